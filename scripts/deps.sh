@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs what building, testing and running the client need: the Debian packages below (only those
+# missing) and the stand-in server's npm packages. Safe to run again; does nothing when all is there.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+
+packages=(
+  g++ cmake ninja-build ccache pkg-config git ca-certificates openssl tzdata
+  nlohmann-json3-dev libmsgpack-cxx-dev libcurl4-openssl-dev libboost-dev libssl-dev
+  libsqlite3-dev libhowardhinnant-date-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+# Node.js and npm may come from elsewhere than Debian's packages; only install them when absent.
+command -v node >/dev/null 2>&1 || missing+=(nodejs)
+command -v npm >/dev/null 2>&1 || missing+=(npm)
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "deps: installing ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The stand-in server's packages, from its committed lock file.
+if [ -f "$here/devserver/package-lock.json" ]; then
+  stamp="$here/devserver/node_modules/.glix-lock"
+  if [ ! -f "$stamp" ] || ! cmp -s "$here/devserver/package-lock.json" "$stamp"; then
+    (cd "$here/devserver" && npm ci --no-audit --no-fund --loglevel=error)
+    cp "$here/devserver/package-lock.json" "$stamp"
+  fi
+fi
