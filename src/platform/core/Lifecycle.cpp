@@ -1,0 +1,245 @@
+#include "platform/core/Lifecycle.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/EngineState.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+
+namespace platform::detail {
+
+namespace {
+EngineState* State() {
+    Engine* e = Engine::Current();
+    return e ? &e->state() : nullptr;
+}
+
+void AddTo(CallList& list, Component* c, int32_t& slot) {
+    if (slot >= 0) return;
+    slot = static_cast<int32_t>(list.items.size());
+    list.items.push_back(c);
+}
+
+void RemoveFrom(CallList& list, int32_t& slot) {
+    if (slot < 0) return;
+    list.items[static_cast<size_t>(slot)] = nullptr;
+    ++list.holes;
+    slot = -1;
+}
+
+bool StopsOnDeactivate(const RoutineState& s) {
+    return s.stopOnDeactivate;
+}
+
+}  // namespace
+
+void Lifecycle::ReportHookFailure(Component* c, const char* hook) {
+    std::string what;
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+        what = "unknown exception";
+    }
+    std::string who = c ? c->TypeName() + " on '" + c->name() + "'" : "?";
+    Log::Error(std::string(hook) + " of " + who + " failed: " + what);
+}
+
+// ---- components ----
+
+void Lifecycle::Attached(Component* c) {
+    EngineState* st = State();
+    SceneObject* o = c->sceneObject_;
+    if (!st || !o || o->dying_) return;
+    if (st->buildDepth > 0) {
+        st->pendingAwake.emplace_back(c);
+        return;
+    }
+    if (o->activeInHierarchy_) Awaken(c);
+}
+
+void Lifecycle::Awaken(Component* c) {
+    if (c->awake_ || c->destroyed_) return;
+    c->awake_ = true;
+    Guard(c, "Awake", [&] { c->Awake(); });
+    Refresh(c);
+}
+
+void Lifecycle::Refresh(Component* c) {
+    bool want = c->awake_ && c->enabled_ && !c->destroyed_ && c->sceneObject_ && c->sceneObject_->activeInHierarchy_;
+    if (want != c->live_) SetLive(c, want);
+}
+
+void Lifecycle::SetLive(Component* c, bool live) {
+    EngineState* st = State();
+    if (!st) return;
+    if (live) {
+        c->live_ = true;
+        if (!c->noUpdate_) AddTo(st->updaters, c, c->updateSlot_);
+        if (!c->noLateUpdate_) AddTo(st->lateUpdaters, c, c->lateUpdateSlot_);
+        if (!c->noFixedUpdate_) AddTo(st->fixedUpdaters, c, c->fixedUpdateSlot_);
+        if (!c->started_ && !c->startQueued_) {
+            c->startQueued_ = true;
+            st->startQueue.emplace_back(c);
+        }
+        Guard(c, "OnEnable", [&] { c->OnEnable(); });
+    } else {
+        c->live_ = false;
+        Unlist(c);
+        Guard(c, "OnDisable", [&] { c->OnDisable(); });
+    }
+}
+
+void Lifecycle::Unlist(Component* c) {
+    EngineState* st = State();
+    if (!st) return;
+    RemoveFrom(st->updaters, c->updateSlot_);
+    RemoveFrom(st->lateUpdaters, c->lateUpdateSlot_);
+    RemoveFrom(st->fixedUpdaters, c->fixedUpdateSlot_);
+}
+
+// ---- objects ----
+
+void Lifecycle::ActivityChanged(const std::vector<SceneObject*>& objects) {
+    EngineState* st = State();
+    if (!st) return;
+    std::vector<Ref<SceneObject>> targets(objects.begin(), objects.end());
+    for (auto& target : targets) {
+        SceneObject* o = target.get();
+        if (!o) continue;
+        std::vector<Ref<Component>> components;
+        components.reserve(o->components_.size());
+        for (auto& c : o->components_) components.emplace_back(c.get());
+        bool active = o->activeInHierarchy_;
+        for (auto& ref : components) {
+            Component* c = ref.get();
+            if (!c) continue;
+            if (active) {
+                if (!c->awake_) {
+                    if (st->buildDepth == 0) Awaken(c);
+                } else {
+                    Refresh(c);
+                }
+            } else {
+                if (!c->routineSlots_.empty()) st->scheduler.StopOwned(c, StopsOnDeactivate);
+                Refresh(c);
+            }
+        }
+    }
+}
+
+void Lifecycle::BeginBuild() {
+    if (EngineState* st = State()) ++st->buildDepth;
+}
+
+void Lifecycle::EndBuild() {
+    EngineState* st = State();
+    if (!st || --st->buildDepth > 0) return;
+    std::vector<Ref<Component>> pending = std::move(st->pendingAwake);
+    st->pendingAwake.clear();
+    for (auto& ref : pending) {
+        Component* c = ref.get();
+        if (!c || c->awake_ || c->destroyed_) continue;
+        SceneObject* o = c->sceneObject_;
+        if (o && o->activeInHierarchy_ && !o->dying_) Awaken(c);
+    }
+}
+
+bool Lifecycle::building() {
+    EngineState* st = State();
+    return st && st->buildDepth > 0;
+}
+
+// ---- destruction ----
+
+void Lifecycle::DestroyNow(Object* obj) {
+    obj->DestroyObject();
+}
+
+void Lifecycle::DestroyComponent(Component* c) {
+    if (c->destroyed_) return;
+    SceneObject* o = c->sceneObject_;
+    if (o && c == o->transform_) {
+        Log::Error("Can't destroy the Transform of '" + o->name() + "'; destroy the object instead");
+        return;
+    }
+    Ref<Component> keep(c);
+    if (EngineState* st = State()) st->scheduler.StopOwned(c);
+    c->destroyed_ = true;
+    if (c->live_) SetLive(c, false);
+    if (c->awake_) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
+    if (!keep || !o) return;
+    auto it = std::find_if(o->components_.begin(), o->components_.end(), [&](auto& p) { return p.get() == c; });
+    if (it == o->components_.end()) return;
+    std::unique_ptr<Component> owned = std::move(*it);
+    o->components_.erase(it);
+}
+
+void Lifecycle::DestroySceneObject(SceneObject* root) {
+    if (root->dying_) return;
+    EngineState* st = State();
+
+    std::vector<SceneObject*> all;
+    auto collect = [&](auto& self, SceneObject* o) -> void {
+        all.push_back(o);
+        for (auto& ch : o->children_) self(self, ch.get());
+    };
+    collect(collect, root);
+    std::vector<Ref<SceneObject>> refs(all.begin(), all.end());
+
+    // First the whole tree goes inactive (OnDisable, routines stopped), then every component hears
+    // OnDestroy, then the memory goes (and with it every Ref to the tree).
+    std::vector<SceneObject*> wasActive;
+    for (SceneObject* o : all) {
+        o->dying_ = true;
+        if (o->activeInHierarchy_) {
+            o->activeInHierarchy_ = false;
+            wasActive.push_back(o);
+        }
+    }
+    ActivityChanged(wasActive);
+
+    for (auto& ref : refs) {
+        SceneObject* o = ref.get();
+        if (!o) continue;
+        std::vector<Ref<Component>> components;
+        for (auto& c : o->components_) components.emplace_back(c.get());
+        for (auto& cref : components) {
+            Component* c = cref.get();
+            if (!c || c->destroyed_) continue;
+            if (st) st->scheduler.StopOwned(c);
+            c->destroyed_ = true;
+            if (c->live_) SetLive(c, false);
+            if (c->awake_) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
+        }
+    }
+
+    if (!refs.front()) return;
+    std::unique_ptr<SceneObject> owned;
+    if (SceneObject* p = root->parent_) {
+        auto& v = p->children_;
+        auto it = std::find_if(v.begin(), v.end(), [&](auto& c) { return c.get() == root; });
+        if (it != v.end()) {
+            owned = std::move(*it);
+            v.erase(it);
+        }
+        for (auto& c : p->components_)
+            if (!c->destroyed_) c->OnTransformChildrenChanged();
+    } else if (Scene* s = root->scene_) {
+        auto& v = s->roots_;
+        auto it = std::find_if(v.begin(), v.end(), [&](auto& c) { return c.get() == root; });
+        if (it != v.end()) {
+            owned = std::move(*it);
+            v.erase(it);
+        }
+    }
+    owned.reset();
+}
+
+}  // namespace platform::detail

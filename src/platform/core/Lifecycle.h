@@ -1,0 +1,52 @@
+// Internal to the core: the transitions of components (awake, enabled, started, destroyed) and of scene
+// objects (activation, destruction), and the frame loop's call lists they keep up to date.
+#pragma once
+
+#include <vector>
+
+namespace platform {
+
+class Component;
+class SceneObject;
+class Scene;
+class Object;
+
+namespace detail {
+
+class Lifecycle {
+  public:
+    // A component was attached to its object.
+    static void Attached(Component* c);
+    // The activity in hierarchy of these objects changed (their flags are already set).
+    static void ActivityChanged(const std::vector<SceneObject*>& objects);
+    // enabled, activity or awake changed: call OnEnable / OnDisable as needed.
+    static void Refresh(Component* c);
+    static void Awaken(Component* c);
+
+    // While a builder runs, creation hooks wait; the outermost EndBuild runs them in order.
+    static void BeginBuild();
+    static void EndBuild();
+    static bool building();
+
+    static void DestroyNow(Object* obj);
+    static void DestroySceneObject(SceneObject* o);
+    static void DestroyComponent(Component* c);
+
+    // Runs a hook, logging (not passing on) what it throws.
+    template <class F>
+    static void Guard(Component* c, const char* hook, F&& f) {
+        try {
+            f();
+        } catch (...) {
+            ReportHookFailure(c, hook);
+        }
+    }
+    static void ReportHookFailure(Component* c, const char* hook);
+
+    static void SetLive(Component* c, bool live);
+    // Takes a component off the frame loop's lists without calling it (for components freed directly).
+    static void Unlist(Component* c);
+};
+
+}  // namespace detail
+}  // namespace platform

@@ -1,0 +1,19 @@
+// JSON text in and out. ParseJson reads one JSON value (objects keep their key order); broken text,
+// text beyond the limits and nesting deeper than the limit fail with DecodeError. Bytes that are not
+// UTF-8 read as U+FFFD, as the original's UTF-8 decoding does before its JSON reader sees the text.
+// DumpJson writes compact text (or indented with `indent` >= 0) and never fails.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/data/DecodeError.h"
+#include "platform/data/Json.h"
+
+namespace platform {
+
+Json ParseJson(std::string_view text, const DecodeLimits& limits = {});
+bool TryParseJson(std::string_view text, Json& result, const DecodeLimits& limits = {});
+std::string DumpJson(const Json& value, int indent = -1);
+
+}  // namespace platform
