@@ -4,15 +4,14 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 
+# clang 16 compiles the client (g++ 12 destroys temporaries of co_await expressions twice); g++ brings
+# the C++ standard library it builds against.
 packages=(
-  g++ cmake ninja-build ccache pkg-config git ca-certificates openssl tzdata
+  clang-16 libclang-rt-16-dev g++ cmake ninja-build ccache pkg-config git ca-certificates openssl tzdata
   nlohmann-json3-dev libmsgpack-cxx-dev libcurl4-openssl-dev libboost-dev libssl-dev
   libsqlite3-dev libhowardhinnant-date-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
-if [ "${1:-}" = "--fuzz" ]; then
-  packages+=(clang)
-fi
 
 missing=()
 for p in "${packages[@]}"; do

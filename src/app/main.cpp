@@ -110,16 +110,16 @@ std::string DefaultDataFolder() {
     return (std::filesystem::temp_directory_path() / "glixslots").string();
 }
 
-// The packaged resources: the "assets" folder of the source tree, found from the executable's place
+// The packaged resources: the "assets/packaged" folder of the source tree, found from the executable's place
 // (build/<preset>/glixslots) or else the tree it was built from.
 std::string FindAssets() {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     for (std::filesystem::path p = exe.parent_path(); !ec && !p.empty() && p != p.root_path(); p = p.parent_path()) {
         if (std::filesystem::is_directory(p / "assets") && std::filesystem::exists(p / "CMakeLists.txt"))
-            return (p / "assets").string();
+            return (p / "assets" / "packaged").string();
     }
-    return std::string(GLIX_SOURCE_DIR) + "/assets";
+    return std::string(GLIX_SOURCE_DIR) + "/assets/packaged";
 }
 
 // Stands in for the boot scene until the real one is registered: a camera, an event system and a

@@ -141,7 +141,7 @@ TEST_F(HttpClientTest, RefreshTradesTheRefreshTokenForNewTokensInTheAnswerAndIts
     EXPECT_EQ(answer["expiresIn"], 3600);
     EXPECT_NE(answer["refreshToken"], session["refreshToken"]);
     ASSERT_NE(request->GetResponseHeader("glixToken"), nullptr);
-    EXPECT_EQ(*request->GetResponseHeader("glixToken"), answer["glixToken"]);
+    EXPECT_EQ(*request->GetResponseHeader("glixToken"), answer["glixToken"].get<std::string>());
     ASSERT_NE(request->GetResponseHeader("gameToken"), nullptr);
     EXPECT_FALSE(request->GetResponseHeader("gameToken")->empty());
 

@@ -233,7 +233,6 @@ class Animator : public Component {
     float speed_ = 1.0f;
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
     bool keepStateOnDisable_ = false;
-    bool resetOnEnable_ = false;
     int32_t tickSlot_ = -1;
 };
 

@@ -20,7 +20,7 @@ struct ScreenState {
     int displayWidth = 1280;  // the panel, in the current orientation
     int displayHeight = 720;
     float insetLeft = 0, insetBottom = 0, insetRight = 0, insetTop = 0;  // with the device upright
-    ScreenOrientation device = ScreenOrientation::LandscapeLeft;       // how the player holds it
+    ScreenOrientation device = ScreenOrientation::LandscapeLeft;         // how the player holds it
 
     ScreenState() {
         if (Engine* e = Engine::Current()) e->AddFrameHook([] { FollowDevice(); });

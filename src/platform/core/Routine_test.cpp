@@ -290,3 +290,24 @@ TEST_F(RoutineTest, EngineRoutinesRunWithoutAComponent) {
 }
 
 }  // namespace
+
+// Temporaries of a co_await expression (the wait and its closure) are destroyed exactly once, whether the
+// wait is over at once or after frames; a compiler that destroys them twice drops the count of what
+// they captured below what is still held.
+Routine AwaitOwningTemporaries(std::shared_ptr<int> shared, bool* done) {
+    co_await WaitUntil{[shared] { return *shared > 0; }};   // over at once
+    co_await WaitWhile{[shared] { return *shared < 2; }};    // over after a frame or more
+    *done = true;
+}
+
+TEST_F(RoutineTest, AwaitedTemporariesAreDestroyedOnce) {
+    auto shared = std::make_shared<int>(1);
+    bool done = false;
+    MakeHost()->StartCoroutine(AwaitOwningTemporaries(shared, &done));
+    EXPECT_EQ(shared.use_count(), 3);  // the test's, the routine's argument, the waiting closure
+    Step(2);
+    *shared = 2;
+    Step(2);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(shared.use_count(), 1);
+}

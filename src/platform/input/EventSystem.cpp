@@ -60,9 +60,8 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     std::vector<BaseRaycaster*> casters = raycasters_;
     for (BaseRaycaster* r : casters) r->Raycast(eventData, results);
     std::erase_if(results, [](const RaycastResult& r) { return !r.isValid(); });
-    std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
-        return Above(a, b);
-    });
+    std::stable_sort(results.begin(), results.end(),
+                     [](const RaycastResult& a, const RaycastResult& b) { return Above(a, b); });
 }
 
 SceneObject* EventSystem::ObjectAt(Vector2 screenPoint) const {
@@ -89,7 +88,9 @@ void EventSystem::AddRaycaster(BaseRaycaster* raycaster) {
         raycasters_.push_back(raycaster);
 }
 
-void EventSystem::RemoveRaycaster(BaseRaycaster* raycaster) { std::erase(raycasters_, raycaster); }
+void EventSystem::RemoveRaycaster(BaseRaycaster* raycaster) {
+    std::erase(raycasters_, raycaster);
+}
 
 // ---- the input module ----
 
@@ -180,8 +181,8 @@ void EventSystem::PointerPressed(int pointerId, Vector2 position) {
     DeselectIfSelectionChanged(over, data);
     if (data.pointerEnter.get() != over) HandleExitAndEnter(data, over);
 
-    SceneObject* pressed =
-        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    SceneObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     SceneObject* click = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     if (!pressed) pressed = click;
 
@@ -215,7 +216,9 @@ void EventSystem::PointerMoved(int pointerId, Vector2 position) {
     ProcessDrag(data);
 }
 
-void EventSystem::PointerReleased(int pointerId, Vector2 position) { Release(pointerId, position, false); }
+void EventSystem::PointerReleased(int pointerId, Vector2 position) {
+    Release(pointerId, position, false);
+}
 
 void EventSystem::PointerCanceled(int pointerId) {
     auto it = pointers_.find(pointerId);
@@ -232,7 +235,8 @@ void EventSystem::Release(int pointerId, Vector2 position, bool canceled) {
     Raycast(data);
     SceneObject* over = data.pointerCurrentRaycast.gameObject.get();
 
-    ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.get(),
+                                              [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     SceneObject* click = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     if (canceled) {
         // neither a click nor a drop

@@ -26,14 +26,14 @@ namespace platform {
 
 // What finds things under a screen point for the event system.
 class BaseRaycaster {
-public:
+  public:
     virtual ~BaseRaycaster() = default;
     virtual void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) = 0;
 };
 
 // Delivering an event to the handlers of an object.
 class ExecuteEvents {
-public:
+  public:
     // True when `object` is active and has an enabled component implementing H.
     template <class H>
     static bool CanHandle(const SceneObject* object) {
@@ -74,7 +74,7 @@ public:
 };
 
 class EventSystem {
-public:
+  public:
     EventSystem() = default;
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
@@ -113,7 +113,7 @@ public:
     // The system took the finger away: up and end-drag, no click and no drop.
     void PointerCanceled(int pointerId);
 
-private:
+  private:
     PointerEventData& Data(int pointerId);
     void Raycast(PointerEventData& data);
     void HandleExitAndEnter(PointerEventData& data, SceneObject* newEnter);

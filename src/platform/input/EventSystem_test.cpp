@@ -26,7 +26,7 @@ class PointerLog : public Component,
                    public IDragHandler,
                    public IEndDragHandler,
                    public IDropHandler {
-public:
+  public:
     explicit PointerLog(std::vector<std::string>* log) : log_(log) {}
     void OnPointerEnter(PointerEventData&) override { Note("enter"); }
     void OnPointerExit(PointerEventData&) override { Note("exit"); }
@@ -42,13 +42,13 @@ public:
     void OnDrop(PointerEventData&) override { Note("drop"); }
     Vector2 lastDrag{};
 
-private:
+  private:
     void Note(const char* what) { log_->push_back(name() + "." + what); }
     std::vector<std::string>* log_;
 };
 
 class EventSystemTest : public EngineFixture {
-protected:
+  protected:
     Canvas* canvas = nullptr;
     PointerHarness pointer{*this};
     void SetUp() override {
@@ -79,7 +79,9 @@ TEST_F(EventSystemTest, TapsReachTheTopmostElementUnderTheFinger) {
         {"a button that cannot be used blocks without clicking",
          [](Canvas&, Button&, Button& upper) { upper.setInteractable(false); }, ""},
         {"a group that is not interactable disables what is under it",
-         [](Canvas&, Button&, Button& upper) { upper.sceneObject()->AddComponent<CanvasGroup>()->setInteractable(false); },
+         [](Canvas&, Button&, Button& upper) {
+             upper.sceneObject()->AddComponent<CanvasGroup>()->setInteractable(false);
+         },
          ""},
         {"an inactive element is not there",
          [](Canvas&, Button&, Button& upper) { upper.sceneObject()->SetActive(false); }, "Lower"},
@@ -125,7 +127,8 @@ TEST_F(EventSystemTest, ATapAndADragRaiseTheirEventsInOrder) {
     target->sceneObject()->AddComponent<PointerLog>(&log);
 
     pointer.TapAt(At(-200, 0));
-    EXPECT_EQ(log, (std::vector<std::string>{"Source.enter", "Source.down", "Source.up", "Source.click", "Source.exit"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"Source.enter", "Source.down", "Source.up", "Source.click", "Source.exit"}));
 
     log.clear();
     pointer.Down(At(-200, 0));
@@ -182,8 +185,8 @@ TEST_F(EventSystemTest, TouchesReadAsPhasesFrameByFrame) {
     read();
     Step();
     read();
-    EXPECT_EQ(frames, (std::vector<std::string>{"0:began 1:began mouseDown ", "0:moved 1:moved ", "0:ended 1:stationary mouseUp ",
-                                                "1:stationary "}));
+    EXPECT_EQ(frames, (std::vector<std::string>{"0:began 1:began mouseDown ", "0:moved 1:moved ",
+                                                "0:ended 1:stationary mouseUp ", "1:stationary "}));
     EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vector2{0, 0}));
 
     // With multi-touch off only the first finger counts.
@@ -200,15 +203,15 @@ TEST_F(EventSystemTest, TouchesReadAsPhasesFrameByFrame) {
 TEST_F(EventSystemTest, TheBackKeyReadsDownForOneFrame) {
     int downs = 0;
     class BackWatcher : public Component {
-    public:
+      public:
         explicit BackWatcher(int* n) : n_(n) {}
 
-    protected:
+      protected:
         void Update() override {
             if (Input::GetKeyDown(KeyCode::Escape)) ++*n_;
         }
 
-    private:
+      private:
         int* n_;
     };
     canvas->sceneObject()->AddComponent<BackWatcher>(&downs);

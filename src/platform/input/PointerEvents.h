@@ -30,14 +30,14 @@ struct RaycastResult {
     Vector2 screenPosition{};
     float distance = 0;  // from the camera, nearer first among equals
     // ---- order (greater draws on top) ----
-    int root = 0;                        // results with different roots compare by the next three
-    float cameraDepth = 0;               // used when both results have a camera
-    int sortOrderPriority = INT_MIN;     // an overlay canvas's sorting order
-    int renderOrderPriority = INT_MIN;   // an overlay canvas's draw order
+    int root = 0;                       // results with different roots compare by the next three
+    float cameraDepth = 0;              // used when both results have a camera
+    int sortOrderPriority = INT_MIN;    // an overlay canvas's sorting order
+    int renderOrderPriority = INT_MIN;  // an overlay canvas's draw order
     int sortingLayer = 0;
     int sortingOrder = 0;
-    int depth = 0;                       // draw order within its root
-    int index = 0;                       // the order the raycaster found it in
+    int depth = 0;  // draw order within its root
+    int index = 0;  // the order the raycaster found it in
 
     bool isValid() const { return static_cast<bool>(gameObject); }
 };
@@ -46,15 +46,15 @@ enum class PointerButton { Left = 0, Right = 1, Middle = 2 };
 
 // The state of one pointer (a finger) through a press, a drag and a release.
 class PointerEventData {
-public:
+  public:
     int pointerId = 0;
     PointerButton button = PointerButton::Left;
     Vector2 position{};       // now
     Vector2 delta{};          // since the last frame
     Vector2 pressPosition{};  // where it went down
     Vector2 scrollDelta{};
-    double clickTime = 0;     // real time of the last press
-    int clickCount = 0;       // presses in quick succession on the same object
+    double clickTime = 0;  // real time of the last press
+    int clickCount = 0;    // presses in quick succession on the same object
     bool eligibleForClick = false;
     bool dragging = false;
     bool useDragThreshold = true;
@@ -65,8 +65,8 @@ public:
     Ref<SceneObject> pointerPress;     // the object that handled the press
     Ref<SceneObject> rawPointerPress;  // the object hit at the press, handler or not
     Ref<SceneObject> lastPress;
-    Ref<SceneObject> pointerDrag;      // the object that takes the drag
-    Ref<SceneObject> pointerClick;     // the object that would take the click
+    Ref<SceneObject> pointerDrag;   // the object that takes the drag
+    Ref<SceneObject> pointerClick;  // the object that would take the click
     std::vector<Ref<SceneObject>> hovered;
 
     bool used = false;
@@ -81,68 +81,68 @@ public:
 
 // ---- handlers ----
 class IPointerEnterHandler {
-public:
+  public:
     virtual ~IPointerEnterHandler() = default;
     virtual void OnPointerEnter(PointerEventData& eventData) = 0;
 };
 class IPointerExitHandler {
-public:
+  public:
     virtual ~IPointerExitHandler() = default;
     virtual void OnPointerExit(PointerEventData& eventData) = 0;
 };
 class IPointerDownHandler {
-public:
+  public:
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(PointerEventData& eventData) = 0;
 };
 class IPointerUpHandler {
-public:
+  public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(PointerEventData& eventData) = 0;
 };
 class IPointerClickHandler {
-public:
+  public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& eventData) = 0;
 };
 class IInitializePotentialDragHandler {
-public:
+  public:
     virtual ~IInitializePotentialDragHandler() = default;
     virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
 };
 class IBeginDragHandler {
-public:
+  public:
     virtual ~IBeginDragHandler() = default;
     virtual void OnBeginDrag(PointerEventData& eventData) = 0;
 };
 class IDragHandler {
-public:
+  public:
     virtual ~IDragHandler() = default;
     virtual void OnDrag(PointerEventData& eventData) = 0;
 };
 class IEndDragHandler {
-public:
+  public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 class IDropHandler {
-public:
+  public:
     virtual ~IDropHandler() = default;
     virtual void OnDrop(PointerEventData& eventData) = 0;
 };
 class IScrollHandler {
-public:
+  public:
     virtual ~IScrollHandler() = default;
     virtual void OnScroll(PointerEventData& eventData) = 0;
 };
 // Selection (by a press on a selectable, or by code through the event system).
 class ISelectHandler {
-public:
+  public:
     virtual ~ISelectHandler() = default;
     virtual void OnSelect(PointerEventData* eventData) = 0;
 };
 class IDeselectHandler {
-public:
+  public:
     virtual ~IDeselectHandler() = default;
     virtual void OnDeselect(PointerEventData* eventData) = 0;
 };

@@ -48,7 +48,8 @@ struct TouchState {
     }
 
     void BeginFrame() {
-        std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+        std::erase_if(touches,
+                      [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
         for (auto& t : touches) {
             t.phase = TouchPhase::Stationary;
             t.deltaPosition = {};
@@ -71,8 +72,9 @@ struct TouchState {
             Touch* t = Find(r.fingerId);
             if (done) {
                 // Further moves of a finger that moved this frame join that move.
-                bool joins = r.step == Step::Move && t && t->phase == TouchPhase::Moved &&
-                             std::none_of(later.begin(), later.end(), [&](const Raised& l) { return l.fingerId == r.fingerId; });
+                bool joins =
+                    r.step == Step::Move && t && t->phase == TouchPhase::Moved &&
+                    std::none_of(later.begin(), later.end(), [&](const Raised& l) { return l.fingerId == r.fingerId; });
                 if (joins) {
                     t->deltaPosition += r.position - t->position;
                     t->position = r.position;
@@ -129,7 +131,8 @@ struct TouchState {
         // The first finger down on an empty screen is the mouse, until it is lifted.
         mouseWentDown = mouseWentUp = false;
         if (mouseFinger < 0) {
-            bool allNew = std::all_of(touches.begin(), touches.end(), [](const Touch& t) { return t.phase == TouchPhase::Began; });
+            bool allNew = std::all_of(touches.begin(), touches.end(),
+                                      [](const Touch& t) { return t.phase == TouchPhase::Began; });
             if (allNew && !touches.empty()) mouseFinger = touches.front().fingerId;
             if (mouseFinger >= 0) mouseWentDown = mouseDown = true;
         }
@@ -165,7 +168,9 @@ struct TouchState {
 };
 }  // namespace
 
-int Input::touchCount() { return static_cast<int>(TouchState::Current().touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(TouchState::Current().touches.size());
+}
 
 Touch Input::GetTouch(int index) {
     auto& t = TouchState::Current().touches;
@@ -173,26 +178,52 @@ Touch Input::GetTouch(int index) {
     return t[static_cast<size_t>(index)];
 }
 
-const std::vector<Touch>& Input::touches() { return TouchState::Current().touches; }
+const std::vector<Touch>& Input::touches() {
+    return TouchState::Current().touches;
+}
 
 Vector3 Input::mousePosition() {
     Vector2 m = TouchState::Current().mouse;
     return {m.x, m.y, 0};
 }
 
-bool Input::GetMouseButton(int button) { return button == 0 && TouchState::Current().mouseDown; }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && TouchState::Current().mouseWentDown; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && TouchState::Current().mouseWentUp; }
+bool Input::GetMouseButton(int button) {
+    return button == 0 && TouchState::Current().mouseDown;
+}
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && TouchState::Current().mouseWentDown;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && TouchState::Current().mouseWentUp;
+}
 
-Vector3 Input::acceleration() { return TouchState::Current().acceleration; }
-Gyroscope& Input::gyro() { return TouchState::Current().gyro; }
-bool Input::supportsGyroscope() { return TouchState::Current().gyroSupported; }
+Vector3 Input::acceleration() {
+    return TouchState::Current().acceleration;
+}
+Gyroscope& Input::gyro() {
+    return TouchState::Current().gyro;
+}
+bool Input::supportsGyroscope() {
+    return TouchState::Current().gyroSupported;
+}
 
-void Input::TouchDown(int fingerId, Vector2 position) { TouchState::Current().queued.push_back({fingerId, Step::Down, position}); }
-void Input::TouchMove(int fingerId, Vector2 position) { TouchState::Current().queued.push_back({fingerId, Step::Move, position}); }
-void Input::TouchUp(int fingerId, Vector2 position) { TouchState::Current().queued.push_back({fingerId, Step::Up, position}); }
-void Input::TouchCancel(int fingerId) { TouchState::Current().queued.push_back({fingerId, Step::Cancel, {}}); }
-void Input::SetAcceleration(Vector3 value) { TouchState::Current().acceleration = value; }
-void Input::SetGyroscopeSupported(bool value) { TouchState::Current().gyroSupported = value; }
+void Input::TouchDown(int fingerId, Vector2 position) {
+    TouchState::Current().queued.push_back({fingerId, Step::Down, position});
+}
+void Input::TouchMove(int fingerId, Vector2 position) {
+    TouchState::Current().queued.push_back({fingerId, Step::Move, position});
+}
+void Input::TouchUp(int fingerId, Vector2 position) {
+    TouchState::Current().queued.push_back({fingerId, Step::Up, position});
+}
+void Input::TouchCancel(int fingerId) {
+    TouchState::Current().queued.push_back({fingerId, Step::Cancel, {}});
+}
+void Input::SetAcceleration(Vector3 value) {
+    TouchState::Current().acceleration = value;
+}
+void Input::SetGyroscopeSupported(bool value) {
+    TouchState::Current().gyroSupported = value;
+}
 
 }  // namespace platform

@@ -45,10 +45,16 @@ bool TouchScreenKeyboard::visible() {
     return s.shown && s.shown->active_ && s.shown->status_ == Status::Visible;
 }
 
-std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::current() { return visible() ? S().shown : nullptr; }
+std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::current() {
+    return visible() ? S().shown : nullptr;
+}
 
-bool TouchScreenKeyboard::hideInput() { return S().hideInput; }
-void TouchScreenKeyboard::setHideInput(bool value) { S().hideInput = value; }
+bool TouchScreenKeyboard::hideInput() {
+    return S().hideInput;
+}
+void TouchScreenKeyboard::setHideInput(bool value) {
+    S().hideInput = value;
+}
 
 void TouchScreenKeyboard::setText(std::string text) {
     if (characterLimit_ > 0 && Utf16Length(text) > static_cast<size_t>(characterLimit_))

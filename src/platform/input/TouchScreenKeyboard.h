@@ -23,7 +23,7 @@ enum class TouchScreenKeyboardType {
 };
 
 class TouchScreenKeyboard {
-public:
+  public:
     enum class Status { Visible = 0, Done = 1, Canceled = 2, LostFocus = 3 };
 
     // Shows a keyboard holding `text` (the one shown before is closed as LostFocus).
@@ -62,7 +62,7 @@ public:
     TouchScreenKeyboard(std::string text, TouchScreenKeyboardType type, bool multiline, bool secure,
                         std::string placeholder, int characterLimit);
 
-private:
+  private:
     void Close(Status status);
 
     std::string text_;

@@ -162,8 +162,9 @@ class ConnectionOf final : public Connection {
             Finish(WebSocketClient::kCloseAbnormal, "");
             return;
         }
-        RequestClose();
         // However far the close has come, the peer gets a second to answer it.
+        shuttingDown_ = true;
+        RequestClose();
         ArmDeadline(kShutdownGrace, [this] {
             Abort();
             Finish(WebSocketClient::kCloseAbnormal, "");
@@ -333,10 +334,12 @@ class ConnectionOf final : public Connection {
     void StartClose() {
         if (closeStarted_ || finished_) return;
         closeStarted_ = true;
-        ArmDeadline(kCloseTimeout, [this] {
-            Abort();
-            Finish(WebSocketClient::kCloseAbnormal, "");
-        });
+        if (!shuttingDown_) {
+            ArmDeadline(kCloseTimeout, [this] {
+                Abort();
+                Finish(WebSocketClient::kCloseAbnormal, "");
+            });
+        }
         ws_.async_close(websocket::close_code::normal, [this](beast::error_code ec) {
             if (finished_) return;
             if (!ec || ec == websocket::error::closed) return FinishClosed();
@@ -407,6 +410,7 @@ class ConnectionOf final : public Connection {
     bool opened_ = false;
     bool closeRequested_ = false;
     bool closeStarted_ = false;
+    bool shuttingDown_ = false;
     bool aborted_ = false;
     bool finished_ = false;
 };

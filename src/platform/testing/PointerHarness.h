@@ -18,7 +18,7 @@
 namespace platform::testing {
 
 class PointerHarness {
-public:
+  public:
     explicit PointerHarness(TestEngine& engine, int fingerId = 0) : t_(engine), finger_(fingerId) {}
 
     // Where an object shows on the screen: the centre of its rectangle for UI elements (mapped through
@@ -51,7 +51,7 @@ public:
     // The back key: down in one frame, up in the next.
     void PressBack();
 
-private:
+  private:
     TestEngine& t_;
     int finger_;
     Vector2 last_{};

@@ -10,6 +10,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/net/Reachability.h"
+#include "platform/text/Culture.h"
+#include "platform/time/WallClock.h"
 
 namespace platform::testing {
 
@@ -30,7 +33,16 @@ constexpr double kMargin = 1e-9;
 
 TestEngine::TestEngine() : TestEngine(Options{}) {}
 
+// The wall clock, the player's culture and the network kind are process-wide: each test starts from
+// the same ones.
+static void ResetProcessWideState() {
+    WallClock::Reset();
+    CultureInfo::SetCurrentCulture("en-US");
+    SetReachability(Reachability::ReachableViaLocalAreaNetwork);
+}
+
 TestEngine::TestEngine(Options options) : frameSeconds_(options.frameSeconds) {
+    ResetProcessWideState();
     savedScenes_ = SceneRegistry::Save();
     savedPrefabs_ = PrefabRegistry::Save();
     Log::SetSink([this](LogLevel level, std::string_view message) {
@@ -42,7 +54,7 @@ TestEngine::TestEngine(Options options) : frameSeconds_(options.frameSeconds) {
     AppFacts facts = std::move(options.facts);
     facts.persistentDataPath = dataPath_;
     facts.temporaryCachePath = dataPath_ + "/cache";
-    if (facts.streamingAssetsPath.empty()) facts.streamingAssetsPath = std::string(GLIX_SOURCE_DIR) + "/assets";
+    if (facts.streamingAssetsPath.empty()) facts.streamingAssetsPath = std::string(GLIX_SOURCE_DIR) + "/assets/packaged";
     std::error_code ec;
     std::filesystem::create_directories(facts.temporaryCachePath, ec);
 
@@ -64,6 +76,7 @@ TestEngine::~TestEngine() {
     SceneRegistry::Restore(std::move(savedScenes_));
     PrefabRegistry::Restore(std::move(savedPrefabs_));
     Log::SetSink({});
+    ResetProcessWideState();
     if (!dataPath_.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(dataPath_, ec);

@@ -8,7 +8,7 @@
 namespace platform {
 
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     Button() = default;
 
     UIEvent<>& onClick() { return onClick_; }
@@ -16,7 +16,7 @@ public:
     void OnPointerClick(PointerEventData& eventData) override;
     std::string TypeName() const override { return "Button"; }
 
-private:
+  private:
     UIEvent<> onClick_;
 };
 

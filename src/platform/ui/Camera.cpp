@@ -11,7 +11,7 @@
 namespace platform {
 
 Camera* Camera::main() {
-    detail::UIState* s = detail::UIState::Current();
+    detail::UIState* s = detail::UIState::Existing();
     if (!s) return nullptr;
     for (Camera* c : s->cameras)
         if (c->isActiveAndEnabled() && c->sceneObject()->CompareTag("MainCamera")) return c;
@@ -19,7 +19,7 @@ Camera* Camera::main() {
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    detail::UIState* s = detail::UIState::Current();
+    detail::UIState* s = detail::UIState::Existing();
     std::vector<Camera*> out;
     if (!s) return out;
     for (Camera* c : s->cameras)
@@ -32,7 +32,7 @@ void Camera::OnEnable() {
 }
 
 void Camera::OnDisable() {
-    if (detail::UIState* s = detail::UIState::Current()) std::erase(s->cameras, this);
+    if (detail::UIState* s = detail::UIState::Existing()) std::erase(s->cameras, this);
 }
 
 Rect Camera::pixelRect() const {
@@ -40,8 +40,12 @@ Rect Camera::pixelRect() const {
     return {rect_.x * w, rect_.y * h, rect_.width * w, rect_.height * h};
 }
 
-int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
-int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
+int Camera::pixelWidth() const {
+    return static_cast<int>(std::lround(pixelRect().width));
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(std::lround(pixelRect().height));
+}
 
 float Camera::aspect() const {
     Rect r = pixelRect();

@@ -22,7 +22,7 @@ struct Ray {
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
 class Camera : public Component {
-public:
+  public:
     Camera() = default;
 
     // The first enabled camera on an active object tagged "MainCamera" (null when there is none).
@@ -75,11 +75,11 @@ public:
 
     std::string TypeName() const override { return "Camera"; }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     // Half the height and width of what it sees at `distance` in front of it.
     Vector2 HalfExtents(float distance) const;
 

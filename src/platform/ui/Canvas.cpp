@@ -16,14 +16,15 @@ namespace platform {
 namespace {
 Canvas* EnabledCanvasAbove(const SceneObject* o) {
     for (const SceneObject* p = o->parent(); p; p = p->parent())
-        for (int i = 0; i < p->componentCount(); ++i)
-            if (auto* c = dynamic_cast<Canvas*>(p->componentAt(i)); c && c->enabled()) return c;
+        for (UIBehaviour* u : UIComponentsOf(p))
+            if (Canvas* c = u->roles().canvas; c && c->enabled()) return c;
     return nullptr;
 }
 
 CanvasScaler* ScalerOn(const Canvas* c) {
-    auto* s = c->GetComponent<CanvasScaler>();
-    return s && s->enabled() ? s : nullptr;
+    for (UIBehaviour* u : c->rectTransform()->uiComponents())
+        if (auto* s = dynamic_cast<CanvasScaler*>(u); s && s->enabled()) return s;
+    return nullptr;
 }
 }  // namespace
 
@@ -96,9 +97,13 @@ float Canvas::referencePixelsPerUnit() const {
 
 // ---- hierarchy ----
 
-Canvas* Canvas::parentCanvas() const { return EnabledCanvasAbove(sceneObject()); }
+Canvas* Canvas::parentCanvas() const {
+    return EnabledCanvasAbove(sceneObject());
+}
 
-bool Canvas::isRootCanvas() const { return parentCanvas() == nullptr; }
+bool Canvas::isRootCanvas() const {
+    return parentCanvas() == nullptr;
+}
 
 Canvas* Canvas::rootCanvas() const {
     const Canvas* c = this;
@@ -120,7 +125,7 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() {
     if (!registered_) return;
     registered_ = false;
-    if (detail::UIState* s = detail::UIState::Current()) std::erase(s->canvases, this);
+    if (detail::UIState* s = detail::UIState::Existing()) std::erase(s->canvases, this);
 }
 
 void Canvas::ForceUpdateCanvases() {
@@ -236,8 +241,9 @@ CanvasGroup::Effect CanvasGroup::EffectAt(const SceneObject* object) {
     Effect e;
     for (const SceneObject* o = object; o; o = o->parent()) {
         bool stop = false;
-        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        for (UIBehaviour* u : UIComponentsOf(o)) {
+            CanvasGroup* g = u->roles().canvasGroup;
+            if (!g || !g->enabled()) continue;
             e.alpha *= g->alpha_;
             e.interactable = e.interactable && g->interactable_;
             e.blocksRaycasts = e.blocksRaycasts && g->blocksRaycasts_;

@@ -22,7 +22,7 @@ class Camera;
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
 class Canvas : public UIBehaviour {
-public:
+  public:
     Canvas() = default;
 
     // ---- how it is drawn ----
@@ -72,11 +72,11 @@ public:
     // Places a root screen-space canvas over the screen (or its camera's view).
     void FitToScreen();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera_;
     float planeDistance_ = 100.0f;

@@ -8,7 +8,7 @@
 namespace platform {
 
 class CanvasGroup : public UIBehaviour {
-public:
+  public:
     CanvasGroup() = default;
 
     float alpha() const { return alpha_; }
@@ -32,7 +32,7 @@ public:
     std::string TypeName() const override { return "CanvasGroup"; }
     std::string DebugState() const override;
 
-private:
+  private:
     float alpha_ = 1.0f;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

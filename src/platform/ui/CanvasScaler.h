@@ -12,7 +12,7 @@
 namespace platform {
 
 class CanvasScaler : public UIBehaviour {
-public:
+  public:
     enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
     enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
     enum class Unit { Centimeters = 0, Millimeters = 1, Inches = 2, Points = 3, Picas = 4 };
@@ -43,11 +43,11 @@ public:
 
     std::string TypeName() const override { return "CanvasScaler"; }
 
-protected:
+  protected:
     void OnEnable() override { Refresh(); }
     void OnDisable() override { Refresh(); }
 
-private:
+  private:
     void Refresh();
 
     ScaleMode uiScaleMode_ = ScaleMode::ConstantPixelSize;

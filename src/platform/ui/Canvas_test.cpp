@@ -33,7 +33,8 @@ TEST_F(CanvasTest, TheScalerSizesTheCanvasForTheScreen) {
     const Case cases[] = {
         {"the reference size scaled up", 1920, 1080, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 0.5f, 1.5f},
         {"a wide phone matched by height", 2340, 1080, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 1, 1.5f},
-        {"a wide phone matched by width", 2340, 1080, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 0, 2340 / 1280.0f},
+        {"a wide phone matched by width", 2340, 1080, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 0,
+         2340 / 1280.0f},
         {"a tablet blended on a log scale", 1024, 768, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 0.5f,
          std::sqrt(0.8f * 768 / 720.0f)},
         {"expand takes the smaller ratio", 1024, 768, Mode::ScaleWithScreenSize, Match::Expand, 0, 0.8f},
@@ -66,7 +67,7 @@ TEST_F(CanvasTest, TheScalerSizesTheCanvasForTheScreen) {
 }
 
 class ResizeCounter : public Component {
-public:
+  public:
     ResizeCounter() {
         RegisterMessage("OnRectTransformDimensionsChange", [this] { ++heard; });
     }

@@ -8,7 +8,7 @@
 namespace platform {
 
 class ContentSizeFitter : public UIBehaviour, public ILayoutSelfController {
-public:
+  public:
     enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 
     ContentSizeFitter() = default;
@@ -23,12 +23,12 @@ public:
 
     std::string TypeName() const override { return "ContentSizeFitter"; }
 
-protected:
+  protected:
     void OnEnable() override { SetDirty(); }
     void OnDisable() override;
     void OnRectTransformDimensionsChange() override { SetDirty(); }
 
-private:
+  private:
     void Fit(int axis);
     void SetDirty();
 

@@ -57,7 +57,8 @@ void Dropdown::setCaptionImage(Image* i) {
 
 void Dropdown::RefreshShownValue() {
     const OptionData* shown =
-        options_.empty() ? nullptr : &options_[static_cast<size_t>(std::clamp(value_, 0, static_cast<int>(options_.size()) - 1))];
+        options_.empty() ? nullptr
+                         : &options_[static_cast<size_t>(std::clamp(value_, 0, static_cast<int>(options_.size()) - 1))];
     if (Text* t = captionText_.get()) t->setText(shown ? shown->text : std::string());
     if (Image* i = captionImage_.get()) {
         i->setSprite(shown ? shown->image : nullptr);
@@ -70,7 +71,9 @@ void Dropdown::Show() {
     expanded_ = true;
 }
 
-void Dropdown::Hide() { expanded_ = false; }
+void Dropdown::Hide() {
+    expanded_ = false;
+}
 
 void Dropdown::SelectOption(int index) {
     if (!expanded_) return;

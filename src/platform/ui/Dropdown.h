@@ -17,7 +17,7 @@ class Text;
 class Image;
 
 class Dropdown : public Selectable, public IPointerClickHandler {
-public:
+  public:
     struct OptionData {
         std::string text;
         std::shared_ptr<Sprite> image;
@@ -61,11 +61,11 @@ public:
     std::string TypeName() const override { return "Dropdown"; }
     std::string DebugState() const override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void Set(int v, bool sendCallback);
 
     std::vector<OptionData> options_;

@@ -11,7 +11,9 @@ bool IsWide(char32_t c) {
            (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
-bool In(char32_t c, std::u32string_view set) { return set.find(c) != std::u32string_view::npos; }
+bool In(char32_t c, std::u32string_view set) {
+    return set.find(c) != std::u32string_view::npos;
+}
 
 float WidthClass(char32_t c) {
     if (c == U' ' || In(c, U"ijl.,:;'!|")) return 0.28f;

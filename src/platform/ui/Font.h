@@ -31,7 +31,7 @@ struct CharacterInfo {
 };
 
 class Font : public Object {
-public:
+  public:
     static std::shared_ptr<Font> Create(std::string name, int fontSize = 16);
     // The built-in font that texts use when none is set ("Arial").
     static const std::shared_ptr<Font>& Default();
@@ -51,7 +51,7 @@ public:
     int Advance(char32_t ch, int size) const;
     int LineHeight(int size) const;
 
-private:
+  private:
     int fontSize_;
     int requests_ = 0;
 };

@@ -16,19 +16,18 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
     bool ignoreParentGroups = false;
     for (const SceneObject* o = sceneObject(); o; o = o->parent()) {
         bool lastLevel = false;
-        for (int i = 0; i < o->componentCount(); ++i) {
-            Component* c = o->componentAt(i);
+        for (UIBehaviour* c : UIComponentsOf(o)) {
             if (!c->enabled()) continue;
+            const Roles& r = c->roles();
             // A canvas that sorts on its own is where the check stops.
-            if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && canvas->overrideSorting()) lastLevel = true;
-            if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+            if (r.canvas && r.canvas->overrideSorting()) lastLevel = true;
+            if (CanvasGroup* group = r.canvasGroup) {
                 if (ignoreParentGroups) continue;
                 if (!group->blocksRaycasts()) return false;
                 if (group->ignoreParentGroups()) ignoreParentGroups = true;
                 continue;
             }
-            if (auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(c))
-                if (!filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
+            if (r.raycastFilter && !r.raycastFilter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
         }
         if (lastLevel) break;
     }
@@ -93,10 +92,12 @@ bool MaskableGraphic::IsClippedAway() const {
     Rect mine = bounds(rectTransform());
     for (const SceneObject* o = sceneObject()->parent(); o; o = o->parent()) {
         bool clips = false;
-        if (auto* m = o->GetComponent<Mask>(); m && m->MaskEnabled()) clips = true;
-        if (auto* m = o->GetComponent<RectMask2D>(); m && m->IsActive()) clips = true;
+        for (UIBehaviour* u : UIComponentsOf(o)) {
+            if (auto* m = dynamic_cast<Mask*>(u); m && m->MaskEnabled()) clips = true;
+            if (auto* m = dynamic_cast<RectMask2D*>(u); m && m->IsActive()) clips = true;
+        }
         if (!clips) continue;
-        Rect area = bounds(EnsureRectTransform(*const_cast<SceneObject*>(o)));
+        Rect area = bounds(RectTransform::Of(o));
         if (!area.Overlaps(mine)) return true;
     }
     return false;

@@ -19,13 +19,13 @@ class Camera;
 
 // A component that can refuse a pointer position on its object (and so for everything under it).
 class ICanvasRaycastFilter {
-public:
+  public:
     virtual ~ICanvasRaycastFilter() = default;
     virtual bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const = 0;
 };
 
 class Graphic : public UIBehaviour {
-public:
+  public:
     // ---- colour ----
     Color color() const { return color_; }
     void setColor(Color c) { color_ = c; }
@@ -59,13 +59,13 @@ public:
 
     std::string DebugState() const override;
 
-protected:
+  protected:
     Graphic() = default;
     void OnEnable() override { SetLayoutDirty(); }
     void OnDisable() override { SetLayoutDirty(); }
     void OnTransformParentChanged() override { SetLayoutDirty(); }
 
-private:
+  private:
     Color color_ = Color::white();
     Color tint_ = Color::white();
     float fadeAlpha_ = 1.0f;
@@ -75,16 +75,16 @@ private:
 
 // A graphic that masks above it clip.
 class MaskableGraphic : public Graphic {
-public:
+  public:
     bool maskable() const { return maskable_; }
     void setMaskable(bool value) { maskable_ = value; }
     // Whether a mask above it leaves none of it visible.
     bool IsClippedAway() const;
 
-protected:
+  protected:
     MaskableGraphic() = default;
 
-private:
+  private:
     bool maskable_ = true;
 };
 

@@ -22,17 +22,23 @@ struct Walk {
 
     void Visit(SceneObject* o, int sortingOrder) {
         if (!o->activeInHierarchy()) return;
-        for (Canvas* c : o->GetComponents<Canvas>()) {
+        const std::vector<UIBehaviour*>& ui = UIComponentsOf(o);
+        for (UIBehaviour* u : ui) {
+            Canvas* c = u->roles().canvas;
+            if (!c) continue;
             if (!c->enabled()) return;  // a disabled canvas hides what is under it
             if (c != &root) sortingOrder = c->effectiveSortingOrder();
         }
-        for (Graphic* g : o->GetComponents<Graphic>()) {
+        for (UIBehaviour* u : ui) {
+            Graphic* g = u->roles().graphic;
+            if (!g) continue;
             int d = depth++;
             if (!g->enabled() || !g->raycastTarget()) continue;
             RectTransform* rt = g->rectTransform();
             Vector3 world;
             if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, data.position, cam, world)) continue;
-            if (!RectTransformUtility::RectangleContainsScreenPoint(rt, data.position, cam, g->raycastPadding())) continue;
+            if (!RectTransformUtility::RectangleContainsScreenPoint(rt, data.position, cam, g->raycastPadding()))
+                continue;
             Vector3 facing = rt->rotation() * Vector3::forward();
             Vector3 view = cam ? cam->transform()->rotation() * Vector3::forward() : Vector3::forward();
             if (ignoreReversed && Vector3::Dot(facing, view) <= 0) continue;

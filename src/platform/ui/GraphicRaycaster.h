@@ -17,7 +17,7 @@ namespace platform {
 class Canvas;
 
 class GraphicRaycaster : public UIBehaviour {
-public:
+  public:
     GraphicRaycaster() = default;
 
     bool ignoreReversedGraphics() const { return ignoreReversedGraphics_; }
@@ -28,14 +28,14 @@ public:
 
     std::string TypeName() const override { return "GraphicRaycaster"; }
 
-private:
+  private:
     bool ignoreReversedGraphics_ = true;
 };
 
 namespace detail {
 // The raycaster the UI registers with the event system: all enabled root canvases.
 class CanvasRaycaster : public BaseRaycaster {
-public:
+  public:
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) override;
 };
 }  // namespace detail

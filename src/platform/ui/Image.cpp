@@ -32,7 +32,9 @@ void Image::setType(Type value) {
     SetAllDirty();
 }
 
-void Image::setFillAmount(float value) { fillAmount_ = Mathf::Clamp01(value); }
+void Image::setFillAmount(float value) {
+    fillAmount_ = Mathf::Clamp01(value);
+}
 
 bool Image::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const {
     (void)screenPoint;
@@ -60,8 +62,12 @@ float Image::PreferredAlong(int axis) const {
     return (axis == 0 ? s->width() : s->height()) / pixelsPerUnit();
 }
 
-float Image::preferredWidth() const { return PreferredAlong(0); }
-float Image::preferredHeight() const { return PreferredAlong(1); }
+float Image::preferredWidth() const {
+    return PreferredAlong(0);
+}
+float Image::preferredHeight() const {
+    return PreferredAlong(1);
+}
 
 void Image::SetNativeSize() {
     const auto& s = activeSprite();

@@ -15,7 +15,7 @@
 namespace platform {
 
 class Image : public MaskableGraphic, public ILayoutElement, public ICanvasRaycastFilter {
-public:
+  public:
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
     // Values of fillOrigin by fill method.
@@ -75,7 +75,7 @@ public:
     std::string TypeName() const override { return "Image"; }
     std::string DebugState() const override;
 
-private:
+  private:
     float PreferredAlong(int axis) const;
 
     std::shared_ptr<Sprite> sprite_;
@@ -94,7 +94,7 @@ private:
 
 // RawImage: shows a texture (or the part of it that uvRect picks), tinted by its colour.
 class RawImage : public MaskableGraphic {
-public:
+  public:
     RawImage() = default;
 
     const std::shared_ptr<Texture>& texture() const { return texture_; }
@@ -106,7 +106,7 @@ public:
     std::string TypeName() const override { return "RawImage"; }
     std::string DebugState() const override;
 
-private:
+  private:
     std::shared_ptr<Texture> texture_;
     Rect uvRect_{0, 0, 1, 1};
 };

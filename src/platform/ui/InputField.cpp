@@ -43,11 +43,21 @@ std::string Encode(char32_t c) {
     return out;
 }
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
-bool IsLetter(char32_t c) { return IsAsciiLetter(c) || c >= 0x80; }
-char32_t Upper(char32_t c) { return c >= U'a' && c <= U'z' ? c - 32 : c; }
-char32_t Lower(char32_t c) { return c >= U'A' && c <= U'Z' ? c + 32 : c; }
+bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+bool IsAsciiLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
+bool IsLetter(char32_t c) {
+    return IsAsciiLetter(c) || c >= 0x80;
+}
+char32_t Upper(char32_t c) {
+    return c >= U'a' && c <= U'z' ? c - 32 : c;
+}
+char32_t Lower(char32_t c) {
+    return c >= U'A' && c <= U'Z' ? c + 32 : c;
+}
 }  // namespace
 
 // ---- text ----
@@ -87,7 +97,8 @@ char32_t InputField::Validate(const std::string& text, int pos, char32_t ch) con
         case CharacterValidation::Decimal:
             if (IsDigit(ch)) return ch;
             if (ch == U'-' && pos == 0 && (t.empty() || t.front() != U'-')) return ch;
-            if ((ch == U'.' || ch == U',') && t.find(U'.') == std::u32string::npos && t.find(U',') == std::u32string::npos)
+            if ((ch == U'.' || ch == U',') && t.find(U'.') == std::u32string::npos &&
+                t.find(U',') == std::u32string::npos)
                 return ch;
             return 0;
         case CharacterValidation::Alphanumeric:

@@ -23,7 +23,7 @@ namespace platform {
 class Text;
 
 class InputField : public Selectable, public IPointerClickHandler {
-public:
+  public:
     enum class ContentType {
         Standard = 0,
         Autocorrected = 1,
@@ -105,12 +105,12 @@ public:
     std::string TypeName() const override { return "InputField"; }
     std::string DebugState() const override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
 
-private:
+  private:
     void SetText(std::string value, bool sendCallback);
     // The text with the characters that validation and the limit let through.
     std::string Filter(std::string_view typed, std::string base) const;

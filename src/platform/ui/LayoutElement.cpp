@@ -11,6 +11,10 @@ void LayoutElement::SetDirty() {
     LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
+void LayoutElement::OnDisable() {
+    LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
+
 void ContentSizeFitter::setHorizontalFit(FitMode mode) {
     if (horizontalFit_ == mode) return;
     horizontalFit_ = mode;
@@ -28,13 +32,16 @@ void ContentSizeFitter::SetDirty() {
     LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
-void ContentSizeFitter::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(rectTransform()); }
+void ContentSizeFitter::OnDisable() {
+    LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
 
 void ContentSizeFitter::Fit(int axis) {
     FitMode mode = axis == 0 ? horizontalFit_ : verticalFit_;
     if (mode == FitMode::Unconstrained) return;
     RectTransform* rt = rectTransform();
-    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
+    float size =
+        mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
     rt->SetSizeWithCurrentAnchors(axis == 0 ? RectAxis::Horizontal : RectAxis::Vertical, size);
 }
 

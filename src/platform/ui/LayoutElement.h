@@ -9,7 +9,7 @@
 namespace platform {
 
 class LayoutElement : public UIBehaviour, public ILayoutElement, public ILayoutIgnorer {
-public:
+  public:
     LayoutElement() = default;
 
     bool ignoreLayout() const override { return ignoreLayout_; }
@@ -31,12 +31,12 @@ public:
 
     std::string TypeName() const override { return "LayoutElement"; }
 
-protected:
+  protected:
     void OnEnable() override { SetDirty(); }
-    void OnDisable() override { SetDirty(); }
+    void OnDisable() override;
     void OnTransformParentChanged() override { SetDirty(); }
 
-private:
+  private:
     void SetDirty();
     template <class T>
     void Set(T& field, T value) {

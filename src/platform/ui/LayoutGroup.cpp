@@ -11,37 +11,46 @@
 namespace platform {
 
 namespace {
-float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vector3& v, int axis) { return axis == 0 ? v.x : v.y; }
+float At(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float& At(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float At(const Vector3& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
-bool IgnoresLayout(const SceneObject* o) {
-    for (int i = 0; i < o->componentCount(); ++i) {
-        Component* c = o->componentAt(i);
-        if (!c->isActiveAndEnabled()) continue;
-        if (auto* ig = dynamic_cast<ILayoutIgnorer*>(c); ig && ig->ignoreLayout()) return true;
-    }
+bool IgnoresLayout(const RectTransform* r) {
+    for (UIBehaviour* u : r->uiComponents())
+        if (ILayoutIgnorer* ig = u->roles().layoutIgnorer; ig && u->isActiveAndEnabled() && ig->ignoreLayout())
+            return true;
     return false;
 }
 }  // namespace
 
 // ---- LayoutGroup ----
 
-void LayoutGroup::setPadding(RectOffset value) { Set(padding_, value); }
-void LayoutGroup::setChildAlignment(TextAnchor value) { Set(childAlignment_, value); }
+void LayoutGroup::setPadding(RectOffset value) {
+    Set(padding_, value);
+}
+void LayoutGroup::setChildAlignment(TextAnchor value) {
+    Set(childAlignment_, value);
+}
 
 void LayoutGroup::SetDirty() {
     if (!IsActive()) return;
     LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
+void LayoutGroup::OnDisable() {
+    // Its object lays out differently now (and its parent's group may count it no more).
+    LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
+
 bool LayoutGroup::isRootLayoutGroup() const {
-    SceneObject* p = sceneObject()->parent();
-    if (!p) return true;
-    for (int i = 0; i < p->componentCount(); ++i) {
-        Component* c = p->componentAt(i);
-        if (c->isActiveAndEnabled() && dynamic_cast<ILayoutGroup*>(c)) return false;
-    }
+    for (UIBehaviour* u : UIComponentsOf(sceneObject()->parent()))
+        if (u->roles().layoutGroup && u->isActiveAndEnabled()) return false;
     return true;
 }
 
@@ -54,9 +63,9 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
     RectTransform* self = rectTransform();
     for (int i = 0; i < self->childCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(self->GetChild(i));
+        RectTransform* child = RectTransform::Of(self->GetChild(i)->sceneObject());
         if (!child || !child->sceneObject()->activeInHierarchy()) continue;
-        if (IgnoresLayout(child->sceneObject())) continue;
+        if (IgnoresLayout(child)) continue;
         rectChildren_.push_back(child);
     }
 }
@@ -94,16 +103,15 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos, fl
     Vector2 sd = rect->sizeDelta();
     Vector2 pivot = rect->pivot();
     At(sd, axis) = size;
-    At(ap, axis) = axis == 0 ? pos + size * At(pivot, axis) * scaleFactor
-                             : -pos - size * (1.0f - At(pivot, axis)) * scaleFactor;
+    At(ap, axis) =
+        axis == 0 ? pos + size * At(pivot, axis) * scaleFactor : -pos - size * (1.0f - At(pivot, axis)) * scaleFactor;
     rect->SetLayout({0, 1}, {0, 1}, pivot, ap, sd);
 }
 
 // ---- HorizontalOrVerticalLayoutGroup ----
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize,
-                                                     bool forceExpand, float& min, float& preferred,
-                                                     float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand,
+                                                    float& min, float& preferred, float& flexible) const {
     if (!controlSize) {
         min = At(child->sizeDelta(), axis);
         preferred = min;
@@ -193,8 +201,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
     float minMaxLerp = 0;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
-        minMaxLerp = Mathf::Clamp01((size - GetTotalMinSize(axis)) /
-                                    (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
+        minMaxLerp =
+            Mathf::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
     for (size_t i = 0; i < count; ++i) {
         RectTransform* child = childAt(i);
         float min, preferred, flexible;
@@ -269,8 +277,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     size_t count = rectChildren_.size();
     if (axis == 0) {
         // Sizes only here; both positions are set with the vertical axis, once every width is known.
-        for (RectTransform* child : rectChildren_) child->SetLayout({0, 1}, {0, 1}, child->pivot(),
-                                                                     child->anchoredPosition(), cellSize_);
+        for (RectTransform* child : rectChildren_)
+            child->SetLayout({0, 1}, {0, 1}, child->pivot(), child->anchoredPosition(), cellSize_);
         return;
     }
     if (count == 0) return;

@@ -18,7 +18,7 @@
 namespace platform {
 
 class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGroup {
-public:
+  public:
     RectOffset padding() const { return padding_; }
     void setPadding(RectOffset value);
     TextAnchor childAlignment() const { return childAlignment_; }
@@ -38,11 +38,11 @@ public:
     // The children it lays out (found by the last horizontal layout input).
     const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
 
-protected:
+  protected:
     LayoutGroup() = default;
 
     void OnEnable() override { SetDirty(); }
-    void OnDisable() override { SetDirty(); }
+    void OnDisable() override;
     void OnRectTransformDimensionsChange() override;
     void OnTransformChildrenChanged() override { SetDirty(); }
 
@@ -70,7 +70,7 @@ protected:
 
     std::vector<RectTransform*> rectChildren_;
 
-private:
+  private:
     RectOffset padding_{};
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
     float totalMin_[2] = {0, 0};
@@ -79,7 +79,7 @@ private:
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float spacing() const { return spacing_; }
     void setSpacing(float value) { Set(spacing_, value); }
     bool childForceExpandWidth() const { return childForceExpandWidth_; }
@@ -97,14 +97,14 @@ public:
     bool reverseArrangement() const { return reverseArrangement_; }
     void setReverseArrangement(bool value) { Set(reverseArrangement_, value); }
 
-protected:
+  protected:
     HorizontalOrVerticalLayoutGroup() = default;
     void CalcAlongAxis(int axis, bool isVertical);
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
-private:
-    void GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand, float& min,
-                       float& preferred, float& flexible) const;
+  private:
+    void GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand, float& min, float& preferred,
+                       float& flexible) const;
 
     float spacing_ = 0;
     bool childForceExpandWidth_ = true;
@@ -117,7 +117,7 @@ private:
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     HorizontalLayoutGroup() = default;
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override { CalcAlongAxis(1, false); }
@@ -127,7 +127,7 @@ public:
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     VerticalLayoutGroup() = default;
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override { CalcAlongAxis(1, true); }
@@ -137,7 +137,7 @@ public:
 };
 
 class GridLayoutGroup : public LayoutGroup {
-public:
+  public:
     enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
@@ -164,7 +164,7 @@ public:
     void SetLayoutVertical() override { SetCellsAlongAxis(1); }
     std::string TypeName() const override { return "GridLayoutGroup"; }
 
-private:
+  private:
     void SetCellsAlongAxis(int axis);
 
     Corner startCorner_ = Corner::UpperLeft;

@@ -7,29 +7,22 @@
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/LayoutUtility.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIBehaviour.h"
 #include "platform/ui/UIState.h"
 
 namespace platform {
 
 namespace {
-template <class I>
-void ActiveOf(const SceneObject* o, std::vector<I*>& out) {
-    out.clear();
-    for (int i = 0; i < o->componentCount(); ++i) {
-        Component* c = o->componentAt(i);
-        if (!c->isActiveAndEnabled()) continue;
-        if (auto* x = dynamic_cast<I*>(c)) out.push_back(x);
-    }
+bool HasGroup(const RectTransform* r) {
+    if (!r) return false;
+    for (UIBehaviour* u : r->uiComponents())
+        if (u->roles().layoutGroup && u->isActiveAndEnabled()) return true;
+    return false;
 }
 
-template <class I>
-bool HasActive(const RectTransform* r) {
-    if (!r) return false;
-    const SceneObject* o = r->sceneObject();
-    for (int i = 0; i < o->componentCount(); ++i) {
-        Component* c = o->componentAt(i);
-        if (c->isActiveAndEnabled() && dynamic_cast<I*>(c)) return true;
-    }
+bool HasController(const RectTransform* r) {
+    for (UIBehaviour* u : r->uiComponents())
+        if (u->roles().layoutController && u->isActiveAndEnabled()) return true;
     return false;
 }
 
@@ -37,11 +30,12 @@ void Calculate(RectTransform* r, bool horizontal) {
     SceneObject* o = r->sceneObject();
     if (!o->activeInHierarchy()) return;
     std::vector<ILayoutElement*> elements;
-    ActiveOf(o, elements);
+    for (UIBehaviour* u : r->uiComponents())
+        if (ILayoutElement* e = u->roles().layoutElement; e && u->isActiveAndEnabled()) elements.push_back(e);
     // An object without layout elements or a group takes no part in layout, nor does what is under it.
-    if (elements.empty() && !HasActive<ILayoutGroup>(r)) return;
+    if (elements.empty() && !HasGroup(r)) return;
     for (int i = 0; i < r->childCount(); ++i)
-        if (auto* c = dynamic_cast<RectTransform*>(r->GetChild(i))) Calculate(c, horizontal);
+        if (RectTransform* c = RectTransform::Of(r->GetChild(i)->sceneObject())) Calculate(c, horizontal);
     for (ILayoutElement* e : elements) {
         if (horizontal)
             e->CalculateLayoutInputHorizontal();
@@ -53,8 +47,10 @@ void Calculate(RectTransform* r, bool horizontal) {
 void Control(RectTransform* r, bool horizontal) {
     SceneObject* o = r->sceneObject();
     if (!o->activeInHierarchy()) return;
-    std::vector<ILayoutController*> controllers;
-    ActiveOf(o, controllers);
+    std::vector<std::pair<ILayoutController*, bool>> controllers;
+    for (UIBehaviour* u : r->uiComponents())
+        if (ILayoutController* c = u->roles().layoutController; c && u->isActiveAndEnabled())
+            controllers.emplace_back(c, u->roles().selfController);
     if (controllers.empty()) return;
     auto run = [&](ILayoutController* c) {
         if (horizontal)
@@ -63,12 +59,12 @@ void Control(RectTransform* r, bool horizontal) {
             c->SetLayoutVertical();
     };
     // The object's own size first, then its children's.
-    for (ILayoutController* c : controllers)
-        if (dynamic_cast<ILayoutSelfController*>(c)) run(c);
-    for (ILayoutController* c : controllers)
-        if (!dynamic_cast<ILayoutSelfController*>(c)) run(c);
+    for (auto& [c, self] : controllers)
+        if (self) run(c);
+    for (auto& [c, self] : controllers)
+        if (!self) run(c);
     for (int i = 0; i < r->childCount(); ++i)
-        if (auto* c = dynamic_cast<RectTransform*>(r->GetChild(i))) Control(c, horizontal);
+        if (RectTransform* c = RectTransform::Of(r->GetChild(i)->sceneObject())) Control(c, horizontal);
 }
 }  // namespace
 
@@ -81,17 +77,19 @@ void LayoutRebuilder::Rebuild(RectTransform* root) {
     if (keep) Control(root, false);
 }
 
-void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) { Rebuild(rect); }
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
+    Rebuild(rect);
+}
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     if (!rect) return;
     RectTransform* root = rect;
     for (;;) {
         RectTransform* parent = root->parentRect();
-        if (!HasActive<ILayoutGroup>(parent)) break;
+        if (!HasGroup(parent)) break;
         root = parent;
     }
-    if (root == rect && !HasActive<ILayoutController>(root)) return;
+    if (root == rect && !HasController(root)) return;
     detail::UIState* s = detail::UIState::Current();
     if (!s) return;
     for (auto& r : s->dirtyLayouts)
@@ -103,15 +101,12 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
 
 float LayoutUtility::GetLayoutProperty(const RectTransform* rect, Property property, float fallback) {
     if (!rect || !rect->sceneObject()) return 0;
-    const SceneObject* o = rect->sceneObject();
     float value = fallback;
     bool found = false;
     int best = 0;
-    for (int i = 0; i < o->componentCount(); ++i) {
-        Component* c = o->componentAt(i);
-        if (!c->isActiveAndEnabled()) continue;
-        auto* e = dynamic_cast<ILayoutElement*>(c);
-        if (!e) continue;
+    for (UIBehaviour* u : rect->uiComponents()) {
+        ILayoutElement* e = u->roles().layoutElement;
+        if (!e || !u->isActiveAndEnabled()) continue;
         int priority = e->layoutPriority();
         if (found && priority < best) continue;
         float v = property(*e);
@@ -128,19 +123,25 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect, Property prope
 }
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0)
-                     : GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
+    return axis == 0 ? GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0)
+                     : GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
-    float pref = axis == 0 ? GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0)
-                           : GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0);
+    float pref = axis == 0 ? GetLayoutProperty(
+                                 rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0)
+                           : GetLayoutProperty(
+                                 rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0);
     return std::max(GetMinSize(rect, axis), pref);
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0)
-                     : GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
+    return axis == 0 ? GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0)
+                     : GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
 }
 
 }  // namespace platform

@@ -12,7 +12,7 @@ namespace platform {
 class RectTransform;
 
 class LayoutRebuilder {
-public:
+  public:
     // Rebuilds the layout that `rect` belongs to, now.
     static void ForceRebuildLayoutImmediate(RectTransform* rect);
     // Marks that layout for the next rebuild.

@@ -11,11 +11,13 @@ class RectTransform;
 class ILayoutElement;
 
 class LayoutUtility {
-public:
+  public:
     static float GetMinSize(const RectTransform* rect, int axis);
     static float GetPreferredSize(const RectTransform* rect, int axis);
     static float GetFlexibleSize(const RectTransform* rect, int axis);
-    static float GetMinSize(const RectTransform* rect, RectAxis axis) { return GetMinSize(rect, static_cast<int>(axis)); }
+    static float GetMinSize(const RectTransform* rect, RectAxis axis) {
+        return GetMinSize(rect, static_cast<int>(axis));
+    }
     static float GetPreferredSize(const RectTransform* rect, RectAxis axis) {
         return GetPreferredSize(rect, static_cast<int>(axis));
     }

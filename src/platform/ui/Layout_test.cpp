@@ -14,7 +14,7 @@ namespace {
 using testing::EngineFixture;
 
 class LayoutTest : public EngineFixture {
-protected:
+  protected:
     Canvas* canvas = nullptr;
     void SetUp() override {
         LoadScene([this](Scene&) { canvas = testing::MakeCanvas(); });
@@ -107,10 +107,16 @@ TEST_F(LayoutTest, GridFillsCellsFromItsStartCorner) {
         std::vector<Vector2> cells;  // column and row of each child, from the upper left
     };
     const Case cases[] = {
-        {"two fixed columns", GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Constraint::FixedColumnCount, 1000,
+        {"two fixed columns",
+         GridLayoutGroup::Corner::UpperLeft,
+         GridLayoutGroup::Constraint::FixedColumnCount,
+         1000,
          {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}}},
-        {"as many columns as fit, from the lower right", GridLayoutGroup::Corner::LowerRight,
-         GridLayoutGroup::Constraint::Flexible, 330, {{2, 1}, {1, 1}, {0, 1}, {2, 0}, {1, 0}}},
+        {"as many columns as fit, from the lower right",
+         GridLayoutGroup::Corner::LowerRight,
+         GridLayoutGroup::Constraint::Flexible,
+         330,
+         {{2, 1}, {1, 1}, {0, 1}, {2, 0}, {1, 0}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

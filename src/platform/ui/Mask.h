@@ -9,7 +9,7 @@
 namespace platform {
 
 class Mask : public UIBehaviour, public ICanvasRaycastFilter {
-public:
+  public:
     Mask() = default;
 
     bool showMaskGraphic() const { return showMaskGraphic_; }
@@ -22,12 +22,12 @@ public:
     bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const override;
     std::string TypeName() const override { return "Mask"; }
 
-private:
+  private:
     bool showMaskGraphic_ = true;
 };
 
 class RectMask2D : public UIBehaviour, public ICanvasRaycastFilter {
-public:
+  public:
     RectMask2D() = default;
 
     // Insets of the clipping rectangle: left, bottom, right, top.
@@ -37,7 +37,7 @@ public:
     bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const override;
     std::string TypeName() const override { return "RectMask2D"; }
 
-private:
+  private:
     Vector4 padding_{};
 };
 

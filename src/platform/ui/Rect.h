@@ -63,9 +63,13 @@ enum class TextAnchor {
 };
 
 // The horizontal part of an anchor as a fraction: 0 left, 0.5 centre, 1 right.
-inline constexpr float AnchorFractionX(TextAnchor a) { return static_cast<int>(a) % 3 * 0.5f; }
+inline constexpr float AnchorFractionX(TextAnchor a) {
+    return static_cast<int>(a) % 3 * 0.5f;
+}
 // The vertical part measured from the top: 0 upper, 0.5 middle, 1 lower.
-inline constexpr float AnchorFractionFromTop(TextAnchor a) { return static_cast<int>(a) / 3 * 0.5f; }
+inline constexpr float AnchorFractionFromTop(TextAnchor a) {
+    return static_cast<int>(a) / 3 * 0.5f;
+}
 
 enum class RectAxis { Horizontal = 0, Vertical = 1 };
 

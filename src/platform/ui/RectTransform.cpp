@@ -1,5 +1,8 @@
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
+#include <typeinfo>
+
 #include "platform/core/SceneObject.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/UIBehaviour.h"
@@ -9,18 +12,60 @@ namespace platform {
 namespace {
 constexpr std::string_view kResizedMessage = "OnRectTransformDimensionsChange";
 
-Vector2 Lerp2(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
-Vector2 Mul2(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+Vector2 Lerp2(Vector2 a, Vector2 b, Vector2 t) {
+    return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
+}
+Vector2 Mul2(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
 }  // namespace
 
+RectTransform* RectTransform::Of(const SceneObject* object) {
+    Transform* t = object ? object->transform() : nullptr;
+    if (!t) return nullptr;
+    const std::type_info& type = typeid(*t);
+    if (type == typeid(RectTransform)) return static_cast<RectTransform*>(t);
+    if (type == typeid(Transform)) return nullptr;
+    return dynamic_cast<RectTransform*>(t);
+}
+
 RectTransform* EnsureRectTransform(SceneObject& object) {
-    if (auto* rt = dynamic_cast<RectTransform*>(object.transform())) return rt;
+    if (RectTransform* rt = RectTransform::Of(&object)) return rt;
     return object.AddComponent<RectTransform>();
 }
 
 RectTransform* RectTransform::parentRect() const {
-    SceneObject* p = sceneObject() ? sceneObject()->parent() : nullptr;
-    return p ? dynamic_cast<RectTransform*>(p->transform()) : nullptr;
+    const SceneObject* p = sceneObject() ? sceneObject()->parent() : nullptr;
+    const Transform* pt = p ? p->transform() : nullptr;
+    if (p != parentObject_ || pt != parentTransform_) {
+        parentObject_ = p;
+        parentTransform_ = pt;
+        parentRect_ = Of(p);
+    }
+    return parentRect_;
+}
+
+const std::vector<UIBehaviour*>& RectTransform::uiComponents() const {
+    const SceneObject* o = sceneObject();
+    int n = o ? o->componentCount() : 0;
+    bool same = static_cast<int>(seenComponents_.size()) == n;
+    for (int i = 0; same && i < n; ++i) same = seenComponents_[static_cast<size_t>(i)] == o->componentAt(i);
+    if (!same) {
+        seenComponents_.clear();
+        uiComponents_.clear();
+        for (int i = 0; i < n; ++i) {
+            Component* c = o->componentAt(i);
+            seenComponents_.push_back(c);
+            if (auto* u = dynamic_cast<UIBehaviour*>(c)) uiComponents_.push_back(u);
+        }
+    }
+    return uiComponents_;
+}
+
+const std::vector<UIBehaviour*>& UIComponentsOf(const SceneObject* object) {
+    static const std::vector<UIBehaviour*> none;
+    RectTransform* rt = RectTransform::Of(object);
+    return rt ? rt->uiComponents() : none;
 }
 
 // ---- keeping the anchored position and the local position in step ----
@@ -39,33 +84,40 @@ void RectTransform::Sync() const {
     Vector3 local = localPosition();
     Vector2 ref = AnchorReference();
     layout_.anchoredPosition = {local.x - ref.x, local.y - ref.y};
-    size_ = rect().size();
+    size_ = ComputeSize();
+    // Children placed before this object had a rectangle follow it now.
+    auto* self = const_cast<RectTransform*>(this);
+    for (int i = 0; i < childCount(); ++i)
+        if (RectTransform* c = Of(self->GetChild(i)->sceneObject()); c && c->synced_) c->Refit();
+}
+
+Vector2 RectTransform::ComputeSize() const {
+    Vector2 parentSize = parentRect() ? parentRect()->rect().size() : Vector2{};
+    return layout_.sizeDelta + Mul2(layout_.anchorMax - layout_.anchorMin, parentSize);
 }
 
 Rect RectTransform::rect() const {
     Sync();
-    Vector2 parentSize = parentRect() ? parentRect()->rect().size() : Vector2{};
-    Vector2 size = layout_.sizeDelta + Mul2(layout_.anchorMax - layout_.anchorMin, parentSize);
-    return {-layout_.pivot.x * size.x, -layout_.pivot.y * size.y, size.x, size.y};
+    return {-layout_.pivot.x * size_.x, -layout_.pivot.y * size_.y, size_.x, size_.y};
 }
 
 void RectTransform::Apply(const Layout& next) {
     Sync();
     for (int i = 0; i < childCount(); ++i)
-        if (auto* c = dynamic_cast<RectTransform*>(GetChild(i))) c->Sync();
+        if (auto* c = Of(GetChild(i)->sceneObject())) c->Sync();
     bool pivotChanged = !(next.pivot == layout_.pivot);
     layout_ = next;
     Place();
     if (pivotChanged) {
         for (int i = 0; i < childCount(); ++i)
-            if (auto* c = dynamic_cast<RectTransform*>(GetChild(i))) c->Refit();
+            if (auto* c = Of(GetChild(i)->sceneObject())) c->Refit();
     }
 }
 
 void RectTransform::Refit() {
     Sync();
     for (int i = 0; i < childCount(); ++i)
-        if (auto* c = dynamic_cast<RectTransform*>(GetChild(i))) c->Sync();
+        if (auto* c = Of(GetChild(i)->sceneObject())) c->Sync();
     Place();
 }
 
@@ -78,25 +130,27 @@ void RectTransform::Place() {
         setLocalPosition(wanted);
         placing_ = false;
     }
-    Vector2 size = rect().size();
+    Vector2 size = ComputeSize();
     if (size == size_) return;
     size_ = size;
     for (int i = 0; i < childCount(); ++i)
-        if (auto* c = dynamic_cast<RectTransform*>(GetChild(i))) c->Refit();
+        if (auto* c = Of(GetChild(i)->sceneObject())) c->Refit();
     NotifyResized();
 }
 
 void RectTransform::NotifyResized() {
     SceneObject* o = sceneObject();
     if (!o || !o->activeInHierarchy()) return;
-    for (int i = 0; i < o->componentCount(); ++i) {
+    std::vector<UIBehaviour*> ui = uiComponents();
+    std::vector<Component*> others;
+    for (int i = 1; i < o->componentCount(); ++i) {
         Component* c = o->componentAt(i);
-        if (c == this || !c->isActiveAndEnabled()) continue;
-        if (auto* ui = dynamic_cast<UIBehaviour*>(c))
-            ui->OnRectTransformDimensionsChange();
-        else if (c->HandlesMessage(kResizedMessage))
-            c->ReceiveMessage(kResizedMessage);
+        if (std::find(ui.begin(), ui.end(), c) == ui.end() && c->HandlesMessage(kResizedMessage)) others.push_back(c);
     }
+    for (UIBehaviour* u : ui)
+        if (u->isActiveAndEnabled()) u->OnRectTransformDimensionsChange();
+    for (Component* c : others)
+        if (c->isActiveAndEnabled()) c->ReceiveMessage(kResizedMessage);
 }
 
 void RectTransform::OnPoseChanged() {
@@ -111,14 +165,12 @@ void RectTransform::OnPoseChanged() {
 }
 
 void RectTransform::OnTransformParentChanged() {
-    // The local position is what the move kept (the world pose, or the local one when asked); the anchored
-    // position follows it under the new parent, and the size follows the new parent's rectangle.
+    // A move that kept the world pose has set the local position, and the anchored position with it; one
+    // that kept the local pose keeps the anchored position. Either way the element is placed again
+    // under its new parent, whose rectangle its size follows.
     Sync();
     for (int i = 0; i < childCount(); ++i)
-        if (auto* c = dynamic_cast<RectTransform*>(GetChild(i))) c->Sync();
-    Vector3 local = localPosition();
-    Vector2 ref = AnchorReference();
-    layout_.anchoredPosition = {local.x - ref.x, local.y - ref.y};
+        if (auto* c = Of(GetChild(i)->sceneObject())) c->Sync();
     Place();
 }
 

@@ -16,14 +16,17 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/core/Transform.h"
 #include "platform/ui/Rect.h"
 
 namespace platform {
 
+class UIBehaviour;
+
 class RectTransform : public Transform {
-public:
+  public:
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
     using Axis = RectAxis;
 
@@ -68,16 +71,20 @@ public:
 
     // The parent's rect transform, null when the parent has a plain transform or there is none.
     RectTransform* parentRect() const;
+    // The rect transform of an object, null when it has a plain one.
+    static RectTransform* Of(const SceneObject* object);
+    // The UI components of its object in order (looked for again only when the object's components change).
+    const std::vector<UIBehaviour*>& uiComponents() const;
 
     std::string TypeName() const override { return "RectTransform"; }
 
-protected:
+  protected:
     void OnPoseChanged() override;
     void OnTransformParentChanged() override;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     struct Layout {
         Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
     };
@@ -89,6 +96,7 @@ private:
     void Refit();
     // Writes the local position from the anchored position, updates the size and tells whom it concerns.
     void Place();
+    Vector2 ComputeSize() const;
     Vector2 AnchorReference() const;
     void NotifyResized();
 
@@ -96,7 +104,16 @@ private:
     mutable Vector2 size_{100, 100};
     mutable bool synced_ = false;
     bool placing_ = false;
+    // The parent as last looked up, and the UI components as last found.
+    mutable const SceneObject* parentObject_ = nullptr;
+    mutable const Transform* parentTransform_ = nullptr;
+    mutable RectTransform* parentRect_ = nullptr;
+    mutable std::vector<Component*> seenComponents_;
+    mutable std::vector<UIBehaviour*> uiComponents_;
 };
+
+// The UI components of an object (none for an object with a plain transform).
+const std::vector<UIBehaviour*>& UIComponentsOf(const SceneObject* object);
 
 // The rect transform of an object, made when it has a plain transform.
 RectTransform* EnsureRectTransform(SceneObject& object);

@@ -12,7 +12,7 @@ class Camera;
 class RectTransform;
 
 class RectTransformUtility {
-public:
+  public:
     // Where the line of sight through the screen point meets the rectangle's plane, in the world; false
     // when it runs along the plane.
     static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screenPoint, const Camera* cam,

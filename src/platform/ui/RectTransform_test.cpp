@@ -12,7 +12,7 @@ namespace {
 using testing::EngineFixture;
 
 class RectTransformTest : public EngineFixture {
-protected:
+  protected:
     RectTransform* parent = nullptr;
     void SetUp() override {
         LoadScene([this](Scene&) { parent = testing::MakeRect(nullptr, "Parent", {0, 0}, {400, 200}); });
@@ -28,30 +28,52 @@ TEST_F(RectTransformTest, AnchorsPivotAndOffsetsPlaceTheRectangle) {
     struct Case {
         const char* name;
         std::function<void(RectTransform&)> set;
-        Vector2 local;     // local position (the pivot in the parent's space)
-        Rect rect;         // in its own space
+        Vector2 local;  // local position (the pivot in the parent's space)
+        Rect rect;      // in its own space
         Vector2 offsetMin, offsetMax;
     };
     const Case cases[] = {
-        {"centred anchors", [](RectTransform& r) { r.SetLayout({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {10, 20}, {100, 50}); },
-         {10, 20}, {-50, -25, 100, 50}, {-40, -5}, {60, 45}},
+        {"centred anchors",
+         [](RectTransform& r) {
+             r.SetLayout({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {10, 20}, {100, 50});
+         },
+         {10, 20},
+         {-50, -25, 100, 50},
+         {-40, -5},
+         {60, 45}},
         {"stretched with offsets",
          [](RectTransform& r) {
              r.SetLayout({0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0});
              r.setOffsetMin({10, 20});
              r.setOffsetMax({-30, -40});
          },
-         {-10, -10}, {-180, -70, 360, 140}, {10, 20}, {-30, -40}},
-        {"lower-left corner", [](RectTransform& r) { r.SetLayout({0, 0}, {0, 0}, {0, 0}, {5, 5}, {50, 50}); },
-         {-195, -95}, {0, 0, 50, 50}, {5, 5}, {55, 55}},
-        {"inset from the top edge", [](RectTransform& r) { r.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 10, 30); },
-         {0, 75}, {-50, -15, 100, 30}, {-50, -40}, {50, -10}},
+         {-10, -10},
+         {-180, -70, 360, 140},
+         {10, 20},
+         {-30, -40}},
+        {"lower-left corner",
+         [](RectTransform& r) {
+             r.SetLayout({0, 0}, {0, 0}, {0, 0}, {5, 5}, {50, 50});
+         },
+         {-195, -95},
+         {0, 0, 50, 50},
+         {5, 5},
+         {55, 55}},
+        {"inset from the top edge",
+         [](RectTransform& r) { r.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 10, 30); },
+         {0, 75},
+         {-50, -15, 100, 30},
+         {-50, -40},
+         {50, -10}},
         {"size along an axis with stretched anchors",
          [](RectTransform& r) {
              r.SetLayout({0, 0}, {1, 0}, {.5f, .5f}, {0, 0}, {0, 40});
              r.SetSizeWithCurrentAnchors(RectAxis::Horizontal, 300);
          },
-         {0, -100}, {-150, -20, 300, 40}, {50, -20}, {-50, 20}},
+         {0, -100},
+         {-150, -20, 300, 40},
+         {50, -20},
+         {-50, 20}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,7 +99,7 @@ TEST_F(RectTransformTest, WorldCornersFollowParentScaleAndPosition) {
 
 // A plain component that hears of resizes by message, as the system's components do.
 class ResizeListener : public Component {
-public:
+  public:
     ResizeListener() {
         RegisterMessage("OnRectTransformDimensionsChange", [this] { ++heard; });
     }
@@ -116,6 +138,18 @@ TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
     RectTransform* replaced = EnsureRectTransform(*plain);
     ExpectNear(replaced->anchoredPosition(), {7, 8});
     EXPECT_EQ(plain->transform(), replaced);
+
+    // Moving under another parent keeps the anchored place, or the world place when asked.
+    RectTransform* other = testing::MakeRect(nullptr, "Other", {0, 0}, {100, 100});
+    RectTransform* corner = testing::MakeRect(parent, "Corner", {0, 0}, {10, 10});
+    corner->SetLayout({1, 1}, {1, 1}, {.5f, .5f}, {-5, -5}, {10, 10});
+    corner->SetParent(other, false);
+    ExpectNear(corner->anchoredPosition(), {-5, -5});
+    ExpectNear({corner->localPosition().x, corner->localPosition().y}, {45, 45});
+    Vector3 world = corner->position();
+    corner->SetParent(parent, true);
+    EXPECT_NEAR(Vector3::Distance(corner->position(), world), 0, 1e-3f);
+    ExpectNear(corner->anchoredPosition(), {45 - 200, 45 - 100});
 }
 
 }  // namespace

@@ -12,8 +12,12 @@
 namespace platform {
 
 namespace {
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& At(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float At(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 // A critically damped spring towards `target` (the usual smooth-damp step).
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
@@ -41,10 +45,12 @@ float RubberDelta(float overStretching, float viewSize) {
 }
 }  // namespace
 
-RectTransform* ScrollRect::viewRect() const { return viewport_ ? viewport_.get() : rectTransform(); }
+RectTransform* ScrollRect::viewRect() const {
+    return viewport_ ? viewport_.get() : rectTransform();
+}
 
 void ScrollRect::EnsureLayoutHasRebuilt() {
-    if (detail::UIState* s = detail::UIState::Current()) s->FlushLayouts();
+    if (detail::UIState* s = detail::UIState::Existing()) s->FlushLayouts();
 }
 
 void ScrollRect::setHorizontalScrollbar(Scrollbar* s) {
@@ -59,7 +65,9 @@ void ScrollRect::setVerticalScrollbar(Scrollbar* s) {
     verticalListener_ = s ? s->onValueChanged().AddListener([this](float v) { SetNormalizedPosition(v, 1); }) : 0;
 }
 
-void ScrollRect::OnEnable() { hasPrev_ = false; }
+void ScrollRect::OnEnable() {
+    hasPrev_ = false;
+}
 
 void ScrollRect::OnDisable() {
     dragging_ = false;
@@ -125,14 +133,16 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
 float ScrollRect::horizontalNormalizedPosition() const {
     UpdateBounds();
     float content = contentBounds_.size().x, view = viewBounds_.size().x;
-    if (content <= view || Mathf::Approximately(content, view)) return viewBounds_.min.x > contentBounds_.min.x ? 1.0f : 0.0f;
+    if (content <= view || Mathf::Approximately(content, view))
+        return viewBounds_.min.x > contentBounds_.min.x ? 1.0f : 0.0f;
     return (viewBounds_.min.x - contentBounds_.min.x) / (content - view);
 }
 
 float ScrollRect::verticalNormalizedPosition() const {
     UpdateBounds();
     float content = contentBounds_.size().y, view = viewBounds_.size().y;
-    if (content <= view || Mathf::Approximately(content, view)) return viewBounds_.min.y > contentBounds_.min.y ? 1.0f : 0.0f;
+    if (content <= view || Mathf::Approximately(content, view))
+        return viewBounds_.min.y > contentBounds_.min.y ? 1.0f : 0.0f;
     return (viewBounds_.min.y - contentBounds_.min.y) / (content - view);
 }
 

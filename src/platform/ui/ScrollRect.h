@@ -21,7 +21,7 @@ class ScrollRect : public UIBehaviour,
                    public IDragHandler,
                    public IEndDragHandler,
                    public IScrollHandler {
-public:
+  public:
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
     enum class ScrollbarVisibility { Permanent = 0, AutoHide = 1, AutoHideAndExpandViewport = 2 };
 
@@ -83,7 +83,7 @@ public:
 
     std::string TypeName() const override { return "ScrollRect"; }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
@@ -91,7 +91,7 @@ protected:
     void SetContentAnchoredPosition(Vector2 position);
     void SetNormalizedPosition(float value, int axis);
 
-private:
+  private:
     struct Bounds {
         Vector2 min, max;
         Vector2 size() const { return max - min; }

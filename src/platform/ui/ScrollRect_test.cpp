@@ -14,7 +14,7 @@ using testing::PointerHarness;
 
 // A vertical list: a 400 by 300 view over 1000 units of content hanging from its top.
 class ScrollRectTest : public EngineFixture {
-protected:
+  protected:
     ScrollRect* scroll = nullptr;
     RectTransform* content = nullptr;
     Scrollbar* bar = nullptr;

@@ -9,7 +9,9 @@
 namespace platform {
 
 namespace {
-Color Scaled(Color c, float m) { return {c.r * m, c.g * m, c.b * m, c.a * m}; }
+Color Scaled(Color c, float m) {
+    return {c.r * m, c.g * m, c.b * m, c.a * m};
+}
 
 const char* StateName(Selectable::SelectionState s) {
     switch (s) {
@@ -46,7 +48,9 @@ void Selectable::setInteractable(bool value) {
     ApplyState();
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::EffectAt(sceneObject()).interactable; }
+bool Selectable::IsInteractable() const {
+    return interactable_ && CanvasGroup::EffectAt(sceneObject()).interactable;
+}
 
 void Selectable::setTransition(Transition t) {
     transition_ = t;
@@ -68,7 +72,9 @@ void Selectable::setTargetGraphic(Graphic* graphic) {
     ApplyState();
 }
 
-Image* Selectable::image() const { return dynamic_cast<Image*>(targetGraphic_.get()); }
+Image* Selectable::image() const {
+    return dynamic_cast<Image*>(targetGraphic_.get());
+}
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
@@ -89,7 +95,8 @@ void Selectable::ApplyState() {
             if (state == SelectionState::Pressed) c = colors_.pressedColor;
             if (state == SelectionState::Selected) c = colors_.selectedColor;
             if (state == SelectionState::Disabled) c = colors_.disabledColor;
-            if (Graphic* g = targetGraphic_.get()) g->CrossFadeColor(Scaled(c, colors_.colorMultiplier), colors_.fadeDuration, true, true);
+            if (Graphic* g = targetGraphic_.get())
+                g->CrossFadeColor(Scaled(c, colors_.colorMultiplier), colors_.fadeDuration, true, true);
             break;
         }
         case Transition::SpriteSwap: {
@@ -103,8 +110,8 @@ void Selectable::ApplyState() {
         }
         case Transition::Animation: {
             const AnimationTriggers& t = animationTriggers_;
-            const std::string* names[] = {&t.normalTrigger, &t.highlightedTrigger, &t.pressedTrigger, &t.selectedTrigger,
-                                          &t.disabledTrigger};
+            const std::string* names[] = {&t.normalTrigger, &t.highlightedTrigger, &t.pressedTrigger,
+                                          &t.selectedTrigger, &t.disabledTrigger};
             lastTrigger_ = *names[static_cast<int>(state)];
             // The animator on the object plays the state: the other triggers are reset, this one set.
             if (auto* animator = GetComponent<Animator>(); animator && animator->isActiveAndEnabled()) {
@@ -154,6 +161,8 @@ void Selectable::OnDeselect(PointerEventData*) {
     ApplyState();
 }
 
-std::string Selectable::DebugState() const { return StateName(currentSelectionState()); }
+std::string Selectable::DebugState() const {
+    return StateName(currentSelectionState());
+}
 
 }  // namespace platform

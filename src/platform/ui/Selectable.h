@@ -53,7 +53,7 @@ class Selectable : public UIBehaviour,
                    public IPointerExitHandler,
                    public ISelectHandler,
                    public IDeselectHandler {
-public:
+  public:
     enum class Transition { None = 0, ColorTint = 1, SpriteSwap = 2, Animation = 3 };
     enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
 
@@ -94,7 +94,7 @@ public:
 
     std::string DebugState() const override;
 
-protected:
+  protected:
     Selectable() = default;
     void Awake() override;
     void OnEnable() override { ApplyState(); }
@@ -106,7 +106,7 @@ protected:
     // Shows the current state on the target graphic.
     void ApplyState();
 
-private:
+  private:
     bool interactable_ = true;
     Transition transition_ = Transition::ColorTint;
     ColorBlock colors_;

@@ -10,10 +10,16 @@
 namespace platform {
 
 namespace {
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& At(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float At(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
-RectTransform* Container(RectTransform* r) { return r ? r->parentRect() : nullptr; }
+RectTransform* Container(RectTransform* r) {
+    return r ? r->parentRect() : nullptr;
+}
 }  // namespace
 
 // ---- Slider ----
@@ -65,7 +71,9 @@ float Slider::normalizedValue() const {
     return Mathf::InverseLerp(minValue_, maxValue_, value_);
 }
 
-void Slider::setNormalizedValue(float v) { setValue(Mathf::Lerp(minValue_, maxValue_, v)); }
+void Slider::setNormalizedValue(float v) {
+    setValue(Mathf::Lerp(minValue_, maxValue_, v));
+}
 
 void Slider::OnEnable() {
     Selectable::OnEnable();
@@ -101,8 +109,8 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
     if (!area) area = Container(fillRect_.get());
     if (!area) area = rectTransform();
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, eventData.position, eventData.pressEventCamera(),
-                                                                  local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, eventData.position,
+                                                                  eventData.pressEventCamera(), local))
         return;
     Rect r = area->rect();
     int a = axis();
@@ -203,8 +211,8 @@ void Scrollbar::OnDrag(PointerEventData& eventData) {
     RectTransform* track = Container(handle);
     if (!track || eventData.button != PointerButton::Left || !IsActive() || !IsInteractable()) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(track, eventData.position, eventData.pressEventCamera(),
-                                                                  local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(track, eventData.position,
+                                                                  eventData.pressEventCamera(), local))
         return;
     Rect r = track->rect();
     Vector2 corner = local - offset_ - r.position() - (handle->rect().size() - handle->sizeDelta()) * 0.5f;

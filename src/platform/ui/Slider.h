@@ -9,7 +9,7 @@
 namespace platform {
 
 class Slider : public Selectable, public IInitializePotentialDragHandler, public IDragHandler {
-public:
+  public:
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
     Slider() = default;
@@ -42,10 +42,10 @@ public:
     std::string TypeName() const override { return "Slider"; }
     std::string DebugState() const override;
 
-protected:
+  protected:
     void OnEnable() override;
 
-private:
+  private:
     void Set(float v, bool sendCallback);
     float ClampValue(float v) const;
     void UpdateVisuals();
@@ -64,8 +64,11 @@ private:
 // Scrollbar: a handle that moves along a track; `value` (0..1) is its place, `size` (0..1) its length
 // against the track's. A finger drags the handle; onValueChanged reports changes. Scroll views drive
 // their scroll bars and follow them.
-class Scrollbar : public Selectable, public IInitializePotentialDragHandler, public IBeginDragHandler, public IDragHandler {
-public:
+class Scrollbar : public Selectable,
+                  public IInitializePotentialDragHandler,
+                  public IBeginDragHandler,
+                  public IDragHandler {
+  public:
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
     Scrollbar() = default;
@@ -90,10 +93,10 @@ public:
 
     std::string TypeName() const override { return "Scrollbar"; }
 
-protected:
+  protected:
     void OnEnable() override;
 
-private:
+  private:
     void Set(float v, bool sendCallback);
     void UpdateVisuals();
     int axis() const { return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1; }

@@ -14,7 +14,7 @@
 namespace platform {
 
 class Sprite : public Object {
-public:
+  public:
     // A sprite of `width` by `height` pixels (negative sizes are taken as 0), pivot at its centre.
     static std::shared_ptr<Sprite> Create(std::string name, float width, float height, float pixelsPerUnit = 100.0f,
                                           std::shared_ptr<Texture> texture = nullptr);
@@ -42,7 +42,7 @@ public:
     // ---- source ----
     const std::shared_ptr<Texture>& texture() const { return texture_; }
 
-private:
+  private:
     float width_;
     float height_;
     float pixelsPerUnit_;

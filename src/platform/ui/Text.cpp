@@ -28,10 +28,13 @@ std::vector<Glyph> Decode(const std::u16string& s) {
     return out;
 }
 
-bool IsWide(char32_t c) { return c >= 0x1100 && c != 0xFFFD && !(c >= 0x2000 && c < 0x2E80); }
+bool IsWide(char32_t c) {
+    return c >= 0x1100 && c != 0xFFFD && !(c >= 0x2000 && c < 0x2E80);
+}
 
 bool IsTag(std::string_view body) {
-    static constexpr std::array<std::string_view, 8> closed = {"b", "/b", "i", "/i", "/color", "/size", "/material", "/quad"};
+    static constexpr std::array<std::string_view, 8> closed = {"b",      "/b",    "i",         "/i",
+                                                               "/color", "/size", "/material", "/quad"};
     for (auto t : closed)
         if (body == t) return true;
     for (std::string_view prefix : {"color=", "size=", "material=", "quad "})
@@ -58,7 +61,9 @@ std::string StripRichTextTags(std::string_view text) {
     return out;
 }
 
-Text::Text() : font_(Font::Default()) { setColor(Color(50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1.0f)); }
+Text::Text() : font_(Font::Default()) {
+    setColor(Color(50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1.0f));
+}
 
 void Text::setText(std::string value) {
     if (text_ == value) return;
@@ -66,7 +71,9 @@ void Text::setText(std::string value) {
     SetLayoutDirty();
 }
 
-std::string Text::shownText() const { return supportRichText_ ? StripRichTextTags(text_) : text_; }
+std::string Text::shownText() const {
+    return supportRichText_ ? StripRichTextTags(text_) : text_;
+}
 
 void Text::setFont(std::shared_ptr<Font> font) {
     if (font_ == font) return;
@@ -191,7 +198,9 @@ std::vector<std::string> Text::Wrap(float width) const {
     return lines;
 }
 
-std::vector<std::string> Text::lines() const { return Wrap(rectTransform()->rect().width); }
+std::vector<std::string> Text::lines() const {
+    return Wrap(rectTransform()->rect().width);
+}
 
 bool Text::overflowsHeight() const {
     return static_cast<float>(lines().size()) * lineHeight() > rectTransform()->rect().height + 0.001f;

@@ -18,7 +18,7 @@ enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
 enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 
 class Text : public MaskableGraphic, public ILayoutElement {
-public:
+  public:
     Text();
 
     // ---- content ----
@@ -76,7 +76,7 @@ public:
     std::string TypeName() const override { return "Text"; }
     std::string DebugState() const override;
 
-private:
+  private:
     std::vector<std::string> Wrap(float width) const;
 
     std::string text_;

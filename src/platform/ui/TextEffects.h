@@ -15,16 +15,16 @@
 namespace platform {
 
 class BaseMeshEffect : public UIBehaviour {
-public:
+  public:
     // The graphic on the same object that it changes.
     Graphic* graphic() const { return GetComponent<Graphic>(); }
 
-protected:
+  protected:
     BaseMeshEffect() = default;
 };
 
 class Shadow : public BaseMeshEffect {
-public:
+  public:
     Shadow() = default;
 
     Color effectColor() const { return effectColor_; }
@@ -37,26 +37,26 @@ public:
 
     std::string TypeName() const override { return "Shadow"; }
 
-private:
+  private:
     Color effectColor_{0, 0, 0, 0.5f};
     Vector2 effectDistance_{1, -1};
     bool useGraphicAlpha_ = true;
 };
 
 class Outline : public Shadow {
-public:
+  public:
     Outline() = default;
     std::string TypeName() const override { return "Outline"; }
 };
 
 class Outline8 : public Shadow {
-public:
+  public:
     Outline8() = default;
     std::string TypeName() const override { return "Outline8"; }
 };
 
 class UIGradient : public BaseMeshEffect {
-public:
+  public:
     enum class Mode { PerGlyph = 0, TextArea = 1, FullRect = 2 };
     enum class Direction { Vertical = 0, Horizontal = 1 };
     enum class ColorMode { Override = 0, Additive = 1, Multiply = 2 };
@@ -79,7 +79,7 @@ public:
 
     std::string TypeName() const override { return "UIGradient"; }
 
-private:
+  private:
     Mode mode_ = Mode::PerGlyph;
     Direction direction_ = Direction::Vertical;
     ColorMode colorMode_ = ColorMode::Override;

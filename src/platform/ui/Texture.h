@@ -10,7 +10,7 @@
 namespace platform {
 
 class Texture : public Object {
-public:
+  public:
     // A texture of `width` by `height` pixels (negative sizes are taken as 0).
     static std::shared_ptr<Texture> Create(std::string name, int width, int height);
 
@@ -20,13 +20,13 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-protected:
+  protected:
     void setSize(int width, int height) {
         width_ = width > 0 ? width : 0;
         height_ = height > 0 ? height : 0;
     }
 
-private:
+  private:
     int width_;
     int height_;
 };

@@ -8,7 +8,9 @@ namespace platform {
 
 // ---- Toggle ----
 
-void Toggle::setGroup(ToggleGroup* group) { JoinGroup(group, true); }
+void Toggle::setGroup(ToggleGroup* group) {
+    JoinGroup(group, true);
+}
 
 void Toggle::JoinGroup(ToggleGroup* group, bool notify) {
     if (ToggleGroup* old = group_.get(); old && old != group) old->UnregisterToggle(this);
@@ -62,7 +64,9 @@ void Toggle::OnPointerClick(PointerEventData& eventData) {
     setIsOn(!isOn_);
 }
 
-std::string Toggle::DebugState() const { return std::string(isOn_ ? "on " : "off ") + Selectable::DebugState(); }
+std::string Toggle::DebugState() const {
+    return std::string(isOn_ ? "on " : "off ") + Selectable::DebugState();
+}
 
 // ---- ToggleGroup ----
 

@@ -13,7 +13,7 @@ namespace platform {
 class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
-public:
+  public:
     enum class ToggleTransition { None = 0, Fade = 1 };
 
     Toggle() = default;
@@ -34,11 +34,11 @@ public:
     std::string TypeName() const override { return "Toggle"; }
     std::string DebugState() const override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class ToggleGroup;
     void Set(bool value, bool sendCallback);
     void ShowGraphic();
@@ -52,7 +52,7 @@ private:
 };
 
 class ToggleGroup : public UIBehaviour {
-public:
+  public:
     ToggleGroup() = default;
 
     bool allowSwitchOff() const { return allowSwitchOff_; }
@@ -71,10 +71,10 @@ public:
 
     std::string TypeName() const override { return "ToggleGroup"; }
 
-protected:
+  protected:
     void Start() override { EnsureValidState(); }
 
-private:
+  private:
     bool allowSwitchOff_ = false;
     std::vector<Ref<Toggle>> toggles_;
 };

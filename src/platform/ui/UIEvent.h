@@ -12,7 +12,7 @@ namespace platform {
 
 template <class... Args>
 class UIEvent {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     int AddListener(Listener listener) {
@@ -51,7 +51,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Entry {
         int id;
         Listener fn;

@@ -14,6 +14,13 @@
 namespace platform::detail {
 
 namespace {
+// The UI states alive, one per engine (tests make an engine after another, never two at once, but the
+// executable and tools may).
+std::vector<UIState*>& Live() {
+    static std::vector<UIState*> live;
+    return live;
+}
+
 Routine FlushAtEndOfFrames() {
     for (;;) {
         co_await EndOfFrame{};
@@ -24,7 +31,9 @@ Routine FlushAtEndOfFrames() {
 }  // namespace
 
 UIState::UIState() {
-    if (Engine* e = Engine::Current()) {
+    engine = Engine::Current();
+    Live().push_back(this);
+    if (Engine* e = engine) {
         e->AddFrameHook([] {
             if (UIState* s = UIState::Current()) s->FrameStart();
         });
@@ -34,7 +43,17 @@ UIState::UIState() {
     }
 }
 
-UIState::~UIState() = default;
+UIState::~UIState() {
+    std::erase(Live(), this);
+}
+
+UIState* UIState::Existing() {
+    Engine* e = Engine::Current();
+    if (!e) return nullptr;
+    for (UIState* s : Live())
+        if (s->engine == e) return s;
+    return nullptr;
+}
 
 UIState* UIState::Current() {
     Engine* e = Engine::Current();

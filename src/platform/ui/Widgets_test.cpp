@@ -5,6 +5,8 @@
 #include "platform/testing/EngineFixture.h"
 #include "platform/testing/PointerHarness.h"
 #include "platform/testing/UIBuilder.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CircularScrollingList.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
@@ -17,7 +19,7 @@ using testing::EngineFixture;
 using testing::PointerHarness;
 
 class WidgetsTest : public EngineFixture {
-protected:
+  protected:
     Canvas* canvas = nullptr;
     PointerHarness pointer{*this};
     void SetUp() override {
@@ -43,12 +45,35 @@ TEST_F(WidgetsTest, ButtonsTintTheirGraphicByState) {
     EXPECT_FLOAT_EQ(b->image()->shownColor().a, 0.25f);
 }
 
+TEST_F(WidgetsTest, WhatIsShownCombinesColourFadeAndCanvasGroups) {
+    RectTransform* outer = testing::MakeStretched(canvas->transform(), "Outer");
+    RectTransform* inner = testing::MakeStretched(outer, "Inner");
+    Image* image = testing::MakeImage(inner, "Image", {0, 0}, {10, 10});
+    image->setColor({1, 1, 1, 0.5f});
+    auto* outerGroup = outer->sceneObject()->AddComponent<CanvasGroup>();
+    auto* innerGroup = inner->sceneObject()->AddComponent<CanvasGroup>();
+    outerGroup->setAlpha(0.5f);
+    innerGroup->setAlpha(0.8f);
+    EXPECT_FLOAT_EQ(image->shownColor().a, 0.5f * 0.8f * 0.5f);
+    innerGroup->setIgnoreParentGroups(true);
+    EXPECT_FLOAT_EQ(image->shownColor().a, 0.5f * 0.8f);
+    image->CrossFadeAlpha(0.5f, 0.2f, true);
+    EXPECT_FLOAT_EQ(image->shownColor().a, 0.5f * 0.8f * 0.5f);
+    EXPECT_TRUE(image->isShown());
+    canvas->setEnabled(false);  // a disabled canvas draws nothing
+    EXPECT_FALSE(image->isShown());
+    canvas->setEnabled(true);
+    innerGroup->setAlpha(0);
+    EXPECT_FALSE(image->isShown());
+}
+
 TEST_F(WidgetsTest, ToggleGroupKeepsOneToggleOn) {
     auto* group = canvas->sceneObject()->AddComponent<ToggleGroup>();
     std::vector<Toggle*> toggles;
     std::string changes;
     for (int i = 0; i < 3; ++i) {
-        Image* box = testing::MakeImage(canvas->transform(), "Toggle" + std::to_string(i), {-200.0f + 200 * i, 0}, {100, 100});
+        Image* box =
+            testing::MakeImage(canvas->transform(), "Toggle" + std::to_string(i), {-200.0f + 200 * i, 0}, {100, 100});
         Image* check = testing::MakeImage(box->transform(), "Check", {0, 0}, {50, 50});
         check->setRaycastTarget(false);
         auto* t = box->sceneObject()->AddComponent<Toggle>();
@@ -189,6 +214,35 @@ TEST_F(WidgetsTest, DropdownShowsTheChosenOption) {
     dropdown->ClearOptions();
     EXPECT_EQ(caption->text(), "");
     EXPECT_EQ(chosen, (std::vector<int>{2}));
+}
+
+class Numbers : public ListBank {
+  public:
+    std::string GetListContent(int index) override { return std::to_string(index + 1); }
+    int GetListLength() override { return 21; }
+};
+
+TEST_F(WidgetsTest, ACircularListWrapsAroundItsEntries) {
+    Image* area = testing::MakeImage(canvas->transform(), "List", {0, 0}, {200, 500});
+    auto* list = area->sceneObject()->AddComponent<CircularScrollingList>();
+    std::vector<Text*> boxes;
+    for (int i = 0; i < 5; ++i) {
+        boxes.push_back(testing::MakeText(area->transform(), "Box", ""));
+        boxes.back()->setRaycastTarget(false);
+    }
+    list->setListBoxes(boxes);
+    list->setListBank(canvas->sceneObject()->AddComponent<Numbers>());
+    auto shown = [&] {
+        std::string s;
+        for (Text* b : boxes) s += b->text() + " ";
+        return s;
+    };
+    EXPECT_EQ(shown(), "20 21 1 2 3 ");
+    pointer.Drag(At(0, -100), At(0, 130), 4);  // 230 px up: two entries on
+    EXPECT_EQ(list->centeredContentID(), 2);
+    EXPECT_EQ(shown(), "1 2 3 4 5 ");
+    for (int i = 0; i < 3; ++i) list->MoveOneUnit(-1);
+    EXPECT_EQ(shown(), "19 20 21 1 2 ");
 }
 
 }  // namespace

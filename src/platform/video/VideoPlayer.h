@@ -170,7 +170,6 @@ class VideoPlayer : public Component {
     bool paused_ = false;
     bool startPending_ = false;  // started is due
     bool seekPending_ = false;   // seekCompleted is due
-    bool shownFrame_ = false;    // a frame has been shown since preparation
 };
 
 // The videos this build can open by address (the packaged tutorial videos, for example), per engine.
