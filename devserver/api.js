@@ -14,9 +14,19 @@ const { encode, decode } = require('@msgpack/msgpack');
 
 const MAX_BODY_BYTES = 1 << 20;
 const paths = new Map(); // path -> { handler, auth }
+const prefixes = []; // { prefix, handler, auth }, for families of paths that one handler serves
 
 function registerPath(path, handler, options = {}) {
   paths.set(path, { handler, auth: options.auth !== false });
+}
+
+// Every path that starts with `prefix` (and has no handler of its own) goes to `handler`.
+function registerPrefix(prefix, handler, options = {}) {
+  prefixes.push({ prefix, handler, auth: options.auth !== false });
+}
+
+function findRoute(pathname) {
+  return paths.get(pathname) || prefixes.find((entry) => pathname.startsWith(entry.prefix));
 }
 
 function requestId(url) {
@@ -99,7 +109,7 @@ async function handle(req, res, url, state, log) {
   }
 
   // The token is checked before the path is looked up, as the servers' gate in front of every feature does.
-  const route = paths.get(url.pathname);
+  const route = findRoute(url.pathname);
   let token = null;
   if (!route || route.auth) {
     token = state.tokens.verify(bearer(req));
@@ -160,4 +170,4 @@ registerPath(
   { auth: false },
 );
 
-module.exports = { registerPath, handle, answerWithCode, envelope, send, decodeFrame, bearer };
+module.exports = { registerPath, registerPrefix, handle, answerWithCode, envelope, send, decodeFrame, bearer };

@@ -80,8 +80,19 @@ function loadSockets() {
   return fs.existsSync(file) ? require(file) : null;
 }
 
+// The feature paths of the API live in modules of their own under features/, each registering its paths
+// with api.registerPath when it is loaded.
+function loadFeatures() {
+  const folder = path.join(__dirname, 'features');
+  if (!fs.existsSync(folder)) return;
+  for (const name of fs.readdirSync(folder).sort()) {
+    if (name.endsWith('.js')) require(path.join(folder, name));
+  }
+}
+
 function main() {
   const options = parseArgs(process.argv.slice(2));
+  loadFeatures();
   const log = options.verbose || process.env.DEVSERVER_VERBOSE ? (line) => process.stderr.write(`${line}\n`) : () => {};
   const state = createState();
   const sockets = loadSockets();

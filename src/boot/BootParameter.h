@@ -1,0 +1,38 @@
+// The boot settings asset (editor data): the production server row, whose API base is the fallback base
+// of the token refresh while the gate document has published none, the server rows of a tool build, and
+// the text keys of the loading-screen notices.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One server row: its name and kind and its addresses.
+struct ConnectServerChoose {
+    std::string ServerName;
+    std::string ServerType;
+    std::string Url;  // API base
+    std::string GameUrl;
+    std::string RealTimeDatabaseUrl;
+};
+
+class BootParameter {
+  public:
+    std::string _WebUrl;
+    std::string _Msg;
+    std::string _GateServer;
+    std::vector<ConnectServerChoose> _ConnectServerChoose;
+    ConnectServerChoose _product;
+    std::vector<std::string> _LoadingNoticeKey;
+
+    const std::string& GetWebUrl() const { return _WebUrl; }
+    const std::string& GetMsg() const { return _Msg; }
+    const std::string& GateServer() const { return _GateServer; }
+    const std::vector<ConnectServerChoose>& ConnectServerChooses() const { return _ConnectServerChoose; }
+
+    // The production row's API base; neither argument changes it.
+    std::string GetRpcUri(const std::string& type, int32_t typeAPI) const;
+    int32_t GetLoadingNoticeKeyCount() const { return static_cast<int32_t>(_LoadingNoticeKey.size()); }
+    // The notice key at the 1-based index; "" outside the keys.
+    std::string GetLodingNoticeByIndex(int32_t index) const;
+};

@@ -1,0 +1,104 @@
+// The event fields of a service class, by name, for the hand-over of MonoSingletonDontDestroy<T>: a
+// service lists its event fields (its own and the public and protected ones of its bases) in a static
+// EventFields(), and the base pairs the survivor's fields with a scene copy's fields by name.
+//
+//   class FirebaseDatabaseProxy : public MonoSingletonDontDestroy<FirebaseDatabaseProxy> {
+//     public:
+//       StringEvent _OnValueChanged;
+//       std::unique_ptr<BoolEvent> _OnConnected;  // may be empty: then it is not handed over
+//       static std::vector<EventField<FirebaseDatabaseProxy>> EventFields() {
+//           return {MakeEventField("_OnValueChanged", &FirebaseDatabaseProxy::_OnValueChanged),
+//                   MakeEventField("_OnConnected", &FirebaseDatabaseProxy::_OnConnected)};
+//       }
+//   };
+//
+// Only fields whose declared class is exactly one of the hand-over kinds take part: the event without
+// payload, IntEvent, FloatEvent, DoubleEvent, StringEvent, BoolEvent, and the feature events that
+// declare themselves one with a line beside their class:
+//   template <> struct IsHandOverEvent<ChatRoomDataEvent> : std::true_type {};
+// A field of a class derived from one of these is listed but never handed over.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "foundation/core/Events.h"
+#include "platform/core/Object.h"
+
+template <class E>
+struct IsHandOverEvent : std::false_type {};
+template <>
+struct IsHandOverEvent<Event<>> : std::true_type {};
+template <>
+struct IsHandOverEvent<IntEvent> : std::true_type {};
+template <>
+struct IsHandOverEvent<FloatEvent> : std::true_type {};
+template <>
+struct IsHandOverEvent<DoubleEvent> : std::true_type {};
+template <>
+struct IsHandOverEvent<StringEvent> : std::true_type {};
+template <>
+struct IsHandOverEvent<BoolEvent> : std::true_type {};
+
+namespace event_fields_detail {
+template <class M>
+struct EventOfField {
+    using type = M;
+    static M* Get(M& m) { return &m; }
+};
+template <class M>
+struct EventOfField<std::unique_ptr<M>> {
+    using type = M;
+    static M* Get(std::unique_ptr<M>& m) { return m.get(); }
+};
+}  // namespace event_fields_detail
+
+// One event field of class T: its name and what the hand-over does with it.
+template <class T>
+struct EventField {
+    std::string name;
+    bool handOver = false;  // the field's class is exactly a hand-over kind
+    // The survivor's field loses its run-time listeners and forwards to the copy's field of this name,
+    // read again each time it fires. Nothing when either field is empty.
+    std::function<void(T& survivor, platform::Ref<T> copy)> forward;
+    // Removes the run-time listeners of this field (nothing when it is empty).
+    std::function<void(T& owner)> clear;
+    // Whether the field holds an event.
+    std::function<bool(T& owner)> isSet;
+};
+
+template <class T, class M>
+EventField<T> MakeEventField(std::string name, M T::*member) {
+    using Access = event_fields_detail::EventOfField<M>;
+    using E = typename Access::type;
+    EventField<T> field;
+    field.name = std::move(name);
+    field.handOver = IsHandOverEvent<E>::value;
+    field.isSet = [member](T& owner) { return Access::Get(owner.*member) != nullptr; };
+    field.clear = [member](T& owner) {
+        if (E* e = Access::Get(owner.*member)) e->RemoveAllListeners();
+    };
+    field.forward = [member](T& survivor, platform::Ref<T> copy) {
+        E* own = Access::Get(survivor.*member);
+        if (!own || !copy || !Access::Get(copy.get()->*member)) return;
+        own->RemoveAllListeners();
+        own->AddListener([copy, member](const auto&... payload) {
+            if (T* c = copy.get()) {
+                if (E* target = Access::Get(c->*member)) target->Invoke(payload...);
+            }
+        });
+    };
+    return field;
+}
+
+// A field declared in a base class B of T (`&T::field` of an inherited field names the base's member, so
+// such a field is listed as MakeEventField<T>("field", &B::field)).
+template <class T, class B, class M>
+requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>) EventField<T> MakeEventField(std::string name,
+                                                                                        M B::*member) {
+    return MakeEventField<T>(std::move(name), static_cast<M T::*>(member));
+}

@@ -1,0 +1,7 @@
+#include "foundation/effects/LeanPoolItemDespawn.h"
+
+#include "foundation/effects/PrefabPool.h"
+
+void LeanPoolItemDespawn::Despawn() {
+    PrefabPool::Despawn(sceneObject(), 0.0f);
+}

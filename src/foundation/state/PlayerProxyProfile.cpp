@@ -1,0 +1,354 @@
+// The player's profile: the operations of PlayerProxy that read the answer of "/api/me/profile" (the
+// account, balances, level and VIP, premium, flags, ranking, plates, the collections and the tutorial
+// progress) and the two small profile requests that PlayerProxy sends itself.
+//
+// A key that the answer does not carry (or carries as null or an empty value) leaves the value the player
+// already has: a partial profile never writes the readers' defaults (-1, "") over a balance or a field.
+// A value that does not convert is skipped the same way, so that one bad member cannot stop the rest.
+#include <algorithm>
+#include <cctype>
+
+#include "foundation/core/Debug.h"
+#include "foundation/core/JsonValueCheck.h"
+#include "foundation/state/PlayerProxy.h"
+#include "foundation/state/SystemProxy.h"
+#include "net/http/RpcRequester.h"
+
+namespace {
+
+using platform::Json;
+
+// A member that carries a value: present, not null, and not an empty text.
+bool HasValue(const Json& object, const char* key) {
+    if (!object.is_object()) return false;
+    auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return false;
+    return !(it->is_string() && it->get_ref<const std::string&>().empty());
+}
+
+// A text member: present and not null (an empty text is a value of its own).
+bool HasText(const Json& object, const char* key) {
+    if (!object.is_object()) return false;
+    auto it = object.find(key);
+    return it != object.end() && !it->is_null();
+}
+
+// Reads a member with a typed reader and applies it; a member without a value, or one that does not
+// convert, leaves the held value.
+template <class Read, class Apply>
+void Take(const Json& object, const char* key, Read read, Apply apply) {
+    if (!HasValue(object, key)) return;
+    try {
+        apply(read(object, key));
+    } catch (const std::exception&) {
+    }
+}
+
+template <class Apply>
+void TakeText(const Json& object, const char* key, Apply apply) {
+    if (!HasText(object, key)) return;
+    try {
+        apply(JsonValueCheck::GetString(object, key));
+    } catch (const std::exception&) {
+    }
+}
+
+int32_t ReadInt(const Json& o, const char* k) {
+    return JsonValueCheck::GetInt(o, k);
+}
+int64_t ReadLong(const Json& o, const char* k) {
+    return JsonValueCheck::GetLong(o, k);
+}
+double ReadDouble(const Json& o, const char* k) {
+    return JsonValueCheck::Getdouble(o, k);
+}
+bool ReadBool(const Json& o, const char* k) {
+    return JsonValueCheck::GetBool(o, k);
+}
+
+// The text of a member, "" when it has none or it does not convert.
+std::string TextOrEmpty(const Json& object, const char* key) {
+    if (!HasText(object, key)) return {};
+    try {
+        return JsonValueCheck::GetString(object, key);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+int32_t IntOrZero(const Json& object, const char* key) {
+    if (!HasValue(object, key)) return 0;
+    try {
+        return JsonValueCheck::GetInt(object, key);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+std::string Trim(std::string text) {
+    auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+    text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), blank));
+    text.erase(std::find_if_not(text.rbegin(), text.rend(), blank).base(), text.end());
+    return text;
+}
+
+// The entries of a list member; none when the member is no list.
+const Json& ListOf(const Json& object, const char* key) {
+    static const Json kEmpty = Json::array();
+    if (!object.is_object()) return kEmpty;
+    auto it = object.find(key);
+    return it != object.end() && it->is_array() ? *it : kEmpty;
+}
+
+}  // namespace
+
+// ---- the profile object ----
+
+void PlayerProxy::SetPlayerData(const platform::Json& data) {
+    if (!data.is_object()) return;
+
+    // The account and the balances are replaced without their change events.
+    TakeText(data, "nickname", [&](std::string v) { _Account.Name = std::move(v); });
+    TakeText(data, "avatar", [&](std::string v) { _Account.Pic = std::move(v); });
+    TakeText(data, "intro", [&](std::string v) { _Account.Intro = std::move(v); });
+    TakeText(data, "locate", [&](std::string v) { _Account.Locate = std::move(v); });
+    TakeText(data, "uid", [&](std::string v) { _Account.Id = std::move(v); });
+    Take(data, "credit", ReadInt, [&](int32_t v) { _Account.Credit = v; });
+    Take(data, "fbConnected", ReadBool, [&](bool v) { _Account.FBConnected = v; });
+    Take(data, "lineConnected", ReadBool, [&](bool v) { _Account.LineConnected = v; });
+
+    Take(data, "gold", ReadDouble, [&](double v) { _Property.Gold = v; });
+    Take(data, "chip", ReadDouble, [&](double v) { _Property.Chip = v; });
+    Take(data, "diamond", ReadDouble, [&](double v) { _Property.Ticket = v; });
+    Take(data, "ePoint", ReadDouble, [&](double v) { _Property.EPoint = v; });
+    Take(data, "gem", ReadDouble, [&](double v) { _Property.Gem = v; });
+
+    Take(data, "lv", ReadInt, [&](int32_t v) { Level(v); });
+    Take(data, "lvNextExp", ReadInt, [&](int32_t v) { maxExp(v); });
+    if (_Account.nextLevel == 0) _Account.nextLevel = 1;
+    Take(data, "lvExp", ReadInt, [&](int32_t v) { Exp(v); });
+
+    Take(data, "isPremium", ReadBool, [&](bool v) { _Account.isPremium = v; });
+    Take(data, "vip", ReadInt, [&](int32_t v) { _Account.Vip = v; });
+    Take(data, "vipExp", ReadInt, [&](int32_t v) { _Account.VipExp = v; });
+    Take(data, "lastLogin", ReadLong, [&](int64_t v) { _Account.LastLogin = v; });
+
+    // Raised on every profile, so that the premium service re-checks its state.
+    int64_t premiumEx = _Account.premiumEx;
+    Take(data, "premiumEx", ReadInt, [&](int32_t v) { premiumEx = v; });
+    PremiumExpire(premiumEx);
+
+    Take(data, "isChat", ReadBool, [&](bool v) { _Account.isChat = v; });
+    Take(data, "holdNotice", ReadBool, [&](bool v) { _Account.holdNotice = v; });
+
+    if (!_Account.isTrx && HasText(data, "isTrxCondition")) TrxCondition = data["isTrxCondition"];
+
+    TakeText(data, "hiddenVip6", [&](std::string v) { _Account.HiddenVIP6 = Trim(std::move(v)) == "Y"; });
+    TakeText(data, "paid", [&](std::string v) { _Account.isPaid = Trim(std::move(v)) == "Y"; });
+    TakeText(data, "onlineStatus", [&](std::string v) { _Account.onlineStatus = std::move(v); });
+
+    Take(data, "collectMapRemaining", ReadInt, [&](int32_t v) { _GamePlayInfo.GetChipSec = v; });
+    Take(data, "monopolyMapRemaining", ReadInt, [&](int32_t v) { _GamePlayInfo.GetMonopolyTreasureSec = v; });
+    _OnChipSec.Invoke(_GamePlayInfo.GetChipSec);
+    _OnChipTimes.Invoke(_GamePlayInfo.GetChipTimes);
+    _OnChipTotal.Invoke(_GamePlayInfo.GetChipTotal);
+    _OnMonopolyTreasureSecEvent.Invoke(_GamePlayInfo.GetMonopolyTreasureSec);
+
+    if (data.contains("regType")) {
+        const Json& regType = data["regType"];
+        _Account.regType = regType.is_string() ? regType.get<std::string>() : std::string();
+    }
+    Take(data, "isPush", ReadInt, [&](int32_t v) { _Setting.isPush = v; });
+
+    if (HasText(data, "ranking")) {
+        const Json& ranking = data["ranking"];
+        _Account.GlobalRank = IntOrZero(ranking, "global");
+        _Account.LocalRank = IntOrZero(ranking, "local");
+    }
+    if (HasText(data, "plateImages")) {
+        std::vector<PlateImageInfo> plates;
+        for (const Json& entry : ListOf(data, "plateImages")) {
+            PlateImageInfo plate;
+            plate.state = IntOrZero(entry, "state");
+            if (entry.is_object() && entry.contains("url") && entry["url"].is_string()) {
+                plate.url = entry["url"].get<std::string>();
+            }
+            plates.push_back(std::move(plate));
+        }
+        _Account.plateImages = std::move(plates);
+    }
+    Take(data, "followers", ReadDouble, [&](double v) { _Account.follow = v; });
+
+    _SaveData();
+}
+
+// ---- the collections ----
+
+void PlayerProxy::SetMedalInfo(const platform::Json& answer) {
+    MedalItemData.clear();
+    if (!answer.is_object() || !answer.contains("medalList")) return;
+    for (const Json& entry : ListOf(answer["medalList"], "owned")) {
+        if (!entry.is_object()) continue;
+        ::MedalItemData medal;
+        medal.id = TextOrEmpty(entry, "id");
+        medal.name = TextOrEmpty(entry, "name");
+        medal.room = IntOrZero(entry, "room");
+        medal.gameId = TextOrEmpty(entry, "gameId");
+        medal.explaination = TextOrEmpty(entry, "explaination");
+        medal.iconId = TextOrEmpty(entry, "iconId");
+        MedalItemData.push_back(std::move(medal));
+    }
+}
+
+void PlayerProxy::SetTitleInfo(const platform::Json& answer) {
+    TitleItemData.clear();
+    for (const Json& entry : ListOf(answer, "titleList")) {
+        if (!entry.is_object()) continue;
+        ::TitleItemData title;
+        title.type = TextOrEmpty(entry, "type");
+        title.gameId = TextOrEmpty(entry, "gameId");
+        title.room = IntOrZero(entry, "room");
+        title.rank = IntOrZero(entry, "rank");
+        TitleItemData.push_back(std::move(title));
+    }
+}
+
+void PlayerProxy::SetPresentInfo(const platform::Json& answer) {
+    PresentBoxMainData.PresentBoxElementDataList.clear();
+    for (const Json& entry : ListOf(answer, "presentList")) {
+        if (!entry.is_object()) continue;
+        PresentBoxElementData present;
+        present.presentId = TextOrEmpty(entry, "presentId");
+        present.amount = IntOrZero(entry, "amount");
+        present.canHoldAmount = IntOrZero(entry, "canHoldAmount");
+        present.type = TextOrEmpty(entry, "type");
+        present.title = TextOrEmpty(entry, "title");
+        present.isLimit = IntOrZero(entry, "isLimit");
+        present.isPremium = IntOrZero(entry, "isPremium");
+        PresentBoxMainData.PresentBoxElementDataList.push_back(std::move(present));
+    }
+}
+
+void PlayerProxy::SetStampInfo(const platform::Json& answer) {
+    StampAlbumTextureDatas.clear();
+    for (const Json& entry : ListOf(answer, "textureList")) {
+        if (!entry.is_object()) continue;
+        StampAlbumTextureData texture;
+        texture.categoryId = TextOrEmpty(entry, "categoryId");
+        texture.id = TextOrEmpty(entry, "textureId");
+        texture.amount = IntOrZero(entry, "amount");
+        texture.type = TextOrEmpty(entry, "type");
+        texture.title = TextOrEmpty(entry, "title");
+        texture.isLimit = IntOrZero(entry, "isLimit");
+        texture.isPremium = IntOrZero(entry, "isPremium");
+        StampAlbumTextureDatas.push_back(std::move(texture));
+    }
+}
+
+void PlayerProxy::SetBlindBox(const platform::Json& answer) {
+    if (answer.is_object() && answer.contains("bindBox")) _OnBlindBoxEvent.Invoke(answer);
+}
+
+// ---- the tutorial ----
+
+void PlayerProxy::SetPlayerRookieData(const platform::Json& status) {
+    if (!status.is_object()) return;
+    Take(status, "rookieCurrentStep", ReadInt, [&](int32_t v) { _NewbieInfo.rookieCurrentStep = v; });
+    _NewbieInfo.rookieTriggerJp = IntOrZero(status, "rookieTriggerJp") == 1;
+    _NewbieInfo.rookieTriggerPoke = IntOrZero(status, "rookieTriggerPoke") == 1;
+    _NewbieInfo.rookieTriggerHt = IntOrZero(status, "rookieTriggerHt") == 1;
+}
+
+std::string PlayerProxy::NewbieCurrentStep(int32_t stage) {
+    switch (stage) {
+        case 2:
+            return "2-1";
+        case 3:
+            return "3-1";
+        case 4:
+            return "3-2";
+        case 5:
+            return "3-3-1";
+        case 6:
+            return "3-3-2";
+        case 7:
+            return "4-1";
+        case 100:
+            return "100";
+        default:
+            return "1-2";
+    }
+}
+
+int32_t PlayerProxy::NewbieCurrentStatus(const std::string& code) {
+    struct Stage {
+        const char* code;
+        int32_t stage;
+    };
+    static constexpr Stage kStages[] = {
+        {"1-2", 1},   {"2-1", 2},   {"2-2", 2},   {"2-3", 2},   {"2-4", 2},   {"3-1", 3},
+        {"3-1-1", 3}, {"3-1-2", 3}, {"3-1-3", 3}, {"3-2-1", 4}, {"3-2-2", 4}, {"3-3-1", 5},
+        {"3-3-2", 6}, {"3-3-3", 6}, {"4-1", 7},   {"4-2", 7},   {"4-3", 7},   {"100", 100},
+    };
+    for (const auto& s : kStages) {
+        if (code == s.code) return s.stage;
+    }
+    return 1;
+}
+
+// ---- premium ----
+
+void PlayerProxy::UpdatePremiumData(const platform::Json& answer) {
+    if (!answer.is_object() || !answer.contains("data")) return;
+    const Json& data = answer["data"];
+    Take(data, "isPremium", ReadBool, [&](bool v) { Premium(v); });
+    Take(data, "premiumEx", ReadInt, [&](int32_t v) { PremiumExpire(v); });
+}
+
+// ---- the profile requests ----
+
+namespace {
+
+// A GET of the profile through the device state's shared requester; `apply` runs on this player state
+// when the answer arrives while it still lives. A failure changes nothing.
+void RequestProfile(PlayerProxy* player, std::function<void(PlayerProxy&, const Json&)> apply) {
+    if (!SystemProxy::IsExist() || !SystemProxy::Instance()->RpcRequester()) {
+        Debug::LogError("[PlayerProxy] no requester for the profile");
+        return;
+    }
+    platform::Ref<PlayerProxy> self = player;
+    SystemProxy::Instance()->RpcRequester()->Request(
+        "/api/me/profile", "GET", Json(), Json(),
+        [self, apply](const Json& answer) {
+            if (self) apply(*self, answer);
+        },
+        [](const ErrorInfo& error) { Debug::Log("profile request failed: " + error.Code + " " + error.Message); });
+}
+
+}  // namespace
+
+void PlayerProxy::UpdatePlayerAsset() {
+    RequestProfile(this, [](PlayerProxy& player, const Json& answer) {
+        if (answer.contains("data")) player.SetPlayerAssets(answer["data"]);
+    });
+}
+
+void PlayerProxy::UpdatePlayerPremiumStatus() {
+    RequestProfile(this, [](PlayerProxy& player, const Json& answer) { player.UpdatePremiumData(answer); });
+}
+
+// ---- the social log-in ----
+
+void PlayerProxy::FBLoginAchi(const FacebookLoginInfo& info) {
+    class1(info.class1);
+    Chip(info.chip);
+}
+
+void PlayerProxy::FBLoginInfo(const FacebookLoginInfo& info) {
+    _FirstTimeConnectFB.Invoke(_ConnectFBPos.get(), info.chip - Chip());
+    _Account.class1 = info.class1;
+    _Account.Name = info.nickName;
+    _Account.Pic = info.pic;
+    _Account.Id = info.uid;
+    _UpdatePlayerData();
+}

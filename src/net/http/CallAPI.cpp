@@ -1,0 +1,80 @@
+#include "net/http/CallAPI.h"
+
+#include "foundation/core/Debug.h"
+#include "net/http/RpcRequester.h"
+#include "net/http/RpcServices.h"
+
+void CallAPI::GetRequest(const std::string& apiMethodURL, const std::string& type, const platform::Json& body,
+                         const platform::Json& query, ResultSuccess resultSuccess) {
+    // The last row of the path wins.
+    int row = -1;
+    for (size_t i = 0; i < _apiEventSwitchers.size(); ++i) {
+        if (_apiEventSwitchers[i].EventName == apiMethodURL) row = static_cast<int>(i);
+    }
+    if (row < 0) {
+        Debug::LogErrorFormat("[CallAPI] no row for the path {0}", apiMethodURL);
+        return;
+    }
+    if (_apiEventSwitchers[row].Sending) return;
+    if (!_rpcRequester) {
+        Debug::LogErrorFormat("[CallAPI] no requester for the path {0}", apiMethodURL);
+        return;
+    }
+
+    _apiEventSwitchers[row].Sending = true;
+    _apiEventSwitchers[row].SendingAPI.Invoke();
+    // The events raised are those of the row as it stood when the request was sent.
+    auto events = std::make_shared<APIEventSwitcher>(_apiEventSwitchers[row]);
+    platform::Ref<CallAPI> self = this;
+    auto clearSending = [self, row] {
+        if (self && row < static_cast<int>(self->_apiEventSwitchers.size())) {
+            self->_apiEventSwitchers[row].Sending = false;
+        }
+    };
+    _rpcRequester->Request(
+        apiMethodURL, type, body, query,
+        [clearSending, events, resultSuccess](const platform::Json& answer) {
+            clearSending();
+            if (answer.is_null()) {
+                events->ResultNull.Invoke();
+                return;
+            }
+            if (resultSuccess) resultSuccess(answer);
+            events->APISuccess.Invoke();
+        },
+        [clearSending, events](const ErrorInfo& error) {
+            clearSending();
+            for (auto& failed : events->APIFailed) {
+                if (failed.ErrorCode == error.Code) {
+                    failed.ErrorEvent.Invoke(error);
+                    return;
+                }
+            }
+            events->DefaultError.Invoke(error);
+        },
+        false, "", 0, {});
+}
+
+void CallAPI::AlertAction(const std::string& content, std::function<void()> action) {
+    rpc_services::Alert(content, {}, std::move(action));
+}
+
+void CallAPI::Alert(const std::string& content) {
+    AlertAction(content, {});
+}
+
+void CallAPI::AlertErrorMessage(const ErrorInfo& error) {
+    rpc_services::Alert(error.Message);
+}
+
+void CallAPI::AlertToBoot(const std::string& content) {
+    AlertAction(content, [] { rpc_services::LoadBootScene(); });
+}
+
+void CallAPI::MultiLanguageAlert(const std::string& key) {
+    if (rpc_services::SystemExists()) AlertAction(rpc_services::Text(key), {});
+}
+
+void CallAPI::MultiLanguageAlertToBoot(const std::string& key) {
+    if (rpc_services::SystemExists()) AlertToBoot(rpc_services::Text(key));
+}

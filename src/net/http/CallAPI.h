@@ -1,0 +1,57 @@
+// The request base of the newer feature proxies: instead of callbacks per outcome, a proxy owns a table
+// with one row per server path, whose events scene widgets listen to (sending, succeeded, empty answer,
+// one event per expected error code, a default error event). `GetRequest` sends through the proxy's
+// requester, keeps at most one request per path in flight, runs the proxy's own success code and raises
+// the row's events.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/core/Events.h"
+#include "net/http/ErrorEvent.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/data/Json.h"
+
+class RpcRequester;
+
+class CallAPI : public platform::Component {
+  public:
+    // The event of one expected error code.
+    struct ErrorCodeEvent {
+        std::string ErrorCode;  // an answer code such as "202.004"
+        ::ErrorEvent ErrorEvent;
+    };
+
+    // One row per server path.
+    struct APIEventSwitcher {
+        std::string EventName;  // the server path, compared exactly
+        bool Sending = false;   // a request of this path is in flight
+        Event<> SendingAPI;
+        Event<> APISuccess;
+        Event<> ResultNull;
+        std::vector<ErrorCodeEvent> APIFailed;
+        ::ErrorEvent DefaultError;  // an error code that no APIFailed entry names
+    };
+
+    using ResultSuccess = std::function<void(const platform::Json& answer)>;
+
+    // ---- scene data ----
+    platform::Ref<RpcRequester> _rpcRequester;
+    std::vector<APIEventSwitcher> _apiEventSwitchers;
+
+    // ---- requests ----
+    // Sends the request of a path unless one of that path is in flight (then nothing is sent or raised).
+    void GetRequest(const std::string& apiMethodURL, const std::string& type, const platform::Json& body,
+                    const platform::Json& query, ResultSuccess resultSuccess);
+
+    // ---- alerts, one argument each so that scenes can bind them to a row's events ----
+    void AlertAction(const std::string& content, std::function<void()> action);
+    void Alert(const std::string& content);
+    void AlertErrorMessage(const ErrorInfo& error);
+    void AlertToBoot(const std::string& content);
+    void MultiLanguageAlert(const std::string& key);
+    void MultiLanguageAlertToBoot(const std::string& key);
+};

@@ -1,0 +1,119 @@
+#include "net/http/CallAPI.h"
+
+#include <gtest/gtest.h>
+
+#include "net/http/CallAPISingletion.h"
+#include "net/http/RpcTestKit.h"
+
+namespace {
+
+using platform::Json;
+using rpc_test::Envelope;
+
+class RankProxy : public CallAPISingletion<RankProxy> {};
+
+class CallAPITest : public rpc_test::RpcFixture {
+  protected:
+    void SetUp() override {
+        RpcFixture::SetUp();
+        SignIn();
+        proxy_ = platform::SceneObject::Create("RankProxy")->AddComponent<RankProxy>();
+        proxy_->_rpcRequester = rpc_;
+        // Both transports send at once, so that two paths can be in flight together.
+        web_->Sendcontinuously = true;
+    }
+
+    // A row whose events count into `log` with the row's label.
+    CallAPI::APIEventSwitcher Row(const std::string& path, const std::string& label,
+                                  std::vector<std::string> errorCodes = {}) {
+        CallAPI::APIEventSwitcher row;
+        row.EventName = path;
+        row.SendingAPI.AddListener([this, label] { log_.push_back(label + ".sending"); });
+        row.APISuccess.AddListener([this, label] { log_.push_back(label + ".success"); });
+        row.ResultNull.AddListener([this, label] { log_.push_back(label + ".null"); });
+        row.DefaultError.AddListener(
+            [this, label](const ErrorInfo& e) { log_.push_back(label + ".default " + e.Code); });
+        for (const auto& code : errorCodes) {
+            CallAPI::ErrorCodeEvent failed;
+            failed.ErrorCode = code;
+            failed.ErrorEvent.AddListener(
+                [this, label, code](const ErrorInfo&) { log_.push_back(label + "." + code); });
+            row.APIFailed.push_back(std::move(failed));
+        }
+        return row;
+    }
+
+    void Get(const std::string& path) {
+        proxy_->GetRequest(path, "POST", Json(), Json(), [this, path](const Json&) { log_.push_back(path + " ran"); });
+    }
+
+    // Answers the request sent `index`-th with a code.
+    void AnswerWith(const std::string& code, int index) {
+        std::string d = rpc_test::Query(http_.sent()[static_cast<size_t>(index)].url, "d");
+        http_.Answer(200, Envelope(code, std::stoi(d)), {}, index);
+        Step();
+    }
+
+    platform::Ref<RankProxy> proxy_;
+    std::vector<std::string> log_;
+};
+
+TEST_F(CallAPITest, APathInFlightDropsTheNextCallAndOtherPathsGoSideBySide) {
+    proxy_->_apiEventSwitchers = {Row("/api/rank", "rank"), Row("/api/tier", "tier")};
+    Get("/api/rank");
+    Get("/api/rank");
+    Get("/api/tier");
+    EXPECT_EQ(http_.count(), 2u);
+    EXPECT_EQ(log_, (std::vector<std::string>{"rank.sending", "tier.sending"}));
+
+    AnswerWith("200", 0);
+    AnswerWith("200", 1);
+    EXPECT_EQ(log_, (std::vector<std::string>{"rank.sending", "tier.sending", "/api/rank ran", "rank.success",
+                                              "/api/tier ran", "tier.success"}));
+    // Free again once answered.
+    Get("/api/rank");
+    EXPECT_EQ(http_.count(), 3u);
+}
+
+TEST_F(CallAPITest, ErrorCodesRaiseTheirOwnEventOrTheDefaultOne) {
+    struct Case {
+        const char* code;
+        const char* expected;
+    };
+    const Case cases[] = {{"202.004", "rank.202.004"}, {"202.005", "rank.default 202.005"}};
+    proxy_->_apiEventSwitchers = {Row("/api/rank", "rank", {"202.004"})};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        log_.clear();
+        Get("/api/rank");
+        AnswerWith(c.code, static_cast<int>(http_.count()) - 1);
+        EXPECT_EQ(log_, (std::vector<std::string>{"rank.sending", c.expected}));
+    }
+}
+
+TEST_F(CallAPITest, TheLaterRowOfAPathWinsAndTheLayersOwnCodesLeaveItBusy) {
+    proxy_->_apiEventSwitchers = {Row("/api/rank", "first"), Row("/api/rank", "second")};
+    Get("/api/rank");
+    EXPECT_EQ(log_, std::vector<std::string>{"second.sending"});
+    EXPECT_FALSE(proxy_->_apiEventSwitchers[0].Sending);
+    EXPECT_TRUE(proxy_->_apiEventSwitchers[1].Sending);
+
+    AnswerWith("500", 0);
+    EXPECT_TRUE(proxy_->_apiEventSwitchers[1].Sending);
+    Get("/api/rank");
+    EXPECT_EQ(http_.count(), 1u);
+    // A path without a row is refused.
+    Get("/api/unknown");
+    EXPECT_EQ(http_.count(), 1u);
+    EXPECT_TRUE(LoggedError("/api/unknown"));
+}
+
+TEST_F(CallAPITest, ALaterCopyOfASingletonProxyStaysInert) {
+    RankProxy* copy = platform::SceneObject::Create("Copy")->AddComponent<RankProxy>();
+    EXPECT_EQ(RankProxy::Instance(), proxy_.get());
+    EXPECT_TRUE(LoggedError("is a singleton! There is already an instance in the scene."));
+    platform::Object::DestroyImmediate(copy->sceneObject());
+    EXPECT_FALSE(RankProxy::IsExist());
+}
+
+}  // namespace

@@ -1,0 +1,282 @@
+#include "net/http/WebRequesterBase.h"
+
+#include <algorithm>
+
+#include "foundation/core/Debug.h"
+#include "net/http/RpcRequesterBase.h"
+#include "net/http/RpcServices.h"
+#include "platform/app/Application.h"
+#include "platform/assets/BundleCache.h"
+#include "platform/assets/Hash128.h"
+#include "platform/core/Time.h"
+#include "platform/net/Reachability.h"
+
+namespace {
+
+// The text key of the failure dialogs: a missing network, or an answer with an error status.
+std::string FailureKey(const std::string& code) {
+    return code == "0" || code.empty() ? "noNetWork" : "errorMessage";
+}
+
+}  // namespace
+
+// ---- requests ----
+
+WebRequesterBase::Request WebRequesterBase::Build(const std::string& method, const std::string& uri,
+                                                  const rpc_form::Pairs& headers) {
+    auto request = std::make_shared<platform::HttpRequest>(method, uri);
+    for (const auto& [name, value] : headers) {
+        if (!value.empty()) request->SetRequestHeader(name, value);
+    }
+    return request;
+}
+
+bool WebRequesterBase::RequestPostText(const std::string& uri, const std::vector<uint8_t>& postData,
+                                       const rpc_form::Pairs& headers) {
+    Request request = Build("POST", uri, headers);
+    request->SetRawBody(postData);
+    _RequestType = RozirErazu::RequestType::Text;
+    return _Request(std::move(request), TimeOut);
+}
+
+bool WebRequesterBase::RequestGetText(const std::string& uri, const rpc_form::Pairs& headers) {
+    Request request = Build("GET", uri, headers);
+    _RequestType = RozirErazu::RequestType::Text;
+    return _Request(std::move(request), TimeOut);
+}
+
+bool WebRequesterBase::RequestText(const std::string& uri) {
+    return RequestGetText(uri, {});
+}
+
+bool WebRequesterBase::RequestText(const std::string& uri, const platform::HttpFormFields& postForm,
+                                   const rpc_form::Pairs& headers) {
+    Request request = Build("POST", uri, headers);
+    request->SetFormBody(postForm);
+    request->SetRequestHeader("Content-Type", "application/json");
+    _RequestType = RozirErazu::RequestType::Text;
+    return _Request(std::move(request), TimeOut);
+}
+
+bool WebRequesterBase::RequestByte(const std::string& uri, const platform::HttpFormFields& postForm,
+                                   const rpc_form::Pairs& headers) {
+    Request request = Build("POST", uri, headers);
+    request->SetFormBody(postForm);
+    _RequestType = RozirErazu::RequestType::Byte;
+    return _Request(std::move(request), TimeOut);
+}
+
+bool WebRequesterBase::ResendRequest(Request www) {
+    if (!www) return false;
+    return _Request(std::move(www), TimeOut);
+}
+
+bool WebRequesterBase::_Request(Request request, int32_t timeOut) {
+    request->SetTimeout(timeOut);
+    if (IsRequesting() && !Sendcontinuously) {
+        request->Dispose();
+        return false;
+    }
+    platform::Coroutine started = StartCoroutine(_Send(request));
+    // A send that ended at once (dropped, or answered within the call) leaves no mark; the mark may
+    // already name a resend that its handling started.
+    if (started.isRunning()) _Coroutine = started;
+    return static_cast<bool>(started);
+}
+
+void WebRequesterBase::StopRequest() {
+    StopCoroutine(_Coroutine);
+    _Coroutine = {};
+    if (_current) {
+        Release(_current);
+        _current.reset();
+    }
+}
+
+bool WebRequesterBase::CheckRequestData(const std::string& uri, const platform::Hash128& hash,
+                                        const std::string& bundleName) {
+    (void)bundleName;
+    bool cached = platform::Caching::IsVersionCached(uri, hash);
+    _OnCacheLoading.Invoke(cached);
+    return cached;
+}
+
+bool WebRequesterBase::IsFail(const platform::HttpRequest& request) {
+    return request.responseCode() != 200;
+}
+
+void WebRequesterBase::Release(const Request& request) {
+    if (!request) return;
+    request->Dispose();
+    auto& list = liveRequests();
+    list.erase(std::remove(list.begin(), list.end(), request), list.end());
+}
+
+void WebRequesterBase::ReleaseAll(std::vector<Request>& list) {
+    std::vector<Request> all;
+    all.swap(list);
+    for (const auto& request : all) request->Dispose();
+}
+
+void WebRequesterBase::OnDestroy() {
+    if (_current) Release(_current);
+    _current.reset();
+}
+
+// ---- the send ----
+
+platform::Routine WebRequesterBase::_Send(Request request) {
+    if (_errorCount > 0) {
+        // A failure of this transport is still being dealt with: its dialog or resend goes on.
+        Release(request);
+        _Coroutine = {};
+        co_return;
+    }
+    liveRequests().push_back(request);
+    _current = request;
+    request->Send();
+    platform::HttpRequest* inFlight = request.get();
+    co_await platform::WaitUntil{[inFlight] { return inFlight->isDone(); }};
+    _Coroutine = {};
+    if (_current == request) _current.reset();
+    // A request released while it was in flight (a scene unload) has nothing left to hand on.
+    if (request->isDisposed()) co_return;
+    if (!IsFail(*request)) {
+        Succeed(request);
+    } else {
+        Fail(request);
+    }
+}
+
+void WebRequesterBase::Succeed(const Request& request) {
+    auto& counts = codeZeroCounts();
+    if (auto it = counts.find(request->url()); it != counts.end()) it->second = 0;
+    _errorCount = 0;
+    _errorReBootCount = 0;
+
+    if (const std::string* token = request->GetResponseHeader("glixToken"); token && !token->empty()) {
+        rpc_services::SetAccountToken(*token);
+        rpc_services::SetExpireTime(static_cast<float>(platform::Time::realtimeSinceStartup()) +
+                                    rpc_services::TokenExpireEachTime());
+    }
+    if (const std::string* token = request->GetResponseHeader("gameToken"); token && !token->empty()) {
+        rpc_services::SetGameToken(*token);
+    }
+
+    std::vector<uint8_t> body = request->downloadedData();
+    if (_RequestType == RozirErazu::RequestType::Byte) {
+        _OnBytes.Invoke(body);
+    } else if (_RequestType == RozirErazu::RequestType::Text) {
+        if (_OnBytes.GetPersistentEventCount() > 0) {
+            _OnBytes.Invoke(body);
+        } else if (RpcRequesterBase* rpc = front()) {
+            rpc->RequestBack(body);
+        } else {
+            Debug::LogErrorFormat("[ERROR] rpc is null, obj Name:{0}", sceneObject()->name());
+        }
+    }
+    Release(request);
+}
+
+void WebRequesterBase::Fail(const Request& request) {
+    std::string code = std::to_string(request->responseCode());
+    std::string description = request->error();
+    CheckErrorMessage(description, "isFail");
+    DoCheckRequestError(code, description);
+    if (DoCheckOtherNetError(request->url(), code, description, request)) Release(request);
+}
+
+void WebRequesterBase::CheckErrorMessage(const std::string& webRequestErrorMsg, const std::string& rpcStatus) {
+    (void)rpcStatus;
+    if (!rpc_form::IsFatalTransportError(webRequestErrorMsg)) return;
+    _errorCount = 0;
+    _errorReBootCount = 0;
+    if (RpcRequesterBase* rpc = front()) rpc->ShowErrorAndGoToExitRoom(webRequestErrorMsg, true);
+}
+
+void WebRequesterBase::DoCheckRequestError(const std::string& code, const std::string& errorMessage) {
+    ++_errorCount;
+    if (rpc_services::AssetBundleSource() == "local" && code == "404") {
+        rpc_services::Alert("ERROR Code : " + code + "\n Can not find Local AssetBundle\n version: <color=yellow>" +
+                            platform::Application::version() + "</color>");
+    }
+    RaiseError(code, errorMessage);
+}
+
+bool WebRequesterBase::DoCheckOtherNetError(const std::string& uri, const std::string& code, const std::string& message,
+                                            const Request& request) {
+    RpcRequesterBase* rpc = front();
+    platform::Ref<WebRequesterBase> self = this;
+    std::string key = FailureKey(code);
+
+    if (platform::IsNetworkReachable()) {
+        if (code == "0" || code == "502") {
+            if (!rpc) {
+                // Nothing can resend here; the transport takes new requests again.
+                _errorCount = 0;
+                return true;
+            }
+            auto& counts = codeZeroCounts();
+            int32_t& count = counts[uri];
+            if (count < _errorCountLimit) {
+                _errorCount = 0;
+                ++count;
+                Release(request);
+                rpc->RequestError();
+                return false;
+            }
+            _errorCount = 0;
+            platform::Ref<RpcRequesterBase> front = rpc;
+            rpc_services::Confirm(
+                rpc_services::Text("noNetWork"), rpc_services::Text("confirm"), rpc_services::Text("cancel"),
+                [self, front, request, uri] {
+                    if (!self) return;
+                    self->codeZeroCounts()[uri] = 0;
+                    self->Release(request);
+                    if (front) front->RequestError();
+                },
+                [self, front, request] {
+                    if (self) self->Release(request);
+                    if (front) front->ShowErrorAndGoToExitRoom(rpc_services::Text("noNetWork"), true);
+                });
+            return false;
+        }
+        auto& counts = codeZeroCounts();
+        if (auto it = counts.find(uri); it != counts.end()) it->second = 0;
+        platform::Ref<RpcRequesterBase> front = rpc;
+        rpc_services::Alert(rpc_services::Text(key) + "\nCODE:[" + code + "]", rpc_services::Text("ok"), [self, front] {
+            if (!self) return;
+            self->_errorCount = 0;
+            if (self->_OnErrorReLoad.GetPersistentEventCount() > 0) {
+                self->_OnErrorReLoad.Invoke();
+            } else if (front) {
+                front->RequestError();
+            }
+        });
+        return true;
+    }
+
+    if (_errorReBootCount == _errorCountLimit) {
+        _errorCount = 0;
+        _errorReBootCount = 0;
+        if (rpc) rpc->GoToExitRoom(code, "", message, "noNetWork", true);
+        return true;
+    }
+    if (_errorCount > 1) return true;  // the dialog of an earlier failure is open
+    if (rpc) {
+        platform::Ref<RpcRequesterBase> front = rpc;
+        rpc_services::Alert(rpc_services::Text("noNetWork"), rpc_services::Text("confirm"), [self, front] {
+            if (!self) return;
+            self->_errorCount = 0;
+            ++self->_errorReBootCount;
+            if (front) front->RequestError();
+        });
+    } else {
+        rpc_services::Alert(rpc_services::Text("noNetWork"), rpc_services::Text("ok"), [self] {
+            if (!self) return;
+            self->_errorCount = 0;
+            self->_OnErrorReLoad.Invoke();
+        });
+    }
+    return true;
+}

@@ -1,0 +1,26 @@
+// Pool templates in scene data: a template is an inactive object built by its builder (a registered
+// prefab's, or a scene's own), kept by a pool component on a holder object, so that the scene pools
+// (GameObjectPool, EffectPool, WindowPool and their lending pools) register it by the template's name.
+#pragma once
+
+#include <string>
+
+#include "foundation/effects/PrefabPool.h"
+#include "platform/core/Prefab.h"
+
+namespace platform {
+class Transform;
+}
+
+namespace scenes {
+
+// Under `parent`, a holder "<name> Pool" with the pool component, and under the holder the inactive
+// template `name` made by `build`. Returns the pool component.
+PrefabPool* AddPoolTemplate(platform::Transform* parent, const std::string& name, platform::Prefab::Builder build,
+                            PoolNotification notification = PoolNotification::SendMessage);
+// The same with the builder of the registered prefab `prefabName`; null (and an error in the log) when no
+// prefab of that name is registered.
+PrefabPool* AddPoolTemplate(platform::Transform* parent, const std::string& prefabName,
+                            PoolNotification notification = PoolNotification::SendMessage);
+
+}  // namespace scenes

@@ -1,0 +1,12 @@
+// GameControlPanel: the slot screen's control panel. Scene data binds its spin state to the app-wide flag
+// that the scene checks read.
+#pragma once
+
+#include "foundation/state/SceneCheck.h"
+#include "platform/core/Component.h"
+
+class GameControlPanel : public platform::Component {
+  public:
+    // Sets the app-wide flag that a slot spin is running.
+    void IsSlotSpinningState(bool state) { SceneCheck::isSlotSpinningState = state; }
+};

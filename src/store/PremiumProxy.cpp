@@ -1,0 +1,48 @@
+#include "store/PremiumProxy.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "foundation/core/UTC.h"
+#include "foundation/state/PlayerProxy.h"
+
+int64_t PremiumProxy::GetPremiumRemainSecond() const {
+    int64_t expiry = PlayerProxy::IsExist() ? PlayerProxy::Instance()->PremiumExpire() : 0;
+    return expiry - UTC::GetUtcTimeStamp(0);
+}
+
+void PremiumProxy::CheckPremiumStatus() {
+    int64_t left = GetPremiumRemainSecond();
+    if (left > 0) {
+        // The count-down carries 32 bits; years of membership stay at its largest value.
+        _OnPremiumCD.Invoke(static_cast<int32_t>(std::min<int64_t>(left, std::numeric_limits<int32_t>::max())));
+    }
+    CheckLeftOverOneDay(left);
+    if (left < 1) {
+        PremiumEnd();
+    } else {
+        PremiumStart();
+    }
+}
+
+void PremiumProxy::CheckLeftOverOneDay(int64_t leftOverTime) {
+    ExpiredTimeEvent* chosen = nullptr;
+    for (auto& step : _expiredTimeEvents) {
+        if (step.ExpiredTime >= leftOverTime) chosen = &step;
+    }
+    if (chosen) {
+        chosen->OnLayout.Invoke();
+    } else {
+        _defaultExpiredTimeEvents.Invoke();
+    }
+}
+
+void PremiumProxy::PremiumStart() {
+    _OnPremiumStart.Invoke();
+    if (PlayerProxy::IsExist()) PlayerProxy::Instance()->Premium(true);
+}
+
+void PremiumProxy::PremiumEnd() {
+    _OnPremiumEnd.Invoke();
+    if (PlayerProxy::IsExist()) PlayerProxy::Instance()->Premium(false);
+}
