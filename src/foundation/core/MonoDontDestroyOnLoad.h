@@ -3,29 +3,10 @@
 #pragma once
 
 #include "content/MonoDontDestroyOnLoadBase.h"
-#include "foundation/core/Debug.h"
-#include "foundation/core/TypeName.h"
-#include "platform/core/Object.h"
+#include "foundation/core/SceneSingleton.h"
 
 template <class ChildType>
-class MonoDontDestroyOnLoad : public MonoDontDestroyOnLoadBase {
-  public:
-    static ChildType* Instance() { return _Instance.get(); }
-    static bool IsExist() { return static_cast<bool>(_Instance); }
-
+class MonoDontDestroyOnLoad : public singleton_detail::SceneSingleton<ChildType, MonoDontDestroyOnLoadBase, true> {
   protected:
     MonoDontDestroyOnLoad() = default;
-
-    void Awake() override {
-        if (IsExist()) {
-            Debug::LogErrorFormat("{0} is a singleton! There is already an instance in the scene.",
-                                  FullTypeName<ChildType>());
-            return;
-        }
-        _Instance = static_cast<ChildType*>(this);
-        platform::Object::DontDestroyOnLoad(sceneObject());
-    }
-    void OnDestroy() override { _Instance = nullptr; }
-
-    inline static platform::Ref<ChildType> _Instance;
 };

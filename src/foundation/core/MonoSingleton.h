@@ -12,31 +12,10 @@
 #pragma once
 
 #include "content/MonoSingletonBase.h"
-#include "foundation/core/Debug.h"
-#include "foundation/core/TypeName.h"
-#include "platform/core/Object.h"
+#include "foundation/core/SceneSingleton.h"
 
 template <class ChildType>
-class MonoSingleton : public MonoSingletonBase {
-  public:
-    // The current instance; null when none lives.
-    static ChildType* Instance() { return _Instance.get(); }
-    // True while an instance is held and has not been destroyed.
-    static bool IsExist() { return static_cast<bool>(_Instance); }
-
+class MonoSingleton : public singleton_detail::SceneSingleton<ChildType, MonoSingletonBase, false> {
   protected:
     MonoSingleton() = default;
-
-    // ---- creation and destruction hooks ----
-    void Awake() override {
-        if (IsExist()) {
-            Debug::LogErrorFormat("{0} is a singleton! There is already an instance in the scene.",
-                                  FullTypeName<ChildType>());
-            return;
-        }
-        _Instance = static_cast<ChildType*>(this);
-    }
-    void OnDestroy() override { _Instance = nullptr; }
-
-    inline static platform::Ref<ChildType> _Instance;
 };

@@ -3,10 +3,8 @@
 // destroying any copy clears Instance).
 #pragma once
 
-#include "foundation/core/Debug.h"
-#include "foundation/core/TypeName.h"
+#include "foundation/core/SceneSingleton.h"
 #include "platform/core/Component.h"
-#include "platform/core/Object.h"
 
 namespace socket_io {
 
@@ -16,25 +14,9 @@ class MonoSingletonBase : public platform::Component {
 };
 
 template <class ChildType>
-class MonoSingleton : public MonoSingletonBase {
-  public:
-    static ChildType* Instance() { return _Instance.get(); }
-    static bool IsExist() { return static_cast<bool>(_Instance); }
-
+class MonoSingleton : public singleton_detail::SceneSingleton<ChildType, MonoSingletonBase, false> {
   protected:
     MonoSingleton() = default;
-
-    void Awake() override {
-        if (IsExist()) {
-            Debug::LogErrorFormat("{0} is a singleton! There is already an instance in the scene.",
-                                  FullTypeName<ChildType>());
-            return;
-        }
-        _Instance = static_cast<ChildType*>(this);
-    }
-    void OnDestroy() override { _Instance = nullptr; }
-
-    inline static platform::Ref<ChildType> _Instance;
 };
 
 }  // namespace socket_io
