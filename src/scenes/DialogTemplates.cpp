@@ -1,5 +1,6 @@
 #include "scenes/DialogTemplates.h"
 
+#include "content/MultilanguageManager.h"
 #include "foundation/core/CountDownTimerManager.h"
 #include "foundation/dialogs/Window.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -41,8 +42,10 @@ Text* Label(SceneObject& parent, const std::string& name, Vector2 position, Vect
     return t;
 }
 
-// A button with its image and its label "Text"; the label's text follows `labelSet`.
-Button* MakeButton(SceneObject& parent, const std::string& name, Vector2 position, StringEvent& labelSet) {
+// A button with its image and its label "Text"; the label's text follows `labelSet`, and `labelDefault`
+// (raised when a dialog gives no text for it) shows the text of `defaultKey`.
+Button* MakeButton(SceneObject& parent, const std::string& name, Vector2 position, StringEvent& labelSet,
+                   Event<>& labelDefault, const std::string& defaultKey) {
     SceneObject* o = Rect(parent, name, position, {220, 72});
     auto* image = o->AddComponent<platform::Image>();
     auto* button = o->AddComponent<Button>();
@@ -50,6 +53,8 @@ Button* MakeButton(SceneObject& parent, const std::string& name, Vector2 positio
     Text* label = Label(*o, "Text", {0, 0}, {200, 60});
     label->setRaycastTarget(false);
     labelSet.AddPersistentListener(label, &Text::setText);
+    labelDefault.AddPersistentListener(
+        label, [defaultKey](Text& t) { t.setText(MultilanguageManager::GetMultiLanguageData(defaultKey)); });
     return button;
 }
 
@@ -71,16 +76,19 @@ void BuildDialog(SceneObject& root, const Layout& layout) {
     window->_ContentSet.AddPersistentListener(content, &Text::setText);
 
     if (layout.buttons == 1) {
-        Button* ok = MakeButton(root, "OkButton", {0, bottom}, window->_FirstButtonNameSet);
+        Button* ok = MakeButton(root, "OkButton", {0, bottom}, window->_FirstButtonNameSet,
+                                window->_OnFirstBunntonNameDefault, "ok");
         ok->onClick().AddListener([w] {
             if (w) w->Confirm();
         });
     } else if (layout.buttons == 2) {
-        Button* ok = MakeButton(root, "ConfirmButton", {-150, bottom}, window->_FirstButtonNameSet);
+        Button* ok = MakeButton(root, "ConfirmButton", {-150, bottom}, window->_FirstButtonNameSet,
+                                window->_OnFirstBunntonNameDefault, "confirm");
         ok->onClick().AddListener([w] {
             if (w) w->Confirm();
         });
-        Button* cancel = MakeButton(root, "CancelButton", {150, bottom}, window->_SecondButtonNameSet);
+        Button* cancel = MakeButton(root, "CancelButton", {150, bottom}, window->_SecondButtonNameSet,
+                                    window->_OnSecondBunntonNameDefault, "cancel");
         cancel->onClick().AddListener([w] {
             if (w) w->Cancel();
         });
@@ -103,18 +111,12 @@ struct Entry {
 
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries = {
-        {"Alert", {true, 1, false, false}},
-        {"Alert_v", {true, 1, false, true}},
-        {"Confirm", {true, 2, false, false}},
-        {"Confirm_v", {true, 2, false, true}},
-        {"Prompt", {false, 0, false, false}},
-        {"Prompt_v", {false, 0, false, true}},
-        {"PromptSuccess", {false, 1, false, false}},
-        {"PromptGift", {false, 1, false, false}},
-        {"PromptQuest", {false, 1, false, false}},
-        {"Maintenance", {true, 1, false, false}},
-        {"Update", {true, 1, false, false}},
-        {"maintenance", {true, 1, true, false}},
+        {"Alert", {true, 1, false, false}},          {"Alert_v", {true, 1, false, true}},
+        {"Confirm", {true, 2, false, false}},        {"Confirm_v", {true, 2, false, true}},
+        {"Prompt", {false, 0, false, false}},        {"Prompt_v", {false, 0, false, true}},
+        {"PromptSuccess", {false, 1, false, false}}, {"PromptGift", {false, 1, false, false}},
+        {"PromptQuest", {false, 1, false, false}},   {"Maintenance", {true, 1, false, false}},
+        {"Update", {true, 1, false, false}},         {"maintenance", {true, 1, true, false}},
     };
     return entries;
 }

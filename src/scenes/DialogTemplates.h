@@ -7,7 +7,8 @@
 //   "Maintenance", "Update"        title, content, "OkButton" (Confirm)
 //   "maintenance"                  title, content, "OkButton" (Confirm), and a count-down under
 //                                  "TimerGroup/Timer" that starts when the dialog shows
-// The "_v" templates are the portrait variants. A button's label is its child "Text".
+// The "_v" templates are the portrait variants. A button's label is its child "Text"; when a dialog gives
+// no text for a button, the label shows the text of "ok" (or "confirm" and "cancel" on a confirmation).
 #pragma once
 
 #include <memory>

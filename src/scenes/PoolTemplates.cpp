@@ -17,8 +17,7 @@ PrefabPool* AddPoolTemplate(platform::Transform* parent, const std::string& name
     return pool;
 }
 
-PrefabPool* AddPoolTemplate(platform::Transform* parent, const std::string& prefabName,
-                            PoolNotification notification) {
+PrefabPool* AddPoolTemplate(platform::Transform* parent, const std::string& prefabName, PoolNotification notification) {
     std::shared_ptr<const platform::Prefab> prefab = platform::PrefabRegistry::Find(prefabName);
     if (!prefab) {
         platform::Log::Error("no prefab " + prefabName + " to place as a pool template");

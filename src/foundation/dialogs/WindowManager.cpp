@@ -36,13 +36,14 @@ void WindowManager::Alert(const std::string& content, const std::string& btnName
     if (!window) return;
     Ref<WindowManager> self(this);
     Ref<Window> shown(window);
-    window->Show(WindowType::TypeAlert, 0, title, content, std::nullopt, std::nullopt,
-                 [self, shown, next] {
-                     if (self) RemoveLast(self->alertPool);
-                     if (next) next();
-                     if (shown) shown->Hide();
-                 },
-                 nullptr, nullptr);
+    window->Show(
+        WindowType::TypeAlert, 0, title, content, std::nullopt, std::nullopt,
+        [self, shown, next] {
+            if (self) RemoveLast(self->alertPool);
+            if (next) next();
+            if (shown) shown->Hide();
+        },
+        nullptr, nullptr);
     window->SetButtonName(btnName.empty() ? Text("ok") : btnName);
     alertPool.emplace_back(window);
 }

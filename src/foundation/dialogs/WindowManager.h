@@ -37,7 +37,7 @@ class WindowManager : public MonoSingleton<WindowManager> {
     std::vector<platform::Ref<Window>> promptSuccessPool;  // open success prompts
     std::vector<platform::Ref<Window>> confirmPool;        // open confirmations
     std::vector<platform::Ref<Window>> CDAlertPool;        // open count-down alerts
-    platform::Ref<WindowPool> _objPool;  // the WindowPool on the manager's own object when left empty
+    platform::Ref<WindowPool> _objPool;                    // the WindowPool on the manager's own object when left empty
     bool _GyroJudgment = false;
     PhoneGyroType _GyroType = PhoneGyroType::Vertical;
     float _deviationValue = 0.1f;        // tolerance on the acceleration axes, in units of gravity

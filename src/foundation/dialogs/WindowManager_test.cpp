@@ -195,24 +195,28 @@ TEST_F(WindowManagerTest, QuestPromptRunsItsActionAtOnce) {
 }
 
 TEST_F(WindowManagerTest, MaintenanceAndUpdateStayOpen) {
+    using Open =
+        void (WindowManager::*)(const std::string&, const std::string&, const std::string&, WindowManager::Action);
     struct Case {
         const char* name;
-        void (WindowManager::*open)(const std::string&, const std::string&, const std::string&,
-                                    WindowManager::Action);
+        Open open;
         const char* clone;
+        std::string btnName;
+        std::string button;
     };
     const std::vector<Case> cases = {
-        {"maintenance", &WindowManager::Maintenance, "Maintenance(Clone)"},
-        {"forced update", &WindowManager::ForceUpdate, "Update(Clone)"},
+        {"maintenance", &WindowManager::Maintenance, "Maintenance(Clone)", "Open store", "Open store"},
+        {"forced update", &WindowManager::ForceUpdate, "Update(Clone)", "Update now", "Update now"},
+        {"maintenance, the template's own text", &WindowManager::Maintenance, "Maintenance(Clone)", "", "OK"},
     };
     platform::testing::PointerHarness pointer(*this);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         calls.clear();
-        (manager.get()->*c.open)("Back soon", "Maintenance", "Open store", [this] { calls.push_back("next"); });
+        (manager.get()->*c.open)("Back soon", "Maintenance", c.btnName, [this] { calls.push_back("next"); });
         Ref<Window> w = manager->newAlertPool.back();
         EXPECT_EQ(w->sceneObject()->name(), c.clone);
-        EXPECT_EQ(TextOf(w.get(), "OkButton/Text"), "Open store");
+        EXPECT_EQ(TextOf(w.get(), "OkButton/Text"), c.button);
         EXPECT_TRUE(pointer.Tap(std::string("Canvas/") + c.clone + "/OkButton"));
         EXPECT_EQ(calls, (std::vector<std::string>{"next"}));
         EXPECT_TRUE(Shown(w));
@@ -247,8 +251,7 @@ TEST_F(WindowManagerTest, PostureChoosesThePortraitTemplates) {
     const std::vector<Case> cases = {
         {"portrait, x level", true, platform::ScreenOrientation::Portrait, {0.05f, 0.95f, 0}, "Alert(Clone)"},
         {"portrait, y level", true, platform::ScreenOrientation::Portrait, {0.95f, 0.05f, 0}, "Alert_v(Clone)"},
-        {"landscape, x level", true, platform::ScreenOrientation::LandscapeLeft, {0.05f, 0.95f, 0},
-         "Alert_v(Clone)"},
+        {"landscape, x level", true, platform::ScreenOrientation::LandscapeLeft, {0.05f, 0.95f, 0}, "Alert_v(Clone)"},
         {"judgement off", false, platform::ScreenOrientation::Portrait, {0.95f, 0.05f, 0}, "Alert(Clone)"},
     };
     platform::Input::SetGyroscopeSupported(true);

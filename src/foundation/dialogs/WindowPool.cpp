@@ -44,8 +44,7 @@ void WindowPool::Collect() {
     std::vector<platform::Ref<SceneObject>> found;
     for (PrefabPool* p : GetComponentsInChildren<PrefabPool>()) {
         if (!p->Prefab) {
-            Debug::LogError("WindowPool p.Prefab.gameObject: the pool component on " + p->name() +
-                            " has no template");
+            Debug::LogError("WindowPool p.Prefab.gameObject: the pool component on " + p->name() + " has no template");
             return;  // the array stays as it was
         }
         found.push_back(p->Prefab);

@@ -23,7 +23,9 @@ namespace {
 
 class WindowTest : public platform::testing::EngineFixture {
   protected:
-    void SetUp() override { Load("Lobby", [](SceneObject&) {}); }
+    void SetUp() override {
+        Load("Lobby", [](SceneObject&) {});
+    }
     void TearDown() override {
         RpcRequester::isChangeScene = false;
         EngineFixture::TearDown();
@@ -62,8 +64,8 @@ class WindowTest : public platform::testing::EngineFixture {
 TEST_F(WindowTest, ShowHandsTheTextsOnInOrder) {
     window->Show(WindowType::TypeConfirm, 3, "", "Sure?", std::string("Yes"), std::nullopt, Note("confirm"),
                  Note("cancel"));
-    EXPECT_EQ(calls, (std::vector<std::string>{"title ", "title hidden", "b1 Yes", "b2 default", "content Sure?",
-                                               "show"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"title ", "title hidden", "b1 Yes", "b2 default", "content Sure?", "show"}));
     EXPECT_EQ(window->windowType, WindowType::TypeConfirm);
     calls.clear();
     window->Confirm();

@@ -26,11 +26,11 @@ class EffectEvent : public Event<Effect*> {};
 class Effect : public platform::Component {
   public:
     // ---- fields ----
-    bool _ReturnRect = false;             // restore the captured local scale on the return to the pool
-    platform::Vector3 initialScale{};     // captured at creation by the effects that capture it
-    bool isAwake = false;                 // initialScale has been captured
-    float _DelaySecend = 0.0f;            // seconds before the return to the pool
-    int32_t _Zorder = -1;                 // the taker's own number (a reel cell, a list index)
+    bool _ReturnRect = false;          // restore the captured local scale on the return to the pool
+    platform::Vector3 initialScale{};  // captured at creation by the effects that capture it
+    bool isAwake = false;              // initialScale has been captured
+    float _DelaySecend = 0.0f;         // seconds before the return to the pool
+    int32_t _Zorder = -1;              // the taker's own number (a reel cell, a list index)
     EffectStatus _Status = EffectStatus::None;
     Event<> _OnPlay;
     EffectEvent _OnPlayEffect;

@@ -32,8 +32,8 @@ std::string AddTemplates(const std::vector<PrefabPool*>& pools,
 
 // ---- taking and handing back ----
 
-SceneObject* GameObjectPool::GetGameObject(const std::string& name, const Vector3& position,
-                                           const Quaternion& rotation, Transform* parent) {
+SceneObject* GameObjectPool::GetGameObject(const std::string& name, const Vector3& position, const Quaternion& rotation,
+                                           Transform* parent) {
     auto it = _dicSourceGameObject.find(name);
     if (it == _dicSourceGameObject.end() || !it->second) {
         Debug::LogErrorFormat("GameObject {0} not found", name);

@@ -101,8 +101,7 @@ int PrefabPool::spawnedCount() const {
 }
 
 int PrefabPool::despawnedCount() const {
-    return static_cast<int>(
-        std::count_if(despawned_.begin(), despawned_.end(), [](const auto& r) { return bool(r); }));
+    return static_cast<int>(std::count_if(despawned_.begin(), despawned_.end(), [](const auto& r) { return bool(r); }));
 }
 
 // ---- life cycle ----

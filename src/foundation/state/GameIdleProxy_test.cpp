@@ -25,7 +25,8 @@ class GameIdleProxyTest : public platform::testing::EngineFixture {
         Mgl::I18n::InitConfig(R"({"ok":"OK","sleep10Mins":"Still there?"})");
         platform::WallClock::SetUnixTimeMilliseconds(1'700'000'000'000);
         LoadScene([this](platform::Scene&) {
-            SceneObject* root = SceneObject::Create(scenes::kWindowManager, platform::testing::MakeCanvas()->transform());
+            SceneObject* root =
+                SceneObject::Create(scenes::kWindowManager, platform::testing::MakeCanvas()->transform());
             scenes::BuildWindowManager(*root);
             windows = root->GetComponent<WindowManager>();
             idle = SceneObject::Create("GameIdleProxy")->AddComponent<GameIdleProxy>();
@@ -84,8 +85,9 @@ TEST_F(GameIdleProxyTest, PromptsThenKicksOnceAfterTheLastCountedAnswer) {
         EXPECT_EQ(notices(), s.notices);
         EXPECT_EQ(kicks, s.kicks);
     }
-    EXPECT_EQ(windows->alertPool.back()->transform()->Find("Content")->sceneObject()->GetComponent<platform::Text>()->text(),
-              "Still there?");
+    EXPECT_EQ(
+        windows->alertPool.back()->transform()->Find("Content")->sceneObject()->GetComponent<platform::Text>()->text(),
+        "Still there?");
 }
 
 TEST_F(GameIdleProxyTest, IgnoredAnswersDoNotCountAsActivity) {

@@ -12,7 +12,6 @@
 #include "platform/app/Device.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/SceneRegistry.h"
 #include "platform/store/Credentials.h"
 #include "platform/time/WallClock.h"
 #include "services/LocalPushProxy.h"
@@ -194,13 +193,8 @@ void SystemProxy::Screenshot() {
 }
 
 void SystemProxy::RestartGame() {
-    // The first scene of the build is the boot scene.
-    const platform::SceneEntry* first = nullptr;
-    for (const std::string& name : platform::SceneRegistry::Names()) {
-        const platform::SceneEntry* entry = platform::SceneRegistry::Find(name);
-        if (entry && (!first || entry->buildIndex < first->buildIndex)) first = entry;
-    }
-    if (first) platform::SceneManager::LoadScene(first->name);
+    // The first scene of the build: the boot scene, in place of every loaded scene.
+    platform::SceneManager::LoadScene("Boot", platform::LoadSceneMode::Single);
 }
 
 void SystemProxy::_SaveLocalPushData() {

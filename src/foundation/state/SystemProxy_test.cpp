@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "boot/RozirErazuAndroid.h"
 #include "foundation/state/StateTestSupport.h"
 #include "platform/app/Application.h"
 #include "platform/app/Device.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/SceneRegistry.h"
 #include "platform/store/Credentials.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/WallClock.h"
@@ -165,4 +168,19 @@ TEST_F(SystemProxyTest, ASecondScreenshotWaitsForTheFirstToEnd) {
     System().EndScreenAndShare();
     System().Screenshot();
     EXPECT_FALSE(std::filesystem::exists(System()._ScreenshotPath()));
+}
+
+TEST_F(SystemProxyTest, RestartGoesBackToBootAndSharingHandsTheTextOn) {
+    System().ShareText("Join me", "https://link");
+    ASSERT_EQ(RozirErazuAndroid::SharedTexts().size(), 1u);
+    EXPECT_EQ(RozirErazuAndroid::SharedTexts()[0].subject, "Join me");
+    EXPECT_EQ(RozirErazuAndroid::SharedTexts()[0].text, "https://link");
+    EXPECT_EQ(RozirErazuAndroid::SharedTexts()[0].type, "text/plain");
+
+    platform::SceneRegistry::Register("Boot", [](platform::Scene& s) { s.CreateObject("Starter"); });
+    System().RestartGame();
+    Step();
+    ASSERT_NE(platform::SceneManager::GetActiveScene(), nullptr);
+    EXPECT_EQ(platform::SceneManager::GetActiveScene()->name(), "Boot");
+    EXPECT_EQ(platform::SceneManager::sceneCount(), 1);
 }

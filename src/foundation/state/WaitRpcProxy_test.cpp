@@ -32,7 +32,7 @@ class WaitRpcProxyTest : public platform::testing::EngineFixture {
             barrier->bundleTriggers.resize(1);
             barrier->bundleTriggers[0].Name = "lobbyBundle";
             barrier->bundleTriggers[0]._OnDownloadObject.AddPersistentListener(starter.get(), &SceneStarter::Note,
-                                                                              std::string("download"));
+                                                                               std::string("download"));
             wait = o->AddComponent<WaitRpcProxy>();
             wait->_OnStart.AddPersistentListener(starter.get(), &SceneStarter::Note, std::string("start"));
             wait->_OnWaitEnd.AddPersistentListener(starter.get(), &SceneStarter::Note, std::string("wait end"));

@@ -32,6 +32,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/DialogTemplates.h"
 #include "scenes/ExitRoomScene.h"
+#include "scenes/RpcRequesterPrefab.h"
 #include "scenes/StateServices.h"
 #include "services/FirebaseAnalyticsManager.h"
 
@@ -156,7 +157,7 @@ inline constexpr const char* kTexts = R"({
 // A scene with the state services (tokens, language, the shared API base), the dialog service and the
 // request objects "Rpc" (RpcRequester, WebRequester, WebRequesterForToken) and "RpcNew" (the MessagePack
 // trio). Every class-wide state of the request layer starts afresh.
-class RpcFixture : public platform::testing::EngineFixture {
+class RpcSceneFixture : public platform::testing::EngineFixture {
   protected:
     void SetUp() override {
         ResetRequestLayer();
@@ -199,18 +200,20 @@ class RpcFixture : public platform::testing::EngineFixture {
         scenes::BuildWindowManager(*canvas->CreateChild(scenes::kWindowManager));
 
         platform::SceneObject* rpc = platform::SceneObject::Create("Rpc");
-        rpc_ = rpc->AddComponent<RpcRequester>();
-        web_ = rpc->AddComponent<WebRequester>();
-        token_ = rpc->AddComponent<WebRequesterForToken>();
+        scenes::BuildRpcRequester(*rpc);
+        rpc_ = rpc->GetComponent<RpcRequester>();
+        web_ = rpc->GetComponent<WebRequester>();
+        token_ = rpc->GetComponent<WebRequesterForToken>();
         platform::SceneObject* rpcNew = platform::SceneObject::Create("RpcNew");
-        rpcNew_ = rpcNew->AddComponent<RpcRequesterNew>();
-        webNew_ = rpcNew->AddComponent<WebRequesterNew>();
-        tokenNew_ = rpcNew->AddComponent<WebRequesterForTokenNew>();
+        scenes::BuildRpcRequesterNew(*rpcNew);
+        rpcNew_ = rpcNew->GetComponent<RpcRequesterNew>();
+        webNew_ = rpcNew->GetComponent<WebRequesterNew>();
+        tokenNew_ = rpcNew->GetComponent<WebRequesterForTokenNew>();
         services->GetComponent<SystemProxy>()->_RpcRequester = rpc_;
     }
 
     // Sets the tokens, the request facts and the shared API base.
-    void SignIn() {
+    void SignIn(const std::string& base = "https://api.test") {
         SystemProxy* system = SystemProxy::Instance();
         system->_GlixToken("account-1");
         system->_GlixGameToken("game-1");
@@ -218,7 +221,7 @@ class RpcFixture : public platform::testing::EngineFixture {
         system->LanguageCode("en");
         system->CountryCode("TW");
         system->IpAddr("10.0.0.7");
-        SharedInformationProxy::Instance()->SpecificUri("https://api.test");
+        SharedInformationProxy::Instance()->SpecificUri(base);
     }
 
     // ---- dialogs ----
@@ -233,13 +236,18 @@ class RpcFixture : public platform::testing::EngineFixture {
     }
     static std::string Content(const platform::Ref<Window>& window) { return TextOf(window, "Content"); }
 
-    ScriptedHttp http_;
     platform::Ref<RpcRequester> rpc_;
     platform::Ref<WebRequester> web_;
     platform::Ref<WebRequesterForToken> token_;
     platform::Ref<RpcRequesterNew> rpcNew_;
     platform::Ref<WebRequesterNew> webNew_;
     platform::Ref<WebRequesterForTokenNew> tokenNew_;
+};
+
+// The same scene, with the scripted backend in place of the HTTP client.
+class RpcFixture : public RpcSceneFixture {
+  protected:
+    ScriptedHttp http_;
 };
 
 }  // namespace rpc_test
