@@ -174,13 +174,11 @@ void WebRequesterForTokenBase::ShowFailure(const std::string& code) {
         rpc_services::Alert(rpc_services::Text(key) + "\nCODE:[" + code + "]", rpc_services::Text("ok"), [self, flag] {
             *flag = false;
             if (!self) return;
-            if (self->_OnErrorReLoad.GetPersistentEventCount() > 0) {
-                self->_OnErrorReLoad.Invoke();
-            } else {
-                // Nothing in the scene loads again: the refresh is tried again, which
-                // lets the held-back request go once it succeeds.
-                self->UpdateToken(self->_lastGameToken);
-            }
+            bool sceneReloads = self->_OnErrorReLoad.GetPersistentEventCount() > 0;
+            self->_OnErrorReLoad.Invoke();
+            // Nothing in the scene loads again: the refresh is tried again, which lets the held-back
+            // request go once it succeeds.
+            if (!sceneReloads) self->UpdateToken(self->_lastGameToken);
         });
     } else {
         rpc_services::Alert(rpc_services::Text("noNetWork") + "\nCODE:[" + code + "]", rpc_services::Text("ok"),
