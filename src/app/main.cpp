@@ -17,6 +17,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Time.h"
+#include "scenes/Scenes.h"
 
 namespace {
 
@@ -200,6 +201,7 @@ int main(int argc, char** argv) {
     Engine::Options engineOptions;
     engineOptions.facts = std::move(facts);
     Engine engine(std::move(engineOptions));
+    scenes::RegisterAll();
     RegisterPlaceholderBoot();
 
     if (options.dump) {
