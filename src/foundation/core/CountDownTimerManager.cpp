@@ -1,5 +1,6 @@
 #include "foundation/core/CountDownTimerManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -8,6 +9,7 @@
 #include "foundation/core/UTC.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/text/Errors.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Text.h"
@@ -26,6 +28,16 @@ std::string SafeFormat(const std::string& format, const Args&... args) {
 }
 
 }  // namespace
+
+int32_t CountDownTimerManager::WholeSeconds(double seconds) {
+    // Whole seconds toward zero, held to the 32-bit range (a NaN counts as 0) rather than overflowing.
+    constexpr double lo = std::numeric_limits<int32_t>::min();
+    constexpr double hi = std::numeric_limits<int32_t>::max();
+    if (std::isnan(seconds)) return 0;
+    if (seconds <= lo) return std::numeric_limits<int32_t>::min();
+    if (seconds >= hi) return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(seconds);
+}
 
 // ---- ShareTimeData ----
 
@@ -51,7 +63,12 @@ void CountDownTimerManager::TimerStart() {
 }
 
 void CountDownTimerManager::TimerStart(int64_t timestamp) {
-    _countDownTime = UTC::GetRemainTime(timestamp, true);
+    try {
+        _countDownTime = UTC::GetRemainTime(timestamp, true);
+    } catch (const platform::OverflowException&) {
+        // More than 68 years away (or before): the longest count-down, or none for a time long past.
+        _countDownTime = timestamp > UTC::GetUtcTimeStamp(0) ? std::numeric_limits<int32_t>::max() : 0;
+    }
     Play();
 }
 
@@ -153,7 +170,7 @@ platform::Routine CountDownTimerManager::Run() {
     while (true) {
         const double remaining = _time - (platform::Time::realtimeSinceStartup() - start);
         if (remaining <= 0) break;
-        const int32_t whole = static_cast<int32_t>(remaining);
+        const int32_t whole = WholeSeconds(remaining);
         if (_isShareTime) _shareTimeData.DoShareTime(whole);
         if (_timerText && _CountDownType == CountDownType::UseDefault) ShowTimerText(remaining);
         if (TimerFormat.GetPersistentEventCount() > 0 || TimerStringFormat.GetPersistentEventCount() > 0) {
@@ -179,7 +196,8 @@ void CountDownTimerManager::ClearRun() {
 }
 
 void CountDownTimerManager::ShowTimerText(double remaining) {
-    const int64_t tenthsTotal = static_cast<int64_t>(remaining * 10);
+    const int64_t tenthsTotal =
+        static_cast<int64_t>(std::min(remaining, double{std::numeric_limits<int32_t>::max()}) * 10);
     const int64_t secondsTotal = tenthsTotal / 10;
     const int32_t hours = static_cast<int32_t>(secondsTotal / 3600 % 24);
     const int32_t minutes = static_cast<int32_t>(secondsTotal / 60 % 60);

@@ -69,7 +69,7 @@ class CountDownTimerManager : public platform::Component {
     double _time = 0;                // seconds the current run counts; 0 ends it
 
     // ---- properties ----
-    int32_t CountDownTime() const { return static_cast<int32_t>(_countDownTime); }
+    int32_t CountDownTime() const { return WholeSeconds(_countDownTime); }
     void setCountDownTime(int32_t seconds) { _countDownTime = seconds; }
     float CountDownTimeFloat() const { return static_cast<float>(_countDownTime); }
     void setCountDownTimeFloat(float seconds) { _countDownTime = seconds; }
@@ -105,6 +105,8 @@ class CountDownTimerManager : public platform::Component {
     void ShowTextValue(int32_t _CountTime);
 
   private:
+    // Seconds truncated toward zero and held to the 32-bit range.
+    static int32_t WholeSeconds(double seconds);
     platform::Routine Run();
     void ClearRun();
     void ShowTimerText(double remaining);

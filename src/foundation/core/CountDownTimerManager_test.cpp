@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -122,6 +124,31 @@ TEST_F(CountDownTest, StartsAtARemainingTimeStamp) {
     timer->TimerStart(int64_t{1'700'000'030});
     EXPECT_EQ(timer->CountDownTime(), 30);
     EXPECT_TRUE(timer->_coroutine);
+}
+
+TEST_F(CountDownTest, CountsBeyondThirtyTwoBitsAreHeldToTheLongest) {
+    platform::WallClock::SetUnixTimeMilliseconds(1'700'000'000'000);
+    timer->_timerText = text.get();
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+        int32_t seconds;  // CountDownTime afterwards
+        bool runs;
+    };
+    const std::vector<Case> cases = {
+        {"seconds", [&] { timer->TimerStart(1e12); }, INT32_MAX, true},
+        {"far time stamp", [&] { timer->TimerStart(int64_t{1'700'000'000} + 10'000'000'000); }, INT32_MAX, true},
+        {"time stamp long past", [&] { timer->TimerStart(INT64_MIN); }, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        timer->TimeReset(0);
+        calls.clear();
+        c.start();
+        EXPECT_EQ(timer->CountDownTime(), c.seconds);
+        EXPECT_EQ(bool(timer->_coroutine), c.runs);
+        if (c.runs) EXPECT_EQ(Values(), (std::vector<std::string>{"play", std::to_string(INT32_MAX)}));
+    }
 }
 
 TEST_F(CountDownTest, ShowTextValueByType) {

@@ -1,5 +1,6 @@
 #include "foundation/dialogs/Window.h"
 
+#include "foundation/core/Debug.h"
 #include "foundation/core/UTC.h"
 #include "foundation/effects/PrefabPool.h"
 #include "lobby/CallerProxy.h"
@@ -126,8 +127,14 @@ void Window::CheckDisconnectLuckyWheelInfo() {
 void Window::Reboot() {
     platform::Scene* active = platform::SceneManager::GetActiveScene();
     if (active && active->name() == "ExitRoom") return;
+    // Without the path router nothing would restart, and the flag would keep every later request error
+    // from reaching the error scene.
+    if (!CallerProxy::IsExist()) {
+        Debug::LogError("Window.Reboot: no CallerProxy in the scene to restart the app");
+        return;
+    }
     RpcRequester::isChangeScene = true;
-    if (CallerProxy::IsExist()) CallerProxy::Instance()->Analysis("/");
+    CallerProxy::Instance()->Analysis("/");
 }
 
 // ---- self-closing ----

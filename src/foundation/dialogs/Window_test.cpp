@@ -152,13 +152,17 @@ TEST_F(WindowTest, RebootRestartsExceptFromTheErrorScene) {
     platform::SceneRegistry::Register("Boot", [](platform::Scene& s) { s.CreateObject("BootMarker"); });
     struct Case {
         const char* scene;
+        bool router;  // the scene has its path router
         bool restarts;
     };
-    const std::vector<Case> cases = {{"ExitRoom", false}, {"Lobby", true}};
+    // Without a router nothing restarts, and later request errors must still reach the error scene.
+    const std::vector<Case> cases = {{"ExitRoom", true, false}, {"Lobby", true, true}, {"Lobby", false, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.scene);
+        SCOPED_TRACE(std::string(c.scene) + (c.router ? "" : " without router"));
         RpcRequester::isChangeScene = false;
-        Load(c.scene, [](SceneObject& o) { o.AddComponent<CallerProxy>(); });
+        Load(c.scene, [&c](SceneObject& o) {
+            if (c.router) o.AddComponent<CallerProxy>();
+        });
         window->Reboot();
         Step();
         EXPECT_EQ(RpcRequester::isChangeScene, c.restarts);

@@ -133,9 +133,10 @@ void PlayerProxy::SetPlayerData(const platform::Json& data) {
     Take(data, "vipExp", ReadInt, [&](int32_t v) { _Account.VipExp = v; });
     Take(data, "lastLogin", ReadLong, [&](int64_t v) { _Account.LastLogin = v; });
 
-    // Raised on every profile, so that the premium service re-checks its state.
+    // Raised on every profile, so that the premium service re-checks its state. Unix seconds, read as
+    // 64 bits so that expiries after 2038 are not dropped.
     int64_t premiumEx = _Account.premiumEx;
-    Take(data, "premiumEx", ReadInt, [&](int32_t v) { premiumEx = v; });
+    Take(data, "premiumEx", ReadLong, [&](int64_t v) { premiumEx = v; });
     PremiumExpire(premiumEx);
 
     Take(data, "isChat", ReadBool, [&](bool v) { _Account.isChat = v; });
@@ -302,7 +303,7 @@ void PlayerProxy::UpdatePremiumData(const platform::Json& answer) {
     if (!answer.is_object() || !answer.contains("data")) return;
     const Json& data = answer["data"];
     Take(data, "isPremium", ReadBool, [&](bool v) { Premium(v); });
-    Take(data, "premiumEx", ReadInt, [&](int32_t v) { PremiumExpire(v); });
+    Take(data, "premiumEx", ReadLong, [&](int64_t v) { PremiumExpire(v); });
 }
 
 // ---- the profile requests ----

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/RpcTestKit.h"
 
@@ -80,6 +82,30 @@ TEST_F(PlayerProfileTest, AMissingOrUnreadableKeyKeepsTheValueHeld) {
         EXPECT_EQ(player_->Gold(), 500);
         EXPECT_EQ(player_->Name(), "Ann");
         EXPECT_EQ(player_->Chip(), 7);
+    }
+}
+
+TEST_F(PlayerProfileTest, PremiumExpiriesAfter2038AreKept) {
+    const int64_t expiry = 4102444800;  // 2100-01-01, beyond 32 bits
+    struct Case {
+        const char* name;
+        std::function<void(PlayerProxy&)> apply;
+    };
+    const Case cases[] = {
+        {"profile",
+         [&](PlayerProxy& p) {
+             p.SetPlayerData({{"premiumEx", expiry}});
+         }},
+        {"premium refresh",
+         [&](PlayerProxy& p) {
+             p.UpdatePremiumData({{"data", {{"premiumEx", expiry}}}});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        player_->PremiumExpire(1);
+        c.apply(*player_);
+        EXPECT_EQ(player_->PremiumExpire(), expiry);
     }
 }
 

@@ -149,7 +149,7 @@ TEST(VexloPlatform, CodesFollowTheRuntimePlatform) {
     const Case cases[] = {
         {P::Android, "a", "android"},   {P::IPhonePlayer, "i", "ios"},    {P::OSXEditor, "u", "u"},
         {P::WindowsEditor, "u", "u"},   {P::LinuxEditor, "u", "u"},       {P::WindowsPlayer, "pc", "pc"},
-        {P::OSXPlayer, "a", "android"}, {P::LinuxPlayer, "a", "android"},
+        {P::OSXPlayer, "a", "android"}, {P::LinuxPlayer, "a", "android"}, {P::WebGLPlayer, "pc", "pc"},
     };
     platform::testing::TestEngine engine;
     for (const auto& c : cases) {

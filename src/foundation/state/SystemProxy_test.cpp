@@ -7,6 +7,7 @@
 #include "foundation/state/StateTestSupport.h"
 #include "platform/app/Application.h"
 #include "platform/app/Device.h"
+#include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/store/Credentials.h"
@@ -151,6 +152,19 @@ TEST_F(SystemProxyTest, StartWithdrawsTheStoredRemindersAndNotesTheScene) {
     LocalPushProxy::Instance()->_IdList.IDList.clear();
     System()._LoadLocalPushData();
     EXPECT_EQ(LocalPushProxy::Instance()->_IdList.IDList, std::vector<int32_t>{7});
+}
+
+TEST_F(SystemProxyTest, LowMemoryIsLoggedOnlyWhileTheServiceLives) {
+    Step();  // started: the handler is registered
+    LowMemory();
+    EXPECT_TRUE(LoggedError("[Log] OnLowMemory is call back !!"));
+
+    ClearLog();
+    platform::Object::Destroy(SystemProxy::Instance());
+    Step();
+    ASSERT_FALSE(SystemProxy::IsExist());
+    LowMemory();  // a handler left behind would reach the destroyed service
+    EXPECT_FALSE(LoggedError("OnLowMemory"));
 }
 
 TEST_F(SystemProxyTest, ASecondScreenshotWaitsForTheFirstToEnd) {

@@ -17,6 +17,7 @@ Family Classify(platform::RuntimePlatform runtime) {
         case platform::RuntimePlatform::IPhonePlayer:
             return Family::IPhone;
         case platform::RuntimePlatform::WindowsPlayer:
+        case platform::RuntimePlatform::WebGLPlayer:
             return Family::Desktop;
         default:
             // Android, the macOS and Linux players and every other platform.

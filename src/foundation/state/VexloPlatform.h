@@ -9,9 +9,11 @@ namespace RozirErazu {
 
 class VexloPlatform {
   public:
-    // "u" in the editor, "i" on an iPhone, "pc" for the Windows player, "a" for every other platform.
+    // "u" in the editor, "i" on an iPhone, "pc" for the Windows and WebGL players, "a" for every
+    // other platform.
     static std::string PlatformCode();
-    // "u" in the editor, "ios" on an iPhone, "pc" for the Windows player, "android" for the rest.
+    // "u" in the editor, "ios" on an iPhone, "pc" for the Windows and WebGL players, "android" for
+    // the rest.
     static std::string GatePlatformCode();
 };
 

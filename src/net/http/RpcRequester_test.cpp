@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "boot/BootParameter.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "net/http/RpcTestKit.h"
 #include "platform/core/SceneManager.h"
@@ -392,6 +393,45 @@ TEST_F(RpcRequesterTest, RefreshCodesLogOutOrWipeAndRelaunch) {
         EXPECT_EQ(platform::PlayerPrefs::HasKey("kept"), !c.wipes);
         Step();
         EXPECT_EQ(platform::SceneManager::GetActiveScene()->name(), "Boot");
+    }
+}
+
+TEST_F(RpcRequesterTest, TheRefreshGoesToTheBaseOfItsTokenKindWithTheAccountToken) {
+    auto boot = std::make_shared<BootParameter>();
+    boot->_product.Url = "https://fallback.test";
+    token_->_BootParameter = boot;
+    struct Case {
+        const char* name;
+        std::string specific;
+        std::string gameEndPoint;
+        bool gameToken;
+        std::string base;
+    };
+    const Case cases[] = {
+        {"fallback", "", "", false, "https://fallback.test"},
+        {"shared API base", "https://api.test", "", false, "https://api.test"},
+        {"game end point for a game-token refresh", "https://api.test", "https://game.test", true, "https://game.test"},
+        {"game end point ignored for the account token", "https://api.test", "https://game.test", false,
+         "https://api.test"},
+        {"game-token refresh without an end point", "", "", true, "https://fallback.test"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WebRequesterForToken::_isNetworkErrorNow = false;
+        SharedInformationProxy::Instance()->SpecificUri(c.specific);
+        PlayerProxy::Instance()->GameEndPoint(c.gameEndPoint);
+        int32_t last = RpcRequester::_RpcId;
+        size_t before = http_.count();
+        token_->UpdateToken(c.gameToken);
+        Step();
+        ASSERT_EQ(http_.count(), before + 1);
+        const auto& sent = http_.last();
+        EXPECT_EQ(sent.url.rfind(c.base + "/api/auth/refresh?appid=", 0), 0u) << sent.url;
+        EXPECT_EQ(Query(sent.url, "d"), std::to_string(last + 1));
+        EXPECT_EQ(sent.url.find("ip="), std::string::npos);
+        EXPECT_EQ(Header(sent, "Authorization"), "Bearer account-1");
+        http_.Answer(200, Envelope(Json{{"code", "200"}}));
+        Step();
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "content/AssetBundleUrl.h"
 #include "net/http/RpcTestKit.h"
+#include "platform/app/Application.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 
@@ -92,6 +94,33 @@ TEST_F(WebRequesterTest, AnErrorStatusShowsItsCodeAndTheButtonResends) {
     ASSERT_EQ(http_.count(), before + 1);
     EXPECT_EQ(rpc_test::Query(http_.last().url, "d"), "0");
     EXPECT_EQ(errors_, 0);
+}
+
+TEST_F(WebRequesterTest, A404WithLocalBundlesNamesTheVersionBeforeTheFailureTable) {
+    struct Case {
+        const char* source;
+        int64_t status;
+        size_t alerts;  // the local-bundle alert, then the failure table's
+    };
+    const std::string saved = AssetBundleUrl::Bundle;
+    for (const Case& c : {Case{"local", 404, 2}, Case{"local", 500, 1}, Case{"remote", 404, 1}}) {
+        SCOPED_TRACE(std::string(c.source) + " " + std::to_string(c.status));
+        AssetBundleUrl::Bundle = c.source;
+        WindowManager::Instance()->CloseAllAlert();
+        Step();
+        web_->_errorCount = 0;
+        Send();
+        http_.Answer(c.status, "scripted status");
+        Step();
+        ASSERT_EQ(Alerts().size(), c.alerts);
+        if (c.alerts == 2) {
+            EXPECT_EQ(Content(Alerts()[0]),
+                      "ERROR Code : 404\n Can not find Local AssetBundle\n version: <color=yellow>" +
+                          platform::Application::version() + "</color>");
+        }
+        EXPECT_EQ(Content(Alerts().back()), "Server error\nCODE:[" + std::to_string(c.status) + "]");
+    }
+    AssetBundleUrl::Bundle = saved;
 }
 
 TEST_F(WebRequesterTest, WithoutANetworkThreeResendsAreOfferedThenTheErrorScene) {

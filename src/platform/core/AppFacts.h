@@ -17,6 +17,7 @@ enum class RuntimePlatform {
     Android = 11,
     LinuxPlayer = 13,
     LinuxEditor = 16,
+    WebGLPlayer = 17,
 };
 
 struct AppFacts {
