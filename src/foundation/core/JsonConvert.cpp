@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <limits>
+#include <optional>
 
 #include "platform/data/JsonText.h"
 #include "platform/text/Culture.h"
@@ -190,13 +191,14 @@ bool ToBool(const Scalar& v) {
     CastError("a flag");
 }
 
-std::string TextOf(const platform::Json& value) {
-    Scalar s = ScalarOf(value);
+namespace {
+// The text of a scalar, as the original's ToString gives it; nothing for lists and maps.
+std::optional<std::string> ScalarText(const Scalar& s) {
     switch (s.kind) {
         case Scalar::Kind::Null:
-            return {};
+            return std::string();
         case Scalar::Kind::Flag:
-            return s.flag ? "True" : "False";
+            return std::string(s.flag ? "True" : "False");
         case Scalar::Kind::Integer:
             return std::to_string(s.integer);
         case Scalar::Kind::Unsigned:
@@ -208,27 +210,17 @@ std::string TextOf(const platform::Json& value) {
         case Scalar::Kind::Other:
             break;
     }
+    return std::nullopt;
+}
+}  // namespace
+
+std::string TextOf(const platform::Json& value) {
+    if (auto text = ScalarText(ScalarOf(value))) return *text;
     return platform::DumpJson(value);
 }
 
 std::string TextOf(const platform::MsgValue& value) {
-    Scalar s = ScalarOf(value);
-    switch (s.kind) {
-        case Scalar::Kind::Null:
-            return {};
-        case Scalar::Kind::Flag:
-            return s.flag ? "True" : "False";
-        case Scalar::Kind::Integer:
-            return std::to_string(s.integer);
-        case Scalar::Kind::Unsigned:
-            return std::to_string(s.unsignedInteger);
-        case Scalar::Kind::Fraction:
-            return FractionText(s.fraction);
-        case Scalar::Kind::Text:
-            return std::string(s.text);
-        case Scalar::Kind::Other:
-            break;
-    }
+    if (auto text = ScalarText(ScalarOf(value))) return *text;
     try {
         return platform::DumpJson(value.ToJson());
     } catch (const platform::DecodeError&) {
