@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "foundation/core/JsonValueCheck.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/state/SharedInformationProxy.h"
 #include "platform/store/Credentials.h"
@@ -229,24 +229,23 @@ void PlayerProxy::SubtractPlayerCredit(double delta) {
 }
 
 void PlayerProxy::SetPlayerAssets(const platform::Json& answer) {
-    if (!answer.is_object()) return;
-    if (JsonValueCheck::CheckKey(answer, "gold")) Gold(JsonValueCheck::Getdouble(answer, "gold"));
-    if (JsonValueCheck::CheckKey(answer, "chip")) Chip(JsonValueCheck::Getdouble(answer, "chip"));
-    if (JsonValueCheck::CheckKey(answer, "diamond")) Ticket(JsonValueCheck::Getdouble(answer, "diamond"));
-    if (JsonValueCheck::CheckKey(answer, "ePoint")) EPoint(JsonValueCheck::Getdouble(answer, "ePoint"));
-    if (JsonValueCheck::CheckKey(answer, "gem")) Gem(JsonValueCheck::Getdouble(answer, "gem"));
-    if (JsonValueCheck::CheckKey(answer, "isPremium")) Premium(JsonValueCheck::GetBool(answer, "isPremium"));
+    // A key without a usable value (null, empty, not a number) keeps the balance held.
+    AnswerValue::Take<double>(answer, "gold", [&](double v) { Gold(v); });
+    AnswerValue::Take<double>(answer, "chip", [&](double v) { Chip(v); });
+    AnswerValue::Take<double>(answer, "diamond", [&](double v) { Ticket(v); });
+    AnswerValue::Take<double>(answer, "ePoint", [&](double v) { EPoint(v); });
+    AnswerValue::Take<double>(answer, "gem", [&](double v) { Gem(v); });
+    AnswerValue::Take<bool>(answer, "isPremium", [&](bool v) { Premium(v); });
     // Unix seconds: read as 64 bits, so that expiries after 2038 survive.
-    if (JsonValueCheck::CheckKey(answer, "premiumEx")) PremiumExpire(JsonValueCheck::GetLong(answer, "premiumEx"));
+    AnswerValue::Take<int64_t>(answer, "premiumEx", [&](int64_t v) { PremiumExpire(v); });
 }
 
 void PlayerProxy::MinusPlayerAssets(const platform::Json& answer) {
-    if (!answer.is_object()) return;
-    if (JsonValueCheck::CheckKey(answer, "gold")) AddGold(-JsonValueCheck::Getdouble(answer, "gold"));
-    if (JsonValueCheck::CheckKey(answer, "chip")) AddChip(-JsonValueCheck::Getdouble(answer, "chip"));
-    if (JsonValueCheck::CheckKey(answer, "diamond")) AddTicket(-JsonValueCheck::Getdouble(answer, "diamond"));
-    if (JsonValueCheck::CheckKey(answer, "ePoint")) AddEPoint(-JsonValueCheck::Getdouble(answer, "ePoint"));
-    if (JsonValueCheck::CheckKey(answer, "gem")) AddGem(-JsonValueCheck::Getdouble(answer, "gem"));
+    AnswerValue::Take<double>(answer, "gold", [&](double v) { AddGold(-v); });
+    AnswerValue::Take<double>(answer, "chip", [&](double v) { AddChip(-v); });
+    AnswerValue::Take<double>(answer, "diamond", [&](double v) { AddTicket(-v); });
+    AnswerValue::Take<double>(answer, "ePoint", [&](double v) { AddEPoint(-v); });
+    AnswerValue::Take<double>(answer, "gem", [&](double v) { AddGem(-v); });
 }
 
 // ======== seat, room and sub-bet ========
@@ -298,24 +297,25 @@ void PlayerProxy::SetPlayerSlotData(const platform::Json& data) {
         _PlayerMachineInfo.GameId = "";
     } else {
         auto& m = _PlayerMachineInfo;
-        if (JsonValueCheck::CheckKey(data, "seatNumber")) m.SeatNumber = JsonValueCheck::GetInt(data, "seatNumber");
-        if (JsonValueCheck::CheckKey(data, "number")) m.Number = JsonValueCheck::GetInt(data, "number");
+        AnswerValue::Keep(data, "seatNumber", m.SeatNumber);
+        AnswerValue::Keep(data, "number", m.Number);
         // A table number wins over a machine number.
-        if (JsonValueCheck::CheckKey(data, "tableNumber")) m.Number = JsonValueCheck::GetInt(data, "tableNumber");
-        if (JsonValueCheck::CheckKey(data, "tableId")) m.TableId = JsonValueCheck::GetString(data, "tableId");
-        if (JsonValueCheck::CheckKey(data, "room")) m.Room = JsonValueCheck::GetInt(data, "room");
-        if (JsonValueCheck::CheckKey(data, "groupId")) m.GroupId = JsonValueCheck::GetString(data, "groupId");
-        if (JsonValueCheck::CheckKey(data, "gameId")) m.GameId = JsonValueCheck::GetString(data, "gameId");
+        AnswerValue::Keep(data, "tableNumber", m.Number);
+        AnswerValue::Keep(data, "tableId", m.TableId);
+        AnswerValue::Keep(data, "room", m.Room);
+        AnswerValue::Keep(data, "groupId", m.GroupId);
+        AnswerValue::Keep(data, "gameId", m.GameId);
     }
     PlayerPrefsUtility::SaveData(_PlayerMachineInfo, "PlayerMachineInfo");
 }
 
 void PlayerProxy::SetPlayerHoldData(const platform::Json& data) {
     if (!data.is_object()) return;
-    _HoldMachineInfo.GameId = JsonValueCheck::GetString(data, "gameId");
-    _HoldMachineInfo.Room = JsonValueCheck::GetInt(data, "room");
-    _HoldMachineInfo.Number = JsonValueCheck::GetInt(data, "number");
-    _HoldMachineInfo.Expire = JsonValueCheck::GetInt(data, "expire");
+    // A member without a usable value keeps the held one, rather than the readers' -1 or "".
+    AnswerValue::Keep(data, "gameId", _HoldMachineInfo.GameId);
+    AnswerValue::Keep(data, "room", _HoldMachineInfo.Room);
+    AnswerValue::Keep(data, "number", _HoldMachineInfo.Number);
+    AnswerValue::Keep(data, "expire", _HoldMachineInfo.Expire);
     PlayerPrefsUtility::SaveData(_HoldMachineInfo, "HoldMachineInfo");
 }
 

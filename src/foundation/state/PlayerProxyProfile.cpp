@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
-#include "foundation/core/JsonValueCheck.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SystemProxy.h"
 #include "net/http/RpcRequester.h"
@@ -18,71 +18,14 @@ namespace {
 
 using platform::Json;
 
-// A member that carries a value: present, not null, and not an empty text.
-bool HasValue(const Json& object, const char* key) {
-    if (!object.is_object()) return false;
-    auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return false;
-    return !(it->is_string() && it->get_ref<const std::string&>().empty());
-}
-
-// A text member: present and not null (an empty text is a value of its own).
-bool HasText(const Json& object, const char* key) {
-    if (!object.is_object()) return false;
-    auto it = object.find(key);
-    return it != object.end() && !it->is_null();
-}
-
-// Reads a member with a typed reader and applies it; a member without a value, or one that does not
-// convert, leaves the held value.
-template <class Read, class Apply>
-void Take(const Json& object, const char* key, Read read, Apply apply) {
-    if (!HasValue(object, key)) return;
-    try {
-        apply(read(object, key));
-    } catch (const std::exception&) {
-    }
-}
-
-template <class Apply>
-void TakeText(const Json& object, const char* key, Apply apply) {
-    if (!HasText(object, key)) return;
-    try {
-        apply(JsonValueCheck::GetString(object, key));
-    } catch (const std::exception&) {
-    }
-}
-
-int32_t ReadInt(const Json& o, const char* k) {
-    return JsonValueCheck::GetInt(o, k);
-}
-int64_t ReadLong(const Json& o, const char* k) {
-    return JsonValueCheck::GetLong(o, k);
-}
-double ReadDouble(const Json& o, const char* k) {
-    return JsonValueCheck::Getdouble(o, k);
-}
-bool ReadBool(const Json& o, const char* k) {
-    return JsonValueCheck::GetBool(o, k);
-}
-
-// The text of a member, "" when it has none or it does not convert.
+// The text of a member of a fresh entry, "" when it has none or it does not convert.
 std::string TextOrEmpty(const Json& object, const char* key) {
-    if (!HasText(object, key)) return {};
-    try {
-        return JsonValueCheck::GetString(object, key);
-    } catch (const std::exception&) {
-        return {};
-    }
+    return AnswerValue::Read<std::string>(object, key).value_or(std::string());
 }
 
+// A number of a fresh entry, 0 when it has none or it does not convert.
 int32_t IntOrZero(const Json& object, const char* key) {
-    if (!HasValue(object, key)) return 0;
-    try {
-        return JsonValueCheck::GetInt(object, key);
-    } catch (const std::exception&) {
-        return 0;
-    }
+    return AnswerValue::Read<int32_t>(object, key).value_or(0);
 }
 
 std::string Trim(std::string text) {
@@ -108,48 +51,50 @@ void PlayerProxy::SetPlayerData(const platform::Json& data) {
     if (!data.is_object()) return;
 
     // The account and the balances are replaced without their change events.
-    TakeText(data, "nickname", [&](std::string v) { _Account.Name = std::move(v); });
-    TakeText(data, "avatar", [&](std::string v) { _Account.Pic = std::move(v); });
-    TakeText(data, "intro", [&](std::string v) { _Account.Intro = std::move(v); });
-    TakeText(data, "locate", [&](std::string v) { _Account.Locate = std::move(v); });
-    TakeText(data, "uid", [&](std::string v) { _Account.Id = std::move(v); });
-    Take(data, "credit", ReadInt, [&](int32_t v) { _Account.Credit = v; });
-    Take(data, "fbConnected", ReadBool, [&](bool v) { _Account.FBConnected = v; });
-    Take(data, "lineConnected", ReadBool, [&](bool v) { _Account.LineConnected = v; });
+    AnswerValue::Take<std::string>(data, "nickname", [&](std::string v) { _Account.Name = std::move(v); });
+    AnswerValue::Take<std::string>(data, "avatar", [&](std::string v) { _Account.Pic = std::move(v); });
+    AnswerValue::Take<std::string>(data, "intro", [&](std::string v) { _Account.Intro = std::move(v); });
+    AnswerValue::Take<std::string>(data, "locate", [&](std::string v) { _Account.Locate = std::move(v); });
+    AnswerValue::Take<std::string>(data, "uid", [&](std::string v) { _Account.Id = std::move(v); });
+    AnswerValue::Take<int32_t>(data, "credit", [&](int32_t v) { _Account.Credit = v; });
+    AnswerValue::Take<bool>(data, "fbConnected", [&](bool v) { _Account.FBConnected = v; });
+    AnswerValue::Take<bool>(data, "lineConnected", [&](bool v) { _Account.LineConnected = v; });
 
-    Take(data, "gold", ReadDouble, [&](double v) { _Property.Gold = v; });
-    Take(data, "chip", ReadDouble, [&](double v) { _Property.Chip = v; });
-    Take(data, "diamond", ReadDouble, [&](double v) { _Property.Ticket = v; });
-    Take(data, "ePoint", ReadDouble, [&](double v) { _Property.EPoint = v; });
-    Take(data, "gem", ReadDouble, [&](double v) { _Property.Gem = v; });
+    AnswerValue::Take<double>(data, "gold", [&](double v) { _Property.Gold = v; });
+    AnswerValue::Take<double>(data, "chip", [&](double v) { _Property.Chip = v; });
+    AnswerValue::Take<double>(data, "diamond", [&](double v) { _Property.Ticket = v; });
+    AnswerValue::Take<double>(data, "ePoint", [&](double v) { _Property.EPoint = v; });
+    AnswerValue::Take<double>(data, "gem", [&](double v) { _Property.Gem = v; });
 
-    Take(data, "lv", ReadInt, [&](int32_t v) { Level(v); });
-    Take(data, "lvNextExp", ReadInt, [&](int32_t v) { maxExp(v); });
+    AnswerValue::Take<int32_t>(data, "lv", [&](int32_t v) { Level(v); });
+    AnswerValue::Take<int32_t>(data, "lvNextExp", [&](int32_t v) { maxExp(v); });
     if (_Account.nextLevel == 0) _Account.nextLevel = 1;
-    Take(data, "lvExp", ReadInt, [&](int32_t v) { Exp(v); });
+    AnswerValue::Take<int32_t>(data, "lvExp", [&](int32_t v) { Exp(v); });
 
-    Take(data, "isPremium", ReadBool, [&](bool v) { _Account.isPremium = v; });
-    Take(data, "vip", ReadInt, [&](int32_t v) { _Account.Vip = v; });
-    Take(data, "vipExp", ReadInt, [&](int32_t v) { _Account.VipExp = v; });
-    Take(data, "lastLogin", ReadLong, [&](int64_t v) { _Account.LastLogin = v; });
+    AnswerValue::Take<bool>(data, "isPremium", [&](bool v) { _Account.isPremium = v; });
+    AnswerValue::Take<int32_t>(data, "vip", [&](int32_t v) { _Account.Vip = v; });
+    AnswerValue::Take<int32_t>(data, "vipExp", [&](int32_t v) { _Account.VipExp = v; });
+    AnswerValue::Take<int64_t>(data, "lastLogin", [&](int64_t v) { _Account.LastLogin = v; });
 
     // Raised on every profile, so that the premium service re-checks its state. Unix seconds, read as
     // 64 bits so that expiries after 2038 are not dropped.
     int64_t premiumEx = _Account.premiumEx;
-    Take(data, "premiumEx", ReadLong, [&](int64_t v) { premiumEx = v; });
+    AnswerValue::Take<int64_t>(data, "premiumEx", [&](int64_t v) { premiumEx = v; });
     PremiumExpire(premiumEx);
 
-    Take(data, "isChat", ReadBool, [&](bool v) { _Account.isChat = v; });
-    Take(data, "holdNotice", ReadBool, [&](bool v) { _Account.holdNotice = v; });
+    AnswerValue::Take<bool>(data, "isChat", [&](bool v) { _Account.isChat = v; });
+    AnswerValue::Take<bool>(data, "holdNotice", [&](bool v) { _Account.holdNotice = v; });
 
-    if (!_Account.isTrx && HasText(data, "isTrxCondition")) TrxCondition = data["isTrxCondition"];
+    if (!_Account.isTrx && AnswerValue::HasText(data, "isTrxCondition")) TrxCondition = data["isTrxCondition"];
 
-    TakeText(data, "hiddenVip6", [&](std::string v) { _Account.HiddenVIP6 = Trim(std::move(v)) == "Y"; });
-    TakeText(data, "paid", [&](std::string v) { _Account.isPaid = Trim(std::move(v)) == "Y"; });
-    TakeText(data, "onlineStatus", [&](std::string v) { _Account.onlineStatus = std::move(v); });
+    AnswerValue::Take<std::string>(data, "hiddenVip6",
+                                   [&](std::string v) { _Account.HiddenVIP6 = Trim(std::move(v)) == "Y"; });
+    AnswerValue::Take<std::string>(data, "paid", [&](std::string v) { _Account.isPaid = Trim(std::move(v)) == "Y"; });
+    AnswerValue::Take<std::string>(data, "onlineStatus", [&](std::string v) { _Account.onlineStatus = std::move(v); });
 
-    Take(data, "collectMapRemaining", ReadInt, [&](int32_t v) { _GamePlayInfo.GetChipSec = v; });
-    Take(data, "monopolyMapRemaining", ReadInt, [&](int32_t v) { _GamePlayInfo.GetMonopolyTreasureSec = v; });
+    AnswerValue::Take<int32_t>(data, "collectMapRemaining", [&](int32_t v) { _GamePlayInfo.GetChipSec = v; });
+    AnswerValue::Take<int32_t>(data, "monopolyMapRemaining",
+                               [&](int32_t v) { _GamePlayInfo.GetMonopolyTreasureSec = v; });
     _OnChipSec.Invoke(_GamePlayInfo.GetChipSec);
     _OnChipTimes.Invoke(_GamePlayInfo.GetChipTimes);
     _OnChipTotal.Invoke(_GamePlayInfo.GetChipTotal);
@@ -159,14 +104,14 @@ void PlayerProxy::SetPlayerData(const platform::Json& data) {
         const Json& regType = data["regType"];
         _Account.regType = regType.is_string() ? regType.get<std::string>() : std::string();
     }
-    Take(data, "isPush", ReadInt, [&](int32_t v) { _Setting.isPush = v; });
+    AnswerValue::Take<int32_t>(data, "isPush", [&](int32_t v) { _Setting.isPush = v; });
 
-    if (HasText(data, "ranking")) {
+    if (AnswerValue::HasText(data, "ranking")) {
         const Json& ranking = data["ranking"];
         _Account.GlobalRank = IntOrZero(ranking, "global");
         _Account.LocalRank = IntOrZero(ranking, "local");
     }
-    if (HasText(data, "plateImages")) {
+    if (AnswerValue::HasText(data, "plateImages")) {
         std::vector<PlateImageInfo> plates;
         for (const Json& entry : ListOf(data, "plateImages")) {
             PlateImageInfo plate;
@@ -178,7 +123,7 @@ void PlayerProxy::SetPlayerData(const platform::Json& data) {
         }
         _Account.plateImages = std::move(plates);
     }
-    Take(data, "followers", ReadDouble, [&](double v) { _Account.follow = v; });
+    AnswerValue::Take<double>(data, "followers", [&](double v) { _Account.follow = v; });
 
     _SaveData();
 }
@@ -254,10 +199,10 @@ void PlayerProxy::SetBlindBox(const platform::Json& answer) {
 
 void PlayerProxy::SetPlayerRookieData(const platform::Json& status) {
     if (!status.is_object()) return;
-    Take(status, "rookieCurrentStep", ReadInt, [&](int32_t v) { _NewbieInfo.rookieCurrentStep = v; });
-    _NewbieInfo.rookieTriggerJp = IntOrZero(status, "rookieTriggerJp") == 1;
-    _NewbieInfo.rookieTriggerPoke = IntOrZero(status, "rookieTriggerPoke") == 1;
-    _NewbieInfo.rookieTriggerHt = IntOrZero(status, "rookieTriggerHt") == 1;
+    AnswerValue::Take<int32_t>(status, "rookieCurrentStep", [&](int32_t v) { _NewbieInfo.rookieCurrentStep = v; });
+    AnswerValue::Take<int32_t>(status, "rookieTriggerJp", [&](int32_t v) { _NewbieInfo.rookieTriggerJp = v == 1; });
+    AnswerValue::Take<int32_t>(status, "rookieTriggerPoke", [&](int32_t v) { _NewbieInfo.rookieTriggerPoke = v == 1; });
+    AnswerValue::Take<int32_t>(status, "rookieTriggerHt", [&](int32_t v) { _NewbieInfo.rookieTriggerHt = v == 1; });
 }
 
 std::string PlayerProxy::NewbieCurrentStep(int32_t stage) {
@@ -302,8 +247,8 @@ int32_t PlayerProxy::NewbieCurrentStatus(const std::string& code) {
 void PlayerProxy::UpdatePremiumData(const platform::Json& answer) {
     if (!answer.is_object() || !answer.contains("data")) return;
     const Json& data = answer["data"];
-    Take(data, "isPremium", ReadBool, [&](bool v) { Premium(v); });
-    Take(data, "premiumEx", ReadLong, [&](int64_t v) { PremiumExpire(v); });
+    AnswerValue::Take<bool>(data, "isPremium", [&](bool v) { Premium(v); });
+    AnswerValue::Take<int64_t>(data, "premiumEx", [&](int64_t v) { PremiumExpire(v); });
 }
 
 // ---- the profile requests ----

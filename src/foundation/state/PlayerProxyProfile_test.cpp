@@ -220,3 +220,19 @@ TEST_F(PlayerProfileTest, TheSocialLogInAnnouncesTheChipsGained) {
 }
 
 }  // namespace
+
+TEST_F(PlayerProfileTest, ATutorialStatusWithoutAUsableFlagKeepsTheFlagHeld) {
+    for (const char* value : {"null", R"("")", R"("x")", "[1]", "1e300"}) {
+        SCOPED_TRACE(value);
+        player_->RookieJP(true);
+        player_->RookiePoke(true);
+        player_->RookieHT(true);
+        player_->RookieStep(4);
+        player_->SetPlayerRookieData(Json::parse(std::string(R"({"rookieCurrentStep": )") + value +
+                                                 R"(, "rookieTriggerJp": )" + value + R"(, "rookieTriggerHt": 0})"));
+        EXPECT_EQ(player_->RookieStep(), 4);
+        EXPECT_TRUE(player_->RookieJP());
+        EXPECT_TRUE(player_->RookiePoke());  // absent
+        EXPECT_FALSE(player_->RookieHT());   // a real 0
+    }
+}

@@ -7,6 +7,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/WallClock.h"
 #include "slot/core/PayTable.h"
+#include "social/FreeSpinBoxProxy.h"
 #include "store/PremiumProxy.h"
 
 using platform::Json;
@@ -145,6 +146,95 @@ TEST_F(PlayerProxyTest, AnswersWriteOnlyTheBalancesTheyHold) {
     log.clear();
     Player().MinusPlayerAssets(Json::parse(R"({"gold": 1000000000, "ePoint": 1.5})"));
     EXPECT_EQ(log, (EventLog{"Gold=5000000000", "EPoint=2.5"}));
+}
+
+// Values an answer may carry where a number or a flag belongs; none of them may change what is held.
+const char* const kHostileAnswerValues[] = {"null", R"("")", R"("abc")", "{}", "[1]", "1e300"};
+
+TEST_F(PlayerProxyTest, BalanceKeysWithoutAUsableValueKeepTheBalancesHeld) {
+    struct Writer {
+        const char* name;
+        void (PlayerProxy::*write)(const Json&);
+        std::vector<const char*> keys;
+    };
+    const Writer writers[] = {
+        {"SetPlayerAssets",
+         &PlayerProxy::SetPlayerAssets,
+         {"gold", "chip", "diamond", "ePoint", "gem", "isPremium", "premiumEx"}},
+        {"MinusPlayerAssets", &PlayerProxy::MinusPlayerAssets, {"gold", "chip", "diamond", "ePoint", "gem"}},
+    };
+    for (const auto& w : writers) {
+        for (const char* key : w.keys) {
+            for (const char* value : kHostileAnswerValues) {
+                std::string answer = std::string(R"({")") + key + R"(": )" + value + "}";
+                SCOPED_TRACE(std::string(w.name) + " " + answer);
+                // "1e300" is a real amount for the balances; only the 32- and 64-bit members refuse it.
+                if (std::string(value) == "1e300" && std::string(key) != "premiumEx") continue;
+                Player()._Property = {.Chip = 1, .Gold = 2, .Mai = 0, .Ticket = 3, .EPoint = 4, .Gem = 5};
+                Player()._Account.isPremium = true;
+                Player()._Account.premiumEx = 4'102'444'800;
+                log.clear();
+                EXPECT_NO_THROW((Player().*w.write)(Json::parse(answer)));
+                EXPECT_EQ(log, EventLog{});
+                EXPECT_EQ(Player().Chip(), 1);
+                EXPECT_EQ(Player().Gold(), 2);
+                EXPECT_EQ(Player().Ticket(), 3);
+                EXPECT_EQ(Player().EPoint(), 4);
+                EXPECT_EQ(Player().Gem(), 5);
+                EXPECT_TRUE(Player().Premium());
+                EXPECT_EQ(Player().PremiumExpire(), 4'102'444'800);
+            }
+        }
+    }
+    // One bad member does not stop the others.
+    log.clear();
+    Player().SetPlayerAssets(Json::parse(R"({"gold": "abc", "chip": 10, "gem": null, "diamond": 7})"));
+    EXPECT_EQ(log, (EventLog{"Chip=10", "Ticket=7"}));
+}
+
+TEST_F(PlayerProxyTest, SeatKeysWithoutAUsableValueKeepTheSeatHeld) {
+    struct Writer {
+        const char* name;
+        void (PlayerProxy::*write)(const Json&);
+        std::vector<const char*> keys;
+        const char* record;
+    };
+    const Writer writers[] = {
+        {"SetPlayerSlotData",
+         &PlayerProxy::SetPlayerSlotData,
+         {"seatNumber", "number", "tableNumber", "room"},
+         "PlayerMachineInfo"},
+        {"SetPlayerHoldData", &PlayerProxy::SetPlayerHoldData, {"room", "number", "expire"}, "HoldMachineInfo"},
+    };
+    for (const auto& w : writers) {
+        for (const char* key : w.keys) {
+            for (const char* value : kHostileAnswerValues) {
+                std::string answer = std::string(R"({"gameId": "1001", ")") + key + R"(": )" + value + "}";
+                SCOPED_TRACE(std::string(w.name) + " " + answer);
+                auto& m = Player().GetPlayerMachineInfo();
+                m = PlayerProxy::PlayerMachineInfo{};
+                m.Room = 3;
+                m.Number = 12;
+                m.SeatNumber = 2;
+                auto& h = Player().GetHoldMachineInfo();
+                h = PlayerProxy::HoldMachineInfo{.GameId = "", .Room = 4, .Number = 9, .Expire = 60};
+                log.clear();
+                EXPECT_NO_THROW((Player().*w.write)(Json::parse(answer)));
+                EXPECT_EQ(log, EventLog{});
+                EXPECT_EQ(m.Room, 3);
+                EXPECT_EQ(m.Number, 12);
+                EXPECT_EQ(m.SeatNumber, 2);
+                EXPECT_EQ(h.Room, 4);
+                EXPECT_EQ(h.Number, 9);
+                EXPECT_EQ(h.Expire, 60);
+                // The record is saved as it is held, with the usable member.
+                Json stored = Json::parse(platform::PlayerPrefs::GetString(w.record));
+                EXPECT_EQ(stored["GameId"], "1001");
+                EXPECT_EQ(stored["Room"], std::string(w.record) == "HoldMachineInfo" ? 4 : 3);
+                EXPECT_EQ(stored["Number"], std::string(w.record) == "HoldMachineInfo" ? 9 : 12);
+            }
+        }
+    }
 }
 
 TEST_F(PlayerProxyTest, AnExpiryBeyond32BitsReachesThePremiumService) {
@@ -297,7 +387,8 @@ TEST_F(PlayerProxyTest, SeatAnswersFillTheMachineRecordAndSaveIt) {
     Player().SetPlayerHoldData(Json());
     EXPECT_FALSE(platform::PlayerPrefs::HasKey("HoldMachineInfo"));
     Player().SetPlayerHoldData(Json::parse(R"({"gameId": "1002", "room": 1})"));
-    EXPECT_EQ(Player().GetHoldMachineInfo().Number, -1);  // read without a presence test
+    EXPECT_EQ(Player().GetHoldMachineInfo().Room, 1);
+    EXPECT_EQ(Player().GetHoldMachineInfo().Number, 0);  // absent: the held number stays
     EXPECT_EQ(Json::parse(platform::PlayerPrefs::GetString("HoldMachineInfo"))["GameId"], "1002");
 }
 
@@ -362,4 +453,131 @@ TEST(StateServicesPrefab, TheDeviceRecordLoadsBeforeThePlayerRecordsThatItsUidPr
         EXPECT_TRUE(SystemProxy::IsExist());
     }
     PlayerPrefsUtility::uid = "";
+}
+
+TEST_F(PlayerProxyTest, ReannouncingRaisesEveryValueOnceInItsPlace) {
+    // Distinct values, so that an event raised with a neighbour's value shows as well as a swap.
+    auto& p = Player();
+    p._Account = {};
+    p._Account.Id = "77";
+    p._Account.class1 = 1;
+    p._Account.regType = "AA";
+    p._Account.Name = "Ann";
+    p._Property = {.Chip = 11, .Gold = 12, .Mai = 99, .Ticket = 13, .EPoint = 14, .Gem = 15};
+    p._PlayerMachineInfo.Room = 2;
+    p._Setting.ChildBetLevel = {1, 1, 4, 1, 1, 1};
+    p._Account.Level = 21;
+    p._Account.nextLevel = 22;
+    p._Account.Vip = 3;
+    p._Account.nextVipLevel = 5;
+    p._Account.HiddenVIP6 = true;
+    p._Account.maxExp = 31;
+    p._Account.Exp = 32;
+    p._Account.maxVipExp = 41;
+    p._Account.VipExp = 42;
+    p._Account.Pic = "a.png";
+    p._Setting.isPush = 0;
+    p._Account.GlobalRank = 51;
+    p._Account.LocalRank = 52;
+    p._PlayerMachineInfo.Number = 61;
+    p._Account.follow = 71;
+    p._Account.isPremium = true;
+    p._Account.Credit = 81;
+    log.clear();
+    p._UpdatePlayerData();
+    EXPECT_EQ(log, (EventLog{"Id=77",
+                             "class1=1",
+                             "RegType=AA",
+                             "Name=Ann",
+                             "Chip=11",
+                             "Gold=12",
+                             "Ticket=13",
+                             "EPoint=14",
+                             "Gem=15",
+                             "BetLevel=2",
+                             "ChildBetLevel=4",
+                             "Level=21",
+                             "nextLevel=22",
+                             "Vip=3",
+                             "nextVipLevel=5",
+                             "HiddenVIP6=true",
+                             "maxExp=31",
+                             "Exp=32",
+                             "maxVipExp=41",
+                             "VipExp=42",
+                             "Pic=a.png",
+                             "isPush=0",
+                             "GlobalRank=51",
+                             "LocalRank=52",
+                             "MachineNumber=61",
+                             "Follow=71",
+                             "Premium=true",
+                             "OppsitePremium=false"}));
+}
+
+TEST_F(PlayerProxyTest, AFreeSpinPlayIsKeptWithTheBoxStateAndGoesOutWithTheNextSave) {
+    auto* box = Find("StateServices")->AddComponent<FreeSpinBoxProxy>();
+    struct Case {
+        const char* name;
+        bool boxUsesAFreeSpin;
+    };
+    for (const Case& c : {Case{"the box spends a free spin", true}, Case{"the box spends none", false}}) {
+        SCOPED_TRACE(c.name);
+        box->IsUseFreeSpin = c.boxUsesAFreeSpin;
+        auto& keep = Player()._FreeSpinKeepInfo();
+        keep = PlayerProxy::FreeSpinKeepInfo{};
+        keep.info.gameType = "held";  // the box's own part: not touched here
+        platform::PlayerPrefs::DeleteKey("FreeSpinKeepInfo");
+
+        Player().SetPlayerFreeSpinData(
+            {.roomType = 3, .roomPageIndex = 9, .gameType = "1005", .bet = "5000", .remaining = 4, .total = 12});
+        EXPECT_EQ(keep.isFreeSpin, c.boxUsesAFreeSpin);
+        EXPECT_EQ(Player().CheckUseFreeSpinInPref(), c.boxUsesAFreeSpin);
+        EXPECT_EQ(keep.gameId, "1005");
+        EXPECT_EQ(keep.room, 3);
+        EXPECT_EQ(keep.bet, "5000");
+        EXPECT_EQ(keep.remain, 4);
+        EXPECT_EQ(keep.total, 12);
+        EXPECT_EQ(keep.info.gameType, "held");
+        EXPECT_FALSE(platform::PlayerPrefs::HasKey("FreeSpinKeepInfo"));  // not saved at once
+
+        Player()._SaveData();
+        Json stored = Json::parse(platform::PlayerPrefs::GetString("FreeSpinKeepInfo"));
+        EXPECT_EQ(stored["gameId"], "1005");
+        EXPECT_EQ(stored["isFreeSpin"], c.boxUsesAFreeSpin);
+    }
+    // Without the box no free spin is in use.
+    box->IsUseFreeSpin = true;
+    platform::Object::Destroy(box);
+    Step();
+    Player().SetPlayerFreeSpinData({.gameType = "1006"});
+    EXPECT_FALSE(Player().CheckUseFreeSpinInPref());
+    EXPECT_EQ(Player()._FreeSpinKeepInfo().gameId, "1006");
+}
+
+TEST_F(PlayerProxyTest, InitializeLoadsTheStoredRecordsAnnouncesThemAndAppliesTheSoundSwitches) {
+    Player().Gold(500);
+    Player().Name("Ann");
+    Player()._SaveData();
+    Shared()._PlayerAccount.isMusic = 0;
+    Shared()._PlayerAccount.isSound = 1;
+    for (const char* v : {"MusicVolumn", "SoundVolumn"}) Shared().AudioMixer()->SetFloat(v, -10);
+    // What is in memory and not saved gives way to the stored records.
+    Player()._Property.Gold = 7;
+    Player()._Account.Name = "Bob";
+    log.clear();
+
+    Player().Initialize();
+    EXPECT_EQ(Player().Gold(), 500);
+    EXPECT_EQ(Player().Name(), "Ann");
+    // Announced after the load, with the loaded values.
+    EXPECT_NE(std::find(log.begin(), log.end(), "Gold=500"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "Name=Ann"), log.end());
+    EXPECT_EQ(std::find(log.begin(), log.end(), "Gold=7"), log.end());
+    EXPECT_EQ(log.back(), "OppsitePremium=true");
+    float music = 99, sound = 99;
+    ASSERT_TRUE(Shared().AudioMixer()->GetFloat("MusicVolumn", music));
+    ASSERT_TRUE(Shared().AudioMixer()->GetFloat("SoundVolumn", sound));
+    EXPECT_EQ(music, -80);
+    EXPECT_EQ(sound, 0);
 }

@@ -1,0 +1,51 @@
+// AnswerValue: the one checked path by which a decoded answer writes held state. A member that is
+// missing, null, an empty text (for numbers and flags), of a kind that does not convert, or out of the
+// target's range gives nothing, so the value held stays; a reader's default (-1, "") never reaches state.
+// Texts take an empty text as a value of its own. Every writer of player state that reads an answer goes
+// through here, so that none checks differently or forgets to.
+//
+//   AnswerValue::Take<double>(answer, "gold", [&](double v) { Gold(v); });   // the setter and its event
+//   AnswerValue::Keep(answer, "room", machine.Room);                         // a field written directly
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/data/Json.h"
+
+class AnswerValue {
+  public:
+    // A member that carries a value: present, not null, and not an empty text.
+    static bool Has(const platform::Json& object, std::string_view key);
+    // A member that carries a text: present and not null (an empty text counts).
+    static bool HasText(const platform::Json& object, std::string_view key);
+
+    // The member converted to T (int32_t, int64_t, double, bool or std::string); nothing when it has no
+    // value or does not convert (a fraction that is not finite does not either).
+    template <class T>
+    static std::optional<T> Read(const platform::Json& object, std::string_view key);
+
+    // Hands the converted member to `apply`; false, and `apply` not called, when Read gives nothing.
+    template <class T, class Apply>
+    static bool Take(const platform::Json& object, std::string_view key, Apply&& apply) {
+        std::optional<T> value = Read<T>(object, key);
+        if (!value) return false;
+        std::forward<Apply>(apply)(std::move(*value));
+        return true;
+    }
+
+    // Stores the converted member into `field`; false, and the field untouched, when Read gives nothing.
+    template <class T>
+    static bool Keep(const platform::Json& object, std::string_view key, T& field) {
+        return Take<T>(object, key, [&field](T v) { field = std::move(v); });
+    }
+};
+
+extern template std::optional<int32_t> AnswerValue::Read<int32_t>(const platform::Json&, std::string_view);
+extern template std::optional<int64_t> AnswerValue::Read<int64_t>(const platform::Json&, std::string_view);
+extern template std::optional<double> AnswerValue::Read<double>(const platform::Json&, std::string_view);
+extern template std::optional<bool> AnswerValue::Read<bool>(const platform::Json&, std::string_view);
+extern template std::optional<std::string> AnswerValue::Read<std::string>(const platform::Json&, std::string_view);
