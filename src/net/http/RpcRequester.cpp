@@ -100,15 +100,20 @@ void RpcRequester::HandleBack(const platform::Json& backDic, size_t byteCount) {
     if (_IsResponseEventError(id, path)) return;
 
     if (code == "401") {
-        // The callbacks stay filed: the resend carries the same "d".
-        StartRefreshAndResend(_IsGameToken);
+        // The callbacks stay filed: the resend carries the same "d". A request refused again and again
+        // is dropped.
+        if (!RefreshAfter401(id)) {
+            _ResponseDic.erase(id);
+            _ErrorDic.erase(id);
+        }
         return;
     }
+    EndRefreshRounds(id);
     if (code == "200") {
         RpcResponse response = std::move(_ResponseDic[id]);
         _ResponseDic.erase(id);
         _ErrorDic.erase(id);
-        if (response) response(backDic);
+        if (response) RunFeatureCallback(path, [&] { response(backDic); });
         NotifyAnswered(path);
         return;
     }
@@ -143,7 +148,7 @@ void RpcRequester::_ErrorCodeMessage(const platform::Json& backDic, int32_t rpcI
     _ResponseDic.erase(rpcId);
     _ErrorDic.erase(rpcId);
     if (HandleLayerCode(info.Code, info.Message)) return;
-    if (error) error(info);
+    if (error) RunFeatureCallback(TextOf(backDic, "p"), [&] { error(info); });
 }
 
 void RpcRequester::ShowErrorAndGoToExitRoom(const ErrorInfo& errorInfo, const std::string& key, bool isGoToBoot) {

@@ -4,6 +4,7 @@
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "net/http/RpcServices.h"
 #include "net/http/WebRequesterBase.h"
+#include "net/http/WebRequesterForTokenBase.h"
 #include "platform/app/Application.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -111,6 +112,25 @@ platform::Routine RpcRequesterBase::_RetrySend(bool isGameToken) {
 void RpcRequesterBase::RaiseAnswerEvents() {
     _OnReqBackEvent.Invoke();
     _OnMsg.Invoke(DataFolder());
+}
+
+void RpcRequesterBase::LogFailedCallback(const std::string& path) {
+    Debug::LogError("[RpcRequester] the callback of " + path + " failed; the answer's handling goes on");
+}
+
+bool RpcRequesterBase::RefreshAfter401(int32_t id) {
+    int32_t& rounds = _refreshRounds[id];
+    if (rounds < kRefreshRoundLimit) {
+        ++rounds;
+        StartRefreshAndResend(_IsGameToken);
+        return true;
+    }
+    // The server refuses every new token: refreshing again would spend refresh tokens without end.
+    _refreshRounds.erase(id);
+    Debug::LogError("[RpcRequester] request " + std::to_string(id) + " answered 401 after " +
+                    std::to_string(kRefreshRoundLimit) + " refreshes");
+    if (auto* token = GetComponent<WebRequesterForTokenBase>()) token->RefreshRefused("401");
+    return false;
 }
 
 bool RpcRequesterBase::HandleLayerCode(const std::string& code, const std::string& message) {

@@ -8,8 +8,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/core/Events.h"
@@ -87,6 +89,24 @@ class RpcRequesterBase : public platform::Component {
     static void ReportUnknownId(int32_t id, const std::string& path, bool missingResponse, bool missingError);
     // Raises the events that start the handling of every answer.
     void RaiseAnswerEvents();
+    // Runs a feature's callback for the answer of `path`. Whatever it throws is logged with the path
+    // (never the answer, which may carry tokens) and goes no further, so the handling that follows the
+    // callback (the idle watch, the scene-start wait) still runs.
+    template <class Call>
+    static void RunFeatureCallback(const std::string& path, Call&& call) {
+        try {
+            std::forward<Call>(call)();
+        } catch (...) {
+            LogFailedCallback(path);
+        }
+    }
+    // A "401" answer for request `id`: the refresh and resend, at most kRefreshRoundLimit times in a row
+    // for the same id. Past that, the refresh's failure dialog opens as for a refresh that fails, and the
+    // answer is false: the caller forgets the id's callbacks.
+    bool RefreshAfter401(int32_t id);
+    // Any answer of `id` other than "401" ends its run of refreshes.
+    void EndRefreshRounds(int32_t id) { _refreshRounds.erase(id); }
+    static constexpr int32_t kRefreshRoundLimit = 3;
     static std::string DataFolder();
 
     // The transport on the same scene object; null when there is none.
@@ -101,5 +121,8 @@ class RpcRequesterBase : public platform::Component {
     platform::Routine _RetrySend();
     platform::Routine _RetrySend(bool isGameToken);
 
-    std::string _baseUri;  // the base of the request built last
+    static void LogFailedCallback(const std::string& path);
+
+    std::string _baseUri;                       // the base of the request built last
+    std::map<int32_t, int32_t> _refreshRounds;  // refreshes in a row per request id answered "401"
 };

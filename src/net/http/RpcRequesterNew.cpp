@@ -85,14 +85,20 @@ void RpcRequesterNew::RequestBack(const std::vector<uint8_t>& bytes) {
     if (_IsResponseEventError(id, path)) return;
 
     if (code == "401") {
-        StartRefreshAndResend(_IsGameToken);
+        // The callbacks stay filed: the resend carries the same "d". A request refused again and again
+        // is dropped.
+        if (!RefreshAfter401(id)) {
+            _ResponseDic.erase(id);
+            _ErrorDic.erase(id);
+        }
         return;
     }
+    EndRefreshRounds(id);
     if (code == "200") {
         RpcResponseNew response = std::move(_ResponseDic[id]);
         _ResponseDic.erase(id);
         _ErrorDic.erase(id);
-        if (response) response(RpcResponse{code, std::move(backDic)});
+        if (response) RunFeatureCallback(path, [&] { response(RpcResponse{code, std::move(backDic)}); });
         NotifyAnswered(path);
         return;
     }
@@ -122,7 +128,7 @@ void RpcRequesterNew::_ErrorCodeMessage(const platform::MsgValue& backDic, int32
     _ResponseDic.erase(rpcId);
     _ErrorDic.erase(rpcId);
     if (HandleLayerCode(info.Code, info.Message)) return;
-    if (error) error(info);
+    if (error) RunFeatureCallback(TextOf(backDic, "p"), [&] { error(info); });
 }
 
 void RpcRequesterNew::ShowErrorAndGoToExitRoom(const ErrorInfoNew& errorInfo, const std::string& key, bool isGoToBoot) {

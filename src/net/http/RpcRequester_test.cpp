@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "boot/BootParameter.h"
+#include "content/Barrier.h"
 #include "foundation/core/PlayerPrefsUtility.h"
+#include "foundation/state/GameIdleProxy.h"
+#include "foundation/state/WaitRpcProxy.h"
 #include "net/http/RpcTestKit.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/time/WallClock.h"
 
 namespace {
 
@@ -461,6 +465,137 @@ TEST_F(RpcRequesterTest, AFailedRefreshAsksThePlayerAndBlocksOtherRefreshesMeanw
     // The held-back request goes out with the new token.
     EXPECT_EQ(Query(http_.last().url, "d"), "0");
     EXPECT_EQ(Header(http_.last(), "Authorization"), "Bearer account-2");
+}
+
+// The same scene with the idle watch and the scene-start wait, whose barrier waits for "/api/test".
+class RpcAnswerWatchTest : public RpcRequesterTest {
+  protected:
+    void Build() override {
+        RpcRequesterTest::Build();
+        platform::SceneObject* watch = platform::SceneObject::Create("Watches");
+        idle_ = watch->AddComponent<GameIdleProxy>();
+        barrier_ = watch->AddComponent<Barrier>();
+        barrier_->RegisterNewTrigger("/api/test");
+        barrier_->RegisterNewTrigger("/api/other");  // keeps the wait open
+        watch->AddComponent<WaitRpcProxy>();
+    }
+    bool Answered() const { return barrier_->triggers.at(0).Value; }
+
+    platform::Ref<GameIdleProxy> idle_;
+    platform::Ref<Barrier> barrier_;
+};
+
+TEST_F(RpcAnswerWatchTest, ACallbackThatThrowsStillReleasesItsRequestAndReachesTheWatches) {
+    platform::WallClock::SetUnixTimeMilliseconds(1'700'000'000'000);
+    struct Case {
+        const char* name;
+        bool newRequester;
+        std::string code;
+        bool watched;  // a "200" reaches the idle watch and the scene-start wait
+    };
+    const Case cases[] = {
+        {"answer callback", false, "200", true},
+        {"error callback", false, "062.023", false},
+        {"answer callback, MessagePack-native", true, "200", true},
+        {"error callback, MessagePack-native", true, "062.023", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        idle_->setIdelTime(0);
+        barrier_->triggers.at(0).Value = false;
+        ClearLog();
+        int backs = 0;
+        auto fail = [] { throw std::runtime_error("feature fault with secret-body"); };
+        if (c.newRequester) {
+            rpcNew_->_OnReqBackEvent.AddListener([&] { ++backs; });
+            ASSERT_TRUE(rpcNew_->Request(
+                "/api/test", Json(), [&](const RpcResponse&) { fail(); }, [&](const ErrorInfoNew&) { fail(); }));
+        } else {
+            rpc_->_OnReqBackEvent.AddListener([&] { ++backs; });
+            ASSERT_TRUE(rpc_->Request(
+                "/api/test", Json(), [&](const Json&) { fail(); }, [&](const ErrorInfo&) { fail(); }));
+        }
+        int64_t id = c.newRequester ? RpcRequesterNew::_RpcId : RpcRequester::_RpcId;
+        http_.Answer(200, Envelope(c.code, id));
+        Step();
+
+        EXPECT_TRUE(WebRequester::_wwwList.empty());
+        EXPECT_TRUE(WebRequesterNew::_wwwList.empty());
+        EXPECT_EQ(backs, 1);
+        EXPECT_EQ(idle_->IdelTime(), c.watched ? 1'700'000'000 : 0);
+        EXPECT_EQ(Answered(), c.watched);
+        // Logged with the path only.
+        EXPECT_TRUE(LoggedError("/api/test"));
+        for (const auto& e : errors()) {
+            EXPECT_EQ(e.find("secret-body"), std::string::npos) << e;
+            EXPECT_EQ(e.find("account-1"), std::string::npos) << e;
+        }
+        // The transport takes the next request.
+        size_t before = http_.count();
+        if (c.newRequester) {
+            EXPECT_TRUE(rpcNew_->Request("/api/next", Json(), {}, {}));
+        } else {
+            EXPECT_TRUE(rpc_->Request("/api/next", Json(), {}, {}));
+        }
+        EXPECT_EQ(http_.count(), before + 1);
+        http_.Answer(200, Envelope("200", c.newRequester ? RpcRequesterNew::_RpcId : RpcRequester::_RpcId));
+        Step();
+        rpc_->_OnReqBackEvent.RemoveAllListeners();
+        rpcNew_->_OnReqBackEvent.RemoveAllListeners();
+    }
+    platform::WallClock::Reset();
+}
+
+TEST_F(RpcRequesterTest, AServerThatAnswers401AgainAndAgainGetsThreeRefreshesThenTheRefreshFailure) {
+    struct Case {
+        const char* name;
+        bool newRequester;
+    };
+    for (const Case& c : {Case{"RpcRequester", false}, Case{"RpcRequesterNew", true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.newRequester) {
+            ASSERT_TRUE(
+                rpcNew_->Request("/api/test", Json(), [this](const RpcResponse&) { answers_.push_back(Json()); }, {}));
+        } else {
+            File();
+        }
+        int64_t id = c.newRequester ? RpcRequesterNew::_RpcId : RpcRequester::_RpcId;
+        size_t alerts = Alerts().size();
+        int refreshes = 0;
+        for (int round = 0; round < 10; ++round) {
+            http_.Answer(200, Envelope("401", id));
+            Step();
+            if (http_.open() == 0) break;
+            ASSERT_NE(http_.last().url.find("/api/auth/refresh"), std::string::npos);
+            ++refreshes;
+            http_.Answer(200, Envelope(Json{{"code", "200"}, {"glixToken", "account-" + std::to_string(round + 2)}}));
+            Step(2);
+            ASSERT_EQ(http_.open(), 1u);  // the resend
+            EXPECT_EQ(Query(http_.last().url, "d"), std::to_string(id));
+        }
+        EXPECT_EQ(refreshes, 3);
+        ASSERT_EQ(Alerts().size(), alerts + 1);
+        EXPECT_EQ(Content(Alerts().back()), "Server error\nCODE:[401]");
+        EXPECT_TRUE(c.newRequester ? WebRequesterForTokenNew::_isNetworkErrorNow
+                                   : WebRequesterForToken::_isNetworkErrorNow);
+        // The request is dropped: a late answer of its id finds no callback.
+        EXPECT_FALSE(c.newRequester ? rpcNew_->_ResponseDic.contains(static_cast<int32_t>(id))
+                                    : rpc_->_ResponseDic.contains(static_cast<int32_t>(id)));
+        EXPECT_TRUE(answers_.empty());
+        WebRequesterForToken::_isNetworkErrorNow = false;
+        WebRequesterForTokenNew::_isNetworkErrorNow = false;
+    }
+
+    // Another request of the same front starts its own count; a "200" between "401"s ends a run.
+    File();
+    int32_t id = RpcRequester::_RpcId;
+    http_.Answer(200, Envelope("401", id));
+    Step();
+    http_.Answer(200, Envelope(Json{{"code", "200"}, {"glixToken", "account-9"}}));
+    Step(2);
+    http_.Answer(200, Envelope("200", id));
+    Step();
+    EXPECT_EQ(answers_.size(), 1u);
 }
 
 }  // namespace

@@ -18,6 +18,15 @@ std::string FailureKey(const std::string& code) {
     return code == "0" || code.empty() ? "noNetWork" : "errorMessage";
 }
 
+// The path of an address: without scheme, host and query.
+std::string WebRequesterPathOf(const std::string& url) {
+    size_t start = url.find("://");
+    start = start == std::string::npos ? 0 : url.find('/', start + 3);
+    if (start == std::string::npos) return "/";
+    size_t end = url.find_first_of("?#", start);
+    return url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
 }  // namespace
 
 // ---- requests ----
@@ -163,19 +172,27 @@ void WebRequesterBase::Succeed(const Request& request) {
         rpc_services::SetGameToken(*token);
     }
 
+    // The request is released before the answer is handed on, so that nothing a listener or a feature
+    // does with the answer can keep it in the live list.
     std::vector<uint8_t> body = request->downloadedData();
-    if (_RequestType == RozirErazu::RequestType::Byte) {
-        _OnBytes.Invoke(body);
-    } else if (_RequestType == RozirErazu::RequestType::Text) {
-        if (_OnBytes.GetPersistentEventCount() > 0) {
-            _OnBytes.Invoke(body);
-        } else if (RpcRequesterBase* rpc = front()) {
-            rpc->RequestBack(body);
-        } else {
-            Debug::LogErrorFormat("[ERROR] rpc is null, obj Name:{0}", sceneObject()->name());
-        }
-    }
+    std::string url = request->url();
     Release(request);
+    try {
+        if (_RequestType == RozirErazu::RequestType::Byte) {
+            _OnBytes.Invoke(body);
+        } else if (_RequestType == RozirErazu::RequestType::Text) {
+            if (_OnBytes.GetPersistentEventCount() > 0) {
+                _OnBytes.Invoke(body);
+            } else if (RpcRequesterBase* rpc = front()) {
+                rpc->RequestBack(body);
+            } else {
+                Debug::LogErrorFormat("[ERROR] rpc is null, obj Name:{0}", sceneObject()->name());
+            }
+        }
+    } catch (...) {
+        // Only the path: the answer and the query may carry what the log must not hold.
+        Debug::LogError("[WebRequester] the handling of the answer of " + WebRequesterPathOf(url) + " failed");
+    }
 }
 
 void WebRequesterBase::Fail(const Request& request) {

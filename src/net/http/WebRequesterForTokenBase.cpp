@@ -166,6 +166,12 @@ void WebRequesterForTokenBase::ReadAnswer(const platform::Json& answer) {
     if (RpcRequesterBase* rpc = front()) rpc->isFinishUpdateToken = true;
 }
 
+void WebRequesterForTokenBase::RefreshRefused(const std::string& code) {
+    networkErrorFlag() = true;
+    RaiseError(code, "the server refuses the refreshed token");
+    ShowFailure(code);
+}
+
 void WebRequesterForTokenBase::ShowFailure(const std::string& code) {
     std::string key = code == "0" || code.empty() ? "noNetWork" : "errorMessage";
     platform::Ref<WebRequesterForTokenBase> self = this;

@@ -41,6 +41,9 @@ class WebRequesterForTokenBase : public platform::Component {
     // Releases a request of the live list; others are left alone.
     void RequestDeposit(const Request& www);
     bool IsRequesting() const { return _Coroutine.isRunning(); }
+    // The front gave up refreshing for a request that the server keeps refusing (answer `code`): the same
+    // error event and dialog as for a refresh exchange that fails.
+    void RefreshRefused(const std::string& code);
 
     // The address of a refresh: the fallback base, else the shared API base, else (for a game-token
     // refresh) the game server's base; then the path and the query without "ip".
