@@ -57,11 +57,18 @@ SceneObject* PrefabPool::Spawn(const SceneObject* templateObject, const Vector3&
         return nullptr;
     }
     PrefabPool* pool = PoolFor(templateObject);
-    if (!pool) {
-        platform::Log::Error("PrefabPool: no pool keeps the template " + templateObject->name());
-        return nullptr;
-    }
+    if (!pool) pool = PoolOfItsOwn(templateObject);
     return pool->Take(position, rotation, parent);
+}
+
+PrefabPool* PrefabPool::PoolOfItsOwn(const SceneObject* templateObject) {
+    // A template that scene data lists directly, without a pool component, is still a template: it gets
+    // a pool of its own (an object named after it, in the active scene), which keeps its clones from now on.
+    SceneObject* holder = SceneObject::Create(templateObject->name() + " Pool");
+    PrefabPool* pool = holder->AddComponent<PrefabPool>();
+    // The pool only reads the template; the reference type is the one the editor data uses.
+    pool->Prefab = const_cast<SceneObject*>(templateObject);
+    return pool;
 }
 
 void PrefabPool::Despawn(SceneObject* clone, float delaySeconds) {

@@ -37,8 +37,9 @@ class PrefabPool : public platform::Component {
     PoolNotification Notification = PoolNotification::SendMessage;
 
     // ---- taking and handing back ----
-    // A clone of `templateObject` from its pool component, active under `parent` at the world pose; null
-    // (and an error in the log) when no pool component keeps that template or its capacity is used up.
+    // A clone of `templateObject` from its pool component, active under `parent` at the world pose; a
+    // template that no pool component keeps gets a pool of its own first. Null (and an error in the log)
+    // without a template or when its pool's capacity is used up.
     static platform::SceneObject* Spawn(const platform::SceneObject* templateObject, const platform::Vector3& position,
                                         const platform::Quaternion& rotation, platform::Transform* parent);
     // The component of a clone that stands where `templateComponent` stands on its template.
@@ -68,6 +69,8 @@ class PrefabPool : public platform::Component {
     void Update() override;
 
   private:
+    static PrefabPool* PoolOfItsOwn(const platform::SceneObject* templateObject);
+
     struct Pending {
         platform::Ref<platform::SceneObject> clone;
         double at;  // game time of the hand-back

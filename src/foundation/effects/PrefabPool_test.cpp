@@ -131,8 +131,8 @@ TEST_F(PrefabPoolTest, FailuresGiveNoClone) {
     EXPECT_EQ(PrefabPool::Spawn(templateObject.get(), {}, Quaternion{}, parent->transform()), nullptr);
     EXPECT_TRUE(LoggedError("is full"));
 
-    EXPECT_EQ(PrefabPool::Spawn(parent.get(), {}, Quaternion{}, nullptr), nullptr);
-    EXPECT_TRUE(LoggedError("no pool keeps the template Board"));
+    EXPECT_EQ(PrefabPool::Spawn(nullptr, {}, Quaternion{}, nullptr), nullptr);
+    EXPECT_TRUE(LoggedError("no template"));
 
     // An object no pool gave out is only hidden.
     PrefabPool::Despawn(parent.get());

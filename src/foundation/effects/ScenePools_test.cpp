@@ -10,10 +10,12 @@
 #include "foundation/effects/GameObjectSubPool.h"
 #include "foundation/effects/LeanPoolItemDespawn.h"
 #include "foundation/effects/PlatformObjectPool.h"
+#include "foundation/effects/PrefabPool.h"
 #include "lobby/CallerProxy.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneRegistry.h"
+#include "platform/core/Template.h"
 #include "platform/core/Transform.h"
 #include "platform/testing/EngineFixture.h"
 #include "scenes/PoolTemplates.h"
@@ -170,6 +172,35 @@ TEST_F(ScenePoolsTest, EffectEntriesKeepTheirOrderAndTheFirstNameWins) {
 
     EXPECT_EQ(pool->GetEffect("Missing", Vector3{}, Quaternion{}, nullptr), nullptr);
     EXPECT_TRUE(LoggedError("Missing"));
+}
+
+TEST_F(ScenePoolsTest, AnEffectTheSceneListsWithoutAPoolComponentGivesClones) {
+    Ref<EffectPool> pool;
+    Ref<SceneObject> burst;
+    Ref<SceneObject> board;
+    Build([&] {
+        SceneObject* o = SceneObject::Create("EffectPool");
+        pool = o->AddComponent<EffectPool>();
+        burst = platform::BuildTemplate("Burst", Tagged("listed"), o->transform());
+        burst->SetActive(false);
+        pool->_SourceEffects.emplace_back(burst->GetComponent<Effect>());
+        board = SceneObject::Create("Board");
+    });
+    Effect* first = pool->GetEffect("Burst", Vector3{1, 2, 0}, Quaternion{}, board->transform());
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first->sceneObject(), burst.get());  // a clone, not the template
+    EXPECT_EQ(first->sceneObject()->tag(), "listed");
+    EXPECT_TRUE(first->sceneObject()->activeSelf());
+    EXPECT_EQ(first->transform()->parent(), board->transform());
+    EXPECT_FALSE(burst->activeSelf());
+
+    // Its clones are kept like those of a pooled template: handed back, the same clone comes again.
+    Effect* second = pool->GetEffect("Burst", Vector3{}, Quaternion{}, board->transform());
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    PrefabPool::Despawn(first->sceneObject());
+    EXPECT_EQ(pool->GetEffect("Burst", Vector3{}, Quaternion{}, board->transform()), first);
+    EXPECT_EQ(PrefabPool::PoolFor(burst.get())->spawnedCount(), 2);
 }
 
 TEST_F(ScenePoolsTest, EffectRegistrationFailuresRestart) {
