@@ -63,10 +63,12 @@ void CountDownTimerManager::TimerStart() {
 }
 
 void CountDownTimerManager::TimerStart(int64_t timestamp) {
+    // A count-down is held to 32 bits: a time more than 68 years away counts down from the longest one.
     try {
-        _countDownTime = UTC::GetRemainTime(timestamp, true);
+        _countDownTime = static_cast<double>(
+            std::min<int64_t>(UTC::GetRemainTime(timestamp, true), std::numeric_limits<int32_t>::max()));
     } catch (const platform::OverflowException&) {
-        // More than 68 years away (or before): the longest count-down, or none for a time long past.
+        // Beyond 64 bits from now: the longest count-down, or none for a time long past.
         _countDownTime = timestamp > UTC::GetUtcTimeStamp(0) ? std::numeric_limits<int32_t>::max() : 0;
     }
     Play();

@@ -12,17 +12,20 @@
 //       }
 //   };
 //
-// Only fields whose declared class is exactly one of the hand-over kinds take part: the event without
+// Only fields whose value's class is exactly one of the hand-over kinds take part: the event without
 // payload, IntEvent, FloatEvent, DoubleEvent, StringEvent, BoolEvent, and the feature events that
 // declare themselves one with a line beside their class:
 //   template <> struct IsHandOverEvent<ChatRoomDataEvent> : std::true_type {};
-// A field of a class derived from one of these is listed but never handed over.
+// A field of a class derived from one of these, or a pointer field that holds such a class, is listed
+// but never handed over. A survivor with no event fields says so with an empty list: a survivor without
+// EventFields() does not compile.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -61,7 +64,7 @@ struct EventOfField<std::unique_ptr<M>> {
 template <class T>
 struct EventField {
     std::string name;
-    bool handOver = false;  // the field's class is exactly a hand-over kind
+    bool handOver = false;  // the field's declared class is a hand-over kind
     // The survivor's field loses its run-time listeners and forwards to the copy's field of this name,
     // read again each time it fires. Nothing when either field is empty.
     std::function<void(T& survivor, platform::Ref<T> copy)> forward;
@@ -69,6 +72,8 @@ struct EventField {
     std::function<void(T& owner)> clear;
     // Whether the field holds an event.
     std::function<bool(T& owner)> isSet;
+    // Whether the field holds an event whose class is exactly a hand-over kind.
+    std::function<bool(T& owner)> handsOver;
 };
 
 template <class T, class M>
@@ -79,6 +84,11 @@ EventField<T> MakeEventField(std::string name, M T::*member) {
     field.name = std::move(name);
     field.handOver = IsHandOverEvent<E>::value;
     field.isSet = [member](T& owner) { return Access::Get(owner.*member) != nullptr; };
+    field.handsOver = [member](T& owner) {
+        const E* e = Access::Get(owner.*member);
+        // The value's exact class: an event of a derived class behind the field is not handed over.
+        return IsHandOverEvent<E>::value && e != nullptr && typeid(*e) == typeid(E);
+    };
     field.clear = [member](T& owner) {
         if (E* e = Access::Get(owner.*member)) e->RemoveAllListeners();
     };

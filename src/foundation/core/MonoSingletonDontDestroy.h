@@ -5,10 +5,11 @@
 // survivor's hand-over event fields drop its run-time listeners and forward to the copy's same-named
 // field. Only destroying the Instance clears it.
 //
-// The fields are paired by name through the service's static EventFields() (EventFields.h); a service
-// without it hands nothing over.
+// The fields are paired by name through the service's static EventFields() (EventFields.h), which every
+// such service must declare (an empty list when it has no events): a service without it does not compile.
 #pragma once
 
+#include <concepts>
 #include <vector>
 
 #include "content/MonoSingletonBase.h"
@@ -33,7 +34,7 @@ class MonoSingletonDontDestroy : public MonoSingletonBase {
         if (!survivor || survivor == copy) return;
         platform::Ref<ChildType> copyRef(copy);
         for (const EventField<ChildType>& field : Fields()) {
-            if (!field.handOver || !field.isSet(*copy)) continue;
+            if (!field.handsOver(*copy)) continue;
             field.forward(*survivor, copyRef);
         }
     }
@@ -42,12 +43,13 @@ class MonoSingletonDontDestroy : public MonoSingletonBase {
     void RemoveAllInvoke() {
         ChildType* self = static_cast<ChildType*>(this);
         for (const EventField<ChildType>& field : Fields()) {
-            if (field.handOver && field.isSet(*self)) field.clear(*self);
+            if (field.handsOver(*self)) field.clear(*self);
         }
     }
 
   protected:
-    MonoSingletonDontDestroy() = default;
+    // Checked here, where the service's class is complete.
+    MonoSingletonDontDestroy() { static_assert(ListsEventFields(), "a survivor service declares EventFields()"); }
 
     // ---- scene notifications (empty here) ----
     virtual void SceneUnloaded(platform::Scene& scene) { (void)scene; }
@@ -76,12 +78,16 @@ class MonoSingletonDontDestroy : public MonoSingletonBase {
     inline static platform::Ref<ChildType> _Instance;
 
   private:
+    // Whether the service declares its event fields (an empty list when it has none).
+    static constexpr bool ListsEventFields() {
+        return requires {
+            { ChildType::EventFields() } -> std::convertible_to<std::vector<EventField<ChildType>>>;
+        };
+    }
+
     static std::vector<EventField<ChildType>> Fields() {
-        if constexpr (requires { ChildType::EventFields(); }) {
-            return ChildType::EventFields();
-        } else {
-            return {};
-        }
+        static_assert(ListsEventFields(), "a survivor service declares EventFields()");
+        return ChildType::EventFields();
     }
 
     int unloadedId_ = -1;

@@ -153,8 +153,9 @@ TEST_F(SingletonTest, MonoDontDestroyOnLoadKeepsItsNameAndLogsACopy) {
 
 class HandOverTest : public SingletonTest {
   protected:
-    // Boot makes the survivor; a later scene's copy binds its fields to that scene's labels.
-    void SetUpScenes(bool copyHasMaybe) {
+    // Boot makes the survivor; a later scene's copy binds its fields to that scene's labels. The copy's
+    // `_OnMaybe` stays empty (0), holds a StringEvent (1) or a DerivedStringEvent (2).
+    void SetUpScenes(int copyHasMaybe) {
         LoadScene([](Scene& s) { s.CreateObject("Host")->AddComponent<Host>(); }, "Boot");
         survivor = Host::Instance();
         survivor->_OnText.AddListener([this](const std::string& t) { survivorHeard.push_back(t); });
@@ -168,7 +169,8 @@ class HandOverTest : public SingletonTest {
                 Host* copy = s.CreateObject("Host")->AddComponent<Host>();
                 copy->_OnText.AddPersistentListener(label.get(), &Label::SetText);
                 copy->_OnDerived.AddPersistentListener(label.get(), &Label::SetText);
-                if (copyHasMaybe) copy->_OnMaybe = std::make_unique<StringEvent>();
+                if (copyHasMaybe == 1) copy->_OnMaybe = std::make_unique<StringEvent>();
+                if (copyHasMaybe == 2) copy->_OnMaybe = std::make_unique<DerivedStringEvent>();
                 this->copy = copy;
             },
             "Lobby");
@@ -209,6 +211,18 @@ TEST_F(HandOverTest, ForwardingReadsTheCopyEachTimeAndStopsWithIt) {
     Step();
     survivor->_OnText.Invoke("after");  // nobody left; nothing fails
     EXPECT_EQ(late->text, "again");
+}
+
+TEST_F(HandOverTest, AFieldWhoseValueIsOfADerivedClassIsNotHandedOver) {
+    SetUpScenes(2);
+    survivor->_OnMaybe->Invoke("m");
+    EXPECT_EQ(survivorHeard, (std::vector<std::string>{"maybe m"}));  // the survivor kept its listener
+    // Nor is a survivor's field of a derived class cleared.
+    survivor->_OnMaybe = std::make_unique<DerivedStringEvent>();
+    survivor->_OnMaybe->AddListener([this](const std::string& t) { survivorHeard.push_back("still " + t); });
+    survivor->RemoveAllInvoke();
+    survivor->_OnMaybe->Invoke("n");
+    EXPECT_EQ(survivorHeard.back(), "still n");
 }
 
 TEST_F(HandOverTest, RemoveAllInvokeCutsTheSurvivorLoose) {

@@ -99,16 +99,14 @@ std::string UTC::GetDate(int64_t endTimeStamp, std::string_view format, int32_t 
 
 // ---- periods ----
 
-int32_t UTC::GetPeriodTime(int64_t timeStamp) {
+int64_t UTC::GetPeriodTime(int64_t timeStamp) {
     int64_t elapsed = CheckedSub(NowSeconds(), timeStamp);
-    if (elapsed < 1) return 0;
-    return platform::ConvertToInt32(elapsed);
+    return elapsed < 1 ? 0 : elapsed;
 }
 
-int32_t UTC::GetRemainTime(int64_t endTimeStamp, bool isPositive) {
+int64_t UTC::GetRemainTime(int64_t endTimeStamp, bool isPositive) {
     int64_t remain = CheckedSub(endTimeStamp, NowSeconds());
-    if (isPositive && remain <= 0) return 0;
-    return platform::ConvertToInt32(remain);
+    return isPositive && remain <= 0 ? 0 : remain;
 }
 
 bool UTC::IsCheckTimeOverUTCTime(int64_t checkTimeStamp) {

@@ -1,9 +1,8 @@
 // UTC: the time operations of the whole client. The servers speak Unix time stamps (seconds, a few in
 // milliseconds, since 1970-01-01 00:00:00 UTC); "now" is the wall clock's UTC reading, turned into whole
 // seconds or milliseconds by rounding to the nearest unit with exact halves going to the even neighbour.
-// Time stamps are 64-bit; the two spans that count-downs take as 32-bit numbers (GetPeriodTime,
-// GetRemainTime) are narrowed with a check (platform::OverflowException when they do not fit, a span of
-// more than 68 years).
+// Time stamps and the spans between them are 64-bit, so that nothing runs out in 2038: a span since
+// 0 is an ordinary value. Only a span beyond 64 bits fails (platform::OverflowException).
 //
 // Date texts read by the parsing operations take the forms of platform::DateTime::Parse ("2024/01/31
 // 12:00", "2024-01-31T12:00:00", ...); a text that does not parse throws FormatException. An unknown
@@ -47,9 +46,9 @@ class UTC {
 
     // ---- periods ----
     // Seconds elapsed since `timeStamp`; 0 when that is below 1.
-    static int32_t GetPeriodTime(int64_t timeStamp);
+    static int64_t GetPeriodTime(int64_t timeStamp);
     // `endTimeStamp` minus now in seconds; with `isPositive`, 0 unless that is above 0.
-    static int32_t GetRemainTime(int64_t endTimeStamp, bool isPositive);
+    static int64_t GetRemainTime(int64_t endTimeStamp, bool isPositive);
     // Now is at or past `checkTimeStamp`.
     static bool IsCheckTimeOverUTCTime(int64_t checkTimeStamp);
     // dateStart <= now <= DateEnd, in Unix seconds.

@@ -80,9 +80,21 @@ TEST_F(UTCTest, RemainingAndElapsedTimes) {
     EXPECT_EQ(UTC::GetPeriodTime(now + 45), 0);
     EXPECT_EQ(UTC::GetFutureTimeStamp(60), now + 60);
     EXPECT_EQ(UTC::GetFutureTimeStamp(5'000'000'000, 1), 5'000'000'001);
-    // Spans that do not fit 32 bits fail instead of wrapping.
-    EXPECT_THROW(UTC::GetRemainTime(now + (int64_t{1} << 40), false), platform::OverflowException);
+    // Spans are 64-bit; only one beyond 64 bits fails instead of wrapping.
+    EXPECT_EQ(UTC::GetRemainTime(now + (int64_t{1} << 40), false), int64_t{1} << 40);
     EXPECT_THROW(UTC::GetPeriodTime(std::numeric_limits<int64_t>::min()), platform::OverflowException);
+}
+
+TEST_F(UTCTest, SpansSinceZeroStillCountAfter2038) {
+    const int64_t now = 4'102'444'800;  // 2100-01-01
+    SetNow(now);
+    EXPECT_EQ(UTC::GetPeriodTime(0), now);
+    EXPECT_EQ(UTC::GetRemainTime(0, false), -now);
+    EXPECT_EQ(UTC::GetRemainTime(0, true), 0);
+    EXPECT_EQ(UTC::GetRemainTime(now + 5'000'000'000, true), 5'000'000'000);
+    EXPECT_TRUE(UTC::CheckTimeStampNotSameDay(0, 86400));
+    EXPECT_TRUE(UTC::CheckTimeStampNotSameDay(now - 86400, 86400));
+    EXPECT_FALSE(UTC::CheckTimeStampNotSameDay(now - 86399, 86400));
 }
 
 TEST_F(UTCTest, PeriodChecksIncludeTheirBounds) {
