@@ -10,6 +10,7 @@
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "platform/app/Application.h"
 #include "platform/app/Device.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/store/Credentials.h"
@@ -210,10 +211,11 @@ void SystemProxy::_LoadLocalPushData() {
 void SystemProxy::ReceiveMemoryWarning(const std::string& message) {
     (void)message;
     Debug::LogError("[Log] ReceiveMemoryWarning is call back !!");
-    // Assets are released when their last holder lets go, and there is no collector to run.
+    // The assets that nothing holds go; there is no collector to run beside it.
+    platform::Resources::UnloadUnusedAssets();
 }
 
 void SystemProxy::OnLowMemoryNotice() {
     Debug::LogError("[Log] OnLowMemory is call back !!");
-    // As above: nothing unused is kept, so there is nothing more to release.
+    platform::Resources::UnloadUnusedAssets();
 }

@@ -2,17 +2,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "boot/RozirErazuAndroid.h"
 #include "foundation/state/StateTestSupport.h"
 #include "platform/app/Application.h"
 #include "platform/app/Device.h"
+#include "platform/assets/AssetBundle.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/store/Credentials.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/WallClock.h"
+#include "platform/ui/Sprite.h"
 #include "services/LocalPushProxy.h"
 
 using platform::Json;
@@ -165,6 +168,29 @@ TEST_F(SystemProxyTest, LowMemoryIsLoggedOnlyWhileTheServiceLives) {
     ASSERT_FALSE(SystemProxy::IsExist());
     LowMemory();  // a handler left behind would reach the destroyed service
     EXPECT_FALSE(LoggedError("OnLowMemory"));
+}
+
+TEST_F(SystemProxyTest, LowMemoryReleasesTheAssetsNothingHolds) {
+    Step();
+    std::string error;
+    auto bundle = platform::AssetBundle::Parse(R"({"name": "icons",
+        "assets": [{"name": "coin", "kind": "sprite", "width": 8, "height": 8},
+                   {"name": "gem", "kind": "sprite", "width": 4, "height": 4}]})",
+                                               error);
+    ASSERT_TRUE(bundle) << error;
+    auto coin = bundle->LoadAsset<platform::Sprite>("coin");
+    std::weak_ptr<platform::Sprite> gem = bundle->LoadAsset<platform::Sprite>("gem");
+    ASSERT_FALSE(gem.expired());
+
+    LowMemory();
+    EXPECT_TRUE(gem.expired());
+    EXPECT_EQ(bundle->LoadAsset<platform::Sprite>("coin"), coin);
+
+    // The memory warning message does the same.
+    gem = bundle->LoadAsset<platform::Sprite>("gem");
+    System().ReceiveMemoryWarning("");
+    EXPECT_TRUE(gem.expired());
+    EXPECT_TRUE(LoggedError("[Log] ReceiveMemoryWarning is call back !!"));
 }
 
 TEST_F(SystemProxyTest, ASecondScreenshotWaitsForTheFirstToEnd) {

@@ -5,6 +5,13 @@
 namespace platform {
 
 namespace {
+
+// Every bundle made and not yet gone, for the release of unused assets. Main thread only.
+std::vector<std::weak_ptr<AssetBundle>>& LiveAssetBundles() {
+    static std::vector<std::weak_ptr<AssetBundle>> bundles;
+    return bundles;
+}
+
 bool NonEmptyText(const Json& object, const char* key) {
     auto it = object.find(key);
     return it != object.end() && it->is_string() && !it->get<std::string>().empty();
@@ -56,6 +63,9 @@ std::shared_ptr<AssetBundle> AssetBundle::Parse(std::string_view text, std::stri
             bundle->scenes_.push_back({std::move(path), std::move(builder)});
         }
     }
+    auto& live = LiveAssetBundles();
+    std::erase_if(live, [](const std::weak_ptr<AssetBundle>& b) { return b.expired(); });
+    live.push_back(bundle);
     return bundle;
 }
 
@@ -136,6 +146,28 @@ std::shared_ptr<void> AssetBundle::LoadAsset(std::string_view assetName, std::ty
 void AssetBundle::Unload() {
     loaded_ = false;
     for (auto& e : assets_) e.made.reset();
+}
+
+int AssetBundle::UnloadUnusedAssets() {
+    int count = 0;
+    for (auto& e : assets_) {
+        // The entry's own reference is the only one: nothing outside the bundle uses the asset.
+        if (e.made && e.made.use_count() == 1) {
+            e.made.reset();
+            ++count;
+        }
+    }
+    return count;
+}
+
+int AssetBundle::UnloadUnusedAssetsOfOpenBundles() {
+    auto& live = LiveAssetBundles();
+    std::erase_if(live, [](const std::weak_ptr<AssetBundle>& b) { return b.expired(); });
+    int count = 0;
+    for (const auto& weak : live) {
+        if (auto bundle = weak.lock(); bundle && bundle->loaded_) count += bundle->UnloadUnusedAssets();
+    }
+    return count;
 }
 
 }  // namespace platform

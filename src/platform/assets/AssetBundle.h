@@ -58,6 +58,10 @@ class AssetBundle {
 
     // Forgets the assets it made and refuses later loads; the assets already taken out stay usable.
     void Unload();
+    // Forgets the assets it made that nothing else holds; a later load makes them again. The count.
+    int UnloadUnusedAssets();
+    // The same for every bundle that is still open (see Resources::UnloadUnusedAssets).
+    static int UnloadUnusedAssetsOfOpenBundles();
 
     // ---- fetching ----
     // The bundle at `url`, from the cache when that version is there, else downloaded, checked against

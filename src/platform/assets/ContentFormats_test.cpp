@@ -2,6 +2,7 @@
 // that become file names.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -200,6 +201,31 @@ TEST(AssetBundleTest, MakesEachAssetOnceByItsKindAndKeepsTakenAssetsAfterUnload)
         SCOPED_TRACE(bad);
         EXPECT_FALSE(AssetBundle::Parse(bad, error));
     }
+}
+
+TEST(AssetBundleTest, UnusedAssetsAreForgottenAndMadeAgainWhileHeldOnesStay) {
+    std::string error;
+    auto bundle = AssetBundle::Parse(R"({"name": "icons",
+        "assets": [{"name": "coin", "kind": "sprite", "width": 8, "height": 8},
+                   {"name": "gem", "kind": "sprite", "width": 4, "height": 4}]})",
+                                     error);
+    auto closed =
+        AssetBundle::Parse(R"({"name": "old", "assets": [{"name": "a", "kind": "text", "text": "x"}]})", error);
+    ASSERT_TRUE(bundle && closed) << error;
+    auto coin = bundle->LoadAsset<Sprite>("coin");
+    std::weak_ptr<Sprite> gem = bundle->LoadAsset<Sprite>("gem");  // taken and let go
+    std::weak_ptr<TextAsset> gone = closed->LoadAsset<TextAsset>("a");
+    closed.reset();  // a bundle nobody holds is not reached
+    ASSERT_FALSE(gem.expired());
+
+    EXPECT_EQ(AssetBundle::UnloadUnusedAssetsOfOpenBundles(), 1);
+    EXPECT_TRUE(gem.expired());
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(bundle->LoadAsset<Sprite>("coin"), coin);  // held: the same asset
+    auto again = bundle->LoadAsset<Sprite>("gem");       // made again at its next load
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->size().x, 4);
+    EXPECT_EQ(bundle->UnloadUnusedAssets(), 0);  // both are held now
 }
 
 TEST(AssetBundleManifestTest, ListsHashesAndEveryDependencyOnce) {

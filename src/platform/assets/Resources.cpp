@@ -1,0 +1,11 @@
+#include "platform/assets/Resources.h"
+
+#include "platform/assets/AssetBundle.h"
+
+namespace platform {
+
+int Resources::UnloadUnusedAssets() {
+    return AssetBundle::UnloadUnusedAssetsOfOpenBundles();
+}
+
+}  // namespace platform
