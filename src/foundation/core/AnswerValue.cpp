@@ -29,6 +29,9 @@ template <class T>
 std::optional<T> AnswerValue::Read(const platform::Json& object, std::string_view key) {
     if constexpr (std::is_same_v<T, std::string>) {
         if (!HasText(object, key)) return std::nullopt;
+        // A map or a list is no text, though the text reader would write it out as one.
+        const platform::Json* value = AnswerValueMember(object, key);
+        if (value->is_object() || value->is_array()) return std::nullopt;
     } else {
         if (!Has(object, key)) return std::nullopt;
     }

@@ -1,7 +1,8 @@
 // AnswerValue: the one checked path by which a decoded answer writes held state. A member that is
 // missing, null, an empty text (for numbers and flags), of a kind that does not convert, or out of the
 // target's range gives nothing, so the value held stays; a reader's default (-1, "") never reaches state.
-// Texts take an empty text as a value of its own. Every writer of player state that reads an answer goes
+// Texts take an empty text as a value of its own, and numbers and flags by their text forms, but no map or
+// list. Every writer of player state that reads an answer goes
 // through here, so that none checks differently or forgets to.
 //
 //   AnswerValue::Take<double>(answer, "gold", [&](double v) { Gold(v); });   // the setter and its event

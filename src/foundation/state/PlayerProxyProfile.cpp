@@ -100,16 +100,13 @@ void PlayerProxy::SetPlayerData(const platform::Json& data) {
     _OnChipTotal.Invoke(_GamePlayInfo.GetChipTotal);
     _OnMonopolyTreasureSecEvent.Invoke(_GamePlayInfo.GetMonopolyTreasureSec);
 
-    if (data.contains("regType")) {
-        const Json& regType = data["regType"];
-        _Account.regType = regType.is_string() ? regType.get<std::string>() : std::string();
-    }
+    AnswerValue::Take<std::string>(data, "regType", [&](std::string v) { _Account.regType = std::move(v); });
     AnswerValue::Take<int32_t>(data, "isPush", [&](int32_t v) { _Setting.isPush = v; });
 
     if (AnswerValue::HasText(data, "ranking")) {
         const Json& ranking = data["ranking"];
-        _Account.GlobalRank = IntOrZero(ranking, "global");
-        _Account.LocalRank = IntOrZero(ranking, "local");
+        AnswerValue::Keep(ranking, "global", _Account.GlobalRank);
+        AnswerValue::Keep(ranking, "local", _Account.LocalRank);
     }
     if (AnswerValue::HasText(data, "plateImages")) {
         std::vector<PlateImageInfo> plates;

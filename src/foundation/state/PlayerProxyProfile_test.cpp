@@ -76,12 +76,22 @@ TEST_F(PlayerProfileTest, AMissingOrUnreadableKeyKeepsTheValueHeld) {
         SCOPED_TRACE(c.name);
         player_->Gold(500);
         player_->Name("Ann");
-        Json data = {{"chip", 7}};
-        if (std::string(c.name) != "missing") data["gold"] = c.gold;
+        player_->_Account.regType = "AA";
+        player_->_Account.GlobalRank = 3;
+        player_->_Account.LocalRank = 4;
+        Json data = {{"chip", 7}, {"ranking", {{"local", 9}}}};
+        if (std::string(c.name) != "missing") {
+            data["gold"] = c.gold;
+            data["ranking"]["global"] = c.gold;
+            if (!c.gold.is_string()) data["regType"] = c.gold;  // a list is no text either
+        }
         player_->SetPlayerData(data);
         EXPECT_EQ(player_->Gold(), 500);
         EXPECT_EQ(player_->Name(), "Ann");
         EXPECT_EQ(player_->Chip(), 7);
+        EXPECT_EQ(player_->_Account.GlobalRank, 3);
+        EXPECT_EQ(player_->_Account.LocalRank, 9);
+        EXPECT_EQ(player_->_Account.regType, "AA");
     }
 }
 
@@ -197,9 +207,17 @@ TEST_F(PlayerProfileTest, TheBalanceRefreshAsksForTheProfileAndAppliesItsBalance
     EXPECT_TRUE(player_->Premium());
     EXPECT_EQ(log_, std::vector<std::string>{"gold 250"});
 
+    // A refresh whose balances carry no usable value keeps them.
+    player_->Chip(40);
+    player_->UpdatePlayerAsset();
+    http_.Answer(200, Envelope("200", 1, "/api/me/profile", {{"data", {{"gold", nullptr}, {"chip", "abc"}}}}));
+    Step();
+    EXPECT_EQ(player_->Gold(), 250);
+    EXPECT_EQ(player_->Chip(), 40);
+
     // A failed profile request changes nothing.
     player_->UpdatePlayerPremiumStatus();
-    http_.Answer(200, Envelope("062.023", 1));
+    http_.Answer(200, Envelope("062.023", 2));
     Step();
     EXPECT_TRUE(player_->Premium());
 }
