@@ -340,6 +340,11 @@ TEST_F(RpcRequesterTest, RefreshAnswersStoreTheTokensTheyCarry) {
          "a2", "r2", -1},
         {"no expiresIn", 200, Json{{"code", "200"}, {"glixToken", "a3"}}, "a3", "r2", 55},
         {"an error status that still answers", 500, Json{{"code", "200"}, {"glixToken", "a4"}}, "a4", "r2", 55},
+        {"members without a usable value keep what is held", 200,
+         Json{{"code", "200"}, {"glixToken", nullptr}, {"expiresIn", nullptr}, {"refreshToken", Json::array()}}, "a4",
+         "r2", 55},
+        {"an expiry that is no number", 200, Json{{"code", "200"}, {"glixToken", "a5"}, {"expiresIn", "soon"}}, "a5",
+         "r2", 55},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "boot/BootParameter.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "net/http/RpcRequesterBase.h"
 #include "net/http/RpcServices.h"
@@ -146,23 +147,17 @@ void WebRequesterForTokenBase::ReadAnswer(const platform::Json& answer) {
         return;
     }
 
-    // Each member is read on its own: one that does not convert leaves its value as it was.
-    auto text = [&](const char* key) -> std::string {
-        try {
-            return JsonValueCheck::GetString(answer, key);
-        } catch (const std::exception&) {
-            return {};
-        }
-    };
-    if (std::string token = text("glixToken"); !token.empty()) rpc_services::SetAccountToken(token);
-    if (answer.contains("expiresIn")) {
-        try {
-            float expiresIn = JsonValueCheck::Getfloat(answer, "expiresIn");
-            rpc_services::SetExpireTime(static_cast<float>(platform::Time::realtimeSinceStartup()) + expiresIn);
-        } catch (const std::exception&) {
-        }
-    }
-    if (std::string token = text("refreshToken"); !token.empty()) rpc_services::SetRefreshToken(token);
+    // Each member is read on its own: one without a usable value (missing, null, empty, not convertible)
+    // leaves what is held, so a null expiry never turns into an expired token.
+    AnswerValue::Take<std::string>(answer, "glixToken", [](const std::string& token) {
+        if (!token.empty()) rpc_services::SetAccountToken(token);
+    });
+    AnswerValue::Take<double>(answer, "expiresIn", [](double expiresIn) {
+        rpc_services::SetExpireTime(static_cast<float>(platform::Time::realtimeSinceStartup() + expiresIn));
+    });
+    AnswerValue::Take<std::string>(answer, "refreshToken", [](const std::string& token) {
+        if (!token.empty()) rpc_services::SetRefreshToken(token);
+    });
     if (RpcRequesterBase* rpc = front()) rpc->isFinishUpdateToken = true;
 }
 
