@@ -9,7 +9,9 @@
 #include "platform/core/Transform.h"
 #include "slot/present/AchievementSpriteParameter.h"
 
-using Achievement = eNotificationAchievementType;
+namespace {
+using NotificationAchievement = eNotificationAchievementType;
+}  // namespace
 
 void NotificationCtrl::Initialize(const NotificationInfo& Info) {
     NotificationProxy* proxy = NotificationProxy::Instance();
@@ -32,22 +34,22 @@ void NotificationCtrl::Initialize(const NotificationInfo& Info) {
 
 void NotificationCtrl::SetHonorInfo(const NotificationHonorInfo& Info) {
     int32_t honor = 0;
-    Achievement type = Achievement::eNotificationAchievementTypeNone;
+    NotificationAchievement type = NotificationAchievement::eNotificationAchievementTypeNone;
     std::string key;
     switch (Info.class1) {
         case 2:
             honor = 2;
-            type = Achievement::eNotificationAchievementType5Scatter;
+            type = NotificationAchievement::eNotificationAchievementType5Scatter;
             key = "scatter";
             break;
         case 1:
             honor = 3;
-            type = Achievement::eNotificationAchievementTypeMultiple;
+            type = NotificationAchievement::eNotificationAchievementTypeMultiple;
             key = std::to_string(Info.refAchi);
             break;
         case 0:
             honor = 1;
-            type = Achievement::eNotificationAchievementTypeAllRoll;
+            type = NotificationAchievement::eNotificationAchievementTypeAllRoll;
             if (Info.refAchi >= 1 && Info.refAchi <= 3) {
                 key = "W" + std::to_string(Info.refAchi);
             } else if (Info.refAchi >= 4 && Info.refAchi <= 13) {
@@ -75,7 +77,7 @@ void NotificationCtrl::Despawn() {
 }
 
 void NotificationCtrl::NotificationType(eNotificationAchievementType value) {
-    if (value == Achievement::eNotificationAchievementTypeNone) return;
+    if (value == NotificationAchievement::eNotificationAchievementTypeNone) return;
     for (const auto& entry : _StateNotificationTypeEvents) {
         if (entry && entry->State == value) {
             _CurrentNotificationType = entry;

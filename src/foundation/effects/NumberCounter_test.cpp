@@ -71,20 +71,20 @@ class NumberCounterTest : public platform::testing::EngineFixture {
     std::vector<std::string> log;
 };
 
-using Log = std::vector<std::string>;
+using CounterLog = std::vector<std::string>;
 
 TEST_F(NumberCounterTest, PlayCountsOverFramesOfGameTimeAndEndsAtTheDestination) {
     Frames(0.25);
     dbl->Duration(1.0f);
     dbl->Play(100);
-    EXPECT_EQ(Take(), (Log{"rise 100", "effect 0", "value 0"}));
+    EXPECT_EQ(Take(), (CounterLog{"rise 100", "effect 0", "value 0"}));
     EXPECT_TRUE(dbl->IsCounting());
     Step();
-    EXPECT_EQ(Take(), (Log{"value 25"}));
+    EXPECT_EQ(Take(), (CounterLog{"value 25"}));
     Step(2);
-    EXPECT_EQ(Take(), (Log{"value 50", "value 75"}));
+    EXPECT_EQ(Take(), (CounterLog{"value 50", "value 75"}));
     Step();
-    EXPECT_EQ(Take(), (Log{"value 100", "stop 100"}));
+    EXPECT_EQ(Take(), (CounterLog{"value 100", "stop 100"}));
     EXPECT_FALSE(dbl->IsCounting());
     Step(3);
     EXPECT_TRUE(Take().empty());
@@ -99,25 +99,25 @@ TEST_F(NumberCounterTest, ADelayComesFirstExceptOnTheFloatCounter) {
     dbl->Value(100);
     Take();
     dbl->Play(50);  // down: no rise
-    EXPECT_EQ(Take(), (Log{"effect 3"}));
+    EXPECT_EQ(Take(), (CounterLog{"effect 3"}));
     EXPECT_EQ(dbl->EffectType(), 0);
     Step(3);
     EXPECT_TRUE(Take().empty());
     Step(2);
-    Log counted = Take();
+    CounterLog counted = Take();
     ASSERT_FALSE(counted.empty());
     EXPECT_EQ(counted.front(), "value 100");  // the origin is read once the delay is over
     Advance(2.0);
     counted = Take();
     ASSERT_GE(counted.size(), 2u);
-    EXPECT_EQ(Log(counted.end() - 2, counted.end()), (Log{"value 50", "stop 50"}));
+    EXPECT_EQ(CounterLog(counted.end() - 2, counted.end()), (CounterLog{"value 50", "stop 50"}));
 
     flt->Duration(1.0f);
     flt->DelayDuration(1.0f);
     flt->Play(10);
-    EXPECT_EQ(Take(), (Log{"rise 10", "effect 0", "value 0"}));
+    EXPECT_EQ(Take(), (CounterLog{"rise 10", "effect 0", "value 0"}));
     Step();
-    EXPECT_EQ(Take(), (Log{"value 2.5"}));
+    EXPECT_EQ(Take(), (CounterLog{"value 2.5"}));
 }
 
 TEST_F(NumberCounterTest, StoppingAMiddleCountJumpsOrStaysAsSet) {
@@ -127,7 +127,7 @@ TEST_F(NumberCounterTest, StoppingAMiddleCountJumpsOrStaysAsSet) {
     Step();
     Take();
     EXPECT_EQ(dbl->Value(), 100);  // reading ends the count at the destination
-    EXPECT_EQ(Take(), (Log{"value 100", "stop 100"}));
+    EXPECT_EQ(Take(), (CounterLog{"value 100", "stop 100"}));
     EXPECT_FALSE(dbl->IsCounting());
 
     dbl->_JumpDestination = false;
@@ -135,7 +135,7 @@ TEST_F(NumberCounterTest, StoppingAMiddleCountJumpsOrStaysAsSet) {
     Step();
     Take();
     dbl->Stop();
-    EXPECT_EQ(Take(), (Log{"stop 125"}));
+    EXPECT_EQ(Take(), (CounterLog{"stop 125"}));
     dbl->Stop();  // idle: nothing
     EXPECT_TRUE(Take().empty());
 
@@ -144,7 +144,7 @@ TEST_F(NumberCounterTest, StoppingAMiddleCountJumpsOrStaysAsSet) {
     Take();
     dbl->Skip(true);
     Step();
-    EXPECT_EQ(Take(), (Log{"value 300", "stop 300"}));
+    EXPECT_EQ(Take(), (CounterLog{"value 300", "stop 300"}));
     EXPECT_FALSE(dbl->Skip());
 }
 
@@ -153,7 +153,7 @@ TEST_F(NumberCounterTest, AtOnceOperationsAndTheirEvents) {
         const char* name;
         double start;
         void (*act)(DoubleCounter&);
-        Log events;
+        CounterLog events;
         double value;
     };
     const Case cases[] = {
@@ -195,7 +195,7 @@ TEST_F(NumberCounterTest, AnInactiveCounterSetsTheDestinationAtOnce) {
     dbl->Duration(1.0f);
     dbl->sceneObject()->SetActive(false);
     dbl->Play(7);
-    EXPECT_EQ(Take(), (Log{"rise 7", "effect 0", "value 7"}));
+    EXPECT_EQ(Take(), (CounterLog{"rise 7", "effect 0", "value 7"}));
     EXPECT_FALSE(dbl->IsCounting());
 }
 
@@ -205,9 +205,9 @@ TEST_F(NumberCounterTest, PlayWhileCountingEndsTheRunningCountFirst) {
     dbl->Play(100);
     Take();
     dbl->PlayAdd(10);  // ends at 100, then counts from 100 to 110
-    EXPECT_EQ(Take(), (Log{"value 100", "stop 100", "rise 10", "effect 0", "value 100"}));
+    EXPECT_EQ(Take(), (CounterLog{"value 100", "stop 100", "rise 10", "effect 0", "value 100"}));
     Step(2);
-    EXPECT_EQ(Take(), (Log{"value 105", "value 110", "stop 110"}));
+    EXPECT_EQ(Take(), (CounterLog{"value 105", "value 110", "stop 110"}));
 }
 
 TEST_F(NumberCounterTest, AListenerOfTheEndMayStartTheNextCount) {
@@ -230,13 +230,13 @@ TEST_F(NumberCounterTest, IntCounterShowsWholeNumbersRoundedHalfToEven) {
     Frames(0.125);
     itg->Duration(1.0f);
     itg->Play(4);
-    EXPECT_EQ(Take(), (Log{"rise 4", "effect 0", "value 0"}));
+    EXPECT_EQ(Take(), (CounterLog{"rise 4", "effect 0", "value 0"}));
     Step(8);
     // 0.5, 1, 1.5, 2, 2.5, 3, 3.5 round to 0, 1, 2, 2, 2, 3, 4; a rise is heard before it is shown.
-    EXPECT_EQ(Take(), (Log{"value 0", "plus", "value 1", "plus", "value 2", "value 2", "value 2", "plus", "value 3",
-                           "plus", "value 4", "value 4", "stop 4"}));
+    EXPECT_EQ(Take(), (CounterLog{"value 0", "plus", "value 1", "plus", "value 2", "value 2", "value 2", "plus",
+                                  "value 3", "plus", "value 4", "value 4", "stop 4"}));
     itg->SubValue(1);
-    EXPECT_EQ(Take(), (Log{"minus", "value 3", "stop 3"}));
+    EXPECT_EQ(Take(), (CounterLog{"minus", "value 3", "stop 3"}));
 }
 
 TEST_F(NumberCounterTest, IntCounterSteppedModePassesTheDestinationThenSetsIt) {
@@ -245,14 +245,14 @@ TEST_F(NumberCounterTest, IntCounterSteppedModePassesTheDestinationThenSetsIt) {
     itg->IsAverage(true);
     itg->DelayDuration(3.0f);  // the stepped mode has no start delay
     itg->Play(5);
-    EXPECT_EQ(Take(), (Log{"rise 5", "effect 0", "plus", "value 2"}));
+    EXPECT_EQ(Take(), (CounterLog{"rise 5", "effect 0", "plus", "value 2"}));
     Advance(0.5);
-    EXPECT_EQ(Take(), (Log{"plus", "value 4"}));
+    EXPECT_EQ(Take(), (CounterLog{"plus", "value 4"}));
     Advance(0.5);
-    EXPECT_EQ(Take(), (Log{"plus", "value 6"}));
+    EXPECT_EQ(Take(), (CounterLog{"plus", "value 6"}));
     EXPECT_TRUE(itg->IsAverage());
     Advance(0.5);
-    EXPECT_EQ(Take(), (Log{"minus", "value 5", "stop 5"}));
+    EXPECT_EQ(Take(), (CounterLog{"minus", "value 5", "stop 5"}));
     EXPECT_FALSE(itg->IsAverage());
     EXPECT_FALSE(itg->IsCounting());
 }

@@ -26,26 +26,27 @@ const char* WebSchemeName(WebScheme scheme) {
     throw platform::UriFormatException("unknown scheme " + std::to_string(static_cast<int32_t>(scheme)));
 }
 
-}  // namespace
-
-std::string WebParameter::GetUri(const std::string& path, const std::string& query, const std::string& userName,
-                                 const std::string& password) const {
+// The built address, or "" when building fails for any reason (the failure goes to the silent channel).
+template <class Build>
+std::string WebParameterOrEmpty(Build&& build) {
     try {
-        return BuildUri(path, query, userName, password);
+        return build();
     } catch (const std::exception& e) {
         Debug::Log(std::string("WebParameter: ") + e.what());
         return {};
     }
 }
 
+}  // namespace
+
+std::string WebParameter::GetUri(const std::string& path, const std::string& query, const std::string& userName,
+                                 const std::string& password) const {
+    return WebParameterOrEmpty([&] { return BuildUri(path, query, userName, password); });
+}
+
 std::string WebParameter::GetUriBase(const std::string& path, const std::string& query, const std::string& userName,
                                      const std::string& password) const {
-    try {
-        return BuildUriBase(path, query, userName, password);
-    } catch (const std::exception& e) {
-        Debug::Log(std::string("WebParameter: ") + e.what());
-        return {};
-    }
+    return WebParameterOrEmpty([&] { return BuildUriBase(path, query, userName, password); });
 }
 
 std::string WebParameter::BuildUri(const std::string& path, const std::string& query, const std::string& userName,
