@@ -5,6 +5,7 @@
 #include "boot/AppStartTime.h"
 #include "net/http/RpcTestKit.h"
 #include "platform/core/Scene.h"
+#include "platform/time/WallClock.h"
 
 namespace {
 
@@ -43,6 +44,13 @@ TEST_F(WebRequestErrorLogTest, APurchaseReportCarriesItsMembersInOrder) {
     body["log"] = log.dump();
     EXPECT_EQ(sent.body, rpc_form::EncodeBody(body));  // the encoded text: members in this order
     EXPECT_GT(AppStartTime::StartTime(), 1700000000);
+    EXPECT_TRUE(AppStartTime::isInitial());
+
+    // The start time is taken once: a later clock leaves it as it was.
+    int64_t started = AppStartTime::StartTime();
+    platform::WallClock::SetUnixTimeMilliseconds((started + 5000) * 1000);
+    EXPECT_EQ(AppStartTime::StartTime(), started);
+    platform::WallClock::Reset();
 
     http_.Answer(200, Envelope("200", RpcRequester::_RpcId, WebRequestErrorLog::kClientErrorLogPath));
     Step();
