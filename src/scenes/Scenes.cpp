@@ -2,6 +2,7 @@
 
 #include "scenes/DialogTemplates.h"
 #include "scenes/ExitRoomScene.h"
+#include "scenes/NotificationTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/StateServices.h"
 
@@ -12,6 +13,7 @@ void RegisterAll() {
     RegisterRpcRequesters();
     RegisterStateServices();
     RegisterExitRoomScene();
+    RegisterNotificationTemplates();
 }
 
 }  // namespace scenes
