@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "foundation/effects/EffectAnimator.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 
@@ -21,27 +22,25 @@ AnimationEffect::AnimationEffect() {
 // ---- properties ----
 
 platform::Animator* AnimationEffect::Animator() {
-    if (!_Animator) _Animator = GetComponent<platform::Animator>();
-    return _Animator.get();
+    return CachedEffectAnimator(*this, _Animator);
 }
 
 float AnimationEffect::Boost() {
-    platform::Animator* animator = Animator();
-    return animator ? animator->GetFloat("Boost") : 0.0f;
+    return EffectBoost(Animator());
 }
 
 void AnimationEffect::setBoost(float value) {
-    if (platform::Animator* animator = Animator()) animator->SetFloat("Boost", value);
+    SetEffectBoost(Animator(), value);
 }
 
 // ---- playing ----
 
 void AnimationEffect::Play() {
-    if (platform::Animator* animator = Animator()) animator->setEnabled(true);
+    SetEffectAnimatorRunning(Animator(), true);
 }
 
 void AnimationEffect::Stop() {
-    if (platform::Animator* animator = Animator()) animator->setEnabled(false);
+    SetEffectAnimatorRunning(Animator(), false);
 }
 
 // ---- messages ----
@@ -70,7 +69,7 @@ void AnimationEffect::TriggerAniEvents(int32_t _Tag) {
 // ---- pool notifications and life cycle ----
 
 void AnimationEffect::OnSpawn() {
-    if (platform::Animator* animator = Animator()) animator->setEnabled(false);
+    SetEffectAnimatorRunning(Animator(), false);
 }
 
 void AnimationEffect::Awake() {

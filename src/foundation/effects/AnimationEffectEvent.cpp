@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "foundation/effects/EffectAnimator.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 
@@ -19,27 +20,25 @@ AnimationEffectEvent::AnimationEffectEvent() {
 // ---- properties ----
 
 platform::Animator* AnimationEffectEvent::Animator() {
-    if (!_Animator) _Animator = GetComponent<platform::Animator>();
-    return _Animator.get();
+    return CachedEffectAnimator(*this, _Animator);
 }
 
 float AnimationEffectEvent::Boost() {
-    platform::Animator* animator = Animator();
-    return animator ? animator->GetFloat("Boost") : 0.0f;
+    return EffectBoost(Animator());
 }
 
 void AnimationEffectEvent::setBoost(float value) {
-    if (platform::Animator* animator = Animator()) animator->SetFloat("Boost", value);
+    SetEffectBoost(Animator(), value);
 }
 
 // ---- playing ----
 
 void AnimationEffectEvent::Play() {
-    if (platform::Animator* animator = Animator()) animator->setEnabled(true);
+    SetEffectAnimatorRunning(Animator(), true);
 }
 
 void AnimationEffectEvent::Stop() {
-    if (platform::Animator* animator = Animator()) animator->setEnabled(false);
+    SetEffectAnimatorRunning(Animator(), false);
 }
 
 // ---- the keyed messages ----
@@ -63,7 +62,7 @@ void AnimationEffectEvent::End(const std::string& value) {
 // ---- pool notifications and life cycle ----
 
 void AnimationEffectEvent::OnSpawn() {
-    if (platform::Animator* animator = Animator()) animator->setEnabled(false);
+    SetEffectAnimatorRunning(Animator(), false);
 }
 
 void AnimationEffectEvent::Awake() {

@@ -1,5 +1,6 @@
 #include "foundation/effects/NumberedAnimationEffects.h"
 
+#include "foundation/effects/EffectAnimator.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 
@@ -13,33 +14,32 @@ NumberedAnimationEffect<N>::NumberedAnimationEffect() {
 
 template <int N>
 float NumberedAnimationEffect<N>::Boost() const {
-    return _Animator ? _Animator->GetFloat("Boost") : 0.0f;
+    return EffectBoost(_Animator.get());
 }
 
 template <int N>
 void NumberedAnimationEffect<N>::setBoost(float value) {
-    if (_Animator) _Animator->SetFloat("Boost", value);
+    SetEffectBoost(_Animator.get(), value);
 }
 
 template <int N>
 void NumberedAnimationEffect<N>::Play() {
-    if (!_Animator) _Animator = this->template GetComponent<platform::Animator>();
-    if (_Animator) _Animator->setEnabled(true);
+    SetEffectAnimatorRunning(CachedEffectAnimator(*this, _Animator), true);
 }
 
 template <int N>
 void NumberedAnimationEffect<N>::Stop() {
-    if (_Animator) _Animator->setEnabled(false);
+    SetEffectAnimatorRunning(_Animator.get(), false);
 }
 
 template <int N>
 void NumberedAnimationEffect<N>::OnSpawn() {
-    if (_Animator) _Animator->setEnabled(false);
+    SetEffectAnimatorRunning(_Animator.get(), false);
 }
 
 template <int N>
 void NumberedAnimationEffect<N>::Awake() {
-    _Animator = this->template GetComponent<platform::Animator>();
+    _Animator = GetComponent<platform::Animator>();
 }
 
 template <int N>
