@@ -196,6 +196,33 @@ TEST_F(AnimationEffectTest, StopFreezesTheMachineWithoutEventsAndADirectEndStill
     EXPECT_EQ(Taken(), AnimationEffectLog{});
 }
 
+TEST_F(AnimationEffectTest, EnterAndExitBehavioursSendOnlyTheirHalf) {
+    // "Open" begins the effect on entry only, "Close" ends it on exit only.
+    auto machine = ReadController(R"({"name": "Halves", "layers": [{"name": "Base Layer", "defaultState": "Open",
+      "states": [
+        {"name": "Open", "length": 0.5, "behaviours": [{"type": "EffectStateEnter"}],
+         "transitions": [{"to": "Close", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "Close", "length": 0.5, "behaviours": [{"type": "EffectStateExit"}],
+         "transitions": [{"to": "Done", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "Done", "length": 1, "loop": true}]}]})");
+    ASSERT_TRUE(machine);
+    Ref<AnimationEffect> effect;
+    LoadScene([&](platform::Scene&) {
+        SceneObject* carrier = SceneObject::Create("Carrier");
+        carrier->AddComponent<Animator>()->setRuntimeAnimatorController(machine);
+        effect = carrier->AddComponent<AnimationEffect>();
+    });
+    Listen(effect.get());
+    Step();
+    EXPECT_EQ(Taken(), (AnimationEffectLog{"play", "playEffect"}));
+    Advance(0.5);  // Open left, Close entered
+    EXPECT_EQ(Taken(), AnimationEffectLog{});
+    EXPECT_EQ(effect->Status(), EffectStatus::Play);
+    Advance(0.5);  // Close left
+    EXPECT_EQ(Taken(), (AnimationEffectLog{"stop", "stopEffect"}));
+    EXPECT_EQ(effect->Status(), EffectStatus::Stop);
+}
+
 // One numbered member: its number, its two message names and how to add it.
 struct NumberedMember {
     int number;
