@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "foundation/effects/EffectState.h"
 #include "scenes/DialogTemplates.h"
 #include "scenes/ExitRoomScene.h"
 #include "scenes/NotificationTemplates.h"
@@ -9,6 +10,8 @@
 namespace scenes {
 
 void RegisterAll() {
+    // The state behaviours that the animator controllers of the scenes and prefabs name.
+    RegisterEffectStateBehaviours();
     RegisterDialogTemplates();
     RegisterRpcRequesters();
     RegisterStateServices();

@@ -1,0 +1,60 @@
+#include "foundation/effects/ScoreEffect.h"
+
+#include <algorithm>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/text/Format.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+// ---- properties ----
+
+platform::RectTransform* ScoreEffect::RectTransform() {
+    if (!_RectTransform) _RectTransform = dynamic_cast<platform::RectTransform*>(transform());
+    return _RectTransform.get();
+}
+
+platform::Text* ScoreEffect::Text() {
+    if (!_Text) _Text = GetComponent<platform::Text>();
+    return _Text.get();
+}
+
+// ---- playing ----
+
+void ScoreEffect::Play(double score) {
+    _Score = score;
+    Play();
+}
+
+void ScoreEffect::Play() {
+    sceneObject()->SetActive(true);
+    if (platform::Text* text = Text()) text->setText(platform::Format("{0}", _Score));
+    if (_Coroutine) StopCoroutine(_Coroutine);
+    _Coroutine = StartCoroutine(Glide());
+}
+
+void ScoreEffect::Stop() {
+    if (_Coroutine) StopCoroutine(_Coroutine);
+    _Coroutine = {};
+}
+
+platform::Routine ScoreEffect::Glide() {
+    _OnPlay.Invoke();
+    _OnPlayEffect.Invoke(this);
+    float elapsed = 0;
+    const platform::Vector3 start = transform()->localPosition();
+    while (elapsed <= _Duration) {
+        float f = _Duration > 0 ? _Curve.Evaluate(elapsed / _Duration) : _Curve.Evaluate(1.0f);
+        f = std::clamp(f, 0.0f, 1.0f);
+        transform()->setLocalPosition(start + (platform::Vector3{} - start) * f);
+        co_await platform::NextFrame{};
+        elapsed += platform::Time::deltaTime();
+    }
+    transform()->setLocalPosition(platform::Vector3{});
+    _Coroutine = {};
+    _OnTarget.Invoke(static_cast<float>(_Score));
+    _OnStop.Invoke();
+    _OnStopEffect.Invoke(this);
+}
