@@ -65,6 +65,17 @@ class Services {
         Put(typeid(I), impl.release(), [](void* p) { delete static_cast<I*>(p); });
     }
 
+    // The current engine's implementation of I when it is the stand-in S; otherwise a fresh S is installed
+    // in its place (a test that wants the stand-in asks for it before the system uses the service).
+    template <class S, class I>
+    static S& StandIn() {
+        if (auto* s = dynamic_cast<S*>(&I::Current())) return *s;
+        auto made = std::make_unique<S>();
+        S& ref = *made;
+        Install<I>(std::move(made));
+        return ref;
+    }
+
     // ---- stand-ins by name ----
     // Called by ServiceStandIn itself; registering applies what a loaded script document says of it.
     static void Register(ServiceStandIn& standIn);
