@@ -26,9 +26,10 @@
 
 const { WebSocketServer } = require('ws');
 
+const { sendJson, readJson } = require('./control');
+
 const CONNECTION_PATH = '/__services/connection';
 const MAX_MESSAGE_BYTES = 1 << 20;
-const MAX_CONTROL_BODY = 1 << 20;
 
 // ---- the database tree ----
 
@@ -207,35 +208,6 @@ function push(message) {
 // ---- control paths ----
 
 let script = {};
-
-function sendJson(res, status, value) {
-  const body = Buffer.from(JSON.stringify(value));
-  res.writeHead(status, { 'Content-Type': 'application/json; charset=utf-8', 'Content-Length': body.length });
-  res.end(body);
-}
-
-function readJson(req) {
-  return new Promise((resolve) => {
-    const chunks = [];
-    let size = 0;
-    req.on('data', (chunk) => {
-      size += chunk.length;
-      if (size <= MAX_CONTROL_BODY) chunks.push(chunk);
-    });
-    req.on('end', () => {
-      if (size > MAX_CONTROL_BODY) return resolve(null);
-      const text = Buffer.concat(chunks).toString('utf8');
-      if (text.trim() === '') return resolve({});
-      try {
-        const value = JSON.parse(text);
-        resolve(isObject(value) ? value : null);
-      } catch (e) {
-        resolve(null);
-      }
-    });
-    req.on('error', () => resolve(null));
-  });
-}
 
 async function handle(req, res, url) {
   const route = `${req.method} ${url.pathname}`;

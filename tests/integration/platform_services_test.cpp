@@ -21,7 +21,13 @@ namespace {
 
 using glix::integration::DevServer;
 using platform::Json;
-using namespace platform::services;
+using platform::services::CloudMessage;
+using platform::services::DatabaseEvent;
+using platform::services::DatabaseReference;
+using platform::services::FetchServiceScript;
+using platform::services::PushMessagingStandIn;
+using platform::services::RealtimeDatabaseStandIn;
+using platform::services::ServiceConnection;
 
 class PlatformServicesTest : public platform::testing::EngineFixture {
   protected:

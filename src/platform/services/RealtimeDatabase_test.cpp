@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/services/ServiceConnection.h"
 #include "platform/testing/EngineFixture.h"
 
 namespace platform::services {
@@ -123,6 +124,35 @@ TEST_F(RealtimeDatabaseTest, AListenerThatRemovesItselfHearsNoMore) {
     db.Write("a", Json{{"k", 3}});
     Step();
     EXPECT_EQ(calls, 1);
+}
+
+TEST(ServiceConnectionAddress, ServerBasesGetTheConnectionPathAndOtherTextsNone) {
+    struct Case {
+        const char* given;
+        const char* address;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:4100", "ws://127.0.0.1:4100/__services/connection"},
+        {"http://127.0.0.1:4100/", "ws://127.0.0.1:4100/__services/connection"},
+        {"https://db.example/some/path", "wss://db.example/__services/connection"},
+        {"ws://127.0.0.1:4100", "ws://127.0.0.1:4100/__services/connection"},
+        {"wss://host/own/path", "wss://host/own/path"},
+        {"", ""},
+        {"glix-db.example", ""},
+        {"ftp://host/", ""},
+        {"http://", ""},
+        {"http:///path", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        EXPECT_EQ(ServiceConnection::AddressOf(c.given), c.address);
+    }
+}
+
+TEST_F(RealtimeDatabaseTest, AnEndPointThatIsNoServerAddressKeepsTheOwnTree) {
+    RealtimeDatabaseStandIn::Current().GetReference("glix-db.example");
+    EXPECT_FALSE(db.remote());
+    EXPECT_FALSE(ServiceConnection::Current().active());
 }
 
 }  // namespace

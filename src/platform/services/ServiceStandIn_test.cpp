@@ -36,7 +36,7 @@ struct PingResult {
     StandInReply last;
 };
 
-std::function<void(const StandInReply&)> Into(PingResult& r) {
+std::function<void(const StandInReply&)> IntoPingResult(PingResult& r) {
     return [&r](const StandInReply& reply) {
         ++r.calls;
         r.last = reply;
@@ -68,9 +68,9 @@ TEST_F(ServiceStandInTest, RepliesArriveInTheFrameLoopAfterTheirDelayAndNeverOne
     s.Script("Ping", StandInReply::Answer("soon"));
     s.Script("Ping", StandInReply::Fail("slow").Late(2.0));
     s.Script("Ping", StandInReply::Never());
-    s.Ping("t", Into(now));
-    s.Ping("t", Into(late));
-    s.Ping("t", Into(never));
+    s.Ping("t", IntoPingResult(now));
+    s.Ping("t", IntoPingResult(late));
+    s.Ping("t", IntoPingResult(never));
     EXPECT_EQ(now.calls, 0);  // never inside the call
     Step();
     EXPECT_EQ(now.calls, 1);
