@@ -1,13 +1,13 @@
 // The common base of the local stand-ins of the phone's services (push, analytics, ads, ...): how a test or
 // a script document tells a stand-in to answer, and what the stand-in records of the calls it gets.
 //
-//   auto& ads = RewardedAdsStandIn::Current();               // made on first use, one per engine
-//   ads.Script("Load", StandInReply::Fail("no fill"));         // the next Load fails
+//   auto& ads = MobileAdsStandIn::Current();                           // made on first use, one per engine
+//   ads.Script("LoadRewardedAd", StandInReply::Fail("no fill"));      // the next load fails
 //   ads.Script("Show", StandInReply::Answer({{"amount", 10}}).Late(2.0));  // answers 2 s later
-//   ads.SetDefault("Load", StandInReply::Cancel());           // every later Load is cancelled
+//   ads.SetDefault("LoadRewardedAd", StandInReply::Cancel());        // every later load is cancelled
 //   ... the system calls the service ...
-//   EXPECT_EQ(ads.CountOf("Load"), 2);
-//   EXPECT_EQ(ads.CallsOf("Show")[0].args["placement"], "lobby");
+//   EXPECT_EQ(ads.CountOf("LoadRewardedAd"), 2);
+//   EXPECT_EQ(ads.CallsOf("Show")[0].args["unitId"], "unit-1");
 //
 // A stand-in takes the reply of each call from the operation's queue (scripted replies, used once each, in
 // order), else from the operation's default, else from the fallback that the stand-in passes (its normal
@@ -21,7 +21,7 @@
 // Script documents (the stand-in server hands one to the executable of `./run`; Services::LoadScript applies
 // it): an object of service names, each an object of operation names, each a reply object (the default)
 // or an array of reply objects (queued):
-//   {"RewardedAds": {"Load": [{"fail": "no fill"}, {"answer": true, "delay": 1.5}], "Show": {"cancel": true}}}
+//   {"MobileAds": {"LoadRewardedAd": [{"fail": "no fill"}, {"answer": true, "delay": 1.5}], "Show": {"cancel": true}}}
 // A reply object holds one of "answer" (any value), "fail" (a text), "cancel" (true) or "never" (true), and
 // optionally "delay" (seconds, 0 to one day).
 #pragma once

@@ -10,7 +10,8 @@
 //   // a test or the executable may put another implementation in place first:
 //   Services::Install<PushMessaging>(std::make_unique<MyPush>());
 //
-// Without a running engine a process-wide set serves (code running outside any engine).
+// Without a running engine a process-wide set serves (code running outside any engine); having no frame
+// loop, it delivers no callbacks.
 //
 // Main thread: Services::After(seconds, fn) runs fn in the frame loop once that much of the engine's clock
 // has passed (the next frame for 0); Services::MainThread() gives a queue that any thread may post to and
