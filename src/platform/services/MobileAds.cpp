@@ -8,11 +8,12 @@ namespace {
 
 class StandInRewardedAd : public RewardedAd {
   public:
-    StandInRewardedAd(MobileAdsStandIn& service, std::string unitId) : service_(service), unitId_(std::move(unitId)) {}
+    StandInRewardedAd(MobileAdsStandIn& service, std::string unitId)
+        : service_(service), serviceAlive_(service.aliveToken()), unitId_(std::move(unitId)) {}
 
-    bool CanShowAd() const override { return !shown_ && !destroyed_; }
+    bool CanShowAd() const override { return !shown_ && !destroyed_ && !serviceAlive_.expired(); }
     void Show(std::function<void(const AdReward& reward)> onReward) override {
-        if (!CanShowAd()) return;
+        if (!CanShowAd() || serviceAlive_.expired()) return;
         shown_ = true;
         service_.ShowAd(unitId_, alive_, *this, std::move(onReward));
     }
@@ -23,6 +24,7 @@ class StandInRewardedAd : public RewardedAd {
 
   private:
     MobileAdsStandIn& service_;
+    std::weak_ptr<bool> serviceAlive_;  // a service put out of place takes no more shows
     std::string unitId_;
     bool shown_ = false;
     bool destroyed_ = false;
@@ -62,14 +64,15 @@ void MobileAdsStandIn::LoadRewardedAd(
     const std::string& unitId, std::function<void(std::unique_ptr<RewardedAd> ad, const std::string& error)> done) {
     Record("LoadRewardedAd", {{"unitId", unitId}});
     // The ad refers to its service, which outlives it within one engine; the callback checks the service.
-    Deliver(NextReply("LoadRewardedAd"), [this, unitId, done = std::move(done)](const StandInReply& reply) {
-        if (!done) return;
-        if (reply.answered()) {
-            done(std::make_unique<StandInRewardedAd>(*this, unitId), "");
-        } else {
-            done(nullptr, reply.failed() ? reply.error : "the load was cancelled");
-        }
-    });
+    Deliver(NextReply("LoadRewardedAd"),
+            [this, alive = aliveToken(), unitId, done = std::move(done)](const StandInReply& reply) {
+                if (!done || alive.expired()) return;
+                if (reply.answered()) {
+                    done(std::make_unique<StandInRewardedAd>(*this, unitId), "");
+                } else {
+                    done(nullptr, reply.failed() ? reply.error : "the load was cancelled");
+                }
+            });
 }
 
 void MobileAdsStandIn::ShowAd(const std::string& unitId, std::weak_ptr<bool> adAlive, RewardedAd& ad,

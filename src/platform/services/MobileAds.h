@@ -77,6 +77,10 @@ class MobileAdsStandIn : public MobileAds, public ServiceStandIn {
     // Called by the stand-in's ads.
     void ShowAd(const std::string& unitId, std::weak_ptr<bool> adAlive, RewardedAd& ad,
                 std::function<void(const AdReward&)> onReward);
+    std::weak_ptr<bool> aliveToken() const { return alive_; }
+
+  private:
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace platform::services
