@@ -15,6 +15,7 @@ const https = require('https');
 const path = require('path');
 
 const api = require('./api');
+const services = require('./services');
 const { createControl } = require('./control');
 const { createStatic } = require('./static');
 const { createState } = require('./state');
@@ -121,6 +122,10 @@ function main() {
       guard(control.handle(req, res, url), res);
       return;
     }
+    if (url.pathname.startsWith('/__services/')) {
+      guard(services.handle(req, res, url), res);
+      return;
+    }
     state.requests.record(req, url);
     control.intercept(req, res, url, () => {
       if (url.pathname.startsWith('/api/')) return guard(api.handle(req, res, url, state, log), res);
@@ -140,6 +145,7 @@ function main() {
   }
   for (const { server } of servers) {
     if (sockets) sockets.attach(server, { state, log, checkToken });
+    services.attach(server, { state, log });
   }
 
   const listening = servers.map(

@@ -1,7 +1,12 @@
 #include "services/LocalPushProxy.h"
 
+#include "platform/services/LocalNotifications.h"
+
 void LocalPushProxy::CancelPush() {
-    // The headless device shows no notifications, so withdrawing one is forgetting its id.
     auto& ids = _IdList.IDList;
-    while (!ids.empty()) ids.pop_back();
+    auto& notifications = platform::services::LocalNotifications::Current();
+    while (!ids.empty()) {
+        notifications.Cancel(ids.back());
+        ids.pop_back();
+    }
 }

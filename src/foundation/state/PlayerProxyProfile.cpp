@@ -13,6 +13,8 @@
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SystemProxy.h"
 #include "net/http/RpcRequester.h"
+#include "platform/services/CrashReporter.h"
+#include "platform/services/ServiceStandIn.h"
 
 namespace {
 
@@ -49,6 +51,11 @@ const Json& ListOf(const Json& object, const char* key) {
 
 void PlayerProxy::SetPlayerData(const platform::Json& data) {
     if (!data.is_object()) return;
+
+    // The crash report carries the profile as it came, less what is secret in it.
+    platform::Json reported = data;
+    platform::services::RedactSecrets(reported);
+    platform::services::CrashReporter::Current().SetCustomKey("PlayerProxy.SetPlayerData.json", reported.dump());
 
     // The account and the balances are replaced without their change events.
     AnswerValue::Take<std::string>(data, "nickname", [&](std::string v) { _Account.Name = std::move(v); });

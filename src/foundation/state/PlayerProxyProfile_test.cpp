@@ -4,6 +4,7 @@
 
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/RpcTestKit.h"
+#include "platform/services/CrashReporter.h"
 
 namespace {
 
@@ -26,6 +27,18 @@ class PlayerProfileTest : public rpc_test::RpcFixture {
     platform::Ref<PlayerProxy> player_;
     std::vector<std::string> log_;
 };
+
+TEST_F(PlayerProfileTest, TheCrashReportCarriesTheProfileWithItsSecretsRedacted) {
+    Json data = {{"nickname", "Ann"},
+                 {"gold", 1200},
+                 {"gameToken", "g-secret"},
+                 {"ranking", {{"global", 3}, {"accessToken", "a-secret"}}}};
+    player_->SetPlayerData(data);
+    std::string key = platform::services::CrashReporterStandIn::Current().CustomKey("PlayerProxy.SetPlayerData.json");
+    EXPECT_EQ(key, R"js({"nickname":"Ann","gold":1200,"gameToken":"(redacted)",)js"
+                   R"js("ranking":{"global":3,"accessToken":"(redacted)"}})js");
+    EXPECT_EQ(player_->Name(), "Ann");
+}
 
 TEST_F(PlayerProfileTest, AProfileWritesTheRecordsAndRaisesOnlyItsEveryTimeEvents) {
     Json data = {{"nickname", "Ann"},

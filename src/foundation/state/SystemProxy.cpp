@@ -1,6 +1,9 @@
 #include "foundation/state/SystemProxy.h"
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "boot/RozirErazuAndroid.h"
@@ -13,11 +16,22 @@
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/services/CrashReporter.h"
 #include "platform/store/Credentials.h"
+#include "platform/text/Format.h"
 #include "platform/time/WallClock.h"
 #include "services/LocalPushProxy.h"
 
 namespace {
+
+// The memory the process holds now (its resident pages), in bytes; 0 when the system does not say.
+int64_t SystemProxyMemoryInUse() {
+    std::ifstream statm("/proc/self/statm");
+    int64_t totalPages = 0, residentPages = 0;
+    if (!(statm >> totalPages >> residentPages) || residentPages < 0) return 0;
+    long pageSize = sysconf(_SC_PAGESIZE);
+    return pageSize > 0 ? residentPages * static_cast<int64_t>(pageSize) : 0;
+}
 
 constexpr const char* kRecordName = "Service";
 // Entries of the tokens in the credential store, under the uid prefix.
@@ -216,6 +230,12 @@ void SystemProxy::ReceiveMemoryWarning(const std::string& message) {
 }
 
 void SystemProxy::OnLowMemoryNotice() {
+    platform::Scene* active = platform::SceneManager::GetActiveScene();
+    std::string sceneName = active ? active->name() : std::string();
+    int64_t megabytes = SystemProxyMemoryInUse() / 1048576;
+    platform::services::CrashReporter::Current().Log(
+        platform::Format("[Log] OnLowMemory Game_Scene = {0} , SystemMemory = {1}", sceneName,
+                         platform::Format("{0:N0} MB", megabytes)));
     Debug::LogError("[Log] OnLowMemory is call back !!");
     platform::Resources::UnloadUnusedAssets();
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 
 #include "boot/RozirErazuAndroid.h"
 #include "foundation/state/StateTestSupport.h"
@@ -12,6 +13,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneRegistry.h"
+#include "platform/services/CrashReporter.h"
+#include "platform/services/LocalNotifications.h"
 #include "platform/store/Credentials.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/WallClock.h"
@@ -155,6 +158,31 @@ TEST_F(SystemProxyTest, StartWithdrawsTheStoredRemindersAndNotesTheScene) {
     LocalPushProxy::Instance()->_IdList.IDList.clear();
     System()._LoadLocalPushData();
     EXPECT_EQ(LocalPushProxy::Instance()->_IdList.IDList, std::vector<int32_t>{7});
+}
+
+TEST_F(SystemProxyTest, StartCancelsEachStoredReminderWithTheNotificationServiceLastFirst) {
+    auto& notifications = platform::services::LocalNotificationsStandIn::Current();
+    for (int32_t id : {3, 4, 5}) notifications.ScheduleWithId({}, "default", id);
+    notifications.ScheduleWithId({}, "default", 9);  // not in the stored list: stays
+    PlayerPrefsUtility::SaveData(PushIDList{{3, 4, 5}}, "PushIDList");
+    NextScene([](platform::Scene& s) { s.CreateObject("Push")->AddComponent<LocalPushProxy>(); });
+    Step();
+    std::vector<int32_t> cancelled;
+    for (const auto& call : notifications.CallsOf("Cancel")) cancelled.push_back(call.args["id"].get<int32_t>());
+    EXPECT_EQ(cancelled, (std::vector<int32_t>{5, 4, 3}));
+    ASSERT_EQ(notifications.scheduled().size(), 1u);
+    EXPECT_EQ(notifications.scheduled()[0].id, 9);
+}
+
+TEST_F(SystemProxyTest, LowMemorySendsTheSceneAndTheMemoryInUseToTheCrashReporter) {
+    Step();
+    LowMemory();
+    const auto& lines = platform::services::CrashReporterStandIn::Current().lines();
+    ASSERT_EQ(lines.size(), 1u);
+    std::string scene = platform::SceneManager::GetActiveScene()->name();
+    EXPECT_TRUE(std::regex_match(
+        lines[0], std::regex("\\[Log\\] OnLowMemory Game_Scene = " + scene + " , SystemMemory = [1-9][0-9,]* MB")))
+        << lines[0];
 }
 
 TEST_F(SystemProxyTest, LowMemoryIsLoggedOnlyWhileTheServiceLives) {

@@ -1,0 +1,156 @@
+// The service stand-ins against the stand-in server: realtime-database listeners of both kinds over the
+// service connection, a push message arriving over it, and the script document that the executable fetches.
+// The tests share one server, so each writes below a database path of its own.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "DevServer.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/services/PushMessaging.h"
+#include "platform/services/RealtimeDatabase.h"
+#include "platform/services/ServiceConnection.h"
+#include "platform/services/ServiceScriptFetch.h"
+#include "platform/services/Services.h"
+#include "platform/testing/EngineFixture.h"
+
+namespace {
+
+using glix::integration::DevServer;
+using platform::Json;
+using platform::services::CloudMessage;
+using platform::services::DatabaseEvent;
+using platform::services::DatabaseReference;
+using platform::services::FetchServiceScript;
+using platform::services::PushMessagingStandIn;
+using platform::services::RealtimeDatabaseStandIn;
+using platform::services::ServiceConnection;
+
+class PlatformServicesTest : public platform::testing::EngineFixture {
+  protected:
+    void SetUp() override { ASSERT_TRUE(server().ok()) << server().error; }
+
+    static const DevServer& server() { return DevServer::Get(); }
+
+    // Steps frames until `done` holds; a wall-clock bound keeps a lost message from hanging the test.
+    bool StepUntil(const std::function<bool()>& done) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    // A control request to the stand-in, sent and awaited outside the engine's frames.
+    Json Post(const std::string& path, const Json& body) {
+        platform::HttpClient client;
+        std::string text = body.dump();
+        auto request = platform::HttpRequest::Post(server().Url(path), std::vector<uint8_t>(text.begin(), text.end()));
+        request->SetRequestHeader("Content-Type", "application/json");
+        EXPECT_TRUE(request->Send(client));
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!request->isDone() && std::chrono::steady_clock::now() < deadline) {
+            client.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(request->responseCode(), 200) << path << " " << request->downloadedText();
+        return Json::parse(request->downloadedText(), nullptr, false);
+    }
+
+    void Write(const std::string& path, const Json& value) {
+        Post("/__services/database", {{"path", path}, {"value", value}});
+    }
+
+    // "it/<test>": the database path of this test alone.
+    static std::string OwnPath() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        return std::string("it/") + info->test_suite_name() + "." + info->name();
+    }
+};
+
+TEST_F(PlatformServicesTest, BothListenerKindsHearTheServersDatabaseTree) {
+    std::string base = OwnPath();
+    Write(base + "/action/c1", R"({"action":"newBox"})");
+    Write(base + "/table/7", {{"seat", 1}});
+
+    auto& db = RealtimeDatabaseStandIn::Current();
+    DatabaseReference root = db.GetReference(server().Url(""));
+    ASSERT_TRUE(db.remote());
+    std::vector<DatabaseEvent> children, values;
+    root.Child(base + "/action").AddChildChangedListener([&](const DatabaseEvent& e) { children.push_back(e); });
+    root.Child(base + "/table/7").AddValueChangedListener([&](const DatabaseEvent& e) { values.push_back(e); });
+
+    // The value listener hears the current value at once; its listen went after the child one, so both are
+    // subscribed once it has.
+    ASSERT_TRUE(StepUntil([&] { return !values.empty(); }));
+    EXPECT_EQ(values[0].key, "7");
+    EXPECT_EQ(Json::parse(values[0].json), (Json{{"seat", 1}}));
+    EXPECT_TRUE(children.empty());  // the existing child is not delivered
+
+    Write(base + "/action/c2", "added");  // a new child: nothing
+    Write(base + "/action/c1", R"({"action":"giftSent"})");
+    ASSERT_TRUE(StepUntil([&] { return !children.empty(); }));
+    ASSERT_EQ(children.size(), 1u);
+    EXPECT_EQ(children[0].key, "c1");
+    EXPECT_EQ(children[0].ValueText(), R"({"action":"giftSent"})");
+
+    Write(base + "/table/7/seat", 2);
+    ASSERT_TRUE(StepUntil([&] { return values.size() >= 2; }));
+    EXPECT_EQ(Json::parse(values[1].json), (Json{{"seat", 2}}));
+
+    Post("/__services/database/error", {{"path", base + "/action"}, {"error", "Permission denied"}});
+    ASSERT_TRUE(StepUntil([&] { return children.size() >= 2; }));
+    EXPECT_EQ(children[1].error, "Permission denied");
+    EXPECT_EQ(values.size(), 2u);  // another path: no error
+}
+
+TEST_F(PlatformServicesTest, APushMessageArrivesOverTheServiceConnection) {
+    auto& push = PushMessagingStandIn::Current();
+    std::vector<CloudMessage> got;
+    push.AddMessageListener([&](const CloudMessage& m) { got.push_back(m); });
+    ServiceConnection& connection = ServiceConnection::Current();
+    ASSERT_TRUE(connection.Connect(server().Url("")));
+    ASSERT_TRUE(StepUntil([&] { return connection.open(); }));
+
+    std::string event = R"({"type":"sendPresent","data":{"message":")" + OwnPath() + R"("}})";
+    Json answer = Post("/__services/push",
+                       {{"notification", {{"title", "Gift"}, {"body", "For you"}}}, {"data", {{"event", event}}}});
+    EXPECT_GE(answer["connections"].get<int>(), 1);
+    // Other tests may push too: wait for this one's.
+    auto mine = [&] {
+        for (const auto& m : got)
+            if (m.Data("event") && *m.Data("event") == event) return true;
+        return false;
+    };
+    ASSERT_TRUE(StepUntil(mine));
+    for (const auto& m : got) {
+        if (!m.Data("event") || *m.Data("event") != event) continue;
+        EXPECT_TRUE(m.hasNotification);
+        EXPECT_EQ(m.title, "Gift");
+        EXPECT_EQ(m.body, "For you");
+    }
+}
+
+TEST_F(PlatformServicesTest, TheExecutableFetchesTheServersScriptDocument) {
+    // The document is the server's one for every client: the test sets it and puts back an empty one.
+    Post("/__services/script", {{"PushMessaging", {{"GetToken", {{"answer", "scripted-device"}}}}}});
+    bool finished = false, applied = false;
+    FetchServiceScript(server().Url(""), [&](bool ok) {
+        finished = true;
+        applied = ok;
+    });
+    ASSERT_TRUE(StepUntil([&] { return finished; }));
+    Post("/__services/script", Json::object());
+    EXPECT_TRUE(applied);
+    std::string token;
+    PushMessagingStandIn::Current().AddTokenListener([&](const std::string& t) { token = t; });
+    Step(2);
+    EXPECT_EQ(token, "scripted-device");
+}
+
+}  // namespace
