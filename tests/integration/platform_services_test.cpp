@@ -62,10 +62,9 @@ TEST_F(PlatformServicesTest, AReceiptPassesTheStoresCheckOnceAndIsRefusedAsConsu
     store.SetPackageName("com.example.slots");
     store.AddProduct("gold.100", "NT$30", "TWD", 30);
     std::vector<Product> completed;
-    Purchases::Current().Initialize([&](const Product& p) { completed.push_back(p); },
-                                    [](const Product&, PurchaseFailureReason r) {
-                                        ADD_FAILURE() << "purchase failed: " << static_cast<int>(r);
-                                    });
+    Purchases::Current().Initialize(
+        [&](const Product& p) { completed.push_back(p); },
+        [](const Product&, PurchaseFailureReason r) { ADD_FAILURE() << "purchase failed: " << static_cast<int>(r); });
     Purchases::Current().InitiatePurchase("gold.100");
     ASSERT_TRUE(StepUntil([&] { return !completed.empty(); }));
 

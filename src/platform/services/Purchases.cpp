@@ -1,6 +1,7 @@
 #include "platform/services/Purchases.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
@@ -36,8 +37,16 @@ bool PurchaseJsonText(const Json& object, const char* key, std::string& out) {
 
 bool PurchaseJsonInteger(const Json& object, const char* key, int64_t& out) {
     auto it = object.find(key);
-    if (it == object.end() || !it->is_number_integer()) return false;
-    out = it->get<int64_t>();
+    if (it == object.end()) return false;
+    if (it->is_number_integer()) {
+        out = it->get<int64_t>();
+        return true;
+    }
+    // MessagePack peers may send large whole numbers as doubles.
+    if (!it->is_number_float()) return false;
+    const double value = it->get<double>();
+    if (!(value >= -9.0e15 && value <= 9.0e15) || value != std::floor(value)) return false;
+    out = static_cast<int64_t>(value);
     return true;
 }
 
@@ -51,10 +60,14 @@ PurchaseFailureReason PurchaseFailureReasonFromName(std::string_view name) {
 
 const char* GooglePurchaseStateName(GooglePurchaseState state) {
     switch (state) {
-        case GooglePurchaseState::Purchased: return "Purchased";
-        case GooglePurchaseState::Cancelled: return "Cancelled";
-        case GooglePurchaseState::Refunded: return "Refunded";
-        case GooglePurchaseState::Deferred: return "Deferred";
+        case GooglePurchaseState::Purchased:
+            return "Purchased";
+        case GooglePurchaseState::Cancelled:
+            return "Cancelled";
+        case GooglePurchaseState::Refunded:
+            return "Refunded";
+        case GooglePurchaseState::Deferred:
+            return "Deferred";
     }
     return "Purchased";
 }
@@ -85,8 +98,9 @@ ReceiptValidation ReceiptValidator::Validate(const std::string& receipt) const {
         !PurchaseJsonText(*payload, "packageName", record.packageName) ||
         !PurchaseJsonText(*payload, "productId", record.productID) ||
         !PurchaseJsonText(*payload, "purchaseToken", record.purchaseToken) ||
-        !PurchaseJsonInteger(*payload, "purchaseTime", timeMs) || !PurchaseJsonInteger(*payload, "purchaseState", state) ||
-        state < 0 || state > 3 || record.packageName != packageName_ || record.purchaseToken.empty()) {
+        !PurchaseJsonInteger(*payload, "purchaseTime", timeMs) ||
+        !PurchaseJsonInteger(*payload, "purchaseState", state) || state < 0 || state > 3 ||
+        record.packageName != packageName_ || record.purchaseToken.empty()) {
         result.securityFailure = true;
         return result;
     }
@@ -174,8 +188,9 @@ void PurchasesStandIn::InitiatePurchase(const std::string& productId) {
     Deliver(NextReply("Purchase"), [this, alive = alive_, productId](const StandInReply& reply) {
         if (!*alive) return;
         if (reply.answered()) return Complete(productId);
-        if (reply.cancelled()) return Fail(productId, PurchaseFailureReason::UserCancelled);
-        Fail(productId, PurchaseFailureReasonFromName(reply.error));
+        const PurchaseFailureReason reason =
+            reply.cancelled() ? PurchaseFailureReason::UserCancelled : PurchaseFailureReasonFromName(reply.error);
+        if (failed_) failed_(Catalogued(productId), reason);
     });
 }
 
@@ -191,9 +206,10 @@ void PurchasesStandIn::Restart() {
 }
 
 void PurchasesStandIn::Fail(const std::string& productId, PurchaseFailureReason reason) {
-    Deliver(StandInReply::Answer(), [this, alive = alive_, product = Catalogued(productId), reason](const StandInReply&) {
-        if (*alive && failed_) failed_(product, reason);
-    });
+    Deliver(StandInReply::Answer(),
+            [this, alive = alive_, product = Catalogued(productId), reason](const StandInReply&) {
+                if (*alive && failed_) failed_(product, reason);
+            });
 }
 
 void PurchasesStandIn::Complete(const std::string& productId) {
@@ -213,8 +229,9 @@ void PurchasesStandIn::Complete(const std::string& productId) {
         const Json* data = answer.is_object() && answer.contains("data") ? &answer["data"] : nullptr;
         std::string orderId, token;
         int64_t timeMs = 0;
-        if (sent->responseCode() != 200 || !data || !data->is_object() || !PurchaseJsonText(*data, "orderId", orderId) ||
-            !PurchaseJsonText(*data, "purchaseToken", token) || !PurchaseJsonInteger(*data, "purchaseTime", timeMs)) {
+        if (sent->responseCode() != 200 || !data || !data->is_object() ||
+            !PurchaseJsonText(*data, "orderId", orderId) || !PurchaseJsonText(*data, "purchaseToken", token) ||
+            !PurchaseJsonInteger(*data, "purchaseTime", timeMs)) {
             Log::Warning("Purchases: the store did not issue the purchase");
             return Fail(productId, PurchaseFailureReason::Unknown);
         }

@@ -151,9 +151,11 @@ TEST_F(PurchasesTest, ALateStoreAnswerAndAStoreThatCannotStart) {
 
 TEST_F(PurchasesTest, ProductsMayComeFromTheStartsScriptedAnswer) {
     store().Restart();
-    store().Script("Initialize", StandInReply::Answer({{"products", {{{"id", "pack.a"}, {"price", "$0.99"},
-                                                                      {"currency", "USD"}, {"amount", 0.99}},
-                                                                     {{"price", "no id"}}}}}));
+    store().Script(
+        "Initialize",
+        StandInReply::Answer(
+            {{"products",
+              {{{"id", "pack.a"}, {"price", "$0.99"}, {"currency", "USD"}, {"amount", 0.99}}, {{"price", "no id"}}}}}));
     Start();
     auto product = Purchases::Current().WithID("pack.a");
     ASSERT_TRUE(product.has_value());

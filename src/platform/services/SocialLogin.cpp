@@ -114,7 +114,8 @@ void SocialSdkStandIn::LogOut() {
     token_ = {};
 }
 
-void SocialSdkStandIn::AppRequest(std::string message, std::string title, std::function<void(const std::string&)> done) {
+void SocialSdkStandIn::AppRequest(std::string message, std::string title,
+                                  std::function<void(const std::string&)> done) {
     Record("AppRequest", {{"message", message}, {"title", title}});
     Deliver(NextReply("AppRequest", StandInReply::Answer({{"request", "request-1"}})),
             [alive = alive_, done](const StandInReply& reply) {

@@ -180,8 +180,7 @@ class AppleSignInStandIn : public AppleSignIn, public ServiceStandIn {
     static AppleSignInStandIn& Current();
 
     bool IsSupported() const override;
-    void LoginWithAppleId(bool fullName, bool email,
-                          std::function<void(const std::optional<AppleCredential>&)> success,
+    void LoginWithAppleId(bool fullName, bool email, std::function<void(const std::optional<AppleCredential>&)> success,
                           std::function<void(const std::string&)> error) override;
     void setSupported(bool supported) { supported_ = supported; }
 

@@ -121,8 +121,8 @@ TEST_F(SocialLoginTest, SignInWithAppleGivesTheCredentialsBytesOrAnError) {
     apple.setSupported(true);
     EXPECT_TRUE(AppleSignIn::Current().IsSupported());
 
-    apple.Script("LogIn", StandInReply::Answer({{"userId", "001.abc"}, {"authorizationCode", "c0de"},
-                                                {"identityToken", "eyJ"}}));
+    apple.Script("LogIn", StandInReply::Answer(
+                              {{"userId", "001.abc"}, {"authorizationCode", "c0de"}, {"identityToken", "eyJ"}}));
     apple.Script("LogIn", StandInReply::Answer({{"credential", false}}));
     apple.Script("LogIn", StandInReply::Fail("canceled by user"));
     std::vector<std::optional<AppleCredential>> successes;

@@ -46,8 +46,8 @@ std::shared_ptr<StoreOperation<AppUpdateInfo>> AppUpdateStandIn::GetAppUpdateInf
 }
 
 std::shared_ptr<StoreOperation<AppUpdateStatus>> AppUpdateStandIn::StartUpdate(const AppUpdateInfo& info,
-                                                                                 AppUpdateType type,
-                                                                                 bool allowAssetPackDeletion) {
+                                                                               AppUpdateType type,
+                                                                               bool allowAssetPackDeletion) {
     Record("StartUpdate", {{"type", type == AppUpdateType::Flexible ? "Flexible" : "Immediate"},
                            {"available", info.availability == UpdateAvailability::UpdateAvailable},
                            {"allowAssetPackDeletion", allowAssetPackDeletion}});

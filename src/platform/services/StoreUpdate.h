@@ -28,7 +28,12 @@ struct StoreOperation {
 
 // ---- in-app update ----
 
-enum class UpdateAvailability { Unknown = 0, UpdateNotAvailable = 1, UpdateAvailable = 2, DeveloperTriggeredUpdateInProgress = 3 };
+enum class UpdateAvailability {
+    Unknown = 0,
+    UpdateNotAvailable = 1,
+    UpdateAvailable = 2,
+    DeveloperTriggeredUpdateInProgress = 3
+};
 enum class AppUpdateType { Flexible = 0, Immediate = 1 };
 enum class AppUpdateStatus { Unknown = 0, Pending, Downloading, Downloaded, Installing, Installed, Failed, Canceled };
 
@@ -44,7 +49,7 @@ class AppUpdateService {
     virtual std::shared_ptr<StoreOperation<AppUpdateInfo>> GetAppUpdateInfo() = 0;
     // Starts the store's update flow of that kind; the operation ends when the store's request does.
     virtual std::shared_ptr<StoreOperation<AppUpdateStatus>> StartUpdate(const AppUpdateInfo& info, AppUpdateType type,
-                                                                          bool allowAssetPackDeletion) = 0;
+                                                                         bool allowAssetPackDeletion) = 0;
     // Installs a downloaded flexible update (the store restarts the app).
     virtual void CompleteUpdate() = 0;
 };
@@ -56,7 +61,7 @@ class AppUpdateStandIn : public AppUpdateService, public ServiceStandIn {
 
     std::shared_ptr<StoreOperation<AppUpdateInfo>> GetAppUpdateInfo() override;
     std::shared_ptr<StoreOperation<AppUpdateStatus>> StartUpdate(const AppUpdateInfo& info, AppUpdateType type,
-                                                                  bool allowAssetPackDeletion) override;
+                                                                 bool allowAssetPackDeletion) override;
     void CompleteUpdate() override;
 };
 

@@ -32,8 +32,7 @@ class WebViewStandIn : public ServiceStandIn {
     static WebViewStandIn& Current();
 
     // Called by the views.
-    void Loading(const std::string& object, const std::string& url,
-                 std::function<void(const StandInReply&)> done);
+    void Loading(const std::string& object, const std::string& url, std::function<void(const StandInReply&)> done);
     void Evaluating(const std::string& object, const std::string& script);
 };
 
