@@ -7,9 +7,11 @@
 #include <thread>
 
 #include "DevServer.h"
+#include "platform/app/Application.h"
 #include "platform/data/Json.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/services/OutsideServices.h"
 #include "platform/services/Purchases.h"
 #include "platform/services/SocialLogin.h"
 #include "platform/testing/EngineFixture.h"
@@ -104,6 +106,41 @@ TEST_F(PlatformServicesTest, ASocialTokenIsIssuedByTheServerAndCheckedThere) {
     EXPECT_EQ(Api("/api/standin/social/check", {{"token", token}}), (Json{{"ok", true}, {"userId", "it-social-user"}}));
     EXPECT_EQ(Api("/api/standin/social/check", {{"token", "local-social-it-social-user"}}),
               (Json{{"ok", false}, {"userId", ""}}));
+}
+
+TEST_F(PlatformServicesTest, TheOutsideWebServicesSettingsReachTheirStandIns) {
+    platform::Application::setGateUrl(server().Url("/"));
+    struct Case {
+        std::string url;
+        int64_t status;
+        std::function<void(const Json&)> check;
+    };
+    const std::vector<Case> cases = {
+        {OutsideServices::GeolocationUrl(), 200,
+         [](const Json& j) {
+             EXPECT_EQ(j.value("country", ""), "TW");
+             EXPECT_EQ(j.value("ip", ""), "127.0.0.1");
+         }},
+        {OutsideServices::WhatIsMyIpUrl(), 200, [](const Json& j) { EXPECT_EQ(j.value("ip", ""), "127.0.0.1"); }},
+        {OutsideServices::WorldTimeApiUrl() + "Asia/Taipei", 200,
+         [](const Json& j) { EXPECT_EQ(j.value("raw_offset", int64_t{0}), 28800); }},
+        {OutsideServices::WorldTimeApiUrl() + "Asia/Kolkata", 200,
+         [](const Json& j) { EXPECT_EQ(j.value("raw_offset", int64_t{0}), 19800); }},
+        {OutsideServices::WorldTimeApiUrl() + "Nowhere/Atall", 404, [](const Json&) {}},
+    };
+    EXPECT_EQ(OutsideServices::GeolocationUrl(), server().Url("/outside/geolocation/"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        auto request = platform::HttpRequest::Get(c.url);
+        ASSERT_TRUE(request->Send());
+        ASSERT_TRUE(StepUntil([&] { return request->isDone(); }));
+        EXPECT_EQ(request->responseCode(), c.status);
+        const Json answer = Json::parse(request->downloadedText(), nullptr, false);
+        ASSERT_TRUE(answer.is_object()) << request->downloadedText();
+        c.check(answer);
+    }
+    OutsideServices::SetWorldTimeApiUrl("https://time.example.test/api/timezone/");
+    EXPECT_EQ(OutsideServices::WorldTimeApiUrl(), "https://time.example.test/api/timezone/");
 }
 
 }  // namespace

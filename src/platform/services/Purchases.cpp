@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/services/Services.h"
+#include "platform/services/StandInServer.h"
 #include "platform/time/WallClock.h"
 
 namespace platform::services {
@@ -214,31 +215,30 @@ void PurchasesStandIn::Fail(const std::string& productId, PurchaseFailureReason 
 
 void PurchasesStandIn::Complete(const std::string& productId) {
     std::erase_if(requests_, [](const std::unique_ptr<HttpRequest>& r) { return r->isDone(); });
-    if (server_.empty()) {
+    const std::string server = StandInServerBase(server_);
+    if (server.empty()) {
         ++issued_;
         const std::string n = std::to_string(issued_);
         return CompleteWith(productId, "GPA.local-" + n, "local-purchase-" + n, WallClock::UnixTimeMilliseconds());
     }
     // The stand-in server issues the order id and the purchase token, and later checks them.
-    const std::string body = Json({{"productId", productId}, {"packageName", packageName()}}).dump();
-    auto request = HttpRequest::Post(server_ + "/api/standin/store/issue", Json::to_msgpack(Json(body)));
-    HttpRequest* sent = request.get();
-    sent->SetOnDone([this, alive = alive_, sent, productId] {
-        if (!*alive) return;
-        Json answer = Json::from_msgpack(sent->downloadedData(), true, false);
-        const Json* data = answer.is_object() && answer.contains("data") ? &answer["data"] : nullptr;
-        std::string orderId, token;
-        int64_t timeMs = 0;
-        if (sent->responseCode() != 200 || !data || !data->is_object() ||
-            !PurchaseJsonText(*data, "orderId", orderId) || !PurchaseJsonText(*data, "purchaseToken", token) ||
-            !PurchaseJsonInteger(*data, "purchaseTime", timeMs)) {
-            Log::Warning("Purchases: the store did not issue the purchase");
-            return Fail(productId, PurchaseFailureReason::Unknown);
-        }
-        CompleteWith(productId, orderId, token, timeMs);
-    });
-    if (!sent->Send()) return Fail(productId, PurchaseFailureReason::PurchasingUnavailable);
-    requests_.push_back(std::move(request));
+    auto request = PostToStandInServer(server, "/api/standin/store/issue",
+                                       {{"productId", productId}, {"packageName", packageName()}},
+                                       [this, alive = alive_, productId](const Json* data) {
+                                           if (!*alive) return;
+                                           std::string orderId, token;
+                                           int64_t timeMs = 0;
+                                           if (!data || !PurchaseJsonText(*data, "orderId", orderId) ||
+                                               !PurchaseJsonText(*data, "purchaseToken", token) ||
+                                               !PurchaseJsonInteger(*data, "purchaseTime", timeMs)) {
+                                               Log::Warning("Purchases: the store did not issue the purchase");
+                                               if (failed_)
+                                                   failed_(Catalogued(productId), PurchaseFailureReason::Unknown);
+                                               return;
+                                           }
+                                           CompleteWith(productId, orderId, token, timeMs);
+                                       });
+    if (request) requests_.push_back(std::move(request));
 }
 
 void PurchasesStandIn::CompleteWith(const std::string& productId, const std::string& orderId, const std::string& token,

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/services/Services.h"
+#include "platform/services/StandInServer.h"
 
 namespace platform::services {
 
@@ -75,29 +76,26 @@ void SocialSdkStandIn::LogInWithReadPermissions(std::vector<std::string> permiss
         SocialAccessToken token;
         token.permissions = permissions;
         token.userId = SocialReplyText(reply, "userId", "social-user-" + std::to_string(++issued_));
-        if (server_.empty()) {
+        const std::string server = StandInServerBase(server_);
+        if (server.empty()) {
             token.tokenString = "local-social-" + token.userId;
             return LoggedIn(std::move(token), done);
         }
         // The stand-in server issues the access token, so that it can check it later.
         std::erase_if(requests_, [](const std::unique_ptr<HttpRequest>& r) { return r->isDone(); });
-        const std::string body = Json({{"userId", token.userId}}).dump();
-        auto request = HttpRequest::Post(server_ + "/api/standin/social/issue", Json::to_msgpack(Json(body)));
-        HttpRequest* sent = request.get();
-        sent->SetOnDone([this, alive, sent, token, done]() mutable {
-            if (!*alive) return;
-            Json answer = Json::from_msgpack(sent->downloadedData(), true, false);
-            if (sent->responseCode() == 200 && answer.is_object() && answer.contains("data") &&
-                answer["data"].is_object() && answer["data"].contains("token") && answer["data"]["token"].is_string()) {
-                token.tokenString = answer["data"]["token"].get<std::string>();
-                return LoggedIn(std::move(token), done);
-            }
-            Log::Warning("SocialSdk: the log-in was not issued");
-            SocialLoginResult failed;
-            failed.error = "the log-in could not reach the network";
-            if (done) done(failed);
-        });
-        if (sent->Send()) requests_.push_back(std::move(request));
+        auto request = PostToStandInServer(server, "/api/standin/social/issue", {{"userId", token.userId}},
+                                           [this, alive, token, done](const Json* data) mutable {
+                                               if (!*alive) return;
+                                               if (data && data->contains("token") && (*data)["token"].is_string()) {
+                                                   token.tokenString = (*data)["token"].get<std::string>();
+                                                   return LoggedIn(std::move(token), done);
+                                               }
+                                               Log::Warning("SocialSdk: the log-in was not issued");
+                                               SocialLoginResult failed;
+                                               failed.error = "the log-in could not reach the network";
+                                               if (done) done(failed);
+                                           });
+        if (request) requests_.push_back(std::move(request));
     });
 }
 
