@@ -10,10 +10,11 @@
 //                                                   (seconds; the zone's standard offset), 404 for an
 //                                                   unknown zone
 
+const { readJson, sendJson } = require('../control');
+
 const DEFAULT_COUNTRY = 'TW';
 const geolocation = { country: DEFAULT_COUNTRY, ip: '' };
 const resetRegistered = new WeakSet();
-const MAX_BODY = 4096;
 
 function remember(state) {
   if (!state || resetRegistered.has(state)) return;
@@ -22,12 +23,6 @@ function remember(state) {
     geolocation.country = DEFAULT_COUNTRY;
     geolocation.ip = '';
   });
-}
-
-function sendJson(res, status, value) {
-  const body = Buffer.from(JSON.stringify(value));
-  res.writeHead(status, { 'Content-Type': 'application/json', 'Content-Length': body.length, 'Cache-Control': 'no-cache' });
-  res.end(body);
 }
 
 function callerAddress(req) {
@@ -61,27 +56,6 @@ function worldTime(zone) {
   if (winter === null || summer === null || current === null) return null;
   const raw = Math.min(winter, summer);
   return { timezone: zone, raw_offset: raw, dst_offset: current - raw, utc_offset: current };
-}
-
-function readJson(req) {
-  return new Promise((resolve) => {
-    const chunks = [];
-    let size = 0;
-    req.on('data', (chunk) => {
-      size += chunk.length;
-      if (size <= MAX_BODY) chunks.push(chunk);
-    });
-    req.on('end', () => {
-      if (size > MAX_BODY) return resolve(null);
-      try {
-        const value = JSON.parse(Buffer.concat(chunks).toString('utf8') || '{}');
-        resolve(value && typeof value === 'object' && !Array.isArray(value) ? value : null);
-      } catch (e) {
-        resolve(null);
-      }
-    });
-    req.on('error', () => resolve(null));
-  });
 }
 
 async function handle(req, res, url, state) {
