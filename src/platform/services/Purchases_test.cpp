@@ -4,6 +4,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/core/SceneObject.h"
+#include "platform/services/Services.h"
 #include "platform/testing/EngineFixture.h"
 
 namespace {
@@ -161,6 +162,22 @@ TEST_F(PurchasesTest, ProductsMayComeFromTheStartsScriptedAnswer) {
     ASSERT_TRUE(product.has_value());
     EXPECT_EQ(product->metadata.isoCurrencyCode, "USD");
     EXPECT_DOUBLE_EQ(product->metadata.localizedPrice, 0.99);
+}
+
+TEST_F(PurchasesTest, AScriptDocumentDecidesTheStoresAnswers) {
+    std::string error;
+    ASSERT_TRUE(Services::LoadScriptText(
+        R"({"Purchases": {"Purchase": [{"fail": "PaymentDeclined"}, {"cancel": true}, {"answer": true, "delay": 1}]}})",
+        error))
+        << error;
+    for (int i = 0; i < 3; ++i) Purchases::Current().InitiatePurchase("gold.100");
+    Step();
+    ASSERT_EQ(failed.size(), 2u);
+    EXPECT_EQ(failed[0].second, PurchaseFailureReason::PaymentDeclined);
+    EXPECT_EQ(failed[1].second, PurchaseFailureReason::UserCancelled);
+    EXPECT_TRUE(completed.empty());
+    Advance(1.0);
+    EXPECT_EQ(completed.size(), 1u);
 }
 
 TEST(ReceiptValidator, ReadsOnlyThisAppsAndroidReceipts) {
