@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
@@ -113,7 +115,68 @@ ReceiptValidation ReceiptValidator::Validate(const std::string& receipt) const {
 
 // ---- the local stand-in ----
 
-PurchasesStandIn::PurchasesStandIn() : ServiceStandIn("Purchases") {}
+PurchasesStandIn::PurchasesStandIn() : ServiceStandIn("Purchases") {
+    LoadPending();
+}
+
+std::string PurchasesStandIn::PendingRecordPath() {
+    const std::string& data = Application::persistentDataPath();
+    return data.empty() ? std::string() : data + "/PlayStore/pending.json";
+}
+
+void PurchasesStandIn::LoadPending() {
+    const std::string path = PendingRecordPath();
+    if (path.empty()) return;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return;
+    const Json record = Json::parse(in, nullptr, false);
+    if (!record.is_array()) return;
+    for (const Json& entry : record) {
+        if (!entry.is_object()) continue;
+        Product product;
+        if (!PurchaseJsonText(entry, "productId", product.definitionId) ||
+            !PurchaseJsonText(entry, "transactionId", product.transactionID) ||
+            !PurchaseJsonText(entry, "receipt", product.receipt) || product.definitionId.empty() ||
+            product.transactionID.empty() || product.receipt.empty())
+            continue;
+        PurchaseJsonText(entry, "price", product.metadata.localizedPriceString);
+        PurchaseJsonText(entry, "currency", product.metadata.isoCurrencyCode);
+        if (entry.contains("amount") && entry["amount"].is_number())
+            product.metadata.localizedPrice = entry["amount"].get<double>();
+        pending_.push_back(std::move(product));
+    }
+}
+
+void PurchasesStandIn::SavePending() const {
+    const std::string path = PendingRecordPath();
+    if (path.empty()) return;
+    Json record = Json::array();
+    for (const Product& p : pending_) {
+        record.push_back({{"productId", p.definitionId},
+                          {"transactionId", p.transactionID},
+                          {"receipt", p.receipt},
+                          {"price", p.metadata.localizedPriceString},
+                          {"currency", p.metadata.isoCurrencyCode},
+                          {"amount", p.metadata.localizedPrice}});
+    }
+    // Written beside and moved into place, so that a crash leaves the old record or the new one whole.
+    std::error_code error;
+    const std::filesystem::path target(path);
+    std::filesystem::create_directories(target.parent_path(), error);
+    const std::string temporary = path + ".new";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        std::filesystem::permissions(temporary,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
+        out << record.dump();
+        if (!out) {
+            Log::Warning("Purchases: the store's record of pending purchases was not written");
+            return;
+        }
+    }
+    std::filesystem::rename(temporary, target, error);
+    if (error) Log::Warning("Purchases: the store's record of pending purchases was not written");
+}
 
 PurchasesStandIn::~PurchasesStandIn() {
     *alive_ = false;
@@ -197,7 +260,8 @@ void PurchasesStandIn::InitiatePurchase(const std::string& productId) {
 
 void PurchasesStandIn::ConfirmPendingPurchase(const Product& product) {
     Record("Confirm", {{"productId", product.definitionId}, {"transactionId", product.transactionID}});
-    std::erase_if(pending_, [&](const Product& p) { return p.transactionID == product.transactionID; });
+    if (std::erase_if(pending_, [&](const Product& p) { return p.transactionID == product.transactionID; }) > 0)
+        SavePending();
 }
 
 void PurchasesStandIn::Restart() {
@@ -256,6 +320,7 @@ void PurchasesStandIn::CompleteWith(const std::string& productId, const std::str
                               {"purchaseToken", token}}}})
                           .dump();
     pending_.push_back(product);
+    SavePending();
     if (completed_) completed_(product);
 }
 

@@ -18,7 +18,8 @@
 // default) completes it, a cancel is the player's cancel, a failure names the reason ("ProductUnavailable",
 // "PaymentDeclined", ...; another text is Unknown). An answer of "Initialize" may bring products:
 // {"products": [{"id", "price", "currency", "amount"}]}. The purchase token and order id of each completed
-// purchase come from the stand-in server when one is set (SetServer), else are made here.
+// purchase come from the stand-in server when one is set (SetServer) or at the gate address, else are
+// made here.
 #pragma once
 
 #include <cstdint>
@@ -145,12 +146,17 @@ class PurchasesStandIn : public Purchases, public ServiceStandIn {
     // The stand-in server's address ("http://127.0.0.1:PORT"); purchases then get their token from its
     // "/api/standin/store/issue" path. Empty: tokens are made here.
     void SetServer(std::string baseUrl) { server_ = std::move(baseUrl); }
-    // Purchases completed and not yet confirmed.
+    // Purchases completed and not yet confirmed. The store keeps them in its own record, "PlayStore/
+    // pending.json" under the data folder (readable by the owner only), so that a stand-in made after the
+    // app's restart delivers them again.
     const std::vector<Product>& pending() const { return pending_; }
     // The app ends: the reports are forgotten, pending purchases stay with the store.
     void Restart();
+    static std::string PendingRecordPath();
 
   private:
+    void LoadPending();
+    void SavePending() const;
     void Complete(const std::string& productId);
     void CompleteWith(const std::string& productId, const std::string& orderId, const std::string& token,
                       int64_t purchaseTimeMs);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/app/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/Services.h"
@@ -131,6 +134,32 @@ TEST_F(PurchasesTest, AnUnconfirmedPurchaseBlocksItsProductAndComesBackAfterARes
     Start();
     Step();
     EXPECT_TRUE(completed.empty());
+}
+
+TEST_F(PurchasesTest, AStoreStartedAfreshDeliversWhatTheLastOneLeftPending) {
+    Purchases::Current().InitiatePurchase("gold.500");
+    Purchases::Current().InitiatePurchase("gold.100");
+    Step();
+    ASSERT_EQ(completed.size(), 2u);
+    Purchases::Current().ConfirmPendingPurchase(completed[1]);
+    const auto mode = std::filesystem::status(PurchasesStandIn::PendingRecordPath()).permissions();
+    EXPECT_EQ(mode & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
+
+    // The app's process ends: the next one has a new store service, which reads the store's own record.
+    Services::Install<Purchases>(std::make_unique<PurchasesStandIn>());
+    std::vector<Product> redelivered;
+    Purchases::Current().Initialize([&](const Product& p) { redelivered.push_back(p); }, nullptr);
+    Step();
+    ASSERT_EQ(redelivered.size(), 1u);
+    EXPECT_EQ(redelivered[0].transactionID, completed[0].transactionID);
+    EXPECT_EQ(redelivered[0].receipt, completed[0].receipt);
+    EXPECT_EQ(redelivered[0].metadata.localizedPriceString, "NT$150");
+
+    // A damaged record loses nothing else: the service starts without pending purchases.
+    std::ofstream(PurchasesStandIn::PendingRecordPath(), std::ios::trunc) << "[{\"productId\": 5}, \"x\"";
+    Services::Install<Purchases>(std::make_unique<PurchasesStandIn>());
+    EXPECT_TRUE(PurchasesStandIn::Current().pending().empty());
 }
 
 TEST_F(PurchasesTest, ALateStoreAnswerAndAStoreThatCannotStart) {
