@@ -22,7 +22,7 @@ using glix::integration::DevServer;
 using platform::Json;
 using namespace platform::services;
 
-class PlatformServicesTest : public platform::testing::EngineFixture {
+class StoreSocialServicesTest : public platform::testing::EngineFixture {
   protected:
     void SetUp() override { ASSERT_TRUE(server().ok()) << server().error; }
     static const DevServer& server() { return DevServer::Get(); }
@@ -58,7 +58,7 @@ class PlatformServicesTest : public platform::testing::EngineFixture {
     }
 };
 
-TEST_F(PlatformServicesTest, AReceiptPassesTheStoresCheckOnceAndIsRefusedAsConsumedAfter) {
+TEST_F(StoreSocialServicesTest, AReceiptPassesTheStoresCheckOnceAndIsRefusedAsConsumedAfter) {
     auto& store = PurchasesStandIn::Current();
     store.SetServer(server().Url(""));
     store.SetPackageName("com.example.slots");
@@ -91,7 +91,7 @@ TEST_F(PlatformServicesTest, AReceiptPassesTheStoresCheckOnceAndIsRefusedAsConsu
     EXPECT_EQ(forged, (Json{{"ok", false}, {"reason", "unknown"}}));
 }
 
-TEST_F(PlatformServicesTest, ASocialTokenIsIssuedByTheServerAndCheckedThere) {
+TEST_F(StoreSocialServicesTest, ASocialTokenIsIssuedByTheServerAndCheckedThere) {
     auto& sdk = SocialSdkStandIn::Current();
     sdk.SetServer(server().Url(""));
     sdk.Script("LogIn", StandInReply::Answer({{"userId", "it-social-user"}}));
@@ -108,7 +108,7 @@ TEST_F(PlatformServicesTest, ASocialTokenIsIssuedByTheServerAndCheckedThere) {
               (Json{{"ok", false}, {"userId", ""}}));
 }
 
-TEST_F(PlatformServicesTest, TheOutsideWebServicesSettingsReachTheirStandIns) {
+TEST_F(StoreSocialServicesTest, TheOutsideWebServicesSettingsReachTheirStandIns) {
     platform::Application::setGateUrl(server().Url("/"));
     struct Case {
         std::string url;
