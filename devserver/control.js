@@ -12,6 +12,8 @@
 //   GET  /__control/requests?path=P   the last requests of P seen (method, path, query, headers; the
 //                            bearer token redacted)
 //   POST /__control/sockets/drop      drops every socket channel connection
+//   POST /__control/sockets/emit {"uid", "event", "data"}   sends the event with that data (Base64 JSON) to
+//                            every socket channel connection of the player: {"ok", "sent"}
 //   GET  /__control/health   {"ok": true}
 
 const api = require('./api');
@@ -98,6 +100,15 @@ function createControl({ state, log, sockets }) {
       state.faults.add(body.path, fault);
       log(`control: fault on ${body.path}`);
       return sendJson(res, 200, { ok: true });
+    }
+    if (route === 'POST /__control/sockets/emit') {
+      if (typeof body.uid !== 'string' || body.uid === '') return sendJson(res, 400, { ok: false, error: 'uid must be a text' });
+      if (typeof body.event !== 'string' || body.event === '') {
+        return sendJson(res, 400, { ok: false, error: 'event must be a text' });
+      }
+      const sent = sockets && typeof sockets.emitToPlayer === 'function' ? sockets.emitToPlayer(body.uid, body.event, body.data) : 0;
+      log(`control: ${body.event} to the sockets of ${body.uid} (${sent})`);
+      return sendJson(res, 200, { ok: true, sent });
     }
     if (route === 'POST /__control/tokens') {
       const expiresIn = body.expiresIn === undefined ? undefined : Number(body.expiresIn);

@@ -46,7 +46,11 @@ class Probe {
     explicit Probe(const std::string& caFile = "") {
         client_->SetCaFile(caFile);
         client_->OnOpen([this] { Update([this] { opened_ = true; }); });
-        client_->OnMessage([this](std::string text) { Update([&] { messages_.push_back(std::move(text)); }); });
+        // The stand-in greets every join of a namespace with "connect_result"; these tests look past it.
+        client_->OnMessage([this](std::string text) {
+            if (text.find("[\"connect_result\",") != std::string::npos) return;
+            Update([&] { messages_.push_back(std::move(text)); });
+        });
         client_->OnError([this](std::string text) { Update([&] { errors_.push_back(std::move(text)); }); });
         client_->OnClose([this](int code, std::string) { Update([&] { closeCode_ = code; }); });
     }
