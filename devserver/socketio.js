@@ -161,14 +161,14 @@ function dispatchEvent(session, packet, log) {
     log(`socket ${session.id}: event ${name} for ${packet.nsp}, which it has not joined, dropped`);
     return;
   }
+  const decoded = decodeData(args[1]);
+  if (decoded && typeof decoded === 'object' && typeof decoded.tableId === 'string' && decoded.tableId !== '') {
+    session.tableIds.add(decoded.tableId);
+  }
   const handler = eventHandlers.get(name);
   if (!handler) {
     log(`socket ${session.id}: no handler for event ${name}`);
     return;
-  }
-  const decoded = decodeData(args[1]);
-  if (decoded && typeof decoded === 'object' && typeof decoded.tableId === 'string' && decoded.tableId !== '') {
-    session.tableIds.add(decoded.tableId);
   }
   const ctx = {
     session,
@@ -316,6 +316,13 @@ function dropAll() {
   return all.length;
 }
 
+// Cuts every connection of the player `uid`; returns how many there were.
+function dropPlayer(uid) {
+  const mine = [...sessions].filter((session) => session.uid !== '' && session.uid === uid);
+  mine.forEach((session) => session.drop());
+  return mine.length;
+}
+
 function sessionCount() {
   return sessions.size;
 }
@@ -364,6 +371,7 @@ module.exports = {
   onEvent,
   onJoin,
   dropAll,
+  dropPlayer,
   sessionCount,
   emitToPlayer,
   sessionsAtTable,
