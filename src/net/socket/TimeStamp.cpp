@@ -24,9 +24,11 @@ const std::vector<std::string>& TimeStamp::Alphabet() {
 
 std::string TimeStamp::EncodeTimeStamp(int64_t value) {
     const auto& alphabet = Alphabet();
+    // Tick counts are never negative; a negative value is written as 0 rather than indexing outside.
+    if (value < 0) value = 0;
     std::string encoded;
     do {
-        encoded.insert(0, alphabet[static_cast<size_t>(((value % 64) + 64) % 64)]);
+        encoded.insert(0, alphabet[static_cast<size_t>(value % 64)]);
         value /= 64;
     } while (value > 0);
     return encoded;
