@@ -36,10 +36,10 @@ TEST(SocketCodec, EncodesFrames) {
         {"event in a namespace",
          Packet(EnginePacketTypes::MESSAGE, SocketPacketTypes::EVENT, "/fish", R"(["x","e30="])"),
          R"(42/fish,["x","e30="])"},
-        {"event in a namespace with an id", Packet(EnginePacketTypes::MESSAGE, SocketPacketTypes::EVENT, 12, "/fish", "[]"),
-         "42/fish,12[]"},
-        {"namespace without id and body",
-         Packet(EnginePacketTypes::MESSAGE, SocketPacketTypes::EVENT, -1, "/fish", ""), "42/fish"},
+        {"event in a namespace with an id",
+         Packet(EnginePacketTypes::MESSAGE, SocketPacketTypes::EVENT, 12, "/fish", "[]"), "42/fish,12[]"},
+        {"namespace without id and body", Packet(EnginePacketTypes::MESSAGE, SocketPacketTypes::EVENT, -1, "/fish", ""),
+         "42/fish"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,8 +113,8 @@ TEST(SocketTimeStamp, EncodesInTheSixtyFourCharacterAlphabet) {
         int64_t value;
         std::string text;
     };
-    const Case cases[] = {{0, "0"}, {9, "9"}, {10, "A"}, {36, "a"}, {62, "-"}, {63, "_"}, {64, "10"},
-                          {4095, "__"}, {4096, "100"}, {-5, "0"}};
+    const Case cases[] = {{0, "0"},  {9, "9"},   {10, "A"},    {36, "a"},     {62, "-"},
+                          {63, "_"}, {64, "10"}, {4095, "__"}, {4096, "100"}, {-5, "0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(socket_io::TimeStamp::EncodeTimeStamp(c.value), c.text);

@@ -230,13 +230,16 @@ platform::Routine RunSocketAttempt(SocketAttemptPlan plan, platform::Observer<So
         if (trigger && trigger->WebSocket() == connection) connection->Close();
     };
     auto lost = [&] { return gone() || !trigger || trigger->WebSocket() != connection; };
+    auto LostError = [&] {
+        return platform::MakeError(gone() || !trigger ? "socket.io => the socket went away while connecting"
+                                                      : "socket.io => the connection was replaced");
+    };
 
     platform::WaitUntil opened{[&] { return token.IsCancellationRequested() || lost() || connection->IsConnected(); }};
     co_await opened;
     if (token.IsCancellationRequested() || lost()) {
         closeOwn();
-        if (!token.IsCancellationRequested())
-            out.OnError(platform::MakeError("socket.io => the connection was replaced"));
+        if (!token.IsCancellationRequested()) out.OnError(LostError());
         co_return;
     }
     connection->Send(Packet::Probe());
@@ -245,8 +248,7 @@ platform::Routine RunSocketAttempt(SocketAttemptPlan plan, platform::Observer<So
     co_await probed;
     if (token.IsCancellationRequested() || lost()) {
         closeOwn();
-        if (!token.IsCancellationRequested())
-            out.OnError(platform::MakeError("socket.io => the connection was replaced"));
+        if (!token.IsCancellationRequested()) out.OnError(LostError());
         co_return;
     }
     connection->Send(Encoder::Encode(Packet(EnginePacketTypes::UPGRADE)));
