@@ -146,12 +146,14 @@ TEST_F(SocketIOTest, TheBaseDispatchAddsTheEventName) {
 }
 
 TEST_F(SocketIOTest, LogSwitchesWriteEventsWithTheirTokensRedacted) {
-    EXPECT_EQ(SocketIO::RedactTokens(R"({"a":1,"gameToken":"g","m":{"glixToken":"x","list":[{"gameToken":"y"}]}})"),
-              R"x({"a":1,"gameToken":"(redacted)","m":{"glixToken":"(redacted)","list":[{"gameToken":"(redacted)"}]}})x");
+    EXPECT_EQ(
+        SocketIO::RedactTokens(R"({"a":1,"gameToken":"g","m":{"glixToken":"x","list":[{"gameToken":"y"}]}})"),
+        R"x({"a":1,"gameToken":"(redacted)","m":{"glixToken":"(redacted)","list":[{"gameToken":"(redacted)"}]}})x");
     EXPECT_EQ(SocketIO::RedactTokens("gameToken=abc"), "(not JSON)");
 
     std::vector<std::string> lines;
-    auto previous = platform::Log::SetSink([&](platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    auto previous =
+        platform::Log::SetSink([&](platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
     MakeTable();
     table->GlixGameToken("secret-game-token");
     table->SocketIOLogApiSendDataList().push_back({true, "fire"});
