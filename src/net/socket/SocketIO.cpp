@@ -19,18 +19,6 @@
 
 namespace {
 
-// A key of a received object that is present and not null.
-const platform::Json* SocketIOField(const platform::Json& object, const char* key) {
-    auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return nullptr;
-    return &*it;
-}
-
-std::string SocketIOText(const std::string& key) {
-    if (SystemProxy::IsExist()) return SystemProxy::Instance()->GetMultiLanguageData(key);
-    return MultilanguageManager::GetMultiLanguageData(key);
-}
-
 void SocketIORedactWalk(platform::Json& value) {
     if (value.is_object()) {
         for (auto& [key, member] : value.items()) {
@@ -46,6 +34,23 @@ void SocketIORedactWalk(platform::Json& value) {
 }
 
 }  // namespace
+
+const platform::Json* SocketIO::Field(const platform::Json& object, const char* key) {
+    if (!object.is_object()) return nullptr;
+    auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return nullptr;
+    return &*it;
+}
+
+std::string SocketIO::ExitMessage(const platform::Json& answer) {
+    const platform::Json* message = Field(answer, "message");
+    return message ? json_detail::TextOf(*message) : std::string("ERROR");
+}
+
+std::string SocketIO::Text(const std::string& key) {
+    if (SystemProxy::IsExist()) return SystemProxy::Instance()->GetMultiLanguageData(key);
+    return MultilanguageManager::GetMultiLanguageData(key);
+}
 
 // ---- properties ----
 
@@ -147,7 +152,7 @@ void SocketIO::SocketConnectResult(const std::string& result) {
     LogApi(_SocketIOLogApiReceiveDataList, "receive", eventName, strJson);
     platform::Json json;
     if (!platform::TryParseJson(strJson, json) || !json.is_object()) return;
-    const platform::Json* code = SocketIOField(json, "code");
+    const platform::Json* code = Field(json, "code");
     if (!code) return;
     int32_t value = 0;
     try {
@@ -159,15 +164,14 @@ void SocketIO::SocketConnectResult(const std::string& result) {
     }
     switch (value) {
         case 419: {
-            const platform::Json* message = SocketIOField(json, "message");
-            _OnGotoExitRoom.Invoke(message ? json_detail::TextOf(*message) : std::string("ERROR"));
+            _OnGotoExitRoom.Invoke(ExitMessage(json));
             return;
         }
         case 400:
             _OnGlixTokenExpire.Invoke();
             return;
         case 200: {
-            const platform::Json* token = SocketIOField(json, "gameToken");
+            const platform::Json* token = Field(json, "gameToken");
             if (!token) return;
             _glixGameToken = json_detail::TextOf(*token);
             _OnSocketConnectResult.Invoke(result);
@@ -199,7 +203,7 @@ void SocketIO::SocketConnectTimeOut() {
 void SocketIO::ShowLostConnection(const std::string& suffix) {
     if (!WindowManager::IsExist()) return;
     platform::Ref<SocketIO> self(this);
-    WindowManager::Instance()->Alert(SocketIOText("LostConnection") + suffix, SocketIOText("b001"), [self] {
+    WindowManager::Instance()->Alert(Text("LostConnection") + suffix, Text("b001"), [self] {
         if (self) self->_OnConnectDelay.Invoke();
     });
 }
@@ -211,24 +215,35 @@ SocketIOReceiveData* SocketIO::FindRow(std::vector<SocketIOReceiveData>& rows, c
     return nullptr;
 }
 
-void SocketIO::NormalReceive(const std::string& result) {
-    std::string eventName, strJson;
-    bool decoded = AnalyticsResult(result, eventName, strJson);
-    SocketIOReceiveData* row = decoded ? FindRow(_OnSocketIOReceiveData, eventName) : nullptr;
-    platform::Json json;
-    if (!row || strJson.empty() || !platform::TryParseJson(strJson, json) || !json.is_object()) {
+bool SocketIO::ReadAnswer(const std::string& result, ReceivedAnswer& answer) {
+    std::string strJson;
+    bool decoded = AnalyticsResult(result, answer.eventName, strJson);
+    answer.row = decoded ? FindRow(_OnSocketIOReceiveData, answer.eventName) : nullptr;
+    if (!answer.row || strJson.empty() || !platform::TryParseJson(strJson, answer.json) || !answer.json.is_object()) {
         _OnSocketIOReceiveError.Invoke();
-        return;
+        return false;
     }
-    LogApi(_SocketIOLogApiReceiveDataList, "receive", eventName, strJson);
-    if (const platform::Json* token = SocketIOField(json, "gameToken")) _glixGameToken = json_detail::TextOf(*token);
-    const platform::Json* code = SocketIOField(json, "code");
-    std::string codeText = code ? json_detail::TextOf(*code) : std::string();
-    if (const platform::Json* message = SocketIOField(json, "message")) {
-        if (eventName == "get_seat_result" && codeText == "500") _OnError500.Invoke(json_detail::TextOf(*message));
+    LogApi(_SocketIOLogApiReceiveDataList, "receive", answer.eventName, strJson);
+    if (const platform::Json* token = Field(answer.json, "gameToken")) _glixGameToken = json_detail::TextOf(*token);
+    const platform::Json* code = Field(answer.json, "code");
+    answer.codeText = code ? json_detail::TextOf(*code) : std::string();
+    if (const platform::Json* message = Field(answer.json, "message")) {
+        if (answer.eventName == "get_seat_result" && answer.codeText == "500") {
+            _OnError500.Invoke(json_detail::TextOf(*message));
+        }
     }
-    if (!code) return;
-    const platform::Json* data = SocketIOField(json, "data");
+    answer.data = Field(answer.json, "data");
+    return code != nullptr;
+}
+
+void SocketIO::NormalReceive(const std::string& result) {
+    ReceivedAnswer answer;
+    if (!ReadAnswer(result, answer)) return;
+    const std::string& eventName = answer.eventName;
+    const std::string& codeText = answer.codeText;
+    const platform::Json& json = answer.json;
+    SocketIOReceiveData* row = answer.row;
+    const platform::Json* data = answer.data;
     platform::Json whole = json;
     whole["socket_event"] = eventName;
     if (codeText == "200") {
@@ -240,8 +255,7 @@ void SocketIO::NormalReceive(const std::string& result) {
             row->_OnReceiveEmptyData.Invoke(whole);
         }
     } else if (codeText == "419") {
-        const platform::Json* message = SocketIOField(json, "message");
-        _OnGotoExitRoom.Invoke(message ? json_detail::TextOf(*message) : std::string("ERROR"));
+        _OnGotoExitRoom.Invoke(ExitMessage(json));
     } else if (codeText == "500") {
         if (data) {
             platform::Json handed = *data;

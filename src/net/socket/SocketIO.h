@@ -112,6 +112,24 @@ class SocketIO : public platform::Component {
     static std::string RedactTokens(const std::string& jsonText);
 
   protected:
+    // A received answer, read up to its dispatch by code.
+    struct ReceivedAnswer {
+        std::string eventName;
+        SocketIOReceiveData* row = nullptr;
+        platform::Json json;                   // the decoded object
+        std::string codeText;                  // "" without a code
+        const platform::Json* data = nullptr;  // "data" when present and not null (points into json)
+    };
+    // The steps every receive table shares: decode, find the row (_OnSocketIOReceiveError and false
+    // without one, or without an object), take a "gameToken", raise _OnError500 for a seat answer of code
+    // "500" with a message. False also when there is no code: nothing more to dispatch.
+    bool ReadAnswer(const std::string& result, ReceivedAnswer& answer);
+    // A key of a received object that is present and not null.
+    static const platform::Json* Field(const platform::Json& object, const char* key);
+    // The "message" of a leave-the-table answer, "ERROR" without one.
+    static std::string ExitMessage(const platform::Json& answer);
+    // The text of a key in the player's language.
+    static std::string Text(const std::string& key);
     // The first row of a table with that event name, or null.
     static SocketIOReceiveData* FindRow(std::vector<SocketIOReceiveData>& rows, const std::string& eventName);
     // Writes the event to the log when its switch in `switches` is on (tokens redacted).

@@ -27,21 +27,6 @@
 #include "platform/time/DateTime.h"
 #include "platform/time/WallClock.h"
 
-namespace {
-
-const platform::Json* SocketIOManagerField(const platform::Json& object, const char* key) {
-    if (!object.is_object()) return nullptr;
-    auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return nullptr;
-    return &*it;
-}
-
-std::string SocketIOManagerText(const std::string& key) {
-    return SystemProxy::IsExist() ? SystemProxy::Instance()->GetMultiLanguageData(key) : key;
-}
-
-}  // namespace
-
 double SocketIOManager::NowUnixSeconds() {
     return static_cast<double>(platform::WallClock::UtcNowTicks() - platform::DateTime::UnixEpochTicks) /
            static_cast<double>(platform::TimeSpan::TicksPerSecond);
@@ -145,9 +130,9 @@ void SocketIOManager::Update() {
     socket_io::Socket::Disconnect(_socket.get());
     if (!WindowManager::IsExist()) return;
     platform::Ref<SocketIOManager> self(this);
-    std::string text = SocketIOManagerText("ServerError");
+    std::string text = Text("ServerError");
     WindowManager::Instance()->Confirm(
-        text, SocketIOManagerText("b001"), "",
+        text, Text("b001"), "",
         [self] {
             if (self) self->_OnConnectDelay.Invoke();
         },
@@ -175,9 +160,8 @@ void SocketIOManager::SocketMS(const std::string& result) {
         return;
     }
     try {
-        if (!SocketIOManagerField(json, "code") || JsonValueTool::JsonValue::GetValue<int32_t>(json, "code") != 200)
-            return;
-        const platform::Json* data = SocketIOManagerField(json, "data");
+        if (!Field(json, "code") || JsonValueTool::JsonValue::GetValue<int32_t>(json, "code") != 200) return;
+        const platform::Json* data = Field(json, "data");
         if (!data) return;
         double serverTs = JsonValueTool::JsonValue::GetValue<double>(*data, "serverTs");
         serverDifTs = NowUnixSeconds() - serverTs / 1000.0;
@@ -231,25 +215,13 @@ void SocketIOManager::EventBind() {
 }
 
 void SocketIOManager::NormalReceive(const std::string& result) {
-    std::string eventName, strJson;
-    bool decoded = AnalyticsResult(result, eventName, strJson);
-    SocketIOReceiveData* row = decoded ? FindRow(_OnSocketIOReceiveData, eventName) : nullptr;
-    platform::Json json;
-    if (!row || strJson.empty() || !platform::TryParseJson(strJson, json) || !json.is_object()) {
-        _OnSocketIOReceiveError.Invoke();
-        return;
-    }
-    LogApi(_SocketIOLogApiReceiveDataList, "receive", eventName, strJson);
-    if (const platform::Json* token = SocketIOManagerField(json, "gameToken")) {
-        _glixGameToken = json_detail::TextOf(*token);
-    }
-    const platform::Json* code = SocketIOManagerField(json, "code");
-    std::string codeText = code ? json_detail::TextOf(*code) : std::string();
-    if (const platform::Json* message = SocketIOManagerField(json, "message")) {
-        if (eventName == "get_seat_result" && codeText == "500") _OnError500.Invoke(json_detail::TextOf(*message));
-    }
-    if (!code) return;
-    const platform::Json* data = SocketIOManagerField(json, "data");
+    ReceivedAnswer answer;
+    if (!ReadAnswer(result, answer)) return;
+    const std::string& eventName = answer.eventName;
+    const std::string& codeText = answer.codeText;
+    const platform::Json& json = answer.json;
+    SocketIOReceiveData* row = answer.row;
+    const platform::Json* data = answer.data;
     if (codeText == "200") {
         if (data) {
             row->_OnDicReceiveData.Invoke(*data);
@@ -257,8 +229,7 @@ void SocketIOManager::NormalReceive(const std::string& result) {
             row->_OnReceiveEmptyData.Invoke(json);
         }
     } else if (codeText == "419") {
-        const platform::Json* message = SocketIOManagerField(json, "message");
-        _OnGotoExitRoom.Invoke(message ? json_detail::TextOf(*message) : std::string("ERROR"));
+        _OnGotoExitRoom.Invoke(ExitMessage(json));
     } else if (codeText == "500") {
         if (data) {
             row->_OnDicReceiveData.Invoke(*data);
@@ -282,7 +253,7 @@ void SocketIOManager::NormalReceive(const std::string& result) {
 }
 
 void SocketIOManager::ReceiveNotificationData(const platform::Json& result) {
-    const platform::Json* message = SocketIOManagerField(result, "message");
+    const platform::Json* message = Field(result, "message");
     if (!message || !message->is_object()) return;
     std::string subEvent;
     int32_t seat = -1;
