@@ -39,21 +39,10 @@ class SocketIOFixture : public rpc_test::RpcSceneFixture {
         Step();
         ClearLog();
 
-        platform::SceneObject* transport = platform::SceneObject::Create("WebSocket - https://game.test");
-        trigger = transport->AddComponent<socket_io::WebSocketTrigger>();
-        manager->RegisterWebSocketTrigger("https://game.test", trigger);
-        auto fake = std::make_unique<FakeWebSocket>();
-        ws = fake.get();
-        trigger->SetWebSocket(std::move(fake));
+        Channel channel = Channel::Around(manager, table->Socket(), "https://game.test");
+        trigger = channel.trigger;
+        ws = channel.ws;
         socket_io::Socket* socket = table->Socket();
-        socket->transform()->SetParent(trigger->transform(), false);
-        trigger->IsUpgraded = true;
-        platform::Ref<socket_io::Socket> s(socket);
-        trigger->OnRecvAsObservable()
-            .Subscribe([s](const std::string& text) {
-                if (s) s->OnRecvWebSocketPacket(text);
-            })
-            .AddTo(socket);
         if (connected && socket->OnConnect()) socket->OnConnect()();
         return table;
     }

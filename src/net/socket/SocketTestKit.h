@@ -73,18 +73,26 @@ struct Channel {
     FakeWebSocket* ws = nullptr;
 
     static Channel Make(const std::string& url = "https://game.test", bool upgraded = true) {
+        platform::SceneObject* root = platform::SceneObject::Create("Sockets");
+        auto* manager = root->AddComponent<socket_io::SocketManager>();
+        root->AddComponent<socket_io::SocketInitializer>();
+        socket_io::Socket* socket = socket_io::Socket::Create(url, root->transform(), true)._socket;
+        return Around(manager, socket, url, upgraded);
+    }
+    // A transport on a fake connection for a socket that the manager made, registered under `url`.
+    static Channel Around(socket_io::SocketManager* manager, socket_io::Socket* socket, const std::string& url,
+                          bool upgraded = true) {
         Channel c;
-        c.root = platform::SceneObject::Create("Sockets");
-        c.manager = c.root->AddComponent<socket_io::SocketManager>();
-        c.root->AddComponent<socket_io::SocketInitializer>();
+        c.manager = manager;
+        c.root = manager->sceneObject();
+        c.socket = socket;
         platform::SceneObject* transport = platform::SceneObject::Create("WebSocket - " + url);
         c.trigger = transport->AddComponent<socket_io::WebSocketTrigger>();
-        c.manager->RegisterWebSocketTrigger(url, c.trigger);
+        manager->RegisterWebSocketTrigger(url, c.trigger);
         auto ws = std::make_unique<FakeWebSocket>();
         c.ws = ws.get();
         c.trigger->SetWebSocket(std::move(ws));
-        c.socket = socket_io::Socket::Create(url, c.root->transform(), true)._socket;
-        c.socket->transform()->SetParent(c.trigger->transform(), false);
+        socket->transform()->SetParent(c.trigger->transform(), false);
         if (upgraded) c.Follow();
         return c;
     }
