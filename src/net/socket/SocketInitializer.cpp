@@ -219,8 +219,21 @@ platform::Routine RunSocketAttempt(SocketAttemptPlan plan, platform::Observer<So
     SocketInitializer::SetQuery(queries, "transport", "websocket");
     SocketInitRemoveQuery(queries, "t");
 
-    auto wrapper = std::make_unique<WebSocketWrapper>(SocketInitializer::Compose(wsBase, queries));
+    std::string wsUrl = SocketInitializer::Compose(wsBase, queries);
+    std::unique_ptr<WebSocketWrapper> wrapper = SocketInitializer::WebSocketFactory
+                                                    ? SocketInitializer::WebSocketFactory(wsUrl)
+                                                    : std::make_unique<WebSocketWrapper>(wsUrl);
+    if (!wrapper) {
+        out.OnError(platform::MakeError("socket.io => no WebSocket connection could be made"));
+        co_return;
+    }
     WebSocketWrapper* connection = wrapper.get();
+    // What the transport knew of its previous connection goes with it: its subscribers (each socket
+    // subscribes again below, so none hears a text twice) and its probe and upgrade flags (the new
+    // connection is upgraded only once the server answers its own probe).
+    trigger->CancelOnRecv();
+    trigger->IsProbed = false;
+    trigger->IsUpgraded = false;
     trigger->SetWebSocket(std::move(wrapper));
     plan.socket->transform()->SetParent(trigger->transform(), false);
     connection->Connect();

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +23,7 @@ namespace socket_io {
 
 class Socket;
 class SocketManager;
+class WebSocketWrapper;
 
 class SocketInitializer : public platform::Component {
   public:
@@ -48,6 +51,10 @@ class SocketInitializer : public platform::Component {
     // Prepares one attempt: delivers the socket once, then completes; or fails.
     platform::Observable<Socket*> InitAsObservable(Socket* socket, bool reconnection, int32_t attempt);
     void CleanUp();
+
+    // Makes the WebSocket connection of an attempt; empty (the default) makes the platform client's.
+    // Tests put a stand-in here, as they install an HTTP backend.
+    static inline std::function<std::unique_ptr<WebSocketWrapper>(const std::string& url)> WebSocketFactory;
 
     // ---- helpers, shared with the tests ----
     // "scheme://authority" of an address; "" when it is none.

@@ -34,6 +34,8 @@ class SocketManagerTest : public rpc_test::RpcSceneFixture {
         s->On(SystemEvents::connectTimeOut, Socket::Action([this] { log.push_back("timeout"); }));
         s->On(SystemEvents::reconnectAttempt, Socket::Action([this] { log.push_back("attempt"); }));
         s->On(SystemEvents::reconnectFailed, Socket::Action([this] { log.push_back("failed"); }));
+        s->On(SystemEvents::reconnect,
+              Socket::IntAction([this](int32_t n) { log.push_back("reconnected " + std::to_string(n)); }));
         s->On(SystemEvents::reconnecting,
               Socket::IntAction([this](int32_t n) { log.push_back("reconnecting " + std::to_string(n)); }));
         s->On(SystemEvents::connectError, Socket::ErrorAction([this](std::exception_ptr e) {
@@ -204,6 +206,102 @@ TEST_F(SocketManagerTest, TheBearerTokenNeverTravelsInTheClearOffLoopback) {
     secure->Connect("", secure);
     Step();
     EXPECT_EQ(http.count(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole handshake on stand-in connections: the test plays the server's side of each WebSocket.
+class SocketHandshakeTest : public SocketManagerTest {
+  protected:
+    void SetUp() override {
+        SocketManagerTest::SetUp();
+        socket_io::SocketInitializer::WebSocketFactory = [this](const std::string& url) {
+            auto ws = std::make_unique<socket_test::FakeWebSocket>(url);
+            ws->connected = false;
+            urls.push_back(url);
+            closes.push_back(std::make_unique<int>(0));
+            ws->closedTo = closes.back().get();
+            made = ws.get();
+            return ws;
+        };
+    }
+    void TearDown() override {
+        SocketManagerTest::TearDown();
+        socket_io::SocketInitializer::WebSocketFactory = nullptr;
+    }
+
+    std::vector<std::string> urls;
+    std::vector<std::unique_ptr<int>> closes;    // per connection made, outliving it
+    socket_test::FakeWebSocket* made = nullptr;  // the last one, while its transport holds it
+};
+
+TEST_F(SocketHandshakeTest, PollingProbeAndUpgradeThenTheSocketConnectsASecondLater) {
+    Socket* s = MakeSocket("https://game.test/fish");
+    std::vector<std::string> got;
+    s->On("x", Socket::Handler([&](const std::string& data) { got.push_back(data); }));
+    manager->Connect(s);
+    Step();
+    ASSERT_EQ(http.count(), 1u);
+    EXPECT_EQ(http.last().url.rfind("https://game.test/socket.io/?EIO=4&transport=polling&t=", 0), 0u);
+    http.Answer(200, R"(0{"sid":"s9","upgrades":["websocket"]})");
+    Step();
+    ASSERT_EQ(urls, std::vector<std::string>{"wss://game.test/socket.io/?EIO=4&transport=websocket&sid=s9"});
+    EXPECT_EQ(s->sceneObject()->parent()->name(), "WebSocket - https://game.test");
+
+    Step(3);
+    EXPECT_TRUE(made->sent.empty());  // waits for the connection
+    made->connected = true;
+    Step();
+    EXPECT_EQ(made->sent, std::vector<std::string>{"2probe"});
+    made->EnqueueMessage("3probe");
+    Step(2);
+    EXPECT_EQ(made->sent, (std::vector<std::string>{"2probe", "5", "40/fish"}));
+    EXPECT_TRUE(s->IsConnected());
+    EXPECT_TRUE(log.empty());
+    AdvanceRealtime(1.05);
+    EXPECT_EQ(log, std::vector<std::string>{"connect"});
+    EXPECT_FALSE(manager->IsRunning());
+
+    made->EnqueueMessage(R"(42/fish,["x","e30="])");
+    Step();
+    EXPECT_EQ(got, std::vector<std::string>{"\"e30=\""});
+
+    // A reconnection while the transport is up skips the polling; the connection it replaces is closed.
+    log.clear();
+    manager->Reconnect(s, 1);
+    AdvanceRealtime(1.05);
+    EXPECT_EQ(http.count(), 1u);
+    ASSERT_EQ(urls.size(), 2u);
+    EXPECT_EQ(urls[1], "wss://game.test/socket.io/?EIO=4&transport=websocket");
+    EXPECT_EQ(*closes[0], 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"attempt", "reconnecting 1"}));
+    EXPECT_FALSE(s->IsConnected());
+    made->connected = true;
+    Step();
+    made->EnqueueMessage("3probe");
+    Step(2);
+    AdvanceRealtime(1.05);
+    EXPECT_EQ(log, (std::vector<std::string>{"attempt", "reconnecting 1", "reconnected 1"}));
+    got.clear();
+    made->EnqueueMessage(R"(42/fish,["x","e30="])");
+    Step();
+    EXPECT_EQ(got.size(), 1u);  // heard once, not once per handshake
+}
+
+TEST_F(SocketHandshakeTest, AnAttemptCutAtTheLimitClosesItsWebSocket) {
+    Socket* s = MakeSocket("https://game.test");
+    manager->Connect(s);
+    Step();
+    http.Answer(200, R"(0{"sid":"s1"})");
+    Step();
+    ASSERT_EQ(urls.size(), 1u);
+    AdvanceRealtime(20.1);
+    EXPECT_EQ(log, (std::vector<std::string>{"timeout", "connectError The operation has timed out."}));
+    Step();
+    EXPECT_EQ(*closes[0], 1);
+    EXPECT_FALSE(manager->IsRunning());
 }
 
 }  // namespace
