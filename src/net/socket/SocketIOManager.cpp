@@ -163,9 +163,12 @@ void SocketIOManager::SocketMS(const std::string& result) {
         if (!Field(json, "code") || JsonValueTool::JsonValue::GetValue<int32_t>(json, "code") != 200) return;
         const platform::Json* data = Field(json, "data");
         if (!data) return;
-        double serverTs = JsonValueTool::JsonValue::GetValue<double>(*data, "serverTs");
-        serverDifTs = NowUnixSeconds() - serverTs / 1000.0;
-        _OnServerTimeOffset.Invoke(serverDifTs);
+        // Without the server's clock the offset held stays: a reader's default is no clock reading.
+        if (Field(*data, "serverTs")) {
+            double serverTs = JsonValueTool::JsonValue::GetValue<double>(*data, "serverTs");
+            serverDifTs = NowUnixSeconds() - serverTs / 1000.0;
+            _OnServerTimeOffset.Invoke(serverDifTs);
+        }
         CheckSocketConnectStatus(*data);
     } catch (const std::exception& e) {
         platform::Log::Warning(

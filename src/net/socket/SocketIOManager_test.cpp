@@ -129,6 +129,11 @@ TEST_F(SocketIOManagerTest, HeartbeatAnswersGiveTheOffsetAndTheDelayAndASlowOneE
     table->SocketMS(HandlerText("ms", {{"code", 200}}));
     table->SocketMS(R"("ms","!!"])");
     EXPECT_EQ(offsets.size(), 3u);
+    // One without the server's clock keeps the offset held, and still measures the delay.
+    ms({{"requestTs", now - 0.5}});
+    EXPECT_EQ(offsets.size(), 3u);
+    EXPECT_DOUBLE_EQ(table->ServerDifTs(), 0.0);
+    EXPECT_EQ(delays.back(), "500");
 
     // Exactly the limit is still fine; beyond it the connection ends with an alert.
     ms({{"serverTs", now * 1000}, {"requestTs", now - 3.0}});
