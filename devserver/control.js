@@ -11,7 +11,10 @@
 //                            "refreshToken", "expiresIn"}; "expiresIn" 0 gives an account token already expired
 //   GET  /__control/requests?path=P   the last requests of P seen (method, path, query, headers; the
 //                            bearer token redacted)
-//   POST /__control/sockets/drop      drops every socket channel connection
+//   POST /__control/sockets/drop {"uid"}   drops every socket channel connection (with "uid": only that
+//                            player's): {"ok", "dropped"}
+//   POST /__control/sockets/emit {"uid", "event", "data"}   sends the event with that data (Base64 JSON) to
+//                            every socket channel connection of the player: {"ok", "sent"}
 //   GET  /__control/health   {"ok": true}
 
 const api = require('./api');
@@ -83,10 +86,6 @@ function createControl({ state, log, sockets }) {
         return sendJson(res, 200, { ok: true });
       case 'GET /__control/requests':
         return sendJson(res, 200, state.requests.find(url.searchParams.get('path')));
-      case 'POST /__control/sockets/drop': {
-        const dropped = sockets && typeof sockets.dropAll === 'function' ? sockets.dropAll() : 0;
-        return sendJson(res, 200, { ok: true, dropped: typeof dropped === 'number' ? dropped : 0 });
-      }
       default:
         break;
     }
@@ -98,6 +97,26 @@ function createControl({ state, log, sockets }) {
       state.faults.add(body.path, fault);
       log(`control: fault on ${body.path}`);
       return sendJson(res, 200, { ok: true });
+    }
+    if (route === 'POST /__control/sockets/drop') {
+      // With a "uid", only that player's connections, so that tests beside it keep theirs.
+      let dropped = 0;
+      if (body.uid !== undefined) {
+        if (typeof body.uid !== 'string' || body.uid === '') return sendJson(res, 400, { ok: false, error: 'uid must be a text' });
+        dropped = sockets && typeof sockets.dropPlayer === 'function' ? sockets.dropPlayer(body.uid) : 0;
+      } else {
+        dropped = sockets && typeof sockets.dropAll === 'function' ? sockets.dropAll() : 0;
+      }
+      return sendJson(res, 200, { ok: true, dropped: typeof dropped === 'number' ? dropped : 0 });
+    }
+    if (route === 'POST /__control/sockets/emit') {
+      if (typeof body.uid !== 'string' || body.uid === '') return sendJson(res, 400, { ok: false, error: 'uid must be a text' });
+      if (typeof body.event !== 'string' || body.event === '') {
+        return sendJson(res, 400, { ok: false, error: 'event must be a text' });
+      }
+      const sent = sockets && typeof sockets.emitToPlayer === 'function' ? sockets.emitToPlayer(body.uid, body.event, body.data) : 0;
+      log(`control: ${body.event} to the sockets of ${body.uid} (${sent})`);
+      return sendJson(res, 200, { ok: true, sent });
     }
     if (route === 'POST /__control/tokens') {
       const expiresIn = body.expiresIn === undefined ? undefined : Number(body.expiresIn);

@@ -96,11 +96,15 @@ function encodePacket(type, nsp, data, id = null) {
 // ---- sessions ----
 
 class Session {
-  constructor(socket, bearer) {
+  constructor(socket, bearer, state) {
     this.socket = socket;
     this.id = socket.id;
     this.bearer = bearer; // the account token of the handshake, for features that need the player
+    this.state = state; // the stand-in's memory (tokens), when the attachment was given it
+    const entry = state && state.tokens && bearer ? state.tokens.verify(bearer) : null;
+    this.uid = entry ? entry.uid : ''; // the bearer's player
     this.namespaces = new Set();
+    this.tableIds = new Set(); // every "tableId" this connection named in an event's data
   }
 
   // Sends the event `name` with `value` as Base64 JSON data to the namespace `nsp`.
@@ -157,6 +161,10 @@ function dispatchEvent(session, packet, log) {
     log(`socket ${session.id}: event ${name} for ${packet.nsp}, which it has not joined, dropped`);
     return;
   }
+  const decoded = decodeData(args[1]);
+  if (decoded && typeof decoded === 'object' && typeof decoded.tableId === 'string' && decoded.tableId !== '') {
+    session.tableIds.add(decoded.tableId);
+  }
   const handler = eventHandlers.get(name);
   if (!handler) {
     log(`socket ${session.id}: no handler for event ${name}`);
@@ -167,7 +175,7 @@ function dispatchEvent(session, packet, log) {
     nsp: packet.nsp,
     name,
     args: args.slice(1),
-    data: decodeData(args[1]),
+    data: decoded,
     emit: (event, value) => session.emit(packet.nsp, event, value),
     ack: (value) => {
       if (packet.id !== null) session.send(encodePacket(ACK, packet.nsp, [encodeData(value)], packet.id));
@@ -233,6 +241,7 @@ function bearerOf(req) {
 
 // Serves the socket channel under "/socket.io/" of `server` (an http or https server). Options:
 //   log(line)          where diagnostics go (default: nowhere)
+//   state              the stand-in's memory: a session's `uid` is its bearer token's player
 //   checkToken(token)  whether the bearer token of a handshake is a live account token (default: any
 //                      non-empty token is accepted)
 function attach(server, options = {}) {
@@ -259,7 +268,7 @@ function attach(server, options = {}) {
   });
 
   io.on('connection', (socket) => {
-    const session = new Session(socket, bearerOf(socket.request));
+    const session = new Session(socket, bearerOf(socket.request), options.state);
     sessions.add(session);
     log(`socket ${session.id}: open over ${socket.transport.name}`);
     answerClientPings(socket, socket.transport);
@@ -307,8 +316,33 @@ function dropAll() {
   return all.length;
 }
 
+// Cuts every connection of the player `uid`; returns how many there were.
+function dropPlayer(uid) {
+  const mine = [...sessions].filter((session) => session.uid !== '' && session.uid === uid);
+  mine.forEach((session) => session.drop());
+  return mine.length;
+}
+
 function sessionCount() {
   return sessions.size;
+}
+
+// Sends the event `name` with `value` as Base64 JSON data to every connection of the player `uid`, in the
+// default namespace; returns how many there were.
+function emitToPlayer(uid, name, value) {
+  let sent = 0;
+  for (const session of sessions) {
+    if (session.uid !== '' && session.uid === uid && session.namespaces.has(DEFAULT_NSP)) {
+      session.emit(DEFAULT_NSP, name, value);
+      sent += 1;
+    }
+  }
+  return sent;
+}
+
+// The open connections other than `except` that named the table `tableId`.
+function sessionsAtTable(tableId, except) {
+  return [...sessions].filter((session) => session !== except && session.tableIds.has(tableId));
 }
 
 // ---- the channel's own events ----
@@ -332,4 +366,17 @@ onEvent('test_binary', (ctx) => {
   if (ctx.session.socket.readyState === 'open') ctx.session.socket.send(Buffer.from([0x34, 0x32, 0x00, 0xff]));
 });
 
-module.exports = { attach, onEvent, onJoin, dropAll, sessionCount, encodeData, decodeData, parsePacket, encodePacket };
+module.exports = {
+  attach,
+  onEvent,
+  onJoin,
+  dropAll,
+  dropPlayer,
+  sessionCount,
+  emitToPlayer,
+  sessionsAtTable,
+  encodeData,
+  decodeData,
+  parsePacket,
+  encodePacket,
+};

@@ -46,7 +46,11 @@ class Probe {
     explicit Probe(const std::string& caFile = "") {
         client_->SetCaFile(caFile);
         client_->OnOpen([this] { Update([this] { opened_ = true; }); });
-        client_->OnMessage([this](std::string text) { Update([&] { messages_.push_back(std::move(text)); }); });
+        // The stand-in greets every join of a namespace with "connect_result"; these tests look past it.
+        client_->OnMessage([this](std::string text) {
+            if (text.find("[\"connect_result\",") != std::string::npos) return;
+            Update([&] { messages_.push_back(std::move(text)); });
+        });
         client_->OnError([this](std::string text) { Update([&] { errors_.push_back(std::move(text)); }); });
         client_->OnClose([this](int code, std::string) { Update([&] { closeCode_ = code; }); });
     }
@@ -481,11 +485,12 @@ TEST_F(WsClientTest, BinaryMessagesAreDroppedAndOversizedOnesEndTheConnection) {
     EXPECT_TRUE(probe.client().IsConnected());
 
     Probe small;
-    small.client().SetMaxMessageBytes(64);
+    // Room for the stand-in's greeting at the upgrade, not for the echo.
+    small.client().SetMaxMessageBytes(256);
     ASSERT_NO_FATAL_FAILURE(OpenChannel(small));
     EXPECT_EQ(small.Ask("2"), "3");
-    ASSERT_TRUE(small.client().Send("42[\"echo\",\"" + Base64Json(std::string(100, 'x')) + "\"]"));
-    EXPECT_EQ(small.WaitError(), "WebSocket message over the limit of 64 bytes: connection closed");
+    ASSERT_TRUE(small.client().Send("42[\"echo\",\"" + Base64Json(std::string(400, 'x')) + "\"]"));
+    EXPECT_EQ(small.WaitError(), "WebSocket message over the limit of 256 bytes: connection closed");
     EXPECT_EQ(small.WaitClosed(), WebSocketClient::kCloseAbnormal);
     EXPECT_FALSE(small.client().IsConnected());
 }

@@ -1,0 +1,293 @@
+// The fish tables' socket channel against the stand-in server, on real sockets: the polling handshake
+// with the account token, the WebSocket with its probe and upgrade, the greeting "connect_result", events
+// both ways as Base64 JSON, the heartbeat, a dropped connection and its reconnection, refused handshakes,
+// the table relay and wss. Each test signs in as a player of its own, so the control paths that reach
+// "one player's connections" touch no other test.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "DevServer.h"
+#include "fish/FishMachineProxy.h"
+#include "net/http/RpcTestKit.h"
+#include "net/socket/Socket.h"
+#include "net/socket/SocketIOManager.h"
+#include "net/socket/SocketInitializer.h"
+#include "net/socket/SocketManager.h"
+#include "net/socket/WebSocketTrigger.h"
+#include "platform/core/Time.h"
+#include "platform/net/HttpClient.h"
+
+namespace {
+
+using glix::integration::DevServer;
+using platform::Json;
+
+class FishSocketTest : public rpc_test::RpcSceneFixture {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(server().ok()) << server().error;
+        RpcSceneFixture::SetUp();
+        SignIn(server().Url(""));
+        platform::HttpClient::ForCurrentEngine()->SetCaFile(server().caFile);
+        session_ = Control("POST", "/__control/tokens", {{"uid", Uid()}});
+        SystemProxy::Instance()->_GlixToken(session_["glixToken"].get<std::string>());
+        platform::SceneObject* fish = platform::SceneObject::Create("FishMachine");
+        fish->AddComponent<FishMachineProxy>()->OwnerFortIndex(0);
+    }
+
+    static const DevServer& server() { return DevServer::Get(); }
+    static std::string Uid() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        return std::string("FishSocketTest.") + info->name();
+    }
+
+    // Steps frames (a frame of the manual clock per 2 ms of the wall clock, so that a second of the game
+    // lets the sockets work) until `done` holds; a wall-clock bound keeps a hung exchange from hanging.
+    bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30)) {
+        auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    // Steps `seconds` of the manual clock at the same pace.
+    void StepFor(double seconds) {
+        double end = platform::Time::realtimeSinceStartup() + seconds;
+        StepUntil([&] { return platform::Time::realtimeSinceStartup() >= end; });
+    }
+
+    Json Control(const std::string& method, const std::string& path, const Json& body = Json::object()) {
+        platform::HttpClient client;
+        std::string text = body.dump();
+        auto request = method == "GET" ? platform::HttpRequest::Get(server().Url(path))
+                                       : platform::HttpRequest::Post(server().Url(path),
+                                                                     std::vector<uint8_t>(text.begin(), text.end()));
+        request->SetRequestHeader("Content-Type", "application/json");
+        EXPECT_TRUE(request->Send(client));
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!request->isDone() && std::chrono::steady_clock::now() < deadline) {
+            client.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(request->responseCode(), 200) << path << " " << request->downloadedText();
+        return Json::parse(request->downloadedText(), nullptr, false);
+    }
+    // Sends an event to this test's player's connections, as the game server does on its own.
+    void ServerSends(const std::string& event, const Json& data) {
+        Json answer = Control("POST", "/__control/sockets/emit", {{"uid", Uid()}, {"event", event}, {"data", data}});
+        EXPECT_GE(answer.value("sent", 0), 1) << event;
+    }
+
+    // A fish table's socket service with its connection manager, connecting to `endpoint` at its start
+    // (the next frame).
+    SocketIOManager* MakeTable(const std::string& name, const std::string& endpoint,
+                               std::vector<std::string> rows = {"echo"}) {
+        PlayerProxy::Instance()->GameEndPoint(endpoint);
+        platform::SceneObject* object = platform::SceneObject::Create(name);
+        auto* table = object->AddComponent<SocketIOManager>();
+        table->_BuildVersion = BuildVersion::BuildGlixServerVersion;
+        for (const auto& row : rows) table->_OnSocketIOReceiveData.push_back(SocketIOReceiveData{row, {}, {}, {}});
+        platform::SceneObject* connection = object->CreateChild("Connection");
+        connection->AddComponent<socket_io::SocketManager>();
+        connection->AddComponent<socket_io::SocketInitializer>();
+        return table;
+    }
+    // Steps until the table's first connection is up and the greeting has arrived.
+    bool Ready(SocketIOManager* table) {
+        return StepUntil([&] { return table->IsSocketIOReady() && !table->GlixGameToken().empty(); });
+    }
+
+    Json session_;
+};
+
+TEST_F(FishSocketTest, TheFirstConnectionTakesTheGameTokenOfTheGreetingAndEventsCarryIt) {
+    SocketIOManager* table = MakeTable("Table", server().Url(""));
+    std::vector<std::string> results;
+    table->_OnSocketConnectResult.AddListener([&](const std::string& r) { results.push_back(r); });
+    std::vector<Json> empty;
+    table->_OnSocketIOReceiveData[0]._OnReceiveEmptyData.AddListener([&](const Json& j) { empty.push_back(j); });
+
+    ASSERT_TRUE(Ready(table));
+    EXPECT_EQ(table->GlixGameToken(), session_["gameToken"].get<std::string>());
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].rfind("\"connect_result\",\"", 0), 0u) << results[0];
+    EXPECT_TRUE(table->Socket()->IsConnected());
+    EXPECT_EQ(table->serverUrl, server().Url(""));
+
+    // Out with the game token added, back with the token the server echoes.
+    ASSERT_TRUE(table->SendData("echo", Json{{"code", 200}, {"seat", 3}}));
+    ASSERT_TRUE(StepUntil([&] { return !empty.empty(); }));
+    EXPECT_EQ(empty[0]["gameToken"], session_["gameToken"]);
+    EXPECT_EQ(empty[0]["seat"], 3);
+    EXPECT_EQ(empty[0]["code"], 200);
+}
+
+TEST_F(FishSocketTest, TheHeartbeatGivesTheServerOffsetAndTheDelay) {
+    SocketIOManager* table = MakeTable("Table", server().Url(""));
+    std::vector<double> offsets;
+    std::vector<std::string> delays;
+    table->_OnServerTimeOffset.AddListener([&](const double& v) { offsets.push_back(v); });
+    table->_OnSocketMS.AddListener([&](const std::string& v) { delays.push_back(v); });
+    ASSERT_TRUE(Ready(table));
+
+    ASSERT_TRUE(StepUntil([&] { return delays.size() >= 2; }));
+    ASSERT_GE(offsets.size(), 2u);
+    EXPECT_LT(std::abs(offsets[0]), 5.0);
+    EXPECT_DOUBLE_EQ(table->ServerDifTs(), offsets.back());
+    int64_t ms = std::stoll(delays[0]);
+    EXPECT_GE(ms, 0);
+    EXPECT_LT(ms, 3000);
+    // Still checking, still connected: no delay was over the limit.
+    EXPECT_TRUE(table->IsCheckConnectStatus());
+    EXPECT_TRUE(Alerts().empty());
+}
+
+TEST_F(FishSocketTest, ADroppedConnectionIsReportedAndReconnectedASecondLater) {
+    platform::SceneObject* object = platform::SceneObject::Create("Sockets");
+    object->AddComponent<socket_io::SocketManager>();
+    object->AddComponent<socket_io::SocketInitializer>();
+    socket_io::Socket* socket = socket_io::Socket::Create(server().Url(""), object->transform(), true)._socket;
+    ASSERT_NE(socket, nullptr);
+    int connects = 0, disconnects = 0;
+    std::vector<int32_t> reconnects;
+    double droppedAt = -1, reconnectingAt = -1;
+    socket->On(socket_io::SystemEvents::connect, socket_io::Socket::Action([&] { ++connects; }));
+    socket->On(socket_io::SystemEvents::disconnect, socket_io::Socket::Action([&] {
+                   ++disconnects;
+                   droppedAt = platform::Time::realtimeSinceStartup();
+               }));
+    socket->On(socket_io::SystemEvents::reconnecting,
+               socket_io::Socket::IntAction([&](int32_t) { reconnectingAt = platform::Time::realtimeSinceStartup(); }));
+    socket->On(socket_io::SystemEvents::reconnect,
+               socket_io::Socket::IntAction([&](int32_t attempt) { reconnects.push_back(attempt); }));
+    std::vector<std::string> echoes;
+    socket->On("echo", socket_io::Socket::Handler([&](const std::string& body) { echoes.push_back(body); }));
+    socket->Connect(server().Url(""));
+
+    ASSERT_TRUE(StepUntil([&] { return connects == 1; }));
+    ASSERT_TRUE(socket->IsConnected());
+    EXPECT_EQ(Control("POST", "/__control/sockets/drop", {{"uid", Uid()}})["dropped"], 1);
+
+    ASSERT_TRUE(StepUntil([&] { return !reconnects.empty(); }));
+    EXPECT_EQ(disconnects, 1);
+    EXPECT_EQ(reconnects, std::vector<int32_t>{1});
+    EXPECT_GE(reconnectingAt - droppedAt, 1.0);
+    EXPECT_LT(reconnectingAt - droppedAt, 1.5);
+    EXPECT_EQ(connects, 1);
+
+    // The new connection carries events again.
+    ASSERT_TRUE(socket->IsConnected());
+    socket->Emit("echo", "eyJhIjoxfQ==");
+    ASSERT_TRUE(StepUntil([&] { return !echoes.empty(); }));
+    EXPECT_EQ(echoes[0], "\"echo\",\"eyJhIjoxfQ==\"]");
+}
+
+TEST_F(FishSocketTest, AHandshakeWithoutALiveTokenEndsInOnConnectErrorAndIsNotRetried) {
+    SystemProxy::Instance()->_GlixToken("not-a-live-token");
+    platform::SceneObject* object = platform::SceneObject::Create("Sockets");
+    auto* manager = object->AddComponent<socket_io::SocketManager>();
+    object->AddComponent<socket_io::SocketInitializer>();
+    socket_io::Socket* socket = socket_io::Socket::Create(server().Url(""), object->transform(), true)._socket;
+    std::vector<std::string> errors;
+    int attempts = 0;
+    socket->On(socket_io::SystemEvents::connectError, socket_io::Socket::ErrorAction([&](std::exception_ptr e) {
+                   errors.push_back(platform::ErrorMessage(e));
+               }));
+    socket->On(socket_io::SystemEvents::reconnectAttempt, socket_io::Socket::Action([&] { ++attempts; }));
+    socket->Connect(server().Url(""));
+
+    ASSERT_TRUE(StepUntil([&] { return !errors.empty(); }));
+    EXPECT_NE(errors[0].find("403"), std::string::npos) << errors[0];
+    StepFor(3.0);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(attempts, 0);
+    EXPECT_TRUE(manager->PendingRequests().empty());
+    EXPECT_FALSE(manager->IsRunning());
+    EXPECT_FALSE(socket->IsConnected());
+}
+
+TEST_F(FishSocketTest, ServerSentCodesReachTheirListeners) {
+    SocketIOManager* table = MakeTable("Table", server().Url(""), {"get_seat_result"});
+    std::vector<std::string> exits;
+    int expired = 0;
+    std::vector<Json> data;
+    table->_OnGotoExitRoom.AddListener([&](const std::string& m) { exits.push_back(m); });
+    table->_OnGlixTokenExpire.AddListener([&] { ++expired; });
+    table->_OnSocketIOReceiveData[0]._OnDicReceiveData.AddListener([&](const Json& j) { data.push_back(j); });
+    ASSERT_TRUE(Ready(table));
+
+    ServerSends("connect_result", {{"code", 419}, {"message", "table closed"}});
+    ASSERT_TRUE(StepUntil([&] { return !exits.empty(); }));
+    EXPECT_EQ(exits[0], "table closed");
+
+    ServerSends("connect_result", {{"code", 400}});
+    ASSERT_TRUE(StepUntil([&] { return expired == 1; }));
+
+    ServerSends("get_seat_result", {{"code", "5512.005"}, {"data", {{"seat", 2}}}});
+    ASSERT_TRUE(StepUntil([&] { return !data.empty(); }));
+    EXPECT_EQ(data[0], (Json{{"seat", 2}, {"code", "5512.005"}}));
+}
+
+TEST_F(FishSocketTest, TableNotificationsReachTheOtherSeatsButNotTheirOwn) {
+    // Two connections of the table; the player's own seat is index 0 (server seat 1).
+    auto wire = [](SocketIOManager* table, std::vector<Json>& relayed) {
+        table->_OnSocketIOReceiveData.push_back(SocketIOReceiveData{"notification", {}, {}, {}});
+        platform::Ref<SocketIOManager> self(table);
+        table->_OnSocketIOReceiveData.back()._OnDicReceiveData.AddListener([self](const Json& j) {
+            if (self) self->ReceiveNotificationData(j);
+        });
+        table->_OnSocketIOReceiveNotificationData.push_back(SocketIOReceiveData{"fire", {}, {}, {}});
+        table->_OnSocketIOReceiveNotificationData.back()._OnDicReceiveData.AddListener(
+            [&relayed](const Json& j) { relayed.push_back(j); });
+    };
+    std::vector<Json> atA, atB;
+    SocketIOManager* a = MakeTable("SeatA", server().Url(""), {});
+    wire(a, atA);
+    SocketIOManager* b = MakeTable("SeatB", server().Url(""), {});
+    wire(b, atB);
+    ASSERT_TRUE(Ready(a));
+    ASSERT_TRUE(Ready(b));
+    const std::string tableId = "fish_" + Uid();
+
+    // A names the table first (nobody else is there yet); then A hears B's shot: server seat 2 is not the
+    // own seat.
+    ASSERT_TRUE(a->SendNotification("fire", tableId, Json{{"seatNumber", 1}, {"angle", 10}}));
+    StepFor(0.5);
+    ASSERT_TRUE(b->SendNotification("fire", tableId, Json{{"seatNumber", 2}, {"angle", 30}}));
+    ASSERT_TRUE(StepUntil([&] { return !atA.empty(); }));
+    EXPECT_EQ(atA[0], (Json{{"seatNumber", 2}, {"angle", 30}, {"subEvent", "fire"}}));
+    EXPECT_TRUE(atB.empty());
+
+    // A shot of the own seat reaches B's connection but is not handed on; one of seat 3 is.
+    ASSERT_TRUE(a->SendNotification("fire", tableId, Json{{"seatNumber", 1}, {"angle", 20}}));
+    ASSERT_TRUE(a->SendNotification("fire", tableId, Json{{"seatNumber", 3}, {"angle", 50}}));
+    ASSERT_TRUE(StepUntil([&] { return !atB.empty(); }));
+    StepFor(0.2);
+    ASSERT_EQ(atB.size(), 1u);
+    EXPECT_EQ(atB[0]["seatNumber"], 3);
+    EXPECT_EQ(atA.size(), 1u);  // the sender hears nothing of its own
+}
+
+TEST_F(FishSocketTest, TheChannelRunsOverWssTrustingTheTestAuthority) {
+    SocketIOManager* table = MakeTable("Table", server().TlsUrl(""));
+    std::vector<Json> empty;
+    table->_OnSocketIOReceiveData[0]._OnReceiveEmptyData.AddListener([&](const Json& j) { empty.push_back(j); });
+    ASSERT_TRUE(Ready(table));
+    socket_io::WebSocketTrigger* transport = table->Socket()->Transport();
+    ASSERT_NE(transport, nullptr);
+    EXPECT_EQ(
+        transport->WebSocket()->Url().rfind(
+            "wss://127.0.0.1:" + std::to_string(server().tlsPort) + "/socket.io/?EIO=4&transport=websocket&sid=", 0),
+        0u)
+        << transport->WebSocket()->Url();
+    ASSERT_TRUE(table->SendData("echo", Json{{"code", 200}}));
+    ASSERT_TRUE(StepUntil([&] { return !empty.empty(); }));
+    EXPECT_EQ(empty[0]["gameToken"], session_["gameToken"]);
+}
+
+}  // namespace
