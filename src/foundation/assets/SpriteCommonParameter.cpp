@@ -1,0 +1,20 @@
+#include "foundation/assets/SpriteCommonParameter.h"
+
+#include "foundation/assets/ParameterJson.h"
+
+std::shared_ptr<platform::Sprite> SpriteCommonParameter::GetSpite(std::string_view key) const {
+    if (key.empty()) return nullptr;
+    for (const auto& entry : _spriteCommonData) {
+        if (entry.key == key) return entry.icon;
+    }
+    return nullptr;
+}
+
+SpriteCommonParameter SpriteCommonParameter::FromJson(const platform::Json& data) {
+    SpriteCommonParameter asset;
+    asset._spriteCommonData =
+        ParameterJson::List<::SpriteCommonData>(data, "_spriteCommonData", [](const platform::Json& item) {
+            return ::SpriteCommonData{ParameterJson::Text(item, "key"), ParameterJson::Sprite(item, "icon")};
+        });
+    return asset;
+}
