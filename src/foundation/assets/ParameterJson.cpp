@@ -60,3 +60,16 @@ std::shared_ptr<platform::Sprite> ParameterJson::Sprite(const platform::Json& ob
     }
     return nullptr;
 }
+
+platform::Color ParameterJson::Color(const platform::Json& obj, std::string_view key, platform::Color fallback) {
+    const platform::Json* v = Member(obj, key);
+    if (!v || !v->is_object()) return fallback;
+    auto channel = [&](const char* name) { return static_cast<float>(Double(*v, name)); };
+    return platform::Color(channel("r"), channel("g"), channel("b"), channel("a"));
+}
+
+platform::Vector2 ParameterJson::Vector2(const platform::Json& obj, std::string_view key, platform::Vector2 fallback) {
+    const platform::Json* v = Member(obj, key);
+    if (!v || !v->is_object()) return fallback;
+    return platform::Vector2{static_cast<float>(Double(*v, "x")), static_cast<float>(Double(*v, "y"))};
+}

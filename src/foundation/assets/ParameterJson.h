@@ -5,7 +5,9 @@
 // its record instead of failing the whole asset.
 //
 // A sprite is written as its name ("flag_tw") or as an object with its name and size in pixels
-// ({"name": "flag_tw", "width": 64, "height": 48}); sprites carry no pixels here.
+// ({"name": "flag_tw", "width": 64, "height": 48}); sprites carry no pixels here. A colour is an object
+// of its channels from 0 to 1 ({"r": 1, "g": 0.5, "b": 0, "a": 1}), a 2D vector one of "x" and "y"; a
+// channel or coordinate left out is 0.
 //
 //   entry.countryCode = ParameterJson::Text(item, "countryCode");
 //   entry.icon = ParameterJson::Sprite(item, "icon");
@@ -18,7 +20,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Math.h"
 #include "platform/data/Json.h"
+#include "platform/text/Color.h"
 
 namespace platform {
 class Sprite;
@@ -30,6 +34,8 @@ class ParameterJson {
     static int32_t Int32(const platform::Json& obj, std::string_view key, int32_t fallback = 0);
     static double Double(const platform::Json& obj, std::string_view key, double fallback = 0.0);
     static bool Flag(const platform::Json& obj, std::string_view key, bool fallback = false);
+    static platform::Color Color(const platform::Json& obj, std::string_view key, platform::Color fallback = {});
+    static platform::Vector2 Vector2(const platform::Json& obj, std::string_view key, platform::Vector2 fallback = {});
     // None when the member is missing, null, an empty name or of another kind.
     static std::shared_ptr<platform::Sprite> Sprite(const platform::Json& obj, std::string_view key);
 
