@@ -1,12 +1,10 @@
 #include "foundation/assets/CountrySpriteParameter.h"
 
 #include "foundation/assets/ParameterJson.h"
+#include "foundation/assets/SpriteLookup.h"
 
 std::shared_ptr<platform::Sprite> CountrySpriteParameter::IconOf(std::string_view code) const {
-    for (const auto& entry : _countrySpriteData) {
-        if (entry.countryCode == code) return entry.icon;
-    }
-    return nullptr;
+    return FirstIconWithKey(_countrySpriteData, &::CountrySpriteData::countryCode, code);
 }
 
 std::shared_ptr<platform::Sprite> CountrySpriteParameter::GetSpite(std::string_view code) const {

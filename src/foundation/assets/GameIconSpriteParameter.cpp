@@ -1,13 +1,11 @@
 #include "foundation/assets/GameIconSpriteParameter.h"
 
 #include "foundation/assets/ParameterJson.h"
+#include "foundation/assets/SpriteLookup.h"
 
 std::shared_ptr<platform::Sprite> GameIconSpriteParameter::GetSpite(std::string_view gameId) const {
     if (gameId.empty()) return nullptr;
-    for (const auto& entry : _gameIconSpriteData) {
-        if (entry.gameId == gameId) return entry.icon;
-    }
-    return nullptr;
+    return FirstIconWithKey(_gameIconSpriteData, &::GameIconSpriteData::gameId, gameId);
 }
 
 GameIconSpriteParameter GameIconSpriteParameter::FromJson(const platform::Json& data) {

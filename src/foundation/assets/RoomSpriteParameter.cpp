@@ -1,13 +1,11 @@
 #include "foundation/assets/RoomSpriteParameter.h"
 
 #include "foundation/assets/ParameterJson.h"
+#include "foundation/assets/SpriteLookup.h"
 
 std::shared_ptr<platform::Sprite> RoomSpriteParameter::GetSpite(std::string_view key) const {
     if (key.empty()) return nullptr;
-    for (const auto& entry : _roomSpriteData) {
-        if (entry.key == key) return entry.icon;
-    }
-    return nullptr;
+    return FirstIconWithKey(_roomSpriteData, &::RoomSpriteData::key, key);
 }
 
 RoomSpriteParameter RoomSpriteParameter::FromJson(const platform::Json& data) {

@@ -1,13 +1,11 @@
 #include "foundation/assets/SpriteCommonParameter.h"
 
 #include "foundation/assets/ParameterJson.h"
+#include "foundation/assets/SpriteLookup.h"
 
 std::shared_ptr<platform::Sprite> SpriteCommonParameter::GetSpite(std::string_view key) const {
     if (key.empty()) return nullptr;
-    for (const auto& entry : _spriteCommonData) {
-        if (entry.key == key) return entry.icon;
-    }
-    return nullptr;
+    return FirstIconWithKey(_spriteCommonData, &::SpriteCommonData::key, key);
 }
 
 SpriteCommonParameter SpriteCommonParameter::FromJson(const platform::Json& data) {
