@@ -1,32 +1,45 @@
 #include "foundation/assets/TextFormator.h"
 
+#include "foundation/core/Debug.h"
+#include "platform/text/Errors.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 
+void TextFormator::Raise(const std::string& format, const platform::FormatArg& value) {
+    std::string text;
+    try {
+        text = platform::Format(format, value);
+    } catch (const platform::FormatException& e) {
+        Debug::LogErrorFormat("TextFormator on {0}: \"{1}\" is not a format ({2})", name(), format, e.what());
+        return;
+    }
+    _OnFormat.Invoke(text);
+}
+
 void TextFormator::SetStringFormatWithFloat(std::string format) {
     _Format = std::move(format);
-    _OnFormat.Invoke(platform::Format(_Format, _float));
+    Raise(_Format, _float);
 }
 
 void TextFormator::Int(int32_t value) {
-    _OnFormat.Invoke(platform::Format(FormatFor(value > 1), value));
+    Raise(FormatFor(value > 1), value);
 }
 
 void TextFormator::Long(int64_t value) {
-    _OnFormat.Invoke(platform::Format(FormatFor(value > 1), value));
+    Raise(FormatFor(value > 1), value);
 }
 
 void TextFormator::Float(float value) {
     _float = value;
-    _OnFormat.Invoke(platform::Format(FormatFor(value > 1.0f), value));
+    Raise(FormatFor(value > 1.0f), value);
 }
 
 void TextFormator::Double(double value) {
-    _OnFormat.Invoke(platform::Format(FormatFor(value > 1.0), value));
+    Raise(FormatFor(value > 1.0), value);
 }
 
 void TextFormator::String(const std::string& value) {
-    _OnFormat.Invoke(platform::Format(_Format, value));
+    Raise(_Format, value);
 }
 
 void TextFormator::StringComma(const std::string& value) {
@@ -35,7 +48,13 @@ void TextFormator::StringComma(const std::string& value) {
     for (char c : value) {
         if (c != ',') digits += c;
     }
-    Int(platform::ParseInt32(digits));
+    // 64 bits: counts and amounts above 2^31 are shown whole.
+    int64_t number = 0;
+    if (!platform::TryParseInt64(digits, number)) {
+        Debug::LogErrorFormat("TextFormator on {0}: \"{1}\" is not a whole number", name(), value);
+        return;
+    }
+    Long(number);
 }
 
 void TextFormator::Language(platform::SystemLanguage language) {

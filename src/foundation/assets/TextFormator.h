@@ -1,6 +1,8 @@
 // TextFormator: shows a value through a composite format ("{0:N0}") and passes the text on through
 // _OnFormat. Numbers greater than 1 use the second format when _CheckIsMultiple is on ("1 coin",
-// "{0} coins"). Formats are the scene's; numbers are written in the player's culture.
+// "{0} coins"). Formats are the scene's; numbers are written in the player's culture. A format that is
+// not a valid composite format (a lone brace, an item past the one value) logs an error and raises
+// nothing.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include "net/http/ErrorInfo.h"
 #include "platform/app/Device.h"
 #include "platform/core/Component.h"
+#include "platform/text/Format.h"
 
 class TextFormator : public platform::Component {
   public:
@@ -36,8 +39,8 @@ class TextFormator : public platform::Component {
     void Double(double value);
     // Always through _Format.
     void String(const std::string& value);
-    // A decimal number, with or without "," group separators, handled as Int (FormatException for
-    // anything else).
+    // A decimal number, with or without "," group separators, read as 64 bits and handled as Long; a
+    // text that is no such number logs an error and raises nothing.
     void StringComma(const std::string& value);
     // The name of the engine's system language.
     void Language(platform::SystemLanguage language);
@@ -47,6 +50,8 @@ class TextFormator : public platform::Component {
     void TextClean();
 
   private:
+    // Raises `format` filled with the value; logs and raises nothing when the format is broken.
+    void Raise(const std::string& format, const platform::FormatArg& value);
     const std::string& FormatFor(bool greaterThanOne) const {
         return greaterThanOne && _CheckIsMultiple ? _FormatMultiple : _Format;
     }

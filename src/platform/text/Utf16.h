@@ -21,6 +21,12 @@ std::string Utf16Substring(std::string_view utf8, size_t start, size_t length);
 std::u16string ToUtf16(std::string_view utf8);
 std::string FromUtf16(std::u16string_view utf16);
 
+// UTF-8 bytes of one UTF-16 unit encoded on its own: 1 up to U+007F, 2 up to U+07FF, 3 for every other
+// unit, each half of a surrogate pair included (a lone half encodes as the replacement character).
+inline size_t Utf8BytesOfUnit(char16_t unit) {
+    return unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
+}
+
 bool IsValidUtf8(std::string_view text);
 // The text with every ill-formed part replaced by U+FFFD (unchanged when it is valid).
 std::string SanitizeUtf8(std::string_view text);

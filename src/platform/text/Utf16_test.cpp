@@ -54,3 +54,14 @@ TEST(Utf16, ValidatesAndRepairsUtf8) {
 
 }  // namespace
 }  // namespace platform
+
+TEST(Utf16, WeighsEachUnitOnItsOwn) {
+    EXPECT_EQ(platform::Utf8BytesOfUnit(u'a'), 1u);
+    EXPECT_EQ(platform::Utf8BytesOfUnit(u'\u00E9'), 2u);
+    EXPECT_EQ(platform::Utf8BytesOfUnit(u'\u07FF'), 2u);
+    EXPECT_EQ(platform::Utf8BytesOfUnit(u'\u4E0A'), 3u);
+    std::u16string emoji = platform::ToUtf16("\U0001F600");
+    ASSERT_EQ(emoji.size(), 2u);
+    EXPECT_EQ(platform::Utf8BytesOfUnit(emoji[0]) + platform::Utf8BytesOfUnit(emoji[1]),
+              6u);  // the pair itself is 4 bytes
+}
