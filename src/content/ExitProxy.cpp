@@ -40,7 +40,7 @@ void ExitProxy::ReceiveToLeave(const RpcSaveData& data) {
         // Only web addresses are handed to the browser.
         std::string url = data.url;
         rpc_services::Alert(data.errorMsg, {}, [url] {
-            if (url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0) platform::Application::OpenURL(url);
+            if (platform::Application::IsWebAddress(url)) platform::Application::OpenURL(url);
         });
     }
 }
