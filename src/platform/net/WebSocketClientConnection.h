@@ -1,6 +1,6 @@
 // Internal to the WebSocket client: what the caller's thread and the client's thread share, and one
 // connection as the client drives it. The connection's two kinds (plain TCP, TLS on TCP) are made in
-// separate files, WebSocketClientPlain.cpp and WebSocketClientTls.cpp, so that they compile in parallel.
+// separate files (see WebSocketClientStream.h), so that they compile in parallel.
 #pragma once
 
 #include <atomic>

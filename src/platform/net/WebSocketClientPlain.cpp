@@ -1,7 +1,11 @@
 // The connection over plain TCP (ws://).
-#include "platform/net/WebSocketClientStream.h"
+#include "platform/net/WebSocketClientExchange.h"
+#include "platform/net/WebSocketClientOpening.h"
 
 namespace platform::websocket_client {
+
+GLIX_WEBSOCKET_OPENING_MEMBERS(beast::tcp_stream)
+GLIX_WEBSOCKET_EXCHANGE_MEMBERS(beast::tcp_stream)
 
 std::unique_ptr<Connection> MakePlainConnection(boost::asio::io_context& ioc, std::shared_ptr<Shared> shared,
                                                 WebSocketUrl url, WebSocketClient::Headers headers,

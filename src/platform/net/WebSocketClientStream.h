@@ -1,5 +1,10 @@
 // Internal to the WebSocket client: the connection over a given layer under the WebSocket (TCP, or TLS
-// on TCP). Included only by the two files that make each kind.
+// on TCP). The members that start asynchronous operations are defined in two parts:
+//   WebSocketClientOpening.h   connecting: look-up, TCP connect, TLS handshake, upgrade
+//   WebSocketClientExchange.h  the open connection: reads, writes, the close handshake
+// so that the TLS connection, the longest to compile, is instantiated in two files that compile in
+// parallel (WebSocketClientTls.cpp, WebSocketClientTlsExchange.cpp); the plain one is all in
+// WebSocketClientPlain.cpp.
 #pragma once
 
 #include <openssl/ssl.h>
@@ -49,11 +54,7 @@ class ConnectionOf final : public Connection {
           deadline_(ioc),
           ws_(MakeStream(ioc, tls_.get())) {}
 
-    void Start() override {
-        resolver_.async_resolve(
-            url_.host, std::to_string(url_.port), tcp::resolver::numeric_service,
-            [this](beast::error_code ec, tcp::resolver::results_type results) { OnResolved(ec, std::move(results)); });
-    }
+    void Start() override;
 
     void Write(std::string text) override {
         if (finished_ || closeRequested_) return;
@@ -102,87 +103,15 @@ class ConnectionOf final : public Connection {
 
     // ---- connecting ----
 
-    void OnResolved(beast::error_code ec, tcp::resolver::results_type results) {
-        if (Stopped()) return;
-        if (ec) return FailConnect("name look-up", Describe(ec));
-        Tcp().expires_after(kConnectTimeout);
-        Tcp().async_connect(results, [this](beast::error_code ec, const tcp::endpoint&) { OnConnected(ec); });
-    }
+    void OnResolved(beast::error_code ec, tcp::resolver::results_type results);
 
-    void OnConnected(beast::error_code ec) {
-        if (Stopped()) return;
-        if (ec) return FailConnect("TCP connect", Describe(ec));
-        if constexpr (kSecure) {
-            SSL* ssl = ws_.next_layer().native_handle();
-            X509_VERIFY_PARAM* param = SSL_get0_param(ssl);
-            X509_VERIFY_PARAM_set_hostflags(param, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
-            bool named;
-            if (url_.hostIsAddress()) {
-                named = X509_VERIFY_PARAM_set1_ip_asc(param, url_.host.c_str()) == 1;
-            } else {
-                // Server name indication is for host names only, never for address literals.
-                named = X509_VERIFY_PARAM_set1_host(param, url_.host.c_str(), 0) == 1 &&
-                        SSL_set_tlsext_host_name(ssl, url_.host.c_str()) == 1;
-            }
-            if (!named) return FailConnect("TLS handshake", "the host cannot be checked against a certificate");
-            Tcp().expires_after(kConnectTimeout);
-            ws_.next_layer().async_handshake(ssl::stream_base::client, [this](beast::error_code ec) { OnTlsDone(ec); });
-        } else {
-            Upgrade();
-        }
-    }
+    void OnConnected(beast::error_code ec);
 
-    void OnTlsDone(beast::error_code ec) {
-        if (Stopped()) return;
-        if (ec) {
-            std::string text = Describe(ec);
-            if constexpr (kSecure) {
-                long verify = SSL_get_verify_result(ws_.next_layer().native_handle());
-                if (verify != X509_V_OK) text += " (" + std::string(X509_verify_cert_error_string(verify)) + ")";
-            }
-            return FailConnect("TLS handshake", text);
-        }
-        Upgrade();
-    }
+    void OnTlsDone(beast::error_code ec);
 
-    void Upgrade() {
-        // The stream's own timers would outlive a cancelled connection; the deadline here is cancelled
-        // with everything else.
-        Tcp().expires_never();
-        websocket::stream_base::timeout timeout{};
-        timeout.handshake_timeout = websocket::stream_base::none();
-        timeout.idle_timeout = websocket::stream_base::none();
-        timeout.keep_alive_pings = false;
-        ws_.set_option(timeout);
-        ArmDeadline(kConnectTimeout, [this] { FailConnect("upgrade", "timed out"); });
-        ws_.set_option(websocket::stream_base::decorator([this](websocket::request_type& request) {
-            request.set(http::field::user_agent, "glixslots");
-            for (const auto& [name, value] : headers_) request.set(name, value);
-        }));
-        ws_.read_message_max(maxMessageBytes_);
-        ws_.async_handshake(response_, url_.hostHeader(), url_.target,
-                            [this](beast::error_code ec) { OnUpgraded(ec); });
-    }
+    void Upgrade();
 
-    void OnUpgraded(beast::error_code ec) {
-        if (Stopped()) return;
-        if (ec == websocket::error::upgrade_declined) {
-            return FailConnect("upgrade", "the server declined it with HTTP " + std::to_string(response_.result_int()));
-        }
-        if (ec) return FailConnect("upgrade", Describe(ec));
-        ++deadlineGeneration_;
-        deadline_.cancel();
-        opened_ = true;
-        State connecting = State::Connecting;
-        if (!shared_->state.compare_exchange_strong(connecting, State::Open)) {
-            // Close() was called while the upgrade was on its way: close what has just opened, unannounced.
-            closeRequested_ = true;
-        } else {
-            shared_->Open();
-        }
-        Read();
-        if (closeRequested_) StartClose();
-    }
+    void OnUpgraded(beast::error_code ec);
 
     void FailConnect(std::string_view stage, const std::string& text) {
         shared_->Error("WebSocket connect failed: " + std::string(stage) + ": " + text);
@@ -192,88 +121,19 @@ class ConnectionOf final : public Connection {
 
     // ---- open ----
 
-    void Read() {
-        ws_.async_read(buffer_, [this](beast::error_code ec, size_t) { OnRead(ec); });
-    }
+    void Read();
 
-    void OnRead(beast::error_code ec) {
-        if (finished_) return;
-        if (ec == websocket::error::closed) return FinishClosed();
-        // Once the close frame is out, the close operation reads the answer and reports the end.
-        if (ec && closeStarted_ && !aborted_) return;
-        if (ec) {
-            if (!aborted_) {
-                if (ec == websocket::error::message_too_big) {
-                    shared_->Error("WebSocket message over the limit of " + std::to_string(maxMessageBytes_) +
-                                   " bytes: connection closed");
-                } else {
-                    shared_->Error("WebSocket connection lost: " + Describe(ec));
-                }
-            }
-            Abort();
-            Finish(WebSocketClient::kCloseAbnormal, "");
-            return;
-        }
-        if (ws_.got_text()) {
-            shared_->Message(beast::buffers_to_string(buffer_.data()));
-        } else {
-            shared_->Error("WebSocket binary message of " + std::to_string(buffer_.size()) +
-                           " bytes dropped: only text messages are accepted");
-        }
-        buffer_.consume(buffer_.size());
-        Read();
-    }
+    void OnRead(beast::error_code ec);
 
-    void WriteNext() {
-        writing_ = true;
-        ws_.text(true);
-        ws_.async_write(net::buffer(outbox_.front()), [this](beast::error_code ec, size_t) { OnWritten(ec); });
-    }
+    void WriteNext();
 
-    void OnWritten(beast::error_code ec) {
-        writing_ = false;
-        if (finished_) return;
-        if (ec) {
-            if (!aborted_) shared_->Error("WebSocket send failed: " + Describe(ec));
-            Abort();
-            Finish(WebSocketClient::kCloseAbnormal, "");
-            return;
-        }
-        outbox_.pop_front();
-        if (!outbox_.empty()) {
-            WriteNext();
-        } else if (closeRequested_) {
-            StartClose();
-        }
-    }
+    void OnWritten(beast::error_code ec);
 
     // The close frame goes out; the read that is always pending ends with the peer's answer.
-    void StartClose() {
-        if (closeStarted_ || finished_) return;
-        closeStarted_ = true;
-        if (!shuttingDown_) {
-            ArmDeadline(kCloseTimeout, [this] {
-                Abort();
-                Finish(WebSocketClient::kCloseAbnormal, "");
-            });
-        }
-        ws_.async_close(websocket::close_code::normal, [this](beast::error_code ec) {
-            if (finished_) return;
-            if (!ec || ec == websocket::error::closed) return FinishClosed();
-            Abort();
-            Finish(WebSocketClient::kCloseAbnormal, "");
-        });
-    }
+    void StartClose();
 
     // The close handshake is complete: the peer's close frame gives the code.
-    void FinishClosed() {
-        const websocket::close_reason& reason = ws_.reason();
-        int code = reason.code == websocket::close_code::none ? WebSocketClient::kCloseNoStatus
-                                                              : static_cast<int>(reason.code);
-        std::string text(reason.reason.c_str());
-        Abort();
-        Finish(code, std::move(text));
-    }
+    void FinishClosed();
 
     // ---- ending ----
 

@@ -1,7 +1,10 @@
-// The connection over TLS on TCP (wss://) and its TLS settings.
-#include "platform/net/WebSocketClientStream.h"
+// The connection over TLS on TCP (wss://): its TLS settings and how it connects (its exchange is in
+// WebSocketClientTlsExchange.cpp).
+#include "platform/net/WebSocketClientOpening.h"
 
 namespace platform::websocket_client {
+
+GLIX_WEBSOCKET_OPENING_MEMBERS(beast::ssl_stream<beast::tcp_stream>)
 
 namespace {
 
