@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSummary.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Routine.h"
@@ -29,6 +30,9 @@
 namespace {
 
 using namespace platform;
+using glix::bench::Median;
+using glix::bench::MedianRatio;
+using glix::bench::SummaryReporter;
 
 constexpr int kRepetitions = 9;
 constexpr int kRoutines = 10'000;
@@ -173,36 +177,6 @@ BENCHMARK(BM_Floor_CoroutineResumes)->Unit(benchmark::kMicrosecond)->Repetitions
 BENCHMARK(BM_EngineFrame_ResumingRoutines)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
 BENCHMARK(BM_EngineFrame_Empty)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
 
-// Prints the runs as usual and keeps each repetition's time per iteration (microseconds), by benchmark.
-class SummaryReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, std::vector<double>> microseconds;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
-            std::string name = r.run_name.function_name;
-            if (!r.run_name.args.empty()) name += "/" + r.run_name.args;
-            microseconds[name].push_back(r.GetAdjustedRealTime());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
-double Median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-// The median of the repetitions' ratios a[i] / b[i]; 0 when either side is missing.
-double MedianRatio(const std::vector<double>& a, const std::vector<double>& b) {
-    std::vector<double> ratios;
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-        if (b[i] > 0) ratios.push_back(a[i] / b[i]);
-    return Median(ratios);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -212,12 +186,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    auto& t = reporter.microseconds;
-    auto get = [&](const std::string& name) -> const std::vector<double>& {
-        static const std::vector<double> none;
-        auto it = t.find(name);
-        return it == t.end() ? none : it->second;
-    };
+    auto get = [&](const std::string& name) -> const std::vector<double>& { return reporter.Times(name); };
     bool ok = true;
     std::printf("\nmedians of %d repetitions\n", kRepetitions);
 

@@ -24,12 +24,14 @@
 #include <thread>
 #include <vector>
 
+#include "bench/BenchSummary.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
 
 namespace {
 
 using BenchClock = std::chrono::steady_clock;
+using glix::bench::Median;
 
 constexpr int kRequests = 1000;
 constexpr int kWarmUp = 200;
@@ -207,12 +209,6 @@ struct CurlMultiFloor {
         return run;
     }
 };
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 }  // namespace
 

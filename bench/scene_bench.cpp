@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSummary.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -32,6 +33,9 @@
 namespace {
 
 using namespace platform;
+using glix::bench::Median;
+using glix::bench::MedianRatio;
+using glix::bench::SummaryReporter;
 
 constexpr int kObjects = 2'000;
 constexpr int kGroups = 40;
@@ -200,35 +204,6 @@ BENCHMARK(BM_UnloadScene)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions);
 
-// Prints the runs as usual and keeps each repetition's time per iteration (in the run's unit), by benchmark.
-class SummaryReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, std::vector<double>> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
-            std::string name = r.run_name.function_name;
-            if (!r.run_name.args.empty()) name += "/" + r.run_name.args;
-            times[name].push_back(r.GetAdjustedRealTime());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
-double Median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double MedianRatio(const std::vector<double>& a, const std::vector<double>& b) {
-    std::vector<double> ratios;
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-        if (b[i] > 0) ratios.push_back(a[i] / b[i]);
-    return Median(ratios);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -238,12 +213,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    auto& t = reporter.times;
-    auto get = [&](const std::string& name) -> const std::vector<double>& {
-        static const std::vector<double> none;
-        auto it = t.find(name);
-        return it == t.end() ? none : it->second;
-    };
+    auto get = [&](const std::string& name) -> const std::vector<double>& { return reporter.Times(name); };
     const auto& frame = get("BM_LobbyFrame");
     const auto& calls = get("BM_Floor_VirtualCallPerUpdate");
     const auto& direct = get("BM_Floor_AnimatorsDirect");
