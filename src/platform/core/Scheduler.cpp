@@ -219,8 +219,8 @@ void Scheduler::Suspend(RoutineState* state, std::coroutine_handle<> h, WaitKind
 
 void Scheduler::Resume(uint32_t slot) {
     RoutineState* s = slots_[slot].get();
+    if (s->wait == WaitKind::Predicate) s->predicate = nullptr;
     s->wait = WaitKind::None;
-    if (s->predicate) s->predicate = nullptr;
     s->running = true;
     s->resume.resume();
     s->running = false;
