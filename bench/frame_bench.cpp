@@ -1,17 +1,26 @@
-// The frame loop's cost: one frame of a scene with 10,000 active components that each have an update and
-// 10,000 routines waiting on WaitForSeconds, against the floor of a plain loop of 10,000 virtual calls
-// over the same components. Prints both per-frame times and their ratio (the engine's frame should cost
-// no more than 3 times the floor; waiting routines should add nearly nothing).
+// The frame loop's cost against floors that do the same calls without an engine:
+//   - components: one frame of a scene whose components each have an update, against a packed loop of
+//     the same number of virtual calls on the same components (goal: at most 3 times the floor at
+//     10,000), at 1,000, 10,000 and 100,000 components, with the growth of the cost per component;
+//   - waiting routines: the same frame with 10,000 routines waiting on WaitForSeconds (should add nearly
+//     nothing);
+//   - resuming routines: a frame of 10,000 routines that wait for the next frame, against a loop of
+//     10,000 bare coroutine resumes (goal: at most 3 times).
+// Each benchmark runs several repetitions; the summary gives medians and the median of the repetitions'
+// ratios (repetition i of one side against repetition i of the other).
 //
 //   build/release/bench/frame_bench
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <coroutine>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/BenchSummary.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Routine.h"
@@ -21,9 +30,14 @@
 namespace {
 
 using namespace platform;
+using glix::bench::Median;
+using glix::bench::MedianRatio;
+using glix::bench::SummaryReporter;
 
-constexpr int kComponents = 10'000;
+constexpr int kRepetitions = 9;
 constexpr int kRoutines = 10'000;
+constexpr int kRatioComponents = 10'000;
+constexpr double kGoal = 3.0;
 
 // Two kinds of updating component, so that the floor's call site stays a real virtual call.
 struct Spinner : Component {
@@ -36,9 +50,18 @@ struct SpinnerA : Spinner {
 struct SpinnerB : Spinner {
     void Update() override { ticks += 2; }
 };
+// A component without an update, owner of the resuming routines.
+struct RoutineHost : Component {};
 
 Routine Sleeper(float seconds) {
     co_await WaitForSeconds{seconds};
+}
+
+Routine EveryFrame(uint64_t* counter) {
+    for (;;) {
+        ++*counter;
+        co_await NextFrame{};
+    }
 }
 
 // An engine on a manual clock with the benchmark's scene loaded and one frame stepped.
@@ -46,17 +69,20 @@ struct Bench {
     ManualClock* clock = nullptr;
     std::unique_ptr<Engine> engine;
     std::vector<Spinner*> spinners;
+    RoutineHost* host = nullptr;
+    uint64_t resumes = 0;
 
-    explicit Bench(int routines) {
+    Bench(int components, int sleepers, int resumers) {
         auto c = std::make_unique<ManualClock>();
         clock = c.get();
         Engine::Options options;
         options.clock = std::move(c);
         options.randomSeed = 1;
         engine = std::make_unique<Engine>(std::move(options));
-        SceneRegistry::Register("Bench", [this](Scene& scene) {
+        SceneRegistry::Register("Bench", [this, components](Scene& scene) {
             SceneObject* root = scene.CreateObject("Root");
-            for (int i = 0; i < kComponents; ++i) {
+            host = root->AddComponent<RoutineHost>();
+            for (int i = 0; i < components; ++i) {
                 SceneObject* o = root->CreateChild("Spinner");
                 spinners.push_back(i % 2 ? static_cast<Spinner*>(o->AddComponent<SpinnerA>())
                                          : static_cast<Spinner*>(o->AddComponent<SpinnerB>()));
@@ -64,7 +90,8 @@ struct Bench {
         });
         SceneManager::LoadSceneImmediate("Bench");
         // Waits spread over the future, none due while the benchmark runs.
-        for (int i = 0; i < routines; ++i) spinners[i % kComponents]->StartCoroutine(Sleeper(1e6f + i));
+        for (int i = 0; i < sleepers; ++i) host->StartCoroutine(Sleeper(1e6f + static_cast<float>(i)));
+        for (int i = 0; i < resumers; ++i) host->StartCoroutine(EveryFrame(&resumes));
         Frame();
     }
     void Frame() {
@@ -74,44 +101,81 @@ struct Bench {
 };
 
 void BM_Floor_VirtualCalls(benchmark::State& state) {
-    Bench b(0);
+    Bench b(static_cast<int>(state.range(0)), 0, 0);
     std::vector<Spinner*> calls = b.spinners;
     for (auto _ : state) {
         for (Spinner* s : calls) s->Update();
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * kComponents);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void BM_EngineFrame(benchmark::State& state) {
-    Bench b(kRoutines);
+    Bench b(static_cast<int>(state.range(0)), 0, 0);
     for (auto _ : state) b.Frame();
-    state.SetItemsProcessed(state.iterations() * kComponents);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_EngineFrame_NoRoutines(benchmark::State& state) {
-    Bench b(0);
+void BM_EngineFrame_WaitingRoutines(benchmark::State& state) {
+    Bench b(kRatioComponents, kRoutines, 0);
     for (auto _ : state) b.Frame();
-    state.SetItemsProcessed(state.iterations() * kComponents);
 }
 
-BENCHMARK(BM_Floor_VirtualCalls)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EngineFrame_NoRoutines)->Unit(benchmark::kMicrosecond);
-
-// Prints the runs as usual and keeps each one's time per iteration (one frame) for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> microseconds;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
-            double t = r.GetAdjustedRealTime();  // in the run's unit, microseconds here
-            microseconds[r.benchmark_name()] = t;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
+// The floor of resuming routines: coroutines that do the same work and suspend unconditionally, resumed
+// from a packed list of their handles.
+struct BareTask {
+    struct promise_type {
+        BareTask get_return_object() { return BareTask{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() {}
+    };
+    std::coroutine_handle<promise_type> handle;
 };
+
+BareTask BareEveryFrame(uint64_t* counter) {
+    for (;;) {
+        ++*counter;
+        co_await std::suspend_always{};
+    }
+}
+
+void BM_Floor_CoroutineResumes(benchmark::State& state) {
+    uint64_t resumes = 0;
+    std::vector<std::coroutine_handle<BareTask::promise_type>> handles;
+    for (int i = 0; i < kRoutines; ++i) handles.push_back(BareEveryFrame(&resumes).handle);
+    for (auto h : handles) h.resume();
+    for (auto _ : state) {
+        for (auto h : handles) h.resume();
+        benchmark::ClobberMemory();
+    }
+    for (auto h : handles) h.destroy();
+    benchmark::DoNotOptimize(resumes);
+}
+
+void BM_EngineFrame_ResumingRoutines(benchmark::State& state) {
+    Bench b(0, 0, kRoutines);
+    for (auto _ : state) b.Frame();
+    benchmark::DoNotOptimize(b.resumes);
+}
+
+// An engine frame with nothing in it, to tell the routines' part of a frame from the frame's own.
+void BM_EngineFrame_Empty(benchmark::State& state) {
+    Bench b(0, 0, 0);
+    for (auto _ : state) b.Frame();
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1'000)->Arg(10'000)->Arg(100'000);
+}
+
+BENCHMARK(BM_Floor_VirtualCalls)->Apply(Sizes)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_EngineFrame)->Apply(Sizes)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_EngineFrame_WaitingRoutines)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_Floor_CoroutineResumes)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_EngineFrame_ResumingRoutines)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_EngineFrame_Empty)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
 
 }  // namespace
 
@@ -122,17 +186,51 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    auto& t = reporter.microseconds;
-    auto floor = t.find("BM_Floor_VirtualCalls");
-    auto frame = t.find("BM_EngineFrame");
-    auto bare = t.find("BM_EngineFrame_NoRoutines");
-    if (floor == t.end() || frame == t.end() || floor->second <= 0) return 0;
-    std::printf("\nper frame: engine %.1f us (%d components, %d waiting routines), floor %.1f us (%d virtual calls)\n",
-                frame->second, kComponents, kRoutines, floor->second, kComponents);
-    if (bare != t.end())
-        std::printf("engine without routines: %.1f us; the waiting routines add %.1f us\n", bare->second,
-                    frame->second - bare->second);
-    double ratio = frame->second / floor->second;
-    std::printf("engine frame / floor = %.2f (at most 3 wanted): %s\n", ratio, ratio <= 3.0 ? "ok" : "TOO SLOW");
-    return 0;
+    auto get = [&](const std::string& name) -> const std::vector<double>& { return reporter.Times(name); };
+    bool ok = true;
+    std::printf("\nmedians of %d repetitions\n", kRepetitions);
+
+    std::printf("components (one update each):\n");
+    std::printf("  %9s %14s %14s %8s %12s %12s\n", "count", "frame us", "floor us", "ratio", "frame ns/c", "floor ns/c");
+    double frameNs1k = 0, frameNs100k = 0, floorNs1k = 0, floorNs100k = 0;
+    for (int n : {1'000, 10'000, 100'000}) {
+        std::string arg = "/" + std::to_string(n);
+        const auto& frame = get("BM_EngineFrame" + arg);
+        const auto& floor = get("BM_Floor_VirtualCalls" + arg);
+        if (frame.empty() || floor.empty()) continue;
+        double ratio = MedianRatio(frame, floor);
+        double frameNs = Median(frame) * 1000.0 / n, floorNs = Median(floor) * 1000.0 / n;
+        std::printf("  %9d %14.1f %14.1f %8.2f %12.2f %12.2f\n", n, Median(frame), Median(floor), ratio, frameNs,
+                    floorNs);
+        if (n == 1'000) frameNs1k = frameNs, floorNs1k = floorNs;
+        if (n == 100'000) frameNs100k = frameNs, floorNs100k = floorNs;
+        if (n == kRatioComponents) {
+            std::printf("  engine frame / floor at %d = %.2f (at most %.0f wanted): %s\n", n, ratio, kGoal,
+                        ratio <= kGoal ? "ok" : "TOO SLOW");
+            ok = ok && ratio <= kGoal;
+        }
+    }
+    if (frameNs1k > 0 && floorNs1k > 0 && frameNs100k > 0)
+        std::printf("  growth of the cost per component from 1,000 to 100,000: frame %.2fx, floor %.2fx\n",
+                    frameNs100k / frameNs1k, floorNs100k / floorNs1k);
+
+    const auto& waiting = get("BM_EngineFrame_WaitingRoutines");
+    const auto& bare = get("BM_EngineFrame" + std::string("/") + std::to_string(kRatioComponents));
+    if (!waiting.empty() && !bare.empty())
+        std::printf("waiting routines: %d on WaitForSeconds add %.1f us to the frame of %d components\n", kRoutines,
+                    Median(waiting) - Median(bare), kRatioComponents);
+
+    const auto& resuming = get("BM_EngineFrame_ResumingRoutines");
+    const auto& resumes = get("BM_Floor_CoroutineResumes");
+    const auto& empty = get("BM_EngineFrame_Empty");
+    if (!resuming.empty() && !resumes.empty()) {
+        double ratio = MedianRatio(resuming, resumes);
+        std::printf("resuming routines: %d on NextFrame %.1f us a frame (an empty frame %.2f us), %d bare "
+                    "coroutine resumes %.1f us\n",
+                    kRoutines, Median(resuming), Median(empty), kRoutines, Median(resumes));
+        std::printf("  routine frame / floor = %.2f (at most %.0f wanted): %s\n", ratio, kGoal,
+                    ratio <= kGoal ? "ok" : "TOO SLOW");
+        ok = ok && ratio <= kGoal;
+    }
+    return ok ? 0 : 1;
 }

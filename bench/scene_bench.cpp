@@ -1,18 +1,27 @@
 // One frame of a lobby-sized scene: 2,000 scene objects, 300 of them with an animator playing a looping
 // controller (a few triggered into a one-shot state each frame, clip events sent to a receiver) and 100
-// with an audio source playing a looping clip. Against the floor of a plain loop of one virtual call per
-// object, it prints the frame's time, the ratio to the floor, and whether the frame stays well under a
-// millisecond (half a millisecond is the mark).
+// with an audio source playing a looping clip. It prints the frame's time and whether it stays well under
+// a millisecond (half a millisecond is the mark), against two floors of like work: a plain loop of one
+// virtual call per component that the frame updates (400), and the same 300 animators advanced directly
+// by the frame's time (their own work, without the engine around it).
+//
+// Then the unloading of a scene, by the number of its root objects: 1,000 and 10,000 roots, and 10,000
+// objects under 100 roots, with the growth of the cost per object (unloading should stay linear).
+//
+// Each benchmark runs several repetitions; the summary gives medians and the median of the repetitions'
+// ratios.
 //
 //   build/release/bench/scene_bench
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/BenchSummary.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -24,12 +33,16 @@
 namespace {
 
 using namespace platform;
+using glix::bench::Median;
+using glix::bench::MedianRatio;
+using glix::bench::SummaryReporter;
 
 constexpr int kObjects = 2'000;
 constexpr int kGroups = 40;
 constexpr int kAnimators = 300;
 constexpr int kAudioSources = 100;
 constexpr int kTriggersPerFrame = 5;
+constexpr int kRepetitions = 9;
 
 // A lobby icon: idling in a loop that sends an event at its end, shining once when triggered.
 const char* kIcon = R"({
@@ -112,9 +125,9 @@ struct Lobby {
     }
 };
 
-void BM_Floor_VirtualCallPerObject(benchmark::State& state) {
+void BM_Floor_VirtualCallPerUpdate(benchmark::State& state) {
     std::vector<std::unique_ptr<Touch>> touches;
-    for (int i = 0; i < kObjects; ++i) {
+    for (int i = 0; i < kAnimators + kAudioSources; ++i) {
         if (i % 2)
             touches.push_back(std::make_unique<TouchA>());
         else
@@ -124,7 +137,17 @@ void BM_Floor_VirtualCallPerObject(benchmark::State& state) {
         for (auto& t : touches) t->Call();
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * kObjects);
+    state.SetItemsProcessed(state.iterations() * (kAnimators + kAudioSources));
+}
+
+// The animators' own work: the same triggers, then each animator advanced by one frame's time.
+void BM_Floor_AnimatorsDirect(benchmark::State& state) {
+    Lobby lobby;
+    size_t next = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kTriggersPerFrame; ++i) lobby.animators[next++ % lobby.animators.size()]->SetTrigger("Shine");
+        for (Animator* a : lobby.animators) a->Update(1.0f / 60.0f);
+    }
 }
 
 void BM_LobbyFrame(benchmark::State& state) {
@@ -137,20 +160,49 @@ void BM_LobbyFrame(benchmark::State& state) {
     state.counters["loops/frame"] = static_cast<double>(loops) / static_cast<double>(state.iterations());
 }
 
-BENCHMARK(BM_Floor_VirtualCallPerObject)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LobbyFrame)->Unit(benchmark::kMicrosecond);
+// Unloading: scenes of `roots` root objects with `perRoot` objects under each (one component each).
+struct UnloadBench {
+    std::unique_ptr<Engine> engine;
 
-class SummaryReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> microseconds;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
-            microseconds[r.benchmark_name()] = r.GetAdjustedRealTime();  // microseconds here
-        }
-        ConsoleReporter::ReportRuns(runs);
+    UnloadBench(int roots, int perRoot) {
+        auto c = std::make_unique<ManualClock>();
+        Engine::Options options;
+        options.clock = std::move(c);
+        options.randomSeed = 1;
+        engine = std::make_unique<Engine>(std::move(options));
+        SceneRegistry::Register("UnloadBench", [roots, perRoot](Scene& scene) {
+            for (int r = 0; r < roots; ++r) {
+                SceneObject* root = scene.CreateObject("Root");
+                root->AddComponent<LoopCounter>();
+                for (int i = 0; i < perRoot; ++i) root->CreateChild("Item")->AddComponent<LoopCounter>();
+            }
+        });
+        SceneRegistry::Register("UnloadBenchEmpty", [](Scene&) {});
     }
 };
+
+void BM_UnloadScene(benchmark::State& state) {
+    int roots = static_cast<int>(state.range(0));
+    int perRoot = static_cast<int>(state.range(1));
+    UnloadBench b(roots, perRoot);
+    for (auto _ : state) {
+        state.PauseTiming();
+        SceneManager::LoadSceneImmediate("UnloadBench");
+        state.ResumeTiming();
+        SceneManager::LoadSceneImmediate("UnloadBenchEmpty");  // unloads the full one
+    }
+    state.SetItemsProcessed(state.iterations() * roots * (1 + perRoot));
+}
+
+BENCHMARK(BM_Floor_VirtualCallPerUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_Floor_AnimatorsDirect)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_LobbyFrame)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_UnloadScene)
+    ->Args({1'000, 0})
+    ->Args({10'000, 0})
+    ->Args({100, 99})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions);
 
 }  // namespace
 
@@ -161,14 +213,46 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    auto& t = reporter.microseconds;
-    auto floor = t.find("BM_Floor_VirtualCallPerObject");
-    auto frame = t.find("BM_LobbyFrame");
-    if (floor == t.end() || frame == t.end() || floor->second <= 0) return 0;
-    std::printf(
-        "\nper frame: lobby %.1f us (%d objects, %d animators, %d audio sources), floor %.2f us (%d virtual calls)\n",
-        frame->second, kObjects, kAnimators, kAudioSources, floor->second, kObjects);
-    std::printf("lobby frame / floor = %.1f; lobby frame %.3f ms (under 0.5 ms wanted): %s\n",
-                frame->second / floor->second, frame->second / 1000.0, frame->second <= 500.0 ? "ok" : "TOO SLOW");
-    return 0;
+    auto get = [&](const std::string& name) -> const std::vector<double>& { return reporter.Times(name); };
+    const auto& frame = get("BM_LobbyFrame");
+    const auto& calls = get("BM_Floor_VirtualCallPerUpdate");
+    const auto& direct = get("BM_Floor_AnimatorsDirect");
+    bool ok = true;
+    std::printf("\nmedians of %d repetitions\n", kRepetitions);
+    if (!frame.empty()) {
+        double us = Median(frame);
+        std::printf("lobby frame %.1f us (%d objects, %d animators, %d audio sources): %.3f ms (under 0.5 ms wanted): %s\n",
+                    us, kObjects, kAnimators, kAudioSources, us / 1000.0, us <= 500.0 ? "ok" : "TOO SLOW");
+        ok = us <= 500.0;
+        if (!calls.empty())
+            std::printf("  / %d virtual calls, one per updated component (%.2f us) = %.1f\n", kAnimators + kAudioSources,
+                        Median(calls), MedianRatio(frame, calls));
+        if (!direct.empty())
+            std::printf("  / the %d animators advanced directly (%.1f us) = %.2f\n", kAnimators, Median(direct),
+                        MedianRatio(frame, direct));
+    }
+    struct Shape {
+        const char* name;
+        const char* key;
+        int objects;
+    };
+    const Shape shapes[] = {{"1,000 roots", "BM_UnloadScene/1000/0", 1'000},
+                            {"10,000 roots", "BM_UnloadScene/10000/0", 10'000},
+                            {"10,000 objects under 100 roots", "BM_UnloadScene/100/99", 10'000}};
+    std::printf("unloading a scene:\n");
+    for (const Shape& shape : shapes) {
+        const auto& v = get(shape.key);
+        if (v.empty()) continue;
+        std::printf("  %-32s %8.2f ms, %6.0f ns an object\n", shape.name, Median(v), Median(v) * 1e6 / shape.objects);
+    }
+    const auto& flat1k = get("BM_UnloadScene/1000/0");
+    const auto& flat10k = get("BM_UnloadScene/10000/0");
+    const auto& nested10k = get("BM_UnloadScene/100/99");
+    if (!flat1k.empty() && !flat10k.empty())
+        std::printf("  growth from 1,000 to 10,000 roots: %.1fx the time for 10x the roots\n",
+                    Median(flat10k) / Median(flat1k));
+    if (!flat10k.empty() && !nested10k.empty())
+        std::printf("  10,000 roots / the same objects under 100 roots = %.2f (about 1 when the roots cost no more than children)\n",
+                    MedianRatio(flat10k, nested10k));
+    return ok ? 0 : 1;
 }

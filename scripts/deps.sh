@@ -5,9 +5,10 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 
 # clang 16 compiles the client (g++ 12 destroys temporaries of co_await expressions twice); g++ brings
-# the C++ standard library it builds against.
+# the C++ standard library it builds against; lld 16 links the test binaries several times faster than
+# the system linker.
 packages=(
-  clang-16 libclang-rt-16-dev g++ cmake ninja-build ccache pkg-config git ca-certificates openssl tzdata
+  clang-16 libclang-rt-16-dev lld-16 g++ cmake ninja-build ccache pkg-config git ca-certificates openssl tzdata
   nlohmann-json3-dev libmsgpack-cxx-dev libcurl4-openssl-dev libboost-dev libssl-dev
   libsqlite3-dev libhowardhinnant-date-dev
   # pictures: decoding and encoding PNG and JPEG (the gallery, the screen capture, picture uploads)

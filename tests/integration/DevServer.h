@@ -26,6 +26,11 @@ struct DevServer {
         return "https://" + std::string(host) + ":" + std::to_string(tlsPort) + std::string(path);
     }
 
+    // The path of the file that the fixture's start script writes, and the source folder (both defined
+    // in DevServerPaths.cpp only, so that the other files compile alike in every clone).
+    static const char* EnvFile();
+    static const char* SourceDir();
+
     static const DevServer& Get() {
         static const DevServer server = Read();
         return server;
@@ -35,7 +40,7 @@ struct DevServer {
     static DevServer Read() {
         DevServer server;
         const char* override = std::getenv("GLIX_DEVSERVER_ENV");
-        std::string file = override && *override ? override : GLIX_DEVSERVER_ENV;
+        std::string file = override && *override ? override : EnvFile();
         std::ifstream in(file);
         if (!in) {
             server.error = "no stand-in server: " + file +

@@ -34,7 +34,7 @@ bool Wait(Engine& engine, ManualClock& clock, const H& op) {
 
 // What the app ships: the repository's packaged catalog, made older, and its packaged bundles.
 std::string ShipOlderApp(const std::string& folder) {
-    std::string source = std::string(GLIX_SOURCE_DIR) + "/assets/packaged/aa";
+    std::string source = std::string(DevServer::SourceDir()) + "/assets/packaged/aa";
     fs::create_directories(folder + "/bundles");
     Json catalog = Json::parse(std::ifstream(source + "/catalog_Android.json"));
     catalog["version"] = "shipped";

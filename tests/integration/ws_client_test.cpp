@@ -133,7 +133,7 @@ class OwnChannelServer {
         posix_spawn_file_actions_adddup2(&actions, in[0], 0);
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
         for (int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&actions, fd);
-        std::string script = std::string(GLIX_SOURCE_DIR) + "/tests/integration/ws_server.js";
+        std::string script = std::string(DevServer::SourceDir()) + "/tests/integration/ws_server.js";
         args.insert(args.begin(), {"node", script});
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());

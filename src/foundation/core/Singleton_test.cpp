@@ -48,7 +48,7 @@ class Survivor : public MonoSingletonDontDestroyOnLoad<Survivor> {
     void Update() override { ++updates; }
 };
 
-class Label : public platform::Component {
+class SingletonLabel : public platform::Component {
   public:
     void SetText(const std::string& t) { text = t; }
     std::string text;
@@ -165,10 +165,10 @@ class HandOverTest : public SingletonTest {
 
         LoadScene(
             [this, copyHasMaybe](Scene& s) {
-                label = s.CreateObject("Label")->AddComponent<Label>();
+                label = s.CreateObject("Label")->AddComponent<SingletonLabel>();
                 Host* copy = s.CreateObject("Host")->AddComponent<Host>();
-                copy->_OnText.AddPersistentListener(label.get(), &Label::SetText);
-                copy->_OnDerived.AddPersistentListener(label.get(), &Label::SetText);
+                copy->_OnText.AddPersistentListener(label.get(), &SingletonLabel::SetText);
+                copy->_OnDerived.AddPersistentListener(label.get(), &SingletonLabel::SetText);
                 if (copyHasMaybe == 1) copy->_OnMaybe = std::make_unique<StringEvent>();
                 if (copyHasMaybe == 2) copy->_OnMaybe = std::make_unique<DerivedStringEvent>();
                 this->copy = copy;
@@ -177,7 +177,7 @@ class HandOverTest : public SingletonTest {
     }
     Host* survivor = nullptr;
     platform::Ref<Host> copy;
-    platform::Ref<Label> label;
+    platform::Ref<SingletonLabel> label;
     std::vector<std::string> survivorHeard;
 };
 
@@ -202,8 +202,8 @@ TEST_F(HandOverTest, ForwardingReadsTheCopyEachTimeAndStopsWithIt) {
     survivor->_OnMaybe->Invoke("m");
     EXPECT_TRUE(survivorHeard.empty());  // set on the copy, so handed over
 
-    Label* late = SceneObject::Create("Late")->AddComponent<Label>();
-    copy->_OnText.AddPersistentListener(late, &Label::SetText);
+    SingletonLabel* late = SceneObject::Create("Late")->AddComponent<SingletonLabel>();
+    copy->_OnText.AddPersistentListener(late, &SingletonLabel::SetText);
     survivor->_OnText.Invoke("again");
     EXPECT_EQ(late->text, "again");
 
@@ -233,13 +233,13 @@ TEST_F(HandOverTest, RemoveAllInvokeCutsTheSurvivorLoose) {
 }
 
 TEST_F(HandOverTest, SurvivorsOwnSceneListenersStay) {
-    Label* bootLabel = nullptr;
+    SingletonLabel* bootLabel = nullptr;
     LoadScene(
         [&](Scene& s) {
-            bootLabel = s.CreateObject("BootLabel")->AddComponent<Label>();
+            bootLabel = s.CreateObject("BootLabel")->AddComponent<SingletonLabel>();
             Object::DontDestroyOnLoad(bootLabel->sceneObject());
             s.CreateObject("Host")->AddComponent<Host>()->_OnCount.AddPersistentListener(
-                bootLabel, [](Label& l, int n) { l.text = std::to_string(n); });
+                bootLabel, [](SingletonLabel& l, int n) { l.text = std::to_string(n); });
         },
         "Boot");
     LoadScene([](Scene& s) { s.CreateObject("Host")->AddComponent<Host>(); }, "Lobby");

@@ -34,7 +34,7 @@ int64_t SystemProxyMemoryInUse() {
     return pageSize > 0 ? residentPages * static_cast<int64_t>(pageSize) : 0;
 }
 
-constexpr const char* kRecordName = "Service";
+constexpr const char* kSystemRecordName = "Service";
 // Entries of the tokens in the credential store, under the uid prefix.
 constexpr const char* kAccountTokenEntry = "glixToken";
 constexpr const char* kGameTokenEntry = "glixGameToken";
@@ -97,7 +97,7 @@ void SystemProxy::OnApplicationPause(bool paused) {
 // ======== storage ========
 
 void SystemProxy::LoadService() {
-    PlayerPrefsUtility::LoadDataOverwrite(_Service, kRecordName);
+    PlayerPrefsUtility::LoadDataOverwrite(_Service, kSystemRecordName);
     // Whatever the stored JSON holds, the tokens are the credential store's.
     _Service.glixToken = LoadSecret(kAccountTokenEntry);
     _Service.glixGameToken = LoadSecret(kGameTokenEntry);
@@ -111,7 +111,7 @@ void SystemProxy::SaveService() {
     stored.glixToken.clear();
     stored.glixGameToken.clear();
     stored.refreshToken.clear();
-    PlayerPrefsUtility::SaveData(stored, kRecordName);
+    PlayerPrefsUtility::SaveData(stored, kSystemRecordName);
     StoreSecret(kAccountTokenEntry, _Service.glixToken);
     StoreSecret(kGameTokenEntry, _Service.glixGameToken);
     StoreSecret(kRefreshTokenEntry, _Service.refreshToken);

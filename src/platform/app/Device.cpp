@@ -91,7 +91,7 @@ struct DeviceFacts {
     }
 };
 
-DeviceFacts& Facts() {
+DeviceFacts& CurrentDeviceFacts() {
     if (Engine* e = Engine::Current()) return e->Extension<DeviceFacts>();
     static DeviceFacts process;
     return process;
@@ -147,34 +147,34 @@ std::string Device::CountryOfLocale(std::string_view locale) {
 }
 
 const std::string& Device::deviceModel() {
-    return Facts().deviceModel;
+    return CurrentDeviceFacts().deviceModel;
 }
 void Device::setDeviceModel(std::string model) {
-    Facts().deviceModel = std::move(model);
+    CurrentDeviceFacts().deviceModel = std::move(model);
 }
 const std::string& Device::operatingSystem() {
-    return Facts().operatingSystem;
+    return CurrentDeviceFacts().operatingSystem;
 }
 void Device::setOperatingSystem(std::string system) {
-    Facts().operatingSystem = std::move(system);
+    CurrentDeviceFacts().operatingSystem = std::move(system);
 }
 const std::string& Device::deviceUniqueIdentifier() {
-    return Facts().deviceUniqueIdentifier;
+    return CurrentDeviceFacts().deviceUniqueIdentifier;
 }
 void Device::setDeviceUniqueIdentifier(std::string id) {
-    Facts().deviceUniqueIdentifier = std::move(id);
+    CurrentDeviceFacts().deviceUniqueIdentifier = std::move(id);
 }
 SystemLanguage Device::systemLanguage() {
-    return Facts().systemLanguage;
+    return CurrentDeviceFacts().systemLanguage;
 }
 void Device::setSystemLanguage(SystemLanguage language) {
-    Facts().systemLanguage = language;
+    CurrentDeviceFacts().systemLanguage = language;
 }
 const std::string& Device::localeCountry() {
-    return Facts().localeCountry;
+    return CurrentDeviceFacts().localeCountry;
 }
 void Device::setLocaleCountry(std::string country) {
-    Facts().localeCountry = std::move(country);
+    CurrentDeviceFacts().localeCountry = std::move(country);
 }
 const std::string& Device::timeZoneId() {
     return WallClock::LocalTimeZoneId();

@@ -73,7 +73,7 @@ struct Content {
     }
 };
 
-Json Sprite(const std::string& name, int w, int h) {
+Json SpriteEntry(const std::string& name, int w, int h) {
     return {{"name", name}, {"kind", "sprite"}, {"width", w}, {"height", h}};
 }
 
@@ -91,15 +91,15 @@ class AddressablesTest : public testing::EngineFixture {
 
         // What the app shipped with: a packaged bundle and a remote one.
         v1.Bundle("boot", Json::array({{{"name", "Welcome"}, {"kind", "text"}, {"text", "hi"}}}), {}, true);
-        v1.Bundle("ui", Json::array({Sprite("coin", 64, 64)}));
+        v1.Bundle("ui", Json::array({SpriteEntry("coin", 64, 64)}));
         v1.Entry("Welcome", "boot", "text");
         v1.Entry("coin", "ui", "sprite");
         // What the server has now: the ui bundle changed and a lobby bundle that needs it.
         v2 = v1;
-        v2.Bundle("ui", Json::array({Sprite("coin", 128, 128),
+        v2.Bundle("ui", Json::array({SpriteEntry("coin", 128, 128),
                                      {{"name", "icons"},
                                       {"kind", "atlas"},
-                                      {"sprites", Json::array({Sprite("gem", 8, 8), Sprite("star", 9, 9)})}}}));
+                                      {"sprites", Json::array({SpriteEntry("gem", 8, 8), SpriteEntry("star", 9, 9)})}}}));
         v2.Bundle("lobby",
                   Json::array({{{"name", "Layout"}, {"kind", "parameter"}, {"data", {{"rows", 3}}}},
                                {{"name", "Panel"}, {"kind", "prefab"}, {"builder", "TestPanel"}},

@@ -12,7 +12,7 @@ namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int64_t kMaxBundleBytes = int64_t{256} << 20;
+constexpr int64_t kBundleCacheMaxBytes = int64_t{256} << 20;
 
 bool SafeChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
@@ -63,7 +63,7 @@ std::string BundleNameOfUrl(std::string_view url) {
 std::optional<std::string> ReadCachedBundle(std::string_view name, const Hash128& hash) {
     std::string root = Caching::cachePath();
     if (root.empty() || !IsSafeBundleName(name) || !hash.isValid()) return std::nullopt;
-    return ReadWholeFile((fs::path(root) / std::string(name) / hash.ToString()).string(), kMaxBundleBytes);
+    return ReadWholeFile((fs::path(root) / std::string(name) / hash.ToString()).string(), kBundleCacheMaxBytes);
 }
 
 bool StoreCachedBundle(std::string_view name, const Hash128& hash, std::string_view bytes, std::string& error) {

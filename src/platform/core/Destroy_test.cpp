@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/testing/EngineFixture.h"
@@ -10,6 +13,13 @@ using platform::testing::CallLog;
 using platform::testing::Recorder;
 
 namespace {
+
+struct RootDestroyWatcher : Component {
+    std::function<void()> onDestroy;
+    void OnDestroy() override {
+        if (onDestroy) onDestroy();
+    }
+};
 
 class DestroyTest : public platform::testing::EngineFixture {
   protected:
@@ -143,6 +153,47 @@ TEST_F(DestroyTest, ObjectsMadeWhileAWholeSceneGoesAreDestroyedToo) {
     SceneObject::Create("Bird")->AddComponent<Phoenix>()->made = &made;
     Shutdown();
     EXPECT_EQ(made, 3);
+}
+
+// Roots taken from the front of a scene leave the others where they were: in order, counted, indexed and
+// found, whether the roots are destroyed one by one, moved out, or unloaded with the scene.
+TEST_F(DestroyTest, RootsTakenFromTheFrontKeepTheRestInOrder) {
+    auto names = [](Scene* scene) {
+        std::string out;
+        for (SceneObject* r : scene->GetRootGameObjects()) out += (out.empty() ? "" : ",") + r->name();
+        return out;
+    };
+    Scene* scene = LoadScene([](Scene& s) {
+        for (const char* name : {"A", "B", "C", "D", "E", "F"}) s.CreateObject(name);
+    });
+    Step();
+    Object::DestroyImmediate(SceneObject::Find("A"));
+    Object::DestroyImmediate(SceneObject::Find("B"));
+    EXPECT_EQ(names(scene), "C,D,E,F");
+    EXPECT_EQ(scene->rootCount(), 4);
+    EXPECT_EQ(SceneObject::Find("D")->transform()->GetSiblingIndex(), 1);
+
+    SceneObject::Find("F")->transform()->SetSiblingIndex(0);
+    EXPECT_EQ(names(scene), "F,C,D,E");
+    Object::DontDestroyOnLoad(SceneObject::Find("F"));
+    Object::DestroyImmediate(SceneObject::Find("C"));
+    scene->CreateObject("G");
+    EXPECT_EQ(names(scene), "D,E,G");
+    EXPECT_EQ(SceneObject::Find("G")->transform()->GetSiblingIndex(), 2);
+
+    // While the scene unloads, each root's OnDestroy still sees the roots after it (the last one, G, is
+    // found until its own tree goes inactive) and none before.
+    std::string seen;
+    for (const char* name : {"D", "E", "G"}) {
+        SceneObject::Find(name)->AddComponent<RootDestroyWatcher>()->onDestroy = [&seen, scene] {
+            seen += std::to_string(scene->rootCount());
+            seen += SceneObject::Find("G") ? "G" : "-";
+            seen += SceneObject::Find("D") ? "D " : "- ";
+        };
+    }
+    LoadScene([](Scene&) {}, "Next");
+    EXPECT_EQ(seen, "3G- 2G- 1-- ");
+    EXPECT_NE(SceneObject::Find("F"), nullptr);
 }
 
 }  // namespace

@@ -232,12 +232,7 @@ void Lifecycle::DestroySceneObject(SceneObject* root) {
         for (auto& c : p->components_)
             if (!c->destroyed_) c->OnTransformChildrenChanged();
     } else if (Scene* s = root->scene_) {
-        auto& v = s->roots_;
-        auto it = std::find_if(v.begin(), v.end(), [&](auto& c) { return c.get() == root; });
-        if (it != v.end()) {
-            owned = std::move(*it);
-            v.erase(it);
-        }
+        owned = s->TakeRoot(root);
     }
     owned.reset();
 }

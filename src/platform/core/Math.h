@@ -123,6 +123,17 @@ inline constexpr Vector2 operator*(float s, Vector2 v) {
     return v * s;
 }
 
+// The x (axis 0) or y (axis 1) coordinate, for layout code that treats both axes alike.
+inline float& AxisValue(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+inline float AxisValue(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+inline float AxisValue(const Vector3& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+
 // ---- rotations ----
 // A unit quaternion. Euler angles are applied as a turn about z, then about x, then about y, in degrees.
 struct Quaternion {

@@ -77,10 +77,8 @@ void Object::DontDestroyOnLoad(Object* obj) {
     Scene* from = o->scene_;
     Scene* to = scenes.survivors.get();
     if (!from || !to || from == to) return;
-    auto it = std::find_if(from->roots_.begin(), from->roots_.end(), [&](auto& r) { return r.get() == o; });
-    if (it == from->roots_.end()) return;
-    std::unique_ptr<SceneObject> owned = std::move(*it);
-    from->roots_.erase(it);
+    std::unique_ptr<SceneObject> owned = from->TakeRoot(o);
+    if (!owned) return;
     o->scene_ = to;
     to->roots_.push_back(std::move(owned));
 }

@@ -23,7 +23,7 @@ class Scene : public Object {
     int handle() const { return GetInstanceID(); }
     bool isLoaded() const { return loaded_; }
 
-    int rootCount() const { return static_cast<int>(roots_.size()); }
+    int rootCount() const { return static_cast<int>(roots_.size() - deadRoots_); }
     std::vector<SceneObject*> GetRootGameObjects() const;
     // A new active root object of this scene.
     SceneObject* CreateObject(std::string name);
@@ -39,10 +39,21 @@ class Scene : public Object {
     Scene(std::string name, std::string path, int buildIndex);
     void DestroyObject() override;
 
+    // Takes `root` out of the roots (null when it is not one of them).
+    std::unique_ptr<SceneObject> TakeRoot(SceneObject* root);
+    // Closes the empty slots at the front (before indexing the roots by position).
+    void CompactRoots();
+    // Frees the roots that are left.
+    void ClearRoots();
+
     std::string path_;
     int buildIndex_ = -1;
     bool loaded_ = false;
+    // The roots, in order, are roots_[deadRoots_ ...]: a root taken from the front leaves an empty slot
+    // instead of moving every later root down, so that taking them all in order (unloading) stays linear.
+    // The slots are closed once they are half the list, or before the roots are indexed by position.
     std::vector<std::unique_ptr<SceneObject>> roots_;
+    size_t deadRoots_ = 0;
 };
 
 }  // namespace platform

@@ -147,13 +147,13 @@ void SceneManager::Unload(Scene* scene) {
     if (!s || !scene) return;
     // Destruction hooks may make new objects in this scene: they go too (a few rounds at most; what is
     // left then is freed without hooks).
-    for (int pass = 0; pass < 8 && !scene->roots_.empty(); ++pass) {
+    for (int pass = 0; pass < 8 && scene->rootCount() > 0; ++pass) {
         std::vector<Ref<SceneObject>> roots;
-        for (auto& r : scene->roots_) roots.emplace_back(r.get());
+        for (SceneObject* r : scene->GetRootGameObjects()) roots.emplace_back(r);
         for (auto& r : roots)
             if (r) detail::Lifecycle::DestroySceneObject(r.get());
     }
-    scene->roots_.clear();
+    scene->ClearRoots();
     scene->loaded_ = false;
 
     auto it = std::find_if(s->loaded.begin(), s->loaded.end(), [&](auto& p) { return p.get() == scene; });
@@ -176,9 +176,9 @@ void SceneManager::UnloadAll() {
     if (!s) return;
     for (int pass = 0; pass < 8; ++pass) {
         while (!s->loaded.empty()) Unload(s->loaded.back().get());
-        if (!s->survivors || s->survivors->roots_.empty()) break;
+        if (!s->survivors || s->survivors->rootCount() == 0) break;
         std::vector<Ref<SceneObject>> roots;
-        for (auto& r : s->survivors->roots_) roots.emplace_back(r.get());
+        for (SceneObject* r : s->survivors->GetRootGameObjects()) roots.emplace_back(r);
         for (auto& r : roots)
             if (r) detail::Lifecycle::DestroySceneObject(r.get());
     }

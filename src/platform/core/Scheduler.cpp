@@ -90,7 +90,9 @@ void WaitWhile::await_suspend(Routine::Handle h) {
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const {
-    detail::Scheduler::Current().Suspend(h.promise().state, h, detail::WaitKind::NextFrame);
+    detail::RoutineState* state = h.promise().state;
+    if (!state) return;  // a routine that was never started: it stays suspended until destroyed
+    state->scheduler->SuspendNextFrame(state, h);
 }
 
 void EndOfFrame::await_suspend(Routine::Handle h) const {
@@ -126,6 +128,7 @@ Coroutine Scheduler::Start(Component* owner, Routine routine, bool stopOnDeactiv
     }
     auto state = std::make_unique<RoutineState>();
     state->id = nextId_++;
+    state->scheduler = this;
     state->slot = slot;
     state->owner = owner;
     state->root = routine.release();
@@ -214,23 +217,23 @@ void Scheduler::Suspend(RoutineState* state, std::coroutine_handle<> h, WaitKind
     }
 }
 
-bool Scheduler::Valid(uint32_t slot, uint64_t ticket, WaitKind kind) const {
-    const RoutineState* s = slot < slots_.size() ? slots_[slot].get() : nullptr;
-    return s && s->ticket == ticket && s->wait == kind && !s->running;
-}
-
 void Scheduler::Resume(uint32_t slot) {
     RoutineState* s = slots_[slot].get();
+    if (s->wait == WaitKind::Predicate) s->predicate = nullptr;
     s->wait = WaitKind::None;
-    s->predicate = nullptr;
     s->running = true;
     s->resume.resume();
     s->running = false;
+    if (s->failed || s->stopRequested || s->root.done()) Ended(slot);
+}
+
+void Scheduler::Ended(uint32_t slot) {
+    RoutineState* s = slots_[slot].get();
     if (s->failed) {
         std::string who = s->owner ? s->owner->TypeName() + " on '" + s->owner->name() + "'" : "the engine";
         Log::Error("a routine of " + who + " failed: " + s->error);
     }
-    if (s->failed || s->stopRequested || s->root.done()) Finish(slot);
+    Finish(slot);
 }
 
 void Scheduler::Finish(uint32_t slot) {
@@ -266,7 +269,7 @@ void Scheduler::RunHeap(std::vector<Timed>& heap, double now, WaitKind kind) {
 
 void Scheduler::RunDue() {
     if (!nextFrame_.empty()) {
-        std::vector<Waiting> batch;
+        std::vector<Waiting>& batch = nextFrameBatch_;
         batch.swap(nextFrame_);
         for (auto& w : batch) {
             if (w.ticket >= frameStartTicket_)
@@ -274,6 +277,7 @@ void Scheduler::RunDue() {
             else if (Valid(w.slot, w.ticket, WaitKind::NextFrame))
                 Resume(w.slot);
         }
+        batch.clear();
     }
     RunHeap(gameHeap_, time_.time, WaitKind::GameTime);
     RunHeap(realHeap_, clock_.Now(), WaitKind::RealTime);

@@ -24,23 +24,27 @@ struct TimeState;
 
 enum class WaitKind : uint8_t { None, NextFrame, GameTime, RealTime, Predicate, EndOfFrame };
 
+class Scheduler;
+
+// What a routine's every resume touches comes first, so that it shares one cache line.
 struct RoutineState {
-    uint64_t id = 0;
-    uint32_t slot = 0;
-    Component* owner = nullptr;  // null for the engine's own routines
-    Routine::Handle root;
     std::coroutine_handle<> resume;  // the innermost waiting frame
-    WaitKind wait = WaitKind::None;
+    Routine::Handle root;
     uint64_t ticket = 0;
-    std::function<bool()> predicate;
-    bool predicateWhile = false;
+    Scheduler* scheduler = nullptr;
+    uint32_t slot = 0;
+    WaitKind wait = WaitKind::None;
     bool running = false;
     bool stopRequested = false;
     bool failed = false;
+    bool predicateWhile = false;
     bool stopOnDeactivate = true;
     bool isInvoke = false;
-    std::string invokeName;
     uint32_t ownerIndex = 0;  // its place in owner->routineSlots_
+    uint64_t id = 0;
+    Component* owner = nullptr;  // null for the engine's own routines
+    std::function<bool()> predicate;
+    std::string invokeName;
     std::string error;
 };
 
@@ -68,6 +72,13 @@ class Scheduler {
     // ---- waits (called by the awaiters of a suspending routine) ----
     void Suspend(RoutineState* state, std::coroutine_handle<> h, WaitKind kind, double seconds = 0,
                  std::function<bool()> predicate = {}, bool whileFlag = false);
+    // The same for the next frame, the wait of routines that run every frame.
+    void SuspendNextFrame(RoutineState* state, std::coroutine_handle<> h) {
+        state->resume = h;
+        state->wait = WaitKind::NextFrame;
+        state->ticket = nextTicket_++;
+        nextFrame_.push_back({state->ticket, state->slot});
+    }
 
     // ---- frame phases ----
     // Waits begun from here on are not due before the next frame.
@@ -93,8 +104,13 @@ class Scheduler {
         uint32_t slot;
     };
 
-    bool Valid(uint32_t slot, uint64_t ticket, WaitKind kind) const;
+    bool Valid(uint32_t slot, uint64_t ticket, WaitKind kind) const {
+        const RoutineState* s = slot < slots_.size() ? slots_[slot].get() : nullptr;
+        return s && s->ticket == ticket && s->wait == kind && !s->running;
+    }
     void Resume(uint32_t slot);
+    // A resumed routine failed, was stopped or is done: reports a failure and ends it.
+    void Ended(uint32_t slot);
     void Finish(uint32_t slot);
     void RunHeap(std::vector<Timed>& heap, double now, WaitKind kind);
 
@@ -102,6 +118,7 @@ class Scheduler {
     std::vector<uint32_t> free_;
     std::vector<Timed> gameHeap_, realHeap_;
     std::vector<Waiting> nextFrame_, predicates_, endOfFrame_;
+    std::vector<Waiting> nextFrameBatch_;  // the next-frame waits being resumed (kept for its capacity)
     uint64_t nextTicket_ = 1;
     uint64_t frameStartTicket_ = 1;
     uint64_t nextId_ = 1;

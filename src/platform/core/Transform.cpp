@@ -53,11 +53,16 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     // Take the object out of its current owner.
     std::unique_ptr<SceneObject> owned;
     SceneObject* oldParent = self->parent_;
-    auto& from = oldParent ? oldParent->children_ : scene->roots_;
-    auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == self; });
-    if (it == from.end()) return;
-    owned = std::move(*it);
-    from.erase(it);
+    if (oldParent) {
+        auto& from = oldParent->children_;
+        auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == self; });
+        if (it == from.end()) return;
+        owned = std::move(*it);
+        from.erase(it);
+    } else {
+        owned = scene->TakeRoot(self);
+        if (!owned) return;
+    }
 
     if (target) {
         self->parent_ = target;
@@ -89,6 +94,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 int Transform::GetSiblingIndex() const {
     SceneObject* self = sceneObject();
+    if (!self->parent_) self->scene()->CompactRoots();
     const auto& list = self->parent_ ? self->parent_->children_ : self->scene()->roots_;
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].get() == self) return static_cast<int>(i);
@@ -97,6 +103,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     SceneObject* self = sceneObject();
+    if (!self->parent_) self->scene()->CompactRoots();
     auto& list = self->parent_ ? self->parent_->children_ : self->scene()->roots_;
     int from = GetSiblingIndex();
     int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);

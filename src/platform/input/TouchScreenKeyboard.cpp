@@ -11,7 +11,7 @@ struct KeyboardState {
     bool hideInput = false;
 };
 
-KeyboardState& S() {
+KeyboardState& KeyboardS() {
     if (Engine* e = Engine::Current()) return e->Extension<KeyboardState>();
     static KeyboardState none;
     return none;
@@ -33,7 +33,7 @@ std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::Open(std::string text,
                                                                int characterLimit) {
     (void)autocorrection;
     (void)alert;
-    auto& s = S();
+    auto& s = KeyboardS();
     if (s.shown && s.shown->status_ == Status::Visible) s.shown->Close(Status::LostFocus);
     s.shown = std::make_shared<TouchScreenKeyboard>(std::move(text), type, multiline, secure,
                                                     std::move(textPlaceholder), characterLimit);
@@ -41,19 +41,19 @@ std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::Open(std::string text,
 }
 
 bool TouchScreenKeyboard::visible() {
-    auto& s = S();
+    auto& s = KeyboardS();
     return s.shown && s.shown->active_ && s.shown->status_ == Status::Visible;
 }
 
 std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::current() {
-    return visible() ? S().shown : nullptr;
+    return visible() ? KeyboardS().shown : nullptr;
 }
 
 bool TouchScreenKeyboard::hideInput() {
-    return S().hideInput;
+    return KeyboardS().hideInput;
 }
 void TouchScreenKeyboard::setHideInput(bool value) {
-    S().hideInput = value;
+    KeyboardS().hideInput = value;
 }
 
 void TouchScreenKeyboard::setText(std::string text) {

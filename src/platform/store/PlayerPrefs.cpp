@@ -6,13 +6,13 @@
 namespace platform {
 namespace {
 
-constexpr char kFileName[] = "PlayerPrefs.sqlite";
-using Holder = store_detail::StoreHolder<PreferenceStore, kFileName>;
+constexpr char kPlayerPrefsFileName[] = "PlayerPrefs.sqlite";
+using PlayerPrefsHolder = store_detail::StoreHolder<PreferenceStore, kPlayerPrefsFileName>;
 
 }  // namespace
 
 PreferenceStore& PlayerPrefs::Store() {
-    return Holder::Current().Get();
+    return PlayerPrefsHolder::Current().Get();
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {

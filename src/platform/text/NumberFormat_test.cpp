@@ -10,7 +10,7 @@
 namespace platform {
 namespace {
 
-const CultureInfo& Inv() {
+const CultureInfo& NumberInv() {
     return CultureInfo::InvariantCulture();
 }
 const CultureInfo& Culture(const char* name) {
@@ -64,13 +64,13 @@ TEST(NumberFormat, IntegersInStandardAndCustomFormats) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ToString(c.value, c.format, Inv()), c.expected);
+        EXPECT_EQ(ToString(c.value, c.format, NumberInv()), c.expected);
     }
 }
 
 TEST(NumberFormat, Int32HexIsThirtyTwoBitsAndUnsigned64KeepsItsRange) {
-    EXPECT_EQ(ToString(int32_t{-1}, "X", Inv()), "FFFFFFFF");
-    EXPECT_EQ(ToString(uint64_t{18446744073709551615u}, "N0", Inv()), "18,446,744,073,709,551,615");
+    EXPECT_EQ(ToString(int32_t{-1}, "X", NumberInv()), "FFFFFFFF");
+    EXPECT_EQ(ToString(uint64_t{18446744073709551615u}, "N0", NumberInv()), "18,446,744,073,709,551,615");
 }
 
 TEST(NumberFormat, DoublesWithoutFormatAreShortestRoundTrip) {
@@ -99,20 +99,20 @@ TEST(NumberFormat, DoublesWithoutFormatAreShortestRoundTrip) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
-        EXPECT_EQ(ToString(c.value, "", Inv()), c.expected);
-        EXPECT_EQ(ToString(c.value, "R", Inv()), c.expected);
+        EXPECT_EQ(ToString(c.value, "", NumberInv()), c.expected);
+        EXPECT_EQ(ToString(c.value, "R", NumberInv()), c.expected);
     }
     EXPECT_EQ(ToString(std::numeric_limits<double>::infinity(), "", Culture("en-US")), "\u221E");
 }
 
 TEST(NumberFormat, FloatsUseTheirOwnShortestForm) {
-    EXPECT_EQ(ToString(0.1f, "", Inv()), "0.1");
-    EXPECT_EQ(ToString(1e7f, "", Inv()), "1E+07");
-    EXPECT_EQ(ToString(16777216.0f, "", Inv()), "16777216");
-    EXPECT_EQ(ToString(std::numeric_limits<float>::max(), "", Inv()), "3.4028235E+38");
+    EXPECT_EQ(ToString(0.1f, "", NumberInv()), "0.1");
+    EXPECT_EQ(ToString(1e7f, "", NumberInv()), "1E+07");
+    EXPECT_EQ(ToString(16777216.0f, "", NumberInv()), "16777216");
+    EXPECT_EQ(ToString(std::numeric_limits<float>::max(), "", NumberInv()), "3.4028235E+38");
     // The float is 2.67499995...: F2 rounds it exactly, a custom format first takes 7 digits (2.675000).
-    EXPECT_EQ(ToString(2.675f, "F2", Inv()), "2.67");
-    EXPECT_EQ(ToString(2.675f, "0.00", Inv()), "2.68");
+    EXPECT_EQ(ToString(2.675f, "F2", NumberInv()), "2.67");
+    EXPECT_EQ(ToString(2.675f, "0.00", NumberInv()), "2.68");
 }
 
 TEST(NumberFormat, DoubleRoundingOfStandardAndCustomFormats) {
@@ -155,7 +155,7 @@ TEST(NumberFormat, DoubleRoundingOfStandardAndCustomFormats) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ToString(c.value, c.format, Inv()), c.expected);
+        EXPECT_EQ(ToString(c.value, c.format, NumberInv()), c.expected);
     }
 }
 
@@ -189,14 +189,14 @@ TEST(NumberFormat, CulturesGroupDecimalAndPlaceSymbols) {
 }
 
 TEST(NumberFormat, UnknownSpecifiersThrowAndLongPrecisionsAreCustom) {
-    EXPECT_THROW(ToString(5, "Z", Inv()), FormatException);
-    EXPECT_THROW(ToString(5, "R", Inv()), FormatException);
-    EXPECT_THROW(ToString(5.0, "D2", Inv()), FormatException);
-    EXPECT_THROW(ToString(5.0, "X", Inv()), FormatException);
+    EXPECT_THROW(ToString(5, "Z", NumberInv()), FormatException);
+    EXPECT_THROW(ToString(5, "R", NumberInv()), FormatException);
+    EXPECT_THROW(ToString(5.0, "D2", NumberInv()), FormatException);
+    EXPECT_THROW(ToString(5.0, "X", NumberInv()), FormatException);
     // Three digits of precision make a custom format: "D" and "1" are literals, "00" the digits.
-    EXPECT_EQ(ToString(5, "D100", Inv()), "D105");
+    EXPECT_EQ(ToString(5, "D100", NumberInv()), "D105");
     // Non-finite values have their symbol whatever the format.
-    EXPECT_EQ(ToString(std::nan(""), "Z", Inv()), "NaN");
+    EXPECT_EQ(ToString(std::nan(""), "Z", NumberInv()), "NaN");
 }
 
 TEST(NumberFormat, FlagsAndTheCurrentCulture) {

@@ -18,7 +18,7 @@ char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-int HexValue(char c) {
+int UriHexValue(char c) {
     if (IsDigit(c)) return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -39,7 +39,7 @@ void AppendPart(std::string& out, std::string_view part) {
         unsigned char c = static_cast<unsigned char>(part[i]);
         bool keep = IsUnreserved(static_cast<char>(c)) ||
                     std::string_view("!$&'()*+,;=:@/?").find(static_cast<char>(c)) != std::string_view::npos;
-        if (c == '%' && i + 2 < part.size() && HexValue(part[i + 1]) >= 0 && HexValue(part[i + 2]) >= 0) keep = true;
+        if (c == '%' && i + 2 < part.size() && UriHexValue(part[i + 1]) >= 0 && UriHexValue(part[i + 2]) >= 0) keep = true;
         if (keep)
             out += static_cast<char>(c);
         else
@@ -202,8 +202,8 @@ std::string Uri::UnescapeDataString(std::string_view text) {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         int hi = 0, lo = 0;
-        if (text[i] == '%' && i + 2 < text.size() && (hi = HexValue(text[i + 1])) >= 0 &&
-            (lo = HexValue(text[i + 2])) >= 0) {
+        if (text[i] == '%' && i + 2 < text.size() && (hi = UriHexValue(text[i + 1])) >= 0 &&
+            (lo = UriHexValue(text[i + 2])) >= 0) {
             out += static_cast<char>(hi * 16 + lo);
             i += 2;
         } else {

@@ -11,15 +11,6 @@
 namespace platform {
 
 namespace {
-float At(const Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float& At(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float At(const Vector3& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
 
 bool IgnoresLayout(const RectTransform* r) {
     for (UIBehaviour* u : r->uiComponents())
@@ -82,7 +73,7 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
     float required = requiredSpaceWithoutPadding + (axis == 0 ? padding_.horizontal() : padding_.vertical());
-    float available = At(rectTransform()->rect().size(), axis);
+    float available = AxisValue(rectTransform()->rect().size(), axis);
     float surplus = available - required;
     return (axis == 0 ? padding_.left : padding_.top) + surplus * GetAlignmentOnAxis(axis);
 }
@@ -92,8 +83,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos, fl
     Vector2 ap = rect->anchoredPosition();
     Vector2 sd = rect->sizeDelta();
     Vector2 pivot = rect->pivot();
-    At(ap, axis) = axis == 0 ? pos + At(sd, axis) * At(pivot, axis) * scaleFactor
-                             : -pos - At(sd, axis) * (1.0f - At(pivot, axis)) * scaleFactor;
+    AxisValue(ap, axis) = axis == 0 ? pos + AxisValue(sd, axis) * AxisValue(pivot, axis) * scaleFactor
+                             : -pos - AxisValue(sd, axis) * (1.0f - AxisValue(pivot, axis)) * scaleFactor;
     rect->SetLayout({0, 1}, {0, 1}, pivot, ap, sd);
 }
 
@@ -102,9 +93,9 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos, fl
     Vector2 ap = rect->anchoredPosition();
     Vector2 sd = rect->sizeDelta();
     Vector2 pivot = rect->pivot();
-    At(sd, axis) = size;
-    At(ap, axis) =
-        axis == 0 ? pos + size * At(pivot, axis) * scaleFactor : -pos - size * (1.0f - At(pivot, axis)) * scaleFactor;
+    AxisValue(sd, axis) = size;
+    AxisValue(ap, axis) =
+        axis == 0 ? pos + size * AxisValue(pivot, axis) * scaleFactor : -pos - size * (1.0f - AxisValue(pivot, axis)) * scaleFactor;
     rect->SetLayout({0, 1}, {0, 1}, pivot, ap, sd);
 }
 
@@ -113,7 +104,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos, fl
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand,
                                                     float& min, float& preferred, float& flexible) const {
     if (!controlSize) {
-        min = At(child->sizeDelta(), axis);
+        min = AxisValue(child->sizeDelta(), axis);
         preferred = min;
         flexible = 0;
     } else {
@@ -137,7 +128,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
         float min, preferred, flexible;
         GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
         if (useScale) {
-            float scale = At(child->localScale(), axis);
+            float scale = AxisValue(child->localScale(), axis);
             min *= scale;
             preferred *= scale;
             flexible *= scale;
@@ -161,7 +152,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
-    float size = At(rectTransform()->rect().size(), axis);
+    float size = AxisValue(rectTransform()->rect().size(), axis);
     bool controlSize = axis == 0 ? childControlWidth_ : childControlHeight_;
     bool useScale = axis == 0 ? childScaleWidth_ : childScaleHeight_;
     bool forceExpand = axis == 0 ? childForceExpandWidth_ : childForceExpandHeight_;
@@ -177,13 +168,13 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             RectTransform* child = childAt(i);
             float min, preferred, flexible;
             GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
-            float scaleFactor = useScale ? At(child->localScale(), axis) : 1.0f;
+            float scaleFactor = useScale ? AxisValue(child->localScale(), axis) : 1.0f;
             float required = std::clamp(innerSize, min, std::max(min, flexible > 0 ? size : preferred));
             float start = GetStartOffset(axis, required * scaleFactor);
             if (controlSize) {
                 SetChildAlongAxis(child, axis, start, required, scaleFactor);
             } else {
-                float offsetInCell = (required - At(child->sizeDelta(), axis)) * alignment;
+                float offsetInCell = (required - AxisValue(child->sizeDelta(), axis)) * alignment;
                 SetChildAlongAxis(child, axis, start + offsetInCell, scaleFactor);
             }
         }
@@ -207,12 +198,12 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         RectTransform* child = childAt(i);
         float min, preferred, flexible;
         GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
-        float scaleFactor = useScale ? At(child->localScale(), axis) : 1.0f;
+        float scaleFactor = useScale ? AxisValue(child->localScale(), axis) : 1.0f;
         float childSize = Mathf::LerpUnclamped(min, preferred, minMaxLerp) + flexible * flexibleMultiplier;
         if (controlSize) {
             SetChildAlongAxis(child, axis, pos, childSize, scaleFactor);
         } else {
-            float offsetInCell = (childSize - At(child->sizeDelta(), axis)) * alignment;
+            float offsetInCell = (childSize - AxisValue(child->sizeDelta(), axis)) * alignment;
             SetChildAlongAxis(child, axis, pos + offsetInCell, scaleFactor);
         }
         pos += childSize * scaleFactor + spacing_;

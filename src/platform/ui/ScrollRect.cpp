@@ -12,12 +12,6 @@
 namespace platform {
 
 namespace {
-float& At(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float At(const Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
 
 // A critically damped spring towards `target` (the usual smooth-damp step).
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
@@ -99,9 +93,9 @@ void ScrollRect::UpdateBounds() const {
     Vector2 pivot = c->pivot();
     Vector2 excess = viewBounds_.size() - size;
     for (int a = 0; a < 2; ++a) {
-        if (At(excess, a) > 0) {
-            At(center, a) -= At(excess, a) * (At(pivot, a) - 0.5f);
-            At(size, a) = At(viewBounds_.size(), a);
+        if (AxisValue(excess, a) > 0) {
+            AxisValue(center, a) -= AxisValue(excess, a) * (AxisValue(pivot, a) - 0.5f);
+            AxisValue(size, a) = AxisValue(viewBounds_.size(), a);
         }
     }
     contentBounds_ = {center - size * 0.5f, center + size * 0.5f};
@@ -151,14 +145,14 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     if (!c) return;
     EnsureLayoutHasRebuilt();
     UpdateBounds();
-    float hidden = At(contentBounds_.size(), axis) - At(viewBounds_.size(), axis);
-    float contentMin = At(viewBounds_.min, axis) - value * hidden;
+    float hidden = AxisValue(contentBounds_.size(), axis) - AxisValue(viewBounds_.size(), axis);
+    float contentMin = AxisValue(viewBounds_.min, axis) - value * hidden;
     Vector2 ap = c->anchoredPosition();
-    float wanted = At(ap, axis) + contentMin - At(contentBounds_.min, axis);
-    if (std::fabs(At(ap, axis) - wanted) > 0.01f) {
-        At(ap, axis) = wanted;
+    float wanted = AxisValue(ap, axis) + contentMin - AxisValue(contentBounds_.min, axis);
+    if (std::fabs(AxisValue(ap, axis) - wanted) > 0.01f) {
+        AxisValue(ap, axis) = wanted;
         c->setAnchoredPosition(ap);
-        At(velocity_, axis) = 0;
+        AxisValue(velocity_, axis) = 0;
         UpdateBounds();
     }
 }
@@ -246,19 +240,19 @@ void ScrollRect::LateUpdate() {
     if (!dragging_ && (!(offset == Vector2{}) || !(velocity_ == Vector2{})) && dt > 0) {
         Vector2 position = c->anchoredPosition();
         for (int a = 0; a < 2; ++a) {
-            if (movementType_ == MovementType::Elastic && At(offset, a) != 0) {
-                float speed = At(velocity_, a);
+            if (movementType_ == MovementType::Elastic && AxisValue(offset, a) != 0) {
+                float speed = AxisValue(velocity_, a);
                 float smoothTime = scrolling_ ? elasticity_ * 3.0f : elasticity_;
-                At(position, a) = SmoothDamp(At(c->anchoredPosition(), a), At(c->anchoredPosition(), a) + At(offset, a),
+                AxisValue(position, a) = SmoothDamp(AxisValue(c->anchoredPosition(), a), AxisValue(c->anchoredPosition(), a) + AxisValue(offset, a),
                                              speed, smoothTime, dt);
                 if (std::fabs(speed) < 1) speed = 0;
-                At(velocity_, a) = speed;
+                AxisValue(velocity_, a) = speed;
             } else if (inertia_) {
-                At(velocity_, a) *= std::pow(decelerationRate_, dt);
-                if (std::fabs(At(velocity_, a)) < 1) At(velocity_, a) = 0;
-                At(position, a) += At(velocity_, a) * dt;
+                AxisValue(velocity_, a) *= std::pow(decelerationRate_, dt);
+                if (std::fabs(AxisValue(velocity_, a)) < 1) AxisValue(velocity_, a) = 0;
+                AxisValue(position, a) += AxisValue(velocity_, a) * dt;
             } else {
-                At(velocity_, a) = 0;
+                AxisValue(velocity_, a) = 0;
             }
         }
         if (movementType_ == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition());

@@ -10,12 +10,6 @@
 namespace platform {
 
 namespace {
-float& At(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float At(const Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
 
 RectTransform* Container(RectTransform* r) {
     return r ? r->parentRect() : nullptr;
@@ -91,15 +85,15 @@ void Slider::UpdateVisuals() {
         } else {
             Vector2 lo{0, 0}, hi{1, 1};
             if (reversed())
-                At(lo, a) = 1 - n;
+                AxisValue(lo, a) = 1 - n;
             else
-                At(hi, a) = n;
+                AxisValue(hi, a) = n;
             fill->SetLayout(lo, hi, fill->pivot(), fill->anchoredPosition(), fill->sizeDelta());
         }
     }
     if (RectTransform* handle = handleRect_.get()) {
         Vector2 lo{0, 0}, hi{1, 1};
-        At(lo, a) = At(hi, a) = reversed() ? 1 - n : n;
+        AxisValue(lo, a) = AxisValue(hi, a) = reversed() ? 1 - n : n;
         handle->SetLayout(lo, hi, handle->pivot(), handle->anchoredPosition(), handle->sizeDelta());
     }
 }
@@ -114,9 +108,9 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
         return;
     Rect r = area->rect();
     int a = axis();
-    float length = At(r.size(), a);
+    float length = AxisValue(r.size(), a);
     if (length <= 0) return;
-    float val = Mathf::Clamp01((At(local, a) - At(r.position(), a)) / length);
+    float val = Mathf::Clamp01((AxisValue(local, a) - AxisValue(r.position(), a)) / length);
     setNormalizedValue(reversed() ? 1 - val : val);
 }
 
@@ -185,11 +179,11 @@ void Scrollbar::UpdateVisuals() {
     float movement = Mathf::Clamp01(value()) * (1 - size_);
     Vector2 lo{0, 0}, hi{1, 1};
     if (reversed()) {
-        At(lo, a) = 1 - movement - size_;
-        At(hi, a) = 1 - movement;
+        AxisValue(lo, a) = 1 - movement - size_;
+        AxisValue(hi, a) = 1 - movement;
     } else {
-        At(lo, a) = movement;
-        At(hi, a) = movement + size_;
+        AxisValue(lo, a) = movement;
+        AxisValue(hi, a) = movement + size_;
     }
     handle->SetLayout(lo, hi, handle->pivot(), handle->anchoredPosition(), handle->sizeDelta());
 }
@@ -217,9 +211,9 @@ void Scrollbar::OnDrag(PointerEventData& eventData) {
     Rect r = track->rect();
     Vector2 corner = local - offset_ - r.position() - (handle->rect().size() - handle->sizeDelta()) * 0.5f;
     int a = axis();
-    float remaining = At(r.size(), a) * (1 - size_);
+    float remaining = AxisValue(r.size(), a) * (1 - size_);
     if (remaining <= 0) return;
-    float v = Mathf::Clamp01(At(corner, a) / remaining);
+    float v = Mathf::Clamp01(AxisValue(corner, a) / remaining);
     setValue(reversed() ? 1 - v : v);
 }
 

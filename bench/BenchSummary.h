@@ -1,0 +1,54 @@
+// What the benchmarks share for their summaries: the times of every repetition of each benchmark, and
+// medians of them.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace glix::bench {
+
+inline double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The median of the repetitions' ratios a[i] / b[i] (repetition i of one side against repetition i of
+// the other); 0 when either side is missing.
+inline double MedianRatio(const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> ratios;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (b[i] > 0) ratios.push_back(a[i] / b[i]);
+    return Median(ratios);
+}
+
+// Prints the runs as usual and keeps each repetition's time per iteration (in the run's unit), by
+// benchmark ("Name" or "Name/arg/arg").
+class SummaryReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
+            std::string name = r.run_name.function_name;
+            if (!r.run_name.args.empty()) name += "/" + r.run_name.args;
+            times_[name].push_back(r.GetAdjustedRealTime());
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    // The repetitions' times of one benchmark; empty when it did not run.
+    const std::vector<double>& Times(const std::string& name) const {
+        static const std::vector<double> none;
+        auto it = times_.find(name);
+        return it == times_.end() ? none : it->second;
+    }
+
+  private:
+    std::map<std::string, std::vector<double>> times_;
+};
+
+}  // namespace glix::bench
