@@ -55,6 +55,9 @@ class DecodeBudget {
     const char* format() const { return format_; }
 
   private:
+    [[noreturn, gnu::noinline, gnu::cold]] void Exceeded() const {
+        throw DecodeError(std::string(format_) + " input decodes to more than its memory limit");
+    }
     static size_t Plus(size_t a, size_t b) {
         return a > std::numeric_limits<size_t>::max() - b ? std::numeric_limits<size_t>::max() : a + b;
     }
