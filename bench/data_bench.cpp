@@ -12,6 +12,9 @@
 #include <msgpack.hpp>
 #include <nlohmann/json.hpp>
 
+#include <malloc.h>
+
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -48,36 +51,39 @@ const std::string& Answer() {
 
 constexpr int kDataBenchRepetitions = 9;
 
-// Decoding alone: the decoded value is destroyed with the clock stopped, on both sides (the floor's zone
-// goes at once; the tree of platform::Json takes longer). The *WithRelease runs count both.
-template <class Decode>
-void DecodeOnly(benchmark::State& state, const std::string& bytes, Decode decode) {
+// Decoding alone, ours and the floor in turns within each iteration, so that both see the same load of
+// the machine; the decoded values are released with the clock stopped, and the heap is tidied
+// (malloc_trim) before each decode, so that neither pays for consolidating what the other freed. The
+// iteration's time is ours; the "ratio" counter is ours / the floor's over the repetition. The
+// *WithRelease runs below count the release too.
+void BM_DecodeMsgPackAgainstUnpack(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const std::string& bytes = Answer();
+    Clock::duration ours{}, floor{};
     for (auto _ : state) {
-        auto value = decode(bytes);
+        ::malloc_trim(0);
+        auto start = Clock::now();
+        Json value = platform::DecodeMsgPackToJson(bytes);
+        auto decoded = Clock::now();
         benchmark::DoNotOptimize(value);
-        state.PauseTiming();
-        { auto gone = std::move(value); }
-        state.ResumeTiming();
+        { Json released = std::move(value); }
+        ::malloc_trim(0);
+        auto floorStart = Clock::now();
+        msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size());
+        auto floorEnd = Clock::now();
+        benchmark::DoNotOptimize(handle);
+        ours += decoded - start;
+        floor += floorEnd - floorStart;
+        state.SetIterationTime(std::chrono::duration<double>(decoded - start).count());
     }
+    state.counters["ratio"] =
+        std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(floor).count();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
-
-Json DecodeOurs(const std::string& bytes) {
-    return platform::DecodeMsgPackToJson(bytes);
-}
-msgpack::object_handle UnpackTheirs(const std::string& bytes) {
-    return msgpack::unpack(bytes.data(), bytes.size());
-}
-
-void BM_DecodeMsgPackOurs(benchmark::State& state) {
-    DecodeOnly(state, Answer(), DecodeOurs);
-}
-BENCHMARK(BM_DecodeMsgPackOurs)->Unit(benchmark::kMillisecond)->Repetitions(kDataBenchRepetitions);
-
-void BM_UnpackMsgPackCxx(benchmark::State& state) {
-    DecodeOnly(state, Answer(), UnpackTheirs);
-}
-BENCHMARK(BM_UnpackMsgPackCxx)->Unit(benchmark::kMillisecond)->Repetitions(kDataBenchRepetitions);
+BENCHMARK(BM_DecodeMsgPackAgainstUnpack)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Repetitions(kDataBenchRepetitions);
 
 void BM_DecodeMsgPackOursWithRelease(benchmark::State& state) {
     const std::string& bytes = Answer();
@@ -157,8 +163,11 @@ BENCHMARK(BM_PreferenceSaveOfOneKey)
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     std::map<std::string, double> seconds;
+    std::map<std::string, double> ratios;  // the median of the "ratio" counter
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && run.counters.count("ratio"))
+                ratios[run.run_name.function_name] = run.counters.at("ratio");
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
                 seconds[run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args)] =
                     run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
@@ -174,10 +183,9 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& s = reporter.seconds;
-    if (s.count("BM_DecodeMsgPackOurs") && s.count("BM_UnpackMsgPackCxx"))
+    if (reporter.ratios.count("BM_DecodeMsgPackAgainstUnpack"))
         std::printf("MessagePack to Json, %.2f MB: ours / msgpack-cxx unpack = %.2f (must be <= 3.00)\n",
-                    static_cast<double>(Answer().size()) / (1 << 20),
-                    s["BM_DecodeMsgPackOurs"] / s["BM_UnpackMsgPackCxx"]);
+                    static_cast<double>(Answer().size()) / (1 << 20), reporter.ratios["BM_DecodeMsgPackAgainstUnpack"]);
     if (s.count("BM_DecodeMsgPackOursWithRelease") && s.count("BM_UnpackMsgPackCxxWithRelease"))
         std::printf("MessagePack to Json and released again: ours / msgpack-cxx unpack = %.2f\n",
                     s["BM_DecodeMsgPackOursWithRelease"] / s["BM_UnpackMsgPackCxxWithRelease"]);

@@ -17,7 +17,10 @@ namespace {
 
 std::string Text(const char* v, uint32_t size) {
     std::string_view s(v ? v : "", v ? size : 0);
-    return IsValidUtf8(s) ? std::string(s) : SanitizeUtf8(s);
+    // Most keys and texts are short and ASCII: one pass over their bytes settles it.
+    unsigned char high = 0;
+    for (char c : s) high |= static_cast<unsigned char>(c);
+    return high < 0x80 || IsValidUtf8(s) ? std::string(s) : SanitizeUtf8(s);
 }
 
 std::vector<uint8_t> Bytes(const char* v, uint32_t size) {
