@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         platform::DecodeMsgPackToJson(platform::EncodeMsgPack(json));
     } catch (const platform::DecodeError&) {
     }
-    // The direct decoder succeeds exactly when the value decodes and converts, with the same result.
+    // The direct decoder succeeds exactly when the value decodes and converts, with the same result. (The
+    // two count memory differently, but inputs of a fuzzer's sizes stay far inside their allowance.)
     if (directJson != valueToJson || (directJson && direct != viaValue)) std::abort();
     return 0;
 }

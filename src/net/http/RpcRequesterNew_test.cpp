@@ -59,6 +59,17 @@ TEST_F(RpcRequesterNewTest, ErrorCodesAndUndecodableAnswersFollowTheSameRules) {
     EXPECT_TRUE(FirebaseAnalyticsManager::SentEvents().empty());
     EXPECT_TRUE(rpcNew_->_ResponseDic.contains(listId));
 
+    // "code" twice, "200" then "500": as undecodable as the list, whichever value a reader would take.
+    int32_t twiceId = File();
+    size_t alerts = Alerts().size();
+    rpcNew_->RequestBack(Bytes(platform::EncodeMsgPack(
+        MsgValue(MsgValue::Map{{"code", "200"}, {"p", "/api/heartbeat"}, {"d", twiceId}, {"code", "500"}}))));
+    EXPECT_EQ(Alerts().size(), alerts + 1);
+    EXPECT_EQ(Content(Alerts().back()), "Lost connection");
+    EXPECT_TRUE(answers_.empty());
+    EXPECT_EQ(errors_.size(), 1u);
+    EXPECT_TRUE(rpcNew_->_ResponseDic.contains(twiceId));
+
     // Its own error-scene flag and record: RpcRequester's move does not hold this one back.
     RpcRequester::isChangeScene = true;
     int32_t fatal = File();

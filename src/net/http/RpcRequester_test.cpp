@@ -193,6 +193,8 @@ TEST_F(RpcRequesterTest, AnswersThatAreNotAMapShowLostConnectionWithoutReporting
         {"a text", Envelope(Json("secret-token"))},
         {"keys that are not texts",
          platform::EncodeMsgPack(platform::MsgValue(platform::MsgValue::Map{{1, "secret-token"}}))},
+        {"a key twice", platform::EncodeMsgPack(platform::MsgValue(
+                            platform::MsgValue::Map{{"code", "200"}, {"code", "500"}, {"t", "secret-token"}}))},
         {"empty body", ""},
     };
     for (const auto& c : cases) {

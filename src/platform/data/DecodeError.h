@@ -14,11 +14,16 @@ class DecodeError : public std::runtime_error {
 };
 
 // What a decoder accepts: hostile input can neither nest deeper than the stack allows the later walks
-// over the value, nor make it hold more than a bounded amount of memory (every element costs at least
-// one byte of input).
+// over the value, nor make the decoded value take more memory than a bounded multiple of the input (an
+// element of one byte of input, such as a nil, takes 16 bytes or more once decoded). The memory is
+// counted element by element while decoding; past the limit the decoder fails with DecodeError.
 struct DecodeLimits {
     size_t maxBytes = size_t{64} << 20;
     size_t maxDepth = 256;
+    // The decoded value may take minMemory plus this many times the input's bytes (the allowance lets
+    // small inputs of many small elements decode whatever their ratio).
+    size_t memoryPerInputByte = 16;
+    size_t minMemory = size_t{16} << 20;
 };
 
 }  // namespace platform

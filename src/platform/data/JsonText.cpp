@@ -1,46 +1,82 @@
 #include "platform/data/JsonText.h"
 
+#include "platform/data/JsonTreeBuilder.h"
 #include "platform/text/Utf16.h"
 
 namespace platform {
 namespace {
 
-// The deepest nesting of arrays and objects in the text, strings skipped.
-size_t NestingDepth(std::string_view text) {
-    size_t depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
+// nlohmann's event reader in front of the tree builder, which holds the value to the limits.
+class JsonTextEvents {
+  public:
+    JsonTextEvents(const DecodeLimits& limits, size_t inputBytes) : tree(limits, inputBytes, "JSON") {}
+    JsonTreeBuilder tree;
+    std::string error;
+
+    bool null() { return Put(Json(nullptr)); }
+    bool boolean(bool v) { return Put(Json(v)); }
+    bool number_integer(Json::number_integer_t v) { return Put(Json(v)); }
+    bool number_unsigned(Json::number_unsigned_t v) { return Put(Json(v)); }
+    bool number_float(Json::number_float_t v, const Json::string_t&) { return Put(Json(v)); }
+    bool string(Json::string_t& v) {
+        tree.PutText(std::move(v));
+        return true;
     }
-    return deepest;
+    bool binary(Json::binary_t& v) {
+        tree.PutBinary(Json(std::move(v)));
+        return true;
+    }
+    bool start_object(std::size_t) {
+        tree.StartObject(0);
+        return true;
+    }
+    bool key(Json::string_t& v) {
+        tree.Key(std::move(v));
+        return true;
+    }
+    bool end_object() {
+        tree.End();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        tree.StartArray(0);
+        return true;
+    }
+    bool end_array() {
+        tree.End();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        error = e.what();
+        return false;
+    }
+
+  private:
+    bool Put(Json&& value) {
+        tree.Put(std::move(value));
+        return true;
+    }
+};
+
+Json ParseValidUtf8(std::string_view text, const DecodeLimits& limits) {
+    JsonTextEvents events(limits, text.size());
+    bool ok = false;
+    try {
+        ok = Json::sax_parse(text.begin(), text.end(), &events);
+    } catch (const Json::exception& e) {
+        throw DecodeError(e.what());
+    }
+    if (!ok) throw DecodeError(events.error.empty() ? "malformed JSON" : events.error);
+    return std::move(events.tree.root);
 }
 
 }  // namespace
 
 Json ParseJson(std::string_view text, const DecodeLimits& limits) {
     if (text.size() > limits.maxBytes) throw DecodeError("JSON text larger than the limit");
-    if (NestingDepth(text) > limits.maxDepth)
-        throw DecodeError("JSON nesting deeper than " + std::to_string(limits.maxDepth));
-    try {
-        if (IsValidUtf8(text)) return Json::parse(text.begin(), text.end());
-        std::string repaired = SanitizeUtf8(text);
-        return Json::parse(repaired.begin(), repaired.end());
-    } catch (const Json::exception& e) {
-        throw DecodeError(e.what());
-    }
+    if (IsValidUtf8(text)) return ParseValidUtf8(text, limits);
+    std::string repaired = SanitizeUtf8(text);
+    return ParseValidUtf8(repaired, limits);
 }
 
 bool TryParseJson(std::string_view text, Json& result, const DecodeLimits& limits) {

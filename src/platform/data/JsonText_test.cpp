@@ -37,5 +37,49 @@ TEST(JsonText, TextThatIsNotUtf8ReadsWithReplacements) {
     EXPECT_EQ(DumpJson(j), "\"b\uFFFD\"");  // writing never throws
 }
 
+TEST(JsonText, AnObjectWithAKeyTwiceFails) {
+    std::string many = "{";
+    for (int i = 0; i < 40; ++i) many += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    const std::string texts[] = {
+        R"({"code":"200","code":"500"})", R"({"data":{"list":[{"id":1,"id":1}]}})",
+        many + "\"k7\":0}",  // an object large enough to be indexed
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        EXPECT_THROW(ParseJson(text), DecodeError);
+    }
+    EXPECT_EQ(ParseJson(many + "\"k40\":40}").size(), 41u);
+    EXPECT_EQ(ParseJson(R"([{"k":1},{"k":2}])").size(), 2u);  // one key in two objects
+}
+
+TEST(JsonText, TextThatDecodesToFarMoreMemoryThanItsSizeFails) {
+    // Lists of 100,000 small elements, held to sixteen times their size (without the allowance that lets
+    // small inputs through whatever their ratio): empty containers and texts take more once decoded, and
+    // fail; nulls and numbers take less, and decode.
+    DecodeLimits ratioOnly;
+    ratioOnly.minMemory = 0;
+    struct Case {
+        const char* name;
+        const char* element;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"empty arrays", "[]", true}, {"empty texts", "\"\"", true}, {"empty objects", "{}", true},
+        {"nulls", "null", false},     {"numbers", "-1234", false},
+    };
+    constexpr size_t kCount = 100'000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = "[";
+        for (size_t i = 0; i < kCount; ++i) (text += c.element) += ',';
+        text.back() = ']';
+        if (c.fails) {
+            EXPECT_THROW(ParseJson(text, ratioOnly), DecodeError);
+        } else {
+            EXPECT_EQ(ParseJson(text, ratioOnly).size(), kCount);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace platform

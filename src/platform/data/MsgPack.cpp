@@ -4,20 +4,23 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <unordered_set>
 
+#include "platform/data/DecodeBudget.h"
+#include "platform/data/JsonTreeBuilder.h"
 #include "platform/text/Errors.h"
 #include "platform/text/Utf16.h"
 
 namespace platform {
 namespace {
 
-// Containers are reserved up to this many elements; a larger count grows as the elements arrive, so
-// that a header that promises more than the bytes hold costs nothing.
-constexpr uint32_t kReserveLimit = 4096;
-
 std::string Text(const char* v, uint32_t size) {
     std::string_view s(v ? v : "", v ? size : 0);
-    return IsValidUtf8(s) ? std::string(s) : SanitizeUtf8(s);
+    // Most keys and texts are short and ASCII: one pass over their bytes settles it.
+    unsigned char high = 0;
+    for (char c : s) high |= static_cast<unsigned char>(c);
+    return high < 0x80 || IsValidUtf8(s) ? std::string(s) : SanitizeUtf8(s);
 }
 
 std::vector<uint8_t> Bytes(const char* v, uint32_t size) {
@@ -60,11 +63,12 @@ void Run(std::string_view bytes, Visitor& v) {
         throw DecodeError("bytes after the MessagePack value at byte " + std::to_string(offset));
 }
 
-// Builds a Json straight from the parser's events.
+// Builds a Json straight from the parser's events. A map key arrives between start_map_key and
+// end_map_key; anything but a text there fails.
 class JsonBuilder : public VisitorBase {
   public:
-    using VisitorBase::VisitorBase;
-    Json root;
+    JsonBuilder(const DecodeLimits& l, size_t inputBytes) : VisitorBase(l), tree(l, inputBytes, "MessagePack") {}
+    JsonTreeBuilder tree;
 
     bool visit_nil() { return Put(Json(nullptr)); }
     bool visit_boolean(bool v) { return Put(Json(v)); }
@@ -75,84 +79,137 @@ class JsonBuilder : public VisitorBase {
     bool visit_float32(float v) { return Put(Json(static_cast<double>(v))); }
     bool visit_float64(double v) { return Put(Json(v)); }
     bool visit_str(const char* v, uint32_t size) {
-        if (!frames_.empty() && frames_.back().inKey) {
-            frames_.back().key = Text(v, size);
-            return true;
+        if (inKey_) {
+            tree.Key(Text(v, size));
+        } else {
+            tree.PutText(Text(v, size));
         }
-        return Put(Json(Text(v, size)));
+        return true;
     }
-    bool visit_bin(const char* v, uint32_t size) { return Put(Json::binary(Bytes(v, size))); }
+    bool visit_bin(const char* v, uint32_t size) {
+        NotAKey();
+        tree.PutBinary(Json::binary(Bytes(v, size)));
+        return true;
+    }
     bool visit_ext(const char* v, uint32_t size) {
+        NotAKey();
         // The first byte is the type, the rest the data.
         std::vector<uint8_t> data = size > 0 ? Bytes(v + 1, size - 1) : std::vector<uint8_t>();
-        return Put(Json::binary(std::move(data), size > 0 ? static_cast<uint8_t>(v[0]) : 0));
+        tree.PutBinary(Json::binary(std::move(data), size > 0 ? static_cast<uint8_t>(v[0]) : 0));
+        return true;
     }
     bool start_array(uint32_t n) {
-        Enter();
-        Json& slot = Slot();
-        slot = Json::array();
-        slot.get_ref<Json::array_t&>().reserve(std::min(n, kReserveLimit));
-        frames_.push_back(Frame{&slot, false, {}});
+        NotAKey();
+        tree.StartArray(n);
         return true;
     }
     bool start_array_item() { return true; }
     bool end_array_item() { return true; }
-    bool end_array() { return Leave(); }
+    bool end_array() {
+        tree.End();
+        return true;
+    }
     bool start_map(uint32_t n) {
-        Enter();
-        Json& slot = Slot();
-        slot = Json::object();
-        slot.get_ref<Json::object_t&>().reserve(std::min(n, kReserveLimit));
-        frames_.push_back(Frame{&slot, false, {}});
+        NotAKey();
+        tree.StartObject(n);
         return true;
     }
     bool start_map_key() {
-        frames_.back().inKey = true;
+        inKey_ = true;
         return true;
     }
     bool end_map_key() {
-        frames_.back().inKey = false;
+        inKey_ = false;
         return true;
     }
     bool start_map_value() { return true; }
     bool end_map_value() { return true; }
-    bool end_map() { return Leave(); }
+    bool end_map() {
+        tree.End();
+        return true;
+    }
 
   private:
-    struct Frame {
-        Json* node;
-        bool inKey;
-        std::string key;
-    };
-
-    Json& Slot() {
-        if (frames_.empty()) return root;
-        Frame& f = frames_.back();
-        if (f.inKey) throw DecodeError("a MessagePack map key is not a text");
-        if (f.node->is_array()) return f.node->get_ref<Json::array_t&>().emplace_back();
-        auto& object = f.node->get_ref<Json::object_t&>();
-        size_t before = object.size();
-        Json& slot = (*f.node)[std::move(f.key)];
-        if (object.size() == before) throw DecodeError("a MessagePack map holds a key twice");
-        return slot;
+    void NotAKey() const {
+        if (inKey_) throw DecodeError("a MessagePack map key is not a text");
     }
-    bool Put(Json value) {
-        Slot() = std::move(value);
-        return true;
-    }
-    bool Leave() {
-        frames_.pop_back();
-        --depth;
+    bool Put(Json&& value) {
+        NotAKey();
+        tree.Put(std::move(value));
         return true;
     }
 
-    std::vector<Frame> frames_;
+    bool inKey_ = false;
 };
+
+// Whether two keys of one map are the same: keys that are texts, numbers, flags, nil, bin or ext, found
+// through a hash set in large maps. Keys that are arrays or maps are not compared (a deep comparison of
+// every pair could be made to cost far more than the input).
+bool IsScalarMsgKey(const MsgValue& key) {
+    return key.type() != MsgValue::Type::Array && key.type() != MsgValue::Type::Map;
+}
+
+struct MsgScalarKeyHash {
+    size_t operator()(const MsgValue* key) const {
+        size_t kind = static_cast<size_t>(key->type()) * 0x9E3779B97F4A7C15ull;
+        switch (key->type()) {
+            case MsgValue::Type::Boolean:
+                return kind ^ std::hash<bool>{}(key->AsBool());
+            case MsgValue::Type::Integer:
+                return kind ^ std::hash<int64_t>{}(key->AsInt64());
+            case MsgValue::Type::UnsignedInteger:
+                return kind ^ std::hash<uint64_t>{}(key->AsUInt64());
+            case MsgValue::Type::Float: {
+                double d = key->AsDouble();
+                return kind ^ std::hash<double>{}(d == 0 ? 0.0 : d);  // 0.0 and -0.0 are the same key
+            }
+            case MsgValue::Type::String:
+                return kind ^ std::hash<std::string_view>{}(key->AsString());
+            case MsgValue::Type::Binary: {
+                const auto& bytes = key->AsBinary().bytes;
+                return kind ^ std::hash<std::string_view>{}(
+                                  std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+            }
+            case MsgValue::Type::Extension: {
+                const auto& bytes = key->AsExtension().bytes;
+                return kind ^ static_cast<size_t>(key->AsExtension().type) ^
+                       std::hash<std::string_view>{}(
+                           std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+            }
+            default:
+                return kind;
+        }
+    }
+};
+
+struct MsgScalarKeyEqual {
+    bool operator()(const MsgValue* a, const MsgValue* b) const { return *a == *b; }
+};
+
+void RefuseRepeatedMsgKeys(const MsgValue::Map& map) {
+    constexpr size_t kScanned = 8;
+    if (map.size() <= kScanned) {
+        for (size_t i = 1; i < map.size(); ++i) {
+            if (!IsScalarMsgKey(map[i].first)) continue;
+            for (size_t j = 0; j < i; ++j)
+                if (map[j].first == map[i].first) throw DecodeError("a MessagePack map holds a key twice");
+        }
+        return;
+    }
+    std::unordered_set<const MsgValue*, MsgScalarKeyHash, MsgScalarKeyEqual> seen;
+    seen.reserve(map.size());
+    for (const auto& [key, value] : map) {
+        if (IsScalarMsgKey(key) && !seen.insert(&key).second) throw DecodeError("a MessagePack map holds a key twice");
+    }
+}
 
 // Builds a MsgValue, keeping keys of any kind.
 class MsgBuilder : public VisitorBase {
   public:
-    using VisitorBase::VisitorBase;
+    MsgBuilder(const DecodeLimits& l, size_t inputBytes)
+        : VisitorBase(l), inputBytes_(inputBytes), budget_(l, inputBytes, "MessagePack") {
+        budget_.Charge(sizeof(MsgValue));
+    }
     MsgValue root;
 
     bool visit_nil() { return Put(MsgValue()); }
@@ -161,9 +218,16 @@ class MsgBuilder : public VisitorBase {
     bool visit_negative_integer(int64_t v) { return Put(MsgValue(v)); }
     bool visit_float32(float v) { return Put(MsgValue(static_cast<double>(v))); }
     bool visit_float64(double v) { return Put(MsgValue(v)); }
-    bool visit_str(const char* v, uint32_t size) { return Put(MsgValue(Text(v, size))); }
-    bool visit_bin(const char* v, uint32_t size) { return Put(MsgValue(MsgValue::Binary{Bytes(v, size)})); }
+    bool visit_str(const char* v, uint32_t size) {
+        budget_.Charge(DecodeBudget::TextHeap(size));
+        return Put(MsgValue(Text(v, size)));
+    }
+    bool visit_bin(const char* v, uint32_t size) {
+        budget_.Charge(size + DecodeBudget::kHeapBlock);
+        return Put(MsgValue(MsgValue::Binary{Bytes(v, size)}));
+    }
     bool visit_ext(const char* v, uint32_t size) {
+        budget_.Charge(size + DecodeBudget::kHeapBlock);
         MsgValue::Extension ext;
         if (size > 0) {
             ext.type = static_cast<int8_t>(v[0]);
@@ -175,7 +239,7 @@ class MsgBuilder : public VisitorBase {
         Enter();
         MsgValue& slot = Slot();
         slot = MsgValue(MsgValue::Array{});
-        slot.AsArray().reserve(std::min(n, kReserveLimit));
+        budget_.Reserve(slot.AsArray(), n, inputBytes_, sizeof(MsgValue));
         frames_.push_back(Frame{&slot, false});
         return true;
     }
@@ -186,12 +250,14 @@ class MsgBuilder : public VisitorBase {
         Enter();
         MsgValue& slot = Slot();
         slot = MsgValue(MsgValue::Map{});
-        slot.AsMap().reserve(std::min(n, kReserveLimit));
+        budget_.Reserve(slot.AsMap(), n, inputBytes_, sizeof(MsgValue::Map::value_type));
         frames_.push_back(Frame{&slot, false});
         return true;
     }
     bool start_map_key() {
-        frames_.back().node->AsMap().emplace_back();
+        auto& map = frames_.back().node->AsMap();
+        budget_.Grow(map, sizeof(MsgValue::Map::value_type));
+        map.emplace_back();
         frames_.back().inKey = true;
         return true;
     }
@@ -201,9 +267,14 @@ class MsgBuilder : public VisitorBase {
     }
     bool start_map_value() { return true; }
     bool end_map_value() { return true; }
-    bool end_map() { return Leave(); }
+    bool end_map() {
+        RefuseRepeatedMsgKeys(frames_.back().node->AsMap());
+        return Leave();
+    }
 
   private:
+    // An open container. Its place stays put while it is open: its parent takes no other element before
+    // it ends.
     struct Frame {
         MsgValue* node;
         bool inKey;
@@ -212,7 +283,11 @@ class MsgBuilder : public VisitorBase {
     MsgValue& Slot() {
         if (frames_.empty()) return root;
         Frame& f = frames_.back();
-        if (f.node->type() == MsgValue::Type::Array) return f.node->AsArray().emplace_back();
+        if (f.node->type() == MsgValue::Type::Array) {
+            auto& items = f.node->AsArray();
+            budget_.Grow(items, sizeof(MsgValue));
+            return items.emplace_back();
+        }
         auto& pair = f.node->AsMap().back();
         return f.inKey ? pair.first : pair.second;
     }
@@ -226,6 +301,8 @@ class MsgBuilder : public VisitorBase {
         return true;
     }
 
+    size_t inputBytes_;
+    DecodeBudget budget_;
     std::vector<Frame> frames_;
 };
 
@@ -462,15 +539,15 @@ MsgValue MsgValue::FromJson(const Json& j) {
 }
 
 MsgValue DecodeMsgPack(std::string_view bytes, const DecodeLimits& limits) {
-    MsgBuilder builder(limits);
+    MsgBuilder builder(limits, bytes.size());
     Run(bytes, builder);
     return std::move(builder.root);
 }
 
 Json DecodeMsgPackToJson(std::string_view bytes, const DecodeLimits& limits) {
-    JsonBuilder builder(limits);
+    JsonBuilder builder(limits, bytes.size());
     Run(bytes, builder);
-    return std::move(builder.root);
+    return std::move(builder.tree.root);
 }
 
 std::string EncodeMsgPack(const MsgValue& value) {

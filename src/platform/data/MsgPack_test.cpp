@@ -93,13 +93,110 @@ TEST(MsgPack, BrokenAndHostileInputFails) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_THROW(DecodeMsgPackToJson(c.bytes), DecodeError);
-        if (std::string(c.name) != "text key twice") {
-            EXPECT_THROW(DecodeMsgPack(c.bytes), DecodeError);
-        }
+        EXPECT_THROW(DecodeMsgPack(c.bytes), DecodeError);
     }
     DecodeLimits small;
     small.maxBytes = 3;
     EXPECT_THROW(DecodeMsgPack(Bytes({0x94, 1, 2, 3, 4}), small), DecodeError);
+}
+
+// A map of `count` text keys "k0", "k1", ... with nil values, then the extra bytes (more pairs).
+std::string TextKeyMap(uint32_t count, uint32_t extraPairs, const std::string& extra) {
+    uint32_t pairs = count + extraPairs;
+    std::string bytes = Bytes({0xDF, static_cast<int>(pairs >> 24), static_cast<int>((pairs >> 16) & 0xFF),
+                               static_cast<int>((pairs >> 8) & 0xFF), static_cast<int>(pairs & 0xFF)});
+    for (uint32_t i = 0; i < count; ++i) {
+        std::string key = "k" + std::to_string(i);
+        bytes += static_cast<char>(0xA0 + key.size());
+        bytes += key;
+        bytes += static_cast<char>(0xC0);
+    }
+    return bytes + extra;
+}
+
+TEST(MsgPack, AMapWithAKeyTwiceFailsInBothDecoders) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        // {"code": "200", "code": "500"}
+        {"code twice",
+         Bytes({0x82, 0xA4, 'c', 'o', 'd', 'e', 0xA3, '2', '0', '0', 0xA4, 'c', 'o', 'd', 'e', 0xA3, '5', '0', '0'})},
+        {"in a nested map", Bytes({0x91, 0x83, 0xA1, 'a', 0x01, 0xA1, 'b', 0x02, 0xA1, 'a', 0x03})},
+        {"in a large map", TextKeyMap(100, 1, Bytes({0xA2, 'k', '7', 0x01}))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(DecodeMsgPackToJson(c.bytes), DecodeError);
+        EXPECT_THROW(DecodeMsgPack(c.bytes), DecodeError);
+    }
+    // Keys of other kinds: 1 twice fails, 1 and 1.0 and "1" are three keys.
+    EXPECT_THROW(DecodeMsgPack(Bytes({0x82, 0x01, 0xC0, 0x01, 0xC0})), DecodeError);
+    EXPECT_EQ(DecodeMsgPack(Bytes({0x83, 0x01, 0xC0, 0xCB, 0x3F, 0xF0, 0, 0, 0, 0, 0, 0, 0xC0, 0xA1, '1', 0xC0}))
+                  .AsMap()
+                  .size(),
+              3u);
+    EXPECT_EQ(DecodeMsgPackToJson(TextKeyMap(100, 1, Bytes({0xA4, 'k', '1', '0', '0', 0x01}))).size(), 101u);
+    EXPECT_EQ(DecodeMsgPack(TextKeyMap(100, 1, Bytes({0xA4, 'k', '1', '0', '0', 0x01}))).AsMap().size(), 101u);
+}
+
+// An array32 of `count` copies of a one-byte element.
+std::string ArrayOf(uint32_t count, char element) {
+    return Bytes({0xDD, static_cast<int>(count >> 24), static_cast<int>((count >> 16) & 0xFF),
+                  static_cast<int>((count >> 8) & 0xFF), static_cast<int>(count & 0xFF)}) +
+           std::string(count, element);
+}
+
+TEST(MsgPack, InputThatDecodesToFarMoreMemoryThanItsSizeFails) {
+    // 100,000 elements of one byte each, held to sixteen times their size (without the allowance that
+    // lets small inputs through whatever their ratio).
+    DecodeLimits ratioOnly;
+    ratioOnly.minMemory = 0;
+    struct Case {
+        const char* name;
+        char element;
+        bool jsonFails;
+        bool valueFails;
+    };
+    const Case cases[] = {
+        {"nils", static_cast<char>(0xC0), false, true},  // 16 bytes each as JSON, more as MsgValue
+        {"small integers", 0x05, false, true},
+        {"empty arrays", static_cast<char>(0x90), true, true},
+        {"empty texts", static_cast<char>(0xA0), true, true},
+        {"empty maps", static_cast<char>(0x80), true, true},
+    };
+    constexpr uint32_t kCount = 100'000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = ArrayOf(kCount, c.element);
+        if (c.jsonFails) {
+            EXPECT_THROW(DecodeMsgPackToJson(bytes, ratioOnly), DecodeError);
+        } else {
+            EXPECT_EQ(DecodeMsgPackToJson(bytes, ratioOnly).size(), kCount);
+        }
+        if (c.valueFails) {
+            EXPECT_THROW(DecodeMsgPack(bytes, ratioOnly), DecodeError);
+        } else {
+            EXPECT_EQ(DecodeMsgPack(bytes, ratioOnly).AsArray().size(), kCount);
+        }
+    }
+
+    // An answer of records takes about ten times its size and decodes, in both decoders.
+    Json list = Json::array();
+    for (int i = 0; i < 2000; ++i)
+        list.push_back({{"id", i},
+                        {"name", "player" + std::to_string(i)},
+                        {"gold", int64_t{1} << 33},
+                        {"tags", {"a", "bb"}},
+                        {"seat", {{"room", i % 6}, {"number", i % 50}}}});
+    std::string answer = EncodeMsgPack(Json{{"code", "200"}, {"data", {{"list", list}}}});
+    EXPECT_EQ(DecodeMsgPackToJson(answer, ratioOnly)["data"]["list"].size(), list.size());
+    EXPECT_EQ(DecodeMsgPack(answer, ratioOnly).Find("data")->Find("list")->AsArray().size(), list.size());
+
+    // With the default limits: 16 MB of allowance, and 16 times the input beyond it.
+    EXPECT_THROW(DecodeMsgPackToJson(ArrayOf(400'000, static_cast<char>(0x80))), DecodeError);
+    EXPECT_EQ(DecodeMsgPackToJson(ArrayOf(100'000, static_cast<char>(0x80))).size(), 100'000u);
 }
 
 TEST(MsgPack, RepairsTextsThatAreNotUtf8) {

@@ -107,6 +107,9 @@ struct Transfer {
         if (colon == std::string_view::npos || colon == 0) return bytes;
         std::string name(Trim(line.substr(0, colon)));
         std::string value(Trim(line.substr(colon + 1)));
+        // A value holding a line break or NUL is refused as if it had not come: stored (a token, say) it
+        // could neither be sent again nor trusted.
+        if (!IsValidHeaderValue(value)) return bytes;
         auto it = self->headers.find(name);
         if (it != self->headers.end()) {
             it->second = std::move(value);
@@ -142,6 +145,8 @@ bool HttpClient::Impl::Configure(Transfer& transfer, const HttpRequest& request)
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.redirectLimit() > 0 ? 1L : 0L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(request.redirectLimit()));
     curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    // TLS 1.2 at least, whatever older versions the system's policy would still allow.
+    curl_easy_setopt(easy, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     if (request.timeout() > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout()) * 1000L);
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxResponseBytes()));

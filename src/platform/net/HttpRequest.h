@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/DecodeError.h"
 #include "platform/net/HttpHeaders.h"
 
 namespace platform {
@@ -47,7 +48,8 @@ using HttpFormFields = std::vector<std::pair<std::string, std::string>>;
 class HttpRequest {
   public:
     static constexpr int kDefaultRedirectLimit = 32;
-    static constexpr int64_t kDefaultMaxResponseBytes = int64_t{256} << 20;
+    // An answer is read whole into memory and decoded: the decoders take no more than this either.
+    static constexpr int64_t kDefaultMaxResponseBytes = static_cast<int64_t>(DecodeLimits{}.maxBytes);
 
     HttpRequest(std::string method, std::string url);
     ~HttpRequest();

@@ -84,6 +84,13 @@ TEST(HttpRequest, HeadersIgnoreCaseAndRefuseWhatWouldBreakTheHeaderBlock) {
     EXPECT_EQ(request.requestHeaders().size(), 1u);
 }
 
+TEST(HttpRequest, AnswersAreCappedWhereTheDecodersStop) {
+    // An answer the decoders would refuse for its size is not read whole into memory first.
+    HttpRequest request("GET", "http://127.0.0.1/");
+    EXPECT_EQ(request.maxResponseBytes(), static_cast<int64_t>(DecodeLimits{}.maxBytes));
+    EXPECT_EQ(request.maxResponseBytes(), int64_t{64} << 20);
+}
+
 TEST(HttpRequest, IsSentOnceAndFrozenWhileInFlight) {
     RecordingBackend backend;
     auto request = HttpRequest::Post("http://127.0.0.1/x", {1, 2, 3});

@@ -13,6 +13,13 @@ namespace {
 
 constexpr int kIndexLimit = 1'000'000;
 constexpr int kWidthLimit = 1'000'000;
+// The longest text one call may make. Format texts come from scene data and text tables, and a short one
+// of wide items ("{0,999999}" over and over) would otherwise ask for gigabytes.
+constexpr size_t kFormattedTextLimit = size_t{16} << 20;
+
+void CheckFormattedLength(size_t bytes) {
+    if (bytes > kFormattedTextLimit) throw FormatException("The formatted text would be longer than 16 MB.");
+}
 
 }  // namespace
 
@@ -117,10 +124,12 @@ std::string FormatList(const CultureInfo& culture, std::string_view f, std::span
         std::string text = args[index].ToString(itemFormat, culture);
         size_t units = width > 0 ? Utf16Length(text) : 0;
         size_t pad = units < static_cast<size_t>(width) ? width - units : 0;
+        CheckFormattedLength(out.size() + pad + text.size());
         if (!leftJustify) out.append(pad, ' ');
         out += text;
         if (leftJustify) out.append(pad, ' ');
     }
+    CheckFormattedLength(out.size());
     return out;
 }
 

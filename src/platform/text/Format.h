@@ -5,7 +5,8 @@
 // spaces to that many UTF-16 units, on the left when positive, on the right when negative.
 //
 // A malformed text (a lone brace, a broken item, a brace inside an item's format) and an index without
-// an argument throw FormatException, as the original does.
+// an argument throw FormatException, as the original does; so does a text that would come out longer than
+// 16 MB (wide alignments repeated in a short format text would otherwise take gigabytes).
 //
 //   Format("{0:N0} coins", 1234567)           -> "1,234,567 coins"
 //   Format("{0:+00;-00}{1:00}", -5, 30)        -> "-0530"

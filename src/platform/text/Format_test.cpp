@@ -60,6 +60,18 @@ TEST(Format, MalformedTextsAndMissingArgumentsThrow) {
     EXPECT_THROW(Format(Inv(), "{0}"), FormatException);
 }
 
+TEST(Format, ATextLongerThanSixteenMegabytesThrows) {
+    // Seventeen items of the widest alignment ask for 17 MB from a format text of 170 bytes.
+    std::string wide;
+    for (int i = 0; i < 17; ++i) wide += "{0,999999}";
+    EXPECT_THROW(Format(Inv(), wide, 1), FormatException);
+    std::string left;
+    for (int i = 0; i < 17; ++i) left += "{0,-999999}";
+    EXPECT_THROW(Format(Inv(), left, 1), FormatException);
+    // Sixteen such items still fit.
+    EXPECT_EQ(Format(Inv(), wide.substr(0, 16 * 10), 1).size(), 16u * 999999);
+}
+
 TEST(Format, DatesAndTheCurrentCulture) {
     DateTime afternoon(2024, 1, 31, 13, 5, 9);
     EXPECT_EQ(Format(Inv(), "{0:yyyy/MM/dd HH:mm}", afternoon), "2024/01/31 13:05");

@@ -1,5 +1,8 @@
 #include "platform/text/Utf16.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "platform/text/Errors.h"
 
 namespace platform {
@@ -126,6 +129,15 @@ std::string Utf16Substring(std::string_view utf8, size_t start, size_t length) {
 
 bool IsValidUtf8(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
+        // Eight ASCII bytes at a time, the common case of keys and texts of answers.
+        uint64_t word = 0;
+        if (i + sizeof word <= text.size()) {
+            std::memcpy(&word, text.data() + i, sizeof word);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += sizeof word;
+                continue;
+            }
+        }
         if (static_cast<unsigned char>(text[i]) < 0x80) {
             ++i;
             continue;

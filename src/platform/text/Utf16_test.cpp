@@ -45,6 +45,14 @@ TEST(Utf16, ValidatesAndRepairsUtf8) {
     EXPECT_TRUE(IsValidUtf8("ok \u00E9 \U0001F600 \uFFFD"));
     EXPECT_FALSE(IsValidUtf8("bad \xFF"));
     EXPECT_FALSE(IsValidUtf8("\xE4\xB8"));
+    // Broken bytes after, between and at the end of long ASCII runs.
+    EXPECT_FALSE(IsValidUtf8("0123456789abcdef\xC3"));
+    EXPECT_FALSE(
+        IsValidUtf8("01234567\xFF"
+                    "89abcdefgh"));
+    EXPECT_TRUE(
+        IsValidUtf8("01234567\xC3\xA9"
+                    "89abcdefgh"));
     EXPECT_EQ(SanitizeUtf8("a\xFF"
                            "b\xE4\xB8"),
               "a\uFFFDb\uFFFD");
