@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/ExitProxy.h"
+#include "content/I18n.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/SceneRegistry.h"
@@ -16,6 +17,8 @@ namespace {
 class ScenesTest : public platform::testing::EngineFixture {};
 
 TEST_F(ScenesTest, TheErrorSceneLoadsWithItsServicesAndNoErrors) {
+    // The text table is loaded at start-up, before any scene shows a text.
+    Mgl::I18n::InitConfig(R"({"ok": "OK"})");
     scenes::RegisterAll();
     ASSERT_NE(PrefabRegistry::Find(scenes::kStateServices), nullptr);
     ASSERT_NE(LoadScene(scenes::kExitRoom), nullptr);
@@ -23,6 +26,7 @@ TEST_F(ScenesTest, TheErrorSceneLoadsWithItsServicesAndNoErrors) {
     EXPECT_NE(Object::FindObjectOfType<ExitProxy>(), nullptr);
     EXPECT_TRUE(WindowManager::IsExist());
     EXPECT_TRUE(errors().empty()) << errors().front();
+    Mgl::I18n::reInit();
 }
 
 }  // namespace
