@@ -3,6 +3,7 @@
 #include "scenes/DialogTemplates.h"
 #include "scenes/ExitRoomScene.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SceneChangeKit.h"
 #include "scenes/StateServices.h"
 
 namespace scenes {
@@ -12,6 +13,7 @@ void RegisterAll() {
     RegisterRpcRequesters();
     RegisterStateServices();
     RegisterExitRoomScene();
+    RegisterStartScenes();
 }
 
 }  // namespace scenes
