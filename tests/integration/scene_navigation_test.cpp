@@ -12,6 +12,7 @@
 #include "content/I18n.h"
 #include "content/LoadingScreens.h"
 #include "content/MultilanguageManager.h"
+#include "content/SceneLoad.h"
 #include "content/ShortCuter.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/state/SharedInformationProxy.h"
@@ -171,6 +172,30 @@ TEST_F(SceneNavigationTest, AnUnloadDisposesLiveRequestsAndFreesTheirRequester) 
     ASSERT_TRUE(rpc->Request("/api/echo/SceneNavigation.After", Json::object(), [&](const Json&) { ++answers; },
                              [](const ErrorInfo&) {}));
     ASSERT_TRUE(StepUntil([&] { return answers == 1; }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneNavigationTest, APreloadDownloadsFirstAndActivatesOnlyWhenAllowed) {
+    ASSERT_TRUE(LoadTexts());
+    SceneLoad* load = engine_->FindComponent<SceneLoad>("ShortCuter");
+    ASSERT_NE(load, nullptr);
+    int finished = 0;
+    std::vector<float> maxSizes;
+    load->_OnFinishLoad.AddListener([&] { ++finished; });
+    load->_OnDownloadMaxSize.AddListener([&](float mb) { maxSizes.push_back(mb); });
+    ShortCuter::Instance()->PreLoadScene("lobby");
+    ASSERT_TRUE(StepUntil([&] { return finished == 1; }));
+    EXPECT_FALSE(engine_->Find("LoadingCanvas/NormalLoading")->activeSelf());  // no leave screen yet
+    engine_->Step(5);
+    EXPECT_EQ(ActiveScene(), "Boot");
+    ShortCuter::Instance()->GoToPreLoadScene();
+    EXPECT_TRUE(engine_->Find("LoadingCanvas/NormalLoading")->activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return finished == 2; }));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
+    ASSERT_FALSE(maxSizes.empty());
 }
 
 }  // namespace
