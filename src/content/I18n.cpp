@@ -33,13 +33,7 @@ const char* I18nPluralForm(const std::vector<platform::Json>& args) {
 std::string I18nFillPositional(std::string text, const std::vector<platform::Json>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string mark = "{" + std::to_string(i) + "}";
-        const std::string value = json_detail::TextOf(args[i]);
-        std::string out;
-        size_t at = 0;
-        for (size_t hit; (hit = text.find(mark, at)) != std::string::npos; at = hit + mark.size())
-            out.append(text, at, hit - at).append(value);
-        out.append(text, at, std::string::npos);
-        text = std::move(out);
+        MultiLanguageTool::ReplaceAll(text, mark, json_detail::TextOf(args[i]));
     }
     return text;
 }

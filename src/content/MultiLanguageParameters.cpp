@@ -79,15 +79,16 @@ std::string MultiLanguageTool::Transform(std::string str, const std::vector<std:
         Debug::LogError("[Error] MultiLanguageTool Transform object[] Error !!");
         return str;
     }
-    for (size_t i = 0; i < obj.size(); i += 2) {
-        const std::string& from = obj[i];
-        if (from.empty()) continue;
-        std::string out;
-        size_t at = 0;
-        for (size_t hit; (hit = str.find(from, at)) != std::string::npos; at = hit + from.size())
-            out.append(str, at, hit - at).append(obj[i + 1]);
-        out.append(str, at, std::string::npos);
-        str = std::move(out);
-    }
+    for (size_t i = 0; i < obj.size(); i += 2) ReplaceAll(str, obj[i], obj[i + 1]);
     return str;
+}
+
+void MultiLanguageTool::ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    if (from.empty()) return;
+    std::string out;
+    size_t at = 0;
+    for (size_t hit; (hit = text.find(from, at)) != std::string::npos; at = hit + from.size())
+        out.append(text, at, hit - at).append(to);
+    out.append(text, at, std::string::npos);
+    text = std::move(out);
 }

@@ -115,6 +115,8 @@ class MultiLanguageTool {
   public:
     // An odd number of elements writes an error line and gives the text unchanged.
     static std::string Transform(std::string str, const std::vector<std::string>& obj);
+    // Replaces every occurrence of `from` (nothing for an empty one).
+    static void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 };
 
 // The player's current language (the stored code, else the device's, else the stored country's); English

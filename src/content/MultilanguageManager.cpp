@@ -21,16 +21,6 @@ std::string RestoreLineBreaks(std::string text) {
     return out;
 }
 
-void ReplaceEveryPlaceholder(std::string& text, const std::string& mark, const std::string& value) {
-    if (mark.empty()) return;
-    std::string out;
-    size_t at = 0;
-    for (size_t hit; (hit = text.find(mark, at)) != std::string::npos; at = hit + mark.size())
-        out.append(text, at, hit - at).append(value);
-    out.append(text, at, std::string::npos);
-    text = std::move(out);
-}
-
 MultilanguageManager* CurrentTextManager() {
     return MultilanguageManager::IsExist() ? MultilanguageManager::Instance() : nullptr;
 }
@@ -105,7 +95,7 @@ std::string MultilanguageManager::FillPlaceholders(std::string text, const std::
                                           : nullptr;
             if (room) value = *room;
         }
-        ReplaceEveryPlaceholder(text, mark, value);
+        MultiLanguageTool::ReplaceAll(text, mark, value);
     }
     return text;
 }

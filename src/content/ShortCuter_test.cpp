@@ -130,3 +130,29 @@ TEST_F(ShortCuterTest, SceneLoadKeepsItsNameAndScalesTheBundleSize) {
 }
 
 }  // namespace
+
+#include "content/SceneStarter.h"
+
+namespace {
+
+TEST_F(ShortCuterTest, SceneStarterAndSceneInfoReportTheirScene) {
+    int starts = 0, ends = 0;
+    std::vector<std::string> names;
+    LoadScene(
+        [&](platform::Scene&) {
+            platform::SceneObject* o = platform::SceneObject::Create("Starter");
+            auto* starter = o->AddComponent<SceneStarter>();
+            starter->_OnStart.AddListener([&] { ++starts; });
+            starter->_OnEnd.AddListener([&] { ++ends; });
+            o->AddComponent<SceneInfoProxy>()->_OnSceneNameEvent.AddListener(
+                [&](const std::string& n) { names.push_back(n); });
+        },
+        "Lobby");
+    Step();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(names, (std::vector<std::string>{"Lobby"}));
+    LoadScene([](platform::Scene&) {});
+    EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
