@@ -2,6 +2,7 @@
 
 #include "boot/BootParameter.h"
 #include "boot/LegacySystemProxy.h"
+#include "foundation/assets/AddressableDownloadCtrl.h"
 #include "content/GameSceneManager.h"
 #include "content/LoadingScreens.h"
 #include "content/MultilanguageManager.h"
@@ -80,6 +81,16 @@ void BuildSceneChangeKit(platform::Scene& scene) {
         pictures->_loadingConfigParameter->_DefaultTable.sprite =
             platform::Sprite::Create(pictures->_loadingConfigParameter->_DefaultTable.name, 1280, 720);
     pictures->_loadingControl = platform::Ref<LoadingControl>(control);
+    // The scene downloads the picture the rotation chose; the load is released when the picture is.
+    pictures->_OnDownloadSprite.AddPersistentListener(pictures, [](LoadingSpriteProxy& proxy, const std::string& name) {
+        platform::Ref<LoadingSpriteProxy> target(&proxy);
+        AddressableDownloadCtrl<platform::Sprite>::DownloadObject(
+            name,
+            [target](std::shared_ptr<platform::Sprite> sprite) {
+                if (target) target->LoadingSpr(std::move(sprite));
+            },
+            true);
+    });
 
     platform::SceneObject* pageObject = canvas->CreateChild("LoadingPage");
     platform::EnsureRectTransform(*pageObject);

@@ -22,6 +22,7 @@
 #include "platform/assets/Addressables.h"
 #include "platform/core/SceneManager.h"
 #include "platform/net/HttpClient.h"
+#include "platform/ui/Sprite.h"
 #include "platform/services/CrashReporter.h"
 #include "platform/testing/TestEngine.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -50,6 +51,7 @@ class SceneNavigationTest : public ::testing::Test {
         engine_->Step();
     }
     void TearDown() override {
+        LoadingSpriteProxy::IgnoreTimeSetting(false);
         Mgl::I18n::reInit();
         MultilanguageManager::testConfig = false;
         RpcRequester::isChangeScene = false;
@@ -119,6 +121,7 @@ TEST_F(SceneNavigationTest, GoToLoadsTheLobbyByAddressBehindTheChosenScreens) {
     ASSERT_TRUE(LoadTexts());
     ShortCuter* cuter = ShortCuter::Instance();
     ASSERT_NE(cuter, nullptr);
+    LoadingSpriteProxy::IgnoreTimeSetting(true);
     cuter->GoTo("lobby");
     EXPECT_TRUE(cuter->IsRunningShortCuter());
     EXPECT_TRUE(engine_->Find("LoadingCanvas/NormalLoading")->activeSelf());  // boot -> lobby: "normal"
@@ -135,7 +138,14 @@ TEST_F(SceneNavigationTest, GoToLoadsTheLobbyByAddressBehindTheChosenScreens) {
     EXPECT_TRUE(engine_->Find("LoadingCanvas/NormalLoading")->activeSelf());  // the entry screen
     EXPECT_FALSE(ShortCuter::Instance()->IsRunningShortCuter());  // the lobby's own starts clear
     EXPECT_EQ(platform::services::CrashReporterStandIn::Current().CustomKey("CurrentGameSceneName"), "Lobby");
-    EXPECT_FALSE(record.curLoadingSpriteName.empty());
+    // The rotation chose the row after the last one shown (periods ignored here, so that the test does
+    // not depend on today's date) and the lobby downloaded its picture.
+    EXPECT_EQ(record.curLoadingSpriteName, "Loading_Spring");
+    ASSERT_TRUE(StepUntil([] {
+        auto shown = LoadingSpriteProxy::Instance()->LoadingSpr();
+        return shown && shown->name() == "Loading_Spring";
+    }));
+    EXPECT_TRUE(engine_->errors().empty()) << engine_->errors().front();
 }
 
 TEST_F(SceneNavigationTest, AnAddressTheCatalogLacksEndsOnTheErrorScene) {
