@@ -37,7 +37,8 @@ class BootParameter {
 
     static constexpr auto Fields() {
         using B = BootParameter;
-        return std::tuple{platform::Field("_WebUrl", &B::_WebUrl), platform::Field("_Msg", &B::_Msg),
+        return std::tuple{platform::Field("_WebUrl", &B::_WebUrl),
+                          platform::Field("_Msg", &B::_Msg),
                           platform::Field("_GateServer", &B::_GateServer),
                           platform::Field("_ConnectServerChoose", &B::_ConnectServerChoose),
                           platform::Field("_product", &B::_product),

@@ -18,7 +18,8 @@ namespace {
 
 std::string LoadingLower(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -27,8 +28,8 @@ std::string ActiveSceneName() {
     return scene ? scene->name() : std::string();
 }
 
-constexpr std::string_view kLoadingOwnKinds[] = {"boot", "lobby", "luckywheel", "machinehall", "luxuryroom", "exitroom",
-                                                 "other"};
+constexpr std::string_view kLoadingOwnKinds[] = {"boot",       "lobby",    "luckywheel", "machinehall",
+                                                 "luxuryroom", "exitroom", "other"};
 constexpr std::string_view kLoadingGameKinds[] = {"bonusgame", "selectgame", "fishmaingame", "maingame", "freegame"};
 
 }  // namespace

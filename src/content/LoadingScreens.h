@@ -63,7 +63,8 @@ struct LoadingRuleParameterInformation {
 
     static constexpr auto Fields() {
         using I = LoadingRuleParameterInformation;
-        return std::tuple{platform::Field("index", &I::index), platform::Field("FromScene", &I::FromScene),
+        return std::tuple{platform::Field("index", &I::index),
+                          platform::Field("FromScene", &I::FromScene),
                           platform::Field("ToScene", &I::ToScene),
                           platform::Field("LoadingLeaveType", &I::LoadingLeaveType),
                           platform::Field("LoadingEntryType", &I::LoadingEntryType),

@@ -59,17 +59,20 @@ class LoadingScreensTest : public platform::testing::EngineFixture {
     // A scene named `name` with a loading control whose screens record their keys.
     LoadingControl* BuildControl(const std::string& name) {
         LoadingControl* made = nullptr;
-        LoadScene([&](platform::Scene&) {
-            made = platform::SceneObject::Create("LoadingControl")->AddComponent<LoadingControl>();
-            made->_loadingParameter = rules;
-            for (auto* list : {&made->_SceneLeaveEvent, &made->_SceneEntryEvent}) {
-                for (const char* key : {"fallback", "leaveBoot", "enterLobby", "leaveLobby", "enterGame", "leaveBonus",
-                                        "enterBack", "leaveError", "enterAfterError", "leaveToError", "enterError"}) {
-                    list->push_back({key, {}});
-                    list->back()._OnSceneEvent.AddListener([this, key] { shown.push_back(key); });
+        LoadScene(
+            [&](platform::Scene&) {
+                made = platform::SceneObject::Create("LoadingControl")->AddComponent<LoadingControl>();
+                made->_loadingParameter = rules;
+                for (auto* list : {&made->_SceneLeaveEvent, &made->_SceneEntryEvent}) {
+                    for (const char* key :
+                         {"fallback", "leaveBoot", "enterLobby", "leaveLobby", "enterGame", "leaveBonus", "enterBack",
+                          "leaveError", "enterAfterError", "leaveToError", "enterError"}) {
+                        list->push_back({key, {}});
+                        list->back()._OnSceneEvent.AddListener([this, key] { shown.push_back(key); });
+                    }
                 }
-            }
-        }, name);
+            },
+            name);
         return made;
     }
     std::shared_ptr<LoadingRuleParameter> rules;

@@ -33,8 +33,8 @@ void SceneLoad::StartSceneLoad(const std::string& loadSceneName) {
 }
 
 void SceneLoad::LoadScene() {
-    _SceneHandle = platform::Addressables::LoadSceneAsync(_sceneName, platform::LoadSceneMode::Single, false,
-                                                          kSceneLoadPriority);
+    _SceneHandle =
+        platform::Addressables::LoadSceneAsync(_sceneName, platform::LoadSceneMode::Single, false, kSceneLoadPriority);
     platform::Ref<SceneLoad> self(this);
     _SceneHandle.AddCompleted([self](const platform::AsyncOperationHandle<platform::SceneInstance>& op) {
         if (self) self->OnSceneLoaded(op);
@@ -95,8 +95,8 @@ platform::Routine SceneLoad::LoadWhenAllowed() {
     platform::Ref<SceneLoad> self(this);
     co_await platform::WaitUntil{[self] { return !self || self->_allowSceneActivation; }};
     if (!self) co_return;
-    _SceneHandle = platform::Addressables::LoadSceneAsync(_sceneName, platform::LoadSceneMode::Single, false,
-                                                          kSceneLoadPriority);
+    _SceneHandle =
+        platform::Addressables::LoadSceneAsync(_sceneName, platform::LoadSceneMode::Single, false, kSceneLoadPriority);
     _SceneHandle.AddCompleted([self](const platform::AsyncOperationHandle<platform::SceneInstance>& op) {
         if (self) self->OnSceneLoaded(op);
     });
@@ -135,7 +135,8 @@ platform::Routine SceneLoad::Progress(ProgressSource source) {
             co_return;
         }
         const platform::DownloadStatus status = source.status();
-        _OnIsNewBundleDownload.Invoke(status.TotalBytes != 0 && status.DownloadedBytes != 0 && status.Percent() != 1.0f);
+        _OnIsNewBundleDownload.Invoke(status.TotalBytes != 0 && status.DownloadedBytes != 0 &&
+                                      status.Percent() != 1.0f);
         _OnDownloadCurrentSize.Invoke(static_cast<float>(status.DownloadedBytes) / kSceneLoadBytesPerMegabyte);
         best = std::max(best, source.percent());
         const float step = _progressSpeed * platform::Time::deltaTime();

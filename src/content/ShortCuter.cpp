@@ -121,10 +121,16 @@ void ShortCuter::ResetSetLoadingType() {
 
 void ShortCuter::SetPassingDataSprite() {
     switch (GameProxy::PassingTypeInLoading) {
-        case 0: return;
-        case 1: SetBonusGameInfoSprite(GameProxy::selectIndex); break;
-        case 2: SetFreeGameInfoSprite(GameProxy::selectIndex); break;
-        default: break;
+        case 0:
+            return;
+        case 1:
+            SetBonusGameInfoSprite(GameProxy::selectIndex);
+            break;
+        case 2:
+            SetFreeGameInfoSprite(GameProxy::selectIndex);
+            break;
+        default:
+            break;
     }
     _CheckLoadingPassingStatus.Invoke();
 }

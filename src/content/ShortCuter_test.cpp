@@ -94,7 +94,8 @@ TEST_F(ShortCuterTest, ScenePathsOrientationsAndInfoPictures) {
     std::vector<std::string> pictures;
     cuter->_SetNormalGameInfoSprite.AddListener([&] { ++normal; });
     cuter->_CheckLoadingPassingStatus.AddListener([&] { ++checked; });
-    cuter->_SetGameInfoSprite.AddListener([&](const std::shared_ptr<platform::Sprite>& s) { pictures.push_back(s->name()); });
+    cuter->_SetGameInfoSprite.AddListener(
+        [&](const std::shared_ptr<platform::Sprite>& s) { pictures.push_back(s->name()); });
     cuter->SetPassingDataSprite();  // type 0: nothing
     EXPECT_EQ(normal + checked, 0);
     GameProxy::SetLoadingData(1, 1);

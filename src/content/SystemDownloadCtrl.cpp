@@ -9,18 +9,28 @@ void SystemDownloadCtrl::BeginDownload() {
 
 void SystemDownloadCtrl::OpenSystem() {
     switch (_downloadStatus) {
-        case eDownloadStatus::Wait: BeginDownload(); break;
-        case eDownloadStatus::Success: Initialize(); break;
-        case eDownloadStatus::Downloading: break;
+        case eDownloadStatus::Wait:
+            BeginDownload();
+            break;
+        case eDownloadStatus::Success:
+            Initialize();
+            break;
+        case eDownloadStatus::Downloading:
+            break;
     }
 }
 
 void SystemDownloadCtrl::OpenSystemByEventString(const std::string& eventString) {
     _eventString = eventString;
     switch (_downloadStatus) {
-        case eDownloadStatus::Wait: BeginDownload(); break;
-        case eDownloadStatus::Success: Initialize(eventString); break;
-        case eDownloadStatus::Downloading: break;
+        case eDownloadStatus::Wait:
+            BeginDownload();
+            break;
+        case eDownloadStatus::Success:
+            Initialize(eventString);
+            break;
+        case eDownloadStatus::Downloading:
+            break;
     }
 }
 

@@ -2,12 +2,12 @@
 
 #include "boot/BootParameter.h"
 #include "boot/LegacySystemProxy.h"
-#include "foundation/assets/AddressableDownloadCtrl.h"
 #include "content/GameSceneManager.h"
 #include "content/LoadingScreens.h"
 #include "content/MultilanguageManager.h"
 #include "content/SceneLoad.h"
 #include "content/ShortCuter.h"
+#include "foundation/assets/AddressableDownloadCtrl.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -99,8 +99,9 @@ void BuildSceneChangeKit(platform::Scene& scene) {
     platform::SceneObject* notice = pageObject->CreateChild(kLoadingNotice);
     platform::EnsureRectTransform(*notice);
     auto* noticeText = notice->AddComponent<platform::Text>();
-    page->_OnNotice.AddPersistentListener(
-        noticeText, [](platform::Text& t, const std::string& key) { t.setText(MultilanguageManager::GetMultiLanguageData(key)); });
+    page->_OnNotice.AddPersistentListener(noticeText, [](platform::Text& t, const std::string& key) {
+        t.setText(MultilanguageManager::GetMultiLanguageData(key));
+    });
 
     platform::SceneObject* navigation = platform::SceneObject::Create("ShortCuter");
     BuildRpcRequester(*navigation);

@@ -22,9 +22,9 @@
 #include "platform/assets/Addressables.h"
 #include "platform/core/SceneManager.h"
 #include "platform/net/HttpClient.h"
-#include "platform/ui/Sprite.h"
 #include "platform/services/CrashReporter.h"
 #include "platform/testing/TestEngine.h"
+#include "platform/ui/Sprite.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/Scenes.h"
 
@@ -136,7 +136,7 @@ TEST_F(SceneNavigationTest, GoToLoadsTheLobbyByAddressBehindTheChosenScreens) {
     EXPECT_EQ(record.toScene, "lobby");
     EXPECT_EQ(LoadingControl::Instance()->FromScene(), "boot");
     EXPECT_TRUE(engine_->Find("LoadingCanvas/NormalLoading")->activeSelf());  // the entry screen
-    EXPECT_FALSE(ShortCuter::Instance()->IsRunningShortCuter());  // the lobby's own starts clear
+    EXPECT_FALSE(ShortCuter::Instance()->IsRunningShortCuter());              // the lobby's own starts clear
     EXPECT_EQ(platform::services::CrashReporterStandIn::Current().CustomKey("CurrentGameSceneName"), "Lobby");
     // The rotation chose the row after the last one shown (periods ignored here, so that the test does
     // not depend on today's date) and the lobby downloaded its picture.
@@ -170,7 +170,8 @@ TEST_F(SceneNavigationTest, AnUnloadDisposesLiveRequestsAndFreesTheirRequester) 
     platform::Object::DontDestroyOnLoad(keeper);
     RpcRequester* rpc = keeper->GetComponent<RpcRequester>();
     int answers = 0;
-    ASSERT_TRUE(rpc->Request(path, Json::object(), [&](const Json&) { ++answers; }, [](const ErrorInfo&) {}));
+    ASSERT_TRUE(rpc->Request(
+        path, Json::object(), [&](const Json&) { ++answers; }, [](const ErrorInfo&) {}));
     engine_->Step(2);
     ASSERT_EQ(WebRequester::_wwwList.size(), 1u);
 
@@ -179,8 +180,8 @@ TEST_F(SceneNavigationTest, AnUnloadDisposesLiveRequestsAndFreesTheirRequester) 
     EXPECT_TRUE(WebRequester::_wwwList.empty());
     engine_->Step();
     EXPECT_EQ(answers, 0);
-    ASSERT_TRUE(rpc->Request("/api/echo/SceneNavigation.After", Json::object(), [&](const Json&) { ++answers; },
-                             [](const ErrorInfo&) {}));
+    ASSERT_TRUE(rpc->Request(
+        "/api/echo/SceneNavigation.After", Json::object(), [&](const Json&) { ++answers; }, [](const ErrorInfo&) {}));
     ASSERT_TRUE(StepUntil([&] { return answers == 1; }));
 }
 
