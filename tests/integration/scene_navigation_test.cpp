@@ -210,3 +210,33 @@ TEST_F(SceneNavigationTest, APreloadDownloadsFirstAndActivatesOnlyWhenAllowed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneNavigationTest, ASceneWhoseBundlesAreCachedReportsNoDownload) {
+    ASSERT_TRUE(LoadTexts());
+    ShortCuter::Instance()->GoTo("lobby");
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
+    engine_->Step();
+
+    // The lobby again: its bundles are in the cache now.
+    ShortCuter* first = ShortCuter::Instance();
+    SceneLoad* load = engine_->FindComponent<SceneLoad>("ShortCuter");
+    ASSERT_NE(load, nullptr);
+    std::vector<float> maxSizes;
+    std::vector<bool> downloads;
+    load->_OnDownloadMaxSize.AddListener([&](float mb) { maxSizes.push_back(mb); });
+    load->_OnIsNewBundleDownload.AddListener([&](bool running) { downloads.push_back(running); });
+    int lobbies = 0;
+    int listener = platform::SceneManager::AddSceneLoaded([&](platform::Scene& scene, platform::LoadSceneMode) {
+        if (scene.name() == "Lobby") ++lobbies;
+    });
+    first->GoTo("lobby");
+    ASSERT_TRUE(StepUntil([&] { return lobbies == 1; }));
+    platform::SceneManager::RemoveSceneLoaded(listener);
+    EXPECT_EQ(maxSizes, (std::vector<float>{0.0f}));
+    ASSERT_FALSE(downloads.empty());
+    for (bool running : downloads) EXPECT_FALSE(running);
+}
+
+}  // namespace
