@@ -5,7 +5,10 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include "platform/data/Record.h"
 
 // One server row: its name and kind and its addresses.
 struct ConnectServerChoose {
@@ -14,6 +17,13 @@ struct ConnectServerChoose {
     std::string Url;  // API base
     std::string GameUrl;
     std::string RealTimeDatabaseUrl;
+
+    static constexpr auto Fields() {
+        using C = ConnectServerChoose;
+        return std::tuple{platform::Field("ServerName", &C::ServerName), platform::Field("ServerType", &C::ServerType),
+                          platform::Field("Url", &C::Url), platform::Field("GameUrl", &C::GameUrl),
+                          platform::Field("RealTimeDatabaseUrl", &C::RealTimeDatabaseUrl)};
+    }
 };
 
 class BootParameter {
@@ -24,6 +34,16 @@ class BootParameter {
     std::vector<ConnectServerChoose> _ConnectServerChoose;
     ConnectServerChoose _product;
     std::vector<std::string> _LoadingNoticeKey;
+
+    static constexpr auto Fields() {
+        using B = BootParameter;
+        return std::tuple{platform::Field("_WebUrl", &B::_WebUrl),
+                          platform::Field("_Msg", &B::_Msg),
+                          platform::Field("_GateServer", &B::_GateServer),
+                          platform::Field("_ConnectServerChoose", &B::_ConnectServerChoose),
+                          platform::Field("_product", &B::_product),
+                          platform::Field("_LoadingNoticeKey", &B::_LoadingNoticeKey)};
+    }
 
     const std::string& GetWebUrl() const { return _WebUrl; }
     const std::string& GetMsg() const { return _Msg; }

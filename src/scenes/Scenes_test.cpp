@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "content/ExitProxy.h"
+#include "content/GameSceneManager.h"
+#include "content/I18n.h"
+#include "content/MultilanguageManager.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/SceneRegistry.h"
@@ -16,6 +19,8 @@ namespace {
 class ScenesTest : public platform::testing::EngineFixture {};
 
 TEST_F(ScenesTest, TheErrorSceneLoadsWithItsServicesAndNoErrors) {
+    // The text table is loaded at start-up, before any scene shows a text.
+    Mgl::I18n::InitConfig(R"({"ok": "OK"})");
     scenes::RegisterAll();
     ASSERT_NE(PrefabRegistry::Find(scenes::kStateServices), nullptr);
     ASSERT_NE(LoadScene(scenes::kExitRoom), nullptr);
@@ -23,6 +28,33 @@ TEST_F(ScenesTest, TheErrorSceneLoadsWithItsServicesAndNoErrors) {
     EXPECT_NE(Object::FindObjectOfType<ExitProxy>(), nullptr);
     EXPECT_TRUE(WindowManager::IsExist());
     EXPECT_TRUE(errors().empty()) << errors().front();
+    Mgl::I18n::reInit();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScenesTest, TheBootSceneCarriesTheTextsLoadingAndNavigationObjects) {
+    Mgl::I18n::InitConfig(R"({"ok": "OK"})");
+    scenes::RegisterAll();
+    ASSERT_NE(LoadScene("Boot"), nullptr);
+    Step(2);
+    const std::string tree = DumpTree();
+    for (const char* expected : {"MultilanguageManager", "LoadingControl", "LoadingSpriteProxy", "LoadingPage",
+                                 "SceneLoad, ShortCuter", "GameSceneManagerDT"}) {
+        SCOPED_TRACE(expected);
+        EXPECT_NE(tree.find(expected), std::string::npos);
+    }
+    EXPECT_TRUE(MultilanguageManager::Instance()->_MultiLanguageServerKeyParameter);
+    EXPECT_EQ(MultilanguageManager::GetLanguageServerKey(VexloSystemLanguage::ChineseSimplified), "zh-CN");
+    EXPECT_EQ(MultilanguageManager::GetRoomId("0"), "room.name");  // this table has no room caption
+    EXPECT_TRUE(errors().empty()) << errors().front();
+    // The survivor stays across the next load.
+    ASSERT_NE(LoadScene(scenes::kExitRoom), nullptr);
+    Step();
+    EXPECT_TRUE(GameSceneManager::IsExist());
+    Mgl::I18n::reInit();
 }
 
 }  // namespace

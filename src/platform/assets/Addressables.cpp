@@ -919,6 +919,28 @@ AsyncOperationHandle<std::vector<std::shared_ptr<const ContentCatalog>>> Address
     return AsyncOperationHandle<std::vector<std::shared_ptr<const ContentCatalog>>>(op);
 }
 
+int Addressables::UnloadUnusedAssets() {
+    auto sys = TheSystem();
+    if (!sys) return 0;
+    SweepInstances(*sys);
+    int unloaded = 0;
+    for (auto it = sys->open.begin(); it != sys->open.end();) {
+        if (it->second.refs > 0) {
+            ++it;
+            continue;
+        }
+        it->second.bundle->Unload();
+        it = sys->open.erase(it);
+        ++unloaded;
+    }
+    return unloaded;
+}
+
+int Addressables::OpenBundleCount() {
+    auto sys = TheSystem();
+    return sys ? static_cast<int>(sys->open.size()) : 0;
+}
+
 std::vector<std::shared_ptr<const ContentCatalog>> Addressables::ResourceLocators() {
     std::vector<std::shared_ptr<const ContentCatalog>> catalogs;
     if (auto sys = TheSystem())

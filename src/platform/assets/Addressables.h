@@ -126,6 +126,12 @@ class Addressables {
                                                               bool activateOnLoad = true, int priority = 100);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const SceneInstance& scene);
 
+    // ---- memory ----
+    // Gives back the loads of instances destroyed by other means and unloads the bundles that no handle
+    // holds any more; answers how many bundles it unloaded.
+    static int UnloadUnusedAssets();
+    static int OpenBundleCount();
+
     template <class R>
     static void Release(const AsyncOperationHandle<R>& handle) {
         handle.Release();

@@ -33,4 +33,14 @@ class GameProxy : public MonoSingleton<GameProxy> {
     }
     // The current main-game result of the older slot layer.
     SlotsResponse& Response() { return _ResponseData.Response; }
+
+    // ---- loading data: which bonus or free game the next scene's loading screen shows ----
+    // PassingTypeInLoading: 0 none, 1 a bonus game, 2 a free game; selectIndex: which one. Class-wide, so
+    // that the next scene reads what the title set before it left.
+    inline static int32_t PassingTypeInLoading = 0;
+    inline static int32_t selectIndex = 0;
+    static void SetLoadingData(int32_t type, int32_t index) {
+        PassingTypeInLoading = type;
+        selectIndex = index;
+    }
 };

@@ -1,0 +1,124 @@
+#include "scenes/SceneChangeKit.h"
+
+#include "boot/BootParameter.h"
+#include "boot/LegacySystemProxy.h"
+#include "content/GameSceneManager.h"
+#include "content/LoadingScreens.h"
+#include "content/MultilanguageManager.h"
+#include "content/SceneLoad.h"
+#include "content/ShortCuter.h"
+#include "foundation/assets/AddressableDownloadCtrl.h"
+#include "net/http/RpcRequester.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
+#include "scenes/DialogTemplates.h"
+#include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SceneData.h"
+#include "scenes/StateServices.h"
+
+namespace scenes {
+
+namespace {
+
+// A loading panel: shown by its screen event, hidden until then.
+platform::SceneObject* MakeLoadingPanel(platform::SceneObject& parent, const char* name) {
+    platform::SceneObject* panel = parent.CreateChild(name);
+    platform::EnsureRectTransform(*panel);
+    panel->SetActive(false);
+    return panel;
+}
+
+void BindScreens(std::vector<KeyEvent>& screens, platform::SceneObject* normal, platform::SceneObject* game) {
+    screens.resize(2);
+    screens[0].key = "normal";
+    screens[0]._OnSceneEvent.AddPersistentListener(normal, [](platform::SceneObject& o) { o.SetActive(true); });
+    screens[1].key = "game";
+    screens[1]._OnSceneEvent.AddPersistentListener(game, [](platform::SceneObject& o) { o.SetActive(true); });
+}
+
+void BuildBoot(platform::Scene& scene) {
+    BuildSceneChangeKit(scene);
+    platform::SceneObject::Create("LegacySystemProxy")->AddComponent<LegacySystemProxy>();
+}
+
+void BuildLobby(platform::Scene& scene) {
+    BuildSceneChangeKit(scene);
+}
+
+}  // namespace
+
+void BuildSceneChangeKit(platform::Scene& scene) {
+    (void)scene;
+    BuildStateServices(*platform::SceneObject::Create("StateServices"));
+    platform::SceneObject::Create("GameSceneManager")->AddComponent<GameSceneManager>();
+
+    auto* texts = platform::SceneObject::Create("MultilanguageManager")->AddComponent<MultilanguageManager>();
+    texts->_MultiLanguageServerKeyParameter =
+        SceneParameter<MultiLanguageServerKeyParameter>("MultiLanguageServerKeyParameter");
+    texts->_KeyTypeParameter = SceneParameter<MultiLanguageKeyTypeParameter>("MultiLanguageKeyTypeParameter");
+
+    platform::SceneObject* canvas = platform::SceneObject::Create("LoadingCanvas");
+    canvas->AddComponent<platform::Canvas>();
+    platform::EnsureRectTransform(*canvas);
+    BuildWindowManager(*canvas->CreateChild(kWindowManager));
+    platform::SceneObject* normal = MakeLoadingPanel(*canvas, kLoadingPanelNormal);
+    platform::SceneObject* game = MakeLoadingPanel(*canvas, kLoadingPanelGame);
+
+    auto* control = platform::SceneObject::Create("LoadingControl")->AddComponent<LoadingControl>();
+    control->_loadingParameter = SceneParameter<LoadingRuleParameter>("LoadingRuleParameter");
+    BindScreens(control->_SceneLeaveEvent, normal, game);
+    BindScreens(control->_SceneEntryEvent, normal, game);
+
+    auto* pictures = platform::SceneObject::Create("LoadingSpriteProxy")->AddComponent<LoadingSpriteProxy>();
+    pictures->_loadingConfigParameter = SceneParameter<LoadingConfigSpriteParameter>("LoadingConfigSpriteParameter");
+    // The default picture is the splash picture the app ships with.
+    if (pictures->_loadingConfigParameter)
+        pictures->_loadingConfigParameter->_DefaultTable.sprite =
+            platform::Sprite::Create(pictures->_loadingConfigParameter->_DefaultTable.name, 1280, 720);
+    pictures->_loadingControl = platform::Ref<LoadingControl>(control);
+    // The scene downloads the picture the rotation chose; the load is released when the picture is.
+    pictures->_OnDownloadSprite.AddPersistentListener(pictures, [](LoadingSpriteProxy& proxy, const std::string& name) {
+        platform::Ref<LoadingSpriteProxy> target(&proxy);
+        AddressableDownloadCtrl<platform::Sprite>::DownloadObject(
+            name,
+            [target](std::shared_ptr<platform::Sprite> sprite) {
+                if (target) target->LoadingSpr(std::move(sprite));
+            },
+            true);
+    });
+
+    platform::SceneObject* pageObject = canvas->CreateChild("LoadingPage");
+    platform::EnsureRectTransform(*pageObject);
+    auto* page = pageObject->AddComponent<LoadingPage>();
+    page->_bootParameter = SceneParameter<BootParameter>("BootParameter");
+    platform::SceneObject* notice = pageObject->CreateChild(kLoadingNotice);
+    platform::EnsureRectTransform(*notice);
+    auto* noticeText = notice->AddComponent<platform::Text>();
+    page->_OnNotice.AddPersistentListener(noticeText, [](platform::Text& t, const std::string& key) {
+        t.setText(MultilanguageManager::GetMultiLanguageData(key));
+    });
+
+    platform::SceneObject* navigation = platform::SceneObject::Create("ShortCuter");
+    BuildRpcRequester(*navigation);
+    auto* load = navigation->AddComponent<SceneLoad>();
+    load->_rpc = platform::Ref<RpcRequester>(navigation->GetComponent<RpcRequester>());
+    load->_OnLoadProgreass.AddPersistentListener(page, &LoadingPage::DoNoticeByPercent);
+    auto* cuter = navigation->AddComponent<ShortCuter>();
+    cuter->_SceneLoad = platform::Ref<SceneLoad>(load);
+    cuter->_loadingControl = platform::Ref<LoadingControl>(control);
+    cuter->_AddressableLoadSceneEvent.AddPersistentListener(load, &SceneLoad::StartSceneLoad);
+}
+
+void RegisterStartScenes() {
+    RegisterDialogTemplates();
+    RegisterRpcRequesters();
+    platform::SceneRegistry::Register("Boot", BuildBoot);
+    platform::SceneRegistry::Register("Lobby", BuildLobby);
+}
+
+}  // namespace scenes

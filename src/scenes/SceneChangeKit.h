@@ -1,0 +1,23 @@
+// The objects every scene after start-up carries for its texts and its changes of scene: the text front
+// with its editor tables, the loading control and its screens, the loading picture and notice, and the
+// navigation object ("ShortCuter" with SceneLoad and its requester for the error hand-off), wired as the
+// scene data wires them. Names of the objects are what the code and the dumps look for.
+#pragma once
+
+namespace platform {
+class Scene;
+class SceneObject;
+}  // namespace platform
+
+namespace scenes {
+
+inline constexpr const char* kLoadingPanelNormal = "NormalLoading";
+inline constexpr const char* kLoadingPanelGame = "GameLoading";
+inline constexpr const char* kLoadingNotice = "LoadingNotice";
+
+// Builds the kit under a new canvas "LoadingCanvas" of the scene being built.
+void BuildSceneChangeKit(platform::Scene& scene);
+// Registers "Boot" (the start-up scene) and "Lobby" (loaded by the address "lobby").
+void RegisterStartScenes();
+
+}  // namespace scenes
