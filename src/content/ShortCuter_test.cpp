@@ -103,8 +103,10 @@ TEST_F(ShortCuterTest, ScenePathsOrientationsAndInfoPictures) {
     EXPECT_EQ(normal, 1);
     EXPECT_EQ(checked, 1);
     auto table = std::make_shared<SpriteParameter>();
-    table->_BonusGameInfoSprites = {platform::Sprite::Create("Bonus0", 1, 1), platform::Sprite::Create("Bonus1", 1, 1)};
-    table->_FreeGameInfoSprites = {platform::Sprite::Create("Free0", 1, 1)};
+    table->_BonusGameLoadingInfoPic = {KeyKindPair{"Title",
+                                                   {KeyValuesPair{"0", platform::Sprite::Create("Bonus0", 1, 1), ""},
+                                                    KeyValuesPair{"1", platform::Sprite::Create("Bonus1", 1, 1), ""}}}};
+    table->_FreeGameLoadingInfoPic = {KeyKindPair{"Title", {KeyValuesPair{"0", platform::Sprite::Create("Free0", 1, 1), ""}}}};
     cuter->SetSpriteParameter(table);
     cuter->SetPassingDataSprite();
     cuter->SetLoadingType(2);
