@@ -1,0 +1,118 @@
+#include "foundation/widgets/DynamicScrollContent.h"
+
+#include <cmath>
+
+#include "foundation/core/Debug.h"
+#include "foundation/effects/PrefabPool.h"
+#include "platform/core/SceneObject.h"
+
+platform::ScrollRect* DynamicScrollContent::ScrollRect() {
+    if (!scrollRect) scrollRect = GetComponent<platform::ScrollRect>();
+    return scrollRect.get();
+}
+
+platform::RectTransform* DynamicScrollContent::Viewport() {
+    platform::ScrollRect* view = ScrollRect();
+    if (!view) return nullptr;
+    return view->viewport() ? view->viewport() : platform::RectTransform::Of(view->sceneObject());
+}
+
+void DynamicScrollContent::Awake() {
+    Measure();
+    if (platform::ScrollRect* view = ScrollRect()) {
+        scrolledListener_ = view->onValueChanged().AddListener([this](platform::Vector2 p) { Scrolled(p); });
+    }
+}
+
+void DynamicScrollContent::OnDestroy() {
+    if (scrollRect && scrolledListener_) scrollRect->onValueChanged().RemoveListener(scrolledListener_);
+}
+
+void DynamicScrollContent::Measure() {
+    elementHeight = elementPrefab && elementPrefab->RectTransform() ? elementPrefab->ElementHeight() : 0.0f;
+    contentHeight = elementHeight * static_cast<float>(elementCount);
+    platform::ScrollRect* view = ScrollRect();
+    if (view && view->content()) {
+        platform::Vector2 size = view->content()->sizeDelta();
+        view->content()->setSizeDelta({size.x, contentHeight});
+    }
+    platform::RectTransform* viewport = Viewport();
+    viewHeight = viewport ? viewport->rect().height : 0.0f;
+}
+
+void DynamicScrollContent::OnEnable() {
+    if (platform::ScrollRect* view = ScrollRect()) SpawnElements(1 - view->verticalNormalizedPosition());
+}
+
+void DynamicScrollContent::OnDisable() {
+    ClearAllItems();
+}
+
+void DynamicScrollContent::SetGameObjects(std::vector<platform::Ref<DynamicScrollElement>> constPrefabs,
+                                          std::vector<platform::Ref<DynamicScrollElement>> otherPrefabs) {
+    _constPrefabs = std::move(constPrefabs);
+    _otherPrefabs = std::move(otherPrefabs);
+}
+
+void DynamicScrollContent::ReloadItmes() {
+    platform::ScrollRect* view = ScrollRect();
+    if (view) view->setVerticalNormalizedPosition(1);
+    Measure();
+    ClearAllItems();
+    SpawnElements(view ? 1 - view->verticalNormalizedPosition() : 0.0f);
+}
+
+void DynamicScrollContent::ClearAllItems() {
+    for (DynamicScrollElement* row : GetComponentsInChildren<DynamicScrollElement>()) {
+        PrefabPool::Despawn(row->sceneObject());
+    }
+}
+
+void DynamicScrollContent::Scrolled(platform::Vector2 position) {
+    SpawnElements(1 - position.y);
+}
+
+DynamicScrollElement* DynamicScrollContent::TemplateOf(int32_t index) const {
+    if (index < static_cast<int32_t>(_constPrefabs.size())) return _constPrefabs[static_cast<size_t>(index)].get();
+    if (!_otherPrefabs.empty()) return _otherPrefabs[static_cast<size_t>(index) % _otherPrefabs.size()].get();
+    return elementPrefab.get();
+}
+
+void DynamicScrollContent::SpawnElements(float normalizedPosition) {
+    if (elementCount <= 0) return;
+    // Rows without height cannot be placed, and no count of them would ever fill the view.
+    if (!(elementHeight > 0)) {
+        Debug::LogError("[DynamicScrollContent] the row template has no height; no rows are shown");
+        return;
+    }
+    platform::ScrollRect* view = ScrollRect();
+    platform::RectTransform* content = view ? view->content() : nullptr;
+    if (!content) return;
+
+    float scrolled = (contentHeight - viewHeight) * normalizedPosition;
+    if (!std::isfinite(scrolled)) scrolled = 0;
+    // The first row whose bottom reaches the scrolled distance.
+    int64_t k = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(scrolled / elementHeight)));
+    while (k > 1 && static_cast<float>(k - 1) * elementHeight >= scrolled) --k;
+    while (static_cast<float>(k) * elementHeight < scrolled) ++k;
+    const int64_t first = k - 1;
+    const int64_t last = first + static_cast<int64_t>(viewHeight / elementHeight) + 1;
+
+    std::vector<DynamicScrollElement*> existing = GetComponentsInChildren<DynamicScrollElement>();
+    std::vector<bool> present(static_cast<size_t>(last - first + 1), false);
+    for (DynamicScrollElement* row : existing) {
+        int64_t i = row->Index();
+        if (i >= first && i <= last) present[static_cast<size_t>(i - first)] = true;
+    }
+    for (int64_t i = first; i <= last && i < elementCount; ++i) {
+        if (present[static_cast<size_t>(i - first)]) continue;
+        DynamicScrollElement* pattern = TemplateOf(static_cast<int32_t>(i));
+        if (!pattern) continue;
+        DynamicScrollElement* row = PrefabPool::Spawn(pattern, platform::Vector3{}, platform::Quaternion{}, content);
+        if (row) row->setIndex(static_cast<int32_t>(i));
+    }
+    // A row just past the last visible one is kept.
+    for (DynamicScrollElement* row : existing) {
+        if (row->Index() < first || row->Index() > last + 1) PrefabPool::Despawn(row->sceneObject());
+    }
+}
