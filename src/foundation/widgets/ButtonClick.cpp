@@ -17,7 +17,3 @@ void ButtonClick::GameObjectActiveEvent() {
         _gameObjectNotActive.Invoke();
     }
 }
-
-void GreenHandControl::ShowCtrl(int32_t isShow) {
-    if (sceneObject()) sceneObject()->SetActive(isShow != 0);
-}

@@ -20,17 +20,3 @@ class ButtonClick : public platform::Component {
     // _gameObjectActive when its object shows in the hierarchy, _gameObjectNotActive otherwise.
     void GameObjectActiveEvent();
 };
-
-// Callee: a marker component without behaviour.
-class Callee : public platform::Component {
-  public:
-    Callee() = default;
-};
-
-// GreenHandControl: a tutorial element shown or hidden by a number (non-zero shows it).
-class GreenHandControl : public platform::Component {
-  public:
-    GreenHandControl() = default;
-
-    void ShowCtrl(int32_t isShow);
-};

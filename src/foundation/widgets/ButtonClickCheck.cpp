@@ -3,8 +3,6 @@
 #include "foundation/core/Debug.h"
 #include "platform/core/Time.h"
 
-// ---- ButtonClickCheck ----
-
 void ButtonClickCheck::LongPress(bool bStart) {
     if (bStart) {
         IsLongPressStart = true;
@@ -31,20 +29,4 @@ void ButtonClickCheck::Update() {
         LastTime = 0;
     }
     if (IsSelectStart) _OnCameraEvent.Invoke(_mainCamera.get());
-}
-
-// ---- ButtonGroup ----
-
-void ButtonGroup::setGroupEnable(bool value) {
-    _GroupEnabled = value;
-    for (const auto& button : _Buttons) {
-        if (button) button->setInteractable(value);
-    }
-    _OnGroupEnable.Invoke(value);
-    _OnGroupOpposite.Invoke(!value);
-}
-
-void ButtonGroup::Start() {
-    setGroupEnable(_GroupEnabled);
-    _OnStartEvent.Invoke();
 }

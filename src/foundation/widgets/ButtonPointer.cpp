@@ -23,7 +23,3 @@ void ButtonPointer::Update() {
         _OnUpState.Invoke();
     }
 }
-
-void PointerEvents::OnPointerClick(platform::PointerEventData&) {
-    _OnPointerClick.Invoke();
-}

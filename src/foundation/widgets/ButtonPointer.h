@@ -25,13 +25,3 @@ class ButtonPointer : public platform::Component,
   protected:
     void Update() override;
 };
-
-// PointerEvents: forwards a pointer click on its area.
-class PointerEvents : public platform::Component, public platform::IPointerClickHandler {
-  public:
-    PointerEvents() = default;
-
-    Event<> _OnPointerClick;
-
-    void OnPointerClick(platform::PointerEventData& eventData) override;
-};

@@ -3,27 +3,6 @@
 #include "foundation/effects/PrefabPool.h"
 #include "platform/core/SceneObject.h"
 
-// ---- PageIndexItem ----
-
-void PageIndexItem::setIndex(int32_t value) {
-    _OnIndex.Invoke(value);
-    _index = value;
-}
-
-void PageIndexItem::SelectPage() {
-    _OnSelect.Invoke(_index);
-}
-
-void PageIndexItem::NotSelect() {
-    _NotSelect.Invoke(_index);
-}
-
-void PageIndexItem::SetTitle(const std::string& content) {
-    _OnTitle.Invoke(content);
-}
-
-// ---- DynamicPageController ----
-
 void DynamicPageController::CreatePages(int32_t count) {
     CreatePages(count, {});
 }

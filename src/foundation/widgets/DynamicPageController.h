@@ -1,35 +1,14 @@
 // DynamicPageController: a row of page indicators (dots or titled tabs) made at run time from a
 // template through its pool (PrefabPool), between optional fixed head and last items, with a selection
-// state. PageIndexItem is one indicator: its events let the scene show it selected or not and titled.
+// state.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "foundation/core/Events.h"
+#include "foundation/widgets/PageIndexItem.h"
 #include "platform/core/Component.h"
-
-class PageIndexItem : public platform::Component {
-  public:
-    PageIndexItem() = default;
-
-    // ---- editor data ----
-    IntEvent _OnIndex;     // with the new index, before it is stored
-    IntEvent _OnSelect;    // with the index, when selected
-    IntEvent _NotSelect;   // with the index, when deselected
-    StringEvent _OnTitle;  // with the title
-
-    int32_t Index() const { return _index; }
-    void setIndex(int32_t value);
-
-    void SelectPage();
-    void NotSelect();
-    void SetTitle(const std::string& content);
-
-  private:
-    int32_t _index = 0;
-};
 
 class DynamicPageController : public platform::Component {
   public:

@@ -7,8 +7,6 @@
 
 using platform::ContentSizeFitter;
 
-// ---- DynamicScrollElement ----
-
 platform::RectTransform* DynamicScrollElement::RectTransform() {
     if (!rectTransform) rectTransform = platform::RectTransform::Of(sceneObject());
     return rectTransform.get();
@@ -65,16 +63,4 @@ void DynamicScrollElement::UpdateContentFitter() {
 
 platform::Vector2 DynamicScrollElement::GetObjectVec2() {
     return GetPreferredSize(sceneObject());
-}
-
-// ---- ScrollRectElementTool ----
-
-platform::RectTransform* ScrollRectElementTool::RectTransform() {
-    if (!rectTransform) rectTransform = platform::RectTransform::Of(sceneObject());
-    return rectTransform.get();
-}
-
-float ScrollRectElementTool::ElementHeight() {
-    platform::RectTransform* rect = RectTransform();
-    return rect ? rect->rect().height : 0.0f;
 }

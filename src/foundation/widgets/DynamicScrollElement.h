@@ -45,15 +45,3 @@ class DynamicScrollElement : public platform::Component {
 
 // An event carrying one row.
 class DynamicScrollElementEvent : public Event<DynamicScrollElement*> {};
-
-// ScrollRectElementTool: a row that only reports its height.
-class ScrollRectElementTool : public platform::Component {
-  public:
-    ScrollRectElementTool() = default;
-
-    platform::RectTransform* RectTransform();
-    float ElementHeight();
-
-  private:
-    platform::Ref<platform::RectTransform> rectTransform;
-};

@@ -19,14 +19,3 @@ class PictureControl : public platform::Component {
     // The same, with the picture scaled so that its larger side is at most `maxSize` pixels (-1: any).
     void OpenSelectPanel(int32_t maxSize);
 };
-
-// TextureResizeControl: crops a picture to its centred square and hands the square on (_OnRePixEvent).
-class TextureResizeControl : public platform::Component {
-  public:
-    TextureResizeControl() = default;
-
-    Texture2DEvent _OnRePixEvent;
-
-    // A picture without pixels (a plain texture) cannot be cropped and is ignored.
-    void RePixel(const std::shared_ptr<platform::Texture>& texture);
-};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/widgets/PictureControl.h"
+#include "foundation/widgets/TextureResizeControl.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/Picture.h"

@@ -1,13 +1,8 @@
 #include "foundation/widgets/RectTransformController.h"
 
-#include <algorithm>
-
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 
 using platform::Vector3;
-
-// ---- RectTransformController ----
 
 void RectTransformController::Awake() {
     TakeOwnRect();
@@ -53,39 +48,4 @@ void RectTransformController::SetRecTransformVectorZ(float z) {
 
 void RectTransformController::ResetRotation() {
     if (_rectTransform) _rectTransform->setLocalRotation(platform::Quaternion{});
-}
-
-// ---- LayoutGroupResize ----
-
-void LayoutGroupResize::Start() {
-    if (ResizeOnStart) Resize();
-}
-
-void LayoutGroupResize::Resize() {
-    if (!ChildRoot) return;
-    int32_t n = ChildRoot->transform()->childCount();
-    _ChildObjectCount = n;
-    int32_t columns = std::max<int32_t>(GridColumnCount, 1);
-    int32_t lines = n / columns + (n % columns != 0 ? 1 : 0);
-    int32_t length = platform::Mathf::RoundToInt(SpacingSize * 0.5f + CellSize * static_cast<float>(lines) +
-                                                 SpacingSize * static_cast<float>(lines - 1));
-    platform::RectTransform* rect = platform::RectTransform::Of(ChildRoot.get());
-    if (!rect) return;
-    platform::Vector2 size = rect->sizeDelta();
-    if (Axis == StartAxis::Horizontal) {
-        size.x = static_cast<float>(length + BottomLine);
-    } else {
-        size.y = static_cast<float>(length + BottomLine);
-    }
-    rect->setSizeDelta(size);
-}
-
-// ---- Rotate ----
-
-void Rotate::Awake() {
-    tr = transform();
-}
-
-void Rotate::Update() {
-    if (tr) tr->Rotate(Vector3{speedX, speedY, speedZ} * platform::Time::deltaTime());
 }

@@ -7,6 +7,7 @@
 #include "foundation/effects/PrefabPool.h"
 #include "foundation/widgets/DynamicScrollContent.h"
 #include "foundation/widgets/DynamicScrollElement.h"
+#include "foundation/widgets/DynamicScrollElementManager.h"
 #include "foundation/widgets/ScrollRectContentTool.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"

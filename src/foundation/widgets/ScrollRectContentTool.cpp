@@ -7,8 +7,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Slider.h"
 
-// ---- ScrollRectContentTool ----
-
 platform::ScrollRect* ScrollRectContentTool::scrollRect() {
     if (!_scrollRect) _scrollRect = GetComponent<platform::ScrollRect>();
     return _scrollRect.get();
@@ -143,31 +141,4 @@ void ScrollRectContentTool::SpawnElements(float normalizedPosition) {
     for (DynamicScrollElement* row : existing) {
         if (row->Index() > bottom || row->Index() < first) PrefabPool::Despawn(row->sceneObject());
     }
-}
-
-// ---- DynamicScrollElementManager ----
-
-void DynamicScrollElementManager::Initialize(int32_t index) {
-    Measure(&index);
-}
-
-void DynamicScrollElementManager::Initialize() {
-    Measure(nullptr);
-}
-
-void DynamicScrollElementManager::Measure(const int32_t* index) {
-    if (!_elementPrefab) return;
-    const DynamicScrollElement* pattern = _elementPrefab->GetComponent<DynamicScrollElement>();
-    if (!pattern) return;
-    DynamicScrollElement* clone = PrefabPool::Spawn(pattern, platform::Vector3{}, platform::Quaternion{}, _root.get());
-    if (!clone) return;
-    if (index) clone->setIndex(*index);
-    _OnDynamicScrollElementEvent.Invoke(clone);
-    clone->UpdateContentFitter();
-    float height = clone->GetObjectVec2().y;
-    if (_scrollRectContentTool) {
-        _scrollRectContentTool->UpdateElement(height);
-        _scrollRectContentTool->AddContentRect(height);
-    }
-    PrefabPool::Despawn(clone->sceneObject());
 }

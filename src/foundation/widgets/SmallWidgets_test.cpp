@@ -5,8 +5,13 @@
 
 #include "foundation/widgets/ButtonClick.h"
 #include "foundation/widgets/ButtonClickCheck.h"
+#include "foundation/widgets/ButtonGroup.h"
 #include "foundation/widgets/ButtonPointer.h"
+#include "foundation/widgets/GreenHandControl.h"
+#include "foundation/widgets/PointerEvents.h"
 #include "foundation/widgets/SwitchButton.h"
+#include "foundation/widgets/ToggleSetting.h"
+#include "foundation/widgets/TransformChildrenChangeCount.h"
 #include "platform/core/Scene.h"
 #include "platform/testing/EngineFixture.h"
 #include "platform/testing/PointerHarness.h"

@@ -1,9 +1,5 @@
 #include "foundation/widgets/SwitchButton.h"
 
-#include "platform/core/Transform.h"
-
-// ---- SwitchButton ----
-
 eSwitchState SwitchButton::SwitchState() const {
     if (current_ >= 0 && static_cast<size_t>(current_) < _OnStateEvents.size()) {
         return _OnStateEvents[static_cast<size_t>(current_)].State;
@@ -38,16 +34,4 @@ void SwitchButton::Switch(bool init) {
     if (!current) return;
     current->OnUIState.Invoke();
     current->OnEvent.Invoke(init);
-}
-
-// ---- ToggleSetting ----
-
-void ToggleSetting::Trigger(bool toggle) {
-    if (toggle) _OnToggle.Invoke(true);
-}
-
-// ---- TransformChildrenChangeCount ----
-
-void TransformChildrenChangeCount::OnTransformChildrenChanged() {
-    _OnChildrenCount.Invoke(transform()->childCount());
 }

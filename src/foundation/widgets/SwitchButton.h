@@ -36,24 +36,3 @@ class SwitchButton : public platform::Component {
     eSwitchState requested_ = eSwitchState::eTurnOff;
     int current_ = -1;  // index into _OnStateEvents; -1: none
 };
-
-// ToggleSetting: forwards a toggle that turned on.
-class ToggleSetting : public platform::Component {
-  public:
-    ToggleSetting() = default;
-
-    BoolEvent _OnToggle;
-
-    void Trigger(bool toggle);
-};
-
-// TransformChildrenChangeCount: reports its object's number of children whenever they change.
-class TransformChildrenChangeCount : public platform::Component {
-  public:
-    TransformChildrenChangeCount() = default;
-
-    IntEvent _OnChildrenCount;
-
-  protected:
-    void OnTransformChildrenChanged() override;
-};
