@@ -4,17 +4,12 @@
 
 #include "foundation/core/Debug.h"
 #include "foundation/effects/PrefabPool.h"
+#include "foundation/widgets/ScrollRows.h"
 #include "platform/core/SceneObject.h"
 
 platform::ScrollRect* DynamicScrollContent::ScrollRect() {
     if (!scrollRect) scrollRect = GetComponent<platform::ScrollRect>();
     return scrollRect.get();
-}
-
-platform::RectTransform* DynamicScrollContent::Viewport() {
-    platform::ScrollRect* view = ScrollRect();
-    if (!view) return nullptr;
-    return view->viewport() ? view->viewport() : platform::RectTransform::Of(view->sceneObject());
 }
 
 void DynamicScrollContent::Awake() {
@@ -32,11 +27,8 @@ void DynamicScrollContent::Measure() {
     elementHeight = elementPrefab && elementPrefab->RectTransform() ? elementPrefab->ElementHeight() : 0.0f;
     contentHeight = elementHeight * static_cast<float>(elementCount);
     platform::ScrollRect* view = ScrollRect();
-    if (view && view->content()) {
-        platform::Vector2 size = view->content()->sizeDelta();
-        view->content()->setSizeDelta({size.x, contentHeight});
-    }
-    platform::RectTransform* viewport = Viewport();
+    scroll_rows::SetContentHeight(view, contentHeight);
+    platform::RectTransform* viewport = view ? scroll_rows::ViewportOf(*view) : nullptr;
     viewHeight = viewport ? viewport->rect().height : 0.0f;
 }
 
@@ -63,9 +55,7 @@ void DynamicScrollContent::ReloadItmes() {
 }
 
 void DynamicScrollContent::ClearAllItems() {
-    for (DynamicScrollElement* row : GetComponentsInChildren<DynamicScrollElement>()) {
-        PrefabPool::Despawn(row->sceneObject());
-    }
+    scroll_rows::HandBackRows(*this);
 }
 
 void DynamicScrollContent::Scrolled(platform::Vector2 position) {

@@ -51,7 +51,6 @@ class DynamicScrollContent : public platform::Component {
 
   private:
     void Measure();
-    platform::RectTransform* Viewport();
     DynamicScrollElement* TemplateOf(int32_t index) const;
 
     int32_t elementCount = 0;

@@ -4,6 +4,7 @@
 
 #include "foundation/core/Debug.h"
 #include "foundation/effects/PrefabPool.h"
+#include "foundation/widgets/ScrollRows.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Slider.h"
 
@@ -13,10 +14,7 @@ platform::ScrollRect* ScrollRectContentTool::scrollRect() {
 }
 
 void ScrollRectContentTool::SetContentHeight(float height) {
-    platform::ScrollRect* view = scrollRect();
-    if (!view || !view->content()) return;
-    platform::Vector2 size = view->content()->sizeDelta();
-    view->content()->setSizeDelta({size.x, height});
+    scroll_rows::SetContentHeight(scrollRect(), height);
 }
 
 void ScrollRectContentTool::UpdateElement(float height) {
@@ -71,9 +69,7 @@ platform::Routine ScrollRectContentTool::ScrollToBottom() {
 }
 
 void ScrollRectContentTool::ClearAllItems() {
-    for (DynamicScrollElement* row : GetComponentsInChildren<DynamicScrollElement>()) {
-        PrefabPool::Despawn(row->sceneObject());
-    }
+    scroll_rows::HandBackRows(*this);
 }
 
 void ScrollRectContentTool::Scrolled(platform::Vector2 position) {
@@ -92,8 +88,7 @@ void ScrollRectContentTool::SpawnElements(float normalizedPosition) {
     platform::ScrollRect* view = scrollRect();
     platform::RectTransform* content = view ? view->content() : nullptr;
     if (!content) return;
-    platform::RectTransform* viewport =
-        view->viewport() ? view->viewport() : platform::RectTransform::Of(view->sceneObject());
+    platform::RectTransform* viewport = scroll_rows::ViewportOf(*view);
     _viewHeight = viewport ? viewport->rect().height : 0.0f;
 
     // From the content's bottom up to the viewport's bottom edge.
