@@ -1,5 +1,6 @@
 #include "foundation/widgets/DynamicScrollContent.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/core/Debug.h"
@@ -82,19 +83,27 @@ void DynamicScrollContent::SpawnElements(float normalizedPosition) {
     float scrolled = (contentHeight - viewHeight) * normalizedPosition;
     if (!std::isfinite(scrolled)) scrolled = 0;
     // The first row whose bottom reaches the scrolled distance.
-    int64_t k = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(scrolled / elementHeight)));
-    while (k > 1 && static_cast<float>(k - 1) * elementHeight >= scrolled) --k;
-    while (static_cast<float>(k) * elementHeight < scrolled) ++k;
+    // Counts are bounded by the rows there are, however small the height or far the position.
+    const double count = static_cast<double>(elementCount);
+    const double quotient = std::ceil(static_cast<double>(scrolled) / static_cast<double>(elementHeight));
+    int64_t k = elementCount + 1;
+    if (quotient < count + 1) {
+        k = std::max<int64_t>(1, static_cast<int64_t>(quotient));
+        while (k > 1 && static_cast<float>(k - 1) * elementHeight >= scrolled) --k;
+        while (k <= elementCount && static_cast<float>(k) * elementHeight < scrolled) ++k;
+    }
     const int64_t first = k - 1;
-    const int64_t last = first + static_cast<int64_t>(viewHeight / elementHeight) + 1;
+    const double inView = std::min(std::floor(static_cast<double>(viewHeight / elementHeight)), count);
+    const int64_t last = first + static_cast<int64_t>(std::max(inView, 0.0)) + 1;
 
     std::vector<DynamicScrollElement*> existing = GetComponentsInChildren<DynamicScrollElement>();
-    std::vector<bool> present(static_cast<size_t>(last - first + 1), false);
+    const int64_t lastSpawned = std::min<int64_t>(last, elementCount - 1);
+    std::vector<bool> present(static_cast<size_t>(std::max<int64_t>(lastSpawned - first + 1, 0)), false);
     for (DynamicScrollElement* row : existing) {
         int64_t i = row->Index();
-        if (i >= first && i <= last) present[static_cast<size_t>(i - first)] = true;
+        if (i >= first && i <= lastSpawned) present[static_cast<size_t>(i - first)] = true;
     }
-    for (int64_t i = first; i <= last && i < elementCount; ++i) {
+    for (int64_t i = first; i <= lastSpawned; ++i) {
         if (present[static_cast<size_t>(i - first)]) continue;
         DynamicScrollElement* pattern = TemplateOf(static_cast<int32_t>(i));
         if (!pattern) continue;

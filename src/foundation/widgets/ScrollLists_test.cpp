@@ -189,6 +189,13 @@ TEST_F(FixedRowsTest, RowTemplateWithoutHeightShowsNothingAndLogs) {
     EXPECT_TRUE(Rows().empty());
 }
 
+TEST_F(FixedRowsTest, RowsFarSmallerThanTheViewAllShowOnce) {
+    Build(100, 0.5f);
+    EXPECT_EQ(Rows(), Span(0, 99));
+    list->SpawnElements(1);
+    EXPECT_EQ(Rows(), Span(0, 99));
+}
+
 class ChatRowsTest : public ScrollListTest {
   protected:
     void Build(const std::vector<float>& heights, float viewHeight) {
