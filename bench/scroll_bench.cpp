@@ -1,0 +1,133 @@
+// One scroll step of a recycling list of 10,000 rows against one of a list of 100 rows (rows of 100
+// units in a view of 450): each step moves the view by 37 units, spawning the rows that came into view
+// and handing back those that left. A step only touches the rows near the view, so the ratio of the two
+// should stay near 1 whatever the length; it prints the two times and the ratio.
+//
+//   build/release/bench/scroll_bench
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/effects/PrefabPool.h"
+#include "foundation/widgets/DynamicScrollContent.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/core/Template.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr float kScrollBenchRowHeight = 100;
+constexpr float kScrollBenchViewHeight = 450;
+constexpr float kScrollBenchStep = 37;
+
+struct ScrollBenchList {
+    std::unique_ptr<Engine> engine;
+    DynamicScrollContent* list = nullptr;
+    int rows = 0;
+    float scrolled = 0;
+    int64_t shown = 0;
+
+    explicit ScrollBenchList(int rowCount) : rows(rowCount) {
+        Engine::Options options;
+        options.clock = std::make_unique<ManualClock>();
+        options.randomSeed = 1;
+        engine = std::make_unique<Engine>(std::move(options));
+        std::string name = "ScrollBench" + std::to_string(rowCount);
+        SceneRegistry::Register(name, [this](Scene& scene) {
+            SceneObject* canvas = scene.CreateObject("Canvas");
+            canvas->AddComponent<Canvas>();
+            SceneObject* view = SceneObject::Create("List", canvas->transform());
+            RectTransform* viewRect = EnsureRectTransform(*view);
+            viewRect->setSizeDelta({400, kScrollBenchViewHeight});
+            RectTransform* content = EnsureRectTransform(*SceneObject::Create("Content", view->transform()));
+            content->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+            ScrollRect* scroll = view->AddComponent<ScrollRect>();
+            scroll->setContent(content);
+            scroll->setViewport(viewRect);
+            SceneObject* pool = scene.CreateObject("RowPool");
+            SceneObject* row = BuildTemplate(
+                "Row",
+                [](SceneObject& root) {
+                    EnsureRectTransform(root)->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0},
+                                                         {400, kScrollBenchRowHeight});
+                    root.AddComponent<DynamicScrollElement>();
+                },
+                pool->transform());
+            row->SetActive(false);
+            pool->AddComponent<PrefabPool>()->Prefab = row;
+            list = view->AddComponent<DynamicScrollContent>();
+            list->elementPrefab = row->GetComponent<DynamicScrollElement>();
+            list->setElementCount(rows);
+        });
+        SceneManager::LoadSceneImmediate(name);
+        engine->StepFrame();
+    }
+    // One scroll step down; back to the top past the end.
+    void Step() {
+        float range = kScrollBenchRowHeight * static_cast<float>(rows) - kScrollBenchViewHeight;
+        scrolled += kScrollBenchStep;
+        if (scrolled > range) scrolled = 0;
+        list->Scrolled({0, 1 - scrolled / range});
+        shown += PrefabPool::PoolFor(list->elementPrefab->sceneObject())->spawnedCount();
+    }
+};
+
+void RunScrollStep(benchmark::State& state, int rows) {
+    ScrollBenchList bench(rows);
+    for (auto _ : state) bench.Step();
+    // Shows that the rows near the view existed: the rows out of the pool per step.
+    state.counters["rows/step"] = static_cast<double>(bench.shown) / static_cast<double>(state.iterations());
+}
+
+void BM_ScrollStep_100Rows(benchmark::State& state) {
+    RunScrollStep(state, 100);
+}
+void BM_ScrollStep_10000Rows(benchmark::State& state) {
+    RunScrollStep(state, 10'000);
+}
+
+BENCHMARK(BM_ScrollStep_100Rows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollStep_10000Rows)->Unit(benchmark::kMicrosecond);
+
+class ScrollBenchReporter : public benchmark::ConsoleReporter {
+  public:
+    std::map<std::string, double> microseconds;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
+            microseconds[r.benchmark_name()] = r.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    ScrollBenchReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    auto& t = reporter.microseconds;
+    auto small = t.find("BM_ScrollStep_100Rows");
+    auto large = t.find("BM_ScrollStep_10000Rows");
+    if (small == t.end() || large == t.end() || small->second <= 0) return 0;
+    double ratio = large->second / small->second;
+    std::printf("\nscroll step: 100 rows %.2f us, 10,000 rows %.2f us; ratio %.2f (about 1 wanted): %s\n",
+                small->second, large->second, ratio, ratio <= 1.5 ? "ok" : "TOO SLOW");
+    return 0;
+}
