@@ -30,7 +30,7 @@ platform::Routine ScreenProcessor::_Screenorientation(bool isVertical) {
         if (ShortCuter::IsExist()) ShortCuter::Instance()->IsRotation(true);
         co_return;
     }
-    if (RectTransformDetector::IsExist()) RectTransformDetector::Instance()->IsRotation(true);
+    if (RectTransformDetector::IsExist()) RectTransformDetector::Instance()->setIsRotation(true);
     if (WaitRpcProxy::IsExist()) {
         // A proxy that goes away with its scene no longer holds the turn back.
         co_await platform::WaitUntil{[] { return !WaitRpcProxy::IsExist() || WaitRpcProxy::Instance()->IsWaitEnd(); }};
