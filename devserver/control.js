@@ -143,4 +143,4 @@ function createControl({ state, log, sockets }) {
   return { handle, intercept };
 }
 
-module.exports = { createControl, parseFault };
+module.exports = { createControl, parseFault, readJson, sendJson };

@@ -15,6 +15,7 @@ const https = require('https');
 const path = require('path');
 
 const api = require('./api');
+const outside = require('./features/outside_services');
 const { createControl } = require('./control');
 const { createStatic } = require('./static');
 const { createState } = require('./state');
@@ -124,6 +125,7 @@ function main() {
     state.requests.record(req, url);
     control.intercept(req, res, url, () => {
       if (url.pathname.startsWith('/api/')) return guard(api.handle(req, res, url, state, log), res);
+      if (url.pathname.startsWith('/outside/')) return guard(outside.handle(req, res, url, state), res);
       return guard(Promise.resolve().then(() => serveStatic(req, res, url)), res);
     });
   }

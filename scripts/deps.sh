@@ -10,6 +10,8 @@ packages=(
   clang-16 libclang-rt-16-dev g++ cmake ninja-build ccache pkg-config git ca-certificates openssl tzdata
   nlohmann-json3-dev libmsgpack-cxx-dev libcurl4-openssl-dev libboost-dev libssl-dev
   libsqlite3-dev libhowardhinnant-date-dev
+  # pictures: decoding and encoding PNG and JPEG (the gallery, the screen capture, picture uploads)
+  libpng-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -1,6 +1,7 @@
 #include "foundation/state/SystemProxy.h"
 
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "boot/RozirErazuAndroid.h"
@@ -13,6 +14,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/services/ScreenCapture.h"
 #include "platform/store/Credentials.h"
 #include "platform/time/WallClock.h"
 #include "services/LocalPushProxy.h"
@@ -157,6 +159,19 @@ std::string SystemProxy::_ScreenshotPath() const {
 
 // ======== operations ========
 
+namespace {
+
+// Once the frame has been drawn, the screen's picture goes to `path` as PNG.
+platform::Routine SystemProxyCaptureScreen(std::string path) {
+    co_await platform::EndOfFrame{};
+    const std::vector<uint8_t> png = platform::ScreenCapture::Capture()->EncodeToPNG();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (!out) Debug::LogError("[Error] SystemProxy screenshot not written");
+}
+
+}  // namespace
+
 void SystemProxy::DeleteServiceToken() {
     _GlixToken("");
     _RefreshToken("");
@@ -190,7 +205,7 @@ void SystemProxy::Screenshot() {
     ScreenSharing = true;
     std::error_code ignored;
     std::filesystem::remove(_ScreenshotPath(), ignored);
-    // The headless screen has no pixels to capture: the sharing service writes its own picture.
+    StartCoroutine(SystemProxyCaptureScreen(_ScreenshotPath()));
 }
 
 void SystemProxy::RestartGame() {

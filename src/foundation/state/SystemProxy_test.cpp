@@ -3,15 +3,20 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <iterator>
 
 #include "boot/RozirErazuAndroid.h"
 #include "foundation/state/StateTestSupport.h"
 #include "platform/app/Application.h"
 #include "platform/app/Device.h"
 #include "platform/assets/AssetBundle.h"
+#include "platform/app/Screen.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneRegistry.h"
+#include "platform/services/Picture.h"
+#include "platform/services/ScreenCapture.h"
+#include "platform/services/ShareSheet.h"
 #include "platform/store/Credentials.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/WallClock.h"
@@ -210,12 +215,30 @@ TEST_F(SystemProxyTest, ASecondScreenshotWaitsForTheFirstToEnd) {
     EXPECT_FALSE(std::filesystem::exists(System()._ScreenshotPath()));
 }
 
+TEST_F(SystemProxyTest, AScreenshotWritesTheDrawnFrameAsPngOnceTheFrameEnds) {
+    platform::Screen::SetDevice(4, 2, 160);
+    System().Screenshot();
+    platform::ScreenCapture::frame().Fill({10, 20, 30, 255});  // what this frame draws
+    EXPECT_FALSE(std::filesystem::exists(System()._ScreenshotPath()));
+    Step();
+    std::ifstream in(System()._ScreenshotPath(), std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto picture = platform::Picture::Decode(bytes);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width(), 4);
+    EXPECT_EQ(picture->height(), 2);
+    EXPECT_EQ(picture->GetPixel(3, 1), (platform::Color32{10, 20, 30, 255}));
+    EXPECT_EQ(platform::ScreenCapture::captureCount(), 1);
+}
+
 TEST_F(SystemProxyTest, RestartGoesBackToBootAndSharingHandsTheTextOn) {
     System().ShareText("Join me", "https://link");
-    ASSERT_EQ(RozirErazuAndroid::SharedTexts().size(), 1u);
-    EXPECT_EQ(RozirErazuAndroid::SharedTexts()[0].subject, "Join me");
-    EXPECT_EQ(RozirErazuAndroid::SharedTexts()[0].text, "https://link");
-    EXPECT_EQ(RozirErazuAndroid::SharedTexts()[0].type, "text/plain");
+    const auto& shared = platform::services::ShareSheetStandIn::Current().requests();
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_EQ(shared[0].subject, "Join me");
+    EXPECT_EQ(shared[0].text, "https://link");
+    EXPECT_EQ(shared[0].type, "text/plain");
+    EXPECT_EQ(shared[0].picture, nullptr);
 
     platform::SceneRegistry::Register("Boot", [](platform::Scene& s) { s.CreateObject("Starter"); });
     System().RestartGame();

@@ -1,6 +1,7 @@
 #include "platform/app/Application.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 namespace platform {
 
@@ -84,7 +85,22 @@ bool Application::quitRequested() {
 }
 
 void Application::OpenURL(std::string url) {
+    if (!IsWebAddress(url)) {
+        Log::Warning("Application.OpenURL: only web addresses are opened");
+        return;
+    }
     Facts().openedUrls.push_back(std::move(url));
+}
+bool Application::IsWebAddress(std::string_view url) {
+    auto startsWith = [url](std::string_view scheme) {
+        if (url.size() < scheme.size()) return false;
+        for (size_t i = 0; i < scheme.size(); ++i) {
+            const char c = url[i];
+            if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != scheme[i]) return false;
+        }
+        return true;
+    };
+    return startsWith("http://") || startsWith("https://");
 }
 const std::vector<std::string>& Application::openedUrls() {
     return Facts().openedUrls;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/AppFacts.h"
@@ -47,8 +48,11 @@ class Application {
     static bool quitRequested();
 
     // ---- the outside ----
-    // Hands an address to the system's browser; here it is recorded (tests read openedUrls()).
+    // Hands a web address (http or https) to the system's browser; here it is recorded (tests read
+    // openedUrls()). Any other address (a file, an intent, a script) is refused with a warning.
     static void OpenURL(std::string url);
+    // Whether `url` is a web address: it begins with "http://" or "https://" (the scheme in any case).
+    static bool IsWebAddress(std::string_view url);
     static const std::vector<std::string>& openedUrls();
     // The static file server named at launch; "" for the default.
     static const std::string& gateUrl();
