@@ -183,3 +183,5 @@ platform::Routine NewWebViewPanel::CopyPackagedFile(std::string name, bool* copi
     }
     *copied = true;
 }
+
+#undef GLIX_WEBVIEW_WAITS_FOR_TURNS

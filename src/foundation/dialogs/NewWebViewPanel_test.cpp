@@ -255,3 +255,5 @@ TEST_F(NewWebViewPanelTest, APanelStartedDuringATurnSetsItsMarginsOnceTheNewDime
 #endif
 
 }  // namespace
+
+#undef GLIX_WEBVIEW_TEST_TURNS
