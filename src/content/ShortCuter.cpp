@@ -29,7 +29,7 @@ void ShortCuter::Start() {
     const std::string gameId = PlayerProxy::Instance()->GetPlayerMachineInfo().GameId;
     const std::string serverKey = MultilanguageManager::GetLanguageServerKey(CurrentPlayerLanguage()).value_or("");
     platform::Ref<ShortCuter> self(this);
-    _spriteParameterHandle = AddressableDownloadCtrl<::SpriteParameter>::DownloadObject(
+    _spriteParameterHandle = AddressableDownloadCtrl<::SpriteParameter>().DownloadObject(
         gameId + "_" + serverKey,
         [self](std::shared_ptr<::SpriteParameter> table) {
             if (self) self->_SpriteParameter = std::move(table);

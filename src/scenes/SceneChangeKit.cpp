@@ -84,7 +84,7 @@ void BuildSceneChangeKit(platform::Scene& scene) {
     // The scene downloads the picture the rotation chose; the load is released when the picture is.
     pictures->_OnDownloadSprite.AddPersistentListener(pictures, [](LoadingSpriteProxy& proxy, const std::string& name) {
         platform::Ref<LoadingSpriteProxy> target(&proxy);
-        AddressableDownloadCtrl<platform::Sprite>::DownloadObject(
+        AddressableDownloadCtrl<platform::Sprite>().DownloadObject(
             name,
             [target](std::shared_ptr<platform::Sprite> sprite) {
                 if (target) target->LoadingSpr(std::move(sprite));

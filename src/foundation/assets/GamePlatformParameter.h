@@ -41,7 +41,6 @@ class GamePlatformParameter {
     // ---- lookups (null when no entry has the id) ----
     std::shared_ptr<platform::Sprite> GetGameEnterImage(std::string_view gameId) const;
     std::shared_ptr<platform::Sprite> GetLoadingIcon(std::string_view gameId) const;
-
-  private:
+    // The first entry with the id; null when none has it.
     const ::GamePlatformParameterInformation* Find(std::string_view gameId) const;
 };

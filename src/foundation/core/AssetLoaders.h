@@ -1,0 +1,54 @@
+// The asset loaders and fetchers of the scenes: each supplies the typed event of its asset kind, which
+// the scene binds to what shows the asset (an image, an animator, ...).
+#pragma once
+
+#include <memory>
+
+#include "foundation/core/AssetFetcher.h"
+#include "foundation/core/AssetLoader.h"
+#include "foundation/core/Events.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Texture.h"
+
+class SpriteLoader : public AssetLoader<platform::Sprite> {
+  public:
+    SpriteEvent _SpriteEvent;
+
+  protected:
+    Event<std::shared_ptr<platform::Sprite>>& _AssetEvent() override { return _SpriteEvent; }
+};
+
+class Texture2DLoader : public AssetLoader<platform::Texture> {
+  public:
+    Texture2DEvent _Texture2DEvent;
+
+  protected:
+    Event<std::shared_ptr<platform::Texture>>& _AssetEvent() override { return _Texture2DEvent; }
+};
+
+class AnimationClipLoader : public AssetLoader<platform::AnimationClip> {
+  public:
+    AnimationClipEvent _AnimationClipEvent;
+
+  protected:
+    Event<std::shared_ptr<platform::AnimationClip>>& _AssetEvent() override { return _AnimationClipEvent; }
+};
+
+// Loads an animator override.
+class AnimatorLoader : public AssetLoader<platform::AnimatorOverrideController> {
+  public:
+    AnimatorOverrideControllerEvent _AnimatorEvent;
+
+  protected:
+    Event<std::shared_ptr<platform::AnimatorOverrideController>>& _AssetEvent() override { return _AnimatorEvent; }
+};
+
+class Texture2DFetcher : public AssetFetcher<platform::Texture> {
+  public:
+    Texture2DEvent _Texture2DEvent;
+
+  protected:
+    Event<std::shared_ptr<platform::Texture>>& _AssetEvent() override { return _Texture2DEvent; }
+};
