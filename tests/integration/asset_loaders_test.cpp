@@ -46,7 +46,7 @@ bool StepUntilServed(platform::testing::TestEngine& t, F done) {
 // The app as shipped: the repository's packaged catalog, whose remote bundles the stand-in serves.
 void ShipWithServer(const DevServer& server) {
     platform::Addressables::Configure(
-        {std::string(GLIX_SOURCE_DIR) + "/assets/packaged/aa", server.Url(""), "Android"});
+        {std::string(DevServer::SourceDir()) + "/assets/packaged/aa", server.Url(""), "Android"});
 }
 
 TEST(AssetLoaders, DownloadCtrlLoadsAServedSpriteByAddressAndLogsAnUnknownOne) {

@@ -178,4 +178,3 @@ platform::Routine NewWebViewPanel::CopyPackagedFile(std::string name, bool* copi
     *copied = true;
 }
 
-#undef GLIX_WEBVIEW_WAITS_FOR_TURNS

@@ -247,4 +247,3 @@ TEST_F(NewWebViewPanelTest, APanelStartedDuringATurnSetsItsMarginsOnceTheNewDime
 
 }  // namespace
 
-#undef GLIX_WEBVIEW_TEST_TURNS
