@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "content/MultiLanguageParameters.h"
 #include "foundation/core/AssetFetcher.h"
 #include "foundation/core/AssetLoader.h"
 #include "foundation/core/Events.h"
@@ -43,6 +44,17 @@ class AnimatorLoader : public AssetLoader<platform::AnimatorOverrideController> 
 
   protected:
     Event<std::shared_ptr<platform::AnimatorOverrideController>>& _AssetEvent() override { return _AnimatorEvent; }
+};
+
+// Loads a text-table parameter asset (the language's key tables).
+class MultiLanguageParameterEvent : public Event<std::shared_ptr<MultiLanguageParameter>> {};
+
+class MultiLanguageParameterLoader : public AssetLoader<MultiLanguageParameter> {
+  public:
+    MultiLanguageParameterEvent _MultiLanguageParameterEvent;
+
+  protected:
+    Event<std::shared_ptr<MultiLanguageParameter>>& _AssetEvent() override { return _MultiLanguageParameterEvent; }
 };
 
 class Texture2DFetcher : public AssetFetcher<platform::Texture> {
