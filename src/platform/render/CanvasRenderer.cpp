@@ -194,8 +194,56 @@ bool RenderInsideFill(const Image& image, float u, float v) {
     return true;
 }
 
+// Blends one colour over a run of pixels [x0, x1) of a row, in whole numbers.
+void RenderSolidSpan(Color32* row, int x0, int x1, Color c) {
+    if (x0 >= x1 || c.a <= 0.0f) return;
+    Color32 s{RenderByte(c.r), RenderByte(c.g), RenderByte(c.b), 255};
+    if (c.a >= 1.0f) {
+        std::fill(row + x0, row + x1, s);
+        return;
+    }
+    const uint32_t a = static_cast<uint32_t>(c.a * 256.0f + 0.5f), keep = 256 - a;
+    const uint32_t sr = s.r * a + 128, sg = s.g * a + 128, sb = s.b * a + 128, sa = 255 * a + 128;
+    for (Color32* p = row + x0; p < row + x1; ++p) {
+        p->r = static_cast<uint8_t>((sr + p->r * keep) >> 8);
+        p->g = static_cast<uint8_t>((sg + p->g * keep) >> 8);
+        p->b = static_cast<uint8_t>((sb + p->b * keep) >> 8);
+        p->a = static_cast<uint8_t>((sa + p->a * keep) >> 8);
+    }
+}
+
+bool RenderAxisAligned(const RenderQuad& q) {
+    return q[0].x == q[1].x && q[3].x == q[2].x && q[0].y == q[3].y && q[1].y == q[2].y && q[3].x > q[0].x &&
+           q[1].y > q[0].y;
+}
+
 // A block of the colour with an outline of the colour darkened, one pixel wide.
 void RenderBlock(Picture& target, const RenderQuad& q, const RenderBox& clip, Color c, const Image* filled) {
+    if (!filled && RenderAxisAligned(q)) {
+        // The common case of an upright rectangle: whole runs of the row at once.
+        RenderBox r = RenderBoundsOf(q);
+        RenderBox b = r.Intersect(clip).Intersect({0, 0, target.width(), target.height()});
+        if (b.empty()) return;
+        Color edge{c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, c.a};
+        for (int y = b.y0; y < b.y1; ++y) {
+            Color32* row = target.data() + static_cast<ptrdiff_t>(y) * target.width();
+            if (y == r.y0 || y == r.y1 - 1) {
+                RenderSolidSpan(row, b.x0, b.x1, edge);
+                continue;
+            }
+            int x0 = b.x0, x1 = b.x1;
+            if (x0 == r.x0) {
+                RenderSolidSpan(row, x0, x0 + 1, edge);
+                ++x0;
+            }
+            if (x1 == r.x1 && x1 > x0) {
+                RenderSolidSpan(row, x1 - 1, x1, edge);
+                --x1;
+            }
+            RenderSolidSpan(row, x0, x1, c);
+        }
+        return;
+    }
     float lu = std::hypot(q[3].x - q[0].x, q[3].y - q[0].y);
     float lv = std::hypot(q[1].x - q[0].x, q[1].y - q[0].y);
     if (lu <= 0 || lv <= 0) return;
