@@ -3,6 +3,7 @@
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
+#include <string_view>
 #include <vector>
 
 #include "platform/app/Screen.h"
@@ -33,6 +34,16 @@ bool GameWindow::Open(const std::string& title) {
     if (window_) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error_ = std::string("no display to open a window on: ") + SDL_GetError();
+        return false;
+    }
+    // Without a display SDL falls back to drivers that show nothing; only a run that asked for one
+    // (SDL_VIDEODRIVER, as tests do) takes them.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") &&
+        !(asked && *asked)) {
+        error_ = "no display to open a window on";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     int w = Screen::width() > 0 ? Screen::width() : 640, h = Screen::height() > 0 ? Screen::height() : 360;
