@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/ParticleSystem.h"
+#include "platform/anim/SkeletonRenderer.h"
 #include "platform/app/Screen.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -516,10 +518,22 @@ void RenderText(Picture& target, const Text& text, const RectTransform& rt, cons
 
 // ---- the hierarchy ----
 
+// The faint block that stands for skeletons and particle systems.
+constexpr Color kRenderAnimatedBounds{1.0f, 0.4f, 1.0f, 0.35f};
+
+bool RenderHasAnimatedArt(const SceneObject& object) {
+    auto* skeleton = object.GetComponent<spine::SkeletonRenderer>();
+    if (skeleton && skeleton->isActiveAndEnabled()) return true;
+    auto* particles = object.GetComponent<ParticleSystem>();
+    return particles && particles->isActiveAndEnabled();
+}
+
 struct RenderPass {
     Picture& target;
     RenderView view;
     RenderBox screen;
+    // Objects of the canvases that draw by their own sorting order: left to their own turn.
+    const std::vector<const SceneObject*>* ownTurns = nullptr;
 };
 
 void RenderObject(RenderPass& pass, const SceneObject* object, const RenderBox& clip) {
@@ -529,8 +543,8 @@ void RenderObject(RenderPass& pass, const SceneObject* object, const RenderBox& 
         RenderQuad q = RenderQuadOf(rt, pass.view);
         const Mask* mask = object->GetComponent<Mask>();
         bool masking = mask && mask->MaskEnabled();
-        if (auto* graphic = object->GetComponent<Graphic>(); graphic && graphic->isShown() &&
-                                                               !(masking && !mask->showMaskGraphic())) {
+        auto* graphic = object->GetComponent<Graphic>();
+        if (graphic && graphic->isShown() && !(masking && !mask->showMaskGraphic())) {
             auto* maskable = dynamic_cast<const MaskableGraphic*>(graphic);
             RenderBox own = maskable && !maskable->maskable() ? pass.screen : clip;
             if (auto* image = dynamic_cast<const Image*>(graphic))
@@ -541,6 +555,9 @@ void RenderObject(RenderPass& pass, const SceneObject* object, const RenderBox& 
                 RenderText(pass.target, *text, *rt, q, own);
             else
                 RenderBlock(pass.target, q, own, graphic->shownColor(), nullptr);
+        } else if (!graphic && RenderHasAnimatedArt(*object)) {
+            // Skeletons and particles keep no pixels here: their rectangle shows where they play.
+            RenderBlock(pass.target, q, clip, kRenderAnimatedBounds, nullptr);
         }
         if (masking) childClip = childClip.Intersect(RenderBoundsOf(q));
         if (const RectMask2D* rm = object->GetComponent<RectMask2D>(); rm && rm->IsActive()) {
@@ -556,8 +573,12 @@ void RenderObject(RenderPass& pass, const SceneObject* object, const RenderBox& 
         }
     }
     if (childClip.empty()) return;
-    for (int i = 0; i < object->childCount(); ++i)
-        if (const SceneObject* child = object->child(i)) RenderObject(pass, child, childClip);
+    for (int i = 0; i < object->childCount(); ++i) {
+        const SceneObject* child = object->child(i);
+        if (!child) continue;
+        if (std::find(pass.ownTurns->begin(), pass.ownTurns->end(), child) != pass.ownTurns->end()) continue;
+        RenderObject(pass, child, childClip);
+    }
 }
 
 }  // namespace
@@ -574,16 +595,26 @@ void CanvasRenderer::DrawFrame(Picture& target) {
     ++CanvasRendererCurrent().frames;
     detail::UIState* ui = detail::UIState::Existing();
     if (!ui) return;
-    std::vector<const Canvas*> roots;
-    for (const Canvas* c : ui->canvases)
-        if (c && c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+    // Root canvases and nested ones that override sorting each take a turn by their sorting order; the
+    // other nested canvases draw with the canvas above them.
+    std::vector<const Canvas*> turns;
+    std::vector<const SceneObject*> ownTurns;
+    for (const Canvas* c : ui->canvases) {
+        if (!c || !c->isActiveAndEnabled()) continue;
+        bool root = c->isRootCanvas();
+        if (!root && !c->overrideSorting()) continue;
+        turns.push_back(c);
+        if (!root) ownTurns.push_back(c->sceneObject());
+    }
+    std::stable_sort(turns.begin(), turns.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->effectiveSortingOrder() != b->effectiveSortingOrder())
+            return a->effectiveSortingOrder() < b->effectiveSortingOrder();
         return a->enableOrder() < b->enableOrder();
     });
-    for (const Canvas* canvas : roots) {
-        RenderPass pass{target, {}, {0, 0, w, h}};
-        if (canvas->renderMode() != RenderMode::ScreenSpaceOverlay) pass.view.camera = canvas->worldCamera();
+    for (const Canvas* canvas : turns) {
+        RenderPass pass{target, {}, {0, 0, w, h}, &ownTurns};
+        const Canvas* root = canvas->rootCanvas() ? canvas->rootCanvas() : canvas;
+        if (root->renderMode() != RenderMode::ScreenSpaceOverlay) pass.view.camera = root->worldCamera();
         RenderObject(pass, canvas->sceneObject(), pass.screen);
     }
 }

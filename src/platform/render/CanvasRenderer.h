@@ -13,7 +13,8 @@
 //             tags of rich text).
 // Colours are the graphics' shown colours (selectable tints and canvas group alpha included). Mask and
 // RectMask2D clip what lies under them to their rectangles; inactive objects and disabled or hidden
-// graphics are left out. Drawing only reads the scene; nothing is drawn unless asked for.
+// graphics are left out; skeletons and particle systems in a canvas show as faint blocks of their
+// rectangles. Drawing only reads the scene; nothing is drawn unless asked for.
 //
 // Bad input (a sprite larger than its texture, a font size of 0 or too large, a screen of size 0) is
 // drawn as a block or skipped, logged once per engine.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/Screen.h"
+#include "platform/core/SceneManager.h"
 #include "platform/render/GlyphRaster.h"
 #include "platform/services/ScreenCapture.h"
 #include "platform/testing/EngineFixture.h"
@@ -99,6 +100,24 @@ TEST_F(CanvasRendererTest, BlocksDrawInSiblingOrderWithGroupAlphaAndLeaveInactiv
         EXPECT_NEAR(got.b, c.expected.b, 1);
         EXPECT_EQ(got.a, c.expected.a);
     }
+}
+
+TEST_F(CanvasRendererTest, CanvasesDrawBySortingOrderAndANestedOneThatOverridesTakesItsOwnTurn) {
+    platform::Canvas* top = MakeCanvas("Top", 5);
+    MakeImage(top->transform(), "TopBlock", {0, 0}, {40, 40})->setColor(Color::blue());
+    MakeImage(root(), "Under", {0, 0}, {40, 40})->setColor(Color::red());  // the lower canvas: covered
+    auto* nested = MakeRect(root(), "Nested", {0, 0}, {100, 100});
+    platform::Canvas* own = nested->sceneObject()->AddComponent<platform::Canvas>();
+    own->setOverrideSorting(true);
+    own->setSortingOrder(9);
+    MakeImage(nested, "Over", {30, 0}, {40, 40})->setColor(Color::green());  // x 110..150, over the top canvas
+
+    Picture& f = Draw();
+    EXPECT_EQ(f.GetPixel(90, 50), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(f.GetPixel(115, 50), (Color32{0, 255, 0, 255}));
+    own->setSortingOrder(1);  // now beneath the top canvas
+    Draw();
+    EXPECT_EQ(f.GetPixel(115, 50), (Color32{0, 0, 255, 255}));
 }
 
 TEST_F(CanvasRendererTest, MasksClipWhatLiesUnderThem) {
@@ -253,7 +272,9 @@ TEST_F(CanvasRendererTest, CapturesDrawOnlyWhenAskedAndTheirPngReadsBackEqual) {
     EXPECT_EQ(platform::ScreenCapture::Capture()->GetPixel(100, 50), Color32{});
 
     platform::CanvasRenderer::DrawCaptures();
+    const std::string before = platform::SceneManager::DumpTree();
     auto shot = platform::ScreenCapture::Capture();
+    EXPECT_EQ(platform::SceneManager::DumpTree(), before);  // drawing reads the scene, never writes it
     EXPECT_EQ(shot->GetPixel(100, 50), (Color32{255, 0, 0, 255}));
     EXPECT_EQ(platform::CanvasRenderer::drawnFrames(), 1);
     auto back = Picture::Decode(shot->EncodeToPNG());
