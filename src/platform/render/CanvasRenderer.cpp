@@ -296,7 +296,41 @@ void RenderImage(Picture& target, const Image& image, const RectTransform& rt, c
         });
         return;
     }
-    RenderFillQuad(target, q, clip, [&](float u, float v, Color32& px) {
+    if (image.type() == Image::Type::Tiled) {
+        // The sprite repeats at its own size from the rectangle's lower-left corner.
+        Rect r = rt.rect();
+        float ppu = image.pixelsPerUnit() * image.pixelsPerUnitMultiplier();
+        if (ppu <= 0) ppu = 1;
+        RenderFillQuad(target, q, clip, [&](float u, float v, Color32& px) {
+            RenderTexel(px, *source, static_cast<int>(std::fmod(u * r.width * ppu, sw)),
+                        static_cast<int>(std::fmod(v * r.height * ppu, sh)), tint);
+        });
+        return;
+    }
+    RenderQuad shown = q;
+    if (image.preserveAspect()) {
+        // The sprite's shape kept: the rectangle narrowed on one axis, about its pivot.
+        Rect r = rt.rect();
+        Vector2 pivot = rt.pivot();
+        float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+        if (r.width > 0 && r.height > 0) {
+            float want = sw / sh, have = r.width / r.height;
+            if (have > want) {
+                float keep = want / have;
+                u0 = pivot.x * (1 - keep), u1 = u0 + keep;
+            } else if (have < want) {
+                float keep = have / want;
+                v0 = pivot.y * (1 - keep), v1 = v0 + keep;
+            }
+        }
+        auto at = [&](float u, float v) {
+            Vector2 bottom{q[0].x + (q[3].x - q[0].x) * u, q[0].y + (q[3].y - q[0].y) * u};
+            Vector2 topSide{q[1].x + (q[2].x - q[1].x) * u, q[1].y + (q[2].y - q[1].y) * u};
+            return Vector2{bottom.x + (topSide.x - bottom.x) * v, bottom.y + (topSide.y - bottom.y) * v};
+        };
+        shown = {at(u0, v0), at(u0, v1), at(u1, v1), at(u1, v0)};
+    }
+    RenderFillQuad(target, shown, clip, [&](float u, float v, Color32& px) {
         if (filled && !RenderInsideFill(*filled, u, v)) return;
         RenderTexel(px, *source, static_cast<int>(u * sw), static_cast<int>(v * sh), tint);
     });

@@ -179,6 +179,24 @@ TEST_F(CanvasRendererTest, SpritesWithPixelsDrawThemSlicedAndFilled) {
     EXPECT_EQ(f.GetPixel(165, 50), (Color32{255, 255, 255, 255}));
     EXPECT_EQ(f.GetPixel(175, 50), kDrawBg);
 
+    // Tiled, the sprite repeats at its size; with its aspect preserved a wide rect shows it square.
+    simple->setType(platform::Image::Type::Tiled);  // x 10..50: texels 0..9 twice, then half again
+    filled->sceneObject()->SetActive(false);
+    auto* square = MakeImage(root(), "Square", {80, 0}, {40, 20});  // x 160..200, y 40..60
+    square->setSprite(sprite);
+    square->setPreserveAspect(true);  // shown at x 170..190
+    Draw();
+    EXPECT_EQ(f.GetPixel(19, 53), edge);  // texel (9, 3)
+    EXPECT_EQ(f.GetPixel(20, 53), edge);  // texel (0, 3) of the second tile
+    EXPECT_EQ(f.GetPixel(23, 53), inside);
+    EXPECT_EQ(f.GetPixel(23, 50), edge);  // texel (3, 0) of the second row of tiles
+    EXPECT_EQ(f.GetPixel(165, 50), kDrawBg);
+    EXPECT_EQ(f.GetPixel(170, 50), edge);
+    EXPECT_EQ(f.GetPixel(180, 50), inside);
+    EXPECT_EQ(f.GetPixel(195, 50), kDrawBg);
+    platform::Object::DestroyImmediate(square->sceneObject());
+    filled->sceneObject()->SetActive(true);
+
     // A radial fill of a quarter, clockwise from the top, covers the upper-right quadrant only.
     filled->setFillMethod(platform::Image::FillMethod::Radial360);
     filled->setFillOrigin(static_cast<int>(platform::Image::Origin360::Top));
