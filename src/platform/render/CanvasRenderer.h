@@ -6,9 +6,8 @@
 // Root canvases draw in their sorting order (then the order they were enabled in); within a canvas
 // objects draw depth first, later siblings over earlier ones. What is drawn of each graphic:
 //   Image     its sprite's pixels when the sprite's texture is a Picture (simple, sliced, tiled, with its
-//             aspect preserved, filled by its
-//             method and amount, tinted); without pixels a block of its colour with a thin darker
-//             outline, so that a screen reads without art;
+//             aspect preserved, filled by its method and amount, tinted); without pixels a block of its
+//             colour with a thin darker outline, so that a screen reads without art;
 //   RawImage  its texture's pixels through uvRect, or a block;
 //   Text      glyphs from FreeType (size, style, alignment, wrapping, line spacing, best fit, the colour
 //             tags of rich text).
