@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -204,13 +205,19 @@ void RenderSolidSpan(Color32* row, int x0, int x1, Color c) {
         std::fill(row + x0, row + x1, s);
         return;
     }
+    // Two channels per 32-bit word (bytes 0 and 2, then 1 and 3), each weighted out of 256.
     const uint32_t a = static_cast<uint32_t>(c.a * 256.0f + 0.5f), keep = 256 - a;
-    const uint32_t sr = s.r * a + 128, sg = s.g * a + 128, sb = s.b * a + 128, sa = 255 * a + 128;
+    uint32_t packed;
+    std::memcpy(&packed, &s, 4);
+    const uint32_t even = (packed & 0x00FF00FFu) * a + 0x00800080u;
+    const uint32_t odd = ((packed >> 8) & 0x00FF00FFu) * a + 0x00800080u;
     for (Color32* p = row + x0; p < row + x1; ++p) {
-        p->r = static_cast<uint8_t>((sr + p->r * keep) >> 8);
-        p->g = static_cast<uint8_t>((sg + p->g * keep) >> 8);
-        p->b = static_cast<uint8_t>((sb + p->b * keep) >> 8);
-        p->a = static_cast<uint8_t>((sa + p->a * keep) >> 8);
+        uint32_t d;
+        std::memcpy(&d, p, 4);
+        uint32_t e = (((d & 0x00FF00FFu) * keep + even) >> 8) & 0x00FF00FFu;
+        uint32_t o = ((((d >> 8) & 0x00FF00FFu) * keep + odd) >> 8) & 0x00FF00FFu;
+        d = e | (o << 8);
+        std::memcpy(p, &d, 4);
     }
 }
 
