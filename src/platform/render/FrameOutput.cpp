@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/render/CanvasRenderer.h"
 
 namespace platform {
@@ -34,29 +35,45 @@ bool FrameOutput::Start(std::string& error) {
 bool FrameOutput::AfterFrame() {
     bool open = true;
     if (options_.window) open = window_.PumpEvents();
-    Scene* active = SceneManager::GetActiveScene();
-    bool sceneChanged = !options_.snapshotDir.empty() && active && active->handle() != lastScene_;
-    if (!options_.window && !sceneChanged) return open;
-    CanvasRenderer::DrawFrame(frame_);
-    if (options_.window) window_.Present(frame_);
+    const long frame = Time::frameCount();
+    Scene* active = frame > 0 && !options_.snapshotDir.empty() ? SceneManager::GetActiveScene() : nullptr;
+    bool sceneChanged = active && active->handle() != lastScene_;
+    // The last frame drawn of the scene that is left is its snapshot.
+    if (sceneChanged && pending_) WritePending();
     if (sceneChanged) {
         lastScene_ = active->handle();
-        char number[16];
-        std::snprintf(number, sizeof number, "%03d-", written_ + 1);
-        std::string name = active->name();
-        for (char& c : name)
-            if (c == '/' || c == '\\' || c == '.' || c == ' ') c = '_';  // a scene name stays one file name
-        std::string path = (std::filesystem::path(options_.snapshotDir) / (number + name + ".png")).string();
-        if (WritePng(frame_, path))
-            ++written_;
-        else
-            Log::Warning("FrameOutput: cannot write the snapshot " + path);
+        pending_ = true;
+        pendingName_ = active->name();
+        pendingUntil_ = frame + kSettleFrames;
     }
+    if (!options_.window && !pending_) return open;
+    CanvasRenderer::DrawFrame(frame_);
+    if (options_.window) window_.Present(frame_);
+    if (pending_ && frame >= pendingUntil_) WritePending();
     return open;
+}
+
+void FrameOutput::WritePending() {
+    pending_ = false;
+    if (frame_.width() <= 0 || frame_.height() <= 0) return;
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d-", written_ + 1);
+    std::string name = pendingName_;
+    for (char& c : name)
+        if (c == '/' || c == '\\' || c == '.' || c == ' ') c = '_';  // a scene name stays one file name
+    std::string path = (std::filesystem::path(options_.snapshotDir) / (number + name + ".png")).string();
+    if (WritePng(frame_, path))
+        ++written_;
+    else
+        Log::Warning("FrameOutput: cannot write the snapshot " + path);
 }
 
 bool FrameOutput::Finish(std::string& error) {
     window_.Close();
+    if (pending_) {
+        CanvasRenderer::DrawFrame(frame_);
+        WritePending();
+    }
     if (options_.snapshotFile.empty()) return true;
     CanvasRenderer::DrawFrame(frame_);
     if (!WritePng(frame_, options_.snapshotFile)) {

@@ -56,6 +56,12 @@ TEST_F(FrameOutputTest, SnapshotsAreWrittenOnEachSceneChangeAndAtTheEnd) {
     ASSERT_TRUE(platform::SceneManager::LoadSceneImmediate("Blue"));
     Step();
     EXPECT_TRUE(output.AfterFrame());
+    EXPECT_EQ(output.snapshotsWritten(), 1);  // the red scene's, left before it settled
+    for (long i = 0; i < platform::FrameOutput::kSettleFrames; ++i) {
+        Step();
+        output.AfterFrame();
+    }
+    EXPECT_EQ(output.snapshotsWritten(), 2);  // the blue one's, once it settled
     ASSERT_TRUE(output.Finish(error)) << error;
     EXPECT_EQ(output.snapshotsWritten(), 2);
 

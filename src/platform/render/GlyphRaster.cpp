@@ -42,7 +42,6 @@ struct GlyphRasterState {
         }
         for (int i = 0; i < 2; ++i)
             if (FT_New_Face(library, kGlyphFacePaths[i], 0, &faces[i]) != 0) faces[i] = nullptr;
-        if (!faces[1]) faces[1] = nullptr;
         if (!faces[0]) Log::Warning("GlyphRaster: no DejaVu Sans face (fonts-dejavu-core); texts draw as blocks");
     }
 
