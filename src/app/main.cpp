@@ -30,8 +30,9 @@ constexpr const char* kUsage = R"(usage: glixslots [options]
   --seconds S     stop after S seconds
   --headless      run without a display
   --dump          print the active scene tree when the scene changes and at exit
-  --snapshot FILE     write the last frame as PNG when the run ends
-  --snapshot-dir DIR  write a PNG of the frame each time the active scene changes
+  --snapshot FILE write the last frame as PNG when the run ends
+  --snapshot-dir DIR
+                  write a PNG of each scene that becomes active into DIR
   --window        show the frames in a window (mouse, keyboard; Escape is the back key)
   --data DIR      the data folder (default: $XDG_DATA_HOME/glixslots or ~/.local/share/glixslots)
   --gate URL      the static file server of the gate document
