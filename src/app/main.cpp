@@ -17,6 +17,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Time.h"
+#include "platform/render/FrameOutput.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -29,6 +30,10 @@ constexpr const char* kUsage = R"(usage: glixslots [options]
   --seconds S     stop after S seconds
   --headless      run without a display
   --dump          print the active scene tree when the scene changes and at exit
+  --snapshot FILE write the last frame as PNG when the run ends
+  --snapshot-dir DIR
+                  write a PNG of each scene that becomes active into DIR
+  --window        show the frames in a window (mouse, keyboard; Escape is the back key)
   --data DIR      the data folder (default: $XDG_DATA_HOME/glixslots or ~/.local/share/glixslots)
   --gate URL      the static file server of the gate document
   --help          print this text
@@ -43,6 +48,7 @@ struct LaunchOptions {
     std::string data;
     std::string gate;
     bool help = false;
+    FrameOutputOptions pictures;
 };
 
 // Parses "--name value" and "--name=value"; false (with a message) on anything it does not know.
@@ -70,6 +76,14 @@ bool Parse(int argc, char** argv, LaunchOptions& out) {
                 out.help = true;
             } else if (arg == "--headless") {
                 out.headless = true;
+            } else if (arg == "--window") {
+                out.pictures.window = true;
+            } else if (arg == "--snapshot") {
+                if (!need("--snapshot")) return false;
+                out.pictures.snapshotFile = value;
+            } else if (arg == "--snapshot-dir") {
+                if (!need("--snapshot-dir")) return false;
+                out.pictures.snapshotDir = value;
             } else if (arg == "--dump") {
                 out.dump = true;
             } else if (arg == "--scene") {
@@ -214,6 +228,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    FrameOutput pictures(options.pictures);
+    if (std::string error; !pictures.Start(error)) {
+        std::cerr << "glixslots: " << error << "\n";
+        return 1;
+    }
+
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     long frames = 0;
@@ -222,9 +242,12 @@ int main(int argc, char** argv) {
         if (options.frames && frames >= *options.frames) return false;
         if (options.seconds && Time::realtimeSinceStartup() >= *options.seconds) return false;
         ++frames;
-        return true;
+        return pictures.AfterFrame();
     });
+    std::string pictureError;
+    bool picturesWritten = pictures.Finish(pictureError);
+    if (!picturesWritten) std::cerr << "glixslots: " << pictureError << "\n";
 
     if (options.dump) PrintTree("exit");
-    return 0;
+    return picturesWritten ? 0 : 1;
 }

@@ -52,6 +52,8 @@ class Picture : public Texture {
     // Writes such a block; false (nothing written) when it does not fit or `block` has the wrong size.
     bool SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color32> block);
     const std::vector<Color32>& pixels() const { return pixels_; }
+    // The pixels for writing in place (row by row from the bottom row), as drawing fills them.
+    Color32* data() { return pixels_.data(); }
     void Fill(Color32 color);
 
     // ---- new pictures ----

@@ -10,6 +10,7 @@ namespace {
 struct ScreenCaptureState {
     std::shared_ptr<Picture> frame = Picture::Create("Frame", 0, 0);
     int captures = 0;
+    std::function<void(Picture&)> source;
 };
 
 ScreenCaptureState& ScreenCaptureCurrent() {
@@ -20,7 +21,9 @@ ScreenCaptureState& ScreenCaptureCurrent() {
 
 Routine ScreenCaptureAtEnd(std::function<void(const Picture& frame)> done) {
     co_await EndOfFrame{};
-    ++ScreenCaptureCurrent().captures;
+    auto& state = ScreenCaptureCurrent();
+    ++state.captures;
+    if (state.source) state.source(ScreenCapture::frame());
     if (done) done(ScreenCapture::frame());
 }
 
@@ -34,12 +37,18 @@ Picture& ScreenCapture::frame() {
 }
 
 std::shared_ptr<Picture> ScreenCapture::Capture() {
-    ++ScreenCaptureCurrent().captures;
+    auto& state = ScreenCaptureCurrent();
+    ++state.captures;
+    if (state.source) state.source(frame());
     return frame().Copy();
 }
 
 void ScreenCapture::CaptureAtEndOfFrame(std::function<void(const Picture& frame)> done) {
     if (Engine* engine = Engine::Current()) engine->StartRoutine(ScreenCaptureAtEnd(std::move(done)));
+}
+
+void ScreenCapture::SetFrameSource(std::function<void(Picture& frame)> source) {
+    ScreenCaptureCurrent().source = std::move(source);
 }
 
 int ScreenCapture::captureCount() {

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/services/Picture.h"
 
@@ -25,6 +26,9 @@ class ScreenCapture {
     static std::shared_ptr<Picture> Capture();
     // Runs `done` with the frame buffer once the current frame has been drawn (at the end of this frame).
     static void CaptureAtEndOfFrame(std::function<void(const Picture& frame)> done);
+    // What draws the frame buffer before a capture reads it (the canvas renderer, in runs that want
+    // pictures); none by default, so the buffer keeps what was written into it.
+    static void SetFrameSource(std::function<void(Picture& frame)> source);
     // How many captures were taken in this engine (Capture and CaptureAtEndOfFrame).
     static int captureCount();
 };

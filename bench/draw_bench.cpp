@@ -1,0 +1,111 @@
+// The drawing's cost: one frame of a lobby-sized canvas (2,000 objects: 1,800 images, 200 texts) drawn
+// into the frame buffer at 1280 by 720, against the floor of one fill of that buffer. Prints both, their
+// ratio, and the frame's drawing time beside the 16.7 ms that 60 frames a second allow.
+//
+//   build/release/bench/draw_bench
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/Screen.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/render/CanvasRenderer.h"
+#include "platform/testing/UIBuilder.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr int kDrawBenchImages = 1800;
+constexpr int kDrawBenchTexts = 200;
+constexpr int kDrawBenchWidth = 1280, kDrawBenchHeight = 720;
+
+// An engine on a manual clock with a lobby-like canvas: rows of tiles (images in panels) and labels.
+struct DrawBench {
+    std::unique_ptr<Engine> engine;
+
+    DrawBench() {
+        Engine::Options options;
+        options.clock = std::make_unique<ManualClock>();
+        options.randomSeed = 1;
+        engine = std::make_unique<Engine>(std::move(options));
+        Screen::SetDevice(kDrawBenchWidth, kDrawBenchHeight, 160);
+        SceneRegistry::Register("DrawBench", [](Scene&) {
+            Canvas* canvas = testing::MakeCanvas();
+            Transform* root = canvas->transform();
+            for (int i = 0; i < kDrawBenchImages; ++i) {
+                float x = static_cast<float>((i * 37) % kDrawBenchWidth) - kDrawBenchWidth / 2.0f;
+                float y = static_cast<float>((i * 53) % kDrawBenchHeight) - kDrawBenchHeight / 2.0f;
+                Image* img = testing::MakeImage(root, "Tile", {x, y}, {96, 64});
+                img->setColor(Color((i % 7) / 7.0f, (i % 5) / 5.0f, (i % 3) / 3.0f, i % 4 == 0 ? 0.6f : 1.0f));
+            }
+            for (int i = 0; i < kDrawBenchTexts; ++i) {
+                Text* t = testing::MakeText(root, "Label", "Lobby 1,234,567", 18);
+                t->rectTransform()->setAnchoredPosition({static_cast<float>((i * 61) % 1200) - 600.0f,
+                                                         static_cast<float>((i * 29) % 680) - 340.0f});
+            }
+        });
+        SceneManager::LoadSceneImmediate("DrawBench");
+        engine->StepFrame();
+    }
+};
+
+void BM_Floor_FillFrame(benchmark::State& state) {
+    Picture frame("Frame", kDrawBenchWidth, kDrawBenchHeight);
+    for (auto _ : state) {
+        frame.Fill({1, 2, 3, 255});
+        benchmark::DoNotOptimize(frame.data());
+    }
+}
+
+void BM_DrawLobbyFrame(benchmark::State& state) {
+    DrawBench bench;
+    Picture frame("Frame", 0, 0);
+    CanvasRenderer::DrawFrame(frame);  // glyphs rendered once, as after the first frame of a run
+    for (auto _ : state) {
+        CanvasRenderer::DrawFrame(frame);
+        benchmark::DoNotOptimize(frame.data());
+    }
+}
+
+BENCHMARK(BM_Floor_FillFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawLobbyFrame)->Unit(benchmark::kMicrosecond);
+
+// Prints the runs as usual and keeps each one's time per iteration for the summary.
+class DrawBenchReporter : public benchmark::ConsoleReporter {
+  public:
+    std::map<std::string, double> microseconds;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                microseconds[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    DrawBenchReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    auto& t = reporter.microseconds;
+    auto fill = t.find("BM_Floor_FillFrame");
+    auto draw = t.find("BM_DrawLobbyFrame");
+    if (fill == t.end() || draw == t.end() || fill->second <= 0) return 0;
+    std::printf("\nper frame at %dx%d: drawing %.1f us (%d images, %d texts), one fill %.1f us\n", kDrawBenchWidth,
+                kDrawBenchHeight, draw->second, kDrawBenchImages, kDrawBenchTexts, fill->second);
+    std::printf("drawing / fill = %.1f\n", draw->second / fill->second);
+    std::printf("drawing time %.2f ms of the 16.7 ms budget of 60 frames a second: %s\n", draw->second / 1000.0,
+                draw->second <= 16700.0 ? "within" : "OVER");
+    return 0;
+}

@@ -1,0 +1,303 @@
+#include "platform/render/CanvasRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/app/Screen.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/GlyphRaster.h"
+#include "platform/services/ScreenCapture.h"
+#include "platform/testing/EngineFixture.h"
+#include "platform/testing/UIBuilder.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Mask.h"
+
+namespace {
+
+using platform::Color;
+using platform::Color32;
+using platform::Picture;
+using platform::Vector2;
+using platform::testing::MakeCanvas;
+using platform::testing::MakeImage;
+using platform::testing::MakeRect;
+using platform::testing::MakeText;
+
+constexpr Color32 kDrawBg = platform::CanvasRenderer::kBackground;
+
+class CanvasRendererTest : public platform::testing::EngineFixture {
+  protected:
+    void SetUp() override {
+        platform::Screen::SetDevice(200, 100, 160);
+        canvas = MakeCanvas();
+        Step();
+    }
+    // Draws the frame after a step (the canvases follow the screen and layouts are rebuilt).
+    Picture& Draw() {
+        Step();
+        platform::CanvasRenderer::DrawFrame(frame);
+        return frame;
+    }
+    platform::Transform* root() { return canvas->transform(); }
+
+    platform::Canvas* canvas = nullptr;
+    Picture frame{"Frame", 0, 0};
+};
+
+// A picture of `w` by `h` with a border of `border` pixels in one colour and the rest in another.
+std::shared_ptr<Picture> DrawTestFramed(int w, int h, int border, Color32 edge, Color32 inside) {
+    auto p = Picture::Create("Framed", w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            p->SetPixel(x, y, x < border || y < border || x >= w - border || y >= h - border ? edge : inside);
+    return p;
+}
+
+// The box of pixels that differ from the background inside [x0, x1) by [y0, y1): x0, y0, x1, y1.
+std::array<int, 4> DrawTestInked(const Picture& f, int x0, int y0, int x1, int y1) {
+    std::array<int, 4> box{x1, y1, x0 - 1, y0 - 1};
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (f.GetPixel(x, y) != kDrawBg) {
+                box[0] = std::min(box[0], x), box[1] = std::min(box[1], y);
+                box[2] = std::max(box[2], x), box[3] = std::max(box[3], y);
+            }
+    return box;
+}
+
+TEST_F(CanvasRendererTest, BlocksDrawInSiblingOrderWithGroupAlphaAndLeaveInactiveThingsOut) {
+    MakeImage(root(), "Red", {-50, 0}, {80, 80})->setColor(Color::red());      // x 10..90
+    MakeImage(root(), "Green", {-20, 0}, {80, 80})->setColor(Color::green());  // x 40..120, over red
+    MakeImage(root(), "Off", {60, 0}, {20, 20})->sceneObject()->SetActive(false);
+    auto* faded = MakeImage(root(), "Faded", {70, 30}, {20, 20});               // x 160..180, y 70..90
+    faded->sceneObject()->AddComponent<platform::CanvasGroup>()->setAlpha(0.5f);
+    auto* disabled = MakeImage(root(), "Disabled", {70, -30}, {20, 20});
+    disabled->setEnabled(false);
+
+    Picture& f = Draw();
+    ASSERT_EQ(f.width(), 200);
+    ASSERT_EQ(f.height(), 100);
+    struct Case {
+        const char* name;
+        int x, y;
+        Color32 expected;
+    };
+    const uint8_t half = static_cast<uint8_t>((255 + kDrawBg.r) / 2 + 0.5);
+    const Case cases[] = {
+        {"background", 2, 2, kDrawBg},
+        {"earlier sibling", 25, 50, {255, 0, 0, 255}},
+        {"later sibling on top", 60, 50, {0, 255, 0, 255}},
+        {"outline of the block", 40, 50, {0, 128, 0, 255}},
+        {"inactive object", 160, 50, kDrawBg},
+        {"group alpha", 170, 80, {half, static_cast<uint8_t>((255 + kDrawBg.g) / 2 + 0.5),
+                                  static_cast<uint8_t>((255 + kDrawBg.b) / 2 + 0.5), 255}},
+        {"disabled graphic", 170, 20, kDrawBg},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Color32 got = f.GetPixel(c.x, c.y);
+        EXPECT_NEAR(got.r, c.expected.r, 1);
+        EXPECT_NEAR(got.g, c.expected.g, 1);
+        EXPECT_NEAR(got.b, c.expected.b, 1);
+        EXPECT_EQ(got.a, c.expected.a);
+    }
+}
+
+TEST_F(CanvasRendererTest, CanvasesDrawBySortingOrderAndANestedOneThatOverridesTakesItsOwnTurn) {
+    platform::Canvas* top = MakeCanvas("Top", 5);
+    MakeImage(top->transform(), "TopBlock", {0, 0}, {40, 40})->setColor(Color::blue());
+    MakeImage(root(), "Under", {0, 0}, {40, 40})->setColor(Color::red());  // the lower canvas: covered
+    auto* nested = MakeRect(root(), "Nested", {0, 0}, {100, 100});
+    platform::Canvas* own = nested->sceneObject()->AddComponent<platform::Canvas>();
+    own->setOverrideSorting(true);
+    own->setSortingOrder(9);
+    MakeImage(nested, "Over", {30, 0}, {40, 40})->setColor(Color::green());  // x 110..150, over the top canvas
+
+    Picture& f = Draw();
+    EXPECT_EQ(f.GetPixel(90, 50), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(f.GetPixel(115, 50), (Color32{0, 255, 0, 255}));
+    own->setSortingOrder(1);  // now beneath the top canvas
+    Draw();
+    EXPECT_EQ(f.GetPixel(115, 50), (Color32{0, 0, 255, 255}));
+}
+
+TEST_F(CanvasRendererTest, MasksClipWhatLiesUnderThem) {
+    struct Case {
+        const char* name;
+        bool rectMask;
+        bool showGraphic;
+    };
+    const Case cases[] = {{"Mask", false, true}, {"Mask hiding its graphic", false, false}, {"RectMask2D", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* holder = MakeRect(root(), "Holder", {0, 0}, {40, 40});  // x 80..120, y 30..70
+        if (c.rectMask) {
+            holder->sceneObject()->AddComponent<platform::RectMask2D>();
+        } else {
+            holder->sceneObject()->AddComponent<platform::Image>()->setColor(Color::blue());
+            holder->sceneObject()->AddComponent<platform::Mask>()->setShowMaskGraphic(c.showGraphic);
+        }
+        MakeImage(holder, "Child", {0, 0}, {120, 20})->setColor(Color::red());  // x 40..160
+        Picture& f = Draw();
+        EXPECT_EQ(f.GetPixel(50, 50), kDrawBg);   // outside the mask
+        EXPECT_EQ(f.GetPixel(150, 50), kDrawBg);
+        EXPECT_EQ(f.GetPixel(100, 50), (Color32{255, 0, 0, 255}));  // inside it
+        Color32 maskArea = f.GetPixel(100, 65);
+        if (c.rectMask || !c.showGraphic)
+            EXPECT_EQ(maskArea, kDrawBg);
+        else
+            EXPECT_EQ(maskArea, (Color32{0, 0, 255, 255}));
+        platform::Object::DestroyImmediate(holder->sceneObject());
+    }
+}
+
+TEST_F(CanvasRendererTest, SpritesWithPixelsDrawThemSlicedAndFilled) {
+    const Color32 edge{255, 255, 0, 255}, inside{0, 0, 255, 255};
+    auto texture = DrawTestFramed(10, 10, 2, edge, inside);
+    auto sprite = platform::Sprite::Create("Framed", 10, 10, 100, texture);
+    sprite->setBorder({2, 2, 2, 2});
+
+    auto* simple = MakeImage(root(), "Simple", {-70, 0}, {40, 40});  // x 10..50: 4 pixels per texel
+    simple->setSprite(sprite);
+    auto* sliced = MakeImage(root(), "Sliced", {0, 0}, {80, 80});  // x 60..140: the border stays 2 wide
+    sliced->setSprite(sprite);
+    sliced->setType(platform::Image::Type::Sliced);
+    auto* filled = MakeImage(root(), "Filled", {80, 0}, {40, 40});  // x 160..200
+    filled->setType(platform::Image::Type::Filled);
+    filled->setFillMethod(platform::Image::FillMethod::Horizontal);
+    filled->setFillAmount(0.25f);
+
+    Picture& f = Draw();
+    EXPECT_EQ(f.GetPixel(12, 50), edge);    // texel 0
+    EXPECT_EQ(f.GetPixel(19, 50), inside);  // texel 2
+    EXPECT_EQ(f.GetPixel(61, 50), edge);
+    EXPECT_EQ(f.GetPixel(62, 50), inside);
+    EXPECT_EQ(f.GetPixel(137, 50), inside);
+    EXPECT_EQ(f.GetPixel(138, 50), edge);
+    EXPECT_EQ(f.GetPixel(100, 11), edge);
+    EXPECT_EQ(f.GetPixel(100, 12), inside);
+    // A quarter of the filled image from the left: x 160..170.
+    EXPECT_EQ(f.GetPixel(165, 50), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(f.GetPixel(175, 50), kDrawBg);
+
+    // Tiled, the sprite repeats at its size; with its aspect preserved a wide rect shows it square.
+    simple->setType(platform::Image::Type::Tiled);  // x 10..50: texels 0..9 twice, then half again
+    filled->sceneObject()->SetActive(false);
+    auto* square = MakeImage(root(), "Square", {80, 0}, {40, 20});  // x 160..200, y 40..60
+    square->setSprite(sprite);
+    square->setPreserveAspect(true);  // shown at x 170..190
+    Draw();
+    EXPECT_EQ(f.GetPixel(19, 53), edge);  // texel (9, 3)
+    EXPECT_EQ(f.GetPixel(20, 53), edge);  // texel (0, 3) of the second tile
+    EXPECT_EQ(f.GetPixel(23, 53), inside);
+    EXPECT_EQ(f.GetPixel(23, 50), edge);  // texel (3, 0) of the second row of tiles
+    EXPECT_EQ(f.GetPixel(165, 50), kDrawBg);
+    EXPECT_EQ(f.GetPixel(170, 50), edge);
+    EXPECT_EQ(f.GetPixel(180, 50), inside);
+    EXPECT_EQ(f.GetPixel(195, 50), kDrawBg);
+    platform::Object::DestroyImmediate(square->sceneObject());
+    filled->sceneObject()->SetActive(true);
+
+    // A radial fill of a quarter, clockwise from the top, covers the upper-right quadrant only.
+    filled->setFillMethod(platform::Image::FillMethod::Radial360);
+    filled->setFillOrigin(static_cast<int>(platform::Image::Origin360::Top));
+    Draw();
+    EXPECT_EQ(f.GetPixel(190, 60) , (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(f.GetPixel(170, 60), kDrawBg);
+    EXPECT_EQ(f.GetPixel(190, 40), kDrawBg);
+}
+
+TEST_F(CanvasRendererTest, BadInputDrawsABlockOrNothing) {
+    auto small = Picture::Create("Small", 4, 4);
+    small->Fill({0, 255, 0, 255});
+    auto* image = MakeImage(root(), "TooLarge", {0, 0}, {40, 40});
+    image->setSprite(platform::Sprite::Create("TooLarge", 64, 64, 100, small));  // its rect leaves the texture
+    auto* zero = MakeText(root(), "Zero", "not drawn", 0);
+    zero->rectTransform()->setAnchoredPosition({0, 40});
+    auto* huge = MakeText(root(), "Huge", "W", 100000);
+    huge->rectTransform()->setAnchoredPosition({0, -40});
+
+    Picture& f = Draw();
+    EXPECT_EQ(f.GetPixel(100, 50), (Color32{255, 255, 255, 255}));  // a block of its colour, not the texture
+    Draw();
+    EXPECT_EQ(platform::CanvasRenderer::drawnFrames(), 2);
+    int logged = 0;
+    for (const auto& w : warnings()) logged += w.find("CanvasRenderer") != std::string::npos;
+    EXPECT_EQ(logged, 3);  // each fault once, however many frames draw it
+}
+
+TEST_F(CanvasRendererTest, TextsInkInsideTheirRectAlignedAsAsked) {
+    ASSERT_TRUE(platform::GlyphRaster::available());
+    struct Case {
+        const char* name;
+        platform::TextAnchor alignment;
+        bool inkLeft, inkRight, inkTop, inkBottom;  // which quarter of the rect holds ink
+    };
+    const Case cases[] = {
+        {"upper left", platform::TextAnchor::UpperLeft, true, false, true, false},
+        {"lower right", platform::TextAnchor::LowerRight, false, true, false, true},
+        {"middle center", platform::TextAnchor::MiddleCenter, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* text = MakeText(root(), "Label", "Hi", 20);
+        text->rectTransform()->setSizeDelta({160, 80});  // x 20..180, y 10..90
+        text->setAlignment(c.alignment);
+        Picture& f = Draw();
+        auto ink = DrawTestInked(f, 0, 0, 200, 100);
+        ASSERT_LE(ink[0], ink[2]) << "nothing inked";
+        EXPECT_GE(ink[0], 20);
+        EXPECT_LT(ink[2], 180);
+        EXPECT_GE(ink[1], 10);
+        EXPECT_LT(ink[3], 90);
+        EXPECT_EQ(ink[0] < 40, c.inkLeft);
+        EXPECT_EQ(ink[2] >= 160, c.inkRight);
+        EXPECT_EQ(ink[3] >= 70, c.inkTop);
+        EXPECT_EQ(ink[1] < 30, c.inkBottom);
+        platform::Object::DestroyImmediate(text->sceneObject());
+    }
+}
+
+TEST_F(CanvasRendererTest, TextsBreakLinesAndTakeTheColoursOfTheirTags) {
+    auto* text = MakeText(root(), "Label", "<color=#ff0000>AAAA</color>\n<color=#00ff00>BBBB</color>", 20);
+    text->rectTransform()->setSizeDelta({160, 80});
+    Picture& f = Draw();
+    auto red = [](Color32 p) { return p.r > 200 && p.g < 60; };
+    auto green = [](Color32 p) { return p.g > 200 && p.r < 60; };
+    int redTop = -1, greenTop = -1;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            if (red(f.GetPixel(x, y))) redTop = y;
+            if (green(f.GetPixel(x, y))) greenTop = y;
+        }
+    ASSERT_GE(redTop, 0);
+    ASSERT_GE(greenTop, 0);
+    EXPECT_GT(redTop, greenTop + 10);  // the second line lies below the first
+
+    // Best fit shrinks a long text until its lines fit the rect's height.
+    text->setText("one two three four five six seven eight nine ten");
+    text->setResizeTextForBestFit(true);
+    text->setResizeTextMaxSize(60);
+    Draw();
+    auto ink = DrawTestInked(f, 0, 0, 200, 100);
+    EXPECT_GE(ink[1], 10);
+    EXPECT_LT(ink[3], 90);
+}
+
+TEST_F(CanvasRendererTest, CapturesDrawOnlyWhenAskedAndTheirPngReadsBackEqual) {
+    MakeImage(root(), "Red", {0, 0}, {60, 60})->setColor(Color::red());
+    Step(3);
+    EXPECT_EQ(platform::CanvasRenderer::drawnFrames(), 0);  // nothing asked for a picture
+    EXPECT_EQ(platform::ScreenCapture::Capture()->GetPixel(100, 50), Color32{});
+
+    platform::CanvasRenderer::DrawCaptures();
+    const std::string before = platform::SceneManager::DumpTree();
+    auto shot = platform::ScreenCapture::Capture();
+    EXPECT_EQ(platform::SceneManager::DumpTree(), before);  // drawing reads the scene, never writes it
+    EXPECT_EQ(shot->GetPixel(100, 50), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(platform::CanvasRenderer::drawnFrames(), 1);
+    auto back = Picture::Decode(shot->EncodeToPNG());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->pixels(), shot->pixels());
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include "platform/render/FrameOutput.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/render/CanvasRenderer.h"
+
+namespace platform {
+
+FrameOutput::FrameOutput(FrameOutputOptions options) : options_(std::move(options)) {}
+
+bool FrameOutput::Start(std::string& error) {
+    if (!wantsPictures()) return true;
+    CanvasRenderer::DrawCaptures();
+    if (!options_.snapshotDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options_.snapshotDir, ec);
+        if (ec) {
+            error = "cannot make the snapshot folder " + options_.snapshotDir + ": " + ec.message();
+            return false;
+        }
+    }
+    if (options_.window && !window_.Open("glixslots")) {
+        error = window_.error();
+        return false;
+    }
+    return true;
+}
+
+bool FrameOutput::AfterFrame() {
+    bool open = true;
+    if (options_.window) open = window_.PumpEvents();
+    const long frame = Time::frameCount();
+    Scene* active = frame > 0 && !options_.snapshotDir.empty() ? SceneManager::GetActiveScene() : nullptr;
+    bool sceneChanged = active && active->handle() != lastScene_;
+    // The last frame drawn of the scene that is left is its snapshot.
+    if (sceneChanged && pending_) WritePending();
+    if (sceneChanged) {
+        lastScene_ = active->handle();
+        pending_ = true;
+        pendingName_ = active->name();
+        pendingUntil_ = frame + kSettleFrames;
+    }
+    if (!options_.window && !pending_) return open;
+    CanvasRenderer::DrawFrame(frame_);
+    if (options_.window) window_.Present(frame_);
+    if (pending_ && frame >= pendingUntil_) WritePending();
+    return open;
+}
+
+void FrameOutput::WritePending() {
+    pending_ = false;
+    if (frame_.width() <= 0 || frame_.height() <= 0) return;
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d-", written_ + 1);
+    std::string name = pendingName_;
+    for (char& c : name)
+        if (c == '/' || c == '\\' || c == '.' || c == ' ') c = '_';  // a scene name stays one file name
+    std::string path = (std::filesystem::path(options_.snapshotDir) / (number + name + ".png")).string();
+    if (WritePng(frame_, path))
+        ++written_;
+    else
+        Log::Warning("FrameOutput: cannot write the snapshot " + path);
+}
+
+bool FrameOutput::Finish(std::string& error) {
+    window_.Close();
+    if (pending_) {
+        CanvasRenderer::DrawFrame(frame_);
+        WritePending();
+    }
+    if (options_.snapshotFile.empty()) return true;
+    CanvasRenderer::DrawFrame(frame_);
+    if (!WritePng(frame_, options_.snapshotFile)) {
+        error = "cannot write the snapshot " + options_.snapshotFile;
+        return false;
+    }
+    return true;
+}
+
+bool FrameOutput::WritePng(const Picture& picture, const std::string& path) {
+    std::vector<uint8_t> png = picture.EncodeToPNG();
+    if (png.empty()) return false;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    return static_cast<bool>(out);
+}
+
+}  // namespace platform

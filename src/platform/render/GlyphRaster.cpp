@@ -1,0 +1,122 @@
+#include "platform/render/GlyphRaster.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <mutex>
+#include <unordered_map>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kGlyphFacePaths[2] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+};
+
+struct GlyphRasterState {
+    std::mutex mutex;
+    bool tried = false;
+    FT_Library library = nullptr;
+    FT_Face faces[2] = {nullptr, nullptr};
+    int faceSize[2] = {0, 0};
+    std::unordered_map<uint64_t, GlyphBitmap> glyphs;
+
+    ~GlyphRasterState() {
+        for (FT_Face f : faces)
+            if (f) FT_Done_Face(f);
+        if (library) FT_Done_FreeType(library);
+    }
+
+    void Load() {
+        if (tried) return;
+        tried = true;
+        if (FT_Init_FreeType(&library) != 0) {
+            library = nullptr;
+            Log::Warning("GlyphRaster: FreeType did not start; texts draw as blocks");
+            return;
+        }
+        for (int i = 0; i < 2; ++i)
+            if (FT_New_Face(library, kGlyphFacePaths[i], 0, &faces[i]) != 0) faces[i] = nullptr;
+        if (!faces[0]) Log::Warning("GlyphRaster: no DejaVu Sans face (fonts-dejavu-core); texts draw as blocks");
+    }
+
+    FT_Face FaceAt(int pixelSize, bool bold) {
+        Load();
+        int index = bold && faces[1] ? 1 : 0;
+        FT_Face face = faces[index];
+        if (!face) return nullptr;
+        if (faceSize[index] != pixelSize) {
+            if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return nullptr;
+            faceSize[index] = pixelSize;
+        }
+        return face;
+    }
+};
+
+GlyphRasterState& GlyphRasterShared() {
+    static GlyphRasterState state;
+    return state;
+}
+
+int GlyphRasterClampSize(int pixelSize) { return std::clamp(pixelSize, 1, GlyphRaster::kMaxPixelSize); }
+
+}  // namespace
+
+const GlyphBitmap* GlyphRaster::Glyph(char32_t ch, int pixelSize, bool bold) {
+    auto& s = GlyphRasterShared();
+    std::lock_guard lock(s.mutex);
+    pixelSize = GlyphRasterClampSize(pixelSize);
+    uint64_t key = (static_cast<uint64_t>(ch) << 24) | (static_cast<uint64_t>(pixelSize) << 1) | (bold ? 1u : 0u);
+    if (auto it = s.glyphs.find(key); it != s.glyphs.end()) return &it->second;
+    FT_Face face = s.FaceAt(pixelSize, bold);
+    if (!face) return nullptr;
+    if (s.glyphs.size() > 50000) s.glyphs.clear();  // bounded: many sizes of many characters
+    GlyphBitmap out;
+    FT_UInt index = FT_Get_Char_Index(face, ch);
+    if (index == 0 && ch != U' ') index = FT_Get_Char_Index(face, U'?');
+    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER) == 0) {
+        FT_GlyphSlot slot = face->glyph;
+        out.width = static_cast<int>(slot->bitmap.width);
+        out.rows = static_cast<int>(slot->bitmap.rows);
+        out.left = slot->bitmap_left;
+        out.top = slot->bitmap_top;
+        out.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+        if (slot->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY && out.width > 0 && out.rows > 0) {
+            out.coverage.resize(static_cast<size_t>(out.width) * out.rows);
+            for (int y = 0; y < out.rows; ++y)
+                std::copy_n(slot->bitmap.buffer + static_cast<ptrdiff_t>(y) * slot->bitmap.pitch, out.width,
+                            out.coverage.begin() + static_cast<ptrdiff_t>(y) * out.width);
+        } else {
+            out.width = out.rows = 0;
+        }
+    }
+    return &s.glyphs.emplace(key, std::move(out)).first->second;
+}
+
+int GlyphRaster::LineHeight(int pixelSize, bool bold) {
+    auto& s = GlyphRasterShared();
+    std::lock_guard lock(s.mutex);
+    FT_Face face = s.FaceAt(GlyphRasterClampSize(pixelSize), bold);
+    return face ? static_cast<int>((face->size->metrics.height + 63) >> 6) : 0;
+}
+
+int GlyphRaster::Ascender(int pixelSize, bool bold) {
+    auto& s = GlyphRasterShared();
+    std::lock_guard lock(s.mutex);
+    FT_Face face = s.FaceAt(GlyphRasterClampSize(pixelSize), bold);
+    return face ? static_cast<int>((face->size->metrics.ascender + 63) >> 6) : 0;
+}
+
+bool GlyphRaster::available() {
+    auto& s = GlyphRasterShared();
+    std::lock_guard lock(s.mutex);
+    s.Load();
+    return s.faces[0] != nullptr;
+}
+
+}  // namespace platform
