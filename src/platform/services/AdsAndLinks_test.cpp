@@ -112,6 +112,8 @@ TEST_F(AdsAndLinksTest, AShortLinkEndsOffTheMainThreadAndIsAppliedOnIt) {
     Step();
     Step();
     ASSERT_EQ(results.size(), 2u);
+    // The two tasks end on threads of their own, so either may be handed over first.
+    if (results[0].status != ShortLinkResult::Status::Done) std::swap(results[0], results[1]);
     EXPECT_EQ(results[0].status, ShortLinkResult::Status::Done);
     EXPECT_EQ(results[0].shortLink, "https://ex.page.link/abc");
     EXPECT_EQ(results[0].warnings, std::vector<std::string>{"w"});
