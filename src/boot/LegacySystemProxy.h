@@ -3,35 +3,13 @@
 // "Dxid") and writes its own copy under "LegacyService".
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <tuple>
 
 #include "foundation/core/MonoSingleton.h"
-#include "platform/data/Record.h"
+#include "foundation/state/SystemProxy.h"
 
-struct LegacyService {
-    std::string Dxid;
-    std::string DxidAk;
-    std::string LanguageCode;
-    std::string CountryCode;
-    std::string Mxid;
-    std::string MxidAk;
-    std::string FireBaseToken;
-    int64_t RpcServer = -1;
-
-    static constexpr auto Fields() {
-        using L = LegacyService;
-        return std::tuple{platform::Field("Dxid", &L::Dxid),
-                          platform::Field("DxidAk", &L::DxidAk),
-                          platform::Field("LanguageCode", &L::LanguageCode),
-                          platform::Field("CountryCode", &L::CountryCode),
-                          platform::Field("Mxid", &L::Mxid),
-                          platform::Field("MxidAk", &L::MxidAk),
-                          platform::Field("FireBaseToken", &L::FireBaseToken),
-                          platform::Field("RpcServer", &L::RpcServer)};
-    }
-};
+// The record layout of the earlier generation, as the device registration also reads it.
+using LegacyService = SystemProxy::LegacyService;
 
 class LegacySystemProxy : public MonoSingleton<LegacySystemProxy> {
   public:

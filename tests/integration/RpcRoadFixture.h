@@ -11,12 +11,11 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "DevServer.h"
+#include "IntegrationSupport.h"
 #include "net/http/RpcTestKit.h"
-#include "platform/net/HttpClient.h"
 
 namespace rpc_road {
 
@@ -35,34 +34,11 @@ class RpcRoadFixture : public rpc_test::RpcSceneFixture {
 
     // Steps frames until `done` holds; a wall-clock bound keeps a hung exchange from hanging the test.
     bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(20)) {
-        auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return glix::integration::StepUntil([this] { Step(); }, done, limit);
     }
 
-    // A control request to the stand-in, sent and awaited outside the engine's frames.
-    Json Control(const std::string& method, const std::string& path, const Json& body = Json::object()) {
-        platform::HttpClient client;
-        std::unique_ptr<platform::HttpRequest> request;
-        if (method == "GET") {
-            request = platform::HttpRequest::Get(server().Url(path));
-        } else {
-            std::string text = body.dump();
-            request = platform::HttpRequest::Post(server().Url(path), std::vector<uint8_t>(text.begin(), text.end()));
-            request->SetRequestHeader("Content-Type", "application/json");
-        }
-        EXPECT_TRUE(request->Send(client));
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!request->isDone() && std::chrono::steady_clock::now() < deadline) {
-            client.Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        EXPECT_EQ(request->responseCode(), 200) << path;
-        return Json::parse(request->downloadedText(), nullptr, false);
+    static Json Control(const std::string& method, const std::string& path, const Json& body = Json::object()) {
+        return glix::integration::Control(method, path, body);
     }
 
     // A session of the stand-in for a player of this test; its tokens become the device's.
@@ -84,8 +60,7 @@ class RpcRoadFixture : public rpc_test::RpcSceneFixture {
 
     // "/api/echo/<suite>.<test><suffix>": a path of this test alone.
     static std::string OwnPath(const std::string& prefix = "/api/echo/", const std::string& suffix = "") {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        return prefix + info->test_suite_name() + "." + info->name() + suffix;
+        return glix::integration::OwnTestPath(prefix, suffix);
     }
 
     void Send(const std::string& path, const Json& body = Json::object()) {

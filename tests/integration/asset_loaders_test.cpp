@@ -5,10 +5,10 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "DevServer.h"
+#include "IntegrationSupport.h"
 #include "foundation/assets/AddressableDownloadCtrl.h"
 #include "foundation/core/AssetFetcher.h"
 #include "foundation/core/Events.h"
@@ -35,12 +35,7 @@ class ServedSpriteFetcher : public AssetFetcher<platform::Sprite> {
 // Steps frames until `done`; the wall-clock bound keeps a hung exchange from hanging the test.
 template <class F>
 bool StepUntilServed(platform::testing::TestEngine& t, F done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-        t.Step();
-        std::this_thread::yield();
-    }
-    return done();
+    return glix::integration::StepUntil([&t] { t.Step(); }, done) || done();
 }
 
 // The app as shipped: the repository's packaged catalog, whose remote bundles the stand-in serves.

@@ -6,9 +6,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "DevServer.h"
+#include "IntegrationSupport.h"
 #include "platform/assets/Addressables.h"
 #include "platform/net/Reachability.h"
 #include "platform/testing/TestEngine.h"
@@ -23,12 +23,12 @@ using glix::integration::DevServer;
 // Steps frames until the operation ends; the wall-clock bound keeps a hung exchange from hanging the test.
 template <class H>
 bool Wait(Engine& engine, ManualClock& clock, const H& op) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!op.IsDone() && std::chrono::steady_clock::now() < deadline) {
-        clock.Advance(1.0 / 60);
-        engine.StepFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    glix::integration::StepUntil(
+        [&] {
+            clock.Advance(1.0 / 60);
+            engine.StepFrame();
+        },
+        [&] { return op.IsDone(); });
     return op.IsDone();
 }
 
@@ -86,15 +86,15 @@ TEST(AssetDelivery, CatalogUpdateDownloadWithProgressCacheHitAndLoadByAddress) {
     auto download = Addressables::DownloadDependenciesAsync(keys, MergeMode::Union);
     int64_t last = 0;
     bool monotonic = true;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!download.IsDone() && std::chrono::steady_clock::now() < deadline) {
-        clock.Advance(1.0 / 60);
-        engine.StepFrame();
-        DownloadStatus status = download.GetDownloadStatus();
-        monotonic = monotonic && status.DownloadedBytes >= last && status.TotalBytes == remoteBytes;
-        last = status.DownloadedBytes;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    glix::integration::StepUntil(
+        [&] {
+            clock.Advance(1.0 / 60);
+            engine.StepFrame();
+            DownloadStatus status = download.GetDownloadStatus();
+            monotonic = monotonic && status.DownloadedBytes >= last && status.TotalBytes == remoteBytes;
+            last = status.DownloadedBytes;
+        },
+        [&] { return download.IsDone(); });
     ASSERT_EQ(download.Status(), AsyncOperationStatus::Succeeded) << download.OperationException();
     EXPECT_TRUE(monotonic);
     EXPECT_EQ(download.GetDownloadStatus().DownloadedBytes, remoteBytes);

@@ -5,9 +5,9 @@
 
 #include <chrono>
 #include <functional>
-#include <thread>
 
 #include "DevServer.h"
+#include "IntegrationSupport.h"
 #include "boot/AppStartTime.h"
 #include "content/AssetBundleUrl.h"
 #include "net/http/JsonLoader.h"
@@ -37,30 +37,13 @@ class ClientErrorLogTest : public rpc_test::RpcSceneFixture {
 
     // Steps frames until `done` holds; the exchange is real, so a wall-clock bound keeps it from hanging.
     bool StepUntil(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return glix::integration::StepUntil([this] { Step(); }, done);
     }
 
     // A session of the stand-in for a player of this test alone; its tokens become the device's.
     void UseSession() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string body = Json{{"uid", std::string(info->test_suite_name()) + "." + info->name()}}.dump();
-        platform::HttpClient client;
-        auto request = platform::HttpRequest::Post(server().Url("/__control/tokens"),
-                                                   std::vector<uint8_t>(body.begin(), body.end()));
-        request->SetRequestHeader("Content-Type", "application/json");
-        ASSERT_TRUE(request->Send(client));
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!request->isDone() && std::chrono::steady_clock::now() < deadline) {
-            client.Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        Json session = Json::parse(request->downloadedText(), nullptr, false);
+        Json session =
+            glix::integration::Control("POST", "/__control/tokens", {{"uid", glix::integration::OwnTestPath("")}});
         ASSERT_TRUE(session.is_object());
         SystemProxy::Instance()->_GlixToken(session["glixToken"].get<std::string>());
         SystemProxy::Instance()->_GlixGameToken(session["gameToken"].get<std::string>());

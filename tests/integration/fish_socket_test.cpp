@@ -7,9 +7,9 @@
 
 #include <chrono>
 #include <functional>
-#include <thread>
 
 #include "DevServer.h"
+#include "IntegrationSupport.h"
 #include "fish/FishMachineProxy.h"
 #include "net/http/RpcTestKit.h"
 #include "net/socket/Socket.h"
@@ -39,21 +39,12 @@ class FishSocketTest : public rpc_test::RpcSceneFixture {
     }
 
     static const DevServer& server() { return DevServer::Get(); }
-    static std::string Uid() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        return std::string("FishSocketTest.") + info->name();
-    }
+    static std::string Uid() { return glix::integration::OwnTestPath(""); }
 
     // Steps frames (a frame of the manual clock per 2 ms of the wall clock, so that a second of the game
     // lets the sockets work) until `done` holds; a wall-clock bound keeps a hung exchange from hanging.
     bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30)) {
-        auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return glix::integration::StepUntil([this] { Step(); }, done, limit, std::chrono::milliseconds(2));
     }
     // Steps `seconds` of the manual clock at the same pace.
     void StepFor(double seconds) {
@@ -61,21 +52,8 @@ class FishSocketTest : public rpc_test::RpcSceneFixture {
         StepUntil([&] { return platform::Time::realtimeSinceStartup() >= end; });
     }
 
-    Json Control(const std::string& method, const std::string& path, const Json& body = Json::object()) {
-        platform::HttpClient client;
-        std::string text = body.dump();
-        auto request = method == "GET" ? platform::HttpRequest::Get(server().Url(path))
-                                       : platform::HttpRequest::Post(server().Url(path),
-                                                                     std::vector<uint8_t>(text.begin(), text.end()));
-        request->SetRequestHeader("Content-Type", "application/json");
-        EXPECT_TRUE(request->Send(client));
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!request->isDone() && std::chrono::steady_clock::now() < deadline) {
-            client.Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        EXPECT_EQ(request->responseCode(), 200) << path << " " << request->downloadedText();
-        return Json::parse(request->downloadedText(), nullptr, false);
+    static Json Control(const std::string& method, const std::string& path, const Json& body = Json::object()) {
+        return glix::integration::Control(method, path, body);
     }
     // Sends an event to this test's player's connections, as the game server does on its own.
     void ServerSends(const std::string& event, const Json& data) {

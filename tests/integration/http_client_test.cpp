@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "DevServer.h"
+#include "IntegrationSupport.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpErrors.h"
 #include "platform/net/HttpRequest.h"
@@ -48,17 +49,11 @@ class HttpClientTest : public ::testing::Test {
 
     // A path of this test alone: "/api/it/<suite>.<test><suffix>".
     static std::string OwnPath(std::string_view prefix, std::string_view suffix = "") {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        return std::string(prefix) + info->test_suite_name() + "." + info->name() + std::string(suffix);
+        return glix::integration::OwnTestPath(std::string(prefix), std::string(suffix));
     }
 
-    json Control(const std::string& path, const json& body) {
-        std::string text = body.dump();
-        auto request = HttpRequest::Post(server().Url(path), std::vector<uint8_t>(text.begin(), text.end()));
-        request->SetRequestHeader("Content-Type", "application/json");
-        Run(*request);
-        EXPECT_EQ(request->responseCode(), 200) << path << ": " << request->downloadedText();
-        return json::parse(request->downloadedText(), nullptr, false);
+    static json Control(const std::string& path, const json& body) {
+        return glix::integration::Control("POST", path, body);
     }
 
     void Fault(const std::string& path, json fault) {

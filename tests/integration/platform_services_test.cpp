@@ -5,9 +5,9 @@
 
 #include <chrono>
 #include <functional>
-#include <thread>
 
 #include "DevServer.h"
+#include "IntegrationSupport.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/services/PushMessaging.h"
@@ -37,29 +37,12 @@ class PlatformServicesTest : public platform::testing::EngineFixture {
 
     // Steps frames until `done` holds; a wall-clock bound keeps a lost message from hanging the test.
     bool StepUntil(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return glix::integration::StepUntil([this] { Step(); }, done);
     }
 
-    // A control request to the stand-in, sent and awaited outside the engine's frames.
-    Json Post(const std::string& path, const Json& body) {
-        platform::HttpClient client;
-        std::string text = body.dump();
-        auto request = platform::HttpRequest::Post(server().Url(path), std::vector<uint8_t>(text.begin(), text.end()));
-        request->SetRequestHeader("Content-Type", "application/json");
-        EXPECT_TRUE(request->Send(client));
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!request->isDone() && std::chrono::steady_clock::now() < deadline) {
-            client.Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        EXPECT_EQ(request->responseCode(), 200) << path << " " << request->downloadedText();
-        return Json::parse(request->downloadedText(), nullptr, false);
+    // A request to the stand-in's service scripts.
+    static Json Post(const std::string& path, const Json& body) {
+        return glix::integration::Control("POST", path, body);
     }
 
     void Write(const std::string& path, const Json& value) {
@@ -67,10 +50,7 @@ class PlatformServicesTest : public platform::testing::EngineFixture {
     }
 
     // "it/<test>": the database path of this test alone.
-    static std::string OwnPath() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        return std::string("it/") + info->test_suite_name() + "." + info->name();
-    }
+    static std::string OwnPath() { return glix::integration::OwnTestPath("it/"); }
 };
 
 TEST_F(PlatformServicesTest, BothListenerKindsHearTheServersDatabaseTree) {

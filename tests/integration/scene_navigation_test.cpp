@@ -6,9 +6,9 @@
 
 #include <chrono>
 #include <functional>
-#include <thread>
 
 #include "DevServer.h"
+#include "IntegrationSupport.h"
 #include "content/I18n.h"
 #include "content/LoadingScreens.h"
 #include "content/MultilanguageManager.h"
@@ -67,13 +67,7 @@ class SceneNavigationTest : public ::testing::Test {
 
     // Steps frames until `done` holds; a wall-clock bound keeps a hung exchange from hanging the test.
     bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(20)) {
-        auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine_->Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return glix::integration::StepUntil([this] { engine_->Step(); }, done, limit);
     }
 
     bool LoadTexts() {
@@ -81,18 +75,8 @@ class SceneNavigationTest : public ::testing::Test {
         return StepUntil([] { return Mgl::I18n::isInit() || Mgl::I18n::isLoadFailed(); }) && Mgl::I18n::isInit();
     }
 
-    Json Control(const std::string& path, const Json& body) {
-        platform::HttpClient client;
-        std::string text = body.dump();
-        auto request = platform::HttpRequest::Post(server().Url(path), std::vector<uint8_t>(text.begin(), text.end()));
-        request->SetRequestHeader("Content-Type", "application/json");
-        EXPECT_TRUE(request->Send(client));
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!request->isDone() && std::chrono::steady_clock::now() < deadline) {
-            client.Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return Json::parse(request->downloadedText(), nullptr, false);
+    static Json Control(const std::string& path, const Json& body) {
+        return glix::integration::Control("POST", path, body);
     }
 
     std::unique_ptr<platform::testing::TestEngine> engine_;

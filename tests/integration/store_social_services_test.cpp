@@ -4,9 +4,9 @@
 
 #include <chrono>
 #include <functional>
-#include <thread>
 
 #include "DevServer.h"
+#include "IntegrationSupport.h"
 #include "platform/app/Application.h"
 #include "platform/data/Json.h"
 #include "platform/net/HttpClient.h"
@@ -29,26 +29,14 @@ class StoreSocialServicesTest : public platform::testing::EngineFixture {
 
     // Steps frames until `done` holds; a wall-clock bound keeps a hung exchange from hanging the test.
     bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(20)) {
-        auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return glix::integration::StepUntil([this] { Step(); }, done, limit);
     }
 
     // One API request of the stand-in (a MessagePack string of JSON text), outside the engine's frames;
     // gives the answer's "data".
     Json Api(const std::string& path, const Json& body) {
-        platform::HttpClient client;
         auto request = platform::HttpRequest::Post(server().Url(path), Json::to_msgpack(Json(body.dump())));
-        EXPECT_TRUE(request->Send(client));
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!request->isDone() && std::chrono::steady_clock::now() < deadline) {
-            client.Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        EXPECT_TRUE(glix::integration::SendAndAwait(*request)) << path;
         EXPECT_EQ(request->responseCode(), 200) << path;
         Json answer = Json::from_msgpack(request->downloadedData(), true, false);
         EXPECT_TRUE(answer.is_object()) << path;

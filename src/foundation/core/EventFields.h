@@ -32,20 +32,25 @@
 #include "foundation/core/Events.h"
 #include "platform/core/Object.h"
 
+// The six kinds every survivor hands over.
 template <class E>
-struct IsHandOverEvent : std::false_type {};
+struct IsCoreHandOverEvent : std::false_type {};
 template <>
-struct IsHandOverEvent<Event<>> : std::true_type {};
+struct IsCoreHandOverEvent<Event<>> : std::true_type {};
 template <>
-struct IsHandOverEvent<IntEvent> : std::true_type {};
+struct IsCoreHandOverEvent<IntEvent> : std::true_type {};
 template <>
-struct IsHandOverEvent<FloatEvent> : std::true_type {};
+struct IsCoreHandOverEvent<FloatEvent> : std::true_type {};
 template <>
-struct IsHandOverEvent<DoubleEvent> : std::true_type {};
+struct IsCoreHandOverEvent<DoubleEvent> : std::true_type {};
 template <>
-struct IsHandOverEvent<StringEvent> : std::true_type {};
+struct IsCoreHandOverEvent<StringEvent> : std::true_type {};
 template <>
-struct IsHandOverEvent<BoolEvent> : std::true_type {};
+struct IsCoreHandOverEvent<BoolEvent> : std::true_type {};
+
+// The six, and the feature events that declare themselves one.
+template <class E>
+struct IsHandOverEvent : IsCoreHandOverEvent<E> {};
 
 namespace event_fields_detail {
 template <class M>

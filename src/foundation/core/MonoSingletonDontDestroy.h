@@ -9,86 +9,24 @@
 // such service must declare (an empty list when it has no events): a service without it does not compile.
 #pragma once
 
-#include <concepts>
-#include <vector>
-
 #include "content/MonoSingletonBase.h"
 #include "foundation/core/EventFields.h"
-#include "platform/core/Object.h"
-#include "platform/core/Scene.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/SceneObject.h"
+#include "foundation/core/HandOverSingleton.h"
+
+namespace singleton_detail {
+// Every field whose value is exactly of a hand-over kind (IsHandOverEvent) takes part.
+struct ExactHandOverRules {
+    static constexpr bool kFieldsRequired = true;
+    template <class T>
+    static bool HandsOver(const EventField<T>& field, T& owner) {
+        return field.handsOver(owner);
+    }
+};
+}  // namespace singleton_detail
 
 template <class ChildType>
-class MonoSingletonDontDestroy : public MonoSingletonBase {
-  public:
-    static ChildType* Instance() { return _Instance.get(); }
-    static bool IsExist() { return static_cast<bool>(_Instance); }
-
-    // ---- event hand-over ----
-    // On a copy: each hand-over field of the survivor that the copy has set loses its run-time listeners
-    // and gets one that raises the copy's field with the same payload.
-    void UpdateEvent() {
-        ChildType* survivor = Instance();
-        ChildType* copy = static_cast<ChildType*>(this);
-        if (!survivor || survivor == copy) return;
-        platform::Ref<ChildType> copyRef(copy);
-        for (const EventField<ChildType>& field : Fields()) {
-            if (!field.handsOver(*copy)) continue;
-            field.forward(*survivor, copyRef);
-        }
-    }
-    // On the survivor: removes the run-time listeners of every hand-over field that is set, cutting it
-    // loose from the scene copy.
-    void RemoveAllInvoke() {
-        ChildType* self = static_cast<ChildType*>(this);
-        for (const EventField<ChildType>& field : Fields()) {
-            if (field.handsOver(*self)) field.clear(*self);
-        }
-    }
-
+class MonoSingletonDontDestroy
+    : public singleton_detail::HandOverSingleton<ChildType, MonoSingletonBase, singleton_detail::ExactHandOverRules> {
   protected:
-    // Checked here, where the service's class is complete.
-    MonoSingletonDontDestroy() { static_assert(ListsEventFields(), "a survivor service declares EventFields()"); }
-
-    // ---- scene notifications (empty here) ----
-    virtual void SceneUnloaded(platform::Scene& scene) { (void)scene; }
-
-    // ---- creation and destruction hooks ----
-    void Awake() override {
-        if (IsExist()) {
-            UpdateEvent();
-            return;
-        }
-        platform::Ref<MonoSingletonDontDestroy> self(this);
-        unloadedId_ = platform::SceneManager::AddSceneUnloaded([self](platform::Scene& scene) {
-            if (self) self->SceneUnloaded(scene);
-        });
-        _Instance = static_cast<ChildType*>(this);
-        sceneObject()->setName(sceneObject()->name() + "DT");
-        platform::Object::DontDestroyOnLoad(sceneObject());
-    }
-    void OnDestroy() override {
-        if (_Instance.get() != static_cast<ChildType*>(this)) return;
-        _Instance = nullptr;
-        if (unloadedId_ >= 0) platform::SceneManager::RemoveSceneUnloaded(unloadedId_);
-        unloadedId_ = -1;
-    }
-
-    inline static platform::Ref<ChildType> _Instance;
-
-  private:
-    // Whether the service declares its event fields (an empty list when it has none).
-    static constexpr bool ListsEventFields() {
-        return requires {
-            { ChildType::EventFields() } -> std::convertible_to<std::vector<EventField<ChildType>>>;
-        };
-    }
-
-    static std::vector<EventField<ChildType>> Fields() {
-        static_assert(ListsEventFields(), "a survivor service declares EventFields()");
-        return ChildType::EventFields();
-    }
-
-    int unloadedId_ = -1;
+    MonoSingletonDontDestroy() = default;
 };

@@ -74,7 +74,7 @@ class SystemProxy : public MonoSingleton<SystemProxy> {
         std::string Mxid;
         std::string MxidAk;
         std::string FireBaseToken;
-        int32_t RpcServer = -1;
+        int64_t RpcServer = -1;
 
         static constexpr auto Fields() {
             using L = LegacyService;

@@ -1,0 +1,77 @@
+// What the integration tests share besides the server's address: frame stepping that waits for real
+// exchanges under a wall-clock bound, and the control requests to the stand-in ("/__control/...",
+// "/__services/...") sent and awaited outside the engine's frames.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DevServer.h"
+#include "platform/data/Json.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/HttpRequest.h"
+
+namespace glix::integration {
+
+// Calls `step` (one engine frame) until `done` holds, pausing `pause` of the wall clock between frames so
+// that the sockets and the server get their turn; false once `limit` of the wall clock has passed, so a
+// hung exchange cannot hang the test.
+template <class StepFrame>
+bool StepUntil(StepFrame&& step, const std::function<bool()>& done,
+               std::chrono::seconds limit = std::chrono::seconds(20),
+               std::chrono::milliseconds pause = std::chrono::milliseconds(1)) {
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        step();
+        std::this_thread::sleep_for(pause);
+    }
+    return true;
+}
+
+// Sends `request` on a client of its own and polls it outside the engine's frames until it ends or
+// `limit` of the wall clock passes. False when it could not be sent.
+inline bool SendAndAwait(platform::HttpRequest& request, std::chrono::seconds limit = std::chrono::seconds(10)) {
+    platform::HttpClient client;
+    if (!request.Send(client)) return false;
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!request.isDone() && std::chrono::steady_clock::now() < deadline) {
+        client.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// A control request to the stand-in ("GET", or "POST" with `body` as JSON); expects 200 and gives the
+// parsed answer (a discarded value when it is not JSON).
+inline platform::Json Control(const std::string& method, const std::string& path,
+                              const platform::Json& body = platform::Json::object()) {
+    const DevServer& server = DevServer::Get();
+    std::unique_ptr<platform::HttpRequest> request;
+    if (method == "GET") {
+        request = platform::HttpRequest::Get(server.Url(path));
+    } else {
+        std::string text = body.dump();
+        request = platform::HttpRequest::Post(server.Url(path), std::vector<uint8_t>(text.begin(), text.end()));
+        request->SetRequestHeader("Content-Type", "application/json");
+    }
+    EXPECT_TRUE(SendAndAwait(*request)) << path;
+    EXPECT_EQ(request->responseCode(), 200) << path << " " << request->downloadedText();
+    return platform::Json::parse(request->downloadedText(), nullptr, false);
+}
+
+// "<prefix><suite>.<test><suffix>": a name of the running test alone, so that tests sharing the one
+// server touch only their own paths and players.
+inline std::string OwnTestPath(const std::string& prefix, const std::string& suffix = "") {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return prefix + info->test_suite_name() + "." + info->name() + suffix;
+}
+
+}  // namespace glix::integration
