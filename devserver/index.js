@@ -17,6 +17,7 @@ const path = require('path');
 const api = require('./api');
 const services = require('./services');
 const outside = require('./features/outside_services');
+const gate = require('./features/gate');
 const { createControl } = require('./control');
 const { createStatic } = require('./static');
 const { createState } = require('./state');
@@ -131,6 +132,7 @@ function main() {
     control.intercept(req, res, url, () => {
       if (url.pathname.startsWith('/api/')) return guard(api.handle(req, res, url, state, log), res);
       if (url.pathname.startsWith('/outside/')) return guard(outside.handle(req, res, url, state), res);
+      if (url.pathname === gate.GATE_PATH) return guard(gate.handle(req, res, url, state), res);
       return guard(Promise.resolve().then(() => serveStatic(req, res, url)), res);
     });
   }

@@ -1,0 +1,109 @@
+'use strict';
+// The start-up paths of the account:
+//
+//   POST /api/device/reg      (no bearer check) the device registration: a session for the device, its
+//                             tokens as top-level members "glixToken", "refreshToken", "expiresIn"
+//   POST /api/device/pushToken {"token"} stores the device's push token
+//   GET  /api/device/topics   data {"topics": [...]}: the push topics of the device's player
+//   POST /api/auth/login      {"type", "invitedSessionId", "regEmu"}: a guest ("playnow") gets one uid per
+//                             registered device; the answer carries "uid", the token members, "regCreate"
+//                             (true at the first log-in of the uid), "account", the new-player gift,
+//                             "realtimeDbTopic" and "lobbyAllChannels", and the "glixToken" and "gameToken"
+//                             headers. Only "playnow" is served here; other types answer "003.002".
+//   POST /api/auth/logout     ends nothing on the stand-in; answers "200"
+//
+// A refusal such as "003.008" (registration busy) is scripted through the control path's faults.
+
+const crypto = require('crypto');
+const { registerPath } = require('../api');
+
+const devices = new Map(); // device session uid -> device key
+const guests = new Map(); // device key -> guest uid
+const loggedIn = new Set(); // guest uids that logged in before
+const pushTokens = new Map(); // uid -> push token
+const resetRegistered = new WeakSet();
+let nextGuest = 1;
+
+function remember(state) {
+  if (!state || resetRegistered.has(state)) return;
+  resetRegistered.add(state);
+  state.onReset(() => {
+    devices.clear();
+    guests.clear();
+    loggedIn.clear();
+    pushTokens.clear();
+    nextGuest = 1;
+  });
+}
+
+function tokenMembers(session) {
+  const { glixToken, refreshToken, expiresIn } = session;
+  return { glixToken, refreshToken, expiresIn };
+}
+
+registerPath(
+  '/api/device/reg',
+  (ctx) => {
+    remember(ctx.state);
+    const id = typeof ctx.body.deviceUniqueIdentifier === 'string' && ctx.body.deviceUniqueIdentifier !== ''
+      ? ctx.body.deviceUniqueIdentifier
+      : `anonymous-${crypto.randomBytes(8).toString('hex')}`;
+    const deviceUid = `device-${crypto.createHash('sha256').update(id).digest('hex').slice(0, 16)}`;
+    devices.set(deviceUid, id);
+    const session = ctx.state.tokens.issueSession(deviceUid);
+    return { members: tokenMembers(session) };
+  },
+  { auth: false },
+);
+
+registerPath('/api/device/pushToken', (ctx) => {
+  remember(ctx.state);
+  if (typeof ctx.body.token !== 'string') return { code: '400', message: 'token is needed' };
+  pushTokens.set(ctx.token.uid, ctx.body.token);
+  return { data: {} };
+});
+
+registerPath('/api/device/topics', (ctx) => {
+  remember(ctx.state);
+  return { data: { topics: ['all', `player_${ctx.token.uid}`] } };
+});
+
+registerPath('/api/auth/login', (ctx) => {
+  remember(ctx.state);
+  if (ctx.body.type !== 'playnow') return { code: '003.002', message: `log-in type ${ctx.body.type} is not served` };
+  const device = devices.get(ctx.token.uid) || ctx.token.uid;
+  let uid = guests.get(device);
+  if (!uid) {
+    uid = String(100000 + nextGuest++);
+    guests.set(device, uid);
+  }
+  const first = !loggedIn.has(uid);
+  loggedIn.add(uid);
+  const session = ctx.state.tokens.issueSession(uid);
+  return {
+    members: {
+      uid,
+      ...tokenMembers(session),
+      regCreate: first,
+      account: '',
+      newPlayerGold: 0,
+      newPlayerChip: first ? 10000 : 0,
+      newPlayerDiamond: 0,
+      realtimeDbTopic: {
+        chatLobby: 'chat/lobby',
+        actionAll: 'action/all',
+        actionPlayer: `action/player/${uid}`,
+        slotMac: 'slot/mac',
+        slotMacGroupChat: 'slot/mac/chat',
+        fishTable: 'fish/table',
+        fishTableChat: 'fish/table/chat',
+      },
+      lobbyAllChannels: [{ langCode: 'en', topic: 'chat/lobby/en' }],
+    },
+    headers: { glixToken: session.glixToken, gameToken: session.gameToken },
+  };
+});
+
+registerPath('/api/auth/logout', () => ({ data: {} }));
+
+module.exports = { pushTokenOf: (uid) => pushTokens.get(uid) };
