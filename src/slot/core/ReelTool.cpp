@@ -118,6 +118,9 @@ std::optional<std::vector<int32_t>> ReelTool::Transportation(const SlotModule::S
 std::optional<std::vector<int32_t>> ReelTool::TransportationVal(const std::vector<int32_t>& values,
                                                                 int32_t windowColumnCount, int32_t windowRowCount) {
     if (windowColumnCount <= 0 || windowRowCount <= 0) return std::nullopt;
+    // a list of another length (one shortened by fillers) would come out silently scrambled
+    if (values.size() != static_cast<size_t>(windowColumnCount) * static_cast<size_t>(windowRowCount))
+        return std::nullopt;
     std::vector<int32_t> out(values.size(), 0);
     for (size_t i = 0; i < values.size(); ++i) {
         if (i > static_cast<size_t>(std::numeric_limits<int32_t>::max())) return std::nullopt;

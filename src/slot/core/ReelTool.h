@@ -42,7 +42,7 @@ class ReelTool : public platform::Component {
     // Each position turned into its reel-major index (values change, order stays).
     static std::optional<std::vector<int32_t>> Transportation(const SlotModule::SlotIntArray& positions);
     // The value at row-major index i moved to index Transportation(i) (order changes, values stay); fails
-    // when a target falls outside the array.
+    // for an array that is not exactly C × R long.
     static std::optional<std::vector<int32_t>> TransportationVal(const SlotModule::SlotIntArray& values);
     static std::optional<std::vector<int32_t>> TransportationVal(const std::vector<int32_t>& values,
                                                                  int32_t windowColumnCount, int32_t windowRowCount);
