@@ -5,6 +5,7 @@
 #include "scenes/ExitRoomScene.h"
 #include "scenes/NotificationTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SampleMainGameScene.h"
 #include "scenes/StateServices.h"
 
 namespace scenes {
@@ -17,6 +18,7 @@ void RegisterAll() {
     RegisterStateServices();
     RegisterExitRoomScene();
     RegisterNotificationTemplates();
+    RegisterSampleMainGameScene();
 }
 
 }  // namespace scenes

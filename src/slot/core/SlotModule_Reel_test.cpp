@@ -1,0 +1,214 @@
+#include "slot/core/SlotModule_Reel.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/assets/PackagedResources.h"
+#include "platform/ui/Image.h"
+#include "slot/core/SlotCoreTestSupport.h"
+#include "slot/core/SlotModule_Symbol.h"
+
+namespace {
+
+using Pair = SlotModule::SlotModule_SymbolAndAttachementRank;
+using SlotModule::SlotModule_SymbolRank;
+
+constexpr SlotModule_SymbolRank kReelTestBlank{};
+
+// One reel of five views (each with an attachment view) on the sample title's reel controller.
+class ReelOnAnimator : public slot_test::SlotCoreFixture {
+  protected:
+    void SetUp() override {
+        RegisterReelStateBehaviour();
+        auto text = platform::PackagedResources::ReadText("slots/9001/ReelBasic.json");
+        ASSERT_TRUE(text);
+        controller = platform::AnimatorController::FromJsonText(*text);
+        ASSERT_TRUE(controller);
+        BuildMachine([this](platform::Scene&, SlotsMachine* m) {
+            auto* reelObject = platform::SceneObject::Create("Reel", m->transform());
+            reelObject->AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
+            reel = reelObject->AddComponent<SlotModule_Reel>();
+            for (int v = 0; v < 5; ++v) {
+                auto* view = platform::SceneObject::Create("S" + std::to_string(v), reelObject->transform());
+                view->AddComponent<platform::Image>();
+                auto* symbol = view->AddComponent<SlotModule_Symbol>();
+                auto* over = platform::SceneObject::Create("A", view->transform());
+                over->AddComponent<platform::Image>();
+                symbol->_Attachement = over->AddComponent<SlotModule_Symbol>();
+            }
+        });
+        Step();
+        reel->_OnTurnSymbol.AddListener(
+            [this](int32_t, int32_t, int32_t start, int32_t) { turnsFrom.push_back(start); });
+        reel->_OnSpinStop.AddListener([this] { ++stops; });
+        reel->Initialize(
+            {{SlotModule_SymbolRank::One, {}}, {SlotModule_SymbolRank::Two, {}}, {SlotModule_SymbolRank::Three, {}}}, 3,
+            {SlotModule_SymbolRank::Four, {}});
+    }
+    // Frames until the reel has stopped (or the limit passed).
+    void SpinUntilStopped(int frameLimit) {
+        for (int f = 0; f < frameLimit && (reel->IsSpin() || f == 0); ++f) Step();
+    }
+
+    std::shared_ptr<platform::AnimatorController> controller;
+    SlotModule_Reel* reel = nullptr;
+    std::vector<int32_t> turnsFrom;
+    int stops = 0;
+};
+
+TEST_F(ReelOnAnimator, CheckStopPosReelStopsAtItsPositionAfterAtLeastThirtyTurns) {
+    reel->StopType(ReelStopType::CheckStopPos);
+    // the 10th turn starts on the stop position; the reel goes round the strip once more
+    ASSERT_TRUE(reel->SetStripValues(0, 0, 19, 10, 0));
+    reel->StartSpin();
+    SpinUntilStopped(2000);
+    EXPECT_FALSE(reel->IsSpin());
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(reel->reelRollCount, 50);
+    ASSERT_EQ(turnsFrom.size(), 50u);
+    EXPECT_EQ(turnsFrom[9], 10);
+    EXPECT_EQ(turnsFrom.back(), 10);
+    EXPECT_EQ(reel->ReelStartPos(), 9);
+    // the stop position entered at the top; the window below it shows positions 11 to 13 (position p
+    // holds bit p mod 10)
+    EXPECT_EQ(reel->TopSymbol().Rank, SlotModule_SymbolRank::Zero);
+    EXPECT_EQ(reel->FrontSymbols(), (std::vector<Pair>{{SlotModule_SymbolRank::One, {}},
+                                                       {SlotModule_SymbolRank::Two, {}},
+                                                       {SlotModule_SymbolRank::Three, {}}}));
+}
+
+TEST_F(ReelOnAnimator, NormalStopReelKeepsTurningUntilToldToStop) {
+    ASSERT_TRUE(reel->SetStripValues(0, 0, 5, 5, 20));
+    reel->StartSpin();
+    for (int f = 0; f < 600; ++f) Step();
+    EXPECT_TRUE(reel->IsSpin());
+    EXPECT_GT(reel->reelRollCount, 100);
+    // the walk wraps at the range: nothing past position 19 comes round again
+    for (size_t i = 1; i < turnsFrom.size(); ++i) EXPECT_LT(turnsFrom[i], 20);
+    reel->StopSpin();
+    SpinUntilStopped(200);
+    EXPECT_FALSE(reel->IsSpin());
+    EXPECT_EQ(stops, 1);
+}
+
+TEST_F(ReelOnAnimator, StripValuesOutsideTheTableAreRefusedAndABadPositionStopsTheReel) {
+    struct Case {
+        const char* name;
+        int32_t index, mode, start, stop, range;
+    };
+    const Case cases[] = {{"strip set", 5, 0, 0, 0, 0},
+                          {"mode", 0, 1, 0, 0, 0},
+                          {"start", 0, 0, 40, 0, 0},
+                          {"negative start", 0, 0, -1, 0, 0},
+                          {"stop beyond the range", 0, 0, 3, 30, 30},
+                          {"range beyond the strip", 0, 0, 3, 3, 41}};
+    ASSERT_TRUE(reel->SetStripValues(0, 0, 7, 8, 0));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(reel->SetStripValues(c.index, c.mode, c.start, c.stop, c.range));
+        EXPECT_EQ(reel->ReelStartPos(), 7);
+        EXPECT_EQ(reel->ReelStopPos(), 8);
+    }
+    // a position written past the check: the first turn fails and the reel stops instead of spinning on
+    reel->StopType(ReelStopType::CheckStopPos);
+    reel->_ReelStartPos = 400;
+    reel->StartSpin();
+    SpinUntilStopped(300);
+    EXPECT_FALSE(reel->IsSpin());
+    EXPECT_EQ(reel->reelRollCount, 0);
+}
+
+TEST_F(ReelOnAnimator, TurnsMoveEveryViewDownAndTheStoppedReelTakesTheRemainder) {
+    ASSERT_TRUE(reel->SetStripValues(0, 0, 13, 0, 0));
+    reel->TurnSymbol(1);
+    EXPECT_EQ(
+        reel->FrontSymbols(),
+        (std::vector<Pair>{{kReelTestBlank, {}}, {SlotModule_SymbolRank::One, {}}, {SlotModule_SymbolRank::Two, {}}}));
+    EXPECT_EQ(reel->TopSymbol().Rank, SlotModule_SymbolRank::Three);  // position 13 entered at the top
+    EXPECT_EQ(reel->ReelStartPos(), 12);
+
+    reel->RemainderBottonSymbol({SlotModule_SymbolRank::Nine, {}});
+    reel->_InteranlOnSpinStop();
+    // on a reel of N + 2 views the window top is the bottom view: it takes the top view's pair
+    EXPECT_EQ(reel->BottonSymbol().Rank, SlotModule_SymbolRank::Three);
+    EXPECT_EQ(stops, 1);
+}
+
+TEST_F(ReelOnAnimator, SpecialReelsTranslateAndElimiationMachinesHideTheirRanks) {
+    auto single = std::make_shared<SlotModule::SlotModule_SingleReelParameter>();
+    single->_SlotModuleSpecialReelInfos = {
+        {SlotModule_SymbolRank::Sp, SlotModule_SymbolRank::Seven, SlotModule_SymbolRank::SpSeven}};
+    single->_SlotModuleReelRankInfos = parameter->_SlotModule_MainGame_ReelRankInfos;
+    parameter->_SymbolIdentities.push_back({});
+    parameter->_SymbolIdentities.back()._Rank = SlotModule_SymbolRank::SpSeven;
+    reel->_IsSpecialReel = true;
+    reel->SlotModule_SingleReelParameter(single);
+    reel->InputSymbolRank(SlotModule_SymbolRank::Sp);
+    reel->FrontSymbols(
+        {{SlotModule_SymbolRank::Seven, {}}, {SlotModule_SymbolRank::Two, {}}, {SlotModule_SymbolRank::Seven, {}}});
+    EXPECT_EQ(reel->FrontSymbols(), (std::vector<Pair>{{SlotModule_SymbolRank::SpSeven, {}},
+                                                       {SlotModule_SymbolRank::Two, {}},
+                                                       {SlotModule_SymbolRank::SpSeven, {}}}));
+    reel->_IsSpecialReel = false;
+
+    parameter->_SymbolIdentities.push_back({});
+    parameter->_SymbolIdentities.back()._Rank = SlotModule_SymbolRank::Jackpot;
+    auto hide = std::make_shared<SlotModule::SlotModule_SameGameParameter>();
+    hide->_NotDisplaySymbolRank = {SlotModule_SymbolRank::Nine};
+    machine->_IsSameGame = true;
+    machine->_SlotModule_SameGameParameter = hide;
+    reel->FrontSymbols({{SlotModule_SymbolRank::Nine, SlotModule_SymbolRank::Jackpot},
+                        {SlotModule_SymbolRank::Two, {}},
+                        {SlotModule_SymbolRank::One, {}}});
+    EXPECT_EQ(reel->FrontSymbols()[0], (Pair{kReelTestBlank, SlotModule_SymbolRank::Jackpot}));
+    ASSERT_TRUE(reel->SetStripValues(0, 0, 9, 0, 0));  // position 9 holds Nine
+    reel->TurnSymbol(1);
+    EXPECT_EQ(reel->TopSymbol().Rank, kReelTestBlank);
+}
+
+TEST_F(ReelOnAnimator, ReelExtrasGiveTheEnteringSymbolItsAttachmentAndOneMeansNone) {
+    parameter->_SymbolIdentities.push_back({});
+    parameter->_SymbolIdentities.back()._Rank = SlotModule_SymbolRank::Jackpot;
+    auto extra = std::make_shared<SlotModule::SlotModule_ReelExtraParameter>();
+    std::vector<SlotModule_SymbolRank> attach(40, static_cast<SlotModule_SymbolRank>(1));
+    attach[6] = SlotModule_SymbolRank::Jackpot;
+    extra->_SlotModule_ReelExtra_ReelRankInfos = {{{{attach}}}};
+    engine->_SlotModule_ReelExtraParameter = extra;
+    ASSERT_TRUE(reel->SetStripValues(0, 0, 6, 0, 0));
+    reel->TurnSymbol(1);
+    EXPECT_EQ(reel->TopSymbol(), (Pair{SlotModule_SymbolRank::Six, SlotModule_SymbolRank::Jackpot}));
+    reel->TurnSymbol(2);
+    EXPECT_EQ(reel->TopSymbol(), (Pair{SlotModule_SymbolRank::Five, kReelTestBlank}));
+}
+
+TEST_F(ReelOnAnimator, SymbolRankWritesFollowTheIdentityTable) {
+    auto* view = reel->FrontSymbol()[0];
+    std::vector<SlotModule_SymbolRank> set;
+    view->_OnSetRank.AddListener([&](SlotModule_SymbolRank r) { set.push_back(r); });
+    view->Rank(SlotModule_SymbolRank::Four);
+    EXPECT_EQ(view->Rank(), SlotModule_SymbolRank::Four);
+    EXPECT_EQ(view->HitEffectName(), "hit4");
+    EXPECT_TRUE(view->RankImage()->enabled());
+
+    view->Rank(SlotModule_SymbolRank::Lucky);  // no identity: a blank
+    EXPECT_EQ(set, (std::vector<SlotModule_SymbolRank>{SlotModule_SymbolRank::Four, SlotModule_SymbolRank::Lucky,
+                                                       kReelTestBlank}));
+    EXPECT_EQ(view->Rank(), kReelTestBlank);
+    EXPECT_EQ(view->HitEffectName(), "");
+    EXPECT_FALSE(view->RankImage()->enabled());
+    view->Transparent(false);  // a blank view stays as it is
+    EXPECT_TRUE(view->Transparent());
+
+    view->SymbolAndAttachementRank({SlotModule_SymbolRank::Five, SlotModule_SymbolRank::Two});
+    EXPECT_EQ(view->Attachement()->Rank(), SlotModule_SymbolRank::Two);
+    view->Black(true);  // no dimmed picture: a grey tint, down the attachment chain
+    EXPECT_FLOAT_EQ(view->RankImage()->color().r, 140.0f / 255.0f);
+    EXPECT_FLOAT_EQ(view->Attachement()->RankImage()->color().g, 140.0f / 255.0f);
+    view->Black(false);
+    EXPECT_FLOAT_EQ(view->RankImage()->color().r, 1.0f);
+    view->Transparent(true);
+    EXPECT_TRUE(view->Transparent());
+}
+
+}  // namespace
