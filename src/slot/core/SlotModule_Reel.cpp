@@ -9,10 +9,17 @@
 #include "slot/core/ReelTool.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/flow/PachiSlotsMachine.h"
 
 namespace {
 constexpr SlotModule::SlotModule_SymbolRank kReelBlank{};
+
+// A pachi-slot machine with a choice state.
+bool ReelOnChoiceMachine() {
+    return SlotsMachine::IsExist() && dynamic_cast<PachiSlotsMachine*>(SlotsMachine::Instance()) &&
+           PachiSlotsMachine::HasChooseState;
 }
+}  // namespace
 
 // ---- life cycle ----
 
@@ -122,11 +129,23 @@ void SlotModule_Reel::BackSymbols(const std::vector<Pair>& pairs) {
     for (size_t i = 0; i < views.size() && i < pairs.size(); ++i) WriteTranslated(views[i], pairs[i]);
 }
 
+int32_t SlotModule_Reel::FinalStart() const {
+    if (!ReelOnChoiceMachine()) return 1;
+    switch (PachiSlotsMachine::choiceState) {
+        case 1:
+            return PachinFinalSymbolsType;
+        case 2:
+            return 3;
+        default:
+            return 1;
+    }
+}
+
 std::vector<SlotModule_Reel::Pair> SlotModule_Reel::FinalSymbols() const {
-    return ReelPairsOf(FinalSymbol());
+    return ReelPairsOf(Views(FinalStart(), _ReelSymbolCount));
 }
 void SlotModule_Reel::FinalSymbols(const std::vector<Pair>& pairs) {
-    auto views = FinalSymbol();
+    auto views = Views(FinalStart(), _ReelSymbolCount);
     for (size_t i = 0; i < views.size() && i < pairs.size(); ++i) WriteTranslated(views[i], pairs[i]);
 }
 
@@ -193,6 +212,7 @@ void SlotModule_Reel::StartSpin() {
     _OnFirstSpinStart.Invoke(_OrderIndex);
     if (_Animator) {
         _Animator->ResetTrigger("StopSpin");
+        if (ReelOnChoiceMachine()) _Animator->SetInteger("Stop", -1);
         _Animator->SetTrigger("StartSpin");
     }
 }
@@ -200,6 +220,11 @@ void SlotModule_Reel::StartSpin() {
 void SlotModule_Reel::StopSpin() {
     _StopSpinEvent.Invoke(_OrderIndex);
     if (_Animator) _Animator->SetTrigger("StopSpin");
+}
+
+void SlotModule_Reel::PachinStopSpin(int32_t type) {
+    _StopSpinEvent.Invoke(_OrderIndex);
+    if (_Animator) _Animator->SetInteger("Stop", type);
 }
 
 void SlotModule_Reel::StopSpinWithoutAnimation() {

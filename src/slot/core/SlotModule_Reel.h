@@ -9,7 +9,8 @@
 // ending the spin; the triggers are "StartSpin" and "StopSpin".
 //
 // For a reel of L views and N window cells: top is view 0, window top view N + 1, bottom view L − 1,
-// front the N views before the last, back the N views before the last two, final the N views from view 1.
+// front the N views before the last, back the N views before the last two, final the N views from view 1
+// (on a pachi-slot machine with a choice state, from the view of its state).
 //
 // Strip values are checked where they are put on the reel (SetStripValues): an index, mode, start or
 // stop position outside the strip table is refused. A turn whose strip step still fails stops the reel.
@@ -71,7 +72,8 @@ class SlotModule_Reel : public platform::Component {
     int32_t _ReelStopPos = 0;
     int32_t _ReelMaxRange = 0;  // 0 or less: the strip's full length
     Pair _RemainderBottonSymbol;
-    int32_t reelRollCount = 0;  // turns since the last StartSpin
+    int32_t PachinFinalSymbolsType = 1;  // where the final window starts in choice state 1
+    int32_t reelRollCount = 0;           // turns since the last StartSpin
 
     // ---- properties ----
     bool IsSpin() const { return _IsSpin; }
@@ -138,6 +140,8 @@ class SlotModule_Reel : public platform::Component {
     virtual void Initialize(const std::vector<Pair>& ranks, int32_t GetReelSymbolCount, const Pair& topRanks);
     void StartSpin();
     void StopSpin();
+    // A pachi-slot stop in the given pose.
+    void PachinStopSpin(int32_t type);
     void StopSpinWithoutAnimation();
     void StopSpinOutFrame() { _OnStartStop.Invoke(_OrderIndex); }
     virtual void TurnSymbol(int32_t index);
@@ -159,6 +163,8 @@ class SlotModule_Reel : public platform::Component {
   private:
     int32_t ViewCount() const { return static_cast<int32_t>(_Symbols.size()); }
     SlotModule_Symbol* View(int32_t i) const;
+    // The first final view: 1, or on a pachi-slot machine with a choice state the view of its state.
+    int32_t FinalStart() const;
     std::vector<SlotModule_Symbol*> Views(int32_t first, int32_t count) const;
     // The strip table this reel walks: its single-reel table's strips, else the engine's current strips.
     const SlotModule::SlotModule_ReelRankInfos* StripTable() const;

@@ -7,6 +7,7 @@
 #include "slot/core/SlotCoreTestSupport.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
+#include "social/FreeSpinBoxProxy.h"
 
 namespace {
 
@@ -168,6 +169,20 @@ TEST_F(MachineSpin, WindowSetUpSplitsPerReelAndTakesTopsFromTheFrontWhenMissing)
         EXPECT_TRUE(second == first * 2 || (first == 512 && second == 1));
     }
     EXPECT_EQ(initiated.size(), 2u);
+}
+
+TEST_F(MachineSpin, AFreeSpinVoucherInUseMakesTheMachinesSpinsFree) {
+    auto* box = platform::SceneObject::Create("FreeSpinBox")->AddComponent<FreeSpinBoxProxy>();
+    Seat(0, 1, 0, 0);
+    box->IsUseFreeSpin(true);
+    EXPECT_TRUE(machine->FreeSpin());
+    machine->SlotModule_Spin();
+    ASSERT_EQ(backend->requests.size(), 1u);
+    backend->Answer();
+    EXPECT_EQ(Player().Gold(), 0);
+    box->IsUseFreeSpin(false);
+    machine->SlotModule_Spin();
+    EXPECT_EQ(outOfCoins, (std::vector<double>{0}));
 }
 
 TEST_F(MachineSpin, TheMachineSpinsOnlyWhenEveryReelSpins) {
