@@ -206,10 +206,34 @@ void SlotModule_Reel::SymbolAttachSetFinalIndex() {
     }
 }
 
+namespace {
+const SlotModule::SlotModule_SymbolAttachParameter* ReelAttachTableInUse() {
+    if (!SlotsMachine::IsExist() || !SlotsMachine::Instance()->IsSymbolAttachUse()) return nullptr;
+    return SlotsMachine::Instance()->SymbolAttachParameter();
+}
+int32_t ReelCellsPerReel() {
+    return SlotsMachine::IsExist() ? static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_ReelSymbolCount()) : 0;
+}
+}  // namespace
+
+void SlotModule_Reel::SymbolAttachReelStop() {
+    auto views = FrontSymbol();
+    for (size_t i = 0; i < views.size(); ++i) {
+        if (auto* attach = views[i]->SymbolAttach())
+            attach->OnReelStop(
+                ReelTool::AntiTransportation(static_cast<int32_t>(i) + ReelCellsPerReel() * _OrderIndex));
+    }
+}
+
 void SlotModule_Reel::StartSpin() {
     _IsSpin = true;
     reelRollCount = 0;
     _OnFirstSpinStart.Invoke(_OrderIndex);
+    if (const auto* table = ReelAttachTableInUse(); table && table->IsStartSpinInit()) {
+        for (const auto& s : _Symbols) {
+            if (s && s->SymbolAttach()) s->SymbolAttach()->_OnInit.Invoke();
+        }
+    }
     if (_Animator) {
         _Animator->ResetTrigger("StopSpin");
         if (ReelOnChoiceMachine()) _Animator->SetInteger("Stop", -1);
@@ -236,6 +260,10 @@ void SlotModule_Reel::TurnSymbol(int32_t) {
     if (_Symbols.empty()) return;
     const bool stopMark = _StopType == ReelStopType::CheckStopPos && _ReelStartPos == _ReelStopPos;
     _OnTurnSymbol.Invoke(_ReelIndex, _ReelMode, _ReelStartPos, _ReelMaxRange);
+    if (const auto* table = ReelAttachTableInUse(); table && table->IsTurnSymbol()) {
+        if (auto* top = WindowTopSlotModuleSymbol(); top && top->SymbolAttach())
+            top->SymbolAttach()->SetReelMode(_ReelIndex, _ReelMode, _ReelStartPos, _ReelMaxRange);
+    }
 
     const auto& single = _SpecialReelInfo._SlotModule_SingleReelParameter;
     std::optional<SlotModule::SlotModule_ReelData> step;

@@ -156,6 +156,8 @@ class SlotModule_Reel : public platform::Component {
     std::vector<SlotModule::SlotModule_SymbolRank> GetSymbolRibbon(int32_t scope) const;
     // Gives each final view's attachment the row-major window index of its cell.
     void SymbolAttachSetFinalIndex();
+    // Each window view's attachment shows the answer's value for its cell.
+    void SymbolAttachReelStop();
 
   protected:
     void Awake() override;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/state/PlayerProxy.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/assets/PackagedResources.h"
 #include "platform/ui/Image.h"
+#include "slot/core/PayTable.h"
 #include "slot/core/SlotCoreTestSupport.h"
 #include "slot/core/SlotModule_Symbol.h"
 
@@ -36,6 +38,7 @@ class ReelOnAnimator : public slot_test::SlotCoreFixture {
                 auto* over = platform::SceneObject::Create("A", view->transform());
                 over->AddComponent<platform::Image>();
                 symbol->_Attachement = over->AddComponent<SlotModule_Symbol>();
+                platform::SceneObject::Create("Value", view->transform())->AddComponent<SlotModule_SymbolAttach>();
             }
         });
         Step();
@@ -209,6 +212,124 @@ TEST_F(ReelOnAnimator, SymbolRankWritesFollowTheIdentityTable) {
     EXPECT_FLOAT_EQ(view->RankImage()->color().r, 1.0f);
     view->Transparent(true);
     EXPECT_TRUE(view->Transparent());
+}
+
+// Value attachments with a table of Number (3), Text (4) and Sprite (5) rows, on the reel's views.
+class ReelAttachments : public ReelOnAnimator {
+  protected:
+    void SetUp() override {
+        ReelOnAnimator::SetUp();
+        table = std::make_shared<SlotModule::SlotModule_SymbolAttachParameter>();
+        table->_SpRank = {SlotModule_SymbolRank::Seven};
+        table->_SymbolAttachGameDataName = "attach";
+        table->_SymbolAttachPrizeDataName = "prize";
+        table->_SymbolAttachData = {{3, SlotModule::SlotModule_SymbolAttachType::Number, "", nullptr},
+                                    {4, SlotModule::SlotModule_SymbolAttachType::Text, "MINI", nullptr},
+                                    {5, SlotModule::SlotModule_SymbolAttachType::Sprite, "", nullptr}};
+        machine->_SymbolAttachParameter = table;
+        machine->_isSymbolAttachUse = true;
+        for (int v = 0; v < 5; ++v) {
+            auto* attach = reel->_Symbols[v]->SymbolAttach();
+            attach->_SetNumber.AddListener(
+                [this, v](int32_t n) { shown.push_back(std::to_string(v) + " " + std::to_string(n)); });
+            attach->_SetString.AddListener(
+                [this, v](const std::string& t) { shown.push_back(std::to_string(v) + " " + t); });
+            attach->_OnInit.AddListener([this, v] { shown.push_back(std::to_string(v) + " init"); });
+        }
+    }
+    SlotModule_SymbolAttach* Attach(int view) { return reel->_Symbols[view]->SymbolAttach(); }
+    std::shared_ptr<SlotModule::SlotModule_SymbolAttachParameter> table;
+    std::vector<std::string> shown;
+};
+
+TEST_F(ReelAttachments, ValuesShowByTheirTableRowAndNothingBelowOne) {
+    EXPECT_EQ(Attach(2)->SymbolIndex, 2);
+    auto* player = platform::SceneObject::Create("Player")->AddComponent<PlayerProxy>();
+    platform::SceneObject::Create("PayTable")->AddComponent<PayTable>()->SlotModule_Bets({BetArray{{2.5}}});
+    player->BetLevel(0);
+    player->ChildBetLevel(0);
+    table->_UseBet = true;
+    struct Case {
+        const char* name;
+        int32_t value;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {{"number times the bet cut to 2", 3, {"1 6"}},
+                          {"text", 4, {"1 MINI"}},
+                          {"zero shows nothing", 0, {}},
+                          {"negative shows nothing", -2, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        Attach(1)->_Value = c.value;
+        Attach(1)->SetView(false, 0);
+        EXPECT_EQ(shown, c.shown);
+    }
+    // a key the table lacks is an error line, not a crash
+    const size_t before = errors().size();
+    Attach(1)->_Value = 9;
+    Attach(1)->SetView(false, 0);
+    EXPECT_GT(errors().size(), before);
+}
+
+TEST_F(ReelAttachments, RankWritesPlayTheAttachmentOnlyForValueRanks) {
+    machine->_SymbolAttachGameData = {0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    machine->_SymbolAttachPrizeData = {0, 0, 0, 0, 0, 250, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    reel->_OrderIndex = 0;
+    reel->SymbolAttachSetFinalIndex();
+    EXPECT_EQ(Attach(2)->FinalSymbolIndex(), 5);  // reel 0, row 1 is row-major cell 5
+    shown.clear();
+    reel->_Symbols[2]->Rank(SlotModule_SymbolRank::Seven);
+    EXPECT_EQ(shown, (std::vector<std::string>{"2 250"}));  // the prize of the cell's Number row
+    shown.clear();
+    reel->_Symbols[2]->Rank(SlotModule_SymbolRank::Two);
+    EXPECT_EQ(shown, (std::vector<std::string>{"2 init"}));
+    EXPECT_EQ(Attach(2)->_Value, 0);
+
+    // the reel's first view shows nothing while the reel spins
+    table->_isFinalSymbol = false;
+    reel->StartSpin();
+    shown.clear();
+    Attach(0)->_Value = 3;
+    Attach(0)->Play();
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(ReelAttachments, TurnsPushTheStripsMagnificationThroughTheWindowTopAttachment) {
+    table->_SlotModule_MainGame_ReelRankInfos = {{{{std::vector<int32_t>(40, 0)}}}};
+    table->_SlotModule_MainGame_ReelRankInfos[0]._SlotModule_SymbolAttachReelRankMode[0].Magnification[13] = 4;
+    ASSERT_TRUE(reel->SetStripValues(0, 0, 13, 0, 0));
+    reel->TurnSymbol(1);
+    auto* top = Attach(4);  // view N + 1
+    EXPECT_EQ(top->_Value, 4);
+    ASSERT_EQ(top->SymbolAttachStreamerList->size(), 9u);  // 3 × 2 + 3
+    EXPECT_EQ((*top->SymbolAttachStreamerList)[4], 4);
+    ASSERT_EQ(machine->GameSymbolAttachStreamerInfo().size(), 1u);
+    reel->TurnSymbol(2);
+    EXPECT_EQ(machine->GameSymbolAttachStreamerInfo().size(), 1u);  // one entry per reel
+    EXPECT_EQ((*machine->GameSymbolAttachStreamerInfo()[0].StreamerList)[5], 4);
+
+    // the answer's values arrive through the result's sp
+    SlotModule::SlotModule_SlotsResponse response;
+    response.sp["attach"] = platform::Json{1, 2, 3};
+    response.sp["prize"] = "not a list";
+    machine->_SymbolAttachPrizeData = {9};
+    machine->SymbolAttachData(response);
+    EXPECT_EQ(machine->SymbolAttachGameData(), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(machine->SymbolAttachPrizeData(), (std::vector<int32_t>{9}));
+}
+
+TEST(SymbolAttachTable, MagnificationsByGameKindAndScoreLevelsByDraw) {
+    SlotModule::SlotModule_SymbolAttachParameter table;
+    table._SlotModule_MainGame_ReelRankInfos = {{{{{7}}}}};
+    table._SlotModule_FreeGame_ReelRankInfos = {{{{{8}}}}};
+    EXPECT_EQ(table.GetMagnification(SlotModule::SlotType::MainGame, 0, 0, 0, 0), 7);
+    EXPECT_EQ(table.GetMagnification(SlotModule::SlotType::BonusGame, 0, 0, 0, 0), 8);
+    EXPECT_FALSE(table.GetMagnification(SlotModule::SlotType::MainGame, 0, 0, 1, 0));
+    table._ScoreList = {{1, 0, 60}, {2, 60, 100}};
+    EXPECT_EQ(table.ScoreLevelOf(60), 1);
+    EXPECT_EQ(table.ScoreLevelOf(61), 2);
+    EXPECT_EQ(table.ScoreLevelOf(101), 0);
 }
 
 }  // namespace

@@ -235,4 +235,66 @@ SlotModule_PayTableParameter SlotModule_PayTableParameter::FromJson(const platfo
     return p;
 }
 
+// ---- SlotModule_SymbolAttachParameter ----
+
+bool SlotModule_SymbolAttachParameter::CarriesValue(SlotModule_SymbolRank rank) const {
+    return std::find(_SpRank.begin(), _SpRank.end(), rank) != _SpRank.end();
+}
+
+const SlotModule_SymbolAttachData* SlotModule_SymbolAttachParameter::Find(int32_t value) const {
+    for (const auto& row : _SymbolAttachData) {
+        if (row.value == value) return &row;
+    }
+    return nullptr;
+}
+
+std::optional<int32_t> SlotModule_SymbolAttachParameter::GetMagnification(SlotType type, int32_t index, int32_t mode,
+                                                                          int32_t startpos, int32_t) const {
+    const auto& table =
+        type == SlotType::MainGame ? _SlotModule_MainGame_ReelRankInfos : _SlotModule_FreeGame_ReelRankInfos;
+    if (index < 0 || static_cast<size_t>(index) >= table.size()) return std::nullopt;
+    const auto& modes = table[static_cast<size_t>(index)]._SlotModule_SymbolAttachReelRankMode;
+    if (mode < 0 || static_cast<size_t>(mode) >= modes.size()) return std::nullopt;
+    const auto& strip = modes[static_cast<size_t>(mode)].Magnification;
+    if (startpos < 0 || static_cast<size_t>(startpos) >= strip.size()) return std::nullopt;
+    return strip[static_cast<size_t>(startpos)];
+}
+
+int32_t SlotModule_SymbolAttachParameter::ScoreLevelOf(int32_t draw) const {
+    for (const auto& row : _ScoreList) {
+        if (row.RandRangeMax >= draw) return row.ScoreLevel;
+    }
+    return 0;
+}
+
+SlotModule_SymbolAttachParameter SlotModule_SymbolAttachParameter::FromJson(const platform::Json& data) {
+    SlotModule_SymbolAttachParameter p;
+    if (!data.is_object()) return p;
+    p._isValue = ParameterJson::Flag(data, "_isValue");
+    p._UseBet = ParameterJson::Flag(data, "_UseBet");
+    p._SymbolAttachData =
+        ParameterJson::List<SlotModule_SymbolAttachData>(data, "_SymbolAttachData", [](const platform::Json& item) {
+            SlotModule_SymbolAttachData row;
+            row.value = ParameterJson::Int32(item, "value");
+            row.type = static_cast<SlotModule_SymbolAttachType>(ParameterJson::Int32(item, "type"));
+            row.showText = ParameterJson::Text(item, "showText");
+            row.showSprite = ParameterJson::Sprite(item, "showSprite");
+            return row;
+        });
+    p._SymbolAttachGameDataName = ParameterJson::Text(data, "_SymbolAttachGameDataName");
+    p._SymbolAttachPrizeDataName = ParameterJson::Text(data, "_SymbolAttachPrizeDataName");
+    p._isStartSpinInit = ParameterJson::Flag(data, "_isStartSpinInit");
+    p._isTurnSymbol = ParameterJson::Flag(data, "_isTurnSymbol", true);
+    p._isFinalSymbol = ParameterJson::Flag(data, "_isFinalSymbol", true);
+    if (const auto* v = ParameterJson::Member(data, "_SpRank")) platform::record_detail::Read(*v, p._SpRank);
+    if (const auto* v = ParameterJson::Member(data, "_SlotModule_MainGame_ReelRankInfos"))
+        platform::record_detail::Read(*v, p._SlotModule_MainGame_ReelRankInfos);
+    if (const auto* v = ParameterJson::Member(data, "_SlotModule_FreeGame_ReelRankInfos"))
+        platform::record_detail::Read(*v, p._SlotModule_FreeGame_ReelRankInfos);
+    p.RandRangeMin = ParameterJson::Int32(data, "RandRangeMin");
+    p.RandRangeMax = ParameterJson::Int32(data, "RandRangeMax");
+    if (const auto* v = ParameterJson::Member(data, "_ScoreList")) platform::record_detail::Read(*v, p._ScoreList);
+    return p;
+}
+
 }  // namespace SlotModule

@@ -303,4 +303,80 @@ class SlotModule_PayTableParameter {
     static SlotModule_PayTableParameter FromJson(const platform::Json& data);
 };
 
+// ---- value attachments of symbols ----
+enum class SlotModule_SymbolAttachType : int32_t { None = 0, Number = 1, Text = 2, Sprite = 3 };
+
+struct SlotModule_SymbolAttachData {
+    int32_t value = 0;
+    SlotModule_SymbolAttachType type = SlotModule_SymbolAttachType::None;
+    std::string showText;
+    std::shared_ptr<platform::Sprite> showSprite;
+};
+
+struct SlotModule_SymbolAttachReelRankMode {
+    std::vector<int32_t> Magnification;
+    static constexpr auto Fields() {
+        return std::tuple{platform::Field("Magnification", &SlotModule_SymbolAttachReelRankMode::Magnification)};
+    }
+};
+struct SlotModule_SymbolAttachReelRankInfo {
+    std::vector<SlotModule_SymbolAttachReelRankMode> _SlotModule_SymbolAttachReelRankMode;
+    static constexpr auto Fields() {
+        return std::tuple{platform::Field("_SlotModule_SymbolAttachReelRankMode",
+                                          &SlotModule_SymbolAttachReelRankInfo::_SlotModule_SymbolAttachReelRankMode)};
+    }
+};
+struct SlotModule_SymbolAttachScoreList {
+    int32_t ScoreLevel = 0;
+    int32_t RandRangeMin = 0;
+    int32_t RandRangeMax = 0;
+    static constexpr auto Fields() {
+        using R = SlotModule_SymbolAttachScoreList;
+        return std::tuple{platform::Field("ScoreLevel", &R::ScoreLevel),
+                          platform::Field("RandRangeMin", &R::RandRangeMin),
+                          platform::Field("RandRangeMax", &R::RandRangeMax)};
+    }
+};
+
+class SlotModule_SymbolAttachParameter {
+  public:
+    bool _isValue = false;  // values are numbers to show as they are
+    bool _UseBet = false;   // Number values are multiplied by the current bet
+    std::vector<SlotModule_SymbolAttachData> _SymbolAttachData;
+    std::string _SymbolAttachGameDataName;   // key in a result's sp of the per-cell attachment values
+    std::string _SymbolAttachPrizeDataName;  // key in a result's sp of the per-cell prize values
+    std::shared_ptr<const SlotModule_SlotsMachineParameter> _SlotsMachineParameter;
+    bool _isStartSpinInit = false;
+    bool _isTurnSymbol = true;
+    bool _isFinalSymbol = true;
+    std::vector<SlotModule_SymbolRank> _SpRank;  // the ranks that carry a value attachment
+    std::vector<SlotModule_SymbolAttachReelRankInfo> _SlotModule_MainGame_ReelRankInfos;
+    std::vector<SlotModule_SymbolAttachReelRankInfo> _SlotModule_FreeGame_ReelRankInfos;
+    int32_t RandRangeMin = 0;
+    int32_t RandRangeMax = 0;
+    std::vector<SlotModule_SymbolAttachScoreList> _ScoreList;
+
+    bool IsValue() const { return _isValue; }
+    bool UseBet() const { return _UseBet; }
+    const std::vector<SlotModule_SymbolAttachData>& SymbolAttachData() const { return _SymbolAttachData; }
+    const std::string& SymbolAttachGameDataName() const { return _SymbolAttachGameDataName; }
+    const std::string& SymbolAttachPrizeDataName() const { return _SymbolAttachPrizeDataName; }
+    bool IsStartSpinInit() const { return _isStartSpinInit; }
+    bool IsTurnSymbol() const { return _isTurnSymbol; }
+    bool IsFinalSymbol() const { return _isFinalSymbol; }
+    const std::vector<SlotModule_SymbolRank>& SpRank() const { return _SpRank; }
+    bool CarriesValue(SlotModule_SymbolRank rank) const;
+
+    // The first row of that value; null when the table lacks it.
+    const SlotModule_SymbolAttachData* Find(int32_t value) const;
+    // The magnification at [index][mode][startpos] of the main-game strips for MainGame, of the free-game
+    // ones otherwise; nullopt outside them.
+    std::optional<int32_t> GetMagnification(SlotType type, int32_t index, int32_t mode, int32_t startpos,
+                                            int32_t maxrange) const;
+    // The score level of the first row whose upper bound is at least the draw; 0 when none.
+    int32_t ScoreLevelOf(int32_t draw) const;
+
+    static SlotModule_SymbolAttachParameter FromJson(const platform::Json& data);
+};
+
 }  // namespace SlotModule

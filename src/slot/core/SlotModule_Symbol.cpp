@@ -1,7 +1,11 @@
 #include "slot/core/SlotModule_Symbol.h"
 
+#include "foundation/core/Debug.h"
+#include "foundation/state/PlayerProxy.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
+#include "slot/core/PayTable.h"
+#include "slot/core/RandEngineProxy.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
 
@@ -13,10 +17,137 @@ void SlotModule_SymbolAttach::Awake() {
     if (_Reel) ReelIndex = _Reel->_OrderIndex;
 }
 
-void SlotModule_SymbolAttach::Play(SlotModule::SlotModule_SymbolRank) {
-    // value attachments show only through an attachment table, which this machine does not use
+namespace {
+// The machine's attachment table when the machine uses attachments; null otherwise.
+const SlotModule::SlotModule_SymbolAttachParameter* SymbolAttachTableInUse() {
+    if (!SlotsMachine::IsExist()) return nullptr;
+    auto* machine = SlotsMachine::Instance();
+    return machine->IsSymbolAttachUse() ? machine->SymbolAttachParameter() : nullptr;
+}
+const SlotModule::SlotModule_SymbolAttachParameter* SymbolAttachTable() {
+    return SlotsMachine::IsExist() ? SlotsMachine::Instance()->SymbolAttachParameter() : nullptr;
+}
+// The value at `index` of a list; nullopt outside it.
+std::optional<int32_t> SymbolAttachAt(const std::vector<int32_t>& list, int32_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= list.size()) return std::nullopt;
+    return list[static_cast<size_t>(index)];
+}
+}  // namespace
+
+void SlotModule_SymbolAttach::Start() {
+    const size_t cells = SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_ReelSymbolCount() : 0;
+    SymbolAttachStreamerList->assign(cells * 2 + 3, 0);
+}
+
+void SlotModule_SymbolAttach::Play(SlotModule::SlotModule_SymbolRank rank) {
+    const auto* table = SymbolAttachTableInUse();
+    if (table && table->CarriesValue(rank)) {
+        Play();
+        return;
+    }
     _Value = 0;
     _OnInit.Invoke();
+}
+
+void SlotModule_SymbolAttach::Play() {
+    const auto* table = SymbolAttachTable();
+    if (table && table->IsFinalSymbol() && _FinalSymbolIndex >= 0) {
+        SetView(true, _FinalSymbolIndex);
+        return;
+    }
+    // the reel's first view shows nothing while the reel spins
+    if (SymbolIndex == 0 || !_Reel || !_Reel->IsSpin() || !SlotsMachine::IsExist()) return;
+    for (const auto& info : SlotsMachine::Instance()->GameSymbolAttachStreamerInfo()) {
+        if (info.reelOrderIndex != ReelIndex || !info.StreamerList) continue;
+        if (auto v = SymbolAttachAt(*info.StreamerList, SymbolIndex)) _Value = *v;
+        break;
+    }
+    SetView(false, 0);
+}
+
+void SlotModule_SymbolAttach::SetReelMode(int32_t index, int32_t mode, int32_t startPos, int32_t maxRange) {
+    const auto* table = SymbolAttachTableInUse();
+    if (!table) return;
+    auto* machine = SlotsMachine::Instance();
+    if (SymbolIndex != static_cast<int32_t>(machine->SlotModule_ReelSymbolCount()) + 1) return;
+    const auto type =
+        RandEngineProxy::IsExist() ? RandEngineProxy::Instance()->GameSlotType() : SlotModule::SlotType::None;
+    _Value = table->GetMagnification(type, index, mode, startPos, maxRange).value_or(0);
+    auto& list = *SymbolAttachStreamerList;
+    if (static_cast<size_t>(SymbolIndex) <= list.size() && !list.empty()) {
+        list.insert(list.begin() + SymbolIndex, _Value);
+        list.pop_back();
+    }
+    auto& registry = machine->GameSymbolAttachStreamerInfo();
+    for (const auto& info : registry) {
+        if (info.reelOrderIndex == ReelIndex) return;
+    }
+    registry.push_back({ReelIndex, SymbolAttachStreamerList});
+}
+
+void SlotModule_SymbolAttach::OnReelStop(int32_t index) {
+    _OnInit.Invoke();
+    SetView(true, index);
+}
+
+void SlotModule_SymbolAttach::SetView(bool isValue, int32_t index) {
+    const auto* table = SymbolAttachTable();
+    if (!table || !SlotsMachine::IsExist()) return;
+    auto* machine = SlotsMachine::Instance();
+    const bool inUse = machine->IsSymbolAttachUse();
+    const auto& gameData = machine->SymbolAttachGameData();
+    // 1. the value shown: the game data's value for the cell, 1 without game data, else the own value
+    int32_t shown = _Value;
+    if (!inUse || isValue) {
+        if (gameData.empty()) {
+            shown = 1;
+        } else if (auto v = SymbolAttachAt(gameData, index)) {
+            shown = *v;
+        } else {
+            return;
+        }
+    }
+    if (shown <= 0) return;
+    // 2. plain numbers
+    if (table->IsValue()) {
+        _SetNumber.Invoke(shown);
+        return;
+    }
+    // 3. a key into the table
+    const auto* row = table->Find(shown);
+    const auto type = row ? row->type : static_cast<SlotModule::SlotModule_SymbolAttachType>(-1);
+    switch (type) {
+        case SlotModule::SlotModule_SymbolAttachType::None:
+            return;
+        case SlotModule::SlotModule_SymbolAttachType::Number: {
+            if (table->UseBet()) {
+                // the bet cut to an integer
+                double bet = 0;
+                if (PayTable::IsExist() && PlayerProxy::IsExist()) {
+                    const auto& bets = PayTable::Instance()->SlotModule_Bets();
+                    auto* player = PlayerProxy::Instance();
+                    const int32_t room = player->BetLevel(), sub = player->ChildBetLevel();
+                    if (room >= 0 && static_cast<size_t>(room) < bets.size() && sub >= 0 &&
+                        static_cast<size_t>(sub) < bets[static_cast<size_t>(room)].SubBet.size())
+                        bet = bets[static_cast<size_t>(room)].SubBet[static_cast<size_t>(sub)];
+                }
+                _Value = static_cast<int32_t>(static_cast<int64_t>(_Value) * static_cast<int64_t>(bet));
+            }
+            int32_t number = _Value;
+            if (isValue) number = SymbolAttachAt(machine->SymbolAttachPrizeData(), index).value_or(0);
+            _SetNumber.Invoke(number);
+            return;
+        }
+        case SlotModule::SlotModule_SymbolAttachType::Text:
+            _SetString.Invoke(row->showText);
+            return;
+        case SlotModule::SlotModule_SymbolAttachType::Sprite:
+            _SetSprite.Invoke(row->showSprite);
+            return;
+        default:
+            Debug::LogError("SymbolAttachParameter 沒有設定好！！！");
+            return;
+    }
 }
 
 // ---- SlotModule_Symbol ----

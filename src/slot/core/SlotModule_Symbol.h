@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/core/Event.h"
 #include "foundation/core/Events.h"
@@ -24,9 +25,10 @@ class Sprite;
 
 class SlotModule_Reel;
 
-enum class SlotModule_SymbolAttachType : int32_t { None = 0, Number = 1, Text = 2, Sprite = 3 };
-
-// The value attachment of a symbol view. Without an attachment table in use it only clears its display.
+// The value attachment of a symbol view, on a child object of the view. It shows a value through its
+// events (a number, a text or a picture) when the machine uses attachments (SlotsMachine::IsSymbolAttachUse
+// with an attachment table): while the reel spins, the value travelling along the strip past its view;
+// once the reel stops, the answer's value for its cell.
 class SlotModule_SymbolAttach : public platform::Component {
   public:
     int32_t _Value = 0;
@@ -36,7 +38,10 @@ class SlotModule_SymbolAttach : public platform::Component {
     Event<> _OnInit;
     IntEvent _SetNumber;
     StringEvent _SetString;
+    Event<std::shared_ptr<platform::Sprite>> _SetSprite;
     platform::Ref<SlotModule_Reel> _Reel;
+    // The values travelling along the strip past the view; shared with the machine's registry.
+    std::shared_ptr<std::vector<int32_t>> SymbolAttachStreamerList = std::make_shared<std::vector<int32_t>>();
 
     int32_t FinalSymbolIndex() const { return _FinalSymbolIndex; }
     void FinalSymbolIndex(int32_t v) { _FinalSymbolIndex = v; }
@@ -44,9 +49,16 @@ class SlotModule_SymbolAttach : public platform::Component {
     void Init() { _OnInit.Invoke(); }
     // A rank that carries a value shows it; any other clears the display.
     void Play(SlotModule::SlotModule_SymbolRank rank);
+    void Play();
+    // The turn hook of the window-top view: the magnification of the strip position enters the list.
+    void SetReelMode(int32_t index, int32_t mode, int32_t startPos, int32_t maxRange);
+    void OnReelStop(int32_t index);
+    // Shows the game data's value at the row-major `index` (isValue) or the own value.
+    void SetView(bool isValue, int32_t index);
 
   protected:
     void Awake() override;
+    void Start() override;
 };
 
 class SlotModule_Symbol : public platform::Component {

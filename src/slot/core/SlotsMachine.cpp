@@ -6,6 +6,7 @@
 #include "slot/core/GameProxy.h"
 #include "slot/core/PayTable.h"
 #include "slot/core/RandEngineProxy.h"
+#include "slot/core/ReelTool.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
 
@@ -283,6 +284,24 @@ std::vector<SlotModule::SlotModule_SymbolAndAttachementRank> SlotsMachine::_Slot
         }
     }
     return out;
+}
+
+// ---- symbol attachments ----
+
+void SlotsMachine::SymbolAttachData(const SlotModule::SlotModule_SlotsResponse& response) {
+    if (!_isSymbolAttachUse || !_SymbolAttachParameter || response.sp.empty()) return;
+    auto take = [&](const std::string& key, std::vector<int32_t>& into) {
+        auto it = response.sp.find(key);
+        if (it == response.sp.end()) return;
+        std::vector<int32_t> values;
+        if (DimensionalArrayTool::DimensionalArrayData(it->second, values, true)) into = std::move(values);
+    };
+    take(_SymbolAttachParameter->SymbolAttachGameDataName(), _SymbolAttachGameData);
+    take(_SymbolAttachParameter->SymbolAttachPrizeDataName(), _SymbolAttachPrizeData);
+}
+
+void SlotsMachine::AllSymbolAttachReelStop() {
+    for (auto* reel : LiveReels()) reel->SymbolAttachReelStop();
 }
 
 // ---- spin state ----

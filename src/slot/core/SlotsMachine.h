@@ -29,6 +29,12 @@
 class SlotModule_Reel;
 class SlotModule_Symbol;
 
+// The value list of one reel's window-top attachment, kept by the machine for the reel's other views.
+struct SymbolAttachStreamerInfo {
+    int32_t reelOrderIndex = 0;
+    std::shared_ptr<std::vector<int32_t>> StreamerList;
+};
+
 // The value passed to a backend.
 struct SlotsRequest {
     int32_t BetLevel = 0;       // the room
@@ -71,6 +77,12 @@ class SlotsMachine : public MonoSingleton<SlotsMachine> {
     std::vector<int32_t> _OnFinalTopSymbol;
     std::vector<int32_t> _OnFinalBotSymbol;
     std::vector<platform::Ref<SlotModule_Reel>> SlotModule_Reels;  // in reel order
+    bool _isSymbolAttachUse = false;
+    std::shared_ptr<const SlotModule::SlotModule_SymbolAttachParameter> _SymbolAttachParameter;
+    int32_t _SymbolAttachDllIndex = 0;
+    std::vector<int32_t> _SymbolAttachGameData;
+    std::vector<int32_t> _SymbolAttachPrizeData;
+    std::vector<SymbolAttachStreamerInfo> _GameSymbolAttachStreamerInfo;
 
     // ---- spin and answer ----
     virtual void SlotModule_Spin();
@@ -136,6 +148,21 @@ class SlotsMachine : public MonoSingleton<SlotsMachine> {
     void OnFinalTopSymbol(std::vector<int32_t> v) { _OnFinalTopSymbol = std::move(v); }
     const std::vector<int32_t>& OnFinalBotSymbol() const { return _OnFinalBotSymbol; }
     void OnFinalBotSymbol(std::vector<int32_t> v) { _OnFinalBotSymbol = std::move(v); }
+
+    // ---- symbol attachments ----
+    bool IsSymbolAttachUse() const { return _isSymbolAttachUse; }
+    const SlotModule::SlotModule_SymbolAttachParameter* SymbolAttachParameter() const {
+        return _SymbolAttachParameter.get();
+    }
+    int32_t SymbolAttachDllIndex() const { return _SymbolAttachDllIndex; }
+    void SymbolAttachDllIndex(int32_t v) { _SymbolAttachDllIndex = v; }
+    const std::vector<int32_t>& SymbolAttachGameData() const { return _SymbolAttachGameData; }
+    const std::vector<int32_t>& SymbolAttachPrizeData() const { return _SymbolAttachPrizeData; }
+    std::vector<SymbolAttachStreamerInfo>& GameSymbolAttachStreamerInfo() { return _GameSymbolAttachStreamerInfo; }
+    // Takes the attachment values of a result from its sp under the table's two key names; a key that is
+    // absent or holds no list of 32-bit numbers keeps the values held.
+    void SymbolAttachData(const SlotModule::SlotModule_SlotsResponse& response);
+    void AllSymbolAttachReelStop();
 
     // ---- spin state ----
     // True only when every reel spins.
