@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/assets/GameNameParameter.h"
+#include "platform/assets/PackagedResources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/testing/EngineFixture.h"
 #include "slot/core/SlotModule_Reel.h"
@@ -40,6 +42,15 @@ TEST_F(SampleMainGameTest, TheTitlesAssetsLoadAndItsReelsShowARandomWindowAtStar
     ASSERT_EQ(window.size(), 15u);
     for (auto* view : window) EXPECT_NE(view->Rank(), SlotModule::SlotModule_SymbolRank{});
     for (const auto& reel : machine->SlotModule_Reels) EXPECT_EQ(reel->StopType(), ReelStopType::CheckStopPos);
+}
+
+TEST_F(SampleMainGameTest, TheGameTableNamesTheSampleTitlesMainScene) {
+    auto text = platform::PackagedResources::ReadText("parameters/GameNameParameter.json");
+    ASSERT_TRUE(text);
+    GameNameParameter table;
+    platform::FromJsonOverwrite(platform::Json::parse(*text), table);
+    EXPECT_EQ(table.GetGameBundle("9001"), scenes::kSampleMainGame);
+    EXPECT_EQ(table.GetGameType("9001"), GameType::SlotGame);
 }
 
 }  // namespace
