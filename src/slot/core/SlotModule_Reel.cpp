@@ -10,6 +10,7 @@
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/PachiSlotsMachine.h"
+#include "slot/flow/SlotsMachineOutFrame.h"
 
 namespace {
 constexpr SlotModule::SlotModule_SymbolRank kReelBlank{};
@@ -25,6 +26,7 @@ bool ReelOnChoiceMachine() {
 
 void SlotModule_Reel::Awake() {
     if (!_Animator) _Animator = GetComponent<platform::Animator>();
+    if (!_SlotsMachineOutFrame) _SlotsMachineOutFrame = GetComponentInParent<SlotsMachineOutFrame>(true);
     if (_Symbols.empty()) {
         // the views are the reel's direct children that carry a symbol, in hierarchy order
         for (auto* s : GetComponentsInChildren<SlotModule_Symbol>(true)) {
@@ -258,6 +260,7 @@ void SlotModule_Reel::StopSpinWithoutAnimation() {
 
 void SlotModule_Reel::TurnSymbol(int32_t) {
     if (_Symbols.empty()) return;
+    if (_SlotsMachineOutFrame && !_SlotsMachineOutFrame->isOufFrameTurnSymbol) return;
     const bool stopMark = _StopType == ReelStopType::CheckStopPos && _ReelStartPos == _ReelStopPos;
     _OnTurnSymbol.Invoke(_ReelIndex, _ReelMode, _ReelStartPos, _ReelMaxRange);
     if (const auto* table = ReelAttachTableInUse(); table && table->IsTurnSymbol()) {
@@ -282,7 +285,10 @@ void SlotModule_Reel::TurnSymbol(int32_t) {
     FrontSymbols(BackSymbols());
     std::vector<Pair> work = BackSymbols();
     if (!work.empty()) {
-        work[0].Rank = SameGameHides(step->ReelRank) ? kReelBlank : step->ReelRank;
+        SlotModule::SlotModule_SymbolRank entering = step->ReelRank;
+        // outside the frame only the set's own ranks show
+        if (_SlotsMachineOutFrame && !_SlotsMachineOutFrame->ShowsRank(entering)) entering = kReelBlank;
+        work[0].Rank = SameGameHides(entering) ? kReelBlank : entering;
         auto* engine = RandEngineProxy::Instance();
         if (engine->IsUseReelExtra() && engine->_SlotModule_ReelExtraParameter) {
             auto extra = engine->_SlotModule_ReelExtraParameter->GetAttachementRank(_ReelIndex, _ReelMode,

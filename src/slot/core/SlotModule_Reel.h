@@ -32,6 +32,7 @@ namespace platform {
 class Animator;
 }
 class SlotModule_Symbol;
+class SlotsMachineOutFrame;
 
 enum class ReelStopType : int32_t { NormalStop = 1, CheckStopPos = 2 };
 
@@ -46,6 +47,7 @@ class SlotModule_Reel : public platform::Component {
 
     // ---- scene data and state ----
     platform::Ref<platform::Animator> _Animator;
+    platform::Ref<SlotsMachineOutFrame> _SlotsMachineOutFrame;  // the out-of-frame set the reel belongs to
     std::vector<platform::Ref<SlotModule_Symbol>> _Symbols;
     bool _IsSpecialReel = false;
     SpecialReelInfo _SpecialReelInfo;

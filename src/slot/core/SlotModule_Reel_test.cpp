@@ -7,9 +7,11 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/assets/PackagedResources.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "slot/core/PayTable.h"
 #include "slot/core/SlotCoreTestSupport.h"
 #include "slot/core/SlotModule_Symbol.h"
+#include "slot/flow/SlotsMachineOutFrame.h"
 
 namespace {
 
@@ -330,6 +332,63 @@ TEST(SymbolAttachTable, MagnificationsByGameKindAndScoreLevelsByDraw) {
     EXPECT_EQ(table.ScoreLevelOf(60), 1);
     EXPECT_EQ(table.ScoreLevelOf(61), 2);
     EXPECT_EQ(table.ScoreLevelOf(101), 0);
+}
+
+// A machine with one out-of-frame set of one reel that shows only ScatterA, drawn bigger.
+class OutFrameReel : public slot_test::SlotCoreFixture {
+  protected:
+    void SetUp() override {
+        RegisterReelStateBehaviour();
+        BuildMachine([this](platform::Scene&, SlotsMachine* m) {
+            auto* frameObject = platform::SceneObject::Create("OutFrame", m->transform());
+            frame = frameObject->AddComponent<SlotsMachineOutFrame>();
+            frame->isOufFrameTurnSymbol = true;
+            frame->SlotsMachineOutFrameInformation = {{SlotModule_SymbolRank::Two, {200, 300}, {5, 6}}};
+            auto* reelObject = platform::SceneObject::Create("OutReel", frameObject->transform());
+            reel = reelObject->AddComponent<SlotModule_Reel>();
+            frame->Reels = {reel};
+            for (int v = 0; v < 5; ++v) {
+                auto* view = platform::SceneObject::Create("S" + std::to_string(v), reelObject->transform());
+                platform::EnsureRectTransform(*view);
+                auto* symbol = view->AddComponent<SlotModule_Symbol>();
+                auto* over = platform::SceneObject::Create("A", view->transform());
+                platform::EnsureRectTransform(*over);
+                symbol->_Attachement = over->AddComponent<SlotModule_Symbol>();
+            }
+            m->_SlotsMachineOutFrameInfo = {{frame}, {}};
+            m->_OriginSymbolSize = {100, 100};
+        });
+        Step();
+    }
+    SlotsMachineOutFrame* frame = nullptr;
+    SlotModule_Reel* reel = nullptr;
+};
+
+TEST_F(OutFrameReel, OnlyTheSetsRanksEnterAndTheyTakeTheirOwnSize) {
+    ASSERT_EQ(machine->ThisGameOutFrames().size(), 1u);  // the absent entry is left out
+    reel->Initialize(
+        {{SlotModule_SymbolRank::One, {}}, {SlotModule_SymbolRank::One, {}}, {SlotModule_SymbolRank::One, {}}}, 3, {});
+    std::vector<SlotModule_SymbolRank> entered;
+    ASSERT_TRUE(reel->SetStripValues(0, 0, 14, 0, 0));
+    for (int t = 0; t < 6; ++t) {
+        reel->TurnSymbol(t + 1);
+        entered.push_back(reel->TopSymbol().Rank);
+    }
+    // positions 14 down to 9 hold Four, Three, Two, One, Zero, Nine: only Two shows
+    EXPECT_EQ(entered, (std::vector<SlotModule_SymbolRank>{kReelTestBlank, kReelTestBlank, SlotModule_SymbolRank::Two,
+                                                           kReelTestBlank, kReelTestBlank, kReelTestBlank}));
+    auto* view = reel->FrontSymbol()[0];
+    view->Rank(SlotModule_SymbolRank::Two);
+    EXPECT_EQ(platform::RectTransform::Of(view->sceneObject())->sizeDelta().x, 200);
+    EXPECT_EQ(platform::RectTransform::Of(view->Attachement()->sceneObject())->anchoredPosition().y, 6);
+    view->Rank(SlotModule_SymbolRank::Three);
+    EXPECT_EQ(platform::RectTransform::Of(view->sceneObject())->sizeDelta().x, 100);
+
+    // a set whose reels do not turn their symbols ignores turns
+    frame->isOufFrameTurnSymbol = false;
+    const int32_t before = reel->ReelStartPos();
+    reel->TurnSymbol(7);
+    EXPECT_EQ(reel->ReelStartPos(), before);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "slot/core/PayTable.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/SlotModule_Reel.h"
@@ -195,6 +196,7 @@ void SlotModule_Symbol::Rank(SlotModule::SlotModule_SymbolRank value) {
         _AllKindEffectName = identity->AllKindEffectName();
         _OtherEffectName = identity->OtherEffectName();
         Rolling(true);
+        SetOutFrame(value);
     }
     if (auto* attach = SymbolAttach()) attach->Play(_Rank);
 }
@@ -253,4 +255,19 @@ void SlotModule_Symbol::Transparent(bool enable) {
         if (machine->IsSameGame() && machine->AttachementSymbolTransparent() && _Attachement && _Attachement->_Image)
             _Attachement->_Image->setEnabled(!enable);
     }
+}
+
+void SlotModule_Symbol::SetOutFrame(SlotModule::SlotModule_SymbolRank rank) {
+    if (!SlotsMachine::IsExist() || !SlotsMachine::Instance()->HasOutFrames()) return;
+    auto* machine = SlotsMachine::Instance();
+    if (RandEngineProxy::IsExist()) {
+        const auto& attachTable = RandEngineProxy::Instance()->_AttachSymbolRankParameter;
+        if (attachTable && attachTable->HasRank(rank)) return;
+    }
+    auto* rect = platform::RectTransform::Of(sceneObject());
+    auto* attachRect = _Attachement ? platform::RectTransform::Of(_Attachement->sceneObject()) : nullptr;
+    const auto* info = machine->OutFrameInfoOf(rank);
+    const bool outFrame = info && IsSymbolCanOutFrame;
+    if (rect) rect->setSizeDelta(outFrame ? info->_OutSymbolSize : machine->OriginSymbolSize());
+    if (attachRect) attachRect->setAnchoredPosition(outFrame ? info->_OutAttachePos : machine->OriginAttachePos());
 }

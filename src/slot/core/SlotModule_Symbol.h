@@ -96,6 +96,10 @@ class SlotModule_Symbol : public platform::Component {
     void Rolling(bool);
     bool Transparent() const;
     void Transparent(bool enable);
+    // Sizes the view for its rank when the machine has out-of-frame sets: an out-of-frame rank takes its
+    // entry's size (and the attachment its position), any other the machine's original ones; the
+    // attachment ranks change nothing.
+    void SetOutFrame(SlotModule::SlotModule_SymbolRank rank);
 
     const std::string& HitEffectName() const { return _HitEffectName; }
     const std::string& WinEffectName() const { return _WinEffectName; }

@@ -9,6 +9,7 @@
 #include "slot/core/ReelTool.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
+#include "slot/flow/SlotsMachineOutFrame.h"
 
 namespace {
 
@@ -34,6 +35,60 @@ void SlotsMachine::Awake() {
     if (LiveReels().empty()) {
         SlotModule_Reels.clear();
         for (auto* reel : GetComponentsInChildren<SlotModule_Reel>(true)) SlotModule_Reels.emplace_back(reel);
+    }
+    SetOutFrames();
+    SetOutInfo();
+}
+
+// ---- out-of-frame sets ----
+
+void SlotsMachine::SetOutFrames() {
+    _thisGameOutFrames.clear();
+    for (const auto& info : _SlotsMachineOutFrameInfo) {
+        if (info.SlotsMachineOutFrame) _thisGameOutFrames.push_back(info.SlotsMachineOutFrame);
+    }
+}
+
+void SlotsMachine::SetOutInfo() {
+    _gameOutFrameRankInfo.clear();
+    for (const auto& frame : _thisGameOutFrames) {
+        if (!frame) continue;
+        for (const auto& info : frame->SlotsMachineOutFrameInformation) {
+            // the first record of a rank wins
+            if (!OutFrameInfoOf(info._gameOutFrameRank)) _gameOutFrameRankInfo.push_back(info);
+        }
+    }
+}
+
+const SlotsMachineOutFrameInformation* SlotsMachine::OutFrameInfoOf(SlotModule::SlotModule_SymbolRank rank) const {
+    for (const auto& info : _gameOutFrameRankInfo) {
+        if (info._gameOutFrameRank == rank) return &info;
+    }
+    return nullptr;
+}
+
+std::vector<SlotModule_Symbol*> SlotsMachine::SlotModule_GetOutFrameWindowSymbols(int32_t index) const {
+    if (index < 0 || static_cast<size_t>(index) >= _thisGameOutFrames.size() ||
+        !_thisGameOutFrames[static_cast<size_t>(index)])
+        return {};
+    return _thisGameOutFrames[static_cast<size_t>(index)]->GetWindowSymbols();
+}
+
+void SlotsMachine::SlotModule_AllOutFrameStartSpin(int32_t orderIndex) {
+    for (const auto& frame : _thisGameOutFrames) {
+        if (frame) frame->StartSpin(orderIndex);
+    }
+}
+
+void SlotsMachine::SlotModule_AllOutFrameStopSpin(int32_t orderIndex) {
+    for (const auto& frame : _thisGameOutFrames) {
+        if (frame) frame->StopOutFrameReel(orderIndex);
+    }
+}
+
+void SlotsMachine::SlotModule_AllOutFrameBlackWindowOutSymbols(bool black) {
+    for (const auto& frame : _thisGameOutFrames) {
+        if (frame) frame->BlackWindowOutSymbols(black);
     }
 }
 
@@ -133,6 +188,9 @@ void SlotsMachine::SlotModule_Initialize(std::vector<SlotModule::SlotModule_Symb
             ranks.begin() + static_cast<std::ptrdiff_t>(i * perReel),
             ranks.begin() + static_cast<std::ptrdiff_t>((i + 1) * perReel));
         reels[i]->Initialize(cells, static_cast<int32_t>(perReel), ranks[window + i]);
+    }
+    for (const auto& frame : _thisGameOutFrames) {
+        if (frame) frame->SlotModule_InitializeOutFrame(ranks);
     }
     _OnSymbolInitiated.Invoke(ranks);
 }
@@ -238,6 +296,13 @@ void SlotsMachine::SlotModule_SymbolTransparent(int32_t index, bool enable) {
     auto symbols = SlotModule_GetWindowSymbols();
     if (index < 0 || static_cast<size_t>(index) >= symbols.size()) return;
     symbols[static_cast<size_t>(index)]->Transparent(enable);
+    for (const auto& frame : _thisGameOutFrames) {
+        if (!frame || !frame->isWinTransparent) continue;
+        auto outs = frame->GetWindowSymbols();
+        if (static_cast<size_t>(index) < outs.size() &&
+            outs[static_cast<size_t>(index)]->Rank() != SlotModule::SlotModule_SymbolRank{})
+            outs[static_cast<size_t>(index)]->Transparent(enable);
+    }
 }
 
 void SlotsMachine::SlotModule_SymbolTransparent(SlotModule_Symbol* symbol, bool enable) {
@@ -252,6 +317,12 @@ void SlotsMachine::SlotModule_SymbolTransparent(SlotModule_Symbol* symbol, bool 
 
 void SlotsMachine::SlotModule_AllSymbolTransparent(bool enable) {
     for (auto* s : SlotModule_GetWindowSymbols()) s->Transparent(enable);
+    for (const auto& frame : _thisGameOutFrames) {
+        if (!frame || !frame->isWinTransparent) continue;
+        for (auto* s : frame->GetWindowSymbols()) {
+            if (s->Rank() != SlotModule::SlotModule_SymbolRank{}) s->Transparent(enable);
+        }
+    }
 }
 
 void SlotsMachine::SlotModule_BlackWindowSymbols(bool black) {
@@ -302,6 +373,12 @@ void SlotsMachine::SymbolAttachData(const SlotModule::SlotModule_SlotsResponse& 
 
 void SlotsMachine::AllSymbolAttachReelStop() {
     for (auto* reel : LiveReels()) reel->SymbolAttachReelStop();
+    for (const auto& frame : _thisGameOutFrames) {
+        if (!frame) continue;
+        for (const auto& reel : frame->Reels) {
+            if (reel) reel->SymbolAttachReelStop();
+        }
+    }
 }
 
 // ---- spin state ----

@@ -28,6 +28,19 @@
 
 class SlotModule_Reel;
 class SlotModule_Symbol;
+class SlotsMachineOutFrame;
+
+// The size and attachment position symbols of one out-of-frame rank take.
+struct SlotsMachineOutFrameInformation {
+    SlotModule::SlotModule_SymbolRank _gameOutFrameRank{};
+    platform::Vector2 _OutSymbolSize;
+    platform::Vector2 _OutAttachePos;
+};
+
+// One out-of-frame reel set of the machine; the set may be absent.
+struct SlotsMachineOutFrameInfo {
+    platform::Ref<SlotsMachineOutFrame> SlotsMachineOutFrame;
+};
 
 // The value list of one reel's window-top attachment, kept by the machine for the reel's other views.
 struct SymbolAttachStreamerInfo {
@@ -67,8 +80,10 @@ class SlotsMachine : public MonoSingleton<SlotsMachine> {
     bool _CanSpin = true;
     std::shared_ptr<const SlotModule::SlotModule_SlotsMachineParameter> _SlotModule_SlotMachineParameter;
     std::shared_ptr<const SlotModule::SlotModule_SymbolRankParameter> _SlotModule_SymbolRankParameter;
+    std::vector<SlotsMachineOutFrameInfo> _SlotsMachineOutFrameInfo;
     platform::Vector2 _OriginSymbolSize;
     platform::Vector2 _OriginAttachePos;
+    std::vector<SlotsMachineOutFrameInformation> _gameOutFrameRankInfo;  // built at creation
     SlotModule::SlotModule_SlotsResponseEvent _SlotModule_OnSpin;
     DoubleEvent _OnOutOfCoins;
     Event<> _Awake;
@@ -76,7 +91,8 @@ class SlotsMachine : public MonoSingleton<SlotsMachine> {
     SlotModule::SlotModule_SymbolAndAttachementRanksEvent _SlotModule_SymbolAndAttachementRankArrayInvoke;
     std::vector<int32_t> _OnFinalTopSymbol;
     std::vector<int32_t> _OnFinalBotSymbol;
-    std::vector<platform::Ref<SlotModule_Reel>> SlotModule_Reels;  // in reel order
+    std::vector<platform::Ref<SlotModule_Reel>> SlotModule_Reels;         // in reel order
+    std::vector<platform::Ref<SlotsMachineOutFrame>> _thisGameOutFrames;  // in entry order
     bool _isSymbolAttachUse = false;
     std::shared_ptr<const SlotModule::SlotModule_SymbolAttachParameter> _SymbolAttachParameter;
     int32_t _SymbolAttachDllIndex = 0;
@@ -148,6 +164,20 @@ class SlotsMachine : public MonoSingleton<SlotsMachine> {
     void OnFinalTopSymbol(std::vector<int32_t> v) { _OnFinalTopSymbol = std::move(v); }
     const std::vector<int32_t>& OnFinalBotSymbol() const { return _OnFinalBotSymbol; }
     void OnFinalBotSymbol(std::vector<int32_t> v) { _OnFinalBotSymbol = std::move(v); }
+
+    // ---- out-of-frame sets ----
+    const std::vector<platform::Ref<SlotsMachineOutFrame>>& ThisGameOutFrames() const { return _thisGameOutFrames; }
+    bool HasOutFrames() const { return !_thisGameOutFrames.empty(); }
+    // The out-of-frame rank entry of a rank; null when the rank is none of them.
+    const SlotsMachineOutFrameInformation* OutFrameInfoOf(SlotModule::SlotModule_SymbolRank rank) const;
+    platform::Vector2 OriginSymbolSize() const { return _OriginSymbolSize; }
+    platform::Vector2 OriginAttachePos() const { return _OriginAttachePos; }
+    std::vector<SlotModule_Symbol*> SlotModule_GetOutFrameWindowSymbols(int32_t index) const;
+    void SlotModule_AllOutFrameStartSpin(int32_t orderIndex);
+    void SlotModule_AllOutFrameStopSpin(int32_t orderIndex);
+    void SlotModule_AllOutFrameBlackWindowOutSymbols(bool black);
+    void SetOutFrames();
+    void SetOutInfo();
 
     // ---- symbol attachments ----
     bool IsSymbolAttachUse() const { return _isSymbolAttachUse; }
