@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "slot/core/SlotModule_SlotParameters.h"
+#include "slot/core/SlotModule_TitleParameters.h"
 
 namespace {
 
@@ -184,6 +185,35 @@ TEST(SlotParameterAssets, LookupsFollowTheirTables) {
     EXPECT_EQ(shape.ReelSymbolCount(), 3u);
     EXPECT_EQ(shape.WindowColumnCount(), 0u);
     EXPECT_EQ(shape.JPMaxCount(), 5);
+}
+
+TEST(SlotTitleParameterAssets, ChoicesWheelGridsAndLineColoursReadFromTheirJson) {
+    auto choices = SlotModule::ChoiceManagerParameter::FromJson(platform::Json{
+        {"_choiceSymbolData", {{{"Rank", 128}, {"Choice", "PICK"}, {"NoChoice", "-"}, {"Image", "pick"}}}}});
+    EXPECT_EQ(choices.GetChoice(SlotModule_SymbolRank::Seven).Choice, "PICK");
+    auto none = choices.GetChoice(SlotModule_SymbolRank::Eight);
+    EXPECT_EQ(none.Rank, SlotModule_SymbolRank{});
+    EXPECT_TRUE(none.Choice.empty());
+    EXPECT_EQ(none.Image, nullptr);
+
+    auto mary = SlotModule::SlotModule_MaryParameter::FromJson(platform::Json{
+        {"_GameId", "9001"},
+        {"_freeTimes", 8},
+        {"_SymbolIdentities",
+         {{{"_Rank", 2}, {"_GridIndex", {1, 5, 9999999999LL}}, {"_Reflection", {{"Type", 2}, {"Value", 10}}}}}},
+        {"_IndexAndPosition", {{{"GridIndex", 7}}, {{"GridIndex", 7}}}}});
+    EXPECT_EQ(mary.FreeTimes(), 8);
+    ASSERT_EQ(mary.SymbolIdentities().size(), 1u);
+    EXPECT_EQ(mary.SymbolIdentities()[0]._GridIndex, (std::vector<int32_t>{1, 5}));
+    EXPECT_EQ(mary.SymbolIdentities()[0]._Reflection.Type, SlotModule::ReflectionType::FreeGame);
+    mary.SetGridIndex();
+    EXPECT_EQ(mary.IndexAndPosition()[1].GridIndex, 1);
+
+    auto colours = SlotModule::SlotModule_PayTableLineColorParameter::FromJson(
+        platform::Json{{"_lineColorArray", {{{"index", 5}, {"_color32", {{"r", 1}}}}, {{"index", 5}}}}});
+    colours.SetDefaultIndex();
+    EXPECT_EQ(colours._LineColorArray()[1].index, 1);
+    EXPECT_EQ(colours._LineColorArray()[0]._color32.r, 1.0f);
 }
 
 }  // namespace
