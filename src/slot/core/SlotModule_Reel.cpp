@@ -304,6 +304,38 @@ void SlotModule_Reel::TurnSymbol(int32_t) {
     if (stopMark && reelRollCount >= _AtleastRollCount) StopSpin();
 }
 
+void SlotModule_Reel::_InternalOnLoopStop() {
+    _OnLoopStop.Invoke(_OrderIndex);
+    if (!ReelOnChoiceMachine() || (PachiSlotsMachine::choiceState != 1 && PachiSlotsMachine::choiceState != 2)) return;
+    const int32_t rolls = PachinFinalSymbolsType >= 1 && PachinFinalSymbolsType <= 3 ? 4 - PachinFinalSymbolsType : 0;
+    std::vector<Pair> work = BackSymbols();
+    const std::vector<Pair> before = work;
+    auto ranksText = [](const std::vector<Pair>& pairs) {
+        platform::Json list = platform::Json::array();
+        for (const auto& p : pairs) list.push_back(platform::ToJson(p));
+        return list.dump();
+    };
+    const auto& single = _SpecialReelInfo._SlotModule_SingleReelParameter;
+    for (int32_t k = 0; k < rolls && !work.empty(); ++k) {
+        std::optional<SlotModule::SlotModule_ReelData> step;
+        if (RandEngineProxy::IsExist())
+            step = RandEngineProxy::Instance()->CallGetNextRoll(_ReelIndex, _ReelMode, _ReelStartPos, _ReelMaxRange,
+                                                                single ? &single->SlotModuleReelRankInfos() : nullptr);
+        if (!step) {
+            Debug::LogError("SlotModule_Reel " + std::to_string(_OrderIndex) +
+                            ": the re-roll's strip position lies outside the strip table");
+            return;
+        }
+        Debug::LogError("[SlotModuleREEL] backRank : " + ranksText(before) +
+                        ", NextRoll : " + std::to_string(static_cast<int32_t>(step->ReelRank)));
+        work.insert(work.begin(), Pair{step->ReelRank, kReelBlank});
+        work.pop_back();
+        _ReelStartPos = step->ReelStartPos;
+    }
+    FinalSymbols(work);
+    Debug::LogError("[SlotModuleREEL] finalRank : " + ranksText(FinalSymbols()));
+}
+
 void SlotModule_Reel::_InteranlOnSpinStop() {
     FrontSymbols(FinalSymbols());
     BottonSymbol(_RemainderBottonSymbol.Rank != kReelBlank ? _RemainderBottonSymbol : WindoiwTopSymbol());

@@ -149,7 +149,9 @@ class SlotModule_Reel : public platform::Component {
     virtual void TurnSymbol(int32_t index);
     void _InternalOnSpinStart() { _OnSpinStart.Invoke(_OrderIndex); }
     void _InternalOnLoopStart() { _OnLoopStart.Invoke(_OrderIndex); }
-    virtual void _InternalOnLoopStop() { _OnLoopStop.Invoke(_OrderIndex); }
+    // Raises the loop stop; on a pachi-slot machine in choice state 1 or 2 the final window is then
+    // re-rolled from the strip.
+    virtual void _InternalOnLoopStop();
     virtual void _InteranlOnSpinStop();
     std::vector<SlotModule_Symbol*> GetWindowSymbols() const;
     void SymbolRolling(bool isRolling);

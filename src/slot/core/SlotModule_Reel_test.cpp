@@ -11,6 +11,7 @@
 #include "slot/core/PayTable.h"
 #include "slot/core/SlotCoreTestSupport.h"
 #include "slot/core/SlotModule_Symbol.h"
+#include "slot/flow/PachiSlotsMachine.h"
 #include "slot/flow/SlotsMachineOutFrame.h"
 
 namespace {
@@ -389,6 +390,65 @@ TEST_F(OutFrameReel, OnlyTheSetsRanksEnterAndTheyTakeTheirOwnSize) {
     const int32_t before = reel->ReelStartPos();
     reel->TurnSymbol(7);
     EXPECT_EQ(reel->ReelStartPos(), before);
+}
+
+// A reel of six views on a pachi-slot machine with a choice state.
+class PachiReel : public slot_test::SlotCoreFixture {
+  protected:
+    void SetUp() override {
+        LoadScene([this](platform::Scene& s) {
+            engine = s.CreateObject("Engine")->AddComponent<RandEngineProxy>();
+            engine->_GameSlotType = SlotModule::SlotType::MainGame;
+            engine->_SlotModule_SlotsMachineParameter = parameter;
+            pachi = s.CreateObject("Machine")->AddComponent<PachiSlotsMachine>();
+            pachi->_SlotModule_SlotMachineParameter = parameter;
+            auto* reelObject = platform::SceneObject::Create("Reel", pachi->transform());
+            reel = reelObject->AddComponent<SlotModule_Reel>();
+            for (int v = 0; v < 6; ++v) {
+                auto* view = platform::SceneObject::Create("S" + std::to_string(v), reelObject->transform());
+                auto* symbol = view->AddComponent<SlotModule_Symbol>();
+                symbol->_Attachement =
+                    platform::SceneObject::Create("A", view->transform())->AddComponent<SlotModule_Symbol>();
+            }
+        });
+        Step();
+        PachiSlotsMachine::HasChooseState = true;
+    }
+    void TearDown() override {
+        PachiSlotsMachine::HasChooseState = false;
+        PachiSlotsMachine::choiceState = 0;
+        slot_test::SlotCoreFixture::TearDown();
+    }
+    PachiSlotsMachine* pachi = nullptr;
+    SlotModule_Reel* reel = nullptr;
+};
+
+TEST_F(PachiReel, TheChoiceStateMovesTheFinalWindowAndReRollsItAtTheLoopStop) {
+    reel->Initialize(
+        {{SlotModule_SymbolRank::One, {}}, {SlotModule_SymbolRank::Two, {}}, {SlotModule_SymbolRank::Three, {}}}, 3,
+        {});
+    struct Case {
+        int32_t state, finalType, firstView;
+    };
+    const Case cases[] = {{0, 2, 1}, {1, 2, 2}, {2, 1, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        PachiSlotsMachine::choiceState = c.state;
+        reel->PachinFinalSymbolsType = c.finalType;
+        reel->FinalSymbols(
+            {{SlotModule_SymbolRank::Nine, {}}, {SlotModule_SymbolRank::Nine, {}}, {SlotModule_SymbolRank::Nine, {}}});
+        EXPECT_EQ(reel->_Symbols[c.firstView]->Rank(), SlotModule_SymbolRank::Nine);
+        reel->FinalSymbols(
+            {{SlotModule_SymbolRank::One, {}}, {SlotModule_SymbolRank::One, {}}, {SlotModule_SymbolRank::One, {}}});
+    }
+    // choice state 1 with final type 2: two strip steps enter the final window from the top
+    PachiSlotsMachine::choiceState = 1;
+    reel->PachinFinalSymbolsType = 2;
+    ASSERT_TRUE(reel->SetStripValues(0, 0, 13, 0, 0));
+    reel->_InternalOnLoopStop();
+    EXPECT_EQ(reel->ReelStartPos(), 11);
+    EXPECT_EQ(reel->FinalSymbols()[0].Rank, SlotModule_SymbolRank::Two);    // position 12
+    EXPECT_EQ(reel->FinalSymbols()[1].Rank, SlotModule_SymbolRank::Three);  // position 13
 }
 
 }  // namespace
