@@ -335,6 +335,22 @@ TEST(SymbolAttachTable, MagnificationsByGameKindAndScoreLevelsByDraw) {
     EXPECT_EQ(table.ScoreLevelOf(101), 0);
 }
 
+TEST_F(ReelAttachments, AuthoredMagnificationStripsFollowTheMachinesStrips) {
+    table->_SlotsMachineParameter = parameter;
+    table->RandRangeMin = 0;
+    table->RandRangeMax = 100;
+    table->_ScoreList = {{3, 0, 100}};
+    table->SymbolAttachSetReelInfo();
+    ASSERT_EQ(table->_SlotModule_MainGame_ReelRankInfos.size(), 5u);
+    const auto& main =
+        table->_SlotModule_MainGame_ReelRankInfos[0]._SlotModule_SymbolAttachReelRankMode[0].Magnification;
+    ASSERT_EQ(main.size(), 40u);
+    EXPECT_EQ(main[7], 3);  // Seven carries a value
+    EXPECT_EQ(main[6], 0);
+    EXPECT_EQ(table->_SlotModule_FreeGame_ReelRankInfos[0]._SlotModule_SymbolAttachReelRankMode[0].Magnification.size(),
+              20u);
+}
+
 // A machine with one out-of-frame set of one reel that shows only ScatterA, drawn bigger.
 class OutFrameReel : public slot_test::SlotCoreFixture {
   protected:

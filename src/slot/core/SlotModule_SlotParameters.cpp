@@ -6,6 +6,7 @@
 
 #include "foundation/assets/ParameterJson.h"
 #include "foundation/core/Debug.h"
+#include "platform/core/Random.h"
 
 namespace SlotModule {
 
@@ -83,6 +84,14 @@ void SlotModule_SlotsMachineParameter::CheckAllReelRankInfos() const {
     check(_SlotModule_MainGame_ReelRankInfos, "MainGame");
     check(_SlotModule_FreeGame_ReelRankInfos, "FreeGame");
     Debug::LogError("檢查彩帶完成");
+}
+
+platform::Json SlotModule_SlotsMachineParameter::GetReelInfoString() const {
+    if (_MainGameReelInfoToServer.empty() || _FreeGameReelInfoToServer.empty()) return platform::Json();
+    auto main = platform::Json::parse(_MainGameReelInfoToServer, nullptr, false);
+    auto free = platform::Json::parse(_FreeGameReelInfoToServer, nullptr, false);
+    if (main.is_discarded() || free.is_discarded()) return platform::Json();
+    return platform::Json{{"MainGame", std::move(main)}, {"FreeGame", std::move(free)}};
 }
 
 SlotModule_SlotsMachineParameter SlotModule_SlotsMachineParameter::FromJson(const platform::Json& data) {
@@ -265,6 +274,28 @@ int32_t SlotModule_SymbolAttachParameter::ScoreLevelOf(int32_t draw) const {
         if (row.RandRangeMax >= draw) return row.ScoreLevel;
     }
     return 0;
+}
+
+int32_t SlotModule_SymbolAttachParameter::RandScoreSet() const {
+    if (RandRangeMax <= RandRangeMin) return 0;
+    return ScoreLevelOf(platform::Random::Range(RandRangeMin, RandRangeMax));
+}
+
+void SlotModule_SymbolAttachParameter::GameReelInfo(SlotType type) {
+    if (!_SlotsMachineParameter) return;
+    std::vector<SlotModule_SymbolAttachReelRankInfo> table;
+    for (const auto& reel : _SlotsMachineParameter->StripsOf(type)) {
+        SlotModule_SymbolAttachReelRankInfo info;
+        for (const auto& strip : reel._SlotModule_ReelRankMode) {
+            SlotModule_SymbolAttachReelRankMode mode;
+            for (auto rank : strip.SymbolAndAttachementRanks)
+                mode.Magnification.push_back(CarriesValue(rank) ? RandScoreSet() : 0);
+            info._SlotModule_SymbolAttachReelRankMode.push_back(std::move(mode));
+        }
+        table.push_back(std::move(info));
+    }
+    (type == SlotType::MainGame ? _SlotModule_MainGame_ReelRankInfos : _SlotModule_FreeGame_ReelRankInfos) =
+        std::move(table);
 }
 
 SlotModule_SymbolAttachParameter SlotModule_SymbolAttachParameter::FromJson(const platform::Json& data) {

@@ -115,6 +115,10 @@ class SlotModule_SlotsMachineParameter {
     static void RemoveWild(SlotModule_ReelRankInfos& table);
     // Logs every strip position whose rank has no identity.
     void CheckAllReelRankInfos() const;
+    // The two server texts as one JSON object {"MainGame", "FreeGame"}, for the plain log (which writes
+    // nothing); empty when either text is empty or no JSON.
+    platform::Json GetReelInfoString() const;
+    void NewTearSetLuckyRank() {}
 
     static SlotModule_SlotsMachineParameter FromJson(const platform::Json& data);
 };
@@ -375,6 +379,17 @@ class SlotModule_SymbolAttachParameter {
                                             int32_t maxrange) const;
     // The score level of the first row whose upper bound is at least the draw; 0 when none.
     int32_t ScoreLevelOf(int32_t draw) const;
+
+    // ---- authoring ----
+    // A draw in [RandRangeMin, RandRangeMax) turned into its score level (0 for an empty range).
+    int32_t RandScoreSet() const;
+    // Magnification strips shaped like the machine's strips of that kind: a draw where the rank carries a
+    // value, 0 elsewhere; they replace this asset's strips of that kind.
+    void GameReelInfo(SlotType type);
+    void SymbolAttachSetReelInfo() {
+        GameReelInfo(SlotType::MainGame);
+        GameReelInfo(SlotType::FreeGame);
+    }
 
     static SlotModule_SymbolAttachParameter FromJson(const platform::Json& data);
 };
