@@ -261,6 +261,7 @@ const SlotModule::SlotModule_SymbolIdentity* SlotsMachine::FindIdentity(SlotModu
 std::string SlotsMachine::GameId() const {
     if (_SlotModule_SlotMachineParameter && !_SlotModule_SlotMachineParameter->GameId().empty())
         return _SlotModule_SlotMachineParameter->GameId();
+    if (GameProxy::IsExist()) return GameProxy::Instance()->GameId();
     return "";
 }
 

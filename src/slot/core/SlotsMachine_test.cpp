@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/state/PlayerProxy.h"
+#include "slot/core/GameProxy.h"
 #include "slot/core/PayTable.h"
 #include "slot/core/SlotCoreTestSupport.h"
 #include "slot/core/SlotModule_Reel.h"
@@ -198,7 +199,9 @@ TEST_F(MachineSpin, ShapeAndGameIdComeFromTheMachineParameter) {
     EXPECT_EQ(machine->SlotModule_WindowRowCount(), 3u);
     EXPECT_EQ(machine->GameId(), "9001");
     parameter->_GameId = "";
-    EXPECT_EQ(machine->GameId(), "");
+    EXPECT_EQ(machine->GameId(), "");  // no game state in the scene
+    platform::SceneObject::Create("GameProxy")->AddComponent<GameProxy>()->GameId("9002");
+    EXPECT_EQ(machine->GameId(), "9002");
     EXPECT_NE(machine->Backend(), nullptr);
 }
 
