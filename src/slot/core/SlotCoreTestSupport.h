@@ -1,4 +1,4 @@
-// Shared pieces of the slot core's tests: a 5 × 3 machine with its engine service, symbol-rank table and
+// Shared helpers of the slot core's tests: a 5 × 3 machine with its engine service, symbol-rank table and
 // strips, built into a fresh scene of the test engine.
 #pragma once
 
