@@ -173,7 +173,7 @@ std::optional<std::vector<SlotModule::SlotModule_SymbolRank>> ReelTool::TransFor
 
 std::optional<std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>>
 ReelTool::TransFormToSymbolRankAttachmentRank(const SlotModule::SlotIntArray& numbers) {
-    if (ArrayTool::IsNullOrEmpty(numbers)) return std::nullopt;
+    if (SlotModule::ArrayTool::IsNullOrEmpty(numbers ? &*numbers : nullptr)) return std::nullopt;
     std::vector<SlotModule::SlotModule_SymbolAndAttachementRank> out;
     out.reserve(numbers->size());
     for (int32_t n : *numbers) out.push_back({TransFormToSymbolRank(n), SlotModule::SlotModule_SymbolRank{}});

@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "foundation/core/ArrayTool.h"
 #include "foundation/core/Event.h"
 #include "platform/data/Record.h"
 #include "slot/core/BackendType.h"
@@ -177,16 +178,3 @@ class SlotModule_SymbolRankArrayEvent : public Event<std::vector<SlotModule_Symb
 class ReelRankEvent : public Event<std::vector<SlotModule_ReelRank>> {};
 
 }  // namespace SlotModule
-
-// ---- array tools ----
-class ArrayTool {
-  public:
-    template <class T>
-    static bool IsNullOrEmpty(const std::vector<T>& array) {
-        return array.empty();
-    }
-    template <class T>
-    static bool IsNullOrEmpty(const std::optional<std::vector<T>>& array) {
-        return !array || array->empty();
-    }
-};

@@ -129,7 +129,7 @@ TEST(SlotModuleSlotsResponse, StoredFormKeepsTheMapFieldsAndNullArrays) {
     kept.BetLevel = 3;
     platform::FromJsonOverwrite(platform::Json{{"BetLevel", 4294967296LL}, {"SCRIPT_DATA_ST", "x"}}, kept);
     EXPECT_EQ(kept.BetLevel, 3);
-    EXPECT_TRUE(ArrayTool::IsNullOrEmpty(kept.SCRIPT_DATA_ST));
+    EXPECT_TRUE(SlotModule::ArrayTool::IsNullOrEmpty(kept.SCRIPT_DATA_ST));
 }
 
 TEST(SlotParameterAssets, LookupsFollowTheirTables) {
