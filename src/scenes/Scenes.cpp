@@ -6,6 +6,7 @@
 #include "scenes/NotificationTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
+#include "scenes/SampleMainGameScene.h"
 #include "scenes/StateServices.h"
 
 namespace scenes {
@@ -19,6 +20,7 @@ void RegisterAll() {
     RegisterExitRoomScene();
     RegisterNotificationTemplates();
     RegisterStartScenes();
+    RegisterSampleMainGameScene();
 }
 
 }  // namespace scenes

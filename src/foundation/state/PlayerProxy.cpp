@@ -327,7 +327,7 @@ void PlayerProxy::ClearHoldMachine() {
 // ======== free-spin play ========
 
 void PlayerProxy::SetPlayerFreeSpinData(const FreeSpinPlayInfo& info) {
-    _freeSpinKeepInfo.isFreeSpin = FreeSpinBoxProxy::IsExist() && FreeSpinBoxProxy::Instance()->IsUseFreeSpin;
+    _freeSpinKeepInfo.isFreeSpin = FreeSpinBoxProxy::IsExist() && FreeSpinBoxProxy::Instance()->IsUseFreeSpin();
     _freeSpinKeepInfo.gameId = info.gameType;
     _freeSpinKeepInfo.room = info.roomType;
     _freeSpinKeepInfo.bet = info.bet;

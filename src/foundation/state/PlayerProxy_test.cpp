@@ -523,7 +523,7 @@ TEST_F(PlayerProxyTest, AFreeSpinPlayIsKeptWithTheBoxStateAndGoesOutWithTheNextS
     };
     for (const Case& c : {Case{"the box spends a free spin", true}, Case{"the box spends none", false}}) {
         SCOPED_TRACE(c.name);
-        box->IsUseFreeSpin = c.boxUsesAFreeSpin;
+        box->isUseFreeSpin = c.boxUsesAFreeSpin;
         auto& keep = Player()._FreeSpinKeepInfo();
         keep = PlayerProxy::FreeSpinKeepInfo{};
         keep.info.gameType = "held";  // the box's own part: not touched here
@@ -547,7 +547,7 @@ TEST_F(PlayerProxyTest, AFreeSpinPlayIsKeptWithTheBoxStateAndGoesOutWithTheNextS
         EXPECT_EQ(stored["isFreeSpin"], c.boxUsesAFreeSpin);
     }
     // Without the box no free spin is in use.
-    box->IsUseFreeSpin = true;
+    box->isUseFreeSpin = true;
     platform::Object::Destroy(box);
     Step();
     Player().SetPlayerFreeSpinData({.gameType = "1006"});

@@ -21,7 +21,7 @@
 // A derived record lists its base's fields first: std::tuple_cat(Base::Fields(), std::tuple{...}).
 // Values: flags, integers, enumerations (as their numbers), floats (written in their own shortest form),
 // doubles, texts, platform::Json (as it is), nested records, std::vector, std::array and C arrays of
-// these, and text-keyed maps (only through MapField). Reading ignores members without a field, keeps
+// these, std::optional of these (null when empty), and text-keyed maps (only through MapField). Reading ignores members without a field, keeps
 // the field's value for a missing member, and skips a member whose kind does not fit the field (a text
 // for a number, a fraction for an integer, a number outside the field's range), as the engine's record
 // reader does. Elements of a list are read into default values and replace the list; a fixed array
@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -70,6 +71,11 @@ template <class M>
 struct IsList : std::false_type {};
 template <class E, class A>
 struct IsList<std::vector<E, A>> : std::true_type {};
+
+template <class M>
+struct IsOptional : std::false_type {};
+template <class E>
+struct IsOptional<std::optional<E>> : std::true_type {};
 
 template <class M>
 struct IsFixedArray : std::false_type {};
@@ -133,6 +139,8 @@ Json Write(const V& v) {
         return v;
     } else if constexpr (Record<V>) {
         return ToJson(v);
+    } else if constexpr (IsOptional<V>::value) {
+        return v ? Write(*v) : Json();
     } else if constexpr (IsList<V>::value || IsFixedArray<V>::value) {
         Json out = Json::array();
         for (const auto& item : v) out.push_back(Write(item));
@@ -203,6 +211,16 @@ bool Read(const Json& j, V& out) {
     } else if constexpr (Record<V>) {
         if (!j.is_object()) return false;
         FromJsonOverwrite(j, out);
+        return true;
+    } else if constexpr (IsOptional<V>::value) {
+        // null is no value; anything else must read as the value's own kind
+        if (j.is_null()) {
+            out.reset();
+            return true;
+        }
+        typename V::value_type value{};
+        if (!Read(j, value)) return false;
+        out = std::move(value);
         return true;
     } else if constexpr (IsList<V>::value) {
         if (!j.is_array()) return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "classic_slot/SlotsResponse.h"
 #include "foundation/core/MonoSingleton.h"
@@ -23,6 +24,10 @@ class GameProxy : public MonoSingleton<GameProxy> {
 
     ResponseData _ResponseData;
     SlotModule_ResponseData _SlotModule_ResponseData;
+    std::string _GameId;  // the game the player is in
+
+    const std::string& GameId() const { return _GameId; }
+    void GameId(std::string id) { _GameId = std::move(id); }
 
     // The current main-game result of the slot module; null before the first result.
     const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& SlotModule_Response() const {

@@ -2,13 +2,17 @@
 // one per sub-bet level. The bet of a spin is SlotModule_Bets()[room].SubBet[subBetLevel].
 #pragma once
 
+#include <tuple>
 #include <vector>
 
 #include "foundation/core/MonoSingleton.h"
+#include "platform/data/Record.h"
 
 // The bets of one room, one per sub-bet level.
 struct BetArray {
     std::vector<double> SubBet;
+
+    static constexpr auto Fields() { return std::tuple{platform::Field("SubBet", &BetArray::SubBet)}; }
 };
 
 class PayTable : public MonoSingleton<PayTable> {

@@ -2,15 +2,23 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
+
+#include "platform/data/Record.h"
+#include "slot/core/SlotModule_SymbolRank.h"
 
 namespace SlotModule {
-
-// The symbols as bit flags; 0 is a blank cell. Its members come with the symbol tables.
-enum class SlotModule_SymbolRank : int32_t;
 
 struct SlotModule_SymbolAndAttachementRank {
     SlotModule_SymbolRank Rank{};
     SlotModule_SymbolRank AttachementRank{};  // 0 when none
+
+    bool operator==(const SlotModule_SymbolAndAttachementRank&) const = default;
+
+    static constexpr auto Fields() {
+        using P = SlotModule_SymbolAndAttachementRank;
+        return std::tuple{platform::Field("Rank", &P::Rank), platform::Field("AttachementRank", &P::AttachementRank)};
+    }
 };
 
 }  // namespace SlotModule

@@ -1,0 +1,117 @@
+#include "scenes/SampleMainGameScene.h"
+
+#include <string>
+
+#include "foundation/core/Debug.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/assets/PackagedResources.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "slot/core/PayTable.h"
+#include "slot/core/SlotModule_Reel.h"
+#include "slot/core/SlotModule_Symbol.h"
+#include "slot/core/SlotsMachine.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr std::string_view kSampleTitleFolder = "slots/9001/";
+constexpr int kSampleViewsPerReel = 5;  // one above the window, three in it, one below
+
+std::optional<platform::Json> ReadSampleTitleJson(std::string_view file) {
+    auto text = platform::PackagedResources::ReadText(std::string(kSampleTitleFolder) + std::string(file));
+    if (!text) {
+        Debug::LogError("SampleMainGame: missing " + std::string(file));
+        return std::nullopt;
+    }
+    auto json = platform::Json::parse(*text, nullptr, false);
+    if (json.is_discarded()) {
+        Debug::LogError("SampleMainGame: " + std::string(file) + " is no JSON");
+        return std::nullopt;
+    }
+    return json;
+}
+
+void BuildSampleMainGame(platform::Scene& scene) {
+    (void)scene;
+    RegisterReelStateBehaviour();
+    SampleTitleAssets assets = LoadSampleTitleAssets();
+
+    auto* engineObject = platform::SceneObject::Create("RandEngineProxy");
+    auto* engine = engineObject->AddComponent<RandEngineProxy>();
+    engine->_GameSlotType = SlotModule::SlotType::MainGame;
+    engine->_SlotModule_SlotsMachineParameter = assets.machine;
+    engine->_SymbolRankParameter = assets.symbolRanks;
+    engine->_Parameter = assets.payTable;
+
+    auto* payTable = platform::SceneObject::Create("PayTable")->AddComponent<PayTable>();
+    if (assets.payTable) payTable->SlotModule_Bets(assets.payTable->Bets());
+
+    platform::SceneObject* canvas = platform::SceneObject::Create("Canvas");
+    canvas->AddComponent<platform::Canvas>();
+    platform::EnsureRectTransform(*canvas);
+
+    platform::SceneObject* machineObject = canvas->CreateChild("SlotsMachine");
+    platform::EnsureRectTransform(*machineObject);
+    auto* machine = machineObject->AddComponent<SlotsMachine>();
+    machine->_SlotModule_SlotMachineParameter = assets.machine;
+    machine->_SlotModule_SymbolRankParameter = assets.symbolRanks;
+    // until the game state brings a window, the reels show a random one
+    machine->_Awake.AddPersistentListener(machine, &SlotsMachine::SlotModule_RandomInitialize);
+
+    const uint32_t reels = assets.machine ? assets.machine->ReelCount() : 0;
+    for (uint32_t r = 0; r < reels; ++r) {
+        platform::SceneObject* reelObject = machineObject->CreateChild("SlotModule_Reel" + std::to_string(r));
+        platform::EnsureRectTransform(*reelObject);
+        auto* animator = reelObject->AddComponent<platform::Animator>();
+        if (assets.reelController) animator->setRuntimeAnimatorController(assets.reelController);
+        auto* reel = reelObject->AddComponent<SlotModule_Reel>();
+        reel->_OrderIndex = static_cast<int32_t>(r);
+        reel->_StopType = ReelStopType::CheckStopPos;
+        for (int v = 0; v < kSampleViewsPerReel; ++v) {
+            platform::SceneObject* view = reelObject->CreateChild("SlotModule_Symbol" + std::to_string(v));
+            platform::EnsureRectTransform(*view);
+            view->AddComponent<platform::Image>();
+            auto* symbol = view->AddComponent<SlotModule_Symbol>();
+            platform::SceneObject* over = view->CreateChild("Attachement");
+            platform::EnsureRectTransform(*over);
+            over->AddComponent<platform::Image>();
+            symbol->_Attachement = over->AddComponent<SlotModule_Symbol>();
+        }
+    }
+}
+
+}  // namespace
+
+SampleTitleAssets LoadSampleTitleAssets() {
+    SampleTitleAssets assets;
+    if (auto j = ReadSampleTitleJson("SlotModule_SlotsMachineParameter.json"))
+        assets.machine = std::make_shared<SlotModule::SlotModule_SlotsMachineParameter>(
+            SlotModule::SlotModule_SlotsMachineParameter::FromJson(*j));
+    if (auto j = ReadSampleTitleJson("SlotModule_SymbolRankParameter.json"))
+        assets.symbolRanks = std::make_shared<SlotModule::SlotModule_SymbolRankParameter>(
+            SlotModule::SlotModule_SymbolRankParameter::FromJson(*j));
+    if (auto j = ReadSampleTitleJson("SlotModule_PayTableParameter.json"))
+        assets.payTable = std::make_shared<SlotModule::SlotModule_PayTableParameter>(
+            SlotModule::SlotModule_PayTableParameter::FromJson(*j));
+    if (auto j = ReadSampleTitleJson("ReelBasic.json")) {
+        RegisterReelStateBehaviour();
+        std::string error;
+        assets.reelController = platform::AnimatorController::FromJson(*j, &error);
+        if (!assets.reelController) Debug::LogError("SampleMainGame: ReelBasic.json: " + error);
+    }
+    return assets;
+}
+
+void RegisterSampleMainGameScene() {
+    RegisterReelStateBehaviour();
+    platform::SceneRegistry::Register(std::string(kSampleMainGame), BuildSampleMainGame);
+}
+
+}  // namespace scenes

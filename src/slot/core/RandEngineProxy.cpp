@@ -1,0 +1,305 @@
+#include "slot/core/RandEngineProxy.h"
+
+#include <stdexcept>
+
+#include "foundation/core/Debug.h"
+#include "slot/core/ReelTool.h"
+
+namespace {
+
+// A fault in the engine's data; caught where the parse was called.
+class EngineDataFault : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+const platform::Json* EngineMember(const platform::Json& obj, const char* key) {
+    auto it = obj.find(key);
+    return it == obj.end() ? nullptr : &*it;
+}
+
+int32_t EngineNumber(const platform::Json& obj, const char* key) {
+    const platform::Json* v = EngineMember(obj, key);
+    if (!v) return 0;
+    auto n = DimensionalArrayTool::ToInt32(*v);
+    if (!n) throw EngineDataFault(std::string("\"") + key + "\" is not a 32-bit number");
+    return *n;
+}
+
+int32_t EngineRequiredNumber(const platform::Json& obj, const char* key) {
+    if (!EngineMember(obj, key)) throw EngineDataFault(std::string("\"") + key + "\" is missing");
+    return EngineNumber(obj, key);
+}
+
+// A list by the filler rule; absent stays nullopt.
+SlotModule::SlotIntArray EngineList(const platform::Json& obj, const char* key, bool getAllData) {
+    const platform::Json* v = EngineMember(obj, key);
+    if (!v) return std::nullopt;
+    std::vector<int32_t> out;
+    if (!DimensionalArrayTool::DimensionalArrayData(*v, out, getAllData))
+        throw EngineDataFault(std::string("\"") + key + "\" is not a list of 32-bit numbers");
+    return out;
+}
+
+SlotModule::SlotIntArray EngineRequiredList(const platform::Json& obj, const char* key, bool getAllData) {
+    if (!EngineMember(obj, key)) throw EngineDataFault(std::string("\"") + key + "\" is missing");
+    return EngineList(obj, key, getAllData);
+}
+
+// "sp": an object, else empty.
+SlotModule::SlotSpDictionary EngineSp(const platform::Json& obj) {
+    SlotModule::SlotSpDictionary sp;
+    const platform::Json* v = EngineMember(obj, "sp");
+    if (!v || !v->is_object()) return sp;
+    for (const auto& [key, value] : v->items()) sp[key] = value;
+    return sp;
+}
+
+const platform::Json& EngineObject(const platform::Json& v, const char* what) {
+    if (!v.is_object()) throw EngineDataFault(std::string(what) + " is not an object");
+    return v;
+}
+
+// A present, non-null member that must be a list.
+const platform::Json* EngineOptionalList(const platform::Json& obj, const char* key) {
+    const platform::Json* v = EngineMember(obj, key);
+    if (!v || v->is_null()) return nullptr;
+    if (!v->is_array()) throw EngineDataFault(std::string("\"") + key + "\" is not a list");
+    return v;
+}
+
+SlotModule::PRIZE_DATA_ST EnginePrize(const platform::Json* prize) {
+    SlotModule::PRIZE_DATA_ST out;
+    if (!prize || !prize->is_object()) return out;
+    // prize lists always drop their fillers
+    if (const auto* lines = EngineOptionalList(*prize, "line")) {
+        std::vector<SlotModule::LINE_PRIZE_DATA_ST> records;
+        for (const auto& item : *lines) {
+            const auto& o = EngineObject(item, "a line prize");
+            SlotModule::LINE_PRIZE_DATA_ST r;
+            r.number = EngineRequiredNumber(o, "number");
+            r.win = EngineRequiredNumber(o, "win");
+            r.rank = EngineRequiredNumber(o, "symbol");
+            r.pos = EngineRequiredList(o, "pos", false);
+            r.linerank = EngineRequiredList(o, "rank", false);
+            records.push_back(std::move(r));
+        }
+        out.linePrize = std::move(records);
+    }
+    if (const platform::Json* plate = EngineMember(*prize, "all_plate"); plate && !plate->is_null()) {
+        const auto& o = EngineObject(*plate, "\"all_plate\"");
+        out.allPlate.win = EngineRequiredNumber(o, "win");
+        out.allPlate.pos = EngineRequiredList(o, "pos", false);
+        out.allPlate.rank = EngineRequiredList(o, "rank", false);
+        out.allPlate.plateidx = EngineRequiredNumber(o, "type");
+    }
+    if (const auto* features = EngineOptionalList(*prize, "feature")) {
+        std::vector<SlotModule::FEATURE_GAME_DATA_ST> records;
+        for (const auto& item : *features) {
+            const auto& o = EngineObject(item, "a feature");
+            SlotModule::FEATURE_GAME_DATA_ST r;
+            r.times = EngineRequiredNumber(o, "times");
+            r.win = EngineRequiredNumber(o, "win");
+            r.featureIdx = EngineRequiredNumber(o, "id");
+            r.pos = EngineRequiredList(o, "pos", false);
+            r.rank = EngineRequiredList(o, "rank", false);
+            r.featureGameNo = EngineNumber(o, "game_no");
+            r.sp = EngineSp(o);
+            records.push_back(std::move(r));
+        }
+        out.featureGame = std::move(records);
+    }
+    return out;
+}
+
+// One script entry in the engine's row-major order.
+SlotModule::SCRIPT_DATA_ST EngineScriptEntry(const platform::Json& item, bool getAllData) {
+    const auto& o = EngineObject(item, "a script entry");
+    SlotModule::SCRIPT_DATA_ST e;
+    e.bet_lines = EngineNumber(o, "bet_lines");
+    e.bet_per_line = EngineNumber(o, "bet_per_line");
+    e.id = EngineNumber(o, "id");
+    e.multi = EngineNumber(o, "multi");
+    e.sp = EngineSp(o);
+    e.scheme = EngineRequiredList(o, "scheme", getAllData);
+    e.symbol = EngineRequiredList(o, "symbol", getAllData);
+    e.scatter_count = EngineList(o, "scatter_count", getAllData);
+    e.prize = EnginePrize(EngineMember(o, "prize"));
+    return e;
+}
+
+// The entry as handed out: scheme and symbol reel-major.
+SlotModule::SCRIPT_DATA_ST EngineReelMajor(const SlotModule::SCRIPT_DATA_ST& entry) {
+    SlotModule::SCRIPT_DATA_ST out = entry;
+    auto scheme = ReelTool::TransportationVal(entry.scheme);
+    auto symbol = ReelTool::TransportationVal(entry.symbol);
+    if (!scheme || !symbol) throw EngineDataFault("a script entry's window does not fit the machine's window");
+    out.scheme = std::move(scheme);
+    out.symbol = std::move(symbol);
+    return out;
+}
+
+std::vector<int32_t> EngineOrEmpty(const SlotModule::SlotIntArray& a) {
+    return a ? *a : std::vector<int32_t>{};
+}
+
+}  // namespace
+
+bool RandEngineProxy::ParseReel(const platform::Json& reel, bool getAllData, bool freeGame) {
+    lastParseError_.clear();
+    SlotModule::REEL_DATA_ST& result = freeGame ? _FreeGameResult : _MainGameResult;
+    result = SlotModule::REEL_DATA_ST{};
+    std::vector<SlotModule::SCRIPT_DATA_ST> handedOut;
+    try {
+        const auto& o = EngineObject(reel, "the reel object");
+        result.start_pos = EngineList(o, "start_pos", true);
+        result.stop_pos = EngineList(o, "stop_pos", true);
+        result.symbol = EngineList(o, "symbol", getAllData);
+        result.attach = EngineList(o, "attach", getAllData);
+        result.index = EngineList(o, "index", getAllData);
+        result.mode = EngineList(o, "mode", getAllData);
+        result.final_top_symbol = EngineList(o, "symbol_top", getAllData);
+        result.final_bot_symbol = EngineList(o, "symbol_bot", getAllData);
+        result.max_range = EngineList(o, "reel_length", getAllData);
+        const platform::Json* script = EngineMember(o, "script");
+        if (!script) throw EngineDataFault("\"script\" is missing");
+        if (!script->is_array()) throw EngineDataFault("\"script\" is not a list");
+        for (const auto& item : *script) {
+            result.ScriptDataST.push_back(EngineScriptEntry(item, getAllData));
+            handedOut.push_back(EngineReelMajor(result.ScriptDataST.back()));
+        }
+    } catch (const std::exception& e) {
+        lastParseError_ = e.what();
+        Debug::LogError(std::string("RandEngineProxy: malformed reel data: ") + lastParseError_);
+        return false;
+    }
+
+    // listeners may start a new parse; raise from a copy
+    const SlotModule::REEL_DATA_ST parsed = result;
+    _OnReelIndex.Invoke(EngineOrEmpty(parsed.index));
+    _OnReelMode.Invoke(EngineOrEmpty(parsed.mode));
+    _OnReelStartPos.Invoke(EngineOrEmpty(parsed.start_pos));
+    _OnReelStopPos.Invoke(EngineOrEmpty(parsed.stop_pos));
+    _OnReelMaxRange.Invoke(EngineOrEmpty(parsed.max_range));
+    _OnJackpotPos.Invoke(EngineOrEmpty(parsed.attach));
+    _OnScriptDataSt.Invoke(handedOut);
+    _OnFinalTopSymbol.Invoke(EngineOrEmpty(parsed.final_top_symbol));
+    _OnFinalBotSymbol.Invoke(EngineOrEmpty(parsed.final_bot_symbol));
+    if (!checkHacker) {
+        platform::Json wrapped = platform::Json::object();
+        wrapped["reel"] = reel;
+        _OnGameRawData.Invoke(wrapped.dump());
+    }
+    checkHacker = false;
+    return true;
+}
+
+bool RandEngineProxy::SetMainGameResult(const platform::Json& reel, bool getAllData) {
+    return ParseReel(reel, getAllData, false);
+}
+
+bool RandEngineProxy::SetFreeGameResult(const platform::Json& reel) {
+    return ParseReel(reel, false, true);
+}
+
+std::optional<std::vector<SlotModule::SCRIPT_DATA_ST>> RandEngineProxy::GetScriptData(const platform::Json& list,
+                                                                                      bool getAllData) {
+    try {
+        if (!list.is_array()) throw EngineDataFault("\"script\" is not a list");
+        std::vector<SlotModule::SCRIPT_DATA_ST> out;
+        for (const auto& item : list) out.push_back(EngineReelMajor(EngineScriptEntry(item, getAllData)));
+        return out;
+    } catch (const std::exception& e) {
+        lastParseError_ = e.what();
+        return std::nullopt;
+    }
+}
+
+bool RandEngineProxy::SetBonusGameResult(const platform::Json& bonusData) {
+    lastParseError_.clear();
+    if (!bonusData.is_object()) {
+        lastParseError_ = "the bonus result is not an object";
+        Debug::LogError("RandEngineProxy: malformed bonus data: " + lastParseError_);
+        return false;
+    }
+    if (_useSlotResult && bonusData.contains("script")) {
+        if (!SetMainGameResult(bonusData, _getAllSlotData)) return false;
+    }
+    ChooseResult parsed;
+    try {
+        parsed.game_no = EngineNumber(bonusData, "game_no");
+        parsed.Id = EngineNumber(bonusData, "id");
+        parsed.Win = EngineNumber(bonusData, "win");
+        parsed.TotalWin = EngineNumber(bonusData, "total_win");
+        parsed.Multi = EngineNumber(bonusData, "multi");
+        parsed.Exit = EngineNumber(bonusData, "exit");
+        parsed.RemainId = EngineList(bonusData, "remain_id", false);
+        parsed.RemainWin = EngineList(bonusData, "remain_win", false);
+        parsed.Next = EngineNumber(bonusData, "next");
+        parsed.State = EngineNumber(bonusData, "state");
+        parsed.Result = EngineNumber(bonusData, "result");
+        parsed.ItemCollect = EngineList(bonusData, "item_collect", false);
+        parsed.sp = EngineSp(bonusData);
+        parsed.Times = EngineNumber(bonusData, "times");
+    } catch (const std::exception& e) {
+        _BonusGameResult = parsed;
+        lastParseError_ = e.what();
+        Debug::LogError("RandEngineProxy: malformed bonus data: " + lastParseError_);
+        return false;
+    }
+    _BonusGameResult = parsed;
+    _OnChooseData.Invoke(parsed);
+    platform::Json wrapped = platform::Json::object();
+    wrapped["bg_script"] = bonusData;
+    _OnBonusGameRawData.Invoke(wrapped.dump());
+    return true;
+}
+
+// ---- strip walk ----
+
+const SlotModule::SlotModule_ReelRankInfos* RandEngineProxy::CurrentStrips() const {
+    if (!_SlotModule_SlotsMachineParameter) return nullptr;
+    return &_SlotModule_SlotsMachineParameter->StripsOf(_GameSlotType);
+}
+
+std::optional<SlotModule::SlotModule_ReelData> RandEngineProxy::CallGetNextRoll(
+    int32_t index, int32_t mode, int32_t startpos, int32_t maxrange,
+    const SlotModule::SlotModule_ReelRankInfos* _ReelRankInfo) const {
+    const auto* table = _ReelRankInfo ? _ReelRankInfo : CurrentStrips();
+    if (!table) return std::nullopt;
+    const auto* strip = SlotModule::FindStrip(*table, index, mode);
+    if (!strip || startpos < 0 || static_cast<size_t>(startpos) >= strip->size()) return std::nullopt;
+    SlotModule::SlotModule_ReelData data;
+    data.ReelRank = (*strip)[static_cast<size_t>(startpos)];
+    int32_t next = startpos - 1;
+    if (next < 0) next = maxrange >= 1 ? maxrange - 1 : static_cast<int32_t>(strip->size()) - 1;
+    data.ReelStartPos = next;
+    return data;
+}
+
+std::optional<std::vector<SlotModule::SlotModule_SymbolRank>> RandEngineProxy::GetNowAndNextRollScope(
+    int32_t index, int32_t mode, int32_t startpos, int32_t maxrange, int32_t scope) const {
+    const auto* table = CurrentStrips();
+    if (!table || scope < 0) return std::nullopt;
+    const auto* strip = SlotModule::FindStrip(*table, index, mode);
+    if (!strip || strip->empty()) return std::nullopt;
+    const int32_t length = static_cast<int32_t>(strip->size());
+    if (startpos < 0 || startpos >= length) return std::nullopt;
+    std::vector<SlotModule::SlotModule_SymbolRank> out;
+    out.reserve(static_cast<size_t>(scope) + 2);
+    auto take = [&](int32_t& p) {
+        if (p < 0 || p >= length) return false;
+        out.push_back((*strip)[static_cast<size_t>(p)]);
+        --p;
+        if (p < 0) p = maxrange >= 1 ? maxrange - 1 : length - 1;
+        return true;
+    };
+    int32_t p = startpos + 2;
+    if (p >= length) p -= length;
+    if (!take(p) || !take(p)) return std::nullopt;
+    p = startpos;
+    for (int32_t k = 0; k < scope; ++k) {
+        if (!take(p)) return std::nullopt;
+    }
+    return out;
+}
