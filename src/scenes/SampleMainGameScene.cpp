@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/SceneData.h"
 #include "slot/core/PayTable.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
@@ -24,18 +25,9 @@ namespace {
 constexpr std::string_view kSampleTitleFolder = "slots/9001/";
 constexpr int kSampleViewsPerReel = 5;  // one above the window, three in it, one below
 
+// One of the title's packaged parameter files.
 std::optional<platform::Json> ReadSampleTitleJson(std::string_view file) {
-    auto text = platform::PackagedResources::ReadText(std::string(kSampleTitleFolder) + std::string(file));
-    if (!text) {
-        Debug::LogError("SampleMainGame: missing " + std::string(file));
-        return std::nullopt;
-    }
-    auto json = platform::Json::parse(*text, nullptr, false);
-    if (json.is_discarded()) {
-        Debug::LogError("SampleMainGame: " + std::string(file) + " is no JSON");
-        return std::nullopt;
-    }
-    return json;
+    return PackagedJsonObject(std::string(kSampleTitleFolder) + std::string(file));
 }
 
 void BuildSampleMainGame(platform::Scene& scene) {

@@ -16,7 +16,11 @@
 
 namespace scenes {
 
-// The packaged data asset of that name; none (and an error line) when it is missing or not a JSON object.
+// The packaged JSON object at that path of the packaged resources; none (and an error line) when it is
+// missing or not a JSON object.
+std::optional<platform::Json> PackagedJsonObject(std::string_view path);
+
+// The packaged data asset of that name ("data/<name>.json").
 std::optional<platform::Json> SceneDataAsset(std::string_view name);
 
 // The data asset read over the type's defaults; none when the asset is missing.
