@@ -11,6 +11,7 @@
 #include "platform/core/SceneRegistry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/SceneData.h"
 #include "slot/core/PayTable.h"
@@ -24,6 +25,10 @@ namespace {
 
 constexpr std::string_view kSampleTitleFolder = "slots/9001/";
 constexpr int kSampleViewsPerReel = 5;  // one above the window, three in it, one below
+// The window's layout on the canvas: a column per reel, a row per visible symbol.
+constexpr float kSampleRows = 3.0f;
+constexpr float kSampleReelPitch = 150.0f;
+constexpr float kSampleRowPitch = 140.0f;
 
 // One of the title's packaged parameter files.
 std::optional<platform::Json> ReadSampleTitleJson(std::string_view file) {
@@ -49,18 +54,26 @@ void BuildSampleMainGame(platform::Scene& scene) {
     canvas->AddComponent<platform::Canvas>();
     platform::EnsureRectTransform(*canvas);
 
+    const uint32_t reels = assets.machine ? assets.machine->ReelCount() : 0;
+
+    // The machine's frame: the window's rows, with the reels' spare symbols above and below clipped.
     platform::SceneObject* machineObject = canvas->CreateChild("SlotsMachine");
-    platform::EnsureRectTransform(*machineObject);
+    platform::EnsureRectTransform(*machineObject)
+        ->setSizeDelta({kSampleReelPitch * static_cast<float>(reels) + 20.0f, kSampleRowPitch * kSampleRows + 20.0f});
+    machineObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 24, 64));
+    machineObject->AddComponent<platform::RectMask2D>();
     auto* machine = machineObject->AddComponent<SlotsMachine>();
     machine->_SlotModule_SlotMachineParameter = assets.machine;
     machine->_SlotModule_SymbolRankParameter = assets.symbolRanks;
     // until the game state brings a window, the reels show a random one
     machine->_Awake.AddPersistentListener(machine, &SlotsMachine::SlotModule_RandomInitialize);
 
-    const uint32_t reels = assets.machine ? assets.machine->ReelCount() : 0;
     for (uint32_t r = 0; r < reels; ++r) {
         platform::SceneObject* reelObject = machineObject->CreateChild("SlotModule_Reel" + std::to_string(r));
-        platform::EnsureRectTransform(*reelObject);
+        platform::RectTransform* reelRect = platform::EnsureRectTransform(*reelObject);
+        reelRect->setSizeDelta({kSampleReelPitch, kSampleRowPitch * kSampleRows});
+        reelRect->setAnchoredPosition(
+            {(static_cast<float>(r) - (static_cast<float>(reels) - 1.0f) / 2.0f) * kSampleReelPitch, 0.0f});
         auto* animator = reelObject->AddComponent<platform::Animator>();
         if (assets.reelController) animator->setRuntimeAnimatorController(assets.reelController);
         auto* reel = reelObject->AddComponent<SlotModule_Reel>();
@@ -68,11 +81,15 @@ void BuildSampleMainGame(platform::Scene& scene) {
         reel->_StopType = ReelStopType::CheckStopPos;
         for (int v = 0; v < kSampleViewsPerReel; ++v) {
             platform::SceneObject* view = reelObject->CreateChild("SlotModule_Symbol" + std::to_string(v));
-            platform::EnsureRectTransform(*view);
+            // views from the top: a spare one above the window, the window's rows, a spare one below
+            platform::RectTransform* viewRect = platform::EnsureRectTransform(*view);
+            viewRect->setSizeDelta({kSampleReelPitch - 10.0f, kSampleRowPitch - 10.0f});
+            viewRect->setAnchoredPosition(
+                {0.0f, (static_cast<float>(kSampleViewsPerReel - 1) / 2.0f - static_cast<float>(v)) * kSampleRowPitch});
             view->AddComponent<platform::Image>();
             auto* symbol = view->AddComponent<SlotModule_Symbol>();
             platform::SceneObject* over = view->CreateChild("Attachement");
-            platform::EnsureRectTransform(*over);
+            platform::EnsureRectTransform(*over)->setSizeDelta({kSampleReelPitch - 10.0f, kSampleRowPitch - 10.0f});
             over->AddComponent<platform::Image>();
             symbol->_Attachement = over->AddComponent<SlotModule_Symbol>();
         }
