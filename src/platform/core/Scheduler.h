@@ -141,7 +141,7 @@ class Scheduler {
     }
     // Runs a routine up to its next wait. A wait for the next frame is queued here, once the routine
     // is suspended: its awaiter only marks it (and so costs no call).
-    void Resume(RoutineSlot* s) {
+    [[gnu::always_inline]] void Resume(RoutineSlot* s) {
         s->wait = WaitKind::None;
         s->running = true;
         s->resume.resume();
