@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchSummary.h"
+#include "BenchSummary.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Routine.h"

@@ -198,7 +198,7 @@ bool Component::IsInvoking() const {
     auto& scheduler = detail::Scheduler::Current();
     return std::any_of(routineSlots_.begin(), routineSlots_.end(), [&](uint32_t slot) {
         const detail::RoutineState* s = scheduler.Slot(slot);
-        return s && s->isInvoke && !s->stopRequested;
+        return s && s->isInvoke && !scheduler.StopRequested(slot);
     });
 }
 
@@ -207,7 +207,7 @@ bool Component::IsInvoking(std::string_view name) const {
     auto& scheduler = detail::Scheduler::Current();
     return std::any_of(routineSlots_.begin(), routineSlots_.end(), [&](uint32_t slot) {
         const detail::RoutineState* s = scheduler.Slot(slot);
-        return s && s->isInvoke && !s->stopRequested && s->invokeName == name;
+        return s && s->isInvoke && !scheduler.StopRequested(slot) && s->invokeName == name;
     });
 }
 

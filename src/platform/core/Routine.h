@@ -28,15 +28,32 @@
 namespace platform {
 
 namespace detail {
-struct RoutineState;
 class Scheduler;
+
+// Released: stopped while waiting for the next frame; the slot is free once that entry has been passed.
+enum class WaitKind : uint8_t { None, NextFrame, GameTime, RealTime, Predicate, EndOfFrame, Released };
+
+// What a routine's every resume and next-frame wait touches, one per started routine, 16 bytes, kept by
+// the scheduler in chunks that never move (the routine's frames point at theirs). Resuming a frame's
+// worth of routines walks the next-frame list, these and the routines' own frames, nothing else.
+struct alignas(16) RoutineSlot {
+    std::coroutine_handle<> resume;  // the innermost waiting frame; null once the routine has returned
+    uint32_t slot = 0;
+    WaitKind wait = WaitKind::None;
+    bool running = false;
+    bool stopRequested = false;
+    bool failed = false;
+};
+static_assert(sizeof(RoutineSlot) == 16);
 }  // namespace detail
 
 class Routine {
   public:
     struct promise_type {
-        detail::RoutineState* state = nullptr;  // the started routine this frame belongs to
-        std::coroutine_handle<> continuation;   // the routine that awaits this one, if nested
+        // The started routine this frame belongs to (the frames of nested routines share their caller's).
+        // The one field keeps the frame of a small routine small: the frames of routines that run every
+        // frame are walked every frame.
+        detail::RoutineSlot* state = nullptr;
 
         Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -97,7 +114,6 @@ class Coroutine {
 
   private:
     friend class detail::Scheduler;
-    friend struct detail::RoutineState;
     Coroutine(uint32_t slot, uint64_t id) : slot_(slot), id_(id) {}
     uint32_t slot_ = 0;
     uint64_t id_ = 0;
@@ -134,9 +150,16 @@ struct WaitWhile {
     void await_resume() const noexcept {}
 };
 
+// Marks the routine as waiting; the scheduler queues it once it is suspended. A routine that was never
+// started stays suspended until destroyed.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const;
+    void await_suspend(Routine::Handle h) const noexcept {
+        if (detail::RoutineSlot* s = h.promise().state) {
+            s->resume = h;
+            s->wait = detail::WaitKind::NextFrame;
+        }
+    }
     void await_resume() const noexcept {}
 };
 

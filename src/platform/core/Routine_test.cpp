@@ -311,3 +311,50 @@ TEST_F(RoutineTest, AwaitedTemporariesAreDestroyedOnce) {
     EXPECT_TRUE(done);
     EXPECT_EQ(shared.use_count(), 1);
 }
+
+namespace {
+Routine EveryFrameLogging(std::vector<int>* log, int id, std::function<void()> each = {}) {
+    for (;;) {
+        log->push_back(id);
+        if (each) each();
+        co_await NextFrame{};
+    }
+}
+}  // namespace
+
+TEST_F(RoutineTest, RoutinesStoppedWhileWaitingForTheNextFrameAreSkippedAndTheRestKeepTheirOrder) {
+    Host* host = MakeHost();
+    std::vector<int> log;
+    Coroutine third;
+    // The first stops the third during its own resume, before the third's turn in the same frame.
+    bool stopThird = false;
+    host->StartCoroutine(EveryFrameLogging(&log, 1, [&] {
+        if (stopThird) host->StopCoroutine(third);
+    }));
+    Coroutine second = host->StartCoroutine(EveryFrameLogging(&log, 2));
+    third = host->StartCoroutine(EveryFrameLogging(&log, 3));
+    host->StartCoroutine(EveryFrameLogging(&log, 4));
+    log.clear();
+    Step(1);
+    EXPECT_EQ(log, (std::vector<int>{1, 2, 3, 4}));
+
+    // Stopped between frames; routines started in the same frame run after the others, every frame.
+    host->StopCoroutine(second);
+    host->StartCoroutine(EveryFrameLogging(&log, 5));
+    host->StartCoroutine(EveryFrameLogging(&log, 6));
+    log.clear();
+    Step(1);
+    EXPECT_EQ(log, (std::vector<int>{1, 3, 4, 5, 6}));
+
+    stopThird = true;
+    log.clear();
+    Step(1);
+    EXPECT_EQ(log, (std::vector<int>{1, 4, 5, 6}));
+    EXPECT_FALSE(second.isRunning());
+    EXPECT_FALSE(third.isRunning());
+
+    host->StartCoroutine(EveryFrameLogging(&log, 7));
+    log.clear();
+    Step(2);
+    EXPECT_EQ(log, (std::vector<int>{1, 4, 5, 6, 7, 1, 4, 5, 6, 7}));
+}

@@ -29,30 +29,41 @@ Routine::~Routine() {
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
-    promise_type& p = h.promise();
-    // A nested routine hands control back to the one awaiting it, unless the routine failed: then the
-    // scheduler ends the whole chain.
-    if (p.continuation && !(p.state && p.state->failed)) return p.continuation;
+    detail::RoutineSlot* state = h.promise().state;
+    // A failed routine goes back to the scheduler, which ends the whole chain.
+    if (!state || state->failed) return std::noop_coroutine();
+    // The frame that returns is the innermost one: a nested routine hands control back to the one
+    // awaiting it; the outermost one marks the routine as returned.
+    std::vector<std::coroutine_handle<>>& callers = detail::Scheduler::Current().State(*state).callers;
+    if (!callers.empty()) {
+        std::coroutine_handle<> caller = callers.back();
+        callers.pop_back();
+        return caller;
+    }
+    state->resume = nullptr;
     return std::noop_coroutine();
 }
 
 void Routine::promise_type::unhandled_exception() noexcept {
     if (!state) return;
     state->failed = true;
+    std::string& error = detail::Scheduler::Current().State(*state).error;
     try {
         throw;
     } catch (const std::exception& e) {
-        state->error = e.what();
+        error = e.what();
     } catch (...) {
-        state->error = "unknown exception";
+        error = "unknown exception";
     }
 }
 
 std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle parent) noexcept {
-    detail::RoutineState* state = parent.promise().state;
+    detail::RoutineSlot* state = parent.promise().state;
     child.promise().state = state;
-    child.promise().continuation = parent;
-    if (state) state->resume = child;
+    if (state) {
+        detail::Scheduler::Current().State(*state).callers.push_back(parent);
+        state->resume = child;
+    }
     return child;
 }
 
@@ -89,12 +100,6 @@ void WaitWhile::await_suspend(Routine::Handle h) {
                                          true);
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const {
-    detail::RoutineState* state = h.promise().state;
-    if (!state) return;  // a routine that was never started: it stays suspended until destroyed
-    state->scheduler->SuspendNextFrame(state, h);
-}
-
 void EndOfFrame::await_suspend(Routine::Handle h) const {
     detail::Scheduler::Current().Suspend(h.promise().state, h, detail::WaitKind::EndOfFrame);
 }
@@ -123,39 +128,38 @@ Coroutine Scheduler::Start(Component* owner, Routine routine, bool stopOnDeactiv
         slot = free_.back();
         free_.pop_back();
     } else {
-        slot = static_cast<uint32_t>(slots_.size());
-        slots_.emplace_back();
+        slot = slotCount_++;
+        if ((slot & (kChunkSize - 1)) == 0) chunks_.push_back(std::make_unique<Chunk>());
     }
-    auto state = std::make_unique<RoutineState>();
-    state->id = nextId_++;
-    state->scheduler = this;
-    state->slot = slot;
-    state->owner = owner;
-    state->root = routine.release();
-    state->root.promise().state = state.get();
-    state->resume = state->root;
-    state->stopOnDeactivate = stopOnDeactivate;
-    state->isInvoke = isInvoke;
-    state->invokeName = std::move(invokeName);
+    RoutineState& state = Cold(slot);
+    state.id = nextId_++;
+    state.owner = owner;
+    state.root = routine.release();
+    state.stopOnDeactivate = stopOnDeactivate;
+    state.isInvoke = isInvoke;
+    state.invokeName = std::move(invokeName);
+    RoutineSlot& hot = Hot(slot);
+    hot = RoutineSlot{};
+    hot.slot = slot;
+    hot.resume = state.root;
+    state.root.promise().state = &hot;
     if (owner) {
-        state->ownerIndex = static_cast<uint32_t>(owner->routineSlots_.size());
+        state.ownerIndex = static_cast<uint32_t>(owner->routineSlots_.size());
         owner->routineSlots_.push_back(slot);
     }
-    Coroutine handle(slot, state->id);
-    slots_[slot] = std::move(state);
-    Resume(slot);
+    Coroutine handle(slot, state.id);
+    Resume(&hot);
     return handle;
 }
 
 const RoutineState* Scheduler::Find(const Coroutine& c) const {
-    if (c.id_ == 0 || c.slot_ >= slots_.size()) return nullptr;
-    const RoutineState* s = slots_[c.slot_].get();
-    return s && s->id == c.id_ ? s : nullptr;
+    if (c.id_ == 0 || c.slot_ >= slotCount_) return nullptr;
+    const RoutineState& s = Cold(c.slot_);
+    return s.id == c.id_ ? &s : nullptr;
 }
 
 bool Scheduler::IsRunning(const Coroutine& c) const {
-    const RoutineState* s = Find(c);
-    return s && !s->stopRequested;
+    return Find(c) && !Hot(c.slot_).stopRequested;
 }
 
 void Scheduler::Stop(const Coroutine& c) {
@@ -163,10 +167,10 @@ void Scheduler::Stop(const Coroutine& c) {
 }
 
 void Scheduler::StopSlot(uint32_t slot) {
-    RoutineState* s = slot < slots_.size() ? slots_[slot].get() : nullptr;
-    if (!s) return;
-    if (s->running) {
-        s->stopRequested = true;  // ended when it next suspends
+    if (!Slot(slot)) return;
+    RoutineSlot& hot = Hot(slot);
+    if (hot.running) {
+        hot.stopRequested = true;  // ended when it next suspends
         return;
     }
     Finish(slot);
@@ -175,83 +179,105 @@ void Scheduler::StopSlot(uint32_t slot) {
 void Scheduler::StopOwned(Component* owner, bool (*filter)(const RoutineState&)) {
     std::vector<uint32_t> slots = owner->routineSlots_;
     for (uint32_t slot : slots) {
-        RoutineState* s = slots_[slot].get();
+        const RoutineState* s = Slot(slot);
         if (s && s->owner == owner && (!filter || filter(*s))) StopSlot(slot);
     }
 }
 
 void Scheduler::StopAll() {
-    for (uint32_t slot = 0; slot < slots_.size(); ++slot)
-        if (slots_[slot]) StopSlot(slot);
+    for (uint32_t slot = 0; slot < slotCount_; ++slot)
+        if (Slot(slot)) StopSlot(slot);
 }
 
-void Scheduler::Suspend(RoutineState* state, std::coroutine_handle<> h, WaitKind kind, double seconds,
+void Scheduler::Suspend(RoutineSlot* s, std::coroutine_handle<> h, WaitKind kind, double seconds,
                         std::function<bool()> predicate, bool whileFlag) {
-    if (!state) return;  // a routine that was never started: it stays suspended until destroyed
-    state->resume = h;
-    state->wait = kind;
-    state->ticket = nextTicket_++;
-    uint32_t slot = state->slot;
+    if (!s) return;  // a routine that was never started: it stays suspended until destroyed
+    s->resume = h;
+    s->wait = kind;
+    if (kind == WaitKind::NextFrame) return;  // queued by Resume once the routine is suspended
+    RoutineState& state = State(*s);
+    uint64_t ticket = state.ticket = nextTicket_++;
     switch (kind) {
-        case WaitKind::NextFrame:
-            nextFrame_.push_back({state->ticket, slot});
-            break;
         case WaitKind::GameTime:
-            gameHeap_.push_back({time_.time + std::max(0.0, seconds), state->ticket, slot});
+            gameHeap_.push_back({time_.time + std::max(0.0, seconds), ticket, s});
             std::push_heap(gameHeap_.begin(), gameHeap_.end(), Later{});
             break;
         case WaitKind::RealTime:
-            realHeap_.push_back({clock_.Now() + std::max(0.0, seconds), state->ticket, slot});
+            realHeap_.push_back({clock_.Now() + std::max(0.0, seconds), ticket, s});
             std::push_heap(realHeap_.begin(), realHeap_.end(), Later{});
             break;
         case WaitKind::Predicate:
-            state->predicate = std::move(predicate);
-            state->predicateWhile = whileFlag;
-            predicates_.push_back({state->ticket, slot});
+            state.predicate = std::move(predicate);
+            state.predicateWhile = whileFlag;
+            predicates_.push_back({s, ticket});
             break;
         case WaitKind::EndOfFrame:
-            endOfFrame_.push_back({state->ticket, slot});
+            endOfFrame_.push_back({s, ticket});
             break;
-        case WaitKind::None:
+        default:
             break;
     }
 }
 
-void Scheduler::Resume(uint32_t slot) {
-    RoutineState* s = slots_[slot].get();
-    if (s->wait == WaitKind::Predicate) s->predicate = nullptr;
-    s->wait = WaitKind::None;
-    s->running = true;
-    s->resume.resume();
-    s->running = false;
-    if (s->failed || s->stopRequested || s->root.done()) Ended(slot);
+void Scheduler::Suspended(RoutineSlot* s) {
+    if (s->resume && !s->failed && !s->stopRequested) return;  // waits in one of the other queues
+    if (s->wait == WaitKind::NextFrame) s->wait = WaitKind::None;     // not queued
+    Ended(s->slot);
 }
 
 void Scheduler::Ended(uint32_t slot) {
-    RoutineState* s = slots_[slot].get();
-    if (s->failed) {
-        std::string who = s->owner ? s->owner->TypeName() + " on '" + s->owner->name() + "'" : "the engine";
-        Log::Error("a routine of " + who + " failed: " + s->error);
+    RoutineState& s = Cold(slot);
+    if (Hot(slot).failed) {
+        std::string who = s.owner ? s.owner->TypeName() + " on '" + s.owner->name() + "'" : "the engine";
+        Log::Error("a routine of " + who + " failed: " + s.error);
     }
     Finish(slot);
 }
 
 void Scheduler::Finish(uint32_t slot) {
-    std::unique_ptr<RoutineState> s = std::move(slots_[slot]);
-    if (!s) return;
-    if (Component* owner = s->owner) {
+    if (!Slot(slot)) return;
+    // The record is cleared and the slot freed before the frame is destroyed: destructors of its locals
+    // may start or stop routines, which may reuse the slot.
+    RoutineState s = std::move(Cold(slot));
+    Cold(slot) = RoutineState{};
+    RoutineSlot& hot = Hot(slot);
+    // An entry in the next-frame list still points here: the slot is freed once it has been passed.
+    bool queued = hot.wait == WaitKind::NextFrame;
+    hot.wait = queued ? WaitKind::Released : WaitKind::None;
+    hot.running = false;
+    hot.stopRequested = false;
+    hot.failed = false;
+    hot.resume = nullptr;
+    if (Component* owner = s.owner) {
         auto& list = owner->routineSlots_;
-        uint32_t at = s->ownerIndex;
+        uint32_t at = s.ownerIndex;
         if (at < list.size() && list[at] == slot) {
             uint32_t moved = list.back();
             list[at] = moved;
             list.pop_back();
-            if (at < list.size() && slots_[moved]) slots_[moved]->ownerIndex = at;
+            if (at < list.size() && Cold(moved).id != 0) Cold(moved).ownerIndex = at;
         }
     }
-    free_.push_back(slot);
+    if (queued)
+        ++released_;
+    else
+        free_.push_back(slot);
     // Destroying the frame runs the destructors of its locals (and of nested routines it awaits).
-    if (s->root) s->root.destroy();
+    if (s.root) s.root.destroy();
+}
+
+void Scheduler::ReleaseSlot(RoutineSlot* s) {
+    s->wait = WaitKind::None;
+    --released_;
+    free_.push_back(s->slot);
+}
+
+void Scheduler::SlotList::Grow() {
+    size_t capacity = capacity_ ? capacity_ * 2 : 64;
+    auto data = std::make_unique<RoutineSlot*[]>(capacity);
+    std::copy(data_.get(), data_.get() + size_, data.get());
+    data_ = std::move(data);
+    capacity_ = capacity;
 }
 
 void Scheduler::RunHeap(std::vector<Timed>& heap, double now, WaitKind kind) {
@@ -263,20 +289,24 @@ void Scheduler::RunHeap(std::vector<Timed>& heap, double now, WaitKind kind) {
         if (t.ticket >= limit) break;
         std::pop_heap(heap.begin(), heap.end(), Later{});
         heap.pop_back();
-        if (Valid(t.slot, t.ticket, kind)) Resume(t.slot);
+        if (Valid(t.s, t.ticket, kind)) Resume(t.s);
     }
 }
 
 void Scheduler::RunDue() {
     if (!nextFrame_.empty()) {
-        std::vector<Waiting>& batch = nextFrameBatch_;
+        SlotList& batch = nextFrameBatch_;
         batch.swap(nextFrame_);
-        for (auto& w : batch) {
-            if (w.ticket >= frameStartTicket_)
-                nextFrame_.push_back(w);  // asked for during this frame
-            else if (Valid(w.slot, w.ticket, WaitKind::NextFrame))
-                Resume(w.slot);
+        // The entries queued during this frame, at the end, wait for the next one.
+        size_t due = std::min(nextFrameMark_, batch.size());
+        for (size_t i = 0; i < due; ++i) {
+            RoutineSlot* s = batch[i];
+            if (s->wait == WaitKind::NextFrame)
+                Resume(s);
+            else if (s->wait == WaitKind::Released)
+                ReleaseSlot(s);
         }
+        for (size_t i = due; i < batch.size(); ++i) nextFrame_.Push(batch[i]);
         batch.clear();
     }
     RunHeap(gameHeap_, time_.time, WaitKind::GameTime);
@@ -285,31 +315,37 @@ void Scheduler::RunDue() {
         std::vector<Waiting> batch;
         batch.swap(predicates_);
         for (auto& w : batch) {
-            if (!Valid(w.slot, w.ticket, WaitKind::Predicate)) continue;
+            RoutineSlot* s = w.s;
+            if (!Valid(s, w.ticket, WaitKind::Predicate)) continue;
             if (w.ticket >= frameStartTicket_) {
                 predicates_.push_back(w);  // tested at the wait already; polled from the next frame on
                 continue;
             }
-            RoutineState* s = slots_[w.slot].get();
-            bool done;
+            // The condition is called from a local: it may stop its own routine, which clears the record.
+            RoutineState& state = State(*s);
+            std::function<bool()> predicate = std::move(state.predicate);
+            bool whileFlag = state.predicateWhile;
+            bool done = true, failed = false;
+            std::string error;
             try {
-                bool value = s->predicate ? s->predicate() : true;
-                done = s->predicateWhile ? !value : value;
+                bool value = predicate ? predicate() : true;
+                done = whileFlag ? !value : value;
             } catch (const std::exception& e) {
-                s->failed = true;
-                s->error = e.what();
-                done = true;
+                failed = true;
+                error = e.what();
             } catch (...) {
-                s->failed = true;
-                s->error = "unknown exception in a wait condition";
-                done = true;
+                failed = true;
+                error = "unknown exception in a wait condition";
             }
-            if (s->failed) {
-                Log::Error("a routine's wait condition failed: " + s->error);
-                Finish(w.slot);
+            if (!Valid(s, w.ticket, WaitKind::Predicate)) continue;  // stopped meanwhile
+            if (failed) {
+                Log::Error("a routine's wait condition failed: " + error);
+                Finish(s->slot);
             } else if (done) {
-                Resume(w.slot);
+                predicate = nullptr;
+                Resume(s);
             } else {
+                state.predicate = std::move(predicate);
                 predicates_.push_back(w);
             }
         }
@@ -321,7 +357,7 @@ void Scheduler::RunEndOfFrame() {
     std::vector<Waiting> batch;
     batch.swap(endOfFrame_);
     for (auto& w : batch)
-        if (Valid(w.slot, w.ticket, WaitKind::EndOfFrame)) Resume(w.slot);
+        if (Valid(w.s, w.ticket, WaitKind::EndOfFrame)) Resume(w.s);
 }
 
 }  // namespace detail
