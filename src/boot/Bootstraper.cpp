@@ -147,7 +147,10 @@ void Bootstraper::RemoveLogin() {
     _IsSelectLogin = false;
     _IsLogin = false;
     _IsFBLogin = false;
-    if (PlayerProxy::IsExist()) PlayerProxy::Instance()->AlreadyLogin(false);
+    if (PlayerProxy::IsExist()) {
+        PlayerProxy::Instance()->AlreadyLogin(false);
+        PlayerProxy::Instance()->SaveDataImmediate();
+    }
     StopCoroutine(_Coroutine);
     if (BootLoginType() == "fb" && FacebookProxy::IsExist()) FacebookProxy::Instance()->LogOut();
     if (SharedInformationProxy::IsExist()) SharedInformationProxy::Instance()->LoginType("");
@@ -253,7 +256,11 @@ platform::Routine Bootstraper::_LoginProcess(std::string url, std::string loginT
     if (_CheckVertivication && _CheckVertivication->IsShowAnnouncement) _OnWaitGoToLobby.Invoke();
     co_await platform::WaitUntil{[this] { return !_CheckVertivication || !_CheckVertivication->IsShowAnnouncement; }};
 
-    if (PlayerProxy::IsExist()) PlayerProxy::Instance()->AlreadyLogin(true);
+    if (PlayerProxy::IsExist()) {
+        // Kept for the next start, which then logs in again without asking.
+        PlayerProxy::Instance()->AlreadyLogin(true);
+        PlayerProxy::Instance()->SaveDataImmediate();
+    }
     _OnNoWaitGoToLobby.Invoke();
 }
 
