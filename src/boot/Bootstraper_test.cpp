@@ -70,14 +70,7 @@ class BootstraperTest : public rpc_test::RpcFixture {
         size_t start = url.find("/api/");
         return url.substr(start, url.find('?') - start);
     }
-    Json LastBody() {
-        const auto& body = http_.last().body;
-        std::string text(body.begin(), body.end());
-        size_t open = text.find('{');
-        Json json;
-        if (open == std::string::npos || !platform::TryParseJson(text.substr(open), json)) return Json();
-        return json;
-    }
+    Json LastBody() { return rpc_test::JsonBody(http_.last()); }
     static size_t Sent(const std::string& name) {
         size_t n = 0;
         for (const auto& e : FirebaseAnalyticsManager::SentEvents()) n += e.name == name ? 1 : 0;
