@@ -95,7 +95,7 @@ class Bootstraper : public platform::Component {
     void CancelFBBind();
     void ReStart();
 
-    // ---- pieces ----
+    // ---- the request, its answer and the analytics value ----
     // The analytics value of a log-in type ("" for a type none of the six).
     static std::string LoginAnalyticsValue(const std::string& loginType);
     // The lobby log-in body: "ip" (left out when empty), "mobileModel", "osVersion".
