@@ -11,6 +11,9 @@
 //                             "realtimeDbTopic" and "lobbyAllChannels", and the "glixToken" and "gameToken"
 //                             headers. Only "playnow" is served here; other types answer "003.002".
 //   POST /api/auth/logout     ends nothing on the stand-in; answers "200"
+//   POST /api/lobby/login     {"ip", "mobileModel", "osVersion"}: the lobby's view of the logged-in player:
+//                             no first-nickname or terms panel ("showPannel", "isNeedToAgree" false), in the
+//                             lobby ("onlineStatus" "lobby", "onlineType" "slot"), its topics, channels and uid
 //
 // A refusal such as "003.008" (registration busy) is scripted through the control path's faults.
 
@@ -34,6 +37,23 @@ function remember(state) {
     pushTokens.clear();
     nextGuest = 1;
   });
+}
+
+function realtimeTopics(uid) {
+  return {
+    chatLobby: 'chat/lobby',
+    actionAll: 'action/all',
+    actionPlayer: `action/player/${uid}`,
+    actionRoom: 'action/room',
+    slotMac: 'slot/mac',
+    slotMacGroupChat: 'slot/mac/chat',
+    fishTable: 'fish/table',
+    fishTableChat: 'fish/table/chat',
+  };
+}
+
+function lobbyChannels() {
+  return [{ langCode: 'en', topic: 'chat/lobby/en' }];
 }
 
 function tokenMembers(session) {
@@ -89,21 +109,35 @@ registerPath('/api/auth/login', (ctx) => {
       newPlayerGold: 0,
       newPlayerChip: first ? 10000 : 0,
       newPlayerDiamond: 0,
-      realtimeDbTopic: {
-        chatLobby: 'chat/lobby',
-        actionAll: 'action/all',
-        actionPlayer: `action/player/${uid}`,
-        slotMac: 'slot/mac',
-        slotMacGroupChat: 'slot/mac/chat',
-        fishTable: 'fish/table',
-        fishTableChat: 'fish/table/chat',
-      },
-      lobbyAllChannels: [{ langCode: 'en', topic: 'chat/lobby/en' }],
+      realtimeDbTopic: realtimeTopics(uid),
+      lobbyAllChannels: lobbyChannels(),
     },
     headers: { glixToken: session.glixToken, gameToken: session.gameToken },
   };
 });
 
 registerPath('/api/auth/logout', () => ({ data: {} }));
+
+registerPath('/api/lobby/login', (ctx) => {
+  remember(ctx.state);
+  const uid = ctx.token.uid;
+  return {
+    members: {
+      showPannel: false,
+      isNeedToAgree: false,
+      useRegulationsUrl: '',
+      rookieStatus: null,
+      onlineStatus: 'lobby',
+      onlineType: 'slot',
+      nickname: `Guest${uid}`,
+      realtimeDbTopic: realtimeTopics(uid),
+      lobbyAllChannels: lobbyChannels(),
+      uid,
+      isTodayFirstLogin: true,
+      accessRestrictInfo: [],
+      playerTutorialInfo: {},
+    },
+  };
+});
 
 module.exports = { pushTokenOf: (uid) => pushTokens.get(uid) };

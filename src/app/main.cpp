@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/ScriptPlayer.h"
 #include "platform/app/Application.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
@@ -36,6 +38,7 @@ constexpr const char* kUsage = R"(usage: glixslots [options]
   --window        show the frames in a window (mouse, keyboard; Escape is the back key)
   --data DIR      the data folder (default: $XDG_DATA_HOME/glixslots or ~/.local/share/glixslots)
   --gate URL      the static file server of the gate document
+  --script FILE   play the steps of FILE (tap, wait, check); the run ends with it
   --help          print this text
 )";
 
@@ -47,6 +50,7 @@ struct LaunchOptions {
     bool dump = false;
     std::string data;
     std::string gate;
+    std::string script;
     bool help = false;
     FrameOutputOptions pictures;
 };
@@ -107,6 +111,9 @@ bool Parse(int argc, char** argv, LaunchOptions& out) {
             } else if (arg == "--gate") {
                 if (!need("--gate")) return false;
                 out.gate = value;
+            } else if (arg == "--script") {
+                if (!need("--script")) return false;
+                out.script = value;
             } else {
                 std::cerr << "glixslots: unknown option " << arg << "\n";
                 return false;
@@ -198,6 +205,17 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    ScriptPlayer script;
+    if (!options.script.empty()) {
+        std::ifstream file(options.script);
+        std::string error = file ? "" : "cannot read it";
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (!error.empty() || !script.Load(text, error)) {
+            std::cerr << "glixslots: the script " << options.script << ": " << error << "\n";
+            return 2;
+        }
+    }
+
     AppFacts facts;
     facts.persistentDataPath = options.data.empty() ? DefaultDataFolder() : options.data;
     facts.temporaryCachePath = facts.persistentDataPath + "/cache";
@@ -242,6 +260,7 @@ int main(int argc, char** argv) {
         if (options.frames && frames >= *options.frames) return false;
         if (options.seconds && Time::realtimeSinceStartup() >= *options.seconds) return false;
         ++frames;
+        if (!options.script.empty() && !script.Step(Time::realtimeSinceStartup())) return false;
         return pictures.AfterFrame();
     });
     std::string pictureError;
@@ -249,5 +268,6 @@ int main(int argc, char** argv) {
     if (!picturesWritten) std::cerr << "glixslots: " << pictureError << "\n";
 
     if (options.dump) PrintTree("exit");
+    if (script.failed()) return 1;
     return picturesWritten ? 0 : 1;
 }

@@ -263,11 +263,18 @@ void CheckVertivication::OnLoginAnswer(const Json& answer) {
     double diamond = VerifyNumber(answer, "newPlayerDiamond");
     if (gold > 0 || chip > 0 || diamond > 0) VerifyPrompt(VerifyText("firstLoginPrize"));
 
+    ApplyRealtimeTopics(answer);
+    _OnLoginSuccess.Invoke();
+}
+
+void CheckVertivication::ApplyRealtimeTopics(const Json& answer) {
+    PlayerProxy* player = VerifyPlayer();
     auto topic = answer.find("realtimeDbTopic");
     if (topic != answer.end() && topic->is_object() && player) {
         player->ChatLobby(VerifyString(*topic, "chatLobby"));
         player->ActionAll(VerifyString(*topic, "actionAll"));
         player->ActionPlayer(VerifyString(*topic, "actionPlayer"));
+        player->ActionRoom(VerifyString(*topic, "actionRoom"));
         player->SlotMac(VerifyString(*topic, "slotMac"));
         player->SlotMacGroupChat(VerifyString(*topic, "slotMacGroupChat"));
         player->FishTable(VerifyString(*topic, "fishTable"));
@@ -287,7 +294,6 @@ void CheckVertivication::OnLoginAnswer(const Json& answer) {
         player->LobbyAllChannels(std::move(list));
         player->SaveDataImmediate();
     }
-    _OnLoginSuccess.Invoke();
 }
 
 void CheckVertivication::OnLoginError(const ErrorInfo& error) {

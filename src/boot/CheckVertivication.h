@@ -90,6 +90,9 @@ class CheckVertivication : public platform::Component {
     static std::string TimezoneText(int64_t offsetMinutes);
     // The token keys of an answer, each applied when present.
     static void ApplyTokenFields(const platform::Json& answer);
+    // The realtime-database topics ("realtimeDbTopic", a missing topic empty) and the lobby chat channels
+    // ("lobbyAllChannels", replacing the list) of an answer, each applied when present and saved at once.
+    static void ApplyRealtimeTopics(const platform::Json& answer);
 
   protected:
     void Awake() override;

@@ -31,14 +31,7 @@ class CheckVertivicationTest : public rpc_test::RpcFixture {
     }
 
     // The JSON body of the last request (a MessagePack text of JSON).
-    Json LastBody() {
-        const auto& body = http_.last().body;
-        std::string text(body.begin(), body.end());
-        size_t open = text.find('{');
-        Json json;
-        if (open == std::string::npos || !platform::TryParseJson(text.substr(open), json)) return Json();
-        return json;
-    }
+    Json LastBody() { return rpc_test::JsonBody(http_.last()); }
     // Answers the last request with code `code` and the extra top-level members.
     void AnswerLast(const std::string& code, Json extra = Json::object()) {
         int64_t d = std::stoll(rpc_test::Query(http_.last().url, "d"));

@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "scenes/BootScene.h"
 #include "scenes/DialogTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
@@ -44,6 +45,10 @@ void BindScreens(std::vector<KeyEvent>& screens, platform::SceneObject* normal, 
 void BuildBoot(platform::Scene& scene) {
     BuildSceneChangeKit(scene);
     platform::SceneObject::Create("LegacySystemProxy")->AddComponent<LegacySystemProxy>();
+    platform::SceneObject* canvas = platform::SceneObject::Create("BootCanvas");
+    canvas->AddComponent<platform::Canvas>();
+    platform::EnsureRectTransform(*canvas);
+    BuildBootDriver(*platform::SceneObject::Create(kBootDriver), *canvas);
 }
 
 void BuildLobby(platform::Scene& scene) {

@@ -22,6 +22,7 @@
 #include "net/http/WebRequesterForTokenNew.h"
 #include "net/http/WebRequesterNew.h"
 #include "platform/core/Scene.h"
+#include "platform/data/JsonText.h"
 #include "platform/data/MsgPack.h"
 #include "platform/net/HttpBackend.h"
 #include "platform/net/HttpErrors.h"
@@ -141,6 +142,15 @@ inline std::string Query(const std::string& url, const std::string& key) {
         pos = amp + 1;
     }
     return {};
+}
+
+// The JSON body of a sent request (a MessagePack text of JSON); null when it holds none.
+inline platform::Json JsonBody(const ScriptedHttp::Sent& sent) {
+    std::string text(sent.body.begin(), sent.body.end());
+    size_t open = text.find('{');
+    platform::Json json;
+    if (open == std::string::npos || !platform::TryParseJson(text.substr(open), json)) return platform::Json();
+    return json;
 }
 
 inline std::string Header(const ScriptedHttp::Sent& sent, const std::string& name) {

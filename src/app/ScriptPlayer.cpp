@@ -1,0 +1,92 @@
+#include "app/ScriptPlayer.h"
+
+#include <iostream>
+#include <sstream>
+
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+
+bool ScriptPlayer::Load(const std::string& text, std::string& error) {
+    std::istringstream in(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        std::istringstream words(raw);
+        Line line;
+        line.number = number;
+        if (!(words >> line.verb) || line.verb[0] == '#') continue;
+        if (line.verb == "wait" || line.verb == "check") {
+            words >> line.kind >> line.target;
+            if ((line.kind != "scene" && line.kind != "object") || line.target.empty()) {
+                error = "line " + std::to_string(number) + ": " + line.verb + " needs \"scene NAME\" or \"object PATH\"";
+                return false;
+            }
+            if (line.verb == "wait") {
+                double limit = 0;
+                if (words >> limit) {
+                    if (limit <= 0) {
+                        error = "line " + std::to_string(number) + ": the wait needs a positive number of seconds";
+                        return false;
+                    }
+                    line.limit = limit;
+                }
+            }
+        } else if (line.verb == "tap") {
+            words >> line.target;
+            if (line.target.empty()) {
+                error = "line " + std::to_string(number) + ": tap needs an object path";
+                return false;
+            }
+        } else {
+            error = "line " + std::to_string(number) + ": unknown step \"" + line.verb + "\"";
+            return false;
+        }
+        lines_.push_back(std::move(line));
+    }
+    return true;
+}
+
+bool ScriptPlayer::Holds(const Line& line) const {
+    if (line.kind == "scene") {
+        platform::Scene* scene = platform::SceneManager::GetActiveScene();
+        return scene && scene->name() == line.target;
+    }
+    return platform::SceneObject::Find(line.target) != nullptr;
+}
+
+bool ScriptPlayer::Fail(const Line& line, const std::string& why) {
+    failed_ = true;
+    failure_ = "line " + std::to_string(line.number) + ": " + why;
+    std::cerr << "script: " << failure_ << "\n";
+    return false;
+}
+
+bool ScriptPlayer::Step(double nowSeconds) {
+    while (!failed_ && next_ < lines_.size()) {
+        const Line& line = lines_[next_];
+        if (line.verb == "wait") {
+            if (waitStart_ < 0) waitStart_ = nowSeconds;
+            if (!Holds(line)) {
+                if (nowSeconds - waitStart_ >= line.limit) return Fail(line, "gave up waiting for " + line.kind + " " + line.target);
+                return true;  // again next frame
+            }
+            waitStart_ = -1.0;
+        } else if (line.verb == "check") {
+            if (!Holds(line)) return Fail(line, "no " + line.kind + " " + line.target);
+        } else {
+            platform::SceneObject* object = platform::SceneObject::Find(line.target);
+            platform::Button* button = object ? object->GetComponent<platform::Button>() : nullptr;
+            if (!button) return Fail(line, "no active button at " + line.target);
+            button->onClick().Invoke();
+            std::cout << "script: tapped " << line.target << "\n";
+            ++next_;
+            return true;  // the tap's effects show in the next frame
+        }
+        std::cout << "script: " << line.verb << " " << line.kind << " " << line.target << " ok\n";
+        ++next_;
+    }
+    return false;
+}

@@ -1,0 +1,235 @@
+#include "boot/Bootstraper.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "boot/CheckVertivication.h"
+#include "foundation/state/PlayerProxy.h"
+#include "net/http/RpcTestKit.h"
+#include "platform/core/SceneManager.h"
+#include "platform/data/JsonText.h"
+#include "services/FirebaseProxy.h"
+
+namespace {
+
+using platform::Json;
+
+class BootstraperTest : public rpc_test::RpcFixture {
+  protected:
+    void Build() override {
+        RpcFixture::Build();
+        check_ = rpc_->sceneObject()->AddComponent<CheckVertivication>();
+        boot_ = rpc_->sceneObject()->AddComponent<Bootstraper>();
+        push_ = rpc_->sceneObject()->AddComponent<FirebaseProxy>();
+        struct Named {
+            Event<>* event;
+            const char* name;
+        };
+        for (Named n : std::vector<Named>{{&boot_->_OnCatalogsUpdate, "catalogs"},
+                                          {&boot_->_OnStartGameEvent, "startGame"},
+                                          {&boot_->_OnGetCountryCode, "country"},
+                                          {&boot_->_OnGateList, "gate"},
+                                          {&boot_->_OnInit, "init"},
+                                          {&boot_->_OnInitDone, "initDone"},
+                                          {&boot_->_OnFirstLogin, "firstLogin"},
+                                          {&boot_->_OnAlreadyLogin, "alreadyLogin"},
+                                          {&boot_->_OnSavePushToken, "savePushToken"},
+                                          {&boot_->_OnSaveTopic, "saveTopic"},
+                                          {&boot_->_OnInitStart, "initStart"},
+                                          {&boot_->_OnGoToLobby, "lobby"},
+                                          {&boot_->_OnGoToRookie, "rookie"},
+                                          {&boot_->_MachinEntry, "machine"},
+                                          {&boot_->_OnTableRoomEntry, "table"},
+                                          {&boot_->_OnFishMachineEntry, "fish"},
+                                          {&boot_->_OnPreLoadRookieEvent, "preloadRookie"},
+                                          {&boot_->_OnWaitGoToLobby, "announcement"}}) {
+            std::string name = n.name;
+            n.event->AddListener([this, name] { events_.push_back(name); });
+        }
+        boot_->_OnNoWaitGoToLobby.AddListener([this] {
+            events_.push_back("noWait");
+            if (route_) boot_->BootGoToWhere();
+        });
+        boot_->_OnSharedInformation.AddListener([this](const std::string& s) { events_.push_back("server:" + s); });
+        boot_->_OnIsFirstLogin.AddListener([this](const std::string& s) { events_.push_back("nickname:" + s); });
+        // The push steps answer at once, as the push service does when its requests end.
+        boot_->_OnSavePushToken.AddListener([this] { push_->SavePushToken(); });
+        boot_->_OnSaveTopic.AddListener([this] { push_->GetTopics(); });
+    }
+
+    // Answers the last request with code `code` and the extra top-level members.
+    void AnswerLast(const std::string& code, Json extra = Json::object()) {
+        int64_t d = std::stoll(rpc_test::Query(http_.last().url, "d"));
+        http_.Answer(200, rpc_test::Envelope(code, d, "/api/test", std::move(extra)));
+        Step();
+    }
+    std::string LastPath() const {
+        const std::string& url = http_.last().url;
+        size_t start = url.find("/api/");
+        return url.substr(start, url.find('?') - start);
+    }
+    Json LastBody() { return rpc_test::JsonBody(http_.last()); }
+    static size_t Sent(const std::string& name) {
+        size_t n = 0;
+        for (const auto& e : FirebaseAnalyticsManager::SentEvents()) n += e.name == name ? 1 : 0;
+        return n;
+    }
+    std::string Events() const {
+        std::string all;
+        for (const auto& e : events_) all += (all.empty() ? "" : " ") + e;
+        return all;
+    }
+
+    platform::Ref<CheckVertivication> check_;
+    platform::Ref<Bootstraper> boot_;
+    platform::Ref<FirebaseProxy> push_;
+    std::vector<std::string> events_;
+    bool route_ = false;
+};
+
+struct BootSequenceCase {
+    const char* name;
+    bool alreadyLogin;
+    const char* loginType;
+    const char* storedToken;
+    const char* tokenWithinTheWait;  // handed over before the 5 s are up
+    const char* choice;
+    size_t firstLoginEvents;
+    bool networkError;
+};
+
+class BootstraperSequenceTest : public BootstraperTest, public ::testing::WithParamInterface<BootSequenceCase> {};
+
+TEST_P(BootstraperSequenceTest, StepsWaitForTheirFlagsAndTheLogInSendsThePushStepsBeforeTheServerLogIn) {
+    const BootSequenceCase& c = GetParam();
+    SignIn();
+    FirebaseAnalyticsManager::ClearSentEvents();
+    PlayerProxy::Instance()->AlreadyLogin(c.alreadyLogin);
+    SharedInformationProxy::Instance()->LoginType(c.loginType);
+    SystemProxy::Instance()->FireBaseToken(c.storedToken);
+    Step();
+    EXPECT_EQ(Events(), "catalogs");
+    boot_->IsCatalogsInit();
+    Step();
+    EXPECT_EQ(Events(), "catalogs startGame country gate");
+    boot_->IsStart();
+    Step();
+    EXPECT_EQ(events_.size(), 4u);  // the country lookup still out
+    boot_->IsCheckCountry();
+    Step();
+    EXPECT_EQ(events_.back(), "server:prod");
+    EXPECT_EQ(SharedInformationProxy::Instance()->RpcServerString(), "prod");
+    boot_->IsNotMaintain();
+    Step();
+    EXPECT_EQ(events_.back(), "init");
+    boot_->IsInit();
+    Step();
+    EXPECT_EQ(events_.back(), c.choice);
+    boot_->IsSelectLogin();
+    Step();
+    boot_->IsLogin();
+    Step();
+    // The push token request goes first; the topics follow once it ended.
+    if (SystemProxy::Instance()->FireBaseToken().empty()) {
+        EXPECT_EQ(events_.back(), "saveTopic");
+    } else {
+        ASSERT_EQ(LastPath(), FirebaseProxy::kPushTokenPath);
+        EXPECT_EQ(LastBody().value("token", ""), c.storedToken);
+        AnswerLast("200");
+    }
+    ASSERT_EQ(LastPath(), FirebaseProxy::kTopicsPath);
+    AnswerLast("200", Json{{"data", {{"topics", {"all", 7, "player_1"}}}}});
+    EXPECT_EQ(events_.back(), "initStart");
+    EXPECT_EQ(push_->Topics(), (std::vector<std::string>{"all", "player_1"}));
+    EXPECT_EQ(Sent("first_login"), c.firstLoginEvents);
+
+    if (*c.tokenWithinTheWait) SystemProxy::Instance()->FireBaseToken(c.tokenWithinTheWait);
+    Advance(Bootstraper::kPushTokenWaitSeconds + 0.1);
+    ASSERT_EQ(Alerts().size(), c.networkError ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, BootstraperSequenceTest,
+    ::testing::Values(
+        BootSequenceCase{"guestOnANewDevice", false, "playnow", "", "", "firstLogin", 1, true},
+        BootSequenceCase{"tokenInTimeIsNoNetworkFault", false, "playnow", "", "tok-2", "firstLogin", 1, false},
+        BootSequenceCase{"secondRunReusesTheStoredType", true, "playnow", "tok-1", "", "alreadyLogin", 0, false},
+        BootSequenceCase{"storedSocialTypeSkipsItsLogIn", true, "fb", "tok-1", "", "alreadyLogin", 0, false}),
+    [](const ::testing::TestParamInfo<BootSequenceCase>& info) { return std::string(info.param.name); });
+
+TEST_F(BootstraperTest, LobbyAnswerSetsTheStatusAndTheGameTypeAndRoutesThePlayer) {
+    struct Case {
+        const char* name;
+        const char* answer;
+        int32_t gameTypeBefore;
+        const char* statusAfter;
+        int32_t gameTypeAfter;
+        const char* events;
+    };
+    const std::vector<Case> cases = {
+        {"lobby", R"({"showPannel": false, "isNeedToAgree": false, "onlineStatus": "lobby", "onlineType": "slot"})",
+         2, "lobby", 0, "noWait lobby"},
+        {"the rookie step wins over the status",
+         R"({"onlineStatus": "lobby", "rookieStatus": {"rookieCurrentStep": 2}})", 0, "rookie", 0,
+         "preloadRookie noWait rookie"},
+        {"a null rookie status is no rookie", R"({"onlineStatus": "offline", "rookieStatus": null})", 0, "offline", 0,
+         "noWait lobby"},
+        {"back into a fish table", R"({"onlineStatus": "g1_2_3", "onlineType": "fish"})", 0, "g1_2_3", 2,
+         "noWait fish"},
+        {"back into a machine", R"({"onlineStatus": "g1_2_3", "onlineType": "slot"})", 1, "g1_2_3", 0,
+         "noWait machine"},
+        {"an unknown game type goes nowhere", R"({"onlineStatus": "g1_2_3", "onlineType": "card"})", 3, "g1_2_3", 3,
+         "noWait"},
+        {"the first-nickname panel first", R"({"showPannel": true, "nickname": "Ann", "onlineStatus": ""})", 0, "", 0,
+         "nickname:Ann"},
+    };
+    route_ = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events_.clear();
+        PlayerProxy* player = PlayerProxy::Instance();
+        player->onlineStatus("before");
+        player->GetGameType(c.gameTypeBefore);
+        player->GetPlayerMachineInfo().GameId = "g9";
+        check_->isFirstLogin = false;
+        Json answer;
+        ASSERT_TRUE(platform::TryParseJson(c.answer, answer));
+        boot_->OnLobbyLoginAnswer(answer);
+        Step();
+        EXPECT_EQ(player->onlineStatus(), c.statusAfter);
+        EXPECT_EQ(player->GetGameType(), c.gameTypeAfter);
+        EXPECT_EQ(Events(), c.events);
+        if (Events().ends_with("lobby")) EXPECT_EQ(player->GetPlayerMachineInfo().GameId, "");
+    }
+    // The nickname panel done, the boot goes on to the lobby and the device remembers the log-in.
+    PlayerProxy::Instance()->AlreadyLogin(false);
+    check_->isFirstLogin = false;
+    Step();
+    EXPECT_TRUE(PlayerProxy::Instance()->AlreadyLogin());
+    EXPECT_EQ(events_.back(), "lobby");
+}
+
+TEST_F(BootstraperTest, LobbyLogInLeavesTheAddressOutWhenUnknownAndAnErrorEndsOnTheErrorScene) {
+    SignIn();
+    SystemProxy::Instance()->IpAddr("");
+    boot_->LobbyLogin();
+    ASSERT_EQ(LastPath(), Bootstraper::kLobbyLoginPath);
+    Json body = LastBody();
+    EXPECT_FALSE(body.contains("ip"));
+    EXPECT_TRUE(body.contains("mobileModel"));
+    AnswerLast("200", Json{{"uid", "100001"}, {"realtimeDbTopic", {{"chatLobby", "chat/lobby"}}}});
+    EXPECT_EQ(PlayerProxy::Instance()->Id(), "100001");
+    EXPECT_EQ(PlayerProxy::Instance()->ChatLobby(), "chat/lobby");
+    EXPECT_EQ(PlayerProxy::Instance()->ActionRoom(), "");
+
+    SystemProxy::Instance()->IpAddr("10.0.0.7");
+    boot_->LobbyLogin();
+    EXPECT_EQ(LastBody().value("ip", ""), "10.0.0.7");
+    AnswerLast("500.001");
+    Step(3);
+    EXPECT_EQ(platform::SceneManager::GetActiveScene()->name(), "ExitRoom");
+}
+
+}  // namespace
