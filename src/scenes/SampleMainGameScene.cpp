@@ -5,7 +5,9 @@
 #include "foundation/core/Debug.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/assets/AssetBundle.h"
 #include "platform/assets/PackagedResources.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
@@ -23,16 +25,36 @@ namespace scenes {
 
 namespace {
 
-constexpr std::string_view kSampleTitleFolder = "slots/9001/";
+// The title's bundle ships inside the app; its catalog entry is "packaged", so it is read from the
+// packaged folder as the scene is built.
+constexpr std::string_view kSampleTitleBundlePath = "aa/bundles/SampleMainGame.bundle";
 constexpr int kSampleViewsPerReel = 5;  // one above the window, three in it, one below
 // The window's layout on the canvas: a column per reel, a row per visible symbol.
 constexpr float kSampleRows = 3.0f;
 constexpr float kSampleReelPitch = 150.0f;
 constexpr float kSampleRowPitch = 140.0f;
 
-// One of the title's packaged parameter files.
-std::optional<platform::Json> ReadSampleTitleJson(std::string_view file) {
-    return PackagedJsonObject(std::string(kSampleTitleFolder) + std::string(file));
+std::shared_ptr<platform::AssetBundle> OpenSampleTitleBundle() {
+    auto text = platform::PackagedResources::ReadText(kSampleTitleBundlePath);
+    if (!text) {
+        Debug::LogError("SampleMainGame: the title's bundle is missing");
+        return {};
+    }
+    std::string error;
+    auto bundle = platform::AssetBundle::Parse(*text, error);
+    if (!bundle) Debug::LogError("SampleMainGame: the title's bundle: " + error);
+    return bundle;
+}
+
+// One parameter asset of the title's bundle, as its JSON object; none when absent or not an object.
+std::optional<platform::Json> ReadSampleTitleParameter(platform::AssetBundle& bundle, std::string_view name) {
+    std::string error;
+    auto asset = bundle.LoadAsset<platform::ParameterAsset>(name, error);
+    if (!asset || !asset->data().is_object()) {
+        Debug::LogError("SampleMainGame: parameter " + std::string(name) + " missing " + error);
+        return std::nullopt;
+    }
+    return asset->data();
 }
 
 void BuildSampleMainGame(platform::Scene& scene) {
@@ -100,21 +122,22 @@ void BuildSampleMainGame(platform::Scene& scene) {
 
 SampleTitleAssets LoadSampleTitleAssets() {
     SampleTitleAssets assets;
-    if (auto j = ReadSampleTitleJson("SlotModule_SlotsMachineParameter.json"))
+    RegisterReelStateBehaviour();
+    auto bundle = OpenSampleTitleBundle();
+    if (!bundle) return assets;
+    if (auto j = ReadSampleTitleParameter(*bundle, "SlotModule_SlotsMachineParameter"))
         assets.machine = std::make_shared<SlotModule::SlotModule_SlotsMachineParameter>(
             SlotModule::SlotModule_SlotsMachineParameter::FromJson(*j));
-    if (auto j = ReadSampleTitleJson("SlotModule_SymbolRankParameter.json"))
+    if (auto j = ReadSampleTitleParameter(*bundle, "SlotModule_SymbolRankParameter"))
         assets.symbolRanks = std::make_shared<SlotModule::SlotModule_SymbolRankParameter>(
             SlotModule::SlotModule_SymbolRankParameter::FromJson(*j));
-    if (auto j = ReadSampleTitleJson("SlotModule_PayTableParameter.json"))
+    if (auto j = ReadSampleTitleParameter(*bundle, "SlotModule_PayTableParameter"))
         assets.payTable = std::make_shared<SlotModule::SlotModule_PayTableParameter>(
             SlotModule::SlotModule_PayTableParameter::FromJson(*j));
-    if (auto j = ReadSampleTitleJson("ReelBasic.json")) {
-        RegisterReelStateBehaviour();
-        std::string error;
-        assets.reelController = platform::AnimatorController::FromJson(*j, &error);
-        if (!assets.reelController) Debug::LogError("SampleMainGame: ReelBasic.json: " + error);
-    }
+    std::string error;
+    auto controller = bundle->LoadAsset<platform::RuntimeAnimatorController>("ReelBasic", error);
+    assets.reelController = std::dynamic_pointer_cast<platform::AnimatorController>(controller);
+    if (!assets.reelController) Debug::LogError("SampleMainGame: ReelBasic: " + error);
     return assets;
 }
 

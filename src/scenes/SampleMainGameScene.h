@@ -1,6 +1,6 @@
 // The main scene of the sample title 9001, "SampleMainGame": a 5 × 3 machine whose reels stop themselves
-// at their stop positions. Its parameter assets are the title's packaged files (slots/9001/), read by
-// name when the scene is built.
+// at their stop positions. Its parameter assets are those of the title's bundle "SampleMainGame"
+// (shipped in the app), taken out by name when the scene is built.
 #pragma once
 
 #include <memory>
@@ -16,7 +16,7 @@ namespace scenes {
 
 inline constexpr std::string_view kSampleMainGame = "SampleMainGame";
 
-// The title's parameter assets; a file that is missing or no JSON leaves its member null.
+// The title's parameter assets; an asset that is missing or malformed leaves its member null.
 struct SampleTitleAssets {
     std::shared_ptr<const SlotModule::SlotModule_SlotsMachineParameter> machine;
     std::shared_ptr<const SlotModule::SlotModule_SymbolRankParameter> symbolRanks;

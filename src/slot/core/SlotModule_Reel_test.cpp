@@ -5,6 +5,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/assets/AssetBundle.h"
 #include "platform/assets/PackagedResources.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -26,10 +27,15 @@ class ReelOnAnimator : public slot_test::SlotCoreFixture {
   protected:
     void SetUp() override {
         RegisterReelStateBehaviour();
-        auto text = platform::PackagedResources::ReadText("slots/9001/ReelBasic.json");
+        // the sample title's controller, out of its bundle
+        auto text = platform::PackagedResources::ReadText("aa/bundles/SampleMainGame.bundle");
         ASSERT_TRUE(text);
-        controller = platform::AnimatorController::FromJsonText(*text);
-        ASSERT_TRUE(controller);
+        std::string error;
+        auto bundle = platform::AssetBundle::Parse(*text, error);
+        ASSERT_TRUE(bundle) << error;
+        controller = std::dynamic_pointer_cast<platform::AnimatorController>(
+            bundle->LoadAsset<platform::RuntimeAnimatorController>("ReelBasic", error));
+        ASSERT_TRUE(controller) << error;
         BuildMachine([this](platform::Scene&, SlotsMachine* m) {
             auto* reelObject = platform::SceneObject::Create("Reel", m->transform());
             reelObject->AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);

@@ -1,6 +1,11 @@
 #include "slot/core/SlotModule_Symbol.h"
 
+#include <memory>
+#include <utility>
+
 #include "foundation/core/Debug.h"
+#include "foundation/effects/Effect.h"
+#include "foundation/effects/EffectPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
@@ -270,4 +275,31 @@ void SlotModule_Symbol::SetOutFrame(SlotModule::SlotModule_SymbolRank rank) {
     const bool outFrame = info && IsSymbolCanOutFrame;
     if (rect) rect->setSizeDelta(outFrame ? info->_OutSymbolSize : machine->OriginSymbolSize());
     if (attachRect) attachRect->setAnchoredPosition(outFrame ? info->_OutAttachePos : machine->OriginAttachePos());
+}
+
+void SlotModule_Symbol::PlayHintEffect() {
+    if (_HintEffectName.empty() || !EffectPool::IsExist()) return;
+    Effect* effect = EffectPool::Instance()->GetEffect(_HintEffectName, platform::Vector3{},
+                                                       platform::Quaternion::identity(), transform());
+    if (!effect) return;
+    if (_effectRoot) {
+        // a view without its own attachment view drops its still picture while the hint plays, on
+        // machines that ask so
+        auto closesImage = [this] {
+            return !_Attachement && SlotsMachine::IsExist() && SlotsMachine::Instance()->IsAttachHintCloseStaticImage;
+        };
+        // the pool lends the same effect again later: its listeners for this play go when it stops
+        auto ids = std::make_shared<std::pair<int, int>>(0, 0);
+        ids->first = effect->OnPlay().AddListener(this, [this, effect, closesImage] {
+            if (_effectRoot) effect->transform()->SetParent(_effectRoot.get());
+            if (closesImage() && _Image) _Image->setEnabled(false);
+        });
+        ids->second = effect->OnStop().AddListener(this, [this, effect, closesImage, ids] {
+            effect->OnPlay().RemoveListener(ids->first);
+            effect->OnStop().RemoveListener(ids->second);
+            if (SlotsMachine::IsExist()) SlotsMachine::Instance()->SlotModule_SymbolTransparent(this, false);
+            if (closesImage() && _Image) _Image->setEnabled(true);
+        });
+    }
+    effect->Play();
 }

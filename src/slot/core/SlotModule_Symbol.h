@@ -76,6 +76,7 @@ class SlotModule_Symbol : public platform::Component {
     std::shared_ptr<platform::Sprite> _rollSprite;
     SlotModule::SlotModule_SymbolRankEvent _OnSetRank;
     platform::Ref<SlotModule_SymbolAttach> _SymbolAttach;
+    platform::Ref<platform::Transform> _effectRoot;  // where the view's effects play, above the reels
     bool IsSymbolCanOutFrame = true;
 
     // ---- rank ----
@@ -108,6 +109,13 @@ class SlotModule_Symbol : public platform::Component {
     const std::string& FeatureEffectName() const { return _FeatureEffectName; }
     const std::string& AllKindEffectName() const { return _AllKindEffectName; }
     const std::string& OtherEffectName() const { return _OtherEffectName; }
+    platform::Transform* effectRoot() const { return _effectRoot.get(); }
+    void effectRoot(platform::Transform* root) { _effectRoot = root; }
+
+    // Takes the hint effect from the scene's effect pool onto this view and plays it at once; nothing
+    // without a hint effect name or a pool. With an effect root, the effect moves there once it plays
+    // and the machine shows the view again when it stops.
+    void PlayHintEffect();
 
   protected:
     void Awake() override;

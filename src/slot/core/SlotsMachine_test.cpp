@@ -186,6 +186,56 @@ TEST_F(MachineSpin, AFreeSpinVoucherInUseMakesTheMachinesSpinsFree) {
     EXPECT_EQ(outOfCoins, (std::vector<double>{0}));
 }
 
+TEST_F(MachineSpin, TheFreeSpinBoxKeepsItsVouchersAndFindsTheOneInUse) {
+    auto* box = platform::SceneObject::Create("FreeSpinBox")->AddComponent<FreeSpinBoxProxy>();
+    box->IsUseFreeSpin(true);
+    EXPECT_TRUE(Player()._FreeSpinKeepInfo().isFreeSpin);
+    box->SetFreeSpinBoxDataList(platform::Json::parse(R"([
+        {"room": 2, "gameId": "9001", "bet": "min", "remaining": 3, "total": 10},
+        {"room": -1, "gameId": "9001", "bet": "max", "remaining": 5, "total": 10},
+        {"room": 1, "gameId": "all", "bet": "min", "remaining": 7, "total": 10},
+        {"room": 1, "gameId": "9001", "bet": "min", "remaining": 9, "total": 10},
+        {"room": 1, "gameId": "9001", "bet": "max", "remaining": 8, "total": 10},
+        {"room": 4294967297, "gameId": "9001", "bet": "min", "remaining": 1, "total": 1},
+        {"room": 1, "gameId": "9001", "bet": 5, "remaining": 1, "total": 1},
+        {"room": 1, "gameId": "9001", "bet": "min", "total": 1},
+        [1, 2]])"));
+    ASSERT_EQ(box->freeSpinDataList.size(), 5u);  // the last four are refused
+    EXPECT_FALSE(box->GetCurUseFreeSpinPlayInfo());  // none in use
+
+    box->curUseFreeSpinInfo = box->freeSpinDataList[0];
+    struct Case {
+        const char* name;
+        int32_t room;
+        int32_t remaining;  // of the voucher found; 0 for none
+    };
+    const Case cases[] = {
+        {"room and game, lowest bet text first", 1, 8},
+        {"none of room and game: any room or every game, lowest bet", 3, 5},
+        {"the voucher's own room", 2, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Player().BetLevel(c.room);
+        auto found = box->GetCurUseFreeSpinPlayInfo();
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->remaining, c.remaining);
+    }
+
+    // a refill brings the voucher in use back by room, game and bet; one gone leaves none in use
+    box->ResetData();
+    box->SetFreeSpinBoxDataList(platform::Json::parse(
+        R"([{"room": 2, "gameId": "9001", "bet": "min", "remaining": 2, "total": 10}])"));
+    auto again = box->UpdateUseFreeSpin();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->remaining, 2);
+    box->ResetData();
+    EXPECT_FALSE(box->UpdateUseFreeSpin());
+    EXPECT_FALSE(box->curUseFreeSpinInfo);
+    box->SetFreeSpinBoxDataList(platform::Json::parse(R"({"room": 2})"));  // no list: nothing added
+    EXPECT_TRUE(box->freeSpinDataList.empty());
+}
+
 TEST_F(MachineSpin, TheMachineSpinsOnlyWhenEveryReelSpins) {
     EXPECT_FALSE(machine->SlotModule_IsSpin());
     for (int r = 0; r < 4; ++r) machine->SlotModule_Reels[r]->StartSpin();
