@@ -17,6 +17,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/services/ServiceScriptFetch.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/render/FrameOutput.h"
@@ -235,6 +236,8 @@ int main(int argc, char** argv) {
     Engine engine(std::move(engineOptions));
     scenes::RegisterAll();
     RegisterPlaceholderBoot();
+    // The stand-in server may hold a script of how the phone's services answer (purchases, log-ins, ...).
+    if (!options.gate.empty()) platform::services::FetchServiceScript(options.gate);
 
     if (options.dump) {
         SceneManager::AddSceneLoaded([](Scene&, LoadSceneMode) { AskForDump(); });
