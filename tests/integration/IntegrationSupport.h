@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "DevServer.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/data/Json.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
@@ -72,6 +74,12 @@ inline platform::Json Control(const std::string& method, const std::string& path
 inline std::string OwnTestPath(const std::string& prefix, const std::string& suffix = "") {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     return prefix + info->test_suite_name() + "." + info->name() + suffix;
+}
+
+// The name of the active scene, "" when none.
+inline std::string ActiveSceneName() {
+    platform::Scene* scene = platform::SceneManager::GetActiveScene();
+    return scene ? scene->name() : "";
 }
 
 }  // namespace glix::integration

@@ -56,10 +56,7 @@ class BootToLobbyTest : public ::testing::Test {
     }
 
     static const DevServer& server() { return DevServer::Get(); }
-    static std::string ActiveScene() {
-        platform::Scene* scene = platform::SceneManager::GetActiveScene();
-        return scene ? scene->name() : "";
-    }
+    static std::string ActiveScene() { return glix::integration::ActiveSceneName(); }
     bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30)) {
         return glix::integration::StepUntil([this] { engine_->Step(); }, done, limit);
     }

@@ -60,10 +60,7 @@ class SceneNavigationTest : public ::testing::Test {
     }
 
     static const DevServer& server() { return DevServer::Get(); }
-    static std::string ActiveScene() {
-        platform::Scene* scene = platform::SceneManager::GetActiveScene();
-        return scene ? scene->name() : "";
-    }
+    static std::string ActiveScene() { return glix::integration::ActiveSceneName(); }
 
     // Steps frames until `done` holds; a wall-clock bound keeps a hung exchange from hanging the test.
     bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(20)) {
