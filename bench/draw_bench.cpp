@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSummary.h"
 #include "platform/app/Screen.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
@@ -47,8 +48,8 @@ struct DrawBench {
             }
             for (int i = 0; i < kDrawBenchTexts; ++i) {
                 Text* t = testing::MakeText(root, "Label", "Lobby 1,234,567", 18);
-                t->rectTransform()->setAnchoredPosition({static_cast<float>((i * 61) % 1200) - 600.0f,
-                                                         static_cast<float>((i * 29) % 680) - 340.0f});
+                t->rectTransform()->setAnchoredPosition(
+                    {static_cast<float>((i * 61) % 1200) - 600.0f, static_cast<float>((i * 29) % 680) - 340.0f});
             }
         });
         SceneManager::LoadSceneImmediate("DrawBench");
@@ -74,38 +75,29 @@ void BM_DrawLobbyFrame(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_Floor_FillFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DrawLobbyFrame)->Unit(benchmark::kMicrosecond);
-
-// Prints the runs as usual and keeps each one's time per iteration for the summary.
-class DrawBenchReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> microseconds;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                microseconds[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
+constexpr int kDrawBenchRepetitions = 9;
+BENCHMARK(BM_Floor_FillFrame)->Unit(benchmark::kMicrosecond)->Repetitions(kDrawBenchRepetitions);
+BENCHMARK(BM_DrawLobbyFrame)->Unit(benchmark::kMicrosecond)->Repetitions(kDrawBenchRepetitions);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    DrawBenchReporter reporter;
+    glix::bench::SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    auto& t = reporter.microseconds;
-    auto fill = t.find("BM_Floor_FillFrame");
-    auto draw = t.find("BM_DrawLobbyFrame");
-    if (fill == t.end() || draw == t.end() || fill->second <= 0) return 0;
+    const double fill = glix::bench::Median(reporter.Times("BM_Floor_FillFrame"));
+    const double draw = glix::bench::Median(reporter.Times("BM_DrawLobbyFrame"));
+    if (fill <= 0 || draw <= 0) return 0;
+    const double ratio =
+        glix::bench::MedianRatio(reporter.Times("BM_DrawLobbyFrame"), reporter.Times("BM_Floor_FillFrame"));
+    std::printf("\nmedians of %d repetitions\n", kDrawBenchRepetitions);
     std::printf("\nper frame at %dx%d: drawing %.1f us (%d images, %d texts), one fill %.1f us\n", kDrawBenchWidth,
-                kDrawBenchHeight, draw->second, kDrawBenchImages, kDrawBenchTexts, fill->second);
-    std::printf("drawing / fill = %.1f\n", draw->second / fill->second);
-    std::printf("drawing time %.2f ms of the 16.7 ms budget of 60 frames a second: %s\n", draw->second / 1000.0,
-                draw->second <= 16700.0 ? "within" : "OVER");
+                kDrawBenchHeight, draw, kDrawBenchImages, kDrawBenchTexts, fill);
+    std::printf("drawing / fill = %.1f\n", ratio);
+    std::printf("drawing time %.2f ms of the 16.7 ms budget of 60 frames a second: %s\n", draw / 1000.0,
+                draw <= 16700.0 ? "within" : "OVER");
     return 0;
 }

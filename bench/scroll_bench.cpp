@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSummary.h"
 #include "foundation/effects/PrefabPool.h"
 #include "foundation/widgets/DynamicScrollContent.h"
 #include "platform/core/Clock.h"
@@ -98,36 +99,25 @@ void BM_ScrollStep_10000Rows(benchmark::State& state) {
     RunScrollStep(state, 10'000);
 }
 
-BENCHMARK(BM_ScrollStep_100Rows)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ScrollStep_10000Rows)->Unit(benchmark::kMicrosecond);
-
-class ScrollBenchReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> microseconds;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
-            microseconds[r.benchmark_name()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
+constexpr int kScrollBenchRepetitions = 9;
+BENCHMARK(BM_ScrollStep_100Rows)->Unit(benchmark::kMicrosecond)->Repetitions(kScrollBenchRepetitions);
+BENCHMARK(BM_ScrollStep_10000Rows)->Unit(benchmark::kMicrosecond)->Repetitions(kScrollBenchRepetitions);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    ScrollBenchReporter reporter;
+    glix::bench::SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    auto& t = reporter.microseconds;
-    auto small = t.find("BM_ScrollStep_100Rows");
-    auto large = t.find("BM_ScrollStep_10000Rows");
-    if (small == t.end() || large == t.end() || small->second <= 0) return 0;
-    double ratio = large->second / small->second;
-    std::printf("\nscroll step: 100 rows %.2f us, 10,000 rows %.2f us; ratio %.2f (about 1 wanted): %s\n",
-                small->second, large->second, ratio, ratio <= 1.5 ? "ok" : "TOO SLOW");
+    const std::vector<double>& small = reporter.Times("BM_ScrollStep_100Rows");
+    const std::vector<double>& large = reporter.Times("BM_ScrollStep_10000Rows");
+    if (small.empty() || large.empty()) return 0;
+    const double ratio = glix::bench::MedianRatio(large, small);
+    std::printf("\nmedians of %d repetitions\n", kScrollBenchRepetitions);
+    std::printf("scroll step: 100 rows %.2f us, 10,000 rows %.2f us; ratio %.2f (about 1 wanted): %s\n",
+                glix::bench::Median(small), glix::bench::Median(large), ratio, ratio <= 1.5 ? "ok" : "TOO SLOW");
     return 0;
 }
