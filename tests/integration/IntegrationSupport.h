@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -75,6 +79,28 @@ inline std::string OwnTestPath(const std::string& prefix, const std::string& suf
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     return prefix + info->test_suite_name() + "." + info->name() + suffix;
 }
+
+// Held for the whole of a test that changes or relies on the stand-in's server-wide state (the gate
+// document, the faults of the log-in paths): tests run in processes of their own, so the lock is a file
+// lock beside the stand-in's state file, and such tests take turns.
+class ServerStateLock {
+  public:
+    ServerStateLock() {
+        const std::string path = std::string(DevServer::EnvFile()) + ".lock";
+        fd_ = ::open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+        if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+    }
+    ~ServerStateLock() {
+        if (fd_ < 0) return;
+        ::flock(fd_, LOCK_UN);
+        ::close(fd_);
+    }
+    ServerStateLock(const ServerStateLock&) = delete;
+    ServerStateLock& operator=(const ServerStateLock&) = delete;
+
+  private:
+    int fd_ = -1;
+};
 
 // The name of the active scene, "" when none.
 inline std::string ActiveSceneName() {

@@ -5,6 +5,8 @@
 // test scripts them in sequence and puts them back.
 #include <gtest/gtest.h>
 
+#include "IntegrationSupport.h"
+
 #include <string>
 
 #include "RpcRoadFixture.h"
@@ -21,6 +23,10 @@ using platform::Json;
 
 class BootRequestsTest : public rpc_road::RpcRoadFixture {
   protected:
+    // The gate document and the log-in paths are the whole stand-in's: these tests take turns with
+    // each other.
+    glix::integration::ServerStateLock serverState_;
+
     void Build() override {
         RpcRoadFixture::Build();
         platform::SceneObject* boot = platform::SceneObject::Create("BootChecks");

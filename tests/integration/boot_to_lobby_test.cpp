@@ -34,6 +34,10 @@ using platform::Json;
 
 class BootToLobbyTest : public ::testing::Test {
   protected:
+    // The gate document and the log-in paths are the whole stand-in's: these tests take turns with
+    // each other.
+    glix::integration::ServerStateLock serverState_;
+
     void SetUp() override {
         ASSERT_TRUE(server().ok()) << server().error;
         platform::testing::TestEngine::Options options;
