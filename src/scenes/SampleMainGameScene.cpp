@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/RouterAndStore.h"
 #include "scenes/SceneData.h"
 #include "slot/core/PayTable.h"
 #include "slot/core/SlotModule_Reel.h"
@@ -61,6 +62,7 @@ void BuildSampleMainGame(platform::Scene& scene) {
     (void)scene;
     RegisterReelStateBehaviour();
     SampleTitleAssets assets = LoadSampleTitleAssets();
+    BuildGameRouter();
 
     auto* engineObject = platform::SceneObject::Create("RandEngineProxy");
     auto* engine = engineObject->AddComponent<RandEngineProxy>();

@@ -66,6 +66,11 @@ WebRequester* RpcRequester::webRequester() {
     return _WebRequester.get();
 }
 
+bool RpcRequester::IsCarryingRequest() {
+    WebRequester* web = webRequester();
+    return (web && web->IsRequesting()) || _RetryRoutine.isRunning();
+}
+
 WebRequesterBase* RpcRequester::transport() {
     return webRequester();
 }

@@ -47,6 +47,10 @@ class RpcRequester : public RpcRequesterBase {
                  int32_t isGameAPI = 0, const rpc_form::Pairs& ExtraHeader = {});
 
     WebRequester* webRequester();
+    // A request is under way: in the transport, or waiting for a token refresh before its resend. A
+    // feature that must not wait for good asks this to learn that a request ended in the layer's own
+    // handling (the error scene, an alert) without reaching its callbacks.
+    bool IsCarryingRequest();
 
     // ---- answers ----
     void RequestBack(const std::vector<uint8_t>& bytes) override;

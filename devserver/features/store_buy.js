@@ -1,0 +1,149 @@
+'use strict';
+// The store's purchase paths of the operator's server:
+//   "/api/buy/init"          {"productId", "packListId", "chequeId"?}: opens the order of a product on sale
+//                            ("062.001" for one that is not)
+//   "/api/buy/cancel"        {"productId"?, "cancelMsg"}: an order that ended without a purchase
+//   "/api/buy/verification"  {"productId", "receipt": {"orderId", "packageName", "productId", "purchaseTime",
+//                            "purchaseState", "purchaseToken"}, "transactionId", "position", "isReconsume"}:
+//                            the store's check of the token (issued, for that product, not consumed): a
+//                            passing token is consumed and its product credited to the player's profile
+//                            once; the answer carries the purchase's result keys ("productId", "price",
+//                            "vipPoint", "gold", ..., "playerInfo" with the new balances) beside "code". A
+//                            token the store never issued answers "062.002", one of another product
+//                            "062.006", one already credited "062.005": codes by which the client ends the
+//                            store transaction without a credit.
+// Product ids carry ".a" (or "_a") toward the server and none at the store; both forms name one product.
+// For tests, "/api/standin/buy/log" (GET) answers the player's own orders, cancels, verifications and
+// the count of purchases credited.
+
+const { registerPath } = require('../api');
+const { checkPurchase } = require('./store_purchases');
+const { profileOf } = require('./profile');
+
+// The products on sale, by their store id.
+const catalogue = {
+  'gold.100': { price: 30, gold: 100000, vipPoint: 30, diamond: 0 },
+  'gold.500': { price: 150, gold: 600000, vipPoint: 150, diamond: 5 },
+  'pack.starter': { price: 90, gold: 300000, vipPoint: 90, diamond: 10, isPack: true },
+};
+
+const logs = new Map(); // uid -> {orders, cancels, verifications}
+const resetRegistered = new WeakSet();
+
+function logOf(state, uid) {
+  if (!resetRegistered.has(state)) {
+    resetRegistered.add(state);
+    state.onReset(() => logs.clear());
+  }
+  let log = logs.get(uid);
+  if (!log) {
+    log = { orders: [], cancels: [], verifications: [], credited: 0 };
+    logs.set(uid, log);
+  }
+  return log;
+}
+
+// The store id of a product id as the client and the server write it.
+function storeId(productId) {
+  if (typeof productId !== 'string') return '';
+  const under = productId.lastIndexOf('_a');
+  if (under >= 0) return productId.slice(0, under);
+  const dot = productId.lastIndexOf('.a');
+  if (dot >= 0) return productId.slice(0, dot);
+  return productId;
+}
+
+const text = (value) => (typeof value === 'string' ? value : '');
+
+registerPath('/api/buy/init', (ctx) => {
+  const productId = text(ctx.body.productId);
+  const product = catalogue[storeId(productId)];
+  logOf(ctx.state, ctx.token.uid).orders.push({
+    productId,
+    packListId: text(ctx.body.packListId),
+    ...(ctx.body.chequeId !== undefined ? { chequeId: text(ctx.body.chequeId) } : {}),
+  });
+  if (!product) return { code: '062.001', message: `${productId} is not on sale` };
+  return {};
+});
+
+registerPath('/api/buy/cancel', (ctx) => {
+  const cancel = { cancelMsg: text(ctx.body.cancelMsg) };
+  if (ctx.body.productId !== undefined) cancel.productId = text(ctx.body.productId);
+  logOf(ctx.state, ctx.token.uid).cancels.push(cancel);
+  return {};
+});
+
+const refusals = {
+  unknown: { code: '062.002', message: 'no such purchase' },
+  product: { code: '062.006', message: 'the purchase is of another product' },
+  consumed: { code: '062.005', message: 'the purchase was credited before' },
+};
+
+registerPath('/api/buy/verification', (ctx) => {
+  const { body } = ctx;
+  const receipt = body.receipt !== null && typeof body.receipt === 'object' ? body.receipt : {};
+  const productId = text(body.productId);
+  logOf(ctx.state, ctx.token.uid).verifications.push({
+    productId,
+    transactionId: text(body.transactionId),
+    isReconsume: body.isReconsume === true,
+    position: body.position !== undefined ? body.position : null,
+  });
+  if (text(receipt.productId) !== productId) return refusals.product;
+  const product = catalogue[storeId(productId)];
+  if (!product) return refusals.product;
+  const check = checkPurchase(receipt.purchaseToken, productId, { consume: true });
+  if (!check.ok) return refusals[check.reason] || refusals.unknown;
+
+  const profile = profileOf(ctx.state, ctx.token.uid).data;
+  const beforeVip = profile.vip;
+  profile.gold += product.gold;
+  profile.diamond += product.diamond;
+  profile.vipExp += product.vipPoint;
+  profile.paid = 'Y';
+  const log = logOf(ctx.state, ctx.token.uid);
+  const firstBilling = log.credited === 0;
+  log.credited += 1;
+  return {
+    members: {
+      productId,
+      price: product.price,
+      vipPoint: product.vipPoint,
+      gold: product.gold,
+      gem: 0,
+      ePoint: 0,
+      diamond: product.diamond,
+      premiumDays: 0,
+      isPack: product.isPack === true,
+      hasMail: false,
+      firstBilling,
+      paymentType: 'googlePlay',
+      eventName: '',
+      beforeVip,
+      vip: profile.vip,
+      isPig: false,
+      bannerB: null,
+      bannerS: null,
+      icon: '',
+      isEvent: false,
+      eventType: '',
+      treasureMapRemaining: profile.collectMapRemaining,
+      playerInfo: {
+        gold: profile.gold,
+        chip: profile.chip,
+        diamond: profile.diamond,
+        ePoint: profile.ePoint,
+        gem: profile.gem,
+        isPremium: profile.isPremium,
+        premiumEx: profile.premiumEx,
+      },
+      paytoshow: {},
+      miniGameResult: null,
+    },
+  };
+});
+
+registerPath('/api/standin/buy/log', (ctx) => ({ data: logOf(ctx.state, ctx.token.uid) }));
+
+module.exports = { catalogue, storeId };

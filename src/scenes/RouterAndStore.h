@@ -1,0 +1,23 @@
+// The path-command router and the purchase pipeline as the scenes place them: in the lobby the router at
+// "/Game/CallerProxy" with the store's purchase button, the order service (MoneyFlowInit), the receiving
+// end (MoneyFlow) with its wait overlay, and the client error report sender; in a game scene the router at
+// "/MGModuleManager/MGProxy/CallerProxy". Names of the objects are what commands and tests look for.
+#pragma once
+
+namespace platform {
+class SceneObject;
+}
+class CallerProxy;
+
+namespace scenes {
+
+inline constexpr const char* kPurchaseButton = "IAPButton";
+inline constexpr const char* kPurchaseOverlay = "PurchaseWait";
+inline constexpr float kPurchaseOverlayDelay = 0.5f;
+
+// The lobby's router, pipeline and report sender; the router is returned for further bindings.
+CallerProxy* BuildLobbyRouterAndStore();
+// The router of a game scene.
+CallerProxy* BuildGameRouter();
+
+}  // namespace scenes
