@@ -14,7 +14,9 @@
 //                            store transaction without a credit.
 // Product ids carry ".a" (or "_a") toward the server and none at the store; both forms name one product.
 // For tests, "/api/standin/buy/log" (GET) answers the player's own orders, cancels, verifications and
-// the count of purchases credited.
+// the count of purchases credited; "/api/standin/buy/hold" {"delayMs"} makes the player's next
+// verification credit at once and answer only after that delay (a client that ends in between has been
+// credited without hearing it).
 
 const { registerPath } = require('../api');
 const { checkPurchase } = require('./store_purchases');
@@ -37,7 +39,7 @@ function logOf(state, uid) {
   }
   let log = logs.get(uid);
   if (!log) {
-    log = { orders: [], cancels: [], verifications: [], credited: 0 };
+    log = { orders: [], cancels: [], verifications: [], credited: 0, holdMs: 0 };
     logs.set(uid, log);
   }
   return log;
@@ -105,7 +107,7 @@ registerPath('/api/buy/verification', (ctx) => {
   const log = logOf(ctx.state, ctx.token.uid);
   const firstBilling = log.credited === 0;
   log.credited += 1;
-  return {
+  const answer = {
     members: {
       productId,
       price: product.price,
@@ -142,8 +144,22 @@ registerPath('/api/buy/verification', (ctx) => {
       miniGameResult: null,
     },
   };
+  const hold = log.holdMs;
+  log.holdMs = 0;
+  if (hold > 0) return new Promise((resolve) => setTimeout(() => resolve(answer), hold));
+  return answer;
 });
 
-registerPath('/api/standin/buy/log', (ctx) => ({ data: logOf(ctx.state, ctx.token.uid) }));
+registerPath('/api/standin/buy/hold', (ctx) => {
+  const delayMs = Number(ctx.body.delayMs);
+  if (!Number.isInteger(delayMs) || delayMs < 0 || delayMs > 60000) return { code: '400', message: 'delayMs 0 to 60000' };
+  logOf(ctx.state, ctx.token.uid).holdMs = delayMs;
+  return {};
+});
+
+registerPath('/api/standin/buy/log', (ctx) => {
+  const { holdMs, ...log } = logOf(ctx.state, ctx.token.uid);
+  return { data: log };
+});
 
 module.exports = { catalogue, storeId };
