@@ -218,7 +218,8 @@ void MoneyFlow::Verify(const Product& product, const platform::Json& parameter) 
         SystemProxy::IsExist())
         header.emplace_back("gameToken", "Bearer " + SystemProxy::Instance()->_GlixGameToken());
     platform::Ref<MoneyFlow> self(this);
-    bool sent = _RpcRequester && _RpcRequester->Request(
+    const bool busy = _RpcRequester && _RpcRequester->IsCarryingRequest();
+    bool sent = !busy && _RpcRequester && _RpcRequester->Request(
                                      kVerificationPath, "POST", parameter, platform::Json::object(),
                                      [self, product](const platform::Json& answer) {
                                          if (self) self->VerificationAnswer(product, answer);
@@ -227,7 +228,8 @@ void MoneyFlow::Verify(const Product& product, const platform::Json& parameter) 
                                          if (self) self->VerificationError(product, parameter, error);
                                      },
                                      false, "", 0, header);
-    if (!sent && !(_RpcRequester && _RpcRequester->IsCarryingRequest())) {
+    // A send held back for a token refresh answers false too, and goes out after the refresh.
+    if (!sent && (busy || !(_RpcRequester && _RpcRequester->IsCarryingRequest()))) {
         // Not sent: the purchase stays pending at the store and listed, and the queue goes on.
         Debug::LogError("[MoneyFlow] the verification could not be sent");
         EndFlow();

@@ -10,6 +10,7 @@
 #include "lobby/CallerProxy.h"
 #include "net/http/RpcTestKit.h"
 #include "net/http/WebRequestErrorLog.h"
+#include "platform/services/CrashReporter.h"
 #include "platform/services/Purchases.h"
 #include "scenes/RouterAndStore.h"
 #include "store/MoneyFlowInit.h"
@@ -189,6 +190,16 @@ TEST_F(MoneyFlowTest, AnOrderWaitsForTheStartUpCheckThenTheStoreThenTheServerCre
     EXPECT_FALSE(flow_->IsPurchasing);
     EXPECT_EQ(flow_->isReconsumeState, 1);
     EXPECT_FALSE(OverlayShown());
+
+    // The purchase token went to the verification alone: no log line, analytics event or crash key.
+    const std::string token = body["receipt"]["purchaseToken"].get<std::string>();
+    for (const auto& line : errors()) EXPECT_EQ(line.find(token), std::string::npos) << line;
+    for (const auto& line : warnings()) EXPECT_EQ(line.find(token), std::string::npos) << line;
+    for (const auto& event : FirebaseAnalyticsManager::SentEvents())
+        for (const auto& [key, value] : event.parameters) EXPECT_EQ(value.find(token), std::string::npos) << key;
+    auto& crash = platform::services::CrashReporterStandIn::Current();
+    for (const auto& [key, value] : crash.customKeys()) EXPECT_EQ(value.find(token), std::string::npos) << key;
+    for (const auto& line : crash.lines()) EXPECT_EQ(line.find(token), std::string::npos) << line;
 }
 
 TEST_F(MoneyFlowTest, VerificationCodesEndTheStoreTransactionOnlyWhenTheServerRefusesForGood) {

@@ -29,6 +29,8 @@ class RpcExchange {
                                              bool isGameToken = false, const rpc_form::Pairs& extraHeader = {}) {
         auto exchange = std::make_shared<RpcExchange>();
         exchange->requester_ = platform::Ref<RpcRequester>(requester);
+        // A requester that carries a request already refuses this one.
+        const bool busy = requester && requester->IsCarryingRequest();
         bool sent = requester && requester->Request(
                                      path, verb, body, query,
                                      [exchange](const platform::Json& a) {
@@ -43,7 +45,7 @@ class RpcExchange {
                                      },
                                      isGameToken, "", 0, extraHeader);
         // A send held back for a token refresh answers false too, and goes out after the refresh.
-        if (!sent && exchange->end == End::Pending && !(requester && requester->IsCarryingRequest()))
+        if (!sent && exchange->end == End::Pending && (busy || !(requester && requester->IsCarryingRequest())))
             exchange->end = End::Refused;
         return exchange;
     }
