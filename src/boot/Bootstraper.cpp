@@ -91,6 +91,8 @@ platform::Routine Bootstraper::BootSequence() {
     }
     co_await platform::WaitUntil{[this] { return _IsSelectLogin; }};
 
+    // One log-in routine at a time: a restart after an abandoned log-in finds one already waiting.
+    StopCoroutine(_Coroutine);
     _Coroutine = StartCoroutine(_LoginAccount());
 }
 
