@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
+#include "slot/core/SlotMachineProxy.h"
 #include "store/MoneyFlow.h"
 #include "store/MoneyFlowInit.h"
 
@@ -106,6 +107,10 @@ CallerProxy* BuildGameRouter() {
         if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo("lobby");
     });
     return router;
+}
+
+void BuildEnteredMachine() {
+    platform::SceneObject::Create("SlotMachineProxy")->AddComponent<SlotMachineProxy>();
 }
 
 }  // namespace scenes

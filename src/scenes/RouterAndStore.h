@@ -1,7 +1,8 @@
 // The path-command router and the purchase pipeline as the scenes place them: in the lobby the router at
 // "/Game/CallerProxy" with the store's purchase button, the order service (MoneyFlowInit), the receiving
 // end (MoneyFlow) with its wait overlay, and the client error report sender; in a game scene the router at
-// "/MGModuleManager/MGProxy/CallerProxy". Names of the objects are what commands and tests look for.
+// "/MGModuleManager/MGProxy/CallerProxy"; both kinds hold the entered-machine record. Names of the objects
+// are what commands and tests look for.
 #pragma once
 
 namespace platform {
@@ -19,5 +20,7 @@ inline constexpr float kPurchaseOverlayDelay = 0.5f;
 CallerProxy* BuildLobbyRouterAndStore();
 // The router of a game scene.
 CallerProxy* BuildGameRouter();
+// The entered-machine record (SlotMachineProxy) that machine entry writes and the machine scenes read.
+void BuildEnteredMachine();
 
 }  // namespace scenes

@@ -63,6 +63,7 @@ void BuildSampleMainGame(platform::Scene& scene) {
     RegisterReelStateBehaviour();
     SampleTitleAssets assets = LoadSampleTitleAssets();
     BuildGameRouter();
+    BuildEnteredMachine();
 
     auto* engineObject = platform::SceneObject::Create("RandEngineProxy");
     auto* engine = engineObject->AddComponent<RandEngineProxy>();

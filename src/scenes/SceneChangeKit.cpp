@@ -55,6 +55,7 @@ void BuildBoot(platform::Scene& scene) {
 void BuildLobby(platform::Scene& scene) {
     BuildSceneChangeKit(scene);
     BuildLobbyRouterAndStore();
+    BuildEnteredMachine();
 }
 
 }  // namespace
