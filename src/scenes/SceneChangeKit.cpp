@@ -8,16 +8,20 @@
 #include "content/SceneLoad.h"
 #include "content/ShortCuter.h"
 #include "foundation/assets/AddressableDownloadCtrl.h"
+#include "hall/MachineEntry.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/BootScene.h"
 #include "scenes/DialogTemplates.h"
+#include "scenes/PlayerScenePieces.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
 #include "scenes/StateServices.h"
@@ -53,6 +57,22 @@ void BuildBoot(platform::Scene& scene) {
 
 void BuildLobby(platform::Scene& scene) {
     BuildSceneChangeKit(scene);
+    BuildPlayerSceneStart();
+    MachineEntry* entry = BuildMachineEntry();
+
+    platform::SceneObject* canvas = platform::SceneObject::Create(kLobbyCanvas);
+    canvas->AddComponent<platform::Canvas>();
+    platform::EnsureRectTransform(*canvas);
+    BuildBalanceText(*canvas, ScenePlayer(scene));
+    // the sample title's machine 1 of room 0
+    platform::SceneObject* game = canvas->CreateChild(kLobbyGameButton);
+    platform::EnsureRectTransform(*game)->setSizeDelta({320, 200});
+    auto* button = game->AddComponent<platform::Button>();
+    button->setTargetGraphic(game->AddComponent<platform::Image>());
+    platform::Ref<MachineEntry> target = entry;
+    button->onClick().AddListener([target] {
+        if (target) target->Entry(1, kLobbySampleGameId, 0);
+    });
 }
 
 }  // namespace
