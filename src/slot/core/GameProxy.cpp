@@ -61,16 +61,23 @@ void GameProxy::Awake() {
         if (platform::Scene* active = platform::SceneManager::GetActiveScene()) _GameId = active->name();
     }
     LoadData();
+    // the spin records and the loading data are kept with the game's records, or no one would keep them
+    Load();
 }
 
 void GameProxy::OnDestroy() {
-    if (!destroyed_) SaveData();
+    if (!destroyed_) {
+        SaveData();
+        Save();
+    }
     destroyed_ = true;
     MonoSingleton::OnDestroy();
 }
 
 void GameProxy::OnApplicationPause(bool paused) {
-    if (paused) SaveData();
+    if (!paused) return;
+    SaveData();
+    Save();
 }
 
 // ---- storage ----

@@ -11,7 +11,8 @@
 //
 // Stored per player (under the uid prefix): the game id itself → GameData; "SlotModule_ResponseData_" +
 // game id → the three results; "GameRecordData" → the spin records; "LoadingData"; "ResponseData_" +
-// game id → the older layer's state.
+// game id → the older layer's state. All of them are loaded at creation and stored at a pause and at
+// destruction.
 #pragma once
 
 #include <cstdint>

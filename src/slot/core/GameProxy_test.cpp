@@ -216,10 +216,10 @@ TEST_F(GameProxyTest, SpinRecordsAreNewestFirstAndTheOldestGoesPastTheLimit) {
     EXPECT_EQ(newest.RoomInfo, "312");
     EXPECT_EQ(newest.Bet, "100");
     EXPECT_GT(newest.Time, 0);
-    game->Save();
-    game->_gameRecordDates.clear();
-    game->Load();
-    EXPECT_EQ(game->GameRecordDates().size(), 3u);
+    // the next scene of the game shows the same history
+    Build();
+    ASSERT_EQ(game->GameRecordDates().size(), 3u);
+    EXPECT_EQ(game->GameRecordDates().front().Win, "42");
 }
 
 }  // namespace
