@@ -10,7 +10,7 @@
 
 #include "DevServer.h"
 #include "IntegrationSupport.h"
-#include "fish/FishMachineProxy.h"
+#include "fish/net/FishMachineProxy.h"
 #include "net/http/RpcTestKit.h"
 #include "net/socket/Socket.h"
 #include "net/socket/SocketIOManager.h"

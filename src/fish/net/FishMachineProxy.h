@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,8 @@ class FishMachineProxy : public MonoSingleton<FishMachineProxy> {
     int32_t _playerMaxBulletCount = 15;
     bool isNetwork = true;
     bool _isMustDead = false;
-    const PrefabNameParameter* _prefabNameParameter = nullptr;  // owned by the scene's assets
-    const DirectorParameter* _directorParameter = nullptr;
+    std::shared_ptr<const PrefabNameParameter> _prefabNameParameter;
+    std::shared_ptr<const DirectorParameter> _directorParameter;
     platform::Ref<PlayersGroupControl> _groupControl;
     std::map<int32_t, FishMachinePlayerInfo> _PlayersDic;  // the seats by index
     std::map<std::string, double> _ActivityValueDic;
@@ -89,7 +90,7 @@ class FishMachineProxy : public MonoSingleton<FishMachineProxy> {
     int32_t PlayerMaxCount() const { return _playerMaxCount; }
     bool ISNetwork() const { return isNetwork; }
     bool IsMustDead() const { return _isMustDead; }
-    const DirectorParameter* GetDirectorParameter() const { return _directorParameter; }
+    const DirectorParameter* GetDirectorParameter() const { return _directorParameter.get(); }
     int32_t OwnerFortIndex() const { return _OwnerFortIndex; }
     void OwnerFortIndex(int32_t value) { _OwnerFortIndex = value; }
     const std::vector<int32_t>& OwnerFortList() const { return _ownerFortList; }
