@@ -10,7 +10,8 @@
 //
 // Socket (answers are envelopes {"code", "data"} or {"code", "message"}; seat numbers count from 1):
 // - "seat_entry" {"gameId", "tableId", "room", "nickname", "seatNumber", "playerId", "glixToken"}: the
-//   bearer must be the connection's player and hold a seat of that table. Answers "seat_entry_result"
+//   bearer must be the connection's player and hold a seat of that table, which shows the player's profile
+//   nickname and avatar. Answers "seat_entry_result"
 //   {"tableId", "seatNumber"}, then "table_entry" {"extra" {"bets", "isGoldLimited"}, "me" {"seatNumber",
 //   "tableId", "exchangeCoins", "betWeights"}, "playerList": every seated player}; the other seats get
 //   "player_entry" {"playerInfo"}. A refused entry answers "seat_entry_result" with code "1014.001".
@@ -28,13 +29,13 @@
 
 const { registerPath } = require('../api');
 const sockets = require('../socketio');
+const { profileOf } = require('./profile');
 
 const SEATS = 4;
 const LOCKED_ROOM = 4;
 const TABLE_RATIO = 100;
 const START_FISH_COINS = 0;
 const BETS = [1, 2, 5, 10, 20, 50];
-const MAX_NICKNAME = 32;
 
 let nextTableId = 1001;
 const tables = new Map(); // tableId -> { id, tableId, gameId, room, seats: [seat or null] }
@@ -183,7 +184,10 @@ sockets.onEvent('seat_entry', (ctx) => {
   const seat = table.seats[seatNumber - 1];
   const rejoin = seat.session !== null;
   seat.session = ctx.session;
-  seat.nickname = typeof data.nickname === 'string' ? data.nickname.slice(0, MAX_NICKNAME) : '';
+  // The seat shows the player's profile, not what the client says of itself.
+  const profile = ctx.session.state ? profileOf(ctx.session.state, uid).data : {};
+  seat.nickname = typeof profile.nickname === 'string' ? profile.nickname : '';
+  seat.avatar = typeof profile.avatar === 'string' ? profile.avatar : '';
   ctx.emit('seat_entry_result', { code: '200', data: { tableId: table.tableId, seatNumber } });
   const playerList = table.seats.map((s, i) => (s && s.session ? playerInfo(table, i + 1) : null)).filter(Boolean);
   ctx.emit('table_entry', {

@@ -54,7 +54,10 @@ platform::Text* FishSceneLabel(platform::SceneObject& parent, const char* name, 
     platform::RectTransform* rect = platform::EnsureRectTransform(*object);
     rect->setSizeDelta({kFishSeatWidth, kFishSeatHeight / 3});
     rect->setAnchoredPosition({0, y});
-    return object->AddComponent<platform::Text>();
+    object->SetActive(false);  // shown while a player sits there
+    auto* text = object->AddComponent<platform::Text>();
+    text->setSupportRichText(false);  // players write their nicknames
+    return text;
 }
 
 // A seat's labels: its player's nickname, fish coins and bet; empty while nobody sits there.
@@ -86,19 +89,25 @@ void BuildFishSeats(platform::SceneObject& canvas, FishMachineProxy& proxy) {
         &proxy, [at](FishMachineProxy&, const int32_t&, const int32_t& seat, const FishMachinePlayerInfo& info) {
             FishSeatLabels* l = at(seat);
             if (!l) return;
+            for (platform::Text* label : {l->nickname.get(), l->coins.get(), l->bet.get()})
+                if (label) label->sceneObject()->SetActive(!info.uid.empty());
             if (l->nickname) l->nickname->setText(info.nickName);
-            // A seat whose player left shows nothing.
-            if (info.nickName.empty()) {
-                if (l->coins) l->coins->setText("");
-                if (l->bet) l->bet->setText("");
-            }
         });
-    proxy._OnScoreUpdateDouble.AddPersistentListener(
-        &proxy, [at](FishMachineProxy& p, const int32_t& seat, const double& coins) {
-            FishSeatLabels* l = at(seat);
-            const FishMachinePlayerInfo* info = p.GetPlayInfoByIndex(seat);
-            if (l && l->coins && info && !info->nickName.empty()) l->coins->setText(FishSceneNumber(coins));
-        });
+    // A seat whose player left shows nothing.
+    proxy._OnOtherPlayerLeave.AddPersistentListener(&proxy, [at](FishMachineProxy&, const int32_t& seat) {
+        FishSeatLabels* l = at(seat);
+        if (!l) return;
+        for (platform::Text* label : {l->nickname.get(), l->coins.get(), l->bet.get()}) {
+            if (!label) continue;
+            label->setText("");
+            label->sceneObject()->SetActive(false);
+        }
+    });
+    proxy._OnScoreUpdateDouble.AddPersistentListener(&proxy,
+                                                     [at](FishMachineProxy&, const int32_t& seat, const double& coins) {
+                                                         FishSeatLabels* l = at(seat);
+                                                         if (l && l->coins) l->coins->setText(FishSceneNumber(coins));
+                                                     });
     proxy._OnBetInit.AddPersistentListener(&proxy,
                                            [at](FishMachineProxy&, const int32_t& seat, const UseBetData& bet) {
                                                FishSeatLabels* l = at(seat);

@@ -125,7 +125,6 @@ TEST_F(FishTableTest, TwoPlayersSitAtOneTableRelayToEachOtherExchangeAndOneLeave
     const int32_t seatA = atA.SeatNumber - 1, seatB = atB.SeatNumber - 1;
 
     // ---- A's table scene: connect, log in to the seat, the table's data ----
-    PlayerProxy::Instance()->Name("Ann");
     LoadScene(scenes::kFishTable, platform::LoadSceneMode::Additive);
     ASSERT_TRUE(FishMachineProxy::IsExist());
     FishMachineProxy* table = FishMachineProxy::Instance();
@@ -135,7 +134,9 @@ TEST_F(FishTableTest, TwoPlayersSitAtOneTableRelayToEachOtherExchangeAndOneLeave
     ASSERT_TRUE(StepUntil([&] { return table->CheckPlayInfoByIndex(seatA); }));
     EXPECT_EQ(table->OwnerFortIndex(), seatA);
     EXPECT_EQ(table->_FishMachineInfo().FishRoomId, atA.TableId);
-    EXPECT_EQ(Label(seatA, "Nickname"), "Ann");
+    const std::string nameA = "player " + glix::integration::OwnTestPath("", ".a");
+    const std::string nameB = "player " + glix::integration::OwnTestPath("", ".b");
+    EXPECT_EQ(Label(seatA, "Nickname"), nameA);
     EXPECT_EQ(Label(seatA, "FishCoins"), "0");
     EXPECT_FALSE(table->CheckPlayInfoByIndex(seatB));
 
@@ -147,7 +148,7 @@ TEST_F(FishTableTest, TwoPlayersSitAtOneTableRelayToEachOtherExchangeAndOneLeave
     ASSERT_TRUE(b->SendData("seat_entry", Json{{"gameId", 9101},
                                                {"tableId", std::stoll(atB.TableId)},
                                                {"room", kFishTableTestRoom},
-                                               {"nickname", "Bea"},
+                                               {"nickname", "not what the seat shows"},
                                                {"seatNumber", atB.SeatNumber},
                                                {"playerId", "Bea"},
                                                {"glixToken", "Bearer " + tokenB_}}));
@@ -155,7 +156,7 @@ TEST_F(FishTableTest, TwoPlayersSitAtOneTableRelayToEachOtherExchangeAndOneLeave
     Json entryOfB = HeardByB(scenes::kFishTableEntry)[0];
     EXPECT_EQ(entryOfB["me"]["seatNumber"], atB.SeatNumber);
     EXPECT_EQ(entryOfB["playerList"].size(), 2u);
-    ASSERT_TRUE(StepUntil([&] { return Label(seatB, "Nickname") == "Bea"; }));
+    ASSERT_TRUE(StepUntil([&] { return Label(seatB, "Nickname") == nameB; }));
     EXPECT_EQ(table->GetPlayInfoByIndex(seatB)->betData.betType, 3);
 
     // ---- a relay reaches only the other seat, stamped with the sender's real seat ----
