@@ -108,12 +108,10 @@ void BuildFishSeats(platform::SceneObject& canvas, FishMachineProxy& proxy) {
                                                          FishSeatLabels* l = at(seat);
                                                          if (l && l->coins) l->coins->setText(FishSceneNumber(coins));
                                                      });
-    proxy._OnBetInit.AddPersistentListener(&proxy,
-                                           [at](FishMachineProxy&, const int32_t& seat, const UseBetData& bet) {
-                                               FishSeatLabels* l = at(seat);
-                                               if (l && l->bet) l->bet->setText(FishSceneNumber(
-                                                                     static_cast<double>(bet.betValue)));
-                                           });
+    proxy._OnBetInit.AddPersistentListener(&proxy, [at](FishMachineProxy&, const int32_t& seat, const UseBetData& bet) {
+        FishSeatLabels* l = at(seat);
+        if (l && l->bet) l->bet->setText(FishSceneNumber(static_cast<double>(bet.betValue)));
+    });
 }
 
 template <class T>
@@ -247,6 +245,8 @@ void BuildLobbyFishEntry(platform::SceneObject& canvas) {
     });
 }
 
-void RegisterFishTableScene() { platform::SceneRegistry::Register(std::string(kFishTable), BuildFishTable); }
+void RegisterFishTableScene() {
+    platform::SceneRegistry::Register(std::string(kFishTable), BuildFishTable);
+}
 
 }  // namespace scenes

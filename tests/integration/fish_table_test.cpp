@@ -177,7 +177,7 @@ TEST_F(FishTableTest, TwoPlayersSitAtOneTableRelayToEachOtherExchangeAndOneLeave
     EXPECT_EQ(relayedToA[0]["seatNumber"], atB.SeatNumber);
     EXPECT_EQ(relayedToA[0]["angle"], -45);
     StepFor(0.3);
-    EXPECT_EQ(relayedToA.size(), 1u);              // A's own relay never came back
+    EXPECT_EQ(relayedToA.size(), 1u);                // A's own relay never came back
     EXPECT_EQ(HeardByB("notification").size(), 1u);  // nor B's to B
 
     // ---- A exchanges gold for fish coins; both seats hear the new balance ----

@@ -28,8 +28,8 @@ bool FishEntryDecimalId(const std::string& text, const char* what, int64_t& out)
     bool ok = !text.empty() && text.size() <= 18 &&
               std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
     if (!ok) {
-        Debug::LogError(platform::Format("FishGameEntryProxy: the {0} \"{1}\" is not a decimal number; nothing sent",
-                                         what, text));
+        Debug::LogError(
+            platform::Format("FishGameEntryProxy: the {0} \"{1}\" is not a decimal number; nothing sent", what, text));
         return false;
     }
     out = std::stoll(text);
@@ -71,7 +71,9 @@ bool FishGameEntryProxy::NeedsHandLogin() const {
 
 // ---- log-in ----
 
-void FishGameEntryProxy::Start() { StartCoroutine(StartRoutine()); }
+void FishGameEntryProxy::Start() {
+    StartCoroutine(StartRoutine());
+}
 
 platform::Routine FishGameEntryProxy::StartRoutine() {
     if (IsPlatformBuild()) GlixGameInit();
@@ -117,7 +119,8 @@ void FishGameEntryProxy::ReConnect() {
 platform::Routine FishGameEntryProxy::ReConnectRoutine() {
     _isLogin = true;
     _OnGameStart.Invoke();
-    co_await platform::WaitUntil{[] { return SocketIOManager::IsExist() && SocketIOManager::Instance()->IsSocketIOReady(); }};
+    co_await platform::WaitUntil{
+        [] { return SocketIOManager::IsExist() && SocketIOManager::Instance()->IsSocketIOReady(); }};
     LoginInit(0);
     co_await platform::WaitUntil{[this] { return _state == LoginState::StateReady; }};
     co_await platform::NextFrame{};

@@ -27,9 +27,9 @@ class FishGameEntryProxy : public platform::Component {
     enum class LoginState : int32_t { StateStart = 0, StateWait = 1, StateGetSeat = 2, StateReady = 3 };
 
     // ---- scene data and state ----
-    float _needReloadTime = 10.0f;     // absences this long or longer reload the table
-    float _checkFocusFalseTime = 0;    // real time since start-up when the app lost focus
-    float _checkProcessRunTime = 0;    // game time when the app lost focus
+    float _needReloadTime = 10.0f;   // absences this long or longer reload the table
+    float _checkFocusFalseTime = 0;  // real time since start-up when the app lost focus
+    float _checkProcessRunTime = 0;  // game time when the app lost focus
     std::vector<platform::Ref<platform::SceneObject>> _NoReconnectPanelCheckList;
     Event<> _OnGameLogin;
     Event<> _OnGameStart;
@@ -64,14 +64,22 @@ class FishGameEntryProxy : public platform::Component {
     void EntryGetSeat();
     void GetSeatResult(const platform::Json& resultDic);
 #endif
-    void LoginInit() { LoginInit(_inputSeatNumber); }
+    void LoginInit() {
+        LoginInit(_inputSeatNumber);
+    }
     void LoginInit(int32_t seatNumber);
     void ReadyLogin() {}
     void Exit();
-    void StateReady() { _state = LoginState::StateReady; }
-    void EntrySuccess() { _OnBarrierUpdate.Invoke(); }
+    void StateReady() {
+        _state = LoginState::StateReady;
+    }
+    void EntrySuccess() {
+        _OnBarrierUpdate.Invoke();
+    }
     void ReceivedSeatEntryError(const platform::Json& backDic);
-    void OnFishChangeSeatByJoin(int32_t seatNumber) { _OnFishChangeSeatByJoin.Invoke(seatNumber); }
+    void OnFishChangeSeatByJoin(int32_t seatNumber) {
+        _OnFishChangeSeatByJoin.Invoke(seatNumber);
+    }
     void OnFishChangeSeatByHold(int32_t seatNumber, const std::string& uid);
 
     // ---- leaving and reloading ----

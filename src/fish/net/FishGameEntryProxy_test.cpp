@@ -111,8 +111,8 @@ TEST_F(FishGameEntryProxyTest, ReturningFastForwardsAShortAbsenceAndReloadsALong
     entry->_NoReconnectPanelCheckList.push_back(platform::Ref<platform::SceneObject>(panel));
     struct Case {
         const char* name;
-        double away;      // real seconds away
-        double gameRan;   // of which the game ran this long
+        double away;     // real seconds away
+        double gameRan;  // of which the game ran this long
         bool panelShown;
         std::vector<float> refreshed;
         int reloads;

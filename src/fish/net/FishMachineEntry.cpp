@@ -160,10 +160,16 @@ void FishMachineEntry::EntryError(const ErrorInfo& error, const std::string& gam
         return;
     }
     std::string message = error.Message;
-    for (size_t at = message.find("034"); at != std::string::npos; at = message.find("034", at))
-        message.erase(at, 3);
+    for (size_t at = message.find("034"); at != std::string::npos; at = message.find("034", at)) message.erase(at, 3);
     if (message.find("LV") != std::string::npos || message.find("Lv") != std::string::npos) {
-        FishEntryPrompt(platform::Format(MultilanguageManager::GetMultiLanguageData("levelLockInfo"), message));
+        // The text table is data: a text that is no valid format shows the server's message instead.
+        std::string text = message;
+        try {
+            text = platform::Format(MultilanguageManager::GetMultiLanguageData("levelLockInfo"), message);
+        } catch (const std::exception& e) {
+            Debug::LogError(platform::Format("FishMachineEntry: levelLockInfo is no format: {0}", e.what()));
+        }
+        FishEntryPrompt(text);
     } else {
         FishEntryPrompt(message);
     }

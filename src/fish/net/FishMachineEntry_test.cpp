@@ -58,7 +58,11 @@ TEST_F(FishMachineEntryTest, AGameAndRoomAreAskedForAndTheAnswerSeatsThePlayer) 
     AnswerLast("200", {{"data",
                         {{"gameEndPoint", "https://fish.test"},
                          {"fishTable",
-                          {{"id", "fish_1001"}, {"room", 3}, {"gameId", "9101"}, {"tableId", "1001"}, {"seatNumber", 2},
+                          {{"id", "fish_1001"},
+                           {"room", 3},
+                           {"gameId", "9101"},
+                           {"tableId", "1001"},
+                           {"seatNumber", 2},
                            {"tableRatio", 100.5}}},
                          {"payTable", {"https://pay.test/a"}}}}});
     const PlayerProxy::PlayerMachineInfo& machine = PlayerProxy::Instance()->GetPlayerMachineInfo();

@@ -93,7 +93,9 @@ int32_t FishMachineProxy::SeatFromServer(const platform::Json& dic, const char* 
     return seat;
 }
 
-FishMachinePlayerInfo* FishMachineProxy::OwnerPlayInfo() { return GetPlayInfoByIndex(_OwnerFortIndex); }
+FishMachinePlayerInfo* FishMachineProxy::OwnerPlayInfo() {
+    return GetPlayInfoByIndex(_OwnerFortIndex);
+}
 
 const FishMachinePlayerInfo* FishMachineProxy::GetPlayInfoByIndex(int32_t index) const {
     auto it = _PlayersDic.find(index);
@@ -165,7 +167,9 @@ void FishMachineProxy::ScoreUpdate(int32_t index) {
     if (const auto* seat = GetPlayInfoByIndex(index)) _OnScoreUpdateDouble.Invoke(index, seat->currentScore);
 }
 
-void FishMachineProxy::ScoreUpdate(int32_t index, int64_t newScore) { ScoreUpdate2(index, static_cast<double>(newScore)); }
+void FishMachineProxy::ScoreUpdate(int32_t index, int64_t newScore) {
+    ScoreUpdate2(index, static_cast<double>(newScore));
+}
 
 void FishMachineProxy::ScoreUpdate2(int32_t index, double newScore) {
     auto* seat = GetPlayInfoByIndex(index);
@@ -217,7 +221,9 @@ void FishMachineProxy::BulletCountUpdate(int32_t playerIndex, int32_t count) {
 
 // ---- events sent ----
 
-bool FishMachineProxy::OwnSeatSendable() const { return GetPlayInfoByIndex(_OwnerFortIndex) != nullptr; }
+bool FishMachineProxy::OwnSeatSendable() const {
+    return GetPlayInfoByIndex(_OwnerFortIndex) != nullptr;
+}
 
 void FishMachineProxy::SyncLockTargetToServer(int32_t seatNumber, bool isLockTarget) {
     const auto* own = GetPlayInfoByIndex(_OwnerFortIndex);
@@ -225,21 +231,23 @@ void FishMachineProxy::SyncLockTargetToServer(int32_t seatNumber, bool isLockTar
     platform::Json lockFish = platform::Json::array();
     if (LockTargetManager::IsExist())
         for (int32_t id : LockTargetManager::Instance()->GetSelectOrderList(seatNumber)) lockFish.push_back(id);
-    FishMachineSend("switch_mode",
-                    platform::Json{{"tableId", _fishMachineInfo.FishRoomId},
-                                   {"seatNumber", FishMachineSeatNumberConvert::GetFishMachineSeatNumberToServer(seatNumber)},
-                                   {"nickname", own->nickName},
-                                   {"lockStatus", isLockTarget ? "1" : "0"},
-                                   {"lockFish", lockFish}});
+    FishMachineSend(
+        "switch_mode",
+        platform::Json{{"tableId", _fishMachineInfo.FishRoomId},
+                       {"seatNumber", FishMachineSeatNumberConvert::GetFishMachineSeatNumberToServer(seatNumber)},
+                       {"nickname", own->nickName},
+                       {"lockStatus", isLockTarget ? "1" : "0"},
+                       {"lockFish", lockFish}});
 }
 
 void FishMachineProxy::SyncPowerCannonToServer(int32_t seatNumber, bool usingPowerCannon) {
     int32_t weight = 1;
     if (usingPowerCannon && PowerCannonManager::IsExist()) weight = PowerCannonManager::Instance()->powerBetValue;
-    FishMachineSend("set_weights",
-                    platform::Json{{"tableId", _fishMachineInfo.FishRoomId},
-                                   {"seatNumber", FishMachineSeatNumberConvert::GetFishMachineSeatNumberToServer(seatNumber)},
-                                   {"betWeights", weight}});
+    FishMachineSend(
+        "set_weights",
+        platform::Json{{"tableId", _fishMachineInfo.FishRoomId},
+                       {"seatNumber", FishMachineSeatNumberConvert::GetFishMachineSeatNumberToServer(seatNumber)},
+                       {"betWeights", weight}});
 }
 
 void FishMachineProxy::ExchangeFishCoin(const std::string& type, int64_t fishCoin) {
@@ -258,13 +266,15 @@ void FishMachineProxy::ExchangeFishCoin(const std::string& type, int64_t fishCoi
 void FishMachineProxy::UnLockFort() {
     if (!OwnSeatSendable()) return;
     FishMachineSend(
-        "unlock",
-        platform::Json{{"tableId", _fishMachineInfo.FishRoomId},
-                       {"seatNumber", FishMachineSeatNumberConvert::GetFishMachineSeatNumberToServer(_OwnerFortIndex)}});
+        "unlock", platform::Json{
+                      {"tableId", _fishMachineInfo.FishRoomId},
+                      {"seatNumber", FishMachineSeatNumberConvert::GetFishMachineSeatNumberToServer(_OwnerFortIndex)}});
 }
 
 #ifdef GLIX_TESTER_TOOLS
-void FishMachineProxy::ActivityTurnOnDefault() { FishMachineSend("start_activity", platform::Json::object()); }
+void FishMachineProxy::ActivityTurnOnDefault() {
+    FishMachineSend("start_activity", platform::Json::object());
+}
 
 void FishMachineProxy::ActivityTurnOnSpecified() {
     FishMachineSend("start_activity", platform::Json{{"activityId", testActivityname}});
@@ -489,7 +499,9 @@ void FishMachineProxy::ExchangeFishCoinResult(const platform::Json& resultDic) {
 
 // ---- registries ----
 
-void FishMachineProxy::AddFishData(const FishData& fishdata) { _fishDic.emplace(fishdata.id, fishdata); }
+void FishMachineProxy::AddFishData(const FishData& fishdata) {
+    _fishDic.emplace(fishdata.id, fishdata);
+}
 
 FishData* FishMachineProxy::GetFishDataByFishID(const std::string& fishId) {
     auto it = _fishDic.find(fishId);
@@ -510,7 +522,9 @@ FishData* FishMachineProxy::GetVisibleFishData(const std::string& key) {
     return nullptr;
 }
 
-void FishMachineProxy::AddDirectorData(const DirectorInfo& data) { _DirectorDic.emplace(data.id, data); }
+void FishMachineProxy::AddDirectorData(const DirectorInfo& data) {
+    _DirectorDic.emplace(data.id, data);
+}
 
 void FishMachineProxy::RemoveBindData(const std::string& fishId) {
     FishData* fish = GetFishDataByFishID(fishId);

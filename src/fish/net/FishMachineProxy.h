@@ -85,42 +85,90 @@ class FishMachineProxy : public MonoSingleton<FishMachineProxy> {
     DictionaryEvent _OnDrawGameDataEvent;
 
     // ---- properties ----
-    const std::string& GameID() const { return _GameId; }
-    void GameID(const std::string& value) { _GameId = value; }
-    int32_t PlayerMaxCount() const { return _playerMaxCount; }
-    bool ISNetwork() const { return isNetwork; }
-    bool IsMustDead() const { return _isMustDead; }
-    const DirectorParameter* GetDirectorParameter() const { return _directorParameter.get(); }
-    int32_t OwnerFortIndex() const { return _OwnerFortIndex; }
-    void OwnerFortIndex(int32_t value) { _OwnerFortIndex = value; }
-    const std::vector<int32_t>& OwnerFortList() const { return _ownerFortList; }
+    const std::string& GameID() const {
+        return _GameId;
+    }
+    void GameID(const std::string& value) {
+        _GameId = value;
+    }
+    int32_t PlayerMaxCount() const {
+        return _playerMaxCount;
+    }
+    bool ISNetwork() const {
+        return isNetwork;
+    }
+    bool IsMustDead() const {
+        return _isMustDead;
+    }
+    const DirectorParameter* GetDirectorParameter() const {
+        return _directorParameter.get();
+    }
+    int32_t OwnerFortIndex() const {
+        return _OwnerFortIndex;
+    }
+    void OwnerFortIndex(int32_t value) {
+        _OwnerFortIndex = value;
+    }
+    const std::vector<int32_t>& OwnerFortList() const {
+        return _ownerFortList;
+    }
     FishMachinePlayerInfo* OwnerPlayInfo();
-    void OwnerPlayInfo(const FishMachinePlayerInfo& info) { _PlayersDic[_OwnerFortIndex] = info; }
-    int32_t PlayerCount() const { return static_cast<int32_t>(_PlayersDic.size()); }
-    const FishMachineInfo& _FishMachineInfo() const { return _fishMachineInfo; }
-    FishMachineInfoDetail& _FishMachineInfoDetail() { return _fishMachineInfo.Detail; }
-    const std::string& CurrentState() const { return _fishMachineInfo.Detail.CurrentState; }
-    FishMachineToolSetting& FishMachineToolSettingData() { return _fishMachineToolSetting; }
-    bool FishMachineToolSettingShowFishUsing() const { return _fishMachineToolSetting.showFishUsing; }
-    bool FishMachineToolSettingRandomEventUsing() const { return _fishMachineToolSetting.isRandEvent; }
-    double TimeStampDiffWithServer() const { return _serverTimeOffset; }
+    void OwnerPlayInfo(const FishMachinePlayerInfo& info) {
+        _PlayersDic[_OwnerFortIndex] = info;
+    }
+    int32_t PlayerCount() const {
+        return static_cast<int32_t>(_PlayersDic.size());
+    }
+    const FishMachineInfo& _FishMachineInfo() const {
+        return _fishMachineInfo;
+    }
+    FishMachineInfoDetail& _FishMachineInfoDetail() {
+        return _fishMachineInfo.Detail;
+    }
+    const std::string& CurrentState() const {
+        return _fishMachineInfo.Detail.CurrentState;
+    }
+    FishMachineToolSetting& FishMachineToolSettingData() {
+        return _fishMachineToolSetting;
+    }
+    bool FishMachineToolSettingShowFishUsing() const {
+        return _fishMachineToolSetting.showFishUsing;
+    }
+    bool FishMachineToolSettingRandomEventUsing() const {
+        return _fishMachineToolSetting.isRandEvent;
+    }
+    double TimeStampDiffWithServer() const {
+        return _serverTimeOffset;
+    }
 
     // ---- seat queries (client seat indexes) ----
-    bool CheckPlayInfoByIndex(int32_t index) const { return _PlayersDic.count(index) > 0; }
+    bool CheckPlayInfoByIndex(int32_t index) const {
+        return _PlayersDic.count(index) > 0;
+    }
     const FishMachinePlayerInfo* GetPlayInfoByIndex(int32_t index) const;
     FishMachinePlayerInfo* GetPlayInfoByIndex(int32_t index);
     double PlayerCurrentScore(int32_t index) const;
     // The playable fish coins: fish coins less the held-back score, never below 0.
     double CurrentScore(int32_t index) const;
-    double CurrentScore() const { return CurrentScore(_OwnerFortIndex); }
+    double CurrentScore() const {
+        return CurrentScore(_OwnerFortIndex);
+    }
     bool IsKeepingScore(int32_t index) const;
-    bool IsKeepingScore() const { return IsKeepingScore(_OwnerFortIndex); }
+    bool IsKeepingScore() const {
+        return IsKeepingScore(_OwnerFortIndex);
+    }
     double GetPlayerKeepScore(int32_t seat) const;
-    bool IsPlayerHaveKeepScore() const { return IsKeepingScore(_OwnerFortIndex); }
+    bool IsPlayerHaveKeepScore() const {
+        return IsKeepingScore(_OwnerFortIndex);
+    }
     bool IsPlayerHaveBulletInScene(int32_t seat) const;
-    bool IsPlayerHaveBulletInScene() const { return IsPlayerHaveBulletInScene(_OwnerFortIndex); }
+    bool IsPlayerHaveBulletInScene() const {
+        return IsPlayerHaveBulletInScene(_OwnerFortIndex);
+    }
     bool IsPlayerHaveSpecIcon(int32_t seat) const;
-    bool IsPlayerHaveSpecIcon() const { return IsPlayerHaveSpecIcon(_OwnerFortIndex); }
+    bool IsPlayerHaveSpecIcon() const {
+        return IsPlayerHaveSpecIcon(_OwnerFortIndex);
+    }
     bool CheckBulletIsFull(int32_t playerIndex) const;
     int32_t CurrentBetLevel(int32_t playerIndex) const;
     bool CheckTableId(const std::string& tableId) const;
@@ -132,18 +180,24 @@ class FishMachineProxy : public MonoSingleton<FishMachineProxy> {
     void ScoreUpdate(const ShotResultResponse& response);
     void SetScoreByShotResultResponse(const ShotResultResponse& response);
     void UpdateKeepScore(int32_t index, double keepScore);
-    void ResetKeepScore(int32_t playerEntryIndex) { _OnPlayerKeepReset.Invoke(playerEntryIndex); }
+    void ResetKeepScore(int32_t playerEntryIndex) {
+        _OnPlayerKeepReset.Invoke(playerEntryIndex);
+    }
     void UpdateBetData(int32_t index, const UseBetData& data);
     void ClickAddBetValue(int32_t index, int32_t isAdd);
     void GetPowerBetValueEvent();
     void BulletCountUpdate(int32_t playerIndex, int32_t count);
-    void ChangeControlSeat(int32_t index) { _OwnerFortIndex = index; }
+    void ChangeControlSeat(int32_t index) {
+        _OwnerFortIndex = index;
+    }
 #ifdef GLIX_TESTER_TOOLS
     void AddPlayerList() {
         for (int32_t seat = 0; seat < 3; ++seat) _ownerFortList.push_back(seat);
     }
 #endif
-    void SetServerTimeStampDiff(double value) { _serverTimeOffset = value; }
+    void SetServerTimeStampDiff(double value) {
+        _serverTimeOffset = value;
+    }
 
     // ---- events sent ----
     void SyncLockTargetToServer(int32_t seatNumber, bool isLockTarget);
@@ -162,16 +216,22 @@ class FishMachineProxy : public MonoSingleton<FishMachineProxy> {
     void ReceiveOtherPlayersInterrupt(const platform::Json& resultDic);
     void ReceiveBulletRefund(const platform::Json& resultDic);
     void ExchangeFishCoinResult(const platform::Json& resultDic);
-    void UpdatePlayerDepositResult(const platform::Json& resultDic) { ExchangeFishCoinResult(resultDic); }
+    void UpdatePlayerDepositResult(const platform::Json& resultDic) {
+        ExchangeFishCoinResult(resultDic);
+    }
 
     // ---- registries ----
     void AddFishData(const FishData& fishdata);
-    void RemoveFishData(const std::string& fishId) { _fishDic.erase(fishId); }
+    void RemoveFishData(const std::string& fishId) {
+        _fishDic.erase(fishId);
+    }
     FishData* GetFishDataByFishID(const std::string& fishId);
     FishData* GetFishData(const std::string& key);
     FishData* GetVisibleFishData(const std::string& key);
     void AddDirectorData(const DirectorInfo& data);
-    void RemoveDirectorPlayer(const std::string& id) { _DirectorDic.erase(id); }
+    void RemoveDirectorPlayer(const std::string& id) {
+        _DirectorDic.erase(id);
+    }
     void RemoveBindData(const std::string& fishId);
     void BulletDataAdd(const std::string& bulletId, BulletCollider* collider, int32_t ownerId);
     void RemoveBulletData(const std::string& bulletId, int32_t ownerId);

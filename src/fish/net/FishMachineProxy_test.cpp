@@ -21,10 +21,10 @@ class FishMachineProxyTest : public platform::testing::EngineFixture {
             proxy = platform::SceneObject::Create("FishMachineProxy")->AddComponent<FishMachineProxy>();
         });
         Step();
-        proxy->_OnPlayerSingleSeatInit.AddListener([this](const int32_t& own, const int32_t& seat,
-                                                          const FishMachinePlayerInfo& info) {
-            log.push_back("seat " + std::to_string(own) + " " + std::to_string(seat) + " " + info.nickName);
-        });
+        proxy->_OnPlayerSingleSeatInit.AddListener(
+            [this](const int32_t& own, const int32_t& seat, const FishMachinePlayerInfo& info) {
+                log.push_back("seat " + std::to_string(own) + " " + std::to_string(seat) + " " + info.nickName);
+            });
         proxy->_OnScoreUpdateDouble.AddListener(
             [this](const int32_t& seat, const double& coins) { scores.emplace_back(seat, coins); });
     }
@@ -33,11 +33,16 @@ class FishMachineProxyTest : public platform::testing::EngineFixture {
         platform::WallClock::Reset();
     }
     static Json Player(int seatNumber, const std::string& nickname, double fishCoins = 100) {
-        return Json{{"seatNumber", seatNumber}, {"uid", "u" + std::to_string(seatNumber)},
-                    {"nickname", nickname},     {"avatar", ""},
-                    {"fishCoins", fishCoins},   {"betLevel", 1},
-                    {"bet", 5},                 {"betWeights", 2},
-                    {"lockStatus", "0"},        {"weaponList", Json::array()}};
+        return Json{{"seatNumber", seatNumber},
+                    {"uid", "u" + std::to_string(seatNumber)},
+                    {"nickname", nickname},
+                    {"avatar", ""},
+                    {"fishCoins", fishCoins},
+                    {"betLevel", 1},
+                    {"bet", 5},
+                    {"betWeights", 2},
+                    {"lockStatus", "0"},
+                    {"weaponList", Json::array()}};
     }
     FishMachinePlayerInfo& Seat(int32_t index, double coins, double keep = 0, int32_t bullets = 0) {
         FishMachinePlayerInfo& info = proxy->_PlayersDic[index];
@@ -121,9 +126,8 @@ TEST_F(FishMachineProxyTest, TheTableEntryFillsEverySeatAndTheOwnSeatComesFirstI
     std::vector<Json> betLists;
     proxy->_OnBetListInit.AddListener([&](const Json& j) { betLists.push_back(j); });
     std::vector<std::string> infos;
-    proxy->_FishMachineInfoEvent.AddListener([&](const FishMachineInfo& i) {
-        infos.push_back(i.FishRoomId + (i.isGoldLimitedRoom ? " gold" : ""));
-    });
+    proxy->_FishMachineInfoEvent.AddListener(
+        [&](const FishMachineInfo& i) { infos.push_back(i.FishRoomId + (i.isGoldLimitedRoom ? " gold" : "")); });
     std::vector<int64_t> previews;
     proxy->_OnPreviewPowerCannonBet.AddListener([&](const int64_t& v) { previews.push_back(v); });
     int exchanges = 0;
@@ -160,8 +164,8 @@ TEST_F(FishMachineProxyTest, ASeatNumberOutsideTheTableIsLoggedAndIgnored) {
 }
 
 TEST_F(FishMachineProxyTest, OthersEnterAndLeaveButNeverAsTheOwnSeat) {
-    proxy->ReceivePlayersDataEntryInit(Json{{"me", {{"seatNumber", 1}, {"tableId", "1001"}}},
-                                            {"playerList", {Player(1, "Me")}}});
+    proxy->ReceivePlayersDataEntryInit(
+        Json{{"me", {{"seatNumber", 1}, {"tableId", "1001"}}}, {"playerList", {Player(1, "Me")}}});
     log.clear();
     std::vector<int32_t> left;
     proxy->_OnOtherPlayerLeave.AddListener([&](const int32_t& s) { left.push_back(s); });
@@ -195,8 +199,9 @@ TEST_F(FishMachineProxyTest, OthersEnterAndLeaveButNeverAsTheOwnSeat) {
 TEST_F(FishMachineProxyTest, ADrawGameOfAnotherSeatIsAnnouncedOnceBeforeItsWeapons) {
     std::vector<std::string> order;
     proxy->_OnDrawGameDataEvent.AddListener([&](const Json&) { order.push_back("draw"); });
-    proxy->_OnSpecialWeaponResponseEntry.AddListener(
-        [&](const ShotResultResponse& r) { order.push_back("weapon " + r.getWPuk + " " + std::to_string(r.getWPAmount)); });
+    proxy->_OnSpecialWeaponResponseEntry.AddListener([&](const ShotResultResponse& r) {
+        order.push_back("weapon " + r.getWPuk + " " + std::to_string(r.getWPAmount));
+    });
     Json other = Player(2, "Dee");
     Json draw{{"uk", "w1"}, {"amount", 5}, {"amtOfFired", 2}, {"weaponType", "2"}, {"extra", {{"type", "paipai"}}}};
     Json second = draw;

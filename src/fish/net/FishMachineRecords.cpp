@@ -6,7 +6,9 @@ std::string FishMachinePlayerData::TableID() const {
     return PlayerProxy::IsExist() ? PlayerProxy::Instance()->GetPlayerMachineInfo().TableId : std::string();
 }
 
-int32_t FishMachinePlayerData::Room() const { return PlayerProxy::IsExist() ? PlayerProxy::Instance()->Room() : -1; }
+int32_t FishMachinePlayerData::Room() const {
+    return PlayerProxy::IsExist() ? PlayerProxy::Instance()->Room() : -1;
+}
 
 std::string FishMachinePlayerData::NickName() const {
     return PlayerProxy::IsExist() ? PlayerProxy::Instance()->Name() : std::string();

@@ -21,8 +21,8 @@ class Transform;
 // One fish on the table.
 class FishData {
   public:
-    std::string directorId;  // the path director that carries it
-    std::string groupId;     // the key of its director in the director registry
+    std::string directorId;    // the path director that carries it
+    std::string groupId;       // the key of its director in the director registry
     int32_t orderInGroup = 0;  // its actor slot in the director
     std::string id;            // the key of the fish registry
     std::string status;

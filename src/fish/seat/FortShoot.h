@@ -10,7 +10,13 @@
 
 class FortShoot : public platform::Component {
   public:
-    enum class FortType : int32_t { NormalType = 0, NoLimitBulletType = 1, FireShotType = 2, BombType = 3, SpecType = 4 };
+    enum class FortType : int32_t {
+        NormalType = 0,
+        NoLimitBulletType = 1,
+        FireShotType = 2,
+        BombType = 3,
+        SpecType = 4
+    };
 
     // One shot's player data: the seat, table, nickname, bullet, bet, weapon and cannon turn.
     struct FortShootPlayerData {

@@ -16,8 +16,8 @@ class DirectorControl : public platform::Component {
     static constexpr double kDirectorControlMaxLag = 1.5;
 
     bool isBossDirector = false;
-    double _time = 0;       // the timeline player's time, seconds
-    double _speed = 1;      // the playing speed of the timeline's root
+    double _time = 0;        // the timeline player's time, seconds
+    double _speed = 1;       // the playing speed of the timeline's root
     int32_t _speedSign = 0;  // the speed-up mark handed to the bound fish
     std::set<int32_t> _freeSlots;
     std::set<std::string> _bindFish;

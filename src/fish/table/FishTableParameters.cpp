@@ -112,7 +112,7 @@ std::string CannonStatusParameter::GetPrefabName(PlayerStatusControl::FortStatus
 }
 
 PlayerStatusControl::FortStatus NormalCannonLevelParameter::GetEnumStatusName(const std::string& type,
-                                                                               const std::string& level) const {
+                                                                              const std::string& level) const {
     auto* row = FishParamFirst(_CannonLevelType,
                                [&](const auto& r) { return r._type == type && std::to_string(r._level) == level; });
     return row ? row->_EnumStatusName : PlayerStatusControl::FortStatus::None;
@@ -168,8 +168,8 @@ std::string PrefabNameParameter::GetSpecialName2(int32_t id) const {
 std::string PrefabNameParameter::GetSpecialName2(const std::string& id, const std::string& type) const {
     if (id.empty()) return "";
     if (!type.empty()) {
-        auto* typed = FishParamFirst(_PrefabNamDataList,
-                                     [&](const auto& r) { return r._originalName == id && r._type == type; });
+        auto* typed =
+            FishParamFirst(_PrefabNamDataList, [&](const auto& r) { return r._originalName == id && r._type == type; });
         if (typed && !typed->_specialName2.empty()) return typed->_specialName2;
     }
     const PrefabNamData* row = ByName(id);

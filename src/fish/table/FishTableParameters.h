@@ -96,7 +96,9 @@ class BetParameter {
     int32_t GetTotalTypeLevelCount(int32_t type) const;
     int32_t GetTotalTypeBetCount(int32_t type, int32_t level) const;
     int64_t GetBetValue(int32_t type, int32_t level, int32_t subIndex) const;
-    static constexpr auto Fields() { return std::tuple{platform::Field("_betMainLevel", &BetParameter::_betMainLevel)}; }
+    static constexpr auto Fields() {
+        return std::tuple{platform::Field("_betMainLevel", &BetParameter::_betMainLevel)};
+    }
 };
 
 // ---- bullets and cannons ----
@@ -144,8 +146,10 @@ struct CannonType {
     std::string _PrefabEffectName;
     static constexpr auto Fields() {
         using D = CannonType;
-        return std::tuple{platform::Field("_type", &D::_type),           platform::Field("_level", &D::_level),
-                          platform::Field("_level2", &D::_level2),       platform::Field("_index", &D::_index),
+        return std::tuple{platform::Field("_type", &D::_type),
+                          platform::Field("_level", &D::_level),
+                          platform::Field("_level2", &D::_level2),
+                          platform::Field("_index", &D::_index),
                           platform::Field("_PrefabName", &D::_PrefabName),
                           platform::Field("_PrefabEffectName", &D::_PrefabEffectName)};
     }
@@ -219,7 +223,8 @@ struct FishDataList {
     std::string _ID;
     std::string FishName;
     static constexpr auto Fields() {
-        return std::tuple{platform::Field("_ID", &FishDataList::_ID), platform::Field("FishName", &FishDataList::FishName)};
+        return std::tuple{platform::Field("_ID", &FishDataList::_ID),
+                          platform::Field("FishName", &FishDataList::FishName)};
     }
 };
 
@@ -297,7 +302,8 @@ struct RewardSizeData {
     int32_t _Id = 0;
     std::string _Type;
     static constexpr auto Fields() {
-        return std::tuple{platform::Field("_Id", &RewardSizeData::_Id), platform::Field("_Type", &RewardSizeData::_Type)};
+        return std::tuple{platform::Field("_Id", &RewardSizeData::_Id),
+                          platform::Field("_Type", &RewardSizeData::_Type)};
     }
 };
 
@@ -330,7 +336,9 @@ class StringListParameter {
     // Positions outside the lists give "".
     std::string GetSpecificKeyByIndex(int32_t index) const;
     std::string GetSpecificDataByIndex(int32_t index, int32_t subIndex) const;
-    static constexpr auto Fields() { return std::tuple{platform::Field("_TableList", &StringListParameter::_TableList)}; }
+    static constexpr auto Fields() {
+        return std::tuple{platform::Field("_TableList", &StringListParameter::_TableList)};
+    }
 };
 
 struct LockTargetGroupData {
