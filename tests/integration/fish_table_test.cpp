@@ -1,7 +1,8 @@
 // Two players at one fish table of the stand-in server. Player A is the client: the lobby's table entry
 // request, then the table scene "FishTable" with its socket service, seat log-in and table state. Player B
 // is a second connection that the test drives by hand, as another phone would. They enter, see each
-// other's seats, relay a move that reaches only the other, exchange fish coins, and B leaves.
+// other's seats, relay a move that reaches only the other, exchange fish coins, and B leaves; then C sits
+// down and its connection drops.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -79,9 +80,10 @@ class FishTableTest : public rpc_test::RpcSceneFixture {
         return text ? text->text() : "(none)";
     }
 
-    // Player B's connection: a socket service of its own, unreachable through the scene's singleton.
-    SocketIOManager* ConnectB() {
-        platform::SceneObject* object = platform::SceneObject::Create("PlayerB");
+    // Another player's connection: a socket service of its own, unreachable through the scene's
+    // singleton, that notes what it hears in heardByB_.
+    SocketIOManager* ConnectOther(const std::string& name) {
+        platform::SceneObject* object = platform::SceneObject::Create(name);
         auto* b = object->AddComponent<SocketIOManager>();
         b->_BuildVersion = BuildVersion::BuildGlixServerVersion;
         for (const char* row : {scenes::kFishSeatEntryResult, scenes::kFishTableEntry, scenes::kFishPlayerEntry,
@@ -109,7 +111,7 @@ class FishTableTest : public rpc_test::RpcSceneFixture {
     std::vector<std::pair<std::string, Json>> heardByB_;
 };
 
-TEST_F(FishTableTest, TwoPlayersSitAtOneTableRelayToEachOtherExchangeAndOneLeaves) {
+TEST_F(FishTableTest, PlayersSitAtOneTableRelayToEachOtherExchangeAndLeaveOrDrop) {
     // Other tests reset the server's memory; the tables must outlive this one.
     glix::integration::ServerStateLock lock;
 
@@ -142,7 +144,7 @@ TEST_F(FishTableTest, TwoPlayersSitAtOneTableRelayToEachOtherExchangeAndOneLeave
 
     // ---- B connects with its own account and sits down; A sees it arrive ----
     Account(tokenB_);
-    SocketIOManager* b = ConnectB();
+    SocketIOManager* b = ConnectOther("PlayerB");
     ASSERT_TRUE(StepUntil([&] { return b->IsSocketIOReady() && !b->GlixGameToken().empty(); }));
     Account(tokenA_);
     ASSERT_TRUE(b->SendData("seat_entry", Json{{"gameId", 9101},
@@ -200,6 +202,28 @@ TEST_F(FishTableTest, TwoPlayersSitAtOneTableRelayToEachOtherExchangeAndOneLeave
     EXPECT_EQ(left, (std::vector<int32_t>{seatB}));
     EXPECT_EQ(Label(seatB, "Nickname"), "");
     EXPECT_TRUE(table->CheckPlayInfoByIndex(seatA));
+
+    // ---- C sits down in the freed seat and its connection drops: A hears of it as of a leaving ----
+    std::string tokenC = Session("c")["glixToken"].get<std::string>();
+    PlayerProxy::PlayerMachineInfo atC = Enter(tokenC);
+    ASSERT_EQ(atC.TableId, atA.TableId);
+    const int32_t seatC = atC.SeatNumber - 1;
+    Account(tokenC);
+    heardByB_.clear();
+    SocketIOManager* c = ConnectOther("PlayerC");
+    ASSERT_TRUE(StepUntil([&] { return c->IsSocketIOReady() && !c->GlixGameToken().empty(); }));
+    Account(tokenA_);
+    ASSERT_TRUE(c->SendData("seat_entry", Json{{"gameId", 9101},
+                                               {"tableId", std::stoll(atC.TableId)},
+                                               {"room", kFishTableTestRoom},
+                                               {"seatNumber", atC.SeatNumber},
+                                               {"glixToken", "Bearer " + tokenC}}));
+    ASSERT_TRUE(StepUntil([&] { return table->CheckPlayInfoByIndex(seatC) && !Label(seatC, "Nickname").empty(); }));
+    c->SetReConnect(false);
+    glix::integration::Control("POST", "/__control/sockets/drop", {{"uid", glix::integration::OwnTestPath("", ".c")}});
+    ASSERT_TRUE(StepUntil([&] { return left.size() == 2; }));
+    EXPECT_EQ(left.back(), seatC);
+    EXPECT_EQ(Label(seatC, "Nickname"), "");
 
     // A leaves too, so that the table is free for the next run.
     login->Exit();
