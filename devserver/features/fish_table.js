@@ -15,8 +15,9 @@
 //   {"tableId", "seatNumber"}, then "table_entry" {"extra" {"bets", "isGoldLimited"}, "me" {"seatNumber",
 //   "tableId", "exchangeCoins", "betWeights"}, "playerList": every seated player}; the other seats get
 //   "player_entry" {"playerInfo"}. A refused entry answers "seat_entry_result" with code "1014.001".
-// - "seat_exit" {"tableId", "seatNumber", "glixToken"} and a closed connection free the seat; the other
-//   seats get "player_interrupt" {"tableId", "seatNumber", "bulletList": []}.
+// - "seat_exit" {"tableId", "seatNumber", "glixToken"} frees the seat, a closed connection leaves it held
+//   for the player's return; either way the other seats get "player_interrupt" {"tableId", "seatNumber",
+//   "bulletList": []}.
 // - "exc_fishCoins" {"tableId", "seatNumber", "nickname", "type" ("gold" or "chip"), "fishCoins" (decimal
 //   text), "glixToken"}: adds the fish coins to the seat; every seat of the table gets
 //   "exc_fishCoins_result" {"tableId", "seatNumber", "nickname", "remainFishCoins"}.
@@ -182,7 +183,7 @@ sockets.onEvent('seat_entry', (ctx) => {
   }
   const seatNumber = held.seatNumber;
   const seat = table.seats[seatNumber - 1];
-  const rejoin = seat.session !== null;
+  const rejoin = seat.session === ctx.session;
   seat.session = ctx.session;
   // The seat shows the player's profile, not what the client says of itself.
   const profile = ctx.session.state ? profileOf(ctx.session.state, uid).data : {};
@@ -209,8 +210,14 @@ sockets.onEvent('seat_exit', (ctx) => {
   release(ctx.session.uid, true);
 });
 
+// A lost connection leaves the table for the others; the seat stays held, so that the player sits down
+// again with "seat_entry" once reconnected.
 sockets.onLeave((session) => {
-  if (seatOf(session)) release(session.uid, true);
+  const here = seatOf(session);
+  if (!here) return;
+  here.seat.session = null;
+  const data = { tableId: here.table.tableId, seatNumber: here.seatNumber, bulletList: [] };
+  for (const other of seatedOthers(here.table, session)) send(other.session, 'player_interrupt', { code: '200', data });
 });
 
 sockets.onEvent('exc_fishCoins', (ctx) => {
