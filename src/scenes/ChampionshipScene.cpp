@@ -38,8 +38,7 @@ void ChampionshipDelayStep(DelayInvokeController& delay, const char* key, float 
 }  // namespace
 
 void BuildChampionshipView(SceneObject& canvas) {
-    auto* manager =
-        SceneObject::Create(kChampionshipRankShowManager)->AddComponent<ChampionshipRankShowManager>();
+    auto* manager = SceneObject::Create(kChampionshipRankShowManager)->AddComponent<ChampionshipRankShowManager>();
 
     // The proxy stays on an active object: its request runs as a routine while the panel is hidden.
     SceneObject* proxyObject = canvas.CreateChild(kChampionshipProxy);
@@ -77,7 +76,8 @@ void BuildChampionshipView(SceneObject& canvas) {
     proxy->_OnSelfChampionshipMainDataEvent.AddPersistentListener(panel, standings);
     proxy->_OnTeamChampionshipMainDataEvent.AddPersistentListener(panel, standings);
     proxy->_OnTeamRankLayoutEvent.AddPersistentListener(panel, standings);
-    proxy->_ChampionshipRankShowPlayerEvent.AddPersistentListener(show, &ChampionshipRankShowPlayer::CheckShowRankOrPayToShow);
+    proxy->_ChampionshipRankShowPlayerEvent.AddPersistentListener(
+        show, &ChampionshipRankShowPlayer::CheckShowRankOrPayToShow);
     proxy->_OnCloseChampionshipProxyEvent.AddPersistentListener(panel, [](SceneObject& o) { o.SetActive(false); });
 
     // The rank change: the old rank, the direction, then the new rank.

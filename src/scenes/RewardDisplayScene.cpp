@@ -58,8 +58,7 @@ void BuildRewardItem(SceneObject& root) {
         kind, [show](Text&, int64_t v) { show("stamps", std::to_string(v)); });
     reward->_OnPremiumDayEvent.AddPersistentListener(
         kind, [show](Text&, int32_t v) { show("premium days", std::to_string(v)); });
-    reward->_OnVipPointEvent.AddPersistentListener(kind,
-                                                   [show](Text&, int32_t v) { show("vip", std::to_string(v)); });
+    reward->_OnVipPointEvent.AddPersistentListener(kind, [show](Text&, int32_t v) { show("vip", std::to_string(v)); });
     reward->_OnPresentDataEvent.AddPersistentListener(kind, [show](Text&, const PresentBoxElementData& p) {
         show("present " + p.presentId, std::to_string(p.amount));
     });
@@ -69,9 +68,8 @@ void BuildRewardItem(SceneObject& root) {
                                                       });
     reward->_OnPropDataEvent.AddPersistentListener(
         kind, [show](Text&, const PropBoxElementData& p) { show("prop " + p.propId, std::to_string(p.amount)); });
-    reward->_OnLuxuryDataEvent.AddPersistentListener(kind, [show](Text&, const LuxuryBoxElementData& l) {
-        show("luxury " + l.luxuryId, std::to_string(l.amount));
-    });
+    reward->_OnLuxuryDataEvent.AddPersistentListener(
+        kind, [show](Text&, const LuxuryBoxElementData& l) { show("luxury " + l.luxuryId, std::to_string(l.amount)); });
     reward->_OnMedalItemDataEvent.AddPersistentListener(
         kind, [show](Text&, const MedalItemData& m) { show("medal " + m.iconId, m.gameId); });
     reward->_OnTreasureLevelEvent.AddPersistentListener(
@@ -115,10 +113,12 @@ void BuildRewardDisplay(SceneObject& canvas) {
         if (groupRef) groupRef->Close();
         if (proxyRef) proxyRef->RunCallBack();
     });
-    group->_AnimationStart.AddPersistentListener(panel, [](SceneObject& o, const platform::Json&) { o.SetActive(true); });
+    group->_AnimationStart.AddPersistentListener(panel,
+                                                 [](SceneObject& o, const platform::Json&) { o.SetActive(true); });
     group->_AnimationEnd.AddPersistentListener(panel, [](SceneObject& o) { o.SetActive(false); });
     // Nothing to show ends the display at once.
-    group->_NoRewardEvent.AddPersistentListener(proxy, [](ChestShowProxy& p, const platform::Json&) { p.RunCallBack(); });
+    group->_NoRewardEvent.AddPersistentListener(proxy,
+                                                [](ChestShowProxy& p, const platform::Json&) { p.RunCallBack(); });
 
     proxy->_OpenNormalAndChestEvent.AddPersistentListener(group, &RewardGroupManager::OpenNormalAndChest);
     proxy->_OpenNotNormalButChestEvent.AddPersistentListener(group, &RewardGroupManager::OpenNotNormalButChest);

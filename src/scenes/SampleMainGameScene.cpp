@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "events/boards/activities/GameActivityRequest.h"
 #include "foundation/core/Debug.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
-#include "events/boards/activities/GameActivityRequest.h"
 #include "scenes/GameActivityScene.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/SceneData.h"

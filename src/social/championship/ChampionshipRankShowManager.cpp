@@ -142,8 +142,10 @@ platform::Routine ChampionshipRankShowManager::ShowRoutine(std::vector<std::stri
         auto closed = std::make_shared<bool>(false);
         platform::Ref<ChampionshipProxy> proxy = _ChampionshipProxy;
         const int listener = proxy->_OnCloseChampionshipProxyEvent.AddListener(this, [closed] { *closed = true; });
-        const std::vector<RankEntry> olds = GetCurrentGameIdData(gameId, _ChampionshipRankData.oldPlayerCompetitionRanks);
-        const std::vector<RankEntry> news = GetCurrentGameIdData(gameId, _ChampionshipRankData.newPlayerCompetitionRanks);
+        const std::vector<RankEntry> olds =
+            GetCurrentGameIdData(gameId, _ChampionshipRankData.oldPlayerCompetitionRanks);
+        const std::vector<RankEntry> news =
+            GetCurrentGameIdData(gameId, _ChampionshipRankData.newPlayerCompetitionRanks);
         for (const RankEntry& old : olds) {
             *closed = false;
             const RankEntry* fresh = ChampionshipRankFind(news, old.eventId);
@@ -152,7 +154,8 @@ platform::Routine ChampionshipRankShowManager::ShowRoutine(std::vector<std::stri
             int32_t oldRank = old.rank;
             if (oldRank < 1) {
                 oldRank = MaxRank;
-                if (RankEntry* stored = ChampionshipRankFind(_ChampionshipRankData.oldPlayerCompetitionRanks, old.eventId))
+                if (RankEntry* stored =
+                        ChampionshipRankFind(_ChampionshipRankData.oldPlayerCompetitionRanks, old.eventId))
                     stored->rank = MaxRank;
             }
             if (!proxy) break;

@@ -42,7 +42,7 @@ class ChampionshipRankShowManager : public MonoSingleton<ChampionshipRankShowMan
     // The stored record.
     class ChampionshipRankData {
       public:
-        std::string currentGameId;  // the game whose championships are compared
+        std::string currentGameId;                                     // the game whose championships are compared
         std::vector<playerCompetitionRank> oldPlayerCompetitionRanks;  // the last rank shown per championship
         std::vector<playerCompetitionRank> newPlayerCompetitionRanks;  // the ranks last reported
 
@@ -79,8 +79,8 @@ class ChampionshipRankShowManager : public MonoSingleton<ChampionshipRankShowMan
     void SetCurrentGameId();
     // The stored old rank of the championship becomes `newRank`; the record is saved either way.
     void UpdateEventId(const std::string& eventId, int32_t newRank);
-    static std::vector<playerCompetitionRank> GetCurrentGameIdData(const std::string& gameId,
-                                                                   const std::vector<playerCompetitionRank>& inputDatas);
+    static std::vector<playerCompetitionRank> GetCurrentGameIdData(
+        const std::string& gameId, const std::vector<playerCompetitionRank>& inputDatas);
     // Shows the rank changes, skipping the championships of `awardIdList` (their prizes open later).
     void StartChampionshipRankShowManager(const std::vector<std::string>& awardIdList);
     void SaveData();

@@ -42,7 +42,9 @@ class ChampionshipRankShowPlayer : public platform::Component {
     // Writes the answer's balances into the player state.
     void PayToShowEnd();
 #ifdef GLIX_TESTER_TOOLS
-    void TestRankShow() { CheckShowRankOrPayToShow(platform::Json::object(), testOldRank, testNewRank); }
+    void TestRankShow() {
+        CheckShowRankOrPayToShow(platform::Json::object(), testOldRank, testNewRank);
+    }
 #endif
 
   private:

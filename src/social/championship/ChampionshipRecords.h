@@ -12,10 +12,10 @@
 
 class ChampionshipRpcData {
   public:
-    std::string eventId;  // the championship
-    std::string gameId;   // the game the player asks from
-    int32_t room = -1;    // the room (bet tier); -1 for none
-    std::string teamId;   // a team whose ranking is asked for
+    std::string eventId;   // the championship
+    std::string gameId;    // the game the player asks from
+    int32_t room = -1;     // the room (bet tier); -1 for none
+    std::string teamId;    // a team whose ranking is asked for
     int32_t oldRank = -1;  // the rank to animate from
     int32_t newRank = -1;  // the rank to animate to
 };
@@ -27,8 +27,8 @@ class ChampionshipPlayerData {
     int32_t lv = 0;  // player level
     double score = 0;
     std::string uid;
-    std::string locate;  // "countryCode"
-    std::string avatar;  // picture address
+    std::string locate;    // "countryCode"
+    std::string avatar;    // picture address
     double threshold = 0;  // "currentScore": what the progress bar measures against
     std::string team;
     bool qualified = false;
@@ -45,7 +45,7 @@ class ChampionshipDetalData {
     std::string participate;
     int64_t startTime = 0;
     int64_t endTime = 0;
-    std::vector<int32_t> roomList;     // rooms that count
+    std::vector<int32_t> roomList;      // rooms that count
     std::vector<std::string> gameList;  // game ids that count
 };
 
@@ -53,8 +53,8 @@ class ChampionshipTeamInfo {
   public:
     std::string id;
     std::string name;
-    bool current = false;  // the player's own team, or the one being shown
-    bool crown = false;    // the leading one
+    bool current = false;    // the player's own team, or the one being shown
+    bool crown = false;      // the leading one
     std::string totalScore;  // shown as sent
 };
 
@@ -69,7 +69,7 @@ class ChampionshipMainData {
     std::string message;
     std::string slogan;  // the championship's name line
     std::string detailImgUrl;
-    double totalReward = 0;  // the top prize
+    double totalReward = 0;      // the top prize
     int32_t endRemaining = 0;    // seconds until the end
     int32_t beginRemaining = 0;  // seconds until the start
     std::string status;          // "open", "close" or "comingSoon"

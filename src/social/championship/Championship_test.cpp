@@ -28,8 +28,10 @@ class ChampionshipTest : public rpc_test::RpcFixture {
         proxy = FindComponent<ChampionshipProxy>("LobbyCanvas/ChampionshipProxy");
         manager = ChampionshipRankShowManager::Instance();
         show = FindComponent<ChampionshipRankShowPlayer>("LobbyCanvas/ChampionshipPanel");
-        proxy->_OnSelfChampionshipMainDataEvent.AddListener([this](const ChampionshipMainData& m) { Model("self", m); });
-        proxy->_OnTeamChampionshipMainDataEvent.AddListener([this](const ChampionshipMainData& m) { Model("teams", m); });
+        proxy->_OnSelfChampionshipMainDataEvent.AddListener(
+            [this](const ChampionshipMainData& m) { Model("self", m); });
+        proxy->_OnTeamChampionshipMainDataEvent.AddListener(
+            [this](const ChampionshipMainData& m) { Model("teams", m); });
         proxy->_OnTeamRankLayoutEvent.AddListener([this](const ChampionshipMainData& m) { Model("team", m); });
         proxy->_OnCloseChampionshipProxyEvent.AddListener([this] { ++closes; });
         manager->_OnChampionshipRankShowManagerEndEvent.AddListener([this] { ++ends; });
@@ -224,7 +226,8 @@ TEST_F(ChampionshipTest, TheShowOpensEachChangedChampionshipOfTheCurrentGameOnce
         ends = 0;
         manager->OldPlayerCompetitionRanks() = {RankEntry{"e1", {"g"}, c.stored}};
         manager->SetChampionshipRankData(
-            Json{{"playerCompetitionRank", Json::array({{{"eventId", "e1"}, {"gameIdList", {"g"}}, {"rank", c.reported}}})}});
+            Json{{"playerCompetitionRank",
+                  Json::array({{{"eventId", "e1"}, {"gameIdList", {"g"}}, {"rank", c.reported}}})}});
         manager->SetCurrentGameId();
         const size_t before = http_.count();
         manager->StartChampionshipRankShowManager(c.awards);

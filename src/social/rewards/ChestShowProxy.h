@@ -29,11 +29,11 @@ class ChestShowProxy : public MonoSingleton<ChestShowProxy> {
     using RunEvent = std::function<void()>;
 
     // ---- scene data ----
-    DictionaryEvent _OpenNormalAndChestEvent;      // show rewards and open the chest
-    DictionaryEvent _OpenNotNormalButChestEvent;   // open the chest only
-    DictionaryEvent _OnlyOpenChestEvent;           // a treasure object for the chest display
-    DictionaryAndStringEvent _OpenNormalWithTextEvent;  // rewards under a caption
-    GameObjectArrayEvent _OpenGameObjectArrayEvent;     // prepared objects
+    DictionaryEvent _OpenNormalAndChestEvent;               // show rewards and open the chest
+    DictionaryEvent _OpenNotNormalButChestEvent;            // open the chest only
+    DictionaryEvent _OnlyOpenChestEvent;                    // a treasure object for the chest display
+    DictionaryAndStringEvent _OpenNormalWithTextEvent;      // rewards under a caption
+    GameObjectArrayEvent _OpenGameObjectArrayEvent;         // prepared objects
     platform::Ref<RewardGroupManager> _RewardGroupManager;  // the scene's reward panel, for crediting
 
     // ---- opening ----

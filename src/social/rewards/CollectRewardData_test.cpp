@@ -17,8 +17,8 @@ using platform::Json;
 std::string CollectRewardFields(const CollectRewardData& r) {
     auto n = [](double v) { return std::to_string(static_cast<long long>(v)); };
     return std::string(r.includes ? "includes" : "empty") + " gold=" + n(r.Gold) + " ticket=" + n(r.Ticket) +
-           " ePoint=" + n(r.ePoint) + " gem=" + n(r.Gem) + " premium=" + n(r.PremiumDays) + " present=" +
-           r.PresentId + "/" + n(r.PresentAmount) + " texture=" + r.TextureId + "/" + n(r.TextureAmount) +
+           " ePoint=" + n(r.ePoint) + " gem=" + n(r.Gem) + " premium=" + n(r.PremiumDays) + " present=" + r.PresentId +
+           "/" + n(r.PresentAmount) + " texture=" + r.TextureId + "/" + n(r.TextureAmount) +
            " spec=" + n(r.SpecTextureAmount) + " treasure=" + r.TreasureType + "/" + n(r.TreasureLevel) +
            " prop=" + r.PropId + "/" + n(r.PropAmount) + " luxury=" + r.LuxuryId + "/" + n(r.LuxuryAmount) +
            " medal=" + r.MedalId + "/" + r.MedalIconId + "/" + r.GameId + "/" + n(r.Room) + " vip=" + n(r.Vip);
@@ -36,19 +36,24 @@ TEST(CollectRewardData, ReadsOneRewardByTheReadingRule) {
     };
     const std::vector<Case> cases = {
         {"gold alone", {{"gold", 5000}}, "includes gold=5000" + kCollectRewardAbsent},
-        {"numeric text", {{"diamond", "12"}},
+        {"numeric text",
+         {{"diamond", "12"}},
          "includes gold=-1 ticket=12 ePoint=-1 gem=-1 premium=-1 present=/-1 texture=/-1 spec=-1 treasure=/-1 "
          "prop=/-1 luxury=/-1 medal=///-1 vip=-1"},
-        {"text that is no number reads as absent", {{"gold", "lots"}, {"gem", Json::object()}},
+        {"text that is no number reads as absent",
+         {{"gold", "lots"}, {"gem", Json::object()}},
          "includes gold=-1" + kCollectRewardAbsent},
         {"64-bit gold", {{"gold", int64_t{5000000000}}}, "includes gold=5000000000" + kCollectRewardAbsent},
-        {"treasure object overrides level only", {{"treasureType", "a"}, {"treasureLevel", 1}, {"treasure", {{"level", 3}}}},
+        {"treasure object overrides level only",
+         {{"treasureType", "a"}, {"treasureLevel", 1}, {"treasure", {{"level", 3}}}},
          "includes gold=-1 ticket=-1 ePoint=-1 gem=-1 premium=-1 present=/-1 texture=/-1 spec=-1 treasure=a/3 "
          "prop=/-1 luxury=/-1 medal=///-1 vip=-1"},
-        {"treasure that is no object is absent", {{"treasureType", "a"}, {"treasureLevel", 1}, {"treasure", "big"}},
+        {"treasure that is no object is absent",
+         {{"treasureType", "a"}, {"treasureLevel", 1}, {"treasure", "big"}},
          "includes gold=-1 ticket=-1 ePoint=-1 gem=-1 premium=-1 present=/-1 texture=/-1 spec=-1 treasure=a/1 "
          "prop=/-1 luxury=/-1 medal=///-1 vip=-1"},
-        {"medal", {{"medalId", "m1"}, {"medalIconId", "i7"}, {"gameId", "g"}, {"room", 2}},
+        {"medal",
+         {{"medalId", "m1"}, {"medalIconId", "i7"}, {"gameId", "g"}, {"room", 2}},
          "includes gold=-1 ticket=-1 ePoint=-1 gem=-1 premium=-1 present=/-1 texture=/-1 spec=-1 treasure=/-1 "
          "prop=/-1 luxury=/-1 medal=m1/i7/g/2 vip=-1"},
         {"no keys", Json::object(), "empty gold=-1" + kCollectRewardAbsent},
@@ -66,10 +71,14 @@ TEST(CollectRewardData, TheTypeConstructorSetsOneKindAndNoInclude) {
         std::string fields;
     };
     const std::vector<Case> cases = {
-        {"gold", "empty gold=30 ticket=0"},       {"diamond", "empty gold=0 ticket=30"},
-        {"present", "present=p/30"},              {"texture", "texture=p/30"},
-        {"prop", "prop=p/30"},                    {"luxury", "luxury=p/30"},
-        {"premium", "premium=30"},                {"chip", CollectRewardFields(CollectRewardData())},
+        {"gold", "empty gold=30 ticket=0"},
+        {"diamond", "empty gold=0 ticket=30"},
+        {"present", "present=p/30"},
+        {"texture", "texture=p/30"},
+        {"prop", "prop=p/30"},
+        {"luxury", "luxury=p/30"},
+        {"premium", "premium=30"},
+        {"chip", CollectRewardFields(CollectRewardData())},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -95,8 +104,9 @@ class CollectRewardShowTest : public platform::testing::EngineFixture {
             item->_OnEPointEvent.AddListener([=](double v) { line("ePoint " + n(v)); });
             item->_OnPresentDataEvent.AddListener(
                 [=](const PresentBoxElementData& p) { line("present " + p.presentId + " " + n(p.amount)); });
-            item->_OnMedalItemDataEvent.AddListener(
-                [=](const MedalItemData& m) { line("medal " + m.id + " " + m.iconId + " " + m.gameId + " " + n(m.room)); });
+            item->_OnMedalItemDataEvent.AddListener([=](const MedalItemData& m) {
+                line("medal " + m.id + " " + m.iconId + " " + m.gameId + " " + n(m.room));
+            });
             item->_OnTreasureLevelEvent.AddListener([=](int32_t v) { line("treasure level " + n(v)); });
             item->_OnTreasureDisplayEvent.AddListener([=](int32_t v) { line("treasure display " + n(v)); });
         });
@@ -123,9 +133,11 @@ TEST_F(CollectRewardShowTest, SetRewardRaisesOnlyTheKindsAboveZeroOrNamed) {
         {"zero gold", {{"gold", 0}}, "init"},
         {"numeric-text diamonds", {{"diamond", "12"}}, "init, diamond 12"},
         {"present", {{"presentId", "p1"}, {"presentAmount", 2}}, "init, present p1 2"},
-        {"medal takes the icon as its id", {{"medalId", "m1"}, {"medalIconId", "i7"}, {"gameId", "g"}, {"room", 2}},
+        {"medal takes the icon as its id",
+         {{"medalId", "m1"}, {"medalIconId", "i7"}, {"gameId", "g"}, {"room", 2}},
          "init, medal i7 i7 g 2"},
-        {"treasure display is 0 unless set", {{"treasure", {{"typeId", "t1"}, {"level", 2}}}},
+        {"treasure display is 0 unless set",
+         {{"treasure", {{"typeId", "t1"}, {"level", 2}}}},
          "init, treasure level 2, treasure display 0"},
         {"unknown key", {{"chip", 9}}, "init"},
     };

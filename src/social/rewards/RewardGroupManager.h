@@ -28,11 +28,11 @@ class RewardGroupManager : public platform::Component {
     bool isSpawnObject = true;      // one pooled item per reward; false: one fixed item shows each in turn
     platform::Ref<PrefabObjectPool> _PrefabObjectPool;
     platform::Ref<platform::RectTransform> _RewardItemParent;  // the items' container, in spawn order
-    platform::Ref<platform::SceneObject> _RewardItemName;  // the item template (its name), or the fixed item
-    StringEvent _SetTitleEvent;                            // the caption
-    DictionaryEvent _AnimationStart;                       // start the show; carries the walked dictionary
-    Event<> _AnimationEnd;                                 // the panel has closed
-    DictionaryEvent _NoRewardEvent;                        // the dictionary gave nothing to show
+    platform::Ref<platform::SceneObject> _RewardItemName;      // the item template (its name), or the fixed item
+    StringEvent _SetTitleEvent;                                // the caption
+    DictionaryEvent _AnimationStart;                           // start the show; carries the walked dictionary
+    Event<> _AnimationEnd;                                     // the panel has closed
+    DictionaryEvent _NoRewardEvent;                            // the dictionary gave nothing to show
 
     // ---- the last open ----
     const platform::Json& resultsBackUp() const { return _resultsBackUp; }

@@ -50,7 +50,8 @@ void GameActivityProxy::SetGameEventDataList(const Json& list) {
     _GameEventInfoList.clear();
     for (const Json* entry : GameActivityEntries(list)) {
         Info info = ReadInfoTexts(*entry);
-        if (const Json* data = SafeJsonRead::Object(*entry, "data")) info.value = SafeJsonRead::Number<double>(*data, "value");
+        if (const Json* data = SafeJsonRead::Object(*entry, "data"))
+            info.value = SafeJsonRead::Number<double>(*data, "value");
         _GameEventInfoList.push_back(std::move(info));
     }
     _OnCreate.Invoke();
@@ -91,9 +92,8 @@ void GameActivityProxy::CheckGameEventDataList(const Json& list) {
 
 void GameActivityProxy::ActivityOff(const std::map<std::string, std::string>& ended) {
     for (const auto& [id, type] : ended) {
-        auto button = std::find_if(_GameActivityItemList.begin(), _GameActivityItemList.end(), [&](const auto& b) {
-            return b && b->eventId == id && b->type == type;
-        });
+        auto button = std::find_if(_GameActivityItemList.begin(), _GameActivityItemList.end(),
+                                   [&](const auto& b) { return b && b->eventId == id && b->type == type; });
         if (button == _GameActivityItemList.end()) continue;
         platform::Ref<GameActivityItem> item = *button;
         _GameActivityItemList.erase(button);
@@ -110,8 +110,8 @@ void GameActivityProxy::ActivityOn(const std::map<std::string, std::string>& sta
         auto info = std::find_if(_GameEventUpdateInfoList.begin(), _GameEventUpdateInfoList.end(),
                                  [&](const Info& i) { return i.eventId == id && i.type == type; });
         if (info == _GameEventUpdateInfoList.end() || !GameObjectPool::IsExist() || !_rightContentRoot) continue;
-        platform::SceneObject* button =
-            GameObjectPool::Instance()->GetGameObject(kButtonTemplate, _rightContentRoot.get(), _rightContentRoot.get());
+        platform::SceneObject* button = GameObjectPool::Instance()->GetGameObject(
+            kButtonTemplate, _rightContentRoot.get(), _rightContentRoot.get());
         AddButton(button, *info, true);
     }
 }
@@ -149,7 +149,8 @@ void GameActivityProxy::SetSpinActivityData(const Json& list) {
         info->threshold = 0;
         info->score = 0;
         info->value = SafeJsonRead::Number<double>(*data, "value");
-        if (SafeJsonRead::HasValue(*data, "threshold")) info->threshold = SafeJsonRead::Number<int64_t>(*data, "threshold");
+        if (SafeJsonRead::HasValue(*data, "threshold"))
+            info->threshold = SafeJsonRead::Number<int64_t>(*data, "threshold");
         if (SafeJsonRead::HasValue(*data, "score")) info->score = SafeJsonRead::Number<double>(*data, "score");
         if (SafeJsonRead::HasValue(*data, "topScore")) info->topScore = SafeJsonRead::Number<double>(*data, "topScore");
         if (GameActivityItem* button = FindButton(eventId)) button->SetItmData(*info);
@@ -160,7 +161,8 @@ void GameActivityProxy::ResetData() {
     _GameEventInfoList.clear();
     _GameActivityItemList.clear();
     if (!_rightContentRoot) return;
-    for (GameActivityItem* item : _rightContentRoot->sceneObject()->GetComponentsInChildren<GameActivityItem>(true)) item->Despawn();
+    for (GameActivityItem* item : _rightContentRoot->sceneObject()->GetComponentsInChildren<GameActivityItem>(true))
+        item->Despawn();
 }
 
 // ---- the buttons ----

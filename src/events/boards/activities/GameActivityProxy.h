@@ -28,9 +28,9 @@ class GameActivityProxy : public MonoSingleton<GameActivityProxy> {
     // One running activity.
     class GameEventInfo {
       public:
-        std::string type;      // selects the button's picture
-        std::string eventId;   // unique within one list
-        std::string provider;  // "rushCity", "asyncRushCity", "rushBoss" or "winSpin"
+        std::string type;       // selects the button's picture
+        std::string eventId;    // unique within one list
+        std::string provider;   // "rushCity", "asyncRushCity", "rushBoss" or "winSpin"
         int64_t threshold = 0;  // the goal; 0: no goal bar
         double value = 0;       // progress toward the goal, also the button's score
         double score = 0;
@@ -41,14 +41,14 @@ class GameActivityProxy : public MonoSingleton<GameActivityProxy> {
     platform::Ref<platform::RectTransform> _rightContentRoot;  // the column of buttons
     platform::Ref<platform::RectTransform> _MainLayout;        // the whole activity area
     bool _isDebugTest = false;
-    Event<> _OnCreate;  // a fresh list is stored
+    Event<> _OnCreate;                     // a fresh list is stored
     DictionaryStringEvent _OnActivityOn;   // activities that start: event id to type
     DictionaryStringEvent _OnActivityOff;  // activities that end
 
     // ---- state ----
     std::vector<platform::Ref<GameActivityItem>> _GameActivityItemList;  // buttons on show, in creation order
-    std::vector<GameEventInfo> _GameEventInfoList;                      // the running activities
-    std::vector<GameEventInfo> _GameEventUpdateInfoList;                // scratch of a list update
+    std::vector<GameEventInfo> _GameEventInfoList;                       // the running activities
+    std::vector<GameEventInfo> _GameEventUpdateInfoList;                 // scratch of a list update
     bool IsDebugTest() const { return _isDebugTest; }
 
     // ---- lists ----

@@ -102,7 +102,7 @@ TEST_F(GameActivityTest, AnUpdateEndsTheDroppedActivityBeforeItStartsTheNewOne) 
     EXPECT_EQ(Info("C")->threshold, -1);
     EXPECT_EQ(Info("C")->score, 9.0);
     EXPECT_EQ(Info("B")->score, 0.0);  // no "topScore": the scores are not read
-    EXPECT_EQ(Info("D"), nullptr);      // listed without data: announced, but no button and not running
+    EXPECT_EQ(Info("D"), nullptr);     // listed without data: announced, but no button and not running
     // A's button plays its end and then goes back to its pool.
     platform::SceneObject* column = Find("GameCanvas/GameActivity/RightContent");
     EXPECT_EQ(column->transform()->childCount(), 3);
@@ -119,7 +119,8 @@ TEST_F(GameActivityTest, AnUpdateEndsTheDroppedActivityBeforeItStartsTheNewOne) 
 
 TEST_F(GameActivityTest, ASpinAnswerMovesOnlyTheNumbersOfRunningActivities) {
     Fresh();
-    proxy->SetSpinActivityData(Json::parse(R"([{"eventId": "A", "data": {"value": 600, "threshold": 2000, "score": 8, "topScore": 50}}])"));
+    proxy->SetSpinActivityData(
+        Json::parse(R"([{"eventId": "A", "data": {"value": 600, "threshold": 2000, "score": 8, "topScore": 50}}])"));
     EXPECT_EQ(Info("A")->topScore, 50.0);
     struct Case {
         const char* name;
@@ -159,8 +160,9 @@ TEST_F(GameActivityTest, TheListRequestsCarryTheMachineAndAnAnswerWithoutDataEmp
     EXPECT_NE(http_.last().url.find(GameActivityRequest::kListPath), std::string::npos);
     EXPECT_EQ(rpc_test::JsonBody(http_.last()), (Json{{"gameId", "g1"}, {"room", 2}}));
     int64_t d = std::stoll(rpc_test::Query(http_.last().url, "d"));
-    http_.Answer(200, rpc_test::Envelope("200", d, GameActivityRequest::kListPath,
-                                         {{"data", Json::parse(R"([{"type": "t", "eventId": "A", "data": {"value": 2}}])")}}));
+    http_.Answer(
+        200, rpc_test::Envelope("200", d, GameActivityRequest::kListPath,
+                                {{"data", Json::parse(R"([{"type": "t", "eventId": "A", "data": {"value": 2}}])")}}));
     Step();
     EXPECT_EQ(Buttons().rfind("A - 2 ", 0), 0u) << Buttons();
 
