@@ -7,6 +7,7 @@
 #include "foundation/core/SafeJsonRead.h"
 #include "foundation/effects/PrefabObjectPool.h"
 #include "platform/core/Prefab.h"
+#include "platform/core/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -76,6 +77,13 @@ void BuildRewardItem(SceneObject& root) {
         kind, [show](Text&, int32_t level) { show("chest", "level " + std::to_string(level)); });
 }
 
+// The chest of the chest display: its picture and the chest's type line.
+void BuildChestDisplay(SceneObject& root) {
+    platform::EnsureRectTransform(root)->setSizeDelta({300, 300});
+    root.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(150, 90, 30));
+    RewardDisplayLabel(root, "Level", {0, 0}, {280, 60});
+}
+
 }  // namespace
 
 void BuildRewardDisplay(SceneObject& canvas) {
@@ -126,10 +134,11 @@ void BuildRewardDisplay(SceneObject& canvas) {
     proxy->_OpenGameObjectArrayEvent.AddPersistentListener(group, &RewardGroupManager::OpenGameObjectArray);
 
     // The chest display: the chest shows while it opens, then the panel shows the rest.
-    SceneObject* chest = canvas.CreateChild(kChestDisplay);
-    platform::EnsureRectTransform(*chest)->setSizeDelta({300, 300});
-    chest->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(150, 90, 30));
-    Text* chestLevel = RewardDisplayLabel(*chest, "Level", {0, 0}, {280, 60});
+    SceneObject* chest = nullptr;
+    if (auto prefab = platform::PrefabRegistry::Find(kChestDisplay)) chest = platform::Object::Instantiate(*prefab, canvas.transform());
+    if (!chest) chest = platform::BuildTemplate(kChestDisplay, BuildChestDisplay, canvas.transform());
+    chest->setName(kChestDisplay);
+    Text* chestLevel = chest->transform()->Find("Level")->sceneObject()->GetComponent<Text>();
     SceneObject* chestTimer = SceneObject::Create("ChestTimer");
     auto* delay = chestTimer->AddComponent<DelayInvokeController>();
     delay->_keyAndInvokes.resize(1);
@@ -149,6 +158,7 @@ void BuildRewardDisplay(SceneObject& canvas) {
 
 void RegisterRewardDisplayTemplates() {
     platform::PrefabRegistry::Register(kRewardItemTemplate, BuildRewardItem);
+    platform::PrefabRegistry::Register(kChestDisplay, BuildChestDisplay);
 }
 
 }  // namespace scenes
