@@ -19,13 +19,13 @@ std::string CollectRewardFields(const CollectRewardData& r) {
     return std::string(r.includes ? "includes" : "empty") + " gold=" + n(r.Gold) + " ticket=" + n(r.Ticket) +
            " ePoint=" + n(r.ePoint) + " gem=" + n(r.Gem) + " premium=" + n(r.PremiumDays) + " present=" + r.PresentId +
            "/" + n(r.PresentAmount) + " texture=" + r.TextureId + "/" + n(r.TextureAmount) +
-           " spec=" + n(r.SpecTextureAmount) + " treasure=" + r.TreasureType + "/" + n(r.TreasureLevel) +
+           " specialTexture=" + n(r.SpecTextureAmount) + " treasure=" + r.TreasureType + "/" + n(r.TreasureLevel) +
            " prop=" + r.PropId + "/" + n(r.PropAmount) + " luxury=" + r.LuxuryId + "/" + n(r.LuxuryAmount) +
            " medal=" + r.MedalId + "/" + r.MedalIconId + "/" + r.GameId + "/" + n(r.Room) + " vip=" + n(r.Vip);
 }
 
 const std::string kCollectRewardAbsent =
-    " ticket=-1 ePoint=-1 gem=-1 premium=-1 present=/-1 texture=/-1 spec=-1 treasure=/-1 prop=/-1 luxury=/-1 "
+    " ticket=-1 ePoint=-1 gem=-1 premium=-1 present=/-1 texture=/-1 specialTexture=-1 treasure=/-1 prop=/-1 luxury=/-1 "
     "medal=///-1 vip=-1";
 
 TEST(CollectRewardData, ReadsOneRewardByTheReadingRule) {
@@ -38,7 +38,7 @@ TEST(CollectRewardData, ReadsOneRewardByTheReadingRule) {
         {"gold alone", {{"gold", 5000}}, "includes gold=5000" + kCollectRewardAbsent},
         {"numeric text",
          {{"diamond", "12"}},
-         "includes gold=-1 ticket=12 ePoint=-1 gem=-1 premium=-1 present=/-1 texture=/-1 spec=-1 treasure=/-1 "
+         "includes gold=-1 ticket=12 ePoint=-1 gem=-1 premium=-1 present=/-1 texture=/-1 specialTexture=-1 treasure=/-1 "
          "prop=/-1 luxury=/-1 medal=///-1 vip=-1"},
         {"text that is no number reads as absent",
          {{"gold", "lots"}, {"gem", Json::object()}},
@@ -46,15 +46,15 @@ TEST(CollectRewardData, ReadsOneRewardByTheReadingRule) {
         {"64-bit gold", {{"gold", int64_t{5000000000}}}, "includes gold=5000000000" + kCollectRewardAbsent},
         {"treasure object overrides level only",
          {{"treasureType", "a"}, {"treasureLevel", 1}, {"treasure", {{"level", 3}}}},
-         "includes gold=-1 ticket=-1 ePoint=-1 gem=-1 premium=-1 present=/-1 texture=/-1 spec=-1 treasure=a/3 "
+         "includes gold=-1 ticket=-1 ePoint=-1 gem=-1 premium=-1 present=/-1 texture=/-1 specialTexture=-1 treasure=a/3 "
          "prop=/-1 luxury=/-1 medal=///-1 vip=-1"},
         {"treasure that is no object is absent",
          {{"treasureType", "a"}, {"treasureLevel", 1}, {"treasure", "big"}},
-         "includes gold=-1 ticket=-1 ePoint=-1 gem=-1 premium=-1 present=/-1 texture=/-1 spec=-1 treasure=a/1 "
+         "includes gold=-1 ticket=-1 ePoint=-1 gem=-1 premium=-1 present=/-1 texture=/-1 specialTexture=-1 treasure=a/1 "
          "prop=/-1 luxury=/-1 medal=///-1 vip=-1"},
         {"medal",
          {{"medalId", "m1"}, {"medalIconId", "i7"}, {"gameId", "g"}, {"room", 2}},
-         "includes gold=-1 ticket=-1 ePoint=-1 gem=-1 premium=-1 present=/-1 texture=/-1 spec=-1 treasure=/-1 "
+         "includes gold=-1 ticket=-1 ePoint=-1 gem=-1 premium=-1 present=/-1 texture=/-1 specialTexture=-1 treasure=/-1 "
          "prop=/-1 luxury=/-1 medal=m1/i7/g/2 vip=-1"},
         {"no keys", Json::object(), "empty gold=-1" + kCollectRewardAbsent},
         {"not an object", Json::array({1, 2}), "empty gold=-1" + kCollectRewardAbsent},
