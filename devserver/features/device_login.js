@@ -16,12 +16,14 @@
 //   POST /api/auth/logout     ends nothing on the stand-in; answers "200"
 //   POST /api/lobby/login     {"ip", "mobileModel", "osVersion"}: the lobby's view of the logged-in player:
 //                             no first-nickname or terms panel ("showPannel", "isNeedToAgree" false), in the
-//                             lobby ("onlineStatus" "lobby", "onlineType" "slot"), its topics, channels and uid
+//                             lobby ("onlineStatus" "lobby", "onlineType" "slot"), its topics, channels and uid,
+//                             and its ranks in the running championships ("playerCompetitionRank")
 //
 // A refusal such as "003.008" (registration busy) is scripted through the control path's faults.
 
 const crypto = require('crypto');
 const { registerPath } = require('../api');
+const { competitionRanksOf } = require('./activities_championships');
 const { checkSocialToken } = require('./social_logins');
 
 const devices = new Map(); // device session uid -> device key
@@ -165,6 +167,7 @@ registerPath('/api/lobby/login', (ctx) => {
       isTodayFirstLogin: true,
       accessRestrictInfo: [],
       playerTutorialInfo: {},
+      playerCompetitionRank: competitionRanksOf(ctx.state, uid),
     },
   };
 });
