@@ -11,8 +11,10 @@
 //                             "slotMacNumber", "bet", ...}: one spin of the seated machine. Top-level members
 //                             "spinData" {"reel", "randType", "totalWin", "allTotalWin", "exp"}, "playerData"
 //                             {"gold", "chip", "lv", "lvExp", "lvNextExp", "vip", "vipExp", "diamond"} and
-//                             "canDoubleGame". The bet is taken from the profile's balances (chip first),
-//                             the win added to its gold; "202.001" when the bet exceeds them.
+//                             "canDoubleGame", and the in-game activities' "activityList". The bet is
+//                             taken from the profile's balances (chip first), the win added to its gold;
+//                             "202.001" when the bet exceeds them. A request of another "type" only moves
+//                             the activities on (activities_championships.js).
 //
 // A stop position s of a reel shows the strip positions s + 1, s + 2, s + 3 in the window, s above it and
 // s + 4 below it (the strip is walked backwards, so the stop position is the last to enter at the top).
@@ -30,6 +32,7 @@ const path = require('path');
 const { registerPath } = require('../api');
 const { registerControl } = require('../control');
 const { profileOf } = require('./profile');
+const { countSpin } = require('./activities_championships');
 
 const SAMPLE_GAME = '9001';
 const SAMPLE_BUNDLE = path.resolve(__dirname, '..', '..', 'assets', 'packaged', 'aa', 'bundles', 'SampleMainGame.bundle');
@@ -203,8 +206,11 @@ registerPath('/api/game/play', (ctx) => {
   if (log.length > 50) log.shift();
   spinLog.set(uid, log);
 
+  // Requests that are no spin of a machine only move the activities on, as they did before machines.
+  if (ctx.query.type !== 'gameSpin') {
+    return { members: { activityList: countSpin(ctx.state, uid, ctx.body.gameId) } };
+  }
   if (ctx.token.kind !== 'game') return { code: '403', message: 'the game server takes the game token' };
-  if (ctx.query.type !== 'gameSpin') return { code: '400', message: `unknown play type ${ctx.query.type}` };
   const seat = seats.get(uid);
   const body = ctx.body;
   if (!seat || body.gameId !== seat.gameId || body.room !== seat.room || body.slotMacNumber !== seat.number) {
@@ -227,7 +233,8 @@ registerPath('/api/game/play', (ctx) => {
   balance.gold -= bet - fromChip;
   const spinData = playSample(bet);
   balance.gold += spinData.totalWin;
-  return { members: { spinData, playerData: playerData(profile), canDoubleGame: false } };
+  const activityList = countSpin(ctx.state, uid, body.gameId);
+  return { members: { spinData, playerData: playerData(profile), canDoubleGame: false, activityList } };
 });
 
 registerControl('POST', '/__control/game/play', (body, { state }) => {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "events/boards/activities/GameActivityRequest.h"
 #include "foundation/assets/GameNameParameter.h"
 #include "foundation/core/Debug.h"
 #include "lobby/CallerProxy.h"
@@ -20,7 +21,9 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/GameActivityScene.h"
 #include "scenes/PlayerScenePieces.h"
+#include "scenes/RewardDisplayScene.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SceneData.h"
@@ -130,6 +133,12 @@ void BuildSampleMainGame(platform::Scene& scene) {
     WireServerBackendToEngine(*engine, *backend);
     auto* spinPlayer = machineObject->AddComponent<SpinPlayer>();
 
+    // The running activities: each spin asks for the list, whose new activities bring their buttons.
+    GameActivityRequest* activities = BuildGameActivityColumn(*canvas);
+    machine->_SlotModule_OnSpin.AddPersistentListener(
+        activities, [](GameActivityRequest& request, const auto&) { request.UpdateGameActivityList(); });
+    BuildRewardDisplay(*canvas);
+
     std::vector<SlotModule_Reel*> builtReels;
     for (uint32_t r = 0; r < reels; ++r) {
         platform::SceneObject* reelObject = machineObject->CreateChild("SlotModule_Reel" + std::to_string(r));
@@ -232,6 +241,8 @@ SampleTitleAssets LoadSampleTitleAssets() {
 
 void RegisterSampleMainGameScene() {
     RegisterReelStateBehaviour();
+    RegisterGameActivityTemplates();
+    RegisterRewardDisplayTemplates();
     platform::SceneRegistry::Register(std::string(kSampleMainGame), BuildSampleMainGame);
 }
 

@@ -20,8 +20,11 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/BootScene.h"
+#include "scenes/ChampionshipScene.h"
 #include "scenes/DialogTemplates.h"
+#include "scenes/FishTableScene.h"
 #include "scenes/PlayerScenePieces.h"
+#include "scenes/RewardDisplayScene.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
 #include "scenes/StateServices.h"
@@ -63,16 +66,23 @@ void BuildLobby(platform::Scene& scene) {
     platform::SceneObject* canvas = platform::SceneObject::Create(kLobbyCanvas);
     canvas->AddComponent<platform::Canvas>();
     platform::EnsureRectTransform(*canvas);
-    BuildBalanceText(*canvas, ScenePlayer(scene));
-    // the sample title's machine 1 of room 0
+    platform::Text* balance = BuildBalanceText(*canvas, ScenePlayer(scene));
+    platform::EnsureRectTransform(*balance->sceneObject())->setAnchoredPosition({0.0f, 300.0f});
+    // the sample title's machine 1 of room 0, left of the fish table button
     platform::SceneObject* game = canvas->CreateChild(kLobbyGameButton);
-    platform::EnsureRectTransform(*game)->setSizeDelta({320, 200});
+    platform::RectTransform* gameRect = platform::EnsureRectTransform(*game);
+    gameRect->setSizeDelta({320, 200});
+    gameRect->setAnchoredPosition({-400.0f, 0.0f});
     auto* button = game->AddComponent<platform::Button>();
     button->setTargetGraphic(game->AddComponent<platform::Image>());
     platform::Ref<MachineEntry> target = entry;
     button->onClick().AddListener([target] {
         if (target) target->Entry(1, kLobbySampleGameId, 0);
     });
+    BuildLobbyFishEntry(*canvas);
+    // The reward display comes last, above the championship view whose prizes it shows.
+    BuildChampionshipView(*canvas);
+    BuildRewardDisplay(*canvas);
 }
 
 }  // namespace
@@ -142,6 +152,7 @@ void BuildSceneChangeKit(platform::Scene& scene) {
 void RegisterStartScenes() {
     RegisterDialogTemplates();
     RegisterRpcRequesters();
+    RegisterRewardDisplayTemplates();
     platform::SceneRegistry::Register("Boot", BuildBoot);
     platform::SceneRegistry::Register("Lobby", BuildLobby);
 }

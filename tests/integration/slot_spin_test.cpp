@@ -121,11 +121,12 @@ class SlotSpinTest : public ::testing::Test {
         http_ = std::make_unique<RecordingHttp>();
     }
     void TearDown() override {
-        http_.reset();
         Mgl::I18n::reInit();
         RpcRequester::isChangeScene = false;
         engine_.reset();
         WebRequester::_wwwList.clear();
+        // the requests that went through it are gone with the engine
+        http_.reset();
     }
 
     static const DevServer& server() { return DevServer::Get(); }
