@@ -6,7 +6,8 @@
 //                             {"reconnect"}: seats the player (the bearer's uid) at the machine; "data"
 //                             holds "slotMac" {"gameId", "room", "number", "groupId", "jpDiamonds",
 //                             "jpDiamondsBase"}, "gameEndPoint" (this stand-in's own base), "showFreeSpinBook"
-//                             and "payTable" (its pay-table addresses; none here)
+//                             and "payTable" (its pay-table addresses; none here). A game locked above
+//                             the player's level (9002, level 30) answers "034" "034LV 30"
 //   POST /api/game/play       query "type" "gameSpin", the game token, body {"gameId", "room",
 //                             "slotMacNumber", "bet", ...}: one spin of the seated machine. Top-level members
 //                             "spinData" {"reel", "randType", "totalWin", "allTotalWin", "exp"}, "playerData"
@@ -35,6 +36,8 @@ const { profileOf } = require('./profile');
 const { countSpin } = require('./activities_championships');
 
 const SAMPLE_GAME = '9001';
+// Games locked below a player level: their entry answers "034" with the level in the message.
+const LOCKED_GAMES = { 9002: 30 };
 const SAMPLE_BUNDLE = path.resolve(__dirname, '..', '..', 'assets', 'packaged', 'aa', 'bundles', 'SampleMainGame.bundle');
 const LINE_MULTIPLIERS = { 3: 2, 4: 5, 5: 20 }; // bet per line times this, by the length of the run
 const SCHEME_START_ROLL = 64;
@@ -94,6 +97,10 @@ registerPath('/api/slotMac/entry', (ctx) => {
   const gameId = ctx.query.group ? SAMPLE_GAME : ctx.query.gameId;
   const room = ctx.query.group ? 0 : integerOf(ctx.query.room);
   const number = ctx.query.slotMacNumber === undefined ? 1 : integerOf(ctx.query.slotMacNumber);
+  const lockLevel = LOCKED_GAMES[gameId];
+  if (lockLevel !== undefined && profileOf(ctx.state, ctx.token.uid).data.lv < lockLevel) {
+    return { code: '034', message: `034LV ${lockLevel}` };
+  }
   if (gameId !== SAMPLE_GAME) return { code: '201.001', message: `no machines of the game ${gameId}` };
   if (room === undefined || room < 0 || room >= sampleMachine().bets.length || number === undefined || number < 1) {
     return { code: '201.002', message: 'no such machine' };

@@ -1,19 +1,84 @@
 #include "hall/MachineEntry.h"
 
+#include <optional>
+#include <vector>
+
+#include "content/I18n.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
+#include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
+#include "net/http/RpcExchange.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/text/Numbers.h"
+#include "slot/core/SlotMachineProxy.h"
 
 namespace {
 
-std::string MachineEntryText(const platform::Json& object, const char* key) {
-    auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+std::vector<std::string> MachineEntrySplit(const std::string& text) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        size_t at = text.find('/', start);
+        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    return parts;
+}
+
+// Digits with an optional leading "-" and nothing else, within 32 bits.
+std::optional<int32_t> MachineEntryNumber(const std::string& text) {
+    size_t digits = !text.empty() && text.front() == '-' ? 1 : 0;
+    if (text.size() == digits || text.find_first_not_of("0123456789", digits) != std::string::npos) return std::nullopt;
+    int32_t value = 0;
+    if (!platform::TryParseInt32(text, value)) return std::nullopt;
+    return value;
+}
+
+std::string MachineEntryRemoveAll(std::string text, const std::string& what) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at)) text.erase(at, what.size());
+    return text;
+}
+
+int32_t MachineEntryCurrentRoom() {
+    return PlayerProxy::IsExist() ? PlayerProxy::Instance()->GetPlayerMachineInfo().Room : 0;
 }
 
 }  // namespace
+
+// ---- entries ----
+
+void MachineEntry::Entry(int32_t machineIndex, const std::string& gameID) {
+    Entry(machineIndex, gameID, MachineEntryCurrentRoom(), "");
+}
+
+void MachineEntry::SpecifyEntry(const std::string& root) {
+    const std::vector<std::string> parts = MachineEntrySplit(root);
+    std::optional<int32_t> number = parts.size() >= 4 ? MachineEntryNumber(parts[0]) : std::nullopt;
+    std::optional<int32_t> room = parts.size() >= 4 ? MachineEntryNumber(parts[2]) : std::nullopt;
+    if (!number || !room || parts[1].empty()) {
+        Debug::LogErrorFormat("[MachineEntry] SpecifyEntry: {0} is not number/gameId/room/group", root);
+        return;
+    }
+    Entry(*number, parts[1], *room, parts[3]);
+}
+
+void MachineEntry::RandomEntry(const std::string& root) {
+    const std::vector<std::string> parts = MachineEntrySplit(root);
+    if (parts.size() < 2) {
+        Entry(-1, root, MachineEntryCurrentRoom(), "");
+        return;
+    }
+    std::optional<int32_t> room = MachineEntryNumber(parts[1]);
+    if (!room || parts[0].empty()) {
+        Debug::LogErrorFormat("[MachineEntry] RandomEntry: {0} is not gameId/room", root);
+        return;
+    }
+    Entry(-1, parts[0], *room, "");
+}
 
 platform::Json MachineEntry::EntryQuery(int32_t machineIndex, const std::string& gameId, int32_t betLevel,
                                         const std::string& groupId) const {
@@ -37,83 +102,148 @@ platform::Json MachineEntry::EntryBody() const {
     return body;
 }
 
-bool MachineEntry::Entry(int32_t machineIndex, const std::string& gameId, int32_t betLevel,
+bool MachineEntry::Entry(int32_t machineIndex, const std::string& gameID, int32_t betLevel,
                          const std::string& groupId) {
-    if (_isEntering) return false;
-    if (!_RpcRequester) {
-        Debug::LogError("MachineEntry: no requester; the entry is refused");
+    if (_IsSlotMacEntry) return false;
+    _IsSlotMacEntry = true;
+    _OnEntry.Invoke();
+    platform::Json query = EntryQuery(machineIndex, gameID, betLevel, groupId);
+    enteringGameId_ = query.contains("gameId") ? query["gameId"].get<std::string>() : "";
+    auto exchange = RpcExchange::Send(_rpcRequester.get(), kEntryPath, "POST", EntryBody(), query);
+    if (exchange->end == RpcExchange::End::Refused) {
+        // A busy requester, or none: the entry is over before it began.
+        Debug::LogError("[MachineEntry] the entry request could not be sent");
+        _IsSlotMacEntry = false;
         return false;
     }
-    OnEntry.Invoke();
-    platform::Json query = EntryQuery(machineIndex, gameId, betLevel, groupId);
-    enteringGameId_ = query.contains("gameId") ? query["gameId"].get<std::string>() : "";
-    _isEntering = true;
-    platform::Ref<MachineEntry> self = this;
-    bool sent = _RpcRequester->Request(
-        kEntryPath, "POST", EntryBody(), query,
-        [self](const platform::Json& answer) {
-            if (self) self->OnEntryAnswer(answer);
-        },
-        [self](const ErrorInfo& error) {
-            if (self) self->OnEntryError(error);
-        });
-    // a requester that still carries another request calls neither callback
-    if (!sent) _isEntering = false;
-    return sent;
+    StartCoroutine(AwaitEntry(std::move(exchange), groupId));
+    return true;
 }
 
-void MachineEntry::OnEntryAnswer(const platform::Json& answer) {
-    _isEntering = false;
-    auto dataIt = answer.find("data");
-    if (dataIt == answer.end() || !dataIt->is_object()) {
-        Debug::LogError("MachineEntry: the entry answer holds no data");
-        return;
+platform::Routine MachineEntry::AwaitEntry(std::shared_ptr<RpcExchange> exchange, std::string groupId) {
+    co_await exchange->Ended();
+    switch (exchange->end) {
+        case RpcExchange::End::Answer:
+            OnEntryAnswer(exchange->answer, groupId);
+            break;
+        case RpcExchange::End::Error:
+            OnEntryError(exchange->error);
+            break;
+        default:
+            // Taken by the request layer (an alert, the error scene): neither handler runs.
+            _IsSlotMacEntry = false;
+            break;
     }
-    const platform::Json& data = *dataIt;
-    std::string gameId = enteringGameId_;
-    if (PlayerProxy::IsExist()) {
-        PlayerProxy* player = PlayerProxy::Instance();
-        auto slotMac = data.find("slotMac");
-        if (slotMac != data.end() && slotMac->is_object()) {
-            player->SetPlayerSlotData(*slotMac);
-            // the room through its setter, so that its listeners hear of it
-            if (auto room = slotMac->find("room"); room != slotMac->end() && room->is_number_integer())
-                player->BetLevel(room->get<int32_t>());
-            std::string answered = MachineEntryText(*slotMac, "gameId");
-            if (!answered.empty()) gameId = answered;
-        }
-        player->GameEndPoint(MachineEntryText(data, "gameEndPoint"));
-        if (auto book = data.find("showFreeSpinBook"); book != data.end() && book->is_boolean())
-            player->ShowFreeSpinBook(book->get<bool>());
-        if (auto payTable = data.find("payTable"); payTable != data.end() && payTable->is_array()) {
-            std::vector<std::string> addresses;
-            for (const auto& a : *payTable) {
-                if (a.is_string()) addresses.push_back(a.get<std::string>());
-            }
-            player->GetPlayerMachineInfo().paytableUrl = std::move(addresses);
-        }
-        player->SaveDataImmediate();
-    }
-
-    std::string scene = _GameNameParameter ? _GameNameParameter->GetGameBundle(gameId) : "";
-    platform::Scene* active = platform::SceneManager::GetActiveScene();
-    const std::string activeName = active ? active->name() : "";
-    if (activeName == "Lobby") {
-        _OnLobbyEntering.Invoke(scene);
-    } else if (activeName == "LuckyWheel") {
-        _OnLuckyWheelEntering.Invoke(scene);
-    } else if (activeName == "Boot") {
-        _OnBootEntering.Invoke(scene);
-    } else {
-        EnteringFromGame(gameId);
-    }
-}
-
-void MachineEntry::OnEntryError(const ErrorInfo& error) {
-    _isEntering = false;
-    Debug::LogError("MachineEntry: the entry failed with " + error.Code);
 }
 
 void MachineEntry::EnteringFromGame(const std::string& gameId) {
-    enteringFromGame.Invoke(_GameNameParameter ? _GameNameParameter->GetGameBundle(gameId) : "");
+    const std::string bundle = _GameNameParameter ? _GameNameParameter->GetGameBundle(gameId) : "";
+    if (!bundle.empty()) _enteringFromGame.Invoke(bundle);
+}
+
+bool MachineEntry::IsAllowedEndPoint(const std::string& address) {
+    if (address.rfind("https://", 0) == 0) return address.size() > 8;
+    if (address.rfind("http://", 0) != 0) return false;
+    std::string host = address.substr(7, address.find_first_of("/?#", 7) - 7);
+    if (host.rfind("[::1]", 0) == 0) return host.size() == 5 || host[5] == ':';
+    host = host.substr(0, host.find(':'));
+    return host == "127.0.0.1" || host == "localhost";
+}
+
+// ---- answers ----
+
+bool MachineEntry::OnEntryAnswer(const platform::Json& answer, const std::string& groupId) {
+    _IsSlotMacEntry = false;
+    // The servers put the entry's keys in the answer's "data"; an answer that carries them at its top
+    // level is read there.
+    const platform::Json* source = &answer;
+    if (auto data = answer.find("data"); data != answer.end() && data->is_object() && data->contains("slotMac"))
+        source = &*data;
+    // Everything is checked before anything is written: a half-written machine would send the next scene
+    // to a machine that does not exist.
+    auto slotMac = source->is_object() ? source->find("slotMac") : source->end();
+    if (!source->is_object() || slotMac == source->end() || !slotMac->is_object()) {
+        Debug::LogError("[MachineEntry] the entry answer has no slotMac");
+        return false;
+    }
+    std::string gameId;
+    if (auto id = slotMac->find("gameId"); id != slotMac->end() && id->is_number_integer())
+        gameId = std::to_string(id->get<int64_t>());
+    else
+        AnswerValue::Keep(*slotMac, "gameId", gameId);
+    std::optional<int32_t> room = AnswerValue::Read<int32_t>(*slotMac, "room");
+    std::optional<int32_t> number = AnswerValue::Read<int32_t>(*slotMac, "number");
+    const std::string endPoint = AnswerValue::Read<std::string>(*source, "gameEndPoint").value_or("");
+    const std::string bundle = _GameNameParameter ? _GameNameParameter->GetGameBundle(gameId) : "";
+    if (gameId.empty() || !room || !number || bundle.empty() || !IsAllowedEndPoint(endPoint)) {
+        Debug::LogErrorFormat("[MachineEntry] the entry answer cannot seat the player in game {0}", gameId);
+        return false;
+    }
+    std::string group;
+    AnswerValue::Keep(*slotMac, "groupId", group);
+
+    if (SlotMachineProxy::IsExist()) {
+        ::SlotMachineData machine;
+        machine.slotMacNumber = *number;
+        machine.slotMacGroup = group;
+        machine.room = *room;
+        machine.gameId = gameId;
+        SlotMachineProxy::Instance()->SlotMachineData(machine);
+    }
+    const bool showFreeSpinBook = AnswerValue::Read<bool>(*source, "showFreeSpinBook").value_or(false);
+    if (PlayerProxy::IsExist()) {
+        PlayerProxy* player = PlayerProxy::Instance();
+        auto& seat = player->GetPlayerMachineInfo();
+        player->GetGameType(0);
+        seat.Number = *number;
+        seat.GroupId = groupId;   // what the entry asked for: empty for entries by number or random
+        player->BetLevel(*room);  // through its setter, so that its listeners hear of it
+        seat.GameId = gameId;
+        player->GameEndPoint(endPoint);
+        player->ShowFreeSpinBook(showFreeSpinBook);
+    }
+    if (SlotMachineProxy::IsExist()) {
+        ::DiamondJackpotData jackpot;
+        jackpot.jpDiamonds = AnswerValue::Read<int64_t>(*slotMac, "jpDiamonds").value_or(-1);
+        jackpot.jpDiamondsBase = AnswerValue::Read<int64_t>(*slotMac, "jpDiamondsBase").value_or(-1);
+        SlotMachineProxy::Instance()->DiamondJackpotData(jackpot);
+    }
+    if (PlayerProxy::IsExist()) {
+        std::vector<std::string> pages;
+        if (auto table = source->find("payTable"); table != source->end() && table->is_array())
+            for (const auto& page : *table)
+                if (page.is_string()) pages.push_back(page.get<std::string>());
+        PlayerProxy::Instance()->GetPlayerMachineInfo().paytableUrl = std::move(pages);
+        // The title's scene makes a player state of its own from what is stored.
+        PlayerProxy::Instance()->SaveDataImmediate();
+    }
+
+    platform::Scene* active = platform::SceneManager::GetActiveScene();
+    const std::string scene = active ? active->name() : "";
+    if (scene == "Lobby")
+        _enteringFromLobby.Invoke(bundle);
+    else if (scene == "LuckyWheel")
+        _enteringFromLuckyWheel.Invoke(bundle);
+    else if (scene == "Boot")
+        _enteringFromBoot.Invoke(bundle);
+    else
+        EnteringFromGame(gameId);
+    return true;
+}
+
+void MachineEntry::OnEntryError(const ErrorInfo& error) {
+    _enterError.Invoke(error);
+    _IsSlotMacEntry = false;
+    // The lobby's game list, which would show a limited game's own effect, is not in this client: a lock
+    // is always prompted.
+    if (!WindowManager::IsExist()) return;
+    if (error.Code == kLevelLockCode) {
+        const std::string rest = MachineEntryRemoveAll(error.Message, kLevelLockCode);
+        const bool level =
+            error.Message.find("LV") != std::string::npos || error.Message.find("Lv") != std::string::npos;
+        WindowManager::Instance()->Prompt(level ? Mgl::I18n::Instance().__("levelLockInfo", {platform::Json(rest)})
+                                                : rest);
+        return;
+    }
+    if (!error.Message.empty()) WindowManager::Instance()->Prompt(error.Message);
 }

@@ -1,9 +1,17 @@
-// MachineEntry: enters a numbered slot machine of a room. It asks the server for a seat at the machine
-// ("/api/slotMac/entry"), keeps what the answer gives (the player's machine record and room, the game
-// end point and the pay-table addresses) and raises the entering event of the scene it was asked from
-// with the title's main scene, which the scene data moves the player into. From inside a game it raises
-// enteringFromGame with the game's main scene instead. One entry at a time: an entry asked while one
-// runs is refused.
+// MachineEntry: seats the player at a numbered slot machine of a game and room, lets the server choose
+// the machine (a number below 1), or enters a machine group. It asks the server for the seat
+// ("/api/slotMac/entry"), writes the answer into the player state and the entered-machine record
+// (SlotMachineProxy), and raises the entering event of the scene it was asked from with the title's main
+// scene, which the scene data moves the player into; from inside a game it raises _enteringFromGame.
+//
+//   MachineEntry::Instance()->RandomEntry("9001/2");        // game 9001, room 2, the server's choice
+//   MachineEntry::Instance()->SpecifyEntry("7/9001/2/");    // machine 7 of game 9001, room 2, no group
+//
+// One entry at a time: one asked while another runs is dropped. The flag clears however the request
+// ends: answered, refused by a code, refused at the send, or taken by the request layer itself (an alert,
+// the error scene). An answer that lacks the machine or its keys, names a game the game table does not
+// hold, or gives a game server address that is neither https nor http on this device writes nothing and
+// changes no scene. A "034" refusal (the game is locked for the player) prompts the level-lock text.
 #pragma once
 
 #include <cstdint>
@@ -14,41 +22,63 @@
 #include "foundation/core/Event.h"
 #include "foundation/core/Events.h"
 #include "foundation/core/MonoSingleton.h"
+#include "net/http/ErrorEvent.h"
 #include "net/http/ErrorInfo.h"
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 #include "platform/data/Json.h"
 
+class RpcExchange;
 class RpcRequester;
 
 class MachineEntry : public MonoSingleton<MachineEntry> {
   public:
     static constexpr const char* kEntryPath = "/api/slotMac/entry";
+    static constexpr const char* kLevelLockCode = "034";
 
     // ---- scene data ----
-    platform::Ref<RpcRequester> _RpcRequester;
     std::shared_ptr<const GameNameParameter> _GameNameParameter;  // the game table: main scenes by game id
-    Event<> OnEntry;                                              // an entry starts
+    platform::Ref<RpcRequester> _rpcRequester;
     // The entering events of the scenes an entry is asked from, with the title's main scene name.
-    StringEvent _OnLobbyEntering, _OnLuckyWheelEntering, _OnBootEntering;
-    StringEvent enteringFromGame;  // with the main scene of the game entered from inside a game
-    bool _isEntering = false;      // an entry is under way
+    StringEvent _enteringFromLobby;
+    StringEvent _enteringFromLuckyWheel;
+    StringEvent _enteringFromBoot;
+    StringEvent _enteringFromGame;
+    Event<> _OnEntry;  // an entry request starts
+    ErrorEvent _enterError;
+    StringEvent _enterGameLimitError;  // a game-lock refusal while the lobby shows a limited game
+    // ---- state ----
+    bool _IsSlotMacEntry = false;  // an entry is under way
 
-    // ---- entry ----
-    // Refused (false) while an entry is under way or when the request could not be sent. An empty
-    // `gameId` is the game of the player's machine; a non-empty `groupId` enters by machine group.
-    bool Entry(int32_t machineIndex, const std::string& gameId, int32_t betLevel, const std::string& groupId = "");
-    // Raises enteringFromGame with the game's main scene ("" when the table has no such game).
+    // ---- entries ----
+    // The one entry request. An empty `gameID` is the game of the player's machine; a non-empty
+    // `groupId` enters by machine group. False when it was dropped or could not be sent.
+    bool Entry(int32_t machineIndex, const std::string& gameID, int32_t betLevel, const std::string& groupId = "");
+    void Entry(int32_t machineIndex) { Entry(machineIndex, ""); }
+    // The player's current room, no group.
+    void Entry(int32_t machineIndex, const std::string& gameID);
+    // "number/gameId/room/groupId" (the group may be empty); number and room whole numbers.
+    void SpecifyEntry(const std::string& root);
+    // "gameId" (the player's current room) or "gameId/room"; further parts are ignored.
+    void RandomEntry(const std::string& root);
+    void RandomEntry(const std::string& gameID, int32_t betLevel) { Entry(-1, gameID, betLevel, ""); }
+    // Raises _enteringFromGame with the game's main scene (nothing for a game the table lacks).
     void EnteringFromGame(const std::string& gameId);
-    bool IsEntering() const { return _isEntering; }
+    bool IsEntering() const { return _IsSlotMacEntry; }
 
     // ---- request and answer ----
     // The query and body an entry sends.
     platform::Json EntryQuery(int32_t machineIndex, const std::string& gameId, int32_t betLevel,
                               const std::string& groupId) const;
     platform::Json EntryBody() const;
-    void OnEntryAnswer(const platform::Json& answer);
+    // Writes the entered machine and raises the entering event; false, and nothing written, for an answer
+    // that cannot seat the player.
+    bool OnEntryAnswer(const platform::Json& answer, const std::string& groupId = "");
     void OnEntryError(const ErrorInfo& error);
+    // A game server address the client may talk to: https, or http on this device.
+    static bool IsAllowedEndPoint(const std::string& address);
 
   private:
+    platform::Routine AwaitEntry(std::shared_ptr<RpcExchange> exchange, std::string groupId);
     std::string enteringGameId_;
 };

@@ -71,10 +71,10 @@ MachineEntry* BuildMachineEntry() {
     platform::SceneObject* object = platform::SceneObject::Create(kMachineEntry);
     BuildRpcRequester(*object);
     auto* entry = object->AddComponent<MachineEntry>();
-    entry->_RpcRequester = object->GetComponent<RpcRequester>();
+    entry->_rpcRequester = object->GetComponent<RpcRequester>();
     entry->_GameNameParameter = PackagedParameter<GameNameParameter>("parameters/GameNameParameter.json");
-    for (StringEvent* event :
-         {&entry->_OnLobbyEntering, &entry->_OnLuckyWheelEntering, &entry->_OnBootEntering, &entry->enteringFromGame}) {
+    for (StringEvent* event : {&entry->_enteringFromLobby, &entry->_enteringFromLuckyWheel, &entry->_enteringFromBoot,
+                               &entry->_enteringFromGame}) {
         event->AddPersistentListener(entry, [](MachineEntry&, const std::string& scene) { GoToScene(scene); });
     }
     return entry;

@@ -5,6 +5,7 @@
 #include "content/ShortCuter.h"
 #include "foundation/assets/DelayShow.h"
 #include "foundation/assets/GameNameParameter.h"
+#include "hall/MachineEntry.h"
 #include "lobby/CallerProxy.h"
 #include "net/http/RpcRequester.h"
 #include "net/http/WebRequestErrorLog.h"
@@ -107,6 +108,11 @@ CallerProxy* BuildGameRouter() {
         if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo("lobby");
     });
     return router;
+}
+
+void BindGameEntry(CallerProxy& router, MachineEntry& entry) {
+    router._OnGoToSlotsGame.AddPersistentListener(
+        &entry, static_cast<void (MachineEntry::*)(const std::string&)>(&MachineEntry::RandomEntry));
 }
 
 void BuildEnteredMachine() {

@@ -9,6 +9,7 @@ namespace platform {
 class SceneObject;
 }
 class CallerProxy;
+class MachineEntry;
 
 namespace scenes {
 
@@ -20,6 +21,8 @@ inline constexpr float kPurchaseOverlayDelay = 0.5f;
 CallerProxy* BuildLobbyRouterAndStore();
 // The router of a game scene.
 CallerProxy* BuildGameRouter();
+// The router's "/game/" paths of slot games go to the scene's machine entry as its root form.
+void BindGameEntry(CallerProxy& router, MachineEntry& entry);
 // The entered-machine record (SlotMachineProxy) that machine entry writes and the machine scenes read.
 void BuildEnteredMachine();
 

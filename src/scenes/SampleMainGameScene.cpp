@@ -84,8 +84,7 @@ std::optional<platform::Json> ReadSampleTitleParameter(platform::AssetBundle& bu
 void BuildSampleMainGame(platform::Scene& scene) {
     BuildSceneChangeKit(scene);
     BuildPlayerSceneStart();
-    BuildMachineEntry();
-    BuildGameRouter();
+    BindGameEntry(*BuildGameRouter(), *BuildMachineEntry());
     BuildEnteredMachine();
     RegisterReelStateBehaviour();
     SampleTitleAssets assets = LoadSampleTitleAssets();

@@ -63,7 +63,7 @@ void BuildLobby(platform::Scene& scene) {
     BuildSceneChangeKit(scene);
     BuildPlayerSceneStart();
     MachineEntry* entry = BuildMachineEntry();
-    BuildLobbyRouterAndStore();
+    BindGameEntry(*BuildLobbyRouterAndStore(), *entry);
     BuildEnteredMachine();
 
     platform::SceneObject* canvas = platform::SceneObject::Create(kLobbyCanvas);
