@@ -111,7 +111,7 @@ class ServerBackendTest : public rpc_test::RpcFixture {
         other.BundleName = "OtherMainGame";
         games->_GameNameParameterInformation.push_back(other);
         entry->_GameNameParameter = games;
-        entry->enteringFromGame.AddListener([this](const std::string& scene) { enteredScenes.push_back(scene); });
+        entry->_enteringFromGame.AddListener([this](const std::string& scene) { enteredScenes.push_back(scene); });
     }
 
     // Answers the open spin request with that answer map (code "200" and its id added).
