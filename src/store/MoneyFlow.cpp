@@ -219,15 +219,16 @@ void MoneyFlow::Verify(const Product& product, const platform::Json& parameter) 
         header.emplace_back("gameToken", "Bearer " + SystemProxy::Instance()->_GlixGameToken());
     platform::Ref<MoneyFlow> self(this);
     const bool busy = _RpcRequester && _RpcRequester->IsCarryingRequest();
-    bool sent = !busy && _RpcRequester && _RpcRequester->Request(
-                                     kVerificationPath, "POST", parameter, platform::Json::object(),
-                                     [self, product](const platform::Json& answer) {
-                                         if (self) self->VerificationAnswer(product, answer);
-                                     },
-                                     [self, product, parameter](const ErrorInfo& error) {
-                                         if (self) self->VerificationError(product, parameter, error);
-                                     },
-                                     false, "", 0, header);
+    bool sent = !busy && _RpcRequester &&
+                _RpcRequester->Request(
+                    kVerificationPath, "POST", parameter, platform::Json::object(),
+                    [self, product](const platform::Json& answer) {
+                        if (self) self->VerificationAnswer(product, answer);
+                    },
+                    [self, product, parameter](const ErrorInfo& error) {
+                        if (self) self->VerificationError(product, parameter, error);
+                    },
+                    false, "", 0, header);
     // A send held back for a token refresh answers false too, and goes out after the refresh.
     if (!sent && (busy || !(_RpcRequester && _RpcRequester->IsCarryingRequest()))) {
         // Not sent: the purchase stays pending at the store and listed, and the queue goes on.
