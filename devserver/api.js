@@ -25,6 +25,11 @@ function registerPrefix(prefix, handler, options = {}) {
   prefixes.push({ prefix, handler, auth: options.auth !== false });
 }
 
+// Whether a feature serves this path (request names such as "/lobby.doFBLogin" live outside "/api/").
+function servesPath(pathname) {
+  return paths.has(pathname);
+}
+
 function findRoute(pathname) {
   return paths.get(pathname) || prefixes.find((entry) => pathname.startsWith(entry.prefix));
 }
@@ -170,4 +175,4 @@ registerPath(
   { auth: false },
 );
 
-module.exports = { registerPath, registerPrefix, handle, answerWithCode, envelope, send, decodeFrame, bearer };
+module.exports = { registerPath, registerPrefix, servesPath, handle, answerWithCode, envelope, send, decodeFrame, bearer };

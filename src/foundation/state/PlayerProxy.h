@@ -27,13 +27,13 @@
 #include "platform/core/Transform.h"
 #include "platform/data/Json.h"
 #include "platform/data/Record.h"
-#include "services/FacebookLoginInfo.h"
+#include "services/social_network/FacebookLoginInfo.h"
 #include "social/EmojiOften.h"
-#include "social/FreeSpinPlayInfo.h"
 #include "social/MedalItemData.h"
 #include "social/PhraseInfo.h"
 #include "social/PlateImageInfo.h"
 #include "social/TitleItemData.h"
+#include "social/mail/FreeSpinPlayInfo.h"
 #include "store/PresentBoxMainData.h"
 
 class PlayerProxy : public MonoSingleton<PlayerProxy> {

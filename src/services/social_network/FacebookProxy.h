@@ -1,0 +1,82 @@
+// FacebookProxy: the one wrapper around the social network's SDK. It starts the SDK, runs its log-in with
+// read permissions and keeps the social id and access key it returns, reports the outcome through typed
+// events, logs the account out, and carries the server log-in by social id with its account change and
+// disconnect requests. The access key is a secret: it goes only into the log-in requests, never to a
+// log, the crash reports or the progress texts of _OnToken.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/core/Events.h"
+#include "foundation/core/MonoSingleton.h"
+#include "platform/data/Json.h"
+#include "services/social_network/FacebookLoginInfo.h"
+
+class FacebookProxy : public MonoSingleton<FacebookProxy> {
+  public:
+    using FBCancelCallBack = std::function<void()>;
+
+    struct StatusLoginEvent {
+        std::string State;
+        FacebookLoginInfoEvent OnEvent;
+    };
+
+    static constexpr const char* kLoginPath = "lobby.doFBLogin";
+    static constexpr const char* kLoginChangePath = "lobby.doFBLoginChange";
+    static constexpr const char* kUnConnectPath = "setting.unConnect";
+
+    std::string _fbId;  // social user id of the last log-in; "" at start and after LogOut
+    std::string _fbAk;  // its access key
+    FBCancelCallBack _cancelFun;
+    std::string _titleStr = "Invite Friends";
+    std::vector<StatusLoginEvent> _StateLoginEvent;  // editor data
+    Event<> _OnFBLogin;
+    Event<> _OnCancelled;
+    FacebookLoginErrEvent _OnFBLoginErrEvent;
+    FacebookLoginChgEvent _OnFBLoginChgEvent;
+    FacebookLogoutEvent _OnFBLogoutEvent;
+    StringEvent _OnToken;  // progress texts
+
+    // ---- queries ----
+    bool IsInitialized() const;
+    bool IsLoggedIn() const;
+    std::string Token() const;
+    std::string Id() const;
+    bool IsInitializeFB() const;
+    std::string FBLoginState() const;
+    void FBLoginState(const std::string& name);
+
+    // ---- log-in and log-out ----
+    void Login(FBCancelCallBack cancel);
+    void FBLogOut();
+    void FBDataClean();
+    void LogOut();
+    // Ends the player's presence on the device: reminders, stored records, tokens.
+    void FBDisconnect();
+    void ClickLogout();
+
+    // ---- the server log-in by social id ----
+    void doFBLoginAPI(const std::string& status, const std::string& fbId, const std::string& fbAk);
+    void LoginChg();
+    // The answers' handling, also reached by tests.
+    void OnLoginAnswer(const std::string& status, const platform::Json& answer);
+    void OnLoginChangeAnswer(const platform::Json& answer);
+
+    // ---- other operations ----
+    void Initialize();
+    void ChangeName();
+    void Invite();
+    void SetAdvertiserTrackingEnabled(bool enabled);
+
+  protected:
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+
+  private:
+    bool _ResultSuccess(const std::string& error, bool cancelled);
+    void StartSdk();
+    void RaiseCurrentState(const FacebookLoginInfo& info);
+    int _currentState = -1;  // index into _StateLoginEvent; none at start
+};
