@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/BootScene.h"
 #include "scenes/DialogTemplates.h"
+#include "scenes/LobbyServices.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
 #include "scenes/StateServices.h"
@@ -53,6 +54,7 @@ void BuildBoot(platform::Scene& scene) {
 
 void BuildLobby(platform::Scene& scene) {
     BuildSceneChangeKit(scene);
+    BuildLobbyServices(*platform::SceneObject::Create(kLobbyServices));
 }
 
 }  // namespace
