@@ -22,16 +22,14 @@ namespace scenes {
 namespace {
 
 // Raises the scene's database-ready event once the scene's listeners exist.
-// At scene start: the database-ready event, once the scene's listeners exist, and the free-spin list.
+// At scene start: the database-ready event, once the scene's listeners exist.
 class LobbyServicesStarter : public platform::Component {
   public:
     platform::Ref<FirebaseDatabaseProxy> _proxy;
-    platform::Ref<FreeSpinBoxRequest> _freeSpinRequest;
 
   protected:
     void Start() override {
         if (_proxy) _proxy->Initialize();
-        if (_freeSpinRequest) _freeSpinRequest->InitFreeSpinBoxListRequest();
     }
 };
 
@@ -63,14 +61,13 @@ void BuildLobbyServices(platform::SceneObject& root) {
     auto* money = moneyObject->AddComponent<MoneyFlow>();
     money->_RpcRequester = moneyObject->GetComponent<RpcRequester>();
 
-    // The free-spin box: its list on start-up, its book badge after each list.
+    // The free-spin box: its book badge after each list.
     platform::SceneObject* boxObject = LobbyChild(root, "FreeSpinBoxProxy");
     BuildRpcRequester(*boxObject);
     auto* box = boxObject->AddComponent<FreeSpinBoxProxy>();
     auto* boxRequest = boxObject->AddComponent<FreeSpinBoxRequest>();
     boxRequest->_RpcRequester = boxObject->GetComponent<RpcRequester>();
     boxRequest->_OnInitEnd.AddPersistentListener(box, &FreeSpinBoxProxy::CheckBookShow);
-    starter->_freeSpinRequest = boxRequest;
 
     // The mail box: a pushed new mail fetches the list again; the list is ordered and drawn; reads and the
     // collect-all loop go through the requests.

@@ -5,6 +5,7 @@
 
 #include "content/I18n.h"
 #include "net/http/RpcTestKit.h"
+#include "social/mail/MailChest.h"
 #include "social/mail/MailPanels.h"
 #include "social/mail/MailProxy.h"
 #include "social/mail/MailRequest.h"
@@ -233,6 +234,49 @@ TEST_F(MailTest, RowsShowTheButtonOfTheirMailAndTheDetailCollectStopsAtTheFirstU
     detail->CollectRequest();
     EXPECT_EQ(collected, (std::vector<std::string>{"t"}));
     ASSERT_EQ(WindowManager::Instance()->promptSuccessPool.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MailTest, TheChestTheItemViewsAndTheCollectAllSummaryShowWhatTheyAreGiven) {
+    std::vector<std::string> seen;
+    auto* summary = platform::SceneObject::Create("Summary")->AddComponent<MailCollectAllPanel>();
+    summary->_OnReceiveChip.AddListener([&](const double& v) { seen.push_back("chip:" + std::to_string(v)); });
+    summary->_OnReceiveGold.AddListener([&](const double& v) { seen.push_back("gold:" + std::to_string(v)); });
+    summary->_OnReceiveDiamond.AddListener([&](const int64_t& v) { seen.push_back("diamond:" + std::to_string(v)); });
+    summary->_OnReceiveFreeSpin.AddListener([&](const int64_t& v) { seen.push_back("freeSpin:" + std::to_string(v)); });
+    summary->SetReceiveData(Json::object());
+    EXPECT_EQ(seen, (std::vector<std::string>{"chip:0.000000", "gold:0.000000", "diamond:0", "freeSpin:0"}));
+
+    auto* item = platform::SceneObject::Create("Item")->AddComponent<MailRewardItem>();
+    item->_OnStateEvents.resize(4);
+    for (int i = 0; i < 4; ++i) item->_OnStateEvents[static_cast<size_t>(i)].State = static_cast<MailRewardItem::eMailRewardType>(i);
+    item->_OnPrizeLevel.resize(2);
+    std::vector<int> levels;
+    item->_OnPrizeLevel[0].AddListener([&] { levels.push_back(0); });
+    item->_OnPrizeLevel[1].AddListener([&] { levels.push_back(1); });
+    for (const char* level : {"high", "common", "low"}) {
+        MailRewardData data;
+        data.rewardType = "prop";
+        data.prizeLevel = level;
+        item->Init(data);
+    }
+    EXPECT_EQ(levels, (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(item->MailRewardType(), MailRewardItem::eMailRewardType::eProp);
+
+    auto* chest = platform::SceneObject::Create("Chest")->AddComponent<MailChest>();
+    int none = 0;
+    chest->_OnNoPresentTexture.AddListener([&] { ++none; });
+    std::string title = "?";
+    chest->_OnTitle.AddListener([&](const std::string& t) { title = t; });
+    request_->OnListAnswer(Json{{"box", Json::array({Json{{"id", "m1"}, {"title", "Weekly"}}})}});
+    MailRewardTotalData total;
+    total.id = "m1";
+    chest->SetPresent(total);
+    EXPECT_EQ(none, 1);
+    EXPECT_EQ(title, "Weekly");
 }
 
 }  // namespace
