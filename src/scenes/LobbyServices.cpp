@@ -1,5 +1,6 @@
 #include "scenes/LobbyServices.h"
 
+#include "events/rewards/LuckyCoinTimer.h"
 #include "lobby/NoticeProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
@@ -50,6 +51,9 @@ void BuildLobbyServices(platform::SceneObject& root) {
     LobbyChild(root, "FirebaseCloudMessageProxy")->AddComponent<FirebaseCloudMessageProxy>();
     auto* reminders = LobbyChild(root, "LocalPushProxy")->AddComponent<LocalPushProxy>();
     reminders->_parameter = SceneParameter<PushMessageParameter>("PushMessageParameter");
+    // A pause asks for the reminder of the next free coin.
+    auto* coins = LobbyChild(root, "LuckyCoinTimer")->AddComponent<LuckyCoinTimer>();
+    coins->_OnPush.AddPersistentListener(reminders, &LocalPushProxy::Push);
     LobbyChild(root, "FacebookProxy")->AddComponent<FacebookProxy>();
 
     // The notices of the pushes queue in the lobby's notice service.

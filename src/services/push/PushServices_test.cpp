@@ -7,6 +7,7 @@
 #include "net/http/RpcTestKit.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/PushMessaging.h"
+#include "services/push/AndroidNotificationSender.h"
 #include "services/push/FirebaseCloudMessageProxy.h"
 #include "services/push/FirebaseProxy.h"
 #include "services/push/LocalPushProxy.h"
@@ -184,6 +185,29 @@ TEST_F(PushServicesTest, RemindersAreScheduledOnlyWhenDueAndAllowedAndWithdrawnL
     Step();
     EXPECT_TRUE(reminders_->_IdList.IDList.empty());
     EXPECT_TRUE(notes.scheduled().empty());
+}
+
+TEST_F(PushServicesTest, TheSecondSenderReSendsItsQueueOnLosingFocusAndWithdrawsAllOnRegainingIt) {
+    auto* sender = platform::SceneObject::Create("Sender")->AddComponent<NotificationSender>();
+    std::vector<std::string> log;
+    sender->_OnLogEvent.AddListener([&](const std::string& s) { log.push_back(s); });
+    sender->ReSendNotification();  // before Init: only the log event
+    EXPECT_EQ(log, (std::vector<std::string>{"ReSendNotification success"}));
+    auto& notes = LocalNotificationsStandIn::Current();
+    EXPECT_TRUE(notes.scheduled().empty());
+
+    sender->SendNotification("t", "x", 0, 1, 30, 0, "", "");
+    ASSERT_EQ(notes.scheduled().size(), 1u);
+    EXPECT_NEAR(static_cast<double>(notes.scheduled()[0].notification.fireTimeMs - UTC::GetUtcTimeStamp(1)), 90 * 60e3,
+                2000.0);
+    EXPECT_EQ(notes.scheduled()[0].channel, "channel_id");
+    Focus(false);
+    Step();
+    EXPECT_EQ(notes.scheduled().size(), 4u);  // the three test notifications and this one, sent again
+    Focus(true);
+    Step();
+    EXPECT_TRUE(notes.scheduled().empty());
+    EXPECT_EQ(log.back(), "OnApplicationFocus True");
 }
 
 TEST(PushMessageParameterTest, KeysAndTypesByKind) {

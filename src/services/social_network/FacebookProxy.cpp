@@ -276,8 +276,8 @@ void FacebookProxy::OnLoginChangeAnswer(const platform::Json& answer) {
 // ---- other operations ----
 
 void FacebookProxy::Initialize() {
-    std::string token = Token();
-    if (!token.empty()) _OnToken.Invoke(token);
+    // The SDK's access token stays inside the log-in requests: it is not handed to the progress texts,
+    // whose listeners show and log them.
 }
 
 void FacebookProxy::ChangeName() {
@@ -296,4 +296,33 @@ void FacebookProxy::Invite() {
 
 void FacebookProxy::SetAdvertiserTrackingEnabled(bool enabled) {
     FacebookSdk().SetAdvertiserTrackingEnabled(enabled);
+}
+
+// ---- developer operations ----
+
+void FacebookProxy::LoginTest() {
+    auto& sdk = FacebookSdk();
+    if (!sdk.IsInitialized() || sdk.IsLoggedIn()) return;
+    platform::Ref<FacebookProxy> self = this;
+    sdk.LogInWithReadPermissions({"public_profile", "email", "user_friends"},
+                                 [self](const platform::services::SocialLoginResult& r) {
+                                     if (self && self->_ResultSuccess(r.error, r.cancelled))
+                                         self->_OnToken.Invoke("Login is success");
+                                 });
+}
+
+void FacebookProxy::LogoutTest() {
+    FacebookSdk().LogOut();
+    _OnToken.Invoke("FB is logout");
+}
+
+void FacebookProxy::SendFBMessage() {
+    platform::Ref<FacebookProxy> self = this;
+    FacebookSdk().API("/me/friends", "GET", [self](const platform::services::SocialGraphResult& r) {
+        if (self) self->GetAllFriendsDone(r.error, r.rawResult);
+    });
+}
+
+void FacebookProxy::GetAllFriendsDone(const std::string& error, const std::string& rawResult) {
+    _OnToken.Invoke(error.empty() ? rawResult : error);
 }

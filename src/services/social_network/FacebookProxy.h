@@ -65,10 +65,17 @@ class FacebookProxy : public MonoSingleton<FacebookProxy> {
     void OnLoginChangeAnswer(const platform::Json& answer);
 
     // ---- other operations ----
+    // Scene entry kept for the scene data; the access token is never handed out (not to _OnToken either).
     void Initialize();
     void ChangeName();
     void Invite();
     void SetAdvertiserTrackingEnabled(bool enabled);
+
+    // ---- developer operations ----
+    void LoginTest();
+    void LogoutTest();
+    void SendFBMessage();
+    void GetAllFriendsDone(const std::string& error, const std::string& rawResult);
 
   protected:
     void Start() override;

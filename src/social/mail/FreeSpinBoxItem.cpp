@@ -4,6 +4,7 @@
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/text/Format.h"
+#include "platform/ui/Button.h"
 #include "slot/core/GameProxy.h"
 #include "social/mail/FreeSpinBoxProxy.h"
 
@@ -94,4 +95,17 @@ void FreeSpinBoxPanel::CheckVipLevel() {
     } else {
         _OnVipLevelNotOk.Invoke();
     }
+}
+
+void FreeSpinLeftControl::IconGroupInterable(bool interable) {
+    for (auto& button : _FreeSpinIconButton)
+        if (button) button->setInteractable(interable);
+}
+
+void FreeSpinLeftControl::OpenBoxActivityPage() {
+    if (FreeSpinBoxProxy::IsExist()) FreeSpinBoxProxy::Instance()->OpenBoxActivityPage();
+}
+
+void FreeSpinLeftControl::OpenBoxCurPage() {
+    if (FreeSpinBoxProxy::IsExist()) FreeSpinBoxProxy::Instance()->OpenBoxCurPage();
 }

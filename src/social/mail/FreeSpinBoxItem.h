@@ -1,15 +1,18 @@
 // FreeSpinBoxItem: one row of the free-spin box: its entry's type, game picture, counts and whether it can
-// be used in the current scene. FreeSpinBoxPanel: the box's window and its checks.
+// be used in the current scene. FreeSpinBoxPanel: the box's window and its checks. FreeSpinLeftControl: the
+// slot scene's side buttons of the box. FreeSpinRewardItem: a row holder that the scene fills.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/assets/SpriteParameter.h"
 #include "foundation/core/Events.h"
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 #include "social/mail/FreeSpinPlayInfo.h"
 
 class FreeSpinBoxItem : public platform::Component {
@@ -60,4 +63,26 @@ class FreeSpinBoxPanel : public platform::Component {
     void CheckCanUse();
     void CheckListIsEmpty();
     void CheckVipLevel();
+};
+
+namespace platform {
+class Button;
+class Image;
+class Text;
+}  // namespace platform
+
+class FreeSpinLeftControl : public platform::Component {
+  public:
+    std::vector<platform::Ref<platform::Button>> _FreeSpinIconButton;
+
+    void IconGroupInterable(bool interable);
+    void OpenBoxActivityPage();
+    void OpenBoxCurPage();
+};
+
+class FreeSpinRewardItem : public platform::Component {
+  public:
+    int32_t index = 0;
+    platform::Ref<platform::Image> GameImage;
+    platform::Ref<platform::Text> CountText;
 };

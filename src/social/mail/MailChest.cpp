@@ -81,7 +81,8 @@ void MailChest::CreateReward(const std::vector<MailRewardData>& rewardList) {
     _OnPresentTexture.Invoke();
     if (!_prefabObjectPool || !_root) return;
     for (const MailRewardData& data : rewardList) {
-        platform::SceneObject* view = _prefabObjectPool->GetGameObject(_sampleItemName, _root->transform(), _root->transform());
+        platform::SceneObject* view =
+            _prefabObjectPool->GetGameObject(_sampleItemName, _root->transform(), _root->transform());
         if (!view) continue;
         if (auto* item = view->GetComponent<MailRewardItem>()) item->Init(data);
         view->SetActive(true);
@@ -126,7 +127,8 @@ void MailFreeSpin::SetFreeSpinData(const platform::Json& data) {
     try {
         const int32_t room = JsonValueCheck::GetInt(data, "roomId");
         _OnRoomTypeSprite.Invoke(_RoomParameter ? _RoomParameter->GetSpite(std::to_string(room)) : nullptr);
-        _OnGameTypeSprite.Invoke(_GameParameter ? _GameParameter->GetSpite(JsonValueCheck::GetString(data, "gameId")) : nullptr);
+        _OnGameTypeSprite.Invoke(_GameParameter ? _GameParameter->GetSpite(JsonValueCheck::GetString(data, "gameId"))
+                                                : nullptr);
         _OnCurTime.Invoke(JsonValueCheck::GetInt(data, "remaining"));
         _OnMaxTime.Invoke(JsonValueCheck::GetInt(data, "total"));
     } catch (const std::exception& e) {

@@ -252,7 +252,8 @@ TEST_F(MailTest, TheChestTheItemViewsAndTheCollectAllSummaryShowWhatTheyAreGiven
 
     auto* item = platform::SceneObject::Create("Item")->AddComponent<MailRewardItem>();
     item->_OnStateEvents.resize(4);
-    for (int i = 0; i < 4; ++i) item->_OnStateEvents[static_cast<size_t>(i)].State = static_cast<MailRewardItem::eMailRewardType>(i);
+    for (int i = 0; i < 4; ++i)
+        item->_OnStateEvents[static_cast<size_t>(i)].State = static_cast<MailRewardItem::eMailRewardType>(i);
     item->_OnPrizeLevel.resize(2);
     std::vector<int> levels;
     item->_OnPrizeLevel[0].AddListener([&] { levels.push_back(0); });
