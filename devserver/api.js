@@ -30,6 +30,12 @@ function servesPath(pathname) {
   return paths.has(pathname);
 }
 
+// The handler a feature registered for exactly this path; null when none did.
+function handlerOf(pathname) {
+  const route = paths.get(pathname);
+  return route ? route.handler : null;
+}
+
 function findRoute(pathname) {
   return paths.get(pathname) || prefixes.find((entry) => pathname.startsWith(entry.prefix));
 }
@@ -175,4 +181,4 @@ registerPath(
   { auth: false },
 );
 
-module.exports = { registerPath, registerPrefix, servesPath, handle, answerWithCode, envelope, send, decodeFrame, bearer };
+module.exports = { registerPath, registerPrefix, servesPath, handlerOf, handle, answerWithCode, envelope, send, decodeFrame, bearer };

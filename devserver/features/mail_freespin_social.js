@@ -14,10 +14,10 @@
 // Free-spin box:
 //   GET  /api/freeSpin/list   {"data": [{"room", "gameId", "bet", "remaining", "total"}]}
 //   POST /api/standin/freeSpin/set {"data": [...]}: replaces the caller's entries
-//   POST /api/game/play       (unless a slot feature serves it) a spin whose body has "freeSpin"
-//                             {"bet", "gameId", "room"} spends one spin of that entry and answers
-//                             "playerData" {"freeSpinSet": the entries after it}; an entry without spins
-//                             left answers "021.001". A spin without "freeSpin" answers "playerData" {}.
+//   POST /api/game/play       in front of the spin's other stand-ins (registered before this module): a
+//                             spin whose body has "freeSpin" {"bet", "gameId", "room"} spends one spin of
+//                             that entry and adds "playerData" {"freeSpinSet": the entries after it} to
+//                             their answer; an entry without spins left answers "021.001".
 // Social-network account (request names, served beside "/api/"), by the social user of the access token
 // that the SDK stand-in got from "/api/standin/social/issue":
 //   POST /lobby.doFBLogin       {"fbId", "fbAk"}: "status" 0 with "success" {"uid", "nickname", "pic",
@@ -27,7 +27,7 @@
 //   POST /lobby.doFBLoginChange {"fbId", "fbAk"}: "status" 0 when the key is the user's, else 1 with "msg"
 //   POST /setting.unConnect     drops the link; answers {}
 
-const { registerPath, servesPath } = require('../api');
+const { registerPath, handlerOf } = require('../api');
 const services = require('../services');
 const { profileOf } = require('./profile');
 const { checkSocialToken } = require('./social_logins');
@@ -172,18 +172,26 @@ registerPath('/api/standin/freeSpin/set', (ctx) => {
   return { data: {} };
 });
 
-if (!servesPath('/api/game/play')) {
-  registerPath('/api/game/play', (ctx) => {
-    remember(ctx.state);
-    const spin = ctx.body.freeSpin;
-    if (!spin || typeof spin !== 'object') return { members: { playerData: {} } };
+// The spin's free-spin part, in front of whatever else a feature module answers for a spin: a spin that
+// names a free-spin entry spends one of its spins and adds "playerData" {"freeSpinSet"} to the answer.
+const earlierSpin = handlerOf('/api/game/play');
+registerPath('/api/game/play', async (ctx) => {
+  remember(ctx.state);
+  const spin = ctx.body.freeSpin;
+  let playerData = {};
+  if (spin && typeof spin === 'object') {
     const list = freeSpinsOf(ctx.token.uid);
     const entry = list.find((e) => e.room === spin.room && e.gameId === spin.gameId && e.bet === spin.bet);
     if (!entry || entry.remaining < 1) return { code: '021.001', message: 'no free spins left' };
     entry.remaining -= 1;
-    return { members: { playerData: { freeSpinSet: list } } };
-  });
-}
+    playerData = { freeSpinSet: list };
+  }
+  const rest = earlierSpin ? (await earlierSpin(ctx)) || {} : {};
+  if (rest.code && rest.code !== '200') return rest;
+  const members = { ...(rest.members || {}) };
+  members.playerData = { ...(members.playerData || {}), ...playerData };
+  return { ...rest, members };
+});
 
 // ---- social-network account ----
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "events/boards/activities/GameActivityRequest.h"
 #include "foundation/core/Debug.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -15,6 +16,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/GameActivityScene.h"
+#include "scenes/RewardDisplayScene.h"
 #include "scenes/SceneData.h"
 #include "slot/core/PayTable.h"
 #include "slot/core/SlotModule_Reel.h"
@@ -90,6 +93,12 @@ void BuildSampleMainGame(platform::Scene& scene) {
     // until the game state brings a window, the reels show a random one
     machine->_Awake.AddPersistentListener(machine, &SlotsMachine::SlotModule_RandomInitialize);
 
+    // The running activities: each spin asks for the list, whose new activities bring their buttons.
+    GameActivityRequest* activities = BuildGameActivityColumn(*canvas);
+    machine->_SlotModule_OnSpin.AddPersistentListener(
+        activities, [](GameActivityRequest& request, const auto&) { request.UpdateGameActivityList(); });
+    BuildRewardDisplay(*canvas);
+
     for (uint32_t r = 0; r < reels; ++r) {
         platform::SceneObject* reelObject = machineObject->CreateChild("SlotModule_Reel" + std::to_string(r));
         platform::RectTransform* reelRect = platform::EnsureRectTransform(*reelObject);
@@ -143,6 +152,8 @@ SampleTitleAssets LoadSampleTitleAssets() {
 
 void RegisterSampleMainGameScene() {
     RegisterReelStateBehaviour();
+    RegisterGameActivityTemplates();
+    RegisterRewardDisplayTemplates();
     platform::SceneRegistry::Register(std::string(kSampleMainGame), BuildSampleMainGame);
 }
 

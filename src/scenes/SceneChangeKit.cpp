@@ -17,8 +17,10 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/BootScene.h"
+#include "scenes/ChampionshipScene.h"
 #include "scenes/DialogTemplates.h"
 #include "scenes/LobbyServices.h"
+#include "scenes/RewardDisplayScene.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
 #include "scenes/StateServices.h"
@@ -54,6 +56,12 @@ void BuildBoot(platform::Scene& scene) {
 
 void BuildLobby(platform::Scene& scene) {
     BuildSceneChangeKit(scene);
+    platform::SceneObject* canvas = platform::SceneObject::Create("LobbyCanvas");
+    canvas->AddComponent<platform::Canvas>();
+    platform::EnsureRectTransform(*canvas);
+    // The reward display comes last, above the championship view whose prizes it shows.
+    BuildChampionshipView(*canvas);
+    BuildRewardDisplay(*canvas);
     BuildLobbyServices(*platform::SceneObject::Create(kLobbyServices));
 }
 
@@ -124,6 +132,7 @@ void BuildSceneChangeKit(platform::Scene& scene) {
 void RegisterStartScenes() {
     RegisterDialogTemplates();
     RegisterRpcRequesters();
+    RegisterRewardDisplayTemplates();
     platform::SceneRegistry::Register("Boot", BuildBoot);
     platform::SceneRegistry::Register("Lobby", BuildLobby);
 }

@@ -29,11 +29,11 @@
 #include "platform/data/Record.h"
 #include "services/social_network/FacebookLoginInfo.h"
 #include "social/EmojiOften.h"
-#include "social/MedalItemData.h"
 #include "social/PhraseInfo.h"
-#include "social/PlateImageInfo.h"
-#include "social/TitleItemData.h"
 #include "social/mail/FreeSpinPlayInfo.h"
+#include "social/profile/MedalItemData.h"
+#include "social/profile/PlateImageInfo.h"
+#include "social/profile/TitleItemData.h"
 #include "store/PresentBoxMainData.h"
 
 class PlayerProxy : public MonoSingleton<PlayerProxy> {

@@ -58,6 +58,8 @@ std::vector<std::string> FirebaseProxy::ReadTopics(const platform::Json& answer)
 }
 
 void FirebaseProxy::savePushToken() {
+    // Each run of the step waits for its own answer.
+    _IsSavePushToken = false;
     // The device state holds the token the boot waited for.
     std::string token = SystemProxy::IsExist() ? SystemProxy::Instance()->FireBaseToken() : _Token;
     if (token.empty()) {
@@ -86,6 +88,7 @@ void FirebaseProxy::rpcPushToken(const std::string& token) {
 }
 
 void FirebaseProxy::saveTopic() {
+    _IsInitEnd = false;
     if (!_RpcRequester) {
         _IsInitEnd = true;
         return;

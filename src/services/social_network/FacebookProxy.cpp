@@ -50,25 +50,25 @@ FacebookChangeInfo FacebookReadChange(const platform::Json& account) {
 
 // ---- queries ----
 
-bool FacebookProxy::IsInitialized() const {
+bool FacebookProxy::IsInitialized() {
     return FacebookSdk().IsInitialized();
 }
 
-bool FacebookProxy::IsLoggedIn() const {
+bool FacebookProxy::IsLoggedIn() {
     return FacebookSdk().IsLoggedIn();
 }
 
-std::string FacebookProxy::Token() const {
+std::string FacebookProxy::Token() {
     auto token = FacebookSdk().CurrentAccessToken();
     return token ? token->tokenString : std::string();
 }
 
-std::string FacebookProxy::Id() const {
+std::string FacebookProxy::Id() {
     auto token = FacebookSdk().CurrentAccessToken();
     return token ? token->userId : std::string();
 }
 
-bool FacebookProxy::IsInitializeFB() const {
+bool FacebookProxy::IsInitializeFB() {
     if (!IsInitialized()) return false;
     if (IsLoggedIn() && Token().empty()) return false;
     return true;
@@ -134,11 +134,11 @@ void FacebookProxy::Login(FBCancelCallBack cancel) {
     }
     platform::Ref<FacebookProxy> self = this;
     sdk.LogInWithReadPermissions(kFacebookReadPermissions, [self](const platform::services::SocialLoginResult& r) {
-        if (!self || !self->_ResultSuccess(r.error, r.cancelled)) return;
-        if (r.accessToken) {
-            self->_fbAk = r.accessToken->tokenString;
-            self->_fbId = r.accessToken->userId;
-        }
+        if (!self) return;
+        // A result without a token is no log-in either.
+        if (!self->_ResultSuccess(r.accessToken ? r.error : std::string("no access token"), r.cancelled)) return;
+        self->_fbAk = r.accessToken->tokenString;
+        self->_fbId = r.accessToken->userId;
         self->_OnFBLogin.Invoke();
     });
 }

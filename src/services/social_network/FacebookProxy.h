@@ -40,17 +40,19 @@ class FacebookProxy : public MonoSingleton<FacebookProxy> {
     StringEvent _OnToken;  // progress texts
 
     // ---- queries ----
-    bool IsInitialized() const;
-    bool IsLoggedIn() const;
-    std::string Token() const;
-    std::string Id() const;
-    bool IsInitializeFB() const;
+    static bool IsInitialized();
+    static bool IsLoggedIn();
+    // The SDK's current access token text, "" when there is none.
+    static std::string Token();
+    static std::string Id();
+    // False while the SDK is not initialised, or when it says it is logged in without a token.
+    static bool IsInitializeFB();
     std::string FBLoginState() const;
     void FBLoginState(const std::string& name);
 
     // ---- log-in and log-out ----
     void Login(FBCancelCallBack cancel);
-    void FBLogOut();
+    static void FBLogOut();
     void FBDataClean();
     void LogOut();
     // Ends the player's presence on the device: reminders, stored records, tokens.
