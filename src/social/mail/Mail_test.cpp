@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "content/I18n.h"
+#include "foundation/widgets/PageControl.h"
 #include "net/http/RpcTestKit.h"
 #include "social/mail/MailChest.h"
+#include "social/mail/MailDownloadCtrl.h"
 #include "social/mail/MailPanels.h"
 #include "social/mail/MailProxy.h"
 #include "social/mail/MailRequest.h"
+#include "store/PresentBoxProxy.h"
 
 namespace {
 
@@ -278,6 +281,31 @@ TEST_F(MailTest, TheChestTheItemViewsAndTheCollectAllSummaryShowWhatTheyAreGiven
     chest->SetPresent(total);
     EXPECT_EQ(none, 1);
     EXPECT_EQ(title, "Weekly");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MailTest, TheMailGateStartsThePresentBoxWithoutOpeningTheTabs) {
+    SignIn();
+    platform::SceneObject* window = platform::SceneObject::Create("MailWindow");
+    platform::SceneObject* tabsObject = window->CreateChild("Tabs");
+    auto* tabs = tabsObject->AddComponent<PageControl>();
+    tabsObject->SetActive(false);
+    window->CreateChild("Presents")->AddComponent<PresentBoxProxy>();
+    int opened = 0;
+    tabs->_OpenButtonEvent.AddListener([&] { ++opened; });
+    auto* gate = platform::SceneObject::Create("Gate")->AddComponent<MailDownloadCtrl>();
+    gate->_object = window;
+    gate->Initialize();
+    ASSERT_TRUE(gate->_systamProxy);  // found although inactive
+    gate->Initialize("presentBox");
+    EXPECT_EQ(opened, 0);
+    ASSERT_EQ(http_.count(), 1u);
+    EXPECT_NE(http_.last().url.find(PresentBoxProxy::kBoxPath), std::string::npos);
+    gate->Initialize("mail");
+    EXPECT_EQ(opened, 1);
 }
 
 }  // namespace
