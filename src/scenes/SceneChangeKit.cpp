@@ -19,6 +19,7 @@
 #include "scenes/BootScene.h"
 #include "scenes/ChampionshipScene.h"
 #include "scenes/DialogTemplates.h"
+#include "scenes/FishTableScene.h"
 #include "scenes/LobbyServices.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -59,6 +60,7 @@ void BuildLobby(platform::Scene& scene) {
     platform::SceneObject* canvas = platform::SceneObject::Create("LobbyCanvas");
     canvas->AddComponent<platform::Canvas>();
     platform::EnsureRectTransform(*canvas);
+    BuildLobbyFishEntry(*canvas);
     // The reward display comes last, above the championship view whose prizes it shows.
     BuildChampionshipView(*canvas);
     BuildRewardDisplay(*canvas);
