@@ -1,4 +1,4 @@
-#include "services/ChatRoomDataBaseProxy.h"
+#include "services/realtime/ChatRoomDataBaseProxy.h"
 
 void ChatRoomDataBaseProxy::StateLoading() {
     _newMessages.clear();
