@@ -14,10 +14,10 @@
 // Free-spin box:
 //   GET  /api/freeSpin/list   {"data": [{"room", "gameId", "bet", "remaining", "total"}]}
 //   POST /api/standin/freeSpin/set {"data": [...]}: replaces the caller's entries
-//   POST /api/game/play       in front of the spin's other stand-ins (registered before this module): a
-//                             spin whose body has "freeSpin" {"bet", "gameId", "room"} spends one spin of
-//                             that entry and adds "playerData" {"freeSpinSet": the entries after it} to
-//                             their answer; an entry without spins left answers "021.001".
+//   spendFreeSpin(state, uid, freeSpin), for the game server's spin (slot_machine.js): a spin whose body
+//                             has "freeSpin" {"bet", "gameId", "room"} spends one spin of that entry and
+//                             its answer's "playerData" carries "freeSpinSet" (the entries after it); an
+//                             entry without spins left answers "021.001".
 // Social-network account (request names, served beside "/api/"), by the social user of the access token
 // that the SDK stand-in got from "/api/standin/social/issue":
 //   POST /lobby.doFBLogin       {"fbId", "fbAk"}: "status" 0 with "success" {"uid", "nickname", "pic",
@@ -27,7 +27,7 @@
 //   POST /lobby.doFBLoginChange {"fbId", "fbAk"}: "status" 0 when the key is the user's, else 1 with "msg"
 //   POST /setting.unConnect     drops the link; answers {}
 
-const { registerPath, handlerOf } = require('../api');
+const { registerPath } = require('../api');
 const services = require('../services');
 const { profileOf } = require('./profile');
 const { checkSocialToken } = require('./social_logins');
@@ -172,26 +172,17 @@ registerPath('/api/standin/freeSpin/set', (ctx) => {
   return { data: {} };
 });
 
-// The spin's free-spin part, in front of whatever else a feature module answers for a spin: a spin that
-// names a free-spin entry spends one of its spins and adds "playerData" {"freeSpinSet"} to the answer.
-const earlierSpin = handlerOf('/api/game/play');
-registerPath('/api/game/play', async (ctx) => {
-  remember(ctx.state);
-  const spin = ctx.body.freeSpin;
-  let playerData = {};
-  if (spin && typeof spin === 'object') {
-    const list = freeSpinsOf(ctx.token.uid);
-    const entry = list.find((e) => e.room === spin.room && e.gameId === spin.gameId && e.bet === spin.bet);
-    if (!entry || entry.remaining < 1) return { code: '021.001', message: 'no free spins left' };
-    entry.remaining -= 1;
-    playerData = { freeSpinSet: list };
-  }
-  const rest = earlierSpin ? (await earlierSpin(ctx)) || {} : {};
-  if (rest.code && rest.code !== '200') return rest;
-  const members = { ...(rest.members || {}) };
-  members.playerData = { ...(members.playerData || {}), ...playerData };
-  return { ...rest, members };
-});
+// The spin's free-spin part, called by the game server's spin (slot_machine.js): a spin that names a
+// free-spin entry {"bet", "gameId", "room"} spends one of its spins. Answers {"bet"} (the entry's "min" or
+// "max") and "freeSpinSet" (the entries after it), or an error {"code", "message"} when none is left.
+function spendFreeSpin(state, uid, spin) {
+  remember(state);
+  const list = freeSpinsOf(uid);
+  const entry = list.find((e) => e.room === spin.room && e.gameId === spin.gameId && e.bet === spin.bet);
+  if (!entry || entry.remaining < 1) return { code: '021.001', message: 'no free spins left' };
+  entry.remaining -= 1;
+  return { bet: entry.bet, freeSpinSet: list };
+}
 
 // ---- social-network account ----
 
@@ -231,3 +222,5 @@ registerPath('/setting.unConnect', (ctx) => {
   profileOf(ctx.state, ctx.token.uid).data.fbConnected = false;
   return { data: {} };
 });
+
+module.exports = { spendFreeSpin };

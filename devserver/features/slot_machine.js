@@ -13,7 +13,9 @@
 //                             {"gold", "chip", "lv", "lvExp", "lvNextExp", "vip", "vipExp", "diamond"} and
 //                             "canDoubleGame", and the in-game activities' "activityList". The bet is
 //                             taken from the profile's balances (chip first), the win added to its gold;
-//                             "202.001" when the bet exceeds them. A request of another "type" only moves
+//                             "202.001" when the bet exceeds them. A body with "freeSpin" spends a spin of
+//                             that free-spin entry (mail_freespin_social.js) instead: played at the entry's
+//                             bet, nothing taken, "playerData" with "freeSpinSet". A request of another "type" only moves
 //                             the activities on (activities_championships.js).
 //
 // A stop position s of a reel shows the strip positions s + 1, s + 2, s + 3 in the window, s above it and
@@ -33,6 +35,7 @@ const { registerPath } = require('../api');
 const { registerControl } = require('../control');
 const { profileOf } = require('./profile');
 const { countSpin } = require('./activities_championships');
+const { spendFreeSpin } = require('./mail_freespin_social');
 
 const SAMPLE_GAME = '9001';
 const SAMPLE_BUNDLE = path.resolve(__dirname, '..', '..', 'assets', 'packaged', 'aa', 'bundles', 'SampleMainGame.bundle');
@@ -224,17 +227,29 @@ registerPath('/api/game/play', (ctx) => {
     return { members: { spinData: script.spinData, playerData: playerData(profile), canDoubleGame: false } };
   }
   const bets = sampleMachine().bets[seat.room] || [];
-  const bet = body.bet;
-  if (typeof bet !== 'number' || !bets.includes(bet)) return { code: '400', message: 'not a bet of this room' };
   const balance = profile.data;
-  if (bet > balance.chip + balance.gold) return { code: '202.001', message: 'not enough coins' };
-  const fromChip = Math.min(balance.chip, bet);
-  balance.chip -= fromChip;
-  balance.gold -= bet - fromChip;
+  let bet = body.bet;
+  let freeSpinSet;
+  if (body.freeSpin && typeof body.freeSpin === 'object') {
+    // A free spin plays at its entry's bet and takes nothing from the balances.
+    const spent = spendFreeSpin(ctx.state, uid, body.freeSpin);
+    if (spent.code) return spent;
+    if (bets.length === 0) return { code: '400', message: 'no bets in this room' };
+    bet = spent.bet === 'max' ? Math.max(...bets) : Math.min(...bets);
+    freeSpinSet = spent.freeSpinSet;
+  } else {
+    if (typeof bet !== 'number' || !bets.includes(bet)) return { code: '400', message: 'not a bet of this room' };
+    if (bet > balance.chip + balance.gold) return { code: '202.001', message: 'not enough coins' };
+    const fromChip = Math.min(balance.chip, bet);
+    balance.chip -= fromChip;
+    balance.gold -= bet - fromChip;
+  }
   const spinData = playSample(bet);
   balance.gold += spinData.totalWin;
   const activityList = countSpin(ctx.state, uid, body.gameId);
-  return { members: { spinData, playerData: playerData(profile), canDoubleGame: false, activityList } };
+  const player = playerData(profile);
+  if (freeSpinSet) player.freeSpinSet = freeSpinSet;
+  return { members: { spinData, playerData: player, canDoubleGame: false, activityList } };
 });
 
 registerControl('POST', '/__control/game/play', (body, { state }) => {

@@ -122,12 +122,24 @@ TEST_F(PushMailFreeSpinTest, AFreeSpinEntryIsPlayedDownToItsLastSpin) {
     box->ClickUseFreeSpinByIndex(0);
     ASSERT_TRUE(box->IsUseFreeSpin());
 
+    // Seated at the sample machine, whose game server plays the spins with the game token.
+    std::optional<Json> seat;
+    rpc_->Request(
+        "/api/slotMac/entry", "POST", Json{{"reconnect", false}},
+        Json{{"gameId", "9001"}, {"room", "0"}, {"slotMacNumber", "1"}}, [&](const Json& a) { seat = a; },
+        [&](const ErrorInfo& e) { seat = Json{{"error", e.Code + " " + e.Message}}; });
+    ASSERT_TRUE(StepUntil([&] { return seat.has_value(); }));
+    const Json seated = seat->value("data", Json::object());
+    ASSERT_TRUE(seated.contains("gameEndPoint")) << seat->dump();
+    const std::string endPoint = seated.value("gameEndPoint", "");
     auto spin = [&]() -> bool {
         std::optional<Json> answer;
         bool failed = false;
         rpc_->Request(
-            "/api/game/play", "POST", Json{{"freeSpin", box->SpinRequestFreeSpin()}}, Json{{"type", "gameSpin"}},
-            [&](const Json& a) { answer = a; }, [&](const ErrorInfo&) { failed = true; });
+            "/api/game/play", "POST",
+            Json{{"gameId", "9001"}, {"room", 0}, {"slotMacNumber", 1}, {"freeSpin", box->SpinRequestFreeSpin()}},
+            Json{{"type", "gameSpin"}}, [&](const Json& a) { answer = a; }, [&](const ErrorInfo&) { failed = true; },
+            true, endPoint);
         EXPECT_TRUE(StepUntil([&] { return answer.has_value() || failed; }));
         if (answer) box->ApplySpinAnswer(answer->value("playerData", Json::object()));
         return answer.has_value();
