@@ -259,10 +259,12 @@ platform::Routine SpinPlayer::NormalStopRoutine(Response response) {
             break;
         }
         co_await platform::WaitUntil{[reel] {
-            if (!reel || !reel->_Animator) return true;
+            if (!reel || !reel->_Animator || !reel->IsSpin()) return true;
             return reel->_Animator->GetCurrentAnimatorStateInfo(0).IsName("ReelKeepSpin");
         }};
         if (!reel) break;
+        // a reel that does not spin would never reach its loop: there is nothing of it to stop
+        if (!reel->IsSpin()) continue;
         if (reel->StopType() == ReelStopType::NormalStop) reel->StopSpin();
         if (!Skip()) co_await platform::WaitForSeconds{_StopSpinDuration};
     }
