@@ -28,9 +28,12 @@ bool LinePlayerMachineSkip() {
     return SlotsMachine::IsExist() && SlotsMachine::Instance()->Skip();
 }
 
-// Drops the effects that are gone (returned and destroyed) from a wait list.
+// Drops the effects that are gone from a wait list: destroyed, or handed back to their pool (hidden)
+// without having stopped.
 void LinePlayerPrune(std::vector<platform::Ref<Effect>>& list) {
-    list.erase(std::remove_if(list.begin(), list.end(), [](const platform::Ref<Effect>& e) { return !e; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](const platform::Ref<Effect>& e) { return !e || !e->sceneObject()->activeSelf(); }),
+               list.end());
 }
 
 void LinePlayerErase(std::vector<platform::Ref<Effect>>& list, const Effect* effect) {
