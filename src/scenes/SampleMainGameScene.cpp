@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/core/Debug.h"
+#include "foundation/effects/EffectState.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/assets/AssetBundle.h"
@@ -15,11 +16,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/SampleSpinChain.h"
 #include "scenes/SceneData.h"
-#include "slot/core/PayTable.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/present/pay/PayTableProducer.h"
 
 namespace scenes {
 
@@ -69,7 +71,8 @@ void BuildSampleMainGame(platform::Scene& scene) {
     engine->_SymbolRankParameter = assets.symbolRanks;
     engine->_Parameter = assets.payTable;
 
-    auto* payTable = platform::SceneObject::Create("PayTable")->AddComponent<PayTable>();
+    // the scene's pay table is its pay-result builder
+    auto* payTable = platform::SceneObject::Create("PayTableProducer")->AddComponent<PayTableProducer>();
     if (assets.payTable) payTable->SlotModule_Bets(assets.payTable->Bets());
 
     platform::SceneObject* canvas = platform::SceneObject::Create("Canvas");
@@ -116,6 +119,8 @@ void BuildSampleMainGame(platform::Scene& scene) {
             symbol->_Attachement = over->AddComponent<SlotModule_Symbol>();
         }
     }
+
+    BuildSampleSpinChain({canvas, machine, engine, payTable, assets.machine, assets.payTable, assets.hitEffect});
 }
 
 }  // namespace
@@ -123,6 +128,7 @@ void BuildSampleMainGame(platform::Scene& scene) {
 SampleTitleAssets LoadSampleTitleAssets() {
     SampleTitleAssets assets;
     RegisterReelStateBehaviour();
+    RegisterEffectStateBehaviours();
     auto bundle = OpenSampleTitleBundle();
     if (!bundle) return assets;
     if (auto j = ReadSampleTitleParameter(*bundle, "SlotModule_SlotsMachineParameter"))
@@ -138,6 +144,9 @@ SampleTitleAssets LoadSampleTitleAssets() {
     auto controller = bundle->LoadAsset<platform::RuntimeAnimatorController>("ReelBasic", error);
     assets.reelController = std::dynamic_pointer_cast<platform::AnimatorController>(controller);
     if (!assets.reelController) Debug::LogError("SampleMainGame: ReelBasic: " + error);
+    assets.hitEffect = std::dynamic_pointer_cast<platform::AnimatorController>(
+        bundle->LoadAsset<platform::RuntimeAnimatorController>("HitEffect", error));
+    if (!assets.hitEffect) Debug::LogError("SampleMainGame: HitEffect: " + error);
     return assets;
 }
 
