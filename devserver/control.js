@@ -16,8 +16,16 @@
 //   POST /__control/sockets/emit {"uid", "event", "data"}   sends the event with that data (Base64 JSON) to
 //                            every socket channel connection of the player: {"ok", "sent"}
 //   GET  /__control/health   {"ok": true}
+//   POST /__control/<feature path>   the control paths that features add with registerControl
 
 const api = require('./api');
+
+// Control paths of the features: "POST /__control/<path>" → handler(body, { state, log }), which returns
+// { status, value } (status 200 by default) for the JSON answer.
+const featureRoutes = new Map();
+function registerControl(route, handler) {
+  featureRoutes.set(route, handler);
+}
 
 const MAX_CONTROL_BODY = 64 * 1024;
 
@@ -124,6 +132,11 @@ function createControl({ state, log, sockets }) {
       const uid = body.uid === undefined ? undefined : String(body.uid);
       return sendJson(res, 200, state.tokens.issueSession(uid, expiresIn));
     }
+    const feature = featureRoutes.get(route);
+    if (feature) {
+      const answer = feature(body, { state, log }) || {};
+      return sendJson(res, answer.status || 200, answer.value === undefined ? { ok: true } : answer.value);
+    }
     return sendJson(res, 404, { ok: false, error: `unknown control path ${url.pathname}` });
   }
 
@@ -162,4 +175,4 @@ function createControl({ state, log, sockets }) {
   return { handle, intercept };
 }
 
-module.exports = { createControl, parseFault, sendJson, readJson };
+module.exports = { createControl, parseFault, sendJson, readJson, registerControl };
