@@ -215,6 +215,18 @@ TEST_F(SpinPlayerTest, ResultsWithNothingToSpinPassAndOneWithoutAWholeReelPlaysW
     }
 }
 
+TEST_F(SpinPlayerTest, ReelsStoppedByAnotherComponentEndTheLoopEarly) {
+    BuildPlayer([](SpinPlayer* p) { p->_LoopDuration = 3; }, false);
+    player->Play(MakeResponse({{SpinTestStarting({0, 3}), Cells(2)}}));
+    Advance(0.3);
+    ReelAt(0)->StopSpin();
+    ReelAt(3)->StopSpin();
+    Advance(0.5);
+    // well before the loop's 3 s
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"start", "loopBefore", "loopCut", "special", "listen", "stopBefore", "stop"}));
+}
+
 TEST_F(SpinPlayerTest, NormalStopEndsAtAMissingStopOrder) {
     BuildPlayer([](SpinPlayer* p) { p->_StopSpinDuration = 0.1f; }, false);
     ReelAt(2)->_OrderIndex = 7;
