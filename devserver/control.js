@@ -16,18 +16,17 @@
 //   POST /__control/sockets/emit {"uid", "event", "data"}   sends the event with that data (Base64 JSON) to
 //                            every socket channel connection of the player: {"ok", "sent"}
 //   GET  /__control/health   {"ok": true}
-//   POST /__control/<feature path>   the control paths that features add with registerControl
+// Feature modules add control paths of their own with registerControl(method, path, handler): the
+// handler gets (body, {state, log, url}) and returns {status, value} (status 200 when left out).
 
 const api = require('./api');
 
-// Control paths of the features: "POST /__control/<path>" → handler(body, { state, log }), which returns
-// { status, value } (status 200 by default) for the JSON answer.
-const featureRoutes = new Map();
-function registerControl(route, handler) {
-  featureRoutes.set(route, handler);
-}
-
 const MAX_CONTROL_BODY = 64 * 1024;
+const featureRoutes = new Map(); // "METHOD /__control/..." -> handler
+
+function registerControl(method, path, handler) {
+  featureRoutes.set(`${method} ${path}`, handler);
+}
 
 function sendJson(res, status, value) {
   const body = Buffer.from(JSON.stringify(value));
@@ -97,8 +96,13 @@ function createControl({ state, log, sockets }) {
       default:
         break;
     }
-    const body = await readJson(req);
+    const body = req.method === 'GET' ? {} : await readJson(req);
     if (body === null) return sendJson(res, 400, { ok: false, error: 'the body must be a JSON object' });
+    const feature = featureRoutes.get(route);
+    if (feature) {
+      const { status, value } = await feature(body, { state, log, url });
+      return sendJson(res, status || 200, value);
+    }
     if (route === 'POST /__control/fault') {
       const fault = parseFault(body);
       if (typeof fault === 'string') return sendJson(res, 400, { ok: false, error: fault });
@@ -131,11 +135,6 @@ function createControl({ state, log, sockets }) {
       if (expiresIn !== undefined && !(expiresIn >= 0)) return sendJson(res, 400, { ok: false, error: 'bad expiresIn' });
       const uid = body.uid === undefined ? undefined : String(body.uid);
       return sendJson(res, 200, state.tokens.issueSession(uid, expiresIn));
-    }
-    const feature = featureRoutes.get(route);
-    if (feature) {
-      const answer = feature(body, { state, log }) || {};
-      return sendJson(res, answer.status || 200, answer.value === undefined ? { ok: true } : answer.value);
     }
     return sendJson(res, 404, { ok: false, error: `unknown control path ${url.pathname}` });
   }

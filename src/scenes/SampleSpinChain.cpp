@@ -53,10 +53,10 @@ void AddSampleHitEffects(platform::SceneObject* poolObject, const SlotModule::Sl
 
 }  // namespace
 
-void BuildSampleSpinChain(const SampleSpinChainParts& parts) {
+CheckPrizeDataPlayer* BuildSampleSpinChain(const SampleSpinChainParts& parts) {
     using Check = void (CheckPrizeDataPlayer::*)(CheckPrizeDataPlayer::Response);
     using SetPrize = void (PayTableProducer::*)(const SlotModule::PRIZE_DATA_ST&);
-    if (!parts.canvas || !parts.machine || !parts.engine || !parts.producer) return;
+    if (!parts.canvas || !parts.machine || !parts.engine || !parts.producer) return nullptr;
 
     auto* poolObject = platform::SceneObject::Create("EffectPool");
     poolObject->AddComponent<EffectPool>();
@@ -105,6 +105,7 @@ void BuildSampleSpinChain(const SampleSpinChainParts& parts) {
     linePlayer->_OnStop.AddPersistentListener(check, static_cast<Check>(&CheckPrizeDataPlayer::Check));
     linePlayer->_OnPass.AddPersistentListener(check, static_cast<Check>(&CheckPrizeDataPlayer::Check));
     check->PayTableProducer.AddPersistentListener(parts.producer, &PayTableProducer::GenerateWindowPrizes);
+    return check;
 }
 
 }  // namespace scenes

@@ -25,6 +25,7 @@ class SlotModule_PayTableParameter;
 class RandEngineProxy;
 class SlotsMachine;
 class PayTableProducer;
+class CheckPrizeDataPlayer;
 
 namespace scenes {
 
@@ -38,6 +39,7 @@ struct SampleSpinChainParts {
     std::shared_ptr<platform::AnimatorController> hitEffectController;
 };
 
-void BuildSampleSpinChain(const SampleSpinChainParts& parts);
+// Returns the prize check, whose OnResponse ends the chain of a spin (null when a part is missing).
+CheckPrizeDataPlayer* BuildSampleSpinChain(const SampleSpinChainParts& parts);
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 
 #include "platform/core/Time.h"
 #include "slot/core/Line.h"
+#include "slot/core/PayTable.h"
 #include "slot/flow/SlotFlowTestSupport.h"
 
 namespace {

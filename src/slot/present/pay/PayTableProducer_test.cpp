@@ -76,11 +76,11 @@ TEST_F(PayTableProducerTest, PrizeRecordsBecomePayResults) {
         std::vector<SlotModule::FeatureGameKindIDTable> kinds;
         int32_t kindId;
         double kindPrize;
-        std::vector<double> linePrizes;
-        std::vector<std::vector<int32_t>> positions;  // checked when given
-        std::vector<int32_t> countTypes;              // checked when given
-        std::vector<int32_t> featureIds;
-        std::vector<std::string> preloads;
+        std::vector<double> linePrizes = {};
+        std::vector<std::vector<int32_t>> positions = {};  // checked when given
+        std::vector<int32_t> countTypes = {};              // checked when given
+        std::vector<int32_t> featureIds = {};
+        std::vector<std::string> preloads = {};
     };
     auto threeLines = [](int32_t plateidx, int64_t plateWin) {
         PRIZE_DATA_ST p;
