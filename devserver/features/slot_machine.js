@@ -21,7 +21,8 @@
 // Every cell's scheme carries 64 (the reel starts); the cells of a paying line also carry 1. A script
 // entry's "prize" holds "line" (one {"number", "win", "symbol", "pos", "rank"} per paying pay line, "pos"
 // row-major) and "all_plate" {"win", "pos", "rank", "type"} (type 0: no all-of-a-kind win). The first
-// spin of a player, and every third after it, is drawn until it wins; the others are drawn at random.
+// spin of a player is drawn until its pay line 0 (the top row) pays, every third after it until it wins;
+// the others are drawn at random.
 //
 // Control paths (tests):
 //   POST /__control/game/play {"uid", "code", "message", "data", "spinData", "count"}: the next `count`
@@ -150,8 +151,9 @@ function lineWins(window, betPerLine) {
 // Draws of the sample machine's stops looked through for a wanted window before giving up.
 const MAX_DRAWS = 20000;
 
-// One spin of the sample machine on its strips. `want`: {lines} an exact number of paying lines, {win}
-// at least one; {entries} script entries; {allPlate} the all-of-a-kind record of each entry.
+// One spin of the sample machine on its strips. `want`: {lines} an exact number of paying lines, {line}
+// that pay line among them, {win} at least one; {entries} script entries; {allPlate} the all-of-a-kind
+// record of each entry.
 function playSample(bet, want = {}) {
   const { lines } = sampleMachine();
   const betPerLine = bet / Math.max(1, lines.length);
@@ -187,6 +189,7 @@ function playSample(bet, want = {}) {
 
 function wanted(wins, want) {
   if (Number.isInteger(want.lines)) return wins.length === want.lines;
+  if (Number.isInteger(want.line)) return wins.some((w) => w.number === want.line);
   if (want.win) return wins.length > 0;
   return true;
 }
@@ -270,10 +273,11 @@ registerPath('/api/game/play', (ctx) => {
   balance.gold -= bet - fromChip;
   let want = takeQueued(uid);
   if (!want) {
-    // the default draws: the first spin of a player, and every third after it, wins
+    // the default draws: the first spin of a player wins on the top row, every third after it wins
     const n = drawn.get(uid) || 0;
     drawn.set(uid, n + 1);
-    want = n % 3 === 0 ? { win: true } : {};
+    if (n === 0) want = { line: 0 };
+    else want = n % 3 === 0 ? { win: true } : {};
   }
   const spinData = playSample(bet, want);
   balance.gold += spinData.totalWin;

@@ -3,7 +3,9 @@
 // answer: the reels stop at the answer's positions and show its window, and the credit goes down by the
 // bet, chip first, as the server's balance did. Then the spin's failures: the server's "not enough coins"
 // (an alert, no debit, the next spin goes), an answer whose reel has no script (no debit), and a second
-// tap while a spin runs (nothing sent).
+// tap while a spin runs (nothing sent). Then the wins of queued answers through the spin chain: a line
+// win lit and booked, a loss passed, three script entries produced one after another, and an
+// all-of-a-kind win that takes the line prizes into its own.
 #include <gtest/gtest.h>
 
 #include <chrono>
