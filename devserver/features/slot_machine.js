@@ -87,7 +87,10 @@ function sampleMachine() {
     rows: machine._WindowRowCount,
     columns: machine._WindowColumnCount,
     bets: (payTable._Bets || []).map((b) => b.SubBet),
-    lines: (payTable._PayLines || []).map((l) => l.Position),
+    // the asset's pay lines run through reel-major cells (column × rows + row); the engine's are row-major
+    lines: (payTable._PayLines || []).map((l) =>
+      l.Position.map((q) => (q % machine._WindowRowCount) * machine._WindowColumnCount + Math.floor(q / machine._WindowRowCount)),
+    ),
     wild: numberOf.get(16382),
   };
   return sample;
