@@ -227,6 +227,40 @@ TEST_F(SpinPlayerTest, ReelsStoppedByAnotherComponentEndTheLoopEarly) {
               (std::vector<std::string>{"start", "loopBefore", "loopCut", "special", "listen", "stopBefore", "stop"}));
 }
 
+TEST_F(SpinPlayerTest, TheHintWaitHoldsTheStopUntilTheEffectsBelowThePlayerAreGone) {
+    struct Case {
+        const char* name;
+        bool waitForHints;
+        bool stopBeforeHeldAtOneSecond;
+        bool opaqueAfter;
+    };
+    const std::vector<Case> cases = {
+        {"waiting for the hints, then every symbol opaque again", true, true, true},
+        {"no hint wait: the symbols stay as the hints left them", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        BuildPlayer([&c](SpinPlayer* p) {
+            p->WaitScatterHintEnd = c.waitForHints;
+            p->_isSymbolImageEnable = true;
+        });
+        // a hint effect of two seconds below the player, handed back to its pool when it ends
+        Effect* hint = pool->GetEffect("hit1", platform::Vector3{}, platform::Quaternion{}, player->transform());
+        ASSERT_TRUE(hint);
+        dynamic_cast<AnimationEffect*>(hint)->setBoost(0.25f);
+        hint->OnStop().AddListener([hint] { hint->Despawn(); });
+        pool->PlayEffect(hint, 0, 0);
+        machine->SlotModule_AllSymbolTransparent(true);
+        player->Play(MakeResponse({{SpinTestStarting({0}), Cells(2)}}));
+        Advance(1.0);
+        EXPECT_EQ(Logged("stopBefore"), !c.stopBeforeHeldAtOneSecond);
+        Advance(2.0);
+        EXPECT_TRUE(Logged("stop"));
+        EXPECT_EQ(machine->SlotModule_GetWindowSymbols()[4]->Transparent(), !c.opaqueAfter);
+    }
+}
+
 TEST_F(SpinPlayerTest, NormalStopEndsAtAMissingStopOrder) {
     BuildPlayer([](SpinPlayer* p) { p->_StopSpinDuration = 0.1f; }, false);
     ReelAt(2)->_OrderIndex = 7;
