@@ -182,6 +182,44 @@ TEST_F(LinePayResultsPlayerTest, TheScatterLineShowLightsTheFeatureCellsAndEndsW
     }
 }
 
+TEST_F(LinePayResultsPlayerTest, FrameEffectsGoUnderTheFrameRootOnePerCellOrOnePerLine) {
+    struct Case {
+        const char* name;
+        bool shared;
+        std::string verticalName;
+        size_t frames;  // frame effects of line 2
+        size_t hits;
+    };
+    const std::vector<Case> cases = {
+        {"one frame per cell; the unneeded cell has no hit effect", false, "", 3, 2},
+        {"one shared frame; an empty vertical name takes the frame effect", true, "", 1, 2},
+        {"one shared vertical frame", true, "hit5", 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        platform::Ref<platform::SceneObject> frames;
+        BuildPlayer([&](LinePayResultsPlayer* p) {
+            frames = platform::SceneObject::Create("Frames");
+            p->hasFrameAndEffectDifferent = true;
+            p->_LinePayStruct.FrameEffectName = "frame";
+            p->_LinePayStruct.FrameRoot = frames->transform();
+            p->_LinePayStruct.IsShareOneFrameEffect = c.shared;
+            p->_LinePayStruct.ShareOneFrameEffect = {true, c.verticalName, {2}};
+        });
+        player->UnnecessaryEffectPos({4});
+        player->Play(Lines({LinePlayerTestLine(2, 10, {1, 4, 7})}));
+        auto spawned = frames->GetComponentsInChildren<AnimationEffect>(true);
+        EXPECT_EQ(spawned.size(), c.frames);
+        const std::string expectedName = c.verticalName.empty() ? "frame" : c.verticalName;
+        for (auto* f : spawned)
+            EXPECT_EQ(f->sceneObject()->name().rfind(expectedName, 0), 0u) << f->sceneObject()->name();
+        EXPECT_EQ(Effects(), c.hits);
+        StepUntilStopped();
+        EXPECT_EQ(log.back(), "stop");
+    }
+}
+
 TEST_F(LinePayResultsPlayerTest, CellsThatCannotBeShownAreSkippedAndTheShowStillEnds) {
     struct Case {
         const char* name;
