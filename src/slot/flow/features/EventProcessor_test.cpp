@@ -1,4 +1,4 @@
-#include "slot/flow/EventProcessor.h"
+#include "slot/flow/features/EventProcessor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
-#include "slot/flow/SlotsMachineOutFrame.h"
+#include "slot/flow/machines/SlotsMachineOutFrame.h"
 
 #include <algorithm>
 
+#include "platform/anim/Animator.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
 
@@ -58,4 +59,52 @@ std::vector<SlotModule_Symbol*> SlotsMachineOutFrame::GetWindowSymbols() const {
         for (auto* s : reel->GetWindowSymbols()) out.push_back(s);
     }
     return out;
+}
+
+void SlotsMachineOutFrame::SlotModule_InitializeOutFrameFromSymbol(
+    const std::vector<SlotModule_Symbol*>& windowSymbols) {
+    if (!SlotsMachine::IsExist()) return;
+    auto* machine = SlotsMachine::Instance();
+    const size_t cells = static_cast<size_t>(machine->SlotModule_ReelSymbolCount()) * machine->SlotModule_ReelCount();
+    std::vector<SlotModule::SlotModule_SymbolAndAttachementRank> ranks;
+    for (size_t i = 0; i < cells && i < windowSymbols.size(); ++i) {
+        auto* s = windowSymbols[i];
+        SlotModule::SlotModule_SymbolAndAttachementRank pair;
+        if (s) {
+            pair.Rank = s->Rank();
+            if (s->Attachement()) pair.AttachementRank = s->Attachement()->Rank();
+        }
+        ranks.push_back(pair);
+    }
+    SlotModule_InitializeOutFrame(ranks);
+}
+
+void SlotsMachineOutFrame::SlotModule_InitializeOutFrameTopSymbol(
+    const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& ranks) {
+    if (!_isInitialTopBot || ranks.empty()) return;
+    for (size_t i = 0; i < Reels.size() && i < ranks.size(); ++i)
+        if (Reels[i]) Reels[i]->TopSymbol({ranks[i].Rank, {}});
+}
+
+void SlotsMachineOutFrame::SlotModule_InitializeOutFrameBotSymbol(
+    const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& ranks) {
+    if (!_isInitialTopBot || ranks.empty()) return;
+    for (size_t i = 0; i < Reels.size() && i < ranks.size(); ++i)
+        if (Reels[i]) Reels[i]->RemainderBottonSymbol({ranks[i].Rank, {}});
+}
+
+void SlotsMachineOutFrame::AllReelListenUp(float speed) {
+    for (const auto& reel : Reels) {
+        if (!reel || !reel->_Animator) continue;
+        const float boost = reel->_Animator->GetFloat("Boost");
+        if (boost == InitialReelSpeed) reel->_Animator->SetFloat("Boost", boost * speed);
+    }
+}
+
+void SlotsMachineOutFrame::ResetReelSpeed() {
+    for (const auto& reel : Reels) {
+        if (!reel) continue;
+        if (reel->_Animator) reel->_Animator->SetFloat("Boost", InitialReelSpeed);
+        reel->_OnSpinStop.RemoveAllListeners();
+    }
 }

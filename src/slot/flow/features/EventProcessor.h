@@ -13,6 +13,9 @@ class EventProcessor : public platform::Component {
     std::string _string;
     StringEvent _onString;
 
+    const std::string& String() const { return _string; }
+    void String(std::string v) { _string = std::move(v); }
+
     template <class T>
     void EventListener(const T& value) {
         if constexpr (std::is_convertible_v<const T&, std::string> && !std::is_arithmetic_v<T>) {
