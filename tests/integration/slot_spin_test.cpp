@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ClientEngine.h"
 #include "DevServer.h"
 #include "IntegrationSupport.h"
 #include "boot/Bootstraper.h"
@@ -114,24 +115,11 @@ class SlotSpinTest : public ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(server().ok()) << server().error;
-        platform::testing::TestEngine::Options options;
-        options.facts.gateUrl = server().Url("");
-        engine_ = std::make_unique<platform::testing::TestEngine>(std::move(options));
-        platform::Application::setVersion("1.0.0");
-        Mgl::I18n::reInit();
-        MultilanguageManager::testConfig = false;
-        RpcRequester::isChangeScene = false;
-        RpcRequester::_SaveData = {};
-        WebRequester::_wwwList.clear();
-        PlayerPrefsUtility::uid = "";
-        scenes::RegisterAll();
+        engine_ = glix::integration::StartClientEngine();
         http_ = std::make_unique<RecordingHttp>();
     }
     void TearDown() override {
-        Mgl::I18n::reInit();
-        RpcRequester::isChangeScene = false;
-        engine_.reset();
-        WebRequester::_wwwList.clear();
+        glix::integration::StopClientEngine(engine_);
         // the requests that went through it are gone with the engine
         http_.reset();
     }
