@@ -65,6 +65,7 @@ CallerProxy* BuildLobbyRouterAndStore() {
     platform::SceneObject* flowObject = platform::SceneObject::Create("MoneyFlow");
     auto* flow = flowObject->AddComponent<MoneyFlow>();
     flow->_RpcRequester = RouterRequester(*flowObject, "VerificationRequester");
+    flow->_BalanceRpcRequester = RouterRequester(*flowObject, "BalanceRequester");
     // The store's success display is not in this lobby yet: a verified purchase updates the player and
     // frees the queue at once, instead of waiting for a display that nobody would close.
     flow->RunDepositSuccess = false;

@@ -240,7 +240,7 @@ void MoneyFlow::Verify(const Product& product, const platform::Json& parameter) 
 void MoneyFlow::VerificationAnswer(const Product& product, const platform::Json& answer) {
     platform::services::Purchases::Current().ConfirmPendingPurchase(product);
     Unlist(product.transactionID);
-    ShowSuccessValue(answer);
+    Success(answer, true);
     SetDelayShow(false);
     isReconsumeState = 1;
     _processingProduct.reset();
@@ -284,8 +284,12 @@ void MoneyFlow::Unlist(const std::string& transactionId) {
 // ---- success ----
 
 void MoneyFlow::ShowSuccessValue(const platform::Json& result) {
+    Success(result, false);
+}
+
+void MoneyFlow::Success(const platform::Json& result, bool verified) {
     VipLevelUpData data = VipLevelUpData::FromAnswer(result);
-    if (PlayerProxy::IsExist() && result.is_object()) {
+    if (verified && PlayerProxy::IsExist() && result.is_object()) {
         PlayerProxy* player = PlayerProxy::Instance();
         AnswerValue::Take<bool>(result, "isPremium", [player](bool v) { player->Premium(v); });
         AnswerValue::Take<int64_t>(result, "premiumEx", [player](int64_t v) { player->PremiumExpire(v); });
@@ -299,10 +303,29 @@ void MoneyFlow::ShowSuccessValue(const platform::Json& result) {
             row->invoke.Invoke(data);
         else
             _OpenDepositSucceed.Invoke(data);
-    } else {
-        IsPurchasing = false;
+    } else if (verified) {
+        IsPurchasing = false;  // a push does not free the queue of a receipt in hand
     }
-    SetPlayerAssets(data);
+    if (verified)
+        SetPlayerAssets(data);
+    else
+        ReadBalances();
+}
+
+void MoneyFlow::ReadBalances() {
+    RpcRequester* requester = _BalanceRpcRequester.get();
+    if (!requester && SystemProxy::IsExist()) requester = SystemProxy::Instance()->RpcRequester();
+    if (!requester) return;
+    platform::Ref<MoneyFlow> self = this;
+    requester->Request(
+        kProfilePath, "GET", platform::Json::object(), platform::Json::object(),
+        [self](const platform::Json& answer) {
+            auto data = answer.find("data");
+            if (data == answer.end() || !data->is_object()) return;
+            if (PlayerProxy::IsExist()) PlayerProxy::Instance()->SetPlayerAssets(*data);
+            if (self) self->_OnBalancesRead.Invoke();
+        },
+        [](const ErrorInfo& error) { Debug::LogError("[MoneyFlow] balances not read: " + error.Code); });
 }
 
 void MoneyFlow::SetPlayerAssets(const VipLevelUpData& data) {

@@ -6,6 +6,10 @@
 // twice nor lost: an unconfirmed one stays pending at the store, which delivers it again at the next
 // start. A verified purchase updates the player and is announced as a VipLevelUpData.
 //
+// A purchase that the servers confirm by a push ("buyInfo") enters the same success step through
+// ShowSuccessValue, but credits nothing by itself: the balances are read again from the servers' profile,
+// so that a forged or replayed push can never change what the player owns.
+//
 // Purchase tokens go to the server's verification only: no log line, analytics event or crash key
 // carries them (the operator's error report of a failed purchase carries the receipt).
 #pragma once
@@ -34,6 +38,7 @@ class MoneyFlow : public MonoSingleton<MoneyFlow> {
     using FailureReason = platform::services::PurchaseFailureReason;
 
     static constexpr const char* kVerificationPath = "/api/buy/verification";
+    static constexpr const char* kProfilePath = "/api/me/profile";
 
     // ---- per instance (public: scene bindings set them) ----
     bool CanRunIAP = true;
@@ -44,8 +49,10 @@ class MoneyFlow : public MonoSingleton<MoneyFlow> {
     bool isReconsume() const { return isReconsumeState == 1; }
     bool CallIAPServer = true;
     platform::services::ReceiptValidator validator{""};  // made at creation for the app's package
-    platform::Ref<RpcRequester> _RpcRequester;
+    platform::Ref<RpcRequester> _RpcRequester;           // carries the verifications
+    platform::Ref<RpcRequester> _BalanceRpcRequester;    // reads the balances; the service state's when empty
     VipLevelUpDataEvent _OpenDepositSucceed;
+    Event<> _OnBalancesRead;  // the profile's balances were applied after a pushed purchase
     std::vector<MoneyFlowTypeData> _OpenTypeDepositSucceed;
     platform::Ref<DelayShow> _DelayShow;
     Event<> _OnOpenMessageEvent;
@@ -76,7 +83,10 @@ class MoneyFlow : public MonoSingleton<MoneyFlow> {
     void SetDelayShow(bool isShow);
     void SuccedToConnectServer(const Product& e);
     void FaliToConnectServer(const Product& e, FailureReason reason);
+    // The success step of a purchase the servers pushed: shown, and the balances read again.
     void ShowSuccessValue(const platform::Json& result);
+    // Asks the servers for the profile and replaces the balances with its totals.
+    void ReadBalances();
     void CleanAllProductIAP();
     // The text key (also the cancel message) and the log message of a store failure.
     struct FailureText {
@@ -102,6 +112,8 @@ class MoneyFlow : public MonoSingleton<MoneyFlow> {
     void Update() override;
 
   private:
+    // The success step; only the answer of the client's own verification writes balances and levels.
+    void Success(const platform::Json& result, bool verified);
     void Verify(const Product& product, const platform::Json& parameter);
     void VerificationAnswer(const Product& product, const platform::Json& answer);
     void VerificationError(const Product& product, const platform::Json& parameter, const ErrorInfo& error);

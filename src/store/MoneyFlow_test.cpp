@@ -350,7 +350,7 @@ TEST_F(MoneyFlowTest, OnlyAConfiguredDailyBonusIdSendsTheGameToken) {
     }
 }
 
-TEST_F(MoneyFlowTest, ASuccessUpdatesOnlyWhatTheAnswerCarriesAndRaisesTheEventOfItsType) {
+TEST_F(MoneyFlowTest, APushedSuccessRaisesTheEventOfItsTypeAndTakesTheBalancesFromTheProfileOnly) {
     PlayerProxy* player = PlayerProxy::Instance();
     player->Gold(70);
     player->Vip(3);
@@ -366,23 +366,29 @@ TEST_F(MoneyFlowTest, ASuccessUpdatesOnlyWhatTheAnswerCarriesAndRaisesTheEventOf
     flow_->_OnTreasureMapRemainingEvent.AddListener([&](int32_t n) { treasure = n; });
 
     flow_->IsPurchasing = true;
-    flow_->ShowSuccessValue({{"productId", "a"}, {"eventType", "pig"}, {"playerInfo", nullptr}});
-    EXPECT_EQ(player->Gold(), 70.0);
+    flow_->ShowSuccessValue({{"productId", "a"}, {"eventType", "pig"}, {"vip", 9}, {"playerInfo", {{"gold", 1}}}});
+    EXPECT_EQ(player->Gold(), 70.0);  // a push credits nothing by itself
     EXPECT_EQ(player->Vip(), 3);
     EXPECT_EQ(treasure, 0);
     EXPECT_TRUE(flow_->IsPurchasing);  // the success display frees it when closed
-    flow_->ShowSuccessValue({{"productId", "b"}, {"treasureMapRemaining", 4}, {"playerInfo", {{"gold", 9e12}}}});
+    ASSERT_TRUE(Reply(MoneyFlow::kProfilePath, "200", {{"data", {{"gold", 9e12}}}}));
     EXPECT_EQ(player->Gold(), 9e12);
+    flow_->ShowSuccessValue({{"productId", "b"}, {"treasureMapRemaining", 4}});
     EXPECT_EQ(treasure, 4);
     EXPECT_EQ(raised, (std::vector<std::string>{"pig:a", "default:b"}));
     EXPECT_TRUE(player->isPaid());
 
-    const VipLevelUpData d = VipLevelUpData::FromAnswer(
-        {{"price", 4999999999.5}, {"vipPoint", 5000000000}, {"bannerB", nullptr}, {"miniGameResult", "text"}});
+    const VipLevelUpData d = VipLevelUpData::FromAnswer({{"price", 4999999999.5},
+                                                         {"vipPoint", 5000000000},
+                                                         {"bannerB", nullptr},
+                                                         {"miniGameResult", "text"},
+                                                         {"playerInfo", nullptr}});
     EXPECT_EQ(d.price, 4999999999.5);
     EXPECT_EQ(d.vipPoint, 5000000000);
     EXPECT_EQ(d.bannerB, "");
     EXPECT_TRUE(d.miniGameResult.empty());
+    EXPECT_FALSE(d.hasPlayerInfo);  // null: the balances are left as they are
+    EXPECT_FALSE(d.hasVip);         // absent: the level is kept
 }
 
 }  // namespace
