@@ -6,6 +6,7 @@
 #include <string>
 
 #include "classic_slot/SlotsResponse.h"
+#include "foundation/core/Events.h"
 #include "foundation/core/MonoSingleton.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
 
@@ -36,8 +37,35 @@ class GameProxy : public MonoSingleton<GameProxy> {
     void SlotModule_Response(std::shared_ptr<SlotModule::SlotModule_SlotsResponse> response) {
         _SlotModule_ResponseData.Response = std::move(response);
     }
+    // The current free-game result of the slot module; null before the first one.
+    const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& SlotModule_FreeGameResponse() const {
+        return _SlotModule_ResponseData.FreeGameResponse;
+    }
+    void SlotModule_FreeGameResponse(std::shared_ptr<SlotModule::SlotModule_SlotsResponse> response) {
+        _SlotModule_ResponseData.FreeGameResponse = std::move(response);
+    }
     // The current main-game result of the older slot layer.
     SlotsResponse& Response() { return _ResponseData.Response; }
+
+    // ---- auto spin ----
+    // The auto spins left (0 when auto spin is off) and the length of the run. A write of a new value
+    // stores it and raises its event; the same value again does nothing.
+    int32_t _AutoTotalCount = 0;
+    int32_t _AutoCurrentCount = 0;
+    IntEvent OnAutoTotalCount;
+    IntEvent OnAutoCurrentCount;
+    int32_t AutoTotalCount() const { return _AutoTotalCount; }
+    void AutoTotalCount(int32_t value) {
+        if (value == _AutoTotalCount) return;
+        _AutoTotalCount = value;
+        OnAutoTotalCount.Invoke(value);
+    }
+    int32_t AutoCurrentCount() const { return _AutoCurrentCount; }
+    void AutoCurrentCount(int32_t value) {
+        if (value == _AutoCurrentCount) return;
+        _AutoCurrentCount = value;
+        OnAutoCurrentCount.Invoke(value);
+    }
 
     // ---- loading data: which bonus or free game the next scene's loading screen shows ----
     // PassingTypeInLoading: 0 none, 1 a bonus game, 2 a free game; selectIndex: which one. Class-wide, so
