@@ -64,9 +64,13 @@ void AutoSpiner::StartAutoSpin() {
 }
 
 void AutoSpiner::Stop() {
+    // Clearing the count stops the run too; that inner stop is this one, so the end is announced once.
+    if (stopping_) return;
+    stopping_ = true;
     isInAutoSpinState = false;
     CurrentCount(0);
     TotalCount(0);
+    stopping_ = false;
     _OnStopAutoSpin.Invoke();
 }
 

@@ -100,4 +100,5 @@ class AutoSpiner : public MonoSingleton<AutoSpiner> {
 
   private:
     platform::Routine NextSpin();
+    bool stopping_ = false;
 };
