@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/SampleSlotPresentation.h"
 #include "scenes/SceneData.h"
 #include "slot/core/PayTable.h"
 #include "slot/core/SlotModule_Reel.h"
@@ -116,6 +117,8 @@ void BuildSampleMainGame(platform::Scene& scene) {
             symbol->_Attachement = over->AddComponent<SlotModule_Symbol>();
         }
     }
+
+    BuildSampleSlotPresentation(*canvas, *machine, assets.machine);
 }
 
 }  // namespace
