@@ -465,3 +465,34 @@ TEST_F(WinPlayerTest, SymbolsTurnTransparentWhileTheirCycleShows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WinPlayerTest, CellsOfSingleItemLinesPlayTheOtherEffect) {
+    Window(std::vector<Rank>(15, Rank::ScatterA));
+    player->_WildLineData._RankData = {{2, Rank::ScatterA}};
+    struct Case {
+        const char* name;
+        bool other;
+        std::vector<std::string> effects;
+    };
+    const Case cases[] = {{"asked", true, {"other", "other", "win0", "winS"}},
+                          {"not asked", false, {"win0", "winS", "winS", "winS"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        player->_HasWildPlayOtherEffect = c.other;
+        // the first line holds two of the rank, so its cells are single-item cells; the second holds one
+        auto single = Line(Rank::ScatterA, {0, 3});
+        auto mixed = Line(Rank::ScatterA, {6, 9});
+        mixed.LineSymbolRanks = {Rank::ScatterA, Bit(0)};
+        player->Play(Record({single, mixed}));
+        auto names = PlayingNames();
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, c.effects);  // cell 9 plays the effect of its own rank on the line
+        RunCycles(1);
+        EXPECT_TRUE(Stopped());
+    }
+}
+
+}  // namespace
