@@ -2,24 +2,31 @@
 
 #include <map>
 
+#include "boot/AppleLoginProxy.h"
 #include "boot/CheckVertivication.h"
 #include "content/AssetBundleUrl.h"
 #include "content/I18n.h"
 #include "content/MultilanguageManager.h"
+#include "events/rewards/ActivityEventLockProxy.h"
 #include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SharedInformationProxy.h"
 #include "foundation/state/SystemProxy.h"
+#include "lobby/PlayerTutorialInfoProxy.h"
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcRequester.h"
+#include "platform/app/Application.h"
 #include "platform/app/Device.h"
+#include "platform/app/Screen.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "services/FacebookProxy.h"
 #include "services/FirebaseAnalyticsManager.h"
+#include "services/FirebaseDynamicLinkProxy.h"
 #include "services/FirebaseProxy.h"
 #include "services/GoogleMobileAdsManagerSingleton.h"
+#include "services/GoogleSignInProxy.h"
 
 namespace {
 
@@ -39,6 +46,9 @@ bool BootAlreadyLogin() {
 }  // namespace
 
 void Bootstraper::Awake() {
+    // Loads in the background get the most of each frame while the boot screen shows.
+    platform::Application::setBackgroundLoadingPriority(platform::ThreadPriority::High);
+    platform::Screen::setFullScreen(true);
     if (!_requester) _requester = sceneObject()->GetComponent<RpcRequester>();
     _CheckVertivication = sceneObject()->GetComponent<CheckVertivication>();
 }
@@ -81,6 +91,8 @@ platform::Routine Bootstraper::BootSequence() {
     }
     co_await platform::WaitUntil{[this] { return _IsSelectLogin; }};
 
+    // One log-in routine at a time: a restart after an abandoned log-in finds one already waiting.
+    StopCoroutine(_Coroutine);
     _Coroutine = StartCoroutine(_LoginAccount());
 }
 
@@ -100,19 +112,27 @@ platform::Routine Bootstraper::_LoginAccount() {
     const std::string analytics = LoginAnalyticsValue(loginType);
     const bool firstOnDevice = !BootAlreadyLogin();
     if (firstOnDevice) {
-        // Only the guest and own-account log-ins are served by this client; the social log-ins wait for
-        // their service's success flag, which the scene's log-in controls set.
+        // The social log-ins start their service here; the service's success event sets the flag.
         if (loginType == "fb") {
             _IsFBLogin = false;
+            co_await platform::WaitUntil{[] { return FacebookProxy::IsInitializeFB(); }};
+            if (FacebookProxy::IsExist()) {
+                platform::Ref<Bootstraper> self = this;
+                FacebookProxy::Instance()->Login([self] {
+                    if (self) self->CancelFBBind();
+                });
+            }
             co_await platform::WaitUntil{[this] { return _IsFBLogin; }};
         } else if (loginType == "line") {
             _IsLineLogin = false;
             co_await platform::WaitUntil{[this] { return _IsLineLogin; }};
         } else if (loginType == "apple") {
             _IsAppleLogin = false;
+            if (AppleLoginProxy::IsExist()) AppleLoginProxy::Instance()->SignInWithApple();
             co_await platform::WaitUntil{[this] { return _IsAppleLogin; }};
         } else if (loginType == "google") {
             _IsGoogleLogin = false;
+            if (GoogleSignInProxy::IsExist()) GoogleSignInProxy::Instance()->GoogleSignIn();
             co_await platform::WaitUntil{[this] { return _IsGoogleLogin; }};
         }
     }
@@ -233,11 +253,19 @@ void Bootstraper::OnLobbyLoginAnswer(const Json& answer) {
     if (const Json* uid = textOf("uid"); uid && player) {
         player->Id(uid->get<std::string>());
         player->LoadLink();
+        if (FirebaseDynamicLinkProxy::IsExist()) FirebaseDynamicLinkProxy::Instance()->CreateMyLink();
     }
     if (player) {
         bool today = player->IsTodayFirstLogin();
         flagOf("isTodayFirstLogin", today);
         player->IsTodayFirstLogin(today);
+    }
+    if (auto locks = answer.find("accessRestrictInfo"); locks != answer.end()) {
+        ActivityEventLockProxy::SetActivityEventLockDatas(*locks);
+    }
+    if (auto tutorials = answer.find("playerTutorialInfo");
+        tutorials != answer.end() && PlayerTutorialInfoProxy::IsExist()) {
+        PlayerTutorialInfoProxy::SetPlayerTutorialInfoDatas(*tutorials);
     }
 
     FirebaseAnalyticsManager::SendLogEvent("existedplayer_login", {});
@@ -257,6 +285,7 @@ platform::Routine Bootstraper::_LoginProcess(std::string url, std::string loginT
     co_await platform::WaitUntil{[this] { return !_CheckVertivication || !_CheckVertivication->IsShowAnnouncement; }};
 
     if (PlayerProxy::IsExist()) {
+        PlayerProxy::Instance()->PlayerRedDotData().chatRoom = false;
         // Kept for the next start, which then logs in again without asking.
         PlayerProxy::Instance()->AlreadyLogin(true);
         PlayerProxy::Instance()->SaveDataImmediate();

@@ -5,7 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "boot/AppleLoginProxy.h"
 #include "boot/CheckVertivication.h"
+#include "events/rewards/ActivityEventLockProxy.h"
+#include "lobby/PlayerTutorialInfoProxy.h"
+#include "platform/app/Application.h"
+#include "platform/app/Screen.h"
+#include "platform/services/DynamicLinks.h"
+#include "platform/services/Services.h"
+#include "platform/services/SocialLogin.h"
+#include "services/FacebookProxy.h"
+#include "services/FirebaseDynamicLinkProxy.h"
+#include "services/GoogleSignInProxy.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/RpcTestKit.h"
 #include "platform/core/SceneManager.h"
@@ -230,6 +241,130 @@ TEST_F(BootstraperTest, LobbyLogInLeavesTheAddressOutWhenUnknownAndAnErrorEndsOn
     AnswerLast("500.001");
     Step(3);
     EXPECT_EQ(platform::SceneManager::GetActiveScene()->name(), "ExitRoom");
+}
+
+// The platform log-ins of the choice, each wired as the scene wires its service: success sets the
+// service's flag and reports the chosen log-in complete.
+class BootstraperSocialTest : public BootstraperTest {
+  protected:
+    void Build() override {
+        platform::services::AppleSignInStandIn::Current().setSupported(true);
+        BootstraperTest::Build();
+        platform::SceneObject* o = platform::SceneObject::Create("Social");
+        fb_ = o->AddComponent<FacebookProxy>();
+        google_ = o->AddComponent<GoogleSignInProxy>();
+        apple_ = o->AddComponent<AppleLoginProxy>();
+        fb_->_OnFBLogin.AddPersistentListener(boot_.get(), &Bootstraper::IsFBLogin);
+        google_->_OnLoginEvent.AddPersistentListener(boot_.get(), &Bootstraper::IsGoogleSignIn);
+        apple_->_OnLoginEvent.AddPersistentListener(boot_.get(), &Bootstraper::IsAppleLogin);
+        for (Event<>* done : {&fb_->_OnFBLogin, &google_->_OnLoginEvent, &apple_->_OnLoginEvent}) {
+            done->AddPersistentListener(boot_.get(), &Bootstraper::IsLogin);
+        }
+    }
+    // Sets every step's flag, so the sequence runs through to the log-in routine.
+    void PassTheBootSteps() {
+        boot_->IsCatalogsInit();
+        boot_->IsStart();
+        boot_->IsCheckCountry();
+        boot_->IsNotMaintain();
+        boot_->IsInit();
+        boot_->IsSelectLogin();
+    }
+
+    platform::Ref<FacebookProxy> fb_;
+    platform::Ref<GoogleSignInProxy> google_;
+    platform::Ref<AppleLoginProxy> apple_;
+};
+
+TEST_F(BootstraperSocialTest, AChosenPlatformLogInStartsItsServiceAndTheServerLogInCarriesItsAccount) {
+    struct Case {
+        const char* type;
+        bool alreadyLogin;
+        const char* service;    // the stand-in asked to log in
+        const char* operation;  // its operation
+        const char* bodyKey;    // a key of the server log-in body
+        const char* bodyValue;
+    };
+    const std::vector<Case> cases = {
+        {"fb", false, "SocialSdk", "LogIn", "fbToken", "*"},
+        {"google", false, "GamesSignIn", "Authenticate", "googleId", "g-7"},
+        {"apple", false, "AppleSignIn", "LogIn", "appleUser", "apple-3"},
+        // Logged in on this device before: the stored log-in is reused without asking the service.
+        {"google", true, "GamesSignIn", "", "type", "google"},
+    };
+    SignIn();
+    using platform::services::StandInReply;
+    platform::services::GamesSignInStandIn::Current().SetDefault(
+        "Authenticate", StandInReply::Answer({{"userName", "G"}, {"userId", "g-7"}, {"idToken", "t"}}));
+    platform::services::AppleSignInStandIn::Current().SetDefault(
+        "LogIn", StandInReply::Answer({{"userId", "apple-3"}, {"authorizationCode", "c"}, {"identityToken", "i"}}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + (c.alreadyLogin ? " again" : ""));
+        platform::services::GamesSignInStandIn::Current().SignOut();
+        platform::services::ServiceStandIn* service = nullptr;
+        for (auto* s : platform::services::Services::StandIns()) {
+            if (s->serviceName() == c.service) service = s;
+        }
+        ASSERT_NE(service, nullptr);
+        int asked = *c.operation ? service->CountOf(c.operation) : 0;
+        PlayerProxy::Instance()->AlreadyLogin(c.alreadyLogin);
+        SharedInformationProxy::Instance()->LoginType(c.type);
+        SystemProxy::Instance()->FireBaseToken("tok-1");
+        events_.clear();
+        // The first case runs the whole sequence; later ones the log-in that RemoveLogin started anew.
+        PassTheBootSteps();
+        if (c.alreadyLogin) boot_->IsLogin();
+        Step(6);
+        if (*c.operation) EXPECT_EQ(service->CountOf(c.operation), asked + 1);
+        ASSERT_EQ(LastPath(), FirebaseProxy::kPushTokenPath);
+        AnswerLast("200");
+        AnswerLast("200", Json{{"data", {{"topics", Json::array()}}}});
+        EXPECT_EQ(events_.back(), "initStart");
+        Json body = CheckVertivication::LoginBody(c.type, true, "");
+        std::string value = body.value(c.bodyKey, "");
+        if (std::string(c.bodyValue) == "*") {
+            EXPECT_FALSE(value.empty());
+        } else {
+            EXPECT_EQ(value, c.bodyValue);
+        }
+        boot_->RemoveLogin();
+        FacebookProxy::FBLogOut();
+    }
+}
+
+TEST_F(BootstraperTest, LobbyAnswerHandsOnTheLocksTheTutorialsAndTheInviteLinkAndClearsTheChatBadge) {
+    platform::SceneObject* o = platform::SceneObject::Create("Lists");
+    auto* links = o->AddComponent<FirebaseDynamicLinkProxy>();
+    Step();
+    EXPECT_EQ(platform::Application::backgroundLoadingPriority(), platform::ThreadPriority::High);
+    EXPECT_TRUE(platform::Screen::fullScreen());
+    PlayerProxy* player = PlayerProxy::Instance();
+    player->PlayerRedDotData().chatRoom = true;
+    player->RecommendLink("");
+    PlayerTutorialInfoProxy::SetPlayerTutorialInfoDatas(Json{{"old", true}});
+    Json answer;
+    ASSERT_TRUE(platform::TryParseJson(R"({"uid": "100002", "onlineStatus": "lobby",
+        "accessRestrictInfo": [{"type": "event", "name": "bingo", "islock": true, "restrict": "Lv 10"}],
+        "playerTutorialInfo": {"1": true}})", answer));
+
+    // Without the tutorial service in the scene its list stays as it was.
+    boot_->OnLobbyLoginAnswer(answer);
+    Step();
+    EXPECT_TRUE(ActivityEventLockProxy::GetEventIsLock("bingo"));
+    EXPECT_EQ(ActivityEventLockProxy::ActivityEventLockDatas()[0].restrict, "Lv 10");
+    EXPECT_TRUE(PlayerTutorialInfoProxy::GetEventStatus("old").has_value());
+    EXPECT_FALSE(player->PlayerRedDotData().chatRoom);
+    platform::services::DynamicLinksStandIn::Current().FinishBackgroundTasks();
+    Step(2);
+    EXPECT_FALSE(links->OwnLink().empty());
+    EXPECT_EQ(player->RecommendLink(), links->OwnLink());
+
+    o->AddComponent<PlayerTutorialInfoProxy>();
+    boot_->OnLobbyLoginAnswer(answer);
+    Step();
+    EXPECT_FALSE(PlayerTutorialInfoProxy::GetEventStatus("old").has_value());
+    EXPECT_TRUE(PlayerTutorialInfoProxy::GetEventStatus("1").has_value());
+    EXPECT_EQ(platform::services::DynamicLinksStandIn::Current().CountOf("GetShortLink"), 1);
 }
 
 }  // namespace

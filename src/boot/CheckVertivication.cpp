@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "boot/AppleLoginProxy.h"
 #include "boot/CheckCountryCode.h"
 #include "boot/LegacySystemProxy.h"
 #include "content/MultilanguageManager.h"
@@ -24,6 +25,8 @@
 #include "platform/text/Format.h"
 #include "services/FacebookProxy.h"
 #include "services/FirebaseAnalyticsManager.h"
+#include "services/FirebaseDynamicLinkProxy.h"
+#include "services/GoogleSignInProxy.h"
 #include "services/LocalPushProxy.h"
 
 namespace {
@@ -200,12 +203,26 @@ Json CheckVertivication::LoginBody(const std::string& loginType, bool fastLogin,
             body["p"] = player ? player->LoginTmpPassWord() : std::string();
         }
     } else if (loginType == "fb") {
-        body["fbToken"] = FacebookProxy::IsExist() ? FacebookProxy::Instance()->_fbAk : std::string();
+        body["fbToken"] = FacebookProxy::Token();
+    } else if (loginType == "apple") {
+        AppleLoginProxy* apple = AppleLoginProxy::IsExist() ? AppleLoginProxy::Instance() : nullptr;
+        body["appleUser"] = apple ? apple->UserId() : std::string();
+        body["appleCode"] = apple ? apple->AuthorizationCode() : std::string();
+        body["appleToken"] = apple ? apple->IdentityToken() : std::string();
+    } else if (loginType == "google") {
+        body["googleId"] = GoogleSignInProxy::IsExist() ? GoogleSignInProxy::Instance()->GoogleId() : std::string();
     }
     body["type"] = loginType;
     body["invitedSessionId"] = invitedSessionId;
     body["regEmu"] = CheckSimulator::IsRunningBlueStacks();
     return body;
+}
+
+std::string CheckVertivication::InviterId() const {
+    if (FirebaseDynamicLinkProxy::IsExist() && !FirebaseDynamicLinkProxy::Instance()->OtherOneLink().empty()) {
+        return FirebaseDynamicLinkProxy::Instance()->OtherOneLink();
+    }
+    return invitedSessionId;
 }
 
 void CheckVertivication::InitLogin(bool fastLogin) {
@@ -216,7 +233,7 @@ void CheckVertivication::InitLogin(bool fastLogin) {
     std::string type = SharedInformationProxy::IsExist() ? SharedInformationProxy::Instance()->LoginType() : "";
     platform::Ref<CheckVertivication> self = this;
     requester->Request(
-        kLoginPath, LoginBody(type, fastLogin, invitedSessionId),
+        kLoginPath, LoginBody(type, fastLogin, InviterId()),
         [self](const Json& answer) {
             if (self) self->OnLoginAnswer(answer);
         },

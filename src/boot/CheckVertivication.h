@@ -58,8 +58,10 @@ class CheckVertivication : public platform::Component {
     bool isFirstLogin = false;
     bool isNeedToAgree = false;
     bool IsShowAnnouncement = false;
-    // The inviter id of the invite link that opened the app ("" when none); sent with the log-in.
+    // The inviter id sent with the log-in when the invite-link service holds none ("" for none).
     std::string invitedSessionId;
+    // The inviter id of the invite link that opened the app, else invitedSessionId.
+    std::string InviterId() const;
 
     bool IsReg() const { return _IsReg; }
     bool IsInitStart() const { return _IsStart; }

@@ -11,6 +11,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/data/JsonText.h"
 #include "platform/services/CrashReporter.h"
+#include "services/FirebaseDynamicLinkProxy.h"
 
 namespace {
 
@@ -135,6 +136,12 @@ TEST_F(CheckVertivicationTest, LogInBodyFollowsTheLogInType) {
         EXPECT_EQ(body.contains("p"), c.hasCredentials);
         AnswerLast("200", Json{{"uid", "g-1"}});
     }
+    // The inviter of the link that opened the app goes with the log-in.
+    auto* links = platform::SceneObject::Create("Links")->AddComponent<FirebaseDynamicLinkProxy>();
+    Step();
+    links->processUrl("https://glix.page.link/x?invitedby=123");
+    check_->InitLogin(true);
+    EXPECT_EQ(LastBody().value("invitedSessionId", ""), "123");
 }
 
 TEST_F(CheckVertivicationTest, LogInInputCheckStopsWithoutSending) {

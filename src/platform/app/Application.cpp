@@ -73,6 +73,12 @@ bool Application::runInBackground() {
 void Application::setRunInBackground(bool value) {
     Facts().runInBackground = value;
 }
+ThreadPriority Application::backgroundLoadingPriority() {
+    return Facts().backgroundLoadingPriority;
+}
+void Application::setBackgroundLoadingPriority(ThreadPriority priority) {
+    Facts().backgroundLoadingPriority = priority;
+}
 bool Application::isFocused() {
     return Facts().isFocused;
 }

@@ -39,6 +39,9 @@ class Application {
     static void setTargetFrameRate(int framesPerSecond);
     static bool runInBackground();
     static void setRunInBackground(bool value);
+    // The share of each frame given to background loads; kept for the loader to read.
+    static ThreadPriority backgroundLoadingPriority();
+    static void setBackgroundLoadingPriority(ThreadPriority priority);
     static bool isFocused();
     static bool isPlaying() { return true; }
 

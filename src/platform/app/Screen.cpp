@@ -94,6 +94,9 @@ void Screen::setDpi(float dpi) {
 bool Screen::fullScreen() {
     return S().fullScreen;
 }
+void Screen::setFullScreen(bool value) {
+    S().fullScreen = value;
+}
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {
     auto& s = S();

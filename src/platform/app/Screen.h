@@ -42,6 +42,8 @@ class Screen {
     static void setDpi(float dpi);
     static void SetResolution(int width, int height, bool fullScreen = true);
     static bool fullScreen();
+    // Shows the app over the whole display (no system bars) or in a window; the size stays.
+    static void setFullScreen(bool value);
 
     // The orientation the screen shows now (AutoRotation reads as the current turn).
     static ScreenOrientation orientation();

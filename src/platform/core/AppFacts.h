@@ -20,6 +20,14 @@ enum class RuntimePlatform {
     WebGLPlayer = 17,
 };
 
+// How much of each frame the loading of scenes and assets in the background may take, from least to most.
+enum class ThreadPriority {
+    Low = 0,
+    BelowNormal = 1,
+    Normal = 2,
+    High = 4,
+};
+
 struct AppFacts {
     RuntimePlatform platform = RuntimePlatform::Android;
     std::string version = "1.0.0";
@@ -31,6 +39,7 @@ struct AppFacts {
     std::string gateUrl;       // the static file server named at launch ("" for the default)
     int targetFrameRate = -1;  // -1: the platform's default (60 here)
     bool runInBackground = false;
+    ThreadPriority backgroundLoadingPriority = ThreadPriority::BelowNormal;
     bool isFocused = true;
     bool isPaused = false;
     bool isBatchMode = false;  // running headless

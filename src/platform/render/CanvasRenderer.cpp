@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -13,10 +14,13 @@
 #include "platform/app/Screen.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/GlyphRaster.h"
 #include "platform/services/ScreenCapture.h"
 #include "platform/text/ColorUtility.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
@@ -365,7 +369,13 @@ struct RenderGlyphChar {
     char32_t ch;
     Color color;
     bool bold;
+    bool italic;
+    int size;  // in the text's units; 0 for the text's own size
+    int px = 0;  // pixel size, set by the layout
 };
+
+// How far an italic glyph leans: its columns move right by this share of their height above the baseline.
+constexpr float kRenderItalicSlant = 0.2f;
 
 char32_t RenderNextCodePoint(std::string_view s, size_t& i) {
     auto b = static_cast<unsigned char>(s[i++]);
@@ -379,11 +389,22 @@ char32_t RenderNextCodePoint(std::string_view s, size_t& i) {
     return cp;
 }
 
-// The characters of a text with their colours and boldness; rich-text tags are read, not shown.
+// The value of a tag such as color=#ff0000 or size="30", quotes taken off.
+std::string_view RenderTagValue(std::string_view tag, size_t nameLength) {
+    std::string_view value = tag.substr(nameLength);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    return value;
+}
+
+// The characters of a text with their colours, boldness, slant and size; rich-text tags are read, not
+// shown. A tag that is not understood (a size that is no positive whole number, say) is shown as text.
 std::vector<RenderGlyphChar> RenderTextChars(const Text& text, Color base) {
     std::vector<RenderGlyphChar> out;
     std::vector<Color> colors{base};
-    int bold = text.fontStyle() == FontStyle::Bold || text.fontStyle() == FontStyle::BoldAndItalic ? 1 : 0;
+    std::vector<int> sizes{0};
+    FontStyle style = text.fontStyle();
+    int bold = style == FontStyle::Bold || style == FontStyle::BoldAndItalic ? 1 : 0;
+    int italic = style == FontStyle::Italic || style == FontStyle::BoldAndItalic ? 1 : 0;
     const std::string& s = text.text();
     size_t i = 0;
     while (i < s.size()) {
@@ -394,10 +415,7 @@ std::vector<RenderGlyphChar> RenderTextChars(const Text& text, Color base) {
                 bool known = true;
                 if (tag.rfind("color=", 0) == 0) {
                     Color c;
-                    std::string_view value = tag.substr(6);
-                    if (!value.empty() && value.front() == '"' && value.size() >= 2 && value.back() == '"')
-                        value = value.substr(1, value.size() - 2);
-                    if (ColorUtility::TryParseHtmlString(value, c))
+                    if (ColorUtility::TryParseHtmlString(RenderTagValue(tag, 6), c))
                         colors.push_back({c.r, c.g, c.b, c.a * base.a});
                     else
                         colors.push_back(colors.back());
@@ -407,7 +425,19 @@ std::vector<RenderGlyphChar> RenderTextChars(const Text& text, Color base) {
                     ++bold;
                 } else if (tag == "/b") {
                     bold = std::max(0, bold - 1);
-                } else if (!(tag == "i" || tag == "/i" || tag.rfind("size=", 0) == 0 || tag == "/size")) {
+                } else if (tag == "i") {
+                    ++italic;
+                } else if (tag == "/i") {
+                    italic = std::max(0, italic - 1);
+                } else if (tag.rfind("size=", 0) == 0) {
+                    std::string_view value = RenderTagValue(tag, 5);
+                    int size = 0;
+                    auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), size);
+                    known = ec == std::errc() && ptr == value.data() + value.size() && size > 0;
+                    if (known) sizes.push_back(size);
+                } else if (tag == "/size") {
+                    if (sizes.size() > 1) sizes.pop_back();
+                } else {
                     known = false;
                 }
                 if (known) {
@@ -418,24 +448,25 @@ std::vector<RenderGlyphChar> RenderTextChars(const Text& text, Color base) {
         }
         char32_t cp = RenderNextCodePoint(s, i);
         if (cp == U'\r') continue;
-        out.push_back({cp, colors.back(), bold > 0});
+        out.push_back({cp, colors.back(), bold > 0, italic > 0, sizes.back()});
     }
     return out;
 }
 
-int RenderAdvance(const RenderGlyphChar& c, int pixelSize) {
-    const GlyphBitmap* g = GlyphRaster::Glyph(c.ch, pixelSize, c.bold);
+int RenderAdvance(const RenderGlyphChar& c) {
+    const GlyphBitmap* g = GlyphRaster::Glyph(c.ch, c.px, c.bold);
     return g ? g->advance : 0;
 }
 
 struct RenderTextLine {
     size_t begin = 0, end = 0;  // characters [begin, end)
     int width = 0;
+    int px = 0;  // the largest pixel size on the line (the text's own on an empty line)
 };
 
 // Lines at line breaks and, when wrapping, at spaces before `maxWidth` (a word longer than a line is
-// broken between characters).
-std::vector<RenderTextLine> RenderLayoutLines(const std::vector<RenderGlyphChar>& chars, int pixelSize, bool wrap,
+// broken between characters). Each line's pixel size is that of its largest character.
+std::vector<RenderTextLine> RenderLayoutLines(const std::vector<RenderGlyphChar>& chars, int basePx, bool wrap,
                                               int maxWidth) {
     std::vector<RenderTextLine> lines;
     RenderTextLine line;
@@ -449,13 +480,13 @@ std::vector<RenderTextLine> RenderLayoutLines(const std::vector<RenderGlyphChar>
             lastSpace = SIZE_MAX;
             continue;
         }
-        int adv = RenderAdvance(chars[i], pixelSize);
+        int adv = RenderAdvance(chars[i]);
         if (wrap && line.width + adv > maxWidth && i > line.begin && chars[i].ch != U' ') {
             if (lastSpace != SIZE_MAX && lastSpace > line.begin) {
                 lines.push_back({line.begin, lastSpace, widthAtSpace});
                 line.begin = lastSpace + 1;
                 line.width = 0;
-                for (size_t k = line.begin; k < i; ++k) line.width += RenderAdvance(chars[k], pixelSize);
+                for (size_t k = line.begin; k < i; ++k) line.width += RenderAdvance(chars[k]);
             } else {
                 lines.push_back({line.begin, i, line.width});
                 line = {i, i, 0};
@@ -470,6 +501,10 @@ std::vector<RenderTextLine> RenderLayoutLines(const std::vector<RenderGlyphChar>
     }
     line.end = chars.size();
     lines.push_back(line);
+    for (auto& l : lines) {
+        l.px = l.begin == l.end ? basePx : 0;
+        for (size_t k = l.begin; k < l.end; ++k) l.px = std::max(l.px, chars[k].px);
+    }
     return lines;
 }
 
@@ -494,7 +529,7 @@ void RenderText(Picture& target, const Text& text, const RectTransform& rt, cons
     bool wrap = text.horizontalOverflow() == HorizontalWrapMode::Wrap;
     int boxW = box.x1 - box.x0, boxH = box.y1 - box.y0;
     auto pixelsOf = [&](int size) {
-        int px = static_cast<int>(std::lround(size * scale));
+        int px = static_cast<int>(std::lround(static_cast<double>(size) * scale));
         if (px > GlyphRaster::kMaxPixelSize)
             CanvasRendererLogOnce("huge:" + text.name(), "text \"" + text.name() + "\" is too large to draw; drawn at " +
                                                              std::to_string(GlyphRaster::kMaxPixelSize) + " pixels");
@@ -503,48 +538,60 @@ void RenderText(Picture& target, const Text& text, const RectTransform& rt, cons
     auto lineStep = [&](int px) {
         return static_cast<int>(std::lround(GlyphRaster::LineHeight(px, false) * text.lineSpacing()));
     };
-    int px = pixelsOf(std::max(unitSize, 1));
+    // Sizes the characters for the text's own size `size`; characters of a size tag keep theirs.
+    auto layout = [&](int size) {
+        int basePx = pixelsOf(size);
+        for (auto& c : chars) c.px = c.size > 0 ? pixelsOf(c.size) : basePx;
+        return RenderLayoutLines(chars, basePx, wrap, boxW);
+    };
+    auto totalHeight = [&](const std::vector<RenderTextLine>& ls) {
+        int total = 0;
+        for (const auto& l : ls) total += lineStep(l.px);
+        return total;
+    };
     std::vector<RenderTextLine> lines;
     if (text.resizeTextForBestFit()) {
         int hi = std::max(text.resizeTextMaxSize(), 1), lo = std::clamp(text.resizeTextMinSize(), 1, hi);
         for (int size = hi; size >= lo; --size) {
-            px = pixelsOf(size);
-            lines = RenderLayoutLines(chars, px, wrap, boxW);
-            bool fits = static_cast<int>(lines.size()) * lineStep(px) <= boxH;
+            lines = layout(size);
+            bool fits = totalHeight(lines) <= boxH;
             for (const auto& l : lines) fits = fits && l.width <= boxW;
             if (fits) break;
         }
     } else {
-        lines = RenderLayoutLines(chars, px, wrap, boxW);
+        lines = layout(std::max(unitSize, 1));
     }
-    int step = lineStep(px);
-    if (text.verticalOverflow() == VerticalWrapMode::Truncate && step > 0) {
-        size_t fit = static_cast<size_t>(std::max(0, boxH / step));
-        if (lines.size() > fit) lines.resize(fit);
+    if (text.verticalOverflow() == VerticalWrapMode::Truncate) {
+        size_t fit = 0;
+        for (int used = 0; fit < lines.size() && used + lineStep(lines[fit].px) <= boxH; ++fit)
+            used += lineStep(lines[fit].px);
+        lines.resize(fit);
     }
     if (lines.empty()) return;
-    int total = static_cast<int>(lines.size()) * step;
+    int total = totalHeight(lines);
     int anchor = static_cast<int>(text.alignment());
     int row = anchor / 3, col = anchor % 3;
     int top = row == 0 ? box.y1 : row == 1 ? (box.y0 + box.y1 + total) / 2 : box.y0 + total;
-    int ascender = GlyphRaster::Ascender(px, false);
-    // The ascender and descender share the line's spacing.
-    int lead = (step - GlyphRaster::LineHeight(px, false)) / 2;
     Color32* pixels = target.data();
     RenderBox limit = clip.Intersect({0, 0, target.width(), target.height()});
-    for (size_t li = 0; li < lines.size(); ++li) {
-        const auto& line = lines[li];
-        int baseline = top - lead - ascender - static_cast<int>(li) * step;
+    for (const auto& line : lines) {
+        int step = lineStep(line.px);
+        // The ascender and descender share the line's spacing.
+        int lead = (step - GlyphRaster::LineHeight(line.px, false)) / 2;
+        int baseline = top - lead - GlyphRaster::Ascender(line.px, false);
+        top -= step;
         int pen = col == 0 ? box.x0 : col == 1 ? (box.x0 + box.x1 - line.width) / 2 : box.x1 - line.width;
         for (size_t i = line.begin; i < line.end; ++i) {
             const RenderGlyphChar& c = chars[i];
-            const GlyphBitmap* g = GlyphRaster::Glyph(c.ch, px, c.bold);
+            const GlyphBitmap* g = GlyphRaster::Glyph(c.ch, c.px, c.bold);
             if (!g) continue;
             for (int gy = 0; gy < g->rows; ++gy) {
-                int y = baseline + g->top - 1 - gy;
+                int above = g->top - 1 - gy;  // rows above the baseline
+                int y = baseline + above;
                 if (y < limit.y0 || y >= limit.y1) continue;
+                int lean = c.italic ? static_cast<int>(std::lround(above * kRenderItalicSlant)) : 0;
                 for (int gx = 0; gx < g->width; ++gx) {
-                    int x = pen + g->left + gx;
+                    int x = pen + g->left + gx + lean;
                     if (x < limit.x0 || x >= limit.x1) continue;
                     uint8_t cover = g->coverage[static_cast<size_t>(gy) * g->width + gx];
                     if (cover == 0) continue;
@@ -622,6 +669,53 @@ void RenderObject(RenderPass& pass, const SceneObject* object, const RenderBox& 
     }
 }
 
+// ---- the world outside canvases ----
+
+// Gathers the active skeletons and particle systems of the world under `object`; what carries a rect
+// transform belongs to a canvas and takes its turn there.
+void RenderGatherWorldArt(const SceneObject* object, std::vector<const SceneObject*>& out) {
+    if (!object || !object->activeInHierarchy() || RectTransform::Of(object)) return;
+    if (RenderHasAnimatedArt(*object)) out.push_back(object);
+    for (int i = 0; i < object->childCount(); ++i) RenderGatherWorldArt(object->child(i), out);
+}
+
+// Draws each world skeleton and particle system as its bounds (a square of one unit in its object's
+// plane, with the object's scale and turn) through every camera, cameras of lower depth first; a
+// square with a corner behind a camera is not drawn by it.
+void RenderWorldArt(Picture& target, const RenderBox& screen) {
+    std::vector<Camera*> cameras = Camera::allCameras();
+    if (cameras.empty()) return;
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    std::vector<const SceneObject*> art;
+    auto gather = [&art](const Scene* scene) {
+        if (!scene) return;
+        for (const SceneObject* root : scene->GetRootGameObjects()) RenderGatherWorldArt(root, art);
+    };
+    for (int i = 0; i < SceneManager::sceneCount(); ++i) gather(SceneManager::GetSceneAt(i));
+    gather(SceneManager::dontDestroyOnLoadScene());
+    if (art.empty()) return;
+    static constexpr std::array<Vector3, 4> kCorners{
+        Vector3{-0.5f, -0.5f, 0.0f}, Vector3{-0.5f, 0.5f, 0.0f}, Vector3{0.5f, 0.5f, 0.0f}, Vector3{0.5f, -0.5f, 0.0f}};
+    for (const Camera* camera : cameras) {
+        Rect view = camera->pixelRect();
+        RenderBox clip = screen.Intersect({static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
+                                           static_cast<int>(std::lround(view.x + view.width)),
+                                           static_cast<int>(std::lround(view.y + view.height))});
+        if (clip.empty()) continue;
+        for (const SceneObject* object : art) {
+            RenderQuad q;
+            bool seen = true;
+            for (size_t k = 0; k < kCorners.size() && seen; ++k) {
+                Vector3 p = camera->WorldToScreenPoint(object->transform()->TransformPoint(kCorners[k]));
+                seen = p.z > 0.0f;
+                q[k] = {p.x, p.y};
+            }
+            if (seen) RenderBlock(target, q, clip, kRenderAnimatedBounds, nullptr);
+        }
+    }
+}
+
 }  // namespace
 
 void CanvasRenderer::DrawFrame(Picture& target) {
@@ -634,6 +728,8 @@ void CanvasRenderer::DrawFrame(Picture& target) {
     if (target.width() != w || target.height() != h) target.Reinitialize(w, h);
     target.Fill(kBackground);
     ++CanvasRendererCurrent().frames;
+    // The world first: the canvases show over it.
+    RenderWorldArt(target, {0, 0, w, h});
     detail::UIState* ui = detail::UIState::Existing();
     if (!ui) return;
     // Root canvases and nested ones that override sorting each take a turn by their sorting order; the

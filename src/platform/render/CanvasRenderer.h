@@ -9,12 +9,14 @@
 //             aspect preserved, filled by its method and amount, tinted); without pixels a block of its
 //             colour with a thin darker outline, so that a screen reads without art;
 //   RawImage  its texture's pixels through uvRect, or a block;
-//   Text      glyphs from FreeType (size, style, alignment, wrapping, line spacing, best fit, the colour
-//             tags of rich text).
+//   Text      glyphs from FreeType (size, style, alignment, wrapping, line spacing, best fit, the colour,
+//             bold, italic and size tags of rich text; a line is as tall as its largest characters).
 // Colours are the graphics' shown colours (selectable tints and canvas group alpha included). Mask and
 // RectMask2D clip what lies under them to their rectangles; inactive objects and disabled or hidden
 // graphics are left out; skeletons and particle systems in a canvas show as faint blocks of their
-// rectangles. Drawing only reads the scene; nothing is drawn unless asked for.
+// rectangles, and those in the world (outside canvases) as faint blocks of their bounds, a square of one
+// unit with their object's scale and turn, seen through each camera before the canvases are drawn over
+// them. Drawing only reads the scene; nothing is drawn unless asked for.
 //
 // Bad input (a sprite larger than its texture, a font size of 0 or too large, a screen of size 0) is
 // drawn as a block or skipped, logged once per engine.

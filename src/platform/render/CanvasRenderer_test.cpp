@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/anim/ParticleSystem.h"
+#include "platform/anim/SkeletonRenderer.h"
 #include "platform/app/Screen.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/GlyphRaster.h"
 #include "platform/services/ScreenCapture.h"
 #include "platform/testing/EngineFixture.h"
 #include "platform/testing/UIBuilder.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Mask.h"
 
@@ -298,6 +301,81 @@ TEST_F(CanvasRendererTest, CapturesDrawOnlyWhenAskedAndTheirPngReadsBackEqual) {
     auto back = Picture::Decode(shot->EncodeToPNG());
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->pixels(), shot->pixels());
+}
+
+TEST_F(CanvasRendererTest, SizeAndItalicTagsChangeTheInkAndATagNotUnderstoodIsShown) {
+    struct Case {
+        const char* name;
+        const char* text;
+        platform::FontStyle style;
+    };
+    const std::vector<Case> cases = {
+        {"plain", "IIII", platform::FontStyle::Normal},
+        {"sized", "<size=40>IIII</size>", platform::FontStyle::Normal},
+        {"italic tag", "<i>IIII</i>", platform::FontStyle::Normal},
+        {"italic style", "IIII", platform::FontStyle::Italic},
+        {"size not a number", "<size=big>IIII</size>", platform::FontStyle::Normal},
+        {"closed sizes return to the text's", "<size=40></size>IIII", platform::FontStyle::Normal},
+    };
+    std::vector<std::array<int, 4>> inks;
+    for (const Case& c : cases) {
+        auto* text = MakeText(root(), "Label", c.text, 20);
+        text->rectTransform()->setSizeDelta({190, 90});
+        text->setFontStyle(c.style);
+        Draw();
+        inks.push_back(DrawTestInked(frame, 0, 0, 200, 100));
+        platform::Object::DestroyImmediate(text->sceneObject());
+    }
+    auto width = [&](size_t i) { return inks[i][2] - inks[i][0] + 1; };
+    auto height = [&](size_t i) { return inks[i][3] - inks[i][1] + 1; };
+    ASSERT_GT(height(0), 5);
+    EXPECT_GT(height(1), height(0) * 3 / 2);  // twice the size
+    EXPECT_GT(width(1), width(0) * 3 / 2);
+    for (size_t i : {2u, 3u}) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_NEAR(height(i), height(0), 1);
+        EXPECT_GE(width(i), width(0) + height(0) / 6);  // the tops lean right
+    }
+    EXPECT_GT(width(4), width(0) * 3);  // the tags are drawn as characters
+    EXPECT_EQ(inks[5], inks[0]);
+}
+
+TEST_F(CanvasRendererTest, WorldSkeletonsAndParticlesShowAsTheirBoundsThroughTheCameraUnderTheCanvas) {
+    auto* eye = platform::SceneObject::Create("Camera");
+    auto* camera = eye->AddComponent<platform::Camera>();
+    camera->setOrthographic(true);
+    camera->setOrthographicSize(50);  // one world unit to a pixel on a screen 100 pixels high
+    eye->transform()->setPosition({0, 0, -10});
+    auto place = [](const char* name, platform::Vector3 at, float size) {
+        auto* o = platform::SceneObject::Create(name);
+        o->transform()->setPosition(at);
+        o->transform()->setLocalScale({size, size, 1});
+        return o;
+    };
+    place("Sparks", {-50, 0, 0}, 20)->AddComponent<platform::ParticleSystem>();        // x 40..60
+    place("Dragon", {40, 20, 0}, 20)->AddComponent<platform::spine::SkeletonAnimation>();  // x 130..150, y 60..80
+    place("Behind", {0, 0, -30}, 400)->AddComponent<platform::ParticleSystem>();       // behind the camera
+    place("Off", {40, -30, 0}, 10)->AddComponent<platform::ParticleSystem>()->sceneObject()->SetActive(false);
+    place("Plain", {0, -30, 0}, 10);                                                    // nothing to show
+    MakeImage(root(), "Over", {-50, 0}, {6, 6})->setColor(Color::red());               // the canvas on top
+
+    Picture& f = Draw();
+    struct Case {
+        const char* name;
+        int x, y;
+        bool world;  // shows a world object's block (neither the background nor the canvas's red)
+    };
+    for (Case c : std::vector<Case>{{"particles", 45, 45, true}, {"skeleton", 140, 70, true},
+                                    {"outside both", 100, 50, false}, {"inactive", 140, 20, false},
+                                    {"no art", 100, 20, false}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(f.GetPixel(c.x, c.y) != kDrawBg, c.world);
+    }
+    EXPECT_EQ(f.GetPixel(50, 50), (Color32{255, 0, 0, 255}));
+    // Without a camera nothing sees the world.
+    camera->setEnabled(false);
+    Draw();
+    EXPECT_EQ(f.GetPixel(45, 45), kDrawBg);
 }
 
 }  // namespace

@@ -15,8 +15,9 @@ namespace platform {
 FrameOutput::FrameOutput(FrameOutputOptions options) : options_(std::move(options)) {}
 
 bool FrameOutput::Start(std::string& error) {
-    if (!wantsPictures()) return true;
+    // A screen capture asks for a picture itself, so it always draws the frame (only then).
     CanvasRenderer::DrawCaptures();
+    if (!wantsPictures()) return true;
     if (!options_.snapshotDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options_.snapshotDir, ec);

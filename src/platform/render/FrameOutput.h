@@ -1,7 +1,7 @@
 // FrameOutput: what a run does with its frames when a picture is asked for: a PNG of the last frame
 // when the run ends (snapshotFile), one PNG of each scene that becomes active (snapshotDir, files
 // "001-Boot.png", "002-Lobby.png", ...), and a window that shows every frame (window). With none of them
-// nothing is drawn. Once any is asked for, screen captures draw the frame too.
+// nothing is drawn but what a screen capture asks for: a capture draws the frame first.
 //
 // A scene's snapshot is its frame once it has run kSettleFrames frames (so that what it builds in its
 // first frames is on it), or its last frame when it is left sooner or the run ends.

@@ -12,6 +12,7 @@
 #include "platform/core/SceneRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/render/CanvasRenderer.h"
+#include "platform/services/ScreenCapture.h"
 #include "platform/testing/EngineFixture.h"
 #include "platform/testing/UIBuilder.h"
 
@@ -118,6 +119,23 @@ TEST_F(FrameOutputTest, AWindowUnderTheDummyDriverShowsFramesAndItsMouseClicksAB
     output.window().PushQuit();
     EXPECT_FALSE(output.AfterFrame());
     ASSERT_TRUE(output.Finish(error));
+}
+
+TEST_F(FrameOutputTest, WithoutPicturesAskedOnlyAScreenCaptureDraws) {
+    platform::Canvas* canvas = platform::testing::MakeCanvas();
+    platform::testing::MakeImage(canvas->transform(), "Block", {0, 0}, {40, 40})->setColor(Color::red());
+    platform::FrameOutput output({"", "", false});
+    std::string error;
+    ASSERT_TRUE(output.Start(error)) << error;
+    for (int i = 0; i < 3; ++i) {
+        Step();
+        EXPECT_TRUE(output.AfterFrame());
+    }
+    EXPECT_EQ(platform::CanvasRenderer::drawnFrames(), 0);
+    auto shot = platform::ScreenCapture::Capture();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->GetPixel(60, 40), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(platform::CanvasRenderer::drawnFrames(), 1);
 }
 
 }  // namespace

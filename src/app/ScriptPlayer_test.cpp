@@ -1,0 +1,121 @@
+#include "app/ScriptPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/SceneObject.h"
+#include "platform/testing/EngineFixture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+TEST(ScriptPlayerParse, ReadsTheStepsAndNamesTheLineThatCannotBeRead) {
+    struct Case {
+        const char* script;
+        const char* error;  // "" when the script reads
+    };
+    const std::vector<Case> cases = {
+        {"# boot\n\nwait scene Lobby 60\ntap Canvas/Ok\ncheck object Canvas/Panel\ncheck scene Lobby\n", ""},
+        {"wait scene Lobby\njump Canvas/Ok", "line 2: unknown step \"jump\""},
+        {"wait thing Lobby", "line 1: wait needs \"scene NAME\" or \"object PATH\""},
+        {"check scene", "line 1: check needs \"scene NAME\" or \"object PATH\""},
+        {"wait scene Lobby 0", "line 1: the wait needs a positive number of seconds"},
+        {"\n\ntap", "line 3: tap needs an object path"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        ScriptPlayer player;
+        std::string error;
+        EXPECT_EQ(player.Load(c.script, error), !*c.error);
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+class ScriptPlayerTest : public platform::testing::EngineFixture {
+  protected:
+    void SetUp() override {
+        LoadScene(
+            [this](platform::Scene&) {
+                platform::SceneObject* canvas = platform::SceneObject::Create("Canvas");
+                platform::EnsureRectTransform(*canvas);
+                later_ = canvas->CreateChild("Later");
+                later_->SetActive(false);
+                shown_ = canvas->CreateChild("Shown");
+                shown_->SetActive(false);
+                platform::SceneObject* ok = canvas->CreateChild("Ok");
+                platform::EnsureRectTransform(*ok);
+                auto* button = ok->AddComponent<platform::Button>();
+                button->setTargetGraphic(ok->AddComponent<platform::Image>());
+                button->onClick().AddListener([this] {
+                    ++taps_;
+                    shown_->SetActive(true);
+                });
+            },
+            "Menu");
+        Step();
+    }
+    // Plays the script a frame at a time, one second apart, until it ends; the frames it took.
+    int Play(ScriptPlayer& player, int maxFrames, int revealAt = -1) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (frame == revealAt) later_->SetActive(true);
+            if (!player.Step(now_)) return frame + 1;
+            Step();
+            now_ += 1.0;
+        }
+        return -1;
+    }
+
+    platform::Ref<platform::SceneObject> later_, shown_;
+    int taps_ = 0;
+    double now_ = 100.0;
+};
+
+TEST_F(ScriptPlayerTest, StepsWaitTapAndCheckInOrderAndTheScriptEndsWithThem) {
+    ScriptPlayer player;
+    std::string error;
+    ASSERT_TRUE(player.Load("wait object Canvas/Later 10\ncheck object Canvas/Shown\n", error));
+    // The check fails: nothing was tapped yet.
+    Play(player, 20, 3);
+    EXPECT_TRUE(player.failed());
+    EXPECT_EQ(player.failure(), "line 2: no object Canvas/Shown");
+
+    later_->SetActive(false);
+    ScriptPlayer played;
+    ASSERT_TRUE(played.Load("wait object Canvas/Later 10\ntap Canvas/Ok\ncheck object Canvas/Shown\n"
+                            "check scene Menu\n",
+                            error));
+    int frames = Play(played, 20, 3);
+    EXPECT_FALSE(played.failed()) << played.failure();
+    EXPECT_EQ(taps_, 1);
+    EXPECT_EQ(frames, 5);  // three frames of waiting, the tap's own frame, then the checks
+}
+
+TEST_F(ScriptPlayerTest, AWaitGivesUpAtItsLimitAndATapNeedsAnActiveButton) {
+    struct Case {
+        const char* script;
+        const char* failure;
+    };
+    const std::vector<Case> cases = {
+        {"wait object Canvas/Later 3", "line 1: gave up waiting for object Canvas/Later"},
+        {"wait scene Lobby 2", "line 1: gave up waiting for scene Lobby"},
+        {"tap Canvas/Later", "line 1: no active button at Canvas/Later"},
+        {"tap Canvas/Shown", "line 1: no active button at Canvas/Shown"},
+        {"check scene Lobby", "line 1: no scene Lobby"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        ScriptPlayer player;
+        std::string error;
+        ASSERT_TRUE(player.Load(c.script, error));
+        EXPECT_GT(Play(player, 10), 0);
+        EXPECT_TRUE(player.failed());
+        EXPECT_EQ(player.failure(), c.failure);
+    }
+    EXPECT_EQ(taps_, 0);
+}
+
+}  // namespace
