@@ -133,6 +133,7 @@ async function handle(req, res, url, state, log) {
     path: url.pathname,
     query: Object.fromEntries(url.searchParams),
     headers: req.headers,
+    secure: Boolean(req.socket && req.socket.encrypted),
     body,
     token,
     state,

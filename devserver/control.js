@@ -16,10 +16,17 @@
 //   POST /__control/sockets/emit {"uid", "event", "data"}   sends the event with that data (Base64 JSON) to
 //                            every socket channel connection of the player: {"ok", "sent"}
 //   GET  /__control/health   {"ok": true}
+// Feature modules add control paths of their own with registerControl(method, path, handler): the
+// handler gets (body, {state, log, url}) and returns {status, value} (status 200 when left out).
 
 const api = require('./api');
 
 const MAX_CONTROL_BODY = 64 * 1024;
+const featureRoutes = new Map(); // "METHOD /__control/..." -> handler
+
+function registerControl(method, path, handler) {
+  featureRoutes.set(`${method} ${path}`, handler);
+}
 
 function sendJson(res, status, value) {
   const body = Buffer.from(JSON.stringify(value));
@@ -89,8 +96,13 @@ function createControl({ state, log, sockets }) {
       default:
         break;
     }
-    const body = await readJson(req);
+    const body = req.method === 'GET' ? {} : await readJson(req);
     if (body === null) return sendJson(res, 400, { ok: false, error: 'the body must be a JSON object' });
+    const feature = featureRoutes.get(route);
+    if (feature) {
+      const { status, value } = await feature(body, { state, log, url });
+      return sendJson(res, status || 200, value);
+    }
     if (route === 'POST /__control/fault') {
       const fault = parseFault(body);
       if (typeof fault === 'string') return sendJson(res, 400, { ok: false, error: fault });
@@ -162,4 +174,4 @@ function createControl({ state, log, sockets }) {
   return { handle, intercept };
 }
 
-module.exports = { createControl, parseFault, sendJson, readJson };
+module.exports = { createControl, parseFault, sendJson, readJson, registerControl };

@@ -30,6 +30,7 @@ const ACK = 3;
 
 const eventHandlers = new Map(); // event name -> handler(ctx)
 const joinHandlers = [];
+const leaveHandlers = [];
 const sessions = new Set();
 
 // ---- payloads ----
@@ -292,6 +293,13 @@ function attach(server, options = {}) {
       clearTimeout(deadline);
       sessions.delete(session);
       log(`socket ${session.id}: closed (${reason})`);
+      for (const handler of leaveHandlers) {
+        try {
+          handler(session);
+        } catch (e) {
+          log(`socket ${session.id}: leave handler failed: ${e.message}`);
+        }
+      }
     });
   });
   return io;
@@ -307,6 +315,11 @@ function onEvent(name, handler) {
 // Calls `handler(session, nsp)` whenever a connection joins a namespace (the default one at the upgrade).
 function onJoin(handler) {
   joinHandlers.push(handler);
+}
+
+// Calls `handler(session)` whenever a connection closes, by either side or by a dropped network.
+function onLeave(handler) {
+  leaveHandlers.push(handler);
 }
 
 // Cuts every connection of every attached server; returns how many there were.
@@ -370,6 +383,7 @@ module.exports = {
   attach,
   onEvent,
   onJoin,
+  onLeave,
   dropAll,
   dropPlayer,
   sessionCount,

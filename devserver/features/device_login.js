@@ -9,16 +9,22 @@
 //                             registered device; the answer carries "uid", the token members, "regCreate"
 //                             (true at the first log-in of the uid), "account", the new-player gift,
 //                             "realtimeDbTopic" and "lobbyAllChannels", and the "glixToken" and "gameToken"
-//                             headers. Only "playnow" is served here; other types answer "003.002".
+//                             headers. Served types: "playnow", "fb" ("fbToken" issued by the social
+//                             stand-in), "google" ("googleId") and "apple" ("appleUser", "appleToken"),
+//                             one uid per account; a log-in naming no account answers "003.003", other
+//                             types "003.002".
 //   POST /api/auth/logout     ends nothing on the stand-in; answers "200"
 //   POST /api/lobby/login     {"ip", "mobileModel", "osVersion"}: the lobby's view of the logged-in player:
 //                             no first-nickname or terms panel ("showPannel", "isNeedToAgree" false), in the
-//                             lobby ("onlineStatus" "lobby", "onlineType" "slot"), its topics, channels and uid
+//                             lobby ("onlineStatus" "lobby", "onlineType" "slot"), its topics, channels and uid,
+//                             and its ranks in the running championships ("playerCompetitionRank")
 //
 // A refusal such as "003.008" (registration busy) is scripted through the control path's faults.
 
 const crypto = require('crypto');
 const { registerPath } = require('../api');
+const { competitionRanksOf } = require('./activities_championships');
+const { checkSocialToken } = require('./social_logins');
 
 const devices = new Map(); // device session uid -> device key
 const guests = new Map(); // device key -> guest uid
@@ -88,10 +94,35 @@ registerPath('/api/device/topics', (ctx) => {
   return { data: { topics: ['all', `player_${ctx.token.uid}`] } };
 });
 
+// The account a log-in names: the device for a guest, the social account for the platform log-ins
+// (a Facebook token must be one the social stand-in issued; Google and Apple ids are taken as given,
+// since their stand-ins have no server to check them against). null when the log-in names none.
+function loginAccount(ctx) {
+  const body = ctx.body;
+  const text = (v) => typeof v === 'string' && v !== '';
+  switch (body.type) {
+    case 'playnow':
+      return `device:${devices.get(ctx.token.uid) || ctx.token.uid}`;
+    case 'fb': {
+      const userId = checkSocialToken(body.fbToken);
+      return userId ? `fb:${userId}` : null;
+    }
+    case 'google':
+      return text(body.googleId) ? `google:${body.googleId}` : null;
+    case 'apple':
+      return text(body.appleUser) && text(body.appleToken) ? `apple:${body.appleUser}` : null;
+    default:
+      return null;
+  }
+}
+
 registerPath('/api/auth/login', (ctx) => {
   remember(ctx.state);
-  if (ctx.body.type !== 'playnow') return { code: '003.002', message: `log-in type ${ctx.body.type} is not served` };
-  const device = devices.get(ctx.token.uid) || ctx.token.uid;
+  if (!['playnow', 'fb', 'google', 'apple'].includes(ctx.body.type)) {
+    return { code: '003.002', message: `log-in type ${ctx.body.type} is not served` };
+  }
+  const device = loginAccount(ctx);
+  if (!device) return { code: '003.003', message: `the ${ctx.body.type} log-in names no account` };
   let uid = guests.get(device);
   if (!uid) {
     uid = String(100000 + nextGuest++);
@@ -136,6 +167,7 @@ registerPath('/api/lobby/login', (ctx) => {
       isTodayFirstLogin: true,
       accessRestrictInfo: [],
       playerTutorialInfo: {},
+      playerCompetitionRank: competitionRanksOf(ctx.state, uid),
     },
   };
 });

@@ -1,5 +1,6 @@
 #include "scenes/BootScene.h"
 
+#include "boot/AppleLoginProxy.h"
 #include "boot/Bootstraper.h"
 #include "boot/CheckCountryCode.h"
 #include "boot/CheckVertivication.h"
@@ -7,13 +8,17 @@
 #include "content/AddressableCatalogsUpdater.h"
 #include "content/ShortCuter.h"
 #include "foundation/state/SharedInformationProxy.h"
+#include "lobby/PlayerTutorialInfoProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "services/FacebookProxy.h"
+#include "services/FirebaseDynamicLinkProxy.h"
 #include "services/FirebaseProxy.h"
+#include "services/GoogleSignInProxy.h"
 
 namespace scenes {
 
@@ -21,6 +26,34 @@ namespace {
 
 constexpr const char* kBootGuestLoginType = "playnow";
 constexpr const char* kBootLobbyAddress = "lobby";
+
+// A log-in button of the choice panel: it hides the panel, stores the log-in type and tells the
+// driver a type was picked. For the guest that completes the choice; the platform log-ins complete it
+// through their proxies' success events.
+// The buttons stand in a column, the guest's on top.
+platform::Button* BootLoginButton(platform::SceneObject& panel, int row, const char* name, const char* loginType,
+                                  Bootstraper* boot, bool completesChoice) {
+    platform::SceneObject* o = panel.CreateChild(name);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*o);
+    rect->setSizeDelta({320, 96});
+    rect->setAnchoredPosition({0, 180.0f - 120.0f * static_cast<float>(row)});
+    auto* button = o->AddComponent<platform::Button>();
+    button->setTargetGraphic(o->AddComponent<platform::Image>());
+    platform::Ref<Bootstraper> driver = boot;
+    platform::Ref<platform::SceneObject> choice = &panel;
+    std::string type = loginType;
+    button->onClick().AddListener([driver, choice, type, completesChoice] {
+        if (SharedInformationProxy::IsExist()) {
+            SharedInformationProxy::Instance()->LoginType(type);
+            SharedInformationProxy::Instance()->Save();
+        }
+        if (choice) choice->SetActive(false);
+        if (!driver) return;
+        driver->IsSelectLogin();
+        if (completesChoice) driver->IsLogin();
+    });
+    return button;
+}
 
 }  // namespace
 
@@ -58,27 +91,41 @@ void BuildBootDriver(platform::SceneObject& root, platform::SceneObject& canvas)
     boot->_OnAlreadyLogin.AddPersistentListener(boot, &Bootstraper::IsSelectLogin);
     boot->_OnAlreadyLogin.AddPersistentListener(boot, &Bootstraper::IsLogin);
 
-    // The log-in choice: the guest log-in needs nothing more than its type.
+    // The lobby log-in hands the tutorial list over to this service; the invite-link service keeps its
+    // own object, which survives the scene loads.
+    root.AddComponent<PlayerTutorialInfoProxy>();
+    root.CreateChild("FirebaseDynamicLinkProxy")->AddComponent<FirebaseDynamicLinkProxy>();
+
+    // The platform log-ins: success completes the choice, a failure or cancel returns to the choice.
+    auto* facebook = root.AddComponent<FacebookProxy>();
+    auto* google = root.AddComponent<GoogleSignInProxy>();
+    auto* apple = root.AddComponent<AppleLoginProxy>();
+    facebook->_OnFBLogin.AddPersistentListener(boot, &Bootstraper::IsFBLogin);
+    facebook->_OnFBLogin.AddPersistentListener(boot, &Bootstraper::IsLogin);
+    facebook->_OnCancelled.AddPersistentListener(boot, &Bootstraper::CancelFBLogin);
+    google->_OnLoginEvent.AddPersistentListener(boot, &Bootstraper::IsGoogleSignIn);
+    google->_OnLoginEvent.AddPersistentListener(boot, &Bootstraper::IsLogin);
+    google->_OnErrorEvent.AddPersistentListener(boot, &Bootstraper::CancelGoogleLogin);
+    apple->_OnLoginEvent.AddPersistentListener(boot, &Bootstraper::IsAppleLogin);
+    apple->_OnLoginEvent.AddPersistentListener(boot, &Bootstraper::IsLogin);
+    apple->_OnErrorEvent.AddPersistentListener(boot, &Bootstraper::CancelAppleLogin);
+
+    // The log-in choice, shown to a device that never logged in (and again after a cancelled log-in).
     platform::SceneObject* panel = canvas.CreateChild(kBootLoginPanel);
     platform::EnsureRectTransform(*panel);
     panel->SetActive(false);
-    platform::SceneObject* guest = panel->CreateChild(kBootGuestButton);
-    platform::EnsureRectTransform(*guest)->setSizeDelta({320, 96});
-    auto* button = guest->AddComponent<platform::Button>();
-    button->setTargetGraphic(guest->AddComponent<platform::Image>());
-    boot->_OnFirstLogin.AddPersistentListener(panel, [](platform::SceneObject& o) { o.SetActive(true); });
-    platform::Ref<Bootstraper> driver = boot;
-    platform::Ref<platform::SceneObject> choice = panel;
-    button->onClick().AddListener([driver, choice] {
-        if (SharedInformationProxy::IsExist()) {
-            SharedInformationProxy::Instance()->LoginType(kBootGuestLoginType);
-            SharedInformationProxy::Instance()->Save();
-        }
-        if (choice) choice->SetActive(false);
-        if (!driver) return;
-        driver->IsSelectLogin();
-        driver->IsLogin();
-    });
+    BootLoginButton(*panel, 0, kBootGuestButton, kBootGuestLoginType, boot, true);
+    BootLoginButton(*panel, 1, kBootFacebookButton, "fb", boot, false);
+    BootLoginButton(*panel, 2, kBootGoogleButton, "google", boot, false);
+    platform::Button* appleButton = BootLoginButton(*panel, 3, kBootAppleButton, "apple", boot, false);
+    // Sign in with Apple is offered only where the platform has it.
+    apple->_OnSupportEvent.AddPersistentListener(appleButton->sceneObject(),
+                                                 [](platform::SceneObject& o, bool on) { o.SetActive(on); });
+    auto show = [](platform::SceneObject& o) { o.SetActive(true); };
+    boot->_OnFirstLogin.AddPersistentListener(panel, show);
+    facebook->_OnCancelled.AddPersistentListener(panel, show);
+    google->_OnErrorEvent.AddPersistentListener(panel, show);
+    apple->_OnErrorEvent.AddPersistentListener(panel, show);
 }
 
 }  // namespace scenes

@@ -10,6 +10,9 @@ namespace scenes {
 inline constexpr const char* kBootDriver = "Bootstraper";
 inline constexpr const char* kBootLoginPanel = "LoginPanel";
 inline constexpr const char* kBootGuestButton = "GuestButton";
+inline constexpr const char* kBootFacebookButton = "FacebookButton";
+inline constexpr const char* kBootGoogleButton = "GoogleButton";
+inline constexpr const char* kBootAppleButton = "AppleButton";
 
 // Builds the driver on `root` and the log-in choice (hidden until the boot asks for it) under `canvas`.
 void BuildBootDriver(platform::SceneObject& root, platform::SceneObject& canvas);

@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "events/boards/activities/GameActivityRequest.h"
+#include "foundation/assets/GameNameParameter.h"
 #include "foundation/core/Debug.h"
+#include "lobby/CallerProxy.h"
+#include "net/http/RpcRequester.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/assets/AssetBundle.h"
@@ -11,16 +15,28 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/GameActivityScene.h"
+#include "scenes/PlayerScenePieces.h"
+#include "scenes/RewardDisplayScene.h"
+#include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SampleSlotPresentation.h"
+#include "scenes/SceneChangeKit.h"
 #include "scenes/SceneData.h"
+#include "slot/core/GameProxy.h"
+#include "slot/core/GlixPlusModuleProxy.h"
 #include "slot/core/PayTable.h"
+#include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/flow/spin/SpinPlayer.h"
+#include "slot/present/hud/ButtonSwitcher.h"
 
 namespace scenes {
 
@@ -34,6 +50,14 @@ constexpr int kSampleViewsPerReel = 5;  // one above the window, three in it, on
 constexpr float kSampleRows = 3.0f;
 constexpr float kSampleReelPitch = 150.0f;
 constexpr float kSampleRowPitch = 140.0f;
+
+// Some reel of the machine still spins.
+bool SampleReelsSpin(const SlotsMachine& machine) {
+    for (const auto& reel : machine.SlotModule_Reels) {
+        if (reel && reel->IsSpin()) return true;
+    }
+    return false;
+}
 
 std::shared_ptr<platform::AssetBundle> OpenSampleTitleBundle() {
     auto text = platform::PackagedResources::ReadText(kSampleTitleBundlePath);
@@ -59,7 +83,11 @@ std::optional<platform::Json> ReadSampleTitleParameter(platform::AssetBundle& bu
 }
 
 void BuildSampleMainGame(platform::Scene& scene) {
-    (void)scene;
+    BuildSceneChangeKit(scene);
+    BuildPlayerSceneStart();
+    BuildMachineEntry();
+    platform::SceneObject::Create("CallerProxy")->AddComponent<CallerProxy>()->_GameNameParameter =
+        PackagedParameter<GameNameParameter>("parameters/GameNameParameter.json");
     RegisterReelStateBehaviour();
     SampleTitleAssets assets = LoadSampleTitleAssets();
 
@@ -70,8 +98,18 @@ void BuildSampleMainGame(platform::Scene& scene) {
     engine->_SymbolRankParameter = assets.symbolRanks;
     engine->_Parameter = assets.payTable;
 
-    auto* payTable = platform::SceneObject::Create("PayTable")->AddComponent<PayTable>();
-    if (assets.payTable) payTable->SlotModule_Bets(assets.payTable->Bets());
+    // the bets are the pay-table asset's, which the engine service carries, until the game entry
+    // replaces them
+    platform::SceneObject::Create("PayTable")->AddComponent<PayTable>();
+
+    // the event hub with the spin requester and the marquee requester
+    platform::SceneObject* hubObject = platform::SceneObject::Create("GlixPlusModuleProxy");
+    BuildRpcRequester(*hubObject);
+    auto* hub = hubObject->AddComponent<GlixPlusModuleProxy>();
+    hub->_RpcRequester = hubObject->GetComponent<RpcRequester>();
+    platform::SceneObject* marquee = hubObject->CreateChild("MarqueeRpcRequester");
+    BuildRpcRequester(*marquee);
+    hub->_MarqueeRpcRequester = marquee->GetComponent<RpcRequester>();
 
     platform::SceneObject* canvas = platform::SceneObject::Create("Canvas");
     canvas->AddComponent<platform::Canvas>();
@@ -88,9 +126,22 @@ void BuildSampleMainGame(platform::Scene& scene) {
     auto* machine = machineObject->AddComponent<SlotsMachine>();
     machine->_SlotModule_SlotMachineParameter = assets.machine;
     machine->_SlotModule_SymbolRankParameter = assets.symbolRanks;
-    // until the game state brings a window, the reels show a random one
-    machine->_Awake.AddPersistentListener(machine, &SlotsMachine::SlotModule_RandomInitialize);
+    machine->_BackendType = BackendType::Server;
+    auto* backend = machineObject->AddComponent<ServerSlotsMachineBackend>();
+    backend->_CallAPIEvent.AddPersistentListener(
+        backend, [](ServerSlotsMachineBackend& b, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+            b.GetSpinAPI(r);
+        });
+    WireServerBackendToEngine(*engine, *backend);
+    auto* spinPlayer = machineObject->AddComponent<SpinPlayer>();
 
+    // The running activities: each spin asks for the list, whose new activities bring their buttons.
+    GameActivityRequest* activities = BuildGameActivityColumn(*canvas);
+    machine->_SlotModule_OnSpin.AddPersistentListener(
+        activities, [](GameActivityRequest& request, const auto&) { request.UpdateGameActivityList(); });
+    BuildRewardDisplay(*canvas);
+
+    std::vector<SlotModule_Reel*> builtReels;
     for (uint32_t r = 0; r < reels; ++r) {
         platform::SceneObject* reelObject = machineObject->CreateChild("SlotModule_Reel" + std::to_string(r));
         platform::RectTransform* reelRect = platform::EnsureRectTransform(*reelObject);
@@ -100,6 +151,7 @@ void BuildSampleMainGame(platform::Scene& scene) {
         auto* animator = reelObject->AddComponent<platform::Animator>();
         if (assets.reelController) animator->setRuntimeAnimatorController(assets.reelController);
         auto* reel = reelObject->AddComponent<SlotModule_Reel>();
+        builtReels.push_back(reel);
         reel->_OrderIndex = static_cast<int32_t>(r);
         reel->_StopType = ReelStopType::CheckStopPos;
         for (int v = 0; v < kSampleViewsPerReel; ++v) {
@@ -118,7 +170,56 @@ void BuildSampleMainGame(platform::Scene& scene) {
         }
     }
 
-    BuildSampleSlotPresentation(*canvas, *machine, assets.machine);
+    // the game state: made after the machine, so that it takes the machine's game id
+    auto* game = platform::SceneObject::Create("GameProxy")->AddComponent<GameProxy>();
+    // the scene starts on the state's window: the idle window (random before the first spin) or the
+    // window of the spin the player left
+    machine->_Awake.AddPersistentListener(game, &GameProxy::SlotModule_Initialize);
+    game->_OnMainGameIdle.AddPersistentListener(
+        machine, [](SlotsMachine& m, const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& ranks) {
+            m.SlotModule_Initialize(ranks);
+        });
+    game->_OnMainGameResponse.AddPersistentListener(
+        machine, [](SlotsMachine& m, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+            if (r) m.SlotModule_Initialize(*r);
+        });
+    // every answered spin becomes the state's main-game result and starts the reels
+    machine->_SlotModule_OnSpin.AddPersistentListener(
+        game,
+        [](GameProxy& g, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) { g.SlotModule_Response(r); });
+    machine->_SlotModule_OnSpin.AddPersistentListener(spinPlayer, &SpinPlayer::Play);
+
+    platform::SceneObject* spin = canvas->CreateChild(kSampleSpinButton);
+    platform::EnsureRectTransform(*spin)->setSizeDelta({240, 120});
+    platform::EnsureRectTransform(*spin)->setAnchoredPosition({0.0f, -kSampleRowPitch * kSampleRows / 2.0f - 100.0f});
+    auto* button = spin->AddComponent<platform::Button>();
+    button->setTargetGraphic(spin->AddComponent<platform::Image>());
+    // the wins, the score, the button's states, auto spin and the counters
+    SampleSlotPresentation presentation = BuildSampleSlotPresentation(*canvas, *machine, assets.machine, *spin);
+    // The button is away from the tap until the spin has ended: its reels stopped, or it failed or was
+    // refused. A tap goes through the button's state: "Spin" spins.
+    platform::Ref<SlotsMachine> target = machine;
+    platform::Ref<ServerSlotsMachineBackend> source = backend;
+    platform::Ref<platform::SceneObject> spinButton = spin;
+    platform::Ref<ButtonSwitcher> switcher = presentation.spinButton;
+    button->onClick().AddListener([target, source, spinButton, switcher] {
+        if (!target || !spinButton || !switcher) return;
+        spinButton->SetActive(false);
+        switcher->Click();
+        if (source && !source->IsBusy() && !SampleReelsSpin(*target)) spinButton->SetActive(true);
+    });
+    auto show = [](platform::SceneObject& o) { o.SetActive(true); };
+    backend->_APIError.AddPersistentListener(spin, show);
+    machine->_OnOutOfCoins.AddPersistentListener(spin, [](platform::SceneObject& o, double) { o.SetActive(true); });
+    for (SlotModule_Reel* reel : builtReels) {
+        reel->_OnSpinStop.AddPersistentListener(spin, [target](platform::SceneObject& o) {
+            if (target && !SampleReelsSpin(*target)) o.SetActive(true);
+        });
+    }
+    platform::Text* balance = BuildBalanceText(*canvas, ScenePlayer(scene));
+    platform::EnsureRectTransform(*balance->sceneObject())
+        ->setAnchoredPosition({0.0f, kSampleRowPitch * kSampleRows / 2.0f + 60.0f});
+    WireSampleSlotChain(presentation, *machine, *backend, builtReels);
 }
 
 }  // namespace
@@ -146,6 +247,8 @@ SampleTitleAssets LoadSampleTitleAssets() {
 
 void RegisterSampleMainGameScene() {
     RegisterReelStateBehaviour();
+    RegisterGameActivityTemplates();
+    RegisterRewardDisplayTemplates();
     platform::SceneRegistry::Register(std::string(kSampleMainGame), BuildSampleMainGame);
 }
 

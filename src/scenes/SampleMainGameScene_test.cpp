@@ -6,6 +6,7 @@
 #include "platform/assets/PackagedResources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/testing/EngineFixture.h"
+#include "scenes/Scenes.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
@@ -31,7 +32,7 @@ TEST_F(SampleMainGameTest, TheTitlesAssetsLoadAndItsReelsShowARandomWindowAtStar
         }
     }
 
-    scenes::RegisterSampleMainGameScene();
+    scenes::RegisterAll();
     LoadScene(scenes::kSampleMainGame);
     Step();
     ASSERT_TRUE(SlotsMachine::IsExist());

@@ -7,6 +7,7 @@
 #include "foundation/effects/DoubleCounter.h"
 #include "foundation/effects/EffectPool.h"
 #include "foundation/effects/GameObjectPool.h"
+#include "foundation/effects/GameObjectSubPool.h"
 #include "foundation/effects/NumeralDisplay.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/anim/Animator.h"
@@ -18,7 +19,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/PoolTemplates.h"
+#include "slot/core/GameProxy.h"
 #include "slot/core/ServerPlatformBackend.h"
+#include "slot/core/ServerSlotsMachineBackend.h"
+#include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_SlotParameters.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/present/AutoSpiner.h"
@@ -115,7 +119,8 @@ constexpr void (ButtonSwitcher::*kSampleSetState)(const std::string&) = &ButtonS
 
 SampleSlotPresentation BuildSampleSlotPresentation(
     SceneObject& canvas, SlotsMachine& machine,
-    const std::shared_ptr<const SlotModule::SlotModule_SlotsMachineParameter>& machineParameter) {
+    const std::shared_ptr<const SlotModule::SlotModule_SlotsMachineParameter>& machineParameter,
+    SceneObject& spinObject) {
     SampleSlotPresentation out;
     Ref<SlotsMachine> machineRef = &machine;
 
@@ -139,8 +144,9 @@ SampleSlotPresentation BuildSampleSlotPresentation(
         });
     }
 
-    SceneObject* objectPool = canvas.CreateChild("GameObjectPool");
-    objectPool->AddComponent<GameObjectPool>();
+    // lent to the scene-wide object pool
+    SceneObject* objectPool = canvas.CreateChild("SlotObjectPool");
+    objectPool->AddComponent<GameObjectSubPool>()->setSubPools({Ref<SceneObject>(objectPool)});
     auto bigWin = platform::AnimatorController::FromJsonText(kSampleBigWinController);
     AddPoolTemplate(objectPool->transform(), std::string(kSampleBigWinEffect), [bigWin](SceneObject& root) {
         platform::EnsureRectTransform(root)->setSizeDelta({600, 200});
@@ -176,11 +182,9 @@ SampleSlotPresentation BuildSampleSlotPresentation(
     bigWinPlayer->_CountrolChip = out.winCounter;
     out.autoSpiner = players->CreateChild("AutoSpiner")->AddComponent<AutoSpiner>();
 
-    // ---- the spin button ----
-    SceneObject* spinObject = SampleRect(*controlPanel, "SpinButton", {200, 100}, {150, 0});
-    platform::Button* spinClick = SampleButton(*spinObject, platform::Color::FromBytes(40, 160, 60));
-    platform::Text* spinLabel = SampleLabel(*spinObject, "");
-    out.spinButton = spinObject->AddComponent<ButtonSwitcher>();
+    // ---- the spin button: its states on the scene's button ----
+    platform::Text* spinLabel = SampleLabel(spinObject, "");
+    out.spinButton = spinObject.AddComponent<ButtonSwitcher>();
     ButtonSwitcher* switcher = out.spinButton.get();
     for (const char* state : {ButtonSwitcher::kSpin, "Stop", ButtonSwitcher::kAutoSpin}) {
         switcher->_StateEvents.emplace_back();
@@ -191,10 +195,6 @@ SampleSlotPresentation BuildSampleSlotPresentation(
                                                        : state == std::string("Stop") ? "STOP"
                                                                                       : "AUTO"));
     }
-    spinClick->onClick().AddListener([switcherRef = Ref<ButtonSwitcher>(switcher)] {
-        if (switcherRef) switcherRef->Click();
-    });
-    // "Spin" starts a spin; in the other states a click ends an auto run and the spin under way goes on
     switcher->_StateEvents[0].OnClick.AddPersistentListener(&machine, &SlotsMachine::SlotModule_Spin);
     switcher->_StateEvents[1].OnClick.AddPersistentListener(out.autoSpiner.get(), &AutoSpiner::Stop);
     switcher->_StateEvents[2].OnClick.AddPersistentListener(out.autoSpiner.get(), &AutoSpiner::Stop);
@@ -296,6 +296,33 @@ SampleSlotPresentation BuildSampleSlotPresentation(
     machine._OnOutOfCoins.AddPersistentListener(switcher, kSampleSetState, std::string(ButtonSwitcher::kSpin));
     (void)machineRef;
     return out;
+}
+
+void WireSampleSlotChain(const SampleSlotPresentation& presentation, SlotsMachine& machine,
+                         ServerSlotsMachineBackend& backend, const std::vector<SlotModule_Reel*>& reels) {
+    ServerPlatformBackend* platformData = presentation.platformData.get();
+    if (!platformData || !presentation.win) return;
+    // every answer of a spin brings its platform data
+    backend._APIResultBackend.AddPersistentListener(platformData, &ServerPlatformBackend::SetPlatformBackend);
+
+    // Once the answered spin's reels are all still, the win player shows the game state's result; a spin
+    // that started no reel goes on at once.
+    auto pending = std::make_shared<bool>(false);
+    Ref<SlotsMachine> machineRef = &machine;
+    Ref<SlotModule::WinPlayer> win = presentation.win;
+    auto showIfStill = [pending, machineRef, win] {
+        if (!*pending || !machineRef || !win) return;
+        for (const auto& reel : machineRef->SlotModule_Reels)
+            if (reel && reel->IsSpin()) return;
+        *pending = false;
+        if (GameProxy::IsExist()) win->Play(GameProxy::Instance()->SlotModule_Response());
+    };
+    machine._SlotModule_OnSpin.AddPersistentListener(win.get(), [pending, showIfStill](auto&, const auto&) {
+        *pending = true;
+        showIfStill();
+    });
+    for (SlotModule_Reel* reel : reels)
+        reel->_OnSpinStop.AddPersistentListener(win.get(), [showIfStill](auto&) { showIfStill(); });
 }
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Object.h"
 
@@ -14,6 +15,8 @@ class ButtonSwitcher;
 class DoubleCounter;
 class ScorePlayer;
 class ServerPlatformBackend;
+class ServerSlotsMachineBackend;
+class SlotModule_Reel;
 class SlotsMachine;
 namespace SlotModule {
 class SlotModule_SlotsMachineParameter;
@@ -42,9 +45,14 @@ struct SampleSlotPresentation {
     platform::Ref<DoubleCounter> balanceCounter;
 };
 
-// Under `canvas`, beside the machine.
+// Under `canvas`, beside the machine; the spin button's states go onto `spinObject`, the scene's button.
 SampleSlotPresentation BuildSampleSlotPresentation(
     platform::SceneObject& canvas, SlotsMachine& machine,
-    const std::shared_ptr<const SlotModule::SlotModule_SlotsMachineParameter>& machineParameter);
+    const std::shared_ptr<const SlotModule::SlotModule_SlotsMachineParameter>& machineParameter,
+    platform::SceneObject& spinObject);
+// Links the presentation into the spin: the backend's answers give the platform data, and the win
+// player takes the result once the spin's reels are all still.
+void WireSampleSlotChain(const SampleSlotPresentation& presentation, SlotsMachine& machine,
+                         ServerSlotsMachineBackend& backend, const std::vector<SlotModule_Reel*>& reels);
 
 }  // namespace scenes

@@ -8,16 +8,23 @@
 #include "content/SceneLoad.h"
 #include "content/ShortCuter.h"
 #include "foundation/assets/AddressableDownloadCtrl.h"
+#include "hall/MachineEntry.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/BootScene.h"
+#include "scenes/ChampionshipScene.h"
 #include "scenes/DialogTemplates.h"
+#include "scenes/FishTableScene.h"
+#include "scenes/PlayerScenePieces.h"
+#include "scenes/RewardDisplayScene.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
 #include "scenes/StateServices.h"
@@ -53,6 +60,29 @@ void BuildBoot(platform::Scene& scene) {
 
 void BuildLobby(platform::Scene& scene) {
     BuildSceneChangeKit(scene);
+    BuildPlayerSceneStart();
+    MachineEntry* entry = BuildMachineEntry();
+
+    platform::SceneObject* canvas = platform::SceneObject::Create(kLobbyCanvas);
+    canvas->AddComponent<platform::Canvas>();
+    platform::EnsureRectTransform(*canvas);
+    platform::Text* balance = BuildBalanceText(*canvas, ScenePlayer(scene));
+    platform::EnsureRectTransform(*balance->sceneObject())->setAnchoredPosition({0.0f, 300.0f});
+    // the sample title's machine 1 of room 0, left of the fish table button
+    platform::SceneObject* game = canvas->CreateChild(kLobbyGameButton);
+    platform::RectTransform* gameRect = platform::EnsureRectTransform(*game);
+    gameRect->setSizeDelta({320, 200});
+    gameRect->setAnchoredPosition({-400.0f, 0.0f});
+    auto* button = game->AddComponent<platform::Button>();
+    button->setTargetGraphic(game->AddComponent<platform::Image>());
+    platform::Ref<MachineEntry> target = entry;
+    button->onClick().AddListener([target] {
+        if (target) target->Entry(1, kLobbySampleGameId, 0);
+    });
+    BuildLobbyFishEntry(*canvas);
+    // The reward display comes last, above the championship view whose prizes it shows.
+    BuildChampionshipView(*canvas);
+    BuildRewardDisplay(*canvas);
 }
 
 }  // namespace
@@ -122,6 +152,7 @@ void BuildSceneChangeKit(platform::Scene& scene) {
 void RegisterStartScenes() {
     RegisterDialogTemplates();
     RegisterRpcRequesters();
+    RegisterRewardDisplayTemplates();
     platform::SceneRegistry::Register("Boot", BuildBoot);
     platform::SceneRegistry::Register("Lobby", BuildLobby);
 }

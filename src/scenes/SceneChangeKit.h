@@ -14,6 +14,10 @@ namespace scenes {
 inline constexpr const char* kLoadingPanelNormal = "NormalLoading";
 inline constexpr const char* kLoadingPanelGame = "GameLoading";
 inline constexpr const char* kLoadingNotice = "LoadingNotice";
+// The lobby's canvas and its button of the sample title, which enters machine 1 of room 0 of that game.
+inline constexpr const char* kLobbyCanvas = "LobbyCanvas";
+inline constexpr const char* kLobbyGameButton = "GameButton";
+inline constexpr const char* kLobbySampleGameId = "9001";
 
 // Builds the kit under a new canvas "LoadingCanvas" of the scene being built.
 void BuildSceneChangeKit(platform::Scene& scene);

@@ -33,4 +33,15 @@ std::shared_ptr<T> SceneParameter(std::string_view name) {
     return parameter;
 }
 
+// A packaged parameter asset at that path (such as "parameters/GameNameParameter.json") read over the
+// type's defaults; none when it is missing.
+template <class T>
+std::shared_ptr<T> PackagedParameter(std::string_view path) {
+    std::optional<platform::Json> data = PackagedJsonObject(path);
+    if (!data) return nullptr;
+    auto parameter = std::make_shared<T>();
+    platform::FromJsonOverwrite(*data, *parameter);
+    return parameter;
+}
+
 }  // namespace scenes

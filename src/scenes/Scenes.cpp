@@ -3,6 +3,7 @@
 #include "foundation/effects/EffectState.h"
 #include "scenes/DialogTemplates.h"
 #include "scenes/ExitRoomScene.h"
+#include "scenes/FishTableScene.h"
 #include "scenes/NotificationTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
@@ -21,6 +22,7 @@ void RegisterAll() {
     RegisterNotificationTemplates();
     RegisterStartScenes();
     RegisterSampleMainGameScene();
+    RegisterFishTableScene();
 }
 
 }  // namespace scenes

@@ -22,6 +22,7 @@
 #include "net/http/WebRequester.h"
 #include "platform/app/Application.h"
 #include "platform/core/SceneManager.h"
+#include "platform/services/SocialLogin.h"
 #include "platform/testing/PointerHarness.h"
 #include "platform/testing/TestEngine.h"
 #include "scenes/BootScene.h"
@@ -99,9 +100,76 @@ class BootToLobbyTest : public ::testing::Test {
         return seen.is_array() ? seen.size() : 0;
     }
 
+    // Boots a new device up to the log-in choice and taps one of its buttons.
+    bool BootToChoiceAndTap(const std::string& button) {
+        if (!LoadBoot()) return false;
+        const std::string panel = std::string("BootCanvas/") + scenes::kBootLoginPanel + "/";
+        if (!StepUntil([&] {
+                platform::SceneObject* guest = engine_->Find(panel + scenes::kBootGuestButton);
+                return (guest && guest->activeInHierarchy()) || ActiveScene() == "ExitRoom";
+            }))
+            return false;
+        platform::testing::PointerHarness pointer(*engine_);
+        return pointer.Tap(panel + button);
+    }
+    bool ChoiceShown() {
+        platform::SceneObject* panel = engine_->Find(std::string("BootCanvas/") + scenes::kBootLoginPanel);
+        return panel && panel->activeInHierarchy();
+    }
+
     std::unique_ptr<platform::testing::TestEngine> engine_;
     std::vector<std::string> steps_;
 };
+
+// The platform log-ins of the choice: each one's success logs the account in and reaches the lobby
+// with its type; a cancelled or failed one brings the choice back without a server log-in.
+TEST_F(BootToLobbyTest, APlatformLogInChosenAtTheChoiceReachesTheLobbyOrBringsTheChoiceBack) {
+    using platform::services::StandInReply;
+    struct Case {
+        const char* name;
+        const char* button;
+        const char* type;
+        std::function<void()> script;
+        bool reachesLobby;
+    };
+    const std::vector<Case> cases = {
+        {"facebook", scenes::kBootFacebookButton, "fb",
+         [] { platform::services::SocialSdkStandIn::Current().Script("LogIn", StandInReply::Answer({{"userId", "it-fb-1"}})); },
+         true},
+        {"google", scenes::kBootGoogleButton, "google",
+         [] {
+             platform::services::GamesSignInStandIn::Current().Script(
+                 "Authenticate", StandInReply::Answer({{"userName", "Ann"}, {"userId", "it-g-1"}, {"idToken", "t"}}));
+         },
+         true},
+        {"facebook cancelled", scenes::kBootFacebookButton, "",
+         [] { platform::services::SocialSdkStandIn::Current().Script("LogIn", StandInReply::Cancel()); }, false},
+        {"google failed", scenes::kBootGoogleButton, "",
+         [] { platform::services::GamesSignInStandIn::Current().Script("Authenticate", StandInReply::Fail("offline")); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        steps_.clear();
+        c.script();
+        ASSERT_TRUE(BootToChoiceAndTap(c.button)) << Steps();
+        if (c.reachesLobby) {
+            ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby" || ActiveScene() == "ExitRoom"; }));
+            ASSERT_EQ(ActiveScene(), "Lobby") << RpcRequester::_SaveData.errorMsg;
+            EXPECT_EQ(SharedInformationProxy::Instance()->LoginType(), c.type);
+            EXPECT_FALSE(SharedInformationProxy::Instance()->UID().empty());
+            EXPECT_EQ(Steps(), "catalogs gate registration choice pushToken topics logIn lobby");
+        } else {
+            ASSERT_TRUE(StepUntil([&] { return ChoiceShown(); }, std::chrono::seconds(10)));
+            EXPECT_EQ(ActiveScene(), "Boot");
+            EXPECT_EQ(SharedInformationProxy::Instance()->LoginType(), c.type);
+            // The log-in routine waits at the choice again: no push steps, no server log-in.
+            EXPECT_EQ(Steps(), "catalogs gate registration choice");
+        }
+    }
+}
 
 // One test: the lobby log-in path is shared by the whole server, so its refusal is scripted after the
 // guest's boot, in sequence.

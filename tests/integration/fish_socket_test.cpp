@@ -1,8 +1,8 @@
 // The fish tables' socket channel against the stand-in server, on real sockets: the polling handshake
 // with the account token, the WebSocket with its probe and upgrade, the greeting "connect_result", events
-// both ways as Base64 JSON, the heartbeat, a dropped connection and its reconnection, refused handshakes,
-// the table relay and wss. Each test signs in as a player of its own, so the control paths that reach
-// "one player's connections" touch no other test.
+// both ways as Base64 JSON, the heartbeat, a dropped connection and its reconnection, refused handshakes
+// and wss (the relay between seated players: fish_table_test.cpp). Each test signs in as a player of its
+// own, so the control paths that reach "one player's connections" touch no other test.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,7 +10,7 @@
 
 #include "DevServer.h"
 #include "IntegrationSupport.h"
-#include "fish/FishMachineProxy.h"
+#include "fish/net/FishMachineProxy.h"
 #include "net/http/RpcTestKit.h"
 #include "net/socket/Socket.h"
 #include "net/socket/SocketIOManager.h"
@@ -209,46 +209,6 @@ TEST_F(FishSocketTest, ServerSentCodesReachTheirListeners) {
     ServerSends("get_seat_result", {{"code", "5512.005"}, {"data", {{"seat", 2}}}});
     ASSERT_TRUE(StepUntil([&] { return !data.empty(); }));
     EXPECT_EQ(data[0], (Json{{"seat", 2}, {"code", "5512.005"}}));
-}
-
-TEST_F(FishSocketTest, TableNotificationsReachTheOtherSeatsButNotTheirOwn) {
-    // Two connections of the table; the player's own seat is index 0 (server seat 1).
-    auto wire = [](SocketIOManager* table, std::vector<Json>& relayed) {
-        table->_OnSocketIOReceiveData.push_back(SocketIOReceiveData{"notification", {}, {}, {}});
-        platform::Ref<SocketIOManager> self(table);
-        table->_OnSocketIOReceiveData.back()._OnDicReceiveData.AddListener([self](const Json& j) {
-            if (self) self->ReceiveNotificationData(j);
-        });
-        table->_OnSocketIOReceiveNotificationData.push_back(SocketIOReceiveData{"fire", {}, {}, {}});
-        table->_OnSocketIOReceiveNotificationData.back()._OnDicReceiveData.AddListener(
-            [&relayed](const Json& j) { relayed.push_back(j); });
-    };
-    std::vector<Json> atA, atB;
-    SocketIOManager* a = MakeTable("SeatA", server().Url(""), {});
-    wire(a, atA);
-    SocketIOManager* b = MakeTable("SeatB", server().Url(""), {});
-    wire(b, atB);
-    ASSERT_TRUE(Ready(a));
-    ASSERT_TRUE(Ready(b));
-    const std::string tableId = "fish_" + Uid();
-
-    // A names the table first (nobody else is there yet); then A hears B's shot: server seat 2 is not the
-    // own seat.
-    ASSERT_TRUE(a->SendNotification("fire", tableId, Json{{"seatNumber", 1}, {"angle", 10}}));
-    StepFor(0.5);
-    ASSERT_TRUE(b->SendNotification("fire", tableId, Json{{"seatNumber", 2}, {"angle", 30}}));
-    ASSERT_TRUE(StepUntil([&] { return !atA.empty(); }));
-    EXPECT_EQ(atA[0], (Json{{"seatNumber", 2}, {"angle", 30}, {"subEvent", "fire"}}));
-    EXPECT_TRUE(atB.empty());
-
-    // A shot of the own seat reaches B's connection but is not handed on; one of seat 3 is.
-    ASSERT_TRUE(a->SendNotification("fire", tableId, Json{{"seatNumber", 1}, {"angle", 20}}));
-    ASSERT_TRUE(a->SendNotification("fire", tableId, Json{{"seatNumber", 3}, {"angle", 50}}));
-    ASSERT_TRUE(StepUntil([&] { return !atB.empty(); }));
-    StepFor(0.2);
-    ASSERT_EQ(atB.size(), 1u);
-    EXPECT_EQ(atB[0]["seatNumber"], 3);
-    EXPECT_EQ(atA.size(), 1u);  // the sender hears nothing of its own
 }
 
 TEST_F(FishSocketTest, TheChannelRunsOverWssTrustingTheTestAuthority) {

@@ -24,6 +24,7 @@
 
 namespace platform {
 class Transform;
+class SceneObject;
 class Camera;
 class ToggleGroup;
 class AssetBundle;
@@ -77,6 +78,7 @@ class IntStringEvent : public Event<int32_t, std::string> {};
 class IntDoubleEvent : public Event<int32_t, double> {};
 class BoolBoolEvent : public Event<bool, bool> {};
 class IntArrArrEvent : public Event<std::vector<int32_t>, std::vector<int32_t>> {};
+class HighScoreAutoEvent : public Event<double, bool> {};  // a win and whether its display skips itself
 
 // ---- three and four values ----
 class StringStringStringEvent : public Event<std::string, std::string, std::string> {};
@@ -95,6 +97,7 @@ class ObjectMoveEvent : public Event<platform::Transform*, float> {};
 class ObjectDoubleMoveEvent : public Event<platform::Transform*, double> {};
 class ObjectIntMoveEvent : public Event<platform::Transform*, int32_t> {};
 class TransformEvent : public Event<platform::Transform*> {};
+class GameObjectEvent : public Event<platform::SceneObject*> {};
 class CameraEvent : public Event<platform::Camera*> {};
 class ToggleGroupEvent : public Event<platform::ToggleGroup*> {};
 class AssetBundleEvent : public Event<std::shared_ptr<platform::AssetBundle>> {};

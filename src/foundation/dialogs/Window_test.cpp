@@ -132,6 +132,8 @@ TEST_F(WindowTest, DisconnectChecksSeeASpinInPlay) {
             if (c.engine) o.AddComponent<RandEngineProxy>();
             if (!c.game) return;
             auto* game = o.AddComponent<GameProxy>();
+            // the results are the case's own, not those the last case's scene stored
+            game->NeedSaveResponsePlayerPrefsUtility = false;
             auto result = std::make_shared<SlotModule_SlotsResponse>();
             if (c.windowFilled) result->WindowSymbolAndAttachementRanks.resize(15);
             game->SlotModule_Response(result);

@@ -30,10 +30,10 @@
 #include "services/FacebookLoginInfo.h"
 #include "social/EmojiOften.h"
 #include "social/FreeSpinPlayInfo.h"
-#include "social/MedalItemData.h"
 #include "social/PhraseInfo.h"
-#include "social/PlateImageInfo.h"
-#include "social/TitleItemData.h"
+#include "social/profile/MedalItemData.h"
+#include "social/profile/PlateImageInfo.h"
+#include "social/profile/TitleItemData.h"
 #include "store/PresentBoxMainData.h"
 
 class PlayerProxy : public MonoSingleton<PlayerProxy> {

@@ -1,6 +1,6 @@
 #include "foundation/state/SceneCheck.h"
 
-#include "fish/FishMachineProxy.h"
+#include "fish/net/FishMachineProxy.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/CallerProxy.h"
 #include "slot/core/GameProxy.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fish/FishMachineProxy.h"
+#include "fish/net/FishMachineProxy.h"
 #include "foundation/state/ApplicationStatusProxy.h"
 #include "foundation/state/DeviceModel.h"
 #include "foundation/state/LockManagerProxy.h"

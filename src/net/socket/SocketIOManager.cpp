@@ -3,8 +3,8 @@
 #include <cmath>
 #include <exception>
 
-#include "fish/FishMachineProxy.h"
-#include "fish/FishMachineSeatNumberConvert.h"
+#include "fish/net/FishMachineProxy.h"
+#include "fish/net/FishMachineSeatNumberConvert.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonConvert.h"
 #include "foundation/core/JsonValue.h"
@@ -270,6 +270,10 @@ void SocketIOManager::ReceiveNotificationData(const platform::Json& result) {
     }
     SocketIOReceiveData* row = FindRow(_OnSocketIOReceiveNotificationData, subEvent);
     if (!row) return;
-    if (FishMachineProxy::IsExist() && seat == FishMachineProxy::Instance()->OwnerFortIndex()) return;
+    // A relay of the own seat, or of a seat that has no player at the table, is no other player's move.
+    if (FishMachineProxy::IsExist()) {
+        const FishMachineProxy* fish = FishMachineProxy::Instance();
+        if (seat == fish->OwnerFortIndex() || !fish->CheckPlayInfoByIndex(seat)) return;
+    }
     row->_OnDicReceiveData.Invoke(*message);
 }

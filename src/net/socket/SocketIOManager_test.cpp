@@ -2,8 +2,8 @@
 // the relay of table notifications, and the singleton bases.
 #include <gtest/gtest.h>
 
-#include "fish/FishMachineProxy.h"
-#include "fish/FishMachineSeatNumberConvert.h"
+#include "fish/net/FishMachineProxy.h"
+#include "fish/net/FishMachineSeatNumberConvert.h"
 #include "net/socket/SocketIOSingletionDontDestroy.h"
 #include "net/socket/SocketIOTestKit.h"
 #include "platform/text/Culture.h"
@@ -180,10 +180,13 @@ TEST_F(SocketIOManagerTest, ALostConnectionAfterTheConnectResultOpensTheServerEr
     EXPECT_TRUE(Confirms().empty());  // nothing more happens until the scene reloads or leaves
 }
 
-TEST_F(SocketIOManagerTest, NotificationsOfTheOwnSeatAreNotHandedOn) {
+TEST_F(SocketIOManagerTest, NotificationsOfTheOwnSeatOrAnEmptySeatAreNotHandedOn) {
     MakeTable();
     platform::SceneObject* fish = platform::SceneObject::Create("FishMachine");
-    fish->AddComponent<FishMachineProxy>()->OwnerFortIndex(1);
+    auto* proxy = fish->AddComponent<FishMachineProxy>();
+    proxy->OwnerFortIndex(1);
+    proxy->_PlayersDic[0].FortOwnerId = 0;
+    proxy->_PlayersDic[1].FortOwnerId = 1;
     table->_OnSocketIOReceiveNotificationData.push_back(SocketIOReceiveData{"fire", {}, {}, {}});
     std::vector<Json> fired;
     table->_OnSocketIOReceiveNotificationData[0]._OnDicReceiveData.AddListener(
@@ -192,6 +195,7 @@ TEST_F(SocketIOManagerTest, NotificationsOfTheOwnSeatAreNotHandedOn) {
     table->ReceiveNotificationData({{"tableId", "t"}, {"message", {{"subEvent", "fire"}, {"seatNumber", 1}}}});
     table->ReceiveNotificationData({{"message", {{"subEvent", "fire"}, {"seatNumber", 2}}}});  // own seat
     table->ReceiveNotificationData({{"message", {{"subEvent", "move"}, {"seatNumber", 1}}}});  // no row
+    table->ReceiveNotificationData({{"message", {{"subEvent", "fire"}, {"seatNumber", 3}}}});  // nobody there
     table->ReceiveNotificationData({{"message", nullptr}});
     table->ReceiveNotificationData({{"message", {{"subEvent", {{"x", 1}}}, {"seatNumber", 1}}}});
     ASSERT_EQ(fired.size(), 1u);

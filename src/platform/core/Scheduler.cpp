@@ -299,8 +299,10 @@ void Scheduler::RunDue() {
         batch.swap(nextFrame_);
         // The entries queued during this frame, at the end, wait for the next one.
         size_t due = std::min(nextFrameMark_, batch.size());
+        // Only nextFrame_ grows while routines run: the batch's storage stays where it is.
+        RoutineSlot* const* items = batch.data();
         for (size_t i = 0; i < due; ++i) {
-            RoutineSlot* s = batch[i];
+            RoutineSlot* s = items[i];
             if (s->wait == WaitKind::NextFrame)
                 Resume(s);
             else if (s->wait == WaitKind::Released)

@@ -122,6 +122,7 @@ class Scheduler {
         size_t size() const { return size_; }
         bool empty() const { return size_ == 0; }
         RoutineSlot* operator[](size_t i) const { return data_[i]; }
+        RoutineSlot* const* data() const { return data_.get(); }
         void clear() { size_ = 0; }
         void swap(SlotList& o) noexcept {
             std::swap(data_, o.data_);
@@ -146,7 +147,8 @@ class Scheduler {
         s->running = true;
         s->resume.resume();
         s->running = false;
-        if (s->wait == WaitKind::NextFrame && s->resume && !s->failed && !s->stopRequested) [[likely]]
+        // A next-frame wait is marked only by a suspending frame, which leaves its handle in the slot.
+        if (s->wait == WaitKind::NextFrame && !s->failed && !s->stopRequested) [[likely]]
             nextFrame_.Push(s);
         else
             Suspended(s);

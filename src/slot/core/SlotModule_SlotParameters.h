@@ -18,7 +18,7 @@
 
 #include "platform/data/Json.h"
 #include "platform/data/Record.h"
-#include "slot/core/PayTable.h"
+#include "slot/core/BetArray.h"
 #include "slot/core/SlotModule_SymbolIdentity.h"
 #include "slot/core/SlotModule_SymbolRank.h"
 

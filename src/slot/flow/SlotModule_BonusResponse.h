@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <tuple>
 
 #include "foundation/core/Event.h"
 #include "platform/data/Json.h"
+#include "platform/data/Record.h"
 #include "slot/core/BackendType.h"
 #include "slot/core/EngineResultRecords.h"
 
@@ -28,6 +30,19 @@ class SlotModule_BonusResponse {
     void CleanData() {
         BonusChooseData = {};
         WheelResultData = nullptr;
+    }
+
+    static constexpr auto Fields() {
+        using R = SlotModule_BonusResponse;
+        return std::tuple{platform::Field("_ResponseType", &R::_ResponseType),
+                          platform::Field("IsInFeatureGamePlayerState", &R::IsInFeatureGamePlayerState),
+                          platform::Field("BetLevel", &R::BetLevel),
+                          platform::Field("SubBetLevel", &R::SubBetLevel),
+                          platform::Field("Bet", &R::Bet),
+                          platform::Field("CurrentScore", &R::CurrentScore),
+                          platform::Field("TotalScore", &R::TotalScore),
+                          platform::Field("BonusChooseData", &R::BonusChooseData),
+                          platform::Field("WheelResultData", &R::WheelResultData)};
     }
 };
 

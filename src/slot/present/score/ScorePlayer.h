@@ -28,9 +28,6 @@ struct BigWinEvent {
     DoubleEvent Event;  // raised with the win when the tier fires
 };
 
-// (win, auto spin running)
-class HighScoreAutoEvent : public Event<double, bool> {};
-
 class ScorePlayer : public platform::Component {
   public:
     // ---- fields (public: the scene binds them) ----

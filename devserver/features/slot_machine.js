@@ -1,0 +1,287 @@
+'use strict';
+// The slot machines of the stand-in: the entry to a numbered machine and the spins of the sample title
+// 9001, played on the title's own reel strips so that the windows agree with what the client's reels walk.
+//
+//   POST /api/slotMac/entry   query "gameId", "room", "slotMacNumber" (default 1) or "group"; body
+//                             {"reconnect"}: seats the player (the bearer's uid) at the machine; "data"
+//                             holds "slotMac" {"gameId", "room", "number", "groupId", "jpDiamonds",
+//                             "jpDiamondsBase"}, "gameEndPoint" (this stand-in's own base), "showFreeSpinBook"
+//                             and "payTable" (its pay-table addresses; none here)
+//   POST /api/game/play       query "type" "gameSpin", the game token, body {"gameId", "room",
+//                             "slotMacNumber", "bet", ...}: one spin of the seated machine. Top-level members
+//                             "spinData" {"reel", "randType", "totalWin", "allTotalWin", "exp"}, "playerData"
+//                             {"gold", "chip", "lv", "lvExp", "lvNextExp", "vip", "vipExp", "diamond"} and
+//                             "canDoubleGame", and the in-game activities' "activityList". The bet is
+//                             taken from the profile's balances (chip first), the win added to its gold;
+//                             "202.001" when the bet exceeds them. A request of another "type" only moves
+//                             the activities on (activities_championships.js).
+//
+// A stop position s of a reel shows the strip positions s + 1, s + 2, s + 3 in the window, s above it and
+// s + 4 below it (the strip is walked backwards, so the stop position is the last to enter at the top).
+// Every cell's scheme carries 64 (the reel starts); the cells of a paying line also carry 1.
+//
+// Control paths (tests):
+//   POST /__control/game/play {"uid", "code", "message", "data", "spinData", "count"}: the next `count`
+//        spins of that player are answered with the error `code` (its "data" as given, e.g.
+//        {"onlineStatus": "lobby"}) or with `spinData` in place of a played one; nothing is debited then
+//   POST /__control/game/balance {"uid", "gold", "chip"}: sets the player's balances on the server only
+//   GET  /__control/game?uid=U   {"seat", "spins": [{"query", "body"}], "balance": {"gold", "chip"}}
+
+const fs = require('fs');
+const path = require('path');
+const { registerPath } = require('../api');
+const { registerControl } = require('../control');
+const { profileOf } = require('./profile');
+const { countSpin } = require('./activities_championships');
+
+const SAMPLE_GAME = '9001';
+const SAMPLE_BUNDLE = path.resolve(__dirname, '..', '..', 'assets', 'packaged', 'aa', 'bundles', 'SampleMainGame.bundle');
+const LINE_MULTIPLIERS = { 3: 2, 4: 5, 5: 20 }; // bet per line times this, by the length of the run
+const SCHEME_START_ROLL = 64;
+const SCHEME_SCORE = 1;
+
+const seats = new Map(); // uid -> {gameId, room, number, groupId}
+const scripted = new Map(); // uid -> [{code, message, data, spinData, count}]
+const spinLog = new Map(); // uid -> [{query, body}]
+const resetRegistered = new WeakSet();
+let sample = null;
+
+function remember(state) {
+  if (!state || resetRegistered.has(state)) return;
+  resetRegistered.add(state);
+  state.onReset(() => {
+    seats.clear();
+    scripted.clear();
+    spinLog.clear();
+  });
+}
+
+// The sample title's machine: its strips (engine numbers per reel), window size, bets, pay lines and the
+// number of its wild symbol.
+function sampleMachine() {
+  if (sample) return sample;
+  const bundle = JSON.parse(fs.readFileSync(SAMPLE_BUNDLE, 'utf8'));
+  const asset = (name) => (bundle.assets.find((a) => a.name === name) || {}).data || {};
+  const machine = asset('SlotModule_SlotsMachineParameter');
+  const ranks = asset('SlotModule_SymbolRankParameter')._ServerSymbolRank || [];
+  const payTable = asset('SlotModule_PayTableParameter');
+  const numberOf = new Map(ranks.map((r) => [r.Rank, Number(r.KeyString)]));
+  const strips = (machine._SlotModule_MainGame_ReelRankInfos || []).map((reel) =>
+    reel._SlotModule_ReelRankMode[0].SymbolAndAttachementRanks.map((rank) => numberOf.get(rank) || 0),
+  );
+  sample = {
+    strips,
+    rows: machine._WindowRowCount,
+    columns: machine._WindowColumnCount,
+    bets: (payTable._Bets || []).map((b) => b.SubBet),
+    lines: (payTable._PayLines || []).map((l) => l.Position),
+    wild: numberOf.get(16382),
+  };
+  return sample;
+}
+
+function seatKey(gameId, room, number) {
+  return `${gameId}_${room}_${number}`;
+}
+
+function integerOf(value) {
+  const n = typeof value === 'string' && /^-?\d+$/.test(value) ? Number(value) : value;
+  return Number.isInteger(n) ? n : undefined;
+}
+
+registerPath('/api/slotMac/entry', (ctx) => {
+  remember(ctx.state);
+  const gameId = ctx.query.group ? SAMPLE_GAME : ctx.query.gameId;
+  const room = ctx.query.group ? 0 : integerOf(ctx.query.room);
+  const number = ctx.query.slotMacNumber === undefined ? 1 : integerOf(ctx.query.slotMacNumber);
+  if (gameId !== SAMPLE_GAME) return { code: '201.001', message: `no machines of the game ${gameId}` };
+  if (room === undefined || room < 0 || room >= sampleMachine().bets.length || number === undefined || number < 1) {
+    return { code: '201.002', message: 'no such machine' };
+  }
+  const seat = { gameId, room, number, groupId: ctx.query.group || '' };
+  seats.set(ctx.token.uid, seat);
+  profileOf(ctx.state, ctx.token.uid).data.onlineStatus = seatKey(gameId, room, number);
+  const host = typeof ctx.headers.host === 'string' ? ctx.headers.host : '127.0.0.1';
+  const scheme = ctx.secure ? 'https' : 'http';
+  return {
+    data: {
+      slotMac: { gameId, room, number, groupId: seat.groupId, jpDiamonds: 0, jpDiamondsBase: 0 },
+      gameEndPoint: `${scheme}://${host}`,
+      showFreeSpinBook: false,
+      payTable: [],
+    },
+  };
+});
+
+// The line wins of a row-major window of engine numbers.
+function lineWins(window, betPerLine) {
+  const { lines, wild } = sampleMachine();
+  const wins = [];
+  lines.forEach((positions, lineIndex) => {
+    const symbols = positions.map((p) => window[p]);
+    const paying = symbols.find((s) => s !== wild);
+    const symbol = paying === undefined ? wild : paying;
+    let run = 0;
+    while (run < symbols.length && (symbols[run] === symbol || symbols[run] === wild)) run += 1;
+    if (!LINE_MULTIPLIERS[run]) return;
+    wins.push({
+      number: lineIndex,
+      win: betPerLine * LINE_MULTIPLIERS[run],
+      symbol,
+      pos: positions.slice(0, run),
+      rank: symbols.slice(0, run),
+    });
+  });
+  return wins;
+}
+
+// One spin of the sample machine on its strips.
+function playSample(bet) {
+  const { strips, rows, columns, lines } = sampleMachine();
+  const window = new Array(rows * columns);
+  const reel = { start_pos: [], stop_pos: [], index: [], mode: [], reel_length: [], symbol_top: [], symbol_bot: [] };
+  for (let c = 0; c < columns; c += 1) {
+    const strip = strips[c];
+    const length = strip.length;
+    const stop = Math.floor(Math.random() * length);
+    reel.start_pos.push(Math.floor(Math.random() * length));
+    reel.stop_pos.push(stop);
+    reel.index.push(c);
+    reel.mode.push(0);
+    reel.reel_length.push(length);
+    reel.symbol_top.push(strip[stop % length]);
+    reel.symbol_bot.push(strip[(stop + rows + 1) % length]);
+    for (let r = 0; r < rows; r += 1) window[r * columns + c] = strip[(stop + 1 + r) % length];
+  }
+  const betPerLine = bet / Math.max(1, lines.length);
+  const wins = lineWins(window, betPerLine);
+  const scheme = window.map(() => SCHEME_START_ROLL);
+  for (const w of wins) for (const p of w.pos) scheme[p] |= SCHEME_SCORE;
+  const totalWin = wins.reduce((sum, w) => sum + w.win, 0);
+  reel.symbol = window;
+  reel.attach = window.map(() => 0);
+  reel.script = [
+    {
+      bet_lines: lines.length,
+      bet_per_line: betPerLine,
+      id: 0,
+      multi: 1,
+      sp: {},
+      scheme,
+      symbol: window,
+      prize: { line: wins },
+    },
+  ];
+  return { reel, randType: 0, totalWin, allTotalWin: totalWin, exp: 0 };
+}
+
+function playerData(profile) {
+  const d = profile.data;
+  return {
+    gold: d.gold,
+    chip: d.chip,
+    lv: d.lv,
+    lvExp: d.lvExp,
+    lvNextExp: d.lvNextExp,
+    vip: d.vip,
+    vipExp: d.vipExp,
+    diamond: d.diamond,
+  };
+}
+
+function takeScripted(uid) {
+  const queue = scripted.get(uid);
+  if (!queue || queue.length === 0) return null;
+  const next = queue[0];
+  next.count -= 1;
+  if (next.count <= 0) queue.shift();
+  return next;
+}
+
+registerPath('/api/game/play', (ctx) => {
+  remember(ctx.state);
+  const uid = ctx.token.uid;
+  const log = spinLog.get(uid) || [];
+  log.push({ query: ctx.query, body: ctx.body });
+  if (log.length > 50) log.shift();
+  spinLog.set(uid, log);
+
+  // Requests that are no spin of a machine only move the activities on, as they did before machines.
+  if (ctx.query.type !== 'gameSpin') {
+    return { members: { activityList: countSpin(ctx.state, uid, ctx.body.gameId) } };
+  }
+  if (ctx.token.kind !== 'game') return { code: '403', message: 'the game server takes the game token' };
+  const seat = seats.get(uid);
+  const body = ctx.body;
+  if (!seat || body.gameId !== seat.gameId || body.room !== seat.room || body.slotMacNumber !== seat.number) {
+    return { code: '202.004', message: 'the player does not sit at this machine' };
+  }
+  const script = takeScripted(uid);
+  if (script && script.code !== undefined) return { code: script.code, message: script.message || '', data: script.data || {} };
+
+  const profile = profileOf(ctx.state, uid);
+  if (script && script.spinData !== undefined) {
+    return { members: { spinData: script.spinData, playerData: playerData(profile), canDoubleGame: false } };
+  }
+  const bets = sampleMachine().bets[seat.room] || [];
+  const bet = body.bet;
+  if (typeof bet !== 'number' || !bets.includes(bet)) return { code: '400', message: 'not a bet of this room' };
+  const balance = profile.data;
+  if (bet > balance.chip + balance.gold) return { code: '202.001', message: 'not enough coins' };
+  const fromChip = Math.min(balance.chip, bet);
+  balance.chip -= fromChip;
+  balance.gold -= bet - fromChip;
+  const spinData = playSample(bet);
+  balance.gold += spinData.totalWin;
+  const activityList = countSpin(ctx.state, uid, body.gameId);
+  return { members: { spinData, playerData: playerData(profile), canDoubleGame: false, activityList } };
+});
+
+registerControl('POST', '/__control/game/play', (body, { state }) => {
+  remember(state);
+  if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
+  if (body.code === undefined && body.spinData === undefined) {
+    return { status: 400, value: { ok: false, error: 'a scripted spin needs code or spinData' } };
+  }
+  const count = body.count === undefined ? 1 : body.count;
+  if (!Number.isInteger(count) || count < 1) return { status: 400, value: { ok: false, error: 'count must be a positive integer' } };
+  const entry = { count };
+  if (body.code !== undefined) {
+    entry.code = String(body.code);
+    entry.message = body.message === undefined ? '' : String(body.message);
+    entry.data = body.data !== null && typeof body.data === 'object' ? body.data : {};
+  } else {
+    entry.spinData = body.spinData;
+  }
+  const queue = scripted.get(body.uid) || [];
+  queue.push(entry);
+  scripted.set(body.uid, queue);
+  return { value: { ok: true } };
+});
+
+registerControl('POST', '/__control/game/balance', (body, { state }) => {
+  remember(state);
+  if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
+  const balance = profileOf(state, body.uid).data;
+  for (const key of ['gold', 'chip']) {
+    if (body[key] === undefined) continue;
+    if (typeof body[key] !== 'number' || !(body[key] >= 0)) return { status: 400, value: { ok: false, error: `${key} must be a number` } };
+    balance[key] = body[key];
+  }
+  return { value: { ok: true, gold: balance.gold, chip: balance.chip } };
+});
+
+registerControl('GET', '/__control/game', (body, { state, url }) => {
+  remember(state);
+  const uid = url.searchParams.get('uid') || '';
+  const profile = profileOf(state, uid);
+  return {
+    value: {
+      seat: seats.get(uid) || null,
+      spins: spinLog.get(uid) || [],
+      balance: { gold: profile.data.gold, chip: profile.data.chip },
+    },
+  };
+});
+
+module.exports = { sampleMachine, playSample };

@@ -1,0 +1,69 @@
+#include "events/boards/activities/GameActivityRequest.h"
+
+#include "events/boards/activities/GameActivityProxy.h"
+#include "foundation/core/Debug.h"
+#include "foundation/core/SafeJsonRead.h"
+#include "foundation/state/PlayerProxy.h"
+#include "net/http/ErrorInfo.h"
+#include "net/http/RpcRequester.h"
+
+using platform::Json;
+
+Json GameActivityRequest::MachineBody() {
+    Json body = Json::object();
+    body["gameId"] = "";
+    body["room"] = 0;
+    if (PlayerProxy::IsExist()) {
+        const auto& machine = PlayerProxy::Instance()->GetPlayerMachineInfo();
+        body["gameId"] = machine.GameId;
+        body["room"] = machine.Room;
+    }
+    return body;
+}
+
+bool GameActivityRequest::IsDebugTest() const {
+#ifdef GLIX_TESTER_TOOLS
+    return GameActivityProxy::IsExist() && GameActivityProxy::Instance()->IsDebugTest();
+#else
+    return false;
+#endif
+}
+
+void GameActivityRequest::Send(const char* path, const Json& body, std::function<void(const Json&)> answer) {
+    if (!_rpcRequester) {
+        Debug::LogError(std::string("GameActivityRequest: no requester for ") + path);
+        return;
+    }
+    _rpcRequester->Request(path, "POST", body, Json(), std::move(answer), [path](const ErrorInfo& error) {
+        Debug::Log(std::string(path) + " " + error.Code + " " + error.Message);
+    });
+}
+
+void GameActivityRequest::GetGameActivityList() {
+#ifdef GLIX_TESTER_TOOLS
+    if (IsDebugTest()) {
+        GameActivityProxy::Instance()->ResetData();
+        GameActivityProxy::Instance()->SetFakeGameEventDataList();
+        return;
+    }
+#endif
+    Send(kListPath, MachineBody(), [](const Json& answer) {
+        if (!GameActivityProxy::IsExist()) return;
+        GameActivityProxy* proxy = GameActivityProxy::Instance();
+        proxy->ResetData();
+        if (SafeJsonRead::HasValue(answer, "data")) proxy->SetGameEventDataList(answer["data"]);
+    });
+}
+
+void GameActivityRequest::UpdateGameActivityList() {
+#ifdef GLIX_TESTER_TOOLS
+    if (IsDebugTest()) {
+        GameActivityProxy::Instance()->SetFakeGameEventDataList2();
+        return;
+    }
+#endif
+    Send(kListPath, MachineBody(), [](const Json& answer) {
+        if (!GameActivityProxy::IsExist() || !SafeJsonRead::HasValue(answer, "data")) return;
+        GameActivityProxy::Instance()->CheckGameEventDataList(answer["data"]);
+    });
+}

@@ -1,0 +1,31 @@
+// GameActivityRequest: the in-game activities' requests, each with the game and room of the machine the
+// player sits at. The list request replaces the running list (or empties it when the answer has none);
+// the update request merges a newer list. A failed request changes nothing. While the proxy's developer
+// test mode is on, test lists stand in for the answers and nothing is sent.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/data/Json.h"
+
+class RpcRequester;
+
+class GameActivityRequest : public platform::Component {
+  public:
+    static constexpr const char* kListPath = "/api/activity/getActivityList";
+    static constexpr const char* kDetailPath = "/api/activity/getActivityData";
+
+    platform::Ref<RpcRequester> _rpcRequester;
+
+    void GetGameActivityList();
+    void UpdateGameActivityList();
+    // The body of every request: "gameId" and "room" of the player's machine.
+    static platform::Json MachineBody();
+
+  private:
+    bool IsDebugTest() const;
+    void Send(const char* path, const platform::Json& body, std::function<void(const platform::Json&)> answer);
+};

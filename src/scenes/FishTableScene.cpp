@@ -1,0 +1,252 @@
+#include "scenes/FishTableScene.h"
+
+#include <memory>
+#include <string>
+
+#include "content/SceneLoad.h"
+#include "content/ShortCuter.h"
+#include "fish/net/FishGameEntryProxy.h"
+#include "fish/net/FishMachineEntry.h"
+#include "fish/net/FishMachineInfoProxy.h"
+#include "fish/net/FishMachineProxy.h"
+#include "fish/seat/LockTargetManager.h"
+#include "fish/seat/PlayersGroupControl.h"
+#include "fish/seat/PowerCannonManager.h"
+#include "fish/table/FishMachineEventSystem.h"
+#include "fish/table/FishTableParameters.h"
+#include "foundation/assets/GameNameParameter.h"
+#include "net/http/RpcRequester.h"
+#include "net/socket/Socket.h"
+#include "net/socket/SocketIOManager.h"
+#include "net/socket/SocketInitializer.h"
+#include "net/socket/SocketManager.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/text/Culture.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SceneChangeKit.h"
+#include "scenes/SceneData.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr const char* kFishTableLobbyAddress = "lobby";
+constexpr float kFishSeatWidth = 300.0f;
+constexpr float kFishSeatHeight = 120.0f;
+
+// The seats' places on the 1280 × 720 canvas: seats 0 and 1 along the bottom, 2 and 3 along the top.
+constexpr float kFishSeatPlaces[4][2] = {{-320, -300}, {320, -300}, {320, 300}, {-320, 300}};
+
+std::string FishSceneNumber(double value) {
+    return platform::FormatDouble(value, "N0", platform::CultureInfo::InvariantCulture());
+}
+
+platform::Text* FishSceneLabel(platform::SceneObject& parent, const char* name, float y) {
+    platform::SceneObject* object = parent.CreateChild(name);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*object);
+    rect->setSizeDelta({kFishSeatWidth, kFishSeatHeight / 3});
+    rect->setAnchoredPosition({0, y});
+    object->SetActive(false);  // shown while a player sits there
+    auto* text = object->AddComponent<platform::Text>();
+    text->setSupportRichText(false);  // players write their nicknames
+    return text;
+}
+
+// A seat's labels: its player's nickname, fish coins and bet; empty while nobody sits there.
+struct FishSeatLabels {
+    platform::Ref<platform::Text> nickname, coins, bet;
+};
+
+void BuildFishSeats(platform::SceneObject& canvas, FishMachineProxy& proxy) {
+    platform::SceneObject* seats = canvas.CreateChild("Seats");
+    platform::EnsureRectTransform(*seats);
+    auto labels = std::make_shared<std::vector<FishSeatLabels>>();
+    for (int i = 0; i < proxy.PlayerMaxCount() && i < 4; ++i) {
+        platform::SceneObject* seat = seats->CreateChild("Seat" + std::to_string(i));
+        platform::RectTransform* rect = platform::EnsureRectTransform(*seat);
+        rect->setSizeDelta({kFishSeatWidth, kFishSeatHeight});
+        rect->setAnchoredPosition({kFishSeatPlaces[i][0], kFishSeatPlaces[i][1]});
+        seat->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(20, 60, 110));
+        FishSeatLabels seatLabels;
+        seatLabels.nickname = FishSceneLabel(*seat, "Nickname", kFishSeatHeight / 3);
+        seatLabels.coins = FishSceneLabel(*seat, "FishCoins", 0);
+        seatLabels.bet = FishSceneLabel(*seat, "Bet", -kFishSeatHeight / 3);
+        labels->push_back(seatLabels);
+    }
+    auto at = [labels](int32_t seat) -> FishSeatLabels* {
+        if (seat < 0 || static_cast<size_t>(seat) >= labels->size()) return nullptr;
+        return &(*labels)[static_cast<size_t>(seat)];
+    };
+    proxy._OnPlayerSingleSeatInit.AddPersistentListener(
+        &proxy, [at](FishMachineProxy&, const int32_t&, const int32_t& seat, const FishMachinePlayerInfo& info) {
+            FishSeatLabels* l = at(seat);
+            if (!l) return;
+            for (platform::Text* label : {l->nickname.get(), l->coins.get(), l->bet.get()})
+                if (label) label->sceneObject()->SetActive(!info.uid.empty());
+            if (l->nickname) l->nickname->setText(info.nickName);
+        });
+    // A seat whose player left shows nothing.
+    proxy._OnOtherPlayerLeave.AddPersistentListener(&proxy, [at](FishMachineProxy&, const int32_t& seat) {
+        FishSeatLabels* l = at(seat);
+        if (!l) return;
+        for (platform::Text* label : {l->nickname.get(), l->coins.get(), l->bet.get()}) {
+            if (!label) continue;
+            label->setText("");
+            label->sceneObject()->SetActive(false);
+        }
+    });
+    proxy._OnScoreUpdateDouble.AddPersistentListener(&proxy,
+                                                     [at](FishMachineProxy&, const int32_t& seat, const double& coins) {
+                                                         FishSeatLabels* l = at(seat);
+                                                         if (l && l->coins) l->coins->setText(FishSceneNumber(coins));
+                                                     });
+    proxy._OnBetInit.AddPersistentListener(&proxy, [at](FishMachineProxy&, const int32_t& seat, const UseBetData& bet) {
+        FishSeatLabels* l = at(seat);
+        if (l && l->bet) l->bet->setText(FishSceneNumber(static_cast<double>(bet.betValue)));
+    });
+}
+
+template <class T>
+std::shared_ptr<const T> FishSceneParameter(std::string_view name) {
+    return SceneParameter<T>(name);
+}
+
+// One receive row bound to a handler of a component.
+template <class C>
+void FishReceiveRow(SocketIOManager& socket, const char* event, C* target, void (C::*handler)(const platform::Json&)) {
+    SocketIOReceiveData row;
+    row._event = event;
+    row._OnDicReceiveData.AddPersistentListener(target, handler);
+    socket._OnSocketIOReceiveData.push_back(std::move(row));
+}
+
+void BuildFishTable(platform::Scene& scene) {
+    BuildSceneChangeKit(scene);
+
+    // ---- the table state ----
+    platform::SceneObject* machine = platform::SceneObject::Create("FishMachineProxy");
+    platform::SceneObject* group = machine->CreateChild("PlayersGroupControl");
+    auto* seatsGroup = group->AddComponent<PlayersGroupControl>();
+    auto* proxy = machine->AddComponent<FishMachineProxy>();
+    proxy->_GameId = "9101";
+    proxy->_groupControl = platform::Ref<PlayersGroupControl>(seatsGroup);
+    proxy->_prefabNameParameter = FishSceneParameter<PrefabNameParameter>("FishPrefabNameParameter");
+    proxy->_directorParameter = FishSceneParameter<DirectorParameter>("FishDirectorParameter");
+    auto* info = machine->AddComponent<FishMachineInfoProxy>();
+    proxy->_FishMachineInfoEvent.AddPersistentListener(info, &FishMachineInfoProxy::SetFishMachineInfo);
+    machine->AddComponent<FishMachineEventSystem>();
+    platform::SceneObject::Create("LockTargetManager")->AddComponent<LockTargetManager>();
+    platform::SceneObject::Create("PowerCannonManager")->AddComponent<PowerCannonManager>();
+
+    // ---- the seat log-in ----
+    auto* entry = platform::SceneObject::Create("FishGameEntryProxy")->AddComponent<FishGameEntryProxy>();
+
+    // ---- the socket service ----
+    platform::SceneObject* socketObject = platform::SceneObject::Create("SocketIOManager");
+    auto* socket = socketObject->AddComponent<SocketIOManager>();
+    socket->_BuildVersion = BuildVersion::BuildGlixServerVersion;
+    platform::SceneObject* connection = socketObject->CreateChild("Connection");
+    connection->AddComponent<socket_io::SocketManager>();
+    connection->AddComponent<socket_io::SocketInitializer>();
+    socket->_OnServerTimeOffset.AddPersistentListener(proxy, &FishMachineProxy::SetServerTimeStampDiff);
+    socket->_OnSocketConnectResult.AddPersistentListener(entry, [](FishGameEntryProxy& e, const std::string&) {
+        e.IsConnect(true);
+        e.StartConnect();
+    });
+    socket->_OnGotoExitRoom.AddPersistentListener(socket, [](SocketIOManager&, const std::string& message) {
+        if (ShortCuter::IsExist() && ShortCuter::Instance()->_SceneLoad && ShortCuter::Instance()->_SceneLoad->_rpc)
+            ShortCuter::Instance()->_SceneLoad->_rpc->ShowErrorAndGoToExitRoom(message);
+    });
+    // Developer log rows: what the seats send and hear, tokens redacted by the log.
+    for (const char* name : {"seat_entry", "seat_exit", "exc_fishCoins"})
+        socket->_SocketIOLogApiSendDataList.push_back(SocketIOLogApiData{false, name});
+
+    SocketIOReceiveData seatEntry;
+    seatEntry._event = kFishSeatEntryResult;
+    seatEntry._OnDicReceiveData.AddPersistentListener(entry, [](FishGameEntryProxy& e, const platform::Json&) {
+        e.StateReady();
+        e.EntrySuccess();
+    });
+    seatEntry._OnReceiveEmptyData.AddPersistentListener(entry, [](FishGameEntryProxy& e, const platform::Json&) {
+        e.StateReady();
+        e.EntrySuccess();
+    });
+    seatEntry._OnReceiveError.AddPersistentListener(entry, &FishGameEntryProxy::ReceivedSeatEntryError);
+    socket->_OnSocketIOReceiveData.push_back(std::move(seatEntry));
+    FishReceiveRow(*socket, kFishTableEntry, proxy, &FishMachineProxy::ReceivePlayersDataEntryInit);
+    FishReceiveRow(*socket, kFishPlayerEntry, proxy, &FishMachineProxy::ReceiveOtherPlayersEntry);
+    FishReceiveRow(*socket, kFishPlayerInterrupt, proxy, &FishMachineProxy::ReceiveOtherPlayersInterrupt);
+    FishReceiveRow(*socket, kFishChangeSeat, proxy, &FishMachineProxy::ReceiveChangeSeat);
+    FishReceiveRow(*socket, kFishBulletRefund, proxy, &FishMachineProxy::ReceiveBulletRefund);
+    FishReceiveRow(*socket, kFishExchangeResult, proxy, &FishMachineProxy::ExchangeFishCoinResult);
+    FishReceiveRow(*socket, kFishDepositResult, proxy, &FishMachineProxy::UpdatePlayerDepositResult);
+    FishReceiveRow(*socket, "notification", socket, &SocketIOManager::ReceiveNotificationData);
+#ifdef GLIX_TESTER_TOOLS
+    FishReceiveRow(*socket, "get_seat_result", entry, &FishGameEntryProxy::GetSeatResult);
+#endif
+    // The relayed moves of the other seats; their listeners are the seats' components.
+    for (const char* sub : {"delayFortRotation", "lockTargetAimData", "lockTargetAimAutoFireData", "lockTargetSwitch",
+                            "specWeaponFirstAttack", "specWeaponMovingToTarget", "drawResultFinish"}) {
+        SocketIOReceiveData row;
+        row._event = sub;
+        socket->_OnSocketIOReceiveNotificationData.push_back(std::move(row));
+    }
+
+    // ---- what the player sees ----
+    platform::SceneObject* canvas = platform::SceneObject::Create("FishCanvas");
+    canvas->AddComponent<platform::Canvas>();
+    platform::EnsureRectTransform(*canvas)->setSizeDelta({1280, 720});
+    BuildFishSeats(*canvas, *proxy);
+    platform::SceneObject* exit = canvas->CreateChild("ExitButton");
+    platform::EnsureRectTransform(*exit)->setSizeDelta({160, 64});
+    auto* exitButton = exit->AddComponent<platform::Button>();
+    exitButton->setTargetGraphic(exit->AddComponent<platform::Image>());
+    platform::Ref<FishGameEntryProxy> leaving(entry);
+    exitButton->onClick().AddListener([leaving] {
+        if (leaving) leaving->Exit();
+        if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo(kFishTableLobbyAddress);
+    });
+}
+
+}  // namespace
+
+void BuildLobbyFishEntry(platform::SceneObject& canvas) {
+    platform::SceneObject* root = platform::SceneObject::Create("FishMachineEntry");
+    BuildRpcRequester(*root);
+    auto* entry = root->AddComponent<FishMachineEntry>();
+    entry->_rpcRequester = platform::Ref<RpcRequester>(root->GetComponent<RpcRequester>());
+    if (auto table = PackagedJsonObject("parameters/GameNameParameter.json")) {
+        auto games = std::make_shared<GameNameParameter>();
+        platform::FromJsonOverwrite(*table, *games);
+        entry->_GameNameParameter = games;
+    }
+    auto goTo = [](FishMachineEntry&, const std::string& bundle) {
+        if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo(bundle);
+    };
+    entry->_enteringFromLobby.AddPersistentListener(entry, goTo);
+    entry->_enteringFromGame.AddPersistentListener(entry, goTo);
+    root->AddComponent<FishReconnectProxy>()->_FishMachineEntry = platform::Ref<FishMachineEntry>(entry);
+
+    platform::SceneObject* button = canvas.CreateChild("FishTableButton");
+    platform::EnsureRectTransform(*button)->setSizeDelta({240, 96});
+    auto* click = button->AddComponent<platform::Button>();
+    click->setTargetGraphic(button->AddComponent<platform::Image>());
+    platform::Ref<FishMachineEntry> target(entry);
+    click->onClick().AddListener([target] {
+        if (target) target->RandomEntryByRoot(std::string(kFishTableLobbyRoot));
+    });
+}
+
+void RegisterFishTableScene() {
+    platform::SceneRegistry::Register(std::string(kFishTable), BuildFishTable);
+}
+
+}  // namespace scenes

@@ -1,0 +1,83 @@
+#include "scenes/PlayerScenePieces.h"
+
+#include "content/SceneStarter.h"
+#include "content/ShortCuter.h"
+#include "foundation/assets/GameNameParameter.h"
+#include "foundation/state/PlayerProxy.h"
+#include "foundation/state/SystemProxy.h"
+#include "hall/MachineEntry.h"
+#include "net/http/RpcRequester.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/text/Culture.h"
+#include "platform/text/Format.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SceneData.h"
+#include "scenes/StateServices.h"
+
+namespace scenes {
+
+namespace {
+
+void ShowPlayerCredit(platform::Text& text) {
+    if (!PlayerProxy::IsExist()) return;
+    text.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}",
+                                  PlayerProxy::Instance()->PlayerScoreCredit()));
+}
+
+void GoToScene(const std::string& scene) {
+    if (!scene.empty() && ShortCuter::IsExist()) ShortCuter::Instance()->GoTo(scene);
+}
+
+}  // namespace
+
+void BuildPlayerSceneStart() {
+    platform::SceneObject* rpc = platform::SceneObject::Create("SystemRpcRequester");
+    BuildRpcRequester(*rpc);
+    auto* requester = rpc->GetComponent<RpcRequester>();
+    auto* starter = platform::SceneObject::Create("SceneStarter")->AddComponent<SceneStarter>();
+    starter->_OnStart.AddPersistentListener(starter, [requester](SceneStarter&) {
+        if (!PlayerProxy::IsExist()) return;
+        if (SystemProxy::IsExist() && !SystemProxy::Instance()->RpcRequester())
+            SystemProxy::Instance()->_RpcRequester = requester;
+        PlayerProxy::Instance()->_UpdatePlayerData();
+        // only a player who has logged in has balances to ask for
+        if (!PlayerProxy::Instance()->Id().empty()) PlayerProxy::Instance()->UpdatePlayerAsset();
+    });
+}
+
+PlayerProxy* ScenePlayer(platform::Scene& scene) {
+    for (platform::SceneObject* root : scene.GetRootGameObjects()) {
+        if (root->name() != kStateServices) continue;
+        if (auto* player = root->GetComponent<PlayerProxy>()) return player;
+    }
+    return nullptr;
+}
+
+platform::Text* BuildBalanceText(platform::SceneObject& parent, PlayerProxy* player) {
+    platform::SceneObject* object = parent.CreateChild(kBalanceText);
+    platform::EnsureRectTransform(*object)->setSizeDelta({400, 60});
+    auto* text = object->AddComponent<platform::Text>();
+    if (!player) return text;
+    for (DoubleEvent* event : {&player->_OnChip, &player->_OnGold}) {
+        event->AddPersistentListener(text, [](platform::Text& t, double) { ShowPlayerCredit(t); });
+    }
+    return text;
+}
+
+MachineEntry* BuildMachineEntry() {
+    platform::SceneObject* object = platform::SceneObject::Create(kMachineEntry);
+    BuildRpcRequester(*object);
+    auto* entry = object->AddComponent<MachineEntry>();
+    entry->_RpcRequester = object->GetComponent<RpcRequester>();
+    entry->_GameNameParameter = PackagedParameter<GameNameParameter>("parameters/GameNameParameter.json");
+    for (StringEvent* event :
+         {&entry->_OnLobbyEntering, &entry->_OnLuckyWheelEntering, &entry->_OnBootEntering, &entry->enteringFromGame}) {
+        event->AddPersistentListener(entry, [](MachineEntry&, const std::string& scene) { GoToScene(scene); });
+    }
+    return entry;
+}
+
+}  // namespace scenes

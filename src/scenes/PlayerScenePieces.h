@@ -1,0 +1,33 @@
+// What the scenes after start-up that show the player's balance and move between machines share: the
+// scene's start asking for the player's balances (through a requester of the device state's own), a
+// balance text bound to the player's chip and gold events, and the machine entry whose entering events
+// move the player into the title's main scene.
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+class Scene;
+class SceneObject;
+class Text;
+}  // namespace platform
+class MachineEntry;
+class PlayerProxy;
+
+namespace scenes {
+
+inline constexpr const char* kBalanceText = "BalanceText";
+inline constexpr const char* kMachineEntry = "MachineEntry";
+
+// A "SceneStarter" whose start re-announces the player's state and asks the server for the balances of
+// a logged-in player, with the requester "SystemRpcRequester" that the device state's requests go through.
+void BuildPlayerSceneStart();
+// The player state of the scene being built (in its state services); null when it has none.
+PlayerProxy* ScenePlayer(platform::Scene& scene);
+// A text under `parent` that shows the player's credit (gold and chip) whenever either changes.
+platform::Text* BuildBalanceText(platform::SceneObject& parent, PlayerProxy* player);
+// The machine entry on its own requester, with the game table; its entering events (from this scene
+// and from inside a game) go to the named scene through the scene navigation.
+MachineEntry* BuildMachineEntry();
+
+}  // namespace scenes

@@ -1,0 +1,57 @@
+#include "social/championship/ChampionshipRankShowPlayer.h"
+
+#include <cstdlib>
+
+#include "content/MultilanguageManager.h"
+#include "foundation/core/SafeJsonRead.h"
+#include "foundation/state/PlayerProxy.h"
+#include "social/rewards/ChestShowProxy.h"
+
+using platform::Json;
+
+void ChampionshipRankShowPlayer::CheckShowRankOrPayToShow(const Json& result, int32_t oldRank, int32_t newRank) {
+    const Json* self = SafeJsonRead::Object(result, "playerData");
+    NowRank = self ? SafeJsonRead::Number<int32_t>(*self, "rank") : 0;
+    OldRank = oldRank;
+    NewRank = newRank;
+    const Json* info = SafeJsonRead::Object(result, "playerInfo");
+    _playerInfo = info ? *info : Json::object();
+    // A prize is an object; anything else in its place is no prize.
+    const Json* prize = SafeJsonRead::Object(result, "paytoshow");
+    isNeedToPayToShow = prize != nullptr;
+    _paytoshow = prize ? *prize : Json::object();
+    PlayStartRank();
+}
+
+void ChampionshipRankShowPlayer::PlayStartRank() {
+    if (isNeedToPayToShow) {
+        _RankEvent.Invoke(NowRank);
+        _RankNotChangeShowEvent.Invoke();
+        return;
+    }
+    _RankEvent.Invoke(OldRank);
+    if (NewRank < OldRank) {
+        _RankUpShowEvent.Invoke();
+    } else if (NewRank > OldRank) {
+        _RankDownShowEvent.Invoke();
+    }
+    // The distance in 64 bits: ranks of -1 and large ranks cannot overflow it.
+    const int64_t distance = std::llabs(static_cast<int64_t>(NewRank) - static_cast<int64_t>(OldRank));
+    _DifferentValueEvent.Invoke(static_cast<int32_t>(std::min<int64_t>(distance, INT32_MAX)));
+}
+
+void ChampionshipRankShowPlayer::PayToShowBegin() {
+    if (!ChestShowProxy::IsExist()) {
+        PayToShowEnd();
+        return;
+    }
+    platform::Ref<ChampionshipRankShowPlayer> self(this);
+    ChestShowProxy::Instance()->OpenNormalWithText(_paytoshow, MultilanguageManager::GetMultiLanguageData(kCaptionKey),
+                                                   [self] {
+                                                       if (self) self->PayToShowEnd();
+                                                   });
+}
+
+void ChampionshipRankShowPlayer::PayToShowEnd() {
+    if (PlayerProxy::IsExist()) PlayerProxy::Instance()->SetPlayerAssets(_playerInfo);
+}

@@ -1,0 +1,328 @@
+// From the boot to a finished spin against the stand-in: a new guest boots to the lobby, taps the sample
+// title's game button, enters machine 1 of room 0, and spins the sample machine on the game server's
+// answer: the reels stop at the answer's positions and show its window, the credit goes down by the bet,
+// chip first, and ends at the answer's balances once the win is counted, as the server's did. Then the
+// spin's failures: the server's "not enough coins" (an alert, no debit, the next spin goes), an answer
+// whose reel has no script (no debit), and a second tap while a spin runs (nothing sent).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DevServer.h"
+#include "IntegrationSupport.h"
+#include "boot/Bootstraper.h"
+#include "boot/CheckCountryCode.h"
+#include "content/I18n.h"
+#include "content/MultilanguageManager.h"
+#include "foundation/core/PlayerPrefsUtility.h"
+#include "foundation/dialogs/Window.h"
+#include "foundation/dialogs/WindowManager.h"
+#include "foundation/state/PlayerProxy.h"
+#include "foundation/state/SharedInformationProxy.h"
+#include "foundation/state/SystemProxy.h"
+#include "net/http/RpcRequester.h"
+#include "net/http/WebRequester.h"
+#include "platform/app/Application.h"
+#include "platform/data/JsonText.h"
+#include "platform/net/HttpBackend.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/testing/PointerHarness.h"
+#include "platform/testing/TestEngine.h"
+#include "platform/text/Culture.h"
+#include "platform/text/Format.h"
+#include "platform/ui/Text.h"
+#include "scenes/BootScene.h"
+#include "scenes/PlayerScenePieces.h"
+#include "scenes/SampleMainGameScene.h"
+#include "scenes/SceneChangeKit.h"
+#include "scenes/Scenes.h"
+#include "slot/core/GameProxy.h"
+#include "slot/core/PayTable.h"
+#include "slot/core/ReelTool.h"
+#include "slot/core/ServerSlotsMachineBackend.h"
+#include "slot/core/SlotModule_Reel.h"
+#include "slot/core/SlotsMachine.h"
+
+namespace {
+
+using glix::integration::DevServer;
+using platform::Json;
+
+// Passes every request on to the engine's client and keeps its method, address and body, in order.
+class RecordingHttp : public platform::HttpBackend {
+  public:
+    struct Sent {
+        std::string url;
+        std::string path;
+        Json body;
+        std::string authorization;
+    };
+    RecordingHttp() : real_(platform::HttpBackend::Current()) { previous_ = Install(this); }
+    ~RecordingHttp() override { Install(previous_); }
+
+    void Start(platform::HttpRequest& request) override {
+        Sent s;
+        s.url = request.url();
+        size_t host = s.url.find("://");
+        size_t slash = host == std::string::npos ? std::string::npos : s.url.find('/', host + 3);
+        s.path = slash == std::string::npos ? "" : s.url.substr(slash, s.url.find('?', slash) - slash);
+        std::string text(request.uploadData().begin(), request.uploadData().end());
+        size_t open = text.find('{');
+        if (open != std::string::npos) platform::TryParseJson(text.substr(open), s.body);
+        for (const auto& [name, value] : request.requestHeaders()) {
+            if (name == "Authorization") s.authorization = value;
+        }
+        sent_.push_back(std::move(s));
+        real_->Start(request);
+    }
+    void Cancel(platform::HttpRequest& request) override { real_->Cancel(request); }
+
+    std::vector<Sent> Of(const std::string& path) const {
+        std::vector<Sent> out;
+        for (const auto& s : sent_)
+            if (s.path == path) out.push_back(s);
+        return out;
+    }
+    std::vector<std::string> ApiPaths() const {
+        std::vector<std::string> out;
+        for (const auto& s : sent_)
+            if (s.path.rfind("/api/", 0) == 0) out.push_back(s.path);
+        return out;
+    }
+
+  private:
+    platform::HttpBackend* real_ = nullptr;
+    platform::HttpBackend* previous_ = nullptr;
+    std::vector<Sent> sent_;
+};
+
+class SlotSpinTest : public ::testing::Test {
+  protected:
+    // The boot relies on the stand-in's default gate and log-in paths: it takes turns with the tests that
+    // change them.
+    glix::integration::ServerStateLock serverState_;
+
+    void SetUp() override {
+        ASSERT_TRUE(server().ok()) << server().error;
+        platform::testing::TestEngine::Options options;
+        options.facts.gateUrl = server().Url("");
+        engine_ = std::make_unique<platform::testing::TestEngine>(std::move(options));
+        platform::Application::setVersion("1.0.0");
+        Mgl::I18n::reInit();
+        MultilanguageManager::testConfig = false;
+        RpcRequester::isChangeScene = false;
+        RpcRequester::_SaveData = {};
+        WebRequester::_wwwList.clear();
+        PlayerPrefsUtility::uid = "";
+        scenes::RegisterAll();
+        http_ = std::make_unique<RecordingHttp>();
+    }
+    void TearDown() override {
+        Mgl::I18n::reInit();
+        RpcRequester::isChangeScene = false;
+        engine_.reset();
+        WebRequester::_wwwList.clear();
+        // the requests that went through it are gone with the engine
+        http_.reset();
+    }
+
+    static const DevServer& server() { return DevServer::Get(); }
+    static std::string ActiveScene() { return glix::integration::ActiveSceneName(); }
+    bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(60)) {
+        return glix::integration::StepUntil([this] { engine_->Step(); }, done, limit);
+    }
+    bool Tap(const std::string& path) {
+        platform::testing::PointerHarness pointer(*engine_);
+        return pointer.Tap(path);
+    }
+    static PlayerProxy* Player() { return PlayerProxy::IsExist() ? PlayerProxy::Instance() : nullptr; }
+    static bool ReelsStill() {
+        if (!SlotsMachine::IsExist()) return false;
+        for (const auto& reel : SlotsMachine::Instance()->SlotModule_Reels)
+            if (reel && reel->IsSpin()) return false;
+        return true;
+    }
+    ServerSlotsMachineBackend* Backend() const {
+        return engine_->FindComponent<ServerSlotsMachineBackend>("Canvas/SlotsMachine");
+    }
+    std::string BalanceText() const {
+        auto* text = engine_->FindComponent<platform::Text>("Canvas/" + std::string(scenes::kBalanceText));
+        return text ? text->text() : "(none)";
+    }
+    // The player's balance on the server.
+    double ServerCredit() const {
+        Json balance = ServerGame()["balance"];
+        return balance["chip"].get<double>() + balance["gold"].get<double>();
+    }
+    Json ServerGame() const { return glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json()); }
+    static std::vector<std::string> AlertTexts() {
+        std::vector<std::string> out;
+        if (!WindowManager::IsExist()) return out;
+        for (const auto& w : WindowManager::Instance()->alertPool) {
+            if (!w) continue;
+            platform::Transform* t = w->transform()->Find("Content");
+            auto* text = t ? t->sceneObject()->GetComponent<platform::Text>() : nullptr;
+            out.push_back(text ? text->text() : "");
+        }
+        return out;
+    }
+
+    // Boots a new guest to the lobby, with the balances of the server's profile.
+    void BootToLobby() {
+        engine_->LoadScene("Boot");
+        ASSERT_NE(engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver), nullptr);
+        engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver)->countrycodeUrl =
+            server().Url("/outside/geolocation/");
+        const std::string guest = std::string("BootCanvas/") + scenes::kBootLoginPanel + "/" + scenes::kBootGuestButton;
+        ASSERT_TRUE(StepUntil([&] {
+            platform::SceneObject* button = engine_->Find(guest);
+            return (button && button->activeInHierarchy()) || ActiveScene() == "ExitRoom";
+        }));
+        ASSERT_TRUE(Tap(guest));
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby" || ActiveScene() == "ExitRoom"; }));
+        ASSERT_EQ(ActiveScene(), "Lobby") << RpcRequester::_SaveData.errorMsg;
+        uid_ = SharedInformationProxy::Instance()->UID();
+        ASSERT_FALSE(uid_.empty());
+        // a guest's uid belongs to the device, which earlier runs on this server may have spent from:
+        // the server's balances start where a new profile's do
+        glix::integration::Control("POST", "/__control/game/balance",
+                                   Json{{"uid", uid_}, {"gold", 100000}, {"chip", 5000}});
+        ASSERT_TRUE(StepUntil([&] { return http_->Of("/api/me/profile").size() >= 1 && SystemIdle(); }));
+    }
+    // The device state's requester (the balances' request) has nothing in flight.
+    bool SystemIdle() const {
+        auto* system = engine_->FindComponent<WebRequester>("SystemRpcRequester");
+        return system && !system->IsRequesting();
+    }
+
+    // Taps the spin button and steps until the spin was answered (or failed) and the reels are still.
+    void SpinAndSettle() {
+        int before = answers_ + failures_;
+        ASSERT_TRUE(Tap("Canvas/" + std::string(scenes::kSampleSpinButton)));
+        ASSERT_TRUE(StepUntil([&] { return answers_ + failures_ > before && ReelsStill(); }));
+    }
+
+    std::unique_ptr<platform::testing::TestEngine> engine_;
+    std::unique_ptr<RecordingHttp> http_;
+    std::string uid_;
+    int answers_ = 0, failures_ = 0;
+};
+
+TEST_F(SlotSpinTest, AGuestEntersTheSampleMachineFromTheLobbyAndSpinsItOnTheServersAnswer) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    EXPECT_EQ(
+        engine_->FindComponent<platform::Text>(std::string(scenes::kLobbyCanvas) + "/" + scenes::kBalanceText)->text(),
+        platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}", Player()->PlayerScoreCredit()));
+
+    // the lobby's game button enters machine 1 of room 0 of the sample title, whose scene follows
+    ASSERT_TRUE(Tap(std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyGameButton));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kSampleMainGame || ActiveScene() == "ExitRoom"; }));
+    ASSERT_EQ(ActiveScene(), scenes::kSampleMainGame) << RpcRequester::_SaveData.errorMsg;
+    auto entries = http_->Of("/api/slotMac/entry");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_NE(entries[0].url.find("?gameId=9001&room=0&slotMacNumber=1&"), std::string::npos) << entries[0].url;
+    EXPECT_EQ(entries[0].body, (Json{{"reconnect", false}}));
+    EXPECT_EQ(Player()->GetPlayerMachineInfo().GameId, "9001");
+    EXPECT_EQ(Player()->GameEndPoint(), server().Url(""));
+    // the scene's start asked for the balances again: the spin comes after their answer
+    ASSERT_TRUE(StepUntil([&] { return http_->Of("/api/me/profile").size() >= 2 && SystemIdle() && ReelsStill(); }));
+    EXPECT_EQ(Player()->PlayerScoreCredit(), 105000);
+    EXPECT_EQ(GameProxy::Instance()->GameId(), "9001");
+
+    ServerSlotsMachineBackend* backend = Backend();
+    ASSERT_NE(backend, nullptr);
+    SlotsMachine::Instance()->_SlotModule_OnSpin.AddListener([this](auto) { ++answers_; });
+    backend->_APIError.AddListener([this] { ++failures_; });
+    const double bet =
+        PayTable::Instance()->SlotModule_Bets()[0].SubBet[static_cast<size_t>(Player()->ChildBetLevel())];
+
+    // ---- one spin ----
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    ASSERT_EQ(answers_, 1);
+    auto plays = http_->Of(ServerSlotsMachineBackend::kPlayPath);
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].url.rfind(server().Url("/api/game/play?type=gameSpin&"), 0), 0u) << plays[0].url;
+    EXPECT_EQ(plays[0].authorization, "Bearer " + SystemProxy::Instance()->_GlixGameToken());
+    EXPECT_EQ(plays[0].body, (Json{{"gameId", "9001"},
+                                   {"room", 0},
+                                   {"slotMacNumber", 1},
+                                   {"bet", bet},
+                                   {"hacker", false},
+                                   {"clientGameType", "mg"}}));
+    // the entry came before the spin, and nothing else went to the game server between them
+    std::vector<std::string> paths = http_->ApiPaths();
+    auto entryAt = std::find(paths.begin(), paths.end(), "/api/slotMac/entry");
+    auto playAt = std::find(paths.begin(), paths.end(), ServerSlotsMachineBackend::kPlayPath);
+    EXPECT_LT(entryAt, playAt);
+
+    const Json answer = backend->APIResult();
+    const Json& reel = answer["spinData"]["reel"];
+    const auto& reels = SlotsMachine::Instance()->SlotModule_Reels;
+    ASSERT_EQ(reels.size(), 5u);
+    for (size_t c = 0; c < reels.size(); ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(reels[c]->ReelStopPos(), reel["stop_pos"][c].get<int32_t>());
+        auto shown = reels[c]->FinalSymbols();
+        ASSERT_EQ(shown.size(), 3u);
+        for (size_t r = 0; r < 3; ++r)
+            EXPECT_EQ(shown[r].Rank, ReelTool::TransFormToSymbolRank(reel["symbol"][r * 5 + c].get<int32_t>())) << r;
+    }
+    // chip first: 5000 chips cover the bet
+    EXPECT_EQ(Player()->Chip(), 5000 - bet);
+    // the spin's win reaches the gold with the balances of the answer, once the score is over
+    EXPECT_EQ(Player()->Gold(), answer["playerData"]["gold"].get<double>());
+    EXPECT_EQ(BalanceText(), platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}",
+                                              5000 - bet + answer["playerData"]["gold"].get<double>()));
+    ASSERT_TRUE(GameProxy::Instance()->SlotModule_Response());
+    EXPECT_TRUE(GameProxy::Instance()->SlotModule_Response()->IsInSloting);
+    Json game = ServerGame();
+    EXPECT_EQ(game["balance"]["chip"], answer["playerData"]["chip"]);
+    EXPECT_EQ(game["balance"]["gold"], answer["playerData"]["gold"]);
+    EXPECT_EQ(answer["playerData"]["chip"].get<double>(), 5000 - bet);
+
+    // ---- the server has less than the bet: its alert, no debit, and the next spin goes ----
+    const double credit = Player()->PlayerScoreCredit();
+    glix::integration::Control("POST", "/__control/game/balance", Json{{"uid", uid_}, {"gold", 0}, {"chip", 5}});
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    EXPECT_EQ(failures_, 1);
+    EXPECT_EQ(answers_, 1);
+    EXPECT_EQ(Player()->PlayerScoreCredit(), credit);
+    EXPECT_EQ(AlertTexts(),
+              (std::vector<std::string>{MultilanguageManager::GetMultiLanguageData("moneyBagAssetNotEnough")}));
+    WindowManager::Instance()->CloseAllAlert();
+    glix::integration::Control("POST", "/__control/game/balance",
+                               Json{{"uid", uid_}, {"gold", 100000}, {"chip", 5000}});
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    EXPECT_EQ(answers_, 2);
+    EXPECT_EQ(Player()->PlayerScoreCredit(), ServerCredit());
+
+    // ---- a reel without its script: no debit, the backend free ----
+    Json broken = answer["spinData"];
+    broken["reel"].erase("script");
+    glix::integration::Control("POST", "/__control/game/play", Json{{"uid", uid_}, {"spinData", broken}});
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    EXPECT_EQ(failures_, 2);
+    EXPECT_EQ(answers_, 2);
+    EXPECT_EQ(Player()->PlayerScoreCredit(), ServerCredit());
+    EXPECT_FALSE(backend->IsBusy());
+
+    // ---- a second spin while one runs sends nothing: the button is away, and a spin asked all the
+    // same (as auto spin would) is ignored ----
+    size_t sent = http_->Of(ServerSlotsMachineBackend::kPlayPath).size();
+    size_t served = ServerGame()["spins"].size();
+    ASSERT_TRUE(Tap("Canvas/" + std::string(scenes::kSampleSpinButton)));
+    EXPECT_FALSE(engine_->Find("Canvas/" + std::string(scenes::kSampleSpinButton))->activeSelf());
+    SlotsMachine::Instance()->SlotModule_Spin();
+    engine_->Step();
+    SlotsMachine::Instance()->SlotModule_Spin();
+    ASSERT_TRUE(StepUntil([&] { return answers_ == 3 && ReelsStill(); }));
+    EXPECT_EQ(http_->Of(ServerSlotsMachineBackend::kPlayPath).size(), sent + 1);
+    if (served < 50) EXPECT_EQ(ServerGame()["spins"].size(), served + 1);
+    EXPECT_TRUE(engine_->Find("Canvas/" + std::string(scenes::kSampleSpinButton))->activeSelf());
+    EXPECT_EQ(Player()->PlayerScoreCredit(), ServerCredit());
+}
+
+}  // namespace
