@@ -219,7 +219,7 @@ void BuildSampleMainGame(platform::Scene& scene) {
     platform::Text* balance = BuildBalanceText(*canvas, ScenePlayer(scene));
     platform::EnsureRectTransform(*balance->sceneObject())
         ->setAnchoredPosition({0.0f, kSampleRowPitch * kSampleRows / 2.0f + 60.0f});
-    WireSampleSlotChain(presentation, *machine, *backend, builtReels);
+    WireSampleSlotChain(presentation, *machine, *backend, builtReels, ScenePlayer(scene));
 }
 
 }  // namespace

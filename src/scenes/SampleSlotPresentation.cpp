@@ -288,9 +288,15 @@ SampleSlotPresentation BuildSampleSlotPresentation(
     Ref<DoubleCounter> balanceCounter = out.balanceCounter;
     machine._SlotModule_OnSpin.AddPersistentListener(switcher, [winCounter, balanceCounter](ButtonSwitcher& s, auto) {
         s.State("Stop");
-        if (winCounter) winCounter->Value(0.0);
-        if (balanceCounter && PlayerProxy::IsExist())
+        // a count of the last spin still under way ends first, so that it does not run on
+        if (winCounter) {
+            winCounter->Stop();
+            winCounter->Value(0.0);
+        }
+        if (balanceCounter && PlayerProxy::IsExist()) {
+            balanceCounter->Stop();
             balanceCounter->Value(PlayerProxy::Instance()->PlayerScoreCredit());
+        }
     });
     machine._OnOutOfCoins.AddPersistentListener(spiner, [](AutoSpiner& a, double) { a.Stop(); });
     machine._OnOutOfCoins.AddPersistentListener(switcher, kSampleSetState, std::string(ButtonSwitcher::kSpin));
@@ -299,7 +305,8 @@ SampleSlotPresentation BuildSampleSlotPresentation(
 }
 
 void WireSampleSlotChain(const SampleSlotPresentation& presentation, SlotsMachine& machine,
-                         ServerSlotsMachineBackend& backend, const std::vector<SlotModule_Reel*>& reels) {
+                         ServerSlotsMachineBackend& backend, const std::vector<SlotModule_Reel*>& reels,
+                         PlayerProxy* player) {
     ServerPlatformBackend* platformData = presentation.platformData.get();
     if (!platformData || !presentation.win) return;
     // every answer of a spin brings its platform data
@@ -323,6 +330,19 @@ void WireSampleSlotChain(const SampleSlotPresentation& presentation, SlotsMachin
     });
     for (SlotModule_Reel* reel : reels)
         reel->_OnSpinStop.AddPersistentListener(win.get(), [showIfStill](auto&) { showIfStill(); });
+
+    // While the button waits for a spin, the balance counter shows the player's credit as it changes
+    // (the balances' answer at the start, the debit of a spin); during a spin the score counts it.
+    if (player && presentation.balanceCounter) {
+        Ref<ButtonSwitcher> switcher = presentation.spinButton;
+        for (DoubleEvent* event : {&player->_OnChip, &player->_OnGold}) {
+            event->AddPersistentListener(presentation.balanceCounter.get(), [switcher](DoubleCounter& counter, double) {
+                if (!switcher || switcher->State() != ButtonSwitcher::kSpin || counter.IsCounting()) return;
+                if (PlayerProxy::IsExist()) counter.Value(PlayerProxy::Instance()->PlayerScoreCredit());
+            });
+        }
+        presentation.balanceCounter->Value(player->PlayerScoreCredit());
+    }
 }
 
 }  // namespace scenes

@@ -13,6 +13,7 @@
 class AutoSpiner;
 class ButtonSwitcher;
 class DoubleCounter;
+class PlayerProxy;
 class ScorePlayer;
 class ServerPlatformBackend;
 class ServerSlotsMachineBackend;
@@ -51,8 +52,10 @@ SampleSlotPresentation BuildSampleSlotPresentation(
     const std::shared_ptr<const SlotModule::SlotModule_SlotsMachineParameter>& machineParameter,
     platform::SceneObject& spinObject);
 // Links the presentation into the spin: the backend's answers give the platform data, and the win
-// player takes the result once the spin's reels are all still.
+// player takes the result once the spin's reels are all still; the balance counter follows the player's
+// credit between spins.
 void WireSampleSlotChain(const SampleSlotPresentation& presentation, SlotsMachine& machine,
-                         ServerSlotsMachineBackend& backend, const std::vector<SlotModule_Reel*>& reels);
+                         ServerSlotsMachineBackend& backend, const std::vector<SlotModule_Reel*>& reels,
+                         PlayerProxy* player);
 
 }  // namespace scenes
