@@ -22,12 +22,12 @@
 #include "slot/core/GameProxy.h"
 #include "slot/core/ServerPlatformBackend.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
-#include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_SlotParameters.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/present/AutoSpiner.h"
 #include "slot/present/hud/AutoSpinerPanel.h"
 #include "slot/present/hud/ButtonSwitcher.h"
+#include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/score/HighScoreEffect.h"
 #include "slot/present/score/HighScoreEffectPlayer.h"
 #include "slot/present/score/ScorePlayer.h"
@@ -125,8 +125,10 @@ SampleSlotPresentation BuildSampleSlotPresentation(
     Ref<SlotsMachine> machineRef = &machine;
 
     // ---- pools: the cells' win frames, the big-win banner, the auto-spin choices ----
-    SceneObject* effectPool = canvas.CreateChild("EffectPool");
+    // the scene's one effect pool: the other parts of the scene add their effects to it
+    SceneObject* effectPool = SceneObject::Create("EffectPool");
     effectPool->AddComponent<EffectPool>();
+    out.effectPool = effectPool;
     auto winFrame = platform::AnimatorController::FromJsonText(kSampleWinFrameController);
     std::set<std::string> names;
     if (machineParameter) {
@@ -275,14 +277,6 @@ SampleSlotPresentation BuildSampleSlotPresentation(
         if (PlayerProxy::IsExist()) PlayerProxy::Instance()->Gold(gold);
     });
 
-    // ---- the win player hands the record on to the score ----
-    auto toScore = [score](ServerPlatformBackend& p, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
-        p.SetTotalWinScore(r);
-        score->Play(r);
-    };
-    out.win->_OnStop.AddPersistentListener(platformData, toScore);
-    out.win->_OnPass.AddPersistentListener(platformData, toScore);
-
     // ---- a spin under way ----
     Ref<DoubleCounter> winCounter = out.winCounter;
     Ref<DoubleCounter> balanceCounter = out.balanceCounter;
@@ -304,32 +298,24 @@ SampleSlotPresentation BuildSampleSlotPresentation(
     return out;
 }
 
-void WireSampleSlotChain(const SampleSlotPresentation& presentation, SlotsMachine& machine,
-                         ServerSlotsMachineBackend& backend, const std::vector<SlotModule_Reel*>& reels,
-                         PlayerProxy* player) {
+void WireSampleSlotChain(const SampleSlotPresentation& presentation, ServerSlotsMachineBackend& backend,
+                         CheckPrizeDataPlayer* chainEnd, PlayerProxy* player) {
     ServerPlatformBackend* platformData = presentation.platformData.get();
     if (!platformData || !presentation.win) return;
     // every answer of a spin brings its platform data
     backend._APIResultBackend.AddPersistentListener(platformData, &ServerPlatformBackend::SetPlatformBackend);
 
-    // Once the answered spin's reels are all still, the win player shows the game state's result; a spin
-    // that started no reel goes on at once.
-    auto pending = std::make_shared<bool>(false);
-    Ref<SlotsMachine> machineRef = &machine;
-    Ref<SlotModule::WinPlayer> win = presentation.win;
-    auto showIfStill = [pending, machineRef, win] {
-        if (!*pending || !machineRef || !win) return;
-        for (const auto& reel : machineRef->SlotModule_Reels)
-            if (reel && reel->IsSpin()) return;
-        *pending = false;
-        if (GameProxy::IsExist()) win->Play(GameProxy::Instance()->SlotModule_Response());
-    };
-    machine._SlotModule_OnSpin.AddPersistentListener(win.get(), [pending, showIfStill](auto&, const auto&) {
-        *pending = true;
-        showIfStill();
-    });
-    for (SlotModule_Reel* reel : reels)
-        reel->_OnSpinStop.AddPersistentListener(win.get(), [showIfStill](auto&) { showIfStill(); });
+    // The end of the spin's chain hands the result to the score: the spin's total win and the credit
+    // after it first.
+    if (chainEnd) {
+        Ref<ScorePlayer> score = presentation.score;
+        chainEnd->OnResponse.AddPersistentListener(
+            platformData,
+            [score](ServerPlatformBackend& p, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+                p.SetTotalWinScore(r);
+                if (score) score->Play(r);
+            });
+    }
 
     // While the button waits for a spin, the balance counter shows the player's credit as it changes
     // (the balances' answer at the start, the debit of a spin); during a spin the score counts it.

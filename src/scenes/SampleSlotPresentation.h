@@ -17,7 +17,7 @@ class PlayerProxy;
 class ScorePlayer;
 class ServerPlatformBackend;
 class ServerSlotsMachineBackend;
-class SlotModule_Reel;
+class CheckPrizeDataPlayer;
 class SlotsMachine;
 namespace SlotModule {
 class SlotModule_SlotsMachineParameter;
@@ -44,6 +44,7 @@ struct SampleSlotPresentation {
     platform::Ref<ServerPlatformBackend> platformData;
     platform::Ref<DoubleCounter> winCounter;
     platform::Ref<DoubleCounter> balanceCounter;
+    platform::Ref<platform::SceneObject> effectPool;  // the scene's effect pool
 };
 
 // Under `canvas`, beside the machine; the spin button's states go onto `spinObject`, the scene's button.
@@ -51,11 +52,10 @@ SampleSlotPresentation BuildSampleSlotPresentation(
     platform::SceneObject& canvas, SlotsMachine& machine,
     const std::shared_ptr<const SlotModule::SlotModule_SlotsMachineParameter>& machineParameter,
     platform::SceneObject& spinObject);
-// Links the presentation into the spin: the backend's answers give the platform data, and the win
-// player takes the result once the spin's reels are all still; the balance counter follows the player's
-// credit between spins.
-void WireSampleSlotChain(const SampleSlotPresentation& presentation, SlotsMachine& machine,
-                         ServerSlotsMachineBackend& backend, const std::vector<SlotModule_Reel*>& reels,
-                         PlayerProxy* player);
+// Links the presentation into the spin: the backend's answers give the platform data, the end of the
+// spin's chain (the prize check) hands the result to the score, and the balance counter follows the
+// player's credit between spins.
+void WireSampleSlotChain(const SampleSlotPresentation& presentation, ServerSlotsMachineBackend& backend,
+                         CheckPrizeDataPlayer* chainEnd, PlayerProxy* player);
 
 }  // namespace scenes
