@@ -27,6 +27,7 @@
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/RouterAndStore.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SampleSlotPresentation.h"
 #include "scenes/SampleSpinChain.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SceneData.h"
@@ -36,6 +37,7 @@
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/present/hud/ButtonSwitcher.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
 
@@ -184,23 +186,29 @@ void BuildSampleMainGame(platform::Scene& scene) {
     machine->_SlotModule_OnSpin.AddPersistentListener(
         game,
         [](GameProxy& g, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) { g.SlotModule_Response(r); });
-    CheckPrizeDataPlayer* chainEnd =
-        BuildSampleSpinChain({canvas, machine, engine, payTable, assets.machine, assets.payTable, assets.hitEffect});
-
     platform::SceneObject* spin = canvas->CreateChild(kSampleSpinButton);
     platform::EnsureRectTransform(*spin)->setSizeDelta({240, 120});
     platform::EnsureRectTransform(*spin)->setAnchoredPosition({0.0f, -kSampleRowPitch * kSampleRows / 2.0f - 100.0f});
     auto* button = spin->AddComponent<platform::Button>();
     button->setTargetGraphic(spin->AddComponent<platform::Image>());
+    // the wins on their cells, the score, the button's states, auto spin and the counters
+    SampleSlotPresentation presentation = BuildSampleSlotPresentation(*canvas, *machine, assets.machine, *spin);
+    SampleSpinChainParts chainParts{canvas,         machine,         engine,          payTable,
+                                    assets.machine, assets.payTable, assets.hitEffect};
+    chainParts.winPlayer = presentation.win.get();
+    chainParts.effectPool = presentation.effectPool.get();
+    CheckPrizeDataPlayer* chainEnd = BuildSampleSpinChain(chainParts);
+
     // The button is away from the tap until the spin has ended: its chain has shown the last script
-    // entry, or it failed or was refused.
+    // entry, or it failed or was refused. A tap goes through the button's state: "Spin" spins.
     platform::Ref<SlotsMachine> target = machine;
     platform::Ref<ServerSlotsMachineBackend> source = backend;
     platform::Ref<platform::SceneObject> spinButton = spin;
-    button->onClick().AddListener([target, source, spinButton] {
-        if (!target || !spinButton) return;
+    platform::Ref<ButtonSwitcher> switcher = presentation.spinButton;
+    button->onClick().AddListener([target, source, spinButton, switcher] {
+        if (!target || !spinButton || !switcher) return;
         spinButton->SetActive(false);
-        target->SlotModule_Spin();
+        switcher->Click();
         if (source && !source->IsBusy() && !SampleReelsSpin(*target)) spinButton->SetActive(true);
     });
     auto show = [](platform::SceneObject& o) { o.SetActive(true); };
@@ -214,6 +222,7 @@ void BuildSampleMainGame(platform::Scene& scene) {
     platform::Text* balance = BuildBalanceText(*canvas, ScenePlayer(scene));
     platform::EnsureRectTransform(*balance->sceneObject())
         ->setAnchoredPosition({0.0f, kSampleRowPitch * kSampleRows / 2.0f + 60.0f});
+    WireSampleSlotChain(presentation, *backend, chainEnd, ScenePlayer(scene));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "scenes/Scenes.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
+#include "slot/core/ServerPlatformBackend.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 
@@ -88,6 +89,10 @@ TEST_F(SampleSpinChainTest, ASpinEventRunsTheChainFromTheReelsToTheBookedLineWin
     line.linerank = std::vector<int32_t>{1, 1, 1, 1, 1};
     entry.prize.linePrize = std::vector<SlotModule::LINE_PRIZE_DATA_ST>{line};
     r->SCRIPT_DATA_ST = {entry};
+    // the answer's platform data, which gives the score the spin's total
+    auto* platformData = FindComponent<ServerPlatformBackend>("Canvas/Players/ServerPlatformBackend");
+    ASSERT_TRUE(platformData);
+    platformData->SetPlatformBackend(platform::Json{{"spinData", {{"totalWin", 250}, {"allTotalWin", 250}}}});
     machine->_SlotModule_OnSpin.Invoke(r);
     EXPECT_EQ(r->WindowSymbolAndAttachementRanks.size(), 15u);
 

@@ -20,6 +20,7 @@
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/LinePayResultsPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "slot/present/win/WinPlayer.h"
 
 namespace scenes {
 
@@ -58,8 +59,12 @@ CheckPrizeDataPlayer* BuildSampleSpinChain(const SampleSpinChainParts& parts) {
     using SetPrize = void (PayTableProducer::*)(const SlotModule::PRIZE_DATA_ST&);
     if (!parts.canvas || !parts.machine || !parts.engine || !parts.producer) return nullptr;
 
-    auto* poolObject = platform::SceneObject::Create("EffectPool");
-    poolObject->AddComponent<EffectPool>();
+    // the scene's one effect pool, made here unless another part of the scene made it
+    platform::SceneObject* poolObject = parts.effectPool;
+    if (!poolObject) {
+        poolObject = platform::SceneObject::Create("EffectPool");
+        poolObject->AddComponent<EffectPool>();
+    }
     if (parts.machineParameter) AddSampleHitEffects(poolObject, *parts.machineParameter, parts.hitEffectController);
 
     auto* flow = platform::SceneObject::Create("SlotFlow");
@@ -102,8 +107,15 @@ CheckPrizeDataPlayer* BuildSampleSpinChain(const SampleSpinChainParts& parts) {
                                                           static_cast<SetPrize>(&PayTableProducer::PRIZE_DATA_ST));
     parts.producer->_SlotModule_OnResponse.AddPersistentListener(linePlayer, &SlotModule::LinePayResultsPlayer::Play);
     parts.producer->_SlotModule_OnPass.AddPersistentListener(check, static_cast<Check>(&CheckPrizeDataPlayer::Check));
-    linePlayer->_OnStop.AddPersistentListener(check, static_cast<Check>(&CheckPrizeDataPlayer::Check));
-    linePlayer->_OnPass.AddPersistentListener(check, static_cast<Check>(&CheckPrizeDataPlayer::Check));
+    if (parts.winPlayer) {
+        linePlayer->_OnStop.AddPersistentListener(parts.winPlayer, &SlotModule::WinPlayer::Play);
+        linePlayer->_OnPass.AddPersistentListener(parts.winPlayer, &SlotModule::WinPlayer::Play);
+        parts.winPlayer->_OnStop.AddPersistentListener(check, static_cast<Check>(&CheckPrizeDataPlayer::Check));
+        parts.winPlayer->_OnPass.AddPersistentListener(check, static_cast<Check>(&CheckPrizeDataPlayer::Check));
+    } else {
+        linePlayer->_OnStop.AddPersistentListener(check, static_cast<Check>(&CheckPrizeDataPlayer::Check));
+        linePlayer->_OnPass.AddPersistentListener(check, static_cast<Check>(&CheckPrizeDataPlayer::Check));
+    }
     check->PayTableProducer.AddPersistentListener(parts.producer, &PayTableProducer::GenerateWindowPrizes);
     return check;
 }

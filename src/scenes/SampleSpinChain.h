@@ -5,7 +5,9 @@
 //   SpinPlayer: OnListen → NormalStop; OnStop / OnPass → PayTableProducer.GenerateWindowPrizes
 //   engine prize event → PayTableProducer.PRIZE_DATA_ST
 //   PayTableProducer: SlotModule_OnResponse → LinePayResultsPlayer.Play; SlotModule_OnPass → Check
-//   LinePayResultsPlayer: OnStop / OnPass → CheckPrizeDataPlayer.Check
+//   LinePayResultsPlayer: OnStop / OnPass → WinPlayer.Play (when the scene has one), else
+//                         CheckPrizeDataPlayer.Check
+//   WinPlayer: OnStop / OnPass → CheckPrizeDataPlayer.Check
 //   CheckPrizeDataPlayer: PayTableProducer → PayTableProducer.GenerateWindowPrizes (the next script entry)
 //
 // One Line per pay line under "Canvas/LinePayResultsPlayer"; the hit effects, one template per symbol
@@ -26,6 +28,9 @@ class RandEngineProxy;
 class SlotsMachine;
 class PayTableProducer;
 class CheckPrizeDataPlayer;
+namespace SlotModule {
+class WinPlayer;
+}
 
 namespace scenes {
 
@@ -37,6 +42,8 @@ struct SampleSpinChainParts {
     std::shared_ptr<const SlotModule::SlotModule_SlotsMachineParameter> machineParameter;
     std::shared_ptr<const SlotModule::SlotModule_PayTableParameter> payTable;
     std::shared_ptr<platform::AnimatorController> hitEffectController;
+    SlotModule::WinPlayer* winPlayer = nullptr;   // shows the winning cells between the lines and the check
+    platform::SceneObject* effectPool = nullptr;  // the scene's effect pool, when another part made it
 };
 
 // Returns the prize check, whose OnResponse ends the chain of a spin (null when a part is missing).

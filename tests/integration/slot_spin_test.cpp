@@ -1,9 +1,9 @@
 // From the boot to a finished spin against the stand-in: a new guest boots to the lobby, taps the sample
 // title's game button, enters machine 1 of room 0, and spins the sample machine on the game server's
-// answer: the reels stop at the answer's positions and show its window, and the credit goes down by the
-// bet, chip first, as the server's balance did. Then the spin's failures: the server's "not enough coins"
-// (an alert, no debit, the next spin goes), an answer whose reel has no script (no debit), and a second
-// tap while a spin runs (nothing sent). Then the wins of queued answers through the spin chain: a line
+// answer: the reels stop at the answer's positions and show its window, the credit goes down by the bet,
+// chip first, and ends at the answer's balances once the win is counted, as the server's did. Then the
+// spin's failures: the server's "not enough coins" (an alert, no debit, the next spin goes), an answer
+// whose reel has no script (no debit), and a second tap while a spin runs (nothing sent). Then the wins of queued answers through the spin chain: a line
 // win lit and booked, a loss passed, three script entries produced one after another, and an
 // all-of-a-kind win that takes the line prizes into its own.
 #include <gtest/gtest.h>
@@ -147,6 +147,11 @@ class SlotSpinTest : public ::testing::Test {
         auto* text = engine_->FindComponent<platform::Text>("Canvas/" + std::string(scenes::kBalanceText));
         return text ? text->text() : "(none)";
     }
+    // The player's balance on the server.
+    double ServerCredit() const {
+        Json balance = ServerGame()["balance"];
+        return balance["chip"].get<double>() + balance["gold"].get<double>();
+    }
     Json ServerGame() const { return glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json()); }
     static std::vector<std::string> AlertTexts() {
         std::vector<std::string> out;
@@ -267,8 +272,10 @@ TEST_F(SlotSpinTest, AGuestEntersTheSampleMachineFromTheLobbyAndSpinsItOnTheServ
     }
     // chip first: 5000 chips cover the bet
     EXPECT_EQ(Player()->Chip(), 5000 - bet);
-    EXPECT_EQ(Player()->Gold(), 100000);
-    EXPECT_EQ(BalanceText(), "104,980");
+    // the spin's win reaches the gold with the balances of the answer, once the score is over
+    EXPECT_EQ(Player()->Gold(), answer["playerData"]["gold"].get<double>());
+    EXPECT_EQ(BalanceText(), platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}",
+                                              5000 - bet + answer["playerData"]["gold"].get<double>()));
     ASSERT_TRUE(GameProxy::Instance()->SlotModule_Response());
     EXPECT_TRUE(GameProxy::Instance()->SlotModule_Response()->IsInSloting);
     Json game = ServerGame();
@@ -290,7 +297,7 @@ TEST_F(SlotSpinTest, AGuestEntersTheSampleMachineFromTheLobbyAndSpinsItOnTheServ
                                Json{{"uid", uid_}, {"gold", 100000}, {"chip", 5000}});
     ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
     EXPECT_EQ(answers_, 2);
-    EXPECT_EQ(Player()->PlayerScoreCredit(), credit - bet);
+    EXPECT_EQ(Player()->PlayerScoreCredit(), ServerCredit());
 
     // ---- a reel without its script: no debit, the backend free ----
     Json broken = answer["spinData"];
@@ -299,7 +306,7 @@ TEST_F(SlotSpinTest, AGuestEntersTheSampleMachineFromTheLobbyAndSpinsItOnTheServ
     ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
     EXPECT_EQ(failures_, 2);
     EXPECT_EQ(answers_, 2);
-    EXPECT_EQ(Player()->PlayerScoreCredit(), credit - bet);
+    EXPECT_EQ(Player()->PlayerScoreCredit(), ServerCredit());
     EXPECT_FALSE(backend->IsBusy());
 
     // ---- a second spin while one runs sends nothing: the button is away, and a spin asked all the
@@ -315,7 +322,7 @@ TEST_F(SlotSpinTest, AGuestEntersTheSampleMachineFromTheLobbyAndSpinsItOnTheServ
     EXPECT_EQ(http_->Of(ServerSlotsMachineBackend::kPlayPath).size(), sent + 1);
     if (served < 50) EXPECT_EQ(ServerGame()["spins"].size(), served + 1);
     EXPECT_TRUE(engine_->Find("Canvas/" + std::string(scenes::kSampleSpinButton))->activeSelf());
-    EXPECT_EQ(Player()->PlayerScoreCredit(), credit - 2 * bet);
+    EXPECT_EQ(Player()->PlayerScoreCredit(), ServerCredit());
 }
 
 }  // namespace

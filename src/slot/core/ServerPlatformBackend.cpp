@@ -1,0 +1,35 @@
+#include "slot/core/ServerPlatformBackend.h"
+
+#include "foundation/core/AnswerValue.h"
+#include "slot/core/SlotModule_SlotsResponse.h"
+
+void ServerPlatformBackend::ClearSimpleData() {
+    _PlatformData = PlatformData{};
+}
+
+void ServerPlatformBackend::SetPlatformBackend(const platform::Json& answer) {
+    ClearSimpleData();
+    if (!answer.is_object()) return;
+    auto spinData = answer.find("spinData");
+    if (spinData != answer.end() && spinData->is_object()) {
+        AnswerValue::Keep(*spinData, "totalWin", _PlatformData.totalWin);
+        AnswerValue::Keep(*spinData, "allTotalWin", _PlatformData.allTotalWin);
+    }
+    auto playerData = answer.find("playerData");
+    if (playerData != answer.end() && playerData->is_object()) {
+        AnswerValue::Keep(*playerData, "chip", _PlatformData.chip);
+        AnswerValue::Keep(*playerData, "gold", _PlatformData.gold);
+    }
+}
+
+void ServerPlatformBackend::SetTotalWinScore(std::shared_ptr<SlotModule::SlotModule_SlotsResponse> response) {
+    if (!response) return;
+    response->TotalScore = static_cast<double>(_PlatformData.allTotalWin);
+    response->PlayerScore = _PlatformData.chip + _PlatformData.gold;
+}
+
+void ServerPlatformBackend::SetPlayerCredit() {
+    _OnPlayerChip.Invoke(_PlatformData.chip);
+    _OnPlayerGold.Invoke(_PlatformData.gold);
+    if (_PlatformData.allTotalWin > 0) _ChipPoolFrameValue.Invoke(0.0);
+}

@@ -1,0 +1,77 @@
+#include "slot/core/ServerPlatformBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/SceneObject.h"
+#include "platform/testing/EngineFixture.h"
+#include "slot/core/SlotModule_SlotsResponse.h"
+
+namespace {
+
+class ServerPlatformBackendTest : public platform::testing::EngineFixture {
+  protected:
+    void SetUp() override {
+        LoadScene([this](platform::Scene& s) {
+            backend = s.CreateObject("Platform")->AddComponent<ServerPlatformBackend>();
+        });
+        Step();
+    }
+    ServerPlatformBackend* backend = nullptr;
+};
+
+TEST_F(ServerPlatformBackendTest, TheSpinAnswersTotalsAndBalancesInSixtyFourBits) {
+    struct Case {
+        const char* name;
+        const char* answer;
+        int64_t totalWin, allTotalWin;
+        double chip, gold;
+    };
+    const Case cases[] = {
+        {"amounts above 32 bits", R"({"spinData":{"totalWin":5000000000,"allTotalWin":6000000000},
+          "playerData":{"chip":9000000000.5,"gold":3000000000}})",
+         5'000'000'000, 6'000'000'000, 9'000'000'000.5, 3'000'000'000},
+        {"absent keys leave the cleared values", R"({"spinData":{"totalWin":20}})", 20, 0, 0, 0},
+        {"null, empty and damaged values read as cleared, not -1",
+         R"({"spinData":{"totalWin":null,"allTotalWin":"x"},"playerData":{"chip":"","gold":[1]}})", 0, 0, 0, 0},
+        {"parts that are no objects are skipped", R"({"spinData":[1],"playerData":"rich"})", 0, 0, 0, 0},
+        {"numbers as text", R"({"spinData":{"allTotalWin":"250"},"playerData":{"gold":"12.5"}})", 0, 250, 0, 12.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend->TotalWin(99);  // the last answer's values go first
+        backend->Chip(99);
+        backend->SetPlatformBackend(platform::Json::parse(c.answer));
+        EXPECT_EQ(backend->TotalWin(), c.totalWin);
+        EXPECT_EQ(backend->AllTotalWin(), c.allTotalWin);
+        EXPECT_EQ(backend->Chip(), c.chip);
+        EXPECT_EQ(backend->Gold(), c.gold);
+    }
+}
+
+TEST_F(ServerPlatformBackendTest, TheScoreStepsTakeTheTotalAndTheBalances) {
+    backend->SetPlatformBackend(platform::Json::parse(
+        R"({"spinData":{"totalWin":100,"allTotalWin":3000000000},"playerData":{"chip":400,"gold":5000000000}})"));
+    auto response = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
+    backend->SetTotalWinScore(response);
+    EXPECT_EQ(response->TotalScore, 3'000'000'000.0);
+    EXPECT_EQ(response->PlayerScore, 5'000'000'400.0);
+
+    std::vector<std::string> seen;
+    backend->_OnPlayerChip.AddListener(
+        [&](double v) { seen.push_back("chip " + std::to_string(static_cast<int64_t>(v))); });
+    backend->_OnPlayerGold.AddListener(
+        [&](double v) { seen.push_back("gold " + std::to_string(static_cast<int64_t>(v))); });
+    backend->_ChipPoolFrameValue.AddListener(
+        [&](double v) { seen.push_back("pool " + std::to_string(static_cast<int64_t>(v))); });
+    backend->SetPlayerCredit();
+    EXPECT_EQ(seen, (std::vector<std::string>{"chip 400", "gold 5000000000", "pool 0"}));
+    seen.clear();
+    backend->SetPlatformBackend(platform::Json::parse(R"({"playerData":{"chip":1}})"));
+    backend->SetPlayerCredit();  // nothing won: no pool frame
+    EXPECT_EQ(seen, (std::vector<std::string>{"chip 1", "gold 0"}));
+}
+
+}  // namespace
