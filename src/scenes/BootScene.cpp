@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/ButtonLabel.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "services/FirebaseDynamicLinkProxy.h"
 #include "services/GoogleSignInProxy.h"
@@ -31,14 +32,15 @@ constexpr const char* kBootLobbyAddress = "lobby";
 // driver a type was picked. For the guest that completes the choice; the platform log-ins complete it
 // through their proxies' success events.
 // The buttons stand in a column, the guest's on top.
-platform::Button* BootLoginButton(platform::SceneObject& panel, int row, const char* name, const char* loginType,
-                                  Bootstraper* boot, bool completesChoice) {
+platform::Button* BootLoginButton(platform::SceneObject& panel, int row, const char* name, const char* caption,
+                                  const char* loginType, Bootstraper* boot, bool completesChoice) {
     platform::SceneObject* o = panel.CreateChild(name);
     platform::RectTransform* rect = platform::EnsureRectTransform(*o);
     rect->setSizeDelta({320, 96});
     rect->setAnchoredPosition({0, 180.0f - 120.0f * static_cast<float>(row)});
     auto* button = o->AddComponent<platform::Button>();
     button->setTargetGraphic(o->AddComponent<platform::Image>());
+    BuildButtonLabel(*o, caption);
     platform::Ref<Bootstraper> driver = boot;
     platform::Ref<platform::SceneObject> choice = &panel;
     std::string type = loginType;
@@ -114,10 +116,10 @@ void BuildBootDriver(platform::SceneObject& root, platform::SceneObject& canvas)
     platform::SceneObject* panel = canvas.CreateChild(kBootLoginPanel);
     platform::EnsureRectTransform(*panel);
     panel->SetActive(false);
-    BootLoginButton(*panel, 0, kBootGuestButton, kBootGuestLoginType, boot, true);
-    BootLoginButton(*panel, 1, kBootFacebookButton, "fb", boot, false);
-    BootLoginButton(*panel, 2, kBootGoogleButton, "google", boot, false);
-    platform::Button* appleButton = BootLoginButton(*panel, 3, kBootAppleButton, "apple", boot, false);
+    BootLoginButton(*panel, 0, kBootGuestButton, "Play as guest", kBootGuestLoginType, boot, true);
+    BootLoginButton(*panel, 1, kBootFacebookButton, "Facebook", "fb", boot, false);
+    BootLoginButton(*panel, 2, kBootGoogleButton, "Google", "google", boot, false);
+    platform::Button* appleButton = BootLoginButton(*panel, 3, kBootAppleButton, "Apple", "apple", boot, false);
     // Sign in with Apple is offered only where the platform has it.
     apple->_OnSupportEvent.AddPersistentListener(appleButton->sceneObject(),
                                                  [](platform::SceneObject& o, bool on) { o.SetActive(on); });

@@ -60,6 +60,8 @@ platform::Text* BuildBalanceText(platform::SceneObject& parent, PlayerProxy* pla
     platform::SceneObject* object = parent.CreateChild(kBalanceText);
     platform::EnsureRectTransform(*object)->setSizeDelta({400, 60});
     auto* text = object->AddComponent<platform::Text>();
+    text->setColor(platform::Color{1.0f, 0.85f, 0.3f, 1.0f});  // gold on the dark screen
+    text->setFontSize(32);
     if (!player) return text;
     for (DoubleEvent* event : {&player->_OnChip, &player->_OnGold}) {
         event->AddPersistentListener(text, [](platform::Text& t, double) { ShowPlayerCredit(t); });
