@@ -8,6 +8,8 @@
 #include "fish/table/BulletCollider.h"
 #include "fish/table/DirectorControl.h"
 #include "fish/table/FishControl.h"
+#include "fish/table/FishTableParameters.h"
+#include "platform/anim/Timeline.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -438,7 +440,7 @@ void FishMachineProxy::DestroyBullets(const platform::Json& dic) {
         if (it == _BulletDic.end()) continue;
         platform::Ref<BulletCollider> bullet = it->second;
         _BulletDic.erase(it);
-        if (bullet) bullet->DestroyObject();
+        if (bullet) bullet->ReturnToPool();
     }
 }
 
@@ -499,6 +501,17 @@ void FishMachineProxy::ExchangeFishCoinResult(const platform::Json& resultDic) {
 
 // ---- registries ----
 
+std::shared_ptr<platform::TimelineAsset> FishMachineProxy::GetPathTimeline(const std::string& key) {
+    if (!_directorParameter) return nullptr;
+    std::string asset = _directorParameter->GetPlayableControl(key);
+    if (asset.empty()) return nullptr;
+    auto cached = _timelineCache.find(asset);
+    if (cached != _timelineCache.end()) return cached->second;
+    std::shared_ptr<platform::TimelineAsset> timeline = _timelineLoader ? _timelineLoader(asset) : nullptr;
+    if (timeline) _timelineCache.emplace(asset, timeline);
+    return timeline;
+}
+
 void FishMachineProxy::AddFishData(const FishData& fishdata) {
     _fishDic.emplace(fishdata.id, fishdata);
 }
@@ -558,9 +571,9 @@ void FishMachineProxy::BulletStatusChange(const std::string& bulletId, int32_t i
 
 void FishMachineProxy::ClearAllData() {
     for (auto& [id, director] : _DirectorDic)
-        if (director._directorControl) director._directorControl->DestroyObject();
+        if (director._directorControl) director._directorControl->ReturnToPool();
     for (auto& [id, bullet] : _BulletDic)
-        if (bullet) bullet->DestroyObject();
+        if (bullet) bullet->ReturnToPool();
     _DirectorDic.clear();
     _fishDic.clear();
     _BulletDic.clear();

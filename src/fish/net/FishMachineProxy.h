@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +26,9 @@
 #include "platform/core/Routine.h"
 #include "platform/data/Json.h"
 
+namespace platform {
+class TimelineAsset;
+}
 class BulletCollider;
 class PrefabNameParameter;
 class DirectorParameter;
@@ -44,6 +48,9 @@ class FishMachineProxy : public MonoSingleton<FishMachineProxy> {
     std::shared_ptr<const PrefabNameParameter> _prefabNameParameter;
     std::shared_ptr<const DirectorParameter> _directorParameter;
     platform::Ref<PlayersGroupControl> _groupControl;
+    // Reads a path timeline asset by its name in the director parameter (set by the scene).
+    std::function<std::shared_ptr<platform::TimelineAsset>(const std::string&)> _timelineLoader;
+    std::map<std::string, std::shared_ptr<platform::TimelineAsset>> _timelineCache;
     std::map<int32_t, FishMachinePlayerInfo> _PlayersDic;  // the seats by index
     std::map<std::string, double> _ActivityValueDic;
     std::vector<FishMachineCompetitionReward> _CompetitionDataList;
@@ -103,6 +110,9 @@ class FishMachineProxy : public MonoSingleton<FishMachineProxy> {
     const DirectorParameter* GetDirectorParameter() const {
         return _directorParameter.get();
     }
+    // The path timeline of a "directorId"; none when the key is not in the director parameter or its
+    // asset cannot be read.
+    std::shared_ptr<platform::TimelineAsset> GetPathTimeline(const std::string& key);
     int32_t OwnerFortIndex() const {
         return _OwnerFortIndex;
     }

@@ -13,8 +13,8 @@ class BulletCollider : public platform::Component {
 
     void NormalNetPlay() {
         _OnNet.Invoke();
-        DestroyObject();
+        ReturnToPool();
     }
     void ContinueMove() { _isHit = false; }
-    void DestroyObject() { platform::Object::Destroy(sceneObject()); }
+    void ReturnToPool() { platform::Object::Destroy(sceneObject()); }
 };
