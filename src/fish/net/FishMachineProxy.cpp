@@ -181,11 +181,11 @@ void FishMachineProxy::ScoreUpdate2(int32_t index, double newScore) {
 }
 
 void FishMachineProxy::ScoreUpdate(const ShotResultResponse& response) {
-    _OnScoreUpdateDouble.Invoke(response.clientSeatNumber, response.fishCoins);
+    _OnScoreUpdateDouble.Invoke(response.clientSeatNumber, static_cast<double>(response.fishCoins));
 }
 
 void FishMachineProxy::SetScoreByShotResultResponse(const ShotResultResponse& response) {
-    if (auto* seat = GetPlayInfoByIndex(response.clientSeatNumber)) seat->currentScore = response.remainFishCoins;
+    if (auto* seat = GetPlayInfoByIndex(response.clientSeatNumber)) seat->currentScore = static_cast<double>(response.remainFishCoins);
 }
 
 void FishMachineProxy::UpdateKeepScore(int32_t index, double keepScore) {
@@ -312,12 +312,12 @@ void FishMachineProxy::RaiseWeapons(const platform::Json& entry, int32_t seat, b
         r.getWPAmount = J::GetInt(weapon, "amount") - J::GetInt(weapon, "amtOfFired");
         r.SpecType = r.actType = J::GetString(weapon, "weaponType");
         r.SpecIndex = r.actSpecId = J::GetString(weapon, "specId");
-        double defaultWin = J::Getdouble(weapon, "weaponDefaultWinFishCoins");
+        int64_t defaultWin = J::GetLong(weapon, "weaponDefaultWinFishCoins");
         r.weaponDefaultWinFishCoins = defaultWin > 0 ? defaultWin : 0;
-        double totalWin = J::Getdouble(weapon, "totalWinFishCoins");
+        int64_t totalWin = J::GetLong(weapon, "totalWinFishCoins");
         r.totalWinFishCoins = r.fishCoins = totalWin > 0 ? totalWin : 0;
         r.getWPuk = r.checkUk = J::GetString(weapon, "uk");
-        r.betFishCoins = J::Getdouble(weapon, "betFishCoins");
+        r.betFishCoins = J::GetLong(weapon, "betFishCoins");
         r.isSpecialWeaponReady = true;
         if (fromEntryData) {
             r.weaponFireRemainingAmount = r.getWPAmount;
@@ -570,9 +570,14 @@ void FishMachineProxy::BulletStatusChange(const std::string& bulletId, int32_t i
 }
 
 void FishMachineProxy::ClearAllData() {
-    for (auto& [id, director] : _DirectorDic)
+    // Directors and bullets leave their registries as they go: walk copies.
+    auto directors = std::move(_DirectorDic);
+    auto bullets = std::move(_BulletDic);
+    _DirectorDic.clear();
+    _BulletDic.clear();
+    for (auto& [id, director] : directors)
         if (director._directorControl) director._directorControl->ReturnToPool();
-    for (auto& [id, bullet] : _BulletDic)
+    for (auto& [id, bullet] : bullets)
         if (bullet) bullet->ReturnToPool();
     _DirectorDic.clear();
     _fishDic.clear();
