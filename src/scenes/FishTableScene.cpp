@@ -22,6 +22,7 @@
 #include "foundation/effects/GameObjectPool.h"
 #include "platform/anim/Timeline.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/VisibilityNotifier2D.h"
 #include "foundation/assets/GameNameParameter.h"
 #include "net/http/RpcRequester.h"
 #include "net/socket/Socket.h"
@@ -157,6 +158,8 @@ PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group) {
     };
 
     platform::SceneObject* world = platform::SceneObject::Create("FishWorld");
+    platform::VisibilityNotifier2D::SetView(
+        platform::Bounds2D{{-kFishWorldHalfWidth, -kFishWorldHalfHeight}, {kFishWorldHalfWidth, kFishWorldHalfHeight}});
     auto* path = world->CreateChild("PathProxy")->AddComponent<PathProxy>();
     path->_DirectorRoot = platform::Ref<platform::Transform>(path->transform());
     path->_DeadPlayRoot = platform::Ref<platform::Transform>(world->CreateChild("DeadFish")->transform());

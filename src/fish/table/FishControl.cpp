@@ -10,6 +10,7 @@
 #include "net/socket/SocketIOManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/VisibilityNotifier2D.h"
 
 namespace {
 
@@ -27,6 +28,16 @@ int32_t FishControlActType(const ShotResultResponse& r) {
 }
 
 }  // namespace
+
+FishPart::FishPart() {
+    RegisterMessage(platform::VisibilityNotifier2D::kBecameVisible, [this] { _isVisible = true; });
+    RegisterMessage(platform::VisibilityNotifier2D::kBecameInvisible, [this] { _isVisible = false; });
+}
+
+FishControl::FishControl() {
+    RegisterMessage(platform::VisibilityNotifier2D::kBecameVisible, [this] { _isVisible = true; });
+    RegisterMessage(platform::VisibilityNotifier2D::kBecameInvisible, [this] { _isVisible = false; });
+}
 
 bool FishControl::IsVisible() const {
     if (_fishPartList.empty()) return _isVisible;
@@ -53,7 +64,10 @@ int64_t FishControl::GetUtcTimeStamp(int32_t type) {
 }
 
 void FishControl::Init(const FishData& fishData) {
-    _isVisible = true;
+    // A placed fish is hidden until its notifier finds it in view.
+    auto* notifier = GetComponent<platform::VisibilityNotifier2D>();
+    _isVisible = notifier == nullptr;
+    if (notifier) notifier->Reset();
     _IsLeaving = false;
     _fishData = fishData;
     _addSpeedStatus = 0;

@@ -22,6 +22,7 @@ class FishControl;
 
 class FishPart : public platform::Component {
   public:
+    FishPart();
     platform::Ref<FishControl> _fishControl;
     bool _isVisible = false;
     FishControl* Control() const { return _fishControl.get(); }
@@ -33,6 +34,7 @@ class ShotResultListEvent : public Event<std::vector<ShotResultResponse>> {};
 
 class FishControl : public platform::Component {
   public:
+    FishControl();
     enum class FishControlType : int32_t { NormalFish = 0, BossFish = 1 };
 
     // The show of a boss hit by a feature that releases a special weapon.
@@ -43,7 +45,7 @@ class FishControl : public platform::Component {
     platform::Ref<platform::Animator> _aniAnimator, _aniBetChangeAnimator, _directAnimator, _hitAnimator;
     FishData _fishData;
     std::vector<platform::Ref<FishPart>> _fishPartList;
-    bool _isVisible = true;
+    bool _isVisible = true;  // set by the became-visible and became-invisible notifications
     bool _IsLeaving = false;
     MainShotResultResponse _mainResponse, _mainAliveResponse;
     bool _hasMainResponse = false, _hasAliveResponse = false;

@@ -7,6 +7,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/VisibilityNotifier2D.h"
 
 namespace fish_templates {
 
@@ -23,6 +24,7 @@ void BuildFish(platform::SceneObject& root, float length, float width) {
     collider->setSize({length, width});
     collider->setDirection(platform::CapsuleDirection2D::Horizontal);
     collider->setIsTrigger(true);
+    root.AddComponent<platform::VisibilityNotifier2D>();
     root.AddComponent<FishControl>();
 }
 

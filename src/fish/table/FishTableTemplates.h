@@ -14,7 +14,7 @@ namespace fish_templates {
 // "PathDirector": a timeline player and its DirectorControl.
 void BuildPathDirector(platform::SceneObject& root);
 // A fish: its FishControl, a capsule collider tagged "Fish" of `length` × `width` world units along x,
-// and a picture.
+// and the notifier that tells it when it is in view.
 void BuildFish(platform::SceneObject& root, float length, float width);
 // "Bullet_Normal": a bullet with its body, its circle trigger and its net's area check.
 void BuildNormalBullet(platform::SceneObject& root);
