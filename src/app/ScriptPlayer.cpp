@@ -40,6 +40,8 @@ bool ScriptPlayer::Load(const std::string& text, std::string& error) {
                 error = "line " + std::to_string(number) + ": tap needs an object path";
                 return false;
             }
+        } else if (line.verb == "tree") {
+            // prints the loaded scenes' tree at this point of the script
         } else {
             error = "line " + std::to_string(number) + ": unknown step \"" + line.verb + "\"";
             return false;
@@ -76,6 +78,11 @@ bool ScriptPlayer::Step(double nowSeconds) {
             waitStart_ = -1.0;
         } else if (line.verb == "check") {
             if (!Holds(line)) return Fail(line, "no " + line.kind + " " + line.target);
+        } else if (line.verb == "tree") {
+            std::cout << "--- scene tree (script line " << line.number << ") ---\n"
+                      << platform::SceneManager::DumpTree() << std::flush;
+            ++next_;
+            continue;
         } else {
             platform::SceneObject* object = platform::SceneObject::Find(line.target);
             platform::Button* button = object ? object->GetComponent<platform::Button>() : nullptr;

@@ -129,6 +129,11 @@ TEST_F(FishShotsTest, TheOwnSeatFiresOnlyWhenItsCoinsAndBulletsAllow) {
 
 TEST_F(FishShotsTest, AnAnsweredBulletFliesOpensItsNetAndTheOwnSeatReportsTheCatch) {
     FishControl* shark = Fish("f1", {-5, 0});
+    // A part of the first shark lies in the net as well: the shark is still caught once.
+    platform::SceneObject* fin = shark->sceneObject()->CreateChild("Fin");
+    fin->setTag("FishPart");
+    fin->AddComponent<platform::CircleCollider2D>()->setRadius(0.3f);
+    fin->AddComponent<FishPart>()->_fishControl = platform::Ref<FishControl>(shark);
     Fish("f2", {-5, 0.5f});
     Fish("far", {5, 5});
     group->BulletShoot(FireAnswer(1, "b1", 1, 490));
@@ -151,6 +156,20 @@ TEST_F(FishShotsTest, AnAnsweredBulletFliesOpensItsNetAndTheOwnSeatReportsTheCat
     ASSERT_EQ(caught["fishList"].size(), 2u);  // net radius 2 of level 2: both sharks, not the far one
     EXPECT_EQ(caught["fishList"][0], (Json{{"scriptId", "s1"}, {"fishId", "f1"}, {"specType", "shark"}}));
     EXPECT_EQ(caught["fishList"][1]["fishId"], "f2");
+
+#ifdef GLIX_TESTER_TOOLS
+    // The developer must-die switch marks each entry; a random event leaves out the feature's choice.
+    proxy->_isMustDead = true;
+    FishMachineToolSetting& tool = proxy->FishMachineToolSettingData();
+    tool.isRandEvent = true;
+    tool.featureUsing = true;
+    tool.featureFeatureSelect = 1;
+    tool.featureFeatureSelectString = "Bomb";
+    FishData* data = proxy->GetFishDataByFishID("f2");
+    EXPECT_EQ(FishCatchEntry(*data, *data->_fishControl)["debug"], (Json{{"action", "dead"}, {"event", true}}));
+    proxy->_isMustDead = false;
+    EXPECT_FALSE(FishCatchEntry(*data, *data->_fishControl).contains("debug"));
+#endif
 
     // The other seat's bullet opens its net here too but reports nothing.
     size_t reports = SentOf("catch_fish").size();
