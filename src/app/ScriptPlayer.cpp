@@ -21,7 +21,8 @@ bool ScriptPlayer::Load(const std::string& text, std::string& error) {
         if (line.verb == "wait" || line.verb == "check") {
             words >> line.kind >> line.target;
             if ((line.kind != "scene" && line.kind != "object") || line.target.empty()) {
-                error = "line " + std::to_string(number) + ": " + line.verb + " needs \"scene NAME\" or \"object PATH\"";
+                error =
+                    "line " + std::to_string(number) + ": " + line.verb + " needs \"scene NAME\" or \"object PATH\"";
                 return false;
             }
             if (line.verb == "wait") {
@@ -72,7 +73,8 @@ bool ScriptPlayer::Step(double nowSeconds) {
         if (line.verb == "wait") {
             if (waitStart_ < 0) waitStart_ = nowSeconds;
             if (!Holds(line)) {
-                if (nowSeconds - waitStart_ >= line.limit) return Fail(line, "gave up waiting for " + line.kind + " " + line.target);
+                if (nowSeconds - waitStart_ >= line.limit)
+                    return Fail(line, "gave up waiting for " + line.kind + " " + line.target);
                 return true;  // again next frame
             }
             waitStart_ = -1.0;

@@ -85,9 +85,10 @@ TEST_F(ScriptPlayerTest, StepsWaitTapAndCheckInOrderAndTheScriptEndsWithThem) {
 
     later_->SetActive(false);
     ScriptPlayer played;
-    ASSERT_TRUE(played.Load("wait object Canvas/Later 10\ntap Canvas/Ok\ncheck object Canvas/Shown\n"
-                            "check scene Menu\n",
-                            error));
+    ASSERT_TRUE(
+        played.Load("wait object Canvas/Later 10\ntap Canvas/Ok\ncheck object Canvas/Shown\n"
+                    "check scene Menu\n",
+                    error));
     int frames = Play(played, 20, 3);
     EXPECT_FALSE(played.failed()) << played.failure();
     EXPECT_EQ(taps_, 1);

@@ -9,29 +9,29 @@
 #include "fish/net/FishMachineEntry.h"
 #include "fish/net/FishMachineInfoProxy.h"
 #include "fish/net/FishMachineProxy.h"
+#include "fish/seat/FortShoot.h"
 #include "fish/seat/LockTargetManager.h"
 #include "fish/seat/PlayersGroupControl.h"
 #include "fish/seat/PowerCannonManager.h"
-#include "fish/seat/FortShoot.h"
 #include "fish/table/BulletCollider.h"
 #include "fish/table/FishControl.h"
 #include "fish/table/FishMachineEventSystem.h"
 #include "fish/table/FishTableParameters.h"
 #include "fish/table/FishTableTemplates.h"
 #include "fish/table/PathProxy.h"
-#include "foundation/effects/GameObjectPool.h"
-#include "platform/anim/Timeline.h"
-#include "platform/physics/Collider2D.h"
-#include "platform/physics/VisibilityNotifier2D.h"
 #include "foundation/assets/GameNameParameter.h"
+#include "foundation/effects/GameObjectPool.h"
 #include "net/http/RpcRequester.h"
 #include "net/socket/Socket.h"
 #include "net/socket/SocketIOManager.h"
 #include "net/socket/SocketInitializer.h"
 #include "net/socket/SocketManager.h"
+#include "platform/anim/Timeline.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/VisibilityNotifier2D.h"
 #include "platform/text/Culture.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Button.h"
@@ -139,7 +139,8 @@ void BuildFishSeats(platform::SceneObject& canvas, FishMachineProxy& proxy) {
 PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group) {
     platform::SceneObject* poolObject = platform::SceneObject::Create("FishPool");
     poolObject->AddComponent<GameObjectPool>();
-    scenes::AddPoolTemplate(poolObject->transform(), PathProxy::kPathDirectorTemplate, fish_templates::BuildPathDirector);
+    scenes::AddPoolTemplate(poolObject->transform(), PathProxy::kPathDirectorTemplate,
+                            fish_templates::BuildPathDirector);
     for (const FishSceneType& type : kFishSceneTypes) {
         FishSceneType t = type;
         scenes::AddPoolTemplate(poolObject->transform(), t.name, [t](platform::SceneObject& o) {

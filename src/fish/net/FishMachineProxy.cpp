@@ -9,7 +9,6 @@
 #include "fish/table/DirectorControl.h"
 #include "fish/table/FishControl.h"
 #include "fish/table/FishTableParameters.h"
-#include "platform/anim/Timeline.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -17,6 +16,7 @@
 #include "net/socket/Socket.h"
 #include "net/socket/SocketIOManager.h"
 #include "net/socket/SocketManager.h"
+#include "platform/anim/Timeline.h"
 #include "platform/core/Log.h"
 #include "platform/text/Culture.h"
 #include "platform/text/Format.h"
@@ -185,7 +185,8 @@ void FishMachineProxy::ScoreUpdate(const ShotResultResponse& response) {
 }
 
 void FishMachineProxy::SetScoreByShotResultResponse(const ShotResultResponse& response) {
-    if (auto* seat = GetPlayInfoByIndex(response.clientSeatNumber)) seat->currentScore = static_cast<double>(response.remainFishCoins);
+    if (auto* seat = GetPlayInfoByIndex(response.clientSeatNumber))
+        seat->currentScore = static_cast<double>(response.remainFishCoins);
 }
 
 void FishMachineProxy::UpdateKeepScore(int32_t index, double keepScore) {

@@ -353,7 +353,8 @@ void FishMachineProxy::FishStatusChange(const MainShotResultResponse& response) 
     bool cont = dead;
     if (response.fishStatus == "show") {
         cont = false;
-        for (const auto& f : response._featureResponseList) cont = cont || f.featureName == FishControl::kFishBossWeaponFeature;
+        for (const auto& f : response._featureResponseList)
+            cont = cont || f.featureName == FishControl::kFishBossWeaponFeature;
     }
     if (cont)
         control->HitContinue(response);

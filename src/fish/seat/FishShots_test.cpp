@@ -35,10 +35,11 @@ class FishShotsTest : public socket_test::SocketIOFixture {
             auto* fort = cannon->AddComponent<FortShoot>();
             fort->_seatIndex = seat;
             fort->_RotateRoot = platform::Ref<platform::Transform>(cannon->CreateChild("Rotate")->transform());
-            fort->_BulletStartRoot =
-                platform::Ref<platform::Transform>(fort->_RotateRoot->sceneObject()->CreateChild("Muzzle")->transform());
+            fort->_BulletStartRoot = platform::Ref<platform::Transform>(
+                fort->_RotateRoot->sceneObject()->CreateChild("Muzzle")->transform());
             fort->_BulletStartRoot->setLocalPosition({0, 1, 0});
-            fort->_BulletRoot = platform::Ref<platform::Transform>(platform::SceneObject::Create("Bullets")->transform());
+            fort->_BulletRoot =
+                platform::Ref<platform::Transform>(platform::SceneObject::Create("Bullets")->transform());
             group->_fortShootList.emplace_back(fort);
             forts.push_back(fort);
         }
@@ -47,8 +48,11 @@ class FishShotsTest : public socket_test::SocketIOFixture {
                                                 {"playerList", {Player(1, "Nemo", 500), Player(2, "Dory", 300)}}});
     }
     static Json Player(int seatNumber, const char* nickname, double fishCoins) {
-        return Json{{"seatNumber", seatNumber}, {"uid", "u" + std::to_string(seatNumber)}, {"nickname", nickname},
-                    {"fishCoins", fishCoins}, {"betLevel", 2}};
+        return Json{{"seatNumber", seatNumber},
+                    {"uid", "u" + std::to_string(seatNumber)},
+                    {"nickname", nickname},
+                    {"fishCoins", fishCoins},
+                    {"betLevel", 2}};
     }
     Json Last(const std::string& name) const {
         auto frames = SentOf(name);
@@ -71,8 +75,9 @@ class FishShotsTest : public socket_test::SocketIOFixture {
         return control;
     }
     static Json FireAnswer(int seatNumber, const char* bulletId, int bullets, double coins) {
-        return Json{{"seatNumber", seatNumber}, {"weaponType", "0"}, {"bulletId", bulletId}, {"isLockTarget", false},
-                    {"playerBulletCount", bullets}, {"remainFishCoins", coins}, {"fortAngle", 0}};
+        return Json{
+            {"seatNumber", seatNumber},     {"weaponType", "0"},        {"bulletId", bulletId}, {"isLockTarget", false},
+            {"playerBulletCount", bullets}, {"remainFishCoins", coins}, {"fortAngle", 0}};
     }
 
     FishMachineProxy* proxy = nullptr;
@@ -142,7 +147,7 @@ TEST_F(FishShotsTest, AnAnsweredBulletFliesOpensItsNetAndTheOwnSeatReportsTheCat
     ASSERT_EQ(proxy->_BulletDic.count("b1"), 1u);
     BulletCollider* bullet = proxy->_BulletDic["b1"].get();
     EXPECT_EQ(bullet->OwnerId(), 0);
-    EXPECT_EQ(bullet->BulletLevel(), 2);  // the seat's bet level picks the net
+    EXPECT_EQ(bullet->BulletLevel(), 2);                       // the seat's bet level picks the net
     EXPECT_NEAR(bullet->transform()->position().y, -3, 1e-4);  // at the muzzle
     (void)shark;
 
@@ -250,17 +255,19 @@ TEST_F(FishShotsTest, AShotResultPaysTheSeatAndKillsOrKeepsTheFishHit) {
     auto feature = [](const char* name, const char* actType, int64_t coins) {
         return Json{{"name", name}, {"actType", actType}, {"specId", "S"}, {"fishCoins", coins}, {"multi", 2}};
     };
-    proxy->ReceiveShotResultNew(Json{
-        {"seatNumber", 1},
-        {"weaponType", "0"},
-        {"playerBulletCount", 0},
-        {"bulletId", "b1"},
-        {"totalWinFishCoins", big},
-        {"remainFishCoins", big + 500},
-        {"fishList",
-         {{{"id", "f1"}, {"status", "dead"}, {"featureResults", {feature("Normal", "0", big)}}},
-          {{"id", "f2"}, {"status", "active"}, {"featureResults", {feature("Type3_成長魚", "3", 0)}}},
-          {{"id", "f3"}, {"status", "active"}, {"featureResults", {feature("Bomb", "6", 20), feature("Odd", "x", 9)}}}}}});
+    proxy->ReceiveShotResultNew(
+        Json{{"seatNumber", 1},
+             {"weaponType", "0"},
+             {"playerBulletCount", 0},
+             {"bulletId", "b1"},
+             {"totalWinFishCoins", big},
+             {"remainFishCoins", big + 500},
+             {"fishList",
+              {{{"id", "f1"}, {"status", "dead"}, {"featureResults", {feature("Normal", "0", big)}}},
+               {{"id", "f2"}, {"status", "active"}, {"featureResults", {feature("Type3_成長魚", "3", 0)}}},
+               {{"id", "f3"},
+                {"status", "active"},
+                {"featureResults", {feature("Bomb", "6", 20), feature("Odd", "x", 9)}}}}}});
     EXPECT_EQ(scores, (std::vector<std::string>{"f1 " + std::to_string(big), "f3 20"}));
     EXPECT_EQ(dead, 1);
     EXPECT_EQ(dying->fishData().status, "dead");

@@ -9,8 +9,8 @@
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "net/socket/Socket.h"
-#include "net/socket/SocketManager.h"
 #include "net/socket/SocketIOManager.h"
+#include "net/socket/SocketManager.h"
 
 float FortShoot::FortAngle() const {
     if (!_RotateRoot) return 0;
@@ -65,7 +65,8 @@ void FortShoot::WeaponShoot(const ShotResultResponse& response) {
     if (!GameObjectPool::IsExist() || !FishMachineProxy::IsExist()) return;
     FishMachineProxy* proxy = FishMachineProxy::Instance();
     const std::string& name = _isPowerCannon ? _PowerBulletName : _BulletName;
-    platform::SceneObject* object = GameObjectPool::Instance()->GetGameObject(name, _RotateRoot.get(), _BulletRoot.get());
+    platform::SceneObject* object =
+        GameObjectPool::Instance()->GetGameObject(name, _RotateRoot.get(), _BulletRoot.get());
     if (!object) return;
     if (_BulletStartRoot) object->transform()->setPosition(_BulletStartRoot->position());
     auto* bullet = object->GetComponent<BulletCollider>();

@@ -45,9 +45,9 @@ class FortShoot : public platform::Component {
     std::string _SpecialBulletName = "Bullet_Special_FreeSpin";
     std::string _PowerBulletName = "Bullet_PowerCannon";
     FortType _fortType = FortType::NormalType;
-    int32_t _seatIndex = 0;             // the seat of this cannon (client index)
-    int32_t _fortSetProcessStatus = 10; // the seat's cannon look; above 104 a power or special cannon
-    int32_t _currentWeaponType = 0;     // the mounted cannon's weapon type: 0 the normal cannon
+    int32_t _seatIndex = 0;              // the seat of this cannon (client index)
+    int32_t _fortSetProcessStatus = 10;  // the seat's cannon look; above 104 a power or special cannon
+    int32_t _currentWeaponType = 0;      // the mounted cannon's weapon type: 0 the normal cannon
     bool _isPowerCannon = false;
     platform::Ref<platform::Transform> _BulletRoot, _RotateRoot, _BulletStartRoot, _FireRoot;
     platform::Ref<PlayersGroupControl> _playersGroupControl;

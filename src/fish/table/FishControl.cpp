@@ -6,8 +6,8 @@
 #include "fish/table/DirectorControl.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "net/socket/Socket.h"
-#include "net/socket/SocketManager.h"
 #include "net/socket/SocketIOManager.h"
+#include "net/socket/SocketManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/VisibilityNotifier2D.h"
@@ -210,8 +210,7 @@ void FishControl::Update() {
         _OnExitPlayEvent.Invoke();
         return;
     }
-    if (_isStatusShow && _pathTimeLineDirector &&
-        now - _fishData.hitTs >= static_cast<int64_t>(_stopNeedWaitCDTime)) {
+    if (_isStatusShow && _pathTimeLineDirector && now - _fishData.hitTs >= static_cast<int64_t>(_stopNeedWaitCDTime)) {
         _OnCountdownStopEvent.Invoke();
         _isStatusShow = false;
         SetSwimming(true);

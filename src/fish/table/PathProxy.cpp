@@ -5,8 +5,8 @@
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "net/socket/Socket.h"
-#include "net/socket/SocketManager.h"
 #include "net/socket/SocketIOManager.h"
+#include "net/socket/SocketManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 

@@ -16,7 +16,6 @@
 #include "platform/core/Transform.h"
 #include "platform/data/Json.h"
 
-
 class PathProxy : public platform::Component {
   public:
     // The pool template of a path director.

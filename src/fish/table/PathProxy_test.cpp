@@ -54,7 +54,8 @@ class PathProxyTest : public platform::testing::EngineFixture {
                 return platform::TimelineAsset::FromJson(json);
             };
             path = platform::SceneObject::Create("PathProxy")->AddComponent<PathProxy>();
-            path->_DirectorRoot = platform::Ref<platform::Transform>(platform::SceneObject::Create("Paths")->transform());
+            path->_DirectorRoot =
+                platform::Ref<platform::Transform>(platform::SceneObject::Create("Paths")->transform());
         });
         Step();
     }
@@ -67,8 +68,15 @@ class PathProxyTest : public platform::testing::EngineFixture {
         return Json{{"id", id}, {"name", id}, {"type", type}, {"size", "S"}, {"status", "active"}, {"order", order}};
     }
     static Json Script(double startTs, Json fishList, const char* directorId = "P1", const char* type = "1") {
-        return Json{{"directorId", directorId}, {"type", type}, {"name", "s"}, {"startSec", 0}, {"endSec", 20},
-                    {"currentSec", 3}, {"startTs", startTs}, {"endTs", startTs + 20}, {"fishList", fishList}};
+        return Json{{"directorId", directorId},
+                    {"type", type},
+                    {"name", "s"},
+                    {"startSec", 0},
+                    {"endSec", 20},
+                    {"currentSec", 3},
+                    {"startTs", startTs},
+                    {"endTs", startTs + 20},
+                    {"fishList", fishList}};
     }
     DirectorControl* Director(const std::string& id) {
         auto it = proxy->_DirectorDic.find(id);
@@ -86,8 +94,8 @@ class PathProxyTest : public platform::testing::EngineFixture {
 TEST_F(PathProxyTest, ScriptsStartAtTheServersElapsedTimeOrWaitForTheirStart) {
     struct Case {
         const char* name;
-        double offset;     // local clock minus server clock
-        double startTs;    // server Unix seconds
+        double offset;   // local clock minus server clock
+        double startTs;  // server Unix seconds
         bool createdAtOnce;
         double timeAtOnce;  // the director's time when created at once
     };
@@ -103,7 +111,8 @@ TEST_F(PathProxyTest, ScriptsStartAtTheServersElapsedTimeOrWaitForTheirStart) {
         SCOPED_TRACE(c.name);
         proxy->SetServerTimeStampDiff(c.offset);
         std::string id = "s" + std::to_string(n++);
-        path->ReceiveFishDirectorDataInit(Json{{"scripts", {{id, Script(c.startTs, {{"a", Fish(("f" + id).c_str(), 1)}})}}}});
+        path->ReceiveFishDirectorDataInit(
+            Json{{"scripts", {{id, Script(c.startTs, {{"a", Fish(("f" + id).c_str(), 1)}})}}}});
         DirectorControl* director = Director(id);
         if (c.createdAtOnce) {
             ASSERT_NE(director, nullptr);
@@ -133,8 +142,9 @@ TEST_F(PathProxyTest, FishSwimOnTheirActorTracksAndLeaveWithTheirPath) {
     path->ReceiveFishDirectorDataInit(Json{
         {"currentScenario", {{"config", "NORMAL"}, {"bgKey", "bg1"}}},
         {"scripts",
-         {{"s1", Script(kPathTestNow - 5, {{"a", Fish("f1", 1)}, {"b", Fish("f2", 7)}, {"c", Fish("f3", 0)},
-                                           {"d", Fish("f4", 1, "unknown")}})},
+         {{"s1",
+           Script(kPathTestNow - 5,
+                  {{"a", Fish("f1", 1)}, {"b", Fish("f2", 7)}, {"c", Fish("f3", 0)}, {"d", Fish("f4", 1, "unknown")}})},
           {"s2", Script(kPathTestNow - 5, {{"a", Fish("g1", 1)}}, "Nowhere")},
           {"s3", Script(kPathTestNow - 5, {{"a", Fish("h1", 1)}}, "P1", "boss")}}}});
     EXPECT_EQ(proxy->CurrentState(), "NORMAL");

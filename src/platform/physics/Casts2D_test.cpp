@@ -32,8 +32,8 @@ TEST_F(Casts2DTest, ACapsuleMeetsWhatLiesWithinItsRadiusOfItsCore) {
         Vector2 point;
         bool inside;
     };
-    for (const Case c : {Case{{1.9f, 0}, true}, Case{{2.1f, 0}, false}, Case{{0, 0.45f}, true},
-                         Case{{0, 0.6f}, false}, Case{{1.5f, 0.45f}, true}})
+    for (const Case c : {Case{{1.9f, 0}, true}, Case{{2.1f, 0}, false}, Case{{0, 0.45f}, true}, Case{{0, 0.6f}, false},
+                         Case{{1.5f, 0.45f}, true}})
         EXPECT_EQ(capsule->OverlapPoint(c.point), c.inside) << c.point.x << "," << c.point.y;
     // Turned a quarter, the capsule stands upright.
     capsule->transform()->setRotation(Quaternion::Euler(0, 0, 90));
@@ -44,13 +44,13 @@ TEST_F(Casts2DTest, ACapsuleMeetsWhatLiesWithinItsRadiusOfItsCore) {
     circle->setRadius(0.5f);
     auto* box = Make<BoxCollider2D>("Box", {0, 3});
     box->setSize({1, 1});
-    EXPECT_TRUE(capsule->IsTouching(*circle));   // 0.9 from the core, radii 0.5 + 0.5
-    EXPECT_FALSE(capsule->IsTouching(*box));  // the box's lower edge at 2.5, the capsule's tip at 2
+    EXPECT_TRUE(capsule->IsTouching(*circle));  // 0.9 from the core, radii 0.5 + 0.5
+    EXPECT_FALSE(capsule->IsTouching(*box));    // the box's lower edge at 2.5, the capsule's tip at 2
     box->transform()->setPosition({0, 2.45f, 0});
     EXPECT_TRUE(capsule->IsTouching(*box));
     box->transform()->setPosition({0.8f, 2.2f, 0});  // a corner near the round end
     box->transform()->setRotation(Quaternion::Euler(0, 0, 45));
-    EXPECT_FALSE(capsule->IsTouching(*box));          // its lowest corner 0.8 from the core's end
+    EXPECT_FALSE(capsule->IsTouching(*box));  // its lowest corner 0.8 from the core's end
 }
 
 TEST_F(Casts2DTest, ACastFindsTheCollidersOnItsWayInTheOrderItMeetsThem) {

@@ -266,8 +266,10 @@ std::vector<RaycastHit2D> Sweep(detail::Shape2D moving, Vector2 dir, float dista
     auto* st = detail::PhysicsState::Find();
     if (!st) return out;
     float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
-    if (!(len > 0)) dir = {0, 0};
-    else dir = {dir.x / len, dir.y / len};
+    if (!(len > 0))
+        dir = {0, 0};
+    else
+        dir = {dir.x / len, dir.y / len};
     if (!(distance > 0)) distance = 0;
     if (!(step > 0)) step = 0.05f;
     const Vector2 origin = moving.center;
@@ -320,7 +322,7 @@ std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius,
 }
 
 std::vector<RaycastHit2D> Physics2D::BoxCastAll(Vector2 origin, Vector2 size, float angleDegrees, Vector2 direction,
-                                               float distance) {
+                                                float distance) {
     detail::Shape2D box;
     box.kind = detail::Shape2D::Kind::Box;
     box.center = origin;

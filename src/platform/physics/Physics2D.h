@@ -36,10 +36,9 @@ class Physics2D {
 
     // A circle (or a turned box) moved from `origin` along `direction` over `distance`: every collider it
     // touches on the way, in the order it meets them (those touched at the start first).
-    static std::vector<RaycastHit2D> CircleCastAll(Vector2 origin, float radius, Vector2 direction,
-                                                   float distance);
-    static std::vector<RaycastHit2D> BoxCastAll(Vector2 origin, Vector2 size, float angleDegrees,
-                                                Vector2 direction, float distance);
+    static std::vector<RaycastHit2D> CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance);
+    static std::vector<RaycastHit2D> BoxCastAll(Vector2 origin, Vector2 size, float angleDegrees, Vector2 direction,
+                                                float distance);
 };
 
 }  // namespace platform
