@@ -278,3 +278,70 @@ TEST_F(FishShotsTest, AShotResultPaysTheSeatAndKillsOrKeepsTheFishHit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FishShotsTest, SpecialWeaponResultsCompetitionsAndRefusedShots) {
+    Fish("f1", {0, 0});
+    std::vector<std::string> seen;
+    proxy->_OnSpecialWeaponTmpScoreSet.AddListener(
+        [&](const ShotResultResponse& r) { seen.push_back("tmp " + std::to_string(r.hitScoreCount)); });
+    proxy->_OnSpecialUnSettingWeaponTmpScoreSet.AddListener(
+        [&](const ShotResultResponse& r) { seen.push_back("unsetting " + std::to_string(r.hitScoreCount)); });
+    proxy->_OnShootingSpecialResponse.AddListener(
+        [&](const ShotResultResponse& r) { seen.push_back("special " + std::to_string(r.hitScoreCount)); });
+    auto feature = [](const char* actType, int coins) {
+        return Json{{"name", "F"}, {"actType", actType}, {"fishCoins", coins}};
+    };
+    // Not the weapon's last result: only its running score.
+    proxy->ReceiveShotResultNew(Json{{"seatNumber", 2}, {"weaponType", "2"}, {"weaponIsLast", 0}});
+    EXPECT_EQ(seen, (std::vector<std::string>{"unsetting 0"}));
+    seen.clear();
+    // The last one counts the scoring features of fish on the table (action types 0, 3 and 9 above 0).
+    proxy->ReceiveShotResultNew(Json{{"seatNumber", 2},
+                                     {"weaponType", "1"},
+                                     {"weaponIsLast", 1},
+                                     {"fishList",
+                                      {{{"id", "f1"},
+                                        {"status", "dead"},
+                                        {"featureResults", {feature("0", 50), feature("3", 0), feature("9", 20)}}}}}});
+    EXPECT_EQ(seen, (std::vector<std::string>{"tmp 2", "special 2"}));
+
+    // Competition data rides on the own seat's shots; only "fg_" competitions count.
+    std::vector<std::string> competitions;
+    proxy->_OnCompetitionDataEventStringListDouble.AddListener(
+        [&](const std::string& key, const std::vector<double>& values) {
+            competitions.push_back(key + " " + std::to_string(static_cast<int>(values[0])) + " " +
+                                   std::to_string(static_cast<int>(values[1])));
+        });
+    proxy->ReceiveShotResultNew(Json{{"seatNumber", 1},
+                                     {"weaponType", "0"},
+                                     {"extra",
+                                      {{"competition",
+                                        {{"a", {{"type", "fg_daily"}, {"total", 30}, {"platformTotalScore", 7}}},
+                                         {"b", {{"type", "fgx_daily"}, {"total", 40}}},
+                                         {"c", {{"type", "fg"}, {"total", 5}}}}}}}});
+    EXPECT_EQ(competitions, (std::vector<std::string>{"a 7 30", "c 0 5"}));
+
+    // The cannon's capsule check finds the fish ahead of it, not those beside it.
+    Fish("ahead", {-5, 2});
+    Fish("beside", {-1, 2});
+    forts[0]->_FireRoot = forts[0]->_BulletStartRoot;
+    forts[0]->_RotateRoot->setLocalRotation(platform::Quaternion::Euler(0, 0, 0));
+    forts[0]->sceneObject()->AddComponent<AreaCollisionCheck>();
+    forts[0]->Capsule2DCheck();
+    EXPECT_EQ(forts[0]->_collideList, (std::vector<std::string>{"ahead"}));
+
+    // A refused shot of the own seat tells the seat; another seat's refusal does nothing here.
+    int exceeded = 0, broke = 0;
+    forts[0]->_OnTipBulletExceed.AddListener([&] { ++exceeded; });
+    group->_OnSelfOutOfCoinEvent.AddListener([&] { ++broke; });
+    group->ReceiveFireResultError(Json{{"code", "5510.004"}, {"data", {{"seatNumber", 1}}}});
+    group->ReceiveFireResultError(Json{{"code", "5510.002"}, {"data", {{"seatNumber", 1}}}});
+    group->ReceiveFireResultError(Json{{"code", "5510.002"}, {"data", {{"seatNumber", 2}}}});
+    group->ReceiveFireResultError(Json{{"code", "5510.004"}});
+    EXPECT_EQ(exceeded, 1);
+    EXPECT_EQ(broke, 1);
+}
+
+}  // namespace

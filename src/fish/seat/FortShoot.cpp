@@ -5,6 +5,7 @@
 #include "fish/net/FishMachineProxy.h"
 #include "fish/net/FishMachineSeatNumberConvert.h"
 #include "fish/table/BulletCollider.h"
+#include "fish/table/FishControl.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/effects/GameObjectPool.h"
@@ -99,4 +100,22 @@ void FortShoot::DoLockFire() {
     if (FishMachineProxy::IsExist())
         if (const auto* info = FishMachineProxy::Instance()->GetPlayInfoByIndex(_seatIndex)) lock = info->IsLockTarget;
     _OnLockTargetShoot.Invoke(lock);
+}
+
+void FortShoot::Capsule2DCheck() {
+    _collideList.clear();
+    auto* area = GetComponent<AreaCollisionCheck>();
+    if (!area) return;
+    for (platform::Collider2D* c : area->Capsule2DCollision(_FireRoot.get(), _RotateRoot.get()))
+        if (c->CompareTag("Fish"))
+            if (auto* fish = c->GetComponent<FishControl>()) _collideList.push_back(fish->FishID());
+}
+
+void FortShoot::Box2DCheck() {
+    _collideList.clear();
+    auto* area = GetComponent<AreaCollisionCheck>();
+    if (!area) return;
+    for (platform::Collider2D* c : area->Box2DDCollision())
+        if (c->CompareTag("FishPart") || c->CompareTag("Fish"))
+            if (auto* fish = c->GetComponent<FishControl>()) _collideList.push_back(fish->FishID());
 }

@@ -53,6 +53,7 @@ class FortShoot : public platform::Component {
     platform::Ref<PlayersGroupControl> _playersGroupControl;
     float lastFireRotateZ = 0;
     std::vector<platform::Json> _collideObjectList;
+    std::vector<std::string> _collideList;  // fish ids found by the area checks
     BoolEvent _OnLockTargetShoot, _OnLockTargetAutoShoot;
     Event<> _OnTipBulletExceed, _OnShootCheckGold;
 
@@ -72,6 +73,10 @@ class FortShoot : public platform::Component {
     void WeaponLockTargetCatch(const platform::Json& result);
     void DoLockFire();
     void TipBulletExceed() { _OnTipBulletExceed.Invoke(); }
+    // The fish in the capsule swept from the fire root along the cannon, and in the table's box, by the
+    // area check on this object; their ids go to `_collideList`.
+    void Capsule2DCheck();
+    void Box2DCheck();
 
     // The cannon's firing angle: the local turn of the rotation root about z, 0 to under 360 degrees.
     float FortAngle() const;
