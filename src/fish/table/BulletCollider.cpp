@@ -170,7 +170,8 @@ float BulletCollider::NetRadius() const {
 }
 
 void BulletCollider::OnTriggerEnter2D(platform::Collider2D* other) {
-    if (!other) return;
+    // Bullets pass through each other: the plane has no layers to keep them apart.
+    if (!other || other->GetComponent<BulletCollider>()) return;
     if (!isCanHitFish || other->CompareTag("BoundaryRightLeft") || other->CompareTag("BoundaryUpDown")) {
         AngleReflect(other);
         return;
