@@ -26,6 +26,27 @@
 //   seats of its table as "notification" {"code": 200, "data": {"tableId", "message"}}, the message's
 //   "seatNumber" set to the sender's seat whatever it said; the sender's game token is not handed on.
 //
+// - Path director data: after "table_entry" the seat gets "director_init", and every seat of a table
+//   gets "director_update" whenever the table's schedule starts a new script (every SCRIPT_EVERY_MS):
+//   {"currentScenario" {"config": "NORMAL", "bgKey"}, "scripts" {id: {"directorId", "type", "name",
+//   "startSec", "endSec", "currentSec", "startTs", "endTs" (server Unix seconds), "fishList" {key: {"id",
+//   "name", "type", "size", "status", "order", "exitTs", "growthMulti", "fishStage", "display",
+//   "fishJp"}}}}}; the initial data holds every script still running, without the fish already caught,
+//   so that a late joiner places the same fish where the others see them.
+// - "fire" {"tableId", "seatNumber", "nickname", "fortAngle", "isLockTarget", "weaponType"} from a seated
+//   player: the seat's bet is taken from its fish coins and a bullet is put on the table; every seat
+//   gets "fire_result" {"seatNumber", "weaponType": "0", "bulletId", "isLockTarget", "playerBulletCount",
+//   "remainFishCoins", "fortAngle"}. Refused to the shooter with "5510.002" (not enough fish coins) or
+//   "5510.004" (15 bullets on the table), {"code", "message", "data" {"seatNumber"}}.
+// - "catch_fish" {"tableId", "seatNumber", "nickname", "bulletId", "weaponType", "weaponIndex",
+//   "fishList" [{"scriptId", "fishId", "specType"}]} from the bullet's shooter: the bullet leaves the
+//   table and the stand-in decides the catch: every live fish of the list dies and pays the bullet's bet
+//   times its type's multiplier. Every seat gets "catch_fish_result" {"seatNumber", "weaponType",
+//   "playerBulletCount", "bulletId", "spinId", "uk", "totalWinFishCoins", "remainFishCoins", "fishList"
+//   [{"id", "status", "fishStage", "growthMulti", "fishJp", "featureResults" [{"name", "actType",
+//   "specId", "fishCoins", "multi"}]}]}. A bullet that is not the seat's own, or caught already, is
+//   ignored; any "debug" block of the request is ignored.
+//
 // Tests script other answers (error envelopes such as "419") with POST /__control/sockets/emit.
 
 const { registerPath } = require('../api');
@@ -35,7 +56,19 @@ const { profileOf } = require('./profile');
 const SEATS = 4;
 const LOCKED_ROOM = 4;
 const TABLE_RATIO = 100;
-const START_FISH_COINS = 0;
+const START_FISH_COINS = 1000;
+const MAX_BULLETS = 15;
+const SCRIPT_EVERY_MS = 10 * 1000;
+const SCRIPT_SECONDS = 20;
+// The fish types of the scripts and what each pays per bet.
+const FISH_TYPES = [
+  { type: 'Fish01', size: 'S', multi: 2 },
+  { type: 'Fish02', size: 'M', multi: 5 },
+  { type: 'Fish03', size: 'L', multi: 10 },
+];
+const PATHS = ['1', '2'];
+const FISH_PER_SCRIPT = 3;
+const MAX_CATCH_ENTRIES = 30;
 const BETS = [1, 2, 5, 10, 20, 50];
 
 let nextTableId = 1001;
@@ -47,6 +80,7 @@ function hookReset(state) {
   if (resetHooked || !state || typeof state.onReset !== 'function') return;
   resetHooked = true;
   state.onReset(() => {
+    for (const table of tables.values()) stopSchedule(table);
     tables.clear();
     holders.clear();
   });
@@ -63,6 +97,8 @@ function newSeat(uid) {
     betWeights: 1,
     lockStatus: '0',
     weaponList: [],
+    bullets: new Map(), // bulletId -> the bet it carries
+    nextBullet: 1,
     session: null, // the connection seated there; null while only reserved
   };
 }
@@ -79,8 +115,9 @@ function reserve(uid, gameId, room) {
   if (!table) {
     const tableId = String(nextTableId);
     nextTableId += 1;
-    table = { id: `fish_${tableId}`, tableId, gameId, room, seats: new Array(SEATS).fill(null) };
+    table = { id: `fish_${tableId}`, tableId, gameId, room, seats: new Array(SEATS).fill(null), scripts: new Map(), nextScript: 1, timer: null };
     tables.set(tableId, table);
+    startSchedule(table);
   }
   const index = table.seats.indexOf(null);
   table.seats[index] = newSeat(uid);
@@ -126,7 +163,78 @@ function release(uid, tell) {
     const data = { tableId: table.tableId, seatNumber: held.seatNumber, bulletList: [] };
     for (const other of seatedOthers(table, seat.session)) send(other.session, 'player_interrupt', { code: '200', data });
   }
-  if (table.seats.every((s) => s === null)) tables.delete(table.tableId);
+  if (table.seats.every((s) => s === null)) {
+    stopSchedule(table);
+    tables.delete(table.tableId);
+  }
+}
+
+// ---- the paths ----
+
+const nowSeconds = () => Date.now() / 1000;
+
+function newScript(table) {
+  const number = table.nextScript;
+  table.nextScript += 1;
+  const id = `${table.tableId}_s${number}`;
+  const startTs = nowSeconds();
+  const fishList = {};
+  for (let order = 0; order < FISH_PER_SCRIPT; order += 1) {
+    const kind = FISH_TYPES[(number + order) % FISH_TYPES.length];
+    const fishId = `${id}_f${order}`;
+    fishList[String(order)] = {
+      id: fishId, name: kind.type, type: kind.type, size: kind.size, status: 'active', order,
+      exitTs: Math.floor(startTs + SCRIPT_SECONDS), growthMulti: 0, fishStage: 0, display: '', fishJp: 0,
+    };
+  }
+  const script = {
+    directorId: PATHS[number % PATHS.length], type: '1', name: `script ${number}`, startSec: 0, endSec: SCRIPT_SECONDS,
+    currentSec: 0, startTs, endTs: startTs + SCRIPT_SECONDS, fishList,
+  };
+  table.scripts.set(id, script);
+  return id;
+}
+
+// The scripts still running, without their dead fish.
+function liveScripts(table, only) {
+  const now = nowSeconds();
+  const scripts = {};
+  for (const [id, script] of table.scripts) {
+    if (script.endTs <= now) {
+      table.scripts.delete(id);
+      continue;
+    }
+    if (only && id !== only) continue;
+    const fishList = {};
+    for (const [key, fish] of Object.entries(script.fishList)) if (fish.status === 'active') fishList[key] = fish;
+    scripts[id] = { ...script, fishList };
+  }
+  return scripts;
+}
+
+function directorData(table, only) {
+  return { currentScenario: { config: 'NORMAL', comment: '', bgKey: 'bg01' }, scripts: liveScripts(table, only) };
+}
+
+function startSchedule(table) {
+  newScript(table);
+  table.timer = setInterval(() => {
+    const id = newScript(table);
+    const data = directorData(table, id);
+    for (const seat of table.seats) if (seat && seat.session) send(seat.session, 'director_update', { code: '200', data });
+  }, SCRIPT_EVERY_MS);
+  if (typeof table.timer.unref === 'function') table.timer.unref();
+}
+
+function stopSchedule(table) {
+  if (table.timer) clearInterval(table.timer);
+  table.timer = null;
+}
+
+function findFish(table, fishId) {
+  for (const script of table.scripts.values())
+    for (const fish of Object.values(script.fishList)) if (fish.id === fishId) return { script, fish };
+  return null;
 }
 
 // ---- the entry request ----
@@ -199,6 +307,7 @@ sockets.onEvent('seat_entry', (ctx) => {
       playerList,
     },
   });
+  ctx.emit('director_init', { code: '200', data: directorData(table) });
   if (rejoin) return;
   const info = playerInfo(table, seatNumber);
   for (const other of seatedOthers(table, ctx.session)) send(other.session, 'player_entry', { code: '200', data: { playerInfo: info } });
@@ -235,6 +344,74 @@ sockets.onEvent('exc_fishCoins', (ctx) => {
     data: { tableId: here.table.tableId, seatNumber: here.seatNumber, nickname: here.seat.nickname, remainFishCoins: here.seat.fishCoins },
   };
   for (const seat of here.table.seats) if (seat && seat.session) send(seat.session, 'exc_fishCoins_result', result);
+});
+
+// ---- shooting ----
+
+function toEverySeat(table, name, value) {
+  for (const seat of table.seats) if (seat && seat.session) send(seat.session, name, value);
+}
+
+sockets.onEvent('fire', (ctx) => {
+  const here = seatOf(ctx.session);
+  const data = ctx.data && typeof ctx.data === 'object' ? ctx.data : {};
+  if (!here || String(data.tableId) !== here.table.tableId || data.seatNumber !== here.seatNumber) return;
+  const { table, seat, seatNumber } = here;
+  const refuse = (code, message) => ctx.emit('fire_result', { code, message, data: { seatNumber } });
+  if (data.weaponType !== undefined && data.weaponType !== '0') return refuse('5510.003', 'no such weapon');
+  if (seat.fishCoins < seat.bet) return refuse('5510.002', 'not enough fish coins');
+  if (seat.bullets.size >= MAX_BULLETS) return refuse('5510.004', 'too many bullets');
+  const angle = Number(data.fortAngle);
+  const bulletId = `${table.tableId}_${seatNumber}_${seat.nextBullet}`;
+  seat.nextBullet += 1;
+  seat.fishCoins -= seat.bet;
+  seat.bullets.set(bulletId, seat.bet);
+  toEverySeat(table, 'fire_result', {
+    code: '200',
+    data: {
+      tableId: table.tableId, nickname: seat.nickname, seatNumber, weaponType: '0', bulletId, isLockTarget: false,
+      playerBulletCount: seat.bullets.size, remainFishCoins: seat.fishCoins, betLevel: seat.betLevel,
+      fortAngle: Number.isFinite(angle) ? Math.round(angle) % 360 : 0,
+    },
+  });
+});
+
+sockets.onEvent('catch_fish', (ctx) => {
+  const here = seatOf(ctx.session);
+  const data = ctx.data && typeof ctx.data === 'object' ? ctx.data : {};
+  if (!here || String(data.tableId) !== here.table.tableId || data.seatNumber !== here.seatNumber) return;
+  const { table, seat, seatNumber } = here;
+  const bulletId = typeof data.bulletId === 'string' ? data.bulletId : '';
+  if (!seat.bullets.has(bulletId)) return;
+  const bet = seat.bullets.get(bulletId);
+  seat.bullets.delete(bulletId);
+  const entries = Array.isArray(data.fishList) ? data.fishList.slice(0, MAX_CATCH_ENTRIES) : [];
+  const fishList = [];
+  let total = 0;
+  const seen = new Set();
+  for (const entry of entries) {
+    const fishId = entry && typeof entry.fishId === 'string' ? entry.fishId : '';
+    if (seen.has(fishId)) continue;
+    seen.add(fishId);
+    const found = findFish(table, fishId);
+    if (!found || found.fish.status !== 'active' || found.script.endTs <= nowSeconds()) continue;
+    const kind = FISH_TYPES.find((k) => k.type === found.fish.type) || FISH_TYPES[0];
+    const win = bet * kind.multi;
+    found.fish.status = 'dead';
+    total += win;
+    fishList.push({
+      id: fishId, status: 'dead', fishStage: 0, growthMulti: 0, fishJp: 0,
+      featureResults: [{ name: 'Normal', actType: '0', specId: kind.type, fishCoins: win, multi: kind.multi }],
+    });
+  }
+  seat.fishCoins += total;
+  toEverySeat(table, 'catch_fish_result', {
+    code: '200',
+    data: {
+      seatNumber, weaponType: '0', playerBulletCount: seat.bullets.size, bulletId, spinId: `spin_${bulletId}`,
+      uk: `uk_${bulletId}`, totalWinFishCoins: total, remainFishCoins: seat.fishCoins, fishList,
+    },
+  });
 });
 
 sockets.onEvent('switch_mode', (ctx) => {

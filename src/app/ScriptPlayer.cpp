@@ -21,7 +21,8 @@ bool ScriptPlayer::Load(const std::string& text, std::string& error) {
         if (line.verb == "wait" || line.verb == "check") {
             words >> line.kind >> line.target;
             if ((line.kind != "scene" && line.kind != "object") || line.target.empty()) {
-                error = "line " + std::to_string(number) + ": " + line.verb + " needs \"scene NAME\" or \"object PATH\"";
+                error =
+                    "line " + std::to_string(number) + ": " + line.verb + " needs \"scene NAME\" or \"object PATH\"";
                 return false;
             }
             if (line.verb == "wait") {
@@ -40,6 +41,8 @@ bool ScriptPlayer::Load(const std::string& text, std::string& error) {
                 error = "line " + std::to_string(number) + ": tap needs an object path";
                 return false;
             }
+        } else if (line.verb == "tree") {
+            // prints the loaded scenes' tree at this point of the script
         } else {
             error = "line " + std::to_string(number) + ": unknown step \"" + line.verb + "\"";
             return false;
@@ -70,12 +73,18 @@ bool ScriptPlayer::Step(double nowSeconds) {
         if (line.verb == "wait") {
             if (waitStart_ < 0) waitStart_ = nowSeconds;
             if (!Holds(line)) {
-                if (nowSeconds - waitStart_ >= line.limit) return Fail(line, "gave up waiting for " + line.kind + " " + line.target);
+                if (nowSeconds - waitStart_ >= line.limit)
+                    return Fail(line, "gave up waiting for " + line.kind + " " + line.target);
                 return true;  // again next frame
             }
             waitStart_ = -1.0;
         } else if (line.verb == "check") {
             if (!Holds(line)) return Fail(line, "no " + line.kind + " " + line.target);
+        } else if (line.verb == "tree") {
+            std::cout << "--- scene tree (script line " << line.number << ") ---\n"
+                      << platform::SceneManager::DumpTree() << std::flush;
+            ++next_;
+            continue;
         } else {
             platform::SceneObject* object = platform::SceneObject::Find(line.target);
             platform::Button* button = object ? object->GetComponent<platform::Button>() : nullptr;

@@ -24,7 +24,7 @@ class ScriptPlayer {
 
   private:
     struct Line {
-        std::string verb;    // "wait", "tap", "check"
+        std::string verb;    // "wait", "tap", "check", "tree"
         std::string kind;    // "scene" or "object" for wait and check
         std::string target;  // scene name or object path
         double limit = 30.0;

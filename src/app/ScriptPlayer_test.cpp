@@ -19,7 +19,7 @@ TEST(ScriptPlayerParse, ReadsTheStepsAndNamesTheLineThatCannotBeRead) {
         const char* error;  // "" when the script reads
     };
     const std::vector<Case> cases = {
-        {"# boot\n\nwait scene Lobby 60\ntap Canvas/Ok\ncheck object Canvas/Panel\ncheck scene Lobby\n", ""},
+        {"# boot\n\nwait scene Lobby 60\ntap Canvas/Ok\ncheck object Canvas/Panel\ncheck scene Lobby\ntree\n", ""},
         {"wait scene Lobby\njump Canvas/Ok", "line 2: unknown step \"jump\""},
         {"wait thing Lobby", "line 1: wait needs \"scene NAME\" or \"object PATH\""},
         {"check scene", "line 1: check needs \"scene NAME\" or \"object PATH\""},
@@ -85,9 +85,10 @@ TEST_F(ScriptPlayerTest, StepsWaitTapAndCheckInOrderAndTheScriptEndsWithThem) {
 
     later_->SetActive(false);
     ScriptPlayer played;
-    ASSERT_TRUE(played.Load("wait object Canvas/Later 10\ntap Canvas/Ok\ncheck object Canvas/Shown\n"
-                            "check scene Menu\n",
-                            error));
+    ASSERT_TRUE(
+        played.Load("wait object Canvas/Later 10\ntap Canvas/Ok\ncheck object Canvas/Shown\n"
+                    "check scene Menu\n",
+                    error));
     int frames = Play(played, 20, 3);
     EXPECT_FALSE(played.failed()) << played.failure();
     EXPECT_EQ(taps_, 1);

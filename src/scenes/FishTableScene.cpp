@@ -9,20 +9,29 @@
 #include "fish/net/FishMachineEntry.h"
 #include "fish/net/FishMachineInfoProxy.h"
 #include "fish/net/FishMachineProxy.h"
+#include "fish/seat/FortShoot.h"
 #include "fish/seat/LockTargetManager.h"
 #include "fish/seat/PlayersGroupControl.h"
 #include "fish/seat/PowerCannonManager.h"
+#include "fish/table/BulletCollider.h"
+#include "fish/table/FishControl.h"
 #include "fish/table/FishMachineEventSystem.h"
 #include "fish/table/FishTableParameters.h"
+#include "fish/table/FishTableTemplates.h"
+#include "fish/table/PathProxy.h"
 #include "foundation/assets/GameNameParameter.h"
+#include "foundation/effects/GameObjectPool.h"
 #include "net/http/RpcRequester.h"
 #include "net/socket/Socket.h"
 #include "net/socket/SocketIOManager.h"
 #include "net/socket/SocketInitializer.h"
 #include "net/socket/SocketManager.h"
+#include "platform/anim/Timeline.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/VisibilityNotifier2D.h"
 #include "platform/text/Culture.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Button.h"
@@ -30,6 +39,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SceneData.h"
@@ -44,6 +54,16 @@ constexpr float kFishSeatHeight = 120.0f;
 
 // The seats' places on the 1280 × 720 canvas: seats 0 and 1 along the bottom, 2 and 3 along the top.
 constexpr float kFishSeatPlaces[4][2] = {{-320, -300}, {320, -300}, {320, 300}, {-320, 300}};
+// The table's world, in world units: 18 × 11 inside its edges; the cannons stand on the long sides.
+constexpr float kFishWorldHalfWidth = 9.0f;
+constexpr float kFishWorldHalfHeight = 5.5f;
+constexpr float kFishCannonPlaces[4][3] = {{-4, -5, 0}, {4, -5, 0}, {4, 5, 180}, {-4, 5, 180}};
+// The fish types of the stand-in's scripts, with their capsules' length and width.
+struct FishSceneType {
+    const char* name;
+    float length, width;
+};
+constexpr FishSceneType kFishSceneTypes[] = {{"Fish01", 1.2f, 0.6f}, {"Fish02", 1.8f, 0.9f}, {"Fish03", 2.6f, 1.2f}};
 
 std::string FishSceneNumber(double value) {
     return platform::FormatDouble(value, "N0", platform::CultureInfo::InvariantCulture());
@@ -114,6 +134,71 @@ void BuildFishSeats(platform::SceneObject& canvas, FishMachineProxy& proxy) {
     });
 }
 
+// The table's world: the pools of paths, fish, bullets and nets; the path proxy that the directors and
+// their fish stand under; the table's edges; each seat's cannon.
+PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group) {
+    platform::SceneObject* poolObject = platform::SceneObject::Create("FishPool");
+    poolObject->AddComponent<GameObjectPool>();
+    scenes::AddPoolTemplate(poolObject->transform(), PathProxy::kPathDirectorTemplate,
+                            fish_templates::BuildPathDirector);
+    for (const FishSceneType& type : kFishSceneTypes) {
+        FishSceneType t = type;
+        scenes::AddPoolTemplate(poolObject->transform(), t.name, [t](platform::SceneObject& o) {
+            fish_templates::BuildFish(o, t.length, t.width);
+            // Without a death show a dying fish goes back to the pool at once.
+            auto* fish = o.GetComponent<FishControl>();
+            fish->_OnNormalContinueActive.AddPersistentListener(fish, [](FishControl& f) { f.OnComplete(); });
+            fish->_OnSpecialContinueActive.AddPersistentListener(fish, [](FishControl& f) { f.OnComplete(); });
+        });
+    }
+    scenes::AddPoolTemplate(poolObject->transform(), "Bullet_Normal", fish_templates::BuildNormalBullet);
+    scenes::AddPoolTemplate(poolObject->transform(), BulletCollider::kBulletDefaultNet, fish_templates::BuildNet);
+    proxy._timelineLoader = [](const std::string& name) -> std::shared_ptr<platform::TimelineAsset> {
+        std::optional<platform::Json> json = PackagedJsonObject("timelines/" + name + ".json");
+        return json ? platform::TimelineAsset::FromJson(*json) : nullptr;
+    };
+
+    platform::SceneObject* world = platform::SceneObject::Create("FishWorld");
+    platform::VisibilityNotifier2D::SetView(
+        platform::Bounds2D{{-kFishWorldHalfWidth, -kFishWorldHalfHeight}, {kFishWorldHalfWidth, kFishWorldHalfHeight}});
+    auto* path = world->CreateChild("PathProxy")->AddComponent<PathProxy>();
+    path->_DirectorRoot = platform::Ref<platform::Transform>(path->transform());
+    path->_DeadPlayRoot = platform::Ref<platform::Transform>(world->CreateChild("DeadFish")->transform());
+    struct Edge {
+        const char* name;
+        const char* tag;
+        float x, y, w, h;
+    };
+    const float w = kFishWorldHalfWidth, h = kFishWorldHalfHeight;
+    for (const Edge& e : {Edge{"EdgeLeft", "BoundaryRightLeft", -w - 0.5f, 0, 1, 2 * h + 2},
+                          Edge{"EdgeRight", "BoundaryRightLeft", w + 0.5f, 0, 1, 2 * h + 2},
+                          Edge{"EdgeTop", "BoundaryUpDown", 0, h + 0.5f, 2 * w + 2, 1},
+                          Edge{"EdgeBottom", "BoundaryUpDown", 0, -h - 0.5f, 2 * w + 2, 1}}) {
+        platform::SceneObject* edge = world->CreateChild(e.name);
+        edge->setTag(e.tag);
+        edge->transform()->setPosition({e.x, e.y, 0});
+        edge->AddComponent<platform::BoxCollider2D>()->setSize({e.w, e.h});
+    }
+    platform::SceneObject* bullets = world->CreateChild("Bullets");
+    for (int i = 0; i < proxy.PlayerMaxCount() && i < 4; ++i) {
+        platform::SceneObject* cannon = world->CreateChild("FortShoot" + std::to_string(i));
+        cannon->transform()->setPosition({kFishCannonPlaces[i][0], kFishCannonPlaces[i][1], 0});
+        cannon->transform()->setRotation(platform::Quaternion::Euler(0, 0, kFishCannonPlaces[i][2]));
+        auto* fort = cannon->AddComponent<FortShoot>();
+        fort->_seatIndex = i;
+        platform::SceneObject* rotate = cannon->CreateChild("Rotate");
+        platform::SceneObject* muzzle = rotate->CreateChild("Muzzle");
+        muzzle->transform()->setLocalPosition({0, 0.8f, 0});
+        fort->_RotateRoot = platform::Ref<platform::Transform>(rotate->transform());
+        fort->_BulletStartRoot = platform::Ref<platform::Transform>(muzzle->transform());
+        fort->_FireRoot = fort->_BulletStartRoot;
+        fort->_BulletRoot = platform::Ref<platform::Transform>(bullets->transform());
+        fort->_playersGroupControl = platform::Ref<PlayersGroupControl>(&group);
+        group._fortShootList.emplace_back(fort);
+    }
+    return path;
+}
+
 template <class T>
 std::shared_ptr<const T> FishSceneParameter(std::string_view name) {
     return SceneParameter<T>(name);
@@ -145,6 +230,9 @@ void BuildFishTable(platform::Scene& scene) {
     machine->AddComponent<FishMachineEventSystem>();
     platform::SceneObject::Create("LockTargetManager")->AddComponent<LockTargetManager>();
     platform::SceneObject::Create("PowerCannonManager")->AddComponent<PowerCannonManager>();
+
+    PathProxy* path = BuildFishWorld(*proxy, *seatsGroup);
+    proxy->_OnMainShootingResponse.AddPersistentListener(proxy, &FishMachineProxy::FishStatusChange);
 
     // ---- the seat log-in ----
     auto* entry = platform::SceneObject::Create("FishGameEntryProxy")->AddComponent<FishGameEntryProxy>();
@@ -189,6 +277,22 @@ void BuildFishTable(platform::Scene& scene) {
     FishReceiveRow(*socket, kFishExchangeResult, proxy, &FishMachineProxy::ExchangeFishCoinResult);
     FishReceiveRow(*socket, kFishDepositResult, proxy, &FishMachineProxy::UpdatePlayerDepositResult);
     FishReceiveRow(*socket, "notification", socket, &SocketIOManager::ReceiveNotificationData);
+    FishReceiveRow(*socket, kFishDirectorInit, path, &PathProxy::ReceiveFishDirectorDataInit);
+    FishReceiveRow(*socket, kFishDirectorUpdate, path, &PathProxy::ReceiveFishDirectorData);
+    SocketIOReceiveData fire;
+    fire._event = kFishFireResult;
+    fire._OnDicReceiveData.AddPersistentListener(seatsGroup, &PlayersGroupControl::BulletShoot);
+    fire._OnReceiveError.AddPersistentListener(seatsGroup, &PlayersGroupControl::ReceiveFireResultError);
+    socket->_OnSocketIOReceiveData.push_back(std::move(fire));
+    SocketIOReceiveData shot;
+    shot._event = kFishCatchResult;
+    shot._OnDicReceiveData.AddPersistentListener(proxy, &FishMachineProxy::ReceiveShotResultNew);
+    // This table has no score boards: the seat shows its fish coins as soon as the result is in.
+    shot._OnDicReceiveData.AddPersistentListener(proxy, [](FishMachineProxy& p, const platform::Json& result) {
+        int32_t seat = p.SeatFromServer(result, "ShotResultScore");
+        if (seat >= 0 && p.CheckPlayInfoByIndex(seat)) p._OnScoreUpdateDouble.Invoke(seat, p.PlayerCurrentScore(seat));
+    });
+    socket->_OnSocketIOReceiveData.push_back(std::move(shot));
 #ifdef GLIX_TESTER_TOOLS
     FishReceiveRow(*socket, "get_seat_result", entry, &FishGameEntryProxy::GetSeatResult);
 #endif
@@ -204,6 +308,23 @@ void BuildFishTable(platform::Scene& scene) {
     platform::SceneObject* canvas = platform::SceneObject::Create("FishCanvas");
     canvas->AddComponent<platform::Canvas>();
     platform::EnsureRectTransform(*canvas)->setSizeDelta({1280, 720});
+    // A tap anywhere on the table (behind the seats and buttons) shoots the own seat's cannon.
+    auto* events = machine->GetComponent<FishMachineEventSystem>();
+    platform::SceneObject* shootArea = canvas->CreateChild("ShootArea");
+    platform::EnsureRectTransform(*shootArea)->setSizeDelta({1280, 720});
+    auto* shoot = shootArea->AddComponent<platform::Button>();
+    auto* shootImage = shootArea->AddComponent<platform::Image>();
+    shootImage->setColor(platform::Color::FromBytes(0, 0, 0, 0));
+    shoot->setTargetGraphic(shootImage);
+    platform::Ref<FishMachineEventSystem> eventRef(events);
+    shoot->onClick().AddListener([eventRef] {
+        if (eventRef) eventRef->EventShoot();
+    });
+    events->_OnEventList[static_cast<size_t>(FishMachineEventEnum::Shoot)]._OnEvent.AddPersistentListener(
+        seatsGroup, [](PlayersGroupControl& g, const int32_t&) {
+            if (!FishMachineProxy::IsExist()) return;
+            if (FortShoot* fort = g.FortOf(FishMachineProxy::Instance()->OwnerFortIndex())) fort->DoClickFire();
+        });
     BuildFishSeats(*canvas, *proxy);
     platform::SceneObject* exit = canvas->CreateChild("ExitButton");
     platform::EnsureRectTransform(*exit)->setSizeDelta({160, 64});

@@ -26,6 +26,10 @@ inline constexpr const char* kFishChangeSeat = "change_seat";
 inline constexpr const char* kFishBulletRefund = "bullet_refund";
 inline constexpr const char* kFishExchangeResult = "exc_fishCoins_result";
 inline constexpr const char* kFishDepositResult = "deposit_result";
+inline constexpr const char* kFishDirectorInit = "director_init";
+inline constexpr const char* kFishDirectorUpdate = "director_update";
+inline constexpr const char* kFishFireResult = "fire_result";
+inline constexpr const char* kFishCatchResult = "catch_fish_result";
 
 // Builds the lobby's fish entry under `canvas`.
 void BuildLobbyFishEntry(platform::SceneObject& canvas);

@@ -139,7 +139,7 @@ TEST_F(FishTableTest, PlayersSitAtOneTableRelayToEachOtherExchangeAndLeaveOrDrop
     const std::string nameA = "player " + glix::integration::OwnTestPath("", ".a");
     const std::string nameB = "player " + glix::integration::OwnTestPath("", ".b");
     EXPECT_EQ(Label(seatA, "Nickname"), nameA);
-    EXPECT_EQ(Label(seatA, "FishCoins"), "0");
+    EXPECT_EQ(Label(seatA, "FishCoins"), "1,000");  // the stand-in seats a player with 1,000
     EXPECT_FALSE(table->CheckPlayInfoByIndex(seatB));
 
     // ---- B connects with its own account and sits down; A sees it arrive ----
@@ -187,8 +187,8 @@ TEST_F(FishTableTest, PlayersSitAtOneTableRelayToEachOtherExchangeAndLeaveOrDrop
     table->_OnExchangeFinish.AddListener([&] { ++finished; });
     table->ExchangeFishCoin("gold", 5000000000LL);
     ASSERT_TRUE(StepUntil([&] { return finished == 1; }));
-    EXPECT_DOUBLE_EQ(table->PlayerCurrentScore(seatA), 5e9);
-    EXPECT_EQ(Label(seatA, "FishCoins"), "5,000,000,000");
+    EXPECT_DOUBLE_EQ(table->PlayerCurrentScore(seatA), 5e9 + 1000);
+    EXPECT_EQ(Label(seatA, "FishCoins"), "5,000,001,000");
     ASSERT_TRUE(StepUntil([&] { return !HeardByB(scenes::kFishExchangeResult).empty(); }));
     EXPECT_EQ(HeardByB(scenes::kFishExchangeResult)[0]["seatNumber"], atA.SeatNumber);
 

@@ -8,6 +8,7 @@
 #include "fish/table/BulletCollider.h"
 #include "fish/table/DirectorControl.h"
 #include "fish/table/FishControl.h"
+#include "fish/table/FishTableParameters.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -15,6 +16,7 @@
 #include "net/socket/Socket.h"
 #include "net/socket/SocketIOManager.h"
 #include "net/socket/SocketManager.h"
+#include "platform/anim/Timeline.h"
 #include "platform/core/Log.h"
 #include "platform/text/Culture.h"
 #include "platform/text/Format.h"
@@ -179,11 +181,12 @@ void FishMachineProxy::ScoreUpdate2(int32_t index, double newScore) {
 }
 
 void FishMachineProxy::ScoreUpdate(const ShotResultResponse& response) {
-    _OnScoreUpdateDouble.Invoke(response.clientSeatNumber, response.fishCoins);
+    _OnScoreUpdateDouble.Invoke(response.clientSeatNumber, static_cast<double>(response.fishCoins));
 }
 
 void FishMachineProxy::SetScoreByShotResultResponse(const ShotResultResponse& response) {
-    if (auto* seat = GetPlayInfoByIndex(response.clientSeatNumber)) seat->currentScore = response.remainFishCoins;
+    if (auto* seat = GetPlayInfoByIndex(response.clientSeatNumber))
+        seat->currentScore = static_cast<double>(response.remainFishCoins);
 }
 
 void FishMachineProxy::UpdateKeepScore(int32_t index, double keepScore) {
@@ -310,12 +313,12 @@ void FishMachineProxy::RaiseWeapons(const platform::Json& entry, int32_t seat, b
         r.getWPAmount = J::GetInt(weapon, "amount") - J::GetInt(weapon, "amtOfFired");
         r.SpecType = r.actType = J::GetString(weapon, "weaponType");
         r.SpecIndex = r.actSpecId = J::GetString(weapon, "specId");
-        double defaultWin = J::Getdouble(weapon, "weaponDefaultWinFishCoins");
+        int64_t defaultWin = J::GetLong(weapon, "weaponDefaultWinFishCoins");
         r.weaponDefaultWinFishCoins = defaultWin > 0 ? defaultWin : 0;
-        double totalWin = J::Getdouble(weapon, "totalWinFishCoins");
+        int64_t totalWin = J::GetLong(weapon, "totalWinFishCoins");
         r.totalWinFishCoins = r.fishCoins = totalWin > 0 ? totalWin : 0;
         r.getWPuk = r.checkUk = J::GetString(weapon, "uk");
-        r.betFishCoins = J::Getdouble(weapon, "betFishCoins");
+        r.betFishCoins = J::GetLong(weapon, "betFishCoins");
         r.isSpecialWeaponReady = true;
         if (fromEntryData) {
             r.weaponFireRemainingAmount = r.getWPAmount;
@@ -438,7 +441,7 @@ void FishMachineProxy::DestroyBullets(const platform::Json& dic) {
         if (it == _BulletDic.end()) continue;
         platform::Ref<BulletCollider> bullet = it->second;
         _BulletDic.erase(it);
-        if (bullet) bullet->DestroyObject();
+        if (bullet) bullet->ReturnToPool();
     }
 }
 
@@ -499,6 +502,17 @@ void FishMachineProxy::ExchangeFishCoinResult(const platform::Json& resultDic) {
 
 // ---- registries ----
 
+std::shared_ptr<platform::TimelineAsset> FishMachineProxy::GetPathTimeline(const std::string& key) {
+    if (!_directorParameter) return nullptr;
+    std::string asset = _directorParameter->GetPlayableControl(key);
+    if (asset.empty()) return nullptr;
+    auto cached = _timelineCache.find(asset);
+    if (cached != _timelineCache.end()) return cached->second;
+    std::shared_ptr<platform::TimelineAsset> timeline = _timelineLoader ? _timelineLoader(asset) : nullptr;
+    if (timeline) _timelineCache.emplace(asset, timeline);
+    return timeline;
+}
+
 void FishMachineProxy::AddFishData(const FishData& fishdata) {
     _fishDic.emplace(fishdata.id, fishdata);
 }
@@ -557,10 +571,15 @@ void FishMachineProxy::BulletStatusChange(const std::string& bulletId, int32_t i
 }
 
 void FishMachineProxy::ClearAllData() {
-    for (auto& [id, director] : _DirectorDic)
-        if (director._directorControl) director._directorControl->DestroyObject();
-    for (auto& [id, bullet] : _BulletDic)
-        if (bullet) bullet->DestroyObject();
+    // Directors and bullets leave their registries as they go: walk copies.
+    auto directors = std::move(_DirectorDic);
+    auto bullets = std::move(_BulletDic);
+    _DirectorDic.clear();
+    _BulletDic.clear();
+    for (auto& [id, director] : directors)
+        if (director._directorControl) director._directorControl->ReturnToPool();
+    for (auto& [id, bullet] : bullets)
+        if (bullet) bullet->ReturnToPool();
     _DirectorDic.clear();
     _fishDic.clear();
     _BulletDic.clear();

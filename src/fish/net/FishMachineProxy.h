@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +26,9 @@
 #include "platform/core/Routine.h"
 #include "platform/data/Json.h"
 
+namespace platform {
+class TimelineAsset;
+}
 class BulletCollider;
 class PrefabNameParameter;
 class DirectorParameter;
@@ -44,6 +48,9 @@ class FishMachineProxy : public MonoSingleton<FishMachineProxy> {
     std::shared_ptr<const PrefabNameParameter> _prefabNameParameter;
     std::shared_ptr<const DirectorParameter> _directorParameter;
     platform::Ref<PlayersGroupControl> _groupControl;
+    // Reads a path timeline asset by its name in the director parameter (set by the scene).
+    std::function<std::shared_ptr<platform::TimelineAsset>(const std::string&)> _timelineLoader;
+    std::map<std::string, std::shared_ptr<platform::TimelineAsset>> _timelineCache;
     std::map<int32_t, FishMachinePlayerInfo> _PlayersDic;  // the seats by index
     std::map<std::string, double> _ActivityValueDic;
     std::vector<FishMachineCompetitionReward> _CompetitionDataList;
@@ -80,6 +87,16 @@ class FishMachineProxy : public MonoSingleton<FishMachineProxy> {
     ShootingResponseEvent _OnShootingScoreFeatureResponse;
     ShootingResponseEvent _OnRefundSpecialWeaponCount;
     Event<> _OnExchangerCoins;
+    MainShootingResponseEvent _OnMainShootingResponse;
+    ShootingResponseEvent _OnSpecialWeaponFeatureResponse;
+    ShootingResponseEvent _OnShootingSpecialResponse;
+    ShootingResponseEvent _OnSpecialWeaponTmpScoreSet;
+    ShootingResponseEvent _OnSpecialUnSettingWeaponTmpScoreSet;
+    ShootingResponseEvent _OnFeatureResponse;
+    FishMachineActivityDropEvent _OnActivityDropPlay;
+    StringListDoubleEvent _OnCompetitionDataEventStringListDouble;
+    FishMachineCompetitonRewardEvent _OnCompetitionRewardEvent;
+    Event<> _OnConnectDelay;
     IntEvent _OnPowerCannonInit;
     LongEvent _OnPreviewPowerCannonBet;
     DictionaryEvent _OnDrawGameDataEvent;
@@ -103,6 +120,9 @@ class FishMachineProxy : public MonoSingleton<FishMachineProxy> {
     const DirectorParameter* GetDirectorParameter() const {
         return _directorParameter.get();
     }
+    // The path timeline of a "directorId"; none when the key is not in the director parameter or its
+    // asset cannot be read.
+    std::shared_ptr<platform::TimelineAsset> GetPathTimeline(const std::string& key);
     int32_t OwnerFortIndex() const {
         return _OwnerFortIndex;
     }
@@ -177,6 +197,10 @@ class FishMachineProxy : public MonoSingleton<FishMachineProxy> {
     void ScoreUpdate(int32_t index);
     void ScoreUpdate(int32_t index, int64_t newScore);
     void ScoreUpdate2(int32_t index, double newScore);
+    // The seat's fish coins, without an event.
+    void ScoreUpdateSilently(int32_t index, int64_t fishCoins) {
+        if (auto* seat = GetPlayInfoByIndex(index)) seat->currentScore = static_cast<double>(fishCoins);
+    }
     void ScoreUpdate(const ShotResultResponse& response);
     void SetScoreByShotResultResponse(const ShotResultResponse& response);
     void UpdateKeepScore(int32_t index, double keepScore);
@@ -220,6 +244,19 @@ class FishMachineProxy : public MonoSingleton<FishMachineProxy> {
         ExchangeFishCoinResult(resultDic);
     }
 
+    // ---- shot results (every seat's) ----
+    void ReceiveShotResultNew(const platform::Json& resultDic);
+    void ProcessingSpecialBulletResult(const platform::Json& resultDic);
+    void ProcessingShootBulletResult(const platform::Json& resultDic);
+    void ProcessingShootExtraResult(const platform::Json& resultDic);
+    // True when the text before the first "_" of `key` is "fg".
+    static bool CanFishGameUpdateCompetition(const std::string& key);
+    void ReceiveSpecialResult(const platform::Json& resultDic);
+    // Applies a fish's new status to its scene component.
+    void FishStatusChange(const MainShotResultResponse& response);
+    // The reward kind and keep key of a feature result by its action type.
+    static void SetRewardCheck(ShotResultResponse& r, int32_t actType);
+
     // ---- registries ----
     void AddFishData(const FishData& fishdata);
     void RemoveFishData(const std::string& fishId) {
@@ -260,4 +297,6 @@ class FishMachineProxy : public MonoSingleton<FishMachineProxy> {
     void DestroyBullets(const platform::Json& dic);
     bool OwnSeatSendable() const;
     platform::Routine RefreshDirectorLoop();
+    // The lost-connection alert of a shot that names a fish the table does not have.
+    void LostFishAlert();
 };

@@ -67,10 +67,11 @@ class ShotResultResponse {
     std::string uk;
     std::string SpecType;  // "0" normal, "1" and "2" special weapons
     std::string SpecIndex;
-    double totalWinFishCoins = 0;
-    double remainFishCoins = 0;
-    double weaponTotalWinFishCoins = 0;
-    double weaponDefaultWinFishCoins = 0;
+    // Fish coins are 64-bit integers, as the server counts them.
+    int64_t totalWinFishCoins = 0;
+    int64_t remainFishCoins = 0;
+    int64_t weaponTotalWinFishCoins = 0;
+    int64_t weaponDefaultWinFishCoins = 0;
     int32_t weaponAmount = 0;
     int32_t weaponAmountShotting = 0;
     int32_t weaponFireRemainingAmount = 0;
@@ -88,10 +89,10 @@ class ShotResultResponse {
     std::string bigWinMarquee;
     std::string actType = "0";
     std::string actSpecId = "0";
-    double fishCoins = 0;
+    int64_t fishCoins = 0;
     int32_t winBet = 0;
-    double betFishCoins = 0;
-    double defaultShowFishCoins = 0;
+    int64_t betFishCoins = 0;
+    int64_t defaultShowFishCoins = 0;
     int32_t getWPAmount = 0;
     int32_t getWPAmountShotting = 0;
     std::string getWPBulletId;
@@ -142,7 +143,7 @@ class FishMachineCompetitionReward {
     std::string type;
     std::string playerId;
     int32_t seatNumber = 0;
-    double fishCoins = 0;
+    int64_t fishCoins = 0;
 };
 
 // A special-weapon icon of a seat.

@@ -1,12 +1,21 @@
-// FortShoot: the firing side of one seat's cannon. What the table needs of it so far: the kinds of
-// cannon a seat can hold and the record of one shot.
+// FortShoot: the firing side of one seat's cannon. It decides whether a shot may be fired (kept score,
+// the bullet limit, the seat's record), sends the own seat's "fire", and carries out what the server's
+// answer asks of the seat: it spawns and registers the flying bullet, and resolves a lock-target shot at
+// once with "catch_fish". The seats group calls it with the answers of every seat.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/core/Event.h"
+#include "foundation/core/Events.h"
 #include "platform/core/Component.h"
+#include "platform/core/Transform.h"
+#include "platform/data/Json.h"
+
+class PlayersGroupControl;
+class ShotResultResponse;
 
 class FortShoot : public platform::Component {
   public:
@@ -28,6 +37,49 @@ class FortShoot : public platform::Component {
         std::string weaponType;
         float rotation = 0;
     };
+
+    // The highest fort status of a normal or lock-target cannon.
+    static constexpr int32_t kFortNormalStatusMax = 104;
+
+    std::string _BulletName = "Bullet_Normal";
+    std::string _SpecialBulletName = "Bullet_Special_FreeSpin";
+    std::string _PowerBulletName = "Bullet_PowerCannon";
+    FortType _fortType = FortType::NormalType;
+    int32_t _seatIndex = 0;              // the seat of this cannon (client index)
+    int32_t _fortSetProcessStatus = 10;  // the seat's cannon look; above 104 a power or special cannon
+    int32_t _currentWeaponType = 0;      // the mounted cannon's weapon type: 0 the normal cannon
+    bool _isPowerCannon = false;
+    platform::Ref<platform::Transform> _BulletRoot, _RotateRoot, _BulletStartRoot, _FireRoot;
+    platform::Ref<PlayersGroupControl> _playersGroupControl;
+    float lastFireRotateZ = 0;
+    std::vector<platform::Json> _collideObjectList;
+    std::vector<std::string> _collideList;  // fish ids found by the area checks
+    BoolEvent _OnLockTargetShoot, _OnLockTargetAutoShoot;
+    Event<> _OnTipBulletExceed, _OnShootCheckGold;
+
+    FortType CurrentFortType() const { return _fortType; }
+    float LastFireRotateZ() const { return lastFireRotateZ; }
+    platform::Transform* RotateRoot() const { return _RotateRoot.get(); }
+    platform::Transform* BulletStartRoot() const { return _BulletStartRoot.get(); }
+
+    void DoClickFire() { DoFire(false); }
+    void DoAutoFire() { DoFire(false); }
+    void DoClickFire(bool isForce) { DoFire(isForce); }
+    void DoFire(bool isForce);
+    void RequestNormalShoot(bool haveTarget, bool isForce);
+    // Spawns the bullet of a normal (or power-cannon) shot that the server answered.
+    void WeaponShoot(const ShotResultResponse& response);
+    // The own seat's lock-target shot: "catch_fish" for the locked fish, without a bullet.
+    void WeaponLockTargetCatch(const platform::Json& result);
+    void DoLockFire();
+    void TipBulletExceed() { _OnTipBulletExceed.Invoke(); }
+    // The fish in the capsule swept from the fire root along the cannon, and in the table's box, by the
+    // area check on this object; their ids go to `_collideList`.
+    void Capsule2DCheck();
+    void Box2DCheck();
+
+    // The cannon's firing angle: the local turn of the rotation root about z, 0 to under 360 degrees.
+    float FortAngle() const;
 };
 
 // Carries one shot's player data from the cannon that fires it.

@@ -1,28 +1,117 @@
-// FishControl: one fish's scene component. What the table state needs of it so far: whether it is shown,
-// the dead statuses, whether it is a boss, and a boss's leaving.
+// FishControl: the component on every fish object of a table. Its path director places and moves it;
+// the fish itself shows its stage look, flashes when a net catches it, takes the new status of a shot
+// result (alive, a boss's show, dead in one of several ways), hands its rewards on through its events,
+// pauses a boss after a show, lets a boss leave at its exit time, answers its visibility and aim points,
+// and goes back to the object pool. FishPart marks a separately visible and hittable part of a big fish.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "fish/net/FishMachineEvents.h"
+#include "fish/net/FishMachineRecords.h"
 #include "foundation/core/Events.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
+#include "platform/core/Transform.h"
+
+class DirectorControl;
+class FishControl;
+
+class FishPart : public platform::Component {
+  public:
+    FishPart();
+    platform::Ref<FishControl> _fishControl;
+    bool _isVisible = false;
+    FishControl* Control() const { return _fishControl.get(); }
+    bool IsVisible() const { return _isVisible; }
+};
+
+class ShotRewardEvent : public Event<ShotResultResponse, platform::Transform*> {};
+class ShotResultListEvent : public Event<std::vector<ShotResultResponse>> {};
 
 class FishControl : public platform::Component {
   public:
+    FishControl();
     enum class FishControlType : int32_t { NormalFish = 0, BossFish = 1 };
 
+    // The show of a boss hit by a feature that releases a special weapon.
+    static constexpr const char* kFishBossWeaponFeature = "Type10_Boss觸發特武";
+
     FishControlType _fishControlType = FishControlType::NormalFish;
-    bool _isVisible = true;
+    platform::Ref<DirectorControl> _pathTimeLineDirector;
+    platform::Ref<platform::Animator> _aniAnimator, _aniBetChangeAnimator, _directAnimator, _hitAnimator;
+    FishData _fishData;
+    std::vector<platform::Ref<FishPart>> _fishPartList;
+    bool _isVisible = true;  // set by the became-visible and became-invisible notifications
+    bool _IsLeaving = false;
+    MainShotResultResponse _mainResponse, _mainAliveResponse;
+    bool _hasMainResponse = false, _hasAliveResponse = false;
+    float _stopNeedWaitCDTime = 2;
+    int32_t _addSpeedStatus = 0;
+    std::vector<ShotResultResponse> _featureJPList;
+    bool _isStatusShow = false;
+
+    ShotRewardEvent _OnReward, _OnSpecialReward, _OnStageItemReward;
+    MainShootingResponseEvent _OnMainResponse;
+    IntEvent _OnBetChange;
+    ShootingResponseEvent _OnDeadEvent;
+    MainShootingResponseEvent _OnActiveEvent;
+    Event<> _OnNormalContinueActive, _OnSpecialContinueActive;
+    Event<> _OnCountdownStopEvent, _OnExitPlayEvent;
+    StringEvent _OnFishLeaveEvent;
+    TransformEvent _OnDeadPlay, _OnSelfFishDeadPlay;
+    BoolEvent _OnDisplayShow;
+    StringEvent _OnDisplayContent;
+    ShotResultListEvent _OnFeatureJPEvent;
     Event<> _OnFishLeaveShow;
 
-    bool IsVisible() const { return _isVisible; }
+    bool IsVisible() const;
     FishControlType Type() const { return _fishControlType; }
+    FishControlType FishType() const { return _fishControlType; }
+    const std::string& FishID() const { return _fishData.id; }
+    const std::string& SubType() const { return _fishData.subType; }
+    void ChangeFishSubType(const std::string& type) { _fishData.subType = type; }
+    int32_t AddSpeedStatus() const { return _addSpeedStatus; }
+    void AddSpeedStatus(int32_t value) { _addSpeedStatus = value; }
+    bool IsStatusShow() const { return _isStatusShow; }
+    const FishData& fishData() const { return _fishData; }
+
     // "dead", "burn", "treasure", "electrocuted", "skillKill" and "specialDead" end a fish.
     static bool IsStatusDead(std::string_view status) {
         return status == "dead" || status == "burn" || status == "treasure" || status == "electrocuted" ||
                status == "skillKill" || status == "specialDead";
     }
+    bool IsStatusDead() const { return IsStatusDead(_fishData.status); }
+
+    void Init(const FishData& fishData);
+    void PathInit(DirectorControl* control);
+    void HitFish();
+    void HitContinue(const MainShotResultResponse& response);
+    void HitAliveContinue(const MainShotResultResponse& response);
+    void ChangeStatus(const MainShotResultResponse& response);
+    void OnRewardSet();
+    void OnAliveRewardSet();
+    void PlayDeadContinue();
+    void BetChange(int32_t growthMulti, int32_t fishStage);
     // A boss swims off the table.
     virtual void FishLeaveShow() { _OnFishLeaveShow.Invoke(); }
+    void OnDespawnObject();
+    void OnComplete() { OnDespawnObject(); }
+
+    int32_t GetAimTargetPartIndex() const;
+    platform::Transform* GetAimTargetPart(int32_t partIndex) const;
+
+    // Now as Unix time: whole seconds when `type` < 1, else whole milliseconds.
+    static int64_t GetUtcTimeStamp(int32_t type);
+
+  protected:
+    void Update() override;
+
+  private:
+    void CheckRewardType(const MainShotResultResponse& response);
+    void SetColliders(bool on);
+    void SetSwimming(bool on);
 };

@@ -48,13 +48,14 @@ struct Bounds2D {
 };
 
 namespace detail {
-// A collider as placed in the world: a turned box (centre, half extents, turn) or a circle.
+// A collider as placed in the world: a turned box (centre, half extents, turn), a circle, or a capsule
+// (the points within `radius` of the segment of half length half.x along the turned x axis).
 struct Shape2D {
-    enum class Kind { Box, Circle } kind = Kind::Box;
+    enum class Kind { Box, Circle, Capsule } kind = Kind::Box;
     Vector2 center;
-    Vector2 half;            // box
-    float cos = 1, sin = 0;  // box turn
-    float radius = 0;        // circle
+    Vector2 half;            // box; capsule: half.x is the core segment's half length, half.y 0
+    float cos = 1, sin = 0;  // box and capsule turn
+    float radius = 0;        // circle and capsule
     Bounds2D Bounds() const;
     bool Contains(Vector2 p) const;
 };
@@ -120,6 +121,25 @@ class CircleCollider2D : public Collider2D {
 
   private:
     float radius_ = 0.5f;
+};
+
+enum class CapsuleDirection2D { Vertical = 0, Horizontal = 1 };
+
+// A capsule: `size` is its full extent (length along its direction, width across), the round ends
+// taking half the width; a capsule narrower than wide along its direction is a circle.
+class CapsuleCollider2D : public Collider2D {
+  public:
+    CapsuleCollider2D() = default;
+    Vector2 size() const { return size_; }
+    void setSize(Vector2 value) { size_ = {value.x > 0 ? value.x : 0, value.y > 0 ? value.y : 0}; }
+    CapsuleDirection2D direction() const { return direction_; }
+    void setDirection(CapsuleDirection2D value) { direction_ = value; }
+    detail::Shape2D WorldShape() const override;
+    std::string DebugState() const override;
+
+  private:
+    Vector2 size_{0.5f, 1};
+    CapsuleDirection2D direction_ = CapsuleDirection2D::Vertical;
 };
 
 }  // namespace platform

@@ -242,4 +242,94 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, 
     return Query([&](const detail::Shape2D& s) { return detail::Overlap(box, s); });
 }
 
+std::vector<Collider2D*> Physics2D::OverlapCapsuleAll(Vector2 center, Vector2 size, bool horizontal,
+                                                      float angleDegrees) {
+    detail::Shape2D capsule;
+    capsule.kind = detail::Shape2D::Kind::Capsule;
+    capsule.center = center;
+    float length = std::fabs(horizontal ? size.x : size.y), width = std::fabs(horizontal ? size.y : size.x);
+    capsule.radius = width * 0.5f;
+    capsule.half = {std::max(0.0f, length * 0.5f - capsule.radius), 0};
+    float angle = (angleDegrees + (horizontal ? 0.0f : 90.0f)) * Mathf::Deg2Rad;
+    capsule.cos = std::cos(angle);
+    capsule.sin = std::sin(angle);
+    return Query([&](const detail::Shape2D& s) { return detail::Overlap(capsule, s); });
+}
+
+namespace {
+// The sweep of `moving` from its centre along the unit `dir` over `distance`: the swept region is
+// tested first (a capsule for a circle, the union of the box's end and middle poses bounded by the
+// box steps), then each collider met is placed by the first distance at which the moving shape touches
+// it (steps of half the shape's size, then halving).
+std::vector<RaycastHit2D> Sweep(detail::Shape2D moving, Vector2 dir, float distance, float step) {
+    std::vector<RaycastHit2D> out;
+    auto* st = detail::PhysicsState::Find();
+    if (!st) return out;
+    float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
+    if (!(len > 0))
+        dir = {0, 0};
+    else
+        dir = {dir.x / len, dir.y / len};
+    if (!(distance > 0)) distance = 0;
+    if (!(step > 0)) step = 0.05f;
+    const Vector2 origin = moving.center;
+    auto at = [&](float t) {
+        detail::Shape2D s = moving;
+        s.center = {origin.x + dir.x * t, origin.y + dir.y * t};
+        return s;
+    };
+    std::vector<Collider2D*> found;
+    std::vector<float> when;
+    for (Collider2D* c : st->colliders) {
+        detail::Shape2D shape = c->WorldShape();
+        float prev = 0;
+        bool hit = false;
+        for (float t = 0;; t = std::min(distance, t + step)) {
+            if (detail::Overlap(at(t), shape)) {
+                float lo = prev, hi = t;
+                if (t > 0 && !detail::Overlap(at(lo), shape)) {
+                    for (int i = 0; i < 20; ++i) {
+                        float mid = (lo + hi) * 0.5f;
+                        (detail::Overlap(at(mid), shape) ? hi : lo) = mid;
+                    }
+                } else {
+                    hi = t;
+                }
+                found.push_back(c);
+                when.push_back(hi);
+                hit = true;
+                break;
+            }
+            prev = t;
+            if (t >= distance) break;
+        }
+        (void)hit;
+    }
+    std::vector<size_t> order(found.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return when[a] < when[b]; });
+    for (size_t i : order) out.push_back({found[i], when[i], {origin.x + dir.x * when[i], origin.y + dir.y * when[i]}});
+    return out;
+}
+}  // namespace
+
+std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance) {
+    detail::Shape2D circle;
+    circle.kind = detail::Shape2D::Kind::Circle;
+    circle.center = origin;
+    circle.radius = radius > 0 ? radius : 0;
+    return Sweep(circle, direction, distance, std::max(circle.radius, 0.05f) * 0.5f);
+}
+
+std::vector<RaycastHit2D> Physics2D::BoxCastAll(Vector2 origin, Vector2 size, float angleDegrees, Vector2 direction,
+                                                float distance) {
+    detail::Shape2D box;
+    box.kind = detail::Shape2D::Kind::Box;
+    box.center = origin;
+    box.half = {std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f};
+    box.cos = std::cos(angleDegrees * Mathf::Deg2Rad);
+    box.sin = std::sin(angleDegrees * Mathf::Deg2Rad);
+    return Sweep(box, direction, distance, std::max(std::min(box.half.x, box.half.y), 0.05f));
+}
+
 }  // namespace platform

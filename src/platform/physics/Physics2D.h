@@ -12,6 +12,13 @@ namespace platform {
 
 class Collider2D;
 
+// One collider met by a cast: where along the cast the moving shape first touches it.
+struct RaycastHit2D {
+    Collider2D* collider = nullptr;
+    float distance = 0;  // world units from the cast's origin
+    Vector2 centroid;    // the moving shape's centre at that moment
+};
+
 class Physics2D {
   public:
     static Vector2 gravity();
@@ -24,6 +31,14 @@ class Physics2D {
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius);
     // A box of `size` centred at `center`, turned by `angleDegrees`.
     static std::vector<Collider2D*> OverlapBoxAll(Vector2 center, Vector2 size, float angleDegrees);
+    static std::vector<Collider2D*> OverlapCapsuleAll(Vector2 center, Vector2 size, bool horizontal,
+                                                      float angleDegrees);
+
+    // A circle (or a turned box) moved from `origin` along `direction` over `distance`: every collider it
+    // touches on the way, in the order it meets them (those touched at the start first).
+    static std::vector<RaycastHit2D> CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance);
+    static std::vector<RaycastHit2D> BoxCastAll(Vector2 origin, Vector2 size, float angleDegrees, Vector2 direction,
+                                                float distance);
 };
 
 }  // namespace platform

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/physics/Collider2D.h"
 
 namespace platform {
 class Collider2D;
@@ -39,6 +41,7 @@ struct PhysicsState {
     std::vector<Contact> contacts;  // sorted by key
     uint64_t sequence = 0;          // counts enables, for a stable order of query results
     Vector2 gravity{0.0f, -9.81f};
+    std::optional<Bounds2D> view;  // the visible world of the visibility notifiers; none: all of it
 
   private:
     template <class T>

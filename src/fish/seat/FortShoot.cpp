@@ -1,0 +1,121 @@
+#include "fish/seat/FortShoot.h"
+
+#include <cmath>
+
+#include "fish/net/FishMachineProxy.h"
+#include "fish/net/FishMachineSeatNumberConvert.h"
+#include "fish/table/BulletCollider.h"
+#include "fish/table/FishControl.h"
+#include "foundation/core/Debug.h"
+#include "foundation/core/JsonValueCheck.h"
+#include "foundation/effects/GameObjectPool.h"
+#include "net/socket/Socket.h"
+#include "net/socket/SocketIOManager.h"
+#include "net/socket/SocketManager.h"
+
+float FortShoot::FortAngle() const {
+    if (!_RotateRoot) return 0;
+    float angle = std::fmod(_RotateRoot->localEulerAngles().z, 360.0f);
+    if (angle < 0) angle += 360.0f;
+    return angle >= 360.0f ? 0.0f : angle;
+}
+
+void FortShoot::DoFire(bool isForce) {
+    if (!FishMachineProxy::IsExist()) return;
+    FishMachineProxy* proxy = FishMachineProxy::Instance();
+    const int32_t seat = _seatIndex;
+    const FishMachinePlayerInfo* own = proxy->GetPlayInfoByIndex(proxy->OwnerFortIndex());
+    if (_fortSetProcessStatus <= kFortNormalStatusMax && proxy->CurrentScore(proxy->OwnerFortIndex()) <= 0 && own &&
+        own->currentScore > 0) {
+        // Every fish coin of the seat is held back as kept score.
+        _OnShootCheckGold.Invoke();
+        return;
+    }
+    if (proxy->CheckBulletIsFull(seat)) {
+        _OnTipBulletExceed.Invoke();
+        return;
+    }
+    if (!proxy->ISNetwork()) return;  // a table without the server fires nothing here
+    if (!proxy->CheckPlayInfoByIndex(seat)) {
+        Debug::LogErrorFormat("[LOG] PlayerData is null, playerClientID:{0}", seat);
+        return;
+    }
+    if (_currentWeaponType == 0) RequestNormalShoot(proxy->GetPlayInfoByIndex(seat)->IsLockTarget, isForce);
+}
+
+void FortShoot::RequestNormalShoot(bool haveTarget, bool isForce) {
+    FishMachineProxy* proxy = FishMachineProxy::IsExist() ? FishMachineProxy::Instance() : nullptr;
+    if (!proxy) return;
+    const FishMachinePlayerInfo* info = proxy->GetPlayInfoByIndex(_seatIndex);
+    if (!info) return;
+    float angle = FortAngle();
+    lastFireRotateZ = angle;
+    platform::Json body{{"tableId", proxy->_FishMachineInfo().FishRoomId},
+                        {"seatNumber", FishMachineSeatNumberConvert::GetFishMachineSeatNumberToServer(_seatIndex)},
+                        {"nickname", info->nickName},
+                        {"fortAngle", angle},
+                        {"isLockTarget", haveTarget},
+                        {"weaponType", "0"}};
+    if (isForce) body["idle"] = true;
+    // A lock-target shot names its locked fish; no aim has one yet, so such a shot is not sent.
+    if (haveTarget) return;
+    if (SocketIOManager::IsExist()) SocketIOManager::Instance()->SendData("fire", std::move(body));
+}
+
+void FortShoot::WeaponShoot(const ShotResultResponse& response) {
+    if (!GameObjectPool::IsExist() || !FishMachineProxy::IsExist()) return;
+    FishMachineProxy* proxy = FishMachineProxy::Instance();
+    const std::string& name = _isPowerCannon ? _PowerBulletName : _BulletName;
+    platform::SceneObject* object =
+        GameObjectPool::Instance()->GetGameObject(name, _RotateRoot.get(), _BulletRoot.get());
+    if (!object) return;
+    if (_BulletStartRoot) object->transform()->setPosition(_BulletStartRoot->position());
+    auto* bullet = object->GetComponent<BulletCollider>();
+    if (!bullet) return;
+    bullet->OwnerId(response.clientSeatNumber);
+    bullet->BulletLevel(proxy->CurrentBetLevel(_seatIndex));
+    proxy->BulletDataAdd(response.bulletId, bullet, _seatIndex);
+    bullet->Init();
+    bullet->SetBulletData(this, response.bulletId, bullet->BulletLevel(), _RotateRoot.get());
+}
+
+void FortShoot::WeaponLockTargetCatch(const platform::Json& result) {
+    using J = JsonValueCheck;
+    _collideObjectList.clear();
+    FishMachineProxy* proxy = FishMachineProxy::IsExist() ? FishMachineProxy::Instance() : nullptr;
+    if (!proxy || !proxy->ISNetwork()) return;
+    platform::Json list = platform::Json::array();
+    platform::Json body{{"tableId", J::GetString(result, "tableId")},
+                        {"seatNumber", FishMachineSeatNumberConvert::GetFishMachineSeatNumberToServer(_seatIndex)},
+                        {"nickname", J::GetString(result, "nickname")},
+                        {"bulletId", J::GetString(result, "bulletId")},
+                        {"weaponType", "0"},
+                        {"weaponIndex", "0"},
+                        {"fishList", list}};
+    if (SocketIOManager::IsExist()) SocketIOManager::Instance()->SendData("catch_fish", std::move(body));
+}
+
+void FortShoot::DoLockFire() {
+    bool lock = false;
+    if (FishMachineProxy::IsExist())
+        if (const auto* info = FishMachineProxy::Instance()->GetPlayInfoByIndex(_seatIndex)) lock = info->IsLockTarget;
+    _OnLockTargetShoot.Invoke(lock);
+}
+
+void FortShoot::Capsule2DCheck() {
+    _collideList.clear();
+    auto* area = GetComponent<AreaCollisionCheck>();
+    if (!area) return;
+    for (platform::Collider2D* c : area->Capsule2DCollision(_FireRoot.get(), _RotateRoot.get()))
+        if (c->CompareTag("Fish"))
+            if (auto* fish = c->GetComponent<FishControl>()) _collideList.push_back(fish->FishID());
+}
+
+void FortShoot::Box2DCheck() {
+    _collideList.clear();
+    auto* area = GetComponent<AreaCollisionCheck>();
+    if (!area) return;
+    for (platform::Collider2D* c : area->Box2DDCollision())
+        if (c->CompareTag("FishPart") || c->CompareTag("Fish"))
+            if (auto* fish = c->GetComponent<FishControl>()) _collideList.push_back(fish->FishID());
+}
