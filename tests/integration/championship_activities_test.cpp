@@ -31,6 +31,10 @@ constexpr const char* kChampionshipEvent = "champ-spring";
 
 class ChampionshipActivitiesTest : public rpc_road::RpcRoadFixture {
   protected:
+    // The lobby log-in path is the whole stand-in's: a boot test scripts its refusal, so these tests take
+    // turns with those.
+    glix::integration::ServerStateLock serverState_;
+
     void SetUp() override {
         scenes::RegisterRewardDisplayTemplates();
         scenes::RegisterGameActivityTemplates();
