@@ -71,16 +71,36 @@ void Reel::Write(const std::vector<int32_t>& slots, const Ranks& ranks) {
     }
 }
 
-Reel::Ranks Reel::TopSymbol() const { return Read({0}); }
-void Reel::TopSymbol(const Ranks& ranks) { Write({0}, ranks); }
-Reel::Ranks Reel::BottonSymbol() const { return Read({static_cast<int32_t>(_Symbols.size()) - 1}); }
-void Reel::BottonSymbol(const Ranks& ranks) { Write({static_cast<int32_t>(_Symbols.size()) - 1}, ranks); }
-Reel::Ranks Reel::FrontSymbols() const { return Read(FrontSlots()); }
-void Reel::FrontSymbols(const Ranks& ranks) { Write(FrontSlots(), ranks); }
-Reel::Ranks Reel::BackSymbols() const { return Read(BackSlots()); }
-void Reel::BackSymbols(const Ranks& ranks) { Write(BackSlots(), ranks); }
-Reel::Ranks Reel::FinalSymbols() const { return Read(FinalSlots()); }
-void Reel::FinalSymbols(const Ranks& ranks) { Write(FinalSlots(), ranks); }
+Reel::Ranks Reel::TopSymbol() const {
+    return Read({0});
+}
+void Reel::TopSymbol(const Ranks& ranks) {
+    Write({0}, ranks);
+}
+Reel::Ranks Reel::BottonSymbol() const {
+    return Read({static_cast<int32_t>(_Symbols.size()) - 1});
+}
+void Reel::BottonSymbol(const Ranks& ranks) {
+    Write({static_cast<int32_t>(_Symbols.size()) - 1}, ranks);
+}
+Reel::Ranks Reel::FrontSymbols() const {
+    return Read(FrontSlots());
+}
+void Reel::FrontSymbols(const Ranks& ranks) {
+    Write(FrontSlots(), ranks);
+}
+Reel::Ranks Reel::BackSymbols() const {
+    return Read(BackSlots());
+}
+void Reel::BackSymbols(const Ranks& ranks) {
+    Write(BackSlots(), ranks);
+}
+Reel::Ranks Reel::FinalSymbols() const {
+    return Read(FinalSlots());
+}
+void Reel::FinalSymbols(const Ranks& ranks) {
+    Write(FinalSlots(), ranks);
+}
 
 std::vector<Symbol*> Reel::GetWindowSymbols() const {
     std::vector<Symbol*> window;
@@ -160,8 +180,12 @@ void Reel::StopSpin() {
     Trigger("StopSpin");
 }
 
-void Reel::StopReelTopDown() { Trigger("StopReelTopDown"); }
-void Reel::StopReelDownTop() { Trigger("StopReelDownTop"); }
+void Reel::StopReelTopDown() {
+    Trigger("StopReelTopDown");
+}
+void Reel::StopReelDownTop() {
+    Trigger("StopReelDownTop");
+}
 
 void Reel::TurnSymbol(int32_t index) {
     _turnSymbolCount = index;

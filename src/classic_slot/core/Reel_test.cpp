@@ -106,7 +106,7 @@ TEST_F(ClassicReel, SegmentsReadTheSequenceBackwardsAndWrap) {
         int32_t index;
         const char* segment;  // bottom row first
     } cases[] = {
-        {0, "gfe"}, {1, "fed"}, {3, "dcb"}, {4, "cbg"},  // runs past the start of the backward reading
+        {0, "gfe"}, {1, "fed"}, {3, "dcb"},  {4, "cbg"},  // runs past the start of the backward reading
         {5, "bgf"}, {6, "gfe"}, {13, "fed"}, {-1, "bgf"},
     };
     for (const auto& c : cases) {

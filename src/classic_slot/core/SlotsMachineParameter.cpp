@@ -11,7 +11,8 @@ constexpr int32_t SlotsMachineParameterAllFlags() {
 }  // namespace
 
 ProcessState SlotsMachineParameter::GetProcessState() {
-    if (static_cast<int32_t>(_ProcessState) < 0) _ProcessState = static_cast<ProcessState>(SlotsMachineParameterAllFlags());
+    if (static_cast<int32_t>(_ProcessState) < 0)
+        _ProcessState = static_cast<ProcessState>(SlotsMachineParameterAllFlags());
     return _ProcessState;
 }
 
