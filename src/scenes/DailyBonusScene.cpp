@@ -11,7 +11,6 @@
 #include "lobby/GameUserDataProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/Object.h"
-#include "platform/services/MobileAds.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -66,18 +65,6 @@ class DailyBonusReplayOnStart : public platform::Component {
         if (proxy) proxy->CheckSpinResult();
     }
 };
-
-// Shows a rewarded advertisement; on its reward the server is told of it.
-void DailyBonusWatchAd(platform::Ref<DailyBonusProxy> proxy) {
-    platform::services::MobileAds::Current().LoadRewardedAd(
-        kDailyBonusAdUnit, [proxy](std::unique_ptr<platform::services::RewardedAd> ad, const std::string&) {
-            if (!ad || !ad->CanShowAd()) return;
-            auto shown = std::shared_ptr<platform::services::RewardedAd>(std::move(ad));
-            shown->Show([proxy, shown](const platform::services::AdReward&) {
-                if (proxy) proxy->FinishAd();
-            });
-        });
-}
 
 }  // namespace
 
@@ -201,12 +188,13 @@ void BuildLobbyRewardEvents(platform::SceneObject& canvas) {
         if (!p || !m) return;
         show(adRef, false);
         m->AdClick();
-        DailyBonusWatchAd(p);
+        p->WatchAdAndFinish(kDailyBonusAdUnit);
     });
-    proxy->_OnFinishAD.AddListener([spinRef, lights, winRef, show] {
+    // a granted continuation is a further spin: the prize table and the game entry again
+    proxy->_OnFinishAD.AddListener([p, lights, winRef, show] {
         for (const auto& l : lights) show(l, false);
         if (winRef) winRef->sceneObject()->SetActive(false);
-        show(spinRef, true);
+        if (p) p->Entry();
     });
     proxy->sceneObject()->AddComponent<DailyBonusReplayOnStart>()->proxy = proxy;
     close->onClick().AddListener([m] {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@
 
 class RpcRequester;
 class ErrorInfo;
+namespace platform::services {
+class RewardedAd;
+}
 namespace platform {
 class RectTransform;
 }
@@ -98,6 +102,8 @@ class DailyBonusProxy : public MonoSingleton<DailyBonusProxy> {
 #endif
     void Spin();
     void FinishAd();
+    // Loads and shows a rewarded advertisement of that unit; its reward reports it (FinishAd).
+    void WatchAdAndFinish(const std::string& unitId);
     void SendMarqueeSend();
 
     // ---- answers ----
@@ -116,4 +122,7 @@ class DailyBonusProxy : public MonoSingleton<DailyBonusProxy> {
     void JPUpdate();
     // The Index of the first award row with that id; -1 when none has it.
     int32_t GetAwardIndex(int32_t winId) const;
+
+  private:
+    std::shared_ptr<platform::services::RewardedAd> _rewardedAd;  // the advertisement on show
 };
