@@ -11,12 +11,14 @@
 #include "lobby/GameUserDataProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/Object.h"
+#include "platform/core/Transform.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "services/realtime/ActionAllDataBaseProxy.h"
 
 namespace scenes {
 
@@ -200,6 +202,14 @@ void BuildLobbyRewardEvents(platform::SceneObject& canvas) {
     close->onClick().AddListener([m] {
         if (m) m->AdNotClick();
     });
+}
+
+void BindLobbyRewardPushes(platform::SceneObject& lobbyServices) {
+    platform::Transform* child = lobbyServices.transform()->Find("ActionAllDataBaseProxy");
+    auto* actions = child ? child->sceneObject()->GetComponent<ActionAllDataBaseProxy>() : nullptr;
+    platform::SceneObject* heartObject = platform::SceneObject::Find("HeartTimeProxy");
+    auto* heart = heartObject ? heartObject->GetComponent<HeartTimeProxy>() : nullptr;
+    if (actions && heart) actions->_OnHeartTimeDataEvent.AddListener(heart, &HeartTimeProxy::RecvRealTimeHeartTimeList);
 }
 
 }  // namespace scenes

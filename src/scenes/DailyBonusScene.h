@@ -21,5 +21,8 @@ inline constexpr int kDailyBonusAwardRows = 5;
 
 // Builds the services at the scene root and the button and panel under `canvas`.
 void BuildLobbyRewardEvents(platform::SceneObject& canvas);
+// Binds the push dispatcher of the lobby's services (`lobbyServices`) to the reward events: a heart time's
+// start replaces the heart-time list.
+void BindLobbyRewardPushes(platform::SceneObject& lobbyServices);
 
 }  // namespace scenes

@@ -24,6 +24,7 @@
 #include "scenes/ChampionshipScene.h"
 #include "scenes/DialogTemplates.h"
 #include "scenes/FishTableScene.h"
+#include "scenes/LobbyServices.h"
 #include "scenes/PlayerScenePieces.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -85,6 +86,9 @@ void BuildLobby(platform::Scene& scene) {
     // The reward display comes last, above the championship view whose prizes it shows.
     BuildChampionshipView(*canvas);
     BuildRewardDisplay(*canvas);
+    platform::SceneObject* services = platform::SceneObject::Create(kLobbyServices);
+    BuildLobbyServices(*services);
+    BindLobbyRewardPushes(*services);
 }
 
 }  // namespace

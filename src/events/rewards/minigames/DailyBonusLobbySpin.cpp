@@ -7,7 +7,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/text/Format.h"
-#include "store/MoneyFlow.h"
+#include "store/CurrencyPriceText.h"
 #include "store/MoneyFlowInit.h"
 
 namespace {
@@ -124,6 +124,6 @@ void DailyBonusLobbySpin::BuyGoldMiniGameProductId() {
 }
 
 void DailyBonusLobbySpin::SetIAPButtonPrice() {
-    _IsoCodeEvent.Invoke(MoneyFlow::GetCurrencyPriceStr(_GoldMiniGameProductId, 0));
-    _priceStrEvent.Invoke(MoneyFlow::GetCurrencyPriceStr(_GoldMiniGameProductId, 1));
+    _IsoCodeEvent.Invoke(CurrencyPriceText::GetCurrencyPriceStr(_GoldMiniGameProductId, 0));
+    _priceStrEvent.Invoke(CurrencyPriceText::GetCurrencyPriceStr(_GoldMiniGameProductId, 1));
 }

@@ -120,15 +120,6 @@ void ActivityEventLockProxy::ChangeActivityEventStatus(const ActivityEventLockDa
     }
 }
 
-std::optional<ActivityEventLockData> ActivityEventLockProxy::ActivityEventLockAction(const platform::Json& push) {
-    if (!push.is_object()) return std::nullopt;
-    auto data = push.find("data");
-    if (data == push.end() || !data->is_object()) return std::nullopt;
-    ActivityEventLockData record = ActivityEventLockData::FromJson(*data);
-    if (IsExist()) Instance()->ChangeActivityEventStatus(record);
-    return record;
-}
-
 // ---- festival themes ----
 
 void FestivalCtrl::Festivaldownload(const std::string& festival) {

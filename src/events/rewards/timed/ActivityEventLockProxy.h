@@ -69,14 +69,11 @@ class ActivityEventLockProxy : public MonoSingleton<ActivityEventLockProxy> {
     // The lock of the first record of that name; false when none has it.
     static bool GetEventIsLock(const std::string& name);
 
-    // Puts the changed record in the place of the first record of its name and applies the list; a name
-    // the list lacks changes nothing (a push cannot add a lock).
+    // The push dispatcher's "activityEventLock": puts the changed record in the place of the first record of its name
+    // and applies the list; a name the list lacks changes nothing (a push cannot add a lock).
     void ChangeActivityEventStatus(const ActivityEventLockData& chgData);
     // Every entrance whose object name equals a record's name gets that record, record by record.
     void RunActivityEventStatus();
-    // The player action "activityEventLock" of the push channel: its "data" object changes one record
-    // when the scene has a proxy. Returns the record read (none when the push has no data object).
-    static std::optional<ActivityEventLockData> ActivityEventLockAction(const platform::Json& push);
 
   protected:
     void Start() override;

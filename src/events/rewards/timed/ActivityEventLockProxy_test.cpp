@@ -70,18 +70,15 @@ TEST_F(ActivityLockScene, TheProxyAppliesTheListToItsEntrancesAndPushesChangeOnl
                                         "bingo 'Lv 10'", "1001 open", "1001 ''"}));  // a type without layout
 
     log.clear();
-    auto unknown = ActivityEventLockProxy::ActivityEventLockAction(LockTestJson(
-        R"({"action": "activityEventLock", "data": {"type": "event", "name": "luckyPick", "islock": true}})"));
-    ASSERT_TRUE(unknown.has_value());
+    ActivityEventLockProxy* locks = ActivityEventLockProxy::Instance();
+    locks->ChangeActivityEventStatus({"event", "luckyPick", true, "", ""});  // a push cannot add a name
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(ActivityEventLockProxy::GetEventIsLock("luckyPick"));
 
-    ActivityEventLockProxy::ActivityEventLockAction(
-        LockTestJson(R"({"data": {"type": "game", "name": "1001", "islock": true, "restrict": "VIP 3"}})"));
+    locks->ChangeActivityEventStatus({"game", "1001", true, "VIP 3", ""});
     EXPECT_TRUE(ActivityEventLockProxy::GetEventIsLock("1001"));
     EXPECT_EQ(ActivityEventLockProxy::ActivityEventLockDatas()[1].restrict, "VIP 3");  // in the same place
     EXPECT_NE(std::find(log.begin(), log.end(), "1001 locked"), log.end());
-    EXPECT_FALSE(ActivityEventLockProxy::ActivityEventLockAction(LockTestJson(R"({"data": "x"})")).has_value());
     ActivityEventLockProxy::SetActivityEventLockDatas(platform::Json::array());
 }
 

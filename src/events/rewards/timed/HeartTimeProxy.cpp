@@ -119,25 +119,14 @@ void HeartTimeProxy::RecvRealTimeHeartTimeList(const HeartTimeList& list) {
     _OnRealTimeEvent.Invoke(_HeartTimeMain);
 }
 
-std::optional<HeartTimeList> HeartTimeProxy::ReadHeartTimeStart(const Json& push) {
-    if (!push.is_object()) return std::nullopt;
-    auto data = push.find("data");
-    if (data == push.end() || !data->is_object()) return std::nullopt;
-    auto info = data->find("heartTimeInfo");
-    if (info == data->end() || !info->is_object()) return std::nullopt;
-    return HeartTimeEntry(*info);
-}
-
-void HeartTimeProxy::HeartTimeStartAction(const Json& push) {
-    auto entry = ReadHeartTimeStart(push);
-    if (entry && IsExist()) Instance()->RecvRealTimeHeartTimeList(*entry);
-}
-
 // ---- the list ----
 
 void HeartTimeProxy::HeartTimeStop(const HeartTimeList& htData) {
     auto& list = _HeartTimeMain.heartTimeList;
-    auto it = std::find(list.begin(), list.end(), htData);
+    auto it = std::find_if(list.begin(), list.end(), [&htData](const HeartTimeList& e) {
+        return e.room == htData.room && e.gameId == htData.gameId && e.remaining == htData.remaining &&
+               e.totalSecond == htData.totalSecond && e.maxDiamond == htData.maxDiamond;
+    });
     if (it != list.end()) list.erase(it);
 }
 

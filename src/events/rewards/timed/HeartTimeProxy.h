@@ -10,10 +10,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "events/rewards/HeartTimeList.h"
 #include "foundation/core/Event.h"
 #include "foundation/core/Events.h"
 #include "foundation/core/MonoSingleton.h"
@@ -22,24 +22,12 @@
 
 class RpcRequester;
 
-// One running heart time.
-struct HeartTimeList {
-    int32_t room = 0;  // the bet tier
-    std::string gameId;
-    int32_t remaining = 0;    // seconds left
-    int32_t totalSecond = 0;  // seconds it lasts in all
-    int32_t maxDiamond = 0;   // the most diamonds, shown on its row
-
-    bool operator==(const HeartTimeList&) const = default;
-};
-
 struct HeartTimeMain {
     std::string message;
     std::vector<HeartTimeList> heartTimeList;
 };
 
 class HeartTimeMainEvent : public Event<HeartTimeMain> {};
-class HeartTimeListEvent : public Event<HeartTimeList> {};
 
 class HeartTimeProxy : public MonoSingleton<HeartTimeProxy> {
   public:
@@ -68,11 +56,8 @@ class HeartTimeProxy : public MonoSingleton<HeartTimeProxy> {
     // ---- answers and pushes ----
     // The list answer, handed to `runEvent`.
     void SetHeartTimeList(const platform::Json& answer, const RunEvent& runEvent);
+    // The push dispatcher's heart-time event ("heartTimeStart"): the pushed entry alone.
     void RecvRealTimeHeartTimeList(const HeartTimeList& list);
-    // The all-players action "heartTimeStart": "data"."heartTimeInfo" as one entry; none without it.
-    static std::optional<HeartTimeList> ReadHeartTimeStart(const platform::Json& push);
-    // The same action handed to the scene's proxy (nothing without one).
-    static void HeartTimeStartAction(const platform::Json& push);
 
     // ---- the list ----
     void HeartTimeStop(const HeartTimeList& htData);

@@ -91,15 +91,11 @@ TEST_F(HeartTimeProxyTest, APushReplacesTheListAndTheSpinAsksByGameAndRoom) {
         EXPECT_EQ(proxy->IsHeartTime(a.gameId, a.room), a.heart);
     }
 
-    HeartTimeProxy::HeartTimeStartAction(HeartTimeTestJson(
-        R"({"action": "heartTimeStart", "data": {"heartTimeInfo": {"room": 3, "gameId": "2001", "remaining": 30, "totalSecond": 40}}})"));
-    EXPECT_EQ(Listed(), "2001/3:30/40/0");  // maxDiamond absent: 0
+    proxy->RecvRealTimeHeartTimeList(HeartTimeList{3, "2001", 30, 40, 0});
+    EXPECT_EQ(Listed(), "2001/3:30/40/0");
     EXPECT_EQ(realTime, (std::vector<size_t>{1}));
     EXPECT_FALSE(proxy->IsHeartTime("1001", 1));
     EXPECT_TRUE(proxy->IsHeartTime("2001", 3));
-
-    HeartTimeProxy::HeartTimeStartAction(HeartTimeTestJson(R"({"data": {"other": 1}})"));  // no entry: unchanged
-    EXPECT_EQ(realTime.size(), 1u);
 
     proxy->HeartTimeStop(proxy->GetHeartTimeMain().heartTimeList[0]);
     EXPECT_EQ(Listed(), "");
