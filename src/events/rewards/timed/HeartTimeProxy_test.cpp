@@ -1,4 +1,5 @@
 #include "events/rewards/timed/HeartTimeProxy.h"
+#include "events/rewards/timed/HeartTimeViews.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,21 @@ TEST_F(HeartTimeProxyTest, APushReplacesTheListAndTheSpinAsksByGameAndRoom) {
     EXPECT_EQ(Listed(), "");
     EXPECT_EQ(proxy->GetMaxWaitTime(), 0);
     EXPECT_FALSE(proxy->IsHeartTime("2001", 3));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HeartTimeRewardTest, AHeartForEveryFortyFiveOfTheBetRoundedUp) {
+    struct Case {
+        double bet;
+        int64_t hearts;
+    } cases[] = {{100, 3}, {45, 1}, {46, 2}, {1, 1}, {0, 0}, {-5, 0}, {90, 2}, {4.5e12, 100000000000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bet);
+        EXPECT_EQ(HeartTimeReward::HeartCount(c.bet), c.hearts);
+    }
 }
 
 }  // namespace
