@@ -17,7 +17,8 @@
 //                             "202.001" when the bet exceeds them. A body with "freeSpin" spends a spin of
 //                             that free-spin entry (mail_freespin_social.js) instead: played at the entry's
 //                             bet, nothing taken, "playerData" with "freeSpinSet". A request of another "type" only moves
-//                             the activities on (activities_championships.js).
+//                             the activities on (activities_championships.js), unless another feature
+//                             answers that type (registerPlayType: the mini-games' spins).
 //
 // A stop position s of a reel shows the strip positions s + 1, s + 2, s + 3 in the window, s above it and
 // s + 4 below it (the strip is walked backwards, so the stop position is the last to enter at the top).
@@ -56,6 +57,7 @@ const SCHEME_START_ROLL = 64;
 const SCHEME_SCORE = 1;
 
 const seats = new Map(); // uid -> {gameId, room, number, groupId}
+const playTypes = new Map(); // query "type" of "/api/game/play" -> handler of another feature
 const scripted = new Map(); // uid -> [{code, message, data, spinData, count}]
 const queued = new Map(); // uid -> [{lines, entries, allPlate}]
 const drawn = new Map(); // uid -> spins drawn by the default rule
@@ -259,6 +261,9 @@ registerPath('/api/game/play', (ctx) => {
   if (log.length > 50) log.shift();
   spinLog.set(uid, log);
 
+  // Spin types of other features (registerPlayType) are theirs to answer.
+  const typed = playTypes.get(ctx.query.type);
+  if (typed) return typed(ctx);
   // Requests that are no spin of a machine only move the activities on, as they did before machines.
   if (ctx.query.type !== 'gameSpin') {
     return { members: { activityList: countSpin(ctx.state, uid, ctx.body.gameId) } };
@@ -401,4 +406,9 @@ registerControl('GET', '/__control/game', (body, { state, url }) => {
   };
 });
 
-module.exports = { sampleMachine, playSample };
+// Lets another feature answer "/api/game/play" requests of its own query "type" (its mini-game spins).
+function registerPlayType(type, handler) {
+  playTypes.set(type, handler);
+}
+
+module.exports = { sampleMachine, playSample, registerPlayType };

@@ -7,7 +7,7 @@
 #include "content/AssetBundleUrl.h"
 #include "content/I18n.h"
 #include "content/MultilanguageManager.h"
-#include "events/rewards/ActivityEventLockProxy.h"
+#include "events/rewards/timed/ActivityEventLockProxy.h"
 #include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"

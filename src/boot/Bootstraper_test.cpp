@@ -7,7 +7,7 @@
 
 #include "boot/AppleLoginProxy.h"
 #include "boot/CheckVertivication.h"
-#include "events/rewards/ActivityEventLockProxy.h"
+#include "events/rewards/timed/ActivityEventLockProxy.h"
 #include "lobby/PlayerTutorialInfoProxy.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"

@@ -1,4 +1,5 @@
 #include "scenes/SceneChangeKit.h"
+#include "scenes/DailyBonusScene.h"
 
 #include "boot/BootParameter.h"
 #include "boot/LegacySystemProxy.h"
@@ -84,10 +85,13 @@ void BuildLobby(platform::Scene& scene) {
         if (target) target->Entry(1, kLobbySampleGameId, 0);
     });
     BuildLobbyFishEntry(*canvas);
+    BuildLobbyRewardEvents(*canvas);
     // The reward display comes last, above the championship view whose prizes it shows.
     BuildChampionshipView(*canvas);
     BuildRewardDisplay(*canvas);
-    BuildLobbyServices(*platform::SceneObject::Create(kLobbyServices));
+    platform::SceneObject* services = platform::SceneObject::Create(kLobbyServices);
+    BuildLobbyServices(*services);
+    BindLobbyRewardPushes(*services);
 }
 
 }  // namespace

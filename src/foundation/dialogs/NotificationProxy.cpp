@@ -79,7 +79,7 @@ bool NotificationProxy::CheckKeepShow() const {
         const auto& response = game->SlotModule_Response();
         return response && !response->WindowSymbolAndAttachementRanks.empty();
     }
-    return game->Response().State() != 0 || game->Response().SecondState() != 0;
+    return static_cast<int32_t>(game->Response().State()) != 0 || static_cast<int32_t>(game->Response().SecondState()) != 0;
 }
 
 void NotificationProxy::Update() {

@@ -81,7 +81,7 @@ class NotificationTest : public state_test::StateFixture {
         return obj && obj->activeSelf() ? TemplateOf(*obj) : "(none)";
     }
     // A classic spin in play (or over).
-    static void ClassicSpin(bool playing) { GameProxy::Instance()->Response().State(playing ? 4 : 0); }
+    static void ClassicSpin(bool playing) { GameProxy::Instance()->Response().State(static_cast<ProcessState>(playing ? 4 : 0)); }
     // A slot-module result with a window (or none).
     static void ModuleSpin(bool playing) {
         auto response = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
@@ -106,11 +106,11 @@ TEST_F(NotificationTest, ThePlayersOwnNoticeWaitsForTheClassicSpinAndBlocksTheOn
     Finish();
     EXPECT_EQ(OnScreen(), "(none)");
     EXPECT_EQ(shown.size(), 1u);  // the own level-up waits, and the gift behind it too
-    GameProxy::Instance()->Response().SecondState(2);
+    GameProxy::Instance()->Response().SecondState(static_cast<SecondProcessState>(2));
     ClassicSpin(false);
     Step();
     EXPECT_EQ(shown.size(), 1u);  // the second pass is still in play
-    GameProxy::Instance()->Response().SecondState(0);
+    GameProxy::Instance()->Response().SecondState(static_cast<SecondProcessState>(0));
     Step();
     EXPECT_EQ(shown, (std::vector<int32_t>{1, 4}));
     EXPECT_EQ(OnScreen(), "LevelUP");

@@ -115,7 +115,7 @@ void Window::CheckDisconnectSpinInfo() {
         const auto& result = game->SlotModule_Response();
         inPlay = result && !result->WindowSymbolAndAttachementRanks.empty();
     } else {
-        inPlay = game->Response().State() != 0 || game->Response().SecondState() != 0;
+        inPlay = static_cast<int32_t>(game->Response().State()) != 0 || static_cast<int32_t>(game->Response().SecondState()) != 0;
     }
     if (inPlay) _OnSaveSpinInfo.Invoke(DisconnectedInfo{});
 }

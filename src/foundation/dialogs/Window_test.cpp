@@ -137,7 +137,7 @@ TEST_F(WindowTest, DisconnectChecksSeeASpinInPlay) {
             auto result = std::make_shared<SlotModule_SlotsResponse>();
             if (c.windowFilled) result->WindowSymbolAndAttachementRanks.resize(15);
             game->SlotModule_Response(result);
-            game->Response().State(c.classicState);
+            game->Response().State(static_cast<ProcessState>(c.classicState));
         });
         calls.clear();
         window->CheckDisconnectSpinInfo();

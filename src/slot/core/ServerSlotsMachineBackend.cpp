@@ -2,6 +2,7 @@
 
 #include "content/MultilanguageManager.h"
 #include "content/ShortCuter.h"
+#include "events/rewards/timed/HeartTimeProxy.h"
 #include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
@@ -144,6 +145,11 @@ platform::Json ServerSlotsMachineBackend::SpinBody(double bet) const {
     if (_selectItem >= 0) body["selectItem"] = _selectItem;
     // never a forced result from this client
     body["hacker"] = false;
+    // a heart time of the player's game and room makes this a heart-time spin
+    if (HeartTimeProxy::IsExist()) {
+        body["isHeartTime"] = HeartTimeProxy::Instance()->IsHeartTime(
+            seat.GameId, PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0);
+    }
     if (_CustomInputData.is_object()) {
         for (const auto& [key, value] : _CustomInputData.items()) {
             // the keys above are the machine's own, and tester input goes only as "debug" below

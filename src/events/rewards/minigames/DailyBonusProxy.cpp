@@ -1,0 +1,280 @@
+#include "events/rewards/minigames/DailyBonusProxy.h"
+
+#include "content/MultilanguageManager.h"
+#include "foundation/core/Debug.h"
+#include "foundation/core/PlayerPrefsUtility.h"
+#include "foundation/core/SafeJsonRead.h"
+#include "foundation/dialogs/WindowManager.h"
+#include "foundation/state/PlayerProxy.h"
+#include "foundation/widgets/BackGroundMusicController.h"
+#include "net/http/ErrorInfo.h"
+#include "net/http/RpcRequester.h"
+#include "platform/core/SceneObject.h"
+#include "platform/services/MobileAds.h"
+#include "platform/store/PlayerPrefs.h"
+
+using platform::Json;
+namespace S = SafeJsonRead;
+
+namespace {
+
+// A value of a list as text: texts as they are, numbers in their decimal form, anything else "".
+std::string DailyBonusText(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_integer()) return value.dump();
+    if (value.is_number_float()) {
+        double d = value.get<double>();
+        return d == static_cast<double>(static_cast<int64_t>(d)) ? std::to_string(static_cast<int64_t>(d))
+                                                                 : value.dump();
+    }
+    if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
+    return {};
+}
+
+void DailyBonusAlert(const ErrorInfo& error) {
+    if (WindowManager::IsExist()) WindowManager::Instance()->Alert("[" + error.Code + "] " + error.Message);
+}
+
+void RaiseType(std::vector<DailyBonusProxy::DailyBonusType>& table, const std::string& type) {
+    for (auto& row : table) {
+        if (row.type == type) {
+            row.invoke.Invoke();
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+// ---- properties ----
+
+void DailyBonusProxy::PlateIndex(const std::string& value) {
+    _plateIndex = value;
+    int32_t plate = 0;
+    try {
+        plate = std::stoi(value);
+    } catch (...) {
+        plate = 0;  // a plate that is no number shows the first plate
+    }
+    _OnPlateSet.Invoke(plate);
+}
+
+void DailyBonusProxy::IsHacker(bool value) {
+    _IsHacker = value;
+    _OnIsHacker.Invoke(value);
+}
+
+// ---- requests ----
+
+void DailyBonusProxy::Entry(const std::string& miniGameType) {
+    if (!_RpcRequester) {
+        Debug::LogError("DailyBonusProxy: no requester for the entry");
+        return;
+    }
+    platform::Ref<DailyBonusProxy> self = this;
+    _RpcRequester->Request(
+        kEntryPath, "POST", Json{{"miniGameType", miniGameType}}, Json(),
+        [self, miniGameType](const Json& answer) {
+            if (self) self->SetEntryData(answer, miniGameType);
+        },
+        [self](const ErrorInfo& error) {
+            if (self) self->EntryError(error);
+        });
+}
+
+void DailyBonusProxy::Spin() {
+    if (!_RpcRequester) {
+        Debug::LogError("DailyBonusProxy: no requester for the spin");
+        return;
+    }
+    platform::Ref<DailyBonusProxy> self = this;
+    // never a forced result from this client
+    _RpcRequester->Request(
+        kPlayPath, "POST", Json{{"hacker", false}}, Json{{"type", _gameSpinType}},
+        [self](const Json& answer) {
+            if (self) self->SetResultToData(answer, "normal");
+        },
+        [](const ErrorInfo& error) { DailyBonusAlert(error); }, true, gameUri);
+}
+
+void DailyBonusProxy::FinishAd() {
+    if (!_RpcRequester) return;
+    platform::Ref<DailyBonusProxy> self = this;
+    _RpcRequester->Request(
+        kAdPath, "POST", Json::object(), Json::object(),
+        [self](const Json&) {
+            if (!self) return;
+            self->_isAdPlay = true;
+            self->_OnFinishAD.Invoke();
+        },
+        [](const ErrorInfo& error) { DailyBonusAlert(error); });
+}
+
+void DailyBonusProxy::WatchAdAndFinish(const std::string& unitId) {
+    platform::Ref<DailyBonusProxy> self = this;
+    platform::services::MobileAds::Current().LoadRewardedAd(
+        unitId, [self](std::unique_ptr<platform::services::RewardedAd> ad, const std::string& error) {
+            if (!self) return;
+            if (!ad || !ad->CanShowAd()) {
+                Debug::Log("DailyBonusProxy: no advertisement to show: " + error);
+                return;
+            }
+            self->_rewardedAd = std::move(ad);
+            self->_rewardedAd->Show([self](const platform::services::AdReward&) {
+                if (self) self->FinishAd();
+            });
+        });
+}
+
+void DailyBonusProxy::SendMarqueeSend() {
+    if (_marquee.empty() || !_RpcRequester) return;
+    // the answer and any error of the marquee are of no concern to the player
+    _RpcRequester->Request(
+        kMarqueePath, "POST", Json{{"marqueeList", _marquee}}, Json(), [](const Json&) {}, [](const ErrorInfo&) {});
+}
+
+// ---- answers ----
+
+void DailyBonusProxy::SetEntryData(const Json& answer, const std::string& miniGameType) {
+    _isSpin = false;
+    _DailyBonusAwardData.clear();
+    _dailyBonusData.miniGameAdCd = S::Number<int32_t>(answer, "miniGameAdCd");
+    _dailyBonusData.miniGameCd = S::Number<int32_t>(answer, "miniGameCd");
+    _dailyBonusData.jp = S::Text(answer, "jp");
+    _dailyBonusData.vip = S::Number<int32_t>(answer, "vip");
+    _dailyBonusData._vipBonus = S::Number<int32_t>(answer, "vipBonus");
+    _dailyBonusData.isPremium = S::Flag(answer, "isPremium");
+    const Json* awards = S::List(answer, "awardList");
+    if (!awards) return;
+    int32_t index = 0;
+    for (const auto& item : *awards) {
+        ::DailyBonusAwardData row;
+        row.Index = index++;
+        if (item.is_object()) {
+            row.winId = S::Number<int32_t>(item, "winId");
+            row.goldType = S::Text(item, "gold");
+            row.winType = S::Number<int32_t>(item, "winType");
+            if (const Json* roll = S::List(item, "roll")) {
+                for (const auto& r : *roll) row.rollList.push_back(DailyBonusText(r));
+            }
+        }
+        _DailyBonusAwardData.push_back(std::move(row));
+    }
+    RaiseType(_DailyBonusOpenTypes, miniGameType);
+    _OnAwardReceive.Invoke(_dailyBonusData, _DailyBonusAwardData);
+    gameUri = S::Text(answer, "gameEndPoint");
+    if (PlayerProxy::IsExist()) PlayerProxy::Instance()->GameEndPoint(gameUri);
+    GameEntry();
+}
+
+void DailyBonusProxy::EntryError(const ErrorInfo& error) {
+    if (!WindowManager::IsExist()) return;
+    WindowManager* windows = WindowManager::Instance();
+    const std::string prefix = "[" + error.Code + "] ";
+    if (error.Code == "101.001") {
+        windows->Confirm(prefix + MultilanguageManager::GetMultiLanguageData("DailyBonus010"));
+    } else if (error.Code == "101.003") {
+        platform::Ref<DailyBonusProxy> self = this;
+        windows->Confirm("", MultilanguageManager::GetMultiLanguageData("b002"),
+                         MultilanguageManager::GetMultiLanguageData("b044"),
+                         [self] {
+                             if (self) self->_OnGoAction.Invoke();
+                         },
+                         {});
+    } else {
+        windows->Confirm(prefix + error.Message);
+    }
+}
+
+void DailyBonusProxy::SetResultToData(const Json& result, const std::string& miniGameType) {
+    _spinResult = result;
+    const Json* data = S::Object(result, "data");
+    if (!data) return;
+    DailyBonusSpinResponse spin;
+    if (const Json* roll = S::List(*data, "roll")) {
+        // at most three reels; a shorter list leaves the last reels empty
+        for (size_t i = 0; i < roll->size() && i < spin.roll.size(); ++i) spin.roll[i] = DailyBonusText((*roll)[i]);
+    }
+    spin.winId = S::Number<int32_t>(*data, "winId");
+    spin.winPrize = S::Number<double>(*data, "winPrize");
+    spin.premium = S::Number<int32_t>(*data, "vipBonus");
+    spin.vipBonusExtraRate = S::Number<double>(*data, "vipBonusExtraRate");
+    spin.vipBonusExtraWin = S::Number<double>(*data, "vipBonusExtraWin");
+    spin.totalWin = S::Number<double>(*data, "totalWin");
+    spin.jp = S::Number<int64_t>(*data, "jp");
+    spin.jpType = S::Text(*data, "jpType");
+    spin.winType = S::Text(*data, "winType");
+    spin.listenType = S::Text(*data, "listenType");
+    _DailyBonusSpinData = spin;
+    for (auto& row : _DailyBonusSetSpinTypes) {
+        if (row.type == miniGameType) {
+            row.invoke.Invoke(_DailyBonusSpinData);
+            break;
+        }
+    }
+    if (const Json* player = S::Object(result, "playerData"); player && PlayerProxy::IsExist()) {
+        // the server has paid: the balances take its figures (64-bit amounts, kept as doubles)
+        if (S::HasValue(*player, "gold")) PlayerProxy::Instance()->Gold(S::Number<double>(*player, "gold"));
+        if (S::HasValue(*player, "diamond")) PlayerProxy::Instance()->Ticket(S::Number<double>(*player, "diamond"));
+    }
+    // the marquee list sits at the top of the answer or inside "data"
+    const Json* marquee = S::List(result, "marqueeList");
+    if (!marquee) marquee = S::List(*data, "marqueeList");
+    if (marquee) {
+        _marquee.clear();
+        for (const auto& m : *marquee) _marquee.push_back(DailyBonusText(m));
+    }
+    PlayerPrefsUtility::SaveData(_DailyBonusSpinData, kSpinDataName);
+    _isSpin = true;
+}
+
+// ---- the panel and the machine ----
+
+void DailyBonusProxy::OpenPanel() {
+    _OnOpenPanel.Invoke();
+    if (BackGroundMusicController::IsExist()) BackGroundMusicController::Instance()->CloseFestival();
+}
+
+void DailyBonusProxy::ClosePanel() {
+    _OnClosePanel.Invoke();
+    if (BackGroundMusicController::IsExist()) BackGroundMusicController::Instance()->SetAudioMixer();
+}
+
+void DailyBonusProxy::GameEntry() {
+    _OnPrepareGameEntry.Invoke(gameUri, _gameSpinType);
+}
+
+void DailyBonusProxy::CheckSpinResult() {
+    auto stored = PlayerPrefsUtility::LoadData<DailyBonusSpinResponse>(kSpinDataName);
+    if (!stored) return;
+    _DailyBonusSpinData = *stored;
+    _ShowReconnectInfo.Invoke(_DailyBonusSpinData);
+}
+
+void DailyBonusProxy::RemoveDailyBonusSpinData() {
+    _DailyBonusSpinData = DailyBonusSpinResponse{};
+    PlayerPrefsUtility::Delete(kSpinDataName);
+    // written at once: a removed result must not come back after a restart
+    platform::PlayerPrefs::Save();
+}
+
+void DailyBonusProxy::PressSlotMachine(const std::string& miniGameType) {
+    RaiseType(_DailyBonusRollTypes, miniGameType);
+}
+
+void DailyBonusProxy::RollTheGoldMiniGame(const Json& result) {
+    if (!sceneObject()->activeInHierarchy()) return;
+    SetResultToData(result, "gold");
+    PressSlotMachine("gold");
+}
+
+void DailyBonusProxy::JPUpdate() {
+    _OnJPUpdate.Invoke(_DailyBonusSpinData.jp);
+}
+
+int32_t DailyBonusProxy::GetAwardIndex(int32_t winId) const {
+    for (const auto& row : _DailyBonusAwardData) {
+        if (row.winId == winId) return row.Index;
+    }
+    return -1;
+}

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "events/rewards/minigames/DailyBonusLobbyControl.h"
+#include "events/rewards/minigames/DailyBonusLobbySpin.h"
+#include "events/rewards/minigames/DailyBonusProxy.h"
+#include "foundation/core/PlayerPrefsUtility.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/data/JsonText.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/testing/EngineFixture.h"
+
+namespace {
+
+using platform::Json;
+
+Json DailyBonusTestJson(const char* text) {
+    Json j;
+    EXPECT_TRUE(platform::TryParseJson(text, j)) << text;
+    return j;
+}
+
+TEST(DailyBonusFigures, SymbolIndicesAndAwardFigures) {
+    struct Sym {
+        const char* key;
+        int32_t index;
+    } syms[] = {{"S", 4}, {"K", 3}, {"Q", 2}, {"J", 1}, {"A", 0}, {"", 0}, {"s", 0}, {"SS", 0}};
+    for (const auto& s : syms) {
+        SCOPED_TRACE(s.key);
+        EXPECT_EQ(DailyBonusLobbySpin::GetSymbolIndex(s.key), s.index);
+    }
+    struct Award {
+        const char* gold;
+        int32_t figure;
+    } awards[] = {{"JACKPOT", 0}, {"2500", 2}, {"999", 0}, {"", 0}, {"abc", 0}, {"99999999999999", 2147483647}};
+    for (const auto& a : awards) {
+        SCOPED_TRACE(a.gold);
+        EXPECT_EQ(DailyBonusLobbyControl::AwardFigure(a.gold), a.figure);
+    }
+}
+
+class DailyBonusProxyTest : public platform::testing::EngineFixture {
+  protected:
+    void SetUp() override {
+        PlayerPrefsUtility::uid = "u1";
+        LoadScene([this](platform::Scene& s) {
+            auto* o = s.CreateObject("DailyBonus");
+            proxy = o->AddComponent<DailyBonusProxy>();
+            spin = o->AddComponent<DailyBonusLobbySpin>();
+            control = o->AddComponent<DailyBonusLobbyControl>();
+        });
+        Step();
+    }
+    void TearDown() override {
+        PlayerPrefsUtility::Delete(DailyBonusProxy::kSpinDataName);
+        EngineFixture::TearDown();
+    }
+    platform::Ref<DailyBonusProxy> proxy;
+    platform::Ref<DailyBonusLobbySpin> spin;
+    platform::Ref<DailyBonusLobbyControl> control;
+};
+
+TEST_F(DailyBonusProxyTest, AnEntryWithoutAwardsRaisesNothingAndAFullOneEntersTheGameServer) {
+    std::vector<std::string> entered;
+    proxy->_OnPrepareGameEntry.AddListener(
+        [&](const std::string& uri, const std::string& type) { entered.push_back(uri + " " + type); });
+    proxy->gameUri = "http://before";
+    proxy->SetEntryData(
+        DailyBonusTestJson(R"({"jp": "12345", "vipBonus": 2, "isPremium": true, "gameEndPoint": "http://x"})"),
+        "normal");
+    EXPECT_EQ(proxy->_DailyBonusData().jp, "12345");
+    EXPECT_TRUE(proxy->_DailyBonusData().isPremium);
+    EXPECT_TRUE(entered.empty());
+    EXPECT_EQ(proxy->gameUri, "http://before");
+
+    std::vector<std::string> premiumBet, figures;
+    control->_OnAwardData.resize(3);
+    for (size_t i = 0; i < 3; ++i)
+        control->_OnAwardData[i].AddListener([&figures](int32_t f) { figures.push_back(std::to_string(f)); });
+    control->_OnPremiumBet.AddListener([&](const std::string& t) { premiumBet.push_back(t); });
+    proxy->_OnAwardReceive.AddListener(control.get(), &DailyBonusLobbyControl::SetReelData);
+    proxy->SetEntryData(DailyBonusTestJson(R"({"vipBonus": 1, "gameEndPoint": "http://game", "awardList": [
+        {"winId": 7, "gold": "JACKPOT", "winType": 3, "roll": ["S", "S", "S"]},
+        {"winId": 8, "gold": "2500", "roll": [1, 2]},
+        {"winId": 9, "gold": "1000"}]})"),
+                        "normal");
+    EXPECT_EQ(entered, (std::vector<std::string>{"http://game miniGameSpin"}));
+    ASSERT_EQ(proxy->DailyBonusAwardData().size(), 3u);
+    EXPECT_EQ(proxy->DailyBonusAwardData()[1].rollList, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(proxy->GetAwardIndex(9), 2);
+    EXPECT_EQ(proxy->GetAwardIndex(10), -1);
+    EXPECT_EQ(premiumBet, (std::vector<std::string>{"0"}));
+    EXPECT_EQ(figures, (std::vector<std::string>{"0", "2", "1"}));
+}
+
+TEST_F(DailyBonusProxyTest, ASpinResultIsStoredUntilRemovedAndShortRollsShowTheFirstSymbol) {
+    proxy->SetResultToData(DailyBonusTestJson(R"({"playerData": {"gold": 1}})"), "normal");  // no data: nothing
+    EXPECT_FALSE(proxy->IsSpin());
+    EXPECT_TRUE(PlayerPrefsUtility::LoadDataString(DailyBonusProxy::kSpinDataName).empty());
+
+    proxy->SetResultToData(DailyBonusTestJson(R"({"data": {"roll": ["K", "Q"], "winId": 8, "winPrize": 6000000000,
+        "vipBonus": 2, "vipBonusExtraWin": 0.5, "totalWin": 12000000000, "jp": 9000000000, "winType": "2", "listenType": "0"},
+        "marqueeList": ["big win", 7]})"),
+                           "normal");
+    EXPECT_TRUE(proxy->IsSpin());
+    const auto& r = proxy->DailyBonusSpinData();
+    EXPECT_EQ(r.roll[2], "");
+    EXPECT_EQ(r.totalWin, 12000000000.0);  // past 32 bits
+    EXPECT_EQ(r.jp, 9000000000);
+    EXPECT_EQ(r.jpType, "");
+    EXPECT_EQ(r.vipBonusExtraRate, -1);  // missing numbers read as -1
+    EXPECT_EQ(proxy->Marquee(), (std::vector<std::string>{"big win", "7"}));
+
+    std::vector<double> extra;
+    spin->_OnVipBonusExtraWin.AddListener([&](double v) { extra.push_back(v); });
+    spin->SetSpinReward(r);
+    spin->SetWinData();
+    EXPECT_EQ(spin->_awardWinIndex, 8);
+    EXPECT_EQ(extra, (std::vector<double>{0}));  // an extra below 1 shows 0
+
+    std::vector<std::string> replayed;
+    proxy->_ShowReconnectInfo.AddListener(
+        [&](const DailyBonusSpinResponse& s) { replayed.push_back(s.roll[0] + s.roll[1]); });
+    proxy->_DailyBonusSpinData = {};
+    proxy->CheckSpinResult();
+    EXPECT_EQ(replayed, (std::vector<std::string>{"KQ"}));
+    EXPECT_EQ(proxy->DailyBonusSpinData().totalWin, 12000000000.0);
+
+    proxy->RemoveDailyBonusSpinData();
+    proxy->CheckSpinResult();
+    EXPECT_EQ(replayed.size(), 1u);
+
+    platform::PlayerPrefs::SetString(PlayerPrefsUtility::uid + DailyBonusProxy::kSpinDataName, "{not json");
+    proxy->CheckSpinResult();  // a damaged record reads as absent
+    EXPECT_EQ(replayed.size(), 1u);
+}
+
+}  // namespace

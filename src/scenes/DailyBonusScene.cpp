@@ -1,0 +1,215 @@
+#include "scenes/DailyBonusScene.h"
+
+#include <string>
+
+#include "events/rewards/minigames/DailyBonusLobbyControl.h"
+#include "events/rewards/minigames/DailyBonusLobbySpin.h"
+#include "events/rewards/minigames/DailyBonusProxy.h"
+#include "events/rewards/timed/ActivityEventLockProxy.h"
+#include "events/rewards/timed/HeartTimeProxy.h"
+#include "lobby/GameEntryProxy.h"
+#include "lobby/GameUserDataProxy.h"
+#include "net/http/RpcRequester.h"
+#include "platform/core/Object.h"
+#include "platform/core/Transform.h"
+#include "platform/text/Format.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/RpcRequesterPrefab.h"
+#include "services/realtime/ActionAllDataBaseProxy.h"
+
+namespace scenes {
+
+namespace {
+
+// The rewarded advertisement unit of the daily bonus's continuation.
+constexpr const char* kDailyBonusAdUnit = "DailyBonusContinue";
+
+platform::SceneObject* DailyBonusNode(platform::SceneObject& parent, const std::string& name, platform::Vector2 at,
+                                      platform::Vector2 size = {200, 80}) {
+    platform::SceneObject* o = parent.CreateChild(name);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*o);
+    rect->setSizeDelta(size);
+    rect->setAnchoredPosition(at);
+    return o;
+}
+
+platform::Button* DailyBonusButtonOf(platform::SceneObject& parent, const std::string& name, platform::Vector2 at) {
+    platform::SceneObject* o = DailyBonusNode(parent, name, at);
+    auto* button = o->AddComponent<platform::Button>();
+    button->setTargetGraphic(o->AddComponent<platform::Image>());
+    return button;
+}
+
+platform::Text* DailyBonusTextOf(platform::SceneObject& parent, const std::string& name, platform::Vector2 at) {
+    return DailyBonusNode(parent, name, at)->AddComponent<platform::Text>();
+}
+
+// A service object with its own requester.
+template <class T>
+T* DailyBonusService(const char* name) {
+    platform::SceneObject* o = platform::SceneObject::Create(name);
+    BuildRpcRequester(*o);
+    T* service = o->AddComponent<T>();
+    service->_RpcRequester = o->GetComponent<RpcRequester>();
+    return service;
+}
+
+// Shows a stored result again when the lobby starts.
+class DailyBonusReplayOnStart : public platform::Component {
+  public:
+    platform::Ref<DailyBonusProxy> proxy;
+
+  protected:
+    void Start() override {
+        if (proxy) proxy->CheckSpinResult();
+    }
+};
+
+}  // namespace
+
+void BuildLobbyRewardEvents(platform::SceneObject& canvas) {
+    auto* proxy = DailyBonusService<DailyBonusProxy>("DailyBonusProxy");
+    auto* entry = DailyBonusService<GameEntryProxy>("GameEntryProxy");
+    auto* heart = DailyBonusService<HeartTimeProxy>("HeartTimeProxy");
+    (void)heart;
+    platform::SceneObject::Create("ActivityEventLockProxy")->AddComponent<ActivityEventLockProxy>();
+    auto* userData = platform::SceneObject::Create("GameUserDataProxy")->AddComponent<GameUserDataProxy>();
+
+    // ---- the lobby button ----
+    platform::Button* open = DailyBonusButtonOf(canvas, kDailyBonusButton, {400.0f, -250.0f});
+    auto* lobbyUi = open->sceneObject()->AddComponent<DailyBonusLobbyUI>();
+    platform::Ref<platform::SceneObject> openObject = open->sceneObject();
+    lobbyUi->_OnDailyBonusOn.AddListener([openObject] {
+        if (openObject) openObject->SetActive(true);
+    });
+    lobbyUi->_OnLDailyBonusOff.AddListener([openObject] {
+        if (openObject) openObject->SetActive(false);
+    });
+    userData->_OnDailyBonus.AddListener(lobbyUi, &DailyBonusLobbyUI::CheckDailyBonusStart);
+
+    // ---- the panel and the machine ----
+    platform::SceneObject* panel = DailyBonusNode(canvas, kDailyBonusPanel, {0, 0}, {900, 600});
+    platform::SceneObject* machineObject = DailyBonusNode(*panel, "Machine", {0, 0}, {900, 600});
+    auto* machine = machineObject->AddComponent<DailyBonusLobbySpin>();
+    machine->_reelCount = {1, 1, 1};
+    auto* control = machineObject->AddComponent<DailyBonusLobbyControl>();
+    platform::Text* jp = DailyBonusTextOf(*machineObject, "Jackpot", {0, 250});
+    control->_OnJPData.AddPersistentListener(jp, [](platform::Text& t, const std::string& v) { t.setText(v); });
+    std::vector<platform::Ref<platform::Text>> reels;
+    for (int i = 0; i < 3; ++i)
+        reels.emplace_back(
+            DailyBonusTextOf(*machineObject, platform::Format("Reel{0}", i), {-200.0f + 200.0f * i, 120}));
+    std::vector<platform::Ref<platform::SceneObject>> lights;
+    control->_OnAwardData.resize(kDailyBonusAwardRows);
+    for (int i = 0; i < kDailyBonusAwardRows; ++i) {
+        platform::Text* row =
+            DailyBonusTextOf(*machineObject, platform::Format("Award{0}", i), {300, 200.0f - 60.0f * i});
+        control->_OnAwardData[i].AddPersistentListener(row, [](platform::Text& t, int32_t thousands) {
+            t.setText(thousands == 0 ? "JACKPOT" : std::to_string(thousands) + "K");
+        });
+        platform::SceneObject* light = DailyBonusNode(*row->sceneObject(), "Light", {0, 0});
+        light->SetActive(false);
+        lights.emplace_back(light);
+    }
+    platform::Text* win = DailyBonusTextOf(*machineObject, "WinText", {0, -50});
+    win->sceneObject()->SetActive(false);
+    platform::Button* spin = DailyBonusButtonOf(*machineObject, "SpinButton", {0, -150});
+    platform::Button* collect = DailyBonusButtonOf(*machineObject, "CollectButton", {0, -250});
+    platform::Button* ad = DailyBonusButtonOf(*machineObject, "AdButton", {-250, -250});
+    platform::Button* close = DailyBonusButtonOf(*machineObject, "CloseButton", {250, -250});
+    for (auto* b : {spin, collect, ad}) b->sceneObject()->SetActive(false);
+    panel->SetActive(false);
+
+    platform::Ref<DailyBonusProxy> p = proxy;
+    platform::Ref<DailyBonusLobbySpin> m = machine;
+    platform::Ref<platform::SceneObject> panelRef = panel, spinRef = spin->sceneObject(),
+                                         collectRef = collect->sceneObject(), adRef = ad->sceneObject();
+    platform::Ref<platform::Text> winRef = win;
+    auto show = [](const platform::Ref<platform::SceneObject>& o, bool on) {
+        if (o) o->SetActive(on);
+    };
+
+    // the prize table, then the game server's entry; the spin button once it is entered
+    proxy->_OnAwardReceive.AddListener(control, &DailyBonusLobbyControl::SetReelData);
+    proxy->_OnPrepareGameEntry.AddListener(entry, &GameEntryProxy::GameEntry);
+    entry->_OnGameEntry.AddListener([spinRef, show](const platform::Json&) { show(spinRef, true); });
+    proxy->_OnOpenPanel.AddListener([panelRef, show] { show(panelRef, true); });
+    proxy->_OnClosePanel.AddListener([panelRef, show] { show(panelRef, false); });
+
+    // a result, new or replayed, stops the reels on its symbols, lights its row and shows the win
+    auto present = [p, m, reels, lights, winRef, collectRef, spinRef, show](const DailyBonusSpinResponse& r) {
+        if (!m || !p) return;
+        m->SetSpinReward(r);
+        for (size_t i = 0; i < reels.size(); ++i) {
+            if (reels[i]) reels[i]->setText(platform::Format("{0}", DailyBonusLobbySpin::GetSymbolIndex(r.roll[i])));
+        }
+        const int32_t row = p->GetAwardIndex(r.winId);
+        for (size_t i = 0; i < lights.size(); ++i) show(lights[i], static_cast<int32_t>(i) == row);
+        m->SetWinData();
+        if (winRef) {
+            winRef->setText(platform::Format("{0}", static_cast<int64_t>(r.totalWin)));
+            winRef->sceneObject()->SetActive(true);
+        }
+        show(spinRef, false);
+        show(collectRef, true);
+    };
+    proxy->_DailyBonusSetSpinTypes.push_back({"normal", {}});
+    proxy->_DailyBonusSetSpinTypes.back().invoke.AddListener(present);
+    proxy->_ShowReconnectInfo.AddListener([p, present](const DailyBonusSpinResponse& r) {
+        if (p) p->OpenPanel();
+        present(r);
+    });
+
+    open->onClick().AddListener([p] {
+        if (!p) return;
+        p->OpenPanel();
+        p->Entry();
+    });
+    spin->onClick().AddListener([p, m, spinRef, show] {
+        if (!p || !m) return;
+        show(spinRef, false);
+        m->PlaySlotMachine();
+        p->Spin();
+    });
+    // collecting: the stored result has been shown; the marquee goes out
+    collect->onClick().AddListener([p, m, collectRef, show] {
+        if (!p || !m) return;
+        show(collectRef, false);
+        p->RemoveDailyBonusSpinData();
+        p->SendMarqueeSend();
+        m->RewardCollectOK();
+    });
+    machine->_OnAdContinueGame.AddListener([adRef, show] { show(adRef, true); });
+    machine->_OnCloseMiniGame.AddListener([p] {
+        if (p) p->ClosePanel();
+    });
+    ad->onClick().AddListener([p, m, adRef, show] {
+        if (!p || !m) return;
+        show(adRef, false);
+        m->AdClick();
+        p->WatchAdAndFinish(kDailyBonusAdUnit);
+    });
+    // a granted continuation is a further spin: the prize table and the game entry again
+    proxy->_OnFinishAD.AddListener([p, lights, winRef, show] {
+        for (const auto& l : lights) show(l, false);
+        if (winRef) winRef->sceneObject()->SetActive(false);
+        if (p) p->Entry();
+    });
+    proxy->sceneObject()->AddComponent<DailyBonusReplayOnStart>()->proxy = proxy;
+    close->onClick().AddListener([m] {
+        if (m) m->AdNotClick();
+    });
+}
+
+void BindLobbyRewardPushes(platform::SceneObject& lobbyServices) {
+    platform::Transform* child = lobbyServices.transform()->Find("ActionAllDataBaseProxy");
+    auto* actions = child ? child->sceneObject()->GetComponent<ActionAllDataBaseProxy>() : nullptr;
+    platform::SceneObject* heartObject = platform::SceneObject::Find("HeartTimeProxy");
+    auto* heart = heartObject ? heartObject->GetComponent<HeartTimeProxy>() : nullptr;
+    if (actions && heart) actions->_OnHeartTimeDataEvent.AddListener(heart, &HeartTimeProxy::RecvRealTimeHeartTimeList);
+}
+
+}  // namespace scenes
