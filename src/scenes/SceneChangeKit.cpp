@@ -1,5 +1,7 @@
 #include "scenes/SceneChangeKit.h"
 
+#include "scenes/SocialScene.h"
+
 #include "boot/BootParameter.h"
 #include "boot/LegacySystemProxy.h"
 #include "content/GameSceneManager.h"
@@ -80,6 +82,7 @@ void BuildLobby(platform::Scene& scene) {
         if (target) target->Entry(1, kLobbySampleGameId, 0);
     });
     BuildLobbyFishEntry(*canvas);
+    BuildLobbySocial(*canvas, true);
     // The reward display comes last, above the championship view whose prizes it shows.
     BuildChampionshipView(*canvas);
     BuildRewardDisplay(*canvas);

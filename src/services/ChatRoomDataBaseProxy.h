@@ -30,5 +30,5 @@ class ChatRoomDataBaseProxy : public MonoSingleton<ChatRoomDataBaseProxy> {
   private:
     void DropChatRoomTopic();
     int _chatListenerId = 0;
-    bool _chatSkipFirst = false;
+    platform::Json _chatLastEntry;  // the entry taken in last
 };

@@ -36,22 +36,18 @@ void ChatRoomDataBaseProxy::SubscribeChatRoomTopic() {
         auto root = platform::services::RealtimeDatabase::Current().GetReference(
             SharedInformationProxy::Instance()->RealtimeDbEndPoint());
         platform::Ref<ChatRoomDataBaseProxy> self(this);
-        // The first value event repeats the entry that was stored last, which the sync has already given.
-        _chatSkipFirst = true;
         _chatListenerId = root.Child(channel->topic).AddValueChangedListener(
             [self](const platform::services::DatabaseEvent& event) {
                 if (!self) return;
-                if (self->_chatSkipFirst) {
-                    self->_chatSkipFirst = false;
-                    return;
-                }
                 if (event.failed()) return;
                 Json value;
                 if (!platform::TryParseJson(event.json, value) || !value.is_object()) return;
                 auto data = value.find("data");
                 if (data == value.end() || !data->is_string()) return;
                 Json entry;
-                if (platform::TryParseJson(data->get<std::string>(), entry) && entry.is_object()) {
+                // The first value event repeats the entry stored last, which the sync may have given already.
+                if (platform::TryParseJson(data->get<std::string>(), entry) && entry.is_object() &&
+                    entry != self->_chatLastEntry) {
                     self->MessageProcess(entry);
                 }
             });
@@ -66,6 +62,7 @@ void ChatRoomDataBaseProxy::DropChatRoomTopic() {
 }
 
 void ChatRoomDataBaseProxy::MessageProcess(const Json& dic) {
+    _chatLastEntry = dic;
     if (_isLoading) {
         _newMessages.push_back(dic);
         return;
