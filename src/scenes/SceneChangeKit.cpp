@@ -82,7 +82,7 @@ void BuildLobby(platform::Scene& scene) {
         if (target) target->Entry(1, kLobbySampleGameId, 0);
     });
     BuildLobbyFishEntry(*canvas);
-    BuildLobbySocial(*canvas, true);
+    BuildLobbySocial(*canvas);
     // The reward display comes last, above the championship view whose prizes it shows.
     BuildChampionshipView(*canvas);
     BuildRewardDisplay(*canvas);

@@ -7,9 +7,7 @@
 #include "events/boards/main_quest/MainQuestGetMissionInfo.h"
 #include "events/boards/main_quest/MainQuestProxy.h"
 #include "events/boards/mission_pass/MissionPassProxy.h"
-#include "foundation/state/PlayerProxy.h"
 #include "net/http/RpcRequester.h"
-#include "platform/core/Component.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -32,25 +30,9 @@ RpcRequester* SocialRequester(SceneObject& owner) {
     return requester->GetComponent<RpcRequester>();
 }
 
-// The first frame's loads: the block list first, since the chat sync waits for it.
-class LobbySocialStart : public platform::Component {
-  public:
-    void Start() override {
-        if (FriendBlackProxy::IsExist()) FriendBlackProxy::Instance()->Initialize();
-        if (FriendListDataManager::IsExist()) FriendListDataManager::Instance()->Initialize();
-        const bool subscribed = ChatRoomDataBaseProxy::IsExist() && ChatRoomDataBaseProxy::Instance()->RecvInit;
-        if (!subscribed && ChatSyncProxy::IsExist() && PlayerProxy::IsExist()) {
-            std::string channel = PlayerProxy::Instance()->CurrentChannels();
-            ChatSyncProxy::Instance()->GetChatSycn(channel.empty() ? std::string("en") : channel);
-        }
-        if (ChatRoomProxy::IsExist()) ChatRoomProxy::Instance()->Initialize();
-        if (MainQuestGetMissionInfo::IsExist()) MainQuestGetMissionInfo::Instance()->RpcGetMainQuestInfo();
-    }
-};
-
 }  // namespace
 
-void BuildLobbySocial(SceneObject& canvas, bool startLoads) {
+void BuildLobbySocial(SceneObject& canvas) {
     SceneObject* services = SceneObject::Create(kSocialServices);
 
     SceneObject* friends = services->CreateChild(kFriendListDataManager);
@@ -91,7 +73,6 @@ void BuildLobbySocial(SceneObject& canvas, bool startLoads) {
         text->setText(all);
     });
 
-    if (startLoads) services->AddComponent<LobbySocialStart>();
 }
 
 }  // namespace scenes

@@ -1,8 +1,7 @@
 // The lobby's social and quest services: the friend lookup list, the block list, the lobby chat room
 // with its stored-message sync and channel listener, the mission pass, the main quest's proxy and entry
-// icon, and a chat column that shows the latest messages. Each service has its own requester. With
-// `startLoads` the scene's first frame loads the block list, the friends, the chat channel and the quest
-// entry, and opens the chat room.
+// icon, and a chat column that shows the latest messages. Each service has its own requester; the scene's
+// wiring starts their loads.
 #pragma once
 
 #include "platform/core/SceneObject.h"
@@ -21,6 +20,6 @@ inline constexpr const char* kMainQuestGetMissionInfo = "MainQuestGetMissionInfo
 inline constexpr const char* kChatColumn = "ChatColumn";
 inline constexpr int kChatColumnLines = 5;
 
-void BuildLobbySocial(platform::SceneObject& canvas, bool startLoads);
+void BuildLobbySocial(platform::SceneObject& canvas);
 
 }  // namespace scenes

@@ -47,7 +47,7 @@ class SocialQuestsTest : public rpc_road::RpcRoadFixture {
         platform::SceneObject* canvas = platform::SceneObject::Create("LobbyCanvas");
         canvas->AddComponent<platform::Canvas>();
         platform::EnsureRectTransform(*canvas);
-        scenes::BuildLobbySocial(*canvas, false);
+        scenes::BuildLobbySocial(*canvas);
         scenes::BuildRewardDisplay(*canvas);
     }
     // The device's tokens become the player's.
