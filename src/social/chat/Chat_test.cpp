@@ -110,9 +110,13 @@ TEST_F(ChatTest, TheSendRule) {
         const size_t before = http_.count();
         WindowManager::Instance()->Reset();
         room->IsCountingDown(c.countingDown);
+        const size_t prompts = WindowManager::Instance()->promptPool.size();
         room->SendChatroomMessage(c.message);
         Step();
         EXPECT_EQ(http_.count() - before, c.sent ? 1u : 0u);
+        const auto& pool = WindowManager::Instance()->promptPool;
+        EXPECT_EQ(pool.size() > prompts, c.tooFast);
+        if (c.tooFast && !pool.empty()) EXPECT_EQ(Content(pool.back()), "Too fast");
         if (c.sent) Answer("200");
     }
     int timers = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "net/http/RpcTestKit.h"
+#include "social/friends/FollowDownloadCtrl.h"
 #include "social/friends/FriendBlackPanel.h"
 #include "social/friends/FriendBlackProxy.h"
 #include "social/friends/FriendListDataManager.h"
@@ -157,6 +158,21 @@ TEST_F(FriendsTest, BlockingTwiceIsUndoneByOneUnblock) {
     black->RemoveBlackList("u3");
     EXPECT_FALSE(black->IsBlackList("u3"));
     black->RemoveBlackList("u3");  // nothing to remove
+}
+
+TEST_F(FriendsTest, TheGateShowsThePanelOnlyAfterALoad) {
+    platform::SceneObject* content = platform::SceneObject::Create("FollowContent");
+    auto* panelProxy = content->CreateChild("List")->AddComponent<FriendListProxy>();
+    panelProxy->_RpcRequester = rpc_;
+    std::vector<std::string> shown;
+    panelProxy->_OnUIShowEvent.AddListener([&](bool on) { shown.push_back(on ? "show" : "hide"); });
+    auto* gate = platform::SceneObject::Create("FollowGate")->AddComponent<FollowDownloadCtrl>();
+    gate->AssignObject(content);
+    gate->OpenSystem();
+    EXPECT_TRUE(shown.empty());
+    Answer("200", {{"data", Json::array()}});
+    gate->Close();
+    EXPECT_EQ(shown, (std::vector<std::string>{"show", "hide"}));
 }
 
 TEST_F(FriendsTest, TheBlockPanelHandsTheIdOnOnce) {

@@ -24,7 +24,7 @@ void MainQuestDownloadCtrl::OpenMainQuestCompletePanel(const std::string& bundle
 }
 
 MainQuestProxy* MainQuestDownloadCtrl::Proxy() {
-    if (!_systamProxy && _object) _systamProxy = _object->GetComponentInChildren<MainQuestProxy>();
+    if (!_systamProxy && _object) _systamProxy = _object->GetComponentInChildren<MainQuestProxy>(true);
     return _systamProxy.get();
 }
 

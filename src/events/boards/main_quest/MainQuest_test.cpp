@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "events/boards/main_quest/MainQuestConfigPanelItem.h"
+#include "events/boards/main_quest/MainQuestDownloadCtrl.h"
 #include "events/boards/main_quest/MainQuestGetMissionInfo.h"
 #include "events/boards/main_quest/MainQuestProxy.h"
 #include "foundation/core/PlayerPrefsUtility.h"
@@ -199,6 +200,29 @@ TEST_F(MainQuestTest, TheEntryIconAndTracker) {
     EXPECT_EQ(http_.count(), before + 1);
     Answer("500.001");
     EXPECT_EQ(seen.back(), "no icon");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainQuestTest, TheGateOpensThePanelItWasAskedFor) {
+    platform::SceneObject* gateObject = platform::SceneObject::Create("MainQuestGate");
+    auto* gate = gateObject->AddComponent<MainQuestDownloadCtrl>();
+    std::vector<std::string> downloads;
+    gate->_OnBeginDownloadEvent.AddListener([&](const std::string& b) { downloads.push_back(b); });
+    int panels = 0;
+    proxy->_OpenPanelEvent.AddListener([&] { ++panels; });
+
+    gate->AssignObject(object);  // content there before any opening: nothing opens
+    EXPECT_EQ(gate->PanelType, -1);
+    EXPECT_EQ(panels, 0);
+    gate->OpenPanel("mainquest");
+    EXPECT_EQ(panels, 1);
+    EXPECT_EQ(gate->Proxy(), proxy.get());
+    gate->OpenMainQuestCompletePanel();
+    EXPECT_EQ(gate->PanelType, 1);
+    EXPECT_TRUE(downloads.empty());
 }
 
 }  // namespace
