@@ -25,6 +25,17 @@ function registerPrefix(prefix, handler, options = {}) {
   prefixes.push({ prefix, handler, auth: options.auth !== false });
 }
 
+// Whether a feature serves this path (request names such as "/lobby.doFBLogin" live outside "/api/").
+function servesPath(pathname) {
+  return paths.has(pathname);
+}
+
+// The handler a feature registered for exactly this path; null when none did.
+function handlerOf(pathname) {
+  const route = paths.get(pathname);
+  return route ? route.handler : null;
+}
+
 function findRoute(pathname) {
   return paths.get(pathname) || prefixes.find((entry) => pathname.startsWith(entry.prefix));
 }
@@ -171,4 +182,4 @@ registerPath(
   { auth: false },
 );
 
-module.exports = { registerPath, registerPrefix, handle, answerWithCode, envelope, send, decodeFrame, bearer };
+module.exports = { registerPath, registerPrefix, servesPath, handlerOf, handle, answerWithCode, envelope, send, decodeFrame, bearer };

@@ -130,7 +130,7 @@ function main() {
     }
     state.requests.record(req, url);
     control.intercept(req, res, url, () => {
-      if (url.pathname.startsWith('/api/')) return guard(api.handle(req, res, url, state, log), res);
+      if (url.pathname.startsWith('/api/') || api.servesPath(url.pathname)) return guard(api.handle(req, res, url, state, log), res);
       if (url.pathname.startsWith('/outside/')) return guard(outside.handle(req, res, url, state), res);
       if (url.pathname === gate.GATE_PATH) return guard(gate.handle(req, res, url, state), res);
       return guard(Promise.resolve().then(() => serveStatic(req, res, url)), res);

@@ -3,8 +3,8 @@
 //
 //   POST /api/device/reg      (no bearer check) the device registration: a session for the device, its
 //                             tokens as top-level members "glixToken", "refreshToken", "expiresIn"
-//   POST /api/device/pushToken {"token"} stores the device's push token
-//   GET  /api/device/topics   data {"topics": [...]}: the push topics of the device's player
+//   POST /api/device/pushToken {"pushToken"} stores the device's push token
+//   GET  /api/device/topics   {"topics": [...]} (a top-level member): the push topics of the device's player
 //   POST /api/auth/login      {"type", "invitedSessionId", "regEmu"}: a guest ("playnow") gets one uid per
 //                             registered device; the answer carries "uid", the token members, "regCreate"
 //                             (true at the first log-in of the uid), "account", the new-player gift,
@@ -84,14 +84,14 @@ registerPath(
 
 registerPath('/api/device/pushToken', (ctx) => {
   remember(ctx.state);
-  if (typeof ctx.body.token !== 'string') return { code: '400', message: 'token is needed' };
-  pushTokens.set(ctx.token.uid, ctx.body.token);
+  if (typeof ctx.body.pushToken !== 'string') return { code: '400', message: 'pushToken is needed' };
+  pushTokens.set(ctx.token.uid, ctx.body.pushToken);
   return { data: {} };
 });
 
 registerPath('/api/device/topics', (ctx) => {
   remember(ctx.state);
-  return { data: { topics: ['all', `player_${ctx.token.uid}`] } };
+  return { members: { topics: ['all', `player_${ctx.token.uid}`] } };
 });
 
 // The account a log-in names: the device for a guest, the social account for the platform log-ins

@@ -13,18 +13,29 @@
 //                             {"gold", "chip", "lv", "lvExp", "lvNextExp", "vip", "vipExp", "diamond"} and
 //                             "canDoubleGame", and the in-game activities' "activityList". The bet is
 //                             taken from the profile's balances (chip first), the win added to its gold;
-//                             "202.001" when the bet exceeds them. A request of another "type" only moves
+//                             "202.001" when the bet exceeds them. A body with "freeSpin" spends a spin of
+//                             that free-spin entry (mail_freespin_social.js) instead: played at the entry's
+//                             bet, nothing taken, "playerData" with "freeSpinSet". A request of another "type" only moves
 //                             the activities on (activities_championships.js).
 //
 // A stop position s of a reel shows the strip positions s + 1, s + 2, s + 3 in the window, s above it and
 // s + 4 below it (the strip is walked backwards, so the stop position is the last to enter at the top).
-// Every cell's scheme carries 64 (the reel starts); the cells of a paying line also carry 1.
+// Every cell's scheme carries 64 (the reel starts); the cells of a paying line also carry 1. A script
+// entry's "prize" holds "line" (one {"number", "win", "symbol", "pos", "rank"} per paying pay line, "pos"
+// row-major) and "all_plate" {"win", "pos", "rank", "type"} (type 0: no all-of-a-kind win). The first
+// spin of a player is drawn until its pay line 0 (the top row) pays, every third after it until it wins;
+// the others are drawn at random.
 //
 // Control paths (tests):
 //   POST /__control/game/play {"uid", "code", "message", "data", "spinData", "count"}: the next `count`
 //        spins of that player are answered with the error `code` (its "data" as given, e.g.
 //        {"onlineStatus": "lobby"}) or with `spinData` in place of a played one; nothing is debited then
 //   POST /__control/game/balance {"uid", "gold", "chip"}: sets the player's balances on the server only
+//   POST /__control/game/answers {"uid", "answers": [{"lines", "entries", "allPlate": {"type", "win"}}]}:
+//        the player's next spins are played (debit and win as usual) on windows drawn to have exactly
+//        `lines` paying lines (any number when left out), with `entries` script entries (default 1; the
+//        later ones repeat the first one's window and prizes, as the steps of one result) and the
+//        all-of-a-kind record {"type", "win"} on each entry (its "pos" every cell, so every cell scores)
 //   GET  /__control/game?uid=U   {"seat", "spins": [{"query", "body"}], "balance": {"gold", "chip"}}
 
 const fs = require('fs');
@@ -33,6 +44,7 @@ const { registerPath } = require('../api');
 const { registerControl } = require('../control');
 const { profileOf } = require('./profile');
 const { countSpin } = require('./activities_championships');
+const { spendFreeSpin } = require('./mail_freespin_social');
 
 const SAMPLE_GAME = '9001';
 const SAMPLE_BUNDLE = path.resolve(__dirname, '..', '..', 'assets', 'packaged', 'aa', 'bundles', 'SampleMainGame.bundle');
@@ -42,6 +54,8 @@ const SCHEME_SCORE = 1;
 
 const seats = new Map(); // uid -> {gameId, room, number, groupId}
 const scripted = new Map(); // uid -> [{code, message, data, spinData, count}]
+const queued = new Map(); // uid -> [{lines, entries, allPlate}]
+const drawn = new Map(); // uid -> spins drawn by the default rule
 const spinLog = new Map(); // uid -> [{query, body}]
 const resetRegistered = new WeakSet();
 let sample = null;
@@ -52,6 +66,8 @@ function remember(state) {
   state.onReset(() => {
     seats.clear();
     scripted.clear();
+    queued.clear();
+    drawn.clear();
     spinLog.clear();
   });
 }
@@ -74,7 +90,10 @@ function sampleMachine() {
     rows: machine._WindowRowCount,
     columns: machine._WindowColumnCount,
     bets: (payTable._Bets || []).map((b) => b.SubBet),
-    lines: (payTable._PayLines || []).map((l) => l.Position),
+    // the asset's pay lines run through reel-major cells (column × rows + row); the engine's are row-major
+    lines: (payTable._PayLines || []).map((l) =>
+      l.Position.map((q) => (q % machine._WindowRowCount) * machine._WindowColumnCount + Math.floor(q / machine._WindowRowCount)),
+    ),
     wild: numberOf.get(16382),
   };
   return sample;
@@ -135,9 +154,55 @@ function lineWins(window, betPerLine) {
   return wins;
 }
 
-// One spin of the sample machine on its strips.
-function playSample(bet) {
-  const { strips, rows, columns, lines } = sampleMachine();
+// Draws of the sample machine's stops looked through for a wanted window before giving up.
+const MAX_DRAWS = 20000;
+
+// One spin of the sample machine on its strips. `want`: {lines} an exact number of paying lines, {line}
+// that pay line among them, {win} at least one; {entries} script entries; {allPlate} the all-of-a-kind
+// record of each entry.
+function playSample(bet, want = {}) {
+  const { lines } = sampleMachine();
+  const betPerLine = bet / Math.max(1, lines.length);
+  let spin = drawSample(betPerLine);
+  for (let tries = 1; tries < MAX_DRAWS && !wanted(spin.wins, want); tries += 1) spin = drawSample(betPerLine);
+  const { reel, window, wins } = spin;
+  const plate = want.allPlate
+    ? { win: want.allPlate.win, pos: window.map((_, i) => i), rank: window.slice(), type: want.allPlate.type }
+    : { win: 0, pos: [], rank: [], type: 0 };
+  const scheme = window.map(() => SCHEME_START_ROLL);
+  for (const w of wins) for (const p of w.pos) scheme[p] |= SCHEME_SCORE;
+  if (plate.type > 0) for (const p of plate.pos) scheme[p] |= SCHEME_SCORE;
+  const entries = Math.max(1, want.entries || 1);
+  const entryWin = wins.reduce((sum, w) => sum + w.win, 0) + plate.win;
+  const totalWin = entryWin * entries;
+  reel.symbol = window;
+  reel.attach = window.map(() => 0);
+  reel.script = [];
+  for (let id = 0; id < entries; id += 1) {
+    reel.script.push({
+      bet_lines: lines.length,
+      bet_per_line: betPerLine,
+      id,
+      multi: 1,
+      sp: {},
+      scheme: scheme.slice(),
+      symbol: window.slice(),
+      prize: { line: wins.map((w) => ({ ...w, pos: w.pos.slice(), rank: w.rank.slice() })), all_plate: plate },
+    });
+  }
+  return { reel, randType: 0, totalWin, allTotalWin: totalWin, exp: 0 };
+}
+
+function wanted(wins, want) {
+  if (Number.isInteger(want.lines)) return wins.length === want.lines;
+  if (Number.isInteger(want.line)) return wins.some((w) => w.number === want.line);
+  if (want.win) return wins.length > 0;
+  return true;
+}
+
+// One random draw of the stops, its window and its line wins.
+function drawSample(betPerLine) {
+  const { strips, rows, columns } = sampleMachine();
   const window = new Array(rows * columns);
   const reel = { start_pos: [], stop_pos: [], index: [], mode: [], reel_length: [], symbol_top: [], symbol_bot: [] };
   for (let c = 0; c < columns; c += 1) {
@@ -153,26 +218,7 @@ function playSample(bet) {
     reel.symbol_bot.push(strip[(stop + rows + 1) % length]);
     for (let r = 0; r < rows; r += 1) window[r * columns + c] = strip[(stop + 1 + r) % length];
   }
-  const betPerLine = bet / Math.max(1, lines.length);
-  const wins = lineWins(window, betPerLine);
-  const scheme = window.map(() => SCHEME_START_ROLL);
-  for (const w of wins) for (const p of w.pos) scheme[p] |= SCHEME_SCORE;
-  const totalWin = wins.reduce((sum, w) => sum + w.win, 0);
-  reel.symbol = window;
-  reel.attach = window.map(() => 0);
-  reel.script = [
-    {
-      bet_lines: lines.length,
-      bet_per_line: betPerLine,
-      id: 0,
-      multi: 1,
-      sp: {},
-      scheme,
-      symbol: window,
-      prize: { line: wins },
-    },
-  ];
-  return { reel, randType: 0, totalWin, allTotalWin: totalWin, exp: 0 };
+  return { reel, window, wins: lineWins(window, betPerLine) };
 }
 
 function playerData(profile) {
@@ -224,17 +270,37 @@ registerPath('/api/game/play', (ctx) => {
     return { members: { spinData: script.spinData, playerData: playerData(profile), canDoubleGame: false } };
   }
   const bets = sampleMachine().bets[seat.room] || [];
-  const bet = body.bet;
-  if (typeof bet !== 'number' || !bets.includes(bet)) return { code: '400', message: 'not a bet of this room' };
   const balance = profile.data;
-  if (bet > balance.chip + balance.gold) return { code: '202.001', message: 'not enough coins' };
-  const fromChip = Math.min(balance.chip, bet);
-  balance.chip -= fromChip;
-  balance.gold -= bet - fromChip;
-  const spinData = playSample(bet);
+  let bet = body.bet;
+  let freeSpinSet;
+  if (body.freeSpin && typeof body.freeSpin === 'object') {
+    // A free spin plays at its entry's bet and takes nothing from the balances.
+    const spent = spendFreeSpin(ctx.state, uid, body.freeSpin);
+    if (spent.code) return spent;
+    if (bets.length === 0) return { code: '400', message: 'no bets in this room' };
+    bet = spent.bet === 'max' ? Math.max(...bets) : Math.min(...bets);
+    freeSpinSet = spent.freeSpinSet;
+  } else {
+    if (typeof bet !== 'number' || !bets.includes(bet)) return { code: '400', message: 'not a bet of this room' };
+    if (bet > balance.chip + balance.gold) return { code: '202.001', message: 'not enough coins' };
+    const fromChip = Math.min(balance.chip, bet);
+    balance.chip -= fromChip;
+    balance.gold -= bet - fromChip;
+  }
+  let want = takeQueued(uid);
+  if (!want) {
+    // the default draws: the first spin of a player wins on the top row, every third after it wins
+    const n = drawn.get(uid) || 0;
+    drawn.set(uid, n + 1);
+    if (n === 0) want = { line: 0 };
+    else want = n % 3 === 0 ? { win: true } : {};
+  }
+  const spinData = playSample(bet, want);
   balance.gold += spinData.totalWin;
   const activityList = countSpin(ctx.state, uid, body.gameId);
-  return { members: { spinData, playerData: playerData(profile), canDoubleGame: false, activityList } };
+  const player = playerData(profile);
+  if (freeSpinSet) player.freeSpinSet = freeSpinSet;
+  return { members: { spinData, playerData: player, canDoubleGame: false, activityList } };
 });
 
 registerControl('POST', '/__control/game/play', (body, { state }) => {
@@ -257,6 +323,50 @@ registerControl('POST', '/__control/game/play', (body, { state }) => {
   queue.push(entry);
   scripted.set(body.uid, queue);
   return { value: { ok: true } };
+});
+
+function takeQueued(uid) {
+  const queue = queued.get(uid);
+  return queue && queue.length > 0 ? queue.shift() : null;
+}
+
+// One queued answer as the control path takes it, or an error text.
+function parseAnswer(a) {
+  if (a === null || typeof a !== 'object' || Array.isArray(a)) return 'an answer must be an object';
+  const want = {};
+  if (a.lines !== undefined) {
+    if (!Number.isInteger(a.lines) || a.lines < 0 || a.lines > sampleMachine().lines.length) return 'bad lines';
+    want.lines = a.lines;
+  }
+  if (a.entries !== undefined) {
+    if (!Number.isInteger(a.entries) || a.entries < 1 || a.entries > 10) return 'entries must be 1 to 10';
+    want.entries = a.entries;
+  }
+  if (a.allPlate !== undefined) {
+    const p = a.allPlate;
+    if (p === null || typeof p !== 'object' || !Number.isInteger(p.type) || p.type < 0 || p.type > 255) return 'bad allPlate';
+    if (!Number.isInteger(p.win) || p.win < 0) return 'bad allPlate win';
+    want.allPlate = { type: p.type, win: p.win };
+  }
+  return want;
+}
+
+registerControl('POST', '/__control/game/answers', (body, { state }) => {
+  remember(state);
+  if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
+  if (!Array.isArray(body.answers) || body.answers.length === 0) {
+    return { status: 400, value: { ok: false, error: 'answers must be a list' } };
+  }
+  const wants = [];
+  for (const a of body.answers) {
+    const want = parseAnswer(a);
+    if (typeof want === 'string') return { status: 400, value: { ok: false, error: want } };
+    wants.push(want);
+  }
+  const queue = queued.get(body.uid) || [];
+  queue.push(...wants);
+  queued.set(body.uid, queue);
+  return { value: { ok: true, queued: queue.length } };
 });
 
 registerControl('POST', '/__control/game/balance', (body, { state }) => {

@@ -21,12 +21,12 @@
 #include "platform/app/Screen.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
-#include "services/FacebookProxy.h"
 #include "services/FirebaseAnalyticsManager.h"
 #include "services/FirebaseDynamicLinkProxy.h"
-#include "services/FirebaseProxy.h"
 #include "services/GoogleMobileAdsManagerSingleton.h"
 #include "services/GoogleSignInProxy.h"
+#include "services/push/FirebaseProxy.h"
+#include "services/social_network/FacebookProxy.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ platform::Routine Bootstraper::BootSequence() {
 
 std::string Bootstraper::LoginAnalyticsValue(const std::string& loginType) {
     static const std::map<std::string, std::string> kValues = {
-        {"glix", "guest"}, {"playnow", "guest"},         {"fb", "facebook"},
+        {"glix", "guest"}, {"playnow", "guest"},     {"fb", "facebook"},
         {"line", "line"},  {"apple", "apple login"}, {"google", "google login"},
     };
     auto it = kValues.find(loginType);
@@ -146,7 +146,8 @@ platform::Routine Bootstraper::_LoginAccount() {
     }
 
     _OnSavePushToken.Invoke();
-    co_await platform::WaitUntil{[] { return !FirebaseProxy::IsExist() || FirebaseProxy::Instance()->IsSavePushToken(); }};
+    co_await platform::WaitUntil{
+        [] { return !FirebaseProxy::IsExist() || FirebaseProxy::Instance()->IsSavePushToken(); }};
     _OnSaveTopic.Invoke();
     co_await platform::WaitUntil{[] { return !FirebaseProxy::IsExist() || FirebaseProxy::Instance()->IsInitEnd(); }};
 
@@ -299,10 +300,17 @@ void Bootstraper::BootGoToWhere() {
     if (player && status != "lobby" && status != "offline" && !status.empty()) {
         if (status.find('_') != std::string::npos) {
             switch (player->GetGameType()) {
-                case 0: _MachinEntry.Invoke(); break;
-                case 1: _OnTableRoomEntry.Invoke(); break;
-                case 2: _OnFishMachineEntry.Invoke(); break;
-                default: break;
+                case 0:
+                    _MachinEntry.Invoke();
+                    break;
+                case 1:
+                    _OnTableRoomEntry.Invoke();
+                    break;
+                case 2:
+                    _OnFishMachineEntry.Invoke();
+                    break;
+                default:
+                    break;
             }
             return;
         }

@@ -14,14 +14,14 @@
 #include "platform/services/DynamicLinks.h"
 #include "platform/services/Services.h"
 #include "platform/services/SocialLogin.h"
-#include "services/FacebookProxy.h"
+#include "services/social_network/FacebookProxy.h"
 #include "services/FirebaseDynamicLinkProxy.h"
 #include "services/GoogleSignInProxy.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/RpcTestKit.h"
 #include "platform/core/SceneManager.h"
 #include "platform/data/JsonText.h"
-#include "services/FirebaseProxy.h"
+#include "services/push/FirebaseProxy.h"
 
 namespace {
 
@@ -66,8 +66,8 @@ class BootstraperTest : public rpc_test::RpcFixture {
         boot_->_OnSharedInformation.AddListener([this](const std::string& s) { events_.push_back("server:" + s); });
         boot_->_OnIsFirstLogin.AddListener([this](const std::string& s) { events_.push_back("nickname:" + s); });
         // The push steps answer at once, as the push service does when its requests end.
-        boot_->_OnSavePushToken.AddListener([this] { push_->SavePushToken(); });
-        boot_->_OnSaveTopic.AddListener([this] { push_->GetTopics(); });
+        boot_->_OnSavePushToken.AddListener([this] { push_->savePushToken(); });
+        boot_->_OnSaveTopic.AddListener([this] { push_->saveTopic(); });
     }
 
     // Answers the last request with code `code` and the extra top-level members.
@@ -117,6 +117,8 @@ TEST_P(BootstraperSequenceTest, StepsWaitForTheirFlagsAndTheLogInSendsThePushSte
     const BootSequenceCase& c = GetParam();
     SignIn();
     FirebaseAnalyticsManager::ClearSentEvents();
+    FirebaseProxy::_topics.clear();
+    FirebaseProxy::_unSubscribeTopics.clear();
     PlayerProxy::Instance()->AlreadyLogin(c.alreadyLogin);
     SharedInformationProxy::Instance()->LoginType(c.loginType);
     SystemProxy::Instance()->FireBaseToken(c.storedToken);
@@ -147,13 +149,16 @@ TEST_P(BootstraperSequenceTest, StepsWaitForTheirFlagsAndTheLogInSendsThePushSte
         EXPECT_EQ(events_.back(), "saveTopic");
     } else {
         ASSERT_EQ(LastPath(), FirebaseProxy::kPushTokenPath);
-        EXPECT_EQ(LastBody().value("token", ""), c.storedToken);
+        EXPECT_EQ(LastBody().value("pushToken", ""), c.storedToken);
         AnswerLast("200");
     }
     ASSERT_EQ(LastPath(), FirebaseProxy::kTopicsPath);
     AnswerLast("200", Json{{"data", {{"topics", {"all", 7, "player_1"}}}}});
     EXPECT_EQ(events_.back(), "initStart");
-    EXPECT_EQ(push_->Topics(), (std::vector<std::string>{"all", "player_1"}));
+    // The topics are subscribed one per frame, in the answer's order.
+    std::vector<std::string> topics = FirebaseProxy::_unSubscribeTopics;
+    topics.insert(topics.end(), FirebaseProxy::_topics.begin(), FirebaseProxy::_topics.end());
+    EXPECT_EQ(topics, (std::vector<std::string>{"all", "player_1"}));
     EXPECT_EQ(Sent("first_login"), c.firstLoginEvents);
 
     if (*c.tokenWithinTheWait) SystemProxy::Instance()->FireBaseToken(c.tokenWithinTheWait);
@@ -180,8 +185,8 @@ TEST_F(BootstraperTest, LobbyAnswerSetsTheStatusAndTheGameTypeAndRoutesThePlayer
         const char* events;
     };
     const std::vector<Case> cases = {
-        {"lobby", R"({"showPannel": false, "isNeedToAgree": false, "onlineStatus": "lobby", "onlineType": "slot"})",
-         2, "lobby", 0, "noWait lobby"},
+        {"lobby", R"({"showPannel": false, "isNeedToAgree": false, "onlineStatus": "lobby", "onlineType": "slot"})", 2,
+         "lobby", 0, "noWait lobby"},
         {"the rookie step wins over the status",
          R"({"onlineStatus": "lobby", "rookieStatus": {"rookieCurrentStep": 2}})", 0, "rookie", 0,
          "preloadRookie noWait rookie"},

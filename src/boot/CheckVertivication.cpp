@@ -23,11 +23,11 @@
 #include "platform/services/SocialAppEvents.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/text/Format.h"
-#include "services/FacebookProxy.h"
 #include "services/FirebaseAnalyticsManager.h"
 #include "services/FirebaseDynamicLinkProxy.h"
 #include "services/GoogleSignInProxy.h"
-#include "services/LocalPushProxy.h"
+#include "services/push/LocalPushProxy.h"
+#include "services/social_network/FacebookProxy.h"
 
 namespace {
 
@@ -58,7 +58,6 @@ std::string VerifyString(const Json& answer, const char* key) {
     auto it = answer.find(key);
     return it != answer.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
-
 
 // A number member; 0 when absent, null or not a number.
 double VerifyNumber(const Json& answer, const char* key) {
@@ -363,8 +362,8 @@ void CheckVertivication::CreateAccount() {
             self->_OnCreateAccountSuccess.Invoke();
             VerifyPrompt(VerifyText("a000"));
             VerifyTellUid(VerifyString(answer, "uid"));
-            platform::services::SocialAppEvents::Current().LogAppEvent(
-                "fb_complete_registration", 0.0f, Json{{"REGISTRATION_METHOD", "GLIX login"}});
+            platform::services::SocialAppEvents::Current().LogAppEvent("fb_complete_registration", 0.0f,
+                                                                       Json{{"REGISTRATION_METHOD", "GLIX login"}});
             self->InitLogin(false);
         },
         [self](const ErrorInfo& error) {

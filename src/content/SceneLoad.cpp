@@ -6,7 +6,7 @@
 #include "foundation/state/SystemProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/Time.h"
-#include "services/ChatRoomDataBaseProxy.h"
+#include "services/realtime/ChatRoomDataBaseProxy.h"
 
 namespace {
 constexpr float kSceneLoadBytesPerMegabyte = 1024.0f * 1024.0f;

@@ -2,7 +2,7 @@
 
 #include "foundation/core/Debug.h"
 #include "platform/core/SceneRegistry.h"
-#include "services/ChatRoomDataBaseProxy.h"
+#include "services/realtime/ChatRoomDataBaseProxy.h"
 
 void SceneLoader::Awake() {
     platform::Ref<SceneLoader> self(this);

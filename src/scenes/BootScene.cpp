@@ -15,10 +15,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/RpcRequesterPrefab.h"
-#include "services/FacebookProxy.h"
 #include "services/FirebaseDynamicLinkProxy.h"
-#include "services/FirebaseProxy.h"
 #include "services/GoogleSignInProxy.h"
+#include "services/push/FirebaseProxy.h"
+#include "services/social_network/FacebookProxy.h"
 
 namespace scenes {
 
@@ -78,8 +78,8 @@ void BuildBootDriver(platform::SceneObject& root, platform::SceneObject& canvas)
     gate->_OnServerCheckEvent.AddPersistentListener(boot, &Bootstraper::IsNotMaintain);
     boot->_OnInit.AddPersistentListener(check, &CheckVertivication::InitReg);
     check->_OnInitReg.AddPersistentListener(boot, &Bootstraper::IsInit);
-    boot->_OnSavePushToken.AddPersistentListener(push, &FirebaseProxy::SavePushToken);
-    boot->_OnSaveTopic.AddPersistentListener(push, &FirebaseProxy::GetTopics);
+    boot->_OnSavePushToken.AddPersistentListener(push, &FirebaseProxy::savePushToken);
+    boot->_OnSaveTopic.AddPersistentListener(push, &FirebaseProxy::saveTopic);
     boot->_OnInitStart.AddPersistentListener(check, &CheckVertivication::InitLogin, true);
     check->_OnLoginSuccess.AddPersistentListener(boot, &Bootstraper::LobbyLogin);
     boot->_OnNoWaitGoToLobby.AddPersistentListener(boot, &Bootstraper::BootGoToWhere);

@@ -5,6 +5,7 @@
 #include "events/boards/activities/GameActivityRequest.h"
 #include "foundation/assets/GameNameParameter.h"
 #include "foundation/core/Debug.h"
+#include "foundation/effects/EffectState.h"
 #include "lobby/CallerProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/anim/Animator.h"
@@ -25,16 +26,17 @@
 #include "scenes/PlayerScenePieces.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SampleSpinChain.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SceneData.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/GlixPlusModuleProxy.h"
-#include "slot/core/PayTable.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
-#include "slot/flow/spin/SpinPlayer.h"
+#include "slot/present/pay/CheckPrizeDataPlayer.h"
+#include "slot/present/pay/PayTableProducer.h"
 
 namespace scenes {
 
@@ -97,8 +99,8 @@ void BuildSampleMainGame(platform::Scene& scene) {
     engine->_Parameter = assets.payTable;
 
     // the bets are the pay-table asset's, which the engine service carries, until the game entry
-    // replaces them
-    platform::SceneObject::Create("PayTable")->AddComponent<PayTable>();
+    // replaces them; the scene's pay table is its pay-result builder
+    auto* payTable = platform::SceneObject::Create("PayTableProducer")->AddComponent<PayTableProducer>();
 
     // the event hub with the spin requester and the marquee requester
     platform::SceneObject* hubObject = platform::SceneObject::Create("GlixPlusModuleProxy");
@@ -131,7 +133,6 @@ void BuildSampleMainGame(platform::Scene& scene) {
             b.GetSpinAPI(r);
         });
     WireServerBackendToEngine(*engine, *backend);
-    auto* spinPlayer = machineObject->AddComponent<SpinPlayer>();
 
     // The running activities: each spin asks for the list, whose new activities bring their buttons.
     GameActivityRequest* activities = BuildGameActivityColumn(*canvas);
@@ -139,7 +140,6 @@ void BuildSampleMainGame(platform::Scene& scene) {
         activities, [](GameActivityRequest& request, const auto&) { request.UpdateGameActivityList(); });
     BuildRewardDisplay(*canvas);
 
-    std::vector<SlotModule_Reel*> builtReels;
     for (uint32_t r = 0; r < reels; ++r) {
         platform::SceneObject* reelObject = machineObject->CreateChild("SlotModule_Reel" + std::to_string(r));
         platform::RectTransform* reelRect = platform::EnsureRectTransform(*reelObject);
@@ -149,7 +149,6 @@ void BuildSampleMainGame(platform::Scene& scene) {
         auto* animator = reelObject->AddComponent<platform::Animator>();
         if (assets.reelController) animator->setRuntimeAnimatorController(assets.reelController);
         auto* reel = reelObject->AddComponent<SlotModule_Reel>();
-        builtReels.push_back(reel);
         reel->_OrderIndex = static_cast<int32_t>(r);
         reel->_StopType = ReelStopType::CheckStopPos;
         for (int v = 0; v < kSampleViewsPerReel; ++v) {
@@ -181,19 +180,20 @@ void BuildSampleMainGame(platform::Scene& scene) {
         machine, [](SlotsMachine& m, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
             if (r) m.SlotModule_Initialize(*r);
         });
-    // every answered spin becomes the state's main-game result and starts the reels
+    // every answered spin becomes the state's main-game result, then the spin chain plays it
     machine->_SlotModule_OnSpin.AddPersistentListener(
         game,
         [](GameProxy& g, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) { g.SlotModule_Response(r); });
-    machine->_SlotModule_OnSpin.AddPersistentListener(spinPlayer, &SpinPlayer::Play);
+    CheckPrizeDataPlayer* chainEnd =
+        BuildSampleSpinChain({canvas, machine, engine, payTable, assets.machine, assets.payTable, assets.hitEffect});
 
     platform::SceneObject* spin = canvas->CreateChild(kSampleSpinButton);
     platform::EnsureRectTransform(*spin)->setSizeDelta({240, 120});
     platform::EnsureRectTransform(*spin)->setAnchoredPosition({0.0f, -kSampleRowPitch * kSampleRows / 2.0f - 100.0f});
     auto* button = spin->AddComponent<platform::Button>();
     button->setTargetGraphic(spin->AddComponent<platform::Image>());
-    // The button is away from the tap until the spin has ended: its reels stopped, or it failed or was
-    // refused.
+    // The button is away from the tap until the spin has ended: its chain has shown the last script
+    // entry, or it failed or was refused.
     platform::Ref<SlotsMachine> target = machine;
     platform::Ref<ServerSlotsMachineBackend> source = backend;
     platform::Ref<platform::SceneObject> spinButton = spin;
@@ -206,11 +206,11 @@ void BuildSampleMainGame(platform::Scene& scene) {
     auto show = [](platform::SceneObject& o) { o.SetActive(true); };
     backend->_APIError.AddPersistentListener(spin, show);
     machine->_OnOutOfCoins.AddPersistentListener(spin, [](platform::SceneObject& o, double) { o.SetActive(true); });
-    for (SlotModule_Reel* reel : builtReels) {
-        reel->_OnSpinStop.AddPersistentListener(spin, [target](platform::SceneObject& o) {
-            if (target && !SampleReelsSpin(*target)) o.SetActive(true);
-        });
-    }
+    if (chainEnd)
+        chainEnd->OnResponse.AddPersistentListener(
+            spin, [](platform::SceneObject& o, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) {
+                o.SetActive(true);
+            });
     platform::Text* balance = BuildBalanceText(*canvas, ScenePlayer(scene));
     platform::EnsureRectTransform(*balance->sceneObject())
         ->setAnchoredPosition({0.0f, kSampleRowPitch * kSampleRows / 2.0f + 60.0f});
@@ -221,6 +221,7 @@ void BuildSampleMainGame(platform::Scene& scene) {
 SampleTitleAssets LoadSampleTitleAssets() {
     SampleTitleAssets assets;
     RegisterReelStateBehaviour();
+    RegisterEffectStateBehaviours();
     auto bundle = OpenSampleTitleBundle();
     if (!bundle) return assets;
     if (auto j = ReadSampleTitleParameter(*bundle, "SlotModule_SlotsMachineParameter"))
@@ -236,6 +237,9 @@ SampleTitleAssets LoadSampleTitleAssets() {
     auto controller = bundle->LoadAsset<platform::RuntimeAnimatorController>("ReelBasic", error);
     assets.reelController = std::dynamic_pointer_cast<platform::AnimatorController>(controller);
     if (!assets.reelController) Debug::LogError("SampleMainGame: ReelBasic: " + error);
+    assets.hitEffect = std::dynamic_pointer_cast<platform::AnimatorController>(
+        bundle->LoadAsset<platform::RuntimeAnimatorController>("HitEffect", error));
+    if (!assets.hitEffect) Debug::LogError("SampleMainGame: HitEffect: " + error);
     return assets;
 }
 

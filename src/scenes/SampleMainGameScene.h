@@ -26,6 +26,7 @@ struct SampleTitleAssets {
     std::shared_ptr<const SlotModule::SlotModule_SymbolRankParameter> symbolRanks;
     std::shared_ptr<const SlotModule::SlotModule_PayTableParameter> payTable;
     std::shared_ptr<platform::AnimatorController> reelController;
+    std::shared_ptr<platform::AnimatorController> hitEffect;  // the symbols' hit effects
 };
 SampleTitleAssets LoadSampleTitleAssets();
 

@@ -10,6 +10,7 @@
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/present/pay/CheckPrizeDataPlayer.h"
 
 namespace {
 
@@ -52,6 +53,60 @@ TEST_F(SampleMainGameTest, TheGameTableNamesTheSampleTitlesMainScene) {
     platform::FromJsonOverwrite(platform::Json::parse(*text), table);
     EXPECT_EQ(table.GetGameBundle("9001"), scenes::kSampleMainGame);
     EXPECT_EQ(table.GetGameType("9001"), GameType::SlotGame);
+}
+
+}  // namespace
+
+namespace {
+
+class SampleSpinChainTest : public platform::testing::EngineFixture {};
+
+TEST_F(SampleSpinChainTest, ASpinEventRunsTheChainFromTheReelsToTheBookedLineWin) {
+    scenes::RegisterSampleMainGameScene();
+    LoadScene(scenes::kSampleMainGame);
+    Step();
+    auto* machine = SlotsMachine::Instance();
+    auto* check = FindComponent<CheckPrizeDataPlayer>("SlotFlow/CheckPrizeDataPlayer");
+    ASSERT_TRUE(check);
+    int ended = 0;
+    check->OnResponse.AddListener([&](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) { ++ended; });
+
+    // one line win on the top row: engine cells 0 .. 4 show symbol 1 (rank Two)
+    auto r = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
+    SlotModule::SCRIPT_DATA_ST entry;
+    entry.scheme = std::vector<int32_t>(15, 64);
+    entry.symbol = std::vector<int32_t>(15, 2);
+    for (int reel = 0; reel < 5; ++reel) {
+        (*entry.scheme)[static_cast<size_t>(reel * 3)] = 65;
+        (*entry.symbol)[static_cast<size_t>(reel * 3)] = 1;
+    }
+    SlotModule::LINE_PRIZE_DATA_ST line;
+    line.number = 0;
+    line.win = 250;
+    line.rank = 1;
+    line.pos = std::vector<int32_t>{0, 1, 2, 3, 4};
+    line.linerank = std::vector<int32_t>{1, 1, 1, 1, 1};
+    entry.prize.linePrize = std::vector<SlotModule::LINE_PRIZE_DATA_ST>{line};
+    r->SCRIPT_DATA_ST = {entry};
+    machine->_SlotModule_OnSpin.Invoke(r);
+    EXPECT_EQ(r->WindowSymbolAndAttachementRanks.size(), 15u);
+
+    bool lit = false;
+    int effects = 0;
+    for (int f = 0; f < 2000 && ended == 0; ++f) {
+        Step();
+        lit = lit || Find("Canvas/LinePayResultsPlayer/Line0")->activeSelf();
+        effects = std::max(effects, Find("Canvas/HitEffects")->transform()->childCount());
+    }
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(lit);
+    EXPECT_EQ(effects, 5);
+    ASSERT_EQ(r->LinePayResults.size(), 1u);
+    EXPECT_EQ(r->LinePayResults[0].Position, (std::vector<int32_t>{0, 3, 6, 9, 12}));
+    EXPECT_EQ(r->CurrentScore, 250);
+    EXPECT_EQ(r->TotalScore, 250);
+    for (const auto& reel : machine->SlotModule_Reels) EXPECT_FALSE(reel->IsSpin());
+    EXPECT_FALSE(Find("Canvas/LinePayResultsPlayer/Line0")->activeSelf());
 }
 
 }  // namespace

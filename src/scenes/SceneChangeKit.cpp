@@ -25,6 +25,7 @@
 #include "scenes/ChampionshipScene.h"
 #include "scenes/DialogTemplates.h"
 #include "scenes/FishTableScene.h"
+#include "scenes/LobbyServices.h"
 #include "scenes/PlayerScenePieces.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -86,6 +87,7 @@ void BuildLobby(platform::Scene& scene) {
     // The reward display comes last, above the championship view whose prizes it shows.
     BuildChampionshipView(*canvas);
     BuildRewardDisplay(*canvas);
+    BuildLobbyServices(*platform::SceneObject::Create(kLobbyServices));
 }
 
 }  // namespace

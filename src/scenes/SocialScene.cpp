@@ -12,7 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/RpcRequesterPrefab.h"
-#include "services/ChatRoomDataBaseProxy.h"
+#include "services/realtime/ChatRoomDataBaseProxy.h"
 #include "social/chat/ChatRoomProxy.h"
 #include "social/chat/ChatSyncProxy.h"
 #include "social/friends/FriendBlackProxy.h"

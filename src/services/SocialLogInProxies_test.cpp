@@ -7,7 +7,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/services/SocialLogin.h"
 #include "platform/testing/EngineFixture.h"
-#include "services/FacebookProxy.h"
+#include "services/social_network/FacebookProxy.h"
 #include "services/GoogleSignInProxy.h"
 
 namespace {

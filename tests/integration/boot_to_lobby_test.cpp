@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ClientEngine.h"
 #include "DevServer.h"
 #include "IntegrationSupport.h"
 #include "boot/Bootstraper.h"
@@ -41,24 +42,9 @@ class BootToLobbyTest : public ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(server().ok()) << server().error;
-        platform::testing::TestEngine::Options options;
-        options.facts.gateUrl = server().Url("");
-        engine_ = std::make_unique<platform::testing::TestEngine>(std::move(options));
-        platform::Application::setVersion("1.0.0");
-        Mgl::I18n::reInit();
-        MultilanguageManager::testConfig = false;
-        RpcRequester::isChangeScene = false;
-        RpcRequester::_SaveData = {};
-        WebRequester::_wwwList.clear();
-        PlayerPrefsUtility::uid = "";
-        scenes::RegisterAll();
+        engine_ = glix::integration::StartClientEngine();
     }
-    void TearDown() override {
-        Mgl::I18n::reInit();
-        RpcRequester::isChangeScene = false;
-        engine_.reset();
-        WebRequester::_wwwList.clear();
-    }
+    void TearDown() override { glix::integration::StopClientEngine(engine_); }
 
     static const DevServer& server() { return DevServer::Get(); }
     static std::string ActiveScene() { return glix::integration::ActiveSceneName(); }

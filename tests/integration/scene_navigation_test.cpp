@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 
+#include "ClientEngine.h"
 #include "DevServer.h"
 #include "IntegrationSupport.h"
 #include "content/I18n.h"
@@ -37,26 +38,13 @@ class SceneNavigationTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(server().ok()) << server().error;
-        platform::testing::TestEngine::Options options;
-        options.facts.gateUrl = server().Url("");
-        engine_ = std::make_unique<platform::testing::TestEngine>(std::move(options));
-        Mgl::I18n::reInit();
-        MultilanguageManager::testConfig = false;
-        RpcRequester::isChangeScene = false;
-        RpcRequester::_SaveData = {};
-        WebRequester::_wwwList.clear();
-        PlayerPrefsUtility::uid = "navigation";
-        scenes::RegisterAll();
+        engine_ = glix::integration::StartClientEngine("navigation");
         engine_->LoadScene("Boot");
         engine_->Step();
     }
     void TearDown() override {
         LoadingSpriteProxy::IgnoreTimeSetting(false);
-        Mgl::I18n::reInit();
-        MultilanguageManager::testConfig = false;
-        RpcRequester::isChangeScene = false;
-        engine_.reset();
-        WebRequester::_wwwList.clear();
+        glix::integration::StopClientEngine(engine_);
     }
 
     static const DevServer& server() { return DevServer::Get(); }

@@ -3,14 +3,18 @@
 // answer: the reels stop at the answer's positions and show its window, and the credit goes down by the
 // bet, chip first, as the server's balance did. Then the spin's failures: the server's "not enough coins"
 // (an alert, no debit, the next spin goes), an answer whose reel has no script (no debit), and a second
-// tap while a spin runs (nothing sent).
+// tap while a spin runs (nothing sent). Then the wins of queued answers through the spin chain: a line
+// win lit and booked, a loss passed, three script entries produced one after another, and an
+// all-of-a-kind win that takes the line prizes into its own.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "ClientEngine.h"
 #include "DevServer.h"
 #include "IntegrationSupport.h"
 #include "boot/Bootstraper.h"
@@ -20,6 +24,7 @@
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/dialogs/Window.h"
 #include "foundation/dialogs/WindowManager.h"
+#include "foundation/effects/AnimationEffect.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SharedInformationProxy.h"
 #include "foundation/state/SystemProxy.h"
@@ -45,6 +50,9 @@
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/flow/spin/SpinPlayer.h"
+#include "slot/present/pay/CheckPrizeDataPlayer.h"
+#include "slot/present/pay/PayTableProducer.h"
 
 namespace {
 
@@ -107,24 +115,11 @@ class SlotSpinTest : public ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(server().ok()) << server().error;
-        platform::testing::TestEngine::Options options;
-        options.facts.gateUrl = server().Url("");
-        engine_ = std::make_unique<platform::testing::TestEngine>(std::move(options));
-        platform::Application::setVersion("1.0.0");
-        Mgl::I18n::reInit();
-        MultilanguageManager::testConfig = false;
-        RpcRequester::isChangeScene = false;
-        RpcRequester::_SaveData = {};
-        WebRequester::_wwwList.clear();
-        PlayerPrefsUtility::uid = "";
-        scenes::RegisterAll();
+        engine_ = glix::integration::StartClientEngine();
         http_ = std::make_unique<RecordingHttp>();
     }
     void TearDown() override {
-        Mgl::I18n::reInit();
-        RpcRequester::isChangeScene = false;
-        engine_.reset();
-        WebRequester::_wwwList.clear();
+        glix::integration::StopClientEngine(engine_);
         // the requests that went through it are gone with the engine
         http_.reset();
     }
@@ -193,11 +188,16 @@ class SlotSpinTest : public ::testing::Test {
         return system && !system->IsRequesting();
     }
 
-    // Taps the spin button and steps until the spin was answered (or failed) and the reels are still.
+    bool SpinButtonShown() const {
+        platform::SceneObject* button = engine_->Find("Canvas/" + std::string(scenes::kSampleSpinButton));
+        return button && button->activeSelf();
+    }
+    // Taps the spin button and steps until the spin was answered (or failed), the reels are still and
+    // the spin's chain has ended (the button is back).
     void SpinAndSettle() {
         int before = answers_ + failures_;
         ASSERT_TRUE(Tap("Canvas/" + std::string(scenes::kSampleSpinButton)));
-        ASSERT_TRUE(StepUntil([&] { return answers_ + failures_ > before && ReelsStill(); }));
+        ASSERT_TRUE(StepUntil([&] { return answers_ + failures_ > before && ReelsStill() && SpinButtonShown(); }));
     }
 
     std::unique_ptr<platform::testing::TestEngine> engine_;
@@ -311,11 +311,148 @@ TEST_F(SlotSpinTest, AGuestEntersTheSampleMachineFromTheLobbyAndSpinsItOnTheServ
     SlotsMachine::Instance()->SlotModule_Spin();
     engine_->Step();
     SlotsMachine::Instance()->SlotModule_Spin();
-    ASSERT_TRUE(StepUntil([&] { return answers_ == 3 && ReelsStill(); }));
+    ASSERT_TRUE(StepUntil([&] { return answers_ == 3 && ReelsStill() && SpinButtonShown(); }));
     EXPECT_EQ(http_->Of(ServerSlotsMachineBackend::kPlayPath).size(), sent + 1);
     if (served < 50) EXPECT_EQ(ServerGame()["spins"].size(), served + 1);
     EXPECT_TRUE(engine_->Find("Canvas/" + std::string(scenes::kSampleSpinButton))->activeSelf());
     EXPECT_EQ(Player()->PlayerScoreCredit(), credit - 2 * bet);
+}
+
+}  // namespace
+
+namespace {
+
+// What one spin's chain showed, frame by frame.
+struct SlotSpinShow {
+    std::vector<int32_t> reelsStarted;
+    std::set<int> linesLit;
+    int mostHitEffects = 0;
+    std::vector<int32_t> producedEntries;  // DllIndex of each production (shown or passed)
+    int passes = 0;
+    int ends = 0;
+};
+
+class SlotWinTest : public SlotSpinTest {
+  protected:
+    // Boots, enters the sample machine and listens to its chain.
+    void EnterMachine() {
+        ASSERT_NO_FATAL_FAILURE(BootToLobby());
+        ASSERT_TRUE(Tap(std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyGameButton));
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kSampleMainGame || ActiveScene() == "ExitRoom"; }));
+        ASSERT_EQ(ActiveScene(), scenes::kSampleMainGame) << RpcRequester::_SaveData.errorMsg;
+        ASSERT_TRUE(
+            StepUntil([&] { return http_->Of("/api/me/profile").size() >= 2 && SystemIdle() && ReelsStill(); }));
+        SlotsMachine::Instance()->_SlotModule_OnSpin.AddListener([this](auto) { ++answers_; });
+        Backend()->_APIError.AddListener([this] { ++failures_; });
+        auto* spin = engine_->FindComponent<SpinPlayer>("SlotFlow/SpinPlayer");
+        auto* producer = engine_->FindComponent<PayTableProducer>("PayTableProducer");
+        auto* check = engine_->FindComponent<CheckPrizeDataPlayer>("SlotFlow/CheckPrizeDataPlayer");
+        ASSERT_TRUE(spin && producer && check);
+        spin->_OutReelStartSpin.AddListener([this](int32_t r) { show_.reelsStarted.push_back(r); });
+        producer->_SlotModule_OnResponse.AddListener(
+            [this](const auto& r) { show_.producedEntries.push_back(r->DllIndex); });
+        producer->_SlotModule_OnPass.AddListener([this](const auto& r) {
+            show_.producedEntries.push_back(r->DllIndex);
+            ++show_.passes;
+        });
+        check->OnResponse.AddListener([this](const auto&) { ++show_.ends; });
+    }
+    // One spin to the end of its chain, watching the lines and the hit effects.
+    SlotSpinShow SpinAndWatch() {
+        show_ = {};
+        int before = answers_ + failures_;
+        EXPECT_TRUE(Tap("Canvas/" + std::string(scenes::kSampleSpinButton)));
+        EXPECT_TRUE(StepUntil([&] {
+            for (int k = 0; k < 5; ++k) {
+                platform::SceneObject* line = engine_->Find("Canvas/LinePayResultsPlayer/Line" + std::to_string(k));
+                if (line && line->activeSelf()) show_.linesLit.insert(k);
+            }
+            int hits = 0;
+            if (platform::SceneObject* root = engine_->Find("Canvas/HitEffects"))
+                for (auto* effect : root->GetComponentsInChildren<AnimationEffect>(false))
+                    hits += effect->Status() == EffectStatus::Play ? 1 : 0;
+            show_.mostHitEffects = std::max(show_.mostHitEffects, hits);
+            return answers_ + failures_ > before && show_.ends > 0 && SpinButtonShown();
+        }));
+        return show_;
+    }
+    void Queue(const Json& answers) {
+        Json ok =
+            glix::integration::Control("POST", "/__control/game/answers", Json{{"uid", uid_}, {"answers", answers}});
+        ASSERT_EQ(ok["ok"], true) << ok.dump();
+    }
+    static std::shared_ptr<SlotModule::SlotModule_SlotsResponse> Result() {
+        return GameProxy::Instance()->SlotModule_Response();
+    }
+
+    SlotSpinShow show_;
+};
+
+TEST_F(SlotWinTest, AQueuedLineWinLightsItsLineAndIsBookedALossPassesAndStepsWalkTheEntries) {
+    ASSERT_NO_FATAL_FAILURE(EnterMachine());
+    Queue(Json::array({Json{{"lines", 1}}, Json{{"lines", 0}}, Json{{"lines", 1}, {"entries", 3}},
+                       Json{{"lines", 1}, {"allPlate", {{"type", 7}, {"win", 500}}}}}));
+
+    // ---- one paying line ----
+    SlotSpinShow won = SpinAndWatch();
+    Json answer = Backend()->APIResult();
+    const Json& reel = answer["spinData"]["reel"];
+    const Json& line = reel["script"][0]["prize"]["line"][0];
+    EXPECT_EQ(won.reelsStarted, (std::vector<int32_t>{0, 1, 2, 3, 4}));
+    const auto& reels = SlotsMachine::Instance()->SlotModule_Reels;
+    for (size_t c = 0; c < reels.size(); ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_FALSE(reels[c]->IsSpin());
+        auto shown = reels[c]->FinalSymbols();
+        ASSERT_EQ(shown.size(), 3u);
+        for (size_t r = 0; r < 3; ++r)
+            EXPECT_EQ(shown[r].Rank, ReelTool::TransFormToSymbolRank(reel["symbol"][r * 5 + c].get<int32_t>())) << r;
+    }
+    auto result = Result();
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->LinePayResults.size(), 1u);
+    const auto& pay = result->LinePayResults[0];
+    EXPECT_EQ(pay.LineIndex, line["number"].get<int32_t>());
+    std::vector<int32_t> cells, expectedCells;
+    std::vector<SlotModule::SlotModule_SymbolRank> ranks;
+    for (const auto& p : line["pos"]) expectedCells.push_back(ReelTool::Transportation(p.get<int32_t>()));
+    for (const auto& n : line["rank"]) ranks.push_back(ReelTool::TransFormToSymbolRank(n.get<int32_t>()));
+    EXPECT_EQ(pay.Position, expectedCells);  // reel-major
+    EXPECT_EQ(pay.LineSymbolRanks, ranks);
+    EXPECT_EQ(pay.Prize, line["win"].get<double>());
+    EXPECT_EQ(won.linesLit, (std::set<int>{pay.LineIndex}));
+    EXPECT_EQ(won.mostHitEffects, static_cast<int>(expectedCells.size()));
+    EXPECT_EQ(result->CurrentScore, pay.Prize);
+    EXPECT_EQ(result->TotalScore, pay.Prize);
+    EXPECT_EQ(won.producedEntries, (std::vector<int32_t>{0}));
+    EXPECT_EQ(won.passes, 0);
+
+    // ---- a losing answer passes the producer ----
+    SlotSpinShow lost = SpinAndWatch();
+    EXPECT_EQ(lost.passes, 1);
+    EXPECT_TRUE(lost.linesLit.empty());
+    EXPECT_EQ(lost.mostHitEffects, 0);
+    EXPECT_TRUE(Result()->LinePayResults.empty());
+    EXPECT_EQ(Result()->CurrentScore, 0);
+
+    // ---- three script entries are produced and shown one after another ----
+    SlotSpinShow steps = SpinAndWatch();
+    EXPECT_EQ(steps.producedEntries, (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_EQ(steps.ends, 1);
+    EXPECT_EQ(Result()->DllIndex, 2);
+    const double stepWin =
+        Backend()->APIResult()["spinData"]["reel"]["script"][0]["prize"]["line"][0]["win"].get<double>();
+    EXPECT_EQ(Result()->TotalScore, 3 * stepWin);
+
+    // ---- an all-of-a-kind win folds the line prizes into its own ----
+    SlotSpinShow kind = SpinAndWatch();
+    const double kindLine =
+        Backend()->APIResult()["spinData"]["reel"]["script"][0]["prize"]["line"][0]["win"].get<double>();
+    EXPECT_EQ(Result()->KindOfKindResult.KindID, 7);
+    EXPECT_EQ(Result()->KindOfKindResult.Prize, 500 + kindLine);
+    EXPECT_TRUE(Result()->LinePayResults.empty());
+    EXPECT_TRUE(kind.linesLit.empty());
+    EXPECT_EQ(failures_, 0);
 }
 
 }  // namespace

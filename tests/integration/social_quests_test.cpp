@@ -19,7 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/SocialScene.h"
-#include "services/ChatRoomDataBaseProxy.h"
+#include "services/realtime/ChatRoomDataBaseProxy.h"
 #include "social/chat/ChatRoomProxy.h"
 #include "social/chat/ChatSyncProxy.h"
 #include "social/friends/FriendBlackProxy.h"

@@ -46,3 +46,17 @@ bool ActivityEventLockProxy::GetEventIsLock(const std::string& name) {
     auto data = GetEventStatus(name);
     return data && data->islock;
 }
+
+void ActivityEventLockProxy::ChangeActivityEventStatus(const ActivityEventLockData& data) {
+    auto& list = ActivityLockList();
+    bool replaced = false;
+    for (auto& d : list) {
+        if (d.name == data.name) {
+            d = data;
+            replaced = true;
+            break;
+        }
+    }
+    if (!replaced) list.push_back(data);
+    if (IsExist()) Instance()->_OnRefreshLocks.Invoke();
+}

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core/Events.h"
 #include "foundation/core/MonoSingleton.h"
 #include "platform/data/Json.h"
 
@@ -29,4 +30,9 @@ class ActivityEventLockProxy : public MonoSingleton<ActivityEventLockProxy> {
     static std::optional<ActivityEventLockData> GetEventStatus(const std::string& name);
     // The lock of the first record of that name; false when none has it.
     static bool GetEventIsLock(const std::string& name);
+    // Replaces the record of the same name (adds it when there is none); the entrances then read their
+    // locks again (_OnRefreshLocks of the scene's service).
+    static void ChangeActivityEventStatus(const ActivityEventLockData& data);
+
+    Event<> _OnRefreshLocks;
 };

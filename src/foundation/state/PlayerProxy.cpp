@@ -6,9 +6,9 @@
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/state/SharedInformationProxy.h"
 #include "platform/store/Credentials.h"
-#include "services/FacebookProxy.h"
+#include "services/social_network/FacebookProxy.h"
 #include "slot/core/PayTable.h"
-#include "social/FreeSpinBoxProxy.h"
+#include "social/mail/FreeSpinBoxProxy.h"
 #include "store/PremiumProxy.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/WallClock.h"
 #include "slot/core/PayTable.h"
-#include "social/FreeSpinBoxProxy.h"
+#include "social/mail/FreeSpinBoxProxy.h"
 #include "store/PremiumProxy.h"
 
 using platform::Json;

@@ -21,7 +21,7 @@
 #include "platform/store/Credentials.h"
 #include "platform/text/Format.h"
 #include "platform/time/WallClock.h"
-#include "services/LocalPushProxy.h"
+#include "services/push/LocalPushProxy.h"
 
 namespace {
 

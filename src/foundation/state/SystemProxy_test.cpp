@@ -2,21 +2,21 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <regex>
-#include <iterator>
 
 #include "boot/RozirErazuAndroid.h"
 #include "foundation/state/StateTestSupport.h"
 #include "platform/app/Application.h"
 #include "platform/app/Device.h"
+#include "platform/app/Screen.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/services/CrashReporter.h"
 #include "platform/services/LocalNotifications.h"
-#include "platform/app/Screen.h"
 #include "platform/services/Picture.h"
 #include "platform/services/ScreenCapture.h"
 #include "platform/services/ShareSheet.h"
@@ -24,7 +24,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/WallClock.h"
 #include "platform/ui/Sprite.h"
-#include "services/LocalPushProxy.h"
+#include "services/push/LocalPushProxy.h"
 
 using platform::Json;
 

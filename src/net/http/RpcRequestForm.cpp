@@ -48,7 +48,10 @@ void SetPair(Pairs& pairs, std::string_view key, std::string value) {
 std::string BuildUri(std::string_view base, std::string_view path, const Pairs& query) {
     std::string uri;
     uri.reserve(base.size() + path.size() + 16 * query.size());
-    uri.append(base).append(path);
+    uri.append(base);
+    // A request name such as "leaderBoard.chip" is a path of its own below the base.
+    if (!path.empty() && path.front() != '/' && !base.empty() && base.back() != '/') uri += '/';
+    uri.append(path);
     bool first = true;
     for (const auto& [key, value] : query) {
         uri += first ? '?' : '&';

@@ -27,7 +27,8 @@ Pairs QueryPairs(const platform::Json& query);
 void SetPair(Pairs& pairs, std::string_view key, std::string value);
 
 // base + path + "?k=v&k=v...", every key and value escaped (letters, digits and "-_.~" stay as they are,
-// so the plain values the servers send go out unchanged).
+// so the plain values the servers send go out unchanged). A request name without a leading "/" (such as
+// "leaderBoard.chip") is joined to the base with one.
 std::string BuildUri(std::string_view base, std::string_view path, const Pairs& query);
 
 // The body of a request: the JSON text of `body` (nothing for null) as one MessagePack string; no body

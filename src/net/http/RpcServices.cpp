@@ -13,7 +13,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "services/FirebaseAnalyticsManager.h"
-#include "services/LocalPushProxy.h"
+#include "services/push/LocalPushProxy.h"
 
 namespace rpc_services {
 

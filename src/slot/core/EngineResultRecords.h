@@ -27,7 +27,7 @@ using SlotSpDictionary = std::map<std::string, platform::Json>;
 struct ALL_PLATE_PRIZE_DATA_ST {
     SlotIntArray rank;
     SlotIntArray pos;
-    int32_t win = 0;
+    int64_t win = 0;  // money: never through 32 bits
     int32_t plateidx = 0;
 
     static constexpr auto Fields() {
@@ -41,7 +41,7 @@ struct LINE_PRIZE_DATA_ST {
     int32_t number = 0;     // the pay line
     SlotIntArray linerank;  // symbol numbers along the line
     SlotIntArray pos;
-    int32_t win = 0;
+    int64_t win = 0;   // money: never through 32 bits
     int32_t rank = 0;  // the winning symbol number
 
     static constexpr auto Fields() {
@@ -56,7 +56,7 @@ struct FEATURE_GAME_DATA_ST {
     int32_t times = 0;
     SlotIntArray rank;
     SlotIntArray pos;
-    int32_t win = 0;
+    int64_t win = 0;  // money: never through 32 bits
     int32_t featureIdx = 0;
     int32_t featureGameNo = 0;
     SlotIntArray spNumber;

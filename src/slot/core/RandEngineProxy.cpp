@@ -1,5 +1,7 @@
 #include "slot/core/RandEngineProxy.h"
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "foundation/core/Debug.h"
@@ -29,6 +31,25 @@ int32_t EngineNumber(const platform::Json& obj, const char* key) {
 int32_t EngineRequiredNumber(const platform::Json& obj, const char* key) {
     if (!EngineMember(obj, key)) throw EngineDataFault(std::string("\"") + key + "\" is missing");
     return EngineNumber(obj, key);
+}
+
+// A prize: money, read in 64 bits (a fraction rounded halves to even); a required member.
+int64_t EngineRequiredWin(const platform::Json& obj, const char* key) {
+    const platform::Json* v = EngineMember(obj, key);
+    if (!v) throw EngineDataFault(std::string("\"") + key + "\" is missing");
+    if (v->is_null()) return 0;
+    if (v->is_number_unsigned()) {
+        const uint64_t u = v->get<uint64_t>();
+        if (u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+            throw EngineDataFault(std::string("\"") + key + "\" is beyond 64 bits");
+        return static_cast<int64_t>(u);
+    }
+    if (v->is_number_integer()) return v->get<int64_t>();
+    if (v->is_number_float()) {
+        const double d = std::nearbyint(v->get<double>());
+        if (std::isfinite(d) && d >= -9.2e18 && d <= 9.2e18) return static_cast<int64_t>(d);
+    }
+    throw EngineDataFault(std::string("\"") + key + "\" is not a number");
 }
 
 // A list by the filler rule; absent stays nullopt.
@@ -78,7 +99,7 @@ SlotModule::PRIZE_DATA_ST EnginePrize(const platform::Json* prize) {
             const auto& o = EngineObject(item, "a line prize");
             SlotModule::LINE_PRIZE_DATA_ST r;
             r.number = EngineRequiredNumber(o, "number");
-            r.win = EngineRequiredNumber(o, "win");
+            r.win = EngineRequiredWin(o, "win");
             r.rank = EngineRequiredNumber(o, "symbol");
             r.pos = EngineRequiredList(o, "pos", false);
             r.linerank = EngineRequiredList(o, "rank", false);
@@ -88,7 +109,7 @@ SlotModule::PRIZE_DATA_ST EnginePrize(const platform::Json* prize) {
     }
     if (const platform::Json* plate = EngineMember(*prize, "all_plate"); plate && !plate->is_null()) {
         const auto& o = EngineObject(*plate, "\"all_plate\"");
-        out.allPlate.win = EngineRequiredNumber(o, "win");
+        out.allPlate.win = EngineRequiredWin(o, "win");
         out.allPlate.pos = EngineRequiredList(o, "pos", false);
         out.allPlate.rank = EngineRequiredList(o, "rank", false);
         out.allPlate.plateidx = EngineRequiredNumber(o, "type");
@@ -99,7 +120,7 @@ SlotModule::PRIZE_DATA_ST EnginePrize(const platform::Json* prize) {
             const auto& o = EngineObject(item, "a feature");
             SlotModule::FEATURE_GAME_DATA_ST r;
             r.times = EngineRequiredNumber(o, "times");
-            r.win = EngineRequiredNumber(o, "win");
+            r.win = EngineRequiredWin(o, "win");
             r.featureIdx = EngineRequiredNumber(o, "id");
             r.pos = EngineRequiredList(o, "pos", false);
             r.rank = EngineRequiredList(o, "rank", false);

@@ -102,7 +102,7 @@ TEST_F(EngineParse, PrizesReadLinesPlatesAndFeaturesWithFillersAlwaysDropped) {
         {"line", {{{"number", 3}, {"win", 50}, {"symbol", 7}, {"pos", {0, 1, 2, 255}}, {"rank", {7, 7, 7}}}}},
         {"all_plate", {{"win", 9}, {"pos", {255}}, {"rank", {1}}, {"type", 2}}},
         {"feature",
-         {{{"times", 10}, {"win", 0}, {"id", 1}, {"pos", {4}}, {"rank", {15}}, {"game_no", 3}, {"sp", {{"k", "v"}}}}}}};
+         {{{"times", 10}, {"win", 6000000000LL}, {"id", 1}, {"pos", {4}}, {"rank", {15}}, {"game_no", 3}, {"sp", {{"k", "v"}}}}}}};
     reel["script"][1]["prize"] = {
         {"all_plate", {{"win", 1}, {"pos", Json::array()}, {"rank", Json::array()}, {"type", 0}}}};
     reel["script"][2]["prize"] = "not an object";
@@ -122,6 +122,7 @@ TEST_F(EngineParse, PrizesReadLinesPlatesAndFeaturesWithFillersAlwaysDropped) {
     EXPECT_EQ(p0.featureGame->at(0).featureIdx, 1);
     EXPECT_EQ(p0.featureGame->at(0).featureGameNo, 3);
     EXPECT_EQ(p0.featureGame->at(0).sp.at("k"), "v");
+    EXPECT_EQ(p0.featureGame->at(0).win, 6000000000LL);  // money keeps 64 bits
     const auto& p1 = engine->_MainGameResult.ScriptDataST[1].prize;
     EXPECT_FALSE(p1.linePrize.has_value());  // no "line" is null, not empty
     EXPECT_FALSE(p1.featureGame.has_value());

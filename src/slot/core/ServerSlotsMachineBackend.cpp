@@ -14,7 +14,7 @@
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/ReelTool.h"
 #include "slot/core/SlotModule_Reel.h"
-#include "slot/flow/SlotsMachineOutFrame.h"
+#include "slot/flow/machines/SlotsMachineOutFrame.h"
 #include "social/FreeSpinBoxProxy.h"
 
 namespace {

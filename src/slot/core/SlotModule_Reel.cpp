@@ -9,8 +9,8 @@
 #include "slot/core/ReelTool.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
-#include "slot/flow/PachiSlotsMachine.h"
-#include "slot/flow/SlotsMachineOutFrame.h"
+#include "slot/flow/machines/PachiSlotsMachine.h"
+#include "slot/flow/machines/SlotsMachineOutFrame.h"
 
 namespace {
 constexpr SlotModule::SlotModule_SymbolRank kReelBlank{};

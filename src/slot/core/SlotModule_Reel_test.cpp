@@ -12,8 +12,8 @@
 #include "slot/core/PayTable.h"
 #include "slot/core/SlotCoreTestSupport.h"
 #include "slot/core/SlotModule_Symbol.h"
-#include "slot/flow/PachiSlotsMachine.h"
-#include "slot/flow/SlotsMachineOutFrame.h"
+#include "slot/flow/machines/PachiSlotsMachine.h"
+#include "slot/flow/machines/SlotsMachineOutFrame.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "slot/core/ReelTool.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
-#include "slot/flow/SlotsMachineOutFrame.h"
+#include "slot/flow/machines/SlotsMachineOutFrame.h"
 
 namespace {
 

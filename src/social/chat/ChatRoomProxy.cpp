@@ -6,7 +6,7 @@
 #include "foundation/widgets/ScrollRectContentTool.h"
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcRequester.h"
-#include "services/ChatRoomDataBaseProxy.h"
+#include "services/realtime/ChatRoomDataBaseProxy.h"
 #include "services/FirebaseAnalyticsManager.h"
 #include "social/friends/FriendBlackProxy.h"
 

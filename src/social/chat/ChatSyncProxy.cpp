@@ -3,7 +3,7 @@
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcRequester.h"
 #include "platform/data/JsonText.h"
-#include "services/ChatRoomDataBaseProxy.h"
+#include "services/realtime/ChatRoomDataBaseProxy.h"
 #include "social/friends/FriendBlackProxy.h"
 
 using platform::Json;

@@ -6,7 +6,7 @@
 #include "net/http/RpcTestKit.h"
 #include "platform/data/JsonText.h"
 #include "platform/services/RealtimeDatabase.h"
-#include "services/ChatRoomDataBaseProxy.h"
+#include "services/realtime/ChatRoomDataBaseProxy.h"
 #include "social/chat/ChatRoomProxy.h"
 #include "social/chat/ChatSyncProxy.h"
 #include "social/friends/FriendBlackProxy.h"

@@ -34,20 +34,21 @@ void FriendBlackProxy::ReadAnswer(const Json& answer) {
     _IsInit = true;
     if (!FriendAnswerIsOk(answer)) return;
     FriendListMain list;
+    std::set<std::string> uids;
     if (auto it = answer.find("data"); it != answer.end() && it->is_array()) {
         for (const Json& uid : *it) {
             FriendData entry;
             if (uid.is_string()) entry.uid = uid.get<std::string>();
+            if (!entry.uid.empty()) uids.insert(entry.uid);
             list.FriendDataList.push_back(std::move(entry));
         }
     }
     _friendBlackListMain = std::move(list);
+    _blackList = std::move(uids);
 }
 
 bool FriendBlackProxy::IsBlackList(const std::string& uid) const {
-    if (uid.empty()) return false;
-    const auto& list = _friendBlackListMain.FriendDataList;
-    return std::any_of(list.begin(), list.end(), [&](const FriendData& f) { return f.uid == uid; });
+    return !uid.empty() && _blackList.count(uid) > 0;
 }
 
 void FriendBlackProxy::AddBlackList(const std::string& uid) {
@@ -55,10 +56,12 @@ void FriendBlackProxy::AddBlackList(const std::string& uid) {
     FriendData entry;
     entry.uid = uid;
     _friendBlackListMain.FriendDataList.push_back(std::move(entry));
+    _blackList.insert(uid);
 }
 
 void FriendBlackProxy::RemoveBlackList(const std::string& uid) {
     auto& list = _friendBlackListMain.FriendDataList;
     auto it = std::find_if(list.begin(), list.end(), [&](const FriendData& f) { return f.uid == uid; });
     if (it != list.end()) list.erase(it);
+    _blackList.erase(uid);
 }

@@ -4,6 +4,7 @@
 // whatever waits for it goes on. A uid is kept once: blocking it again adds nothing, so one unblock frees it.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "foundation/core/MonoSingleton.h"
@@ -29,6 +30,9 @@ class FriendBlackProxy : public MonoSingleton<FriendBlackProxy> {
     void RemoveBlackList(const std::string& uid);
     // Takes in a load's answer (code "200": the list is replaced); every answer ends the first load.
     void ReadAnswer(const platform::Json& answer);
+
+    // The blocked uids, kept in step with the list, for the lookups.
+    std::set<std::string> _blackList;
 
   private:
     FriendListMain _friendBlackListMain;

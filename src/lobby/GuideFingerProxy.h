@@ -1,0 +1,9 @@
+// GuideFingerProxy: the lobby's guide; it waits, among others, for the free-spin data to arrive.
+#pragma once
+
+#include "foundation/core/MonoSingleton.h"
+
+class GuideFingerProxy : public MonoSingleton<GuideFingerProxy> {
+  public:
+    bool _isFreeSpinAPIFinish = false;  // the free-spin book has its data
+};

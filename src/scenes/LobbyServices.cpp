@@ -1,0 +1,98 @@
+#include "scenes/LobbyServices.h"
+
+#include "events/rewards/LuckyCoinTimer.h"
+#include "lobby/NoticeProxy.h"
+#include "net/http/RpcRequester.h"
+#include "platform/core/SceneObject.h"
+#include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SceneData.h"
+#include "services/push/FirebaseCloudMessageProxy.h"
+#include "services/push/LocalPushProxy.h"
+#include "services/realtime/ActionAllDataBaseProxy.h"
+#include "services/realtime/FirebaseDatabaseProxy.h"
+#include "services/social_network/FacebookProxy.h"
+#include "social/mail/FreeSpinBoxProxy.h"
+#include "social/mail/FreeSpinBoxRequest.h"
+#include "social/mail/MailPanels.h"
+#include "social/mail/MailProxy.h"
+#include "social/mail/MailRequest.h"
+#include "store/MoneyFlow.h"
+
+namespace scenes {
+
+namespace {
+
+// Raises the scene's database-ready event once the scene's listeners exist.
+// At scene start: the database-ready event, once the scene's listeners exist.
+class LobbyServicesStarter : public platform::Component {
+  public:
+    platform::Ref<FirebaseDatabaseProxy> _proxy;
+
+  protected:
+    void Start() override {
+        if (_proxy) _proxy->Initialize();
+    }
+};
+
+platform::SceneObject* LobbyChild(platform::SceneObject& root, const char* name) {
+    return root.CreateChild(name);
+}
+
+}  // namespace
+
+void BuildLobbyServices(platform::SceneObject& root) {
+    // The database connection survives scene loads; the dispatcher lives with this scene.
+    auto* database = platform::SceneObject::Create("FirebaseDatabaseProxy")->AddComponent<FirebaseDatabaseProxy>();
+    auto* actions = LobbyChild(root, "ActionAllDataBaseProxy")->AddComponent<ActionAllDataBaseProxy>();
+    database->_OnDatabaseInitEvent.AddPersistentListener(actions, &ActionAllDataBaseProxy::Initialize);
+    auto* starter = LobbyChild(root, "LobbyServicesStarter")->AddComponent<LobbyServicesStarter>();
+    starter->_proxy = database;
+
+    LobbyChild(root, "FirebaseCloudMessageProxy")->AddComponent<FirebaseCloudMessageProxy>();
+    auto* reminders = LobbyChild(root, "LocalPushProxy")->AddComponent<LocalPushProxy>();
+    reminders->_parameter = SceneParameter<PushMessageParameter>("PushMessageParameter");
+    // A pause asks for the reminder of the next free coin.
+    auto* coins = LobbyChild(root, "LuckyCoinTimer")->AddComponent<LuckyCoinTimer>();
+    coins->_OnPush.AddPersistentListener(reminders, &LocalPushProxy::Push);
+    LobbyChild(root, "FacebookProxy")->AddComponent<FacebookProxy>();
+
+    // The notices of the pushes queue in the lobby's notice service.
+    auto* notices = LobbyChild(root, "NoticeProxy")->AddComponent<NoticeProxy>();
+    actions->_OnMarqueeDataEvent.AddPersistentListener(notices, &NoticeProxy::pushNotice);
+
+    platform::SceneObject* moneyObject = LobbyChild(root, "MoneyFlow");
+    BuildRpcRequester(*moneyObject);
+    auto* money = moneyObject->AddComponent<MoneyFlow>();
+    money->_RpcRequester = moneyObject->GetComponent<RpcRequester>();
+
+    // The free-spin box: its book badge after each list.
+    platform::SceneObject* boxObject = LobbyChild(root, "FreeSpinBoxProxy");
+    BuildRpcRequester(*boxObject);
+    auto* box = boxObject->AddComponent<FreeSpinBoxProxy>();
+    auto* boxRequest = boxObject->AddComponent<FreeSpinBoxRequest>();
+    boxRequest->_RpcRequester = boxObject->GetComponent<RpcRequester>();
+    boxRequest->_OnInitEnd.AddPersistentListener(box, &FreeSpinBoxProxy::CheckBookShow);
+
+    // The mail box: a pushed new mail fetches the list again; the list is ordered and drawn; reads and the
+    // collect-all loop go through the requests.
+    platform::SceneObject* mailObject = LobbyChild(root, "MailProxy");
+    BuildRpcRequester(*mailObject);
+    auto* mail = mailObject->AddComponent<MailProxy>();
+    mailObject->AddComponent<MailPanel>();
+    auto* mailRequest = mailObject->AddComponent<MailRequest>();
+    mailRequest->_RpcRequester = mailObject->GetComponent<RpcRequester>();
+    actions->_OnBoxNoticeEvent.AddPersistentListener(mailRequest, &MailRequest::GetMailListRequest);
+    actions->_OnCollectBoxNoticeEvent.AddPersistentListener(mailRequest, &MailRequest::GetMailListRequest);
+    mailRequest->_OnEnd.AddPersistentListener(mail, &MailProxy::ReOrderMailList);
+    mailRequest->_OnEnd.AddPersistentListener(mail, &MailProxy::ReloadItmes, true);
+    mail->_OnSendRead.AddPersistentListener(mailRequest, &MailRequest::MailViewRequest);
+    mail->_OnMailContinueCollect.AddPersistentListener(mailRequest, &MailRequest::MailCollectRequest);
+    mailRequest->_OnReceiveCollect.AddPersistentListener(mail, &MailProxy::UpdateButtonTypeToDelete);
+    mailRequest->_OnReceiveCollect.AddPersistentListener(
+        mail, [](MailProxy& proxy, const std::string&) { proxy.CheckContinueCollectMail(); });
+    mailRequest->_OnMailReceiveError.AddPersistentListener(mail, &MailProxy::CheckContinueCollectMail);
+    mailRequest->_OnReceiveDeleteMail.AddPersistentListener(mail, &MailProxy::UpdateMailRemoveData);
+    mailRequest->_OnReceiveDeleteAllMail.AddPersistentListener(mail, &MailProxy::ClearMailListData);
+}
+
+}  // namespace scenes

@@ -1,6 +1,0 @@
-#include "services/ChatRoomDataBaseProxy.h"
-
-void ChatRoomDataBaseProxy::StateLoading() {
-    _newMessages.clear();
-    _isLoading = true;
-}

@@ -1,0 +1,110 @@
+#include "slot/flow/machines/SlotsMachineOutFrame.h"
+
+#include <algorithm>
+
+#include "platform/anim/Animator.h"
+#include "slot/core/SlotModule_Reel.h"
+#include "slot/core/SlotModule_Symbol.h"
+
+bool SlotsMachineOutFrame::ShowsRank(SlotModule::SlotModule_SymbolRank rank) const {
+    return std::any_of(SlotsMachineOutFrameInformation.begin(), SlotsMachineOutFrameInformation.end(),
+                       [&](const auto& info) { return info._gameOutFrameRank == rank; });
+}
+
+void SlotsMachineOutFrame::SlotModule_InitializeOutFrame(
+    const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& ranks) {
+    if (!SlotsMachine::IsExist()) return;
+    auto* machine = SlotsMachine::Instance();
+    const size_t window =
+        static_cast<size_t>(machine->SlotModule_WindowRowCount()) * machine->SlotModule_WindowColumnCount();
+    const size_t perReel = machine->SlotModule_ReelSymbolCount();
+    for (size_t i = 0; i < Reels.size(); ++i) {
+        if (!Reels[i] || (i + 1) * perReel > window || window + i >= ranks.size()) continue;
+        std::vector<SlotModule::SlotModule_SymbolAndAttachementRank> cells;
+        for (size_t k = 0; k < perReel; ++k) {
+            auto pair = ranks[i * perReel + k];
+            // only the out-of-frame ranks show outside the frame
+            if (!ShowsRank(pair.Rank)) pair.Rank = SlotModule::SlotModule_SymbolRank{};
+            cells.push_back(pair);
+        }
+        auto top = ranks[window + i];
+        if (!ShowsRank(top.Rank)) top.Rank = SlotModule::SlotModule_SymbolRank{};
+        Reels[i]->Initialize(cells, static_cast<int32_t>(perReel), top);
+    }
+}
+
+SlotModule_Reel* SlotsMachineOutFrame::ReelOfOrder(int32_t orderIndex) const {
+    for (const auto& reel : Reels) {
+        if (reel && reel->_OrderIndex == orderIndex) return reel.get();
+    }
+    return nullptr;
+}
+
+void SlotsMachineOutFrame::StartSpin(int32_t orderIndex) {
+    if (auto* reel = ReelOfOrder(orderIndex)) reel->StartSpin();
+}
+
+void SlotsMachineOutFrame::StopOutFrameReel(int32_t orderIndex) {
+    if (auto* reel = ReelOfOrder(orderIndex)) reel->StopSpin();
+}
+
+void SlotsMachineOutFrame::BlackWindowOutSymbols(bool black) {
+    for (auto* s : GetWindowSymbols()) s->Black(black);
+}
+
+std::vector<SlotModule_Symbol*> SlotsMachineOutFrame::GetWindowSymbols() const {
+    std::vector<SlotModule_Symbol*> out;
+    for (const auto& reel : Reels) {
+        if (!reel) continue;
+        for (auto* s : reel->GetWindowSymbols()) out.push_back(s);
+    }
+    return out;
+}
+
+void SlotsMachineOutFrame::SlotModule_InitializeOutFrameFromSymbol(
+    const std::vector<SlotModule_Symbol*>& windowSymbols) {
+    if (!SlotsMachine::IsExist()) return;
+    auto* machine = SlotsMachine::Instance();
+    const size_t cells = static_cast<size_t>(machine->SlotModule_ReelSymbolCount()) * machine->SlotModule_ReelCount();
+    std::vector<SlotModule::SlotModule_SymbolAndAttachementRank> ranks;
+    for (size_t i = 0; i < cells && i < windowSymbols.size(); ++i) {
+        auto* s = windowSymbols[i];
+        SlotModule::SlotModule_SymbolAndAttachementRank pair;
+        if (s) {
+            pair.Rank = s->Rank();
+            if (s->Attachement()) pair.AttachementRank = s->Attachement()->Rank();
+        }
+        ranks.push_back(pair);
+    }
+    SlotModule_InitializeOutFrame(ranks);
+}
+
+void SlotsMachineOutFrame::SlotModule_InitializeOutFrameTopSymbol(
+    const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& ranks) {
+    if (!_isInitialTopBot || ranks.empty()) return;
+    for (size_t i = 0; i < Reels.size() && i < ranks.size(); ++i)
+        if (Reels[i]) Reels[i]->TopSymbol({ranks[i].Rank, {}});
+}
+
+void SlotsMachineOutFrame::SlotModule_InitializeOutFrameBotSymbol(
+    const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& ranks) {
+    if (!_isInitialTopBot || ranks.empty()) return;
+    for (size_t i = 0; i < Reels.size() && i < ranks.size(); ++i)
+        if (Reels[i]) Reels[i]->RemainderBottonSymbol({ranks[i].Rank, {}});
+}
+
+void SlotsMachineOutFrame::AllReelListenUp(float speed) {
+    for (const auto& reel : Reels) {
+        if (!reel || !reel->_Animator) continue;
+        const float boost = reel->_Animator->GetFloat("Boost");
+        if (boost == InitialReelSpeed) reel->_Animator->SetFloat("Boost", boost * speed);
+    }
+}
+
+void SlotsMachineOutFrame::ResetReelSpeed() {
+    for (const auto& reel : Reels) {
+        if (!reel) continue;
+        if (reel->_Animator) reel->_Animator->SetFloat("Boost", InitialReelSpeed);
+        reel->_OnSpinStop.RemoveAllListeners();
+    }
+}

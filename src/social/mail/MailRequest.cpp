@@ -1,0 +1,187 @@
+#include "social/mail/MailRequest.h"
+
+#include <exception>
+
+#include "content/MultilanguageManager.h"
+#include "foundation/core/Debug.h"
+#include "foundation/core/JsonValueCheck.h"
+#include "foundation/dialogs/WindowManager.h"
+#include "foundation/state/PlayerProxy.h"
+#include "net/http/ErrorInfo.h"
+#include "net/http/RpcRequester.h"
+#include "social/mail/MailProxy.h"
+
+namespace {
+
+using JV = JsonValueCheck;
+
+// The items of one kind of a collect object, appended to the record.
+void MailAppendItems(const platform::Json& collect, const char* kind, std::vector<MailRewardData>& out) {
+    auto list = collect.find(kind);
+    if (list == collect.end() || !list->is_array()) return;
+    for (const auto& item : *list) {
+        if (!item.is_object()) continue;
+        MailRewardData reward;
+        reward.rewardType = kind;
+        reward.name = JV::GetString(item, "title");
+        reward.prizeLevel = JV::GetString(item, "type");
+        reward.isPremiumOnly = JV::GetLong(item, "isPremium") == 1;
+        reward.isActivityOnly = JV::GetLong(item, "isLimit") == 1;
+        reward.amount = JV::GetLong(item, "amount");
+        if (std::string(kind) == "texture") {
+            reward.Id = JV::GetString(item, "categoryId");
+            reward.Id2 = JV::GetString(item, "id");
+        } else {
+            reward.Id = JV::GetString(item, "id");
+        }
+        out.push_back(std::move(reward));
+    }
+}
+
+}  // namespace
+
+void MailRequest::Toast(const std::string& text) {
+    if (WindowManager::IsExist()) WindowManager::Instance()->Prompt(text);
+}
+
+// ---- requests ----
+
+void MailRequest::GetMailListRequest() {
+    _OnStart.Invoke();
+    if (!_RpcRequester) return;
+    platform::Ref<MailRequest> self = this;
+    _RpcRequester->Request(
+        kListPath, "GET", platform::Json::object(), platform::Json::object(),
+        [self](const platform::Json& answer) {
+            if (self) self->OnListAnswer(answer);
+        },
+        [](const ErrorInfo&) {});
+}
+
+void MailRequest::MailCollectRequest(const std::string& id) {
+    _OnStartCollect.Invoke();
+    if (!_RpcRequester) return;
+    platform::Ref<MailRequest> self = this;
+    _RpcRequester->Request(
+        kCollectPath, platform::Json{{"id", id}},
+        [self](const platform::Json& answer) {
+            if (self) self->OnCollectAnswer(answer);
+        },
+        [self](const ErrorInfo& error) {
+            if (!self || !WindowManager::IsExist()) return;
+            WindowManager::Instance()->Prompt(error.Message, [self] {
+                if (self) self->_OnMailReceiveError.Invoke();
+            });
+        });
+}
+
+void MailRequest::MailViewRequest(const std::string& id) {
+    if (MailProxy::IsExist() && MailProxy::Instance()->CheckMailIsRead(id)) return;
+    if (!_RpcRequester) return;
+    platform::Ref<MailRequest> self = this;
+    _RpcRequester->Request(
+        kViewPath, platform::Json{{"id", id}}, [](const platform::Json&) {},
+        [self](const ErrorInfo& error) {
+            if (self) self->Toast(error.Message);
+        });
+}
+
+void MailRequest::MailDeleteRequest(const std::string& id) {
+    if (!_RpcRequester) return;
+    platform::Ref<MailRequest> self = this;
+    _RpcRequester->Request(
+        kDeletePath, platform::Json{{"id", id}},
+        [self](const platform::Json& answer) {
+            if (!self) return;
+            self->_OnReceiveDeleteMail.Invoke(JV::GetString(answer, "id"));
+            self->Toast(MultilanguageManager::GetMultiLanguageData("deleteSuccess"));
+        },
+        [self](const ErrorInfo& error) {
+            if (self) self->Toast(error.Message);
+        });
+}
+
+void MailRequest::DeleteAllRequest() {
+    if (!WindowManager::IsExist()) return;
+    platform::Ref<MailRequest> self = this;
+    WindowManager::Instance()->Confirm(MultilanguageManager::GetMultiLanguageData("deleteAllConfirm"), [self] {
+        if (self) self->MailDeleteAllRequest();
+    });
+}
+
+void MailRequest::MailDeleteAllRequest() {
+    if (!_RpcRequester) return;
+    platform::Ref<MailRequest> self = this;
+    _RpcRequester->Request(
+        kDeletePath, platform::Json{{"id", "all"}},
+        [self](const platform::Json&) {
+            if (!self) return;
+            self->_OnReceiveDeleteAllMail.Invoke();
+            self->Toast(MultilanguageManager::GetMultiLanguageData("deleteSuccess"));
+        },
+        [self](const ErrorInfo& error) {
+            if (self) self->Toast(error.Message);
+        });
+}
+
+// ---- answers ----
+
+void MailRequest::OnListAnswer(const platform::Json& answer) {
+    auto box = answer.find("box");
+    if (box == answer.end() || box->is_null() || !MailProxy::IsExist()) return;
+    MailProxy* proxy = MailProxy::Instance();
+    proxy->ClearMailListData();
+    if (box->is_array()) {
+        for (const auto& entry : *box) {
+            if (!entry.is_object()) continue;
+            try {
+                proxy->AddMailInList(MailData::FromJson(entry));
+            } catch (const std::exception& e) {
+                Debug::LogError(std::string("[MailRequest] a mail does not read: ") + e.what());
+                continue;
+            }
+            _OnReceiving.Invoke(static_cast<int32_t>(proxy->MailDataList().size()) - 1);
+        }
+    }
+    _OnEnd.Invoke();
+}
+
+void MailRequest::OnCollectAnswer(const platform::Json& answer) {
+    const std::string id = JV::GetString(answer, "id");
+    try {
+        auto collect = answer.find("collect");
+        if (collect != answer.end() && collect->is_object()) {
+            MailRewardTotalData total;
+            total.id = id;
+            total.gold = JV::Getdouble(*collect, "gold");
+            _OnCollectGold.Invoke(total.gold);
+            total.chip = JV::Getdouble(*collect, "chip");
+            _OnCollectChip.Invoke(total.chip);
+            total.ticket = JV::GetLong(*collect, "diamond");
+            _OnCollectDiamond.Invoke(total.ticket);
+            total.EPoint = JV::Getdouble(*collect, "ePoint");
+            _OnCollectEPoint.Invoke(total.EPoint);
+            total.gem = JV::Getdouble(*collect, "gem");
+            _OnCollectGemEvent.Invoke(total.gem);
+            for (const char* kind : {"present", "texture", "prop", "luxury"})
+                MailAppendItems(*collect, kind, total._rewardData);
+            if (JV::GetString(answer, "class1") == "treasureBox") {
+                _OnReceiveTreasureReward.Invoke(total);
+            } else {
+                _OnReceiveNormalReward.Invoke(total);
+            }
+        }
+        auto assets = answer.find("playerAsset");
+        if (assets != answer.end() && assets->is_object()) {
+            if (assets->contains("gold")) _OnAssetGold.Invoke(JV::Getdouble(*assets, "gold"));
+            if (assets->contains("chip")) _OnAssetChip.Invoke(JV::Getdouble(*assets, "chip"));
+            if (assets->contains("diamond")) _OnAssetDiamond.Invoke(JV::GetLong(*assets, "diamond"));
+            if (assets->contains("ePoint")) _OnAssetEPoint.Invoke(JV::Getdouble(*assets, "ePoint"));
+            if (assets->contains("gem")) _OnAssetGemEvent.Invoke(JV::Getdouble(*assets, "gem"));
+            if (PlayerProxy::IsExist()) PlayerProxy::Instance()->SetPlayerAssets(*assets);
+        }
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("[MailRequest] the collect answer does not read: ") + e.what());
+    }
+    _OnReceiveCollect.Invoke(id);
+}

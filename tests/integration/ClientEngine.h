@@ -1,0 +1,44 @@
+// The client's engine for tests that run its scenes against the stand-in server: the gate points at the
+// running stand-in, the request layer's and the texts' class-wide state starts afresh, and the scenes
+// are registered. Stopping it clears what the engine's requests left behind.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "DevServer.h"
+#include "content/I18n.h"
+#include "content/MultilanguageManager.h"
+#include "foundation/core/PlayerPrefsUtility.h"
+#include "net/http/RpcRequester.h"
+#include "net/http/WebRequester.h"
+#include "platform/app/Application.h"
+#include "platform/testing/TestEngine.h"
+#include "scenes/Scenes.h"
+
+namespace glix::integration {
+
+inline std::unique_ptr<platform::testing::TestEngine> StartClientEngine(const std::string& uid = "") {
+    platform::testing::TestEngine::Options options;
+    options.facts.gateUrl = DevServer::Get().Url("");
+    auto engine = std::make_unique<platform::testing::TestEngine>(std::move(options));
+    platform::Application::setVersion("1.0.0");
+    Mgl::I18n::reInit();
+    MultilanguageManager::testConfig = false;
+    RpcRequester::isChangeScene = false;
+    RpcRequester::_SaveData = {};
+    WebRequester::_wwwList.clear();
+    PlayerPrefsUtility::uid = uid;
+    scenes::RegisterAll();
+    return engine;
+}
+
+inline void StopClientEngine(std::unique_ptr<platform::testing::TestEngine>& engine) {
+    Mgl::I18n::reInit();
+    MultilanguageManager::testConfig = false;
+    RpcRequester::isChangeScene = false;
+    engine.reset();
+    WebRequester::_wwwList.clear();
+}
+
+}  // namespace glix::integration
