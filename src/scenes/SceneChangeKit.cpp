@@ -1,5 +1,4 @@
 #include "scenes/SceneChangeKit.h"
-#include "scenes/DailyBonusScene.h"
 
 #include "boot/BootParameter.h"
 #include "boot/LegacySystemProxy.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/BootScene.h"
 #include "scenes/ChampionshipScene.h"
+#include "scenes/DailyBonusScene.h"
 #include "scenes/DialogTemplates.h"
 #include "scenes/FishTableScene.h"
 #include "scenes/LobbyServices.h"
@@ -30,6 +30,7 @@
 #include "scenes/RouterAndStore.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
+#include "scenes/SocialScene.h"
 #include "scenes/StateServices.h"
 
 namespace scenes {
@@ -86,6 +87,7 @@ void BuildLobby(platform::Scene& scene) {
     });
     BuildLobbyFishEntry(*canvas);
     BuildLobbyRewardEvents(*canvas);
+    BuildLobbySocial(*canvas);
     // The reward display comes last, above the championship view whose prizes it shows.
     BuildChampionshipView(*canvas);
     BuildRewardDisplay(*canvas);

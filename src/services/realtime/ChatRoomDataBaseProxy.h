@@ -2,6 +2,7 @@
 // its loading state, so that messages that arrived for the old scene are not shown in the new one.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "foundation/core/MonoSingleton.h"
@@ -15,4 +16,19 @@ class ChatRoomDataBaseProxy : public MonoSingleton<ChatRoomDataBaseProxy> {
 
     // Empties the buffer of new messages and marks the listener as loading.
     void StateLoading();
+
+    // ---- the lobby channel (ChatRoomDataBaseProxyChannel.cpp) ----
+    bool RecvInit = false;  // listening to the channel's topic
+    // Listens to the topic of the player's channel (the current one when known, else the one of the
+    // device language, else "en") and stores its code as the player's current channel.
+    void SubscribeChatRoomTopic();
+    // Takes in one decoded entry: buffered while a scene loads, else handed to the scene's chat room.
+    void MessageProcess(const platform::Json& dic);
+    // Switches to another channel: drops the subscription, reopens the chat room and loads the channel.
+    void ChangeChannel(const std::string& channel);
+
+  private:
+    void DropChatRoomTopic();
+    int _chatListenerId = 0;
+    platform::Json _chatLastEntry;  // the entry taken in last
 };

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "events/boards/mission_pass/MissionPassProxy.h"
+#include "net/http/RpcTestKit.h"
+
+namespace {
+
+using platform::Json;
+
+Json MissionPassAnswer(int64_t passExp, const std::string& isPaid = "N") {
+    return Json{{"config",
+                 {{"passId", "p1"},
+                  {"productId", "pass.gold"},
+                  {"endTime", nullptr},
+                  {"rewardList", Json::array({Json{{"threshold", 100}, {"payForExp", {{"gem", 5}}}},
+                                              Json{{"threshold", 300}}, Json{{"threshold", 6000000000LL}}})}}},
+                {"playerMissionPass", {{"passExp", passExp}, {"isPaid", isPaid}}},
+                {"playerInfo", {{"gold", 900}}},
+                {"paytoshow", {{"gold", 100}}}};
+}
+
+// The pass's proxy over the scripted transport.
+class MissionPassTest : public rpc_test::RpcFixture {
+  protected:
+    void SetUp() override {
+        RpcFixture::SetUp();
+        SignIn();
+        Mgl::I18n::InitConfig(R"({"playTogetherRoomEntryFailedLV": "Level too low"})");
+        platform::SceneObject* object = platform::SceneObject::Create("MissionPass");
+        proxy = object->AddComponent<MissionPassProxy>();
+        proxy->_RpcRequester = rpc_;
+        loading = object->CreateChild("Loading");
+        loading->SetActive(false);
+        proxy->_LoadingWaitPanel = loading;
+        proxy->_OpenTimesUpPanel.AddListener([this] { calls.push_back("times up"); });
+        proxy->_SetMissionPassPanelInfoEvent.AddListener(
+            [this](bool rebuild) { calls.push_back(rebuild ? "rebuild" : "refresh"); });
+        proxy->_OnShowBuyExpEffectEvent.AddListener([this] { calls.push_back("effect"); });
+        Step();
+    }
+    void Answer(const std::string& code, const Json& members = Json::object()) {
+        Step();
+        ASSERT_GE(http_.open(), 1u);
+        const int64_t d = std::stoll(rpc_test::Query(http_.last().url, "d"));
+        http_.Answer(200, rpc_test::Envelope(code, d, "/api/test", members));
+        Step();
+    }
+    platform::Ref<MissionPassProxy> proxy;
+    platform::SceneObject* loading = nullptr;
+    std::vector<std::string> calls;
+};
+
+TEST_F(MissionPassTest, TheLevelReachedByExperience) {
+    const std::vector<std::pair<int64_t, int32_t>> cases = {
+        {0, 0}, {99, 0}, {100, 1}, {299, 1}, {300, 2}, {5999999999LL, 2}, {6000000000LL, 3}};
+    proxy->_rpcSetMissionPassInfo(MissionPassAnswer(0));
+    for (const auto& [exp, level] : cases) EXPECT_EQ(proxy->GetPassExpThreshold(exp), level) << exp;
+    EXPECT_EQ(proxy->missionPassInfoStruct().config.endTime, -1);
+    EXPECT_EQ(proxy->rewardList()[2].threshold, 6000000000LL);
+    for (const auto& [paid, expected] : std::vector<std::pair<std::string, bool>>{{"Y", true}, {"y", false}, {"N", false}}) {
+        proxy->_rpcSetMissionPassInfo(MissionPassAnswer(0, paid));
+        EXPECT_EQ(proxy->missionPassInfoStruct().playerMissionPass.isPaid, expected) << paid;
+    }
+}
+
+TEST_F(MissionPassTest, TheAnswersCodes) {
+    struct Case {
+        const char* name;
+        std::string code;
+        Json members;
+        std::vector<std::string> calls;
+        std::string alert;
+    };
+    const std::vector<Case> cases = {
+        {"the pass", "200", MissionPassAnswer(150), {"rebuild"}, ""},
+        {"no pass", "200", Json::object(), {"times up"}, ""},
+        {"season over", "1018.001", Json::object(), {"times up"}, ""},
+        {"level too low", "006.001", Json::object(), {}, "Level too low"},
+        {"another error", "500.001", Json::object(), {}, "server says 500.001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        WindowManager::Instance()->CloseAllAlert();
+        proxy->RpcGetMissionPassInfo();
+        proxy->RpcGetMissionPassInfo();  // dropped: one request at a time
+        Step();
+        EXPECT_TRUE(loading->activeSelf());
+        const size_t before = http_.count();
+        Answer(c.code, c.members);
+        EXPECT_EQ(http_.count(), before);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_FALSE(loading->activeSelf());  // the overlay never stays
+        EXPECT_FALSE(proxy->IsRequesting());
+        if (!c.alert.empty()) {
+            ASSERT_FALSE(Alerts().empty());
+            EXPECT_EQ(Content(Alerts().back()), c.alert);
+        }
+    }
+    EXPECT_EQ(proxy->CurrentMissionPassLevel, 1);
+}
+
+TEST_F(MissionPassTest, CollectAllAndBoughtExperience) {
+    proxy->RpcGetAllMissionPassGetReward();
+    Step();
+    const Json body = rpc_test::JsonBody(http_.last());
+    EXPECT_EQ(body.at("listType"), 0);
+    EXPECT_EQ(body.at("index"), -1);
+    EXPECT_EQ(rpc_test::Query(http_.last().url, "index"), "-1");  // the body is the query too
+    Answer("200", MissionPassAnswer(300));
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), 900);  // no reward display here: the balances at once
+
+    PlayerProxy::Instance()->Gem(20);
+    proxy->RpcGetMissionPassBuyExp(Json{{"gem", 5}}, 300);
+    Answer("200", MissionPassAnswer(300));
+    EXPECT_EQ(PlayerProxy::Instance()->Gem(), 15);
+    EXPECT_EQ(calls, (std::vector<std::string>{"refresh", "effect"}));
+}
+
+TEST_F(MissionPassTest, ClosingDropsTheAnswerInFlight) {
+    proxy->RpcGetMissionPassInfo();
+    Step();
+    proxy->ClosePanel();
+    EXPECT_FALSE(loading->activeSelf());
+    Answer("200", MissionPassAnswer(150));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(proxy->rewardList().empty());
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "scenes/SocialScene.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "events/boards/main_quest/MainQuestGetMissionInfo.h"
+#include "events/boards/main_quest/MainQuestProxy.h"
+#include "events/boards/mission_pass/MissionPassProxy.h"
+#include "net/http/RpcRequester.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/RpcRequesterPrefab.h"
+#include "services/realtime/ChatRoomDataBaseProxy.h"
+#include "social/chat/ChatRoomProxy.h"
+#include "social/chat/ChatSyncProxy.h"
+#include "social/friends/FriendBlackProxy.h"
+#include "social/friends/FriendListDataManager.h"
+
+namespace scenes {
+
+namespace {
+
+using platform::SceneObject;
+
+RpcRequester* SocialRequester(SceneObject& owner) {
+    SceneObject* requester = owner.CreateChild("RpcRequester");
+    BuildRpcRequester(*requester);
+    return requester->GetComponent<RpcRequester>();
+}
+
+}  // namespace
+
+void BuildLobbySocial(SceneObject& canvas) {
+    SceneObject* services = SceneObject::Create(kSocialServices);
+
+    SceneObject* friends = services->CreateChild(kFriendListDataManager);
+    friends->AddComponent<FriendListDataManager>()->_RpcRequester = SocialRequester(*friends);
+    SceneObject* black = services->CreateChild(kFriendBlackProxy);
+    black->AddComponent<FriendBlackProxy>()->_RpcRequester = SocialRequester(*black);
+    if (!ChatRoomDataBaseProxy::IsExist()) services->CreateChild(kChatRoomDataBaseProxy)->AddComponent<ChatRoomDataBaseProxy>();
+    SceneObject* sync = services->CreateChild(kChatSyncProxy);
+    sync->AddComponent<ChatSyncProxy>()->_rpcRequester = SocialRequester(*sync);
+    SceneObject* roomObject = services->CreateChild(kChatRoomProxy);
+    auto* room = roomObject->AddComponent<ChatRoomProxy>();
+    room->_RpcRequester = SocialRequester(*roomObject);
+
+    SceneObject* passObject = services->CreateChild(kMissionPassProxy);
+    auto* pass = passObject->AddComponent<MissionPassProxy>();
+    pass->_RpcRequester = SocialRequester(*passObject);
+    SceneObject* passLoading = passObject->CreateChild("Loading");
+    passLoading->SetActive(false);
+    pass->_LoadingWaitPanel = passLoading;
+    SceneObject* questObject = services->CreateChild(kMainQuestProxy);
+    questObject->AddComponent<MainQuestProxy>()->_RpcRequester = SocialRequester(*questObject);
+    SceneObject* entryObject = services->CreateChild(kMainQuestGetMissionInfo);
+    entryObject->AddComponent<MainQuestGetMissionInfo>()->_RpcRequester = SocialRequester(*entryObject);
+
+    // The chat column: the latest lines, as plain text (another player's text never sets rich text).
+    SceneObject* column = canvas.CreateChild(kChatColumn);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*column);
+    rect->setSizeDelta({600, 300});
+    rect->setAnchoredPosition({0.0f, -300.0f});
+    auto* text = column->AddComponent<platform::Text>();
+    text->setSupportRichText(false);
+    auto lines = std::make_shared<std::deque<std::string>>();
+    room->_OnChatRoomEvent.AddPersistentListener(column, [text, lines](SceneObject&, const ChatRoomData& data) {
+        lines->push_back(data.nickname + ": " + (data.type == "0" || data.type == "3" ? data.message : std::string("[") + data.type + "]"));
+        while (lines->size() > static_cast<size_t>(kChatColumnLines)) lines->pop_front();
+        std::string all;
+        for (const auto& line : *lines) all += (all.empty() ? "" : "\n") + line;
+        text->setText(all);
+    });
+
+}
+
+}  // namespace scenes

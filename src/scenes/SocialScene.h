@@ -1,0 +1,25 @@
+// The lobby's social and quest services: the friend lookup list, the block list, the lobby chat room
+// with its stored-message sync and channel listener, the mission pass, the main quest's proxy and entry
+// icon, and a chat column that shows the latest messages. Each service has its own requester; the scene's
+// wiring starts their loads.
+#pragma once
+
+#include "platform/core/SceneObject.h"
+
+namespace scenes {
+
+inline constexpr const char* kSocialServices = "SocialServices";
+inline constexpr const char* kFriendListDataManager = "FriendListDataManager";
+inline constexpr const char* kFriendBlackProxy = "FriendBlackProxy";
+inline constexpr const char* kChatRoomProxy = "ChatRoomProxy";
+inline constexpr const char* kChatSyncProxy = "ChatSyncProxy";
+inline constexpr const char* kChatRoomDataBaseProxy = "ChatRoomDataBaseProxy";
+inline constexpr const char* kMissionPassProxy = "MissionPassProxy";
+inline constexpr const char* kMainQuestProxy = "MainQuestProxy";
+inline constexpr const char* kMainQuestGetMissionInfo = "MainQuestGetMissionInfo";
+inline constexpr const char* kChatColumn = "ChatColumn";
+inline constexpr int kChatColumnLines = 5;
+
+void BuildLobbySocial(platform::SceneObject& canvas);
+
+}  // namespace scenes

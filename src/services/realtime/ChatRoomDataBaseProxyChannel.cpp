@@ -1,0 +1,84 @@
+// The lobby channel of the chat listener: the subscription to the channel's topic in the realtime
+// database, the hand-over of each entry to the scene's chat room, and the channel switch.
+#include "foundation/state/PlayerProxy.h"
+#include "foundation/state/SharedInformationProxy.h"
+#include "foundation/state/SystemProxy.h"
+#include "platform/data/JsonText.h"
+#include "platform/services/RealtimeDatabase.h"
+#include "services/realtime/ChatRoomDataBaseProxy.h"
+#include "social/chat/ChatRoomProxy.h"
+#include "social/chat/ChatSyncProxy.h"
+
+using platform::Json;
+
+namespace {
+
+const PlayerProxy::LobbyChatChannels* ChatChannelOf(const std::string& code) {
+    if (!PlayerProxy::IsExist() || code.empty()) return nullptr;
+    for (const auto& channel : PlayerProxy::Instance()->LobbyAllChannels()) {
+        if (channel.langCode == code) return &channel;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void ChatRoomDataBaseProxy::SubscribeChatRoomTopic() {
+    if (!PlayerProxy::IsExist()) return;
+    DropChatRoomTopic();
+    PlayerProxy* player = PlayerProxy::Instance();
+    const PlayerProxy::LobbyChatChannels* channel = ChatChannelOf(player->CurrentChannels());
+    if (!channel && SystemProxy::IsExist()) channel = ChatChannelOf(SystemProxy::Instance()->LanguageCode());
+    if (!channel) channel = ChatChannelOf("en");
+    const std::string code = channel ? channel->langCode : std::string("en");
+    player->CurrentChannels(code);
+    if (channel && !channel->topic.empty() && SharedInformationProxy::IsExist()) {
+        auto root = platform::services::RealtimeDatabase::Current().GetReference(
+            SharedInformationProxy::Instance()->RealtimeDbEndPoint());
+        platform::Ref<ChatRoomDataBaseProxy> self(this);
+        _chatListenerId = root.Child(channel->topic).AddValueChangedListener(
+            [self](const platform::services::DatabaseEvent& event) {
+                if (!self) return;
+                if (event.failed()) return;
+                Json value;
+                if (!platform::TryParseJson(event.json, value) || !value.is_object()) return;
+                auto data = value.find("data");
+                if (data == value.end() || !data->is_string()) return;
+                Json entry;
+                // The first value event repeats the entry stored last, which the sync may have given already.
+                if (platform::TryParseJson(data->get<std::string>(), entry) && entry.is_object() &&
+                    entry != self->_chatLastEntry) {
+                    self->MessageProcess(entry);
+                }
+            });
+    }
+    RecvInit = true;
+}
+
+void ChatRoomDataBaseProxy::DropChatRoomTopic() {
+    if (_chatListenerId > 0) platform::services::RealtimeDatabase::Current().Unlisten(_chatListenerId);
+    _chatListenerId = 0;
+    RecvInit = false;
+}
+
+void ChatRoomDataBaseProxy::MessageProcess(const Json& dic) {
+    _chatLastEntry = dic;
+    if (_isLoading) {
+        _newMessages.push_back(dic);
+        return;
+    }
+    if (ChatRoomProxy::IsExist()) ChatRoomProxy::Instance()->recvChatRoomMessage(ChatRoomData::FromEntry(dic));
+}
+
+void ChatRoomDataBaseProxy::ChangeChannel(const std::string& channel) {
+    if (PlayerProxy::IsExist()) PlayerProxy::Instance()->CurrentChannels(channel);
+    DropChatRoomTopic();
+    if (ChatRoomProxy::IsExist()) {
+        ChatRoomProxy* room = ChatRoomProxy::Instance();
+        room->DestroyAllData();
+        room->Initialize();
+        room->UpdateChannel();
+    }
+    // The new channel's stored messages, then its live entries.
+    if (ChatSyncProxy::IsExist()) ChatSyncProxy::Instance()->GetChatSycn(channel);
+}

@@ -1,0 +1,157 @@
+#include "social/chat/ChatRoomProxy.h"
+
+#include "content/I18n.h"
+#include "foundation/dialogs/WindowManager.h"
+#include "foundation/state/PlayerProxy.h"
+#include "foundation/widgets/ScrollRectContentTool.h"
+#include "net/http/ErrorInfo.h"
+#include "net/http/RpcRequester.h"
+#include "services/realtime/ChatRoomDataBaseProxy.h"
+#include "services/FirebaseAnalyticsManager.h"
+#include "social/friends/FriendBlackProxy.h"
+
+using platform::Json;
+
+namespace {
+
+std::string ChatCurrentChannel() {
+    return PlayerProxy::IsExist() ? PlayerProxy::Instance()->CurrentChannels() : std::string();
+}
+
+std::string ChatText(const std::string& key) { return Mgl::I18n::Instance().__(key); }
+
+void ChatPrompt(const std::string& text) {
+    if (WindowManager::IsExist()) WindowManager::Instance()->Prompt(text);
+}
+
+std::string ChatReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+}  // namespace
+
+// ---- sends ----
+
+void ChatRoomProxy::FillLobbyRecord(const std::string& type, const std::string& msg) {
+    _ChatRoomSendMessage.type = type;
+    _ChatRoomSendMessage.class1 = "0";
+    _ChatRoomSendMessage.topicId = ChatCurrentChannel();
+    _ChatRoomSendMessage.message = msg;
+    _ChatRoomSendMessage.uid.clear();
+}
+
+void ChatRoomProxy::SendChatroomMessage(const std::string& msg) {
+    FillLobbyRecord("0", msg == "gift" ? ChatText("bankruptHelpInChat") : msg);
+    rpcSendMessage(_ChatRoomSendMessage);
+}
+
+void ChatRoomProxy::SendChatroomPhoto(const std::string& url) {
+    FillLobbyRecord("1", url);
+    rpcSendMessage(_ChatRoomSendMessage);
+}
+
+void ChatRoomProxy::SendShareMonthlyMessage(const std::string& title) {
+    FillLobbyRecord("0", ChatReplaceAll(ChatText("shareMonthlyText"), "{MonthlyTitle}", title));
+    rpcSendMessage(_ChatRoomSendMessage, [] { ChatPrompt(ChatText("shareToChatSuccess")); });
+}
+
+void ChatRoomProxy::SendGiftAskInChat(const std::string& chatRoomMsg) {
+    FillLobbyRecord("3", chatRoomMsg);
+    rpcSendMessage(_ChatRoomSendMessage, [] { ChatPrompt(ChatText("shareToChatSuccess")); });
+}
+
+void ChatRoomProxy::DirectThrowMsgByLangKey(const std::string& chatRoomMsg) { SendGiftAskInChat(ChatText(chatRoomMsg)); }
+
+void ChatRoomProxy::InitEmojiMessage() {
+    FillLobbyRecord("2", "");
+    _OnInitEmojiEvent.Invoke(_ChatRoomSendMessage);
+}
+
+void ChatRoomProxy::InitPhraseMessage() {
+    FillLobbyRecord("0", "");
+    _OnInitPhraseEvent.Invoke(_ChatRoomSendMessage);
+}
+
+Json ChatRoomProxy::SendBody(const CahtRoomSendMessage& data) {
+    Json body = Json::object();
+    body["uid"] = data.uid.empty() ? Json() : Json(data.uid);
+    body["class1"] = data.class1;
+    body["topicId"] = data.topicId;
+    body["message"] = data.message;
+    body["type"] = data.type;
+    return body;
+}
+
+bool ChatRoomProxy::rpcSendMessage(const CahtRoomSendMessage& data, SendEvent sendEvent) {
+    if (data.message.empty()) return false;
+    if (_isCountingDown) {
+        ChatPrompt(ChatText("chatTooFast"));
+        return false;
+    }
+    if (!_RpcRequester) return false;
+    platform::Ref<ChatRoomProxy> self(this);
+    const std::string type = data.type;
+    return _RpcRequester->Request(
+        kSendPath, "POST", SendBody(data), Json(),
+        [self, type, sendEvent = std::move(sendEvent)](const Json&) {
+            if (!self) return;
+            self->_OnStartTimer.Invoke();
+            if (sendEvent) sendEvent();
+            if (type == "0") self->_OnSendMsgEvent.Invoke();
+            FirebaseAnalyticsManager::SendLogEvent("profile_interact", {{"action_type", "chat"}});
+        },
+        [](const ErrorInfo& error) { ChatPrompt(error.Message); });
+}
+
+// ---- messages ----
+
+void ChatRoomProxy::recvChatRoomMessage(ChatRoomData data) {
+    if (FriendBlackProxy::IsExist() && FriendBlackProxy::Instance()->IsBlackList(data.uid)) return;
+    if (PlayerProxy::IsExist() && PlayerProxy::Instance()->SmallPic()) data.smallPic = true;
+    tmp = data;
+    _ChatRoomDataList.push_back(std::move(data));
+    _OnCreateElement.Invoke();
+    _OnChatRoomEvent.Invoke(tmp);
+}
+
+void ChatRoomProxy::ScrollRectContentToolUpdateElementList(std::vector<ScrollElementInfo> list) {
+    if (_ScrollRectContentTool) {
+        _ScrollRectContentTool->UpdateElementList(std::make_shared<ScrollRectContentTool::ElementList>(std::move(list)));
+    }
+}
+
+void ChatRoomProxy::DestroyAllData() {
+    _ChatRoomDataList.clear();
+    if (_ScrollRectContentTool) _ScrollRectContentTool->ClearScrollRectElementToolList();
+}
+
+// ---- the room ----
+
+void ChatRoomProxy::Initialize() {
+    if (_openRoutine) StopCoroutine(_openRoutine);
+    _openRoutine = StartCoroutine(OpenRoutine());
+}
+
+platform::Routine ChatRoomProxy::OpenRoutine() {
+    auto ready = [] { return ChatRoomDataBaseProxy::IsExist() && ChatRoomDataBaseProxy::Instance()->RecvInit; };
+    if (!ready()) {
+        _OnShowLoadingUIEvent.Invoke(true);
+        co_await platform::WaitUntil{ready};
+        _OnShowLoadingUIEvent.Invoke(false);
+    }
+    _OnStartChatRoomEvent.Invoke();
+    StartCoroutine(LayoutRoutine());
+    _openRoutine = {};
+}
+
+platform::Routine ChatRoomProxy::LayoutRoutine() {
+    co_await platform::WaitForSeconds{kLayoutDelaySeconds};
+    _ForceUpdateLayoutResize.Invoke();
+}
+
+void ChatRoomProxy::UpdateChannel() { _OnChannelEvent.Invoke(ChatText(ChatCurrentChannel())); }
+
+void ChatRoomProxy::SendReadTo() { _OnReadToEvent.Invoke(ReadToInfo{"1", ""}); }
