@@ -9,6 +9,7 @@
 #include "services/realtime/ChatRoomDataBaseProxy.h"
 #include "services/FirebaseAnalyticsManager.h"
 #include "social/friends/FriendBlackProxy.h"
+#include "slot/core/SlotMachineProxy.h"
 
 using platform::Json;
 
@@ -50,6 +51,16 @@ void ChatRoomProxy::SendChatroomMessage(const std::string& msg) {
 
 void ChatRoomProxy::SendChatroomPhoto(const std::string& url) {
     FillLobbyRecord("1", url);
+    rpcSendMessage(_ChatRoomSendMessage);
+}
+
+void ChatRoomProxy::SendGroupChatRoomMessage(const std::string& msg) {
+    _ChatRoomSendMessage.type = "0";
+    _ChatRoomSendMessage.class1 = "3";
+    _ChatRoomSendMessage.topicId =
+        SlotMachineProxy::IsExist() ? SlotMachineProxy::Instance()->PlayerSlotMacGroup() : std::string();
+    _ChatRoomSendMessage.message = msg;
+    _ChatRoomSendMessage.uid.clear();
     rpcSendMessage(_ChatRoomSendMessage);
 }
 

@@ -60,6 +60,8 @@ class ChatRoomProxy : public MonoSingleton<ChatRoomProxy> {
     void SendShareMonthlyMessage(const std::string& title);
     void SendGiftAskInChat(const std::string& chatRoomMsg);
     void DirectThrowMsgByLangKey(const std::string& chatRoomMsg);
+    // A message to the chat of the entered slot machine's group (class1 "3", the group id as topic).
+    void SendGroupChatRoomMessage(const std::string& msg);
     void InitEmojiMessage();
     void InitPhraseMessage();
     // Sends the record as given; false when it was refused (empty text, cool-down, no requester).

@@ -10,6 +10,7 @@
 #include "social/chat/ChatRoomProxy.h"
 #include "social/chat/ChatSyncProxy.h"
 #include "social/friends/FriendBlackProxy.h"
+#include "slot/core/SlotMachineProxy.h"
 
 namespace {
 
@@ -126,6 +127,17 @@ TEST_F(ChatTest, TheSendRule) {
     EXPECT_EQ(rpc_test::JsonBody(http_.last()).at("message"), "Help me");
     Answer("200");
     EXPECT_EQ(timers, 1);
+}
+
+TEST_F(ChatTest, AGroupMessageGoesToTheEnteredMachinesGroup) {
+    auto* machine = platform::SceneObject::Create("SlotMachineProxy")->AddComponent<SlotMachineProxy>();
+    machine->PlayerSlotMacGroup("9001_0_12");
+    room->IsCountingDown(false);
+    room->SendGroupChatRoomMessage("see you at 12");
+    const Json body = rpc_test::JsonBody(http_.last());
+    EXPECT_EQ(body, (Json{{"uid", nullptr}, {"class1", "3"}, {"topicId", "9001_0_12"}, {"message", "see you at 12"},
+                          {"type", "0"}}));
+    Answer("200");
 }
 
 TEST_F(ChatTest, MessagesOfBlockedSendersAreDropped) {
