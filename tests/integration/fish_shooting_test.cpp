@@ -10,6 +10,7 @@
 #include <set>
 
 #include "DevServer.h"
+#include "FishTableFixture.h"
 #include "IntegrationSupport.h"
 #include "fish/net/FishGameEntryProxy.h"
 #include "fish/net/FishMachineEntry.h"
@@ -39,45 +40,10 @@ using platform::Json;
 
 constexpr int32_t kFishShootingRoom = 2;
 
-class FishShootingTest : public rpc_test::RpcSceneFixture {
+class FishShootingTest : public glix::integration::FishTableFixture {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(DevServer::Get().ok()) << DevServer::Get().error;
-        RpcSceneFixture::SetUp();
-        SignIn(DevServer::Get().Url(""));
-        scenes::RegisterFishTableScene();
-        tokenA_ = Session("a")["glixToken"].get<std::string>();
-        tokenB_ = Session("b")["glixToken"].get<std::string>();
-        auto games = std::make_shared<GameNameParameter>();
-        GameNameParameterInformation fish;
-        fish.GameId = "9101";
-        fish.gameType = GameType::FishGame;
-        fish.BundleName = std::string(scenes::kFishTable);
-        games->_GameNameParameterInformation.push_back(fish);
-        entry_ = platform::SceneObject::Create("FishMachineEntry")->AddComponent<FishMachineEntry>();
-        entry_->_rpcRequester = rpc_;
-        entry_->_GameNameParameter = games;
-        entry_->_enteringFromLobby.AddListener([this](const std::string& bundle) { entered_.push_back(bundle); });
-    }
-    static Json Session(const std::string& who) {
-        return glix::integration::Control("POST", "/__control/tokens",
-                                          {{"uid", glix::integration::OwnTestPath("", "." + who)}});
-    }
-    void Account(const std::string& token) { SystemProxy::Instance()->_GlixToken(token); }
-    bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30)) {
-        return glix::integration::StepUntil([this] { Step(); }, done, limit, std::chrono::milliseconds(2));
-    }
-    PlayerProxy::PlayerMachineInfo Enter(const std::string& token) {
-        Account(token);
-        size_t before = entered_.size();
-        entry_->RandomEntryByRoot("9101/" + std::to_string(kFishShootingRoom));
-        EXPECT_TRUE(StepUntil([&] { return entered_.size() > before; }));
-        return PlayerProxy::Instance()->GetPlayerMachineInfo();
-    }
-    std::string Label(int32_t seat, const char* label) {
-        auto* text = FindComponent<platform::Text>("FishCanvas/Seats/Seat" + std::to_string(seat) + "/" + label);
-        return text ? text->text() : "(none)";
-    }
+    FishShootingTest() : FishTableFixture(kFishShootingRoom) {}
+
     // Turns the own cannon so that it fires at `target`.
     static void Aim(FortShoot& fort, platform::Vector3 target) {
         platform::Vector3 from = fort.RotateRoot()->position();
@@ -86,9 +52,6 @@ class FishShootingTest : public rpc_test::RpcSceneFixture {
         fort.RotateRoot()->setLocalRotation(platform::Quaternion::Euler(0, 0, world - parent));
     }
 
-    std::string tokenA_, tokenB_;
-    FishMachineEntry* entry_ = nullptr;
-    std::vector<std::string> entered_;
 };
 
 TEST_F(FishShootingTest, ASeatedPlayerShootsAScriptedFishAndIsPaidAndALateJoinerGetsTheSameFish) {

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "DevServer.h"
+#include "FishTableFixture.h"
 #include "IntegrationSupport.h"
 #include "content/I18n.h"
 #include "fish/net/FishGameEntryProxy.h"
@@ -30,54 +31,13 @@ using platform::Json;
 
 constexpr int32_t kFishTableTestRoom = 3;
 
-class FishTableTest : public rpc_test::RpcSceneFixture {
+class FishTableTest : public glix::integration::FishTableFixture {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(DevServer::Get().ok()) << DevServer::Get().error;
-        RpcSceneFixture::SetUp();
-        SignIn(DevServer::Get().Url(""));
-        scenes::RegisterFishTableScene();
-        tokenA_ = Session("a")["glixToken"].get<std::string>();
-        tokenB_ = Session("b")["glixToken"].get<std::string>();
+    FishTableTest() : FishTableFixture(kFishTableTestRoom) {}
 
-        auto games = std::make_shared<GameNameParameter>();
-        GameNameParameterInformation fish;
-        fish.GameId = "9101";
-        fish.gameType = GameType::FishGame;
-        fish.BundleName = std::string(scenes::kFishTable);
-        games->_GameNameParameterInformation.push_back(fish);
-        entry_ = platform::SceneObject::Create("FishMachineEntry")->AddComponent<FishMachineEntry>();
-        entry_->_rpcRequester = rpc_;
-        entry_->_GameNameParameter = games;
-        entry_->_enteringFromLobby.AddListener([this](const std::string& bundle) { entered_.push_back(bundle); });
-    }
-
-    static Json Session(const std::string& who) {
-        return glix::integration::Control("POST", "/__control/tokens",
-                                          {{"uid", glix::integration::OwnTestPath("", "." + who)}});
-    }
-    void Account(const std::string& token) { SystemProxy::Instance()->_GlixToken(token); }
-
-    bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30)) {
-        return glix::integration::StepUntil([this] { Step(); }, done, limit, std::chrono::milliseconds(2));
-    }
     void StepFor(double seconds) {
         double end = platform::Time::realtimeSinceStartup() + seconds;
         StepUntil([&] { return platform::Time::realtimeSinceStartup() >= end; });
-    }
-
-    // The lobby's entry request as the account of `token`; the machine record it leaves.
-    PlayerProxy::PlayerMachineInfo Enter(const std::string& token) {
-        Account(token);
-        size_t before = entered_.size();
-        entry_->RandomEntryByRoot("9101/" + std::to_string(kFishTableTestRoom));
-        EXPECT_TRUE(StepUntil([&] { return entered_.size() > before; }));
-        return PlayerProxy::Instance()->GetPlayerMachineInfo();
-    }
-
-    std::string Label(int32_t seat, const char* label) {
-        auto* text = FindComponent<platform::Text>("FishCanvas/Seats/Seat" + std::to_string(seat) + "/" + label);
-        return text ? text->text() : "(none)";
     }
 
     // Another player's connection: a socket service of its own, unreachable through the scene's
@@ -105,9 +65,6 @@ class FishTableTest : public rpc_test::RpcSceneFixture {
         return out;
     }
 
-    std::string tokenA_, tokenB_;
-    FishMachineEntry* entry_ = nullptr;
-    std::vector<std::string> entered_;
     std::vector<std::pair<std::string, Json>> heardByB_;
 };
 

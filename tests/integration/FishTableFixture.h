@@ -1,0 +1,76 @@
+// A client in front of the stand-in's fish tables: signed in, the fish table scene registered, two
+// accounts ("a" and "b") of the test's own, and the lobby's table entry for game 9101. Enter() asks for a
+// seat of the fixture's room as one account and gives the machine record it leaves.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DevServer.h"
+#include "IntegrationSupport.h"
+#include "fish/net/FishMachineEntry.h"
+#include "foundation/assets/GameNameParameter.h"
+#include "foundation/state/PlayerProxy.h"
+#include "foundation/state/SystemProxy.h"
+#include "net/http/RpcTestKit.h"
+#include "platform/ui/Text.h"
+#include "scenes/FishTableScene.h"
+
+namespace glix::integration {
+
+class FishTableFixture : public rpc_test::RpcSceneFixture {
+  protected:
+    explicit FishTableFixture(int32_t room) : room_(room) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(DevServer::Get().ok()) << DevServer::Get().error;
+        RpcSceneFixture::SetUp();
+        SignIn(DevServer::Get().Url(""));
+        scenes::RegisterFishTableScene();
+        tokenA_ = Session("a")["glixToken"].get<std::string>();
+        tokenB_ = Session("b")["glixToken"].get<std::string>();
+        auto games = std::make_shared<GameNameParameter>();
+        GameNameParameterInformation fish;
+        fish.GameId = "9101";
+        fish.gameType = GameType::FishGame;
+        fish.BundleName = std::string(scenes::kFishTable);
+        games->_GameNameParameterInformation.push_back(fish);
+        entry_ = platform::SceneObject::Create("FishMachineEntry")->AddComponent<FishMachineEntry>();
+        entry_->_rpcRequester = rpc_;
+        entry_->_GameNameParameter = games;
+        entry_->_enteringFromLobby.AddListener([this](const std::string& bundle) { entered_.push_back(bundle); });
+    }
+
+    static platform::Json Session(const std::string& who) {
+        return Control("POST", "/__control/tokens", {{"uid", OwnTestPath("", "." + who)}});
+    }
+    void Account(const std::string& token) { SystemProxy::Instance()->_GlixToken(token); }
+    bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30)) {
+        return glix::integration::StepUntil([this] { Step(); }, done, limit, std::chrono::milliseconds(2));
+    }
+
+    // The lobby's entry request as the account of `token`; the machine record it leaves.
+    PlayerProxy::PlayerMachineInfo Enter(const std::string& token) {
+        Account(token);
+        size_t before = entered_.size();
+        entry_->RandomEntryByRoot("9101/" + std::to_string(room_));
+        EXPECT_TRUE(StepUntil([&] { return entered_.size() > before; }));
+        return PlayerProxy::Instance()->GetPlayerMachineInfo();
+    }
+    std::string Label(int32_t seat, const char* label) {
+        auto* text = FindComponent<platform::Text>("FishCanvas/Seats/Seat" + std::to_string(seat) + "/" + label);
+        return text ? text->text() : "(none)";
+    }
+
+    int32_t room_;
+    std::string tokenA_, tokenB_;
+    FishMachineEntry* entry_ = nullptr;
+    std::vector<std::string> entered_;
+};
+
+}  // namespace glix::integration
