@@ -4,6 +4,14 @@
 
 #include "social/rewards/RewardGroupManager.h"
 
+void ChestShowProxy::ShowOrRun(const platform::Json& data, RunEvent func) {
+    if (IsExist()) {
+        Instance()->OpenNormalAndChest(data, std::move(func));
+    } else if (func) {
+        func();
+    }
+}
+
 void ChestShowProxy::OpenNormalAndChest(const platform::Json& data, RunEvent func) {
     _endRunFunc = std::move(func);
     _OpenNormalAndChestEvent.Invoke(data);

@@ -38,6 +38,9 @@ class ChestShowProxy : public MonoSingleton<ChestShowProxy> {
 
     // ---- opening ----
     void OpenNormalAndChest(const platform::Json& data, RunEvent func = {});
+    // Shows a grant through the scene's reward display and runs `func` when it closes; without a display
+    // in the scene, runs `func` at once.
+    static void ShowOrRun(const platform::Json& data, RunEvent func);
     void OpenNotNormalButChest(const platform::Json& data, RunEvent func = {});
     void OnlyOpenChest(const platform::Json& data, RunEvent func = {});
     void OpenNormalWithText(const platform::Json& data, const std::string& text, RunEvent func = {});

@@ -202,14 +202,9 @@ void MainQuestProxy::_rpcSetMainQuestInfo(const Json& answer) {
 
 void MainQuestProxy::PayToShowBegin() {
     platform::Ref<MainQuestProxy> self(this);
-    auto end = [self] {
+    ChestShowProxy::ShowOrRun(Paytoshow, [self] {
         if (self) self->PayToShowEnd();
-    };
-    if (ChestShowProxy::IsExist()) {
-        ChestShowProxy::Instance()->OpenNormalAndChest(Paytoshow, end);
-    } else {
-        end();
-    }
+    });
 }
 
 void MainQuestProxy::PayToShowEnd() {

@@ -225,14 +225,9 @@ int32_t MissionPassProxy::GetPassExpThreshold(int64_t passExp) const {
 
 void MissionPassProxy::PayToShowBegin() {
     platform::Ref<MissionPassProxy> self(this);
-    auto end = [self] {
+    ChestShowProxy::ShowOrRun(Paytoshow, [self] {
         if (self) self->PayToShowEnd();
-    };
-    if (ChestShowProxy::IsExist()) {
-        ChestShowProxy::Instance()->OpenNormalAndChest(Paytoshow, end);
-    } else {
-        end();
-    }
+    });
 }
 
 void MissionPassProxy::PayToShowEnd() {
