@@ -16,6 +16,10 @@ platform::Text* BuildButtonLabel(platform::SceneObject& button, const std::strin
     auto* text = label->AddComponent<platform::Text>();
     text->setText(caption);
     text->setFontSize(32);
+    // a long caption shrinks to fit its button
+    text->setResizeTextForBestFit(true);
+    text->setResizeTextMinSize(12);
+    text->setResizeTextMaxSize(32);
     text->setAlignment(platform::TextAnchor::MiddleCenter);
     // a label is no target of its own: taps reach the button under it
     text->setRaycastTarget(false);

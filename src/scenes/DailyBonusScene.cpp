@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "scenes/ButtonLabel.h"
 #include "services/realtime/ActionAllDataBaseProxy.h"
 
 namespace scenes {
@@ -40,6 +41,10 @@ platform::Button* DailyBonusButtonOf(platform::SceneObject& parent, const std::s
     platform::SceneObject* o = DailyBonusNode(parent, name, at);
     auto* button = o->AddComponent<platform::Button>();
     button->setTargetGraphic(o->AddComponent<platform::Image>());
+    // the caption is the button's name without its "Button" ending
+    std::string caption = name;
+    if (caption.size() > 6 && caption.ends_with("Button")) caption.resize(caption.size() - 6);
+    BuildButtonLabel(*o, caption);
     return button;
 }
 

@@ -43,6 +43,7 @@
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SceneData.h"
+#include "scenes/ButtonLabel.h"
 
 namespace scenes {
 
@@ -330,6 +331,7 @@ void BuildFishTable(platform::Scene& scene) {
     platform::EnsureRectTransform(*exit)->setSizeDelta({160, 64});
     auto* exitButton = exit->AddComponent<platform::Button>();
     exitButton->setTargetGraphic(exit->AddComponent<platform::Image>());
+    BuildButtonLabel(*exit, "Lobby");
     platform::Ref<FishGameEntryProxy> leaving(entry);
     exitButton->onClick().AddListener([leaving] {
         if (leaving) leaving->Exit();
@@ -360,6 +362,7 @@ void BuildLobbyFishEntry(platform::SceneObject& canvas) {
     platform::EnsureRectTransform(*button)->setSizeDelta({240, 96});
     auto* click = button->AddComponent<platform::Button>();
     click->setTargetGraphic(button->AddComponent<platform::Image>());
+    BuildButtonLabel(*button, "Fish table");
     platform::Ref<FishMachineEntry> target(entry);
     click->onClick().AddListener([target] {
         if (target) target->RandomEntryByRoot(std::string(kFishTableLobbyRoot));

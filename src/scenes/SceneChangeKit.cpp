@@ -32,6 +32,7 @@
 #include "scenes/SceneData.h"
 #include "scenes/SocialScene.h"
 #include "scenes/StateServices.h"
+#include "scenes/ButtonLabel.h"
 
 namespace scenes {
 
@@ -81,6 +82,7 @@ void BuildLobby(platform::Scene& scene) {
     gameRect->setAnchoredPosition({-400.0f, 0.0f});
     auto* button = game->AddComponent<platform::Button>();
     button->setTargetGraphic(game->AddComponent<platform::Image>());
+    BuildButtonLabel(*game, "Sample machine 9001");
     platform::Ref<MachineEntry> target = entry;
     button->onClick().AddListener([target] {
         if (target) target->Entry(1, kLobbySampleGameId, 0);
