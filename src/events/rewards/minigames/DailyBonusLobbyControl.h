@@ -14,7 +14,7 @@
 
 class SpriteParameter;
 class DailyBonusProxy;
-struct VipLevelUpData;
+class VipLevelUpData;
 
 class DailyBonusLobbyControl : public platform::Component {
   public:
