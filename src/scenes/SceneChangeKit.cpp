@@ -23,6 +23,7 @@
 #include "scenes/ChampionshipScene.h"
 #include "scenes/DialogTemplates.h"
 #include "scenes/FishTableScene.h"
+#include "scenes/LobbyGameList.h"
 #include "scenes/LobbyServices.h"
 #include "scenes/PlayerScenePieces.h"
 #include "scenes/RewardDisplayScene.h"
@@ -84,6 +85,7 @@ void BuildLobby(platform::Scene& scene) {
         if (target) target->Entry(1, kLobbySampleGameId, 0);
     });
     BuildLobbyFishEntry(*canvas);
+    BuildLobbyGameList(*canvas);
     // The reward display comes last, above the championship view whose prizes it shows.
     BuildChampionshipView(*canvas);
     BuildRewardDisplay(*canvas);
