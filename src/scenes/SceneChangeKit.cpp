@@ -25,6 +25,7 @@
 #include "scenes/FishTableScene.h"
 #include "scenes/LobbyGameList.h"
 #include "scenes/LobbyServices.h"
+#include "scenes/LobbyStore.h"
 #include "scenes/PlayerScenePieces.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/RouterAndStore.h"
@@ -86,6 +87,7 @@ void BuildLobby(platform::Scene& scene) {
     });
     BuildLobbyFishEntry(*canvas);
     BuildLobbyGameList(*canvas);
+    BuildLobbyStore(*canvas);
     // The reward display comes last, above the championship view whose prizes it shows.
     BuildChampionshipView(*canvas);
     BuildRewardDisplay(*canvas);
