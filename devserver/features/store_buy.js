@@ -12,6 +12,10 @@
 //                            token the store never issued answers "062.002", one of another product
 //                            "062.006", one already credited "062.005": codes by which the client ends the
 //                            store transaction without a credit.
+//   "/api/buy/getProductList" (GET, query "paymentType" "normal"): the deposit tab's list: "vip" (the store
+// level), "vipBonus" and "data", the products on sale in the catalogue's order, each {"productId" (with
+// ".a"), "price", "currency", "gold", "oriGold", "chip", "diamond", "vipPoint", "isHot" ("Y" or "N"),
+// "goldBonus"}.
 // Product ids carry ".a" (or "_a") toward the server and none at the store; both forms name one product.
 // For tests, "/api/standin/buy/log" (GET) answers the player's own orders, cancels, verifications and
 // the count of purchases credited; "/api/standin/buy/hold" {"delayMs"} makes the player's next
@@ -56,6 +60,22 @@ function storeId(productId) {
 }
 
 const text = (value) => (typeof value === 'string' ? value : '');
+
+registerPath('/api/buy/getProductList', () => ({
+  members: { vip: 1, vipBonus: 0 },
+  data: Object.entries(catalogue).map(([id, p], index) => ({
+      productId: `${id}.a`,
+      price: p.price,
+      currency: 'USD',
+      gold: p.gold,
+      oriGold: index === 0 ? p.gold : Math.round(p.gold / 1.2),
+      chip: 0,
+      diamond: p.diamond,
+      vipPoint: p.vipPoint,
+      isHot: index === 1 ? 'Y' : 'N',
+      goldBonus: index === 0 ? 0 : p.gold - Math.round(p.gold / 1.2),
+    })),
+}));
 
 registerPath('/api/buy/init', (ctx) => {
   const productId = text(ctx.body.productId);

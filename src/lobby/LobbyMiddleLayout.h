@@ -1,18 +1,141 @@
-// LobbyMiddleLayout: the lobby's game list. What the fish entry needs of it so far: the game-limit
-// marker it shows, if any.
+// LobbyMiddleLayout: the lobby's game list. It turns the "slot" tab's answer into game rows, drops the
+// competition games closed in the player's room, builds the hot tile and one tile per game in the answer's
+// order (the list is never sorted), names the next level-locked game for preloading and filters the tiles
+// by front type. LobbyTabAPIRequest fetches the lobby tabs and hands each answer to what the scene bound.
+//
+//   request->GetTabRequestClick("slot");   // GET /api/lobby/slot/v1?room=<bet level>
+//   // the "slot" entry's OnPassDataEvent is bound to LobbyMiddleLayout::SetRpcRequester
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/assets/GamePlatformParameter.h"
+#include "foundation/assets/LobbyPlatformParameter.h"
+#include "foundation/core/Events.h"
 #include "foundation/core/MonoSingleton.h"
+#include "lobby/LobbyGameEntranceItem.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
+#include "platform/data/Json.h"
+
+class RpcRequester;
+
+enum class eLobbyTab : int32_t { eSlot = 0, eEvent = 1, eMission = 2, eProperty = 3, eNone = 4 };
+
+class LobbyTabAPIRequest : public MonoSingleton<LobbyTabAPIRequest> {
+  public:
+    struct RpcRequestPool {
+        std::string key;
+        platform::Ref<RpcRequester> _RpcRequester;
+    };
+    struct LobbyTapStatusEvent {
+        eLobbyTab State = eLobbyTab::eNone;
+        DictionaryEvent OnPassDataEvent;
+    };
+
+    std::vector<RpcRequestPool> _RpcRequesters;
+    std::vector<LobbyTapStatusEvent> _OnStateEvents;  // one entry per tab
+    Event<> _StartCallApi;
+    Event<> _EndCallApi;
+    std::string TabRequested;
+    // The tab requested when the scene starts ("" for none); a scene opened without a signed-in player
+    // asks nothing.
+    std::string _StartTab;
+
+    void Start() override;
+
+    eLobbyTab LobbyTab() const {
+        return _current < _OnStateEvents.size() ? _OnStateEvents[_current].State : eLobbyTab::eNone;
+    }
+    void LobbyTab(eLobbyTab tab);
+    void CheckOpenEventPage();
+    void GetTabRequestClick(const std::string& tab) {
+        TabRequested = tab;
+        StartCallApi();
+    }
+    void StartCallApi();
+    void SetCurrentTab(const std::string& tab) { TabRequested = tab; }
+    void ChengeRoomEvent(const platform::Json& answer);
+
+  private:
+    void PassData(const platform::Json& answer);
+    size_t _current = SIZE_MAX;  // the entry of the tab shown now
+};
 
 class LobbyMiddleLayout : public MonoSingleton<LobbyMiddleLayout> {
   public:
-    // The game-limit marker currently shown in the game list, or none.
+    enum class FrontType : int32_t { ALLGAME = 0, SLOTGAME = 1, BETTINGGAME = 2 };
+
+    // ---- scene data ----
+    std::shared_ptr<const GamePlatformParameter> _GamePlatformParameter;
+    std::shared_ptr<const LobbyPlatformParameter> _LobbyPlatformParameter;
+    platform::Ref<platform::SceneObject> GameEntranceRoot;
+    std::string GameEntranceObject = "GameEntranceObject";                  // the ordinary tile's template
+    std::string TutorialGameEntranceObject = "TutorialGameEntranceObject";  // the tutorial game's template
+    std::string HotGameObject = "Pnl_HotGame";
+    std::string TutorialGameId = "1006";
+    // Makes the tile of a template under the root (the scene gives it its look and button); the default
+    // makes a bare object. The tile's object is named after its game id.
+    std::function<platform::SceneObject*(platform::SceneObject& root, const std::string& templateName,
+                                         const std::string& gameId)>
+        _MakeTile;
+
+    Event<> _StartCallGameList, _EndCallGameList;
+    StringEvent _GoToGameMachine;
+    Event<> _OpenChangeHallTypePanel;
+    IntEvent _ChangeHallType;
+    StringEvent _LobbyEventPic;
+    Event<> _OpenLobbyEventPanel;
+    Event<> _GoLuckyWheelScene;
+    BoolEvent _OnOpenSlotLayOutEvent;
+    Event<> _OnWelcomeEvent;
+    Event<> _OnReloadGameListEvent;
+    StringEvent _PreloadUnlockGameIdEvent;
+
+    // ---- state ----
+    platform::Ref<platform::SceneObject> _hotGameObject;
+    std::vector<platform::Ref<LobbyGameEntranceItem>> _gameEntranceItemList;
+    std::vector<GameValueData> listSingleSlotData;
+    FrontType _CurrentFrontType = FrontType::ALLGAME;
+    // The game-limit marker whose game the player is entering, or none.
     platform::Ref<platform::SceneObject> _currentGameLimitedObjectControl;
 
     platform::SceneObject* CurrentGameLimitedObjectControl() const { return _currentGameLimitedObjectControl.get(); }
     void CurrentGameLimitedObjectControl(platform::SceneObject* marker) {
         _currentGameLimitedObjectControl = platform::Ref<platform::SceneObject>(marker);
     }
+
+    // ---- operations ----
+    // Rebuilds the list from a decoded "slot" tab answer.
+    void SetRpcRequester(const platform::Json& answer);
+    void ChooseFrontType(const std::string& type);
+    void SetMechInfoTime(const std::vector<std::string>& gameList, const std::string& type, int32_t remaining);
+    void SpecificGameControl(const std::string& gameId);
+    void ShowGameLimitEffectGroupTrue();
+    void ShowGameLimitEffectGroupFalse(const std::string& gameId);
+    void WelcomeGoToGame() { _OnWelcomeEvent.Invoke(); }
+    void ReloadGameList() { _OnReloadGameListEvent.Invoke(); }
+    void GoToGameMachine(const std::string& scene) { _GoToGameMachine.Invoke(scene); }
+    void OpenLobbyEventPanel() { _OpenLobbyEventPanel.Invoke(); }
+    void OpenChangeHallTypePanel() { _OpenChangeHallTypePanel.Invoke(); }
+    void GoLuckyWheelScene() { _GoLuckyWheelScene.Invoke(); }
+    void ShowLayOut(bool show) { _OnOpenSlotLayOutEvent.Invoke(show); }
+    void DestroyGameEntranceRootObject();
+
+    // ---- pieces of the rebuild, open to tests ----
+    // The row of an answer element; nothing when it is dropped (a competition closed in `room`, or an
+    // element that is no object).
+    static std::optional<GameValueData> ReadGameRow(const platform::Json& row, int32_t room);
+    // The tile state of a row's status; nothing for an unknown status.
+    static std::optional<LobbyGameStatus> StatusOf(const std::string& status);
+    // The game of the lowest locked level above `playerLevel`, or "" for none.
+    static std::string NextLockedGame(const std::vector<GameValueData>& rows, int32_t playerLevel);
+
+  private:
+    platform::SceneObject* MakeTile(const std::string& templateName, const std::string& gameId);
 };

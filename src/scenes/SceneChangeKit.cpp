@@ -24,7 +24,9 @@
 #include "scenes/DailyBonusScene.h"
 #include "scenes/DialogTemplates.h"
 #include "scenes/FishTableScene.h"
+#include "scenes/LobbyGameList.h"
 #include "scenes/LobbyServices.h"
+#include "scenes/LobbyStore.h"
 #include "scenes/PlayerScenePieces.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/RouterAndStore.h"
@@ -88,6 +90,8 @@ void BuildLobby(platform::Scene& scene) {
         if (target) target->Entry(1, kLobbySampleGameId, 0);
     });
     BuildLobbyFishEntry(*canvas);
+    BuildLobbyGameList(*canvas);
+    BuildLobbyStore(*canvas);
     BuildLobbyRewardEvents(*canvas);
     BuildLobbySocial(*canvas);
     // The reward display comes last, above the championship view whose prizes it shows.

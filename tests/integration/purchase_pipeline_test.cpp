@@ -28,8 +28,13 @@
 #include "platform/app/Application.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/services/Purchases.h"
+#include "platform/testing/PointerHarness.h"
 #include "platform/testing/TestEngine.h"
+#include "platform/ui/Text.h"
+#include "scenes/RpcRequesterPrefab.h"
 #include "scenes/Scenes.h"
+#include "store/LuxuryBoxProxy.h"
+#include "store/MainStoreUI_Despoit.h"
 #include "store/MoneyFlow.h"
 #include "store/MoneyFlowInit.h"
 
@@ -252,6 +257,52 @@ TEST_F(PurchasePipelineTest, AConfirmListCodeEndsTheStoreTransactionWithoutACred
     EXPECT_TRUE(Store().pending().empty());
     EXPECT_TRUE(MoneyFlow::PendingtransactionID.empty());
     EXPECT_EQ(ServerGold(), startGold_);
+}
+
+TEST_F(PurchasePipelineTest, TheLobbysDepositTabListsTheServersProductsAndItsFirstRowBuys) {
+    Start();
+    platform::testing::PointerHarness pointer(*engine_);
+    ASSERT_TRUE(pointer.Tap("LobbyCanvas/StoreButton"));
+    auto* tab = engine_->FindComponent<MainStoreUI_Despoit>("LobbyCanvas/MainStoreUI_Despoit");
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return tab->_rows.size() == 3; }));
+    std::vector<std::string> prices, ids, names;
+    for (const auto& row : tab->_rows) {
+        prices.push_back(row->sceneObject()->GetComponent<platform::Text>()->text());
+        ids.push_back(row->_IAPProduct);
+        names.push_back(row->sceneObject()->name());
+    }
+    // the store's price for the product it knows, the server's for the others
+    EXPECT_EQ(prices, (std::vector<std::string>{"NT$30", "150", "90"}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"gold.100.a", "gold.500.a", "pack.starter.a"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"SampleItem_NormalBuy(Sample)", "SampleItem_HotBuy(Sample)",
+                                               "SampleItem_NormalBuy(Sample)"}));
+
+    ASSERT_TRUE(pointer.Tap("LobbyCanvas/MainStoreUI_Despoit/ProductLayout/SampleItem_NormalBuy(Sample)/BuyButton"));
+    ASSERT_TRUE(StepUntil([&] { return Store().CountOf("Confirm") == 1 && Idle(); }));
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), startGold_ + 100000);
+    EXPECT_EQ(ServerGold(), startGold_ + 100000);
+}
+
+TEST_F(PurchasePipelineTest, ALuxurySaleSetsTheGoldToTheServersBalance) {
+    Start();
+    platform::SceneObject* object = platform::SceneObject::Create("LuxuryBoxProxy");
+    scenes::BuildRpcRequester(*object);
+    auto* proxy = object->AddComponent<LuxuryBoxProxy>();
+    proxy->_RpcRequester = platform::Ref<RpcRequester>(object->GetComponent<RpcRequester>());
+    int lists = 0;
+    proxy->_OnLuxuryBoxMainDataEvent.AddListener([&](const LuxuryBoxMainData&) { ++lists; });
+    proxy->Initialize();
+    ASSERT_TRUE(StepUntil([&] { return lists == 1; }));
+    ASSERT_FALSE(proxy->pbMain.LuxuryBoxElementDataList.empty());
+    const LuxuryBoxElementData item = proxy->pbMain.LuxuryBoxElementDataList[0];
+    std::vector<double> awards;
+    proxy->_GetAwardValue.AddListener([&](double gold) { awards.push_back(gold); });
+    proxy->SellLuxury(item);
+    ASSERT_TRUE(StepUntil([&] { return !awards.empty(); }));
+    EXPECT_EQ(awards[0], item.commonGold);
+    EXPECT_EQ(ServerGold(), startGold_ + item.commonGold);
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), ServerGold());
 }
 
 }  // namespace

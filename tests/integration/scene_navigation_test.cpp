@@ -146,7 +146,8 @@ TEST_F(SceneNavigationTest, AnUnloadDisposesLiveRequestsAndFreesTheirRequester) 
 
     ShortCuter::Instance()->GoTo("lobby");
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
-    EXPECT_TRUE(WebRequester::_wwwList.empty());
+    // the lobby's own requests may be under way; the one of the scene that went is not
+    for (const auto& live : WebRequester::_wwwList) EXPECT_EQ(live->url().find(path), std::string::npos) << live->url();
     engine_->Step();
     EXPECT_EQ(answers, 0);
     ASSERT_TRUE(rpc->Request(

@@ -1,0 +1,44 @@
+'use strict';
+// The lobby's game list:
+//   GET /api/lobby/slot/v1 ?room=<bet level>   top-level "game": the game rows in the lobby's order, each
+//        {"id", "type", "frontType", "status" ("online", "coming soon", "close"), "isHot", "isNew",
+//        "premiumOnly", "isCompetition", "roomWhitelist" (competition games: the rooms they open in),
+//        "content", "isLimited", "isEligible", "bundle", "topFlag"}. "level_GameLimited" games carry
+//        their unlock level as "content" ("LV20"). The client drops competition rows closed in its room.
+
+const { registerPath } = require('../api');
+
+const GAMES = [
+  { id: '9001', type: 'normal', frontType: 'slot', status: 'online', isHot: true, isNew: false },
+  { id: '9002', type: 'normal', frontType: 'slot', status: 'coming soon', isHot: false, isNew: true },
+  {
+    id: '9003', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: false,
+    bundle: 'level_GameLimited', content: 'LV20', isLimited: true, isEligible: false,
+  },
+  { id: '9004', type: 'competition', frontType: 'slot', status: 'online', isCompetition: true, roomWhitelist: [0, 1] },
+  { id: '9005', type: 'competition', frontType: 'slot', status: 'online', isCompetition: true, roomWhitelist: [3, 4] },
+];
+
+function gameRow(game) {
+  return {
+    id: game.id,
+    type: game.type,
+    frontType: game.frontType,
+    status: game.status,
+    isHot: !!game.isHot,
+    isNew: !!game.isNew,
+    premiumOnly: false,
+    isCompetition: !!game.isCompetition,
+    roomWhitelist: game.roomWhitelist || null,
+    content: game.content || '',
+    isLimited: !!game.isLimited,
+    isEligible: !!game.isEligible,
+    bundle: game.bundle || '',
+    topFlag: false,
+  };
+}
+
+// Every row goes out; the room only matters to the client, which drops closed competitions.
+registerPath('/api/lobby/slot/v1', () => ({ members: { game: GAMES.map(gameRow) } }));
+
+module.exports = { LOBBY_GAMES: GAMES };

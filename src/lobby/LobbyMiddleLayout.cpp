@@ -1,0 +1,341 @@
+#include "lobby/LobbyMiddleLayout.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "foundation/core/Debug.h"
+#include "foundation/core/JsonValueCheck.h"
+#include "foundation/dialogs/WindowManager.h"
+#include "foundation/state/PlayerProxy.h"
+#include "foundation/state/SystemProxy.h"
+#include "net/http/RpcRequester.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+int32_t LobbyRoom() {
+    return PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
+}
+
+std::string LobbyUpper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+std::string LobbyTrim(const std::string& text) {
+    size_t begin = text.find_first_not_of(" \t\r\n");
+    if (begin == std::string::npos) return "";
+    size_t end = text.find_last_not_of(" \t\r\n");
+    return text.substr(begin, end - begin + 1);
+}
+
+// A whole 32-bit number of the text, or nothing.
+std::optional<int32_t> LobbyWholeNumber(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    size_t used = 0;
+    try {
+        long long value = std::stoll(text, &used);
+        if (used != text.size() || value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+        return static_cast<int32_t>(value);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<int32_t> LobbyWhitelistValue(const platform::Json& value) {
+    if (value.is_number_integer()) {
+        int64_t v = value.get<int64_t>();
+        if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+        return static_cast<int32_t>(v);
+    }
+    if (value.is_string()) return LobbyWholeNumber(value.get<std::string>());
+    return std::nullopt;
+}
+
+}  // namespace
+
+// ---- LobbyTabAPIRequest ----
+
+void LobbyTabAPIRequest::LobbyTab(eLobbyTab tab) {
+    for (size_t i = 0; i < _OnStateEvents.size(); ++i) {
+        if (_OnStateEvents[i].State == tab) {
+            _current = i;
+            return;
+        }
+    }
+}
+
+void LobbyTabAPIRequest::Start() {
+    if (_StartTab.empty() || !SystemProxy::IsExist() || SystemProxy::Instance()->_GlixToken().empty()) return;
+    GetTabRequestClick(_StartTab);
+}
+
+void LobbyTabAPIRequest::CheckOpenEventPage() {
+    if (!PlayerProxy::IsExist()) return;
+    PlayerProxy* player = PlayerProxy::Instance();
+    if (player->IsRegCreateLobbyPage()) {
+        player->IsRegCreateLobbyPage(false);
+        return;
+    }
+    if (player->IsTodayFirstLogin()) {
+        GetTabRequestClick("event");
+        player->IsTodayFirstLogin(false);
+    }
+}
+
+void LobbyTabAPIRequest::StartCallApi() {
+    _StartCallApi.Invoke();
+    auto pool = std::find_if(_RpcRequesters.begin(), _RpcRequesters.end(),
+                             [this](const RpcRequestPool& entry) { return entry.key == TabRequested; });
+    if (pool == _RpcRequesters.end() || !pool->_RpcRequester) return;
+    platform::Json query = platform::Json::object();
+    query["room"] = LobbyRoom();
+    std::string tab = TabRequested;
+    platform::Ref<LobbyTabAPIRequest> self(this);
+    pool->_RpcRequester->Request(
+        "/api/lobby/" + tab + "/v1", "GET", platform::Json(), query,
+        [self, tab](const platform::Json& answer) {
+            if (!self) return;
+            if (tab == "slot")
+                self->LobbyTab(eLobbyTab::eSlot);
+            else if (tab == "event")
+                self->LobbyTab(eLobbyTab::eEvent);
+            else if (tab == "mission")
+                self->LobbyTab(eLobbyTab::eMission);
+            else if (tab == "property")
+                self->LobbyTab(eLobbyTab::eProperty);
+            self->PassData(answer);
+            self->_EndCallApi.Invoke();
+        },
+        [](const ErrorInfo& error) {
+            if (WindowManager::IsExist()) WindowManager::Instance()->Alert(error.Message);
+        });
+}
+
+void LobbyTabAPIRequest::ChengeRoomEvent(const platform::Json& answer) {
+    LobbyTab(eLobbyTab::eSlot);
+    PassData(answer);
+}
+
+void LobbyTabAPIRequest::PassData(const platform::Json& answer) {
+    if (_current < _OnStateEvents.size()) _OnStateEvents[_current].OnPassDataEvent.Invoke(answer);
+}
+
+// ---- LobbyMiddleLayout ----
+
+std::optional<GameValueData> LobbyMiddleLayout::ReadGameRow(const platform::Json& row, int32_t room) {
+    if (!row.is_object()) return std::nullopt;
+    GameValueData data;
+    auto whitelist = row.find("roomWhitelist");
+    if (whitelist != row.end() && whitelist->is_array()) {
+        // An unreadable value is skipped: it names no room.
+        for (const platform::Json& value : *whitelist)
+            if (auto v = LobbyWhitelistValue(value)) data.roomWhitelist.push_back(*v);
+    }
+    data.type = JsonValueCheck::GetString(row, "type");
+    data.frontType = JsonValueCheck::GetString(row, "frontType");
+    if (data.type == "competition" &&
+        std::find(data.roomWhitelist.begin(), data.roomWhitelist.end(), room) == data.roomWhitelist.end())
+        return std::nullopt;
+    data.gameId = JsonValueCheck::GetString(row, "id");
+    data.status = JsonValueCheck::GetString(row, "status");
+    data.isHot = JsonValueCheck::GetBool(row, "isHot");
+    data.isNew = JsonValueCheck::GetBool(row, "isNew");
+    data.isPremium = JsonValueCheck::GetBool(row, "premiumOnly");
+    data.isCompetition = JsonValueCheck::GetBool(row, "isCompetition");
+    data.content = JsonValueCheck::GetString(row, "content");
+    data.isLimited = JsonValueCheck::GetBool(row, "isLimited");
+    data.isEligible = JsonValueCheck::GetBool(row, "isEligible");
+    data.bundle = JsonValueCheck::GetString(row, "bundle");
+    auto top = row.find("topPlayer");
+    if (top != row.end() && !top->is_null()) {
+        data.topPlayer = JsonValueCheck::GetString(row, "topPlayer");
+        if (row.contains("topScore")) data.topScore = JsonValueCheck::GetLong(row, "topScore");
+    }
+    auto mech = row.find("mechInfo");
+    if (mech != row.end() && mech->is_object()) data.mechInfo = *mech;
+    data.topFlag = JsonValueCheck::GetBool(row, "topFlag");
+    return data;
+}
+
+std::optional<LobbyGameStatus> LobbyMiddleLayout::StatusOf(const std::string& status) {
+    if (status == "coming soon") return LobbyGameStatus::CommingSoon;
+    if (status == "online") return LobbyGameStatus::Online;
+    if (status == "close") return LobbyGameStatus::Offline;
+    return std::nullopt;
+}
+
+std::string LobbyMiddleLayout::NextLockedGame(const std::vector<GameValueData>& rows, int32_t playerLevel) {
+    std::map<int32_t, std::string> byLevel;
+    for (const GameValueData& row : rows) {
+        if (row.bundle != "level_GameLimited" || row.content.empty()) continue;
+        std::string text = LobbyUpper(row.content);
+        for (size_t at; (at = text.find("LV")) != std::string::npos;) text.erase(at, 2);
+        // An unreadable level is skipped.
+        if (auto level = LobbyWholeNumber(LobbyTrim(text))) byLevel.emplace(*level, row.gameId);
+    }
+    auto next = byLevel.upper_bound(playerLevel);
+    return next == byLevel.end() ? "" : next->second;
+}
+
+platform::SceneObject* LobbyMiddleLayout::MakeTile(const std::string& templateName, const std::string& gameId) {
+    if (!GameEntranceRoot) return nullptr;
+    if (_MakeTile) return _MakeTile(*GameEntranceRoot, templateName, gameId);
+    platform::SceneObject* tile = GameEntranceRoot->CreateChild(gameId);
+    platform::EnsureRectTransform(*tile);
+    return tile;
+}
+
+void LobbyMiddleLayout::SetRpcRequester(const platform::Json& answer) {
+    DestroyGameEntranceRootObject();
+    listSingleSlotData.clear();
+    // MechActivityProxy is not in this lobby yet: rows keep their "mechInfo" for it.
+    auto games = answer.is_object() ? answer.find("game") : answer.end();
+    if (!answer.is_object() || games == answer.end() || !games->is_array()) {
+        Debug::LogError("[LobbyMiddleLayout] the answer carries no game list");
+        return;
+    }
+    int32_t room = LobbyRoom();
+    for (const platform::Json& element : *games) {
+        try {
+            if (!element.is_object()) {
+                Debug::LogError("[LobbyMiddleLayout] a game row that is no object is skipped");
+                continue;
+            }
+            if (auto row = ReadGameRow(element, room)) listSingleSlotData.push_back(std::move(*row));
+        } catch (const std::exception& error) {
+            Debug::LogError(std::string("[LobbyMiddleLayout] an unreadable game row is skipped: ") + error.what());
+        }
+    }
+
+    auto findGame = [this](const std::string& id) {
+        return _GamePlatformParameter ? _GamePlatformParameter->Find(id) : nullptr;
+    };
+    auto findLobby = [this](const std::string& id) -> const LobbyPlatformParameterInformation* {
+        if (!_LobbyPlatformParameter) return nullptr;
+        for (const auto& entry : _LobbyPlatformParameter->LobbyPlatformParameterInformation())
+            if (entry.GameId == id) return &entry;
+        return nullptr;
+    };
+
+    auto hot = std::find_if(listSingleSlotData.begin(), listSingleSlotData.end(),
+                            [](const GameValueData& d) { return d.isHot; });
+    if (hot != listSingleSlotData.end()) {
+        if (auto status = StatusOf(hot->status)) {
+            if (platform::SceneObject* object = MakeTile(HotGameObject, HotGameObject)) {
+                object->SetActive(true);
+                LobbyHotPanel* panel = object->GetComponent<LobbyHotPanel>();
+                if (!panel) panel = object->AddComponent<LobbyHotPanel>();
+                const auto* game = findGame(hot->gameId);
+                const auto* lobby = findLobby(hot->gameId);
+                panel->SetParameters(game ? *game : GamePlatformParameterInformation{},
+                                     lobby ? *lobby : LobbyPlatformParameterInformation{}, {*status, *hot});
+                panel->SetLobbyBigBanner();
+                _hotGameObject = platform::Ref<platform::SceneObject>(object);
+            }
+        }
+    }
+
+    for (const GameValueData& row : listSingleSlotData) {
+        const auto* game = findGame(row.gameId);
+        const auto* lobby = findLobby(row.gameId);
+        if (!game || !lobby || game->GameId.empty() || lobby->GameId.empty()) continue;
+        std::optional<LobbyGameStatus> status = StatusOf(row.status);
+        if (!status) {
+            // The tiles built so far stay; the rest of the answer is not shown.
+            Debug::LogError("[LobbyMiddleLayout] unknown game status \"" + row.status + "\" of game " + row.gameId);
+            break;
+        }
+        platform::SceneObject* object =
+            MakeTile(row.gameId == TutorialGameId ? TutorialGameEntranceObject : GameEntranceObject, row.gameId);
+        if (!object) continue;
+        LobbyGameEntranceItem* item = object->GetComponent<LobbyGameEntranceItem>();
+        if (!item) item = object->AddComponent<LobbyGameEntranceItem>();
+        item->SetParameters(*game, *lobby);
+        _gameEntranceItemList.emplace_back(item);
+        object->SetActive(true);
+        item->StartSetValue({*status, row});
+    }
+
+    std::string locked =
+        NextLockedGame(listSingleSlotData, PlayerProxy::IsExist() ? PlayerProxy::Instance()->Level() : 0);
+    if (!locked.empty()) _PreloadUnlockGameIdEvent.Invoke(locked);
+
+    ShowLayOut(true);
+    static const char* kFrontNames[] = {"ALLGAME", "SLOTGAME", "BETTINGGAME"};
+    ChooseFrontType(kFrontNames[static_cast<int32_t>(_CurrentFrontType)]);
+}
+
+void LobbyMiddleLayout::ChooseFrontType(const std::string& type) {
+    std::string upper = LobbyUpper(type);
+    std::function<bool(const GameValueData&)> shown;
+    if (upper == "ALLGAME") {
+        _CurrentFrontType = FrontType::ALLGAME;
+        shown = [](const GameValueData&) { return true; };
+    } else if (upper == "SLOTGAME") {
+        _CurrentFrontType = FrontType::SLOTGAME;
+        shown = [](const GameValueData& d) { return d.frontType == "slot"; };
+    } else if (upper == "BETTINGGAME") {
+        _CurrentFrontType = FrontType::BETTINGGAME;
+        shown = [](const GameValueData& d) { return d.frontType != "slot"; };
+    } else {
+        return;
+    }
+    for (auto& item : _gameEntranceItemList)
+        if (item) item->ChangeVisable(shown(item->_data.data));
+    bool hotCandidate = std::any_of(listSingleSlotData.begin(), listSingleSlotData.end(),
+                                    [&](const GameValueData& d) { return d.isHot && shown(d); });
+    if (_hotGameObject) _hotGameObject->SetActive(hotCandidate);
+}
+
+void LobbyMiddleLayout::SetMechInfoTime(const std::vector<std::string>& gameList, const std::string& type,
+                                        int32_t remaining) {
+    for (const std::string& id : gameList) {
+        for (auto& item : _gameEntranceItemList) {
+            if (item && item->GameId() == id) {
+                item->SetMechStart(type, remaining);
+                break;
+            }
+        }
+    }
+}
+
+void LobbyMiddleLayout::SpecificGameControl(const std::string& gameId) {
+    for (auto& item : _gameEntranceItemList) {
+        if (item && item->GameId() == gameId) {
+            item->SpecificControl();
+            return;
+        }
+    }
+}
+
+void LobbyMiddleLayout::ShowGameLimitEffectGroupTrue() {
+    if (!_currentGameLimitedObjectControl) return;
+    if (auto* control = _currentGameLimitedObjectControl->GetComponent<GameLimitedObjectControl>())
+        control->ShowGameLimitEffect("", true);
+    _currentGameLimitedObjectControl = platform::Ref<platform::SceneObject>();
+}
+
+void LobbyMiddleLayout::ShowGameLimitEffectGroupFalse(const std::string& gameId) {
+    if (!_currentGameLimitedObjectControl) return;
+    if (auto* control = _currentGameLimitedObjectControl->GetComponent<GameLimitedObjectControl>())
+        control->ShowGameLimitEffect(gameId, false);
+    _currentGameLimitedObjectControl = platform::Ref<platform::SceneObject>();
+}
+
+void LobbyMiddleLayout::DestroyGameEntranceRootObject() {
+    for (auto& item : _gameEntranceItemList) {
+        if (!item) continue;
+        item->DestroyMechObject();
+        item->DestroyLimitedObject();
+        item->sceneObject()->SetActive(false);
+        platform::Object::Destroy(item->sceneObject());
+    }
+    _gameEntranceItemList.clear();
+    if (_hotGameObject) {
+        _hotGameObject->SetActive(false);
+        platform::Object::Destroy(_hotGameObject.get());
+    }
+    _hotGameObject = platform::Ref<platform::SceneObject>();
+}

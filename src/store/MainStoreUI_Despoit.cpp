@@ -1,0 +1,224 @@
+#include "store/MainStoreUI_Despoit.h"
+
+#include "foundation/core/Debug.h"
+#include "foundation/core/JsonValueCheck.h"
+#include "foundation/dialogs/WindowManager.h"
+#include "foundation/state/PlayerProxy.h"
+#include "net/http/RpcRequester.h"
+#include "platform/ui/RectTransform.h"
+#include "store/MoneyFlow.h"
+#include "store/MoneyFlowInit.h"
+
+namespace {
+
+// A number of the product, or nothing when it is missing, null or unreadable.
+std::optional<double> DespoitNumber(const platform::Json& data, const char* key) {
+    auto it = data.find(key);
+    if (it == data.end() || it->is_null()) return std::nullopt;
+    try {
+        return JsonValueCheck::Getdouble(data, key);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+int32_t DespoitInt(const platform::Json& data, const char* key) {
+    std::optional<double> value = DespoitNumber(data, key);
+    return value ? static_cast<int32_t>(*value) : -1;
+}
+
+bool DespoitPresent(const platform::Json& data, const char* key) {
+    auto it = data.find(key);
+    return it != data.end() && !it->is_null();
+}
+
+}  // namespace
+
+// ---- one row ----
+
+void MainStoreUI_Despoit_Item::SetProduct(const platform::Json& data, int32_t index, bool isHot) {
+    _OnInitial.Invoke();
+    bonusCount = 0;
+    // A reused row starts without a product: it never buys the product it showed before.
+    _IAPProduct.clear();
+    for (auto* object : {&GoldBonus, &EPoint, &TicketBonus, &StampObject, &GiftObject, &TreasureObject, &PremiumIcon,
+                         &StoreLevelIcon, &TicketObject})
+        SetObjectActive(object->get(), false);
+    if (!data.is_object()) return;
+
+    std::string productId = JsonValueCheck::GetString(data, "productId");
+    if (!productId.empty()) _IAPProduct = productId;
+    std::string iso = MoneyFlow::GetCurrencyPriceStr(_IAPProduct, 0);
+    _IsoCodeEvent.Invoke(iso.empty() ? JsonValueCheck::GetString(data, "currency") : iso);
+    std::string price = MoneyFlow::GetCurrencyPriceStr(_IAPProduct, 1);
+    _priceStrEvent.Invoke(price.empty() ? JsonValueCheck::GetString(data, "price") : price);
+
+    double gold = DespoitNumber(data, "gold").value_or(-1);
+    double oriGold = DespoitNumber(data, "oriGold").value_or(-1);
+    _goldEvent.Invoke(gold);
+    _oriGoldEvent.Invoke(oriGold);
+    if (auto chip = DespoitNumber(data, "chip")) _chipEvent.Invoke(*chip);
+    if (auto diamond = DespoitNumber(data, "diamond"); diamond && *diamond > 0) {
+        _diamondEvent.Invoke(*diamond);
+        SetObjectActive(TicketObject.get(), true);
+    }
+    _vipPointEvent.Invoke(DespoitInt(data, "vipPoint"));
+    _GoldIconIndexEvent.Invoke(index);
+    if (DespoitPresent(data, "vip")) {
+        int32_t vip = DespoitInt(data, "vip");
+        SetObjectActive(StoreLevelIcon.get(), vip > 0);
+        _vipEvent.Invoke(vip);
+    }
+    if (DespoitPresent(data, "premiumDays")) {
+        int32_t days = DespoitInt(data, "premiumDays");
+        SetObjectActive(PremiumIcon.get(), days > 0);
+        _premiumDaysEvent.Invoke(days);
+    }
+    _isHotEvent.Invoke(isHot);
+
+    if (int32_t v = DespoitInt(data, "vipPointBonus"); v > 0) _vipPointBonusEvent.Invoke(v);
+    if (auto v = DespoitNumber(data, "chipBonus"); v && *v > 0) _chipBonusEvent.Invoke(*v);
+    if (auto v = DespoitNumber(data, "diamondBonus"); v && *v > 0) {
+        _diamondBonusEvent.Invoke(*v);
+        SetObjectActive(TicketBonus.get(), true);
+        ++bonusCount;
+    }
+    if (auto v = DespoitNumber(data, "goldBonus"); v && *v > 0) {
+        _goldBonusEvent.Invoke(*v);
+        SetObjectActive(GoldBonus.get(), true);
+        ++bonusCount;
+    }
+    if (auto v = DespoitNumber(data, "ePointBonus"); v && *v > 0) {
+        _ePointBonusEvent.Invoke(*v);
+        SetObjectActive(EPoint.get(), true);
+        ++bonusCount;
+    }
+    if (auto v = DespoitNumber(data, "bonusPercentage"); v && *v > 0) _bonusPercentageEvent.Invoke(*v);
+    if (DespoitPresent(data, "textureBonus")) {
+        SetObjectActive(StampObject.get(), true);
+        const platform::Json& stamp = data["textureBonus"];
+        if (stamp.is_object())
+            _OnStampAlbumTextureItemEvent.Invoke({JsonValueCheck::GetString(stamp, "id"),
+                                                  JsonValueCheck::GetString(stamp, "categoryId"),
+                                                  DespoitInt(stamp, "amount")});
+        ++bonusCount;
+    }
+    if (DespoitPresent(data, "giftBonus")) {
+        SetObjectActive(GiftObject.get(), true);
+        const platform::Json& gift = data["giftBonus"];
+        if (gift.is_object()) {
+            PresentBoxElementData present;
+            present.presentId = JsonValueCheck::GetString(gift, "id");
+            present.amount = DespoitInt(gift, "amount");
+            _OnPresentBoxElementDataEvent.Invoke(present);
+        }
+        ++bonusCount;
+    }
+    if (DespoitPresent(data, "treasure")) {
+        SetObjectActive(TreasureObject.get(), true);
+        ++bonusCount;
+    }
+    _HasDetailActive.Invoke(bonusCount > 0);
+    _DetailExtendActive.Invoke(bonusCount >= ShowEventLimit);
+    _IsLevelUp.Invoke(gold > oriGold);
+}
+
+void MainStoreUI_Despoit_Item::Click() {
+    if (_IAPProduct.empty()) {
+        Debug::LogError("[MainStoreUI_Despoit] a row without a product cannot be bought");
+        return;
+    }
+    if (MoneyFlowInit::IsExist()) MoneyFlowInit::Instance()->StartBuyInit(_IAPProduct, "");
+}
+
+// ---- the tab ----
+
+void MainStoreUI_Despoit::OpenPanel() {
+    _OpenPanel.Invoke();
+    UpdateAssets();
+    if (_loading) {
+        ++_requestGeneration;  // the running request's answer is dropped
+        SetLoading(false);
+    }
+    ReturnRows();
+    LoadProductList();
+}
+
+void MainStoreUI_Despoit::ClosePanel() {
+    if (_loading) {
+        ++_requestGeneration;
+        SetLoading(false);
+    }
+    ReturnRows();
+    _ClosePanel.Invoke();
+}
+
+void MainStoreUI_Despoit::ReloadProductList() {
+    if (!sceneObject()->activeInHierarchy()) return;
+    ReturnRows();
+    OpenPanel();
+}
+
+void MainStoreUI_Despoit::UpdateAssets() {
+    if (!PlayerProxy::IsExist()) return;
+    _PlayerGold.Invoke(PlayerProxy::Instance()->Gold());
+    _PlayerTicket.Invoke(static_cast<float>(PlayerProxy::Instance()->Ticket()));
+}
+
+void MainStoreUI_Despoit::SetLoading(bool shown) {
+    _loading = shown;
+    if (LoadingWaitPanel) LoadingWaitPanel->SetActive(shown);
+}
+
+void MainStoreUI_Despoit::ReturnRows() {
+    for (auto& row : _rows) {
+        if (!row) continue;
+        row->sceneObject()->SetActive(false);
+        platform::Object::Destroy(row->sceneObject());
+    }
+    _rows.clear();
+}
+
+void MainStoreUI_Despoit::LoadProductList() {
+    if (!_RpcRequester) return;
+    SetLoading(true);
+    int32_t generation = ++_requestGeneration;
+    platform::Ref<MainStoreUI_Despoit> self(this);
+    bool sent = _RpcRequester->Request(
+        "/api/buy/getProductList", "GET", platform::Json::object(), platform::Json{{"paymentType", "normal"}},
+        [self, generation](const platform::Json& answer) {
+            if (!self || generation != self->_requestGeneration) return;
+            int32_t level = DespoitInt(answer, "vip");
+            int32_t bonus = DespoitInt(answer, "vipBonus");
+            auto list = answer.find("data");
+            if (list != answer.end() && list->is_array() && self->ProductLayout) {
+                int32_t index = 0;
+                for (const platform::Json& entry : *list) {
+                    if (!entry.is_object()) continue;
+                    bool hot = JsonValueCheck::GetString(entry, "isHot") == "Y";
+                    const std::string& name = hot ? self->HotBuy : self->NormalBuy;
+                    MainStoreUI_Despoit_Item* row = nullptr;
+                    if (self->_MakeRow) {
+                        row = self->_MakeRow(*self->ProductLayout, name);
+                    } else {
+                        platform::SceneObject* object = self->ProductLayout->CreateChild(name);
+                        platform::EnsureRectTransform(*object);
+                        row = object->AddComponent<MainStoreUI_Despoit_Item>();
+                    }
+                    if (!row) continue;
+                    row->sceneObject()->SetActive(true);
+                    self->_rows.emplace_back(row);
+                    row->SetProduct(entry, index++, hot);
+                }
+            }
+            self->SetLoading(false);
+            self->_Storelevel.Invoke(level < 0 ? 0 : level);
+            if (bonus > 0) self->_StoreBonus.Invoke(bonus);
+        },
+        [self, generation](const ErrorInfo& error) {
+            if (!self || generation != self->_requestGeneration) return;
+            self->SetLoading(false);
+            if (WindowManager::IsExist()) WindowManager::Instance()->Alert(error.Message);
+        });
+    if (!sent) SetLoading(false);
+}

@@ -1,0 +1,131 @@
+// The deposit tab: how one product fills its row (prices, amounts, bonus marks and counts), and the list
+// request whose answer builds one row per product in order, hot ones from their own template.
+#include "store/MainStoreUI_Despoit.h"
+
+#include <gtest/gtest.h>
+
+#include "net/http/RpcTestKit.h"
+#include "platform/services/Purchases.h"
+
+namespace {
+
+using platform::Json;
+
+class MainStoreUIDespoitTest : public rpc_test::RpcFixture {
+  protected:
+    void SetUp() override {
+        RpcFixture::SetUp();
+        SignIn();
+        platform::SceneObject* object = platform::SceneObject::Create("Row");
+        row = object->AddComponent<MainStoreUI_Despoit_Item>();
+        for (auto* mark : {&row->GoldBonus, &row->TicketBonus, &row->StampObject, &row->TicketObject})
+            *mark = platform::Ref<platform::SceneObject>(object->CreateChild("Mark"));
+        row->_priceStrEvent.AddListener([this](const std::string& p) { price = p; });
+        row->_IsoCodeEvent.AddListener([this](const std::string& c) { iso = c; });
+        row->_DetailExtendActive.AddListener([this](bool b) { extend = b; });
+        row->_IsLevelUp.AddListener([this](bool b) { levelUp = b; });
+    }
+    MainStoreUI_Despoit_Item* row = nullptr;
+    std::string price, iso;
+    bool extend = false, levelUp = false;
+};
+
+TEST_F(MainStoreUIDespoitTest, ARowIsFilledFromItsProduct) {
+    platform::services::PurchasesStandIn::Current().AddProduct("gold.100", "NT$30", "TWD", 30);
+    struct Case {
+        const char* name;
+        Json product;
+        std::string product_id, price, iso;
+        int32_t bonuses;
+        bool extend, levelUp, ticket;
+    };
+    const std::vector<Case> cases = {
+        {"a product the store knows shows the store's price",
+         {{"productId", "gold.100.a"}, {"price", 1}, {"currency", "USD"}, {"gold", 10}, {"oriGold", 10}},
+         "gold.100.a",
+         "NT$30",
+         "TWD",
+         0,
+         false,
+         false,
+         false},
+        {"a product the store lacks shows the server's",
+         {{"productId", "gold.9.a"}, {"price", 4.99}, {"currency", "USD"}, {"gold", 12}, {"oriGold", 10}},
+         "gold.9.a",
+         "4.99",
+         "USD",
+         0,
+         false,
+         true,
+         false},
+        {"three bonuses open the extended detail",
+         {{"productId", "p"},
+          {"diamondBonus", 2},
+          {"goldBonus", 5},
+          {"textureBonus", {{"id", "s"}, {"categoryId", "c"}, {"amount", 1}}},
+          {"diamond", 3}},
+         "p",
+         "",
+         "",
+         3,
+         true,
+         false,
+         true},
+        {"zero and null bonuses count for nothing",
+         {{"productId", "p"}, {"goldBonus", 0}, {"diamondBonus", nullptr}, {"diamond", 0}},
+         "p",
+         "",
+         "",
+         0,
+         false,
+         false,
+         false},
+        {"a row refilled without a product buys nothing", {{"price", 1}}, "", "1", "", 0, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        price.clear();
+        iso.clear();
+        row->SetProduct(c.product, 0, false);
+        EXPECT_EQ(row->_IAPProduct, c.product_id);
+        EXPECT_EQ(price, c.price);
+        EXPECT_EQ(iso, c.iso);
+        EXPECT_EQ(row->bonusCount, c.bonuses);
+        EXPECT_EQ(extend, c.extend);
+        EXPECT_EQ(levelUp, c.levelUp);
+        EXPECT_EQ(row->TicketObject->activeSelf(), c.ticket);
+        EXPECT_EQ(row->GoldBonus->activeSelf(), c.bonuses > 0);
+    }
+    EXPECT_NO_THROW(row->Click());  // no product: nothing starts
+}
+
+TEST_F(MainStoreUIDespoitTest, TheListBuildsOneRowPerProductInOrder) {
+    auto* tab = platform::SceneObject::Create("Tab")->AddComponent<MainStoreUI_Despoit>();
+    tab->_RpcRequester = rpc_;
+    tab->ProductLayout = platform::Ref<platform::SceneObject>(tab->sceneObject()->CreateChild("Layout"));
+    std::vector<int32_t> levels, bonuses;
+    tab->_Storelevel.AddListener([&](int32_t l) { levels.push_back(l); });
+    tab->_StoreBonus.AddListener([&](int32_t b) { bonuses.push_back(b); });
+    for (int round = 0; round < 2; ++round) {
+        tab->OpenPanel();
+        EXPECT_TRUE(tab->_rows.empty());  // reopening returns the rows before the new list arrives
+        ASSERT_EQ(http_.count(), static_cast<size_t>(round + 1));
+        EXPECT_NE(http_.last().url.find("/api/buy/getProductList?"), std::string::npos);
+        EXPECT_EQ(rpc_test::Query(http_.last().url, "paymentType"), "normal");
+        std::string d = rpc_test::Query(http_.last().url, "d");
+        Json members = {
+            {"data", Json::array({{{"productId", "a"}, {"isHot", "Y"}}, {{"productId", "b"}, {"isHot", "y"}}, 5})}};
+        if (round == 0) members["vip"] = 2, members["vipBonus"] = 10;
+        http_.Answer(200, rpc_test::Envelope("200", std::stoi(d), "/api/buy/getProductList", members));
+        Step();
+        ASSERT_EQ(tab->_rows.size(), 2u);
+        EXPECT_EQ(tab->_rows[0]->sceneObject()->name(), "SampleItem_HotBuy(Sample)");
+        EXPECT_EQ(tab->_rows[1]->sceneObject()->name(), "SampleItem_NormalBuy(Sample)");
+        EXPECT_EQ(tab->_rows[1]->_IAPProduct, "b");
+    }
+    // an answer without "vip" shows store level 0 and no bonus
+    EXPECT_EQ(levels, (std::vector<int32_t>{2, 0}));
+    EXPECT_EQ(bonuses, (std::vector<int32_t>{10}));
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The lobby's game list against the stand-in: a new guest's lobby asks for the "slot" tab and builds one
+// tile per row in the answer's order (competition rows only in their rooms, one hot tile), names the
+// level-locked game that unlocks next, and a tap on a tile enters its machine through the router.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ClientEngine.h"
+#include "DevServer.h"
+#include "IntegrationSupport.h"
+#include "boot/CheckCountryCode.h"
+#include "foundation/state/PlayerProxy.h"
+#include "lobby/LobbyMiddleLayout.h"
+#include "net/http/RpcRequester.h"
+#include "platform/testing/PointerHarness.h"
+#include "platform/testing/TestEngine.h"
+#include "scenes/BootScene.h"
+#include "scenes/LobbyGameList.h"
+#include "scenes/SampleMainGameScene.h"
+#include "scenes/SceneChangeKit.h"
+
+namespace {
+
+using glix::integration::DevServer;
+
+class LobbyGameListTest : public ::testing::Test {
+  protected:
+    glix::integration::ServerStateLock serverState_;
+
+    void SetUp() override {
+        ASSERT_TRUE(DevServer::Get().ok()) << DevServer::Get().error;
+        engine_ = glix::integration::StartClientEngine();
+    }
+    void TearDown() override { glix::integration::StopClientEngine(engine_); }
+
+    static std::string ActiveScene() { return glix::integration::ActiveSceneName(); }
+    bool StepUntil(const std::function<bool()>& done) {
+        return glix::integration::StepUntil([this] { engine_->Step(); }, done, std::chrono::seconds(60));
+    }
+    bool Tap(const std::string& path) {
+        platform::testing::PointerHarness pointer(*engine_);
+        return pointer.Tap(path);
+    }
+    static std::vector<std::string> TileIds() {
+        std::vector<std::string> ids;
+        if (!LobbyMiddleLayout::IsExist()) return ids;
+        for (const auto& item : LobbyMiddleLayout::Instance()->_gameEntranceItemList)
+            if (item) ids.push_back(item->GameId());
+        return ids;
+    }
+    void BootToLobby() {
+        engine_->LoadScene("Boot");
+        engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver)->countrycodeUrl =
+            DevServer::Get().Url("/outside/geolocation/");
+        const std::string guest = std::string("BootCanvas/") + scenes::kBootLoginPanel + "/" + scenes::kBootGuestButton;
+        ASSERT_TRUE(StepUntil([&] {
+            platform::SceneObject* button = engine_->Find(guest);
+            return (button && button->activeInHierarchy()) || ActiveScene() == "ExitRoom";
+        }));
+        ASSERT_TRUE(Tap(guest));
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby" || ActiveScene() == "ExitRoom"; }));
+        ASSERT_EQ(ActiveScene(), "Lobby") << RpcRequester::_SaveData.errorMsg;
+    }
+
+    std::unique_ptr<platform::testing::TestEngine> engine_;
+};
+
+TEST_F(LobbyGameListTest, TheListShowsTheServersGamesAndATapEntersTheMachine) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_TRUE(StepUntil([] { return !TileIds().empty(); }));
+    ASSERT_EQ(PlayerProxy::Instance()->BetLevel(), 0);
+    // room 0: the competition open in rooms 0 and 1 is listed, the one of rooms 3 and 4 is not
+    EXPECT_EQ(TileIds(), (std::vector<std::string>{"9001", "9002", "9003", "9004"}));
+    const std::string root = std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMiddleLayout + "/" +
+                             scenes::kLobbyGameEntranceRoot + "/";
+    auto* hot = engine_->FindComponent<LobbyHotPanel>(root + "Pnl_HotGame");
+    ASSERT_NE(hot, nullptr);
+    EXPECT_EQ(hot->_data.data.gameId, "9001");
+
+    // at level 15 a reload names the game that unlocks at level 20
+    std::vector<std::string> preloaded;
+    LobbyMiddleLayout::Instance()->_PreloadUnlockGameIdEvent.AddListener(
+        [&](const std::string& id) { preloaded.push_back(id); });
+    PlayerProxy::Instance()->Level(15);
+    LobbyMiddleLayout::Instance()->ReloadGameList();
+    ASSERT_TRUE(StepUntil([&] { return !preloaded.empty(); }));
+    EXPECT_EQ(preloaded, (std::vector<std::string>{"9003"}));
+    ASSERT_TRUE(StepUntil([] { return TileIds().size() == 4; }));
+    engine_->Step();  // the tiles of the first answer are gone
+
+    // the coming-soon tile does nothing; the online one enters the sample title's machine
+    ASSERT_TRUE(Tap(root + "9002"));
+    engine_->Step();
+    EXPECT_EQ(ActiveScene(), "Lobby");
+    ASSERT_TRUE(Tap(root + "9001"));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kSampleMainGame || ActiveScene() == "ExitRoom"; }));
+    EXPECT_EQ(ActiveScene(), scenes::kSampleMainGame) << RpcRequester::_SaveData.errorMsg;
+}
+
+}  // namespace
