@@ -57,13 +57,15 @@ void BuildLobbySocial(SceneObject& canvas) {
     SceneObject* entryObject = services->CreateChild(kMainQuestGetMissionInfo);
     entryObject->AddComponent<MainQuestGetMissionInfo>()->_RpcRequester = SocialRequester(*entryObject);
 
-    // The chat column: the latest lines, as plain text (another player's text never sets rich text).
+    // The chat column: the latest lines, as plain text (another player's text never sets rich text), at
+    // the lobby's bottom-left; it only shows, so taps go through to what lies under it.
     SceneObject* column = canvas.CreateChild(kChatColumn);
     platform::RectTransform* rect = platform::EnsureRectTransform(*column);
-    rect->setSizeDelta({600, 300});
-    rect->setAnchoredPosition({0.0f, -300.0f});
+    rect->setSizeDelta({500, 160});
+    rect->setAnchoredPosition({-380.0f, -270.0f});
     auto* text = column->AddComponent<platform::Text>();
     text->setSupportRichText(false);
+    text->setRaycastTarget(false);
     auto lines = std::make_shared<std::deque<std::string>>();
     room->_OnChatRoomEvent.AddPersistentListener(column, [text, lines](SceneObject&, const ChatRoomData& data) {
         lines->push_back(data.nickname + ": " + (data.type == "0" || data.type == "3" ? data.message : std::string("[") + data.type + "]"));
