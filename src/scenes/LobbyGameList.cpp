@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/ButtonLabel.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
 
@@ -68,6 +69,7 @@ platform::SceneObject* MakeLobbyTile(platform::SceneObject& root, const std::str
     auto* button = tile->AddComponent<platform::Button>();
     button->setTargetGraphic(tile->AddComponent<platform::Image>());
     tile->AddComponent<platform::Text>();
+    BuildButtonLabel(*tile, hot ? "Hot: " + gameId : gameId);
     platform::SceneObject* target = tile;
     if (hot) {
         tile->AddComponent<LobbyHotPanel>();

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/ButtonLabel.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "store/MainStoreUI_Despoit.h"
 
@@ -33,6 +34,7 @@ MainStoreUI_Despoit_Item* MakeDepositRow(platform::SceneObject& layout, const st
     auto* price = object->AddComponent<platform::Text>();
     row->_priceStrEvent.AddPersistentListener(price, [](platform::Text& t, const std::string& p) { t.setText(p); });
     platform::Button* buy = LobbyStoreButton(*object->CreateChild(kDepositBuyButton), {200, 90}, {300.0f, 0.0f});
+    BuildButtonLabel(*buy->sceneObject(), "Buy");
     platform::Ref<MainStoreUI_Despoit_Item> target(row);
     buy->onClick().AddListener([target] {
         if (target) target->Click();
@@ -59,6 +61,7 @@ void BuildLobbyStore(platform::SceneObject& canvas) {
     tab->_MakeRow = MakeDepositRow;
     // The close button hides the tab.
     platform::Button* close = LobbyStoreButton(*tabObject->CreateChild("CloseButton"), {90, 90}, {420.0f, 260.0f});
+    BuildButtonLabel(*close->sceneObject(), "X");
     platform::Ref<MainStoreUI_Despoit> target(tab);
     close->onClick().AddListener([target] {
         if (!target) return;
@@ -68,6 +71,7 @@ void BuildLobbyStore(platform::SceneObject& canvas) {
     tabObject->SetActive(false);
 
     platform::Button* open = LobbyStoreButton(*canvas.CreateChild(kLobbyStoreButton), {200, 90}, {500.0f, 300.0f});
+    BuildButtonLabel(*open->sceneObject(), "Store");
     open->onClick().AddListener([target] {
         if (!target) return;
         target->sceneObject()->SetActive(true);
