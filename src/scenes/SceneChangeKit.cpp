@@ -27,7 +27,7 @@
 #include "scenes/LobbyGameList.h"
 #include "scenes/LobbyServices.h"
 #include "scenes/LobbyStore.h"
-#include "scenes/PlayerScenePieces.h"
+#include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/RouterAndStore.h"
 #include "scenes/RpcRequesterPrefab.h"

@@ -30,7 +30,7 @@
 #include "platform/testing/PointerHarness.h"
 #include "platform/testing/TestEngine.h"
 #include "scenes/BootScene.h"
-#include "scenes/PlayerScenePieces.h"
+#include "scenes/PlayerSceneBuilders.h"
 #include "scenes/SampleMainGameScene.h"
 #include "scenes/SampleSlotPresentation.h"
 #include "scenes/SceneChangeKit.h"

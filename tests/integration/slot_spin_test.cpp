@@ -40,7 +40,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/Text.h"
 #include "scenes/BootScene.h"
-#include "scenes/PlayerScenePieces.h"
+#include "scenes/PlayerSceneBuilders.h"
 #include "scenes/SampleMainGameScene.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/Scenes.h"

@@ -1,4 +1,4 @@
-#include "scenes/PlayerScenePieces.h"
+#include "scenes/PlayerSceneBuilders.h"
 
 #include "content/SceneStarter.h"
 #include "content/ShortCuter.h"
