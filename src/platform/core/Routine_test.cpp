@@ -358,3 +358,26 @@ TEST_F(RoutineTest, RoutinesStoppedWhileWaitingForTheNextFrameAreSkippedAndTheRe
     Step(2);
     EXPECT_EQ(log, (std::vector<int>{1, 4, 5, 6, 7, 1, 4, 5, 6, 7}));
 }
+
+TEST_F(RoutineTest, ARoutineStartedDuringTheNextFrameWalkRunsFromTheNextFrameInTheOrderItWasQueued) {
+    Host* host = MakeHost();
+    std::vector<int> log;
+    bool startOne = false;
+    // The second starts the fifth during its own resume: the fifth logs at once, and from the next frame
+    // on it comes after the first and before the second, whose wait was queued after it.
+    host->StartCoroutine(EveryFrameLogging(&log, 1));
+    host->StartCoroutine(EveryFrameLogging(&log, 2, [&] {
+        if (!startOne) return;
+        startOne = false;
+        host->StartCoroutine(EveryFrameLogging(&log, 5));
+    }));
+    host->StartCoroutine(EveryFrameLogging(&log, 3));
+    host->StartCoroutine(EveryFrameLogging(&log, 4));
+    log.clear();
+    startOne = true;
+    Step(1);
+    EXPECT_EQ(log, (std::vector<int>{1, 2, 5, 3, 4}));
+    log.clear();
+    Step(2);
+    EXPECT_EQ(log, (std::vector<int>{1, 5, 2, 3, 4, 1, 5, 2, 3, 4}));
+}

@@ -272,6 +272,18 @@ void Scheduler::ReleaseSlot(RoutineSlot* s) {
     free_.push_back(s->slot);
 }
 
+void Scheduler::SlotList::Prepend(RoutineSlot* const* items, size_t n) {
+    if (n == 0) return;
+    size_t capacity = std::max<size_t>(capacity_, 64);
+    while (capacity < size_ + n) capacity *= 2;
+    auto data = std::make_unique<RoutineSlot*[]>(capacity);
+    std::copy(items, items + n, data.get());
+    std::copy(data_.get(), data_.get() + size_, data.get() + n);
+    data_ = std::move(data);
+    size_ += n;
+    capacity_ = capacity;
+}
+
 void Scheduler::SlotList::Grow() {
     size_t capacity = capacity_ ? capacity_ * 2 : 64;
     auto data = std::make_unique<RoutineSlot*[]>(capacity);
@@ -299,16 +311,39 @@ void Scheduler::RunDue() {
         batch.swap(nextFrame_);
         // The entries queued during this frame, at the end, wait for the next one.
         size_t due = std::min(nextFrameMark_, batch.size());
-        // Only nextFrame_ grows while routines run: the batch's storage stays where it is.
-        RoutineSlot* const* items = batch.data();
+        // Only nextFrame_ grows while routines run: the batch's storage stays where it is. The routines
+        // that wait for the next frame again are kept at the batch's front, in order, as long as nothing
+        // else queues a next-frame wait; once something does (a routine started by another), the list
+        // goes on in nextFrame_, the ones kept so far in front of it, so the order is the order of queueing.
+        RoutineSlot** items = batch.data();
+        size_t kept = 0;
+        bool inPlace = true;
         for (size_t i = 0; i < due; ++i) {
             RoutineSlot* s = items[i];
-            if (s->wait == WaitKind::NextFrame)
-                Resume(s);
-            else if (s->wait == WaitKind::Released)
+            if (s->wait == WaitKind::NextFrame) {
+                bool again = ResumeToNextFrame(s);
+                if (inPlace) {
+                    if (nextFrame_.empty()) [[likely]] {
+                        if (again) items[kept++] = s;
+                        continue;
+                    }
+                    nextFrame_.Prepend(items, kept);
+                    inPlace = false;
+                }
+                if (again) nextFrame_.Push(s);
+            } else if (s->wait == WaitKind::Released) {
                 ReleaseSlot(s);
+            }
         }
-        for (size_t i = due; i < batch.size(); ++i) nextFrame_.Push(batch[i]);
+        if (inPlace) {
+            // the entries queued during this frame follow the kept ones; the batch becomes the list
+            size_t undue = batch.size() - due;
+            std::copy(items + due, items + due + undue, items + kept);
+            batch.truncate(kept + undue);
+            batch.swap(nextFrame_);
+        } else {
+            for (size_t i = due; i < batch.size(); ++i) nextFrame_.Push(items[i]);
+        }
         batch.clear();
     }
     RunHeap(gameHeap_, time_.time, WaitKind::GameTime);

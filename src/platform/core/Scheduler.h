@@ -122,8 +122,12 @@ class Scheduler {
         size_t size() const { return size_; }
         bool empty() const { return size_ == 0; }
         RoutineSlot* operator[](size_t i) const { return data_[i]; }
-        RoutineSlot* const* data() const { return data_.get(); }
+        RoutineSlot** data() { return data_.get(); }
         void clear() { size_ = 0; }
+        // Keeps the first `n` entries (n <= size).
+        void truncate(size_t n) { size_ = n; }
+        // Puts `n` entries in front of those held, in their order.
+        void Prepend(RoutineSlot* const* items, size_t n);
         void swap(SlotList& o) noexcept {
             std::swap(data_, o.data_);
             std::swap(size_, o.size_);
@@ -143,15 +147,20 @@ class Scheduler {
     // Runs a routine up to its next wait. A wait for the next frame is queued here, once the routine
     // is suspended: its awaiter only marks it (and so costs no call).
     [[gnu::always_inline]] void Resume(RoutineSlot* s) {
+        if (ResumeToNextFrame(s)) nextFrame_.Push(s);
+    }
+    // Runs a routine up to its next wait; true when that wait is for the next frame, which the caller
+    // then queues.
+    [[gnu::always_inline]] bool ResumeToNextFrame(RoutineSlot* s) {
         s->wait = WaitKind::None;
         s->running = true;
         s->resume.resume();
         s->running = false;
         // A next-frame wait is marked only by a suspending frame, which leaves its handle in the slot.
         if (s->wait == WaitKind::NextFrame && !s->failed && !s->stopRequested) [[likely]]
-            nextFrame_.Push(s);
-        else
-            Suspended(s);
+            return true;
+        Suspended(s);
+        return false;
     }
     // The rest of Resume: ends a routine that returned, failed or was stopped.
     void Suspended(RoutineSlot* s);
