@@ -5,7 +5,7 @@
 
 #include "foundation/effects/MultipleCalculator.h"
 #include "foundation/effects/NumeralDisplay.h"
-#include "foundation/effects/SpecificDigitalConverter.h"
+#include "foundation/effects/DigitalConverter.h"
 #include "platform/core/Scene.h"
 #include "platform/testing/EngineFixture.h"
 #include "platform/text/Culture.h"

@@ -1,4 +1,4 @@
-#include "foundation/effects/SpecificDigitalConverter.h"
+#include "foundation/effects/DigitalConverter.h"
 
 #include <exception>
 
