@@ -291,14 +291,16 @@ TEST_F(PurchasePipelineTest, TheLobbysDepositTabListsTheServersProductsAndItsFir
     // the store's price for the product it knows, the server's for the others
     EXPECT_EQ(prices, (std::vector<std::string>{"NT$30", "150", "90"}));
     EXPECT_EQ(ids, (std::vector<std::string>{"gold.100.a", "gold.500.a", "pack.starter.a"}));
-    EXPECT_EQ(names, (std::vector<std::string>{"SampleItem_NormalBuy(Sample)", "SampleItem_HotBuy(Sample)",
-                                               "SampleItem_NormalBuy(Sample)"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"SampleItem_NormalBuy(Sample)(Clone)", "SampleItem_HotBuy(Sample)(Clone)",
+                                        "SampleItem_NormalBuy(Sample)(Clone)"}));
 
     // The first row's gold is what the purchase adds: the balance, and the lobby's balance text, rise by it.
     const double rowGold = 100000;
     auto* balance = engine_->FindComponent<platform::Text>("LobbyCanvas/BalanceText");
     ASSERT_NE(balance, nullptr);
-    ASSERT_TRUE(pointer.Tap("LobbyCanvas/MainStoreUI_Despoit/ProductLayout/SampleItem_NormalBuy(Sample)/BuyButton"));
+    ASSERT_TRUE(
+        pointer.Tap("LobbyCanvas/MainStoreUI_Despoit/ProductLayout/SampleItem_NormalBuy(Sample)(Clone)/BuyButton"));
     ASSERT_TRUE(StepUntil([&] { return BoughtAndClosed(); }));
     EXPECT_EQ(successTexts_.size(), 1u);
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), startGold_ + rowGold);
