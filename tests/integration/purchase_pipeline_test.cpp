@@ -39,6 +39,7 @@
 #include "store/MainStoreUI_Despoit.h"
 #include "store/MoneyFlow.h"
 #include "store/MoneyFlowInit.h"
+#include "store/PresentBoxProxy.h"
 
 namespace {
 
@@ -328,6 +329,30 @@ TEST_F(PurchasePipelineTest, ALuxurySaleSetsTheGoldToTheServersBalance) {
     EXPECT_EQ(awards[0], item.commonGold);
     EXPECT_EQ(ServerGold(), startGold_ + item.commonGold);
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), ServerGold());
+}
+
+TEST_F(PurchasePipelineTest, APresentSaleSetsTheGoldToTheServersBalanceAndTheBoxListsWhatIsLeft) {
+    Start();
+    platform::SceneObject* object = platform::SceneObject::Create("PresentBoxProxy");
+    scenes::BuildRpcRequester(*object);
+    auto* proxy = object->AddComponent<PresentBoxProxy>();
+    proxy->_RpcRequester = platform::Ref<RpcRequester>(object->GetComponent<RpcRequester>());
+    std::vector<PresentBoxMainData> lists;
+    proxy->_OnPresentBoxMainDataEvent.AddListener([&](const PresentBoxMainData& d) { lists.push_back(d); });
+    proxy->Initialize();
+    ASSERT_TRUE(StepUntil([&] { return lists.size() == 1; }));
+    ASSERT_FALSE(lists[0].PresentBoxElementDataList.empty());
+    const PresentBoxElementData item = lists[0].PresentBoxElementDataList[0];
+    int sold = 0;
+    proxy->_OnPresentSelled.AddListener([&] { ++sold; });
+    proxy->SellPresent(item);
+    ASSERT_TRUE(StepUntil([&] { return sold == 1; }));
+    EXPECT_EQ(ServerGold(), startGold_ + item.commonGold);
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), ServerGold());
+    proxy->Initialize();
+    ASSERT_TRUE(StepUntil([&] { return lists.size() == 2; }));
+    ASSERT_FALSE(lists[1].PresentBoxElementDataList.empty());
+    EXPECT_EQ(lists[1].PresentBoxElementDataList[0].amount, item.amount - 1);
 }
 
 }  // namespace
