@@ -10,7 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/PoolTemplates.h"
 #include "services/FirebaseAnalyticsManager.h"
-#include "store/InventoryBoxText.h"
+#include "store/InventoryBoxCommon.h"
 #include "store/LuxuryBoxWindow.h"
 #include "store/PresentBoxProxy.h"
 #include "store/PresentBoxWindow.h"

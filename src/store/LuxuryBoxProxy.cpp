@@ -5,7 +5,7 @@
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/RpcRequester.h"
-#include "store/InventoryBoxText.h"
+#include "store/InventoryBoxCommon.h"
 #include "store/LuxuryBoxWindow.h"
 
 namespace {

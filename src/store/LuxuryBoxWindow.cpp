@@ -7,7 +7,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/RectTransform.h"
-#include "store/InventoryBoxText.h"
+#include "store/InventoryBoxCommon.h"
 
 // ---- layout ----
 

@@ -7,7 +7,7 @@
 #include "foundation/state/SystemProxy.h"
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcRequester.h"
-#include "store/InventoryBoxText.h"
+#include "store/InventoryBoxCommon.h"
 #include "store/PresentBoxWindow.h"
 
 namespace {

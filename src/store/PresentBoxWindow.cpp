@@ -6,7 +6,7 @@
 #include "foundation/effects/PrefabPool.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/RectTransform.h"
-#include "store/InventoryBoxText.h"
+#include "store/InventoryBoxCommon.h"
 
 void PresentBoxLayout::Initialize(const PresentBoxMainData& data) {
     _OnLayoutEvent.Invoke(true);

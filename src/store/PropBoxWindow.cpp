@@ -5,7 +5,7 @@
 #include "foundation/effects/PrefabPool.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/RectTransform.h"
-#include "store/InventoryBoxText.h"
+#include "store/InventoryBoxCommon.h"
 
 void PropBoxLayout::Initialize(const PropBoxMainData& data) {
     _OnLayoutEvent.Invoke(true);

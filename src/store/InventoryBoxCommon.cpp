@@ -1,4 +1,4 @@
-#include "store/InventoryBoxText.h"
+#include "store/InventoryBoxCommon.h"
 
 #include "foundation/state/PlayerProxy.h"
 #include "services/FirebaseAnalyticsManager.h"
