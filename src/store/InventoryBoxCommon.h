@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core/Debug.h"
+#include "foundation/effects/GameObjectPool.h"
+#include "foundation/effects/PrefabObjectPool.h"
+#include "foundation/effects/PrefabPool.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 
@@ -25,4 +29,35 @@ std::vector<T*> InventoryBoxRowsBelow(platform::Transform& list) {
         if (T* row = child->GetComponent<T>()) rows.push_back(row);
     }
     return rows;
+}
+
+// Fills a list: one row of type T per record, taken from the template `objectName` of the list's own
+// pool when it has one, else of the scene's pool, placed at `at` under `list`. A template without a
+// row goes back to the pool with an error logged.
+template <class T, class Record>
+void InventoryBoxFillRows(const std::vector<Record>& records, const std::string& objectName, platform::Transform* at,
+                          platform::Transform* list, PrefabObjectPool* ownPool, const char* listName) {
+    for (const Record& record : records) {
+        platform::SceneObject* object = nullptr;
+        if (ownPool)
+            object = ownPool->GetGameObject(objectName, at, list);
+        else if (GameObjectPool::IsExist())
+            object = GameObjectPool::Instance()->GetGameObject(objectName, at, list);
+        T* row = object ? object->GetComponent<T>() : nullptr;
+        if (!row) {
+            Debug::LogError(std::string("[") + listName + "] no row from the template " + objectName);
+            if (object) PrefabPool::Despawn(object, 0);
+            continue;
+        }
+        row->Initialize(record);
+    }
+}
+
+// The index of the first state event of `status`, or -1.
+template <class Events, class Status>
+int32_t InventoryBoxStateIndex(const Events& events, Status status) {
+    for (size_t i = 0; i < events.size(); ++i) {
+        if (events[i].Status == status) return static_cast<int32_t>(i);
+    }
+    return -1;
 }

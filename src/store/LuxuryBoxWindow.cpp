@@ -2,7 +2,6 @@
 
 #include "content/MultilanguageManager.h"
 #include "foundation/core/Debug.h"
-#include "foundation/effects/GameObjectPool.h"
 #include "foundation/effects/PrefabPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/SceneObject.h"
@@ -27,18 +26,8 @@ void LuxuryBoxContent::Initialize(const LuxuryBoxMainData& data) {
     _OnNoDataEvent.Invoke(data.LuxuryBoxElementDataList.empty());
     if (!_rect) _rect = platform::Ref<platform::RectTransform>(GetComponent<platform::RectTransform>());
     platform::Transform* at = _rect ? static_cast<platform::Transform*>(_rect.get()) : transform();
-    for (const LuxuryBoxElementData& record : data.LuxuryBoxElementDataList) {
-        platform::SceneObject* object = GameObjectPool::IsExist()
-                                            ? GameObjectPool::Instance()->GetGameObject(_objectName, at, transform())
-                                            : nullptr;
-        LuxuryBoxElement* row = object ? object->GetComponent<LuxuryBoxElement>() : nullptr;
-        if (!row) {
-            Debug::LogError("[LuxuryBoxContent] no row from the template " + _objectName);
-            if (object) PrefabPool::Despawn(object, 0);
-            continue;
-        }
-        row->Initialize(record);
-    }
+    InventoryBoxFillRows<LuxuryBoxElement>(data.LuxuryBoxElementDataList, _objectName, at, transform(), nullptr,
+                                          "LuxuryBoxContent");
     _OnInitialized.Invoke();
 }
 
@@ -50,13 +39,7 @@ void LuxuryBoxContent::Despawn() {
 
 void LuxuryBoxElement::Status(eLuxuryBoxStatus status) {
     _status = status;
-    _OnCurrentStatus = -1;
-    for (size_t i = 0; i < _OnStateEvents.size(); ++i) {
-        if (_OnStateEvents[i].Status == status) {
-            _OnCurrentStatus = static_cast<int32_t>(i);
-            break;
-        }
-    }
+    _OnCurrentStatus = InventoryBoxStateIndex(_OnStateEvents, status);
 }
 
 void LuxuryBoxElement::Initialize(const ::LuxuryBoxElementData* data) {

@@ -1,8 +1,6 @@
 #include "store/PresentBoxWindow.h"
 
 #include "foundation/core/Debug.h"
-#include "foundation/effects/GameObjectPool.h"
-#include "foundation/effects/PrefabObjectPool.h"
 #include "foundation/effects/PrefabPool.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/RectTransform.h"
@@ -22,20 +20,8 @@ void PresentBoxContent::Initialize(const PresentBoxMainData& data) {
     _OnNoDataEvent.Invoke(data.PresentBoxElementDataList.empty());
     if (!_rect) _rect = platform::Ref<platform::RectTransform>(GetComponent<platform::RectTransform>());
     platform::Transform* at = _rect ? static_cast<platform::Transform*>(_rect.get()) : transform();
-    for (const PresentBoxElementData& record : data.PresentBoxElementDataList) {
-        platform::SceneObject* object = nullptr;
-        if (_prefabObjectPool)
-            object = _prefabObjectPool->GetGameObject(_objectName, at, transform());
-        else if (GameObjectPool::IsExist())
-            object = GameObjectPool::Instance()->GetGameObject(_objectName, at, transform());
-        PresentBoxElement* row = object ? object->GetComponent<PresentBoxElement>() : nullptr;
-        if (!row) {
-            Debug::LogError("[PresentBoxContent] no row from the template " + _objectName);
-            if (object) PrefabPool::Despawn(object, 0);
-            continue;
-        }
-        row->Initialize(record);
-    }
+    InventoryBoxFillRows<PresentBoxElement>(data.PresentBoxElementDataList, _objectName, at, transform(), _prefabObjectPool.get(),
+                                          "PresentBoxContent");
     _OnInitialized.Invoke();
 }
 
@@ -45,13 +31,7 @@ void PresentBoxContent::Despawn() {
 
 void PresentBoxElement::Status(ePresentBoxStatus status) {
     _status = status;
-    _OnCurrentStatus = -1;
-    for (size_t i = 0; i < _OnStateEvents.size(); ++i) {
-        if (_OnStateEvents[i].Status == status) {
-            _OnCurrentStatus = static_cast<int32_t>(i);
-            break;
-        }
-    }
+    _OnCurrentStatus = InventoryBoxStateIndex(_OnStateEvents, status);
 }
 
 void PresentBoxElement::Initialize(const ::PresentBoxElementData* data) {

@@ -1,7 +1,6 @@
 #include "store/PropBoxWindow.h"
 
 #include "foundation/core/Debug.h"
-#include "foundation/effects/GameObjectPool.h"
 #include "foundation/effects/PrefabPool.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/RectTransform.h"
@@ -22,18 +21,8 @@ void PropBoxContent::Initialize(const PropBoxMainData& data) {
     _OnNoDataEvent.Invoke(data.PropBoxElementDataList.empty());
     if (!_rect) _rect = platform::Ref<platform::RectTransform>(GetComponent<platform::RectTransform>());
     platform::Transform* at = _rect ? static_cast<platform::Transform*>(_rect.get()) : transform();
-    for (const PropBoxElementData& record : data.PropBoxElementDataList) {
-        platform::SceneObject* object = GameObjectPool::IsExist()
-                                            ? GameObjectPool::Instance()->GetGameObject(_objectName, at, transform())
-                                            : nullptr;
-        PropBoxElement* row = object ? object->GetComponent<PropBoxElement>() : nullptr;
-        if (!row) {
-            Debug::LogError("[PropBoxContent] no row from the template " + _objectName);
-            if (object) PrefabPool::Despawn(object, 0);
-            continue;
-        }
-        row->Initialize(record);
-    }
+    InventoryBoxFillRows<PropBoxElement>(data.PropBoxElementDataList, _objectName, at, transform(), nullptr,
+                                          "PropBoxContent");
     _OnInitialized.Invoke();
 }
 
@@ -43,13 +32,7 @@ void PropBoxContent::Despawn() {
 
 void PropBoxElement::Status(ePropBoxStatus status) {
     _status = status;
-    _OnCurrentStatus = -1;
-    for (size_t i = 0; i < _OnStateEvents.size(); ++i) {
-        if (_OnStateEvents[i].Status == status) {
-            _OnCurrentStatus = static_cast<int32_t>(i);
-            break;
-        }
-    }
+    _OnCurrentStatus = InventoryBoxStateIndex(_OnStateEvents, status);
 }
 
 void PropBoxElement::Initialize(const ::PropBoxElementData* data) {
