@@ -23,6 +23,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameActivityScene.h"
+#include "scenes/MechActivityScene.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/RouterAndStore.h"
@@ -90,6 +91,7 @@ void BuildSampleMainGame(platform::Scene& scene) {
     BuildPlayerSceneStart();
     BindGameEntry(*BuildGameRouter(), *BuildMachineEntry());
     BuildEnteredMachine();
+    BuildSlotMechActivity();
     RegisterReelStateBehaviour();
     SampleTitleAssets assets = LoadSampleTitleAssets();
 
