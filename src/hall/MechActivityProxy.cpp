@@ -132,14 +132,12 @@ bool MechActivityProxy::CheckIsNew(const MechInfoData& record) const {
     MechInfoData lowered = record;
     lowered._currentTypeString = MechActivityLower(lowered._currentTypeString);
     lowered._currentBundleType = MechActivityLower(lowered._currentBundleType);
-    return std::none_of(_AddressableDynamicBundleList.begin(), _AddressableDynamicBundleList.end(),
-                        [&](const MechInfoData& e) {
-                            return e._GameId == lowered._GameId &&
-                                   e._currentLocationType == lowered._currentLocationType &&
-                                   e._currentBundleType == lowered._currentBundleType &&
-                                   e._currentType == lowered._currentType &&
-                                   e._currentTypeString == lowered._currentTypeString;
-                        });
+    return std::none_of(
+        _AddressableDynamicBundleList.begin(), _AddressableDynamicBundleList.end(), [&](const MechInfoData& e) {
+            return e._GameId == lowered._GameId && e._currentLocationType == lowered._currentLocationType &&
+                   e._currentBundleType == lowered._currentBundleType && e._currentType == lowered._currentType &&
+                   e._currentTypeString == lowered._currentTypeString;
+        });
 }
 
 void MechActivityProxy::AddNewBundleInWaitlist(MechInfoData record) {
@@ -228,8 +226,7 @@ void MechActivityProxy::MechInfoStart(const std::vector<std::string>& gameList, 
 
 void MechActivityProxy::MechInfoBegin(const std::vector<std::string>& gameList, const std::string& type,
                                       const std::string& bundleType, int32_t remaining) {
-    if (!SceneCheck::CheckInSlotGame() || !MechActivityListed(gameList) || currentType() != MechTypeEnum::dart)
-        return;
+    if (!SceneCheck::CheckInSlotGame() || !MechActivityListed(gameList) || currentType() != MechTypeEnum::dart) return;
     dartHintType = type;
     dartHintBundleType = bundleType;
     if (DartBoardProxy::IsExist()) DartBoardProxy::Instance()->SetDartRemainingTime(remaining);
@@ -329,8 +326,7 @@ void MechActivityProxy::ChangeBet() {
 
 // ---- leaving and changing a machine ----
 
-std::string MechActivityProxy::CurrentRowHint(std::string (TeamInfoParameter::*column)(std::string_view)
-                                                  const) const {
+std::string MechActivityProxy::CurrentRowHint(std::string (TeamInfoParameter::*column)(std::string_view) const) const {
     const auto& table = currentType() == MechTypeEnum::team ? _TeamInfoParameter : _TierInfoParameter;
     return table ? ((*table).*column)(currentBundleType()) : std::string();
 }

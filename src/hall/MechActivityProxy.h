@@ -98,10 +98,10 @@ class MechActivityProxy : public MonoSingleton<MechActivityProxy> {
     std::vector<std::string> StartTriggers() const;
 
     // ---- realtime start and begin ----
-    void MechInfoStart(const std::vector<std::string>& gameList, const std::string& type,
-                       const std::string& bundleType, int32_t remaining);
-    void MechInfoBegin(const std::vector<std::string>& gameList, const std::string& type,
-                       const std::string& bundleType, int32_t remaining);
+    void MechInfoStart(const std::vector<std::string>& gameList, const std::string& type, const std::string& bundleType,
+                       int32_t remaining);
+    void MechInfoBegin(const std::vector<std::string>& gameList, const std::string& type, const std::string& bundleType,
+                       int32_t remaining);
 
     // ---- reload ----
     void ReloadScene(const std::string& key);

@@ -16,9 +16,9 @@
 
 class TeamInfoProxy : public MonoSingleton<TeamInfoProxy> {
   public:
-    DictionaryEvent _OnTeamInfoData;   // an activity object of the machine entry
-    Event<> _OnTeamInfoDataByNull;     // the stored record applied again at scene start
-    Event<> _OnInitialTeamGroup;       // the activity set up in the slot scene
+    DictionaryEvent _OnTeamInfoData;  // an activity object of the machine entry
+    Event<> _OnTeamInfoDataByNull;    // the stored record applied again at scene start
+    Event<> _OnInitialTeamGroup;      // the activity set up in the slot scene
 
     void SetTeamInfoData(const platform::Json& mechInfo) { _OnTeamInfoData.Invoke(mechInfo); }
     void SetTeamInfoDataByNull() { _OnTeamInfoDataByNull.Invoke(); }
@@ -27,10 +27,10 @@ class TeamInfoProxy : public MonoSingleton<TeamInfoProxy> {
 
 class TeamInfoSlotGameGroupUI : public MonoSingleton<TeamInfoSlotGameGroupUI> {
   public:
-    int64_t _openBet = -1;             // the lowest bet at which the activity counts; -1 for none yet
-    bool getTeamInfoObject = false;    // the last spin collected an activity object
-    BoolEvent _OpenCollectHintEvnet;   // the badge that a reward can be collected
-    Event<> _OnCheckSubBetInfo;        // the bet changed: the bet notice is checked again
+    int64_t _openBet = -1;            // the lowest bet at which the activity counts; -1 for none yet
+    bool getTeamInfoObject = false;   // the last spin collected an activity object
+    BoolEvent _OpenCollectHintEvnet;  // the badge that a reward can be collected
+    Event<> _OnCheckSubBetInfo;       // the bet changed: the bet notice is checked again
     SimpleChatPlayerStatusEvent _OnPlayerStatus;
 
     int64_t openBet() const { return _openBet; }

@@ -13,7 +13,7 @@
 
 class TierSystemProxy : public MonoSingleton<TierSystemProxy> {
   public:
-    int64_t OpenBet = 0;               // the lowest bet at which the activity counts; 0 for none
+    int64_t OpenBet = 0;                // the lowest bet at which the activity counts; 0 for none
     Event<> _OnGetSlotMachineTierInfo;  // the tier info of the machine is to be asked for
     DictionaryEvent _OnGameMechInfo;    // a spin's activity data
 
