@@ -6,18 +6,19 @@
 //                               topic, "slot/mac/chat/<gameId>_<room>_<number>") and "playerList" (one
 //                               {"slotMacId", "uid", "avatar", "nickname", "score"} per seated player: the
 //                               player alone here). A machine without a dart board answers no "pokeData";
-//                               one set by the control path adds its "pokeData", "openBet", "remaining"
-//                               and "status". "201.002" when the player does not sit at that machine.
+//                               a board set for the player by the control path adds its "pokeData",
+//                               "openBet", "remaining" and "status". "201.002" when the player does not sit
+//                               at that machine.
 //
 // Control path (tests):
-//   POST /__control/slotMac/pokeInfo {"gameId", "pokeData", "openBet", "remaining", "status"}: the dart
-//        board of that game's machines (members left out are not answered; {"gameId"} alone removes it)
+//   POST /__control/slotMac/pokeInfo {"uid", "pokeData", "openBet", "remaining", "status"}: the dart
+//        board the player's machine answers (members left out are not answered; {"uid"} alone removes it)
 
 const { registerPath } = require('../api');
 const { registerControl } = require('../control');
 const { profileOf } = require('./profile');
 
-const boards = new Map(); // gameId -> {pokeData, openBet, remaining, status}
+const boards = new Map(); // uid -> {pokeData, openBet, remaining, status}
 const resetRegistered = new WeakSet();
 
 function remember(state) {
@@ -36,7 +37,7 @@ registerPath('/api/slotMac/pokeInfo', (ctx) => {
     topicId: `slot/mac/chat/${seat}`,
     playerList: [{ slotMacId: seat, uid: profile.uid, avatar: profile.avatar, nickname: profile.nickname, score: 0 }],
   };
-  const board = boards.get(gameId);
+  const board = boards.get(ctx.token.uid);
   if (board) {
     for (const key of ['pokeData', 'openBet', 'remaining', 'status']) {
       if (board[key] !== undefined) members[key] = board[key];
@@ -47,12 +48,12 @@ registerPath('/api/slotMac/pokeInfo', (ctx) => {
 
 registerControl('POST', '/__control/slotMac/pokeInfo', (body, { state }) => {
   remember(state);
-  if (!body || typeof body.gameId !== 'string') return { status: 400, value: { ok: false, error: 'gameId must be a text' } };
+  if (!body || typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
   const board = {};
   for (const key of ['pokeData', 'openBet', 'remaining', 'status']) {
     if (body[key] !== undefined) board[key] = body[key];
   }
-  if (Object.keys(board).length === 0) boards.delete(body.gameId);
-  else boards.set(body.gameId, board);
+  if (Object.keys(board).length === 0) boards.delete(body.uid);
+  else boards.set(body.uid, board);
   return { value: { ok: true } };
 });
