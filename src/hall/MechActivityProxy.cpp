@@ -31,9 +31,15 @@ std::string MechActivityLower(std::string text) {
     return text;
 }
 
+// A value's JSON text; a text that is no valid UTF-8 is written with replacement characters rather than
+// thrown out of the frame.
+std::string MechActivityDump(const platform::Json& value) {
+    return platform::DumpJson(value);
+}
+
 // A JSON value as text: a text as it is, anything else in its JSON form.
 std::string MechActivityText(const platform::Json& value) {
-    return value.is_string() ? value.get<std::string>() : value.dump();
+    return value.is_string() ? value.get<std::string>() : MechActivityDump(value);
 }
 
 std::string MechActivityPlayerGameId() {
@@ -83,6 +89,10 @@ void MechActivityProxy::SetMechInfoData(const platform::Json& mechInfo) {
 }
 
 void MechActivityProxy::SetMechInfoData(const platform::Json& mechInfo, const std::string& gameId) {
+    // Anything but an object (or none) carries no activity.
+    if (!mechInfo.is_null() && !mechInfo.is_object())
+        Debug::LogError("[MechActivityProxy] an activity object of game " + gameId +
+                        " that is no object is taken for none");
     if (const platform::Json* type = MechActivityMember(mechInfo, "type")) {
         _MechInfoData._currentTypeString = MechActivityText(*type);
         _MechInfoData._currentType = MechTypeFromText(_MechInfoData._currentTypeString);
@@ -96,7 +106,7 @@ void MechActivityProxy::SetMechInfoData(const platform::Json& mechInfo, const st
     if (const platform::Json* bundle = MechActivityMember(mechInfo, "bundleType"))
         _MechInfoData._currentBundleType = MechActivityText(*bundle);
     if (const platform::Json* langUse = MechActivityMember(mechInfo, "langUse")) {
-        _MechInfoData.LangUse = langUse->dump();
+        _MechInfoData.LangUse = MechActivityDump(*langUse);
         _langUse = langUse->is_object() ? *langUse : platform::Json();
     } else {
         _MechInfoData.LangUse.clear();

@@ -136,6 +136,7 @@ TEST_F(MechActivityTest, AnActivityObjectSetsTheTypeAndAddsOneLowerCaseWaitListE
             EXPECT_EQ(entry._currentBundleType, MechTestLower(c.bundle));
         }
     }
+    EXPECT_TRUE(LoggedError("that is no object"));
     // An object without an activity leaves the player asked only the plain leave question.
     Apply("null");
     EXPECT_EQ(proxy->GetLeaveHint(), "");
@@ -472,6 +473,9 @@ TEST_F(MechActivityTest, PlaceholdersOfLangUseAreReplacedByTheirValues) {
         Apply(c.mechInfo);
         EXPECT_EQ(proxy->ConvertLanguageUse(c.text), c.expected);
     }
+    // A value that is no valid UTF-8 is kept as it came, never thrown out of the frame.
+    proxy->SetMechInfoData(Json{{"type", "tier"}, {"langUse", {{"n", std::string("\xff")}}}}, "9001");
+    EXPECT_EQ(proxy->ConvertLanguageUse("{n}"), "\xff");
     // A stored text is parsed when the table is empty; one that is no JSON object changes nothing.
     proxy->_langUse = Json::object();
     proxy->_MechInfoData.LangUse = R"({"a": "b"})";
