@@ -171,6 +171,14 @@ void MechActivityProxy::SetMechDataByInitial() {
         SetMechInfoData(RESULT, MechActivityPlayerGameId());
         return;
     }
+    // A record stored for another game (the lobby applies every listed game's activity in turn) is not
+    // this game's activity: the game starts without one.
+    const std::string gameId = MechActivityPlayerGameId();
+    if (GameProxy::IsExist() && !gameId.empty() && _MechInfoData._GameId != gameId) {
+        _MechInfoData = {};
+        _MechInfoData._GameId = gameId;
+        _langUse = platform::Json::object();
+    }
     SetMechInfoDataByNull();
     if (GameProxy::IsExist() && !_IsLoadingEntry) {
         _AddressableDynamicBundleList.clear();

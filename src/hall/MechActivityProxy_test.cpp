@@ -183,6 +183,12 @@ TEST_F(MechActivityTest, TheSlotSceneStartAppliesTheEntrysObjectOrTheStoredRecor
     EXPECT_EQ(proxy->AddressableDynamicBundleList()[0], proxy->_MechInfoData);
     EXPECT_TRUE(proxy->IsApiReceiveFinish());
 
+    // A record of another game is no activity of this one.
+    proxy->_MechInfoData = {MechTypeEnum::tier, "spring", "", "tier", "1234", ""};
+    proxy->SetMechDataByInitial();
+    EXPECT_EQ(proxy->currentType(), MechTypeEnum::none);
+    EXPECT_EQ(proxy->_MechInfoData._GameId, "9001");
+
     // A game entry's object waits for the start and replaces the record.
     proxy->SetMechGameEntry(Json::parse(R"({"type": "dart"})"));
     EXPECT_TRUE(proxy->IsLoadingEntry());
