@@ -216,7 +216,8 @@ std::vector<std::string> MechActivityProxy::StartTriggers() const {
         case MechTypeEnum::none:
             break;
     }
-    if (SimpleChatProxy::IsExist()) return {kDartInfoPath};
+    // Only a dart board request that went out can set its trigger.
+    if (SimpleChatProxy::IsExist() && SimpleChatProxy::Instance()->IsDartInfoAsked()) return {kDartInfoPath};
     return {};
 }
 

@@ -94,7 +94,8 @@ class MechActivityProxy : public MonoSingleton<MechActivityProxy> {
     void InitialInGameMechGroup();
     void RegisterNewTrigger();
     // The requests the scene start waits for under the current activity: only those whose sender exists in
-    // the scene, since a trigger nobody sets would hold the start for good.
+    // the scene (for the dart board: whose request went out), since a trigger nobody sets would hold the
+    // start for good.
     std::vector<std::string> StartTriggers() const;
 
     // ---- realtime start and begin ----

@@ -229,6 +229,17 @@ TEST_F(MechActivityTest, TheStartAsksTheActivitysServiceAndWaitsOnlyForRequestsW
     auto* chat = Service<SimpleChatProxy>("SimpleChatProxy");
     scenes::BuildRpcRequester(*chat->sceneObject());
     chat->_RpcRequester = chat->sceneObject()->GetComponent<RpcRequester>();
+    // A player at no machine has no group to ask about, and the start waits for nothing.
+    auto& machine = PlayerProxy::Instance()->GetPlayerMachineInfo();
+    machine.Number = 0;
+    const size_t unseated = http_.count();
+    Apply(R"({"type": "dart"})");
+    proxy->InitialInGameMechGroup();
+    proxy->RegisterNewTrigger();
+    EXPECT_EQ(http_.count(), unseated);
+    EXPECT_EQ(triggers(), Names{});
+    machine.Number = 1;
+
     int teamSetUps = 0, tierInfos = 0;
     Service<TeamInfoProxy>("TeamInfoProxy")->_OnInitialTeamGroup.AddListener([&] { ++teamSetUps; });
     Service<TierSystemProxy>("TierSystemProxy")->_OnGetSlotMachineTierInfo.AddListener([&] { ++tierInfos; });

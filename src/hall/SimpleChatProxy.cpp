@@ -8,24 +8,28 @@
 #include "net/http/RpcExchange.h"
 #include "net/http/RpcRequester.h"
 
-void SimpleChatProxy::InitialDartInfo() {
+bool SimpleChatProxy::InitialDartInfo() {
+    // Without a machine there is no group to ask about.
+    if (!PlayerProxy::IsExist()) return false;
+    const auto& machine = PlayerProxy::Instance()->GetPlayerMachineInfo();
+    if (machine.GameId.empty() || machine.Number < 1) return false;
     platform::Json query = platform::Json::object();
-    if (PlayerProxy::IsExist()) {
-        const auto& machine = PlayerProxy::Instance()->GetPlayerMachineInfo();
-        query["gameId"] = machine.GameId;
-        query["room"] = machine.Room;
-        query["slotMacNumber"] = machine.Number;
-    }
+    query["gameId"] = machine.GameId;
+    query["room"] = machine.Room;
+    query["slotMacNumber"] = machine.Number;
     auto exchange = RpcExchange::Send(_RpcRequester.get(), kDartInfoPath, "GET", platform::Json::object(), query);
     if (exchange->end == RpcExchange::End::Refused) {
         Debug::LogError("[SimpleChatProxy] the dart board request could not be sent");
-        return;
+        return false;
     }
+    _dartInfoAsked = true;
     StartCoroutine(AwaitDartInfo(std::move(exchange)));
+    return true;
 }
 
 platform::Routine SimpleChatProxy::AwaitDartInfo(std::shared_ptr<RpcExchange> exchange) {
     co_await exchange->Ended();
+    _dartInfoAsked = false;
     if (exchange->end == RpcExchange::End::Answer) {
         OnDartInfoAnswer(exchange->answer);
     } else if (exchange->end == RpcExchange::End::Error) {

@@ -27,8 +27,11 @@ class SimpleChatProxy : public MonoSingleton<SimpleChatProxy> {
     Event<> _OnSetBetEvent;       // the dart board's opening bet is known
 
     // ---- requests ----
-    // Asks for the dart board and the group's players of the player's machine.
-    void InitialDartInfo();
+    // Asks for the dart board and the group's players of the player's machine; nothing when the player
+    // sits at no machine. True when the request went out.
+    bool InitialDartInfo();
+    // The dart board request went out and has not ended: the scene start may wait for its answer.
+    bool IsDartInfoAsked() const { return _dartInfoAsked; }
     // The dart board answer: topic, opening bet, remaining time and end go to the dart board.
     void OnDartInfoAnswer(const platform::Json& answer);
 
@@ -37,4 +40,5 @@ class SimpleChatProxy : public MonoSingleton<SimpleChatProxy> {
 
   private:
     platform::Routine AwaitDartInfo(std::shared_ptr<RpcExchange> exchange);
+    bool _dartInfoAsked = false;
 };
