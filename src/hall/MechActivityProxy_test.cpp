@@ -21,6 +21,7 @@
 #include "platform/core/SceneObject.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/MachineExit.h"
+#include "slot/core/ServerPlatformBackend.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
 #include "store/MoneyFlow.h"
 
@@ -309,6 +310,13 @@ TEST_F(MechActivityTest, SpinsAndPlayerChangesReachTheRunningActivityOnly) {
         EXPECT_EQ(log, c.expected);
         EXPECT_EQ(view->getTeamInfoObject, c.collected);
     }
+    // A spin answer's platform part hands its activity object over; one that is no object stays out.
+    auto* backend = Service<ServerPlatformBackend>("ServerPlatformBackend");
+    Apply(R"({"type": "tier"})");
+    log.clear();
+    backend->SetPlatformBackend(Json{{"mechInfo", {{"type", "tier"}}}});
+    backend->SetPlatformBackend(Json{{"mechInfo", "tier"}});
+    EXPECT_EQ(log, std::vector<std::string>{R"(tier {"type":"tier"})"});
 }
 
 TEST_F(MechActivityTest, ABetCountsForTheActivityFromItsOpeningBetOn) {
