@@ -22,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameActivityScene.h"
+#include "scenes/MechActivityScene.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/RouterAndStore.h"
@@ -111,6 +112,7 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     BuildPlayerSceneStart();
     BindGameEntry(*BuildGameRouter(), *BuildMachineEntry());
     BuildEnteredMachine();
+    BuildSlotMechActivity();
     RegisterReelStateBehaviour();
     title.bundle = OpenSlotTitleBundle(setup.bundleName);
     title.assets = LoadSlotTitleAssets(title.bundle.get(), setup.sceneName);
