@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "foundation/core/Debug.h"
+#include "foundation/state/PlayerProxy.h"
 #include "slot/core/ReelTool.h"
 
 namespace {
@@ -323,4 +324,72 @@ std::optional<std::vector<SlotModule::SlotModule_SymbolRank>> RandEngineProxy::G
         if (!take(p)) return std::nullopt;
     }
     return out;
+}
+
+// ---- local engine calls by method name ----
+
+std::optional<std::string> RandEngineProxy::GetJsonString(const std::string& FuctionName,
+                                                          const std::string& InputData) {
+    (void)FuctionName;
+    (void)InputData;
+    return std::nullopt;
+}
+
+namespace {
+
+// The input completed with the keys every engine call carries; a caller's key of the same name stays.
+platform::Json EngineCallInput(const RandEngineProxy& engine, double bet, std::optional<platform::Json> inputData) {
+    platform::Json input = inputData && inputData->is_object() ? std::move(*inputData) : platform::Json::object();
+    const int32_t lines =
+        engine._Parameter ? static_cast<int32_t>(engine._Parameter->PayLines().size()) : 0;
+    input["mg_setup_rate"] = 0;
+    input["mg_setup_rate_type"] = 0;
+    input["bet_lines"] = lines;
+    input["bet_per_line"] = bet;
+    return input;
+}
+
+}  // namespace
+
+bool RandEngineProxy::GetResultByMethodName(const std::string& methodName, double bet,
+                                            std::optional<platform::Json> inputData) {
+    if (_GameSlotType != SlotModule::SlotType::BonusGame) {
+        Debug::LogError("RandEngineProxy: " + methodName + " is a bonus-game call, and this is no bonus scene");
+        return false;
+    }
+    platform::Json input = EngineCallInput(*this, bet, std::move(inputData));
+    const auto* player = PlayerProxy::IsExist() ? PlayerProxy::Instance() : nullptr;
+    input["hall_idx"] = player ? player->BetLevel() : 0;
+    input["bet_idx"] = player ? player->ChildBetLevel() : 0;
+    input["bet_rate"] = 1.0;
+    if (_gameNo >= 0) input["game_no"] = _gameNo;
+    if (_CustomInputData.is_object()) {
+        for (const auto& [key, value] : _CustomInputData.items()) input[key] = value;
+    }
+    const auto answerText = GetJsonString(methodName, input.dump());
+    if (!answerText) {
+        Debug::LogError("RandEngineProxy: the local engine gave no answer to " + methodName);
+        return false;
+    }
+    const platform::Json answer = platform::Json::parse(*answerText, nullptr, false);
+    if (!answer.is_object()) {
+        Debug::LogError("RandEngineProxy: the local engine's answer to " + methodName + " is no JSON object");
+        return false;
+    }
+    if (_useSlotResult) {
+        auto reel = answer.find("reel");
+        return reel != answer.end() && SetMainGameResult(*reel, _getAllSlotData);
+    }
+    auto bg = answer.find("bg_script");
+    if (bg == answer.end() || !bg->is_object()) {
+        Debug::LogError("RandEngineProxy: the local engine's answer to " + methodName + " holds no \"bg_script\"");
+        return false;
+    }
+    return SetBonusGameResult(*bg);
+}
+
+void RandEngineProxy::OnlyCallResultByMethodName(const std::string& methodName, double bet,
+                                                 std::optional<platform::Json> inputData) {
+    const platform::Json input = EngineCallInput(*this, bet, std::move(inputData));
+    (void)GetJsonString(methodName, input.dump());
 }
