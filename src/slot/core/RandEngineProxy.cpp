@@ -480,7 +480,8 @@ bool RandEngineProxy::GetResultByMethodName(const std::string& methodName, doubl
         return false;
     }
     platform::Json request = inputData && inputData->is_object() ? std::move(*inputData) : platform::Json::object();
-    for (auto& [key, value] : EngineRequestBase(bet, true).items()) request[key] = value;
+    const platform::Json base = EngineRequestBase(bet, true);
+    for (const auto& [key, value] : base.items()) request[key] = value;
     request["hall_idx"] = PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
     request["bet_idx"] = PlayerProxy::IsExist() ? PlayerProxy::Instance()->ChildBetLevel() : 0;
     request["bet_rate"] = 1.0f;
@@ -492,6 +493,7 @@ bool RandEngineProxy::GetResultByMethodName(const std::string& methodName, doubl
 void RandEngineProxy::OnlyCallResultByMethodName(const std::string& methodName, double bet,
                                                  std::optional<platform::Json> inputData) {
     platform::Json request = inputData && inputData->is_object() ? std::move(*inputData) : platform::Json::object();
-    for (auto& [key, value] : EngineRequestBase(bet, true).items()) request[key] = value;
+    const platform::Json base = EngineRequestBase(bet, true);
+    for (const auto& [key, value] : base.items()) request[key] = value;
     (void)GetJsonString(methodName, request.dump());
 }

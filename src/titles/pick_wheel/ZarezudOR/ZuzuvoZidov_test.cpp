@@ -3,6 +3,7 @@
 #include "platform/testing/EngineFixture.h"
 #include "scenes/StateServices.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/LocalRandEngine.h"
 #include "slot/core/RandEngineProxy.h"
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovController.h"
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovPayTableProducer.h"
@@ -195,6 +196,84 @@ TEST_F(ZuzuvoZidovTest, TheStartPresentationWaitIsBounded) {
     controller->Initialize();
     Advance(controller->_waitLimit + 0.5);
     EXPECT_EQ(asks, 1);
+}
+
+// The next step's source for each backend, and what the local engine is asked.
+TEST_F(ZuzuvoZidovTest, EachBackendAsksForTheNextStepWhereItsStepsComeFrom) {
+    struct Case {
+        const char* name;
+        BackendType backend;
+        bool callApi;
+        bool testAid;
+        int asks;       // game server requests
+        size_t rounds;  // round calls of the local engine
+        bool testRaised;
+        int finishes;  // ended at once (nothing to replay)
+    };
+    const std::vector<Case> cases = {
+        {"server asks the game server", BackendType::Server, true, false, 1, 0, false, 0},
+        {"server without requests has no stored results", BackendType::Server, false, false, 0, 0, false, 1},
+        {"local engine deals a round", BackendType::Dll, true, false, 0, 1, false, 0},
+#ifdef GLIX_TESTER_TOOLS
+        {"local engine through the tester's aid", BackendType::Dll, true, true, 0, 0, true, 0},
+#endif
+        {"client asks nothing", BackendType::Clinet, true, false, 0, 0, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StandInRandEngine::Reset();
+        StandInRandEngine::Queue(ZuzuvoZidovController::kRoundMethod, CardStep(1, 255, 3, 0, 0));
+        asks = finishes = 0;
+        Build(c.backend, 3, c.callApi);
+        engine->_libRandEngineClassName = StandInRandEngine::kClassName;
+        controller->TestResult(c.testAid);
+        bool testRaised = false;
+        controller->_OnTestResult.AddListener([&] { testRaised = true; });
+        controller->Initialize();
+        Step();
+        EXPECT_EQ(asks, c.asks);
+        EXPECT_EQ(StandInRandEngine::Inputs(ZuzuvoZidovController::kRoundMethod).size(), c.rounds);
+        EXPECT_EQ(testRaised, c.testRaised);
+        EXPECT_EQ(finishes, c.finishes);
+    }
+}
+
+TEST_F(ZuzuvoZidovTest, LocalEngineAlternatesRoundAndSwapAndTheFirstSwapSendsFalse) {
+    StandInRandEngine::Reset();
+    StandInRandEngine::Queue(ZuzuvoZidovController::kRoundMethod, CardStep(1, 255, 3, 0, 0));
+    StandInRandEngine::Queue(ZuzuvoZidovController::kRoundMethod, CardStep(2, 255, 2, 0, 100));
+    StandInRandEngine::Queue(ZuzuvoZidovController::kSwapMethod, CardStep(1, 4, 2, 100, 100));
+    StandInRandEngine::Queue(ZuzuvoZidovController::kSwapMethod, CardStep(2, 10, 0, 400, 500));
+    Build(BackendType::Dll, 3);
+    engine->_libRandEngineClassName = StandInRandEngine::kClassName;
+    controller->Select(1);
+    controller->Initialize();
+    Advance(1.0);
+    const auto& round = StandInRandEngine::Inputs(ZuzuvoZidovController::kRoundMethod);
+    const auto& swap = StandInRandEngine::Inputs(ZuzuvoZidovController::kSwapMethod);
+    ASSERT_EQ(round.size(), 2u);
+    ASSERT_EQ(swap.size(), 2u);
+    const auto first = platform::Json::parse(swap[0]), second = platform::Json::parse(swap[1]);
+    EXPECT_EQ(first["swap_flag"], false);
+    EXPECT_EQ(second["swap_flag"], 1);
+    EXPECT_EQ(platform::Json::parse(round[0])["bet_per_line"], 50.0);
+    EXPECT_TRUE(platform::Json::parse(round[0]).contains("hall_idx"));
+    EXPECT_EQ(main->CurrentScore, 500);
+    EXPECT_EQ(finals, std::vector<double>{500});
+    EXPECT_EQ(finishes, 1);
+
+    // an engine that answers nothing ends the bonus with its win so far
+    StandInRandEngine::Reset();
+    StandInRandEngine::Queue(ZuzuvoZidovController::kRoundMethod, CardStep(1, 255, 3, 0, 0));
+    finals.clear();
+    finishes = 0;
+    Build(BackendType::Dll, 3);
+    engine->_libRandEngineClassName = StandInRandEngine::kClassName;
+    controller->Initialize();
+    Advance(1.0);
+    EXPECT_EQ(finals, std::vector<double>{0});
+    EXPECT_EQ(finishes, 1);
+    StandInRandEngine::Reset();
 }
 
 TEST(ZuzuvoZidovReconnect, PendingRoundIsShownAgainOtherwiseTheNextStepIsAskedFor) {
