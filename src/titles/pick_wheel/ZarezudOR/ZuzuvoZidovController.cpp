@@ -13,10 +13,17 @@ void ZuzuvoZidovController::Initialize() {
 
 void ZuzuvoZidovController::Initialize(const std::shared_ptr<SlotModule_SlotsResponse>& slotsResponse) {
     if (routine_.isRunning()) StopCoroutine(routine_);
-    routine_ = StartCoroutine(InitializeRoutine(slotsResponse));
+    routine_ = StartCoroutine(InitializeRoutine(slotsResponse, true));
 }
 
-platform::Routine ZuzuvoZidovController::InitializeRoutine(std::shared_ptr<SlotModule_SlotsResponse> response) {
+void ZuzuvoZidovController::InitializeAtShownStep() {
+    if (routine_.isRunning()) StopCoroutine(routine_);
+    routine_ = StartCoroutine(
+        InitializeRoutine(GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_Response() : nullptr, false));
+}
+
+platform::Routine ZuzuvoZidovController::InitializeRoutine(std::shared_ptr<SlotModule_SlotsResponse> response,
+                                                           bool askFirstStep) {
     finished_ = false;
     stepPending_ = false;
     winSoFar_ = 0;
@@ -38,6 +45,13 @@ platform::Routine ZuzuvoZidovController::InitializeRoutine(std::shared_ptr<SlotM
         if (game->BonusGameCurrentCount() == 0) game->BonusGameCurrentCount(plays);
     }
     _currentType = CurrentType::Select;
+    if (!askFirstStep) {
+        // the shown step is a round step: its booking asks for the swap
+        _currentType = CurrentType::Swap;
+        stepPending_ = true;
+        routine_ = {};
+        co_return;
+    }
     _wait = _waitInitEffect;
     const double until = platform::Time::time() + _waitLimit;
     co_await platform::WaitUntil{[this, until] { return !_wait || platform::Time::time() >= until; }};

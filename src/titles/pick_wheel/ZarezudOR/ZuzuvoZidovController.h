@@ -61,6 +61,9 @@ class ZuzuvoZidovController : public platform::Component {
     // ---- flow ----
     void Initialize();  // for the game state's main-game result
     void Initialize(const std::shared_ptr<SlotModule_SlotsResponse>& slotsResponse);
+    // The start after a reconnect into a round step that is shown again from the last roll: the counters
+    // and the step source are set as at the start, and the first step is the one shown, not asked for.
+    void InitializeAtShownStep();
     void Next(const ZuzuvoZidovData& data);
     void EndWait() { _wait = false; }
     // The step asked for will not come: the bonus ends with its win so far.
@@ -72,7 +75,7 @@ class ZuzuvoZidovController : public platform::Component {
     bool IsStepPending() const { return stepPending_; }
 
   private:
-    platform::Routine InitializeRoutine(std::shared_ptr<SlotModule_SlotsResponse> response);
+    platform::Routine InitializeRoutine(std::shared_ptr<SlotModule_SlotsResponse> response, bool askFirstStep);
     void NextStepCheck(const ZuzuvoZidovData& data);
     void Finish(double totalWin);
 
