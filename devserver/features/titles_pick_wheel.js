@@ -26,6 +26,7 @@ const { registerTitleGame } = require('./slot_machine');
 
 const BUNDLES = path.resolve(__dirname, '..', '..', 'assets', 'packaged', 'aa', 'bundles');
 const SCHEME_START_ROLL = 64;
+const SCHEME_SCORE = 1;
 const DEFAULT_FLOORS = [1, 3, 0, 2];
 
 const machines = new Map(); // gameId -> {strips, rows, columns, bets}
@@ -85,9 +86,16 @@ function draw(m, sp, features) {
   }
   reel.symbol = window;
   reel.attach = window.map(() => 0);
+  // the cells of a feature score, so that the client reads the entry's prizes
+  const scheme = window.map(() => SCHEME_START_ROLL);
+  for (const f of features) {
+    f.pos = [0, 1, 2];
+    f.rank = f.pos.map((p) => window[p]);
+    for (const p of f.pos) scheme[p] |= SCHEME_SCORE;
+  }
   reel.script = [{
     bet_lines: 0, bet_per_line: 0, id: 0, multi: 1, sp,
-    scheme: window.map(() => SCHEME_START_ROLL),
+    scheme,
     symbol: window.slice(),
     prize: { line: [], all_plate: { win: 0, pos: [], rank: [], type: 0 }, feature: features },
   }];

@@ -119,7 +119,9 @@ class PickWheelTitlesTest : public ::testing::Test {
 
 TEST_F(PickWheelTitlesTest, FloorsFollowTheResultsAndComeBackOnTheLastRollsFloor) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
-    Control({{"uid", uid_}, {"gameId", "9401"}, {"answers", {{{"roll_state", 2}}, {{"roll_state", 2}}, {{"roll_state", 0}}}}});
+    Control({{"uid", uid_},
+             {"gameId", "9401"},
+             {"answers", {{{"roll_state", 2}}, {{"roll_state", 2}}, {{"roll_state", 0}}}}});
     ASSERT_NO_FATAL_FAILURE(EnterByTile("9401", scenes::kDaduvoRerozIdarScene));
     auto* floors = engine_->FindComponent<DaduvoRerozIdar_SceneController>("DaduvoRerozIdar_SceneController");
     ASSERT_NE(floors, nullptr);
@@ -142,7 +144,8 @@ TEST_F(PickWheelTitlesTest, FloorsFollowTheResultsAndComeBackOnTheLastRollsFloor
     const int64_t total = 5'000'000'000LL;
     Control({{"uid", uid_},
              {"gameId", "9401"},
-             {"lastRoll", {{"symbolRecord", {{"sp", {{"rollState", 3}}}, {"mg", {{"symbol", ids}}}}}, {"allTotalWin", total}}}});
+             {"lastRoll",
+              {{"symbolRecord", {{"sp", {{"rollState", 3}}}, {"mg", {{"symbol", ids}}}}}, {"allTotalWin", total}}}});
     ASSERT_NO_FATAL_FAILURE(BackToLobby());
     ASSERT_NO_FATAL_FAILURE(EnterByTile("9401", scenes::kDaduvoRerozIdarScene));
     floors = engine_->FindComponent<DaduvoRerozIdar_SceneController>("DaduvoRerozIdar_SceneController");
@@ -193,7 +196,8 @@ TEST_F(PickWheelTitlesTest, TheCardBonusBooksItsRoundsAndResumesAPendingRound) {
     Control({{"uid", uid_},
              {"gameId", "9402"},
              {"answers", {{{"step", swap}}}},
-             {"lastRoll", {{"bg_script", pending}, {"symbolRecord", {{"bg", {{"selectedItemList", {3}}, {"item", {3, 6}}}}}}}}});
+             {"lastRoll",
+              {{"bg_script", pending}, {"symbolRecord", {{"bg", {{"selectedItemList", {3}}, {"item", {3, 6}}}}}}}}});
     ASSERT_NO_FATAL_FAILURE(BackToLobby());
     const std::string tile = std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMiddleLayout + "/" +
                              scenes::kLobbyGameEntranceRoot + "/9402";

@@ -207,9 +207,8 @@ void BuildZarezudORBonusGame(platform::Scene& scene) {
             if (readerRef) readerRef->GenerateRawData(round);
         });
     // the end: the total shown, the bonus feature done, back to the main game
-    controller->_OnFinalScore.AddPersistentListener(total, [](platform::Text& t, double win) {
-        t.setText(std::to_string(static_cast<int64_t>(win)));
-    });
+    controller->_OnFinalScore.AddPersistentListener(
+        total, [](platform::Text& t, double win) { t.setText(std::to_string(static_cast<int64_t>(win))); });
     controller->_OnFinish.AddPersistentListener(controller, [](SlotModule::ZuzuvoZidovController& c) {
         if (auto r = PickWheelCurrentResponse(); r && PickWheelWinsCardBonus(*r)) r->FeatureGameResultIndex += 1;
         c.StartCoroutine(PickWheelBackToMainGame());
