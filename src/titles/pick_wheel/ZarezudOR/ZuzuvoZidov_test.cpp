@@ -5,6 +5,7 @@
 #include "slot/core/GameProxy.h"
 #include "slot/core/LocalRandEngine.h"
 #include "slot/core/RandEngineProxy.h"
+#include "titles/pick_wheel/ZarezudOR/ZarezudOR_TestResult.h"
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovController.h"
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovPayTableProducer.h"
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovReconnect.h"
@@ -275,6 +276,34 @@ TEST_F(ZuzuvoZidovTest, LocalEngineAlternatesRoundAndSwapAndTheFirstSwapSendsFal
     EXPECT_EQ(finishes, 1);
     StandInRandEngine::Reset();
 }
+
+#ifdef GLIX_TESTER_TOOLS
+TEST_F(ZuzuvoZidovTest, TheTestersAidForcesTheTypedCardsAndItsAnswerIsARoundStep) {
+    StandInRandEngine::Reset();
+    StandInRandEngine::Queue(ZuzuvoZidovController::kRoundMethod, CardStep(1, 255, 3, 0, 0));
+    StandInRandEngine::Queue(ZarezudOR_TestResult::kCheckMethod, CardStep(1, 255, 3, 0, 0));
+    Build(BackendType::Dll, 3);
+    engine->_libRandEngineClassName = StandInRandEngine::kClassName;
+    auto* aid = controller->sceneObject()->AddComponent<ZarezudOR_TestResult>();
+    controller->_OnTestResult.AddPersistentListener(aid, &ZarezudOR_TestResult::CheckBG3RoundResult);
+    aid->PlayerResult("  4 ");
+    aid->GoldenResult(" ");
+    controller->TestResult(true);
+    controller->Initialize();
+    Step();
+    EXPECT_EQ(aid->GoldenResult(), "0");
+    EXPECT_EQ(StandInRandEngine::Inputs(ZuzuvoZidovController::kRoundMethod).size(), 1u);
+    const auto& checks = StandInRandEngine::Inputs(ZarezudOR_TestResult::kCheckMethod);
+    ASSERT_EQ(checks.size(), 1u);
+    const auto input = platform::Json::parse(checks[0]);
+    EXPECT_EQ(input["player_result"], 4);
+    EXPECT_EQ(input["golden_result"], 0);
+    // its answer is booked like a round step, and the swap comes next
+    Advance(0.2);
+    EXPECT_EQ(StandInRandEngine::Inputs(ZuzuvoZidovController::kSwapMethod).size(), 1u);
+    StandInRandEngine::Reset();
+}
+#endif
 
 TEST(ZuzuvoZidovReconnect, PendingRoundIsShownAgainOtherwiseTheNextStepIsAskedFor) {
     struct Case {
