@@ -282,6 +282,7 @@ TEST_F(ZuzuvoZidovTest, TheTestersAidForcesTheTypedCardsAndItsAnswerIsARoundStep
     StandInRandEngine::Reset();
     StandInRandEngine::Queue(ZuzuvoZidovController::kRoundMethod, CardStep(1, 255, 3, 0, 0));
     StandInRandEngine::Queue(ZarezudOR_TestResult::kCheckMethod, CardStep(1, 255, 3, 0, 0));
+    StandInRandEngine::Queue(ZuzuvoZidovController::kSwapMethod, CardStep(1, 4, 2, 40, 40));
     Build(BackendType::Dll, 3);
     engine->_libRandEngineClassName = StandInRandEngine::kClassName;
     auto* aid = controller->sceneObject()->AddComponent<ZarezudOR_TestResult>();
