@@ -20,6 +20,11 @@
 //                             the activities on (activities_championships.js), unless another feature
 //                             answers that type (registerPlayType: the mini-games' spins).
 //
+// Title games of other features (registerTitleGame(gameId, {bets, play(ctx, bet), lastRoll(uid)})) are
+// seated the same way, their entry answers carry the title's "lastRoll" when it has one, and their spins
+// (after the scripted answers and the debit; a "clientGameType" "bg" step of a bonus debits nothing) are
+// the title's play.
+//
 // A stop position s of a reel shows the strip positions s + 1, s + 2, s + 3 in the window, s above it and
 // s + 4 below it (the strip is walked backwards, so the stop position is the last to enter at the top).
 // Every cell's scheme carries 64 (the reel starts); the cells of a paying line also carry 1. A script
