@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ShortCuter.h"
 #include "events/boards/activities/GameActivityRequest.h"
 #include "foundation/assets/GameNameParameter.h"
 #include "foundation/core/Debug.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/ButtonLabel.h"
 #include "scenes/GameActivityScene.h"
 #include "scenes/MechActivityScene.h"
 #include "scenes/PlayerSceneBuilders.h"
@@ -258,6 +260,17 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     platform::Text* balance = BuildBalanceText(*canvas, ScenePlayer(scene));
     platform::EnsureRectTransform(*balance->sceneObject())
         ->setAnchoredPosition({0.0f, kSlotTitleRowPitch * rows / 2.0f + 60.0f});
+    // back to the lobby
+    platform::SceneObject* exit = canvas->CreateChild(kSlotTitleExitButton);
+    platform::EnsureRectTransform(*exit)->setSizeDelta({160, 64});
+    platform::EnsureRectTransform(*exit)->setAnchoredPosition(
+        {-kSlotTitleReelPitch * static_cast<float>(reels) / 2.0f, kSlotTitleRowPitch * rows / 2.0f + 60.0f});
+    auto* exitButton = exit->AddComponent<platform::Button>();
+    exitButton->setTargetGraphic(exit->AddComponent<platform::Image>());
+    BuildButtonLabel(*exit, "Lobby");
+    exitButton->onClick().AddListener([] {
+        if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo("lobby");
+    });
     WireSampleSlotChain(presentation, *backend, chainEnd, ScenePlayer(scene));
     title.canvas = canvas;
     title.machine = machine;

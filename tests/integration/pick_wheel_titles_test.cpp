@@ -1,0 +1,214 @@
+// DaduvoRerozIdar's floors and ZarezudOR's card bonus against the stand-in: a guest enters each title by
+// its lobby tile; DaduvoRerozIdar's view moves to the floor each result names and comes back on its
+// last roll's floor with the roll's total win; ZarezudOR's spin that wins the card bonus goes on in the
+// bonus scene, whose rounds (a round step and a swap step each, from the game server) book their wins
+// on the main-game result and end with the bonus's total; coming back into a machine whose last roll
+// is a pending card round shows that round again and asks for its swap.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "ClientEngine.h"
+#include "DevServer.h"
+#include "IntegrationSupport.h"
+#include "boot/CheckCountryCode.h"
+#include "foundation/state/SharedInformationProxy.h"
+#include "net/http/RpcRequester.h"
+#include "platform/anim/Animator.h"
+#include "platform/testing/PointerHarness.h"
+#include "platform/testing/TestEngine.h"
+#include "platform/ui/Text.h"
+#include "scenes/BootScene.h"
+#include "scenes/LobbyGameList.h"
+#include "scenes/SceneChangeKit.h"
+#include "scenes/SlotTitleScene.h"
+#include "slot/core/GameProxy.h"
+#include "slot/core/SlotModule_Reel.h"
+#include "slot/core/SlotsMachine.h"
+#include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_SceneController.h"
+#include "titles/pick_wheel/PickWheelScenes.h"
+
+namespace {
+
+using glix::integration::DevServer;
+using platform::Json;
+using SlotModule::DaduvoRerozIdar_SceneController;
+
+class PickWheelTitlesTest : public ::testing::Test {
+  protected:
+    glix::integration::ServerStateLock serverState_;
+
+    void SetUp() override {
+        ASSERT_TRUE(DevServer::Get().ok()) << DevServer::Get().error;
+        engine_ = glix::integration::StartClientEngine();
+    }
+    void TearDown() override { glix::integration::StopClientEngine(engine_); }
+
+    static std::string ActiveScene() { return glix::integration::ActiveSceneName(); }
+    bool StepUntil(const std::function<bool()>& done) {
+        return glix::integration::StepUntil([this] { engine_->Step(); }, done, std::chrono::seconds(60));
+    }
+    bool Tap(const std::string& path) {
+        platform::testing::PointerHarness pointer(*engine_);
+        return pointer.Tap(path);
+    }
+    static bool ReelsStill() {
+        if (!SlotsMachine::IsExist()) return false;
+        for (const auto& reel : SlotsMachine::Instance()->SlotModule_Reels)
+            if (reel && reel->IsSpin()) return false;
+        return true;
+    }
+    bool SpinButtonShown() const {
+        platform::SceneObject* button = engine_->Find(std::string("Canvas/") + scenes::kSlotTitleSpinButton);
+        return button && button->activeSelf();
+    }
+    void Control(const Json& body) { glix::integration::Control("POST", "/__control/titles/pick_wheel", body); }
+
+    void BootToLobby() {
+        engine_->LoadScene("Boot");
+        engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver)->countrycodeUrl =
+            DevServer::Get().Url("/outside/geolocation/");
+        const std::string guest = std::string("BootCanvas/") + scenes::kBootLoginPanel + "/" + scenes::kBootGuestButton;
+        ASSERT_TRUE(StepUntil([&] {
+            platform::SceneObject* button = engine_->Find(guest);
+            return (button && button->activeInHierarchy()) || ActiveScene() == "ExitRoom";
+        }));
+        ASSERT_TRUE(Tap(guest));
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby" || ActiveScene() == "ExitRoom"; }));
+        ASSERT_EQ(ActiveScene(), "Lobby") << RpcRequester::_SaveData.errorMsg;
+        uid_ = SharedInformationProxy::Instance()->UID();
+        ASSERT_FALSE(uid_.empty());
+        glix::integration::Control("POST", "/__control/game/balance",
+                                   Json{{"uid", uid_}, {"gold", 100000}, {"chip", 5000}});
+    }
+    // From the lobby into a title by its tile, until its window is still and its spin button shown.
+    void EnterByTile(const std::string& gameId, const std::string& scene) {
+        const std::string tile = std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMiddleLayout + "/" +
+                                 scenes::kLobbyGameEntranceRoot + "/" + gameId;
+        ASSERT_TRUE(StepUntil([&] { return engine_->Find(tile) != nullptr; }));
+        ASSERT_TRUE(Tap(tile));
+        ASSERT_TRUE(StepUntil([&] { return ActiveScene() == scene || ActiveScene() == "ExitRoom"; }));
+        ASSERT_EQ(ActiveScene(), scene) << RpcRequester::_SaveData.errorMsg;
+        ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    }
+    void BackToLobby() {
+        ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleExitButton));
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
+    }
+    // One spin, until its chain has ended (the button is back).
+    void SpinAndSettle() {
+        ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+        engine_->Step();
+        ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    }
+    std::string BonusTotal() const {
+        auto* text = engine_->FindComponent<platform::Text>("Canvas/ZuzuvoZidov/ZuzuvoZidovTotal");
+        return text ? text->text() : "";
+    }
+    static double MainScore() {
+        return GameProxy::IsExist() && GameProxy::Instance()->SlotModule_Response()
+                   ? GameProxy::Instance()->SlotModule_Response()->CurrentScore
+                   : -1;
+    }
+
+    std::unique_ptr<platform::testing::TestEngine> engine_;
+    std::string uid_;
+};
+
+TEST_F(PickWheelTitlesTest, FloorsFollowTheResultsAndComeBackOnTheLastRollsFloor) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    Control({{"uid", uid_},
+             {"gameId", "9401"},
+             {"answers", {{{"roll_state", 2}}, {{"roll_state", 2}}, {{"roll_state", 0}}}}});
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9401", scenes::kDaduvoRerozIdarScene));
+    auto* floors = engine_->FindComponent<DaduvoRerozIdar_SceneController>("DaduvoRerozIdar_SceneController");
+    ASSERT_NE(floors, nullptr);
+    ASSERT_TRUE(floors->animator);
+    EXPECT_EQ(floors->TopFloor(), 3);
+    EXPECT_EQ(floors->CurrentFloor(), 0);
+
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    EXPECT_EQ(floors->CurrentFloor(), 2);
+    EXPECT_EQ(floors->animator->GetInteger("Floor"), 2);
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    EXPECT_EQ(floors->CurrentFloor(), 2);
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    EXPECT_EQ(floors->CurrentFloor(), 0);
+    EXPECT_EQ(floors->animator->GetInteger("Floor"), 0);
+
+    // the machine's last roll: floor 3 and a total past 32 bits
+    Json ids = Json::array();
+    for (int i = 0; i < 30; ++i) ids.push_back(1 + i % 5);
+    const int64_t total = 5'000'000'000LL;
+    Control({{"uid", uid_},
+             {"gameId", "9401"},
+             {"lastRoll",
+              {{"symbolRecord", {{"sp", {{"rollState", 3}}}, {"mg", {{"symbol", ids}}}}}, {"allTotalWin", total}}}});
+    ASSERT_NO_FATAL_FAILURE(BackToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9401", scenes::kDaduvoRerozIdarScene));
+    floors = engine_->FindComponent<DaduvoRerozIdar_SceneController>("DaduvoRerozIdar_SceneController");
+    ASSERT_NE(floors, nullptr);
+    EXPECT_EQ(floors->CurrentFloor(), 3);
+    EXPECT_EQ(floors->animator->GetInteger("Floor"), 3);
+    ASSERT_TRUE(GameProxy::Instance()->SlotModule_Response());
+    EXPECT_EQ(GameProxy::Instance()->SlotModule_Response()->TotalScore, static_cast<double>(total));
+}
+
+TEST_F(PickWheelTitlesTest, TheCardBonusBooksItsRoundsAndResumesAPendingRound) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    Control({{"uid", uid_}, {"gameId", "9402"}, {"answers", {{{"bonus", 2}}}}});
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9402", scenes::kZarezudORScene));
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZarezudORBonusScene; }));
+    const double bet = GameProxy::Instance()->SlotModule_Response()->Bet;
+    const double before = MainScore();
+    // two rounds of the stand-in: cards 3 and 6, each paying card × bet at its swap
+    ASSERT_TRUE(StepUntil([&] { return !BonusTotal().empty(); }));
+    EXPECT_EQ(BonusTotal(), std::to_string(static_cast<int64_t>(9 * bet)));
+    EXPECT_EQ(MainScore() - before, 9 * bet);
+    Json served = glix::integration::Control("GET", "/__control/titles/pick_wheel?uid=" + uid_, Json())["steps"];
+    ASSERT_EQ(served.size(), 4u);
+    EXPECT_EQ(served[0]["bg3"]["result"], 255);
+    EXPECT_EQ(served[3]["bg3"]["times"], 0);
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZarezudORScene; }));
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+
+    // the machine's last roll is a pending round of a running bonus: the round is shown again, its swap
+    // is asked for and booked, and the bonus ends with the swap's total
+    const Json pending = {{"bg3",
+                           {{"digit", 2},
+                            {"oneround", {{"golden_chance_flag", 0}, {"golden_result", 9}, {"player_result", 6}}},
+                            {"result", 255},
+                            {"rounds", 2},
+                            {"times", 1},
+                            {"total_win", 300},
+                            {"win", 0}}}};
+    const Json swap = {{"bg3",
+                        {{"digit", 2},
+                         {"oneround", {{"golden_chance_flag", 0}, {"golden_result", 9}, {"player_result", 6}}},
+                         {"result", 6},
+                         {"rounds", 2},
+                         {"times", 0},
+                         {"total_win", 900},
+                         {"win", 600}}}};
+    Control({{"uid", uid_},
+             {"gameId", "9402"},
+             {"answers", {{{"step", swap}}}},
+             {"lastRoll",
+              {{"bg_script", pending}, {"symbolRecord", {{"bg", {{"selectedItemList", {3}}, {"item", {3, 6}}}}}}}}});
+    ASSERT_NO_FATAL_FAILURE(BackToLobby());
+    const std::string tile = std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMiddleLayout + "/" +
+                             scenes::kLobbyGameEntranceRoot + "/9402";
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(tile) != nullptr; }));
+    ASSERT_TRUE(Tap(tile));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZarezudORBonusScene || ActiveScene() == "ExitRoom"; }));
+    ASSERT_EQ(ActiveScene(), scenes::kZarezudORBonusScene);
+    const double resumedFrom = MainScore();
+    ASSERT_TRUE(StepUntil([&] { return !BonusTotal().empty(); }));
+    EXPECT_EQ(BonusTotal(), "900");
+    EXPECT_EQ(MainScore() - resumedFrom, 600);
+}
+
+}  // namespace
