@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "ClientEngine.h"
+#include "LobbyClientTest.h"
 #include "DevServer.h"
 #include "IntegrationSupport.h"
 #include "boot/CheckCountryCode.h"
@@ -36,73 +36,9 @@ using glix::integration::DevServer;
 using platform::Json;
 using SlotModule::DaduvoRerozIdar_SceneController;
 
-class PickWheelTitlesTest : public ::testing::Test {
+class PickWheelTitlesTest : public glix::integration::LobbyClientTest {
   protected:
-    glix::integration::ServerStateLock serverState_;
-
-    void SetUp() override {
-        ASSERT_TRUE(DevServer::Get().ok()) << DevServer::Get().error;
-        engine_ = glix::integration::StartClientEngine();
-    }
-    void TearDown() override { glix::integration::StopClientEngine(engine_); }
-
-    static std::string ActiveScene() { return glix::integration::ActiveSceneName(); }
-    bool StepUntil(const std::function<bool()>& done) {
-        return glix::integration::StepUntil([this] { engine_->Step(); }, done, std::chrono::seconds(60));
-    }
-    bool Tap(const std::string& path) {
-        platform::testing::PointerHarness pointer(*engine_);
-        return pointer.Tap(path);
-    }
-    static bool ReelsStill() {
-        if (!SlotsMachine::IsExist()) return false;
-        for (const auto& reel : SlotsMachine::Instance()->SlotModule_Reels)
-            if (reel && reel->IsSpin()) return false;
-        return true;
-    }
-    bool SpinButtonShown() const {
-        platform::SceneObject* button = engine_->Find(std::string("Canvas/") + scenes::kSlotTitleSpinButton);
-        return button && button->activeSelf();
-    }
     void Control(const Json& body) { glix::integration::Control("POST", "/__control/titles/pick_wheel", body); }
-
-    void BootToLobby() {
-        engine_->LoadScene("Boot");
-        engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver)->countrycodeUrl =
-            DevServer::Get().Url("/outside/geolocation/");
-        const std::string guest = std::string("BootCanvas/") + scenes::kBootLoginPanel + "/" + scenes::kBootGuestButton;
-        ASSERT_TRUE(StepUntil([&] {
-            platform::SceneObject* button = engine_->Find(guest);
-            return (button && button->activeInHierarchy()) || ActiveScene() == "ExitRoom";
-        }));
-        ASSERT_TRUE(Tap(guest));
-        ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby" || ActiveScene() == "ExitRoom"; }));
-        ASSERT_EQ(ActiveScene(), "Lobby") << RpcRequester::_SaveData.errorMsg;
-        uid_ = SharedInformationProxy::Instance()->UID();
-        ASSERT_FALSE(uid_.empty());
-        glix::integration::Control("POST", "/__control/game/balance",
-                                   Json{{"uid", uid_}, {"gold", 100000}, {"chip", 5000}});
-    }
-    // From the lobby into a title by its tile, until its window is still and its spin button shown.
-    void EnterByTile(const std::string& gameId, const std::string& scene) {
-        const std::string tile = std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMiddleLayout + "/" +
-                                 scenes::kLobbyGameEntranceRoot + "/" + gameId;
-        ASSERT_TRUE(StepUntil([&] { return engine_->Find(tile) != nullptr; }));
-        ASSERT_TRUE(Tap(tile));
-        ASSERT_TRUE(StepUntil([&] { return ActiveScene() == scene || ActiveScene() == "ExitRoom"; }));
-        ASSERT_EQ(ActiveScene(), scene) << RpcRequester::_SaveData.errorMsg;
-        ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
-    }
-    void BackToLobby() {
-        ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleExitButton));
-        ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
-    }
-    // One spin, until its chain has ended (the button is back).
-    void SpinAndSettle() {
-        ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
-        engine_->Step();
-        ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
-    }
     std::string BonusTotal() const {
         auto* text = engine_->FindComponent<platform::Text>("Canvas/ZuzuvoZidov/ZuzuvoZidovTotal");
         return text ? text->text() : "";
@@ -112,9 +48,6 @@ class PickWheelTitlesTest : public ::testing::Test {
                    ? GameProxy::Instance()->SlotModule_Response()->CurrentScore
                    : -1;
     }
-
-    std::unique_ptr<platform::testing::TestEngine> engine_;
-    std::string uid_;
 };
 
 TEST_F(PickWheelTitlesTest, FloorsFollowTheResultsAndComeBackOnTheLastRollsFloor) {
