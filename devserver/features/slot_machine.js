@@ -39,6 +39,10 @@
 //        later ones repeat the first one's window and prizes, as the steps of one result) and the
 //        all-of-a-kind record {"type", "win"} on each entry (its "pos" every cell, so every cell scores)
 //   GET  /__control/game?uid=U   {"seat", "spins": [{"query", "body"}], "balance": {"gold", "chip"}}
+//
+// Titles on the sample machine's strips (registerGame): their machines seat players like the sample's, and
+// each of their spins goes through the title's `before(ctx)` (an error {code, message}, or {free: true}:
+// nothing is debited) and `after(ctx, spinData)` (the title's keys and features added to the played spin).
 
 const fs = require('fs');
 const path = require('path');
@@ -58,6 +62,7 @@ const SCHEME_SCORE = 1;
 
 const seats = new Map(); // uid -> {gameId, room, number, groupId}
 const playTypes = new Map(); // query "type" of "/api/game/play" -> handler of another feature
+const games = new Map(); // game id of a title on the sample machine -> {before, after} (registerGame)
 const scripted = new Map(); // uid -> [{code, message, data, spinData, count}]
 const queued = new Map(); // uid -> [{lines, entries, allPlate}]
 const drawn = new Map(); // uid -> spins drawn by the default rule
@@ -122,7 +127,7 @@ registerPath('/api/slotMac/entry', (ctx) => {
   if (lockLevel !== undefined && profileOf(ctx.state, ctx.token.uid).data.lv < lockLevel) {
     return { code: '034', message: `034LV ${lockLevel}` };
   }
-  if (gameId !== SAMPLE_GAME) return { code: '201.001', message: `no machines of the game ${gameId}` };
+  if (gameId !== SAMPLE_GAME && !games.has(gameId)) return { code: '201.001', message: `no machines of the game ${gameId}` };
   if (room === undefined || room < 0 || room >= sampleMachine().bets.length || number === undefined || number < 1) {
     return { code: '201.002', message: 'no such machine' };
   }
@@ -278,6 +283,9 @@ registerPath('/api/game/play', (ctx) => {
   if (script && script.code !== undefined) return { code: script.code, message: script.message || '', data: script.data || {} };
 
   const profile = profileOf(ctx.state, uid);
+  const title = games.get(body.gameId);
+  const plan = (title && title.before && title.before(ctx)) || {};
+  if (plan.code) return { code: plan.code, message: plan.message || '' };
   if (script && script.spinData !== undefined) {
     return { members: { spinData: script.spinData, playerData: playerData(profile), canDoubleGame: false } };
   }
@@ -292,6 +300,9 @@ registerPath('/api/game/play', (ctx) => {
     if (bets.length === 0) return { code: '400', message: 'no bets in this room' };
     bet = spent.bet === 'max' ? Math.max(...bets) : Math.min(...bets);
     freeSpinSet = spent.freeSpinSet;
+  } else if (plan.free) {
+    // a free game of a title: played at the bet of the spin that won it, nothing taken
+    if (typeof bet !== 'number' || !bets.includes(bet)) return { code: '400', message: 'not a bet of this room' };
   } else {
     if (typeof bet !== 'number' || !bets.includes(bet)) return { code: '400', message: 'not a bet of this room' };
     if (bet > balance.chip + balance.gold) return { code: '202.001', message: 'not enough coins' };
@@ -308,6 +319,7 @@ registerPath('/api/game/play', (ctx) => {
     else want = n % 3 === 0 ? { win: true } : {};
   }
   const spinData = playSample(bet, want);
+  if (title && title.after) title.after(ctx, spinData, plan);
   balance.gold += spinData.totalWin;
   const activityList = countSpin(ctx.state, uid, body.gameId);
   const player = playerData(profile);
@@ -411,4 +423,9 @@ function registerPlayType(type, handler) {
   playTypes.set(type, handler);
 }
 
-module.exports = { sampleMachine, playSample, registerPlayType };
+// Lets a title play on the sample machine under its own game id (see the head of this file).
+function registerGame(gameId, handler) {
+  games.set(String(gameId), handler);
+}
+
+module.exports = { sampleMachine, playSample, registerPlayType, registerGame };

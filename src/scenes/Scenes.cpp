@@ -9,6 +9,8 @@
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SampleMainGameScene.h"
 #include "scenes/StateServices.h"
+#include "titles/choice_rows/dedidazu/DEDIDAZUScenes.h"
+#include "titles/choice_rows/vazozezozezovi/VazoZezoZezoviScenes.h"
 
 namespace scenes {
 
@@ -23,6 +25,8 @@ void RegisterAll() {
     RegisterStartScenes();
     RegisterSampleMainGameScene();
     RegisterFishTableScene();
+    RegisterDEDIDAZUScenes();
+    RegisterVazoZezoZezoviScenes();
 }
 
 }  // namespace scenes

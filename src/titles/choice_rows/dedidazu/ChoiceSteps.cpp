@@ -65,8 +65,7 @@ std::optional<std::string> CallChoiceEngine(const platform::Json& input) {
         Debug::LogError("choice: no engine service to ask for the chosen free game");
         return std::nullopt;
     }
-    (void)input;  // PENDING-ENGINE-REGISTRY
-    return std::nullopt;
+    return RandEngineProxy::Instance()->GetJsonString(kChoiceEngineFunction, input.dump());
 }
 
 bool ApplyEngineChoiceAnswer(const std::optional<std::string>& answer, SlotModule_SlotsResponse* response) {

@@ -19,6 +19,19 @@ namespace SlotModule {
 
 inline constexpr const char* kChoiceEngineFunction = "Rand_GetFreeGameSelectResult";
 
+// The choice made on the choice screen, waiting for the free game's first spin request (which carries it
+// as "selectItem" or "selectType"); the screens are separate scenes, so it is kept class-wide.
+struct ChoiceHandover {
+    inline static int32_t Pending = -1;
+    static void Put(int32_t choice) { Pending = choice; }
+    // The pending choice, then none (-1).
+    static int32_t Take() {
+        const int32_t c = Pending;
+        Pending = -1;
+        return c;
+    }
+};
+
 // The current main-game result of the game state; null without one.
 std::shared_ptr<SlotModule_SlotsResponse> ChoiceMainResponse();
 

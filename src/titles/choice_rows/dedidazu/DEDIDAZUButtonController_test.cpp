@@ -6,7 +6,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/LocalRandEngine.h"
 #include "slot/core/SlotCoreTestSupport.h"
+#include "titles/choice_rows/dedidazu/ChoiceSteps.h"
 #include "titles/choice_rows/dedidazu/ChoiceTestSupport.h"
 #include "titles/choice_rows/dedidazu/SelectFinish.h"
 #include "titles/choice_rows/dedidazu/WildChangeTexture.h"
@@ -118,6 +120,46 @@ TEST_F(ChoiceButtonTest, TheChoiceByBackend) {
         controller->AutoSelect();
         EXPECT_EQ(events, c.events);
     }
+}
+
+TEST_F(ChoiceButtonTest, TheLocalEngineAnswersTheChosenFreeGame) {
+    struct Case {
+        const char* name;
+        const char* answer;  // nullptr: nothing queued
+        int32_t featureId, playTimes;
+    };
+    const Case cases[] = {
+        {"answered", R"({"prize": {"feature": [{"times": 12, "id": 1}, {"times": 99, "id": 2}]}})", 1, 12},
+        {"no feature list", R"({"prize": {}})", 7, 1},
+        {"no times", R"({"prize": {"feature": [{"id": 1}]}})", 7, 1},
+        {"not JSON", "prize", 7, 1},
+        {"no answer", nullptr, 7, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StandInRandEngine::Reset();
+        if (c.answer) StandInRandEngine::Queue(SlotModule::kChoiceEngineFunction, c.answer);
+        events.clear();
+        auto* controller = Build<DEDIDAZUButtonController>(BackendType::Dll);
+        engine->_libRandEngineClassName = StandInRandEngine::kClassName;
+        controller->ClickButtonListener(2);
+        const auto& feature = game->SlotModule_Response()->FeatureGameResult[0];
+        EXPECT_EQ(feature.FeatureID, c.featureId);
+        EXPECT_EQ(feature.PlayTimes, c.playTimes);
+        EXPECT_EQ(events, std::vector<std::string>{"finish"});  // the choice ends either way, with no request
+        EXPECT_EQ(StoredWild(), 3);
+        EXPECT_EQ(SlotModule::WildChangeTexture::Instance()->Wild, 3);
+        if (c.answer) {
+            const auto& inputs = StandInRandEngine::Inputs(SlotModule::kChoiceEngineFunction);
+            ASSERT_EQ(inputs.size(), 1u);
+            EXPECT_EQ(platform::Json::parse(inputs[0]), (platform::Json{{"mg_setup_rate", 0},
+                                                                        {"mg_setup_rate_type", 0},
+                                                                        {"bet_lines", 25},
+                                                                        {"bet_per_line", 40},
+                                                                        {"wild_index", 3}}));
+        }
+    }
+    StandInRandEngine::Reset();
 }
 
 TEST_F(ChoiceButtonTest, NotChosenButtonsShowTheirDarkLookUntilIdle) {
