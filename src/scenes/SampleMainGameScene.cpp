@@ -2,15 +2,32 @@
 
 #include <string>
 
+#include "content/ShortCuter.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/ButtonLabel.h"
 
 namespace scenes {
 
 namespace {
 
 void BuildSampleMainGame(platform::Scene& scene) {
-    BuildSlotTitleScene(scene, {std::string(kSampleMainGame), std::string(kSampleMainGame)});
+    SlotTitleScene title = BuildSlotTitleScene(scene, {std::string(kSampleMainGame), std::string(kSampleMainGame)});
+    if (!title.canvas) return;
+    // "Canvas/ExitButton": back to the lobby
+    platform::SceneObject* exit = title.canvas->CreateChild("ExitButton");
+    platform::EnsureRectTransform(*exit)->setSizeDelta({160, 64});
+    platform::EnsureRectTransform(*exit)->setAnchoredPosition({-540, 300});
+    auto* button = exit->AddComponent<platform::Button>();
+    button->setTargetGraphic(exit->AddComponent<platform::Image>());
+    BuildButtonLabel(*exit, "Lobby");
+    button->onClick().AddListener([] {
+        if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo("lobby");
+    });
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ inline platform::SceneObject* LookObject(
 inline platform::SceneObject* ExitToLobby(platform::SceneObject& canvas) {
     platform::SceneObject* exit = canvas.CreateChild("ExitButton");
     platform::EnsureRectTransform(*exit)->setSizeDelta({160, 64});
-    platform::EnsureRectTransform(*exit)->setAnchoredPosition({-420, 420});
+    platform::EnsureRectTransform(*exit)->setAnchoredPosition({-540, 300});
     auto* button = exit->AddComponent<platform::Button>();
     button->setTargetGraphic(exit->AddComponent<platform::Image>());
     scenes::BuildButtonLabel(*exit, "Lobby");
@@ -293,7 +293,7 @@ void BuildFreeScene(platform::Scene& scene) {
 
     // the pending-choice counter: "ChoiceCounter" with its drum (first child) and the drum's text
     platform::SceneObject* counter = title.canvas->CreateChild("ChoiceCounter");
-    platform::EnsureRectTransform(*counter)->setAnchoredPosition({420, 420});
+    platform::EnsureRectTransform(*counter)->setAnchoredPosition({540, 300});
     auto* times = counter->AddComponent<typename Traits::Times>();
     platform::SceneObject* drum = LookObject(*counter, "Drum", {120, 120}, ChoiceDrumController());
     auto* count = drum->AddComponent<typename Traits::Count>();

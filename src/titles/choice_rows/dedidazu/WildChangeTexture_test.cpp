@@ -106,6 +106,12 @@ TEST_F(WildChangeTextureTest, BothTitlesShareTheStoredChoiceUnderTheUid) {
         [&](platform::Scene& s) { vazo = s.CreateObject("Vazo")->AddComponent<VazoZezoZezovi_WildChangeTexture>(); });
     vazo->LoadData();
     EXPECT_EQ(vazo->WildIndex(), 2);
+    // VazoZezoZezovi's wild also takes its dark picture
+    vazo->_SlotsMachineParameter = identities;
+    for (int i = 0; i < 3; ++i)
+        vazo->WildBlackTexture.push_back(platform::Sprite::Create("b" + std::to_string(i), 10, 10));
+    vazo->SetWild(2);
+    EXPECT_EQ(Wild()._BlackSprite->name(), "b2");
 }
 
 TEST_F(WildChangeTextureTest, AWildOutsideTheListsLeavesTheLooksAndTheMachineAlone) {
