@@ -16,7 +16,10 @@ namespace scenes {
 namespace {
 
 void BuildSampleMainGame(platform::Scene& scene) {
-    SlotTitleScene title = BuildSlotTitleScene(scene, {std::string(kSampleMainGame), std::string(kSampleMainGame)});
+    SlotTitleSceneSetup setup;
+    setup.sceneName = std::string(kSampleMainGame);
+    setup.bundleName = std::string(kSampleMainGame);
+    SlotTitleScene title = BuildSlotTitleScene(scene, setup);
     if (!title.canvas) return;
     // "Canvas/ExitButton": back to the lobby
     platform::SceneObject* exit = title.canvas->CreateChild("ExitButton");
