@@ -17,8 +17,8 @@ namespace {
 
 void BuildSampleMainGame(platform::Scene& scene) {
     SlotTitleSceneSetup setup;
-    setup.sceneName = std::string(kSampleMainGame);
-    setup.bundleName = std::string(kSampleMainGame);
+    setup.sceneName = kSampleMainGame;
+    setup.bundleName = kSampleMainGame;
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
     if (!title.canvas) return;
     // "Canvas/ExitButton": back to the lobby
