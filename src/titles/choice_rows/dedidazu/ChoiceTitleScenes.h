@@ -214,6 +214,10 @@ void BuildMainScene(platform::Scene& scene) {
     // the spin button stays away while the feature leads to its scene
     feature->_OnStart.AddPersistentListener(title.spinButton,
                                             [](platform::SceneObject& o, int32_t) { o.SetActive(false); });
+    // ... and comes back when the feature names no scene
+    feature->_OnStop.AddPersistentListener(
+        title.spinButton,
+        [](platform::SceneObject& o, const std::shared_ptr<SlotModule_SlotsResponse>&) { o.SetActive(true); });
     feature->_GoToFeatureScene.AddPersistentListener(
         feature, [](DEDIDAZUFeatureGamePlayer&, const std::string& scene) { GoToScene(scene); });
     ExitToLobby(*title.canvas);
