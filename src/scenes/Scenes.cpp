@@ -10,6 +10,8 @@
 #include "scenes/SampleMainGameScene.h"
 #include "scenes/StateServices.h"
 #include "titles/pick_wheel/PickWheelScenes.h"
+#include "titles/choice_rows/dedidazu/DEDIDAZUScenes.h"
+#include "titles/choice_rows/vazozezozezovi/VazoZezoZezoviScenes.h"
 
 namespace scenes {
 
@@ -25,6 +27,8 @@ void RegisterAll() {
     RegisterSampleMainGameScene();
     RegisterFishTableScene();
     RegisterPickWheelScenes();
+    RegisterDEDIDAZUScenes();
+    RegisterVazoZezoZezoviScenes();
 }
 
 }  // namespace scenes
