@@ -1,6 +1,7 @@
 #include "titles/choice_rows/dragon_jackpot/FireFrame.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "foundation/core/JsonValueCheck.h"
 #include "platform/core/SceneObject.h"
@@ -73,7 +74,13 @@ void FireFrame::SetLevelFrom(const platform::Json* record) {
     if (record && record->is_object()) {
         auto it = record->find("gameSpecial");
         if (it != record->end() && !it->is_null()) {
-            SetFrameLevel(JsonValueCheck::GetInt(*record, "gameSpecial"));
+            // a value that is no number is a level of -1, which changes nothing
+            int32_t level = -1;
+            try {
+                level = JsonValueCheck::GetInt(*record, "gameSpecial");
+            } catch (const std::exception&) {
+            }
+            SetFrameLevel(level);
             return;
         }
     }
