@@ -28,6 +28,11 @@
 // spin of a player is drawn until its pay line 0 (the top row) pays, every third after it until it wins;
 // the others are drawn at random.
 //
+//   POST /api/game/entry      query "type" "gameSpin", the game token (path of mini_games.js): {"lastRoll"} of
+//                             the seated machine's title, {} when it keeps none
+// Other titles' machines (registerMachine) take the sample's strips and bets; their features may add
+// keys to each played spin and to the entry's "lastRoll".
+//
 // Control paths (tests):
 //   POST /__control/game/play {"uid", "code", "message", "data", "spinData", "count"}: the next `count`
 //        spins of that player are answered with the error `code` (its "data" as given, e.g.
@@ -57,6 +62,8 @@ const SCHEME_START_ROLL = 64;
 const SCHEME_SCORE = 1;
 
 const seats = new Map(); // uid -> {gameId, room, number, groupId}
+// Further titles played on the sample machine's strips (registerMachine): game id -> {decorate, lastRoll}.
+const machines = new Map();
 const playTypes = new Map(); // query "type" of "/api/game/play" -> handler of another feature
 const scripted = new Map(); // uid -> [{code, message, data, spinData, count}]
 const queued = new Map(); // uid -> [{lines, entries, allPlate}]
@@ -122,7 +129,7 @@ registerPath('/api/slotMac/entry', (ctx) => {
   if (lockLevel !== undefined && profileOf(ctx.state, ctx.token.uid).data.lv < lockLevel) {
     return { code: '034', message: `034LV ${lockLevel}` };
   }
-  if (gameId !== SAMPLE_GAME) return { code: '201.001', message: `no machines of the game ${gameId}` };
+  if (gameId !== SAMPLE_GAME && !machines.has(gameId)) return { code: '201.001', message: `no machines of the game ${gameId}` };
   if (room === undefined || room < 0 || room >= sampleMachine().bets.length || number === undefined || number < 1) {
     return { code: '201.002', message: 'no such machine' };
   }
@@ -308,6 +315,8 @@ registerPath('/api/game/play', (ctx) => {
     else want = n % 3 === 0 ? { win: true } : {};
   }
   const spinData = playSample(bet, want);
+  const machine = machines.get(seat.gameId);
+  if (machine && machine.decorate) machine.decorate(spinData, { uid, seat, state: ctx.state });
   balance.gold += spinData.totalWin;
   const activityList = countSpin(ctx.state, uid, body.gameId);
   const player = playerData(profile);
@@ -411,4 +420,23 @@ function registerPlayType(type, handler) {
   playTypes.set(type, handler);
 }
 
-module.exports = { sampleMachine, playSample, registerPlayType };
+// Opens machines of another title `gameId`, played on the sample machine's strips and bets. `decorate`
+// (spinData, {uid, seat, state}) may add the title's keys to each played spin (not to scripted ones);
+// `lastRoll` ({uid, seat, state}) gives the members of the game entry's "lastRoll" for that title.
+function registerMachine(gameId, options = {}) {
+  machines.set(String(gameId), options);
+}
+
+// The game entry of a slot machine ("/api/game/entry" type "gameSpin", answered through mini_games.js,
+// which owns the path): "lastRoll" of the seat's game, {} when its title adds nothing.
+function gameEntryAnswer(ctx) {
+  remember(ctx.state);
+  const uid = ctx.token.uid;
+  const seat = seats.get(uid);
+  if (!seat) return { code: '202.004', message: 'the player does not sit at a machine' };
+  const machine = machines.get(seat.gameId);
+  const lastRoll = machine && machine.lastRoll ? machine.lastRoll({ uid, seat, state: ctx.state }) || {} : {};
+  return { members: { lastRoll } };
+}
+
+module.exports = { sampleMachine, playSample, registerPlayType, registerMachine, gameEntryAnswer };

@@ -9,6 +9,8 @@
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SampleMainGameScene.h"
 #include "scenes/StateServices.h"
+#include "titles/choice_rows/dragon_jackpot/RideruZezedovScene.h"
+#include "titles/choice_rows/ruziz/RuZizScene.h"
 
 namespace scenes {
 
@@ -22,6 +24,8 @@ void RegisterAll() {
     RegisterNotificationTemplates();
     RegisterStartScenes();
     RegisterSampleMainGameScene();
+    dragon_jackpot::RegisterRideruZezedovScenes();
+    ruziz::RegisterRuZizScenes();
     RegisterFishTableScene();
 }
 
