@@ -21,6 +21,8 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "content/ShortCuter.h"
+#include "scenes/ButtonLabel.h"
 #include "scenes/GameActivityScene.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RewardDisplayScene.h"
@@ -248,6 +250,16 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
             spin, [](platform::SceneObject& o, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) {
                 o.SetActive(true);
             });
+    // back to the lobby
+    platform::SceneObject* exit = canvas->CreateChild(kSlotTitleExitButton);
+    platform::EnsureRectTransform(*exit)->setSizeDelta({160, 64});
+    platform::EnsureRectTransform(*exit)->setAnchoredPosition({-kSlotTitleReelPitch * 2.5f, kSlotTitleRowPitch * rows / 2.0f + 60.0f});
+    auto* exitButton = exit->AddComponent<platform::Button>();
+    exitButton->setTargetGraphic(exit->AddComponent<platform::Image>());
+    BuildButtonLabel(*exit, "Lobby");
+    exitButton->onClick().AddListener([] {
+        if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo("lobby");
+    });
     platform::Text* balance = BuildBalanceText(*canvas, ScenePlayer(scene));
     platform::EnsureRectTransform(*balance->sceneObject())
         ->setAnchoredPosition({0.0f, kSlotTitleRowPitch * rows / 2.0f + 60.0f});

@@ -61,8 +61,13 @@ void BuildRideruZezedov(platform::Scene& scene) {
 
     scenes::SlotTitleSceneSetup setup{kRideruZezedov, kRideruZezedov};
     setup.joinSpinToPay = [wild, change, logo](SpinPlayer& spin, PayTableProducer& pay) {
-        spin._OnStop.AddPersistentListener(wild, &ChangeWildPlayer::Play);
-        spin._OnPass.AddPersistentListener(wild, &ChangeWildPlayer::Play);
+        // the title's players read the cells' flags of the entry shown, which the pay step fills only later
+        auto play = [](ChangeWildPlayer& w, const Response& r) {
+            if (r) r->UpdateScheme();
+            w.Play(r);
+        };
+        spin._OnStop.AddPersistentListener(wild, play);
+        spin._OnPass.AddPersistentListener(wild, play);
         wild->_OnStop.AddPersistentListener(change, &DragonJackpotChangePlayer::Play);
         wild->_OnPass.AddPersistentListener(change, &DragonJackpotChangePlayer::Play);
         change->_OnStop.AddPersistentListener(logo, &DragonJackpotLogoPlayer::Play);

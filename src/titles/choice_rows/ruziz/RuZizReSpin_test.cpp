@@ -57,7 +57,7 @@ class RuZizReSpinTest : public choice_rows_test::ChoiceRowsFixture {
         for (int32_t c = 0; c < 15; ++c) codes.push_back(c % 14 + 1);
         r->SCRIPT_DATA_ST[0].symbol = codes;
         for (int32_t c = 0; c < 15; ++c) r->WindowSymbolAndAttachementRanks.push_back({static_cast<Rank>(1 << (c % 12)), {}});
-        if (!reel_id.is_null()) r->sp["reel_id"] = reel_id;
+        if (!reel_id.is_null()) r->SCRIPT_DATA_ST[1].sp["reel_id"] = reel_id;
         return r;
     }
 

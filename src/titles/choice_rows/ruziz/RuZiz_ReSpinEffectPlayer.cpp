@@ -64,7 +64,9 @@ void RuZiz_ReSpinEffectPlayer::Play(Response response) {
     }
     const int32_t columns =
         SlotsMachine::IsExist() ? static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_WindowColumnCount()) : 0;
-    auto reel_id = ReadReelId(response->sp, columns);
+    // the entry's own data: the pay step copies it into the response only once the entry is paid
+    const auto* entry = response->GetCurSCRIPT_DATA_ST();
+    auto reel_id = ReadReelId(entry ? entry->sp : response->sp, columns);
     if (!reel_id) {
         // the respin is made for two columns of the window: anything else is shown without it
         Debug::LogError("RuZiz_ReSpinEffectPlayer: \"reel_id\" does not name two columns; the respin is passed");
