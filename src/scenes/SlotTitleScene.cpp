@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ShortCuter.h"
 #include "events/boards/activities/GameActivityRequest.h"
 #include "foundation/assets/GameNameParameter.h"
 #include "foundation/core/Debug.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "content/ShortCuter.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/GameActivityScene.h"
 #include "scenes/PlayerSceneBuilders.h"
@@ -253,7 +253,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     // back to the lobby
     platform::SceneObject* exit = canvas->CreateChild(kSlotTitleExitButton);
     platform::EnsureRectTransform(*exit)->setSizeDelta({160, 64});
-    platform::EnsureRectTransform(*exit)->setAnchoredPosition({-kSlotTitleReelPitch * 2.5f, kSlotTitleRowPitch * rows / 2.0f + 60.0f});
+    platform::EnsureRectTransform(*exit)->setAnchoredPosition(
+        {-kSlotTitleReelPitch * 2.5f, kSlotTitleRowPitch * rows / 2.0f + 60.0f});
     auto* exitButton = exit->AddComponent<platform::Button>();
     exitButton->setTargetGraphic(exit->AddComponent<platform::Image>());
     BuildButtonLabel(*exit, "Lobby");

@@ -112,7 +112,8 @@ class ChoiceRowsTitlesTest : public ::testing::Test {
         ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby" || ActiveScene() == "ExitRoom"; }));
         ASSERT_EQ(ActiveScene(), "Lobby") << RpcRequester::_SaveData.errorMsg;
         uid_ = SharedInformationProxy::Instance()->UID();
-        glix::integration::Control("POST", "/__control/game/balance", Json{{"uid", uid_}, {"gold", 100000}, {"chip", 5000}});
+        glix::integration::Control("POST", "/__control/game/balance",
+                                   Json{{"uid", uid_}, {"gold", 100000}, {"chip", 5000}});
     }
     void EnterByTile(const std::string& id, const std::string& sceneName) {
         const std::string tile = std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMiddleLayout + "/" +

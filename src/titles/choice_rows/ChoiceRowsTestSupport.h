@@ -55,12 +55,15 @@ class ChoiceRowsFixture : public platform::testing::EngineFixture {
             machine->_SlotModule_SlotMachineParameter = parameter;
             machine->_SlotModule_SymbolRankParameter = engine->_SymbolRankParameter;
             for (int r = 0; r < 5; ++r) {
-                auto* reelObject = platform::SceneObject::Create("Reel" + std::to_string(r), machineObject->transform());
-                platform::EnsureRectTransform(*reelObject)->setAnchoredPosition({150.0f * static_cast<float>(r - 2), 0.0f});
+                auto* reelObject =
+                    platform::SceneObject::Create("Reel" + std::to_string(r), machineObject->transform());
+                platform::EnsureRectTransform(*reelObject)
+                    ->setAnchoredPosition({150.0f * static_cast<float>(r - 2), 0.0f});
                 reelObject->AddComponent<SlotModule_Reel>()->_OrderIndex = r;
                 for (int v = 0; v < 5; ++v) {
                     auto* view = platform::SceneObject::Create("S" + std::to_string(v), reelObject->transform());
-                    platform::EnsureRectTransform(*view)->setAnchoredPosition({0.0f, 140.0f * static_cast<float>(2 - v)});
+                    platform::EnsureRectTransform(*view)->setAnchoredPosition(
+                        {0.0f, 140.0f * static_cast<float>(2 - v)});
                     view->AddComponent<platform::Image>();
                     view->AddComponent<SlotModule_Symbol>();
                 }

@@ -48,8 +48,9 @@ platform::Routine ChangeWildPlayer::FireBallRoutine(Response response) {
     inFlight_.clear();
     for (int32_t cell : DragonJackpotCells::Equal(response->Scheme, _Scheme)) {
         effectPoint.push_back(cell);
-        platform::Transform* target =
-            static_cast<size_t>(cell) < _ChangeWildPos.size() ? _ChangeWildPos[static_cast<size_t>(cell)].get() : nullptr;
+        platform::Transform* target = static_cast<size_t>(cell) < _ChangeWildPos.size()
+                                          ? _ChangeWildPos[static_cast<size_t>(cell)].get()
+                                          : nullptr;
         Effect* ball = nullptr;
         if (EffectPool::IsExist() && _SpawnPos)
             ball = EffectPool::Instance()->GetEffect(_FireBall, _SpawnPos->transform(), _EffectRoot.get());

@@ -48,8 +48,8 @@ class ChangeWildPlayer : public platform::Component {
     platform::Ref<::DragonJackpotChangePlayer> DragonJackpotChangePlayer;
     SlotModule::SlotModule_SlotsResponseEvent _OnStop, _OnPass;
     // ---- state ----
-    int32_t EffectCount = 0;                           // fire balls in flight
-    std::vector<int32_t> effectPoint;                  // cells of the current wild change, in launch order
+    int32_t EffectCount = 0;                              // fire balls in flight
+    std::vector<int32_t> effectPoint;                     // cells of the current wild change, in launch order
     std::vector<platform::Ref<Effect>> EffectChangwWild;  // the wild-change effects shown
 
     SlotModule::Scheme Scheme() const { return _Scheme; }

@@ -18,19 +18,27 @@ bool DragonJackpotCells::AnyHasAll(const std::vector<Scheme>& scheme, Scheme fla
 
 std::string_view DragonJackpotCells::FishBool(SlotModule_SymbolRank rank) {
     switch (rank) {
-        case SlotModule_SymbolRank::Eight: return "FishC";
-        case SlotModule_SymbolRank::Nine: return "FishB";
-        case SlotModule_SymbolRank::Ten: return "FishA";
-        default: return {};
+        case SlotModule_SymbolRank::Eight:
+            return "FishC";
+        case SlotModule_SymbolRank::Nine:
+            return "FishB";
+        case SlotModule_SymbolRank::Ten:
+            return "FishA";
+        default:
+            return {};
     }
 }
 
 std::optional<DragonJackpotDragon> DragonJackpotCells::Dragon(int32_t code) {
     switch (code) {
-        case 3: return DragonJackpotDragon{"DragonA", SlotModule_SymbolRank::King, 0};
-        case 4: return DragonJackpotDragon{"DragonB", SlotModule_SymbolRank::Queen, 1};
-        case 5: return DragonJackpotDragon{"DragonC", SlotModule_SymbolRank::Jack, 2};
-        default: return std::nullopt;
+        case 3:
+            return DragonJackpotDragon{"DragonA", SlotModule_SymbolRank::King, 0};
+        case 4:
+            return DragonJackpotDragon{"DragonB", SlotModule_SymbolRank::Queen, 1};
+        case 5:
+            return DragonJackpotDragon{"DragonC", SlotModule_SymbolRank::Jack, 2};
+        default:
+            return std::nullopt;
     }
 }
 

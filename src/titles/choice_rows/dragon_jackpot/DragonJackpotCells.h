@@ -17,7 +17,7 @@
 struct DragonJackpotDragon {
     std::string_view BoolName;  // the change effect's bool parameter: "DragonA", "DragonB", "DragonC"
     SlotModule::SlotModule_SymbolRank Rank{};
-    int32_t Color = 0;          // 0 dragon A, 1 dragon B, 2 dragon C
+    int32_t Color = 0;  // 0 dragon A, 1 dragon B, 2 dragon C
 };
 
 class DragonJackpotCells {

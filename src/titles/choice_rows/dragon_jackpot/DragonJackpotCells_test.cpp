@@ -11,7 +11,9 @@ using SlotModule::SlotModule_SymbolRank;
 
 namespace {
 
-Scheme CellsOf(int32_t bits) { return static_cast<Scheme>(bits); }
+Scheme CellsOf(int32_t bits) {
+    return static_cast<Scheme>(bits);
+}
 
 }  // namespace
 
@@ -26,7 +28,10 @@ TEST(DragonJackpotCells, ExactAndAllBitsReadings) {
     };
     const std::vector<Case> cases = {
         {"none", {Scheme::None, Scheme::Score}, {}, false},
-        {"exact change only", {Scheme::Symbol_Change, CellsOf(32 | 1), Scheme::None, Scheme::Symbol_Change}, {0, 3}, false},
+        {"exact change only",
+         {Scheme::Symbol_Change, CellsOf(32 | 1), Scheme::None, Scheme::Symbol_Change},
+         {0, 3},
+         false},
         {"logo needs both bits", {Scheme::Score, Scheme::Wild_Rand}, {}, false},
         {"logo with more bits", {CellsOf(1 | 4 | 64)}, {}, true},
         {"empty scheme", {}, {}, false},
@@ -51,8 +56,9 @@ TEST(DragonJackpotCells, FishDragonsAndSecondEntryCodes) {
         SlotModule_SymbolRank rank;
         int32_t color;
     };
-    for (const Case& c : {Case{3, "DragonA", SlotModule_SymbolRank::King, 0}, Case{4, "DragonB", SlotModule_SymbolRank::Queen, 1},
-                          Case{5, "DragonC", SlotModule_SymbolRank::Jack, 2}}) {
+    for (const Case& c :
+         {Case{3, "DragonA", SlotModule_SymbolRank::King, 0}, Case{4, "DragonB", SlotModule_SymbolRank::Queen, 1},
+          Case{5, "DragonC", SlotModule_SymbolRank::Jack, 2}}) {
         auto d = DragonJackpotCells::Dragon(c.code);
         ASSERT_TRUE(d);
         EXPECT_EQ(d->BoolName, c.boolName);
@@ -78,9 +84,9 @@ TEST(DragonJackpotCells, ScatterPauseFactorByCell) {
         bool skip;
         int32_t factor;
     };
-    for (const Case& c : {Case{0, false, 2}, Case{2, false, 2}, Case{3, false, 4}, Case{7, false, 6}, Case{9, false, 8},
-                          Case{11, false, 8}, Case{12, false, 10}, Case{14, false, 10}, Case{0, true, 10},
-                          Case{7, true, 10}}) {
+    for (const Case& c :
+         {Case{0, false, 2}, Case{2, false, 2}, Case{3, false, 4}, Case{7, false, 6}, Case{9, false, 8},
+          Case{11, false, 8}, Case{12, false, 10}, Case{14, false, 10}, Case{0, true, 10}, Case{7, true, 10}}) {
         SCOPED_TRACE(c.cell);
         EXPECT_EQ(DragonJackpotCells::ScatterFactor(c.cell, c.skip), c.factor);
     }
@@ -113,8 +119,8 @@ class FireFrameTest : public platform::testing::EngineFixture {
 
 TEST_F(FireFrameTest, LocalValueBuildsTheFramesUpAndZeroHidesThem) {
     EXPECT_EQ(Shown(), "");  // value 0 at start
-    const std::vector<std::pair<int32_t, std::string>> steps = {{1, "A"}, {2, "A"}, {3, "AB"}, {4, "AB"},
-                                                                {5, "ABC"}, {5, "ABC"}};
+    const std::vector<std::pair<int32_t, std::string>> steps = {{1, "A"},  {2, "A"},   {3, "AB"},
+                                                                {4, "AB"}, {5, "ABC"}, {5, "ABC"}};
     for (const auto& [value, shown] : steps) {
         frame->FrameLevelUp();
         EXPECT_EQ(frame->FireValue, value);

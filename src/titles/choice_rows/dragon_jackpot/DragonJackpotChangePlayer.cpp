@@ -37,14 +37,16 @@ void DragonJackpotChangePlayer::ChangeFinalRank(Response response) {
 }
 
 void DragonJackpotChangePlayer::PlayClip(size_t index) {
-    if (DJPChangeAudioSource && _DragonLookAudioClip[index]) DJPChangeAudioSource->PlayOneShot(_DragonLookAudioClip[index], 1.0f);
+    if (DJPChangeAudioSource && _DragonLookAudioClip[index])
+        DJPChangeAudioSource->PlayOneShot(_DragonLookAudioClip[index], 1.0f);
 }
 
 platform::Routine DragonJackpotChangePlayer::ChangeRoutine(Response response, std::vector<int32_t> cells) {
     std::vector<platform::Ref<SlotModule_Symbol>> symbols;
     if (SlotsMachine::IsExist())
         for (SlotModule_Symbol* s : SlotsMachine::Instance()->SlotModule_GetWindowSymbols()) symbols.emplace_back(s);
-    const bool mainGame = RandEngineProxy::IsExist() && RandEngineProxy::Instance()->GameSlotType() == SlotType::MainGame;
+    const bool mainGame =
+        RandEngineProxy::IsExist() && RandEngineProxy::Instance()->GameSlotType() == SlotType::MainGame;
     if (mainGame) co_await platform::WaitForSeconds{0.6f};
 
     // the change effects, one per change cell; a cell without a symbol or an effect still changes below

@@ -32,7 +32,7 @@ class DragonJackpotChangePlayer : public platform::Component {
     static constexpr float kDragonJackpotChangeWaitLimit = 12.0f;  // seconds
 
     // ---- scene data ----
-    platform::Ref<platform::Transform> _EffectRoot;  // parent of the change effects
+    platform::Ref<platform::Transform> _EffectRoot;         // parent of the change effects
     SlotModule::Scheme _Scheme = SlotModule::Scheme::None;  // the exact value of a change cell
     std::string DragonJackpotChange;                        // pool name of the change effect
     platform::Ref<platform::AudioSource> DJPChangeAudioSource;

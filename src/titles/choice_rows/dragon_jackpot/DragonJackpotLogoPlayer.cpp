@@ -52,7 +52,8 @@ void DragonJackpotLogoPlayer::CheckDragonJackpot(Response response) {
 
 void DragonJackpotLogoPlayer::CheckScatter(Response response) {
     if (!response) return;
-    const bool mainGame = RandEngineProxy::IsExist() && RandEngineProxy::Instance()->GameSlotType() == SlotType::MainGame;
+    const bool mainGame =
+        RandEngineProxy::IsExist() && RandEngineProxy::Instance()->GameSlotType() == SlotType::MainGame;
     if (!mainGame) {
         _OnStop.Invoke(response);
         return;

@@ -151,7 +151,8 @@ TEST_F(DragonJackpotPlayersTest, CheckScatterWaitsByTheRightmostScatter) {
         checks = 0;
         auto r = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
         r->WindowSymbolAndAttachementRanks.assign(15, {Rank::Two, {}});
-        for (int32_t cell : c.scatters) r->WindowSymbolAndAttachementRanks[static_cast<size_t>(cell)].Rank = Rank::ScatterA;
+        for (int32_t cell : c.scatters)
+            r->WindowSymbolAndAttachementRanks[static_cast<size_t>(cell)].Rank = Rank::ScatterA;
         logo->CheckScatter(r);
         if (c.wait > 0) {
             Advance(c.wait - 0.05);

@@ -21,27 +21,26 @@ namespace {
 
 // A state machine that begins its effect, ends it after `seconds`, then reports the animation's end.
 // `extra` adds parameters (bools, triggers) to the list.
-std::shared_ptr<platform::AnimatorController> DragonJackpotTimedController(const std::string& name, float seconds,
-                                                                           platform::Json extra = platform::Json::array()) {
+std::shared_ptr<platform::AnimatorController> DragonJackpotTimedController(
+    const std::string& name, float seconds, platform::Json extra = platform::Json::array()) {
     platform::Json parameters = platform::Json::array({{{"name", "Boost"}, {"type", "Float"}, {"default", 1}}});
     for (auto& p : extra) parameters.push_back(p);
-    platform::Json json = {
-        {"name", name},
-        {"parameters", parameters},
-        {"layers",
-         {{{"name", "Base Layer"},
-           {"defaultState", "Play"},
-           {"states",
-            {{{"name", "Play"},
-              {"length", seconds},
-              {"speedParameter", "Boost"},
-              {"behaviours", {{{"type", "EffectState"}}}},
-              {"transitions", {{{"to", "Done"}, {"hasExitTime", true}, {"exitTime", 1}}}}},
-             {{"name", "Done"},
-              {"length", 0.1},
-              {"events", {{{"time", 0.05}, {"function", "AnimationEnd"}}}},
-              {"transitions", {{{"to", "Idle"}, {"hasExitTime", true}, {"exitTime", 1}}}}},
-             {{"name", "Idle"}, {"length", 1}, {"loop", true}}}}}}}};
+    platform::Json json = {{"name", name},
+                           {"parameters", parameters},
+                           {"layers",
+                            {{{"name", "Base Layer"},
+                              {"defaultState", "Play"},
+                              {"states",
+                               {{{"name", "Play"},
+                                 {"length", seconds},
+                                 {"speedParameter", "Boost"},
+                                 {"behaviours", {{{"type", "EffectState"}}}},
+                                 {"transitions", {{{"to", "Done"}, {"hasExitTime", true}, {"exitTime", 1}}}}},
+                                {{"name", "Done"},
+                                 {"length", 0.1},
+                                 {"events", {{{"time", 0.05}, {"function", "AnimationEnd"}}}},
+                                 {"transitions", {{{"to", "Idle"}, {"hasExitTime", true}, {"exitTime", 1}}}}},
+                                {{"name", "Idle"}, {"length", 1}, {"loop", true}}}}}}}};
     std::string error;
     auto controller = platform::AnimatorController::FromJson(json, &error);
     if (!controller) Debug::LogError("Rideru Zezedov: controller " + name + ": " + error);
@@ -93,7 +92,8 @@ void AddDragonJackpotTemplates(platform::Transform* poolParent) {
                                            DragonJackpotBools());
     DragonJackpotAddTimed<AnimationEffect>(poolParent, kDJPLogo, 2.0f, platform::Color::FromBytes(250, 200, 40, 200));
     DragonJackpotAddTimed<AnimationEffect>(poolParent, kDJPTip, 0.8f, platform::Color::FromBytes(80, 200, 250, 160));
-    DragonJackpotAddTimed<AnimationEffect>(poolParent, kDJPExplosion, 0.5f, platform::Color::FromBytes(255, 140, 0, 180));
+    DragonJackpotAddTimed<AnimationEffect>(poolParent, kDJPExplosion, 0.5f,
+                                           platform::Color::FromBytes(255, 140, 0, 180));
     // the wild-change effect stays on its cell until the scene clears it
     DragonJackpotAddTimed<DJPAnimationEffect>(poolParent, kDJPChangeWild, 30.0f,
                                               platform::Color::FromBytes(120, 255, 120, 120));

@@ -40,6 +40,11 @@ void FireBallFlight::FlyStop() {
 
 void FireBallFlight::Fly() {
     if (landed_) return;
+    // a ball taken back to its pool in flight flies no further
+    if (!isActiveAndEnabled()) {
+        FlyStop();
+        return;
+    }
     platform::Vector3 ball = transform()->localPosition();
     Distance = std::hypot(ball.x - TargetV2.x, ball.y - TargetV2.y);
     if (Distance <= 0.01f) {
@@ -65,8 +70,8 @@ void FireBallFlight::ReturnToPool() {
 
 Effect* FireBallFlight::SpawnAtBall(const std::string& name) {
     if (!EffectPool::IsExist()) return nullptr;
-    Effect* effect = EffectPool::Instance()->GetEffect(name, transform()->position(), transform()->rotation(),
-                                                       EffectRoot.get());
+    Effect* effect =
+        EffectPool::Instance()->GetEffect(name, transform()->position(), transform()->rotation(), EffectRoot.get());
     if (!effect) return nullptr;
     effect->transform()->setPosition(transform()->position());
     effect->Play();

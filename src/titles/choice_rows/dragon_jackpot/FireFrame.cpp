@@ -32,7 +32,9 @@ void FireFrame::FrameLevelMax() {
     FireValueChange();
 }
 
-void FireFrame::SettingFrameLevelMax() { FrameLevelMax(); }
+void FireFrame::SettingFrameLevelMax() {
+    FrameLevelMax();
+}
 
 void FireFrame::FrameLevelZero() {
     if (IsGetServerValue) return;
@@ -40,7 +42,9 @@ void FireFrame::FrameLevelZero() {
     FireValueChange();
 }
 
-void FireFrame::SettingFrameLevelZero() { FrameLevelZero(); }
+void FireFrame::SettingFrameLevelZero() {
+    FrameLevelZero();
+}
 
 void FireFrame::FireValueChange() {
     if (FireValue == 0) {
@@ -63,10 +67,17 @@ void FireFrame::SetFrameLevel(int32_t level) {
             FireFrameShow(FrameB, false);
             FireFrameShow(FrameC, false);
             break;
-        case 1: FireFrameShow(FrameA, true); break;
-        case 2: FireFrameShow(FrameB, true); break;
-        case 3: FireFrameShow(FrameC, true); break;
-        default: break;  // an unreadable or unknown level leaves the frames as they are
+        case 1:
+            FireFrameShow(FrameA, true);
+            break;
+        case 2:
+            FireFrameShow(FrameB, true);
+            break;
+        case 3:
+            FireFrameShow(FrameC, true);
+            break;
+        default:
+            break;  // an unreadable or unknown level leaves the frames as they are
     }
 }
 
@@ -96,4 +107,6 @@ void FireFrame::SpinDataSetFireFrame(const platform::Json& result) {
     SetLevelFrom(spinData);
 }
 
-void FireFrame::ReconnectSetFireFrame(const platform::Json& result) { SetLevelFrom(&result); }
+void FireFrame::ReconnectSetFireFrame(const platform::Json& result) {
+    SetLevelFrom(&result);
+}

@@ -46,7 +46,8 @@ platform::SceneObject* RideruLayer(platform::SceneObject& parent, const std::str
     return o;
 }
 
-platform::SceneObject* RideruFrame(platform::SceneObject& parent, const std::string& name, float grow, platform::Color c) {
+platform::SceneObject* RideruFrame(platform::SceneObject& parent, const std::string& name, float grow,
+                                   platform::Color c) {
     platform::SceneObject* o = RideruLayer(parent, name, {0.0f, 0.0f}, {790.0f + grow, 460.0f + grow});
     o->AddComponent<platform::Image>()->setColor(c);
     o->SetActive(false);
@@ -56,7 +57,8 @@ platform::SceneObject* RideruFrame(platform::SceneObject& parent, const std::str
 void BuildRideruZezedov(platform::Scene& scene) {
     // the title's players, made first so that the spin chain can be joined to them
     auto* wild = platform::SceneObject::Create("ChangeWildPlayer")->AddComponent<ChangeWildPlayer>();
-    auto* change = platform::SceneObject::Create("DragonJackpotChangePlayer")->AddComponent<DragonJackpotChangePlayer>();
+    auto* change =
+        platform::SceneObject::Create("DragonJackpotChangePlayer")->AddComponent<DragonJackpotChangePlayer>();
     auto* logo = platform::SceneObject::Create("DragonJackpotLogoPlayer")->AddComponent<DragonJackpotLogoPlayer>();
 
     scenes::SlotTitleSceneSetup setup{kRideruZezedov, kRideruZezedov};
@@ -115,7 +117,8 @@ void BuildRideruZezedov(platform::Scene& scene) {
     wild->FireFrame = frame;
     wild->DragonJackpotChangePlayer = change;
     // a new spin takes the last wild change's effects away
-    title.machine->_SlotModule_OnSpin.AddPersistentListener(wild, [](ChangeWildPlayer& w, const Response&) { w.Clear(); });
+    title.machine->_SlotModule_OnSpin.AddPersistentListener(wild,
+                                                            [](ChangeWildPlayer& w, const Response&) { w.Clear(); });
 
     change->_EffectRoot = effects->transform();
     change->_Scheme = kRideruDragonCell;

@@ -31,7 +31,8 @@ platform::Routine ScatterLaunchPlayer::ScatterRoutine(int32_t index) {
         rows = reel->ReelSymbolCount() > 0 ? reel->ReelSymbolCount() : static_cast<int32_t>(symbols.size());
     }
     for (int32_t i = 0; i < rows && static_cast<size_t>(i) < symbols.size(); ++i) {
-        if (!symbols[static_cast<size_t>(i)] || symbols[static_cast<size_t>(i)]->Rank() != SlotModule_SymbolRank::ScatterA)
+        if (!symbols[static_cast<size_t>(i)] ||
+            symbols[static_cast<size_t>(i)]->Rank() != SlotModule_SymbolRank::ScatterA)
             continue;
         co_await platform::WaitForSeconds{0.005f};
         SlotModule_Symbol* symbol = symbols[static_cast<size_t>(i)].get();

@@ -22,7 +22,8 @@ void RuZizReSpinReelState::OnStateUpdate(platform::Animator*, const platform::An
     _ReReelPlayer->TurnSymbol();
 }
 
-void RuZizReSpinReelState::OnStateExit(platform::Animator* animator, const platform::AnimatorStateInfo& stateInfo, int) {
+void RuZizReSpinReelState::OnStateExit(platform::Animator* animator, const platform::AnimatorStateInfo& stateInfo,
+                                       int) {
     if (!_ReReelPlayer) return;
     if (stateInfo.IsName("ReKeepSpin")) {
         _ReReelPlayer->SymbolRolling(false);

@@ -18,9 +18,12 @@ class RuZizReSpinReelState : public platform::StateMachineBehaviour {
     int32_t _Turn = 0;
     platform::Ref<RuZiz_ReReelPlayer> _ReReelPlayer;
 
-    void OnStateEnter(platform::Animator* animator, const platform::AnimatorStateInfo& stateInfo, int layerIndex) override;
-    void OnStateUpdate(platform::Animator* animator, const platform::AnimatorStateInfo& stateInfo, int layerIndex) override;
-    void OnStateExit(platform::Animator* animator, const platform::AnimatorStateInfo& stateInfo, int layerIndex) override;
+    void OnStateEnter(platform::Animator* animator, const platform::AnimatorStateInfo& stateInfo,
+                      int layerIndex) override;
+    void OnStateUpdate(platform::Animator* animator, const platform::AnimatorStateInfo& stateInfo,
+                       int layerIndex) override;
+    void OnStateExit(platform::Animator* animator, const platform::AnimatorStateInfo& stateInfo,
+                     int layerIndex) override;
 };
 
 void RegisterRuZizReSpinReelState();

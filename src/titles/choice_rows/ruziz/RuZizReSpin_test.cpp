@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "foundation/effects/AnimationEffect.h"
-#include "scenes/PoolTemplates.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Transform.h"
+#include "scenes/PoolTemplates.h"
 #include "titles/choice_rows/ChoiceRowsTestSupport.h"
 #include "titles/choice_rows/ruziz/RuZizTemplates.h"
 #include "titles/choice_rows/ruziz/RuZiz_ReReelPlayer.h"
@@ -56,7 +56,8 @@ class RuZizReSpinTest : public choice_rows_test::ChoiceRowsFixture {
         std::vector<int32_t> codes;
         for (int32_t c = 0; c < 15; ++c) codes.push_back(c % 14 + 1);
         r->SCRIPT_DATA_ST[0].symbol = codes;
-        for (int32_t c = 0; c < 15; ++c) r->WindowSymbolAndAttachementRanks.push_back({static_cast<Rank>(1 << (c % 12)), {}});
+        for (int32_t c = 0; c < 15; ++c)
+            r->WindowSymbolAndAttachementRanks.push_back({static_cast<Rank>(1 << (c % 12)), {}});
         if (!reel_id.is_null()) r->SCRIPT_DATA_ST[1].sp["reel_id"] = reel_id;
         return r;
     }
@@ -82,10 +83,10 @@ TEST_F(RuZizReSpinTest, ReelIdThatNamesNoTwoColumnsPassesWithAnError) {
         platform::Json reel_id;
         bool valid;
     };
-    const std::vector<Case> cases = {{"two columns", {2, 4}, true},      {"one column", {2}, false},
+    const std::vector<Case> cases = {{"two columns", {2, 4}, true},       {"one column", {2}, false},
                                      {"three columns", {1, 2, 3}, false}, {"column 0", {0, 3}, false},
                                      {"past the window", {2, 6}, false},  {"not numbers", {"a", "b"}, false},
-                                     {"not a list", 24, false},          {"absent", nullptr, false}};
+                                     {"not a list", 24, false},           {"absent", nullptr, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SlotModule::SlotSpDictionary sp;

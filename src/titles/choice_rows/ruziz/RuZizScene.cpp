@@ -63,7 +63,8 @@ void BuildRuZiz(platform::Scene& scene) {
             r->WindowSymbolAndAttachementRanks = std::move(*ranks);
     });
     respin->_WindowSymbolChange.AddPersistentListener(title.machine, [](SlotsMachine& m, const Response& r) {
-        if (r && !r->WindowSymbolAndAttachementRanks.empty()) m.SlotModule_Initialize(r->WindowSymbolAndAttachementRanks);
+        if (r && !r->WindowSymbolAndAttachementRanks.empty())
+            m.SlotModule_Initialize(r->WindowSymbolAndAttachementRanks);
     });
 }
 

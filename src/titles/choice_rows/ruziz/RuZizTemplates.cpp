@@ -29,13 +29,17 @@ std::shared_ptr<platform::AnimatorController> RuZizController(const platform::Js
 
 platform::Json RuZizState(const char* name, double length, platform::Json behaviours, platform::Json transitions,
                           bool loop = false) {
-    platform::Json s = {{"name", name}, {"length", length}, {"behaviours", std::move(behaviours)},
+    platform::Json s = {{"name", name},
+                        {"length", length},
+                        {"behaviours", std::move(behaviours)},
                         {"transitions", std::move(transitions)}};
     if (loop) s["loop"] = true;
     return s;
 }
 
-platform::Json RuZizExit(const char* to) { return platform::Json::array({{{"to", to}, {"hasExitTime", true}, {"exitTime", 1}}}); }
+platform::Json RuZizExit(const char* to) {
+    return platform::Json::array({{{"to", to}, {"hasExitTime", true}, {"exitTime", 1}}});
+}
 platform::Json RuZizOn(const char* to, const char* trigger) {
     return platform::Json::array({{{"to", to}, {"conditions", {{{"parameter", trigger}}}}}});
 }
@@ -50,34 +54,36 @@ std::shared_ptr<platform::AnimatorController> RuZizReelController() {
     const platform::Json state = platform::Json::array({{{"type", "RuZizReSpinReelState"}}});
     platform::Json keep = RuZizState("ReKeepSpin", 0.08, state, RuZizOn("ReStopSpin", "StopReSpin"), true);
     keep["speedParameter"] = "ReelSpeed";
-    platform::Json json = {
-        {"name", "RuZizReReel"},
-        {"parameters", parameters},
-        {"layers",
-         {{{"name", "Base Layer"},
-           {"defaultState", "ReIdle"},
-           {"states",
-            {RuZizState("ReIdle", 1, state, RuZizOn("ReStartSpin", "StartReSpin"), true),
-             RuZizState("ReStartSpin", 0.1, state, RuZizExit("ReKeepSpin")), keep,
-             RuZizState("ReStopSpin", 0.3, state, RuZizExit("ReIdle"))}}}}}};
+    platform::Json json = {{"name", "RuZizReReel"},
+                           {"parameters", parameters},
+                           {"layers",
+                            {{{"name", "Base Layer"},
+                              {"defaultState", "ReIdle"},
+                              {"states",
+                               {RuZizState("ReIdle", 1, state, RuZizOn("ReStartSpin", "StartReSpin"), true),
+                                RuZizState("ReStartSpin", 0.1, state, RuZizExit("ReKeepSpin")), keep,
+                                RuZizState("ReStopSpin", 0.3, state, RuZizExit("ReIdle"))}}}}}};
     return RuZizController(json);
 }
 
 // An effect that begins at once and ends after `seconds`, or (`untilStop`) when its trigger "Stop" comes.
 std::shared_ptr<platform::AnimatorController> RuZizEffectController(const char* name, double seconds, bool untilStop) {
-    platform::Json parameters = platform::Json::array({{{"name", "Boost"}, {"type", "Float"}, {"default", 1}},
-                                                       {{"name", "Stop"}, {"type", "Trigger"}}});
-    platform::Json show = untilStop ? RuZizState("Show", 1, platform::Json::array({{{"type", "EffectStateEnter"}}}),
-                                                 RuZizOn("Out", "Stop"), true)
-                                    : RuZizState("Show", seconds, platform::Json::array({{{"type", "EffectStateEnter"}}}),
-                                                 RuZizExit("Out"));
-    platform::Json out = RuZizState("Out", 0.2, platform::Json::array({{{"type", "EffectStateExit"}}}), RuZizExit("Done"));
+    platform::Json parameters = platform::Json::array(
+        {{{"name", "Boost"}, {"type", "Float"}, {"default", 1}}, {{"name", "Stop"}, {"type", "Trigger"}}});
+    platform::Json show =
+        untilStop
+            ? RuZizState("Show", 1, platform::Json::array({{{"type", "EffectStateEnter"}}}), RuZizOn("Out", "Stop"),
+                         true)
+            : RuZizState("Show", seconds, platform::Json::array({{{"type", "EffectStateEnter"}}}), RuZizExit("Out"));
+    platform::Json out =
+        RuZizState("Out", 0.2, platform::Json::array({{{"type", "EffectStateExit"}}}), RuZizExit("Done"));
     platform::Json done = RuZizState("Done", 0.1, platform::Json::array(), RuZizExit("Idle"));
     done["events"] = platform::Json::array({{{"time", 0.05}, {"function", "AnimationEnd"}}});
     platform::Json idle = RuZizState("Idle", 1, platform::Json::array(), platform::Json::array(), true);
-    platform::Json json = {{"name", name},
-                           {"parameters", parameters},
-                           {"layers", {{{"name", "Base Layer"}, {"defaultState", "Show"}, {"states", {show, out, done, idle}}}}}};
+    platform::Json json = {
+        {"name", name},
+        {"parameters", parameters},
+        {"layers", {{{"name", "Base Layer"}, {"defaultState", "Show"}, {"states", {show, out, done, idle}}}}}};
     return RuZizController(json);
 }
 

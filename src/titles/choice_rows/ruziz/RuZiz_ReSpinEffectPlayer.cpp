@@ -190,12 +190,14 @@ void RuZiz_ReSpinEffectPlayer::ReelEffectPlayer(platform::Transform* anchor, int
     animator->SetInteger("StopNum", StopNum);
     reel->WindoiwTopSymbol({RuZiz_ReReelPlayer::GetNextSymbol(), {}});
 
-    const auto rows = SlotsMachine::IsExist() ? static_cast<size_t>(SlotsMachine::Instance()->SlotModule_WindowRowCount()) : 0;
+    const auto rows =
+        SlotsMachine::IsExist() ? static_cast<size_t>(SlotsMachine::Instance()->SlotModule_WindowRowCount()) : 0;
     const size_t first = static_cast<size_t>(ReelId - 1) * rows;
     std::vector<SlotModule_SymbolAndAttachementRank> front, final;
     if (!response->SCRIPT_DATA_ST.empty() && response->SCRIPT_DATA_ST[0].symbol) {
         const auto& codes = *response->SCRIPT_DATA_ST[0].symbol;
-        for (size_t r = 0; r < rows && first + r < codes.size(); ++r) front.push_back({RuZizServerRank(codes[first + r]), {}});
+        for (size_t r = 0; r < rows && first + r < codes.size(); ++r)
+            front.push_back({RuZizServerRank(codes[first + r]), {}});
     }
     const auto& window = response->WindowSymbolAndAttachementRanks;
     for (size_t r = 0; r < rows && first + r < window.size(); ++r) final.push_back(window[first + r]);
@@ -217,9 +219,11 @@ void RuZiz_ReSpinEffectPlayer::ReelEffectPlayer(platform::Transform* anchor, int
 
 void RuZiz_ReSpinEffectPlayer::ReelFrameEffectPlayer(platform::Transform* anchor) {
     if (!EffectPool::IsExist() || !anchor) return;
-    Effect* frame = EffectPool::Instance()->GetEffect(_ReReelFrameEffectName, anchor, RuZizRootOf(_ReReelFrameEffectRoot));
+    Effect* frame =
+        EffectPool::Instance()->GetEffect(_ReReelFrameEffectName, anchor, RuZizRootOf(_ReReelFrameEffectRoot));
     if (!frame) return;
-    const bool revert = !ReReelReelPlayerList.empty() && ReReelReelPlayerList.back() && ReReelReelPlayerList.back()->ShouldRevert;
+    const bool revert =
+        !ReReelReelPlayerList.empty() && ReReelReelPlayerList.back() && ReReelReelPlayerList.back()->ShouldRevert;
     frame->transform()->setRotation(revert ? platform::Quaternion::AngleAxis(180.0f, {0.0f, 0.0f, 1.0f})
                                            : platform::Quaternion{});
     ++ReReelFrameCount;
