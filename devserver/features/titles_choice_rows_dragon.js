@@ -21,6 +21,13 @@ const SCHEME_START_ROLL = 64;
 const SCHEME_FIRE_BALL = 4;
 const SCHEME_DRAGON = 32;
 const levels = new Map(); // uid -> the fire frame's last level
+const resetRegistered = new WeakSet();
+
+function remember(state) {
+  if (!state || resetRegistered.has(state)) return;
+  resetRegistered.add(state);
+  state.onReset(() => levels.clear());
+}
 
 function nextLevel(uid) {
   const level = ((levels.get(uid) || 0) + 1) % 4;
@@ -29,10 +36,12 @@ function nextLevel(uid) {
 }
 
 registerMachine(RIDER, {
-  decorate(spinData, { uid }) {
+  decorate(spinData, { uid, state }) {
+    remember(state);
     spinData.gameSpecial = nextLevel(uid);
   },
-  lastRoll({ uid }) {
+  lastRoll({ uid, state }) {
+    remember(state);
     return { gameSpecial: levels.get(uid) || 0 };
   },
 });

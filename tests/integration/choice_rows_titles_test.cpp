@@ -210,6 +210,20 @@ TEST_F(ChoiceRowsTitlesTest, RideruZezedovEntersByItsTileAndPlaysFireBallsAndDra
     if (level == 0) EXPECT_FALSE(frame->FrameC->activeSelf());
     if (level == 1) EXPECT_TRUE(frame->FrameA->activeSelf());
     EXPECT_EQ(http_->Of(ServerSlotsMachineBackend::kPlayPath).size(), 2u);
+
+    // back in the machine, the game entry's "lastRoll" brings that level back: only its frame shows
+    ASSERT_TRUE(Tap("Canvas/" + std::string(scenes::kSlotTitleExitButton)));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9211", "RideruZezedov"));
+    ASSERT_TRUE(StepUntil([&] { return http_->Of("/api/game/entry").size() >= 2; }));
+    frame = engine_->FindComponent<FireFrame>("Canvas/FireFrame");
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(StepUntil([&] {
+        return frame->FrameA->activeSelf() || frame->FrameB->activeSelf() || frame->FrameC->activeSelf() || level == 0;
+    }));
+    EXPECT_EQ(frame->FrameA->activeSelf(), level == 1);
+    EXPECT_EQ(frame->FrameB->activeSelf(), level == 2);
+    EXPECT_EQ(frame->FrameC->activeSelf(), level == 3);
 }
 
 TEST_F(ChoiceRowsTitlesTest, RuZizRespinsTwoColumnsOfItsSecondEntry) {
