@@ -61,7 +61,9 @@ void BuildRideruZezedov(platform::Scene& scene) {
         platform::SceneObject::Create("DragonJackpotChangePlayer")->AddComponent<DragonJackpotChangePlayer>();
     auto* logo = platform::SceneObject::Create("DragonJackpotLogoPlayer")->AddComponent<DragonJackpotLogoPlayer>();
 
-    scenes::SlotTitleSceneSetup setup{kRideruZezedov, kRideruZezedov};
+    scenes::SlotTitleSceneSetup setup;
+    setup.sceneName = kRideruZezedov;
+    setup.bundleName = kRideruZezedov;
     setup.joinSpinToPay = [wild, change, logo](SpinPlayer& spin, PayTableProducer& pay) {
         // the title's players read the cells' flags of the entry shown, which the pay step fills only later
         auto play = [](ChangeWildPlayer& w, const Response& r) {

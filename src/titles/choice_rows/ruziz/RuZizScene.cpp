@@ -28,7 +28,9 @@ void RuZizPayCurrentEntry(PayTableProducer& pay) {
 
 void BuildRuZiz(platform::Scene& scene) {
     auto* respin = platform::SceneObject::Create("ReSpin")->AddComponent<RuZiz_ReSpinEffectPlayer>();
-    scenes::SlotTitleSceneSetup setup{kRuZiz, kRuZiz};
+    scenes::SlotTitleSceneSetup setup;
+    setup.sceneName = kRuZiz;
+    setup.bundleName = kRuZiz;
     setup.joinNextEntryToPay = [respin](CheckPrizeDataPlayer& check, PayTableProducer& pay) {
         check.PayTableProducer.AddPersistentListener(respin, &RuZiz_ReSpinEffectPlayer::Play);
         respin->_OnSkip.AddPersistentListener(&pay, RuZizPayCurrentEntry);
