@@ -1,6 +1,7 @@
 #include "titles/choice_rows/dragon_jackpot/DragonJackpotTemplates.h"
 
 #include <memory>
+#include <type_traits>
 
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
@@ -65,6 +66,9 @@ void DragonJackpotAddTimed(platform::Transform* parent, const char* name, float 
         if (controller) animator->setRuntimeAnimatorController(controller);
         auto* effect = root.AddComponent<E>();
         effect->_OnAnimationEnd.AddPersistentListener(effect, &Effect::Despawn);
+        // the wild-change effect leaves its cell as soon as it is stopped (the scene clears it)
+        if constexpr (std::is_same_v<E, DJPAnimationEffect>)
+            effect->_OnStop.AddPersistentListener(effect, &Effect::Despawn);
     });
 }
 

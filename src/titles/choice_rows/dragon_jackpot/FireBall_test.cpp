@@ -135,9 +135,15 @@ TEST_F(FireBallTest, BallsFlyInTurnAndTheCellsTurnWildOnceAllHaveLanded) {
     EXPECT_EQ(Shown()[12], Rank::WildAll);
     EXPECT_EQ(Shown()[3], Rank::Two);
     EXPECT_EQ(frame->FireValue, 0);
+    std::vector<platform::Ref<Effect>> shown = wild->EffectChangwWild;
     wild->Clear();
     EXPECT_TRUE(wild->EffectChangwWild.empty());
     EXPECT_TRUE(wild->effectPoint.empty());
+    Step();
+    for (const auto& e : shown) {
+        ASSERT_TRUE(e);
+        EXPECT_FALSE(e->sceneObject()->activeInHierarchy());  // back in the pool
+    }
 }
 
 TEST_F(FireBallTest, CellsTurnWildOnlyAfterTheLastLandingAndTheWait) {
