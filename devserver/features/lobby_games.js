@@ -21,6 +21,8 @@ const GAMES = [
   { id: '9402', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9201', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9202', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9211', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9212', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
 ];
 
 function gameRow(game) {

@@ -7,6 +7,7 @@
 //                             stand-in's own base). "101.001" when the day's spins are used up, "101.003"
 //                             for the "gold" kind (bought in the store, never entered here)
 //   POST /api/game/entry      query "type" "miniGameSpin", game token: enters the mini-game; {"lastRoll": {}}
+//                             (type "gameSpin", a slot machine's entry, is answered by slot_machine.js)
 //   POST /api/game/play       query "type" "miniGameSpin", game token, body {"hacker": false}: one spin,
 //                             paid here: "data" {"roll", "winId", "winPrize", "vipBonus", "vipBonusExtraRate",
 //                             "vipBonusExtraWin", "totalWin", "jp", "jpType", "winType", "listenType"}, top-level
@@ -24,7 +25,7 @@
 const { registerPath } = require('../api');
 const { registerControl } = require('../control');
 const { profileOf } = require('./profile');
-const { registerPlayType } = require('./slot_machine');
+const { registerPlayType, gameEntryAnswer } = require('./slot_machine');
 
 const JACKPOT = 8000000000; // past 32 bits, as the real jackpots are
 const AWARDS = [
@@ -88,6 +89,8 @@ registerPath('/api/miniGame/entry', (ctx) => {
 
 registerPath('/api/game/entry', (ctx) => {
   if (ctx.token.kind !== 'game') return { code: '403', message: 'the game server takes the game token' };
+  // a slot machine's own entry is the slot machines' to answer
+  if (ctx.query.type === 'gameSpin') return gameEntryAnswer(ctx);
   if (ctx.query.type !== 'miniGameSpin') return { code: '400', message: `no game entry of type ${ctx.query.type}` };
   const p = playerOf(ctx.state, ctx.token.uid);
   p.log.gameEntries.push({ query: ctx.query, body: ctx.body });

@@ -20,6 +20,11 @@
 //                             the activities on (activities_championships.js), unless another feature
 //                             answers that type (registerPlayType: the mini-games' spins).
 //
+//   POST /api/game/entry      query "type" "gameSpin", the game token (path of mini_games.js): {"lastRoll"} of
+//                             the seated machine's title, {} when it keeps none
+// Other titles' machines (registerMachine) take the sample's strips and bets; their features may add
+// keys to each played spin and to the entry's "lastRoll".
+//
 // Titles on the sample machine's strips (registerGame): their machines seat players like the sample's, and
 // each of their spins goes through the title's `before(ctx)` (an error {code, message}, or {free: true}:
 // nothing is debited) and `after(ctx, spinData)` (the title's keys and features added to the played spin).
@@ -69,7 +74,8 @@ const seats = new Map(); // uid -> {gameId, room, number, groupId}
 // Title games of other features (registerTitleGame): gameId -> {bets, play(ctx, bet) -> spinData,
 // lastRoll(uid) -> the entry's "lastRoll" object or undefined}
 const titleGames = new Map();
-const games = new Map(); // game id of a title on the sample machine -> {before, after} (registerGame)
+// game id of a title on the sample machine -> {before, after, lastRoll} (registerGame, registerMachine)
+const games = new Map();
 const playTypes = new Map(); // query "type" of "/api/game/play" -> handler of another feature
 const scripted = new Map(); // uid -> [{code, message, data, spinData, count}]
 const queued = new Map(); // uid -> [{lines, entries, allPlate}]
@@ -457,4 +463,27 @@ function registerGame(gameId, handler) {
   games.set(String(gameId), handler);
 }
 
-module.exports = { sampleMachine, playSample, registerPlayType, registerTitleGame, registerGame };
+// Opens machines of another title `gameId`, played on the sample machine's strips and bets. `decorate`
+// (spinData, {uid, seat, state}) may add the title's keys to each played spin (not to scripted ones);
+// `lastRoll` ({uid, seat, state}) gives the members of the game entry's "lastRoll" for that title.
+function registerMachine(gameId, options = {}) {
+  const { decorate, lastRoll } = options;
+  registerGame(gameId, {
+    after: decorate ? (ctx, spinData) => decorate(spinData, { uid: ctx.token.uid, seat: seats.get(ctx.token.uid), state: ctx.state }) : undefined,
+    lastRoll,
+  });
+}
+
+// The game entry of a slot machine ("/api/game/entry" type "gameSpin", answered through mini_games.js,
+// which owns the path): "lastRoll" of the seat's game, {} when its title adds nothing.
+function gameEntryAnswer(ctx) {
+  remember(ctx.state);
+  const uid = ctx.token.uid;
+  const seat = seats.get(uid);
+  if (!seat) return { code: '202.004', message: 'the player does not sit at a machine' };
+  const game = games.get(seat.gameId);
+  const lastRoll = game && game.lastRoll ? game.lastRoll({ uid, seat, state: ctx.state }) || {} : {};
+  return { members: { lastRoll } };
+}
+
+module.exports = { sampleMachine, playSample, registerPlayType, registerTitleGame, registerGame, registerMachine, gameEntryAnswer };

@@ -120,7 +120,11 @@ SampleSpinChain BuildSampleSpinChain(const SampleSpinChainParts& parts) {
         linePlayer->_OnStop.AddPersistentListener(check, static_cast<Check>(&CheckPrizeDataPlayer::Check));
         linePlayer->_OnPass.AddPersistentListener(check, static_cast<Check>(&CheckPrizeDataPlayer::Check));
     }
-    check->PayTableProducer.AddPersistentListener(parts.producer, &PayTableProducer::GenerateWindowPrizes);
+    if (parts.joinNextEntryToPay) {
+        parts.joinNextEntryToPay(*check, *parts.producer);
+    } else {
+        check->PayTableProducer.AddPersistentListener(parts.producer, &PayTableProducer::GenerateWindowPrizes);
+    }
     return {spin, check};
 }
 

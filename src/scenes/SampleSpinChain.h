@@ -47,7 +47,9 @@ struct SampleSpinChainParts {
     SlotModule::WinPlayer* winPlayer = nullptr;   // shows the winning cells between the lines and the check
     platform::SceneObject* effectPool = nullptr;  // the scene's effect pool, when another part made it
     // joins the spin player's end to the pay step in place of OnStop / OnPass → GenerateWindowPrizes
-    std::function<void(SpinPlayer&, PayTableProducer&)> joinSpinToPay;
+    std::function<void(SpinPlayer&, PayTableProducer&)> joinSpinToPay = {};
+    // Joins the prize check's next script entry to the pay step; unset: straight to GenerateWindowPrizes.
+    std::function<void(CheckPrizeDataPlayer&, PayTableProducer&)> joinNextEntryToPay = {};
 };
 
 struct SampleSpinChain {

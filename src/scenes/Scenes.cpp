@@ -12,6 +12,8 @@
 #include "titles/pick_wheel/PickWheelScenes.h"
 #include "titles/choice_rows/dedidazu/DEDIDAZUScenes.h"
 #include "titles/choice_rows/vazozezozezovi/VazoZezoZezoviScenes.h"
+#include "titles/choice_rows/dragon_jackpot/RideruZezedovScene.h"
+#include "titles/choice_rows/ruziz/RuZizScene.h"
 
 namespace scenes {
 
@@ -25,6 +27,8 @@ void RegisterAll() {
     RegisterNotificationTemplates();
     RegisterStartScenes();
     RegisterSampleMainGameScene();
+    dragon_jackpot::RegisterRideruZezedovScenes();
+    ruziz::RegisterRuZizScenes();
     RegisterFishTableScene();
     RegisterPickWheelScenes();
     RegisterDEDIDAZUScenes();

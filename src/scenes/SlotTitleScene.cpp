@@ -234,6 +234,7 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     chainParts.winPlayer = presentation.win.get();
     chainParts.effectPool = presentation.effectPool.get();
     chainParts.joinSpinToPay = setup.joinSpinToPay;
+    chainParts.joinNextEntryToPay = setup.joinNextEntryToPay;
     SampleSpinChain chain = BuildSampleSpinChain(chainParts);
     CheckPrizeDataPlayer* chainEnd = chain.check;
 

@@ -63,7 +63,11 @@ struct SlotTitleSceneSetup {
     // Joins the spin player's end to the pay step. Unset: its OnStop and OnPass go to the pay table's
     // GenerateWindowPrizes. A title that shows something between the reels' stop and the pay binds its
     // player here and hands on to the pay table itself.
-    std::function<void(SpinPlayer&, PayTableProducer&)> joinSpinToPay;
+    std::function<void(SpinPlayer&, PayTableProducer&)> joinSpinToPay = {};
+    // Joins the prize check's step to the next script entry to the pay step. Unset: its PayTableProducer
+    // event goes to GenerateWindowPrizes. A title that shows something before a later entry is paid (a
+    // respin) binds its player here and hands on to the pay table itself.
+    std::function<void(CheckPrizeDataPlayer&, PayTableProducer&)> joinNextEntryToPay = {};
 };
 
 // The parts of a built title scene that its players are wired to; all belong to the scene.
