@@ -66,26 +66,9 @@ platform::Routine BonusGameController::WaitForStep(BonusResponse response) {
 }
 
 bool BonusGameController::CallDll(double betPerLine) {
-    platform::Json input = platform::Json::object();
-    input["bet_lines"] = PayLineCount();
-    input["bet_per_line"] = betPerLine;
-    auto answer = AskEngine(kBonusFunction, input);
-    if (!answer) return false;
-    platform::Json parsed = platform::Json::parse(*answer, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains("bg_script")) {
-        Debug::LogError("BonusGameController: the engine's bonus answer holds no \"bg_script\"");
-        return false;
-    }
-    return RandEngineProxy::IsExist() && RandEngineProxy::Instance()->SetBonusGameResult(parsed["bg_script"]);
-}
-
-std::optional<std::string> BonusGameController::AskEngine(const std::string& function, const platform::Json& input) {
     if (!RandEngineProxy::IsExist()) {
         Debug::LogError("BonusGameController: no engine service");
-        return std::nullopt;
+        return false;
     }
-    // LOCAL-ENGINE-PENDING
-    (void)function;
-    (void)input;
-    return std::nullopt;
+    return RandEngineProxy::Instance()->GetResult(betPerLine);
 }

@@ -25,8 +25,6 @@
 class BonusGameController : public platform::Component {
   public:
     using BonusResponse = std::shared_ptr<SlotModule::SlotModule_BonusResponse>;
-    static constexpr const char* kBonusFunction = "Rand_GetBonusGameResult";
-
     // ---- scene data and state ----
     ChooseResult _ChooseData;
     std::shared_ptr<const SlotModule::SlotModule_PayTableParameter> _PayTableParameter;  // its pay lines
@@ -44,13 +42,11 @@ class BonusGameController : public platform::Component {
     void NextRoundResult(const BonusResponse& response);
     // On the game state's current bonus response.
     void NextRoundResult();
-    // Asks the local engine for a step at that bet per line; false when it gave no usable answer.
+    // Asks the local engine for a step at that bet per line (RandEngineProxy::GetResult); false when it
+    // gave no usable answer.
     virtual bool CallDll(double betPerLine);
     // The number of pay lines of the pay table; 1 without any, so that a bet is never divided by 0.
     int32_t PayLineCount() const;
-
-    // The local engine's text answer of a function; nothing without an engine service or an answer.
-    static std::optional<std::string> AskEngine(const std::string& function, const platform::Json& input);
 
   protected:
     platform::Routine WaitForStep(BonusResponse response);
