@@ -71,6 +71,7 @@ LampRingBonusGame::LampRingBonusGame() {
 // ---- set-up ----
 
 void LampRingBonusGame::Start() {
+    _OnStart.Invoke();
     // 1. the first round, when this game asks for its rounds itself (the controller's first step may
     //    already be in otherwise)
     if (_AskEngineForRounds) GetBonusGameResult();

@@ -85,6 +85,7 @@ class LampRingBonusGame : public platform::Component, public LampRingRoundResult
     // ---- where rounds come from (scene data) ----
     bool _AskEngineForRounds = false;
     Event<> _OnAskRound;  // the next round from the round controller
+    Event<> _OnStart;     // the set-up begins (the scene starts the round controller here)
     float _RoundWaitLimit = 30.0f;
     float _EffectWaitLimit = 10.0f;
 
