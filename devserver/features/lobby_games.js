@@ -17,6 +17,10 @@ const GAMES = [
   },
   { id: '9004', type: 'competition', frontType: 'slot', status: 'online', isCompetition: true, roomWhitelist: [0, 1] },
   { id: '9005', type: 'competition', frontType: 'slot', status: 'online', isCompetition: true, roomWhitelist: [3, 4] },
+  // the lamp-ring titles (titles_lamp_ring.js)
+  { id: '9104', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9102', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9103', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
 ];
 
 function gameRow(game) {

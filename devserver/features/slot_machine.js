@@ -8,6 +8,7 @@
 //                             "jpDiamondsBase"}, "gameEndPoint" (this stand-in's own base), "showFreeSpinBook"
 //                             and "payTable" (its pay-table addresses; none here). A game locked above
 //                             the player's level (9002, level 30) answers "034" "034LV 30"
+//   Title games (registerTitleGame: the lamp-ring titles) are seated and spun on the sample machine too.
 //   POST /api/game/play       query "type" "gameSpin", the game token, body {"gameId", "room",
 //                             "slotMacNumber", "bet", ...}: one spin of the seated machine. Top-level members
 //                             "spinData" {"reel", "randType", "totalWin", "allTotalWin", "exp"}, "playerData"
@@ -58,6 +59,7 @@ const SCHEME_SCORE = 1;
 
 const seats = new Map(); // uid -> {gameId, room, number, groupId}
 const playTypes = new Map(); // query "type" of "/api/game/play" -> handler of another feature
+const titleGames = new Map(); // game id -> {bonusStep, decorate} of a title feature (registerTitleGame)
 const scripted = new Map(); // uid -> [{code, message, data, spinData, count}]
 const queued = new Map(); // uid -> [{lines, entries, allPlate}]
 const drawn = new Map(); // uid -> spins drawn by the default rule
@@ -122,7 +124,7 @@ registerPath('/api/slotMac/entry', (ctx) => {
   if (lockLevel !== undefined && profileOf(ctx.state, ctx.token.uid).data.lv < lockLevel) {
     return { code: '034', message: `034LV ${lockLevel}` };
   }
-  if (gameId !== SAMPLE_GAME) return { code: '201.001', message: `no machines of the game ${gameId}` };
+  if (gameId !== SAMPLE_GAME && !titleGames.has(gameId)) return { code: '201.001', message: `no machines of the game ${gameId}` };
   if (room === undefined || room < 0 || room >= sampleMachine().bets.length || number === undefined || number < 1) {
     return { code: '201.002', message: 'no such machine' };
   }
@@ -281,6 +283,14 @@ registerPath('/api/game/play', (ctx) => {
   if (script && script.spinData !== undefined) {
     return { members: { spinData: script.spinData, playerData: playerData(profile), canDoubleGame: false } };
   }
+  // A title's bonus steps ("clientGameType" "bg") are its own to answer; they take no bet.
+  const title = titleGames.get(seat.gameId);
+  if (title && body.clientGameType === 'bg' && title.bonusStep) {
+    const step = title.bonusStep(uid, body);
+    if (step.code) return step;
+    profile.data.gold += step.win || 0;
+    return { members: { spinData: step.spinData, playerData: playerData(profile), canDoubleGame: false } };
+  }
   const bets = sampleMachine().bets[seat.room] || [];
   const balance = profile.data;
   let bet = body.bet;
@@ -308,6 +318,8 @@ registerPath('/api/game/play', (ctx) => {
     else want = n % 3 === 0 ? { win: true } : {};
   }
   const spinData = playSample(bet, want);
+  // a title's spin on the sample machine may carry its features
+  if (title && title.decorate) title.decorate(uid, spinData, bet);
   balance.gold += spinData.totalWin;
   const activityList = countSpin(ctx.state, uid, body.gameId);
   const player = playerData(profile);
@@ -411,4 +423,11 @@ function registerPlayType(type, handler) {
   playTypes.set(type, handler);
 }
 
-module.exports = { sampleMachine, playSample, registerPlayType };
+// Lets a title feature play its game on the sample machine: the entry seats players at it, its spins are
+// the sample's with `decorate(uid, spinData, bet)` adding the title's features, and its bonus steps
+// ("clientGameType" "bg") are answered by `bonusStep(uid, body)` with {spinData, win} or {code, message}.
+function registerTitleGame(gameId, handlers) {
+  titleGames.set(String(gameId), handlers);
+}
+
+module.exports = { sampleMachine, playSample, registerPlayType, registerTitleGame };

@@ -63,6 +63,8 @@ void BuildLampRingMain(platform::Scene& scene, const std::string& name) {
                 if (r->FeatureGameResult[i].FeatureID != kLampRingBonusFeature) continue;
                 r->FeatureGameResultIndex = static_cast<int32_t>(i);
                 r->IsInFeatureGamePlayerState = true;
+                // the chain has booked the spin's own win into its total: the bonus must not carry it again
+                r->CurrentScore = 0;
                 platform::SceneManager::LoadScene(bonusScene);
                 return;
             }
