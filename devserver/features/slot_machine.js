@@ -310,7 +310,10 @@ registerPath('/api/game/play', (ctx) => {
     balance.gold -= bet - fromChip;
   }
   let want = takeQueued(uid);
-  if (!want) {
+  if (!want && title) {
+    // a title game's spins are drawn at random; they leave the sample title's default draws alone
+    want = {};
+  } else if (!want) {
     // the default draws: the first spin of a player wins on the top row, every third after it wins
     const n = drawn.get(uid) || 0;
     drawn.set(uid, n + 1);
