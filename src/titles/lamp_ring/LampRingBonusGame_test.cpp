@@ -204,4 +204,39 @@ TEST_F(LampRingGameTest, RoundsFromTheControllersStepsEndTheGameWhenTheyFailOrNe
     }
 }
 
+#ifdef GLIX_TESTER_TOOLS
+TEST_F(LampRingGameTest, TheDeveloperSwitchSendsTheDeveloperInputInPlaceOfOrAfterTheNormalOne) {
+    Json normal = ExitRound();
+    Json developer = ExitRound();
+    developer["outer_inner_same_win"] = 40;
+    auto queue = [&] {
+        StandInRandEngine::Reset();
+        StandInRandEngine::Queue(LampRingBonusGame::kLampRingFunction, Answer(normal));
+        StandInRandEngine::Queue(LampRingBonusGame::kLampRingFunction, Answer(developer));
+    };
+    auto inputs = [] {
+        std::vector<bool> developerInputs;
+        for (const auto& in : StandInRandEngine::Inputs(LampRingBonusGame::kLampRingFunction))
+            developerInputs.push_back(Json::parse(in).contains("reset_flag"));
+        return developerInputs;
+    };
+    queue();
+    auto* d = BuildGame<DozevUvoradBonusMari>([](DozevUvoradBonusMari* g) {
+        g->_AskEngineForRounds = true;
+        g->BackDoor = true;
+    });
+    EXPECT_EQ(inputs(), std::vector<bool>{true});
+    EXPECT_EQ(d->Outer_Inner_Same_Win, 0);  // the first queued answer
+    platform::Object::DestroyImmediate(d->sceneObject());
+
+    queue();
+    auto* r = BuildGame<Radureride_BonusMari>([](Radureride_BonusMari* g) {
+        g->_AskEngineForRounds = true;
+        g->BackDoor = true;
+    });
+    EXPECT_EQ(inputs(), (std::vector<bool>{false, true}));
+    EXPECT_EQ(r->Outer_Inner_Same_Win, 40);
+}
+#endif
+
 }  // namespace
