@@ -4,7 +4,8 @@
 // queues for a player's next spin of one of these games.
 //
 // A spin that wins the bonus carries, on its first script entry's "prize", the feature
-// {"id": 2, "times": rounds, "win": 0, "pos": [], "rank": [], "game_no": 0}. Each bonus step the client
+// {"id": 2, "times": rounds, "win": 0, "pos": [0, 2, 4], "rank": (their symbols), "game_no": 0}, and those
+// three cells of the top row score. Each bonus step the client
 // then sends (POST /api/game/play, type "gameSpin", body "clientGameType" "bg", as the client's server
 // backend sends bonus steps) is answered with "spinData" {"bg_script": round, "totalWin", "allTotalWin"},
 // the round one bonus result object with the twelve keys "inner_obj", "inner_pos", "inner_win",
@@ -23,6 +24,7 @@ const { registerTitleGame, sampleMachine } = require('./slot_machine');
 
 const GAMES = ['9104', '9102', '9103'];
 const BONUS_FEATURE = 2;
+const SCHEME_SCORE = 1;
 const KEYS = [
   'inner_obj', 'inner_pos', 'inner_win', 'outer_inner_same_pos', 'outer_inner_same_win', 'outer_obj',
   'outer_wild_inner_same_pos', 'outer_wild_obj', 'outer_wild_win', 'outer_win', 'times', 'win',
@@ -97,8 +99,12 @@ function decorate(uid, spinData, bet) {
     rounds = [];
     for (let i = count - 1; i >= 0; i -= 1) rounds.push(drawRound(i, betPerLine));
   }
+  // the bonus is won by three cells of the top row, which score
   const entry = spinData.reel.script[0];
-  entry.prize.feature = [{ id: BONUS_FEATURE, times: rounds.length, win: 0, pos: [], rank: [], game_no: 0 }];
+  const pos = [0, 2, 4];
+  for (const p of pos) entry.scheme[p] |= SCHEME_SCORE;
+  const rank = pos.map((p) => entry.symbol[p]);
+  entry.prize.feature = [{ id: BONUS_FEATURE, times: rounds.length, win: 0, pos, rank, game_no: 0 }];
   inPlay.set(uid, { rounds, next: 0 });
 }
 

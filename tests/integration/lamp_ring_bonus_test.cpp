@@ -100,7 +100,8 @@ TEST_F(LampRingBonusTest, ASpinThatWinsTheBonusPlaysItsRoundsFromTheServerAndBoo
     const std::string spin = std::string("Canvas/") + scenes::kSlotTitleSpinButton;
     ASSERT_TRUE(StepUntil([&] { return Shown(spin); }));
 
-    const Json rounds = {LampRingTestRound(8, 1, {0, 1, 2, 255}, 60), LampRingTestRound(11, 0, {255, 255, 255, 255}, 0)};
+    const Json rounds = {LampRingTestRound(8, 1, {0, 1, 2, 255}, 60),
+                         LampRingTestRound(11, 0, {255, 255, 255, 255}, 0)};
     glix::integration::Control("POST", "/__control/game/lampring", Json{{"uid", uid_}, {"rounds", rounds}});
     ASSERT_TRUE(Tap(spin));
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == std::string(titles::kDozevUvorad) + "_BonusGame"; }));
@@ -108,7 +109,8 @@ TEST_F(LampRingBonusTest, ASpinThatWinsTheBonusPlaysItsRoundsFromTheServerAndBoo
     ASSERT_TRUE(response);
     const double totalBefore = response->TotalScore;
 
-    auto* game = engine_->FindComponent<SlotModule::DozevUvoradBonusMari>(std::string("Canvas/") + titles::kLampRingRoot);
+    auto* game =
+        engine_->FindComponent<SlotModule::DozevUvoradBonusMari>(std::string("Canvas/") + titles::kLampRingRoot);
     ASSERT_NE(game, nullptr);
     int ends = 0;
     game->_End.AddListener([&] { ++ends; });

@@ -93,12 +93,12 @@ void LampRingBonusGame::Start() {
             if (holder->childCount() < 1) continue;
             platform::Transform* reelT = holder->GetChild(0);
             ReelInside.emplace_back(reelT->sceneObject()->GetComponent<LampRingInnerReel>());
-            SymbolsStart.emplace_back(
-                reelT->childCount() > 3 ? reelT->GetChild(3)->sceneObject()->GetComponent<SlotModule_Symbol>()
-                                        : nullptr);
-            SymbolsResult.emplace_back(
-                reelT->childCount() > 1 ? reelT->GetChild(1)->sceneObject()->GetComponent<SlotModule_Symbol>()
-                                        : nullptr);
+            SymbolsStart.emplace_back(reelT->childCount() > 3
+                                          ? reelT->GetChild(3)->sceneObject()->GetComponent<SlotModule_Symbol>()
+                                          : nullptr);
+            SymbolsResult.emplace_back(reelT->childCount() > 1
+                                           ? reelT->GetChild(1)->sceneObject()->GetComponent<SlotModule_Symbol>()
+                                           : nullptr);
         }
     }
     // 4. a random object on each visible inner symbol
@@ -126,7 +126,9 @@ double LampRingBonusGame::Bet() const {
 
 // ---- rounds ----
 
-void LampRingBonusGame::GetBonusGameResult() { RequestRound(); }
+void LampRingBonusGame::GetBonusGameResult() {
+    RequestRound();
+}
 
 void LampRingBonusGame::RequestRound() {
     roundReady_ = false;
@@ -373,8 +375,8 @@ platform::Routine LampRingBonusGame::Check() {
         WinSound();
         if (IsLampRingPrizeObject(Outer_Obj)) {
             const size_t picture = static_cast<size_t>(Outer_Obj - kLampRingFirstPrizeObject);
-            StartCoroutine(OuterLight(picture < RateImage.size() ? RateImage[picture] : nullptr,
-                                      LampAnimator(OuterReelNumber)));
+            StartCoroutine(
+                OuterLight(picture < RateImage.size() ? RateImage[picture] : nullptr, LampAnimator(OuterReelNumber)));
             std::vector<int32_t> reels(Outer_Inner_Same_Pos.begin(), Outer_Inner_Same_Pos.end());
             PlayWinEffects(Outer_Obj, reels);
             co_await WaitEffects();
@@ -503,15 +505,14 @@ void LampRingBonusGame::PlayWinEffects(int32_t object, const std::vector<int32_t
     for (int32_t k : reels) {
         if (k < 0 || k > 3 || static_cast<size_t>(k) >= SymbolsStart.size() || !SymbolsStart[static_cast<size_t>(k)])
             continue;
-        Effect* effect = EffectPool::Instance()->GetEffect(name, SymbolsStart[static_cast<size_t>(k)]->transform(),
-                                                           transform());
+        Effect* effect =
+            EffectPool::Instance()->GetEffect(name, SymbolsStart[static_cast<size_t>(k)]->transform(), transform());
         if (!effect) continue;
         ++effectCount_;
         platform::Ref<LampRingBonusGame> self = this;
-        platform::Ref<Effect> e = effect;
-        effect->OnStop().AddListener([self, e, group] {
+        // the effect's template hands it back to its pool
+        effect->OnStop().AddListener([self, group] {
             if (self && self->effectGroup_ == group && self->effectCount_ > 0) --self->effectCount_;
-            if (e) e->Despawn();
         });
         effect->Play();
     }
@@ -523,7 +524,9 @@ platform::Routine LampRingBonusGame::WaitEffects() {
     effectCount_ = 0;
 }
 
-void LampRingBonusGame::WinSound() { PlayWinTip(static_cast<size_t>(LampRingWinTip(static_cast<double>(Win), Bet()))); }
+void LampRingBonusGame::WinSound() {
+    PlayWinTip(static_cast<size_t>(LampRingWinTip(static_cast<double>(Win), Bet())));
+}
 
 void LampRingBonusGame::WinWildSound(int32_t i) {
     if (i < 0 || i >= 4) return;

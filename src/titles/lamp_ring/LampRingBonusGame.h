@@ -78,8 +78,12 @@ class LampRingBonusGame : public platform::Component, public LampRingRoundResult
     std::vector<std::shared_ptr<platform::AudioClip>> WinTipClip;     // small, middle, big, inner
 #ifdef GLIX_TESTER_TOOLS
     bool BackDoor = false;  // ask the engine for the developer input
-    bool BackDoorGet() const { return BackDoor; }
-    void BackDoorGet(bool value) { BackDoor = value; }
+    bool BackDoorGet() const {
+        return BackDoor;
+    }
+    void BackDoorGet(bool value) {
+        BackDoor = value;
+    }
 #endif
 
     // ---- where rounds come from (scene data) ----
@@ -109,9 +113,15 @@ class LampRingBonusGame : public platform::Component, public LampRingRoundResult
     void WinSound();
     void WinWildSound(int32_t i);
     // The game's running total (the triggering spin's win and every win shown since).
-    double TotalWin() const { return total_; }
-    bool Ended() const { return ended_; }
-    platform::RandomStream& random() { return random_; }
+    double TotalWin() const {
+        return total_;
+    }
+    bool Ended() const {
+        return ended_;
+    }
+    platform::RandomStream& random() {
+        return random_;
+    }
 
   protected:
     void Start() override;

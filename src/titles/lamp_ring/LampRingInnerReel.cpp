@@ -83,22 +83,42 @@ void LampRingInnerReel::Range(int32_t first, const std::vector<Pair>& v) {
     for (size_t i = 0; i < v.size(); ++i) Slot(first + static_cast<int32_t>(i), v[i]);
 }
 
-LampRingInnerReel::Pair LampRingInnerReel::TopSymbol() const { return Slot(0); }
-void LampRingInnerReel::TopSymbol(const Pair& v) { Slot(0, v); }
-LampRingInnerReel::Pair LampRingInnerReel::BottonSymbol() const { return Slot(SlotCount() - 1); }
-void LampRingInnerReel::BottonSymbol(const Pair& v) { Slot(SlotCount() - 1, v); }
-LampRingInnerReel::Pair LampRingInnerReel::WindoiwTopSymbol() const { return Slot(_ReelSymbolCount + 1); }
-void LampRingInnerReel::WindoiwTopSymbol(const Pair& v) { Slot(_ReelSymbolCount + 1, v); }
-std::vector<LampRingInnerReel::Pair> LampRingInnerReel::FinalSymbols() const { return Range(1, _ReelSymbolCount); }
-void LampRingInnerReel::FinalSymbols(const std::vector<Pair>& v) { Range(1, v); }
+LampRingInnerReel::Pair LampRingInnerReel::TopSymbol() const {
+    return Slot(0);
+}
+void LampRingInnerReel::TopSymbol(const Pair& v) {
+    Slot(0, v);
+}
+LampRingInnerReel::Pair LampRingInnerReel::BottonSymbol() const {
+    return Slot(SlotCount() - 1);
+}
+void LampRingInnerReel::BottonSymbol(const Pair& v) {
+    Slot(SlotCount() - 1, v);
+}
+LampRingInnerReel::Pair LampRingInnerReel::WindoiwTopSymbol() const {
+    return Slot(_ReelSymbolCount + 1);
+}
+void LampRingInnerReel::WindoiwTopSymbol(const Pair& v) {
+    Slot(_ReelSymbolCount + 1, v);
+}
+std::vector<LampRingInnerReel::Pair> LampRingInnerReel::FinalSymbols() const {
+    return Range(1, _ReelSymbolCount);
+}
+void LampRingInnerReel::FinalSymbols(const std::vector<Pair>& v) {
+    Range(1, v);
+}
 std::vector<LampRingInnerReel::Pair> LampRingInnerReel::FrontSymbols() const {
     return Range(SlotCount() - 1 - _ReelSymbolCount, _ReelSymbolCount);
 }
-void LampRingInnerReel::FrontSymbols(const std::vector<Pair>& v) { Range(SlotCount() - 1 - _ReelSymbolCount, v); }
+void LampRingInnerReel::FrontSymbols(const std::vector<Pair>& v) {
+    Range(SlotCount() - 1 - _ReelSymbolCount, v);
+}
 std::vector<LampRingInnerReel::Pair> LampRingInnerReel::BackSymbols() const {
     return Range(SlotCount() - 2 - _ReelSymbolCount, _ReelSymbolCount);
 }
-void LampRingInnerReel::BackSymbols(const std::vector<Pair>& v) { Range(SlotCount() - 2 - _ReelSymbolCount, v); }
+void LampRingInnerReel::BackSymbols(const std::vector<Pair>& v) {
+    Range(SlotCount() - 2 - _ReelSymbolCount, v);
+}
 
 // ---- operations ----
 
@@ -134,7 +154,9 @@ void LampRingInnerReel::_InteranlOnSpinStop() {
     _OnFeatureEvent.Invoke(_OrderIndex);
 }
 
-void LampRingInnerReel::_OnSpinStopResult() { Slot(3, Slot(1)); }
+void LampRingInnerReel::_OnSpinStopResult() {
+    Slot(3, Slot(1));
+}
 
 void LampRingInnerReel::ReelMove(int32_t mode) {
     const int32_t last = SlotCount() - 1;
@@ -185,8 +207,7 @@ LampRingInnerReel* LampRingReelState::Reel(platform::Animator* animator) {
     return reel_.get();
 }
 
-void LampRingReelState::OnStateEnter(platform::Animator* animator, const platform::AnimatorStateInfo& stateInfo,
-                                     int) {
+void LampRingReelState::OnStateEnter(platform::Animator* animator, const platform::AnimatorStateInfo& stateInfo, int) {
     auto* reel = Reel(animator);
     if (!reel) return;
     if (stateInfo.IsName("ReelStartSpin")) {
@@ -197,8 +218,7 @@ void LampRingReelState::OnStateEnter(platform::Animator* animator, const platfor
     }
 }
 
-void LampRingReelState::OnStateUpdate(platform::Animator* animator, const platform::AnimatorStateInfo& stateInfo,
-                                      int) {
+void LampRingReelState::OnStateUpdate(platform::Animator* animator, const platform::AnimatorStateInfo& stateInfo, int) {
     auto* reel = Reel(animator);
     if (!reel || !stateInfo.IsName("ReelKeepSpin")) return;
     const float loops = std::floor(stateInfo.normalizedTime);

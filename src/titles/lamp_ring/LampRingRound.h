@@ -43,9 +43,9 @@ struct LampRingRoundResult {
     int64_t Inner_Win = 0;
     std::array<int32_t, 4> Outer_Inner_Same_Pos{};  // reels that show the stop lamp's object; above 3: none
     int64_t Outer_Inner_Same_Win = 0;
-    int32_t Outer_Obj = 0;  // the object of the lamp the light stops on
+    int32_t Outer_Obj = 0;                                              // the object of the lamp the light stops on
     std::array<std::array<int32_t, 4>, 4> Outer_Wild_Inner_Same_Pos{};  // a row per wild light
-    std::array<int32_t, 4> Outer_Wild_Obj{};                           // the wild lights' objects, in run order
+    std::array<int32_t, 4> Outer_Wild_Obj{};                            // the wild lights' objects, in run order
     std::array<int64_t, 4> Outer_Wild_Win{};
     int64_t Outer_Win = 0;  // kept, not shown
     int32_t Times = 0;      // rounds that remain after this one

@@ -20,7 +20,8 @@ TEST(LampRingRound, ReadsEveryKeyWithWinsBeyond32Bits) {
     round["outer_inner_same_pos"] = {0, 2, 255, 255};
     round["outer_inner_same_win"] = 70;
     round["outer_obj"] = 0;
-    round["outer_wild_inner_same_pos"] = {{1, 255, 255, 255}, {255, 255, 255, 255}, {0, 1, 255, 255}, {3, 255, 255, 255}};
+    round["outer_wild_inner_same_pos"] = {
+        {1, 255, 255, 255}, {255, 255, 255, 255}, {0, 1, 255, 255}, {3, 255, 255, 255}};
     round["outer_wild_obj"] = {4, 8, 8, 10};
     round["outer_wild_win"] = {10, 0, 30, 40};
     round["outer_win"] = 9;
@@ -56,9 +57,18 @@ TEST(LampRingRound, AnswersWithoutAUsableRoundAreRefusedAndLeaveTheRecord) {
         {"no bg_script", ExitRound().dump()},
         {"bg_script not an object", R"({"bg_script": 4})"},
     };
-    const char* keys[] = {"inner_obj",      "inner_pos",      "inner_win",  "outer_inner_same_pos",
-                          "outer_inner_same_win", "outer_obj", "outer_wild_inner_same_pos", "outer_wild_obj",
-                          "outer_wild_win", "outer_win",      "times",      "win"};
+    const char* keys[] = {"inner_obj",
+                          "inner_pos",
+                          "inner_win",
+                          "outer_inner_same_pos",
+                          "outer_inner_same_win",
+                          "outer_obj",
+                          "outer_wild_inner_same_pos",
+                          "outer_wild_obj",
+                          "outer_wild_win",
+                          "outer_win",
+                          "times",
+                          "win"};
     for (const char* key : keys) {
         Json round = ExitRound();
         round.erase(key);
@@ -73,8 +83,10 @@ TEST(LampRingRound, AnswersWithoutAUsableRoundAreRefusedAndLeaveTheRecord) {
     cases.push_back({"a text among the positions", changed("inner_pos", {0, "1", 2, 255})});
     cases.push_back({"a fraction as times", changed("times", 1.5)});
     cases.push_back({"times beyond 32 bits", changed("times", 5000000000LL)});
-    cases.push_back({"three wild rows", changed("outer_wild_inner_same_pos", {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}})});
-    cases.push_back({"a short wild row", changed("outer_wild_inner_same_pos", {{0, 0, 0, 0}, {0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}})});
+    cases.push_back(
+        {"three wild rows", changed("outer_wild_inner_same_pos", {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}})});
+    cases.push_back({"a short wild row",
+                     changed("outer_wild_inner_same_pos", {{0, 0, 0, 0}, {0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}})});
     cases.push_back({"a null win", changed("win", nullptr)});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,7 +104,8 @@ TEST(LampRingRound, DistancesTakeTheShorterWayRoundTheRing) {
         int32_t s, t, delta;
     };
     const Case cases[] = {
-        {0, 21, -5}, {21, 4, 9}, {8, 21, 13}, {21, 8, -13}, {5, 5, 0}, {0, 13, 13}, {25, 0, 1}, {0, 25, -1}, {3, 17, -12},
+        {0, 21, -5}, {21, 4, 9}, {8, 21, 13}, {21, 8, -13}, {5, 5, 0},
+        {0, 13, 13}, {25, 0, 1}, {0, 25, -1}, {3, 17, -12},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.s) + " to " + std::to_string(c.t));

@@ -5,6 +5,7 @@
 
 #include "content/ShortCuter.h"
 #include "foundation/core/Debug.h"
+#include "foundation/effects/AnimationEffect.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/assets/AssetBundle.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/PoolTemplates.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
@@ -73,7 +75,8 @@ void BuildLampRingMain(platform::Scene& scene, const std::string& name) {
     const std::string bonusScene = LampRingFeatureScene(title, kLampRingBonusFeature);
     // a spin that won the bonus goes to the bonus scene once its chain has shown every entry
     title.chainEnd->OnResponse.AddPersistentListener(
-        title.canvas, [bonusScene](platform::SceneObject&, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+        title.canvas,
+        [bonusScene](platform::SceneObject&, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
             if (!r || bonusScene.empty()) return;
             for (size_t i = 0; i < r->FeatureGameResult.size(); ++i) {
                 if (r->FeatureGameResult[i].FeatureID != kLampRingBonusFeature) continue;
@@ -106,10 +109,22 @@ void BuildLampRingBonus(platform::Scene& scene, const std::string& titleName) {
         const int side = i / 7, along = i % 7;
         float x = 0, y = 0;
         switch (side) {
-            case 0: x = (along - 3.5f) * kLampRingLampPitch; y = 4 * kLampRingLampPitch; break;
-            case 1: x = 3.5f * kLampRingLampPitch; y = (3 - along) * kLampRingLampPitch; break;
-            case 2: x = (3.5f - along) * kLampRingLampPitch; y = -4 * kLampRingLampPitch; break;
-            default: x = -3.5f * kLampRingLampPitch; y = (along - 3) * kLampRingLampPitch; break;
+            case 0:
+                x = (along - 3.5f) * kLampRingLampPitch;
+                y = 4 * kLampRingLampPitch;
+                break;
+            case 1:
+                x = 3.5f * kLampRingLampPitch;
+                y = (3 - along) * kLampRingLampPitch;
+                break;
+            case 2:
+                x = (3.5f - along) * kLampRingLampPitch;
+                y = -4 * kLampRingLampPitch;
+                break;
+            default:
+                x = -3.5f * kLampRingLampPitch;
+                y = (along - 3) * kLampRingLampPitch;
+                break;
         }
         auto* rect = platform::EnsureRectTransform(*lamp);
         rect->setSizeDelta({kLampRingLampPitch - 6, kLampRingLampPitch - 6});
@@ -174,9 +189,29 @@ void BuildLampRingBonus(platform::Scene& scene, const std::string& titleName) {
     game->OuterReelScource = root->CreateChild("OuterReelSound")->AddComponent<platform::AudioSource>();
     game->WinTipScource = root->CreateChild("WinTipSound")->AddComponent<platform::AudioSource>();
     for (int c = 0; c < 14; ++c)
-        game->OuterReelClip.push_back(std::make_shared<platform::AudioClip>("LampRing" + std::to_string(c), 0.2f, 44100, 1));
+        game->OuterReelClip.push_back(
+            std::make_shared<platform::AudioClip>("LampRing" + std::to_string(c), 0.2f, 44100, 1));
     const char* tips[] = {"WinTipSmall", "WinTipMiddle", "WinTipBig", "WinTipInner"};
     for (const char* tip : tips) game->WinTipClip.push_back(std::make_shared<platform::AudioClip>(tip, 1.0f, 44100, 1));
+
+    // the win effects of the prize objects, in the scene's effect pool
+    for (platform::SceneObject* top : scene.GetRootGameObjects()) {
+        if (top->name() != "EffectPool") continue;
+        auto hit = title.assets.hitEffect;
+        for (int32_t object = SlotModule::kLampRingFirstPrizeObject; object <= SlotModule::kLampRingLastPrizeObject;
+             ++object) {
+            scenes::AddPoolTemplate(top->transform(), SlotModule::LampRingWinEffectName(object),
+                                    [hit](platform::SceneObject& o) {
+                                        platform::EnsureRectTransform(o)->setSizeDelta({100, 100});
+                                        o.AddComponent<platform::Image>();
+                                        auto* animator = o.AddComponent<platform::Animator>();
+                                        if (hit) animator->setRuntimeAnimatorController(hit);
+                                        auto* effect = o.AddComponent<AnimationEffect>();
+                                        effect->_OnStopEffect.AddPersistentListener(
+                                            effect, [](AnimationEffect& e, Effect*) { e.Despawn(); });
+                                    });
+        }
+    }
 
     // the round controller: the game's rounds are its steps, unless the game asks the local engine
     auto* controller = root->CreateChild("BonusGameController")->AddComponent<Controller>();
@@ -187,7 +222,8 @@ void BuildLampRingBonus(platform::Scene& scene, const std::string& titleName) {
         game->_OnStart.AddPersistentListener(controller, [](LampRingBonusGameController& c) {
             if (GameProxy::IsExist()) c.Initialize(GameProxy::Instance()->SlotModule_Response());
         });
-        game->_OnAskRound.AddPersistentListener(controller, [](LampRingBonusGameController& c) { c.NextRoundResult(); });
+        game->_OnAskRound.AddPersistentListener(controller,
+                                                [](LampRingBonusGameController& c) { c.NextRoundResult(); });
         controller->_OnFail.AddPersistentListener(
             game, [](LampRingBonusGame& g, const std::shared_ptr<SlotModule::SlotModule_BonusResponse>&) {
                 g.RoundResultFailed();
@@ -200,10 +236,8 @@ void BuildLampRingBonus(platform::Scene& scene, const std::string& titleName) {
         }
         if (title.backend) {
             controller->GetBonusSpinAPI.AddPersistentListener(
-                title.backend,
-                [](ServerSlotsMachineBackend& b, const std::shared_ptr<SlotModule::SlotModule_BonusResponse>& r) {
-                    b.GetSpinAPI(r);
-                });
+                title.backend, [](ServerSlotsMachineBackend& b,
+                                  const std::shared_ptr<SlotModule::SlotModule_BonusResponse>& r) { b.GetSpinAPI(r); });
             title.backend->_APIError.AddPersistentListener(
                 controller, [](LampRingBonusGameController& c) { c.BonusAnswerFailed(); });
         }
@@ -222,13 +256,15 @@ void BuildLampRingBonus(platform::Scene& scene, const std::string& titleName) {
     finish->_OnTotalWin.AddPersistentListener(
         total, [](platform::Text& t, double v) { t.setText(SlotModule::LampRingTotalText(v)); });
     game->_End.AddPersistentListener(finish, [](FeatureGameFinishEffect& f) {
-        const auto* g = f.sceneObject()->transform()->parent()->sceneObject()->GetComponentInChildren<LampRingBonusGame>();
+        const auto* g =
+            f.sceneObject()->transform()->parent()->sceneObject()->GetComponentInChildren<LampRingBonusGame>();
         f.Play(g ? g->TotalWin() : 0.0, "BonusGame");
     });
     const std::string mainScene = titleName;
     finish->OnEffectStop.AddPersistentListener(finish, [mainScene](FeatureGameFinishEffect&) {
         if (GameProxy::IsExist()) {
-            if (const auto& spin = GameProxy::Instance()->SlotModule_Response()) spin->IsInFeatureGamePlayerState = false;
+            if (const auto& spin = GameProxy::Instance()->SlotModule_Response())
+                spin->IsInFeatureGamePlayerState = false;
         }
         platform::SceneManager::LoadScene(mainScene);
     });

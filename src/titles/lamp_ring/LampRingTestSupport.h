@@ -32,8 +32,8 @@ inline Json ExitRound() {
                 {"outer_inner_same_pos", {255, 255, 255, 255}},
                 {"outer_inner_same_win", 0},
                 {"outer_obj", 11},
-                {"outer_wild_inner_same_pos", {{255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255},
-                                               {255, 255, 255, 255}}},
+                {"outer_wild_inner_same_pos",
+                 {{255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}}},
                 {"outer_wild_obj", {3, 3, 3, 3}},
                 {"outer_wild_win", {0, 0, 0, 0}},
                 {"outer_win", 0},
@@ -41,7 +41,9 @@ inline Json ExitRound() {
                 {"win", 0}};
 }
 
-inline std::string Answer(const Json& round) { return Json{{"bg_script", round}}.dump(); }
+inline std::string Answer(const Json& round) {
+    return Json{{"bg_script", round}}.dump();
+}
 
 class LampRingFixture : public slot_flow_test::SlotFlowFixture {
   protected:
@@ -98,20 +100,22 @@ class LampRingFixture : public slot_flow_test::SlotFlowFixture {
             made->SourceInside = inside;
             auto* sounds = platform::SceneObject::Create("Sounds", root->transform());
             made->OuterReelScource = sounds->AddComponent<platform::AudioSource>();
-            made->WinTipScource = platform::SceneObject::Create("Tips", root->transform())
-                                      ->AddComponent<platform::AudioSource>();
+            made->WinTipScource =
+                platform::SceneObject::Create("Tips", root->transform())->AddComponent<platform::AudioSource>();
             for (int c = 0; c < 14; ++c)
-                made->OuterReelClip.push_back(std::make_shared<platform::AudioClip>("outer" + std::to_string(c), 0.1f, 44100, 1));
+                made->OuterReelClip.push_back(
+                    std::make_shared<platform::AudioClip>("outer" + std::to_string(c), 0.1f, 44100, 1));
             for (int c = 0; c < 4; ++c)
-                made->WinTipClip.push_back(std::make_shared<platform::AudioClip>("tip" + std::to_string(c), 0.1f, 44100, 1));
+                made->WinTipClip.push_back(
+                    std::make_shared<platform::AudioClip>("tip" + std::to_string(c), 0.1f, 44100, 1));
             auto controller = effectController;
             for (int n = 1; n <= 8; ++n) {
-                scenes::AddPoolTemplate(pool->transform(), "A_O" + std::to_string(n) + "_Win_Effect",
-                                        [controller](platform::SceneObject& o) {
-                                            o.AddComponent<platform::Animator>()->setRuntimeAnimatorController(
-                                                controller);
-                                            o.AddComponent<AnimationEffect>();
-                                        });
+                scenes::AddPoolTemplate(
+                    pool->transform(), "A_O" + std::to_string(n) + "_Win_Effect",
+                    [controller](platform::SceneObject& o) {
+                        o.AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
+                        o.AddComponent<AnimationEffect>();
+                    });
             }
             auto spin = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
             spin->Bet = kBet;

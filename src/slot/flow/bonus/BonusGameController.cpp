@@ -11,7 +11,9 @@ void BonusGameController::ChooseData(const ChooseResult& data) {
     answerIn_ = true;
 }
 
-void BonusGameController::BonusAnswerFailed() { failed_ = true; }
+void BonusGameController::BonusAnswerFailed() {
+    failed_ = true;
+}
 
 int32_t BonusGameController::PayLineCount() const {
     if (!_PayTableParameter || _PayTableParameter->_PayLines.empty()) return 1;
@@ -52,9 +54,8 @@ void BonusGameController::NextRoundResult(const BonusResponse& response) {
 
 platform::Routine BonusGameController::WaitForStep(BonusResponse response) {
     const double deadline = platform::Time::time() + _AnswerTimeout;
-    co_await platform::WaitUntil{[this, deadline] {
-        return answerIn_ || failed_ || platform::Time::time() >= deadline;
-    }};
+    co_await platform::WaitUntil{
+        [this, deadline] { return answerIn_ || failed_ || platform::Time::time() >= deadline; }};
     if (!answerIn_) {
         Debug::LogError(failed_ ? "BonusGameController: the bonus step failed"
                                 : "BonusGameController: the bonus step did not come in time");
