@@ -204,6 +204,42 @@ TEST_F(LampRingGameTest, RoundsFromTheControllersStepsEndTheGameWhenTheyFailOrNe
     }
 }
 
+TEST_F(LampRingGameTest, InnerWinsArePaidWhenTheirShowCannotBePlayedAndEffectWaitsEnd) {
+    struct Case {
+        const char* name;
+        Json innerPos;
+        bool endless;
+        double shortest, longest;  // seconds from start to end
+    };
+    // the round takes 7.5 .. 8.3 s without effects to wait for; endless ones hold it 3 s
+    const Case cases[] = {
+        {"a pattern that matches none: paid without effects", {2, 3, 255, 255}, false, 7.0, 9.5},
+        {"effects that never stop: waited for their limit", {0, 1, 2, 255}, true, 10.5, 12.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StandInRandEngine::Reset();
+        ends = 0;
+        endlessEffects = c.endless;
+        Json round = ExitRound();
+        round["inner_pos"] = c.innerPos;
+        round["inner_win"] = 250;
+        round["win"] = 250;
+        StandInRandEngine::Queue(LampRingBonusGame::kLampRingFunction, Answer(round));
+        auto* g = BuildGame<DozevUvoradBonusMari>([](DozevUvoradBonusMari* d) {
+            d->_AskEngineForRounds = true;
+            d->_EffectWaitLimit = 3;
+        });
+        const double t0 = platform::Time::time();
+        PlayUntilEnd(g, 60);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(g->TotalWin(), 250);
+        EXPECT_GT(platform::Time::time() - t0, c.shortest);
+        EXPECT_LT(platform::Time::time() - t0, c.longest);
+        platform::Object::DestroyImmediate(g->sceneObject());
+    }
+}
+
 #ifdef GLIX_TESTER_TOOLS
 TEST_F(LampRingGameTest, TheDeveloperSwitchSendsTheDeveloperInputInPlaceOfOrAfterTheNormalOne) {
     Json normal = ExitRound();

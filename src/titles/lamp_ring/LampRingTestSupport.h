@@ -108,14 +108,15 @@ class LampRingFixture : public slot_flow_test::SlotFlowFixture {
             for (int c = 0; c < 4; ++c)
                 made->WinTipClip.push_back(
                     std::make_shared<platform::AudioClip>("tip" + std::to_string(c), 0.1f, 44100, 1));
-            auto controller = effectController;
+            // endless effects have no animation to end them
+            auto controller = endlessEffects ? nullptr : effectController;
             for (int n = 1; n <= 8; ++n) {
-                scenes::AddPoolTemplate(
-                    pool->transform(), "A_O" + std::to_string(n) + "_Win_Effect",
-                    [controller](platform::SceneObject& o) {
-                        o.AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
-                        o.AddComponent<AnimationEffect>();
-                    });
+                scenes::AddPoolTemplate(pool->transform(), "A_O" + std::to_string(n) + "_Win_Effect",
+                                        [controller](platform::SceneObject& o) {
+                                            auto* animator = o.AddComponent<platform::Animator>();
+                                            if (controller) animator->setRuntimeAnimatorController(controller);
+                                            o.AddComponent<AnimationEffect>();
+                                        });
             }
             auto spin = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
             spin->Bet = kBet;
@@ -137,6 +138,7 @@ class LampRingFixture : public slot_flow_test::SlotFlowFixture {
 
     GameProxy* game = nullptr;
     int ends = 0;
+    bool endlessEffects = false;  // the win effects never stop
 };
 
 }  // namespace lamp_ring_test
