@@ -56,8 +56,11 @@ std::string LampRingFeatureScene(const scenes::SlotTitleScene& title, int32_t ki
 }
 
 void BuildLampRingMain(platform::Scene& scene, const std::string& name) {
-    scenes::SlotTitleScene title =
-        scenes::BuildSlotTitleScene(scene, {name, name, SlotModule::SlotType::MainGame, LampRingBackend(), {}});
+    scenes::SlotTitleSceneSetup setup;
+    setup.sceneName = name;
+    setup.bundleName = name;
+    setup.backend = LampRingBackend();
+    scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (title.canvas) {
         // back to the lobby
         platform::SceneObject* exit = title.canvas->CreateChild(kLampRingExit);
@@ -93,8 +96,12 @@ void BuildLampRingMain(platform::Scene& scene, const std::string& name) {
 template <class Game, class Reel, class Controller>
 void BuildLampRingBonus(platform::Scene& scene, const std::string& titleName) {
     const BackendType backend = LampRingBackend();
-    scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(
-        scene, {titleName + "_BonusGame", titleName, SlotModule::SlotType::BonusGame, backend, {}});
+    scenes::SlotTitleSceneSetup setup;
+    setup.sceneName = titleName + "_BonusGame";
+    setup.bundleName = titleName;
+    setup.slotType = SlotModule::SlotType::BonusGame;
+    setup.backend = backend;
+    scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.canvas) return;
     if (title.spinButton) title.spinButton->SetActive(false);  // the bonus plays by itself
 
