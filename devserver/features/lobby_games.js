@@ -23,6 +23,10 @@ const GAMES = [
   { id: '9202', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9211', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9212', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  // the lamp-ring titles (titles_lamp_ring.js)
+  { id: '9104', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9102', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9103', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
 ];
 
 function gameRow(game) {

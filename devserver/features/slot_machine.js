@@ -27,7 +27,10 @@
 //
 // Titles on the sample machine's strips (registerGame): their machines seat players like the sample's, and
 // each of their spins goes through the title's `before(ctx)` (an error {code, message}, or {free: true}:
-// nothing is debited) and `after(ctx, spinData)` (the title's keys and features added to the played spin).
+// nothing is debited) and `after(ctx, spinData, plan, bet)` (the title's keys and features added to the
+// played spin); a title with `bonusStep(uid, body)` answers its bonus steps ("clientGameType" "bg", no
+// bet taken) with {spinData, win} or {code, message}. Their spins are drawn by the sample's default rule,
+// counted per game.
 //
 // Title games of other features (registerTitleGame(gameId, {bets, play(ctx, bet), lastRoll(uid)})) are
 // seated the same way, their entry answers carry the title's "lastRoll" when it has one, and their spins
@@ -39,7 +42,7 @@
 // Every cell's scheme carries 64 (the reel starts); the cells of a paying line also carry 1. A script
 // entry's "prize" holds "line" (one {"number", "win", "symbol", "pos", "rank"} per paying pay line, "pos"
 // row-major) and "all_plate" {"win", "pos", "rank", "type"} (type 0: no all-of-a-kind win). The first
-// spin of a player is drawn until its pay line 0 (the top row) pays, every third after it until it wins;
+// spin of a player at a game is drawn until its pay line 0 (the top row) pays, every third after it until it wins;
 // the others are drawn at random.
 //
 // Control paths (tests):
@@ -74,12 +77,13 @@ const seats = new Map(); // uid -> {gameId, room, number, groupId}
 // Title games of other features (registerTitleGame): gameId -> {bets, play(ctx, bet) -> spinData,
 // lastRoll(uid) -> the entry's "lastRoll" object or undefined}
 const titleGames = new Map();
-// game id of a title on the sample machine -> {before, after, lastRoll} (registerGame, registerMachine)
+// game id of a title on the sample machine -> {before, after, bonusStep, lastRoll} (registerGame,
+// registerMachine)
 const games = new Map();
 const playTypes = new Map(); // query "type" of "/api/game/play" -> handler of another feature
 const scripted = new Map(); // uid -> [{code, message, data, spinData, count}]
 const queued = new Map(); // uid -> [{lines, entries, allPlate}]
-const drawn = new Map(); // uid -> spins drawn by the default rule
+const drawn = new Map(); // `${uid}_${gameId}` -> spins drawn by the default rule
 const spinLog = new Map(); // uid -> [{query, body}]
 const resetRegistered = new WeakSet();
 let sample = null;
@@ -308,6 +312,13 @@ registerPath('/api/game/play', (ctx) => {
   const sampleTitle = games.get(body.gameId);
   const plan = (sampleTitle && sampleTitle.before && sampleTitle.before(ctx)) || {};
   if (plan.code) return { code: plan.code, message: plan.message || '' };
+  // a title's own bonus steps ("clientGameType" "bg") take no bet
+  if (sampleTitle && sampleTitle.bonusStep && body.clientGameType === 'bg') {
+    const step = sampleTitle.bonusStep(uid, body);
+    if (step.code) return step;
+    profile.data.gold += step.win || 0;
+    return { members: { spinData: step.spinData, playerData: playerData(profile), canDoubleGame: false } };
+  }
   const bets = (title ? title.bets : sampleMachine().bets)[seat.room] || [];
   const balance = profile.data;
   let bet = body.bet;
@@ -343,13 +354,15 @@ registerPath('/api/game/play', (ctx) => {
   let want = takeQueued(uid);
   if (!want) {
     // the default draws: the first spin of a player wins on the top row, every third after it wins
-    const n = drawn.get(uid) || 0;
-    drawn.set(uid, n + 1);
+    // counted per game, so that one title's spins leave another's draws alone
+    const drawKey = `${uid}_${seat.gameId}`;
+    const n = drawn.get(drawKey) || 0;
+    drawn.set(drawKey, n + 1);
     if (n === 0) want = { line: 0 };
     else want = n % 3 === 0 ? { win: true } : {};
   }
   const spinData = playSample(bet, want);
-  if (sampleTitle && sampleTitle.after) sampleTitle.after(ctx, spinData, plan);
+  if (sampleTitle && sampleTitle.after) sampleTitle.after(ctx, spinData, plan, bet);
   balance.gold += spinData.totalWin;
   const activityList = countSpin(ctx.state, uid, body.gameId);
   const player = playerData(profile);

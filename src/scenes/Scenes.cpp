@@ -14,6 +14,7 @@
 #include "titles/choice_rows/vazozezozezovi/VazoZezoZezoviScenes.h"
 #include "titles/choice_rows/dragon_jackpot/RideruZezedovScene.h"
 #include "titles/choice_rows/ruziz/RuZizScene.h"
+#include "titles/lamp_ring/LampRingScenes.h"
 
 namespace scenes {
 
@@ -33,6 +34,7 @@ void RegisterAll() {
     RegisterPickWheelScenes();
     RegisterDEDIDAZUScenes();
     RegisterVazoZezoZezoviScenes();
+    titles::RegisterLampRingScenes();
 }
 
 }  // namespace scenes

@@ -5,14 +5,55 @@
 #include <cstdint>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "foundation/core/Event.h"
 #include "platform/data/Json.h"
 #include "platform/data/Record.h"
 #include "slot/core/BackendType.h"
 #include "slot/core/EngineResultRecords.h"
+#include "slot/core/SlotModule_SymbolRank.h"
 
 namespace SlotModule {
+
+// The result of one lamp-ring or wheel step, read from its "bg_script" keys (see WheelPayTableProducer).
+// Objects are symbol ranks; 255 in InnerPos means no entry. Wins are money and kept in 64 bits.
+struct WheelResult {
+    std::vector<SlotModule_SymbolRank> InnerObj;
+    std::vector<int32_t> InnerResults, InnerObjType, InnerPos;
+    int64_t InnerWin = 0;
+    std::vector<int32_t> OuterInnerSamePos;
+    std::vector<std::vector<int32_t>> OuterWildInnerSamePos;
+    std::vector<SlotModule_SymbolRank> OuterWildObj;
+    std::vector<int64_t> OuterWildWin;
+    SlotModule_SymbolRank OuterObj{};
+    int32_t OuterResult = 0;
+    int32_t PrizeType = 0;
+    int64_t OuterWin = 0;
+    int32_t Times = 0;
+    int64_t Win = 0;
+    SlotSpDictionary sp;
+
+    static constexpr auto Fields() {
+        using R = WheelResult;
+        return std::tuple{platform::Field("InnerObj", &R::InnerObj),
+                          platform::Field("InnerResults", &R::InnerResults),
+                          platform::Field("InnerObjType", &R::InnerObjType),
+                          platform::Field("InnerPos", &R::InnerPos),
+                          platform::Field("InnerWin", &R::InnerWin),
+                          platform::Field("OuterInnerSamePos", &R::OuterInnerSamePos),
+                          platform::Field("OuterWildInnerSamePos", &R::OuterWildInnerSamePos),
+                          platform::Field("OuterWildObj", &R::OuterWildObj),
+                          platform::Field("OuterWildWin", &R::OuterWildWin),
+                          platform::Field("OuterObj", &R::OuterObj),
+                          platform::Field("OuterResult", &R::OuterResult),
+                          platform::Field("PrizeType", &R::PrizeType),
+                          platform::Field("OuterWin", &R::OuterWin),
+                          platform::Field("Times", &R::Times),
+                          platform::Field("Win", &R::Win),
+                          platform::MapField("sp", &R::sp)};
+    }
+};
 
 class SlotModule_BonusResponse {
   public:
@@ -24,12 +65,12 @@ class SlotModule_BonusResponse {
     double CurrentScore = 0;
     double TotalScore = 0;
     ChooseResult BonusChooseData;
-    platform::Json WheelResultData;  // the wheel's result; null when the step was no wheel
+    WheelResult WheelResultData;
 
     // Clears the two result parts.
     void CleanData() {
         BonusChooseData = {};
-        WheelResultData = nullptr;
+        WheelResultData = {};
     }
 
     static constexpr auto Fields() {

@@ -25,10 +25,10 @@ TEST(SlotModuleBonusResponse, CleanDataClearsBothResultParts) {
     SlotModule::SlotModule_BonusResponse r;
     r.TotalScore = 5;
     r.BonusChooseData.Win = 20;
-    r.WheelResultData = {{"Type", 1}};
+    r.WheelResultData.Win = 7;
     r.CleanData();
     EXPECT_EQ(r.BonusChooseData.Win, 0);
-    EXPECT_TRUE(r.WheelResultData.is_null());
+    EXPECT_EQ(r.WheelResultData.Win, 0);
     EXPECT_EQ(r.TotalScore, 5);
 }
 

@@ -1,0 +1,148 @@
+'use strict';
+// The lamp-ring titles DozevUvorad (9104), Radureride (9102) and DodirAdad (9103): played on the sample
+// machine (slot_machine.js registerGame), with a lamp-ring bonus that a test (or the default run)
+// queues for a player's next spin of one of these games.
+//
+// A spin that wins the bonus carries, on its first script entry's "prize", the feature
+// {"id": 2, "times": rounds, "win": 0, "pos": [0, 2, 4], "rank": (their symbols), "game_no": 0}, and those
+// three cells of the top row score. Each bonus step the client
+// then sends (POST /api/game/play, type "gameSpin", body "clientGameType" "bg", as the client's server
+// backend sends bonus steps) is answered with "spinData" {"bg_script": round, "totalWin", "allTotalWin"},
+// the round one bonus result object with the twelve keys "inner_obj", "inner_pos", "inner_win",
+// "outer_inner_same_pos", "outer_inner_same_win", "outer_obj", "outer_wild_inner_same_pos",
+// "outer_wild_obj", "outer_wild_win", "outer_win", "times" (rounds left after it) and "win"; its win is
+// added to the player's gold. A step with no bonus in play answers "202.005".
+//
+// Control paths (tests):
+//   POST /__control/game/lampring {"uid", "rounds": [round, ...]} or {"uid", "count": N}: the player's next
+//        spin of a lamp-ring game wins the bonus with these rounds (or N drawn ones, the last on the exit
+//        lamp); the rounds are sent as given
+//   GET  /__control/game/lampring?uid=U   {"queued", "inPlay": {"rounds", "next"} or null}
+
+const { registerControl } = require('../control');
+const { registerGame, sampleMachine } = require('./slot_machine');
+
+const GAMES = ['9104', '9102', '9103'];
+const BONUS_FEATURE = 2;
+const SCHEME_SCORE = 1;
+const KEYS = [
+  'inner_obj', 'inner_pos', 'inner_win', 'outer_inner_same_pos', 'outer_inner_same_win', 'outer_obj',
+  'outer_wild_inner_same_pos', 'outer_wild_obj', 'outer_wild_win', 'outer_win', 'times', 'win',
+];
+
+const queued = new Map(); // uid -> rounds of the next bonus won
+const inPlay = new Map(); // uid -> {gameId, rounds, next}
+const resetRegistered = new WeakSet();
+
+function remember(state) {
+  if (!state || resetRegistered.has(state)) return;
+  resetRegistered.add(state);
+  state.onReset(() => {
+    queued.clear();
+    inPlay.clear();
+  });
+}
+
+function pick(list) {
+  return list[Math.floor(Math.random() * list.length)];
+}
+
+const PRIZE_OBJECTS = [3, 4, 5, 6, 7, 8, 9, 10];
+
+// The inner reels that show `object`, padded with 255 to four entries.
+function matching(inner, object) {
+  const pos = [];
+  inner.forEach((o, k) => {
+    if (o === object) pos.push(k);
+  });
+  while (pos.length < 4) pos.push(255);
+  return pos;
+}
+
+// One drawn round; `left` rounds remain after it (the last stops on the exit lamp).
+function drawRound(left, betPerLine) {
+  const inner = [0, 1, 2, 3].map(() => pick(PRIZE_OBJECTS));
+  let innerPos = [255, 255, 255, 255];
+  if (inner[0] === inner[1] && inner[1] === inner[2]) innerPos = inner[3] === inner[0] ? [0, 1, 2, 3] : [0, 1, 2, 255];
+  else if (inner[1] === inner[2] && inner[2] === inner[3]) innerPos = [1, 2, 3, 255];
+  const innerWin = innerPos[0] === 255 ? 0 : betPerLine * 10;
+  const outer = left === 0 ? 11 : Math.random() < 0.2 ? 0 : pick(PRIZE_OBJECTS);
+  const same = outer >= 3 && outer <= 10 ? matching(inner, outer) : [255, 255, 255, 255];
+  const sameWin = same[0] === 255 ? 0 : betPerLine * 2 * same.filter((k) => k !== 255).length;
+  const wildObj = [0, 1, 2, 3].map(() => pick(PRIZE_OBJECTS));
+  const wildPos = wildObj.map((o) => (outer === 0 ? matching(inner, o) : [255, 255, 255, 255]));
+  const wildWin = wildPos.map((row) => (row[0] === 255 ? 0 : betPerLine * 3 * row.filter((k) => k !== 255).length));
+  const win = innerWin + sameWin + wildWin.reduce((a, b) => a + b, 0);
+  return {
+    inner_obj: inner,
+    inner_pos: innerPos,
+    inner_win: innerWin,
+    outer_inner_same_pos: same,
+    outer_inner_same_win: sameWin,
+    outer_obj: outer,
+    outer_wild_inner_same_pos: wildPos,
+    outer_wild_obj: wildObj,
+    outer_wild_win: wildWin,
+    outer_win: sameWin,
+    times: left,
+    win,
+  };
+}
+
+function decorate(uid, spinData, bet) {
+  let rounds = queued.get(uid);
+  if (!rounds) return;
+  queued.delete(uid);
+  if (typeof rounds === 'number') {
+    const betPerLine = bet / Math.max(1, sampleMachine().lines.length);
+    const count = rounds;
+    rounds = [];
+    for (let i = count - 1; i >= 0; i -= 1) rounds.push(drawRound(i, betPerLine));
+  }
+  // the bonus is won by three cells of the top row, which score
+  const entry = spinData.reel.script[0];
+  const pos = [0, 2, 4];
+  for (const p of pos) entry.scheme[p] |= SCHEME_SCORE;
+  const rank = pos.map((p) => entry.symbol[p]);
+  entry.prize.feature = [{ id: BONUS_FEATURE, times: rounds.length, win: 0, pos, rank, game_no: 0 }];
+  inPlay.set(uid, { rounds, next: 0 });
+}
+
+function bonusStep(uid) {
+  const bonus = inPlay.get(uid);
+  if (!bonus || bonus.next >= bonus.rounds.length) return { code: '202.005', message: 'no bonus game in play' };
+  const round = bonus.rounds[bonus.next];
+  bonus.next += 1;
+  if (bonus.next >= bonus.rounds.length) inPlay.delete(uid);
+  const win = typeof round.win === 'number' ? round.win : 0;
+  return { spinData: { bg_script: round, totalWin: win, allTotalWin: win }, win };
+}
+
+for (const id of GAMES) {
+  registerGame(id, { bonusStep, after: (ctx, spinData, plan, bet) => decorate(ctx.token.uid, spinData, bet) });
+}
+
+registerControl('POST', '/__control/game/lampring', (body, { state }) => {
+  remember(state);
+  if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
+  if (body.rounds !== undefined) {
+    if (!Array.isArray(body.rounds) || body.rounds.length === 0 || body.rounds.some((r) => r === null || typeof r !== 'object')) {
+      return { status: 400, value: { ok: false, error: 'rounds must be a list of objects' } };
+    }
+    queued.set(body.uid, body.rounds);
+  } else {
+    const count = body.count === undefined ? 3 : body.count;
+    if (!Number.isInteger(count) || count < 1 || count > 50) return { status: 400, value: { ok: false, error: 'count must be 1 to 50' } };
+    queued.set(body.uid, count);
+  }
+  return { value: { ok: true } };
+});
+
+registerControl('GET', '/__control/game/lampring', (body, { state, url }) => {
+  remember(state);
+  const uid = url.searchParams.get('uid') || '';
+  const bonus = inPlay.get(uid);
+  return { value: { queued: queued.has(uid), inPlay: bonus ? { rounds: bonus.rounds, next: bonus.next } : null } };
+});
+
+module.exports = { drawRound, KEYS };

@@ -1,0 +1,58 @@
+// BonusGameController: fetches each step of a bonus game for the scene. NextRoundResult clears the bonus
+// response's step, then asks for the next one where the response's results come from: the game server
+// (GetBonusSpinAPI, bound to the server backend's bonus spin, when bonus games go to the server; else the
+// steps stored with the feature, GameProxyStorage), or the local engine (CallDll with the bet per line).
+// It then waits until the answer is in (ChooseData, bound to the engine service's choose data), copies it
+// into the response and raises _OnPlay. A step that fails (BonusAnswerFailed, bound to the backend's
+// error) or does not come within _AnswerTimeout seconds raises _OnFail instead, so a bonus never hangs.
+//
+//   controller->GetBonusSpinAPI → ServerSlotsMachineBackend::GetSpinAPI(bonus response)   (scene data)
+//   engine->_OnChooseData → controller->ChooseData;  backend->_APIError → controller->BonusAnswerFailed
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "foundation/core/Event.h"
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+#include "platform/data/Json.h"
+#include "slot/core/EngineResultRecords.h"
+#include "slot/core/SlotModule_SlotParameters.h"
+#include "slot/flow/SlotModule_BonusResponse.h"
+
+class BonusGameController : public platform::Component {
+  public:
+    using BonusResponse = std::shared_ptr<SlotModule::SlotModule_BonusResponse>;
+    // ---- scene data and state ----
+    ChooseResult _ChooseData;
+    std::shared_ptr<const SlotModule::SlotModule_PayTableParameter> _PayTableParameter;  // its pay lines
+    bool _BonusGameToServer = true;  // server results: each step asks the server, else the stored steps
+    float _AnswerTimeout = 30.0f;    // seconds a step may take
+    SlotModule::SlotModule_BonusResponseEvent _OnInit, _OnPlay, GetBonusSpinAPI, _OnFail;
+
+    const ChooseResult& ChooseData() const { return _ChooseData; }
+    // The step's answer is in.
+    void ChooseData(const ChooseResult& data);
+    // The step's request failed.
+    void BonusAnswerFailed();
+
+    // ---- steps ----
+    void NextRoundResult(const BonusResponse& response);
+    // On the game state's current bonus response.
+    void NextRoundResult();
+    // Asks the local engine for a step at that bet per line (RandEngineProxy::GetResult); false when it
+    // gave no usable answer.
+    virtual bool CallDll(double betPerLine);
+    // The number of pay lines of the pay table; 1 without any, so that a bet is never divided by 0.
+    int32_t PayLineCount() const;
+
+  protected:
+    platform::Routine WaitForStep(BonusResponse response);
+
+  private:
+    bool answerIn_ = false;
+    bool failed_ = false;
+    platform::Coroutine waiting_;
+};

@@ -1,0 +1,119 @@
+#include "slot/flow/bonus/BonusGameController.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/state/PlayerProxy.h"
+#include "platform/core/Time.h"
+#include "slot/core/GameProxy.h"
+#include "slot/core/LocalRandEngine.h"
+#include "slot/core/SlotCoreTestSupport.h"
+#include "slot/flow/bonus/FeatureGameFinishEffect.h"
+#include "slot/flow/bonus/GameProxyStorage.h"
+
+namespace {
+
+using platform::Json;
+using Bonus = std::shared_ptr<SlotModule::SlotModule_BonusResponse>;
+
+class BonusGameControllerTest : public slot_test::SlotCoreFixture {
+  protected:
+    void SetUp() override {
+        StandInRandEngine::Reset();
+        BuildMachine([this](platform::Scene& s, SlotsMachine*) {
+            s.CreateObject("Player")->AddComponent<PlayerProxy>();
+            s.CreateObject("Game")->AddComponent<GameProxy>();
+            storage = s.CreateObject("Storage")->AddComponent<GameProxyStorage>();
+            controller = s.CreateObject("Controller")->AddComponent<BonusGameController>();
+            auto table = std::make_shared<SlotModule::SlotModule_PayTableParameter>();
+            table->PayLines(std::vector<SlotModule::PayLine>(9));
+            controller->_PayTableParameter = table;
+            controller->_AnswerTimeout = 2;
+        });
+        Step();
+        engine->_GameSlotType = SlotModule::SlotType::BonusGame;
+        engine->_libRandEngineClassName = StandInRandEngine::kClassName;
+        engine->RandomEngine.max_line_num = 9;
+        engine->_OnChooseData.AddListener([this](const ChooseResult& d) { controller->ChooseData(d); });
+        controller->_OnPlay.AddListener([this](const Bonus& b) { played.push_back(b->BonusChooseData.Win); });
+        controller->_OnFail.AddListener([this](const Bonus&) { ++failed; });
+        controller->GetBonusSpinAPI.AddListener([this](const Bonus&) { ++serverAsks; });
+    }
+    void TearDown() override {
+        StandInRandEngine::Reset();
+        slot_test::SlotCoreFixture::TearDown();
+    }
+    static Bonus MakeBonus(BackendType type, double bet = 900) {
+        auto b = std::make_shared<SlotModule::SlotModule_BonusResponse>();
+        b->_ResponseType = type;
+        b->Bet = bet;
+        b->CurrentScore = 5;
+        return b;
+    }
+
+    BonusGameController* controller = nullptr;
+    GameProxyStorage* storage = nullptr;
+    std::vector<int32_t> played;
+    int failed = 0, serverAsks = 0;
+};
+
+TEST_F(BonusGameControllerTest, EachResultSourceHandsItsStepOnOrFailsWithinTheLimit) {
+    // the local engine: asked at the bet per line, its step handed on
+    StandInRandEngine::Queue("Rand_GetBonusGameResult", R"({"bg_script": {"win": 70, "times": 1}})");
+    Bonus dll = MakeBonus(BackendType::Dll);
+    controller->NextRoundResult(dll);
+    Step();
+    EXPECT_EQ(played, std::vector<int32_t>{70});
+    EXPECT_EQ(dll->CurrentScore, 0);
+    EXPECT_EQ(Json::parse(StandInRandEngine::Inputs("Rand_GetBonusGameResult").at(0))["bet_per_line"], 100.0);
+
+    // the stored steps, one after the other; none left is a failure at once
+    storage->_BonusGameData = {Json{{"win", 11}}, Json{{"win", 12}}};
+    controller->_BonusGameToServer = false;
+    for (int i = 0; i < 3; ++i) {
+        controller->NextRoundResult(MakeBonus(BackendType::Server));
+        Step();
+    }
+    EXPECT_EQ(played, (std::vector<int32_t>{70, 11, 12}));
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(storage->_BonusGameIndex, 2);
+
+    // the game server: asked through the event; a step that never comes fails after the limit
+    controller->_BonusGameToServer = true;
+    controller->NextRoundResult(MakeBonus(BackendType::Server));
+    EXPECT_EQ(serverAsks, 1);
+    Advance(1.5);
+    EXPECT_EQ(failed, 1);
+    Advance(1.0);
+    EXPECT_EQ(failed, 2);
+    // ... and one whose request failed fails at once
+    controller->NextRoundResult(MakeBonus(BackendType::Server));
+    controller->BonusAnswerFailed();
+    Step();
+    EXPECT_EQ(failed, 3);
+    EXPECT_EQ(played.size(), 3u);
+}
+
+TEST_F(BonusGameControllerTest, TheFinishCardStopsOnceAfterItsDurationAndHides) {
+    auto* finish = platform::SceneObject::Create("Finish")->AddComponent<FeatureGameFinishEffect>();
+    auto* card = platform::SceneObject::Create("Card", finish->transform());
+    card->SetActive(false);
+    finish->_Card = card;
+    finish->_Duration = 2;
+    std::vector<std::string> seen;
+    finish->_OnTitleKey.AddListener([&](const std::string& t) { seen.push_back(t); });
+    finish->_OnTotalWin.AddListener([&](double v) { seen.push_back(std::to_string(static_cast<int>(v))); });
+    int stops = 0;
+    finish->OnEffectStop.AddListener([&] { ++stops; });
+    finish->Play(1234, "Bonus");
+    EXPECT_EQ(seen, (std::vector<std::string>{"Bonus", "1234"}));
+    EXPECT_TRUE(card->activeSelf());
+    Advance(1.9);
+    EXPECT_EQ(stops, 0);
+    Advance(0.2);
+    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(card->activeSelf());
+    Advance(3);
+    EXPECT_EQ(stops, 1);
+}
+
+}  // namespace

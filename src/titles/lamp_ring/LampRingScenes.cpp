@@ -1,0 +1,304 @@
+#include "titles/lamp_ring/LampRingScenes.h"
+
+#include <memory>
+#include <string>
+
+#include "content/ShortCuter.h"
+#include "foundation/core/Debug.h"
+#include "foundation/effects/AnimationEffect.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/ButtonLabel.h"
+#include "scenes/PoolTemplates.h"
+#include "scenes/SlotTitleScene.h"
+#include "slot/core/GameProxy.h"
+#include "slot/core/ServerSlotsMachineBackend.h"
+#include "slot/core/SlotModule_Symbol.h"
+#include "slot/flow/bonus/FeatureGameFinishEffect.h"
+#include "slot/present/pay/CheckPrizeDataPlayer.h"
+#include "titles/lamp_ring/LampRingBonusGame.h"
+#include "titles/lamp_ring/LampRingBonusGameController.h"
+#include "titles/lamp_ring/LampRingInnerReel.h"
+
+namespace titles {
+
+namespace {
+
+using SlotModule::LampRingBonusGame;
+using SlotModule::LampRingBonusGameController;
+using SlotModule::LampRingInnerReel;
+
+constexpr int kLampRingBonusFeature = 2;
+constexpr float kLampRingLampPitch = 60.0f;
+
+BackendType& LampRingBackend() {
+    static BackendType backend = BackendType::Server;
+    return backend;
+}
+
+// The scene a feature kind goes to, from the title's feature-scene table; "" when none.
+std::string LampRingFeatureScene(const scenes::SlotTitleScene& title, int32_t kind) {
+    if (!title.assets.payTable) return {};
+    for (const auto& row : title.assets.payTable->FeatureGameSceneTable())
+        if (row.KindID == kind) return row.FeatureGameScene;
+    return {};
+}
+
+void BuildLampRingMain(platform::Scene& scene, const std::string& name) {
+    scenes::SlotTitleSceneSetup setup;
+    setup.sceneName = name;
+    setup.bundleName = name;
+    setup.backend = LampRingBackend();
+    scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
+    if (title.canvas) {
+        // back to the lobby
+        platform::SceneObject* exit = title.canvas->CreateChild(kLampRingExit);
+        auto* rect = platform::EnsureRectTransform(*exit);
+        rect->setSizeDelta({160, 64});
+        rect->setAnchoredPosition({-400, 300});
+        auto* exitButton = exit->AddComponent<platform::Button>();
+        exitButton->setTargetGraphic(exit->AddComponent<platform::Image>());
+        scenes::BuildButtonLabel(*exit, "Lobby");
+        exitButton->onClick().AddListener([] {
+            if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo("lobby");
+        });
+    }
+    if (!title.chainEnd) return;
+    const std::string bonusScene = LampRingFeatureScene(title, kLampRingBonusFeature);
+    // a spin that won the bonus goes to the bonus scene once its chain has shown every entry
+    title.chainEnd->OnResponse.AddPersistentListener(
+        title.canvas,
+        [bonusScene](platform::SceneObject&, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+            if (!r || bonusScene.empty()) return;
+            for (size_t i = 0; i < r->FeatureGameResult.size(); ++i) {
+                if (r->FeatureGameResult[i].FeatureID != kLampRingBonusFeature) continue;
+                r->FeatureGameResultIndex = static_cast<int32_t>(i);
+                r->IsInFeatureGamePlayerState = true;
+                // the chain has booked the spin's own win into its total: the bonus must not carry it again
+                r->CurrentScore = 0;
+                platform::SceneManager::LoadScene(bonusScene);
+                return;
+            }
+        });
+}
+
+template <class Game, class Reel, class Controller>
+void BuildLampRingBonus(platform::Scene& scene, const std::string& titleName) {
+    const BackendType backend = LampRingBackend();
+    scenes::SlotTitleSceneSetup setup;
+    setup.sceneName = titleName + "_BonusGame";
+    setup.bundleName = titleName;
+    setup.slotType = SlotModule::SlotType::BonusGame;
+    setup.backend = backend;
+    scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
+    if (!title.canvas) return;
+    if (title.spinButton) title.spinButton->SetActive(false);  // the bonus plays by itself
+
+    platform::SceneObject* root = title.canvas->CreateChild(kLampRingRoot);
+    platform::EnsureRectTransform(*root)->setSizeDelta({700, 700});
+    Game* game = root->AddComponent<Game>();
+    // the ring: 26 lamps round a square of 7 by 8 lamps
+    platform::SceneObject* source = root->CreateChild("Source");
+    platform::EnsureRectTransform(*source);
+    for (int i = 0; i < SlotModule::kLampRingLampCount; ++i) {
+        platform::SceneObject* lamp = source->CreateChild("Lamp" + std::to_string(i));
+        const int side = i / 7, along = i % 7;
+        float x = 0, y = 0;
+        switch (side) {
+            case 0:
+                x = (along - 3.5f) * kLampRingLampPitch;
+                y = 4 * kLampRingLampPitch;
+                break;
+            case 1:
+                x = 3.5f * kLampRingLampPitch;
+                y = (3 - along) * kLampRingLampPitch;
+                break;
+            case 2:
+                x = (3.5f - along) * kLampRingLampPitch;
+                y = -4 * kLampRingLampPitch;
+                break;
+            default:
+                x = -3.5f * kLampRingLampPitch;
+                y = (along - 3) * kLampRingLampPitch;
+                break;
+        }
+        auto* rect = platform::EnsureRectTransform(*lamp);
+        rect->setSizeDelta({kLampRingLampPitch - 6, kLampRingLampPitch - 6});
+        rect->setAnchoredPosition({x, y});
+        lamp->AddComponent<platform::Image>()->setEnabled(false);
+        lamp->AddComponent<platform::Animator>()->setEnabled(false);
+    }
+    // the four inner reels, nine slots each
+    std::shared_ptr<platform::AnimatorController> reelController;
+    if (title.bundle) {
+        std::string error;
+        reelController = std::dynamic_pointer_cast<platform::AnimatorController>(
+            title.bundle->LoadAsset<platform::RuntimeAnimatorController>("LampRingReel", error));
+        if (!reelController) Debug::LogError(titleName + ": LampRingReel: " + error);
+    }
+    platform::SceneObject* inside = root->CreateChild("SourceInside");
+    platform::EnsureRectTransform(*inside);
+    for (int r = 0; r < 4; ++r) {
+        platform::SceneObject* holder = inside->CreateChild("InnerReel" + std::to_string(r));
+        platform::EnsureRectTransform(*holder)->setAnchoredPosition({(r - 1.5f) * 110.0f, 0});
+        platform::SceneObject* reelObject = holder->CreateChild("Reel");
+        platform::EnsureRectTransform(*reelObject)->setSizeDelta({100, 100});
+        auto* animator = reelObject->AddComponent<platform::Animator>();
+        if (reelController) animator->setRuntimeAnimatorController(reelController);
+        auto* stopSound = reelObject->AddComponent<platform::AudioSource>();
+        stopSound->setPlayOnAwake(false);
+        stopSound->setClip(std::make_shared<platform::AudioClip>("InnerReelStop", 0.2f, 44100, 1));
+        Reel* reel = reelObject->AddComponent<Reel>();
+        reel->_OrderIndex = r;
+        for (int v = 0; v < 9; ++v) {
+            platform::SceneObject* view = reelObject->CreateChild("Symbol" + std::to_string(v));
+            platform::EnsureRectTransform(*view)->setSizeDelta({96, 96});
+            auto* image = view->AddComponent<platform::Image>();
+            auto* symbol = view->AddComponent<SlotModule_Symbol>();
+            symbol->_Image = image;
+            // only the visible slot is drawn
+            view->SetActive(v == 3 || v == 1);
+            if (v == 1) platform::EnsureRectTransform(*view)->setAnchoredPosition({0, -2000});
+        }
+    }
+    // the pictures, texts and sounds
+    for (int p = 0; p < 3; ++p) {
+        platform::SceneObject* line = root->CreateChild("LineRate" + std::to_string(p));
+        platform::EnsureRectTransform(*line)->setAnchoredPosition({(p - 1) * 150.0f, -80});
+        line->AddComponent<platform::Image>()->setEnabled(false);
+        game->LineRateImage.emplace_back(line->AddComponent<platform::Animator>());
+    }
+    for (int p = 0; p < 8; ++p) {
+        platform::SceneObject* rate = root->CreateChild("Rate" + std::to_string(p));
+        platform::EnsureRectTransform(*rate)->setAnchoredPosition({(p - 3.5f) * 60.0f, 120});
+        rate->AddComponent<platform::Image>()->setEnabled(false);
+        game->RateImage.emplace_back(rate->AddComponent<platform::Animator>());
+    }
+    const char* texts[] = {"WinText", "BetText", "TimesText", "DiagnosticText"};
+    for (int t = 0; t < 4; ++t) {
+        platform::SceneObject* text = root->CreateChild(texts[t]);
+        platform::EnsureRectTransform(*text)->setAnchoredPosition({0, 200.0f - t * 40.0f});
+        game->UIText.emplace_back(text->AddComponent<platform::Text>());
+    }
+    game->Source = source;
+    game->SourceInside = inside;
+    game->OuterReelScource = root->CreateChild("OuterReelSound")->AddComponent<platform::AudioSource>();
+    game->WinTipScource = root->CreateChild("WinTipSound")->AddComponent<platform::AudioSource>();
+    for (int c = 0; c < 14; ++c)
+        game->OuterReelClip.push_back(
+            std::make_shared<platform::AudioClip>("LampRing" + std::to_string(c), 0.2f, 44100, 1));
+    const char* tips[] = {"WinTipSmall", "WinTipMiddle", "WinTipBig", "WinTipInner"};
+    for (const char* tip : tips) game->WinTipClip.push_back(std::make_shared<platform::AudioClip>(tip, 1.0f, 44100, 1));
+
+    // the win effects of the prize objects, in the scene's effect pool
+    for (platform::SceneObject* top : scene.GetRootGameObjects()) {
+        if (top->name() != "EffectPool") continue;
+        auto hit = title.assets.hitEffect;
+        for (int32_t object = SlotModule::kLampRingFirstPrizeObject; object <= SlotModule::kLampRingLastPrizeObject;
+             ++object) {
+            scenes::AddPoolTemplate(top->transform(), SlotModule::LampRingWinEffectName(object),
+                                    [hit](platform::SceneObject& o) {
+                                        platform::EnsureRectTransform(o)->setSizeDelta({100, 100});
+                                        o.AddComponent<platform::Image>();
+                                        auto* animator = o.AddComponent<platform::Animator>();
+                                        if (hit) animator->setRuntimeAnimatorController(hit);
+                                        auto* effect = o.AddComponent<AnimationEffect>();
+                                        effect->_OnStopEffect.AddPersistentListener(
+                                            effect, [](AnimationEffect& e, Effect*) { e.Despawn(); });
+                                    });
+        }
+    }
+
+    // the round controller: the game's rounds are its steps, unless the game asks the local engine
+    auto* controller = root->CreateChild("BonusGameController")->AddComponent<Controller>();
+    controller->_PayTableParameter = title.assets.payTable;
+    controller->_BonusGameToServer = true;
+    game->_AskEngineForRounds = backend == BackendType::Dll && !std::is_same_v<Game, SlotModule::DodirAdad_BonusMari>;
+    if (!game->_AskEngineForRounds) {
+        game->_OnStart.AddPersistentListener(controller, [](LampRingBonusGameController& c) {
+            if (GameProxy::IsExist()) c.Initialize(GameProxy::Instance()->SlotModule_Response());
+        });
+        game->_OnAskRound.AddPersistentListener(controller,
+                                                [](LampRingBonusGameController& c) { c.NextRoundResult(); });
+        controller->_OnFail.AddPersistentListener(
+            game, [](LampRingBonusGame& g, const std::shared_ptr<SlotModule::SlotModule_BonusResponse>&) {
+                g.RoundResultFailed();
+            });
+        if (title.engine) {
+            title.engine->_OnBonusGameRawData.AddPersistentListener(
+                game, [](LampRingBonusGame& g, const std::string& text) { g.SetRoundRawData(text); });
+            title.engine->_OnChooseData.AddPersistentListener(
+                controller, [](LampRingBonusGameController& c, const ChooseResult& d) { c.ChooseData(d); });
+        }
+        if (title.backend) {
+            controller->GetBonusSpinAPI.AddPersistentListener(
+                title.backend, [](ServerSlotsMachineBackend& b,
+                                  const std::shared_ptr<SlotModule::SlotModule_BonusResponse>& r) { b.GetSpinAPI(r); });
+            title.backend->_APIError.AddPersistentListener(
+                controller, [](LampRingBonusGameController& c) { c.BonusAnswerFailed(); });
+        }
+    }
+
+    // the end card, then back to the title's main scene
+    platform::SceneObject* finishObject = title.canvas->CreateChild(kLampRingFinish);
+    platform::EnsureRectTransform(*finishObject);
+    auto* finish = finishObject->AddComponent<FeatureGameFinishEffect>();
+    platform::SceneObject* card = finishObject->CreateChild("Card");
+    platform::EnsureRectTransform(*card)->setSizeDelta({600, 300});
+    card->AddComponent<platform::Image>();
+    auto* total = card->CreateChild("TotalWin")->AddComponent<platform::Text>();
+    card->SetActive(false);
+    finish->_Card = card;
+    finish->_OnTotalWin.AddPersistentListener(
+        total, [](platform::Text& t, double v) { t.setText(SlotModule::LampRingTotalText(v)); });
+    game->_End.AddPersistentListener(finish, [](FeatureGameFinishEffect& f) {
+        const auto* g =
+            f.sceneObject()->transform()->parent()->sceneObject()->GetComponentInChildren<LampRingBonusGame>();
+        f.Play(g ? g->TotalWin() : 0.0, "BonusGame");
+    });
+    const std::string mainScene = titleName;
+    finish->OnEffectStop.AddPersistentListener(finish, [mainScene](FeatureGameFinishEffect&) {
+        if (GameProxy::IsExist()) {
+            if (const auto& spin = GameProxy::Instance()->SlotModule_Response())
+                spin->IsInFeatureGamePlayerState = false;
+        }
+        platform::SceneManager::LoadScene(mainScene);
+    });
+}
+
+}  // namespace
+
+void RegisterLampRingScenes(BackendType backend) {
+    LampRingBackend() = backend;
+    scenes::RegisterSlotTitleSceneSupport();
+    SlotModule::RegisterLampRingReelStates();
+    for (std::string_view title : {kDozevUvorad, kRadureride, kDodirAdad}) {
+        const std::string name(title);
+        platform::SceneRegistry::Register(name, [name](platform::Scene& s) { BuildLampRingMain(s, name); });
+    }
+    platform::SceneRegistry::Register(std::string(kDozevUvorad) + "_BonusGame", [](platform::Scene& s) {
+        BuildLampRingBonus<SlotModule::DozevUvoradBonusMari, SlotModule::DozevUvorad_SlotModule_Reel,
+                           SlotModule::DozevUvoradBonusGameController>(s, std::string(kDozevUvorad));
+    });
+    platform::SceneRegistry::Register(std::string(kRadureride) + "_BonusGame", [](platform::Scene& s) {
+        BuildLampRingBonus<SlotModule::Radureride_BonusMari, SlotModule::Radureride_SlotModule_Reel,
+                           SlotModule::Radureride_BonusGameController>(s, std::string(kRadureride));
+    });
+    platform::SceneRegistry::Register(std::string(kDodirAdad) + "_BonusGame", [](platform::Scene& s) {
+        BuildLampRingBonus<SlotModule::DodirAdad_BonusMari, SlotModule::DodirAdad_SlotModule_Reel,
+                           SlotModule::DodirAdad_BonusGameController>(s, std::string(kDodirAdad));
+    });
+}
+
+}  // namespace titles

@@ -1,0 +1,142 @@
+// A lamp-ring bonus against the stand-in: a guest enters DozevUvorad from its lobby tile, spins a spin
+// that wins the bonus (queued on the stand-in with two rounds), and the title's bonus scene plays both
+// rounds from the game server's bonus steps: each step is sent as the server backend sends bonus steps
+// ("clientGameType" "bg"), the rounds' wins are added up, the total is booked into the spin's total once,
+// and the end card takes the player back to the title's main scene.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ClientEngine.h"
+#include "DevServer.h"
+#include "IntegrationSupport.h"
+#include "boot/CheckCountryCode.h"
+#include "foundation/state/SharedInformationProxy.h"
+#include "net/http/RpcRequester.h"
+#include "platform/testing/PointerHarness.h"
+#include "platform/testing/TestEngine.h"
+#include "platform/ui/Text.h"
+#include "scenes/BootScene.h"
+#include "scenes/SceneChangeKit.h"
+#include "scenes/SlotTitleScene.h"
+#include "slot/core/GameProxy.h"
+#include "slot/core/SlotsMachine.h"
+#include "titles/lamp_ring/LampRingBonusGame.h"
+#include "titles/lamp_ring/LampRingScenes.h"
+
+namespace {
+
+using glix::integration::DevServer;
+using platform::Json;
+
+Json LampRingTestRound(int outer, int times, Json same, int sameWin) {
+    return Json{{"inner_obj", {5, 5, 5, 9}},
+                {"inner_pos", {0, 1, 2, 255}},
+                {"inner_win", 120},
+                {"outer_inner_same_pos", same},
+                {"outer_inner_same_win", sameWin},
+                {"outer_obj", outer},
+                {"outer_wild_inner_same_pos",
+                 {{255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}}},
+                {"outer_wild_obj", {3, 4, 5, 6}},
+                {"outer_wild_win", {0, 0, 0, 0}},
+                {"outer_win", sameWin},
+                {"times", times},
+                {"win", 120 + sameWin}};
+}
+
+class LampRingBonusTest : public ::testing::Test {
+  protected:
+    glix::integration::ServerStateLock serverState_;
+
+    void SetUp() override {
+        ASSERT_TRUE(DevServer::Get().ok()) << DevServer::Get().error;
+        engine_ = glix::integration::StartClientEngine();
+    }
+    void TearDown() override { glix::integration::StopClientEngine(engine_); }
+
+    static std::string ActiveScene() { return glix::integration::ActiveSceneName(); }
+    bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(60)) {
+        return glix::integration::StepUntil([this] { engine_->Step(); }, done, limit);
+    }
+    bool Tap(const std::string& path) {
+        platform::testing::PointerHarness pointer(*engine_);
+        return pointer.Tap(path);
+    }
+    bool Shown(const std::string& path) const {
+        platform::SceneObject* o = engine_->Find(path);
+        return o && o->activeInHierarchy();
+    }
+
+    void BootToLobby() {
+        engine_->LoadScene("Boot");
+        ASSERT_NE(engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver), nullptr);
+        engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver)->countrycodeUrl =
+            DevServer::Get().Url("/outside/geolocation/");
+        const std::string guest = std::string("BootCanvas/") + scenes::kBootLoginPanel + "/" + scenes::kBootGuestButton;
+        ASSERT_TRUE(StepUntil([&] { return Shown(guest) || ActiveScene() == "ExitRoom"; }));
+        ASSERT_TRUE(Tap(guest));
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby" || ActiveScene() == "ExitRoom"; }));
+        ASSERT_EQ(ActiveScene(), "Lobby") << RpcRequester::_SaveData.errorMsg;
+        uid_ = SharedInformationProxy::Instance()->UID();
+        glix::integration::Control("POST", "/__control/game/balance",
+                                   Json{{"uid", uid_}, {"gold", 100000}, {"chip", 5000}});
+    }
+
+    std::unique_ptr<platform::testing::TestEngine> engine_;
+    std::string uid_;
+};
+
+TEST_F(LampRingBonusTest, ASpinThatWinsTheBonusPlaysItsRoundsFromTheServerAndBooksTheTotalOnce) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    const std::string tile = std::string(scenes::kLobbyCanvas) + "/LobbyMiddleLayout/GameEntranceRoot/9104";
+    ASSERT_TRUE(StepUntil([&] { return Shown(tile); }));
+    ASSERT_TRUE(Tap(tile));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == titles::kDozevUvorad || ActiveScene() == "ExitRoom"; }));
+    ASSERT_EQ(ActiveScene(), titles::kDozevUvorad) << RpcRequester::_SaveData.errorMsg;
+    const std::string spin = std::string("Canvas/") + scenes::kSlotTitleSpinButton;
+    ASSERT_TRUE(StepUntil([&] { return Shown(spin); }));
+
+    const Json rounds = {LampRingTestRound(8, 1, {0, 1, 2, 255}, 60),
+                         LampRingTestRound(11, 0, {255, 255, 255, 255}, 0)};
+    glix::integration::Control("POST", "/__control/game/lampring", Json{{"uid", uid_}, {"rounds", rounds}});
+    ASSERT_TRUE(Tap(spin));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == std::string(titles::kDozevUvorad) + "_BonusGame"; }));
+    const auto response = GameProxy::Instance()->SlotModule_Response();
+    ASSERT_TRUE(response);
+    const double totalBefore = response->TotalScore;
+
+    auto* game =
+        engine_->FindComponent<SlotModule::DozevUvoradBonusMari>(std::string("Canvas/") + titles::kLampRingRoot);
+    ASSERT_NE(game, nullptr);
+    int ends = 0;
+    game->_End.AddListener([&] { ++ends; });
+    ASSERT_TRUE(StepUntil([&] { return game->Ended(); }, std::chrono::seconds(90)));
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(game->TotalWin(), 120 + 60 + 120);
+    EXPECT_EQ(GameProxy::Instance()->SlotModule_Response()->TotalScore, totalBefore + 300);
+    EXPECT_EQ(game->UIText.at(0)->text(), "300");
+
+    // two bonus steps went to the game server as the server backend sends them (the guest's uid is the
+    // device's, which other tests spin other games with)
+    const Json spins = glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["spins"];
+    std::vector<Json> steps;
+    for (const auto& s : spins)
+        if (s["body"].value("clientGameType", "") == "bg" && s["body"].value("gameId", "") == "9104")
+            steps.push_back(s);
+    ASSERT_EQ(steps.size(), 2u);
+    for (const auto& s : steps) {
+        EXPECT_EQ(s["query"]["type"], "gameSpin");
+        EXPECT_EQ(s["body"]["gameId"], "9104");
+        EXPECT_EQ(s["body"]["hacker"], false);
+    }
+    // the end card, then the title's main scene again, and no further step
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == titles::kDozevUvorad; }));
+    const Json after = glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["spins"];
+    EXPECT_EQ(after.size(), spins.size());
+}
+
+}  // namespace
