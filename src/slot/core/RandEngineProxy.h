@@ -31,6 +31,11 @@ struct SlotModule_ReelData {
 };
 }  // namespace SlotModule
 
+// The local engine's set-up as far as the titles tune it: the number of lines it plays.
+struct RandomEngineSetting {
+    int32_t max_line_num = 0;
+};
+
 class RandEngineProxy : public MonoSingleton<RandEngineProxy> {
   public:
     // ---- settings (scene data) ----
@@ -43,6 +48,8 @@ class RandEngineProxy : public MonoSingleton<RandEngineProxy> {
     bool _IsUseReelExtra = true;
     bool _useSlotResult = false;   // bonus results may carry a slot result
     bool _getAllSlotData = false;  // ... whose fillers then stay in
+    bool _IsCustomize = false;     // raise _OnCustomize before every local engine call
+    RandomEngineSetting RandomEngine;
 
     // ---- state ----
     SlotModule::REEL_DATA_ST _MainGameResult;
@@ -58,6 +65,7 @@ class RandEngineProxy : public MonoSingleton<RandEngineProxy> {
     ChooseDataSTEvent _OnChooseData;
     StringEvent _OnBonusGameRawData;
     SlotModule::PrizeDataEvent _OnPrizeDataEvent;
+    Event<> _OnCustomize;  // a local engine call is about to be made; titles tune RandomEngine here
 
     IntArrEvent& OnReelIndex() { return _OnReelIndex; }
     IntArrEvent& OnReelMode() { return _OnReelMode; }
@@ -77,6 +85,12 @@ class RandEngineProxy : public MonoSingleton<RandEngineProxy> {
     void GameSlotType(SlotModule::SlotType type) { _GameSlotType = type; }
     bool IsUseReelExtra() const { return _IsUseReelExtra; }
     void IsUseReelExtra(bool use) { _IsUseReelExtra = use; }
+
+    // ---- the local engine ----
+    // Raises _OnCustomize when the customise flag is set; called before every local engine call.
+    void Customize() {
+        if (_IsCustomize) _OnCustomize.Invoke();
+    }
 
     // ---- parses ----
     // A reel object as a main-game result; getAllData keeps the 255 fillers in every list but the prizes'.
