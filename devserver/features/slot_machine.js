@@ -39,6 +39,10 @@
 //        later ones repeat the first one's window and prizes, as the steps of one result) and the
 //        all-of-a-kind record {"type", "win"} on each entry (its "pos" every cell, so every cell scores)
 //   GET  /__control/game?uid=U   {"seat", "spins": [{"query", "body"}], "balance": {"gold", "chip"}}
+//
+// Other titles' machines (registerGame): their entry takes the sample's rooms; their spins are played by
+// the title's own handler, `play(ctx, {uid, bet, body})` → spinData; a spin its `isFree(ctx, uid)` calls
+// free (a bonus spin) takes no bet.
 
 const fs = require('fs');
 const path = require('path');
@@ -58,6 +62,7 @@ const SCHEME_SCORE = 1;
 
 const seats = new Map(); // uid -> {gameId, room, number, groupId}
 const playTypes = new Map(); // query "type" of "/api/game/play" -> handler of another feature
+const games = new Map(); // gameId -> {play, isFree} of another title (registerGame)
 const scripted = new Map(); // uid -> [{code, message, data, spinData, count}]
 const queued = new Map(); // uid -> [{lines, entries, allPlate}]
 const drawn = new Map(); // uid -> spins drawn by the default rule
@@ -122,7 +127,7 @@ registerPath('/api/slotMac/entry', (ctx) => {
   if (lockLevel !== undefined && profileOf(ctx.state, ctx.token.uid).data.lv < lockLevel) {
     return { code: '034', message: `034LV ${lockLevel}` };
   }
-  if (gameId !== SAMPLE_GAME) return { code: '201.001', message: `no machines of the game ${gameId}` };
+  if (gameId !== SAMPLE_GAME && !games.has(gameId)) return { code: '201.001', message: `no machines of the game ${gameId}` };
   if (room === undefined || room < 0 || room >= sampleMachine().bets.length || number === undefined || number < 1) {
     return { code: '201.002', message: 'no such machine' };
   }
@@ -285,6 +290,14 @@ registerPath('/api/game/play', (ctx) => {
   const balance = profile.data;
   let bet = body.bet;
   let freeSpinSet;
+  const title = games.get(seat.gameId);
+  if (title && title.isFree && title.isFree(ctx, uid)) {
+    // a title's free spin (its bonus): nothing taken, the title's answer
+    const spinData = title.play(ctx, { uid, bet, body });
+    if (spinData.code) return spinData;
+    balance.gold += spinData.totalWin;
+    return { members: { spinData, playerData: playerData(profile), canDoubleGame: false } };
+  }
   if (body.freeSpin && typeof body.freeSpin === 'object') {
     // A free spin plays at its entry's bet and takes nothing from the balances.
     const spent = spendFreeSpin(ctx.state, uid, body.freeSpin);
@@ -307,7 +320,8 @@ registerPath('/api/game/play', (ctx) => {
     if (n === 0) want = { line: 0 };
     else want = n % 3 === 0 ? { win: true } : {};
   }
-  const spinData = playSample(bet, want);
+  const spinData = title ? title.play(ctx, { uid, bet, body }) : playSample(bet, want);
+  if (spinData.code) return spinData;
   balance.gold += spinData.totalWin;
   const activityList = countSpin(ctx.state, uid, body.gameId);
   const player = playerData(profile);
@@ -411,4 +425,9 @@ function registerPlayType(type, handler) {
   playTypes.set(type, handler);
 }
 
-module.exports = { sampleMachine, playSample, registerPlayType };
+// Lets another title's machines be entered and spun: `game` {play, isFree} (see the top).
+function registerGame(gameId, game) {
+  games.set(String(gameId), game);
+}
+
+module.exports = { sampleMachine, playSample, registerPlayType, registerGame };

@@ -5,7 +5,9 @@
 #include "net/http/RpcRequester.h"
 #include "slot/core/GameProxy.h"
 
-void JpInfoProxy::Start() { StartCoroutine(Poll()); }
+void JpInfoProxy::Start() {
+    StartCoroutine(Poll());
+}
 
 platform::Routine JpInfoProxy::Poll() {
     while (true) {

@@ -70,7 +70,9 @@ platform::Text* HoldSpinLabel(platform::SceneObject& parent, const std::string& 
     return o->AddComponent<platform::Text>();
 }
 
-std::string HoldSpinAmount(double v) { return std::to_string(static_cast<long long>(std::llround(v))); }
+std::string HoldSpinAmount(double v) {
+    return std::to_string(static_cast<long long>(std::llround(v)));
+}
 
 // A light of one cell of the pay display: shown, it reports its effect as ended at once.
 template <class Pay>
@@ -83,6 +85,23 @@ class HoldSpinCellLight : public platform::Component {
         if (_Pay) _Pay->IsExplodEffectStopState(true);
     }
 };
+
+// The feature entries of the result's current script entry, as the pay step will read them; the flow
+// reads them before the pay step runs.
+void HoldSpinFeaturesOf(SlotModule_SlotsResponse& r) {
+    if (!r.FeatureGameResult.empty()) return;
+    const SCRIPT_DATA_ST* entry = r.GetCurSCRIPT_DATA_ST();
+    if (!entry || !entry->prize.featureGame) return;
+    for (const auto& f : *entry->prize.featureGame) {
+        SlotModule_FeatureGameResult g;
+        g.FeatureID = f.featureIdx;
+        g.FeatureGameNo = f.featureGameNo;
+        g.PlayTimes = f.times;
+        g.Prize = static_cast<double>(f.win);
+        g.Sp = f.sp;
+        r.FeatureGameResult.push_back(std::move(g));
+    }
+}
 
 // The bonus machine's asset: the main machine's symbols and strips on one reel per window cell.
 std::shared_ptr<SlotModule_SlotsMachineParameter> HoldSpinBonusParameter(const SlotModule_SlotsMachineParameter& main) {
@@ -128,7 +147,8 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
     title.engine->_useSlotResult = true;
 
     // ---- the stage ----
-    auto* stage = platform::SceneObject::Create(std::string(T::kName) + "_BetLevelData")->template AddComponent<Stage>();
+    auto* stage =
+        platform::SceneObject::Create(std::string(T::kName) + "_BetLevelData")->template AddComponent<Stage>();
     stage->_ReelExtraParameter = std::make_shared<typename Kit::Extra>();
     stage->_ReelExtraParameter->_SlotsMachineParameter = mainParameter;
     stage->_ReelExtraParameter->SpRank = {SlotModule_SymbolRank::ScatterA};
@@ -160,8 +180,9 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
             platform::SceneObject* reelObject = bonusObject->CreateChild("SlotModule_Reel" + std::to_string(order));
             auto* rect = platform::EnsureRectTransform(*reelObject);
             rect->setSizeDelta({kHoldSpinCellPitch, kHoldSpinCellPitch});
-            rect->setAnchoredPosition({(static_cast<float>(c) - (static_cast<float>(cols) - 1) / 2) * kHoldSpinCellPitch,
-                                       ((static_cast<float>(rows) - 1) / 2 - static_cast<float>(r)) * kHoldSpinCellPitch});
+            rect->setAnchoredPosition(
+                {(static_cast<float>(c) - (static_cast<float>(cols) - 1) / 2) * kHoldSpinCellPitch,
+                 ((static_cast<float>(rows) - 1) / 2 - static_cast<float>(r)) * kHoldSpinCellPitch});
             auto* animator = reelObject->AddComponent<platform::Animator>();
             if (title.assets.reelController) animator->setRuntimeAnimatorController(title.assets.reelController);
             auto* reel = reelObject->AddComponent<SlotModule_Reel>();
@@ -194,7 +215,8 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
         record.BetLevel = 0;
         record.Id = k + 1;
         record.Default = kHoldSpinJackpotDefaults[k];
-        platform::SceneObject* itemObject = jackpotObject->CreateChild(std::string("JpItem_") + kHoldSpinJackpotNames[k]);
+        platform::SceneObject* itemObject =
+            jackpotObject->CreateChild(std::string("JpItem_") + kHoldSpinJackpotNames[k]);
         platform::EnsureRectTransform(*itemObject)->setAnchoredPosition({(static_cast<float>(k) - 2) * 230.0f, 0.0f});
         auto* item = itemObject->template AddComponent<JpItem>();
         item->_index = k + 1;
@@ -206,7 +228,8 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
         wonText->sceneObject()->SetActive(false);
         item->_Score = score;
         item->_CurrentScore = won;
-        score->_OnValue.AddPersistentListener(scoreText, [](platform::Text& t, double v) { t.setText(HoldSpinAmount(v)); });
+        score->_OnValue.AddPersistentListener(scoreText,
+                                              [](platform::Text& t, double v) { t.setText(HoldSpinAmount(v)); });
         won->_OnValue.AddPersistentListener(wonText, [](platform::Text& t, double v) { t.setText(HoldSpinAmount(v)); });
         item->_OnSetJPScore.AddPersistentListener(score, [](DoubleCounter& d, double v) { d.Value(v); });
         item->_SetWinScore.AddPersistentListener(item, &JpItem::BonusScore);
@@ -220,11 +243,12 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
     jpInfo->_OnJpObjectResult.AddPersistentListener(jackpot, &Jackpot::ServerJpList);
 
     // ---- the flow, its counters and pay display ----
-    auto* flow = platform::SceneObject::Create(std::string(T::kName) + "_BonusGamePlayer")->template AddComponent<Flow>();
-    platform::Text* times = HoldSpinLabel(*title.canvas, std::string(T::kName) + "_BonusTimes", {0.0f, kHoldSpinBonusTop + 170});
-    flow->_SetCurrentTimes.AddPersistentListener(times, [](platform::Text& t, int32_t left) {
-        t.setText(std::to_string(left));
-    });
+    auto* flow =
+        platform::SceneObject::Create(std::string(T::kName) + "_BonusGamePlayer")->template AddComponent<Flow>();
+    platform::Text* times =
+        HoldSpinLabel(*title.canvas, std::string(T::kName) + "_BonusTimes", {0.0f, kHoldSpinBonusTop + 170});
+    flow->_SetCurrentTimes.AddPersistentListener(
+        times, [](platform::Text& t, int32_t left) { t.setText(std::to_string(left)); });
     // the counters show at once
     flow->_SetCurrentTimes.AddPersistentListener(flow, [](Flow& f, int32_t) { f.IsTimeSetStopState(true); });
     flow->_BonusGameInit.AddPersistentListener(bonus, [](Machine& m) {
@@ -242,9 +266,11 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
         pay->_LightRoot.emplace_back(light);
         pay->_LightAnimatorRoot.emplace_back(light->AddComponent<platform::Animator>());
     }
-    platform::Text* total = HoldSpinLabel(*payObject, std::string(T::kName) + "_BonusTotal", {0.0f, kHoldSpinBonusTop + 120});
+    platform::Text* total =
+        HoldSpinLabel(*payObject, std::string(T::kName) + "_BonusTotal", {0.0f, kHoldSpinBonusTop + 120});
     pay->_OnLightStart.AddPersistentListener(pay, &Pay::ScorePlay);
-    pay->_OnTotalWinStart.AddPersistentListener(total, [](platform::Text& t, double v) { t.setText(HoldSpinAmount(v)); });
+    pay->_OnTotalWinStart.AddPersistentListener(total,
+                                                [](platform::Text& t, double v) { t.setText(HoldSpinAmount(v)); });
     pay->_OnTotalWinStart.AddPersistentListener(pay, [](Pay& p, double) { p.IsTotalWinEffectStopState(true); });
     pay->_OnStop.AddPersistentListener(flow, [](Flow& f, const Response&) { f.IsScoreEffectStopState(true); });
     flow->_OnScoreEffectPlay.AddPersistentListener(pay, &Pay::Player);
@@ -260,8 +286,8 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
     bonusSpin->_StopSpinDuration = 0.05f;
     bonusSpin->_FinalDuration = 0.2f;
     // the bonus spins are the current records while the bonus runs, so the stage and the jackpots read them
-    bonus->_SlotModule_OnSpin.AddPersistentListener(
-        title.game, [](GameProxy& g, const Response& r) { g.SlotModule_Response(r); });
+    bonus->_SlotModule_OnSpin.AddPersistentListener(title.game,
+                                                    [](GameProxy& g, const Response& r) { g.SlotModule_Response(r); });
     bonus->_SlotModule_OnSpin.AddPersistentListener(stage, [](Stage& s, const Response&) { s.SpDataInit(); });
     if constexpr (T::kZiriroDoror) {
         bonusSpin->_SpinPlayer = mainSpin;
@@ -270,7 +296,8 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
         before->_OnBonusGamePlay.AddPersistentListener(before, &ZiriroDororSpinBeforePlayer::WindowResultPlay);
         before->_OnBonusGamePlay.AddPersistentListener(bonusSpin, &BonusSpin::Play);
         // outside the bonus a bonus-machine answer has nothing to show
-        before->_OnNormalGamePlay.AddPersistentListener(flow, [](Flow& f, const Response&) { f.IsBonusSpinStopState(true); });
+        before->_OnNormalGamePlay.AddPersistentListener(flow,
+                                                        [](Flow& f, const Response&) { f.IsBonusSpinStopState(true); });
         bonusSpin->_OnReelStop.AddPersistentListener(bonusSpin, &BonusSpin::StopReelPlay);
         bonusSpin->_ReelStop.AddPersistentListener(jackpot, &Jackpot::CheckJPWin);
     } else {
@@ -318,6 +345,7 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
     // Until the bonus entry is built, a main result with the bonus feature starts the flow at once.
     mainSpin->_OnStop.AddPersistentListener(flow, [](Flow& f, const Response& r) {
         if (!r) return;
+        HoldSpinFeaturesOf(*r);
         const bool bonusFeature = std::any_of(r->FeatureGameResult.begin(), r->FeatureGameResult.end(),
                                               [](const SlotModule_FeatureGameResult& g) { return g.FeatureID == 2; });
         if (bonusFeature) {
@@ -340,8 +368,12 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
     flow->_OnStop.AddPersistentListener(payTable, &PayTableProducer::GenerateWindowPrizes);
 }
 
-void BuildZORadav(platform::Scene& scene) { BuildHoldSpinScene<ZORadavTitle>(scene, kZORadavScene); }
-void BuildZiriroDoror(platform::Scene& scene) { BuildHoldSpinScene<ZiriroDororTitle>(scene, kZiriroDororScene); }
+void BuildZORadav(platform::Scene& scene) {
+    BuildHoldSpinScene<ZORadavTitle>(scene, kZORadavScene);
+}
+void BuildZiriroDoror(platform::Scene& scene) {
+    BuildHoldSpinScene<ZiriroDororTitle>(scene, kZiriroDororScene);
+}
 
 }  // namespace
 

@@ -62,8 +62,8 @@ void SlotsMachineOutFrame::StopOutFrameReel(int32_t orderIndex) {
     auto* reel = ReelOfOrder(orderIndex);
     if (!reel) return;
     if (GameProxy::IsExist()) {
-        const bool main =
-            !RandEngineProxy::IsExist() || RandEngineProxy::Instance()->GameSlotType() == SlotModule::SlotType::MainGame;
+        const bool main = !RandEngineProxy::IsExist() ||
+                          RandEngineProxy::Instance()->GameSlotType() == SlotModule::SlotType::MainGame;
         const auto& record =
             main ? GameProxy::Instance()->SlotModule_Response() : GameProxy::Instance()->SlotModule_FreeGameResponse();
         const auto* entry = record && record->IsInSloting ? record->GetCurSCRIPT_DATA_ST() : nullptr;

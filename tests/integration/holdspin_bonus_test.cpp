@@ -1,0 +1,169 @@
+// A whole hold-and-spin bonus of ZORadav against the stand-in: a guest enters the title from its lobby
+// tile, the scene takes the jackpot list, and a spin triggers the bonus; the bonus machine's cell reels
+// spin on the server's bonus answers ("clientGameType" "bg") until "times" runs out, with the time-add
+// pick in between. No bonus spin takes credit; the bonus total reaches the main result once and the
+// balances end where the server's do.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ClientEngine.h"
+#include "DevServer.h"
+#include "IntegrationSupport.h"
+#include "boot/CheckCountryCode.h"
+#include "foundation/state/PlayerProxy.h"
+#include "foundation/state/SharedInformationProxy.h"
+#include "net/http/RpcRequester.h"
+#include "net/http/WebRequester.h"
+#include "platform/testing/PointerHarness.h"
+#include "platform/testing/TestEngine.h"
+#include "scenes/BootScene.h"
+#include "scenes/LobbyGameList.h"
+#include "scenes/SceneChangeKit.h"
+#include "scenes/SlotTitleScene.h"
+#include "slot/core/GameProxy.h"
+#include "slot/core/PayTable.h"
+#include "slot/core/SlotModule_Reel.h"
+#include "slot/core/SlotsMachine.h"
+#include "titles/hold_spin/HoldSpinScenes.h"
+#include "titles/hold_spin/ZiriroDoror.h"
+
+namespace {
+
+using glix::integration::DevServer;
+using platform::Json;
+using namespace SlotModule;
+
+class HoldSpinBonusTest : public ::testing::Test {
+  protected:
+    glix::integration::ServerStateLock serverState_;
+
+    void SetUp() override {
+        ASSERT_TRUE(DevServer::Get().ok()) << DevServer::Get().error;
+        engine_ = glix::integration::StartClientEngine();
+    }
+    void TearDown() override { glix::integration::StopClientEngine(engine_); }
+
+    static std::string ActiveScene() { return glix::integration::ActiveSceneName(); }
+    bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(90)) {
+        return glix::integration::StepUntil([this] { engine_->Step(); }, done, limit);
+    }
+    bool Tap(const std::string& path) {
+        platform::testing::PointerHarness pointer(*engine_);
+        return pointer.Tap(path);
+    }
+    bool SystemIdle() const {
+        auto* system = engine_->FindComponent<WebRequester>("SystemRpcRequester");
+        return system && !system->IsRequesting();
+    }
+    static bool ReelsStill() {
+        if (!SlotsMachine::IsExist()) return false;
+        for (const auto& reel : SlotsMachine::Instance()->SlotModule_Reels)
+            if (reel && reel->IsSpin()) return false;
+        return true;
+    }
+    Json ServerGame() const { return glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json()); }
+    double ServerCredit() const {
+        Json balance = ServerGame()["balance"];
+        return balance["chip"].get<double>() + balance["gold"].get<double>();
+    }
+
+    void BootToLobby() {
+        engine_->LoadScene("Boot");
+        ASSERT_NE(engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver), nullptr);
+        engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver)->countrycodeUrl =
+            DevServer::Get().Url("/outside/geolocation/");
+        const std::string guest = std::string("BootCanvas/") + scenes::kBootLoginPanel + "/" + scenes::kBootGuestButton;
+        ASSERT_TRUE(StepUntil([&] {
+            platform::SceneObject* button = engine_->Find(guest);
+            return (button && button->activeInHierarchy()) || ActiveScene() == "ExitRoom";
+        }));
+        ASSERT_TRUE(Tap(guest));
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby" || ActiveScene() == "ExitRoom"; }));
+        ASSERT_EQ(ActiveScene(), "Lobby") << RpcRequester::_SaveData.errorMsg;
+        uid_ = SharedInformationProxy::Instance()->UID();
+        glix::integration::Control("POST", "/__control/game/balance",
+                                   Json{{"uid", uid_}, {"gold", 100000}, {"chip", 5000}});
+    }
+
+    std::unique_ptr<platform::testing::TestEngine> engine_;
+    std::string uid_;
+};
+
+TEST_F(HoldSpinBonusTest, ABonusOfZORadavPlaysThroughOnTheServersAnswersWithoutTakingCredit) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    const std::string tile = std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMiddleLayout + "/" +
+                             scenes::kLobbyGameEntranceRoot + "/1031";
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(tile) != nullptr; }));
+    ASSERT_TRUE(Tap(tile));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZORadavScene || ActiveScene() == "ExitRoom"; }));
+    ASSERT_EQ(ActiveScene(), scenes::kZORadavScene) << RpcRequester::_SaveData.errorMsg;
+    ASSERT_TRUE(StepUntil([&] { return SystemIdle() && ReelsStill() && PlayerProxy::IsExist(); }));
+
+    // the scene: a bonus machine of one reel per cell in column order, the jackpot row with its items,
+    // and the server's jackpot list taken in
+    ASSERT_TRUE(ZORadav_BonusGameSlotsMachine::IsExist());
+    auto* bonus = ZORadav_BonusGameSlotsMachine::Instance();
+    ASSERT_EQ(bonus->SlotModule_Reels.size(), 15u);
+    for (int32_t i = 0; i < 15; ++i) EXPECT_NE(bonus->ReelOfOrder(i), nullptr);
+    ASSERT_TRUE(ZORadav_JackpotPlayer::IsExist());
+    auto* jackpot = ZORadav_JackpotPlayer::Instance();
+    EXPECT_EQ(jackpot->_JpInfomations.size(), 5u);
+    ASSERT_TRUE(StepUntil([&] { return !jackpot->_ServerJackpots.empty(); }));
+    EXPECT_EQ(jackpot->_ServerJackpots.front().Score, 5e9);  // Grand of room 0, beyond 32 bits
+
+    // ---- the spin that triggers the bonus ----
+    glix::integration::Control("POST", "/__control/holdspin/bonus", Json{{"uid", uid_}});
+    const double start = PlayerProxy::Instance()->PlayerScoreCredit();
+    const double serverStart = ServerCredit();
+    const double bet = PayTable::Instance()
+                           ->SlotModule_Bets()[0]
+                           .SubBet[static_cast<size_t>(PlayerProxy::Instance()->ChildBetLevel())];
+    std::vector<double> creditAtBonusAnswers;
+    bonus->_SlotModule_OnSpin.AddListener(
+        [&](const auto&) { creditAtBonusAnswers.push_back(PlayerProxy::Instance()->PlayerScoreCredit()); });
+    bool bonusEnded = false;
+    ZORadav_BonusGamePlayer::Instance()->_OnStop.AddListener([&](const auto&) { bonusEnded = true; });
+    const std::string spinButton = "Canvas/" + std::string(scenes::kSlotTitleSpinButton);
+
+    ASSERT_TRUE(Tap(spinButton));
+    ASSERT_TRUE(StepUntil([&] { return bonusEnded || ActiveScene() == "ExitRoom"; }));
+    ASSERT_TRUE(bonusEnded);
+
+    // ZORadav's bonus: three spins, two granted by the pick, the last ending with "times" 0; none of
+    // them took credit (the main spin's bet only)
+    ASSERT_EQ(creditAtBonusAnswers.size(), 5u);
+    for (double credit : creditAtBonusAnswers) EXPECT_EQ(credit, start - bet);
+    Json game = ServerGame();
+    int bonusRequests = 0;
+    for (const auto& s : game["spins"]) {
+        if (s["body"].value("clientGameType", "") == "bg") {
+            ++bonusRequests;
+            EXPECT_EQ(s["body"]["gameId"], "1031");
+        }
+    }
+    EXPECT_EQ(bonusRequests, 5);
+    EXPECT_EQ(glix::integration::Control("GET", "/__control/holdspin?uid=" + uid_, Json())["bonus"], Json());
+
+    // the bonus total: the items' money and jackpots (Grand beyond 32 bits), added to the main result once
+    const double total = bet * (1 + 3 + 9 + 15) + bet * 10 + 5e9 + 10000;
+    // the chain has ended when the spin button is back
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(spinButton)->activeSelf(); }));
+    auto chainEnded = GameProxy::Instance()->SlotModule_Response();
+    ASSERT_NE(chainEnded, nullptr);
+    // the pay step after the bonus reads the entry's own (line) win again; what the score pays is the
+    // spin's total, line win and bonus total once
+    EXPECT_EQ(chainEnded->CurrentScore, 0);
+    EXPECT_EQ(chainEnded->TotalScore, total);
+    for (const auto& f : chainEnded->FeatureGameResult) EXPECT_NE(f.FeatureID, 0);
+    EXPECT_EQ(ServerCredit(), serverStart - bet + total);
+    EXPECT_EQ(RandEngineProxy::Instance()->GameSlotType(), SlotType::MainGame);
+    EXPECT_FALSE(bonus->FreeSpin());
+    // the player's credit ends where the server's does
+    ASSERT_TRUE(StepUntil([&] { return PlayerProxy::Instance()->PlayerScoreCredit() == serverStart - bet + total; }));
+}
+
+}  // namespace
