@@ -21,6 +21,8 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "content/ShortCuter.h"
+#include "scenes/ButtonLabel.h"
 #include "scenes/GameActivityScene.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RewardDisplayScene.h"
@@ -251,6 +253,16 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     platform::EnsureRectTransform(*balance->sceneObject())
         ->setAnchoredPosition({0.0f, kSlotTitleRowPitch * rows / 2.0f + 60.0f});
     WireSampleSlotChain(presentation, *backend, chainEnd, ScenePlayer(scene));
+    // The way back to the lobby, as the other game scenes have.
+    platform::SceneObject* exit = canvas->CreateChild(kSlotTitleExitButton);
+    platform::EnsureRectTransform(*exit)->setSizeDelta({160, 64});
+    platform::EnsureRectTransform(*exit)->setAnchoredPosition({-kSlotTitleReelPitch * 3.0f, -kSlotTitleRowPitch * rows / 2.0f - 100.0f});
+    auto* exitButton = exit->AddComponent<platform::Button>();
+    exitButton->setTargetGraphic(exit->AddComponent<platform::Image>());
+    BuildButtonLabel(*exit, "Lobby");
+    exitButton->onClick().AddListener([] {
+        if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo("lobby");
+    });
     title.canvas = canvas;
     title.machine = machine;
     title.engine = engine;

@@ -41,6 +41,7 @@ class SpinPlayer;
 namespace scenes {
 
 inline constexpr const char* kSlotTitleSpinButton = "SpinButton";  // under "Canvas"
+inline constexpr const char* kSlotTitleExitButton = "ExitButton";  // under "Canvas": back to the lobby
 
 // A title's parameter assets; an asset that is missing or malformed leaves its member null.
 struct SlotTitleAssets {
