@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ShortCuter.h"
 #include "events/boards/activities/GameActivityRequest.h"
 #include "foundation/assets/GameNameParameter.h"
 #include "foundation/core/Debug.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "content/ShortCuter.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/GameActivityScene.h"
 #include "scenes/PlayerSceneBuilders.h"
@@ -191,7 +191,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
             view->AddComponent<platform::Image>();
             auto* symbol = view->AddComponent<SlotModule_Symbol>();
             platform::SceneObject* over = view->CreateChild("Attachement");
-            platform::EnsureRectTransform(*over)->setSizeDelta({kSlotTitleReelPitch - 10.0f, kSlotTitleRowPitch - 10.0f});
+            platform::EnsureRectTransform(*over)->setSizeDelta(
+                {kSlotTitleReelPitch - 10.0f, kSlotTitleRowPitch - 10.0f});
             over->AddComponent<platform::Image>();
             symbol->_Attachement = over->AddComponent<SlotModule_Symbol>();
         }
@@ -256,7 +257,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     // The way back to the lobby, as the other game scenes have.
     platform::SceneObject* exit = canvas->CreateChild(kSlotTitleExitButton);
     platform::EnsureRectTransform(*exit)->setSizeDelta({160, 64});
-    platform::EnsureRectTransform(*exit)->setAnchoredPosition({-kSlotTitleReelPitch * 3.0f, -kSlotTitleRowPitch * rows / 2.0f - 100.0f});
+    platform::EnsureRectTransform(*exit)->setAnchoredPosition(
+        {-kSlotTitleReelPitch * 3.0f, -kSlotTitleRowPitch * rows / 2.0f - 100.0f});
     auto* exitButton = exit->AddComponent<platform::Button>();
     exitButton->setTargetGraphic(exit->AddComponent<platform::Image>());
     BuildButtonLabel(*exit, "Lobby");

@@ -1,8 +1,8 @@
-// A whole hold-and-spin bonus of ZORadav against the stand-in: a guest enters the title from its lobby
-// tile, the scene takes the jackpot list, and a spin triggers the bonus; the bonus machine's cell reels
-// spin on the server's bonus answers ("clientGameType" "bg") until "times" runs out, with the time-add
-// pick in between. No bonus spin takes credit; the bonus total reaches the main result once and the
-// balances end where the server's do.
+// A whole hold-and-spin bonus of ZORadav and of ZiriroDoror against the stand-in: a guest enters the
+// title from its lobby tile, the scene takes the jackpot list, and a spin triggers the bonus; the bonus
+// machine's cell reels spin on the server's bonus answers ("clientGameType" "bg") until "times" runs out.
+// No bonus spin takes credit; the bonus total reaches the spin's total once and the balances end where
+// the server's do.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -89,28 +89,36 @@ class HoldSpinBonusTest : public ::testing::Test {
                                    Json{{"uid", uid_}, {"gold", 100000}, {"chip", 5000}});
     }
 
+    // Enters the title from its lobby tile and plays a bonus the server triggers, of `bonusSpins` spins.
+    template <class T>
+    void PlayWholeBonus(const std::string& gameId, std::string_view sceneName, size_t bonusSpins);
+
     std::unique_ptr<platform::testing::TestEngine> engine_;
     std::string uid_;
 };
 
-TEST_F(HoldSpinBonusTest, ABonusOfZORadavPlaysThroughOnTheServersAnswersWithoutTakingCredit) {
+template <class T>
+void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_view sceneName, size_t bonusSpins) {
+    using Machine = typename T::Machine;
+    using Flow = typename T::Flow;
+    using Jackpot = typename T::Jackpot;
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     const std::string tile = std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMiddleLayout + "/" +
-                             scenes::kLobbyGameEntranceRoot + "/1031";
+                             scenes::kLobbyGameEntranceRoot + "/" + gameId;
     ASSERT_TRUE(StepUntil([&] { return engine_->Find(tile) != nullptr; }));
     ASSERT_TRUE(Tap(tile));
-    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZORadavScene || ActiveScene() == "ExitRoom"; }));
-    ASSERT_EQ(ActiveScene(), scenes::kZORadavScene) << RpcRequester::_SaveData.errorMsg;
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == sceneName || ActiveScene() == "ExitRoom"; }));
+    ASSERT_EQ(ActiveScene(), sceneName) << RpcRequester::_SaveData.errorMsg;
     ASSERT_TRUE(StepUntil([&] { return SystemIdle() && ReelsStill() && PlayerProxy::IsExist(); }));
 
     // the scene: a bonus machine of one reel per cell in column order, the jackpot row with its items,
     // and the server's jackpot list taken in
-    ASSERT_TRUE(ZORadav_BonusGameSlotsMachine::IsExist());
-    auto* bonus = ZORadav_BonusGameSlotsMachine::Instance();
+    ASSERT_TRUE(Machine::IsExist());
+    auto* bonus = Machine::Instance();
     ASSERT_EQ(bonus->SlotModule_Reels.size(), 15u);
     for (int32_t i = 0; i < 15; ++i) EXPECT_NE(bonus->ReelOfOrder(i), nullptr);
-    ASSERT_TRUE(ZORadav_JackpotPlayer::IsExist());
-    auto* jackpot = ZORadav_JackpotPlayer::Instance();
+    ASSERT_TRUE(Jackpot::IsExist());
+    auto* jackpot = Jackpot::Instance();
     EXPECT_EQ(jackpot->_JpInfomations.size(), 5u);
     ASSERT_TRUE(StepUntil([&] { return !jackpot->_ServerJackpots.empty(); }));
     EXPECT_EQ(jackpot->_ServerJackpots.front().Score, 5e9);  // Grand of room 0, beyond 32 bits
@@ -126,26 +134,29 @@ TEST_F(HoldSpinBonusTest, ABonusOfZORadavPlaysThroughOnTheServersAnswersWithoutT
     bonus->_SlotModule_OnSpin.AddListener(
         [&](const auto&) { creditAtBonusAnswers.push_back(PlayerProxy::Instance()->PlayerScoreCredit()); });
     bool bonusEnded = false;
-    ZORadav_BonusGamePlayer::Instance()->_OnStop.AddListener([&](const auto&) { bonusEnded = true; });
+    Flow::Instance()->_OnStop.AddListener([&](const auto&) { bonusEnded = true; });
     const std::string spinButton = "Canvas/" + std::string(scenes::kSlotTitleSpinButton);
 
+    // the device's guest may have spun before: only the spins from here on count
+    const size_t spinsBefore = ServerGame()["spins"].size();
     ASSERT_TRUE(Tap(spinButton));
     ASSERT_TRUE(StepUntil([&] { return bonusEnded || ActiveScene() == "ExitRoom"; }));
     ASSERT_TRUE(bonusEnded);
 
-    // ZORadav's bonus: three spins, two granted by the pick, the last ending with "times" 0; none of
-    // them took credit (the main spin's bet only)
-    ASSERT_EQ(creditAtBonusAnswers.size(), 5u);
+    // none of the bonus spins took credit (the main spin's bet only)
+    ASSERT_EQ(creditAtBonusAnswers.size(), bonusSpins);
     for (double credit : creditAtBonusAnswers) EXPECT_EQ(credit, start - bet);
     Json game = ServerGame();
     int bonusRequests = 0;
-    for (const auto& s : game["spins"]) {
+    const Json& spins = game["spins"];
+    for (size_t i = spinsBefore; i < spins.size(); ++i) {
+        const Json& s = spins[i];
         if (s["body"].value("clientGameType", "") == "bg") {
             ++bonusRequests;
-            EXPECT_EQ(s["body"]["gameId"], "1031");
+            EXPECT_EQ(s["body"]["gameId"], gameId);
         }
     }
-    EXPECT_EQ(bonusRequests, 5);
+    EXPECT_EQ(static_cast<size_t>(bonusRequests), bonusSpins);
     EXPECT_EQ(glix::integration::Control("GET", "/__control/holdspin?uid=" + uid_, Json())["bonus"], Json());
 
     // the bonus total: the items' money and jackpots (Grand beyond 32 bits), added to the main result once
@@ -164,6 +175,16 @@ TEST_F(HoldSpinBonusTest, ABonusOfZORadavPlaysThroughOnTheServersAnswersWithoutT
     EXPECT_FALSE(bonus->FreeSpin());
     // the player's credit ends where the server's does
     ASSERT_TRUE(StepUntil([&] { return PlayerProxy::Instance()->PlayerScoreCredit() == serverStart - bet + total; }));
+}
+
+// ZORadav: three spins, two more granted by the time-add pick, the last ending with "times" 0.
+TEST_F(HoldSpinBonusTest, ABonusOfZORadavPlaysThroughOnTheServersAnswersWithoutTakingCredit) {
+    PlayWholeBonus<ZORadavTitle>("1031", scenes::kZORadavScene, 5);
+}
+
+// ZiriroDoror: an item lands on the first spin and "times" starts over at 3, then runs out.
+TEST_F(HoldSpinBonusTest, ABonusOfZiriroDororPlaysThroughOnTheServersAnswersWithoutTakingCredit) {
+    PlayWholeBonus<ZiriroDororTitle>("1032", scenes::kZiriroDororScene, 4);
 }
 
 }  // namespace

@@ -305,7 +305,10 @@ class HoldSpinBonusGamePayResultPlayer : public platform::Component {
             _OnScoreInit.Invoke();
         }
         auto* stage = T::Stage::Instance();
-        const int64_t amount = stage->RollAt(index) < 2 ? stage->PrizeAt(index) : stage->JpPrizeAt(index).value_or(0);
+        const int32_t roll = stage->RollAt(index);
+        const int64_t amount = !hold_spin::IsItemRoll(roll) ? 0
+                               : roll < 2                   ? stage->PrizeAt(index)
+                                                            : stage->JpPrizeAt(index).value_or(0);
         _OnScorePlay.Invoke(static_cast<int32_t>(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX)));
         _OnScorePlayLong.Invoke(amount);
     }
@@ -332,7 +335,7 @@ class HoldSpinBonusGamePayResultPlayer : public platform::Component {
     platform::Routine Display(Response response) {
         std::vector<int32_t> roll;
         if (T::Stage::IsExist() && T::Stage::Instance()->Roll()) roll = *T::Stage::Instance()->Roll();
-        const bool all = !roll.empty() && std::all_of(roll.begin(), roll.end(), [](int32_t r) { return r != 0; });
+        const bool all = !roll.empty() && std::all_of(roll.begin(), roll.end(), hold_spin::IsItemRoll);
         IsFirstScoreSet = true;
         if (all) {
             _AllBonusWin.Invoke();
@@ -342,7 +345,7 @@ class HoldSpinBonusGamePayResultPlayer : public platform::Component {
         _OnStart.Invoke();
         for (size_t i = 0; i < roll.size(); ++i) {
             _IsExplodEffectStop = false;
-            if ((roll[i] == 1 && !all) || roll[i] >= 2) {
+            if ((roll[i] == 1 && !all) || (roll[i] >= 2 && hold_spin::IsItemRoll(roll[i]))) {
                 Light(i, true);
                 co_await WaitFlag(_IsExplodEffectStop, "a cell light");
                 Off(i);

@@ -66,6 +66,12 @@ std::optional<std::vector<int32_t>> SpIntList(const SlotSpDictionary& sp, const 
 std::optional<std::vector<int64_t>> SpLongList(const SlotSpDictionary& sp, const std::string& key);
 std::optional<int64_t> SpCount(const SlotSpDictionary& sp, const std::string& key);
 
+// A stage roll that names an item: 1 money, 2-6 a jackpot. Anything else (0, or a value outside 0-6
+// that the engine should never send) shows nothing on its cell.
+constexpr bool IsItemRoll(int32_t roll) {
+    return roll >= 1 && roll <= 6;
+}
+
 // A seed from the system's entropy source, as fresh as a new GUID's hash.
 uint64_t FreshSeed();
 

@@ -81,7 +81,9 @@ std::vector<HoldSpinJpWin> HoldSpinJackpotWins(int32_t reelIndex, int32_t reelCo
         // a stage list shorter than the window has nothing for the cells past its end
         if (cell < 0 || static_cast<size_t>(cell) >= roll->size()) continue;
         const int32_t v = (*roll)[static_cast<size_t>(cell)];
-        if (v < 2 || std::find(winRollList.begin(), winRollList.end(), v) != winRollList.end()) continue;
+        if (v < 2 || !hold_spin::IsItemRoll(v) ||
+            std::find(winRollList.begin(), winRollList.end(), v) != winRollList.end())
+            continue;
         HoldSpinJpWin w{v, std::nullopt};
         if (jpPrize && static_cast<size_t>(cell) < jpPrize->size()) w.prize = (*jpPrize)[static_cast<size_t>(cell)];
         wins.push_back(w);

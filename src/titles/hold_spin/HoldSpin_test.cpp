@@ -47,8 +47,9 @@ TEST(HoldSpinStage, ScoreLevelIsTheFirstEntryWhoseRangeTopReachesTheDraw) {
 }
 
 TEST(HoldSpinJackpot, WinCheckLooksAtTheReelsCellsAndShowsEachRollOnce) {
-    // roll row-major over 3 × 5: jackpots at cells 1 (Grand 2), 6 (Mini 6) and 7 (Grand again)
-    const std::vector<int32_t> roll = {0, 2, 0, 1, 0, 0, 6, 2, 0, 0, 0, 0, 0, 0, 0};
+    // roll row-major over 3 × 5: jackpots at cells 1 (Grand 2), 6 (Mini 6) and 7 (Grand again); cell 11
+    // holds a value outside 0-6
+    const std::vector<int32_t> roll = {0, 2, 0, 1, 0, 0, 6, 2, 0, 0, 0, 9, 0, 0, 0};
     std::vector<int64_t> jp(15, 0);
     jp[1] = 5'000'000'000;  // beyond 32 bits
     jp[6] = 300;
@@ -72,6 +73,7 @@ TEST(HoldSpinJackpot, WinCheckLooksAtTheReelsCellsAndShowsEachRollOnce) {
         {"column reel with one roll won", 1, 5, 6, 6, {6}, {{2, 5'000'000'000}}},
         {"column reel with a shared roll", 2, 5, 6, 6, {}, {{2, 9}}},
         {"other machines show nothing", 1, 4, 6, 6, {}, {}},
+        {"a roll outside 0-6 names nothing", 5, 15, 6, 6, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
