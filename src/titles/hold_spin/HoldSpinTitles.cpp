@@ -300,7 +300,8 @@ void ZORadav_BonusGameSpinStopPlayer::Play(std::shared_ptr<SlotModule_SlotsRespo
     _SpinPlayer->_StopReelEvent = &_ReelStop;
     _SpinPlayer->_StopSkipEvent = &_StopReelSpinSkip;
     _SpinPlayer->_CanSkipStopSpin = _CanSkipStopSpin;
-    StartCoroutine(_SpinPlayer->StopReels());
+    // the stop walks the spin player's reels: it runs (and ends) with that player
+    _SpinPlayer->StartCoroutine(_SpinPlayer->StopReels());
 }
 
 void ZORadav_BonusGameSpinAfterCheck::Play(std::shared_ptr<SlotModule_SlotsResponse> response) {

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/state/PlayerProxy.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/testing/EngineFixture.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/RandEngineProxy.h"
 #include "titles/hold_spin/ZiriroDoror.h"
 
 namespace {
@@ -300,6 +302,30 @@ TEST_F(HoldSpinSceneTest, AResultWithoutTheBonusPassesAndADisplayThatNeverEndsCa
     Advance(3.0);
     EXPECT_TRUE(ended);
     EXPECT_TRUE(LoggedError("no answer after"));
+    ClearLog();
+}
+
+TEST_F(HoldSpinSceneTest, TheEngineLineCountIsTheEntryAtTheSubBetLevelsPositionWhateverItsOwnLevelSays) {
+    ZORadav_RandEngineCustomize* customize = nullptr;
+    RandEngineProxy* engine = nullptr;
+    LoadScene([&](platform::Scene& s) {
+        s.CreateObject("Player")->AddComponent<PlayerProxy>();
+        engine = s.CreateObject("Engine")->AddComponent<RandEngineProxy>();
+        customize = s.CreateObject("Customize")->AddComponent<ZORadav_RandEngineCustomize>();
+    });
+    Step();
+    ASSERT_EQ(PlayerProxy::Instance()->ChildBetLevel(), 1);
+    engine->RandomEngine.max_line_num = 7;
+    customize->SetMaxLineNum();  // no table: an error, the count stays
+    EXPECT_EQ(engine->RandomEngine.max_line_num, 7);
+    EXPECT_TRUE(LoggedError("DizaraDuzi_Customize"));
+    customize->DizaraDuzi_Customize = {{5, 10}, {0, 25}};
+    customize->SetMaxLineNum();
+    EXPECT_EQ(engine->RandomEngine.max_line_num, 25);
+    // a sub-bet level beyond the table is refused, not read past its end
+    customize->DizaraDuzi_Customize = {{1, 10}};
+    customize->SetMaxLineNum();
+    EXPECT_EQ(engine->RandomEngine.max_line_num, 25);
     ClearLog();
 }
 

@@ -111,6 +111,13 @@ class ZORadav_BonusGameSpinStopPlayer : public platform::Component {
     bool CanSkipStopSpin() const { return _CanSkipStopSpin; }
     void CanSkipStopSpin(bool v) { _CanSkipStopSpin = v; }
     void Play(std::shared_ptr<SlotModule_SlotsResponse> response);
+
+  protected:
+    // the spin player raises this player's events while its stop runs: not past this player's end
+    void OnDestroy() override {
+        if (_SpinPlayer && _SpinPlayer->_StopReelEvent == &_ReelStop) _SpinPlayer->_StopReelEvent = nullptr;
+        if (_SpinPlayer && _SpinPlayer->_StopSkipEvent == &_StopReelSpinSkip) _SpinPlayer->_StopSkipEvent = nullptr;
+    }
 };
 
 // Routes a main result: no feature and at least MinBonusItemNum money or jackpot symbols → the bonus
