@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/assets/IndexInvokeController.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -327,6 +328,75 @@ TEST_F(HoldSpinSceneTest, TheEngineLineCountIsTheEntryAtTheSubBetLevelsPositionW
     customize->SetMaxLineNum();
     EXPECT_EQ(engine->RandomEngine.max_line_num, 25);
     ClearLog();
+}
+
+TEST_F(HoldSpinSceneTest, ThePickShowsTheGrantedSpinsOnTheChosenItemAndTheOtherNumbersOnTheRest) {
+    ZORadav_BetLevelData* stage = nullptr;
+    ZORadav_BonusGameTimeAddSelectPlayer* pick = nullptr;
+    // per item: (number, chosen) of its reveal
+    std::vector<std::vector<std::pair<int32_t, bool>>> shown(3);
+    LoadScene([&](platform::Scene& s) {
+        stage = s.CreateObject("Stage")->AddComponent<ZORadav_BetLevelData>();
+        pick = s.CreateObject("Pick")->AddComponent<ZORadav_BonusGameTimeAddSelectPlayer>();
+        for (int k = 0; k < 3; ++k) {
+            auto* o = s.CreateObject("Item" + std::to_string(k));
+            auto* item = o->AddComponent<ZORadav_BonusGameSelectItem>();
+            item->_selectItemIndex = k;
+            auto* reveal = o->AddComponent<IndexInvokeController>();
+            for (int n = 1; n <= 5; ++n) {
+                IndexAndInvoke entry;
+                entry.Index = n;
+                entry.Invoke.AddListener([&shown, k, n](int32_t) {
+                    shown[static_cast<size_t>(k)].push_back({n, true});
+                });
+                entry.Invoke2.AddListener([&shown, k, n](int32_t) {
+                    shown[static_cast<size_t>(k)].push_back({n, false});
+                });
+                reveal->_indexAndInvokes.push_back(std::move(entry));
+            }
+            item->IndexInvokeRoot = reveal;
+            item->_NextRoundResult.AddPersistentListener(pick, &ZORadav_BonusGameTimeAddSelectPlayer::ItemSelect);
+            pick->Items.emplace_back(item);
+        }
+    });
+    Step();
+    struct Case {
+        int32_t granted, chosen;
+        std::vector<int32_t> others;  // the numbers the other items show, in any order
+    };
+    const Case cases[] = {{2, 1, {1, 3}}, {5, 0, {1, 2, 3}}, {1, 2, {2, 3}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.granted);
+        for (auto& v : shown) v.clear();
+        stage->Added_Times(c.granted);
+        pick->Items[static_cast<size_t>(c.chosen)]->SelectObj();
+        std::vector<int32_t> others;
+        for (int k = 0; k < 3; ++k) {
+            const auto& v = shown[static_cast<size_t>(k)];
+            ASSERT_EQ(v.size(), 1u);
+            EXPECT_EQ(v[0].second, k == c.chosen);
+            if (k == c.chosen)
+                EXPECT_EQ(v[0].first, c.granted);
+            else
+                others.push_back(v[0].first);
+        }
+        // two of the numbers that were not granted, each once
+        for (int32_t n : others) EXPECT_NE(std::find(c.others.begin(), c.others.end(), n), c.others.end());
+        EXPECT_NE(others[0], others[1]);
+    }
+
+    // the pick ends when its reveal has, and after the show time
+    bool stopped = false;
+    pick->_OnStop.AddListener([&] { stopped = true; });
+    pick->_SelectShowTime = 1.0f;
+    pick->Play();
+    Advance(2.0);
+    EXPECT_FALSE(stopped);
+    pick->IsIsSelectEndState(true);
+    Advance(0.5);
+    EXPECT_FALSE(stopped);
+    Advance(0.6);
+    EXPECT_TRUE(stopped);
 }
 
 }  // namespace
