@@ -24,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/GameActivityScene.h"
+#include "scenes/MechActivityScene.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/RouterAndStore.h"
@@ -113,6 +114,7 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     BuildPlayerSceneStart();
     BindGameEntry(*BuildGameRouter(), *BuildMachineEntry());
     BuildEnteredMachine();
+    BuildSlotMechActivity();
     RegisterReelStateBehaviour();
     title.bundle = OpenSlotTitleBundle(setup.bundleName);
     title.assets = LoadSlotTitleAssets(title.bundle.get(), setup.sceneName);
@@ -222,8 +224,14 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     button->setTargetGraphic(spin->AddComponent<platform::Image>());
     // the wins on their cells, the score, the button's states, auto spin and the counters
     SampleSlotPresentation presentation = BuildSampleSlotPresentation(*canvas, *machine, assets.machine, *spin);
-    SampleSpinChainParts chainParts{canvas,         machine,         engine,          payTable,
-                                    assets.machine, assets.payTable, assets.hitEffect};
+    SampleSpinChainParts chainParts;
+    chainParts.canvas = canvas;
+    chainParts.machine = machine;
+    chainParts.engine = engine;
+    chainParts.producer = payTable;
+    chainParts.machineParameter = assets.machine;
+    chainParts.payTable = assets.payTable;
+    chainParts.hitEffectController = assets.hitEffect;
     chainParts.winPlayer = presentation.win.get();
     chainParts.effectPool = presentation.effectPool.get();
     chainParts.joinSpinToPay = setup.joinSpinToPay;
