@@ -146,6 +146,21 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
     // bonus answers carry a slot result ("script") in their reel
     title.engine->_useSlotResult = true;
 
+    // the local engine's line count per sub-bet level, set before each of its calls (while the engine
+    // is told to customise: a machine played on the local engine)
+    platform::SceneObject* customizeObject =
+        platform::SceneObject::Create(std::string(T::kName) + "_RandEngineCustomize");
+    if constexpr (T::kZiriroDoror) {
+        auto* customize = customizeObject->AddComponent<ZiriroDoror_RandEngineCustomize>();
+        for (int32_t level = 0; level < 5; ++level) customize->_Customize.push_back({level, 25});
+        title.engine->RandEngineCostomize.AddPersistentListener(customize,
+                                                                &ZiriroDoror_RandEngineCustomize::SetMaxLineNum);
+    } else {
+        auto* customize = customizeObject->AddComponent<ZORadav_RandEngineCustomize>();
+        for (int32_t level = 0; level < 5; ++level) customize->DizaraDuzi_Customize.push_back({level, 25});
+        title.engine->RandEngineCostomize.AddPersistentListener(customize, &ZORadav_RandEngineCustomize::SetMaxLineNum);
+    }
+
     // ---- the stage ----
     auto* stage =
         platform::SceneObject::Create(std::string(T::kName) + "_BetLevelData")->template AddComponent<Stage>();
