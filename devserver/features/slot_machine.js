@@ -20,6 +20,11 @@
 //                             the activities on (activities_championships.js), unless another feature
 //                             answers that type (registerPlayType: the mini-games' spins).
 //
+// Title games of other features (registerTitleGame(gameId, {bets, play(ctx, bet), lastRoll(uid)})) are
+// seated the same way, their entry answers carry the title's "lastRoll" when it has one, and their spins
+// (after the scripted answers and the debit; a "clientGameType" "bg" step of a bonus debits nothing) are
+// the title's play.
+//
 // A stop position s of a reel shows the strip positions s + 1, s + 2, s + 3 in the window, s above it and
 // s + 4 below it (the strip is walked backwards, so the stop position is the last to enter at the top).
 // Every cell's scheme carries 64 (the reel starts); the cells of a paying line also carry 1. A script
@@ -39,10 +44,6 @@
 //        later ones repeat the first one's window and prizes, as the steps of one result) and the
 //        all-of-a-kind record {"type", "win"} on each entry (its "pos" every cell, so every cell scores)
 //   GET  /__control/game?uid=U   {"seat", "spins": [{"query", "body"}], "balance": {"gold", "chip"}}
-//
-// Other titles' machines (registerGame): their entry takes the sample's rooms; their spins are played by
-// the title's own handler, `play(ctx, {uid, bet, body})` → spinData; a spin its `isFree(ctx, uid)` calls
-// free (a bonus spin) takes no bet.
 
 const fs = require('fs');
 const path = require('path');
@@ -61,8 +62,10 @@ const SCHEME_START_ROLL = 64;
 const SCHEME_SCORE = 1;
 
 const seats = new Map(); // uid -> {gameId, room, number, groupId}
+// Title games of other features (registerTitleGame): gameId -> {bets, play(ctx, bet) -> spinData,
+// lastRoll(uid) -> the entry's "lastRoll" object or undefined}
+const titleGames = new Map();
 const playTypes = new Map(); // query "type" of "/api/game/play" -> handler of another feature
-const games = new Map(); // gameId -> {play, isFree} of another title (registerGame)
 const scripted = new Map(); // uid -> [{code, message, data, spinData, count}]
 const queued = new Map(); // uid -> [{lines, entries, allPlate}]
 const drawn = new Map(); // uid -> spins drawn by the default rule
@@ -127,8 +130,10 @@ registerPath('/api/slotMac/entry', (ctx) => {
   if (lockLevel !== undefined && profileOf(ctx.state, ctx.token.uid).data.lv < lockLevel) {
     return { code: '034', message: `034LV ${lockLevel}` };
   }
-  if (gameId !== SAMPLE_GAME && !games.has(gameId)) return { code: '201.001', message: `no machines of the game ${gameId}` };
-  if (room === undefined || room < 0 || room >= sampleMachine().bets.length || number === undefined || number < 1) {
+  const title = titleGames.get(gameId);
+  if (gameId !== SAMPLE_GAME && !title) return { code: '201.001', message: `no machines of the game ${gameId}` };
+  const roomCount = title ? title.bets.length : sampleMachine().bets.length;
+  if (room === undefined || room < 0 || room >= roomCount || number === undefined || number < 1) {
     return { code: '201.002', message: 'no such machine' };
   }
   const seat = { gameId, room, number, groupId: ctx.query.group || '' };
@@ -136,12 +141,14 @@ registerPath('/api/slotMac/entry', (ctx) => {
   profileOf(ctx.state, ctx.token.uid).data.onlineStatus = seatKey(gameId, room, number);
   const host = typeof ctx.headers.host === 'string' ? ctx.headers.host : '127.0.0.1';
   const scheme = ctx.secure ? 'https' : 'http';
+  const lastRoll = title ? title.lastRoll(ctx.token.uid) : undefined;
   return {
     data: {
       slotMac: { gameId, room, number, groupId: seat.groupId, jpDiamonds: 0, jpDiamondsBase: 0 },
       gameEndPoint: `${scheme}://${host}`,
       showFreeSpinBook: false,
       payTable: [],
+      ...(lastRoll ? { lastRoll } : {}),
     },
   };
 });
@@ -286,18 +293,11 @@ registerPath('/api/game/play', (ctx) => {
   if (script && script.spinData !== undefined) {
     return { members: { spinData: script.spinData, playerData: playerData(profile), canDoubleGame: false } };
   }
-  const bets = sampleMachine().bets[seat.room] || [];
+  const title = titleGames.get(seat.gameId);
+  const bets = (title ? title.bets : sampleMachine().bets)[seat.room] || [];
   const balance = profile.data;
   let bet = body.bet;
   let freeSpinSet;
-  const title = games.get(seat.gameId);
-  if (title && title.isFree && title.isFree(ctx, uid)) {
-    // a title's free spin (its bonus): nothing taken, the title's answer
-    const spinData = title.play(ctx, { uid, bet, body });
-    if (spinData.code) return spinData;
-    balance.gold += spinData.totalWin;
-    return { members: { spinData, playerData: playerData(profile), canDoubleGame: false } };
-  }
   if (body.freeSpin && typeof body.freeSpin === 'object') {
     // A free spin plays at its entry's bet and takes nothing from the balances.
     const spent = spendFreeSpin(ctx.state, uid, body.freeSpin);
@@ -305,12 +305,23 @@ registerPath('/api/game/play', (ctx) => {
     if (bets.length === 0) return { code: '400', message: 'no bets in this room' };
     bet = spent.bet === 'max' ? Math.max(...bets) : Math.min(...bets);
     freeSpinSet = spent.freeSpinSet;
+  } else if (title && body.clientGameType === 'bg') {
+    // a bonus game's step is paid for by the spin that won it
+    if (typeof bet !== 'number' || !bets.includes(bet)) return { code: '400', message: 'not a bet of this room' };
   } else {
     if (typeof bet !== 'number' || !bets.includes(bet)) return { code: '400', message: 'not a bet of this room' };
     if (bet > balance.chip + balance.gold) return { code: '202.001', message: 'not enough coins' };
     const fromChip = Math.min(balance.chip, bet);
     balance.chip -= fromChip;
     balance.gold -= bet - fromChip;
+  }
+  if (title) {
+    const titleSpin = title.play(ctx, bet);
+    if (titleSpin.code) return titleSpin;
+    balance.gold += titleSpin.totalWin || 0;
+    const player = playerData(profile);
+    if (freeSpinSet) player.freeSpinSet = freeSpinSet;
+    return { members: { spinData: titleSpin, playerData: player, canDoubleGame: false, activityList: countSpin(ctx.state, uid, body.gameId) } };
   }
   let want = takeQueued(uid);
   if (!want) {
@@ -320,8 +331,7 @@ registerPath('/api/game/play', (ctx) => {
     if (n === 0) want = { line: 0 };
     else want = n % 3 === 0 ? { win: true } : {};
   }
-  const spinData = title ? title.play(ctx, { uid, bet, body }) : playSample(bet, want);
-  if (spinData.code) return spinData;
+  const spinData = playSample(bet, want);
   balance.gold += spinData.totalWin;
   const activityList = countSpin(ctx.state, uid, body.gameId);
   const player = playerData(profile);
@@ -425,9 +435,9 @@ function registerPlayType(type, handler) {
   playTypes.set(type, handler);
 }
 
-// Lets another title's machines be entered and spun: `game` {play, isFree} (see the top).
-function registerGame(gameId, game) {
-  games.set(String(gameId), game);
+// Lets another feature seat players at the machines of its title games and answer their spins.
+function registerTitleGame(gameId, game) {
+  titleGames.set(String(gameId), game);
 }
 
-module.exports = { sampleMachine, playSample, registerPlayType, registerGame };
+module.exports = { sampleMachine, playSample, registerPlayType, registerTitleGame };

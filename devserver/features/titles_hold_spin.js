@@ -20,7 +20,7 @@
 
 const { registerPath } = require('../api');
 const { registerControl } = require('../control');
-const { registerGame, playSample, sampleMachine } = require('./slot_machine');
+const { registerTitleGame, playSample, sampleMachine } = require('./slot_machine');
 
 const GAMES = ['1031', '1032'];
 const ROWS = 3;
@@ -156,11 +156,15 @@ function bonusSpin(uid, bet) {
   return { reel, randType: 0, totalWin: win, allTotalWin: win, exp: 0 };
 }
 
+// The machines of both titles take the sample's rooms and bets; a bonus spin is paid for by the spin that
+// won it (the game server takes no bet for "clientGameType" "bg").
 for (const gameId of GAMES) {
-  registerGame(gameId, {
-    isFree: (ctx) => isBonusSpin(ctx),
-    play: (ctx, { uid, bet }) => {
+  registerTitleGame(gameId, {
+    bets: sampleMachine().bets,
+    lastRoll: () => undefined,
+    play: (ctx, bet) => {
       remember(ctx.state);
+      const uid = ctx.token.uid;
       if (isBonusSpin(ctx)) return bonusSpin(uid, bet);
       if (triggers.has(uid)) {
         triggers.delete(uid);

@@ -10,6 +10,7 @@
 #include "scenes/SampleMainGameScene.h"
 #include "scenes/StateServices.h"
 #include "titles/hold_spin/HoldSpinScenes.h"
+#include "titles/pick_wheel/PickWheelScenes.h"
 
 namespace scenes {
 
@@ -25,6 +26,7 @@ void RegisterAll() {
     RegisterSampleMainGameScene();
     RegisterFishTableScene();
     RegisterHoldSpinScenes();
+    RegisterPickWheelScenes();
 }
 
 }  // namespace scenes

@@ -193,8 +193,7 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
             view->AddComponent<platform::Image>();
             auto* symbol = view->AddComponent<SlotModule_Symbol>();
             platform::SceneObject* over = view->CreateChild("Attachement");
-            platform::EnsureRectTransform(*over)->setSizeDelta(
-                {kSlotTitleReelPitch - 10.0f, kSlotTitleRowPitch - 10.0f});
+            platform::EnsureRectTransform(*over)->setSizeDelta({kSlotTitleReelPitch - 10.0f, kSlotTitleRowPitch - 10.0f});
             over->AddComponent<platform::Image>();
             symbol->_Attachement = over->AddComponent<SlotModule_Symbol>();
         }
@@ -261,18 +260,18 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     platform::Text* balance = BuildBalanceText(*canvas, ScenePlayer(scene));
     platform::EnsureRectTransform(*balance->sceneObject())
         ->setAnchoredPosition({0.0f, kSlotTitleRowPitch * rows / 2.0f + 60.0f});
-    WireSampleSlotChain(presentation, *backend, chainEnd, ScenePlayer(scene));
-    // The way back to the lobby, as the other game scenes have.
+    // back to the lobby
     platform::SceneObject* exit = canvas->CreateChild(kSlotTitleExitButton);
     platform::EnsureRectTransform(*exit)->setSizeDelta({160, 64});
     platform::EnsureRectTransform(*exit)->setAnchoredPosition(
-        {-kSlotTitleReelPitch * 3.0f, -kSlotTitleRowPitch * rows / 2.0f - 100.0f});
+        {-kSlotTitleReelPitch * static_cast<float>(reels) / 2.0f, kSlotTitleRowPitch * rows / 2.0f + 60.0f});
     auto* exitButton = exit->AddComponent<platform::Button>();
     exitButton->setTargetGraphic(exit->AddComponent<platform::Image>());
     BuildButtonLabel(*exit, "Lobby");
     exitButton->onClick().AddListener([] {
         if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo("lobby");
     });
+    WireSampleSlotChain(presentation, *backend, chainEnd, ScenePlayer(scene));
     title.canvas = canvas;
     title.machine = machine;
     title.engine = engine;
