@@ -13,6 +13,7 @@
 #include "ClientEngine.h"
 #include "DevServer.h"
 #include "IntegrationSupport.h"
+#include "LobbyClientTest.h"
 #include "boot/CheckCountryCode.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SharedInformationProxy.h"
@@ -37,64 +38,23 @@ using glix::integration::DevServer;
 using platform::Json;
 using namespace SlotModule;
 
-class HoldSpinBonusTest : public ::testing::Test {
+class HoldSpinBonusTest : public glix::integration::LobbyClientTest {
   protected:
-    glix::integration::ServerStateLock serverState_;
-
-    void SetUp() override {
-        ASSERT_TRUE(DevServer::Get().ok()) << DevServer::Get().error;
-        engine_ = glix::integration::StartClientEngine();
-    }
-    void TearDown() override { glix::integration::StopClientEngine(engine_); }
-
-    static std::string ActiveScene() { return glix::integration::ActiveSceneName(); }
-    bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(90)) {
-        return glix::integration::StepUntil([this] { engine_->Step(); }, done, limit);
-    }
-    bool Tap(const std::string& path) {
-        platform::testing::PointerHarness pointer(*engine_);
-        return pointer.Tap(path);
-    }
     bool SystemIdle() const {
         auto* system = engine_->FindComponent<WebRequester>("SystemRpcRequester");
         return system && !system->IsRequesting();
     }
-    static bool ReelsStill() {
-        if (!SlotsMachine::IsExist()) return false;
-        for (const auto& reel : SlotsMachine::Instance()->SlotModule_Reels)
-            if (reel && reel->IsSpin()) return false;
-        return true;
+    platform::Json ServerGame() const {
+        return glix::integration::Control("GET", "/__control/game?uid=" + uid_, platform::Json());
     }
-    Json ServerGame() const { return glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json()); }
     double ServerCredit() const {
-        Json balance = ServerGame()["balance"];
+        platform::Json balance = ServerGame()["balance"];
         return balance["chip"].get<double>() + balance["gold"].get<double>();
-    }
-
-    void BootToLobby() {
-        engine_->LoadScene("Boot");
-        ASSERT_NE(engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver), nullptr);
-        engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver)->countrycodeUrl =
-            DevServer::Get().Url("/outside/geolocation/");
-        const std::string guest = std::string("BootCanvas/") + scenes::kBootLoginPanel + "/" + scenes::kBootGuestButton;
-        ASSERT_TRUE(StepUntil([&] {
-            platform::SceneObject* button = engine_->Find(guest);
-            return (button && button->activeInHierarchy()) || ActiveScene() == "ExitRoom";
-        }));
-        ASSERT_TRUE(Tap(guest));
-        ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby" || ActiveScene() == "ExitRoom"; }));
-        ASSERT_EQ(ActiveScene(), "Lobby") << RpcRequester::_SaveData.errorMsg;
-        uid_ = SharedInformationProxy::Instance()->UID();
-        glix::integration::Control("POST", "/__control/game/balance",
-                                   Json{{"uid", uid_}, {"gold", 100000}, {"chip", 5000}});
     }
 
     // Enters the title from its lobby tile and plays a bonus the server triggers, of `bonusSpins` spins.
     template <class T>
     void PlayWholeBonus(const std::string& gameId, std::string_view sceneName, size_t bonusSpins);
-
-    std::unique_ptr<platform::testing::TestEngine> engine_;
-    std::string uid_;
 };
 
 template <class T>
@@ -103,13 +63,8 @@ void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_vi
     using Flow = typename T::Flow;
     using Jackpot = typename T::Jackpot;
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
-    const std::string tile = std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMiddleLayout + "/" +
-                             scenes::kLobbyGameEntranceRoot + "/" + gameId;
-    ASSERT_TRUE(StepUntil([&] { return engine_->Find(tile) != nullptr; }));
-    ASSERT_TRUE(Tap(tile));
-    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == sceneName || ActiveScene() == "ExitRoom"; }));
-    ASSERT_EQ(ActiveScene(), sceneName) << RpcRequester::_SaveData.errorMsg;
-    ASSERT_TRUE(StepUntil([&] { return SystemIdle() && ReelsStill() && PlayerProxy::IsExist(); }));
+    ASSERT_NO_FATAL_FAILURE(EnterByTile(gameId, std::string(sceneName)));
+    ASSERT_TRUE(StepUntil([&] { return SystemIdle() && PlayerProxy::IsExist(); }));
 
     // the scene: a bonus machine of one reel per cell in column order, the jackpot row with its items,
     // and the server's jackpot list taken in
