@@ -21,6 +21,8 @@ const GAMES = [
   { id: '1032', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9401', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9402', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9201', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9202', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
 ];
 
 function gameRow(game) {

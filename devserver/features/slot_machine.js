@@ -20,6 +20,10 @@
 //                             the activities on (activities_championships.js), unless another feature
 //                             answers that type (registerPlayType: the mini-games' spins).
 //
+// Titles on the sample machine's strips (registerGame): their machines seat players like the sample's, and
+// each of their spins goes through the title's `before(ctx)` (an error {code, message}, or {free: true}:
+// nothing is debited) and `after(ctx, spinData)` (the title's keys and features added to the played spin).
+//
 // Title games of other features (registerTitleGame(gameId, {bets, play(ctx, bet), lastRoll(uid)})) are
 // seated the same way, their entry answers carry the title's "lastRoll" when it has one, and their spins
 // (after the scripted answers and the debit; a "clientGameType" "bg" step of a bonus debits nothing) are
@@ -65,6 +69,7 @@ const seats = new Map(); // uid -> {gameId, room, number, groupId}
 // Title games of other features (registerTitleGame): gameId -> {bets, play(ctx, bet) -> spinData,
 // lastRoll(uid) -> the entry's "lastRoll" object or undefined}
 const titleGames = new Map();
+const games = new Map(); // game id of a title on the sample machine -> {before, after} (registerGame)
 const playTypes = new Map(); // query "type" of "/api/game/play" -> handler of another feature
 const scripted = new Map(); // uid -> [{code, message, data, spinData, count}]
 const queued = new Map(); // uid -> [{lines, entries, allPlate}]
@@ -131,7 +136,7 @@ registerPath('/api/slotMac/entry', (ctx) => {
     return { code: '034', message: `034LV ${lockLevel}` };
   }
   const title = titleGames.get(gameId);
-  if (gameId !== SAMPLE_GAME && !title) return { code: '201.001', message: `no machines of the game ${gameId}` };
+  if (gameId !== SAMPLE_GAME && !title && !games.has(gameId)) return { code: '201.001', message: `no machines of the game ${gameId}` };
   const roomCount = title ? title.bets.length : sampleMachine().bets.length;
   if (room === undefined || room < 0 || room >= roomCount || number === undefined || number < 1) {
     return { code: '201.002', message: 'no such machine' };
@@ -294,6 +299,9 @@ registerPath('/api/game/play', (ctx) => {
     return { members: { spinData: script.spinData, playerData: playerData(profile), canDoubleGame: false } };
   }
   const title = titleGames.get(seat.gameId);
+  const sampleTitle = games.get(body.gameId);
+  const plan = (sampleTitle && sampleTitle.before && sampleTitle.before(ctx)) || {};
+  if (plan.code) return { code: plan.code, message: plan.message || '' };
   const bets = (title ? title.bets : sampleMachine().bets)[seat.room] || [];
   const balance = profile.data;
   let bet = body.bet;
@@ -307,6 +315,9 @@ registerPath('/api/game/play', (ctx) => {
     freeSpinSet = spent.freeSpinSet;
   } else if (title && body.clientGameType === 'bg') {
     // a bonus game's step is paid for by the spin that won it
+    if (typeof bet !== 'number' || !bets.includes(bet)) return { code: '400', message: 'not a bet of this room' };
+  } else if (plan.free) {
+    // a free game of a title: played at the bet of the spin that won it, nothing taken
     if (typeof bet !== 'number' || !bets.includes(bet)) return { code: '400', message: 'not a bet of this room' };
   } else {
     if (typeof bet !== 'number' || !bets.includes(bet)) return { code: '400', message: 'not a bet of this room' };
@@ -332,6 +343,7 @@ registerPath('/api/game/play', (ctx) => {
     else want = n % 3 === 0 ? { win: true } : {};
   }
   const spinData = playSample(bet, want);
+  if (sampleTitle && sampleTitle.after) sampleTitle.after(ctx, spinData, plan);
   balance.gold += spinData.totalWin;
   const activityList = countSpin(ctx.state, uid, body.gameId);
   const player = playerData(profile);
@@ -440,4 +452,9 @@ function registerTitleGame(gameId, game) {
   titleGames.set(String(gameId), game);
 }
 
-module.exports = { sampleMachine, playSample, registerPlayType, registerTitleGame };
+// Lets a title play on the sample machine under its own game id (see the head of this file).
+function registerGame(gameId, handler) {
+  games.set(String(gameId), handler);
+}
+
+module.exports = { sampleMachine, playSample, registerPlayType, registerTitleGame, registerGame };

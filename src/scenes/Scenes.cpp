@@ -11,6 +11,8 @@
 #include "scenes/StateServices.h"
 #include "titles/hold_spin/HoldSpinScenes.h"
 #include "titles/pick_wheel/PickWheelScenes.h"
+#include "titles/choice_rows/dedidazu/DEDIDAZUScenes.h"
+#include "titles/choice_rows/vazozezozezovi/VazoZezoZezoviScenes.h"
 
 namespace scenes {
 
@@ -27,6 +29,8 @@ void RegisterAll() {
     RegisterFishTableScene();
     RegisterHoldSpinScenes();
     RegisterPickWheelScenes();
+    RegisterDEDIDAZUScenes();
+    RegisterVazoZezoZezoviScenes();
 }
 
 }  // namespace scenes

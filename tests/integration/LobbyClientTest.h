@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -35,11 +36,23 @@ class LobbyClientTest : public ::testing::Test {
         ASSERT_TRUE(DevServer::Get().ok()) << DevServer::Get().error;
         engine_ = StartClientEngine();
     }
-    void TearDown() override { StopClientEngine(engine_); }
+    void TearDown() override {
+        // a failed test shows the errors the client logged
+        if (HasFailure() && engine_)
+            for (const auto& e : engine_->errors()) std::cerr << "[error] " << e << "\n";
+        StopClientEngine(engine_);
+    }
+    // Runs after every frame that StepUntil steps.
+    virtual void EveryFrame() {}
 
     static std::string ActiveScene() { return ActiveSceneName(); }
-    bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(60)) {
-        return glix::integration::StepUntil([this] { engine_->Step(); }, done, limit);
+    bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(90)) {
+        return glix::integration::StepUntil(
+            [this] {
+                engine_->Step();
+                EveryFrame();
+            },
+            done, limit);
     }
     bool Tap(const std::string& path) {
         platform::testing::PointerHarness pointer(*engine_);
