@@ -9,6 +9,7 @@
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SampleMainGameScene.h"
 #include "scenes/StateServices.h"
+#include "titles/hold_spin/HoldSpinScenes.h"
 #include "titles/pick_wheel/PickWheelScenes.h"
 #include "titles/choice_rows/dedidazu/DEDIDAZUScenes.h"
 #include "titles/choice_rows/vazozezozezovi/VazoZezoZezoviScenes.h"
@@ -31,6 +32,7 @@ void RegisterAll() {
     dragon_jackpot::RegisterRideruZezedovScenes();
     ruziz::RegisterRuZizScenes();
     RegisterFishTableScene();
+    RegisterHoldSpinScenes();
     RegisterPickWheelScenes();
     RegisterDEDIDAZUScenes();
     RegisterVazoZezoZezoviScenes();

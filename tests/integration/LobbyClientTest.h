@@ -1,6 +1,7 @@
 // The base of tests that play the client from a new guest's lobby against the stand-in: the client's
 // engine, frames stepped until a condition holds, taps, the boot to the lobby, and the way into a
-// title by its lobby tile and back. Such tests take turns on the server's state (ServerStateLock).
+// title by its lobby tile and back. Such tests take turns on the server's state (ServerStateLock); each
+// plays on a device of its own, so its guest is a new player.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,12 +12,16 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "ClientEngine.h"
 #include "DevServer.h"
 #include "IntegrationSupport.h"
+#include "RecordingHttp.h"
 #include "boot/CheckCountryCode.h"
 #include "foundation/state/SharedInformationProxy.h"
 #include "net/http/RpcRequester.h"
+#include "platform/app/Device.h"
 #include "platform/testing/PointerHarness.h"
 #include "platform/testing/TestEngine.h"
 #include "scenes/BootScene.h"
@@ -35,12 +40,20 @@ class LobbyClientTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(DevServer::Get().ok()) << DevServer::Get().error;
         engine_ = StartClientEngine();
+        // a device of its own, so that the test's guest is a new player whose spins, draws and
+        // balances no other test shares
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        platform::Device::setDeviceUniqueIdentifier(std::string("itest-") + test->test_suite_name() + "." +
+                                                    test->name() + "-" + std::to_string(::getpid()));
+        http_ = std::make_unique<RecordingHttp>();
     }
     void TearDown() override {
         // a failed test shows the errors the client logged
         if (HasFailure() && engine_)
             for (const auto& e : engine_->errors()) std::cerr << "[error] " << e << "\n";
         StopClientEngine(engine_);
+        // the requests that went through it are gone with the engine
+        http_.reset();
     }
     // Runs after every frame that StepUntil steps.
     virtual void EveryFrame() {}
@@ -115,6 +128,7 @@ class LobbyClientTest : public ::testing::Test {
     }
 
     std::unique_ptr<platform::testing::TestEngine> engine_;
+    std::unique_ptr<RecordingHttp> http_;  // every request the client sent
     std::string uid_;
 };
 

@@ -45,14 +45,6 @@ using Rank = SlotModule::SlotModule_SymbolRank;
 
 class ChoiceRowsTitlesTest : public glix::integration::LobbyClientTest {
   protected:
-    void SetUp() override {
-        LobbyClientTest::SetUp();
-        http_ = std::make_unique<glix::integration::RecordingHttp>();
-    }
-    void TearDown() override {
-        LobbyClientTest::TearDown();
-        http_.reset();
-    }
     // Queues the stand-in's feature answer of `kind` for the player's next spin.
     void QueueFeature(const std::string& kind) {
         Json made = glix::integration::Control("POST", "/__control/titles/dragon", Json{{"kind", kind}});
@@ -76,7 +68,6 @@ class ChoiceRowsTitlesTest : public glix::integration::LobbyClientTest {
         return out;
     }
 
-    std::unique_ptr<glix::integration::RecordingHttp> http_;
     int ended_ = 0;
 };
 

@@ -92,6 +92,12 @@ platform::Routine ServerSlotsMachineBackend::SpinRoutine(
     }
 }
 
+platform::Routine ServerSlotsMachineBackend::_PlaySpin(std::shared_ptr<SlotModule::SlotModule_SlotsResponse> response,
+                                                       ResponseHandler handler) {
+    onResponse_ = std::move(handler);
+    co_await SpinRoutine(std::move(response));
+}
+
 void ServerSlotsMachineBackend::RaiseApiError() {
     if (errorRaised_) return;
     errorRaised_ = true;

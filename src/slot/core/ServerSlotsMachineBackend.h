@@ -89,6 +89,11 @@ class ServerSlotsMachineBackend : public SlotModule_SlotMachineBackend {
     void Request(const SlotsRequest& request, ResponseHandler onResponse) override;
     // Send the spin with the bet of the response, of the bonus response, or of the game state's current
     // main-game result.
+    // The spin of a prepared record as a routine run by the caller (a second machine of the scene): the
+    // spin request, the wait for its answer, the completed record to `handler` on success, _APIError
+    // otherwise. Request's own tests (busy, the main machine's CanSpin, the game kind) do not apply.
+    platform::Routine _PlaySpin(std::shared_ptr<SlotModule::SlotModule_SlotsResponse> response,
+                                ResponseHandler handler);
     void GetSpinAPI(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response);
     void GetSpinAPI(const std::shared_ptr<SlotModule::SlotModule_BonusResponse>& response);
     void GetSpinAPI();

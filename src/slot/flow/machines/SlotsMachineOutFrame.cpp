@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "platform/anim/Animator.h"
+#include "slot/core/GameProxy.h"
+#include "slot/core/RandEngineProxy.h"
+#include "slot/core/ReelTool.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
 
@@ -41,11 +44,46 @@ SlotModule_Reel* SlotsMachineOutFrame::ReelOfOrder(int32_t orderIndex) const {
 }
 
 void SlotsMachineOutFrame::StartSpin(int32_t orderIndex) {
-    if (auto* reel = ReelOfOrder(orderIndex)) reel->StartSpin();
+    auto* reel = ReelOfOrder(orderIndex);
+    if (!reel) return;
+    if (reel->_Animator) reel->_Animator->SetFloat("Boost", _SpinSpeed);
+    InitialReelSpeed = _SpinSpeed;
+    reel->StartSpin();
+}
+
+void SlotsMachineOutFrame::ReelListenUp(int32_t reelIndex, float speed) {
+    auto* reel = ReelOfOrder(reelIndex);
+    if (!reel || !reel->_Animator) return;
+    const float boost = reel->_Animator->GetFloat("Boost");
+    if (boost == InitialReelSpeed) reel->_Animator->SetFloat("Boost", boost * speed);
 }
 
 void SlotsMachineOutFrame::StopOutFrameReel(int32_t orderIndex) {
-    if (auto* reel = ReelOfOrder(orderIndex)) reel->StopSpin();
+    auto* reel = ReelOfOrder(orderIndex);
+    if (!reel) return;
+    if (GameProxy::IsExist()) {
+        const bool main = !RandEngineProxy::IsExist() ||
+                          RandEngineProxy::Instance()->GameSlotType() == SlotModule::SlotType::MainGame;
+        const auto& record =
+            main ? GameProxy::Instance()->SlotModule_Response() : GameProxy::Instance()->SlotModule_FreeGameResponse();
+        const auto* entry = record && record->IsInSloting ? record->GetCurSCRIPT_DATA_ST() : nullptr;
+        if (entry && entry->symbol) {
+            const int32_t per = reel->ReelSymbolCount();
+            std::vector<SlotModule::SlotModule_SymbolAndAttachementRank> finals;
+            for (int32_t k = 0; k < per; ++k) {
+                // the entry's cells are reel-major; a cell past its end shows nothing
+                const size_t cell = static_cast<size_t>(orderIndex) * static_cast<size_t>(per) + static_cast<size_t>(k);
+                SlotModule::SlotModule_SymbolAndAttachementRank pair;
+                if (orderIndex >= 0 && cell < entry->symbol->size()) {
+                    const auto rank = ReelTool::TransFormToSymbolRank((*entry->symbol)[cell]);
+                    if (ShowsRank(rank)) pair.Rank = rank;
+                }
+                finals.push_back(pair);
+            }
+            reel->FinalSymbols(finals);
+        }
+    }
+    if (reel->StopType() == ReelStopType::NormalStop) reel->StopSpin();
 }
 
 void SlotsMachineOutFrame::BlackWindowOutSymbols(bool black) {

@@ -21,6 +21,7 @@ class SlotsMachineOutFrame : public platform::Component {
     std::vector<::SlotsMachineOutFrameInformation> SlotsMachineOutFrameInformation;  // the ranks it shows
     bool _isInitialTopBot = false;  // it takes the rows above and below the window from the result
     float InitialReelSpeed = 0;     // "Boost" of its reels at the last start
+    float _SpinSpeed = 4;           // "Boost" a reel gets when it starts
 
     bool ShowsRank(SlotModule::SlotModule_SymbolRank rank) const;
     // Shows the machine's window (and top row) ranks on its reels, as the machine does on its own.
@@ -33,11 +34,16 @@ class SlotsMachineOutFrame : public platform::Component {
         const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& ranks);
     void SlotModule_InitializeOutFrameBotSymbol(
         const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& ranks);
+    // Starts the reel of that order index at the frame's spin speed.
     void StartSpin(int32_t orderIndex);
+    // Speeds up that reel when its "Boost" still equals InitialReelSpeed.
+    void ReelListenUp(int32_t reelIndex, float speed);
     // Speeds up every reel whose "Boost" still equals InitialReelSpeed.
     void AllReelListenUp(float speed);
     // Every reel back to InitialReelSpeed, without the stop listeners added at run time.
     void ResetReelSpeed();
+    // While the current record is in a spin, that reel takes its final symbols from the current script
+    // entry (only the ranks the frame shows) and, when it stops on command, is stopped.
     void StopOutFrameReel(int32_t orderIndex);
     void BlackWindowOutSymbols(bool black);
     std::vector<SlotModule_Symbol*> GetWindowSymbols() const;

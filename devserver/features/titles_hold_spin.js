@@ -1,0 +1,209 @@
+'use strict';
+// The hold-and-spin titles ZORadav (game 1031) and ZiriroDoror (game 1032) on the stand-in's game server,
+// and the jackpot list.
+//
+//   POST /api/game/play (a seated machine of 1031 or 1032): a main spin ("clientGameType" "mg") plays the
+//        sample machine; the spin that triggers the bonus has no line win, money and jackpot items on six
+//        cells and the bonus feature ("prize" "feature" [{"id": 2, "times": 3}]). Its entry's "sp" holds
+//        the stage: "roll" (15 cells, row-major: 0 none, 1 money, 2-6 jackpot Grand..Mini), "prize",
+//        "jp_prize", "times", "added_times", "win". A bonus spin ("clientGameType" "bg") takes no bet and
+//        answers a reel of per-column strip data on the free-game strips, the window (item cells held:
+//        their scheme lacks 64) and the stage with "times" counting down to 0; ZORadav grants two spins
+//        ("added_times" 2) on its third bonus spin, ZiriroDoror resets "times" to 3 when an item lands.
+//        The last bonus spin pays the bonus total ("totalWin", "allTotalWin"), added to the gold.
+//   GET  /api/game/jpList   top-level "jpList": [{"jpClass": "gameJp", "gameId", "room", "dfdcJp",
+//        "dfdcDefaultJp"}] for both titles and every room (five jackpots: Grand, Major, Maxi, Minor, Mini)
+//
+// Control paths (tests):
+//   POST /__control/holdspin/bonus {"uid"}: the player's next main spin of either title triggers the bonus
+//   GET  /__control/holdspin?uid=U  {"bonus": the running bonus or null, "bonusSpins": bonus spins answered}
+
+const { registerPath } = require('../api');
+const { registerControl } = require('../control');
+const { registerTitleGame, playSample, sampleMachine } = require('./slot_machine');
+
+const GAMES = ['1031', '1032'];
+const ROWS = 3;
+const COLUMNS = 5;
+const ITEM = 11; // the engine number of the money and jackpot symbol
+const START_ROLL = 64;
+const FREE_STRIP_LENGTH = 24; // the bonus walks the machine's free-game strips
+// The trigger's items: row-major cell → roll (1 money, 2 Grand, 6 Mini).
+const TRIGGER_ITEMS = { 0: 1, 2: 1, 6: 2, 8: 1, 12: 6, 14: 1 };
+const JACKPOTS = [5000000000, 200000, 100000, 50000, 10000]; // Grand (beyond 32 bits) .. Mini
+const LANDING_CELL = 4; // the money item that lands on the first bonus spin
+
+const triggers = new Set(); // uids whose next main spin triggers the bonus
+const bonuses = new Map(); // uid -> the running bonus
+const bonusSpins = new Map(); // uid -> bonus spins answered
+const resetRegistered = new WeakSet();
+
+function remember(state) {
+  if (!state || resetRegistered.has(state)) return;
+  resetRegistered.add(state);
+  state.onReset(() => {
+    triggers.clear();
+    bonuses.clear();
+    bonusSpins.clear();
+  });
+}
+
+function isBonusSpin(ctx) {
+  return ctx.body && ctx.body.clientGameType === 'bg';
+}
+
+function stageOf(bonus) {
+  const win = bonus.roll.reduce((sum, r, i) => sum + (r === 1 ? bonus.prize[i] : r >= 2 ? bonus.jp[i] : 0), 0);
+  return {
+    roll: bonus.roll.slice(),
+    prize: bonus.prize.slice(),
+    jp_prize: bonus.jp.slice(),
+    times: bonus.times,
+    added_times: bonus.added,
+    win,
+  };
+}
+
+// A row-major window with the items on their cells and no item symbol elsewhere.
+function windowOf(roll, base) {
+  return roll.map((r, i) => (r !== 0 ? ITEM : base[i] === ITEM ? 1 : base[i]));
+}
+
+function trigger(uid, gameId, bet) {
+  const spinData = playSample(bet, { lines: 0 });
+  const roll = new Array(ROWS * COLUMNS).fill(0);
+  const prize = new Array(ROWS * COLUMNS).fill(0);
+  const jp = new Array(ROWS * COLUMNS).fill(0);
+  for (const [cell, r] of Object.entries(TRIGGER_ITEMS)) {
+    roll[cell] = r;
+    if (r === 1) prize[cell] = bet * (Number(cell) + 1);
+    else jp[cell] = JACKPOTS[r - 2];
+  }
+  const bonus = { gameId, bet, roll, prize, jp, times: 3, added: 0, step: 0 };
+  bonuses.set(uid, bonus);
+  bonusSpins.set(uid, 0);
+  const reel = spinData.reel;
+  const window = windowOf(roll, reel.symbol);
+  reel.symbol = window;
+  const entry = reel.script[0];
+  entry.symbol = window.slice();
+  entry.scheme = window.map(() => START_ROLL);
+  entry.sp = stageOf(bonus);
+  const cells = Object.keys(TRIGGER_ITEMS).map(Number);
+  entry.prize.feature = [{ id: 2, times: 3, win: 0, pos: cells, rank: cells.map(() => ITEM), game_no: 0 }];
+  return spinData;
+}
+
+// The next step of the running bonus: ZORadav 2, 1, then 2 more granted, 1, 0; ZiriroDoror 3 (an item
+// landed), 2, 1, 0.
+function advance(bonus) {
+  bonus.step += 1;
+  bonus.added = 0;
+  if (bonus.step === 1) {
+    bonus.roll[LANDING_CELL] = 1;
+    bonus.prize[LANDING_CELL] = bonus.bet * 10;
+  }
+  if (bonus.gameId === '1031') {
+    const times = [2, 1, 2, 1, 0];
+    bonus.times = times[Math.min(bonus.step, times.length) - 1];
+    if (bonus.step === 3) bonus.added = 2;
+  } else {
+    const times = [3, 2, 1, 0];
+    bonus.times = times[Math.min(bonus.step, times.length) - 1];
+  }
+}
+
+function bonusSpin(uid, bet) {
+  const bonus = bonuses.get(uid);
+  if (!bonus) return { code: '400', message: 'no bonus is running' };
+  const held = bonus.roll.map((r) => r !== 0);
+  advance(bonus);
+  bonusSpins.set(uid, (bonusSpins.get(uid) || 0) + 1);
+  const base = new Array(ROWS * COLUMNS).fill(0).map(() => 1 + Math.floor(Math.random() * 10));
+  const window = windowOf(bonus.roll, base);
+  const reel = { start_pos: [], stop_pos: [], index: [], mode: [], reel_length: [], symbol_top: [], symbol_bot: [] };
+  for (let c = 0; c < COLUMNS; c += 1) {
+    const stop = Math.floor(Math.random() * FREE_STRIP_LENGTH);
+    reel.start_pos.push(Math.floor(Math.random() * FREE_STRIP_LENGTH));
+    reel.stop_pos.push(stop);
+    reel.index.push(c);
+    reel.mode.push(0);
+    reel.reel_length.push(FREE_STRIP_LENGTH);
+    reel.symbol_top.push(1);
+    reel.symbol_bot.push(1);
+  }
+  reel.symbol = window;
+  reel.attach = window.map(() => 0);
+  const stage = stageOf(bonus);
+  const lines = sampleMachine().lines.length;
+  reel.script = [
+    {
+      bet_lines: lines,
+      bet_per_line: bonus.bet / Math.max(1, lines),
+      id: 0,
+      multi: 1,
+      sp: stage,
+      // the cells that held an item before this spin stay; the others spin
+      scheme: held.map((h) => (h ? 0 : START_ROLL)),
+      symbol: window.slice(),
+      prize: { line: [], all_plate: { win: 0, pos: [], rank: [], type: 0 } },
+    },
+  ];
+  const last = bonus.times < 1;
+  if (last) bonuses.delete(uid);
+  const win = last ? stage.win : 0;
+  void bet;
+  return { reel, randType: 0, totalWin: win, allTotalWin: win, exp: 0 };
+}
+
+// The machines of both titles take the sample's rooms and bets; a bonus spin is paid for by the spin that
+// won it (the game server takes no bet for "clientGameType" "bg").
+for (const gameId of GAMES) {
+  registerTitleGame(gameId, {
+    bets: sampleMachine().bets,
+    lastRoll: () => undefined,
+    play: (ctx, bet) => {
+      remember(ctx.state);
+      const uid = ctx.token.uid;
+      if (isBonusSpin(ctx)) return bonusSpin(uid, bet);
+      if (triggers.has(uid)) {
+        triggers.delete(uid);
+        return trigger(uid, gameId, bet);
+      }
+      return playSample(bet);
+    },
+  });
+}
+
+registerPath('/api/game/jpList', (ctx) => {
+  remember(ctx.state);
+  const jpList = [];
+  for (const gameId of GAMES) {
+    sampleMachine().bets.forEach((bets, room) => {
+      const factor = room + 1;
+      jpList.push({
+        jpClass: 'gameJp',
+        gameId,
+        room,
+        dfdcJp: JACKPOTS.map((v) => v * factor),
+        dfdcDefaultJp: JACKPOTS.map((v) => v * factor),
+      });
+    });
+  }
+  return { members: { jpList } };
+});
+
+registerControl('POST', '/__control/holdspin/bonus', (body, { state }) => {
+  remember(state);
+  if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
+  triggers.add(body.uid);
+  return { value: { ok: true } };
+});
+
+registerControl('GET', '/__control/holdspin', (body, { state, url }) => {
+  remember(state);
+  const uid = url.searchParams.get('uid') || '';
+  return { value: { bonus: bonuses.get(uid) || null, bonusSpins: bonusSpins.get(uid) || 0 } };
+});
+
+module.exports = {};

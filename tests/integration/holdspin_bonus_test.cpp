@@ -1,0 +1,143 @@
+// A whole hold-and-spin bonus of ZORadav and of ZiriroDoror against the stand-in: a guest enters the
+// title from its lobby tile, the scene takes the jackpot list, and a spin triggers the bonus; the bonus
+// machine's cell reels spin on the server's bonus answers ("clientGameType" "bg") until "times" runs out.
+// No bonus spin takes credit; the bonus total reaches the spin's total once and the balances end where
+// the server's do.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ClientEngine.h"
+#include "DevServer.h"
+#include "IntegrationSupport.h"
+#include "LobbyClientTest.h"
+#include "RecordingHttp.h"
+#include "boot/CheckCountryCode.h"
+#include "foundation/state/PlayerProxy.h"
+#include "foundation/state/SharedInformationProxy.h"
+#include "net/http/RpcRequester.h"
+#include "net/http/WebRequester.h"
+#include "platform/testing/PointerHarness.h"
+#include "platform/testing/TestEngine.h"
+#include "scenes/BootScene.h"
+#include "scenes/LobbyGameList.h"
+#include "scenes/SceneChangeKit.h"
+#include "scenes/SlotTitleScene.h"
+#include "slot/core/GameProxy.h"
+#include "slot/core/PayTable.h"
+#include "slot/core/SlotModule_Reel.h"
+#include "slot/core/SlotsMachine.h"
+#include "titles/hold_spin/HoldSpinScenes.h"
+#include "titles/hold_spin/ZiriroDoror.h"
+
+namespace {
+
+using glix::integration::DevServer;
+using platform::Json;
+using namespace SlotModule;
+
+class HoldSpinBonusTest : public glix::integration::LobbyClientTest {
+  protected:
+    // The bonus spins the client has sent so far.
+    std::vector<Json> BonusRequests() const {
+        std::vector<Json> out;
+        for (const auto& sent : http_->Of("/api/game/play"))
+            if (sent.body.value("clientGameType", "") == "bg") out.push_back(sent.body);
+        return out;
+    }
+    bool SystemIdle() const {
+        auto* system = engine_->FindComponent<WebRequester>("SystemRpcRequester");
+        return system && !system->IsRequesting();
+    }
+    platform::Json ServerGame() const {
+        return glix::integration::Control("GET", "/__control/game?uid=" + uid_, platform::Json());
+    }
+    double ServerCredit() const {
+        platform::Json balance = ServerGame()["balance"];
+        return balance["chip"].get<double>() + balance["gold"].get<double>();
+    }
+
+    // Enters the title from its lobby tile and plays a bonus the server triggers, of `bonusSpins` spins.
+    template <class T>
+    void PlayWholeBonus(const std::string& gameId, std::string_view sceneName, size_t bonusSpins);
+};
+
+template <class T>
+void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_view sceneName, size_t bonusSpins) {
+    using Machine = typename T::Machine;
+    using Flow = typename T::Flow;
+    using Jackpot = typename T::Jackpot;
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile(gameId, std::string(sceneName)));
+    ASSERT_TRUE(StepUntil([&] { return SystemIdle() && PlayerProxy::IsExist(); }));
+
+    // the scene: a bonus machine of one reel per cell in column order, the jackpot row with its items,
+    // and the server's jackpot list taken in
+    ASSERT_TRUE(Machine::IsExist());
+    auto* bonus = Machine::Instance();
+    ASSERT_EQ(bonus->SlotModule_Reels.size(), 15u);
+    for (int32_t i = 0; i < 15; ++i) EXPECT_NE(bonus->ReelOfOrder(i), nullptr);
+    ASSERT_TRUE(Jackpot::IsExist());
+    auto* jackpot = Jackpot::Instance();
+    EXPECT_EQ(jackpot->_JpInfomations.size(), 5u);
+    ASSERT_TRUE(StepUntil([&] { return !jackpot->_ServerJackpots.empty(); }));
+    EXPECT_EQ(jackpot->_ServerJackpots.front().Score, 5e9);  // Grand of room 0, beyond 32 bits
+
+    // ---- the spin that triggers the bonus ----
+    glix::integration::Control("POST", "/__control/holdspin/bonus", Json{{"uid", uid_}});
+    const double start = PlayerProxy::Instance()->PlayerScoreCredit();
+    const double serverStart = ServerCredit();
+    const double bet = PayTable::Instance()
+                           ->SlotModule_Bets()[0]
+                           .SubBet[static_cast<size_t>(PlayerProxy::Instance()->ChildBetLevel())];
+    std::vector<double> creditAtBonusAnswers;
+    bonus->_SlotModule_OnSpin.AddListener(
+        [&](const auto&) { creditAtBonusAnswers.push_back(PlayerProxy::Instance()->PlayerScoreCredit()); });
+    bool bonusEnded = false;
+    Flow::Instance()->_OnStop.AddListener([&](const auto&) { bonusEnded = true; });
+    const std::string spinButton = "Canvas/" + std::string(scenes::kSlotTitleSpinButton);
+
+    ASSERT_TRUE(Tap(spinButton));
+    ASSERT_TRUE(StepUntil([&] { return bonusEnded || ActiveScene() == "ExitRoom"; }));
+    ASSERT_TRUE(bonusEnded);
+
+    // none of the bonus spins took credit (the main spin's bet only)
+    ASSERT_EQ(creditAtBonusAnswers.size(), bonusSpins);
+    for (double credit : creditAtBonusAnswers) EXPECT_EQ(credit, start - bet);
+    const std::vector<Json> bonusRequests = BonusRequests();
+    EXPECT_EQ(bonusRequests.size(), bonusSpins);
+    for (const Json& body : bonusRequests) EXPECT_EQ(body["gameId"], gameId);
+    EXPECT_EQ(glix::integration::Control("GET", "/__control/holdspin?uid=" + uid_, Json())["bonus"], Json());
+
+    // the bonus total: the items' money and jackpots (Grand beyond 32 bits), added to the main result once
+    const double total = bet * (1 + 3 + 9 + 15) + bet * 10 + 5e9 + 10000;
+    // the chain has ended when the spin button is back
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(spinButton)->activeSelf(); }));
+    auto chainEnded = GameProxy::Instance()->SlotModule_Response();
+    ASSERT_NE(chainEnded, nullptr);
+    // the pay step after the bonus reads the entry's own (line) win again; what the score pays is the
+    // spin's total, line win and bonus total once
+    EXPECT_EQ(chainEnded->CurrentScore, 0);
+    EXPECT_EQ(chainEnded->TotalScore, total);
+    for (const auto& f : chainEnded->FeatureGameResult) EXPECT_NE(f.FeatureID, 0);
+    EXPECT_EQ(ServerCredit(), serverStart - bet + total);
+    EXPECT_EQ(RandEngineProxy::Instance()->GameSlotType(), SlotType::MainGame);
+    EXPECT_FALSE(bonus->FreeSpin());
+    // the player's credit ends where the server's does
+    ASSERT_TRUE(StepUntil([&] { return PlayerProxy::Instance()->PlayerScoreCredit() == serverStart - bet + total; }));
+}
+
+// ZORadav: three spins, two more granted by the time-add pick, the last ending with "times" 0.
+TEST_F(HoldSpinBonusTest, ABonusOfZORadavPlaysThroughOnTheServersAnswersWithoutTakingCredit) {
+    PlayWholeBonus<ZORadavTitle>("1031", scenes::kZORadavScene, 5);
+}
+
+// ZiriroDoror: an item lands on the first spin and "times" starts over at 3, then runs out.
+TEST_F(HoldSpinBonusTest, ABonusOfZiriroDororPlaysThroughOnTheServersAnswersWithoutTakingCredit) {
+    PlayWholeBonus<ZiriroDororTitle>("1032", scenes::kZiriroDororScene, 4);
+}
+
+}  // namespace
