@@ -54,10 +54,10 @@ void AddSampleHitEffects(platform::SceneObject* poolObject, const SlotModule::Sl
 
 }  // namespace
 
-CheckPrizeDataPlayer* BuildSampleSpinChain(const SampleSpinChainParts& parts) {
+SampleSpinChain BuildSampleSpinChain(const SampleSpinChainParts& parts) {
     using Check = void (CheckPrizeDataPlayer::*)(CheckPrizeDataPlayer::Response);
     using SetPrize = void (PayTableProducer::*)(const SlotModule::PRIZE_DATA_ST&);
-    if (!parts.canvas || !parts.machine || !parts.engine || !parts.producer) return nullptr;
+    if (!parts.canvas || !parts.machine || !parts.engine || !parts.producer) return {};
 
     // the scene's one effect pool, made here unless another part of the scene made it
     platform::SceneObject* poolObject = parts.effectPool;
@@ -101,8 +101,12 @@ CheckPrizeDataPlayer* BuildSampleSpinChain(const SampleSpinChainParts& parts) {
     parts.machine->_SlotModule_OnSpin.AddPersistentListener(windowResult, &WindowSymbolResult::Play);
     parts.machine->_SlotModule_OnSpin.AddPersistentListener(spin, &SpinPlayer::Play);
     spin->_OnListen.AddPersistentListener(spin, &SpinPlayer::NormalStop);
-    spin->_OnStop.AddPersistentListener(parts.producer, &PayTableProducer::GenerateWindowPrizes);
-    spin->_OnPass.AddPersistentListener(parts.producer, &PayTableProducer::GenerateWindowPrizes);
+    if (parts.joinSpinToPay) {
+        parts.joinSpinToPay(*spin, *parts.producer);
+    } else {
+        spin->_OnStop.AddPersistentListener(parts.producer, &PayTableProducer::GenerateWindowPrizes);
+        spin->_OnPass.AddPersistentListener(parts.producer, &PayTableProducer::GenerateWindowPrizes);
+    }
     parts.engine->_OnPrizeDataEvent.AddPersistentListener(parts.producer,
                                                           static_cast<SetPrize>(&PayTableProducer::PRIZE_DATA_ST));
     parts.producer->_SlotModule_OnResponse.AddPersistentListener(linePlayer, &SlotModule::LinePayResultsPlayer::Play);
@@ -117,7 +121,7 @@ CheckPrizeDataPlayer* BuildSampleSpinChain(const SampleSpinChainParts& parts) {
         linePlayer->_OnPass.AddPersistentListener(check, static_cast<Check>(&CheckPrizeDataPlayer::Check));
     }
     check->PayTableProducer.AddPersistentListener(parts.producer, &PayTableProducer::GenerateWindowPrizes);
-    return check;
+    return {spin, check};
 }
 
 }  // namespace scenes

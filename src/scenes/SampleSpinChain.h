@@ -14,6 +14,7 @@
 // identity's HitEffectName in the scene's effect pool, play under "Canvas/HitEffects".
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -28,6 +29,7 @@ class RandEngineProxy;
 class SlotsMachine;
 class PayTableProducer;
 class CheckPrizeDataPlayer;
+class SpinPlayer;
 namespace SlotModule {
 class WinPlayer;
 }
@@ -44,9 +46,16 @@ struct SampleSpinChainParts {
     std::shared_ptr<platform::AnimatorController> hitEffectController;
     SlotModule::WinPlayer* winPlayer = nullptr;   // shows the winning cells between the lines and the check
     platform::SceneObject* effectPool = nullptr;  // the scene's effect pool, when another part made it
+    // joins the spin player's end to the pay step in place of OnStop / OnPass → GenerateWindowPrizes
+    std::function<void(SpinPlayer&, PayTableProducer&)> joinSpinToPay;
 };
 
-// Returns the prize check, whose OnResponse ends the chain of a spin (null when a part is missing).
-CheckPrizeDataPlayer* BuildSampleSpinChain(const SampleSpinChainParts& parts);
+struct SampleSpinChain {
+    SpinPlayer* spin = nullptr;
+    CheckPrizeDataPlayer* check = nullptr;  // its OnResponse ends the chain of a spin
+};
+
+// All null when a part is missing.
+SampleSpinChain BuildSampleSpinChain(const SampleSpinChainParts& parts);
 
 }  // namespace scenes

@@ -5,6 +5,9 @@
 #include <stdexcept>
 
 #include "foundation/core/Debug.h"
+#include "foundation/state/PlayerProxy.h"
+#include "slot/core/GameProxy.h"
+#include "slot/core/LocalRandEngine.h"
 #include "slot/core/ReelTool.h"
 
 namespace {
@@ -323,4 +326,147 @@ std::optional<std::vector<SlotModule::SlotModule_SymbolRank>> RandEngineProxy::G
         if (!take(p)) return std::nullopt;
     }
     return out;
+}
+
+// ---- the local engine library ----
+
+void RandEngineProxy::CustomizedInputs(platform::Json inputs) {
+    _customizedInputs = inputs.is_object() ? std::move(inputs) : platform::Json::object();
+}
+
+std::optional<std::string> RandEngineProxy::GetJsonString(const std::string& FuctionName,
+                                                          const std::string& InputData) {
+    const LocalRandEngineFunction* fn = LocalRandEngineRegistry::Find(_libRandEngineClassName, FuctionName);
+    if (!fn) {
+        Debug::LogError("RandEngineProxy: the engine class \"" + _libRandEngineClassName + "\" has no operation " +
+                        FuctionName);
+        return std::nullopt;
+    }
+    return (*fn)(InputData);
+}
+
+platform::Json RandEngineProxy::EngineRequestBase(double betPerLine, bool withLines) const {
+    platform::Json request = platform::Json::object();
+    request["mg_setup_rate"] = 0;
+    request["mg_setup_rate_type"] = 0;
+    if (withLines) {
+        request["bet_lines"] = RandomEngine.max_line_num;
+        request["bet_per_line"] = betPerLine;
+    }
+    return request;
+}
+
+void RandEngineProxy::AddModeIndexMaxBet(platform::Json& request) const {
+    if (!HasModeIndexMaxBet) return;
+    const int32_t room = PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
+    const int32_t child = PlayerProxy::IsExist() ? PlayerProxy::Instance()->ChildBetLevel() : 0;
+    request["mode_index"] = child;
+    double maxBet = 0;
+    if (_Parameter && room >= 0 && static_cast<size_t>(room) < _Parameter->Bets().size() &&
+        !_Parameter->Bets()[static_cast<size_t>(room)].SubBet.empty())
+        maxBet = _Parameter->Bets()[static_cast<size_t>(room)].SubBet.back();
+    request["max_bet"] = maxBet;
+}
+
+void RandEngineProxy::AddGameNumber(platform::Json& request) const {
+    if (!isOtherFieldGameNo) {
+        if (_gameNo >= 0) request["game_no"] = _gameNo;
+    } else if (!_FieldName.empty()) {
+        request[_FieldName] = platform::Json{{"game_no", _gameNo}};
+    }
+}
+
+platform::Json RandEngineProxy::MergeCustomizedInputs(platform::Json request) const {
+    for (const auto& [key, value] : _customizedInputs.items()) {
+        if (!request.contains(key)) request[key] = value;
+    }
+    return request;
+}
+
+std::optional<platform::Json> RandEngineProxy::CallEngine(const std::string& function, const platform::Json& request,
+                                                          std::string* answerText) {
+    std::optional<std::string> text = GetJsonString(function, request.dump());
+    if (!text) return std::nullopt;
+    if (answerText) *answerText = *text;
+    platform::Json answer = platform::Json::parse(*text, nullptr, false);
+    if (answer.is_discarded() || !answer.is_object()) {
+        Debug::LogError("RandEngineProxy: the engine's answer to " + function + " is no JSON object");
+        return std::nullopt;
+    }
+    return answer;
+}
+
+bool RandEngineProxy::ParseBonusAnswer(const platform::Json& answer) {
+    if (_useSlotResult) {
+        auto reel = answer.find("reel");
+        if (reel == answer.end()) {
+            Debug::LogError("RandEngineProxy: the engine's bonus answer has no \"reel\"");
+            return false;
+        }
+        return SetMainGameResult(*reel, _getAllSlotData);
+    }
+    auto bg = answer.find("bg_script");
+    if (bg == answer.end()) {
+        Debug::LogError("RandEngineProxy: the engine's bonus answer has no \"bg_script\"");
+        return false;
+    }
+    return SetBonusGameResult(*bg);
+}
+
+bool RandEngineProxy::GetResult(double bet) {
+    using SlotModule::SlotType;
+    if (_GameSlotType == SlotType::None) return false;
+    if (hasRandEngineCostomize) RandEngineCostomize.Invoke();
+    const int32_t lines = RandomEngine.max_line_num;
+    const int32_t room = PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
+    const int32_t child = PlayerProxy::IsExist() ? PlayerProxy::Instance()->ChildBetLevel() : 0;
+    // an engine not initialised has no line count: the bet is not divided by zero
+    const double perLine = lines > 0 ? bet / lines : 0.0;
+    switch (_GameSlotType) {
+        case SlotType::MainGame: {
+            platform::Json request = EngineRequestBase(perLine, lines > 0);
+            request["hall_idx"] = room;
+            request["bet_idx"] = child;
+            request["bet_rank"] = child;
+            request["bet_rate"] = 1.0f;
+            AddModeIndexMaxBet(request);
+            std::string text;
+            auto answer = CallEngine("Rand_GetMainGameResult", MergeCustomizedInputs(std::move(request)), &text);
+            if (!text.empty()) OnRawData.Invoke(text);
+            if (!answer) return false;
+            auto reel = answer->find("reel");
+            return reel != answer->end() && SetMainGameResult(*reel, false);
+        }
+        case SlotType::FreeGame: {
+            platform::Json request = EngineRequestBase(perLine, true);
+            const GameProxy* game = GameProxy::IsExist() ? GameProxy::Instance() : nullptr;
+            request["fg_times"] = (game ? game->FreeGameCurrentCount() : 0) + 1;
+            request["fg_total_times"] = game ? game->FreeGameTotalCount() : 0;
+            request["hall_idx"] = room;
+            request["bet_idx"] = child;
+            request["bet_rate"] = 1.0f;
+            request = MergeCustomizedInputs(std::move(request));
+            AddModeIndexMaxBet(request);
+            auto answer = CallEngine("Rand_GetFreeGameResult", request);
+            if (!answer) return false;
+            auto reel = answer->find("reel");
+            if (reel == answer->end()) {
+                Debug::LogError("RandEngineProxy: the engine's free-game answer has no \"reel\"");
+                return false;
+            }
+            return SetFreeGameResult(*reel);
+        }
+        case SlotType::BonusGame: {
+            // the caller passes the bet per line
+            platform::Json request = EngineRequestBase(bet, true);
+            request["bet_rate"] = 1.0f;
+            AddGameNumber(request);
+            AddModeIndexMaxBet(request);
+            auto answer = CallEngine("Rand_GetBonusGameResult", MergeCustomizedInputs(std::move(request)));
+            return answer && ParseBonusAnswer(*answer);
+        }
+        case SlotType::None:
+            break;
+    }
+    return false;
 }

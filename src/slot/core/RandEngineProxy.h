@@ -4,6 +4,10 @@
 // parameter assets that the other slot parts reach through it, and walks the reel strips. Its presence
 // also tells the machines of the slot module from those of the older slot layer.
 //
+// On a scene that uses the local engine it also calls the engine library (LocalRandEngine.h) by
+// operation name with a JSON request built from the player's bet and the scene's settings, and parses
+// the answer as it parses a server's.
+//
 // Every parse is checked: a missing required key, a list that is no list, an entry that is no object, a
 // number beyond 32 bits or a window list of the wrong length stops it with false and an error text
 // (LastParseError), and no event of that parse is raised. Nothing throws out of it.
@@ -22,6 +26,12 @@
 #include "slot/core/EngineResultRecords.h"
 #include "slot/core/SlotModule_SlotParameters.h"
 #include "slot/core/SlotModule_SymbolRank.h"
+
+// The local engine's initialisation record; only the line count is used by the client so far.
+struct InitRandomEngine {
+    int32_t prize_toint = 0;   // 1 or more: the engine is initialised
+    int32_t max_line_num = 0;  // the lines a bet is spread over: a request's bet per line is bet / this
+};
 
 namespace SlotModule {
 // One step of the strip walk: the next position and the symbol at the current one.
@@ -43,6 +53,13 @@ class RandEngineProxy : public MonoSingleton<RandEngineProxy> {
     bool _IsUseReelExtra = true;
     bool _useSlotResult = false;   // bonus results may carry a slot result
     bool _getAllSlotData = false;  // ... whose fillers then stay in
+    // the local engine library: its class name, and the settings of the requests sent to it
+    std::string _libRandEngineClassName;
+    bool hasRandEngineCostomize = false;  // raise RandEngineCostomize before a result call
+    bool HasModeIndexMaxBet = false;      // requests carry "mode_index" and "max_bet"
+    int32_t _gameNo = -1;                 // the bonus game's number; below 0: none
+    bool isOtherFieldGameNo = false;      // ... sent inside the member _FieldName
+    std::string _FieldName;
 
     // ---- state ----
     SlotModule::REEL_DATA_ST _MainGameResult;
@@ -58,6 +75,8 @@ class RandEngineProxy : public MonoSingleton<RandEngineProxy> {
     ChooseDataSTEvent _OnChooseData;
     StringEvent _OnBonusGameRawData;
     SlotModule::PrizeDataEvent _OnPrizeDataEvent;
+    StringEvent OnRawData;        // the library's whole answer to a main-game call
+    Event<> RandEngineCostomize;  // a title's customiser adjusts the settings (the line count) here
 
     IntArrEvent& OnReelIndex() { return _OnReelIndex; }
     IntArrEvent& OnReelMode() { return _OnReelMode; }
@@ -89,6 +108,20 @@ class RandEngineProxy : public MonoSingleton<RandEngineProxy> {
     // Why the last parse failed; "" after a parse that succeeded.
     const std::string& LastParseError() const { return lastParseError_; }
 
+    // ---- the local engine library ----
+    InitRandomEngine RandomEngine;
+    // Extra members of every request (a JSON object); a built-in member of the same key wins.
+    const platform::Json& CustomizedInputs() const { return _customizedInputs; }
+    void CustomizedInputs(platform::Json inputs);
+    // Calls the operation `FuctionName` of the library class `_libRandEngineClassName` with the text
+    // `InputData`; its text answer, or nothing (with an error logged) when the class or operation is
+    // unknown or it answers no text.
+    std::optional<std::string> GetJsonString(const std::string& FuctionName, const std::string& InputData);
+    // One result of the current game kind for `bet` (the whole bet for the main and free games, the bet
+    // per line for a bonus game), parsed as a server answer is; false when the call or its answer
+    // failed (error logged), or for the kind None.
+    bool GetResult(double bet);
+
     // ---- prizes ----
     void CheckPrize(const SlotModule::SCRIPT_DATA_ST& entry) { _OnPrizeDataEvent.Invoke(entry.prize); }
     void CheckAllPrize(const std::vector<SlotModule::SCRIPT_DATA_ST>& entries) {
@@ -113,6 +146,14 @@ class RandEngineProxy : public MonoSingleton<RandEngineProxy> {
                                                                                          int32_t scope) const;
 
   private:
+    platform::Json EngineRequestBase(double betPerLine, bool withLines) const;
+    void AddModeIndexMaxBet(platform::Json& request) const;
+    void AddGameNumber(platform::Json& request) const;
+    platform::Json MergeCustomizedInputs(platform::Json request) const;
+    std::optional<platform::Json> CallEngine(const std::string& function, const platform::Json& request,
+                                             std::string* answerText = nullptr);
+    bool ParseBonusAnswer(const platform::Json& answer);
+    platform::Json _customizedInputs = platform::Json::object();
     bool ParseReel(const platform::Json& reel, bool getAllData, bool freeGame);
     std::string lastParseError_;
 };

@@ -1,0 +1,272 @@
+#include "scenes/SlotTitleScene.h"
+
+#include <string>
+
+#include "events/boards/activities/GameActivityRequest.h"
+#include "foundation/assets/GameNameParameter.h"
+#include "foundation/core/Debug.h"
+#include "foundation/effects/EffectState.h"
+#include "lobby/CallerProxy.h"
+#include "net/http/RpcRequester.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/assets/PackagedResources.h"
+#include "platform/assets/TextAsset.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/GameActivityScene.h"
+#include "scenes/PlayerSceneBuilders.h"
+#include "scenes/RewardDisplayScene.h"
+#include "scenes/RouterAndStore.h"
+#include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SampleSlotPresentation.h"
+#include "scenes/SampleSpinChain.h"
+#include "scenes/SceneChangeKit.h"
+#include "scenes/SceneData.h"
+#include "slot/core/GameProxy.h"
+#include "slot/core/GlixPlusModuleProxy.h"
+#include "slot/core/ServerSlotsMachineBackend.h"
+#include "slot/core/SlotModule_Reel.h"
+#include "slot/core/SlotModule_Symbol.h"
+#include "slot/core/SlotsMachine.h"
+#include "slot/present/hud/ButtonSwitcher.h"
+#include "slot/present/pay/CheckPrizeDataPlayer.h"
+#include "slot/present/pay/PayTableProducer.h"
+
+namespace scenes {
+
+namespace {
+
+// The window's layout on the canvas: a column per reel, a row per visible symbol.
+constexpr float kSlotTitleReelPitch = 150.0f;
+constexpr float kSlotTitleRowPitch = 140.0f;
+
+// Some reel of the machine still spins.
+bool SlotTitleReelsSpin(const SlotsMachine& machine) {
+    for (const auto& reel : machine.SlotModule_Reels) {
+        if (reel && reel->IsSpin()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::shared_ptr<platform::AssetBundle> OpenSlotTitleBundle(std::string_view bundleName) {
+    const std::string path = "aa/bundles/" + std::string(bundleName) + ".bundle";
+    auto text = platform::PackagedResources::ReadText(path);
+    if (!text) {
+        Debug::LogError(std::string(bundleName) + ": the title's bundle is missing");
+        return {};
+    }
+    std::string error;
+    auto bundle = platform::AssetBundle::Parse(*text, error);
+    if (!bundle) Debug::LogError(std::string(bundleName) + ": the title's bundle: " + error);
+    return bundle;
+}
+
+std::optional<platform::Json> ReadTitleParameter(platform::AssetBundle& bundle, std::string_view name) {
+    std::string error;
+    auto asset = bundle.LoadAsset<platform::ParameterAsset>(name, error);
+    if (!asset || !asset->data().is_object()) {
+        Debug::LogError("parameter " + std::string(name) + " missing " + error);
+        return std::nullopt;
+    }
+    return asset->data();
+}
+
+SlotTitleAssets LoadSlotTitleAssets(platform::AssetBundle* bundle, std::string_view title) {
+    SlotTitleAssets assets;
+    RegisterReelStateBehaviour();
+    RegisterEffectStateBehaviours();
+    if (!bundle) return assets;
+    if (auto j = ReadTitleParameter(*bundle, "SlotModule_SlotsMachineParameter"))
+        assets.machine = std::make_shared<SlotModule::SlotModule_SlotsMachineParameter>(
+            SlotModule::SlotModule_SlotsMachineParameter::FromJson(*j));
+    if (auto j = ReadTitleParameter(*bundle, "SlotModule_SymbolRankParameter"))
+        assets.symbolRanks = std::make_shared<SlotModule::SlotModule_SymbolRankParameter>(
+            SlotModule::SlotModule_SymbolRankParameter::FromJson(*j));
+    if (auto j = ReadTitleParameter(*bundle, "SlotModule_PayTableParameter"))
+        assets.payTable = std::make_shared<SlotModule::SlotModule_PayTableParameter>(
+            SlotModule::SlotModule_PayTableParameter::FromJson(*j));
+    std::string error;
+    auto controller = bundle->LoadAsset<platform::RuntimeAnimatorController>("ReelBasic", error);
+    assets.reelController = std::dynamic_pointer_cast<platform::AnimatorController>(controller);
+    if (!assets.reelController) Debug::LogError(std::string(title) + ": ReelBasic: " + error);
+    assets.hitEffect = std::dynamic_pointer_cast<platform::AnimatorController>(
+        bundle->LoadAsset<platform::RuntimeAnimatorController>("HitEffect", error));
+    if (!assets.hitEffect) Debug::LogError(std::string(title) + ": HitEffect: " + error);
+    return assets;
+}
+
+SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneSetup& setup) {
+    SlotTitleScene title;
+    BuildSceneChangeKit(scene);
+    BuildPlayerSceneStart();
+    BindGameEntry(*BuildGameRouter(), *BuildMachineEntry());
+    BuildEnteredMachine();
+    RegisterReelStateBehaviour();
+    title.bundle = OpenSlotTitleBundle(setup.bundleName);
+    title.assets = LoadSlotTitleAssets(title.bundle.get(), setup.sceneName);
+    const SlotTitleAssets& assets = title.assets;
+
+    auto* engineObject = platform::SceneObject::Create("RandEngineProxy");
+    auto* engine = engineObject->AddComponent<RandEngineProxy>();
+    engine->_GameSlotType = setup.slotType;
+    engine->_SlotModule_SlotsMachineParameter = assets.machine;
+    engine->_SymbolRankParameter = assets.symbolRanks;
+    engine->_Parameter = assets.payTable;
+
+    // the bets are the pay-table asset's, which the engine service carries, until the game entry
+    // replaces them; the scene's pay table is its pay-result builder
+    auto* payTable = platform::SceneObject::Create("PayTableProducer")->AddComponent<PayTableProducer>();
+
+    // the event hub with the spin requester and the marquee requester
+    platform::SceneObject* hubObject = platform::SceneObject::Create("GlixPlusModuleProxy");
+    BuildRpcRequester(*hubObject);
+    auto* hub = hubObject->AddComponent<GlixPlusModuleProxy>();
+    hub->_RpcRequester = hubObject->GetComponent<RpcRequester>();
+    platform::SceneObject* marquee = hubObject->CreateChild("MarqueeRpcRequester");
+    BuildRpcRequester(*marquee);
+    hub->_MarqueeRpcRequester = marquee->GetComponent<RpcRequester>();
+
+    platform::SceneObject* canvas = platform::SceneObject::Create("Canvas");
+    canvas->AddComponent<platform::Canvas>();
+    platform::EnsureRectTransform(*canvas);
+
+    const uint32_t reels = assets.machine ? assets.machine->ReelCount() : 0;
+    // the window's rows, and a view per row with a spare one above and below
+    const float rows = static_cast<float>(assets.machine ? assets.machine->ReelSymbolCount() : 3);
+    const int viewsPerReel = static_cast<int>(rows) + 2;
+
+    // The machine's frame: the window's rows, with the reels' spare symbols above and below clipped.
+    platform::SceneObject* machineObject = canvas->CreateChild("SlotsMachine");
+    platform::EnsureRectTransform(*machineObject)
+        ->setSizeDelta({kSlotTitleReelPitch * static_cast<float>(reels) + 20.0f, kSlotTitleRowPitch * rows + 20.0f});
+    machineObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 24, 64));
+    machineObject->AddComponent<platform::RectMask2D>();
+    auto* machine = machineObject->AddComponent<SlotsMachine>();
+    machine->_SlotModule_SlotMachineParameter = assets.machine;
+    machine->_SlotModule_SymbolRankParameter = assets.symbolRanks;
+    machine->_BackendType = setup.backend;
+    auto* backend = machineObject->AddComponent<ServerSlotsMachineBackend>();
+    backend->_CallAPIEvent.AddPersistentListener(
+        backend, [](ServerSlotsMachineBackend& b, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+            b.GetSpinAPI(r);
+        });
+    WireServerBackendToEngine(*engine, *backend);
+
+    // The running activities: each spin asks for the list, whose new activities bring their buttons.
+    GameActivityRequest* activities = BuildGameActivityColumn(*canvas);
+    machine->_SlotModule_OnSpin.AddPersistentListener(
+        activities, [](GameActivityRequest& request, const auto&) { request.UpdateGameActivityList(); });
+    BuildRewardDisplay(*canvas);
+
+    for (uint32_t r = 0; r < reels; ++r) {
+        platform::SceneObject* reelObject = machineObject->CreateChild("SlotModule_Reel" + std::to_string(r));
+        platform::RectTransform* reelRect = platform::EnsureRectTransform(*reelObject);
+        reelRect->setSizeDelta({kSlotTitleReelPitch, kSlotTitleRowPitch * rows});
+        reelRect->setAnchoredPosition(
+            {(static_cast<float>(r) - (static_cast<float>(reels) - 1.0f) / 2.0f) * kSlotTitleReelPitch, 0.0f});
+        auto* animator = reelObject->AddComponent<platform::Animator>();
+        if (assets.reelController) animator->setRuntimeAnimatorController(assets.reelController);
+        auto* reel = reelObject->AddComponent<SlotModule_Reel>();
+        reel->_OrderIndex = static_cast<int32_t>(r);
+        reel->_StopType = ReelStopType::CheckStopPos;
+        for (int v = 0; v < viewsPerReel; ++v) {
+            platform::SceneObject* view = reelObject->CreateChild("SlotModule_Symbol" + std::to_string(v));
+            // views from the top: a spare one above the window, the window's rows, a spare one below
+            platform::RectTransform* viewRect = platform::EnsureRectTransform(*view);
+            viewRect->setSizeDelta({kSlotTitleReelPitch - 10.0f, kSlotTitleRowPitch - 10.0f});
+            viewRect->setAnchoredPosition(
+                {0.0f, (static_cast<float>(viewsPerReel - 1) / 2.0f - static_cast<float>(v)) * kSlotTitleRowPitch});
+            view->AddComponent<platform::Image>();
+            auto* symbol = view->AddComponent<SlotModule_Symbol>();
+            platform::SceneObject* over = view->CreateChild("Attachement");
+            platform::EnsureRectTransform(*over)->setSizeDelta({kSlotTitleReelPitch - 10.0f, kSlotTitleRowPitch - 10.0f});
+            over->AddComponent<platform::Image>();
+            symbol->_Attachement = over->AddComponent<SlotModule_Symbol>();
+        }
+    }
+
+    // the game state: made after the machine, so that it takes the machine's game id
+    auto* game = platform::SceneObject::Create("GameProxy")->AddComponent<GameProxy>();
+    // the scene starts on the state's window: the idle window (random before the first spin) or the
+    // window of the spin the player left
+    machine->_Awake.AddPersistentListener(game, &GameProxy::SlotModule_Initialize);
+    game->_OnMainGameIdle.AddPersistentListener(
+        machine, [](SlotsMachine& m, const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& ranks) {
+            m.SlotModule_Initialize(ranks);
+        });
+    game->_OnMainGameResponse.AddPersistentListener(
+        machine, [](SlotsMachine& m, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+            if (r) m.SlotModule_Initialize(*r);
+        });
+    // every answered spin becomes the state's main-game result, then the spin chain plays it
+    machine->_SlotModule_OnSpin.AddPersistentListener(
+        game,
+        [](GameProxy& g, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) { g.SlotModule_Response(r); });
+    platform::SceneObject* spin = canvas->CreateChild(kSlotTitleSpinButton);
+    platform::EnsureRectTransform(*spin)->setSizeDelta({240, 120});
+    platform::EnsureRectTransform(*spin)->setAnchoredPosition({0.0f, -kSlotTitleRowPitch * rows / 2.0f - 100.0f});
+    auto* button = spin->AddComponent<platform::Button>();
+    button->setTargetGraphic(spin->AddComponent<platform::Image>());
+    // the wins on their cells, the score, the button's states, auto spin and the counters
+    SampleSlotPresentation presentation = BuildSampleSlotPresentation(*canvas, *machine, assets.machine, *spin);
+    SampleSpinChainParts chainParts{canvas,         machine,         engine,          payTable,
+                                    assets.machine, assets.payTable, assets.hitEffect};
+    chainParts.winPlayer = presentation.win.get();
+    chainParts.effectPool = presentation.effectPool.get();
+    chainParts.joinSpinToPay = setup.joinSpinToPay;
+    SampleSpinChain chain = BuildSampleSpinChain(chainParts);
+    CheckPrizeDataPlayer* chainEnd = chain.check;
+
+    // The button is away from the tap until the spin has ended: its chain has shown the last script
+    // entry, or it failed or was refused. A tap goes through the button's state: "Spin" spins.
+    platform::Ref<SlotsMachine> target = machine;
+    platform::Ref<ServerSlotsMachineBackend> source = backend;
+    platform::Ref<platform::SceneObject> spinButton = spin;
+    platform::Ref<ButtonSwitcher> switcher = presentation.spinButton;
+    button->onClick().AddListener([target, source, spinButton, switcher] {
+        if (!target || !spinButton || !switcher) return;
+        spinButton->SetActive(false);
+        switcher->Click();
+        if (source && !source->IsBusy() && !SlotTitleReelsSpin(*target)) spinButton->SetActive(true);
+    });
+    auto show = [](platform::SceneObject& o) { o.SetActive(true); };
+    backend->_APIError.AddPersistentListener(spin, show);
+    machine->_OnOutOfCoins.AddPersistentListener(spin, [](platform::SceneObject& o, double) { o.SetActive(true); });
+    if (chainEnd)
+        chainEnd->OnResponse.AddPersistentListener(
+            spin, [](platform::SceneObject& o, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) {
+                o.SetActive(true);
+            });
+    platform::Text* balance = BuildBalanceText(*canvas, ScenePlayer(scene));
+    platform::EnsureRectTransform(*balance->sceneObject())
+        ->setAnchoredPosition({0.0f, kSlotTitleRowPitch * rows / 2.0f + 60.0f});
+    WireSampleSlotChain(presentation, *backend, chainEnd, ScenePlayer(scene));
+    title.canvas = canvas;
+    title.machine = machine;
+    title.engine = engine;
+    title.backend = backend;
+    title.game = game;
+    title.payTable = payTable;
+    title.spin = chain.spin;
+    title.chainEnd = chainEnd;
+    title.spinButton = spin;
+    return title;
+}
+
+void RegisterSlotTitleSceneSupport() {
+    RegisterReelStateBehaviour();
+    RegisterGameActivityTemplates();
+    RegisterRewardDisplayTemplates();
+}
+
+}  // namespace scenes

@@ -1,0 +1,96 @@
+// The scene of a slot title, built as every title's machine scene is: the engine service with the
+// title's parameter assets, the event hub with its requesters, the machine with a reel per column of the
+// window (views for the window's rows and a spare one above and below), the server backend, the game
+// state, the spin chain (window, spin, pay lines, wins, prize check), the presentation (wins, score,
+// spin button, auto spin, counters), the activity column and the balance text. A title builds this and
+// then wires its own players to the parts it gets back.
+//
+// The parameter assets come from the title's bundle "aa/bundles/<bundleName>.bundle", shipped in the app
+// (its catalog entry "packaged"): SlotModule_SlotsMachineParameter, SlotModule_SymbolRankParameter,
+// SlotModule_PayTableParameter and the animator controllers ReelBasic and HitEffect.
+//
+//   void BuildDozevUvorad(platform::Scene& scene) {
+//       scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, {"DozevUvorad", "DozevUvorad"});
+//       title.machine->...;   // the title's players
+//   }
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/data/Json.h"
+#include "slot/core/BackendType.h"
+#include "slot/core/RandEngineProxy.h"
+
+namespace platform {
+class AnimatorController;
+class AssetBundle;
+class Scene;
+class SceneObject;
+}  // namespace platform
+class CheckPrizeDataPlayer;
+class GameProxy;
+class PayTableProducer;
+class ServerSlotsMachineBackend;
+class SlotsMachine;
+class SpinPlayer;
+
+namespace scenes {
+
+inline constexpr const char* kSlotTitleSpinButton = "SpinButton";  // under "Canvas"
+
+// A title's parameter assets; an asset that is missing or malformed leaves its member null.
+struct SlotTitleAssets {
+    std::shared_ptr<const SlotModule::SlotModule_SlotsMachineParameter> machine;
+    std::shared_ptr<const SlotModule::SlotModule_SymbolRankParameter> symbolRanks;
+    std::shared_ptr<const SlotModule::SlotModule_PayTableParameter> payTable;
+    std::shared_ptr<platform::AnimatorController> reelController;
+    std::shared_ptr<platform::AnimatorController> hitEffect;  // the symbols' hit effects
+};
+
+struct SlotTitleSceneSetup {
+    std::string sceneName;   // the scene's name, the title's BundleName ("DozevUvorad")
+    std::string bundleName;  // the packaged bundle of its parameter assets
+    SlotModule::SlotType slotType = SlotModule::SlotType::MainGame;
+    // the machine's result source; the scene holds the server backend, a title that takes its results
+    // elsewhere adds its own backend to the machine's object
+    BackendType backend = BackendType::Server;
+    // Joins the spin player's end to the pay step. Unset: its OnStop and OnPass go to the pay table's
+    // GenerateWindowPrizes. A title that shows something between the reels' stop and the pay binds its
+    // player here and hands on to the pay table itself.
+    std::function<void(SpinPlayer&, PayTableProducer&)> joinSpinToPay;
+};
+
+// The parts of a built title scene that its players are wired to; all belong to the scene.
+struct SlotTitleScene {
+    platform::SceneObject* canvas = nullptr;
+    SlotsMachine* machine = nullptr;
+    RandEngineProxy* engine = nullptr;
+    ServerSlotsMachineBackend* backend = nullptr;
+    GameProxy* game = nullptr;
+    PayTableProducer* payTable = nullptr;
+    SpinPlayer* spin = nullptr;
+    CheckPrizeDataPlayer* chainEnd = nullptr;  // its OnResponse ends a spin's chain
+    platform::SceneObject* spinButton = nullptr;
+    std::shared_ptr<platform::AssetBundle> bundle;  // for the title's own parameter assets
+    SlotTitleAssets assets;
+};
+
+// Opens the packaged bundle "aa/bundles/<bundleName>.bundle"; null (error logged) when it is missing or
+// unreadable.
+std::shared_ptr<platform::AssetBundle> OpenSlotTitleBundle(std::string_view bundleName);
+// The title's parameter assets out of its bundle (all null without a bundle).
+SlotTitleAssets LoadSlotTitleAssets(platform::AssetBundle* bundle, std::string_view title);
+// One parameter asset of a title's bundle as its JSON object; nullopt (error logged) when it is absent
+// or not an object.
+std::optional<platform::Json> ReadTitleParameter(platform::AssetBundle& bundle, std::string_view name);
+
+SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneSetup& setup);
+// Registers what every title scene builds from (the reels' state behaviour, the activity and reward
+// templates); called by each title's scene registration, before its scenes are registered.
+void RegisterSlotTitleSceneSupport();
+
+}  // namespace scenes
