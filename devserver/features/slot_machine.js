@@ -58,6 +58,12 @@ const SCHEME_SCORE = 1;
 
 const seats = new Map(); // uid -> {gameId, room, number, groupId}
 const playTypes = new Map(); // query "type" of "/api/game/play" -> handler of another feature
+// Titles played on the sample machine's bets whose spins another feature answers (registerTitleGame):
+// game id -> (bet, uid) -> spinData.
+const titleGames = new Map();
+function registerTitleGame(gameId, play) {
+  titleGames.set(String(gameId), play);
+}
 const scripted = new Map(); // uid -> [{code, message, data, spinData, count}]
 const queued = new Map(); // uid -> [{lines, entries, allPlate}]
 const drawn = new Map(); // uid -> spins drawn by the default rule
@@ -122,7 +128,7 @@ registerPath('/api/slotMac/entry', (ctx) => {
   if (lockLevel !== undefined && profileOf(ctx.state, ctx.token.uid).data.lv < lockLevel) {
     return { code: '034', message: `034LV ${lockLevel}` };
   }
-  if (gameId !== SAMPLE_GAME) return { code: '201.001', message: `no machines of the game ${gameId}` };
+  if (gameId !== SAMPLE_GAME && !titleGames.has(gameId)) return { code: '201.001', message: `no machines of the game ${gameId}` };
   if (room === undefined || room < 0 || room >= sampleMachine().bets.length || number === undefined || number < 1) {
     return { code: '201.002', message: 'no such machine' };
   }
@@ -307,7 +313,8 @@ registerPath('/api/game/play', (ctx) => {
     if (n === 0) want = { line: 0 };
     else want = n % 3 === 0 ? { win: true } : {};
   }
-  const spinData = playSample(bet, want);
+  const titlePlay = titleGames.get(seat.gameId);
+  const spinData = titlePlay ? titlePlay(bet, uid) : playSample(bet, want);
   balance.gold += spinData.totalWin;
   const activityList = countSpin(ctx.state, uid, body.gameId);
   const player = playerData(profile);
@@ -411,4 +418,4 @@ function registerPlayType(type, handler) {
   playTypes.set(type, handler);
 }
 
-module.exports = { sampleMachine, playSample, registerPlayType };
+module.exports = { sampleMachine, playSample, registerPlayType, registerTitleGame };

@@ -9,6 +9,7 @@
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SampleMainGameScene.h"
 #include "scenes/StateServices.h"
+#include "titles/choice_rows/prize_row/PrizeRowScenes.h"
 
 namespace scenes {
 
@@ -23,6 +24,7 @@ void RegisterAll() {
     RegisterStartScenes();
     RegisterSampleMainGameScene();
     RegisterFishTableScene();
+    RegisterPrizeRowScenes();
 }
 
 }  // namespace scenes
