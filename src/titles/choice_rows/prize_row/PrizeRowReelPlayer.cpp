@@ -235,8 +235,10 @@ bool PrizeRowReelPlayer::SetFinalRowData(const platform::Json& list, int32_t ind
     const SlotType type = SceneSlotType();
     if (type != SlotType::MainGame && type != SlotType::FreeGame) return false;
     if (_Symbols.empty()) return false;
-    if (_Row.empty()) {
-        Debug::LogError(std::string(TitleName()) + ": the prize row is empty");
+    // the same length as the other cells' draw asks, so that a short row draws no cell at all
+    if (_Row.empty() || _Row.size() < _Symbols.size() - 1) {
+        Debug::LogError(std::string(TitleName()) + ": the prize row holds " + std::to_string(_Row.size()) +
+                        " entries for " + std::to_string(_Symbols.size()) + " cells");
         return false;
     }
     auto data = CellData(_Row.back());
