@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/anim/Animator.h"
+#include "platform/core/SceneManager.h"
 #include "slot/core/PayTable.h"
 #include "slot/core/SlotCoreTestSupport.h"
 #include "slot/present/PresentTestSupport.h"
@@ -73,13 +74,15 @@ class PrizeRowFixture : public present_test::PresentFixture {
         return false;
     }
 
-    // Ends every effect now playing anywhere under `where`, as their animations would.
-    void FinishEffects(platform::Transform* where) {
+    // Ends every effect now playing in the scene, as their animations would, round after round.
+    void FinishEffects() {
         for (int round = 0; round < 8; ++round) {
-            for (auto* e : where->sceneObject()->GetComponentsInChildren<AnimationEffect>(true)) {
-                if (e->Status() != EffectStatus::Play) continue;
-                e->AnimationEnd();
-                e->End();
+            for (platform::SceneObject* o : platform::SceneManager::GetActiveScene()->GetRootGameObjects()) {
+                for (auto* e : o->GetComponentsInChildren<AnimationEffect>(true)) {
+                    if (e->Status() != EffectStatus::Play) continue;
+                    e->AnimationEnd();
+                    e->End();
+                }
             }
             Advance(0.1);
         }
