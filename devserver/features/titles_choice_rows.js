@@ -7,13 +7,17 @@
 // A reel pays its cell when its column shows the scatter (engine number 11) and the cell is a bet cell.
 //
 // Control path (tests):
-//   POST /__control/titles/choice_rows/answers {"gameId", "answers": [spinData, ...]}: the next spins of
-//        that game (any player) are answered with these "spinData" objects in order, each debited and paid
-//        its "totalWin" as a played spin
+//   POST /__control/titles/choice_rows/answers {"gameId", "answers": [answer, ...]}: the next spins of
+//        that game (any player) are answered in order, each debited and paid its win as a played spin. An
+//        answer {"scatterReels": [reels], "scatterScore": [one per reel], "specialRow": [main row, free
+//        row], "scheme": [row-major flags], "entries"} stops the sample strips so that the scatter shows
+//        in the top row of exactly those reels; its entries (default 1) carry the row and the wins, the
+//        later ones a window of wilds (engine number 10) where the scheme has a flag; its win is the sum
+//        of the wins that are not 255. Any other object is taken as the "spinData" itself.
 //   DELETE /__control/titles/choice_rows/answers: drops every queued answer
 
 const { registerControl } = require('../control');
-const { playSample, registerTitleGame } = require('./slot_machine');
+const { playSample, registerTitleGame, sampleMachine } = require('./slot_machine');
 
 const PRIZE_ROW_GAMES = ['9301', '9302'];
 const SCATTER = 11;
@@ -41,9 +45,62 @@ function prizeRowSp(window, bet) {
   return { special_prize_row: special, scatter_score: score };
 }
 
+const WILD = 10;
+
+// A spin whose window shows the scatter in the top row of the reels asked for, and nowhere else.
+function scriptedPrizeRow(answer, bet) {
+  const { strips, rows, columns, lines } = sampleMachine();
+  const wanted = new Set(answer.scatterReels || []);
+  const reel = { start_pos: [], stop_pos: [], index: [], mode: [], reel_length: [], symbol_top: [], symbol_bot: [] };
+  const window = new Array(rows * columns);
+  for (let c = 0; c < columns; c += 1) {
+    const strip = strips[c];
+    const length = strip.length;
+    const at = strip.indexOf(SCATTER);
+    // the stop position s shows s + 1 .. s + rows: the scatter at the top, or just past it
+    const stop = wanted.has(c) ? (at - 1 + length) % length : (at + 1) % length;
+    reel.start_pos.push(stop);
+    reel.stop_pos.push(stop);
+    reel.index.push(c);
+    reel.mode.push(0);
+    reel.reel_length.push(length);
+    reel.symbol_top.push(strip[stop % length]);
+    reel.symbol_bot.push(strip[(stop + rows + 1) % length]);
+    for (let r = 0; r < rows; r += 1) window[r * columns + c] = strip[(stop + 1 + r) % length];
+  }
+  const rowsOf = answer.specialRow || [MAIN_ROW, FREE_ROW];
+  const sp = {
+    special_prize_row: rowsOf.map((r) => Array.from({ length: BET_ROWS }, () => r.slice())),
+    scatter_score: (answer.scatterScore || []).slice(),
+  };
+  const scheme = Array.isArray(answer.scheme) ? answer.scheme.slice() : window.map(() => 64);
+  const entries = Math.max(1, answer.entries || 1);
+  const win = sp.scatter_score.reduce((sum, w) => sum + (w === FILLER ? 0 : w), 0);
+  reel.symbol = window;
+  reel.attach = window.map(() => 0);
+  reel.script = [];
+  for (let id = 0; id < entries; id += 1) {
+    const symbols = id === 0 ? window.slice() : window.map((s, p) => (scheme[p] & ~64 ? WILD : s));
+    reel.script.push({
+      bet_lines: lines.length,
+      bet_per_line: bet / Math.max(1, lines.length),
+      id,
+      multi: 1,
+      sp: JSON.parse(JSON.stringify(sp)),
+      scheme: scheme.slice(),
+      symbol: symbols,
+      prize: { line: [], all_plate: { win: 0, pos: [], rank: [], type: 0 } },
+    });
+  }
+  return { reel, randType: 0, totalWin: win, allTotalWin: win, exp: 0 };
+}
+
 function playPrizeRow(gameId, bet) {
   const queue = queues.get(gameId);
-  if (queue && queue.length > 0) return queue.shift();
+  if (queue && queue.length > 0) {
+    const next = queue.shift();
+    return next.reel ? next : scriptedPrizeRow(next, bet);
+  }
   const spinData = playSample(bet, {});
   const sp = prizeRowSp(spinData.reel.symbol, bet);
   const won = sp.scatter_score.reduce((sum, w) => sum + (w === FILLER ? 0 : w), 0);
@@ -62,7 +119,7 @@ registerControl('POST', '/__control/titles/choice_rows/answers', (body) => {
   }
   const queue = queues.get(String(body.gameId)) || [];
   for (const a of body.answers) {
-    if (typeof a.totalWin !== 'number') a.totalWin = 0;
+    if (a.reel && typeof a.totalWin !== 'number') a.totalWin = 0;
     queue.push(a);
   }
   queues.set(String(body.gameId), queue);

@@ -73,7 +73,7 @@ TEST_F(LobbyGameListTest, TheListShowsTheServersGamesAndATapEntersTheMachine) {
     ASSERT_TRUE(StepUntil([] { return !TileIds().empty(); }));
     ASSERT_EQ(PlayerProxy::Instance()->BetLevel(), 0);
     // room 0: the competition open in rooms 0 and 1 is listed, the one of rooms 3 and 4 is not
-    EXPECT_EQ(TileIds(), (std::vector<std::string>{"9001", "9002", "9003", "9004"}));
+    EXPECT_EQ(TileIds(), (std::vector<std::string>{"9001", "9002", "9003", "9004", "9301", "9302"}));
     const std::string root = std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMiddleLayout + "/" +
                              scenes::kLobbyGameEntranceRoot + "/";
     auto* hot = engine_->FindComponent<LobbyHotPanel>(root + "Pnl_HotGame");
@@ -88,7 +88,7 @@ TEST_F(LobbyGameListTest, TheListShowsTheServersGamesAndATapEntersTheMachine) {
     LobbyMiddleLayout::Instance()->ReloadGameList();
     ASSERT_TRUE(StepUntil([&] { return !preloaded.empty(); }));
     EXPECT_EQ(preloaded, (std::vector<std::string>{"9003"}));
-    ASSERT_TRUE(StepUntil([] { return TileIds().size() == 4; }));
+    ASSERT_TRUE(StepUntil([] { return TileIds().size() == 6; }));
     engine_->Step();  // the tiles of the first answer are gone
 
     // the coming-soon tile does nothing; the online one enters the sample title's machine

@@ -18,6 +18,7 @@
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/ReconnectProxy.h"
+#include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
@@ -85,6 +86,9 @@ void AddPrizeRowEffects(platform::SceneObject& pool, std::shared_ptr<platform::A
             if (controller) animator->setRuntimeAnimatorController(controller);
             auto* effect = root.AddComponent<AnimationEffect>();
             if (counts) root.AddComponent<DoubleCounter>();
+            // handed back a little after its animation's end, so that the step waiting on that end
+            // hears it before the pool drops the step's listeners
+            effect->_DelaySecend = 0.1f;
             effect->_OnAnimationEnd.AddPersistentListener(effect, &Effect::Despawn);
         });
     }
@@ -169,12 +173,24 @@ void BuildPrizeRowTitle(platform::Scene& scene, const std::string& title, SlotTy
     pay->_SpecialIceEffectWildRoot = holder(kPrizeRowIceRoot);
     pay->_DelayTime = 0.5f;
 
-    // the free game's spins are the state's free-game result
-    if (type != SlotType::MainGame)
+    // the free game's spins are the state's free-game result, and the free game starts on its window
+    if (type != SlotType::MainGame) {
+        // each free spin asks the game server, as these titles' free games do not replay stored results
+        if (parts.backend) parts.backend->InFreeGameCallAPI = true;
         parts.machine->_SlotModule_OnSpin.AddPersistentListener(
             parts.game, [](GameProxy& g, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
                 g.SlotModule_FreeGameResponse(r);
             });
+        parts.game->SlotModule_OnFreeGameIdle.AddPersistentListener(
+            parts.machine,
+            [](SlotsMachine& m, const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& ranks) {
+                m.SlotModule_Initialize(ranks);
+            });
+        parts.game->SlotModule_OnFreeGameResponse.AddPersistentListener(
+            parts.machine, [](SlotsMachine& m, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+                if (r) m.SlotModule_Initialize(*r);
+            });
+    }
     parts.machine->_SlotModule_OnSpin.AddPersistentListener(
         row, [](Row& r, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) { r.StartSpin(); });
     // the reels' stop draws the row of the result, stores its sp and pays it
