@@ -18,7 +18,8 @@
 //   POST /__services/database/error  {"path", "error"}   an error to every listener of exactly P
 //   POST /__services/push            {"notification", "data", "topic"}   to every open connection;
 //                                                        answers {"ok", "connections"}
-//   GET  /__services/script          the script document of the client's service stand-ins ({} at start)
+//   GET  /__services/script          the script document of the client's service stand-ins (at start the
+//                                    features' default sections, such as the app store's products)
 //   POST /__services/script          replaces it
 //   GET  /__services/connections     {"open": n, "listeners": n}
 //
@@ -179,7 +180,7 @@ function attach(server, options = {}) {
     attached.resetHooked = true;
     options.state.onReset(() => {
       database.reset();
-      script = {};
+      script = null;
     });
   }
   server.on('upgrade', (req, socket, head) => {
@@ -207,12 +208,22 @@ function push(message) {
 
 // ---- control paths ----
 
-let script = {};
+// The document set by POST, or null for the default one: the sections the features set with
+// setDefaultSection (the app store's catalogue is the store feature's), what a client sees before any test
+// or tool scripts its stand-ins.
+let script = null;
+const defaultSections = {};
+function setDefaultSection(service, section) {
+  defaultSections[service] = section;
+}
+function currentScript() {
+  return script === null ? JSON.parse(JSON.stringify(defaultSections)) : script;
+}
 
 async function handle(req, res, url) {
   const route = `${req.method} ${url.pathname}`;
   if (route === 'GET /__services/database') return sendJson(res, 200, { value: database.read(url.searchParams.get('path')) });
-  if (route === 'GET /__services/script') return sendJson(res, 200, script);
+  if (route === 'GET /__services/script') return sendJson(res, 200, currentScript());
   if (route === 'GET /__services/connections') return sendJson(res, 200, { open: connections.size, listeners: listeners.length });
   if (req.method !== 'POST') return sendJson(res, 404, { ok: false, error: `unknown services path ${url.pathname}` });
   const body = await readJson(req);
@@ -250,4 +261,4 @@ async function handle(req, res, url) {
   }
 }
 
-module.exports = { attach, handle, push, database, CONNECTION_PATH };
+module.exports = { attach, handle, push, database, setDefaultSection, CONNECTION_PATH };

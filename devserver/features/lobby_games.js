@@ -17,6 +17,10 @@ const GAMES = [
   },
   { id: '9004', type: 'competition', frontType: 'slot', status: 'online', isCompetition: true, roomWhitelist: [0, 1] },
   { id: '9005', type: 'competition', frontType: 'slot', status: 'online', isCompetition: true, roomWhitelist: [3, 4] },
+  { id: '9401', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9402', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9201', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9202', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9301', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9302', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
 ];

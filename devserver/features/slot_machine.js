@@ -20,6 +20,15 @@
 //                             the activities on (activities_championships.js), unless another feature
 //                             answers that type (registerPlayType: the mini-games' spins).
 //
+// Titles on the sample machine's strips (registerGame): their machines seat players like the sample's, and
+// each of their spins goes through the title's `before(ctx)` (an error {code, message}, or {free: true}:
+// nothing is debited) and `after(ctx, spinData)` (the title's keys and features added to the played spin).
+//
+// Title games of other features (registerTitleGame(gameId, {bets, play(ctx, bet), lastRoll(uid)})) are
+// seated the same way, their entry answers carry the title's "lastRoll" when it has one, and their spins
+// (after the scripted answers and the debit; a "clientGameType" "bg" step of a bonus debits nothing) are
+// the title's play.
+//
 // A stop position s of a reel shows the strip positions s + 1, s + 2, s + 3 in the window, s above it and
 // s + 4 below it (the strip is walked backwards, so the stop position is the last to enter at the top).
 // Every cell's scheme carries 64 (the reel starts); the cells of a paying line also carry 1. A script
@@ -57,13 +66,11 @@ const SCHEME_START_ROLL = 64;
 const SCHEME_SCORE = 1;
 
 const seats = new Map(); // uid -> {gameId, room, number, groupId}
-const playTypes = new Map(); // query "type" of "/api/game/play" -> handler of another feature
-// Titles played on the sample machine's bets whose spins another feature answers (registerTitleGame):
-// game id -> (bet, uid) -> spinData.
+// Title games of other features (registerTitleGame): gameId -> {bets, play(ctx, bet) -> spinData,
+// lastRoll(uid) -> the entry's "lastRoll" object or undefined}
 const titleGames = new Map();
-function registerTitleGame(gameId, play) {
-  titleGames.set(String(gameId), play);
-}
+const games = new Map(); // game id of a title on the sample machine -> {before, after} (registerGame)
+const playTypes = new Map(); // query "type" of "/api/game/play" -> handler of another feature
 const scripted = new Map(); // uid -> [{code, message, data, spinData, count}]
 const queued = new Map(); // uid -> [{lines, entries, allPlate}]
 const drawn = new Map(); // uid -> spins drawn by the default rule
@@ -128,8 +135,10 @@ registerPath('/api/slotMac/entry', (ctx) => {
   if (lockLevel !== undefined && profileOf(ctx.state, ctx.token.uid).data.lv < lockLevel) {
     return { code: '034', message: `034LV ${lockLevel}` };
   }
-  if (gameId !== SAMPLE_GAME && !titleGames.has(gameId)) return { code: '201.001', message: `no machines of the game ${gameId}` };
-  if (room === undefined || room < 0 || room >= sampleMachine().bets.length || number === undefined || number < 1) {
+  const title = titleGames.get(gameId);
+  if (gameId !== SAMPLE_GAME && !title && !games.has(gameId)) return { code: '201.001', message: `no machines of the game ${gameId}` };
+  const roomCount = title ? title.bets.length : sampleMachine().bets.length;
+  if (room === undefined || room < 0 || room >= roomCount || number === undefined || number < 1) {
     return { code: '201.002', message: 'no such machine' };
   }
   const seat = { gameId, room, number, groupId: ctx.query.group || '' };
@@ -137,12 +146,14 @@ registerPath('/api/slotMac/entry', (ctx) => {
   profileOf(ctx.state, ctx.token.uid).data.onlineStatus = seatKey(gameId, room, number);
   const host = typeof ctx.headers.host === 'string' ? ctx.headers.host : '127.0.0.1';
   const scheme = ctx.secure ? 'https' : 'http';
+  const lastRoll = title ? title.lastRoll(ctx.token.uid) : undefined;
   return {
     data: {
       slotMac: { gameId, room, number, groupId: seat.groupId, jpDiamonds: 0, jpDiamondsBase: 0 },
       gameEndPoint: `${scheme}://${host}`,
       showFreeSpinBook: false,
       payTable: [],
+      ...(lastRoll ? { lastRoll } : {}),
     },
   };
 });
@@ -287,7 +298,11 @@ registerPath('/api/game/play', (ctx) => {
   if (script && script.spinData !== undefined) {
     return { members: { spinData: script.spinData, playerData: playerData(profile), canDoubleGame: false } };
   }
-  const bets = sampleMachine().bets[seat.room] || [];
+  const title = titleGames.get(seat.gameId);
+  const sampleTitle = games.get(body.gameId);
+  const plan = (sampleTitle && sampleTitle.before && sampleTitle.before(ctx)) || {};
+  if (plan.code) return { code: plan.code, message: plan.message || '' };
+  const bets = (title ? title.bets : sampleMachine().bets)[seat.room] || [];
   const balance = profile.data;
   let bet = body.bet;
   let freeSpinSet;
@@ -298,12 +313,26 @@ registerPath('/api/game/play', (ctx) => {
     if (bets.length === 0) return { code: '400', message: 'no bets in this room' };
     bet = spent.bet === 'max' ? Math.max(...bets) : Math.min(...bets);
     freeSpinSet = spent.freeSpinSet;
+  } else if (title && body.clientGameType === 'bg') {
+    // a bonus game's step is paid for by the spin that won it
+    if (typeof bet !== 'number' || !bets.includes(bet)) return { code: '400', message: 'not a bet of this room' };
+  } else if (plan.free) {
+    // a free game of a title: played at the bet of the spin that won it, nothing taken
+    if (typeof bet !== 'number' || !bets.includes(bet)) return { code: '400', message: 'not a bet of this room' };
   } else {
     if (typeof bet !== 'number' || !bets.includes(bet)) return { code: '400', message: 'not a bet of this room' };
     if (bet > balance.chip + balance.gold) return { code: '202.001', message: 'not enough coins' };
     const fromChip = Math.min(balance.chip, bet);
     balance.chip -= fromChip;
     balance.gold -= bet - fromChip;
+  }
+  if (title) {
+    const titleSpin = title.play(ctx, bet);
+    if (titleSpin.code) return titleSpin;
+    balance.gold += titleSpin.totalWin || 0;
+    const player = playerData(profile);
+    if (freeSpinSet) player.freeSpinSet = freeSpinSet;
+    return { members: { spinData: titleSpin, playerData: player, canDoubleGame: false, activityList: countSpin(ctx.state, uid, body.gameId) } };
   }
   let want = takeQueued(uid);
   if (!want) {
@@ -313,8 +342,8 @@ registerPath('/api/game/play', (ctx) => {
     if (n === 0) want = { line: 0 };
     else want = n % 3 === 0 ? { win: true } : {};
   }
-  const titlePlay = titleGames.get(seat.gameId);
-  const spinData = titlePlay ? titlePlay(bet, uid) : playSample(bet, want);
+  const spinData = playSample(bet, want);
+  if (sampleTitle && sampleTitle.after) sampleTitle.after(ctx, spinData, plan);
   balance.gold += spinData.totalWin;
   const activityList = countSpin(ctx.state, uid, body.gameId);
   const player = playerData(profile);
@@ -418,4 +447,14 @@ function registerPlayType(type, handler) {
   playTypes.set(type, handler);
 }
 
-module.exports = { sampleMachine, playSample, registerPlayType, registerTitleGame };
+// Lets another feature seat players at the machines of its title games and answer their spins.
+function registerTitleGame(gameId, game) {
+  titleGames.set(String(gameId), game);
+}
+
+// Lets a title play on the sample machine under its own game id (see the head of this file).
+function registerGame(gameId, handler) {
+  games.set(String(gameId), handler);
+}
+
+module.exports = { sampleMachine, playSample, registerPlayType, registerTitleGame, registerGame };

@@ -23,6 +23,7 @@
 // credited without hearing it).
 
 const { registerPath } = require('../api');
+const { setDefaultSection } = require('../services');
 const { checkPurchase } = require('./store_purchases');
 const { profileOf } = require('./profile');
 
@@ -32,6 +33,20 @@ const catalogue = {
   'gold.500': { price: 150, gold: 600000, vipPoint: 150, diamond: 5 },
   'pack.starter': { price: 90, gold: 300000, vipPoint: 90, diamond: 10, isPack: true },
 };
+
+// What the app store itself sells (its price texts in the player's currency): the client's store stand-in
+// takes this list when it starts (the default script document). "pack.starter" is on the server's list
+// only, so the deposit tab shows the server's own price for it.
+setDefaultSection('Purchases', {
+  Initialize: {
+    answer: {
+      products: [
+        { id: 'gold.100', price: 'NT$30', currency: 'TWD', amount: 30 },
+        { id: 'gold.500', price: 'NT$150', currency: 'TWD', amount: 150 },
+      ],
+    },
+  },
+});
 
 const logs = new Map(); // uid -> {orders, cancels, verifications}
 const resetRegistered = new WeakSet();

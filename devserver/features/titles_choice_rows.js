@@ -110,7 +110,9 @@ function playPrizeRow(gameId, bet) {
   return spinData;
 }
 
-for (const id of PRIZE_ROW_GAMES) registerTitleGame(id, (bet) => playPrizeRow(id, bet));
+for (const id of PRIZE_ROW_GAMES) {
+  registerTitleGame(id, { bets: sampleMachine().bets, play: (ctx, bet) => playPrizeRow(id, bet), lastRoll: () => undefined });
+}
 
 registerControl('POST', '/__control/titles/choice_rows/answers', (body) => {
   if (!PRIZE_ROW_GAMES.includes(String(body.gameId))) return { status: 400, value: { ok: false, error: 'not a prize-row game' } };

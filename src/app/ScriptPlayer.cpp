@@ -1,5 +1,8 @@
 #include "app/ScriptPlayer.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <iomanip>
 #include <iostream>
 #include <sstream>
 
@@ -7,6 +10,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 bool ScriptPlayer::Load(const std::string& text, std::string& error) {
     std::istringstream in(text);
@@ -20,9 +24,15 @@ bool ScriptPlayer::Load(const std::string& text, std::string& error) {
         if (!(words >> line.verb) || line.verb[0] == '#') continue;
         if (line.verb == "wait" || line.verb == "check") {
             words >> line.kind >> line.target;
-            if ((line.kind != "scene" && line.kind != "object") || line.target.empty()) {
-                error =
-                    "line " + std::to_string(number) + ": " + line.verb + " needs \"scene NAME\" or \"object PATH\"";
+            const bool raised = line.verb == "wait" && line.kind == "raised";
+            if ((line.kind != "scene" && line.kind != "object" && !raised) || line.target.empty()) {
+                error = "line " + std::to_string(number) + ": " + line.verb +
+                        " needs \"scene NAME\" or \"object PATH\"" + (line.verb == "wait" ? " or \"raised PATH\"" : "");
+                return false;
+            }
+            if (raised && std::none_of(lines_.begin(), lines_.end(),
+                                       [&](const Line& l) { return l.verb == "note" && l.target == line.target; })) {
+                error = "line " + std::to_string(number) + ": wait raised needs an earlier note of " + line.target;
                 return false;
             }
             if (line.verb == "wait") {
@@ -41,6 +51,12 @@ bool ScriptPlayer::Load(const std::string& text, std::string& error) {
                 error = "line " + std::to_string(number) + ": tap needs an object path";
                 return false;
             }
+        } else if (line.verb == "note") {
+            words >> line.target;
+            if (line.target.empty()) {
+                error = "line " + std::to_string(number) + ": note needs a text's path";
+                return false;
+            }
         } else if (line.verb == "tree") {
             // prints the loaded scenes' tree at this point of the script
         } else {
@@ -52,7 +68,24 @@ bool ScriptPlayer::Load(const std::string& text, std::string& error) {
     return true;
 }
 
+std::optional<double> ScriptPlayer::ShownNumber(const std::string& path) {
+    platform::SceneObject* object = platform::SceneObject::Find(path);
+    platform::Text* text = object ? object->GetComponent<platform::Text>() : nullptr;
+    if (!text) return std::nullopt;
+    std::string digits;
+    for (char c : text->text()) {
+        if ((c >= '0' && c <= '9') || (c == '.' && !digits.empty())) digits += c;
+    }
+    if (digits.empty()) return std::nullopt;
+    return std::strtod(digits.c_str(), nullptr);
+}
+
 bool ScriptPlayer::Holds(const Line& line) const {
+    if (line.kind == "raised") {
+        std::optional<double> shown = ShownNumber(line.target);
+        auto noted = noted_.find(line.target);
+        return shown && noted != noted_.end() && *shown > noted->second;
+    }
     if (line.kind == "scene") {
         platform::Scene* scene = platform::SceneManager::GetActiveScene();
         return scene && scene->name() == line.target;
@@ -80,6 +113,14 @@ bool ScriptPlayer::Step(double nowSeconds) {
             waitStart_ = -1.0;
         } else if (line.verb == "check") {
             if (!Holds(line)) return Fail(line, "no " + line.kind + " " + line.target);
+        } else if (line.verb == "note") {
+            std::optional<double> shown = ShownNumber(line.target);
+            if (!shown) return Fail(line, "no number shown at " + line.target);
+            noted_[line.target] = *shown;
+            std::cout << "script: noted " << line.target << " = " << std::fixed << std::setprecision(0) << *shown
+                      << std::defaultfloat << "\n";
+            ++next_;
+            continue;
         } else if (line.verb == "tree") {
             std::cout << "--- scene tree (script line " << line.number << ") ---\n"
                       << platform::SceneManager::DumpTree() << std::flush;

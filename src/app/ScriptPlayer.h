@@ -6,10 +6,15 @@
 //   tap Canvas/Panel/Ok          clicks the button on that active object
 //   check scene Lobby            fails the script unless the active scene has that name now
 //   check object Canvas/Panel    fails the script unless an active object has that path now
+//   note Canvas/Balance          keeps the number the text at that path shows now (digits, separators
+//                                skipped: "1,234" is 1234); fails when it shows none
+//   wait raised Canvas/Balance 30  until that text shows a number above the one kept by its note
 //
 // The run ends with the script: Step returns false once every step ran or one failed.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,16 +29,19 @@ class ScriptPlayer {
 
   private:
     struct Line {
-        std::string verb;    // "wait", "tap", "check", "tree"
-        std::string kind;    // "scene" or "object" for wait and check
+        std::string verb;    // "wait", "tap", "check", "note", "tree"
+        std::string kind;    // "scene" or "object" for wait and check, "raised" for wait
         std::string target;  // scene name or object path
         double limit = 30.0;
         int number = 0;
     };
     bool Holds(const Line& line) const;
+    // The number the active text at that path shows; none without such a text or a digit in it.
+    static std::optional<double> ShownNumber(const std::string& path);
     bool Fail(const Line& line, const std::string& why);
 
     std::vector<Line> lines_;
+    std::map<std::string, double> noted_;  // by path, the numbers kept by "note"
     size_t next_ = 0;
     double waitStart_ = -1.0;
     bool failed_ = false;

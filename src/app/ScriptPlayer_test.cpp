@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -21,10 +22,14 @@ TEST(ScriptPlayerParse, ReadsTheStepsAndNamesTheLineThatCannotBeRead) {
     const std::vector<Case> cases = {
         {"# boot\n\nwait scene Lobby 60\ntap Canvas/Ok\ncheck object Canvas/Panel\ncheck scene Lobby\ntree\n", ""},
         {"wait scene Lobby\njump Canvas/Ok", "line 2: unknown step \"jump\""},
-        {"wait thing Lobby", "line 1: wait needs \"scene NAME\" or \"object PATH\""},
         {"check scene", "line 1: check needs \"scene NAME\" or \"object PATH\""},
         {"wait scene Lobby 0", "line 1: the wait needs a positive number of seconds"},
         {"\n\ntap", "line 3: tap needs an object path"},
+        {"note Canvas/Balance\nwait raised Canvas/Balance 5\n", ""},
+        {"wait raised Canvas/Balance", "line 1: wait raised needs an earlier note of Canvas/Balance"},
+        {"check raised Canvas/Balance", "line 1: check needs \"scene NAME\" or \"object PATH\""},
+        {"wait thing Lobby", "line 1: wait needs \"scene NAME\" or \"object PATH\" or \"raised PATH\""},
+        {"note", "line 1: note needs a text's path"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -46,6 +51,8 @@ class ScriptPlayerTest : public platform::testing::EngineFixture {
                 later_->SetActive(false);
                 shown_ = canvas->CreateChild("Shown");
                 shown_->SetActive(false);
+                balance_ = canvas->CreateChild("Balance")->AddComponent<platform::Text>();
+                balance_->setText("1,000");
                 platform::SceneObject* ok = canvas->CreateChild("Ok");
                 platform::EnsureRectTransform(*ok);
                 auto* button = ok->AddComponent<platform::Button>();
@@ -70,6 +77,7 @@ class ScriptPlayerTest : public platform::testing::EngineFixture {
     }
 
     platform::Ref<platform::SceneObject> later_, shown_;
+    platform::Text* balance_ = nullptr;
     int taps_ = 0;
     double now_ = 100.0;
 };
@@ -117,6 +125,42 @@ TEST_F(ScriptPlayerTest, AWaitGivesUpAtItsLimitAndATapNeedsAnActiveButton) {
         EXPECT_EQ(player.failure(), c.failure);
     }
     EXPECT_EQ(taps_, 0);
+}
+
+TEST_F(ScriptPlayerTest, ARaisedWaitEndsOnceTheTextShowsMoreThanItsNoteOrGivesUp) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> shown;  // the text from the script's second frame on, one per frame
+        const char* failure;             // "" when the wait ends
+    };
+    const std::vector<Case> cases = {
+        {"raised after two frames", {"1,000", "999", "101,000"}, ""},
+        {"never above the note",
+         {"1,000", "1,000", "1,000", "1,000", "1,000"},
+         "line 2: gave up waiting for raised Canvas/Balance"},
+        {"no number while waiting", {"-", "", "abc", "-", "-"}, "line 2: gave up waiting for raised Canvas/Balance"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        balance_->setText("1,000");
+        ScriptPlayer player;
+        std::string error;
+        ASSERT_TRUE(player.Load("note Canvas/Balance\nwait raised Canvas/Balance 3\n", error));
+        bool going = player.Step(now_);
+        for (size_t frame = 0; going && frame < c.shown.size(); ++frame) {
+            balance_->setText(c.shown[frame]);
+            now_ += 1.0;
+            going = player.Step(now_);
+        }
+        EXPECT_FALSE(going);
+        EXPECT_EQ(player.failure(), c.failure);
+    }
+    // a note of a path that shows no number fails at once
+    ScriptPlayer player;
+    std::string error;
+    ASSERT_TRUE(player.Load("note Canvas/Ok\n", error));
+    EXPECT_FALSE(player.Step(now_));
+    EXPECT_EQ(player.failure(), "line 1: no number shown at Canvas/Ok");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
+#include "slot/core/ReconnectProxy.h"
 #include "net/http/RpcExchange.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/Scene.h"
@@ -190,6 +191,11 @@ bool MachineEntry::OnEntryAnswer(const platform::Json& answer, const std::string
         machine.gameId = gameId;
         SlotMachineProxy::Instance()->SlotMachineData(machine);
     }
+    // the machine's last roll, for the title scene to restore from
+    if (auto lastRoll = source->find("lastRoll"); lastRoll != source->end())
+        ReconnectProxy::KeepLastRoll(gameId, *lastRoll);
+    else
+        ReconnectProxy::KeepLastRoll(gameId, platform::Json());
     const bool showFreeSpinBook = AnswerValue::Read<bool>(*source, "showFreeSpinBook").value_or(false);
     if (PlayerProxy::IsExist()) {
         PlayerProxy* player = PlayerProxy::Instance();

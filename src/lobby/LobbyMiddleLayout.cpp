@@ -4,13 +4,16 @@
 #include <cctype>
 #include <map>
 
+#include "events/rewards/timed/HeartTimeProxy.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SystemProxy.h"
 #include "net/http/RpcRequester.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace {
 
@@ -289,6 +292,21 @@ void LobbyMiddleLayout::ChooseFrontType(const std::string& type) {
     if (_hotGameObject) _hotGameObject->SetActive(hotCandidate);
 }
 
+void LobbyMiddleLayout::SetHeartTime(const HeartTimeMain& data) {
+    for (auto& item : _gameEntranceItemList)
+        if (item) item->CloseHeartTime();
+    const int32_t room = LobbyRoom();
+    for (const HeartTimeList& entry : data.heartTimeList) {
+        if (entry.room != room) continue;
+        for (auto& item : _gameEntranceItemList) {
+            if (item && item->GameId() == entry.gameId) {
+                item->ShowHeartTime(entry.remaining);
+                break;
+            }
+        }
+    }
+}
+
 void LobbyMiddleLayout::SetMechInfoTime(const std::vector<std::string>& gameList, const std::string& type,
                                         int32_t remaining) {
     for (const std::string& id : gameList) {
@@ -338,4 +356,37 @@ void LobbyMiddleLayout::DestroyGameEntranceRootObject() {
         platform::Object::Destroy(_hotGameObject.get());
     }
     _hotGameObject = platform::Ref<platform::SceneObject>();
+}
+
+// ---- centring and layout ----
+
+void LobbyMiddleLayout::SetLayoutCenter() {
+    if (!_centerTransform) return;
+    _centering = StartCoroutine(CenterAfterDelay());
+}
+
+std::optional<float> LobbyMiddleLayout::CenterPosition(float tileX, float tileWidth, float offset, float layoutWidth) {
+    // A layout of no width has no position to scroll to (the division would give no number).
+    if (!(layoutWidth > 0)) return std::nullopt;
+    return (tileX + tileWidth * offset) / layoutWidth;
+}
+
+platform::Routine LobbyMiddleLayout::CenterAfterDelay() {
+    co_await platform::WaitForSeconds{_setCenterDelay};
+    if (!_centerTransform || !rctLayout) co_return;
+    auto* scroll = GetComponent<platform::ScrollRect>();
+    if (!scroll) co_return;
+    std::optional<float> position = CenterPosition(_centerTransform->localPosition().x, _centerTransform->rect().width,
+                                                   _offsetTransformSize, rctLayout->rect().width);
+    if (position) scroll->setHorizontalNormalizedPosition(*position);
+}
+
+void LobbyMiddleLayout::GameEntranceRootUpdate() {
+    if (!GameEntranceRoot) return;
+    if (auto* rect = GameEntranceRoot->GetComponent<platform::RectTransform>())
+        platform::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+}
+
+void LobbyMiddleLayout::ResetLayout() {
+    if (rctLayout) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(rctLayout.get());
 }

@@ -20,10 +20,15 @@
 #include "foundation/core/MonoSingleton.h"
 #include "lobby/LobbyGameEntranceItem.h"
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/data/Json.h"
 
 class RpcRequester;
+struct HeartTimeMain;
+namespace platform {
+class RectTransform;
+}
 
 enum class eLobbyTab : int32_t { eSlot = 0, eEvent = 1, eMission = 2, eProperty = 3, eNone = 4 };
 
@@ -72,6 +77,8 @@ class LobbyMiddleLayout : public MonoSingleton<LobbyMiddleLayout> {
     enum class FrontType : int32_t { ALLGAME = 0, SLOTGAME = 1, BETTINGGAME = 2 };
 
     // ---- scene data ----
+    platform::Ref<RpcRequester> _RpcRequester;
+    platform::Ref<platform::RectTransform> rctLayout;  // the list's layout; its width is used for centring
     std::shared_ptr<const GamePlatformParameter> _GamePlatformParameter;
     std::shared_ptr<const LobbyPlatformParameter> _LobbyPlatformParameter;
     platform::Ref<platform::SceneObject> GameEntranceRoot;
@@ -79,6 +86,9 @@ class LobbyMiddleLayout : public MonoSingleton<LobbyMiddleLayout> {
     std::string TutorialGameEntranceObject = "TutorialGameEntranceObject";  // the tutorial game's template
     std::string HotGameObject = "Pnl_HotGame";
     std::string TutorialGameId = "1006";
+    platform::Ref<platform::RectTransform> _centerTransform;  // the tile to scroll to (may be empty)
+    float _setCenterDelay = 0.2f;                             // seconds before centring
+    float _offsetTransformSize = 0;                           // share of the centre tile's width added to its position
     // Makes the tile of a template under the root (the scene gives it its look and button); the default
     // makes a bare object. The tile's object is named after its game id.
     std::function<platform::SceneObject*(platform::SceneObject& root, const std::string& templateName,
@@ -114,6 +124,9 @@ class LobbyMiddleLayout : public MonoSingleton<LobbyMiddleLayout> {
     // Rebuilds the list from a decoded "slot" tab answer.
     void SetRpcRequester(const platform::Json& answer);
     void ChooseFrontType(const std::string& type);
+    // Closes every tile's heart-time panel, then opens it on the first tile of each entry's game while the
+    // player's room is the entry's, with the entry's seconds left.
+    void SetHeartTime(const HeartTimeMain& data);
     void SetMechInfoTime(const std::vector<std::string>& gameList, const std::string& type, int32_t remaining);
     void SpecificGameControl(const std::string& gameId);
     void ShowGameLimitEffectGroupTrue();
@@ -126,6 +139,12 @@ class LobbyMiddleLayout : public MonoSingleton<LobbyMiddleLayout> {
     void GoLuckyWheelScene() { _GoLuckyWheelScene.Invoke(); }
     void ShowLayOut(bool show) { _OnOpenSlotLayOutEvent.Invoke(show); }
     void DestroyGameEntranceRootObject();
+    // Scrolls the list to the centre tile after the delay (nothing without a centre tile).
+    void SetLayoutCenter();
+    // The horizontal normalized position that centres the tile; none for a layout without width.
+    static std::optional<float> CenterPosition(float tileX, float tileWidth, float offset, float layoutWidth);
+    void GameEntranceRootUpdate();  // rebuilds the layout of GameEntranceRoot at once
+    void ResetLayout();             // rebuilds the layout of rctLayout at once
 
     // ---- pieces of the rebuild, open to tests ----
     // The row of an answer element; nothing when it is dropped (a competition closed in `room`, or an
@@ -137,5 +156,7 @@ class LobbyMiddleLayout : public MonoSingleton<LobbyMiddleLayout> {
     static std::string NextLockedGame(const std::vector<GameValueData>& rows, int32_t playerLevel);
 
   private:
+    platform::Routine CenterAfterDelay();
+    platform::Coroutine _centering;
     platform::SceneObject* MakeTile(const std::string& templateName, const std::string& gameId);
 };

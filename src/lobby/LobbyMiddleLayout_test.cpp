@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "events/rewards/timed/HeartTimeProxy.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/RpcTestKit.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace {
 
@@ -176,6 +179,66 @@ TEST_F(LobbyMiddleLayoutTest, TabRequestAsksForTheRoomAndHandsTheAnswerToTheTab)
     EXPECT_EQ(request->LobbyTab(), eLobbyTab::eSlot);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"4"}));
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(LobbyMiddleLayoutTest, HeartTimesOpenOnTheFirstTileOfTheirGameInThePlayersRoomOnly) {
+    PlayerProxy::Instance()->BetLevel(2);
+    layout->SetRpcRequester({{"game", Json::array({Row("1"), Row("2"), Row("3")})}});
+    ASSERT_EQ(layout->_gameEntranceItemList.size(), 3u);
+    auto remaining = [this] {
+        std::vector<int32_t> r;
+        for (const auto& item : layout->_gameEntranceItemList) r.push_back(item->HeartTimeRemaining());
+        return r;
+    };
+    HeartTimeMain data;
+    data.heartTimeList = {{.room = 2, .gameId = "2", .remaining = 90},
+                          {.room = 1, .gameId = "1", .remaining = 50},   // another room
+                          {.room = 2, .gameId = "9", .remaining = 10}};  // no tile
+    layout->SetHeartTime(data);
+    EXPECT_EQ(remaining(), (std::vector<int32_t>{-1, 90, -1}));
+    data.heartTimeList = {{.room = 2, .gameId = "3", .remaining = 30}};
+    layout->SetHeartTime(data);  // the earlier panels close first
+    EXPECT_EQ(remaining(), (std::vector<int32_t>{-1, -1, 30}));
+}
+
+TEST_F(LobbyMiddleLayoutTest, CentringScrollsToTheCentreTileAfterItsDelay) {
+    struct Case {
+        float x, width, offset, layoutWidth;
+        std::optional<float> position;
+    };
+    const std::vector<Case> cases = {
+        {300, 100, 0.5f, 1000, 0.35f},
+        {0, 100, 0, 1000, 0.0f},
+        {300, 100, 0.5f, 0, std::nullopt},  // a layout of no width gives no position
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LobbyMiddleLayout::CenterPosition(c.x, c.width, c.offset, c.layoutWidth), c.position);
+
+    platform::SceneObject* object = layout->sceneObject();
+    auto* scroll = object->AddComponent<platform::ScrollRect>();
+    platform::SceneObject* viewport = object->CreateChild("Viewport");
+    platform::EnsureRectTransform(*viewport)->setSizeDelta({100, 100});
+    platform::RectTransform* content = platform::EnsureRectTransform(*layout->GameEntranceRoot);
+    content->setSizeDelta({1000, 100});
+    scroll->setViewport(viewport->GetComponent<platform::RectTransform>());
+    scroll->setContent(content);
+    layout->rctLayout = platform::Ref<platform::RectTransform>(content);
+    const float start = scroll->horizontalNormalizedPosition();
+    layout->SetLayoutCenter();  // no centre tile: nothing
+    Advance(1.0);
+    EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), start);
+
+    platform::SceneObject* tile = layout->GameEntranceRoot->CreateChild("Tile");
+    platform::RectTransform* rect = platform::EnsureRectTransform(*tile);
+    rect->setSizeDelta({100, 100});
+    rect->setLocalPosition({300, 0, 0});
+    layout->_centerTransform = platform::Ref<platform::RectTransform>(rect);
+    layout->_offsetTransformSize = 0.5f;
+    layout->SetLayoutCenter();
+    Advance(0.1);
+    EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), start);  // the delay has not passed
+    Advance(0.2);
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0.35f, 1e-4);
 }
 
 }  // namespace

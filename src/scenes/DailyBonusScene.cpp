@@ -9,6 +9,7 @@
 #include "events/rewards/timed/HeartTimeProxy.h"
 #include "lobby/GameEntryProxy.h"
 #include "lobby/GameUserDataProxy.h"
+#include "lobby/LobbyMiddleLayout.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
@@ -17,8 +18,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/RpcRequesterPrefab.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/LobbyGameList.h"
+#include "scenes/RpcRequesterPrefab.h"
 #include "services/realtime/ActionAllDataBaseProxy.h"
 
 namespace scenes {
@@ -79,7 +81,11 @@ void BuildLobbyRewardEvents(platform::SceneObject& canvas) {
     auto* proxy = DailyBonusService<DailyBonusProxy>("DailyBonusProxy");
     auto* entry = DailyBonusService<GameEntryProxy>("GameEntryProxy");
     auto* heart = DailyBonusService<HeartTimeProxy>("HeartTimeProxy");
-    (void)heart;
+    // The game list's tiles show the heart times of their games in the player's room.
+    if (platform::Transform* list = canvas.transform()->Find(kLobbyMiddleLayout))
+        if (auto* layout = list->sceneObject()->GetComponent<LobbyMiddleLayout>())
+            for (HeartTimeMainEvent* event : {&heart->_OnRecvEvent, &heart->_OnRealTimeEvent})
+                event->AddPersistentListener(layout, &LobbyMiddleLayout::SetHeartTime);
     platform::SceneObject::Create("ActivityEventLockProxy")->AddComponent<ActivityEventLockProxy>();
     auto* userData = platform::SceneObject::Create("GameUserDataProxy")->AddComponent<GameUserDataProxy>();
 

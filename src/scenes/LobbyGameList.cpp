@@ -96,7 +96,7 @@ void BuildLobbyGameList(platform::SceneObject& canvas) {
     layout->_GamePlatformParameter = LobbyListGameTable();
     layout->_LobbyPlatformParameter = LobbyListLobbyTable();
     platform::SceneObject* root = object->CreateChild(kLobbyGameEntranceRoot);
-    platform::EnsureRectTransform(*root);
+    layout->rctLayout = platform::Ref<platform::RectTransform>(platform::EnsureRectTransform(*root));
     layout->GameEntranceRoot = platform::Ref<platform::SceneObject>(root);
     layout->_MakeTile = MakeLobbyTile;
 

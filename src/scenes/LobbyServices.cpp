@@ -4,6 +4,7 @@
 #include "lobby/NoticeProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
+#include "scenes/MechActivityScene.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
 #include "services/push/FirebaseCloudMessageProxy.h"
@@ -54,6 +55,9 @@ void BuildLobbyServices(platform::SceneObject& root) {
     auto* coins = LobbyChild(root, "LuckyCoinTimer")->AddComponent<LuckyCoinTimer>();
     coins->_OnPush.AddPersistentListener(reminders, &LocalPushProxy::Push);
     LobbyChild(root, "FacebookProxy")->AddComponent<FacebookProxy>();
+
+    // The machine-group activity hub: the pushed activity starts reach the game list through it.
+    BuildMechActivityProxy();
 
     // The notices of the pushes queue in the lobby's notice service.
     auto* notices = LobbyChild(root, "NoticeProxy")->AddComponent<NoticeProxy>();

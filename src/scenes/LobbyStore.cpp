@@ -1,12 +1,15 @@
 #include "scenes/LobbyStore.h"
 
+#include "foundation/effects/PrefabObjectPool.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "store/MainStoreUI_Despoit.h"
 
@@ -23,23 +26,19 @@ platform::Button* LobbyStoreButton(platform::SceneObject& object, platform::Vect
     return button;
 }
 
-// A row: its price as text, and a buy button.
-MainStoreUI_Despoit_Item* MakeDepositRow(platform::SceneObject& layout, const std::string& templateName) {
-    int shown = 0;
-    for (int i = 0; i < layout.transform()->childCount(); ++i)
-        if (!layout.transform()->GetChild(i)->sceneObject()->destroyRequested()) ++shown;
-    platform::SceneObject* object = layout.CreateChild(templateName);
-    platform::EnsureRectTransform(*object)->setAnchoredPosition({0.0f, 200.0f - 110.0f * static_cast<float>(shown)});
-    auto* row = object->AddComponent<MainStoreUI_Despoit_Item>();
-    auto* price = object->AddComponent<platform::Text>();
+// A row template: its price as text, and a buy button. Each clone runs this again, so its button buys
+// its own row's product.
+void BuildDepositRow(platform::SceneObject& object) {
+    platform::EnsureRectTransform(object)->setSizeDelta({700, 100});
+    auto* row = object.AddComponent<MainStoreUI_Despoit_Item>();
+    auto* price = object.AddComponent<platform::Text>();
     row->_priceStrEvent.AddPersistentListener(price, [](platform::Text& t, const std::string& p) { t.setText(p); });
-    platform::Button* buy = LobbyStoreButton(*object->CreateChild(kDepositBuyButton), {200, 90}, {300.0f, 0.0f});
+    platform::Button* buy = LobbyStoreButton(*object.CreateChild(kDepositBuyButton), {200, 90}, {300.0f, 0.0f});
     BuildButtonLabel(*buy->sceneObject(), "Buy");
     platform::Ref<MainStoreUI_Despoit_Item> target(row);
     buy->onClick().AddListener([target] {
         if (target) target->Click();
     });
-    return row;
 }
 
 }  // namespace
@@ -52,13 +51,23 @@ void BuildLobbyStore(platform::SceneObject& canvas) {
     BuildRpcRequester(*requester);
     tab->_RpcRequester = platform::Ref<RpcRequester>(requester->GetComponent<RpcRequester>());
     platform::SceneObject* layout = tabObject->CreateChild(kDepositProductLayout);
-    platform::EnsureRectTransform(*layout);
+    platform::EnsureRectTransform(*layout)->setSizeDelta({700, 500});
+    auto* column = layout->AddComponent<platform::VerticalLayoutGroup>();
+    column->setSpacing(10);
+    column->setChildControlWidth(false);
+    column->setChildControlHeight(false);
+    column->setChildForceExpandHeight(false);
     tab->ProductLayout = platform::Ref<platform::SceneObject>(layout);
+    // The row templates, one plain and one highlighted, in the tab's own pool.
+    platform::SceneObject* poolObject = tabObject->CreateChild("RowPool");
+    auto* pool = poolObject->AddComponent<PrefabObjectPool>();
+    for (const std::string& name : {tab->NormalBuy, tab->HotBuy})
+        AddPoolTemplate(poolObject->transform(), name, BuildDepositRow);
+    tab->_PrefabObjectPool = platform::Ref<PrefabObjectPool>(pool);
     platform::SceneObject* loading = tabObject->CreateChild("LoadingWaitPanel");
     platform::EnsureRectTransform(*loading);
     loading->SetActive(false);
     tab->LoadingWaitPanel = platform::Ref<platform::SceneObject>(loading);
-    tab->_MakeRow = MakeDepositRow;
     // The close button hides the tab.
     platform::Button* close = LobbyStoreButton(*tabObject->CreateChild("CloseButton"), {90, 90}, {420.0f, 260.0f});
     BuildButtonLabel(*close->sceneObject(), "X");

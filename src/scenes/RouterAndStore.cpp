@@ -18,6 +18,7 @@
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
 #include "slot/core/SlotMachineProxy.h"
+#include "store/DepositSuccessAlert.h"
 #include "store/MoneyFlow.h"
 #include "store/MoneyFlowInit.h"
 
@@ -66,9 +67,10 @@ CallerProxy* BuildLobbyRouterAndStore() {
     auto* flow = flowObject->AddComponent<MoneyFlow>();
     flow->_RpcRequester = RouterRequester(*flowObject, "VerificationRequester");
     flow->_BalanceRpcRequester = RouterRequester(*flowObject, "BalanceRequester");
-    // The store's success display is not in this lobby yet: a verified purchase updates the player and
-    // frees the queue at once, instead of waiting for a display that nobody would close.
-    flow->RunDepositSuccess = false;
+    // A purchase's success shows as an alert; closing it frees the purchase queue.
+    flow->RunDepositSuccess = true;
+    auto* success = flowObject->AddComponent<DepositSuccessAlert>();
+    flow->_OpenDepositSucceed.AddPersistentListener(success, &DepositSuccessAlert::Show);
 
     // The wait overlay: a blocking panel shown once a purchase step has taken longer than its delay.
     platform::SceneObject* canvas = platform::SceneObject::Create("StoreCanvas");

@@ -10,7 +10,10 @@ namespace scenes {
 namespace {
 
 void BuildSampleMainGame(platform::Scene& scene) {
-    BuildSlotTitleScene(scene, {std::string(kSampleMainGame), std::string(kSampleMainGame)});
+    SlotTitleSceneSetup setup;
+    setup.sceneName = kSampleMainGame;
+    setup.bundleName = kSampleMainGame;
+    BuildSlotTitleScene(scene, setup);
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SampleMainGameScene.h"
 #include "scenes/StateServices.h"
+#include "titles/pick_wheel/PickWheelScenes.h"
+#include "titles/choice_rows/dedidazu/DEDIDAZUScenes.h"
+#include "titles/choice_rows/vazozezozezovi/VazoZezoZezoviScenes.h"
 #include "titles/choice_rows/prize_row/PrizeRowScenes.h"
 
 namespace scenes {
@@ -24,6 +27,9 @@ void RegisterAll() {
     RegisterStartScenes();
     RegisterSampleMainGameScene();
     RegisterFishTableScene();
+    RegisterPickWheelScenes();
+    RegisterDEDIDAZUScenes();
+    RegisterVazoZezoZezoviScenes();
     RegisterPrizeRowScenes();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ShortCuter.h"
 #include "events/boards/activities/GameActivityRequest.h"
 #include "foundation/assets/GameNameParameter.h"
 #include "foundation/core/Debug.h"
@@ -21,7 +22,9 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/ButtonLabel.h"
 #include "scenes/GameActivityScene.h"
+#include "scenes/MechActivityScene.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/RouterAndStore.h"
@@ -111,6 +114,7 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     BuildPlayerSceneStart();
     BindGameEntry(*BuildGameRouter(), *BuildMachineEntry());
     BuildEnteredMachine();
+    BuildSlotMechActivity();
     RegisterReelStateBehaviour();
     title.bundle = OpenSlotTitleBundle(setup.bundleName);
     title.assets = LoadSlotTitleAssets(title.bundle.get(), setup.sceneName);
@@ -219,8 +223,14 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     button->setTargetGraphic(spin->AddComponent<platform::Image>());
     // the wins on their cells, the score, the button's states, auto spin and the counters
     SampleSlotPresentation presentation = BuildSampleSlotPresentation(*canvas, *machine, assets.machine, *spin);
-    SampleSpinChainParts chainParts{canvas,         machine,         engine,          payTable,
-                                    assets.machine, assets.payTable, assets.hitEffect};
+    SampleSpinChainParts chainParts;
+    chainParts.canvas = canvas;
+    chainParts.machine = machine;
+    chainParts.engine = engine;
+    chainParts.producer = payTable;
+    chainParts.machineParameter = assets.machine;
+    chainParts.payTable = assets.payTable;
+    chainParts.hitEffectController = assets.hitEffect;
     chainParts.winPlayer = presentation.win.get();
     chainParts.effectPool = presentation.effectPool.get();
     chainParts.joinSpinToPay = setup.joinSpinToPay;
@@ -250,6 +260,17 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     platform::Text* balance = BuildBalanceText(*canvas, ScenePlayer(scene));
     platform::EnsureRectTransform(*balance->sceneObject())
         ->setAnchoredPosition({0.0f, kSlotTitleRowPitch * rows / 2.0f + 60.0f});
+    // back to the lobby
+    platform::SceneObject* exit = canvas->CreateChild(kSlotTitleExitButton);
+    platform::EnsureRectTransform(*exit)->setSizeDelta({160, 64});
+    platform::EnsureRectTransform(*exit)->setAnchoredPosition(
+        {-kSlotTitleReelPitch * static_cast<float>(reels) / 2.0f, kSlotTitleRowPitch * rows / 2.0f + 60.0f});
+    auto* exitButton = exit->AddComponent<platform::Button>();
+    exitButton->setTargetGraphic(exit->AddComponent<platform::Image>());
+    BuildButtonLabel(*exit, "Lobby");
+    exitButton->onClick().AddListener([] {
+        if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo("lobby");
+    });
     WireSampleSlotChain(presentation, *backend, chainEnd, ScenePlayer(scene));
     title.canvas = canvas;
     title.machine = machine;

@@ -2,8 +2,9 @@
 // title's parameter assets, the event hub with its requesters, the machine with a reel per column of the
 // window (views for the window's rows and a spare one above and below), the server backend, the game
 // state, the spin chain (window, spin, pay lines, wins, prize check), the presentation (wins, score,
-// spin button, auto spin, counters), the activity column and the balance text. A title builds this and
-// then wires its own players to the parts it gets back.
+// spin button, auto spin, counters), the activity column, the machine-group activity hub with the group's
+// seat service and dart board, and the balance text. A title builds this and then wires its own players
+// to the parts it gets back.
 //
 // The parameter assets come from the title's bundle "aa/bundles/<bundleName>.bundle", shipped in the app
 // (its catalog entry "packaged"): SlotModule_SlotsMachineParameter, SlotModule_SymbolRankParameter,
@@ -41,6 +42,7 @@ class SpinPlayer;
 namespace scenes {
 
 inline constexpr const char* kSlotTitleSpinButton = "SpinButton";  // under "Canvas"
+inline constexpr const char* kSlotTitleExitButton = "ExitButton";  // under "Canvas": back to the lobby
 
 // A title's parameter assets; an asset that is missing or malformed leaves its member null.
 struct SlotTitleAssets {

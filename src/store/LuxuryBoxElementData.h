@@ -14,7 +14,7 @@ struct LuxuryBoxElementData {
     int32_t amount = 0;
     std::string name;
     std::string content;
-    int32_t appreciation = 0;
+    int32_t appreciation = -1;  // shown only when 0 or more
 };
 
 class LuxuryBoxElementDataEvent : public Event<LuxuryBoxElementData> {};

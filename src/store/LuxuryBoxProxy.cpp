@@ -5,6 +5,8 @@
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/RpcRequester.h"
+#include "store/InventoryBoxCommon.h"
+#include "store/LuxuryBoxWindow.h"
 
 namespace {
 
@@ -69,6 +71,10 @@ void LuxuryBoxProxy::AnalyzeApiData(const platform::Json& answer) {
     }
 }
 
+void LuxuryBoxProxy::SellLuxury(LuxuryBoxElement* item) {
+    if (item) SellLuxury(item->LuxuryBoxElementData());
+}
+
 void LuxuryBoxProxy::SellLuxury(const LuxuryBoxElementData& item) {
     if (!_RpcRequester || item.luxuryId.empty()) return;
     platform::Ref<LuxuryBoxProxy> self(this);
@@ -94,8 +100,10 @@ bool LuxuryBoxProxy::ApplySale(const platform::Json& answer) {
         return false;
     }
     double sellGold = LuxuryNumber(*luxury, "sellGold");
+    LuxuryBoxElementData sold = ReadLuxury(*luxury).value_or(LuxuryBoxElementData{});
     if (PlayerProxy::IsExist()) PlayerProxy::Instance()->Gold(gold->get<double>());
     _GetAwardValue.Invoke(sellGold);
     _OnLuxurySelled.Invoke();
+    InventoryBoxSendSale("luxury", sold.luxuryId, sellGold, sold.premiumGold);
     return true;
 }

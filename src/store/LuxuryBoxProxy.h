@@ -14,6 +14,7 @@
 #include "platform/data/Json.h"
 #include "store/LuxuryBoxElementData.h"
 
+class LuxuryBoxElement;
 class RpcRequester;
 
 struct LuxuryBoxMainData {
@@ -32,11 +33,12 @@ class LuxuryBoxProxy : public MonoSingleton<LuxuryBoxProxy> {
 
     void Initialize();
     void SellLuxury(const LuxuryBoxElementData& item);
+    void SellLuxury(LuxuryBoxElement* item);  // the row's item; nothing for no row
     // Refills the list from a list answer.
     void AnalyzeApiData(const platform::Json& answer);
     // The record of one item object; nothing for a value that is no object.
     static std::optional<LuxuryBoxElementData> ReadLuxury(const platform::Json& item);
-    // Applies a sale answer: the new balance and the gold paid. False (and nothing changed) when the
-    // answer lacks the balance or the item.
+    // Applies a sale answer: the new balance, the gold paid and the analytics event "sell_luxury_success". False (and
+    // nothing changed) when the answer lacks the balance or the item.
     bool ApplySale(const platform::Json& answer);
 };

@@ -3,8 +3,11 @@
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
+#include "foundation/effects/PrefabObjectPool.h"
+#include "foundation/effects/PrefabPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/RpcRequester.h"
+#include "platform/anim/Animator.h"
 #include "platform/ui/RectTransform.h"
 #include "store/MoneyFlow.h"
 #include "store/MoneyFlowInit.h"
@@ -121,6 +124,22 @@ void MainStoreUI_Despoit_Item::SetProduct(const platform::Json& data, int32_t in
     _HasDetailActive.Invoke(bonusCount > 0);
     _DetailExtendActive.Invoke(bonusCount >= ShowEventLimit);
     _IsLevelUp.Invoke(gold > oriGold);
+    if (_ItemMainLayout) {
+        _ItemMainLayout->ResetTrigger("IsLevelUp");
+        _ItemMainLayout->SetBool("IsLevelUp", gold > oriGold);
+    }
+}
+
+void MainStoreUI_Despoit_Item::OpenDetail() {
+    if (_ItemMainLayout) _ItemMainLayout->SetTrigger("Open");
+}
+
+void MainStoreUI_Despoit_Item::CloseDetail() {
+    if (_ItemMainLayout) _ItemMainLayout->SetTrigger("Close");
+}
+
+void MainStoreUI_Despoit_Item::DelayShow() {
+    if (MoneyFlow::IsExist()) MoneyFlow::Instance()->SetDelayShow(true);
 }
 
 void MainStoreUI_Despoit_Item::Click() {
@@ -136,6 +155,7 @@ void MainStoreUI_Despoit_Item::Click() {
 void MainStoreUI_Despoit::OpenPanel() {
     _OpenPanel.Invoke();
     UpdateAssets();
+    if (_StoreLevelAnimator) _StoreLevelAnimator->setEnabled(false);
     if (_loading) {
         ++_requestGeneration;  // the running request's answer is dropped
         SetLoading(false);
@@ -172,9 +192,7 @@ void MainStoreUI_Despoit::SetLoading(bool shown) {
 
 void MainStoreUI_Despoit::ReturnRows() {
     for (auto& row : _rows) {
-        if (!row) continue;
-        row->sceneObject()->SetActive(false);
-        platform::Object::Destroy(row->sceneObject());
+        if (row) PrefabPool::Despawn(row->sceneObject(), 0);
     }
     _rows.clear();
 }
@@ -197,23 +215,31 @@ void MainStoreUI_Despoit::LoadProductList() {
                     if (!entry.is_object()) continue;
                     bool hot = JsonValueCheck::GetString(entry, "isHot") == "Y";
                     const std::string& name = hot ? self->HotBuy : self->NormalBuy;
-                    MainStoreUI_Despoit_Item* row = nullptr;
-                    if (self->_MakeRow) {
-                        row = self->_MakeRow(*self->ProductLayout, name);
-                    } else {
-                        platform::SceneObject* object = self->ProductLayout->CreateChild(name);
-                        platform::EnsureRectTransform(*object);
-                        row = object->AddComponent<MainStoreUI_Despoit_Item>();
+                    platform::SceneObject* object =
+                        self->_PrefabObjectPool
+                            ? self->_PrefabObjectPool->GetGameObject(name, self->ProductLayout->transform(),
+                                                                     self->ProductLayout->transform())
+                            : nullptr;
+                    MainStoreUI_Despoit_Item* row = object ? object->GetComponent<MainStoreUI_Despoit_Item>() : nullptr;
+                    if (!row) {
+                        Debug::LogError("[MainStoreUI_Despoit] no row from the template " + name);
+                        if (object) PrefabPool::Despawn(object, 0);
+                        continue;
                     }
-                    if (!row) continue;
                     row->sceneObject()->SetActive(true);
+                    // A row handed back earlier comes again last among the shown ones.
+                    row->transform()->SetAsLastSibling();
                     self->_rows.emplace_back(row);
                     row->SetProduct(entry, index++, hot);
                 }
             }
             self->SetLoading(false);
             self->_Storelevel.Invoke(level < 0 ? 0 : level);
-            if (bonus > 0) self->_StoreBonus.Invoke(bonus);
+            if (self->_StoreLevelAnimator) self->_StoreLevelAnimator->setEnabled(true);
+            if (bonus > 0) {
+                self->_StoreBonus.Invoke(bonus);
+                if (self->_StoreLevelAnimator) self->_StoreLevelAnimator->SetTrigger("Bonus");
+            }
         },
         [self, generation](const ErrorInfo& error) {
             if (!self || generation != self->_requestGeneration) return;

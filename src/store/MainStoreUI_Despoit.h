@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,11 @@
 #include "platform/data/Json.h"
 #include "store/PresentBoxElementData.h"
 
+class PrefabObjectPool;
 class RpcRequester;
+namespace platform {
+class Animator;
+}
 
 // A stamp of the stamp album attached to a product.
 struct StampAlbumTextureItem {
@@ -40,6 +43,7 @@ class MainStoreUI_Despoit_Item : public platform::Component {
     StampAlbumTextureItemEvent _OnStampAlbumTextureItemEvent;
     PresentBoxElementDataEvent _OnPresentBoxElementDataEvent;
     int32_t ShowEventLimit = 3;
+    platform::Ref<platform::Animator> _ItemMainLayout;  // the row's animator
     int32_t bonusCount = 0;
     std::string _IAPProduct;
 
@@ -47,6 +51,10 @@ class MainStoreUI_Despoit_Item : public platform::Component {
     void SetProduct(const platform::Json& data, int32_t index, bool isHot);
     // Starts the purchase of the row's product; a row without one buys nothing.
     void Click();
+    void OpenDetail();   // the row animator's trigger "Open"
+    void CloseDetail();  // its trigger "Close"
+    // Starts the purchase overlay's delay.
+    void DelayShow();
     static void SetObjectActive(platform::SceneObject* object, bool active) {
         if (object) object->SetActive(active);
     }
@@ -57,14 +65,13 @@ class MainStoreUI_Despoit : public platform::Component {
     platform::Ref<RpcRequester> _RpcRequester;
     platform::Ref<platform::SceneObject> ProductLayout;
     platform::Ref<platform::SceneObject> LoadingWaitPanel;
+    platform::Ref<PrefabObjectPool> _PrefabObjectPool;  // gives the rows by template name
     std::string NormalBuy = "SampleItem_NormalBuy(Sample)";
     std::string HotBuy = "SampleItem_HotBuy(Sample)";
-    // Makes a row of a template under the layout (the scene gives it its look); the default makes a bare
-    // object with the row component.
-    std::function<MainStoreUI_Despoit_Item*(platform::SceneObject& layout, const std::string& templateName)> _MakeRow;
     Event<> _OpenPanel, _ClosePanel;
     DoubleEvent _PlayerGold;
     FloatEvent _PlayerTicket;
+    platform::Ref<platform::Animator> _StoreLevelAnimator;  // the store-level badge
     IntEvent _Storelevel, _StoreBonus;
 
     std::vector<platform::Ref<MainStoreUI_Despoit_Item>> _rows;  // the rows shown, in list order

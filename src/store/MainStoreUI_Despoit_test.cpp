@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/effects/PrefabObjectPool.h"
 #include "net/http/RpcTestKit.h"
 #include "platform/services/Purchases.h"
+#include "scenes/PoolTemplates.h"
+#include "scenes/RouterAndStore.h"
+#include "store/MoneyFlowInit.h"
 
 namespace {
 
@@ -99,10 +103,22 @@ TEST_F(MainStoreUIDespoitTest, ARowIsFilledFromItsProduct) {
     EXPECT_NO_THROW(row->Click());  // no product: nothing starts
 }
 
-TEST_F(MainStoreUIDespoitTest, TheListBuildsOneRowPerProductInOrder) {
+// A tab with its row pool of the two templates, and a store-level animator.
+MainStoreUI_Despoit* DespoitTestTab(platform::Ref<RpcRequester> requester) {
     auto* tab = platform::SceneObject::Create("Tab")->AddComponent<MainStoreUI_Despoit>();
-    tab->_RpcRequester = rpc_;
+    tab->_RpcRequester = requester;
     tab->ProductLayout = platform::Ref<platform::SceneObject>(tab->sceneObject()->CreateChild("Layout"));
+    platform::SceneObject* poolObject = tab->sceneObject()->CreateChild("Pool");
+    auto* pool = poolObject->AddComponent<PrefabObjectPool>();
+    for (const std::string& name : {tab->NormalBuy, tab->HotBuy})
+        scenes::AddPoolTemplate(poolObject->transform(), name,
+                                [](platform::SceneObject& r) { r.AddComponent<MainStoreUI_Despoit_Item>(); });
+    tab->_PrefabObjectPool = platform::Ref<PrefabObjectPool>(pool);
+    return tab;
+}
+
+TEST_F(MainStoreUIDespoitTest, TheListBuildsOneRowPerProductInOrder) {
+    auto* tab = DespoitTestTab(rpc_);
     std::vector<int32_t> levels, bonuses;
     tab->_Storelevel.AddListener([&](int32_t l) { levels.push_back(l); });
     tab->_StoreBonus.AddListener([&](int32_t b) { bonuses.push_back(b); });
@@ -119,13 +135,43 @@ TEST_F(MainStoreUIDespoitTest, TheListBuildsOneRowPerProductInOrder) {
         http_.Answer(200, rpc_test::Envelope("200", std::stoi(d), "/api/buy/getProductList", members));
         Step();
         ASSERT_EQ(tab->_rows.size(), 2u);
-        EXPECT_EQ(tab->_rows[0]->sceneObject()->name(), "SampleItem_HotBuy(Sample)");
-        EXPECT_EQ(tab->_rows[1]->sceneObject()->name(), "SampleItem_NormalBuy(Sample)");
+        EXPECT_EQ(tab->_rows[0]->sceneObject()->name(), "SampleItem_HotBuy(Sample)(Clone)");
+        EXPECT_EQ(tab->_rows[1]->sceneObject()->name(), "SampleItem_NormalBuy(Sample)(Clone)");
         EXPECT_EQ(tab->_rows[1]->_IAPProduct, "b");
     }
     // an answer without "vip" shows store level 0 and no bonus
     EXPECT_EQ(levels, (std::vector<int32_t>{2, 0}));
     EXPECT_EQ(bonuses, (std::vector<int32_t>{10}));
+}
+
+TEST_F(MainStoreUIDespoitTest, APooledRowRefilledWithoutAProductNeverBuysThePreviousOne) {
+    scenes::BuildLobbyRouterAndStore();
+    auto* tab = DespoitTestTab(rpc_);
+    auto answer = [&](Json data) {
+        std::string d = rpc_test::Query(http_.last().url, "d");
+        http_.Answer(200, rpc_test::Envelope("200", std::stoi(d), "/api/buy/getProductList", {{"data", data}}));
+        Step();
+    };
+    tab->OpenPanel();
+    answer(Json::array({{{"productId", "gold.100.a"}}}));
+    ASSERT_EQ(tab->_rows.size(), 1u);
+    platform::Ref<MainStoreUI_Despoit_Item> first = tab->_rows[0];
+    tab->OpenPanel();
+    EXPECT_FALSE(first->sceneObject()->activeSelf());  // handed back to the pool
+    answer(Json::array({{{"price", 3}}}));
+    ASSERT_EQ(tab->_rows.size(), 1u);
+    EXPECT_EQ(tab->_rows[0].get(), first.get());  // the same row, taken again
+    EXPECT_EQ(first->_IAPProduct, "");
+    const size_t sent = http_.count();
+    first->Click();
+    Step(3);
+    for (size_t i = sent; i < http_.count(); ++i)
+        EXPECT_EQ(http_.sent()[i].url.find("/api/buy/init"), std::string::npos) << http_.sent()[i].url;
+    EXPECT_FALSE(MoneyFlowInit::Instance()->IsOrdering());
+    // the same row with a product does start its order
+    first->SetProduct({{"productId", "gold.100.a"}}, 0, false);
+    first->Click();
+    EXPECT_TRUE(MoneyFlowInit::Instance()->IsOrdering());
 }
 
 }  // namespace

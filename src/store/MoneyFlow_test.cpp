@@ -7,12 +7,15 @@
 
 #include "content/I18n.h"
 #include "foundation/assets/DelayShow.h"
+#include "foundation/dialogs/Window.h"
+#include "foundation/dialogs/WindowManager.h"
 #include "lobby/CallerProxy.h"
 #include "net/http/RpcTestKit.h"
 #include "net/http/WebRequestErrorLog.h"
 #include "platform/services/CrashReporter.h"
 #include "platform/services/Purchases.h"
 #include "scenes/RouterAndStore.h"
+#include "store/DepositSuccessAlert.h"
 #include "store/MoneyFlowInit.h"
 
 namespace {
@@ -187,9 +190,14 @@ TEST_F(MoneyFlowTest, AnOrderWaitsForTheStartUpCheckThenTheStoreThenTheServerCre
     EXPECT_TRUE(PlayerProxy::Instance()->isPaid());
     EXPECT_TRUE(Store().pending().empty());
     EXPECT_TRUE(MoneyFlow::PendingtransactionID.empty());
-    EXPECT_FALSE(flow_->IsPurchasing);
     EXPECT_EQ(flow_->isReconsumeState, 1);
     EXPECT_FALSE(OverlayShown());
+    // The success shows as an alert with the gold bought; the queue stays held until it is closed.
+    ASSERT_EQ(WindowManager::Instance()->alertPool.size(), 1u);
+    EXPECT_TRUE(flow_->IsPurchasing);
+    WindowManager::Instance()->alertPool.back()->Confirm();
+    Step();
+    EXPECT_FALSE(flow_->IsPurchasing);
 
     // The purchase token went to the verification alone: no log line, analytics event or crash key.
     const std::string token = body["receipt"]["purchaseToken"].get<std::string>();
@@ -238,9 +246,9 @@ TEST_F(MoneyFlowTest, VerificationCodesEndTheStoreTransactionOnlyWhenTheServerRe
         EXPECT_EQ(CountOf(MoneyFlow::kVerificationPath) - before, c.sends);
         EXPECT_EQ(Store().pending().empty(), c.confirmed);
         EXPECT_EQ(PlayerProxy::Instance()->Gold(), c.credited ? 500.0 : 10.0);
-        EXPECT_FALSE(flow_->IsPurchasing);
+        EXPECT_EQ(flow_->IsPurchasing, c.credited);  // a success holds the queue until its alert closes
         EXPECT_EQ(flow_->isReconsumeState, 1);
-        EXPECT_EQ(Alerts().size(), c.credited ? 0u : 1u);
+        EXPECT_EQ(Alerts().size(), 1u);  // the failure's alert, or the success's
         // The cancel of the order (after the start-up one) carries the code and the store's product id.
         if (*c.cancelMsg) {
             ASSERT_TRUE(AwaitOpen(MoneyFlowInit::kCancelPath, 1));
@@ -377,6 +385,15 @@ TEST_F(MoneyFlowTest, APushedSuccessRaisesTheEventOfItsTypeAndTakesTheBalancesFr
     EXPECT_EQ(treasure, 4);
     EXPECT_EQ(raised, (std::vector<std::string>{"pig:a", "default:b"}));
     EXPECT_TRUE(player->isPaid());
+    // The default success shows its alert; closed while a receipt is under verification, it leaves the
+    // queue to that verification's end.
+    ASSERT_EQ(WindowManager::Instance()->alertPool.size(), 1u);
+    flow_->_processingProduct = Product{};
+    WindowManager::Instance()->alertPool.back()->Confirm();
+    EXPECT_TRUE(flow_->IsPurchasing);
+    flow_->_processingProduct.reset();
+    DepositSuccessAlert::Closed();
+    EXPECT_FALSE(flow_->IsPurchasing);
 
     const VipLevelUpData d = VipLevelUpData::FromAnswer({{"price", 4999999999.5},
                                                          {"vipPoint", 5000000000},

@@ -5,6 +5,8 @@
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/RpcRequester.h"
+#include "store/InventoryBoxCommon.h"
+#include "store/PropBoxWindow.h"
 
 namespace {
 
@@ -66,6 +68,10 @@ void PropBoxProxy::Initialize() {
         });
 }
 
+void PropBoxProxy::SellProp(PropBoxElement* item) {
+    if (item) SellProp(item->PropBoxElementData());
+}
+
 void PropBoxProxy::SellProp(const PropBoxElementData& item) {
     if (!_RpcRequester || item.propId.empty()) return;
     platform::Ref<PropBoxProxy> self(this);
@@ -90,8 +96,11 @@ bool PropBoxProxy::ApplySale(const platform::Json& answer) {
         Debug::LogError("[PropBoxProxy] a sale answer without a gold balance changes nothing");
         return false;
     }
+    double sellGold = PropNumber(*prop, "sellGold");
+    PropBoxElementData sold = ReadProp(*prop).value_or(PropBoxElementData{});
     if (PlayerProxy::IsExist()) PlayerProxy::Instance()->Gold(gold->get<double>());
-    _GetAwardValue.Invoke(PropNumber(*prop, "sellGold"));
+    _GetAwardValue.Invoke(sellGold);
     _OnPropSelled.Invoke();
+    InventoryBoxSendSale("prop", sold.propId, sellGold, sold.premiumGold);
     return true;
 }

@@ -14,6 +14,7 @@
 #include "platform/data/Json.h"
 #include "store/PropBoxElementData.h"
 
+class PropBoxElement;
 class RpcRequester;
 
 struct PropBoxMainData {
@@ -30,10 +31,11 @@ class PropBoxProxy : public MonoSingleton<PropBoxProxy> {
 
     void Initialize();
     void SellProp(const PropBoxElementData& item);
+    void SellProp(PropBoxElement* item);  // the row's prop; nothing for no row
     // A new list from a list answer; items that are no object are skipped.
     static PropBoxMainData AnalyzeApiData(const platform::Json& answer);
     static std::optional<PropBoxElementData> ReadProp(const platform::Json& item);
-    // Applies a sale answer: the new balance and the gold paid. False (and nothing changed) when the
-    // answer lacks the balance or the prop.
+    // Applies a sale answer: the new balance, the gold paid and the analytics event "sell_prop_success". False (and
+    // nothing changed) when the answer lacks the balance or the prop.
     bool ApplySale(const platform::Json& answer);
 };

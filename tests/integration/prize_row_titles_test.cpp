@@ -170,12 +170,6 @@ TEST_P(PrizeRowTitlesTest, TheMainGamePaysTheCellsOfTheReelsWithWinsAndTheFreeGa
     EXPECT_GE(GameProxy::Instance()->SlotModule_Response()->TotalScore, 150);
 
     // ---- the free game after a reconnect: the last roll's row and standing ice wilds ----
-    engine_->LoadScene(std::string(title.name) + "_FreeGame");
-    ASSERT_TRUE(StepUntil([&] { return Active() == std::string(title.name) + "_FreeGame" && ReelsStill(); }));
-    // the last roll comes with the game entry's answer, frames after the scene started
-    for (int f = 0; f < 5; ++f) engine_->Step();
-    ASSERT_NE(Pay(), nullptr);
-    CountSpins();
     // free row: cell 0 the fixed wild (table index 6), cells 1 and 2 bet cells
     const Json rows = Json::array({Json::array({0, 1, 2, 6, 3, 4}), Json::array({6, 1, 2, 0, 3, 8})});
     Json sp = {{"special_prize_row", Json::array()}, {"specialFixedWildPos", Json::array()}};
@@ -190,8 +184,13 @@ TEST_P(PrizeRowTitlesTest, TheMainGamePaysTheCellsOfTheReelsWithWinsAndTheFreeGa
                                   : Json{{"sp", {{"specialFixedWildPos", fixed}}}};
     Json lastRoll = {{"reel", {{"script", Json::array({Json{{"sp", {{"special_prize_row", sp["special_prize_row"]}}}}})}}},
                      {"symbolRecord", record}};
-    ASSERT_TRUE(ReconnectProxy::IsExist());
-    ReconnectProxy::Instance()->GameLastSpin(lastRoll);
+    // the machine entry kept the free game's last roll; the scene hands it on once it runs
+    ReconnectProxy::KeepLastRoll(title.gameId, lastRoll);
+    engine_->LoadScene(std::string(title.name) + "_FreeGame");
+    ASSERT_TRUE(StepUntil([&] { return Active() == std::string(title.name) + "_FreeGame" && ReelsStill(); }));
+    for (int f = 0; f < 3; ++f) engine_->Step();
+    ASSERT_NE(Pay(), nullptr);
+    CountSpins();
     engine_->Step();
     EXPECT_EQ(IceCells(), (std::vector<int32_t>{3, 9}));
     EXPECT_EQ(CellText(0), "固定百變");

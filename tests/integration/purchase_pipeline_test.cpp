@@ -18,6 +18,7 @@
 #include "IntegrationSupport.h"
 #include "content/I18n.h"
 #include "foundation/core/PlayerPrefsUtility.h"
+#include "foundation/dialogs/Window.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SharedInformationProxy.h"
@@ -30,6 +31,7 @@
 #include "platform/services/Purchases.h"
 #include "platform/testing/PointerHarness.h"
 #include "platform/testing/TestEngine.h"
+#include "platform/text/Format.h"
 #include "platform/ui/Text.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/Scenes.h"
@@ -37,6 +39,7 @@
 #include "store/MainStoreUI_Despoit.h"
 #include "store/MoneyFlow.h"
 #include "store/MoneyFlowInit.h"
+#include "store/PresentBoxProxy.h"
 
 namespace {
 
@@ -135,6 +138,19 @@ class PurchasePipelineTest : public ::testing::Test {
     void Buy() { CallerProxy::Instance()->Analysis("/buy/pack-7/gold.100.a"); }
     // The flow of the purchase in hand is over: nothing queued, nothing in hand.
     bool Idle() { return MoneyFlow::_Products.empty() && !Flow()->IsPurchasing && !Flow()->_processingProduct; }
+    // A credited purchase shows its success alert, which holds the queue until the player closes it: the
+    // player closes it here (its text is kept).
+    bool SuccessClosed() {
+        if (Flow()->IsPurchasing && !Flow()->_processingProduct && Alerts() > 0) {
+            platform::Ref<Window> alert = WindowManager::Instance()->alertPool.back();
+            platform::Transform* content = alert->transform()->Find("Content");
+            successTexts_.push_back(content ? content->sceneObject()->GetComponent<platform::Text>()->text() : "");
+            alert->Confirm();
+        }
+        return true;
+    }
+    bool BoughtAndClosed() { return Store().CountOf("Confirm") == 1 && SuccessClosed() && Idle(); }
+    std::vector<std::string> successTexts_;
 
     std::unique_ptr<platform::testing::TestEngine> engine_;
     Json session_;
@@ -144,7 +160,8 @@ class PurchasePipelineTest : public ::testing::Test {
 TEST_F(PurchasePipelineTest, ABuyPathRunsTheOrderTheStoreAndTheVerificationAndRaisesTheBalance) {
     Start();
     Buy();
-    ASSERT_TRUE(StepUntil([&] { return Store().CountOf("Confirm") == 1 && Idle(); }));
+    ASSERT_TRUE(StepUntil([&] { return BoughtAndClosed(); }));
+    EXPECT_EQ(successTexts_, (std::vector<std::string>{"Purchase complete: 100,000 gold"}));
     const double credited = startGold_ + 100000;
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), credited);
     EXPECT_EQ(ServerGold(), credited);
@@ -170,7 +187,7 @@ TEST_F(PurchasePipelineTest, TornDownBetweenPaymentAndVerificationThePurchaseIsC
     ASSERT_FALSE(record.empty());
 
     Start(record);
-    ASSERT_TRUE(StepUntil([&] { return Store().CountOf("Confirm") == 1 && Idle(); }));
+    ASSERT_TRUE(StepUntil([&] { return BoughtAndClosed(); }));
     engine_->Advance(5.0);
     const Json log = BuyLog();
     ASSERT_EQ(log["verifications"].size(), 1u);
@@ -275,13 +292,22 @@ TEST_F(PurchasePipelineTest, TheLobbysDepositTabListsTheServersProductsAndItsFir
     // the store's price for the product it knows, the server's for the others
     EXPECT_EQ(prices, (std::vector<std::string>{"NT$30", "150", "90"}));
     EXPECT_EQ(ids, (std::vector<std::string>{"gold.100.a", "gold.500.a", "pack.starter.a"}));
-    EXPECT_EQ(names, (std::vector<std::string>{"SampleItem_NormalBuy(Sample)", "SampleItem_HotBuy(Sample)",
-                                               "SampleItem_NormalBuy(Sample)"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"SampleItem_NormalBuy(Sample)(Clone)", "SampleItem_HotBuy(Sample)(Clone)",
+                                        "SampleItem_NormalBuy(Sample)(Clone)"}));
 
-    ASSERT_TRUE(pointer.Tap("LobbyCanvas/MainStoreUI_Despoit/ProductLayout/SampleItem_NormalBuy(Sample)/BuyButton"));
-    ASSERT_TRUE(StepUntil([&] { return Store().CountOf("Confirm") == 1 && Idle(); }));
-    EXPECT_EQ(PlayerProxy::Instance()->Gold(), startGold_ + 100000);
-    EXPECT_EQ(ServerGold(), startGold_ + 100000);
+    // The first row's gold is what the purchase adds: the balance, and the lobby's balance text, rise by it.
+    const double rowGold = 100000;
+    auto* balance = engine_->FindComponent<platform::Text>("LobbyCanvas/BalanceText");
+    ASSERT_NE(balance, nullptr);
+    ASSERT_TRUE(
+        pointer.Tap("LobbyCanvas/MainStoreUI_Despoit/ProductLayout/SampleItem_NormalBuy(Sample)(Clone)/BuyButton"));
+    ASSERT_TRUE(StepUntil([&] { return BoughtAndClosed(); }));
+    EXPECT_EQ(successTexts_.size(), 1u);
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), startGold_ + rowGold);
+    EXPECT_EQ(ServerGold(), startGold_ + rowGold);
+    EXPECT_EQ(balance->text(), platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}",
+                                                startGold_ + rowGold + PlayerProxy::Instance()->Chip()));
 }
 
 TEST_F(PurchasePipelineTest, ALuxurySaleSetsTheGoldToTheServersBalance) {
@@ -303,6 +329,30 @@ TEST_F(PurchasePipelineTest, ALuxurySaleSetsTheGoldToTheServersBalance) {
     EXPECT_EQ(awards[0], item.commonGold);
     EXPECT_EQ(ServerGold(), startGold_ + item.commonGold);
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), ServerGold());
+}
+
+TEST_F(PurchasePipelineTest, APresentSaleSetsTheGoldToTheServersBalanceAndTheBoxListsWhatIsLeft) {
+    Start();
+    platform::SceneObject* object = platform::SceneObject::Create("PresentBoxProxy");
+    scenes::BuildRpcRequester(*object);
+    auto* proxy = object->AddComponent<PresentBoxProxy>();
+    proxy->_RpcRequester = platform::Ref<RpcRequester>(object->GetComponent<RpcRequester>());
+    std::vector<PresentBoxMainData> lists;
+    proxy->_OnPresentBoxMainDataEvent.AddListener([&](const PresentBoxMainData& d) { lists.push_back(d); });
+    proxy->Initialize();
+    ASSERT_TRUE(StepUntil([&] { return lists.size() == 1; }));
+    ASSERT_FALSE(lists[0].PresentBoxElementDataList.empty());
+    const PresentBoxElementData item = lists[0].PresentBoxElementDataList[0];
+    int sold = 0;
+    proxy->_OnPresentSelled.AddListener([&] { ++sold; });
+    proxy->SellPresent(item);
+    ASSERT_TRUE(StepUntil([&] { return sold == 1; }));
+    EXPECT_EQ(ServerGold(), startGold_ + item.commonGold);
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), ServerGold());
+    proxy->Initialize();
+    ASSERT_TRUE(StepUntil([&] { return lists.size() == 2; }));
+    ASSERT_FALSE(lists[1].PresentBoxElementDataList.empty());
+    EXPECT_EQ(lists[1].PresentBoxElementDataList[0].amount, item.amount - 1);
 }
 
 }  // namespace

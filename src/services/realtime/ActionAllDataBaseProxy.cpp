@@ -12,6 +12,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SceneCheck.h"
 #include "foundation/state/SystemProxy.h"
+#include "hall/MechActivityProxy.h"
 #include "lobby/BingoQuestIntermediary.h"
 #include "lobby/CallerProxy.h"
 #include "platform/services/CrashReporter.h"
@@ -167,6 +168,20 @@ void ActionAllDataBaseProxy::DispatchAll(const std::string& action, const Json& 
         auto diamond = info->find("maxDiamond");
         heart.maxDiamond = diamond == info->end() || diamond->is_null() ? 0 : JV::GetInt(*info, "maxDiamond");
         _OnHeartTimeDataEvent.Invoke(heart);
+    } else if (action == "mechStart" || action == "mechBegin") {
+        if (!data || !data->is_object()) return;
+        auto games = JV::GetArray<std::string>(*data, "gameList");
+        if (!games) return;
+        std::vector<std::string> gameList(games->begin(), games->end());
+        auto remainingAt = data->find("remaining");
+        int32_t remaining = remainingAt == data->end() || remainingAt->is_null() ? 0 : JV::GetInt(*data, "remaining");
+        std::string type = ActionText(*data, "type");
+        std::string bundleType = ActionText(*data, "bundleType");
+        if (!MechActivityProxy::IsExist()) return;
+        if (action == "mechStart")
+            MechActivityProxy::Instance()->MechInfoStart(gameList, type, bundleType, remaining);
+        else
+            MechActivityProxy::Instance()->MechInfoBegin(gameList, type, bundleType, remaining);
     } else if (action == "publicationReset") {
         _OnShowNewsRedDotEvent.Invoke();
     } else if (action == "gmonline") {

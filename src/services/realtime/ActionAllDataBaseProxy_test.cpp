@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "foundation/core/UTC.h"
+#include "hall/DartBoardProxy.h"
+#include "hall/MechActivityProxy.h"
 #include "net/http/RpcTestKit.h"
 #include "platform/services/CrashReporter.h"
 #include "platform/services/RealtimeDatabase.h"
@@ -291,6 +293,34 @@ TEST(RealtimeTopicFill, EveryPlaceholderIsReplacedAndAPathWithoutOneStaysAsItIs)
               "fish/12/2/7/12");
     EXPECT_EQ(RealtimeTopic::Fill("action/room", {{":roomId", "3"}}), "action/room");
     EXPECT_EQ(RealtimeTopic::Fill("a/:roomId", {{":roomId", ":roomId:roomId"}}), "a/:roomId:roomId");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActionDispatcherTest, ActivityStartsAndBeginsReachTheMachineGroupHubWithTheirDefaults) {
+    auto* hub = platform::SceneObject::Create("MechActivityProxy")->AddComponent<MechActivityProxy>();
+    std::vector<std::string> messages;
+    hub->_WindowAlertMsg.AddListener([&](const std::string& m) { messages.push_back(m); });
+    auto* board = platform::SceneObject::Create("DartBoardProxy")->AddComponent<DartBoardProxy>();
+    std::vector<int32_t> remaining;
+    board->_RemainingEvent.AddListener([&](int32_t s) { remaining.push_back(s); });
+    Start(true);
+    hub->SetMechInfoData(Json{{"type", "dart"}}, "1001");
+
+    // Without a game list, or for another game, nothing starts.
+    Push("action/all", Json{{"type", "mechStart"}, {"data", {{"remaining", 60}}}});
+    Push("action/all", Json{{"type", "mechStart"}, {"data", {{"gameList", {"2002"}}}}});
+    EXPECT_FALSE(hub->IsReloading());
+    // A begin keeps the announced activity and passes its time on; a missing time is 0.
+    Push("action/all",
+         Json{{"type", "mechBegin"}, {"data", {{"gameList", {"1001"}}, {"type", "tier"}, {"bundleType", "spring"}}}});
+    EXPECT_EQ(hub->dartHintType, "tier");
+    EXPECT_EQ(hub->dartHintBundleType, "spring");
+    EXPECT_EQ(remaining, std::vector<int32_t>{0});
+    Push("action/all", Json{{"type", "mechStart"}, {"data", {{"gameList", {"2002", "1001"}}, {"remaining", 60}}}});
+    EXPECT_TRUE(hub->IsReloading());
 }
 
 }  // namespace

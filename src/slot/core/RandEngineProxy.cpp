@@ -470,3 +470,30 @@ bool RandEngineProxy::GetResult(double bet) {
     }
     return false;
 }
+
+// ---- local engine calls by method name ----
+
+bool RandEngineProxy::GetResultByMethodName(const std::string& methodName, double bet,
+                                            std::optional<platform::Json> inputData) {
+    if (_GameSlotType != SlotModule::SlotType::BonusGame) {
+        Debug::LogError("RandEngineProxy: " + methodName + " is a bonus-game call, and this is no bonus scene");
+        return false;
+    }
+    platform::Json request = inputData && inputData->is_object() ? std::move(*inputData) : platform::Json::object();
+    const platform::Json base = EngineRequestBase(bet, true);
+    for (const auto& [key, value] : base.items()) request[key] = value;
+    request["hall_idx"] = PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
+    request["bet_idx"] = PlayerProxy::IsExist() ? PlayerProxy::Instance()->ChildBetLevel() : 0;
+    request["bet_rate"] = 1.0f;
+    AddGameNumber(request);
+    auto answer = CallEngine(methodName, MergeCustomizedInputs(std::move(request)));
+    return answer && ParseBonusAnswer(*answer);
+}
+
+void RandEngineProxy::OnlyCallResultByMethodName(const std::string& methodName, double bet,
+                                                 std::optional<platform::Json> inputData) {
+    platform::Json request = inputData && inputData->is_object() ? std::move(*inputData) : platform::Json::object();
+    const platform::Json base = EngineRequestBase(bet, true);
+    for (const auto& [key, value] : base.items()) request[key] = value;
+    (void)GetJsonString(methodName, request.dump());
+}

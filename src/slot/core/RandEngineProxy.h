@@ -129,6 +129,21 @@ class RandEngineProxy : public MonoSingleton<RandEngineProxy> {
     }
     void SetBonusRawData(const std::string& json) { _OnBonusGameRawData.Invoke(json); }
 
+    // ---- local engine calls by method name ----
+    // A bonus step from the local engine's method (only in a bonus scene): the input (a new object when
+    // none is given) is completed with the standard keys ("mg_setup_rate", "mg_setup_rate_type",
+    // "bet_lines", "bet_per_line" = bet, "hall_idx", "bet_idx", "bet_rate", "game_no" when set) and the
+    // scene's customised inputs, the method is called, and the answer's "bg_script" goes through the
+    // bonus-result handling (OnBonusGameRawData); with _useSlotResult the answer's "reel" is read as a
+    // main-game result instead. False when nothing was handed on (not a bonus scene, no answer, an answer
+    // that is no JSON object or holds no "bg_script"), so that the caller can end its wait.
+    bool GetResultByMethodName(const std::string& methodName, double bet,
+                               std::optional<platform::Json> inputData = std::nullopt);
+    // The method called with the input completed by "mg_setup_rate", "mg_setup_rate_type", "bet_lines"
+    // and "bet_per_line"; the answer is dropped.
+    void OnlyCallResultByMethodName(const std::string& methodName, double bet,
+                                    std::optional<platform::Json> inputData = std::nullopt);
+
     // ---- strip walk ----
     // The strips of the current game kind: the machine parameter's main-game table for MainGame, its
     // free-game table otherwise; null without a machine parameter.

@@ -1,11 +1,15 @@
-// ReconnectProxy: brings the player back into a slot machine left in the middle of a spin or a feature.
-// What the titles use of it: once the title's scene runs, the game entry's last-roll record ("lastRoll")
-// goes to GameLastSpin, which first raises _LastRollEvent with it; the titles bind their restore
-// operations (prize rows, standing wilds) to that event.
+// ReconnectProxy: hands a slot title scene the last-roll record of the machine the player has just
+// entered. The machine entry keeps its answer's "lastRoll" (an object) for the game it seated the player
+// at; when the title's scene starts, the proxy takes the record kept for the scene's game (once) and
+// raises _LastRollEvent with it, to which the title binds its restore operations. Nothing is raised when
+// the entry brought no record, or one of another game.
 //
-//   entry->_OnGameEntry.AddPersistentListener(reconnect, &ReconnectProxy::GameLastSpin);
-//   reconnect->_LastRollEvent.AddPersistentListener(row, &RIraVedaz_SpecialReelPlayer::ServerInitializd);
+//   ReconnectProxy::KeepLastRoll("9401", answer["data"]["lastRoll"]);   // machine entry
+//   reconnect->_LastRollEvent → title.ReconnectPlay(lastRoll)           // scene data
 #pragma once
+
+#include <optional>
+#include <string>
 
 #include "foundation/core/Events.h"
 #include "foundation/core/MonoSingleton.h"
@@ -13,9 +17,13 @@
 
 class ReconnectProxy : public MonoSingleton<ReconnectProxy> {
   public:
-    DictionaryEvent _LastRollEvent;  // raised first with "lastRoll" in GameLastSpin
+    DictionaryEvent _LastRollEvent;
 
-    // The last-roll record of the machine entry: a record that is no object, or an empty one (nothing
-    // was left unfinished), raises nothing.
-    void GameLastSpin(const platform::Json& Rpcresult);
+    // Keeps the record for the game's next scene; anything but an object keeps nothing.
+    static void KeepLastRoll(const std::string& gameId, const platform::Json& lastRoll);
+    // The record kept for the game, taken out; nullopt when none is kept for it.
+    static std::optional<platform::Json> TakeLastRoll(const std::string& gameId);
+
+  protected:
+    void Start() override;
 };

@@ -1,6 +1,7 @@
 #include "slot/core/ServerPlatformBackend.h"
 
 #include "foundation/core/AnswerValue.h"
+#include "hall/MechActivityProxy.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
 
 void ServerPlatformBackend::ClearSimpleData() {
@@ -20,6 +21,10 @@ void ServerPlatformBackend::SetPlatformBackend(const platform::Json& answer) {
         AnswerValue::Keep(*playerData, "chip", _PlatformData.chip);
         AnswerValue::Keep(*playerData, "gold", _PlatformData.gold);
     }
+    // The machine group's activity takes the spin's share of it.
+    auto mechInfo = answer.find("mechInfo");
+    if (mechInfo != answer.end() && mechInfo->is_object() && MechActivityProxy::IsExist())
+        MechActivityProxy::Instance()->SetGamePlayMechInfo(*mechInfo);
 }
 
 void ServerPlatformBackend::SetTotalWinScore(std::shared_ptr<SlotModule::SlotModule_SlotsResponse> response) {

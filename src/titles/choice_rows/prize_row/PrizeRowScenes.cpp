@@ -112,7 +112,6 @@ template <class Row, class Cell, class Ice, class Pay, class Storage, class Para
 void BuildPrizeRowTitle(platform::Scene& scene, const std::string& title, SlotType type) {
     // the stored record first, so that it has loaded when the row draws from it
     platform::SceneObject::Create("SpDataStorage")->AddComponent<Storage>();
-    auto* reconnect = platform::SceneObject::Create("ReconnectProxy")->AddComponent<ReconnectProxy>();
 
     Pay* pay = nullptr;
     SlotTitleSceneSetup setup;
@@ -206,6 +205,9 @@ void BuildPrizeRowTitle(platform::Scene& scene, const std::string& title, SlotTy
     parts.spin->_OnPass.AddPersistentListener(row, stopped);
     pay->OnStop.AddPersistentListener(pay, [](Pay& p, const auto&) { p.IceEffectSetParent(); });
     pay->_SymbolAndAttachementRanksEvent.AddPersistentListener(pay, &Pay::ChangeRank);
+    // made last, so that its start (which hands on the kept last roll) comes after the row's first draw
+    // and after the effect pool has taken its templates
+    auto* reconnect = platform::SceneObject::Create("ReconnectProxy")->AddComponent<ReconnectProxy>();
     reconnect->_LastRollEvent.AddPersistentListener(row, &Row::ServerInitializd);
     reconnect->_LastRollEvent.AddPersistentListener(pay, &Pay::ReconnectIceWildEffect);
 }

@@ -5,7 +5,8 @@
 //   spin stop → row: SetInitialized, SetFinalSymbolInitialized, StopSpin; stored sp; pay step Play
 //   pay step OnStop / OnPass → line pay (PayTableProducer.GenerateWindowPrizes), standing ice wilds
 //   pay step _SymbolAndAttachementRanksEvent → ChangeRank
-//   reconnect _LastRollEvent → row ServerInitializd, pay step ReconnectIceWildEffect
+//   reconnect _LastRollEvent (the machine entry's last roll) → row ServerInitializd, pay step
+//   ReconnectIceWildEffect
 #pragma once
 
 namespace scenes {

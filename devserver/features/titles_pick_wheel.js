@@ -1,0 +1,215 @@
+'use strict';
+// The pick, wheel and card bonus titles' machines (seated and spun through slot_machine.js):
+//   9401 DaduvoRerozIdar: reels of six cells (floors 0 to 3); every result's first entry has "sp"
+//        {"roll_state": the floor reached}, by default the floors 1, 3, 0, 2 in turn. The machine entry's
+//        "lastRoll" after a spin: {"symbolRecord": {"sp": {"rollState"}, "mg": {"symbol": the window
+//        row-major}}, "allTotalWin"}.
+//   9402 ZarezudOR: the sample title's reels; a main-game spin queued with {"bonus": n} wins the card
+//        bonus (a feature {"id": 2, "times": n}). Its steps ("clientGameType" "bg") answer "spinData"
+//        {"bg_script": {"bg3": {"digit", "oneround" {"golden_chance_flag", "golden_result",
+//        "player_result"}, "result", "rounds", "times", "total_win", "win"}}, "totalWin"}: per round a
+//        round step (result 255) and a swap step (the card placed; win = card × bet). While a bonus runs,
+//        the entry's "lastRoll" is {"bg_script" of the last step, "symbolRecord": {"bg":
+//        {"selectedItemList": the cards placed, "item": the cards dealt}}}.
+//
+// Control paths (tests):
+//   POST /__control/titles/pick_wheel {"uid", "gameId", "answers": [{"roll_state"} | {"bonus"} |
+//        {"step": a "bg_script" object or null}]}: the next spins (or bonus steps) of that game; a
+//        "step" of null answers a step without "bg_script". {"lastRoll": object or null} replaces the
+//        next entry's last roll.
+//   GET  /__control/titles/pick_wheel?uid=U   {"bonus": the running bonus or null, "steps": served}
+
+const fs = require('fs');
+const path = require('path');
+const { registerControl } = require('../control');
+const { registerTitleGame } = require('./slot_machine');
+
+const BUNDLES = path.resolve(__dirname, '..', '..', 'assets', 'packaged', 'aa', 'bundles');
+const SCHEME_START_ROLL = 64;
+const SCHEME_SCORE = 1;
+const DEFAULT_FLOORS = [1, 3, 0, 2];
+
+const machines = new Map(); // gameId -> {strips, rows, columns, bets}
+const queues = new Map(); // `${uid}/${gameId}` -> [answer]
+const lastRolls = new Map(); // `${uid}/${gameId}` -> object
+const bonuses = new Map(); // uid -> {rounds, round, phase, total, placed, dealt, bet}
+const served = new Map(); // uid -> [bg_script]
+const spins = new Map(); // `${uid}/${gameId}` -> count
+let resetRegistered = null;
+
+function remember(state) {
+  if (!state || resetRegistered === state) return;
+  resetRegistered = state;
+  state.onReset(() => {
+    queues.clear();
+    lastRolls.clear();
+    bonuses.clear();
+    served.clear();
+    spins.clear();
+  });
+}
+
+function machineOf(bundleName) {
+  if (machines.has(bundleName)) return machines.get(bundleName);
+  const bundle = JSON.parse(fs.readFileSync(path.join(BUNDLES, `${bundleName}.bundle`), 'utf8'));
+  const asset = (name) => (bundle.assets.find((a) => a.name === name) || {}).data || {};
+  const machine = asset('SlotModule_SlotsMachineParameter');
+  const ranks = asset('SlotModule_SymbolRankParameter')._ServerSymbolRank || [];
+  const numberOf = new Map(ranks.map((r) => [r.Rank, Number(r.KeyString)]));
+  const m = {
+    strips: (machine._SlotModule_MainGame_ReelRankInfos || []).map((reel) =>
+      reel._SlotModule_ReelRankMode[0].SymbolAndAttachementRanks.map((rank) => numberOf.get(rank) || 0),
+    ),
+    rows: machine._WindowRowCount,
+    columns: machine._WindowColumnCount,
+    bets: (asset('SlotModule_PayTableParameter')._Bets || []).map((b) => b.SubBet),
+  };
+  machines.set(bundleName, m);
+  return m;
+}
+
+// One draw of the reels: a stop s shows the strip positions s + 1 .. s + rows (row-major window).
+function draw(m, sp, features) {
+  const window = new Array(m.rows * m.columns);
+  const reel = { start_pos: [], stop_pos: [], index: [], mode: [], reel_length: [], symbol_top: [], symbol_bot: [] };
+  for (let c = 0; c < m.columns; c += 1) {
+    const strip = m.strips[c];
+    const stop = Math.floor(Math.random() * strip.length);
+    reel.start_pos.push(Math.floor(Math.random() * strip.length));
+    reel.stop_pos.push(stop);
+    reel.index.push(c);
+    reel.mode.push(0);
+    reel.reel_length.push(strip.length);
+    reel.symbol_top.push(strip[stop % strip.length]);
+    reel.symbol_bot.push(strip[(stop + m.rows + 1) % strip.length]);
+    for (let r = 0; r < m.rows; r += 1) window[r * m.columns + c] = strip[(stop + 1 + r) % strip.length];
+  }
+  reel.symbol = window;
+  reel.attach = window.map(() => 0);
+  // the cells of a feature score, so that the client reads the entry's prizes
+  const scheme = window.map(() => SCHEME_START_ROLL);
+  for (const f of features) {
+    f.pos = [0, 1, 2];
+    f.rank = f.pos.map((p) => window[p]);
+    for (const p of f.pos) scheme[p] |= SCHEME_SCORE;
+  }
+  reel.script = [{
+    bet_lines: 0, bet_per_line: 0, id: 0, multi: 1, sp,
+    scheme,
+    symbol: window.slice(),
+    prize: { line: [], all_plate: { win: 0, pos: [], rank: [], type: 0 }, feature: features },
+  }];
+  return { reel, window };
+}
+
+function key(uid, gameId) {
+  return `${uid}/${gameId}`;
+}
+
+function nextAnswer(uid, gameId) {
+  const queue = queues.get(key(uid, gameId));
+  return queue && queue.length > 0 ? queue.shift() : null;
+}
+
+function countSpin(uid, gameId) {
+  const n = spins.get(key(uid, gameId)) || 0;
+  spins.set(key(uid, gameId), n + 1);
+  return n;
+}
+
+registerTitleGame('9401', {
+  get bets() { return machineOf('DaduvoRerozIdar').bets; },
+  play(ctx) {
+    remember(ctx.state);
+    const uid = ctx.token.uid;
+    const n = countSpin(uid, '9401');
+    const want = nextAnswer(uid, '9401') || {};
+    const floor = Number.isInteger(want.roll_state) ? want.roll_state : DEFAULT_FLOORS[n % DEFAULT_FLOORS.length];
+    const { reel, window } = draw(machineOf('DaduvoRerozIdar'), { roll_state: floor }, []);
+    lastRolls.set(key(uid, '9401'), { symbolRecord: { sp: { rollState: floor }, mg: { symbol: window } }, allTotalWin: 0 });
+    return { reel, randType: 0, totalWin: 0, allTotalWin: 0, exp: 0 };
+  },
+  lastRoll(uid) { return lastRolls.get(key(uid, '9401')); },
+});
+
+// One step of the running card bonus: a round step deals, the swap step places the card and pays.
+function cardStep(bonus) {
+  const round = bonus.round;
+  const player = (round * 3) % 10;
+  const oneround = { golden_chance_flag: round % 2, golden_result: 9, player_result: player };
+  if (bonus.phase === 'round') {
+    bonus.phase = 'swap';
+    bonus.dealt.push(player);
+    return { digit: round, oneround, result: 255, rounds: bonus.rounds, times: bonus.rounds - round + 1, total_win: bonus.total, win: 0 };
+  }
+  const win = player * bonus.bet;
+  bonus.total += win;
+  bonus.placed.push(player);
+  bonus.phase = 'round';
+  bonus.round += 1;
+  return { digit: round, oneround, result: player, rounds: bonus.rounds, times: bonus.rounds - round, total_win: bonus.total, win };
+}
+
+registerTitleGame('9402', {
+  get bets() { return machineOf('ZarezudOR').bets; },
+  play(ctx, bet) {
+    remember(ctx.state);
+    const uid = ctx.token.uid;
+    const want = nextAnswer(uid, '9402');
+    if (ctx.body.clientGameType === 'bg') {
+      const bonus = bonuses.get(uid);
+      if (want && 'step' in want) {
+        if (want.step === null) return { totalWin: 0 };
+        return { bg_script: want.step, totalWin: 0 };
+      }
+      if (!bonus) return { code: '202.005', message: 'no bonus game runs' };
+      const bg3 = cardStep(bonus);
+      const bgScript = { bg3 };
+      const log = served.get(uid) || [];
+      log.push(bgScript);
+      served.set(uid, log);
+      if (bg3.times <= 0) {
+        bonuses.delete(uid);
+        lastRolls.delete(key(uid, '9402'));
+      } else {
+        lastRolls.set(key(uid, '9402'), {
+          bg_script: bgScript,
+          symbolRecord: { bg: { selectedItemList: bonus.placed.slice(), item: bonus.dealt.slice() } },
+        });
+      }
+      return { bg_script: bgScript, totalWin: bg3.win, allTotalWin: bonus.total };
+    }
+    const features = [];
+    if (want && Number.isInteger(want.bonus) && want.bonus > 0) {
+      features.push({ id: 2, times: want.bonus, win: 0, pos: [], rank: [], game_no: 0 });
+      bonuses.set(uid, { rounds: want.bonus, round: 1, phase: 'round', total: 0, placed: [], dealt: [], bet });
+    }
+    const { reel } = draw(machineOf('ZarezudOR'), {}, features);
+    return { reel, randType: 0, totalWin: 0, allTotalWin: 0, exp: 0 };
+  },
+  lastRoll(uid) { return lastRolls.get(key(uid, '9402')); },
+});
+
+registerControl('POST', '/__control/titles/pick_wheel', (body, { state }) => {
+  remember(state);
+  if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
+  const gameId = String(body.gameId);
+  if (gameId !== '9401' && gameId !== '9402') return { status: 400, value: { ok: false, error: 'gameId must be 9401 or 9402' } };
+  if (body.answers !== undefined) {
+    if (!Array.isArray(body.answers)) return { status: 400, value: { ok: false, error: 'answers must be a list' } };
+    const queue = queues.get(key(body.uid, gameId)) || [];
+    queue.push(...body.answers.filter((a) => a !== null && typeof a === 'object'));
+    queues.set(key(body.uid, gameId), queue);
+  }
+  if (body.lastRoll !== undefined) {
+    if (body.lastRoll === null) lastRolls.delete(key(body.uid, gameId));
+    else lastRolls.set(key(body.uid, gameId), body.lastRoll);
+  }
+  return { value: { ok: true } };
+});
+
+registerControl('GET', '/__control/titles/pick_wheel', (body, { state, url }) => {
+  remember(state);
+  const uid = url.searchParams.get('uid') || '';
+  return { value: { bonus: bonuses.get(uid) || null, steps: served.get(uid) || [] } };
+});

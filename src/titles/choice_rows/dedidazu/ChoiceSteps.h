@@ -1,0 +1,53 @@
+// The steps of a free-game choice that the choose-your-free-game titles share: writing the chosen free
+// game into the spin's result (server path), and the local engine's input and answer (local-engine
+// path). Button n (0 .. 4) stands for free game n + 1.
+//
+// The local engine answers a choice through the function kChoiceEngineFunction with the input
+//   {"mg_setup_rate": 0, "mg_setup_rate_type": 0, "bet_lines": .., "bet_per_line": .., "wild_index": n + 1}
+// and an answer {"prize": {"feature": [{"times": spins, "id": feature id}, ...]}, ...}.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/data/Json.h"
+#include "slot/core/SlotModule_SlotsResponse.h"
+
+namespace SlotModule {
+
+inline constexpr const char* kChoiceEngineFunction = "Rand_GetFreeGameSelectResult";
+
+// The choice made on the choice screen, waiting for the free game's first spin request (which carries it
+// as "selectItem" or "selectType"); the screens are separate scenes, so it is kept class-wide.
+struct ChoiceHandover {
+    inline static int32_t Pending = -1;
+    static void Put(int32_t choice) { Pending = choice; }
+    // The pending choice, then none (-1).
+    static int32_t Take() {
+        const int32_t c = Pending;
+        Pending = -1;
+        return c;
+    }
+};
+
+// The current main-game result of the game state; null without one.
+std::shared_ptr<SlotModule_SlotsResponse> ChoiceMainResponse();
+
+// Server path: the first feature result of `response` becomes free game 1 with ButtonIndexTimes[n] spins.
+// A result without feature results gets one; a button without an entry in the table grants 0 spins
+// (logged). False (and nothing written) without a response.
+bool WriteServerChoice(SlotModule_SlotsResponse* response, int32_t n, const std::vector<int32_t>& ButtonIndexTimes);
+
+// Local-engine path: the input of the choice of button n, from the response's first script entry (0 lines
+// and 0 per line without one).
+platform::Json EngineChoiceInput(const SlotModule_SlotsResponse* response, int32_t n);
+// Asks the local engine (the engine service's registry) for the choice; nullopt without an answer.
+std::optional<std::string> CallChoiceEngine(const platform::Json& input);
+// Writes "prize"."feature"[0] "times" and "id" into the first feature result of `response` (added when
+// the result has none). An answer that is absent, not JSON or lacks them leaves the result as the spin
+// gave it (logged); false then.
+bool ApplyEngineChoiceAnswer(const std::optional<std::string>& answer, SlotModule_SlotsResponse* response);
+
+}  // namespace SlotModule

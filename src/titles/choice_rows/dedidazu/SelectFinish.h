@@ -1,0 +1,26 @@
+// SelectFinish: the end of a choice on the DEDIDAZU choice screen: the first choice since the object was
+// created raises _OnFirstFinish, every later one _OnFinish. Called by the chosen button's effect end.
+#pragma once
+
+#include "foundation/core/Event.h"
+#include "platform/core/Component.h"
+
+namespace SlotModule {
+
+class SelectFinish : public platform::Component {
+  public:
+    bool First = true;
+    Event<> _OnFirstFinish;
+    Event<> _OnFinish;
+
+    void SelectFreeGame() {
+        if (First) {
+            First = false;
+            _OnFirstFinish.Invoke();
+        } else {
+            _OnFinish.Invoke();
+        }
+    }
+};
+
+}  // namespace SlotModule

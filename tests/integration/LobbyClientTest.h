@@ -1,0 +1,121 @@
+// The base of tests that play the client from a new guest's lobby against the stand-in: the client's
+// engine, frames stepped until a condition holds, taps, the boot to the lobby, and the way into a
+// title by its lobby tile and back. Such tests take turns on the server's state (ServerStateLock).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "ClientEngine.h"
+#include "DevServer.h"
+#include "IntegrationSupport.h"
+#include "boot/CheckCountryCode.h"
+#include "foundation/state/SharedInformationProxy.h"
+#include "net/http/RpcRequester.h"
+#include "platform/testing/PointerHarness.h"
+#include "platform/testing/TestEngine.h"
+#include "scenes/BootScene.h"
+#include "scenes/LobbyGameList.h"
+#include "scenes/SceneChangeKit.h"
+#include "scenes/SlotTitleScene.h"
+#include "slot/core/SlotModule_Reel.h"
+#include "slot/core/SlotsMachine.h"
+
+namespace glix::integration {
+
+class LobbyClientTest : public ::testing::Test {
+  protected:
+    ServerStateLock serverState_;
+
+    void SetUp() override {
+        ASSERT_TRUE(DevServer::Get().ok()) << DevServer::Get().error;
+        engine_ = StartClientEngine();
+    }
+    void TearDown() override {
+        // a failed test shows the errors the client logged
+        if (HasFailure() && engine_)
+            for (const auto& e : engine_->errors()) std::cerr << "[error] " << e << "\n";
+        StopClientEngine(engine_);
+    }
+    // Runs after every frame that StepUntil steps.
+    virtual void EveryFrame() {}
+
+    static std::string ActiveScene() { return ActiveSceneName(); }
+    bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(90)) {
+        return glix::integration::StepUntil(
+            [this] {
+                engine_->Step();
+                EveryFrame();
+            },
+            done, limit);
+    }
+    bool Tap(const std::string& path) {
+        platform::testing::PointerHarness pointer(*engine_);
+        return pointer.Tap(path);
+    }
+
+    // A new guest boots to the lobby; its uid is kept and, unless `resetBalance` is false, the server's
+    // balances start where a new profile's do (a guest's uid belongs to the device, which earlier runs
+    // on this server may have spent from).
+    void BootToLobby(bool resetBalance = true) {
+        engine_->LoadScene("Boot");
+        engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver)->countrycodeUrl =
+            DevServer::Get().Url("/outside/geolocation/");
+        const std::string guest = std::string("BootCanvas/") + scenes::kBootLoginPanel + "/" + scenes::kBootGuestButton;
+        ASSERT_TRUE(StepUntil([&] {
+            platform::SceneObject* button = engine_->Find(guest);
+            return (button && button->activeInHierarchy()) || ActiveScene() == "ExitRoom";
+        }));
+        ASSERT_TRUE(Tap(guest));
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby" || ActiveScene() == "ExitRoom"; }));
+        ASSERT_EQ(ActiveScene(), "Lobby") << RpcRequester::_SaveData.errorMsg;
+        uid_ = SharedInformationProxy::Instance()->UID();
+        ASSERT_FALSE(uid_.empty());
+        if (resetBalance)
+            Control("POST", "/__control/game/balance", platform::Json{{"uid", uid_}, {"gold", 100000}, {"chip", 5000}});
+    }
+
+    static std::string TilePath(const std::string& gameId) {
+        return std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMiddleLayout + "/" +
+               scenes::kLobbyGameEntranceRoot + "/" + gameId;
+    }
+    static bool ReelsStill() {
+        if (!SlotsMachine::IsExist()) return false;
+        for (const auto& reel : SlotsMachine::Instance()->SlotModule_Reels)
+            if (reel && reel->IsSpin()) return false;
+        return true;
+    }
+    bool SpinButtonShown() const {
+        platform::SceneObject* button = engine_->Find(std::string("Canvas/") + scenes::kSlotTitleSpinButton);
+        return button && button->activeSelf();
+    }
+    // From the lobby into a title by its tile, until its window is still and its spin button shown.
+    void EnterByTile(const std::string& gameId, const std::string& scene) {
+        const std::string tile = TilePath(gameId);
+        ASSERT_TRUE(StepUntil([&] { return engine_->Find(tile) != nullptr; }));
+        ASSERT_TRUE(Tap(tile));
+        ASSERT_TRUE(StepUntil([&] { return ActiveScene() == scene || ActiveScene() == "ExitRoom"; }));
+        ASSERT_EQ(ActiveScene(), scene) << RpcRequester::_SaveData.errorMsg;
+        ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    }
+    void BackToLobby() {
+        ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleExitButton));
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
+    }
+    // One spin, until its chain has ended (the button is back).
+    void SpinAndSettle() {
+        ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+        engine_->Step();
+        ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    }
+
+    std::unique_ptr<platform::testing::TestEngine> engine_;
+    std::string uid_;
+};
+
+}  // namespace glix::integration

@@ -1,0 +1,130 @@
+// The machine group's activity hub against the stand-in server: the sample title's scene asks at its start
+// for the dart board of the player's machine, whose answer sets the board's opening bet and time; a board
+// that has ended shows its end text after the reload wait, and the alert's button reloads the title.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "DevServer.h"
+#include "IntegrationSupport.h"
+#include "content/I18n.h"
+#include "foundation/core/PlayerPrefsUtility.h"
+#include "foundation/dialogs/Window.h"
+#include "foundation/dialogs/WindowManager.h"
+#include "foundation/state/SharedInformationProxy.h"
+#include "foundation/state/SystemProxy.h"
+#include "hall/DartBoardProxy.h"
+#include "hall/MechActivityProxy.h"
+#include "lobby/CallerProxy.h"
+#include "net/http/RpcRequester.h"
+#include "net/http/WebRequester.h"
+#include "platform/testing/TestEngine.h"
+#include "platform/ui/Text.h"
+#include "scenes/Scenes.h"
+#include "store/MoneyFlow.h"
+
+namespace {
+
+using glix::integration::DevServer;
+using platform::Json;
+
+class MachineGroupIntegrationTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(server().ok()) << server().error;
+        Reset();
+        uid_ = glix::integration::OwnTestPath("");
+        session_ = glix::integration::Control("POST", "/__control/tokens", {{"uid", uid_}});
+        ASSERT_TRUE(session_.is_object());
+        platform::testing::TestEngine::Options options;
+        options.facts.gateUrl = server().Url("");
+        engine_ = std::make_unique<platform::testing::TestEngine>(std::move(options));
+        scenes::RegisterAll();
+        engine_->LoadScene("Lobby");
+        SystemProxy* system = SystemProxy::Instance();
+        system->_GlixToken(session_["glixToken"].get<std::string>());
+        system->_GlixGameToken(session_["gameToken"].get<std::string>());
+        system->_RefreshToken(session_["refreshToken"].get<std::string>());
+        system->LanguageCode("en");
+        system->CountryCode("TW");
+        SharedInformationProxy::Instance()->SpecificUri(server().Url(""));
+        engine_->Step();
+        Mgl::I18n::InitConfig(R"({"ok": "OK", "dartIsEnd": "The dart board has ended"})");
+    }
+    void TearDown() override {
+        glix::integration::Control("POST", "/__control/slotMac/pokeInfo", {{"uid", uid_}});
+        engine_.reset();
+        Reset();
+        Mgl::I18n::reInit();
+    }
+    static void Reset() {
+        MoneyFlow::_Products.clear();
+        MoneyFlow::PendingtransactionID.clear();
+        MoneyFlow::_ErrorProducts.clear();
+        MoneyFlow::isReceiptIntial = false;
+        CallerProxy::_method.clear();
+        RpcRequester::isChangeScene = false;
+        RpcRequester::_SaveData = {};
+        WebRequester::_wwwList.clear();
+        PlayerPrefsUtility::uid = "";
+    }
+    static const DevServer& server() { return DevServer::Get(); }
+    bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30)) {
+        return glix::integration::StepUntil([this] { engine_->Step(); }, done, limit);
+    }
+    void EnterSampleMachine() {
+        CallerProxy::Instance()->Analysis("/game/9001");
+        ASSERT_TRUE(StepUntil([] {
+            const std::string s = glix::integration::ActiveSceneName();
+            return s == "SampleMainGame" || s == "ExitRoom";
+        }));
+        ASSERT_EQ(glix::integration::ActiveSceneName(), "SampleMainGame");
+        ASSERT_TRUE(MechActivityProxy::IsExist());
+    }
+    static std::string AlertText() {
+        auto& alerts = WindowManager::Instance()->alertPool;
+        if (alerts.empty() || !alerts.back()) return "";
+        platform::Transform* content = alerts.back()->transform()->Find("Content");
+        return content ? content->sceneObject()->GetComponent<platform::Text>()->text() : "";
+    }
+
+    std::unique_ptr<platform::testing::TestEngine> engine_;
+    std::string uid_;
+    Json session_;
+};
+
+TEST_F(MachineGroupIntegrationTest, TheTitlesStartAsksForTheDartBoardOfThePlayersMachine) {
+    glix::integration::Control("POST", "/__control/slotMac/pokeInfo",
+                               {{"uid", uid_}, {"pokeData", {{"cells", Json::array()}}}, {"openBet", 3'000'000'000}});
+    EnterSampleMachine();
+    ASSERT_TRUE(StepUntil([] { return DartBoardProxy::IsExist() && DartBoardProxy::Instance()->OpenBetValue() > 0; }));
+    EXPECT_EQ(DartBoardProxy::Instance()->OpenBetValue(), 3'000'000'000);
+    const Json seen = glix::integration::Control("GET", "/__control/requests?path=/api/slotMac/pokeInfo");
+    ASSERT_TRUE(seen.is_object() || seen.is_array()) << seen.dump();
+    EXPECT_NE(seen.dump().find("\"slotMacNumber\":\"1\""), std::string::npos) << seen.dump();
+    EXPECT_FALSE(MechActivityProxy::Instance()->IsReloading());
+}
+
+TEST_F(MachineGroupIntegrationTest, AnEndedDartBoardShowsItsEndTextAndTheAlertReloadsTheTitle) {
+    glix::integration::Control("POST", "/__control/slotMac/pokeInfo", {{"uid", uid_}, {"status", false}});
+    EnterSampleMachine();
+    ASSERT_TRUE(StepUntil([] { return MechActivityProxy::Instance()->IsReloading(); }));
+    engine_->Advance(4.0);
+    EXPECT_EQ(AlertText(), "");
+    ASSERT_TRUE(StepUntil([] { return !AlertText().empty(); }));
+    EXPECT_EQ(AlertText(), "The dart board has ended");
+
+    // The board of the reloaded scene runs on.
+    glix::integration::Control("POST", "/__control/slotMac/pokeInfo", {{"uid", uid_}});
+    platform::Ref<MechActivityProxy> before(MechActivityProxy::Instance());
+    WindowManager::Instance()->alertPool.back()->Confirm();
+    ASSERT_TRUE(StepUntil([&] { return !before && MechActivityProxy::IsExist(); }));
+    ASSERT_TRUE(StepUntil([] { return glix::integration::ActiveSceneName() == "SampleMainGame"; }));
+    engine_->Advance(6.0);
+    EXPECT_FALSE(MechActivityProxy::Instance()->IsReloading());
+}
+
+}  // namespace

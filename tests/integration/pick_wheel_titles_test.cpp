@@ -1,0 +1,147 @@
+// DaduvoRerozIdar's floors and ZarezudOR's card bonus against the stand-in: a guest enters each title by
+// its lobby tile; DaduvoRerozIdar's view moves to the floor each result names and comes back on its
+// last roll's floor with the roll's total win; ZarezudOR's spin that wins the card bonus goes on in the
+// bonus scene, whose rounds (a round step and a swap step each, from the game server) book their wins
+// on the main-game result and end with the bonus's total; coming back into a machine whose last roll
+// is a pending card round shows that round again and asks for its swap.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "LobbyClientTest.h"
+#include "DevServer.h"
+#include "IntegrationSupport.h"
+#include "boot/CheckCountryCode.h"
+#include "foundation/state/SharedInformationProxy.h"
+#include "net/http/RpcRequester.h"
+#include "platform/anim/Animator.h"
+#include "platform/testing/PointerHarness.h"
+#include "platform/testing/TestEngine.h"
+#include "platform/ui/Text.h"
+#include "scenes/BootScene.h"
+#include "scenes/LobbyGameList.h"
+#include "scenes/SceneChangeKit.h"
+#include "scenes/SlotTitleScene.h"
+#include "slot/core/GameProxy.h"
+#include "slot/core/SlotModule_Reel.h"
+#include "slot/core/SlotsMachine.h"
+#include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_SceneController.h"
+#include "titles/pick_wheel/PickWheelScenes.h"
+
+namespace {
+
+using glix::integration::DevServer;
+using platform::Json;
+using SlotModule::DaduvoRerozIdar_SceneController;
+
+class PickWheelTitlesTest : public glix::integration::LobbyClientTest {
+  protected:
+    void Control(const Json& body) { glix::integration::Control("POST", "/__control/titles/pick_wheel", body); }
+    std::string BonusTotal() const {
+        auto* text = engine_->FindComponent<platform::Text>("Canvas/ZuzuvoZidov/ZuzuvoZidovTotal");
+        return text ? text->text() : "";
+    }
+    static double MainScore() {
+        return GameProxy::IsExist() && GameProxy::Instance()->SlotModule_Response()
+                   ? GameProxy::Instance()->SlotModule_Response()->CurrentScore
+                   : -1;
+    }
+};
+
+TEST_F(PickWheelTitlesTest, FloorsFollowTheResultsAndComeBackOnTheLastRollsFloor) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    Control({{"uid", uid_},
+             {"gameId", "9401"},
+             {"answers", {{{"roll_state", 2}}, {{"roll_state", 2}}, {{"roll_state", 0}}}}});
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9401", scenes::kDaduvoRerozIdarScene));
+    auto* floors = engine_->FindComponent<DaduvoRerozIdar_SceneController>("DaduvoRerozIdar_SceneController");
+    ASSERT_NE(floors, nullptr);
+    ASSERT_TRUE(floors->animator);
+    EXPECT_EQ(floors->TopFloor(), 3);
+    EXPECT_EQ(floors->CurrentFloor(), 0);
+
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    EXPECT_EQ(floors->CurrentFloor(), 2);
+    EXPECT_EQ(floors->animator->GetInteger("Floor"), 2);
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    EXPECT_EQ(floors->CurrentFloor(), 2);
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    EXPECT_EQ(floors->CurrentFloor(), 0);
+    EXPECT_EQ(floors->animator->GetInteger("Floor"), 0);
+
+    // the machine's last roll: floor 3 and a total past 32 bits
+    Json ids = Json::array();
+    for (int i = 0; i < 30; ++i) ids.push_back(1 + i % 5);
+    const int64_t total = 5'000'000'000LL;
+    Control({{"uid", uid_},
+             {"gameId", "9401"},
+             {"lastRoll",
+              {{"symbolRecord", {{"sp", {{"rollState", 3}}}, {"mg", {{"symbol", ids}}}}}, {"allTotalWin", total}}}});
+    ASSERT_NO_FATAL_FAILURE(BackToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9401", scenes::kDaduvoRerozIdarScene));
+    floors = engine_->FindComponent<DaduvoRerozIdar_SceneController>("DaduvoRerozIdar_SceneController");
+    ASSERT_NE(floors, nullptr);
+    EXPECT_EQ(floors->CurrentFloor(), 3);
+    EXPECT_EQ(floors->animator->GetInteger("Floor"), 3);
+    ASSERT_TRUE(GameProxy::Instance()->SlotModule_Response());
+    EXPECT_EQ(GameProxy::Instance()->SlotModule_Response()->TotalScore, static_cast<double>(total));
+}
+
+TEST_F(PickWheelTitlesTest, TheCardBonusBooksItsRoundsAndResumesAPendingRound) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    Control({{"uid", uid_}, {"gameId", "9402"}, {"answers", {{{"bonus", 2}}}}});
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9402", scenes::kZarezudORScene));
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZarezudORBonusScene; }));
+    const double bet = GameProxy::Instance()->SlotModule_Response()->Bet;
+    const double before = MainScore();
+    // two rounds of the stand-in: cards 3 and 6, each paying card × bet at its swap
+    ASSERT_TRUE(StepUntil([&] { return !BonusTotal().empty(); }));
+    EXPECT_EQ(BonusTotal(), std::to_string(static_cast<int64_t>(9 * bet)));
+    EXPECT_EQ(MainScore() - before, 9 * bet);
+    Json served = glix::integration::Control("GET", "/__control/titles/pick_wheel?uid=" + uid_, Json())["steps"];
+    ASSERT_EQ(served.size(), 4u);
+    EXPECT_EQ(served[0]["bg3"]["result"], 255);
+    EXPECT_EQ(served[3]["bg3"]["times"], 0);
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZarezudORScene; }));
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+
+    // the machine's last roll is a pending round of a running bonus: the round is shown again, its swap
+    // is asked for and booked, and the bonus ends with the swap's total
+    const Json pending = {{"bg3",
+                           {{"digit", 2},
+                            {"oneround", {{"golden_chance_flag", 0}, {"golden_result", 9}, {"player_result", 6}}},
+                            {"result", 255},
+                            {"rounds", 2},
+                            {"times", 1},
+                            {"total_win", 300},
+                            {"win", 0}}}};
+    const Json swap = {{"bg3",
+                        {{"digit", 2},
+                         {"oneround", {{"golden_chance_flag", 0}, {"golden_result", 9}, {"player_result", 6}}},
+                         {"result", 6},
+                         {"rounds", 2},
+                         {"times", 0},
+                         {"total_win", 900},
+                         {"win", 600}}}};
+    Control({{"uid", uid_},
+             {"gameId", "9402"},
+             {"answers", {{{"step", swap}}}},
+             {"lastRoll",
+              {{"bg_script", pending}, {"symbolRecord", {{"bg", {{"selectedItemList", {3}}, {"item", {3, 6}}}}}}}}});
+    ASSERT_NO_FATAL_FAILURE(BackToLobby());
+    const std::string tile = std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMiddleLayout + "/" +
+                             scenes::kLobbyGameEntranceRoot + "/9402";
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(tile) != nullptr; }));
+    ASSERT_TRUE(Tap(tile));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZarezudORBonusScene || ActiveScene() == "ExitRoom"; }));
+    ASSERT_EQ(ActiveScene(), scenes::kZarezudORBonusScene);
+    const double resumedFrom = MainScore();
+    ASSERT_TRUE(StepUntil([&] { return !BonusTotal().empty(); }));
+    EXPECT_EQ(BonusTotal(), "900");
+    EXPECT_EQ(MainScore() - resumedFrom, 600);
+}
+
+}  // namespace
