@@ -77,10 +77,11 @@ class PrizeRowTitlesTest : public ::testing::TestWithParam<PrizeRowTitle> {
         return b && b->activeSelf();
     }
     SlotModule::PrizeRowPayResultPlayer* Pay() const {
-        return engine_->FindComponent<SlotModule::PrizeRowPayResultPlayer>(scenes::kPrizeRowPayStep);
+        return engine_->FindComponent<SlotModule::PrizeRowPayResultPlayer>(std::string(GetParam().name) +
+                                                                            scenes::kPrizeRowPayStep);
     }
     std::string CellText(int k) const {
-        auto* t = engine_->FindComponent<platform::Text>(std::string("Canvas/") + scenes::kPrizeRowSpecialReel +
+        auto* t = engine_->FindComponent<platform::Text>(std::string("Canvas/") + GetParam().name + scenes::kPrizeRowSpecialReel +
                                                          "/Holder" + std::to_string(k) + "/Cell" + std::to_string(k));
         return t ? t->text() : "(none)";
     }

@@ -118,8 +118,8 @@ void BuildPrizeRowTitle(platform::Scene& scene, const std::string& title, SlotTy
     setup.sceneName = type == SlotType::MainGame ? title : title + "_FreeGame";
     setup.bundleName = title;
     setup.slotType = type;
-    setup.joinSpinToPay = [&pay](SpinPlayer& spin, PayTableProducer& producer) {
-        pay = platform::SceneObject::Create(kPrizeRowPayStep)->AddComponent<Pay>();
+    setup.joinSpinToPay = [&pay, &title](SpinPlayer& spin, PayTableProducer& producer) {
+        pay = platform::SceneObject::Create(title + kPrizeRowPayStep)->AddComponent<Pay>();
         pay->OnStop.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
         pay->OnPass.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
         (void)spin;
@@ -128,7 +128,7 @@ void BuildPrizeRowTitle(platform::Scene& scene, const std::string& title, SlotTy
     if (!parts.canvas || !parts.machine || !pay || !parts.spin) return;
 
     // the row above the reels
-    platform::SceneObject* rowObject = parts.canvas->CreateChild(kPrizeRowSpecialReel);
+    platform::SceneObject* rowObject = parts.canvas->CreateChild(title + kPrizeRowSpecialReel);
     platform::EnsureRectTransform(*rowObject)->setAnchoredPosition({0.0f, 300.0f});
     rowObject->AddComponent<platform::Animator>();
     BuildPrizeRowCells<Cell>(*rowObject);

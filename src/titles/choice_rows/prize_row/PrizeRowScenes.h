@@ -11,8 +11,10 @@
 
 namespace scenes {
 
-inline constexpr const char* kPrizeRowSpecialReel = "SpecialReelPlayer";        // under "Canvas"
-inline constexpr const char* kPrizeRowPayStep = "FeaturePayResultPlayer";       // a root
+// The objects bear their component's name: "<title>_SpecialReelPlayer" under "Canvas" and
+// "<title>_FeaturePayResultPlayer", a root.
+inline constexpr const char* kPrizeRowSpecialReel = "_SpecialReelPlayer";
+inline constexpr const char* kPrizeRowPayStep = "_FeaturePayResultPlayer";
 inline constexpr const char* kPrizeRowIceRoot = "SpecialIceEffectWildRoot";     // under "Canvas"
 
 void RegisterPrizeRowScenes();
