@@ -78,11 +78,12 @@ class PrizeRowTitlesTest : public ::testing::TestWithParam<PrizeRowTitle> {
     }
     SlotModule::PrizeRowPayResultPlayer* Pay() const {
         return engine_->FindComponent<SlotModule::PrizeRowPayResultPlayer>(std::string(GetParam().name) +
-                                                                            scenes::kPrizeRowPayStep);
+                                                                           scenes::kPrizeRowPayStep);
     }
     std::string CellText(int k) const {
-        auto* t = engine_->FindComponent<platform::Text>(std::string("Canvas/") + GetParam().name + scenes::kPrizeRowSpecialReel +
-                                                         "/Holder" + std::to_string(k) + "/Cell" + std::to_string(k));
+        auto* t = engine_->FindComponent<platform::Text>(std::string("Canvas/") + GetParam().name +
+                                                         scenes::kPrizeRowSpecialReel + "/Holder" + std::to_string(k) +
+                                                         "/Cell" + std::to_string(k));
         return t ? t->text() : "(none)";
     }
 
@@ -183,8 +184,9 @@ TEST_P(PrizeRowTitlesTest, TheMainGamePaysTheCellsOfTheReelsWithWinsAndTheFreeGa
     Json fixed = Json::array({0, 1, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     Json record = title.zazIvurez ? Json{{"fg", {{"sp", {{"specialFixedWildPos", fixed}}}}}}
                                   : Json{{"sp", {{"specialFixedWildPos", fixed}}}};
-    Json lastRoll = {{"reel", {{"script", Json::array({Json{{"sp", {{"special_prize_row", sp["special_prize_row"]}}}}})}}},
-                     {"symbolRecord", record}};
+    Json lastRoll = {
+        {"reel", {{"script", Json::array({Json{{"sp", {{"special_prize_row", sp["special_prize_row"]}}}}})}}},
+        {"symbolRecord", record}};
     // the machine entry kept the free game's last roll; the scene hands it on once it runs
     ReconnectProxy::KeepLastRoll(title.gameId, lastRoll);
     engine_->LoadScene(std::string(title.name) + "_FreeGame");

@@ -53,7 +53,7 @@ struct RIraVedaz_MGData {
     static constexpr auto Fields() { return std::tuple{platform::Field("_Datas", &RIraVedaz_MGData::_Datas)}; }
 };
 struct RIraVedaz_FGData {
-    std::vector<int32_t> _Datas;         // a bet cell's number, or a special cell's index into _KeyData
+    std::vector<int32_t> _Datas;        // a bet cell's number, or a special cell's index into _KeyData
     std::vector<std::string> _KeyData;  // the wild-kind names
     static constexpr auto Fields() {
         using D = RIraVedaz_FGData;

@@ -78,8 +78,8 @@ TEST(PrizeRowBetIndex, RIraVedazRoundsHalvesToEvenThenLooksUpTheTable) {
         double bet;
         std::optional<int32_t> index;
     };
-    const Case cases[] = {{2.5, 7},  {3.5, 8},  {0.5, 9},  {2.6, 10}, {3.0, 10},
-                          {4.4, 8},  {1.5, 7},  {5.5, std::nullopt}, {-0.5, 9}};
+    const Case cases[] = {{2.5, 7}, {3.5, 8}, {0.5, 9}, {2.6, 10}, {3.0, 10}, {4.4, 8}, {1.5, 7}, {5.5, std::nullopt},
+                          {-0.5, 9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bet);
         EXPECT_EQ(prize_row::RoundedBetIndex(table, c.bet), c.index);

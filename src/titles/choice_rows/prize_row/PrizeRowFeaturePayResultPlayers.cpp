@@ -38,7 +38,8 @@ std::vector<PrizeRowSpecialSymbol*> PrizeRowCells(const std::vector<Cell*>& cell
 }  // namespace
 
 std::vector<PrizeRowSpecialSymbol*> RIraVedaz_FeaturePayResultPlayer::Cells() const {
-    return _SpecialReelPlayer ? PrizeRowCells(_SpecialReelPlayer->FinalSymbol()) : std::vector<PrizeRowSpecialSymbol*>{};
+    return _SpecialReelPlayer ? PrizeRowCells(_SpecialReelPlayer->FinalSymbol())
+                              : std::vector<PrizeRowSpecialSymbol*>{};
 }
 void RIraVedaz_FeaturePayResultPlayer::SetIceOrderIndex(Effect& effect, int32_t cell) const {
     PrizeRowSetIce<RIraVedaz_IceSymbol>(effect, cell);
@@ -51,7 +52,8 @@ const platform::Json* RIraVedaz_FeaturePayResultPlayer::FixedWildPos(const platf
 }
 
 std::vector<PrizeRowSpecialSymbol*> ZazIvurez_FeaturePayResultPlayer::Cells() const {
-    return _SpecialReelPlayer ? PrizeRowCells(_SpecialReelPlayer->FinalSymbol()) : std::vector<PrizeRowSpecialSymbol*>{};
+    return _SpecialReelPlayer ? PrizeRowCells(_SpecialReelPlayer->FinalSymbol())
+                              : std::vector<PrizeRowSpecialSymbol*>{};
 }
 void ZazIvurez_FeaturePayResultPlayer::SetIceOrderIndex(Effect& effect, int32_t cell) const {
     PrizeRowSetIce<ZazIvurez_IceSymbol>(effect, cell);

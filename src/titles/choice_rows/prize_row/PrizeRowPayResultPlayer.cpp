@@ -67,8 +67,7 @@ bool PrizeRowPayResultPlayer::Skip() const {
 
 std::shared_ptr<SlotModule_SlotsResponse> PrizeRowPayResultPlayer::CurrentResponse() {
     if (!GameProxy::IsExist()) return nullptr;
-    const bool main =
-        !RandEngineProxy::IsExist() || RandEngineProxy::Instance()->GameSlotType() == SlotType::MainGame;
+    const bool main = !RandEngineProxy::IsExist() || RandEngineProxy::Instance()->GameSlotType() == SlotType::MainGame;
     return main ? GameProxy::Instance()->SlotModule_Response() : GameProxy::Instance()->SlotModule_FreeGameResponse();
 }
 
@@ -169,8 +168,9 @@ platform::Routine PrizeRowPayResultPlayer::_Play(std::shared_ptr<SlotModule_Slot
     }
     co_await platform::WaitForSeconds{_StartDelayTime};
 
-    const std::vector<platform::Ref<SlotModule_Reel>> reels =
-        SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_Reels : std::vector<platform::Ref<SlotModule_Reel>>{};
+    const std::vector<platform::Ref<SlotModule_Reel>> reels = SlotsMachine::IsExist()
+                                                                  ? SlotsMachine::Instance()->SlotModule_Reels
+                                                                  : std::vector<platform::Ref<SlotModule_Reel>>{};
     const auto reelCount = static_cast<int32_t>(reels.size());
     const bool fromLast = PaysFromLastReel();
     auto winOf = [&wins](int32_t k) -> int64_t {
@@ -185,8 +185,7 @@ platform::Routine PrizeRowPayResultPlayer::_Play(std::shared_ptr<SlotModule_Slot
         const bool hit = std::any_of(finals.begin(), finals.end(), [this](const auto& p) { return p.Rank == _rank; });
         if (!hit) continue;
         auto cells = Cells();
-        PrizeRowSpecialSymbol* cell =
-            static_cast<size_t>(i) < cells.size() ? cells[static_cast<size_t>(i)] : nullptr;
+        PrizeRowSpecialSymbol* cell = static_cast<size_t>(i) < cells.size() ? cells[static_cast<size_t>(i)] : nullptr;
         if (!wins.empty() && winOf(i) > 0) {
             // the light-down over the cell
             if (Skip()) {
@@ -194,10 +193,10 @@ platform::Routine PrizeRowPayResultPlayer::_Play(std::shared_ptr<SlotModule_Slot
                 OnSkipPrizeStart.Invoke();
             } else {
                 const size_t k = PrizeRowLightDownIndex(i);
-                platform::Transform* parent = static_cast<size_t>(i) < _lightEffectRoots.size() &&
-                                                      _lightEffectRoots[static_cast<size_t>(i)]
-                                                  ? _lightEffectRoots[static_cast<size_t>(i)].get()
-                                                  : (cell ? cell->transform() : nullptr);
+                platform::Transform* parent =
+                    static_cast<size_t>(i) < _lightEffectRoots.size() && _lightEffectRoots[static_cast<size_t>(i)]
+                        ? _lightEffectRoots[static_cast<size_t>(i)].get()
+                        : (cell ? cell->transform() : nullptr);
                 Effect* light = k < _lightDownEffectName.size() && EffectPool::IsExist()
                                     ? EffectPool::Instance()->GetEffect(_lightDownEffectName[k], platform::Vector3{},
                                                                         platform::Quaternion{}, parent)
@@ -288,8 +287,9 @@ platform::Routine PrizeRowPayResultPlayer::_Play(std::shared_ptr<SlotModule_Slot
 platform::Routine PrizeRowPayResultPlayer::WildPhases(std::shared_ptr<SlotModule_SlotsResponse> response) {
     OnSpecialEffectStart.Invoke();
     const SCRIPT_DATA_ST* entry = response->GetCurSCRIPT_DATA_ST();
-    std::vector<SlotModule_Symbol*> window =
-        SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_GetWindowSymbols() : std::vector<SlotModule_Symbol*>{};
+    std::vector<SlotModule_Symbol*> window = SlotsMachine::IsExist()
+                                                 ? SlotsMachine::Instance()->SlotModule_GetWindowSymbols()
+                                                 : std::vector<SlotModule_Symbol*>{};
     auto cells = Cells();
     auto cellRect = [&cells](int32_t p) -> platform::Transform* {
         return p >= 0 && static_cast<size_t>(p) < cells.size() && cells[static_cast<size_t>(p)]
@@ -482,8 +482,8 @@ void PrizeRowPayResultPlayer::ChangeRank(const std::vector<int32_t>& ranks) {
         std::vector<SlotModule_SymbolAndAttachementRank> pairs;
         for (size_t i = 0; i < rows; ++i) {
             const size_t c = r * rows + i;
-            const SlotModule_SymbolRank rank = c < ranks.size() ? ReelTool::TransFormToSymbolRank(ranks[c])
-                                                                : SlotModule_SymbolRank{};
+            const SlotModule_SymbolRank rank =
+                c < ranks.size() ? ReelTool::TransFormToSymbolRank(ranks[c]) : SlotModule_SymbolRank{};
             pairs.push_back(inOutFrame(rank) ? SlotModule_SymbolAndAttachementRank{rank, {}}
                                              : SlotModule_SymbolAndAttachementRank{});
         }

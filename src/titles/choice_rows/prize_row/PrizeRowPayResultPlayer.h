@@ -41,9 +41,9 @@ class PrizeRowSpecialSymbol;
 
 // One wild kind's effects (editor data).
 struct PrizeRowSpecialEffects {
-    std::string Name;                   // the wild-kind name as drawn into the cells
+    std::string Name;  // the wild-kind name as drawn into the cells
     std::vector<std::string> _effectNames;
-    Event<> OnEffectStop;               // the kind's light-down effects have been started
+    Event<> OnEffectStop;  // the kind's light-down effects have been started
 };
 using RIraVedazSpecialEffects = PrizeRowSpecialEffects;
 
@@ -58,7 +58,7 @@ class PrizeRowPayResultPlayer : public platform::Component {
     std::string _effectName;  // the win count-up effect (carries a DoubleCounter)
     platform::Ref<platform::Transform> _EffectRoot;
     bool _isSpecialEffect = false;
-    Scheme _Scheme = Scheme::None;  // the flag of the cells ChangeRank changes and lights
+    Scheme _Scheme = Scheme::None;                       // the flag of the cells ChangeRank changes and lights
     std::vector<PrizeRowSpecialEffects> SpecialEffects;  // [0] fixed, [1] expanding, [2] random, [3] beam
     float _WildDelayTime = 0;
     float _WildFinalDelayTime = 0;

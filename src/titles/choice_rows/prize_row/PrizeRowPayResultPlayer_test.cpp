@@ -43,8 +43,8 @@ class PrizeRowPayResultPlayerTest : public prize_row_test::PrizeRowFixture {
             pay->_lightEffectRoots = std::vector<platform::Ref<platform::Transform>>(5, root);
             pay->_effectName = "big4";
             pay->_EffectRoot = root;
-            pay->SpecialEffects = {{"fixed", {"big5", "ice"}, {}}, {"expand", {"win1"}, {}},
-                                   {"random", {"win2"}, {}}, {"", {"win3"}, {}}};
+            pay->SpecialEffects = {
+                {"fixed", {"big5", "ice"}, {}}, {"expand", {"win1"}, {}}, {"random", {"win2"}, {}}, {"", {"win3"}, {}}};
             pay->_SpecialEffectRoot = root;
             pay->_SpecialEffectWildRoot = root;
             iceRoot = s.CreateObject("IceRoot")->transform();
@@ -80,8 +80,8 @@ class PrizeRowPayResultPlayerTest : public prize_row_test::PrizeRowFixture {
 
     // A result whose window shows the scatter on the reels listed (row 0), "scatter_score" as given.
     std::shared_ptr<SlotModule::SlotModule_SlotsResponse> Spin(const std::vector<int>& scatterReels,
-                                                                const std::string& score, bool freeGame,
-                                                                std::vector<int32_t> scheme = {}) {
+                                                               const std::string& score, bool freeGame,
+                                                               std::vector<int32_t> scheme = {}) {
         std::vector<Rank> window(15, Bit(5));
         std::vector<int32_t> symbols(15, 6);
         for (int r : scatterReels) {
@@ -96,7 +96,8 @@ class PrizeRowPayResultPlayerTest : public prize_row_test::PrizeRowFixture {
         second.symbol = std::vector<int32_t>(15, 7);
         response->SCRIPT_DATA_ST.push_back(second);
         response->WindowSymbolAndAttachementRanks.resize(15);
-        if (freeGame) GameProxy::Instance()->SlotModule_Response(std::make_shared<SlotModule::SlotModule_SlotsResponse>());
+        if (freeGame)
+            GameProxy::Instance()->SlotModule_Response(std::make_shared<SlotModule::SlotModule_SlotsResponse>());
         return response;
     }
 

@@ -44,11 +44,11 @@ class PrizeRowReelPlayer : public platform::Component {
     float _ReelSpeed = 4.0f;
 
     // ---- state ----
-    std::vector<double> _AllBet;                                // every bet of the bet table, in table order
+    std::vector<double> _AllBet;                                 // every bet of the bet table, in table order
     std::vector<std::vector<std::vector<int32_t>>> _specialRow;  // the last "special_prize_row" read
     std::vector<int32_t> _Row;                                   // the row of the current game and bet
-    platform::Json sp;     // the sp of the last result drawn from a response; null before
-    platform::Json _list;  // the last "special_prize_row" drawn; null before
+    platform::Json sp;      // the sp of the last result drawn from a response; null before
+    platform::Json _list;   // the last "special_prize_row" drawn; null before
     int32_t gameIndex = 0;  // 1 when the scene's game is not the main game; fixed at creation
     platform::Ref<platform::Animator> _Animator;
     SpecialSymbolData _Data;  // the record the next drawn cell receives

@@ -10,9 +10,9 @@ namespace {
 using SlotModule::RIraVedaz_SpecialReelPlayer;
 using SlotModule::RIraVedaz_SpecialSymbol;
 using SlotModule::SlotType;
+using SlotModule::ZazIvurez_SpDataStorage;
 using SlotModule::ZazIvurez_SpecialReelPlayer;
 using SlotModule::ZazIvurez_SpecialSymbol;
-using SlotModule::ZazIvurez_SpDataStorage;
 
 // Main game: cells 0..2 pay 5, 6, 7; cells 3 and 4 give 8 and 9 free games (BetCount 2).
 std::shared_ptr<ZazIvurez_SpecialParameter> ZazTables() {
@@ -44,9 +44,9 @@ TEST_F(PrizeRowReelPlayerTest, ResultDrawsEveryCellButTheLastThenTheLastFromTheR
     auto* row = Zaz(SlotType::MainGame);
     Result(kPrizeRowSp, 20, false);
     row->SetInitialized();
-    EXPECT_EQ(cellEvents, (std::vector<std::string>{"cell0 bet 5", "cell1 bet 6", "cell2 bet 7",
-                                                    "cell3 caption Free\nGame\n + {0}", "cell3 free 8",
-                                                    "cell4 caption Free\nGame\n + {0}", "cell4 free 9"}));
+    EXPECT_EQ(cellEvents,
+              (std::vector<std::string>{"cell0 bet 5", "cell1 bet 6", "cell2 bet 7", "cell3 caption Free\nGame\n + {0}",
+                                        "cell3 free 8", "cell4 caption Free\nGame\n + {0}", "cell4 free 9"}));
     cellEvents.clear();
     row->SetFinalSymbolInitialized();
     EXPECT_EQ(cellEvents, (std::vector<std::string>{"cell5 caption Free\nGame\n + {0}", "cell5 free 8"}));
@@ -76,8 +76,8 @@ TEST_F(PrizeRowReelPlayerTest, ResultsThatCannotBeDrawnDrawNothingAndAreLogged) 
         {"a null row", SlotType::MainGame, R"({"special_prize_row": null})", 20, "no special_prize_row"},
         {"a bet not in the list", SlotType::MainGame, kPrizeRowSp, 25, "has no prize row"},
         {"a short row", SlotType::MainGame, R"({"special_prize_row": [[[0],[0,1,2]]]})", 20, "entries for"},
-        {"a cell index past the table", SlotType::MainGame,
-         R"({"special_prize_row": [[[0],[0,1,2,3,99,99]]]})", 20, "outside its table"},
+        {"a cell index past the table", SlotType::MainGame, R"({"special_prize_row": [[[0],[0,1,2,3,99,99]]]})", 20,
+         "outside its table"},
         {"no row of the free game", SlotType::FreeGame, R"({"special_prize_row": [[[0],[0,1,2,3,4,0]]]})", 20,
          "no row for game 1"},
         {"not a list of rows", SlotType::MainGame, R"({"special_prize_row": [1, 2]})", 20, "not a list"},

@@ -63,9 +63,8 @@ void BuildPrizeRowCells(platform::SceneObject& rowObject) {
         cell->FreeBetEvent.AddPersistentListener(text, number);
         cell->FreeEvent.AddPersistentListener(
             text, [](platform::Text& t, int32_t v) { t.setText("Free Game +" + std::to_string(v)); });
-        cell->WildKindEvent.AddPersistentListener(text, [](platform::Text& t, const std::string& kind) {
-            t.setText(kind);
-        });
+        cell->WildKindEvent.AddPersistentListener(text,
+                                                  [](platform::Text& t, const std::string& kind) { t.setText(kind); });
     }
 }
 
@@ -74,9 +73,8 @@ void BuildPrizeRowCells(platform::SceneObject& rowObject) {
 // the ice wilds stay until the step's upkeep returns them.
 template <class Ice>
 void AddPrizeRowEffects(platform::SceneObject& pool, std::shared_ptr<platform::AnimatorController> controller) {
-    const char* passing[] = {"PrizeRowLight0", "PrizeRowLight1", "PrizeRowLight2", "PrizeRowCount",
-                             "IceBeam",        "WildBeam",       "ExpandWild",     "RandWild",
-                             "PrizeRowScene"};
+    const char* passing[] = {"PrizeRowLight0", "PrizeRowLight1", "PrizeRowLight2", "PrizeRowCount", "IceBeam",
+                             "WildBeam",       "ExpandWild",     "RandWild",       "PrizeRowScene"};
     for (const char* name : passing) {
         const bool counts = std::string(name) == "PrizeRowCount";
         AddPoolTemplate(pool.transform(), name, [controller, counts](platform::SceneObject& root) {

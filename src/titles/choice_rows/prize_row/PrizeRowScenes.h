@@ -15,7 +15,7 @@ namespace scenes {
 // "<title>_FeaturePayResultPlayer", a root.
 inline constexpr const char* kPrizeRowSpecialReel = "_SpecialReelPlayer";
 inline constexpr const char* kPrizeRowPayStep = "_FeaturePayResultPlayer";
-inline constexpr const char* kPrizeRowIceRoot = "SpecialIceEffectWildRoot";     // under "Canvas"
+inline constexpr const char* kPrizeRowIceRoot = "SpecialIceEffectWildRoot";  // under "Canvas"
 
 void RegisterPrizeRowScenes();
 
