@@ -29,6 +29,8 @@ const GAMES = [
   { id: '9104', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9102', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9103', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9301', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9302', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
 ];
 
 function gameRow(game) {

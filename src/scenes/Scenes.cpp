@@ -16,6 +16,7 @@
 #include "titles/choice_rows/dragon_jackpot/RideruZezedovScene.h"
 #include "titles/choice_rows/ruziz/RuZizScene.h"
 #include "titles/lamp_ring/LampRingScenes.h"
+#include "titles/choice_rows/prize_row/PrizeRowScenes.h"
 
 namespace scenes {
 
@@ -37,6 +38,7 @@ void RegisterAll() {
     RegisterDEDIDAZUScenes();
     RegisterVazoZezoZezoviScenes();
     titles::RegisterLampRingScenes();
+    RegisterPrizeRowScenes();
 }
 
 }  // namespace scenes

@@ -1,0 +1,136 @@
+'use strict';
+// The prize-row titles ZazIvurez (9301) and RIraVedaz (9302): spins on the sample machine's strips and
+// bets, whose first script entry's "sp" carries the special prize row and the cell wins:
+//   "special_prize_row": [game][bet index][cell] (game 0 the main game, 1 the free game; 30 bet rows;
+//                        six cells, cell k < 5 above reel k); every value a cell index of the title's table
+//   "scatter_score":     one win per reel, in reel order; 255 where the reel pays nothing
+// A reel pays its cell when its column shows the scatter (engine number 11) and the cell is a bet cell.
+//
+// Control path (tests):
+//   POST /__control/titles/choice_rows/answers {"gameId", "answers": [answer, ...]}: the next spins of
+//        that game (any player) are answered in order, each debited and paid its win as a played spin. An
+//        answer {"scatterReels": [reels], "scatterScore": [one per reel], "specialRow": [main row, free
+//        row], "scheme": [row-major flags], "entries"} stops the sample strips so that the scatter shows
+//        in the top row of exactly those reels; its entries (default 1) carry the row and the wins, the
+//        later ones a window of wilds (engine number 10) where the scheme has a flag; its win is the sum
+//        of the wins that are not 255. Any other object is taken as the "spinData" itself.
+//   DELETE /__control/titles/choice_rows/answers: drops every queued answer
+
+const { registerControl } = require('../control');
+const { playSample, registerTitleGame, sampleMachine } = require('./slot_machine');
+
+const PRIZE_ROW_GAMES = ['9301', '9302'];
+const SCATTER = 11;
+const FILLER = 255;
+const BET_ROWS = 30;
+const MAIN_ROW = [0, 1, 2, 6, 3, 4]; // cell 3 a free-game cell
+const FREE_ROW = [0, 6, 2, 7, 3, 8];
+const MULTIPLES = [1, 2, 3, 5, 10, 20]; // the bet cells' numbers, as in the titles' tables
+const BET_COUNT = 5;
+
+const queues = new Map(); // game id -> [spinData]
+
+function prizeRowSp(window, bet) {
+  const rows = 3;
+  const columns = 5;
+  const row = [MAIN_ROW, FREE_ROW];
+  const special = row.map((r) => Array.from({ length: BET_ROWS }, () => r.slice()));
+  const score = [];
+  for (let c = 0; c < columns; c += 1) {
+    let hit = false;
+    for (let r = 0; r < rows; r += 1) if (window[r * columns + c] === SCATTER) hit = true;
+    const cell = MAIN_ROW[c];
+    score.push(hit && cell <= BET_COUNT ? bet * MULTIPLES[cell] : FILLER);
+  }
+  return { special_prize_row: special, scatter_score: score };
+}
+
+const WILD = 10;
+
+// A spin whose window shows the scatter in the top row of the reels asked for, and nowhere else.
+function scriptedPrizeRow(answer, bet) {
+  const { strips, rows, columns, lines } = sampleMachine();
+  const wanted = new Set(answer.scatterReels || []);
+  const reel = { start_pos: [], stop_pos: [], index: [], mode: [], reel_length: [], symbol_top: [], symbol_bot: [] };
+  const window = new Array(rows * columns);
+  for (let c = 0; c < columns; c += 1) {
+    const strip = strips[c];
+    const length = strip.length;
+    const at = strip.indexOf(SCATTER);
+    // the stop position s shows s + 1 .. s + rows: the scatter at the top, or just past it
+    const stop = wanted.has(c) ? (at - 1 + length) % length : (at + 1) % length;
+    reel.start_pos.push(stop);
+    reel.stop_pos.push(stop);
+    reel.index.push(c);
+    reel.mode.push(0);
+    reel.reel_length.push(length);
+    reel.symbol_top.push(strip[stop % length]);
+    reel.symbol_bot.push(strip[(stop + rows + 1) % length]);
+    for (let r = 0; r < rows; r += 1) window[r * columns + c] = strip[(stop + 1 + r) % length];
+  }
+  const rowsOf = answer.specialRow || [MAIN_ROW, FREE_ROW];
+  const sp = {
+    special_prize_row: rowsOf.map((r) => Array.from({ length: BET_ROWS }, () => r.slice())),
+    scatter_score: (answer.scatterScore || []).slice(),
+  };
+  const scheme = Array.isArray(answer.scheme) ? answer.scheme.slice() : window.map(() => 64);
+  const entries = Math.max(1, answer.entries || 1);
+  const win = sp.scatter_score.reduce((sum, w) => sum + (w === FILLER ? 0 : w), 0);
+  reel.symbol = window;
+  reel.attach = window.map(() => 0);
+  reel.script = [];
+  for (let id = 0; id < entries; id += 1) {
+    const symbols = id === 0 ? window.slice() : window.map((s, p) => (scheme[p] & ~64 ? WILD : s));
+    reel.script.push({
+      bet_lines: lines.length,
+      bet_per_line: bet / Math.max(1, lines.length),
+      id,
+      multi: 1,
+      sp: JSON.parse(JSON.stringify(sp)),
+      scheme: scheme.slice(),
+      symbol: symbols,
+      prize: { line: [], all_plate: { win: 0, pos: [], rank: [], type: 0 } },
+    });
+  }
+  return { reel, randType: 0, totalWin: win, allTotalWin: win, exp: 0 };
+}
+
+function playPrizeRow(gameId, bet) {
+  const queue = queues.get(gameId);
+  if (queue && queue.length > 0) {
+    const next = queue.shift();
+    return next.reel ? next : scriptedPrizeRow(next, bet);
+  }
+  const spinData = playSample(bet, {});
+  const sp = prizeRowSp(spinData.reel.symbol, bet);
+  const won = sp.scatter_score.reduce((sum, w) => sum + (w === FILLER ? 0 : w), 0);
+  for (const entry of spinData.reel.script) entry.sp = JSON.parse(JSON.stringify(sp));
+  spinData.totalWin += won;
+  spinData.allTotalWin += won;
+  return spinData;
+}
+
+for (const id of PRIZE_ROW_GAMES) {
+  registerTitleGame(id, { bets: sampleMachine().bets, play: (ctx, bet) => playPrizeRow(id, bet), lastRoll: () => undefined });
+}
+
+registerControl('POST', '/__control/titles/choice_rows/answers', (body) => {
+  if (!PRIZE_ROW_GAMES.includes(String(body.gameId))) return { status: 400, value: { ok: false, error: 'not a prize-row game' } };
+  if (!Array.isArray(body.answers) || body.answers.some((a) => a === null || typeof a !== 'object')) {
+    return { status: 400, value: { ok: false, error: 'answers must be spinData objects' } };
+  }
+  const queue = queues.get(String(body.gameId)) || [];
+  for (const a of body.answers) {
+    if (a.reel && typeof a.totalWin !== 'number') a.totalWin = 0;
+    queue.push(a);
+  }
+  queues.set(String(body.gameId), queue);
+  return { value: { ok: true } };
+});
+
+registerControl('DELETE', '/__control/titles/choice_rows/answers', () => {
+  queues.clear();
+  return { value: { ok: true } };
+});
+
+module.exports = { prizeRowSp };

@@ -1,0 +1,71 @@
+#include "titles/choice_rows/prize_row/PrizeRowData.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/text/Numbers.h"
+#include "slot/core/ReelTool.h"
+
+namespace prize_row {
+
+namespace {
+constexpr int64_t kPrizeRowScoreFiller = 255;  // the engine's filler of a reel without a win
+}
+
+std::string ZazIvurezWildKind(int32_t code) {
+    switch (code) {
+        case 3:
+            return kScatterWild;
+        case 2:
+            return kExpandWild;
+        case 1:
+            return kFixedWild;
+        default:
+            return {};
+    }
+}
+
+std::optional<int32_t> ExactBetIndex(const std::vector<double>& allBets, double bet) {
+    for (size_t i = 0; i < allBets.size(); ++i)
+        if (allBets[i] == bet) return static_cast<int32_t>(i);
+    return std::nullopt;
+}
+
+std::optional<int32_t> RoundedBetIndex(const std::vector<RIraVedaz_BetIndexData>& table, double bet) {
+    if (!std::isfinite(bet)) return std::nullopt;
+    const double rounded = platform::RoundHalfEven(bet);
+    if (rounded < static_cast<double>(std::numeric_limits<int32_t>::min()) ||
+        rounded > static_cast<double>(std::numeric_limits<int32_t>::max()))
+        return std::nullopt;
+    const auto whole = static_cast<int32_t>(rounded);
+    for (const RIraVedaz_BetIndexData& entry : table)
+        if (entry.bet == whole) return entry.index;
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::vector<std::vector<int32_t>>>> ReadSpecialRow(const platform::Json& list) {
+    if (!list.is_array()) return std::nullopt;
+    std::vector<std::vector<std::vector<int32_t>>> out;
+    if (!DimensionalArrayTool::DimensionalArrayData(list, out)) return std::nullopt;
+    return out;
+}
+
+std::vector<int64_t> ReadScatterScore(const platform::Json* list) {
+    std::vector<int64_t> out;
+    if (!list || !list->is_array()) return out;
+    out.reserve(list->size());
+    for (const platform::Json& v : *list) {
+        int64_t win = 0;
+        if (v.is_number_integer()) {
+            win = v.get<int64_t>();
+        } else if (v.is_number_float()) {
+            const double d = v.get<double>();
+            if (std::isfinite(d) && d > 0 && d < 9.0e18) win = static_cast<int64_t>(platform::RoundHalfEven(d));
+        }
+        if (win == kPrizeRowScoreFiller || win < 0) win = 0;
+        out.push_back(win);
+    }
+    return out;
+}
+
+}  // namespace prize_row

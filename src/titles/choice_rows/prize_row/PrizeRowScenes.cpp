@@ -1,0 +1,239 @@
+#include "titles/choice_rows/prize_row/PrizeRowScenes.h"
+
+#include <string>
+
+#include "foundation/effects/AnimationEffect.h"
+#include "foundation/effects/DoubleCounter.h"
+#include "foundation/effects/EffectPool.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/PoolTemplates.h"
+#include "scenes/SlotTitleScene.h"
+#include "slot/core/GameProxy.h"
+#include "slot/core/ReconnectProxy.h"
+#include "slot/core/ServerSlotsMachineBackend.h"
+#include "slot/core/SlotsMachine.h"
+#include "slot/flow/spin/SpinPlayer.h"
+#include "slot/present/pay/PayTableProducer.h"
+#include "titles/choice_rows/prize_row/PrizeRowFeaturePayResultPlayers.h"
+
+namespace scenes {
+
+namespace {
+
+using SlotModule::SlotType;
+
+constexpr int kPrizeRowCells = 6;  // one above each of the five reels and the row's last cell
+constexpr float kPrizeRowPitch = 150.0f;
+
+// Draws the row once the scene's parts are awake: the bet list, then the stored last result.
+class PrizeRowStarter : public platform::Component {
+  public:
+    platform::Ref<SlotModule::PrizeRowReelPlayer> row;
+
+  protected:
+    void Start() override {
+        if (!row) return;
+        row->InitialData();
+        row->Initialized();
+    }
+};
+
+// The row: holders directly below it, a cell in each; the last holder in scene order is cell 0.
+template <class Cell>
+void BuildPrizeRowCells(platform::SceneObject& rowObject) {
+    for (int k = kPrizeRowCells - 1; k >= 0; --k) {
+        platform::SceneObject* holder = rowObject.CreateChild("Holder" + std::to_string(k));
+        platform::EnsureRectTransform(*holder)->setAnchoredPosition(
+            {(static_cast<float>(k) - 2.0f) * kPrizeRowPitch, 0.0f});
+        platform::SceneObject* cellObject = holder->CreateChild("Cell" + std::to_string(k));
+        platform::EnsureRectTransform(*cellObject)->setSizeDelta({kPrizeRowPitch - 10.0f, 60.0f});
+        cellObject->AddComponent<platform::Animator>();
+        auto* text = cellObject->AddComponent<platform::Text>();
+        auto* cell = cellObject->AddComponent<Cell>();
+        auto number = [](platform::Text& t, int32_t v) { t.setText("x" + std::to_string(v)); };
+        cell->BetEvent.AddPersistentListener(text, number);
+        cell->FreeBetEvent.AddPersistentListener(text, number);
+        cell->FreeEvent.AddPersistentListener(
+            text, [](platform::Text& t, int32_t v) { t.setText("Free Game +" + std::to_string(v)); });
+        cell->WildKindEvent.AddPersistentListener(text,
+                                                  [](platform::Text& t, const std::string& kind) { t.setText(kind); });
+    }
+}
+
+// The effects the pay step takes from the pool, each on the title's hit-effect animation (it begins,
+// ends and raises its animation end by itself); the counting ones go back to the pool at their end,
+// the ice wilds stay until the step's upkeep returns them.
+template <class Ice>
+void AddPrizeRowEffects(platform::SceneObject& pool, std::shared_ptr<platform::AnimatorController> controller) {
+    const char* passing[] = {"PrizeRowLight0", "PrizeRowLight1", "PrizeRowLight2", "PrizeRowCount", "IceBeam",
+                             "WildBeam",       "ExpandWild",     "RandWild",       "PrizeRowScene"};
+    for (const char* name : passing) {
+        const bool counts = std::string(name) == "PrizeRowCount";
+        AddPoolTemplate(pool.transform(), name, [controller, counts](platform::SceneObject& root) {
+            platform::EnsureRectTransform(root);
+            root.AddComponent<platform::Image>();
+            auto* animator = root.AddComponent<platform::Animator>();
+            if (controller) animator->setRuntimeAnimatorController(controller);
+            auto* effect = root.AddComponent<AnimationEffect>();
+            if (counts) root.AddComponent<DoubleCounter>();
+            // handed back a little after its animation's end, so that the step waiting on that end
+            // hears it before the pool drops the step's listeners
+            effect->_DelaySecend = 0.1f;
+            effect->_OnAnimationEnd.AddPersistentListener(effect, &Effect::Despawn);
+        });
+    }
+    AddPoolTemplate(pool.transform(), "IceWild", [controller](platform::SceneObject& root) {
+        platform::EnsureRectTransform(root);
+        root.AddComponent<platform::Image>();
+        auto* animator = root.AddComponent<platform::Animator>();
+        if (controller) animator->setRuntimeAnimatorController(controller);
+        root.AddComponent<AnimationEffect>();
+        root.AddComponent<Ice>();
+    });
+}
+
+platform::SceneObject* PrizeRowRoot(platform::Scene& scene, const std::string& name) {
+    for (platform::SceneObject* root : scene.GetRootGameObjects())
+        if (root && root->name() == name) return root;
+    return nullptr;
+}
+
+template <class Row, class Cell, class Ice, class Pay, class Storage, class Parameter>
+void BuildPrizeRowTitle(platform::Scene& scene, const std::string& title, SlotType type) {
+    // the stored record first, so that it has loaded when the row draws from it
+    platform::SceneObject::Create("SpDataStorage")->AddComponent<Storage>();
+
+    Pay* pay = nullptr;
+    SlotTitleSceneSetup setup;
+    setup.sceneName = type == SlotType::MainGame ? title : title + "_FreeGame";
+    setup.bundleName = title;
+    setup.slotType = type;
+    setup.joinSpinToPay = [&pay, &title](SpinPlayer& spin, PayTableProducer& producer) {
+        pay = platform::SceneObject::Create(title + kPrizeRowPayStep)->AddComponent<Pay>();
+        pay->OnStop.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
+        pay->OnPass.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
+        (void)spin;
+    };
+    SlotTitleScene parts = BuildSlotTitleScene(scene, setup);
+    if (!parts.canvas || !parts.machine || !pay || !parts.spin) return;
+
+    // the row above the reels
+    platform::SceneObject* rowObject = parts.canvas->CreateChild(title + kPrizeRowSpecialReel);
+    platform::EnsureRectTransform(*rowObject)->setAnchoredPosition({0.0f, 300.0f});
+    rowObject->AddComponent<platform::Animator>();
+    BuildPrizeRowCells<Cell>(*rowObject);
+    auto* row = rowObject->AddComponent<Row>();
+    row->_PayTableParameter = parts.assets.payTable;
+    row->BetCount = 5;
+    row->ReelCount = 5;
+    if (parts.bundle) {
+        if (auto j = ReadTitleParameter(*parts.bundle, title + "_SpecialParameter"))
+            row->_SpecialParameter = std::make_shared<Parameter>(platform::FromJson<Parameter>(*j));
+    }
+    rowObject->AddComponent<PrizeRowStarter>()->row = row;
+
+    // the pay step's effects and holders
+    platform::SceneObject* pool = PrizeRowRoot(scene, "EffectPool");
+    if (pool) AddPrizeRowEffects<Ice>(*pool, parts.assets.hitEffect);
+    auto holder = [&parts](const char* name) {
+        platform::SceneObject* o = parts.canvas->CreateChild(name);
+        platform::EnsureRectTransform(*o);
+        return o->transform();
+    };
+    pay->_SpecialReelPlayer = row;
+    pay->_rank = SlotModule::SlotModule_SymbolRank::ScatterA;
+    pay->_lightDownEffectName = {"PrizeRowLight0", "PrizeRowLight1", "PrizeRowLight2"};
+    pay->_effectName = "PrizeRowCount";
+    pay->_EffectRoot = holder("PrizeRowCountRoot");
+    pay->_isSpecialEffect = type != SlotType::MainGame;
+    pay->_isGameEffect = type == SlotType::MainGame;
+    pay->_GameSceneEffectName = "PrizeRowScene";
+    pay->_GameSceneEffectRoot = holder("PrizeRowSceneRoot");
+    pay->_SpecialTrigger = {"Win", "Feature"};
+    pay->_Scheme = static_cast<SlotModule::Scheme>(static_cast<int32_t>(SlotModule::Scheme::Symbol_Change) |
+                                                   static_cast<int32_t>(SlotModule::Scheme::Wild_Expand) |
+                                                   static_cast<int32_t>(SlotModule::Scheme::Wild_Rand));
+    pay->SpecialEffects = {{prize_row::kFixedWild, {"IceBeam", "IceWild"}, {}},
+                           {prize_row::kExpandWild, {"ExpandWild"}, {}},
+                           {prize_row::kScatterWild, {"RandWild"}, {}},
+                           {"", {"WildBeam"}, {}}};
+    pay->_SpecialEffectRoot = holder("SpecialEffectRoot");
+    pay->_SpecialEffectWildRoot = holder("SpecialEffectWildRoot");
+    pay->_SpecialIceEffectWildRoot = holder(kPrizeRowIceRoot);
+    pay->_DelayTime = 0.5f;
+
+    // the free game's spins are the state's free-game result, and the free game starts on its window
+    if (type != SlotType::MainGame) {
+        // each free spin asks the game server, as these titles' free games do not replay stored results
+        if (parts.backend) parts.backend->InFreeGameCallAPI = true;
+        parts.machine->_SlotModule_OnSpin.AddPersistentListener(
+            parts.game, [](GameProxy& g, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+                g.SlotModule_FreeGameResponse(r);
+            });
+        parts.game->SlotModule_OnFreeGameIdle.AddPersistentListener(
+            parts.machine,
+            [](SlotsMachine& m, const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& ranks) {
+                m.SlotModule_Initialize(ranks);
+            });
+        parts.game->SlotModule_OnFreeGameResponse.AddPersistentListener(
+            parts.machine, [](SlotsMachine& m, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+                if (r) m.SlotModule_Initialize(*r);
+            });
+    }
+    parts.machine->_SlotModule_OnSpin.AddPersistentListener(
+        row, [](Row& r, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) { r.StartSpin(); });
+    // the reels' stop draws the row of the result, stores its sp and pays it
+    platform::Ref<Pay> payRef = pay;
+    auto stopped = [payRef](Row& r, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response) {
+        r.SetInitialized();
+        r.SetFinalSymbolInitialized();
+        r.StopSpin();
+        if (response && Storage::IsExist()) Storage::Instance()->SpinSetData(*response);
+        if (payRef) payRef->Play(response);
+    };
+    parts.spin->_OnStop.AddPersistentListener(row, stopped);
+    parts.spin->_OnPass.AddPersistentListener(row, stopped);
+    pay->OnStop.AddPersistentListener(pay, [](Pay& p, const auto&) { p.IceEffectSetParent(); });
+    pay->_SymbolAndAttachementRanksEvent.AddPersistentListener(pay, &Pay::ChangeRank);
+    // made last, so that its start (which hands on the kept last roll) comes after the row's first draw
+    // and after the effect pool has taken its templates
+    auto* reconnect = platform::SceneObject::Create("ReconnectProxy")->AddComponent<ReconnectProxy>();
+    reconnect->_LastRollEvent.AddPersistentListener(row, &Row::ServerInitializd);
+    reconnect->_LastRollEvent.AddPersistentListener(pay, &Pay::ReconnectIceWildEffect);
+}
+
+void BuildZazIvurez(platform::Scene& scene, SlotType type) {
+    using namespace SlotModule;
+    BuildPrizeRowTitle<ZazIvurez_SpecialReelPlayer, ZazIvurez_SpecialSymbol, ZazIvurez_IceSymbol,
+                       ZazIvurez_FeaturePayResultPlayer, ZazIvurez_SpDataStorage, ZazIvurez_SpecialParameter>(
+        scene, "ZazIvurez", type);
+}
+
+void BuildRIraVedaz(platform::Scene& scene, SlotType type) {
+    using namespace SlotModule;
+    BuildPrizeRowTitle<RIraVedaz_SpecialReelPlayer, RIraVedaz_SpecialSymbol, RIraVedaz_IceSymbol,
+                       RIraVedaz_FeaturePayResultPlayer, RIraVedaz_SpDataStorage, RIraVedaz_SpecialParameter>(
+        scene, "RIraVedaz", type);
+}
+
+}  // namespace
+
+void RegisterPrizeRowScenes() {
+    RegisterSlotTitleSceneSupport();
+    platform::SceneRegistry::Register("ZazIvurez", [](platform::Scene& s) { BuildZazIvurez(s, SlotType::MainGame); });
+    platform::SceneRegistry::Register("ZazIvurez_FreeGame",
+                                      [](platform::Scene& s) { BuildZazIvurez(s, SlotType::FreeGame); });
+    platform::SceneRegistry::Register("RIraVedaz", [](platform::Scene& s) { BuildRIraVedaz(s, SlotType::MainGame); });
+    platform::SceneRegistry::Register("RIraVedaz_FreeGame",
+                                      [](platform::Scene& s) { BuildRIraVedaz(s, SlotType::FreeGame); });
+}
+
+}  // namespace scenes

@@ -1,0 +1,224 @@
+// The prize-row titles against the stand-in: a guest enters ZazIvurez or RIraVedaz from its lobby tile,
+// spins a result whose scatter shows on reels 0, 1 and 2 with the cell wins [100, 255, 50, 255, 255]:
+// the row is drawn from the result, reels 0 and 2 pay their cells (the filler pays nothing on reel 1), in
+// the title's order, and the result's sp is kept as the stored record. Then the title's free game: the
+// last-roll record draws the row and restores the standing ice wilds, and a free spin that wins the
+// fixed wild places new ice on the cells its scheme marks, a cell already iced keeping one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ClientEngine.h"
+#include "DevServer.h"
+#include "IntegrationSupport.h"
+#include "boot/CheckCountryCode.h"
+#include "foundation/state/SharedInformationProxy.h"
+#include "net/http/RpcRequester.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/testing/PointerHarness.h"
+#include "platform/testing/TestEngine.h"
+#include "platform/ui/Text.h"
+#include "scenes/BootScene.h"
+#include "scenes/LobbyGameList.h"
+#include "scenes/SceneChangeKit.h"
+#include "scenes/SlotTitleScene.h"
+#include "slot/core/GameProxy.h"
+#include "slot/core/ReconnectProxy.h"
+#include "slot/core/SlotModule_Reel.h"
+#include "slot/core/SlotsMachine.h"
+#include "titles/choice_rows/prize_row/PrizeRowFeaturePayResultPlayers.h"
+#include "titles/choice_rows/prize_row/PrizeRowScenes.h"
+
+namespace {
+
+using platform::Json;
+
+struct PrizeRowTitle {
+    const char* name;
+    const char* gameId;
+    bool zazIvurez;
+};
+
+class PrizeRowTitlesTest : public ::testing::TestWithParam<PrizeRowTitle> {
+  protected:
+    glix::integration::ServerStateLock serverState_;
+
+    void SetUp() override {
+        ASSERT_TRUE(glix::integration::DevServer::Get().ok()) << glix::integration::DevServer::Get().error;
+        engine_ = glix::integration::StartClientEngine();
+    }
+    void TearDown() override {
+        if (HasFailure() && engine_)
+            for (const auto& e : engine_->errors()) std::cerr << "[error] " << e << "\n";
+        glix::integration::StopClientEngine(engine_);
+    }
+
+    bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(60)) {
+        return glix::integration::StepUntil([this] { engine_->Step(); }, done, limit);
+    }
+    bool Tap(const std::string& path) {
+        platform::testing::PointerHarness pointer(*engine_);
+        return pointer.Tap(path);
+    }
+    static std::string Active() { return glix::integration::ActiveSceneName(); }
+    static bool ReelsStill() {
+        if (!SlotsMachine::IsExist()) return false;
+        for (const auto& reel : SlotsMachine::Instance()->SlotModule_Reels)
+            if (reel && reel->IsSpin()) return false;
+        return true;
+    }
+    bool SpinButtonShown() const {
+        platform::SceneObject* b = engine_->Find(std::string("Canvas/") + scenes::kSlotTitleSpinButton);
+        return b && b->activeSelf();
+    }
+    SlotModule::PrizeRowPayResultPlayer* Pay() const {
+        return engine_->FindComponent<SlotModule::PrizeRowPayResultPlayer>(std::string(GetParam().name) +
+                                                                           scenes::kPrizeRowPayStep);
+    }
+    std::string CellText(int k) const {
+        auto* t = engine_->FindComponent<platform::Text>(std::string("Canvas/") + GetParam().name +
+                                                         scenes::kPrizeRowSpecialReel + "/Holder" + std::to_string(k) +
+                                                         "/Cell" + std::to_string(k));
+        return t ? t->text() : "(none)";
+    }
+
+    void BootToLobby() {
+        engine_->LoadScene("Boot");
+        auto* country = engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver);
+        ASSERT_NE(country, nullptr);
+        country->countrycodeUrl = glix::integration::DevServer::Get().Url("/outside/geolocation/");
+        const std::string guest = std::string("BootCanvas/") + scenes::kBootLoginPanel + "/" + scenes::kBootGuestButton;
+        ASSERT_TRUE(StepUntil([&] {
+            platform::SceneObject* button = engine_->Find(guest);
+            return (button && button->activeInHierarchy()) || Active() == "ExitRoom";
+        }));
+        ASSERT_TRUE(Tap(guest));
+        ASSERT_TRUE(StepUntil([] { return Active() == "Lobby" || Active() == "ExitRoom"; }));
+        ASSERT_EQ(Active(), "Lobby") << RpcRequester::_SaveData.errorMsg;
+        uid_ = SharedInformationProxy::Instance()->UID();
+        glix::integration::Control("POST", "/__control/game/balance",
+                                   Json{{"uid", uid_}, {"gold", 100000}, {"chip", 5000}});
+    }
+
+    void Queue(const Json& answer) {
+        glix::integration::Control("POST", "/__control/titles/choice_rows/answers",
+                                   Json{{"gameId", GetParam().gameId}, {"answers", Json::array({answer})}});
+    }
+
+    // Taps the spin button and steps until the spin's chain has ended.
+    void SpinAndSettle() {
+        ASSERT_TRUE(StepUntil([&] { return SpinButtonShown() && ReelsStill(); }));
+        int before = spins_;
+        ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+        ASSERT_TRUE(StepUntil([&] { return spins_ > before && ReelsStill() && SpinButtonShown(); }))
+            << "answered " << (spins_ > before) << " still " << ReelsStill() << " button " << SpinButtonShown()
+            << " paying " << (Pay() && Pay()->_IsEffect) << " light " << (Pay() && Pay()->IsStopLightEffect)
+            << " collected " << (Pay() ? Pay()->specialScatterSymbolCount.size() : 99);
+    }
+    void CountSpins() {
+        SlotsMachine::Instance()->_SlotModule_OnSpin.AddListener([this](auto) { ++spins_; });
+    }
+
+    std::vector<int32_t> IceCells() const {
+        std::vector<int32_t> out;
+        platform::SceneObject* root = engine_->Find(std::string("Canvas/") + scenes::kPrizeRowIceRoot);
+        if (!root) return out;
+        for (int k = 0; k < root->transform()->childCount(); ++k) {
+            platform::SceneObject* o = root->transform()->GetChild(k)->sceneObject();
+            if (!o->activeSelf()) continue;
+            if (auto* ice = o->GetComponent<SlotModule::RIraVedaz_IceSymbol>()) out.push_back(ice->_OrderIndex);
+            if (auto* ice = o->GetComponent<SlotModule::ZazIvurez_IceSymbol>()) out.push_back(ice->_OrderIndex);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    std::unique_ptr<platform::testing::TestEngine> engine_;
+    std::string uid_;
+    int spins_ = 0;
+};
+
+TEST_P(PrizeRowTitlesTest, TheMainGamePaysTheCellsOfTheReelsWithWinsAndTheFreeGameKeepsItsIceWilds) {
+    const PrizeRowTitle& title = GetParam();
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    const std::string tiles = std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMiddleLayout + "/" +
+                              scenes::kLobbyGameEntranceRoot + "/";
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(tiles + title.gameId) != nullptr; }));
+    ASSERT_TRUE(Tap(tiles + title.gameId));
+    ASSERT_TRUE(StepUntil([&] { return Active() == title.name || Active() == "ExitRoom"; }));
+    ASSERT_EQ(Active(), title.name) << RpcRequester::_SaveData.errorMsg;
+    ASSERT_NE(Pay(), nullptr);
+    CountSpins();
+
+    // ---- the main game: reels 0, 1, 2 hit; reel 1's filler pays nothing there ----
+    std::vector<double> prizes;
+    Pay()->OnFeaturePrize.AddListener([&](double w) { prizes.push_back(w); });
+    Queue(Json{{"scatterReels", {0, 1, 2}}, {"scatterScore", {100, 255, 50, 255, 255}}});
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    if (title.zazIvurez)
+        EXPECT_EQ(prizes, (std::vector<double>{50, 100}));
+    else
+        EXPECT_EQ(prizes, (std::vector<double>{100, 50}));
+    // the row of the result: cells 0..2 are bet cells of 1, 2 and 3, cell 3 gives free games
+    EXPECT_EQ(CellText(0), "x1");
+    EXPECT_EQ(CellText(2), "x3");
+    EXPECT_EQ(CellText(3), "Free Game +5");
+    ASSERT_NE(GameProxy::Instance()->SlotModule_Response(), nullptr);
+    EXPECT_GE(GameProxy::Instance()->SlotModule_Response()->TotalScore, 150);
+
+    // ---- the free game after a reconnect: the last roll's row and standing ice wilds ----
+    // free row: cell 0 the fixed wild (table index 6), cells 1 and 2 bet cells
+    const Json rows = Json::array({Json::array({0, 1, 2, 6, 3, 4}), Json::array({6, 1, 2, 0, 3, 8})});
+    Json sp = {{"special_prize_row", Json::array()}, {"specialFixedWildPos", Json::array()}};
+    for (const auto& r : rows) {
+        Json bets = Json::array();
+        for (int b = 0; b < 30; ++b) bets.push_back(r);
+        sp["special_prize_row"].push_back(bets);
+    }
+    // row-major: row 0 of columns 1 and 3 (reel-major cells 3 and 9); a 2 makes no ice
+    Json fixed = Json::array({0, 1, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    Json record = title.zazIvurez ? Json{{"fg", {{"sp", {{"specialFixedWildPos", fixed}}}}}}
+                                  : Json{{"sp", {{"specialFixedWildPos", fixed}}}};
+    Json lastRoll = {
+        {"reel", {{"script", Json::array({Json{{"sp", {{"special_prize_row", sp["special_prize_row"]}}}}})}}},
+        {"symbolRecord", record}};
+    // the machine entry kept the free game's last roll; the scene hands it on once it runs
+    ReconnectProxy::KeepLastRoll(title.gameId, lastRoll);
+    engine_->LoadScene(std::string(title.name) + "_FreeGame");
+    ASSERT_TRUE(StepUntil([&] { return Active() == std::string(title.name) + "_FreeGame" && ReelsStill(); }));
+    for (int f = 0; f < 3; ++f) engine_->Step();
+    ASSERT_NE(Pay(), nullptr);
+    CountSpins();
+    engine_->Step();
+    EXPECT_EQ(IceCells(), (std::vector<int32_t>{3, 9}));
+    EXPECT_EQ(CellText(0), "固定百變");
+    EXPECT_EQ(CellText(1), "x2");
+
+    // a free spin: the scatter on reels 0 and 1, reel 1's cell pays 40, reel 0's fixed wild ices the
+    // cells the scheme marks (row-major 1 and 5: reel-major 3 again and 1)
+    prizes.clear();
+    Pay()->OnFeaturePrize.AddListener([&](double w) { prizes.push_back(w); });
+    Json scheme = Json::array();
+    for (int p = 0; p < 15; ++p) scheme.push_back(p == 1 || p == 5 ? 64 | 32 : 64);
+    Queue(Json{{"scatterReels", {0, 1}},
+               {"scatterScore", {255, 40, 255, 255, 255}},
+               {"specialRow", rows},
+               {"scheme", scheme},
+               {"entries", 2}});
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    EXPECT_EQ(prizes, (std::vector<double>{40}));
+    ASSERT_TRUE(StepUntil([&] { return Pay()->IceEffect.empty(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(IceCells(), (std::vector<int32_t>{1, 3, 9}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, PrizeRowTitlesTest,
+                         ::testing::Values(PrizeRowTitle{"RIraVedaz", "9302", false},
+                                           PrizeRowTitle{"ZazIvurez", "9301", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
