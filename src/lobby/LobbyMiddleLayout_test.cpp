@@ -380,7 +380,7 @@ TEST_F(LobbyMiddleLayoutTest, PushedActivityStartsReachTheFirstTileOfEachListedG
     std::vector<std::vector<std::string>> marks;
     for (const auto& item : layout->_gameEntranceItemList) marks.push_back(MarksShown(item.get()));
     EXPECT_EQ(marks, (std::vector<std::vector<std::string>>{{}, {"team:50"}, {}, {"team:50"}}));
-    // another type's start leaves a mark of its own type alone
+    // a start of a type the tile has no mark for shows nothing
     layout->SetMechInfoTime({"1"}, "dart", 30);
     EXPECT_TRUE(MarksShown(layout->_gameEntranceItemList[0].get()).empty());
 }
