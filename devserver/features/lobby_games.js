@@ -4,7 +4,9 @@
 //        {"id", "type", "frontType", "status" ("online", "coming soon", "close"), "isHot", "isNew",
 //        "premiumOnly", "isCompetition", "roomWhitelist" (competition games: the rooms they open in),
 //        "content", "isLimited", "isEligible", "bundle", "topFlag"}. "level_GameLimited" games carry
-//        their unlock level as "content" ("LV20"). The client drops competition rows closed in its room.
+//        their unlock level as "content" ("LV20"); a game on which a machine-group activity runs carries it
+//        as "mechInfo" {"type", "bundleType", "remaining" (seconds), "langUse"}. The client drops
+//        competition rows closed in its room.
 
 const { registerPath } = require('../api');
 
@@ -15,7 +17,10 @@ const GAMES = [
     id: '9003', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: false,
     bundle: 'level_GameLimited', content: 'LV20', isLimited: true, isEligible: false,
   },
-  { id: '9004', type: 'competition', frontType: 'slot', status: 'online', isCompetition: true, roomWhitelist: [0, 1] },
+  {
+    id: '9004', type: 'competition', frontType: 'slot', status: 'online', isCompetition: true, roomWhitelist: [0, 1],
+    mechInfo: { type: 'tier', bundleType: 'Spring', remaining: 3600, langUse: { tierName: 'Spring' } },
+  },
   { id: '9005', type: 'competition', frontType: 'slot', status: 'online', isCompetition: true, roomWhitelist: [3, 4] },
   { id: '1031', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '1032', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
@@ -49,6 +54,7 @@ function gameRow(game) {
     isEligible: !!game.isEligible,
     bundle: game.bundle || '',
     topFlag: false,
+    ...(game.mechInfo ? { mechInfo: game.mechInfo } : {}),
   };
 }
 

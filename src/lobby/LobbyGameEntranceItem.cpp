@@ -1,7 +1,11 @@
 #include "lobby/LobbyGameEntranceItem.h"
 
+#include "foundation/core/AnswerValue.h"
+#include "hall/ActivityDynamicLoadController.h"
+#include "hall/MechActivityItem.h"
 #include "lobby/CallerProxy.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -15,6 +19,14 @@ void SetTileLabel(platform::SceneObject& object, const std::string& text) {
     if (auto* label = object.GetComponent<platform::Text>()) label->setText(text);
 }
 
+// Takes the object out of the tile before destroying it: destruction waits for the frame's end, and a
+// tile filled again in the same frame must not find it (nor the marks inside it).
+void DestroyTileObject(platform::SceneObject* object) {
+    if (!object) return;
+    object->transform()->SetParent(nullptr, false);
+    platform::Object::Destroy(object);
+}
+
 }  // namespace
 
 void GameLimitedObjectControl::ShowGameLimitEffect(const std::string& id, bool show) {
@@ -24,6 +36,8 @@ void GameLimitedObjectControl::ShowGameLimitEffect(const std::string& id, bool s
 
 void LobbyGameEntranceItem::StartSetValue(const LobbyGameEntranceItemData& data) {
     _data = data;
+    _OnInitialEvent.Invoke();
+    _SetGameID.Invoke(_gamePlatform.GameId);
     SetTileLabel(*sceneObject(), _gamePlatform.GameName.empty() ? data.data.gameId : _gamePlatform.GameName);
 }
 
@@ -37,7 +51,40 @@ void LobbyGameEntranceItem::ChangeVisable(bool visible) {
     sceneObject()->SetActive(visible);
 }
 
+void LobbyGameEntranceItem::SetMechInfoData() {
+    _MechActivityItems.clear();
+    for (MechActivityItem* mark : GetComponentsInChildren<MechActivityItem>(true))
+        _MechActivityItems.emplace_back(mark);
+    const platform::Json& mechInfo = _data.data.mechInfo;
+    for (auto& mark : _MechActivityItems)
+        if (mark) mark->SetMechData(mechInfo);
+    const int64_t remaining = mechInfo.is_object() ? AnswerValue::Read<int64_t>(mechInfo, "remaining").value_or(0) : 0;
+    if (remaining > 0) _OnMECHINFO.Invoke();
+}
+
+void LobbyGameEntranceItem::LimitedInit(platform::SceneObject* object) {
+    if (!object) return;
+    // A second overlay replaces the first rather than leaving it behind on the tile.
+    if (_limitedObject && _limitedObject.get() != object) DestroyLimitedObject();
+    _limitedObject = platform::Ref<platform::SceneObject>(object);
+    if (auto* control = object->GetComponent<GameLimitedObjectControl>()) control->Initialize(_data.data);
+}
+
+void LobbyGameEntranceItem::DestroyMechObject() {
+    if (!_BundleController) return;
+    platform::Transform* loader = _BundleController->transform();
+    std::vector<platform::SceneObject*> children;
+    for (int i = 0; i < loader->childCount(); ++i) children.push_back(loader->GetChild(i)->sceneObject());
+    for (platform::SceneObject* child : children) DestroyTileObject(child);
+}
+
+void LobbyGameEntranceItem::DestroyLimitedObject() {
+    if (_limitedObject) DestroyTileObject(_limitedObject.get());
+    _limitedObject = platform::Ref<platform::SceneObject>();
+}
+
 void LobbyHotPanel::SetLobbyBigBanner() {
+    _SetGameID.Invoke(_lobbyPlatform.GameId);
     SetTileLabel(*sceneObject(), _gamePlatform.GameName.empty() ? _data.data.gameId : _gamePlatform.GameName);
 }
 

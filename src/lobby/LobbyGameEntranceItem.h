@@ -4,6 +4,11 @@
 //
 // A tap on a tile runs "/game/<game id>" through the router (CallerProxy), whose game table chooses
 // between the slot, betting and fish entries.
+//
+// Tiles live in the scene pool: the game list takes one per game, fills it with StartSetValue, and before
+// handing it back cleans it with DestroyMechObject and DestroyLimitedObject, so that a tile taken again
+// for another game shows nothing of the one before. SetMechInfoData (bound in the scene, usually to
+// _OnInitialEvent) hands the row's machine-group activity to the marks under the tile.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +17,13 @@
 
 #include "foundation/assets/GamePlatformParameter.h"
 #include "foundation/assets/LobbyPlatformParameter.h"
+#include "foundation/core/Events.h"
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 #include "platform/data/Json.h"
+
+class ActivityDynamicLoadController;
+class MechActivityItem;
 
 enum class LobbyGameStatus : int32_t { CommingSoon = 2, Online = 4, Offline = 8 };
 
@@ -47,6 +57,8 @@ struct LobbyGameEntranceItemData {
 class GameLimitedObjectControl : public platform::Component {
   public:
     std::string gameId;
+    // Keeps the row the overlay shows.
+    void Initialize(const GameValueData& row) { gameId = row.gameId; }
     // Shows (or hides) the unlock effect; an empty id stands for the overlay's own game.
     void ShowGameLimitEffect(const std::string& id, bool show);
     bool effectShown = false;
@@ -54,37 +66,53 @@ class GameLimitedObjectControl : public platform::Component {
 
 class LobbyGameEntranceItem : public platform::Component {
   public:
+    // ---- fields ----
     GamePlatformParameterInformation _gamePlatform;
     LobbyPlatformParameterInformation _lobbyPlatform;
     LobbyGameEntranceItemData _data;
     bool _visible = true;
+    platform::Ref<ActivityDynamicLoadController> _BundleController;   // loader of the activity objects
+    platform::Ref<platform::SceneObject> _limitedObject;              // the loaded limited overlay, if any
+    std::vector<platform::Ref<MechActivityItem>> _MechActivityItems;  // activity marks found under the tile
+    Event<> _OnInitialEvent;  // raised first in StartSetValue, once the tile holds its data
+    StringEvent _SetGameID;   // the game's id
+    Event<> _OnMECHINFO;      // a machine-group activity runs
 
     const std::string& GameId() const { return _data.data.gameId; }
+    ActivityDynamicLoadController* BundleController() const { return _BundleController.get(); }
     void SetParameters(const GamePlatformParameterInformation& game, const LobbyPlatformParameterInformation& lobby) {
         _gamePlatform = game;
         _lobbyPlatform = lobby;
     }
+
+    // ---- filling ----
     // Fills the tile and makes it tappable when its game is online.
     void StartSetValue(const LobbyGameEntranceItemData& data);
     // The tap: an online game is entered through the router.
     void OnClick();
     void ChangeVisable(bool visible);
-    // Heart-time and machine-group activity marks: the tile shows none yet.
+    // Heart-time count-down: seconds left, or -1 while the panel is closed.
     void CloseHeartTime() { _heartTimeRemaining = -1; }
     void ShowHeartTime(int32_t remaining) { _heartTimeRemaining = remaining; }
     int32_t HeartTimeRemaining() const { return _heartTimeRemaining; }
-    void SetMechStart(const std::string& type, int32_t remaining) {
-        _mechType = type;
-        _mechRemaining = remaining;
-    }
     void SpecificControl() {}
-    void DestroyMechObject() { _mechType.clear(); }
-    void DestroyLimitedObject() {}
+
+    // ---- machine-group activity ----
+    // Collects every activity mark under the tile (inactive ones too), hands each the row's "mechInfo" and
+    // raises _OnMECHINFO when the activity has time left.
+    void SetMechInfoData();
+
+    // ---- limited overlay ----
+    // The overlay bundle was loaded: the tile keeps it and the overlay shows the tile's row.
+    void LimitedInit(platform::SceneObject* object);
+
+    // ---- clean-up before the tile goes back to the pool ----
+    // Destroys the activity objects loaded under the tile's loader (none without a loader).
+    void DestroyMechObject();
+    void DestroyLimitedObject();
 
   private:
     int32_t _heartTimeRemaining = -1;
-    std::string _mechType;
-    int32_t _mechRemaining = 0;
 };
 
 // The large tile of the first hot game.
@@ -93,6 +121,7 @@ class LobbyHotPanel : public platform::Component {
     GamePlatformParameterInformation _gamePlatform;
     LobbyPlatformParameterInformation _lobbyPlatform;
     LobbyGameEntranceItemData _data;
+    StringEvent _SetGameID;  // the game's id
     void SetParameters(const GamePlatformParameterInformation& game, const LobbyPlatformParameterInformation& lobby,
                        const LobbyGameEntranceItemData& data) {
         _gamePlatform = game;

@@ -8,9 +8,14 @@
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
+#include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SystemProxy.h"
+#include "hall/ActivityDynamicLoadController.h"
+#include "hall/MechActivityItem.h"
+#include "hall/MechActivityProxy.h"
 #include "net/http/RpcRequester.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -182,18 +187,23 @@ std::string LobbyMiddleLayout::NextLockedGame(const std::vector<GameValueData>& 
     return next == byLevel.end() ? "" : next->second;
 }
 
-platform::SceneObject* LobbyMiddleLayout::MakeTile(const std::string& templateName, const std::string& gameId) {
+platform::SceneObject* LobbyMiddleLayout::TakeTile(const std::string& templateName, const std::string& name) {
     if (!GameEntranceRoot) return nullptr;
-    if (_MakeTile) return _MakeTile(*GameEntranceRoot, templateName, gameId);
-    platform::SceneObject* tile = GameEntranceRoot->CreateChild(gameId);
-    platform::EnsureRectTransform(*tile);
+    if (!GameObjectPool::IsExist()) {
+        Debug::LogError("[LobbyMiddleLayout] no scene pool to take the tile " + templateName + " from");
+        return nullptr;
+    }
+    platform::SceneObject* tile = GameObjectPool::Instance()->GetGameObject(
+        templateName, platform::Vector3{}, platform::Quaternion{}, GameEntranceRoot->transform());
+    // A pooled tile is named after its template ("(Clone)" added); the list names it after its game.
+    if (tile) tile->setName(name);
     return tile;
 }
 
 void LobbyMiddleLayout::SetRpcRequester(const platform::Json& answer) {
     DestroyGameEntranceRootObject();
     listSingleSlotData.clear();
-    // MechActivityProxy is not in this lobby yet: rows keep their "mechInfo" for it.
+    if (MechActivityProxy::IsExist()) MechActivityProxy::Instance()->ResetMechInfoData();
     auto games = answer.is_object() ? answer.find("game") : answer.end();
     if (!answer.is_object() || games == answer.end() || !games->is_array()) {
         Debug::LogError("[LobbyMiddleLayout] the answer carries no game list");
@@ -206,7 +216,14 @@ void LobbyMiddleLayout::SetRpcRequester(const platform::Json& answer) {
                 Debug::LogError("[LobbyMiddleLayout] a game row that is no object is skipped");
                 continue;
             }
-            if (auto row = ReadGameRow(element, room)) listSingleSlotData.push_back(std::move(*row));
+            std::optional<GameValueData> row = ReadGameRow(element, room);
+            if (!row) continue;
+            // The game's machine-group activity goes to the hub before any tile asks it for objects.
+            if (row->mechInfo.is_object() && MechActivityProxy::IsExist()) {
+                MechActivityProxy::Instance()->SetMechInfoData(row->mechInfo, row->gameId);
+                MechActivityProxy::Instance()->SetMechActivityBundle();
+            }
+            listSingleSlotData.push_back(std::move(*row));
         } catch (const std::exception& error) {
             Debug::LogError(std::string("[LobbyMiddleLayout] an unreadable game row is skipped: ") + error.what());
         }
@@ -226,7 +243,7 @@ void LobbyMiddleLayout::SetRpcRequester(const platform::Json& answer) {
                             [](const GameValueData& d) { return d.isHot; });
     if (hot != listSingleSlotData.end()) {
         if (auto status = StatusOf(hot->status)) {
-            if (platform::SceneObject* object = MakeTile(HotGameObject, HotGameObject)) {
+            if (platform::SceneObject* object = TakeTile(HotGameObject, HotGameObject)) {
                 object->SetActive(true);
                 LobbyHotPanel* panel = object->GetComponent<LobbyHotPanel>();
                 if (!panel) panel = object->AddComponent<LobbyHotPanel>();
@@ -251,13 +268,14 @@ void LobbyMiddleLayout::SetRpcRequester(const platform::Json& answer) {
             break;
         }
         platform::SceneObject* object =
-            MakeTile(row.gameId == TutorialGameId ? TutorialGameEntranceObject : GameEntranceObject, row.gameId);
+            TakeTile(row.gameId == TutorialGameId ? TutorialGameEntranceObject : GameEntranceObject, row.gameId);
         if (!object) continue;
         LobbyGameEntranceItem* item = object->GetComponent<LobbyGameEntranceItem>();
         if (!item) item = object->AddComponent<LobbyGameEntranceItem>();
         item->SetParameters(*game, *lobby);
         _gameEntranceItemList.emplace_back(item);
         object->SetActive(true);
+        if (ActivityDynamicLoadController* loader = item->BundleController()) loader->GetResource(row.gameId);
         item->StartSetValue({*status, row});
     }
 
@@ -312,7 +330,8 @@ void LobbyMiddleLayout::SetMechInfoTime(const std::vector<std::string>& gameList
     for (const std::string& id : gameList) {
         for (auto& item : _gameEntranceItemList) {
             if (item && item->GameId() == id) {
-                item->SetMechStart(type, remaining);
+                for (auto& mark : item->_MechActivityItems)
+                    if (mark) mark->SetMechStart(type, remaining);
                 break;
             }
         }
@@ -343,18 +362,22 @@ void LobbyMiddleLayout::ShowGameLimitEffectGroupFalse(const std::string& gameId)
 }
 
 void LobbyMiddleLayout::DestroyGameEntranceRootObject() {
-    for (auto& item : _gameEntranceItemList) {
-        if (!item) continue;
-        item->DestroyMechObject();
-        item->DestroyLimitedObject();
-        item->sceneObject()->SetActive(false);
-        platform::Object::Destroy(item->sceneObject());
+    // Tiles are pooled: without the scene pool none was taken, and none can go back.
+    if (!GameObjectPool::IsExist()) return;
+    GameObjectPool* pool = GameObjectPool::Instance();
+    if (GameEntranceRoot) {
+        // Filtered-out tiles are inactive and go back too.
+        for (LobbyGameEntranceItem* item : GameEntranceRoot->GetComponentsInChildren<LobbyGameEntranceItem>(true)) {
+            item->DestroyMechObject();
+            item->DestroyLimitedObject();
+            // The heart-time panel belongs to the game shown; the next game's panel opens with its own time.
+            item->CloseHeartTime();
+            item->sceneObject()->SetActive(false);
+            pool->DesGameObject(item->sceneObject(), 0);
+        }
     }
     _gameEntranceItemList.clear();
-    if (_hotGameObject) {
-        _hotGameObject->SetActive(false);
-        platform::Object::Destroy(_hotGameObject.get());
-    }
+    if (_hotGameObject) pool->DesGameObject(_hotGameObject.get(), 0);
     _hotGameObject = platform::Ref<platform::SceneObject>();
 }
 

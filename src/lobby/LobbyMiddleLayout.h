@@ -81,20 +81,16 @@ class LobbyMiddleLayout : public MonoSingleton<LobbyMiddleLayout> {
     platform::Ref<platform::RectTransform> rctLayout;  // the list's layout; its width is used for centring
     std::shared_ptr<const GamePlatformParameter> _GamePlatformParameter;
     std::shared_ptr<const LobbyPlatformParameter> _LobbyPlatformParameter;
-    platform::Ref<platform::SceneObject> GameEntranceRoot;
+    platform::Ref<platform::SceneObject> GameEntranceRoot;  // parent of the tiles and of the hot tile
+    // Template names in the scene pool (GameObjectPool). The tiles taken from it are named after their
+    // game id, the hot tile after its template, so that each is found under GameEntranceRoot by that name.
     std::string GameEntranceObject = "GameEntranceObject";                  // the ordinary tile's template
     std::string TutorialGameEntranceObject = "TutorialGameEntranceObject";  // the tutorial game's template
-    std::string HotGameObject = "Pnl_HotGame";
+    std::string HotGameObject = "Pnl_HotGame";                              // the hot tile's template
     std::string TutorialGameId = "1006";
     platform::Ref<platform::RectTransform> _centerTransform;  // the tile to scroll to (may be empty)
     float _setCenterDelay = 0.2f;                             // seconds before centring
     float _offsetTransformSize = 0;                           // share of the centre tile's width added to its position
-    // Makes the tile of a template under the root (the scene gives it its look and button); the default
-    // makes a bare object. The tile's object is named after its game id.
-    std::function<platform::SceneObject*(platform::SceneObject& root, const std::string& templateName,
-                                         const std::string& gameId)>
-        _MakeTile;
-
     Event<> _StartCallGameList, _EndCallGameList;
     StringEvent _GoToGameMachine;
     Event<> _OpenChangeHallTypePanel;
@@ -127,6 +123,7 @@ class LobbyMiddleLayout : public MonoSingleton<LobbyMiddleLayout> {
     // Closes every tile's heart-time panel, then opens it on the first tile of each entry's game while the
     // player's room is the entry's, with the entry's seconds left.
     void SetHeartTime(const HeartTimeMain& data);
+    // For each listed game, its first tile's activity marks of that type show with the seconds left.
     void SetMechInfoTime(const std::vector<std::string>& gameList, const std::string& type, int32_t remaining);
     void SpecificGameControl(const std::string& gameId);
     void ShowGameLimitEffectGroupTrue();
@@ -138,6 +135,7 @@ class LobbyMiddleLayout : public MonoSingleton<LobbyMiddleLayout> {
     void OpenChangeHallTypePanel() { _OpenChangeHallTypePanel.Invoke(); }
     void GoLuckyWheelScene() { _GoLuckyWheelScene.Invoke(); }
     void ShowLayOut(bool show) { _OnOpenSlotLayOutEvent.Invoke(show); }
+    // Cleans every tile under GameEntranceRoot and hands it and the hot tile back to the scene pool.
     void DestroyGameEntranceRootObject();
     // Scrolls the list to the centre tile after the delay (nothing without a centre tile).
     void SetLayoutCenter();
@@ -158,5 +156,7 @@ class LobbyMiddleLayout : public MonoSingleton<LobbyMiddleLayout> {
   private:
     platform::Routine CenterAfterDelay();
     platform::Coroutine _centering;
-    platform::SceneObject* MakeTile(const std::string& templateName, const std::string& gameId);
+    // A tile of the template from the scene pool under GameEntranceRoot, named `name`; null without pool,
+    // root or template.
+    platform::SceneObject* TakeTile(const std::string& templateName, const std::string& name);
 };

@@ -1,18 +1,47 @@
 // The lobby's game list: which answer rows become tiles and in what order, the hot tile and the filters,
-// the next level-locked game, and the tab request that feeds the list.
+// the next level-locked game, the tab request that feeds the list, the machine-group activity the rows
+// hand to the hub and to their tiles, and the pooled tiles cleaned and taken again.
 #include "lobby/LobbyMiddleLayout.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "events/rewards/timed/HeartTimeProxy.h"
+#include "foundation/effects/GameObjectPool.h"
+#include "foundation/effects/PrefabPool.h"
 #include "foundation/state/PlayerProxy.h"
+#include "hall/ActivityDynamicLoadController.h"
+#include "hall/MechActivityItem.h"
+#include "hall/MechActivityProxy.h"
+#include "hall/TierSystemProxy.h"
 #include "net/http/RpcTestKit.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "scenes/PoolTemplates.h"
 
 namespace {
 
 using platform::Json;
+using platform::SceneObject;
+
+// A tile as the lobby makes it: a mark per activity type (hidden until shown) and an activity loader.
+void LobbyListTestTile(SceneObject& tile) {
+    auto* item = tile.AddComponent<LobbyGameEntranceItem>();
+    item->_OnInitialEvent.AddPersistentListener(item, &LobbyGameEntranceItem::SetMechInfoData);
+    for (MechTypeEnum type : {MechTypeEnum::team, MechTypeEnum::tier}) {
+        SceneObject* object = tile.CreateChild("Mark_" + MechTypeName(type));
+        auto* mark = object->AddComponent<MechActivityItem>();
+        mark->_MechTypeEnum = type;
+        mark->_ObjectTrue.AddPersistentListener(object, [](SceneObject& o) { o.SetActive(true); });
+        mark->_ObjectFalse.AddPersistentListener(object, [](SceneObject& o) { o.SetActive(false); });
+        object->SetActive(false);
+    }
+    auto* loader = tile.CreateChild("Loader")->AddComponent<ActivityDynamicLoadController>();
+    loader->_MechInfoData._currentLocationType = "Lobby";
+    item->_BundleController = platform::Ref<ActivityDynamicLoadController>(loader);
+}
 
 class LobbyMiddleLayoutTest : public rpc_test::RpcFixture {
   protected:
@@ -30,12 +59,40 @@ class LobbyMiddleLayoutTest : public rpc_test::RpcFixture {
         layout->_GamePlatformParameter = games;
         layout->_LobbyPlatformParameter = lobby;
         layout->GameEntranceRoot = platform::Ref<platform::SceneObject>(object->CreateChild("Root"));
-        layout->_MakeTile = [this](platform::SceneObject& root, const std::string& templateName,
-                                   const std::string& id) {
-            templates.push_back(templateName);
-            return root.CreateChild(id);
-        };
         layout->_PreloadUnlockGameIdEvent.AddListener([this](const std::string& id) { preloaded.push_back(id); });
+        SceneObject* pool = SceneObject::Create("GameObjectPool");
+        pool->AddComponent<GameObjectPool>();
+        scenes::AddPoolTemplate(pool->transform(), "Pnl_HotGame",
+                                [](SceneObject& tile) { tile.AddComponent<LobbyHotPanel>(); });
+        scenes::AddPoolTemplate(pool->transform(), "GameEntranceObject", LobbyListTestTile);
+        scenes::AddPoolTemplate(pool->transform(), "TutorialGameEntranceObject", LobbyListTestTile);
+        hub = SceneObject::Create("MechActivityProxy")->AddComponent<MechActivityProxy>();
+        Step();  // the scene pool registers its templates when it starts
+    }
+
+    // The template a pooled tile was taken from.
+    static std::string TemplateOf(const SceneObject* tile) {
+        PrefabPool* pool = PrefabPool::PoolOf(tile);
+        return pool && pool->Prefab ? pool->Prefab->name() : "";
+    }
+    std::vector<std::string> Templates() const {
+        std::vector<std::string> names;
+        if (layout->_hotGameObject) names.push_back(TemplateOf(layout->_hotGameObject.get()));
+        for (const auto& item : layout->_gameEntranceItemList) names.push_back(TemplateOf(item->sceneObject()));
+        return names;
+    }
+    LobbyGameEntranceItem* Tile(const std::string& id) const {
+        for (const auto& item : layout->_gameEntranceItemList)
+            if (item && item->GameId() == id) return item.get();
+        return nullptr;
+    }
+    // The activity marks shown on a tile, as "type:seconds".
+    static std::vector<std::string> MarksShown(const LobbyGameEntranceItem* tile) {
+        std::vector<std::string> shown;
+        for (MechActivityItem* mark : tile->GetComponentsInChildren<MechActivityItem>(true))
+            if (mark->sceneObject()->activeSelf())
+                shown.push_back(mark->mechType() + ":" + std::to_string(mark->mechremaining()));
+        return shown;
     }
 
     static Json Row(const std::string& id, Json extra = Json::object()) {
@@ -51,7 +108,8 @@ class LobbyMiddleLayoutTest : public rpc_test::RpcFixture {
     }
 
     LobbyMiddleLayout* layout = nullptr;
-    std::vector<std::string> templates, preloaded;
+    MechActivityProxy* hub = nullptr;
+    std::vector<std::string> preloaded;
 };
 
 TEST_F(LobbyMiddleLayoutTest, RowsBecomeTilesInAnswerOrder) {
@@ -107,9 +165,11 @@ TEST_F(LobbyMiddleLayoutTest, HotTileGoesToTheFirstHotRowAndFollowsTheFilter) {
     layout->SetRpcRequester({{"game", Json::array({Row("1"), Row("2", {{"isHot", true}, {"frontType", "bet"}}),
                                                    Row("3", {{"isHot", true}}), Row("1006")})}});
     EXPECT_EQ(Shown(), (std::vector<std::string>{"1", "2", "3", "1006"}));
-    EXPECT_EQ(templates, (std::vector<std::string>{"Pnl_HotGame", "GameEntranceObject", "GameEntranceObject",
-                                                   "GameEntranceObject", "TutorialGameEntranceObject"}));
+    EXPECT_EQ(Templates(), (std::vector<std::string>{"Pnl_HotGame", "GameEntranceObject", "GameEntranceObject",
+                                                     "GameEntranceObject", "TutorialGameEntranceObject"}));
     ASSERT_TRUE(layout->_hotGameObject);
+    EXPECT_EQ(layout->_hotGameObject->name(), "Pnl_HotGame");
+    EXPECT_EQ(layout->_hotGameObject->transform()->parent(), layout->GameEntranceRoot->transform());
     EXPECT_EQ(layout->_hotGameObject->GetComponent<LobbyHotPanel>()->_data.data.gameId, "2");
 
     layout->ChooseFrontType("bettinggame");
@@ -239,6 +299,138 @@ TEST_F(LobbyMiddleLayoutTest, CentringScrollsToTheCentreTileAfterItsDelay) {
     EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), start);  // the delay has not passed
     Advance(0.2);
     EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0.35f, 1e-4);
+}
+
+TEST_F(LobbyMiddleLayoutTest, RowActivitiesReachTheHubTheLoadersAndTheMarks) {
+    auto* tierPool = SceneObject::Create("TierBundlePool")->AddComponent<TierBundlePool>();
+    std::vector<std::string> bundlePools;
+    tierPool->_OnSetBundlePool.AddListener([&](const std::string& type) { bundlePools.push_back(type); });
+    const Json tier = {{"type", "tier"}, {"bundleType", "Spring"}, {"remaining", 3600}};
+    struct Case {
+        const char* name;
+        Json mechInfo;                      // the row of game "1"; game "2" never has one
+        std::vector<std::string> waitList;  // "game/type/bundle"
+        std::vector<std::string> loads;     // the addresses the tiles' loaders ask for
+        std::vector<std::string> marks;     // shown on tile "1"
+        bool mechRuns;                      // tile "1" raised _OnMECHINFO
+        std::vector<std::string> bundlePools;
+    };
+    const std::vector<Case> cases = {
+        {"a tier activity", tier, {"1/tier/spring"}, {"tier_spring_Lobby"}, {"tier:3600"}, true, {"Spring"}},
+        {"no time left: shown without the running call",
+         {{"type", "team"}, {"bundleType", "Gold"}, {"remaining", 0}},
+         {"1/team/gold"},
+         {"team_gold_Lobby"},
+         {"team:0"},
+         false,
+         {}},
+        {"a dart board: listed (the bundle type held kept), no object to load",
+         {{"type", "dart"}, {"remaining", 60}},
+         {"1/dart/spring"},
+         {},
+         {},
+         true,
+         {}},
+        {"an unknown type: nothing listed", {{"type", "Tier"}, {"remaining", 60}}, {}, {}, {}, true, {}},
+        {"null", Json(), {}, {}, {}, false, {}},
+        {"no object", Json("tier"), {}, {}, {}, false, {}},
+    };
+    // Three rows fill the pool with three tiles; every later list takes its tiles from these, whose loaders
+    // report what they ask for.
+    const Json earlier = {{"game", Json::array({Row("3", {{"mechInfo", tier}}), Row("4"), Row("5")})}};
+    layout->SetRpcRequester(earlier);
+    std::vector<std::string> loads;
+    for (auto* loader : SceneObject::FindObjectsOfType<ActivityDynamicLoadController>(true))
+        loader->_OnStartLoad.AddListener([&](const std::string& address) { loads.push_back(address); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // an earlier list's activity is dropped by the rebuild
+        layout->SetRpcRequester(earlier);
+        ASSERT_EQ(hub->AddressableDynamicBundleList().size(), 1u);
+        bundlePools.clear();
+        loads.clear();
+
+        Json row = Row("1");
+        if (!c.mechInfo.is_null()) row["mechInfo"] = c.mechInfo;
+        int mechRuns = 0;
+        layout->SetRpcRequester({{"game", Json::array({row, Row("2")})}});
+        std::vector<std::string> waitList;
+        for (const MechInfoData& e : hub->AddressableDynamicBundleList())
+            waitList.push_back(e._GameId + "/" + e._currentTypeString + "/" + e._currentBundleType);
+        EXPECT_EQ(waitList, c.waitList);
+        EXPECT_EQ(bundlePools, c.bundlePools);
+        ASSERT_NE(Tile("1"), nullptr);
+        EXPECT_EQ(MarksShown(Tile("1")), c.marks);
+        EXPECT_TRUE(MarksShown(Tile("2")).empty());
+        EXPECT_EQ(Tile("1")->_MechActivityItems.size(), 2u);
+        // _OnMECHINFO: filled again, counted from here
+        Tile("1")->_OnMECHINFO.AddListener([&] { ++mechRuns; });
+        Tile("1")->SetMechInfoData();
+        EXPECT_EQ(mechRuns > 0, c.mechRuns);
+        Tile("1")->_OnMECHINFO.RemoveAllListeners();
+        std::sort(loads.begin(), loads.end());
+        EXPECT_EQ(loads, c.loads);
+    }
+}
+
+TEST_F(LobbyMiddleLayoutTest, PushedActivityStartsReachTheFirstTileOfEachListedGame) {
+    layout->SetRpcRequester({{"game", Json::array({Row("1"), Row("2"), Row("2"), Row("3")})}});
+    ASSERT_EQ(layout->_gameEntranceItemList.size(), 4u);
+    layout->SetMechInfoTime({"2", "3", "9"}, "team", 50);
+    std::vector<std::vector<std::string>> marks;
+    for (const auto& item : layout->_gameEntranceItemList) marks.push_back(MarksShown(item.get()));
+    EXPECT_EQ(marks, (std::vector<std::vector<std::string>>{{}, {"team:50"}, {}, {"team:50"}}));
+    // a start of a type the tile has no mark for shows nothing
+    layout->SetMechInfoTime({"1"}, "dart", 30);
+    EXPECT_TRUE(MarksShown(layout->_gameEntranceItemList[0].get()).empty());
+}
+
+TEST_F(LobbyMiddleLayoutTest, PooledTilesAreCleanedAndTakenAgainCarryingNothingOfTheirLastGame) {
+    PlayerProxy::Instance()->BetLevel(0);
+    layout->SetRpcRequester(
+        {{"game", Json::array({Row("1", {{"isHot", true}, {"mechInfo", {{"type", "tier"}, {"remaining", 90}}}}),
+                               Row("2", {{"frontType", "bet"}})})}});
+    LobbyGameEntranceItem* first = Tile("1");
+    LobbyGameEntranceItem* second = Tile("2");
+    ASSERT_TRUE(first && second);
+    SceneObject* hot = layout->_hotGameObject.get();
+    EXPECT_EQ(first->sceneObject()->name(), "1");
+    // what the first game left on its tile: an activity object, a limited overlay, a heart-time panel
+    platform::Ref<SceneObject> activityObject(
+        first->BundleController()->sceneObject()->CreateChild("tier_spring_Lobby"));
+    platform::Ref<SceneObject> overlay(first->sceneObject()->CreateChild("Overlay"));
+    overlay->AddComponent<GameLimitedObjectControl>();
+    first->LimitedInit(overlay.get());
+    EXPECT_EQ(overlay->GetComponent<GameLimitedObjectControl>()->gameId, "1");
+    HeartTimeMain heart;
+    heart.heartTimeList = {{.room = 0, .gameId = "1", .remaining = 40}};
+    layout->SetHeartTime(heart);
+    layout->ChooseFrontType("SLOTGAME");  // tile "2" is hidden: it goes back all the same
+    ASSERT_FALSE(second->sceneObject()->activeSelf());
+
+    // two rows again: the two tiles and the hot tile come back from the pool, filled for their new games
+    layout->SetRpcRequester({{"game", Json::array({Row("3"), Row("4", {{"isHot", true}})})}});
+    Step();  // the cleaned objects are destroyed at the frame's end
+    ASSERT_EQ(layout->_gameEntranceItemList.size(), 2u);
+    std::vector<LobbyGameEntranceItem*> reused = {layout->_gameEntranceItemList[0].get(),
+                                                  layout->_gameEntranceItemList[1].get()};
+    EXPECT_TRUE(std::is_permutation(reused.begin(), reused.end(), std::vector{first, second}.begin()));
+    EXPECT_EQ(layout->_hotGameObject.get(), hot);
+    EXPECT_EQ(hot->GetComponent<LobbyHotPanel>()->_data.data.gameId, "4");
+    EXPECT_EQ(PrefabPool::PoolOf(first->sceneObject())->spawnedCount(), 2);
+    for (LobbyGameEntranceItem* tile : reused) {
+        SCOPED_TRACE(tile->GameId());
+        EXPECT_EQ(tile->sceneObject()->name(), tile->GameId());
+        EXPECT_EQ(tile->sceneObject()->transform()->parent(), layout->GameEntranceRoot->transform());
+        EXPECT_TRUE(tile->sceneObject()->activeSelf());
+        EXPECT_TRUE(MarksShown(tile).empty());
+        EXPECT_EQ(tile->BundleController()->transform()->childCount(), 0);
+        EXPECT_FALSE(tile->_limitedObject);
+        EXPECT_EQ(tile->HeartTimeRemaining(), -1);
+        EXPECT_TRUE(tile->_data.data.mechInfo.is_null());
+    }
+    EXPECT_FALSE(activityObject);
+    EXPECT_FALSE(overlay);
 }
 
 }  // namespace

@@ -3,15 +3,21 @@
 #include <memory>
 
 #include "foundation/core/JsonValueCheck.h"
+#include "foundation/effects/GameObjectPool.h"
+#include "foundation/effects/GameObjectSubPool.h"
+#include "hall/ActivityDynamicLoadController.h"
+#include "hall/MechActivityItem.h"
 #include "lobby/LobbyGameEntranceItem.h"
 #include "lobby/LobbyMiddleLayout.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
 
@@ -52,39 +58,77 @@ std::shared_ptr<const LobbyPlatformParameter> LobbyListLobbyTable() {
     return table;
 }
 
-// A tile: a button with its game's name; the tap goes to the tile's component.
-platform::SceneObject* MakeLobbyTile(platform::SceneObject& root, const std::string& templateName,
-                                     const std::string& gameId) {
-    // The tiles stand side by side in the order they are made (the hot tile first), left to right.
-    float x = -560.0f;
-    for (int i = 0; i < root.transform()->childCount(); ++i) {
-        platform::Transform* child = root.transform()->GetChild(i);
-        if (!child->sceneObject()->destroyRequested()) x += 190.0f;
-    }
-    platform::SceneObject* tile = root.CreateChild(gameId);
-    bool hot = templateName == "Pnl_HotGame";
-    platform::RectTransform* rect = platform::EnsureRectTransform(*tile);
-    rect->setSizeDelta(hot ? platform::Vector2{180, 200} : platform::Vector2{180, 160});
-    rect->setAnchoredPosition({x, 0.0f});
-    auto* button = tile->AddComponent<platform::Button>();
-    button->setTargetGraphic(tile->AddComponent<platform::Image>());
-    tile->AddComponent<platform::Text>();
-    BuildButtonLabel(*tile, hot ? "Hot: " + gameId : gameId);
-    platform::SceneObject* target = tile;
-    if (hot) {
-        tile->AddComponent<LobbyHotPanel>();
-        button->onClick().AddListener([ref = platform::Ref<platform::SceneObject>(target)] {
-            if (ref)
-                if (auto* panel = ref->GetComponent<LobbyHotPanel>()) panel->OnClick();
+// The machine-group activity marks of a tile, one per activity type, hidden until the tile's row (or a
+// pushed start) names their type; each shows its type and the seconds left.
+void BuildLobbyTileMarks(platform::SceneObject& tile) {
+    for (MechTypeEnum type : {MechTypeEnum::dart, MechTypeEnum::team, MechTypeEnum::tier}) {
+        platform::SceneObject* object = tile.CreateChild(std::string(kLobbyTileMechMark) + MechTypeName(type));
+        platform::RectTransform* rect = platform::EnsureRectTransform(*object);
+        rect->setSizeDelta({170, 30});
+        rect->setAnchoredPosition({0.0f, 60.0f});
+        auto* mark = object->AddComponent<MechActivityItem>();
+        mark->_MechTypeEnum = type;
+        auto* text = object->AddComponent<platform::Text>();
+        text->setFontSize(20);
+        text->setAlignment(platform::TextAnchor::MiddleCenter);
+        text->setRaycastTarget(false);
+        mark->_ObjectTrue.AddPersistentListener(object, [](platform::SceneObject& o) { o.SetActive(true); });
+        mark->_ObjectFalse.AddPersistentListener(object, [](platform::SceneObject& o) { o.SetActive(false); });
+        mark->_mechremainingEvent.AddPersistentListener(text, [type](platform::Text& t, int32_t seconds) {
+            t.setText(MechTypeName(type) + " " + std::to_string(seconds) + "s");
         });
-    } else {
-        tile->AddComponent<LobbyGameEntranceItem>();
-        button->onClick().AddListener([ref = platform::Ref<platform::SceneObject>(target)] {
-            if (ref)
-                if (auto* item = ref->GetComponent<LobbyGameEntranceItem>()) item->OnClick();
-        });
+        object->SetActive(false);
     }
-    return tile;
+}
+
+// The template of an ordinary (or the tutorial game's) tile: a button captioned with its game's id, the
+// activity marks, and the place where the game's activity object would be loaded. The tap goes to the
+// tile's component.
+void BuildLobbyTile(platform::SceneObject& tile) {
+    platform::RectTransform* rect = platform::EnsureRectTransform(tile);
+    rect->setSizeDelta({180, 160});
+    auto* button = tile.AddComponent<platform::Button>();
+    button->setTargetGraphic(tile.AddComponent<platform::Image>());
+    tile.AddComponent<platform::Text>();
+    platform::Text* caption = BuildButtonLabel(tile, "");
+    auto* item = tile.AddComponent<LobbyGameEntranceItem>();
+    item->_SetGameID.AddPersistentListener(caption, [](platform::Text& t, const std::string& id) { t.setText(id); });
+    BuildLobbyTileMarks(tile);
+    item->_OnInitialEvent.AddPersistentListener(item, &LobbyGameEntranceItem::SetMechInfoData);
+    platform::SceneObject* loaderObject = tile.CreateChild(kLobbyTileActivityObject);
+    platform::EnsureRectTransform(*loaderObject);
+    auto* loader = loaderObject->AddComponent<ActivityDynamicLoadController>();
+    loader->_MechInfoData._currentLocationType = "Lobby";
+    item->_BundleController = platform::Ref<ActivityDynamicLoadController>(loader);
+    button->onClick().AddListener([ref = platform::Ref<LobbyGameEntranceItem>(item)] {
+        if (ref) ref->OnClick();
+    });
+}
+
+// The template of the hot tile: a larger button captioned "Hot: <game id>".
+void BuildLobbyHotTile(platform::SceneObject& tile) {
+    platform::RectTransform* rect = platform::EnsureRectTransform(tile);
+    rect->setSizeDelta({180, 200});
+    auto* button = tile.AddComponent<platform::Button>();
+    button->setTargetGraphic(tile.AddComponent<platform::Image>());
+    tile.AddComponent<platform::Text>();
+    platform::Text* caption = BuildButtonLabel(tile, "");
+    auto* panel = tile.AddComponent<LobbyHotPanel>();
+    panel->_SetGameID.AddPersistentListener(caption,
+                                            [](platform::Text& t, const std::string& id) { t.setText("Hot: " + id); });
+    button->onClick().AddListener([ref = platform::Ref<LobbyHotPanel>(panel)] {
+        if (ref) ref->OnClick();
+    });
+}
+
+// The scene pool lends the tile templates; a lobby that has no scene pool yet gets one.
+void BuildLobbyTilePool(const LobbyMiddleLayout& layout) {
+    platform::SceneObject* holder = platform::SceneObject::Create(kLobbyTilePool);
+    AddPoolTemplate(holder->transform(), layout.HotGameObject, BuildLobbyHotTile);
+    AddPoolTemplate(holder->transform(), layout.GameEntranceObject, BuildLobbyTile);
+    AddPoolTemplate(holder->transform(), layout.TutorialGameEntranceObject, BuildLobbyTile);
+    holder->AddComponent<GameObjectSubPool>()->setSubPools({platform::Ref<platform::SceneObject>(holder)});
+    if (!GameObjectPool::IsExist()) platform::SceneObject::Create("GameObjectPool")->AddComponent<GameObjectPool>();
 }
 
 }  // namespace
@@ -96,9 +140,22 @@ void BuildLobbyGameList(platform::SceneObject& canvas) {
     layout->_GamePlatformParameter = LobbyListGameTable();
     layout->_LobbyPlatformParameter = LobbyListLobbyTable();
     platform::SceneObject* root = object->CreateChild(kLobbyGameEntranceRoot);
-    layout->rctLayout = platform::Ref<platform::RectTransform>(platform::EnsureRectTransform(*root));
+    platform::RectTransform* rootRect = platform::EnsureRectTransform(*root);
+    layout->rctLayout = platform::Ref<platform::RectTransform>(rootRect);
     layout->GameEntranceRoot = platform::Ref<platform::SceneObject>(root);
-    layout->_MakeTile = MakeLobbyTile;
+    // The tiles stand side by side in list order (the hot tile first), left to right from the screen's
+    // left edge; tiles hidden by the filter leave no gap.
+    rootRect->setSizeDelta({1300, 200});
+    auto* row = root->AddComponent<platform::HorizontalLayoutGroup>();
+    row->setSpacing(10);
+    row->setChildAlignment(platform::TextAnchor::MiddleLeft);
+    row->setChildControlWidth(false);
+    row->setChildControlHeight(false);
+    row->setChildForceExpandWidth(false);
+    row->setChildForceExpandHeight(false);
+    layout->_OnOpenSlotLayOutEvent.AddPersistentListener(
+        layout, [](LobbyMiddleLayout& list, bool) { list.GameEntranceRootUpdate(); });
+    BuildLobbyTilePool(*layout);
 
     platform::SceneObject* tabs = platform::SceneObject::Create("LobbyTabAPIRequest");
     auto* request = tabs->AddComponent<LobbyTabAPIRequest>();

@@ -1,6 +1,7 @@
 // The lobby's game list against the stand-in: a new guest's lobby asks for the "slot" tab and builds one
 // tile per row in the answer's order (competition rows only in their rooms, one hot tile), names the
-// level-locked game that unlocks next, and a tap on a tile enters its machine through the router.
+// level-locked game that unlocks next, and a tap on a tile enters its machine through the router. A row's
+// machine-group activity reaches the lobby's activity hub and shows as the mark of its type on the tile.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,11 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "LobbyClientTest.h"
 #include "DevServer.h"
 #include "IntegrationSupport.h"
+#include "LobbyClientTest.h"
 #include "boot/CheckCountryCode.h"
 #include "foundation/state/PlayerProxy.h"
+#include "hall/MechActivityItem.h"
+#include "hall/MechActivityProxy.h"
 #include "lobby/LobbyMiddleLayout.h"
 #include "net/http/RpcRequester.h"
 #include "platform/testing/PointerHarness.h"
@@ -73,6 +76,46 @@ TEST_F(LobbyGameListTest, TheListShowsTheServersGamesAndATapEntersTheMachine) {
     ASSERT_TRUE(Tap(root + "9001"));
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kSampleMainGame || ActiveScene() == "ExitRoom"; }));
     EXPECT_EQ(ActiveScene(), scenes::kSampleMainGame) << RpcRequester::_SaveData.errorMsg;
+}
+
+TEST_F(LobbyGameListTest, ARowsActivityReachesTheHubAndShowsOnItsTile) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby(false));
+    ASSERT_TRUE(StepUntil([] { return !TileIds().empty(); }));
+    // the stand-in runs a tier activity ("Spring", an hour left) on 9004
+    ASSERT_TRUE(MechActivityProxy::IsExist());
+    const MechActivityProxy* hub = MechActivityProxy::Instance();
+    const MechInfoData* entry = hub->GetMechInfoDataByGameIdAndLocation("9004");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->_currentType, MechTypeEnum::tier);
+    EXPECT_EQ(entry->_currentTypeString, "tier");
+    EXPECT_EQ(entry->_currentBundleType, "spring");
+    EXPECT_EQ(hub->GetMechInfoDataByGameIdAndLocation("9001"), nullptr);
+
+    const std::string marks = TilePath("9004") + "/" + scenes::kLobbyTileMechMark;
+    platform::SceneObject* tier = engine_->Find(marks + "tier");
+    ASSERT_NE(tier, nullptr);
+    EXPECT_TRUE(tier->activeInHierarchy());
+    EXPECT_EQ(tier->GetComponent<MechActivityItem>()->mechremaining(), 3600);
+    platform::SceneObject* team = engine_->Find(marks + "team");
+    ASSERT_NE(team, nullptr);
+    EXPECT_FALSE(team->activeSelf());
+    // a game without an activity shows no mark
+    platform::SceneObject* other = engine_->Find(TilePath("9001") + "/" + scenes::kLobbyTileMechMark + "tier");
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(other->activeSelf());
+
+    // a reload takes the tiles from the pool again: the activity stays with 9004 only
+    int answers = 0;
+    LobbyTabAPIRequest::Instance()->_EndCallApi.AddListener([&] { ++answers; });
+    LobbyMiddleLayout::Instance()->ReloadGameList();
+    ASSERT_TRUE(StepUntil([&] { return answers == 1; }));
+    ASSERT_NE(engine_->Find(TilePath("9004")), nullptr);
+    for (const std::string& id : TileIds()) {
+        SCOPED_TRACE(id);
+        platform::SceneObject* mark = engine_->Find(TilePath(id) + "/" + scenes::kLobbyTileMechMark + "tier");
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->activeSelf(), id == "9004");
+    }
 }
 
 }  // namespace
