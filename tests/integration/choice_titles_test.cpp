@@ -30,6 +30,7 @@
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
 #include "titles/choice_rows/dedidazu/ChoiceWildTexture.h"
+#include "titles/choice_rows/dedidazu/DEDIDAZUFeatureGamePlayer.h"
 #include "titles/choice_rows/dedidazu/DEDIDAZUStore.h"
 #include "titles/choice_rows/vazozezozezovi/VazoZezoZezovi_Store.h"
 
@@ -50,6 +51,22 @@ class ChoiceTitlesTest : public glix::integration::LobbyClientTest {
         if (!GameProxy::IsExist()) return;
         if (const auto& free = GameProxy::Instance()->SlotModule_FreeGameResponse())
             bestFreeTotal_ = std::max(bestFreeTotal_, free->TotalScore);
+    }
+
+    // Where the client is, for a failed wait: its scene, the spin button, the reels, the last result and
+    // the feature player.
+    std::string Where(const std::string& title) const {
+        std::string s = "scene " + ActiveScene() + ", spin button " + (SpinButtonShown() ? "shown" : "away") +
+                        ", reels " + (ReelsStill() ? "still" : "spinning");
+        if (GameProxy::IsExist())
+            if (const auto& r = GameProxy::Instance()->SlotModule_Response())
+                s += ", result: " + std::to_string(r->FeatureGameResult.size()) + " features, " +
+                     std::to_string(r->LinePayResults.size()) + " line wins, entry " + std::to_string(r->DllIndex) +
+                     " of " + std::to_string(r->SCRIPT_DATA_ST.size()) +
+                     (r->IsInFeatureGamePlayerState ? ", feature player done" : "");
+        if (auto* f = engine_->FindComponent<SlotModule::DEDIDAZUFeatureGamePlayer>(title + "Title/FeatureGamePlayer"))
+            s += std::string(", feature player ") + (f->_Coroutine ? "playing" : "idle");
+        return s;
     }
 
     Json Spins() const { return glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["spins"]; }
@@ -77,7 +94,7 @@ class ChoiceTitlesTest : public glix::integration::LobbyClientTest {
 
         // the spin wins the free game: its symbols, then the choice screen
         ASSERT_TRUE(Tap("Canvas/SpinButton"));
-        ASSERT_TRUE(StepUntil([&] { return ActiveScene() == title + "_Select"; }));
+        ASSERT_TRUE(StepUntil([&] { return ActiveScene() == title + "_Select"; })) << Where(title);
         ASSERT_TRUE(GameProxy::Instance()->SlotModule_Response());
         EXPECT_EQ(GameProxy::Instance()->SlotModule_Response()->FeatureGameResult.at(0).FeatureID, 1);
         ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/ChoicePanel/Button2"); }));
@@ -87,7 +104,8 @@ class ChoiceTitlesTest : public glix::integration::LobbyClientTest {
         EXPECT_EQ(GameProxy::Instance()->SlotModule_Response()->FeatureGameResult.at(0).PlayTimes, 5);
 
         // five free spins; the first won a further choice, so the series ends on the choice screen
-        ASSERT_TRUE(StepUntil([&] { return ActiveScene() == title + "_Select"; }, std::chrono::seconds(180)));
+        ASSERT_TRUE(StepUntil([&] { return ActiveScene() == title + "_Select"; }, std::chrono::seconds(180)))
+            << Where(title);
         EXPECT_EQ(hitTimes(), 0);  // the owed choice is being made now
         EXPECT_GE(bestFreeTotal_, 3000000000.0);
         ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/ChoicePanel/Button0"); }));
@@ -95,7 +113,7 @@ class ChoiceTitlesTest : public glix::integration::LobbyClientTest {
         ASSERT_TRUE(StepUntil([&] { return ActiveScene() == title + "_FreeGame"; }));
         EXPECT_EQ(StoredWild(), 1);
         // three free spins, then the main game again
-        ASSERT_TRUE(StepUntil([&] { return ActiveScene() == title; }, std::chrono::seconds(180)));
+        ASSERT_TRUE(StepUntil([&] { return ActiveScene() == title; }, std::chrono::seconds(180))) << Where(title);
         EXPECT_EQ(GameProxy::Instance()->FreeGameTotalCount(), 0);
 
         // the bodies: one main-game spin, then 5 + 3 free spins whose first ones carried the choices
@@ -125,6 +143,52 @@ class ChoiceTitlesTest : public glix::integration::LobbyClientTest {
 
     double bestFreeTotal_ = 0;
 };
+
+// A won feature opens the choice screen whatever the spin's window pays: after a first spin (whose
+// window the stand-in draws to pay, so the feature's is drawn at random), and on a window with no line win.
+struct ChoiceFeatureWindow {
+    const char* title;
+    const char* gameId;
+    bool spinFirst;  // a normal spin before the feature's
+    int lines;       // the feature spin's paying lines; -1: the default draw
+};
+
+void PrintTo(const ChoiceFeatureWindow& c, std::ostream* os) {
+    *os << c.title << (c.spinFirst ? " after a spin" : "") << " lines " << c.lines;
+}
+
+class ChoiceFeatureWindowTest : public ChoiceTitlesTest, public ::testing::WithParamInterface<ChoiceFeatureWindow> {};
+
+TEST_P(ChoiceFeatureWindowTest, AWonFeatureOpensTheChoiceScreen) {
+    const ChoiceFeatureWindow& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile(c.gameId, c.title));
+    if (c.spinFirst) ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    ASSERT_EQ(ActiveScene(), c.title) << Where(c.title);
+    if (c.lines >= 0)
+        ASSERT_TRUE(glix::integration::Control("POST", "/__control/game/answers",
+                                               Json{{"uid", uid_}, {"answers", Json::array({Json{{"lines", c.lines}}})}})
+                        .value("ok", false));
+    ASSERT_TRUE(glix::integration::Control("POST", "/__control/titles/choice",
+                                           Json{{"uid", uid_}, {"gameId", c.gameId}, {"feature", 1}})
+                    .value("ok", false));
+    ASSERT_TRUE(Tap("Canvas/SpinButton"));
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == std::string(c.title) + "_Select"; })) << Where(c.title);
+    const auto& r = GameProxy::Instance()->SlotModule_Response();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->FeatureGameResult.at(0).FeatureID, 1);
+    if (c.lines >= 0) EXPECT_EQ(r->LinePayResults.size(), static_cast<size_t>(c.lines));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ChoiceFeatureWindowTest,
+                         ::testing::Values(ChoiceFeatureWindow{"DEDIDAZU", "9201", true, -1},
+                                           ChoiceFeatureWindow{"VazoZezoZezovi", "9202", true, -1},
+                                           ChoiceFeatureWindow{"DEDIDAZU", "9201", false, 0},
+                                           ChoiceFeatureWindow{"VazoZezoZezovi", "9202", false, 0}),
+                         [](const auto& info) {
+                             return std::string(info.param.title) + (info.param.spinFirst ? "AfterASpin" : "") +
+                                    (info.param.lines == 0 ? "NoLineWin" : "");
+                         });
 
 TEST_F(ChoiceTitlesTest, DEDIDAZUChoosesTwoFreeGamesAndComesBackToTheMainGame) {
     PlayTitle("DEDIDAZU", "9201", "selectItem", [] { return SlotModule::DEDIDAZUStore::HitTimes; });

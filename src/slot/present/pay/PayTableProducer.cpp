@@ -45,7 +45,12 @@ bool PayTableProducer::PrepareEntry(SlotModule::SlotModule_SlotsResponse& respon
                         std::to_string(scheme.size()) + " of " + std::to_string(window) + " cells)");
         return false;
     }
-    return std::any_of(scheme.begin(), scheme.end(), [](Scheme s) { return SlotModule::HasScheme(s, Scheme::Score); });
+    if (std::any_of(scheme.begin(), scheme.end(), [](Scheme s) { return SlotModule::HasScheme(s, Scheme::Score); }))
+        return true;
+    // A won feature is read even when no cell scores: its trigger cells need not carry the flag, and
+    // passing would drop the feature (no feature game would follow the spin).
+    const auto& features = response.GetCurSCRIPT_DATA_ST()->prize.featureGame;
+    return features && !features->empty();
 }
 
 void PayTableProducer::GenerateWindowPrizes(Response response) {

@@ -3,7 +3,8 @@
 // record's pay results: the line wins (cells reel-major, symbol numbers as ranks), the all-of-a-kind win
 // and the feature results; it names the feature scene to load ahead and hands the result on.
 //
-//   GenerateWindowPrizes(r): r.CleanData → held prize emptied → scheme of the entry → no Score cell:
+//   GenerateWindowPrizes(r): r.CleanData → held prize emptied → scheme of the entry → no Score cell and
+//   no feature in the entry's prize:
 //   sp copied, SlotModule_OnPass | engine CheckPrize (the prize arrives in PRIZE_DATA_ST through scene
 //   wiring) → SetPrizeResponse → SlotModule_OnResponse.
 //
@@ -42,7 +43,8 @@ class PayTableProducer : public PayTable {
     void CleanData() { _PRIZE_DATA_ST = {}; }
 
   private:
-    // Steps shared by both roads: the entry's data cleared and its scheme read; true when a cell scores.
+    // Steps shared by both roads: the entry's data cleared and its scheme read; true when a cell scores or
+    // the entry's prize holds a feature.
     bool PrepareEntry(SlotModule::SlotModule_SlotsResponse& response);
 
     SlotModule::PRIZE_DATA_ST _PRIZE_DATA_ST;

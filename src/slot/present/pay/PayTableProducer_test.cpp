@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "slot/flow/SlotFlowTestSupport.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 
@@ -246,6 +248,39 @@ TEST_F(PayTableProducerTest, AWindowWithoutAScoreCellPassesWithoutAskingTheEngin
     EXPECT_EQ(raised, (std::vector<std::string>{"window", "window"}));
     EXPECT_EQ(engineCalls, 1);
     EXPECT_EQ(two->DllIndex, 0);
+}
+
+// A won feature on a window where no cell scores (its trigger cells unflagged, no line win) is still
+// read, so the feature game follows the spin; an empty feature list passes as before.
+TEST_F(PayTableProducerTest, AFeatureIsReadOnAWindowWithoutAScoreCell) {
+    struct Case {
+        const char* name;
+        std::optional<std::vector<FEATURE_GAME_DATA_ST>> features;
+        std::vector<std::string> raised;
+        std::vector<int32_t> featureIds;
+    };
+    const std::vector<Case> cases = {
+        {"a won free game", std::vector<FEATURE_GAME_DATA_ST>{ProducerTestFeature(1, 0)}, {"response"}, {1}},
+        {"an empty feature list", std::vector<FEATURE_GAME_DATA_ST>{}, {"pass"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        raised.clear();
+        preloads.clear();
+        engineCalls = 0;
+        BuildProducer();
+        auto r = MakeResponse({{Cells(64), Cells(2)}});
+        r->SCRIPT_DATA_ST[0].prize.featureGame = c.features;
+        r->SCRIPT_DATA_ST[0].sp["obj"] = 3;
+        producer->GenerateWindowPrizes(r);
+        EXPECT_EQ(raised, c.raised);
+        std::vector<int32_t> ids;
+        for (const auto& f : r->FeatureGameResult) ids.push_back(f.FeatureID);
+        EXPECT_EQ(ids, c.featureIds);
+        EXPECT_EQ(preloads, c.featureIds.empty() ? std::vector<std::string>{} : std::vector<std::string>{"SceneA"});
+        EXPECT_TRUE(r->LinePayResults.empty());
+        EXPECT_EQ(r->sp.at("obj"), 3);
+    }
 }
 
 TEST_F(PayTableProducerTest, ThePrizeCheckWalksTheScriptEntriesAndChecksTheSum) {
