@@ -1,7 +1,7 @@
 // What the two hold-and-spin titles (ZORadav and ZiriroDoror, one design) share beside their components:
 // the forward names of each title's components (its "title" record, which the shared templates take),
 // the cell-order conversions of the 3 × 5 window, the checked reads of the stage keys in a result
-// entry's sp, the bounded wait on a flag the scene sets, and the seeds of the titles' generators.
+// entry's sp, the bounded wait on a flag the scene sets, and the starting values of the titles' generators.
 //
 // Cell orders: the engine's per-cell lists in sp ("roll", "prize", "jp_prize") are row-major (row × C +
 // column); the bonus machine's reels and the script arrays are reel-major (column × R + row).

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "titles/choice_rows/prize_row/PrizeRowPayResultPlayer.h"
-#include "titles/choice_rows/prize_row/RIraVedaz_SpecialReelPlayer.h"
-#include "titles/choice_rows/prize_row/ZazIvurez_SpecialReelPlayer.h"
+#include "titles/choice_rows/prize_row/RIraVedaz_PrizeRowPlayer.h"
+#include "titles/choice_rows/prize_row/ZazIvurez_PrizeRowPlayer.h"
 
 namespace SlotModule {
 

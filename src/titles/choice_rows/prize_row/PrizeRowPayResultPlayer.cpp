@@ -18,7 +18,7 @@
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/machines/SlotsMachineOutFrame.h"
 #include "titles/choice_rows/prize_row/PrizeRowData.h"
-#include "titles/choice_rows/prize_row/PrizeRowSpecialSymbol.h"
+#include "titles/choice_rows/prize_row/PrizeRowCellSymbol.h"
 
 namespace SlotModule {
 

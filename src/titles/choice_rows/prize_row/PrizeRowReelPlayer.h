@@ -25,7 +25,7 @@
 #include "platform/data/Json.h"
 #include "slot/core/SlotModule_SlotParameters.h"
 #include "slot/core/SlotModule_SymbolRank.h"
-#include "titles/choice_rows/prize_row/PrizeRowSpecialSymbol.h"
+#include "titles/choice_rows/prize_row/PrizeRowCellSymbol.h"
 
 namespace platform {
 class Animator;

@@ -1,4 +1,4 @@
-#include "titles/choice_rows/prize_row/RIraVedaz_SpecialReelPlayer.h"
+#include "titles/choice_rows/prize_row/RIraVedaz_PrizeRowPlayer.h"
 
 namespace SlotModule {
 

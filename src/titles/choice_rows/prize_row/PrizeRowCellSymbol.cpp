@@ -1,4 +1,4 @@
-#include "titles/choice_rows/prize_row/PrizeRowSpecialSymbol.h"
+#include "titles/choice_rows/prize_row/PrizeRowCellSymbol.h"
 
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "titles/choice_rows/prize_row/ZazIvurez_SpecialReelPlayer.h"
+#include "titles/choice_rows/prize_row/ZazIvurez_PrizeRowPlayer.h"
 
 namespace SlotModule {
 

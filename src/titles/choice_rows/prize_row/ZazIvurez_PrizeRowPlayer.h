@@ -9,7 +9,7 @@
 #include "titles/choice_rows/prize_row/PrizeRowData.h"
 #include "titles/choice_rows/prize_row/PrizeRowReelPlayer.h"
 #include "titles/choice_rows/prize_row/PrizeRowSpDataStorage.h"
-#include "titles/choice_rows/prize_row/PrizeRowSpecialSymbol.h"
+#include "titles/choice_rows/prize_row/PrizeRowCellSymbol.h"
 
 namespace SlotModule {
 
