@@ -90,7 +90,7 @@ void BuildLobbyRewardEvents(platform::SceneObject& canvas) {
     auto* userData = platform::SceneObject::Create("GameUserDataProxy")->AddComponent<GameUserDataProxy>();
 
     // ---- the lobby button ----
-    platform::Button* open = DailyBonusButtonOf(canvas, kDailyBonusButton, {400.0f, -250.0f});
+    platform::Button* open = DailyBonusButtonOf(canvas, kDailyBonusButton, {400.0f, 150.0f});
     auto* lobbyUi = open->sceneObject()->AddComponent<DailyBonusLobbyUI>();
     platform::Ref<platform::SceneObject> openObject = open->sceneObject();
     lobbyUi->_OnDailyBonusOn.AddListener([openObject] {

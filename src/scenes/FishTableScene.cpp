@@ -360,6 +360,7 @@ void BuildLobbyFishEntry(platform::SceneObject& canvas) {
 
     platform::SceneObject* button = canvas.CreateChild("FishTableButton");
     platform::EnsureRectTransform(*button)->setSizeDelta({240, 96});
+    platform::EnsureRectTransform(*button)->setAnchoredPosition({0.0f, 150.0f});
     auto* click = button->AddComponent<platform::Button>();
     click->setTargetGraphic(button->AddComponent<platform::Image>());
     BuildButtonLabel(*button, "Fish table");

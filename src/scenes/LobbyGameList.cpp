@@ -42,6 +42,15 @@ std::shared_ptr<const GamePlatformParameter> LobbyListGameTable() {
     return table;
 }
 
+// A tile's caption: its game's name over its id, or the id alone for a game the table lacks.
+std::string LobbyTileCaption(const std::string& gameId) {
+    static const std::shared_ptr<const GamePlatformParameter> games = LobbyListGameTable();
+    for (const auto& row : games->_GamePlatformParameterInformation) {
+        if (row.GameId == gameId && !row.GameName.empty()) return row.GameName + "\n" + gameId;
+    }
+    return gameId;
+}
+
 std::shared_ptr<const LobbyPlatformParameter> LobbyListLobbyTable() {
     auto table = std::make_shared<LobbyPlatformParameter>();
     std::optional<platform::Json> data = PackagedJsonObject("parameters/LobbyPlatformParameter.json");
@@ -81,7 +90,7 @@ void BuildLobbyTileMarks(platform::SceneObject& tile) {
     }
 }
 
-// The template of an ordinary (or the tutorial game's) tile: a button captioned with its game's id, the
+// The template of an ordinary (or the tutorial game's) tile: a button captioned with its game, the
 // activity marks, and the place where the game's activity object would be loaded. The tap goes to the
 // tile's component.
 void BuildLobbyTile(platform::SceneObject& tile) {
@@ -92,7 +101,8 @@ void BuildLobbyTile(platform::SceneObject& tile) {
     tile.AddComponent<platform::Text>();
     platform::Text* caption = BuildButtonLabel(tile, "");
     auto* item = tile.AddComponent<LobbyGameEntranceItem>();
-    item->_SetGameID.AddPersistentListener(caption, [](platform::Text& t, const std::string& id) { t.setText(id); });
+    item->_SetGameID.AddPersistentListener(caption,
+                                           [](platform::Text& t, const std::string& id) { t.setText(LobbyTileCaption(id)); });
     BuildLobbyTileMarks(tile);
     item->_OnInitialEvent.AddPersistentListener(item, &LobbyGameEntranceItem::SetMechInfoData);
     platform::SceneObject* loaderObject = tile.CreateChild(kLobbyTileActivityObject);
@@ -105,7 +115,7 @@ void BuildLobbyTile(platform::SceneObject& tile) {
     });
 }
 
-// The template of the hot tile: a larger button captioned "Hot: <game id>".
+// The template of the hot tile: a button captioned "Hot: " and its game.
 void BuildLobbyHotTile(platform::SceneObject& tile) {
     platform::RectTransform* rect = platform::EnsureRectTransform(tile);
     rect->setSizeDelta({180, 200});
@@ -115,7 +125,7 @@ void BuildLobbyHotTile(platform::SceneObject& tile) {
     platform::Text* caption = BuildButtonLabel(tile, "");
     auto* panel = tile.AddComponent<LobbyHotPanel>();
     panel->_SetGameID.AddPersistentListener(caption,
-                                            [](platform::Text& t, const std::string& id) { t.setText("Hot: " + id); });
+                                            [](platform::Text& t, const std::string& id) { t.setText("Hot: " + LobbyTileCaption(id)); });
     button->onClick().AddListener([ref = platform::Ref<LobbyHotPanel>(panel)] {
         if (ref) ref->OnClick();
     });
@@ -135,7 +145,7 @@ void BuildLobbyTilePool(const LobbyMiddleLayout& layout) {
 
 void BuildLobbyGameList(platform::SceneObject& canvas) {
     platform::SceneObject* object = canvas.CreateChild(kLobbyMiddleLayout);
-    platform::EnsureRectTransform(*object)->setAnchoredPosition({0.0f, -200.0f});
+    platform::EnsureRectTransform(*object)->setAnchoredPosition({0.0f, -150.0f});
     auto* layout = object->AddComponent<LobbyMiddleLayout>();
     layout->_GamePlatformParameter = LobbyListGameTable();
     layout->_LobbyPlatformParameter = LobbyListLobbyTable();
@@ -143,16 +153,15 @@ void BuildLobbyGameList(platform::SceneObject& canvas) {
     platform::RectTransform* rootRect = platform::EnsureRectTransform(*root);
     layout->rctLayout = platform::Ref<platform::RectTransform>(rootRect);
     layout->GameEntranceRoot = platform::Ref<platform::SceneObject>(root);
-    // The tiles stand side by side in list order (the hot tile first), left to right from the screen's
-    // left edge; tiles hidden by the filter leave no gap.
-    rootRect->setSizeDelta({1300, 200});
-    auto* row = root->AddComponent<platform::HorizontalLayoutGroup>();
-    row->setSpacing(10);
-    row->setChildAlignment(platform::TextAnchor::MiddleLeft);
-    row->setChildControlWidth(false);
-    row->setChildControlHeight(false);
-    row->setChildForceExpandWidth(false);
-    row->setChildForceExpandHeight(false);
+    // The tiles stand in rows of nine in list order (the hot tile first), left to right and top down;
+    // tiles hidden by the filter leave no gap.
+    rootRect->setSizeDelta({1240, 200});
+    auto* grid = root->AddComponent<platform::GridLayoutGroup>();
+    grid->setCellSize({130, 90});
+    grid->setSpacing({8, 8});
+    grid->setConstraint(platform::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->setConstraintCount(9);
+    grid->setChildAlignment(platform::TextAnchor::UpperCenter);
     layout->_OnOpenSlotLayOutEvent.AddPersistentListener(
         layout, [](LobbyMiddleLayout& list, bool) { list.GameEntranceRootUpdate(); });
     BuildLobbyTilePool(*layout);

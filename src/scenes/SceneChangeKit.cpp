@@ -80,8 +80,8 @@ void BuildLobby(platform::Scene& scene) {
     // the sample title's machine 1 of room 0, left of the fish table button
     platform::SceneObject* game = canvas->CreateChild(kLobbyGameButton);
     platform::RectTransform* gameRect = platform::EnsureRectTransform(*game);
-    gameRect->setSizeDelta({320, 200});
-    gameRect->setAnchoredPosition({-400.0f, 0.0f});
+    gameRect->setSizeDelta({320, 96});
+    gameRect->setAnchoredPosition({-400.0f, 150.0f});
     auto* button = game->AddComponent<platform::Button>();
     button->setTargetGraphic(game->AddComponent<platform::Image>());
     BuildButtonLabel(*game, "Sample machine 9001");
