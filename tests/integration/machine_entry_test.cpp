@@ -11,6 +11,7 @@
 
 #include "DevServer.h"
 #include "IntegrationSupport.h"
+#include "TokenLobbyTest.h"
 #include "content/I18n.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/dialogs/Window.h"
@@ -33,51 +34,11 @@ namespace {
 using glix::integration::DevServer;
 using platform::Json;
 
-class MachineEntryIntegrationTest : public ::testing::Test {
+class MachineEntryIntegrationTest : public glix::integration::TokenLobbyTest {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(server().ok()) << server().error;
-        Reset();
-        session_ =
-            glix::integration::Control("POST", "/__control/tokens", {{"uid", glix::integration::OwnTestPath("")}});
-        ASSERT_TRUE(session_.is_object());
-        platform::testing::TestEngine::Options options;
-        options.facts.gateUrl = server().Url("");
-        engine_ = std::make_unique<platform::testing::TestEngine>(std::move(options));
-        scenes::RegisterAll();
-        engine_->LoadScene("Lobby");
-        SystemProxy* system = SystemProxy::Instance();
-        system->_GlixToken(session_["glixToken"].get<std::string>());
-        system->_GlixGameToken(session_["gameToken"].get<std::string>());
-        system->_RefreshToken(session_["refreshToken"].get<std::string>());
-        system->LanguageCode("en");
-        system->CountryCode("TW");
-        SharedInformationProxy::Instance()->SpecificUri(server().Url(""));
-        engine_->Step();
-        Mgl::I18n::InitConfig(R"({"ok": "OK", "levelLockInfo": "Reach {0} to play"})");
-    }
-    void TearDown() override {
-        engine_.reset();
-        Reset();
-        Mgl::I18n::reInit();
-    }
-    static void Reset() {
-        MoneyFlow::_Products.clear();
-        MoneyFlow::PendingtransactionID.clear();
-        MoneyFlow::_ErrorProducts.clear();
-        MoneyFlow::isReceiptIntial = false;
-        CallerProxy::_method.clear();
-        RpcRequester::isChangeScene = false;
-        RpcRequester::_SaveData = {};
-        WebRequester::_wwwList.clear();
-        PlayerPrefsUtility::uid = "";
-    }
-    static const DevServer& server() { return DevServer::Get(); }
-    bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30)) {
-        return glix::integration::StepUntil([this] { engine_->Step(); }, done, limit);
-    }
+    std::string Texts() const override { return R"({"ok": "OK", "levelLockInfo": "Reach {0} to play"})"; }
     Json Seat() {
-        return glix::integration::Control("GET", "/__control/game?uid=" + glix::integration::OwnTestPath(""))["seat"];
+        return glix::integration::Control("GET", "/__control/game?uid=" + uid_)["seat"];
     }
 
     // What the lobby's entry wrote, as the entering event found it.
@@ -99,8 +60,6 @@ class MachineEntryIntegrationTest : public ::testing::Test {
         });
     }
 
-    std::unique_ptr<platform::testing::TestEngine> engine_;
-    Json session_;
 };
 
 TEST_F(MachineEntryIntegrationTest, AGamePathEntersTheMachineWritesTheSeatAndLoadsTheTitlesScene) {

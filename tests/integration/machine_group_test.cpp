@@ -10,6 +10,7 @@
 
 #include "DevServer.h"
 #include "IntegrationSupport.h"
+#include "TokenLobbyTest.h"
 #include "content/I18n.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/dialogs/Window.h"
@@ -31,49 +32,12 @@ namespace {
 using glix::integration::DevServer;
 using platform::Json;
 
-class MachineGroupIntegrationTest : public ::testing::Test {
+class MachineGroupIntegrationTest : public glix::integration::TokenLobbyTest {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(server().ok()) << server().error;
-        Reset();
-        uid_ = glix::integration::OwnTestPath("");
-        session_ = glix::integration::Control("POST", "/__control/tokens", {{"uid", uid_}});
-        ASSERT_TRUE(session_.is_object());
-        platform::testing::TestEngine::Options options;
-        options.facts.gateUrl = server().Url("");
-        engine_ = std::make_unique<platform::testing::TestEngine>(std::move(options));
-        scenes::RegisterAll();
-        engine_->LoadScene("Lobby");
-        SystemProxy* system = SystemProxy::Instance();
-        system->_GlixToken(session_["glixToken"].get<std::string>());
-        system->_GlixGameToken(session_["gameToken"].get<std::string>());
-        system->_RefreshToken(session_["refreshToken"].get<std::string>());
-        system->LanguageCode("en");
-        system->CountryCode("TW");
-        SharedInformationProxy::Instance()->SpecificUri(server().Url(""));
-        engine_->Step();
-        Mgl::I18n::InitConfig(R"({"ok": "OK", "dartIsEnd": "The dart board has ended"})");
-    }
+    std::string Texts() const override { return R"({"ok": "OK", "dartIsEnd": "The dart board has ended"})"; }
     void TearDown() override {
         glix::integration::Control("POST", "/__control/slotMac/pokeInfo", {{"uid", uid_}});
-        engine_.reset();
-        Reset();
-        Mgl::I18n::reInit();
-    }
-    static void Reset() {
-        MoneyFlow::_Products.clear();
-        MoneyFlow::PendingtransactionID.clear();
-        MoneyFlow::_ErrorProducts.clear();
-        MoneyFlow::isReceiptIntial = false;
-        CallerProxy::_method.clear();
-        RpcRequester::isChangeScene = false;
-        RpcRequester::_SaveData = {};
-        WebRequester::_wwwList.clear();
-        PlayerPrefsUtility::uid = "";
-    }
-    static const DevServer& server() { return DevServer::Get(); }
-    bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30)) {
-        return glix::integration::StepUntil([this] { engine_->Step(); }, done, limit);
+        TokenLobbyTest::TearDown();
     }
     void EnterSampleMachine() {
         CallerProxy::Instance()->Analysis("/game/9001");
@@ -90,10 +54,6 @@ class MachineGroupIntegrationTest : public ::testing::Test {
         platform::Transform* content = alerts.back()->transform()->Find("Content");
         return content ? content->sceneObject()->GetComponent<platform::Text>()->text() : "";
     }
-
-    std::unique_ptr<platform::testing::TestEngine> engine_;
-    std::string uid_;
-    Json session_;
 };
 
 TEST_F(MachineGroupIntegrationTest, TheTitlesStartAsksForTheDartBoardOfThePlayersMachine) {
