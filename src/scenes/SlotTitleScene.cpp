@@ -33,6 +33,7 @@
 #include "scenes/SampleSpinChain.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SceneData.h"
+#include "scenes/SlotFreeSpinScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/GlixPlusModuleProxy.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
@@ -193,7 +194,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
             view->AddComponent<platform::Image>();
             auto* symbol = view->AddComponent<SlotModule_Symbol>();
             platform::SceneObject* over = view->CreateChild("Attachement");
-            platform::EnsureRectTransform(*over)->setSizeDelta({kSlotTitleReelPitch - 10.0f, kSlotTitleRowPitch - 10.0f});
+            platform::EnsureRectTransform(*over)->setSizeDelta(
+                {kSlotTitleReelPitch - 10.0f, kSlotTitleRowPitch - 10.0f});
             over->AddComponent<platform::Image>();
             symbol->_Attachement = over->AddComponent<SlotModule_Symbol>();
         }
@@ -273,6 +275,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
         if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo("lobby");
     });
     WireSampleSlotChain(presentation, *backend, chainEnd, ScenePlayer(scene));
+    // the free-spin box: its entries play free, each spin answer refills it
+    BuildSlotFreeSpin(*canvas, chainEnd, presentation.autoSpiner.get());
     title.canvas = canvas;
     title.machine = machine;
     title.engine = engine;

@@ -3,6 +3,7 @@
 #include "foundation/core/AnswerValue.h"
 #include "hall/MechActivityProxy.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
+#include "social/mail/FreeSpinBoxProxy.h"
 
 void ServerPlatformBackend::ClearSimpleData() {
     _PlatformData = PlatformData{};
@@ -20,6 +21,10 @@ void ServerPlatformBackend::SetPlatformBackend(const platform::Json& answer) {
     if (playerData != answer.end() && playerData->is_object()) {
         AnswerValue::Keep(*playerData, "chip", _PlatformData.chip);
         AnswerValue::Keep(*playerData, "gold", _PlatformData.gold);
+        // The refreshed free-spin box: its entries and the count of the one in use.
+        auto freeSpinSet = playerData->find("freeSpinSet");
+        if (freeSpinSet != playerData->end() && FreeSpinBoxProxy::IsExist())
+            FreeSpinBoxProxy::Instance()->ApplySpinAnswer(*playerData);
     }
     // The machine group's activity takes the spin's share of it.
     auto mechInfo = answer.find("mechInfo");
