@@ -23,6 +23,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/ChampionshipScene.h"
 #include "scenes/GameActivityScene.h"
 #include "scenes/MechActivityScene.h"
 #include "scenes/PlayerSceneBuilders.h"
@@ -277,6 +278,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     WireSampleSlotChain(presentation, *backend, chainEnd, ScenePlayer(scene));
     // the free-spin box: its entries play free, each spin answer refills it
     BuildSlotFreeSpin(*canvas, chainEnd, presentation.autoSpiner.get());
+    // the game whose championship ranks the lobby shows next
+    BuildChampionshipRankRecord(true);
     title.canvas = canvas;
     title.machine = machine;
     title.engine = engine;
