@@ -45,6 +45,11 @@ LobbyPanelOrderManager::PanelWaitRpc* LobbyPanelOrderManager::Row(const std::str
 }
 
 void LobbyPanelOrderManager::SendPanelWaitRpcs() {
+    // Only a player who has logged in has events to ask for: every row counts as back with no answer.
+    if (!PlayerProxy::IsExist() || PlayerProxy::Instance()->Id().empty()) {
+        for (PanelWaitRpc& row : _PanelWaitRpcs) row.isReqBack = true;
+        return;
+    }
     const int32_t room = PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
     platform::Ref<LobbyPanelOrderManager> self(this);
     for (size_t i = 0; i < _PanelWaitRpcs.size(); ++i) {

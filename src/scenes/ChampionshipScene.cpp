@@ -44,9 +44,11 @@ void ChampionshipDelayStep(DelayInvokeController& delay, const char* key, float 
 ChampionshipRankShowManager* BuildChampionshipView(SceneObject& canvas) {
     SceneObject* managerObject = SceneObject::Create(kChampionshipRankShowManager);
     auto* manager = managerObject->AddComponent<ChampionshipRankShowManager>();
-    // The lobby log-in's ranks reach this scene through the stored record (the Boot scene merged them).
+    // The lobby log-in's ranks reach this scene through the stored record (the Boot scene merged them);
+    // without any, the show waits for an answer that brings them.
     managerObject->AddComponent<ActiveEvent>()->_OnEnable.AddPersistentListener(
         manager, [](ChampionshipRankShowManager& m) {
+            if (m.NewPlayerCompetitionRanks().empty()) return;
             Json ranks = Json::array();
             for (const auto& entry : m.NewPlayerCompetitionRanks()) ranks.push_back(platform::ToJson(entry));
             m.SetChampionshipRankData(Json{{"playerCompetitionRank", ranks}});

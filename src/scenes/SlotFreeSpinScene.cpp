@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/assets/ActiveEvent.h"
+#include "content/SceneStarter.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
@@ -79,12 +79,13 @@ void BuildSlotFreeSpin(SceneObject& canvas, CheckPrizeDataPlayer* chainEnd, Auto
     auto* box = boxObject->AddComponent<FreeSpinBoxProxy>();
     auto* request = boxObject->AddComponent<FreeSpinBoxRequest>();
     request->_RpcRequester = boxObject->GetComponent<RpcRequester>();
-    // An entry kept from an earlier visit resumes once the list is back (the box's start, a frame before,
-    // has cleared the in-use flag; the kept record was read when the box was made).
+    // An entry kept from an earlier visit resumes once the list is back (the box's start has cleared the
+    // in-use flag; the kept record was read when the box was made).
     request->_OnInitEnd.AddPersistentListener(box, &FreeSpinBoxProxy::CheckEntryOpenFreeSpin);
-    // The list is asked for when the box's object comes alive, its requester set up before it.
-    boxObject->AddComponent<ActiveEvent>()->_OnEnable.AddPersistentListener(
-        request, &FreeSpinBoxRequest::InitFreeSpinBoxListRequest);
+    // The list is asked for when the scene starts, for a player who has logged in.
+    boxObject->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(request, [](FreeSpinBoxRequest& r) {
+        if (PlayerProxy::IsExist() && !PlayerProxy::Instance()->Id().empty()) r.InitFreeSpinBoxListRequest();
+    });
 
     // ---- the game side: the bet of the entry and its count ----
     SceneObject* gameObject = SceneObject::Create(kSlotFreeSpinGame);

@@ -4,11 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "content/SceneStarter.h"
 #include "events/boards/main_quest/MainQuestGetMissionInfo.h"
 #include "events/boards/main_quest/MainQuestProxy.h"
 #include "events/boards/mission_pass/MissionPassProxy.h"
-#include "foundation/assets/ActiveEvent.h"
 #include "foundation/core/CountDownTimerManager.h"
+#include "foundation/state/PlayerProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -42,8 +43,11 @@ void BuildLobbySocial(SceneObject& canvas) {
     SceneObject* black = services->CreateChild(kFriendBlackProxy);
     auto* blackList = black->AddComponent<FriendBlackProxy>();
     blackList->_RpcRequester = SocialRequester(*black);
-    // The block list loads when the lobby starts: the chat's stored messages wait for it.
-    black->AddComponent<ActiveEvent>()->_OnEnable.AddPersistentListener(blackList, &FriendBlackProxy::Initialize);
+    // The block list loads when the lobby starts, for a player who has logged in: the chat's stored
+    // messages wait for it.
+    black->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(blackList, [](FriendBlackProxy& b) {
+        if (PlayerProxy::IsExist() && !PlayerProxy::Instance()->Id().empty()) b.Initialize();
+    });
     if (!ChatRoomDataBaseProxy::IsExist())
         services->CreateChild(kChatRoomDataBaseProxy)->AddComponent<ChatRoomDataBaseProxy>();
     SceneObject* sync = services->CreateChild(kChatSyncProxy);
