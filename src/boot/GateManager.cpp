@@ -9,7 +9,7 @@
 #include "foundation/state/SharedInformationProxy.h"
 #include "foundation/state/SystemProxy.h"
 #include "foundation/state/VexloPlatform.h"
-#include "net/socket/SocketInitializer.h"
+#include "net/http/SafeEndPoint.h"
 #include "platform/app/Application.h"
 #include "platform/core/SceneManager.h"
 #include "platform/data/JsonText.h"
@@ -189,8 +189,7 @@ std::optional<std::vector<GateData>> GateManager::ParseDocument(const std::strin
 }
 
 bool GateManager::IsSafeApiBase(const std::string& url) {
-    if (url.rfind("https://", 0) == 0) return url.size() > 8;
-    return url.rfind("http://", 0) == 0 && socket_io::SocketInitializer::IsLoopback(url);
+    return SafeEndPoint::IsAllowed(url);
 }
 
 std::string GateManager::ExpandLineBreaks(std::string text) {

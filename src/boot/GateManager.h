@@ -18,6 +18,7 @@
 
 #include "foundation/core/Events.h"
 #include "foundation/core/MonoSingleton.h"
+#include "net/http/SafeEndPoint.h"
 #include "platform/core/Routine.h"
 
 // The member "server" of one entry of the gate document.
@@ -60,7 +61,7 @@ class GateManager : public MonoSingleton<GateManager> {
     static constexpr const char* kUnreadableGateMessage =
         "The server list could not be read. Please try again later.";
     // Shown when the API base of the chosen server would carry the tokens unencrypted.
-    static constexpr const char* kUnsafeServerMessage = "The server address is not secure. Please try again later.";
+    static constexpr const char* kUnsafeServerMessage = SafeEndPoint::kRefusedMessage;
 
     // ---- fields ----
     std::vector<GateData> _gateDataList;
@@ -88,7 +89,7 @@ class GateManager : public MonoSingleton<GateManager> {
     // then tells why). `appVersion` picks the "extra2" settings that override the server's.
     static std::optional<std::vector<GateData>> ParseDocument(const std::string& text, const std::string& appVersion,
                                                               std::string* error = nullptr);
-    // Whether an API base may carry tokens: https, or http to the loopback host.
+    // Whether an API base may carry tokens (SafeEndPoint: https, or http to the loopback address itself).
     static bool IsSafeApiBase(const std::string& url);
     // Every two-character sequence backslash and "n" replaced by a line break.
     static std::string ExpandLineBreaks(std::string text);
