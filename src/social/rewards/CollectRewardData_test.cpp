@@ -133,6 +133,7 @@ TEST_F(CollectRewardShowTest, SetRewardRaisesOnlyTheKindsAboveZeroOrNamed) {
         {"zero gold", {{"gold", 0}}, "init"},
         {"numeric-text diamonds", {{"diamond", "12"}}, "init, diamond 12"},
         {"present", {{"presentId", "p1"}, {"presentAmount", 2}}, "init, present p1 2"},
+        {"present past 32 bits", {{"presentId", "p1"}, {"presentAmount", 3'000'000'000}}, "init, present p1 3000000000"},
         {"medal takes the icon as its id",
          {{"medalId", "m1"}, {"medalIconId", "i7"}, {"gameId", "g"}, {"room", 2}},
          "init, medal i7 i7 g 2"},
