@@ -65,6 +65,7 @@ const { registerControl } = require('../control');
 const { profileOf } = require('./profile');
 const { countSpin } = require('./activities_championships');
 const { spendFreeSpin } = require('./mail_freespin_social');
+const { gameEndPointOf } = require('./game_end_point');
 
 const SAMPLE_GAME = '9001';
 // Games locked below a player level: their entry answers "034" with the level in the message.
@@ -155,13 +156,11 @@ registerPath('/api/slotMac/entry', (ctx) => {
   const seat = { gameId, room, number, groupId: ctx.query.group || '' };
   seats.set(ctx.token.uid, seat);
   profileOf(ctx.state, ctx.token.uid).data.onlineStatus = seatKey(gameId, room, number);
-  const host = typeof ctx.headers.host === 'string' ? ctx.headers.host : '127.0.0.1';
-  const scheme = ctx.secure ? 'https' : 'http';
   const lastRoll = title ? title.lastRoll(ctx.token.uid) : undefined;
   return {
     data: {
       slotMac: { gameId, room, number, groupId: seat.groupId, jpDiamonds: 0, jpDiamondsBase: 0 },
-      gameEndPoint: `${scheme}://${host}`,
+      gameEndPoint: gameEndPointOf(ctx),
       showFreeSpinBook: false,
       payTable: [],
       ...(lastRoll ? { lastRoll } : {}),
