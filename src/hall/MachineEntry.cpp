@@ -8,13 +8,13 @@
 #include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
-#include "slot/core/ReconnectProxy.h"
 #include "net/http/RpcExchange.h"
 #include "net/http/RpcRequester.h"
 #include "net/http/SafeEndPoint.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/text/Numbers.h"
+#include "slot/core/ReconnectProxy.h"
 #include "slot/core/SlotMachineProxy.h"
 
 namespace {

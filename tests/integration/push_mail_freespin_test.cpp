@@ -210,7 +210,7 @@ TEST_F(PushMailFreeSpinTest, TheSocialLogInAnswersEachOfItsFourStatuses) {
         std::string user;
         bool foreignKey;  // the key of another social user
         std::string seen;
-        int64_t grant = 0;     // the chips the log-in grants
+        int64_t grant = 0;      // the chips the log-in grants
         int64_t diamonds = 20;  // the player's diamonds on the server
     };
     const Case cases[] = {

@@ -88,14 +88,16 @@ TEST_F(FishMachineEntryTest, AGameServerAddressThatFailsTheCheckEntersNothingAnd
     PlayerProxy::Instance()->GameEndPoint("https://before.test");
     std::vector<std::string> errors;
     entry->_enterError.AddListener([&](const ErrorInfo& e) { errors.push_back(e.Message); });
-    for (const char* address : {"http://fish.test", "http://127.attacker.example/", "http://localhost:1@attacker.example/"}) {
+    for (const char* address :
+         {"http://fish.test", "http://127.attacker.example/", "http://localhost:1@attacker.example/"}) {
         SCOPED_TRACE(address);
         errors.clear();
         WindowManager::Instance()->promptPool.clear();
         entry->RandomEntryByRoot("9101/3");
-        AnswerLast("200", {{"data",
-                            {{"gameEndPoint", address},
-                             {"fishTable", {{"id", "fish_1001"}, {"room", 3}, {"gameId", "9101"}, {"tableId", "1001"}}}}}});
+        AnswerLast("200",
+                   {{"data",
+                     {{"gameEndPoint", address},
+                      {"fishTable", {{"id", "fish_1001"}, {"room", 3}, {"gameId", "9101"}, {"tableId", "1001"}}}}}});
         EXPECT_TRUE(entered.empty());
         EXPECT_EQ(PlayerProxy::Instance()->GameEndPoint(), "https://before.test");
         EXPECT_EQ(PlayerProxy::Instance()->GetPlayerMachineInfo().TableId, "");

@@ -37,7 +37,11 @@ TEST_F(ServerPlatformBackendTest, TheSpinAnswersTotalsAndBalancesInSixtyFourBits
          5'000'000'000, 6'000'000'000, 9'000'000'000.5, 3'000'000'000},
         {"absent keys leave the cleared values", R"({"spinData":{"totalWin":20}})", 20, 0, {}, {}},
         {"null, empty and damaged values read as cleared, not -1",
-         R"({"spinData":{"totalWin":null,"allTotalWin":"x"},"playerData":{"chip":"","gold":[1]}})", 0, 0, {}, {}},
+         R"({"spinData":{"totalWin":null,"allTotalWin":"x"},"playerData":{"chip":"","gold":[1]}})",
+         0,
+         0,
+         {},
+         {}},
         {"parts that are no objects are skipped", R"({"spinData":[1],"playerData":"rich"})", 0, 0, {}, {}},
         {"numbers as text", R"({"spinData":{"allTotalWin":"250"},"playerData":{"gold":"12.5"}})", 0, 250, {}, 12.5},
     };

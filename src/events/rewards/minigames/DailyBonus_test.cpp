@@ -81,9 +81,11 @@ TEST_F(DailyBonusProxyTest, AnEntryWithoutAwardsRaisesNothingAndAFullOneEntersTh
     control->_OnPremiumBet.AddListener([&](const std::string& t) { premiumBet.push_back(t); });
     proxy->_OnAwardReceive.AddListener(control.get(), &DailyBonusLobbyControl::SetReelData);
     // a game server address that fails the address check enters nothing
-    for (const char* address : {"http://game.test", "http://127.attacker.example/", "http://localhost:1@attacker.example/"}) {
+    for (const char* address :
+         {"http://game.test", "http://127.attacker.example/", "http://localhost:1@attacker.example/"}) {
         SCOPED_TRACE(address);
-        proxy->SetEntryData(Json{{"gameEndPoint", address}, {"awardList", Json::array({Json{{"winId", 7}}})}}, "normal");
+        proxy->SetEntryData(Json{{"gameEndPoint", address}, {"awardList", Json::array({Json{{"winId", 7}}})}},
+                            "normal");
         EXPECT_TRUE(entered.empty());
         EXPECT_EQ(proxy->gameUri, "http://before");
         EXPECT_TRUE(figures.empty());
