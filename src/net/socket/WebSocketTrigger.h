@@ -58,6 +58,8 @@ class WebSocketTrigger : public platform::Component {
 
     // ---- the per-frame steps, and the ways the connection ends ----
     void ReceiveWebSocketData();
+    // Replaces every "42[" of a received text with "[", left to right.
+    static void RewriteEventFrames(std::string& text);
     void CheckAndHandleWebSocketDisconnect();
     // With a receive stream: cancels it and tells every socket OnDisconnect.
     void Disconnect();
