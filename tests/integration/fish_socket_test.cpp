@@ -17,6 +17,7 @@
 #include "net/socket/SocketInitializer.h"
 #include "net/socket/SocketManager.h"
 #include "net/socket/WebSocketTrigger.h"
+#include "net/socket/WebSocketWrapper.h"
 #include "platform/core/Time.h"
 #include "platform/net/HttpClient.h"
 
@@ -163,6 +164,90 @@ TEST_F(FishSocketTest, ADroppedConnectionIsReportedAndReconnectedASecondLater) {
     socket->Emit("echo", "eyJhIjoxfQ==");
     ASSERT_TRUE(StepUntil([&] { return !echoes.empty(); }));
     EXPECT_EQ(echoes[0], "\"echo\",\"eyJhIjoxfQ==\"]");
+}
+
+TEST_F(FishSocketTest, ABinaryFrameIsDroppedWithANoteAndTheTableKeepsItsConnection) {
+    SocketIOManager* table = MakeTable("Table", server().Url(""));
+    std::vector<Json> empty;
+    table->_OnSocketIOReceiveData[0]._OnReceiveEmptyData.AddListener([&](const Json& j) { empty.push_back(j); });
+    std::vector<std::string> errors;
+    table->SocketManager()->_OnReceiveSocketError.AddListener([&](const std::string& e) { errors.push_back(e); });
+    ASSERT_TRUE(Ready(table));
+    socket_io::WebSocketWrapper* connection = table->Socket()->Transport()->WebSocket();
+
+    // The server's binary frame goes out before the echo's answer on the same connection.
+    ASSERT_TRUE(table->SendData("test_binary", Json{{"code", 200}}));
+    ASSERT_TRUE(table->SendData("echo", Json{{"code", 200}}));
+    ASSERT_TRUE(StepUntil([&] { return !empty.empty(); }));
+    // A reconnection would have been due a second later.
+    StepFor(2.0);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(Confirms().empty());
+    EXPECT_TRUE(Alerts().empty());
+    ASSERT_NE(table->Socket(), nullptr);
+    EXPECT_EQ(table->Socket()->Transport()->WebSocket(), connection);
+    EXPECT_TRUE(table->Socket()->IsConnected());
+    bool noted = false;
+    for (const auto& w : warnings()) noted = noted || w.find("binary message of 4 bytes dropped") != std::string::npos;
+    EXPECT_TRUE(noted);
+}
+
+TEST_F(FishSocketTest, AReconnectionBesideALiveConnectionOpensASessionOfItsOwn) {
+    platform::SceneObject* object = platform::SceneObject::Create("Sockets");
+    auto* manager = object->AddComponent<socket_io::SocketManager>();
+    object->AddComponent<socket_io::SocketInitializer>();
+    socket_io::Socket* socket = socket_io::Socket::Create(server().Url(""), object->transform(), true)._socket;
+    ASSERT_NE(socket, nullptr);
+    int connects = 0, failures = 0;
+    std::vector<int32_t> reconnects;
+    socket->On(socket_io::SystemEvents::connect, socket_io::Socket::Action([&] { ++connects; }));
+    socket->On(socket_io::SystemEvents::reconnectFailed, socket_io::Socket::Action([&] { ++failures; }));
+    socket->On(socket_io::SystemEvents::reconnect,
+               socket_io::Socket::IntAction([&](int32_t attempt) { reconnects.push_back(attempt); }));
+    std::vector<std::string> echoes;
+    socket->On("echo", socket_io::Socket::Handler([&](const std::string& body) { echoes.push_back(body); }));
+    socket->Connect(server().Url(""));
+    ASSERT_TRUE(StepUntil([&] { return connects == 1; }));
+    socket_io::WebSocketTrigger* transport = socket->Transport();
+    socket_io::WebSocketWrapper* first = transport->WebSocket();
+
+    // An error while the connection is live queues a reconnection that skips the handshake.
+    first->EnqueueError("WebSocket send failed: a test");
+    ASSERT_TRUE(StepUntil([&] { return !reconnects.empty() || failures > 0; }));
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(reconnects, std::vector<int32_t>{1});
+    EXPECT_NE(transport->WebSocket(), first);
+    EXPECT_EQ(transport->WebSocket()->Url().find("sid="), std::string::npos) << transport->WebSocket()->Url();
+    ASSERT_TRUE(socket->IsConnected());
+    EXPECT_TRUE(manager->PendingRequests().empty());
+
+    socket->Emit("echo", "eyJhIjoxfQ==");
+    ASSERT_TRUE(StepUntil([&] { return !echoes.empty(); }));
+    EXPECT_EQ(echoes[0], "\"echo\",\"eyJhIjoxfQ==\"]");
+}
+
+TEST_F(FishSocketTest, AHeartbeatAnswerStampedFarInTheFutureCountsAsNoDelay) {
+    SocketIOManager* table = MakeTable("Table", server().Url(""));
+    std::vector<double> offsets;
+    std::vector<std::string> delays;
+    table->_OnServerTimeOffset.AddListener([&](const double& v) { offsets.push_back(v); });
+    table->_OnSocketMS.AddListener([&](const std::string& v) { delays.push_back(v); });
+    ASSERT_TRUE(Ready(table));
+    // No heartbeat of the client's own from here on: only the answers below.
+    table->CloseCheckSocketConnectStatus();
+    StepFor(1.0);
+    offsets.clear();
+    delays.clear();
+
+    for (double stamp : {1e300, 1e17}) {
+        SCOPED_TRACE(stamp);
+        offsets.clear();
+        ServerSends("ms", {{"code", 200}, {"data", {{"serverTs", 1.8e12}, {"requestTs", stamp}}}});
+        ASSERT_TRUE(StepUntil([&] { return !offsets.empty(); }));
+        EXPECT_TRUE(delays.empty()) << delays.front();
+    }
+    EXPECT_TRUE(table->Socket()->IsConnected());
+    EXPECT_TRUE(Alerts().empty());
 }
 
 TEST_F(FishSocketTest, AHandshakeWithoutALiveTokenEndsInOnConnectErrorAndIsNotRetried) {

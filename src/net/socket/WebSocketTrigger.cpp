@@ -7,6 +7,7 @@
 #include "net/socket/Packet.h"
 #include "net/socket/Socket.h"
 #include "net/socket/SocketManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -60,6 +61,8 @@ void WebSocketTrigger::StartPing() {
 
 void WebSocketTrigger::Update() {
     if (!webSocket_) return;
+    // A message the client dropped (a binary one) costs nothing but a note: the connection goes on.
+    for (const std::string& note : webSocket_->TakeDropped()) platform::Log::Warning("socket.io => " + note);
     LastWebSocketError = webSocket_->GetLastError();
     if (!LastWebSocketError.empty()) {
         Debug::LogError(LastWebSocketError);
