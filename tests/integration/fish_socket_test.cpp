@@ -76,6 +76,38 @@ class FishSocketTest : public rpc_test::RpcSceneFixture {
         connection->AddComponent<socket_io::SocketInitializer>();
         return table;
     }
+    // A socket under a connection manager of its own ("Sockets"), not yet connecting; `manager` gets the
+    // manager when given.
+    socket_io::Socket* MakeSocket(socket_io::SocketManager** manager = nullptr) {
+        platform::SceneObject* object = platform::SceneObject::Create("Sockets");
+        auto* made = object->AddComponent<socket_io::SocketManager>();
+        object->AddComponent<socket_io::SocketInitializer>();
+        if (manager) *manager = made;
+        return socket_io::Socket::Create(server().Url(""), object->transform(), true)._socket;
+    }
+    // Whether an event sent on `socket` comes back from the server's echo as it went.
+    bool Echoes(socket_io::Socket* socket) {
+        std::vector<std::string> echoes;
+        socket->On("echo", socket_io::Socket::Handler([&](const std::string& body) { echoes.push_back(body); }));
+        socket->Emit("echo", "eyJhIjoxfQ==");
+        bool back = StepUntil([&] { return !echoes.empty(); });
+        socket->Off("echo");
+        EXPECT_TRUE(back);
+        return back && echoes[0] == "\"echo\",\"eyJhIjoxfQ==\"]";
+    }
+    // What a table's heartbeat raised.
+    struct Heartbeats {
+        std::vector<double> offsets;
+        std::vector<std::string> delays;
+    };
+    // A table whose heartbeat listeners record into `seen`, once its first connection is up; null when it
+    // does not come up.
+    SocketIOManager* HeartbeatTable(Heartbeats& seen) {
+        SocketIOManager* table = MakeTable("Table", server().Url(""));
+        table->_OnServerTimeOffset.AddListener([&seen](const double& v) { seen.offsets.push_back(v); });
+        table->_OnSocketMS.AddListener([&seen](const std::string& v) { seen.delays.push_back(v); });
+        return Ready(table) ? table : nullptr;
+    }
     // Steps until the table's first connection is up and the greeting has arrived.
     bool Ready(SocketIOManager* table) {
         return StepUntil([&] { return table->IsSocketIOReady() && !table->GlixGameToken().empty(); });
@@ -107,12 +139,11 @@ TEST_F(FishSocketTest, TheFirstConnectionTakesTheGameTokenOfTheGreetingAndEvents
 }
 
 TEST_F(FishSocketTest, TheHeartbeatGivesTheServerOffsetAndTheDelay) {
-    SocketIOManager* table = MakeTable("Table", server().Url(""));
-    std::vector<double> offsets;
-    std::vector<std::string> delays;
-    table->_OnServerTimeOffset.AddListener([&](const double& v) { offsets.push_back(v); });
-    table->_OnSocketMS.AddListener([&](const std::string& v) { delays.push_back(v); });
-    ASSERT_TRUE(Ready(table));
+    Heartbeats seen;
+    SocketIOManager* table = HeartbeatTable(seen);
+    ASSERT_NE(table, nullptr);
+    const std::vector<double>& offsets = seen.offsets;
+    const std::vector<std::string>& delays = seen.delays;
 
     ASSERT_TRUE(StepUntil([&] { return delays.size() >= 2; }));
     ASSERT_GE(offsets.size(), 2u);
@@ -127,10 +158,7 @@ TEST_F(FishSocketTest, TheHeartbeatGivesTheServerOffsetAndTheDelay) {
 }
 
 TEST_F(FishSocketTest, ADroppedConnectionIsReportedAndReconnectedASecondLater) {
-    platform::SceneObject* object = platform::SceneObject::Create("Sockets");
-    object->AddComponent<socket_io::SocketManager>();
-    object->AddComponent<socket_io::SocketInitializer>();
-    socket_io::Socket* socket = socket_io::Socket::Create(server().Url(""), object->transform(), true)._socket;
+    socket_io::Socket* socket = MakeSocket();
     ASSERT_NE(socket, nullptr);
     int connects = 0, disconnects = 0;
     std::vector<int32_t> reconnects;
@@ -144,8 +172,6 @@ TEST_F(FishSocketTest, ADroppedConnectionIsReportedAndReconnectedASecondLater) {
                socket_io::Socket::IntAction([&](int32_t) { reconnectingAt = platform::Time::realtimeSinceStartup(); }));
     socket->On(socket_io::SystemEvents::reconnect,
                socket_io::Socket::IntAction([&](int32_t attempt) { reconnects.push_back(attempt); }));
-    std::vector<std::string> echoes;
-    socket->On("echo", socket_io::Socket::Handler([&](const std::string& body) { echoes.push_back(body); }));
     socket->Connect(server().Url(""));
 
     ASSERT_TRUE(StepUntil([&] { return connects == 1; }));
@@ -161,9 +187,7 @@ TEST_F(FishSocketTest, ADroppedConnectionIsReportedAndReconnectedASecondLater) {
 
     // The new connection carries events again.
     ASSERT_TRUE(socket->IsConnected());
-    socket->Emit("echo", "eyJhIjoxfQ==");
-    ASSERT_TRUE(StepUntil([&] { return !echoes.empty(); }));
-    EXPECT_EQ(echoes[0], "\"echo\",\"eyJhIjoxfQ==\"]");
+    EXPECT_TRUE(Echoes(socket));
 }
 
 TEST_F(FishSocketTest, ABinaryFrameIsDroppedWithANoteAndTheTableKeepsItsConnection) {
@@ -193,10 +217,8 @@ TEST_F(FishSocketTest, ABinaryFrameIsDroppedWithANoteAndTheTableKeepsItsConnecti
 }
 
 TEST_F(FishSocketTest, AReconnectionBesideALiveConnectionOpensASessionOfItsOwn) {
-    platform::SceneObject* object = platform::SceneObject::Create("Sockets");
-    auto* manager = object->AddComponent<socket_io::SocketManager>();
-    object->AddComponent<socket_io::SocketInitializer>();
-    socket_io::Socket* socket = socket_io::Socket::Create(server().Url(""), object->transform(), true)._socket;
+    socket_io::SocketManager* manager = nullptr;
+    socket_io::Socket* socket = MakeSocket(&manager);
     ASSERT_NE(socket, nullptr);
     int connects = 0, failures = 0;
     std::vector<int32_t> reconnects;
@@ -204,8 +226,6 @@ TEST_F(FishSocketTest, AReconnectionBesideALiveConnectionOpensASessionOfItsOwn) 
     socket->On(socket_io::SystemEvents::reconnectFailed, socket_io::Socket::Action([&] { ++failures; }));
     socket->On(socket_io::SystemEvents::reconnect,
                socket_io::Socket::IntAction([&](int32_t attempt) { reconnects.push_back(attempt); }));
-    std::vector<std::string> echoes;
-    socket->On("echo", socket_io::Socket::Handler([&](const std::string& body) { echoes.push_back(body); }));
     socket->Connect(server().Url(""));
     ASSERT_TRUE(StepUntil([&] { return connects == 1; }));
     socket_io::WebSocketTrigger* transport = socket->Transport();
@@ -220,19 +240,15 @@ TEST_F(FishSocketTest, AReconnectionBesideALiveConnectionOpensASessionOfItsOwn) 
     EXPECT_EQ(transport->WebSocket()->Url().find("sid="), std::string::npos) << transport->WebSocket()->Url();
     ASSERT_TRUE(socket->IsConnected());
     EXPECT_TRUE(manager->PendingRequests().empty());
-
-    socket->Emit("echo", "eyJhIjoxfQ==");
-    ASSERT_TRUE(StepUntil([&] { return !echoes.empty(); }));
-    EXPECT_EQ(echoes[0], "\"echo\",\"eyJhIjoxfQ==\"]");
+    EXPECT_TRUE(Echoes(socket));
 }
 
 TEST_F(FishSocketTest, AHeartbeatAnswerStampedFarInTheFutureCountsAsNoDelay) {
-    SocketIOManager* table = MakeTable("Table", server().Url(""));
-    std::vector<double> offsets;
-    std::vector<std::string> delays;
-    table->_OnServerTimeOffset.AddListener([&](const double& v) { offsets.push_back(v); });
-    table->_OnSocketMS.AddListener([&](const std::string& v) { delays.push_back(v); });
-    ASSERT_TRUE(Ready(table));
+    Heartbeats seen;
+    SocketIOManager* table = HeartbeatTable(seen);
+    ASSERT_NE(table, nullptr);
+    std::vector<double>& offsets = seen.offsets;
+    std::vector<std::string>& delays = seen.delays;
     // No heartbeat of the client's own from here on: only the answers below.
     table->CloseCheckSocketConnectStatus();
     StepFor(1.0);
@@ -252,10 +268,9 @@ TEST_F(FishSocketTest, AHeartbeatAnswerStampedFarInTheFutureCountsAsNoDelay) {
 
 TEST_F(FishSocketTest, AHandshakeWithoutALiveTokenEndsInOnConnectErrorAndIsNotRetried) {
     SystemProxy::Instance()->_GlixToken("not-a-live-token");
-    platform::SceneObject* object = platform::SceneObject::Create("Sockets");
-    auto* manager = object->AddComponent<socket_io::SocketManager>();
-    object->AddComponent<socket_io::SocketInitializer>();
-    socket_io::Socket* socket = socket_io::Socket::Create(server().Url(""), object->transform(), true)._socket;
+    socket_io::SocketManager* manager = nullptr;
+    socket_io::Socket* socket = MakeSocket(&manager);
+    ASSERT_NE(socket, nullptr);
     std::vector<std::string> errors;
     int attempts = 0;
     socket->On(socket_io::SystemEvents::connectError, socket_io::Socket::ErrorAction([&](std::exception_ptr e) {
