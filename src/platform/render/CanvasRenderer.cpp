@@ -493,6 +493,7 @@ struct RenderTextLine {
     size_t begin = 0, end = 0;  // characters [begin, end)
     int width = 0;
     int px = 0;  // the largest pixel size on the line (the text's own on an empty line)
+    bool split = false;  // ends inside a word longer than the line
 };
 
 // Lines at line breaks and, when wrapping, at spaces before `maxWidth` (a word longer than a line is
@@ -519,7 +520,7 @@ std::vector<RenderTextLine> RenderLayoutLines(const std::vector<RenderGlyphChar>
                 line.width = 0;
                 for (size_t k = line.begin; k < i; ++k) line.width += RenderAdvance(chars[k]);
             } else {
-                lines.push_back({line.begin, i, line.width});
+                lines.push_back({line.begin, i, line.width, 0, true});
                 line = {i, i, 0};
             }
             lastSpace = SIZE_MAX;
@@ -586,7 +587,8 @@ void RenderText(Picture& target, const Text& text, const RectTransform& rt, cons
         for (int size = hi; size >= lo; --size) {
             lines = layout(size);
             bool fits = totalHeight(lines) <= boxH;
-            for (const auto& l : lines) fits = fits && l.width <= boxW;
+            // a size that breaks a word is too large: best fit shrinks a long word rather than split it
+            for (const auto& l : lines) fits = fits && l.width <= boxW && !l.split;
             if (fits) break;
         }
     } else {

@@ -11,7 +11,8 @@
 //             last word on it), so that a screen reads without art; without either a block of its colour
 //             with a thin darker outline;
 //   RawImage  its texture's pixels through uvRect, or its texture's name tile, or a block;
-//   Text      glyphs from FreeType (size, style, alignment, wrapping, line spacing, best fit, the colour,
+//   Text      glyphs from FreeType (size, style, alignment, wrapping at spaces, line spacing, best fit at the
+//             largest size that breaks no word, the colour,
 //             bold, italic and size tags of rich text; a line is as tall as its largest characters).
 // Colours are the graphics' shown colours (selectable tints and canvas group alpha included). Mask and
 // RectMask2D clip what lies under them to their rectangles; inactive objects and disabled or hidden
