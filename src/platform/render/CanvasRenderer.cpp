@@ -843,4 +843,43 @@ int CanvasRenderer::drawnFrames() {
     return CanvasRendererCurrent().frames;
 }
 
+namespace {
+
+RenderView CanvasRendererViewOf(const SceneObject* object) {
+    RenderView view;
+    const RectTransform* rt = RectTransform::Of(object);
+    const Canvas* canvas = nullptr;
+    for (const Transform* t = rt; t && !canvas; t = t->parent()) {
+        const Canvas* c = t->sceneObject()->GetComponent<Canvas>();
+        if (c) canvas = c->rootCanvas() ? c->rootCanvas() : c;
+    }
+    if (canvas && canvas->renderMode() != RenderMode::ScreenSpaceOverlay) view.camera = canvas->worldCamera();
+    return view;
+}
+
+}  // namespace
+
+CanvasRenderer::PixelBox CanvasRenderer::ScreenBoxOf(const RectTransform& rect) {
+    RenderBox b = RenderBoundsOf(RenderQuadOf(&rect, CanvasRendererViewOf(rect.sceneObject())));
+    return {b.x0, b.y0, b.x1, b.y1};
+}
+
+bool CanvasRenderer::InkedBoxOf(const Text& text, PixelBox& ink) {
+    const RectTransform* rt = text.rectTransform();
+    int w = Screen::width(), h = Screen::height();
+    if (!rt || w <= 0 || h <= 0) return false;
+    Picture scratch("Ink", w, h);
+    scratch.Fill({0, 0, 0, 0});
+    RenderText(scratch, text, *rt, RenderQuadOf(rt, CanvasRendererViewOf(text.sceneObject())), {0, 0, w, h});
+    ink = {w, h, 0, 0};
+    const Color32* p = scratch.data();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (p[static_cast<ptrdiff_t>(y) * w + x].a > 0) {
+                ink[0] = std::min(ink[0], x), ink[1] = std::min(ink[1], y);
+                ink[2] = std::max(ink[2], x + 1), ink[3] = std::max(ink[3], y + 1);
+            }
+    return ink[0] < ink[2];
+}
+
 }  // namespace platform

@@ -26,9 +26,14 @@
 // drawn as a block or skipped, logged once per engine.
 #pragma once
 
+#include <array>
+
 #include "platform/services/Picture.h"
 
 namespace platform {
+
+class RectTransform;
+class Text;
 
 class CanvasRenderer {
   public:
@@ -41,6 +46,15 @@ class CanvasRenderer {
     static void DrawCaptures();
     // Frames drawn in the current engine.
     static int drawnFrames();
+
+    // ---- where things land, for layout checks ----
+    // A box of whole screen pixels: x0, y0, x1, y1 (ends excluded).
+    using PixelBox = std::array<int, 4>;
+    // The screen box of a rect transform of a canvas, as the frame draws it.
+    static PixelBox ScreenBoxOf(const RectTransform& rect);
+    // The box of the pixels that `text` inks when drawn as the frame draws it but clipped to the screen
+    // only; false when it inks nothing.
+    static bool InkedBoxOf(const Text& text, PixelBox& ink);
 };
 
 }  // namespace platform
