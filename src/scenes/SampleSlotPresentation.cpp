@@ -166,7 +166,8 @@ SampleSlotPresentation BuildSampleSlotPresentation(
     SceneObject* infoBar = SampleRect(canvas, "InfoBar", {800, 80}, {0, 300});
     SceneObject* balance = SampleRect(*infoBar, "Balance", {400, 70}, {0, 0});
     out.balanceCounter = SampleCounter(*balance, kSampleCountSeconds);
-    balance->GetComponent<platform::Text>()->setColor(platform::Color{1.0f, 0.85f, 0.3f, 1.0f});  // gold, as the lobby's
+    balance->GetComponent<platform::Text>()->setColor(
+        platform::Color{1.0f, 0.85f, 0.3f, 1.0f});  // gold, as the lobby's
     SceneObject* controlPanel = SampleRect(canvas, "ControlPanel", {800, 120}, {0, -300});
     SceneObject* winObject = SampleRect(*controlPanel, "Win", {300, 70}, {-250, 0});
     out.winCounter = SampleCounter(*winObject, kSampleCountSeconds);

@@ -194,7 +194,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
             view->AddComponent<platform::Image>();
             auto* symbol = view->AddComponent<SlotModule_Symbol>();
             platform::SceneObject* over = view->CreateChild("Attachement");
-            platform::EnsureRectTransform(*over)->setSizeDelta({kSlotTitleReelPitch - 10.0f, kSlotTitleRowPitch - 10.0f});
+            platform::EnsureRectTransform(*over)->setSizeDelta(
+                {kSlotTitleReelPitch - 10.0f, kSlotTitleRowPitch - 10.0f});
             over->AddComponent<platform::Image>();
             symbol->_Attachement = over->AddComponent<SlotModule_Symbol>();
         }
@@ -271,7 +272,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     platform::EnsureRectTransform(*exit)->setSizeDelta({160, 64});
     // above the machine's upper left corner, inside the screen when the machine is taller than it
     platform::EnsureRectTransform(*exit)->setAnchoredPosition(
-        {-kSlotTitleReelPitch * static_cast<float>(reels) / 2.0f, std::min(kSlotTitleRowPitch * rows / 2.0f + 60.0f, 270.0f)});
+        {-kSlotTitleReelPitch * static_cast<float>(reels) / 2.0f,
+         std::min(kSlotTitleRowPitch * rows / 2.0f + 60.0f, 270.0f)});
     auto* exitButton = exit->AddComponent<platform::Button>();
     exitButton->setTargetGraphic(exit->AddComponent<platform::Image>());
     BuildButtonLabel(*exit, "Lobby");

@@ -281,7 +281,8 @@ void RenderNameTile(Picture& target, const RenderQuad& q, const RenderBox& clip,
     RenderBox bounds = RenderBoundsOf(q);
     RenderBox label = bounds;
     if (!RenderAxisAligned(q)) {
-        float side = std::min(std::hypot(q[3].x - q[0].x, q[3].y - q[0].y), std::hypot(q[1].x - q[0].x, q[1].y - q[0].y));
+        float side =
+            std::min(std::hypot(q[3].x - q[0].x, q[3].y - q[0].y), std::hypot(q[1].x - q[0].x, q[1].y - q[0].y));
         int half = static_cast<int>(side * 0.35f);
         int cx = (bounds.x0 + bounds.x1) / 2, cy = (bounds.y0 + bounds.y1) / 2;
         label = {cx - half, cy - half, cx + half, cy + half};
@@ -492,7 +493,7 @@ int RenderAdvance(const RenderGlyphChar& c) {
 struct RenderTextLine {
     size_t begin = 0, end = 0;  // characters [begin, end)
     int width = 0;
-    int px = 0;  // the largest pixel size on the line (the text's own on an empty line)
+    int px = 0;          // the largest pixel size on the line (the text's own on an empty line)
     bool split = false;  // ends inside a word longer than the line
 };
 
@@ -784,8 +785,8 @@ void RenderWorldArt(Picture& target, const RenderBox& screen) {
             RenderQuad q;
             bool seen = true;
             for (size_t k = 0; k < kCorners.size() && seen; ++k) {
-                Vector3 local{(kCorners[k].x - look.pivot.x) * look.size.x, (kCorners[k].y - look.pivot.y) * look.size.y,
-                              0.0f};
+                Vector3 local{(kCorners[k].x - look.pivot.x) * look.size.x,
+                              (kCorners[k].y - look.pivot.y) * look.size.y, 0.0f};
                 Vector3 p = camera->WorldToScreenPoint(object->transform()->TransformPoint(local));
                 seen = p.z > 0.0f;
                 q[k] = {p.x, p.y};

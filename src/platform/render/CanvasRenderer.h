@@ -20,7 +20,8 @@
 // name tiles (a skeleton's data asset's name, a particle system's object's) or faint blocks, and those in
 // the world (outside canvases) the same over their bounds, a square of one unit with their object's scale
 // and turn; world sprites (SpriteRenderer) show as their sprite's name tile over the sprite's size. The
-// world is seen through each camera before the canvases are drawn over it. Drawing only reads the scene; nothing is drawn unless asked for.
+// world is seen through each camera before the canvases are drawn over it. Drawing only reads the scene; nothing is
+// drawn unless asked for.
 //
 // Bad input (a sprite larger than its texture, a font size of 0 or too large, a screen of size 0) is
 // drawn as a block or skipped, logged once per engine.

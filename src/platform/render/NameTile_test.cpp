@@ -88,8 +88,10 @@ TEST_F(NameTile, TheLabelIsTheNamesLastWordInkedInsideTheTileInAContrastingColou
         const char* name;
         platform::Vector2 size;
     };
-    for (Size s : std::vector<Size>{{"Symbol_WildAll", {140, 140}}, {"Wide_Banner", {360, 40}},
-                                    {"Tall_Pillar", {30, 180}}, {"Fish_12", {24, 16}}}) {
+    for (Size s : std::vector<Size>{{"Symbol_WildAll", {140, 140}},
+                                    {"Wide_Banner", {360, 40}},
+                                    {"Tall_Pillar", {30, 180}},
+                                    {"Fish_12", {24, 16}}}) {
         SCOPED_TRACE(s.name);
         auto* image = Tile(s.name, {0, 0}, s.size);
         Picture& f = Draw();
