@@ -213,7 +213,7 @@ SampleSlotPresentation BuildSampleSlotPresentation(
 
     SceneObject* autoObject = SampleRect(*controlPanel, "AutoButton", {160, 100}, {330, 0});
     platform::Button* autoClick = SampleButton(*autoObject, platform::Color::FromBytes(60, 90, 200));
-    SampleLabel(*autoObject, "AUTO");
+    SampleLabel(*autoObject, "AUTO")->setColor(platform::Color::white());  // light on the blue button
     SceneObject* panelObject = SampleRect(canvas, "AutoSpinerPanel", {300, 400}, {250, -20});
     panelObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(20, 20, 40, 230));
     auto* panel = panelObject->AddComponent<AutoSpinerPanel>();
@@ -233,6 +233,7 @@ SampleSlotPresentation BuildSampleSlotPresentation(
         platform::EnsureRectTransform(root)->setSizeDelta({260, 80});
         platform::Button* click = SampleButton(root, platform::Color::FromBytes(60, 90, 200));
         platform::Text* label = SampleLabel(root, "");
+        label->setColor(platform::Color::white());
         auto* choice = root.AddComponent<AutoSampleBtn>();
         choice->_IntCount.AddPersistentListener(label,
                                                 [](platform::Text& t, int32_t n) { t.setText(std::to_string(n)); });

@@ -24,6 +24,7 @@
 #include "platform/text/ColorUtility.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
@@ -723,7 +724,11 @@ void RenderObject(RenderPass& pass, const SceneObject* object, const RenderBox& 
                 RenderBlock(pass.target, q, own, graphic->shownColor(), nullptr);
         } else if (!graphic) {
             // Skeletons and particles keep no pixels here: their rectangle shows where they play.
-            if (RenderArt art = RenderArtOf(*object); art.any) RenderArtAt(pass.target, q, clip, art);
+            // as faint as their canvas groups make them; nothing under a group at alpha 0
+            if (RenderArt art = RenderArtOf(*object); art.any) {
+                art.tint.a *= CanvasGroup::EffectAt(object).alpha;
+                if (art.tint.a > 0.0f) RenderArtAt(pass.target, q, clip, art);
+            }
         }
         if (masking) childClip = childClip.Intersect(RenderBoundsOf(q));
         if (const RectMask2D* rm = object->GetComponent<RectMask2D>(); rm && rm->IsActive()) {

@@ -17,7 +17,8 @@
 // Colours are the graphics' shown colours (selectable tints and canvas group alpha included). Mask and
 // RectMask2D clip what lies under them to their rectangles; inactive objects and disabled or hidden
 // graphics are left out; skeletons and particle systems in a canvas show over their rectangles as faint
-// name tiles (a skeleton's data asset's name, a particle system's object's) or faint blocks, and those in
+// name tiles (a skeleton's data asset's name, a particle system's object's) or faint blocks, as faint as
+// their canvas groups make them (nothing under a group at alpha 0), and those in
 // the world (outside canvases) the same over their bounds, a square of one unit with their object's scale
 // and turn; world sprites (SpriteRenderer) show as their sprite's name tile over the sprite's size. The
 // world is seen through each camera before the canvases are drawn over it. Drawing only reads the scene; nothing is

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/app/Screen.h"
 #include "platform/render/CanvasRenderer.h"
@@ -11,6 +12,7 @@
 #include "platform/testing/EngineFixture.h"
 #include "platform/testing/UIBuilder.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace {
 
@@ -163,6 +165,24 @@ TEST_F(NameTile, WorldSpritesShowTheirNameTileOverTheirBoundsThroughTheCamera) {
     look->setEnabled(false);
     Draw();
     EXPECT_EQ(f.GetPixel(42, 72), platform::CanvasRenderer::kBackground);
+}
+
+TEST_F(NameTile, CanvasParticlesShowAFaintTileOfTheirNameAndNothingUnderAGroupAtAlphaZero) {
+    auto* panel = platform::testing::MakeRect(canvas->transform(), "Panel", {0, 0}, {400, 200});
+    auto* group = panel->sceneObject()->AddComponent<platform::CanvasGroup>();
+    auto* sparks = platform::testing::MakeRect(panel, "Sparks_Gold", {0, 0}, {200, 100});  // x 100..300
+    sparks->sceneObject()->AddComponent<platform::ParticleSystem>();
+    Picture& f = Draw();
+    const Color32 bg = platform::CanvasRenderer::kBackground;
+    const Color32 faint = f.GetPixel(104, 54);
+    EXPECT_NE(faint, bg);
+    // faint: the ground shows through it
+    EXPECT_LT(std::abs(faint.r - bg.r) + std::abs(faint.g - bg.g) + std::abs(faint.b - bg.b), 3 * 120);
+    const auto ink = NameTileInkBox(f, 102, 52, 298, 148, faint);
+    EXPECT_LE(ink[0], ink[2]);  // "Gold" on it
+    group->setAlpha(0);
+    Draw();
+    EXPECT_EQ(NameTileInkBox(f, 0, 0, 400, 200, bg)[0], 400);  // nothing drawn at all
 }
 
 }  // namespace
