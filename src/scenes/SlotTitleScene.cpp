@@ -1,5 +1,6 @@
 #include "scenes/SlotTitleScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/ShortCuter.h"
@@ -193,7 +194,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
             view->AddComponent<platform::Image>();
             auto* symbol = view->AddComponent<SlotModule_Symbol>();
             platform::SceneObject* over = view->CreateChild("Attachement");
-            platform::EnsureRectTransform(*over)->setSizeDelta({kSlotTitleReelPitch - 10.0f, kSlotTitleRowPitch - 10.0f});
+            platform::EnsureRectTransform(*over)->setSizeDelta(
+                {kSlotTitleReelPitch - 10.0f, kSlotTitleRowPitch - 10.0f});
             over->AddComponent<platform::Image>();
             symbol->_Attachement = over->AddComponent<SlotModule_Symbol>();
         }
@@ -217,8 +219,9 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
         game,
         [](GameProxy& g, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) { g.SlotModule_Response(r); });
     platform::SceneObject* spin = canvas->CreateChild(kSlotTitleSpinButton);
-    platform::EnsureRectTransform(*spin)->setSizeDelta({240, 120});
-    platform::EnsureRectTransform(*spin)->setAnchoredPosition({0.0f, -kSlotTitleRowPitch * rows / 2.0f - 100.0f});
+    // between the counters of the control panel at the screen's foot, inside the screen
+    platform::EnsureRectTransform(*spin)->setSizeDelta({200, 90});
+    platform::EnsureRectTransform(*spin)->setAnchoredPosition({0.0f, -285.0f});
     auto* button = spin->AddComponent<platform::Button>();
     button->setTargetGraphic(spin->AddComponent<platform::Image>());
     // the wins on their cells, the score, the button's states, auto spin and the counters
@@ -258,14 +261,19 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
             spin, [](platform::SceneObject& o, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) {
                 o.SetActive(true);
             });
+    // The player's credit for the scene's readers; what the screen shows of it is the info bar's counter,
+    // which counts wins up (two balances side by side would disagree while it counts).
     platform::Text* balance = BuildBalanceText(*canvas, ScenePlayer(scene));
     platform::EnsureRectTransform(*balance->sceneObject())
         ->setAnchoredPosition({0.0f, kSlotTitleRowPitch * rows / 2.0f + 60.0f});
+    balance->setEnabled(false);
     // back to the lobby
     platform::SceneObject* exit = canvas->CreateChild(kSlotTitleExitButton);
     platform::EnsureRectTransform(*exit)->setSizeDelta({160, 64});
+    // above the machine's upper left corner, inside the screen when the machine is taller than it
     platform::EnsureRectTransform(*exit)->setAnchoredPosition(
-        {-kSlotTitleReelPitch * static_cast<float>(reels) / 2.0f, kSlotTitleRowPitch * rows / 2.0f + 60.0f});
+        {-kSlotTitleReelPitch * static_cast<float>(reels) / 2.0f,
+         std::min(kSlotTitleRowPitch * rows / 2.0f + 60.0f, 270.0f)});
     auto* exitButton = exit->AddComponent<platform::Button>();
     exitButton->setTargetGraphic(exit->AddComponent<platform::Image>());
     BuildButtonLabel(*exit, "Lobby");

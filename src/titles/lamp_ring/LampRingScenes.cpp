@@ -61,19 +61,7 @@ void BuildLampRingMain(platform::Scene& scene, const std::string& name) {
     setup.bundleName = name;
     setup.backend = LampRingBackend();
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
-    if (title.canvas) {
-        // back to the lobby
-        platform::SceneObject* exit = title.canvas->CreateChild(kLampRingExit);
-        auto* rect = platform::EnsureRectTransform(*exit);
-        rect->setSizeDelta({160, 64});
-        rect->setAnchoredPosition({-400, 300});
-        auto* exitButton = exit->AddComponent<platform::Button>();
-        exitButton->setTargetGraphic(exit->AddComponent<platform::Image>());
-        scenes::BuildButtonLabel(*exit, "Lobby");
-        exitButton->onClick().AddListener([] {
-            if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo("lobby");
-        });
-    }
+    // the way back to the lobby is the shared title scene's exit button
     if (!title.chainEnd) return;
     const std::string bonusScene = LampRingFeatureScene(title, kLampRingBonusFeature);
     // a spin that won the bonus goes to the bonus scene once its chain has shown every entry
