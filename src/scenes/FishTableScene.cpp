@@ -329,6 +329,8 @@ void BuildFishTable(platform::Scene& scene) {
     BuildFishSeats(*canvas, *proxy);
     platform::SceneObject* exit = canvas->CreateChild("ExitButton");
     platform::EnsureRectTransform(*exit)->setSizeDelta({160, 64});
+    // in the top left corner, beside the seats: a button amid the table would catch the taps that fire
+    platform::EnsureRectTransform(*exit)->setAnchoredPosition({-550.0f, 320.0f});
     auto* exitButton = exit->AddComponent<platform::Button>();
     exitButton->setTargetGraphic(exit->AddComponent<platform::Image>());
     BuildButtonLabel(*exit, "Lobby");

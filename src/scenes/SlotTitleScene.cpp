@@ -1,5 +1,6 @@
 #include "scenes/SlotTitleScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/ShortCuter.h"
@@ -50,6 +51,13 @@ namespace {
 // The window's layout on the canvas: a column per reel, a row per visible symbol.
 constexpr float kSlotTitleReelPitch = 150.0f;
 constexpr float kSlotTitleRowPitch = 140.0f;
+// The controls beside the window stay on the 720-pixel-high screen, also for a window taller than it:
+// their centres at most this far from its middle.
+constexpr float kSlotTitleControlReach = 310.0f;
+
+float SlotTitleOnScreen(float y) {
+    return std::clamp(y, -kSlotTitleControlReach, kSlotTitleControlReach);
+}
 
 // Some reel of the machine still spins.
 bool SlotTitleReelsSpin(const SlotsMachine& machine) {
@@ -218,7 +226,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
         [](GameProxy& g, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) { g.SlotModule_Response(r); });
     platform::SceneObject* spin = canvas->CreateChild(kSlotTitleSpinButton);
     platform::EnsureRectTransform(*spin)->setSizeDelta({240, 120});
-    platform::EnsureRectTransform(*spin)->setAnchoredPosition({0.0f, -kSlotTitleRowPitch * rows / 2.0f - 100.0f});
+    platform::EnsureRectTransform(*spin)->setAnchoredPosition(
+        {0.0f, SlotTitleOnScreen(-kSlotTitleRowPitch * rows / 2.0f - 100.0f)});
     auto* button = spin->AddComponent<platform::Button>();
     button->setTargetGraphic(spin->AddComponent<platform::Image>());
     // the wins on their cells, the score, the button's states, auto spin and the counters
@@ -260,12 +269,12 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
             });
     platform::Text* balance = BuildBalanceText(*canvas, ScenePlayer(scene));
     platform::EnsureRectTransform(*balance->sceneObject())
-        ->setAnchoredPosition({0.0f, kSlotTitleRowPitch * rows / 2.0f + 60.0f});
+        ->setAnchoredPosition({0.0f, SlotTitleOnScreen(kSlotTitleRowPitch * rows / 2.0f + 60.0f)});
     // back to the lobby
     platform::SceneObject* exit = canvas->CreateChild(kSlotTitleExitButton);
     platform::EnsureRectTransform(*exit)->setSizeDelta({160, 64});
     platform::EnsureRectTransform(*exit)->setAnchoredPosition(
-        {-kSlotTitleReelPitch * static_cast<float>(reels) / 2.0f, kSlotTitleRowPitch * rows / 2.0f + 60.0f});
+        {-kSlotTitleReelPitch * static_cast<float>(reels) / 2.0f, SlotTitleOnScreen(kSlotTitleRowPitch * rows / 2.0f + 60.0f)});
     auto* exitButton = exit->AddComponent<platform::Button>();
     exitButton->setTargetGraphic(exit->AddComponent<platform::Image>());
     BuildButtonLabel(*exit, "Lobby");
