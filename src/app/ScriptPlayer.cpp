@@ -6,10 +6,10 @@
 #include <iostream>
 #include <sstream>
 
+#include "platform/app/Screen.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
-#include "platform/app/Screen.h"
 #include "platform/input/EventSystem.h"
 #include "platform/testing/PointerHarness.h"
 #include "platform/ui/Button.h"

@@ -9,8 +9,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/testing/EngineFixture.h"
 #include "platform/testing/UIBuilder.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -142,8 +142,8 @@ TEST_F(ScriptPlayerTest, ATapThatAPlayerCouldNotMakeFailsWithTheReason) {
     };
     platform::CanvasGroup* group = nullptr;
     const std::vector<Case> cases = {
-        {"not interactable", [&] { ok_->setInteractable(false); }, [&] { ok_->setInteractable(true); },
-         "tap Canvas/Ok", "line 1: cannot tap Canvas/Ok: it is not interactable"},
+        {"not interactable", [&] { ok_->setInteractable(false); }, [&] { ok_->setInteractable(true); }, "tap Canvas/Ok",
+         "line 1: cannot tap Canvas/Ok: it is not interactable"},
         {"disabled", [&] { ok_->setEnabled(false); }, [&] { ok_->setEnabled(true); }, "tap Canvas/Ok",
          "line 1: cannot tap Canvas/Ok: it is disabled"},
         {"in a group that takes no input",
@@ -151,7 +151,8 @@ TEST_F(ScriptPlayerTest, ATapThatAPlayerCouldNotMakeFailsWithTheReason) {
              group = ok_->sceneObject()->AddComponent<platform::CanvasGroup>();
              group->setInteractable(false);
          },
-         [&] { group->setInteractable(true); }, "tap Canvas/Ok", "line 1: cannot tap Canvas/Ok: it is not interactable"},
+         [&] { group->setInteractable(true); }, "tap Canvas/Ok",
+         "line 1: cannot tap Canvas/Ok: it is not interactable"},
         {"behind a panel", [&] { cover_->SetActive(true); }, [&] { cover_->SetActive(false); }, "tap Canvas/Ok",
          "line 1: cannot tap Canvas/Ok: it is behind Canvas/Cover"},
         {"off the screen", [] {}, [] {}, "tap Canvas/Far", "line 1: cannot tap Canvas/Far: it is off the screen"},

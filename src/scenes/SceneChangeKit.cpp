@@ -20,6 +20,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/BootScene.h"
+#include "scenes/ButtonLabel.h"
 #include "scenes/ChampionshipScene.h"
 #include "scenes/DailyBonusScene.h"
 #include "scenes/DialogTemplates.h"
@@ -34,7 +35,6 @@
 #include "scenes/SceneData.h"
 #include "scenes/SocialScene.h"
 #include "scenes/StateServices.h"
-#include "scenes/ButtonLabel.h"
 
 namespace scenes {
 
