@@ -40,6 +40,7 @@
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/present/GameControlPanel.h"
 #include "slot/present/hud/ButtonSwitcher.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
@@ -201,7 +202,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
             view->AddComponent<platform::Image>();
             auto* symbol = view->AddComponent<SlotModule_Symbol>();
             platform::SceneObject* over = view->CreateChild("Attachement");
-            platform::EnsureRectTransform(*over)->setSizeDelta({kSlotTitleReelPitch - 10.0f, kSlotTitleRowPitch - 10.0f});
+            platform::EnsureRectTransform(*over)->setSizeDelta(
+                {kSlotTitleReelPitch - 10.0f, kSlotTitleRowPitch - 10.0f});
             over->AddComponent<platform::Image>();
             symbol->_Attachement = over->AddComponent<SlotModule_Symbol>();
         }
@@ -249,23 +251,29 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
 
     // The button is away from the tap until the spin has ended: its chain has shown the last script
     // entry, or it failed or was refused. A tap goes through the button's state: "Spin" spins.
+    // The control panel holds the app's "a slot spin runs" flag for as long as the button is away.
+    platform::Ref<GameControlPanel> panel = canvas->AddComponent<GameControlPanel>();
     platform::Ref<SlotsMachine> target = machine;
     platform::Ref<ServerSlotsMachineBackend> source = backend;
     platform::Ref<platform::SceneObject> spinButton = spin;
     platform::Ref<ButtonSwitcher> switcher = presentation.spinButton;
-    button->onClick().AddListener([target, source, spinButton, switcher] {
+    button->onClick().AddListener([target, source, spinButton, switcher, panel] {
         if (!target || !spinButton || !switcher) return;
         spinButton->SetActive(false);
         switcher->Click();
         if (source && !source->IsBusy() && !SlotTitleReelsSpin(*target)) spinButton->SetActive(true);
+        if (panel && spinButton) panel->IsSlotSpinningState(!spinButton->activeSelf());
     });
-    auto show = [](platform::SceneObject& o) { o.SetActive(true); };
+    auto show = [panel](platform::SceneObject& o) {
+        o.SetActive(true);
+        if (panel) panel->IsSlotSpinningState(false);
+    };
     backend->_APIError.AddPersistentListener(spin, show);
-    machine->_OnOutOfCoins.AddPersistentListener(spin, [](platform::SceneObject& o, double) { o.SetActive(true); });
+    machine->_OnOutOfCoins.AddPersistentListener(spin, [show](platform::SceneObject& o, double) { show(o); });
     if (chainEnd)
         chainEnd->OnResponse.AddPersistentListener(
-            spin, [](platform::SceneObject& o, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) {
-                o.SetActive(true);
+            spin, [show](platform::SceneObject& o, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) {
+                show(o);
             });
     platform::Text* balance = BuildBalanceText(*canvas, ScenePlayer(scene));
     platform::EnsureRectTransform(*balance->sceneObject())
@@ -274,7 +282,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     platform::SceneObject* exit = canvas->CreateChild(kSlotTitleExitButton);
     platform::EnsureRectTransform(*exit)->setSizeDelta({160, 64});
     platform::EnsureRectTransform(*exit)->setAnchoredPosition(
-        {-kSlotTitleReelPitch * static_cast<float>(reels) / 2.0f, SlotTitleOnScreen(kSlotTitleRowPitch * rows / 2.0f + 60.0f)});
+        {-kSlotTitleReelPitch * static_cast<float>(reels) / 2.0f,
+         SlotTitleOnScreen(kSlotTitleRowPitch * rows / 2.0f + 60.0f)});
     auto* exitButton = exit->AddComponent<platform::Button>();
     exitButton->setTargetGraphic(exit->AddComponent<platform::Image>());
     BuildButtonLabel(*exit, "Lobby");
