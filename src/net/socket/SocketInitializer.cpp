@@ -178,11 +178,11 @@ platform::Routine RunSocketAttempt(SocketAttemptPlan plan, platform::Observer<So
         co_return;
     }
 
+    std::string bearer = SystemProxy::IsExist() ? SystemProxy::Instance()->_GlixToken() : std::string();
     platform::Ref<WebSocketTrigger> trigger = plan.manager->GetWebSocketTrigger(plan.base);
     if (!(trigger && trigger->IsConnected())) {
         std::unique_ptr<platform::HttpRequest> request =
             platform::HttpRequest::Get(SocketInitializer::Compose(plan.base, queries));
-        std::string bearer = SystemProxy::IsExist() ? SystemProxy::Instance()->_GlixToken() : std::string();
         if (!bearer.empty()) request->SetRequestHeader("Authorization", "Bearer " + bearer);
         request->Send();
         platform::WaitUntil polled{[&] { return request->isDone() || token.IsCancellationRequested() || gone(); }};
@@ -227,6 +227,10 @@ platform::Routine RunSocketAttempt(SocketAttemptPlan plan, platform::Observer<So
         out.OnError(platform::MakeError("socket.io => no WebSocket connection could be made"));
         co_return;
     }
+    // The WebSocket carries the bearer token as the handshake did: a reconnection beside a live connection
+    // skips the handshake, has no session id, and opens a session of its own, which the server allows on
+    // the token alone.
+    if (!bearer.empty()) wrapper->SetRequestHeaders({{"Authorization", "Bearer " + bearer}});
     WebSocketWrapper* connection = wrapper.get();
     // What the transport knew of its previous connection goes with it: its subscribers (each socket
     // subscribes again below, so none hears a text twice) and its probe and upgrade flags (the new

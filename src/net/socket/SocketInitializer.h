@@ -1,7 +1,9 @@
 // socket_io::SocketInitializer: one connection attempt of a socket: the Engine.IO version 4 handshake over
 // HTTP long-polling with the account token as bearer, which yields the session id, then the WebSocket
 // with that id, the probe ("2probe" answered "3probe") and the upgrade ("5"), a "40/nsp" for a named
-// namespace, and the socket's subscription to its transport's receive stream.
+// namespace, and the socket's subscription to its transport's receive stream. While the transport's
+// connection is live the handshake is skipped; the WebSocket, which carries the bearer too, then opens a
+// session of its own.
 //
 // The bearer token travels in the clear only to a loopback address: a plain http game end point
 // elsewhere fails the attempt. An attempt that is cancelled (the manager's time limit) disposes its
