@@ -52,7 +52,7 @@ namespace {
 // The window's layout on the canvas: a column per reel, a row per visible symbol.
 constexpr float kSlotTitleReelPitch = 150.0f;
 constexpr float kSlotTitleRowPitch = 140.0f;
-// The controls beside the window stay on the 720-pixel-high screen, also for a window taller than it:
+// The spin and exit buttons stay on the 720-pixel-high screen, also beside a window taller than it:
 // their centres at most this far from its middle.
 constexpr float kSlotTitleControlReach = 310.0f;
 
@@ -277,7 +277,7 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
             });
     platform::Text* balance = BuildBalanceText(*canvas, ScenePlayer(scene));
     platform::EnsureRectTransform(*balance->sceneObject())
-        ->setAnchoredPosition({0.0f, SlotTitleOnScreen(kSlotTitleRowPitch * rows / 2.0f + 60.0f)});
+        ->setAnchoredPosition({0.0f, kSlotTitleRowPitch * rows / 2.0f + 60.0f});
     // back to the lobby
     platform::SceneObject* exit = canvas->CreateChild(kSlotTitleExitButton);
     platform::EnsureRectTransform(*exit)->setSizeDelta({160, 64});
