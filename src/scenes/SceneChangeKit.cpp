@@ -119,7 +119,9 @@ void BuildSceneChangeKit(platform::Scene& scene) {
     texts->_KeyTypeParameter = SceneParameter<MultiLanguageKeyTypeParameter>("MultiLanguageKeyTypeParameter");
 
     platform::SceneObject* canvas = platform::SceneObject::Create("LoadingCanvas");
-    canvas->AddComponent<platform::Canvas>();
+    // The dialogs and loading screens stand above every canvas of the scenes, which are made later and
+    // would otherwise cover them (a dialog's button under the lobby's game list could not be tapped).
+    canvas->AddComponent<platform::Canvas>()->setSortingOrder(kLoadingCanvasSortingOrder);
     platform::EnsureRectTransform(*canvas);
     BuildWindowManager(*canvas->CreateChild(kWindowManager));
     platform::SceneObject* normal = MakeLoadingPanel(*canvas, kLoadingPanelNormal);
@@ -155,6 +157,8 @@ void BuildSceneChangeKit(platform::Scene& scene) {
     platform::SceneObject* notice = pageObject->CreateChild(kLoadingNotice);
     platform::EnsureRectTransform(*notice);
     auto* noticeText = notice->AddComponent<platform::Text>();
+    // a label over every scene: it takes no taps from what lies under it
+    noticeText->setRaycastTarget(false);
     page->_OnNotice.AddPersistentListener(noticeText, [](platform::Text& t, const std::string& key) {
         t.setText(MultilanguageManager::GetMultiLanguageData(key));
     });
