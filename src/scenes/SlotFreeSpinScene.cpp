@@ -97,7 +97,7 @@ void BuildSlotFreeSpin(SceneObject& canvas, CheckPrizeDataPlayer* chainEnd, Auto
     });
     box->_OnFreeSpinOpen.AddPersistentListener(game, &FreeSpinGameProxy::FreeSpinOpen);
 
-    platform::Text* count = SlotFreeSpinText(canvas, kSlotFreeSpinCount, {300, 60}, {500, 300});
+    platform::Text* count = SlotFreeSpinText(canvas, kSlotFreeSpinCount, {300, 60}, {360, 300});
     auto counts = std::make_shared<SlotFreeSpinCounts>();
     game->_OnCurCount.AddPersistentListener(count, [counts](platform::Text& t, int32_t v) {
         counts->remaining = v;
@@ -194,9 +194,9 @@ void BuildSlotFreeSpin(SceneObject& canvas, CheckPrizeDataPlayer* chainEnd, Auto
     panelObject->SetActive(false);
 
     // ---- the side button: the box on the player's room ----
-    SceneObject* side = SlotFreeSpinRect(canvas, kSlotFreeSpinLeftControl, {200, 80}, {-560, 0});
+    SceneObject* side = SlotFreeSpinRect(canvas, kSlotFreeSpinLeftControl, {150, 80}, {-460, 0});
     auto* control = side->AddComponent<FreeSpinLeftControl>();
-    platform::Button* open = SlotFreeSpinButton(*side, kSlotFreeSpinButton, "Free spins", {200, 80}, {0, 0});
+    platform::Button* open = SlotFreeSpinButton(*side, kSlotFreeSpinButton, "Free spins", {150, 80}, {0, 0});
     control->_FreeSpinIconButton.emplace_back(open);
     platform::Ref<FreeSpinLeftControl> controlRef(control);
     open->onClick().AddListener([controlRef] {

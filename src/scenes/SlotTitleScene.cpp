@@ -289,8 +289,10 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
         if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo("lobby");
     });
     WireSampleSlotChain(presentation, *backend, chainEnd, ScenePlayer(scene));
-    // the free-spin box: its entries play free, each spin answer refills it
-    BuildSlotFreeSpin(*canvas, chainEnd, presentation.autoSpiner.get());
+    // the free-spin box of the main game: its entries play free, each spin answer refills it (a title's
+    // free-game scene keeps its own free spins and has no box, whose start would clear the machine's flag)
+    if (setup.slotType == SlotModule::SlotType::MainGame)
+        BuildSlotFreeSpin(*canvas, chainEnd, presentation.autoSpiner.get());
     // the game whose championship ranks the lobby shows next
     BuildChampionshipRankRecord(true);
     title.canvas = canvas;
