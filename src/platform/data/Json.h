@@ -1,7 +1,14 @@
 // The decoded-JSON value of the whole client: objects keep their key order (answers are walked in the
 // server's order) and find a key without walking the object (JsonObjectMap), integers are 64-bit,
 // fractions are doubles.
+//
+// Releasing a value frees its containers in place, depth first and without recursion, so that freeing
+// takes no memory beyond a few bytes per level of nesting: the JSON library's own release would move every
+// element of a container into a second list of the same size first, doubling a large answer's memory at
+// the moment it is freed and costing a move per element.
 #pragma once
+
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -11,4 +18,50 @@ namespace platform {
 
 using Json = nlohmann::basic_json<JsonObjectMap>;
 
+namespace detail {
+// Frees everything that the elements of a container own below them (the containers among them, and what
+// those hold), leaving elements that own nothing but their texts; the container itself is the caller's.
+void ReleaseJsonItems(Json::array_t& items) noexcept;
+void ReleaseJsonMembers(Json::object_t& members) noexcept;
+}  // namespace detail
+
 }  // namespace platform
+
+// Every destruction of a platform::Json ends here (declared before any use, in every file that names Json).
+template <>
+inline void platform::Json::json_value::destroy(value_t t) {
+    switch (t) {
+        case value_t::object: {
+            if (!object) return;
+            if (!object->empty()) platform::detail::ReleaseJsonMembers(*object);
+            std::allocator<object_t> alloc;
+            std::allocator_traits<decltype(alloc)>::destroy(alloc, object);
+            std::allocator_traits<decltype(alloc)>::deallocate(alloc, object, 1);
+            break;
+        }
+        case value_t::array: {
+            if (!array) return;
+            if (!array->empty()) platform::detail::ReleaseJsonItems(*array);
+            std::allocator<array_t> alloc;
+            std::allocator_traits<decltype(alloc)>::destroy(alloc, array);
+            std::allocator_traits<decltype(alloc)>::deallocate(alloc, array, 1);
+            break;
+        }
+        case value_t::string: {
+            if (!string) return;
+            std::allocator<string_t> alloc;
+            std::allocator_traits<decltype(alloc)>::destroy(alloc, string);
+            std::allocator_traits<decltype(alloc)>::deallocate(alloc, string, 1);
+            break;
+        }
+        case value_t::binary: {
+            if (!binary) return;
+            std::allocator<binary_t> alloc;
+            std::allocator_traits<decltype(alloc)>::destroy(alloc, binary);
+            std::allocator_traits<decltype(alloc)>::deallocate(alloc, binary, 1);
+            break;
+        }
+        default:
+            break;
+    }
+}

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <limits>
+
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonRenderer.h"
 #include "platform/app/Screen.h"
@@ -71,7 +74,7 @@ TEST_F(CanvasRendererTest, BlocksDrawInSiblingOrderWithGroupAlphaAndLeaveInactiv
     MakeImage(root(), "Red", {-50, 0}, {80, 80})->setColor(Color::red());      // x 10..90
     MakeImage(root(), "Green", {-20, 0}, {80, 80})->setColor(Color::green());  // x 40..120, over red
     MakeImage(root(), "Off", {60, 0}, {20, 20})->sceneObject()->SetActive(false);
-    auto* faded = MakeImage(root(), "Faded", {70, 30}, {20, 20});               // x 160..180, y 70..90
+    auto* faded = MakeImage(root(), "Faded", {70, 30}, {20, 20});  // x 160..180, y 70..90
     faded->sceneObject()->AddComponent<platform::CanvasGroup>()->setAlpha(0.5f);
     auto* disabled = MakeImage(root(), "Disabled", {70, -30}, {20, 20});
     disabled->setEnabled(false);
@@ -91,8 +94,11 @@ TEST_F(CanvasRendererTest, BlocksDrawInSiblingOrderWithGroupAlphaAndLeaveInactiv
         {"later sibling on top", 60, 50, {0, 255, 0, 255}},
         {"outline of the block", 40, 50, {0, 128, 0, 255}},
         {"inactive object", 160, 50, kDrawBg},
-        {"group alpha", 170, 80, {half, static_cast<uint8_t>((255 + kDrawBg.g) / 2 + 0.5),
-                                  static_cast<uint8_t>((255 + kDrawBg.b) / 2 + 0.5), 255}},
+        {"group alpha",
+         170,
+         80,
+         {half, static_cast<uint8_t>((255 + kDrawBg.g) / 2 + 0.5), static_cast<uint8_t>((255 + kDrawBg.b) / 2 + 0.5),
+          255}},
         {"disabled graphic", 170, 20, kDrawBg},
     };
     for (const auto& c : cases) {
@@ -141,7 +147,7 @@ TEST_F(CanvasRendererTest, MasksClipWhatLiesUnderThem) {
         }
         MakeImage(holder, "Child", {0, 0}, {120, 20})->setColor(Color::red());  // x 40..160
         Picture& f = Draw();
-        EXPECT_EQ(f.GetPixel(50, 50), kDrawBg);   // outside the mask
+        EXPECT_EQ(f.GetPixel(50, 50), kDrawBg);  // outside the mask
         EXPECT_EQ(f.GetPixel(150, 50), kDrawBg);
         EXPECT_EQ(f.GetPixel(100, 50), (Color32{255, 0, 0, 255}));  // inside it
         Color32 maskArea = f.GetPixel(100, 65);
@@ -204,7 +210,7 @@ TEST_F(CanvasRendererTest, SpritesWithPixelsDrawThemSlicedAndFilled) {
     filled->setFillMethod(platform::Image::FillMethod::Radial360);
     filled->setFillOrigin(static_cast<int>(platform::Image::Origin360::Top));
     Draw();
-    EXPECT_EQ(f.GetPixel(190, 60) , (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(f.GetPixel(190, 60), (Color32{255, 255, 255, 255}));
     EXPECT_EQ(f.GetPixel(170, 60), kDrawBg);
     EXPECT_EQ(f.GetPixel(190, 40), kDrawBg);
 }
@@ -286,6 +292,49 @@ TEST_F(CanvasRendererTest, TextsBreakLinesAndTakeTheColoursOfTheirTags) {
     EXPECT_LT(ink[3], 90);
 }
 
+TEST_F(CanvasRendererTest, BestFitWithAHugeMaximumSizeDrawsTheLargestSizeThatFitsAtOnce) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    auto* text = MakeText(root(), "Label", "Fit me", 20);
+    text->rectTransform()->setSizeDelta({160, 80});
+    text->setResizeTextForBestFit(true);
+    // Every size from the glyphs' largest pixel size up draws alike: the same largest size fits.
+    text->setResizeTextMaxSize(platform::GlyphRaster::kMaxPixelSize);
+    const std::vector<Color32> capped = Draw().pixels();
+    auto ink = DrawTestInked(frame, 0, 0, 200, 100);
+    EXPECT_GT(ink[3] - ink[1], 30);  // far above the text's own size of 20
+
+    for (int max : {1'000'000, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(max);
+        text->setResizeTextMaxSize(max);
+        auto start = std::chrono::steady_clock::now();
+        Draw();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_TRUE(frame.pixels() == capped);
+    }
+}
+
+TEST_F(CanvasRendererTest, ATextRectangleFarWiderThanAnIntPlacesItsLinesAsANarrowOne) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    // Left-aligned from x = 20 (its pivot on its left edge), the lines lie where they lie in a narrow one.
+    auto* text = MakeText(root(), "Wide", "Wide", 20);
+    text->rectTransform()->setPivot({0, 0.5f});
+    text->rectTransform()->setAnchoredPosition({-80, 0});
+    const std::vector<Color32> narrow = Draw().pixels();
+    ASSERT_GT(DrawTestInked(frame, 0, 0, 200, 100)[2], 20);
+    for (float width : {3e9f, 5e9f, 1e12f, 1e30f}) {
+        SCOPED_TRACE(width);
+        text->rectTransform()->setSizeDelta({width, 30});
+        EXPECT_TRUE(Draw().pixels() == narrow);
+    }
+    // Centred on the frame, it reaches beyond both sides by more than an int counts.
+    text->rectTransform()->setPivot({0.5f, 0.5f});
+    text->rectTransform()->setAnchoredPosition({0, 0});
+    text->setAlignment(platform::TextAnchor::UpperLeft);
+    text->rectTransform()->setSizeDelta({5e9f, 30});
+    Draw();
+    EXPECT_EQ(DrawTestInked(frame, 0, 0, 200, 100)[2], -1);  // its lines begin far left of the frame
+}
+
 TEST_F(CanvasRendererTest, CapturesDrawOnlyWhenAskedAndTheirPngReadsBackEqual) {
     MakeImage(root(), "Red", {0, 0}, {60, 60})->setColor(Color::red());
     Step(3);
@@ -352,12 +401,12 @@ TEST_F(CanvasRendererTest, WorldSkeletonsAndParticlesShowAsTheirBoundsThroughThe
         o->transform()->setLocalScale({size, size, 1});
         return o;
     };
-    place("Sparks", {-50, 0, 0}, 20)->AddComponent<platform::ParticleSystem>();        // x 40..60
+    place("Sparks", {-50, 0, 0}, 20)->AddComponent<platform::ParticleSystem>();            // x 40..60
     place("Dragon", {40, 20, 0}, 20)->AddComponent<platform::spine::SkeletonAnimation>();  // x 130..150, y 60..80
-    place("Behind", {0, 0, -30}, 400)->AddComponent<platform::ParticleSystem>();       // behind the camera
+    place("Behind", {0, 0, -30}, 400)->AddComponent<platform::ParticleSystem>();           // behind the camera
     place("Off", {40, -30, 0}, 10)->AddComponent<platform::ParticleSystem>()->sceneObject()->SetActive(false);
-    place("Plain", {0, -30, 0}, 10);                                                    // nothing to show
-    MakeImage(root(), "Over", {-50, 0}, {6, 6})->setColor(Color::red());               // the canvas on top
+    place("Plain", {0, -30, 0}, 10);                                      // nothing to show
+    MakeImage(root(), "Over", {-50, 0}, {6, 6})->setColor(Color::red());  // the canvas on top
 
     Picture& f = Draw();
     struct Case {
@@ -365,8 +414,10 @@ TEST_F(CanvasRendererTest, WorldSkeletonsAndParticlesShowAsTheirBoundsThroughThe
         int x, y;
         bool world;  // shows a world object's block (neither the background nor the canvas's red)
     };
-    for (Case c : std::vector<Case>{{"particles", 45, 45, true}, {"skeleton", 140, 70, true},
-                                    {"outside both", 100, 50, false}, {"inactive", 140, 20, false},
+    for (Case c : std::vector<Case>{{"particles", 45, 45, true},
+                                    {"skeleton", 140, 70, true},
+                                    {"outside both", 100, 50, false},
+                                    {"inactive", 140, 20, false},
                                     {"no art", 100, 20, false}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(f.GetPixel(c.x, c.y) != kDrawBg, c.world);
