@@ -2,21 +2,27 @@
 // server's order) and find a key without walking the object (JsonObjectMap), integers are 64-bit,
 // fractions are doubles.
 //
-// Releasing a value frees its containers in place, depth first and without recursion, so that freeing
-// takes no memory beyond a few bytes per level of nesting: the JSON library's own release would move every
-// element of a container into a second list of the same size first, doubling a large answer's memory at
-// the moment it is freed and costing a move per element.
+// Its nodes and lists come from JsonAllocator, which keeps the small blocks a released value gave back
+// for the next values of the thread. Releasing a value frees its containers in place, depth first and without
+// recursion, so that freeing takes no memory beyond a few bytes per level of nesting: the JSON library's own release
+// would move every element of a container into a second list of the same size first, doubling a large answer's memory
+// at the moment it is freed and costing a move per element.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/data/JsonAllocator.h"
 #include "platform/data/JsonObjectMap.h"
 
 namespace platform {
 
-using Json = nlohmann::basic_json<JsonObjectMap>;
+using Json = nlohmann::basic_json<JsonObjectMap, std::vector, std::string, bool, std::int64_t, std::uint64_t, double,
+                                  JsonAllocator>;
 
 namespace detail {
 // Frees everything that the elements of a container own below them (the containers among them, and what
@@ -34,7 +40,7 @@ inline void platform::Json::json_value::destroy(value_t t) {
         case value_t::object: {
             if (!object) return;
             if (!object->empty()) platform::detail::ReleaseJsonMembers(*object);
-            std::allocator<object_t> alloc;
+            platform::JsonAllocator<object_t> alloc;
             std::allocator_traits<decltype(alloc)>::destroy(alloc, object);
             std::allocator_traits<decltype(alloc)>::deallocate(alloc, object, 1);
             break;
@@ -42,21 +48,21 @@ inline void platform::Json::json_value::destroy(value_t t) {
         case value_t::array: {
             if (!array) return;
             if (!array->empty()) platform::detail::ReleaseJsonItems(*array);
-            std::allocator<array_t> alloc;
+            platform::JsonAllocator<array_t> alloc;
             std::allocator_traits<decltype(alloc)>::destroy(alloc, array);
             std::allocator_traits<decltype(alloc)>::deallocate(alloc, array, 1);
             break;
         }
         case value_t::string: {
             if (!string) return;
-            std::allocator<string_t> alloc;
+            platform::JsonAllocator<string_t> alloc;
             std::allocator_traits<decltype(alloc)>::destroy(alloc, string);
             std::allocator_traits<decltype(alloc)>::deallocate(alloc, string, 1);
             break;
         }
         case value_t::binary: {
             if (!binary) return;
-            std::allocator<binary_t> alloc;
+            platform::JsonAllocator<binary_t> alloc;
             std::allocator_traits<decltype(alloc)>::destroy(alloc, binary);
             std::allocator_traits<decltype(alloc)>::deallocate(alloc, binary, 1);
             break;

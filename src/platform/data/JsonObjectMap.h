@@ -5,8 +5,8 @@
 // of the process (KeyedHash): keys chosen to share a hash would make it walk them all.
 //
 // It offers what nlohmann's basic_json asks of its object type (find, emplace, erase, at, operator[], ...),
-// and iterates as a std::vector of (key, value) pairs. Keys are not to be changed through an iterator: the
-// index would no longer find them (basic_json only gives them out read-only).
+// and iterates as a std::vector of (key, value) pairs, made by the allocator it is given. Keys are not to be changed
+// through an iterator: the index would no longer find them (basic_json only gives them out read-only).
 #pragma once
 
 #include <compare>
@@ -31,13 +31,14 @@ template <class K>
 concept JsonObjectKey = std::is_convertible_v<const K&, std::string_view>;
 
 template <class Key, class T, class IgnoredLess = std::less<>,
-          class IgnoredAllocator = std::allocator<std::pair<const Key, T>>>
+          class Allocator = std::allocator<std::pair<const Key, T>>>
 class JsonObjectMap {
   public:
     using key_type = Key;
     using mapped_type = T;
     using value_type = std::pair<Key, T>;
-    using Container = std::vector<value_type>;
+    using Container =
+        std::vector<value_type, typename std::allocator_traits<Allocator>::template rebind_alloc<value_type>>;
     using iterator = typename Container::iterator;
     using const_iterator = typename Container::const_iterator;
     using size_type = typename Container::size_type;
@@ -232,7 +233,7 @@ class JsonObjectMap {
 
     // Resizes the index to `slots` slots and files every member again.
     void Grow(size_t slots) {
-        std::vector<Slot> old = std::move(slots_);
+        auto old = std::move(slots_);
         slots_.assign(slots, Slot{kEmptySlot, 0});
         if (old.empty()) {
             for (size_type i = 0; i < entries_.size(); ++i) Place(static_cast<uint32_t>(i), KeyHash(entries_[i].first));
@@ -249,7 +250,8 @@ class JsonObjectMap {
     }
 
     Container entries_;
-    std::vector<Slot> slots_;  // empty while the object is scanned; else a power of two
+    // Empty while the object is scanned; else a power of two.
+    std::vector<Slot, typename std::allocator_traits<Allocator>::template rebind_alloc<Slot>> slots_;
 };
 
 }  // namespace platform

@@ -85,8 +85,38 @@ TEST(Json, DecodingAndReleasingAnAnswerStaysWithinItsAllowance) {
         JsonTestHeap::Stop();
         EXPECT_LE(JsonTestHeap::peak.load(), allowance + kDecoderState);
         EXPECT_GE(JsonTestHeap::peak.load(), allowance / 2);  // the value itself was counted
-        EXPECT_EQ(JsonTestHeap::now.load(), 0);               // and all of it freed
+        EXPECT_LE(JsonTestHeap::now.load(), 1024);            // all of it freed but a block kept for reuse
     }
+#endif
+}
+
+TEST(Json, ReleasedNodesServeTheNextValuesAndAThreadKeepsNoMoreThanItsShare) {
+#ifndef GLIX_JSON_TEST_COUNTS_HEAP
+    GTEST_SKIP() << "the heap is counted through the address sanitizer's allocator";
+#else
+    ASSERT_TRUE(JsonTestHeap::Install());
+    // Texts short enough to live in their node: one block of the allocator each.
+    auto build = [](size_t count) {
+        Json list = Json::array();
+        list.get_ref<Json::array_t&>().reserve(count);
+        for (size_t i = 0; i < count; ++i) list.push_back("t" + std::to_string(i % 1000));
+        return list;
+    };
+    constexpr size_t kTexts = 100'000;
+    { Json warm = build(kTexts); }  // fills the thread's kept blocks
+    JsonTestHeap::Start();
+    { Json again = build(kTexts); }
+    JsonTestHeap::Stop();
+    // Only the list's storage (larger than a kept block) came from the heap.
+    EXPECT_LE(JsonTestHeap::peak.load(), static_cast<int64_t>(kTexts * sizeof(Json) + 4096));
+
+    // A value of far more small blocks than a thread keeps gives the rest back to the heap.
+    const size_t many = JsonAllocator<char>::kKeptBytes / 16;
+    JsonTestHeap::Start();
+    { Json large = build(many); }
+    JsonTestHeap::Stop();
+    EXPECT_GT(JsonTestHeap::peak.load(), static_cast<int64_t>(JsonAllocator<char>::kKeptBytes));
+    EXPECT_LE(JsonTestHeap::now.load(), static_cast<int64_t>(JsonAllocator<char>::kKeptBytes));
 #endif
 }
 
