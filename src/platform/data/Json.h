@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -36,37 +37,28 @@ void ReleaseJsonMembers(Json::object_t& members) noexcept;
 // Every destruction of a platform::Json ends here (declared before any use, in every file that names Json).
 template <>
 inline void platform::Json::json_value::destroy(value_t t) {
+    auto free = [](auto* block) {
+        platform::JsonAllocator<std::remove_pointer_t<decltype(block)>> alloc;
+        std::allocator_traits<decltype(alloc)>::destroy(alloc, block);
+        std::allocator_traits<decltype(alloc)>::deallocate(alloc, block, 1);
+    };
     switch (t) {
-        case value_t::object: {
+        case value_t::object:
             if (!object) return;
             if (!object->empty()) platform::detail::ReleaseJsonMembers(*object);
-            platform::JsonAllocator<object_t> alloc;
-            std::allocator_traits<decltype(alloc)>::destroy(alloc, object);
-            std::allocator_traits<decltype(alloc)>::deallocate(alloc, object, 1);
+            free(object);
             break;
-        }
-        case value_t::array: {
+        case value_t::array:
             if (!array) return;
             if (!array->empty()) platform::detail::ReleaseJsonItems(*array);
-            platform::JsonAllocator<array_t> alloc;
-            std::allocator_traits<decltype(alloc)>::destroy(alloc, array);
-            std::allocator_traits<decltype(alloc)>::deallocate(alloc, array, 1);
+            free(array);
             break;
-        }
-        case value_t::string: {
-            if (!string) return;
-            platform::JsonAllocator<string_t> alloc;
-            std::allocator_traits<decltype(alloc)>::destroy(alloc, string);
-            std::allocator_traits<decltype(alloc)>::deallocate(alloc, string, 1);
+        case value_t::string:
+            if (string) free(string);
             break;
-        }
-        case value_t::binary: {
-            if (!binary) return;
-            platform::JsonAllocator<binary_t> alloc;
-            std::allocator_traits<decltype(alloc)>::destroy(alloc, binary);
-            std::allocator_traits<decltype(alloc)>::deallocate(alloc, binary, 1);
+        case value_t::binary:
+            if (binary) free(binary);
             break;
-        }
         default:
             break;
     }
