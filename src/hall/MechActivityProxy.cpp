@@ -264,7 +264,7 @@ platform::Routine MechActivityProxy::ReloadRoutine(std::string key) {
     // A result's in-spin flag stays set once its spin was answered (nothing clears it), so a wait on it
     // would never end after the first spin: the spin's end is the slot control panel's, which the scene
     // clears when the spin button is back.
-    auto spinning = [] { return SceneCheck::CheckInSlotGame() && SceneCheck::isSlotSpinningState; };
+    auto spinning = [] { return SceneCheck::IsSlotSpinRunning(false); };
     if (spinning())
         co_await platform::WaitWhile{spinning};
     else
