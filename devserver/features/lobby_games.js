@@ -12,6 +12,8 @@ const { registerPath } = require('../api');
 
 const GAMES = [
   { id: '9001', type: 'normal', frontType: 'slot', status: 'online', isHot: true, isNew: false },
+  // the title on the client's own local engine: seated here, spun on the client
+  { id: '9011', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9002', type: 'normal', frontType: 'slot', status: 'coming soon', isHot: false, isNew: true },
   {
     id: '9003', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: false,

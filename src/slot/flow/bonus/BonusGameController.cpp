@@ -4,7 +4,7 @@
 #include "platform/core/Time.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
-#include "slot/flow/bonus/GameProxyStorage.h"
+#include "slot/core/GameProxyStorage.h"
 
 void BonusGameController::ChooseData(const ChooseResult& data) {
     _ChooseData = data;
