@@ -12,8 +12,6 @@ const { registerPath } = require('../api');
 
 const GAMES = [
   { id: '9001', type: 'normal', frontType: 'slot', status: 'online', isHot: true, isNew: false },
-  // the title on the client's own local engine: seated here, spun on the client
-  { id: '9011', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9002', type: 'normal', frontType: 'slot', status: 'coming soon', isHot: false, isNew: true },
   {
     id: '9003', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: false,
@@ -38,6 +36,8 @@ const GAMES = [
   { id: '9103', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9301', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9302', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  // the title on the client's own local engine: seated here, spun on the client
+  { id: '9011', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
 ];
 
 function gameRow(game) {

@@ -1,0 +1,81 @@
+// The local engine against the stand-in: 9011 is seated by the stand-in and spun on the client's own
+// engine; the sample title's in-game jackpots roll from the stand-in's list and hold a won jackpot until
+// its spin has been shown.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DevServer.h"
+#include "IntegrationSupport.h"
+#include "LobbyClientTest.h"
+#include "platform/ui/Text.h"
+#include "scenes/SampleMainGameScene.h"
+#include "slot/core/GameProxy.h"
+#include "slot/core/InGameJackpotProxy.h"
+#include "slot/core/SampleRandEngine.h"
+#include "slot/core/SlotModule_SlotsResponse.h"
+
+using platform::Json;
+
+namespace {
+
+class LocalEngineTest : public glix::integration::LobbyClientTest {
+  protected:
+    std::string JackpotText(int n, const char* which) const {
+        auto* text = engine_->FindComponent<platform::Text>("Canvas/InGameJackpot/Jp" + std::to_string(n) + "/" + which);
+        return text ? text->text() : "";
+    }
+    bool JackpotShown(int n, const char* which) const {
+        auto* text = engine_->FindComponent<platform::Text>("Canvas/InGameJackpot/Jp" + std::to_string(n) + "/" + which);
+        return text && text->sceneObject()->activeInHierarchy();
+    }
+    // The spins of "/api/game/play" the stand-in saw of the game.
+    int ServerSpinsOf(const std::string& gameId) const {
+        Json seen = glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json());
+        int n = 0;
+        for (const auto& s : seen["spins"])
+            if (s["body"].value("gameId", "") == gameId) ++n;
+        return n;
+    }
+};
+
+TEST_F(LocalEngineTest, TheLocalGameSpinsOnTheClientAndItsJackpotsGrow) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    SampleRandEngine::Seed(11);
+    ASSERT_NO_FATAL_FAILURE(EnterByTile(std::string(scenes::kSampleLocalGameId), std::string(scenes::kSampleLocalGame)));
+    const std::string first = JackpotText(1, "Score");
+    ASSERT_FALSE(first.empty());
+    EXPECT_GE(std::stoll(first), 50000);
+    for (int i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    ASSERT_TRUE(GameProxy::Instance()->SlotModule_Response());
+    const auto& last = *GameProxy::Instance()->SlotModule_Response();
+    EXPECT_EQ(last._ResponseType, BackendType::Dll);
+    EXPECT_FALSE(last.SCRIPT_DATA_ST.empty());
+    EXPECT_GT(last.Bet, 0);
+    EXPECT_GT(std::stoll(JackpotText(1, "Score")), std::stoll(first));
+    // seated by the stand-in, and not one spin sent to it
+    EXPECT_EQ(ServerSpinsOf(std::string(scenes::kSampleLocalGameId)), 0);
+    ASSERT_NO_FATAL_FAILURE(BackToLobby());
+}
+
+TEST_F(LocalEngineTest, TheSampleTitlesJackpotWinIsHeldUntilItsSpinWasShown) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", std::string(scenes::kSampleMainGame)));
+    // the list's values roll in (the first jackpot is beyond 32 bits)
+    ASSERT_TRUE(StepUntil([&] { return !JackpotText(1, "Score").empty() && JackpotText(1, "Score") != "0"; }));
+    EXPECT_GT(std::stoll(JackpotText(1, "Score")), 2'900'000'000LL);
+    // the next spin wins jackpot 2
+    Json answer = Json::parse(SampleRandEngine::ReelAnswer({0, 0, 0, 0, 0}, 2));
+    Json spinData = {{"reel", answer["reel"]}, {"totalWin", 0}, {"sampleWin", 123456}, {"sampleJpPrizeType", 2}};
+    glix::integration::Control("POST", "/__control/game/play", Json{{"uid", uid_}, {"spinData", spinData}});
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSampleSpinButton));
+    ASSERT_TRUE(StepUntil([&] { return JackpotShown(2, "CurrentScore"); }));
+    EXPECT_EQ(JackpotText(2, "CurrentScore"), "123456");
+    EXPECT_FALSE(JackpotShown(2, "Score"));
+    // held while shown, then back to the rolling value
+    ASSERT_TRUE(StepUntil([&] { return !JackpotShown(2, "CurrentScore"); }));
+    EXPECT_TRUE(JackpotShown(2, "Score"));
+    ASSERT_NO_FATAL_FAILURE(BackToLobby());
+}
+
+}  // namespace
