@@ -10,7 +10,11 @@
 #include "LobbyClientTest.h"
 #include "platform/ui/Text.h"
 #include "scenes/SampleMainGameScene.h"
+#include "foundation/state/PlayerProxy.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/GameProxyStorage.h"
+#include "slot/core/RandEngineProxy.h"
+#include "slot/core/SlotsMachine.h"
 #include "slot/core/InGameJackpotProxy.h"
 #include "slot/core/SampleRandEngine.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
@@ -76,6 +80,38 @@ TEST_F(LocalEngineTest, TheSampleTitlesJackpotWinIsHeldUntilItsSpinWasShown) {
     ASSERT_TRUE(StepUntil([&] { return !JackpotShown(2, "CurrentScore"); }));
     EXPECT_TRUE(JackpotShown(2, "Score"));
     ASSERT_NO_FATAL_FAILURE(BackToLobby());
+}
+
+TEST_F(LocalEngineTest, AFreeGameReplaysTheResultsStoredBeforeItsSceneWithoutAskingTheServer) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", std::string(scenes::kSampleMainGame)));
+    // the feature's two spins arrive with the main game, before the scene changes
+    Json spins = Json::array();
+    for (int32_t stop : {3, 7}) spins.push_back(Json::parse(SampleRandEngine::ReelAnswer({stop, stop, stop, stop, stop}, 2, true))["reel"]);
+    GameProxyStorage::Instance()->SetFreeGameResult(spins.dump());
+    ASSERT_NO_FATAL_FAILURE(BackToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", std::string(scenes::kSampleMainGame)));
+    const int before = ServerSpinsOf("9001");
+    // the scene plays as a free game whose spins cost nothing
+    RandEngineProxy::Instance()->GameSlotType(SlotModule::SlotType::FreeGame);
+    SlotsMachine::Instance()->FreeSpin(true);
+    const double credit = PlayerProxy::Instance()->Gold() + PlayerProxy::Instance()->Chip();
+    for (int32_t stop : {3, 7}) {
+        ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+        const auto& r = GameProxy::Instance()->SlotModule_Response();
+        ASSERT_TRUE(r);
+        ASSERT_FALSE(r->SCRIPT_DATA_ST.empty());
+        const Json stored = Json::parse(SampleRandEngine::ReelAnswer({stop, stop, stop, stop, stop}, 2, true))["reel"];
+        EXPECT_EQ(GameProxyStorage::Instance()->_FreeGameResultData.FreeGameIndex, stop == 3 ? 1 : 2);
+        EXPECT_EQ(RandEngineProxy::Instance()->_FreeGameResult.stop_pos, SlotModule::SlotIntArray(stored["stop_pos"].get<std::vector<int32_t>>()));
+    }
+    // past the stored spins: the spin ends without an answer, the button comes back, nothing is taken
+    const auto last = GameProxy::Instance()->SlotModule_Response();
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    EXPECT_EQ(GameProxy::Instance()->SlotModule_Response(), last);
+    EXPECT_EQ(GameProxyStorage::Instance()->_FreeGameResultData.FreeGameIndex, 2);
+    EXPECT_EQ(ServerSpinsOf("9001"), before);
+    EXPECT_GE(PlayerProxy::Instance()->Gold() + PlayerProxy::Instance()->Chip(), credit);
 }
 
 }  // namespace

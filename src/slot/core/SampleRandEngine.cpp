@@ -171,6 +171,11 @@ std::vector<int32_t> SampleRandEngineDrawStops(const std::vector<std::vector<int
 std::string SampleRandEngineReel(const std::vector<std::vector<int32_t>>& strips, const std::vector<int32_t>& stops,
                                  double betPerLine) {
     const SampleRandEngine::Machine& m = SampleRandEngine::SampleMachine();
+    // no machine, or stops that do not cover it: an answer without a reel
+    if (m.columns <= 0 || strips.size() < static_cast<size_t>(m.columns) || stops.size() < static_cast<size_t>(m.columns))
+        return "{}";
+    for (int32_t c = 0; c < m.columns; ++c)
+        if (stops[static_cast<size_t>(c)] < 0) return "{}";
     const std::vector<int32_t> window = SampleRandEngineWindow(strips, stops, m.rows, m.columns);
     platform::Json reel = platform::Json::object();
     platform::Json start = platform::Json::array(), stop = platform::Json::array(), index = platform::Json::array(),
@@ -305,8 +310,9 @@ const SampleRandEngine::Machine& SampleRandEngine::SampleMachine() { return Samp
 
 void SampleRandEngine::Seed(uint64_t seed) { SampleRandEngineGenerator().seed(seed); }
 
-std::string SampleRandEngine::ReelAnswer(const std::vector<int32_t>& stops, double betPerLine) {
-    return SampleRandEngineReel(SampleMachine().strips, stops, betPerLine);
+std::string SampleRandEngine::ReelAnswer(const std::vector<int32_t>& stops, double betPerLine, bool freeGame) {
+    const SampleRandEngineMachines& machines = SampleRandEngineLoad();
+    return SampleRandEngineReel(freeGame ? machines.freeStrips : machines.main.strips, stops, betPerLine);
 }
 
 std::optional<std::string> SampleRandEngine::InitRandomEngine(const std::string& input) {

@@ -55,6 +55,7 @@ class SampleRandEngine {
     static std::optional<std::string> GetMainGameResult(const std::string& input);
     static std::optional<std::string> GetFreeGameResult(const std::string& input);
     static std::optional<std::string> GetBonusGameResult(const std::string& input);
-    // The reel object of stops `stops` (one per reel) at `betPerLine`, as JSON text.
-    static std::string ReelAnswer(const std::vector<int32_t>& stops, double betPerLine);
+    // The answer {"reel", "totalWin"} of stops `stops` (one per reel, within the strips) at `betPerLine`,
+    // on the main game's strips or the free game's, as JSON text.
+    static std::string ReelAnswer(const std::vector<int32_t>& stops, double betPerLine, bool freeGame = false);
 };
