@@ -47,8 +47,9 @@ Item* BuildSampleJackpotItem(platform::SceneObject& root, int32_t number) {
         platform::EnsureRectTransform(*o)->setSizeDelta({170, 44});
         auto* text = o->AddComponent<platform::Text>();
         auto* c = o->AddComponent<DoubleCounter>();
-        c->_OnValue.AddPersistentListener(
-            text, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<long long>(std::llround(v)))); });
+        c->_OnValue.AddPersistentListener(text, [](platform::Text& t, double v) {
+            t.setText(std::to_string(static_cast<long long>(std::llround(v))));
+        });
         return c;
     };
     item->_Score = counter("Score");
@@ -80,8 +81,7 @@ void BuildSampleMainGame(platform::Scene& scene) {
     ReserveDataProxy* reserve = BuildSampleSceneServices();
     // every answered spin is the main-game result kept for the next visit
     title.machine->_SlotModule_OnSpin.AddPersistentListener(
-        reserve,
-        [](ReserveDataProxy& r, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& s) {
+        reserve, [](ReserveDataProxy& r, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& s) {
             r.ReserveData__Response(s);
         });
 
@@ -140,6 +140,8 @@ void BuildSampleLocalGame(platform::Scene& scene) {
 }  // namespace
 
 SlotTitleAssets LoadSampleTitleAssets() {
+    // the hit effects' states carry the effects' end hook
+    EffectEnd::Register();
     auto bundle = OpenSlotTitleBundle(kSampleMainGame);
     return LoadSlotTitleAssets(bundle.get(), kSampleMainGame);
 }

@@ -8,16 +8,16 @@
 #include "DevServer.h"
 #include "IntegrationSupport.h"
 #include "LobbyClientTest.h"
+#include "foundation/state/PlayerProxy.h"
 #include "platform/ui/Text.h"
 #include "scenes/SampleMainGameScene.h"
-#include "foundation/state/PlayerProxy.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/GameProxyStorage.h"
-#include "slot/core/RandEngineProxy.h"
-#include "slot/core/SlotsMachine.h"
 #include "slot/core/InGameJackpotProxy.h"
+#include "slot/core/RandEngineProxy.h"
 #include "slot/core/SampleRandEngine.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
+#include "slot/core/SlotsMachine.h"
 
 using platform::Json;
 
@@ -26,11 +26,13 @@ namespace {
 class LocalEngineTest : public glix::integration::LobbyClientTest {
   protected:
     std::string JackpotText(int n, const char* which) const {
-        auto* text = engine_->FindComponent<platform::Text>("Canvas/InGameJackpot/Jp" + std::to_string(n) + "/" + which);
+        auto* text =
+            engine_->FindComponent<platform::Text>("Canvas/InGameJackpot/Jp" + std::to_string(n) + "/" + which);
         return text ? text->text() : "";
     }
     bool JackpotShown(int n, const char* which) const {
-        auto* text = engine_->FindComponent<platform::Text>("Canvas/InGameJackpot/Jp" + std::to_string(n) + "/" + which);
+        auto* text =
+            engine_->FindComponent<platform::Text>("Canvas/InGameJackpot/Jp" + std::to_string(n) + "/" + which);
         return text && text->sceneObject()->activeInHierarchy();
     }
     // The spins of "/api/game/play" the stand-in saw of the game.
@@ -46,7 +48,8 @@ class LocalEngineTest : public glix::integration::LobbyClientTest {
 TEST_F(LocalEngineTest, TheLocalGameSpinsOnTheClientAndItsJackpotsGrow) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     SampleRandEngine::Seed(11);
-    ASSERT_NO_FATAL_FAILURE(EnterByTile(std::string(scenes::kSampleLocalGameId), std::string(scenes::kSampleLocalGame)));
+    ASSERT_NO_FATAL_FAILURE(
+        EnterByTile(std::string(scenes::kSampleLocalGameId), std::string(scenes::kSampleLocalGame)));
     const std::string first = JackpotText(1, "Score");
     ASSERT_FALSE(first.empty());
     EXPECT_GE(std::stoll(first), 50000);
@@ -87,7 +90,8 @@ TEST_F(LocalEngineTest, AFreeGameReplaysTheResultsStoredBeforeItsSceneWithoutAsk
     ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", std::string(scenes::kSampleMainGame)));
     // the feature's two spins arrive with the main game, before the scene changes
     Json spins = Json::array();
-    for (int32_t stop : {3, 7}) spins.push_back(Json::parse(SampleRandEngine::ReelAnswer({stop, stop, stop, stop, stop}, 2, true))["reel"]);
+    for (int32_t stop : {3, 7})
+        spins.push_back(Json::parse(SampleRandEngine::ReelAnswer({stop, stop, stop, stop, stop}, 2, true))["reel"]);
     GameProxyStorage::Instance()->SetFreeGameResult(spins.dump());
     ASSERT_NO_FATAL_FAILURE(BackToLobby());
     ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", std::string(scenes::kSampleMainGame)));
@@ -103,7 +107,8 @@ TEST_F(LocalEngineTest, AFreeGameReplaysTheResultsStoredBeforeItsSceneWithoutAsk
         ASSERT_FALSE(r->SCRIPT_DATA_ST.empty());
         const Json stored = Json::parse(SampleRandEngine::ReelAnswer({stop, stop, stop, stop, stop}, 2, true))["reel"];
         EXPECT_EQ(GameProxyStorage::Instance()->_FreeGameResultData.FreeGameIndex, stop == 3 ? 1 : 2);
-        EXPECT_EQ(RandEngineProxy::Instance()->_FreeGameResult.stop_pos, SlotModule::SlotIntArray(stored["stop_pos"].get<std::vector<int32_t>>()));
+        EXPECT_EQ(RandEngineProxy::Instance()->_FreeGameResult.stop_pos,
+                  SlotModule::SlotIntArray(stored["stop_pos"].get<std::vector<int32_t>>()));
     }
     // past the stored spins: the spin ends without an answer, the button comes back, nothing is taken
     const auto last = GameProxy::Instance()->SlotModule_Response();

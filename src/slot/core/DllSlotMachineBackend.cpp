@@ -57,7 +57,9 @@ void DllSlotMachineBackend::ClearSimpleData() {
     _SCRIPT_DATA_ST.clear();
 }
 
-bool DllSlotMachineBackend::GenerateWindowSymbolRanksFromReelRanks() { return SlotBackendPutStrips(StripData()); }
+bool DllSlotMachineBackend::GenerateWindowSymbolRanksFromReelRanks() {
+    return SlotBackendPutStrips(StripData());
+}
 
 bool DllSlotMachineBackend::GenerateJackpotSymbolRanksFromReelRanks(SlotModule::SlotModule_SlotsResponse& response) {
     return SlotBackendJackpotPositions(_OnJackpotPos, response);

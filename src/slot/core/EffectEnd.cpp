@@ -16,4 +16,6 @@ void EffectEnd::OnStateExit(platform::Animator* animator, const platform::Animat
     if (animator && animator->sceneObject()) animator->sceneObject()->SendMessage("End");
 }
 
-void EffectEnd::Register() { platform::StateMachineBehaviourRegistry::Register<EffectEnd>(kTypeName); }
+void EffectEnd::Register() {
+    platform::StateMachineBehaviourRegistry::Register<EffectEnd>(kTypeName);
+}

@@ -67,7 +67,7 @@ class GameProxyStorage : public MonoSingleton<GameProxyStorage> {
     std::optional<std::vector<platform::Json>> _FreeGameSingleData;
     std::optional<std::vector<platform::Json>> _BonusGameSingleData;
     std::optional<std::vector<platform::Json>> _AllSpinSingleData;
-    inline static bool isReproduceMode = false;  // shared by every scene; never stored
+    inline static bool isReproduceMode = false;               // shared by every scene; never stored
     std::string SpinDataAssetsRoot = "Assets/DebugFile.txt";  // under the data folder
     std::string SpinDataString;
     int32_t _spinDataStringTotalCount = 0;
@@ -114,8 +114,12 @@ class GameProxyStorage : public MonoSingleton<GameProxyStorage> {
     // The answer handed out last; none (error logged) before the first.
     std::optional<platform::Json> GetCurrentSpinData() const;
     void CheckIsFinishSpin();
-    void SubSpinSingleDataCount() { SpinDataStringTotalCount(_spinDataStringTotalCount - 1); }
-    int32_t SpinDataStringTotalCount() const { return _spinDataStringTotalCount; }
+    void SubSpinSingleDataCount() {
+        SpinDataStringTotalCount(_spinDataStringTotalCount - 1);
+    }
+    int32_t SpinDataStringTotalCount() const {
+        return _spinDataStringTotalCount;
+    }
     void SpinDataStringTotalCount(int32_t v) {
         _spinDataStringTotalCount = v;
         _OnSpinDataStringTotalCountSet.Invoke(v);

@@ -16,7 +16,9 @@ BackendType InGameJackpotPlayerBackend() {
     return SlotsMachine::IsExist() ? SlotsMachine::Instance()->GetBackendType() : BackendType::Server;
 }
 
-int32_t InGameJackpotPlayerTier() { return GameProxy::IsExist() ? GameProxy::Instance()->BetLevel() : 0; }
+int32_t InGameJackpotPlayerTier() {
+    return GameProxy::IsExist() ? GameProxy::Instance()->BetLevel() : 0;
+}
 
 }  // namespace
 
@@ -45,7 +47,8 @@ void InGameJpItemInfomation::ClearBonusScore() {
 void InGameJackpotPlayer::Awake() {
     MonoSingleton::Awake();
     _jpItemInfo.clear();
-    for (auto* item : sceneObject()->GetComponentsInChildren<InGameJpItemInfomation>(true)) _jpItemInfo.emplace_back(item);
+    for (auto* item : sceneObject()->GetComponentsInChildren<InGameJpItemInfomation>(true))
+        _jpItemInfo.emplace_back(item);
     if (!_rpcRequester) _rpcRequester = sceneObject()->GetComponentInChildren<RpcRequester>(true);
 }
 
@@ -116,7 +119,8 @@ platform::Routine InGameJackpotPlayer::AskList() {
         [self](const platform::Json& answer) {
             if (!self || !answer.is_object()) return;
             std::vector<platform::Json> list;
-            if (auto it = answer.find("jpList"); it != answer.end() && it->is_array()) list.assign(it->begin(), it->end());
+            if (auto it = answer.find("jpList"); it != answer.end() && it->is_array())
+                list.assign(it->begin(), it->end());
             self->ServerJpList(list);
         },
         [](const ErrorInfo&) {});

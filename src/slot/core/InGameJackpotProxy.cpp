@@ -27,7 +27,9 @@ bool InGameJackpotServerBackend() {
     return SlotsMachine::IsExist() && SlotsMachine::Instance()->GetBackendType() == BackendType::Server;
 }
 
-int32_t InGameJackpotGameTier() { return GameProxy::IsExist() ? GameProxy::Instance()->BetLevel() : 0; }
+int32_t InGameJackpotGameTier() {
+    return GameProxy::IsExist() ? GameProxy::Instance()->BetLevel() : 0;
+}
 
 }  // namespace
 
@@ -57,7 +59,8 @@ void InGameJpInformation::ClearCurrentScore(double score) {
 void InGameJackpotProxy::Awake() {
     MonoSingleton::Awake();
     _jpInformation.clear();
-    for (auto* item : sceneObject()->GetComponentsInChildren<InGameJpInformation>(true)) _jpInformation.emplace_back(item);
+    for (auto* item : sceneObject()->GetComponentsInChildren<InGameJpInformation>(true))
+        _jpInformation.emplace_back(item);
     if (!_rpcRequester) _rpcRequester = sceneObject()->GetComponentInChildren<RpcRequester>(true);
 }
 
@@ -117,7 +120,8 @@ void InGameJackpotProxy::ServerJpInitial() {
     if (!storedTier.empty() && storedTier != std::to_string(tier)) {
         _previousJackpots.clear();
     } else {
-        _previousJackpots = PlayerPrefsUtility::LoadArrayData<Jackpot>(StoreKey("Jackpot")).value_or(std::vector<Jackpot>{});
+        _previousJackpots =
+            PlayerPrefsUtility::LoadArrayData<Jackpot>(StoreKey("Jackpot")).value_or(std::vector<Jackpot>{});
     }
     if (_previousJackpots.empty()) {
         for (const auto& j : _serverJackpots) {
@@ -157,9 +161,8 @@ std::vector<Jackpot> InGameJackpotProxy::Roll(float t) const {
     std::vector<Jackpot> out;
     out.reserve(_nextJackpots.size());
     for (const auto& next : _nextJackpots) {
-        auto prev = std::find_if(_previousJackpots.begin(), _previousJackpots.end(), [&](const Jackpot& p) {
-            return p.room == next.room && p.gameId == next.gameId;
-        });
+        auto prev = std::find_if(_previousJackpots.begin(), _previousJackpots.end(),
+                                 [&](const Jackpot& p) { return p.room == next.room && p.gameId == next.gameId; });
         Jackpot rolled = prev == _previousJackpots.end() ? next : *prev;
         const double b = next.jp;
         double a = prev == _previousJackpots.end() ? b : prev->jp;

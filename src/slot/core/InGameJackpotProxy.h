@@ -39,9 +39,12 @@ struct Jackpot {
     double CurrentScore = 0;
     static constexpr auto Fields() {
         using R = Jackpot;
-        return std::tuple{platform::Field("key", &R::key),         platform::Field("jpClass", &R::jpClass),
-                          platform::Field("room", &R::room),       platform::Field("gameId", &R::gameId),
-                          platform::Field("jpDefault", &R::jpDefault), platform::Field("jp", &R::jp),
+        return std::tuple{platform::Field("key", &R::key),
+                          platform::Field("jpClass", &R::jpClass),
+                          platform::Field("room", &R::room),
+                          platform::Field("gameId", &R::gameId),
+                          platform::Field("jpDefault", &R::jpDefault),
+                          platform::Field("jp", &R::jp),
                           platform::Field("CurrentScore", &R::CurrentScore)};
     }
 };

@@ -21,7 +21,8 @@ class InGameJackpotRoll : public ::testing::Test {
         });
     }
     static Json Entry(int room, std::vector<double> jp, std::vector<double> def) {
-        return Json{{"jpClass", "gameJp"}, {"gameId", "9001"}, {"room", room}, {"sampleJp", jp}, {"sampleJpDefault", def}};
+        return Json{
+            {"jpClass", "gameJp"}, {"gameId", "9001"}, {"room", room}, {"sampleJp", jp}, {"sampleJpDefault", def}};
     }
     platform::testing::TestEngine engine_;
     InGameJackpotProxy* jackpot = nullptr;

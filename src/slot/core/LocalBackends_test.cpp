@@ -22,7 +22,8 @@ class LocalBackends : public slot_test::SlotCoreFixture {
         StandInRandEngine::Reset();
         BuildMachine([this](platform::Scene& s, SlotsMachine* m) {
             s.CreateObject("Player")->AddComponent<PlayerProxy>();
-            for (int r = 0; r < 5; ++r) m->sceneObject()->CreateChild("Reel" + std::to_string(r))->AddComponent<SlotModule_Reel>();
+            for (int r = 0; r < 5; ++r)
+                m->sceneObject()->CreateChild("Reel" + std::to_string(r))->AddComponent<SlotModule_Reel>();
             dll = m->sceneObject()->AddComponent<DllSlotMachineBackend>();
             clinet = m->sceneObject()->AddComponent<ClinetSlotMachineBackend>();
         });
@@ -122,7 +123,8 @@ TEST_F(LocalBackends, TheClientWindowFillsOnlyItsBlankCellsAndShowsAJackpotAsKin
     ASSERT_EQ(r->ReelRanks.size(), 5u);
     EXPECT_EQ(r->ReelRanks[3].Index, 3);
     // a table of jackpots only shows kings
-    auto only = std::make_shared<SlotModule::SlotModule_SlotsMachineParameter>(*machine->SlotModule_SlotMachineParameter());
+    auto only =
+        std::make_shared<SlotModule::SlotModule_SlotsMachineParameter>(*machine->SlotModule_SlotMachineParameter());
     SlotModule::SlotModule_SymbolIdentity jp;
     jp._Rank = SlotModule_SymbolRank::Jackpot;
     only->_SymbolIdentities = {jp};

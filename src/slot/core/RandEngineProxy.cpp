@@ -5,12 +5,12 @@
 #include <stdexcept>
 
 #include "foundation/core/Debug.h"
+#include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/state/PlayerProxy.h"
 #include "slot/core/GameProxy.h"
-#include "foundation/core/PlayerPrefsUtility.h"
 #include "slot/core/LocalRandEngine.h"
-#include "slot/core/SlotsMachine.h"
 #include "slot/core/ReelTool.h"
+#include "slot/core/SlotsMachine.h"
 
 namespace {
 
@@ -743,11 +743,10 @@ bool RandEngineProxy::SettingReelRankInfosCheckTable() {
     };
     std::vector<std::vector<std::vector<int32_t>>> mgData, fgData;
     std::vector<std::vector<int32_t>> mgCount, fgCount;
-    bool ok = answer->contains("reel_data")
-                  ? read("reel_data", "reel_data_count", mgData, mgCount) &&
-                        read("reel_data", "reel_data_count", fgData, fgCount)
-                  : read("reel_data_mg", "reel_data_count_mg", mgData, mgCount) &&
-                        read("reel_data_fg", "reel_data_count_fg", fgData, fgCount);
+    bool ok = answer->contains("reel_data") ? read("reel_data", "reel_data_count", mgData, mgCount) &&
+                                                  read("reel_data", "reel_data_count", fgData, fgCount)
+                                            : read("reel_data_mg", "reel_data_count_mg", mgData, mgCount) &&
+                                                  read("reel_data_fg", "reel_data_count_fg", fgData, fgCount);
     if (!ok) {
         Debug::LogError("RandEngineProxy: the engine's strips are missing or malformed");
         return false;
@@ -761,8 +760,7 @@ bool RandEngineProxy::SettingReelRankInfosCheckTable() {
             SlotModule::SlotModule_ReelRankInfo info;
             platform::Json modes = platform::Json::array();
             for (size_t m = 0; m < data[r].size(); ++m) {
-                if (m >= counts[r].size() || counts[r][m] < 0 ||
-                    static_cast<size_t>(counts[r][m]) > data[r][m].size())
+                if (m >= counts[r].size() || counts[r][m] < 0 || static_cast<size_t>(counts[r][m]) > data[r][m].size())
                     return false;
                 std::vector<int32_t> numbers(data[r][m].begin(), data[r][m].begin() + counts[r][m]);
                 auto ranks = ReelTool::TransFormToSymbolRank(SlotModule::SlotIntArray(numbers));

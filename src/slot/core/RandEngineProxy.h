@@ -23,8 +23,8 @@
 #include "foundation/core/Events.h"
 #include "foundation/core/MonoSingleton.h"
 #include "platform/data/Json.h"
-#include "slot/core/EngineResultRecords.h"
 #include "platform/data/Record.h"
+#include "slot/core/EngineResultRecords.h"
 #include "slot/core/SlotModule_SlotParameters.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
 #include "slot/core/SlotModule_SymbolRank.h"
@@ -111,9 +111,9 @@ class RandEngineProxy : public MonoSingleton<RandEngineProxy> {
     ChooseDataSTEvent _OnChooseData;
     StringEvent _OnBonusGameRawData;
     SlotModule::PrizeDataEvent _OnPrizeDataEvent;
-    StringEvent OnRawData;        // the library's whole answer to a main-game call
-    Event<> RandEngineCostomize;  // a title's customiser adjusts the settings (the line count) here
-    DictionaryEvent OnInit;       // the decoded initialisation answer that filled RandomEngine
+    StringEvent OnRawData;         // the library's whole answer to a main-game call
+    Event<> RandEngineCostomize;   // a title's customiser adjusts the settings (the line count) here
+    DictionaryEvent OnInit;        // the decoded initialisation answer that filled RandomEngine
     DictionaryEvent OnCustomInit;  // ... of a repeated initialisation (requireInitialize)
     SlotModule::SlotModule_SlotsResponseEvent OnMainGameWindows;  // the initial windows of each game
     SlotModule::SlotModule_SlotsResponseEvent OnFreeGameWindows;
@@ -194,11 +194,15 @@ class RandEngineProxy : public MonoSingleton<RandEngineProxy> {
 #endif
 
     // ---- prizes ----
-    void CheckPrize(const SlotModule::SCRIPT_DATA_ST& entry) { _OnPrizeDataEvent.Invoke(entry.prize); }
+    void CheckPrize(const SlotModule::SCRIPT_DATA_ST& entry) {
+        _OnPrizeDataEvent.Invoke(entry.prize);
+    }
     void CheckAllPrize(const std::vector<SlotModule::SCRIPT_DATA_ST>& entries) {
         for (const auto& e : entries) CheckPrize(e);
     }
-    void SetBonusRawData(const std::string& json) { _OnBonusGameRawData.Invoke(json); }
+    void SetBonusRawData(const std::string& json) {
+        _OnBonusGameRawData.Invoke(json);
+    }
 
     // ---- local engine calls by method name ----
     // A bonus step from the local engine's method (only in a bonus scene): the input (a new object when

@@ -45,7 +45,9 @@ struct ReserveGamesData {
 };
 struct ReserveData {
     ReserveGamesData ReserveGameData;
-    static constexpr auto Fields() { return std::tuple{platform::Field("ReserveGameData", &ReserveData::ReserveGameData)}; }
+    static constexpr auto Fields() {
+        return std::tuple{platform::Field("ReserveGameData", &ReserveData::ReserveGameData)};
+    }
 };
 
 class ReserveDataProxy : public MonoSingleton<ReserveDataProxy> {

@@ -46,7 +46,8 @@ std::vector<std::vector<int32_t>> SampleRandEngineStrips(const platform::Json& m
     if (reels == machine.end() || !reels->is_array()) return strips;
     for (const auto& reel : *reels) {
         std::vector<int32_t> strip;
-        const platform::Json modes = reel.is_object() ? reel.value("_SlotModule_ReelRankMode", platform::Json()) : platform::Json();
+        const platform::Json modes =
+            reel.is_object() ? reel.value("_SlotModule_ReelRankMode", platform::Json()) : platform::Json();
         if (modes.is_array() && !modes.empty() && modes[0].is_object()) {
             const platform::Json ranks = modes[0].value("SymbolAndAttachementRanks", platform::Json());
             if (ranks.is_array()) {
@@ -102,8 +103,8 @@ const SampleRandEngineMachines& SampleRandEngineLoad() {
         const platform::Json lines = pay->value("_PayLines", platform::Json::array());
         for (const auto& line : lines) {
             std::vector<int32_t> cells;
-            const platform::Json positions = line.is_object() ? line.value("Position", platform::Json::array())
-                                                              : platform::Json::array();
+            const platform::Json positions =
+                line.is_object() ? line.value("Position", platform::Json::array()) : platform::Json::array();
             for (const auto& q : positions) {
                 if (!q.is_number_integer() || m.rows <= 0) continue;
                 const int32_t v = q.get<int32_t>();
@@ -172,7 +173,8 @@ std::string SampleRandEngineReel(const std::vector<std::vector<int32_t>>& strips
                                  double betPerLine) {
     const SampleRandEngine::Machine& m = SampleRandEngine::SampleMachine();
     // no machine, or stops that do not cover it: an answer without a reel
-    if (m.columns <= 0 || strips.size() < static_cast<size_t>(m.columns) || stops.size() < static_cast<size_t>(m.columns))
+    if (m.columns <= 0 || strips.size() < static_cast<size_t>(m.columns) ||
+        stops.size() < static_cast<size_t>(m.columns))
         return "{}";
     for (int32_t c = 0; c < m.columns; ++c)
         if (stops[static_cast<size_t>(c)] < 0) return "{}";
@@ -238,9 +240,9 @@ std::string SampleRandEngineReel(const std::vector<std::vector<int32_t>>& strips
     entry["sp"] = platform::Json::object();
     entry["scheme"] = scheme;
     entry["symbol"] = window;
-    entry["prize"] = {{"line", linePrizes},
-                      {"all_plate",
-                       {{"win", 0}, {"pos", platform::Json::array()}, {"rank", platform::Json::array()}, {"type", 0}}}};
+    entry["prize"] = {
+        {"line", linePrizes},
+        {"all_plate", {{"win", 0}, {"pos", platform::Json::array()}, {"rank", platform::Json::array()}, {"type", 0}}}};
     reel["script"] = platform::Json::array({entry});
     platform::Json answer = platform::Json::object();
     answer["reel"] = reel;
@@ -283,13 +285,9 @@ std::optional<std::string> SampleRandEngineSpin(const std::string& input, bool f
 std::optional<std::string> SampleRandEngineBonus(const std::string& input) {
     auto request = SampleRandEngineRequest(input);
     if (!request) return std::nullopt;
-    platform::Json bg = {{"game_no", request->value("game_no", 0)},
-                         {"id", 0},
-                         {"win", 0},
-                         {"total_win", 0},
-                         {"multi", 1},
-                         {"exit", 1},
-                         {"sp", platform::Json::object()}};
+    platform::Json bg = {
+        {"game_no", request->value("game_no", 0)}, {"id", 0}, {"win", 0}, {"total_win", 0}, {"multi", 1}, {"exit", 1},
+        {"sp", platform::Json::object()}};
     return platform::Json{{"bg_script", bg}}.dump();
 }
 
@@ -306,9 +304,13 @@ platform::Json SampleRandEngineStripTable(const std::vector<std::vector<int32_t>
 
 }  // namespace
 
-const SampleRandEngine::Machine& SampleRandEngine::SampleMachine() { return SampleRandEngineLoad().main; }
+const SampleRandEngine::Machine& SampleRandEngine::SampleMachine() {
+    return SampleRandEngineLoad().main;
+}
 
-void SampleRandEngine::Seed(uint64_t seed) { SampleRandEngineGenerator().seed(seed); }
+void SampleRandEngine::Seed(uint64_t seed) {
+    SampleRandEngineGenerator().seed(seed);
+}
 
 std::string SampleRandEngine::ReelAnswer(const std::vector<int32_t>& stops, double betPerLine, bool freeGame) {
     const SampleRandEngineMachines& machines = SampleRandEngineLoad();

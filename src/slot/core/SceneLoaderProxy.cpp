@@ -4,9 +4,10 @@
 
 void SceneLoaderProxy::Awake() {
     platform::Ref<SceneLoaderProxy> self = this;
-    loadedListener_ = platform::SceneManager::AddSceneLoaded([self](platform::Scene& scene, platform::LoadSceneMode mode) {
-        if (self) self->_OnSceneLoaded.Invoke(&scene, mode);
-    });
+    loadedListener_ =
+        platform::SceneManager::AddSceneLoaded([self](platform::Scene& scene, platform::LoadSceneMode mode) {
+            if (self) self->_OnSceneLoaded.Invoke(&scene, mode);
+        });
     unloadedListener_ = platform::SceneManager::AddSceneUnloaded([self](platform::Scene& scene) {
         if (self) self->_OnSceneUnloaded.Invoke(&scene);
     });
@@ -26,9 +27,13 @@ void SceneLoaderProxy::LoadScene(const std::string& sceneName) {
     }
 }
 
-void SceneLoaderProxy::UnloadScene(const std::string& sceneName) { platform::SceneManager::UnloadSceneAsync(sceneName); }
+void SceneLoaderProxy::UnloadScene(const std::string& sceneName) {
+    platform::SceneManager::UnloadSceneAsync(sceneName);
+}
 
-void SceneLoaderProxy::AllowSceneActicationTrue() { StartCoroutine(_AllowScene()); }
+void SceneLoaderProxy::AllowSceneActicationTrue() {
+    StartCoroutine(_AllowScene());
+}
 
 platform::Routine SceneLoaderProxy::_LoadSceneAsync(std::string sceneName) {
     operation = platform::SceneManager::LoadSceneAsync(sceneName, _Mode);

@@ -106,4 +106,3 @@ bool SlotBackendJackpotPositions(std::vector<int32_t>& jackpotPos, SlotModule::S
     response.JackpotPos = jackpotPos;
     return true;
 }
-

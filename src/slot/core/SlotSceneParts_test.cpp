@@ -54,7 +54,8 @@ TEST_F(SlotSceneParts, AHeldBackgroundLoadReportsProgressUntilReleasedAndAnAtOnc
     std::vector<std::string> loaded;
     loader->_OnProgress.AddListener([&](float p) { progress.push_back(p); });
     loader->_LoadSceneUI.AddListener([&](const std::string& n) { released.push_back(n); });
-    loader->_OnSceneLoaded.AddListener([&](platform::Scene* s, platform::LoadSceneMode) { loaded.push_back(s->name()); });
+    loader->_OnSceneLoaded.AddListener(
+        [&](platform::Scene* s, platform::LoadSceneMode) { loaded.push_back(s->name()); });
     loader->_Async = true;
     loader->allowSceneActivation(false);
     loader->LoadScene("LoaderFeature");
@@ -91,7 +92,8 @@ class SlotScenePartsEffect : public platform::Component {
 
 TEST_F(SlotSceneParts, ALoopingEffectStateSaysItsEndOnEveryUpdateAfterItsFirstPass) {
     EffectEnd::Register();
-    auto controller = platform::AnimatorController::FromJsonText(R"({"name": "Fx", "parameters": [{"name": "Go", "type": "Trigger"}],
+    auto controller =
+        platform::AnimatorController::FromJsonText(R"({"name": "Fx", "parameters": [{"name": "Go", "type": "Trigger"}],
         "layers": [{"name": "Base", "defaultState": "Loop", "states": [
           {"name": "Loop", "length": 0.5, "loop": true, "behaviours": [{"type": "EffectEnd"}],
            "transitions": [{"to": "Idle", "conditions": [{"parameter": "Go"}]}]},
@@ -119,7 +121,9 @@ TEST_F(SlotSceneParts, ALoopingEffectStateSaysItsEndOnEveryUpdateAfterItsFirstPa
 TEST_F(SlotSceneParts, KeptResultsComeBackForTheSamePlayerOnly) {
     PlayerPrefsUtility::uid = "p1";
     ReserveDataProxy* reserve = nullptr;
-    auto open = [&] { LoadScene([&](platform::Scene& s) { reserve = s.CreateObject("Reserve")->AddComponent<ReserveDataProxy>(); }); };
+    auto open = [&] {
+        LoadScene([&](platform::Scene& s) { reserve = s.CreateObject("Reserve")->AddComponent<ReserveDataProxy>(); });
+    };
     open();
     std::vector<std::shared_ptr<SlotModule::SlotModule_SlotsResponse>> raised;
     reserve->_OnGameResponse.AddListener([&](const auto& r) { raised.push_back(r); });

@@ -5,10 +5,10 @@
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/Time.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/GameProxyStorage.h"
 #include "slot/core/LocalRandEngine.h"
 #include "slot/core/SlotCoreTestSupport.h"
 #include "slot/flow/bonus/FeatureGameFinishEffect.h"
-#include "slot/core/GameProxyStorage.h"
 
 namespace {
 
