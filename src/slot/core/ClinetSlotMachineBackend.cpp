@@ -2,15 +2,11 @@
 
 #include "foundation/core/Debug.h"
 #include "platform/core/Random.h"
+#include "slot/core/SlotBackendStrips.h"
 
 void ClinetSlotMachineBackend::Request(const SlotsRequest& request, ResponseHandler onResponse) {
-    auto response = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
-    response->BetLevel = request.BetLevel;
-    response->SubBetLevel = request.ChildBetLevel;
-    response->IsInSloting = true;
-    // the same value as the local-engine backend's: the steps after the spin treat both alike
-    response->_ResponseType = BackendType::Dll;
-    response->Bet = request.Bet;
+    // the same type as the local-engine backend's: the steps after the spin treat both alike
+    auto response = SlotBackendNewResponse(request, BackendType::Dll);
     auto ranks = RamdomWindowSymbolRank(GetClinetWindowRank);
     if (!ranks || !GenerateWindowSymbolRanksFromReelRanks(*response)) return;
     response->WindowSymbolAndAttachementRanks = std::move(*ranks);

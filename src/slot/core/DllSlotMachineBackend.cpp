@@ -6,12 +6,7 @@
 
 void DllSlotMachineBackend::Request(const SlotsRequest& request, ResponseHandler onResponse) {
     ClearSimpleData();
-    auto response = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
-    response->BetLevel = request.BetLevel;
-    response->SubBetLevel = request.ChildBetLevel;
-    response->IsInSloting = true;
-    response->_ResponseType = BackendType::Dll;
-    response->Bet = request.Bet;
+    auto response = SlotBackendNewResponse(request, BackendType::Dll);
     CallDll(request.Bet);
     if (!_ReelIndex.empty()) {
         if (!SlotBackendCompleteResponse(*response, _SCRIPT_DATA_ST, StripData())) {

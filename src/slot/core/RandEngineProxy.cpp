@@ -403,6 +403,22 @@ std::optional<platform::Json> RandEngineProxy::CallEngine(const std::string& fun
     return answer;
 }
 
+bool RandEngineProxy::ParseMainGameAnswer(const std::optional<platform::Json>& answer) {
+    if (!answer) return false;
+    auto reel = answer->find("reel");
+    return reel != answer->end() && SetMainGameResult(*reel, false);
+}
+
+bool RandEngineProxy::ParseFreeGameAnswer(const std::optional<platform::Json>& answer) {
+    if (!answer) return false;
+    auto reel = answer->find("reel");
+    if (reel == answer->end()) {
+        Debug::LogError("RandEngineProxy: the engine's free-game answer has no \"reel\"");
+        return false;
+    }
+    return SetFreeGameResult(*reel);
+}
+
 bool RandEngineProxy::ParseBonusAnswer(const platform::Json& answer) {
     if (_useSlotResult) {
         auto reel = answer.find("reel");
@@ -440,9 +456,7 @@ bool RandEngineProxy::GetResult(double bet) {
             std::string text;
             auto answer = CallEngine("Rand_GetMainGameResult", MergeCustomizedInputs(std::move(request)), &text);
             if (!text.empty()) OnRawData.Invoke(text);
-            if (!answer) return false;
-            auto reel = answer->find("reel");
-            return reel != answer->end() && SetMainGameResult(*reel, false);
+            return ParseMainGameAnswer(answer);
         }
         case SlotType::FreeGame: {
             platform::Json request = EngineRequestBase(perLine, lines > 0);
@@ -455,13 +469,7 @@ bool RandEngineProxy::GetResult(double bet) {
             request = MergeCustomizedInputs(std::move(request));
             AddModeIndexMaxBet(request);
             auto answer = CallEngine("Rand_GetFreeGameResult", request);
-            if (!answer) return false;
-            auto reel = answer->find("reel");
-            if (reel == answer->end()) {
-                Debug::LogError("RandEngineProxy: the engine's free-game answer has no \"reel\"");
-                return false;
-            }
-            return SetFreeGameResult(*reel);
+            return ParseFreeGameAnswer(answer);
         }
         case SlotType::BonusGame: {
             // the caller passes the bet per line
@@ -559,9 +567,7 @@ bool RandEngineProxy::CheckResult(platform::Json InputData) {
                 _OnGameRawData.Invoke(text);
             }
             checkHacker = true;
-            if (!answer) return false;
-            auto reel = answer->find("reel");
-            return reel != answer->end() && SetMainGameResult(*reel, false);
+            return ParseMainGameAnswer(answer);
         }
         case SlotType::FreeGame: {
             AddModeIndexMaxBet(InputData);
@@ -569,13 +575,7 @@ bool RandEngineProxy::CheckResult(platform::Json InputData) {
             auto answer = CallEngine("Rand_CheckFreeGameResult", MergeCustomizedInputs(std::move(InputData)), &text);
             if (!text.empty()) _OnGameRawData.Invoke(text);
             checkHacker = true;
-            if (!answer) return false;
-            auto reel = answer->find("reel");
-            if (reel == answer->end()) {
-                Debug::LogError("RandEngineProxy: the engine's free-game answer has no \"reel\"");
-                return false;
-            }
-            return SetFreeGameResult(*reel);
+            return ParseFreeGameAnswer(answer);
         }
         case SlotType::BonusGame: {
             InputData["result_flag"] = 1;

@@ -250,6 +250,9 @@ class RandEngineProxy : public MonoSingleton<RandEngineProxy> {
     platform::Json MergeCustomizedInputs(platform::Json request) const;
     std::optional<platform::Json> CallEngine(const std::string& function, const platform::Json& request,
                                              std::string* answerText = nullptr);
+    // An engine answer's "reel" parsed as a main-game (a missing one only fails) or a free-game result.
+    bool ParseMainGameAnswer(const std::optional<platform::Json>& answer);
+    bool ParseFreeGameAnswer(const std::optional<platform::Json>& answer);
     bool ParseBonusAnswer(const platform::Json& answer);
     platform::Json _customizedInputs = platform::Json::object();
     bool ParseReel(const platform::Json& reel, bool getAllData, bool freeGame);

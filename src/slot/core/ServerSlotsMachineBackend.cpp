@@ -47,12 +47,7 @@ void ServerSlotsMachineBackend::Request(const SlotsRequest& request, ResponseHan
         return;
     }
     ClearSimpleData();
-    auto response = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
-    response->_ResponseType = BackendType::Server;
-    response->BetLevel = request.BetLevel;
-    response->SubBetLevel = request.ChildBetLevel;
-    response->Bet = request.Bet;
-    response->IsInSloting = true;
+    auto response = SlotBackendNewResponse(request, BackendType::Server);
     onResponse_ = std::move(onResponse);
     errorRaised_ = false;
 

@@ -19,6 +19,17 @@ std::optional<int32_t> SlotBackendAt(const std::vector<int32_t>& values, size_t 
 
 }  // namespace
 
+std::shared_ptr<SlotModule::SlotModule_SlotsResponse> SlotBackendNewResponse(const SlotsRequest& request,
+                                                                             BackendType type) {
+    auto response = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
+    response->BetLevel = request.BetLevel;
+    response->SubBetLevel = request.ChildBetLevel;
+    response->IsInSloting = true;
+    response->_ResponseType = type;
+    response->Bet = request.Bet;
+    return response;
+}
+
 bool SlotBackendCompleteResponse(SlotModule::SlotModule_SlotsResponse& response,
                                  const std::vector<SlotModule::SCRIPT_DATA_ST>& scripts, SlotBackendStripData data) {
     if (!scripts.empty()) {

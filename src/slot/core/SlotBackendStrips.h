@@ -6,11 +6,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "slot/core/EngineResultRecords.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
 #include "slot/core/SlotModule_SymbolAndAttachementRank.h"
+#include "slot/core/SlotsMachine.h"
+
+// A backend's new record of a spin request: its levels and bet, IsInSloting, and the backend type.
+std::shared_ptr<SlotModule::SlotModule_SlotsResponse> SlotBackendNewResponse(const SlotsRequest& request,
+                                                                             BackendType type);
 
 // The backend's arrays of the last result, one entry per window column.
 struct SlotBackendStripData {
