@@ -44,8 +44,6 @@ class InGameJackpotPlayer : public MonoSingleton<InGameJackpotPlayer> {
         int32_t Key = 0;  // a jackpot number
         float Magnification = 0;
     };
-    static constexpr const char* kJackpotRecord = "ZuduzUzevoJackpot";
-    static constexpr const char* kBetLevelRecord = "ZuduzUzevoBetLevel";
 
     // ---- scene data and state ----
     std::vector<platform::Ref<InGameJpItemInfomation>> _jpItemInfo;
