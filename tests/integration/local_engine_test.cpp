@@ -35,14 +35,9 @@ class LocalEngineTest : public glix::integration::LobbyClientTest {
             engine_->FindComponent<platform::Text>("Canvas/InGameJackpot/Jp" + std::to_string(n) + "/" + which);
         return text && text->sceneObject()->activeInHierarchy();
     }
-    // The spins of "/api/game/play" the stand-in saw of the game.
-    int ServerSpinsOf(const std::string& gameId) const {
-        Json seen = glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json());
-        int n = 0;
-        for (const auto& s : seen["spins"])
-            if (s["body"].value("gameId", "") == gameId) ++n;
-        return n;
-    }
+    // The spins this client sent ("/api/game/play"); the stand-in's own log is the device uid's, which
+    // tests running beside this one share.
+    size_t SpinsSent() const { return http_->Of("/api/game/play").size(); }
 };
 
 TEST_F(LocalEngineTest, TheLocalGameSpinsOnTheClientAndItsJackpotsGrow) {
@@ -61,7 +56,8 @@ TEST_F(LocalEngineTest, TheLocalGameSpinsOnTheClientAndItsJackpotsGrow) {
     EXPECT_GT(last.Bet, 0);
     EXPECT_GT(std::stoll(JackpotText(1, "Score")), std::stoll(first));
     // seated by the stand-in, and not one spin sent to it
-    EXPECT_EQ(ServerSpinsOf(std::string(scenes::kSampleLocalGameId)), 0);
+    EXPECT_EQ(SpinsSent(), 0u);
+    EXPECT_FALSE(http_->Of("/api/slotMac/entry").empty());
     ASSERT_NO_FATAL_FAILURE(BackToLobby());
 }
 
@@ -95,11 +91,10 @@ TEST_F(LocalEngineTest, AFreeGameReplaysTheResultsStoredBeforeItsSceneWithoutAsk
     GameProxyStorage::Instance()->SetFreeGameResult(spins.dump());
     ASSERT_NO_FATAL_FAILURE(BackToLobby());
     ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", std::string(scenes::kSampleMainGame)));
-    const int before = ServerSpinsOf("9001");
+    const size_t before = SpinsSent();
     // the scene plays as a free game whose spins cost nothing
     RandEngineProxy::Instance()->GameSlotType(SlotModule::SlotType::FreeGame);
     SlotsMachine::Instance()->FreeSpin(true);
-    const double credit = PlayerProxy::Instance()->Gold() + PlayerProxy::Instance()->Chip();
     for (int32_t stop : {3, 7}) {
         ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
         const auto& r = GameProxy::Instance()->SlotModule_Response();
@@ -110,13 +105,16 @@ TEST_F(LocalEngineTest, AFreeGameReplaysTheResultsStoredBeforeItsSceneWithoutAsk
         EXPECT_EQ(RandEngineProxy::Instance()->_FreeGameResult.stop_pos,
                   SlotModule::SlotIntArray(stored["stop_pos"].get<std::vector<int32_t>>()));
     }
-    // past the stored spins: the spin ends without an answer, the button comes back, nothing is taken
+    // past the stored spins: the spin ends without an answer (so the machine debits nothing) and the
+    // button comes back
     const auto last = GameProxy::Instance()->SlotModule_Response();
+    int answered = 0;
+    SlotsMachine::Instance()->_SlotModule_OnSpin.AddListener([&](const auto&) { ++answered; });
     ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    EXPECT_EQ(answered, 0);
     EXPECT_EQ(GameProxy::Instance()->SlotModule_Response(), last);
     EXPECT_EQ(GameProxyStorage::Instance()->_FreeGameResultData.FreeGameIndex, 2);
-    EXPECT_EQ(ServerSpinsOf("9001"), before);
-    EXPECT_GE(PlayerProxy::Instance()->Gold() + PlayerProxy::Instance()->Chip(), credit);
+    EXPECT_EQ(SpinsSent(), before);
 }
 
 }  // namespace
