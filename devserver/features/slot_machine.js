@@ -502,6 +502,10 @@ function gameEntryAnswer(ctx) {
   return { members: { lastRoll } };
 }
 
+// 9011 "SampleLocalGame" spins on the client's own local engine: its machines are seated here and never
+// spun here.
+registerMachine('9011');
+
 module.exports = { sampleMachine, playSample, registerPlayType, registerTitleGame, registerGame, registerMachine, gameEntryAnswer };
 // the line wins of a row-major window of the sample machine, for titles that draw their own windows
 module.exports.lineWins = lineWins;

@@ -12,7 +12,9 @@
 //        ("added_times" 2) on its third bonus spin, ZiriroDoror resets "times" to 3 when an item lands.
 //        The last bonus spin pays the bonus total ("totalWin", "allTotalWin"), added to the gold.
 //   GET  /api/game/jpList   top-level "jpList": [{"jpClass": "gameJp", "gameId", "room", "dfdcJp",
-//        "dfdcDefaultJp"}] for both titles and every room (five jackpots: Grand, Major, Maxi, Minor, Mini)
+//        "dfdcDefaultJp"}] for both titles and every room (five jackpots: Grand, Major, Maxi, Minor, Mini),
+//        and {"jpClass": "gameJp", "gameId": "9001", "room", "sampleJp", "sampleJpDefault"} of the sample
+//        title in every room (four jackpots, the first beyond 32 bits, each list 100 above the last)
 //
 // Control paths (tests):
 //   POST /__control/holdspin/bonus {"uid"}: the player's next main spin of either title triggers the bonus
@@ -31,6 +33,14 @@ const FREE_STRIP_LENGTH = 24; // the bonus walks the machine's free-game strips
 // The trigger's items: row-major cell → roll (1 money, 2 Grand, 6 Mini).
 const TRIGGER_ITEMS = { 0: 1, 2: 1, 6: 2, 8: 1, 12: 6, 14: 1 };
 const JACKPOTS = [5000000000, 200000, 100000, 50000, 10000]; // Grand (beyond 32 bits) .. Mini
+// The sample title 9001's four jackpots (the first beyond 32 bits); each list shows them 100 higher.
+const SAMPLE_JACKPOTS = [3000000000, 50000, 20000, 5000];
+const sampleLists = new WeakMap(); // state -> lists answered
+function sampleJpRise(state) {
+  const n = (sampleLists.get(state) || 0) + 1;
+  sampleLists.set(state, n);
+  return 100 * n;
+}
 const LANDING_CELL = 4; // the money item that lands on the first bonus spin
 
 const triggers = new Set(); // uids whose next main spin triggers the bonus
@@ -190,6 +200,18 @@ registerPath('/api/game/jpList', (ctx) => {
       });
     });
   }
+  // the sample title's four game jackpots (its "sampleJp"), higher in each room
+  const rise = sampleJpRise(ctx.state);
+  sampleMachine().bets.forEach((bets, room) => {
+    const factor = room + 1;
+    jpList.push({
+      jpClass: 'gameJp',
+      gameId: '9001',
+      room,
+      sampleJp: SAMPLE_JACKPOTS.map((v) => v * factor + rise),
+      sampleJpDefault: SAMPLE_JACKPOTS.map((v) => v * factor),
+    });
+  });
   return { members: { jpList } };
 });
 

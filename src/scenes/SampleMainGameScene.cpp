@@ -1,31 +1,156 @@
 #include "scenes/SampleMainGameScene.h"
 
+#include <cmath>
 #include <string>
 
+#include "foundation/effects/DoubleCounter.h"
+#include "lobby/JpInfoProxy.h"
+#include "net/http/RpcRequester.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/RpcRequesterPrefab.h"
+#include "slot/core/DllSlotMachineBackend.h"
+#include "slot/core/EffectEnd.h"
+#include "slot/core/GameProxyStorage.h"
+#include "slot/core/InGameJackpotPlayer.h"
+#include "slot/core/InGameJackpotProxy.h"
+#include "slot/core/ReserveDataProxy.h"
+#include "slot/core/SampleRandEngine.h"
+#include "slot/core/SceneLoaderProxy.h"
+#include "slot/core/ServerSlotsMachineBackend.h"
+#include "slot/core/SlotModule_GameStarter.h"
+#include "slot/core/SlotsMachine.h"
+#include "slot/present/pay/CheckPrizeDataPlayer.h"
 
 namespace scenes {
 
 namespace {
 
+// The defaults of the local game's jackpots 1 to 4 in tier 0; a tier t has t + 1 times as much.
+constexpr double kSampleLocalJackpotDefaults[4] = {50000, 20000, 5000, 1000};
+constexpr float kSampleLocalJackpotMagnification = 1.5f;
+constexpr int32_t kSampleJackpotTiers = 6;
+
+// One jackpot item under "Canvas/InGameJackpot": "Jp<n>" with its rolling "Score" and the held
+// "CurrentScore" (hidden until a win is shown), each a counter shown as a whole number.
+template <class Item>
+Item* BuildSampleJackpotItem(platform::SceneObject& root, int32_t number) {
+    platform::SceneObject* itemObject = root.CreateChild("Jp" + std::to_string(number));
+    platform::EnsureRectTransform(*itemObject)->setAnchoredPosition({(number - 2.5f) * 180.0f, 0.0f});
+    auto* item = itemObject->AddComponent<Item>();
+    item->_index = number;
+    auto counter = [&](const char* name) {
+        platform::SceneObject* o = itemObject->CreateChild(name);
+        platform::EnsureRectTransform(*o)->setSizeDelta({170, 44});
+        auto* text = o->AddComponent<platform::Text>();
+        auto* c = o->AddComponent<DoubleCounter>();
+        c->_OnValue.AddPersistentListener(text, [](platform::Text& t, double v) {
+            t.setText(std::to_string(static_cast<long long>(std::llround(v))));
+        });
+        return c;
+    };
+    item->_Score = counter("Score");
+    item->_CurrentScore = counter("CurrentScore");
+    item->_CurrentScore->sceneObject()->SetActive(false);
+    return item;
+}
+
+platform::SceneObject* BuildSampleJackpotRoot(const SlotTitleScene& title) {
+    platform::SceneObject* root = title.canvas->CreateChild("InGameJackpot");
+    platform::EnsureRectTransform(*root)->setAnchoredPosition({0.0f, 330.0f});
+    return root;
+}
+
+// What both sample scenes carry besides the title scene: the slot starter, the feature-scene loader,
+// the stored feature results and the kept last results.
+ReserveDataProxy* BuildSampleSceneServices() {
+    platform::SceneObject::Create("GameStarter")->AddComponent<SlotModule::GameStarter>();
+    platform::SceneObject::Create("SceneLoaderProxy")->AddComponent<SceneLoaderProxy>();
+    platform::SceneObject::Create("GameProxyStorage")->AddComponent<GameProxyStorage>();
+    return platform::SceneObject::Create("ReserveDataProxy")->AddComponent<ReserveDataProxy>();
+}
+
 void BuildSampleMainGame(platform::Scene& scene) {
     SlotTitleSceneSetup setup;
     setup.sceneName = kSampleMainGame;
     setup.bundleName = kSampleMainGame;
-    BuildSlotTitleScene(scene, setup);
+    SlotTitleScene title = BuildSlotTitleScene(scene, setup);
+    ReserveDataProxy* reserve = BuildSampleSceneServices();
+    // every answered spin is the main-game result kept for the next visit
+    title.machine->_SlotModule_OnSpin.AddPersistentListener(
+        reserve, [](ReserveDataProxy& r, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& s) {
+            r.ReserveData__Response(s);
+        });
+
+    // the title's game jackpots from the lobby's list service; a spin's jackpot win is held on its item
+    // until the spin's chain has shown it
+    platform::SceneObject* root = BuildSampleJackpotRoot(title);
+    BuildRpcRequester(*root);
+    auto* jackpot = root->AddComponent<InGameJackpotProxy>();
+    jackpot->_gameId = "9001";
+    jackpot->_jsonKey = "sample";
+    jackpot->_rpcRequester = root->GetComponent<RpcRequester>();
+    for (int32_t n = 1; n <= 4; ++n) BuildSampleJackpotItem<InGameJpInformation>(*root, n);
+    platform::SceneObject* listObject = platform::SceneObject::Create("JpInfoProxy");
+    BuildRpcRequester(*listObject);
+    auto* list = listObject->AddComponent<JpInfoProxy>();
+    list->_RpcRequester = listObject->GetComponent<RpcRequester>();
+    list->_OnJpObjectResult.AddPersistentListener(jackpot, &InGameJackpotProxy::ServerJpList);
+    title.backend->_APIResultBackend.AddPersistentListener(jackpot, &InGameJackpotProxy::SetPauseScore);
+    if (title.chainEnd)
+        title.chainEnd->OnResponse.AddPersistentListener(
+            jackpot, [](InGameJackpotProxy& j, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) {
+                j.ClearBonusScore();
+            });
+}
+
+// 9011: the sample machine on the client's own local engine; nothing of its spins reaches a server.
+void BuildSampleLocalGame(platform::Scene& scene) {
+    SampleRandEngine::Register();
+    SlotTitleSceneSetup setup;
+    setup.sceneName = kSampleLocalGame;
+    setup.bundleName = kSampleMainGame;
+    setup.backend = BackendType::Dll;
+    SlotTitleScene title = BuildSlotTitleScene(scene, setup);
+    title.engine->_libRandEngineClassName = SampleRandEngine::kClassName;
+    auto* backend = title.machine->sceneObject()->AddComponent<DllSlotMachineBackend>();
+    WireDllBackendToEngine(*title.engine, *backend);
+    // the engine is initialised (its line count known) before the first spin
+    title.machine->_Awake.AddPersistentListener(title.engine, [](RandEngineProxy& e) { e.Initialize(); });
+    BuildSampleSceneServices();
+
+    // four jackpots that grow by themselves on the local engine, up to 1.5 times their defaults
+    platform::SceneObject* root = BuildSampleJackpotRoot(title);
+    auto* jackpot = root->AddComponent<InGameJackpotPlayer>();
+    jackpot->_gameID = std::string(kSampleLocalGameId);
+    jackpot->SetJPArray();
+    jackpot->_jackpots.clear();
+    for (int32_t tier = 0; tier < kSampleJackpotTiers; ++tier)
+        for (int32_t n = 1; n <= 4; ++n) {
+            const double value = kSampleLocalJackpotDefaults[n - 1] * (tier + 1);
+            jackpot->_jackpots.push_back({tier, n, value, 0, value});
+        }
+    for (int32_t n = 1; n <= 4; ++n) jackpot->_jPMaxMagnification.push_back({n, kSampleLocalJackpotMagnification});
+    for (int32_t n = 1; n <= 4; ++n) BuildSampleJackpotItem<InGameJpItemInfomation>(*root, n);
 }
 
 }  // namespace
 
 SlotTitleAssets LoadSampleTitleAssets() {
+    // the hit effects' states carry the effects' end hook
+    EffectEnd::Register();
     auto bundle = OpenSlotTitleBundle(kSampleMainGame);
     return LoadSlotTitleAssets(bundle.get(), kSampleMainGame);
 }
 
 void RegisterSampleMainGameScene() {
     RegisterSlotTitleSceneSupport();
+    EffectEnd::Register();
     platform::SceneRegistry::Register(std::string(kSampleMainGame), BuildSampleMainGame);
+    platform::SceneRegistry::Register(std::string(kSampleLocalGame), BuildSampleLocalGame);
 }
 
 }  // namespace scenes

@@ -2,7 +2,7 @@
 // at their stop positions, spun by the game server (the server backend, the event hub's requester) from
 // its spin button; the game state gives it its window at start and keeps every answered spin; a text
 // shows the player's credit. It is a plain title scene (SlotTitleScene.h) of the title's bundle
-// "SampleMainGame".
+// "SampleMainGame". Its jackpots roll under "Canvas/InGameJackpot/Jp1/Score" to "Jp4".
 #pragma once
 
 #include <string_view>
@@ -12,6 +12,9 @@
 namespace scenes {
 
 inline constexpr std::string_view kSampleMainGame = "SampleMainGame";
+// 9011, the sample machine on the client's own local engine, with four jackpots that grow by themselves
+inline constexpr std::string_view kSampleLocalGame = "SampleLocalGame";
+inline constexpr std::string_view kSampleLocalGameId = "9011";
 inline constexpr const char* kSampleSpinButton = kSlotTitleSpinButton;  // under "Canvas"
 
 SlotTitleAssets LoadSampleTitleAssets();

@@ -4,6 +4,7 @@
 
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/DoubleCounter.h"
+#include "lobby/JpInfoProxy.h"
 #include "platform/core/SceneObject.h"
 #include "platform/testing/EngineFixture.h"
 #include "platform/ui/Text.h"
@@ -23,6 +24,8 @@ class SampleSlotPresentationTest : public platform::testing::EngineFixture {
     void SetUp() override {
         scenes::RegisterAll();
         LoadScene(scenes::kSampleMainGame);
+        // no server here: the scene's jackpot list service stays off
+        if (JpInfoProxy::IsExist()) JpInfoProxy::Instance()->CanRunJP = false;
         Step();
         win = platform::Object::FindObjectOfType<SlotModule::WinPlayer>();
         score = platform::Object::FindObjectOfType<ScorePlayer>();
@@ -58,9 +61,9 @@ class SampleSlotPresentationTest : public platform::testing::EngineFixture {
         return n;
     }
     void Answer(double winAmount, double chip, double gold) {
-        platformData->SetPlatformBackend(platform::Json{
-            {"spinData", {{"totalWin", winAmount}, {"allTotalWin", winAmount}}},
-            {"playerData", {{"chip", chip}, {"gold", gold}}}});
+        platformData->SetPlatformBackend(
+            platform::Json{{"spinData", {{"totalWin", winAmount}, {"allTotalWin", winAmount}}},
+                           {"playerData", {{"chip", chip}, {"gold", gold}}}});
     }
 
     SlotModule::WinPlayer* win = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/text/NumberFormat.h"
+#include "slot/core/GameProxyStorage.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/SlotsMachine.h"
 
@@ -235,10 +236,13 @@ void GameProxy::ClearAll() {
     SlotModule_CleanFreeGameResponse();
     SlotModule_CleanBonusGameResponse();
     CleanAllGameProxy.Invoke();
+    if (GameProxyStorage::IsExist()) {
+        GameProxyStorage::Instance()->CleanFreeGameProxyStorage();
+        GameProxyStorage::Instance()->CleanBonusGameProxyStorage();
+    }
     if (RandEngineProxy::IsExist()) {
         auto* engine = RandEngineProxy::Instance();
-        engine->_MainGameResult = SlotModule::REEL_DATA_ST{};
-        engine->_FreeGameResult = SlotModule::REEL_DATA_ST{};
+        engine->CleanRandEngineProxy();
         engine->_BonusGameResult = ChooseResult{};
     }
 }

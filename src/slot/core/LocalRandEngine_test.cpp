@@ -137,3 +137,62 @@ TEST_F(LocalEngineCalls, BonusRequestCarriesTheGameNumberAndItsAnswerIsParsed) {
 }
 
 }  // namespace
+
+TEST_F(LocalEngineCalls, NoCallSendsLineMembersWhileTheLineCountIsZero) {
+    engine->RandomEngine.max_line_num = 0;
+    struct Case {
+        const char* name;
+        SlotType type;
+        const char* function;
+    };
+    for (const Case& c : {Case{"free game", SlotType::FreeGame, "Rand_GetFreeGameResult"},
+                          Case{"bonus", SlotType::BonusGame, "Rand_GetBonusGameResult"}}) {
+        SCOPED_TRACE(c.name);
+        engine->_GameSlotType = c.type;
+        StandInRandEngine::Queue(c.function, "{}");
+        EXPECT_FALSE(engine->GetResult(250));
+        Json r = LastRequest(c.function);
+        ASSERT_TRUE(r.is_object());
+        EXPECT_FALSE(r.contains("bet_lines"));
+        EXPECT_FALSE(r.contains("bet_per_line"));
+        EXPECT_EQ(r["mg_setup_rate"], 0);
+    }
+}
+
+TEST_F(LocalEngineCalls, InitialisationFillsTheRecordOnceAndGivesTheFirstWindows) {
+    engine->RandomEngine = InitRandomEngine{};
+    StandInRandEngine::Queue("Rand_InitRandomEngine",
+                             Json{{"prize_toint", 1},
+                                  {"max_line_num", 20},
+                                  {"reel_data_count_mg", {{30}, {31}}},
+                                  {"mg", Json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})},
+                                  {"mg_top", {1, 2, 3, 4, 5}},
+                                  {"fg", Json::array({2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2})}}
+                                 .dump());
+    int inits = 0;
+    engine->OnInit.AddListener([&](const Json&) { ++inits; });
+    ASSERT_TRUE(engine->Initialize());
+    EXPECT_EQ(engine->RandomEngine.max_line_num, 20);
+    EXPECT_EQ(engine->RandomEngine.reel_data_count_mg, (std::vector<std::vector<int32_t>>{{30}, {31}}));
+    ASSERT_TRUE(engine->Initialize());  // initialised: not asked again
+    EXPECT_EQ(inits, 1);
+    EXPECT_EQ(StandInRandEngine::Inputs("Rand_InitRandomEngine").size(), 1u);
+
+    std::shared_ptr<SlotModule::SlotModule_SlotsResponse> mg, fg;
+    engine->OnMainGameWindows.AddListener([&](const auto& r) { mg = r; });
+    engine->OnFreeGameWindows.AddListener([&](const auto& r) { fg = r; });
+    engine->GetInitGameResult(Json::parse(StandInRandEngine::Inputs("Rand_InitRandomEngine").empty()
+                                              ? "{}"
+                                              : *engine->GetJsonString("Rand_InitRandomEngine", "{}")));
+    ASSERT_TRUE(mg && fg);
+    EXPECT_EQ(mg->WindowSymbolAndAttachementRanks.size(), 15u);
+    // the free game has no top row of its own: it keeps the main game's
+    EXPECT_EQ(fg->WindowTopSymbolAndAttachementRanks, mg->WindowTopSymbolAndAttachementRanks);
+    EXPECT_EQ(fg->WindowTopSymbolAndAttachementRanks.size(), 5u);
+
+    // a machine on the server backend never asks the library
+    machine->_BackendType = BackendType::Server;
+    engine->RandomEngine = InitRandomEngine{};
+    EXPECT_TRUE(engine->Initialize());
+    EXPECT_EQ(engine->RandomEngine.prize_toint, 0);
+}

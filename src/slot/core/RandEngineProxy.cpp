@@ -5,10 +5,12 @@
 #include <stdexcept>
 
 #include "foundation/core/Debug.h"
+#include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/state/PlayerProxy.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/LocalRandEngine.h"
 #include "slot/core/ReelTool.h"
+#include "slot/core/SlotsMachine.h"
 
 namespace {
 
@@ -401,6 +403,22 @@ std::optional<platform::Json> RandEngineProxy::CallEngine(const std::string& fun
     return answer;
 }
 
+bool RandEngineProxy::ParseMainGameAnswer(const std::optional<platform::Json>& answer) {
+    if (!answer) return false;
+    auto reel = answer->find("reel");
+    return reel != answer->end() && SetMainGameResult(*reel, false);
+}
+
+bool RandEngineProxy::ParseFreeGameAnswer(const std::optional<platform::Json>& answer) {
+    if (!answer) return false;
+    auto reel = answer->find("reel");
+    if (reel == answer->end()) {
+        Debug::LogError("RandEngineProxy: the engine's free-game answer has no \"reel\"");
+        return false;
+    }
+    return SetFreeGameResult(*reel);
+}
+
 bool RandEngineProxy::ParseBonusAnswer(const platform::Json& answer) {
     if (_useSlotResult) {
         auto reel = answer.find("reel");
@@ -425,8 +443,8 @@ bool RandEngineProxy::GetResult(double bet) {
     const int32_t lines = RandomEngine.max_line_num;
     const int32_t room = PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
     const int32_t child = PlayerProxy::IsExist() ? PlayerProxy::Instance()->ChildBetLevel() : 0;
-    // an engine not initialised has no line count: the bet is not divided by zero
-    const double perLine = lines > 0 ? bet / lines : 0.0;
+    // an engine not initialised has no line count: no call divides by it or sends a line count of 0
+    const double perLine = BetPerLine(bet);
     switch (_GameSlotType) {
         case SlotType::MainGame: {
             platform::Json request = EngineRequestBase(perLine, lines > 0);
@@ -438,12 +456,10 @@ bool RandEngineProxy::GetResult(double bet) {
             std::string text;
             auto answer = CallEngine("Rand_GetMainGameResult", MergeCustomizedInputs(std::move(request)), &text);
             if (!text.empty()) OnRawData.Invoke(text);
-            if (!answer) return false;
-            auto reel = answer->find("reel");
-            return reel != answer->end() && SetMainGameResult(*reel, false);
+            return ParseMainGameAnswer(answer);
         }
         case SlotType::FreeGame: {
-            platform::Json request = EngineRequestBase(perLine, true);
+            platform::Json request = EngineRequestBase(perLine, lines > 0);
             const GameProxy* game = GameProxy::IsExist() ? GameProxy::Instance() : nullptr;
             request["fg_times"] = (game ? game->FreeGameCurrentCount() : 0) + 1;
             request["fg_total_times"] = game ? game->FreeGameTotalCount() : 0;
@@ -453,17 +469,11 @@ bool RandEngineProxy::GetResult(double bet) {
             request = MergeCustomizedInputs(std::move(request));
             AddModeIndexMaxBet(request);
             auto answer = CallEngine("Rand_GetFreeGameResult", request);
-            if (!answer) return false;
-            auto reel = answer->find("reel");
-            if (reel == answer->end()) {
-                Debug::LogError("RandEngineProxy: the engine's free-game answer has no \"reel\"");
-                return false;
-            }
-            return SetFreeGameResult(*reel);
+            return ParseFreeGameAnswer(answer);
         }
         case SlotType::BonusGame: {
             // the caller passes the bet per line
-            platform::Json request = EngineRequestBase(bet, true);
+            platform::Json request = EngineRequestBase(bet, lines > 0);
             request["bet_rate"] = 1.0f;
             AddGameNumber(request);
             AddModeIndexMaxBet(request);
@@ -484,8 +494,9 @@ bool RandEngineProxy::GetResultByMethodName(const std::string& methodName, doubl
         Debug::LogError("RandEngineProxy: " + methodName + " is a bonus-game call, and this is no bonus scene");
         return false;
     }
+    if (hasRandEngineCostomize) RandEngineCostomize.Invoke();
     platform::Json request = inputData && inputData->is_object() ? std::move(*inputData) : platform::Json::object();
-    const platform::Json base = EngineRequestBase(bet, true);
+    const platform::Json base = EngineRequestBase(bet, RandomEngine.max_line_num > 0);
     for (const auto& [key, value] : base.items()) request[key] = value;
     request["hall_idx"] = PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
     request["bet_idx"] = PlayerProxy::IsExist() ? PlayerProxy::Instance()->ChildBetLevel() : 0;
@@ -498,7 +509,331 @@ bool RandEngineProxy::GetResultByMethodName(const std::string& methodName, doubl
 void RandEngineProxy::OnlyCallResultByMethodName(const std::string& methodName, double bet,
                                                  std::optional<platform::Json> inputData) {
     platform::Json request = inputData && inputData->is_object() ? std::move(*inputData) : platform::Json::object();
-    const platform::Json base = EngineRequestBase(bet, true);
+    const platform::Json base = EngineRequestBase(bet, RandomEngine.max_line_num > 0);
     for (const auto& [key, value] : base.items()) request[key] = value;
     (void)GetJsonString(methodName, request.dump());
+}
+
+double RandEngineProxy::BetPerLine(double bet) const {
+    return RandomEngine.max_line_num > 0 ? bet / RandomEngine.max_line_num : 0.0;
+}
+
+bool RandEngineProxy::GetResult(platform::Json Data) {
+    if (_GameSlotType != SlotModule::SlotType::BonusGame) {
+        Debug::LogError("RandEngineProxy: a bonus test input, and this is no bonus scene");
+        return false;
+    }
+    if (hasRandEngineCostomize) RandEngineCostomize.Invoke();
+    if (!Data.is_object()) Data = platform::Json::object();
+    Data["reset_flag"] = 0;
+    AddGameNumber(Data);
+    auto answer = CallEngine("Rand_CheckBonusGameResult", Data);
+    return answer && ParseBonusAnswer(*answer);
+}
+
+bool RandEngineProxy::CheckBonusGameResult() {
+    double bet = 0;
+    if (_Parameter && PlayerProxy::IsExist()) {
+        const int32_t room = PlayerProxy::Instance()->BetLevel();
+        const int32_t child = PlayerProxy::Instance()->ChildBetLevel();
+        const auto& bets = _Parameter->Bets();
+        if (room >= 0 && static_cast<size_t>(room) < bets.size() && child >= 0 &&
+            static_cast<size_t>(child) < bets[static_cast<size_t>(room)].SubBet.size())
+            bet = bets[static_cast<size_t>(room)].SubBet[static_cast<size_t>(child)];
+    }
+    const double perLine = BetPerLine(bet);
+    platform::Json request = EngineRequestBase(perLine, RandomEngine.max_line_num > 0);
+    request["bet_rate"] = 1.0f;
+    AddGameNumber(request);
+    AddModeIndexMaxBet(request);
+    auto answer = CallEngine("Rand_GetBonusGameResult", MergeCustomizedInputs(std::move(request)));
+    return answer && ParseBonusAnswer(*answer);
+}
+
+#ifdef GLIX_TESTER_TOOLS
+bool RandEngineProxy::CheckResult(platform::Json InputData) {
+    using SlotModule::SlotType;
+    if (_GameSlotType == SlotType::None) return false;
+    if (hasRandEngineCostomize) RandEngineCostomize.Invoke();
+    if (!InputData.is_object()) InputData = platform::Json::object();
+    switch (_GameSlotType) {
+        case SlotType::MainGame: {
+            platform::Json request = MergeCustomizedInputs(std::move(InputData));
+            AddModeIndexMaxBet(request);
+            std::string text;
+            auto answer = CallEngine("Rand_CheckMainGameResult", request, &text);
+            if (!text.empty()) {
+                OnRawData.Invoke(text);
+                _OnGameRawData.Invoke(text);
+            }
+            checkHacker = true;
+            return ParseMainGameAnswer(answer);
+        }
+        case SlotType::FreeGame: {
+            AddModeIndexMaxBet(InputData);
+            std::string text;
+            auto answer = CallEngine("Rand_CheckFreeGameResult", MergeCustomizedInputs(std::move(InputData)), &text);
+            if (!text.empty()) _OnGameRawData.Invoke(text);
+            checkHacker = true;
+            return ParseFreeGameAnswer(answer);
+        }
+        case SlotType::BonusGame: {
+            InputData["result_flag"] = 1;
+            std::string text;
+            auto answer = CallEngine("Rand_CheckBonusGameResult", MergeCustomizedInputs(std::move(InputData)), &text);
+            if (!text.empty()) _OnGameRawData.Invoke(text);
+            checkHacker = true;
+            return answer && ParseBonusAnswer(*answer);
+        }
+        case SlotType::None:
+            break;
+    }
+    return false;
+}
+#endif
+
+// ---- initialisation ----
+
+std::optional<platform::Json> RandEngineProxy::CallInitialize() {
+    return CallEngine("Rand_InitRandomEngine", platform::Json::object());
+}
+
+namespace {
+
+// One member of the initialisation answer into a field of the record: an absent key leaves the field,
+// a value of the wrong shape empties it (error logged).
+template <class T>
+void RandEngineInitField(const platform::Json& answer, const char* key, T& field) {
+    auto it = answer.find(key);
+    if (it == answer.end()) return;
+    T value{};
+    bool ok = false;
+    if constexpr (std::is_same_v<T, std::vector<int32_t>>) {
+        ok = DimensionalArrayTool::DimensionalArrayData(*it, value, false);
+    } else if constexpr (std::is_same_v<T, int32_t>) {
+        auto n = DimensionalArrayTool::ToInt32(*it);
+        ok = n.has_value();
+        if (ok) value = *n;
+    } else {
+        ok = DimensionalArrayTool::DimensionalArrayData(*it, value);
+    }
+    if (!ok) Debug::LogError(std::string("RandEngineProxy: the engine's \"") + key + "\" is malformed");
+    field = ok ? std::move(value) : T{};
+}
+
+}  // namespace
+
+bool RandEngineProxy::Initialize() {
+    if (SlotsMachine::IsExist() && SlotsMachine::Instance()->GetBackendType() == BackendType::Server) return true;
+    if (RandomEngine.prize_toint < 1) {
+        auto answer = CallInitialize();
+        if (!answer) return false;
+        InitRandomEngine record;
+        record.prize_toint = -1;
+        RandEngineInitField(*answer, "prize_toint", record.prize_toint);
+        RandEngineInitField(*answer, "prize_weight_table_mg", record.prize_weight_table_mg);
+        RandEngineInitField(*answer, "all_plate_przie_table_mg", record.all_plate_przie_table_mg);
+        RandEngineInitField(*answer, "prize_weight_table_fg", record.prize_weight_table_fg);
+        RandEngineInitField(*answer, "all_plate_przie_table_fg", record.all_plate_przie_table_fg);
+        RandEngineInitField(*answer, "reel_data_mg", record.reel_data_mg);
+        RandEngineInitField(*answer, "reel_data_count_mg", record.reel_data_count_mg);
+        RandEngineInitField(*answer, "reel_data_fg", record.reel_data_fg);
+        RandEngineInitField(*answer, "reel_data_count_fg", record.reel_data_count_fg);
+        RandEngineInitField(*answer, "max_line_num", record.max_line_num);
+        // a negative line count is none
+        if (record.max_line_num < 0) record.max_line_num = 0;
+        RandomEngine = std::move(record);
+        OnInit.Invoke(*answer);
+        return true;
+    }
+    if (requireInitialize) {
+        auto answer = CallInitialize();
+        if (!answer) return false;
+        OnCustomInit.Invoke(*answer);
+    }
+    return true;
+}
+
+void RandEngineProxy::GetInitGameResult(const platform::Json& backDic) {
+    if (!backDic.is_object()) {
+        Debug::LogError("RandEngineProxy: the initialisation answer is no object");
+        return;
+    }
+    auto read = [&](const char* key, std::vector<int32_t>& out) {
+        auto it = backDic.find(key);
+        if (it == backDic.end()) return;
+        std::vector<int32_t> v;
+        if (DimensionalArrayTool::DimensionalArrayData(*it, v, false))
+            out = std::move(v);
+        else
+            Debug::LogError(std::string("RandEngineProxy: the engine's \"") + key + "\" is malformed");
+    };
+    auto record = [](const std::vector<int32_t>& window, const std::vector<int32_t>& top,
+                     const std::vector<int32_t>& bot) {
+        auto response = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
+        if (auto reelMajor = ReelTool::TransportationVal(SlotModule::SlotIntArray(window))) {
+            if (auto ranks = ReelTool::TransFormToSymbolRankAttachmentRank(*reelMajor))
+                response->WindowSymbolAndAttachementRanks = std::move(*ranks);
+        }
+        if (auto ranks = ReelTool::TransFormToSymbolRankAttachmentRank(SlotModule::SlotIntArray(top)))
+            response->WindowTopSymbolAndAttachementRanks = std::move(*ranks);
+        if (auto ranks = ReelTool::TransFormToSymbolRankAttachmentRank(SlotModule::SlotIntArray(bot)))
+            response->WindowBotSymbolAndAttachementRanks = std::move(*ranks);
+        return response;
+    };
+    std::vector<int32_t> mg, mgTop, mgBot;
+    read("mg", mg);
+    read("mg_top", mgTop);
+    read("mg_bot", mgBot);
+    auto main = record(mg, mgTop, mgBot);
+    if (auto sp = backDic.find("sp"); sp != backDic.end() && sp->is_object()) {
+        for (const auto& [key, value] : sp->items()) main->sp[key] = value;
+    }
+    OnMainGameWindows.Invoke(main);
+    std::vector<int32_t> fg = mg, fgTop = mgTop, fgBot = mgBot;
+    read("fg", fg);
+    read("fg_top", fgTop);
+    read("fg_bot", fgBot);
+    OnFreeGameWindows.Invoke(record(fg, fgTop, fgBot));
+}
+
+// ---- import tools ----
+
+bool RandEngineProxy::SettingPayTableCheckTable() {
+    auto answer = CallInitialize();
+    if (!answer) return false;
+    auto table = answer->find("match_check_table");
+    std::vector<std::vector<int32_t>> lines;
+    if (table == answer->end() || !DimensionalArrayTool::DimensionalArrayData(*table, lines)) {
+        Debug::LogError("RandEngineProxy: the engine's \"match_check_table\" is missing or malformed");
+        return false;
+    }
+    if (!SlotsMachine::IsExist() || !_Parameter) {
+        Debug::LogError("RandEngineProxy: no machine or pay table to take the pay lines");
+        return false;
+    }
+    const int32_t reels = static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_ReelCount());
+    const int32_t cells = static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_ReelSymbolCount());
+    if (reels < 1) return false;
+    std::vector<SlotModule::PayLine> payLines;
+    for (const auto& line : lines) {
+        SlotModule::PayLine p;
+        for (int32_t a : line) p.Position.push_back(a / reels + cells * (a % reels));
+        payLines.push_back(std::move(p));
+    }
+    auto copy = std::make_shared<SlotModule::SlotModule_PayTableParameter>(*_Parameter);
+    copy->PayLines(std::move(payLines));
+    _Parameter = std::move(copy);
+    return true;
+}
+
+bool RandEngineProxy::SettingReelRankInfosCheckTable() {
+    auto answer = CallInitialize();
+    if (!answer) return false;
+    if (!_SlotModule_SlotsMachineParameter) {
+        Debug::LogError("RandEngineProxy: no machine parameter to take the strips");
+        return false;
+    }
+    auto read = [&](const char* dataKey, const char* countKey, std::vector<std::vector<std::vector<int32_t>>>& data,
+                    std::vector<std::vector<int32_t>>& counts) {
+        auto d = answer->find(dataKey);
+        auto c = answer->find(countKey);
+        return d != answer->end() && c != answer->end() && DimensionalArrayTool::DimensionalArrayData(*d, data) &&
+               DimensionalArrayTool::DimensionalArrayData(*c, counts);
+    };
+    std::vector<std::vector<std::vector<int32_t>>> mgData, fgData;
+    std::vector<std::vector<int32_t>> mgCount, fgCount;
+    bool ok = answer->contains("reel_data") ? read("reel_data", "reel_data_count", mgData, mgCount) &&
+                                                  read("reel_data", "reel_data_count", fgData, fgCount)
+                                            : read("reel_data_mg", "reel_data_count_mg", mgData, mgCount) &&
+                                                  read("reel_data_fg", "reel_data_count_fg", fgData, fgCount);
+    if (!ok) {
+        Debug::LogError("RandEngineProxy: the engine's strips are missing or malformed");
+        return false;
+    }
+    // per reel and mode, the first count numbers of the strip; a count beyond its strip is refused
+    auto table = [](const std::vector<std::vector<std::vector<int32_t>>>& data,
+                    const std::vector<std::vector<int32_t>>& counts, SlotModule::SlotModule_ReelRankInfos& infos,
+                    platform::Json& server) {
+        if (counts.size() < data.size()) return false;
+        for (size_t r = 0; r < data.size(); ++r) {
+            SlotModule::SlotModule_ReelRankInfo info;
+            platform::Json modes = platform::Json::array();
+            for (size_t m = 0; m < data[r].size(); ++m) {
+                if (m >= counts[r].size() || counts[r][m] < 0 || static_cast<size_t>(counts[r][m]) > data[r][m].size())
+                    return false;
+                std::vector<int32_t> numbers(data[r][m].begin(), data[r][m].begin() + counts[r][m]);
+                auto ranks = ReelTool::TransFormToSymbolRank(SlotModule::SlotIntArray(numbers));
+                if (!ranks) return false;
+                info._SlotModule_ReelRankMode.push_back({std::move(*ranks)});
+                modes.push_back(numbers);
+            }
+            infos.push_back(std::move(info));
+            server.push_back(std::move(modes));
+        }
+        return true;
+    };
+    SlotModule::SlotModule_ReelRankInfos mgInfos, fgInfos;
+    platform::Json mgServer = platform::Json::array(), fgServer = platform::Json::array();
+    if (!table(mgData, mgCount, mgInfos, mgServer) || !table(fgData, fgCount, fgInfos, fgServer)) {
+        Debug::LogError("RandEngineProxy: a strip length beyond its strip");
+        return false;
+    }
+    auto copy = std::make_shared<SlotModule::SlotModule_SlotsMachineParameter>(*_SlotModule_SlotsMachineParameter);
+    copy->_SlotModule_MainGame_ReelRankInfos = std::move(mgInfos);
+    copy->_SlotModule_FreeGame_ReelRankInfos = std::move(fgInfos);
+    copy->MainGameReelInfoToServer(mgServer.dump());
+    copy->FreeGameReelInfoToServer(fgServer.dump());
+    _SlotModule_SlotsMachineParameter = std::move(copy);
+    return true;
+}
+
+// ---- stored records ----
+
+namespace {
+constexpr const char* kRandEngineMainGameKey = "MGResult";
+constexpr const char* kRandEngineFreeGameKey = "FGResult";
+constexpr const char* kRandEngineRecordKey = "RandomEngine";
+}  // namespace
+
+void RandEngineProxy::Load() {
+    if (!LocalRandEngineRegistry::HasClass(_libRandEngineClassName)) return;
+    PlayerPrefsUtility::LoadDataOverwrite(_MainGameResult, kRandEngineMainGameKey);
+    PlayerPrefsUtility::LoadDataOverwrite(_FreeGameResult, kRandEngineFreeGameKey);
+    PlayerPrefsUtility::LoadDataOverwrite(RandomEngine, kRandEngineRecordKey);
+    if (const auto* fn = LocalRandEngineRegistry::Find(_libRandEngineClassName, "Rand_LoadData")) (void)(*fn)("");
+}
+
+void RandEngineProxy::Save() {
+    if (!LocalRandEngineRegistry::HasClass(_libRandEngineClassName)) return;
+    PlayerPrefsUtility::SaveData(_MainGameResult, kRandEngineMainGameKey);
+    PlayerPrefsUtility::SaveData(_FreeGameResult, kRandEngineFreeGameKey);
+    PlayerPrefsUtility::SaveData(RandomEngine, kRandEngineRecordKey);
+    if (const auto* fn = LocalRandEngineRegistry::Find(_libRandEngineClassName, "Rand_SaveData")) (void)(*fn)("");
+}
+
+void RandEngineProxy::RemoveRandomEngineData() {
+    PlayerPrefsUtility::Delete(kRandEngineMainGameKey);
+    PlayerPrefsUtility::Delete(kRandEngineFreeGameKey);
+    PlayerPrefsUtility::Delete(kRandEngineRecordKey);
+}
+
+void RandEngineProxy::CleanRandEngineProxy() {
+    _MainGameResult = SlotModule::REEL_DATA_ST{};
+    _FreeGameResult = SlotModule::REEL_DATA_ST{};
+    PlayerPrefsUtility::SaveData(InitRandomEngine{}, kRandEngineRecordKey);
+}
+
+void RandEngineProxy::Awake() {
+    MonoSingleton::Awake();
+    Load();
+}
+
+void RandEngineProxy::OnDestroy() {
+    Save();
+    MonoSingleton::OnDestroy();
+}
+
+void RandEngineProxy::OnApplicationPause(bool paused) {
+    if (paused) Save();
 }

@@ -23,14 +23,49 @@
 #include "foundation/core/Events.h"
 #include "foundation/core/MonoSingleton.h"
 #include "platform/data/Json.h"
+#include "platform/data/Record.h"
 #include "slot/core/EngineResultRecords.h"
 #include "slot/core/SlotModule_SlotParameters.h"
+#include "slot/core/SlotModule_SlotsResponse.h"
 #include "slot/core/SlotModule_SymbolRank.h"
 
-// The local engine's initialisation record; only the line count is used by the client so far.
+// The local engine's initialisation record, kept under "RandomEngine". Only the line count is read by
+// the client's own steps; the tables are kept for the steps of titles that read them.
 struct InitRandomEngine {
-    int32_t prize_toint = 0;   // 1 or more: the engine is initialised
+    int32_t prize_toint = 0;  // 1 or more: the engine is initialised
+    std::vector<std::vector<int32_t>> prize_weight_table_mg;
+    std::vector<int32_t> all_plate_przie_table_mg;
+    std::vector<std::vector<int32_t>> prize_weight_table_fg;
+    std::vector<int32_t> all_plate_przie_table_fg;
+    std::vector<std::vector<std::vector<int32_t>>> reel_data_mg;  // per reel, per mode, the strip's numbers
+    std::vector<std::vector<int32_t>> reel_data_count_mg;         // per reel, per mode, the strip's length
+    std::vector<std::vector<std::vector<int32_t>>> reel_data_fg;
+    std::vector<std::vector<int32_t>> reel_data_count_fg;
+    std::vector<int32_t> fg_multi;
+    std::vector<int32_t> fg_times;
+    int32_t column_count_max = 0;
+    int32_t row_count_max = 0;
+    int32_t roll_count_max = 0;
     int32_t max_line_num = 0;  // the lines a bet is spread over: a request's bet per line is bet / this
+
+    static constexpr auto Fields() {
+        using R = InitRandomEngine;
+        return std::tuple{platform::Field("prize_toint", &R::prize_toint),
+                          platform::Field("prize_weight_table_mg", &R::prize_weight_table_mg),
+                          platform::Field("all_plate_przie_table_mg", &R::all_plate_przie_table_mg),
+                          platform::Field("prize_weight_table_fg", &R::prize_weight_table_fg),
+                          platform::Field("all_plate_przie_table_fg", &R::all_plate_przie_table_fg),
+                          platform::Field("reel_data_mg", &R::reel_data_mg),
+                          platform::Field("reel_data_count_mg", &R::reel_data_count_mg),
+                          platform::Field("reel_data_fg", &R::reel_data_fg),
+                          platform::Field("reel_data_count_fg", &R::reel_data_count_fg),
+                          platform::Field("fg_multi", &R::fg_multi),
+                          platform::Field("fg_times", &R::fg_times),
+                          platform::Field("column_count_max", &R::column_count_max),
+                          platform::Field("row_count_max", &R::row_count_max),
+                          platform::Field("roll_count_max", &R::roll_count_max),
+                          platform::Field("max_line_num", &R::max_line_num)};
+    }
 };
 
 namespace SlotModule {
@@ -56,6 +91,7 @@ class RandEngineProxy : public MonoSingleton<RandEngineProxy> {
     // the local engine library: its class name, and the settings of the requests sent to it
     std::string _libRandEngineClassName;
     bool hasRandEngineCostomize = false;  // raise RandEngineCostomize before a result call
+    bool requireInitialize = false;       // Initialize asks the library again when it is initialised
     bool HasModeIndexMaxBet = false;      // requests carry "mode_index" and "max_bet"
     int32_t _gameNo = -1;                 // the bonus game's number; below 0: none
     bool isOtherFieldGameNo = false;      // ... sent inside the member _FieldName
@@ -75,8 +111,12 @@ class RandEngineProxy : public MonoSingleton<RandEngineProxy> {
     ChooseDataSTEvent _OnChooseData;
     StringEvent _OnBonusGameRawData;
     SlotModule::PrizeDataEvent _OnPrizeDataEvent;
-    StringEvent OnRawData;        // the library's whole answer to a main-game call
-    Event<> RandEngineCostomize;  // a title's customiser adjusts the settings (the line count) here
+    StringEvent OnRawData;         // the library's whole answer to a main-game call
+    Event<> RandEngineCostomize;   // a title's customiser adjusts the settings (the line count) here
+    DictionaryEvent OnInit;        // the decoded initialisation answer that filled RandomEngine
+    DictionaryEvent OnCustomInit;  // ... of a repeated initialisation (requireInitialize)
+    SlotModule::SlotModule_SlotsResponseEvent OnMainGameWindows;  // the initial windows of each game
+    SlotModule::SlotModule_SlotsResponseEvent OnFreeGameWindows;
 
     IntArrEvent& OnReelIndex() { return _OnReelIndex; }
     IntArrEvent& OnReelMode() { return _OnReelMode; }
@@ -121,13 +161,48 @@ class RandEngineProxy : public MonoSingleton<RandEngineProxy> {
     // per line for a bonus game), parsed as a server answer is; false when the call or its answer
     // failed (error logged), or for the kind None.
     bool GetResult(double bet);
+    // A bonus test input ("reset_flag" 0 and the game number set on it) to "Rand_CheckBonusGameResult",
+    // without the customised inputs; only in a bonus scene.
+    bool GetResult(platform::Json Data);
+    // A bonus call at the bet per line of the player's current bet (the pay table's bet at the player's
+    // levels over the line count; no line members while the count is 0).
+    bool CheckBonusGameResult();
+    // Initialises the library for the scene: nothing on a machine of the server backend; else, when the
+    // record is not initialised, "Rand_InitRandomEngine" fills it and OnInit gets the answer; when it is
+    // and requireInitialize is set, the answer goes to OnCustomInit only. False when the call failed.
+    bool Initialize();
+    // The initial main-game and free-game windows of an initialisation answer, raised on
+    // OnMainGameWindows and OnFreeGameWindows; an absent free-game key keeps the main game's array.
+    void GetInitGameResult(const platform::Json& backDic);
+    // The import tools: the library's pay lines ("match_check_table") into the pay table, and its strips
+    // into the machine parameter's strip tables and their texts for the server. False (error logged)
+    // when the library's answer lacks them or they do not fit.
+    bool SettingPayTableCheckTable();
+    bool SettingReelRankInfosCheckTable();
+    // The stored records "MGResult", "FGResult" and "RandomEngine", and the library's own data; both
+    // only when the library's class is found.
+    void Load();
+    void Save();
+    void RemoveRandomEngineData();
+    // Empty main-game and free-game results; an empty "RandomEngine" record is stored, the one in memory
+    // stays.
+    void CleanRandEngineProxy();
+#ifdef GLIX_TESTER_TOOLS
+    // A tester's input checked by the library as a result of the current game kind; false when nothing
+    // was parsed.
+    bool CheckResult(platform::Json InputData);
+#endif
 
     // ---- prizes ----
-    void CheckPrize(const SlotModule::SCRIPT_DATA_ST& entry) { _OnPrizeDataEvent.Invoke(entry.prize); }
+    void CheckPrize(const SlotModule::SCRIPT_DATA_ST& entry) {
+        _OnPrizeDataEvent.Invoke(entry.prize);
+    }
     void CheckAllPrize(const std::vector<SlotModule::SCRIPT_DATA_ST>& entries) {
         for (const auto& e : entries) CheckPrize(e);
     }
-    void SetBonusRawData(const std::string& json) { _OnBonusGameRawData.Invoke(json); }
+    void SetBonusRawData(const std::string& json) {
+        _OnBonusGameRawData.Invoke(json);
+    }
 
     // ---- local engine calls by method name ----
     // A bonus step from the local engine's method (only in a bonus scene): the input (a new object when
@@ -160,13 +235,24 @@ class RandEngineProxy : public MonoSingleton<RandEngineProxy> {
                                                                                          int32_t maxrange,
                                                                                          int32_t scope) const;
 
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
   private:
     platform::Json EngineRequestBase(double betPerLine, bool withLines) const;
     void AddModeIndexMaxBet(platform::Json& request) const;
+    // The bet per line for a bet: 0 while the line count is 0, which then leaves the line members out.
+    double BetPerLine(double bet) const;
+    std::optional<platform::Json> CallInitialize();
     void AddGameNumber(platform::Json& request) const;
     platform::Json MergeCustomizedInputs(platform::Json request) const;
     std::optional<platform::Json> CallEngine(const std::string& function, const platform::Json& request,
                                              std::string* answerText = nullptr);
+    // An engine answer's "reel" parsed as a main-game (a missing one only fails) or a free-game result.
+    bool ParseMainGameAnswer(const std::optional<platform::Json>& answer);
+    bool ParseFreeGameAnswer(const std::optional<platform::Json>& answer);
     bool ParseBonusAnswer(const platform::Json& answer);
     platform::Json _customizedInputs = platform::Json::object();
     bool ParseReel(const platform::Json& reel, bool getAllData, bool freeGame);

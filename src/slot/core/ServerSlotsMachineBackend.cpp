@@ -11,9 +11,11 @@
 #include "net/http/RpcRequester.h"
 #include "platform/text/Format.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/GameProxyStorage.h"
 #include "slot/core/GlixPlusModuleProxy.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/ReelTool.h"
+#include "slot/core/SlotBackendStrips.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/flow/machines/SlotsMachineOutFrame.h"
 #include "social/FreeSpinBoxProxy.h"
@@ -32,12 +34,6 @@ void ServerBackendAlert(const std::string& content, std::function<void()> next =
     if (WindowManager::IsExist()) WindowManager::Instance()->Alert(content, std::move(next));
 }
 
-// The value of an int array at i; nullopt past its end.
-std::optional<int32_t> ServerBackendAt(const std::vector<int32_t>& values, size_t i) {
-    if (i >= values.size()) return std::nullopt;
-    return values[i];
-}
-
 }  // namespace
 
 ServerSlotsMachineBackend::ServerSlotsMachineBackend() = default;
@@ -51,23 +47,56 @@ void ServerSlotsMachineBackend::Request(const SlotsRequest& request, ResponseHan
         return;
     }
     ClearSimpleData();
-    auto response = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
-    response->_ResponseType = BackendType::Server;
-    response->BetLevel = request.BetLevel;
-    response->SubBetLevel = request.ChildBetLevel;
-    response->Bet = request.Bet;
-    response->IsInSloting = true;
+    auto response = SlotBackendNewResponse(request, BackendType::Server);
     onResponse_ = std::move(onResponse);
+    errorRaised_ = false;
 
     const SlotModule::SlotType type = ServerBackendSlotType();
+#ifdef GLIX_TESTER_TOOLS
+    // a tester's recorded answers play instead of the server's
+    if (GameProxyStorage::isReproduceMode && GameProxyStorage::IsExist() &&
+        (type == SlotModule::SlotType::MainGame || InFreeGameCallAPI)) {
+        auto recorded = GameProxyStorage::Instance()->CallAllSpinData();
+        if (recorded && SetSpinAPI(*recorded)) {
+            AnswerFromStore(std::move(response));
+        } else {
+            // past the last recorded answer, or one that does not parse: the spin ends without an answer
+            onResponse_ = {};
+            RaiseApiError();
+        }
+        return;
+    }
+#endif
     if (type == SlotModule::SlotType::MainGame || InFreeGameCallAPI) {
         _Coroutine = StartCoroutine(SpinRoutine(std::move(response)));
         return;
     }
     if (type == SlotModule::SlotType::FreeGame) {
-        // free-game spins replay the results stored when the feature began; this scene holds no store
-        Debug::LogError("請在FreeGame場景上,掛上GameProxyStorage");
+        // free-game spins replay the results stored when the feature began
+        if (!GameProxyStorage::IsExist()) {
+            Debug::LogError("請在FreeGame場景上,掛上GameProxyStorage");
+            onResponse_ = {};
+            return;
+        }
+        if (GameProxyStorage::Instance()->CallFreeGameData()) {
+            AnswerFromStore(std::move(response));
+        } else {
+            // past the stored spins, or one that does not parse: no answer, nothing debited
+            onResponse_ = {};
+            RaiseApiError();
+        }
     }
+}
+
+void ServerSlotsMachineBackend::AnswerFromStore(std::shared_ptr<SlotModule::SlotModule_SlotsResponse> response) {
+    if (!GenerateResponse(*response, _SCRIPT_DATA_ST)) {
+        onResponse_ = {};
+        RaiseApiError();
+        return;
+    }
+    ResponseHandler handler = std::move(onResponse_);
+    onResponse_ = {};
+    if (handler) handler(response);
 }
 
 platform::Routine ServerSlotsMachineBackend::SpinRoutine(
@@ -290,91 +319,20 @@ void ServerSlotsMachineBackend::ClearSimpleData() {
 
 bool ServerSlotsMachineBackend::GenerateResponse(SlotModule::SlotModule_SlotsResponse& response,
                                                  const std::vector<SlotModule::SCRIPT_DATA_ST>& scripts) {
-    if (!scripts.empty()) {
-        const size_t window = SlotsMachine::IsExist()
-                                  ? static_cast<size_t>(SlotsMachine::Instance()->SlotModule_WindowRowCount()) *
-                                        SlotsMachine::Instance()->SlotModule_WindowColumnCount()
-                                  : 0;
-        auto ranks = ReelTool::TransFormToSymbolRankAttachmentRank(scripts.front().symbol);
-        // every entry shows one whole window: its symbols and its flags cover each cell once
-        for (const auto& entry : scripts) {
-            if (!entry.symbol || entry.symbol->size() != window || !entry.scheme || entry.scheme->size() != window) {
-                Debug::LogError("ServerSlotsMachineBackend: an entry's window does not fit the machine");
-                return false;
-            }
-        }
-        if (!ranks) return false;
-        GetDllWindowRank = std::move(*ranks);
-        if (!GenerateWindowSymbolRanksFromReelRanks()) return false;
-        if (!GenerateJackpotSymbolRanksFromReelRanks(response)) return false;
-    }
-    response.SCRIPT_DATA_ST = scripts;
-    return true;
+    return SlotBackendCompleteResponse(response, scripts, StripData());
 }
 
 bool ServerSlotsMachineBackend::GenerateWindowSymbolRanksFromReelRanks() {
-    if (!SlotsMachine::IsExist()) return false;
-    SlotsMachine* machine = SlotsMachine::Instance();
-    const auto& reels = machine->SlotModule_Reels;
-    const size_t rows = machine->SlotModule_WindowRowCount();
-    const size_t cols = machine->SlotModule_WindowColumnCount();
-    const bool reelPerColumn = reels.size() == _ReelIndex.size();
-    // The reels of one index: the machine's and those of every out-of-frame set.
-    auto setReel = [&](size_t at, int32_t index, int32_t mode, int32_t start, int32_t stop, int32_t range) {
-        if (at >= reels.size() || !reels[at] || !reels[at]->SetStripValues(index, mode, start, stop, range))
-            return false;
-        for (const auto& frame : machine->ThisGameOutFrames()) {
-            if (!frame || at >= frame->Reels.size() || !frame->Reels[at]) continue;
-            if (!frame->Reels[at]->SetStripValues(index, mode, start, stop, range)) return false;
-        }
-        return true;
-    };
-    for (size_t i = 0; i < cols; ++i) {
-        auto index = ServerBackendAt(_ReelIndex, i);
-        auto mode = ServerBackendAt(_ReelMode, i);
-        auto start = ServerBackendAt(_ReelStartPos, i);
-        if (!index || !mode || !start) {
-            Debug::LogError("ServerSlotsMachineBackend: the strip data has fewer columns than the window");
-            return false;
-        }
-        int32_t stop = _ReelStopPos.empty() ? 0 : ServerBackendAt(_ReelStopPos, i).value_or(-1);
-        int32_t range = _ReelMaxRange.empty() ? 0 : ServerBackendAt(_ReelMaxRange, i).value_or(-1);
-        if (stop < 0 || range < 0) {
-            Debug::LogError("ServerSlotsMachineBackend: the stop positions or strip lengths do not cover the window");
-            return false;
-        }
-        if (reelPerColumn) {
-            if (!setReel(i, *index, *mode, *start, stop, range)) {
-                Debug::LogError("ServerSlotsMachineBackend: strip values outside the machine's strips");
-                return false;
-            }
-            continue;
-        }
-        int32_t s = *start;
-        for (size_t j = 0; j < rows; ++j) {
-            if (!setReel(rows * i + j, *index, *mode, s, stop, range)) {
-                Debug::LogError("ServerSlotsMachineBackend: strip values outside the machine's strips");
-                return false;
-            }
-            s = std::max(0, s - 1);
-            stop = std::max(0, stop - 1);
-        }
-    }
-    return true;
+    return SlotBackendPutStrips(StripData());
 }
 
 bool ServerSlotsMachineBackend::GenerateJackpotSymbolRanksFromReelRanks(
     SlotModule::SlotModule_SlotsResponse& response) {
-    if (!_OnJackpotPos.empty()) {
-        auto reelMajor = ReelTool::TransportationVal(SlotModule::SlotIntArray(_OnJackpotPos));
-        if (!reelMajor) {
-            Debug::LogError("ServerSlotsMachineBackend: the jackpot positions do not fit the window");
-            return false;
-        }
-        _OnJackpotPos = std::move(*reelMajor);
-    }
-    response.JackpotPos = _OnJackpotPos;
-    return true;
+    return SlotBackendJackpotPositions(_OnJackpotPos, response);
+}
+
+SlotBackendStripData ServerSlotsMachineBackend::StripData() {
+    return {GetDllWindowRank, _ReelIndex, _ReelMode, _ReelStartPos, _ReelStopPos, _ReelMaxRange, _OnJackpotPos};
 }
 
 // ---- the gamble ----

@@ -25,6 +25,7 @@
 #include "platform/core/Routine.h"
 #include "platform/data/Json.h"
 #include "slot/core/EngineResultRecords.h"
+#include "slot/core/SlotBackendStrips.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/SlotModule_BonusResponse.h"
@@ -123,6 +124,10 @@ class ServerSlotsMachineBackend : public SlotModule_SlotMachineBackend {
     void OnSpinError(const ErrorInfo& error);
 
   private:
+    SlotBackendStripData StripData();
+    // A result the store handed to the engine service (a stored free spin, a recorded answer) completed
+    // and answered at once; _APIError when it does not fit the machine.
+    void AnswerFromStore(std::shared_ptr<SlotModule::SlotModule_SlotsResponse> response);
     platform::Routine SpinRoutine(std::shared_ptr<SlotModule::SlotModule_SlotsResponse> response);
     void EndWithoutAnswer();
     void RaiseApiError();

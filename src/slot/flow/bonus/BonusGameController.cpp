@@ -3,8 +3,8 @@
 #include "foundation/core/Debug.h"
 #include "platform/core/Time.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/GameProxyStorage.h"
 #include "slot/core/RandEngineProxy.h"
-#include "slot/flow/bonus/GameProxyStorage.h"
 
 void BonusGameController::ChooseData(const ChooseResult& data) {
     _ChooseData = data;

@@ -5,10 +5,10 @@
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/Time.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/GameProxyStorage.h"
 #include "slot/core/LocalRandEngine.h"
 #include "slot/core/SlotCoreTestSupport.h"
 #include "slot/flow/bonus/FeatureGameFinishEffect.h"
-#include "slot/flow/bonus/GameProxyStorage.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST_F(BonusGameControllerTest, EachResultSourceHandsItsStepOnOrFailsWithinTheLi
     EXPECT_EQ(Json::parse(StandInRandEngine::Inputs("Rand_GetBonusGameResult").at(0))["bet_per_line"], 100.0);
 
     // the stored steps, one after the other; none left is a failure at once
-    storage->_BonusGameData = {Json{{"win", 11}}, Json{{"win", 12}}};
+    storage->SetBonusGameData(R"([{"win": 11}, {"win": 12}])");
     controller->_BonusGameToServer = false;
     for (int i = 0; i < 3; ++i) {
         controller->NextRoundResult(MakeBonus(BackendType::Server));
@@ -75,7 +75,7 @@ TEST_F(BonusGameControllerTest, EachResultSourceHandsItsStepOnOrFailsWithinTheLi
     }
     EXPECT_EQ(played, (std::vector<int32_t>{70, 11, 12}));
     EXPECT_EQ(failed, 1);
-    EXPECT_EQ(storage->_BonusGameIndex, 2);
+    EXPECT_EQ(storage->BonusGameIndex(), 2);
 
     // the game server: asked through the event; a step that never comes fails after the limit
     controller->_BonusGameToServer = true;

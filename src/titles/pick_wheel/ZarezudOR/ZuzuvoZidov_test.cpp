@@ -247,6 +247,7 @@ TEST_F(ZuzuvoZidovTest, LocalEngineAlternatesRoundAndSwapAndTheFirstSwapSendsFal
     StandInRandEngine::Queue(ZuzuvoZidovController::kSwapMethod, CardStep(2, 10, 0, 400, 500));
     Build(BackendType::Dll, 3);
     engine->_libRandEngineClassName = StandInRandEngine::kClassName;
+    engine->RandomEngine.max_line_num = 25;  // an initialised engine: the steps carry their line members
     controller->Select(1);
     controller->Initialize();
     Advance(1.0);

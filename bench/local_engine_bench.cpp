@@ -1,0 +1,96 @@
+// One spin of the sample machine on the client's own local engine (the engine's draw and answer text,
+// its decode, and the engine service's checked parse with its reel-major conversion), against decoding
+// the same kind of answer text with the JSON library alone. The report prints the ratio. Run it from the
+// repository's root: the engine reads the sample bundle under assets/packaged.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "bench/BenchSummary.h"
+#include "platform/app/Application.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneRegistry.h"
+#include "slot/core/RandEngineProxy.h"
+#include "slot/core/SampleRandEngine.h"
+#include "slot/core/SlotsMachine.h"
+
+namespace {
+
+using glix::bench::Median;
+using glix::bench::MedianRatio;
+using glix::bench::SummaryReporter;
+using platform::Json;
+
+constexpr int kLocalEngineBenchRepetitions = 5;
+constexpr double kLocalEngineBenchBet = 50;
+
+struct LocalEngineScene {
+    std::unique_ptr<platform::Engine> engine;
+    RandEngineProxy* proxy = nullptr;
+    std::string answer;  // one answer of the engine, for the decode alone
+    LocalEngineScene() {
+        platform::Engine::Options options;
+        options.clock = std::make_unique<platform::ManualClock>();
+        engine = std::make_unique<platform::Engine>(std::move(options));
+        platform::Application::setStreamingAssetsPath("assets/packaged");
+        SampleRandEngine::Register();
+        SampleRandEngine::Seed(1);
+        platform::SceneRegistry::Register("LocalEngineBench", [this](platform::Scene& scene) {
+            proxy = scene.CreateObject("Engine")->AddComponent<RandEngineProxy>();
+            proxy->_GameSlotType = SlotModule::SlotType::MainGame;
+            proxy->_libRandEngineClassName = SampleRandEngine::kClassName;
+            auto* machine = scene.CreateObject("Machine")->AddComponent<SlotsMachine>();
+            machine->_SlotModule_SlotMachineParameter = std::make_shared<SlotModule::SlotModule_SlotsMachineParameter>(
+                "9011", 3, 5, std::vector<SlotModule::SlotModule_SymbolIdentity>{});
+        });
+        platform::SceneManager::LoadSceneImmediate("LocalEngineBench");
+        proxy->Initialize();
+        answer = SampleRandEngine::GetMainGameResult(Json{{"bet_per_line", 10}}.dump()).value_or("");
+    }
+};
+
+LocalEngineScene& LocalEngine() {
+    static LocalEngineScene scene;
+    return scene;
+}
+
+void BM_LocalEngineAnswerDecodeOnly(benchmark::State& state) {
+    const std::string& text = LocalEngine().answer;
+    if (text.empty()) state.SkipWithError("the sample bundle was not found");
+    for (auto _ : state) benchmark::DoNotOptimize(Json::parse(text));
+}
+
+void BM_LocalEngineSpin(benchmark::State& state) {
+    RandEngineProxy* proxy = LocalEngine().proxy;
+    for (auto _ : state) {
+        bool ok = proxy->GetResult(kLocalEngineBenchBet);
+        benchmark::DoNotOptimize(ok);
+        if (!ok) state.SkipWithError("the local engine's spin failed");
+    }
+}
+
+BENCHMARK(BM_LocalEngineAnswerDecodeOnly)->Unit(benchmark::kMicrosecond)->Repetitions(kLocalEngineBenchRepetitions);
+BENCHMARK(BM_LocalEngineSpin)->Unit(benchmark::kMicrosecond)->Repetitions(kLocalEngineBenchRepetitions);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto& decode = reporter.Times("BM_LocalEngineAnswerDecodeOnly");
+    const auto& spin = reporter.Times("BM_LocalEngineSpin");
+    std::printf("\nmedians of %d repetitions\n", kLocalEngineBenchRepetitions);
+    if (!decode.empty()) std::printf("decoding the local engine's answer text %.2f us\n", Median(decode));
+    if (!spin.empty()) std::printf("a local-engine spin of the sample machine %.2f us\n", Median(spin));
+    if (!decode.empty() && !spin.empty()) std::printf("  / the decode alone = %.1f\n", MedianRatio(spin, decode));
+    return 0;
+}

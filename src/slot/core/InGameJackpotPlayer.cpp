@@ -1,0 +1,182 @@
+#include "slot/core/InGameJackpotPlayer.h"
+
+#include <cmath>
+
+#include "foundation/effects/DoubleCounter.h"
+#include "foundation/state/PlayerProxy.h"
+#include "net/http/ErrorInfo.h"
+#include "net/http/RpcRequester.h"
+#include "platform/core/SceneObject.h"
+#include "slot/core/GameProxy.h"
+#include "slot/core/SlotsMachine.h"
+
+namespace {
+
+BackendType InGameJackpotPlayerBackend() {
+    return SlotsMachine::IsExist() ? SlotsMachine::Instance()->GetBackendType() : BackendType::Server;
+}
+
+int32_t InGameJackpotPlayerTier() {
+    return GameProxy::IsExist() ? GameProxy::Instance()->BetLevel() : 0;
+}
+
+}  // namespace
+
+// ---- a displayed jackpot ----
+
+void InGameJpItemInfomation::JPScore(double v) {
+    _jPScore = v;
+    if (_Score) _Score->Value(v);
+}
+
+void InGameJpItemInfomation::BonusScore(double currentScore) {
+    if (_CurrentScore) {
+        _CurrentScore->Value(currentScore);
+        _CurrentScore->sceneObject()->SetActive(true);
+    }
+    if (_Score) _Score->sceneObject()->SetActive(false);
+}
+
+void InGameJpItemInfomation::ClearBonusScore() {
+    if (_CurrentScore) _CurrentScore->sceneObject()->SetActive(false);
+    if (_Score) _Score->sceneObject()->SetActive(true);
+}
+
+// ---- the player ----
+
+void InGameJackpotPlayer::Awake() {
+    MonoSingleton::Awake();
+    _jpItemInfo.clear();
+    for (auto* item : sceneObject()->GetComponentsInChildren<InGameJpItemInfomation>(true))
+        _jpItemInfo.emplace_back(item);
+    if (!_rpcRequester) _rpcRequester = sceneObject()->GetComponentInChildren<RpcRequester>(true);
+}
+
+void InGameJackpotPlayer::Start() {
+    if (InGameJackpotPlayerBackend() == BackendType::Dll) SetJpBase();
+}
+
+const InGameJackpotPlayer::InGame_Jackpot* InGameJackpotPlayer::RecordOf(int32_t tier, int32_t id) const {
+    for (const auto& j : _jackpots)
+        if (j.BetLevel == tier && j.Id == id) return &j;
+    return nullptr;
+}
+
+float InGameJackpotPlayer::MagnificationOf(int32_t id) const {
+    for (const auto& m : _jPMaxMagnification)
+        if (m.Key == id) return m.Magnification;
+    return 0;
+}
+
+void InGameJackpotPlayer::ServerJpList(const std::vector<platform::Json>& result) {
+    for (const auto& entry : result) {
+        if (!entry.is_object()) continue;
+        auto gameId = entry.find("gameId");
+        const std::string id = gameId != entry.end() && gameId->is_string() ? gameId->get<std::string>() : "";
+        if (id != _gameID) continue;
+        auto room = entry.find("room");
+        if (room == entry.end() || !room->is_number_integer()) continue;
+        const int32_t tier = room->get<int32_t>();
+        auto values = entry.find(_jPKey);
+        auto defaults = entry.find(_defaultJPKey);
+        if (values == entry.end() || !values->is_array()) continue;
+        for (size_t k = 0; k < values->size(); ++k) {
+            if (!(*values)[k].is_number()) continue;
+            const int32_t number = static_cast<int32_t>(k) + 1;
+            InGame_Jackpot* record = nullptr;
+            for (auto& j : _jackpots)
+                if (j.BetLevel == tier && j.Id == number) record = &j;
+            if (!record) {
+                _jackpots.push_back({tier, number, 0, 0, 0});
+                record = &_jackpots.back();
+            }
+            // money: read in full, not through 32 bits
+            record->Score = (*values)[k].get<double>();
+            if (defaults != entry.end() && defaults->is_array() && k < defaults->size() && (*defaults)[k].is_number())
+                record->Default = (*defaults)[k].get<double>();
+        }
+    }
+    if (InGameJackpotPlayerBackend() == BackendType::Server) {
+        betLevel = PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
+        for (const auto& item : _jpItemInfo)
+            if (item)
+                if (const auto* r = RecordOf(betLevel, item->Index())) item->JPScore(r->Score);
+    }
+}
+
+void InGameJackpotPlayer::SetBonusPauseScore() {
+    betLevel = InGameJackpotPlayerTier();
+    subLevel = PlayerProxy::IsExist() ? PlayerProxy::Instance()->ChildBetLevel() : 0;
+    if (InGameJackpotPlayerBackend() == BackendType::Server) StartCoroutine(AskList());
+    IsSpinningHacker = false;
+}
+
+platform::Routine InGameJackpotPlayer::AskList() {
+    if (!_rpcRequester) co_return;
+    platform::Ref<InGameJackpotPlayer> self = this;
+    _rpcRequester->Request(
+        "/api/game/jpList", "GET", platform::Json(), platform::Json(),
+        [self](const platform::Json& answer) {
+            if (!self || !answer.is_object()) return;
+            std::vector<platform::Json> list;
+            if (auto it = answer.find("jpList"); it != answer.end() && it->is_array())
+                list.assign(it->begin(), it->end());
+            self->ServerJpList(list);
+        },
+        [](const ErrorInfo&) {});
+}
+
+void InGameJackpotPlayer::ClearBonusScore() {
+    betLevel = InGameJackpotPlayerTier();
+    if (InGameJackpotPlayerBackend() == BackendType::Server) return;
+    for (auto& j : _jackpots)
+        if (j.BetLevel == betLevel) j.CurrentScore = 0;
+}
+
+void InGameJackpotPlayer::SetJpBase() {
+    StopAllCoroutines();
+    SetJpInfoDefult();
+    StartCoroutine(Grow());
+}
+
+void InGameJackpotPlayer::SetJpInfoDefult() {
+    if (_jackpots.empty()) return;
+    betLevel = InGameJackpotPlayerTier();
+    subLevel = PlayerProxy::IsExist() ? PlayerProxy::Instance()->ChildBetLevel() : 0;
+    for (const auto& item : _jpItemInfo) {
+        if (!item) continue;
+        const auto* r = RecordOf(betLevel, item->Index());
+        item->JPScore(r ? r->Default : 0);
+    }
+}
+
+void InGameJackpotPlayer::SetJackPot(int32_t jackpotID, double score) {
+    for (auto& j : _jackpots)
+        if (j.BetLevel == betLevel && j.Id == jackpotID) j.Score = score;
+}
+
+platform::Routine InGameJackpotPlayer::Grow() {
+    // a period of 0 or less would grow without pause: it counts as one second
+    const float period = _timeInterval > 0 ? 1.0f / _timeInterval : 1.0f;
+    for (;;) {
+        for (const auto& item : _jpItemInfo) {
+            if (!item) continue;
+            const auto* r = RecordOf(betLevel, item->Index());
+            const double d = r ? r->Default : 0;
+            const float m = MagnificationOf(item->Index());
+            // a default of 0 gives no ratio: that jackpot does not grow
+            if (d <= 0) continue;
+            if (static_cast<float>(item->JPScore() / d) < m) {
+                item->JPScore(item->JPScore() + 1);
+                SetJackPot(item->Index(), item->JPScore());
+            }
+        }
+        co_await platform::WaitForSeconds{period};
+    }
+}
+
+void InGameJackpotPlayer::SetJPArray() {
+    _jackpots.clear();
+    for (int32_t tier = 0; tier < 4; ++tier)
+        for (int32_t n = 1; n <= 4; ++n) _jackpots.push_back({tier, n, 0, 0, 0});
+}

@@ -1,0 +1,60 @@
+#include "slot/core/InGameJackpotProxy.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/core/PlayerPrefsUtility.h"
+#include "foundation/state/PlayerProxy.h"
+#include "platform/testing/TestEngine.h"
+
+namespace {
+
+using platform::Json;
+
+class InGameJackpotRoll : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine_.LoadScene([this](platform::Scene& s) {
+            s.CreateObject("Player")->AddComponent<PlayerProxy>();
+            jackpot = s.CreateObject("Jackpot")->AddComponent<InGameJackpotProxy>();
+            jackpot->_gameId = "9001";
+            jackpot->_jsonKey = "sample";
+        });
+    }
+    static Json Entry(int room, std::vector<double> jp, std::vector<double> def) {
+        return Json{
+            {"jpClass", "gameJp"}, {"gameId", "9001"}, {"room", room}, {"sampleJp", jp}, {"sampleJpDefault", def}};
+    }
+    platform::testing::TestEngine engine_;
+    InGameJackpotProxy* jackpot = nullptr;
+};
+
+TEST_F(InGameJackpotRoll, TheFirstListStartsJustBelowItsValueAndAWonJackpotRestartsFromItsDefault) {
+    jackpot->ServerJpList({Entry(0, {10000, 900}, {5000, 500})});
+    ASSERT_EQ(jackpot->_previousJackpots.size(), 2u);
+    EXPECT_DOUBLE_EQ(jackpot->_previousJackpots[0].jp, 9900.000095367432);
+    EXPECT_DOUBLE_EQ(jackpot->Roll(1)[0].jp, 10000);
+    // jackpot 2 falls from 900 to 520: it was won, so it rolls up from its default 500
+    jackpot->Response({jackpot->_nextJackpots[0], Jackpot{"", "", 0, "2", 500, 520, 0}});
+    EXPECT_DOUBLE_EQ(jackpot->Roll(0.5f)[1].jp, 510);
+    EXPECT_DOUBLE_EQ(jackpot->Roll(0.5f)[0].jp, 10000);
+}
+
+TEST_F(InGameJackpotRoll, StoredValuesPairByNumberAndAStoredTierOfAnotherRoomIsIgnored) {
+    // stored in another order and with a jackpot the list no longer has
+    PlayerPrefsUtility::SaveArrayData(std::vector<Jackpot>{{"", "", 0, "3", 0, 77, 0}, {"", "", 0, "1", 0, 8000, 0}},
+                                      "9001Jackpot");
+    PlayerPrefsUtility::SaveData(std::string("0"), "9001BetLevel");
+    jackpot->ServerJpList({Entry(0, {10000, 900}, {5000, 500}), Entry(1, {1e10}, {5e9})});
+    EXPECT_DOUBLE_EQ(jackpot->Roll(0)[0].jp, 8000);  // jackpot 1 from its stored value
+    EXPECT_DOUBLE_EQ(jackpot->Roll(0)[1].jp, 900);   // jackpot 2 had none stored: its list value
+    EXPECT_DOUBLE_EQ(jackpot->Roll(0)[2].jp, 1e10);  // beyond 32 bits, unchanged
+
+    // a stored tier of 2 while the player plays tier 1: computed from the list
+    PlayerPrefsUtility::SaveData(std::string("2"), "9001BetLevel");
+    PlayerProxy::Instance()->BetLevel(1);
+    jackpot->_isJpInit = false;
+    jackpot->ServerJpList({Entry(0, {10000}, {5000})});
+    EXPECT_DOUBLE_EQ(jackpot->Roll(0)[0].jp, 9900.000095367432);
+}
+
+}  // namespace
