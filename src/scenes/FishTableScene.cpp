@@ -9,7 +9,14 @@
 #include "fish/net/FishMachineEntry.h"
 #include "fish/net/FishMachineInfoProxy.h"
 #include "fish/net/FishMachineProxy.h"
+#include "fish/seat/BetManager.h"
+#include "fish/seat/CannonControl.h"
 #include "fish/seat/FortShoot.h"
+#include "fish/seat/PlayController.h"
+#include "fish/seat/Player2DView.h"
+#include "fish/seat/PlayerStatusControl.h"
+#include "fish/seat/PowerCannonControl.h"
+#include "fish/seat/RoleControl.h"
 #include "fish/seat/LockTargetManager.h"
 #include "fish/seat/PlayersGroupControl.h"
 #include "fish/seat/PowerCannonManager.h"
@@ -26,6 +33,8 @@
 #include "net/socket/SocketIOManager.h"
 #include "net/socket/SocketInitializer.h"
 #include "net/socket/SocketManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/anim/Timeline.h"
 #include "platform/core/Scene.h"
@@ -91,63 +100,166 @@ platform::Text* FishSceneLabel(platform::SceneObject& parent, const char* name, 
     return text;
 }
 
-// A seat's labels: its player's nickname, fish coins and bet; empty while nobody sits there.
-struct FishSeatLabels {
-    platform::Ref<platform::Text> nickname, coins, bet;
+template <class T>
+std::shared_ptr<const T> FishSceneParameter(std::string_view name) {
+    return SceneParameter<T>(name);
+}
+
+// A small button with a label, on a seat or the canvas.
+platform::Button* FishSceneButton(platform::SceneObject& parent, const char* name, const char* label,
+                                  platform::Vector2 size, platform::Vector2 at) {
+    platform::SceneObject* object = parent.CreateChild(name);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*object);
+    rect->setSizeDelta(size);
+    rect->setAnchoredPosition(at);
+    auto* button = object->AddComponent<platform::Button>();
+    button->setTargetGraphic(object->AddComponent<platform::Image>());
+    BuildButtonLabel(*object, label);
+    return button;
+}
+
+// What one seat is made of: its controller and its companions on the canvas seat, its cannon in the world.
+struct FishSeatParts {
+    platform::Ref<PlayController> controller;
+    platform::Ref<FortShoot> fort;
 };
 
-void BuildFishSeats(platform::SceneObject& canvas, FishMachineProxy& proxy) {
+// The seats on the canvas: each seat's controller, status control, view, power-cannon answer and figure,
+// with its labels (nickname, fish coins, bet) and, for the own seat, its bet buttons.
+void BuildFishSeats(platform::SceneObject& canvas, FishMachineProxy& proxy, PlayersGroupControl& group,
+                    const std::vector<FishSeatParts>& parts, FishGameEntryProxy& entry, platform::Camera& camera) {
     platform::SceneObject* seats = canvas.CreateChild("Seats");
     platform::EnsureRectTransform(*seats);
-    auto labels = std::make_shared<std::vector<FishSeatLabels>>();
-    for (int i = 0; i < proxy.PlayerMaxCount() && i < 4; ++i) {
+    auto statusLooks = FishSceneParameter<CannonStatusParameter>("FishCannonStatusParameter");
+    auto levelLooks = FishSceneParameter<NormalCannonLevelParameter>("FishNormalCannonLevelParameter");
+    for (size_t i = 0; i < parts.size(); ++i) {
         platform::SceneObject* seat = seats->CreateChild("Seat" + std::to_string(i));
         platform::RectTransform* rect = platform::EnsureRectTransform(*seat);
         rect->setSizeDelta({kFishSeatWidth, kFishSeatHeight});
         rect->setAnchoredPosition({kFishSeatPlaces[i][0], kFishSeatPlaces[i][1]});
         seat->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(20, 60, 110));
-        FishSeatLabels seatLabels;
-        seatLabels.nickname = FishSceneLabel(*seat, "Nickname", kFishSeatHeight / 3);
-        seatLabels.coins = FishSceneLabel(*seat, "FishCoins", 0);
-        seatLabels.bet = FishSceneLabel(*seat, "Bet", -kFishSeatHeight / 3);
-        labels->push_back(seatLabels);
-    }
-    auto at = [labels](int32_t seat) -> FishSeatLabels* {
-        if (seat < 0 || static_cast<size_t>(seat) >= labels->size()) return nullptr;
-        return &(*labels)[static_cast<size_t>(seat)];
-    };
-    proxy._OnPlayerSingleSeatInit.AddPersistentListener(
-        &proxy, [at](FishMachineProxy&, const int32_t&, const int32_t& seat, const FishMachinePlayerInfo& info) {
-            FishSeatLabels* l = at(seat);
-            if (!l) return;
-            for (platform::Text* label : {l->nickname.get(), l->coins.get(), l->bet.get()})
-                if (label) label->sceneObject()->SetActive(!info.uid.empty());
-            if (l->nickname) l->nickname->setText(info.nickName);
+        FortShoot* fort = parts[i].fort.get();
+
+        auto* controller = seat->AddComponent<PlayController>();
+        controller->_seatIndex = static_cast<int32_t>(i);
+        controller->_SeatDirectType = i < 2 ? 0 : 1;  // seats 0 and 1 at the bottom, 2 and 3 at the top
+        controller->_groupControl = platform::Ref<PlayersGroupControl>(&group);
+        controller->_entryProxy = platform::Ref<FishGameEntryProxy>(&entry);
+        controller->_fortShoot = platform::Ref<FortShoot>(fort);
+        controller->_controlTransform = platform::Ref<platform::Transform>(fort->RotateRoot());
+        controller->UGUICanvas = platform::Ref<platform::Transform>(canvas.transform());
+        controller->mainCamera = platform::Ref<platform::Camera>(&camera);
+        controller->_rewardRoot = platform::Ref<platform::Transform>(seat->transform());
+        // Five shots a second at most; normal cannons are never forced, special weapons after 30 idle seconds.
+        controller->_FortSetting = {FortSetting{FortShoot::FortType::NormalType, 0.2f, 30.0f, 5.0f, 0}};
+        fort->_PlayController = platform::Ref<PlayController>(controller);
+        controller->_EventList[static_cast<size_t>(FishMachineEventEnum::Shoot)]._OnEvent.AddPersistentListener(
+            fort, [](FortShoot& f, const int32_t&) { f.DoClickFire(); });
+        controller->_EventList[static_cast<size_t>(FishMachineEventEnum::AutoShoot)]._OnEvent.AddPersistentListener(
+            fort, [](FortShoot& f, const int32_t&) { f.DoAutoFire(); });
+        controller->_OnBetChangeClick.AddPersistentListener(&proxy, [](FishMachineProxy& p, const int32_t& s, const bool& up) {
+            p.ClickAddBetValue(s, up ? 1 : 0);
         });
-    // A seat whose player left shows nothing.
-    proxy._OnOtherPlayerLeave.AddPersistentListener(&proxy, [at](FishMachineProxy&, const int32_t& seat) {
-        FishSeatLabels* l = at(seat);
-        if (!l) return;
-        for (platform::Text* label : {l->nickname.get(), l->coins.get(), l->bet.get()}) {
-            if (!label) continue;
-            label->setText("");
-            label->sceneObject()->SetActive(false);
+
+        auto* status = seat->AddComponent<PlayerStatusControl>();
+        status->_cannonStatusParameter = statusLooks;
+        status->_cannonNormalParameter = levelLooks;
+        status->_cannonRoot = platform::Ref<platform::Transform>(fort->RotateRoot());
+        status->_playController = platform::Ref<PlayController>(controller);
+        controller->_PlayerStatusControl = platform::Ref<PlayerStatusControl>(status);
+
+        auto* view = seat->AddComponent<Player2DView>();
+        view->_playController = platform::Ref<PlayController>(controller);
+        view->_fortShoot = platform::Ref<FortShoot>(fort);
+        controller->_Player2DControl = platform::Ref<Player2DView>(view);
+
+        auto* power = seat->AddComponent<PowerCannonControl>();
+        power->_fortShoot = platform::Ref<FortShoot>(fort);
+        controller->_PowerCannonControl = platform::Ref<PowerCannonControl>(power);
+        auto* role = seat->AddComponent<RoleControl>();
+        role->_RoleRoot = platform::Ref<platform::Transform>(seat->transform());
+        controller->_RoleController = platform::Ref<RoleControl>(role);
+        group._PlayControlList.emplace_back(controller);
+
+        platform::Text* nickname = FishSceneLabel(*seat, "Nickname", kFishSeatHeight / 3);
+        platform::Text* coins = FishSceneLabel(*seat, "FishCoins", 0);
+        platform::Text* bet = FishSceneLabel(*seat, "Bet", -kFishSeatHeight / 3);
+        view->_OnName.AddPersistentListener(nickname, &platform::Text::setText);
+        auto showCoins = [](platform::Text& t, const double& v) { t.setText(FishSceneNumber(v)); };
+        view->_OnScoreModifyDouble.AddPersistentListener(coins, showCoins);
+        view->_OnBet.AddPersistentListener(bet, [](platform::Text& t, const int64_t& v) {
+            t.setText(FishSceneNumber(static_cast<double>(v)));
+        });
+        // A seat shows its labels while a player sits there, and nothing while it is empty.
+        for (platform::Text* label : {nickname, coins, bet}) {
+            view->_OnSeatUsing.AddPersistentListener(label->sceneObject(), [](platform::SceneObject& o) { o.SetActive(true); });
+            view->_OnSeatEmpty.AddPersistentListener(label->sceneObject(), [](platform::SceneObject& o) { o.SetActive(false); });
+            view->_OnSeatEmpty.AddPersistentListener(label, [](platform::Text& t) { t.setText(""); });
         }
-    });
-    proxy._OnScoreUpdateDouble.AddPersistentListener(&proxy,
-                                                     [at](FishMachineProxy&, const int32_t& seat, const double& coins) {
-                                                         FishSeatLabels* l = at(seat);
-                                                         if (l && l->coins) l->coins->setText(FishSceneNumber(coins));
-                                                     });
-    proxy._OnBetInit.AddPersistentListener(&proxy, [at](FishMachineProxy&, const int32_t& seat, const UseBetData& bet) {
-        FishSeatLabels* l = at(seat);
-        if (l && l->bet) l->bet->setText(FishSceneNumber(static_cast<double>(bet.betValue)));
-    });
+        // The bet buttons stand on the own seat only.
+        platform::Button* up = FishSceneButton(*seat, "BetUpButton", "+", {56, 36}, {kFishSeatWidth / 2 - 32, -kFishSeatHeight / 3});
+        platform::Button* down =
+            FishSceneButton(*seat, "BetDownButton", "-", {56, 36}, {-kFishSeatWidth / 2 + 32, -kFishSeatHeight / 3});
+        platform::Ref<PlayController> self(controller);
+        up->onClick().AddListener([self] {
+            if (self) self->ClickBetChange(true);
+        });
+        down->onClick().AddListener([self] {
+            if (self) self->ClickBetChange(false);
+        });
+        for (platform::Button* b : {up, down}) {
+            b->sceneObject()->SetActive(false);
+            view->_OnSelfSeatInit.AddPersistentListener(b->sceneObject(), [](platform::SceneObject& o) { o.SetActive(true); });
+            view->_OnOthersSeatInit.AddPersistentListener(b->sceneObject(), [](platform::SceneObject& o) { o.SetActive(false); });
+        }
+    }
 }
 
 // The table's world: the pools of paths, fish, bullets and nets; the path proxy that the directors and
 // their fish stand under; the table's edges; each seat's cannon.
-PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group) {
+// The cannons' animations: a shot and a catch play and return; a cannon that gives way fades out and goes
+// back to its pool.
+const std::shared_ptr<platform::AnimatorController>& FishCannonAnimator() {
+    static const std::shared_ptr<platform::AnimatorController> controller =
+        platform::AnimatorController::FromJsonText(R"({
+        "name": "Cannon",
+        "parameters": [{"name": "Fire", "type": "Trigger"}, {"name": "Catch", "type": "Trigger"},
+                       {"name": "FadeOut", "type": "Trigger"}],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle",
+                    "states": [{"name": "Idle", "length": 1, "loop": true},
+                               {"name": "Fire", "length": 0.1, "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]},
+                               {"name": "Catch", "length": 0.2, "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]},
+                               {"name": "FadeOut", "length": 0.2, "events": [{"time": 0.2, "function": "Remove"}]}],
+                    "anyState": [{"to": "Fire", "conditions": [{"parameter": "Fire", "mode": "If"}]},
+                                 {"to": "Catch", "conditions": [{"parameter": "Catch", "mode": "If"}]},
+                                 {"to": "FadeOut", "conditions": [{"parameter": "FadeOut", "mode": "If"}]}]}]
+    })");
+    return controller;
+}
+
+// One cannon template per look of the status table: its look's sprite turns with the seat's turning part,
+// its barrel pointing the way it fires.
+void AddFishCannonTemplates(platform::Transform* pool, const CannonStatusParameter* looks) {
+    if (!looks) return;
+    for (const CannonStatusType& row : looks->_CannonType) {
+        if (row._PrefabName.empty()) continue;
+        PlayerStatusControl::FortStatus status = row._status;
+        std::string name = row._PrefabName;
+        scenes::AddPoolTemplate(pool, name, [status, name](platform::SceneObject& o) {
+            auto sprite = platform::Sprite::Create(name, 80, 130);
+            sprite->setPivot({0.5f, 0.3f});
+            o.AddComponent<platform::SpriteRenderer>()->sprite = std::move(sprite);
+            auto* animator = o.AddComponent<platform::Animator>();
+            animator->setRuntimeAnimatorController(FishCannonAnimator());
+            auto* cannon = o.AddComponent<CannonControl>();
+            cannon->_status = status;
+            cannon->_animator = platform::Ref<platform::Animator>(animator);
+        });
+    }
+}
+
+PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group, std::vector<FishSeatParts>& parts,
+                          platform::Camera*& cameraOut) {
     platform::SceneObject* poolObject = platform::SceneObject::Create("FishPool");
     poolObject->AddComponent<GameObjectPool>();
     scenes::AddPoolTemplate(poolObject->transform(), PathProxy::kPathDirectorTemplate,
@@ -170,6 +282,8 @@ PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group) {
         o.AddComponent<platform::SpriteRenderer>()->sprite = platform::Sprite::Create("Bullet_Normal", 40, 40);
     });
     scenes::AddPoolTemplate(poolObject->transform(), BulletCollider::kBulletDefaultNet, fish_templates::BuildNet);
+    AddFishCannonTemplates(poolObject->transform(),
+                           FishSceneParameter<CannonStatusParameter>("FishCannonStatusParameter").get());
     proxy._timelineLoader = [](const std::string& name) -> std::shared_ptr<platform::TimelineAsset> {
         std::optional<platform::Json> json = PackagedJsonObject("timelines/" + name + ".json");
         return json ? platform::TimelineAsset::FromJson(*json) : nullptr;
@@ -182,6 +296,7 @@ PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group) {
     auto* camera = eye->AddComponent<platform::Camera>();
     camera->setOrthographic(true);
     camera->setOrthographicSize(kFishWorldHalfHeight + 0.5f);
+    cameraOut = camera;
     platform::VisibilityNotifier2D::SetView(
         platform::Bounds2D{{-kFishWorldHalfWidth, -kFishWorldHalfHeight}, {kFishWorldHalfWidth, kFishWorldHalfHeight}});
     auto* path = world->CreateChild("PathProxy")->AddComponent<PathProxy>();
@@ -209,26 +324,19 @@ PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group) {
         cannon->transform()->setRotation(platform::Quaternion::Euler(0, 0, kFishCannonPlaces[i][2]));
         auto* fort = cannon->AddComponent<FortShoot>();
         fort->_seatIndex = i;
+        // the turning part: the seat's mounted cannon stands under it
         platform::SceneObject* rotate = cannon->CreateChild("Rotate");
-        // the cannon's look, turning with it: its barrel points the way it fires
-        auto cannonSprite = platform::Sprite::Create("Cannon", 80, 130);
-        cannonSprite->setPivot({0.5f, 0.3f});
-        rotate->AddComponent<platform::SpriteRenderer>()->sprite = std::move(cannonSprite);
         platform::SceneObject* muzzle = rotate->CreateChild("Muzzle");
         muzzle->transform()->setLocalPosition({0, 0.8f, 0});
         fort->_RotateRoot = platform::Ref<platform::Transform>(rotate->transform());
         fort->_BulletStartRoot = platform::Ref<platform::Transform>(muzzle->transform());
         fort->_FireRoot = fort->_BulletStartRoot;
         fort->_BulletRoot = platform::Ref<platform::Transform>(bullets->transform());
+        fort->_TitleRoot = platform::Ref<platform::Transform>(cannon->transform());
         fort->_playersGroupControl = platform::Ref<PlayersGroupControl>(&group);
-        group._fortShootList.emplace_back(fort);
+        parts.push_back(FishSeatParts{{}, platform::Ref<FortShoot>(fort)});
     }
     return path;
-}
-
-template <class T>
-std::shared_ptr<const T> FishSceneParameter(std::string_view name) {
-    return SceneParameter<T>(name);
 }
 
 // One receive row bound to a handler of a component.
@@ -256,13 +364,41 @@ void BuildFishTable(platform::Scene& scene) {
     proxy->_FishMachineInfoEvent.AddPersistentListener(info, &FishMachineInfoProxy::SetFishMachineInfo);
     machine->AddComponent<FishMachineEventSystem>();
     platform::SceneObject::Create("LockTargetManager")->AddComponent<LockTargetManager>();
-    platform::SceneObject::Create("PowerCannonManager")->AddComponent<PowerCannonManager>();
+    auto* power = platform::SceneObject::Create("PowerCannonManager")->AddComponent<PowerCannonManager>();
 
-    PathProxy* path = BuildFishWorld(*proxy, *seatsGroup);
+    std::vector<FishSeatParts> seatParts;
+    platform::Camera* camera = nullptr;
+    PathProxy* path = BuildFishWorld(*proxy, *seatsGroup, seatParts, camera);
     proxy->_OnMainShootingResponse.AddPersistentListener(proxy, &FishMachineProxy::FishStatusChange);
 
     // ---- the seat log-in ----
     auto* entry = platform::SceneObject::Create("FishGameEntryProxy")->AddComponent<FishGameEntryProxy>();
+
+    // ---- seats and bets ----
+    auto* bets = machine->AddComponent<BetManager>();
+    proxy->_OnBetListInit.AddPersistentListener(bets, &BetManager::BetListSet);
+    proxy->_OnBetInit.AddPersistentListener(bets, &BetManager::BetInit);
+    proxy->_OnBetClick.AddPersistentListener(
+        bets, [](BetManager& b, const int32_t& seat, const UseBetData& data, const int32_t& isAdd) {
+            b.BetValueChange(seat, data, isAdd != 0);
+        });
+    bets->_OnBetUpdate.AddPersistentListener(proxy, &FishMachineProxy::UpdateBetData);
+    bets->_OnBetUpdate.AddPersistentListener(seatsGroup, &PlayersGroupControl::BetUpdate);
+    bets->_OnPowerBetUpdate.AddPersistentListener(proxy, &FishMachineProxy::GetPowerBetValueEvent);
+    proxy->_OnSeatGroupInit.AddPersistentListener(seatsGroup, [](PlayersGroupControl& g) {
+        g.AllSeatInit();
+        g.IsPlayersReady(true);
+    });
+    proxy->_OnPlayerSingleSeatInit.AddPersistentListener(seatsGroup, &PlayersGroupControl::PlayerSeatDataSet);
+    proxy->_OnSeatHoldInit.AddPersistentListener(seatsGroup, &PlayersGroupControl::SetPlayerGroupHoldList);
+    proxy->_OnScoreUpdateDouble.AddPersistentListener(seatsGroup, &PlayersGroupControl::ScoreUpdate);
+    // A seat whose player left shows nothing and loses its cannon.
+    proxy->_OnOtherPlayerLeave.AddPersistentListener(seatsGroup, [](PlayersGroupControl& g, const int32_t& seat) {
+        g.FortCannotReset(seat);
+        g.PlayerSeatDataSet(FishMachineProxy::IsExist() ? FishMachineProxy::Instance()->OwnerFortIndex() : 0, seat,
+                            FishMachinePlayerInfo{});
+    });
+    proxy->_OnPowerCannonInit.AddPersistentListener(power, &PowerCannonManager::PowerCannonInit);
 
     // ---- the socket service ----
     platform::SceneObject* socketObject = platform::SceneObject::Create("SocketIOManager");
@@ -304,6 +440,8 @@ void BuildFishTable(platform::Scene& scene) {
     FishReceiveRow(*socket, kFishExchangeResult, proxy, &FishMachineProxy::ExchangeFishCoinResult);
     FishReceiveRow(*socket, kFishDepositResult, proxy, &FishMachineProxy::UpdatePlayerDepositResult);
     FishReceiveRow(*socket, "notification", socket, &SocketIOManager::ReceiveNotificationData);
+    FishReceiveRow(*socket, kFishBetUpdate, bets, &BetManager::ReceiveBetUpdate);
+    FishReceiveRow(*socket, kFishWeightUpdate, seatsGroup, &PlayersGroupControl::ReceivePowerCannonChangeSet);
     FishReceiveRow(*socket, kFishDirectorInit, path, &PathProxy::ReceiveFishDirectorDataInit);
     FishReceiveRow(*socket, kFishDirectorUpdate, path, &PathProxy::ReceiveFishDirectorData);
     SocketIOReceiveData fire;
@@ -328,6 +466,11 @@ void BuildFishTable(platform::Scene& scene) {
                             "specWeaponFirstAttack", "specWeaponMovingToTarget", "drawResultFinish"}) {
         SocketIOReceiveData row;
         row._event = sub;
+        if (std::string_view(sub) == "delayFortRotation")
+            row._OnDicReceiveData.AddPersistentListener(seatsGroup, &PlayersGroupControl::ReceiveSyncPlayerDelayRotate);
+        if (std::string_view(sub) == "lockTargetSwitch")
+            row._OnDicReceiveData.AddPersistentListener(seatsGroup,
+                                                        &PlayersGroupControl::ReceiveSyncPlayerLockTargetSwitch);
         socket->_OnSocketIOReceiveNotificationData.push_back(std::move(row));
     }
 
@@ -347,12 +490,37 @@ void BuildFishTable(platform::Scene& scene) {
     shoot->onClick().AddListener([eventRef] {
         if (eventRef) eventRef->EventShoot();
     });
-    events->_OnEventList[static_cast<size_t>(FishMachineEventEnum::Shoot)]._OnEvent.AddPersistentListener(
-        seatsGroup, [](PlayersGroupControl& g, const int32_t&) {
-            if (!FishMachineProxy::IsExist()) return;
-            if (FortShoot* fort = g.FortOf(FishMachineProxy::Instance()->OwnerFortIndex())) fort->DoClickFire();
-        });
-    BuildFishSeats(*canvas, *proxy);
+    using E = FishMachineEventEnum;
+    auto row = [events](E which) -> IntEvent& { return events->_OnEventList[static_cast<size_t>(which)]._OnEvent; };
+    row(E::Shoot).AddPersistentListener(seatsGroup, &PlayersGroupControl::EventShoot);
+    row(E::Auto_Turn_On).AddPersistentListener(seatsGroup, &PlayersGroupControl::StatusAutoFireTurnOn);
+    row(E::Auto_Turn_Off).AddPersistentListener(seatsGroup, &PlayersGroupControl::StatusAutoFireTurnOff);
+    row(E::PowerCannon_Shoot_On).AddPersistentListener(seatsGroup, &PlayersGroupControl::StatusPowerCannonTurnOn);
+    row(E::PowerCannon_Shoot_Off).AddPersistentListener(seatsGroup, &PlayersGroupControl::StatusPowerCannonTurnOff);
+    BuildFishSeats(*canvas, *proxy, *seatsGroup, seatParts, *entry, *camera);
+
+    // Automatic fire: the own cannon fires at its pace without a tap until it is switched off.
+    platform::Button* autoFire = FishSceneButton(*canvas, "AutoFireButton", "Auto", {120, 56}, {-200, 310});
+    platform::Ref<PlayersGroupControl> groupRef(seatsGroup);
+    autoFire->onClick().AddListener([groupRef, eventRef] {
+        if (!groupRef || !eventRef || !FishMachineProxy::IsExist()) return;
+        PlayController* own = groupRef->ControllerOf(FishMachineProxy::Instance()->OwnerFortIndex());
+        bool on = own && own->_PlayerStatusControl && own->_PlayerStatusControl->IsAutoFire();
+        if (on)
+            eventRef->EventAutoTurnOff();
+        else
+            eventRef->EventAutoTurnOn();
+    });
+    // The power cannon: the own seat asks for the power weight, or back to 1.
+    platform::Button* powerButton = FishSceneButton(*canvas, "PowerCannonButton", "Power", {120, 56}, {200, 310});
+    platform::Ref<PowerCannonManager> powerRef(power);
+    powerButton->onClick().AddListener([powerRef] {
+        if (!powerRef || !FishMachineProxy::IsExist()) return;
+        const FishMachinePlayerInfo* own = FishMachineProxy::Instance()->OwnerPlayInfo();
+        powerRef->ClickBtnPowerCannon(!(own && own->betData.powerCannonBet > 1));
+    });
+    power->_OnPowerCannonClickOn.AddPersistentListener(events, [](FishMachineEventSystem& e) { e.EventPowerCannonOn(); });
+    power->_OnPowerCannonClickOff.AddPersistentListener(events, [](FishMachineEventSystem& e) { e.EventPowerCannonOff(); });
     platform::SceneObject* exit = canvas->CreateChild("ExitButton");
     platform::EnsureRectTransform(*exit)->setSizeDelta({160, 64});
     platform::EnsureRectTransform(*exit)->setAnchoredPosition({0, 310});  // at the top, clear of the fish
