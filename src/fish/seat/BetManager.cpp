@@ -3,7 +3,9 @@
 #include "fish/net/FishMachineProxy.h"
 #include "fish/net/FishMachineSeatNumberConvert.h"
 #include "foundation/core/JsonValueCheck.h"
+#include "net/socket/Socket.h"
 #include "net/socket/SocketIOManager.h"
+#include "net/socket/SocketManager.h"
 
 void BetManager::BetListSet(const platform::Json& result) {
     if (!result.is_object()) return;

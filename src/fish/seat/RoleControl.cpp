@@ -1,14 +1,12 @@
 #include "fish/seat/RoleControl.h"
 
+#include "fish/net/FishMachineRecords.h"
 #include "fish/table/FishTableParameters.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "platform/core/SceneObject.h"
 
 int32_t RoleControl::RoleIndex(const std::string& name) {
-    if (name.empty() || name.size() > 9) return -1;
-    for (char c : name)
-        if (c < '0' || c > '9') return -1;
-    return std::stoi(name);
+    return ShotResultResponse::DecimalOf(name);
 }
 
 void RoleControl::SetRole(int32_t index) {
