@@ -5,10 +5,16 @@
 
 #include "content/SceneLoad.h"
 #include "content/ShortCuter.h"
+#include "fish/draw/KeepScorePlayer.h"
+#include "fish/draw/RewardControl.h"
+#include "fish/draw/RewardController.h"
+#include "fish/draw/RewardScoreShowController.h"
+#include "fish/draw/ScoreGroupControl.h"
 #include "fish/net/FishGameEntryProxy.h"
 #include "fish/net/FishMachineEntry.h"
 #include "fish/net/FishMachineInfoProxy.h"
 #include "fish/net/FishMachineProxy.h"
+#include "fish/net/NormalErrorManager.h"
 #include "fish/seat/BetManager.h"
 #include "fish/seat/CannonControl.h"
 #include "fish/seat/FortShoot.h"
@@ -27,6 +33,8 @@
 #include "fish/table/FishTableTemplates.h"
 #include "fish/table/PathProxy.h"
 #include "foundation/assets/GameNameParameter.h"
+#include "foundation/effects/DynamicEffect.h"
+#include "foundation/effects/EffectPool.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "net/http/RpcRequester.h"
 #include "net/socket/Socket.h"
@@ -149,7 +157,10 @@ void BuildFishSeats(platform::SceneObject& canvas, FishMachineProxy& proxy, Play
         controller->_controlTransform = platform::Ref<platform::Transform>(fort->RotateRoot());
         controller->UGUICanvas = platform::Ref<platform::Transform>(canvas.transform());
         controller->mainCamera = platform::Ref<platform::Camera>(&camera);
-        controller->_rewardRoot = platform::Ref<platform::Transform>(seat->transform());
+        // A catch's coins fly to the seat's cannon.
+        controller->_rewardRoot = platform::Ref<platform::Transform>(fort->transform());
+        controller->_rewardTargetRoots = {platform::Ref<platform::Transform>(fort->transform())};
+        controller->_activityRewardRoot = platform::Ref<platform::Transform>(fort->transform());
         // Five shots a second at most; normal cannons are never forced, special weapons after 30 idle seconds.
         controller->_FortSetting = {FortSetting{FortShoot::FortType::NormalType, 0.2f, 30.0f, 5.0f, 0}};
         fort->_PlayController = platform::Ref<PlayController>(controller);
@@ -258,6 +269,55 @@ void AddFishCannonTemplates(platform::Transform* pool, const CannonStatusParamet
     }
 }
 
+// A score board: its kept win counts up beside the seat, and when its animation ends the win is released.
+const std::shared_ptr<platform::AnimatorController>& FishScoreBoardAnimator() {
+    static const std::shared_ptr<platform::AnimatorController> controller =
+        platform::AnimatorController::FromJsonText(R"({
+        "name": "ScoreBoard",
+        "layers": [{"name": "Base Layer", "defaultState": "Play",
+                    "states": [{"name": "Play", "length": 2,
+                                "events": [{"time": 0, "function": "SetInitScore"},
+                                           {"time": 0.05, "function": "SetKeepScore"},
+                                           {"time": 2, "function": "PlayEnd"},
+                                           {"time": 2, "function": "RemoveItem"}]}]}]
+    })");
+    return controller;
+}
+
+void BuildFishScoreBoard(platform::SceneObject& o, platform::Ref<ScoreGroupControl> scores) {
+    platform::RectTransform* rect = platform::EnsureRectTransform(o);
+    rect->setSizeDelta({200, 56});
+    o.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(200, 150, 20, 230));
+    platform::SceneObject* amount = o.CreateChild("Score");
+    platform::EnsureRectTransform(*amount)->setSizeDelta({200, 56});
+    auto* text = amount->AddComponent<platform::Text>();
+    text->setFontSize(30);
+    text->setColor(platform::Color::white());
+    text->setAlignment(platform::TextAnchor::MiddleCenter);
+    o.AddComponent<platform::Animator>()->setRuntimeAnimatorController(FishScoreBoardAnimator());
+    auto* player = o.AddComponent<KeepScorePlayer>();
+    auto show = [](platform::Text& t, const int64_t& v) { t.setText(FishSceneNumber(static_cast<double>(v))); };
+    player->_OnScore.AddPersistentListener(text, show);
+    player->_OnScorePlay.AddPersistentListener(text, show);
+    player->_OnPlayEnd.AddPersistentListener(player, [scores](KeepScorePlayer&, const int32_t& seat, const std::string& key) {
+        if (scores) scores->ScoreBoardPlayEnd(seat, key);
+    });
+}
+
+// A coin that flies from the caught fish to the seat's cannon and is gone when it arrives.
+void BuildFishRewardCoin(platform::SceneObject& o) {
+    o.AddComponent<platform::SpriteRenderer>()->sprite = platform::Sprite::Create("Win_Coin_L", 50, 50);
+    o.AddComponent<platform::Animator>();
+    auto* flying = o.AddComponent<DynamicEffect>();
+    flying->setSpendTime(0.8f);
+    auto* reward = o.AddComponent<RewardControl>();
+    reward->_dynamicEffect = platform::Ref<DynamicEffect>(flying);
+    flying->_OnMoveStop.AddPersistentListener(reward, [](RewardControl& r) {
+        r.FinishGet();
+        if (auto* e = r.GetComponent<DynamicEffect>()) e->Despawn();
+    });
+}
+
 PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group, std::vector<FishSeatParts>& parts,
                           platform::Camera*& cameraOut) {
     platform::SceneObject* poolObject = platform::SceneObject::Create("FishPool");
@@ -284,6 +344,12 @@ PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group, s
     scenes::AddPoolTemplate(poolObject->transform(), BulletCollider::kBulletDefaultNet, fish_templates::BuildNet);
     AddFishCannonTemplates(poolObject->transform(),
                            FishSceneParameter<CannonStatusParameter>("FishCannonStatusParameter").get());
+    platform::Ref<ScoreGroupControl> scores = group._ScoreGroupControl;
+    scenes::AddPoolTemplate(poolObject->transform(), "ScoreBoardNormal",
+                            [scores](platform::SceneObject& o) { BuildFishScoreBoard(o, scores); });
+    platform::SceneObject* effects = platform::SceneObject::Create("EffectPool");
+    effects->AddComponent<EffectPool>();
+    scenes::AddPoolTemplate(effects->transform(), "Win_Coin_L", BuildFishRewardCoin);
     proxy._timelineLoader = [](const std::string& name) -> std::shared_ptr<platform::TimelineAsset> {
         std::optional<platform::Json> json = PackagedJsonObject("timelines/" + name + ".json");
         return json ? platform::TimelineAsset::FromJson(*json) : nullptr;
@@ -366,6 +432,13 @@ void BuildFishTable(platform::Scene& scene) {
     platform::SceneObject::Create("LockTargetManager")->AddComponent<LockTargetManager>();
     auto* power = platform::SceneObject::Create("PowerCannonManager")->AddComponent<PowerCannonManager>();
 
+    auto* scores = group->AddComponent<ScoreGroupControl>();
+    seatsGroup->_ScoreGroupControl = platform::Ref<ScoreGroupControl>(scores);
+    seatsGroup->_specialWeaponParameter = proxy->_prefabNameParameter;
+    for (ScoreController& ledger : scores->_ScoreControlList)
+        ledger._OnScoreUpdate.AddPersistentListener(proxy, [](FishMachineProxy& p, const int32_t& seat) { p.ScoreUpdate(seat); });
+    proxy->_OnPlayerKeepReset.AddPersistentListener(scores, [](ScoreGroupControl& s, const int32_t& seat) { s.RemoveKeepItem(seat); });
+
     std::vector<FishSeatParts> seatParts;
     platform::Camera* camera = nullptr;
     PathProxy* path = BuildFishWorld(*proxy, *seatsGroup, seatParts, camera);
@@ -412,6 +485,12 @@ void BuildFishTable(platform::Scene& scene) {
         e.IsConnect(true);
         e.StartConnect();
     });
+    auto* errors = socketObject->AddComponent<NormalErrorManager>();
+    socket->_OnNormalError.AddPersistentListener(errors, [](NormalErrorManager& m, const platform::Json& envelope) {
+        if (!m._RpcRequester && ShortCuter::IsExist() && ShortCuter::Instance()->_SceneLoad)
+            m._RpcRequester = ShortCuter::Instance()->_SceneLoad->_rpc;
+        m.ReceiveNormalSocketError(envelope);
+    });
     socket->_OnGotoExitRoom.AddPersistentListener(socket, [](SocketIOManager&, const std::string& message) {
         if (ShortCuter::IsExist() && ShortCuter::Instance()->_SceneLoad && ShortCuter::Instance()->_SceneLoad->_rpc)
             ShortCuter::Instance()->_SceneLoad->_rpc->ShowErrorAndGoToExitRoom(message);
@@ -452,7 +531,7 @@ void BuildFishTable(platform::Scene& scene) {
     SocketIOReceiveData shot;
     shot._event = kFishCatchResult;
     shot._OnDicReceiveData.AddPersistentListener(proxy, &FishMachineProxy::ReceiveShotResultNew);
-    // This table has no score boards: the seat shows its fish coins as soon as the result is in.
+    // The seat shows its fish coins less the wins that its score boards still hold.
     shot._OnDicReceiveData.AddPersistentListener(proxy, [](FishMachineProxy& p, const platform::Json& result) {
         int32_t seat = p.SeatFromServer(result, "ShotResultScore");
         if (seat >= 0 && p.CheckPlayInfoByIndex(seat)) p._OnScoreUpdateDouble.Invoke(seat, p.PlayerCurrentScore(seat));
@@ -498,6 +577,35 @@ void BuildFishTable(platform::Scene& scene) {
     row(E::PowerCannon_Shoot_On).AddPersistentListener(seatsGroup, &PlayersGroupControl::StatusPowerCannonTurnOn);
     row(E::PowerCannon_Shoot_Off).AddPersistentListener(seatsGroup, &PlayersGroupControl::StatusPowerCannonTurnOff);
     BuildFishSeats(*canvas, *proxy, *seatsGroup, seatParts, *entry, *camera);
+
+    // ---- wins: the coins fly to the seat, a score board counts the win beside it ----
+    platform::SceneObject* scoreShow = canvas->CreateChild("ScoreShow");
+    platform::EnsureRectTransform(*scoreShow);
+    auto* boards = machine->AddComponent<RewardScoreShowController>();
+    boards->_prefabNameParameter = proxy->_prefabNameParameter;
+    boards->_groupControl = platform::Ref<PlayersGroupControl>(seatsGroup);
+    for (size_t i = 0; i < seatParts.size(); ++i) {
+        platform::SceneObject* anchor = scoreShow->CreateChild("Seat" + std::to_string(i));
+        platform::RectTransform* rect = platform::EnsureRectTransform(*anchor);
+        rect->setAnchoredPosition({kFishSeatPlaces[i][0], kFishSeatPlaces[i][1] + (i < 2 ? 100.0f : -100.0f)});
+        // Boards are turned half round as they come; the anchor turns them upright again.
+        rect->setLocalRotation(platform::Quaternion::Euler(0, 0, 180));
+        boards->_playerScoreShow.emplace_back(anchor->transform());
+    }
+    auto* rewards = machine->AddComponent<RewardController>();
+    rewards->_groupControl = platform::Ref<PlayersGroupControl>(seatsGroup);
+    proxy->_OnShootingScoreFeatureResponse.AddPersistentListener(scores, [](ScoreGroupControl& s, const ShotResultResponse& r) {
+        s.AddKeepScoreItem(r);
+    });
+    proxy->_OnShootingScoreFeatureResponse.AddPersistentListener(
+        rewards, [](RewardController& c, const ShotResultResponse& r) {
+            RewardPlayData data;
+            if (FishMachineProxy::IsExist())
+                if (FishData* fish = FishMachineProxy::Instance()->GetFishDataByFishID(r.fishId); fish && fish->_fishControl)
+                    data._StartTran = platform::Ref<platform::Transform>(fish->_fishControl->transform());
+            c.RewardPlay(r, data);
+        });
+    proxy->_OnShootingScoreFeatureResponse.AddPersistentListener(boards, &RewardScoreShowController::CreateScoreBoard);
 
     // Automatic fire: the own cannon fires at its pace without a tap until it is switched off.
     platform::Button* autoFire = FishSceneButton(*canvas, "AutoFireButton", "Auto", {120, 56}, {-200, 310});

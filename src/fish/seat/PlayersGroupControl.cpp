@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "fish/draw/ScoreGroupControl.h"
 #include "fish/net/FishMachineProxy.h"
 #include "fish/seat/CannonControl.h"
 #include "fish/seat/FortShoot.h"
@@ -77,7 +78,11 @@ void PlayersGroupControl::PlayerSeatDataSet(int32_t ownerIndex, int32_t seat, co
 }
 
 void PlayersGroupControl::ScoreUpdate(int32_t seat, double total) {
-    double kept = FishMachineProxy::IsExist() ? FishMachineProxy::Instance()->GetPlayerKeepScore(seat) : 0;
+    double kept = 0;
+    if (_ScoreGroupControl)
+        kept = _ScoreGroupControl->PlayerKeepScore(seat);
+    else if (FishMachineProxy::IsExist())
+        kept = FishMachineProxy::Instance()->GetPlayerKeepScore(seat);
     double shown = total - std::max(kept, 0.0);
     if (shown < 0) shown = 0;
     if (PlayController* c = ControllerOf(seat))

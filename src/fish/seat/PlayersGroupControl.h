@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "fish/net/FishMachinePlayerInfo.h"
@@ -23,6 +24,8 @@ class SceneObject;
 }
 class FortShoot;
 class PlayController;
+class PrefabNameParameter;
+class ScoreGroupControl;
 
 class PlayersGroupControl : public platform::Component {
   public:
@@ -31,7 +34,9 @@ class PlayersGroupControl : public platform::Component {
     static constexpr const char* kFireTooManyBullets = "5510.004";
 
     // ---- scene data ----
-    std::vector<platform::Ref<PlayController>> _PlayControlList;  // by client seat index
+    std::shared_ptr<const PrefabNameParameter> _specialWeaponParameter;  // weapon index to special-weapon id
+    platform::Ref<ScoreGroupControl> _ScoreGroupControl;               // the seats' kept scores
+    std::vector<platform::Ref<PlayController>> _PlayControlList;       // by client seat index
     // Seats' cannons without a controller (a bare table of cannons), by client seat index.
     std::vector<platform::Ref<FortShoot>> _fortShootList;
     DictionaryEvent _OnOtherWeaponPlay;
