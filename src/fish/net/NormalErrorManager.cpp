@@ -46,7 +46,9 @@ NormalErrorManager::CodeReaction NormalErrorManager::ReactionOf(const std::strin
 }
 
 std::string NormalErrorManager::Text(const char* key) {
-    return SystemProxy::IsExist() ? SystemProxy::Instance()->GetMultiLanguageData(key) : std::string();
+    std::string text = SystemProxy::IsExist() ? SystemProxy::Instance()->GetMultiLanguageData(key) : std::string();
+    // The text table answers a key without text with the key itself: that is no text to show.
+    return text == key ? std::string() : text;
 }
 
 void NormalErrorManager::Toast(const std::string& text) {
