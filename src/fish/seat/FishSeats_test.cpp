@@ -13,11 +13,13 @@
 #include "fish/seat/PlayersGroupControl.h"
 #include "fish/seat/PowerCannonControl.h"
 #include "fish/seat/PowerCannonManager.h"
+#include "fish/seat/ThunderLine.h"
 #include "fish/table/FishTableParameters.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "net/socket/SocketIOTestKit.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/anim/LineRenderer.h"
 #include "platform/core/Transform.h"
 #include "scenes/PoolTemplates.h"
 #include "social/friends/FriendBlackProxy.h"
@@ -358,6 +360,31 @@ TEST_F(FishSeatsTest, RelaysHoldMarksAndCannedMessagesReachOnlyTheSeatsTheyMay) 
         group->ScoreUpdate(1, 1000);
         EXPECT_DOUBLE_EQ(shown, expected) << kept;
     }
+}
+
+TEST_F(FishSeatsTest, ALightningLineRunsFromItsStartToItsEndInSixteenJaggedSegments) {
+    platform::SceneObject* bolt = platform::SceneObject::Create("Thunder");
+    auto* line = bolt->AddComponent<platform::LineRenderer>();
+    auto* thunder = bolt->AddComponent<ThunderLine>();
+    thunder->_lineRenderer = platform::Ref<platform::LineRenderer>(line);
+    platform::SceneObject* from = platform::SceneObject::Create("From");
+    platform::SceneObject* to = platform::SceneObject::Create("To");
+    from->transform()->setPosition({-3, 0, 0});
+    to->transform()->setPosition({3, 2, 0});
+    thunder->StartPosition = platform::Ref<platform::Transform>(from->transform());
+    thunder->SetTargetObject(to->transform());
+    thunder->yOffset = 1;
+    Step();
+    ASSERT_EQ(line->positionCount(), 17);
+    EXPECT_EQ(line->GetPosition(0), (platform::Vector3{-3, 1, 0}));
+    EXPECT_EQ(line->GetPosition(16), (platform::Vector3{3, 3, 0}));
+    bool jagged = false;
+    for (int i = 1; i < 16; ++i) jagged = jagged || std::fabs(line->GetPosition(i).z) > 1e-6f;
+    EXPECT_TRUE(jagged);
+    // A detail of 0 would halve without end: the line stays straight.
+    thunder->detail = 0;
+    thunder->DrawLine();
+    EXPECT_EQ(line->positionCount(), 2);
 }
 
 }  // namespace

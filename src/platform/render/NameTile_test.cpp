@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/anim/ParticleSystem.h"
+#include "platform/anim/LineRenderer.h"
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/app/Screen.h"
 #include "platform/render/CanvasRenderer.h"
@@ -165,6 +166,29 @@ TEST_F(NameTile, WorldSpritesShowTheirNameTileOverTheirBoundsThroughTheCamera) {
     look->setEnabled(false);
     Draw();
     EXPECT_EQ(f.GetPixel(42, 72), platform::CanvasRenderer::kBackground);
+}
+
+TEST_F(NameTile, WorldLinesDrawAsPolylinesThroughTheirPointsThroughTheCamera) {
+    auto* eye = platform::SceneObject::Create("Camera");
+    auto* camera = eye->AddComponent<platform::Camera>();
+    camera->setOrthographic(true);
+    camera->setOrthographicSize(100);  // one world unit to a pixel on a screen 200 pixels high
+    eye->transform()->setPosition({0, 0, -10});
+    canvas->sceneObject()->SetActive(false);
+    auto* bolt = platform::SceneObject::Create("Bolt");
+    auto* line = bolt->AddComponent<platform::LineRenderer>();
+    line->color = platform::Color{1, 1, 0, 1};
+    // from (40, 100) right to (140, 100), then up to (140, 160), on the screen
+    line->SetPositions({{-160, 0, 0}, {-60, 0, 0}, {-60, 60, 0}});
+    Picture& f = Draw();
+    const Color32 bg = platform::CanvasRenderer::kBackground;
+    EXPECT_NE(f.GetPixel(90, 100), bg);   // on the first segment
+    EXPECT_NE(f.GetPixel(140, 150), bg);  // on the second
+    EXPECT_EQ(f.GetPixel(90, 110), bg);   // beside them
+    EXPECT_EQ(f.GetPixel(100, 150), bg);  // no chord from the first point to the last
+    line->setPositionCount(1);             // one point is no line
+    Draw();
+    EXPECT_EQ(f.GetPixel(90, 100), bg);
 }
 
 TEST_F(NameTile, CanvasParticlesShowAFaintTileOfTheirNameAndNothingUnderAGroupAtAlphaZero) {
