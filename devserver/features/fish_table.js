@@ -12,16 +12,24 @@
 // - "seat_entry" {"gameId", "tableId", "room", "nickname", "seatNumber", "playerId", "glixToken"}: the
 //   bearer must be the connection's player and hold a seat of that table, which shows the player's profile
 //   nickname and avatar. Answers "seat_entry_result"
-//   {"tableId", "seatNumber"}, then "table_entry" {"extra" {"bets", "isGoldLimited"}, "me" {"seatNumber",
-//   "tableId", "exchangeCoins", "betWeights"}, "playerList": every seated player}; the other seats get
-//   "player_entry" {"playerInfo"}. A refused entry answers "seat_entry_result" with code "1014.001".
+//   {"tableId", "seatNumber"}, then "table_entry" {"extra" {"betList", "isGoldLimited"}, "me" {"seatNumber",
+//   "tableId", "exchangeCoins", "betWeights"}, "playerList": every seated player, "holdList"}; the other
+//   seats get "player_entry" {"playerInfo", "holdList"}. A refused entry answers "seat_entry_result" with
+//   code "1014.001". "holdList" [{"seatNumber", "uid"}] names the seats held for players whose connection
+//   closed; "player_interrupt" carries it too.
 // - "seat_exit" {"tableId", "seatNumber", "glixToken"} frees the seat, a closed connection leaves it held
 //   for the player's return; either way the other seats get "player_interrupt" {"tableId", "seatNumber",
 //   "bulletList": []}.
 // - "exc_fishCoins" {"tableId", "seatNumber", "nickname", "type" ("gold" or "chip"), "fishCoins" (decimal
 //   text), "glixToken"}: adds the fish coins to the seat; every seat of the table gets
 //   "exc_fishCoins_result" {"tableId", "seatNumber", "nickname", "remainFishCoins"}.
-// - "switch_mode", "set_weights", "unlock": accepted from a seated player (lock status and weight noted).
+// - "change_bet" {"tableId", "seatNumber", "bet"}: a bet of BETS; every seat gets "change_bet_result"
+//   {"seatNumber", "betLevel", "bet", "betWeights"} (another bet: "004.003" to the sender).
+// - "set_weights" {"tableId", "seatNumber", "betWeights"} (1 to 10): shots cost bet times weight; every
+//   seat gets "set_weights_result" {"seatNumber", "betWeights"}.
+// - "marquee_send" {"gameId", "tableId", "seatNumber", "marquee"}: a key put on that seat's catches is
+//   broadcast once as "marquee" {"gameId", "seatNumber", "nickname", "marquee"}; other keys are ignored.
+// - "switch_mode", "unlock": accepted from a seated player (lock status noted).
 // - "notification" {"tableId", "gameToken", "message"}: from a seated player only, relayed to the other
 //   seats of its table as "notification" {"code": 200, "data": {"tableId", "message"}}, the message's
 //   "seatNumber" set to the sender's seat whatever it said; the sender's game token is not handed on.
@@ -44,7 +52,8 @@
 //   times its type's multiplier. Every seat gets "catch_fish_result" {"seatNumber", "weaponType",
 //   "playerBulletCount", "bulletId", "spinId", "uk", "totalWinFishCoins", "remainFishCoins", "fishList"
 //   [{"id", "status", "fishStage", "growthMulti", "fishJp", "featureResults" [{"name", "actType",
-//   "specId", "fishCoins", "multi"}]}]}. A bullet that is not the seat's own, or caught already, is
+//   "specId", "fishCoins", "multi", "checkUk", "checkRewardType", "checkRewardId", "fishSize", "marquee",
+//   "bigWinMarquee"}]}]}. A bullet that is not the seat's own, or caught already, is
 //   ignored; any "debug" block of the request is ignored.
 //
 // Tests script other answers (error envelopes such as "419") with POST /__control/sockets/emit.
