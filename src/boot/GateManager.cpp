@@ -10,6 +10,7 @@
 #include "foundation/state/SystemProxy.h"
 #include "foundation/state/VexloPlatform.h"
 #include "net/http/SafeEndPoint.h"
+#include "net/http/WebRequesterBase.h"
 #include "platform/app/Application.h"
 #include "platform/core/SceneManager.h"
 #include "platform/data/JsonText.h"
@@ -166,8 +167,8 @@ void GateReloadBoot() {
 
 }  // namespace
 
-std::optional<std::vector<GateData>> GateManager::ParseDocument(const std::string& text,
-                                                                const std::string& appVersion, std::string* error) {
+std::optional<std::vector<GateData>> GateManager::ParseDocument(const std::string& text, const std::string& appVersion,
+                                                                std::string* error) {
     std::string why;
     platform::Json document;
     std::vector<GateData> list;
@@ -206,6 +207,9 @@ void GateManager::GetGateList() {
 
 platform::Routine GateManager::GetRequest(std::string uri, RpcResponse back) {
     std::unique_ptr<platform::HttpRequest> request = platform::HttpRequest::Get(std::move(uri));
+    // A server that takes the connection and never answers would hold the boot for good: past the
+    // time-out the fetch fails as a lost connection does.
+    request->SetTimeout(TimeOut > 0 ? TimeOut : WebRequesterBase::TimeOut);
     request->Send();
     co_await platform::WaitUntil{[&] { return request->isDone(); }};
     if (request->result() == platform::HttpResult::ConnectionError) {

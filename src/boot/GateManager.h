@@ -10,6 +10,7 @@
 // the boot with a clear dialog instead of going on with half a server list.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -29,7 +30,7 @@ class ServerInformation {
     std::string hex;
     std::string status;  // "open", "close" or anything else (maintenance for everyone)
     std::string mainainUrl;
-    std::map<std::string, std::string> updateUrlList;                        // gate platform code to store page
+    std::map<std::string, std::string> updateUrlList;                            // gate platform code to store page
     std::map<std::string, std::map<std::string, std::string>> languagePackList;  // language code to texts
     std::string realtimeDbEndPoint;
     std::vector<std::string> whiteList;
@@ -58,8 +59,7 @@ class GateManager : public MonoSingleton<GateManager> {
     // The version key that serves every app version of a server type other than "prod".
     static constexpr const char* kAnyVersion = "0.0.0";
     // Shown when the document cannot be used (not an object, members of the wrong kind, no API base).
-    static constexpr const char* kUnreadableGateMessage =
-        "The server list could not be read. Please try again later.";
+    static constexpr const char* kUnreadableGateMessage = "The server list could not be read. Please try again later.";
     // Shown when the API base of the chosen server would carry the tokens unencrypted.
     static constexpr const char* kUnsafeServerMessage = SafeEndPoint::kRefusedMessage;
 
@@ -68,6 +68,7 @@ class GateManager : public MonoSingleton<GateManager> {
     Event<> _OnGateRecvEvent;
     Event<> _OnServerCheckEvent;
     std::string GateUrl;  // empty: the static file server named at launch followed by kGatePath
+    int32_t TimeOut = 0;  // seconds the fetch may take; 0: the request layer's time-out
 
     const std::vector<GateData>& GateDataList() const { return _gateDataList; }
 

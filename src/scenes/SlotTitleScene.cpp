@@ -24,6 +24,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/ChampionshipScene.h"
 #include "scenes/GameActivityScene.h"
 #include "scenes/MechActivityScene.h"
 #include "scenes/PlayerSceneBuilders.h"
@@ -34,12 +35,14 @@
 #include "scenes/SampleSpinChain.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SceneData.h"
+#include "scenes/SlotFreeSpinScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/GlixPlusModuleProxy.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/present/GameControlPanel.h"
 #include "slot/present/hud/ButtonSwitcher.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
@@ -51,7 +54,6 @@ namespace {
 // The window's layout on the canvas: a column per reel, a row per visible symbol.
 constexpr float kSlotTitleReelPitch = 150.0f;
 constexpr float kSlotTitleRowPitch = 140.0f;
-
 // Some reel of the machine still spins.
 bool SlotTitleReelsSpin(const SlotsMachine& machine) {
     for (const auto& reel : machine.SlotModule_Reels) {
@@ -243,23 +245,29 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
 
     // The button is away from the tap until the spin has ended: its chain has shown the last script
     // entry, or it failed or was refused. A tap goes through the button's state: "Spin" spins.
+    // The control panel holds the app's "a slot spin runs" flag for as long as the button is away.
+    platform::Ref<GameControlPanel> panel = canvas->AddComponent<GameControlPanel>();
     platform::Ref<SlotsMachine> target = machine;
     platform::Ref<ServerSlotsMachineBackend> source = backend;
     platform::Ref<platform::SceneObject> spinButton = spin;
     platform::Ref<ButtonSwitcher> switcher = presentation.spinButton;
-    button->onClick().AddListener([target, source, spinButton, switcher] {
+    button->onClick().AddListener([target, source, spinButton, switcher, panel] {
         if (!target || !spinButton || !switcher) return;
         spinButton->SetActive(false);
         switcher->Click();
         if (source && !source->IsBusy() && !SlotTitleReelsSpin(*target)) spinButton->SetActive(true);
+        if (panel && spinButton) panel->IsSlotSpinningState(!spinButton->activeSelf());
     });
-    auto show = [](platform::SceneObject& o) { o.SetActive(true); };
+    auto show = [panel](platform::SceneObject& o) {
+        o.SetActive(true);
+        if (panel) panel->IsSlotSpinningState(false);
+    };
     backend->_APIError.AddPersistentListener(spin, show);
-    machine->_OnOutOfCoins.AddPersistentListener(spin, [](platform::SceneObject& o, double) { o.SetActive(true); });
+    machine->_OnOutOfCoins.AddPersistentListener(spin, [show](platform::SceneObject& o, double) { show(o); });
     if (chainEnd)
         chainEnd->OnResponse.AddPersistentListener(
-            spin, [](platform::SceneObject& o, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) {
-                o.SetActive(true);
+            spin, [show](platform::SceneObject& o, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) {
+                show(o);
             });
     // The player's credit for the scene's readers; what the screen shows of it is the info bar's counter,
     // which counts wins up (two balances side by side would disagree while it counts).
@@ -281,6 +289,12 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
         if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo("lobby");
     });
     WireSampleSlotChain(presentation, *backend, chainEnd, ScenePlayer(scene));
+    // the free-spin box of the main game: its entries play free, each spin answer refills it (a title's
+    // free-game scene keeps its own free spins and has no box, whose start would clear the machine's flag)
+    if (setup.slotType == SlotModule::SlotType::MainGame)
+        BuildSlotFreeSpin(*canvas, chainEnd, presentation.autoSpiner.get());
+    // the game whose championship ranks the lobby shows next
+    BuildChampionshipRankRecord(true);
     title.canvas = canvas;
     title.machine = machine;
     title.engine = engine;

@@ -364,6 +364,8 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
         pick->_OnStop.AddPersistentListener(flow, [](Flow& f) { f.IsTimeAddSelectStopState(true); });
         flow->_OnTimeAddSelect.AddPersistentListener(pick, &ZORadav_BonusGameTimeAddSelectPlayer::Play);
     }
+    // a bonus spin the server refused ends the bonus (the backend has told the player why)
+    if (title.backend) title.backend->_APIError.AddPersistentListener(flow, &Flow::BonusSpinRefused);
     for (auto* end : {&bonusSpin->_OnStop, &bonusSpin->_OnPass})
         end->AddPersistentListener(flow, [](Flow& f, const Response&) { f.IsBonusSpinStopState(true); });
 
