@@ -18,14 +18,14 @@
 #include "fish/seat/BetManager.h"
 #include "fish/seat/CannonControl.h"
 #include "fish/seat/FortShoot.h"
+#include "fish/seat/LockTargetManager.h"
 #include "fish/seat/PlayController.h"
 #include "fish/seat/Player2DView.h"
 #include "fish/seat/PlayerStatusControl.h"
-#include "fish/seat/PowerCannonControl.h"
-#include "fish/seat/RoleControl.h"
-#include "fish/seat/LockTargetManager.h"
 #include "fish/seat/PlayersGroupControl.h"
+#include "fish/seat/PowerCannonControl.h"
 #include "fish/seat/PowerCannonManager.h"
+#include "fish/seat/RoleControl.h"
 #include "fish/table/BulletCollider.h"
 #include "fish/table/FishControl.h"
 #include "fish/table/FishMachineEventSystem.h"
@@ -168,9 +168,8 @@ void BuildFishSeats(platform::SceneObject& canvas, FishMachineProxy& proxy, Play
             fort, [](FortShoot& f, const int32_t&) { f.DoClickFire(); });
         controller->_EventList[static_cast<size_t>(FishMachineEventEnum::AutoShoot)]._OnEvent.AddPersistentListener(
             fort, [](FortShoot& f, const int32_t&) { f.DoAutoFire(); });
-        controller->_OnBetChangeClick.AddPersistentListener(&proxy, [](FishMachineProxy& p, const int32_t& s, const bool& up) {
-            p.ClickAddBetValue(s, up ? 1 : 0);
-        });
+        controller->_OnBetChangeClick.AddPersistentListener(
+            &proxy, [](FishMachineProxy& p, const int32_t& s, const bool& up) { p.ClickAddBetValue(s, up ? 1 : 0); });
 
         auto* status = seat->AddComponent<PlayerStatusControl>();
         status->_cannonStatusParameter = statusLooks;
@@ -198,17 +197,19 @@ void BuildFishSeats(platform::SceneObject& canvas, FishMachineProxy& proxy, Play
         view->_OnName.AddPersistentListener(nickname, &platform::Text::setText);
         auto showCoins = [](platform::Text& t, const double& v) { t.setText(FishSceneNumber(v)); };
         view->_OnScoreModifyDouble.AddPersistentListener(coins, showCoins);
-        view->_OnBet.AddPersistentListener(bet, [](platform::Text& t, const int64_t& v) {
-            t.setText(FishSceneNumber(static_cast<double>(v)));
-        });
+        view->_OnBet.AddPersistentListener(
+            bet, [](platform::Text& t, const int64_t& v) { t.setText(FishSceneNumber(static_cast<double>(v))); });
         // A seat shows its labels while a player sits there, and nothing while it is empty.
         for (platform::Text* label : {nickname, coins, bet}) {
-            view->_OnSeatUsing.AddPersistentListener(label->sceneObject(), [](platform::SceneObject& o) { o.SetActive(true); });
-            view->_OnSeatEmpty.AddPersistentListener(label->sceneObject(), [](platform::SceneObject& o) { o.SetActive(false); });
+            view->_OnSeatUsing.AddPersistentListener(label->sceneObject(),
+                                                     [](platform::SceneObject& o) { o.SetActive(true); });
+            view->_OnSeatEmpty.AddPersistentListener(label->sceneObject(),
+                                                     [](platform::SceneObject& o) { o.SetActive(false); });
             view->_OnSeatEmpty.AddPersistentListener(label, [](platform::Text& t) { t.setText(""); });
         }
         // The bet buttons stand on the own seat only.
-        platform::Button* up = FishSceneButton(*seat, "BetUpButton", "+", {56, 36}, {kFishSeatWidth / 2 - 32, -kFishSeatHeight / 3});
+        platform::Button* up =
+            FishSceneButton(*seat, "BetUpButton", "+", {56, 36}, {kFishSeatWidth / 2 - 32, -kFishSeatHeight / 3});
         platform::Button* down =
             FishSceneButton(*seat, "BetDownButton", "-", {56, 36}, {-kFishSeatWidth / 2 + 32, -kFishSeatHeight / 3});
         platform::Ref<PlayController> self(controller);
@@ -220,8 +221,10 @@ void BuildFishSeats(platform::SceneObject& canvas, FishMachineProxy& proxy, Play
         });
         for (platform::Button* b : {up, down}) {
             b->sceneObject()->SetActive(false);
-            view->_OnSelfSeatInit.AddPersistentListener(b->sceneObject(), [](platform::SceneObject& o) { o.SetActive(true); });
-            view->_OnOthersSeatInit.AddPersistentListener(b->sceneObject(), [](platform::SceneObject& o) { o.SetActive(false); });
+            view->_OnSelfSeatInit.AddPersistentListener(b->sceneObject(),
+                                                        [](platform::SceneObject& o) { o.SetActive(true); });
+            view->_OnOthersSeatInit.AddPersistentListener(b->sceneObject(),
+                                                          [](platform::SceneObject& o) { o.SetActive(false); });
         }
     }
 }
@@ -299,9 +302,10 @@ void BuildFishScoreBoard(platform::SceneObject& o, platform::Ref<ScoreGroupContr
     auto show = [](platform::Text& t, const int64_t& v) { t.setText(FishSceneNumber(static_cast<double>(v))); };
     player->_OnScore.AddPersistentListener(text, show);
     player->_OnScorePlay.AddPersistentListener(text, show);
-    player->_OnPlayEnd.AddPersistentListener(player, [scores](KeepScorePlayer&, const int32_t& seat, const std::string& key) {
-        if (scores) scores->ScoreBoardPlayEnd(seat, key);
-    });
+    player->_OnPlayEnd.AddPersistentListener(player,
+                                             [scores](KeepScorePlayer&, const int32_t& seat, const std::string& key) {
+                                                 if (scores) scores->ScoreBoardPlayEnd(seat, key);
+                                             });
 }
 
 // A coin that flies from the caught fish to the seat's cannon and is gone when it arrives.
@@ -436,8 +440,10 @@ void BuildFishTable(platform::Scene& scene) {
     seatsGroup->_ScoreGroupControl = platform::Ref<ScoreGroupControl>(scores);
     seatsGroup->_specialWeaponParameter = proxy->_prefabNameParameter;
     for (ScoreController& ledger : scores->_ScoreControlList)
-        ledger._OnScoreUpdate.AddPersistentListener(proxy, [](FishMachineProxy& p, const int32_t& seat) { p.ScoreUpdate(seat); });
-    proxy->_OnPlayerKeepReset.AddPersistentListener(scores, [](ScoreGroupControl& s, const int32_t& seat) { s.RemoveKeepItem(seat); });
+        ledger._OnScoreUpdate.AddPersistentListener(
+            proxy, [](FishMachineProxy& p, const int32_t& seat) { p.ScoreUpdate(seat); });
+    proxy->_OnPlayerKeepReset.AddPersistentListener(
+        scores, [](ScoreGroupControl& s, const int32_t& seat) { s.RemoveKeepItem(seat); });
 
     std::vector<FishSeatParts> seatParts;
     platform::Camera* camera = nullptr;
@@ -594,14 +600,14 @@ void BuildFishTable(platform::Scene& scene) {
     }
     auto* rewards = machine->AddComponent<RewardController>();
     rewards->_groupControl = platform::Ref<PlayersGroupControl>(seatsGroup);
-    proxy->_OnShootingScoreFeatureResponse.AddPersistentListener(scores, [](ScoreGroupControl& s, const ShotResultResponse& r) {
-        s.AddKeepScoreItem(r);
-    });
+    proxy->_OnShootingScoreFeatureResponse.AddPersistentListener(
+        scores, [](ScoreGroupControl& s, const ShotResultResponse& r) { s.AddKeepScoreItem(r); });
     proxy->_OnShootingScoreFeatureResponse.AddPersistentListener(
         rewards, [](RewardController& c, const ShotResultResponse& r) {
             RewardPlayData data;
             if (FishMachineProxy::IsExist())
-                if (FishData* fish = FishMachineProxy::Instance()->GetFishDataByFishID(r.fishId); fish && fish->_fishControl)
+                if (FishData* fish = FishMachineProxy::Instance()->GetFishDataByFishID(r.fishId);
+                    fish && fish->_fishControl)
                     data._StartTran = platform::Ref<platform::Transform>(fish->_fishControl->transform());
             c.RewardPlay(r, data);
         });
@@ -627,8 +633,10 @@ void BuildFishTable(platform::Scene& scene) {
         const FishMachinePlayerInfo* own = FishMachineProxy::Instance()->OwnerPlayInfo();
         powerRef->ClickBtnPowerCannon(!(own && own->betData.powerCannonBet > 1));
     });
-    power->_OnPowerCannonClickOn.AddPersistentListener(events, [](FishMachineEventSystem& e) { e.EventPowerCannonOn(); });
-    power->_OnPowerCannonClickOff.AddPersistentListener(events, [](FishMachineEventSystem& e) { e.EventPowerCannonOff(); });
+    power->_OnPowerCannonClickOn.AddPersistentListener(events,
+                                                       [](FishMachineEventSystem& e) { e.EventPowerCannonOn(); });
+    power->_OnPowerCannonClickOff.AddPersistentListener(events,
+                                                        [](FishMachineEventSystem& e) { e.EventPowerCannonOff(); });
     platform::SceneObject* exit = canvas->CreateChild("ExitButton");
     platform::EnsureRectTransform(*exit)->setSizeDelta({160, 64});
     platform::EnsureRectTransform(*exit)->setAnchoredPosition({0, 310});  // at the top, clear of the fish

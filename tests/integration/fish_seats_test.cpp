@@ -103,7 +103,8 @@ class FishSeatsTest : public glix::integration::FishTableFixture {
                                                     {"room", kFishSeatsRoom},
                                                     {"seatNumber", atB_.SeatNumber},
                                                     {"glixToken", "Bearer " + tokenB_}}));
-        ASSERT_TRUE(StepUntil([&] { return table_->CheckPlayInfoByIndex(seatB_) && !HeardByB(scenes::kFishTableEntry).empty(); }));
+        ASSERT_TRUE(StepUntil(
+            [&] { return table_->CheckPlayInfoByIndex(seatB_) && !HeardByB(scenes::kFishTableEntry).empty(); }));
     }
     void LeaveBoth() {
         b_->SetReConnect(false);
@@ -130,7 +131,8 @@ TEST_F(FishSeatsTest, BetChangesAreConfirmedToBothSeatsAndEachCannonShowsItsColo
     const std::string other = "FishCanvas/Seats/Seat" + std::to_string(seatB_);
 
     // Each seat shows its normal cannon of its colour at the first level; only the own seat has bet buttons.
-    ASSERT_TRUE(StepUntil([&] { return CannonAt(seatA_) == 10 * (seatA_ + 1) + 1 && CannonAt(seatB_) == 10 * (seatB_ + 1) + 1; }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return CannonAt(seatA_) == 10 * (seatA_ + 1) + 1 && CannonAt(seatB_) == 10 * (seatB_ + 1) + 1; }));
     EXPECT_EQ(Label(seatA_, "Bet"), "1");
     ASSERT_NE(Button(own + "/BetUpButton"), nullptr);
     EXPECT_TRUE(Button(own + "/BetUpButton")->sceneObject()->activeInHierarchy());
@@ -139,7 +141,9 @@ TEST_F(FishSeatsTest, BetChangesAreConfirmedToBothSeatsAndEachCannonShowsItsColo
     // ---- A's bet up: sent, and confirmed to both seats; three steps reach 10, the second level ----
     for (int64_t expected : {2, 5, 10}) {
         Button(own + "/BetUpButton")->onClick().Invoke();
-        EXPECT_EQ(table_->GetPlayInfoByIndex(seatA_)->betData.betValue, expected == 2 ? 1 : expected == 5 ? 2 : 5)
+        EXPECT_EQ(table_->GetPlayInfoByIndex(seatA_)->betData.betValue, expected == 2   ? 1
+                                                                        : expected == 5 ? 2
+                                                                                        : 5)
             << "the bet waits for the server";
         ASSERT_TRUE(StepUntil([&] { return Label(seatA_, "Bet") == Number(static_cast<double>(expected)); }));
         ASSERT_TRUE(StepUntil([&] {
@@ -153,7 +157,8 @@ TEST_F(FishSeatsTest, BetChangesAreConfirmedToBothSeatsAndEachCannonShowsItsColo
     ASSERT_TRUE(StepUntil([&] { return Label(seatA_, "Bet") == "5"; }));
 
     // ---- B's own change reaches A's view of B: its bet and its cannon's level ----
-    ASSERT_TRUE(b_->SendData("change_bet", Json{{"tableId", atB_.TableId}, {"seatNumber", atB_.SeatNumber}, {"bet", 20}}));
+    ASSERT_TRUE(
+        b_->SendData("change_bet", Json{{"tableId", atB_.TableId}, {"seatNumber", atB_.SeatNumber}, {"bet", 20}}));
     ASSERT_TRUE(StepUntil([&] { return Label(seatB_, "Bet") == "20"; }));
     EXPECT_EQ(CannonAt(seatB_), 10 * (seatB_ + 1) + 3);
 
@@ -183,7 +188,8 @@ TEST_F(FishSeatsTest, ASeatShowsItsCoinsLessItsScoreBoardUntilTheBoardEnds) {
         const FishData* aim = nullptr;
         ASSERT_TRUE(StepUntil([&] {
             for (auto& [id, fish] : table_->_fishDic)
-                if (fish._fishControl && fish.status == "active" && std::fabs(fish._fishControl->transform()->position().x) < 6)
+                if (fish._fishControl && fish.status == "active" &&
+                    std::fabs(fish._fishControl->transform()->position().x) < 6)
                     aim = &fish;
             return aim != nullptr;
         }));
@@ -194,7 +200,8 @@ TEST_F(FishSeatsTest, ASeatShowsItsCoinsLessItsScoreBoardUntilTheBoardEnds) {
         StepFor(0.25);  // the cannon's firing pace
         tap->onClick().Invoke();
         ASSERT_TRUE(StepUntil([&] { return !table_->_BulletDic.empty() || !wins.empty(); }));
-        ASSERT_TRUE(StepUntil([&] { return table_->_BulletDic.empty() && table_->GetPlayInfoByIndex(seatA_)->bulletCount == 0; }));
+        ASSERT_TRUE(StepUntil(
+            [&] { return table_->_BulletDic.empty() && table_->GetPlayInfoByIndex(seatA_)->bulletCount == 0; }));
     }
     ASSERT_FALSE(wins.empty());
     // The board of the win stands beside the seat; the seat shows the coins without the win.
@@ -230,7 +237,9 @@ TEST_F(FishSeatsTest, AnExitCodeLeadsToTheErrorSceneOnce) {
     const std::string uidA = glix::integration::OwnTestPath("", ".e");
     for (int i = 0; i < 2; ++i)
         glix::integration::Control("POST", "/__control/sockets/emit",
-                {{"uid", uidA}, {"event", scenes::kFishFireResult}, {"data", {{"code", "5504.001"}, {"message", "closed"}}}});
+                                   {{"uid", uidA},
+                                    {"event", scenes::kFishFireResult},
+                                    {"data", {{"code", "5504.001"}, {"message", "closed"}}}});
     ASSERT_TRUE(StepUntil([&] { return platform::SceneManager::GetActiveScene()->name() == "ExitRoom"; }));
     StepFor(0.5);
     platform::SceneManager::RemoveSceneLoaded(listener);

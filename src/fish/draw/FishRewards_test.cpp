@@ -29,10 +29,10 @@ class FishRewardsTest : public socket_test::SocketIOFixture {
         proxy->_GameId = "9101";
         scores = proxy->sceneObject()->AddComponent<ScoreGroupControl>();
         Step();
-        proxy->ReceivePlayersDataEntryInit(
-            Json{{"me", {{"seatNumber", 1}, {"tableId", "1001"}}},
-                 {"playerList",
-                  {{{"seatNumber", 1}, {"uid", "u1"}, {"fishCoins", 1000}}, {{"seatNumber", 2}, {"uid", "u2"}, {"fishCoins", 500}}}}});
+        proxy->ReceivePlayersDataEntryInit(Json{{"me", {{"seatNumber", 1}, {"tableId", "1001"}}},
+                                                {"playerList",
+                                                 {{{"seatNumber", 1}, {"uid", "u1"}, {"fishCoins", 1000}},
+                                                  {{"seatNumber", 2}, {"uid", "u2"}, {"fishCoins", 500}}}}});
     }
     static ShotResultResponse Win(int32_t seat, const char* key, int64_t coins) {
         ShotResultResponse r;
@@ -77,7 +77,8 @@ TEST_F(FishRewardsTest, TheLedgerKeepsWinsByKeyAndTheTableStateFollowsEveryChang
 TEST_F(FishRewardsTest, ASpecialWeaponSettlesAfterItsLastScoredHitOrASecondWithoutOne) {
     auto* special = proxy->sceneObject()->AddComponent<SpecialKeepScoreControl>();
     std::vector<std::string> finished;
-    special->_OnReceiveFinishToShowEvent.AddListener([&](const ShotResultResponse& r) { finished.push_back(r.checkUk); });
+    special->_OnReceiveFinishToShowEvent.AddListener(
+        [&](const ShotResultResponse& r) { finished.push_back(r.checkUk); });
     ShotResultResponse three = Win(0, "w3", 0);
     three.hitScoreCount = 3;
     special->AddSpecialKeepData(three);
@@ -103,7 +104,9 @@ TEST_F(FishRewardsTest, ASpecialWeaponSettlesAfterItsLastScoredHitOrASecondWitho
 TEST_F(FishRewardsTest, StepsPickTheDropAndTheEndingOfAResult) {
     auto* drops = proxy->sceneObject()->AddComponent<FishDropItemStepControl>();
     std::string got;
-    auto note = [&](const char* what) { return [&got, what](const ShotResultResponse&, const RewardPlayData&) { got += what; }; };
+    auto note = [&](const char* what) {
+        return [&got, what](const ShotResultResponse&, const RewardPlayData&) { got += what; };
+    };
     drops->_OnGoldDrop.AddListener(note("gold"));
     drops->_OnIconDrop.AddListener(note("icon"));
     drops->_OnItemDrop.AddListener(note("item"));
@@ -114,9 +117,9 @@ TEST_F(FishRewardsTest, StepsPickTheDropAndTheEndingOfAResult) {
         int64_t coins;
         const char* expected;
     };
-    for (const Drop& d : {Drop{"0", 10, "gold"}, Drop{"0", 0, ""}, Drop{"6", 5, "gold"}, Drop{"7", 0, "icon"},
-                          Drop{"2", 0, "trigger"}, Drop{"3", 0, "item"}, Drop{"9", 0, "stage"}, Drop{"4", 9, ""},
-                          Drop{"x1", 9, ""}}) {
+    for (const Drop& d :
+         {Drop{"0", 10, "gold"}, Drop{"0", 0, ""}, Drop{"6", 5, "gold"}, Drop{"7", 0, "icon"}, Drop{"2", 0, "trigger"},
+          Drop{"3", 0, "item"}, Drop{"9", 0, "stage"}, Drop{"4", 9, ""}, Drop{"x1", 9, ""}}) {
         SCOPED_TRACE(d.actType);
         got.clear();
         ShotResultResponse r;

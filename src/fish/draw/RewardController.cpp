@@ -1,18 +1,18 @@
 #include "fish/draw/RewardController.h"
 
+#include "events/boards/activities/GameActivityProxy.h"
 #include "fish/draw/RewardControl.h"
 #include "fish/net/FishMachineProxy.h"
 #include "fish/net/FishMachineSeatNumberConvert.h"
 #include "fish/seat/PlayController.h"
 #include "fish/seat/PlayersGroupControl.h"
-#include "events/boards/activities/GameActivityProxy.h"
 #include "fish/table/FishTableParameters.h"
 #include "foundation/effects/DynamicEffect.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
 #include "net/socket/Socket.h"
-#include "net/socket/SocketManager.h"
 #include "net/socket/SocketIOManager.h"
+#include "net/socket/SocketManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -52,11 +52,11 @@ void RewardController::SendMarquee(const ShotResultResponse& response, bool bigW
     if (SocketIOManager::IsExist())
         SocketIOManager::Instance()->SendData(
             "marquee_send",
-            platform::Json{{"gameId", gameId},
-                           {"tableId", proxy->_FishMachineInfo().FishRoomId},
-                           {"seatNumber", FishMachineSeatNumberConvert::GetFishMachineSeatNumberToServer(
-                                              proxy->OwnerFortIndex())},
-                           {"marquee", key}});
+            platform::Json{
+                {"gameId", gameId},
+                {"tableId", proxy->_FishMachineInfo().FishRoomId},
+                {"seatNumber", FishMachineSeatNumberConvert::GetFishMachineSeatNumberToServer(proxy->OwnerFortIndex())},
+                {"marquee", key}});
 }
 
 int32_t RewardController::GetQuadrantByPosition(float x, float y) {
@@ -78,7 +78,7 @@ platform::Transform* RewardController::SeatTarget(int32_t seat, int32_t index) c
 }
 
 Effect* RewardController::Spawn(const std::string& name, platform::Transform* start, platform::Transform* parent,
-                               Turn turn, bool quadrant) {
+                                Turn turn, bool quadrant) {
     if (name.empty() || !start || !EffectPool::IsExist()) return nullptr;
     Effect* effect = EffectPool::Instance()->GetEffect(name, start, parent);
     if (!effect) return nullptr;
@@ -103,13 +103,13 @@ void RewardController::Launch(Effect* effect) {
         effect->Play();
 }
 
-void RewardController::PlayToSeat(const std::string& name, platform::Transform* start, const ShotResultResponse& response,
-                                  platform::Transform* parent, Turn turn, bool quadrant) {
+void RewardController::PlayToSeat(const std::string& name, platform::Transform* start,
+                                  const ShotResultResponse& response, platform::Transform* parent, Turn turn,
+                                  bool quadrant) {
     Effect* effect = Spawn(name, start, parent, turn, quadrant);
     if (!effect) return;
     auto* control = effect->GetComponent<RewardControl>();
-    if (control)
-        control->SetData(response, SeatTarget(response.clientSeatNumber, control->RewardRootPositionIndex()));
+    if (control) control->SetData(response, SeatTarget(response.clientSeatNumber, control->RewardRootPositionIndex()));
     Launch(effect);
 }
 

@@ -12,7 +12,8 @@
 
 void RewardScoreShowController::CreateScoreBoard(const ShotResultResponse& response) {
     int32_t seat = response.clientSeatNumber;
-    if (seat < 0 || static_cast<size_t>(seat) >= _playerScoreShow.size() || !_playerScoreShow[static_cast<size_t>(seat)])
+    if (seat < 0 || static_cast<size_t>(seat) >= _playerScoreShow.size() ||
+        !_playerScoreShow[static_cast<size_t>(seat)])
         return;
     if (!_prefabNameParameter || !GameObjectPool::IsExist()) return;
     platform::Transform* anchor = _playerScoreShow[static_cast<size_t>(seat)].get();

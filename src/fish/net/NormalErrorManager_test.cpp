@@ -52,7 +52,8 @@ TEST_F(NormalErrorManagerTest, CodesBecomeToastsOrNothingAndStillReachTheirListe
         manager->_ReceiveErrorEvent = std::vector<FishErrorEvent>(2);
         manager->_ReceiveErrorEvent[0].key = "other";
         manager->_ReceiveErrorEvent[1].key = c.code;
-        manager->_ReceiveErrorEvent[1]._OnReceiveErrorFinishDicEvent.AddListener([&](const Json& e) { heard.push_back(e); });
+        manager->_ReceiveErrorEvent[1]._OnReceiveErrorFinishDicEvent.AddListener(
+            [&](const Json& e) { heard.push_back(e); });
         Json envelope{{"code", c.code}, {"message", "from the server"}};
         manager->ReceiveNormalSocketError(envelope);
         Step();

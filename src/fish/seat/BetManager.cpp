@@ -27,7 +27,7 @@ UseBetData BetManager::BetIncrease(const UseBetData& data) const {
     if (_betList.empty()) return next;  // no list, no bet: the click sends nothing
     int32_t i = IndexOf(data.betValue);
     next.betValue = i >= 0 && static_cast<size_t>(i) + 1 < _betList.size() ? _betList[static_cast<size_t>(i) + 1]
-                                                                             : _betList.front();
+                                                                           : _betList.front();
     return next;
 }
 

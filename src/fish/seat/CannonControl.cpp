@@ -29,7 +29,8 @@ void CannonControl::CannonSet(PlayController* playController, const ShotResultRe
     FortShoot* fort = playController->_fortShoot.get();
     if (isLockRotation) {
         playController->ResetRotation();
-    } else if (static_cast<int32_t>(_status) < 45 || _status == PlayerStatusControl::FortStatus::SpecialFortFreeBullet) {
+    } else if (static_cast<int32_t>(_status) < 45 ||
+               _status == PlayerStatusControl::FortStatus::SpecialFortFreeBullet) {
         // A newly mounted normal cannon points where the seat last fired.
         if (fort) playController->UpdateFortAngle(fort->LastFireRotateZ());
     }

@@ -23,7 +23,9 @@ class ShootingResponseEvent;
 class CannonControl : public platform::Component {
   public:
     // The cannon's fade-out animation ends with the message "Remove".
-    CannonControl() { RegisterMessage("Remove", [this] { Remove(); }); }
+    CannonControl() {
+        RegisterMessage("Remove", [this] { Remove(); });
+    }
 
     // ---- set on the template ----
     PlayerStatusControl::FortStatus _status = PlayerStatusControl::FortStatus::None;

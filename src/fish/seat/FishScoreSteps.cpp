@@ -28,9 +28,9 @@ void ResponseController::AddResponse(const ShotResultResponse& response) {
 
 void ResponseController::RemoveResponse(const ShotResultResponse& response) {
     for (auto it = _responseList.begin(); it != _responseList.end(); ++it) {
-        bool same = response.SpecType == "0" ? it->uk == response.uk && it->checkUk == response.checkUk &&
-                                                   it->fishId == response.fishId
-                                             : it->getWPuk == response.uk;
+        bool same = response.SpecType == "0"
+                        ? it->uk == response.uk && it->checkUk == response.checkUk && it->fishId == response.fishId
+                        : it->getWPuk == response.uk;
         if (same) {
             _responseList.erase(it);
             return;

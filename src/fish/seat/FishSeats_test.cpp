@@ -114,7 +114,7 @@ class FishSeatsTest : public socket_test::SocketIOFixture {
                  {"playerList", {Player(1, "u1", 0, 1, 1), Player(2, "u2", 0, 1, 1), Player(3, "u3", 0, 1, 1)}}});
     }
     static Json Player(int seatNumber, const char* uid, int betLevel, int64_t bet, int weights) {
-        return Json{{"seatNumber", seatNumber}, {"uid", uid},       {"nickname", std::string("N") + uid},
+        return Json{{"seatNumber", seatNumber}, {"uid", uid},           {"nickname", std::string("N") + uid},
                     {"fishCoins", 1000},        {"betLevel", betLevel}, {"bet", bet},
                     {"betWeights", weights}};
     }
@@ -161,7 +161,8 @@ TEST_F(FishSeatsTest, EachSeatShowsTheCannonOfItsColourLevelLockAndPower) {
         Status(c.seat)->WeaponChangeBack();
         EXPECT_EQ(static_cast<int32_t>(Status(c.seat)->FortSetProcessStatus()), c.expected);
         EXPECT_EQ(Shown(c.seat), c.expected);
-        EXPECT_EQ(Seat(c.seat)->_fortShoot->CurCannonControl()->transform()->parent(), Seat(c.seat)->_fortShoot->RotateRoot());
+        EXPECT_EQ(Seat(c.seat)->_fortShoot->CurCannonControl()->transform()->parent(),
+                  Seat(c.seat)->_fortShoot->RotateRoot());
     }
     EXPECT_EQ(PlayerStatusControl::NormalFortOf(4, 0), FS::None);
 
@@ -331,7 +332,8 @@ TEST_F(FishSeatsTest, RelaysHoldMarksAndCannedMessagesReachOnlyTheSeatsTheyMay) 
     EXPECT_NEAR(Seat(0)->_fortShoot->RotateRoot()->localEulerAngles().z, 0, 1e-3);
 
     // Hold marks: seats of the list are held, a seat outside the table is ignored, no list clears all.
-    group->SetPlayerGroupHoldList(Json{{"holdList", {{{"seatNumber", 3}, {"uid", "u3"}}, {{"seatNumber", 7}, {"uid", "x"}}}}});
+    group->SetPlayerGroupHoldList(
+        Json{{"holdList", {{{"seatNumber", 3}, {"uid", "u3"}}, {{"seatNumber", 7}, {"uid", "x"}}}}});
     EXPECT_TRUE(Seat(2)->_Player2DControl->IsHold());
     EXPECT_EQ(Seat(2)->_Player2DControl->holdUid, "u3");
     EXPECT_FALSE(Seat(1)->_Player2DControl->IsHold());
@@ -341,7 +343,8 @@ TEST_F(FishSeatsTest, RelaysHoldMarksAndCannedMessagesReachOnlyTheSeatsTheyMay) 
     // A canned message plays at its sender's seat, unless the sender is blocked.
     std::vector<std::string> played;
     Seat(1)->Uid = "u2";
-    Seat(1)->_Player2DControl->_OnCannedMsgDataEvent.AddListener([&](const CannedMsgData& m) { played.push_back(m.message); });
+    Seat(1)->_Player2DControl->_OnCannedMsgDataEvent.AddListener(
+        [&](const CannedMsgData& m) { played.push_back(m.message); });
     CannedMsgData hi;
     hi.uid = "u2";
     hi.message = "hi";

@@ -120,7 +120,8 @@ void FortShoot::WeaponShoot(const ShotResultResponse& response) {
     if (!GameObjectPool::IsExist() || !FishMachineProxy::IsExist()) return;
     FishMachineProxy* proxy = FishMachineProxy::Instance();
     bool power = _isPowerCannon;
-    if (_PlayController && _PlayController->_PowerCannonControl) power = _PlayController->_PowerCannonControl->IsPowerCannon();
+    if (_PlayController && _PlayController->_PowerCannonControl)
+        power = _PlayController->_PowerCannonControl->IsPowerCannon();
     const std::string& name = power ? _PowerBulletName : _BulletName;
     platform::SceneObject* object =
         GameObjectPool::Instance()->GetGameObject(name, _RotateRoot.get(), _BulletRoot.get());

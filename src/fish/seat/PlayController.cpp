@@ -52,7 +52,8 @@ CannonControl* PlayController::CurrentCannon() const {
 
 void PlayController::Start() {
     if (!_groupControl && sceneObject()->parent())
-        _groupControl = platform::Ref<PlayersGroupControl>(sceneObject()->parent()->GetComponent<PlayersGroupControl>());
+        _groupControl =
+            platform::Ref<PlayersGroupControl>(sceneObject()->parent()->GetComponent<PlayersGroupControl>());
     ResetRotation();
 }
 
@@ -124,7 +125,8 @@ void PlayController::Update() {
             break;
         case ControlState::WaterShootControl:
             // The water cannon's position check belongs to its special-weapon input, which these cannons lack.
-            if (static_cast<float>(platform::Time::time()) - lastDelayTimeSync > 0.1f) lastDelayTimeSync = static_cast<float>(platform::Time::time());
+            if (static_cast<float>(platform::Time::time()) - lastDelayTimeSync > 0.1f)
+                lastDelayTimeSync = static_cast<float>(platform::Time::time());
             break;
         default:
             CheckForceShoot();

@@ -30,10 +30,10 @@ class RoleControl;
 // One cannon type's firing times.
 struct FortSetting {
     FortShoot::FortType _type = FortShoot::FortType::NormalType;
-    float _shootWaitTime = 0.2f;     // seconds between shots
-    float _forceShootTime = 30.0f;   // idle seconds before a forced shot
+    float _shootWaitTime = 0.2f;      // seconds between shots
+    float _forceShootTime = 30.0f;    // idle seconds before a forced shot
     float _forceShootTipTime = 5.0f;  // seconds of count-down shown before it
-    double _lastShootTime = 0;       // real time of the last shot
+    double _lastShootTime = 0;        // real time of the last shot
 };
 
 class PlayController : public platform::Component {

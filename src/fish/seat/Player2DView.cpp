@@ -65,8 +65,8 @@ void Player2DView::SetData(const FishMachinePlayerInfo& info) {
 }
 
 void Player2DView::PlayCannedMsg(const CannedMsgData& msg) {
-    FishPlatformType type = FishMachineProxy::IsExist() ? FishMachineProxy::Instance()->_fishPlatformType
-                                                        : FishPlatformType::GLIX_PLUS;
+    FishPlatformType type =
+        FishMachineProxy::IsExist() ? FishMachineProxy::Instance()->_fishPlatformType : FishPlatformType::GLIX_PLUS;
     if (type == FishPlatformType::GLIX_PLUS)
         _OnCannedMsgDataEvent.Invoke(msg);
     else if (type == FishPlatformType::TOLVARIA)

@@ -27,8 +27,7 @@ bool PlayerStatusIn(int32_t v, int32_t from, int32_t to) {
 
 void PlayerStatusControl::Awake() {
     if (_cannonRoot && !_cannonRect)
-        _cannonRect = platform::Ref<platform::RectTransform>(
-            dynamic_cast<platform::RectTransform*>(_cannonRoot.get()));
+        _cannonRect = platform::Ref<platform::RectTransform>(dynamic_cast<platform::RectTransform*>(_cannonRoot.get()));
     if (!_playController) _playController = platform::Ref<PlayController>(GetComponent<PlayController>());
 }
 
@@ -66,8 +65,8 @@ void PlayerStatusControl::FortChange(FortStatus status, const ShotResultResponse
     if (status == FortStatus::None || !_cannonStatusParameter || !GameObjectPool::IsExist()) return;
     _preCannon = _curCannon;
     platform::Transform* pose = _cannonRect ? static_cast<platform::Transform*>(_cannonRect.get()) : _cannonRoot.get();
-    platform::SceneObject* object =
-        GameObjectPool::Instance()->GetGameObject(_cannonStatusParameter->GetPrefabName(status), pose, _cannonRoot.get());
+    platform::SceneObject* object = GameObjectPool::Instance()->GetGameObject(
+        _cannonStatusParameter->GetPrefabName(status), pose, _cannonRoot.get());
     if (_preCannon) _preCannon->CannonRemove();
     // A status without a template leaves the seat without a cannon until the next change.
     CannonControl* cannon = object ? object->GetComponent<CannonControl>() : nullptr;
@@ -82,9 +81,12 @@ bool PlayerStatusControl::SpecialStatusOf(const std::string& specId, FortStatus&
         bool board;
     };
     static constexpr Row kRows[] = {
-        {"Spec_006_1", FortStatus::SpecialFortFireCannon, true},  {"Spec_012_1", FortStatus::SpecialFortWaterCannon, true},
-        {"Spec_011_1", FortStatus::SpecialFortBombCannon, true},  {"Spec_013_1", FortStatus::SpecialFortFreeBullet, true},
-        {"Spec_005_1", FortStatus::SpecialFortBonusGame1, false}, {"Spec_014_1", FortStatus::SpecialFortBonusGame2, false},
+        {"Spec_006_1", FortStatus::SpecialFortFireCannon, true},
+        {"Spec_012_1", FortStatus::SpecialFortWaterCannon, true},
+        {"Spec_011_1", FortStatus::SpecialFortBombCannon, true},
+        {"Spec_013_1", FortStatus::SpecialFortFreeBullet, true},
+        {"Spec_005_1", FortStatus::SpecialFortBonusGame1, false},
+        {"Spec_014_1", FortStatus::SpecialFortBonusGame2, false},
     };
     for (const Row& row : kRows)
         if (specId == row.id) {

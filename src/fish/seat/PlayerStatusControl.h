@@ -77,7 +77,7 @@ class PlayerStatusControl : public platform::Component {
     std::shared_ptr<const NormalCannonLevelParameter> _cannonNormalParameter;
     platform::Ref<platform::Transform> _cannonRoot;
     platform::Ref<platform::RectTransform> _cannonRect;  // taken from _cannonRoot when created
-    platform::Ref<PlayController> _playController;        // on the same object, taken when created
+    platform::Ref<PlayController> _playController;       // on the same object, taken when created
     BoolEvent _OnTmpScoreBoard, _OnLockTarget, _OnUseCountBoard;
     IntEvent _OnUseCount;
     DoubleEvent _OnTmpScoreDouble;

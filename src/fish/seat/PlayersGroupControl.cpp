@@ -329,7 +329,8 @@ void PlayersGroupControl::SpecialWeaponResetBackNormal(int32_t seat) {
 }
 
 void PlayersGroupControl::SyncLockTargetToServer(int32_t seat, bool isLockTarget) {
-    if (FishMachineProxy::IsExist()) FishMachineProxy::Instance()->SyncLockTargetToServer(SeatOrOwn(seat), isLockTarget);
+    if (FishMachineProxy::IsExist())
+        FishMachineProxy::Instance()->SyncLockTargetToServer(SeatOrOwn(seat), isLockTarget);
 }
 
 void PlayersGroupControl::ProfileOpen(int32_t seat) {

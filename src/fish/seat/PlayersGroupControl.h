@@ -35,8 +35,8 @@ class PlayersGroupControl : public platform::Component {
 
     // ---- scene data ----
     std::shared_ptr<const PrefabNameParameter> _specialWeaponParameter;  // weapon index to special-weapon id
-    platform::Ref<ScoreGroupControl> _ScoreGroupControl;               // the seats' kept scores
-    std::vector<platform::Ref<PlayController>> _PlayControlList;       // by client seat index
+    platform::Ref<ScoreGroupControl> _ScoreGroupControl;                 // the seats' kept scores
+    std::vector<platform::Ref<PlayController>> _PlayControlList;         // by client seat index
     // Seats' cannons without a controller (a bare table of cannons), by client seat index.
     std::vector<platform::Ref<FortShoot>> _fortShootList;
     DictionaryEvent _OnOtherWeaponPlay;

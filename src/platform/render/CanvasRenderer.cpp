@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/LineRenderer.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonRenderer.h"
-#include "platform/anim/LineRenderer.h"
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/app/Screen.h"
 #include "platform/core/Engine.h"
@@ -805,7 +805,8 @@ void RenderWorldArt(Picture& target, const RenderBox& screen) {
 // Gathers the active line renderers of the world under `object`.
 void RenderGatherWorldLines(const SceneObject* object, std::vector<const LineRenderer*>& out) {
     if (!object || !object->activeInHierarchy() || RectTransform::Of(object)) return;
-    if (auto* line = object->GetComponent<LineRenderer>(); line && line->isActiveAndEnabled() && line->positionCount() > 1)
+    if (auto* line = object->GetComponent<LineRenderer>();
+        line && line->isActiveAndEnabled() && line->positionCount() > 1)
         out.push_back(line);
     for (int i = 0; i < object->childCount(); ++i) RenderGatherWorldLines(object->child(i), out);
 }

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "platform/anim/ParticleSystem.h"
 #include "platform/anim/LineRenderer.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/app/Screen.h"
 #include "platform/render/CanvasRenderer.h"
@@ -186,7 +186,7 @@ TEST_F(NameTile, WorldLinesDrawAsPolylinesThroughTheirPointsThroughTheCamera) {
     EXPECT_NE(f.GetPixel(140, 150), bg);  // on the second
     EXPECT_EQ(f.GetPixel(90, 110), bg);   // beside them
     EXPECT_EQ(f.GetPixel(100, 150), bg);  // no chord from the first point to the last
-    line->setPositionCount(1);             // one point is no line
+    line->setPositionCount(1);            // one point is no line
     Draw();
     EXPECT_EQ(f.GetPixel(90, 100), bg);
 }
