@@ -403,6 +403,7 @@ PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group, s
         fort->_FireRoot = fort->_BulletStartRoot;
         fort->_BulletRoot = platform::Ref<platform::Transform>(bullets->transform());
         fort->_TitleRoot = platform::Ref<platform::Transform>(cannon->transform());
+        fort->_prefabNameParameter = proxy._prefabNameParameter;
         fort->_playersGroupControl = platform::Ref<PlayersGroupControl>(&group);
         parts.push_back(FishSeatParts{{}, platform::Ref<FortShoot>(fort)});
     }

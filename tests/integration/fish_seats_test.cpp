@@ -50,19 +50,9 @@ class FishSeatsTest : public glix::integration::FishTableFixture {
     }
     // B's connection, noting what it hears.
     SocketIOManager* ConnectB() {
-        platform::SceneObject* object = platform::SceneObject::Create("PlayerB");
-        auto* b = object->AddComponent<SocketIOManager>();
-        b->_BuildVersion = BuildVersion::BuildGlixServerVersion;
-        for (const char* row : {scenes::kFishTableEntry, scenes::kFishBetUpdate, scenes::kFishCatchResult, "marquee"}) {
-            b->_OnSocketIOReceiveData.push_back(SocketIOReceiveData{row, {}, {}, {}});
-            std::string name = row;
-            b->_OnSocketIOReceiveData.back()._OnDicReceiveData.AddListener(
-                [this, name](const Json& data) { heardByB_.emplace_back(name, data); });
-        }
-        platform::SceneObject* connection = object->CreateChild("Connection");
-        connection->AddComponent<socket_io::SocketManager>();
-        connection->AddComponent<socket_io::SocketInitializer>();
-        return b;
+        return ConnectOther("PlayerB",
+                            {scenes::kFishTableEntry, scenes::kFishBetUpdate, scenes::kFishCatchResult, "marquee"},
+                            heardByB_);
     }
     std::vector<Json> HeardByB(const std::string& event) const {
         std::vector<Json> out;

@@ -9,6 +9,7 @@
 #include "fish/seat/PowerCannonControl.h"
 #include "fish/table/BulletCollider.h"
 #include "fish/table/FishControl.h"
+#include "fish/table/FishTableParameters.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/effects/GameObjectPool.h"
@@ -29,6 +30,10 @@ void FortShoot::SetCurrentCannon(CannonControl* control) {
 
 bool FortShoot::IsNormalCurrentCannonType() const {
     return !_currentCannonControl || _currentCannonControl->weaponType == 0;
+}
+
+std::string FortShoot::GetPrefabName(int32_t weaponIndex) const {
+    return _prefabNameParameter ? _prefabNameParameter->GetOriginalName(weaponIndex) : std::string();
 }
 
 int32_t FortShoot::FortSetProcessStatus() const {
@@ -92,6 +97,7 @@ void FortShoot::RequestSpecialShoot(bool isForce) {
     data.fishRoomId = proxy->_FishMachineInfo().FishRoomId;
     data.nickName = info ? info->nickName : std::string();
     data.weaponType = std::to_string(_currentCannonControl->weaponType);
+    data.weaponIndex = GetPrefabName(_currentCannonControl->weaponIndex);
     data.rootRotateZ = FortAngle();
     data.isForce = isForce;
     _currentCannonControl->CannonFireControl(data);

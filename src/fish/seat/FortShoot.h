@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 
 class CannonControl;
 class PlayController;
+class PrefabNameParameter;
 class PlayersGroupControl;
 class ShotResultResponse;
 
@@ -49,6 +51,7 @@ class FortShoot : public platform::Component {
     std::string _BulletName = "Bullet_Normal";
     std::string _SpecialBulletName = "Bullet_Special_FreeSpin";
     std::string _PowerBulletName = "Bullet_PowerCannon";
+    std::shared_ptr<const PrefabNameParameter> _prefabNameParameter;  // weapon index to special-weapon name
     FortType _fortType = FortType::NormalType;
     int32_t _seatIndex = 0;  // the seat of this cannon (client index)
     // The seat's controller; without one (a bare cannon) the two fields below stand for the seat's
@@ -71,6 +74,7 @@ class FortShoot : public platform::Component {
     CannonControl* CurCannonControl() const { return _currentCannonControl.get(); }
     void SetCurrentCannon(CannonControl* control);
     bool IsNormalCurrentCannonType() const;
+    std::string GetPrefabName(int32_t weaponIndex) const;
     // The seat's fort status: its status control's, else this cannon's own.
     int32_t FortSetProcessStatus() const;
     float LastFireRotateZ() const { return lastFireRotateZ; }

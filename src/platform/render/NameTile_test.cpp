@@ -33,6 +33,15 @@ class NameTile : public platform::testing::EngineFixture {
         image->setSprite(platform::Sprite::Create(name, size.x, size.y));
         return image;
     }
+    // A camera that sees the world at one unit to a pixel, the canvas out of the way.
+    void WorldView() {
+        auto* eye = platform::SceneObject::Create("Camera");
+        auto* camera = eye->AddComponent<platform::Camera>();
+        camera->setOrthographic(true);
+        camera->setOrthographicSize(100);  // one world unit to a pixel on a screen 200 pixels high
+        eye->transform()->setPosition({0, 0, -10});
+        canvas->sceneObject()->SetActive(false);
+    }
     Picture& Draw() {
         Step();
         platform::CanvasRenderer::DrawFrame(frame);
@@ -140,12 +149,7 @@ TEST_F(NameTile, PicturesDrawTheirPixelsAndArtWithoutANameStaysABlockOfItsTint) 
 }
 
 TEST_F(NameTile, WorldSpritesShowTheirNameTileOverTheirBoundsThroughTheCamera) {
-    auto* eye = platform::SceneObject::Create("Camera");
-    auto* camera = eye->AddComponent<platform::Camera>();
-    camera->setOrthographic(true);
-    camera->setOrthographicSize(100);  // one world unit to a pixel on a screen 200 pixels high
-    eye->transform()->setPosition({0, 0, -10});
-    canvas->sceneObject()->SetActive(false);
+    WorldView();
     auto* fish = platform::SceneObject::Create("Fish");
     fish->transform()->setPosition({-100, 0, 0});
     // 1.2 by 0.6 units at 100 pixels per unit, scaled by 100: 120 by 60 pixels, x 40..160, y 70..130
@@ -169,12 +173,7 @@ TEST_F(NameTile, WorldSpritesShowTheirNameTileOverTheirBoundsThroughTheCamera) {
 }
 
 TEST_F(NameTile, WorldLinesDrawAsPolylinesThroughTheirPointsThroughTheCamera) {
-    auto* eye = platform::SceneObject::Create("Camera");
-    auto* camera = eye->AddComponent<platform::Camera>();
-    camera->setOrthographic(true);
-    camera->setOrthographicSize(100);  // one world unit to a pixel on a screen 200 pixels high
-    eye->transform()->setPosition({0, 0, -10});
-    canvas->sceneObject()->SetActive(false);
+    WorldView();
     auto* bolt = platform::SceneObject::Create("Bolt");
     auto* line = bolt->AddComponent<platform::LineRenderer>();
     line->color = platform::Color{1, 1, 0, 1};
