@@ -17,6 +17,7 @@
 #include "fish/net/NormalErrorManager.h"
 #include "fish/seat/BetManager.h"
 #include "fish/seat/CannonControl.h"
+#include "fish/seat/FishScoreSteps.h"
 #include "fish/seat/FortShoot.h"
 #include "fish/seat/LockTargetManager.h"
 #include "fish/seat/PlayController.h"
@@ -287,7 +288,7 @@ const std::shared_ptr<platform::AnimatorController>& FishScoreBoardAnimator() {
     return controller;
 }
 
-void BuildFishScoreBoard(platform::SceneObject& o, platform::Ref<ScoreGroupControl> scores) {
+void BuildFishScoreBoard(platform::SceneObject& o, platform::Ref<FishScoreFinishControl> finish) {
     platform::RectTransform* rect = platform::EnsureRectTransform(o);
     rect->setSizeDelta({200, 56});
     o.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(200, 150, 20, 230));
@@ -302,10 +303,10 @@ void BuildFishScoreBoard(platform::SceneObject& o, platform::Ref<ScoreGroupContr
     auto show = [](platform::Text& t, const int64_t& v) { t.setText(FishSceneNumber(static_cast<double>(v))); };
     player->_OnScore.AddPersistentListener(text, show);
     player->_OnScorePlay.AddPersistentListener(text, show);
-    player->_OnPlayEnd.AddPersistentListener(player,
-                                             [scores](KeepScorePlayer&, const int32_t& seat, const std::string& key) {
-                                                 if (scores) scores->ScoreBoardPlayEnd(seat, key);
-                                             });
+    // The board's end picks the key of the kept win it releases.
+    player->_OnResponseEnd.AddPersistentListener(player, [finish](KeepScorePlayer&, const ShotResultResponse& r) {
+        if (finish) finish->DoFinishResponse(r);
+    });
 }
 
 // A coin that flies from the caught fish to the seat's cannon and is gone when it arrives.
@@ -348,9 +349,9 @@ PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group, s
     scenes::AddPoolTemplate(poolObject->transform(), BulletCollider::kBulletDefaultNet, fish_templates::BuildNet);
     AddFishCannonTemplates(poolObject->transform(),
                            FishSceneParameter<CannonStatusParameter>("FishCannonStatusParameter").get());
-    platform::Ref<ScoreGroupControl> scores = group._ScoreGroupControl;
+    platform::Ref<FishScoreFinishControl> finish(proxy.GetComponent<FishScoreFinishControl>());
     scenes::AddPoolTemplate(poolObject->transform(), "ScoreBoardNormal",
-                            [scores](platform::SceneObject& o) { BuildFishScoreBoard(o, scores); });
+                            [finish](platform::SceneObject& o) { BuildFishScoreBoard(o, finish); });
     platform::SceneObject* effects = platform::SceneObject::Create("EffectPool");
     effects->AddComponent<EffectPool>();
     scenes::AddPoolTemplate(effects->transform(), "Win_Coin_L", BuildFishRewardCoin);
@@ -438,6 +439,16 @@ void BuildFishTable(platform::Scene& scene) {
     auto* power = platform::SceneObject::Create("PowerCannonManager")->AddComponent<PowerCannonManager>();
 
     auto* scores = group->AddComponent<ScoreGroupControl>();
+    // Results in play, and the key by which each one's score board ends.
+    auto* steps = machine->AddComponent<FishScoreStepControl>();
+    machine->AddComponent<ResponseController>();
+    auto* finish = machine->AddComponent<FishScoreFinishControl>();
+    finish->_OnScoreFinishBySpinIdEvent.AddPersistentListener(scores, &ScoreGroupControl::ScoreBoardPlayEndBySpinId);
+    finish->_OnScoreFinishByCheckIdEvent.AddPersistentListener(scores, &ScoreGroupControl::ScoreBoardPlayEndByFishId);
+    finish->_OnScoreFinishByFishIdEvent.AddPersistentListener(scores, &ScoreGroupControl::ScoreBoardPlayEndByFishId);
+    for (ShootingResponseEvent* ended : {&finish->_OnScoreFinishBySpinIdEvent, &finish->_OnScoreFinishByCheckIdEvent,
+                                         &finish->_OnScoreFinishByFishIdEvent})
+        ended->AddPersistentListener(steps, &FishScoreStepControl::FinishResponse);
     seatsGroup->_ScoreGroupControl = platform::Ref<ScoreGroupControl>(scores);
     seatsGroup->_specialWeaponParameter = proxy->_prefabNameParameter;
     for (ScoreController& ledger : scores->_ScoreControlList)
@@ -603,14 +614,20 @@ void BuildFishTable(platform::Scene& scene) {
     rewards->_groupControl = platform::Ref<PlayersGroupControl>(seatsGroup);
     proxy->_OnShootingScoreFeatureResponse.AddPersistentListener(
         scores, [](ScoreGroupControl& s, const ShotResultResponse& r) { s.AddKeepScoreItem(r); });
+    // The drop of a win by its kind: its reward flies from the caught fish to the seat.
+    auto* drops = machine->AddComponent<FishDropItemStepControl>();
+    for (RewardPlayDataEvent* drop : {&drops->_OnGoldDrop, &drops->_OnIconDrop, &drops->_OnItemDrop,
+                                      &drops->_OnStageItemDrop, &drops->_OnTriggerEvent})
+        drop->AddPersistentListener(rewards, &RewardController::RewardPlay);
+    proxy->_OnShootingScoreFeatureResponse.AddPersistentListener(steps, &FishScoreStepControl::ReceiveResponse);
     proxy->_OnShootingScoreFeatureResponse.AddPersistentListener(
-        rewards, [](RewardController& c, const ShotResultResponse& r) {
+        drops, [](FishDropItemStepControl& d, const ShotResultResponse& r) {
             RewardPlayData data;
             if (FishMachineProxy::IsExist())
                 if (FishData* fish = FishMachineProxy::Instance()->GetFishDataByFishID(r.fishId);
                     fish && fish->_fishControl)
                     data._StartTran = platform::Ref<platform::Transform>(fish->_fishControl->transform());
-            c.RewardPlay(r, data);
+            d.CheckDropItemType(r, data);
         });
     proxy->_OnShootingScoreFeatureResponse.AddPersistentListener(boards, &RewardScoreShowController::CreateScoreBoard);
 
