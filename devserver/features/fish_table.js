@@ -56,9 +56,11 @@
 //   "bigWinMarquee"}]}]}. A bullet that is not the seat's own, or caught already, is
 //   ignored; any "debug" block of the request is ignored.
 //
-// Tests script other answers (error envelopes such as "419") with POST /__control/sockets/emit.
+// Tests script other answers (error envelopes such as "419") with POST /__control/sockets/emit, and free
+// a held seat with POST /__control/fish/release {"uid"}.
 
 const { registerPath } = require('../api');
+const { registerControl } = require('../control');
 const sockets = require('../socketio');
 const { profileOf } = require('./profile');
 const { gameEndPointOf } = require('./game_end_point');
@@ -498,6 +500,14 @@ sockets.onEvent('notification', (ctx) => {
   message.seatNumber = here.seatNumber;
   const relayed = { code: 200, data: { tableId: here.table.tableId, message } };
   for (const other of seatedOthers(here.table, ctx.session)) send(other.session, 'notification', relayed);
+});
+
+// Tests free the seat a player holds, as its "seat_exit" would: POST /__control/fish/release {"uid"}.
+registerControl('POST', '/__control/fish/release', (body) => {
+  if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
+  const held = holders.has(body.uid);
+  release(body.uid, true);
+  return { value: { ok: true, released: held } };
 });
 
 module.exports = { tables, holders };

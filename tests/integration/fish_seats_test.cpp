@@ -72,8 +72,14 @@ class FishSeatsTest : public glix::integration::FishTableFixture {
     static std::string Number(double v) {
         return platform::FormatDouble(v, "N0", platform::CultureInfo::InvariantCulture());
     }
-    // Sits A at the table scene and B beside it by hand.
-    void SitBoth() {
+    // Sits A (the account of `a`) at the table scene and B (of `b`) beside it by hand, both from seats
+    // that no earlier run holds.
+    void SitBoth(const char* a = "a", const char* b = "b") {
+        uidA_ = glix::integration::OwnTestPath("", std::string(".") + a);
+        uidB_ = glix::integration::OwnTestPath("", std::string(".") + b);
+        tokenA_ = Session(a)["glixToken"].get<std::string>();
+        tokenB_ = Session(b)["glixToken"].get<std::string>();
+        Release();
         atB_ = Enter(tokenB_);
         atA_ = Enter(tokenA_);
         ASSERT_EQ(atA_.TableId, atB_.TableId);
@@ -96,6 +102,10 @@ class FishSeatsTest : public glix::integration::FishTableFixture {
         ASSERT_TRUE(StepUntil(
             [&] { return table_->CheckPlayInfoByIndex(seatB_) && !HeardByB(scenes::kFishTableEntry).empty(); }));
     }
+    void Release() {
+        for (const std::string& uid : {uidA_, uidB_})
+            glix::integration::Control("POST", "/__control/fish/release", {{"uid", uid}});
+    }
     void LeaveBoth() {
         b_->SetReConnect(false);
         b_->SendData("seat_exit", Json{{"tableId", std::stoll(atB_.TableId)},
@@ -103,9 +113,11 @@ class FishSeatsTest : public glix::integration::FishTableFixture {
                                        {"glixToken", "Bearer " + tokenB_}});
         login_->Exit();
         StepFor(0.3);
+        Release();
     }
 
     std::vector<std::pair<std::string, Json>> heardByB_;
+    std::string uidA_, uidB_;
     PlayerProxy::PlayerMachineInfo atA_, atB_;
     int32_t seatA_ = 0, seatB_ = 0;
     FishMachineProxy* table_ = nullptr;
@@ -215,19 +227,15 @@ TEST_F(FishSeatsTest, ASeatShowsItsCoinsLessItsScoreBoardUntilTheBoardEnds) {
 
 TEST_F(FishSeatsTest, AnExitCodeLeadsToTheErrorSceneOnce) {
     glix::integration::ServerStateLock lock;
-    // Accounts of their own: the seats they leave held do not move the other tests' players.
-    tokenA_ = Session("e")["glixToken"].get<std::string>();
-    tokenB_ = Session("f")["glixToken"].get<std::string>();
-    SitBoth();
+    SitBoth("e", "f");
     if (HasFatalFailure()) return;
     int exitRooms = 0;
     int listener = platform::SceneManager::AddSceneLoaded([&](platform::Scene& s, platform::LoadSceneMode) {
         if (s.name() == "ExitRoom") ++exitRooms;
     });
-    const std::string uidA = glix::integration::OwnTestPath("", ".e");
     for (int i = 0; i < 2; ++i)
         glix::integration::Control("POST", "/__control/sockets/emit",
-                                   {{"uid", uidA},
+                                   {{"uid", uidA_},
                                     {"event", scenes::kFishFireResult},
                                     {"data", {{"code", "5504.001"}, {"message", "closed"}}}});
     ASSERT_TRUE(StepUntil([&] { return platform::SceneManager::GetActiveScene()->name() == "ExitRoom"; }));
@@ -236,8 +244,9 @@ TEST_F(FishSeatsTest, AnExitCodeLeadsToTheErrorSceneOnce) {
     EXPECT_EQ(exitRooms, 1);
     EXPECT_EQ(RpcRequester::_SaveData.errorMsg.rfind("CODE:5504.001, ", 0), 0u) << RpcRequester::_SaveData.errorMsg;
 
-    // The scene change closed both connections; the seats stay held for the players' return.
+    // The scene change closed both connections, which leaves the seats held; the stand-in frees them.
     EXPECT_FALSE(b_);
+    Release();
 }
 
 }  // namespace
