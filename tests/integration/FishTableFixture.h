@@ -24,6 +24,7 @@
 #include "net/socket/SocketIOManager.h"
 #include "net/socket/SocketInitializer.h"
 #include "net/socket/SocketManager.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "scenes/FishTableScene.h"
 
@@ -58,6 +59,12 @@ class FishTableFixture : public rpc_test::RpcSceneFixture {
     void Account(const std::string& token) { SystemProxy::Instance()->_GlixToken(token); }
     bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30)) {
         return glix::integration::StepUntil([this] { Step(); }, done, limit, std::chrono::milliseconds(2));
+    }
+
+    // Steps `seconds` of the clock at the same pace.
+    void StepFor(double seconds) {
+        double end = platform::Time::realtimeSinceStartup() + seconds;
+        StepUntil([&] { return platform::Time::realtimeSinceStartup() >= end; });
     }
 
     // The lobby's entry request as the account of `token`; the machine record it leaves.

@@ -43,11 +43,6 @@ constexpr int32_t kFishSeatsRoom = 1;
 class FishSeatsTest : public glix::integration::FishTableFixture {
   protected:
     FishSeatsTest() : FishTableFixture(kFishSeatsRoom) {}
-
-    void StepFor(double seconds) {
-        double end = platform::Time::realtimeSinceStartup() + seconds;
-        StepUntil([&] { return platform::Time::realtimeSinceStartup() >= end; });
-    }
     // B's connection, noting what it hears.
     SocketIOManager* ConnectB() {
         return ConnectOther("PlayerB",

@@ -36,11 +36,6 @@ class FishTableTest : public glix::integration::FishTableFixture {
   protected:
     FishTableTest() : FishTableFixture(kFishTableTestRoom) {}
 
-    void StepFor(double seconds) {
-        double end = platform::Time::realtimeSinceStartup() + seconds;
-        StepUntil([&] { return platform::Time::realtimeSinceStartup() >= end; });
-    }
-
     SocketIOManager* ConnectOther(const std::string& name) {
         return FishTableFixture::ConnectOther(
             name,
