@@ -12,16 +12,24 @@
 // - "seat_entry" {"gameId", "tableId", "room", "nickname", "seatNumber", "playerId", "glixToken"}: the
 //   bearer must be the connection's player and hold a seat of that table, which shows the player's profile
 //   nickname and avatar. Answers "seat_entry_result"
-//   {"tableId", "seatNumber"}, then "table_entry" {"extra" {"bets", "isGoldLimited"}, "me" {"seatNumber",
-//   "tableId", "exchangeCoins", "betWeights"}, "playerList": every seated player}; the other seats get
-//   "player_entry" {"playerInfo"}. A refused entry answers "seat_entry_result" with code "1014.001".
+//   {"tableId", "seatNumber"}, then "table_entry" {"extra" {"betList", "isGoldLimited"}, "me" {"seatNumber",
+//   "tableId", "exchangeCoins", "betWeights"}, "playerList": every seated player, "holdList"}; the other
+//   seats get "player_entry" {"playerInfo", "holdList"}. A refused entry answers "seat_entry_result" with
+//   code "1014.001". "holdList" [{"seatNumber", "uid"}] names the seats held for players whose connection
+//   closed; "player_interrupt" carries it too.
 // - "seat_exit" {"tableId", "seatNumber", "glixToken"} frees the seat, a closed connection leaves it held
 //   for the player's return; either way the other seats get "player_interrupt" {"tableId", "seatNumber",
 //   "bulletList": []}.
 // - "exc_fishCoins" {"tableId", "seatNumber", "nickname", "type" ("gold" or "chip"), "fishCoins" (decimal
 //   text), "glixToken"}: adds the fish coins to the seat; every seat of the table gets
 //   "exc_fishCoins_result" {"tableId", "seatNumber", "nickname", "remainFishCoins"}.
-// - "switch_mode", "set_weights", "unlock": accepted from a seated player (lock status and weight noted).
+// - "change_bet" {"tableId", "seatNumber", "bet"}: a bet of BETS; every seat gets "change_bet_result"
+//   {"seatNumber", "betLevel", "bet", "betWeights"} (another bet: "004.003" to the sender).
+// - "set_weights" {"tableId", "seatNumber", "betWeights"} (1 to 10): shots cost bet times weight; every
+//   seat gets "set_weights_result" {"seatNumber", "betWeights"}.
+// - "marquee_send" {"gameId", "tableId", "seatNumber", "marquee"}: a key put on that seat's catches is
+//   broadcast once as "marquee" {"gameId", "seatNumber", "nickname", "marquee"}; other keys are ignored.
+// - "switch_mode", "unlock": accepted from a seated player (lock status noted).
 // - "notification" {"tableId", "gameToken", "message"}: from a seated player only, relayed to the other
 //   seats of its table as "notification" {"code": 200, "data": {"tableId", "message"}}, the message's
 //   "seatNumber" set to the sender's seat whatever it said; the sender's game token is not handed on.
@@ -44,12 +52,15 @@
 //   times its type's multiplier. Every seat gets "catch_fish_result" {"seatNumber", "weaponType",
 //   "playerBulletCount", "bulletId", "spinId", "uk", "totalWinFishCoins", "remainFishCoins", "fishList"
 //   [{"id", "status", "fishStage", "growthMulti", "fishJp", "featureResults" [{"name", "actType",
-//   "specId", "fishCoins", "multi"}]}]}. A bullet that is not the seat's own, or caught already, is
+//   "specId", "fishCoins", "multi", "checkUk", "checkRewardType", "checkRewardId", "fishSize", "marquee",
+//   "bigWinMarquee"}]}]}. A bullet that is not the seat's own, or caught already, is
 //   ignored; any "debug" block of the request is ignored.
 //
-// Tests script other answers (error envelopes such as "419") with POST /__control/sockets/emit.
+// Tests script other answers (error envelopes such as "419") with POST /__control/sockets/emit, and free
+// a held seat with POST /__control/fish/release {"uid"}.
 
 const { registerPath } = require('../api');
+const { registerControl } = require('../control');
 const sockets = require('../socketio');
 const { profileOf } = require('./profile');
 const { gameEndPointOf } = require('./game_end_point');
@@ -70,7 +81,12 @@ const FISH_TYPES = [
 const PATHS = ['1', '2'];
 const FISH_PER_SCRIPT = 3;
 const MAX_CATCH_ENTRIES = 30;
-const BETS = [1, 2, 5, 10, 20, 50];
+// The table's bets; each pair of them shows the next of the four cannon levels.
+const BETS = [1, 2, 5, 10, 20, 50, 100, 200];
+const betLevelOf = (bet) => Math.min(3, Math.floor(Math.max(0, BETS.indexOf(bet)) / 2));
+// The marquee keys that catches of these fish types earn.
+const MARQUEE_MULTI = 5;
+const BIG_WIN_MULTI = 10;
 
 let nextTableId = 1001;
 const tables = new Map(); // tableId -> { id, tableId, gameId, room, seats: [seat or null] }
@@ -99,6 +115,7 @@ function newSeat(uid) {
     lockStatus: '0',
     weaponList: [],
     bullets: new Map(), // bulletId -> the bet it carries
+    marquees: new Set(), // marquee keys put on this seat's results and not yet sent
     nextBullet: 1,
     session: null, // the connection seated there; null while only reserved
   };
@@ -143,6 +160,13 @@ function playerInfo(table, seatNumber) {
   };
 }
 
+// The seats held for players who left without a "seat_exit".
+function holdList(table) {
+  return table.seats
+    .map((seat, i) => (seat && !seat.session && seat.nickname ? { seatNumber: i + 1, uid: seat.uid } : null))
+    .filter(Boolean);
+}
+
 function seatedOthers(table, except) {
   return table.seats.filter((seat) => seat && seat.session && seat.session !== except);
 }
@@ -161,7 +185,7 @@ function release(uid, tell) {
   const seat = table.seats[held.seatNumber - 1];
   table.seats[held.seatNumber - 1] = null;
   if (tell && seat && seat.session) {
-    const data = { tableId: table.tableId, seatNumber: held.seatNumber, bulletList: [] };
+    const data = { tableId: table.tableId, seatNumber: held.seatNumber, bulletList: [], holdList: holdList(table) };
     for (const other of seatedOthers(table, seat.session)) send(other.session, 'player_interrupt', { code: '200', data });
   }
   if (table.seats.every((s) => s === null)) {
@@ -302,15 +326,16 @@ sockets.onEvent('seat_entry', (ctx) => {
   ctx.emit('table_entry', {
     code: '200',
     data: {
-      extra: { bets: BETS, isGoldLimited: false },
+      extra: { betList: BETS, isGoldLimited: false },
       me: { seatNumber, tableId: table.tableId, exchangeCoins: seat.fishCoins <= 0, betWeights: seat.betWeights },
       playerList,
+      holdList: holdList(table),
     },
   });
   ctx.emit('director_init', { code: '200', data: directorData(table) });
   if (rejoin) return;
   const info = playerInfo(table, seatNumber);
-  for (const other of seatedOthers(table, ctx.session)) send(other.session, 'player_entry', { code: '200', data: { playerInfo: info } });
+  for (const other of seatedOthers(table, ctx.session)) send(other.session, 'player_entry', { code: '200', data: { playerInfo: info, holdList: holdList(table) } });
 });
 
 sockets.onEvent('seat_exit', (ctx) => {
@@ -325,7 +350,7 @@ sockets.onLeave((session) => {
   const here = seatOf(session);
   if (!here) return;
   here.seat.session = null;
-  const data = { tableId: here.table.tableId, seatNumber: here.seatNumber, bulletList: [] };
+  const data = { tableId: here.table.tableId, seatNumber: here.seatNumber, bulletList: [], holdList: holdList(here.table) };
   for (const other of seatedOthers(here.table, session)) send(other.session, 'player_interrupt', { code: '200', data });
 });
 
@@ -359,13 +384,14 @@ sockets.onEvent('fire', (ctx) => {
   const { table, seat, seatNumber } = here;
   const refuse = (code, message) => ctx.emit('fire_result', { code, message, data: { seatNumber } });
   if (data.weaponType !== undefined && data.weaponType !== '0') return refuse('5510.003', 'no such weapon');
-  if (seat.fishCoins < seat.bet) return refuse('5510.002', 'not enough fish coins');
+  const cost = seat.bet * seat.betWeights;
+  if (seat.fishCoins < cost) return refuse('5510.002', 'not enough fish coins');
   if (seat.bullets.size >= MAX_BULLETS) return refuse('5510.004', 'too many bullets');
   const angle = Number(data.fortAngle);
   const bulletId = `${table.tableId}_${seatNumber}_${seat.nextBullet}`;
   seat.nextBullet += 1;
-  seat.fishCoins -= seat.bet;
-  seat.bullets.set(bulletId, seat.bet);
+  seat.fishCoins -= cost;
+  seat.bullets.set(bulletId, cost);
   toEverySeat(table, 'fire_result', {
     code: '200',
     data: {
@@ -399,10 +425,16 @@ sockets.onEvent('catch_fish', (ctx) => {
     const win = bet * kind.multi;
     found.fish.status = 'dead';
     total += win;
-    fishList.push({
-      id: fishId, status: 'dead', fishStage: 0, growthMulti: 0, fishJp: 0,
-      featureResults: [{ name: 'Normal', actType: '0', specId: kind.type, fishCoins: win, multi: kind.multi }],
-    });
+    const feature = {
+      name: 'Normal', actType: '0', specId: kind.type, fishCoins: win, multi: kind.multi,
+      checkUk: `uk_${bulletId}_${fishId}`, checkRewardType: '0', checkRewardId: '0', fishSize: kind.size,
+      marquee: '', bigWinMarquee: '',
+    };
+    // The larger catches earn marquee keys that the seat may send back once with "marquee_send".
+    if (kind.multi >= MARQUEE_MULTI) feature.marquee = `mq_${bulletId}_${fishId}`;
+    if (kind.multi >= BIG_WIN_MULTI) feature.bigWinMarquee = `bw_${bulletId}_${fishId}`;
+    for (const key of [feature.marquee, feature.bigWinMarquee]) if (key) seat.marquees.add(key);
+    fishList.push({ id: fishId, status: 'dead', fishStage: 0, growthMulti: 0, fishJp: 0, featureResults: [feature] });
   }
   seat.fishCoins += total;
   toEverySeat(table, 'catch_fish_result', {
@@ -419,10 +451,42 @@ sockets.onEvent('switch_mode', (ctx) => {
   if (here && ctx.data && typeof ctx.data === 'object') here.seat.lockStatus = ctx.data.lockStatus === '1' ? '1' : '0';
 });
 
+// A seat's bet and weight as every seat of its table hears them.
+function betUpdate(here) {
+  return { seatNumber: here.seatNumber, betLevel: here.seat.betLevel, bet: here.seat.bet, betWeights: here.seat.betWeights };
+}
+
 sockets.onEvent('set_weights', (ctx) => {
   const here = seatOf(ctx.session);
-  const weight = ctx.data && typeof ctx.data === 'object' ? Number(ctx.data.betWeights) : NaN;
-  if (here && Number.isInteger(weight) && weight >= 1) here.seat.betWeights = weight;
+  const data = ctx.data && typeof ctx.data === 'object' ? ctx.data : {};
+  const weight = Number(data.betWeights);
+  if (!here || data.seatNumber !== here.seatNumber || !Number.isInteger(weight) || weight < 1 || weight > 10) return;
+  here.seat.betWeights = weight;
+  toEverySeat(here.table, 'set_weights_result', { code: '200', data: { seatNumber: here.seatNumber, betWeights: weight } });
+});
+
+sockets.onEvent('change_bet', (ctx) => {
+  const here = seatOf(ctx.session);
+  const data = ctx.data && typeof ctx.data === 'object' ? ctx.data : {};
+  if (!here || String(data.tableId) !== here.table.tableId || data.seatNumber !== here.seatNumber) return;
+  if (!BETS.includes(data.bet)) {
+    ctx.emit('change_bet_result', { code: '004.003', message: 'no such bet' });
+    return;
+  }
+  here.seat.bet = data.bet;
+  here.seat.betLevel = betLevelOf(data.bet);
+  toEverySeat(here.table, 'change_bet_result', { code: '200', data: betUpdate(here) });
+});
+
+sockets.onEvent('marquee_send', (ctx) => {
+  const here = seatOf(ctx.session);
+  const data = ctx.data && typeof ctx.data === 'object' ? ctx.data : {};
+  if (!here || String(data.tableId) !== here.table.tableId || data.seatNumber !== here.seatNumber) return;
+  const key = typeof data.marquee === 'string' ? data.marquee : '';
+  if (!here.seat.marquees.has(key)) return;
+  here.seat.marquees.delete(key);
+  const message = { gameId: here.table.gameId, seatNumber: here.seatNumber, nickname: here.seat.nickname, marquee: key };
+  toEverySeat(here.table, 'marquee', { code: '200', data: message });
 });
 
 sockets.onEvent('unlock', () => {});
@@ -436,6 +500,14 @@ sockets.onEvent('notification', (ctx) => {
   message.seatNumber = here.seatNumber;
   const relayed = { code: 200, data: { tableId: here.table.tableId, message } };
   for (const other of seatedOthers(here.table, ctx.session)) send(other.session, 'notification', relayed);
+});
+
+// Tests free the seat a player holds, as its "seat_exit" would: POST /__control/fish/release {"uid"}.
+registerControl('POST', '/__control/fish/release', (body) => {
+  if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
+  const held = holders.has(body.uid);
+  release(body.uid, true);
+  return { value: { ok: true, released: held } };
 });
 
 module.exports = { tables, holders };

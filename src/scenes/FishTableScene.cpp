@@ -5,14 +5,28 @@
 
 #include "content/SceneLoad.h"
 #include "content/ShortCuter.h"
+#include "fish/draw/KeepScorePlayer.h"
+#include "fish/draw/RewardControl.h"
+#include "fish/draw/RewardController.h"
+#include "fish/draw/RewardScoreShowController.h"
+#include "fish/draw/ScoreGroupControl.h"
 #include "fish/net/FishGameEntryProxy.h"
 #include "fish/net/FishMachineEntry.h"
 #include "fish/net/FishMachineInfoProxy.h"
 #include "fish/net/FishMachineProxy.h"
+#include "fish/net/NormalErrorManager.h"
+#include "fish/seat/BetManager.h"
+#include "fish/seat/CannonControl.h"
+#include "fish/seat/FishScoreSteps.h"
 #include "fish/seat/FortShoot.h"
 #include "fish/seat/LockTargetManager.h"
+#include "fish/seat/PlayController.h"
+#include "fish/seat/Player2DView.h"
+#include "fish/seat/PlayerStatusControl.h"
 #include "fish/seat/PlayersGroupControl.h"
+#include "fish/seat/PowerCannonControl.h"
 #include "fish/seat/PowerCannonManager.h"
+#include "fish/seat/RoleControl.h"
 #include "fish/table/BulletCollider.h"
 #include "fish/table/FishControl.h"
 #include "fish/table/FishMachineEventSystem.h"
@@ -20,12 +34,16 @@
 #include "fish/table/FishTableTemplates.h"
 #include "fish/table/PathProxy.h"
 #include "foundation/assets/GameNameParameter.h"
+#include "foundation/effects/DynamicEffect.h"
+#include "foundation/effects/EffectPool.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "net/http/RpcRequester.h"
 #include "net/socket/Socket.h"
 #include "net/socket/SocketIOManager.h"
 #include "net/socket/SocketInitializer.h"
 #include "net/socket/SocketManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/anim/Timeline.h"
 #include "platform/core/Scene.h"
@@ -91,63 +109,222 @@ platform::Text* FishSceneLabel(platform::SceneObject& parent, const char* name, 
     return text;
 }
 
-// A seat's labels: its player's nickname, fish coins and bet; empty while nobody sits there.
-struct FishSeatLabels {
-    platform::Ref<platform::Text> nickname, coins, bet;
+template <class T>
+std::shared_ptr<const T> FishSceneParameter(std::string_view name) {
+    return SceneParameter<T>(name);
+}
+
+// A small button with a label, on a seat or the canvas.
+platform::Button* FishSceneButton(platform::SceneObject& parent, const char* name, const char* label,
+                                  platform::Vector2 size, platform::Vector2 at) {
+    platform::SceneObject* object = parent.CreateChild(name);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*object);
+    rect->setSizeDelta(size);
+    rect->setAnchoredPosition(at);
+    auto* button = object->AddComponent<platform::Button>();
+    button->setTargetGraphic(object->AddComponent<platform::Image>());
+    BuildButtonLabel(*object, label);
+    return button;
+}
+
+// What one seat is made of: its controller and its companions on the canvas seat, its cannon in the world.
+struct FishSeatParts {
+    platform::Ref<PlayController> controller;
+    platform::Ref<FortShoot> fort;
 };
 
-void BuildFishSeats(platform::SceneObject& canvas, FishMachineProxy& proxy) {
+// The seats on the canvas: each seat's controller, status control, view, power-cannon answer and figure,
+// with its labels (nickname, fish coins, bet) and, for the own seat, its bet buttons.
+void BuildFishSeats(platform::SceneObject& canvas, FishMachineProxy& proxy, PlayersGroupControl& group,
+                    const std::vector<FishSeatParts>& parts, FishGameEntryProxy& entry, platform::Camera& camera) {
     platform::SceneObject* seats = canvas.CreateChild("Seats");
     platform::EnsureRectTransform(*seats);
-    auto labels = std::make_shared<std::vector<FishSeatLabels>>();
-    for (int i = 0; i < proxy.PlayerMaxCount() && i < 4; ++i) {
+    auto statusLooks = FishSceneParameter<CannonStatusParameter>("FishCannonStatusParameter");
+    auto levelLooks = FishSceneParameter<NormalCannonLevelParameter>("FishNormalCannonLevelParameter");
+    for (size_t i = 0; i < parts.size(); ++i) {
         platform::SceneObject* seat = seats->CreateChild("Seat" + std::to_string(i));
         platform::RectTransform* rect = platform::EnsureRectTransform(*seat);
         rect->setSizeDelta({kFishSeatWidth, kFishSeatHeight});
         rect->setAnchoredPosition({kFishSeatPlaces[i][0], kFishSeatPlaces[i][1]});
         seat->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(20, 60, 110));
-        FishSeatLabels seatLabels;
-        seatLabels.nickname = FishSceneLabel(*seat, "Nickname", kFishSeatHeight / 3);
-        seatLabels.coins = FishSceneLabel(*seat, "FishCoins", 0);
-        seatLabels.bet = FishSceneLabel(*seat, "Bet", -kFishSeatHeight / 3);
-        labels->push_back(seatLabels);
-    }
-    auto at = [labels](int32_t seat) -> FishSeatLabels* {
-        if (seat < 0 || static_cast<size_t>(seat) >= labels->size()) return nullptr;
-        return &(*labels)[static_cast<size_t>(seat)];
-    };
-    proxy._OnPlayerSingleSeatInit.AddPersistentListener(
-        &proxy, [at](FishMachineProxy&, const int32_t&, const int32_t& seat, const FishMachinePlayerInfo& info) {
-            FishSeatLabels* l = at(seat);
-            if (!l) return;
-            for (platform::Text* label : {l->nickname.get(), l->coins.get(), l->bet.get()})
-                if (label) label->sceneObject()->SetActive(!info.uid.empty());
-            if (l->nickname) l->nickname->setText(info.nickName);
-        });
-    // A seat whose player left shows nothing.
-    proxy._OnOtherPlayerLeave.AddPersistentListener(&proxy, [at](FishMachineProxy&, const int32_t& seat) {
-        FishSeatLabels* l = at(seat);
-        if (!l) return;
-        for (platform::Text* label : {l->nickname.get(), l->coins.get(), l->bet.get()}) {
-            if (!label) continue;
-            label->setText("");
-            label->sceneObject()->SetActive(false);
+        FortShoot* fort = parts[i].fort.get();
+
+        auto* controller = seat->AddComponent<PlayController>();
+        controller->_seatIndex = static_cast<int32_t>(i);
+        controller->_SeatDirectType = i < 2 ? 0 : 1;  // seats 0 and 1 at the bottom, 2 and 3 at the top
+        controller->_groupControl = platform::Ref<PlayersGroupControl>(&group);
+        controller->_entryProxy = platform::Ref<FishGameEntryProxy>(&entry);
+        controller->_fortShoot = platform::Ref<FortShoot>(fort);
+        controller->_controlTransform = platform::Ref<platform::Transform>(fort->RotateRoot());
+        controller->UGUICanvas = platform::Ref<platform::Transform>(canvas.transform());
+        controller->mainCamera = platform::Ref<platform::Camera>(&camera);
+        // A catch's coins fly to the seat's cannon.
+        controller->_rewardRoot = platform::Ref<platform::Transform>(fort->transform());
+        controller->_rewardTargetRoots = {platform::Ref<platform::Transform>(fort->transform())};
+        controller->_activityRewardRoot = platform::Ref<platform::Transform>(fort->transform());
+        // Five shots a second at most; normal cannons are never forced, special weapons after 30 idle seconds.
+        controller->_FortSetting = {FortSetting{FortShoot::FortType::NormalType, 0.2f, 30.0f, 5.0f, 0}};
+        fort->_PlayController = platform::Ref<PlayController>(controller);
+        controller->_EventList[static_cast<size_t>(FishMachineEventEnum::Shoot)]._OnEvent.AddPersistentListener(
+            fort, [](FortShoot& f, const int32_t&) { f.DoClickFire(); });
+        controller->_EventList[static_cast<size_t>(FishMachineEventEnum::AutoShoot)]._OnEvent.AddPersistentListener(
+            fort, [](FortShoot& f, const int32_t&) { f.DoAutoFire(); });
+        controller->_OnBetChangeClick.AddPersistentListener(
+            &proxy, [](FishMachineProxy& p, const int32_t& s, const bool& up) { p.ClickAddBetValue(s, up ? 1 : 0); });
+
+        auto* status = seat->AddComponent<PlayerStatusControl>();
+        status->_cannonStatusParameter = statusLooks;
+        status->_cannonNormalParameter = levelLooks;
+        status->_cannonRoot = platform::Ref<platform::Transform>(fort->RotateRoot());
+        status->_playController = platform::Ref<PlayController>(controller);
+        controller->_PlayerStatusControl = platform::Ref<PlayerStatusControl>(status);
+
+        auto* view = seat->AddComponent<Player2DView>();
+        view->_playController = platform::Ref<PlayController>(controller);
+        view->_fortShoot = platform::Ref<FortShoot>(fort);
+        controller->_Player2DControl = platform::Ref<Player2DView>(view);
+
+        auto* power = seat->AddComponent<PowerCannonControl>();
+        power->_fortShoot = platform::Ref<FortShoot>(fort);
+        controller->_PowerCannonControl = platform::Ref<PowerCannonControl>(power);
+        auto* role = seat->AddComponent<RoleControl>();
+        role->_RoleRoot = platform::Ref<platform::Transform>(seat->transform());
+        controller->_RoleController = platform::Ref<RoleControl>(role);
+        group._PlayControlList.emplace_back(controller);
+
+        platform::Text* nickname = FishSceneLabel(*seat, "Nickname", kFishSeatHeight / 3);
+        platform::Text* coins = FishSceneLabel(*seat, "FishCoins", 0);
+        platform::Text* bet = FishSceneLabel(*seat, "Bet", -kFishSeatHeight / 3);
+        view->_OnName.AddPersistentListener(nickname, &platform::Text::setText);
+        auto showCoins = [](platform::Text& t, const double& v) { t.setText(FishSceneNumber(v)); };
+        view->_OnScoreModifyDouble.AddPersistentListener(coins, showCoins);
+        view->_OnBet.AddPersistentListener(
+            bet, [](platform::Text& t, const int64_t& v) { t.setText(FishSceneNumber(static_cast<double>(v))); });
+        // A seat shows its labels while a player sits there, and nothing while it is empty.
+        for (platform::Text* label : {nickname, coins, bet}) {
+            view->_OnSeatUsing.AddPersistentListener(label->sceneObject(),
+                                                     [](platform::SceneObject& o) { o.SetActive(true); });
+            view->_OnSeatEmpty.AddPersistentListener(label->sceneObject(),
+                                                     [](platform::SceneObject& o) { o.SetActive(false); });
+            view->_OnSeatEmpty.AddPersistentListener(label, [](platform::Text& t) { t.setText(""); });
         }
-    });
-    proxy._OnScoreUpdateDouble.AddPersistentListener(&proxy,
-                                                     [at](FishMachineProxy&, const int32_t& seat, const double& coins) {
-                                                         FishSeatLabels* l = at(seat);
-                                                         if (l && l->coins) l->coins->setText(FishSceneNumber(coins));
-                                                     });
-    proxy._OnBetInit.AddPersistentListener(&proxy, [at](FishMachineProxy&, const int32_t& seat, const UseBetData& bet) {
-        FishSeatLabels* l = at(seat);
-        if (l && l->bet) l->bet->setText(FishSceneNumber(static_cast<double>(bet.betValue)));
-    });
+        // The bet buttons stand on the own seat only.
+        platform::Button* up =
+            FishSceneButton(*seat, "BetUpButton", "+", {56, 36}, {kFishSeatWidth / 2 - 32, -kFishSeatHeight / 3});
+        platform::Button* down =
+            FishSceneButton(*seat, "BetDownButton", "-", {56, 36}, {-kFishSeatWidth / 2 + 32, -kFishSeatHeight / 3});
+        platform::Ref<PlayController> self(controller);
+        up->onClick().AddListener([self] {
+            if (self) self->ClickBetChange(true);
+        });
+        down->onClick().AddListener([self] {
+            if (self) self->ClickBetChange(false);
+        });
+        for (platform::Button* b : {up, down}) {
+            b->sceneObject()->SetActive(false);
+            view->_OnSelfSeatInit.AddPersistentListener(b->sceneObject(),
+                                                        [](platform::SceneObject& o) { o.SetActive(true); });
+            view->_OnOthersSeatInit.AddPersistentListener(b->sceneObject(),
+                                                          [](platform::SceneObject& o) { o.SetActive(false); });
+        }
+    }
 }
 
 // The table's world: the pools of paths, fish, bullets and nets; the path proxy that the directors and
 // their fish stand under; the table's edges; each seat's cannon.
-PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group) {
+// The cannons' animations: a shot and a catch play and return; a cannon that gives way fades out and goes
+// back to its pool.
+const std::shared_ptr<platform::AnimatorController>& FishCannonAnimator() {
+    static const std::shared_ptr<platform::AnimatorController> controller =
+        platform::AnimatorController::FromJsonText(R"({
+        "name": "Cannon",
+        "parameters": [{"name": "Fire", "type": "Trigger"}, {"name": "Catch", "type": "Trigger"},
+                       {"name": "FadeOut", "type": "Trigger"}],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle",
+                    "states": [{"name": "Idle", "length": 1, "loop": true},
+                               {"name": "Fire", "length": 0.1, "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]},
+                               {"name": "Catch", "length": 0.2, "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]},
+                               {"name": "FadeOut", "length": 0.2, "events": [{"time": 0.2, "function": "Remove"}]}],
+                    "anyState": [{"to": "Fire", "conditions": [{"parameter": "Fire", "mode": "If"}]},
+                                 {"to": "Catch", "conditions": [{"parameter": "Catch", "mode": "If"}]},
+                                 {"to": "FadeOut", "conditions": [{"parameter": "FadeOut", "mode": "If"}]}]}]
+    })");
+    return controller;
+}
+
+// One cannon template per look of the status table: its look's sprite turns with the seat's turning part,
+// its barrel pointing the way it fires.
+void AddFishCannonTemplates(platform::Transform* pool, const CannonStatusParameter* looks) {
+    if (!looks) return;
+    for (const CannonStatusType& row : looks->_CannonType) {
+        if (row._PrefabName.empty()) continue;
+        PlayerStatusControl::FortStatus status = row._status;
+        std::string name = row._PrefabName;
+        scenes::AddPoolTemplate(pool, name, [status, name](platform::SceneObject& o) {
+            auto sprite = platform::Sprite::Create(name, 80, 130);
+            sprite->setPivot({0.5f, 0.3f});
+            o.AddComponent<platform::SpriteRenderer>()->sprite = std::move(sprite);
+            auto* animator = o.AddComponent<platform::Animator>();
+            animator->setRuntimeAnimatorController(FishCannonAnimator());
+            auto* cannon = o.AddComponent<CannonControl>();
+            cannon->_status = status;
+            cannon->_animator = platform::Ref<platform::Animator>(animator);
+        });
+    }
+}
+
+// A score board: its kept win counts up beside the seat, and when its animation ends the win is released.
+const std::shared_ptr<platform::AnimatorController>& FishScoreBoardAnimator() {
+    static const std::shared_ptr<platform::AnimatorController> controller =
+        platform::AnimatorController::FromJsonText(R"({
+        "name": "ScoreBoard",
+        "layers": [{"name": "Base Layer", "defaultState": "Play",
+                    "states": [{"name": "Play", "length": 2,
+                                "events": [{"time": 0, "function": "SetInitScore"},
+                                           {"time": 0.05, "function": "SetKeepScore"},
+                                           {"time": 2, "function": "PlayEnd"},
+                                           {"time": 2, "function": "RemoveItem"}]}]}]
+    })");
+    return controller;
+}
+
+void BuildFishScoreBoard(platform::SceneObject& o, platform::Ref<FishScoreFinishControl> finish) {
+    platform::RectTransform* rect = platform::EnsureRectTransform(o);
+    rect->setSizeDelta({200, 56});
+    o.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(200, 150, 20, 230));
+    platform::SceneObject* amount = o.CreateChild("Score");
+    platform::EnsureRectTransform(*amount)->setSizeDelta({200, 56});
+    auto* text = amount->AddComponent<platform::Text>();
+    text->setFontSize(30);
+    text->setColor(platform::Color::white());
+    text->setAlignment(platform::TextAnchor::MiddleCenter);
+    o.AddComponent<platform::Animator>()->setRuntimeAnimatorController(FishScoreBoardAnimator());
+    auto* player = o.AddComponent<KeepScorePlayer>();
+    auto show = [](platform::Text& t, const int64_t& v) { t.setText(FishSceneNumber(static_cast<double>(v))); };
+    player->_OnScore.AddPersistentListener(text, show);
+    player->_OnScorePlay.AddPersistentListener(text, show);
+    // The board's end picks the key of the kept win it releases.
+    player->_OnResponseEnd.AddPersistentListener(player, [finish](KeepScorePlayer&, const ShotResultResponse& r) {
+        if (finish) finish->DoFinishResponse(r);
+    });
+}
+
+// A coin that flies from the caught fish to the seat's cannon and is gone when it arrives.
+void BuildFishRewardCoin(platform::SceneObject& o) {
+    o.AddComponent<platform::SpriteRenderer>()->sprite = platform::Sprite::Create("Win_Coin_L", 50, 50);
+    o.AddComponent<platform::Animator>();
+    auto* flying = o.AddComponent<DynamicEffect>();
+    flying->setSpendTime(0.8f);
+    auto* reward = o.AddComponent<RewardControl>();
+    reward->_dynamicEffect = platform::Ref<DynamicEffect>(flying);
+    flying->_OnMoveStop.AddPersistentListener(reward, [](RewardControl& r) {
+        r.FinishGet();
+        if (auto* e = r.GetComponent<DynamicEffect>()) e->Despawn();
+    });
+}
+
+PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group, std::vector<FishSeatParts>& parts,
+                          platform::Camera*& cameraOut) {
     platform::SceneObject* poolObject = platform::SceneObject::Create("FishPool");
     poolObject->AddComponent<GameObjectPool>();
     scenes::AddPoolTemplate(poolObject->transform(), PathProxy::kPathDirectorTemplate,
@@ -170,6 +347,14 @@ PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group) {
         o.AddComponent<platform::SpriteRenderer>()->sprite = platform::Sprite::Create("Bullet_Normal", 40, 40);
     });
     scenes::AddPoolTemplate(poolObject->transform(), BulletCollider::kBulletDefaultNet, fish_templates::BuildNet);
+    AddFishCannonTemplates(poolObject->transform(),
+                           FishSceneParameter<CannonStatusParameter>("FishCannonStatusParameter").get());
+    platform::Ref<FishScoreFinishControl> finish(proxy.GetComponent<FishScoreFinishControl>());
+    scenes::AddPoolTemplate(poolObject->transform(), "ScoreBoardNormal",
+                            [finish](platform::SceneObject& o) { BuildFishScoreBoard(o, finish); });
+    platform::SceneObject* effects = platform::SceneObject::Create("EffectPool");
+    effects->AddComponent<EffectPool>();
+    scenes::AddPoolTemplate(effects->transform(), "Win_Coin_L", BuildFishRewardCoin);
     proxy._timelineLoader = [](const std::string& name) -> std::shared_ptr<platform::TimelineAsset> {
         std::optional<platform::Json> json = PackagedJsonObject("timelines/" + name + ".json");
         return json ? platform::TimelineAsset::FromJson(*json) : nullptr;
@@ -182,6 +367,7 @@ PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group) {
     auto* camera = eye->AddComponent<platform::Camera>();
     camera->setOrthographic(true);
     camera->setOrthographicSize(kFishWorldHalfHeight + 0.5f);
+    cameraOut = camera;
     platform::VisibilityNotifier2D::SetView(
         platform::Bounds2D{{-kFishWorldHalfWidth, -kFishWorldHalfHeight}, {kFishWorldHalfWidth, kFishWorldHalfHeight}});
     auto* path = world->CreateChild("PathProxy")->AddComponent<PathProxy>();
@@ -209,26 +395,20 @@ PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group) {
         cannon->transform()->setRotation(platform::Quaternion::Euler(0, 0, kFishCannonPlaces[i][2]));
         auto* fort = cannon->AddComponent<FortShoot>();
         fort->_seatIndex = i;
+        // the turning part: the seat's mounted cannon stands under it
         platform::SceneObject* rotate = cannon->CreateChild("Rotate");
-        // the cannon's look, turning with it: its barrel points the way it fires
-        auto cannonSprite = platform::Sprite::Create("Cannon", 80, 130);
-        cannonSprite->setPivot({0.5f, 0.3f});
-        rotate->AddComponent<platform::SpriteRenderer>()->sprite = std::move(cannonSprite);
         platform::SceneObject* muzzle = rotate->CreateChild("Muzzle");
         muzzle->transform()->setLocalPosition({0, 0.8f, 0});
         fort->_RotateRoot = platform::Ref<platform::Transform>(rotate->transform());
         fort->_BulletStartRoot = platform::Ref<platform::Transform>(muzzle->transform());
         fort->_FireRoot = fort->_BulletStartRoot;
         fort->_BulletRoot = platform::Ref<platform::Transform>(bullets->transform());
+        fort->_TitleRoot = platform::Ref<platform::Transform>(cannon->transform());
+        fort->_prefabNameParameter = proxy._prefabNameParameter;
         fort->_playersGroupControl = platform::Ref<PlayersGroupControl>(&group);
-        group._fortShootList.emplace_back(fort);
+        parts.push_back(FishSeatParts{{}, platform::Ref<FortShoot>(fort)});
     }
     return path;
-}
-
-template <class T>
-std::shared_ptr<const T> FishSceneParameter(std::string_view name) {
-    return SceneParameter<T>(name);
 }
 
 // One receive row bound to a handler of a component.
@@ -256,13 +436,60 @@ void BuildFishTable(platform::Scene& scene) {
     proxy->_FishMachineInfoEvent.AddPersistentListener(info, &FishMachineInfoProxy::SetFishMachineInfo);
     machine->AddComponent<FishMachineEventSystem>();
     platform::SceneObject::Create("LockTargetManager")->AddComponent<LockTargetManager>();
-    platform::SceneObject::Create("PowerCannonManager")->AddComponent<PowerCannonManager>();
+    auto* power = platform::SceneObject::Create("PowerCannonManager")->AddComponent<PowerCannonManager>();
 
-    PathProxy* path = BuildFishWorld(*proxy, *seatsGroup);
+    auto* scores = group->AddComponent<ScoreGroupControl>();
+    // Results in play, and the key by which each one's score board ends.
+    auto* steps = machine->AddComponent<FishScoreStepControl>();
+    machine->AddComponent<ResponseController>();
+    auto* finish = machine->AddComponent<FishScoreFinishControl>();
+    finish->_OnScoreFinishBySpinIdEvent.AddPersistentListener(scores, &ScoreGroupControl::ScoreBoardPlayEndBySpinId);
+    finish->_OnScoreFinishByCheckIdEvent.AddPersistentListener(scores, &ScoreGroupControl::ScoreBoardPlayEndByFishId);
+    finish->_OnScoreFinishByFishIdEvent.AddPersistentListener(scores, &ScoreGroupControl::ScoreBoardPlayEndByFishId);
+    for (ShootingResponseEvent* ended : {&finish->_OnScoreFinishBySpinIdEvent, &finish->_OnScoreFinishByCheckIdEvent,
+                                         &finish->_OnScoreFinishByFishIdEvent})
+        ended->AddPersistentListener(steps, &FishScoreStepControl::FinishResponse);
+    seatsGroup->_ScoreGroupControl = platform::Ref<ScoreGroupControl>(scores);
+    seatsGroup->_specialWeaponParameter = proxy->_prefabNameParameter;
+    for (ScoreController& ledger : scores->_ScoreControlList)
+        ledger._OnScoreUpdate.AddPersistentListener(
+            proxy, [](FishMachineProxy& p, const int32_t& seat) { p.ScoreUpdate(seat); });
+    proxy->_OnPlayerKeepReset.AddPersistentListener(
+        scores, [](ScoreGroupControl& s, const int32_t& seat) { s.RemoveKeepItem(seat); });
+
+    std::vector<FishSeatParts> seatParts;
+    platform::Camera* camera = nullptr;
+    PathProxy* path = BuildFishWorld(*proxy, *seatsGroup, seatParts, camera);
     proxy->_OnMainShootingResponse.AddPersistentListener(proxy, &FishMachineProxy::FishStatusChange);
 
     // ---- the seat log-in ----
     auto* entry = platform::SceneObject::Create("FishGameEntryProxy")->AddComponent<FishGameEntryProxy>();
+
+    // ---- seats and bets ----
+    auto* bets = machine->AddComponent<BetManager>();
+    proxy->_OnBetListInit.AddPersistentListener(bets, &BetManager::BetListSet);
+    proxy->_OnBetInit.AddPersistentListener(bets, &BetManager::BetInit);
+    proxy->_OnBetClick.AddPersistentListener(
+        bets, [](BetManager& b, const int32_t& seat, const UseBetData& data, const int32_t& isAdd) {
+            b.BetValueChange(seat, data, isAdd != 0);
+        });
+    bets->_OnBetUpdate.AddPersistentListener(proxy, &FishMachineProxy::UpdateBetData);
+    bets->_OnBetUpdate.AddPersistentListener(seatsGroup, &PlayersGroupControl::BetUpdate);
+    bets->_OnPowerBetUpdate.AddPersistentListener(proxy, &FishMachineProxy::GetPowerBetValueEvent);
+    proxy->_OnSeatGroupInit.AddPersistentListener(seatsGroup, [](PlayersGroupControl& g) {
+        g.AllSeatInit();
+        g.IsPlayersReady(true);
+    });
+    proxy->_OnPlayerSingleSeatInit.AddPersistentListener(seatsGroup, &PlayersGroupControl::PlayerSeatDataSet);
+    proxy->_OnSeatHoldInit.AddPersistentListener(seatsGroup, &PlayersGroupControl::SetPlayerGroupHoldList);
+    proxy->_OnScoreUpdateDouble.AddPersistentListener(seatsGroup, &PlayersGroupControl::ScoreUpdate);
+    // A seat whose player left shows nothing and loses its cannon.
+    proxy->_OnOtherPlayerLeave.AddPersistentListener(seatsGroup, [](PlayersGroupControl& g, const int32_t& seat) {
+        g.FortCannotReset(seat);
+        g.PlayerSeatDataSet(FishMachineProxy::IsExist() ? FishMachineProxy::Instance()->OwnerFortIndex() : 0, seat,
+                            FishMachinePlayerInfo{});
+    });
+    proxy->_OnPowerCannonInit.AddPersistentListener(power, &PowerCannonManager::PowerCannonInit);
 
     // ---- the socket service ----
     platform::SceneObject* socketObject = platform::SceneObject::Create("SocketIOManager");
@@ -275,6 +502,12 @@ void BuildFishTable(platform::Scene& scene) {
     socket->_OnSocketConnectResult.AddPersistentListener(entry, [](FishGameEntryProxy& e, const std::string&) {
         e.IsConnect(true);
         e.StartConnect();
+    });
+    auto* errors = socketObject->AddComponent<NormalErrorManager>();
+    socket->_OnNormalError.AddPersistentListener(errors, [](NormalErrorManager& m, const platform::Json& envelope) {
+        if (!m._RpcRequester && ShortCuter::IsExist() && ShortCuter::Instance()->_SceneLoad)
+            m._RpcRequester = ShortCuter::Instance()->_SceneLoad->_rpc;
+        m.ReceiveNormalSocketError(envelope);
     });
     socket->_OnGotoExitRoom.AddPersistentListener(socket, [](SocketIOManager&, const std::string& message) {
         if (ShortCuter::IsExist() && ShortCuter::Instance()->_SceneLoad && ShortCuter::Instance()->_SceneLoad->_rpc)
@@ -304,6 +537,8 @@ void BuildFishTable(platform::Scene& scene) {
     FishReceiveRow(*socket, kFishExchangeResult, proxy, &FishMachineProxy::ExchangeFishCoinResult);
     FishReceiveRow(*socket, kFishDepositResult, proxy, &FishMachineProxy::UpdatePlayerDepositResult);
     FishReceiveRow(*socket, "notification", socket, &SocketIOManager::ReceiveNotificationData);
+    FishReceiveRow(*socket, kFishBetUpdate, bets, &BetManager::ReceiveBetUpdate);
+    FishReceiveRow(*socket, kFishWeightUpdate, seatsGroup, &PlayersGroupControl::ReceivePowerCannonChangeSet);
     FishReceiveRow(*socket, kFishDirectorInit, path, &PathProxy::ReceiveFishDirectorDataInit);
     FishReceiveRow(*socket, kFishDirectorUpdate, path, &PathProxy::ReceiveFishDirectorData);
     SocketIOReceiveData fire;
@@ -314,7 +549,7 @@ void BuildFishTable(platform::Scene& scene) {
     SocketIOReceiveData shot;
     shot._event = kFishCatchResult;
     shot._OnDicReceiveData.AddPersistentListener(proxy, &FishMachineProxy::ReceiveShotResultNew);
-    // This table has no score boards: the seat shows its fish coins as soon as the result is in.
+    // The seat shows its fish coins less the wins that its score boards still hold.
     shot._OnDicReceiveData.AddPersistentListener(proxy, [](FishMachineProxy& p, const platform::Json& result) {
         int32_t seat = p.SeatFromServer(result, "ShotResultScore");
         if (seat >= 0 && p.CheckPlayInfoByIndex(seat)) p._OnScoreUpdateDouble.Invoke(seat, p.PlayerCurrentScore(seat));
@@ -328,6 +563,11 @@ void BuildFishTable(platform::Scene& scene) {
                             "specWeaponFirstAttack", "specWeaponMovingToTarget", "drawResultFinish"}) {
         SocketIOReceiveData row;
         row._event = sub;
+        if (std::string_view(sub) == "delayFortRotation")
+            row._OnDicReceiveData.AddPersistentListener(seatsGroup, &PlayersGroupControl::ReceiveSyncPlayerDelayRotate);
+        if (std::string_view(sub) == "lockTargetSwitch")
+            row._OnDicReceiveData.AddPersistentListener(seatsGroup,
+                                                        &PlayersGroupControl::ReceiveSyncPlayerLockTargetSwitch);
         socket->_OnSocketIOReceiveNotificationData.push_back(std::move(row));
     }
 
@@ -347,12 +587,74 @@ void BuildFishTable(platform::Scene& scene) {
     shoot->onClick().AddListener([eventRef] {
         if (eventRef) eventRef->EventShoot();
     });
-    events->_OnEventList[static_cast<size_t>(FishMachineEventEnum::Shoot)]._OnEvent.AddPersistentListener(
-        seatsGroup, [](PlayersGroupControl& g, const int32_t&) {
-            if (!FishMachineProxy::IsExist()) return;
-            if (FortShoot* fort = g.FortOf(FishMachineProxy::Instance()->OwnerFortIndex())) fort->DoClickFire();
+    using E = FishMachineEventEnum;
+    auto row = [events](E which) -> IntEvent& { return events->_OnEventList[static_cast<size_t>(which)]._OnEvent; };
+    row(E::Shoot).AddPersistentListener(seatsGroup, &PlayersGroupControl::EventShoot);
+    row(E::Auto_Turn_On).AddPersistentListener(seatsGroup, &PlayersGroupControl::StatusAutoFireTurnOn);
+    row(E::Auto_Turn_Off).AddPersistentListener(seatsGroup, &PlayersGroupControl::StatusAutoFireTurnOff);
+    row(E::PowerCannon_Shoot_On).AddPersistentListener(seatsGroup, &PlayersGroupControl::StatusPowerCannonTurnOn);
+    row(E::PowerCannon_Shoot_Off).AddPersistentListener(seatsGroup, &PlayersGroupControl::StatusPowerCannonTurnOff);
+    BuildFishSeats(*canvas, *proxy, *seatsGroup, seatParts, *entry, *camera);
+
+    // ---- wins: the coins fly to the seat, a score board counts the win beside it ----
+    platform::SceneObject* scoreShow = canvas->CreateChild("ScoreShow");
+    platform::EnsureRectTransform(*scoreShow);
+    auto* boards = machine->AddComponent<RewardScoreShowController>();
+    boards->_prefabNameParameter = proxy->_prefabNameParameter;
+    boards->_groupControl = platform::Ref<PlayersGroupControl>(seatsGroup);
+    for (size_t i = 0; i < seatParts.size(); ++i) {
+        platform::SceneObject* anchor = scoreShow->CreateChild("Seat" + std::to_string(i));
+        platform::RectTransform* rect = platform::EnsureRectTransform(*anchor);
+        rect->setAnchoredPosition({kFishSeatPlaces[i][0], kFishSeatPlaces[i][1] + (i < 2 ? 100.0f : -100.0f)});
+        // Boards are turned half round as they come; the anchor turns them upright again.
+        rect->setLocalRotation(platform::Quaternion::Euler(0, 0, 180));
+        boards->_playerScoreShow.emplace_back(anchor->transform());
+    }
+    auto* rewards = machine->AddComponent<RewardController>();
+    rewards->_groupControl = platform::Ref<PlayersGroupControl>(seatsGroup);
+    proxy->_OnShootingScoreFeatureResponse.AddPersistentListener(
+        scores, [](ScoreGroupControl& s, const ShotResultResponse& r) { s.AddKeepScoreItem(r); });
+    // The drop of a win by its kind: its reward flies from the caught fish to the seat.
+    auto* drops = machine->AddComponent<FishDropItemStepControl>();
+    for (RewardPlayDataEvent* drop : {&drops->_OnGoldDrop, &drops->_OnIconDrop, &drops->_OnItemDrop,
+                                      &drops->_OnStageItemDrop, &drops->_OnTriggerEvent})
+        drop->AddPersistentListener(rewards, &RewardController::RewardPlay);
+    proxy->_OnShootingScoreFeatureResponse.AddPersistentListener(steps, &FishScoreStepControl::ReceiveResponse);
+    proxy->_OnShootingScoreFeatureResponse.AddPersistentListener(
+        drops, [](FishDropItemStepControl& d, const ShotResultResponse& r) {
+            RewardPlayData data;
+            if (FishMachineProxy::IsExist())
+                if (FishData* fish = FishMachineProxy::Instance()->GetFishDataByFishID(r.fishId);
+                    fish && fish->_fishControl)
+                    data._StartTran = platform::Ref<platform::Transform>(fish->_fishControl->transform());
+            d.CheckDropItemType(r, data);
         });
-    BuildFishSeats(*canvas, *proxy);
+    proxy->_OnShootingScoreFeatureResponse.AddPersistentListener(boards, &RewardScoreShowController::CreateScoreBoard);
+
+    // Automatic fire: the own cannon fires at its pace without a tap until it is switched off.
+    platform::Button* autoFire = FishSceneButton(*canvas, "AutoFireButton", "Auto", {120, 56}, {-200, 310});
+    platform::Ref<PlayersGroupControl> groupRef(seatsGroup);
+    autoFire->onClick().AddListener([groupRef, eventRef] {
+        if (!groupRef || !eventRef || !FishMachineProxy::IsExist()) return;
+        PlayController* own = groupRef->ControllerOf(FishMachineProxy::Instance()->OwnerFortIndex());
+        bool on = own && own->_PlayerStatusControl && own->_PlayerStatusControl->IsAutoFire();
+        if (on)
+            eventRef->EventAutoTurnOff();
+        else
+            eventRef->EventAutoTurnOn();
+    });
+    // The power cannon: the own seat asks for the power weight, or back to 1.
+    platform::Button* powerButton = FishSceneButton(*canvas, "PowerCannonButton", "Power", {120, 56}, {200, 310});
+    platform::Ref<PowerCannonManager> powerRef(power);
+    powerButton->onClick().AddListener([powerRef] {
+        if (!powerRef || !FishMachineProxy::IsExist()) return;
+        const FishMachinePlayerInfo* own = FishMachineProxy::Instance()->OwnerPlayInfo();
+        powerRef->ClickBtnPowerCannon(!(own && own->betData.powerCannonBet > 1));
+    });
+    power->_OnPowerCannonClickOn.AddPersistentListener(events,
+                                                       [](FishMachineEventSystem& e) { e.EventPowerCannonOn(); });
+    power->_OnPowerCannonClickOff.AddPersistentListener(events,
+                                                        [](FishMachineEventSystem& e) { e.EventPowerCannonOff(); });
     platform::SceneObject* exit = canvas->CreateChild("ExitButton");
     platform::EnsureRectTransform(*exit)->setSizeDelta({160, 64});
     platform::EnsureRectTransform(*exit)->setAnchoredPosition({0, 310});  // at the top, clear of the fish

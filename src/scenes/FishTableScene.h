@@ -30,6 +30,10 @@ inline constexpr const char* kFishDirectorInit = "director_init";
 inline constexpr const char* kFishDirectorUpdate = "director_update";
 inline constexpr const char* kFishFireResult = "fire_result";
 inline constexpr const char* kFishCatchResult = "catch_fish_result";
+// A seat's new bet, sent to every seat after "change_bet".
+inline constexpr const char* kFishBetUpdate = "change_bet_result";
+// A seat's new bet weight, sent to every seat after "set_weights".
+inline constexpr const char* kFishWeightUpdate = "set_weights_result";
 
 // Builds the lobby's fish entry under `canvas`.
 void BuildLobbyFishEntry(platform::SceneObject& canvas);

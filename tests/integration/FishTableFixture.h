@@ -7,8 +7,10 @@
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DevServer.h"
@@ -18,6 +20,11 @@
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SystemProxy.h"
 #include "net/http/RpcTestKit.h"
+#include "net/socket/Socket.h"
+#include "net/socket/SocketIOManager.h"
+#include "net/socket/SocketInitializer.h"
+#include "net/socket/SocketManager.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "scenes/FishTableScene.h"
 
@@ -54,6 +61,12 @@ class FishTableFixture : public rpc_test::RpcSceneFixture {
         return glix::integration::StepUntil([this] { Step(); }, done, limit, std::chrono::milliseconds(2));
     }
 
+    // Steps `seconds` of the clock at the same pace.
+    void StepFor(double seconds) {
+        double end = platform::Time::realtimeSinceStartup() + seconds;
+        StepUntil([&] { return platform::Time::realtimeSinceStartup() >= end; });
+    }
+
     // The lobby's entry request as the account of `token`; the machine record it leaves.
     PlayerProxy::PlayerMachineInfo Enter(const std::string& token) {
         Account(token);
@@ -61,6 +74,24 @@ class FishTableFixture : public rpc_test::RpcSceneFixture {
         entry_->RandomEntryByRoot("9101/" + std::to_string(room_));
         EXPECT_TRUE(StepUntil([&] { return entered_.size() > before; }));
         return PlayerProxy::Instance()->GetPlayerMachineInfo();
+    }
+    // Another player's connection: a socket service of its own, unreachable through the scene's
+    // singleton, that notes what it hears of `rows` in `heard`.
+    static SocketIOManager* ConnectOther(const std::string& name, std::initializer_list<const char*> rows,
+                                         std::vector<std::pair<std::string, platform::Json>>& heard) {
+        platform::SceneObject* object = platform::SceneObject::Create(name);
+        auto* other = object->AddComponent<SocketIOManager>();
+        other->_BuildVersion = BuildVersion::BuildGlixServerVersion;
+        for (const char* row : rows) {
+            other->_OnSocketIOReceiveData.push_back(SocketIOReceiveData{row, {}, {}, {}});
+            std::string event = row;
+            other->_OnSocketIOReceiveData.back()._OnDicReceiveData.AddListener(
+                [&heard, event](const platform::Json& data) { heard.emplace_back(event, data); });
+        }
+        platform::SceneObject* connection = object->CreateChild("Connection");
+        connection->AddComponent<socket_io::SocketManager>();
+        connection->AddComponent<socket_io::SocketInitializer>();
+        return other;
     }
     std::string Label(int32_t seat, const char* label) {
         auto* text = FindComponent<platform::Text>("FishCanvas/Seats/Seat" + std::to_string(seat) + "/" + label);

@@ -116,8 +116,10 @@ TEST_F(FishShootingTest, ASeatedPlayerShootsAScriptedFishAndIsPaidAndALateJoiner
     ASSERT_TRUE(StepUntil([&] { return table->GetPlayInfoByIndex(seatA)->bulletCount == 0; }));
     EXPECT_GT(won, 0);
     EXPECT_DOUBLE_EQ(table->PlayerCurrentScore(seatA), 1000.0 - shots + static_cast<double>(won));
-    EXPECT_EQ(Label(seatA, "FishCoins"), platform::FormatDouble(static_cast<double>(1000 - shots + won), "N0",
-                                                                platform::CultureInfo::InvariantCulture()));
+    // The seat shows the win once its score board has counted it.
+    const std::string paid = platform::FormatDouble(static_cast<double>(1000 - shots + won), "N0",
+                                                    platform::CultureInfo::InvariantCulture());
+    EXPECT_TRUE(StepUntil([&] { return Label(seatA, "FishCoins") == paid; })) << Label(seatA, "FishCoins");
     for (const std::string& id : dead) EXPECT_EQ(table->GetFishDataByFishID(id), nullptr) << id;
 
     // ---- B joins late: it is given the running scripts, without the fish A caught ----

@@ -36,28 +36,12 @@ class FishTableTest : public glix::integration::FishTableFixture {
   protected:
     FishTableTest() : FishTableFixture(kFishTableTestRoom) {}
 
-    void StepFor(double seconds) {
-        double end = platform::Time::realtimeSinceStartup() + seconds;
-        StepUntil([&] { return platform::Time::realtimeSinceStartup() >= end; });
-    }
-
-    // Another player's connection: a socket service of its own, unreachable through the scene's
-    // singleton, that notes what it hears in heardByB_.
     SocketIOManager* ConnectOther(const std::string& name) {
-        platform::SceneObject* object = platform::SceneObject::Create(name);
-        auto* b = object->AddComponent<SocketIOManager>();
-        b->_BuildVersion = BuildVersion::BuildGlixServerVersion;
-        for (const char* row : {scenes::kFishSeatEntryResult, scenes::kFishTableEntry, scenes::kFishPlayerEntry,
-                                scenes::kFishPlayerInterrupt, scenes::kFishExchangeResult, "notification"}) {
-            b->_OnSocketIOReceiveData.push_back(SocketIOReceiveData{row, {}, {}, {}});
-            std::string name = row;
-            b->_OnSocketIOReceiveData.back()._OnDicReceiveData.AddListener(
-                [this, name](const Json& data) { heardByB_.emplace_back(name, data); });
-        }
-        platform::SceneObject* connection = object->CreateChild("Connection");
-        connection->AddComponent<socket_io::SocketManager>();
-        connection->AddComponent<socket_io::SocketInitializer>();
-        return b;
+        return FishTableFixture::ConnectOther(
+            name,
+            {scenes::kFishSeatEntryResult, scenes::kFishTableEntry, scenes::kFishPlayerEntry,
+             scenes::kFishPlayerInterrupt, scenes::kFishExchangeResult, "notification"},
+            heardByB_);
     }
     std::vector<Json> HeardByB(const std::string& event) const {
         std::vector<Json> out;

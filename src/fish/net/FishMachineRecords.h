@@ -110,6 +110,18 @@ class ShotResultResponse {
     platform::Json extra;  // null when none
 
     bool IsNormalWeapon() const { return SpecType == "0"; }
+    // The action type as a number; -1 when `actType` is not a decimal number.
+    int32_t ActionType() const { return DecimalOf(actType); }
+    // A decimal text of up to nine digits as a number; -1 for any other text.
+    static int32_t DecimalOf(const std::string& text) {
+        if (text.empty() || text.size() > 9) return -1;
+        int32_t v = 0;
+        for (char c : text) {
+            if (c < '0' || c > '9') return -1;
+            v = v * 10 + (c - '0');
+        }
+        return v;
+    }
 };
 
 // The result for one fish hit by a shot.

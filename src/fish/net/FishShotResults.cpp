@@ -23,13 +23,7 @@ const platform::Json* ShotField(const platform::Json& dic, const char* key) {
 
 // The value of a decimal action type; -1 for any other text.
 int32_t ShotActType(const std::string& text) {
-    if (text.empty() || text.size() > 9) return -1;
-    int32_t v = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return -1;
-        v = v * 10 + (c - '0');
-    }
-    return v;
+    return ShotResultResponse::DecimalOf(text);
 }
 
 int64_t ShotWin(const platform::Json& dic, const char* key) {

@@ -4,8 +4,12 @@
 
 #include "fish/net/FishMachineProxy.h"
 #include "fish/net/FishMachineSeatNumberConvert.h"
+#include "fish/seat/CannonControl.h"
+#include "fish/seat/PlayController.h"
+#include "fish/seat/PowerCannonControl.h"
 #include "fish/table/BulletCollider.h"
 #include "fish/table/FishControl.h"
+#include "fish/table/FishTableParameters.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/effects/GameObjectPool.h"
@@ -20,12 +24,42 @@ float FortShoot::FortAngle() const {
     return angle >= 360.0f ? 0.0f : angle;
 }
 
+void FortShoot::SetCurrentCannon(CannonControl* control) {
+    _currentCannonControl = platform::Ref<CannonControl>(control);
+}
+
+bool FortShoot::IsNormalCurrentCannonType() const {
+    return !_currentCannonControl || _currentCannonControl->weaponType == 0;
+}
+
+std::string FortShoot::GetPrefabName(int32_t weaponIndex) const {
+    return _prefabNameParameter ? _prefabNameParameter->GetOriginalName(weaponIndex) : std::string();
+}
+
+int32_t FortShoot::FortSetProcessStatus() const {
+    if (_PlayController && _PlayController->_PlayerStatusControl)
+        return static_cast<int32_t>(_PlayController->_PlayerStatusControl->FortSetProcessStatus());
+    return _fortSetProcessStatus;
+}
+
+void FortShoot::SetCatchBulletId(const ShotResultResponse&) {
+    // The bullet id belongs to a special weapon's input controller, which these cannons lack.
+}
+
+void FortShoot::CheckAmountCount(const ShotResultResponse& response) {
+    (void)response;  // no special-weapon input to stop on these cannons
+}
+
+void FortShoot::RefundSpecialWeaponUseCount(const ShotResultResponse& response) {
+    if (_currentCannonControl && response.getWPAmount > 0) _OnUpdateWPAmount.Invoke(response.getWPAmount);
+}
+
 void FortShoot::DoFire(bool isForce) {
     if (!FishMachineProxy::IsExist()) return;
     FishMachineProxy* proxy = FishMachineProxy::Instance();
     const int32_t seat = _seatIndex;
     const FishMachinePlayerInfo* own = proxy->GetPlayInfoByIndex(proxy->OwnerFortIndex());
-    if (_fortSetProcessStatus <= kFortNormalStatusMax && proxy->CurrentScore(proxy->OwnerFortIndex()) <= 0 && own &&
+    if (FortSetProcessStatus() <= kFortNormalStatusMax && proxy->CurrentScore(proxy->OwnerFortIndex()) <= 0 && own &&
         own->currentScore > 0) {
         // Every fish coin of the seat is held back as kept score.
         _OnShootCheckGold.Invoke();
@@ -40,7 +74,33 @@ void FortShoot::DoFire(bool isForce) {
         Debug::LogErrorFormat("[LOG] PlayerData is null, playerClientID:{0}", seat);
         return;
     }
-    if (_currentWeaponType == 0) RequestNormalShoot(proxy->GetPlayInfoByIndex(seat)->IsLockTarget, isForce);
+    // A seat with a controller fires what its mounted cannon fires, and nothing without one.
+    if (_PlayController && !_currentCannonControl) return;
+    CannonControl* cannon = _currentCannonControl.get();
+    int32_t weaponType = cannon ? cannon->weaponType : 0;
+    if (weaponType == 0) {
+        RequestNormalShoot(proxy->GetPlayInfoByIndex(seat)->IsLockTarget, isForce);
+    } else if (weaponType == 1) {
+        if (cannon->weaponIndex == 7 || cannon->SetWaitting() || !cannon->SpecialInputIsControl()) return;
+        if (cannon->CheckFireAmount()) RequestSpecialShoot(isForce);
+    } else if (cannon->weaponIndex != 7) {
+        RequestSpecialShoot(false);
+    }
+}
+
+void FortShoot::RequestSpecialShoot(bool isForce) {
+    if (!_currentCannonControl || !FishMachineProxy::IsExist()) return;
+    FishMachineProxy* proxy = FishMachineProxy::Instance();
+    const FishMachinePlayerInfo* info = proxy->GetPlayInfoByIndex(_seatIndex);
+    FortShootPlayerData data;
+    data.clientSeatNumber = _seatIndex;
+    data.fishRoomId = proxy->_FishMachineInfo().FishRoomId;
+    data.nickName = info ? info->nickName : std::string();
+    data.weaponType = std::to_string(_currentCannonControl->weaponType);
+    data.weaponIndex = GetPrefabName(_currentCannonControl->weaponIndex);
+    data.rootRotateZ = FortAngle();
+    data.isForce = isForce;
+    _currentCannonControl->CannonFireControl(data);
 }
 
 void FortShoot::RequestNormalShoot(bool haveTarget, bool isForce) {
@@ -65,7 +125,10 @@ void FortShoot::RequestNormalShoot(bool haveTarget, bool isForce) {
 void FortShoot::WeaponShoot(const ShotResultResponse& response) {
     if (!GameObjectPool::IsExist() || !FishMachineProxy::IsExist()) return;
     FishMachineProxy* proxy = FishMachineProxy::Instance();
-    const std::string& name = _isPowerCannon ? _PowerBulletName : _BulletName;
+    bool power = _isPowerCannon;
+    if (_PlayController && _PlayController->_PowerCannonControl)
+        power = _PlayController->_PowerCannonControl->IsPowerCannon();
+    const std::string& name = power ? _PowerBulletName : _BulletName;
     platform::SceneObject* object =
         GameObjectPool::Instance()->GetGameObject(name, _RotateRoot.get(), _BulletRoot.get());
     if (!object) return;

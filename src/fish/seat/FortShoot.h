@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@
 #include "platform/core/Transform.h"
 #include "platform/data/Json.h"
 
+class CannonControl;
+class PlayController;
+class PrefabNameParameter;
 class PlayersGroupControl;
 class ShotResultResponse;
 
@@ -27,15 +31,18 @@ class FortShoot : public platform::Component {
         SpecType = 4
     };
 
-    // One shot's player data: the seat, table, nickname, bullet, bet, weapon and cannon turn.
+    // One shot's player data, handed to the cannon and its special-weapon input.
     struct FortShootPlayerData {
-        int32_t seatIndex = 0;
-        std::string tableId;
-        std::string nickname;
-        std::string bulletId;
-        int64_t bet = 0;
-        std::string weaponType;
-        float rotation = 0;
+        int32_t clientSeatNumber = 0;
+        std::string fishRoomId;
+        std::string nickName;
+        std::string bulletId;  // empty
+        int64_t betValue = 0;  // sent as "fishCoins" by a special "fire"
+        int32_t betLevel = 0;
+        std::string weaponType;   // the cannon's weapon type as decimal text
+        std::string weaponIndex;  // the special weapon's name
+        float rootRotateZ = 0;    // the turning part's local z angle, degrees
+        bool isForce = false;     // forced by the idle timer
     };
 
     // The highest fort status of a normal or lock-target cannon.
@@ -44,20 +51,32 @@ class FortShoot : public platform::Component {
     std::string _BulletName = "Bullet_Normal";
     std::string _SpecialBulletName = "Bullet_Special_FreeSpin";
     std::string _PowerBulletName = "Bullet_PowerCannon";
+    std::shared_ptr<const PrefabNameParameter> _prefabNameParameter;  // weapon index to special-weapon name
     FortType _fortType = FortType::NormalType;
-    int32_t _seatIndex = 0;              // the seat of this cannon (client index)
+    int32_t _seatIndex = 0;  // the seat of this cannon (client index)
+    // The seat's controller; without one (a bare cannon) the two fields below stand for the seat's
+    // status and mounted cannon.
+    platform::Ref<PlayController> _PlayController;
     int32_t _fortSetProcessStatus = 10;  // the seat's cannon look; above 104 a power or special cannon
-    int32_t _currentWeaponType = 0;      // the mounted cannon's weapon type: 0 the normal cannon
     bool _isPowerCannon = false;
-    platform::Ref<platform::Transform> _BulletRoot, _RotateRoot, _BulletStartRoot, _FireRoot;
+    platform::Ref<CannonControl> _currentCannonControl;  // the cannon mounted on the seat
+    platform::Ref<platform::Transform> _BulletRoot, _RotateRoot, _BulletStartRoot, _FireRoot, _TitleRoot;
     platform::Ref<PlayersGroupControl> _playersGroupControl;
     float lastFireRotateZ = 0;
     std::vector<platform::Json> _collideObjectList;
     std::vector<std::string> _collideList;  // fish ids found by the area checks
     BoolEvent _OnLockTargetShoot, _OnLockTargetAutoShoot;
+    IntEvent _OnUpdateWPAmount;
     Event<> _OnTipBulletExceed, _OnShootCheckGold;
 
     FortType CurrentFortType() const { return _fortType; }
+    void CurrentFortType(FortType value) { _fortType = value; }
+    CannonControl* CurCannonControl() const { return _currentCannonControl.get(); }
+    void SetCurrentCannon(CannonControl* control);
+    bool IsNormalCurrentCannonType() const;
+    std::string GetPrefabName(int32_t weaponIndex) const;
+    // The seat's fort status: its status control's, else this cannon's own.
+    int32_t FortSetProcessStatus() const;
     float LastFireRotateZ() const { return lastFireRotateZ; }
     platform::Transform* RotateRoot() const { return _RotateRoot.get(); }
     platform::Transform* BulletStartRoot() const { return _BulletStartRoot.get(); }
@@ -67,11 +86,16 @@ class FortShoot : public platform::Component {
     void DoClickFire(bool isForce) { DoFire(isForce); }
     void DoFire(bool isForce);
     void RequestNormalShoot(bool haveTarget, bool isForce);
+    void RequestSpecialShoot(bool isForce);
+    void RequestSpecialShoot(const FortShootPlayerData&) {}
     // Spawns the bullet of a normal (or power-cannon) shot that the server answered.
     void WeaponShoot(const ShotResultResponse& response);
     // The own seat's lock-target shot: "catch_fish" for the locked fish, without a bullet.
     void WeaponLockTargetCatch(const platform::Json& result);
     void DoLockFire();
+    void SetCatchBulletId(const ShotResultResponse& response);
+    void CheckAmountCount(const ShotResultResponse& response);
+    void RefundSpecialWeaponUseCount(const ShotResultResponse& response);
     void TipBulletExceed() { _OnTipBulletExceed.Invoke(); }
     // The fish in the capsule swept from the fire root along the cannon, and in the table's box, by the
     // area check on this object; their ids go to `_collideList`.

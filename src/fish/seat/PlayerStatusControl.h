@@ -1,10 +1,26 @@
-// PlayerStatusControl: a seat's cannon status. What the parameter assets need of it so far: the cannon
-// looks a seat can show.
+// PlayerStatusControl: a seat's cannon status. It keeps the seat's fort status, picks it from the seat's
+// colour, bet level, lock, power cannon and special weapon, and swaps the seat's cannon template (taken
+// from the object pool under the cannon root) whenever the status changes.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
+#include "foundation/core/Event.h"
+#include "foundation/core/Events.h"
 #include "platform/core/Component.h"
+
+namespace platform {
+class Transform;
+class RectTransform;
+}  // namespace platform
+class CannonControl;
+class CannonStatusParameter;
+class NormalCannonLevelParameter;
+class PlayController;
+class ShotResultResponse;
+class WeaponIconData;
 
 class PlayerStatusControl : public platform::Component {
   public:
@@ -55,4 +71,62 @@ class PlayerStatusControl : public platform::Component {
         SpecialFortBonusGame2 = 206,
         SpecialFortMax = 207,
     };
+
+    // ---- scene data ----
+    std::shared_ptr<const CannonStatusParameter> _cannonStatusParameter;
+    std::shared_ptr<const NormalCannonLevelParameter> _cannonNormalParameter;
+    platform::Ref<platform::Transform> _cannonRoot;
+    platform::Ref<platform::RectTransform> _cannonRect;  // taken from _cannonRoot when created
+    platform::Ref<PlayController> _playController;       // on the same object, taken when created
+    BoolEvent _OnTmpScoreBoard, _OnLockTarget, _OnUseCountBoard;
+    IntEvent _OnUseCount;
+    DoubleEvent _OnTmpScoreDouble;
+    Event<> _OnLockTargetOffEvent, _OnPowerFortStatusEvent, _OnNotPowerFortStatusEvent;
+
+    // ---- state ----
+    FortStatus _fortSetProcessStatus = FortStatus::None;
+    platform::Ref<CannonControl> _curCannon, _preCannon;
+    std::string _currentFortType = "normal";
+    std::string _currentLevel = "0";
+    bool _autoFire = false, _temporaryAutoFire = false;
+
+    FortStatus FortSetProcessStatus() const { return _fortSetProcessStatus; }
+    CannonControl* CurCannon() const { return _curCannon.get(); }
+    bool IsAutoFire() const { return _autoFire; }
+    void IsAutoFire(bool value) { _autoFire = value; }
+    bool IsTemporaryAutoFire() const { return _temporaryAutoFire; }
+    void IsTemporaryAutoFire(bool value) { _temporaryAutoFire = value; }
+
+    // The normal cannon of a seat (0-3) at a bet level (0-3): its colour's Lv1 plus the level; None for
+    // another seat.
+    static FortStatus NormalFortOf(int32_t seat, int32_t betLevel);
+
+    // ---- status ----
+    void StatusChange(FortStatus status, const ShotResultResponse* response = nullptr);
+    void FortChange(FortStatus status, const ShotResultResponse* response);
+    void SpecialStatusChange(const WeaponIconData& data);
+    void SpecialStatusChange(const ShotResultResponse& response);
+    void WeaponChangeBack();
+    void LockTargetWeaponChange();
+    void PowerCannonChange();
+    void BetChange(int32_t level, int32_t seat);
+
+    // ---- the cannon ----
+    void CannonFire();
+    void ResetCannon();
+    void LockChangeResetCannon();
+    void UnlockTargetStatus() { _OnLockTargetOffEvent.Invoke(); }
+    void SetLockTargetCannon(int32_t seat);
+    void CannotClick();
+    void SelfCannotClick();
+    void LockTargetStatus() {}
+
+  protected:
+    void Awake() override;
+
+  private:
+    int32_t SeatIndex() const;
+    // The status of a special-weapon id and whether it shows the temporary score board; false when the
+    // id names no special cannon.
+    static bool SpecialStatusOf(const std::string& specId, FortStatus& status, bool& tmpBoard);
 };

@@ -1,24 +1,103 @@
 #include "fish/seat/PlayersGroupControl.h"
 
-#include <cmath>
+#include <algorithm>
+#include <set>
 
+#include "fish/draw/ScoreGroupControl.h"
 #include "fish/net/FishMachineProxy.h"
+#include "fish/seat/CannonControl.h"
 #include "fish/seat/FortShoot.h"
+#include "fish/seat/PlayController.h"
+#include "fish/seat/Player2DView.h"
+#include "fish/seat/PlayerStatusControl.h"
+#include "fish/seat/PowerCannonControl.h"
+#include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
+#include "foundation/dialogs/WindowManager.h"
+#include "foundation/state/SystemProxy.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "social/friends/FriendBlackProxy.h"
+
+using J = JsonValueCheck;
+
+// ---- seats ----
+
+int32_t PlayersGroupControl::SeatOrOwn(int32_t seat) {
+    if (seat == -1 && FishMachineProxy::IsExist()) return FishMachineProxy::Instance()->OwnerFortIndex();
+    return seat;
+}
+
+int32_t PlayersGroupControl::OtherSeatOf(const platform::Json& result, const char* where) {
+    if (!FishMachineProxy::IsExist() || !result.is_object()) return -1;
+    FishMachineProxy* proxy = FishMachineProxy::Instance();
+    int32_t seat = proxy->SeatFromServer(result, where);
+    return seat == proxy->OwnerFortIndex() ? -1 : seat;
+}
+
+PlayController* PlayersGroupControl::ControllerOf(int32_t seat) const {
+    if (seat < 0 || static_cast<size_t>(seat) >= _PlayControlList.size()) return nullptr;
+    return _PlayControlList[static_cast<size_t>(seat)].get();
+}
+
+platform::SceneObject* PlayersGroupControl::GetPlayerObject(int32_t seat) const {
+    PlayController* c = ControllerOf(seat);
+    return c ? c->sceneObject() : nullptr;
+}
 
 FortShoot* PlayersGroupControl::FortOf(int32_t seat) const {
+    if (PlayController* c = ControllerOf(seat)) return c->_fortShoot.get();
     if (seat < 0 || static_cast<size_t>(seat) >= _fortShootList.size()) return nullptr;
     return _fortShootList[static_cast<size_t>(seat)].get();
 }
 
+void PlayersGroupControl::IsPlayersReady(bool value) {
+    _isPlayerReady = value;
+    if (!value) return;
+    for (auto& c : _PlayControlList)
+        if (c) c->Init();
+}
+
+void PlayersGroupControl::AllSeatInit() {
+    for (auto& c : _PlayControlList)
+        if (c) c->SeatInit();
+}
+
+void PlayersGroupControl::PlayerSeatDataSet(int32_t ownerIndex, int32_t seat, const FishMachinePlayerInfo& info) {
+    for (auto& c : _PlayControlList) {
+        if (!c) continue;
+        if (c->_seatIndex < 0 || static_cast<size_t>(c->_seatIndex) >= _PlayControlList.size()) {
+            Debug::LogErrorFormat("[LOR_ERROR] SeatIndex max count is {0}, dataIndex:{1} ", _PlayControlList.size(),
+                                  c->_seatIndex);
+            continue;
+        }
+        if (c->_seatIndex != seat) continue;
+        c->Uid = info.uid;
+        c->SetData(ownerIndex, info);
+    }
+}
+
+void PlayersGroupControl::ScoreUpdate(int32_t seat, double total) {
+    double kept = 0;
+    if (_ScoreGroupControl)
+        kept = _ScoreGroupControl->PlayerKeepScore(seat);
+    else if (FishMachineProxy::IsExist())
+        kept = FishMachineProxy::Instance()->GetPlayerKeepScore(seat);
+    double shown = total - std::max(kept, 0.0);
+    if (shown < 0) shown = 0;
+    if (PlayController* c = ControllerOf(seat))
+        if (c->_Player2DControl) c->_Player2DControl->UpdateScore(shown);
+}
+
+// ---- shot answers ----
+
 void PlayersGroupControl::BulletShoot(const platform::Json& result) {
-    using J = JsonValueCheck;
     if (!FishMachineProxy::IsExist() || !result.is_object()) return;
     FishMachineProxy* proxy = FishMachineProxy::Instance();
     int32_t seat = proxy->SeatFromServer(result, "BulletShoot");
     if (seat < 0) return;
     FortShoot* fort = FortOf(seat);
+    PlayController* controller = ControllerOf(seat);
     bool isLockTarget = J::GetBool(result, "isLockTarget");
     if (isLockTarget && fort) fort->DoLockFire();
     proxy->BulletCountUpdate(seat, J::GetInt(result, "playerBulletCount"));
@@ -38,22 +117,26 @@ void PlayersGroupControl::BulletShoot(const platform::Json& result) {
     int32_t fortAngle = J::GetInt(result, "fortAngle");
     bool own = seat == proxy->OwnerFortIndex();
     // Another seat's cannon turns to where its player fired.
-    if (!own && fort && fort->RotateRoot()) {
-        platform::Vector3 e = fort->RotateRoot()->localEulerAngles();
-        fort->RotateRoot()->setLocalRotation(platform::Quaternion::Euler(e.x, e.y, static_cast<float>(fortAngle)));
+    if (!own) {
+        if (controller) {
+            controller->SetCannonRotaion(static_cast<float>(fortAngle));
+        } else if (fort && fort->RotateRoot()) {
+            platform::Vector3 e = fort->RotateRoot()->localEulerAngles();
+            fort->RotateRoot()->setLocalRotation(platform::Quaternion::Euler(e.x, e.y, static_cast<float>(fortAngle)));
+        }
     }
     if (fort) {
         if (isLockTarget) {
             if (own) fort->WeaponLockTargetCatch(result);
         } else {
             fort->WeaponShoot(response);
+            if (controller && controller->_PlayerStatusControl) controller->_PlayerStatusControl->CannonFire();
         }
     }
     proxy->ScoreUpdate2(seat, static_cast<double>(response.remainFishCoins));
 }
 
 void PlayersGroupControl::ReceiveFireResultError(const platform::Json& result) {
-    using J = JsonValueCheck;
     if (!FishMachineProxy::IsExist() || !result.is_object()) return;
     std::string code = J::GetString(result, "code");
     auto data = result.find("data");
@@ -63,7 +146,226 @@ void PlayersGroupControl::ReceiveFireResultError(const platform::Json& result) {
     if (seat < 0 || seat != proxy->OwnerFortIndex()) return;
     if (code == kFireNotEnoughCoins) {
         _OnSelfOutOfCoinEvent.Invoke();
+        if (PlayController* c = ControllerOf(seat)) c->ExchangeCoinTipShowEvent(true);
     } else if (code == kFireTooManyBullets) {
-        if (FortShoot* fort = FortOf(seat)) fort->TipBulletExceed();
+        ReceiveBulletExceed(*data);
     }
+}
+
+void PlayersGroupControl::ReceiveBulletExceed(const platform::Json& result) {
+    if (!FishMachineProxy::IsExist() || !result.is_object()) return;
+    FishMachineProxy* proxy = FishMachineProxy::Instance();
+    int32_t seat = proxy->SeatFromServer(result, "ReceiveBulletExceed");
+    if (seat < 0 || seat != proxy->OwnerFortIndex()) return;
+    if (FortShoot* fort = FortOf(seat)) fort->TipBulletExceed();
+}
+
+// ---- relays and updates ----
+
+void PlayersGroupControl::ReceiveSyncPlayerDelayRotate(const platform::Json& result) {
+    int32_t seat = OtherSeatOf(result, "ReceiveSyncPlayerDelayRotate");
+    PlayController* c = ControllerOf(seat);
+    if (!c || !result.contains("rotateAngle") || !result["rotateAngle"].is_number()) return;
+    c->OtherDelayRotate(result["rotateAngle"].get<float>());
+}
+
+void PlayersGroupControl::ReceiveSyncPlayerLockTargetSwitch(const platform::Json& result) {
+    int32_t seat = OtherSeatOf(result, "ReceiveSyncPlayerLockTargetSwitch");
+    if (seat < 0) return;
+    if (FishMachinePlayerInfo* info = FishMachineProxy::Instance()->GetPlayInfoByIndex(seat))
+        info->IsLockTarget = J::GetBool(result, "lockTargetSwitch");
+}
+
+void PlayersGroupControl::ReceivePowerCannonChangeSet(const platform::Json& result) {
+    if (!FishMachineProxy::IsExist() || !result.is_object()) return;
+    FishMachineProxy* proxy = FishMachineProxy::Instance();
+    int32_t seat = proxy->SeatFromServer(result, "ReceivePowerCannonChangeSet");
+    FishMachinePlayerInfo* info = seat >= 0 ? proxy->GetPlayInfoByIndex(seat) : nullptr;
+    int32_t weight = J::GetInt(result, "betWeights");
+    if (!info || weight < 1) return;  // an empty seat, or no weight
+    info->betData.powerCannonBet = weight;
+    PlayController* c = ControllerOf(seat);
+    if (!c || !c->_PlayerStatusControl) return;
+    if (weight == 1)
+        c->_PlayerStatusControl->WeaponChangeBack();
+    else
+        c->_PlayerStatusControl->PowerCannonChange();
+}
+
+void PlayersGroupControl::BetUpdate(int32_t seat, const UseBetData& data) {
+    PlayController* c = ControllerOf(seat);
+    if (!c) return;
+    if (c->_PlayerStatusControl) {
+        PowerCannonControl* power = c->_PowerCannonControl.get();
+        if (power && data.powerCannonBet >= 2 && !power->IsPowerCannon())
+            c->_PlayerStatusControl->PowerCannonChange();
+        else
+            c->_PlayerStatusControl->BetChange(data.betLevel, seat);
+    }
+    if (c->_Player2DControl) c->_Player2DControl->BetUpdate(data.betValue);
+}
+
+void PlayersGroupControl::SpecialWeaponTurnOn(const WeaponIconData& data) {
+    PlayController* c = ControllerOf(data.playerIndex);
+    if (c && c->_PlayerStatusControl) c->_PlayerStatusControl->SpecialStatusChange(data);
+}
+
+namespace {
+
+double PlayersGroupTmpValue(const ShotResultResponse& r) {
+    return static_cast<double>(r.weaponTotalWinFishCoins != 0 ? r.weaponTotalWinFishCoins : r.defaultShowFishCoins);
+}
+
+}  // namespace
+
+void PlayersGroupControl::TmpScoreUpdate(const ShotResultResponse& response) {
+    if (PlayController* c = ControllerOf(response.clientSeatNumber))
+        if (c->_Player2DControl) c->_Player2DControl->UpdateTmpScore(PlayersGroupTmpValue(response));
+}
+
+void PlayersGroupControl::TmpUnsetingScoreUpdate(const ShotResultResponse& response) {
+    if (PlayController* c = ControllerOf(response.clientSeatNumber))
+        if (c->_Player2DControl) c->_Player2DControl->UpdateUnsettingTmpScore(PlayersGroupTmpValue(response));
+}
+
+void PlayersGroupControl::TmpUnsetingScoreInit(const ShotResultResponse& response) {
+    if (response.actType != "2") return;
+    if (PlayController* c = ControllerOf(response.clientSeatNumber))
+        if (c->_Player2DControl) c->_Player2DControl->UpdateUnsettingTmpScoreInit(PlayersGroupTmpValue(response));
+}
+
+void PlayersGroupControl::TmpUnsetingScoreFinish(const ShotResultResponse& response) {
+    if (response.SpecType != "2") return;
+    if (PlayController* c = ControllerOf(response.clientSeatNumber))
+        if (c->_Player2DControl)
+            c->_Player2DControl->UnsettingTmpScoreFinish(static_cast<double>(response.weaponTotalWinFishCoins));
+}
+
+void PlayersGroupControl::SetPlayerGroupHoldList(const platform::Json& result) {
+    std::set<int32_t> held;
+    const platform::Json* list = nullptr;
+    if (result.is_object())
+        if (auto it = result.find("holdList"); it != result.end() && it->is_array()) list = &*it;
+    if (list && FishMachineProxy::IsExist()) {
+        for (const platform::Json& entry : *list) {
+            if (!entry.is_object()) continue;
+            int32_t seat = FishMachineProxy::Instance()->SeatFromServer(entry, "SetPlayerGroupHoldList");
+            PlayController* c = ControllerOf(seat);
+            if (!c || !c->_Player2DControl) continue;  // a seat outside the table is no hold
+            c->_Player2DControl->holdUid = J::GetString(entry, "uid");
+            held.insert(seat);
+        }
+    }
+    for (size_t i = 0; i < _PlayControlList.size(); ++i)
+        if (PlayController* c = _PlayControlList[i].get())
+            if (c->_Player2DControl) c->_Player2DControl->IsHold(held.count(static_cast<int32_t>(i)) > 0);
+}
+
+void PlayersGroupControl::PlayCannedMsg(const CannedMsgData& msg) {
+    if (FriendBlackProxy::IsExist() && FriendBlackProxy::Instance()->IsBlackList(msg.uid)) return;
+    for (auto& c : _PlayControlList) {
+        if (!c || !c->_Player2DControl) continue;
+        bool byUid = !msg.uid.empty() && c->Uid == msg.uid;
+        bool bySeat = c->_Player2DControl->SeatIndex() + 1 == msg.seatNumber;
+        if (byUid || bySeat) c->_Player2DControl->PlayCannedMsg(msg);
+    }
+}
+
+// ---- seat commands ----
+
+namespace {
+
+PlayerStatusControl* PlayersGroupStatusOf(const PlayersGroupControl& g, int32_t seat) {
+    PlayController* c = g.ControllerOf(seat);
+    return c ? c->_PlayerStatusControl.get() : nullptr;
+}
+
+}  // namespace
+
+void PlayersGroupControl::StatusLockTargetOff(int32_t seat) {
+    if (auto* s = PlayersGroupStatusOf(*this, SeatOrOwn(seat))) s->UnlockTargetStatus();
+}
+
+void PlayersGroupControl::StatusAutoFireTurnOn(int32_t seat) {
+    if (auto* s = PlayersGroupStatusOf(*this, SeatOrOwn(seat))) s->IsAutoFire(true);
+}
+
+void PlayersGroupControl::StatusAutoFireTurnOff(int32_t seat) {
+    if (auto* s = PlayersGroupStatusOf(*this, SeatOrOwn(seat))) s->IsAutoFire(false);
+}
+
+void PlayersGroupControl::StatusTemporaryAutoFireTurnOn(int32_t seat) {
+    if (auto* s = PlayersGroupStatusOf(*this, SeatOrOwn(seat)); s && !s->IsTemporaryAutoFire())
+        s->IsTemporaryAutoFire(true);
+}
+
+void PlayersGroupControl::StatusTemporaryAutoFireTurnOff(int32_t seat) {
+    if (auto* s = PlayersGroupStatusOf(*this, SeatOrOwn(seat)); s && s->IsTemporaryAutoFire())
+        s->IsTemporaryAutoFire(false);
+}
+
+void PlayersGroupControl::StatusPowerCannonTurnOn(int32_t seat) {
+    if (FishMachineProxy::IsExist()) FishMachineProxy::Instance()->SyncPowerCannonToServer(SeatOrOwn(seat), true);
+}
+
+void PlayersGroupControl::StatusPowerCannonTurnOff(int32_t seat) {
+    if (FishMachineProxy::IsExist()) FishMachineProxy::Instance()->SyncPowerCannonToServer(SeatOrOwn(seat), false);
+}
+
+void PlayersGroupControl::FortCannotReset(int32_t seat) {
+    if (auto* s = PlayersGroupStatusOf(*this, SeatOrOwn(seat))) s->ResetCannon();
+}
+
+void PlayersGroupControl::LockTargetCannonOn(int32_t seat) {
+    if (auto* s = PlayersGroupStatusOf(*this, SeatOrOwn(seat))) s->LockTargetWeaponChange();
+}
+
+void PlayersGroupControl::LockTargetCannonReset(int32_t seat) {
+    if (auto* s = PlayersGroupStatusOf(*this, SeatOrOwn(seat))) s->LockChangeResetCannon();
+}
+
+void PlayersGroupControl::SpecialWeaponResetBackNormal(int32_t seat) {
+    if (auto* s = PlayersGroupStatusOf(*this, SeatOrOwn(seat))) s->WeaponChangeBack();
+}
+
+void PlayersGroupControl::SyncLockTargetToServer(int32_t seat, bool isLockTarget) {
+    if (FishMachineProxy::IsExist())
+        FishMachineProxy::Instance()->SyncLockTargetToServer(SeatOrOwn(seat), isLockTarget);
+}
+
+void PlayersGroupControl::ProfileOpen(int32_t seat) {
+    if (!FishMachineProxy::IsExist()) return;
+    FishMachineProxy* proxy = FishMachineProxy::Instance();
+    seat = SeatOrOwn(seat);
+    if (seat == proxy->OwnerFortIndex()) {
+        _OnProfileSelf.Invoke();
+    } else if (const FishMachinePlayerInfo* info = proxy->GetPlayInfoByIndex(seat); info && !info->uid.empty()) {
+        _OnProfileOthers.Invoke(info->uid);
+    }
+}
+
+void PlayersGroupControl::OnExchangeCoinOpen(int32_t seat) {
+    if (!FishMachineProxy::IsExist()) return;
+    FishMachineProxy* proxy = FishMachineProxy::Instance();
+    if (SeatOrOwn(seat) == proxy->OwnerFortIndex() && !proxy->_FishMachineInfo().isGoldLimitedRoom)
+        _OnExchangeCoinOpen.Invoke();
+}
+
+void PlayersGroupControl::EventShoot(int32_t seat) {
+    if (PlayController* c = ControllerOf(SeatOrOwn(seat))) c->EventShoot();
+}
+
+void PlayersGroupControl::EventAutoShoot(int32_t seat) {
+    if (PlayController* c = ControllerOf(SeatOrOwn(seat))) c->EventAutoShoot();
+}
+
+void PlayersGroupControl::ButtonGroupActive(bool active) {
+    for (auto& c : _PlayControlList)
+        if (c && c->_Player2DControl) c->_Player2DControl->ButtonActive(active);
+}
+
+void PlayersGroupControl::CannotClick() {
+    if (!WindowManager::IsExist()) return;
+    std::string text = SystemProxy::IsExist() ? SystemProxy::Instance()->GetMultiLanguageData("fishgame0005") : "";
+    WindowManager::Instance()->Alert(text);
 }

@@ -1,19 +1,31 @@
-// PlayersGroupControl: the seats group of a fish table. It holds each seat's cannon in seat order and is
-// where the answers to every seat's "fire" arrive: it records the shooter's bullets on the table, fires
-// the answered bullet from the shooter's cannon (or resolves a lock-target shot), turns another seat's
-// cannon to the angle it fired at and shows the shooter's fish coins; it also routes the refusals of a
-// shot. Each seat has a line of special-weapon icons that wait to be used.
+// PlayersGroupControl: the seats group of a fish table. It holds the seat controllers in seat order and is
+// where the per-seat answers of the table's channel arrive: the answers to every seat's "fire", the
+// refusals of a shot, the bet and weight updates and the relays of the other seats' cannons. It routes
+// each to the addressed seat's controller, status control, cannon and view, and carries the table-wide
+// commands that address a seat by index (-1: the own seat). Each seat has a line of special-weapon icons
+// that wait to be used.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
+#include "fish/net/FishMachinePlayerInfo.h"
+#include "fish/net/FishMachineRecords.h"
+#include "foundation/core/Event.h"
 #include "foundation/core/Events.h"
 #include "platform/core/Component.h"
 #include "platform/data/Json.h"
+#include "social/chat/CannedMsgData.h"
 
+namespace platform {
+class SceneObject;
+}
 class FortShoot;
+class PlayController;
+class PrefabNameParameter;
+class ScoreGroupControl;
 
 class PlayersGroupControl : public platform::Component {
   public:
@@ -21,21 +33,87 @@ class PlayersGroupControl : public platform::Component {
     static constexpr const char* kFireNotEnoughCoins = "5510.002";
     static constexpr const char* kFireTooManyBullets = "5510.004";
 
-    // The seats' cannons, by client seat index.
+    // ---- scene data ----
+    std::shared_ptr<const PrefabNameParameter> _specialWeaponParameter;  // weapon index to special-weapon id
+    platform::Ref<ScoreGroupControl> _ScoreGroupControl;                 // the seats' kept scores
+    std::vector<platform::Ref<PlayController>> _PlayControlList;         // by client seat index
+    // Seats' cannons without a controller (a bare table of cannons), by client seat index.
     std::vector<platform::Ref<FortShoot>> _fortShootList;
+    DictionaryEvent _OnOtherWeaponPlay;
+    StringEvent _OnProfileOthers;
+    Event<> _OnProfileSelf, _OnExchangeCoinOpen, _OnSelfOutOfCoinEvent;
+    DictionaryEvent _OnUpdateIconRewardDataEvent;
+    bool _isPlayerReady = false;
+
     // The number of icons waiting in each seat's line.
     std::map<int32_t, int32_t> _waitSpecIconCount;
-    Event<> _OnSelfOutOfCoinEvent;
 
+    // ---- seats ----
+    bool IsPlayersReady() const { return _isPlayerReady; }
+    void IsPlayersReady(bool value);
+    const std::vector<platform::Ref<PlayController>>& PlayControlListData() const { return _PlayControlList; }
+    PlayController* ControllerOf(int32_t seat) const;
+    platform::SceneObject* GetPlayerObject(int32_t seat) const;
+    FortShoot* FortOf(int32_t seat) const;
+    void AllSeatInit();
+    void PlayerSeatDataSet(int32_t ownerIndex, int32_t seat, const FishMachinePlayerInfo& info);
+    // Shows the seat's fish coins less what its score boards still hold back.
+    void ScoreUpdate(int32_t seat, double total);
     int32_t GetWaitSpecIconCount(int32_t seat) const {
         auto it = _waitSpecIconCount.find(seat);
         return it == _waitSpecIconCount.end() ? 0 : it->second;
     }
     void ResetSpecialIcon(int32_t seat) { _waitSpecIconCount.erase(seat); }
-    FortShoot* FortOf(int32_t seat) const;
 
-    // The answer to a "fire" of any seat.
+    // ---- shot answers ----
     void BulletShoot(const platform::Json& result);
-    // The refusal of a "fire" (the whole error answer).
     void ReceiveFireResultError(const platform::Json& result);
+    void ReceiveBulletExceed(const platform::Json& result);
+
+    // ---- relays and updates ----
+    void ReceiveSyncPlayerDelayRotate(const platform::Json& result);
+    void ReceiveSyncPlayerLockTargetSwitch(const platform::Json& result);
+    void ReceivePowerCannonChangeSet(const platform::Json& result);
+    void BetUpdate(int32_t seat, const UseBetData& data);
+    void SpecialWeaponTurnOn(const WeaponIconData& data);
+    void TmpScoreUpdate(const ShotResultResponse& response);
+    void TmpUnsetingScoreUpdate(const ShotResultResponse& response);
+    void TmpUnsetingScoreInit(const ShotResultResponse& response);
+    void TmpUnsetingScoreFinish(const ShotResultResponse& response);
+    void SetPlayerGroupHoldList(const platform::Json& result);
+    void PlayCannedMsg(const CannedMsgData& msg);
+
+    // ---- seat commands (seat -1: the own seat) ----
+    void StatusLockTargetOff(int32_t seat);
+    void StatusAutoFireTurnOn(int32_t seat);
+    void StatusAutoFireTurnOff(int32_t seat);
+    void StatusTemporaryAutoFireTurnOn(int32_t seat);
+    void StatusTemporaryAutoFireTurnOff(int32_t seat);
+    void StatusPowerCannonTurnOn(int32_t seat);
+    void StatusPowerCannonTurnOff(int32_t seat);
+    void FortCannotReset(int32_t seat);
+    void LockTargetCannonOn(int32_t seat);
+    void LockTargetCannonReset(int32_t seat);
+    void SpecialWeaponResetBackNormal(int32_t seat);
+    void SyncLockTargetToServer(int32_t seat, bool isLockTarget);
+    void ProfileOpen(int32_t seat);
+    void OnExchangeCoinOpen(int32_t seat);
+    void EventShoot(int32_t seat);
+    void EventAutoShoot(int32_t seat);
+    void ButtonGroupActive(bool active);
+    void CannotClick();
+    // Accepted and left empty: the table's input reaches the seats by the controllers.
+    void ScreenButtonClick() {}
+    void StatusLockTargetOn(int32_t) {}
+    void FortCannotTitleReset(int32_t) {}
+    void EventLockTarget(int32_t) {}
+    void LocalNormalBulletShoot(bool) {}
+    void ReceiveLockTargetAutoFireData(const platform::Json&) {}
+    void ReceiveLockTargetNormalFireData(const platform::Json&) {}
+
+  private:
+    // -1 becomes the own seat.
+    static int32_t SeatOrOwn(int32_t seat);
+    // A seat of a relay from another seat; -1 for the own seat or a seat outside the table.
+    static int32_t OtherSeatOf(const platform::Json& result, const char* where);
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/LineRenderer.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonRenderer.h"
 #include "platform/anim/SpriteRenderer.h"
@@ -841,6 +842,67 @@ void RenderWorldArt(Picture& target, const RenderBox& screen) {
     }
 }
 
+// Gathers the active line renderers of the world under `object`.
+void RenderGatherWorldLines(const SceneObject* object, std::vector<const LineRenderer*>& out) {
+    if (!object || !object->activeInHierarchy() || RectTransform::Of(object)) return;
+    if (auto* line = object->GetComponent<LineRenderer>();
+        line && line->isActiveAndEnabled() && line->positionCount() > 1)
+        out.push_back(line);
+    for (int i = 0; i < object->childCount(); ++i) RenderGatherWorldLines(object->child(i), out);
+}
+
+// One segment of a polyline: every pixel within half the width of it, blended in the line's colour.
+void RenderSegment(Picture& target, const RenderBox& clip, Vector2 a, Vector2 b, float width, const Color& c) {
+    float half = std::max(width, 1.0f) / 2.0f;
+    int x0 = std::max(clip.x0, static_cast<int>(std::floor(std::min(a.x, b.x) - half)));
+    int x1 = std::min(clip.x1, static_cast<int>(std::ceil(std::max(a.x, b.x) + half)) + 1);
+    int y0 = std::max(clip.y0, static_cast<int>(std::floor(std::min(a.y, b.y) - half)));
+    int y1 = std::min(clip.y1, static_cast<int>(std::ceil(std::max(a.y, b.y) + half)) + 1);
+    float dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+    Color32* pixels = target.data();
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            float px = x + 0.5f - a.x, py = y + 0.5f - a.y;
+            float t = len2 > 0 ? std::clamp((px * dx + py * dy) / len2, 0.0f, 1.0f) : 0.0f;
+            float ex = px - t * dx, ey = py - t * dy;
+            if (ex * ex + ey * ey > half * half) continue;
+            RenderBlend(pixels[static_cast<ptrdiff_t>(y) * target.width() + x], c.r, c.g, c.b, c.a);
+        }
+}
+
+// Draws each world line through every camera, as a polyline of its points; a line with a point behind
+// a camera is not drawn by it.
+void RenderWorldLines(Picture& target, const RenderBox& screen) {
+    std::vector<const LineRenderer*> lines;
+    auto gather = [&lines](const Scene* scene) {
+        if (!scene) return;
+        for (const SceneObject* root : scene->GetRootGameObjects()) RenderGatherWorldLines(root, lines);
+    };
+    for (int i = 0; i < SceneManager::sceneCount(); ++i) gather(SceneManager::GetSceneAt(i));
+    gather(SceneManager::dontDestroyOnLoadScene());
+    if (lines.empty()) return;
+    for (const Camera* camera : Camera::allCameras()) {
+        Rect view = camera->pixelRect();
+        RenderBox clip = screen.Intersect({static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
+                                           static_cast<int>(std::lround(view.x + view.width)),
+                                           static_cast<int>(std::lround(view.y + view.height))});
+        if (clip.empty()) continue;
+        for (const LineRenderer* line : lines) {
+            std::vector<Vector2> points;
+            bool seen = true;
+            for (const Vector3& p : line->positions()) {
+                Vector3 world = line->useWorldSpace ? p : line->transform()->TransformPoint(p);
+                Vector3 s = camera->WorldToScreenPoint(world);
+                if (s.z <= 0.0f) seen = false;
+                points.push_back({s.x, s.y});
+            }
+            if (!seen) continue;
+            for (size_t k = 1; k < points.size(); ++k)
+                RenderSegment(target, clip, points[k - 1], points[k], line->widthPixels, line->color);
+        }
+    }
+}
+
 }  // namespace
 
 void CanvasRenderer::DrawFrame(Picture& target) {
@@ -855,6 +917,7 @@ void CanvasRenderer::DrawFrame(Picture& target) {
     ++CanvasRendererCurrent().frames;
     // The world first: the canvases show over it.
     RenderWorldArt(target, {0, 0, w, h});
+    RenderWorldLines(target, {0, 0, w, h});
     detail::UIState* ui = detail::UIState::Existing();
     if (!ui) return;
     // Root canvases and nested ones that override sorting each take a turn by their sorting order; the

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "platform/anim/LineRenderer.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/app/Screen.h"
@@ -31,6 +32,15 @@ class NameTile : public platform::testing::EngineFixture {
         auto* image = platform::testing::MakeImage(canvas->transform(), name, at, size);
         image->setSprite(platform::Sprite::Create(name, size.x, size.y));
         return image;
+    }
+    // A camera that sees the world at one unit to a pixel, the canvas out of the way.
+    void WorldView() {
+        auto* eye = platform::SceneObject::Create("Camera");
+        auto* camera = eye->AddComponent<platform::Camera>();
+        camera->setOrthographic(true);
+        camera->setOrthographicSize(100);  // one world unit to a pixel on a screen 200 pixels high
+        eye->transform()->setPosition({0, 0, -10});
+        canvas->sceneObject()->SetActive(false);
     }
     Picture& Draw() {
         Step();
@@ -139,12 +149,7 @@ TEST_F(NameTile, PicturesDrawTheirPixelsAndArtWithoutANameStaysABlockOfItsTint) 
 }
 
 TEST_F(NameTile, WorldSpritesShowTheirNameTileOverTheirBoundsThroughTheCamera) {
-    auto* eye = platform::SceneObject::Create("Camera");
-    auto* camera = eye->AddComponent<platform::Camera>();
-    camera->setOrthographic(true);
-    camera->setOrthographicSize(100);  // one world unit to a pixel on a screen 200 pixels high
-    eye->transform()->setPosition({0, 0, -10});
-    canvas->sceneObject()->SetActive(false);
+    WorldView();
     auto* fish = platform::SceneObject::Create("Fish");
     fish->transform()->setPosition({-100, 0, 0});
     // 1.2 by 0.6 units at 100 pixels per unit, scaled by 100: 120 by 60 pixels, x 40..160, y 70..130
@@ -165,6 +170,24 @@ TEST_F(NameTile, WorldSpritesShowTheirNameTileOverTheirBoundsThroughTheCamera) {
     look->setEnabled(false);
     Draw();
     EXPECT_EQ(f.GetPixel(42, 72), platform::CanvasRenderer::kBackground);
+}
+
+TEST_F(NameTile, WorldLinesDrawAsPolylinesThroughTheirPointsThroughTheCamera) {
+    WorldView();
+    auto* bolt = platform::SceneObject::Create("Bolt");
+    auto* line = bolt->AddComponent<platform::LineRenderer>();
+    line->color = platform::Color{1, 1, 0, 1};
+    // from (40, 100) right to (140, 100), then up to (140, 160), on the screen
+    line->SetPositions({{-160, 0, 0}, {-60, 0, 0}, {-60, 60, 0}});
+    Picture& f = Draw();
+    const Color32 bg = platform::CanvasRenderer::kBackground;
+    EXPECT_NE(f.GetPixel(90, 100), bg);   // on the first segment
+    EXPECT_NE(f.GetPixel(140, 150), bg);  // on the second
+    EXPECT_EQ(f.GetPixel(90, 110), bg);   // beside them
+    EXPECT_EQ(f.GetPixel(100, 150), bg);  // no chord from the first point to the last
+    line->setPositionCount(1);            // one point is no line
+    Draw();
+    EXPECT_EQ(f.GetPixel(90, 100), bg);
 }
 
 TEST_F(NameTile, CanvasParticlesShowAFaintTileOfTheirNameAndNothingUnderAGroupAtAlphaZero) {
