@@ -22,6 +22,8 @@
 // drawn as a block or skipped, logged once per engine.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/services/Picture.h"
 
 namespace platform {
@@ -37,6 +39,9 @@ class CanvasRenderer {
     static void DrawCaptures();
     // Frames drawn in the current engine.
     static int drawnFrames();
+    // Pixels that the last frame drawn in the current engine wrote over its background, each write
+    // counted: divided by the frame's pixels, its overdraw.
+    static int64_t pixelsWritten();
 };
 
 }  // namespace platform
