@@ -92,9 +92,7 @@ RenderBox RenderBoundsOf(const RenderQuad& q) {
             static_cast<int>(std::lround(y1))};
 }
 
-uint8_t RenderByte(float v) {
-    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
+uint8_t RenderByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 // Source-over blending of a straight colour (channels 0..1) onto a pixel.
 inline void RenderBlend(Color32& d, float r, float g, float b, float a) {
@@ -324,8 +322,8 @@ void RenderImage(Picture& target, const Image& image, const RectTransform& rt, c
     const Image* filled = image.type() == Image::Type::Filled ? &image : nullptr;
     const Picture* source = sprite ? RenderPixelsOf(sprite->texture()) : nullptr;
     if (source && (sprite->width() > source->width() + 0.5f || sprite->height() > source->height() + 0.5f)) {
-        CanvasRendererLogOnce("rect:" + sprite->name(),
-                              "sprite \"" + sprite->name() + "\" is larger than its texture; drawn as a block");
+        CanvasRendererLogOnce("rect:" + sprite->name(), "sprite \"" + sprite->name() +
+                                                             "\" is larger than its texture; drawn as a block");
         source = nullptr;
     }
     if (!source || sprite->width() < 1 || sprite->height() < 1) {
@@ -411,7 +409,7 @@ struct RenderGlyphChar {
     Color color;
     bool bold;
     bool italic;
-    int size;    // in the text's units; 0 for the text's own size
+    int size;  // in the text's units; 0 for the text's own size
     int px = 0;  // pixel size, set by the layout
 };
 
@@ -562,8 +560,8 @@ void RenderText(Picture& target, const Text& text, const RectTransform& rt, cons
     float scale = static_cast<float>(box.x1 - box.x0) / r.width;
     int unitSize = text.fontSize();
     if (unitSize <= 0 && !text.resizeTextForBestFit()) {
-        CanvasRendererLogOnce("size0:" + text.name(),
-                              "text \"" + text.name() + "\" has font size " + std::to_string(unitSize) + "; not drawn");
+        CanvasRendererLogOnce("size0:" + text.name(), "text \"" + text.name() + "\" has font size " +
+                                                          std::to_string(unitSize) + "; not drawn");
         return;
     }
     auto chars = RenderTextChars(text, text.shownColor());
@@ -572,8 +570,7 @@ void RenderText(Picture& target, const Text& text, const RectTransform& rt, cons
     auto pixelsOf = [&](int size) {
         int px = static_cast<int>(std::lround(static_cast<double>(size) * scale));
         if (px > GlyphRaster::kMaxPixelSize)
-            CanvasRendererLogOnce("huge:" + text.name(), "text \"" + text.name() +
-                                                             "\" is too large to draw; drawn at " +
+            CanvasRendererLogOnce("huge:" + text.name(), "text \"" + text.name() + "\" is too large to draw; drawn at " +
                                                              std::to_string(GlyphRaster::kMaxPixelSize) + " pixels");
         return std::clamp(px, 1, GlyphRaster::kMaxPixelSize);
     };
@@ -745,8 +742,8 @@ void RenderWorldArt(Picture& target, const RenderBox& screen) {
     for (int i = 0; i < SceneManager::sceneCount(); ++i) gather(SceneManager::GetSceneAt(i));
     gather(SceneManager::dontDestroyOnLoadScene());
     if (art.empty()) return;
-    static constexpr std::array<Vector3, 4> kCorners{Vector3{-0.5f, -0.5f, 0.0f}, Vector3{-0.5f, 0.5f, 0.0f},
-                                                     Vector3{0.5f, 0.5f, 0.0f}, Vector3{0.5f, -0.5f, 0.0f}};
+    static constexpr std::array<Vector3, 4> kCorners{
+        Vector3{-0.5f, -0.5f, 0.0f}, Vector3{-0.5f, 0.5f, 0.0f}, Vector3{0.5f, 0.5f, 0.0f}, Vector3{0.5f, -0.5f, 0.0f}};
     for (const Camera* camera : cameras) {
         Rect view = camera->pixelRect();
         RenderBox clip = screen.Intersect({static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),

@@ -71,7 +71,7 @@ TEST_F(CanvasRendererTest, BlocksDrawInSiblingOrderWithGroupAlphaAndLeaveInactiv
     MakeImage(root(), "Red", {-50, 0}, {80, 80})->setColor(Color::red());      // x 10..90
     MakeImage(root(), "Green", {-20, 0}, {80, 80})->setColor(Color::green());  // x 40..120, over red
     MakeImage(root(), "Off", {60, 0}, {20, 20})->sceneObject()->SetActive(false);
-    auto* faded = MakeImage(root(), "Faded", {70, 30}, {20, 20});  // x 160..180, y 70..90
+    auto* faded = MakeImage(root(), "Faded", {70, 30}, {20, 20});               // x 160..180, y 70..90
     faded->sceneObject()->AddComponent<platform::CanvasGroup>()->setAlpha(0.5f);
     auto* disabled = MakeImage(root(), "Disabled", {70, -30}, {20, 20});
     disabled->setEnabled(false);
@@ -91,11 +91,8 @@ TEST_F(CanvasRendererTest, BlocksDrawInSiblingOrderWithGroupAlphaAndLeaveInactiv
         {"later sibling on top", 60, 50, {0, 255, 0, 255}},
         {"outline of the block", 40, 50, {0, 128, 0, 255}},
         {"inactive object", 160, 50, kDrawBg},
-        {"group alpha",
-         170,
-         80,
-         {half, static_cast<uint8_t>((255 + kDrawBg.g) / 2 + 0.5), static_cast<uint8_t>((255 + kDrawBg.b) / 2 + 0.5),
-          255}},
+        {"group alpha", 170, 80, {half, static_cast<uint8_t>((255 + kDrawBg.g) / 2 + 0.5),
+                                  static_cast<uint8_t>((255 + kDrawBg.b) / 2 + 0.5), 255}},
         {"disabled graphic", 170, 20, kDrawBg},
     };
     for (const auto& c : cases) {
@@ -170,7 +167,7 @@ TEST_F(CanvasRendererTest, MasksClipWhatLiesUnderThem) {
         }
         MakeImage(holder, "Child", {0, 0}, {120, 20})->setColor(Color::red());  // x 40..160
         Picture& f = Draw();
-        EXPECT_EQ(f.GetPixel(50, 50), kDrawBg);  // outside the mask
+        EXPECT_EQ(f.GetPixel(50, 50), kDrawBg);   // outside the mask
         EXPECT_EQ(f.GetPixel(150, 50), kDrawBg);
         EXPECT_EQ(f.GetPixel(100, 50), (Color32{255, 0, 0, 255}));  // inside it
         Color32 maskArea = f.GetPixel(100, 65);
@@ -233,7 +230,7 @@ TEST_F(CanvasRendererTest, SpritesWithPixelsDrawThemSlicedAndFilled) {
     filled->setFillMethod(platform::Image::FillMethod::Radial360);
     filled->setFillOrigin(static_cast<int>(platform::Image::Origin360::Top));
     Draw();
-    EXPECT_EQ(f.GetPixel(190, 60), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(f.GetPixel(190, 60) , (Color32{255, 255, 255, 255}));
     EXPECT_EQ(f.GetPixel(170, 60), kDrawBg);
     EXPECT_EQ(f.GetPixel(190, 40), kDrawBg);
 }
@@ -381,12 +378,12 @@ TEST_F(CanvasRendererTest, WorldSkeletonsAndParticlesShowAsTheirBoundsThroughThe
         o->transform()->setLocalScale({size, size, 1});
         return o;
     };
-    place("Sparks", {-50, 0, 0}, 20)->AddComponent<platform::ParticleSystem>();            // x 40..60
+    place("Sparks", {-50, 0, 0}, 20)->AddComponent<platform::ParticleSystem>();        // x 40..60
     place("Dragon", {40, 20, 0}, 20)->AddComponent<platform::spine::SkeletonAnimation>();  // x 130..150, y 60..80
-    place("Behind", {0, 0, -30}, 400)->AddComponent<platform::ParticleSystem>();           // behind the camera
+    place("Behind", {0, 0, -30}, 400)->AddComponent<platform::ParticleSystem>();       // behind the camera
     place("Off", {40, -30, 0}, 10)->AddComponent<platform::ParticleSystem>()->sceneObject()->SetActive(false);
-    place("Plain", {0, -30, 0}, 10);                                      // nothing to show
-    MakeImage(root(), "Over", {-50, 0}, {6, 6})->setColor(Color::red());  // the canvas on top
+    place("Plain", {0, -30, 0}, 10);                                                    // nothing to show
+    MakeImage(root(), "Over", {-50, 0}, {6, 6})->setColor(Color::red());               // the canvas on top
 
     Picture& f = Draw();
     struct Case {
@@ -394,10 +391,8 @@ TEST_F(CanvasRendererTest, WorldSkeletonsAndParticlesShowAsTheirBoundsThroughThe
         int x, y;
         bool world;  // shows a world object's block (neither the background nor the canvas's red)
     };
-    for (Case c : std::vector<Case>{{"particles", 45, 45, true},
-                                    {"skeleton", 140, 70, true},
-                                    {"outside both", 100, 50, false},
-                                    {"inactive", 140, 20, false},
+    for (Case c : std::vector<Case>{{"particles", 45, 45, true}, {"skeleton", 140, 70, true},
+                                    {"outside both", 100, 50, false}, {"inactive", 140, 20, false},
                                     {"no art", 100, 20, false}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(f.GetPixel(c.x, c.y) != kDrawBg, c.world);
