@@ -20,6 +20,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/BootScene.h"
+#include "scenes/ButtonLabel.h"
 #include "scenes/ChampionshipScene.h"
 #include "scenes/DailyBonusScene.h"
 #include "scenes/DialogTemplates.h"
@@ -34,7 +35,6 @@
 #include "scenes/SceneData.h"
 #include "scenes/SocialScene.h"
 #include "scenes/StateServices.h"
-#include "scenes/ButtonLabel.h"
 
 namespace scenes {
 
@@ -115,7 +115,9 @@ void BuildSceneChangeKit(platform::Scene& scene) {
     texts->_KeyTypeParameter = SceneParameter<MultiLanguageKeyTypeParameter>("MultiLanguageKeyTypeParameter");
 
     platform::SceneObject* canvas = platform::SceneObject::Create("LoadingCanvas");
-    canvas->AddComponent<platform::Canvas>();
+    // The dialogs and loading screens stand above every canvas of the scenes, which are made later and
+    // would otherwise cover them (a dialog's button under the lobby's game list could not be tapped).
+    canvas->AddComponent<platform::Canvas>()->setSortingOrder(kLoadingCanvasSortingOrder);
     platform::EnsureRectTransform(*canvas);
     BuildWindowManager(*canvas->CreateChild(kWindowManager));
     platform::SceneObject* normal = MakeLoadingPanel(*canvas, kLoadingPanelNormal);
@@ -151,6 +153,8 @@ void BuildSceneChangeKit(platform::Scene& scene) {
     platform::SceneObject* notice = pageObject->CreateChild(kLoadingNotice);
     platform::EnsureRectTransform(*notice);
     auto* noticeText = notice->AddComponent<platform::Text>();
+    // a label over every scene: it takes no taps from what lies under it
+    noticeText->setRaycastTarget(false);
     page->_OnNotice.AddPersistentListener(noticeText, [](platform::Text& t, const std::string& key) {
         t.setText(MultilanguageManager::GetMultiLanguageData(key));
     });
