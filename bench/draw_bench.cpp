@@ -1,6 +1,8 @@
 // The drawing's cost: one frame of a lobby-sized canvas (2,000 objects: 1,800 images, 200 texts) drawn
 // into the frame buffer at 1280 by 720, against the floor of one fill of that buffer. Prints both, their
-// ratio, and the frame's drawing time beside the 16.7 ms that 60 frames a second allow.
+// ratio, the frame's overdraw (the pixels it wrote over its background / the frame's pixels) and the
+// ratio per unit of overdraw (3 fills at most wanted: a pixel drawn costs little more than a pixel filled),
+// and the frame's drawing time beside the 16.7 ms that 60 frames a second allow.
 //
 //   build/release/bench/draw_bench
 #include <benchmark/benchmark.h>
@@ -65,6 +67,9 @@ void BM_Floor_FillFrame(benchmark::State& state) {
     }
 }
 
+// The overdraw of the lobby frame, as the last drawing measured it.
+double drawBenchOverdraw = 0;
+
 void BM_DrawLobbyFrame(benchmark::State& state) {
     DrawBench bench;
     Picture frame("Frame", 0, 0);
@@ -73,6 +78,8 @@ void BM_DrawLobbyFrame(benchmark::State& state) {
         CanvasRenderer::DrawFrame(frame);
         benchmark::DoNotOptimize(frame.data());
     }
+    drawBenchOverdraw = static_cast<double>(CanvasRenderer::pixelsWritten()) / (kDrawBenchWidth * kDrawBenchHeight);
+    state.counters["overdraw"] = drawBenchOverdraw;
 }
 
 constexpr int kDrawBenchRepetitions = 9;
@@ -96,8 +103,15 @@ int main(int argc, char** argv) {
     std::printf("\nmedians of %d repetitions\n", kDrawBenchRepetitions);
     std::printf("\nper frame at %dx%d: drawing %.1f us (%d images, %d texts), one fill %.1f us\n", kDrawBenchWidth,
                 kDrawBenchHeight, draw, kDrawBenchImages, kDrawBenchTexts, fill);
-    std::printf("drawing / fill = %.1f\n", ratio);
+    std::printf("drawing / fill = %.1f, overdraw %.2f (pixels written / frame pixels)\n", ratio, drawBenchOverdraw);
+    bool withinFills = true;
+    if (drawBenchOverdraw > 0) {
+        const double perUnit = ratio / drawBenchOverdraw;
+        withinFills = perUnit <= 3.0;
+        std::printf("fills per unit of overdraw = %.2f (3 at most wanted): %s\n", perUnit,
+                    withinFills ? "ok" : "TOO SLOW");
+    }
     std::printf("drawing time %.2f ms of the 16.7 ms budget of 60 frames a second: %s\n", draw / 1000.0,
                 draw <= 16700.0 ? "within" : "OVER");
-    return 0;
+    return withinFills ? 0 : 1;
 }

@@ -5,8 +5,11 @@
 // virtual call per component that the frame updates (400), and the same 300 animators advanced directly
 // by the frame's time (their own work, without the engine around it).
 //
-// Then the unloading of a scene, by the number of its root objects: 1,000 and 10,000 roots, and 10,000
-// objects under 100 roots, with the growth of the cost per object (unloading should stay linear).
+// Then the unloading of a scene, loaded with no frame between (its components never started), by its
+// size: 1,000, 10,000 and 100,000 roots, and 10,000 and 100,000 objects under 100 and 1,000 roots, with
+// the growth of the time from 1,000 objects to 10,000 and 100,000. Unloading should stay linear: the cost
+// per object at 100,000 is wanted within 2x that at 1,000 (a larger scene outgrows the caches, so some
+// rise is the memory's).
 //
 // Each benchmark runs several repetitions; the summary gives medians and the median of the repetitions'
 // ratios.
@@ -200,7 +203,9 @@ BENCHMARK(BM_LobbyFrame)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetition
 BENCHMARK(BM_UnloadScene)
     ->Args({1'000, 0})
     ->Args({10'000, 0})
+    ->Args({100'000, 0})
     ->Args({100, 99})
+    ->Args({1'000, 99})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions);
 
@@ -238,21 +243,44 @@ int main(int argc, char** argv) {
     };
     const Shape shapes[] = {{"1,000 roots", "BM_UnloadScene/1000/0", 1'000},
                             {"10,000 roots", "BM_UnloadScene/10000/0", 10'000},
-                            {"10,000 objects under 100 roots", "BM_UnloadScene/100/99", 10'000}};
+                            {"100,000 roots", "BM_UnloadScene/100000/0", 100'000},
+                            {"10,000 objects under 100 roots", "BM_UnloadScene/100/99", 10'000},
+                            {"100,000 objects under 1,000 roots", "BM_UnloadScene/1000/99", 100'000}};
     std::printf("unloading a scene:\n");
     for (const Shape& shape : shapes) {
         const auto& v = get(shape.key);
         if (v.empty()) continue;
-        std::printf("  %-32s %8.2f ms, %6.0f ns an object\n", shape.name, Median(v), Median(v) * 1e6 / shape.objects);
+        std::printf("  %-34s %8.2f ms, %6.0f ns an object\n", shape.name, Median(v), Median(v) * 1e6 / shape.objects);
     }
     const auto& flat1k = get("BM_UnloadScene/1000/0");
     const auto& flat10k = get("BM_UnloadScene/10000/0");
+    const auto& flat100k = get("BM_UnloadScene/100000/0");
     const auto& nested10k = get("BM_UnloadScene/100/99");
-    if (!flat1k.empty() && !flat10k.empty())
-        std::printf("  growth from 1,000 to 10,000 roots: %.1fx the time for 10x the roots\n",
-                    Median(flat10k) / Median(flat1k));
+    const auto& nested100k = get("BM_UnloadScene/1000/99");
+    if (!flat1k.empty()) {
+        auto growth = [&](const char* name, const std::vector<double>& v, double times) {
+            if (v.empty()) return;
+            double g = Median(v) / Median(flat1k);
+            std::printf(
+                "  growth from 1,000 roots to %s: %.1fx the time for %.0fx the objects, %.2fx the cost an object\n",
+                name, g, times, g / times);
+        };
+        growth("10,000 roots", flat10k, 10);
+        growth("100,000 roots", flat100k, 100);
+        growth("10,000 objects under 100 roots", nested10k, 10);
+        growth("100,000 objects under 1,000 roots", nested100k, 100);
+        if (!flat100k.empty()) {
+            double perObject = Median(flat100k) / Median(flat1k) / 100;
+            bool linear = perObject <= 2.0;
+            std::printf("  cost an object at 100,000 roots / at 1,000 = %.2f (2 at most wanted): %s\n", perObject,
+                        linear ? "ok" : "TOO SLOW");
+            ok = ok && linear;
+        }
+    }
     if (!flat10k.empty() && !nested10k.empty())
-        std::printf("  10,000 roots / the same objects under 100 roots = %.2f (about 1 when the roots cost no more than children)\n",
-                    MedianRatio(flat10k, nested10k));
+        std::printf(
+            "  10,000 roots / the same objects under 100 roots = %.2f (about 1 when the roots cost no more than "
+            "children)\n",
+            MedianRatio(flat10k, nested10k));
     return ok ? 0 : 1;
 }

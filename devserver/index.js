@@ -128,7 +128,7 @@ function main() {
       guard(services.handle(req, res, url), res);
       return;
     }
-    state.requests.record(req, url);
+    state.requests.record(req, url, res);
     control.intercept(req, res, url, () => {
       if (url.pathname.startsWith('/api/') || api.servesPath(url.pathname)) return guard(api.handle(req, res, url, state, log), res);
       if (url.pathname.startsWith('/outside/')) return guard(outside.handle(req, res, url, state), res);

@@ -82,20 +82,25 @@ class Faults {
   }
 }
 
-// The last requests, for tests that check what the client sent. The bearer token is never kept.
+// The last requests, for tests that check what the client sent, with when each came ("at", milliseconds
+// since 1970) and how long the stand-in took to answer it ("ms", set once the answer is sent; absent for
+// one still open or dropped). The bearer token is never kept.
 class RequestLog {
-  constructor(limit = 500) {
+  constructor(limit = 5000) {
     this.limit = limit;
     this.items = [];
   }
 
-  record(req, url) {
+  record(req, url, res) {
     const headers = {};
     for (let i = 0; i < req.rawHeaders.length; i += 2) {
       const name = req.rawHeaders[i];
       headers[name] = name.toLowerCase() === 'authorization' ? '(redacted)' : req.rawHeaders[i + 1];
     }
-    this.items.push({ method: req.method, path: url.pathname, query: Object.fromEntries(url.searchParams), headers });
+    const started = process.hrtime.bigint();
+    const item = { method: req.method, path: url.pathname, query: Object.fromEntries(url.searchParams), headers, at: Date.now() };
+    if (res) res.once('finish', () => (item.ms = Number(process.hrtime.bigint() - started) / 1e6));
+    this.items.push(item);
     if (this.items.length > this.limit) this.items.shift();
   }
 

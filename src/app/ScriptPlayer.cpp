@@ -1,6 +1,7 @@
 #include "app/ScriptPlayer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
@@ -104,6 +105,19 @@ bool ScriptPlayer::Fail(const Line& line, const std::string& why) {
     return false;
 }
 
+void ScriptPlayer::Time(const char* what, double from, double to) {
+    times_.push_back({what, from, to});
+}
+
+void ScriptPlayer::PrintTimes() const {
+    for (const Timed& t : times_) {
+        std::ostringstream line;
+        line << "time " << t.what << " " << std::fixed << std::setprecision(3) << t.to - t.from << " s from "
+             << std::setprecision(0) << startWallMs_ + t.from * 1000.0 << " to " << startWallMs_ + t.to * 1000.0;
+        Say(line.str());
+    }
+}
+
 void ScriptPlayer::Say(const std::string& text) {
     // Each line as it happens, so that a long play can be followed while it runs.
     std::cout << "script: " << text << std::endl;
@@ -132,6 +146,19 @@ std::string ScriptPlayer::TapRefusal(const platform::SceneObject& object, const 
 }
 
 bool ScriptPlayer::Step(double nowSeconds) {
+    if (startWallMs_ < 0) {
+        auto wall = std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch());
+        startWallMs_ = wall.count() - nowSeconds * 1000.0;
+    }
+    bool going = PlayDue(nowSeconds);
+    if (!going && !timesPrinted_) {
+        timesPrinted_ = true;
+        PrintTimes();
+    }
+    return going;
+}
+
+bool ScriptPlayer::PlayDue(double nowSeconds) {
     while (!failed_ && next_ < lines_.size()) {
         const Line& line = lines_[next_];
         if (line.verb == "wait") {
@@ -142,6 +169,14 @@ bool ScriptPlayer::Step(double nowSeconds) {
                 return true;  // again next frame
             }
             waitStart_ = -1.0;
+            if (line.kind == "scene" && line.target == "Lobby" && !lobbyTimed_) {
+                lobbyTimed_ = true;
+                Time("lobby", 0.0, nowSeconds);
+            }
+            if (line.kind == "object" && !spinTapped_.empty() && line.target == spinTapped_) {
+                Time("spin", spinTappedAt_, nowSeconds);
+                spinTapped_.clear();
+            }
         } else if (line.verb == "check") {
             if (!Holds(line)) return Fail(line, "no " + line.kind + " " + line.target);
         } else if (line.verb == "note") {
@@ -164,6 +199,12 @@ bool ScriptPlayer::Step(double nowSeconds) {
             if (!button) return Fail(line, "no active button at " + line.target);
             if (std::string refusal = TapRefusal(*object, *button); !refusal.empty())
                 return Fail(line, "cannot tap " + line.target + ": " + refusal);
+            const std::string_view kSpinButton = "SpinButton";
+            if (line.target.size() >= kSpinButton.size() &&
+                line.target.compare(line.target.size() - kSpinButton.size(), kSpinButton.size(), kSpinButton) == 0) {
+                spinTapped_ = line.target;
+                spinTappedAt_ = nowSeconds;
+            }
             button->onClick().Invoke();
             Say("tapped " + line.target);
             ++next_;

@@ -14,6 +14,14 @@
 //
 // The run ends with the script: Step returns false once every step ran or one failed. Each step's
 // "script:" line is printed (and flushed) as it happens.
+//
+// It also times two roads a player feels, printed when the script ends as lines
+//   script: time lobby 4.210 s from 1767000000000 to 1767000004210
+//   script: time spin 1.930 s from 1767000010000 to 1767000011930
+// (seconds, then the wall clock in milliseconds since 1970, to set beside a server's log): from the
+// client's start to the first wait for the scene "Lobby" that holds, and from each tap of a spin button
+// (a path ending in "SpinButton") to the wait for that button to come back, which it does once the
+// reels have stopped and the spin's result has shown.
 #pragma once
 
 #include <map>
@@ -43,10 +51,14 @@ class ScriptPlayer {
         double limit = 30.0;
         int number = 0;
     };
+    bool PlayDue(double nowSeconds);
     bool Holds(const Line& line) const;
     // The number the active text at that path shows; none without such a text or a digit in it.
     static std::optional<double> ShownNumber(const std::string& path);
     bool Fail(const Line& line, const std::string& why);
+    // Notes a timed road from `from` to `to` seconds after the start.
+    void Time(const char* what, double from, double to);
+    void PrintTimes() const;
     static void Say(const std::string& text);
     // Why a player could not tap the button now; empty when a finger on its middle reaches it.
     static std::string TapRefusal(const platform::SceneObject& object, const platform::Button& button);
@@ -58,4 +70,15 @@ class ScriptPlayer {
     double waitStart_ = -1.0;
     bool failed_ = false;
     std::string failure_;
+
+    struct Timed {
+        const char* what;
+        double from, to;  // seconds after the start
+    };
+    std::vector<Timed> times_;
+    double startWallMs_ = -1;  // the wall clock at the client's start
+    bool lobbyTimed_ = false;
+    bool timesPrinted_ = false;
+    std::string spinTapped_;  // the spin button tapped and not yet back
+    double spinTappedAt_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -131,6 +132,36 @@ TEST_F(ScriptPlayerTest, AWaitGivesUpAtItsLimitAndATapNeedsAnActiveButton) {
         EXPECT_EQ(player.failure(), c.failure);
     }
     EXPECT_EQ(taps_, 0);
+}
+
+// A spin is timed from the tap of its button to the wait that sees the button back; the times print
+// once, when the script ends, in seconds and on the wall clock.
+TEST_F(ScriptPlayerTest, ASpinIsTimedFromTheTapOfItsButtonToItsReturn) {
+    platform::SceneObject* canvas = platform::SceneObject::Find("Canvas");
+    platform::Button* button = platform::testing::MakeButton(canvas->transform(), "SpinButton", {0, 0});  // over Ok
+    platform::Ref<platform::SceneObject> spinRef = button->sceneObject();
+    button->onClick().AddListener([spinRef] { spinRef->SetActive(false); });
+    Step();
+
+    ScriptPlayer player;
+    std::string error;
+    ASSERT_TRUE(player.Load("tap Canvas/SpinButton\nwait object Canvas/SpinButton 10\ncheck scene Menu\n", error));
+    ::testing::internal::CaptureStdout();
+    bool going = true;
+    for (int frame = 0; going && frame < 10; ++frame, now_ += 0.5) {
+        if (frame == 5) spinRef->SetActive(true);  // the reels stopped: the button is back, 2.5 s after the tap
+        going = player.Step(now_);
+        Step();
+    }
+    EXPECT_FALSE(player.Step(now_));
+    std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(player.failed()) << player.failure();
+    size_t at = out.find("script: time spin 2.500 s from ");
+    ASSERT_NE(at, std::string::npos) << out;
+    EXPECT_EQ(out.find("script: time", at + 1), std::string::npos) << "printed once: " << out;
+    double from = 0, to = 0;
+    ASSERT_EQ(std::sscanf(out.c_str() + at, "script: time spin %*f s from %lf to %lf", &from, &to), 2);
+    EXPECT_NEAR(to - from, 2500, 1);
 }
 
 TEST_F(ScriptPlayerTest, ATapThatAPlayerCouldNotMakeFailsWithTheReason) {

@@ -19,12 +19,13 @@ Component::Component() : sceneObject_(detail::ConstructingOwner()) {}
 
 Component::~Component() {
     // The ordinary way out (Destroy) has already taken it off the frame loop's lists and stopped its
-    // routines; this covers objects freed without it.
-    if (updateSlot_ >= 0 || lateUpdateSlot_ >= 0 || fixedUpdateSlot_ >= 0 || !routineSlots_.empty()) {
+    // routines; this covers objects freed without it, and a component freed before its Start.
+    if (updateSlot_ >= 0 || lateUpdateSlot_ >= 0 || fixedUpdateSlot_ >= 0 || startSlot_ >= 0 ||
+        !routineSlots_.empty()) {
         destroyed_ = true;
         if (Engine::Current()) {
             Engine::Current()->state().scheduler.StopOwned(this);
-            detail::Lifecycle::Unlist(this);
+            detail::Lifecycle::Forget(this);
         }
     }
 }

@@ -164,11 +164,11 @@ class Component : public Object {
     int32_t updateSlot_ = -1;             // positions in the frame loop's call lists, -1 when absent
     int32_t lateUpdateSlot_ = -1;
     int32_t fixedUpdateSlot_ = -1;
+    int32_t startSlot_ = -1;  // position in the queue of components waiting for Start, -1 when absent
     bool enabled_ = true;
-    bool awake_ = false;    // Awake has run
-    bool live_ = false;     // OnEnable has run and OnDisable not since
-    bool started_ = false;  // Start has run
-    bool startQueued_ = false;
+    bool awake_ = false;      // Awake has run
+    bool live_ = false;       // OnEnable has run and OnDisable not since
+    bool started_ = false;    // Start has run
     bool destroyed_ = false;  // on its way out: no more hooks
     bool noUpdate_ = false;   // the class does not override Update (found out at the first call)
     bool noLateUpdate_ = false;

@@ -52,7 +52,9 @@ Engine::~Engine() {
     st.scenes.survivors.reset();
     st.destroyQueue.clear();
     st.delayedDestroy.clear();
-    st.startQueue.clear();
+    for (Component* c : st.startQueue.items)
+        if (c) c->startSlot_ = -1;
+    st.startQueue = {};
     st.pendingAwake.clear();
     st.scheduler.StopAll();
     for (auto it = st.shutdownHooks.entries.rbegin(); it != st.shutdownHooks.entries.rend(); ++it) {
@@ -156,17 +158,6 @@ void RunCallList(detail::CallList& list, int32_t Component::*slot, bool Componen
     }
 }
 
-void Compact(detail::CallList& list, int32_t Component::*slot) {
-    if (list.holes == 0 || list.holes * 4 < list.items.size()) return;
-    size_t out = 0;
-    for (Component* c : list.items) {
-        if (!c) continue;
-        c->*slot = static_cast<int32_t>(out);
-        list.items[out++] = c;
-    }
-    list.items.resize(out);
-    list.holes = 0;
-}
 }  // namespace
 
 void Engine::StepFrame() {
@@ -195,18 +186,26 @@ void Engine::StepFrame() {
     // 3. facilities
     st.frameHooks.Call();
 
-    // 4. Start, before each component's first update (components enabled by a Start start too)
-    for (int pass = 0; pass < 64 && !st.startQueue.empty(); ++pass) {
-        std::vector<Ref<Component>> batch = std::move(st.startQueue);
-        st.startQueue.clear();
-        for (auto& ref : batch) {
-            Component* c = ref.get();
-            if (!c) continue;
-            c->startQueued_ = false;
-            if (!c->live_ || c->started_) continue;
-            c->started_ = true;
-            detail::Lifecycle::Guard(c, "Start", [c] { c->Start(); });
+    // 4. Start, before each component's first update (components enabled by a Start start too, in
+    // the next pass); the queue is read by position, since a Start may add to it or free a component
+    // that waits in it.
+    {
+        auto& queue = st.startQueue.items;
+        size_t done = 0;
+        for (int pass = 0; pass < 64 && done < queue.size(); ++pass) {
+            for (const size_t end = queue.size(); done < end; ++done) {
+                Component* c = queue[done];
+                if (!c) continue;
+                queue[done] = nullptr;
+                c->startSlot_ = -1;
+                if (!c->live_ || c->started_) continue;
+                c->started_ = true;
+                detail::Lifecycle::Guard(c, "Start", [c] { c->Start(); });
+            }
         }
+        // What the passes left waits for the next frame, in its order.
+        st.startQueue.holes += done;
+        detail::Lifecycle::Compact(st.startQueue, &Component::startSlot_);
     }
 
     // 5. fixed steps
@@ -258,9 +257,9 @@ void Engine::StepFrame() {
             if (Object* o = ref.get()) detail::Lifecycle::DestroyNow(o);
     }
 
-    Compact(st.updaters, &Component::updateSlot_);
-    Compact(st.lateUpdaters, &Component::lateUpdateSlot_);
-    Compact(st.fixedUpdaters, &Component::fixedUpdateSlot_);
+    detail::Lifecycle::Compact(st.updaters, &Component::updateSlot_);
+    detail::Lifecycle::Compact(st.lateUpdaters, &Component::lateUpdateSlot_);
+    detail::Lifecycle::Compact(st.fixedUpdaters, &Component::fixedUpdateSlot_);
 
     CurrentEngine() = outer;
     st.inFrame = false;

@@ -95,7 +95,9 @@ struct EngineState {
 
     // frame loop call lists
     CallList updaters, lateUpdaters, fixedUpdaters;
-    std::vector<Ref<Component>> startQueue;
+    // Components waiting for their Start. A component leaves it when it starts or is freed, so that a
+    // scene loaded and unloaded between two frames leaves nothing behind.
+    CallList startQueue;
 
     // creation hooks waiting for a builder to finish
     int buildDepth = 0;

@@ -84,10 +84,7 @@ void Lifecycle::SetLive(Component* c, bool live) {
         if (!c->noUpdate_) AddTo(st->updaters, c, c->updateSlot_);
         if (!c->noLateUpdate_) AddTo(st->lateUpdaters, c, c->lateUpdateSlot_);
         if (!c->noFixedUpdate_) AddTo(st->fixedUpdaters, c, c->fixedUpdateSlot_);
-        if (!c->started_ && !c->startQueued_) {
-            c->startQueued_ = true;
-            st->startQueue.emplace_back(c);
-        }
+        if (!c->started_) AddTo(st->startQueue, c, c->startSlot_);
         Guard(c, "OnEnable", [&] { c->OnEnable(); });
     } else {
         c->live_ = false;
@@ -102,6 +99,33 @@ void Lifecycle::Unlist(Component* c) {
     RemoveFrom(st->updaters, c->updateSlot_);
     RemoveFrom(st->lateUpdaters, c->lateUpdateSlot_);
     RemoveFrom(st->fixedUpdaters, c->fixedUpdateSlot_);
+    // Between frames nothing walks the lists: they close up here, so that scenes loaded and unloaded
+    // with no frame between them (tools, tests) do not leave them ever longer.
+    if (!st->inFrame) {
+        Compact(st->updaters, &Component::updateSlot_);
+        Compact(st->lateUpdaters, &Component::lateUpdateSlot_);
+        Compact(st->fixedUpdaters, &Component::fixedUpdateSlot_);
+    }
+}
+
+void Lifecycle::Forget(Component* c) {
+    Unlist(c);
+    EngineState* st = State();
+    if (!st) return;
+    RemoveFrom(st->startQueue, c->startSlot_);
+    if (!st->inFrame) Compact(st->startQueue, &Component::startSlot_);
+}
+
+void Lifecycle::Compact(CallList& list, int32_t Component::*slot) {
+    if (list.holes == 0 || list.holes * 4 < list.items.size()) return;
+    size_t out = 0;
+    for (Component* c : list.items) {
+        if (!c) continue;
+        c->*slot = static_cast<int32_t>(out);
+        list.items[out++] = c;
+    }
+    list.items.resize(out);
+    list.holes = 0;
 }
 
 // ---- objects ----

@@ -2,6 +2,7 @@
 // objects (activation, destruction), and the frame loop's call lists they keep up to date.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -12,6 +13,8 @@ class Scene;
 class Object;
 
 namespace detail {
+
+struct CallList;
 
 class Lifecycle {
   public:
@@ -46,6 +49,10 @@ class Lifecycle {
     static void SetLive(Component* c, bool live);
     // Takes a component off the frame loop's lists without calling it (for components freed directly).
     static void Unlist(Component* c);
+    // Unlist, and off the queue of components waiting for Start (for components being freed).
+    static void Forget(Component* c);
+    // Closes the holes of a list once they are a quarter of it, renumbering the components' `slot`.
+    static void Compact(CallList& list, int32_t Component::*slot);
 };
 
 }  // namespace detail

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/core/EngineState.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -166,3 +169,24 @@ TEST_F(SceneManagerTest, SurvivorsStayAcrossManyLoadsAndTimeSinceLoadRestarts) {
 }
 
 }  // namespace
+
+// A scene loaded and unloaded again before any frame (as tools and tests do) leaves nothing of its
+// components in the engine's lists: they stay as long as one scene needs, however often it is done.
+TEST_F(SceneManagerTest, ScenesLoadedAndUnloadedBetweenFramesLeaveTheEnginesListsNoLonger) {
+    constexpr int kCrowd = 50;
+    SceneRegistry::Register("Crowd", [this](Scene& s) {
+        for (int i = 0; i < kCrowd; ++i) s.CreateObject("Member")->AddComponent<Recorder>(&log, "crowd");
+    });
+    auto& state = engine().state();
+    for (int round = 0; round < 20; ++round) SceneManager::LoadSceneImmediate("Crowd");
+    EXPECT_LE(state.startQueue.items.size(), 2u * kCrowd);
+    EXPECT_LE(state.updaters.items.size(), 2u * kCrowd);
+    EXPECT_LE(state.lateUpdaters.items.size(), 2u * kCrowd);
+
+    // The last crowd still starts, once each, before its first update.
+    log.clear();
+    Step();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "crowd.Start"), kCrowd);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "crowd.Update"), kCrowd);
+    EXPECT_TRUE(state.startQueue.items.empty());
+}

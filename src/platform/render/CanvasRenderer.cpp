@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/anim/LineRenderer.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonRenderer.h"
@@ -40,8 +44,13 @@ namespace {
 
 struct CanvasRendererState {
     int frames = 0;
+    int64_t pixelsWritten = 0;  // by the last frame drawn
     std::set<std::string> logged;
 };
+
+// Pixels written while a frame draws, each write counted (so overdraw counts a pixel as often as it
+// is drawn over).
+int64_t canvasRendererWritten = 0;
 
 CanvasRendererState& CanvasRendererCurrent() {
     if (Engine* engine = Engine::Current()) return engine->Extension<CanvasRendererState>();
@@ -114,6 +123,7 @@ uint8_t RenderByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.
 // Source-over blending of a straight colour (channels 0..1) onto a pixel.
 inline void RenderBlend(Color32& d, float r, float g, float b, float a) {
     if (a <= 0.0f) return;
+    ++canvasRendererWritten;
     if (a >= 1.0f) {
         d = {RenderByte(r), RenderByte(g), RenderByte(b), 255};
         return;
@@ -227,28 +237,60 @@ bool RenderInsideFill(const Image& image, float u, float v) {
     return true;
 }
 
-// Blends one colour over a run of pixels [x0, x1) of a row, in whole numbers.
-void RenderSolidSpan(Color32* row, int x0, int x1, Color c) {
-    if (x0 >= x1 || c.a <= 0.0f) return;
-    Color32 s{RenderByte(c.r), RenderByte(c.g), RenderByte(c.b), 255};
-    if (c.a >= 1.0f) {
-        std::fill(row + x0, row + x1, s);
+// Lays an opaque colour `s` over a pixel with a weight of `a` out of 256, in whole numbers: two channels
+// per 32-bit word (bytes 0 and 2, then 1 and 3), which cannot carry into each other.
+inline void RenderMix(Color32& d, uint32_t s, uint32_t a) {
+    const uint32_t keep = 256 - a;
+    uint32_t v;
+    std::memcpy(&v, &d, 4);
+    uint32_t e = (((s & 0x00FF00FFu) * a + (v & 0x00FF00FFu) * keep + 0x00800080u) >> 8) & 0x00FF00FFu;
+    uint32_t o = ((((s >> 8) & 0x00FF00FFu) * a + ((v >> 8) & 0x00FF00FFu) * keep + 0x00800080u) >> 8) & 0x00FF00FFu;
+    v = e | (o << 8);
+    std::memcpy(&d, &v, 4);
+}
+
+// A colour made ready once for the runs of pixels it covers: its bytes (alpha 255) and its alpha out of
+// 256 (0 paints nothing, 256 stores the colour without blending).
+struct RenderPaint {
+    Color32 solid;
+    uint32_t packed = 0;
+    uint32_t weight = 0;
+
+    explicit RenderPaint(Color c) : solid{RenderByte(c.r), RenderByte(c.g), RenderByte(c.b), 255} {
+        std::memcpy(&packed, &solid, 4);
+        weight = c.a <= 0.0f ? 0 : c.a >= 1.0f ? 256 : static_cast<uint32_t>(c.a * 256.0f + 0.5f);
+    }
+};
+
+// Paints a run of pixels [x0, x1) of a row: an opaque colour is stored, a translucent one blended.
+void RenderPaintSpan(Color32* row, int x0, int x1, const RenderPaint& paint) {
+    if (x0 >= x1 || paint.weight == 0) return;
+    canvasRendererWritten += x1 - x0;
+    if (paint.weight >= 256) {
+        std::fill(row + x0, row + x1, paint.solid);
         return;
     }
-    // Two channels per 32-bit word (bytes 0 and 2, then 1 and 3), each weighted out of 256.
-    const uint32_t a = static_cast<uint32_t>(c.a * 256.0f + 0.5f), keep = 256 - a;
-    uint32_t packed;
-    std::memcpy(&packed, &s, 4);
-    const uint32_t even = (packed & 0x00FF00FFu) * a + 0x00800080u;
-    const uint32_t odd = ((packed >> 8) & 0x00FF00FFu) * a + 0x00800080u;
-    for (Color32* p = row + x0; p < row + x1; ++p) {
-        uint32_t d;
-        std::memcpy(&d, p, 4);
-        uint32_t e = (((d & 0x00FF00FFu) * keep + even) >> 8) & 0x00FF00FFu;
-        uint32_t o = ((((d >> 8) & 0x00FF00FFu) * keep + odd) >> 8) & 0x00FF00FFu;
-        d = e | (o << 8);
-        std::memcpy(p, &d, 4);
+    Color32* p = row + x0;
+    Color32* const end = row + x1;
+#if defined(__SSE2__)
+    // Four pixels at a time, each channel in a 16-bit lane (255 * 256 + 128 fits): the same sums as
+    // RenderMix, eight channels a multiply.
+    const Color32& s = paint.solid;
+    const auto w = static_cast<int>(paint.weight);
+    const __m128i keep = _mm_set1_epi16(static_cast<int16_t>(256 - w));
+    const __m128i add = _mm_setr_epi16(static_cast<int16_t>(s.r * w + 128), static_cast<int16_t>(s.g * w + 128),
+                                       static_cast<int16_t>(s.b * w + 128), static_cast<int16_t>(s.a * w + 128),
+                                       static_cast<int16_t>(s.r * w + 128), static_cast<int16_t>(s.g * w + 128),
+                                       static_cast<int16_t>(s.b * w + 128), static_cast<int16_t>(s.a * w + 128));
+    const __m128i zero = _mm_setzero_si128();
+    for (; p + 4 <= end; p += 4) {
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep), add), 8);
+        __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep), add), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(lo, hi));
     }
+#endif
+    for (; p < end; ++p) RenderMix(*p, paint.packed, paint.weight);
 }
 
 bool RenderAxisAligned(const RenderQuad& q) {
@@ -263,23 +305,20 @@ void RenderBlock(Picture& target, const RenderQuad& q, const RenderBox& clip, Co
         RenderBox r = RenderBoundsOf(q);
         RenderBox b = r.Intersect(clip).Intersect({0, 0, target.width(), target.height()});
         if (b.empty()) return;
-        Color edge{c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, c.a};
+        const RenderPaint fill(c), edge(Color{c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, c.a});
+        if (fill.weight == 0) return;
+        // The left and right outline columns, where they are inside the clip.
+        const bool left = b.x0 == r.x0, right = b.x1 == r.x1 && b.x1 > b.x0 + (left ? 1 : 0);
+        const int x0 = b.x0 + (left ? 1 : 0), x1 = b.x1 - (right ? 1 : 0);
         for (int y = b.y0; y < b.y1; ++y) {
             Color32* row = target.data() + static_cast<ptrdiff_t>(y) * target.width();
             if (y == r.y0 || y == r.y1 - 1) {
-                RenderSolidSpan(row, b.x0, b.x1, edge);
+                RenderPaintSpan(row, b.x0, b.x1, edge);
                 continue;
             }
-            int x0 = b.x0, x1 = b.x1;
-            if (x0 == r.x0) {
-                RenderSolidSpan(row, x0, x0 + 1, edge);
-                ++x0;
-            }
-            if (x1 == r.x1 && x1 > x0) {
-                RenderSolidSpan(row, x1 - 1, x1, edge);
-                --x1;
-            }
-            RenderSolidSpan(row, x0, x1, c);
+            if (left) RenderPaintSpan(row, b.x0, b.x0 + 1, edge);
+            if (right) RenderPaintSpan(row, b.x1 - 1, b.x1, edge);
+            RenderPaintSpan(row, x0, x1, fill);
         }
         return;
     }
@@ -661,18 +700,28 @@ void RenderText(Picture& target, const Text& text, const RectTransform& rt, cons
             const RenderGlyphChar& c = chars[i];
             const GlyphBitmap* g = GlyphRaster::Glyph(c.ch, c.px, c.bold);
             if (!g) continue;
-            for (int gy = 0; gy < g->rows; ++gy) {
+            const RenderPaint paint(c.color);
+            for (int gy = 0; paint.weight > 0 && gy < g->rows; ++gy) {
                 int above = g->top - 1 - gy;  // rows above the baseline
                 int64_t y = baseline + above;
                 if (y < limit.y0 || y >= limit.y1) continue;
                 int lean = c.italic ? static_cast<int>(std::lround(above * kRenderItalicSlant)) : 0;
-                for (int gx = 0; gx < g->width; ++gx) {
-                    int64_t x = pen + g->left + gx + lean;
-                    if (x < limit.x0 || x >= limit.x1) continue;
-                    uint8_t cover = g->coverage[static_cast<size_t>(gy) * g->width + gx];
-                    if (cover == 0) continue;
-                    RenderBlend(pixels[static_cast<ptrdiff_t>(y) * target.width() + x], c.color.r, c.color.g,
-                                c.color.b, c.color.a * (cover / 255.0f));
+                // The glyph's row clipped to the limit before it is blended; each pixel weighted by the
+                // glyph's coverage there.
+                const int64_t left = pen + g->left + lean;
+                const int64_t gx0 = std::clamp<int64_t>(limit.x0 - left, 0, g->width);
+                const int64_t gx1 = std::clamp<int64_t>(limit.x1 - left, 0, g->width);
+                const uint8_t* cover = g->coverage.data() + static_cast<ptrdiff_t>(gy) * g->width;
+                Color32* row = pixels + static_cast<ptrdiff_t>(y) * target.width();
+                for (int64_t gx = gx0; gx < gx1; ++gx) {
+                    const uint32_t a = (cover[gx] * paint.weight + 127) / 255;
+                    if (a == 0) continue;
+                    ++canvasRendererWritten;
+                    Color32& out = row[left + gx];
+                    if (a >= 256)
+                        out = paint.solid;
+                    else
+                        RenderMix(out, paint.packed, a);
                 }
             }
             pen += g->advance;
@@ -914,12 +963,17 @@ void CanvasRenderer::DrawFrame(Picture& target) {
     }
     if (target.width() != w || target.height() != h) target.Reinitialize(w, h);
     target.Fill(kBackground);
-    ++CanvasRendererCurrent().frames;
+    CanvasRendererState& state = CanvasRendererCurrent();
+    ++state.frames;
+    canvasRendererWritten = 0;
     // The world first: the canvases show over it.
     RenderWorldArt(target, {0, 0, w, h});
     RenderWorldLines(target, {0, 0, w, h});
     detail::UIState* ui = detail::UIState::Existing();
-    if (!ui) return;
+    if (!ui) {
+        state.pixelsWritten = canvasRendererWritten;
+        return;
+    }
     // Root canvases and nested ones that override sorting each take a turn by their sorting order; the
     // other nested canvases draw with the canvas above them.
     std::vector<const Canvas*> turns;
@@ -942,6 +996,7 @@ void CanvasRenderer::DrawFrame(Picture& target) {
         if (root->renderMode() != RenderMode::ScreenSpaceOverlay) pass.view.camera = root->worldCamera();
         RenderObject(pass, canvas->sceneObject(), pass.screen);
     }
+    state.pixelsWritten = canvasRendererWritten;
 }
 
 void CanvasRenderer::DrawCaptures() {
@@ -950,6 +1005,10 @@ void CanvasRenderer::DrawCaptures() {
 
 int CanvasRenderer::drawnFrames() {
     return CanvasRendererCurrent().frames;
+}
+
+int64_t CanvasRenderer::pixelsWritten() {
+    return CanvasRendererCurrent().pixelsWritten;
 }
 
 namespace {

@@ -29,6 +29,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "platform/services/Picture.h"
 
@@ -48,6 +49,9 @@ class CanvasRenderer {
     static void DrawCaptures();
     // Frames drawn in the current engine.
     static int drawnFrames();
+    // Pixels that the last frame drawn in the current engine wrote over its background, each write
+    // counted: divided by the frame's pixels, its overdraw.
+    static int64_t pixelsWritten();
 
     // ---- where things land, for layout checks ----
     // A box of whole screen pixels: x0, y0, x1, y1 (ends excluded).

@@ -108,6 +108,32 @@ TEST_F(CanvasRendererTest, BlocksDrawInSiblingOrderWithGroupAlphaAndLeaveInactiv
     }
 }
 
+TEST_F(CanvasRendererTest, AFrameCountsThePixelsItWritesAndBlendsATranslucentRunAlikeAlongIt) {
+    // Screen x -100..100 maps to 0..200, y -50..50 to 0..100.
+    MakeImage(root(), "Opaque", {-50, 0}, {80, 80})->setColor(Color::red());                 // x 10..90
+    MakeImage(root(), "HalfOff", {-100, 0}, {40, 20})->setColor(Color::blue());              // 20 of 40 shown
+    MakeImage(root(), "Glass", {40, 0}, {9, 6})->setColor(Color(1.0f, 1.0f, 1.0f, 0.6f));    // x 135.5..144.5
+    MakeImage(root(), "Clear", {60, 0}, {20, 20})->setColor(Color(1.0f, 1.0f, 1.0f, 0.0f));  // writes nothing
+
+    Picture& f = Draw();
+    const auto glass = platform::CanvasRenderer::pixelsWritten() - 80 * 80 - 20 * 20;
+    EXPECT_GT(glass, 0);
+    EXPECT_LE(glass, 10 * 6);  // only the glass's own pixels besides the two opaque blocks
+    // The inside of the translucent block is one colour from its left edge to its right, whichever way
+    // each pixel of the run was blended.
+    int inside = 0;
+    for (int x = 137; x < 144; ++x, ++inside) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(f.GetPixel(x, 50), f.GetPixel(137, 50));
+    }
+    EXPECT_EQ(inside, 7);
+    const Color32 got = f.GetPixel(140, 50);
+    EXPECT_NEAR(got.r, 255 * 0.6 + kDrawBg.r * 0.4, 1);
+    EXPECT_NEAR(got.b, 255 * 0.6 + kDrawBg.b * 0.4, 1);
+    EXPECT_EQ(got.a, 255);
+    EXPECT_EQ(f.GetPixel(170, 50), kDrawBg);
+}
+
 TEST_F(CanvasRendererTest, CanvasesDrawBySortingOrderAndANestedOneThatOverridesTakesItsOwnTurn) {
     platform::Canvas* top = MakeCanvas("Top", 5);
     MakeImage(top->transform(), "TopBlock", {0, 0}, {40, 40})->setColor(Color::blue());
