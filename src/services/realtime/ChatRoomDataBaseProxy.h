@@ -27,8 +27,10 @@ class ChatRoomDataBaseProxy : public MonoSingleton<ChatRoomDataBaseProxy> {
     // Switches to another channel: drops the subscription, reopens the chat room and loads the channel.
     void ChangeChannel(const std::string& channel);
 
-  private:
+    // Stops listening to the channel's topic (a new channel, the log-out).
     void DropChatRoomTopic();
+
+  private:
     int _chatListenerId = 0;
     platform::Json _chatLastEntry;  // the entry taken in last
 };
