@@ -127,6 +127,11 @@ void RulePrivacyPolicy::ButtonCloseClick() {
 
 void RulePrivacyPolicy::SendAgree() {
     if (!_RpcRequester) return;
+    platform::Ref<RulePrivacyPolicy> self = this;
     _RpcRequester->Request(
-        kAgreePath, Json::object(), [](const Json&) {}, [](const ErrorInfo& error) { account_panels::Alert(error.Message); });
+        kAgreePath, Json::object(),
+        [self](const Json&) {
+            if (self) self->_OnAgreeSent.Invoke();
+        },
+        [](const ErrorInfo& error) { account_panels::Alert(error.Message); });
 }

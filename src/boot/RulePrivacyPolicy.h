@@ -45,6 +45,7 @@ class RulePrivacyPolicy : public platform::Component {
     Event<> _OnCheckDataCancel;
     Event<> _OnCancelBasic;
     StringEvent _OnLoadURL;  // the address of one document to open
+    Event<> _OnAgreeSent;    // the server has the agreement: what waited on it may go on
     bool _isCreateAccount = false;
     std::string _loginType;  // "checkdata" in the checkdata mode, else empty
     PolicyWebViewUrl _policyWebViewUrl;

@@ -34,6 +34,7 @@
 #include "scenes/SceneData.h"
 #include "scenes/SocialScene.h"
 #include "scenes/StateServices.h"
+#include "scenes/AccountPanelsScene.h"
 #include "scenes/ButtonLabel.h"
 
 namespace scenes {
@@ -94,6 +95,7 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbyStore(*canvas);
     BuildLobbyRewardEvents(*canvas);
     BuildLobbySocial(*canvas);
+    BuildLobbySettings(*canvas);
     // The reward display comes last, above the championship view whose prizes it shows.
     BuildChampionshipView(*canvas);
     BuildRewardDisplay(*canvas);
