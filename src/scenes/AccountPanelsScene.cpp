@@ -71,16 +71,19 @@ void BuildPhoneNumberRow(SceneObject& object) {
     });
 }
 
-void BuildTermsPanel(SceneObject& root, SceneObject& canvas, Bootstraper* boot, CheckVertivication* check) {
+SceneObject* BuildTermsPanel(SceneObject& root, SceneObject& canvas, Bootstraper* boot, CheckVertivication* check) {
     SceneObject* worker = AccountPanelsWorker(root, kBootRulePrivacyPolicy);
     auto* policy = worker->AddComponent<RulePrivacyPolicy>();
     SceneObject* panel = w::Panel(canvas, kBootRulePrivacyPolicy, {900, 600}, false);
     platform::Text* url = w::Label(*panel, "Url", "", {0, 160}, {800, 60});
     w::Label(*panel, "Title", "Please read and agree to the terms of service", {0, 240}, {800, 60});
     Ref<RulePrivacyPolicy> target(policy);
-    w::Button(*panel, "AgreeButton", "Agree", {-160, -200}, [target] {
+    platform::Button* agree = w::Button(*panel, "AgreeButton", "Agree", {-160, -200}, [target] {
         if (target) target->ButtonAgreeClick();
     });
+    // The panel's requests go one at a time: the agreement is offered once the terms have arrived.
+    SceneObject* agreeObject = agree->sceneObject();
+    policy->_OnReceiveUrl.AddPersistentListener(agreeObject, [](SceneObject& o, const std::string&) { o.SetActive(true); });
     w::Button(*panel, "CloseButton", "Close", {160, -200}, [target] {
         if (target) target->ButtonCloseClick();
     });
@@ -102,6 +105,9 @@ void BuildTermsPanel(SceneObject& root, SceneObject& canvas, Bootstraper* boot, 
     // The lobby log-in asks for the agreement: the panel opens in its checkdata mode with the terms.
     boot->_OnNeedToAgree.AddPersistentListener(panel, [](SceneObject& o, const std::string&, const std::string&) {
         o.SetActive(true);
+    });
+    boot->_OnNeedToAgree.AddPersistentListener(agreeObject, [](SceneObject& o, const std::string&, const std::string&) {
+        o.SetActive(false);
     });
     boot->_OnNeedToAgree.AddPersistentListener(policy, [](RulePrivacyPolicy& p, const std::string&, const std::string&) {
         p.OpenPanelDirectly();
@@ -127,6 +133,7 @@ void BuildTermsPanel(SceneObject& root, SceneObject& canvas, Bootstraper* boot, 
     // The registration form's agreement creates the account.
     policy->_OnGlixCreateConfirm.AddPersistentListener(panel, AccountPanelsHide);
     policy->_OnGlixCreateConfirm.AddPersistentListener(check, &CheckVertivication::CreateAccount);
+    return panel;
 }
 
 void BuildNicknamePanel(SceneObject& root, SceneObject& canvas, Bootstraper* boot, CheckVertivication* check) {
@@ -149,7 +156,7 @@ void BuildNicknamePanel(SceneObject& root, SceneObject& canvas, Bootstraper* boo
     first->_OnContinueLogin.AddPersistentListener(check, [](CheckVertivication& c) { c.isFirstLogin = false; });
 }
 
-void BuildRecoveryForm(SceneObject& canvas, CheckVertivication* check, SceneObject* back) {
+SceneObject* BuildRecoveryForm(SceneObject& canvas, CheckVertivication* check, SceneObject* back) {
     SceneObject* form = w::Panel(canvas, kBootForgetPassword, {900, 700}, true);
     auto* control = form->AddComponent<ForgetAccountPasswordControl>();
     auto* country = form->AddComponent<CountryDataControl>();
@@ -190,10 +197,11 @@ void BuildRecoveryForm(SceneObject& canvas, CheckVertivication* check, SceneObje
         t.setText(n);
     });
     control->_OnSend.AddPersistentListener(check, &CheckVertivication::ForgetAccountPass);
+    return form;
 }
 
 void BuildOwnAccountForms(SceneObject& canvas, SceneObject& choice, Bootstraper* boot, CheckVertivication* check,
-                          RulePrivacyPolicy* policy) {
+                          RulePrivacyPolicy* policy, SceneObject* termsPanel) {
     // The log-in form.
     SceneObject* login = w::Panel(canvas, kBootLoginAccount, {900, 700}, true);
     auto* account = login->AddComponent<LoginAccount>();
@@ -230,10 +238,12 @@ void BuildOwnAccountForms(SceneObject& canvas, SceneObject& choice, Bootstraper*
     Ref<CheckVertivication> checker(check);
     Ref<RulePrivacyPolicy> terms(policy);
     Ref<SceneObject> regRef(reg);
-    w::Button(*reg, "CreateButton", "Create", {-160, -200}, [terms, regRef] {
-        if (!terms) return;
+    Ref<SceneObject> termsRef(termsPanel);
+    w::Button(*reg, "CreateButton", "Create", {-160, -200}, [terms, termsRef] {
+        if (!terms || !termsRef) return;
         terms->IsCreateAccount(true);
-        w::Show(SceneObject::Find(std::string("BootCanvas/") + kBootRulePrivacyPolicy), true);
+        w::Show(termsRef.get(), true);
+        w::Show(termsRef->transform()->Find("AgreeButton")->sceneObject(), false);
         terms->GetRulePrivacyPolicy();
     });
     w::Button(*reg, "BackButton", "Back", {160, -200}, [regRef, loginRef] {
@@ -248,12 +258,13 @@ void BuildOwnAccountForms(SceneObject& canvas, SceneObject& choice, Bootstraper*
     check->_OnCreateAccountSuccess.AddPersistentListener(reg, AccountPanelsHide);
 
     // The recovery form.
-    BuildRecoveryForm(canvas, check, login);
-    w::Button(*login, "ForgetButton", "Forgot password", {-160, -140}, [loginRef] {
+    Ref<SceneObject> recovery(BuildRecoveryForm(canvas, check, login));
+    w::Button(*login, "ForgetButton", "Forgot password", {-160, -140}, [loginRef, recovery] {
         w::Show(loginRef.get(), false);
-        SceneObject* form = SceneObject::Find(std::string("BootCanvas/") + kBootForgetPassword);
-        w::Show(form, true);
-        if (auto* control = form ? form->GetComponent<ForgetAccountPasswordControl>() : nullptr) control->OpenPanel();
+        w::Show(recovery.get(), true);
+        if (auto* control = recovery ? recovery->GetComponent<ForgetAccountPasswordControl>() : nullptr) {
+            control->OpenPanel();
+        }
     });
     Ref<SceneObject> choiceRef(&choice);
     w::Button(*login, "BackButton", "Back", {160, -140}, [loginRef, choiceRef] {
@@ -283,10 +294,10 @@ void BuildBootAccountPanels(SceneObject& root, SceneObject& canvas, SceneObject&
     pool->AddComponent<GameObjectPool>();
     AddPoolTemplate(pool->transform(), kPhoneNumberItem, BuildPhoneNumberRow);
 
-    BuildTermsPanel(root, canvas, boot, check);
+    SceneObject* terms = BuildTermsPanel(root, canvas, boot, check);
     BuildNicknamePanel(root, canvas, boot, check);
     auto* policy = root.transform()->Find(kBootRulePrivacyPolicy)->sceneObject()->GetComponent<RulePrivacyPolicy>();
-    BuildOwnAccountForms(canvas, choice, boot, check, policy);
+    BuildOwnAccountForms(canvas, choice, boot, check, policy, terms);
 }
 
 }  // namespace scenes

@@ -10,7 +10,7 @@
 #include "boot/OpenWebAddressPath.h"
 #include "boot/PhoneBindRequest.h"
 #include "foundation/assets/SettingQAParameter.h"
-#include "foundation/effects/GameObjectPool.h"
+#include "foundation/effects/GameObjectSubPool.h"
 #include "foundation/effects/PrefabObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SharedInformationProxy.h"
@@ -206,10 +206,10 @@ SceneObject* BuildQAPage(SceneObject& holder) {
     SceneObject* border = w::Panel(*list, "Border", {900, 160}, false);
     qa->Border = border;
     qa->MainContent = w::Label(*border, "MainContent", "", {0, 0}, {880, 150});
-    // The question template stands in the scene pool, which lends it to the list.
-    if (!GameObjectPool::IsExist()) SceneObject::Create("GameObjectPool")->AddComponent<GameObjectPool>();
-    SceneObject* pool = SceneObject::Find("GameObjectPool");
+    // The question template is lent to the scene pool (the lobby's), which hands out the rows.
+    SceneObject* pool = SceneObject::Create("SettingsQAPool");
     AddPoolTemplate(pool->transform(), kSettingsQASample, BuildQASample);
+    pool->AddComponent<GameObjectSubPool>()->setSubPools({platform::Ref<SceneObject>(pool)});
     qa->QASample = pool->transform()->Find(std::string(kSettingsQASample) + " Pool/" + kSettingsQASample)->sceneObject();
     page->SetActive(false);
     return page;
