@@ -19,7 +19,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "scenes/AccountPanelsScene.h"
 #include "scenes/BootScene.h"
+#include "scenes/ButtonLabel.h"
 #include "scenes/ChampionshipScene.h"
 #include "scenes/DailyBonusScene.h"
 #include "scenes/DialogTemplates.h"
@@ -34,8 +36,6 @@
 #include "scenes/SceneData.h"
 #include "scenes/SocialScene.h"
 #include "scenes/StateServices.h"
-#include "scenes/AccountPanelsScene.h"
-#include "scenes/ButtonLabel.h"
 
 namespace scenes {
 
@@ -117,7 +117,9 @@ void BuildSceneChangeKit(platform::Scene& scene) {
     texts->_KeyTypeParameter = SceneParameter<MultiLanguageKeyTypeParameter>("MultiLanguageKeyTypeParameter");
 
     platform::SceneObject* canvas = platform::SceneObject::Create("LoadingCanvas");
-    canvas->AddComponent<platform::Canvas>();
+    // The dialogs and loading screens stand above every canvas of the scenes, which are made later and
+    // would otherwise cover them (a dialog's button under the lobby's game list could not be tapped).
+    canvas->AddComponent<platform::Canvas>()->setSortingOrder(kLoadingCanvasSortingOrder);
     platform::EnsureRectTransform(*canvas);
     BuildWindowManager(*canvas->CreateChild(kWindowManager));
     platform::SceneObject* normal = MakeLoadingPanel(*canvas, kLoadingPanelNormal);
@@ -153,6 +155,8 @@ void BuildSceneChangeKit(platform::Scene& scene) {
     platform::SceneObject* notice = pageObject->CreateChild(kLoadingNotice);
     platform::EnsureRectTransform(*notice);
     auto* noticeText = notice->AddComponent<platform::Text>();
+    // a label over every scene: it takes no taps from what lies under it
+    noticeText->setRaycastTarget(false);
     page->_OnNotice.AddPersistentListener(noticeText, [](platform::Text& t, const std::string& key) {
         t.setText(MultilanguageManager::GetMultiLanguageData(key));
     });

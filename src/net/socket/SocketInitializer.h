@@ -69,8 +69,6 @@ class SocketInitializer : public platform::Component {
     static std::string Compose(const std::string& base, const Queries& queries);
     // The http(s) base turned into ws(s); "" for other schemes.
     static std::string WebSocketBase(const std::string& base);
-    // Whether the address's host is the loopback interface.
-    static bool IsLoopback(const std::string& url);
     // Reads the session id from a handshake answer ("0{...}"); "" without "{" or a usable object.
     static PollingUrlAnswer ParsePollingAnswer(const std::string& text);
 

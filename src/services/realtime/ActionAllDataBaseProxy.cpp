@@ -205,7 +205,7 @@ void ActionAllDataBaseProxy::DispatchPlayer(const std::string& action, const Jso
     } else if (action == "giftSent" || action == "giftAccept" || action == "giftCancel") {
         _OnGiftProgressStatusChangeEvent.Invoke();
     } else if (action == "giftReceived") {
-        if (GameProxy::IsExist() && !SceneCheck::CheckIsSlotSpinningState(true)) _OnGiftNoticeEvent.Invoke();
+        if (GameProxy::IsExist() && !SceneCheck::IsSlotSpinRunning(true)) _OnGiftNoticeEvent.Invoke();
     } else if (action == "missionPassComplete") {
         bool awardable = data ? JV::GetBool(*data, "awardable") : true;
         _OnMissionPassRealTimeDataEvent.Invoke(awardable, true);

@@ -1,6 +1,7 @@
 #include "slot/core/ServerPlatformBackend.h"
 
 #include "foundation/core/AnswerValue.h"
+#include "foundation/state/PlayerProxy.h"
 #include "hall/MechActivityProxy.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
 
@@ -18,8 +19,8 @@ void ServerPlatformBackend::SetPlatformBackend(const platform::Json& answer) {
     }
     auto playerData = answer.find("playerData");
     if (playerData != answer.end() && playerData->is_object()) {
-        AnswerValue::Keep(*playerData, "chip", _PlatformData.chip);
-        AnswerValue::Keep(*playerData, "gold", _PlatformData.gold);
+        _PlatformData.chip = AnswerValue::Read<double>(*playerData, "chip");
+        _PlatformData.gold = AnswerValue::Read<double>(*playerData, "gold");
     }
     // The machine group's activity takes the spin's share of it.
     auto mechInfo = answer.find("mechInfo");
@@ -30,11 +31,14 @@ void ServerPlatformBackend::SetPlatformBackend(const platform::Json& answer) {
 void ServerPlatformBackend::SetTotalWinScore(std::shared_ptr<SlotModule::SlotModule_SlotsResponse> response) {
     if (!response) return;
     response->TotalScore = static_cast<double>(_PlatformData.allTotalWin);
-    response->PlayerScore = _PlatformData.chip + _PlatformData.gold;
+    const PlayerProxy* player = PlayerProxy::IsExist() ? PlayerProxy::Instance() : nullptr;
+    const double heldChip = player ? player->Chip() : 0.0;
+    const double heldGold = player ? player->Gold() : 0.0;
+    response->PlayerScore = _PlatformData.chip.value_or(heldChip) + _PlatformData.gold.value_or(heldGold);
 }
 
 void ServerPlatformBackend::SetPlayerCredit() {
-    _OnPlayerChip.Invoke(_PlatformData.chip);
-    _OnPlayerGold.Invoke(_PlatformData.gold);
+    if (_PlatformData.chip) _OnPlayerChip.Invoke(*_PlatformData.chip);
+    if (_PlatformData.gold) _OnPlayerGold.Invoke(*_PlatformData.gold);
     if (_PlatformData.allTotalWin > 0) _ChipPoolFrameValue.Invoke(0.0);
 }

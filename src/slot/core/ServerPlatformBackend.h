@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #include "foundation/core/Events.h"
@@ -26,8 +27,10 @@ class ServerPlatformBackend : public platform::Component {
     struct PlatformData {
         int64_t totalWin = 0;     // "spinData"."totalWin": the win of this spin
         int64_t allTotalWin = 0;  // "spinData"."allTotalWin": the win of the spin with its features
-        double gold = 0;          // "playerData"."gold": the gold balance after the spin
-        double chip = 0;          // "playerData"."chip": the chip balance after the spin
+        // "playerData"."gold" and "chip": the balances after the spin; empty when the answer leaves one out,
+        // so that the player keeps the value held
+        std::optional<double> gold;
+        std::optional<double> chip;
 
         static constexpr auto Fields() {
             using R = PlatformData;
@@ -48,20 +51,21 @@ class ServerPlatformBackend : public platform::Component {
     void TotalWin(int64_t v) { _PlatformData.totalWin = v; }
     int64_t AllTotalWin() const { return _PlatformData.allTotalWin; }
     void AllTotalWin(int64_t v) { _PlatformData.allTotalWin = v; }
-    double Gold() const { return _PlatformData.gold; }
+    std::optional<double> Gold() const { return _PlatformData.gold; }
     void Gold(double v) { _PlatformData.gold = v; }
-    double Chip() const { return _PlatformData.chip; }
+    std::optional<double> Chip() const { return _PlatformData.chip; }
     void Chip(double v) { _PlatformData.chip = v; }
 
     // ---- answers ----
     // Takes the platform data of a spin answer. The values of the last answer are cleared first; a key
-    // that is absent, null or does not convert leaves the cleared value.
+    // that is absent, null or does not convert leaves the cleared value (no balance, for the balances).
     void SetPlatformBackend(const platform::Json& answer);
     void ClearSimpleData();
 
     // ---- presentation steps ----
-    // The spin's total win and the player's credit after it, into the result record.
+    // The spin's total win and the player's credit after it, into the result record (a balance the answer
+    // left out counts as the player holds it).
     void SetTotalWinScore(std::shared_ptr<SlotModule::SlotModule_SlotsResponse> response);
-    // Announces the balances after the spin.
+    // Announces the balances the answer carried; one it left out is not announced.
     void SetPlayerCredit();
 };
