@@ -474,7 +474,7 @@ void BuildLobbySettings(SceneObject& canvas) {
 
     // The frame: page tabs and the close button, shown while the menu is open.
     SceneObject* tabs = w::Panel(*holder, "Frame", {1100, 80}, false);
-    platform::EnsureRectTransform(*tabs)->setAnchoredPosition({0, 360});
+    platform::EnsureRectTransform(*tabs)->setAnchoredPosition({0, -320});
     w::Button(*tabs, "SettingTab", "Settings", {-300, 0}, [frame] {
         if (frame) frame->OpenSpecialPanel("Setting");
     });
@@ -523,7 +523,7 @@ void BuildLobbySettings(SceneObject& canvas) {
     menu->_StateEvents[1].OnCloseEvent.AddPersistentListener(qaPage, SettingsHide);
 
     // The lobby's settings button.
-    platform::Button* open = w::Button(canvas, kLobbySettingButton, "Settings", {560, 330}, [frame] {
+    platform::Button* open = w::Button(canvas, kLobbySettingButton, "Settings", {-560, 300}, [frame] {
         if (!frame) return;
         frame->ClickAudio();
         frame->OpenMainFeatureUI();
