@@ -30,7 +30,8 @@ bool ScriptPlayer::Load(const std::string& text, std::string& error) {
             const bool raised = line.verb == "wait" && line.kind == "raised";
             const bool gone = line.verb == "wait" && line.kind == "gone";
             if ((line.kind != "scene" && line.kind != "object" && !raised && !gone) || line.target.empty()) {
-                error = "line " + std::to_string(number) + ": " + line.verb + " needs \"scene NAME\" or \"object PATH\"" +
+                error = "line " + std::to_string(number) + ": " + line.verb +
+                        " needs \"scene NAME\" or \"object PATH\"" +
                         (line.verb == "wait" ? " or \"raised PATH\" or \"gone PATH\"" : "");
                 return false;
             }

@@ -31,7 +31,8 @@ TEST(ScriptPlayerParse, ReadsTheStepsAndNamesTheLineThatCannotBeRead) {
         {"note Canvas/Balance\nwait raised Canvas/Balance 5\n", ""},
         {"wait raised Canvas/Balance", "line 1: wait raised needs an earlier note of Canvas/Balance"},
         {"check raised Canvas/Balance", "line 1: check needs \"scene NAME\" or \"object PATH\""},
-        {"wait thing Lobby", "line 1: wait needs \"scene NAME\" or \"object PATH\" or \"raised PATH\" or \"gone PATH\""},
+        {"wait thing Lobby",
+         "line 1: wait needs \"scene NAME\" or \"object PATH\" or \"raised PATH\" or \"gone PATH\""},
         {"wait gone Canvas/Notice 5\n", ""},
         {"note", "line 1: note needs a text's path"},
     };

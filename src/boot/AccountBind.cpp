@@ -19,7 +19,8 @@ std::string AccountBindFieldText(const platform::Ref<platform::InputField>& fiel
 
 // Each backslash followed by the letter n becomes a line break.
 std::string AccountBindLineBreaks(std::string text) {
-    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
+    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+        text.replace(at, 2, "\n");
     return text;
 }
 

@@ -74,7 +74,6 @@ class FeatureMainUI_Setting_Facebook : public platform::Component {
 
     void CheckFacebookState();
     void FacebookState(bool isConnected);
-
 };
 
 class FeatureMainUI_Setting_Line : public platform::Component {
@@ -84,7 +83,6 @@ class FeatureMainUI_Setting_Line : public platform::Component {
 
     void CheckLineState();
     void LineState(bool isConnected);
-
 };
 
 class FeatureMainUI_Setting_ChangePhone : public platform::Component {
@@ -103,7 +101,6 @@ class FeatureMainUI_Setting_ChangePhone : public platform::Component {
     void GetChangePhoneNum();
     void SendChangePhoneNum();
     void ChangePhoneNumSucceed(int64_t nextUpdateTelTime) { (void)nextUpdateTelTime; }
-
 };
 
 class TrippleStringEvent : public Event<std::string, std::string, std::string> {};
@@ -125,5 +122,4 @@ class FeatureMainUI_Setting_ChangePW : public platform::Component {
     void CheckPassWordSame();
     void CheckChangePWState();
     void SendChangePW();
-
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "boot/AccountBind.h"
+#include "boot/AccountPanelSupport.h"
 #include "boot/CellPhoneParameter.h"
 #include "boot/DeleteAccountProxy.h"
 #include "boot/FeatureMainUI.h"
@@ -29,7 +30,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/services/Clipboard.h"
 #include "platform/testing/TestEngine.h"
-#include "boot/AccountPanelSupport.h"
 
 namespace {
 
@@ -90,8 +90,8 @@ TEST_F(AccountPanelsTest, TermsPanelRaisesTheEventOfTheLogInTypeAndModeAndSendsT
         {"apple", "apple", false, false, false, "agreeClick appleConfirm", "appleCancel cancelBasic", 1},
         {"line", "line", false, false, false, "agreeClick", "cancelBasic", 1},
         {"google", "google", false, false, false, "agreeClick fastConfirm", "fastCancel cancelBasic", 1},
-        {"own account, first", "glix", false, false, false, "agreeClick glixLoginConfirm", "glixLoginCancel cancelBasic",
-         1},
+        {"own account, first", "glix", false, false, false, "agreeClick glixLoginConfirm",
+         "glixLoginCancel cancelBasic", 1},
         {"own account, logged in before", "glix", false, false, true, "agreeClick glixLoginConfirm",
          "fastCancel cancelBasic", 1},
         {"own account registration", "glix", false, true, false, "agreeClick glixCreateConfirm",
@@ -102,7 +102,8 @@ TEST_F(AccountPanelsTest, TermsPanelRaisesTheEventOfTheLogInTypeAndModeAndSendsT
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto* policy = platform::SceneObject::Create(std::string("Policy ") + c.name)->AddComponent<RulePrivacyPolicy>();
+        auto* policy =
+            platform::SceneObject::Create(std::string("Policy ") + c.name)->AddComponent<RulePrivacyPolicy>();
         policy->_RpcRequester = rpc_;
         std::string events;
         auto note = [&events](const char* name) {
@@ -198,7 +199,8 @@ TEST_F(AccountPanelsTest, FirstNicknameStoresTheServersNameAndContinuesWhenThePr
 TEST_F(AccountPanelsTest, RecoveryDropsOneLeadingZeroAndSendsTheDiallingCodeDirectlyBeforeTheNumber) {
     auto* form = platform::SceneObject::Create("Forget")->AddComponent<ForgetAccountPasswordControl>();
     std::vector<std::string> sent;
-    form->_OnSend.AddListener([&sent](const std::string& type, const std::string& tel) { sent.push_back(type + " " + tel); });
+    form->_OnSend.AddListener(
+        [&sent](const std::string& type, const std::string& tel) { sent.push_back(type + " " + tel); });
     struct Case {
         const char* typed;
         const char* type;
@@ -296,8 +298,9 @@ TEST_F(AccountPanelsTest, DeletionIsRefusedWithinThirtyDaysOfTheLastOneOnTheDevi
         int64_t last;
         bool can;
     };
-    for (const Case& c : {Case{"never", 0, true}, Case{"just now", now, false}, Case{"29 days ago", now - 29 * 86400, false},
-                          Case{"30 days ago", now - 2592000, true}, Case{"in the future", now + 1000, false}}) {
+    for (const Case& c :
+         {Case{"never", 0, true}, Case{"just now", now, false}, Case{"29 days ago", now - 29 * 86400, false},
+          Case{"30 days ago", now - 2592000, true}, Case{"in the future", now + 1000, false}}) {
         SCOPED_TRACE(c.name);
         proxy->lastTimeStamp(c.last);
         EXPECT_EQ(proxy->CanDelete(), c.can);

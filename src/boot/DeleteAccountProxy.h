@@ -20,7 +20,9 @@ class DeleteAccountData {
   public:
     int64_t lastTimeStamp = 0;  // Unix seconds (UTC) of the last successful deletion; 0 when none
 
-    static constexpr auto Fields() { return std::tuple{platform::Field("lastTimeStamp", &DeleteAccountData::lastTimeStamp)}; }
+    static constexpr auto Fields() {
+        return std::tuple{platform::Field("lastTimeStamp", &DeleteAccountData::lastTimeStamp)};
+    }
 };
 
 class DeleteAccountProxy : public MonoSingleton<DeleteAccountProxy> {

@@ -20,7 +20,7 @@ class FeatureMainUI : public platform::Component {
     };
 
     // ---- fields ----
-    FeatureStateEvent _CurrentState;             // an entry of None without listeners at creation
+    FeatureStateEvent _CurrentState;              // an entry of None without listeners at creation
     std::vector<FeatureStateEvent> _StateEvents;  // one per page, set by the scene
     Event<> _OpenMainFeatureUI;
     Event<> _CloseMainFeatureUI;

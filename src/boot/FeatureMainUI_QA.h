@@ -8,9 +8,9 @@
 
 #include "foundation/core/Events.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
-#include "platform/core/Math.h"
 
 class SettingQAParameter;
 class FeatureMainUI_QA_Sample;

@@ -16,7 +16,8 @@ SharedInformationProxy* SettingShared() {
 
 void FeatureMainUI_Setting::OpenPanel() {
     std::string key;
-    if (SystemProxy::IsExist()) key = MultilanguageManager::GetLanguageServerKey(SystemProxy::Instance()->Language()).value_or("");
+    if (SystemProxy::IsExist())
+        key = MultilanguageManager::GetLanguageServerKey(SystemProxy::Instance()->Language()).value_or("");
     _OnSetSelectLanguage.Invoke(key);
     _OpenPanel.Invoke();
     SetPlayerUID();

@@ -32,7 +32,6 @@ class FeatureMainUI_Setting_Music : public platform::Component {
     void CheckAudioButtonState();
     void AudioButtonState(int32_t Switch) { ShowSwitchState(Switch, AudioMusicOn, AudioMusicOff); }
     void SwitchAudioButton(int32_t value);
-
 };
 
 class FeatureMainUI_Setting_Sound : public platform::Component {
@@ -43,7 +42,6 @@ class FeatureMainUI_Setting_Sound : public platform::Component {
     void CheckAudioButtonState();
     void AudioButtonState(int32_t Switch) { ShowSwitchState(Switch, AudioMusicOn, AudioMusicOff); }
     void SwitchAudioButton(int32_t value);
-
 };
 
 // The vibration switch.
@@ -55,7 +53,6 @@ class FeatureMainUI_Setting_Shock : public platform::Component {
     void CheckButtonState();
     void ButtonState(int32_t Switch) { ShowSwitchState(Switch, ShockOn, ShockOff); }
     void SwitcButton(int32_t value);
-
 };
 
 class FeatureMainUI_Setting_ChatPreview : public platform::Component {
@@ -66,7 +63,6 @@ class FeatureMainUI_Setting_ChatPreview : public platform::Component {
     void CheckButtonState();
     void ButtonState(int32_t Switch) { ShowSwitchState(Switch, ShockOn, ShockOff); }
     void SwitcButton(int32_t value);
-
 };
 
 class FeatureMainUISettingClearCache : public platform::Component {

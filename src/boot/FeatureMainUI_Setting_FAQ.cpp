@@ -134,7 +134,8 @@ void FeatureMainUI_Setting_FAQ::ShowList(const Json& answer) {
         for (const Json& entry : *list) {
             if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string()) continue;
             platform::SceneObject* row = FaqTake(_PrefabObjectPool.get(), ButtonSample, ListLayout.get());
-            FeatureMainUI_Setting_FAQ_Button* button = row ? row->GetComponent<FeatureMainUI_Setting_FAQ_Button>() : nullptr;
+            FeatureMainUI_Setting_FAQ_Button* button =
+                row ? row->GetComponent<FeatureMainUI_Setting_FAQ_Button>() : nullptr;
             if (!button) continue;
             button->ListLayout = ListLayout;
             button->_PrefabObjectPool = _PrefabObjectPool;

@@ -42,7 +42,7 @@ class FeatureMainUI_Setting_FAQ : public platform::Component {
     std::string ButtonSample;  // the category template's name
     Event<> _OpenPanel;
     Event<> _ClosePanel;
-    bool isInitial = false;  // the banner table has arrived
+    bool isInitial = false;   // the banner table has arrived
     bool _isGetList = false;  // the list request runs
 
     const std::shared_ptr<BasicSpriteParameter>& BasicSpriteParameter() const { return _BasicSpriteParameter; }

@@ -55,7 +55,8 @@ void CountryDataControl::GetCountrySprite(const std::string& code) {
 
 platform::SceneObject* ForgetAccountPasswordControl::TakeRow(const std::string& name) {
     if (!_Root || !GameObjectPool::IsExist()) return nullptr;
-    platform::SceneObject* row = GameObjectPool::Instance()->GetGameObject(name, _Root->transform(), _Root->transform());
+    platform::SceneObject* row =
+        GameObjectPool::Instance()->GetGameObject(name, _Root->transform(), _Root->transform());
     if (row) row->SetActive(true);
     return row;
 }

@@ -75,7 +75,7 @@ class ForgetAccountPasswordControl : public platform::Component {
     Event<> _OnStart;
     StringStringEvent _OnSend;  // recovery type and full phone number
     std::shared_ptr<CellPhoneParameter> _CellPhoneParameter;
-    platform::Ref<platform::SceneObject> _Root;         // the list's container
+    platform::Ref<platform::SceneObject> _Root;        // the list's container
     platform::Ref<platform::Text> _CurrentNumberText;  // the chosen dialling code
     std::string SampleNumberItem = "SampleItem_Btn_border";
     std::string SampleCountryItem = "SampleItem_Btn_border";

@@ -23,7 +23,8 @@ std::string OpenWebAddressPath::ContactText(const std::string& playerId, const s
 
 void OpenWebAddressPath::OpenWebAddress(const std::string& key) {
     if (!_parameter) return;
-    const std::string type = SharedInformationProxy::IsExist() ? SharedInformationProxy::Instance()->RpcServerString() : "";
+    const std::string type =
+        SharedInformationProxy::IsExist() ? SharedInformationProxy::Instance()->RpcServerString() : "";
     const std::string address = AddressOf(key, type);
     if (address.empty()) return;
     // Only web addresses leave the app; anything else in the table opens nothing.
@@ -37,7 +38,8 @@ void OpenWebAddressPath::OpenWebAddress(const std::string& key) {
 
 platform::Routine OpenWebAddressPath::OpenFacebookMessager(std::string address) {
     PlayerProxy* player = account_panels::Player();
-    platform::Clipboard::setText(ContactText(player ? player->Id() : std::string(), platform::Device::operatingSystem()));
+    platform::Clipboard::setText(
+        ContactText(player ? player->Id() : std::string(), platform::Device::operatingSystem()));
     account_panels::Prompt(account_panels::Text("contactInfoCopied"));
     co_await platform::WaitForSeconds{kMessengerWaitSeconds};
     platform::Application::OpenURL(address);

@@ -20,8 +20,8 @@ int32_t RozirErazuAndroid::GetUtcOffset() {
     return static_cast<int32_t>(milliseconds / 1000);
 }
 
-void RozirErazuAndroid::ShareImage(std::string_view, std::shared_ptr<const platform::Picture> image,
-                                   std::string_view, std::string_view) {
+void RozirErazuAndroid::ShareImage(std::string_view, std::shared_ptr<const platform::Picture> image, std::string_view,
+                                   std::string_view) {
     platform::services::ShareRequest request;
     request.picture = std::move(image);
     request.type = "image/png";

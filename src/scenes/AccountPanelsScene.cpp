@@ -83,7 +83,8 @@ SceneObject* BuildTermsPanel(SceneObject& root, SceneObject& canvas, Bootstraper
     });
     // The panel's requests go one at a time: the agreement is offered once the terms have arrived.
     SceneObject* agreeObject = agree->sceneObject();
-    policy->_OnReceiveUrl.AddPersistentListener(agreeObject, [](SceneObject& o, const std::string&) { o.SetActive(true); });
+    policy->_OnReceiveUrl.AddPersistentListener(agreeObject,
+                                                [](SceneObject& o, const std::string&) { o.SetActive(true); });
     w::Button(*panel, "CloseButton", "Close", {160, -200}, [target] {
         if (target) target->ButtonCloseClick();
     });
@@ -103,16 +104,15 @@ SceneObject* BuildTermsPanel(SceneObject& root, SceneObject& canvas, Bootstraper
     });
 
     // The lobby log-in asks for the agreement: the panel opens in its checkdata mode with the terms.
-    boot->_OnNeedToAgree.AddPersistentListener(panel, [](SceneObject& o, const std::string&, const std::string&) {
-        o.SetActive(true);
-    });
-    boot->_OnNeedToAgree.AddPersistentListener(agreeObject, [](SceneObject& o, const std::string&, const std::string&) {
-        o.SetActive(false);
-    });
-    boot->_OnNeedToAgree.AddPersistentListener(policy, [](RulePrivacyPolicy& p, const std::string&, const std::string&) {
-        p.OpenPanelDirectly();
-        p.GetRulePrivacyPolicy();
-    });
+    boot->_OnNeedToAgree.AddPersistentListener(
+        panel, [](SceneObject& o, const std::string&, const std::string&) { o.SetActive(true); });
+    boot->_OnNeedToAgree.AddPersistentListener(
+        agreeObject, [](SceneObject& o, const std::string&, const std::string&) { o.SetActive(false); });
+    boot->_OnNeedToAgree.AddPersistentListener(policy,
+                                               [](RulePrivacyPolicy& p, const std::string&, const std::string&) {
+                                                   p.OpenPanelDirectly();
+                                                   p.GetRulePrivacyPolicy();
+                                               });
     // Agreed: the boot goes on once the server has the agreement.
     policy->_OnCheckDataConfirm.AddPersistentListener(policy, &RulePrivacyPolicy::SendAgree);
     policy->_OnAgreeSent.AddPersistentListener(panel, AccountPanelsHide);
@@ -150,9 +150,8 @@ void BuildNicknamePanel(SceneObject& root, SceneObject& canvas, Bootstraper* boo
     });
     boot->_OnIsFirstLogin.AddPersistentListener(first, &FirstLogin::InitializeNickName);
     first->_OnShowEvent.AddPersistentListener(panel, [](SceneObject& o, bool shown) { o.SetActive(shown); });
-    first->_OnNickNameEvent.AddPersistentListener(name, [](platform::InputField& f, const std::string& n) {
-        f.setText(n);
-    });
+    first->_OnNickNameEvent.AddPersistentListener(name,
+                                                  [](platform::InputField& f, const std::string& n) { f.setText(n); });
     first->_OnContinueLogin.AddPersistentListener(check, [](CheckVertivication& c) { c.isFirstLogin = false; });
 }
 
@@ -164,10 +163,11 @@ SceneObject* BuildRecoveryForm(SceneObject& canvas, CheckVertivication* check, S
     control->_CellPhoneParameter = SceneParameter<CellPhoneParameter>("CellPhoneParameter");
     country->_parameter = control->_CellPhoneParameter;
     if (std::optional<platform::Json> flags = PackagedJsonObject("parameters/CountrySpriteParameter.json")) {
-        country->_countrySpriteParameter = std::make_shared<CountrySpriteParameter>(CountrySpriteParameter::FromJson(*flags));
+        country->_countrySpriteParameter =
+            std::make_shared<CountrySpriteParameter>(CountrySpriteParameter::FromJson(*flags));
     }
-    platform::Text* current = w::Label(*form, "CurrentNumber", ForgetAccountPasswordControl::kDefaultCountryNumber,
-                                       {-300, 260}, {200, 60});
+    platform::Text* current =
+        w::Label(*form, "CurrentNumber", ForgetAccountPasswordControl::kDefaultCountryNumber, {-300, 260}, {200, 60});
     control->_CurrentNumberText = current;
     platform::Text* countryName = w::Label(*form, "CountryName", "", {0, 260}, {360, 60});
     SceneObject* list = w::Panel(*form, "CountryList", {480, 300}, true);
@@ -190,12 +190,10 @@ SceneObject* BuildRecoveryForm(SceneObject& canvas, CheckVertivication* check, S
     control->_OnStart.AddPersistentListener(country, [](CountryDataControl& c) {
         c.GetCountry(SystemProxy::IsExist() ? SystemProxy::Instance()->CountryCode() : std::string());
     });
-    country->_OnCountrySet.AddPersistentListener(countryName, [](platform::Text& t, const std::string& n) {
-        t.setText(n);
-    });
-    control->_OnCountryName.AddPersistentListener(countryName, [](platform::Text& t, const std::string& n) {
-        t.setText(n);
-    });
+    country->_OnCountrySet.AddPersistentListener(countryName,
+                                                 [](platform::Text& t, const std::string& n) { t.setText(n); });
+    control->_OnCountryName.AddPersistentListener(countryName,
+                                                  [](platform::Text& t, const std::string& n) { t.setText(n); });
     control->_OnSend.AddPersistentListener(check, &CheckVertivication::ForgetAccountPass);
     return form;
 }
@@ -214,9 +212,8 @@ void BuildOwnAccountForms(SceneObject& canvas, SceneObject& choice, Bootstraper*
     platform::InputField* name = w::Input(*login, "Account", {0, 200}, setTmp(&PlayerProxy::LoginTmpAccountName));
     w::Input(*login, "Password", {0, 100}, setTmp(&PlayerProxy::LoginTmpPassWord));
     account->_OnUIShowEvent.AddPersistentListener(login, [](SceneObject& o, bool shown) { o.SetActive(shown); });
-    account->_OnAccountEvent.AddPersistentListener(name, [](platform::InputField& f, const std::string& n) {
-        f.setText(n);
-    });
+    account->_OnAccountEvent.AddPersistentListener(name,
+                                                   [](platform::InputField& f, const std::string& n) { f.setText(n); });
     Ref<Bootstraper> driver(boot);
     Ref<SceneObject> loginRef(login);
     w::Button(*login, "LoginButton", "Log in", {-160, -40}, [driver, loginRef] {
@@ -274,14 +271,15 @@ void BuildOwnAccountForms(SceneObject& canvas, SceneObject& choice, Bootstraper*
 
     // The own-account choice of the log-in panel.
     Ref<LoginAccount> form(account);
-    platform::Button* own = w::Button(choice, kBootAccountButton, "Own account", {0, 180.0f - 120.0f * 4}, [form, choiceRef] {
-        if (SharedInformationProxy::IsExist()) {
-            SharedInformationProxy::Instance()->LoginType(kAccountPanelsOwnType);
-            SharedInformationProxy::Instance()->Save();
-        }
-        w::Show(choiceRef.get(), false);
-        if (form) form->Initialize();
-    });
+    platform::Button* own =
+        w::Button(choice, kBootAccountButton, "Own account", {0, 180.0f - 120.0f * 4}, [form, choiceRef] {
+            if (SharedInformationProxy::IsExist()) {
+                SharedInformationProxy::Instance()->LoginType(kAccountPanelsOwnType);
+                SharedInformationProxy::Instance()->Save();
+            }
+            w::Show(choiceRef.get(), false);
+            if (form) form->Initialize();
+        });
     platform::EnsureRectTransform(*own->sceneObject())->setSizeDelta({320, 96});
 }
 

@@ -87,8 +87,9 @@ void BuildBootDriver(platform::SceneObject& root, platform::SceneObject& canvas)
     // An own account typed in this run logs in with its name and password; every other log-in (and an own
     // account kept from an earlier run) is the fast log-in.
     boot->_OnInitStart.AddPersistentListener(check, [](CheckVertivication& c) {
-        const bool typed = SharedInformationProxy::IsExist() && SharedInformationProxy::Instance()->LoginType() == "glix" &&
-                           PlayerProxy::IsExist() && !PlayerProxy::Instance()->LoginTmpAccountName().empty();
+        const bool typed = SharedInformationProxy::IsExist() &&
+                           SharedInformationProxy::Instance()->LoginType() == "glix" && PlayerProxy::IsExist() &&
+                           !PlayerProxy::Instance()->LoginTmpAccountName().empty();
         c.InitLogin(!typed);
     });
     check->_OnLoginSuccess.AddPersistentListener(boot, &Bootstraper::LobbyLogin);

@@ -30,8 +30,8 @@ platform::Button* Button(platform::SceneObject& parent, const std::string& name,
     return button;
 }
 
-platform::Text* Label(platform::SceneObject& parent, const std::string& name, const std::string& text, platform::Vector2 at,
-                      platform::Vector2 size) {
+platform::Text* Label(platform::SceneObject& parent, const std::string& name, const std::string& text,
+                      platform::Vector2 at, platform::Vector2 size) {
     platform::SceneObject* o = parent.CreateChild(name);
     platform::RectTransform* rect = platform::EnsureRectTransform(*o);
     rect->setSizeDelta(size);

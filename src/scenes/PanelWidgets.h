@@ -23,8 +23,8 @@ platform::SceneObject* Panel(platform::SceneObject& parent, const char* name, pl
 platform::Button* Button(platform::SceneObject& parent, const std::string& name, const std::string& caption,
                          platform::Vector2 at, std::function<void()> click = {});
 // A text child showing `text`.
-platform::Text* Label(platform::SceneObject& parent, const std::string& name, const std::string& text, platform::Vector2 at,
-                      platform::Vector2 size = {480, 60});
+platform::Text* Label(platform::SceneObject& parent, const std::string& name, const std::string& text,
+                      platform::Vector2 at, platform::Vector2 size = {480, 60});
 // An input field child; `changed` (may be empty) gets each new text.
 platform::InputField* Input(platform::SceneObject& parent, const std::string& name, platform::Vector2 at,
                             std::function<void(const std::string&)> changed = {});

@@ -127,9 +127,8 @@ void BuildFaqBlock(SceneObject& object, int type) {
     block->_ContentExtraEvent.AddPersistentListener(&object, [](SceneObject& o, const std::string& text) {
         if (platform::Text* t = SettingsCaption(o)) t->setText(text);
     });
-    block->_ContentBannerEvent.AddPersistentListener(picture, [](platform::Image& i, std::shared_ptr<platform::Sprite> s) {
-        i.setSprite(std::move(s));
-    });
+    block->_ContentBannerEvent.AddPersistentListener(
+        picture, [](platform::Image& i, std::shared_ptr<platform::Sprite> s) { i.setSprite(std::move(s)); });
     Ref<FeatureMainUI_Setting_FAQ_Content> target(block);
     button->onClick().AddListener([target, type] {
         if (!target) return;
@@ -210,7 +209,8 @@ SceneObject* BuildQAPage(SceneObject& holder) {
     SceneObject* pool = SceneObject::Create("SettingsQAPool");
     AddPoolTemplate(pool->transform(), kSettingsQASample, BuildQASample);
     pool->AddComponent<GameObjectSubPool>()->setSubPools({platform::Ref<SceneObject>(pool)});
-    qa->QASample = pool->transform()->Find(std::string(kSettingsQASample) + " Pool/" + kSettingsQASample)->sceneObject();
+    qa->QASample =
+        pool->transform()->Find(std::string(kSettingsQASample) + " Pool/" + kSettingsQASample)->sceneObject();
     page->SetActive(false);
     return page;
 }
@@ -244,7 +244,8 @@ void BuildAccountRows(SceneObject& holder, SceneObject& page, FeatureMainUI_Sett
     SettingsCaptionOn(fb->FacebookBind, *fbButton->sceneObject(), "Facebook bound");
     SettingsCaptionOn(fb->FacebookOriginBind, *fbButton->sceneObject(), "Facebook account");
     fbButton->onClick().AddListener([binder] {
-        if (binder && PlayerProxy::IsExist() && !PlayerProxy::Instance()->getIsFacebookConnected()) binder->BindFaceBook();
+        if (binder && PlayerProxy::IsExist() && !PlayerProxy::Instance()->getIsFacebookConnected())
+            binder->BindFaceBook();
     });
     bind->_OnBindFB.AddPersistentListener(fb, &FeatureMainUI_Setting_Facebook::CheckFacebookState);
     platform::Button* lineButton = w::Button(page, "Line", "LINE", {0, -40});
@@ -291,7 +292,8 @@ void BuildAccountRows(SceneObject& holder, SceneObject& page, FeatureMainUI_Sett
         if (phoneRowRef) phoneRowRef->OpenPhoneBind();
     });
     phoneRow->_OpenPhoneBindPanel.AddPersistentListener(manager, &PhoneBindManager::OpenPanel);
-    request->_OnBindCertification.AddPersistentListener(phoneRow, &FeatureMainUI_Setting_PhoneBind::CheckPhoneCertifyState);
+    request->_OnBindCertification.AddPersistentListener(phoneRow,
+                                                        &FeatureMainUI_Setting_PhoneBind::CheckPhoneCertifyState);
 
     // Changing the bound phone.
     SceneObject* changePanel = w::Panel(holder, "ChangePhonePanel", {800, 600}, false);
@@ -317,8 +319,10 @@ void BuildAccountRows(SceneObject& holder, SceneObject& page, FeatureMainUI_Sett
     change->_CloseChangePhonePanel.AddPersistentListener(changePanel, SettingsHide);
     change->_GetChangePhoneCode.AddPersistentListener(bind, &AccountBind::GetChangePhoneCode);
     change->_SendChangePhoneNum.AddPersistentListener(bind, &AccountBind::ChangePhoneCertification);
-    bind->_OnChangePhoneCertification.AddPersistentListener(change, &FeatureMainUI_Setting_ChangePhone::ChangePhoneNumSucceed);
-    bind->_OnChangePhoneCertification.AddPersistentListener(changePanel, [](SceneObject& o, int64_t) { o.SetActive(false); });
+    bind->_OnChangePhoneCertification.AddPersistentListener(change,
+                                                            &FeatureMainUI_Setting_ChangePhone::ChangePhoneNumSucceed);
+    bind->_OnChangePhoneCertification.AddPersistentListener(changePanel,
+                                                            [](SceneObject& o, int64_t) { o.SetActive(false); });
 
     // Changing the own account's password.
     SceneObject* pwPanel = w::Panel(holder, "ChangePWPanel", {800, 600}, false);
@@ -410,10 +414,10 @@ SceneObject* BuildSettingPage(SceneObject& holder, OpenWebAddressPath* web) {
     auto* setting = page->AddComponent<FeatureMainUI_Setting>();
     platform::Text* uid = w::Label(*page, "UID", "", {-300, 280}, {400, 60});
     platform::Text* language = w::Label(*page, "Language", "", {200, 280}, {300, 60});
-    setting->_SetUID.AddPersistentListener(uid, [](platform::Text& t, const std::string& id) { t.setText("UID " + id); });
-    setting->_OnSetSelectLanguage.AddPersistentListener(language, [](platform::Text& t, const std::string& key) {
-        t.setText(key);
-    });
+    setting->_SetUID.AddPersistentListener(uid,
+                                           [](platform::Text& t, const std::string& id) { t.setText("UID " + id); });
+    setting->_OnSetSelectLanguage.AddPersistentListener(
+        language, [](platform::Text& t, const std::string& key) { t.setText(key); });
 
     auto* music = SettingsSwitch<FeatureMainUI_Setting_Music>(
         *page, "Music", "Music", {-360, 180}, &FeatureMainUI_Setting_Music::AudioMusicOn,
@@ -425,7 +429,8 @@ SceneObject* BuildSettingPage(SceneObject& holder, OpenWebAddressPath* web) {
         &SharedInformationProxy::IsSound);
     auto* shock = SettingsSwitch<FeatureMainUI_Setting_Shock>(
         *page, "Shock", "Vibration", {360, 180}, &FeatureMainUI_Setting_Shock::ShockOn,
-        &FeatureMainUI_Setting_Shock::ShockOff, &FeatureMainUI_Setting_Shock::SwitcButton, &SharedInformationProxy::IsShock);
+        &FeatureMainUI_Setting_Shock::ShockOff, &FeatureMainUI_Setting_Shock::SwitcButton,
+        &SharedInformationProxy::IsShock);
     auto* chat = SettingsSwitch<FeatureMainUI_Setting_ChatPreview>(
         *page, "ChatPreview", "Chat preview", {-360, 80}, &FeatureMainUI_Setting_ChatPreview::ShockOn,
         &FeatureMainUI_Setting_ChatPreview::ShockOff, &FeatureMainUI_Setting_ChatPreview::SwitcButton,
@@ -441,8 +446,10 @@ SceneObject* BuildSettingPage(SceneObject& holder, OpenWebAddressPath* web) {
     clearButton->onClick().AddListener([cleaner] {
         if (cleaner) cleaner->ClearCatch();
     });
-    clear->_OnSuccessEvent.AddPersistentListener(clear, [](FeatureMainUISettingClearCache& c) { c.ShowPrompt("clearCacheSuccess"); });
-    clear->_OnFailedEvent.AddPersistentListener(clear, [](FeatureMainUISettingClearCache& c) { c.ShowPrompt("clearCacheFail"); });
+    clear->_OnSuccessEvent.AddPersistentListener(
+        clear, [](FeatureMainUISettingClearCache& c) { c.ShowPrompt("clearCacheSuccess"); });
+    clear->_OnFailedEvent.AddPersistentListener(
+        clear, [](FeatureMainUISettingClearCache& c) { c.ShowPrompt("clearCacheFail"); });
 
     Ref<OpenWebAddressPath> opener(web);
     struct WebRow {

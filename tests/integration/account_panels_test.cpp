@@ -57,7 +57,8 @@ class AccountPanelsTest : public ::testing::Test {
         return StepUntil([&] { return Shown(path) || ActiveScene() == "ExitRoom"; }) && Shown(path);
     }
     bool WaitScene(const std::string& scene) {
-        return StepUntil([&] { return ActiveScene() == scene || ActiveScene() == "ExitRoom"; }) && ActiveScene() == scene;
+        return StepUntil([&] { return ActiveScene() == scene || ActiveScene() == "ExitRoom"; }) &&
+               ActiveScene() == scene;
     }
     // Taps a shown button as the play scripts do.
     bool Tap(const std::string& path) {
@@ -162,7 +163,8 @@ TEST_F(AccountPanelsTest, ANewGuestPicksANameAndAgreesToTheTermsThenBindsFaceboo
 }
 
 TEST_F(AccountPanelsTest, AnOwnAccountIsRegisteredLoggedIntoAndRecovered) {
-    const std::string name = "own" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count() % 100000);
+    const std::string name =
+        "own" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count() % 100000);
     ASSERT_TRUE(BootToChoice()) << RpcRequester::_SaveData.errorMsg;
     ASSERT_TRUE(Tap(kAccountPanelsBoot + "LoginPanel/" + scenes::kBootAccountButton));
     ASSERT_TRUE(WaitShown(kAccountPanelsBoot + "LoginAccount/RegisterButton"));

@@ -30,7 +30,8 @@ void SocialIssueToken(const std::string& server, const std::string& userId, cons
     if (std::string_view(network) != "fb") body["network"] = network;
     auto request = PostToStandInServer(server, "/api/standin/social/issue", body, [alive, done](const Json* data) {
         if (!*alive) return;
-        if (data && data->contains("token") && (*data)["token"].is_string()) return done((*data)["token"].get<std::string>());
+        if (data && data->contains("token") && (*data)["token"].is_string())
+            return done((*data)["token"].get<std::string>());
         done("");
     });
     if (request) requests.push_back(std::move(request));
