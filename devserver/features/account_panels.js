@@ -82,6 +82,12 @@ function ownAccountUid(body) {
   return entry && typeof body.p === 'string' && entry.p === body.p ? entry.uid : null;
 }
 
+// The name of the own account of a uid; "" for none.
+function ownAccountName(uid) {
+  for (const [name, entry] of accounts) if (entry.uid === uid) return name;
+  return '';
+}
+
 const text = (v) => typeof v === 'string' && v !== '';
 const now = () => Math.floor(Date.now() / 1000);
 
@@ -260,4 +266,4 @@ registerControl('GET', '/__control/accountPanels', (body, { state, url }) => {
   };
 });
 
-module.exports = { firstLoginPanels, ownAccountUid };
+module.exports = { firstLoginPanels, ownAccountUid, ownAccountName };

@@ -11,7 +11,8 @@
 //                             "realtimeDbTopic" and "lobbyAllChannels", and the "glixToken" and "gameToken"
 //                             headers. Served types: "playnow", "fb" ("fbToken" issued by the social
 //                             stand-in), "google" ("googleId"), "apple" ("appleUser", "appleToken") and
-//                             "glix" (an own account's "a" and "p", see account_panels.js), one uid per
+//                             "glix" (an own account's "a" and "p", see account_panels.js; without them the
+//                             account this device logged into last), one uid per
 //                             account; a log-in naming no account answers "003.003" ("003.004" for a wrong
 //                             own-account name or password), other types "003.002".
 //   POST /api/auth/logout     ends the session of the bearer token; answers "200" with no new tokens
@@ -27,12 +28,13 @@ const crypto = require('crypto');
 const { registerPath, bearer } = require('../api');
 const { competitionRanksOf } = require('./activities_championships');
 const { checkSocialToken } = require('./social_logins');
-const { firstLoginPanels, ownAccountUid } = require('./account_panels');
+const { firstLoginPanels, ownAccountUid, ownAccountName } = require('./account_panels');
 
 const devices = new Map(); // device session uid -> device key
 const guests = new Map(); // device key -> guest uid
 const loggedIn = new Set(); // guest uids that logged in before
 const pushTokens = new Map(); // uid -> push token
+const ownOnDevice = new Map(); // device key -> the own account's uid it logged into last
 const resetRegistered = new WeakSet();
 let nextGuest = 1;
 
@@ -44,6 +46,7 @@ function remember(state) {
     guests.clear();
     loggedIn.clear();
     pushTokens.clear();
+    ownOnDevice.clear();
     nextGuest = 1;
   });
 }
@@ -124,8 +127,15 @@ registerPath('/api/auth/login', (ctx) => {
   if (!['playnow', 'fb', 'google', 'apple', 'glix'].includes(ctx.body.type)) {
     return { code: '003.002', message: `log-in type ${ctx.body.type} is not served` };
   }
-  const own = ctx.body.type === 'glix' ? ownAccountUid(ctx.body) : null;
-  if (ctx.body.type === 'glix' && !own) return { code: '003.004', message: 'the account name or password is wrong' };
+  // An own account logs in by name and password, or, without them, as the account this device logged into
+  // last (the fast log-in of a later start).
+  const deviceKey = devices.get(ctx.token.uid) || ctx.token.uid;
+  let own = null;
+  if (ctx.body.type === 'glix') {
+    own = ctx.body.a === undefined && ctx.body.p === undefined ? ownOnDevice.get(deviceKey) || null : ownAccountUid(ctx.body);
+    if (!own) return { code: '003.004', message: 'the account name or password is wrong' };
+    ownOnDevice.set(deviceKey, own);
+  }
   const device = own ? `glix:${own}` : loginAccount(ctx);
   if (!device) return { code: '003.003', message: `the ${ctx.body.type} log-in names no account` };
   let uid = own || guests.get(device);
@@ -141,7 +151,7 @@ registerPath('/api/auth/login', (ctx) => {
       uid,
       ...tokenMembers(session),
       regCreate: first,
-      account: ctx.body.type === 'glix' ? ctx.body.a : '',
+      account: own ? ownAccountName(own) : '',
       newPlayerGold: 0,
       newPlayerChip: first ? 10000 : 0,
       newPlayerDiamond: 0,
@@ -160,6 +170,7 @@ registerPath('/api/auth/logout', (ctx) => {
 // A deleted player: the device's next guest log-in makes a new one.
 function forgetPlayer(uid) {
   for (const [device, guest] of guests) if (guest === uid) guests.delete(device);
+  for (const [device, own] of ownOnDevice) if (own === uid) ownOnDevice.delete(device);
   loggedIn.delete(uid);
 }
 

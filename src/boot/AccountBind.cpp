@@ -1,6 +1,7 @@
 #include "boot/AccountBind.h"
 
 #include "boot/AccountPanelSupport.h"
+#include "boot/GateManager.h"
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
@@ -15,13 +16,6 @@ namespace {
 
 std::string AccountBindFieldText(const platform::Ref<platform::InputField>& field) {
     return field ? field->text() : std::string();
-}
-
-// Each backslash followed by the letter n becomes a line break.
-std::string AccountBindLineBreaks(std::string text) {
-    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-        text.replace(at, 2, "\n");
-    return text;
 }
 
 }  // namespace
@@ -229,7 +223,7 @@ void FeatureMainUI_Setting_ChangePhone::CheckChangePhoneState() {
 void FeatureMainUI_Setting_ChangePhone::OpenChangePhonePanel() {
     _OpenChangePhonePanel.Invoke();
     if (WindowManager::IsExist()) {
-        WindowManager::Instance()->Alert(AccountBindLineBreaks(account_panels::Text("11011")),
+        WindowManager::Instance()->Alert(GateManager::ExpandLineBreaks(account_panels::Text("11011")),
                                          account_panels::Text("b037"));
     }
 }

@@ -1,5 +1,7 @@
 #include "boot/FeatureMainUI_QA.h"
 
+#include "boot/AccountPanelSupport.h"
+#include "boot/GateManager.h"
 #include "foundation/assets/SettingQAParameter.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "platform/core/SceneObject.h"
@@ -10,17 +12,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-
-namespace {
-
-// Each backslash followed by "n" becomes a line break.
-std::string QALineBreaks(std::string text) {
-    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-        text.replace(at, 2, "\n");
-    return text;
-}
-
-}  // namespace
 
 void FeatureMainUI_QA::Start() {
     if (QALayout) originPosition = QALayout->transform()->localPosition();
@@ -82,7 +73,7 @@ void FeatureMainUI_QA::CloseFocus() {
 
 void FeatureMainUI_QA_Sample::SetData(const std::string& title, const std::string& content, int32_t index) {
     if (_QATitle) _QATitle->setText(title);
-    QAContent = platform::Format("\n{0}\n", QALineBreaks(content));
+    QAContent = platform::Format("\n{0}\n", GateManager::ExpandLineBreaks(content));
     QAIndex = index;
 }
 

@@ -40,10 +40,6 @@ SceneObject* AccountPanelsWorker(SceneObject& root, const char* name) {
     return worker;
 }
 
-void AccountPanelsHide(SceneObject& o) {
-    o.SetActive(false);
-}
-
 // A row of the dialling-code list: its label, its selected and unselected looks, and a tap that hands its
 // code and country to the recovery form of the scene.
 void BuildPhoneNumberRow(SceneObject& object) {
@@ -115,7 +111,7 @@ SceneObject* BuildTermsPanel(SceneObject& root, SceneObject& canvas, Bootstraper
                                                });
     // Agreed: the boot goes on once the server has the agreement.
     policy->_OnCheckDataConfirm.AddPersistentListener(policy, &RulePrivacyPolicy::SendAgree);
-    policy->_OnAgreeSent.AddPersistentListener(panel, AccountPanelsHide);
+    policy->_OnAgreeSent.AddPersistentListener(panel, w::HideObject);
     policy->_OnAgreeSent.AddPersistentListener(check, [](CheckVertivication& c) { c.isNeedToAgree = false; });
     // Refused: the log-in is abandoned and the boot starts again at the log-in choice.
     policy->_OnCheckDataCancel.AddPersistentListener(policy, [](RulePrivacyPolicy&) {
@@ -129,9 +125,9 @@ SceneObject* BuildTermsPanel(SceneObject& root, SceneObject& canvas, Bootstraper
         }
         platform::SceneManager::LoadScene("Boot");
     });
-    policy->_OnCancelBasic.AddPersistentListener(panel, AccountPanelsHide);
+    policy->_OnCancelBasic.AddPersistentListener(panel, w::HideObject);
     // The registration form's agreement creates the account.
-    policy->_OnGlixCreateConfirm.AddPersistentListener(panel, AccountPanelsHide);
+    policy->_OnGlixCreateConfirm.AddPersistentListener(panel, w::HideObject);
     policy->_OnGlixCreateConfirm.AddPersistentListener(check, &CheckVertivication::CreateAccount);
     return panel;
 }
@@ -252,7 +248,7 @@ void BuildOwnAccountForms(SceneObject& canvas, SceneObject& choice, Bootstraper*
         w::Show(regRef.get(), true);
         if (checker) checker->GetVerifyCode();
     });
-    check->_OnCreateAccountSuccess.AddPersistentListener(reg, AccountPanelsHide);
+    check->_OnCreateAccountSuccess.AddPersistentListener(reg, w::HideObject);
 
     // The recovery form.
     Ref<SceneObject> recovery(BuildRecoveryForm(canvas, check, login));

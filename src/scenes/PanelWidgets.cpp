@@ -64,4 +64,12 @@ void Show(platform::SceneObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
+void ShowObject(platform::SceneObject& object) {
+    object.SetActive(true);
+}
+
+void HideObject(platform::SceneObject& object) {
+    object.SetActive(false);
+}
+
 }  // namespace scenes::panel_widgets

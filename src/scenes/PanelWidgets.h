@@ -30,5 +30,8 @@ platform::InputField* Input(platform::SceneObject& parent, const std::string& na
                             std::function<void(const std::string&)> changed = {});
 // Shows or hides an object that may be gone.
 void Show(platform::SceneObject* object, bool shown);
+// The listeners that show or hide the object they are bound to.
+void ShowObject(platform::SceneObject& object);
+void HideObject(platform::SceneObject& object);
 
 }  // namespace scenes::panel_widgets

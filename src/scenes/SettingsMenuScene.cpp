@@ -48,14 +48,6 @@ constexpr const char* kSettingsVideoSample = "ContentVideoSample";
 constexpr const char* kSettingsGoSample = "ContentGoButtonSample";
 constexpr const char* kSettingsQASample = "QASample";
 
-void SettingsShow(SceneObject& o) {
-    o.SetActive(true);
-}
-
-void SettingsHide(SceneObject& o) {
-    o.SetActive(false);
-}
-
 // The caption of a button-like row.
 platform::Text* SettingsCaption(SceneObject& row) {
     return row.GetComponentInChildren<platform::Text>(true);
@@ -282,8 +274,8 @@ void BuildAccountRows(SceneObject& holder, SceneObject& page, FeatureMainUI_Sett
     request->_OnBindCellPhoneFail.AddPersistentListener(manager, &PhoneBindManager::SendMessageFail);
     request->_OnBindCertification.AddPersistentListener(manager, &PhoneBindManager::SendCodeSuccess);
     request->_OnBindCertificationFail.AddPersistentListener(manager, &PhoneBindManager::SendCodeFail);
-    manager->_OnOpenPanel.AddPersistentListener(phonePanel, SettingsShow);
-    manager->_OnClosePanel.AddPersistentListener(phonePanel, SettingsHide);
+    manager->_OnOpenPanel.AddPersistentListener(phonePanel, w::ShowObject);
+    manager->_OnClosePanel.AddPersistentListener(phonePanel, w::HideObject);
     phonePanel->SetActive(false);
     platform::Button* bindRow = w::Button(page, "PhoneBind", "Bind phone", {360, -40});
     auto* phoneRow = bindRow->sceneObject()->AddComponent<FeatureMainUI_Setting_PhoneBind>();
@@ -315,8 +307,8 @@ void BuildAccountRows(SceneObject& holder, SceneObject& page, FeatureMainUI_Sett
     w::Button(*changePanel, "CloseButton", "Close", {300, -220}, [changer] {
         if (changer) changer->CloseChangePhonePanel();
     });
-    change->_OpenChangePhonePanel.AddPersistentListener(changePanel, SettingsShow);
-    change->_CloseChangePhonePanel.AddPersistentListener(changePanel, SettingsHide);
+    change->_OpenChangePhonePanel.AddPersistentListener(changePanel, w::ShowObject);
+    change->_CloseChangePhonePanel.AddPersistentListener(changePanel, w::HideObject);
     change->_GetChangePhoneCode.AddPersistentListener(bind, &AccountBind::GetChangePhoneCode);
     change->_SendChangePhoneNum.AddPersistentListener(bind, &AccountBind::ChangePhoneCertification);
     bind->_OnChangePhoneCertification.AddPersistentListener(change,
@@ -347,10 +339,10 @@ void BuildAccountRows(SceneObject& holder, SceneObject& page, FeatureMainUI_Sett
     w::Button(*pwPanel, "CloseButton", "Close", {160, -200}, [pwRef] {
         if (pwRef) pwRef->ClosePWPanel();
     });
-    pw->_OpenChangePWPanel.AddPersistentListener(pwPanel, SettingsShow);
-    pw->_CloseChangePWPanel.AddPersistentListener(pwPanel, SettingsHide);
+    pw->_OpenChangePWPanel.AddPersistentListener(pwPanel, w::ShowObject);
+    pw->_CloseChangePWPanel.AddPersistentListener(pwPanel, w::HideObject);
     pw->_SendChangePW.AddPersistentListener(bind, &AccountBind::ChangePW);
-    bind->_OnChangePW.AddPersistentListener(pwPanel, SettingsHide);
+    bind->_OnChangePW.AddPersistentListener(pwPanel, w::HideObject);
 
     // Each row shows the account's state when the page opens.
     setting->_OpenPanel.AddPersistentListener(fb, &FeatureMainUI_Setting_Facebook::CheckFacebookState);
@@ -384,8 +376,8 @@ void BuildSignOutAndDeletion(SceneObject& holder, SceneObject& page) {
     w::Button(*confirm, "CancelButton", "Cancel", {150, -80}, [row] {
         if (row) row->SignOutCancel();
     });
-    signOut->OpenPanel.AddPersistentListener(confirm, SettingsShow);
-    signOut->ClosePanel.AddPersistentListener(confirm, SettingsHide);
+    signOut->OpenPanel.AddPersistentListener(confirm, w::ShowObject);
+    signOut->ClosePanel.AddPersistentListener(confirm, w::HideObject);
     signOut->SignOutRpc.AddPersistentListener(logout, &LogoutProxy::LogoutToBoot);
 
     // Deletion with its 30-day guard.
@@ -403,9 +395,9 @@ void BuildSignOutAndDeletion(SceneObject& holder, SceneObject& page) {
     w::Button(*panel, "CancelButton", "Cancel", {150, -80}, [guard] {
         if (guard) guard->CloseUI();
     });
-    manager->_OnShowUIEvent.AddPersistentListener(panel, SettingsShow);
-    manager->_OnCloseUIEvent.AddPersistentListener(panel, SettingsHide);
-    manager->_OnClickDelEvent.AddPersistentListener(panel, SettingsHide);
+    manager->_OnShowUIEvent.AddPersistentListener(panel, w::ShowObject);
+    manager->_OnCloseUIEvent.AddPersistentListener(panel, w::HideObject);
+    manager->_OnClickDelEvent.AddPersistentListener(panel, w::HideObject);
     manager->_OnClickDelEvent.AddPersistentListener(deletion, &DeleteAccountProxy::SendDeleteAccount);
 }
 
@@ -493,8 +485,8 @@ void BuildLobbySettings(SceneObject& canvas) {
         frame->CloseAudio();
         frame->CloseMainFeatureUI();
     });
-    menu->_OpenMainFeatureUI.AddPersistentListener(tabs, SettingsShow);
-    menu->_CloseMainFeatureUI.AddPersistentListener(tabs, SettingsHide);
+    menu->_OpenMainFeatureUI.AddPersistentListener(tabs, w::ShowObject);
+    menu->_CloseMainFeatureUI.AddPersistentListener(tabs, w::HideObject);
 
     SceneObject* settingPage = BuildSettingPage(*holder, web);
     auto* setting = settingPage->GetComponent<FeatureMainUI_Setting>();
@@ -515,19 +507,19 @@ void BuildLobbySettings(SceneObject& canvas) {
     // The pages of the frame.
     menu->_StateEvents.resize(2);
     menu->_StateEvents[0].UIState = FeatureMainUI::eFeatureState::Setting;
-    menu->_StateEvents[0].OnOpenEvent.AddPersistentListener(settingPage, SettingsShow);
+    menu->_StateEvents[0].OnOpenEvent.AddPersistentListener(settingPage, w::ShowObject);
     menu->_StateEvents[0].OnOpenEvent.AddPersistentListener(setting, &FeatureMainUI_Setting::OpenPanel);
     menu->_StateEvents[0].OnCloseEvent.AddPersistentListener(setting, &FeatureMainUI_Setting::ClosePanel);
-    menu->_StateEvents[0].OnCloseEvent.AddPersistentListener(settingPage, SettingsHide);
+    menu->_StateEvents[0].OnCloseEvent.AddPersistentListener(settingPage, w::HideObject);
     menu->_StateEvents[0].OnCloseEvent.AddPersistentListener(faqPage, [](SceneObject& o) {
         if (auto* faq = o.GetComponent<FeatureMainUI_Setting_FAQ>(); faq && o.activeSelf()) faq->ClosePanel();
         o.SetActive(false);
     });
     menu->_StateEvents[1].UIState = FeatureMainUI::eFeatureState::QA;
-    menu->_StateEvents[1].OnOpenEvent.AddPersistentListener(qaPage, SettingsShow);
+    menu->_StateEvents[1].OnOpenEvent.AddPersistentListener(qaPage, w::ShowObject);
     menu->_StateEvents[1].OnOpenEvent.AddPersistentListener(qa, &FeatureMainUI_QA::OpenPanel);
     menu->_StateEvents[1].OnCloseEvent.AddPersistentListener(qa, &FeatureMainUI_QA::ClosePanel);
-    menu->_StateEvents[1].OnCloseEvent.AddPersistentListener(qaPage, SettingsHide);
+    menu->_StateEvents[1].OnCloseEvent.AddPersistentListener(qaPage, w::HideObject);
 
     // The lobby's settings button.
     platform::Button* open = w::Button(canvas, kLobbySettingButton, "Settings", {-560, 300}, [frame] {

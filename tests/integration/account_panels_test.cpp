@@ -76,14 +76,16 @@ class AccountPanelsTest : public ::testing::Test {
         field->setText(text);
         return true;
     }
-    // Loads the boot scene of a device and waits for the log-in choice.
-    bool BootToChoice() {
+    // Loads the boot scene, as the app starting again.
+    bool LoadBoot() {
         engine_->LoadScene("Boot");
         auto* country = engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver);
         if (!country) return false;
         country->countrycodeUrl = server().Url("/outside/geolocation/");
-        return WaitShown(kAccountPanelsBoot + "LoginPanel/GuestButton");
+        return true;
     }
+    // Loads the boot scene of a device and waits for the log-in choice.
+    bool BootToChoice() { return LoadBoot() && WaitShown(kAccountPanelsBoot + "LoginPanel/GuestButton"); }
     static Json Panels(const std::string& uid) { return Control("GET", "/__control/accountPanels?uid=" + uid); }
     static std::string Uid() { return PlayerProxy::Instance()->Id(); }
 
@@ -187,6 +189,12 @@ TEST_F(AccountPanelsTest, AnOwnAccountIsRegisteredLoggedIntoAndRecovered) {
     ASSERT_TRUE(WaitScene("Lobby")) << RpcRequester::_SaveData.errorMsg;
     const std::string uid = Uid();
     EXPECT_EQ(SharedInformationProxy::Instance()->LoginType(), "glix");
+    EXPECT_EQ(PlayerProxy::Instance()->AccountName(), name);
+
+    // The app started again logs the same account in without asking.
+    ASSERT_TRUE(LoadBoot());
+    ASSERT_TRUE(WaitScene("Lobby")) << RpcRequester::_SaveData.errorMsg;
+    EXPECT_EQ(Uid(), uid);
     EXPECT_EQ(PlayerProxy::Instance()->AccountName(), name);
 
     // Signed out, the account logs in again by its name and password.
