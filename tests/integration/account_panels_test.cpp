@@ -16,6 +16,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SharedInformationProxy.h"
 #include "net/http/RpcRequester.h"
+#include "platform/app/Device.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -40,6 +41,9 @@ class AccountPanelsTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(server().ok()) << server().error;
         engine_ = glix::integration::StartClientEngine();
+        // A device of its own: its guests are new players, and deleting one leaves the guest that the
+        // other tests share with this machine's device alone.
+        platform::Device::setDeviceUniqueIdentifier(glix::integration::OwnTestPath("device-"));
     }
     void TearDown() override {
         Control("POST", "/__control/firstLogin", Json{{"agree", false}, {"nickname", false}});
