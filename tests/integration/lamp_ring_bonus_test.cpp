@@ -16,6 +16,7 @@
 #include "boot/CheckCountryCode.h"
 #include "foundation/state/SharedInformationProxy.h"
 #include "net/http/RpcRequester.h"
+#include "platform/app/Device.h"
 #include "platform/testing/PointerHarness.h"
 #include "platform/testing/TestEngine.h"
 #include "platform/ui/Text.h"
@@ -55,6 +56,8 @@ class LampRingBonusTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(DevServer::Get().ok()) << DevServer::Get().error;
         engine_ = glix::integration::StartClientEngine();
+        // Each test's guest is a player of its own, so that the bonus steps counted are its own.
+        platform::Device::setDeviceUniqueIdentifier(glix::integration::OwnTestPath("device-"));
     }
     void TearDown() override { glix::integration::StopClientEngine(engine_); }
 
