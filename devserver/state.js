@@ -50,6 +50,11 @@ class Tokens {
     return this.issueSession(entry.uid, expiresIn);
   }
 
+  // Ends one token (a log-out's account token); other tokens stay.
+  revoke(token) {
+    if (typeof token === 'string') this.entries.delete(token);
+  }
+
   clear() {
     this.entries.clear();
   }

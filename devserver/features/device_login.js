@@ -10,26 +10,31 @@
 //                             (true at the first log-in of the uid), "account", the new-player gift,
 //                             "realtimeDbTopic" and "lobbyAllChannels", and the "glixToken" and "gameToken"
 //                             headers. Served types: "playnow", "fb" ("fbToken" issued by the social
-//                             stand-in), "google" ("googleId") and "apple" ("appleUser", "appleToken"),
-//                             one uid per account; a log-in naming no account answers "003.003", other
-//                             types "003.002".
-//   POST /api/auth/logout     ends nothing on the stand-in; answers "200"
+//                             stand-in), "google" ("googleId"), "apple" ("appleUser", "appleToken") and
+//                             "glix" (an own account's "a" and "p", see account_panels.js; without them the
+//                             account this device logged into last), one uid per
+//                             account; a log-in naming no account answers "003.003" ("003.004" for a wrong
+//                             own-account name or password), other types "003.002".
+//   POST /api/auth/logout     ends the session of the bearer token; answers "200" with no new tokens
 //   POST /api/lobby/login     {"ip", "mobileModel", "osVersion"}: the lobby's view of the logged-in player:
-//                             no first-nickname or terms panel ("showPannel", "isNeedToAgree" false), in the
+//                             the first-nickname and terms panels ("showPannel", "isNeedToAgree") only when
+//                             the control path switched them on (account_panels.js), in the
 //                             lobby ("onlineStatus" "lobby", "onlineType" "slot"), its topics, channels and uid,
 //                             and its ranks in the running championships ("playerCompetitionRank")
 //
 // A refusal such as "003.008" (registration busy) is scripted through the control path's faults.
 
 const crypto = require('crypto');
-const { registerPath } = require('../api');
+const { registerPath, bearer } = require('../api');
 const { competitionRanksOf } = require('./activities_championships');
 const { checkSocialToken } = require('./social_logins');
+const { firstLoginPanels, ownAccountUid, ownAccountName } = require('./account_panels');
 
 const devices = new Map(); // device session uid -> device key
 const guests = new Map(); // device key -> guest uid
 const loggedIn = new Set(); // guest uids that logged in before
 const pushTokens = new Map(); // uid -> push token
+const ownOnDevice = new Map(); // device key -> the own account's uid it logged into last
 const resetRegistered = new WeakSet();
 let nextGuest = 1;
 
@@ -41,6 +46,7 @@ function remember(state) {
     guests.clear();
     loggedIn.clear();
     pushTokens.clear();
+    ownOnDevice.clear();
     nextGuest = 1;
   });
 }
@@ -118,12 +124,21 @@ function loginAccount(ctx) {
 
 registerPath('/api/auth/login', (ctx) => {
   remember(ctx.state);
-  if (!['playnow', 'fb', 'google', 'apple'].includes(ctx.body.type)) {
+  if (!['playnow', 'fb', 'google', 'apple', 'glix'].includes(ctx.body.type)) {
     return { code: '003.002', message: `log-in type ${ctx.body.type} is not served` };
   }
-  const device = loginAccount(ctx);
+  // An own account logs in by name and password, or, without them, as the account this device logged into
+  // last (the fast log-in of a later start).
+  const deviceKey = devices.get(ctx.token.uid) || ctx.token.uid;
+  let own = null;
+  if (ctx.body.type === 'glix') {
+    own = ctx.body.a === undefined && ctx.body.p === undefined ? ownOnDevice.get(deviceKey) || null : ownAccountUid(ctx.body);
+    if (!own) return { code: '003.004', message: 'the account name or password is wrong' };
+    ownOnDevice.set(deviceKey, own);
+  }
+  const device = own ? `glix:${own}` : loginAccount(ctx);
   if (!device) return { code: '003.003', message: `the ${ctx.body.type} log-in names no account` };
-  let uid = guests.get(device);
+  let uid = own || guests.get(device);
   if (!uid) {
     uid = String(100000 + nextGuest++);
     guests.set(device, uid);
@@ -136,7 +151,7 @@ registerPath('/api/auth/login', (ctx) => {
       uid,
       ...tokenMembers(session),
       regCreate: first,
-      account: '',
+      account: own ? ownAccountName(own) : '',
       newPlayerGold: 0,
       newPlayerChip: first ? 10000 : 0,
       newPlayerDiamond: 0,
@@ -147,15 +162,24 @@ registerPath('/api/auth/login', (ctx) => {
   };
 });
 
-registerPath('/api/auth/logout', () => ({ data: {} }));
+registerPath('/api/auth/logout', (ctx) => {
+  ctx.state.tokens.revoke(bearer({ headers: ctx.headers }));
+  return { data: {} };
+});
+
+// A deleted player: the device's next guest log-in makes a new one.
+function forgetPlayer(uid) {
+  for (const [device, guest] of guests) if (guest === uid) guests.delete(device);
+  for (const [device, own] of ownOnDevice) if (own === uid) ownOnDevice.delete(device);
+  loggedIn.delete(uid);
+}
 
 registerPath('/api/lobby/login', (ctx) => {
   remember(ctx.state);
   const uid = ctx.token.uid;
   return {
     members: {
-      showPannel: false,
-      isNeedToAgree: false,
+      ...firstLoginPanels(ctx.state, uid),
       useRegulationsUrl: '',
       rookieStatus: null,
       onlineStatus: 'lobby',
@@ -172,4 +196,4 @@ registerPath('/api/lobby/login', (ctx) => {
   };
 });
 
-module.exports = { pushTokenOf: (uid) => pushTokens.get(uid) };
+module.exports = { pushTokenOf: (uid) => pushTokens.get(uid), forgetPlayer };

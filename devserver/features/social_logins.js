@@ -4,13 +4,15 @@
 // a later feature) calls checkSocialToken() to learn whose token it was; tests reach the same check
 // through "/api/standin/social/check".
 //
-//   issue: {"userId"} -> data {"token", "userId"}
-//   check: {"token"} -> data {"ok", "userId"} ("userId" "" when the token is not one issued here)
+//   issue: {"userId", "network"} -> data {"token", "userId"} ("network" "fb" when left out, or "line" for
+//          the LINE sign-in's token)
+//   check: {"token", "network"} -> data {"ok", "userId"} ("userId" "" when the token is not one issued
+//          here for that network)
 
 const crypto = require('crypto');
 const { registerPath } = require('../api');
 
-const tokens = new Map(); // token -> userId
+const tokens = new Map(); // token -> {userId, network}
 const resetRegistered = new WeakSet();
 
 function remember(state) {
@@ -19,16 +21,18 @@ function remember(state) {
   state.onReset(() => tokens.clear());
 }
 
-function issueSocialToken(userId) {
-  const token = `EA${crypto.randomBytes(24).toString('base64url')}`;
-  tokens.set(token, userId);
+const NETWORKS = ['fb', 'line'];
+
+function issueSocialToken(userId, network = 'fb') {
+  const token = `${network === 'line' ? 'LN' : 'EA'}${crypto.randomBytes(24).toString('base64url')}`;
+  tokens.set(token, { userId, network });
   return token;
 }
 
-// The user id of an issued token; null for any other value.
-function checkSocialToken(token) {
-  if (typeof token !== 'string' || !tokens.has(token)) return null;
-  return tokens.get(token);
+// The user id of a token issued for that network; null for any other value.
+function checkSocialToken(token, network = 'fb') {
+  const entry = typeof token === 'string' ? tokens.get(token) : undefined;
+  return entry && entry.network === network ? entry.userId : null;
 }
 
 registerPath(
@@ -36,8 +40,10 @@ registerPath(
   (ctx) => {
     remember(ctx.state);
     const { userId } = ctx.body;
+    const network = ctx.body.network === undefined ? 'fb' : ctx.body.network;
     if (typeof userId !== 'string' || userId === '') return { code: '400', message: 'userId is needed' };
-    return { data: { token: issueSocialToken(userId), userId } };
+    if (!NETWORKS.includes(network)) return { code: '400', message: `network ${network} is not served` };
+    return { data: { token: issueSocialToken(userId, network), userId } };
   },
   { auth: false },
 );
@@ -45,7 +51,7 @@ registerPath(
 registerPath(
   '/api/standin/social/check',
   (ctx) => {
-    const userId = checkSocialToken(ctx.body.token);
+    const userId = checkSocialToken(ctx.body.token, ctx.body.network === undefined ? 'fb' : ctx.body.network);
     return { data: { ok: userId !== null, userId: userId || '' } };
   },
   { auth: false },

@@ -29,9 +29,11 @@ bool ScriptPlayer::Load(const std::string& text, std::string& error) {
         if (line.verb == "wait" || line.verb == "check") {
             words >> line.kind >> line.target;
             const bool raised = line.verb == "wait" && line.kind == "raised";
-            if ((line.kind != "scene" && line.kind != "object" && !raised) || line.target.empty()) {
+            const bool gone = line.verb == "wait" && line.kind == "gone";
+            if ((line.kind != "scene" && line.kind != "object" && !raised && !gone) || line.target.empty()) {
                 error = "line " + std::to_string(number) + ": " + line.verb +
-                        " needs \"scene NAME\" or \"object PATH\"" + (line.verb == "wait" ? " or \"raised PATH\"" : "");
+                        " needs \"scene NAME\" or \"object PATH\"" +
+                        (line.verb == "wait" ? " or \"raised PATH\" or \"gone PATH\"" : "");
                 return false;
             }
             if (raised && std::none_of(lines_.begin(), lines_.end(),
@@ -94,6 +96,7 @@ bool ScriptPlayer::Holds(const Line& line) const {
         platform::Scene* scene = platform::SceneManager::GetActiveScene();
         return scene && scene->name() == line.target;
     }
+    if (line.kind == "gone") return platform::SceneObject::Find(line.target) == nullptr;
     return platform::SceneObject::Find(line.target) != nullptr;
 }
 

@@ -3,6 +3,7 @@
 //   # a comment
 //   wait scene Lobby 60          until the active scene has that name (seconds of real time, default 30)
 //   wait object Canvas/Panel/Ok  until an active object has that path
+//   wait gone Canvas/Notice 10   until no active object has that path (a notice that closes by itself)
 //   tap Canvas/Panel/Ok          clicks the button on that active object, as a finger would: it fails
 //                                when the button is disabled, not interactable, off the screen or
 //                                covered where the finger lands (by a panel that takes the tap)
@@ -46,7 +47,7 @@ class ScriptPlayer {
   private:
     struct Line {
         std::string verb;    // "wait", "tap", "check", "note", "tree"
-        std::string kind;    // "scene" or "object" for wait and check, "raised" for wait
+        std::string kind;    // "scene" or "object" for wait and check, "raised" or "gone" for wait
         std::string target;  // scene name or object path
         double limit = 30.0;
         int number = 0;

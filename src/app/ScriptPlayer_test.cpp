@@ -32,7 +32,9 @@ TEST(ScriptPlayerParse, ReadsTheStepsAndNamesTheLineThatCannotBeRead) {
         {"note Canvas/Balance\nwait raised Canvas/Balance 5\n", ""},
         {"wait raised Canvas/Balance", "line 1: wait raised needs an earlier note of Canvas/Balance"},
         {"check raised Canvas/Balance", "line 1: check needs \"scene NAME\" or \"object PATH\""},
-        {"wait thing Lobby", "line 1: wait needs \"scene NAME\" or \"object PATH\" or \"raised PATH\""},
+        {"wait thing Lobby",
+         "line 1: wait needs \"scene NAME\" or \"object PATH\" or \"raised PATH\" or \"gone PATH\""},
+        {"wait gone Canvas/Notice 5\n", ""},
         {"note", "line 1: note needs a text's path"},
     };
     for (const Case& c : cases) {
@@ -118,6 +120,7 @@ TEST_F(ScriptPlayerTest, AWaitGivesUpAtItsLimitAndATapNeedsAnActiveButton) {
     const std::vector<Case> cases = {
         {"wait object Canvas/Later 3", "line 1: gave up waiting for object Canvas/Later"},
         {"wait scene Lobby 2", "line 1: gave up waiting for scene Lobby"},
+        {"wait gone Canvas/Ok 2", "line 1: gave up waiting for gone Canvas/Ok"},
         {"tap Canvas/Later", "line 1: no active button at Canvas/Later"},
         {"tap Canvas/Shown", "line 1: no active button at Canvas/Shown"},
         {"check scene Lobby", "line 1: no scene Lobby"},

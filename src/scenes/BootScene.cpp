@@ -7,6 +7,7 @@
 #include "boot/GateManager.h"
 #include "content/AddressableCatalogsUpdater.h"
 #include "content/ShortCuter.h"
+#include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SharedInformationProxy.h"
 #include "lobby/PlayerTutorialInfoProxy.h"
 #include "net/http/RpcRequester.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/AccountPanelsScene.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "services/FirebaseDynamicLinkProxy.h"
@@ -82,7 +84,14 @@ void BuildBootDriver(platform::SceneObject& root, platform::SceneObject& canvas)
     check->_OnInitReg.AddPersistentListener(boot, &Bootstraper::IsInit);
     boot->_OnSavePushToken.AddPersistentListener(push, &FirebaseProxy::savePushToken);
     boot->_OnSaveTopic.AddPersistentListener(push, &FirebaseProxy::saveTopic);
-    boot->_OnInitStart.AddPersistentListener(check, &CheckVertivication::InitLogin, true);
+    // An own account typed in this run logs in with its name and password; every other log-in (and an own
+    // account kept from an earlier run) is the fast log-in.
+    boot->_OnInitStart.AddPersistentListener(check, [](CheckVertivication& c) {
+        const bool typed = SharedInformationProxy::IsExist() &&
+                           SharedInformationProxy::Instance()->LoginType() == "glix" && PlayerProxy::IsExist() &&
+                           !PlayerProxy::Instance()->LoginTmpAccountName().empty();
+        c.InitLogin(!typed);
+    });
     check->_OnLoginSuccess.AddPersistentListener(boot, &Bootstraper::LobbyLogin);
     boot->_OnNoWaitGoToLobby.AddPersistentListener(boot, &Bootstraper::BootGoToWhere);
     boot->_OnGoToLobby.AddPersistentListener(boot, [](Bootstraper&) {
@@ -128,6 +137,8 @@ void BuildBootDriver(platform::SceneObject& root, platform::SceneObject& canvas)
     facebook->_OnCancelled.AddPersistentListener(panel, show);
     google->_OnErrorEvent.AddPersistentListener(panel, show);
     apple->_OnErrorEvent.AddPersistentListener(panel, show);
+
+    BuildBootAccountPanels(root, canvas, *panel, boot, check);
 }
 
 }  // namespace scenes

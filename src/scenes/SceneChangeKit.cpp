@@ -19,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "scenes/AccountPanelsScene.h"
 #include "scenes/BootScene.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/ChampionshipScene.h"
@@ -96,6 +97,7 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbyStore(*canvas);
     BuildLobbyRewardEvents(*canvas);
     BuildLobbySocial(*canvas);
+    BuildLobbySettings(*canvas);
     // The reward display comes last, above the championship view whose prizes it shows.
     ChampionshipRankShowManager* ranks = BuildChampionshipView(*canvas);
     // the pop-up chain: the rank changes, then the prizes that wait

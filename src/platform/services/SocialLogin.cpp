@@ -20,6 +20,23 @@ std::vector<uint8_t> SocialAsciiBytes(const std::string& text) {
     return std::vector<uint8_t>(text.begin(), text.end());
 }
 
+// Has the stand-in server issue the access token of a network's sign-in, so that it can check it later;
+// `done` gets the token text, or "" when it could not be issued.
+void SocialIssueToken(const std::string& server, const std::string& userId, const char* network,
+                      std::vector<std::unique_ptr<HttpRequest>>& requests, std::shared_ptr<bool> alive,
+                      std::function<void(const std::string&)> done) {
+    std::erase_if(requests, [](const std::unique_ptr<HttpRequest>& r) { return r->isDone(); });
+    Json body = {{"userId", userId}};
+    if (std::string_view(network) != "fb") body["network"] = network;
+    auto request = PostToStandInServer(server, "/api/standin/social/issue", body, [alive, done](const Json* data) {
+        if (!*alive) return;
+        if (data && data->contains("token") && (*data)["token"].is_string())
+            return done((*data)["token"].get<std::string>());
+        done("");
+    });
+    if (request) requests.push_back(std::move(request));
+}
+
 }  // namespace
 
 // ---- the social network's SDK ----
@@ -82,20 +99,17 @@ void SocialSdkStandIn::LogInWithReadPermissions(std::vector<std::string> permiss
             return LoggedIn(std::move(token), done);
         }
         // The stand-in server issues the access token, so that it can check it later.
-        std::erase_if(requests_, [](const std::unique_ptr<HttpRequest>& r) { return r->isDone(); });
-        auto request = PostToStandInServer(server, "/api/standin/social/issue", {{"userId", token.userId}},
-                                           [this, alive, token, done](const Json* data) mutable {
-                                               if (!*alive) return;
-                                               if (data && data->contains("token") && (*data)["token"].is_string()) {
-                                                   token.tokenString = (*data)["token"].get<std::string>();
-                                                   return LoggedIn(std::move(token), done);
-                                               }
-                                               Log::Warning("SocialSdk: the log-in was not issued");
-                                               SocialLoginResult failed;
-                                               failed.error = "the log-in could not reach the network";
-                                               if (done) done(failed);
-                                           });
-        if (request) requests_.push_back(std::move(request));
+        SocialIssueToken(server, token.userId, "fb", requests_, alive,
+                         [this, token, done](const std::string& issued) mutable {
+                             if (!issued.empty()) {
+                                 token.tokenString = issued;
+                                 return LoggedIn(std::move(token), done);
+                             }
+                             Log::Warning("SocialSdk: the log-in was not issued");
+                             SocialLoginResult failed;
+                             failed.error = "the log-in could not reach the network";
+                             if (done) done(failed);
+                         });
     });
 }
 
@@ -176,6 +190,66 @@ void GamesSignInStandIn::Authenticate(std::function<void(bool success)> done) {
         }
         if (done) done(reply.answered());
     });
+}
+
+// ---- the LINE sign-in ----
+
+LineLogin& LineLogin::Current() {
+    return Services::Get<LineLogin>([] { return std::make_unique<LineLoginStandIn>(); });
+}
+
+LineLoginStandIn::LineLoginStandIn() : ServiceStandIn("LineLogin") {}
+
+LineLoginStandIn::~LineLoginStandIn() {
+    *alive_ = false;
+}
+
+LineLoginStandIn& LineLoginStandIn::Current() {
+    return dynamic_cast<LineLoginStandIn&>(LineLogin::Current());
+}
+
+void LineLoginStandIn::LogIn(std::function<void(const SocialLoginResult&)> done) {
+    Record("LogIn");
+    Deliver(NextReply("LogIn"), [this, alive = alive_, done](const StandInReply& reply) {
+        if (!*alive) return;
+        SocialLoginResult result;
+        if (reply.cancelled() || reply.failed()) {
+            result.cancelled = reply.cancelled();
+            result.error = reply.failed() ? (reply.error.empty() ? "sign-in failed" : reply.error) : "";
+            if (done) done(result);
+            return;
+        }
+        SocialAccessToken token;
+        token.userId = SocialReplyText(reply, "userId", "line-user-" + std::to_string(++issued_));
+        auto signedIn = [this, done](SocialAccessToken signed_) {
+            token_ = signed_;
+            SocialLoginResult ok;
+            ok.accessToken = std::move(signed_);
+            if (done) done(ok);
+        };
+        const std::string server = StandInServerBase(server_);
+        if (server.empty()) {
+            token.tokenString = "local-line-" + token.userId;
+            return signedIn(std::move(token));
+        }
+        SocialIssueToken(server, token.userId, "line", requests_, alive,
+                         [token, signedIn, done](const std::string& issued) mutable {
+                             if (issued.empty()) {
+                                 Log::Warning("LineLogin: the sign-in was not issued");
+                                 SocialLoginResult failed;
+                                 failed.error = "the sign-in could not reach the network";
+                                 if (done) done(failed);
+                                 return;
+                             }
+                             token.tokenString = issued;
+                             signedIn(std::move(token));
+                         });
+    });
+}
+
+void LineLoginStandIn::LogOut() {
+    Record("LogOut");
+    token_.reset();
 }
 
 // ---- Sign in with Apple ----

@@ -12,6 +12,9 @@
 //   made here.
 // - GamesSignIn: "Authenticate" (an answer {"userName", "userId", "idToken"} signs in; the default is a
 //   player of its own; a failure or cancel fails).
+// - LineLogin: "LogIn" (an answer, the default, signs in; {"userId": ...} picks the user; a failure is an
+//   error; a cancel is a cancelled sign-in). The access token comes from the stand-in server when one is
+//   set ("/api/standin/social/issue" with the network "line"), else is made here.
 // - AppleSignIn: "LogIn" (an answer {"userId", "authorizationCode", "identityToken"} succeeds; an answer
 //   {"credential": false} succeeds without a credential; a failure is an error). Supported on iPhones
 //   unless set otherwise (setSupported).
@@ -149,6 +152,39 @@ class GamesSignInStandIn : public GamesSignIn, public ServiceStandIn {
     bool authenticated_ = false;
     int activations_ = 0;
     std::string userName_, userId_, idToken_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// ---- the LINE sign-in ----
+
+class LineLogin {
+  public:
+    virtual ~LineLogin() = default;
+    static LineLogin& Current();
+
+    // Signs in with LINE; `done` gets the result (the access token on success).
+    virtual void LogIn(std::function<void(const SocialLoginResult&)> done) = 0;
+    // The access token of the last sign-in; none when signed out.
+    virtual std::optional<SocialAccessToken> CurrentAccessToken() const = 0;
+    virtual void LogOut() = 0;
+};
+
+class LineLoginStandIn : public LineLogin, public ServiceStandIn {
+  public:
+    LineLoginStandIn();
+    ~LineLoginStandIn() override;
+    static LineLoginStandIn& Current();
+
+    void LogIn(std::function<void(const SocialLoginResult&)> done) override;
+    std::optional<SocialAccessToken> CurrentAccessToken() const override { return token_; }
+    void LogOut() override;
+    void SetServer(std::string baseUrl) { server_ = std::move(baseUrl); }
+
+  private:
+    std::optional<SocialAccessToken> token_;
+    std::string server_;
+    int issued_ = 0;
+    std::vector<std::unique_ptr<HttpRequest>> requests_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

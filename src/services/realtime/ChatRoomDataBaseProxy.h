@@ -32,12 +32,14 @@ class ChatRoomDataBaseProxy : public MonoSingleton<ChatRoomDataBaseProxy> {
     // Switches to another channel: drops the subscription, reopens the chat room and loads the channel.
     void ChangeChannel(const std::string& channel);
 
+    // Stops listening to the channel's topic (a new channel, the log-out).
+    void DropChatRoomTopic();
+
   protected:
     void Awake() override;
     void OnDestroy() override;
 
   private:
-    void DropChatRoomTopic();
     int _sceneLoadedId = 0;
     int _chatListenerId = 0;
     platform::Json _chatLastEntry;  // the entry taken in last

@@ -1,0 +1,75 @@
+#include "scenes/PanelWidgets.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/ButtonLabel.h"
+
+namespace scenes::panel_widgets {
+
+platform::SceneObject* Panel(platform::SceneObject& parent, const char* name, platform::Vector2 size, bool shown) {
+    platform::SceneObject* panel = parent.CreateChild(name);
+    platform::EnsureRectTransform(*panel)->setSizeDelta(size);
+    panel->SetActive(shown);
+    return panel;
+}
+
+platform::Button* Button(platform::SceneObject& parent, const std::string& name, const std::string& caption,
+                         platform::Vector2 at, std::function<void()> click) {
+    platform::SceneObject* o = parent.CreateChild(name);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*o);
+    rect->setSizeDelta({280, 72});
+    rect->setAnchoredPosition(at);
+    auto* button = o->AddComponent<platform::Button>();
+    button->setTargetGraphic(o->AddComponent<platform::Image>());
+    BuildButtonLabel(*o, caption);
+    if (click) button->onClick().AddListener(std::move(click));
+    return button;
+}
+
+platform::Text* Label(platform::SceneObject& parent, const std::string& name, const std::string& text,
+                      platform::Vector2 at, platform::Vector2 size) {
+    platform::SceneObject* o = parent.CreateChild(name);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*o);
+    rect->setSizeDelta(size);
+    rect->setAnchoredPosition(at);
+    auto* label = o->AddComponent<platform::Text>();
+    label->setText(text);
+    label->setFontSize(28);
+    label->setResizeTextForBestFit(true);
+    label->setResizeTextMinSize(10);
+    label->setResizeTextMaxSize(28);
+    label->setRaycastTarget(false);
+    return label;
+}
+
+platform::InputField* Input(platform::SceneObject& parent, const std::string& name, platform::Vector2 at,
+                            std::function<void(const std::string&)> changed) {
+    platform::SceneObject* o = parent.CreateChild(name);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*o);
+    rect->setSizeDelta({400, 64});
+    rect->setAnchoredPosition(at);
+    o->AddComponent<platform::Image>();
+    auto* field = o->AddComponent<platform::InputField>();
+    platform::Text* text = Label(*o, "Text", "", {0, 0}, {380, 56});
+    field->setTextComponent(text);
+    if (changed) field->onValueChanged().AddListener(std::move(changed));
+    return field;
+}
+
+void Show(platform::SceneObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void ShowObject(platform::SceneObject& object) {
+    object.SetActive(true);
+}
+
+void HideObject(platform::SceneObject& object) {
+    object.SetActive(false);
+}
+
+}  // namespace scenes::panel_widgets

@@ -1,0 +1,37 @@
+// The plain widgets of the account panels and the settings menu: a panel, a button with its caption, a
+// text and an input field, each placed at a position inside its parent. A screen drawn without art still
+// says what each one is.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+class Button;
+class InputField;
+class SceneObject;
+class Text;
+}  // namespace platform
+
+namespace scenes::panel_widgets {
+
+// A child of `parent` that holds other widgets; hidden when `shown` is false.
+platform::SceneObject* Panel(platform::SceneObject& parent, const char* name, platform::Vector2 size, bool shown);
+// A button child with its caption; `click` (may be empty) runs on a tap.
+platform::Button* Button(platform::SceneObject& parent, const std::string& name, const std::string& caption,
+                         platform::Vector2 at, std::function<void()> click = {});
+// A text child showing `text`.
+platform::Text* Label(platform::SceneObject& parent, const std::string& name, const std::string& text,
+                      platform::Vector2 at, platform::Vector2 size = {480, 60});
+// An input field child; `changed` (may be empty) gets each new text.
+platform::InputField* Input(platform::SceneObject& parent, const std::string& name, platform::Vector2 at,
+                            std::function<void(const std::string&)> changed = {});
+// Shows or hides an object that may be gone.
+void Show(platform::SceneObject* object, bool shown);
+// The listeners that show or hide the object they are bound to.
+void ShowObject(platform::SceneObject& object);
+void HideObject(platform::SceneObject& object);
+
+}  // namespace scenes::panel_widgets

@@ -1,0 +1,533 @@
+// The lobby's settings menu: the settings button, the menu frame with its settings and help pages, the FAQ
+// page, the account rows with their panels, and the log-out and deletion services they call.
+#include "boot/AccountBind.h"
+#include "boot/DeleteAccountProxy.h"
+#include "boot/FeatureMainUI.h"
+#include "boot/FeatureMainUI_QA.h"
+#include "boot/FeatureMainUI_Setting.h"
+#include "boot/FeatureMainUI_Setting_FAQ.h"
+#include "boot/LogoutProxy.h"
+#include "boot/OpenWebAddressPath.h"
+#include "boot/PhoneBindRequest.h"
+#include "foundation/assets/SettingQAParameter.h"
+#include "foundation/effects/GameObjectSubPool.h"
+#include "foundation/effects/PrefabObjectPool.h"
+#include "foundation/state/PlayerProxy.h"
+#include "foundation/state/SharedInformationProxy.h"
+#include "net/http/RpcRequester.h"
+#include "net/http/WebAddressPathParameter.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "scenes/AccountPanelsScene.h"
+#include "scenes/ButtonLabel.h"
+#include "scenes/PanelWidgets.h"
+#include "scenes/PoolTemplates.h"
+#include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SceneData.h"
+
+namespace scenes {
+
+namespace {
+
+namespace w = panel_widgets;
+using platform::Ref;
+using platform::SceneObject;
+
+constexpr const char* kSettingsCategorySample = "FAQButtonSample";
+constexpr const char* kSettingsDetailSample = "FAQDetailSample";
+constexpr const char* kSettingsTextSample = "ContentTextSample";
+constexpr const char* kSettingsBannerSample = "ContentBannerSample";
+constexpr const char* kSettingsLinkSample = "ContentLinkSample";
+constexpr const char* kSettingsVideoSample = "ContentVideoSample";
+constexpr const char* kSettingsGoSample = "ContentGoButtonSample";
+constexpr const char* kSettingsQASample = "QASample";
+
+// The caption of a button-like row.
+platform::Text* SettingsCaption(SceneObject& row) {
+    return row.GetComponentInChildren<platform::Text>(true);
+}
+
+void SettingsCaptionOn(Event<>& event, SceneObject& row, std::string caption) {
+    event.AddPersistentListener(&row, [caption](SceneObject& o) {
+        if (platform::Text* t = SettingsCaption(o)) t->setText(caption);
+    });
+}
+
+// A row that is itself a button (list rows of the FAQ and help pages).
+platform::Button* SettingsRowButton(SceneObject& object, platform::Vector2 size, const std::string& caption) {
+    platform::EnsureRectTransform(object)->setSizeDelta(size);
+    auto* button = object.AddComponent<platform::Button>();
+    button->setTargetGraphic(object.AddComponent<platform::Image>());
+    BuildButtonLabel(object, caption);
+    return button;
+}
+
+// ---- the FAQ page's templates ----
+
+void BuildFaqCategory(SceneObject& object) {
+    auto* row = object.AddComponent<FeatureMainUI_Setting_FAQ_Button>();
+    row->DetailSample = kSettingsDetailSample;
+    platform::Button* button = SettingsRowButton(object, {900, 64}, "");
+    Ref<FeatureMainUI_Setting_FAQ_Button> target(row);
+    button->onClick().AddListener([target] {
+        if (target) target->SelectThis();
+    });
+    // The row goes by its category's id, so that a play can tap it.
+    row->_idEvent.AddPersistentListener(&object, [](SceneObject& o, const std::string& id) { o.setName(id); });
+    row->_nameEvent.AddPersistentListener(&object, [](SceneObject& o, const std::string& name) {
+        if (platform::Text* t = SettingsCaption(o)) t->setText(name);
+    });
+}
+
+void BuildFaqQuestion(SceneObject& object) {
+    auto* row = object.AddComponent<FeatureMainUI_Setting_FAQ_Detail>();
+    row->ContentTextSample = kSettingsTextSample;
+    row->ContentBannerSample = kSettingsBannerSample;
+    row->ContentLinkSample = kSettingsLinkSample;
+    row->ContentVideoSample = kSettingsVideoSample;
+    row->ContentGoButtonSample = kSettingsGoSample;
+    platform::Button* button = SettingsRowButton(object, {860, 56}, "");
+    Ref<FeatureMainUI_Setting_FAQ_Detail> target(row);
+    button->onClick().AddListener([target] {
+        if (target) target->SelectThis();
+    });
+    SceneObject* area = object.CreateChild("Answer");
+    platform::EnsureRectTransform(*area)->setSizeDelta({840, 200});
+    area->AddComponent<platform::VerticalLayoutGroup>()->setSpacing(4);
+    row->ListLayout = area;
+    SceneObject* dot = w::Panel(object, "RedDot", {16, 16}, false);
+    row->_OnRedLightEvent.AddPersistentListener(dot, [](SceneObject& o, bool on) { o.SetActive(on); });
+    row->_nameEvent.AddPersistentListener(&object, [](SceneObject& o, const std::string& name) {
+        if (auto* q = o.GetComponent<FeatureMainUI_Setting_FAQ_Detail>()) o.setName(q->_DetailId);
+        if (platform::Text* t = SettingsCaption(o)) t->setText(name);
+    });
+}
+
+void BuildFaqBlock(SceneObject& object, int type) {
+    auto* block = object.AddComponent<FeatureMainUI_Setting_FAQ_Content>();
+    platform::Button* button = SettingsRowButton(object, {820, 48}, "");
+    platform::Image* picture = object.GetComponent<platform::Image>();
+    block->_ContentTextEvent.AddPersistentListener(&object, [](SceneObject& o, const std::string& text) {
+        if (platform::Text* t = SettingsCaption(o)) t->setText(text);
+    });
+    block->_ContentExtraEvent.AddPersistentListener(&object, [](SceneObject& o, const std::string& text) {
+        if (platform::Text* t = SettingsCaption(o)) t->setText(text);
+    });
+    block->_ContentBannerEvent.AddPersistentListener(
+        picture, [](platform::Image& i, std::shared_ptr<platform::Sprite> s) { i.setSprite(std::move(s)); });
+    Ref<FeatureMainUI_Setting_FAQ_Content> target(block);
+    button->onClick().AddListener([target, type] {
+        if (!target) return;
+        if (type == 3) target->OpenURL();
+        if (type == 4) target->OpenVideo();
+        if (type == 5) target->GoToDirect();
+    });
+    if (type == 5) {
+        if (platform::Text* t = SettingsCaption(object)) t->setText("Go");
+    }
+}
+
+void BuildQASample(SceneObject& object) {
+    auto* row = object.AddComponent<FeatureMainUI_QA_Sample>();
+    platform::Button* button = SettingsRowButton(object, {900, 64}, "");
+    row->_QATitle = SettingsCaption(object);
+    row->_BorderImage = object.GetComponent<platform::Image>();
+    row->FocusSprite = platform::Sprite::Create("QAFocus", 900, 64);
+    row->UnFocusSprite = platform::Sprite::Create("QAUnFocus", 900, 64);
+    Ref<FeatureMainUI_QA_Sample> target(row);
+    button->onClick().AddListener([target] {
+        if (target) target->ClickThis();
+    });
+}
+
+// ---- pages ----
+
+SceneObject* BuildFaqPage(SceneObject& holder, SceneObject& settingPage) {
+    SceneObject* page = w::Panel(holder, "FAQ", {1000, 700}, true);
+    BuildRpcRequester(*page);
+    auto* faq = page->AddComponent<FeatureMainUI_Setting_FAQ>();
+    faq->_RpcRequester = page->GetComponent<RpcRequester>();
+    faq->ButtonSample = kSettingsCategorySample;
+    SceneObject* list = page->CreateChild("ListLayout");
+    platform::EnsureRectTransform(*list)->setSizeDelta({900, 600});
+    list->AddComponent<platform::VerticalLayoutGroup>()->setSpacing(6);
+    faq->ListLayout = list;
+    SceneObject* loading = w::Panel(*page, "LoadingWaitPanel", {200, 200}, false);
+    faq->LoadingWaitPanel = loading;
+    SceneObject* poolObject = page->CreateChild("Pool");
+    auto* pool = poolObject->AddComponent<PrefabObjectPool>();
+    AddPoolTemplate(poolObject->transform(), kSettingsCategorySample, BuildFaqCategory);
+    AddPoolTemplate(poolObject->transform(), kSettingsDetailSample, BuildFaqQuestion);
+    const char* blocks[] = {kSettingsTextSample, kSettingsBannerSample, kSettingsLinkSample, kSettingsVideoSample,
+                            kSettingsGoSample};
+    for (int type = 1; type <= 5; ++type) {
+        AddPoolTemplate(poolObject->transform(), blocks[type - 1], [type](SceneObject& o) { BuildFaqBlock(o, type); });
+    }
+    faq->_PrefabObjectPool = pool;
+    Ref<FeatureMainUI_Setting_FAQ> target(faq);
+    Ref<SceneObject> pageRef(page);
+    Ref<SceneObject> settingRef(&settingPage);
+    w::Button(*page, "CloseButton", "Back", {420, 320}, [target, pageRef, settingRef] {
+        if (target) target->ClosePanel();
+        w::Show(pageRef.get(), false);
+        w::Show(settingRef.get(), true);
+    });
+    page->SetActive(false);
+    return page;
+}
+
+SceneObject* BuildQAPage(SceneObject& holder) {
+    SceneObject* page = w::Panel(holder, "QA", {1000, 700}, true);
+    auto* qa = page->AddComponent<FeatureMainUI_QA>();
+    qa->_SettingQAParameter = SceneParameter<SettingQAParameter>("SettingQAParameter");
+    SceneObject* scroll = page->CreateChild("Scroll");
+    platform::EnsureRectTransform(*scroll)->setSizeDelta({920, 600});
+    qa->_ScrollRect = scroll->AddComponent<platform::ScrollRect>();
+    SceneObject* list = scroll->CreateChild("QALayout");
+    platform::EnsureRectTransform(*list)->setSizeDelta({920, 600});
+    qa->_VerticalLayoutGroup = list->AddComponent<platform::VerticalLayoutGroup>();
+    qa->_VerticalLayoutGroup->setSpacing(6);
+    qa->QALayout = list;
+    SceneObject* border = w::Panel(*list, "Border", {900, 160}, false);
+    qa->Border = border;
+    qa->MainContent = w::Label(*border, "MainContent", "", {0, 0}, {880, 150});
+    // The question template is lent to the scene pool (the lobby's), which hands out the rows.
+    SceneObject* pool = SceneObject::Create("SettingsQAPool");
+    AddPoolTemplate(pool->transform(), kSettingsQASample, BuildQASample);
+    pool->AddComponent<GameObjectSubPool>()->setSubPools({platform::Ref<SceneObject>(pool)});
+    qa->QASample =
+        pool->transform()->Find(std::string(kSettingsQASample) + " Pool/" + kSettingsQASample)->sceneObject();
+    page->SetActive(false);
+    return page;
+}
+
+// A switch row: its caption says the state; a tap turns it over.
+template <class Row>
+Row* SettingsSwitch(SceneObject& page, const char* name, const char* caption, platform::Vector2 at, Event<> Row::*on,
+                    Event<> Row::*off, void (Row::*flip)(int32_t), int32_t (SharedInformationProxy::*state)() const) {
+    platform::Button* button = w::Button(page, name, caption, at);
+    auto* row = button->sceneObject()->AddComponent<Row>();
+    SettingsCaptionOn(row->*on, *button->sceneObject(), std::string(caption) + ": on");
+    SettingsCaptionOn(row->*off, *button->sceneObject(), std::string(caption) + ": off");
+    Ref<Row> target(row);
+    button->onClick().AddListener([target, flip, state] {
+        if (!target || !SharedInformationProxy::IsExist()) return;
+        ((*target).*flip)((SharedInformationProxy::Instance()->*state)() == 1 ? 0 : 1);
+    });
+    return row;
+}
+
+void BuildAccountRows(SceneObject& holder, SceneObject& page, FeatureMainUI_Setting* setting) {
+    SceneObject* worker = holder.CreateChild("AccountBind");
+    BuildRpcRequester(*worker);
+    auto* bind = worker->AddComponent<AccountBind>();
+    Ref<AccountBind> binder(bind);
+
+    // Facebook and LINE links.
+    platform::Button* fbButton = w::Button(page, "Facebook", "Facebook", {-360, -40});
+    auto* fb = fbButton->sceneObject()->AddComponent<FeatureMainUI_Setting_Facebook>();
+    SettingsCaptionOn(fb->FacebookDidntBind, *fbButton->sceneObject(), "Bind Facebook");
+    SettingsCaptionOn(fb->FacebookBind, *fbButton->sceneObject(), "Facebook bound");
+    SettingsCaptionOn(fb->FacebookOriginBind, *fbButton->sceneObject(), "Facebook account");
+    fbButton->onClick().AddListener([binder] {
+        if (binder && PlayerProxy::IsExist() && !PlayerProxy::Instance()->getIsFacebookConnected())
+            binder->BindFaceBook();
+    });
+    bind->_OnBindFB.AddPersistentListener(fb, &FeatureMainUI_Setting_Facebook::CheckFacebookState);
+    platform::Button* lineButton = w::Button(page, "Line", "LINE", {0, -40});
+    auto* line = lineButton->sceneObject()->AddComponent<FeatureMainUI_Setting_Line>();
+    SettingsCaptionOn(line->LineDidntBind, *lineButton->sceneObject(), "Bind LINE");
+    SettingsCaptionOn(line->LineBind, *lineButton->sceneObject(), "LINE bound");
+    lineButton->onClick().AddListener([binder] {
+        if (binder && PlayerProxy::IsExist() && !PlayerProxy::Instance()->GetIsLineConnected()) binder->BindLine();
+    });
+    bind->_OnBindLine.AddPersistentListener(line, &FeatureMainUI_Setting_Line::CheckLineState);
+
+    // First phone binding.
+    SceneObject* phoneWorker = holder.CreateChild("PhoneBindRequest");
+    BuildRpcRequester(*phoneWorker);
+    auto* request = phoneWorker->AddComponent<PhoneBindRequest>();
+    SceneObject* phonePanel = w::Panel(holder, "PhoneBindPanel", {800, 600}, true);
+    auto* manager = phonePanel->AddComponent<PhoneBindManager>();
+    request->_CountryNumber = w::Label(*phonePanel, "CountryNumber", "+886", {-300, 160}, {160, 60});
+    request->_InputCellPhoneNumber = w::Input(*phonePanel, "PhoneInput", {80, 160});
+    request->_InputCertificationCode = w::Input(*phonePanel, "CodeInput", {80, 40});
+    manager->_verifyingText = w::Label(*phonePanel, "Verifying", "Waiting for the code", {0, 240})->sceneObject();
+    Ref<PhoneBindRequest> phone(request);
+    w::Button(*phonePanel, "SendCodeButton", "Send code", {-220, -120}, [phone] {
+        if (phone) phone->GetCellPhoneCertificationCode();
+    });
+    w::Button(*phonePanel, "CertifyButton", "Certify", {80, -120}, [phone] {
+        if (phone) phone->CellPhoneCertification();
+    });
+    Ref<PhoneBindManager> looks(manager);
+    w::Button(*phonePanel, "CloseButton", "Close", {300, -220}, [looks] {
+        if (looks) looks->ClosePanel();
+    });
+    request->_OnBindCellPhone.AddPersistentListener(manager, &PhoneBindManager::SendMessageSuccess);
+    request->_OnBindCellPhoneFail.AddPersistentListener(manager, &PhoneBindManager::SendMessageFail);
+    request->_OnBindCertification.AddPersistentListener(manager, &PhoneBindManager::SendCodeSuccess);
+    request->_OnBindCertificationFail.AddPersistentListener(manager, &PhoneBindManager::SendCodeFail);
+    manager->_OnOpenPanel.AddPersistentListener(phonePanel, w::ShowObject);
+    manager->_OnClosePanel.AddPersistentListener(phonePanel, w::HideObject);
+    phonePanel->SetActive(false);
+    platform::Button* bindRow = w::Button(page, "PhoneBind", "Bind phone", {360, -40});
+    auto* phoneRow = bindRow->sceneObject()->AddComponent<FeatureMainUI_Setting_PhoneBind>();
+    Ref<FeatureMainUI_Setting_PhoneBind> phoneRowRef(phoneRow);
+    bindRow->onClick().AddListener([phoneRowRef] {
+        if (phoneRowRef) phoneRowRef->OpenPhoneBind();
+    });
+    phoneRow->_OpenPhoneBindPanel.AddPersistentListener(manager, &PhoneBindManager::OpenPanel);
+    request->_OnBindCertification.AddPersistentListener(phoneRow,
+                                                        &FeatureMainUI_Setting_PhoneBind::CheckPhoneCertifyState);
+
+    // Changing the bound phone.
+    SceneObject* changePanel = w::Panel(holder, "ChangePhonePanel", {800, 600}, false);
+    platform::Button* changeRow = w::Button(page, "ChangePhone", "Change phone", {360, -40});
+    auto* change = changeRow->sceneObject()->AddComponent<FeatureMainUI_Setting_ChangePhone>();
+    change->_CountryNumber = w::Label(*changePanel, "CountryNumber", "+886", {-300, 160}, {160, 60});
+    change->_ChangePhoneNumerText = w::Input(*changePanel, "PhoneInput", {80, 160});
+    change->_ChangePhoneCodeText = w::Input(*changePanel, "CodeInput", {80, 40});
+    Ref<FeatureMainUI_Setting_ChangePhone> changer(change);
+    changeRow->onClick().AddListener([changer] {
+        if (changer) changer->OpenChangePhonePanel();
+    });
+    w::Button(*changePanel, "GetCodeButton", "Send code", {-220, -120}, [changer] {
+        if (changer) changer->GetChangePhoneNum();
+    });
+    w::Button(*changePanel, "SendButton", "Change", {80, -120}, [changer] {
+        if (changer) changer->SendChangePhoneNum();
+    });
+    w::Button(*changePanel, "CloseButton", "Close", {300, -220}, [changer] {
+        if (changer) changer->CloseChangePhonePanel();
+    });
+    change->_OpenChangePhonePanel.AddPersistentListener(changePanel, w::ShowObject);
+    change->_CloseChangePhonePanel.AddPersistentListener(changePanel, w::HideObject);
+    change->_GetChangePhoneCode.AddPersistentListener(bind, &AccountBind::GetChangePhoneCode);
+    change->_SendChangePhoneNum.AddPersistentListener(bind, &AccountBind::ChangePhoneCertification);
+    bind->_OnChangePhoneCertification.AddPersistentListener(change,
+                                                            &FeatureMainUI_Setting_ChangePhone::ChangePhoneNumSucceed);
+    bind->_OnChangePhoneCertification.AddPersistentListener(changePanel,
+                                                            [](SceneObject& o, int64_t) { o.SetActive(false); });
+
+    // Changing the own account's password.
+    SceneObject* pwPanel = w::Panel(holder, "ChangePWPanel", {800, 600}, false);
+    platform::Button* pwRow = w::Button(page, "ChangePW", "Change password", {-360, -140});
+    auto* pw = pwRow->sceneObject()->AddComponent<FeatureMainUI_Setting_ChangePW>();
+    Ref<FeatureMainUI_Setting_ChangePW> pwRef(pw);
+    pw->_OldPWInputField = w::Input(*pwPanel, "OldPassword", {0, 200});
+    pw->_NewPWInputField = w::Input(*pwPanel, "NewPassword", {0, 110}, [pwRef](const std::string&) {
+        if (pwRef) pwRef->CheckPassWordSame();
+    });
+    pw->_ComfirmPWInputField = w::Input(*pwPanel, "ConfirmPassword", {0, 20}, [pwRef](const std::string&) {
+        if (pwRef) pwRef->CheckPassWordSame();
+    });
+    pw->_PWComfirmSame = w::Label(*pwPanel, "Same", "The passwords match", {0, -60})->sceneObject();
+    pw->_PWComfirmNotSame = w::Label(*pwPanel, "NotSame", "The passwords differ", {0, -60})->sceneObject();
+    pwRow->onClick().AddListener([pwRef] {
+        if (pwRef) pwRef->OpenPWPanel();
+    });
+    w::Button(*pwPanel, "SendButton", "Change", {-160, -200}, [pwRef] {
+        if (pwRef) pwRef->SendChangePW();
+    });
+    w::Button(*pwPanel, "CloseButton", "Close", {160, -200}, [pwRef] {
+        if (pwRef) pwRef->ClosePWPanel();
+    });
+    pw->_OpenChangePWPanel.AddPersistentListener(pwPanel, w::ShowObject);
+    pw->_CloseChangePWPanel.AddPersistentListener(pwPanel, w::HideObject);
+    pw->_SendChangePW.AddPersistentListener(bind, &AccountBind::ChangePW);
+    bind->_OnChangePW.AddPersistentListener(pwPanel, w::HideObject);
+
+    // Each row shows the account's state when the page opens.
+    setting->_OpenPanel.AddPersistentListener(fb, &FeatureMainUI_Setting_Facebook::CheckFacebookState);
+    setting->_OpenPanel.AddPersistentListener(line, &FeatureMainUI_Setting_Line::CheckLineState);
+    setting->_OpenPanel.AddPersistentListener(phoneRow, &FeatureMainUI_Setting_PhoneBind::CheckPhoneCertifyState);
+    setting->_OpenPanel.AddPersistentListener(change, &FeatureMainUI_Setting_ChangePhone::CheckChangePhoneState);
+    setting->_OpenPanel.AddPersistentListener(pw, &FeatureMainUI_Setting_ChangePW::CheckChangePWState);
+}
+
+void BuildSignOutAndDeletion(SceneObject& holder, SceneObject& page) {
+    SceneObject* services = SceneObject::Create("AccountServices");
+    SceneObject* logoutObject = services->CreateChild("LogoutProxy");
+    BuildRpcRequester(*logoutObject);
+    auto* logout = logoutObject->AddComponent<LogoutProxy>();
+    SceneObject* deleteObject = services->CreateChild("DeleteAccountProxy");
+    BuildRpcRequester(*deleteObject);
+    auto* deletion = deleteObject->AddComponent<DeleteAccountProxy>();
+
+    // Sign-out with its confirmation.
+    platform::Button* signOutButton = w::Button(page, "SignOut", "Sign out", {0, -140});
+    auto* signOut = signOutButton->sceneObject()->AddComponent<FeatureMainUI_Setting_SignOut>();
+    SceneObject* confirm = w::Panel(holder, "SignOutConfirm", {600, 300}, false);
+    w::Label(*confirm, "Title", "Sign out of this device?", {0, 80});
+    Ref<FeatureMainUI_Setting_SignOut> row(signOut);
+    signOutButton->onClick().AddListener([row] {
+        if (row) row->SignOut();
+    });
+    w::Button(*confirm, "OkButton", "Sign out", {-150, -80}, [row] {
+        if (row) row->SignOutOK();
+    });
+    w::Button(*confirm, "CancelButton", "Cancel", {150, -80}, [row] {
+        if (row) row->SignOutCancel();
+    });
+    signOut->OpenPanel.AddPersistentListener(confirm, w::ShowObject);
+    signOut->ClosePanel.AddPersistentListener(confirm, w::HideObject);
+    signOut->SignOutRpc.AddPersistentListener(logout, &LogoutProxy::LogoutToBoot);
+
+    // Deletion with its 30-day guard.
+    platform::Button* deleteButton = w::Button(page, "DeleteAccount", "Delete account", {360, -140});
+    auto* manager = deleteButton->sceneObject()->AddComponent<DeleteAccountManager>();
+    SceneObject* panel = w::Panel(holder, "DeletePanel", {600, 300}, false);
+    w::Label(*panel, "Title", "Delete this account for good?", {0, 80});
+    Ref<DeleteAccountManager> guard(manager);
+    deleteButton->onClick().AddListener([guard] {
+        if (guard) guard->Initialize();
+    });
+    w::Button(*panel, "DeleteButton", "Delete", {-150, -80}, [guard] {
+        if (guard) guard->OnClickDel();
+    });
+    w::Button(*panel, "CancelButton", "Cancel", {150, -80}, [guard] {
+        if (guard) guard->CloseUI();
+    });
+    manager->_OnShowUIEvent.AddPersistentListener(panel, w::ShowObject);
+    manager->_OnCloseUIEvent.AddPersistentListener(panel, w::HideObject);
+    manager->_OnClickDelEvent.AddPersistentListener(panel, w::HideObject);
+    manager->_OnClickDelEvent.AddPersistentListener(deletion, &DeleteAccountProxy::SendDeleteAccount);
+}
+
+SceneObject* BuildSettingPage(SceneObject& holder, OpenWebAddressPath* web) {
+    SceneObject* page = w::Panel(holder, "Setting", {1100, 700}, true);
+    auto* setting = page->AddComponent<FeatureMainUI_Setting>();
+    platform::Text* uid = w::Label(*page, "UID", "", {-300, 280}, {400, 60});
+    platform::Text* language = w::Label(*page, "Language", "", {200, 280}, {300, 60});
+    setting->_SetUID.AddPersistentListener(uid,
+                                           [](platform::Text& t, const std::string& id) { t.setText("UID " + id); });
+    setting->_OnSetSelectLanguage.AddPersistentListener(
+        language, [](platform::Text& t, const std::string& key) { t.setText(key); });
+
+    auto* music = SettingsSwitch<FeatureMainUI_Setting_Music>(
+        *page, "Music", "Music", {-360, 180}, &FeatureMainUI_Setting_Music::AudioMusicOn,
+        &FeatureMainUI_Setting_Music::AudioMusicOff, &FeatureMainUI_Setting_Music::SwitchAudioButton,
+        &SharedInformationProxy::IsMusic);
+    auto* sound = SettingsSwitch<FeatureMainUI_Setting_Sound>(
+        *page, "Sound", "Sound", {0, 180}, &FeatureMainUI_Setting_Sound::AudioMusicOn,
+        &FeatureMainUI_Setting_Sound::AudioMusicOff, &FeatureMainUI_Setting_Sound::SwitchAudioButton,
+        &SharedInformationProxy::IsSound);
+    auto* shock = SettingsSwitch<FeatureMainUI_Setting_Shock>(
+        *page, "Shock", "Vibration", {360, 180}, &FeatureMainUI_Setting_Shock::ShockOn,
+        &FeatureMainUI_Setting_Shock::ShockOff, &FeatureMainUI_Setting_Shock::SwitcButton,
+        &SharedInformationProxy::IsShock);
+    auto* chat = SettingsSwitch<FeatureMainUI_Setting_ChatPreview>(
+        *page, "ChatPreview", "Chat preview", {-360, 80}, &FeatureMainUI_Setting_ChatPreview::ShockOn,
+        &FeatureMainUI_Setting_ChatPreview::ShockOff, &FeatureMainUI_Setting_ChatPreview::SwitcButton,
+        &SharedInformationProxy::IsShowChatPreview);
+    setting->_OpenPanel.AddPersistentListener(music, &FeatureMainUI_Setting_Music::CheckAudioButtonState);
+    setting->_OpenPanel.AddPersistentListener(sound, &FeatureMainUI_Setting_Sound::CheckAudioButtonState);
+    setting->_OpenPanel.AddPersistentListener(shock, &FeatureMainUI_Setting_Shock::CheckButtonState);
+    setting->_OpenPanel.AddPersistentListener(chat, &FeatureMainUI_Setting_ChatPreview::CheckButtonState);
+
+    platform::Button* clearButton = w::Button(*page, "ClearCache", "Clear cache", {0, 80});
+    auto* clear = clearButton->sceneObject()->AddComponent<FeatureMainUISettingClearCache>();
+    Ref<FeatureMainUISettingClearCache> cleaner(clear);
+    clearButton->onClick().AddListener([cleaner] {
+        if (cleaner) cleaner->ClearCatch();
+    });
+    clear->_OnSuccessEvent.AddPersistentListener(
+        clear, [](FeatureMainUISettingClearCache& c) { c.ShowPrompt("clearCacheSuccess"); });
+    clear->_OnFailedEvent.AddPersistentListener(
+        clear, [](FeatureMainUISettingClearCache& c) { c.ShowPrompt("clearCacheFail"); });
+
+    Ref<OpenWebAddressPath> opener(web);
+    struct WebRow {
+        const char* name;
+        const char* caption;
+        const char* key;
+        platform::Vector2 at;
+    };
+    for (const WebRow& r : {WebRow{"FanPage", "Fan page", "FacebookFanPage", {-360, -240}},
+                            WebRow{"Messenger", "Contact us", "FacebookMessager", {0, -240}},
+                            WebRow{"Terms", "Terms of service", "TermsofServices", {360, -240}}}) {
+        std::string key = r.key;
+        w::Button(*page, r.name, r.caption, r.at, [opener, key] {
+            if (opener) opener->OpenWebAddress(key);
+        });
+    }
+    return page;
+}
+
+}  // namespace
+
+void BuildLobbySettings(SceneObject& canvas) {
+    SceneObject* holder = canvas.CreateChild(kFeatureMainUI);
+    platform::EnsureRectTransform(*holder)->setSizeDelta({1100, 760});
+    auto* menu = holder->AddComponent<FeatureMainUI>();
+    auto* web = holder->AddComponent<OpenWebAddressPath>();
+    web->_parameter = SceneParameter<WebAddressPathParameter>("WebAddressPathParameter");
+    Ref<FeatureMainUI> frame(menu);
+
+    // The frame: page tabs and the close button, shown while the menu is open.
+    SceneObject* tabs = w::Panel(*holder, "Frame", {1100, 80}, false);
+    platform::EnsureRectTransform(*tabs)->setAnchoredPosition({0, -320});
+    w::Button(*tabs, "SettingTab", "Settings", {-300, 0}, [frame] {
+        if (frame) frame->OpenSpecialPanel("Setting");
+    });
+    w::Button(*tabs, "QATab", "Help", {0, 0}, [frame] {
+        if (frame) frame->OpenSpecialPanel("QA");
+    });
+    w::Button(*tabs, "CloseButton", "Close", {400, 0}, [frame] {
+        if (!frame) return;
+        frame->CloseAudio();
+        frame->CloseMainFeatureUI();
+    });
+    menu->_OpenMainFeatureUI.AddPersistentListener(tabs, w::ShowObject);
+    menu->_CloseMainFeatureUI.AddPersistentListener(tabs, w::HideObject);
+
+    SceneObject* settingPage = BuildSettingPage(*holder, web);
+    auto* setting = settingPage->GetComponent<FeatureMainUI_Setting>();
+    SceneObject* qaPage = BuildQAPage(*holder);
+    auto* qa = qaPage->GetComponent<FeatureMainUI_QA>();
+    SceneObject* faqPage = BuildFaqPage(*holder, *settingPage);
+    BuildAccountRows(*holder, *settingPage, setting);
+    BuildSignOutAndDeletion(*holder, *settingPage);
+    Ref<SceneObject> faqRef(faqPage);
+    Ref<SceneObject> settingRef(settingPage);
+    w::Button(*settingPage, "FAQButton", "FAQ", {360, 80}, [faqRef, settingRef] {
+        w::Show(settingRef.get(), false);
+        w::Show(faqRef.get(), true);
+        if (auto* faq = faqRef ? faqRef->GetComponent<FeatureMainUI_Setting_FAQ>() : nullptr) faq->OpenPanel();
+    });
+    settingPage->SetActive(false);
+
+    // The pages of the frame.
+    menu->_StateEvents.resize(2);
+    menu->_StateEvents[0].UIState = FeatureMainUI::eFeatureState::Setting;
+    menu->_StateEvents[0].OnOpenEvent.AddPersistentListener(settingPage, w::ShowObject);
+    menu->_StateEvents[0].OnOpenEvent.AddPersistentListener(setting, &FeatureMainUI_Setting::OpenPanel);
+    menu->_StateEvents[0].OnCloseEvent.AddPersistentListener(setting, &FeatureMainUI_Setting::ClosePanel);
+    menu->_StateEvents[0].OnCloseEvent.AddPersistentListener(settingPage, w::HideObject);
+    menu->_StateEvents[0].OnCloseEvent.AddPersistentListener(faqPage, [](SceneObject& o) {
+        if (auto* faq = o.GetComponent<FeatureMainUI_Setting_FAQ>(); faq && o.activeSelf()) faq->ClosePanel();
+        o.SetActive(false);
+    });
+    menu->_StateEvents[1].UIState = FeatureMainUI::eFeatureState::QA;
+    menu->_StateEvents[1].OnOpenEvent.AddPersistentListener(qaPage, w::ShowObject);
+    menu->_StateEvents[1].OnOpenEvent.AddPersistentListener(qa, &FeatureMainUI_QA::OpenPanel);
+    menu->_StateEvents[1].OnCloseEvent.AddPersistentListener(qa, &FeatureMainUI_QA::ClosePanel);
+    menu->_StateEvents[1].OnCloseEvent.AddPersistentListener(qaPage, w::HideObject);
+
+    // The lobby's settings button.
+    platform::Button* open = w::Button(canvas, kLobbySettingButton, "Settings", {-560, 300}, [frame] {
+        if (!frame) return;
+        frame->ClickAudio();
+        frame->OpenMainFeatureUI();
+    });
+    platform::EnsureRectTransform(*open->sceneObject())->setSizeDelta({160, 72});
+}
+
+}  // namespace scenes
