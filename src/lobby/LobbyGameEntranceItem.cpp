@@ -3,16 +3,37 @@
 #include "foundation/core/AnswerValue.h"
 #include "hall/ActivityDynamicLoadController.h"
 #include "hall/MechActivityItem.h"
+#include "foundation/state/PlayerProxy.h"
 #include "lobby/CallerProxy.h"
+#include "lobby/JackpotProxy.h"
+#include "lobby/LobbyMiddleLayout.h"
+#include "slot/core/SlotMachineProxy.h"
+#include "store/SimpleStoreDownloadProxy.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
 
 namespace {
 
+// Resets the player's seat record to the game (no machine, group, seat or table yet) and runs its path.
 void EnterLobbyGame(const std::string& gameId) {
     if (gameId.empty() || !CallerProxy::IsExist()) return;
+    if (PlayerProxy::IsExist()) {
+        auto& machine = PlayerProxy::Instance()->GetPlayerMachineInfo();
+        machine.GameId = gameId;
+        machine.Number = 0;
+        machine.GroupId = "";
+        machine.SeatNumber = 0;
+        machine.TableId = "";
+    }
     CallerProxy::Instance()->Analysis("/game/" + gameId);
+}
+
+GameWinRankData LobbyTileRankKey(const std::string& gameId) {
+    GameWinRankData key;
+    key.gameId = gameId;
+    key.room = PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
+    return key;
 }
 
 void SetTileLabel(platform::SceneObject& object, const std::string& text) {
@@ -29,9 +50,42 @@ void DestroyTileObject(platform::SceneObject* object) {
 
 }  // namespace
 
-void GameLimitedObjectControl::ShowGameLimitEffect(const std::string& id, bool show) {
-    if (!id.empty() && id != gameId) return;
-    effectShown = show;
+void GameLimitedObjectControl::Initialize(const ::GameValueData& row) {
+    _gameValueData = row;
+    gameId = row.gameId;
+    _OnInitEvent.Invoke();
+    if (row.isEligible)
+        _OnEligibleEvent.Invoke();
+    else
+        _OnNoEligibleEvent.Invoke();
+    _OnContentEvent.Invoke(row.content);
+}
+
+void GameLimitedObjectControl::ShowGameLimitEffect(const std::string& id, bool isEligible) {
+    std::string target = id;
+    if (target.empty() && SlotMachineProxy::IsExist()) target = SlotMachineProxy::Instance()->SlotMachineData().gameId;
+    // an empty id with no machine entered stands for the overlay's own game
+    if (!target.empty() && target != gameId) return;
+    effectShown = isEligible;
+    if ((isEligible && IsNeedPlaySuccessAni) || (!isEligible && IsNeedPlayUnSuccessAni))
+        _OnAnimatorCtrlInfoEvent.Invoke(AnimatorCtrlInfo{"eligible", 0, isEligible});
+}
+
+void GameLimitedObjectControl::OnEntranceGame() {
+    if (LobbyMiddleLayout::IsExist()) LobbyMiddleLayout::Instance()->CurrentGameLimitedObjectControl(sceneObject());
+    EnterLobbyGame(gameId);
+}
+
+void GameLimitedObjectControl::EnterSuccess() {
+    if (LobbyMiddleLayout::IsExist()) LobbyMiddleLayout::Instance()->WelcomeGoToGame();
+}
+
+void GameLimitedObjectControl::EnterFailed() {
+    if (LobbyMiddleLayout::IsExist()) LobbyMiddleLayout::Instance()->ReloadGameList();
+}
+
+void GameLimitedObjectControl::OpenSimpleStore(const std::string& type) {
+    if (SimpleStoreDownloadProxy::IsExist()) SimpleStoreDownloadProxy::Instance()->OpenSimpleStore(type);
 }
 
 void LobbyGameEntranceItem::StartSetValue(const LobbyGameEntranceItemData& data) {
@@ -39,6 +93,14 @@ void LobbyGameEntranceItem::StartSetValue(const LobbyGameEntranceItemData& data)
     _OnInitialEvent.Invoke();
     _SetGameID.Invoke(_gamePlatform.GameId);
     SetTileLabel(*sceneObject(), _gamePlatform.GameName.empty() ? data.data.gameId : _gamePlatform.GameName);
+    // the tile's jackpot tickers show the player's room
+    const int32_t room = PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
+    for (JackpotProxy* ticker : GetComponentsInChildren<JackpotProxy>(true)) ticker->BetLevel(room);
+    if (data.data.isLimited) _OnLimitedObjectEvent.Invoke(data.data.bundle);
+}
+
+void LobbyGameEntranceItem::OpenGameRank() {
+    _OnGameWinRankDataEvent.Invoke(LobbyTileRankKey(GameId()));
 }
 
 void LobbyGameEntranceItem::OnClick() {
@@ -86,6 +148,22 @@ void LobbyGameEntranceItem::DestroyLimitedObject() {
 void LobbyHotPanel::SetLobbyBigBanner() {
     _SetGameID.Invoke(_lobbyPlatform.GameId);
     SetTileLabel(*sceneObject(), _gamePlatform.GameName.empty() ? _data.data.gameId : _gamePlatform.GameName);
+}
+
+void LobbyHotPanel::OpenGameRank() {
+    _OnGameWinRankDataEvent.Invoke(LobbyTileRankKey(_data.data.gameId));
+}
+
+void LobbyHotPanel::LimitedInit(platform::SceneObject* object) {
+    if (!object) return;
+    if (_limitedObject && _limitedObject.get() != object) DestroyLimitedObject();
+    _limitedObject = platform::Ref<platform::SceneObject>(object);
+    if (auto* control = object->GetComponent<GameLimitedObjectControl>()) control->Initialize(_data.data);
+}
+
+void LobbyHotPanel::DestroyLimitedObject() {
+    if (_limitedObject) DestroyTileObject(_limitedObject.get());
+    _limitedObject = platform::Ref<platform::SceneObject>();
 }
 
 void LobbyHotPanel::OnClick() {
