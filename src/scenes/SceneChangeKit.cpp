@@ -27,6 +27,7 @@
 #include "scenes/FishTableScene.h"
 #include "scenes/LobbyGameList.h"
 #include "scenes/LobbyServices.h"
+#include "scenes/LobbyTickers.h"
 #include "scenes/LobbyStore.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RewardDisplayScene.h"
@@ -70,6 +71,7 @@ void BuildLobby(platform::Scene& scene) {
     BuildPlayerSceneStart();
     MachineEntry* entry = BuildMachineEntry();
     BindGameEntry(*BuildLobbyRouterAndStore(), *entry);
+    BindLobbyGameLimit(*entry);
     BuildEnteredMachine();
 
     platform::SceneObject* canvas = platform::SceneObject::Create(kLobbyCanvas);
@@ -94,11 +96,13 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbyStore(*canvas);
     BuildLobbyRewardEvents(*canvas);
     BuildLobbySocial(*canvas);
+    BuildGameWinRankLayout(*canvas);
     // The reward display comes last, above the championship view whose prizes it shows.
     BuildChampionshipView(*canvas);
     BuildRewardDisplay(*canvas);
     platform::SceneObject* services = platform::SceneObject::Create(kLobbyServices);
     BuildLobbyServices(*services);
+    BuildLobbyTickerServices(*services);
     BindLobbyRewardPushes(*services);
 }
 

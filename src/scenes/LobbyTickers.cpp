@@ -1,0 +1,212 @@
+#include "scenes/LobbyTickers.h"
+
+#include <cmath>
+#include <string>
+
+#include "foundation/state/PlayerProxy.h"
+#include "hall/GameWinRankProxy.h"
+#include "hall/MachineEntry.h"
+#include "lobby/HeartBeatProxy.h"
+#include "lobby/JackpotProvider.h"
+#include "lobby/JackpotProxy.h"
+#include "lobby/JackpotUpdater.h"
+#include "lobby/JpInfoProxy.h"
+#include "lobby/LobbyGameEntranceItem.h"
+#include "lobby/LobbyMiddleLayout.h"
+#include "net/http/RpcRequester.h"
+#include "net/http/RpcRequesterNew.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Canvas.h"
+#include "scenes/ButtonLabel.h"
+#include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SceneChangeKit.h"
+#include "store/SimpleStoreDownloadProxy.h"
+
+namespace scenes {
+
+namespace {
+
+// A jackpot as a ticker shows it: whole units, no fraction.
+std::string LobbyTickerAmount(double value) {
+    if (!std::isfinite(value) || value < 0) return "0";
+    return std::to_string(static_cast<int64_t>(std::floor(value)));
+}
+
+platform::Text* LobbyTickerText(platform::SceneObject& object, int size) {
+    auto* text = object.AddComponent<platform::Text>();
+    text->setFontSize(size);
+    text->setAlignment(platform::TextAnchor::MiddleCenter);
+    text->setRaycastTarget(false);
+    return text;
+}
+
+// The poll with its provider and updater: each built list goes to the provider, the first starts the updater.
+// The scene is built while the scene before it still stands, so each is referred to directly.
+JpInfoProxy* BuildLobbyJackpotPoll(platform::SceneObject& services) {
+    auto* provider = services.CreateChild("JackpotProvider")->AddComponent<JackpotProvider>();
+    auto* updater = services.CreateChild("JackpotUpdater")->AddComponent<JackpotUpdater>();
+    updater->_Provider = platform::Ref<JackpotProvider>(provider);
+    platform::SceneObject* poll = services.CreateChild("JpInfoProxy");
+    BuildRpcRequester(*poll);
+    auto* jpInfo = poll->AddComponent<JpInfoProxy>();
+    jpInfo->_RpcRequester = poll->GetComponent<RpcRequester>();
+    jpInfo->_OnJpEvent.AddPersistentListener(jpInfo, &JpInfoProxy::UpdateJackpot);
+    return jpInfo;
+}
+
+void BuildHeartBeat(platform::SceneObject& services) {
+    platform::SceneObject* object = services.CreateChild("HeartBeatProxy");
+    BuildRpcRequesterNew(*object);
+    auto* heartBeat = object->AddComponent<HeartBeatProxy>();
+    heartBeat->_RpcRequester = object->GetComponent<RpcRequesterNew>();
+    services.CreateChild("PlayerLocationProxy")->AddComponent<PlayerLocationProxy>();
+}
+
+// A ticker showing the value its display raises each frame.
+JackpotProxy* BuildTickerDisplay(platform::SceneObject& object, int size) {
+    platform::Text* text = LobbyTickerText(object, size);
+    auto* ticker = object.AddComponent<JackpotProxy>();
+    ticker->_OnScore.AddPersistentListener(text, [](platform::Text& t, double v) { t.setText(LobbyTickerAmount(v)); });
+    return ticker;
+}
+
+}  // namespace
+
+void BuildLobbyTickerServices(platform::SceneObject& services) {
+    BuildHeartBeat(services);
+    BuildLobbyJackpotPoll(services);
+    services.CreateChild("SimpleStoreDownloadProxy")->AddComponent<SimpleStoreDownloadProxy>();
+}
+
+void BuildLobbyTileTicker(platform::SceneObject& tile, LobbyGameEntranceItem& item) {
+    // the ticker: a strip along the tile's bottom, left of the rank button
+    platform::SceneObject* jackpot = tile.CreateChild(kLobbyTileJackpot);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*jackpot);
+    rect->setAnchorMin({0, 0});
+    rect->setAnchorMax({1, 0});
+    rect->setPivot({0.5f, 0.0f});
+    rect->setOffsetMin({0, 0});
+    rect->setOffsetMax({-36, 18});
+    JackpotProxy* ticker = BuildTickerDisplay(*jackpot, 14);
+    jackpot->GetComponent<platform::Text>()->setText("0");
+    item._SetGameID.AddPersistentListener(ticker, [](JackpotProxy& t, const std::string& id) { t.ID(id); });
+
+    platform::SceneObject* rank = tile.CreateChild(kLobbyTileRankButton);
+    platform::RectTransform* rankRect = platform::EnsureRectTransform(*rank);
+    rankRect->setAnchorMin({1, 0});
+    rankRect->setAnchorMax({1, 0});
+    rankRect->setPivot({1.0f, 0.0f});
+    rankRect->setSizeDelta({34, 18});
+    auto* button = rank->AddComponent<platform::Button>();
+    button->setTargetGraphic(rank->AddComponent<platform::Image>());
+    BuildButtonLabel(*rank, "Rank");
+    button->onClick().AddListener([ref = platform::Ref<LobbyGameEntranceItem>(&item)] {
+        if (ref) ref->OpenGameRank();
+    });
+    // the panel of the lobby's canvas answers the tile's key
+    item._OnGameWinRankDataEvent.AddListener([](const GameWinRankData& key) {
+        platform::SceneObject* panel =
+            platform::SceneObject::Find(std::string(kLobbyCanvas) + "/" + kGameWinRankLayout + "Proxy");
+        if (!panel) return;
+        if (auto* proxy = panel->GetComponent<GameWinRankProxy>()) proxy->Initialize(key);
+    });
+}
+
+void BuildGameWinRankLayout(platform::SceneObject& canvas) {
+    // the proxy stays active while the panel is hidden, so that a tile's key always reaches it
+    platform::SceneObject* proxyObject = canvas.CreateChild(std::string(kGameWinRankLayout) + "Proxy");
+    BuildRpcRequester(*proxyObject);
+    auto* proxy = proxyObject->AddComponent<GameWinRankProxy>();
+    proxy->_RpcRequester = proxyObject->GetComponent<RpcRequester>();
+
+    platform::SceneObject* panel = canvas.CreateChild(kGameWinRankLayout);
+    platform::EnsureRectTransform(*panel)->setSizeDelta({700, 520});
+    panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 30, 60));
+    auto* layout = panel->AddComponent<GameWinRankLayout>();
+    proxy->_OnGameWinRankMainDataEvent.AddPersistentListener(layout, &GameWinRankLayout::Initialize);
+    // the proxy's answer shows the panel even while it is hidden
+    proxy->_OnGameWinRankMainDataEvent.AddPersistentListener(
+        panel, [](platform::SceneObject& p, const GameWinRankMainData&) { p.SetActive(true); });
+    layout->_OnLayoutEvent.AddPersistentListener(panel, [](platform::SceneObject& p, bool shown) { p.SetActive(shown); });
+
+    platform::SceneObject* title = panel->CreateChild("Title");
+    platform::EnsureRectTransform(*title)->setAnchoredPosition({0, 230});
+    platform::Text* titleText = LobbyTickerText(*title, 20);
+    layout->_OnTopBonusEvent.AddPersistentListener(
+        titleText, [](platform::Text& t, double bonus) { t.setText("Top bonus " + LobbyTickerAmount(bonus)); });
+    platform::SceneObject* time = panel->CreateChild("TimeLeft");
+    platform::EnsureRectTransform(*time)->setAnchoredPosition({0, 205});
+    platform::Text* timeText = LobbyTickerText(*time, 16);
+    layout->_OnTimeEvent.AddPersistentListener(
+        timeText, [](platform::Text& t, int32_t seconds) { t.setText(std::to_string(seconds) + "s left"); });
+
+    const char* weeks[] = {"ThisWeek", "LastWeek"};
+    for (int w = 0; w < 2; ++w) {
+        platform::SceneObject* week = panel->CreateChild(weeks[w]);
+        platform::EnsureRectTransform(*week)->setAnchoredPosition({w == 0 ? -170.0f : 170.0f, 0});
+        auto& ranks = w == 0 ? layout->_OnThisWeekRanksEvent : layout->_OnLastWeekRanksEvent;
+        auto& resets = w == 0 ? layout->_OnThisWeekRankResetEvent : layout->_OnLastWeekRankResetEvent;
+        ranks.resize(kGameWinRankRowSlots);
+        resets.resize(kGameWinRankRowSlots);
+        for (int i = 0; i < kGameWinRankRowSlots; ++i) {
+            platform::SceneObject* row = week->CreateChild("Row" + std::to_string(i));
+            platform::EnsureRectTransform(*row)->setAnchoredPosition({0, 170.0f - 36.0f * static_cast<float>(i)});
+            platform::Text* text = LobbyTickerText(*row, 14);
+            auto* element = row->AddComponent<GameWinRankPlayerElement>();
+            element->_OnScoreEvent.AddPersistentListener(text, [element = platform::Ref<GameWinRankPlayerElement>(
+                                                                    element)](platform::Text& t, double score) {
+                if (!element) return;
+                const GameWinRankPlayerData& r = element->_gameWinRankPlayerData;
+                t.setText(std::to_string(r.rank) + " " + r.nickname + " " + LobbyTickerAmount(score));
+            });
+            element->_OnNotRankEvent.AddPersistentListener(row,
+                                                           [](platform::SceneObject& o, bool none) { o.SetActive(!none); });
+            ranks[static_cast<size_t>(i)].AddPersistentListener(element, &GameWinRankPlayerElement::Initialize);
+            resets[static_cast<size_t>(i)].AddPersistentListener(element, &GameWinRankPlayerElement::Reset);
+            row->SetActive(false);
+        }
+    }
+    platform::SceneObject* close = panel->CreateChild("CloseButton");
+    platform::RectTransform* closeRect = platform::EnsureRectTransform(*close);
+    closeRect->setSizeDelta({90, 40});
+    closeRect->setAnchoredPosition({300, 230});
+    auto* closeButton = close->AddComponent<platform::Button>();
+    closeButton->setTargetGraphic(close->AddComponent<platform::Image>());
+    BuildButtonLabel(*close, "Close");
+    closeButton->onClick().AddListener([ref = platform::Ref<GameWinRankLayout>(layout)] {
+        if (ref) ref->Close();
+    });
+    panel->SetActive(false);
+}
+
+void BindLobbyGameLimit(MachineEntry& entry) {
+    entry._enterGameLimitError.AddPersistentListener(&entry, [](MachineEntry&, const std::string& gameId) {
+        if (!LobbyMiddleLayout::IsExist()) return;
+        LobbyMiddleLayout* list = LobbyMiddleLayout::Instance();
+        platform::SceneObject* current = list->CurrentGameLimitedObjectControl();
+        GameLimitedObjectControl* control = current ? current->GetComponent<GameLimitedObjectControl>() : nullptr;
+        list->ShowGameLimitEffectGroupFalse(gameId);
+        if (control) control->EnterFailed();
+    });
+}
+
+JpInfoProxy* BuildTitleTickers(platform::SceneObject& canvas) {
+    platform::SceneObject* services = platform::SceneObject::Create("TitleTickers");
+    BuildHeartBeat(*services);
+    JpInfoProxy* jpInfo = BuildLobbyJackpotPoll(*services);
+    // the jackpot of the game the player sits at, in the player's room, above the reels
+    platform::SceneObject* jackpot = canvas.CreateChild(kTitleJackpot);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*jackpot);
+    rect->setSizeDelta({300, 30});
+    rect->setAnchoredPosition({0, 320});
+    JackpotProxy* ticker = BuildTickerDisplay(*jackpot, 20);
+    ticker->jpClass = JackpotClass::gameJp;
+    if (PlayerProxy::IsExist()) ticker->BetLevel(PlayerProxy::Instance()->BetLevel());
+    return jpInfo;
+}
+
+}  // namespace scenes

@@ -1,0 +1,33 @@
+// The lobby's jackpot tickers, heartbeat, weekly win rank and simple store, and the same tickers and
+// heartbeat in the titles' scenes.
+#pragma once
+
+namespace platform {
+class SceneObject;
+}
+class LobbyGameEntranceItem;
+class MachineEntry;
+class JpInfoProxy;
+
+namespace scenes {
+
+inline constexpr const char* kLobbyTileJackpot = "Jackpot";
+inline constexpr const char* kLobbyTileRankButton = "RankButton";
+inline constexpr const char* kGameWinRankLayout = "GameWinRankLayout";
+inline constexpr int kGameWinRankRowSlots = 10;
+inline constexpr const char* kTitleJackpot = "GameJackpot";
+
+// The services of the lobby (under `services`): heartbeat and location, the jackpot poll, provider and
+// updater, the simple store's entry.
+void BuildLobbyTickerServices(platform::SceneObject& services);
+// A tile's jackpot ticker ("Jackpot", its game in the player's room) and its rank button.
+void BuildLobbyTileTicker(platform::SceneObject& tile, LobbyGameEntranceItem& item);
+// The weekly win rank panel (hidden until an answer), opened by the tiles' rank buttons.
+void BuildGameWinRankLayout(platform::SceneObject& canvas);
+// A game-lock refusal while the game list shows a limited game reaches that game's overlay: its limit
+// effect shows and the list is reloaded.
+void BindLobbyGameLimit(MachineEntry& entry);
+// A title's heartbeat and the jackpot of the game the player sits at (under the title's canvas).
+JpInfoProxy* BuildTitleTickers(platform::SceneObject& canvas);
+
+}  // namespace scenes
