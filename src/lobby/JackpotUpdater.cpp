@@ -91,8 +91,11 @@ void JackpotUpdater::LerpJackpots(float ratio) {
     for (size_t i = 0; i < _PreviousJackpots.size(); ++i) {
         const Jackpot& previous = _PreviousJackpots[i];
         Jackpot& current = _CurrentJackpots[i];
-        if (current.key != previous.key) current = previous;
-        else {
+        if (current.key != previous.key) {
+            // another jackpot at this position: the displays look theirs up again
+            current = previous;
+            ++_generation;
+        } else {
             current.jpClass = previous.jpClass;
             current.room = previous.room;
             current.gameId = previous.gameId;
