@@ -13,6 +13,7 @@
 #include "lobby/JpInfoProxy.h"
 #include "lobby/LobbyGameEntranceItem.h"
 #include "lobby/LobbyMiddleLayout.h"
+#include "lobby/MeLightProxy.h"
 #include "net/http/RpcRequester.h"
 #include "net/http/RpcRequesterNew.h"
 #include "platform/core/SceneObject.h"
@@ -66,6 +67,17 @@ void BuildHeartBeat(platform::SceneObject& services) {
     services.CreateChild("PlayerLocationProxy")->AddComponent<PlayerLocationProxy>();
 }
 
+// At the scene's start: the red-dot flags are read.
+class LobbyTickersStarter : public platform::Component {
+  public:
+    platform::Ref<MeLightProxy> _light;
+
+  protected:
+    void Start() override {
+        if (_light) _light->getLight();
+    }
+};
+
 // A ticker showing the value its display raises each frame.
 JackpotProxy* BuildTickerDisplay(platform::SceneObject& object, int size) {
     platform::Text* text = LobbyTickerText(object, size);
@@ -80,6 +92,36 @@ void BuildLobbyTickerServices(platform::SceneObject& services) {
     BuildHeartBeat(services);
     BuildLobbyJackpotPoll(services);
     services.CreateChild("SimpleStoreDownloadProxy")->AddComponent<SimpleStoreDownloadProxy>();
+}
+
+void BuildLobbyRedDots(platform::SceneObject& canvas, platform::SceneObject& services) {
+    platform::SceneObject* object = services.CreateChild("MeLightProxy");
+    BuildRpcRequester(*object);
+    auto* light = object->AddComponent<MeLightProxy>();
+    light->_RpcRequester = object->GetComponent<RpcRequester>();
+    light->_curType = MeLightProxy::eMenuType::eLobby;
+    services.CreateChild("RedDotProxy")->AddComponent<RedDotProxy>();
+    object->AddComponent<LobbyTickersStarter>()->_light = platform::Ref<MeLightProxy>(light);
+
+    platform::SceneObject* mail = canvas.CreateChild(kLobbyMailButton);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*mail);
+    rect->setSizeDelta({120, 60});
+    rect->setAnchoredPosition({-560.0f, 300.0f});
+    auto* button = mail->AddComponent<platform::Button>();
+    button->setTargetGraphic(mail->AddComponent<platform::Image>());
+    BuildButtonLabel(*mail, "Mail");
+    platform::SceneObject* dot = mail->CreateChild(kLobbyRedDot);
+    platform::RectTransform* dotRect = platform::EnsureRectTransform(*dot);
+    dotRect->setSizeDelta({18, 18});
+    dotRect->setAnchoredPosition({54, 24});
+    auto* dotImage = dot->AddComponent<platform::Image>();
+    dotImage->setColor(platform::Color::FromBytes(220, 30, 30));
+    dotImage->setRaycastTarget(false);
+    dot->SetActive(false);
+    light->_OnBoxEvent.AddPersistentListener(dot, [](platform::SceneObject& o, bool shown) { o.SetActive(shown); });
+    button->onClick().AddListener([ref = platform::Ref<MeLightProxy>(light)] {
+        if (ref) ref->closeLight("box");
+    });
 }
 
 void BuildLobbyTileTicker(platform::SceneObject& tile, LobbyGameEntranceItem& item) {

@@ -20,6 +20,12 @@ inline constexpr const char* kTitleJackpot = "GameJackpot";
 // The services of the lobby (under `services`): heartbeat and location, the jackpot poll, provider and
 // updater, the simple store's entry.
 void BuildLobbyTickerServices(platform::SceneObject& services);
+inline constexpr const char* kLobbyMailButton = "MailButton";
+inline constexpr const char* kLobbyRedDot = "RedDot";
+
+// The red dots: the lobby's flags read at the start (under `services`), the mail button's dot, which its
+// tap clears on the server.
+void BuildLobbyRedDots(platform::SceneObject& canvas, platform::SceneObject& services);
 // A tile's jackpot ticker ("Jackpot", its game in the player's room) and its rank button.
 void BuildLobbyTileTicker(platform::SceneObject& tile, LobbyGameEntranceItem& item);
 // The weekly win rank panel (hidden until an answer), opened by the tiles' rank buttons.

@@ -103,6 +103,7 @@ void BuildLobby(platform::Scene& scene) {
     platform::SceneObject* services = platform::SceneObject::Create(kLobbyServices);
     BuildLobbyServices(*services);
     BuildLobbyTickerServices(*services);
+    BuildLobbyRedDots(*canvas, *services);
     BindLobbyRewardPushes(*services);
 }
 

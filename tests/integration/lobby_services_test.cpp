@@ -9,9 +9,12 @@
 #include "IntegrationSupport.h"
 #include "LobbyClientTest.h"
 #include "foundation/core/PlayerPrefsUtility.h"
+#include "foundation/state/PlayerProxy.h"
 #include "lobby/JackpotProvider.h"
 #include "lobby/JackpotProxy.h"
 #include "lobby/JackpotUpdater.h"
+#include "lobby/MeLightProxy.h"
+#include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "scenes/LobbyTickers.h"
@@ -97,6 +100,26 @@ TEST_F(LobbyServicesTest, ATilesRankButtonShowsItsGamesWeeklyRank) {
     ASSERT_TRUE(Tap(panel + "/CloseButton"));
     engine_->Step();
     EXPECT_FALSE(engine_->Find(panel)->activeSelf());
+}
+
+TEST_F(LobbyServicesTest, TheMailButtonsRedDotShowsTheServersFlagAndItsTapClearsIt) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby(false));
+    const std::string dot = std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMailButton + "/" + scenes::kLobbyRedDot;
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(dot) != nullptr; }));
+    EXPECT_FALSE(engine_->Find(dot)->activeSelf());
+    // the lobby's own read at its start is answered first
+    ASSERT_TRUE(MeLightProxy::IsExist());
+    ASSERT_TRUE(StepUntil([] { return !MeLightProxy::Instance()->_RpcRequester->IsCarryingRequest(); }));
+    Control("POST", "/__control/light", Json{{"uid", uid_}, {"name", "box"}, {"value", true}});
+    MeLightProxy::Instance()->getLight();
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(dot)->activeSelf(); }));
+    // the tap clears the flag on the server, whose answer hides the dot
+    ASSERT_TRUE(Tap(std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMailButton));
+    ASSERT_TRUE(StepUntil([&] { return !engine_->Find(dot)->activeSelf(); }));
+    MeLightProxy::Instance()->getLight();
+    for (int i = 0; i < 30; ++i) engine_->Step();
+    EXPECT_FALSE(engine_->Find(dot)->activeSelf());
+    EXPECT_FALSE(PlayerProxy::Instance()->PlayerRedDotData().box);
 }
 
 }  // namespace
