@@ -6,6 +6,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "hall/GameWinRankProxy.h"
 #include "hall/MachineEntry.h"
+#include "lobby/GameEventProxy.h"
 #include "lobby/HeartBeatProxy.h"
 #include "lobby/JackpotProvider.h"
 #include "lobby/JackpotProxy.h"
@@ -67,14 +68,16 @@ void BuildHeartBeat(platform::SceneObject& services) {
     services.CreateChild("PlayerLocationProxy")->AddComponent<PlayerLocationProxy>();
 }
 
-// At the scene's start: the red-dot flags are read.
+// At the scene's start: the red-dot flags and the game events are read.
 class LobbyTickersStarter : public platform::Component {
   public:
     platform::Ref<MeLightProxy> _light;
+    platform::Ref<GameEventProxy> _events;
 
   protected:
     void Start() override {
         if (_light) _light->getLight();
+        if (_events) _events->GetInitEventRequest();
     }
 };
 
@@ -101,7 +104,13 @@ void BuildLobbyRedDots(platform::SceneObject& canvas, platform::SceneObject& ser
     light->_RpcRequester = object->GetComponent<RpcRequester>();
     light->_curType = MeLightProxy::eMenuType::eLobby;
     services.CreateChild("RedDotProxy")->AddComponent<RedDotProxy>();
-    object->AddComponent<LobbyTickersStarter>()->_light = platform::Ref<MeLightProxy>(light);
+    auto* starter = object->AddComponent<LobbyTickersStarter>();
+    starter->_light = platform::Ref<MeLightProxy>(light);
+    platform::SceneObject* eventsObject = services.CreateChild("GameEventProxy");
+    BuildRpcRequester(*eventsObject);
+    auto* events = eventsObject->AddComponent<GameEventProxy>();
+    events->_RpcRequester = eventsObject->GetComponent<RpcRequester>();
+    starter->_events = platform::Ref<GameEventProxy>(events);
 
     platform::SceneObject* mail = canvas.CreateChild(kLobbyMailButton);
     platform::RectTransform* rect = platform::EnsureRectTransform(*mail);
