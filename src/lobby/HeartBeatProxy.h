@@ -53,11 +53,12 @@ class HeartBeatProxy : public MonoSingleton<HeartBeatProxy> {
     void ForceToCallHeartBeatDo() { CallHeartBeatAPI(); }
     // The position the heartbeat sends now; "" when none is to be sent.
     std::string Position() const;
+    // A pause postpones the next heartbeat by a full period; a resume sends one on the next frame.
+    void OnApplicationPause(bool paused) override;
 
   protected:
     void Start() override;
     void Update() override;
-    void OnApplicationPause(bool paused) override;
 };
 
 class PlayerLocationProxy : public MonoSingleton<PlayerLocationProxy> {
