@@ -94,7 +94,6 @@ JackpotProxy* BuildTickerDisplay(platform::SceneObject& object, int size) {
 void BuildLobbyTickerServices(platform::SceneObject& services) {
     BuildHeartBeat(services);
     BuildLobbyJackpotPoll(services);
-    services.CreateChild("SimpleStoreDownloadProxy")->AddComponent<SimpleStoreDownloadProxy>();
 }
 
 void BuildLobbyRedDots(platform::SceneObject& canvas, platform::SceneObject& services) {
@@ -133,6 +132,102 @@ void BuildLobbyRedDots(platform::SceneObject& canvas, platform::SceneObject& ser
     });
 }
 
+namespace {
+
+// The pages of the simple store: "PREMIUM" sells the store's gold products.
+SimpleStoreProxy* BuildSimpleStorePages(platform::SceneObject& canvas) {
+    platform::SceneObject* store = canvas.CreateChild(kSimpleStore);
+    platform::EnsureRectTransform(*store);
+    auto* proxy = store->AddComponent<SimpleStoreProxy>();
+    platform::SceneObject* page = store->CreateChild(kSimpleStorePremium);
+    platform::EnsureRectTransform(*page)->setSizeDelta({600, 360});
+    page->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(60, 30, 70));
+    auto* item = page->AddComponent<SimpleStorePanelItem>();
+    item->description = "Premium";
+    const char* products[] = {"gold.100", "gold.500"};
+    for (int i = 0; i < 2; ++i) {
+        SimpleStoreProductId row;
+        row.index = i;
+        row.productId = products[i];
+        item->simpleStoreProductIds.push_back(std::move(row));
+        platform::SceneObject* buy = page->CreateChild("BuyButton" + std::to_string(i));
+        platform::RectTransform* rect = platform::EnsureRectTransform(*buy);
+        rect->setSizeDelta({200, 80});
+        rect->setAnchoredPosition({i == 0 ? -130.0f : 130.0f, 0});
+        auto* button = buy->AddComponent<platform::Button>();
+        button->setTargetGraphic(buy->AddComponent<platform::Image>());
+        platform::Text* label = BuildButtonLabel(*buy, products[i]);
+        item->simpleStoreProductIds.back()._priceStrEvent.AddPersistentListener(
+            label, [name = std::string(products[i])](platform::Text& t, const std::string& price) {
+                t.setText(price.empty() ? name : name + " " + price);
+            });
+        button->onClick().AddListener([ref = platform::Ref<SimpleStorePanelItem>(item), i] {
+            if (ref) ref->BuyCurrentStoreProductId(i);
+        });
+    }
+    platform::SceneObject* close = page->CreateChild("CloseButton");
+    platform::RectTransform* closeRect = platform::EnsureRectTransform(*close);
+    closeRect->setSizeDelta({90, 40});
+    closeRect->setAnchoredPosition({250, 150});
+    auto* closeButton = close->AddComponent<platform::Button>();
+    closeButton->setTargetGraphic(close->AddComponent<platform::Image>());
+    BuildButtonLabel(*close, "Close");
+    closeButton->onClick().AddListener([] {
+        if (SimpleStoreDownloadProxy::IsExist()) SimpleStoreDownloadProxy::Instance()->CloseSimpleStore();
+    });
+    SimpleStoreType type;
+    type.storeType = kSimpleStorePremium;
+    type.openStoreEvent.AddPersistentListener(page, [](platform::SceneObject& o) { o.SetActive(true); });
+    type.openStoreEvent.AddPersistentListener(item, &SimpleStorePanelItem::RefreshProductValue);
+    type.closeStoreEvent.AddPersistentListener(page, [](platform::SceneObject& o) { o.SetActive(false); });
+    proxy->_SimpleStoreTypes.push_back(std::move(type));
+    page->SetActive(false);
+    return proxy;
+}
+
+// The overlay of a level-locked game: its content (the level) and a button to the premium store.
+void BuildGameLimitedOverlay(LobbyGameEntranceItem& item, const std::string& bundle) {
+    if (bundle != kGameLimitedOverlay) return;
+    platform::SceneObject* overlay = item.sceneObject()->CreateChild(kGameLimitedOverlay);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*overlay);
+    rect->setAnchorMin({0, 0});
+    rect->setAnchorMax({1, 1});
+    rect->setOffsetMin({0, 18});
+    rect->setOffsetMax({0, -20});
+    auto* control = overlay->AddComponent<GameLimitedObjectControl>();
+    platform::Text* content = LobbyTickerText(*overlay->CreateChild("Content"), 14);
+    platform::EnsureRectTransform(*content->sceneObject())->setAnchoredPosition({0, 12});
+    control->_OnContentEvent.AddPersistentListener(content, [](platform::Text& t, const std::string& c) { t.setText(c); });
+    platform::SceneObject* store = overlay->CreateChild(kGameLimitedStoreButton);
+    platform::RectTransform* storeRect = platform::EnsureRectTransform(*store);
+    storeRect->setSizeDelta({70, 22});
+    storeRect->setAnchoredPosition({0, -12});
+    auto* button = store->AddComponent<platform::Button>();
+    button->setTargetGraphic(store->AddComponent<platform::Image>());
+    BuildButtonLabel(*store, "Premium");
+    button->onClick().AddListener([ref = platform::Ref<GameLimitedObjectControl>(control)] {
+        if (ref) ref->OpenSimpleStore("premium");
+    });
+    item.LimitedInit(overlay);
+}
+
+}  // namespace
+
+void BuildLobbySimpleStore(platform::SceneObject& canvas, platform::SceneObject& services) {
+    auto* entry = services.CreateChild("SimpleStoreDownloadProxy")->AddComponent<SimpleStoreDownloadProxy>();
+    platform::SceneObject* gateObject = canvas.CreateChild("SimpleStoreDownloadCtrl");
+    auto* gate = gateObject->AddComponent<SimpleStoreDownloadCtrl>();
+    gate->_systemBundleName = kSimpleStore;
+    platform::Ref<platform::SceneObject> at(&canvas);
+    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [at](SimpleStoreDownloadCtrl& g, const std::string&) {
+        if (!at) return;
+        g.AssignObject(BuildSimpleStorePages(*at.get())->sceneObject());
+        g.Initialize();
+    });
+    entry->_OpenSimpleStoreEvent.AddPersistentListener(
+        gate, [](SimpleStoreDownloadCtrl& g, const std::string& type) { g.OpenSimpleStoreSystem(type); });
+}
+
 void BuildLobbyTileTicker(platform::SceneObject& tile, LobbyGameEntranceItem& item) {
     // the ticker: a strip along the tile's bottom, left of the rank button
     platform::SceneObject* jackpot = tile.CreateChild(kLobbyTileJackpot);
@@ -145,6 +240,7 @@ void BuildLobbyTileTicker(platform::SceneObject& tile, LobbyGameEntranceItem& it
     JackpotProxy* ticker = BuildTickerDisplay(*jackpot, 14);
     jackpot->GetComponent<platform::Text>()->setText("0");
     item._SetGameID.AddPersistentListener(ticker, [](JackpotProxy& t, const std::string& id) { t.ID(id); });
+    item._OnLimitedObjectEvent.AddPersistentListener(&item, BuildGameLimitedOverlay);
 
     platform::SceneObject* rank = tile.CreateChild(kLobbyTileRankButton);
     platform::RectTransform* rankRect = platform::EnsureRectTransform(*rank);

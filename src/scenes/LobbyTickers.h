@@ -26,6 +26,14 @@ inline constexpr const char* kLobbyRedDot = "RedDot";
 // The red dots: the lobby's flags read at the start (under `services`), the mail button's dot, which its
 // tap clears on the server.
 void BuildLobbyRedDots(platform::SceneObject& canvas, platform::SceneObject& services);
+inline constexpr const char* kSimpleStore = "SimpleStore";
+inline constexpr const char* kSimpleStorePremium = "PREMIUM";
+inline constexpr const char* kGameLimitedOverlay = "level_GameLimited";
+inline constexpr const char* kGameLimitedStoreButton = "StoreButton";
+
+// The simple store's download gate; its first open builds the store's pages under the canvas (the
+// content its bundle carries) and opens the asked page.
+void BuildLobbySimpleStore(platform::SceneObject& canvas, platform::SceneObject& services);
 // A tile's jackpot ticker ("Jackpot", its game in the player's room) and its rank button.
 void BuildLobbyTileTicker(platform::SceneObject& tile, LobbyGameEntranceItem& item);
 // The weekly win rank panel (hidden until an answer), opened by the tiles' rank buttons.

@@ -104,6 +104,7 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbyServices(*services);
     BuildLobbyTickerServices(*services);
     BuildLobbyRedDots(*canvas, *services);
+    BuildLobbySimpleStore(*canvas, *services);
     BindLobbyRewardPushes(*services);
 }
 

@@ -9,6 +9,8 @@
 #include "IntegrationSupport.h"
 #include "LobbyClientTest.h"
 #include "foundation/core/PlayerPrefsUtility.h"
+#include "foundation/dialogs/Window.h"
+#include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/JackpotProvider.h"
 #include "lobby/JackpotProxy.h"
@@ -16,6 +18,7 @@
 #include "lobby/MeLightProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
+#include "platform/services/Purchases.h"
 #include "platform/ui/Text.h"
 #include "scenes/LobbyTickers.h"
 #include "scenes/SampleMainGameScene.h"
@@ -120,6 +123,34 @@ TEST_F(LobbyServicesTest, TheMailButtonsRedDotShowsTheServersFlagAndItsTapClears
     for (int i = 0; i < 30; ++i) engine_->Step();
     EXPECT_FALSE(engine_->Find(dot)->activeSelf());
     EXPECT_FALSE(PlayerProxy::Instance()->PlayerRedDotData().box);
+}
+
+TEST_F(LobbyServicesTest, ALimitedGamesStoreButtonSellsOnTheSimpleStoreAndTheGoldIsCreditedOnce) {
+    // the phone's store sells the page's first product
+    platform::services::PurchasesStandIn::Current().AddProduct("gold.100", "NT$30", "TWD", 30);
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    const std::string storeButton =
+        TilePath("9003") + "/" + scenes::kGameLimitedOverlay + "/" + scenes::kGameLimitedStoreButton;
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(storeButton) != nullptr; }));
+    ASSERT_TRUE(Tap(storeButton));
+    const std::string page = std::string(scenes::kLobbyCanvas) + "/" + scenes::kSimpleStore + "/" + scenes::kSimpleStorePremium;
+    ASSERT_TRUE(StepUntil([&] {
+        platform::SceneObject* p = engine_->Find(page);
+        return p && p->activeInHierarchy();
+    }));
+    const double before = PlayerProxy::Instance()->Gold();
+    ASSERT_TRUE(Tap(page + "/BuyButton0"));
+    // the purchase's success alert holds the purchase until it is closed
+    ASSERT_TRUE(StepUntil([&] {
+        return WindowManager::IsExist() && !WindowManager::Instance()->alertPool.empty() &&
+               PlayerProxy::Instance()->Gold() > before;
+    }));
+    WindowManager::Instance()->alertPool.back()->Confirm();
+    for (int i = 0; i < 120; ++i) engine_->Step();
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), before + 100000);
+    ASSERT_TRUE(Tap(page + "/CloseButton"));
+    engine_->Step();
+    EXPECT_FALSE(engine_->Find(page)->activeSelf());
 }
 
 }  // namespace
