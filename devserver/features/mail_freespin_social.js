@@ -14,6 +14,8 @@
 // Free-spin box:
 //   GET  /api/freeSpin/list   {"data": [{"room", "gameId", "bet", "remaining", "total"}]}
 //   POST /api/standin/freeSpin/set {"data": [...]}: replaces the caller's entries
+//   POST /__control/freeSpin/set {"uid", "data": [...]}: replaces a player's entries; /__control/freeSpin/get
+//                             {"uid"} answers {"ok", "data"}: the player's entries
 //   spendFreeSpin(state, uid, freeSpin), for the game server's spin (slot_machine.js): a spin whose body
 //                             has "freeSpin" {"bet", "gameId", "room"} spends one spin of that entry and
 //                             its answer's "playerData" carries "freeSpinSet" (the entries after it); an
@@ -178,6 +180,20 @@ registerPath('/api/standin/freeSpin/set', (ctx) => {
   if (!Array.isArray(ctx.body.data)) return { code: '400', message: 'data must be a list' };
   freeSpins.set(ctx.token.uid, ctx.body.data);
   return { data: {} };
+});
+
+registerControl('POST', '/__control/freeSpin/set', (body, { state }) => {
+  remember(state);
+  if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
+  if (!Array.isArray(body.data)) return { status: 400, value: { ok: false, error: 'data must be a list' } };
+  freeSpins.set(body.uid, body.data);
+  return { value: { ok: true } };
+});
+
+registerControl('POST', '/__control/freeSpin/get', (body, { state }) => {
+  remember(state);
+  if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
+  return { value: { ok: true, data: freeSpinsOf(body.uid) } };
 });
 
 // The spin's free-spin part, called by the game server's spin (slot_machine.js): a spin that names a

@@ -64,6 +64,8 @@ void BuildBoot(platform::Scene& scene) {
     canvas->AddComponent<platform::Canvas>();
     platform::EnsureRectTransform(*canvas);
     BuildBootDriver(*platform::SceneObject::Create(kBootDriver), *canvas);
+    // the lobby log-in's championship ranks go into the stored record
+    BuildChampionshipRankRecord(false);
 }
 
 void BuildLobby(platform::Scene& scene) {
@@ -98,7 +100,9 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbySocial(*canvas);
     BuildGameWinRankLayout(*canvas);
     // The reward display comes last, above the championship view whose prizes it shows.
-    BuildChampionshipView(*canvas);
+    ChampionshipRankShowManager* ranks = BuildChampionshipView(*canvas);
+    // the pop-up chain: the rank changes, then the prizes that wait
+    BuildLobbyPanelOrder(*ranks);
     BuildRewardDisplay(*canvas);
     platform::SceneObject* services = platform::SceneObject::Create(kLobbyServices);
     BuildLobbyServices(*services);

@@ -24,6 +24,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/ChampionshipScene.h"
 #include "scenes/GameActivityScene.h"
 #include "scenes/LobbyTickers.h"
 #include "scenes/MechActivityScene.h"
@@ -35,6 +36,7 @@
 #include "scenes/SampleSpinChain.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SceneData.h"
+#include "scenes/SlotFreeSpinScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/GlixPlusModuleProxy.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
@@ -240,6 +242,7 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     chainParts.effectPool = presentation.effectPool.get();
     chainParts.joinSpinToPay = setup.joinSpinToPay;
     chainParts.joinNextEntryToPay = setup.joinNextEntryToPay;
+    chainParts.joinPaidToCheck = setup.joinPaidToCheck;
     SampleSpinChain chain = BuildSampleSpinChain(chainParts);
     CheckPrizeDataPlayer* chainEnd = chain.check;
 
@@ -289,6 +292,12 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
         if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo("lobby");
     });
     WireSampleSlotChain(presentation, *backend, chainEnd, ScenePlayer(scene));
+    // the free-spin box of the main game: its entries play free, each spin answer refills it (a title's
+    // free-game scene keeps its own free spins and has no box, whose start would clear the machine's flag)
+    if (setup.slotType == SlotModule::SlotType::MainGame)
+        BuildSlotFreeSpin(*canvas, chainEnd, presentation.autoSpiner.get());
+    // the game whose championship ranks the lobby shows next
+    BuildChampionshipRankRecord(true);
     title.canvas = canvas;
     title.machine = machine;
     title.engine = engine;

@@ -2,9 +2,9 @@
 // title's parameter assets, the event hub with its requesters, the machine with a reel per column of the
 // window (views for the window's rows and a spare one above and below), the server backend, the game
 // state, the spin chain (window, spin, pay lines, wins, prize check), the presentation (wins, score,
-// spin button, auto spin, counters), the activity column, the machine-group activity hub with the group's
-// seat service and dart board, and the balance text. A title builds this and then wires its own players
-// to the parts it gets back.
+// spin button, auto spin, counters), the free-spin box (main game), the activity column, the machine-group
+// activity hub with the group's seat service and dart board, and the balance text. A title builds this and
+// then wires its own players to the parts it gets back.
 //
 // The parameter assets come from the title's bundle "aa/bundles/<bundleName>.bundle", shipped in the app
 // (its catalog entry "packaged"): SlotModule_SlotsMachineParameter, SlotModule_SymbolRankParameter,
@@ -32,6 +32,9 @@ class AssetBundle;
 class Scene;
 class SceneObject;
 }  // namespace platform
+namespace SlotModule {
+class SlotModule_SlotsResponseEvent;
+}
 class CheckPrizeDataPlayer;
 class GameProxy;
 class PayTableProducer;
@@ -70,6 +73,10 @@ struct SlotTitleSceneSetup {
     // event goes to GenerateWindowPrizes. A title that shows something before a later entry is paid (a
     // respin) binds its player here and hands on to the pay table itself.
     std::function<void(CheckPrizeDataPlayer&, PayTableProducer&)> joinNextEntryToPay = {};
+    // Joins the end of an entry's pay to the prize check. Unset: the win player's OnStop and OnPass go to
+    // Check. A title that shows something after the wins and before the entry is booked (cells that
+    // vanish) binds its player here and hands on to the check itself.
+    std::function<void(SlotModule::SlotModule_SlotsResponseEvent&, CheckPrizeDataPlayer&)> joinPaidToCheck = {};
 };
 
 // The parts of a built title scene that its players are wired to; all belong to the scene.

@@ -117,8 +117,8 @@ void ActionAllDataBaseProxy::HandleChild(Topic topic, const platform::services::
 
 void ActionAllDataBaseProxy::Dispatch(Topic topic, const Json& child) {
     if (!child.is_object()) return;
-    const char* key = topic == Topic::Player ? "action" : "type";
-    auto it = child.find(key);
+    const char* field = topic == Topic::Player ? "action" : "type";
+    auto it = child.find(field);
     if (it == child.end() || !it->is_string()) return;
     const std::string action = it->get<std::string>();
     // A payload that does not read as the action expects drops the child, never the listener.

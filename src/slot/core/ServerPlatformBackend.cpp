@@ -4,6 +4,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "hall/MechActivityProxy.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
+#include "social/mail/FreeSpinBoxProxy.h"
 
 void ServerPlatformBackend::ClearSimpleData() {
     _PlatformData = PlatformData{};
@@ -21,6 +22,10 @@ void ServerPlatformBackend::SetPlatformBackend(const platform::Json& answer) {
     if (playerData != answer.end() && playerData->is_object()) {
         _PlatformData.chip = AnswerValue::Read<double>(*playerData, "chip");
         _PlatformData.gold = AnswerValue::Read<double>(*playerData, "gold");
+        // The refreshed free-spin box: its entries and the count of the one in use.
+        auto freeSpinSet = playerData->find("freeSpinSet");
+        if (freeSpinSet != playerData->end() && FreeSpinBoxProxy::IsExist())
+            FreeSpinBoxProxy::Instance()->ApplySpinAnswer(*playerData);
     }
     // The machine group's activity takes the spin's share of it.
     auto mechInfo = answer.find("mechInfo");

@@ -10,6 +10,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/testing/EngineFixture.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
+#include "social/mail/FreeSpinBoxProxy.h"
+#include "social/mail/FreeSpinGameProxy.h"
 
 namespace {
 
@@ -107,6 +109,36 @@ TEST_F(ServerPlatformBackendTest, BalancesTheSpinAnswerLeavesOutKeepThePlayersHe
     backend->SetPlayerCredit();
     EXPECT_EQ(player->Gold(), 90'000);
     EXPECT_EQ(player->Chip(), 3'000'000'000);
+}
+
+TEST_F(ServerPlatformBackendTest, ASpinAnswersFreeSpinSetRefillsTheBoxAndCountsTheEntryInUseDown) {
+    FreeSpinBoxProxy* box = nullptr;
+    FreeSpinGameProxy* game = nullptr;
+    LoadScene([&](platform::Scene& s) {
+        backend = s.CreateObject("Platform")->AddComponent<ServerPlatformBackend>();
+        box = s.CreateObject("FreeSpinBoxProxy")->AddComponent<FreeSpinBoxProxy>();
+        game = s.CreateObject("FreeSpinGameProxy")->AddComponent<FreeSpinGameProxy>();
+    });
+    Step();
+    box->SetFreeSpinBoxDataList(
+        platform::Json::parse(R"([{"room":0,"gameId":"9001","bet":"min","remaining":2,"total":2}])"));
+    box->SetShowRoomTypePlayListInfo(0);
+    box->ClickUseFreeSpinByIndex(0);
+    std::vector<int32_t> counts;
+    game->_OnCurCount.AddListener([&](int32_t v) { counts.push_back(v); });
+
+    backend->SetPlatformBackend(platform::Json::parse(R"({"playerData":{"chip":1,"freeSpinSet":[
+        {"room":0,"gameId":"9001","bet":"min","remaining":1,"total":2},
+        {"room":1,"gameId":"all","bet":"max","remaining":5,"total":5}]}})"));
+    EXPECT_EQ(box->FreeSpinPlayInfoDic().size(), 2u);
+    ASSERT_TRUE(box->CurUseFreeSpinInfo().has_value());
+    EXPECT_EQ(box->CurUseFreeSpinInfo()->remaining, 1);
+    EXPECT_EQ(counts, (std::vector<int32_t>{1}));
+
+    // an answer without the set leaves the box as it is
+    backend->SetPlatformBackend(platform::Json::parse(R"({"playerData":{"chip":1}})"));
+    EXPECT_EQ(box->FreeSpinPlayInfoDic().size(), 2u);
+    EXPECT_EQ(counts.size(), 1u);
 }
 
 }  // namespace
