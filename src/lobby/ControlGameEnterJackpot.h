@@ -16,7 +16,7 @@ class JackpotProxy;
 namespace platform {
 class Animator;
 class Image;
-}
+}  // namespace platform
 
 class ControlGameEnterJackpot : public platform::Component {
   public:

@@ -46,9 +46,12 @@ std::optional<GameEventData> GameEventEntry(const platform::Json& e, int32_t roo
             games = onlineGames;
         } else if (list.is_array()) {
             for (const platform::Json& g : list) {
-                if (g.is_string()) games.push_back(g.get<std::string>());
-                else if (g.is_number_integer()) games.push_back(std::to_string(g.get<int64_t>()));
-                else return std::nullopt;
+                if (g.is_string())
+                    games.push_back(g.get<std::string>());
+                else if (g.is_number_integer())
+                    games.push_back(std::to_string(g.get<int64_t>()));
+                else
+                    return std::nullopt;
             }
         } else {
             return std::nullopt;

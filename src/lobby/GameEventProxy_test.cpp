@@ -31,11 +31,14 @@ TEST_F(GameEventProxyTest, GamesGoToTheirRoomsAndRoomsOutsideTheLobbyAreSkipped)
         std::vector<std::vector<std::string>> rooms;
     };
     const Case cases[] = {
-        {"listed games", {{"detail", nullptr}, {"gameList", {"1006", "1012"}}, {"roomList", {0, 2}}},
+        {"listed games",
+         {{"detail", nullptr}, {"gameList", {"1006", "1012"}}, {"roomList", {0, 2}}},
          {{"1006", "1012"}, {}, {"1006", "1012"}}},
-        {"a text names the online games", {{"detail", nullptr}, {"gameList", "all"}, {"roomList", {1}}},
+        {"a text names the online games",
+         {{"detail", nullptr}, {"gameList", "all"}, {"roomList", {1}}},
          {{}, {"9001", "9003"}, {}}},
-        {"a room beyond the lobby's", {{"detail", nullptr}, {"gameList", {"1006"}}, {"roomList", {-1, 3, 7, 2}}},
+        {"a room beyond the lobby's",
+         {{"detail", nullptr}, {"gameList", {"1006"}}, {"roomList", {-1, 3, 7, 2}}},
          {{}, {}, {"1006"}}},
     };
     for (const Case& c : cases) {
@@ -56,8 +59,8 @@ TEST_F(GameEventProxyTest, TheInitialEmptyListClosesTheEntranceAndAWrongShapeKee
     proxy_->OnAnswer(Json{{"data", Json::array()}}, false);
     EXPECT_EQ(events_, (std::vector<std::string>{"close", "open"}));
     EXPECT_TRUE(proxy_->IsGetEventListDone());
-    proxy_->OnAnswer(Json{{"data", Json::array({{{"eventId", "e1"}, {"detail", {{"info", "i"}}}, {"totalReward", 5}}})}},
-                     false);
+    proxy_->OnAnswer(
+        Json{{"data", Json::array({{{"eventId", "e1"}, {"detail", {{"info", "i"}}}, {"totalReward", 5}}})}}, false);
     ASSERT_EQ(proxy_->GameEventDataLists().size(), 1u);
     EXPECT_EQ(proxy_->GameEventDataLists()[0]._GameEventDetail.info, "i");
     for (const Json& bad : {Json{{"data", "x"}}, Json{{"data", Json::array({{{"roomList", "0"}}})}},

@@ -36,9 +36,12 @@ struct Jackpot {
     static constexpr auto Fields() {
         using J = Jackpot;
         using platform::Field;
-        return std::tuple{Field("key", &J::key),       Field("jpClass", &J::jpClass),
-                          Field("room", &J::room),     Field("gameId", &J::gameId),
-                          Field("jpDefault", &J::jpDefault), Field("jp", &J::jp),
+        return std::tuple{Field("key", &J::key),
+                          Field("jpClass", &J::jpClass),
+                          Field("room", &J::room),
+                          Field("gameId", &J::gameId),
+                          Field("jpDefault", &J::jpDefault),
+                          Field("jp", &J::jp),
                           Field("CurrentScore", &J::CurrentScore)};
     }
 };

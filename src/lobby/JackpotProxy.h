@@ -14,9 +14,9 @@ class JackpotProxy : public platform::Component {
   public:
     // ---- fields ----
     JackpotClass jpClass = JackpotClass::gameJp;
-    int32_t _BetLevel = -1;   // the room shown
-    std::string _Id;          // the game id
-    double _Score = 0;        // the value shown
+    int32_t _BetLevel = -1;      // the room shown
+    std::string _Id;             // the game id
+    double _Score = 0;           // the value shown
     int32_t _jackpotIndex = -1;  // its jackpot's position in the current list, -1 while unknown
     DoubleEvent _OnScore;
     IntEvent _OnBetLevel;

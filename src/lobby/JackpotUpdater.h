@@ -30,7 +30,7 @@ class JackpotUpdater : public MonoSingleton<JackpotUpdater> {
     std::vector<Jackpot> _NextJackpots;
     std::vector<Jackpot> _PreviousJackpots;
     std::vector<Jackpot> _CurrentJackpots;
-    float _DeltaTime = 0;  // seconds since the last shift
+    float _DeltaTime = 0;     // seconds since the last shift
     bool _Coroutine = false;  // the shift timer runs
 
     // ---- life cycle ----

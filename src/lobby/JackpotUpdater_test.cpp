@@ -81,7 +81,8 @@ TEST_F(JackpotUpdaterTest, StartsJustBelowTheSampleClimbsLinearlyAndNeverCountsD
                   250},
              // the start never goes below the default; a target below the start is shown at once
              Case{"never below the default", 50, 100, 100, 50, 50, 120, 85},
-             Case{"a lower sample at once", 200, 100, 189.9999976158142, 189.9999976158142, 194.9999988079071, 150, 150},
+             Case{"a lower sample at once", 200, 100, 189.9999976158142, 189.9999976158142, 194.9999988079071, 150,
+                  150},
              // above 2^31: no 32-bit value could hold it
              Case{"beyond 32 bits", 5e9, 1000, 4749999940.395355, 4749999940.395355, 4874999970.197678, 6e9, 5.5e9},
          }) {
@@ -107,10 +108,9 @@ TEST_F(JackpotUpdaterTest, StartsJustBelowTheSampleClimbsLinearlyAndNeverCountsD
 
 TEST_F(JackpotUpdaterTest, StoredValuesResumeAndListsOfUnequalLengthPairByKey) {
     // the last run showed B and C; the server now lists A and C
-    PlayerPrefsUtility::SaveArrayData(
-        std::vector<Jackpot>{JackpotUpdaterTestEntry("gameJp", "B", 0, 500, 10),
-                             JackpotUpdaterTestEntry("gameJp", "C", 0, 700, 10)},
-        JackpotUpdater::kJackpotRecord);
+    PlayerPrefsUtility::SaveArrayData(std::vector<Jackpot>{JackpotUpdaterTestEntry("gameJp", "B", 0, 500, 10),
+                                                           JackpotUpdaterTestEntry("gameJp", "C", 0, 700, 10)},
+                                      JackpotUpdater::kJackpotRecord);
     Build({JackpotUpdaterTestEntry("gameJp", "A", 0, 100, 10), JackpotUpdaterTestEntry("gameJp", "C", 0, 900, 10)},
           false);
     updater_->Initialize();
@@ -132,7 +132,8 @@ TEST_F(JackpotUpdaterTest, StoredValuesResumeAndListsOfUnequalLengthPairByKey) {
 }
 
 TEST_F(JackpotUpdaterTest, AWonJackpotRestartsFromItsDefaultInEveryList) {
-    Build({JackpotUpdaterTestEntry("gameJp", "1001", 1, 300, 30), JackpotUpdaterTestEntry("premiumJp", "1006", 1, 400, 40),
+    Build({JackpotUpdaterTestEntry("gameJp", "1001", 1, 300, 30),
+           JackpotUpdaterTestEntry("premiumJp", "1006", 1, 400, 40),
            JackpotUpdaterTestEntry("gameJp", "1006", 1, 500, 50)});
     updater_->Initialize();
     Advance(5.0);
@@ -151,7 +152,8 @@ TEST_F(JackpotUpdaterTest, AWonJackpotRestartsFromItsDefaultInEveryList) {
 }
 
 TEST_F(JackpotUpdaterTest, ADisplayFindsItsJackpotOnceAndRaisesOnlyForANewBetLevel) {
-    Build({JackpotUpdaterTestEntry("gameJp", "1006", 2, 200, 100), JackpotUpdaterTestEntry("premiumJp", "", 2, 900, 800)});
+    Build({JackpotUpdaterTestEntry("gameJp", "1006", 2, 200, 100),
+           JackpotUpdaterTestEntry("premiumJp", "", 2, 900, 800)});
     // no jackpot of game 1007: nothing is raised, and the display keeps trying
     display_->ID("1007");
     display_->BetLevel(2);
@@ -176,9 +178,11 @@ TEST_F(JackpotUpdaterTest, TheListIsBuiltFromTheAnswerAndAWrongShapeKeepsTheShow
     Build({});
     std::vector<std::vector<Jackpot>> built;
     poll_->_OnJpEvent.AddListener([&](const std::vector<Jackpot>& list) { built.push_back(list); });
-    poll_->SetJpList(Json{{"jpList", Json::array({{{"jpClass", "gameJp"}, {"gameId", "9001"}, {"room", 0},
-                                                   {"jp", 3000000000LL}, {"jpDefault", 100}},
-                                                  {{"jpClass", "premiumJp"}, {"gameId", ""}, {"room", 0}}})}});
+    poll_->SetJpList(
+        Json{{"jpList",
+              Json::array(
+                  {{{"jpClass", "gameJp"}, {"gameId", "9001"}, {"room", 0}, {"jp", 3000000000LL}, {"jpDefault", 100}},
+                   {{"jpClass", "premiumJp"}, {"gameId", ""}, {"room", 0}}})}});
     ASSERT_EQ(built.size(), 1u);
     ASSERT_EQ(built[0].size(), 2u);
     EXPECT_EQ(built[0][0].key, "gameJp_9001_0");

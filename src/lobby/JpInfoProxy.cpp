@@ -64,10 +64,11 @@ void JpInfoProxy::SetJpList(const platform::Json& answer) {
     }
     GenerateJackpot(list);
 
-    const bool dartRuns = !MechActivityProxy::IsExist() ||
-                          MechActivityProxy::Instance()->currentType() == MechTypeEnum::dart;
+    const bool dartRuns =
+        !MechActivityProxy::IsExist() || MechActivityProxy::Instance()->currentType() == MechTypeEnum::dart;
     if (dartRuns && DartBoardProxy::IsExist())
-        AnswerValue::Take<int32_t>(answer, "pokeScore", [this](int32_t score) { _OnDartBoardIslandScore.Invoke(score); });
+        AnswerValue::Take<int32_t>(answer, "pokeScore",
+                                   [this](int32_t score) { _OnDartBoardIslandScore.Invoke(score); });
 }
 
 void JpInfoProxy::GenerateJackpot(const std::vector<platform::Json>& list) {

@@ -28,9 +28,9 @@ class JpInfoProxy : public MonoSingleton<JpInfoProxy> {
     platform::Ref<RpcRequester> _RpcRequester;
     float Duration = 10;  // seconds between two requests
     bool CanRunJP = true;
-    bool _JpUpdaterInit = false;  // this proxy has started the updater
-    JpArrEvent _OnJpEvent;        // the built list
-    DictionaryEvent _OnJPResult;  // declared for the scenes; never raised
+    bool _JpUpdaterInit = false;          // this proxy has started the updater
+    JpArrEvent _OnJpEvent;                // the built list
+    DictionaryEvent _OnJPResult;          // declared for the scenes; never raised
     JpObjectListEvent _OnJpObjectResult;  // the raw "jpList" entries
     IntEvent _OnDartBoardIslandScore;     // the machine group's dart score
     std::vector<Jackpot> jackpotInfos;    // the list last built

@@ -1,17 +1,17 @@
 #include "lobby/LobbyGameEntranceItem.h"
 
 #include "foundation/core/AnswerValue.h"
+#include "foundation/state/PlayerProxy.h"
 #include "hall/ActivityDynamicLoadController.h"
 #include "hall/MechActivityItem.h"
-#include "foundation/state/PlayerProxy.h"
 #include "lobby/CallerProxy.h"
 #include "lobby/JackpotProxy.h"
 #include "lobby/LobbyMiddleLayout.h"
-#include "slot/core/SlotMachineProxy.h"
-#include "store/SimpleStoreDownloadProxy.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
+#include "slot/core/SlotMachineProxy.h"
+#include "store/SimpleStoreDownloadProxy.h"
 
 namespace {
 

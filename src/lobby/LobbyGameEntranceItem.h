@@ -68,8 +68,8 @@ class GameLimitedObjectControl : public platform::Component {
     bool IsNeedPlayUnSuccessAni = true;
     AnimatorCtrlInfoEvent _OnAnimatorCtrlInfoEvent;
     ::GameValueData _gameValueData;  // the row it shows
-    std::string gameId;            // the row's game
-    bool effectShown = false;      // the last limit effect asked for
+    std::string gameId;              // the row's game
+    bool effectShown = false;        // the last limit effect asked for
 
     const ::GameValueData& GameValueData() const { return _gameValueData; }
 
@@ -93,11 +93,11 @@ class LobbyGameEntranceItem : public platform::Component {
     platform::Ref<ActivityDynamicLoadController> _BundleController;   // loader of the activity objects
     platform::Ref<platform::SceneObject> _limitedObject;              // the loaded limited overlay, if any
     std::vector<platform::Ref<MechActivityItem>> _MechActivityItems;  // activity marks found under the tile
-    Event<> _OnInitialEvent;  // raised first in StartSetValue, once the tile holds its data
-    StringEvent _SetGameID;   // the game's id
-    Event<> _OnMECHINFO;      // a machine-group activity runs
+    Event<> _OnInitialEvent;                       // raised first in StartSetValue, once the tile holds its data
+    StringEvent _SetGameID;                        // the game's id
+    Event<> _OnMECHINFO;                           // a machine-group activity runs
     GameWinRankDataEvent _OnGameWinRankDataEvent;  // opens the game's weekly win rank
-    StringEvent _OnLimitedObjectEvent;              // asks the scene to load the overlay bundle of that name
+    StringEvent _OnLimitedObjectEvent;             // asks the scene to load the overlay bundle of that name
 
     const std::string& GameId() const { return _data.data.gameId; }
     ActivityDynamicLoadController* BundleController() const { return _BundleController.get(); }

@@ -123,9 +123,9 @@ bool MeLightProxy::CheckPlayerLight(const platform::Json& light) {
     if (!light.is_object() || !PlayerProxy::IsExist()) return false;
     // every flag is read before any is written, so that a faulty object changes none
     static constexpr const char* kRequired[] = {"box", "giftLog", "giftMessage", "achievement", "chatList"};
-    static constexpr const char* kOptional[] = {"interactive", "invitedSession", "collectBox", "publicationReset",
-                                                "collection",  "bingo",          "mission",    "mall",
-                                                "privilegeMall"};
+    static constexpr const char* kOptional[] = {"interactive",      "invitedSession", "collectBox",
+                                                "publicationReset", "collection",     "bingo",
+                                                "mission",          "mall",           "privilegeMall"};
     MeLightRecord next = PlayerProxy::Instance()->PlayerRedDotData();
     for (const char* key : kRequired) {
         bool value = false;

@@ -32,7 +32,8 @@ class MeLightProxyTest : public platform::testing::EngineFixture {
         event.AddListener([this, name](bool shown) { badges_[name] = shown; });
     }
     static Json Light(Json extra) {
-        Json light{{"box", false}, {"giftLog", false}, {"giftMessage", false}, {"achievement", false}, {"chatList", false}};
+        Json light{
+            {"box", false}, {"giftLog", false}, {"giftMessage", false}, {"achievement", false}, {"chatList", false}};
         for (auto& [k, v] : extra.items()) light[k] = v;
         return light;
     }
@@ -49,14 +50,22 @@ TEST_F(MeLightProxyTest, BadgesFollowTheFlagsAndTheMenuTypeOfTheScene) {
         std::map<std::string, bool> badges;
     };
     const Case cases[] = {
-        {"a gift in the lobby's menu", MeLightProxy::eMenuType::eLobby, Light({{"giftLog", true}}),
+        {"a gift in the lobby's menu",
+         MeLightProxy::eMenuType::eLobby,
+         Light({{"giftLog", true}}),
          {{"box", false}, {"gift", true}, {"menu", true}, {"social", false}, {"mall", false}}},
-        {"a machine's menu follows the chat", MeLightProxy::eMenuType::eGame, Light({{"giftLog", true}}),
+        {"a machine's menu follows the chat",
+         MeLightProxy::eMenuType::eGame,
+         Light({{"giftLog", true}}),
          {{"gift", true}, {"menu", false}, {"social", false}}},
-        {"chat and mall", MeLightProxy::eMenuType::eGame, Light({{"chatList", true}, {"mall", true}}),
+        {"chat and mall",
+         MeLightProxy::eMenuType::eGame,
+         Light({{"chatList", true}, {"mall", true}}),
          {{"menu", true}, {"social", true}, {"mall", true}}},
         // a null counts as false; a missing optional key clears its badge
-        {"null and absent", MeLightProxy::eMenuType::eLobby, Light({{"box", nullptr}}),
+        {"null and absent",
+         MeLightProxy::eMenuType::eLobby,
+         Light({{"box", nullptr}}),
          {{"box", false}, {"mall", false}, {"menu", false}}},
     };
     for (const Case& c : cases) {

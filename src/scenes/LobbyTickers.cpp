@@ -19,10 +19,10 @@
 #include "net/http/RpcRequesterNew.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Canvas.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
@@ -197,7 +197,8 @@ void BuildGameLimitedOverlay(LobbyGameEntranceItem& item, const std::string& bun
     auto* control = overlay->AddComponent<GameLimitedObjectControl>();
     platform::Text* content = LobbyTickerText(*overlay->CreateChild("Content"), 14);
     platform::EnsureRectTransform(*content->sceneObject())->setAnchoredPosition({0, 12});
-    control->_OnContentEvent.AddPersistentListener(content, [](platform::Text& t, const std::string& c) { t.setText(c); });
+    control->_OnContentEvent.AddPersistentListener(content,
+                                                   [](platform::Text& t, const std::string& c) { t.setText(c); });
     platform::SceneObject* store = overlay->CreateChild(kGameLimitedStoreButton);
     platform::RectTransform* storeRect = platform::EnsureRectTransform(*store);
     storeRect->setSizeDelta({70, 22});
@@ -278,7 +279,8 @@ void BuildGameWinRankLayout(platform::SceneObject& canvas) {
     // the proxy's answer shows the panel even while it is hidden
     proxy->_OnGameWinRankMainDataEvent.AddPersistentListener(
         panel, [](platform::SceneObject& p, const GameWinRankMainData&) { p.SetActive(true); });
-    layout->_OnLayoutEvent.AddPersistentListener(panel, [](platform::SceneObject& p, bool shown) { p.SetActive(shown); });
+    layout->_OnLayoutEvent.AddPersistentListener(panel,
+                                                 [](platform::SceneObject& p, bool shown) { p.SetActive(shown); });
 
     platform::SceneObject* title = panel->CreateChild("Title");
     platform::EnsureRectTransform(*title)->setAnchoredPosition({0, 230});
@@ -304,14 +306,14 @@ void BuildGameWinRankLayout(platform::SceneObject& canvas) {
             platform::EnsureRectTransform(*row)->setAnchoredPosition({0, 170.0f - 36.0f * static_cast<float>(i)});
             platform::Text* text = LobbyTickerText(*row, 14);
             auto* element = row->AddComponent<GameWinRankPlayerElement>();
-            element->_OnScoreEvent.AddPersistentListener(text, [element = platform::Ref<GameWinRankPlayerElement>(
-                                                                    element)](platform::Text& t, double score) {
-                if (!element) return;
-                const GameWinRankPlayerData& r = element->_gameWinRankPlayerData;
-                t.setText(std::to_string(r.rank) + " " + r.nickname + " " + LobbyTickerAmount(score));
-            });
-            element->_OnNotRankEvent.AddPersistentListener(row,
-                                                           [](platform::SceneObject& o, bool none) { o.SetActive(!none); });
+            element->_OnScoreEvent.AddPersistentListener(
+                text, [element = platform::Ref<GameWinRankPlayerElement>(element)](platform::Text& t, double score) {
+                    if (!element) return;
+                    const GameWinRankPlayerData& r = element->_gameWinRankPlayerData;
+                    t.setText(std::to_string(r.rank) + " " + r.nickname + " " + LobbyTickerAmount(score));
+                });
+            element->_OnNotRankEvent.AddPersistentListener(
+                row, [](platform::SceneObject& o, bool none) { o.SetActive(!none); });
             ranks[static_cast<size_t>(i)].AddPersistentListener(element, &GameWinRankPlayerElement::Initialize);
             resets[static_cast<size_t>(i)].AddPersistentListener(element, &GameWinRankPlayerElement::Reset);
             row->SetActive(false);

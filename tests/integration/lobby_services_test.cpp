@@ -67,9 +67,11 @@ TEST_F(LobbyServicesTest, TickersClimbFromTheStoredValuesAndTheHeartBeatFollowsT
     ASSERT_NO_FATAL_FAILURE(BackToLobby());
 
     // the lobby resumes from what the machine's scene showed last, and climbs toward the new samples
-    std::optional<std::vector<Jackpot>> stored = PlayerPrefsUtility::LoadArrayData<Jackpot>(JackpotUpdater::kJackpotRecord);
+    std::optional<std::vector<Jackpot>> stored =
+        PlayerPrefsUtility::LoadArrayData<Jackpot>(JackpotUpdater::kJackpotRecord);
     ASSERT_TRUE(stored && !stored->empty());
-    ASSERT_TRUE(StepUntil([&] { return JackpotUpdater::IsExist() && !JackpotUpdater::Instance()->_PreviousJackpots.empty(); }));
+    ASSERT_TRUE(
+        StepUntil([&] { return JackpotUpdater::IsExist() && !JackpotUpdater::Instance()->_PreviousJackpots.empty(); }));
     double storedValue = -1;
     for (const Jackpot& j : *stored)
         if (j.key == "gameJp_9001_0") storedValue = j.jp;
@@ -107,7 +109,8 @@ TEST_F(LobbyServicesTest, ATilesRankButtonShowsItsGamesWeeklyRank) {
 
 TEST_F(LobbyServicesTest, TheMailButtonsRedDotShowsTheServersFlagAndItsTapClearsIt) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby(false));
-    const std::string dot = std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMailButton + "/" + scenes::kLobbyRedDot;
+    const std::string dot =
+        std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMailButton + "/" + scenes::kLobbyRedDot;
     ASSERT_TRUE(StepUntil([&] { return engine_->Find(dot) != nullptr; }));
     EXPECT_FALSE(engine_->Find(dot)->activeSelf());
     // the lobby's own read at its start is answered first
@@ -133,7 +136,8 @@ TEST_F(LobbyServicesTest, ALimitedGamesStoreButtonSellsOnTheSimpleStoreAndTheGol
         TilePath("9003") + "/" + scenes::kGameLimitedOverlay + "/" + scenes::kGameLimitedStoreButton;
     ASSERT_TRUE(StepUntil([&] { return engine_->Find(storeButton) != nullptr; }));
     ASSERT_TRUE(Tap(storeButton));
-    const std::string page = std::string(scenes::kLobbyCanvas) + "/" + scenes::kSimpleStore + "/" + scenes::kSimpleStorePremium;
+    const std::string page =
+        std::string(scenes::kLobbyCanvas) + "/" + scenes::kSimpleStore + "/" + scenes::kSimpleStorePremium;
     ASSERT_TRUE(StepUntil([&] {
         platform::SceneObject* p = engine_->Find(page);
         return p && p->activeInHierarchy();
