@@ -48,6 +48,21 @@ void DestroyTileObject(platform::SceneObject* object) {
     platform::Object::Destroy(object);
 }
 
+void DropLimitedObject(platform::Ref<platform::SceneObject>& slot) {
+    if (slot) DestroyTileObject(slot.get());
+    slot = platform::Ref<platform::SceneObject>();
+}
+
+// The loaded overlay is kept by its tile and shows the tile's row; a second overlay replaces the first
+// rather than leaving it behind on the tile.
+void KeepLimitedObject(platform::Ref<platform::SceneObject>& slot, platform::SceneObject* object,
+                       const GameValueData& row) {
+    if (!object) return;
+    if (slot && slot.get() != object) DropLimitedObject(slot);
+    slot = platform::Ref<platform::SceneObject>(object);
+    if (auto* control = object->GetComponent<GameLimitedObjectControl>()) control->Initialize(row);
+}
+
 }  // namespace
 
 void GameLimitedObjectControl::Initialize(const ::GameValueData& row) {
@@ -125,11 +140,7 @@ void LobbyGameEntranceItem::SetMechInfoData() {
 }
 
 void LobbyGameEntranceItem::LimitedInit(platform::SceneObject* object) {
-    if (!object) return;
-    // A second overlay replaces the first rather than leaving it behind on the tile.
-    if (_limitedObject && _limitedObject.get() != object) DestroyLimitedObject();
-    _limitedObject = platform::Ref<platform::SceneObject>(object);
-    if (auto* control = object->GetComponent<GameLimitedObjectControl>()) control->Initialize(_data.data);
+    KeepLimitedObject(_limitedObject, object, _data.data);
 }
 
 void LobbyGameEntranceItem::DestroyMechObject() {
@@ -141,8 +152,7 @@ void LobbyGameEntranceItem::DestroyMechObject() {
 }
 
 void LobbyGameEntranceItem::DestroyLimitedObject() {
-    if (_limitedObject) DestroyTileObject(_limitedObject.get());
-    _limitedObject = platform::Ref<platform::SceneObject>();
+    DropLimitedObject(_limitedObject);
 }
 
 void LobbyHotPanel::SetLobbyBigBanner() {
@@ -155,15 +165,11 @@ void LobbyHotPanel::OpenGameRank() {
 }
 
 void LobbyHotPanel::LimitedInit(platform::SceneObject* object) {
-    if (!object) return;
-    if (_limitedObject && _limitedObject.get() != object) DestroyLimitedObject();
-    _limitedObject = platform::Ref<platform::SceneObject>(object);
-    if (auto* control = object->GetComponent<GameLimitedObjectControl>()) control->Initialize(_data.data);
+    KeepLimitedObject(_limitedObject, object, _data.data);
 }
 
 void LobbyHotPanel::DestroyLimitedObject() {
-    if (_limitedObject) DestroyTileObject(_limitedObject.get());
-    _limitedObject = platform::Ref<platform::SceneObject>();
+    DropLimitedObject(_limitedObject);
 }
 
 void LobbyHotPanel::OnClick() {

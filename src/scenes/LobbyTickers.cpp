@@ -1,6 +1,7 @@
 #include "scenes/LobbyTickers.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "foundation/state/PlayerProxy.h"
@@ -38,6 +39,28 @@ std::string LobbyTickerAmount(double value) {
     return std::to_string(static_cast<int64_t>(std::floor(value)));
 }
 
+// A captioned button of the given size at a place in its parent.
+platform::Button* LobbyTickerButton(platform::SceneObject& parent, const std::string& name, platform::Vector2 size,
+                                    platform::Vector2 at, const std::string& caption) {
+    platform::SceneObject* object = parent.CreateChild(name);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*object);
+    rect->setSizeDelta(size);
+    rect->setAnchoredPosition(at);
+    auto* button = object->AddComponent<platform::Button>();
+    button->setTargetGraphic(object->AddComponent<platform::Image>());
+    BuildButtonLabel(*object, caption);
+    return button;
+}
+
+// A captioned button that runs `onTap`.
+platform::SceneObject* LobbyTickerButtonDoing(platform::SceneObject& parent, const std::string& name,
+                                              platform::Vector2 size, platform::Vector2 at, const std::string& caption,
+                                              std::function<void()> onTap) {
+    platform::Button* button = LobbyTickerButton(parent, name, size, at, caption);
+    button->onClick().AddListener(std::move(onTap));
+    return button->sceneObject();
+}
+
 platform::Text* LobbyTickerText(platform::SceneObject& object, int size) {
     auto* text = object.AddComponent<platform::Text>();
     text->setFontSize(size);
@@ -57,27 +80,40 @@ JpInfoProxy* BuildLobbyJackpotPoll(platform::SceneObject& services) {
     auto* jpInfo = poll->AddComponent<JpInfoProxy>();
     jpInfo->_RpcRequester = poll->GetComponent<RpcRequester>();
     jpInfo->_OnJpEvent.AddPersistentListener(jpInfo, &JpInfoProxy::UpdateJackpot);
+    // the scene's starter lets it ask once the player has logged in
+    jpInfo->CanRunJP = false;
     return jpInfo;
 }
 
-void BuildHeartBeat(platform::SceneObject& services) {
+HeartBeatProxy* BuildHeartBeat(platform::SceneObject& services) {
     platform::SceneObject* object = services.CreateChild("HeartBeatProxy");
     BuildRpcRequesterNew(*object);
     auto* heartBeat = object->AddComponent<HeartBeatProxy>();
     heartBeat->_RpcRequester = object->GetComponent<RpcRequesterNew>();
     services.CreateChild("PlayerLocationProxy")->AddComponent<PlayerLocationProxy>();
+    return heartBeat;
 }
 
-// At the scene's start: the red-dot flags and the game events are read.
+// At the scene's start, for a player who has logged in (only such a player has a session to ask with):
+// the red-dot flags and the game events are read, the jackpot poll starts and the heartbeat runs.
 class LobbyTickersStarter : public platform::Component {
   public:
     platform::Ref<MeLightProxy> _light;
     platform::Ref<GameEventProxy> _events;
+    platform::Ref<JpInfoProxy> _poll;
+    platform::Ref<HeartBeatProxy> _heartBeat;
 
   protected:
     void Start() override {
+        const bool loggedIn = PlayerProxy::IsExist() && !PlayerProxy::Instance()->Id().empty();
+        if (_heartBeat) _heartBeat->setEnabled(loggedIn);
+        if (!loggedIn) return;
         if (_light) _light->getLight();
         if (_events) _events->GetInitEventRequest();
+        if (_poll) {
+            _poll->CanRunJP = true;
+            _poll->GetJpList();
+        }
     }
 };
 
@@ -91,26 +127,29 @@ JackpotProxy* BuildTickerDisplay(platform::SceneObject& object, int size) {
 
 }  // namespace
 
-void BuildLobbyTickerServices(platform::SceneObject& services) {
-    BuildHeartBeat(services);
-    BuildLobbyJackpotPoll(services);
-}
-
-void BuildLobbyRedDots(platform::SceneObject& canvas, platform::SceneObject& services) {
+MeLightProxy* BuildLobbyTickerServices(platform::SceneObject& services) {
+    HeartBeatProxy* heartBeat = BuildHeartBeat(services);
+    JpInfoProxy* poll = BuildLobbyJackpotPoll(services);
     platform::SceneObject* object = services.CreateChild("MeLightProxy");
     BuildRpcRequester(*object);
     auto* light = object->AddComponent<MeLightProxy>();
     light->_RpcRequester = object->GetComponent<RpcRequester>();
     light->_curType = MeLightProxy::eMenuType::eLobby;
     services.CreateChild("RedDotProxy")->AddComponent<RedDotProxy>();
-    auto* starter = object->AddComponent<LobbyTickersStarter>();
-    starter->_light = platform::Ref<MeLightProxy>(light);
     platform::SceneObject* eventsObject = services.CreateChild("GameEventProxy");
     BuildRpcRequester(*eventsObject);
     auto* events = eventsObject->AddComponent<GameEventProxy>();
     events->_RpcRequester = eventsObject->GetComponent<RpcRequester>();
+    auto* starter = services.CreateChild("LobbyTickersStarter")->AddComponent<LobbyTickersStarter>();
+    starter->_heartBeat = platform::Ref<HeartBeatProxy>(heartBeat);
+    starter->_poll = platform::Ref<JpInfoProxy>(poll);
+    starter->_light = platform::Ref<MeLightProxy>(light);
     starter->_events = platform::Ref<GameEventProxy>(events);
+    return light;
+}
 
+void BuildLobbyRedDots(platform::SceneObject& canvas, MeLightProxy& lightProxy) {
+    MeLightProxy* light = &lightProxy;
     platform::SceneObject* mail = canvas.CreateChild(kLobbyMailButton);
     platform::RectTransform* rect = platform::EnsureRectTransform(*mail);
     rect->setSizeDelta({120, 60});
@@ -165,13 +204,7 @@ SimpleStoreProxy* BuildSimpleStorePages(platform::SceneObject& canvas) {
             if (ref) ref->BuyCurrentStoreProductId(i);
         });
     }
-    platform::SceneObject* close = page->CreateChild("CloseButton");
-    platform::RectTransform* closeRect = platform::EnsureRectTransform(*close);
-    closeRect->setSizeDelta({90, 40});
-    closeRect->setAnchoredPosition({250, 150});
-    auto* closeButton = close->AddComponent<platform::Button>();
-    closeButton->setTargetGraphic(close->AddComponent<platform::Image>());
-    BuildButtonLabel(*close, "Close");
+    platform::Button* closeButton = LobbyTickerButton(*page, "CloseButton", {90, 40}, {250, 150}, "Close");
     closeButton->onClick().AddListener([] {
         if (SimpleStoreDownloadProxy::IsExist()) SimpleStoreDownloadProxy::Instance()->CloseSimpleStore();
     });
@@ -199,16 +232,10 @@ void BuildGameLimitedOverlay(LobbyGameEntranceItem& item, const std::string& bun
     platform::EnsureRectTransform(*content->sceneObject())->setAnchoredPosition({0, 12});
     control->_OnContentEvent.AddPersistentListener(content,
                                                    [](platform::Text& t, const std::string& c) { t.setText(c); });
-    platform::SceneObject* store = overlay->CreateChild(kGameLimitedStoreButton);
-    platform::RectTransform* storeRect = platform::EnsureRectTransform(*store);
-    storeRect->setSizeDelta({70, 22});
-    storeRect->setAnchoredPosition({0, -12});
-    auto* button = store->AddComponent<platform::Button>();
-    button->setTargetGraphic(store->AddComponent<platform::Image>());
-    BuildButtonLabel(*store, "Premium");
-    button->onClick().AddListener([ref = platform::Ref<GameLimitedObjectControl>(control)] {
-        if (ref) ref->OpenSimpleStore("premium");
-    });
+    LobbyTickerButtonDoing(*overlay, kGameLimitedStoreButton, {70, 22}, {0, -12}, "Premium",
+                           [ref = platform::Ref<GameLimitedObjectControl>(control)] {
+                               if (ref) ref->OpenSimpleStore("premium");
+                           });
     item.LimitedInit(overlay);
 }
 
@@ -243,18 +270,14 @@ void BuildLobbyTileTicker(platform::SceneObject& tile, LobbyGameEntranceItem& it
     item._SetGameID.AddPersistentListener(ticker, [](JackpotProxy& t, const std::string& id) { t.ID(id); });
     item._OnLimitedObjectEvent.AddPersistentListener(&item, BuildGameLimitedOverlay);
 
-    platform::SceneObject* rank = tile.CreateChild(kLobbyTileRankButton);
+    platform::SceneObject* rank = LobbyTickerButtonDoing(tile, kLobbyTileRankButton, {34, 18}, {0, 0}, "Rank",
+                                                         [ref = platform::Ref<LobbyGameEntranceItem>(&item)] {
+                                                             if (ref) ref->OpenGameRank();
+                                                         });
     platform::RectTransform* rankRect = platform::EnsureRectTransform(*rank);
     rankRect->setAnchorMin({1, 0});
     rankRect->setAnchorMax({1, 0});
     rankRect->setPivot({1.0f, 0.0f});
-    rankRect->setSizeDelta({34, 18});
-    auto* button = rank->AddComponent<platform::Button>();
-    button->setTargetGraphic(rank->AddComponent<platform::Image>());
-    BuildButtonLabel(*rank, "Rank");
-    button->onClick().AddListener([ref = platform::Ref<LobbyGameEntranceItem>(&item)] {
-        if (ref) ref->OpenGameRank();
-    });
     // the panel of the lobby's canvas answers the tile's key
     item._OnGameWinRankDataEvent.AddListener([](const GameWinRankData& key) {
         platform::SceneObject* panel =
@@ -319,13 +342,7 @@ void BuildGameWinRankLayout(platform::SceneObject& canvas) {
             row->SetActive(false);
         }
     }
-    platform::SceneObject* close = panel->CreateChild("CloseButton");
-    platform::RectTransform* closeRect = platform::EnsureRectTransform(*close);
-    closeRect->setSizeDelta({90, 40});
-    closeRect->setAnchoredPosition({300, 230});
-    auto* closeButton = close->AddComponent<platform::Button>();
-    closeButton->setTargetGraphic(close->AddComponent<platform::Image>());
-    BuildButtonLabel(*close, "Close");
+    platform::Button* closeButton = LobbyTickerButton(*panel, "CloseButton", {90, 40}, {300, 230}, "Close");
     closeButton->onClick().AddListener([ref = platform::Ref<GameWinRankLayout>(layout)] {
         if (ref) ref->Close();
     });
@@ -341,21 +358,6 @@ void BindLobbyGameLimit(MachineEntry& entry) {
         list->ShowGameLimitEffectGroupFalse(gameId);
         if (control) control->EnterFailed();
     });
-}
-
-JpInfoProxy* BuildTitleTickers(platform::SceneObject& canvas) {
-    platform::SceneObject* services = platform::SceneObject::Create("TitleTickers");
-    BuildHeartBeat(*services);
-    JpInfoProxy* jpInfo = BuildLobbyJackpotPoll(*services);
-    // the jackpot of the game the player sits at, in the player's room, above the reels
-    platform::SceneObject* jackpot = canvas.CreateChild(kTitleJackpot);
-    platform::RectTransform* rect = platform::EnsureRectTransform(*jackpot);
-    rect->setSizeDelta({300, 30});
-    rect->setAnchoredPosition({0, 320});
-    JackpotProxy* ticker = BuildTickerDisplay(*jackpot, 20);
-    ticker->jpClass = JackpotClass::gameJp;
-    if (PlayerProxy::IsExist()) ticker->BetLevel(PlayerProxy::Instance()->BetLevel());
-    return jpInfo;
 }
 
 }  // namespace scenes

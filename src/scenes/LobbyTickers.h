@@ -1,5 +1,4 @@
-// The lobby's jackpot tickers, heartbeat, weekly win rank and simple store, and the same tickers and
-// heartbeat in the titles' scenes.
+// The lobby's jackpot tickers, heartbeat, weekly win rank, red dots, game events and simple store.
 #pragma once
 
 namespace platform {
@@ -8,6 +7,7 @@ class SceneObject;
 class LobbyGameEntranceItem;
 class MachineEntry;
 class JpInfoProxy;
+class MeLightProxy;
 
 namespace scenes {
 
@@ -18,14 +18,13 @@ inline constexpr int kGameWinRankRowSlots = 10;
 inline constexpr const char* kTitleJackpot = "GameJackpot";
 
 // The services of the lobby (under `services`): heartbeat and location, the jackpot poll, provider and
-// updater, the simple store's entry.
-void BuildLobbyTickerServices(platform::SceneObject& services);
+// updater, the red dots and the game events, started once the player has logged in. Gives the red dots.
+MeLightProxy* BuildLobbyTickerServices(platform::SceneObject& services);
 inline constexpr const char* kLobbyMailButton = "MailButton";
 inline constexpr const char* kLobbyRedDot = "RedDot";
 
-// The red dots: the lobby's flags read at the start (under `services`), the mail button's dot, which its
-// tap clears on the server.
-void BuildLobbyRedDots(platform::SceneObject& canvas, platform::SceneObject& services);
+// The mail button's red dot, which its tap clears on the server.
+void BuildLobbyRedDots(platform::SceneObject& canvas, MeLightProxy& light);
 inline constexpr const char* kSimpleStore = "SimpleStore";
 inline constexpr const char* kSimpleStorePremium = "PREMIUM";
 inline constexpr const char* kGameLimitedOverlay = "level_GameLimited";
@@ -41,7 +40,5 @@ void BuildGameWinRankLayout(platform::SceneObject& canvas);
 // A game-lock refusal while the game list shows a limited game reaches that game's overlay: its limit
 // effect shows and the list is reloaded.
 void BindLobbyGameLimit(MachineEntry& entry);
-// A title's heartbeat and the jackpot of the game the player sits at (under the title's canvas).
-JpInfoProxy* BuildTitleTickers(platform::SceneObject& canvas);
 
 }  // namespace scenes

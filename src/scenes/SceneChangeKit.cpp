@@ -106,8 +106,7 @@ void BuildLobby(platform::Scene& scene) {
     BuildRewardDisplay(*canvas);
     platform::SceneObject* services = platform::SceneObject::Create(kLobbyServices);
     BuildLobbyServices(*services);
-    BuildLobbyTickerServices(*services);
-    BuildLobbyRedDots(*canvas, *services);
+    BuildLobbyRedDots(*canvas, *BuildLobbyTickerServices(*services));
     BuildLobbySimpleStore(*canvas, *services);
     BindLobbyRewardPushes(*services);
 }

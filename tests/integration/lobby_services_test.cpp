@@ -47,7 +47,7 @@ class LobbyServicesTest : public glix::integration::LobbyClientTest {
     }
 };
 
-TEST_F(LobbyServicesTest, TickersClimbFromTheStoredValuesAndTheHeartBeatFollowsThePlayer) {
+TEST_F(LobbyServicesTest, TickersClimbFromTheStoredValuesAndTheHeartBeatNamesTheLobby) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby(false));
     // the first heartbeat comes 2 s after the lobby's start
     ASSERT_TRUE(StepUntil([&] { return LastPosition() == "lobby"; }));
@@ -58,12 +58,7 @@ TEST_F(LobbyServicesTest, TickersClimbFromTheStoredValuesAndTheHeartBeatFollowsT
     // a jackpot above 2^31 is listed and shown whole
     ASSERT_TRUE(StepUntil([&] { return Sample("gameJp_9005_3") > 2147483647.0; }));
 
-    // at the machine the heartbeat names the game, the room and the machine
     ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", std::string(scenes::kSampleMainGame)));
-    ASSERT_TRUE(StepUntil([&] { return LastPosition().rfind("9001_0_", 0) == 0; })) << LastPosition();
-    const std::string machine = LastPosition().substr(7);
-    EXPECT_FALSE(machine.empty());
-    EXPECT_NE(machine, "0");
     ASSERT_NO_FATAL_FAILURE(BackToLobby());
 
     // the lobby resumes from what the machine's scene showed last, and climbs toward the new samples
