@@ -42,8 +42,6 @@ class ServerSlotsMachineBackend;
 class SlotsMachine;
 class SpinPlayer;
 
-class JpInfoProxy;
-
 namespace scenes {
 
 inline constexpr const char* kSlotTitleSpinButton = "SpinButton";  // under "Canvas"
@@ -92,7 +90,6 @@ struct SlotTitleScene {
     platform::SceneObject* spinButton = nullptr;
     std::shared_ptr<platform::AssetBundle> bundle;  // for the title's own parameter assets
     SlotTitleAssets assets;
-    ::JpInfoProxy* jpInfo = nullptr;  // the scene's jackpot poll
 };
 
 // Opens the packaged bundle "aa/bundles/<bundleName>.bundle"; null (error logged) when it is missing or

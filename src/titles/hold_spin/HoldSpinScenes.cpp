@@ -262,14 +262,10 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
     }
 
     // the jackpot list of the lobby's service
-    // (the title scene's own poll when it has one)
-    JpInfoProxy* jpInfo = title.jpInfo;
-    if (!jpInfo) {
-        platform::SceneObject* jpObject = platform::SceneObject::Create("JpInfoProxy");
-        BuildRpcRequester(*jpObject);
-        jpInfo = jpObject->AddComponent<JpInfoProxy>();
-        jpInfo->_RpcRequester = jpObject->GetComponent<RpcRequester>();
-    }
+    platform::SceneObject* jpObject = platform::SceneObject::Create("JpInfoProxy");
+    BuildRpcRequester(*jpObject);
+    auto* jpInfo = jpObject->AddComponent<JpInfoProxy>();
+    jpInfo->_RpcRequester = jpObject->GetComponent<RpcRequester>();
     jpInfo->_OnJpObjectResult.AddPersistentListener(jackpot, &Jackpot::ServerJpList);
 
     // ---- the flow, its counters and pay display ----
