@@ -8,6 +8,7 @@
 #include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
+#include "lobby/LobbyMiddleLayout.h"
 #include "net/http/RpcExchange.h"
 #include "net/http/RpcRequester.h"
 #include "net/http/SafeEndPoint.h"
@@ -236,8 +237,13 @@ bool MachineEntry::OnEntryAnswer(const platform::Json& answer, const std::string
 void MachineEntry::OnEntryError(const ErrorInfo& error) {
     _enterError.Invoke(error);
     _IsSlotMacEntry = false;
-    // The lobby's game list, which would show a limited game's own effect, is not in this client: a lock
-    // is always prompted.
+    // A lock while the lobby's game list shows a limited game: the game list shows the game's own limit
+    // effect instead of a prompt.
+    if (error.Code == kLevelLockCode && LobbyMiddleLayout::IsExist() &&
+        LobbyMiddleLayout::Instance()->CurrentGameLimitedObjectControl()) {
+        _enterGameLimitError.Invoke(enteringGameId_);
+        return;
+    }
     if (!WindowManager::IsExist()) return;
     if (error.Code == kLevelLockCode) {
         const std::string rest = MachineEntryRemoveAll(error.Message, kLevelLockCode);

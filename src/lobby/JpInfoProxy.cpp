@@ -1,9 +1,17 @@
 #include "lobby/JpInfoProxy.h"
 
+#include <cmath>
+
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
+#include "hall/DartBoardProxy.h"
+#include "hall/MechActivityProxy.h"
+#include "lobby/JackpotProvider.h"
+#include "lobby/JackpotUpdater.h"
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcRequester.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/SlotMachineProxy.h"
 
 void JpInfoProxy::Start() {
     StartCoroutine(Poll());
@@ -23,9 +31,12 @@ void JpInfoProxy::GetJpList() {
         return;
     }
     if (_RpcRequester->IsCarryingRequest()) return;
+    platform::Json query = platform::Json();
+    if (DartBoardProxy::IsExist() && SlotMachineProxy::IsExist())
+        query = platform::Json{{"slotMacGroupId", SlotMachineProxy::Instance()->PlayerSlotMacGroup()}};
     platform::Ref<JpInfoProxy> self = this;
     _RpcRequester->Request(
-        kJpListPath, "GET", platform::Json(), platform::Json(),
+        kJpListPath, "GET", platform::Json(), query,
         [self](const platform::Json& answer) {
             if (self) self->SetJpList(answer);
         },
@@ -38,10 +49,55 @@ void JpInfoProxy::SetJpList(const platform::Json& answer) {
         if (jackpot && jackpot->PayPrize.Prize > 0) return;
     }
     std::vector<platform::Json> list;
+    bool hasList = false;
     if (answer.is_object()) {
         auto it = answer.find("jpList");
-        if (it != answer.end() && it->is_array())
+        if (it != answer.end() && it->is_array()) {
+            hasList = true;
             for (const auto& e : *it) list.push_back(e);
+        }
     }
+    if (!hasList) {
+        // the titles' components are told the list is empty; the tickers keep what they show
+        _OnJpObjectResult.Invoke(list);
+        return;
+    }
+    GenerateJackpot(list);
+
+    const bool dartRuns =
+        !MechActivityProxy::IsExist() || MechActivityProxy::Instance()->currentType() == MechTypeEnum::dart;
+    if (dartRuns && DartBoardProxy::IsExist())
+        AnswerValue::Take<int32_t>(answer, "pokeScore",
+                                   [this](int32_t score) { _OnDartBoardIslandScore.Invoke(score); });
+}
+
+void JpInfoProxy::GenerateJackpot(const std::vector<platform::Json>& list) {
     _OnJpObjectResult.Invoke(list);
+    jackpotInfos.clear();
+    for (const platform::Json& row : list) {
+        Jackpot jackpot;
+        bool ok = row.is_object();
+        ok = ok && AnswerValue::ReadOr<std::string>(row, "jpClass", "", jackpot.jpClass);
+        ok = ok && AnswerValue::ReadOr<std::string>(row, "gameId", "", jackpot.gameId);
+        ok = ok && AnswerValue::ReadOr<int32_t>(row, "room", -1, jackpot.room);
+        ok = ok && AnswerValue::ReadOr<double>(row, "jp", -1.0, jackpot.jp);
+        ok = ok && AnswerValue::ReadOr<double>(row, "jpDefault", -1.0, jackpot.jpDefault);
+        if (!ok) {
+            Debug::LogError("JpInfoProxy: a jackpot entry of the wrong shape; the list shown is kept");
+            jackpotInfos.clear();
+            return;
+        }
+        jackpot.key = Jackpot::MakeKey(jackpot.jpClass, jackpot.gameId, jackpot.room);
+        jackpotInfos.push_back(std::move(jackpot));
+    }
+    _OnJpEvent.Invoke(jackpotInfos);
+}
+
+void JpInfoProxy::UpdateJackpot(const std::vector<Jackpot>& jackpots) {
+    if (!JackpotProvider::IsExist()) return;
+    JackpotProvider::Instance()->Jackpots(jackpots);
+    if (!_JpUpdaterInit && JackpotUpdater::IsExist()) {
+        JackpotUpdater::Instance()->Initialize();
+        _JpUpdaterInit = true;
+    }
 }

@@ -1,18 +1,39 @@
 #include "lobby/LobbyGameEntranceItem.h"
 
 #include "foundation/core/AnswerValue.h"
+#include "foundation/state/PlayerProxy.h"
 #include "hall/ActivityDynamicLoadController.h"
 #include "hall/MechActivityItem.h"
 #include "lobby/CallerProxy.h"
+#include "lobby/JackpotProxy.h"
+#include "lobby/LobbyMiddleLayout.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
+#include "slot/core/SlotMachineProxy.h"
+#include "store/SimpleStoreDownloadProxy.h"
 
 namespace {
 
+// Resets the player's seat record to the game (no machine, group, seat or table yet) and runs its path.
 void EnterLobbyGame(const std::string& gameId) {
     if (gameId.empty() || !CallerProxy::IsExist()) return;
+    if (PlayerProxy::IsExist()) {
+        auto& machine = PlayerProxy::Instance()->GetPlayerMachineInfo();
+        machine.GameId = gameId;
+        machine.Number = 0;
+        machine.GroupId = "";
+        machine.SeatNumber = 0;
+        machine.TableId = "";
+    }
     CallerProxy::Instance()->Analysis("/game/" + gameId);
+}
+
+GameWinRankData LobbyTileRankKey(const std::string& gameId) {
+    GameWinRankData key;
+    key.gameId = gameId;
+    key.room = PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
+    return key;
 }
 
 void SetTileLabel(platform::SceneObject& object, const std::string& text) {
@@ -27,11 +48,59 @@ void DestroyTileObject(platform::SceneObject* object) {
     platform::Object::Destroy(object);
 }
 
+void DropLimitedObject(platform::Ref<platform::SceneObject>& slot) {
+    if (slot) DestroyTileObject(slot.get());
+    slot = platform::Ref<platform::SceneObject>();
+}
+
+// The loaded overlay is kept by its tile and shows the tile's row; a second overlay replaces the first
+// rather than leaving it behind on the tile.
+void KeepLimitedObject(platform::Ref<platform::SceneObject>& slot, platform::SceneObject* object,
+                       const GameValueData& row) {
+    if (!object) return;
+    if (slot && slot.get() != object) DropLimitedObject(slot);
+    slot = platform::Ref<platform::SceneObject>(object);
+    if (auto* control = object->GetComponent<GameLimitedObjectControl>()) control->Initialize(row);
+}
+
 }  // namespace
 
-void GameLimitedObjectControl::ShowGameLimitEffect(const std::string& id, bool show) {
-    if (!id.empty() && id != gameId) return;
-    effectShown = show;
+void GameLimitedObjectControl::Initialize(const ::GameValueData& row) {
+    _gameValueData = row;
+    gameId = row.gameId;
+    _OnInitEvent.Invoke();
+    if (row.isEligible)
+        _OnEligibleEvent.Invoke();
+    else
+        _OnNoEligibleEvent.Invoke();
+    _OnContentEvent.Invoke(row.content);
+}
+
+void GameLimitedObjectControl::ShowGameLimitEffect(const std::string& id, bool isEligible) {
+    std::string target = id;
+    if (target.empty() && SlotMachineProxy::IsExist()) target = SlotMachineProxy::Instance()->SlotMachineData().gameId;
+    // an empty id with no machine entered stands for the overlay's own game
+    if (!target.empty() && target != gameId) return;
+    effectShown = isEligible;
+    if ((isEligible && IsNeedPlaySuccessAni) || (!isEligible && IsNeedPlayUnSuccessAni))
+        _OnAnimatorCtrlInfoEvent.Invoke(AnimatorCtrlInfo{"eligible", 0, isEligible});
+}
+
+void GameLimitedObjectControl::OnEntranceGame() {
+    if (LobbyMiddleLayout::IsExist()) LobbyMiddleLayout::Instance()->CurrentGameLimitedObjectControl(sceneObject());
+    EnterLobbyGame(gameId);
+}
+
+void GameLimitedObjectControl::EnterSuccess() {
+    if (LobbyMiddleLayout::IsExist()) LobbyMiddleLayout::Instance()->WelcomeGoToGame();
+}
+
+void GameLimitedObjectControl::EnterFailed() {
+    if (LobbyMiddleLayout::IsExist()) LobbyMiddleLayout::Instance()->ReloadGameList();
+}
+
+void GameLimitedObjectControl::OpenSimpleStore(const std::string& type) {
+    if (SimpleStoreDownloadProxy::IsExist()) SimpleStoreDownloadProxy::Instance()->OpenSimpleStore(type);
 }
 
 void LobbyGameEntranceItem::StartSetValue(const LobbyGameEntranceItemData& data) {
@@ -39,6 +108,14 @@ void LobbyGameEntranceItem::StartSetValue(const LobbyGameEntranceItemData& data)
     _OnInitialEvent.Invoke();
     _SetGameID.Invoke(_gamePlatform.GameId);
     SetTileLabel(*sceneObject(), _gamePlatform.GameName.empty() ? data.data.gameId : _gamePlatform.GameName);
+    // the tile's jackpot tickers show the player's room
+    const int32_t room = PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
+    for (JackpotProxy* ticker : GetComponentsInChildren<JackpotProxy>(true)) ticker->BetLevel(room);
+    if (data.data.isLimited) _OnLimitedObjectEvent.Invoke(data.data.bundle);
+}
+
+void LobbyGameEntranceItem::OpenGameRank() {
+    _OnGameWinRankDataEvent.Invoke(LobbyTileRankKey(GameId()));
 }
 
 void LobbyGameEntranceItem::OnClick() {
@@ -63,11 +140,7 @@ void LobbyGameEntranceItem::SetMechInfoData() {
 }
 
 void LobbyGameEntranceItem::LimitedInit(platform::SceneObject* object) {
-    if (!object) return;
-    // A second overlay replaces the first rather than leaving it behind on the tile.
-    if (_limitedObject && _limitedObject.get() != object) DestroyLimitedObject();
-    _limitedObject = platform::Ref<platform::SceneObject>(object);
-    if (auto* control = object->GetComponent<GameLimitedObjectControl>()) control->Initialize(_data.data);
+    KeepLimitedObject(_limitedObject, object, _data.data);
 }
 
 void LobbyGameEntranceItem::DestroyMechObject() {
@@ -79,13 +152,24 @@ void LobbyGameEntranceItem::DestroyMechObject() {
 }
 
 void LobbyGameEntranceItem::DestroyLimitedObject() {
-    if (_limitedObject) DestroyTileObject(_limitedObject.get());
-    _limitedObject = platform::Ref<platform::SceneObject>();
+    DropLimitedObject(_limitedObject);
 }
 
 void LobbyHotPanel::SetLobbyBigBanner() {
     _SetGameID.Invoke(_lobbyPlatform.GameId);
     SetTileLabel(*sceneObject(), _gamePlatform.GameName.empty() ? _data.data.gameId : _gamePlatform.GameName);
+}
+
+void LobbyHotPanel::OpenGameRank() {
+    _OnGameWinRankDataEvent.Invoke(LobbyTileRankKey(_data.data.gameId));
+}
+
+void LobbyHotPanel::LimitedInit(platform::SceneObject* object) {
+    KeepLimitedObject(_limitedObject, object, _data.data);
+}
+
+void LobbyHotPanel::DestroyLimitedObject() {
+    DropLimitedObject(_limitedObject);
 }
 
 void LobbyHotPanel::OnClick() {

@@ -18,6 +18,8 @@
 #include "foundation/assets/GamePlatformParameter.h"
 #include "foundation/assets/LobbyPlatformParameter.h"
 #include "foundation/core/Events.h"
+#include "foundation/effects/AnimatorCtrl.h"
+#include "hall/GameWinRankData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/data/Json.h"
@@ -53,15 +55,32 @@ struct LobbyGameEntranceItemData {
     GameValueData data;
 };
 
-// The overlay of a level-locked game on its tile.
+// The overlay of a level-locked game on its tile: its look follows whether the player meets the limit;
+// entering from it marks it as the game list's current overlay, so that a refusal reaches it.
 class GameLimitedObjectControl : public platform::Component {
   public:
-    std::string gameId;
-    // Keeps the row the overlay shows.
-    void Initialize(const GameValueData& row) { gameId = row.gameId; }
-    // Shows (or hides) the unlock effect; an empty id stands for the overlay's own game.
-    void ShowGameLimitEffect(const std::string& id, bool show);
-    bool effectShown = false;
+    // ---- fields ----
+    Event<> _OnInitEvent;
+    Event<> _OnEligibleEvent;
+    Event<> _OnNoEligibleEvent;
+    StringEvent _OnContentEvent;
+    bool IsNeedPlaySuccessAni = true;
+    bool IsNeedPlayUnSuccessAni = true;
+    AnimatorCtrlInfoEvent _OnAnimatorCtrlInfoEvent;
+    ::GameValueData _gameValueData;  // the row it shows
+    std::string gameId;              // the row's game
+    bool effectShown = false;        // the last limit effect asked for
+
+    const ::GameValueData& GameValueData() const { return _gameValueData; }
+
+    // ---- operations ----
+    void Initialize(const ::GameValueData& row);
+    // The limit effect of the game (an empty id: the game the player is in); another game's id does nothing.
+    void ShowGameLimitEffect(const std::string& id, bool isEligible);
+    void OnEntranceGame();
+    void EnterSuccess();
+    void EnterFailed();
+    void OpenSimpleStore(const std::string& type);
 };
 
 class LobbyGameEntranceItem : public platform::Component {
@@ -74,9 +93,11 @@ class LobbyGameEntranceItem : public platform::Component {
     platform::Ref<ActivityDynamicLoadController> _BundleController;   // loader of the activity objects
     platform::Ref<platform::SceneObject> _limitedObject;              // the loaded limited overlay, if any
     std::vector<platform::Ref<MechActivityItem>> _MechActivityItems;  // activity marks found under the tile
-    Event<> _OnInitialEvent;  // raised first in StartSetValue, once the tile holds its data
-    StringEvent _SetGameID;   // the game's id
-    Event<> _OnMECHINFO;      // a machine-group activity runs
+    Event<> _OnInitialEvent;                       // raised first in StartSetValue, once the tile holds its data
+    StringEvent _SetGameID;                        // the game's id
+    Event<> _OnMECHINFO;                           // a machine-group activity runs
+    GameWinRankDataEvent _OnGameWinRankDataEvent;  // opens the game's weekly win rank
+    StringEvent _OnLimitedObjectEvent;             // asks the scene to load the overlay bundle of that name
 
     const std::string& GameId() const { return _data.data.gameId; }
     ActivityDynamicLoadController* BundleController() const { return _BundleController.get(); }
@@ -96,6 +117,8 @@ class LobbyGameEntranceItem : public platform::Component {
     void ShowHeartTime(int32_t remaining) { _heartTimeRemaining = remaining; }
     int32_t HeartTimeRemaining() const { return _heartTimeRemaining; }
     void SpecificControl() {}
+    // The weekly win rank of the tile's game in the player's room.
+    void OpenGameRank();
 
     // ---- machine-group activity ----
     // Collects every activity mark under the tile (inactive ones too), hands each the row's "mechInfo" and
@@ -122,6 +145,9 @@ class LobbyHotPanel : public platform::Component {
     LobbyPlatformParameterInformation _lobbyPlatform;
     LobbyGameEntranceItemData _data;
     StringEvent _SetGameID;  // the game's id
+    GameWinRankDataEvent _OnGameWinRankDataEvent;
+    StringEvent _OnLimitedObjectEvent;
+    platform::Ref<platform::SceneObject> _limitedObject;
     void SetParameters(const GamePlatformParameterInformation& game, const LobbyPlatformParameterInformation& lobby,
                        const LobbyGameEntranceItemData& data) {
         _gamePlatform = game;
@@ -131,4 +157,7 @@ class LobbyHotPanel : public platform::Component {
     // Shows the banner of its game; a tap enters it as the ordinary tile does.
     void SetLobbyBigBanner();
     void OnClick();
+    void OpenGameRank();
+    void LimitedInit(platform::SceneObject* object);
+    void DestroyLimitedObject();
 };

@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/LobbyTickers.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
@@ -127,6 +128,7 @@ void BuildLobbyTile(platform::SceneObject& tile) {
     item->_SetGameID.AddPersistentListener(caption,
                                            [](platform::Text& t, const std::string& id) { t.setText(LobbyTileCaption(id)); });
     BuildLobbyTileMarks(tile);
+    BuildLobbyTileTicker(tile, *item);
     item->_OnInitialEvent.AddPersistentListener(item, &LobbyGameEntranceItem::SetMechInfoData);
     platform::SceneObject* loaderObject = tile.CreateChild(kLobbyTileActivityObject);
     platform::EnsureRectTransform(*loaderObject);

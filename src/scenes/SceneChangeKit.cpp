@@ -29,6 +29,7 @@
 #include "scenes/LobbyGameList.h"
 #include "scenes/LobbyServices.h"
 #include "scenes/LobbyStore.h"
+#include "scenes/LobbyTickers.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/RouterAndStore.h"
@@ -73,6 +74,7 @@ void BuildLobby(platform::Scene& scene) {
     BuildPlayerSceneStart();
     MachineEntry* entry = BuildMachineEntry();
     BindGameEntry(*BuildLobbyRouterAndStore(), *entry);
+    BindLobbyGameLimit(*entry);
     BuildEnteredMachine();
 
     platform::SceneObject* canvas = platform::SceneObject::Create(kLobbyCanvas);
@@ -98,6 +100,7 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbyRewardEvents(*canvas);
     BuildLobbySocial(*canvas);
     BuildLobbySettings(*canvas);
+    BuildGameWinRankLayout(*canvas);
     // The reward display comes last, above the championship view whose prizes it shows.
     ChampionshipRankShowManager* ranks = BuildChampionshipView(*canvas);
     // the pop-up chain: the rank changes, then the prizes that wait
@@ -105,6 +108,8 @@ void BuildLobby(platform::Scene& scene) {
     BuildRewardDisplay(*canvas);
     platform::SceneObject* services = platform::SceneObject::Create(kLobbyServices);
     BuildLobbyServices(*services);
+    BuildLobbyRedDots(*canvas, *BuildLobbyTickerServices(*services));
+    BuildLobbySimpleStore(*canvas, *services);
     BindLobbyRewardPushes(*services);
 }
 

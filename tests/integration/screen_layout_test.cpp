@@ -40,7 +40,17 @@ class ScreenLayout : public glix::integration::LobbyClientTest {
     struct Pressable {
         std::string path;
         Box box;
+        const platform::SceneObject* object = nullptr;
     };
+    // A small button on a larger one (a tile's own button inside it): the taps on it are its own, and it
+    // lies wholly inside the button it stands on.
+    static bool NestedInside(const Pressable& inner, const Pressable& outer) {
+        bool below = false;
+        for (const platform::SceneObject* o = inner.object ? inner.object->parent() : nullptr; o; o = o->parent())
+            if (o == outer.object) below = true;
+        const Box &a = inner.box, &b = outer.box;
+        return below && a[0] >= b[0] && a[1] >= b[1] && a[2] <= b[2] && a[3] <= b[3];
+    }
 
     // Every active object of the loaded scenes (and those kept across loads).
     static void Walk(const platform::SceneObject* o, std::vector<const platform::SceneObject*>& out) {
@@ -81,13 +91,14 @@ class ScreenLayout : public glix::integration::LobbyClientTest {
             const auto* rt = platform::RectTransform::Of(o);
             if (!b || !rt || !CanPress(*b)) continue;
             Box box = platform::CanvasRenderer::ScreenBoxOf(*rt);
-            buttons.push_back({ScreenLayoutPath(o), box});
+            buttons.push_back({ScreenLayoutPath(o), box, o});
             if (box[0] < 0 || box[1] < 0 || box[2] > w || box[3] > h)
                 faults.push_back("button " + buttons.back().path + " leaves the screen: " + ScreenLayoutBoxText(box));
         }
         for (size_t i = 0; i < buttons.size(); ++i)
             for (size_t j = i + 1; j < buttons.size(); ++j) {
                 const Box &a = buttons[i].box, &b = buttons[j].box;
+                if (NestedInside(buttons[i], buttons[j]) || NestedInside(buttons[j], buttons[i])) continue;
                 if (std::max(a[0], b[0]) < std::min(a[2], b[2]) && std::max(a[1], b[1]) < std::min(a[3], b[3]))
                     faults.push_back("buttons " + buttons[i].path + " " + ScreenLayoutBoxText(a) + " and " +
                                      buttons[j].path + " " + ScreenLayoutBoxText(b) + " overlap");

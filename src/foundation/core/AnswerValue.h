@@ -43,6 +43,20 @@ class AnswerValue {
     static bool Keep(const platform::Json& object, std::string_view key, T& field) {
         return Take<T>(object, key, [&field](T v) { field = std::move(v); });
     }
+
+    // For a row that is read whole or not at all: a member without a value gives `fallback`; a member of a
+    // kind that does not convert gives false, so the caller drops the row and keeps what it shows.
+    template <class T>
+    static bool ReadOr(const platform::Json& object, std::string_view key, T fallback, T& out) {
+        if (!Has(object, key)) {
+            out = std::move(fallback);
+            return true;
+        }
+        std::optional<T> value = Read<T>(object, key);
+        if (!value) return false;
+        out = std::move(*value);
+        return true;
+    }
 };
 
 extern template std::optional<int32_t> AnswerValue::Read<int32_t>(const platform::Json&, std::string_view);

@@ -1,0 +1,363 @@
+#include "scenes/LobbyTickers.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "foundation/state/PlayerProxy.h"
+#include "hall/GameWinRankProxy.h"
+#include "hall/MachineEntry.h"
+#include "lobby/GameEventProxy.h"
+#include "lobby/HeartBeatProxy.h"
+#include "lobby/JackpotProvider.h"
+#include "lobby/JackpotProxy.h"
+#include "lobby/JackpotUpdater.h"
+#include "lobby/JpInfoProxy.h"
+#include "lobby/LobbyGameEntranceItem.h"
+#include "lobby/LobbyMiddleLayout.h"
+#include "lobby/MeLightProxy.h"
+#include "net/http/RpcRequester.h"
+#include "net/http/RpcRequesterNew.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/ButtonLabel.h"
+#include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SceneChangeKit.h"
+#include "store/SimpleStoreDownloadProxy.h"
+
+namespace scenes {
+
+namespace {
+
+// A jackpot as a ticker shows it: whole units, no fraction.
+std::string LobbyTickerAmount(double value) {
+    if (!std::isfinite(value) || value < 0) return "0";
+    return std::to_string(static_cast<int64_t>(std::floor(value)));
+}
+
+// A captioned button of the given size at a place in its parent.
+platform::Button* LobbyTickerButton(platform::SceneObject& parent, const std::string& name, platform::Vector2 size,
+                                    platform::Vector2 at, const std::string& caption) {
+    platform::SceneObject* object = parent.CreateChild(name);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*object);
+    rect->setSizeDelta(size);
+    rect->setAnchoredPosition(at);
+    auto* button = object->AddComponent<platform::Button>();
+    button->setTargetGraphic(object->AddComponent<platform::Image>());
+    BuildButtonLabel(*object, caption);
+    return button;
+}
+
+// A captioned button that runs `onTap`.
+platform::SceneObject* LobbyTickerButtonDoing(platform::SceneObject& parent, const std::string& name,
+                                              platform::Vector2 size, platform::Vector2 at, const std::string& caption,
+                                              std::function<void()> onTap) {
+    platform::Button* button = LobbyTickerButton(parent, name, size, at, caption);
+    button->onClick().AddListener(std::move(onTap));
+    return button->sceneObject();
+}
+
+platform::Text* LobbyTickerText(platform::SceneObject& object, int size) {
+    auto* text = object.AddComponent<platform::Text>();
+    text->setFontSize(size);
+    text->setAlignment(platform::TextAnchor::MiddleCenter);
+    text->setRaycastTarget(false);
+    return text;
+}
+
+// The poll with its provider and updater: each built list goes to the provider, the first starts the updater.
+// The scene is built while the scene before it still stands, so each is referred to directly.
+JpInfoProxy* BuildLobbyJackpotPoll(platform::SceneObject& services) {
+    auto* provider = services.CreateChild("JackpotProvider")->AddComponent<JackpotProvider>();
+    auto* updater = services.CreateChild("JackpotUpdater")->AddComponent<JackpotUpdater>();
+    updater->_Provider = platform::Ref<JackpotProvider>(provider);
+    platform::SceneObject* poll = services.CreateChild("JpInfoProxy");
+    BuildRpcRequester(*poll);
+    auto* jpInfo = poll->AddComponent<JpInfoProxy>();
+    jpInfo->_RpcRequester = poll->GetComponent<RpcRequester>();
+    jpInfo->_OnJpEvent.AddPersistentListener(jpInfo, &JpInfoProxy::UpdateJackpot);
+    // the scene's starter lets it ask once the player has logged in
+    jpInfo->CanRunJP = false;
+    return jpInfo;
+}
+
+HeartBeatProxy* BuildHeartBeat(platform::SceneObject& services) {
+    platform::SceneObject* object = services.CreateChild("HeartBeatProxy");
+    BuildRpcRequesterNew(*object);
+    auto* heartBeat = object->AddComponent<HeartBeatProxy>();
+    heartBeat->_RpcRequester = object->GetComponent<RpcRequesterNew>();
+    services.CreateChild("PlayerLocationProxy")->AddComponent<PlayerLocationProxy>();
+    return heartBeat;
+}
+
+// At the scene's start, for a player who has logged in (only such a player has a session to ask with):
+// the red-dot flags and the game events are read, the jackpot poll starts and the heartbeat runs.
+class LobbyTickersStarter : public platform::Component {
+  public:
+    platform::Ref<MeLightProxy> _light;
+    platform::Ref<GameEventProxy> _events;
+    platform::Ref<JpInfoProxy> _poll;
+    platform::Ref<HeartBeatProxy> _heartBeat;
+
+  protected:
+    void Start() override {
+        const bool loggedIn = PlayerProxy::IsExist() && !PlayerProxy::Instance()->Id().empty();
+        if (_heartBeat) _heartBeat->setEnabled(loggedIn);
+        if (!loggedIn) return;
+        if (_light) _light->getLight();
+        if (_events) _events->GetInitEventRequest();
+        if (_poll) {
+            _poll->CanRunJP = true;
+            _poll->GetJpList();
+        }
+    }
+};
+
+// A ticker showing the value its display raises each frame.
+JackpotProxy* BuildTickerDisplay(platform::SceneObject& object, int size) {
+    platform::Text* text = LobbyTickerText(object, size);
+    auto* ticker = object.AddComponent<JackpotProxy>();
+    ticker->_OnScore.AddPersistentListener(text, [](platform::Text& t, double v) { t.setText(LobbyTickerAmount(v)); });
+    return ticker;
+}
+
+}  // namespace
+
+MeLightProxy* BuildLobbyTickerServices(platform::SceneObject& services) {
+    HeartBeatProxy* heartBeat = BuildHeartBeat(services);
+    JpInfoProxy* poll = BuildLobbyJackpotPoll(services);
+    platform::SceneObject* object = services.CreateChild("MeLightProxy");
+    BuildRpcRequester(*object);
+    auto* light = object->AddComponent<MeLightProxy>();
+    light->_RpcRequester = object->GetComponent<RpcRequester>();
+    light->_curType = MeLightProxy::eMenuType::eLobby;
+    services.CreateChild("RedDotProxy")->AddComponent<RedDotProxy>();
+    platform::SceneObject* eventsObject = services.CreateChild("GameEventProxy");
+    BuildRpcRequester(*eventsObject);
+    auto* events = eventsObject->AddComponent<GameEventProxy>();
+    events->_RpcRequester = eventsObject->GetComponent<RpcRequester>();
+    auto* starter = services.CreateChild("LobbyTickersStarter")->AddComponent<LobbyTickersStarter>();
+    starter->_heartBeat = platform::Ref<HeartBeatProxy>(heartBeat);
+    starter->_poll = platform::Ref<JpInfoProxy>(poll);
+    starter->_light = platform::Ref<MeLightProxy>(light);
+    starter->_events = platform::Ref<GameEventProxy>(events);
+    return light;
+}
+
+void BuildLobbyRedDots(platform::SceneObject& canvas, MeLightProxy& lightProxy) {
+    MeLightProxy* light = &lightProxy;
+    platform::SceneObject* mail = canvas.CreateChild(kLobbyMailButton);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*mail);
+    rect->setSizeDelta({120, 60});
+    rect->setAnchoredPosition({-560.0f, 300.0f});
+    auto* button = mail->AddComponent<platform::Button>();
+    button->setTargetGraphic(mail->AddComponent<platform::Image>());
+    BuildButtonLabel(*mail, "Mail");
+    platform::SceneObject* dot = mail->CreateChild(kLobbyRedDot);
+    platform::RectTransform* dotRect = platform::EnsureRectTransform(*dot);
+    dotRect->setSizeDelta({18, 18});
+    dotRect->setAnchoredPosition({54, 24});
+    auto* dotImage = dot->AddComponent<platform::Image>();
+    dotImage->setColor(platform::Color::FromBytes(220, 30, 30));
+    dotImage->setRaycastTarget(false);
+    dot->SetActive(false);
+    light->_OnBoxEvent.AddPersistentListener(dot, [](platform::SceneObject& o, bool shown) { o.SetActive(shown); });
+    button->onClick().AddListener([ref = platform::Ref<MeLightProxy>(light)] {
+        if (ref) ref->closeLight("box");
+    });
+}
+
+namespace {
+
+// The pages of the simple store: "PREMIUM" sells the store's gold products.
+SimpleStoreProxy* BuildSimpleStorePages(platform::SceneObject& canvas) {
+    platform::SceneObject* store = canvas.CreateChild(kSimpleStore);
+    platform::EnsureRectTransform(*store);
+    auto* proxy = store->AddComponent<SimpleStoreProxy>();
+    platform::SceneObject* page = store->CreateChild(kSimpleStorePremium);
+    platform::EnsureRectTransform(*page)->setSizeDelta({600, 360});
+    page->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(60, 30, 70));
+    auto* item = page->AddComponent<SimpleStorePanelItem>();
+    item->description = "Premium";
+    const char* products[] = {"gold.100", "gold.500"};
+    for (int i = 0; i < 2; ++i) {
+        SimpleStoreProductId row;
+        row.index = i;
+        row.productId = products[i];
+        item->simpleStoreProductIds.push_back(std::move(row));
+        platform::SceneObject* buy = page->CreateChild("BuyButton" + std::to_string(i));
+        platform::RectTransform* rect = platform::EnsureRectTransform(*buy);
+        rect->setSizeDelta({200, 80});
+        rect->setAnchoredPosition({i == 0 ? -130.0f : 130.0f, 0});
+        auto* button = buy->AddComponent<platform::Button>();
+        button->setTargetGraphic(buy->AddComponent<platform::Image>());
+        platform::Text* label = BuildButtonLabel(*buy, products[i]);
+        item->simpleStoreProductIds.back()._priceStrEvent.AddPersistentListener(
+            label, [name = std::string(products[i])](platform::Text& t, const std::string& price) {
+                t.setText(price.empty() ? name : name + " " + price);
+            });
+        button->onClick().AddListener([ref = platform::Ref<SimpleStorePanelItem>(item), i] {
+            if (ref) ref->BuyCurrentStoreProductId(i);
+        });
+    }
+    platform::Button* closeButton = LobbyTickerButton(*page, "CloseButton", {90, 40}, {250, 150}, "Close");
+    closeButton->onClick().AddListener([] {
+        if (SimpleStoreDownloadProxy::IsExist()) SimpleStoreDownloadProxy::Instance()->CloseSimpleStore();
+    });
+    SimpleStoreType type;
+    type.storeType = kSimpleStorePremium;
+    type.openStoreEvent.AddPersistentListener(page, [](platform::SceneObject& o) { o.SetActive(true); });
+    type.openStoreEvent.AddPersistentListener(item, &SimpleStorePanelItem::RefreshProductValue);
+    type.closeStoreEvent.AddPersistentListener(page, [](platform::SceneObject& o) { o.SetActive(false); });
+    proxy->_SimpleStoreTypes.push_back(std::move(type));
+    page->SetActive(false);
+    return proxy;
+}
+
+// The overlay of a level-locked game: its content (the level) and a button to the premium store.
+void BuildGameLimitedOverlay(LobbyGameEntranceItem& item, const std::string& bundle) {
+    if (bundle != kGameLimitedOverlay) return;
+    platform::SceneObject* overlay = item.sceneObject()->CreateChild(kGameLimitedOverlay);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*overlay);
+    rect->setAnchorMin({0, 0});
+    rect->setAnchorMax({1, 1});
+    rect->setOffsetMin({0, 18});
+    rect->setOffsetMax({0, -20});
+    auto* control = overlay->AddComponent<GameLimitedObjectControl>();
+    platform::Text* content = LobbyTickerText(*overlay->CreateChild("Content"), 14);
+    platform::EnsureRectTransform(*content->sceneObject())->setAnchoredPosition({0, 12});
+    control->_OnContentEvent.AddPersistentListener(content,
+                                                   [](platform::Text& t, const std::string& c) { t.setText(c); });
+    LobbyTickerButtonDoing(*overlay, kGameLimitedStoreButton, {70, 22}, {0, -12}, "Premium",
+                           [ref = platform::Ref<GameLimitedObjectControl>(control)] {
+                               if (ref) ref->OpenSimpleStore("premium");
+                           });
+    item.LimitedInit(overlay);
+}
+
+}  // namespace
+
+void BuildLobbySimpleStore(platform::SceneObject& canvas, platform::SceneObject& services) {
+    auto* entry = services.CreateChild("SimpleStoreDownloadProxy")->AddComponent<SimpleStoreDownloadProxy>();
+    platform::SceneObject* gateObject = canvas.CreateChild("SimpleStoreDownloadCtrl");
+    auto* gate = gateObject->AddComponent<SimpleStoreDownloadCtrl>();
+    gate->_systemBundleName = kSimpleStore;
+    platform::Ref<platform::SceneObject> at(&canvas);
+    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [at](SimpleStoreDownloadCtrl& g, const std::string&) {
+        if (!at) return;
+        g.AssignObject(BuildSimpleStorePages(*at.get())->sceneObject());
+        g.Initialize();
+    });
+    entry->_OpenSimpleStoreEvent.AddPersistentListener(
+        gate, [](SimpleStoreDownloadCtrl& g, const std::string& type) { g.OpenSimpleStoreSystem(type); });
+}
+
+void BuildLobbyTileTicker(platform::SceneObject& tile, LobbyGameEntranceItem& item) {
+    // the ticker: a strip along the tile's bottom, left of the rank button
+    platform::SceneObject* jackpot = tile.CreateChild(kLobbyTileJackpot);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*jackpot);
+    rect->setAnchorMin({0, 0});
+    rect->setAnchorMax({1, 0});
+    rect->setPivot({0.5f, 0.0f});
+    rect->setOffsetMin({0, 0});
+    rect->setOffsetMax({-36, 18});
+    JackpotProxy* ticker = BuildTickerDisplay(*jackpot, 14);
+    jackpot->GetComponent<platform::Text>()->setText("0");
+    item._SetGameID.AddPersistentListener(ticker, [](JackpotProxy& t, const std::string& id) { t.ID(id); });
+    item._OnLimitedObjectEvent.AddPersistentListener(&item, BuildGameLimitedOverlay);
+
+    platform::SceneObject* rank = LobbyTickerButtonDoing(tile, kLobbyTileRankButton, {34, 18}, {0, 0}, "Rank",
+                                                         [ref = platform::Ref<LobbyGameEntranceItem>(&item)] {
+                                                             if (ref) ref->OpenGameRank();
+                                                         });
+    platform::RectTransform* rankRect = platform::EnsureRectTransform(*rank);
+    rankRect->setAnchorMin({1, 0});
+    rankRect->setAnchorMax({1, 0});
+    rankRect->setPivot({1.0f, 0.0f});
+    // the panel of the lobby's canvas answers the tile's key
+    item._OnGameWinRankDataEvent.AddListener([](const GameWinRankData& key) {
+        platform::SceneObject* panel =
+            platform::SceneObject::Find(std::string(kLobbyCanvas) + "/" + kGameWinRankLayout + "Proxy");
+        if (!panel) return;
+        if (auto* proxy = panel->GetComponent<GameWinRankProxy>()) proxy->Initialize(key);
+    });
+}
+
+void BuildGameWinRankLayout(platform::SceneObject& canvas) {
+    // the proxy stays active while the panel is hidden, so that a tile's key always reaches it
+    platform::SceneObject* proxyObject = canvas.CreateChild(std::string(kGameWinRankLayout) + "Proxy");
+    BuildRpcRequester(*proxyObject);
+    auto* proxy = proxyObject->AddComponent<GameWinRankProxy>();
+    proxy->_RpcRequester = proxyObject->GetComponent<RpcRequester>();
+
+    platform::SceneObject* panel = canvas.CreateChild(kGameWinRankLayout);
+    platform::EnsureRectTransform(*panel)->setSizeDelta({700, 520});
+    panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 30, 60));
+    auto* layout = panel->AddComponent<GameWinRankLayout>();
+    proxy->_OnGameWinRankMainDataEvent.AddPersistentListener(layout, &GameWinRankLayout::Initialize);
+    // the proxy's answer shows the panel even while it is hidden
+    proxy->_OnGameWinRankMainDataEvent.AddPersistentListener(
+        panel, [](platform::SceneObject& p, const GameWinRankMainData&) { p.SetActive(true); });
+    layout->_OnLayoutEvent.AddPersistentListener(panel,
+                                                 [](platform::SceneObject& p, bool shown) { p.SetActive(shown); });
+
+    platform::SceneObject* title = panel->CreateChild("Title");
+    platform::EnsureRectTransform(*title)->setAnchoredPosition({0, 230});
+    platform::Text* titleText = LobbyTickerText(*title, 20);
+    layout->_OnTopBonusEvent.AddPersistentListener(
+        titleText, [](platform::Text& t, double bonus) { t.setText("Top bonus " + LobbyTickerAmount(bonus)); });
+    platform::SceneObject* time = panel->CreateChild("TimeLeft");
+    platform::EnsureRectTransform(*time)->setAnchoredPosition({0, 205});
+    platform::Text* timeText = LobbyTickerText(*time, 16);
+    layout->_OnTimeEvent.AddPersistentListener(
+        timeText, [](platform::Text& t, int32_t seconds) { t.setText(std::to_string(seconds) + "s left"); });
+
+    const char* weeks[] = {"ThisWeek", "LastWeek"};
+    for (int w = 0; w < 2; ++w) {
+        platform::SceneObject* week = panel->CreateChild(weeks[w]);
+        platform::EnsureRectTransform(*week)->setAnchoredPosition({w == 0 ? -170.0f : 170.0f, 0});
+        auto& ranks = w == 0 ? layout->_OnThisWeekRanksEvent : layout->_OnLastWeekRanksEvent;
+        auto& resets = w == 0 ? layout->_OnThisWeekRankResetEvent : layout->_OnLastWeekRankResetEvent;
+        ranks.resize(kGameWinRankRowSlots);
+        resets.resize(kGameWinRankRowSlots);
+        for (int i = 0; i < kGameWinRankRowSlots; ++i) {
+            platform::SceneObject* row = week->CreateChild("Row" + std::to_string(i));
+            platform::EnsureRectTransform(*row)->setAnchoredPosition({0, 170.0f - 36.0f * static_cast<float>(i)});
+            platform::Text* text = LobbyTickerText(*row, 14);
+            auto* element = row->AddComponent<GameWinRankPlayerElement>();
+            element->_OnScoreEvent.AddPersistentListener(
+                text, [element = platform::Ref<GameWinRankPlayerElement>(element)](platform::Text& t, double score) {
+                    if (!element) return;
+                    const GameWinRankPlayerData& r = element->_gameWinRankPlayerData;
+                    t.setText(std::to_string(r.rank) + " " + r.nickname + " " + LobbyTickerAmount(score));
+                });
+            element->_OnNotRankEvent.AddPersistentListener(
+                row, [](platform::SceneObject& o, bool none) { o.SetActive(!none); });
+            ranks[static_cast<size_t>(i)].AddPersistentListener(element, &GameWinRankPlayerElement::Initialize);
+            resets[static_cast<size_t>(i)].AddPersistentListener(element, &GameWinRankPlayerElement::Reset);
+            row->SetActive(false);
+        }
+    }
+    platform::Button* closeButton = LobbyTickerButton(*panel, "CloseButton", {90, 40}, {300, 230}, "Close");
+    closeButton->onClick().AddListener([ref = platform::Ref<GameWinRankLayout>(layout)] {
+        if (ref) ref->Close();
+    });
+    panel->SetActive(false);
+}
+
+void BindLobbyGameLimit(MachineEntry& entry) {
+    entry._enterGameLimitError.AddPersistentListener(&entry, [](MachineEntry&, const std::string& gameId) {
+        if (!LobbyMiddleLayout::IsExist()) return;
+        LobbyMiddleLayout* list = LobbyMiddleLayout::Instance();
+        platform::SceneObject* current = list->CurrentGameLimitedObjectControl();
+        GameLimitedObjectControl* control = current ? current->GetComponent<GameLimitedObjectControl>() : nullptr;
+        list->ShowGameLimitEffectGroupFalse(gameId);
+        if (control) control->EnterFailed();
+    });
+}
+
+}  // namespace scenes

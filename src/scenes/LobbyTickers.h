@@ -1,0 +1,44 @@
+// The lobby's jackpot tickers, heartbeat, weekly win rank, red dots, game events and simple store.
+#pragma once
+
+namespace platform {
+class SceneObject;
+}
+class LobbyGameEntranceItem;
+class MachineEntry;
+class JpInfoProxy;
+class MeLightProxy;
+
+namespace scenes {
+
+inline constexpr const char* kLobbyTileJackpot = "Jackpot";
+inline constexpr const char* kLobbyTileRankButton = "RankButton";
+inline constexpr const char* kGameWinRankLayout = "GameWinRankLayout";
+inline constexpr int kGameWinRankRowSlots = 10;
+inline constexpr const char* kTitleJackpot = "GameJackpot";
+
+// The services of the lobby (under `services`): heartbeat and location, the jackpot poll, provider and
+// updater, the red dots and the game events, started once the player has logged in. Gives the red dots.
+MeLightProxy* BuildLobbyTickerServices(platform::SceneObject& services);
+inline constexpr const char* kLobbyMailButton = "MailButton";
+inline constexpr const char* kLobbyRedDot = "RedDot";
+
+// The mail button's red dot, which its tap clears on the server.
+void BuildLobbyRedDots(platform::SceneObject& canvas, MeLightProxy& light);
+inline constexpr const char* kSimpleStore = "SimpleStore";
+inline constexpr const char* kSimpleStorePremium = "PREMIUM";
+inline constexpr const char* kGameLimitedOverlay = "level_GameLimited";
+inline constexpr const char* kGameLimitedStoreButton = "StoreButton";
+
+// The simple store's download gate; its first open builds the store's pages under the canvas (the
+// content its bundle carries) and opens the asked page.
+void BuildLobbySimpleStore(platform::SceneObject& canvas, platform::SceneObject& services);
+// A tile's jackpot ticker ("Jackpot", its game in the player's room) and its rank button.
+void BuildLobbyTileTicker(platform::SceneObject& tile, LobbyGameEntranceItem& item);
+// The weekly win rank panel (hidden until an answer), opened by the tiles' rank buttons.
+void BuildGameWinRankLayout(platform::SceneObject& canvas);
+// A game-lock refusal while the game list shows a limited game reaches that game's overlay: its limit
+// effect shows and the list is reloaded.
+void BindLobbyGameLimit(MachineEntry& entry);
+
+}  // namespace scenes

@@ -1,0 +1,155 @@
+// The lobby's services against the stand-in: the tiles' jackpot tickers climb from what the last scene
+// showed toward the server's samples, the heartbeat tells the server where the player is (the lobby, then
+// the machine), and a tile's rank button shows its game's weekly rank.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DevServer.h"
+#include "IntegrationSupport.h"
+#include "LobbyClientTest.h"
+#include "foundation/core/PlayerPrefsUtility.h"
+#include "foundation/dialogs/Window.h"
+#include "foundation/dialogs/WindowManager.h"
+#include "foundation/state/PlayerProxy.h"
+#include "lobby/JackpotProvider.h"
+#include "lobby/JackpotProxy.h"
+#include "lobby/JackpotUpdater.h"
+#include "lobby/MeLightProxy.h"
+#include "net/http/RpcRequester.h"
+#include "platform/core/SceneObject.h"
+#include "platform/services/Purchases.h"
+#include "platform/ui/Text.h"
+#include "scenes/LobbyTickers.h"
+#include "scenes/SampleMainGameScene.h"
+
+namespace {
+
+using glix::integration::Control;
+using platform::Json;
+
+class LobbyServicesTest : public glix::integration::LobbyClientTest {
+  protected:
+    Json LastHeartBeat() const { return Control("GET", "/__control/heartbeat?uid=" + uid_)["last"]; }
+    std::string LastPosition() const {
+        Json last = LastHeartBeat();
+        return last.is_object() && last["position"].is_string() ? last["position"].get<std::string>() : "";
+    }
+    JackpotProxy* Ticker(const std::string& gameId) {
+        return engine_->FindComponent<JackpotProxy>(TilePath(gameId) + "/" + scenes::kLobbyTileJackpot);
+    }
+    // The stand-in's latest sample of a jackpot, as the lobby's provider holds it.
+    static double Sample(const std::string& key) {
+        if (!JackpotProvider::IsExist()) return -1;
+        for (const Jackpot& j : JackpotProvider::Instance()->Jackpots())
+            if (j.key == key) return j.jp;
+        return -1;
+    }
+};
+
+TEST_F(LobbyServicesTest, TickersClimbFromTheStoredValuesAndTheHeartBeatNamesTheLobby) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby(false));
+    // the first heartbeat comes 2 s after the lobby's start
+    ASSERT_TRUE(StepUntil([&] { return LastPosition() == "lobby"; }));
+
+    ASSERT_TRUE(StepUntil([&] { return Ticker("9001") && Ticker("9001")->Score() > 0; }));
+    const double first = Ticker("9001")->Score();
+    ASSERT_TRUE(StepUntil([&] { return Ticker("9001")->Score() > first; }));
+    // a jackpot above 2^31 is listed and shown whole
+    ASSERT_TRUE(StepUntil([&] { return Sample("gameJp_9005_3") > 2147483647.0; }));
+
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", std::string(scenes::kSampleMainGame)));
+    ASSERT_NO_FATAL_FAILURE(BackToLobby());
+
+    // the lobby resumes from what the machine's scene showed last, and climbs toward the new samples
+    std::optional<std::vector<Jackpot>> stored =
+        PlayerPrefsUtility::LoadArrayData<Jackpot>(JackpotUpdater::kJackpotRecord);
+    ASSERT_TRUE(stored && !stored->empty());
+    ASSERT_TRUE(
+        StepUntil([&] { return JackpotUpdater::IsExist() && !JackpotUpdater::Instance()->_PreviousJackpots.empty(); }));
+    double storedValue = -1;
+    for (const Jackpot& j : *stored)
+        if (j.key == "gameJp_9001_0") storedValue = j.jp;
+    ASSERT_GT(storedValue, 0);
+    EXPECT_GE(JackpotUpdater::Instance()->GetJp(JackpotClass::gameJp, "9001", 0), storedValue);
+    ASSERT_TRUE(StepUntil([&] { return Ticker("9001") && Ticker("9001")->Score() > storedValue; }));
+    EXPECT_LE(Ticker("9001")->Score(), Sample("gameJp_9001_0"));
+}
+
+TEST_F(LobbyServicesTest, ATilesRankButtonShowsItsGamesWeeklyRank) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby(false));
+    const std::string rank = TilePath("9001") + "/" + scenes::kLobbyTileRankButton;
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(rank) != nullptr; }));
+    ASSERT_TRUE(Tap(rank));
+    const std::string panel = std::string(scenes::kLobbyCanvas) + "/" + scenes::kGameWinRankLayout;
+    ASSERT_TRUE(StepUntil([&] {
+        platform::SceneObject* row = engine_->Find(panel + "/ThisWeek/Row0");
+        return row && row->activeInHierarchy();
+    }));
+    // three rows this week (the player third), one last week; the other slots are reset
+    auto text = [&](const std::string& path) {
+        auto* t = engine_->FindComponent<platform::Text>(panel + "/" + path);
+        return t ? t->text() : std::string("(none)");
+    };
+    EXPECT_EQ(text("ThisWeek/Row0"), "1 Top 900000");
+    EXPECT_EQ(text("ThisWeek/Row1"), "2 Second 500000");
+    EXPECT_TRUE(engine_->Find(panel + "/ThisWeek/Row2")->activeInHierarchy());
+    EXPECT_FALSE(engine_->Find(panel + "/ThisWeek/Row3")->activeSelf());
+    EXPECT_EQ(text("LastWeek/Row0"), "1 LastWeek 700000");
+    EXPECT_FALSE(engine_->Find(panel + "/LastWeek/Row1")->activeSelf());
+    ASSERT_TRUE(Tap(panel + "/CloseButton"));
+    engine_->Step();
+    EXPECT_FALSE(engine_->Find(panel)->activeSelf());
+}
+
+TEST_F(LobbyServicesTest, TheMailButtonsRedDotShowsTheServersFlagAndItsTapClearsIt) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby(false));
+    const std::string dot =
+        std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMailButton + "/" + scenes::kLobbyRedDot;
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(dot) != nullptr; }));
+    EXPECT_FALSE(engine_->Find(dot)->activeSelf());
+    // the lobby's own read at its start is answered first
+    ASSERT_TRUE(MeLightProxy::IsExist());
+    ASSERT_TRUE(StepUntil([] { return !MeLightProxy::Instance()->_RpcRequester->IsCarryingRequest(); }));
+    Control("POST", "/__control/light", Json{{"uid", uid_}, {"name", "box"}, {"value", true}});
+    MeLightProxy::Instance()->getLight();
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(dot)->activeSelf(); }));
+    // the tap clears the flag on the server, whose answer hides the dot
+    ASSERT_TRUE(Tap(std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMailButton));
+    ASSERT_TRUE(StepUntil([&] { return !engine_->Find(dot)->activeSelf(); }));
+    MeLightProxy::Instance()->getLight();
+    for (int i = 0; i < 30; ++i) engine_->Step();
+    EXPECT_FALSE(engine_->Find(dot)->activeSelf());
+    EXPECT_FALSE(PlayerProxy::Instance()->PlayerRedDotData().box);
+}
+
+TEST_F(LobbyServicesTest, ALimitedGamesStoreButtonSellsOnTheSimpleStoreAndTheGoldIsCreditedOnce) {
+    // the phone's store sells the page's first product
+    platform::services::PurchasesStandIn::Current().AddProduct("gold.100", "NT$30", "TWD", 30);
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    const std::string storeButton =
+        TilePath("9003") + "/" + scenes::kGameLimitedOverlay + "/" + scenes::kGameLimitedStoreButton;
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(storeButton) != nullptr; }));
+    ASSERT_TRUE(Tap(storeButton));
+    const std::string page =
+        std::string(scenes::kLobbyCanvas) + "/" + scenes::kSimpleStore + "/" + scenes::kSimpleStorePremium;
+    ASSERT_TRUE(StepUntil([&] {
+        platform::SceneObject* p = engine_->Find(page);
+        return p && p->activeInHierarchy();
+    }));
+    const double before = PlayerProxy::Instance()->Gold();
+    ASSERT_TRUE(Tap(page + "/BuyButton0"));
+    // the purchase's success alert holds the purchase until it is closed
+    ASSERT_TRUE(StepUntil([&] {
+        return WindowManager::IsExist() && !WindowManager::Instance()->alertPool.empty() &&
+               PlayerProxy::Instance()->Gold() > before;
+    }));
+    WindowManager::Instance()->alertPool.back()->Confirm();
+    for (int i = 0; i < 120; ++i) engine_->Step();
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), before + 100000);
+    ASSERT_TRUE(Tap(page + "/CloseButton"));
+    engine_->Step();
+    EXPECT_FALSE(engine_->Find(page)->activeSelf());
+}
+
+}  // namespace
