@@ -79,9 +79,12 @@ registerPath('/api/game/jpList', async (ctx) => {
   const n = (polls.get(uid) || 0) + 1;
   polls.set(uid, n);
   const keys = new Set();
+  // a title's own jackpot lists ("dfdcJp" of the hold-and-spin titles, "sampleJp" of the sample title)
+  // give their first jackpot as the entry's lobby jackpot
+  const first = (list) => (Array.isArray(list) ? list[0] : undefined);
   for (const entry of jpList) {
-    if (entry.jp === undefined) entry.jp = Array.isArray(entry.dfdcJp) ? entry.dfdcJp[0] : 0;
-    if (entry.jpDefault === undefined) entry.jpDefault = Array.isArray(entry.dfdcDefaultJp) ? entry.dfdcDefaultJp[0] : 0;
+    if (entry.jp === undefined) entry.jp = first(entry.dfdcJp) ?? first(entry.sampleJp) ?? 0;
+    if (entry.jpDefault === undefined) entry.jpDefault = first(entry.dfdcDefaultJp) ?? first(entry.sampleJpDefault) ?? 0;
     keys.add(`${entry.jpClass}_${entry.gameId}_${entry.room}`);
   }
   for (const entry of lobbyJackpots(n)) {

@@ -153,7 +153,7 @@ void BuildLobbyRedDots(platform::SceneObject& canvas, MeLightProxy& lightProxy) 
     platform::SceneObject* mail = canvas.CreateChild(kLobbyMailButton);
     platform::RectTransform* rect = platform::EnsureRectTransform(*mail);
     rect->setSizeDelta({120, 60});
-    rect->setAnchoredPosition({-560.0f, 300.0f});
+    rect->setAnchoredPosition({-400.0f, 300.0f});  // beside the settings button in the upper left corner
     auto* button = mail->AddComponent<platform::Button>();
     button->setTargetGraphic(mail->AddComponent<platform::Image>());
     BuildButtonLabel(*mail, "Mail");

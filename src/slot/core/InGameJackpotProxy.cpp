@@ -95,14 +95,14 @@ void InGameJackpotProxy::ServerJpList(const std::vector<platform::Json>& result)
             auto jp = InGameJackpotMoney(values[k]);
             if (!jp) continue;
             const double jpDefault = k < defaults.size() ? InGameJackpotMoney(defaults[k]).value_or(0) : 0;
-            Jackpot record;
+            SlotModule::Jackpot record;
             record.room = tier;
             record.gameId = std::to_string(k + 1);
             record.jp = *jp;
             record.jpDefault = jpDefault;
-            const bool known = std::any_of(_serverJackpots.begin(), _serverJackpots.end(), [&](const Jackpot& j) {
-                return j.room == record.room && j.gameId == record.gameId;
-            });
+            const bool known = std::any_of(
+                _serverJackpots.begin(), _serverJackpots.end(),
+                [&](const SlotModule::Jackpot& j) { return j.room == record.room && j.gameId == record.gameId; });
             if (!known) _serverJackpots.push_back(std::move(record));
         }
     }
@@ -120,12 +120,12 @@ void InGameJackpotProxy::ServerJpInitial() {
     if (!storedTier.empty() && storedTier != std::to_string(tier)) {
         _previousJackpots.clear();
     } else {
-        _previousJackpots =
-            PlayerPrefsUtility::LoadArrayData<Jackpot>(StoreKey("Jackpot")).value_or(std::vector<Jackpot>{});
+        _previousJackpots = PlayerPrefsUtility::LoadArrayData<SlotModule::Jackpot>(StoreKey("Jackpot"))
+                                .value_or(std::vector<SlotModule::Jackpot>{});
     }
     if (_previousJackpots.empty()) {
         for (const auto& j : _serverJackpots) {
-            Jackpot start = j;
+            SlotModule::Jackpot start = j;
             start.jp = std::max(j.jp * kStartRatio, j.jpDefault);
             _previousJackpots.push_back(start);
         }
@@ -148,22 +148,23 @@ platform::Routine InGameJackpotProxy::RollTimer() {
     }
 }
 
-void InGameJackpotProxy::Response(std::vector<Jackpot> jackpots) {
+void InGameJackpotProxy::Response(std::vector<SlotModule::Jackpot> jackpots) {
     _previousJackpots = std::move(_nextJackpots);
     _nextJackpots = std::move(jackpots);
     _deltaTime = 0;
     _isApiFinish = false;
 }
 
-std::vector<Jackpot> InGameJackpotProxy::Roll(float t) const {
+std::vector<SlotModule::Jackpot> InGameJackpotProxy::Roll(float t) const {
     // previous and next are paired by room and number, so a stored array of another length or order
     // than the list rolls each jackpot towards its own new value; one without a previous value shows it
-    std::vector<Jackpot> out;
+    std::vector<SlotModule::Jackpot> out;
     out.reserve(_nextJackpots.size());
     for (const auto& next : _nextJackpots) {
-        auto prev = std::find_if(_previousJackpots.begin(), _previousJackpots.end(),
-                                 [&](const Jackpot& p) { return p.room == next.room && p.gameId == next.gameId; });
-        Jackpot rolled = prev == _previousJackpots.end() ? next : *prev;
+        auto prev = std::find_if(_previousJackpots.begin(), _previousJackpots.end(), [&](const SlotModule::Jackpot& p) {
+            return p.room == next.room && p.gameId == next.gameId;
+        });
+        SlotModule::Jackpot rolled = prev == _previousJackpots.end() ? next : *prev;
         const double b = next.jp;
         double a = prev == _previousJackpots.end() ? b : prev->jp;
         if (a > b) a = next.jpDefault;  // a won jackpot restarts from its default
@@ -193,7 +194,7 @@ void InGameJackpotProxy::Show() {
         if (!item) continue;
         const std::string number = std::to_string(item->Index());
         auto it = std::find_if(_currentJackpots.begin(), _currentJackpots.end(),
-                               [&](const Jackpot& j) { return j.room == betLevel && j.gameId == number; });
+                               [&](const SlotModule::Jackpot& j) { return j.room == betLevel && j.gameId == number; });
         item->JPScore(it == _currentJackpots.end() ? 0.0 : it->jp);
     }
 }
@@ -223,7 +224,7 @@ void InGameJackpotProxy::SetPauseScore(const platform::Json& spinResult) {
 platform::Routine InGameJackpotProxy::WinRoutine() {
     betLevel = InGameJackpotGameTier();
     subLevel = PlayerProxy::IsExist() ? PlayerProxy::Instance()->ChildBetLevel() : 0;
-    std::vector<Jackpot> hold;
+    std::vector<SlotModule::Jackpot> hold;
     if (InGameJackpotServerBackend() && _rpcRequester) {
         // the list after the win, which shows the won jackpot restarted
         bool answered = false;
@@ -246,7 +247,7 @@ platform::Routine InGameJackpotProxy::WinRoutine() {
     const std::string won = std::to_string(_jpPrizeType);
     for (const auto& j : _serverJackpots) {
         if (j.room != betLevel) continue;
-        Jackpot held = j;
+        SlotModule::Jackpot held = j;
         held.CurrentScore = j.gameId == won ? _jpWin : j.jp;
         hold.push_back(held);
     }
@@ -258,10 +259,10 @@ platform::Routine InGameJackpotProxy::WinRoutine() {
 void InGameJackpotProxy::ClearBonusScore() {
     betLevel = InGameJackpotGameTier();
     if (!InGameJackpotServerBackend()) return;
-    std::vector<Jackpot> cleared;
+    std::vector<SlotModule::Jackpot> cleared;
     for (const auto& j : _serverJackpots) {
         if (j.room != betLevel) continue;
-        Jackpot c = j;
+        SlotModule::Jackpot c = j;
         c.CurrentScore = 0;
         InGameJpInformation* item = ItemOf(j.gameId);
         if (item && item->Index() == _jpPrizeType) c.jp = c.jpDefault;
@@ -275,7 +276,7 @@ void InGameJackpotProxy::SetJPArray() {
     _jackpots.clear();
     for (int32_t tier = 0; tier < 4; ++tier)
         for (int32_t n = 1; n <= 4; ++n) {
-            Jackpot j;
+            SlotModule::Jackpot j;
             j.room = tier;
             j.gameId = std::to_string(n);
             _jackpots.push_back(j);

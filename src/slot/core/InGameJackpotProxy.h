@@ -27,6 +27,8 @@
 class DoubleCounter;
 class RpcRequester;
 
+namespace SlotModule {
+
 // One jackpot of the title in the lobby's jackpot-list form: `gameId` holds the jackpot's number within
 // the title, from 1, in decimal.
 struct Jackpot {
@@ -48,6 +50,8 @@ struct Jackpot {
                           platform::Field("CurrentScore", &R::CurrentScore)};
     }
 };
+
+}  // namespace SlotModule
 
 // One displayed jackpot: the rolling value, or the held value of a win.
 class InGameJpInformation : public platform::Component {
@@ -74,11 +78,11 @@ class InGameJackpotProxy : public MonoSingleton<InGameJackpotProxy> {
     std::vector<platform::Ref<InGameJpInformation>> _jpInformation;
     std::string _gameId;
     std::string _jsonKey;
-    std::vector<Jackpot> _jackpots;
-    std::vector<Jackpot> _serverJackpots;
-    std::vector<Jackpot> _nextJackpots;
-    std::vector<Jackpot> _previousJackpots;
-    std::vector<Jackpot> _currentJackpots;
+    std::vector<SlotModule::Jackpot> _jackpots;
+    std::vector<SlotModule::Jackpot> _serverJackpots;
+    std::vector<SlotModule::Jackpot> _nextJackpots;
+    std::vector<SlotModule::Jackpot> _previousJackpots;
+    std::vector<SlotModule::Jackpot> _currentJackpots;
     double _jpWin = 0;
     int32_t _jpPrizeType = 0;
     float _delayDuration = 5;
@@ -94,10 +98,10 @@ class InGameJackpotProxy : public MonoSingleton<InGameJackpotProxy> {
     void ServerJpList(const std::vector<platform::Json>& result);
     void SetPauseScore(const platform::Json& spinResult);
     void ClearBonusScore();
-    void Response(std::vector<Jackpot> jackpots);
+    void Response(std::vector<SlotModule::Jackpot> jackpots);
     void SetJPArray();
     // The roll at t of the previous values towards the next ones, paired by room and number.
-    std::vector<Jackpot> Roll(float t) const;
+    std::vector<SlotModule::Jackpot> Roll(float t) const;
     // Seconds of one roll: the list service's period and the delay.
     float RollDuration() const;
 

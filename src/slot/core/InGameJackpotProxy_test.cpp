@@ -34,15 +34,15 @@ TEST_F(InGameJackpotRoll, TheFirstListStartsJustBelowItsValueAndAWonJackpotResta
     EXPECT_DOUBLE_EQ(jackpot->_previousJackpots[0].jp, 9900.000095367432);
     EXPECT_DOUBLE_EQ(jackpot->Roll(1)[0].jp, 10000);
     // jackpot 2 falls from 900 to 520: it was won, so it rolls up from its default 500
-    jackpot->Response({jackpot->_nextJackpots[0], Jackpot{"", "", 0, "2", 500, 520, 0}});
+    jackpot->Response({jackpot->_nextJackpots[0], SlotModule::Jackpot{"", "", 0, "2", 500, 520, 0}});
     EXPECT_DOUBLE_EQ(jackpot->Roll(0.5f)[1].jp, 510);
     EXPECT_DOUBLE_EQ(jackpot->Roll(0.5f)[0].jp, 10000);
 }
 
 TEST_F(InGameJackpotRoll, StoredValuesPairByNumberAndAStoredTierOfAnotherRoomIsIgnored) {
     // stored in another order and with a jackpot the list no longer has
-    PlayerPrefsUtility::SaveArrayData(std::vector<Jackpot>{{"", "", 0, "3", 0, 77, 0}, {"", "", 0, "1", 0, 8000, 0}},
-                                      "9001Jackpot");
+    PlayerPrefsUtility::SaveArrayData(
+        std::vector<SlotModule::Jackpot>{{"", "", 0, "3", 0, 77, 0}, {"", "", 0, "1", 0, 8000, 0}}, "9001Jackpot");
     PlayerPrefsUtility::SaveData(std::string("0"), "9001BetLevel");
     jackpot->ServerJpList({Entry(0, {10000, 900}, {5000, 500}), Entry(1, {1e10}, {5e9})});
     EXPECT_DOUBLE_EQ(jackpot->Roll(0)[0].jp, 8000);  // jackpot 1 from its stored value
