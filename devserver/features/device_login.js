@@ -15,8 +15,9 @@
 //                             types "003.002".
 //   POST /api/auth/logout     ends nothing on the stand-in; answers "200"
 //   POST /api/lobby/login     {"ip", "mobileModel", "osVersion"}: the lobby's view of the logged-in player:
-//                             no first-nickname or terms panel ("showPannel", "isNeedToAgree" false), in the
-//                             lobby ("onlineStatus" "lobby", "onlineType" "slot"), its topics, channels and uid,
+//                             no first-nickname or terms panel ("showPannel", "isNeedToAgree" false), the
+//                             profile's "onlineStatus" ("lobby", or "<game>_<room>_<number>" while seated at
+//                             a slot machine) with "onlineType" "slot", its topics, channels and uid,
 //                             and its ranks in the running championships ("playerCompetitionRank")
 //
 // A refusal such as "003.008" (registration busy) is scripted through the control path's faults.
@@ -25,6 +26,7 @@ const crypto = require('crypto');
 const { registerPath } = require('../api');
 const { competitionRanksOf } = require('./activities_championships');
 const { checkSocialToken } = require('./social_logins');
+const { profileOf } = require('./profile');
 
 const devices = new Map(); // device session uid -> device key
 const guests = new Map(); // device key -> guest uid
@@ -158,7 +160,7 @@ registerPath('/api/lobby/login', (ctx) => {
       isNeedToAgree: false,
       useRegulationsUrl: '',
       rookieStatus: null,
-      onlineStatus: 'lobby',
+      onlineStatus: profileOf(ctx.state, uid).data.onlineStatus || 'lobby',
       onlineType: 'slot',
       nickname: `Guest${uid}`,
       realtimeDbTopic: realtimeTopics(uid),

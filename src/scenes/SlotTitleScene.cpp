@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/ShortCuter.h"
+#include "boot/GameStarter.h"
 #include "events/boards/activities/GameActivityRequest.h"
 #include "foundation/assets/GameNameParameter.h"
 #include "foundation/core/Debug.h"
@@ -33,6 +33,7 @@
 #include "scenes/SampleSpinChain.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SceneData.h"
+#include "scenes/SlotReconnectScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/GlixPlusModuleProxy.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
@@ -111,7 +112,7 @@ SlotTitleAssets LoadSlotTitleAssets(platform::AssetBundle* bundle, std::string_v
 SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneSetup& setup) {
     SlotTitleScene title;
     BuildSceneChangeKit(scene);
-    BuildPlayerSceneStart();
+    GameStarter* starter = BuildPlayerSceneStart();
     BindGameEntry(*BuildGameRouter(), *BuildMachineEntry());
     BuildEnteredMachine();
     BuildSlotMechActivity();
@@ -269,10 +270,18 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     auto* exitButton = exit->AddComponent<platform::Button>();
     exitButton->setTargetGraphic(exit->AddComponent<platform::Image>());
     BuildButtonLabel(*exit, "Lobby");
-    exitButton->onClick().AddListener([] {
-        if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo("lobby");
-    });
     WireSampleSlotChain(presentation, *backend, chainEnd, ScenePlayer(scene));
+    // the game entry with the last spin, the platform data's steps and the exit through the server
+    SlotReconnectParts reconnectParts;
+    reconnectParts.canvas = canvas;
+    reconnectParts.starter = starter;
+    reconnectParts.machine = machine;
+    reconnectParts.platformData = presentation.platformData.get();
+    reconnectParts.chainEnd = chainEnd;
+    reconnectParts.exitButton = exit;
+    reconnectParts.mainSymbolRanks = assets.symbolRanks;
+    reconnectParts.mainMachine = assets.machine;
+    title.reconnect = BuildSlotReconnect(reconnectParts).reconnect;
     title.canvas = canvas;
     title.machine = machine;
     title.engine = engine;
