@@ -114,8 +114,9 @@ void BuildSceneChangeKit(platform::Scene& scene) {
         SceneParameter<MultiLanguageServerKeyParameter>("MultiLanguageServerKeyParameter");
     texts->_KeyTypeParameter = SceneParameter<MultiLanguageKeyTypeParameter>("MultiLanguageKeyTypeParameter");
 
+    // The dialogs and loading screens stand above every canvas of the scene, and take its taps first.
     platform::SceneObject* canvas = platform::SceneObject::Create("LoadingCanvas");
-    canvas->AddComponent<platform::Canvas>();
+    canvas->AddComponent<platform::Canvas>()->setSortingOrder(kLoadingCanvasSortingOrder);
     platform::EnsureRectTransform(*canvas);
     BuildWindowManager(*canvas->CreateChild(kWindowManager));
     platform::SceneObject* normal = MakeLoadingPanel(*canvas, kLoadingPanelNormal);
@@ -151,6 +152,7 @@ void BuildSceneChangeKit(platform::Scene& scene) {
     platform::SceneObject* notice = pageObject->CreateChild(kLoadingNotice);
     platform::EnsureRectTransform(*notice);
     auto* noticeText = notice->AddComponent<platform::Text>();
+    noticeText->setRaycastTarget(false);  // a notice, over the scene: taps go through it
     page->_OnNotice.AddPersistentListener(noticeText, [](platform::Text& t, const std::string& key) {
         t.setText(MultilanguageManager::GetMultiLanguageData(key));
     });

@@ -25,6 +25,8 @@ class SlotsMachine;
 namespace scenes {
 
 inline constexpr const char* kSlotLevelUpEffect = "LevelUpEffect";  // under "Canvas"
+// The button that confirms the exit's question ("leave the machine?").
+inline constexpr const char* kSlotLeaveConfirmButton = "LoadingCanvas/Confirm(Clone)/ConfirmButton";
 
 struct SlotReconnectParts {
     platform::SceneObject* canvas = nullptr;

@@ -18,9 +18,12 @@
 
 namespace glix::integration {
 
-inline std::unique_ptr<platform::testing::TestEngine> StartClientEngine(const std::string& uid = "") {
+// `dataPath`: the data folder of an earlier engine, to start on what it stored; empty: a new one.
+inline std::unique_ptr<platform::testing::TestEngine> StartClientEngine(const std::string& uid = "",
+                                                                         const std::string& dataPath = "") {
     platform::testing::TestEngine::Options options;
     options.facts.gateUrl = DevServer::Get().Url("");
+    options.dataPath = dataPath;
     auto engine = std::make_unique<platform::testing::TestEngine>(std::move(options));
     platform::Application::setVersion("1.0.0");
     Mgl::I18n::reInit();

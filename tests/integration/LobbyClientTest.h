@@ -27,6 +27,7 @@
 #include "scenes/BootScene.h"
 #include "scenes/LobbyGameList.h"
 #include "scenes/SceneChangeKit.h"
+#include "scenes/SlotReconnectScene.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
@@ -116,8 +117,11 @@ class LobbyClientTest : public ::testing::Test {
         ASSERT_EQ(ActiveScene(), scene) << RpcRequester::_SaveData.errorMsg;
         ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
     }
+    // The title's exit, its question confirmed: the seat is freed and the lobby follows.
     void BackToLobby() {
         ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleExitButton));
+        ASSERT_TRUE(StepUntil([&] { return engine_->Find(scenes::kSlotLeaveConfirmButton) != nullptr; }));
+        ASSERT_TRUE(Tap(scenes::kSlotLeaveConfirmButton));
         ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
     }
     // One spin, until its chain has ended (the button is back).
