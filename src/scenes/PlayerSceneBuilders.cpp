@@ -47,6 +47,8 @@ GameStarter* BuildPlayerSceneStart() {
     starter->_Awake.AddPersistentListener(starter, [requester, announce](GameStarter& s) {
         if (SystemProxy::IsExist() && !SystemProxy::Instance()->RpcRequester())
             SystemProxy::Instance()->_RpcRequester = requester;
+        // only a player who has logged in has a profile to ask for
+        if (!PlayerProxy::IsExist() || PlayerProxy::Instance()->Id().empty()) s._GamePlayType = GamePlayType::Single;
         announce(s);
     });
     starter->_OnStart.AddPersistentListener(starter, announce);

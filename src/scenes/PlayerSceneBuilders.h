@@ -22,8 +22,8 @@ inline constexpr const char* kMachineEntry = "MachineEntry";
 inline constexpr const char* kGameStarter = "GameStarter";
 
 // An online "GameStarter": the scene starts once the player's profile has arrived, through the requester
-// "SystemRpcRequester" that the device state's requests go through; the player's state is announced at
-// creation and again at the start.
+// "SystemRpcRequester" that the device state's requests go through (at once for a player who has not
+// logged in); the player's state is announced at creation and again at the start.
 GameStarter* BuildPlayerSceneStart();
 // The player state of the scene being built (in its state services); null when it has none.
 PlayerProxy* ScenePlayer(platform::Scene& scene);

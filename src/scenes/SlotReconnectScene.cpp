@@ -83,7 +83,14 @@ SlotReconnect BuildSlotReconnect(const SlotReconnectParts& parts) {
     reconnect->_ServerPlatformBackend = platformData;
     reconnect->_MainGameSlotModule_SymbolRankParameter = parts.mainSymbolRanks;
     reconnect->_MainGameSlotModule_SlotsMachineParameter = parts.mainMachine;
-    if (parts.starter) parts.starter->_OnStart.AddPersistentListener(entry, [](GameEntryProxy& e) { e.GameEntry(); });
+    // once the profile is there; a scene started without a logged-in player (no profile asked) has no
+    // machine to announce
+    if (parts.starter) {
+        platform::Ref<GameStarter> starter = parts.starter;
+        parts.starter->_OnStart.AddPersistentListener(entry, [starter](GameEntryProxy& e) {
+            if (starter && starter->_GamePlayType == GamePlayType::Online) e.GameEntry();
+        });
+    }
     entry->_OnGameEntry.AddPersistentListener(reconnect, &ReconnectProxy::GameLastSpin);
     if (parts.machine)
         reconnect->_WindowSymbolInitial.AddPersistentListener(

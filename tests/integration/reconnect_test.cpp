@@ -33,7 +33,6 @@ class ReconnectTest : public glix::integration::LobbyClientTest {
                         .string();
         std::filesystem::remove_all(dataPath_);
         std::filesystem::create_directories(dataPath_);
-        device_ = platform::Device::deviceUniqueIdentifier();
         StartOnTheFolder();
     }
     void TearDown() override {
@@ -45,8 +44,6 @@ class ReconnectTest : public glix::integration::LobbyClientTest {
         glix::integration::StopClientEngine(engine_);
         http_.reset();
         engine_ = glix::integration::StartClientEngine("", dataPath_);
-        // the test's own device, whose guest no other test shares
-        platform::Device::setDeviceUniqueIdentifier(device_);
         http_ = std::make_unique<glix::integration::RecordingHttp>();
         scenes_.clear();
     }
@@ -88,7 +85,6 @@ class ReconnectTest : public glix::integration::LobbyClientTest {
     }
 
     std::string dataPath_;
-    std::string device_;
     std::vector<std::string> scenes_;
 };
 
