@@ -22,6 +22,11 @@
 //                                    features' default sections, such as the app store's products)
 //   POST /__services/script          replaces it
 //   GET  /__services/connections     {"open": n, "listeners": n}
+//   POST /__services/drop            {"path"}   cuts, without a close frame, every connection listening at
+//                                               or below P (so that a test cuts only its own); {"ok", "dropped"}
+//   POST /__services/raw             {"path", "parts": [[text, times], ...]}   sends one text message made of
+//                                    each text repeated so many times (16 MB at most), as it is, to the same
+//                                    connections: a hostile server's frames; {"ok", "sent"}
 //
 // Feature modules write the tree with `require('../services').database.write(path, value)`.
 
@@ -220,6 +225,27 @@ function currentScript() {
   return script === null ? JSON.parse(JSON.stringify(defaultSections)) : script;
 }
 
+// The connections with a listener at or below `path` (not the root), or null for a path that is none.
+function listeningBelow(path) {
+  if (typeof path !== 'string' || segmentsOf(path).length === 0) return null;
+  const prefix = segmentsOf(path).join('/');
+  return new Set(listeners.filter((l) => l.path === prefix || l.path.startsWith(`${prefix}/`)).map((l) => l.connection));
+}
+
+const MAX_RAW_BYTES = 16 << 20;
+
+// The text of [[text, times], ...], or null when the parts are malformed or make more than MAX_RAW_BYTES.
+function rawText(parts) {
+  if (!Array.isArray(parts)) return null;
+  let size = 0;
+  for (const part of parts) {
+    if (!Array.isArray(part) || typeof part[0] !== 'string' || !Number.isInteger(part[1]) || part[1] < 0) return null;
+    size += Buffer.byteLength(part[0]) * part[1];
+    if (size > MAX_RAW_BYTES) return null;
+  }
+  return parts.map(([text, times]) => text.repeat(times)).join('');
+}
+
 async function handle(req, res, url) {
   const route = `${req.method} ${url.pathname}`;
   if (route === 'GET /__services/database') return sendJson(res, 200, { value: database.read(url.searchParams.get('path')) });
@@ -252,6 +278,25 @@ async function handle(req, res, url) {
       }
       if (body.topic !== undefined) message.topic = String(body.topic);
       return sendJson(res, 200, { ok: true, connections: push(message) });
+    }
+    case '/__services/drop': {
+      const targets = listeningBelow(body.path);
+      if (!targets) return sendJson(res, 400, { ok: false, error: 'path must be a text that is not the root' });
+      targets.forEach((connection) => connection.terminate());
+      return sendJson(res, 200, { ok: true, dropped: targets.size });
+    }
+    case '/__services/raw': {
+      const targets = listeningBelow(body.path);
+      if (!targets) return sendJson(res, 400, { ok: false, error: 'path must be a text that is not the root' });
+      const text = rawText(body.parts);
+      if (text === null) return sendJson(res, 400, { ok: false, error: 'parts must be [text, times] pairs of 16 MB at most' });
+      let sent = 0;
+      for (const connection of targets) {
+        if (connection.readyState !== 1) continue;
+        connection.send(text);
+        sent += 1;
+      }
+      return sendJson(res, 200, { ok: true, sent });
     }
     case '/__services/script':
       script = body;

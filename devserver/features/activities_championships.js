@@ -18,6 +18,8 @@
 //        spinActivityList(state, uid, gameId) into its answer.
 //   POST /api/standin/championship/finish {"eventId"}: ends that championship for the bearer's player,
 //        with the prize of its rank waiting (tests).
+//   GET  /api/lobby/event/v1?room=  the lobby's events: "list" [{"type": "competition", "data":
+//        {"awardIdList": the championships that ended with a prize still waiting for the player}}]
 //
 // The lobby log-in answer carries competitionRanksOf(state, uid) as "playerCompetitionRank".
 
@@ -139,6 +141,12 @@ function countSpin(state, uid, gameId) {
 
 // The game server's stand-in (slot_machine.js) takes this path over and calls countSpin for each spin.
 registerPath('/api/game/play', (ctx) => ({ members: { activityList: countSpin(ctx.state, ctx.token.uid, ctx.body.gameId) } }));
+
+registerPath('/api/lobby/event/v1', (ctx) => {
+  const player = playerOf(ctx.state, ctx.token.uid);
+  const waiting = player.finished && !player.claimed && rankOf(player) <= 10;
+  return { members: { list: [{ type: 'competition', data: { awardIdList: waiting ? [CHAMPIONSHIP.eventId] : [] } }] } };
+});
 
 registerPath('/api/standin/championship/finish', (ctx) => {
   if (ctx.body.eventId !== CHAMPIONSHIP.eventId) return { code: '382.001', message: 'no such championship' };

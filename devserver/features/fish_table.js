@@ -52,6 +52,7 @@
 const { registerPath } = require('../api');
 const sockets = require('../socketio');
 const { profileOf } = require('./profile');
+const { gameEndPointOf } = require('./game_end_point');
 
 const SEATS = 4;
 const LOCKED_ROOM = 4;
@@ -246,10 +247,9 @@ function entry(ctx) {
   if (!/^\d{1,9}$/.test(gameId) || room < 0 || room > 5) return { code: '003.001', message: 'no such game or room' };
   if (room >= LOCKED_ROOM) return { code: '034', message: '034 LV 20' };
   const { table, seatNumber } = reserve(ctx.token.uid, gameId, room);
-  const host = typeof ctx.headers.host === 'string' && /^[A-Za-z0-9.:[\]-]+$/.test(ctx.headers.host) ? ctx.headers.host : '127.0.0.1';
   return {
     data: {
-      gameEndPoint: `${ctx.secure ? 'https' : 'http'}://${host}`,
+      gameEndPoint: gameEndPointOf(ctx),
       fishTable: { id: table.id, room, gameId, tableId: table.tableId, seatNumber, tableRatio: TABLE_RATIO },
       payTable: [],
     },

@@ -14,6 +14,8 @@
 // Free-spin box:
 //   GET  /api/freeSpin/list   {"data": [{"room", "gameId", "bet", "remaining", "total"}]}
 //   POST /api/standin/freeSpin/set {"data": [...]}: replaces the caller's entries
+//   POST /__control/freeSpin/set {"uid", "data": [...]}: replaces a player's entries; /__control/freeSpin/get
+//                             {"uid"} answers {"ok", "data"}: the player's entries
 //   spendFreeSpin(state, uid, freeSpin), for the game server's spin (slot_machine.js): a spin whose body
 //                             has "freeSpin" {"bet", "gameId", "room"} spends one spin of that entry and
 //                             its answer's "playerData" carries "freeSpinSet" (the entries after it); an
@@ -26,14 +28,21 @@
 //                               the user's; 3 with "msg" for a user whose id begins "blocked-"
 //   POST /lobby.doFBLoginChange {"fbId", "fbAk"}: "status" 0 when the key is the user's, else 1 with "msg"
 //   POST /setting.unConnect     drops the link; answers {}
+// An accepted log-in grants the chips a test set for that player (none by default): they are added to the
+// profile's chips and answered as "getFbChip".
+//
+// Control path (tests):
+//   POST /__control/social/fbGrant {"uid", "getFbChip"}: the chips the player's next accepted log-in grants
 
 const { registerPath } = require('../api');
+const { registerControl } = require('../control');
 const services = require('../services');
 const { profileOf } = require('./profile');
 const { checkSocialToken } = require('./social_logins');
 
 const boxes = new Map(); // uid -> [mail]
 const freeSpins = new Map(); // uid -> [entry]
+const fbGrants = new Map(); // uid -> chips the next accepted social log-in grants
 const resetRegistered = new WeakSet();
 let nextMail = 1;
 
@@ -43,6 +52,7 @@ function remember(state) {
   state.onReset(() => {
     boxes.clear();
     freeSpins.clear();
+    fbGrants.clear();
     nextMail = 1;
   });
 }
@@ -172,6 +182,20 @@ registerPath('/api/standin/freeSpin/set', (ctx) => {
   return { data: {} };
 });
 
+registerControl('POST', '/__control/freeSpin/set', (body, { state }) => {
+  remember(state);
+  if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
+  if (!Array.isArray(body.data)) return { status: 400, value: { ok: false, error: 'data must be a list' } };
+  freeSpins.set(body.uid, body.data);
+  return { value: { ok: true } };
+});
+
+registerControl('POST', '/__control/freeSpin/get', (body, { state }) => {
+  remember(state);
+  if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
+  return { value: { ok: true, data: freeSpinsOf(body.uid) } };
+});
+
 // The spin's free-spin part, called by the game server's spin (slot_machine.js): a spin that names a
 // free-spin entry {"bet", "gameId", "room"} spends one of its spins. Answers {"bet"} (the entry's "min" or
 // "max") and "freeSpinSet" (the entries after it), or an error {"code", "message"} when none is left.
@@ -203,12 +227,23 @@ registerPath('/lobby.doFBLogin', (ctx) => {
     return { members: { status: 1, change: { old: side(profile.data), new: side(other) } } };
   }
   profile.data.fbConnected = true;
+  const grant = fbGrants.get(ctx.token.uid) || 0;
+  fbGrants.delete(ctx.token.uid);
+  profile.data.chip += grant;
   return {
     members: {
       status: 0,
-      success: { uid: ctx.token.uid, nickname: profile.data.nickname, pic: profile.data.avatar, class1: 1, getFbChip: 0, chip: profile.data.chip },
+      success: { uid: ctx.token.uid, nickname: profile.data.nickname, pic: profile.data.avatar, class1: 1, getFbChip: grant, chip: profile.data.chip },
     },
   };
+});
+
+registerControl('POST', '/__control/social/fbGrant', (body, { state }) => {
+  remember(state);
+  if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
+  if (!Number.isInteger(body.getFbChip) || body.getFbChip < 0) return { status: 400, value: { ok: false, error: 'getFbChip must be a whole number' } };
+  fbGrants.set(body.uid, body.getFbChip);
+  return { value: { ok: true } };
 });
 
 registerPath('/lobby.doFBLoginChange', (ctx) => {

@@ -26,6 +26,7 @@ const { registerPath } = require('../api');
 const { registerControl } = require('../control');
 const { profileOf } = require('./profile');
 const { registerPlayType, gameEntryAnswer } = require('./slot_machine');
+const { gameEndPointOf } = require('./game_end_point');
 
 const JACKPOT = 8000000000; // past 32 bits, as the real jackpots are
 const AWARDS = [
@@ -61,11 +62,6 @@ function playerOf(state, uid) {
   return p;
 }
 
-function ownBase(ctx) {
-  const host = typeof ctx.headers.host === 'string' ? ctx.headers.host : '127.0.0.1';
-  return `${ctx.secure ? 'https' : 'http'}://${host}`;
-}
-
 registerPath('/api/miniGame/entry', (ctx) => {
   const p = playerOf(ctx.state, ctx.token.uid);
   const type = ctx.body.miniGameType;
@@ -82,7 +78,7 @@ registerPath('/api/miniGame/entry', (ctx) => {
       vipBonus: 1,
       isPremium: false,
       awardList: AWARDS,
-      gameEndPoint: ownBase(ctx),
+      gameEndPoint: gameEndPointOf(ctx),
     },
   };
 });

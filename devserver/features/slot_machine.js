@@ -46,10 +46,11 @@
 // bet taken) with {spinData, win} or {code, message}. Their spins are drawn by the sample's default rule,
 // counted per game.
 //
-// Title games of other features (registerTitleGame(gameId, {bets, play(ctx, bet), lastRoll(uid)})) are
-// seated the same way, their entry answers carry the title's "lastRoll" when it has one, and their spins
-// (after the scripted answers and the debit; a "clientGameType" "bg" step of a bonus debits nothing) are
-// the title's play.
+// Title games of other features (registerTitleGame(gameId, {bets, play(ctx, bet), lastRoll(uid),
+// freeGames})) are seated the same way, their entry answers carry the title's "lastRoll" when it has one,
+// and their spins (after the scripted answers and the debit; a "clientGameType" "bg" step of a bonus
+// debits nothing, nor does a "clientGameType" "fg" free game of a title with `freeGames`) are the title's
+// play.
 //
 // A stop position s of a reel shows the strip positions s + 1, s + 2, s + 3 in the window, s above it and
 // s + 4 below it (the strip is walked backwards, so the stop position is the last to enter at the top).
@@ -63,7 +64,7 @@
 //   POST /__control/game/play {"uid", "code", "message", "data", "spinData", "count"}: the next `count`
 //        spins of that player are answered with the error `code` (its "data" as given, e.g.
 //        {"onlineStatus": "lobby"}) or with `spinData` in place of a played one; nothing is debited then
-//   POST /__control/game/balance {"uid", "gold", "chip"}: sets the player's balances on the server only
+//   POST /__control/game/balance {"uid", "gold", "chip", "diamond"}: sets the player's balances on the server only
 //   POST /__control/game/answers {"uid", "answers": [{"lines", "entries", "allPlate": {"type", "win"}}]}:
 //        the player's next spins are played (debit and win as usual) on windows drawn to have exactly
 //        `lines` paying lines (any number when left out), with `entries` script entries (default 1; the
@@ -82,6 +83,7 @@ const { profileOf } = require('./profile');
 const { countSpin } = require('./activities_championships');
 const { spendFreeSpin } = require('./mail_freespin_social');
 const { LOBBY_GAMES } = require('./lobby_games');
+const { gameEndPointOf } = require('./game_end_point');
 
 const SAMPLE_GAME = '9001';
 // Games locked below a player level: their entry answers "034" with the level in the message.
@@ -189,12 +191,10 @@ registerPath('/api/slotMac/entry', (ctx) => {
   const profile = profileOf(ctx.state, ctx.token.uid);
   profile.data.onlineStatus = seatKey(gameId, room, number);
   profile.playingSlotMac = { gameId, room, number, groupId: seat.groupId };
-  const host = typeof ctx.headers.host === 'string' ? ctx.headers.host : '127.0.0.1';
-  const scheme = ctx.secure ? 'https' : 'http';
   return {
     data: {
       slotMac: { gameId, room, number, groupId: seat.groupId, jpDiamonds: 0, jpDiamondsBase: 0 },
-      gameEndPoint: `${scheme}://${host}`,
+      gameEndPoint: gameEndPointOf(ctx),
       showFreeSpinBook: false,
       payTable: [],
     },
@@ -411,6 +411,9 @@ registerPath('/api/game/play', (ctx) => {
   } else if (title && body.clientGameType === 'bg') {
     // a bonus game's step is paid for by the spin that won it
     if (typeof bet !== 'number' || !bets.includes(bet)) return { code: '400', message: 'not a bet of this room' };
+  } else if (title && title.freeGames && body.clientGameType === 'fg') {
+    // a title's free game: played at the bet of the spin that won it, nothing taken
+    if (typeof bet !== 'number' || !bets.includes(bet)) return { code: '400', message: 'not a bet of this room' };
   } else if (plan.free) {
     // a free game of a title: played at the bet of the spin that won it, nothing taken
     if (typeof bet !== 'number' || !bets.includes(bet)) return { code: '400', message: 'not a bet of this room' };
@@ -567,7 +570,7 @@ registerControl('POST', '/__control/game/balance', (body, { state }) => {
   remember(state);
   if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
   const balance = profileOf(state, body.uid).data;
-  for (const key of ['gold', 'chip']) {
+  for (const key of ['gold', 'chip', 'diamond']) {
     if (body[key] === undefined) continue;
     if (typeof body[key] !== 'number' || !(body[key] >= 0)) return { status: 400, value: { ok: false, error: `${key} must be a number` } };
     balance[key] = body[key];

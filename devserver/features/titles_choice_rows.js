@@ -5,6 +5,8 @@
 //                        six cells, cell k < 5 above reel k); every value a cell index of the title's table
 //   "scatter_score":     one win per reel, in reel order; 255 where the reel pays nothing
 // A reel pays its cell when its column shows the scatter (engine number 11) and the cell is a bet cell.
+// A free-game spin (body "clientGameType" "fg") costs nothing: it plays at the bet sent, which must be a
+// bet of the room, and only its win is added to the balance.
 //
 // Control path (tests):
 //   POST /__control/titles/choice_rows/answers {"gameId", "answers": [answer, ...]}: the next spins of
@@ -111,7 +113,12 @@ function playPrizeRow(gameId, bet) {
 }
 
 for (const id of PRIZE_ROW_GAMES) {
-  registerTitleGame(id, { bets: sampleMachine().bets, play: (ctx, bet) => playPrizeRow(id, bet), lastRoll: () => undefined });
+  registerTitleGame(id, {
+    bets: sampleMachine().bets,
+    play: (ctx, bet) => playPrizeRow(id, bet),
+    lastRoll: () => undefined,
+    freeGames: true,
+  });
 }
 
 registerControl('POST', '/__control/titles/choice_rows/answers', (body) => {

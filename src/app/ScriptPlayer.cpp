@@ -6,9 +6,12 @@
 #include <iostream>
 #include <sstream>
 
+#include "platform/app/Screen.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
+#include "platform/input/EventSystem.h"
+#include "platform/testing/PointerHarness.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -96,8 +99,36 @@ bool ScriptPlayer::Holds(const Line& line) const {
 bool ScriptPlayer::Fail(const Line& line, const std::string& why) {
     failed_ = true;
     failure_ = "line " + std::to_string(line.number) + ": " + why;
-    std::cerr << "script: " << failure_ << "\n";
+    std::cout << std::flush;
+    std::cerr << "script: " << failure_ << std::endl;
     return false;
+}
+
+void ScriptPlayer::Say(const std::string& text) {
+    // Each line as it happens, so that a long play can be followed while it runs.
+    std::cout << "script: " << text << std::endl;
+}
+
+std::string ScriptPlayer::PathOf(const platform::SceneObject& object) {
+    std::string path = object.name();
+    for (const platform::SceneObject* o = object.parent(); o; o = o->parent()) path = o->name() + "/" + path;
+    return path;
+}
+
+std::string ScriptPlayer::TapRefusal(const platform::SceneObject& object, const platform::Button& button) {
+    if (!button.isActiveAndEnabled()) return "it is disabled";
+    if (!button.IsInteractable()) return "it is not interactable";
+    // A finger lands on the middle of the button: what the event system finds there takes the tap.
+    std::optional<platform::Vector2> point = platform::testing::PointerHarness::ScreenPositionOf(object);
+    if (!point || point->x < 0 || point->y < 0 || point->x >= static_cast<float>(platform::Screen::width()) ||
+        point->y >= static_cast<float>(platform::Screen::height()))
+        return "it is off the screen";
+    platform::EventSystem* events = platform::EventSystem::current();
+    platform::SceneObject* hit = events ? events->ObjectAt(*point) : nullptr;
+    if (!hit) return "nothing there takes a tap";
+    platform::SceneObject* taker = platform::ExecuteEvents::GetEventHandler<platform::IPointerClickHandler>(hit);
+    if (taker != &object) return "it is behind " + PathOf(taker ? *taker : *hit);
+    return "";
 }
 
 bool ScriptPlayer::Step(double nowSeconds) {
@@ -117,8 +148,9 @@ bool ScriptPlayer::Step(double nowSeconds) {
             std::optional<double> shown = ShownNumber(line.target);
             if (!shown) return Fail(line, "no number shown at " + line.target);
             noted_[line.target] = *shown;
-            std::cout << "script: noted " << line.target << " = " << std::fixed << std::setprecision(0) << *shown
-                      << std::defaultfloat << "\n";
+            std::ostringstream noted;
+            noted << "noted " << line.target << " = " << std::fixed << std::setprecision(0) << *shown;
+            Say(noted.str());
             ++next_;
             continue;
         } else if (line.verb == "tree") {
@@ -130,12 +162,14 @@ bool ScriptPlayer::Step(double nowSeconds) {
             platform::SceneObject* object = platform::SceneObject::Find(line.target);
             platform::Button* button = object ? object->GetComponent<platform::Button>() : nullptr;
             if (!button) return Fail(line, "no active button at " + line.target);
+            if (std::string refusal = TapRefusal(*object, *button); !refusal.empty())
+                return Fail(line, "cannot tap " + line.target + ": " + refusal);
             button->onClick().Invoke();
-            std::cout << "script: tapped " << line.target << "\n";
+            Say("tapped " + line.target);
             ++next_;
             return true;  // the tap's effects show in the next frame
         }
-        std::cout << "script: " << line.verb << " " << line.kind << " " << line.target << " ok\n";
+        Say(line.verb + " " + line.kind + " " + line.target + " ok");
         ++next_;
     }
     return false;

@@ -3,20 +3,28 @@
 //   # a comment
 //   wait scene Lobby 60          until the active scene has that name (seconds of real time, default 30)
 //   wait object Canvas/Panel/Ok  until an active object has that path
-//   tap Canvas/Panel/Ok          clicks the button on that active object
+//   tap Canvas/Panel/Ok          clicks the button on that active object, as a finger would: it fails
+//                                when the button is disabled, not interactable, off the screen or
+//                                covered where the finger lands (by a panel that takes the tap)
 //   check scene Lobby            fails the script unless the active scene has that name now
 //   check object Canvas/Panel    fails the script unless an active object has that path now
 //   note Canvas/Balance          keeps the number the text at that path shows now (digits, separators
 //                                skipped: "1,234" is 1234); fails when it shows none
 //   wait raised Canvas/Balance 30  until that text shows a number above the one kept by its note
 //
-// The run ends with the script: Step returns false once every step ran or one failed.
+// The run ends with the script: Step returns false once every step ran or one failed. Each step's
+// "script:" line is printed (and flushed) as it happens.
 #pragma once
 
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace platform {
+class Button;
+class SceneObject;
+}  // namespace platform
 
 class ScriptPlayer {
   public:
@@ -39,6 +47,10 @@ class ScriptPlayer {
     // The number the active text at that path shows; none without such a text or a digit in it.
     static std::optional<double> ShownNumber(const std::string& path);
     bool Fail(const Line& line, const std::string& why);
+    static void Say(const std::string& text);
+    // Why a player could not tap the button now; empty when a finger on its middle reaches it.
+    static std::string TapRefusal(const platform::SceneObject& object, const platform::Button& button);
+    static std::string PathOf(const platform::SceneObject& object);
 
     std::vector<Line> lines_;
     std::map<std::string, double> noted_;  // by path, the numbers kept by "note"

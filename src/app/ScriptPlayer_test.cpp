@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/SceneObject.h"
 #include "platform/testing/EngineFixture.h"
+#include "platform/testing/UIBuilder.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -45,22 +48,23 @@ class ScriptPlayerTest : public platform::testing::EngineFixture {
     void SetUp() override {
         LoadScene(
             [this](platform::Scene&) {
-                platform::SceneObject* canvas = platform::SceneObject::Create("Canvas");
-                platform::EnsureRectTransform(*canvas);
+                platform::SceneObject* canvas = platform::testing::MakeCanvas()->sceneObject();
                 later_ = canvas->CreateChild("Later");
                 later_->SetActive(false);
                 shown_ = canvas->CreateChild("Shown");
                 shown_->SetActive(false);
                 balance_ = canvas->CreateChild("Balance")->AddComponent<platform::Text>();
                 balance_->setText("1,000");
-                platform::SceneObject* ok = canvas->CreateChild("Ok");
-                platform::EnsureRectTransform(*ok);
-                auto* button = ok->AddComponent<platform::Button>();
-                button->setTargetGraphic(ok->AddComponent<platform::Image>());
-                button->onClick().AddListener([this] {
+                ok_ = platform::testing::MakeButton(canvas->transform(), "Ok", {0, 0});
+                ok_->onClick().AddListener([this] {
                     ++taps_;
                     shown_->SetActive(true);
                 });
+                // a panel over the button, shown by the tests that need it
+                cover_ = platform::testing::MakeImage(canvas->transform(), "Cover", {0, 0}, {400, 300})->sceneObject();
+                cover_->SetActive(false);
+                far_ = platform::testing::MakeButton(canvas->transform(), "Far", {5000, 0});
+                far_->onClick().AddListener([this] { ++taps_; });
             },
             "Menu");
         Step();
@@ -76,7 +80,9 @@ class ScriptPlayerTest : public platform::testing::EngineFixture {
         return -1;
     }
 
-    platform::Ref<platform::SceneObject> later_, shown_;
+    platform::Ref<platform::SceneObject> later_, shown_, cover_;
+    platform::Button* ok_ = nullptr;
+    platform::Button* far_ = nullptr;
     platform::Text* balance_ = nullptr;
     int taps_ = 0;
     double now_ = 100.0;
@@ -125,6 +131,46 @@ TEST_F(ScriptPlayerTest, AWaitGivesUpAtItsLimitAndATapNeedsAnActiveButton) {
         EXPECT_EQ(player.failure(), c.failure);
     }
     EXPECT_EQ(taps_, 0);
+}
+
+TEST_F(ScriptPlayerTest, ATapThatAPlayerCouldNotMakeFailsWithTheReason) {
+    struct Case {
+        const char* name;
+        std::function<void()> setUp, tearDown;
+        const char* script;
+        const char* failure;
+    };
+    platform::CanvasGroup* group = nullptr;
+    const std::vector<Case> cases = {
+        {"not interactable", [&] { ok_->setInteractable(false); }, [&] { ok_->setInteractable(true); }, "tap Canvas/Ok",
+         "line 1: cannot tap Canvas/Ok: it is not interactable"},
+        {"disabled", [&] { ok_->setEnabled(false); }, [&] { ok_->setEnabled(true); }, "tap Canvas/Ok",
+         "line 1: cannot tap Canvas/Ok: it is disabled"},
+        {"in a group that takes no input",
+         [&] {
+             group = ok_->sceneObject()->AddComponent<platform::CanvasGroup>();
+             group->setInteractable(false);
+         },
+         [&] { group->setInteractable(true); }, "tap Canvas/Ok",
+         "line 1: cannot tap Canvas/Ok: it is not interactable"},
+        {"behind a panel", [&] { cover_->SetActive(true); }, [&] { cover_->SetActive(false); }, "tap Canvas/Ok",
+         "line 1: cannot tap Canvas/Ok: it is behind Canvas/Cover"},
+        {"off the screen", [] {}, [] {}, "tap Canvas/Far", "line 1: cannot tap Canvas/Far: it is off the screen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.setUp();
+        Step();
+        ScriptPlayer player;
+        std::string error;
+        ASSERT_TRUE(player.Load(c.script, error));
+        EXPECT_GT(Play(player, 5), 0);
+        EXPECT_TRUE(player.failed());
+        EXPECT_EQ(player.failure(), c.failure);
+        c.tearDown();
+    }
+    EXPECT_EQ(taps_, 0);
+    EXPECT_FALSE(shown_->activeSelf());
 }
 
 TEST_F(ScriptPlayerTest, ARaisedWaitEndsOnceTheTextShowsMoreThanItsNoteOrGivesUp) {

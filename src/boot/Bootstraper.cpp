@@ -27,6 +27,7 @@
 #include "services/GoogleSignInProxy.h"
 #include "services/push/FirebaseProxy.h"
 #include "services/social_network/FacebookProxy.h"
+#include "social/championship/ChampionshipRankShowManager.h"
 
 namespace {
 
@@ -260,6 +261,11 @@ void Bootstraper::OnLobbyLoginAnswer(const Json& answer) {
         bool today = player->IsTodayFirstLogin();
         flagOf("isTodayFirstLogin", today);
         player->IsTodayFirstLogin(today);
+    }
+    // The championship ranks, merged into the player's stored record (read again: the uid is now known).
+    if (ChampionshipRankShowManager::IsExist()) {
+        ChampionshipRankShowManager::Instance()->LoadData();
+        ChampionshipRankShowManager::Instance()->SetChampionshipRankData(answer);
     }
     if (auto locks = answer.find("accessRestrictInfo"); locks != answer.end()) {
         ActivityEventLockProxy::SetActivityEventLockDatas(*locks);

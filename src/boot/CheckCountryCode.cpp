@@ -7,6 +7,7 @@
 
 #include "foundation/core/Debug.h"
 #include "foundation/state/SystemProxy.h"
+#include "net/http/WebRequesterBase.h"
 #include "platform/data/JsonText.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/services/OutsideServices.h"
@@ -52,6 +53,8 @@ void CheckCountryCode::GetUserCountryCode() {
 platform::Routine CheckCountryCode::GetCountryCode() {
     std::string url = countrycodeUrl.empty() ? platform::services::OutsideServices::GeolocationUrl() : countrycodeUrl;
     std::unique_ptr<platform::HttpRequest> request = platform::HttpRequest::Get(std::move(url));
+    // A lookup that never answers ends at the time-out and takes the failure path: the boot goes on.
+    request->SetTimeout(TimeOut > 0 ? TimeOut : WebRequesterBase::TimeOut);
     request->Send();
     co_await platform::WaitUntil{[&] { return request->isDone(); }};
     SystemProxy* system = SystemProxy::IsExist() ? SystemProxy::Instance() : nullptr;

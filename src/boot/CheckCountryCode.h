@@ -14,6 +14,7 @@
 // the app runs in a known Android emulator.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,7 @@
 class CheckCountryCode : public platform::Component {
   public:
     std::string countrycodeUrl;  // empty: the platform's geolocation service
+    int32_t TimeOut = 0;         // seconds the lookup may take; 0: the request layer's time-out
     Event<> _OnCheckCountry;
     Event<> _OnCheckCountryError;  // kept for scene data; the lookup never fails the boot
     bool _forceFailed = false;

@@ -9,7 +9,8 @@
 #include "foundation/state/SharedInformationProxy.h"
 #include "foundation/state/SystemProxy.h"
 #include "foundation/state/VexloPlatform.h"
-#include "net/socket/SocketInitializer.h"
+#include "net/http/SafeEndPoint.h"
+#include "net/http/WebRequesterBase.h"
 #include "platform/app/Application.h"
 #include "platform/core/SceneManager.h"
 #include "platform/data/JsonText.h"
@@ -166,8 +167,8 @@ void GateReloadBoot() {
 
 }  // namespace
 
-std::optional<std::vector<GateData>> GateManager::ParseDocument(const std::string& text,
-                                                                const std::string& appVersion, std::string* error) {
+std::optional<std::vector<GateData>> GateManager::ParseDocument(const std::string& text, const std::string& appVersion,
+                                                                std::string* error) {
     std::string why;
     platform::Json document;
     std::vector<GateData> list;
@@ -189,8 +190,7 @@ std::optional<std::vector<GateData>> GateManager::ParseDocument(const std::strin
 }
 
 bool GateManager::IsSafeApiBase(const std::string& url) {
-    if (url.rfind("https://", 0) == 0) return url.size() > 8;
-    return url.rfind("http://", 0) == 0 && socket_io::SocketInitializer::IsLoopback(url);
+    return SafeEndPoint::IsAllowed(url);
 }
 
 std::string GateManager::ExpandLineBreaks(std::string text) {
@@ -207,6 +207,9 @@ void GateManager::GetGateList() {
 
 platform::Routine GateManager::GetRequest(std::string uri, RpcResponse back) {
     std::unique_ptr<platform::HttpRequest> request = platform::HttpRequest::Get(std::move(uri));
+    // A server that takes the connection and never answers would hold the boot for good: past the
+    // time-out the fetch fails as a lost connection does.
+    request->SetTimeout(TimeOut > 0 ? TimeOut : WebRequesterBase::TimeOut);
     request->Send();
     co_await platform::WaitUntil{[&] { return request->isDone(); }};
     if (request->result() == platform::HttpResult::ConnectionError) {

@@ -10,6 +10,7 @@
 // the boot with a clear dialog instead of going on with half a server list.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -18,6 +19,7 @@
 
 #include "foundation/core/Events.h"
 #include "foundation/core/MonoSingleton.h"
+#include "net/http/SafeEndPoint.h"
 #include "platform/core/Routine.h"
 
 // The member "server" of one entry of the gate document.
@@ -28,7 +30,7 @@ class ServerInformation {
     std::string hex;
     std::string status;  // "open", "close" or anything else (maintenance for everyone)
     std::string mainainUrl;
-    std::map<std::string, std::string> updateUrlList;                        // gate platform code to store page
+    std::map<std::string, std::string> updateUrlList;                            // gate platform code to store page
     std::map<std::string, std::map<std::string, std::string>> languagePackList;  // language code to texts
     std::string realtimeDbEndPoint;
     std::vector<std::string> whiteList;
@@ -57,16 +59,16 @@ class GateManager : public MonoSingleton<GateManager> {
     // The version key that serves every app version of a server type other than "prod".
     static constexpr const char* kAnyVersion = "0.0.0";
     // Shown when the document cannot be used (not an object, members of the wrong kind, no API base).
-    static constexpr const char* kUnreadableGateMessage =
-        "The server list could not be read. Please try again later.";
+    static constexpr const char* kUnreadableGateMessage = "The server list could not be read. Please try again later.";
     // Shown when the API base of the chosen server would carry the tokens unencrypted.
-    static constexpr const char* kUnsafeServerMessage = "The server address is not secure. Please try again later.";
+    static constexpr const char* kUnsafeServerMessage = SafeEndPoint::kRefusedMessage;
 
     // ---- fields ----
     std::vector<GateData> _gateDataList;
     Event<> _OnGateRecvEvent;
     Event<> _OnServerCheckEvent;
     std::string GateUrl;  // empty: the static file server named at launch followed by kGatePath
+    int32_t TimeOut = 0;  // seconds the fetch may take; 0: the request layer's time-out
 
     const std::vector<GateData>& GateDataList() const { return _gateDataList; }
 
@@ -88,7 +90,7 @@ class GateManager : public MonoSingleton<GateManager> {
     // then tells why). `appVersion` picks the "extra2" settings that override the server's.
     static std::optional<std::vector<GateData>> ParseDocument(const std::string& text, const std::string& appVersion,
                                                               std::string* error = nullptr);
-    // Whether an API base may carry tokens: https, or http to the loopback host.
+    // Whether an API base may carry tokens (SafeEndPoint: https, or http to the loopback address itself).
     static bool IsSafeApiBase(const std::string& url);
     // Every two-character sequence backslash and "n" replaced by a line break.
     static std::string ExpandLineBreaks(std::string text);

@@ -116,9 +116,17 @@ TEST(GateDocumentParse, RefusesDocumentsOfTheWrongShape) {
 
 TEST(GateDocumentParse, ApiBaseMustCarryTokensSafely) {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"https://api.example", true},   {"http://127.0.0.1:8080", true}, {"http://localhost:1/api", true},
-        {"http://api.example", false},   {"ftp://api.example", false},    {"", false},
-        {"https://", false},             {"javascript:alert(1)", false},
+        {"https://api.example", true},
+        {"http://127.0.0.1:8080", true},
+        {"http://localhost:1/api", true},
+        {"http://api.example", false},
+        {"ftp://api.example", false},
+        {"", false},
+        {"https://", false},
+        {"javascript:alert(1)", false},
+        // a host that only begins like the loopback address, and a user part that hides the host
+        {"http://127.attacker.example/", false},
+        {"http://localhost:1@attacker.example/", false},
     };
     for (const auto& [url, safe] : cases) {
         SCOPED_TRACE(url);

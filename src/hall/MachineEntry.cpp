@@ -8,12 +8,13 @@
 #include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
-#include "slot/core/ReconnectProxy.h"
 #include "net/http/RpcExchange.h"
 #include "net/http/RpcRequester.h"
+#include "net/http/SafeEndPoint.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/text/Numbers.h"
+#include "slot/core/ReconnectProxy.h"
 #include "slot/core/SlotMachineProxy.h"
 
 namespace {
@@ -143,12 +144,7 @@ void MachineEntry::EnteringFromGame(const std::string& gameId) {
 }
 
 bool MachineEntry::IsAllowedEndPoint(const std::string& address) {
-    if (address.rfind("https://", 0) == 0) return address.size() > 8;
-    if (address.rfind("http://", 0) != 0) return false;
-    std::string host = address.substr(7, address.find_first_of("/?#", 7) - 7);
-    if (host.rfind("[::1]", 0) == 0) return host.size() == 5 || host[5] == ':';
-    host = host.substr(0, host.find(':'));
-    return host == "127.0.0.1" || host == "localhost";
+    return SafeEndPoint::IsAllowed(address);
 }
 
 // ---- answers ----

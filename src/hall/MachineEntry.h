@@ -75,7 +75,7 @@ class MachineEntry : public MonoSingleton<MachineEntry> {
     // that cannot seat the player.
     bool OnEntryAnswer(const platform::Json& answer, const std::string& groupId = "");
     void OnEntryError(const ErrorInfo& error);
-    // A game server address the client may talk to: https, or http on this device.
+    // A game server address the client may send the game token to (SafeEndPoint).
     static bool IsAllowedEndPoint(const std::string& address);
 
   private:

@@ -255,6 +255,8 @@ TEST_F(MachineEntryRulesTest, AnAnswerThatCannotSeatThePlayerWritesNothingAndSta
         {"unknown game", Seated({{"gameId", "4242"}, {"room", 1}, {"number", 4}})},
         {"plain http elsewhere", Seated(machine, "http://game.example.test")},
         {"http on a look-alike host", Seated(machine, "http://127.0.0.1.example.test/")},
+        {"http on a host that begins like loopback", Seated(machine, "http://127.attacker.example/")},
+        {"a user part that hides the host", Seated(machine, "http://localhost:1@attacker.example/")},
         {"no end point", Seated(machine, "")},
         {"another scheme", Seated(machine, "file:///etc")},
     };
@@ -266,6 +268,7 @@ TEST_F(MachineEntryRulesTest, AnAnswerThatCannotSeatThePlayerWritesNothingAndSta
         EXPECT_EQ(Log(), "entry");
         EXPECT_EQ(PlayerProxy::Instance()->GetPlayerMachineInfo().GameId, "1001");
         EXPECT_EQ(SlotMachineProxy::Instance()->PlayerGameId(), "");
+        EXPECT_EQ(PlayerProxy::Instance()->GameEndPoint().find("attacker"), std::string::npos);
         EXPECT_FALSE(entry_->_IsSlotMacEntry);
     }
     for (const char* address : {"https://g.test", "http://127.0.0.1:8080/game", "http://localhost/", "http://[::1]:9/"})

@@ -261,8 +261,12 @@ void MechActivityProxy::ReloadScene(const std::string& key) {
 
 platform::Routine MechActivityProxy::ReloadRoutine(std::string key) {
     if (AutoSpiner::IsExist()) AutoSpiner::Instance()->Stop();
-    if (SceneCheck::CheckIsSlotSpinningState(false))
-        co_await platform::WaitWhile{[] { return SceneCheck::CheckIsSlotSpinningState(false); }};
+    // A result's in-spin flag stays set once its spin was answered (nothing clears it), so a wait on it
+    // would never end after the first spin: the spin's end is the slot control panel's, which the scene
+    // clears when the spin button is back.
+    auto spinning = [] { return SceneCheck::IsSlotSpinRunning(false); };
+    if (spinning())
+        co_await platform::WaitWhile{spinning};
     else
         co_await platform::WaitForSeconds{_reloadWait};
     co_await platform::WaitWhile{[] { return MoneyFlow::IsExist() && MoneyFlow::Instance()->IsPurchasing; }};

@@ -1,4 +1,5 @@
 #include "hall/MechActivityProxy.h"
+#include "foundation/state/SceneCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -376,16 +377,18 @@ TEST_F(MechActivityTest, AStartForThePlayersGameShowsItsMessageAfterTheSpinAndTh
     EXPECT_EQ(reloads, std::vector<std::string>{"SampleMainGame"});
     EXPECT_FALSE(proxy->IsReloading());
 
-    // A spin runs, then a purchase: the message waits for both, however long they take.
+    // A spin runs, then a purchase: the message waits for both, however long they take. The spin runs
+    // while the control panel says so; its result keeps its in-spin flag after the spin.
     messages.clear();
     auto spin = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
     spin->IsInSloting = true;
     game->_SlotModule_ResponseData.Response = spin;
+    SceneCheck::isSlotSpinningState = true;
     proxy->MechInfoStart({"9001"}, "team", "spring", 60);
     Advance(30);
     EXPECT_TRUE(messages.empty());
     money->IsPurchasing = true;
-    spin->IsInSloting = false;
+    SceneCheck::isSlotSpinningState = false;
     Advance(30);
     EXPECT_TRUE(messages.empty());
     money->IsPurchasing = false;

@@ -26,6 +26,10 @@ void NoticeProxy::ShowNext() {
     if (auto next = NextNotice()) _OnShowNotice.Invoke(*next);
 }
 
+void NoticeProxy::Update() {
+    ShowNext();
+}
+
 size_t NoticeProxy::Count() const {
     size_t n = 0;
     for (const auto& queue : _queues) n += queue.size();

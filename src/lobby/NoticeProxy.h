@@ -1,6 +1,7 @@
 // NoticeProxy: the lobby's marquee notices, queued by priority (nine queues, 0 served first). A notice is
 // shown within 60 seconds of its time stamp or not at all. A priority outside the nine queues goes to
-// the last one, so that no notice is lost.
+// the last one, so that no notice is lost. Each frame the next notice is shown and leaves its queue, so
+// that the queues drain while the lobby is open.
 #pragma once
 
 #include <array>
@@ -24,6 +25,9 @@ class NoticeProxy : public MonoSingleton<NoticeProxy> {
     // Takes the next notice and raises _OnShowNotice with it.
     void ShowNext();
     size_t Count() const;
+
+  protected:
+    void Update() override;
 
   private:
     struct Queued {

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "foundation/assets/ActiveEvent.h"
 #include "foundation/assets/DelayInvokeController.h"
+#include "lobby/LobbyPanelOrderManager.h"
 #include "net/http/RpcRequester.h"
+#include "platform/data/Record.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -17,6 +20,7 @@ namespace scenes {
 
 namespace {
 
+using platform::Json;
 using platform::SceneObject;
 using platform::Text;
 
@@ -37,8 +41,18 @@ void ChampionshipDelayStep(DelayInvokeController& delay, const char* key, float 
 
 }  // namespace
 
-void BuildChampionshipView(SceneObject& canvas) {
-    auto* manager = SceneObject::Create(kChampionshipRankShowManager)->AddComponent<ChampionshipRankShowManager>();
+ChampionshipRankShowManager* BuildChampionshipView(SceneObject& canvas) {
+    SceneObject* managerObject = SceneObject::Create(kChampionshipRankShowManager);
+    auto* manager = managerObject->AddComponent<ChampionshipRankShowManager>();
+    // The lobby log-in's ranks reach this scene through the stored record (the Boot scene merged them);
+    // without any, the show waits for an answer that brings them.
+    managerObject->AddComponent<ActiveEvent>()->_OnEnable.AddPersistentListener(
+        manager, [](ChampionshipRankShowManager& m) {
+            if (m.NewPlayerCompetitionRanks().empty()) return;
+            Json ranks = Json::array();
+            for (const auto& entry : m.NewPlayerCompetitionRanks()) ranks.push_back(platform::ToJson(entry));
+            m.SetChampionshipRankData(Json{{"playerCompetitionRank", ranks}});
+        });
 
     // The proxy stays on an active object: its request runs as a routine while the panel is hidden.
     SceneObject* proxyObject = canvas.CreateChild(kChampionshipProxy);
@@ -111,6 +125,28 @@ void BuildChampionshipView(SceneObject& canvas) {
         if (proxyRef) proxyRef->CloseChampionshipProxy();
     });
     panel->SetActive(false);
+    return manager;
+}
+
+void BuildLobbyPanelOrder(ChampionshipRankShowManager& manager) {
+    SceneObject* object = SceneObject::Create(kLobbyPanelOrderManager);
+    SceneObject* requester = object->CreateChild("RpcRequester");
+    BuildRpcRequester(*requester);
+    auto* chain = object->AddComponent<LobbyPanelOrderManager>();
+    LobbyPanelOrderManager::PanelWaitRpc row;
+    row.method = LobbyPanelOrderManager::kLobbyEventPath;
+    row._RpcRequester = requester->GetComponent<RpcRequester>();
+    chain->_PanelWaitRpcs.push_back(std::move(row));
+    chain->_ChampionshipRankShowManager = &manager;
+    chain->_ChampionshipProxy = manager._ChampionshipProxy;
+}
+
+void BuildChampionshipRankRecord(bool gameScene) {
+    SceneObject* object = SceneObject::Create(kChampionshipRankShowManager);
+    auto* manager = object->AddComponent<ChampionshipRankShowManager>();
+    if (gameScene)
+        object->AddComponent<ActiveEvent>()->_OnEnable.AddPersistentListener(
+            manager, &ChampionshipRankShowManager::SetCurrentGameId);
 }
 
 }  // namespace scenes

@@ -6,15 +6,25 @@
 
 #include "platform/core/SceneObject.h"
 
+class ChampionshipRankShowManager;
+
 namespace scenes {
 
 inline constexpr const char* kChampionshipRankShowManager = "ChampionshipRankShowManager";
+inline constexpr const char* kLobbyPanelOrderManager = "LobbyPanelOrderManager";
 inline constexpr const char* kChampionshipProxy = "ChampionshipProxy";
 inline constexpr const char* kChampionshipPanel = "ChampionshipPanel";
 inline constexpr const char* kChampionshipCloseButton = "CloseButton";
 inline constexpr float kChampionshipRankStepSeconds = 1.0f;
 
-// Builds the manager at the scene root and the proxy and the panel under `canvas`.
-void BuildChampionshipView(platform::SceneObject& canvas);
+// Builds the manager at the scene root and the proxy and the panel under `canvas`. The manager takes the
+// ranks that the lobby log-in reported, as its stored record keeps them, when it comes alive.
+ChampionshipRankShowManager* BuildChampionshipView(platform::SceneObject& canvas);
+// The lobby's pop-up chain at the scene root: its lobby event request, then the rank show of the scene's
+// championship view of `manager` and the prizes that wait; it starts with the scene.
+void BuildLobbyPanelOrder(ChampionshipRankShowManager& manager);
+// The rank manager of a scene that only records what it needs: the Boot scene merges the lobby log-in's
+// ranks into the stored record; a game's scene names its game as the one whose ranks the lobby shows.
+void BuildChampionshipRankRecord(bool gameScene);
 
 }  // namespace scenes

@@ -51,7 +51,15 @@ platform::Button* DailyBonusButtonOf(platform::SceneObject& parent, const std::s
 }
 
 platform::Text* DailyBonusTextOf(platform::SceneObject& parent, const std::string& name, platform::Vector2 at) {
-    return DailyBonusNode(parent, name, at)->AddComponent<platform::Text>();
+    auto* text = DailyBonusNode(parent, name, at)->AddComponent<platform::Text>();
+    // light figures on the panel's dark ground, shrunk rather than cut when long
+    text->setColor(platform::Color::white());
+    text->setFontSize(32);
+    text->setResizeTextForBestFit(true);
+    text->setResizeTextMinSize(12);
+    text->setResizeTextMaxSize(32);
+    text->setAlignment(platform::TextAnchor::MiddleCenter);
+    return text;
 }
 
 // A service object with its own requester.
@@ -103,6 +111,8 @@ void BuildLobbyRewardEvents(platform::SceneObject& canvas) {
 
     // ---- the panel and the machine ----
     platform::SceneObject* panel = DailyBonusNode(canvas, kDailyBonusPanel, {0, 0}, {900, 600});
+    // the panel's ground: over the lobby, which it keeps from the player's taps while it is open
+    panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 34, 60));
     platform::SceneObject* machineObject = DailyBonusNode(*panel, "Machine", {0, 0}, {900, 600});
     auto* machine = machineObject->AddComponent<DailyBonusLobbySpin>();
     machine->_reelCount = {1, 1, 1};

@@ -26,6 +26,7 @@
 #include "net/socket/SocketIOManager.h"
 #include "net/socket/SocketInitializer.h"
 #include "net/socket/SocketManager.h"
+#include "platform/anim/SpriteRenderer.h"
 #include "platform/anim/Timeline.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -35,15 +36,16 @@
 #include "platform/text/Culture.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/ButtonLabel.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SceneData.h"
-#include "scenes/ButtonLabel.h"
 
 namespace scenes {
 
@@ -53,8 +55,9 @@ constexpr const char* kFishTableLobbyAddress = "lobby";
 constexpr float kFishSeatWidth = 300.0f;
 constexpr float kFishSeatHeight = 120.0f;
 
-// The seats' places on the 1280 × 720 canvas: seats 0 and 1 along the bottom, 2 and 3 along the top.
-constexpr float kFishSeatPlaces[4][2] = {{-320, -300}, {320, -300}, {320, 300}, {-320, 300}};
+// The seats' places on the 1280 × 720 canvas: seats 0 and 1 in the bottom corners, 2 and 3 in the top
+// ones, beside the cannons (which stand a third of the way in from each side) rather than over them.
+constexpr float kFishSeatPlaces[4][2] = {{-470, -300}, {470, -300}, {470, 300}, {-470, 300}};
 // The table's world, in world units: 18 × 11 inside its edges; the cannons stand on the long sides.
 constexpr float kFishWorldHalfWidth = 9.0f;
 constexpr float kFishWorldHalfHeight = 5.5f;
@@ -78,6 +81,13 @@ platform::Text* FishSceneLabel(platform::SceneObject& parent, const char* name, 
     object->SetActive(false);  // shown while a player sits there
     auto* text = object->AddComponent<platform::Text>();
     text->setSupportRichText(false);  // players write their nicknames
+    // light on the seat's dark blue, large enough to read across the table
+    text->setFontSize(26);
+    text->setColor(platform::Color::white());
+    text->setAlignment(platform::TextAnchor::MiddleCenter);
+    text->setResizeTextForBestFit(true);
+    text->setResizeTextMinSize(14);
+    text->setResizeTextMaxSize(26);
     return text;
 }
 
@@ -146,13 +156,19 @@ PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group) {
         FishSceneType t = type;
         scenes::AddPoolTemplate(poolObject->transform(), t.name, [t](platform::SceneObject& o) {
             fish_templates::BuildFish(o, t.length, t.width);
+            // the fish's look: its type's sprite over its capsule (100 pixels to a unit)
+            o.AddComponent<platform::SpriteRenderer>()->sprite =
+                platform::Sprite::Create(t.name, t.length * 100.0f, t.width * 100.0f);
             // Without a death show a dying fish goes back to the pool at once.
             auto* fish = o.GetComponent<FishControl>();
             fish->_OnNormalContinueActive.AddPersistentListener(fish, [](FishControl& f) { f.OnComplete(); });
             fish->_OnSpecialContinueActive.AddPersistentListener(fish, [](FishControl& f) { f.OnComplete(); });
         });
     }
-    scenes::AddPoolTemplate(poolObject->transform(), "Bullet_Normal", fish_templates::BuildNormalBullet);
+    scenes::AddPoolTemplate(poolObject->transform(), "Bullet_Normal", [](platform::SceneObject& o) {
+        fish_templates::BuildNormalBullet(o);
+        o.AddComponent<platform::SpriteRenderer>()->sprite = platform::Sprite::Create("Bullet_Normal", 40, 40);
+    });
     scenes::AddPoolTemplate(poolObject->transform(), BulletCollider::kBulletDefaultNet, fish_templates::BuildNet);
     proxy._timelineLoader = [](const std::string& name) -> std::shared_ptr<platform::TimelineAsset> {
         std::optional<platform::Json> json = PackagedJsonObject("timelines/" + name + ".json");
@@ -160,6 +176,12 @@ PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group) {
     };
 
     platform::SceneObject* world = platform::SceneObject::Create("FishWorld");
+    // The camera that sees the table: its whole height and a little more, the canvas drawn over it.
+    platform::SceneObject* eye = platform::SceneObject::Create("FishCamera");
+    eye->transform()->setPosition({0, 0, -10});
+    auto* camera = eye->AddComponent<platform::Camera>();
+    camera->setOrthographic(true);
+    camera->setOrthographicSize(kFishWorldHalfHeight + 0.5f);
     platform::VisibilityNotifier2D::SetView(
         platform::Bounds2D{{-kFishWorldHalfWidth, -kFishWorldHalfHeight}, {kFishWorldHalfWidth, kFishWorldHalfHeight}});
     auto* path = world->CreateChild("PathProxy")->AddComponent<PathProxy>();
@@ -188,6 +210,10 @@ PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group) {
         auto* fort = cannon->AddComponent<FortShoot>();
         fort->_seatIndex = i;
         platform::SceneObject* rotate = cannon->CreateChild("Rotate");
+        // the cannon's look, turning with it: its barrel points the way it fires
+        auto cannonSprite = platform::Sprite::Create("Cannon", 80, 130);
+        cannonSprite->setPivot({0.5f, 0.3f});
+        rotate->AddComponent<platform::SpriteRenderer>()->sprite = std::move(cannonSprite);
         platform::SceneObject* muzzle = rotate->CreateChild("Muzzle");
         muzzle->transform()->setLocalPosition({0, 0.8f, 0});
         fort->_RotateRoot = platform::Ref<platform::Transform>(rotate->transform());
@@ -329,6 +355,7 @@ void BuildFishTable(platform::Scene& scene) {
     BuildFishSeats(*canvas, *proxy);
     platform::SceneObject* exit = canvas->CreateChild("ExitButton");
     platform::EnsureRectTransform(*exit)->setSizeDelta({160, 64});
+    platform::EnsureRectTransform(*exit)->setAnchoredPosition({0, 310});  // at the top, clear of the fish
     auto* exitButton = exit->AddComponent<platform::Button>();
     exitButton->setTargetGraphic(exit->AddComponent<platform::Image>());
     BuildButtonLabel(*exit, "Lobby");

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "foundation/assets/GameNameParameter.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/effects/GameObjectSubPool.h"
@@ -42,13 +43,27 @@ std::shared_ptr<const GamePlatformParameter> LobbyListGameTable() {
     return table;
 }
 
-// A tile's caption: its game's name over its id, or the id alone for a game the table lacks.
+// A tile's caption: its game's name in the game-name table over its id, or the id alone for a game the
+// table does not name (the platform table's row names the scene a game plays in, which several games share).
 std::string LobbyTileCaption(const std::string& gameId) {
-    static const std::shared_ptr<const GamePlatformParameter> games = LobbyListGameTable();
-    for (const auto& row : games->_GamePlatformParameterInformation) {
-        if (row.GameId == gameId && !row.GameName.empty()) return row.GameName + "\n" + gameId;
-    }
+    static const std::shared_ptr<const GameNameParameter> games =
+        PackagedParameter<GameNameParameter>("parameters/GameNameParameter.json");
+    if (games)
+        for (const auto& row : games->_GameNameParameterInformation)
+            if (row.GameId == gameId) return row.GameName.empty() ? gameId : row.GameName + "\n" + gameId;
     return gameId;
+}
+
+// The height of the activity marks' strip at a tile's top, which the caption leaves free.
+constexpr float kLobbyTileMarkHeight = 20.0f;
+
+// A tile's caption: below the marks' strip, shrunk to fit (a name that is one word is never broken).
+platform::Text* BuildLobbyTileCaption(platform::SceneObject& tile) {
+    platform::Text* caption = BuildButtonLabel(tile, "");
+    caption->rectTransform()->setOffsetMax({0, -kLobbyTileMarkHeight});
+    caption->setResizeTextMinSize(8);
+    caption->setResizeTextMaxSize(22);
+    return caption;
 }
 
 std::shared_ptr<const LobbyPlatformParameter> LobbyListLobbyTable() {
@@ -72,13 +87,21 @@ std::shared_ptr<const LobbyPlatformParameter> LobbyListLobbyTable() {
 void BuildLobbyTileMarks(platform::SceneObject& tile) {
     for (MechTypeEnum type : {MechTypeEnum::dart, MechTypeEnum::team, MechTypeEnum::tier}) {
         platform::SceneObject* object = tile.CreateChild(std::string(kLobbyTileMechMark) + MechTypeName(type));
+        // a strip along the tile's top, above its caption
         platform::RectTransform* rect = platform::EnsureRectTransform(*object);
-        rect->setSizeDelta({170, 30});
-        rect->setAnchoredPosition({0.0f, 60.0f});
+        rect->setAnchorMin({0, 1});
+        rect->setAnchorMax({1, 1});
+        rect->setPivot({0.5f, 1.0f});
+        rect->setOffsetMin({0, -kLobbyTileMarkHeight});
+        rect->setOffsetMax({0, 0});
         auto* mark = object->AddComponent<MechActivityItem>();
         mark->_MechTypeEnum = type;
         auto* text = object->AddComponent<platform::Text>();
-        text->setFontSize(20);
+        text->setFontSize(16);
+        text->setColor(platform::Color::FromBytes(150, 20, 20));
+        text->setResizeTextForBestFit(true);
+        text->setResizeTextMinSize(8);
+        text->setResizeTextMaxSize(16);
         text->setAlignment(platform::TextAnchor::MiddleCenter);
         text->setRaycastTarget(false);
         mark->_ObjectTrue.AddPersistentListener(object, [](platform::SceneObject& o) { o.SetActive(true); });
@@ -99,7 +122,7 @@ void BuildLobbyTile(platform::SceneObject& tile) {
     auto* button = tile.AddComponent<platform::Button>();
     button->setTargetGraphic(tile.AddComponent<platform::Image>());
     tile.AddComponent<platform::Text>();
-    platform::Text* caption = BuildButtonLabel(tile, "");
+    platform::Text* caption = BuildLobbyTileCaption(tile);
     auto* item = tile.AddComponent<LobbyGameEntranceItem>();
     item->_SetGameID.AddPersistentListener(caption,
                                            [](platform::Text& t, const std::string& id) { t.setText(LobbyTileCaption(id)); });
@@ -122,7 +145,7 @@ void BuildLobbyHotTile(platform::SceneObject& tile) {
     auto* button = tile.AddComponent<platform::Button>();
     button->setTargetGraphic(tile.AddComponent<platform::Image>());
     tile.AddComponent<platform::Text>();
-    platform::Text* caption = BuildButtonLabel(tile, "");
+    platform::Text* caption = BuildLobbyTileCaption(tile);
     auto* panel = tile.AddComponent<LobbyHotPanel>();
     panel->_SetGameID.AddPersistentListener(caption,
                                             [](platform::Text& t, const std::string& id) { t.setText("Hot: " + LobbyTileCaption(id)); });

@@ -83,6 +83,9 @@ void BuildLobbyStore(platform::SceneObject& canvas) {
     BuildButtonLabel(*open->sceneObject(), "Store");
     open->onClick().AddListener([target] {
         if (!target) return;
+        // The open store stands above the rest of the lobby: its own button and the game list would
+        // otherwise cover its close button and rows.
+        target->transform()->SetAsLastSibling();
         target->sceneObject()->SetActive(true);
         target->OpenPanel();
     });

@@ -166,9 +166,12 @@ SampleSlotPresentation BuildSampleSlotPresentation(
     SceneObject* infoBar = SampleRect(canvas, "InfoBar", {800, 80}, {0, 300});
     SceneObject* balance = SampleRect(*infoBar, "Balance", {400, 70}, {0, 0});
     out.balanceCounter = SampleCounter(*balance, kSampleCountSeconds);
+    balance->GetComponent<platform::Text>()->setColor(
+        platform::Color{1.0f, 0.85f, 0.3f, 1.0f});  // gold, as the lobby's
     SceneObject* controlPanel = SampleRect(canvas, "ControlPanel", {800, 120}, {0, -300});
     SceneObject* winObject = SampleRect(*controlPanel, "Win", {300, 70}, {-250, 0});
     out.winCounter = SampleCounter(*winObject, kSampleCountSeconds);
+    winObject->GetComponent<platform::Text>()->setColor(platform::Color::white());
 
     // ---- the players ----
     SceneObject* players = canvas.CreateChild("Players");
@@ -210,7 +213,7 @@ SampleSlotPresentation BuildSampleSlotPresentation(
 
     SceneObject* autoObject = SampleRect(*controlPanel, "AutoButton", {160, 100}, {330, 0});
     platform::Button* autoClick = SampleButton(*autoObject, platform::Color::FromBytes(60, 90, 200));
-    SampleLabel(*autoObject, "AUTO");
+    SampleLabel(*autoObject, "AUTO")->setColor(platform::Color::white());  // light on the blue button
     SceneObject* panelObject = SampleRect(canvas, "AutoSpinerPanel", {300, 400}, {250, -20});
     panelObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(20, 20, 40, 230));
     auto* panel = panelObject->AddComponent<AutoSpinerPanel>();
@@ -230,6 +233,7 @@ SampleSlotPresentation BuildSampleSlotPresentation(
         platform::EnsureRectTransform(root)->setSizeDelta({260, 80});
         platform::Button* click = SampleButton(root, platform::Color::FromBytes(60, 90, 200));
         platform::Text* label = SampleLabel(root, "");
+        label->setColor(platform::Color::white());
         auto* choice = root.AddComponent<AutoSampleBtn>();
         choice->_IntCount.AddPersistentListener(label,
                                                 [](platform::Text& t, int32_t n) { t.setText(std::to_string(n)); });

@@ -20,6 +20,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/BootScene.h"
+#include "scenes/ButtonLabel.h"
 #include "scenes/ChampionshipScene.h"
 #include "scenes/DailyBonusScene.h"
 #include "scenes/DialogTemplates.h"
@@ -34,7 +35,6 @@
 #include "scenes/SceneData.h"
 #include "scenes/SocialScene.h"
 #include "scenes/StateServices.h"
-#include "scenes/ButtonLabel.h"
 
 namespace scenes {
 
@@ -63,6 +63,8 @@ void BuildBoot(platform::Scene& scene) {
     canvas->AddComponent<platform::Canvas>();
     platform::EnsureRectTransform(*canvas);
     BuildBootDriver(*platform::SceneObject::Create(kBootDriver), *canvas);
+    // the lobby log-in's championship ranks go into the stored record
+    BuildChampionshipRankRecord(false);
 }
 
 void BuildLobby(platform::Scene& scene) {
@@ -95,7 +97,9 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbyRewardEvents(*canvas);
     BuildLobbySocial(*canvas);
     // The reward display comes last, above the championship view whose prizes it shows.
-    BuildChampionshipView(*canvas);
+    ChampionshipRankShowManager* ranks = BuildChampionshipView(*canvas);
+    // the pop-up chain: the rank changes, then the prizes that wait
+    BuildLobbyPanelOrder(*ranks);
     BuildRewardDisplay(*canvas);
     platform::SceneObject* services = platform::SceneObject::Create(kLobbyServices);
     BuildLobbyServices(*services);
@@ -114,8 +118,9 @@ void BuildSceneChangeKit(platform::Scene& scene) {
         SceneParameter<MultiLanguageServerKeyParameter>("MultiLanguageServerKeyParameter");
     texts->_KeyTypeParameter = SceneParameter<MultiLanguageKeyTypeParameter>("MultiLanguageKeyTypeParameter");
 
-    // The dialogs and loading screens stand above every canvas of the scene, and take its taps first.
     platform::SceneObject* canvas = platform::SceneObject::Create("LoadingCanvas");
+    // The dialogs and loading screens stand above every canvas of the scenes, which are made later and
+    // would otherwise cover them (a dialog's button under the lobby's game list could not be tapped).
     canvas->AddComponent<platform::Canvas>()->setSortingOrder(kLoadingCanvasSortingOrder);
     platform::EnsureRectTransform(*canvas);
     BuildWindowManager(*canvas->CreateChild(kWindowManager));
@@ -152,7 +157,8 @@ void BuildSceneChangeKit(platform::Scene& scene) {
     platform::SceneObject* notice = pageObject->CreateChild(kLoadingNotice);
     platform::EnsureRectTransform(*notice);
     auto* noticeText = notice->AddComponent<platform::Text>();
-    noticeText->setRaycastTarget(false);  // a notice, over the scene: taps go through it
+    // a label over every scene: it takes no taps from what lies under it
+    noticeText->setRaycastTarget(false);
     page->_OnNotice.AddPersistentListener(noticeText, [](platform::Text& t, const std::string& key) {
         t.setText(MultilanguageManager::GetMultiLanguageData(key));
     });

@@ -14,7 +14,7 @@ namespace scenes {
 inline constexpr const char* kLoadingPanelNormal = "NormalLoading";
 inline constexpr const char* kLoadingPanelGame = "GameLoading";
 inline constexpr const char* kLoadingNotice = "LoadingNotice";
-// "LoadingCanvas" (its dialogs and loading screens) draws above the scene's own canvases.
+// The kit's canvas of dialogs and loading screens sorts above the scenes' canvases (sorting order 0).
 inline constexpr int kLoadingCanvasSortingOrder = 100;
 // The lobby's canvas and its button of the sample title, which enters machine 1 of room 0 of that game.
 inline constexpr const char* kLobbyCanvas = "LobbyCanvas";

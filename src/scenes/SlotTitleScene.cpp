@@ -1,5 +1,6 @@
 #include "scenes/SlotTitleScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "boot/GameStarter.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/ChampionshipScene.h"
 #include "scenes/GameActivityScene.h"
 #include "scenes/MechActivityScene.h"
 #include "scenes/PlayerSceneBuilders.h"
@@ -33,6 +35,7 @@
 #include "scenes/SampleSpinChain.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SceneData.h"
+#include "scenes/SlotFreeSpinScene.h"
 #include "scenes/SlotReconnectScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/GlixPlusModuleProxy.h"
@@ -40,6 +43,7 @@
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/present/GameControlPanel.h"
 #include "slot/present/hud/ButtonSwitcher.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
@@ -51,7 +55,6 @@ namespace {
 // The window's layout on the canvas: a column per reel, a row per visible symbol.
 constexpr float kSlotTitleReelPitch = 150.0f;
 constexpr float kSlotTitleRowPitch = 140.0f;
-
 // Some reel of the machine still spins.
 bool SlotTitleReelsSpin(const SlotsMachine& machine) {
     for (const auto& reel : machine.SlotModule_Reels) {
@@ -194,7 +197,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
             view->AddComponent<platform::Image>();
             auto* symbol = view->AddComponent<SlotModule_Symbol>();
             platform::SceneObject* over = view->CreateChild("Attachement");
-            platform::EnsureRectTransform(*over)->setSizeDelta({kSlotTitleReelPitch - 10.0f, kSlotTitleRowPitch - 10.0f});
+            platform::EnsureRectTransform(*over)->setSizeDelta(
+                {kSlotTitleReelPitch - 10.0f, kSlotTitleRowPitch - 10.0f});
             over->AddComponent<platform::Image>();
             symbol->_Attachement = over->AddComponent<SlotModule_Symbol>();
         }
@@ -218,8 +222,9 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
         game,
         [](GameProxy& g, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) { g.SlotModule_Response(r); });
     platform::SceneObject* spin = canvas->CreateChild(kSlotTitleSpinButton);
-    platform::EnsureRectTransform(*spin)->setSizeDelta({240, 120});
-    platform::EnsureRectTransform(*spin)->setAnchoredPosition({0.0f, -kSlotTitleRowPitch * rows / 2.0f - 100.0f});
+    // between the counters of the control panel at the screen's foot, inside the screen
+    platform::EnsureRectTransform(*spin)->setSizeDelta({200, 90});
+    platform::EnsureRectTransform(*spin)->setAnchoredPosition({0.0f, -285.0f});
     auto* button = spin->AddComponent<platform::Button>();
     button->setTargetGraphic(spin->AddComponent<platform::Image>());
     // the wins on their cells, the score, the button's states, auto spin and the counters
@@ -241,32 +246,43 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
 
     // The button is away from the tap until the spin has ended: its chain has shown the last script
     // entry, or it failed or was refused. A tap goes through the button's state: "Spin" spins.
+    // The control panel holds the app's "a slot spin runs" flag for as long as the button is away.
+    platform::Ref<GameControlPanel> panel = canvas->AddComponent<GameControlPanel>();
     platform::Ref<SlotsMachine> target = machine;
     platform::Ref<ServerSlotsMachineBackend> source = backend;
     platform::Ref<platform::SceneObject> spinButton = spin;
     platform::Ref<ButtonSwitcher> switcher = presentation.spinButton;
-    button->onClick().AddListener([target, source, spinButton, switcher] {
+    button->onClick().AddListener([target, source, spinButton, switcher, panel] {
         if (!target || !spinButton || !switcher) return;
         spinButton->SetActive(false);
         switcher->Click();
         if (source && !source->IsBusy() && !SlotTitleReelsSpin(*target)) spinButton->SetActive(true);
+        if (panel && spinButton) panel->IsSlotSpinningState(!spinButton->activeSelf());
     });
-    auto show = [](platform::SceneObject& o) { o.SetActive(true); };
+    auto show = [panel](platform::SceneObject& o) {
+        o.SetActive(true);
+        if (panel) panel->IsSlotSpinningState(false);
+    };
     backend->_APIError.AddPersistentListener(spin, show);
-    machine->_OnOutOfCoins.AddPersistentListener(spin, [](platform::SceneObject& o, double) { o.SetActive(true); });
+    machine->_OnOutOfCoins.AddPersistentListener(spin, [show](platform::SceneObject& o, double) { show(o); });
     if (chainEnd)
         chainEnd->OnResponse.AddPersistentListener(
-            spin, [](platform::SceneObject& o, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) {
-                o.SetActive(true);
+            spin, [show](platform::SceneObject& o, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) {
+                show(o);
             });
+    // The player's credit for the scene's readers; what the screen shows of it is the info bar's counter,
+    // which counts wins up (two balances side by side would disagree while it counts).
     platform::Text* balance = BuildBalanceText(*canvas, ScenePlayer(scene));
     platform::EnsureRectTransform(*balance->sceneObject())
         ->setAnchoredPosition({0.0f, kSlotTitleRowPitch * rows / 2.0f + 60.0f});
+    balance->setEnabled(false);
     // back to the lobby
     platform::SceneObject* exit = canvas->CreateChild(kSlotTitleExitButton);
     platform::EnsureRectTransform(*exit)->setSizeDelta({160, 64});
+    // above the machine's upper left corner, inside the screen when the machine is taller than it
     platform::EnsureRectTransform(*exit)->setAnchoredPosition(
-        {-kSlotTitleReelPitch * static_cast<float>(reels) / 2.0f, kSlotTitleRowPitch * rows / 2.0f + 60.0f});
+        {-kSlotTitleReelPitch * static_cast<float>(reels) / 2.0f,
+         std::min(kSlotTitleRowPitch * rows / 2.0f + 60.0f, 270.0f)});
     auto* exitButton = exit->AddComponent<platform::Button>();
     exitButton->setTargetGraphic(exit->AddComponent<platform::Image>());
     BuildButtonLabel(*exit, "Lobby");
@@ -282,6 +298,12 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     reconnectParts.mainSymbolRanks = assets.symbolRanks;
     reconnectParts.mainMachine = assets.machine;
     title.reconnect = BuildSlotReconnect(reconnectParts).reconnect;
+    // the free-spin box of the main game: its entries play free, each spin answer refills it (a title's
+    // free-game scene keeps its own free spins and has no box, whose start would clear the machine's flag)
+    if (setup.slotType == SlotModule::SlotType::MainGame)
+        BuildSlotFreeSpin(*canvas, chainEnd, presentation.autoSpiner.get());
+    // the game whose championship ranks the lobby shows next
+    BuildChampionshipRankRecord(true);
     title.canvas = canvas;
     title.machine = machine;
     title.engine = engine;

@@ -2,9 +2,9 @@
 // title's parameter assets, the event hub with its requesters, the machine with a reel per column of the
 // window (views for the window's rows and a spare one above and below), the server backend, the game
 // state, the spin chain (window, spin, pay lines, wins, prize check), the presentation (wins, score,
-// spin button, auto spin, counters), the activity column, the machine-group activity hub with the group's
-// seat service and dart board, and the balance text. A title builds this and then wires its own players
-// to the parts it gets back.
+// spin button, auto spin, counters), the free-spin box (main game), the activity column, the machine-group
+// activity hub with the group's seat service and dart board, and the balance text. A title builds this and
+// then wires its own players to the parts it gets back.
 //
 // The parameter assets come from the title's bundle "aa/bundles/<bundleName>.bundle", shipped in the app
 // (its catalog entry "packaged"): SlotModule_SlotsMachineParameter, SlotModule_SymbolRankParameter,

@@ -4,9 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "content/SceneStarter.h"
 #include "events/boards/main_quest/MainQuestGetMissionInfo.h"
 #include "events/boards/main_quest/MainQuestProxy.h"
 #include "events/boards/mission_pass/MissionPassProxy.h"
+#include "foundation/core/CountDownTimerManager.h"
+#include "foundation/state/PlayerProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -38,13 +41,29 @@ void BuildLobbySocial(SceneObject& canvas) {
     SceneObject* friends = services->CreateChild(kFriendListDataManager);
     friends->AddComponent<FriendListDataManager>()->_RpcRequester = SocialRequester(*friends);
     SceneObject* black = services->CreateChild(kFriendBlackProxy);
-    black->AddComponent<FriendBlackProxy>()->_RpcRequester = SocialRequester(*black);
-    if (!ChatRoomDataBaseProxy::IsExist()) services->CreateChild(kChatRoomDataBaseProxy)->AddComponent<ChatRoomDataBaseProxy>();
+    auto* blackList = black->AddComponent<FriendBlackProxy>();
+    blackList->_RpcRequester = SocialRequester(*black);
+    // The block list loads when the lobby starts, for a player who has logged in: the chat's stored
+    // messages wait for it.
+    black->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(blackList, [](FriendBlackProxy& b) {
+        if (PlayerProxy::IsExist() && !PlayerProxy::Instance()->Id().empty()) b.Initialize();
+    });
+    if (!ChatRoomDataBaseProxy::IsExist())
+        services->CreateChild(kChatRoomDataBaseProxy)->AddComponent<ChatRoomDataBaseProxy>();
     SceneObject* sync = services->CreateChild(kChatSyncProxy);
     sync->AddComponent<ChatSyncProxy>()->_rpcRequester = SocialRequester(*sync);
     SceneObject* roomObject = services->CreateChild(kChatRoomProxy);
     auto* room = roomObject->AddComponent<ChatRoomProxy>();
     room->_RpcRequester = SocialRequester(*roomObject);
+    // The send cool-down: a sent line starts it, and another line is refused until it has run out.
+    auto* sendTimer = roomObject->CreateChild(kChatSendTimer)->AddComponent<CountDownTimerManager>();
+    platform::Ref<ChatRoomProxy> roomRef(room);
+    room->_OnStartTimer.AddPersistentListener(sendTimer, [roomRef](CountDownTimerManager& timer) {
+        if (roomRef) roomRef->IsCountingDown(true);
+        timer.setCountDownTime(kChatSendCoolDownSeconds);
+        timer.TimerStart();
+    });
+    sendTimer->_OnTimeEnd.AddPersistentListener(room, [](ChatRoomProxy& r) { r.IsCountingDown(false); });
 
     SceneObject* passObject = services->CreateChild(kMissionPassProxy);
     auto* pass = passObject->AddComponent<MissionPassProxy>();
@@ -68,13 +87,13 @@ void BuildLobbySocial(SceneObject& canvas) {
     text->setRaycastTarget(false);
     auto lines = std::make_shared<std::deque<std::string>>();
     room->_OnChatRoomEvent.AddPersistentListener(column, [text, lines](SceneObject&, const ChatRoomData& data) {
-        lines->push_back(data.nickname + ": " + (data.type == "0" || data.type == "3" ? data.message : std::string("[") + data.type + "]"));
+        lines->push_back(data.nickname + ": " +
+                         (data.type == "0" || data.type == "3" ? data.message : std::string("[") + data.type + "]"));
         while (lines->size() > static_cast<size_t>(kChatColumnLines)) lines->pop_front();
         std::string all;
         for (const auto& line : *lines) all += (all.empty() ? "" : "\n") + line;
         text->setText(all);
     });
-
 }
 
 }  // namespace scenes

@@ -258,9 +258,15 @@ TEST_F(InventoryBoxWindowTest, ThePresentBoxListsAndSellsFromCompleteAnswersOnly
     SignIn();
     auto* proxy = platform::SceneObject::Create("PresentBoxProxy")->AddComponent<PresentBoxProxy>();
     proxy->_RpcRequester = rpc_;
-    PresentBoxMainData main = PresentBoxProxy::AnalyzeApiData(
-        {{"data", Json::array({{{"presentId", "rose"}, {"type", "flower"}, {"isLimit", 1}, {"amount", 4}}, 3})}});
+    PresentBoxMainData main = PresentBoxProxy::AnalyzeApiData({{"data", Json::array({{{"presentId", "rose"},
+                                                                                      {"type", "flower"},
+                                                                                      {"isLimit", 1},
+                                                                                      {"amount", 3'000'000'000},
+                                                                                      {"canHoldAmount", 5'000'000'000}},
+                                                                                     3})}});
     ASSERT_EQ(main.PresentBoxElementDataList.size(), 1u);
+    EXPECT_EQ(main.PresentBoxElementDataList[0].amount, 3'000'000'000);  // counts past 32 bits read whole
+    EXPECT_EQ(main.PresentBoxElementDataList[0].canHoldAmount, 5'000'000'000);
     EXPECT_EQ(main.PresentBoxElementDataList[0].type, "flower");
     EXPECT_EQ(main.PresentBoxElementDataList[0].isLimit, 1);
     EXPECT_EQ(main.PresentBoxElementDataList[0].commonGold, -1);

@@ -1,5 +1,8 @@
 #include "store/MainStoreUI_Despoit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -28,6 +31,13 @@ std::optional<double> DespoitNumber(const platform::Json& data, const char* key)
 int32_t DespoitInt(const platform::Json& data, const char* key) {
     std::optional<double> value = DespoitNumber(data, key);
     return value ? static_cast<int32_t>(*value) : -1;
+}
+
+// A count held in 64 bits; -1 when it is missing, null or unreadable.
+int64_t DespoitCount(const platform::Json& data, const char* key) {
+    std::optional<double> value = DespoitNumber(data, key);
+    if (!value || !std::isfinite(*value)) return -1;
+    return static_cast<int64_t>(std::clamp(*value, -9.2e18, 9.2e18));
 }
 
 bool DespoitPresent(const platform::Json& data, const char* key) {
@@ -112,7 +122,7 @@ void MainStoreUI_Despoit_Item::SetProduct(const platform::Json& data, int32_t in
         if (gift.is_object()) {
             PresentBoxElementData present;
             present.presentId = JsonValueCheck::GetString(gift, "id");
-            present.amount = DespoitInt(gift, "amount");
+            present.amount = DespoitCount(gift, "amount");
             _OnPresentBoxElementDataEvent.Invoke(present);
         }
         ++bonusCount;

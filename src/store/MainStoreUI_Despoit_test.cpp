@@ -100,6 +100,12 @@ TEST_F(MainStoreUIDespoitTest, ARowIsFilledFromItsProduct) {
         EXPECT_EQ(row->TicketObject->activeSelf(), c.ticket);
         EXPECT_EQ(row->GoldBonus->activeSelf(), c.bonuses > 0);
     }
+    // a gift of presents past 32 bits shows its whole count
+    std::vector<int64_t> gifts;
+    row->_OnPresentBoxElementDataEvent.AddListener([&](const PresentBoxElementData& p) { gifts.push_back(p.amount); });
+    row->SetProduct({{"productId", "p"}, {"giftBonus", {{"id", "rose"}, {"amount", 3'000'000'000}}}}, 0, false);
+    EXPECT_EQ(gifts, (std::vector<int64_t>{3'000'000'000}));
+    row->SetProduct({{"price", 1}}, 0, false);
     EXPECT_NO_THROW(row->Click());  // no product: nothing starts
 }
 

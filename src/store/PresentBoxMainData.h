@@ -9,8 +9,8 @@ struct PresentBoxElementData {
     std::string presentId;
     double commonGold = 0;
     double premiumGold = 0;
-    int32_t canHoldAmount = 0;
-    int32_t amount = 0;
+    int64_t canHoldAmount = 0;  // counts are held in 64 bits, as the servers send them
+    int64_t amount = 0;
     std::string type;
     std::string title;
     int32_t isPremium = 0;

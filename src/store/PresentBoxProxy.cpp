@@ -28,6 +28,15 @@ int32_t PresentInt(const platform::Json& data, const char* key) {
     }
 }
 
+// A count of presents, read in 64 bits.
+int64_t PresentCount(const platform::Json& data, const char* key) {
+    try {
+        return JsonValueCheck::GetLong(data, key);
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
 }  // namespace
 
 RpcRequester* PresentBoxProxy::Requester() const {
@@ -42,8 +51,8 @@ std::optional<PresentBoxElementData> PresentBoxProxy::ReadPresent(const platform
     data.presentId = JsonValueCheck::GetString(item, "presentId");
     data.commonGold = PresentNumber(item, "commonGold");
     data.premiumGold = PresentNumber(item, "premiumGold");
-    data.canHoldAmount = PresentInt(item, "canHoldAmount");
-    data.amount = PresentInt(item, "amount");
+    data.canHoldAmount = PresentCount(item, "canHoldAmount");
+    data.amount = PresentCount(item, "amount");
     data.type = JsonValueCheck::GetString(item, "type");
     data.title = JsonValueCheck::GetString(item, "title");
     data.isPremium = PresentInt(item, "isPremium");

@@ -66,7 +66,7 @@ class PresentBoxElement : public platform::Component {
     Event<> _OnInit;
     DoubleEvent _OnPremiumGoldEvent, _OnCommonGoldEvent;
     BoolEvent _OnMaxAmountEvent;
-    IntEvent _OnAmountEvent;
+    LongEvent _OnAmountEvent;
     Event<std::shared_ptr<platform::Sprite>> _OnSpriteEvent;
     StringEvent _OnTitle;
     BoolEvent _OnPremiumStatusEvent, _OnLimitEvent;

@@ -29,6 +29,8 @@ class TokenLobbyTest : public ::testing::Test {
   protected:
     // The texts the lobby's dialogs show in this test, as a text configuration.
     virtual std::string Texts() const { return R"({"ok": "OK"})"; }
+    // Runs once the lobby is loaded and signed in, before its first frame starts its services.
+    virtual void BeforeLobbyStarts() {}
 
     void SetUp() override {
         ASSERT_TRUE(server().ok()) << server().error;
@@ -48,6 +50,7 @@ class TokenLobbyTest : public ::testing::Test {
         system->LanguageCode("en");
         system->CountryCode("TW");
         SharedInformationProxy::Instance()->SpecificUri(server().Url(""));
+        BeforeLobbyStarts();
         engine_->Step();
         Mgl::I18n::InitConfig(Texts());
     }

@@ -127,6 +127,31 @@ TEST_F(BootRequestsTest, GateServesTheStandInAddressStopsTheBootWhenClosedAndFai
     }
 }
 
+TEST_F(BootRequestsTest, AGateOrLookupThatNeverAnswersEndsAtTheTimeOutOnItsFailurePath) {
+    // The server takes both requests and answers neither within their time-out.
+    platform::Application::setVersion("1.0.0");
+    gate_->GateUrl = server().Url(GateManager::kGatePath);
+    gate_->TimeOut = 1;
+    Fault(GateManager::kGatePath, Json{{"delayMs", 5000}});
+    WindowManager::Instance()->CloseAllAlert();
+    gate_->GetGateList();
+    ASSERT_TRUE(StepUntil([&] { return !Alerts().empty(); }, std::chrono::seconds(4)));
+    EXPECT_EQ(Content(Alerts().back()), "No network");
+    EXPECT_EQ(received_, 0);
+
+    const std::string lookup = "/outside/geolocation/";
+    country_->countrycodeUrl = server().Url(lookup);
+    country_->TimeOut = 1;
+    SystemProxy::Instance()->CountryCode("US");
+    SystemProxy::Instance()->IpAddr("10.0.0.1");
+    Fault(lookup, Json{{"delayMs", 5000}});
+    country_->GetUserCountryCode();
+    ASSERT_TRUE(StepUntil([&] { return countryDone_ == 1; }, std::chrono::seconds(4)));
+    EXPECT_EQ(SystemProxy::Instance()->CountryCode(), "");
+    EXPECT_EQ(SystemProxy::Instance()->CountryCodeBackup(), "unknown");
+    EXPECT_EQ(SystemProxy::Instance()->IpAddr(), "");
+}
+
 TEST_F(BootRequestsTest, RegistrationAndGuestLogInGiveOneUidPerDeviceAndABusyRefusalEndsOnTheErrorScene) {
     SystemProxy::Instance()->_GlixToken("");
     SharedInformationProxy::Instance()->LoginType("playnow");

@@ -12,6 +12,7 @@
 #include "events/rewards/timed/HeartTimeProxy.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/state/PlayerProxy.h"
+#include "net/http/SafeEndPoint.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -145,6 +146,29 @@ TEST_F(DailyBonusTest, ASpinIsPaidOnTheGameServerShownAgainAfterARestartAndConti
     ASSERT_TRUE(StepUntil([&] { return Confirms().size() > confirms; }));
     EXPECT_EQ(TextOf(Confirms().back(), "Content").rfind("[101.001] ", 0), 0u) << TextOf(Confirms().back(), "Content");
     EXPECT_EQ(Log()["gameEntries"].size(), 2u);
+}
+
+TEST_F(DailyBonusTest, AGameServerAddressThatFailsTheAddressCheckEntersNothingAndShowsTheEntrysError) {
+    // the second address names this stand-in as the host an HTTP client reads from it, under a path of this
+    // test's own, so that anything sent there would show in the stand-in's request log
+    const std::string prefix = "/" + OwnPath("leak-");
+    const std::string hidden = "http://localhost:1@127.0.0.1:" + std::to_string(server().port) + prefix;
+    for (const std::string& address : {std::string("http://127.attacker.example"), hidden}) {
+        SCOPED_TRACE(address);
+        Control("POST", "/__control/game/endPoint", {{"uid", uid_}, {"gameEndPoint", address}});
+        const size_t confirms = Confirms().size();
+        Tap("LobbyCanvas/DailyBonusButton");
+        ASSERT_TRUE(StepUntil([&] { return Confirms().size() > confirms; }));
+        EXPECT_NE(TextOf(Confirms().back(), "Content").find(SafeEndPoint::kRefusedMessage), std::string::npos)
+            << TextOf(Confirms().back(), "Content");
+        Step(5);
+        EXPECT_FALSE(Shown("SpinButton"));
+        EXPECT_EQ(PlayerProxy::Instance()->GameEndPoint(), "");
+    }
+    EXPECT_EQ(Log()["gameEntries"].size(), 0u);
+    for (const auto& request : Control("GET", "/__control/requests"))
+        EXPECT_NE(request.value("path", "").rfind(prefix, 0), 0u) << request.dump();
+    Control("POST", "/__control/game/endPoint", {{"uid", uid_}, {"gameEndPoint", nullptr}});
 }
 
 TEST_F(DailyBonusTest, ASpinDuringAHeartTimeOfItsGameAndRoomIsAHeartTimeSpin) {

@@ -17,6 +17,7 @@
 #include "net/socket/SocketInitializer.h"
 #include "net/socket/SocketManager.h"
 #include "net/socket/WebSocketTrigger.h"
+#include "net/socket/WebSocketWrapper.h"
 #include "platform/core/Time.h"
 #include "platform/net/HttpClient.h"
 
@@ -75,6 +76,38 @@ class FishSocketTest : public rpc_test::RpcSceneFixture {
         connection->AddComponent<socket_io::SocketInitializer>();
         return table;
     }
+    // A socket under a connection manager of its own ("Sockets"), not yet connecting; `manager` gets the
+    // manager when given.
+    socket_io::Socket* MakeSocket(socket_io::SocketManager** manager = nullptr) {
+        platform::SceneObject* object = platform::SceneObject::Create("Sockets");
+        auto* made = object->AddComponent<socket_io::SocketManager>();
+        object->AddComponent<socket_io::SocketInitializer>();
+        if (manager) *manager = made;
+        return socket_io::Socket::Create(server().Url(""), object->transform(), true)._socket;
+    }
+    // Whether an event sent on `socket` comes back from the server's echo as it went.
+    bool Echoes(socket_io::Socket* socket) {
+        std::vector<std::string> echoes;
+        socket->On("echo", socket_io::Socket::Handler([&](const std::string& body) { echoes.push_back(body); }));
+        socket->Emit("echo", "eyJhIjoxfQ==");
+        bool back = StepUntil([&] { return !echoes.empty(); });
+        socket->Off("echo");
+        EXPECT_TRUE(back);
+        return back && echoes[0] == "\"echo\",\"eyJhIjoxfQ==\"]";
+    }
+    // What a table's heartbeat raised.
+    struct Heartbeats {
+        std::vector<double> offsets;
+        std::vector<std::string> delays;
+    };
+    // A table whose heartbeat listeners record into `seen`, once its first connection is up; null when it
+    // does not come up.
+    SocketIOManager* HeartbeatTable(Heartbeats& seen) {
+        SocketIOManager* table = MakeTable("Table", server().Url(""));
+        table->_OnServerTimeOffset.AddListener([&seen](const double& v) { seen.offsets.push_back(v); });
+        table->_OnSocketMS.AddListener([&seen](const std::string& v) { seen.delays.push_back(v); });
+        return Ready(table) ? table : nullptr;
+    }
     // Steps until the table's first connection is up and the greeting has arrived.
     bool Ready(SocketIOManager* table) {
         return StepUntil([&] { return table->IsSocketIOReady() && !table->GlixGameToken().empty(); });
@@ -106,12 +139,11 @@ TEST_F(FishSocketTest, TheFirstConnectionTakesTheGameTokenOfTheGreetingAndEvents
 }
 
 TEST_F(FishSocketTest, TheHeartbeatGivesTheServerOffsetAndTheDelay) {
-    SocketIOManager* table = MakeTable("Table", server().Url(""));
-    std::vector<double> offsets;
-    std::vector<std::string> delays;
-    table->_OnServerTimeOffset.AddListener([&](const double& v) { offsets.push_back(v); });
-    table->_OnSocketMS.AddListener([&](const std::string& v) { delays.push_back(v); });
-    ASSERT_TRUE(Ready(table));
+    Heartbeats seen;
+    SocketIOManager* table = HeartbeatTable(seen);
+    ASSERT_NE(table, nullptr);
+    const std::vector<double>& offsets = seen.offsets;
+    const std::vector<std::string>& delays = seen.delays;
 
     ASSERT_TRUE(StepUntil([&] { return delays.size() >= 2; }));
     ASSERT_GE(offsets.size(), 2u);
@@ -126,10 +158,7 @@ TEST_F(FishSocketTest, TheHeartbeatGivesTheServerOffsetAndTheDelay) {
 }
 
 TEST_F(FishSocketTest, ADroppedConnectionIsReportedAndReconnectedASecondLater) {
-    platform::SceneObject* object = platform::SceneObject::Create("Sockets");
-    object->AddComponent<socket_io::SocketManager>();
-    object->AddComponent<socket_io::SocketInitializer>();
-    socket_io::Socket* socket = socket_io::Socket::Create(server().Url(""), object->transform(), true)._socket;
+    socket_io::Socket* socket = MakeSocket();
     ASSERT_NE(socket, nullptr);
     int connects = 0, disconnects = 0;
     std::vector<int32_t> reconnects;
@@ -143,8 +172,6 @@ TEST_F(FishSocketTest, ADroppedConnectionIsReportedAndReconnectedASecondLater) {
                socket_io::Socket::IntAction([&](int32_t) { reconnectingAt = platform::Time::realtimeSinceStartup(); }));
     socket->On(socket_io::SystemEvents::reconnect,
                socket_io::Socket::IntAction([&](int32_t attempt) { reconnects.push_back(attempt); }));
-    std::vector<std::string> echoes;
-    socket->On("echo", socket_io::Socket::Handler([&](const std::string& body) { echoes.push_back(body); }));
     socket->Connect(server().Url(""));
 
     ASSERT_TRUE(StepUntil([&] { return connects == 1; }));
@@ -160,17 +187,90 @@ TEST_F(FishSocketTest, ADroppedConnectionIsReportedAndReconnectedASecondLater) {
 
     // The new connection carries events again.
     ASSERT_TRUE(socket->IsConnected());
-    socket->Emit("echo", "eyJhIjoxfQ==");
-    ASSERT_TRUE(StepUntil([&] { return !echoes.empty(); }));
-    EXPECT_EQ(echoes[0], "\"echo\",\"eyJhIjoxfQ==\"]");
+    EXPECT_TRUE(Echoes(socket));
+}
+
+TEST_F(FishSocketTest, ABinaryFrameIsDroppedWithANoteAndTheTableKeepsItsConnection) {
+    SocketIOManager* table = MakeTable("Table", server().Url(""));
+    std::vector<Json> empty;
+    table->_OnSocketIOReceiveData[0]._OnReceiveEmptyData.AddListener([&](const Json& j) { empty.push_back(j); });
+    std::vector<std::string> errors;
+    table->SocketManager()->_OnReceiveSocketError.AddListener([&](const std::string& e) { errors.push_back(e); });
+    ASSERT_TRUE(Ready(table));
+    socket_io::WebSocketWrapper* connection = table->Socket()->Transport()->WebSocket();
+
+    // The server's binary frame goes out before the echo's answer on the same connection.
+    ASSERT_TRUE(table->SendData("test_binary", Json{{"code", 200}}));
+    ASSERT_TRUE(table->SendData("echo", Json{{"code", 200}}));
+    ASSERT_TRUE(StepUntil([&] { return !empty.empty(); }));
+    // A reconnection would have been due a second later.
+    StepFor(2.0);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(Confirms().empty());
+    EXPECT_TRUE(Alerts().empty());
+    ASSERT_NE(table->Socket(), nullptr);
+    EXPECT_EQ(table->Socket()->Transport()->WebSocket(), connection);
+    EXPECT_TRUE(table->Socket()->IsConnected());
+    bool noted = false;
+    for (const auto& w : warnings()) noted = noted || w.find("binary message of 4 bytes dropped") != std::string::npos;
+    EXPECT_TRUE(noted);
+}
+
+TEST_F(FishSocketTest, AReconnectionBesideALiveConnectionOpensASessionOfItsOwn) {
+    socket_io::SocketManager* manager = nullptr;
+    socket_io::Socket* socket = MakeSocket(&manager);
+    ASSERT_NE(socket, nullptr);
+    int connects = 0, failures = 0;
+    std::vector<int32_t> reconnects;
+    socket->On(socket_io::SystemEvents::connect, socket_io::Socket::Action([&] { ++connects; }));
+    socket->On(socket_io::SystemEvents::reconnectFailed, socket_io::Socket::Action([&] { ++failures; }));
+    socket->On(socket_io::SystemEvents::reconnect,
+               socket_io::Socket::IntAction([&](int32_t attempt) { reconnects.push_back(attempt); }));
+    socket->Connect(server().Url(""));
+    ASSERT_TRUE(StepUntil([&] { return connects == 1; }));
+    socket_io::WebSocketTrigger* transport = socket->Transport();
+    socket_io::WebSocketWrapper* first = transport->WebSocket();
+
+    // An error while the connection is live queues a reconnection that skips the handshake.
+    first->EnqueueError("WebSocket send failed: a test");
+    ASSERT_TRUE(StepUntil([&] { return !reconnects.empty() || failures > 0; }));
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(reconnects, std::vector<int32_t>{1});
+    EXPECT_NE(transport->WebSocket(), first);
+    EXPECT_EQ(transport->WebSocket()->Url().find("sid="), std::string::npos) << transport->WebSocket()->Url();
+    ASSERT_TRUE(socket->IsConnected());
+    EXPECT_TRUE(manager->PendingRequests().empty());
+    EXPECT_TRUE(Echoes(socket));
+}
+
+TEST_F(FishSocketTest, AHeartbeatAnswerStampedFarInTheFutureCountsAsNoDelay) {
+    Heartbeats seen;
+    SocketIOManager* table = HeartbeatTable(seen);
+    ASSERT_NE(table, nullptr);
+    std::vector<double>& offsets = seen.offsets;
+    std::vector<std::string>& delays = seen.delays;
+    // No heartbeat of the client's own from here on: only the answers below.
+    table->CloseCheckSocketConnectStatus();
+    StepFor(1.0);
+    offsets.clear();
+    delays.clear();
+
+    for (double stamp : {1e300, 1e17}) {
+        SCOPED_TRACE(stamp);
+        offsets.clear();
+        ServerSends("ms", {{"code", 200}, {"data", {{"serverTs", 1.8e12}, {"requestTs", stamp}}}});
+        ASSERT_TRUE(StepUntil([&] { return !offsets.empty(); }));
+        EXPECT_TRUE(delays.empty()) << delays.front();
+    }
+    EXPECT_TRUE(table->Socket()->IsConnected());
+    EXPECT_TRUE(Alerts().empty());
 }
 
 TEST_F(FishSocketTest, AHandshakeWithoutALiveTokenEndsInOnConnectErrorAndIsNotRetried) {
     SystemProxy::Instance()->_GlixToken("not-a-live-token");
-    platform::SceneObject* object = platform::SceneObject::Create("Sockets");
-    auto* manager = object->AddComponent<socket_io::SocketManager>();
-    object->AddComponent<socket_io::SocketInitializer>();
-    socket_io::Socket* socket = socket_io::Socket::Create(server().Url(""), object->transform(), true)._socket;
+    socket_io::SocketManager* manager = nullptr;
+    socket_io::Socket* socket = MakeSocket(&manager);
+    ASSERT_NE(socket, nullptr);
     std::vector<std::string> errors;
     int attempts = 0;
     socket->On(socket_io::SystemEvents::connectError, socket_io::Socket::ErrorAction([&](std::exception_ptr e) {

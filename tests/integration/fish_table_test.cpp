@@ -16,6 +16,7 @@
 #include "fish/net/FishMachineEntry.h"
 #include "fish/net/FishMachineProxy.h"
 #include "net/http/RpcTestKit.h"
+#include "net/http/SafeEndPoint.h"
 #include "net/socket/Socket.h"
 #include "net/socket/SocketIOManager.h"
 #include "net/socket/SocketInitializer.h"
@@ -198,6 +199,40 @@ TEST_F(FishTableTest, ALockedRoomIsRefusedWithTheLevelItNeeds) {
     EXPECT_TRUE(entered_.empty());
     ASSERT_EQ(WindowManager::Instance()->promptPool.size(), 1u);
     EXPECT_EQ(Content(WindowManager::Instance()->promptPool[0]), "Opens at  LV 20");
+}
+
+// The table entry of a room no other test uses, with game-server addresses that fail the address check.
+class FishEntryAddressTest : public glix::integration::FishTableFixture {
+  protected:
+    FishEntryAddressTest() : FishTableFixture(1) {}
+};
+
+TEST_F(FishEntryAddressTest, AGameServerAddressThatFailsTheAddressCheckEntersNothingAndShowsTheEntrysError) {
+    // the second address names this stand-in as the host an HTTP client reads from it, under a path of this
+    // test's own, so that anything sent there would show in the stand-in's request log
+    const std::string uid = glix::integration::OwnTestPath("", ".a");
+    const std::string prefix = "/" + glix::integration::OwnTestPath("leak-");
+    const std::string hidden = "http://localhost:1@127.0.0.1:" + std::to_string(DevServer::Get().port) + prefix;
+    Account(tokenA_);
+    std::vector<std::string> errors;
+    entry_->_enterError.AddListener([&](const ErrorInfo& e) { errors.push_back(e.Message); });
+    for (const std::string& address : {std::string("http://127.attacker.example"), hidden}) {
+        SCOPED_TRACE(address);
+        errors.clear();
+        WindowManager::Instance()->promptPool.clear();
+        glix::integration::Control("POST", "/__control/game/endPoint", {{"uid", uid}, {"gameEndPoint", address}});
+        entry_->RandomEntryByRoot("9101/1");
+        ASSERT_TRUE(StepUntil([&] { return !errors.empty(); }));
+        EXPECT_EQ(errors, (std::vector<std::string>{SafeEndPoint::kRefusedMessage}));
+        ASSERT_EQ(WindowManager::Instance()->promptPool.size(), 1u);
+        EXPECT_EQ(Content(WindowManager::Instance()->promptPool[0]), SafeEndPoint::kRefusedMessage);
+        Step(5);
+        EXPECT_TRUE(entered_.empty());
+        EXPECT_EQ(PlayerProxy::Instance()->GameEndPoint(), "");
+    }
+    for (const auto& request : glix::integration::Control("GET", "/__control/requests"))
+        EXPECT_NE(request.value("path", "").rfind(prefix, 0), 0u) << request.dump();
+    glix::integration::Control("POST", "/__control/game/endPoint", {{"uid", uid}, {"gameEndPoint", nullptr}});
 }
 
 }  // namespace

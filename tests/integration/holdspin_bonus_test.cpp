@@ -16,6 +16,7 @@
 #include "LobbyClientTest.h"
 #include "RecordingHttp.h"
 #include "boot/CheckCountryCode.h"
+#include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SharedInformationProxy.h"
 #include "net/http/RpcRequester.h"
@@ -138,6 +139,33 @@ TEST_F(HoldSpinBonusTest, ABonusOfZORadavPlaysThroughOnTheServersAnswersWithoutT
 // ZiriroDoror: an item lands on the first spin and "times" starts over at 3, then runs out.
 TEST_F(HoldSpinBonusTest, ABonusOfZiriroDororPlaysThroughOnTheServersAnswersWithoutTakingCredit) {
     PlayWholeBonus<ZiriroDororTitle>("1032", scenes::kZiriroDororScene, 4);
+}
+
+// ZiriroDoror, every bonus spin refused: the first refusal ends the bonus with what it has won (the
+// trigger's items), and the player is told why.
+TEST_F(HoldSpinBonusTest, ABonusWhoseSpinsTheServerRefusesEndsWithWhatItHasWon) {
+    using T = ZiriroDororTitle;
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("1032", std::string(scenes::kZiriroDororScene)));
+    ASSERT_TRUE(StepUntil([&] { return SystemIdle() && PlayerProxy::IsExist(); }));
+    glix::integration::Control("POST", "/__control/holdspin/bonus", Json{{"uid", uid_}});
+    // once the bonus has begun, the server answers each spin of the player with a refusal
+    T::Flow::Instance()->_SetTotalTimes.AddListener([&](int32_t) {
+        glix::integration::Control("POST", "/__control/game/play",
+                                   Json{{"uid", uid_}, {"code", "202.005"}, {"message", "refused"}, {"count", 10}});
+    });
+    bool bonusEnded = false;
+    T::Flow::Instance()->_OnStop.AddListener([&](const auto&) { bonusEnded = true; });
+    const std::string spinButton = "Canvas/" + std::string(scenes::kSlotTitleSpinButton);
+    ASSERT_TRUE(Tap(spinButton));
+    ASSERT_TRUE(StepUntil([&] { return bonusEnded || ActiveScene() == "ExitRoom"; }, std::chrono::seconds(60)));
+    ASSERT_TRUE(bonusEnded);
+    EXPECT_EQ(BonusRequests().size(), 1u);  // the refused one, and no other
+    ASSERT_FALSE(WindowManager::Instance()->alertPool.empty());
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(spinButton)->activeSelf(); }));
+    EXPECT_EQ(RandEngineProxy::Instance()->GameSlotType(), SlotType::MainGame);
+    // the bonus pays nothing the server did not: the player's credit ends where the server's does
+    ASSERT_TRUE(StepUntil([&] { return PlayerProxy::Instance()->PlayerScoreCredit() == ServerCredit(); }));
 }
 
 }  // namespace

@@ -86,25 +86,29 @@ class LampRingBonusTest : public ::testing::Test {
                                    Json{{"uid", uid_}, {"gold", 100000}, {"chip", 5000}});
     }
 
+    // Boots, enters DozevUvorad from its tile and spins a spin that wins the bonus with these rounds.
+    void SpinIntoTheBonus(const Json& rounds) {
+        ASSERT_NO_FATAL_FAILURE(BootToLobby());
+        const std::string tile = std::string(scenes::kLobbyCanvas) + "/LobbyMiddleLayout/GameEntranceRoot/9104";
+        ASSERT_TRUE(StepUntil([&] { return Shown(tile); }));
+        ASSERT_TRUE(Tap(tile));
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == titles::kDozevUvorad || ActiveScene() == "ExitRoom"; }));
+        ASSERT_EQ(ActiveScene(), titles::kDozevUvorad) << RpcRequester::_SaveData.errorMsg;
+        const std::string spin = std::string("Canvas/") + scenes::kSlotTitleSpinButton;
+        ASSERT_TRUE(StepUntil([&] { return Shown(spin); }));
+        glix::integration::Control("POST", "/__control/game/lampring", Json{{"uid", uid_}, {"rounds", rounds}});
+        ASSERT_TRUE(Tap(spin));
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == std::string(titles::kDozevUvorad) + "_BonusGame"; }));
+    }
+
     std::unique_ptr<platform::testing::TestEngine> engine_;
     std::string uid_;
 };
 
 TEST_F(LampRingBonusTest, ASpinThatWinsTheBonusPlaysItsRoundsFromTheServerAndBooksTheTotalOnce) {
-    ASSERT_NO_FATAL_FAILURE(BootToLobby());
-    const std::string tile = std::string(scenes::kLobbyCanvas) + "/LobbyMiddleLayout/GameEntranceRoot/9104";
-    ASSERT_TRUE(StepUntil([&] { return Shown(tile); }));
-    ASSERT_TRUE(Tap(tile));
-    ASSERT_TRUE(StepUntil([] { return ActiveScene() == titles::kDozevUvorad || ActiveScene() == "ExitRoom"; }));
-    ASSERT_EQ(ActiveScene(), titles::kDozevUvorad) << RpcRequester::_SaveData.errorMsg;
-    const std::string spin = std::string("Canvas/") + scenes::kSlotTitleSpinButton;
-    ASSERT_TRUE(StepUntil([&] { return Shown(spin); }));
-
     const Json rounds = {LampRingTestRound(8, 1, {0, 1, 2, 255}, 60),
                          LampRingTestRound(11, 0, {255, 255, 255, 255}, 0)};
-    glix::integration::Control("POST", "/__control/game/lampring", Json{{"uid", uid_}, {"rounds", rounds}});
-    ASSERT_TRUE(Tap(spin));
-    ASSERT_TRUE(StepUntil([] { return ActiveScene() == std::string(titles::kDozevUvorad) + "_BonusGame"; }));
+    ASSERT_NO_FATAL_FAILURE(SpinIntoTheBonus(rounds));
     const auto response = GameProxy::Instance()->SlotModule_Response();
     ASSERT_TRUE(response);
     const double totalBefore = response->TotalScore;
@@ -137,6 +141,24 @@ TEST_F(LampRingBonusTest, ASpinThatWinsTheBonusPlaysItsRoundsFromTheServerAndBoo
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == titles::kDozevUvorad; }));
     const Json after = glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["spins"];
     EXPECT_EQ(after.size(), spins.size());
+}
+
+TEST_F(LampRingBonusTest, ABonusWinPast32BitsIsReadAndPaidWhole) {
+    Json round = LampRingTestRound(11, 0, {255, 255, 255, 255}, 0);
+    round["inner_win"] = 3'000'000'000;
+    round["win"] = 3'000'000'000;
+    ASSERT_NO_FATAL_FAILURE(SpinIntoTheBonus(Json::array({round})));
+    const double totalBefore = GameProxy::Instance()->SlotModule_Response()->TotalScore;
+    auto* game =
+        engine_->FindComponent<SlotModule::DozevUvoradBonusMari>(std::string("Canvas/") + titles::kLampRingRoot);
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return game->Ended(); }, std::chrono::seconds(90)));
+    EXPECT_EQ(game->TotalWin(), 3'000'000'000.0);
+    EXPECT_EQ(GameProxy::Instance()->SlotModule_Response()->TotalScore, totalBefore + 3'000'000'000.0);
+    // the server booked it (the player came in with 100,000 gold), and the client shows the whole of it
+    const Json balance = glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["balance"];
+    EXPECT_GE(balance["gold"].get<double>(), 3'000'000'000.0 + 100'000);
+    EXPECT_EQ(game->UIText.at(0)->text(), "3000000000");
 }
 
 }  // namespace

@@ -97,6 +97,30 @@ TEST_F(MachineEntryIntegrationTest, AMachineGroupIsEnteredByItsIdAlone) {
     EXPECT_EQ(SlotMachineProxy::Instance()->PlayerSlotMacGroupNumber(), 12);
 }
 
+TEST_F(MachineEntryIntegrationTest, AGameServerAddressThatFailsTheAddressCheckEntersNothingAndSendsNothing) {
+    // the second address names this stand-in as the host an HTTP client reads from it, under a path of this
+    // test's own, so that anything sent there would show in the stand-in's request log
+    const std::string prefix = "/" + glix::integration::OwnTestPath("leak-");
+    const std::string hidden = "http://localhost:1@127.0.0.1:" + std::to_string(server().port) + prefix;
+    for (const std::string& address : {std::string("http://127.attacker.example"), hidden}) {
+        SCOPED_TRACE(address);
+        glix::integration::Control("POST", "/__control/game/endPoint", Json{{"uid", uid_}, {"gameEndPoint", address}});
+        Written w;
+        RecordEntering(w);
+        CallerProxy::Instance()->Analysis("/game/9001");
+        ASSERT_TRUE(StepUntil([] { return !MachineEntry::Instance()->IsEntering(); }));
+        engine_->Advance(1.0);
+        EXPECT_EQ(glix::integration::ActiveSceneName(), "Lobby");
+        EXPECT_EQ(w.scene, "");
+        EXPECT_EQ(PlayerProxy::Instance()->GameEndPoint(), "");
+        EXPECT_EQ(PlayerProxy::Instance()->GetPlayerMachineInfo().GameId, "");
+        MachineEntry::Instance()->_enteringFromLobby.RemoveAllListeners();
+    }
+    for (const auto& request : glix::integration::Control("GET", "/__control/requests"))
+        EXPECT_NE(request.value("path", "").rfind(prefix, 0), 0u) << request.dump();
+    glix::integration::Control("POST", "/__control/game/endPoint", Json{{"uid", uid_}, {"gameEndPoint", nullptr}});
+}
+
 TEST_F(MachineEntryIntegrationTest, ALockedGamePromptsTheLevelLockTextAndStaysInTheLobby) {
     std::vector<std::string> errors;
     MachineEntry::Instance()->_enterError.AddListener([&](const ErrorInfo& e) { errors.push_back(e.Code); });

@@ -15,6 +15,7 @@
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/dialogs/Window.h"
 #include "foundation/dialogs/WindowManager.h"
+#include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SharedInformationProxy.h"
 #include "foundation/state/SystemProxy.h"
 #include "hall/DartBoardProxy.h"
@@ -22,9 +23,12 @@
 #include "lobby/CallerProxy.h"
 #include "net/http/RpcRequester.h"
 #include "net/http/WebRequester.h"
+#include "platform/testing/PointerHarness.h"
 #include "platform/testing/TestEngine.h"
 #include "platform/ui/Text.h"
 #include "scenes/Scenes.h"
+#include "scenes/SlotTitleScene.h"
+#include "slot/present/hud/ButtonSwitcher.h"
 #include "store/MoneyFlow.h"
 
 namespace {
@@ -35,6 +39,7 @@ using platform::Json;
 class MachineGroupIntegrationTest : public glix::integration::TokenLobbyTest {
   protected:
     std::string Texts() const override { return R"({"ok": "OK", "dartIsEnd": "The dart board has ended"})"; }
+
     void TearDown() override {
         glix::integration::Control("POST", "/__control/slotMac/pokeInfo", {{"uid", uid_}});
         TokenLobbyTest::TearDown();
@@ -85,6 +90,34 @@ TEST_F(MachineGroupIntegrationTest, AnEndedDartBoardShowsItsEndTextAndTheAlertRe
     ASSERT_TRUE(StepUntil([] { return glix::integration::ActiveSceneName() == "SampleMainGame"; }));
     engine_->Advance(6.0);
     EXPECT_FALSE(MechActivityProxy::Instance()->IsReloading());
+}
+
+TEST_F(MachineGroupIntegrationTest, AfterASpinAnActivitysEndShowsItsTextOnceTheSpinHasEnded) {
+    // chips to spin with, on the server and as the client knows them
+    glix::integration::Control("POST", "/__control/game/balance", {{"uid", uid_}, {"gold", 100000}, {"chip", 5000}});
+    PlayerProxy::Instance()->Gold(100000);
+    PlayerProxy::Instance()->Chip(5000);
+    EnterSampleMachine();
+    const std::string spin = std::string("Canvas/") + scenes::kSlotTitleSpinButton;
+    // the button is back and ready for the next spin (its win counted up)
+    auto shown = [&] {
+        platform::SceneObject* button = engine_->Find(spin);
+        auto* states = engine_->FindComponent<ButtonSwitcher>(spin);
+        return button && button->activeInHierarchy() && states && states->State() == ButtonSwitcher::kSpin;
+    };
+    ASSERT_TRUE(StepUntil(shown));
+    platform::testing::PointerHarness pointer(*engine_);
+    // The first spin ends; a second one runs while the activity ends.
+    ASSERT_TRUE(pointer.Tap(spin));
+    ASSERT_TRUE(StepUntil(shown));
+    ASSERT_TRUE(pointer.Tap(spin));
+    ASSERT_FALSE(shown());
+    MechActivityProxy::Instance()->ReloadSceneByDartEnd("dartIsEnd");
+    ASSERT_TRUE(MechActivityProxy::Instance()->IsReloading());
+    EXPECT_EQ(AlertText(), "");
+    ASSERT_TRUE(StepUntil(shown));
+    ASSERT_TRUE(StepUntil([] { return !AlertText().empty(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(AlertText(), "The dart board has ended");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The service stand-ins against the stand-in server: realtime-database listeners of both kinds over the
-// service connection, a push message arriving over it, and the script document that the executable fetches.
+// service connection, a push message arriving over it, the connection coming back after a cut and keeping
+// on after a message it refuses, and the script document that the executable fetches.
 // The tests share one server, so each writes below a database path of its own.
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "DevServer.h"
 #include "IntegrationSupport.h"
+#include "platform/core/Time.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/services/PushMessaging.h"
@@ -114,6 +116,70 @@ TEST_F(PlatformServicesTest, APushMessageArrivesOverTheServiceConnection) {
         EXPECT_EQ(m.title, "Gift");
         EXPECT_EQ(m.body, "For you");
     }
+}
+
+TEST_F(PlatformServicesTest, ACutConnectionComesBackWithEveryListenerAndTellsThemOfTheGap) {
+    std::string base = OwnPath();
+    Write(base + "/action/c1", "one");
+    Write(base + "/table/7", {{"seat", 1}});
+    auto& db = RealtimeDatabaseStandIn::Current();
+    DatabaseReference root = db.GetReference(server().Url(""));
+    ServiceConnection& connection = ServiceConnection::Current();
+    std::vector<DatabaseEvent> children, values, later;
+    root.Child(base + "/action").AddChildChangedListener([&](const DatabaseEvent& e) { children.push_back(e); });
+    root.Child(base + "/table/7").AddValueChangedListener([&](const DatabaseEvent& e) { values.push_back(e); });
+    ASSERT_TRUE(StepUntil([&] { return !values.empty(); }));
+
+    EXPECT_EQ(Post("/__services/drop", {{"path", base}})["dropped"], 1);
+    ASSERT_TRUE(StepUntil([&] { return !connection.open(); }));
+    double cutAt = platform::Time::realtimeSinceStartup();
+    // Both listeners hear of the gap; one added during it too, and it listens once the connection is back.
+    ASSERT_TRUE(StepUntil([&] { return values.size() >= 2 && !children.empty(); }));
+    EXPECT_TRUE(values[1].failed());
+    EXPECT_TRUE(children[0].failed());
+    Write(base + "/table/8", {{"seat", 2}});
+    root.Child(base + "/table/8").AddValueChangedListener([&](const DatabaseEvent& e) { later.push_back(e); });
+
+    ASSERT_TRUE(StepUntil([&] { return connection.open(); }));
+    EXPECT_GE(platform::Time::realtimeSinceStartup() - cutAt, 1.0);
+    // The value listeners hear the current value again, as a new subscription does.
+    ASSERT_TRUE(StepUntil([&] { return values.size() >= 3 && later.size() >= 2; }));
+    EXPECT_EQ(Json::parse(values[2].json), (Json{{"seat", 1}}));
+    EXPECT_TRUE(later[0].failed());
+    EXPECT_EQ(Json::parse(later[1].json), (Json{{"seat", 2}}));
+
+    // Each listener is subscribed once: a change reaches it once.
+    Write(base + "/action/c1", "two");
+    Write(base + "/table/7/seat", 3);
+    ASSERT_TRUE(StepUntil([&] { return values.size() >= 4; }));
+    Step(2);
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[1].ValueText(), "two");
+    EXPECT_EQ(values.size(), 4u);
+    EXPECT_EQ(Json::parse(values[3].json), (Json{{"seat", 3}}));
+}
+
+TEST_F(PlatformServicesTest, AMessageNestedBeyondTheDecodersDepthIsRefusedAndTheConnectionGoesOn) {
+    std::string base = OwnPath();
+    Write(base + "/deep", 1);
+    auto& db = RealtimeDatabaseStandIn::Current();
+    DatabaseReference root = db.GetReference(server().Url(""));
+    std::vector<DatabaseEvent> values;
+    int id = root.Child(base + "/deep").AddValueChangedListener([&](const DatabaseEvent& e) { values.push_back(e); });
+    ASSERT_TRUE(StepUntil([&] { return !values.empty(); }));
+
+    // 4 MB: an event of this listener whose value nests two million arrays deep.
+    const int depth = 2000000;
+    Json parts = Json::array({Json::array({R"({"kind":"database","id":)" + std::to_string(id) + R"(,"value":)", 1}),
+                              Json::array({"[", depth}), Json::array({"]", depth}), Json::array({"}", 1})});
+    EXPECT_EQ(Post("/__services/raw", {{"path", base}, {"parts", parts}})["sent"], 1);
+    Write(base + "/deep", 2);
+    ASSERT_TRUE(StepUntil([&] { return values.size() >= 2; }));
+    EXPECT_EQ(values[1].json, "2");
+    EXPECT_TRUE(ServiceConnection::Current().open());
+    bool refused = false;
+    for (const auto& w : warnings()) refused = refused || w.find("service connection: a message was refused") == 0;
+    EXPECT_TRUE(refused);
 }
 
 TEST_F(PlatformServicesTest, TheExecutableFetchesTheServersScriptDocument) {

@@ -16,6 +16,7 @@
 #include "DevServer.h"
 #include "IntegrationSupport.h"
 #include "boot/CheckCountryCode.h"
+#include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SharedInformationProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
@@ -123,6 +124,11 @@ class PrizeRowTitlesTest : public ::testing::TestWithParam<PrizeRowTitle> {
         SlotsMachine::Instance()->_SlotModule_OnSpin.AddListener([this](auto) { ++spins_; });
     }
 
+    Json ServerBalance() const {
+        return glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["balance"];
+    }
+    static double Credit() { return PlayerProxy::Instance()->PlayerScoreCredit(); }
+
     std::vector<int32_t> IceCells() const {
         std::vector<int32_t> out;
         platform::SceneObject* root = engine_->Find(std::string("Canvas/") + scenes::kPrizeRowIceRoot);
@@ -209,10 +215,28 @@ TEST_P(PrizeRowTitlesTest, TheMainGamePaysTheCellsOfTheReelsWithWinsAndTheFreeGa
                {"specialRow", rows},
                {"scheme", scheme},
                {"entries", 2}});
+    // a free spin costs nothing on either side: only its win is added
+    const Json before = ServerBalance();
     ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
     EXPECT_EQ(prizes, (std::vector<double>{40}));
     ASSERT_TRUE(StepUntil([&] { return Pay()->IceEffect.empty(); }, std::chrono::seconds(10)));
     EXPECT_EQ(IceCells(), (std::vector<int32_t>{1, 3, 9}));
+    const Json after = ServerBalance();
+    EXPECT_EQ(after["gold"], before["gold"].get<double>() + 40);
+    EXPECT_EQ(after["chip"], before["chip"]);
+    EXPECT_EQ(Credit(), after["gold"].get<double>() + after["chip"].get<double>());
+
+    // a player with less than the bet plays the free games he won, and a spin that wins nothing leaves the
+    // balances as they were
+    glix::integration::Control("POST", "/__control/game/balance", Json{{"uid", uid_}, {"gold", 10}, {"chip", 0}});
+    PlayerProxy::Instance()->Gold(10);
+    PlayerProxy::Instance()->Chip(0);
+    Queue(Json{{"scatterReels", Json::array()}, {"scatterScore", {255, 255, 255, 255, 255}}, {"specialRow", rows}});
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    const Json poor = ServerBalance();
+    EXPECT_EQ(poor["gold"], 10);
+    EXPECT_EQ(poor["chip"], 0);
+    EXPECT_EQ(Credit(), 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, PrizeRowTitlesTest,

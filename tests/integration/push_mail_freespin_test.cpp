@@ -196,10 +196,12 @@ TEST_F(PushMailFreeSpinTest, TheSocialLogInAnswersEachOfItsFourStatuses) {
     facebook->_StateLoginEvent.resize(1);
     facebook->_StateLoginEvent[0].State = "Bind";
     std::vector<std::string> seen;
-    facebook->_StateLoginEvent[0].OnEvent.AddListener(
-        [&](const FacebookLoginInfo& i) { seen.push_back("accepted:" + std::to_string(i.class1)); });
-    facebook->_OnFBLoginChgEvent.AddListener(
-        [&](const FacebookLoginChg& c) { seen.push_back("change:" + std::to_string(c.newData.lv)); });
+    facebook->_StateLoginEvent[0].OnEvent.AddListener([&](const FacebookLoginInfo& i) {
+        seen.push_back("accepted:" + std::to_string(i.class1) + " grant " + std::to_string(i.getFbChip));
+    });
+    facebook->_OnFBLoginChgEvent.AddListener([&](const FacebookLoginChg& c) {
+        seen.push_back("change:" + std::to_string(c.newData.lv) + " diamonds " + std::to_string(c.newData.ticket));
+    });
     facebook->_OnFBLoginErrEvent.AddListener([&](const FacebookLoginErr& e) { seen.push_back("refused:" + e.msg); });
     StepUntil([&] { return sdk.IsInitialized(); });
 
@@ -208,16 +210,23 @@ TEST_F(PushMailFreeSpinTest, TheSocialLogInAnswersEachOfItsFourStatuses) {
         std::string user;
         bool foreignKey;  // the key of another social user
         std::string seen;
+        int64_t grant = 0;      // the chips the log-in grants
+        int64_t diamonds = 20;  // the player's diamonds on the server
     };
     const Case cases[] = {
-        {"accepted", Uid() + "-fb", false, "accepted:1"},
-        {"another account", "other-" + Uid(), false, "change:12"},
+        {"accepted", Uid() + "-fb", false, "accepted:1 grant 0"},
+        {"accepted with a grant past 32 bits", Uid() + "-fb", false, "accepted:1 grant 3000000000", 3'000'000'000},
+        {"another account", "other-" + Uid(), false, "change:12 diamonds 20"},
+        {"another account with diamonds past 32 bits", "other-" + Uid(), false, "change:12 diamonds 3000000000", 0,
+         3'000'000'000},
         {"a key that is not the user's", Uid() + "-fb", true, "refused:"},
         {"blocked", "blocked-" + Uid(), false, "refused:Blocked uid : " + Uid()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         seen.clear();
+        glix::integration::Control("POST", "/__control/social/fbGrant", Json{{"uid", Uid()}, {"getFbChip", c.grant}});
+        glix::integration::Control("POST", "/__control/game/balance", Json{{"uid", Uid()}, {"diamond", c.diamonds}});
         facebook->LogOut();
         sdk.Script("LogIn", platform::services::StandInReply::Answer({{"userId", c.user}}));
         bool in = false;

@@ -41,13 +41,15 @@ class SocialQuestsTest : public rpc_road::RpcRoadFixture {
         sessionA_ = UseSession();
         SharedInformationProxy::Instance()->RealtimeDbEndPoint(server().Url(""));
         PlayerProxy::Instance()->LobbyAllChannels({{"en", "chat/lobby/en"}});
+        // The social services come once the player is signed in, as in the lobby: they start their loads.
+        scenes::BuildLobbySocial(*Find("LobbyCanvas"));
+        Step();
     }
     void Build() override {
         rpc_road::RpcRoadFixture::Build();
         platform::SceneObject* canvas = platform::SceneObject::Create("LobbyCanvas");
         canvas->AddComponent<platform::Canvas>();
         platform::EnsureRectTransform(*canvas);
-        scenes::BuildLobbySocial(*canvas);
         scenes::BuildRewardDisplay(*canvas);
     }
     // The device's tokens become the player's.
@@ -67,6 +69,8 @@ class SocialQuestsTest : public rpc_road::RpcRoadFixture {
     }
     // Sends a lobby message and waits for the send's answer.
     void Say(ChatRoomProxy* room, const std::string& text) {
+        // the room's send cool-down of the line before runs out first
+        ASSERT_TRUE(StepUntil([&] { return !room->IsCountingDown(); }));
         int sent = 0;
         room->_OnSendMsgEvent.AddListener([&] { ++sent; });
         room->SendChatroomMessage(text);

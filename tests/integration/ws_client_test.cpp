@@ -52,6 +52,7 @@ class Probe {
             Update([&] { messages_.push_back(std::move(text)); });
         });
         client_->OnError([this](std::string text) { Update([&] { errors_.push_back(std::move(text)); }); });
+        client_->OnDropped([this](std::string text) { Update([&] { dropped_.push_back(std::move(text)); }); });
         client_->OnClose([this](int code, std::string) { Update([&] { closeCode_ = code; }); });
     }
 
@@ -96,6 +97,13 @@ class Probe {
         return errors_.size() >= n ? errors_[n - 1] : "(no error)";
     }
 
+    // Waits for the n-th note of a dropped message.
+    std::string WaitDropped(size_t n = 1) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait_for(lock, kWait, [&] { return dropped_.size() >= n; });
+        return dropped_.size() >= n ? dropped_[n - 1] : "(nothing dropped)";
+    }
+
     std::vector<std::string> errors() {
         std::lock_guard<std::mutex> lock(mutex_);
         return errors_;
@@ -118,6 +126,7 @@ class Probe {
     bool opened_ = false;
     std::deque<std::string> messages_;
     std::vector<std::string> errors_;
+    std::vector<std::string> dropped_;
     std::optional<int> closeCode_;
     std::unique_ptr<WebSocketClient> client_ = std::make_unique<WebSocketClient>();
 };
@@ -479,10 +488,11 @@ TEST_F(WsClientTest, BinaryMessagesAreDroppedAndOversizedOnesEndTheConnection) {
     Probe probe;
     ASSERT_NO_FATAL_FAILURE(OpenChannel(probe));
     ASSERT_TRUE(probe.client().Send("42[\"test_binary\"]"));
-    EXPECT_EQ(probe.WaitError(), "WebSocket binary message of 4 bytes dropped: only text messages are accepted");
-    // The connection goes on.
+    EXPECT_EQ(probe.WaitDropped(), "WebSocket binary message of 4 bytes dropped: only text messages are accepted");
+    // The connection goes on, and a dropped message is no failure.
     EXPECT_EQ(probe.Ask("2"), "3");
     EXPECT_TRUE(probe.client().IsConnected());
+    EXPECT_TRUE(probe.errors().empty());
 
     Probe small;
     // Room for the stand-in's greeting at the upgrade, not for the echo.

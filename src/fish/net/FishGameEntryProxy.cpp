@@ -226,7 +226,9 @@ void FishGameEntryProxy::OnApplicationFocus(bool focused) {
         return;
     }
     if (runTime > 1.0f) return;
-    if (FishMachineProxy::IsExist()) FishMachineProxy::Instance()->ClearAllData();
-    ReEntryGame();
+    // The table's state goes and the connection is closed, but the machine record (table, room, seat)
+    // stays: the reloaded table logs into the same seat with it ("seat_entry"), which it could not do
+    // with a forgotten table id.
+    ReEntrtGameWithAccount();
     FishGameReloadScene();
 }

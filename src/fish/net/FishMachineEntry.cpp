@@ -12,6 +12,7 @@
 #include "lobby/LobbyMiddleLayout.h"
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcRequester.h"
+#include "net/http/SafeEndPoint.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/text/Format.h"
@@ -113,6 +114,15 @@ void FishMachineEntry::EntryAnswer(const platform::Json& answer) {
             return;
         }
         gameId = J::GetString(*table, "gameId");
+        // the table's bearer and the game token go only to a game server that the address check lets through
+        if (!SafeEndPoint::IsAllowed(endPoint)) {
+            Debug::LogError("FishMachineEntry: the entry's game server address is refused; nothing is entered");
+            ErrorInfo refused;
+            refused.Code = "0";
+            refused.Message = SafeEndPoint::kRefusedMessage;
+            EntryError(refused, gameId);
+            return;
+        }
         if (PlayerProxy::IsExist()) {
             PlayerProxy* player = PlayerProxy::Instance();
             PlayerProxy::PlayerMachineInfo& machine = player->GetPlayerMachineInfo();

@@ -6,6 +6,7 @@
 #include "fish/net/FishMachineEntry.h"
 #include "lobby/LobbyMiddleLayout.h"
 #include "net/http/RpcTestKit.h"
+#include "net/http/SafeEndPoint.h"
 
 namespace {
 
@@ -81,6 +82,29 @@ TEST_F(FishMachineEntryTest, AGameAndRoomAreAskedForAndTheAnswerSeatsThePlayer) 
     // A game id alone enters the room of the machine record.
     entry->RandomEntryByRoot("9101");
     EXPECT_EQ(rpc_test::Query(http_.last().url, "room"), "3");
+}
+
+TEST_F(FishMachineEntryTest, AGameServerAddressThatFailsTheCheckEntersNothingAndShowsTheEntrysError) {
+    PlayerProxy::Instance()->GameEndPoint("https://before.test");
+    std::vector<std::string> errors;
+    entry->_enterError.AddListener([&](const ErrorInfo& e) { errors.push_back(e.Message); });
+    for (const char* address :
+         {"http://fish.test", "http://127.attacker.example/", "http://localhost:1@attacker.example/"}) {
+        SCOPED_TRACE(address);
+        errors.clear();
+        WindowManager::Instance()->promptPool.clear();
+        entry->RandomEntryByRoot("9101/3");
+        AnswerLast("200",
+                   {{"data",
+                     {{"gameEndPoint", address},
+                      {"fishTable", {{"id", "fish_1001"}, {"room", 3}, {"gameId", "9101"}, {"tableId", "1001"}}}}}});
+        EXPECT_TRUE(entered.empty());
+        EXPECT_EQ(PlayerProxy::Instance()->GameEndPoint(), "https://before.test");
+        EXPECT_EQ(PlayerProxy::Instance()->GetPlayerMachineInfo().TableId, "");
+        EXPECT_EQ(errors, (std::vector<std::string>{SafeEndPoint::kRefusedMessage}));
+        EXPECT_EQ(PromptTexts(), (std::vector<std::string>{SafeEndPoint::kRefusedMessage}));
+        EXPECT_FALSE(entry->_IsFishMacEntry);
+    }
 }
 
 TEST_F(FishMachineEntryTest, ALevelLockShowsTheLevelTextOrLeavesItToTheLobbysMarker) {

@@ -100,6 +100,15 @@ void PathProxy::Update() {
 }
 
 void PathProxy::CreateDirector(const std::string& id, const platform::Json& script) {
+    // An update may name a script that already plays: a second director would put a second copy of each
+    // of its fish on the table, and its end would drop the first one's registration.
+    if (FishMachineProxy::IsExist()) {
+        const auto& playing = FishMachineProxy::Instance()->_DirectorDic;
+        auto it = playing.find(id);
+        if (it != playing.end() && it->second._directorControl && it->second._directorControl->_groupId == id &&
+            it->second._directorControl->sceneObject()->activeInHierarchy())
+            return;
+    }
     DirectorInfo info;
     info.id = id;
     info.ScriptIndex = J::GetString(script, "directorId");

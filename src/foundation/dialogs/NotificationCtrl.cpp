@@ -35,25 +35,25 @@ void NotificationCtrl::Initialize(const NotificationInfo& Info) {
 void NotificationCtrl::SetHonorInfo(const NotificationHonorInfo& Info) {
     int32_t honor = 0;
     NotificationAchievement type = NotificationAchievement::eNotificationAchievementTypeNone;
-    std::string key;
+    std::string prefab;
     switch (Info.class1) {
         case 2:
             honor = 2;
             type = NotificationAchievement::eNotificationAchievementType5Scatter;
-            key = "scatter";
+            prefab = "scatter";
             break;
         case 1:
             honor = 3;
             type = NotificationAchievement::eNotificationAchievementTypeMultiple;
-            key = std::to_string(Info.refAchi);
+            prefab = std::to_string(Info.refAchi);
             break;
         case 0:
             honor = 1;
             type = NotificationAchievement::eNotificationAchievementTypeAllRoll;
             if (Info.refAchi >= 1 && Info.refAchi <= 3) {
-                key = "W" + std::to_string(Info.refAchi);
+                prefab = "W" + std::to_string(Info.refAchi);
             } else if (Info.refAchi >= 4 && Info.refAchi <= 13) {
-                key = "O" + std::to_string(Info.refAchi - 3);
+                prefab = "O" + std::to_string(Info.refAchi - 3);
             }
             break;
         default:
@@ -63,7 +63,7 @@ void NotificationCtrl::SetHonorInfo(const NotificationHonorInfo& Info) {
     NotificationType(type);
 
     if (!_Parameter) return;
-    std::optional<std::string> picture = _Parameter->GetPrefabName(key, Info.gameid);
+    std::optional<std::string> picture = _Parameter->GetPrefabName(prefab, Info.gameid);
     WindowPool* pool = WindowPool::Instance();
     if (!picture || !pool) return;
     platform::Transform* where = _Rect ? _Rect.get() : transform();

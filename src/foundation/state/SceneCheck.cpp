@@ -49,6 +49,12 @@ bool SceneCheck::CheckIsSlotSpinningState(bool checkAutoSpin) {
     return false;
 }
 
+bool SceneCheck::IsSlotSpinRunning(bool checkAutoSpin) {
+    if (!CheckInSlotGame()) return false;
+    if (isSlotSpinningState) return true;
+    return checkAutoSpin && AutoSpiner::IsExist() && AutoSpiner::Instance()->isInAutoSpinState;
+}
+
 bool SceneCheck::CheckIsFishFlyingCoin() {
     return FishMachineProxy::IsExist() && FishMachineProxy::Instance()->IsKeepingScore();
 }

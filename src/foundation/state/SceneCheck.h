@@ -20,6 +20,10 @@ class SceneCheck : public platform::Component {
     // In a slot game and a spin is running: the current result's in-spin flag; with checkAutoSpin also
     // between the spins of a running auto spin (or while the control panel says a spin runs).
     static bool CheckIsSlotSpinningState(bool checkAutoSpin);
+    // In a slot game and a spin really runs: the control panel's spinning flag (set from the spin's tap to
+    // its end), or with checkAutoSpin a running auto spin. A result's in-spin flag is never cleared once its
+    // spin ends, so what waits for a spin's end asks this instead.
+    static bool IsSlotSpinRunning(bool checkAutoSpin);
     // The fish table still counts the player's flying coins into the score.
     static bool CheckIsFishFlyingCoin();
     // No fish table, or none of the player's bullets and special-weapon icons are left on it.

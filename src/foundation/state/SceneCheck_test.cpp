@@ -77,14 +77,15 @@ TEST_F(SceneCheckTest, ASpinRunsWhileTheResultSaysSoOrAutoSpinGoesOn) {
         const char* name;
         bool hasResult, inSloting, panelFlag, autoSpin;
         bool withAuto, withoutAuto;  // CheckIsSlotSpinningState(true), (false)
+        bool runningWithAuto, running;  // IsSlotSpinRunning(true), (false)
     };
     const Case cases[] = {
-        {"idle", true, false, false, false, false, false},
-        {"result in its spin", true, true, false, false, true, true},
-        {"between two auto spins", true, false, false, true, true, false},
-        {"the panel says a spin runs", true, false, true, false, true, false},
-        {"no result yet, auto spin", false, false, false, true, true, false},
-        {"no result, nothing running", false, false, false, false, false, false},
+        {"idle", true, false, false, false, false, false, false, false},
+        {"result whose spin has ended", true, true, false, false, true, true, false, false},
+        {"between two auto spins", true, false, false, true, true, false, true, false},
+        {"the panel says a spin runs", true, true, true, false, true, true, true, true},
+        {"no result yet, auto spin", false, false, false, true, true, false, true, false},
+        {"no result, nothing running", false, false, false, false, false, false, false, false},
     };
     SitAt("1001", 3, "");
     for (const auto& c : cases) {
@@ -99,11 +100,14 @@ TEST_F(SceneCheckTest, ASpinRunsWhileTheResultSaysSoOrAutoSpinGoesOn) {
         AutoSpiner::Instance()->isInAutoSpinState = c.autoSpin;
         EXPECT_EQ(SceneCheck::CheckIsSlotSpinningState(true), c.withAuto);
         EXPECT_EQ(SceneCheck::CheckIsSlotSpinningState(false), c.withoutAuto);
+        EXPECT_EQ(SceneCheck::IsSlotSpinRunning(true), c.runningWithAuto);
+        EXPECT_EQ(SceneCheck::IsSlotSpinRunning(false), c.running);
     }
     // Outside a slot game nothing spins.
     AutoSpiner::Instance()->isInAutoSpinState = true;
     SitAt("", 3, "");
     EXPECT_FALSE(SceneCheck::CheckIsSlotSpinningState(true));
+    EXPECT_FALSE(SceneCheck::IsSlotSpinRunning(true));
 }
 
 TEST_F(SceneCheckTest, TheFishTableHoldsThePlayerWhileCoinsOrWeaponsAreOut) {

@@ -185,8 +185,14 @@ void SocketIOManager::CheckSocketConnectStatus(const platform::Json& data) {
     }
     double delay = NowUnixSeconds() - requestTs;
     if (requestTs <= 1000) return;
-    double ms = platform::RoundHalfEven(delay * 1000.0);
-    _OnSocketMS.Invoke(platform::FormatInt64(static_cast<int64_t>(ms), "", platform::CultureInfo::InvariantCulture()));
+    int64_t ms = 0;
+    try {
+        ms = platform::ConvertToInt64(delay * 1000.0);
+    } catch (const std::exception&) {
+        // A stamp whose delay has no 64-bit count of milliseconds is no measurement: no delay.
+        return;
+    }
+    _OnSocketMS.Invoke(platform::FormatInt64(ms, "", platform::CultureInfo::InvariantCulture()));
     if (delay > _limitDelayReceiveMsTime) {
         _isCheckConnectStatus = false;
         socket_io::Socket::Disconnect(_socket.get());

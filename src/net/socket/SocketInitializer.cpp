@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "foundation/state/SystemProxy.h"
+#include "net/http/SafeEndPoint.h"
 #include "net/socket/Encoder.h"
 #include "net/socket/Packet.h"
 #include "net/socket/Socket.h"
@@ -92,13 +93,6 @@ std::string SocketInitializer::WebSocketBase(const std::string& base) {
     return "";
 }
 
-bool SocketInitializer::IsLoopback(const std::string& url) {
-    platform::Uri uri;
-    if (!platform::Uri::TryCreate(url, uri)) return false;
-    const std::string& host = uri.Host();
-    return host == "localhost" || host == "::1" || host == "[::1]" || host.rfind("127.", 0) == 0;
-}
-
 SocketInitializer::PollingUrlAnswer SocketInitializer::ParsePollingAnswer(const std::string& text) {
     PollingUrlAnswer answer;
     size_t open = text.find('{');
@@ -151,6 +145,7 @@ struct SocketAttemptPlan {
     platform::Ref<SocketManager> manager;
     platform::Ref<Socket> socket;
     std::string base;
+    std::string address;  // the socket's whole address, as the game server's entry gave it
     SocketInitializer::Queries queries;
 };
 
@@ -172,17 +167,18 @@ platform::Routine RunSocketAttempt(SocketAttemptPlan plan, platform::Observer<So
         out.OnError(platform::MakeError("socket.io => only http and https game end points are supported"));
         co_return;
     }
-    // The bearer token must not cross a network in the clear; the stand-in on loopback is the exception.
-    if (plan.base.rfind("http://", 0) == 0 && !SocketInitializer::IsLoopback(plan.base)) {
-        out.OnError(platform::MakeError("socket.io => an unencrypted game end point is refused: " + plan.base));
+    // The bearer token must not cross a network in the clear (the stand-in on loopback is the exception),
+    // nor go to a host that the address only seems to name.
+    if (!SafeEndPoint::IsAllowed(plan.address)) {
+        out.OnError(platform::MakeError("socket.io => an unsafe game end point is refused: " + plan.base));
         co_return;
     }
 
+    std::string bearer = SystemProxy::IsExist() ? SystemProxy::Instance()->_GlixToken() : std::string();
     platform::Ref<WebSocketTrigger> trigger = plan.manager->GetWebSocketTrigger(plan.base);
     if (!(trigger && trigger->IsConnected())) {
         std::unique_ptr<platform::HttpRequest> request =
             platform::HttpRequest::Get(SocketInitializer::Compose(plan.base, queries));
-        std::string bearer = SystemProxy::IsExist() ? SystemProxy::Instance()->_GlixToken() : std::string();
         if (!bearer.empty()) request->SetRequestHeader("Authorization", "Bearer " + bearer);
         request->Send();
         platform::WaitUntil polled{[&] { return request->isDone() || token.IsCancellationRequested() || gone(); }};
@@ -227,6 +223,10 @@ platform::Routine RunSocketAttempt(SocketAttemptPlan plan, platform::Observer<So
         out.OnError(platform::MakeError("socket.io => no WebSocket connection could be made"));
         co_return;
     }
+    // The WebSocket carries the bearer token as the handshake did: a reconnection beside a live connection
+    // skips the handshake, has no session id, and opens a session of its own, which the server allows on
+    // the token alone.
+    if (!bearer.empty()) wrapper->SetRequestHeaders({{"Authorization", "Bearer " + bearer}});
     WebSocketWrapper* connection = wrapper.get();
     // What the transport knew of its previous connection goes with it: its subscribers (each socket
     // subscribes again below, so none hears a text twice) and its probe and upgrade flags (the new
@@ -295,7 +295,7 @@ platform::Observable<Socket*> SocketInitializer::InitAsObservable(Socket* socket
     _urlQueries = socket ? QueriesOf(socket->Url()) : Queries{};
     if (socket && reconnection && socket->OnReconnecting()) socket->OnReconnecting()(attempt);
 
-    SocketAttemptPlan plan{Manager(), socket, BaseUrl(), _urlQueries};
+    SocketAttemptPlan plan{Manager(), socket, BaseUrl(), socket ? socket->Url() : std::string(), _urlQueries};
     return platform::Observables::FromRoutine<Socket*>(
         [plan](platform::Observer<Socket*> out, platform::CancellationToken token) -> platform::Routine {
             return RunSocketAttempt(plan, out, token);

@@ -1,7 +1,9 @@
 // socket_io::SocketInitializer: one connection attempt of a socket: the Engine.IO version 4 handshake over
 // HTTP long-polling with the account token as bearer, which yields the session id, then the WebSocket
 // with that id, the probe ("2probe" answered "3probe") and the upgrade ("5"), a "40/nsp" for a named
-// namespace, and the socket's subscription to its transport's receive stream.
+// namespace, and the socket's subscription to its transport's receive stream. While the transport's
+// connection is live the handshake is skipped; the WebSocket, which carries the bearer too, then opens a
+// session of its own.
 //
 // The bearer token travels in the clear only to a loopback address: a plain http game end point
 // elsewhere fails the attempt. An attempt that is cancelled (the manager's time limit) disposes its
@@ -67,8 +69,6 @@ class SocketInitializer : public platform::Component {
     static std::string Compose(const std::string& base, const Queries& queries);
     // The http(s) base turned into ws(s); "" for other schemes.
     static std::string WebSocketBase(const std::string& base);
-    // Whether the address's host is the loopback interface.
-    static bool IsLoopback(const std::string& url);
     // Reads the session id from a handshake answer ("0{...}"); "" without "{" or a usable object.
     static PollingUrlAnswer ParsePollingAnswer(const std::string& text);
 

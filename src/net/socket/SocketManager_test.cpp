@@ -189,7 +189,11 @@ TEST_F(SocketManagerTest, TheBearerTokenNeverTravelsInTheClearOffLoopback) {
     };
     const Case cases[] = {
         {"plain http elsewhere", "http://game.test",
-         "connectError socket.io => an unencrypted game end point is refused: http://game.test"},
+         "connectError socket.io => an unsafe game end point is refused: http://game.test"},
+        {"a host that only begins like loopback", "http://127.attacker.example",
+         "connectError socket.io => an unsafe game end point is refused: http://127.attacker.example"},
+        {"a user part that hides the host", "http://localhost:1@attacker.example",
+         "connectError socket.io => an unsafe game end point is refused: http://attacker.example"},
         {"another scheme", "ws://127.0.0.1:9",
          "connectError socket.io => only http and https game end points are supported"},
     };

@@ -1,11 +1,13 @@
 #include "net/socket/WebSocketTrigger.h"
 
 #include <exception>
+#include <string_view>
 
 #include "foundation/core/Debug.h"
 #include "net/socket/Packet.h"
 #include "net/socket/Socket.h"
 #include "net/socket/SocketManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -59,6 +61,8 @@ void WebSocketTrigger::StartPing() {
 
 void WebSocketTrigger::Update() {
     if (!webSocket_) return;
+    // A message the client dropped (a binary one) costs nothing but a note: the connection goes on.
+    for (const std::string& note : webSocket_->TakeDropped()) platform::Log::Warning("socket.io => " + note);
     LastWebSocketError = webSocket_->GetLastError();
     if (!LastWebSocketError.empty()) {
         Debug::LogError(LastWebSocketError);
@@ -77,9 +81,7 @@ void WebSocketTrigger::ReceiveWebSocketData() {
     for (std::string& text : texts) {
         if (text.empty()) continue;
         // Every event frame of the default namespace becomes a text that starts with "[".
-        for (size_t at = text.find("42["); at != std::string::npos; at = text.find("42[", at + 1)) {
-            text.replace(at, 3, "[");
-        }
+        RewriteEventFrames(text);
         if (text == Packet::ProbeAnswer()) {
             IsProbed = true;
         } else if (text == Packet::Pong()) {
@@ -95,6 +97,24 @@ void WebSocketTrigger::ReceiveWebSocketData() {
             }
         }
     }
+}
+
+void WebSocketTrigger::RewriteEventFrames(std::string& text) {
+    // One pass over the text: a frame of many megabytes with as many occurrences costs its length, where
+    // replacing in place would move the rest of the text at each one.
+    static constexpr std::string_view kEventFrame = "42[";
+    size_t at = text.find(kEventFrame);
+    if (at == std::string::npos) return;
+    std::string out;
+    out.reserve(text.size());
+    size_t from = 0;
+    for (; at != std::string::npos; at = text.find(kEventFrame, from)) {
+        out.append(text, from, at - from);
+        out += '[';
+        from = at + kEventFrame.size();
+    }
+    out.append(text, from, std::string::npos);
+    text = std::move(out);
 }
 
 void WebSocketTrigger::CheckAndHandleWebSocketDisconnect() {

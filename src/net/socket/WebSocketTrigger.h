@@ -7,7 +7,8 @@
 // Its scene object "WebSocket - <base address>" sits under the connection manager's object; the
 // objects of the sockets that use this server sit under it.
 //
-// Every frame: one error text is taken; when there is one it is logged, the disconnect check runs,
+// Every frame: the notes of messages the client dropped (binary ones) go to the warning log and change
+// nothing else; one error text is taken; when there is one it is logged, the disconnect check runs,
 // reconnections are queued (when the manager allows them) and the manager's error event is raised; then,
 // while connected, every received text is handed on.
 #pragma once
@@ -58,6 +59,8 @@ class WebSocketTrigger : public platform::Component {
 
     // ---- the per-frame steps, and the ways the connection ends ----
     void ReceiveWebSocketData();
+    // Replaces every "42[" of a received text with "[", left to right.
+    static void RewriteEventFrames(std::string& text);
     void CheckAndHandleWebSocketDisconnect();
     // With a receive stream: cancels it and tells every socket OnDisconnect.
     void Disconnect();

@@ -3,6 +3,8 @@
 // a connection.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "net/socket/SocketTestKit.h"
 #include "platform/testing/EngineFixture.h"
 
@@ -34,6 +36,22 @@ TEST_F(WebSocketTriggerTest, EveryQueuedTextIsHandedOnInOneFrameInArrivalOrder) 
     channel.Receive(R"(42["fire","42[inside"])");
     Step();
     EXPECT_EQ(fired, (std::vector<std::string>{R"("fire","MQ=="])", R"("fire","Mg=="])", R"("fire","[inside"])"}));
+}
+
+TEST_F(WebSocketTriggerTest, AFrameFullOfEventMarksIsRewrittenInOnePass) {
+    // 300,000 marks in 1.2 MB: moving the rest of the text at each one takes seconds.
+    std::string marks, rewritten;
+    for (int i = 0; i < 300000; ++i) {
+        marks += "42[a";
+        rewritten += "[a";
+    }
+    channel.Receive(R"(42["fire",")" + marks + R"("])");
+    auto start = std::chrono::steady_clock::now();
+    Step();
+    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_EQ(fired[0], R"("fire",")" + rewritten + R"("])");
+    EXPECT_LT(took.count(), 1.0);
 }
 
 TEST_F(WebSocketTriggerTest, TheProbeAnswerAndThePongAreTakenOut) {

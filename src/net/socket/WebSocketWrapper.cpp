@@ -1,5 +1,6 @@
 #include "net/socket/WebSocketWrapper.h"
 
+#include <iterator>
 #include <utility>
 
 #include "platform/net/HttpClient.h"
@@ -24,13 +25,19 @@ void WebSocketWrapper::EnqueueError(std::string text) {
     _errors.push_back(std::move(text));
 }
 
+void WebSocketWrapper::EnqueueDropped(std::string text) {
+    std::lock_guard lock(_recvLock);
+    _dropped.push_back(std::move(text));
+}
+
 void WebSocketWrapper::ConnectInternal(const std::string& url) {
     _webSocket = std::make_unique<platform::WebSocketClient>();
     _webSocket->SetTlsProtocols(platform::WebSocketClient::kTls12);
     if (auto* http = platform::HttpClient::ForCurrentEngine()) _webSocket->SetCaFile(http->caFile());
     _webSocket->OnError([this](std::string text) { EnqueueError(std::move(text)); });
     _webSocket->OnMessage([this](std::string bytes) { EnqueueMessage(std::move(bytes)); });
-    _webSocket->Connect(url);
+    _webSocket->OnDropped([this](std::string text) { EnqueueDropped(std::move(text)); });
+    _webSocket->Connect(url, _requestHeaders);
 }
 
 void WebSocketWrapper::SendInternal(const std::string& text) {
@@ -63,6 +70,13 @@ std::string WebSocketWrapper::ErrorInternal() {
     std::string text = std::move(_errors.front());
     _errors.pop_front();
     return text;
+}
+
+std::vector<std::string> WebSocketWrapper::TakeDropped() {
+    std::lock_guard lock(_recvLock);
+    std::vector<std::string> notes(std::make_move_iterator(_dropped.begin()), std::make_move_iterator(_dropped.end()));
+    _dropped.clear();
+    return notes;
 }
 
 }  // namespace socket_io

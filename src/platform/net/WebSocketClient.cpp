@@ -93,6 +93,10 @@ void WebSocketClient::OnError(std::function<void(std::string)> handler) {
     if (!impl_->used) impl_->shared->handlers.onError = std::move(handler);
 }
 
+void WebSocketClient::OnDropped(std::function<void(std::string)> handler) {
+    if (!impl_->used) impl_->shared->handlers.onDropped = std::move(handler);
+}
+
 void WebSocketClient::OnClose(std::function<void(int code, std::string reason)> handler) {
     if (!impl_->used) impl_->shared->handlers.onClose = std::move(handler);
 }
@@ -113,9 +117,9 @@ bool WebSocketClient::Connect(const std::string& url, const Headers& headers) {
     impl.shared->state = State::Connecting;
     if (address->secure) {
         try {
-            impl.connection = websocket_client::MakeSecureConnection(impl.ioc, impl.shared, std::move(*address),
-                                                                     headers, impl.maxMessageBytes, impl.caFile,
-                                                                     impl.tlsProtocols, &error);
+            impl.connection =
+                websocket_client::MakeSecureConnection(impl.ioc, impl.shared, std::move(*address), headers,
+                                                       impl.maxMessageBytes, impl.caFile, impl.tlsProtocols, &error);
         } catch (const std::exception& e) {
             error = std::string("TLS setup failed: ") + e.what();
         }

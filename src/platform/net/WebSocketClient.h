@@ -8,7 +8,9 @@
 //
 // Notifications are raised on the client's thread, never on the caller's: OnOpen when the connection is
 // open, OnMessage with the raw bytes of each text message, OnError with a description of each failure,
-// and OnClose once at the end of every connection (also one that never opened, or failed). Handlers must
+// OnDropped with a description of each received message that is not passed on (a binary one; the
+// connection goes on), and OnClose once at the end of every connection (also one that never opened, or
+// failed). Handlers must
 // be set before Connect and must not destroy the client; they should only hand their data over (a queue
 // under a lock) and return. An owner destroys the client before what its handlers use (declare it after
 // those members), and not while holding a lock that a handler takes: destruction waits for a running
@@ -18,9 +20,9 @@
 // SetTlsProtocols allows 1.3 too; SetCaFile trusts one more authority besides the system's (tests).
 //
 // Failures are reported, never thrown: an address or header that cannot be used, a failed connect, TLS
-// handshake or upgrade, a lost connection, a message over the size limit (the connection ends), and a
-// binary message (dropped; the connection goes on). Destroying the client closes the connection (a close
-// frame, given at most a second), ends its thread and raises no more notifications.
+// handshake or upgrade, a lost connection, and a message over the size limit (the connection ends). A
+// binary message is no failure: it is dropped with OnDropped. Destroying the client closes the connection
+// (a close frame, given at most a second), ends its thread and raises no more notifications.
 #pragma once
 
 #include <cstddef>
@@ -65,6 +67,7 @@ class WebSocketClient {
     void OnOpen(std::function<void()> handler);
     void OnMessage(std::function<void(std::string)> handler);
     void OnError(std::function<void(std::string)> handler);
+    void OnDropped(std::function<void(std::string)> handler);
     void OnClose(std::function<void(int code, std::string reason)> handler);
 
     // connection

@@ -28,6 +28,7 @@ struct Handlers {
     std::function<void()> onOpen;
     std::function<void(std::string)> onMessage;
     std::function<void(std::string)> onError;
+    std::function<void(std::string)> onDropped;
     std::function<void(int, std::string)> onClose;
 };
 
@@ -64,6 +65,11 @@ struct Shared {
             if (h.onError) h.onError(std::move(text));
         });
     }
+    void Dropped(std::string text) {
+        Notify([&](Handlers& h) {
+            if (h.onDropped) h.onDropped(std::move(text));
+        });
+    }
     void Closed(int code, std::string reason) {
         Notify([&](Handlers& h) {
             if (h.onClose) h.onClose(code, std::move(reason));
@@ -96,7 +102,7 @@ std::unique_ptr<Connection> MakePlainConnection(boost::asio::io_context& ioc, st
 // settings cannot be made.
 std::unique_ptr<Connection> MakeSecureConnection(boost::asio::io_context& ioc, std::shared_ptr<Shared> shared,
                                                  WebSocketUrl url, WebSocketClient::Headers headers,
-                                                 size_t maxMessageBytes, const std::string& caFile,
-                                                 int32_t protocols, std::string* error);
+                                                 size_t maxMessageBytes, const std::string& caFile, int32_t protocols,
+                                                 std::string* error);
 
 }  // namespace platform::websocket_client

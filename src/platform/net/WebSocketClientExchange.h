@@ -33,8 +33,8 @@ void ConnectionOf<NextLayer>::OnRead(beast::error_code ec) {
     if (ws_.got_text()) {
         shared_->Message(beast::buffers_to_string(buffer_.data()));
     } else {
-        shared_->Error("WebSocket binary message of " + std::to_string(buffer_.size()) +
-                       " bytes dropped: only text messages are accepted");
+        shared_->Dropped("WebSocket binary message of " + std::to_string(buffer_.size()) +
+                         " bytes dropped: only text messages are accepted");
     }
     buffer_.consume(buffer_.size());
     Read();
@@ -88,8 +88,8 @@ void ConnectionOf<NextLayer>::StartClose() {
 template <class NextLayer>
 void ConnectionOf<NextLayer>::FinishClosed() {
     const websocket::close_reason& reason = ws_.reason();
-    int code = reason.code == websocket::close_code::none ? WebSocketClient::kCloseNoStatus
-                                                          : static_cast<int>(reason.code);
+    int code =
+        reason.code == websocket::close_code::none ? WebSocketClient::kCloseNoStatus : static_cast<int>(reason.code);
     std::string text(reason.reason.c_str());
     Abort();
     Finish(code, std::move(text));
@@ -98,10 +98,10 @@ void ConnectionOf<NextLayer>::FinishClosed() {
 }  // namespace platform::websocket_client
 
 // Instantiates these members for one layer (in the file that makes that kind).
-#define GLIX_WEBSOCKET_EXCHANGE_MEMBERS(Layer) \
-    template void ConnectionOf<Layer>::Read(); \
-    template void ConnectionOf<Layer>::OnRead(beast::error_code); \
-    template void ConnectionOf<Layer>::WriteNext(); \
+#define GLIX_WEBSOCKET_EXCHANGE_MEMBERS(Layer)                       \
+    template void ConnectionOf<Layer>::Read();                       \
+    template void ConnectionOf<Layer>::OnRead(beast::error_code);    \
+    template void ConnectionOf<Layer>::WriteNext();                  \
     template void ConnectionOf<Layer>::OnWritten(beast::error_code); \
-    template void ConnectionOf<Layer>::StartClose(); \
+    template void ConnectionOf<Layer>::StartClose();                 \
     template void ConnectionOf<Layer>::FinishClosed();

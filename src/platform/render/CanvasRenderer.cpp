@@ -11,6 +11,7 @@
 
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonRenderer.h"
+#include "platform/anim/SpriteRenderer.h"
 #include "platform/app/Screen.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -18,10 +19,12 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/GlyphRaster.h"
+#include "platform/render/NameTile.h"
 #include "platform/services/ScreenCapture.h"
 #include "platform/text/ColorUtility.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
@@ -269,6 +272,27 @@ void RenderBlock(Picture& target, const RenderQuad& q, const RenderBox& clip, Co
     });
 }
 
+// Art that has a name but no pixels: a block of the name's colour (times the tint) with the name's last
+// word on it. Upright quads take the label across their whole box; turned ones in a square inside them.
+void RenderNameTile(Picture& target, const RenderQuad& q, const RenderBox& clip, const std::string& name, Color tint,
+                    const Image* filled) {
+    Color hue = NameTile::ColorOf(name);
+    Color tile{hue.r * tint.r, hue.g * tint.g, hue.b * tint.b, tint.a};
+    RenderBlock(target, q, clip, tile, filled);
+    RenderBox bounds = RenderBoundsOf(q);
+    RenderBox label = bounds;
+    if (!RenderAxisAligned(q)) {
+        float side =
+            std::min(std::hypot(q[3].x - q[0].x, q[3].y - q[0].y), std::hypot(q[1].x - q[0].x, q[1].y - q[0].y));
+        int half = static_cast<int>(side * 0.35f);
+        int cx = (bounds.x0 + bounds.x1) / 2, cy = (bounds.y0 + bounds.y1) / 2;
+        label = {cx - half, cy - half, cx + half, cy + half};
+    }
+    RenderBox limit = clip.Intersect(bounds);
+    NameTile::DrawLabel(target, NameTile::LabelOf(name), {label.x0, label.y0, label.x1, label.y1},
+                        {limit.x0, limit.y0, limit.x1, limit.y1}, NameTile::LabelColorOf(tile));
+}
+
 void RenderTexel(Color32& px, const Picture& source, int sx, int sy, Color tint) {
     sx = std::clamp(sx, 0, source.width() - 1);
     sy = std::clamp(sy, 0, source.height() - 1);
@@ -285,7 +309,12 @@ void RenderImage(Picture& target, const Image& image, const RectTransform& rt, c
     if (source && (sprite->width() > source->width() + 0.5f || sprite->height() > source->height() + 0.5f)) {
         CanvasRendererLogOnce("rect:" + sprite->name(), "sprite \"" + sprite->name() +
                                                              "\" is larger than its texture; drawn as a block");
-        source = nullptr;
+        RenderBlock(target, q, clip, tint, filled);
+        return;
+    }
+    if (!source && sprite && !sprite->name().empty()) {
+        RenderNameTile(target, q, clip, sprite->name(), tint, filled);
+        return;
     }
     if (!source || sprite->width() < 1 || sprite->height() < 1) {
         RenderBlock(target, q, clip, tint, filled);
@@ -350,6 +379,10 @@ void RenderImage(Picture& target, const Image& image, const RectTransform& rt, c
 void RenderRawImage(Picture& target, const RawImage& image, const RenderQuad& q, const RenderBox& clip) {
     Color tint = image.shownColor();
     const Picture* source = RenderPixelsOf(image.texture());
+    if (!source && image.texture() && !image.texture()->name().empty()) {
+        RenderNameTile(target, q, clip, image.texture()->name(), tint, nullptr);
+        return;
+    }
     if (!source) {
         RenderBlock(target, q, clip, tint, nullptr);
         return;
@@ -461,7 +494,8 @@ int RenderAdvance(const RenderGlyphChar& c) {
 struct RenderTextLine {
     size_t begin = 0, end = 0;  // characters [begin, end)
     int width = 0;
-    int px = 0;  // the largest pixel size on the line (the text's own on an empty line)
+    int px = 0;          // the largest pixel size on the line (the text's own on an empty line)
+    bool split = false;  // ends inside a word longer than the line
 };
 
 // Lines at line breaks and, when wrapping, at spaces before `maxWidth` (a word longer than a line is
@@ -488,7 +522,7 @@ std::vector<RenderTextLine> RenderLayoutLines(const std::vector<RenderGlyphChar>
                 line.width = 0;
                 for (size_t k = line.begin; k < i; ++k) line.width += RenderAdvance(chars[k]);
             } else {
-                lines.push_back({line.begin, i, line.width});
+                lines.push_back({line.begin, i, line.width, 0, true});
                 line = {i, i, 0};
             }
             lastSpace = SIZE_MAX;
@@ -555,7 +589,8 @@ void RenderText(Picture& target, const Text& text, const RectTransform& rt, cons
         for (int size = hi; size >= lo; --size) {
             lines = layout(size);
             bool fits = totalHeight(lines) <= boxH;
-            for (const auto& l : lines) fits = fits && l.width <= boxW;
+            // a size that breaks a word is too large: best fit shrinks a long word rather than split it
+            for (const auto& l : lines) fits = fits && l.width <= boxW && !l.split;
             if (fits) break;
         }
     } else {
@@ -606,14 +641,58 @@ void RenderText(Picture& target, const Text& text, const RectTransform& rt, cons
 
 // ---- the hierarchy ----
 
-// The faint block that stands for skeletons and particle systems.
+// The faint block that stands for skeletons and particle systems without a name to show.
 constexpr Color kRenderAnimatedBounds{1.0f, 0.4f, 1.0f, 0.35f};
 
-bool RenderHasAnimatedArt(const SceneObject& object) {
+// What stands for art that keeps no pixels here: world sprites, skeletons and particle systems. A world
+// sprite shows as its sprite's name tile in its colour over its bounds; a skeleton as the name tile of
+// its data asset and a particle system as that of its object, faint (what plays over a symbol leaves the
+// symbol readable); either without a name as the faint block.
+struct RenderArt {
+    bool any = false;
+    std::string name;
+    Color tint = kRenderAnimatedBounds;
+    Vector2 size{1.0f, 1.0f};  // world units, for world sprites
+    Vector2 pivot{0.5f, 0.5f};
+};
+
+RenderArt RenderArtOf(const SceneObject& object) {
+    RenderArt art;
+    if (auto* look = object.GetComponent<SpriteRenderer>(); look && look->isActiveAndEnabled()) {
+        art.any = true;
+        art.tint = look->color;
+        if (const Sprite* sprite = look->sprite.get()) {
+            art.name = sprite->name();
+            art.pivot = sprite->pivot();
+            if (sprite->width() > 0 && sprite->height() > 0)
+                art.size = {sprite->width() / sprite->pixelsPerUnit(), sprite->height() / sprite->pixelsPerUnit()};
+        }
+        return art;
+    }
+    const Color faint{1.0f, 1.0f, 1.0f, kRenderAnimatedBounds.a};
     auto* skeleton = object.GetComponent<spine::SkeletonRenderer>();
-    if (skeleton && skeleton->isActiveAndEnabled()) return true;
+    if (skeleton && skeleton->isActiveAndEnabled()) {
+        art.any = true;
+        if (skeleton->skeletonDataAsset && !skeleton->skeletonDataAsset->name().empty()) {
+            art.name = skeleton->skeletonDataAsset->name();
+            art.tint = faint;
+        }
+        return art;
+    }
     auto* particles = object.GetComponent<ParticleSystem>();
-    return particles && particles->isActiveAndEnabled();
+    if (particles && particles->isActiveAndEnabled()) {
+        art.any = true;
+        art.name = object.name();
+        art.tint = faint;
+    }
+    return art;
+}
+
+void RenderArtAt(Picture& target, const RenderQuad& q, const RenderBox& clip, const RenderArt& art) {
+    if (art.name.empty())
+        RenderBlock(target, q, clip, art.tint, nullptr);
+    else
+        RenderNameTile(target, q, clip, art.name, art.tint, nullptr);
 }
 
 struct RenderPass {
@@ -643,9 +722,13 @@ void RenderObject(RenderPass& pass, const SceneObject* object, const RenderBox& 
                 RenderText(pass.target, *text, *rt, q, own);
             else
                 RenderBlock(pass.target, q, own, graphic->shownColor(), nullptr);
-        } else if (!graphic && RenderHasAnimatedArt(*object)) {
+        } else if (!graphic) {
             // Skeletons and particles keep no pixels here: their rectangle shows where they play.
-            RenderBlock(pass.target, q, clip, kRenderAnimatedBounds, nullptr);
+            // as faint as their canvas groups make them; nothing under a group at alpha 0
+            if (RenderArt art = RenderArtOf(*object); art.any) {
+                art.tint.a *= CanvasGroup::EffectAt(object).alpha;
+                if (art.tint.a > 0.0f) RenderArtAt(pass.target, q, clip, art);
+            }
         }
         if (masking) childClip = childClip.Intersect(RenderBoundsOf(q));
         if (const RectMask2D* rm = object->GetComponent<RectMask2D>(); rm && rm->IsActive()) {
@@ -671,23 +754,23 @@ void RenderObject(RenderPass& pass, const SceneObject* object, const RenderBox& 
 
 // ---- the world outside canvases ----
 
-// Gathers the active skeletons and particle systems of the world under `object`; what carries a rect
-// transform belongs to a canvas and takes its turn there.
-void RenderGatherWorldArt(const SceneObject* object, std::vector<const SceneObject*>& out) {
+// Gathers the active sprites, skeletons and particle systems of the world under `object`; what carries a
+// rect transform belongs to a canvas and takes its turn there.
+void RenderGatherWorldArt(const SceneObject* object, std::vector<std::pair<const SceneObject*, RenderArt>>& out) {
     if (!object || !object->activeInHierarchy() || RectTransform::Of(object)) return;
-    if (RenderHasAnimatedArt(*object)) out.push_back(object);
+    if (RenderArt art = RenderArtOf(*object); art.any) out.emplace_back(object, std::move(art));
     for (int i = 0; i < object->childCount(); ++i) RenderGatherWorldArt(object->child(i), out);
 }
 
-// Draws each world skeleton and particle system as its bounds (a square of one unit in its object's
-// plane, with the object's scale and turn) through every camera, cameras of lower depth first; a
-// square with a corner behind a camera is not drawn by it.
+// Draws each world sprite, skeleton and particle system at its bounds (its sprite's size or a square of
+// one unit in its object's plane, with the object's scale and turn) through every camera, cameras of
+// lower depth first; bounds with a corner behind a camera are not drawn by it.
 void RenderWorldArt(Picture& target, const RenderBox& screen) {
     std::vector<Camera*> cameras = Camera::allCameras();
     if (cameras.empty()) return;
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-    std::vector<const SceneObject*> art;
+    std::vector<std::pair<const SceneObject*, RenderArt>> art;
     auto gather = [&art](const Scene* scene) {
         if (!scene) return;
         for (const SceneObject* root : scene->GetRootGameObjects()) RenderGatherWorldArt(root, art);
@@ -695,23 +778,25 @@ void RenderWorldArt(Picture& target, const RenderBox& screen) {
     for (int i = 0; i < SceneManager::sceneCount(); ++i) gather(SceneManager::GetSceneAt(i));
     gather(SceneManager::dontDestroyOnLoadScene());
     if (art.empty()) return;
-    static constexpr std::array<Vector3, 4> kCorners{
-        Vector3{-0.5f, -0.5f, 0.0f}, Vector3{-0.5f, 0.5f, 0.0f}, Vector3{0.5f, 0.5f, 0.0f}, Vector3{0.5f, -0.5f, 0.0f}};
+    static constexpr std::array<Vector2, 4> kCorners{Vector2{0.0f, 0.0f}, Vector2{0.0f, 1.0f}, Vector2{1.0f, 1.0f},
+                                                     Vector2{1.0f, 0.0f}};
     for (const Camera* camera : cameras) {
         Rect view = camera->pixelRect();
         RenderBox clip = screen.Intersect({static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
                                            static_cast<int>(std::lround(view.x + view.width)),
                                            static_cast<int>(std::lround(view.y + view.height))});
         if (clip.empty()) continue;
-        for (const SceneObject* object : art) {
+        for (const auto& [object, look] : art) {
             RenderQuad q;
             bool seen = true;
             for (size_t k = 0; k < kCorners.size() && seen; ++k) {
-                Vector3 p = camera->WorldToScreenPoint(object->transform()->TransformPoint(kCorners[k]));
+                Vector3 local{(kCorners[k].x - look.pivot.x) * look.size.x,
+                              (kCorners[k].y - look.pivot.y) * look.size.y, 0.0f};
+                Vector3 p = camera->WorldToScreenPoint(object->transform()->TransformPoint(local));
                 seen = p.z > 0.0f;
                 q[k] = {p.x, p.y};
             }
-            if (seen) RenderBlock(target, q, clip, kRenderAnimatedBounds, nullptr);
+            if (seen) RenderArtAt(target, q, clip, look);
         }
     }
 }
@@ -762,6 +847,45 @@ void CanvasRenderer::DrawCaptures() {
 
 int CanvasRenderer::drawnFrames() {
     return CanvasRendererCurrent().frames;
+}
+
+namespace {
+
+RenderView CanvasRendererViewOf(const SceneObject* object) {
+    RenderView view;
+    const RectTransform* rt = RectTransform::Of(object);
+    const Canvas* canvas = nullptr;
+    for (const Transform* t = rt; t && !canvas; t = t->parent()) {
+        const Canvas* c = t->sceneObject()->GetComponent<Canvas>();
+        if (c) canvas = c->rootCanvas() ? c->rootCanvas() : c;
+    }
+    if (canvas && canvas->renderMode() != RenderMode::ScreenSpaceOverlay) view.camera = canvas->worldCamera();
+    return view;
+}
+
+}  // namespace
+
+CanvasRenderer::PixelBox CanvasRenderer::ScreenBoxOf(const RectTransform& rect) {
+    RenderBox b = RenderBoundsOf(RenderQuadOf(&rect, CanvasRendererViewOf(rect.sceneObject())));
+    return {b.x0, b.y0, b.x1, b.y1};
+}
+
+bool CanvasRenderer::InkedBoxOf(const Text& text, PixelBox& ink) {
+    const RectTransform* rt = text.rectTransform();
+    int w = Screen::width(), h = Screen::height();
+    if (!rt || w <= 0 || h <= 0) return false;
+    Picture scratch("Ink", w, h);
+    scratch.Fill({0, 0, 0, 0});
+    RenderText(scratch, text, *rt, RenderQuadOf(rt, CanvasRendererViewOf(text.sceneObject())), {0, 0, w, h});
+    ink = {w, h, 0, 0};
+    const Color32* p = scratch.data();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (p[static_cast<ptrdiff_t>(y) * w + x].a > 0) {
+                ink[0] = std::min(ink[0], x), ink[1] = std::min(ink[1], y);
+                ink[2] = std::max(ink[2], x + 1), ink[3] = std::max(ink[3], y + 1);
+            }
+    return ink[0] < ink[2];
 }
 
 }  // namespace platform

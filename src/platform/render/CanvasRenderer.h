@@ -6,25 +6,36 @@
 // Root canvases draw in their sorting order (then the order they were enabled in); within a canvas
 // objects draw depth first, later siblings over earlier ones. What is drawn of each graphic:
 //   Image     its sprite's pixels when the sprite's texture is a Picture (simple, sliced, tiled, with its
-//             aspect preserved, filled by its method and amount, tinted); without pixels a block of its
-//             colour with a thin darker outline, so that a screen reads without art;
-//   RawImage  its texture's pixels through uvRect, or a block;
-//   Text      glyphs from FreeType (size, style, alignment, wrapping, line spacing, best fit, the colour,
+//             aspect preserved, filled by its method and amount, tinted); a sprite with a name but no
+//             pixels as its name tile (NameTile: a colour from the name, times the tint, with the name's
+//             last word on it), so that a screen reads without art; without either a block of its colour
+//             with a thin darker outline;
+//   RawImage  its texture's pixels through uvRect, or its texture's name tile, or a block;
+//   Text      glyphs from FreeType (size, style, alignment, wrapping at spaces, line spacing, best fit at the
+//             largest size that breaks no word, the colour,
 //             bold, italic and size tags of rich text; a line is as tall as its largest characters).
 // Colours are the graphics' shown colours (selectable tints and canvas group alpha included). Mask and
 // RectMask2D clip what lies under them to their rectangles; inactive objects and disabled or hidden
-// graphics are left out; skeletons and particle systems in a canvas show as faint blocks of their
-// rectangles, and those in the world (outside canvases) as faint blocks of their bounds, a square of one
-// unit with their object's scale and turn, seen through each camera before the canvases are drawn over
-// them. Drawing only reads the scene; nothing is drawn unless asked for.
+// graphics are left out; skeletons and particle systems in a canvas show over their rectangles as faint
+// name tiles (a skeleton's data asset's name, a particle system's object's) or faint blocks, as faint as
+// their canvas groups make them (nothing under a group at alpha 0), and those in
+// the world (outside canvases) the same over their bounds, a square of one unit with their object's scale
+// and turn; world sprites (SpriteRenderer) show as their sprite's name tile over the sprite's size. The
+// world is seen through each camera before the canvases are drawn over it. Drawing only reads the scene; nothing is
+// drawn unless asked for.
 //
 // Bad input (a sprite larger than its texture, a font size of 0 or too large, a screen of size 0) is
 // drawn as a block or skipped, logged once per engine.
 #pragma once
 
+#include <array>
+
 #include "platform/services/Picture.h"
 
 namespace platform {
+
+class RectTransform;
+class Text;
 
 class CanvasRenderer {
   public:
@@ -37,6 +48,15 @@ class CanvasRenderer {
     static void DrawCaptures();
     // Frames drawn in the current engine.
     static int drawnFrames();
+
+    // ---- where things land, for layout checks ----
+    // A box of whole screen pixels: x0, y0, x1, y1 (ends excluded).
+    using PixelBox = std::array<int, 4>;
+    // The screen box of a rect transform of a canvas, as the frame draws it.
+    static PixelBox ScreenBoxOf(const RectTransform& rect);
+    // The box of the pixels that `text` inks when drawn as the frame draws it but clipped to the screen
+    // only; false when it inks nothing.
+    static bool InkedBoxOf(const Text& text, PixelBox& ink);
 };
 
 }  // namespace platform

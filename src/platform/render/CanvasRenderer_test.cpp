@@ -379,3 +379,33 @@ TEST_F(CanvasRendererTest, WorldSkeletonsAndParticlesShowAsTheirBoundsThroughThe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CanvasRendererTest, BestFitShrinksAWordTooLongForItsLineRatherThanBreakIt) {
+    ASSERT_TRUE(platform::GlyphRaster::available());
+    // at its largest size "SampleMainGame" is far wider than the rect: broken mid-word it would take three
+    // lines; shrunk it takes one, and "9001" the next
+    auto* text = MakeText(root(), "Caption", "SampleMainGame\n9001", 40);
+    text->rectTransform()->setSizeDelta({120, 90});  // x 40..160, y 5..95
+    text->setAlignment(platform::TextAnchor::MiddleCenter);
+    text->setResizeTextForBestFit(true);
+    text->setResizeTextMinSize(6);
+    text->setResizeTextMaxSize(40);
+    Picture& f = Draw();
+    auto ink = DrawTestInked(f, 0, 0, 200, 100);
+    ASSERT_LE(ink[0], ink[2]);
+    EXPECT_GE(ink[0], 40);
+    EXPECT_LT(ink[2], 160);
+    // two lines of ink: the rows between them are blank, one gap only
+    int gaps = 0;
+    bool inked = false;
+    for (int y = ink[1]; y <= ink[3]; ++y) {
+        bool row = DrawTestInked(f, 0, y, 200, y + 1)[0] <= 199;
+        if (inked && !row) ++gaps;
+        inked = row;
+    }
+    EXPECT_EQ(gaps, 1);
+}
+
+}  // namespace

@@ -247,11 +247,16 @@ void PurchasesStandIn::InitiatePurchase(const std::string& productId) {
     Record("Purchase", {{"productId", productId}});
     if (!initialized_ || unavailable_) return Fail(productId, PurchaseFailureReason::PurchasingUnavailable);
     if (!WithID(productId)) return Fail(productId, PurchaseFailureReason::ProductUnavailable);
-    if (std::any_of(pending_.begin(), pending_.end(), [&](const Product& p) { return p.definitionId == productId; }))
+    // A purchase of the product already in the store's dialog, or completed and not yet confirmed, is
+    // refused as the store refuses it (a second tap must not buy twice).
+    if (InProgress(productId) ||
+        std::any_of(pending_.begin(), pending_.end(), [&](const Product& p) { return p.definitionId == productId; }))
         return Fail(productId, PurchaseFailureReason::ExistingPurchasePending);
+    inProgress_.push_back(productId);
     Deliver(NextReply("Purchase"), [this, alive = alive_, productId](const StandInReply& reply) {
         if (!*alive) return;
         if (reply.answered()) return Complete(productId);
+        EndProgress(productId);
         const PurchaseFailureReason reason =
             reply.cancelled() ? PurchaseFailureReason::UserCancelled : PurchaseFailureReasonFromName(reply.error);
         if (failed_) failed_(Catalogued(productId), reason);
@@ -268,6 +273,16 @@ void PurchasesStandIn::Restart() {
     completed_ = nullptr;
     failed_ = nullptr;
     initialized_ = false;
+    inProgress_.clear();
+}
+
+bool PurchasesStandIn::InProgress(const std::string& productId) const {
+    return std::find(inProgress_.begin(), inProgress_.end(), productId) != inProgress_.end();
+}
+
+void PurchasesStandIn::EndProgress(const std::string& productId) {
+    if (auto it = std::find(inProgress_.begin(), inProgress_.end(), productId); it != inProgress_.end())
+        inProgress_.erase(it);
 }
 
 void PurchasesStandIn::Fail(const std::string& productId, PurchaseFailureReason reason) {
@@ -296,6 +311,7 @@ void PurchasesStandIn::Complete(const std::string& productId) {
                                                !PurchaseJsonText(*data, "purchaseToken", token) ||
                                                !PurchaseJsonInteger(*data, "purchaseTime", timeMs)) {
                                                Log::Warning("Purchases: the store did not issue the purchase");
+                                               EndProgress(productId);
                                                if (failed_)
                                                    failed_(Catalogued(productId), PurchaseFailureReason::Unknown);
                                                return;
@@ -320,6 +336,7 @@ void PurchasesStandIn::CompleteWith(const std::string& productId, const std::str
                               {"purchaseToken", token}}}})
                           .dump();
     pending_.push_back(product);
+    EndProgress(productId);  // from here on the pending purchase holds the product
     SavePending();
     if (completed_) completed_(product);
 }

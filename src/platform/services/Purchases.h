@@ -162,6 +162,9 @@ class PurchasesStandIn : public Purchases, public ServiceStandIn {
                       int64_t purchaseTimeMs);
     void Fail(const std::string& productId, PurchaseFailureReason reason);
     Product Catalogued(const std::string& productId) const;
+    // Whether a purchase of the product is between its start and its completion or failure.
+    bool InProgress(const std::string& productId) const;
+    void EndProgress(const std::string& productId);
 
     Completed completed_;
     Failed failed_;
@@ -169,6 +172,7 @@ class PurchasesStandIn : public Purchases, public ServiceStandIn {
     bool unavailable_ = false;
     std::vector<Product> catalogue_;
     std::vector<Product> pending_;
+    std::vector<std::string> inProgress_;  // product ids whose purchase is under way
     std::string packageName_;
     std::string server_;
     int64_t issued_ = 0;

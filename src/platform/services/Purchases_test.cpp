@@ -136,6 +136,33 @@ TEST_F(PurchasesTest, AnUnconfirmedPurchaseBlocksItsProductAndComesBackAfterARes
     EXPECT_TRUE(completed.empty());
 }
 
+TEST_F(PurchasesTest, ASecondPurchaseWhileTheFirstIsInTheStoresDialogIsRefused) {
+    // a double tap: the second purchase starts while the first one's dialog is open
+    Purchases::Current().InitiatePurchase("gold.100");
+    Purchases::Current().InitiatePurchase("gold.100");
+    Purchases::Current().InitiatePurchase("gold.500");  // another product is not held up
+    Step();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0], std::make_pair(std::string("gold.100"), PurchaseFailureReason::ExistingPurchasePending));
+    ASSERT_EQ(completed.size(), 2u);
+    EXPECT_EQ(completed[0].definitionId, "gold.100");
+    EXPECT_EQ(completed[1].definitionId, "gold.500");
+    for (const Product& p : completed) Purchases::Current().ConfirmPendingPurchase(p);
+
+    // a dialog the player cancelled holds nothing back
+    failed.clear();
+    completed.clear();
+    store().Script("Purchase", StandInReply::Cancel());
+    Purchases::Current().InitiatePurchase("gold.100");
+    Step();
+    Purchases::Current().InitiatePurchase("gold.100");
+    Step();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].second, PurchaseFailureReason::UserCancelled);
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].definitionId, "gold.100");
+}
+
 TEST_F(PurchasesTest, AStoreStartedAfreshDeliversWhatTheLastOneLeftPending) {
     Purchases::Current().InitiatePurchase("gold.500");
     Purchases::Current().InitiatePurchase("gold.100");
@@ -199,8 +226,11 @@ TEST_F(PurchasesTest, AScriptDocumentDecidesTheStoresAnswers) {
         R"({"Purchases": {"Purchase": [{"fail": "PaymentDeclined"}, {"cancel": true}, {"answer": true, "delay": 1}]}})",
         error))
         << error;
-    for (int i = 0; i < 3; ++i) Purchases::Current().InitiatePurchase("gold.100");
-    Step();
+    // one dialog after the other: the store takes one purchase of a product at a time
+    for (int i = 0; i < 3; ++i) {
+        Purchases::Current().InitiatePurchase("gold.100");
+        Step();
+    }
     ASSERT_EQ(failed.size(), 2u);
     EXPECT_EQ(failed[0].second, PurchaseFailureReason::PaymentDeclined);
     EXPECT_EQ(failed[1].second, PurchaseFailureReason::UserCancelled);

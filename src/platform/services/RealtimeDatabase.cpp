@@ -9,6 +9,14 @@ namespace platform::services {
 
 namespace {
 
+// The error a listener of the server's tree hears when the service connection is lost.
+constexpr const char* kRealtimeDatabaseGap =
+    "the connection to the database was lost: changes until it is back are missed";
+
+std::string RealtimeDatabaseListenKey(int id) {
+    return "database listen " + std::to_string(id);
+}
+
 std::vector<std::string> DatabasePathSegments(std::string_view path) {
     std::vector<std::string> out;
     size_t start = 0;
@@ -127,6 +135,14 @@ DatabaseReference RealtimeDatabaseStandIn::GetReference(const std::string& endPo
         ServiceConnection& connection = ServiceConnection::Current();
         if (!connection.active()) connection.Connect(endPoint);
         remote_ = connection.active();
+        if (remote_) {
+            // The connection sends every subscription again when it comes back; what changed meanwhile is
+            // lost, and each listener hears so.
+            connection.AddGapListener([this, alive = std::weak_ptr<bool>(alive_)] {
+                if (alive.expired()) return;
+                for (const auto& l : listeners_) Dispatch(l.id, DatabaseEvent{{}, {}, kRealtimeDatabaseGap});
+            });
+        }
     }
     return DatabaseReference(this, "");
 }
@@ -147,7 +163,11 @@ int RealtimeDatabaseStandIn::Listen(const std::string& path, ListenKind kind, Da
     }
     listeners_.push_back({id, normal, kind, std::move(listener)});
     if (remote_) {
-        ServiceConnection::Current().Send({{"op", "listen"}, {"id", id}, {"path", normal}, {"kind", kindName}});
+        ServiceConnection& connection = ServiceConnection::Current();
+        connection.Subscribe(RealtimeDatabaseListenKey(id),
+                             {{"op", "listen"}, {"id", id}, {"path", normal}, {"kind", kindName}});
+        // Added while the connection is lost: it listens from when the connection is back.
+        if (connection.lost()) Dispatch(id, DatabaseEvent{{}, {}, kRealtimeDatabaseGap});
     } else if (kind == ListenKind::ValueChanged) {
         const Json* node = DatabaseNodeAt(tree_, DatabasePathSegments(normal));
         DatabaseReference ref(this, normal);
@@ -160,7 +180,9 @@ void RealtimeDatabaseStandIn::Unlisten(int id) {
     Record("Unlisten", {{"id", id}});
     auto before = listeners_.size();
     std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
-    if (remote_ && listeners_.size() != before) ServiceConnection::Current().Send({{"op", "unlisten"}, {"id", id}});
+    if (remote_ && listeners_.size() != before) {
+        ServiceConnection::Current().Unsubscribe(RealtimeDatabaseListenKey(id), {{"op", "unlisten"}, {"id", id}});
+    }
 }
 
 RealtimeDatabaseStandIn::Listener* RealtimeDatabaseStandIn::FindListener(int id) {

@@ -17,7 +17,9 @@
 // makes it a client of the database tree that the server keeps, over the service connection
 // (ServiceConnection), which sends the events. Any other end point (or none) uses a tree of its own that a
 // test writes (Write) and fails (Fail). A scripted failure of "Listen" gives the new listener one error
-// event (a refused subscription) instead of listening.
+// event (a refused subscription) instead of listening. A client of the server's tree hears an error event
+// when the service connection is lost, or when it is added while the connection is lost; it stays
+// subscribed, and the connection subscribes it again once it is back.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,16 @@
 // The realtime database stand-in's own tree: references by path, child-changed and value-changed
-// listeners, errors, and refused subscriptions.
+// listeners, errors, and refused subscriptions; the service connection's addresses and its attempts to
+// come back (the road over the stand-in server: tests/integration/platform_services_test.cpp).
 #include "platform/services/RealtimeDatabase.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "platform/services/ServiceConnection.h"
 #include "platform/testing/EngineFixture.h"
@@ -147,6 +155,57 @@ TEST(ServiceConnectionAddress, ServerBasesGetTheConnectionPathAndOtherTextsNone)
         SCOPED_TRACE(c.given);
         EXPECT_EQ(ServiceConnection::AddressOf(c.given), c.address);
     }
+}
+
+// A loopback port that nothing listens on: every connection to it is refused at once.
+int RealtimeDatabaseTestRefusedPort() {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof(address);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), size);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+TEST_F(RealtimeDatabaseTest, AServiceConnectionThatCannotOpenTriesAgainAfterDoublingDelaysUpToTheCap) {
+    ServiceConnection& connection = ServiceConnection::Current();
+    int gaps = 0;
+    connection.AddGapListener([&] { ++gaps; });
+    ASSERT_TRUE(connection.Connect("ws://127.0.0.1:" + std::to_string(RealtimeDatabaseTestRefusedPort())));
+    // The delays each failed attempt announces; an attempt fails on the client's thread, in real time.
+    auto announced = [this] {
+        std::vector<std::string> delays;
+        for (const auto& w : warnings()) {
+            size_t at = w.find("; connecting again in ");
+            if (at != std::string::npos) delays.push_back(w.substr(at + 22));
+        }
+        return delays;
+    };
+    auto failed = [&](size_t attempts) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (announced().size() < attempts && std::chrono::steady_clock::now() < deadline) {
+            StepFrameOf(0.0);  // the notices are handed over in a frame; the clock stands
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return announced().size() == attempts;
+    };
+    ASSERT_TRUE(failed(1));
+    EXPECT_TRUE(connection.lost());
+    const double delays[] = {1, 2, 4, 8, 16, 30, 30};
+    for (size_t i = 0; i < std::size(delays); ++i) {
+        SCOPED_TRACE(i);
+        AdvanceRealtime(delays[i] - 0.1);
+        EXPECT_EQ(connection.reconnects(), static_cast<int>(i));
+        AdvanceRealtime(0.2);
+        EXPECT_EQ(connection.reconnects(), static_cast<int>(i) + 1);
+        ASSERT_TRUE(failed(i + 2));
+    }
+    EXPECT_EQ(announced(), (std::vector<std::string>{"1 s", "2 s", "4 s", "8 s", "16 s", "30 s", "30 s", "30 s"}));
+    EXPECT_EQ(gaps, 1);  // one gap, however many attempts fail in it
+    EXPECT_FALSE(connection.open());
 }
 
 TEST_F(RealtimeDatabaseTest, AnEndPointThatIsNoServerAddressKeepsTheOwnTree) {

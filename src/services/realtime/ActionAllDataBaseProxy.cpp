@@ -117,8 +117,8 @@ void ActionAllDataBaseProxy::HandleChild(Topic topic, const platform::services::
 
 void ActionAllDataBaseProxy::Dispatch(Topic topic, const Json& child) {
     if (!child.is_object()) return;
-    const char* key = topic == Topic::Player ? "action" : "type";
-    auto it = child.find(key);
+    const char* field = topic == Topic::Player ? "action" : "type";
+    auto it = child.find(field);
     if (it == child.end() || !it->is_string()) return;
     const std::string action = it->get<std::string>();
     // A payload that does not read as the action expects drops the child, never the listener.
@@ -205,7 +205,7 @@ void ActionAllDataBaseProxy::DispatchPlayer(const std::string& action, const Jso
     } else if (action == "giftSent" || action == "giftAccept" || action == "giftCancel") {
         _OnGiftProgressStatusChangeEvent.Invoke();
     } else if (action == "giftReceived") {
-        if (GameProxy::IsExist() && !SceneCheck::CheckIsSlotSpinningState(true)) _OnGiftNoticeEvent.Invoke();
+        if (GameProxy::IsExist() && !SceneCheck::IsSlotSpinRunning(true)) _OnGiftNoticeEvent.Invoke();
     } else if (action == "missionPassComplete") {
         bool awardable = data ? JV::GetBool(*data, "awardable") : true;
         _OnMissionPassRealTimeDataEvent.Invoke(awardable, true);

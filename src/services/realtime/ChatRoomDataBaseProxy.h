@@ -1,5 +1,7 @@
 // ChatRoomDataBaseProxy: the lobby chat listener over the realtime database. A scene change puts it into
-// its loading state, so that messages that arrived for the old scene are not shown in the new one.
+// its loading state, so that messages that arrive meanwhile wait for the new scene's chat room; once a
+// scene has loaded they go to it, and while the channel is not yet listened to, its stored messages are
+// asked for (the chat sync), after which the live listening starts.
 #pragma once
 
 #include <string>
@@ -16,6 +18,9 @@ class ChatRoomDataBaseProxy : public MonoSingleton<ChatRoomDataBaseProxy> {
 
     // Empties the buffer of new messages and marks the listener as loading.
     void StateLoading();
+    // A scene has loaded: the buffered messages go to its chat room; while the channel is not listened to,
+    // its stored messages are loaded, then the live listening starts.
+    void StateNormal();
 
     // ---- the lobby channel (ChatRoomDataBaseProxyChannel.cpp) ----
     bool RecvInit = false;  // listening to the channel's topic
@@ -27,8 +32,13 @@ class ChatRoomDataBaseProxy : public MonoSingleton<ChatRoomDataBaseProxy> {
     // Switches to another channel: drops the subscription, reopens the chat room and loads the channel.
     void ChangeChannel(const std::string& channel);
 
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+
   private:
     void DropChatRoomTopic();
+    int _sceneLoadedId = 0;
     int _chatListenerId = 0;
     platform::Json _chatLastEntry;  // the entry taken in last
 };

@@ -21,23 +21,44 @@ const PlayerProxy::LobbyChatChannels* ChatChannelOf(const std::string& code) {
     return nullptr;
 }
 
+// The player's channel: the current one when known, else the one of the device language, else "en"; null
+// without such a channel in the log-in's list.
+const PlayerProxy::LobbyChatChannels* ChatChosenChannel() {
+    if (!PlayerProxy::IsExist()) return nullptr;
+    const PlayerProxy::LobbyChatChannels* channel = ChatChannelOf(PlayerProxy::Instance()->CurrentChannels());
+    if (!channel && SystemProxy::IsExist()) channel = ChatChannelOf(SystemProxy::Instance()->LanguageCode());
+    if (!channel) channel = ChatChannelOf("en");
+    return channel;
+}
+
 }  // namespace
+
+void ChatRoomDataBaseProxy::StateNormal() {
+    if (_isLoading) {
+        _isLoading = false;
+        std::vector<Json> waiting;
+        waiting.swap(_newMessages);
+        for (const Json& entry : waiting) MessageProcess(entry);
+    }
+    if (RecvInit) return;
+    // Not yet listening: the channel's stored messages first, then its live entries.
+    const PlayerProxy::LobbyChatChannels* channel = ChatChosenChannel();
+    if (channel && ChatSyncProxy::IsExist()) ChatSyncProxy::Instance()->GetChatSycn(channel->langCode);
+}
 
 void ChatRoomDataBaseProxy::SubscribeChatRoomTopic() {
     if (!PlayerProxy::IsExist()) return;
     DropChatRoomTopic();
     PlayerProxy* player = PlayerProxy::Instance();
-    const PlayerProxy::LobbyChatChannels* channel = ChatChannelOf(player->CurrentChannels());
-    if (!channel && SystemProxy::IsExist()) channel = ChatChannelOf(SystemProxy::Instance()->LanguageCode());
-    if (!channel) channel = ChatChannelOf("en");
+    const PlayerProxy::LobbyChatChannels* channel = ChatChosenChannel();
     const std::string code = channel ? channel->langCode : std::string("en");
     player->CurrentChannels(code);
     if (channel && !channel->topic.empty() && SharedInformationProxy::IsExist()) {
         auto root = platform::services::RealtimeDatabase::Current().GetReference(
             SharedInformationProxy::Instance()->RealtimeDbEndPoint());
         platform::Ref<ChatRoomDataBaseProxy> self(this);
-        _chatListenerId = root.Child(channel->topic).AddValueChangedListener(
-            [self](const platform::services::DatabaseEvent& event) {
+        _chatListenerId =
+            root.Child(channel->topic).AddValueChangedListener([self](const platform::services::DatabaseEvent& event) {
                 if (!self) return;
                 if (event.failed()) return;
                 Json value;

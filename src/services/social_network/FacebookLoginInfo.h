@@ -12,7 +12,7 @@ struct FacebookLoginInfo {
     std::string nickName;
     std::string pic;        // picture address
     int32_t class1 = 0;     // the account's social-connection class
-    int32_t getFbChip = 0;  // chips granted for connecting
+    int64_t getFbChip = 0;  // chips granted for connecting
     double chip = 0;        // chip balance
 };
 
@@ -23,7 +23,7 @@ struct FacebookChangeInfo {
     int32_t vip = 0;
     double chip = 0;
     int32_t pCoin = 0;
-    int32_t ticket = 0;  // diamonds
+    int64_t ticket = 0;  // diamonds
 };
 
 struct FacebookLoginChg {

@@ -42,7 +42,7 @@ FacebookChangeInfo FacebookReadChange(const platform::Json& account) {
     info.pCoin = JsonValueCheck::GetInt(account, "pCoin");
     info.lv = JsonValueCheck::GetInt(account, "lv");
     info.vip = JsonValueCheck::GetInt(account, "vip");
-    info.ticket = JsonValueCheck::GetInt(account, "ticket");
+    info.ticket = JsonValueCheck::GetLong(account, "ticket");
     return info;
 }
 
@@ -218,7 +218,7 @@ void FacebookProxy::OnLoginAnswer(const std::string& status, const platform::Jso
                 info.nickName = JsonValueCheck::GetString(*success, "nickname");
                 info.pic = JsonValueCheck::GetString(*success, "pic");
                 info.class1 = JsonValueCheck::GetInt(*success, "class1");
-                info.getFbChip = JsonValueCheck::GetInt(*success, "getFbChip");
+                info.getFbChip = JsonValueCheck::GetLong(*success, "getFbChip");
                 info.chip = JsonValueCheck::Getdouble(*success, "chip");
             }
             if (PlayerProxy::IsExist()) PlayerProxy::Instance()->class1(1);

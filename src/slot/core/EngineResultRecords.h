@@ -153,8 +153,8 @@ class PrizeDataEvent : public Event<PRIZE_DATA_ST> {};
 struct ChooseResult {
     int32_t game_no = 0;
     int32_t Id = 0;
-    int32_t Win = 0;
-    int32_t TotalWin = 0;
+    int64_t Win = 0;       // money: 64 bits
+    int64_t TotalWin = 0;  // likewise
     int32_t Multi = 0;
     int32_t Exit = 0;
     SlotModule::SlotIntArray RemainId;

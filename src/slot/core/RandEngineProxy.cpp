@@ -36,11 +36,10 @@ int32_t EngineRequiredNumber(const platform::Json& obj, const char* key) {
     return EngineNumber(obj, key);
 }
 
-// A prize: money, read in 64 bits (a fraction rounded halves to even); a required member.
-int64_t EngineRequiredWin(const platform::Json& obj, const char* key) {
+// A prize: money, read in 64 bits (a fraction rounded halves to even); 0 when absent or null.
+int64_t EngineWin(const platform::Json& obj, const char* key) {
     const platform::Json* v = EngineMember(obj, key);
-    if (!v) throw EngineDataFault(std::string("\"") + key + "\" is missing");
-    if (v->is_null()) return 0;
+    if (!v || v->is_null()) return 0;
     if (v->is_number_unsigned()) {
         const uint64_t u = v->get<uint64_t>();
         if (u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
@@ -53,6 +52,12 @@ int64_t EngineRequiredWin(const platform::Json& obj, const char* key) {
         if (std::isfinite(d) && d >= -9.2e18 && d <= 9.2e18) return static_cast<int64_t>(d);
     }
     throw EngineDataFault(std::string("\"") + key + "\" is not a number");
+}
+
+// The same, a required member.
+int64_t EngineRequiredWin(const platform::Json& obj, const char* key) {
+    if (!EngineMember(obj, key)) throw EngineDataFault(std::string("\"") + key + "\" is missing");
+    return EngineWin(obj, key);
 }
 
 // A list by the filler rule; absent stays nullopt.
@@ -289,8 +294,8 @@ bool RandEngineProxy::SetBonusGameResult(const platform::Json& bonusData) {
     try {
         parsed.game_no = EngineNumber(bonusData, "game_no");
         parsed.Id = EngineNumber(bonusData, "id");
-        parsed.Win = EngineNumber(bonusData, "win");
-        parsed.TotalWin = EngineNumber(bonusData, "total_win");
+        parsed.Win = EngineWin(bonusData, "win");
+        parsed.TotalWin = EngineWin(bonusData, "total_win");
         parsed.Multi = EngineNumber(bonusData, "multi");
         parsed.Exit = EngineNumber(bonusData, "exit");
         parsed.RemainId = EngineList(bonusData, "remain_id", false);

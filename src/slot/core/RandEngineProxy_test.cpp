@@ -216,6 +216,13 @@ TEST_F(EngineParse, BonusResultsFillTheChoiceAndMayCarryASlotResult) {
     EXPECT_EQ(raised[0], "start [1,255,3,4,5]");
     EXPECT_EQ(raised[raised.size() - 2], "choose 5");
 
+    // the step's wins are money: read whole past 32 bits
+    raised.clear();
+    ASSERT_TRUE(engine->SetBonusGameResult(Json{{"win", 3'000'000'000}, {"total_win", 5'000'000'000.0}}));
+    EXPECT_EQ(raised.at(0), "choose 3000000000");
+    EXPECT_EQ(engine->_BonusGameResult.Win, 3'000'000'000);
+    EXPECT_EQ(engine->_BonusGameResult.TotalWin, 5'000'000'000);
+
     raised.clear();
     EXPECT_FALSE(engine->SetBonusGameResult(Json{{"remain_id", 3}}));
     EXPECT_FALSE(engine->SetBonusGameResult(nullptr));

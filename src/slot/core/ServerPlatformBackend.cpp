@@ -129,9 +129,9 @@ void ServerPlatformBackend::ClearSimpleData() {
     d.vipExp = 0;
     d.lvUpgrade = nullptr;
     d.lv = 0;
-    d.gold = 0;
-    d.chip = 0;
-    d.diamond = 0;
+    d.gold.reset();
+    d.chip.reset();
+    d.diamond.reset();
     d.marquee.clear();
     d.realtimeMsg.clear();
     d.realtimeFeatureGame.clear();
@@ -259,9 +259,9 @@ void ServerPlatformBackend::SetPokeData(const Json& poke, const Json* spinData) 
 void ServerPlatformBackend::SetPlayerResult(const Json& playerData) {
     PlatformData& d = _PlatformData;
     AnswerValue::Keep(playerData, "lv", d.lv);
-    AnswerValue::Keep(playerData, "chip", d.chip);
-    AnswerValue::Keep(playerData, "gold", d.gold);
-    AnswerValue::Keep(playerData, "diamond", d.diamond);
+    d.chip = AnswerValue::Read<double>(playerData, "chip");
+    d.gold = AnswerValue::Read<double>(playerData, "gold");
+    d.diamond = AnswerValue::Read<double>(playerData, "diamond");
     AnswerValue::Keep(playerData, "vipBetExp", d.vipBetExp);
     AnswerValue::Keep(playerData, "vipExp", d.vipExp);
     AnswerValue::Keep(playerData, "vip", d.vip);
@@ -279,6 +279,7 @@ void ServerPlatformBackend::SetPlayerResult(const Json& playerData) {
                                                                        Json{{"LEVEL", d.lv}});
         _OnLvUpgradeEvent.Invoke(d.lv);
     }
+    // The refreshed free-spin box: its entries and the count of the one in use.
     if (ServerPlatformMember(playerData, "freeSpinSet") && FreeSpinBoxProxy::IsExist())
         FreeSpinBoxProxy::Instance()->ApplySpinAnswer(playerData);
 }
@@ -314,16 +315,19 @@ void ServerPlatformBackend::SetPlayerValue() {
 }
 
 void ServerPlatformBackend::SetPlayerCredit() {
-    _OnPlayerChip.Invoke(_PlatformData.chip);
-    _OnPlayerGold.Invoke(_PlatformData.gold);
-    if (PlayerProxy::IsExist()) PlayerProxy::Instance()->Ticket(_PlatformData.diamond);
+    if (_PlatformData.chip) _OnPlayerChip.Invoke(*_PlatformData.chip);
+    if (_PlatformData.gold) _OnPlayerGold.Invoke(*_PlatformData.gold);
+    if (_PlatformData.diamond && PlayerProxy::IsExist()) PlayerProxy::Instance()->Ticket(*_PlatformData.diamond);
     if (_PlatformData.allTotalWin > 0) _ChipPoolFrameValue.Invoke(0.0);
 }
 
 void ServerPlatformBackend::SetTotalWinScore(std::shared_ptr<SlotModule::SlotModule_SlotsResponse> response) {
     if (!response) return;
     response->TotalScore = static_cast<double>(_PlatformData.allTotalWin);
-    response->PlayerScore = _PlatformData.chip + _PlatformData.gold;
+    const PlayerProxy* player = PlayerProxy::IsExist() ? PlayerProxy::Instance() : nullptr;
+    const double heldChip = player ? player->Chip() : 0.0;
+    const double heldGold = player ? player->Gold() : 0.0;
+    response->PlayerScore = _PlatformData.chip.value_or(heldChip) + _PlatformData.gold.value_or(heldGold);
 }
 
 void ServerPlatformBackend::GetJackpotWinScore() {
@@ -364,10 +368,11 @@ void ServerPlatformBackend::TicketTimeGet() {
 }
 
 void ServerPlatformBackend::UpdateCredit(double score) {
-    if (PlayerProxy::IsExist() && PlayerProxy::Instance()->isPaid())
-        _PlatformData.gold += score;
+    const PlayerProxy* player = PlayerProxy::IsExist() ? PlayerProxy::Instance() : nullptr;
+    if (player && player->isPaid())
+        _PlatformData.gold = _PlatformData.gold.value_or(player->Gold()) + score;
     else
-        _PlatformData.chip += score;
+        _PlatformData.chip = _PlatformData.chip.value_or(player ? player->Chip() : 0.0) + score;
     _OnUpdateCreditEvent.Invoke();
 }
 

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -65,9 +66,11 @@ class ServerPlatformBackend : public platform::Component {
         int64_t vipExp = 0;
         platform::Json lvUpgrade;         // level-up reward ("gold", "chip", "diamond"); not stored
         int32_t lv = 0;
-        double gold = 0;
-        double chip = 0;
-        double diamond = 0;               // the player state's Ticket
+        // the balances after the spin; empty when the answer leaves one out, so that the player keeps the
+        // value held
+        std::optional<double> gold;
+        std::optional<double> chip;
+        std::optional<double> diamond;    // the player state's Ticket
         std::vector<std::string> marquee;  // marquee lines to pass on; empty once sent
         std::string realtimeMsg;          // realtime message to pass on, as JSON text
         std::string realtimeFeatureGame;  // realtime message of a feature start, as JSON text
@@ -191,11 +194,11 @@ class ServerPlatformBackend : public platform::Component {
     void LvUpgrade(platform::Json v) { _PlatformData.lvUpgrade = std::move(v); }
     int32_t Lv() const { return _PlatformData.lv; }
     void Lv(int32_t v) { _PlatformData.lv = v; }
-    double Gold() const { return _PlatformData.gold; }
+    std::optional<double> Gold() const { return _PlatformData.gold; }
     void Gold(double v) { _PlatformData.gold = v; }
-    double Chip() const { return _PlatformData.chip; }
+    std::optional<double> Chip() const { return _PlatformData.chip; }
     void Chip(double v) { _PlatformData.chip = v; }
-    double Diamond() const { return _PlatformData.diamond; }
+    std::optional<double> Diamond() const { return _PlatformData.diamond; }
     void Diamond(double v) { _PlatformData.diamond = v; }
     const std::vector<std::string>& Marquee() const { return _PlatformData.marquee; }
     void Marquee(std::vector<std::string> v) { _PlatformData.marquee = std::move(v); }
@@ -224,7 +227,7 @@ class ServerPlatformBackend : public platform::Component {
 
     // ---- answers ----
     // Takes the platform data of a spin answer. The values of the last answer are cleared first; a key
-    // that is absent, null or does not convert leaves the cleared value.
+    // that is absent, null or does not convert leaves the cleared value (no balance, for the balances).
     void SetPlatformBackend(const platform::Json& answer);
     // Resets the values one answer brings (CanDoubleGame true, IsReconnect false).
     void ClearSimpleData();
@@ -234,9 +237,10 @@ class ServerPlatformBackend : public platform::Component {
     // ---- presentation steps ----
     // Level and experience into the player state.
     void SetPlayerValue();
-    // Announces the balances after the spin.
+    // Announces the balances the answer carried; one it left out is not announced.
     void SetPlayerCredit();
-    // The spin's total win and the player's credit after it, into the result record.
+    // The spin's total win and the player's credit after it, into the result record (a balance the answer
+    // left out counts as the player holds it).
     void SetTotalWinScore(std::shared_ptr<SlotModule::SlotModule_SlotsResponse> response);
     // The jackpot won, into the game state's current main-game result.
     void GetJackpotWinScore();
@@ -246,7 +250,8 @@ class ServerPlatformBackend : public platform::Component {
     void SetGameDataRecord(std::shared_ptr<SlotModule::SlotModule_SlotsResponse> response);
     // The heart-time reward's effect and event.
     void TicketTimeGet();
-    // Adds to gold for a player who has paid before, else to chip.
+    // Adds to gold for a player who has paid before, else to chip (from the held balance when the answer
+    // carried none).
     void UpdateCredit(double score);
     void UpdateCredit(const VipLevelUpData& data);
     // The machine's diamond jackpot, announced by the entered-machine service.

@@ -1,5 +1,6 @@
 // GameControlPanel: the slot screen's control panel. Scene data binds its spin state to the app-wide flag
-// that the scene checks read.
+// that the scene checks read: set from a spin's start until the spin button is back. The flag outlives
+// the scene, so a panel that goes clears it (a scene left amid a spin leaves no spin behind).
 #pragma once
 
 #include "foundation/state/SceneCheck.h"
@@ -9,4 +10,7 @@ class GameControlPanel : public platform::Component {
   public:
     // Sets the app-wide flag that a slot spin is running.
     void IsSlotSpinningState(bool state) { SceneCheck::isSlotSpinningState = state; }
+
+  protected:
+    void OnDestroy() override { SceneCheck::isSlotSpinningState = false; }
 };

@@ -28,7 +28,7 @@ void AchievementRewardManager::SetReward(const CollectRewardDataRef& reward) {
     if (!r.PresentId.empty()) {
         PresentBoxElementData present;
         present.presentId = r.PresentId;
-        present.amount = AchievementRewardBoxAmount(r.PresentAmount);
+        present.amount = r.PresentAmount;
         _OnPresentDataEvent.Invoke(present);
     }
     if (!r.TextureId.empty()) {

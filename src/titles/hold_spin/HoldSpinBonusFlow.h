@@ -8,7 +8,9 @@
 // grants; ZiriroDoror counts its own spins left (the stage's LastTimes), reset to 3 when "times" reads 3.
 //
 // Every wait on a flag the scene sets is bounded (hold_spin::kHoldSpinWaitLimit): a display that never
-// reports its end is logged and the bonus goes on.
+// reports its end is logged and the bonus goes on. A bonus spin that the server refuses (the request
+// layer has resent it and shown the refusal by then) ends the bonus with what it has won: a server that
+// refuses every spin would otherwise keep the bonus spinning for good.
 #pragma once
 
 #include <cstdint>
@@ -59,6 +61,7 @@ class HoldSpinBonusGamePlayer : public MonoSingleton<Self> {
     bool _IsBonusSpinStop = false;
     bool _IsSecBgSpin = false;
     bool _IsScoreEffectStop = false;
+    bool _isBonusSpinRefused = false;  // the running bonus ends after the spin that was refused
     platform::Coroutine _Routine;
     float _WaitLimit = hold_spin::kHoldSpinWaitLimit;  // longest wait on one of the flags above
 
@@ -146,6 +149,14 @@ class HoldSpinBonusGamePlayer : public MonoSingleton<Self> {
         return false;
     }
 
+    // The server refused the bonus spin under way (the backend's error event): no answer comes for it, so
+    // the bonus goes straight on to its pay display with what the stage holds.
+    void BonusSpinRefused() {
+        if (!_Routine.isRunning()) return;
+        _isBonusSpinRefused = true;
+        _IsBonusSpinStop = true;
+    }
+
     // ---- flags set by the scene ----
     void ShouldBonusGameInitState(bool v) { _ShouldBonusGameInit = v; }
     void IsTimeSetStopState(bool v) { _IsTimeSetStop = v; }
@@ -186,6 +197,7 @@ class HoldSpinBonusGamePlayer : public MonoSingleton<Self> {
     }
     platform::Routine FlowRoutine(Response response) {
         _OriLineTotalWin = 0;
+        _isBonusSpinRefused = false;
         const int32_t sum = FeatureSum(response);
         const bool local =
             !SlotsMachine::IsExist() || SlotsMachine::Instance()->GetBackendType() != BackendType::Server;
@@ -215,14 +227,14 @@ class HoldSpinBonusGamePlayer : public MonoSingleton<Self> {
         if constexpr (T::kZiriroDoror) {
             while (T::Stage::IsExist() && T::Stage::Instance()->LastTimes() > 0) {
                 co_await BonusSpin();
-                if (CheckCurrentTimes()) break;
+                if (_isBonusSpinRefused || CheckCurrentTimes()) break;
                 co_await WaitFlag(_IsTimeSetStop, "the spin counters");
             }
             Debug::Log("第一次BG SPIN流程結束");
         } else {
             for (int32_t i = plays; i > 0;) {
                 co_await BonusSpin();
-                if (CheckCurrentTimes()) {
+                if (_isBonusSpinRefused || CheckCurrentTimes()) {
                     plays = 0;
                     break;
                 }
@@ -230,7 +242,7 @@ class HoldSpinBonusGamePlayer : public MonoSingleton<Self> {
                 --plays;
             }
             Debug::Log("第一次BG SPIN流程結束");
-            const int32_t added = T::Stage::IsExist() ? T::Stage::Instance()->Added_Times() : 0;
+            const int32_t added = !_isBonusSpinRefused && T::Stage::IsExist() ? T::Stage::Instance()->Added_Times() : 0;
             if (added > 0) {
                 _IsTimeAddSelectStop = false;
                 _IsTimeSetStop = false;
@@ -243,7 +255,7 @@ class HoldSpinBonusGamePlayer : public MonoSingleton<Self> {
                 co_await WaitFlag(_IsTimeSetStop, "the spin counters");
                 for (int32_t i = plays; i > 0; --i) {
                     co_await BonusSpin();
-                    if (CheckCurrentTimes()) break;
+                    if (_isBonusSpinRefused || CheckCurrentTimes()) break;
                 }
             }
         }

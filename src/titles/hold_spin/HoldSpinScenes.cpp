@@ -36,8 +36,10 @@ using Response = std::shared_ptr<SlotModule_SlotsResponse>;
 
 // The layout of the bonus machine (above the main window) and the jackpot row (below it).
 constexpr float kHoldSpinCellPitch = 90.0f;
-constexpr float kHoldSpinBonusTop = 430.0f;
-constexpr float kHoldSpinJackpotRow = -420.0f;
+constexpr float kHoldSpinBonusTop = 530.0f;  // above the screen: its cells are not shown in the main game
+// The jackpot items stand in a column left of the reels, clear of the balance and the exit above them.
+constexpr float kHoldSpinJackpotColumn = -515.0f;
+constexpr float kHoldSpinJackpotPitch = 80.0f;
 constexpr int kHoldSpinCellViews = 3;  // one above the cell, the cell, one below
 // The jackpot items from the left: Grand (roll 2) to Mini (roll 6).
 constexpr const char* kHoldSpinJackpotNames[] = {"Grand", "Major", "Maxi", "Minor", "Mini"};
@@ -67,7 +69,15 @@ platform::Text* HoldSpinLabel(platform::SceneObject& parent, const std::string& 
     auto* rect = platform::EnsureRectTransform(*o);
     rect->setSizeDelta({220, 50});
     rect->setAnchoredPosition(at);
-    return o->AddComponent<platform::Text>();
+    auto* text = o->AddComponent<platform::Text>();
+    // gold figures on the dark screen, shrunk rather than cut when large
+    text->setColor(platform::Color{1.0f, 0.85f, 0.3f, 1.0f});
+    text->setFontSize(28);
+    text->setResizeTextForBestFit(true);
+    text->setResizeTextMinSize(12);
+    text->setResizeTextMaxSize(28);
+    text->setAlignment(platform::TextAnchor::MiddleCenter);
+    return text;
 }
 
 std::string HoldSpinAmount(double v) {
@@ -219,7 +229,7 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
 
     // ---- the jackpot row ----
     platform::SceneObject* jackpotObject = title.canvas->CreateChild(std::string(T::kName) + "_JackpotPlayer");
-    platform::EnsureRectTransform(*jackpotObject)->setAnchoredPosition({0.0f, kHoldSpinJackpotRow});
+    platform::EnsureRectTransform(*jackpotObject)->setAnchoredPosition({kHoldSpinJackpotColumn, 0.0f});
     auto* jackpot = jackpotObject->template AddComponent<Jackpot>();
     jackpot->GameID = Kit::kGameId;
     jackpot->JpScatterRanks = {SlotModule_SymbolRank::ScatterA};
@@ -232,7 +242,8 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
         record.Default = kHoldSpinJackpotDefaults[k];
         platform::SceneObject* itemObject =
             jackpotObject->CreateChild(std::string("JpItem_") + kHoldSpinJackpotNames[k]);
-        platform::EnsureRectTransform(*itemObject)->setAnchoredPosition({(static_cast<float>(k) - 2) * 230.0f, 0.0f});
+        platform::EnsureRectTransform(*itemObject)
+            ->setAnchoredPosition({0.0f, (2 - static_cast<float>(k)) * kHoldSpinJackpotPitch});
         auto* item = itemObject->template AddComponent<JpItem>();
         item->_index = k + 1;
         item->_JPWinIndex = k + 2;
@@ -353,6 +364,8 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
         pick->_OnStop.AddPersistentListener(flow, [](Flow& f) { f.IsTimeAddSelectStopState(true); });
         flow->_OnTimeAddSelect.AddPersistentListener(pick, &ZORadav_BonusGameTimeAddSelectPlayer::Play);
     }
+    // a bonus spin the server refused ends the bonus (the backend has told the player why)
+    if (title.backend) title.backend->_APIError.AddPersistentListener(flow, &Flow::BonusSpinRefused);
     for (auto* end : {&bonusSpin->_OnStop, &bonusSpin->_OnPass})
         end->AddPersistentListener(flow, [](Flow& f, const Response&) { f.IsBonusSpinStopState(true); });
 

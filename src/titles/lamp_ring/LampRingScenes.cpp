@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "content/ShortCuter.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "platform/anim/Animator.h"
@@ -15,11 +14,9 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/ButtonLabel.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
@@ -61,19 +58,7 @@ void BuildLampRingMain(platform::Scene& scene, const std::string& name) {
     setup.bundleName = name;
     setup.backend = LampRingBackend();
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
-    if (title.canvas) {
-        // back to the lobby
-        platform::SceneObject* exit = title.canvas->CreateChild(kLampRingExit);
-        auto* rect = platform::EnsureRectTransform(*exit);
-        rect->setSizeDelta({160, 64});
-        rect->setAnchoredPosition({-400, 300});
-        auto* exitButton = exit->AddComponent<platform::Button>();
-        exitButton->setTargetGraphic(exit->AddComponent<platform::Image>());
-        scenes::BuildButtonLabel(*exit, "Lobby");
-        exitButton->onClick().AddListener([] {
-            if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo("lobby");
-        });
-    }
+    // the way back to the lobby is the shared title scene's exit button
     if (!title.chainEnd) return;
     const std::string bonusScene = LampRingFeatureScene(title, kLampRingBonusFeature);
     // a spin that won the bonus goes to the bonus scene once its chain has shown every entry

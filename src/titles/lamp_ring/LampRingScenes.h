@@ -16,7 +16,6 @@ inline constexpr std::string_view kRadureride = "Radureride";
 inline constexpr std::string_view kDodirAdad = "DodirAdad";
 inline constexpr const char* kLampRingRoot = "LampRing";  // the bonus scene's game, under "Canvas"
 inline constexpr const char* kLampRingFinish = "FeatureGameFinish";
-inline constexpr const char* kLampRingExit = "ExitButton";  // the main scenes' way back to the lobby, under "Canvas"
 
 // Registers the six scenes. `backend` is where the titles' results come from.
 void RegisterLampRingScenes(BackendType backend = BackendType::Server);

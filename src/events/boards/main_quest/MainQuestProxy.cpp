@@ -222,7 +222,7 @@ void MainQuestProxy::OpenMainQuestCompletePanel() {
 platform::Routine MainQuestProxy::CompletePanelRoutine() {
     if (MainQuestGetMissionInfo::IsExist()) MainQuestGetMissionInfo::Instance()->NeedShowMainQuestCompletePanel(true);
     co_await platform::WaitForSeconds{kCompletePanelDelaySeconds};
-    co_await platform::WaitWhile{[] { return SceneCheck::CheckIsSlotSpinningState(false); }};
+    co_await platform::WaitWhile{[] { return SceneCheck::IsSlotSpinRunning(false); }};
     if (MainQuestGetMissionInfo::IsExist()) MainQuestGetMissionInfo::Instance()->OpenRedPoint();
     if (ScreenProcessor::IsExist() && ScreenProcessor::Instance()->IsVertical()) {
         _OpenMainQuestCompletePanelEvent_V.Invoke();

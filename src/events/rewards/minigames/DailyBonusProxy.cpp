@@ -9,6 +9,7 @@
 #include "foundation/widgets/BackGroundMusicController.h"
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcRequester.h"
+#include "net/http/SafeEndPoint.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/MobileAds.h"
 #include "platform/store/PlayerPrefs.h"
@@ -160,9 +161,19 @@ void DailyBonusProxy::SetEntryData(const Json& answer, const std::string& miniGa
         }
         _DailyBonusAwardData.push_back(std::move(row));
     }
+    // the game token goes only to a game server that the address check lets through
+    const std::string endPoint = S::Text(answer, "gameEndPoint");
+    if (!SafeEndPoint::IsAllowed(endPoint)) {
+        Debug::LogError("[DailyBonusProxy] the entry's game server address is refused; nothing is entered");
+        ErrorInfo refused;
+        refused.Code = "0";
+        refused.Message = SafeEndPoint::kRefusedMessage;
+        EntryError(refused);
+        return;
+    }
     RaiseType(_DailyBonusOpenTypes, miniGameType);
     _OnAwardReceive.Invoke(_dailyBonusData, _DailyBonusAwardData);
-    gameUri = S::Text(answer, "gameEndPoint");
+    gameUri = endPoint;
     if (PlayerProxy::IsExist()) PlayerProxy::Instance()->GameEndPoint(gameUri);
     GameEntry();
 }

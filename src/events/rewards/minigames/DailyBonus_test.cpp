@@ -67,7 +67,7 @@ TEST_F(DailyBonusProxyTest, AnEntryWithoutAwardsRaisesNothingAndAFullOneEntersTh
         [&](const std::string& uri, const std::string& type) { entered.push_back(uri + " " + type); });
     proxy->gameUri = "http://before";
     proxy->SetEntryData(
-        DailyBonusTestJson(R"({"jp": "12345", "vipBonus": 2, "isPremium": true, "gameEndPoint": "http://x"})"),
+        DailyBonusTestJson(R"({"jp": "12345", "vipBonus": 2, "isPremium": true, "gameEndPoint": "https://x.test"})"),
         "normal");
     EXPECT_EQ(proxy->_DailyBonusData().jp, "12345");
     EXPECT_TRUE(proxy->_DailyBonusData().isPremium);
@@ -80,12 +80,22 @@ TEST_F(DailyBonusProxyTest, AnEntryWithoutAwardsRaisesNothingAndAFullOneEntersTh
         control->_OnAwardData[i].AddListener([&figures](int32_t f) { figures.push_back(std::to_string(f)); });
     control->_OnPremiumBet.AddListener([&](const std::string& t) { premiumBet.push_back(t); });
     proxy->_OnAwardReceive.AddListener(control.get(), &DailyBonusLobbyControl::SetReelData);
-    proxy->SetEntryData(DailyBonusTestJson(R"({"vipBonus": 1, "gameEndPoint": "http://game", "awardList": [
+    // a game server address that fails the address check enters nothing
+    for (const char* address :
+         {"http://game.test", "http://127.attacker.example/", "http://localhost:1@attacker.example/"}) {
+        SCOPED_TRACE(address);
+        proxy->SetEntryData(Json{{"gameEndPoint", address}, {"awardList", Json::array({Json{{"winId", 7}}})}},
+                            "normal");
+        EXPECT_TRUE(entered.empty());
+        EXPECT_EQ(proxy->gameUri, "http://before");
+        EXPECT_TRUE(figures.empty());
+    }
+    proxy->SetEntryData(DailyBonusTestJson(R"({"vipBonus": 1, "gameEndPoint": "https://game.test", "awardList": [
         {"winId": 7, "gold": "JACKPOT", "winType": 3, "roll": ["S", "S", "S"]},
         {"winId": 8, "gold": "2500", "roll": [1, 2]},
         {"winId": 9, "gold": "1000"}]})"),
                         "normal");
-    EXPECT_EQ(entered, (std::vector<std::string>{"http://game miniGameSpin"}));
+    EXPECT_EQ(entered, (std::vector<std::string>{"https://game.test miniGameSpin"}));
     ASSERT_EQ(proxy->DailyBonusAwardData().size(), 3u);
     EXPECT_EQ(proxy->DailyBonusAwardData()[1].rollList, (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(proxy->GetAwardIndex(9), 2);

@@ -172,7 +172,9 @@ void BuildPrizeRowTitle(platform::Scene& scene, const std::string& title, SlotTy
 
     // the free game's spins are the state's free-game result, and the free game starts on its window
     if (type != SlotType::MainGame) {
-        // each free spin asks the game server, as these titles' free games do not replay stored results
+        // each free spin asks the game server, as these titles' free games do not replay stored results;
+        // a free spin takes no bet and needs no credit for it
+        parts.machine->_FreeSpin = true;
         if (parts.backend) parts.backend->InFreeGameCallAPI = true;
         parts.machine->_SlotModule_OnSpin.AddPersistentListener(
             parts.game, [](GameProxy& g, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {

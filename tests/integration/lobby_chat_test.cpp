@@ -1,0 +1,67 @@
+// The lobby chat of a new guest against the stand-in server: the lobby loads the block list and then the
+// channel's stored lines into the chat column by itself, listens to the channel for new ones, and a line
+// the player sends starts the send cool-down, during which a second line is refused.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "LobbyClientTest.h"
+#include "platform/ui/Text.h"
+#include "scenes/SocialScene.h"
+#include "services/realtime/ChatRoomDataBaseProxy.h"
+#include "social/chat/ChatRoomProxy.h"
+
+namespace {
+
+using platform::Json;
+
+class LobbyChatTest : public glix::integration::LobbyClientTest {
+  protected:
+    // A lobby line of another player, sent past the client with that player's session.
+    void SayAs(const std::string& uid, const std::string& text) {
+        const Json session = glix::integration::Control("POST", "/__control/tokens", Json{{"uid", uid}});
+        const Json body{{"uid", nullptr}, {"class1", "0"}, {"topicId", "en"}, {"message", text}, {"type", "0"}};
+        auto request = platform::HttpRequest::Post(glix::integration::DevServer::Get().Url("/api/chat/send"),
+                                                   Json::to_msgpack(Json(body.dump())));
+        request->SetRequestHeader("Authorization", "Bearer " + session.value("glixToken", ""));
+        ASSERT_TRUE(glix::integration::SendAndAwait(*request));
+        const Json answer = Json::from_msgpack(request->downloadedData(), true, false);
+        ASSERT_EQ(answer.value("code", ""), "200") << answer.dump();
+    }
+    std::string Column() {
+        auto* text =
+            engine_->FindComponent<platform::Text>(std::string(scenes::kLobbyCanvas) + "/" + scenes::kChatColumn);
+        return text ? text->text() : std::string();
+    }
+    bool ColumnHas(const std::string& line) { return Column().find(line) != std::string::npos; }
+};
+
+TEST_F(LobbyChatTest, TheLobbyLoadsTheChannelsStoredLinesListensForNewOnesAndASecondLineWaitsOutTheCoolDown) {
+    const std::string other = glix::integration::OwnTestPath("chat-", "-other");
+    const std::string stored = "stored line of " + other;
+    ASSERT_NO_FATAL_FAILURE(SayAs(other, stored));
+
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_TRUE(StepUntil([&] { return ColumnHas(stored); })) << Column();
+    ASSERT_TRUE(StepUntil([] { return ChatRoomDataBaseProxy::Instance()->RecvInit; }));
+    const std::string live = "live line of " + other;
+    ASSERT_NO_FATAL_FAILURE(SayAs(other, live));
+    ASSERT_TRUE(StepUntil([&] { return ColumnHas(live); })) << Column();
+
+    ChatRoomProxy* room = ChatRoomProxy::Instance();
+    int sent = 0;
+    room->_OnSendMsgEvent.AddListener([&] { ++sent; });
+    room->SendChatroomMessage("first line");
+    ASSERT_TRUE(StepUntil([&] { return sent == 1; }));
+    EXPECT_TRUE(room->IsCountingDown());
+    const size_t sends = http_->Of("/api/chat/send").size();
+    room->SendChatroomMessage("second line");
+    engine_->Step(5);
+    EXPECT_EQ(http_->Of("/api/chat/send").size(), sends);  // refused while the cool-down runs
+    engine_->AdvanceRealtime(scenes::kChatSendCoolDownSeconds + 0.5);
+    EXPECT_FALSE(room->IsCountingDown());
+    room->SendChatroomMessage("third line");
+    ASSERT_TRUE(StepUntil([&] { return sent == 2; }));
+}
+
+}  // namespace
