@@ -13,12 +13,11 @@ using platform::Json;
 
 // A profile answer: new balances, level, premium, tutorial step, no machine and a blind box.
 std::string GameStarterProfile(int64_t d) {
-    return rpc_test::Envelope(
-        "200", d, "/api/me/profile",
-        Json{{"data", {{"gold", 777}, {"chip", 5}, {"lv", 9}, {"isPremium", true}}},
-             {"rookieStatus", {{"rookieCurrentStep", 7}}},
-             {"bindBox", {{"id", 1}}},
-             {"miniGameCd", 30}});
+    return rpc_test::Envelope("200", d, "/api/me/profile",
+                              Json{{"data", {{"gold", 777}, {"chip", 5}, {"lv", 9}, {"isPremium", true}}},
+                                   {"rookieStatus", {{"rookieCurrentStep", 7}}},
+                                   {"bindBox", {{"id", 1}}},
+                                   {"miniGameCd", 30}});
 }
 
 class GameStarterTest : public rpc_test::RpcFixture {
@@ -96,7 +95,8 @@ TEST_F(GameStarterTest, WhatTheProfileOverwritesDependsOnTheSpinThatRuns) {
 TEST_F(GameStarterTest, AProfileTheBusyRequesterRefusesIsSentOnceItIsFree) {
     SignIn();
     // another request holds the shared requester
-    rpc_->Request("/api/other", "GET", Json(), Json(), [](const Json&) {}, [](const ErrorInfo&) {});
+    rpc_->Request(
+        "/api/other", "GET", Json(), Json(), [](const Json&) {}, [](const ErrorInfo&) {});
     ASSERT_EQ(http_.count(), 1u);
     auto* starter = platform::SceneObject::Create("GameStarter")->AddComponent<GameStarter>();
     starter->_GamePlayType = GamePlayType::Online;

@@ -20,12 +20,12 @@
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "services/FirebaseDynamicLinkProxy.h"
-#include "slot/core/GameEntryProxy.h"
-#include "slot/core/ReconnectProxy.h"
-#include "slot/core/ServerPlatformBackend.h"
 #include "services/GoogleSignInProxy.h"
 #include "services/push/FirebaseProxy.h"
 #include "services/social_network/FacebookProxy.h"
+#include "slot/core/GameEntryProxy.h"
+#include "slot/core/ReconnectProxy.h"
+#include "slot/core/ServerPlatformBackend.h"
 
 namespace scenes {
 
@@ -89,12 +89,11 @@ void BuildBootReconnect(Bootstraper& boot, BootReloadPref& reload) {
         event->AddPersistentListener(&boot, [](Bootstraper&) { BootGoToScene(kBootLobbyAddress); });
     machineEntry->_enteringFromBoot.AddPersistentListener(gameEntry,
                                                           [](GameEntryProxy& e, const std::string&) { e.GameEntry(); });
-    machineEntry->_enterError.AddPersistentListener(machineEntry, [](MachineEntry&, const ErrorInfo&) {
-        BootGoToScene(kBootLobbyAddress);
-    });
+    machineEntry->_enterError.AddPersistentListener(
+        machineEntry, [](MachineEntry&, const ErrorInfo&) { BootGoToScene(kBootLobbyAddress); });
     gameEntry->_OnGameEntry.AddPersistentListener(reconnect, &ReconnectProxy::GoToReconnectScene);
-    reconnect->_GoToScene.AddPersistentListener(reconnect,
-                                                [](ReconnectProxy&, const std::string& scene) { BootGoToScene(scene); });
+    reconnect->_GoToScene.AddPersistentListener(
+        reconnect, [](ReconnectProxy&, const std::string& scene) { BootGoToScene(scene); });
 }
 
 }  // namespace

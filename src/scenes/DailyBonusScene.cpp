@@ -7,7 +7,6 @@
 #include "events/rewards/minigames/DailyBonusProxy.h"
 #include "events/rewards/timed/ActivityEventLockProxy.h"
 #include "events/rewards/timed/HeartTimeProxy.h"
-#include "slot/core/GameEntryProxy.h"
 #include "lobby/GameUserDataProxy.h"
 #include "lobby/LobbyMiddleLayout.h"
 #include "net/http/RpcRequester.h"
@@ -22,6 +21,7 @@
 #include "scenes/LobbyGameList.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "services/realtime/ActionAllDataBaseProxy.h"
+#include "slot/core/GameEntryProxy.h"
 
 namespace scenes {
 

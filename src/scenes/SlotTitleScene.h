@@ -82,7 +82,7 @@ struct SlotTitleScene {
     SpinPlayer* spin = nullptr;
     CheckPrizeDataPlayer* chainEnd = nullptr;  // its OnResponse ends a spin's chain
     platform::SceneObject* spinButton = nullptr;
-    ReconnectProxy* reconnect = nullptr;  // its _LastRollEvent brings the last spin's record to restore from
+    ReconnectProxy* reconnect = nullptr;            // its _LastRollEvent brings the last spin's record to restore from
     std::shared_ptr<platform::AssetBundle> bundle;  // for the title's own parameter assets
     SlotTitleAssets assets;
 };

@@ -32,7 +32,7 @@ inline void UseTestDevice() {
 
 // `dataPath`: the data folder of an earlier engine, to start on what it stored; empty: a new one.
 inline std::unique_ptr<platform::testing::TestEngine> StartClientEngine(const std::string& uid = "",
-                                                                         const std::string& dataPath = "") {
+                                                                        const std::string& dataPath = "") {
     platform::testing::TestEngine::Options options;
     options.facts.gateUrl = DevServer::Get().Url("");
     options.dataPath = dataPath;

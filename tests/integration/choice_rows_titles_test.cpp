@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "LobbyClientTest.h"
-#include "RecordingHttp.h"
 #include "DevServer.h"
 #include "IntegrationSupport.h"
+#include "LobbyClientTest.h"
+#include "RecordingHttp.h"
 #include "boot/CheckCountryCode.h"
 #include "foundation/state/SharedInformationProxy.h"
 #include "net/http/RpcRequester.h"

@@ -10,11 +10,11 @@
 #include <functional>
 #include <string>
 
-#include "LobbyClientTest.h"
-#include "content/ShortCuter.h"
 #include "DevServer.h"
 #include "IntegrationSupport.h"
+#include "LobbyClientTest.h"
 #include "boot/CheckCountryCode.h"
+#include "content/ShortCuter.h"
 #include "foundation/state/SharedInformationProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/anim/Animator.h"

@@ -11,8 +11,8 @@
 #include "platform/text/Format.h"
 #include "platform/ui/Text.h"
 #include "scenes/SampleMainGameScene.h"
-#include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/MachineExit.h"
+#include "slot/core/SlotModule_Symbol.h"
 
 namespace {
 
@@ -27,10 +27,10 @@ class ReconnectTest : public glix::integration::LobbyClientTest {
     void SetUp() override {
         LobbyClientTest::SetUp();
         // one data folder for every start of the test
-        dataPath_ = (std::filesystem::temp_directory_path() /
-                     ("glix-reconnect-" + std::to_string(::getpid()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                        .string();
+        dataPath_ =
+            (std::filesystem::temp_directory_path() / ("glix-reconnect-" + std::to_string(::getpid()) + "-" +
+                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                .string();
         std::filesystem::remove_all(dataPath_);
         std::filesystem::create_directories(dataPath_);
         StartOnTheFolder();

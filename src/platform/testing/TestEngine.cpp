@@ -55,7 +55,8 @@ TestEngine::TestEngine(Options options) : frameSeconds_(options.frameSeconds) {
     AppFacts facts = std::move(options.facts);
     facts.persistentDataPath = dataPath_;
     facts.temporaryCachePath = dataPath_ + "/cache";
-    if (facts.streamingAssetsPath.empty()) facts.streamingAssetsPath = std::string(GLIX_SOURCE_DIR) + "/assets/packaged";
+    if (facts.streamingAssetsPath.empty())
+        facts.streamingAssetsPath = std::string(GLIX_SOURCE_DIR) + "/assets/packaged";
     std::error_code ec;
     std::filesystem::create_directories(facts.temporaryCachePath, ec);
 

@@ -31,9 +31,9 @@ class GameEntryProxy : public platform::Component {
 
     // ---- fields ----
     platform::Ref<RpcRequester> _RpcRequester;
-    bool _IsHacker = false;             // tester flag; the body's "hacker" is always false
-    RequestEvent _OnGameEntry;          // "lastRoll" (null when absent); the whole answer for the lucky wheel
-    IntArrEvent _OnDoubleGameInfo;      // "doubleGameInfo" as 32-bit numbers
+    bool _IsHacker = false;              // tester flag; the body's "hacker" is always false
+    RequestEvent _OnGameEntry;           // "lastRoll" (null when absent); the whole answer for the lucky wheel
+    IntArrEvent _OnDoubleGameInfo;       // "doubleGameInfo" as 32-bit numbers
     Event<> _SetGameEntryPayTableEvent;  // after the bet table was handed to the pay table
     inline static std::vector<platform::Json> betList;  // the last bet table received, one list per room
 

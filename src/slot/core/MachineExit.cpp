@@ -173,8 +173,9 @@ void MachineExit::SocketError(const platform::Json& backDic) {
         return;
     }
     if (!_RpcRequester) return;
-    _RpcRequester->ShowErrorAndGoToExitRoom(
-        MultilanguageManager::GetMultiLanguageData(value == "200.001" ? "a162" : "NetworkError"));
+    const std::string text =
+        MultilanguageManager::GetMultiLanguageData(value == "200.001" ? "a162" : "NetworkError");
+    _RpcRequester->ShowErrorAndGoToExitRoom(text);
 }
 
 void MachineExit::CheckLeaveToLobby() {

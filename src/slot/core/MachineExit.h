@@ -31,23 +31,23 @@ class MachineExit : public MonoSingleton<MachineExit> {
 
     // ---- fields ----
     platform::Ref<RpcRequester> _RpcRequester;
-    Event<> _ExitEvent;                 // an exit starts
-    Event<> _ExitToLobby;               // target "Lobby"
-    Event<> _ExitToLuckyWheel;          // target "LuckyWheel"
-    StringEvent _ExitToTicketGame;      // a ticket game, with its name
-    StringEvent _ExitToOtherGame;       // another slot game, with its game id
-    StringEvent _ExitToOtherBetGame;    // another bet game, with its game id
-    StringEvent _ExitToOtherFishGame;   // another fish game, with its game id
-    Event<> _ExitToBoot;                // target "Boot"
-    Event<> _ExitKickToBoot;            // target "Kick" and every target not named
-    Event<> _OnCleanGameDataEvent;      // the game data was cleared
-    Event<> _exitError;                 // the exit failed
-    IntEvent _ExitToOtherNumber;        // target "ChangeNumber", with the other machine number
-    Event<> _ExitFishMachine;           // raised instead of the exit request in a fish game
-    bool _IsSlotExit = false;           // an exit is under way
-    std::string _exitType;              // the target of the running exit
-    std::string exitGoToOtherGameId;    // the other game id
-    int32_t _GoToOherNumber = -1;       // the other machine number
+    Event<> _ExitEvent;                // an exit starts
+    Event<> _ExitToLobby;              // target "Lobby"
+    Event<> _ExitToLuckyWheel;         // target "LuckyWheel"
+    StringEvent _ExitToTicketGame;     // a ticket game, with its name
+    StringEvent _ExitToOtherGame;      // another slot game, with its game id
+    StringEvent _ExitToOtherBetGame;   // another bet game, with its game id
+    StringEvent _ExitToOtherFishGame;  // another fish game, with its game id
+    Event<> _ExitToBoot;               // target "Boot"
+    Event<> _ExitKickToBoot;           // target "Kick" and every target not named
+    Event<> _OnCleanGameDataEvent;     // the game data was cleared
+    Event<> _exitError;                // the exit failed
+    IntEvent _ExitToOtherNumber;       // target "ChangeNumber", with the other machine number
+    Event<> _ExitFishMachine;          // raised instead of the exit request in a fish game
+    bool _IsSlotExit = false;          // an exit is under way
+    std::string _exitType;             // the target of the running exit
+    std::string exitGoToOtherGameId;   // the other game id
+    int32_t _GoToOherNumber = -1;      // the other machine number
 
     // ---- properties ----
     bool IsSlotExit() const { return _IsSlotExit; }

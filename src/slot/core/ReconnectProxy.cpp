@@ -68,10 +68,8 @@ void ReconnectProxy::Awake() {
     MonoSingleton::Awake();
     if (!RandEngineProxy::IsExist() || RandEngineProxy::Instance()->GameSlotType() == SlotModule::SlotType::MainGame)
         return;
-    if (!_MainGameSlotModule_SymbolRankParameter)
-        Debug::LogError("請掛MainGame的SlotModule_SymbolRankParameter");
-    if (!_MainGameSlotModule_SlotsMachineParameter)
-        Debug::LogError("請掛MainGame的SlotModule_SlotsMachineParameter");
+    if (!_MainGameSlotModule_SymbolRankParameter) Debug::LogError("請掛MainGame的SlotModule_SymbolRankParameter");
+    if (!_MainGameSlotModule_SlotsMachineParameter) Debug::LogError("請掛MainGame的SlotModule_SlotsMachineParameter");
 }
 
 // ---- hand-off between the scenes of one game ----
@@ -293,8 +291,8 @@ std::string ReconnectProxy::RebuildResponse(const Json& lastRoll, const std::str
     }
 
     if (name == "mg" && (a >= 1 || b > 0)) {
-        const bool has = R.FeatureGameResultIndex >= 0 &&
-                         static_cast<size_t>(R.FeatureGameResultIndex) < R.FeatureGameResult.size();
+        const bool has =
+            R.FeatureGameResultIndex >= 0 && static_cast<size_t>(R.FeatureGameResultIndex) < R.FeatureGameResult.size();
         if (a < 1) {
             if (has) R.FeatureGameResult[static_cast<size_t>(R.FeatureGameResultIndex)].PlayTimes = b;
             name = "bg";
@@ -328,7 +326,8 @@ std::optional<std::vector<SlotModule::SCRIPT_DATA_ST>> ReconnectProxy::GetScript
         std::string error;
         auto entry = RandEngineProxy::StoredScriptEntry(item, windowColumnCount, windowRowCount, error);
         if (!entry) {
-            Debug::LogError("[ReconnectProxy] a stored script entry is malformed (" + error + "); the script is left out");
+            Debug::LogError("[ReconnectProxy] a stored script entry is malformed (" + error +
+                            "); the script is left out");
             return std::nullopt;
         }
         out.push_back(std::move(*entry));
@@ -368,8 +367,8 @@ void ReconnectProxy::GameLastSpin(const Json& Rpcresult) {
             };
             switch (RandEngineProxy::Instance()->GameSlotType()) {
                 case SlotModule::SlotType::MainGame:
-                    _WindowSymbolInitial.Invoke(ranksOf(mg, "symbol", "attach", 0).value_or(
-                        std::vector<SlotModule_SymbolAndAttachementRank>{}));
+                    _WindowSymbolInitial.Invoke(ranksOf(mg, "symbol", "attach", 0)
+                                                    .value_or(std::vector<SlotModule_SymbolAndAttachementRank>{}));
                     break;
                 case SlotModule::SlotType::FreeGame: {
                     const Json* fg = ReconnectMember(*record, "fg");
@@ -454,8 +453,7 @@ const SlotModule::SlotModule_SymbolRankParameter* ReconnectProxy::SymbolRanksOf(
 
 const SlotModule::SlotModule_SlotsMachineParameter* ReconnectProxy::MachineOf(int32_t type) const {
     if (type == 1) return _MainGameSlotModule_SlotsMachineParameter.get();
-    return RandEngineProxy::IsExist() ? RandEngineProxy::Instance()->_SlotModule_SlotsMachineParameter.get()
-                                      : nullptr;
+    return RandEngineProxy::IsExist() ? RandEngineProxy::Instance()->_SlotModule_SlotsMachineParameter.get() : nullptr;
 }
 
 std::optional<std::vector<int32_t>> ReconnectProxy::TransportArray(const std::vector<int32_t>& array,

@@ -59,17 +59,17 @@ class ReconnectProxy : public MonoSingleton<ReconnectProxy> {
     bool _ShowAttach = true;  // also rebuild the attachment ranks of the window
     StringEvent _GoToScene;   // the scene to load
     SlotModule::SlotModule_SymbolAndAttachementRanksEvent _WindowSymbolInitial;  // the last window (or none)
-    DictionaryEvent _LastRollEvent;               // "lastRoll", first thing in GameLastSpin
-    DictionaryEvent _SymbolInitialLastRollEvent;  // "lastRoll", after the window was restored
-    Event<> _GameEntryEvent;                      // an interrupted choice scene is rebuilt
-    Event<> _ToSceneEvent;                        // the rebuilt choice is ready
-    DictionaryEvent _ReBuildResponseEvent;        // "lastRoll", when a choice scene is pending
+    DictionaryEvent _LastRollEvent;                                // "lastRoll", first thing in GameLastSpin
+    DictionaryEvent _SymbolInitialLastRollEvent;                   // "lastRoll", after the window was restored
+    Event<> _GameEntryEvent;                                       // an interrupted choice scene is rebuilt
+    Event<> _ToSceneEvent;                                         // the rebuilt choice is ready
+    DictionaryEvent _ReBuildResponseEvent;                         // "lastRoll", when a choice scene is pending
     SlotModule::SlotModule_SlotsResponseEvent _OnFeatureGamePlay;  // the response, when no choice scene is pending
-    Event<> _ShowReconnectProxyEvent;             // the reconnect notice applies
-    bool ReConnectFinish = false;                 // "lastRoll" was handled for a pending choice scene
-    bool _ReconnectAlertFinish = false;           // the reconnect notice is done
-    GameProxy::GameData _GameData;                             // working copy of the game's counters
-    GameProxy::SlotModule_ResponseData _SlotModule_ResponseData;  // working copy of the game's responses
+    Event<> _ShowReconnectProxyEvent;                              // the reconnect notice applies
+    bool ReConnectFinish = false;                                  // "lastRoll" was handled for a pending choice scene
+    bool _ReconnectAlertFinish = false;                            // the reconnect notice is done
+    GameProxy::GameData _GameData;                                 // working copy of the game's counters
+    GameProxy::SlotModule_ResponseData _SlotModule_ResponseData;   // working copy of the game's responses
 
     bool ReconnectAlertFinish() const { return _ReconnectAlertFinish; }
     void ReconnectAlertFinish(bool v) { _ReconnectAlertFinish = v; }

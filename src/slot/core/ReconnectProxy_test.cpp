@@ -31,8 +31,8 @@ std::shared_ptr<GameNameParameter> ReconnectTestTable() {
 Json ReconnectTestScript(std::vector<int> features, bool withMulti = true) {
     Json feature = Json::array();
     for (int id : features)
-        feature.push_back({{"times", 3}, {"win", 0}, {"id", id}, {"game_no", 0}, {"pos", Json::array()},
-                           {"rank", Json::array()}});
+        feature.push_back(
+            {{"times", 3}, {"win", 0}, {"id", id}, {"game_no", 0}, {"pos", Json::array()}, {"rank", Json::array()}});
     Json entry = {{"bet_lines", 25}, {"bet_per_line", 4}, {"id", 0}};
     if (withMulti) entry["multi"] = 1;
     entry["symbol"] = Json::array();
@@ -79,7 +79,7 @@ TEST_F(ReconnectProxyTest, TheLastRollChoosesTheSceneAndStoresTheRebuiltState) {
         const char* name;
         Json lastRoll;
         std::string scene;
-        bool inSpin;              // the stored response resumes the spin
+        bool inSpin;  // the stored response resumes the spin
         int32_t freeTotal, bonusCurrent;
         std::vector<int32_t> playTimes;  // of the stored feature results
         bool chooseScene;
@@ -90,35 +90,93 @@ TEST_F(ReconnectProxyTest, TheLastRollChoosesTheSceneAndStoresTheRebuiltState) {
     };
     const std::vector<Case> cases = {
         {"nothing left: done, a fresh main game",
-         roll({{"randType", "mg"}, {"fgRemainder", 0}, {"bgRemainder", 0}, {"fgTotalTimes", 0}, {"bgTotalTimes", 0},
+         roll({{"randType", "mg"},
+               {"fgRemainder", 0},
+               {"bgRemainder", 0},
+               {"fgTotalTimes", 0},
+               {"bgTotalTimes", 0},
                {"allTotalWin", 1500}}),
-         "Main", false, 0, 0, {}, false},
+         "Main",
+         false,
+         0,
+         0,
+         {},
+         false},
         {"free games left with a free-game feature",
          roll({{"randType", "mg"}, {"fgRemainder", 3}, {"bgRemainder", 0}, {"fgTotalTimes", 10}, {"bgTotalTimes", 0}},
               ReconnectTestScript({1})),
-         "Free", true, 7, 0, {3}, false},
+         "Free",
+         true,
+         7,
+         0,
+         {3},
+         false},
         {"a bonus game left, by its selected number",
-         roll({{"randType", "bg"}, {"fgRemainder", 0}, {"bgRemainder", 1}, {"fgTotalTimes", 0}, {"bgTotalTimes", 1},
+         roll({{"randType", "bg"},
+               {"fgRemainder", 0},
+               {"bgRemainder", 1},
+               {"fgTotalTimes", 0},
+               {"bgTotalTimes", 1},
                {"selectType", 4}},
               ReconnectTestScript({2})),
-         "Bonus4", true, 0, 1, {0}, false},
+         "Bonus4",
+         true,
+         0,
+         1,
+         {0},
+         false},
         {"a bonus game of a number the table lacks: the main scene",
-         roll({{"randType", "bg"}, {"fgRemainder", 0}, {"bgRemainder", 1}, {"fgTotalTimes", 0}, {"bgTotalTimes", 1},
+         roll({{"randType", "bg"},
+               {"fgRemainder", 0},
+               {"bgRemainder", 1},
+               {"fgTotalTimes", 0},
+               {"bgTotalTimes", 1},
                {"symbolRecord", {{"bg", {{"gameNo", 5}}}}}}),
-         "Main", true, 0, 1, {}, false},
+         "Main",
+         true,
+         0,
+         1,
+         {},
+         false},
         {"a pending choice of a free game",
-         roll({{"randType", "mg"}, {"fgRemainder", 0}, {"bgRemainder", 0}, {"fgTotalTimes", 0}, {"bgTotalTimes", 0},
+         roll({{"randType", "mg"},
+               {"fgRemainder", 0},
+               {"bgRemainder", 0},
+               {"fgTotalTimes", 0},
+               {"bgTotalTimes", 0},
                {"choose", {{"state", 1}}}},
               ReconnectTestScript({1})),
-         "ChooseFree", true, 0, 0, {0}, true},
-        {"free games left without any feature entry", roll({{"randType", "fg"}, {"fgRemainder", 2}, {"fgTotalTimes", 5}}),
-         "Free", true, 3, -1, {}, false},
-        {"no remainders at all: mg, the main scene resumes", roll({{"randType", "mg"}}), "Main", true, 0, -1, {},
+         "ChooseFree",
+         true,
+         0,
+         0,
+         {0},
+         true},
+        {"free games left without any feature entry",
+         roll({{"randType", "fg"}, {"fgRemainder", 2}, {"fgTotalTimes", 5}}),
+         "Free",
+         true,
+         3,
+         -1,
+         {},
+         false},
+        {"no remainders at all: mg, the main scene resumes",
+         roll({{"randType", "mg"}}),
+         "Main",
+         true,
+         0,
+         -1,
+         {},
          false},
         {"a script entry without its four numbers is left out",
          roll({{"randType", "mg"}, {"fgRemainder", 3}, {"bgRemainder", 0}, {"fgTotalTimes", 3}, {"bgTotalTimes", 0}},
               ReconnectTestScript({1}, false)),
-         "Free", true, 0, 0, {}, false},
+         "Free",
+         true,
+         0,
+         0,
+         {},
+         false},
     };
     BuildRoad();
     for (const auto& c : cases) {

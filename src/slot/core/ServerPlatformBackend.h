@@ -42,48 +42,48 @@ class ServerPlatformBackend : public platform::Component {
 
     // The platform data of the last spin answer; "cleared" fields are reset by ClearSimpleData.
     struct PlatformData {
-        std::string spinId;               // not filled from the answer
-        std::string randType;             // "Normal", "FreeGame", "BonusGame" or "Gamble"
-        int32_t allPlate = 0;             // all-plate value of this spin
-        int32_t maxAllPlate = 0;          // smallest all-plate value (1 to 254) since the last main-game spin
-        int64_t heartValue = 0;           // heart-time reward of the spin
-        int64_t totalWin = 0;             // the win of this spin
-        int64_t allTotalWin = 0;          // the win of the spin with its features
-        int32_t bgTotalTimes = 0;         // bonus games granted
-        int32_t bgRemainder = 0;          // bonus games left
-        int32_t fgTotalTimes = 0;         // free games granted
-        int32_t fgRemainder = 0;          // free games left according to the server
+        std::string spinId;                // not filled from the answer
+        std::string randType;              // "Normal", "FreeGame", "BonusGame" or "Gamble"
+        int32_t allPlate = 0;              // all-plate value of this spin
+        int32_t maxAllPlate = 0;           // smallest all-plate value (1 to 254) since the last main-game spin
+        int64_t heartValue = 0;            // heart-time reward of the spin
+        int64_t totalWin = 0;              // the win of this spin
+        int64_t allTotalWin = 0;           // the win of the spin with its features
+        int32_t bgTotalTimes = 0;          // bonus games granted
+        int32_t bgRemainder = 0;           // bonus games left
+        int32_t fgTotalTimes = 0;          // free games granted
+        int32_t fgRemainder = 0;           // free games left according to the server
         int32_t fgClientCurrentTimes = 0;  // free games left according to the client
-        int32_t gameSpecial = 0;          // not filled from the answer
-        int64_t jpWin = 0;                // jackpot won
-        int32_t jpType = 0;               // kind of jackpot won
-        int64_t onceSpinExp = 0;          // experience gained by this spin
-        bool finishSpin = true;           // not filled from the answer
-        int64_t lvNextExp = 0;            // experience needed for the next level
-        int64_t lvExp = 0;                // experience within the level
+        int32_t gameSpecial = 0;           // not filled from the answer
+        int64_t jpWin = 0;                 // jackpot won
+        int32_t jpType = 0;                // kind of jackpot won
+        int64_t onceSpinExp = 0;           // experience gained by this spin
+        bool finishSpin = true;            // not filled from the answer
+        int64_t lvNextExp = 0;             // experience needed for the next level
+        int64_t lvExp = 0;                 // experience within the level
         int32_t vip = 0;
         int64_t vipBetExp = 0;
         int64_t vipExp = 0;
-        platform::Json lvUpgrade;         // level-up reward ("gold", "chip", "diamond"); not stored
+        platform::Json lvUpgrade;  // level-up reward ("gold", "chip", "diamond"); not stored
         int32_t lv = 0;
         // the balances after the spin; empty when the answer leaves one out, so that the player keeps the
         // value held
         std::optional<double> gold;
         std::optional<double> chip;
-        std::optional<double> diamond;    // the player state's Ticket
+        std::optional<double> diamond;     // the player state's Ticket
         std::vector<std::string> marquee;  // marquee lines to pass on; empty once sent
-        std::string realtimeMsg;          // realtime message to pass on, as JSON text
-        std::string realtimeFeatureGame;  // realtime message of a feature start, as JSON text
-        bool canDoubleGame = true;        // the gamble is allowed
-        int64_t jpDiamonds = 0;           // diamond jackpot of the machine
-        bool dartStatus = false;          // the dart hit a cell this spin
+        std::string realtimeMsg;           // realtime message to pass on, as JSON text
+        std::string realtimeFeatureGame;   // realtime message of a feature start, as JSON text
+        bool canDoubleGame = true;         // the gamble is allowed
+        int64_t jpDiamonds = 0;            // diamond jackpot of the machine
+        bool dartStatus = false;           // the dart hit a cell this spin
         int64_t dartScore = 0;
-        bool dartFinish = false;          // the dart board game is finished
-        int32_t dartOnScreen = 0;         // darts on the board
+        bool dartFinish = false;   // the dart board game is finished
+        int32_t dartOnScreen = 0;  // darts on the board
         int64_t dartPlayerTotalScore = 0;
-        int64_t dartPlayerWinGold = 0;    // gold won when the dart board game finished
-        int32_t dartPokeIndex = -1;       // window cell of the dart attachment
-        bool IsReconnect = false;         // a spin answer was applied and its reconnect notice is pending
+        int64_t dartPlayerWinGold = 0;  // gold won when the dart board game finished
+        int32_t dartPokeIndex = -1;     // window cell of the dart attachment
+        bool IsReconnect = false;       // a spin answer was applied and its reconnect notice is pending
 
         static constexpr auto Fields() {
             using R = PlatformData;
@@ -131,18 +131,18 @@ class ServerPlatformBackend : public platform::Component {
     };
 
     // ---- fields ----
-    Event<> _OnUpdateCreditEvent;       // after UpdateCredit changed a balance
-    LongEvent _OnSetNextMaxValue;       // lvNextExp, by SetPlayerValue when it is above 0
-    LongEvent _OnExpAddPlay;            // lvExp, whenever the answer holds "playerData"
-    LongEvent _OnPlayAddExpValue;       // onceSpinExp, by SetPlayerValue
-    DoubleEvent _OnPlayerChip;          // the chip balance, by SetPlayerCredit
-    DoubleEvent _OnPlayerGold;          // the gold balance, by SetPlayerCredit
-    DoubleEvent _ChipPoolFrameValue;    // 0, by SetPlayerCredit after a spin that won
-    BoolEvent _CanDoubleGameEvent;      // every new value of CanDoubleGame
+    Event<> _OnUpdateCreditEvent;                                    // after UpdateCredit changed a balance
+    LongEvent _OnSetNextMaxValue;                                    // lvNextExp, by SetPlayerValue when it is above 0
+    LongEvent _OnExpAddPlay;                                         // lvExp, whenever the answer holds "playerData"
+    LongEvent _OnPlayAddExpValue;                                    // onceSpinExp, by SetPlayerValue
+    DoubleEvent _OnPlayerChip;                                       // the chip balance, by SetPlayerCredit
+    DoubleEvent _OnPlayerGold;                                       // the gold balance, by SetPlayerCredit
+    DoubleEvent _ChipPoolFrameValue;                                 // 0, by SetPlayerCredit after a spin that won
+    BoolEvent _CanDoubleGameEvent;                                   // every new value of CanDoubleGame
     platform::Ref<platform::SceneObject> _HeartTimeGetEffectObject;  // holds the heart-time DynamicEffect
-    FloatEvent _CollectDimond;          // heartValue, by TicketTimeGet
-    platform::Ref<platform::SceneObject> _LevelUpEffecObject;  // holds the level-up panel LevelUpEffect
-    IntEvent _OnLvUpgradeEvent;         // the new level after a level-up
+    FloatEvent _CollectDimond;                                       // heartValue, by TicketTimeGet
+    platform::Ref<platform::SceneObject> _LevelUpEffecObject;        // holds the level-up panel LevelUpEffect
+    IntEvent _OnLvUpgradeEvent;                                      // the new level after a level-up
     PlatformData _PlatformData;
 
     // ---- properties ----

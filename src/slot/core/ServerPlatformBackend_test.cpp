@@ -161,8 +161,8 @@ TEST_F(ServerPlatformBackendTest, ASpinAnswersFreeSpinSetRefillsTheBoxAndCountsT
 TEST_F(ServerPlatformBackendTest, TheSpinAnswersKeysLandInTheRecord) {
     using platform::Json;
     // the spin's kind
-    const std::pair<const char*, const char*> kinds[] = {
-        {"fg", "FreeGame"}, {"bg", "BonusGame"}, {"dg", "Gamble"}, {"mg", "Normal"}, {"", "Normal"}, {"xx", "Normal"}};
+    const std::pair<const char*, const char*> kinds[] = {{"fg", "FreeGame"}, {"bg", "BonusGame"}, {"dg", "Gamble"},
+                                                         {"mg", "Normal"},   {"", "Normal"},      {"xx", "Normal"}};
     for (const auto& [sent, kept] : kinds) {
         SCOPED_TRACE(sent);
         backend->SetPlatformBackend(Json{{"spinData", {{"randType", sent}}}});
@@ -192,7 +192,9 @@ TEST_F(ServerPlatformBackendTest, TheSpinAnswersKeysLandInTheRecord) {
     const Dart darts[] = {
         {Json{{"pokeData", {{"pokeAttach", {0, 4, 4}}}}}, 1},
         {Json{{"pokeData", {{"pokeAttach", {0, 1}}}}}, 0},
-        {Json{{"pokeData", {{"pokeStatus", true}}}, {"spinData", {{"reel", {{"attach", {0, 0, 4, 0}}, {"allowAttach", {7, 2, 9, 2}}}}}}}, 3},
+        {Json{{"pokeData", {{"pokeStatus", true}}},
+              {"spinData", {{"reel", {{"attach", {0, 0, 4, 0}}, {"allowAttach", {7, 2, 9, 2}}}}}}},
+         3},
         {Json{{"pokeData", {{"pokeStatus", true}}}, {"spinData", {{"reel", {{"attach", {0, 4}}}}}}}, 1},
     };
     for (const auto& d : darts) {
@@ -202,8 +204,8 @@ TEST_F(ServerPlatformBackendTest, TheSpinAnswersKeysLandInTheRecord) {
     }
 
     // lines and messages to pass on; what is no list is left out
-    backend->SetPlatformBackend(Json{{"marquee", {"a", nullptr}}, {"realtimeMsg", Json::array()},
-                                     {"realtimeMsgBegin", {{{"type", "fg"}}}}});
+    backend->SetPlatformBackend(
+        Json{{"marquee", {"a", nullptr}}, {"realtimeMsg", Json::array()}, {"realtimeMsgBegin", {{{"type", "fg"}}}}});
     EXPECT_EQ(backend->Marquee(), (std::vector<std::string>{"a", ""}));
     EXPECT_EQ(backend->RealTimeMsg(), "");
     EXPECT_EQ(Json::parse(backend->RealtimeFeatureGame()), (Json{{"data", {{{"type", "fg"}}}}}));
@@ -212,8 +214,8 @@ TEST_F(ServerPlatformBackendTest, TheSpinAnswersKeysLandInTheRecord) {
     EXPECT_EQ(backend->RealTimeMsg(), "");
 
     // wins, jackpots, experience and dart scores above 32 bits
-    backend->SetPlatformBackend(Json{{"spinData", {{"jpWin", 7000000000}, {"exp", 3000000000}}},
-                                     {"pokeData", {{"pokeScore", 4000000000}}}});
+    backend->SetPlatformBackend(
+        Json{{"spinData", {{"jpWin", 7000000000}, {"exp", 3000000000}}}, {"pokeData", {{"pokeScore", 4000000000}}}});
     EXPECT_EQ(backend->JpWin(), 7'000'000'000);
     EXPECT_EQ(backend->OnceSpinExp(), 3'000'000'000);
     EXPECT_EQ(backend->DartWinScore(), 4'000'000'000);

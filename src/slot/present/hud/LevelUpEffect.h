@@ -13,11 +13,11 @@
 
 class LevelUpEffect : public platform::Component {
   public:
-    IntEvent OnLevel;         // the level reached
-    BoolEvent OnShowDimond;   // the reward holds diamonds
-    DoubleEvent OnDimond;     // the reward's diamonds
-    DoubleEvent OnGold;       // the reward's gold
-    DoubleEvent OnChip;       // the reward's chip
+    IntEvent OnLevel;        // the level reached
+    BoolEvent OnShowDimond;  // the reward holds diamonds
+    DoubleEvent OnDimond;    // the reward's diamonds
+    DoubleEvent OnGold;      // the reward's gold
+    DoubleEvent OnChip;      // the reward's chip
 
     // A reward member that is missing or no number counts as 0.
     void Play(int32_t level, const platform::Json& reward);
