@@ -5,7 +5,9 @@
 #include "content/ShortCuter.h"
 #include "lobby/CallerProxy.h"
 #include "net/http/RpcRequester.h"
+#include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/text/Culture.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Button.h"
@@ -42,6 +44,34 @@ void SlotReconnectGoTo(const std::string& scene) {
 void SlotReconnectRestart() {
     if (CallerProxy::IsExist()) CallerProxy::Instance()->Analysis("/");
 }
+
+// How long the spin button waits for the game entry's answer at most.
+constexpr double kSlotReconnectEntryWaitSeconds = 10.0;
+
+// Holds the spin button back until the scene's game entry has answered: its last roll is the seat's
+// spin before this scene's, which a spin of the scene must not overtake. A scene started without a
+// logged-in player (no game entry) and a button that a title keeps hidden are left alone.
+class SlotReconnectSpinGate : public platform::Component {
+  public:
+    platform::Ref<GameStarter> starter;
+    platform::Ref<platform::SceneObject> spin;
+    bool answered = false;
+
+  protected:
+    void Start() override {
+        if (!starter || starter->_GamePlayType != GamePlayType::Online || !spin || !spin->activeSelf()) return;
+        spin->SetActive(false);
+        StartCoroutine(Open());
+    }
+
+  private:
+    platform::Routine Open() {
+        const double until = platform::Time::realtimeSinceStartup() + kSlotReconnectEntryWaitSeconds;
+        co_await platform::WaitUntil{
+            [this, until] { return answered || platform::Time::realtimeSinceStartup() > until; }};
+        if (spin) spin->SetActive(true);
+    }
+};
 
 // The level-up panel: the level reached and the reward's gold; a tap closes it.
 platform::SceneObject* BuildSlotLevelUpPanel(platform::SceneObject& canvas) {
@@ -92,6 +122,13 @@ SlotReconnect BuildSlotReconnect(const SlotReconnectParts& parts) {
         });
     }
     entry->_OnGameEntry.AddPersistentListener(reconnect, &ReconnectProxy::GameLastSpin);
+    if (parts.starter && parts.spinButton) {
+        auto* gate = entry->sceneObject()->AddComponent<SlotReconnectSpinGate>();
+        gate->starter = parts.starter;
+        gate->spin = parts.spinButton;
+        entry->_OnGameEntry.AddPersistentListener(
+            gate, [](SlotReconnectSpinGate& g, const platform::Json&) { g.answered = true; });
+    }
     if (parts.machine)
         reconnect->_WindowSymbolInitial.AddPersistentListener(
             parts.machine,

@@ -35,6 +35,7 @@ struct SlotReconnectParts {
     ServerPlatformBackend* platformData = nullptr;
     CheckPrizeDataPlayer* chainEnd = nullptr;
     platform::SceneObject* exitButton = nullptr;
+    platform::SceneObject* spinButton = nullptr;  // held back until the game entry has answered
     // the title's main-game tables, for the last window in its free-game and bonus-game scenes
     std::shared_ptr<const SlotModule::SlotModule_SymbolRankParameter> mainSymbolRanks;
     std::shared_ptr<const SlotModule::SlotModule_SlotsMachineParameter> mainMachine;

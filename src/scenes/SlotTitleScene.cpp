@@ -295,6 +295,7 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     reconnectParts.platformData = presentation.platformData.get();
     reconnectParts.chainEnd = chainEnd;
     reconnectParts.exitButton = exit;
+    reconnectParts.spinButton = spin;
     reconnectParts.mainSymbolRanks = assets.symbolRanks;
     reconnectParts.mainMachine = assets.machine;
     title.reconnect = BuildSlotReconnect(reconnectParts).reconnect;
