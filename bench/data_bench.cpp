@@ -4,6 +4,10 @@
 //     bytes into its zone-allocated objects, the floor (ours should take at most 3 times as long);
 //   - decoding maps of 1,000, 10,000 and 100,000 keys: the time per key stays flat (within 2x from the
 //     smallest to the largest), against nlohmann's own from_msgpack into its unordered json;
+//   - the same decoding and releasing again in a steady loop, as the client does once per request (at most
+//     3 times msgpack-cxx's unpack and release of the same bytes);
+//   - arrays of 4 and 50 MB of nils decoded and released, with the most the heap held beside the time:
+//     never more than the decoders' allowance for the input (16 MB and 16 bytes an input byte);
 //   - one preference save of one changed key, in stores of 100 and 10,000 keys (well under a millisecond,
 //     and not growing with the store).
 #include <benchmark/benchmark.h>
@@ -16,8 +20,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <new>
 #include <string>
 
 #include "platform/data/MsgPack.h"
@@ -26,6 +32,20 @@
 namespace {
 
 using platform::Json;
+
+// The heap the program holds, counted by the operator new and delete of this program (below), and the
+// most it held since the last StartPeak. The benchmarks run on one thread.
+struct DataBenchHeap {
+    static inline int64_t now = 0, peak = 0;
+    static void Took(void* block) {
+        now += static_cast<int64_t>(::malloc_usable_size(block));
+        peak = std::max(peak, now);
+    }
+    static void Gave(void* block) { now -= static_cast<int64_t>(::malloc_usable_size(block)); }
+    static void StartPeak() { peak = now; }
+    // The most held since StartPeak, beyond what was held then.
+    static int64_t PeakSince(int64_t start) { return peak - start; }
+};
 
 // An answer of about 1 MB shaped like the servers' ones: an envelope around a list of records.
 const std::string& Answer() {
@@ -99,6 +119,48 @@ void BM_UnpackMsgPackCxxWithRelease(benchmark::State& state) {
 }
 BENCHMARK(BM_UnpackMsgPackCxxWithRelease)->Unit(benchmark::kMillisecond)->Repetitions(kDataBenchRepetitions);
 
+// An array32 of `count` nils: a 5-byte head and one byte a nil, each 16 bytes once decoded.
+const std::string& NilArray(int64_t count) {
+    static std::map<int64_t, std::string> made;
+    std::string& bytes = made[count];
+    if (bytes.empty()) {
+        uint32_t n = static_cast<uint32_t>(count);
+        bytes = {static_cast<char>(0xDD), static_cast<char>(n >> 24), static_cast<char>(n >> 16),
+                 static_cast<char>(n >> 8), static_cast<char>(n)};
+        bytes.append(n, static_cast<char>(0xC0));
+    }
+    return bytes;
+}
+
+// Decoding and releasing an array of nils; the "peak" counter is the most the heap held meanwhile beyond
+// what it held before (in bytes), "allowance" what the decoders allow the input.
+void BM_DecodeAndReleaseNils(benchmark::State& state) {
+    const std::string& bytes = NilArray(state.range(0));
+    int64_t peak = 0;
+    for (auto _ : state) {
+        int64_t start = DataBenchHeap::now;
+        DataBenchHeap::StartPeak();
+        {
+            Json value = platform::DecodeMsgPackToJson(bytes);
+            benchmark::DoNotOptimize(value);
+        }
+        peak = std::max(peak, DataBenchHeap::PeakSince(start));
+    }
+    platform::DecodeLimits limits;
+    state.counters["peak"] = static_cast<double>(peak);
+    state.counters["allowance"] = static_cast<double>(limits.minMemory + limits.memoryPerInputByte * bytes.size());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_DecodeAndReleaseNils)
+    ->Arg(int64_t{4} << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kDataBenchRepetitions);
+BENCHMARK(BM_DecodeAndReleaseNils)
+    ->Arg(int64_t{50} << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
+
 // A map of `keys` distinct short keys ("k0", "k1", ...) with small integer values, as an answer's "data".
 const std::string& ManyKeys(int64_t keys) {
     static std::map<int64_t, std::string> made;
@@ -163,9 +225,15 @@ BENCHMARK(BM_PreferenceSaveOfOneKey)
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     std::map<std::string, double> seconds;
-    std::map<std::string, double> ratios;  // the median of the "ratio" counter
+    std::map<std::string, double> ratios;             // the median of the "ratio" counter
+    std::map<std::string, double> peaks, allowances;  // the largest "peak" of the repetitions, and "allowance"
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
+            std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+            if (run.run_type == Run::RT_Iteration && run.counters.count("peak")) {
+                peaks[name] = std::max(peaks[name], static_cast<double>(run.counters.at("peak")));
+                allowances[name] = run.counters.at("allowance");
+            }
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && run.counters.count("ratio"))
                 ratios[run.run_name.function_name] = run.counters.at("ratio");
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
@@ -178,6 +246,31 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 }  // namespace
 
+// The program's operator new and delete: the heap's own, counted (see DataBenchHeap).
+void* operator new(std::size_t size) {
+    void* block = std::malloc(size ? size : 1);
+    if (!block) throw std::bad_alloc();
+    DataBenchHeap::Took(block);
+    return block;
+}
+void* operator new[](std::size_t size) {
+    return ::operator new(size);
+}
+void operator delete(void* block) noexcept {
+    if (!block) return;
+    DataBenchHeap::Gave(block);
+    std::free(block);
+}
+void operator delete[](void* block) noexcept {
+    ::operator delete(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    ::operator delete(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+    ::operator delete(block);
+}
+
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
@@ -187,8 +280,20 @@ int main(int argc, char** argv) {
         std::printf("MessagePack to Json, %.2f MB: ours / msgpack-cxx unpack = %.2f (must be <= 3.00)\n",
                     static_cast<double>(Answer().size()) / (1 << 20), reporter.ratios["BM_DecodeMsgPackAgainstUnpack"]);
     if (s.count("BM_DecodeMsgPackOursWithRelease") && s.count("BM_UnpackMsgPackCxxWithRelease"))
-        std::printf("MessagePack to Json and released again: ours / msgpack-cxx unpack = %.2f\n",
-                    s["BM_DecodeMsgPackOursWithRelease"] / s["BM_UnpackMsgPackCxxWithRelease"]);
+        std::printf(
+            "MessagePack to Json and released again, in a steady loop: ours / msgpack-cxx unpack = %.2f (must be "
+            "<= 3.00)\n",
+            s["BM_DecodeMsgPackOursWithRelease"] / s["BM_UnpackMsgPackCxxWithRelease"]);
+    for (int64_t count : {int64_t{4} << 20, int64_t{50} << 20}) {
+        std::string name = "BM_DecodeAndReleaseNils/" + std::to_string(count);
+        if (!s.count(name) || !reporter.peaks.count(name)) continue;
+        double mb = 1 << 20;
+        std::printf(
+            "Array of %lld MB of nils decoded and released: %.1f ms, the heap's peak %.1f MB of its %.1f MB "
+            "allowance (must be within)\n",
+            static_cast<long long>(count >> 20), s[name] * 1e3, reporter.peaks[name] / mb,
+            reporter.allowances[name] / mb);
+    }
     double fastest = 0, slowest = 0;
     for (int keys : {1000, 10000, 100000}) {
         std::string ours = "BM_DecodeKeysOurs/" + std::to_string(keys);

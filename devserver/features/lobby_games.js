@@ -36,6 +36,8 @@ const GAMES = [
   { id: '9103', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9301', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9302', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  // the elimination title (titles_elimination.js)
+  { id: '9501', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
 ];
 
 function gameRow(game) {

@@ -664,3 +664,5 @@ function gameEntryAnswer(ctx) {
 }
 
 module.exports = { sampleMachine, playSample, registerPlayType, registerTitleGame, registerGame, registerMachine, gameEntryAnswer };
+// the line wins of a row-major window of the sample machine, for titles that draw their own windows
+module.exports.lineWins = lineWins;

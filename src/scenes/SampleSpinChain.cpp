@@ -111,14 +111,20 @@ SampleSpinChain BuildSampleSpinChain(const SampleSpinChainParts& parts) {
                                                           static_cast<SetPrize>(&PayTableProducer::PRIZE_DATA_ST));
     parts.producer->_SlotModule_OnResponse.AddPersistentListener(linePlayer, &SlotModule::LinePayResultsPlayer::Play);
     parts.producer->_SlotModule_OnPass.AddPersistentListener(check, static_cast<Check>(&CheckPrizeDataPlayer::Check));
+    auto toCheck = [&parts, check](SlotModule::SlotModule_SlotsResponseEvent& paid) {
+        if (parts.joinPaidToCheck)
+            parts.joinPaidToCheck(paid, *check);
+        else
+            paid.AddPersistentListener(check, static_cast<Check>(&CheckPrizeDataPlayer::Check));
+    };
     if (parts.winPlayer) {
         linePlayer->_OnStop.AddPersistentListener(parts.winPlayer, &SlotModule::WinPlayer::Play);
         linePlayer->_OnPass.AddPersistentListener(parts.winPlayer, &SlotModule::WinPlayer::Play);
-        parts.winPlayer->_OnStop.AddPersistentListener(check, static_cast<Check>(&CheckPrizeDataPlayer::Check));
-        parts.winPlayer->_OnPass.AddPersistentListener(check, static_cast<Check>(&CheckPrizeDataPlayer::Check));
+        toCheck(parts.winPlayer->_OnStop);
+        toCheck(parts.winPlayer->_OnPass);
     } else {
-        linePlayer->_OnStop.AddPersistentListener(check, static_cast<Check>(&CheckPrizeDataPlayer::Check));
-        linePlayer->_OnPass.AddPersistentListener(check, static_cast<Check>(&CheckPrizeDataPlayer::Check));
+        toCheck(linePlayer->_OnStop);
+        toCheck(linePlayer->_OnPass);
     }
     if (parts.joinNextEntryToPay) {
         parts.joinNextEntryToPay(*check, *parts.producer);

@@ -32,7 +32,8 @@ class CheckPrizeDataPlayer;
 class SpinPlayer;
 namespace SlotModule {
 class WinPlayer;
-}
+class SlotModule_SlotsResponseEvent;
+}  // namespace SlotModule
 
 namespace scenes {
 
@@ -50,6 +51,9 @@ struct SampleSpinChainParts {
     std::function<void(SpinPlayer&, PayTableProducer&)> joinSpinToPay = {};
     // Joins the prize check's next script entry to the pay step; unset: straight to GenerateWindowPrizes.
     std::function<void(CheckPrizeDataPlayer&, PayTableProducer&)> joinNextEntryToPay = {};
+    // Joins the end of an entry's pay (the win player's, else the line player's OnStop and OnPass) to the
+    // prize check in place of Check; called once per event.
+    std::function<void(SlotModule::SlotModule_SlotsResponseEvent&, CheckPrizeDataPlayer&)> joinPaidToCheck = {};
 };
 
 struct SampleSpinChain {

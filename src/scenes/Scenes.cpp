@@ -6,17 +6,18 @@
 #include "scenes/FishTableScene.h"
 #include "scenes/NotificationTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
-#include "scenes/SceneChangeKit.h"
 #include "scenes/SampleMainGameScene.h"
+#include "scenes/SceneChangeKit.h"
 #include "scenes/StateServices.h"
-#include "titles/hold_spin/HoldSpinScenes.h"
-#include "titles/pick_wheel/PickWheelScenes.h"
 #include "titles/choice_rows/dedidazu/DEDIDAZUScenes.h"
-#include "titles/choice_rows/vazozezozezovi/VazoZezoZezoviScenes.h"
 #include "titles/choice_rows/dragon_jackpot/RideruZezedovScene.h"
-#include "titles/choice_rows/ruziz/RuZizScene.h"
-#include "titles/lamp_ring/LampRingScenes.h"
 #include "titles/choice_rows/prize_row/PrizeRowScenes.h"
+#include "titles/choice_rows/ruziz/RuZizScene.h"
+#include "titles/choice_rows/vazozezozezovi/VazoZezoZezoviScenes.h"
+#include "titles/elimination/ZODevaz/ZODevazScene.h"
+#include "titles/hold_spin/HoldSpinScenes.h"
+#include "titles/lamp_ring/LampRingScenes.h"
+#include "titles/pick_wheel/PickWheelScenes.h"
 
 namespace scenes {
 
@@ -32,6 +33,7 @@ void RegisterAll() {
     RegisterSampleMainGameScene();
     dragon_jackpot::RegisterRideruZezedovScenes();
     ruziz::RegisterRuZizScenes();
+    zodevaz::RegisterZODevazScenes();
     RegisterFishTableScene();
     RegisterHoldSpinScenes();
     RegisterPickWheelScenes();

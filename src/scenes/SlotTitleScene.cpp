@@ -241,6 +241,7 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     chainParts.effectPool = presentation.effectPool.get();
     chainParts.joinSpinToPay = setup.joinSpinToPay;
     chainParts.joinNextEntryToPay = setup.joinNextEntryToPay;
+    chainParts.joinPaidToCheck = setup.joinPaidToCheck;
     SampleSpinChain chain = BuildSampleSpinChain(chainParts);
     CheckPrizeDataPlayer* chainEnd = chain.check;
 

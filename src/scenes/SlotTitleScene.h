@@ -32,6 +32,9 @@ class AssetBundle;
 class Scene;
 class SceneObject;
 }  // namespace platform
+namespace SlotModule {
+class SlotModule_SlotsResponseEvent;
+}
 class CheckPrizeDataPlayer;
 class GameProxy;
 class PayTableProducer;
@@ -69,6 +72,10 @@ struct SlotTitleSceneSetup {
     // event goes to GenerateWindowPrizes. A title that shows something before a later entry is paid (a
     // respin) binds its player here and hands on to the pay table itself.
     std::function<void(CheckPrizeDataPlayer&, PayTableProducer&)> joinNextEntryToPay = {};
+    // Joins the end of an entry's pay to the prize check. Unset: the win player's OnStop and OnPass go to
+    // Check. A title that shows something after the wins and before the entry is booked (cells that
+    // vanish) binds its player here and hands on to the check itself.
+    std::function<void(SlotModule::SlotModule_SlotsResponseEvent&, CheckPrizeDataPlayer&)> joinPaidToCheck = {};
 };
 
 // The parts of a built title scene that its players are wired to; all belong to the scene.

@@ -5,6 +5,8 @@
 // and the end card takes the player back to the title's main scene.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <functional>
 #include <string>
@@ -16,6 +18,7 @@
 #include "boot/CheckCountryCode.h"
 #include "foundation/state/SharedInformationProxy.h"
 #include "net/http/RpcRequester.h"
+#include "platform/app/Device.h"
 #include "platform/testing/PointerHarness.h"
 #include "platform/testing/TestEngine.h"
 #include "platform/ui/Text.h"
@@ -55,6 +58,10 @@ class LampRingBonusTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(DevServer::Get().ok()) << DevServer::Get().error;
         engine_ = glix::integration::StartClientEngine();
+        // a device of its own, so that the spins the stand-in kept for this guest are this test's alone
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        platform::Device::setDeviceUniqueIdentifier(std::string("itest-") + test->test_suite_name() + "." +
+                                                    test->name() + "-" + std::to_string(::getpid()));
     }
     void TearDown() override { glix::integration::StopClientEngine(engine_); }
 
@@ -124,8 +131,7 @@ TEST_F(LampRingBonusTest, ASpinThatWinsTheBonusPlaysItsRoundsFromTheServerAndBoo
     EXPECT_EQ(GameProxy::Instance()->SlotModule_Response()->TotalScore, totalBefore + 300);
     EXPECT_EQ(game->UIText.at(0)->text(), "300");
 
-    // two bonus steps went to the game server as the server backend sends them (the guest's uid is the
-    // device's, which other tests spin other games with)
+    // two bonus steps went to the game server as the server backend sends them
     const Json spins = glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["spins"];
     std::vector<Json> steps;
     for (const auto& s : spins)

@@ -1,11 +1,12 @@
 // The object type of platform::Json: members in the order they were inserted, each key once. Objects of
 // a few members (most records of an answer) are searched by a scan of their keys; larger ones keep a hash
 // index beside the members, so that finding or inserting a key costs the same in an object of ten members
-// as in one of a million, and decoding an object is linear in its size.
+// as in one of a million, and decoding an object is linear in its size. The index hashes keys under a key
+// of the process (KeyedHash): keys chosen to share a hash would make it walk them all.
 //
 // It offers what nlohmann's basic_json asks of its object type (find, emplace, erase, at, operator[], ...),
-// and iterates as a std::vector of (key, value) pairs. Keys are not to be changed through an iterator: the
-// index would no longer find them (basic_json only gives them out read-only).
+// and iterates as a std::vector of (key, value) pairs, made by the allocator it is given. Keys are not to be changed
+// through an iterator: the index would no longer find them (basic_json only gives them out read-only).
 #pragma once
 
 #include <compare>
@@ -22,19 +23,22 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/KeyedHash.h"
+
 namespace platform {
 
 template <class K>
 concept JsonObjectKey = std::is_convertible_v<const K&, std::string_view>;
 
 template <class Key, class T, class IgnoredLess = std::less<>,
-          class IgnoredAllocator = std::allocator<std::pair<const Key, T>>>
+          class Allocator = std::allocator<std::pair<const Key, T>>>
 class JsonObjectMap {
   public:
     using key_type = Key;
     using mapped_type = T;
     using value_type = std::pair<Key, T>;
-    using Container = std::vector<value_type>;
+    using Container =
+        std::vector<value_type, typename std::allocator_traits<Allocator>::template rebind_alloc<value_type>>;
     using iterator = typename Container::iterator;
     using const_iterator = typename Container::const_iterator;
     using size_type = typename Container::size_type;
@@ -170,6 +174,12 @@ class JsonObjectMap {
     friend bool operator==(const JsonObjectMap& a, const JsonObjectMap& b) { return a.entries_ == b.entries_; }
     friend auto operator<=>(const JsonObjectMap& a, const JsonObjectMap& b) { return a.entries_ <=> b.entries_; }
 
+    // The index's hash of a key: keyed per process, so that no sender can choose keys that share one.
+    static uint32_t KeyHash(std::string_view key) {
+        uint64_t h = KeyedHash(key);
+        return static_cast<uint32_t>(h ^ (h >> 32));
+    }
+
   private:
     // An index slot: the member's position (kEmptySlot when free) and its key's hash.
     struct Slot {
@@ -178,18 +188,13 @@ class JsonObjectMap {
     };
     static constexpr uint32_t kEmptySlot = std::numeric_limits<uint32_t>::max();
 
-    static uint32_t HashOf(std::string_view key) {
-        uint64_t h = std::hash<std::string_view>{}(key);
-        return static_cast<uint32_t>(h ^ (h >> 32));
-    }
-
     size_type IndexOf(std::string_view key) const {
         if (slots_.empty()) {
             for (size_type i = 0; i < entries_.size(); ++i)
                 if (std::string_view(entries_[i].first) == key) return i;
             return entries_.size();
         }
-        uint32_t hash = HashOf(key);
+        uint32_t hash = KeyHash(key);
         size_t mask = slots_.size() - 1;
         for (size_t at = hash & mask;; at = (at + 1) & mask) {
             const Slot& slot = slots_[at];
@@ -205,7 +210,7 @@ class JsonObjectMap {
             return;
         }
         if (entries_.size() * 4 > slots_.size() * 3) Grow(slots_.size() * 2);
-        Place(static_cast<uint32_t>(entry), HashOf(entries_[entry].first));
+        Place(static_cast<uint32_t>(entry), KeyHash(entries_[entry].first));
     }
 
     void Place(uint32_t entry, uint32_t hash) {
@@ -228,10 +233,10 @@ class JsonObjectMap {
 
     // Resizes the index to `slots` slots and files every member again.
     void Grow(size_t slots) {
-        std::vector<Slot> old = std::move(slots_);
+        auto old = std::move(slots_);
         slots_.assign(slots, Slot{kEmptySlot, 0});
         if (old.empty()) {
-            for (size_type i = 0; i < entries_.size(); ++i) Place(static_cast<uint32_t>(i), HashOf(entries_[i].first));
+            for (size_type i = 0; i < entries_.size(); ++i) Place(static_cast<uint32_t>(i), KeyHash(entries_[i].first));
         } else {  // the members filed before; Indexed files the one just appended
             for (const Slot& slot : old)
                 if (slot.entry != kEmptySlot) Place(slot.entry, slot.hash);
@@ -245,7 +250,8 @@ class JsonObjectMap {
     }
 
     Container entries_;
-    std::vector<Slot> slots_;  // empty while the object is scanned; else a power of two
+    // Empty while the object is scanned; else a power of two.
+    std::vector<Slot, typename std::allocator_traits<Allocator>::template rebind_alloc<Slot>> slots_;
 };
 
 }  // namespace platform

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <set>
 #include <string>
 
 #include "platform/data/Json.h"
@@ -63,6 +66,51 @@ TEST(JsonObjectMap, OffersTheLookupsOfTheJsonApi) {
     JsonObjectMap<std::string, int> plain{{"z", 1}, {"z", 2}, {"y", 3}};  // the first of a key wins
     EXPECT_EQ(plain.size(), 2u);
     EXPECT_EQ(plain.at("z"), 1);
+}
+
+// Keys of 16 bytes that share one value of the standard library's string hash (libstdc++'s 64-bit
+// MurmurHash form: each 8-byte block is mixed by an invertible step and folded into the state, so the
+// second block can be chosen to cancel whatever the first one made).
+std::vector<std::string> JsonObjectMapSharedStdHashKeys(size_t count) {
+    constexpr uint64_t kMul = 0xc6a4a7935bd1e995ull, kSeed = 0xc70f6907ull;
+    uint64_t inverse = kMul;  // kMul's inverse modulo 2^64, by Newton's steps
+    for (int i = 0; i < 6; ++i) inverse *= 2 - kMul * inverse;
+    auto shiftMix = [](uint64_t v) { return v ^ (v >> 47); };  // its own inverse
+    auto mix = [&](uint64_t block) { return shiftMix(block * kMul) * kMul; };
+    auto unmix = [&](uint64_t mixed) { return shiftMix(mixed * inverse) * inverse; };
+    const uint64_t start = kSeed ^ (16 * kMul), target = 0x0123456789abcdefull;
+    std::vector<std::string> keys;
+    for (uint64_t first = 1; keys.size() < count; ++first) {
+        uint64_t second = unmix(((start ^ mix(first)) * kMul) ^ target);
+        std::string key(16, '\0');
+        std::memcpy(key.data(), &first, 8);
+        std::memcpy(key.data() + 8, &second, 8);
+        keys.push_back(std::move(key));
+    }
+    return keys;
+}
+
+TEST(JsonObjectMap, KeysChosenToShareTheStandardHashSpreadOverTheIndex) {
+    using Map = JsonObjectMap<std::string, int>;
+    const std::vector<std::string> keys = JsonObjectMapSharedStdHashKeys(2000);
+    std::set<size_t> standard;
+    for (const std::string& key : keys) standard.insert(std::hash<std::string_view>{}(key));
+    ASSERT_EQ(standard.size(), 1u) << "the keys no longer share the standard library's hash";
+
+    // The index places a key by the low bits of its hash: spread over 2048 places, 2000 keys of a good
+    // hash take about 1,300 of them, keys of one hash a single one (and every lookup walks them all).
+    std::set<uint32_t> hashes, places;
+    for (const std::string& key : keys) {
+        hashes.insert(Map::KeyHash(key));
+        places.insert(Map::KeyHash(key) & 2047);
+    }
+    EXPECT_GE(hashes.size(), 1995u);
+    EXPECT_GE(places.size(), 1000u);
+
+    Map map;
+    for (size_t i = 0; i < keys.size(); ++i) map.emplace(keys[i], static_cast<int>(i));
+    ASSERT_EQ(map.size(), keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) ASSERT_EQ(map.at(keys[i]), static_cast<int>(i));
 }
 
 }  // namespace

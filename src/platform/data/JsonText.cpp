@@ -74,6 +74,9 @@ Json ParseValidUtf8(std::string_view text, const DecodeLimits& limits) {
 
 Json ParseJson(std::string_view text, const DecodeLimits& limits) {
     if (text.size() > limits.maxBytes) throw DecodeError("JSON text larger than the limit");
+    // The library's reader takes a NUL for the end of the text and would ignore what follows it; a NUL is
+    // no part of any JSON text (not even inside a string), so the text is malformed.
+    if (text.find('\0') != std::string_view::npos) throw DecodeError("malformed JSON: a NUL byte in the text");
     if (IsValidUtf8(text)) return ParseValidUtf8(text, limits);
     std::string repaired = SanitizeUtf8(text);
     return ParseValidUtf8(repaired, limits);

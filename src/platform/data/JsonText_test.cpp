@@ -16,7 +16,17 @@ TEST(JsonText, ParsesKeepingOrderAndNumberKinds) {
 }
 
 TEST(JsonText, BrokenDeepOrLargeTextFails) {
-    const std::string bad[] = {"", "{", "{\"a\":}", "[1,]", "tru", "{\"a\":1}x", "'single'", std::string(300, '[')};
+    const std::string bad[] = {"",
+                               "{",
+                               "{\"a\":}",
+                               "[1,]",
+                               "tru",
+                               "{\"a\":1}x",
+                               "'single'",
+                               std::string(300, '['),
+                               std::string("123\0", 4),  // bytes after the value, a NUL among them
+                               std::string("{\"a\":1}\0{\"b\":2}", 15),
+                               std::string("[1] \0", 5)};
     for (const std::string& text : bad) {
         SCOPED_TRACE(text.substr(0, 20));
         EXPECT_THROW(ParseJson(text), DecodeError);

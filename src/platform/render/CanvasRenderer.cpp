@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -84,6 +85,27 @@ RenderBox RenderBoundsOf(const RenderQuad& q) {
     }
     return {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), static_cast<int>(std::lround(x1)),
             static_cast<int>(std::lround(y1))};
+}
+
+// The box of whole pixels of a text, in 64 bits: a text's rectangle may reach far beyond the frame
+// (wider than an int counts) and still place its lines on it. Corners beyond 2^52 pixels count as there;
+// `width` is the box's width all the same (in whole pixels while the box is within that).
+struct RenderTextBox {
+    int64_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    double width = 0;
+};
+
+RenderTextBox RenderTextBoundsOf(const RenderQuad& q) {
+    constexpr double kFar = 4503599627370496.0;  // 2^52
+    double x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+    for (const auto& p : q) {
+        x0 = std::min<double>(x0, p.x), x1 = std::max<double>(x1, p.x);
+        y0 = std::min<double>(y0, p.y), y1 = std::max<double>(y1, p.y);
+    }
+    auto whole = [&](double v) { return static_cast<int64_t>(std::llround(std::clamp(v, -kFar, kFar))); };
+    RenderTextBox box{whole(x0), whole(y0), whole(x1), whole(y1)};
+    box.width = x0 >= -kFar && x1 <= kFar ? static_cast<double>(box.x1 - box.x0) : x1 - x0;
+    return box;
 }
 
 uint8_t RenderByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
@@ -551,8 +573,8 @@ void RenderText(Picture& target, const Text& text, const RectTransform& rt, cons
         CanvasRendererLogOnce("noface", "no font face to draw texts with; texts are not drawn");
         return;
     }
-    RenderBox box = RenderBoundsOf(q);
-    float scale = static_cast<float>(box.x1 - box.x0) / r.width;
+    RenderTextBox box = RenderTextBoundsOf(q);
+    float scale = static_cast<float>(box.width / r.width);
     int unitSize = text.fontSize();
     if (unitSize <= 0 && !text.resizeTextForBestFit()) {
         CanvasRendererLogOnce("size0:" + text.name(), "text \"" + text.name() + "\" has font size " +
@@ -561,13 +583,18 @@ void RenderText(Picture& target, const Text& text, const RectTransform& rt, cons
     }
     auto chars = RenderTextChars(text, text.shownColor());
     bool wrap = text.horizontalOverflow() == HorizontalWrapMode::Wrap;
-    int boxW = box.x1 - box.x0, boxH = box.y1 - box.y0;
+    // A box wider or taller than an int counts as the widest an int holds: no line is that long.
+    const int boxW = static_cast<int>(std::min<int64_t>(box.x1 - box.x0, std::numeric_limits<int>::max()));
+    const int boxH = static_cast<int>(std::min<int64_t>(box.y1 - box.y0, std::numeric_limits<int>::max()));
     auto pixelsOf = [&](int size) {
-        int px = static_cast<int>(std::lround(static_cast<double>(size) * scale));
-        if (px > GlyphRaster::kMaxPixelSize)
-            CanvasRendererLogOnce("huge:" + text.name(), "text \"" + text.name() + "\" is too large to draw; drawn at " +
+        double px = std::round(static_cast<double>(size) * scale);
+        if (px > GlyphRaster::kMaxPixelSize) {
+            CanvasRendererLogOnce("huge:" + text.name(), "text \"" + text.name() +
+                                                             "\" is too large to draw; drawn at " +
                                                              std::to_string(GlyphRaster::kMaxPixelSize) + " pixels");
-        return std::clamp(px, 1, GlyphRaster::kMaxPixelSize);
+            return GlyphRaster::kMaxPixelSize;
+        }
+        return px >= 1 ? static_cast<int>(px) : 1;
     };
     auto lineStep = [&](int px) {
         return static_cast<int>(std::lround(GlyphRaster::LineHeight(px, false) * text.lineSpacing()));
@@ -585,14 +612,27 @@ void RenderText(Picture& target, const Text& text, const RectTransform& rt, cons
     };
     std::vector<RenderTextLine> lines;
     if (text.resizeTextForBestFit()) {
+        // The largest size from the minimum to the maximum that fits, found by halving the range (a text
+        // grows with its size); the minimum when none fits.
         int hi = std::max(text.resizeTextMaxSize(), 1), lo = std::clamp(text.resizeTextMinSize(), 1, hi);
-        for (int size = hi; size >= lo; --size) {
-            lines = layout(size);
-            bool fits = totalHeight(lines) <= boxH;
+        auto fits = [&](int size) {
+            auto ls = layout(size);
+            bool inside = totalHeight(ls) <= boxH;
             // a size that breaks a word is too large: best fit shrinks a long word rather than split it
-            for (const auto& l : lines) fits = fits && l.width <= boxW && !l.split;
-            if (fits) break;
+            for (const auto& l : ls) inside = inside && l.width <= boxW && !l.split;
+            return inside;
+        };
+        int best = lo;
+        for (int low = lo, high = hi; low <= high;) {
+            int mid = low + (high - low) / 2;
+            if (fits(mid)) {
+                best = mid;
+                low = mid + 1;
+            } else {
+                high = mid - 1;
+            }
         }
+        lines = layout(best);
     } else {
         lines = layout(std::max(unitSize, 1));
     }
@@ -603,30 +643,30 @@ void RenderText(Picture& target, const Text& text, const RectTransform& rt, cons
         lines.resize(fit);
     }
     if (lines.empty()) return;
-    int total = totalHeight(lines);
+    int64_t total = totalHeight(lines);
     int anchor = static_cast<int>(text.alignment());
     int row = anchor / 3, col = anchor % 3;
-    int top = row == 0 ? box.y1 : row == 1 ? (box.y0 + box.y1 + total) / 2 : box.y0 + total;
+    int64_t top = row == 0 ? box.y1 : row == 1 ? (box.y0 + box.y1 + total) / 2 : box.y0 + total;
     Color32* pixels = target.data();
     RenderBox limit = clip.Intersect({0, 0, target.width(), target.height()});
     for (const auto& line : lines) {
         int step = lineStep(line.px);
         // The ascender and descender share the line's spacing.
         int lead = (step - GlyphRaster::LineHeight(line.px, false)) / 2;
-        int baseline = top - lead - GlyphRaster::Ascender(line.px, false);
+        int64_t baseline = top - lead - GlyphRaster::Ascender(line.px, false);
         top -= step;
-        int pen = col == 0 ? box.x0 : col == 1 ? (box.x0 + box.x1 - line.width) / 2 : box.x1 - line.width;
+        int64_t pen = col == 0 ? box.x0 : col == 1 ? (box.x0 + box.x1 - line.width) / 2 : box.x1 - line.width;
         for (size_t i = line.begin; i < line.end; ++i) {
             const RenderGlyphChar& c = chars[i];
             const GlyphBitmap* g = GlyphRaster::Glyph(c.ch, c.px, c.bold);
             if (!g) continue;
             for (int gy = 0; gy < g->rows; ++gy) {
                 int above = g->top - 1 - gy;  // rows above the baseline
-                int y = baseline + above;
+                int64_t y = baseline + above;
                 if (y < limit.y0 || y >= limit.y1) continue;
                 int lean = c.italic ? static_cast<int>(std::lround(above * kRenderItalicSlant)) : 0;
                 for (int gx = 0; gx < g->width; ++gx) {
-                    int x = pen + g->left + gx + lean;
+                    int64_t x = pen + g->left + gx + lean;
                     if (x < limit.x0 || x >= limit.x1) continue;
                     uint8_t cover = g->coverage[static_cast<size_t>(gy) * g->width + gx];
                     if (cover == 0) continue;

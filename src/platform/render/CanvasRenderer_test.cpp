@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <limits>
+
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonRenderer.h"
 #include "platform/app/Screen.h"
@@ -284,6 +287,49 @@ TEST_F(CanvasRendererTest, TextsBreakLinesAndTakeTheColoursOfTheirTags) {
     auto ink = DrawTestInked(f, 0, 0, 200, 100);
     EXPECT_GE(ink[1], 10);
     EXPECT_LT(ink[3], 90);
+}
+
+TEST_F(CanvasRendererTest, BestFitWithAHugeMaximumSizeDrawsTheLargestSizeThatFitsAtOnce) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    auto* text = MakeText(root(), "Label", "Fit me", 20);
+    text->rectTransform()->setSizeDelta({160, 80});
+    text->setResizeTextForBestFit(true);
+    // Every size from the glyphs' largest pixel size up draws alike: the same largest size fits.
+    text->setResizeTextMaxSize(platform::GlyphRaster::kMaxPixelSize);
+    const std::vector<Color32> capped = Draw().pixels();
+    auto ink = DrawTestInked(frame, 0, 0, 200, 100);
+    EXPECT_GT(ink[3] - ink[1], 30);  // far above the text's own size of 20
+
+    for (int max : {1'000'000, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(max);
+        text->setResizeTextMaxSize(max);
+        auto start = std::chrono::steady_clock::now();
+        Draw();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_TRUE(frame.pixels() == capped);
+    }
+}
+
+TEST_F(CanvasRendererTest, ATextRectangleFarWiderThanAnIntPlacesItsLinesAsANarrowOne) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    // Left-aligned from x = 20 (its pivot on its left edge), the lines lie where they lie in a narrow one.
+    auto* text = MakeText(root(), "Wide", "Wide", 20);
+    text->rectTransform()->setPivot({0, 0.5f});
+    text->rectTransform()->setAnchoredPosition({-80, 0});
+    const std::vector<Color32> narrow = Draw().pixels();
+    ASSERT_GT(DrawTestInked(frame, 0, 0, 200, 100)[2], 20);
+    for (float width : {3e9f, 5e9f, 1e12f, 1e30f}) {
+        SCOPED_TRACE(width);
+        text->rectTransform()->setSizeDelta({width, 30});
+        EXPECT_TRUE(Draw().pixels() == narrow);
+    }
+    // Centred on the frame, it reaches beyond both sides by more than an int counts.
+    text->rectTransform()->setPivot({0.5f, 0.5f});
+    text->rectTransform()->setAnchoredPosition({0, 0});
+    text->setAlignment(platform::TextAnchor::UpperLeft);
+    text->rectTransform()->setSizeDelta({5e9f, 30});
+    Draw();
+    EXPECT_EQ(DrawTestInked(frame, 0, 0, 200, 100)[2], -1);  // its lines begin far left of the frame
 }
 
 TEST_F(CanvasRendererTest, CapturesDrawOnlyWhenAskedAndTheirPngReadsBackEqual) {

@@ -1,0 +1,156 @@
+#include "platform/data/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+
+#include "platform/data/MsgPack.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GLIX_JSON_TEST_COUNTS_HEAP 1
+#include <sanitizer/allocator_interface.h>
+#endif
+#endif
+
+namespace platform {
+namespace {
+
+#ifdef GLIX_JSON_TEST_COUNTS_HEAP
+// The heap taken since counting began, and its peak, through the address sanitizer's allocator hooks.
+struct JsonTestHeap {
+    static inline std::atomic<bool> counting{false};
+    static inline std::atomic<int64_t> now{0}, peak{0};
+
+    static void OnAlloc(const volatile void*, size_t size) {
+        if (!counting) return;
+        int64_t n = now += static_cast<int64_t>(size);
+        for (int64_t seen = peak; n > seen && !peak.compare_exchange_weak(seen, n);) {
+        }
+    }
+    static void OnFree(const volatile void* p) {
+        if (counting && p) now -= static_cast<int64_t>(__sanitizer_get_allocated_size(p));
+    }
+    static bool Install() {
+        static const bool installed = __sanitizer_install_malloc_and_free_hooks(OnAlloc, OnFree) != 0;
+        return installed;
+    }
+    static void Start() {
+        now = 0;
+        peak = 0;
+        counting = true;
+    }
+    static void Stop() { counting = false; }
+};
+#endif
+
+// An array32 of `count` copies of one element's bytes.
+std::string JsonTestArrayOf(uint32_t count, const std::string& element) {
+    std::string bytes{static_cast<char>(0xDD), static_cast<char>(count >> 24), static_cast<char>(count >> 16),
+                      static_cast<char>(count >> 8), static_cast<char>(count)};
+    for (uint32_t i = 0; i < count; ++i) bytes += element;
+    return bytes;
+}
+
+TEST(Json, DecodingAndReleasingAnAnswerStaysWithinItsAllowance) {
+#ifndef GLIX_JSON_TEST_COUNTS_HEAP
+    GTEST_SKIP() << "the heap is counted through the address sanitizer's allocator";
+#else
+    ASSERT_TRUE(JsonTestHeap::Install());
+    // Held to sixteen times their size, the most that nils (sixteen bytes each once decoded) can take:
+    // freeing them must take nothing more.
+    DecodeLimits ratioOnly;
+    ratioOnly.minMemory = 0;
+    const std::string nil(1, static_cast<char>(0xC0));
+    struct Case {
+        const char* name;
+        std::string bytes;
+        size_t elements;
+    };
+    const Case cases[] = {
+        {"an array of nils", JsonTestArrayOf(1 << 20, nil), 1 << 20},
+        {"arrays of nils in an array", JsonTestArrayOf(16, JsonTestArrayOf(1 << 16, nil)), 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The value's allowance, and a few kilobytes for the decoder's own state while it runs.
+        const int64_t allowance = static_cast<int64_t>(c.bytes.size() * ratioOnly.memoryPerInputByte);
+        constexpr int64_t kDecoderState = 4096;
+        JsonTestHeap::Start();
+        {
+            Json value = DecodeMsgPackToJson(c.bytes, ratioOnly);
+            EXPECT_EQ(value.size(), c.elements);
+        }
+        JsonTestHeap::Stop();
+        EXPECT_LE(JsonTestHeap::peak.load(), allowance + kDecoderState);
+        EXPECT_GE(JsonTestHeap::peak.load(), allowance / 2);  // the value itself was counted
+        EXPECT_LE(JsonTestHeap::now.load(), 1024);            // all of it freed but a block kept for reuse
+    }
+#endif
+}
+
+TEST(Json, ReleasedNodesServeTheNextValuesAndAThreadKeepsNoMoreThanItsShare) {
+#ifndef GLIX_JSON_TEST_COUNTS_HEAP
+    GTEST_SKIP() << "the heap is counted through the address sanitizer's allocator";
+#else
+    ASSERT_TRUE(JsonTestHeap::Install());
+    // Texts short enough to live in their node: one block of the allocator each.
+    auto build = [](size_t count) {
+        Json list = Json::array();
+        list.get_ref<Json::array_t&>().reserve(count);
+        for (size_t i = 0; i < count; ++i) list.push_back("t" + std::to_string(i % 1000));
+        return list;
+    };
+    constexpr size_t kTexts = 100'000;
+    { Json warm = build(kTexts); }  // fills the thread's kept blocks
+    JsonTestHeap::Start();
+    { Json again = build(kTexts); }
+    JsonTestHeap::Stop();
+    // Only the list's storage (larger than a kept block) came from the heap.
+    EXPECT_LE(JsonTestHeap::peak.load(), static_cast<int64_t>(kTexts * sizeof(Json) + 4096));
+
+    // A value of far more small blocks than a thread keeps gives the rest back to the heap.
+    const size_t many = JsonAllocator<char>::kKeptBytes / 16;
+    JsonTestHeap::Start();
+    { Json large = build(many); }
+    JsonTestHeap::Stop();
+    EXPECT_GT(JsonTestHeap::peak.load(), static_cast<int64_t>(JsonAllocator<char>::kKeptBytes));
+    EXPECT_LE(JsonTestHeap::now.load(), static_cast<int64_t>(JsonAllocator<char>::kKeptBytes));
+#endif
+}
+
+TEST(Json, ReleasesDeepAndWideValuesWhole) {
+    // Nesting far deeper than a decoder allows (values built by code), and containers of every kind inside
+    // one another: freed without recursion, leaving nothing behind (the sanitizer build reports a leak).
+    Json deep = Json::array();
+    Json* at = &deep;
+    for (int i = 0; i < 100'000; ++i) {
+        at->push_back(i % 2 ? Json::object() : Json::array());
+        at->push_back(std::string(40, 't'));
+        Json& inner = (*at)[0];
+        if (inner.is_object()) {
+            inner["k"] = Json::array();
+            at = &inner["k"];
+        } else {
+            at = &inner;
+        }
+    }
+    { Json released = std::move(deep); }
+    EXPECT_TRUE(deep.is_null());
+
+    Json wide = Json::array();
+    for (int i = 0; i < 1000; ++i)
+        wide.push_back({{"id", i},
+                        {"name", std::string(30, 'n')},
+                        {"tags", {"a", std::string(20, 'b')}},
+                        {"bin", Json::binary({1, 2, 3}, 7)},
+                        {"none", Json::object()}});
+    Json copy = wide;
+    wide = nullptr;
+    ASSERT_EQ(copy.size(), 1000u);
+    EXPECT_EQ(copy[999]["tags"][1], std::string(20, 'b'));
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,267 @@
+#include "titles/elimination/ZODevaz/ZODevazScene.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "foundation/effects/AnimationEffect.h"
+#include "foundation/effects/EffectPool.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/PoolTemplates.h"
+#include "scenes/SlotTitleScene.h"
+#include "slot/core/ReconnectProxy.h"
+#include "slot/core/ReelTool.h"
+#include "slot/core/SlotModule_SlotParameters.h"
+#include "slot/core/SlotsMachine.h"
+#include "slot/flow/spin/SpinPlayer.h"
+#include "slot/present/pay/CheckPrizeDataPlayer.h"
+#include "slot/present/pay/PayTableProducer.h"
+#include "titles/elimination/ZODevaz/ZODevazGameController.h"
+#include "titles/elimination/ZODevaz/ZODevazHistory.h"
+#include "titles/elimination/ZODevaz/ZODevazProcessPlayer.h"
+#include "titles/elimination/ZODevaz/ZODevazSameMachine.h"
+
+namespace zodevaz {
+
+namespace {
+
+using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
+
+constexpr const char* kZODevazFallingSymbol = "ZODevazSymbol";
+constexpr const char* kZODevazCellEffect = "ZODevazCellEffect";
+constexpr float kZODevazHistoryPitch = 70.0f;
+
+// Where the chain of one script entry stands: the step feature's fall leads to the pay, the paying
+// cells' fall to the prize check.
+struct ZODevazSceneStep {
+    bool paid = false;
+};
+
+bool ZODevazSceneHasScheme(const SlotModule::SlotModule_SlotsResponse& r, SlotModule::Scheme flag) {
+    return std::any_of(r.Scheme.begin(), r.Scheme.end(), [flag](SlotModule::Scheme s) {
+        return (static_cast<int32_t>(s) & static_cast<int32_t>(flag)) != 0;
+    });
+}
+
+// A pooled effect on the title's hit-effect animation, which begins, ends and raises its end by itself.
+void AddZODevazEffect(platform::Transform* pool, const char* name, std::shared_ptr<platform::AnimatorController> c,
+                      bool falling) {
+    scenes::AddPoolTemplate(pool, name, [c, falling](platform::SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta({140.0f, 130.0f});
+        if (!falling) root.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(120, 220, 255, 110));
+        auto* animator = root.AddComponent<platform::Animator>();
+        if (c) animator->setRuntimeAnimatorController(c);
+        auto* effect = root.AddComponent<AnimationEffect>();
+        effect->_DelaySecend = 0.1f;
+        effect->_OnAnimationEnd.AddPersistentListener(effect, &Effect::Despawn);
+        if (!falling) return;
+        platform::SceneObject* view = root.CreateChild("Symbol");
+        platform::EnsureRectTransform(*view)->setSizeDelta({140.0f, 130.0f});
+        view->AddComponent<platform::Image>();
+        view->AddComponent<ZODevazSameSymbol>()->animator = animator;
+    });
+}
+
+platform::Text* ZODevazSceneText(platform::SceneObject& parent, const char* name, const std::string& text,
+                                 platform::Vector2 at) {
+    platform::SceneObject* o = parent.CreateChild(name);
+    platform::EnsureRectTransform(*o)->setAnchoredPosition(at);
+    platform::EnsureRectTransform(*o)->setSizeDelta({160.0f, 50.0f});
+    auto* t = o->AddComponent<platform::Text>();
+    t->setText(text);
+    return t;
+}
+
+void BuildZODevazHistory(platform::SceneObject& canvas, ZODevazHistoryPlayer*& player) {
+    platform::SceneObject* column = canvas.CreateChild(kZODevazHistoryColumn);
+    platform::EnsureRectTransform(*column)->setAnchoredPosition({520.0f, 0.0f});
+    column->AddComponent<platform::Animator>();
+    for (int i = 0; i < kZODevazHistoryItems; ++i) {
+        platform::SceneObject* itemObject = column->CreateChild("Item" + std::to_string(i));
+        platform::EnsureRectTransform(*itemObject)
+            ->setAnchoredPosition({0.0f, (1.5f - static_cast<float>(i)) * kZODevazHistoryPitch});
+        auto* item = itemObject->AddComponent<ZODevazHistoryItem>();
+        for (int s = 0; s < 5; ++s) {
+            platform::SceneObject* image = itemObject->CreateChild("Symbol" + std::to_string(s));
+            platform::EnsureRectTransform(*image)->setAnchoredPosition({(static_cast<float>(s) - 2.0f) * 30.0f, 0});
+            platform::EnsureRectTransform(*image)->setSizeDelta({28.0f, 28.0f});
+            auto* img = image->AddComponent<platform::Image>();
+            img->setEnabled(false);
+            item->_SymbolRank.emplace_back(img);
+        }
+        platform::SceneObject* perfect = itemObject->CreateChild("Perfect");
+        platform::EnsureRectTransform(*perfect)->setSizeDelta({150.0f, 28.0f});
+        auto* perfectImage = perfect->AddComponent<platform::Image>();
+        perfectImage->setEnabled(false);
+        item->_PerfectImage = perfectImage;
+        platform::Text* multi = ZODevazSceneText(*itemObject, "Multi", "", {-110.0f, 0.0f});
+        platform::Text* score = ZODevazSceneText(*itemObject, "Score", "", {110.0f, 0.0f});
+        item->_SetMulti.AddPersistentListener(multi,
+                                              [](platform::Text& t, int32_t v) { t.setText("x" + std::to_string(v)); });
+        item->_SetScore.AddPersistentListener(
+            score, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+    }
+    player = column->AddComponent<ZODevazHistoryPlayer>();
+    player->_WindowHistoryCount = kZODevazHistoryItems - 1;
+}
+
+void BuildZODevaz(platform::Scene& scene) {
+    auto* processor = platform::SceneObject::Create("ZODevazGameProcessor")->AddComponent<ZODevazGameProcessor>();
+    auto step = std::make_shared<ZODevazSceneStep>();
+    platform::SceneObject* steps = platform::SceneObject::Create("ZODevazSteps");
+    auto* process = steps->CreateChild("ZODevazProcessPlayer")->AddComponent<ZODevazProcessPlayer>();
+    auto* perfect = steps->CreateChild("ZODevazPerfectEliminatePlayer")->AddComponent<ZODevazPerfectEliminatePlayer>();
+    steps->CreateChild("ZODevazCircleAudio")->AddComponent<ZODevazCircleAudio>();
+    PayTableProducer* producer = nullptr;
+    CheckPrizeDataPlayer* checker = nullptr;
+
+    scenes::SlotTitleSceneSetup setup;
+    setup.sceneName = kZODevaz;
+    setup.bundleName = kZODevaz;
+    // each entry begins with its step data and feature, on the reels' stop and on every next entry
+    auto begin = [processor, step](const Response& r) {
+        if (!r) return;
+        step->paid = false;
+        r->UpdateScheme();
+        if (ZODevazGameController::IsExist()) ZODevazGameController::Instance()->SpDataInit(r);
+        processor->Play(r);
+    };
+    setup.joinSpinToPay = [&producer, begin](SpinPlayer& spin, PayTableProducer& pay) {
+        producer = &pay;
+        spin._OnStop.AddPersistentListener(&pay, [begin](PayTableProducer&, const Response& r) { begin(r); });
+        spin._OnPass.AddPersistentListener(&pay, [begin](PayTableProducer&, const Response& r) { begin(r); });
+    };
+    setup.joinNextEntryToPay = [begin](CheckPrizeDataPlayer& check, PayTableProducer& pay) {
+        // the next entry's window, which the server drew after the fall, replaces the fallen board
+        check.PayTableProducer.AddPersistentListener(&pay, [begin](PayTableProducer&, const Response& r) {
+            const auto* entry = r ? r->GetCurSCRIPT_DATA_ST() : nullptr;
+            if (entry && SlotsMachine::IsExist()) {
+                if (auto ranks = ReelTool::TransFormToSymbolRankAttachmentRank(entry->symbol)) {
+                    r->WindowSymbolAndAttachementRanks = std::move(*ranks);
+                    SlotsMachine::Instance()->SlotModule_Initialize(r->WindowSymbolAndAttachementRanks);
+                }
+                SlotsMachine::Instance()->SlotModule_AllSymbolTransparent(false);
+            }
+            begin(r);
+        });
+    };
+    setup.joinPaidToCheck = [&checker, process, step](SlotModule::SlotModule_SlotsResponseEvent& paid,
+                                                      CheckPrizeDataPlayer& check) {
+        checker = &check;
+        paid.AddPersistentListener(process, [step](ZODevazProcessPlayer& p, const Response& r) {
+            if (!r) return;
+            step->paid = true;
+            // the paying lines' wilds come before the paying cells vanish; without a paying cell the
+            // wilds step raises nothing, and the vanish follows at once
+            if (!r->LinePayResults.empty() && ZODevazSceneHasScheme(*r, SlotModule::Scheme::Score)) {
+                p.PayResultPlay();
+                return;
+            }
+            p.PayResultWildIndexList.clear();
+            p._OnStop.Invoke(r);
+        });
+    };
+    scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
+    if (!title.canvas || !title.machine || !producer || !checker) return;
+    title.machine->_IsSameGame = true;
+    title.machine->_SlotModule_SameGameParameter = std::make_shared<SlotModule::SlotModule_SameGameParameter>();
+
+    auto* controllerObject = title.canvas->CreateChild("ZODevazGameController");
+    platform::EnsureRectTransform(*controllerObject);
+    auto* controller = controllerObject->AddComponent<ZODevazGameController>();
+    controller->FreeGameBoardAnimator = controllerObject->AddComponent<platform::Animator>();
+    platform::Text* multiText = ZODevazSceneText(*title.canvas, kZODevazMulti, "1", {420.0f, 260.0f});
+    controller->LoopCircleLight = multiText->sceneObject()->AddComponent<platform::Animator>();
+    controller->MultiAni = controllerObject->CreateChild("MultiBanner")->AddComponent<platform::Animator>();
+    controller->MultiSet.AddPersistentListener(multiText,
+                                               [](platform::Text& t, int32_t v) { t.setText(std::to_string(v)); });
+    ZODevazHistoryPlayer* history = nullptr;
+    BuildZODevazHistory(*title.canvas, history);
+    controller->_HistoryPlayer = history;
+
+    platform::SceneObject* effects = title.canvas->CreateChild("ZODevazEffects");
+    platform::EnsureRectTransform(*effects);
+    platform::SceneObject* falling = title.canvas->CreateChild("ZODevazSameMachine");
+    platform::EnsureRectTransform(*falling);
+    auto* same = falling->AddComponent<ZODevazSameMachine>();
+    same->_PayResultProcessPlayer = process;
+    same->_symbolName = kZODevazFallingSymbol;
+    same->_symbolRoot = falling->transform();
+    same->_effectRoot = effects->transform();
+    process->_effectName = kZODevazCellEffect;
+    process->_effectRoot = effects->transform();
+    perfect->_PerfectKindOfKindID = 13;
+    perfect->_ProcessDelayTime = 0.3f;
+    if (platform::SceneObject* pool = platform::SceneObject::Find("EffectPool")) {
+        AddZODevazEffect(pool->transform(), kZODevazFallingSymbol, title.assets.hitEffect, true);
+        AddZODevazEffect(pool->transform(), kZODevazCellEffect, title.assets.hitEffect, false);
+    }
+
+    // a new spin starts the board multiplier over
+    title.machine->_SlotModule_OnSpin.AddPersistentListener(
+        controller, [](ZODevazGameController& c, const Response&) { c.CurrentMulti(1); });
+    // the step feature: its cells change, or vanish and fall, before the entry is paid
+    auto pay = [](PayTableProducer& p, const Response& r) { p.GenerateWindowPrizes(r); };
+    auto feature = [](ZODevazProcessPlayer& p, const Response& r) {
+        if (r && ZODevazSceneHasScheme(*r, SlotModule::Scheme::Symbol_Change)) {
+            p.Play(r);
+            return;
+        }
+        p._OnStop.Invoke(r);  // a feature on no cell: on to the pay
+    };
+    processor->_OnChange.AddPersistentListener(process, feature);
+    processor->_OnRandom.AddPersistentListener(process, feature);
+    processor->_OnEliminate.AddPersistentListener(process, feature);
+    processor->_OnStop.AddPersistentListener(producer, pay);
+    process->_OnStart.AddPersistentListener(process,
+                                            [](ZODevazProcessPlayer& p, const Response&) { p.EffectStop(true); });
+    process->_OnStop.AddPersistentListener(same, [step, producer](ZODevazSameMachine& m, const Response& r) {
+        if (step->paid) {
+            m.EliminatePayResultPlay(r);
+        } else if (ZODevazGameController::IsExist() && ZODevazGameController::Instance()->Type() == 3) {
+            m.EliminateProcessPlay(r);
+        } else {
+            producer->GenerateWindowPrizes(r);
+        }
+    });
+    same->_OnProcessStop.AddPersistentListener(same, &ZODevazSameMachine::Play);
+    // the records take the raised multiplier; then the cleared-board award; then the fall
+    same->_OnPayResultStop.AddPersistentListener(history, [perfect](ZODevazHistoryPlayer& h, const Response& r) {
+        if (r)
+            for (size_t i = 0; i < r->LinePayResults.size(); ++i) h.Play(static_cast<int32_t>(i));
+        if (r && r->LinePayResults.empty()) h.Play(0);
+        perfect->Play(r);
+    });
+    perfect->_OnStop.AddPersistentListener(same, &ZODevazSameMachine::Play);
+    perfect->_OnPass.AddPersistentListener(same, &ZODevazSameMachine::Play);
+    auto fallen = [step, producer, checker](ZODevazSameMachine&, const Response& r) {
+        if (step->paid)
+            checker->Check(r);
+        else
+            producer->GenerateWindowPrizes(r);
+    };
+    same->_OnStop.AddPersistentListener(same, fallen);
+    same->_OnSkip.AddPersistentListener(same, fallen);
+
+    // the game entry's last roll: the column and the board of the spin the player left
+    ReconnectProxy* reconnect = title.reconnect;
+    reconnect->_LastRollEvent.AddPersistentListener(controller, &ZODevazGameController::MGReconnectInit);
+    reconnect->_LastRollEvent.AddPersistentListener(controller, &ZODevazGameController::ReconnectInit);
+}
+
+}  // namespace
+
+void RegisterZODevazScenes() {
+    scenes::RegisterSlotTitleSceneSupport();
+    platform::SceneRegistry::Register(kZODevaz, BuildZODevaz);
+}
+
+}  // namespace zodevaz

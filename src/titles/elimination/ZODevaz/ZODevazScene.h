@@ -1,0 +1,17 @@
+// The scene "ZODevaz" (game 9501): the title kit's machine as an elimination machine, its spin playing
+// every script entry in turn. One entry: its window on the machine, the step data, the step feature
+// (its eliminate cells vanish and fall), the pay, the paying lines' wilds, the paying cells' vanish (the
+// board multiplier + 1), the history records, the cleared-board award, the fall, the prize check.
+// "Canvas/ZODevazMulti" shows the board multiplier, "Canvas/ZODevazHistory" the history column.
+#pragma once
+
+namespace zodevaz {
+
+inline constexpr const char* kZODevaz = "ZODevaz";
+inline constexpr const char* kZODevazMulti = "ZODevazMulti";            // under "Canvas"
+inline constexpr const char* kZODevazHistoryColumn = "ZODevazHistory";  // under "Canvas"
+inline constexpr int kZODevazHistoryItems = 4;
+
+void RegisterZODevazScenes();
+
+}  // namespace zodevaz
