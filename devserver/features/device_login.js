@@ -18,8 +18,9 @@
 //   POST /api/auth/logout     ends the session of the bearer token; answers "200" with no new tokens
 //   POST /api/lobby/login     {"ip", "mobileModel", "osVersion"}: the lobby's view of the logged-in player:
 //                             the first-nickname and terms panels ("showPannel", "isNeedToAgree") only when
-//                             the control path switched them on (account_panels.js), in the
-//                             lobby ("onlineStatus" "lobby", "onlineType" "slot"), its topics, channels and uid,
+//                             the control path switched them on (account_panels.js), the profile's
+//                             "onlineStatus" ("lobby", or "<game>_<room>_<number>" while seated at a slot
+//                             machine) with "onlineType" "slot", its topics, channels and uid,
 //                             and its ranks in the running championships ("playerCompetitionRank")
 //
 // A refusal such as "003.008" (registration busy) is scripted through the control path's faults.
@@ -29,6 +30,7 @@ const { registerPath, bearer } = require('../api');
 const { competitionRanksOf } = require('./activities_championships');
 const { checkSocialToken } = require('./social_logins');
 const { firstLoginPanels, ownAccountUid, ownAccountName } = require('./account_panels');
+const { profileOf } = require('./profile');
 
 const devices = new Map(); // device session uid -> device key
 const guests = new Map(); // device key -> guest uid
@@ -182,7 +184,7 @@ registerPath('/api/lobby/login', (ctx) => {
       ...firstLoginPanels(ctx.state, uid),
       useRegulationsUrl: '',
       rookieStatus: null,
-      onlineStatus: 'lobby',
+      onlineStatus: profileOf(ctx.state, uid).data.onlineStatus || 'lobby',
       onlineType: 'slot',
       nickname: `Guest${uid}`,
       realtimeDbTopic: realtimeTopics(uid),

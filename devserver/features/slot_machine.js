@@ -20,10 +20,24 @@
 //                             the activities on (activities_championships.js), unless another feature
 //                             answers that type (registerPlayType: the mini-games' spins).
 //
-//   POST /api/game/entry      query "type" "gameSpin", the game token (path of mini_games.js): {"lastRoll"} of
-//                             the seated machine's title, {} when it keeps none
+//                             Every answered spin also carries "marquee" and "realtimeMsg" (a line and a
+//                             message for a win of 20 times the bet or more, else empty lists), and
+//                             "playerData"."lvUpgrade" (the reward {"gold", "chip", "diamond"} of a level
+//                             reached, one experience per spin; null otherwise)
+//   POST /api/game/entry      query "type" "gameSpin", the game token (path of mini_games.js): "betList" (the
+//                             room table's bets), "gameSetting" {"type"}, "mechInfo" (the lobby list's),
+//                             "doubleGameInfo" and "lastRoll": the seat's last spin ({"randType", "fgRemainder",
+//                             "bgRemainder", "fgTotalTimes", "bgTotalTimes", "allTotalWin", "bet", "symbolRecord"
+//                             {"mg" {"symbol", "attach", "script"}}}) with its title's keys, null without either;
+//                             kept until the seat is left
+//   POST /api/slotMac/exit    query "gameId", "room", "slotMacNumber": frees the seat ("201.003" when the player
+//                             does not sit there); the profile's "onlineStatus" is "lobby" again
+//   POST /game.exit           body {"gameId"}: the player leaves the game (counted only)
+//   POST /api/realtime/send   body {"data": [...]}: realtime messages of a spin, passed on by the client
 // Other titles' machines (registerMachine) take the sample's strips and bets; their features may add
-// keys to each played spin and to the entry's "lastRoll".
+// keys to each played spin and to the entry's "lastRoll". While the player sits at a machine his profile
+// says so: "onlineStatus" "<game>_<room>_<number>" and "playingSlotMac" {"gameId", "room", "number",
+// "groupId"}.
 //
 // Titles on the sample machine's strips (registerGame): their machines seat players like the sample's, and
 // each of their spins goes through the title's `before(ctx)` (an error {code, message}, or {free: true}:
@@ -56,7 +70,10 @@
 //        `lines` paying lines (any number when left out), with `entries` script entries (default 1; the
 //        later ones repeat the first one's window and prizes, as the steps of one result) and the
 //        all-of-a-kind record {"type", "win"} on each entry (its "pos" every cell, so every cell scores)
-//   GET  /__control/game?uid=U   {"seat", "spins": [{"query", "body"}], "balance": {"gold", "chip"}}
+//   POST /__control/game/lastRoll {"uid", "lastRoll"}: the player's next game entry answers this "lastRoll"
+//   POST /__control/game/exit {"uid", "code", "message"}: the player's next exit is refused with that error
+//   GET  /__control/game?uid=U   {"seat", "spins": [{"query", "body"}], "balance": {"gold", "chip"},
+//        "lastSpin", "exits" (seats freed), "gameExits" (bodies of "game.exit"), "realtime" (messages sent)}
 
 const fs = require('fs');
 const path = require('path');
@@ -65,6 +82,7 @@ const { registerControl } = require('../control');
 const { profileOf } = require('./profile');
 const { countSpin } = require('./activities_championships');
 const { spendFreeSpin } = require('./mail_freespin_social');
+const { LOBBY_GAMES } = require('./lobby_games');
 const { gameEndPointOf } = require('./game_end_point');
 
 const SAMPLE_GAME = '9001';
@@ -87,6 +105,12 @@ const scripted = new Map(); // uid -> [{code, message, data, spinData, count}]
 const queued = new Map(); // uid -> [{lines, entries, allPlate}]
 const drawn = new Map(); // `${uid}_${gameId}` -> spins drawn by the default rule
 const spinLog = new Map(); // uid -> [{query, body}]
+const lastSpins = new Map(); // uid -> the seat's last spin, as the game entry's "lastRoll" gives it
+const exitRefusals = new Map(); // uid -> the error {code, message} the next exit answers
+const exits = new Map(); // uid -> seats freed
+const gameExits = new Map(); // uid -> bodies of "game.exit"
+const scriptedLastRolls = new Map(); // uid -> the "lastRoll" the next game entry answers
+const realtimeSent = new Map(); // uid -> realtime messages passed on ("/api/realtime/send")
 const resetRegistered = new WeakSet();
 let sample = null;
 
@@ -99,6 +123,12 @@ function remember(state) {
     queued.clear();
     drawn.clear();
     spinLog.clear();
+    lastSpins.clear();
+    exitRefusals.clear();
+    exits.clear();
+    gameExits.clear();
+    scriptedLastRolls.clear();
+    realtimeSent.clear();
   });
 }
 
@@ -154,18 +184,65 @@ registerPath('/api/slotMac/entry', (ctx) => {
     return { code: '201.002', message: 'no such machine' };
   }
   const seat = { gameId, room, number, groupId: ctx.query.group || '' };
+  const held = seats.get(ctx.token.uid);
+  // another seat leaves the last spin of the one before behind
+  if (!held || seatKey(held.gameId, held.room, held.number) !== seatKey(gameId, room, number)) lastSpins.delete(ctx.token.uid);
   seats.set(ctx.token.uid, seat);
-  profileOf(ctx.state, ctx.token.uid).data.onlineStatus = seatKey(gameId, room, number);
-  const lastRoll = title ? title.lastRoll(ctx.token.uid) : undefined;
+  const profile = profileOf(ctx.state, ctx.token.uid);
+  profile.data.onlineStatus = seatKey(gameId, room, number);
+  profile.playingSlotMac = { gameId, room, number, groupId: seat.groupId };
   return {
     data: {
       slotMac: { gameId, room, number, groupId: seat.groupId, jpDiamonds: 0, jpDiamondsBase: 0 },
       gameEndPoint: gameEndPointOf(ctx),
       showFreeSpinBook: false,
       payTable: [],
-      ...(lastRoll ? { lastRoll } : {}),
     },
   };
+});
+
+// Frees the seat: the profile is in the lobby again and the machine's last spin is forgotten.
+registerPath('/api/slotMac/exit', (ctx) => {
+  remember(ctx.state);
+  const uid = ctx.token.uid;
+  const refusal = exitRefusals.get(uid);
+  if (refusal) {
+    exitRefusals.delete(uid);
+    return refusal;
+  }
+  const seat = seats.get(uid);
+  const number = integerOf(ctx.query.slotMacNumber);
+  const room = integerOf(ctx.query.room);
+  if (!seat || seat.gameId !== ctx.query.gameId || seat.room !== room || seat.number !== number) {
+    return { code: '201.003', message: 'the player does not sit at this machine' };
+  }
+  seats.delete(uid);
+  lastSpins.delete(uid);
+  exits.set(uid, (exits.get(uid) || 0) + 1);
+  const profile = profileOf(ctx.state, uid);
+  profile.data.onlineStatus = 'lobby';
+  profile.playingSlotMac = null;
+  return {};
+});
+
+// A spin's realtime messages passed on by the client: {"data": [...]}, kept for the control path.
+registerPath('/api/realtime/send', (ctx) => {
+  remember(ctx.state);
+  if (!ctx.body || !Array.isArray(ctx.body.data)) return { code: '400', message: 'data must be a list' };
+  const log = realtimeSent.get(ctx.token.uid) || [];
+  log.push(...ctx.body.data);
+  realtimeSent.set(ctx.token.uid, log);
+  return {};
+});
+
+// The game the player leaves ("game.exit"): only counted.
+registerPath('/game.exit', (ctx) => {
+  remember(ctx.state);
+  const uid = ctx.token.uid;
+  const log = gameExits.get(uid) || [];
+  log.push(ctx.body);
+  gameExits.set(uid, log);
+  return {};
 });
 
 // The line wins of a row-major window of engine numbers.
@@ -308,6 +385,7 @@ registerPath('/api/game/play', (ctx) => {
   if (script && script.spinData !== undefined) {
     return { members: { spinData: script.spinData, playerData: playerData(profile), canDoubleGame: false } };
   }
+  const answered = (spinData, player, members, bet) => spinAnswer(ctx, seat, profile, spinData, player, members, bet);
   const title = titleGames.get(seat.gameId);
   const sampleTitle = games.get(body.gameId);
   const plan = (sampleTitle && sampleTitle.before && sampleTitle.before(ctx)) || {};
@@ -317,7 +395,7 @@ registerPath('/api/game/play', (ctx) => {
     const step = sampleTitle.bonusStep(uid, body);
     if (step.code) return step;
     profile.data.gold += step.win || 0;
-    return { members: { spinData: step.spinData, playerData: playerData(profile), canDoubleGame: false } };
+    return answered(step.spinData, playerData(profile), { canDoubleGame: false }, body.bet);
   }
   const bets = (title ? title.bets : sampleMachine().bets)[seat.room] || [];
   const balance = profile.data;
@@ -352,7 +430,7 @@ registerPath('/api/game/play', (ctx) => {
     balance.gold += titleSpin.totalWin || 0;
     const player = playerData(profile);
     if (freeSpinSet) player.freeSpinSet = freeSpinSet;
-    return { members: { spinData: titleSpin, playerData: player, canDoubleGame: false, activityList: countSpin(ctx.state, uid, body.gameId) } };
+    return answered(titleSpin, player, { canDoubleGame: false, activityList: countSpin(ctx.state, uid, body.gameId) }, bet);
   }
   let want = takeQueued(uid);
   if (!want) {
@@ -370,8 +448,57 @@ registerPath('/api/game/play', (ctx) => {
   const activityList = countSpin(ctx.state, uid, body.gameId);
   const player = playerData(profile);
   if (freeSpinSet) player.freeSpinSet = freeSpinSet;
-  return { members: { spinData, playerData: player, canDoubleGame: false, activityList } };
+  return answered(spinData, player, { canDoubleGame: false, activityList }, bet);
 });
+
+// Experience of a spin, and the gold a level-up brings per level reached.
+const EXP_PER_SPIN = 1;
+const LEVEL_UP_GOLD = 5000;
+// Wins from this many times the bet on are announced in the marquee and the realtime messages.
+const ANNOUNCED_WIN_TIMES = 20;
+
+// The played spin's answer: the player's experience (and a level-up with its reward), the marquee lines
+// and realtime messages of a big win, and the seat's last spin kept for the game entry.
+function spinAnswer(ctx, seat, profile, spinData, player, members, bet) {
+  const d = profile.data;
+  if (spinData && typeof spinData === 'object' && !spinData.exp) spinData.exp = EXP_PER_SPIN;
+  d.lvExp += EXP_PER_SPIN;
+  player.lvUpgrade = null;
+  if (d.lvExp >= d.lvNextExp) {
+    d.lvExp -= d.lvNextExp;
+    d.lv += 1;
+    d.lvNextExp = 100 * d.lv;
+    d.gold += LEVEL_UP_GOLD * d.lv;
+    player.lvUpgrade = { gold: LEVEL_UP_GOLD * d.lv, chip: 0, diamond: 0 };
+  }
+  Object.assign(player, { gold: d.gold, chip: d.chip, lv: d.lv, lvExp: d.lvExp, lvNextExp: d.lvNextExp });
+  const win = spinData && Number.isFinite(spinData.allTotalWin) ? spinData.allTotalWin : 0;
+  const announced = typeof bet === 'number' && bet > 0 && win >= ANNOUNCED_WIN_TIMES * bet;
+  const marquee = announced ? [`${d.nickname} won ${win} on ${seat.gameId}`] : [];
+  const realtimeMsg = announced ? [{ type: 'bigWin', uid: ctx.token.uid, gameId: seat.gameId, win }] : [];
+  // a bonus step is part of the spin that won it
+  if (ctx.body.clientGameType !== 'bg') keepLastSpin(ctx.token.uid, spinData, bet);
+  return { members: { spinData, playerData: player, marquee, realtimeMsg, ...members } };
+}
+
+// The seat's last spin as the game entry hands it back: the spin type, the free-game and bonus-game
+// counters, the totals, the bet and the main game's window, attachments and script.
+function keepLastSpin(uid, spinData, bet) {
+  if (!spinData || typeof spinData !== 'object') return;
+  const reel = spinData.reel && typeof spinData.reel === 'object' ? spinData.reel : {};
+  const number = (v) => (Number.isFinite(v) ? v : 0);
+  const randType = { 0: 'mg', 1: 'fg', 2: 'bg' }[spinData.randType] || (typeof spinData.randType === 'string' ? spinData.randType : 'mg');
+  lastSpins.set(uid, {
+    randType,
+    fgRemainder: number(spinData.fgRemainder),
+    bgRemainder: number(spinData.bgRemainder),
+    fgTotalTimes: number(spinData.fgTotalTimes),
+    bgTotalTimes: number(spinData.bgTotalTimes),
+    allTotalWin: number(spinData.allTotalWin),
+    bet: number(bet),
+    symbolRecord: { mg: { symbol: reel.symbol || [], attach: reel.attach || [], script: reel.script || [] } },
+  });
+}
 
 registerControl('POST', '/__control/game/play', (body, { state }) => {
   remember(state);
@@ -460,8 +587,27 @@ registerControl('GET', '/__control/game', (body, { state, url }) => {
       seat: seats.get(uid) || null,
       spins: spinLog.get(uid) || [],
       balance: { gold: profile.data.gold, chip: profile.data.chip },
+      lastSpin: lastSpins.get(uid) || null,
+      exits: exits.get(uid) || 0,
+      gameExits: gameExits.get(uid) || [],
+      realtime: realtimeSent.get(uid) || [],
     },
   };
+});
+
+registerControl('POST', '/__control/game/lastRoll', (body, { state }) => {
+  remember(state);
+  if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
+  if (body.lastRoll === undefined) return { status: 400, value: { ok: false, error: 'lastRoll is missing' } };
+  scriptedLastRolls.set(body.uid, body.lastRoll);
+  return { value: { ok: true } };
+});
+
+registerControl('POST', '/__control/game/exit', (body, { state }) => {
+  remember(state);
+  if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
+  exitRefusals.set(body.uid, { code: String(body.code || '201.005'), message: String(body.message || 'the seat cannot be left now') });
+  return { value: { ok: true } };
 });
 
 // Lets another feature answer "/api/game/play" requests of its own query "type" (its mini-game spins).
@@ -491,15 +637,30 @@ function registerMachine(gameId, options = {}) {
 }
 
 // The game entry of a slot machine ("/api/game/entry" type "gameSpin", answered through mini_games.js,
-// which owns the path): "lastRoll" of the seat's game, {} when its title adds nothing.
+// which owns the path): the room's "betList", "gameSetting" {"type"} and the game's "mechInfo" as the lobby
+// lists them, "doubleGameInfo", and "lastRoll": the seat's last spin with the keys its title adds, or none
+// (a scripted one from the control path first).
 function gameEntryAnswer(ctx) {
   remember(ctx.state);
   const uid = ctx.token.uid;
   const seat = seats.get(uid);
   if (!seat) return { code: '202.004', message: 'the player does not sit at a machine' };
   const game = games.get(seat.gameId);
-  const lastRoll = game && game.lastRoll ? game.lastRoll({ uid, seat, state: ctx.state }) || {} : {};
-  return { members: { lastRoll } };
+  const title = titleGames.get(seat.gameId);
+  const own = game && game.lastRoll ? game.lastRoll({ uid, seat, state: ctx.state }) : title ? title.lastRoll(uid) : undefined;
+  const scripted = scriptedLastRolls.get(uid);
+  scriptedLastRolls.delete(uid);
+  const last = lastSpins.get(uid);
+  let lastRoll = scripted !== undefined ? scripted : last || own ? { ...(last || {}), ...(own || {}) } : null;
+  const listed = LOBBY_GAMES.find((g) => g.id === seat.gameId) || {};
+  const members = {
+    betList: (title ? title.bets : sampleMachine().bets).map((b) => b.slice()),
+    gameSetting: { type: listed.type || 'normal' },
+    doubleGameInfo: [],
+    lastRoll,
+  };
+  if (listed.mechInfo) members.mechInfo = listed.mechInfo;
+  return { members };
 }
 
 // 9011 "SampleLocalGame" spins on the client's own local engine: its machines are seated here and never

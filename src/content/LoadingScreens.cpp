@@ -84,6 +84,10 @@ std::string LoadingRuleParameter::GetLoadingLeaveType(std::string fromGame, std:
 
 void LoadingControl::Awake() {
     MonoSingleton::Awake();
+    LoadData();
+}
+
+void LoadingControl::LoadData() {
     _loadInBootData = {};
     PlayerPrefsUtility::LoadDataOverwrite(_loadInBootData, kRecordName);
 }

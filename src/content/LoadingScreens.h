@@ -145,6 +145,8 @@ class LoadingControl : public MonoSingleton<LoadingControl> {
     void SetGoGameText() { _OnGoGameText.Invoke(); }
     void SetGoLuckyWheelText() { _OnGoLuckyWheelText.Invoke(); }
     void SetGoLuxuryText() { _OnGoLuxuryText.Invoke(); }
+    // A fresh record, overwritten from the stored one (under the current player's prefix).
+    void LoadData();
 
     static constexpr const char* kRecordName = "LoadInBootData";
 

@@ -16,6 +16,7 @@ class DartBoardProxy : public MonoSingleton<DartBoardProxy> {
     IntEvent _RemainingEvent;
     SimpleChatPlayerStatusEvent _OnPlayerStatus;  // a player change of the group reached the board
     Event<> _OnDartBoardEnd;
+    bool _isDartFinish = false;  // the spin's dart data says the board's game is finished
 
     // ---- properties ----
     int64_t OpenBetValue() const { return _minBetLimit; }

@@ -425,7 +425,8 @@ TEST_F(MechActivityTest, TheDartBoardsEndShowsTheStartOfTheActivityAnnouncedToFo
 TEST_F(MechActivityTest, LeavingDuringADartBoardAsksTwiceAndEitherCancelKeepsThePlayer) {
     auto* exit = Service<MachineExit>("MachineExit");
     int exits = 0;
-    exit->_ExitToLobby.AddListener([&] { ++exits; });
+    // the exit starts (its request to free the seat) only after both confirmations
+    exit->_ExitEvent.AddListener([&] { ++exits; });
     Apply(R"({"type": "dart"})");
     EXPECT_EQ(proxy->GetLeaveHint(), "Switching loses darts");
 

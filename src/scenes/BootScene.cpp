@@ -1,6 +1,7 @@
 #include "scenes/BootScene.h"
 
 #include "boot/AppleLoginProxy.h"
+#include "boot/BootReloadPref.h"
 #include "boot/Bootstraper.h"
 #include "boot/CheckCountryCode.h"
 #include "boot/CheckVertivication.h"
@@ -9,6 +10,7 @@
 #include "content/ShortCuter.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SharedInformationProxy.h"
+#include "hall/MachineEntry.h"
 #include "lobby/PlayerTutorialInfoProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/Object.h"
@@ -17,11 +19,15 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/AccountPanelsScene.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "services/FirebaseDynamicLinkProxy.h"
 #include "services/GoogleSignInProxy.h"
 #include "services/push/FirebaseProxy.h"
 #include "services/social_network/FacebookProxy.h"
+#include "slot/core/GameEntryProxy.h"
+#include "slot/core/ReconnectProxy.h"
+#include "slot/core/ServerPlatformBackend.h"
 
 namespace scenes {
 
@@ -59,6 +65,39 @@ platform::Button* BootLoginButton(platform::SceneObject& panel, int row, const c
     return button;
 }
 
+void BootGoToScene(const std::string& scene) {
+    if (!scene.empty() && ShortCuter::IsExist()) ShortCuter::Instance()->GoTo(scene);
+}
+
+// The road back into the slot machine the player left: the driver's machine-entry event enters it again,
+// its entry answer goes on with the game entry (no scene change yet), whose last roll chooses the scene
+// to load. A machine that cannot be entered, and the table and fish games (whose re-entries are not
+// here), lead to the lobby.
+void BuildBootReconnect(Bootstraper& boot, BootReloadPref& reload) {
+    MachineEntry* machineEntry = BuildMachineEntry(false);
+    platform::SceneObject* object = platform::SceneObject::Create("GameEntryProxy");
+    BuildRpcRequester(*object);
+    auto* gameEntry = object->AddComponent<GameEntryProxy>();
+    gameEntry->_RpcRequester = object->GetComponent<RpcRequester>();
+    auto* platformData = platform::SceneObject::Create("ServerPlatformBackend")->AddComponent<ServerPlatformBackend>();
+    reload._ServerPlatformBackend = platformData;
+    auto* reconnect = platform::SceneObject::Create("ReconnectProxy")->AddComponent<ReconnectProxy>();
+    reconnect->_MachineEntry = machineEntry;
+    reconnect->_GameNameParameter = machineEntry->_GameNameParameter;
+    reconnect->_ServerPlatformBackend = platformData;
+
+    boot._MachinEntry.AddPersistentListener(reconnect, &ReconnectProxy::CheckReconnect);
+    for (Event<>* event : {&boot._OnTableRoomEntry, &boot._OnFishMachineEntry})
+        event->AddPersistentListener(&boot, [](Bootstraper&) { BootGoToScene(kBootLobbyAddress); });
+    machineEntry->_enteringFromBoot.AddPersistentListener(gameEntry,
+                                                          [](GameEntryProxy& e, const std::string&) { e.GameEntry(); });
+    machineEntry->_enterError.AddPersistentListener(
+        machineEntry, [](MachineEntry&, const ErrorInfo&) { BootGoToScene(kBootLobbyAddress); });
+    gameEntry->_OnGameEntry.AddPersistentListener(reconnect, &ReconnectProxy::GoToReconnectScene);
+    reconnect->_GoToScene.AddPersistentListener(
+        reconnect, [](ReconnectProxy&, const std::string& scene) { BootGoToScene(scene); });
+}
+
 }  // namespace
 
 void BuildBootDriver(platform::SceneObject& root, platform::SceneObject& canvas) {
@@ -92,11 +131,16 @@ void BuildBootDriver(platform::SceneObject& root, platform::SceneObject& canvas)
                            !PlayerProxy::Instance()->LoginTmpAccountName().empty();
         c.InitLogin(!typed);
     });
+    // The uid is known from the server log-in on: the services reload their records under its prefix.
+    auto* reload = root.AddComponent<BootReloadPref>();
+    check->_OnLoginSuccess.AddPersistentListener(reload, &BootReloadPref::ReloadAllData);
     check->_OnLoginSuccess.AddPersistentListener(boot, &Bootstraper::LobbyLogin);
     boot->_OnNoWaitGoToLobby.AddPersistentListener(boot, &Bootstraper::BootGoToWhere);
     boot->_OnGoToLobby.AddPersistentListener(boot, [](Bootstraper&) {
         if (ShortCuter::IsExist()) ShortCuter::Instance()->BootGoToLobby(kBootLobbyAddress);
     });
+
+    BuildBootReconnect(*boot, *reload);
 
     // A log-in completed before on this device: the stored type is reused without asking.
     boot->_OnAlreadyLogin.AddPersistentListener(boot, &Bootstraper::IsSelectLogin);

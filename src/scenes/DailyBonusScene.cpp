@@ -7,7 +7,6 @@
 #include "events/rewards/minigames/DailyBonusProxy.h"
 #include "events/rewards/timed/ActivityEventLockProxy.h"
 #include "events/rewards/timed/HeartTimeProxy.h"
-#include "lobby/GameEntryProxy.h"
 #include "lobby/GameUserDataProxy.h"
 #include "lobby/LobbyMiddleLayout.h"
 #include "net/http/RpcRequester.h"
@@ -22,6 +21,7 @@
 #include "scenes/LobbyGameList.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "services/realtime/ActionAllDataBaseProxy.h"
+#include "slot/core/GameEntryProxy.h"
 
 namespace scenes {
 
@@ -155,7 +155,8 @@ void BuildLobbyRewardEvents(platform::SceneObject& canvas) {
 
     // the prize table, then the game server's entry; the spin button once it is entered
     proxy->_OnAwardReceive.AddListener(control, &DailyBonusLobbyControl::SetReelData);
-    proxy->_OnPrepareGameEntry.AddListener(entry, &GameEntryProxy::GameEntry);
+    proxy->_OnPrepareGameEntry.AddPersistentListener(
+        entry, [](GameEntryProxy& e, const std::string& uri, const std::string& type) { e.GameEntry(uri, type); });
     entry->_OnGameEntry.AddListener([spinRef, show](const platform::Json&) { show(spinRef, true); });
     proxy->_OnOpenPanel.AddListener([panelRef, show] { show(panelRef, true); });
     proxy->_OnClosePanel.AddListener([panelRef, show] { show(panelRef, false); });

@@ -1,6 +1,6 @@
 #include "scenes/PlayerSceneBuilders.h"
 
-#include "content/SceneStarter.h"
+#include "boot/GameStarter.h"
 #include "content/ShortCuter.h"
 #include "foundation/assets/GameNameParameter.h"
 #include "foundation/state/PlayerProxy.h"
@@ -33,19 +33,26 @@ void GoToScene(const std::string& scene) {
 
 }  // namespace
 
-void BuildPlayerSceneStart() {
+GameStarter* BuildPlayerSceneStart() {
     platform::SceneObject* rpc = platform::SceneObject::Create("SystemRpcRequester");
     BuildRpcRequester(*rpc);
     auto* requester = rpc->GetComponent<RpcRequester>();
-    auto* starter = platform::SceneObject::Create("SceneStarter")->AddComponent<SceneStarter>();
-    starter->_OnStart.AddPersistentListener(starter, [requester](SceneStarter&) {
-        if (!PlayerProxy::IsExist()) return;
+    auto* starter = platform::SceneObject::Create(kGameStarter)->AddComponent<GameStarter>();
+    starter->_GamePlayType = GamePlayType::Online;
+    // The device state's requests (the profile among them) go through this scene's requester when the
+    // state has none; the stored player is announced at once, and again once the profile has arrived.
+    auto announce = [](GameStarter&) {
+        if (PlayerProxy::IsExist()) PlayerProxy::Instance()->_UpdatePlayerData();
+    };
+    starter->_Awake.AddPersistentListener(starter, [requester, announce](GameStarter& s) {
         if (SystemProxy::IsExist() && !SystemProxy::Instance()->RpcRequester())
             SystemProxy::Instance()->_RpcRequester = requester;
-        PlayerProxy::Instance()->_UpdatePlayerData();
-        // only a player who has logged in has balances to ask for
-        if (!PlayerProxy::Instance()->Id().empty()) PlayerProxy::Instance()->UpdatePlayerAsset();
+        // only a player who has logged in has a profile to ask for
+        if (!PlayerProxy::IsExist() || PlayerProxy::Instance()->Id().empty()) s._GamePlayType = GamePlayType::Single;
+        announce(s);
     });
+    starter->_OnStart.AddPersistentListener(starter, announce);
+    return starter;
 }
 
 PlayerProxy* ScenePlayer(platform::Scene& scene) {
@@ -69,7 +76,7 @@ platform::Text* BuildBalanceText(platform::SceneObject& parent, PlayerProxy* pla
     return text;
 }
 
-MachineEntry* BuildMachineEntry() {
+MachineEntry* BuildMachineEntry(bool bootEntryChangesScene) {
     platform::SceneObject* object = platform::SceneObject::Create(kMachineEntry);
     BuildRpcRequester(*object);
     auto* entry = object->AddComponent<MachineEntry>();
@@ -77,6 +84,7 @@ MachineEntry* BuildMachineEntry() {
     entry->_GameNameParameter = PackagedParameter<GameNameParameter>("parameters/GameNameParameter.json");
     for (StringEvent* event : {&entry->_enteringFromLobby, &entry->_enteringFromLuckyWheel, &entry->_enteringFromBoot,
                                &entry->_enteringFromGame}) {
+        if (event == &entry->_enteringFromBoot && !bootEntryChangesScene) continue;
         event->AddPersistentListener(entry, [](MachineEntry&, const std::string& scene) { GoToScene(scene); });
     }
     return entry;

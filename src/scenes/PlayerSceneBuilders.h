@@ -1,5 +1,5 @@
 // What the scenes after start-up that show the player's balance and move between machines share: the
-// scene's start asking for the player's balances (through a requester of the device state's own), a
+// scene's starter asking for the player's profile (through a requester of the device state's own), a
 // balance text bound to the player's chip and gold events, and the machine entry whose entering events
 // move the player into the title's main scene.
 #pragma once
@@ -11,6 +11,7 @@ class Scene;
 class SceneObject;
 class Text;
 }  // namespace platform
+class GameStarter;
 class MachineEntry;
 class PlayerProxy;
 
@@ -18,16 +19,19 @@ namespace scenes {
 
 inline constexpr const char* kBalanceText = "BalanceText";
 inline constexpr const char* kMachineEntry = "MachineEntry";
+inline constexpr const char* kGameStarter = "GameStarter";
 
-// A "SceneStarter" whose start re-announces the player's state and asks the server for the balances of
-// a logged-in player, with the requester "SystemRpcRequester" that the device state's requests go through.
-void BuildPlayerSceneStart();
+// An online "GameStarter": the scene starts once the player's profile has arrived, through the requester
+// "SystemRpcRequester" that the device state's requests go through (at once for a player who has not
+// logged in); the player's state is announced at creation and again at the start.
+GameStarter* BuildPlayerSceneStart();
 // The player state of the scene being built (in its state services); null when it has none.
 PlayerProxy* ScenePlayer(platform::Scene& scene);
 // A text under `parent` that shows the player's credit (gold and chip) whenever either changes.
 platform::Text* BuildBalanceText(platform::SceneObject& parent, PlayerProxy* player);
 // The machine entry on its own requester, with the game table; its entering events (from this scene
-// and from inside a game) go to the named scene through the scene navigation.
-MachineEntry* BuildMachineEntry();
+// and from inside a game) go to the named scene through the scene navigation, the boot scene's only
+// when `bootEntryChangesScene` (the boot scene goes on with the game entry instead).
+MachineEntry* BuildMachineEntry(bool bootEntryChangesScene = true);
 
 }  // namespace scenes

@@ -113,6 +113,7 @@ void BuildSampleLocalGame(platform::Scene& scene) {
     SlotTitleSceneSetup setup;
     setup.sceneName = kSampleLocalGame;
     setup.bundleName = kSampleMainGame;
+    setup.gameId = std::string(kSampleLocalGameId);
     setup.backend = BackendType::Dll;
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
     title.engine->_libRandEngineClassName = SampleRandEngine::kClassName;

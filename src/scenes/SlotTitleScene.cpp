@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "content/ShortCuter.h"
+#include "boot/GameStarter.h"
 #include "events/boards/activities/GameActivityRequest.h"
 #include "foundation/assets/GameNameParameter.h"
 #include "foundation/core/Debug.h"
@@ -36,6 +36,7 @@
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SceneData.h"
 #include "scenes/SlotFreeSpinScene.h"
+#include "scenes/SlotReconnectScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/GlixPlusModuleProxy.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
@@ -114,13 +115,18 @@ SlotTitleAssets LoadSlotTitleAssets(platform::AssetBundle* bundle, std::string_v
 SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneSetup& setup) {
     SlotTitleScene title;
     BuildSceneChangeKit(scene);
-    BuildPlayerSceneStart();
+    GameStarter* starter = BuildPlayerSceneStart();
     BindGameEntry(*BuildGameRouter(), *BuildMachineEntry());
     BuildEnteredMachine();
     BuildSlotMechActivity();
     RegisterReelStateBehaviour();
     title.bundle = OpenSlotTitleBundle(setup.bundleName);
     title.assets = LoadSlotTitleAssets(title.bundle.get(), setup.sceneName);
+    if (!setup.gameId.empty() && title.assets.machine) {
+        auto machineParameter = std::make_shared<SlotModule::SlotModule_SlotsMachineParameter>(*title.assets.machine);
+        machineParameter->GameId(setup.gameId);
+        title.assets.machine = machineParameter;
+    }
     const SlotTitleAssets& assets = title.assets;
 
     auto* engineObject = platform::SceneObject::Create("RandEngineProxy");
@@ -286,10 +292,19 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     auto* exitButton = exit->AddComponent<platform::Button>();
     exitButton->setTargetGraphic(exit->AddComponent<platform::Image>());
     BuildButtonLabel(*exit, "Lobby");
-    exitButton->onClick().AddListener([] {
-        if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo("lobby");
-    });
     WireSampleSlotChain(presentation, *backend, chainEnd, ScenePlayer(scene));
+    // the game entry with the last spin, the platform data's steps and the exit through the server
+    SlotReconnectParts reconnectParts;
+    reconnectParts.canvas = canvas;
+    reconnectParts.starter = starter;
+    reconnectParts.machine = machine;
+    reconnectParts.platformData = presentation.platformData.get();
+    reconnectParts.chainEnd = chainEnd;
+    reconnectParts.exitButton = exit;
+    reconnectParts.spinButton = spin;
+    reconnectParts.mainSymbolRanks = assets.symbolRanks;
+    reconnectParts.mainMachine = assets.machine;
+    title.reconnect = BuildSlotReconnect(reconnectParts).reconnect;
     // the free-spin box of the main game: its entries play free, each spin answer refills it (a title's
     // free-game scene keeps its own free spins and has no box, whose start would clear the machine's flag)
     if (setup.slotType == SlotModule::SlotType::MainGame)

@@ -38,6 +38,7 @@ class SlotModule_SlotsResponseEvent;
 class CheckPrizeDataPlayer;
 class GameProxy;
 class PayTableProducer;
+class ReconnectProxy;
 class ServerSlotsMachineBackend;
 class SlotsMachine;
 class SpinPlayer;
@@ -59,6 +60,9 @@ struct SlotTitleAssets {
 struct SlotTitleSceneSetup {
     std::string sceneName;   // the scene's name, the title's BundleName ("DozevUvorad")
     std::string bundleName;  // the packaged bundle of its parameter assets
+    // the machine's game id when it is not its bundle's (a game played on another title's bundle): the
+    // scene's game entry and seat checks compare the seat's game with it
+    std::string gameId;
     SlotModule::SlotType slotType = SlotModule::SlotType::MainGame;
     // the machine's result source; the scene holds the server backend, a title that takes its results
     // elsewhere adds its own backend to the machine's object
@@ -88,6 +92,7 @@ struct SlotTitleScene {
     SpinPlayer* spin = nullptr;
     CheckPrizeDataPlayer* chainEnd = nullptr;  // its OnResponse ends a spin's chain
     platform::SceneObject* spinButton = nullptr;
+    ReconnectProxy* reconnect = nullptr;            // its _LastRollEvent brings the last spin's record to restore from
     std::shared_ptr<platform::AssetBundle> bundle;  // for the title's own parameter assets
     SlotTitleAssets assets;
 };

@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include "DevServer.h"
 #include "content/I18n.h"
 #include "content/MultilanguageManager.h"
@@ -13,14 +16,26 @@
 #include "net/http/RpcRequester.h"
 #include "net/http/WebRequester.h"
 #include "platform/app/Application.h"
+#include "platform/app/Device.h"
 #include "platform/testing/TestEngine.h"
 #include "scenes/Scenes.h"
 
 namespace glix::integration {
 
-inline std::unique_ptr<platform::testing::TestEngine> StartClientEngine(const std::string& uid = "") {
+// A device of the running test's own, so that its guest is a player no other test shares: a seat one
+// test leaves would otherwise lead the next one's boot back into that machine.
+inline void UseTestDevice() {
+    if (const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info())
+        platform::Device::setDeviceUniqueIdentifier(std::string("itest-") + test->test_suite_name() + "." +
+                                                    test->name() + "-" + std::to_string(::getpid()));
+}
+
+// `dataPath`: the data folder of an earlier engine, to start on what it stored; empty: a new one.
+inline std::unique_ptr<platform::testing::TestEngine> StartClientEngine(const std::string& uid = "",
+                                                                        const std::string& dataPath = "") {
     platform::testing::TestEngine::Options options;
     options.facts.gateUrl = DevServer::Get().Url("");
+    options.dataPath = dataPath;
     auto engine = std::make_unique<platform::testing::TestEngine>(std::move(options));
     platform::Application::setVersion("1.0.0");
     Mgl::I18n::reInit();
@@ -29,6 +44,7 @@ inline std::unique_ptr<platform::testing::TestEngine> StartClientEngine(const st
     RpcRequester::_SaveData = {};
     WebRequester::_wwwList.clear();
     PlayerPrefsUtility::uid = uid;
+    UseTestDevice();
     scenes::RegisterAll();
     return engine;
 }

@@ -27,7 +27,9 @@
 #include "scenes/BootScene.h"
 #include "scenes/LobbyGameList.h"
 #include "scenes/SceneChangeKit.h"
+#include "scenes/SlotReconnectScene.h"
 #include "scenes/SlotTitleScene.h"
+#include "slot/core/ReconnectProxy.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
 
@@ -35,6 +37,7 @@ namespace glix::integration {
 
 class LobbyClientTest : public ::testing::Test {
   protected:
+    static constexpr const char* kAlertOkButton = "LoadingCanvas/Alert(Clone)/OkButton";
     ServerStateLock serverState_;
 
     void SetUp() override {
@@ -116,8 +119,21 @@ class LobbyClientTest : public ::testing::Test {
         ASSERT_EQ(ActiveScene(), scene) << RpcRequester::_SaveData.errorMsg;
         ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
     }
+    // The title's exit, its question confirmed: the seat is freed and the lobby follows. The scene's
+    // game entry comes first: its notice of the seat's last spin, when it shows one, is closed.
     void BackToLobby() {
-        ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleExitButton));
+        ASSERT_TRUE(StepUntil([&] {
+            return engine_->Find(kAlertOkButton) ||
+                   (ReconnectProxy::IsExist() && ReconnectProxy::Instance()->ReconnectAlertFinish());
+        }));
+        if (engine_->Find(kAlertOkButton)) {
+            ASSERT_TRUE(Tap(kAlertOkButton));
+            ASSERT_TRUE(StepUntil([&] { return !engine_->Find(kAlertOkButton); }));
+        }
+        // the exit asks first (a title may hold a second "Canvas", so the tap is judged by its question)
+        Tap(std::string("Canvas/") + scenes::kSlotTitleExitButton);
+        ASSERT_TRUE(StepUntil([&] { return engine_->Find(scenes::kSlotLeaveConfirmButton) != nullptr; }));
+        ASSERT_TRUE(Tap(scenes::kSlotLeaveConfirmButton));
         ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
     }
     // One spin, until its chain has ended (the button is back).

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "LobbyClientTest.h"
-#include "RecordingHttp.h"
 #include "DevServer.h"
 #include "IntegrationSupport.h"
+#include "LobbyClientTest.h"
+#include "RecordingHttp.h"
 #include "boot/CheckCountryCode.h"
 #include "foundation/state/SharedInformationProxy.h"
 #include "net/http/RpcRequester.h"
@@ -81,7 +81,8 @@ TEST_F(ChoiceRowsTitlesTest, RideruZezedovEntersByItsTileAndPlaysFireBallsAndDra
     // the game entry went out once the machine was up, and its "lastRoll" (a new player: level 0) was read
     ASSERT_TRUE(StepUntil([&] { return !http_->Of("/api/game/entry").empty(); }));
     EXPECT_NE(http_->Of("/api/game/entry")[0].url.find("type=gameSpin"), std::string::npos);
-    EXPECT_EQ(http_->Of("/api/game/entry")[0].body, (Json{{"hacker", false}}));
+    EXPECT_EQ(http_->Of("/api/game/entry")[0].body,
+              (Json{{"gameId", "9211"}, {"room", 0}, {"slotMacNumber", 1}, {"hacker", false}}));
 
     ASSERT_NO_FATAL_FAILURE(QueueFeature("rider"));
     ASSERT_NO_FATAL_FAILURE(SpinToTheEnd());
@@ -117,8 +118,7 @@ TEST_F(ChoiceRowsTitlesTest, RideruZezedovEntersByItsTileAndPlaysFireBallsAndDra
     EXPECT_EQ(http_->Of(ServerSlotsMachineBackend::kPlayPath).size(), 2u);
 
     // back in the machine, the game entry's "lastRoll" brings that level back: only its frame shows
-    ASSERT_TRUE(Tap("Canvas/" + std::string(scenes::kSlotTitleExitButton)));
-    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
+    ASSERT_NO_FATAL_FAILURE(BackToLobby());
     ASSERT_NO_FATAL_FAILURE(EnterByTile("9211", "RideruZezedov"));
     ASSERT_TRUE(StepUntil([&] { return http_->Of("/api/game/entry").size() >= 2; }));
     frame = engine_->FindComponent<FireFrame>("Canvas/FireFrame");
@@ -163,8 +163,7 @@ TEST_F(ChoiceRowsTitlesTest, RuZizRespinsTwoColumnsOfItsSecondEntry) {
     EXPECT_EQ(plays[0].body["gameId"], "9212");
 
     // back to the lobby by the title's exit
-    ASSERT_TRUE(Tap("Canvas/" + std::string(scenes::kSlotTitleExitButton)));
-    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
+    ASSERT_NO_FATAL_FAILURE(BackToLobby());
 }
 
 }  // namespace

@@ -10,10 +10,11 @@
 #include <functional>
 #include <string>
 
-#include "LobbyClientTest.h"
 #include "DevServer.h"
 #include "IntegrationSupport.h"
+#include "LobbyClientTest.h"
 #include "boot/CheckCountryCode.h"
+#include "content/ShortCuter.h"
 #include "foundation/state/SharedInformationProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/anim/Animator.h"
@@ -79,11 +80,14 @@ TEST_F(PickWheelTitlesTest, FloorsFollowTheResultsAndComeBackOnTheLastRollsFloor
              {"gameId", "9401"},
              {"lastRoll",
               {{"symbolRecord", {{"sp", {{"rollState", 3}}}, {"mg", {{"symbol", ids}}}}}, {"allTotalWin", total}}}});
-    ASSERT_NO_FATAL_FAILURE(BackToLobby());
+    // the player leaves the scene without leaving the seat (as when the app is closed)
+    ShortCuter::Instance()->GoTo("lobby");
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
     ASSERT_NO_FATAL_FAILURE(EnterByTile("9401", scenes::kDaduvoRerozIdarScene));
     floors = engine_->FindComponent<DaduvoRerozIdar_SceneController>("DaduvoRerozIdar_SceneController");
     ASSERT_NE(floors, nullptr);
-    EXPECT_EQ(floors->CurrentFloor(), 3);
+    // the scene's game entry brings the last roll
+    ASSERT_TRUE(StepUntil([&] { return floors->CurrentFloor() == 3; }));
     EXPECT_EQ(floors->animator->GetInteger("Floor"), 3);
     ASSERT_TRUE(GameProxy::Instance()->SlotModule_Response());
     EXPECT_EQ(GameProxy::Instance()->SlotModule_Response()->TotalScore, static_cast<double>(total));
@@ -107,6 +111,11 @@ TEST_F(PickWheelTitlesTest, TheCardBonusBooksItsRoundsAndResumesAPendingRound) {
     EXPECT_EQ(served[3]["bg3"]["times"], 0);
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZarezudORScene; }));
     ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    // the main scene's game entry has been answered (its last roll handled)
+    ASSERT_TRUE(StepUntil([&] {
+        return engine_->Find(kAlertOkButton) ||
+               (ReconnectProxy::IsExist() && ReconnectProxy::Instance()->ReconnectAlertFinish());
+    }));
 
     // the machine's last roll is a pending round of a running bonus: the round is shown again, its swap
     // is asked for and booked, and the bonus ends with the swap's total
@@ -131,7 +140,9 @@ TEST_F(PickWheelTitlesTest, TheCardBonusBooksItsRoundsAndResumesAPendingRound) {
              {"answers", {{{"step", swap}}}},
              {"lastRoll",
               {{"bg_script", pending}, {"symbolRecord", {{"bg", {{"selectedItemList", {3}}, {"item", {3, 6}}}}}}}}});
-    ASSERT_NO_FATAL_FAILURE(BackToLobby());
+    // the player leaves the scene without leaving the seat (as when the app is closed)
+    ShortCuter::Instance()->GoTo("lobby");
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
     const std::string tile = std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMiddleLayout + "/" +
                              scenes::kLobbyGameEntranceRoot + "/9402";
     ASSERT_TRUE(StepUntil([&] { return engine_->Find(tile) != nullptr; }));

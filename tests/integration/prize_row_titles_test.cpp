@@ -29,7 +29,6 @@
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
-#include "slot/core/ReconnectProxy.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
 #include "titles/choice_rows/prize_row/PrizeRowFeaturePayResultPlayers.h"
@@ -193,14 +192,14 @@ TEST_P(PrizeRowTitlesTest, TheMainGamePaysTheCellsOfTheReelsWithWinsAndTheFreeGa
     Json lastRoll = {
         {"reel", {{"script", Json::array({Json{{"sp", {{"special_prize_row", sp["special_prize_row"]}}}}})}}},
         {"symbolRecord", record}};
-    // the machine entry kept the free game's last roll; the scene hands it on once it runs
-    ReconnectProxy::KeepLastRoll(title.gameId, lastRoll);
+    // the server keeps the free game's last roll; the scene's game entry hands it on once it runs
+    glix::integration::Control("POST", "/__control/game/lastRoll", Json{{"uid", uid_}, {"lastRoll", lastRoll}});
     engine_->LoadScene(std::string(title.name) + "_FreeGame");
     ASSERT_TRUE(StepUntil([&] { return Active() == std::string(title.name) + "_FreeGame" && ReelsStill(); }));
     for (int f = 0; f < 3; ++f) engine_->Step();
     ASSERT_NE(Pay(), nullptr);
     CountSpins();
-    engine_->Step();
+    ASSERT_TRUE(StepUntil([&] { return !IceCells().empty(); }, std::chrono::seconds(10)));
     EXPECT_EQ(IceCells(), (std::vector<int32_t>{3, 9}));
     EXPECT_EQ(CellText(0), "固定百變");
     EXPECT_EQ(CellText(1), "x2");

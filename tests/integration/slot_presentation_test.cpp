@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "ClientEngine.h"
 #include "DevServer.h"
 #include "IntegrationSupport.h"
 #include "boot/CheckCountryCode.h"
@@ -84,6 +85,7 @@ class SlotPresentationTest : public ::testing::Test {
         RpcRequester::_SaveData = {};
         WebRequester::_wwwList.clear();
         PlayerPrefsUtility::uid = "";
+        glix::integration::UseTestDevice();
         scenes::RegisterAll();
         http_ = std::make_unique<SpinCountingHttp>();
     }

@@ -3,9 +3,9 @@
 // answer: the reels stop at the answer's positions and show its window, the credit goes down by the bet,
 // chip first, and ends at the answer's balances once the win is counted, as the server's did. Then the
 // spin's failures: the server's "not enough coins" (an alert, no debit, the next spin goes), an answer
-// whose reel has no script (no debit), and a second tap while a spin runs (nothing sent). Then the wins of queued answers through the spin chain: a line
-// win lit and booked, a loss passed, three script entries produced one after another, and an
-// all-of-a-kind win that takes the line prizes into its own.
+// whose reel has no script (no debit), and a second tap while a spin runs (nothing sent). Then the wins of queued
+// answers through the spin chain: a line win lit and booked, a loss passed, three script entries produced one after
+// another, and an all-of-a-kind win that takes the line prizes into its own.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -183,7 +183,8 @@ TEST_F(SlotSpinTest, AGuestEntersTheSampleMachineFromTheLobbyAndSpinsItOnTheServ
     EXPECT_EQ(Player()->GetPlayerMachineInfo().GameId, "9001");
     EXPECT_EQ(Player()->GameEndPoint(), server().Url(""));
     // the scene's start asked for the balances again: the spin comes after their answer
-    ASSERT_TRUE(StepUntil([&] { return http_->Of("/api/me/profile").size() >= 2 && SystemIdle() && ReelsStill(); }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return http_->Of("/api/me/profile").size() >= 2 && SystemIdle() && ReelsStill() && SpinButtonShown(); }));
     EXPECT_EQ(Player()->PlayerScoreCredit(), 105000);
     EXPECT_EQ(GameProxy::Instance()->GameId(), "9001");
 
@@ -302,8 +303,9 @@ class SlotWinTest : public SlotSpinTest {
         ASSERT_TRUE(Tap(std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyGameButton));
         ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kSampleMainGame || ActiveScene() == "ExitRoom"; }));
         ASSERT_EQ(ActiveScene(), scenes::kSampleMainGame) << RpcRequester::_SaveData.errorMsg;
-        ASSERT_TRUE(
-            StepUntil([&] { return http_->Of("/api/me/profile").size() >= 2 && SystemIdle() && ReelsStill(); }));
+        ASSERT_TRUE(StepUntil([&] {
+            return http_->Of("/api/me/profile").size() >= 2 && SystemIdle() && ReelsStill() && SpinButtonShown();
+        }));
         SlotsMachine::Instance()->_SlotModule_OnSpin.AddListener([this](auto) { ++answers_; });
         Backend()->_APIError.AddListener([this] { ++failures_; });
         auto* spin = engine_->FindComponent<SpinPlayer>("SlotFlow/SpinPlayer");

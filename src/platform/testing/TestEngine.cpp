@@ -50,11 +50,13 @@ TestEngine::TestEngine(Options options) : frameSeconds_(options.frameSeconds) {
         if (level == LogLevel::Warning) warnings_.emplace_back(message);
     });
 
-    dataPath_ = MakeTempFolder();
+    keepData_ = !options.dataPath.empty();
+    dataPath_ = keepData_ ? options.dataPath : MakeTempFolder();
     AppFacts facts = std::move(options.facts);
     facts.persistentDataPath = dataPath_;
     facts.temporaryCachePath = dataPath_ + "/cache";
-    if (facts.streamingAssetsPath.empty()) facts.streamingAssetsPath = std::string(GLIX_SOURCE_DIR) + "/assets/packaged";
+    if (facts.streamingAssetsPath.empty())
+        facts.streamingAssetsPath = std::string(GLIX_SOURCE_DIR) + "/assets/packaged";
     std::error_code ec;
     std::filesystem::create_directories(facts.temporaryCachePath, ec);
 
@@ -77,7 +79,7 @@ TestEngine::~TestEngine() {
     PrefabRegistry::Restore(std::move(savedPrefabs_));
     Log::SetSink({});
     ResetProcessWideState();
-    if (!dataPath_.empty()) {
+    if (!dataPath_.empty() && !keepData_) {
         std::error_code ec;
         std::filesystem::remove_all(dataPath_, ec);
     }

@@ -32,6 +32,9 @@ class TestEngine {
         AppFacts facts;                    // the data folder is filled in by the harness
         uint64_t seed = 1;                 // of the engine's random numbers
         double frameSeconds = 1.0 / 60.0;  // length of one stepped frame
+        // A data folder of the test's own, kept afterwards, so that a later engine starts on what this one
+        // stored (an app started again); empty: a new temporary folder, removed afterwards.
+        std::string dataPath;
     };
 
     TestEngine();
@@ -92,6 +95,7 @@ class TestEngine {
   private:
     double frameSeconds_;
     std::string dataPath_;
+    bool keepData_ = false;  // the folder is the test's own
     ManualClock* clock_ = nullptr;
     std::unique_ptr<Engine> engine_;
     std::vector<SceneEntry> savedScenes_;

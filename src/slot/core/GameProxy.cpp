@@ -83,24 +83,39 @@ void GameProxy::OnApplicationPause(bool paused) {
 
 // ---- storage ----
 
+void GameProxy::LoadGameRecords(const std::string& gameId, GameData& data, SlotModule_ResponseData& results) {
+    PlayerPrefsUtility::LoadDataOverwrite(data, gameId);
+    if (auto stored = PlayerPrefsUtility::LoadData<platform::Json>(ResponseDataKey(gameId));
+        stored && stored->is_object()) {
+        GameProxyLoadResult(*stored, "Response", results.Response);
+        GameProxyLoadResult(*stored, "FreeGameResponse", results.FreeGameResponse);
+        GameProxyLoadResult(*stored, "BonusGameResponse", results.BonusGameResponse);
+    }
+}
+
+void GameProxy::SaveGameRecords(const std::string& gameId, const GameData& data,
+                                const SlotModule_ResponseData& results) {
+    PlayerPrefsUtility::SaveData(data, gameId);
+    PlayerPrefsUtility::SaveData(GameProxyStoredResults(results), ResponseDataKey(gameId));
+}
+
 void GameProxy::SaveData() {
     GameProxySave.Invoke();
+    if (NeedSaveResponsePlayerPrefsUtility) {
+        SaveGameRecords(_GameId, _GameData, _SlotModule_ResponseData);
+        return;
+    }
     PlayerPrefsUtility::SaveData(_GameData, _GameId);
-    if (NeedSaveResponsePlayerPrefsUtility)
-        PlayerPrefsUtility::SaveData(GameProxyStoredResults(_SlotModule_ResponseData), ResponseDataKey(_GameId));
 }
 
 void GameProxy::LoadData() {
     GameProxyLoad.Invoke();
     _GameData = GameData{};
-    PlayerPrefsUtility::LoadDataOverwrite(_GameData, _GameId);
-    if (!NeedSaveResponsePlayerPrefsUtility) return;
-    if (auto stored = PlayerPrefsUtility::LoadData<platform::Json>(ResponseDataKey(_GameId));
-        stored && stored->is_object()) {
-        GameProxyLoadResult(*stored, "Response", _SlotModule_ResponseData.Response);
-        GameProxyLoadResult(*stored, "FreeGameResponse", _SlotModule_ResponseData.FreeGameResponse);
-        GameProxyLoadResult(*stored, "BonusGameResponse", _SlotModule_ResponseData.BonusGameResponse);
+    if (NeedSaveResponsePlayerPrefsUtility) {
+        LoadGameRecords(_GameId, _GameData, _SlotModule_ResponseData);
+        return;
     }
+    PlayerPrefsUtility::LoadDataOverwrite(_GameData, _GameId);
 }
 
 void GameProxy::Save() {

@@ -258,6 +258,11 @@ class GameProxy : public MonoSingleton<GameProxy> {
 
     // The stored key of a game's results.
     static std::string ResponseDataKey(const std::string& gameId) { return "SlotModule_ResponseData_" + gameId; }
+    // A game's stored counters (under its game id) and results (under ResponseDataKey) over `data` and
+    // `results`: a missing record keeps what they hold, a stored null result makes it absent.
+    static void LoadGameRecords(const std::string& gameId, GameData& data, SlotModule_ResponseData& results);
+    static void SaveGameRecords(const std::string& gameId, const GameData& data,
+                                const SlotModule_ResponseData& results);
 
   protected:
     void Awake() override;

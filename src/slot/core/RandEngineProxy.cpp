@@ -176,6 +176,42 @@ std::vector<int32_t> EngineOrEmpty(const SlotModule::SlotIntArray& a) {
 
 }  // namespace
 
+std::optional<SlotModule::SCRIPT_DATA_ST> RandEngineProxy::StoredScriptEntry(const platform::Json& item,
+                                                                             int32_t columns, int32_t rows,
+                                                                             std::string& error) {
+    try {
+        const auto& o = EngineObject(item, "a script entry");
+        SlotModule::SCRIPT_DATA_ST e;
+        e.bet_lines = EngineRequiredNumber(o, "bet_lines");
+        e.bet_per_line = EngineRequiredNumber(o, "bet_per_line");
+        e.id = EngineRequiredNumber(o, "id");
+        e.multi = EngineRequiredNumber(o, "multi");
+        e.sp = EngineSp(o);
+        e.scatter_count = EngineList(o, "scatter_count", false);
+        e.prize = EnginePrize(EngineMember(o, "prize"));
+        for (auto [key, into] : {std::pair{"scheme", &e.scheme}, std::pair{"symbol", &e.symbol}}) {
+            SlotModule::SlotIntArray list = EngineList(o, key, false);
+            if (!list) continue;
+            auto reelMajor = ReelTool::TransportationVal(*list, columns, rows);
+            if (!reelMajor) throw EngineDataFault(std::string("\"") + key + "\" does not fit the game's window");
+            *into = std::move(reelMajor);
+        }
+        return e;
+    } catch (const std::exception& fault) {
+        error = fault.what();
+        return std::nullopt;
+    }
+}
+
+std::optional<SlotModule::PRIZE_DATA_ST> RandEngineProxy::PrizeData(const platform::Json& prize, std::string& error) {
+    try {
+        return EnginePrize(&prize);
+    } catch (const std::exception& fault) {
+        error = fault.what();
+        return std::nullopt;
+    }
+}
+
 bool RandEngineProxy::ParseReel(const platform::Json& reel, bool getAllData, bool freeGame) {
     lastParseError_.clear();
     SlotModule::REEL_DATA_ST& result = freeGame ? _FreeGameResult : _MainGameResult;

@@ -145,6 +145,13 @@ class RandEngineProxy : public MonoSingleton<RandEngineProxy> {
     bool SetBonusGameResult(const platform::Json& bonusData);
     // The entries of a "script" list with scheme and symbol reel-major; nullopt on malformed data.
     std::optional<std::vector<SlotModule::SCRIPT_DATA_ST>> GetScriptData(const platform::Json& list, bool getAllData);
+    // A stored script entry (a last roll's): "bet_lines", "bet_per_line", "id" and "multi" required, the
+    // lists optional and fillers dropped, scheme and symbol turned reel-major for a window of `columns` ×
+    // `rows`. nullopt, and the fault in `error`, on malformed data.
+    static std::optional<SlotModule::SCRIPT_DATA_ST> StoredScriptEntry(const platform::Json& item, int32_t columns,
+                                                                       int32_t rows, std::string& error);
+    // A prize object as the engine's prize data; nullopt, and the fault in `error`, on malformed data.
+    static std::optional<SlotModule::PRIZE_DATA_ST> PrizeData(const platform::Json& prize, std::string& error);
     // Why the last parse failed; "" after a parse that succeeded.
     const std::string& LastParseError() const { return lastParseError_; }
 

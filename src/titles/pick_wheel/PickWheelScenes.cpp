@@ -108,7 +108,7 @@ void BuildDaduvoRerozIdar(platform::Scene& scene) {
     }
     floors->_SymbolRoot = root;
     // the reconnect: the floor and the window of the last roll
-    auto* reconnect = platform::SceneObject::Create("ReconnectProxy")->AddComponent<ReconnectProxy>();
+    ReconnectProxy* reconnect = title.reconnect;
     reconnect->_LastRollEvent.AddPersistentListener(floors, &DaduvoRerozIdar_SceneController::ReconnectPlay);
     floors->_WindowSymbolInitial.AddPersistentListener(
         title.machine, [](SlotsMachine& m, const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& w) {
@@ -132,7 +132,7 @@ void BuildZarezudOR(platform::Scene& scene) {
             if (r && PickWheelWinsCardBonus(*r)) platform::SceneManager::LoadScene(kZarezudORBonusScene);
         });
     // a last roll inside the card bonus resumes it there
-    auto* reconnect = platform::SceneObject::Create("ReconnectProxy")->AddComponent<ReconnectProxy>();
+    ReconnectProxy* reconnect = title.reconnect;
     reconnect->_LastRollEvent.AddPersistentListener(title.machine, [](SlotsMachine& m, const platform::Json& lastRoll) {
         auto bg = lastRoll.find("bg_script");
         if (bg == lastRoll.end() || bg->is_null()) return;

@@ -2,16 +2,13 @@
 
 #include <string>
 
-#include "foundation/state/PlayerProxy.h"
-#include "lobby/GameEntryProxy.h"
-#include "net/http/RpcRequester.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SlotTitleScene.h"
+#include "slot/core/ReconnectProxy.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
@@ -145,15 +142,8 @@ void BuildRideruZezedov(platform::Scene& scene) {
         reel->_OnSpinStop.AddPersistentListener(launch, &ScatterLaunchPlayer::PlayReel, reel->_OrderIndex);
     }
 
-    // the game entry once the machine is up: its "lastRoll" brings the frame's level back
-    platform::SceneObject* entryObject = platform::SceneObject::Create("GameEntryProxy");
-    scenes::BuildRpcRequester(*entryObject);
-    auto* entry = entryObject->AddComponent<GameEntryProxy>();
-    entry->_RpcRequester = entryObject->GetComponent<RpcRequester>();
-    entry->_OnGameEntry.AddPersistentListener(frame, &FireFrame::ReconnectSetFireFrame);
-    title.machine->_Awake.AddPersistentListener(entry, [](GameEntryProxy& e) {
-        if (PlayerProxy::IsExist()) e.GameEntry(PlayerProxy::Instance()->GameEndPoint(), "gameSpin");
-    });
+    // the game entry's last roll brings the frame's level back
+    title.reconnect->_LastRollEvent.AddPersistentListener(frame, &FireFrame::ReconnectSetFireFrame);
 }
 
 }  // namespace

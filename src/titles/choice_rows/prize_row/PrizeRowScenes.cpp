@@ -205,9 +205,8 @@ void BuildPrizeRowTitle(platform::Scene& scene, const std::string& title, SlotTy
     parts.spin->_OnPass.AddPersistentListener(row, stopped);
     pay->OnStop.AddPersistentListener(pay, [](Pay& p, const auto&) { p.IceEffectSetParent(); });
     pay->_SymbolAndAttachementRanksEvent.AddPersistentListener(pay, &Pay::ChangeRank);
-    // made last, so that its start (which hands on the kept last roll) comes after the row's first draw
-    // and after the effect pool has taken its templates
-    auto* reconnect = platform::SceneObject::Create("ReconnectProxy")->AddComponent<ReconnectProxy>();
+    // the game entry's last roll: the row and the standing ice wilds of the spin the player left
+    ReconnectProxy* reconnect = parts.reconnect;
     reconnect->_LastRollEvent.AddPersistentListener(row, &Row::ServerInitializd);
     reconnect->_LastRollEvent.AddPersistentListener(pay, &Pay::ReconnectIceWildEffect);
 }

@@ -251,8 +251,8 @@ void BuildZODevaz(platform::Scene& scene) {
     same->_OnStop.AddPersistentListener(same, fallen);
     same->_OnSkip.AddPersistentListener(same, fallen);
 
-    // made last, so that its start (which hands on the kept last roll) finds the column and the board
-    auto* reconnect = platform::SceneObject::Create("ReconnectProxy")->AddComponent<ReconnectProxy>();
+    // the game entry's last roll: the column and the board of the spin the player left
+    ReconnectProxy* reconnect = title.reconnect;
     reconnect->_LastRollEvent.AddPersistentListener(controller, &ZODevazGameController::MGReconnectInit);
     reconnect->_LastRollEvent.AddPersistentListener(controller, &ZODevazGameController::ReconnectInit);
 }
