@@ -89,8 +89,12 @@ TEST_F(LocalEngineTest, AFreeGameReplaysTheResultsStoredBeforeItsSceneWithoutAsk
     for (int32_t stop : {3, 7})
         spins.push_back(Json::parse(SampleRandEngine::ReelAnswer({stop, stop, stop, stop, stop}, 2, true))["reel"]);
     GameProxyStorage::Instance()->SetFreeGameResult(spins.dump());
-    ASSERT_NO_FATAL_FAILURE(BackToLobby());
-    ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", std::string(scenes::kSampleMainGame)));
+    // the scene changes while the player keeps the seat (leaving the machine ends its game, and its stored
+    // results with it)
+    engine_->LoadScene(std::string(scenes::kSampleMainGame));
+    engine_->Step();
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == std::string(scenes::kSampleMainGame); }));
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
     const size_t before = SpinsSent();
     // the scene plays as a free game whose spins cost nothing
     RandEngineProxy::Instance()->GameSlotType(SlotModule::SlotType::FreeGame);
