@@ -9,7 +9,7 @@
 #include "fish/draw/ScoreGroupControl.h"
 #include "fish/net/FishMachineProxy.h"
 #include "fish/seat/FishScoreSteps.h"
-#include "fish/seat/SpecialKeepScoreControl.h"
+#include "fish/seat/WeaponKeepScoreControl.h"
 #include "fish/table/FishTableParameters.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "net/socket/SocketIOTestKit.h"

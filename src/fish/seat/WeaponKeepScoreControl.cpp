@@ -1,4 +1,4 @@
-#include "fish/seat/SpecialKeepScoreControl.h"
+#include "fish/seat/WeaponKeepScoreControl.h"
 
 void SpecialKeepScoreControl::AddSpecialKeepData(const ShotResultResponse& response) {
     ShotResultResponseKeepData entry;
