@@ -14,6 +14,7 @@
 #include <memory>
 #include <stack>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/core/Events.h"
@@ -55,6 +56,7 @@ class DartBoardProxy : public MonoSingleton<DartBoardProxy> {
     OrderType _orderType = OrderType::VerticalFirst;
     std::stack<DartBoardFinishShowData> _finishPlayStack;
     bool _DartGetPlayFinish = false;
+    bool _spinPoked = false;  // the last spin answer carried dart data not yet shown
     DartBoardMainData _dartBoardMainData;
     std::vector<DartBoardPlayerData> _dartBoardPlayerData;
 
@@ -106,6 +108,9 @@ class DartBoardProxy : public MonoSingleton<DartBoardProxy> {
 
     // ---- spins and pokes ----
     void SpinUpdateCellItemData(int64_t score);
+    // A spin answer carried dart data; TakeSpinPoke reads the mark once.
+    void MarkSpinPoke() { _spinPoked = true; }
+    bool TakeSpinPoke() { return std::exchange(_spinPoked, false); }
     void SpinFinishPlaySet(int64_t gold) { _finishPlayStack.push({true, gold}); }
     void OtherFinishPlaySet(int64_t gold) { _finishPlayStack.push({false, gold}); }
     void AccountingData();

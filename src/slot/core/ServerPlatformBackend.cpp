@@ -225,6 +225,7 @@ void ServerPlatformBackend::SetPokeData(const Json& poke, const Json* spinData) 
     // The board takes the own hit on the dart's cell, and the settlement of a board this spin finished.
     if (!DartBoardProxy::IsExist()) return;
     DartBoardProxy* board = DartBoardProxy::Instance();
+    board->MarkSpinPoke();
     if (_PlatformData.dartStatus) board->SpinUpdateCellItemData(_PlatformData.dartScore);
     if (AnswerValue::Read<bool>(poke, "pokeFinish").value_or(false))
         board->SpinFinishPlaySet(_PlatformData.dartPlayerWinGold);
