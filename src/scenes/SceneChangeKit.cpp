@@ -30,6 +30,7 @@
 #include "scenes/LobbyServices.h"
 #include "scenes/LobbyStore.h"
 #include "scenes/LobbyTickers.h"
+#include "scenes/MachineHallScene.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/RouterAndStore.h"
@@ -95,6 +96,7 @@ void BuildLobby(platform::Scene& scene) {
         if (target) target->Entry(1, kLobbySampleGameId, 0);
     });
     BuildLobbyFishEntry(*canvas);
+    BuildLobbyMachineHallButton(*canvas);
     BuildLobbyGameList(*canvas);
     BuildLobbyStore(*canvas);
     BuildLobbyRewardEvents(*canvas);

@@ -6,6 +6,7 @@
 #include "scenes/FishTableScene.h"
 #include "scenes/NotificationTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "scenes/MachineHallScene.h"
 #include "scenes/SampleMainGameScene.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/StateServices.h"
@@ -31,6 +32,7 @@ void RegisterAll() {
     RegisterNotificationTemplates();
     RegisterStartScenes();
     RegisterSampleMainGameScene();
+    RegisterMachineHallScenes();
     dragon_jackpot::RegisterRideruZezedovScenes();
     ruziz::RegisterRuZizScenes();
     zodevaz::RegisterZODevazScenes();

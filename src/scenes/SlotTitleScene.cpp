@@ -28,6 +28,7 @@
 #include "scenes/GameActivityScene.h"
 #include "scenes/MechActivityScene.h"
 #include "scenes/PlayerSceneBuilders.h"
+#include "scenes/MachineHallScene.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/RouterAndStore.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -320,6 +321,10 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     title.spin = chain.spin;
     title.chainEnd = chainEnd;
     title.spinButton = spin;
+    title.platformData = presentation.platformData.get();
+    title.starter = starter;
+    // the machine hall's parts of a title: the change, the own machine's pages, the group's seats
+    BuildTitleMachineHall(title);
     return title;
 }
 

@@ -36,6 +36,8 @@ namespace SlotModule {
 class SlotModule_SlotsResponseEvent;
 }
 class CheckPrizeDataPlayer;
+class GameStarter;
+class ServerPlatformBackend;
 class GameProxy;
 class PayTableProducer;
 class ReconnectProxy;
@@ -93,6 +95,8 @@ struct SlotTitleScene {
     CheckPrizeDataPlayer* chainEnd = nullptr;  // its OnResponse ends a spin's chain
     platform::SceneObject* spinButton = nullptr;
     ReconnectProxy* reconnect = nullptr;            // its _LastRollEvent brings the last spin's record to restore from
+    ServerPlatformBackend* platformData = nullptr;  // the spin answers' platform data
+    GameStarter* starter = nullptr;                 // the scene's start
     std::shared_ptr<platform::AssetBundle> bundle;  // for the title's own parameter assets
     SlotTitleAssets assets;
 };
