@@ -11,8 +11,8 @@
 //                                 "childSlotMac" [{"status", "number", "slotMacId", "playerInfo" {"uid",
 //                                 "avatar", "nickname", "pokeScore"}}], "score", "pokeCell"}], "totalPage",
 //                                 "currentPage"
-//   POST /api/slotMac/changeMac   query "gameId", "room" and "slotMacNumber" (the first free machine other
-//                                 than the held one when left out) or "group": the held seat is freed and the
+//   POST /api/slotMac/changeMac   query "gameId", "room" and "slotMacNumber" (the next free machine after
+//                                 the held one when left out) or "group": the held seat is freed and the
 //                                 new one taken; answered as the entry ("201.003" when no seat is held)
 //   GET  /api/slotMac/bigWinList, /api/slotMac/winRate, /api/slotMac/greetings   query "gameId", "room",
 //                                 "slotMacNumber": a machine's big wins, 20 win-rate values ("023.004" while
@@ -257,7 +257,10 @@ registerPath('/api/slotMac/changeMac', (ctx) => {
   if (room === undefined) return { code: '400', message: 'room must be a whole number' };
   let number = integerOf(ctx.query.slotMacNumber);
   if (number === undefined) {
-    for (let n = 1; n <= HALL_MACHINES && number === undefined; n += 1) {
+    // the next free machine after the held one, round the room
+    const from = held.gameId === gameId && held.room === room ? held.number : 0;
+    for (let step = 1; step <= HALL_MACHINES && number === undefined; step += 1) {
+      const n = ((from + step - 1) % HALL_MACHINES) + 1;
       const own = held.gameId === gameId && held.room === room && held.number === n;
       if (!own && !playerAt(ctx.state, gameId, room, n)) number = n;
     }

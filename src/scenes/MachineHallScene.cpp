@@ -26,6 +26,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
+#include "platform/core/Template.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -40,6 +41,7 @@
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SampleMainGameScene.h"
 #include "scenes/SceneChangeKit.h"
+#include "scenes/MechActivityScene.h"
 #include "scenes/SceneData.h"
 #include "scenes/SlotTitleScene.h"
 #include "services/realtime/FirebaseDatabaseProxy.h"
@@ -107,6 +109,18 @@ void HallHide(SceneObject& o) {
 // The game table every hall part reads.
 std::shared_ptr<const GameNameParameter> HallGames() {
     return PackagedParameter<GameNameParameter>("parameters/GameNameParameter.json");
+}
+
+// A component on a root object of the scene being built (its singletons are not announced until the
+// scene runs); null when there is none.
+template <class T>
+T* HallRootComponent(const SceneObject& any, std::string_view name) {
+    platform::Scene* scene = any.scene();
+    if (!scene) return nullptr;
+    for (SceneObject* root : scene->GetRootGameObjects())
+        if (root->name() == name)
+            if (T* found = root->GetComponent<T>()) return found;
+    return nullptr;
 }
 
 // ---- the information panel ----
@@ -201,9 +215,11 @@ MachineInfoUI* BuildMachineInfoPanel(SceneObject& parent, MachineList* list) {
     line->SetActive(false);
     rate->_line = line;
     rate->_redPoint = HallMarker(*line, "RedPoint", {16, 16}, {0, 0});
-    platform::Text* sample = HallLabel(*line, "RateLabel", "", {0, 0}, {80, 30});
-    sample->sceneObject()->SetActive(false);
-    rate->_rateTextSample = sample->sceneObject();
+    SceneObject* sample = platform::BuildTemplate(
+        "RateLabel", [](SceneObject& root) { HallLabel(root, "Text", "", {0, 0}, {80, 30}); }, line->transform());
+    platform::EnsureRectTransform(*sample)->setSizeDelta({80, 30});
+    sample->SetActive(false);
+    rate->_rateTextSample = sample;
     SceneObject* locked = HallRect(*graph, "Locked", {400, 60}, {0, 0});
     HallLabel(*locked, "Text", "Locked", {0, 0}, {400, 60});
     locked->SetActive(false);
@@ -347,8 +363,8 @@ void BuildMachineHall(platform::Scene& scene) {
     // a machine's pages, from its tile; its enter button seats the player there
     MachineInfoUI* info = BuildMachineInfoPanel(*canvas, list);
     list->_selectingMachine.AddPersistentListener(info, [](MachineInfoUI& i, int32_t n) {
-        i.OpenMachineInfoUI(n);
         i.OpenPanel();
+        i.OpenMachineInfoUI(n);
     });
 
     // the grouped dart-board game of the same room, and back to the lobby
@@ -397,8 +413,8 @@ void BuildEmojiItemTemplate(SceneObject& root) {
 
 // The seat row of the machine group, with its emoji picker.
 void BuildTitleSeatRow(SceneObject& canvas, GameGroupDataBaseProxy& group) {
-    if (!SimpleChatProxy::IsExist()) return;
-    SimpleChatProxy* chat = SimpleChatProxy::Instance();
+    SimpleChatProxy* chat = HallRootComponent<SimpleChatProxy>(canvas, kSimpleChatProxy);
+    if (!chat) return;
     SceneObject* row = HallRect(canvas, "SimpleChatLayout", {120, 260}, {-560, -220});
     auto* layout = row->AddComponent<SimpleChatLayout>();
     for (int32_t i = 0; i < kHallSeats; ++i) {
@@ -433,7 +449,7 @@ void BuildTitleSeatRow(SceneObject& canvas, GameGroupDataBaseProxy& group) {
         c.CloseSimpleChatEmoji();
     });
     platform::Ref<SimpleChatEmojiContent> contentRef = content;
-    HallButton(*row, "EmojiButton", "Emoji", {110, 50}, {0, 160}, [contentRef] {
+    HallButton(*row, "EmojiButton", "Emoji", {130, 50}, {0, 160}, [contentRef] {
         if (!contentRef) return;
         contentRef->OpenSimpleChatEmoji();
         // each emoji by its key, so that a play names the one it taps
@@ -443,8 +459,8 @@ void BuildTitleSeatRow(SceneObject& canvas, GameGroupDataBaseProxy& group) {
             platform::EnsureRectTransform(*item->sceneObject())->setAnchoredPosition({-165.0f + 66 * i++, 0});
         }
     });
-    if (GameObjectPool::IsExist()) {
-        platform::Transform* pool = GameObjectPool::Instance()->transform();
+    if (auto* scenePool = HallRootComponent<GameObjectPool>(canvas, "GameObjectPool")) {
+        platform::Transform* pool = scenePool->transform();
         AddPoolTemplate(pool, kHallEmojiItem, BuildEmojiItemTemplate);
         for (int32_t i = 0; i < kHallEmojis; ++i) AddPoolTemplate(pool, "SimpleChat_" + std::to_string(i), BuildEmojiTemplate);
     }
@@ -521,11 +537,11 @@ void BuildTitleIslandPanel(SceneObject& canvas) {
         if (ref) ref->ClosePanel();
     });
     islands->LoadingWaitPanel = HallMarker(*panel, "LoadingWait", {100, 100}, {0, 0});
-    HallButton(canvas, "SelectIslandButton", "Islands", {110, 56}, {-560, 70}, [ref] {
+    HallButton(canvas, "SelectIslandButton", "Islands", {130, 56}, {-565, 70}, [ref] {
         if (ref) ref->OpenPanel();
     });
-    if (GameObjectPool::IsExist())
-        AddPoolTemplate(GameObjectPool::Instance()->transform(), islands->IslandItemSample, BuildIslandTemplate);
+    if (auto* scenePool = HallRootComponent<GameObjectPool>(canvas, "GameObjectPool"))
+        AddPoolTemplate(scenePool->transform(), islands->IslandItemSample, BuildIslandTemplate);
 }
 
 // ---- the dart board of 9006 ----
@@ -549,23 +565,27 @@ void DartOwnerView(SceneObject& view, SpriteEvent& event) {
 }
 
 void DartEffectTemplate(SceneObject& pool, const std::string& name, bool label) {
-    SceneObject* effect = HallRect(pool, name, {40, 24}, {0, 0});
-    effect->AddComponent<platform::Image>()->setRaycastTarget(false);
-    if (label) {
-        auto* item = HallRect(*effect, "Score", {40, 24}, {0, 0})->AddComponent<DartBoardGetItem>();
-        platform::Text* text = HallLabel(*item->sceneObject(), "Text", "", {0, 0}, {40, 24});
-        item->_OnScoreSet.AddPersistentListener(
-            text, [](platform::Text& t, double s) { t.setText(std::to_string(static_cast<long long>(s))); });
-        item->_OnPlayIndexWin.AddPersistentListener(item, [](DartBoardGetItem&, int32_t index, double win) {
-            if (DartBoardProxy::IsExist()) DartBoardProxy::Instance()->SelfPlayWin(index, win);
-        });
-    }
+    SceneObject* effect = platform::BuildTemplate(
+        name,
+        [label](SceneObject& root) {
+            platform::EnsureRectTransform(root)->setSizeDelta({40, 24});
+            root.AddComponent<platform::Image>()->setRaycastTarget(false);
+            if (!label) return;
+            auto* item = HallRect(root, "Score", {40, 24}, {0, 0})->AddComponent<DartBoardGetItem>();
+            platform::Text* text = HallLabel(*item->sceneObject(), "Text", "", {0, 0}, {40, 24});
+            item->_OnScoreSet.AddPersistentListener(
+                text, [](platform::Text& t, double s) { t.setText(std::to_string(static_cast<long long>(s))); });
+            item->_OnPlayIndexWin.AddPersistentListener(item, [](DartBoardGetItem&, int32_t index, double win) {
+                if (DartBoardProxy::IsExist()) DartBoardProxy::Instance()->SelfPlayWin(index, win);
+            });
+        },
+        pool.transform());
     effect->SetActive(false);
 }
 
 void BuildDartBoard(const SlotTitleScene& title) {
-    if (!DartBoardProxy::IsExist()) return;
-    DartBoardProxy* board = DartBoardProxy::Instance();
+    DartBoardProxy* board = HallRootComponent<DartBoardProxy>(*title.canvas, "DartBoardProxy");
+    if (!board) return;
     BuildRpcRequester(*board->sceneObject());
     board->_RpcRequester = board->sceneObject()->GetComponent<RpcRequester>();
     board->_ServerPlatformBackend = title.platformData;
@@ -580,7 +600,8 @@ void BuildDartBoard(const SlotTitleScene& title) {
     DartEffectTemplate(*pool, "DartOther", true);
     DartEffectTemplate(*pool, DartBoardControl::kSeatScoreEffect, true);
 
-    SceneObject* view = HallRect(*title.canvas, "DartBoard", {480, 80}, {0, 290});
+    // above the reels, right of the balance; the seats in a column beside the cells
+    SceneObject* view = HallRect(*title.canvas, "DartBoard", {300, 80}, {270, 298});
     auto* control = view->AddComponent<DartBoardControl>();
     control->_boardParameter = DartSprites({"Mine", "Thiers", "NoOwner"});
     control->_playerParameter = DartSprites({"Mine", "Thiers"});
@@ -588,7 +609,7 @@ void BuildDartBoard(const SlotTitleScene& title) {
     control->_otherEffectName = "DartOther";
     // the cells reel by reel, as the window counts them
     for (int32_t i = 0; i < 15; ++i) {
-        const float x = -180.0f + 44.0f * static_cast<float>(i / 3);
+        const float x = -128.0f + 44.0f * static_cast<float>(i / 3);
         const float y = 26.0f - 26.0f * static_cast<float>(i % 3);
         SceneObject* cellObject = HallRect(*view, "Cell" + std::to_string(i), {40, 24}, {x, y});
         auto* cell = cellObject->AddComponent<DartBoardItem>();
@@ -596,19 +617,19 @@ void BuildDartBoard(const SlotTitleScene& title) {
         control->_DartBoardItemList.emplace_back(cell);
     }
     for (int32_t i = 0; i < kHallSeats; ++i) {
-        SceneObject* seatObject = HallRect(*view, "Seat" + std::to_string(i), {44, 24}, {60.0f + 48 * i, 26});
+        SceneObject* seatObject = HallRect(*view, "Seat" + std::to_string(i), {60, 14}, {110, 32.0f - 16 * i});
         auto* seat = seatObject->AddComponent<DartBoardSeat>();
         DartOwnerView(*seatObject, seat->_OnOwnerBG);
         seat->_scoreRoot = seatObject->transform();
-        platform::Text* score = HallLabel(*view, "SeatScore" + std::to_string(i), "", {60.0f + 48 * i, -10}, {44, 24});
+        platform::Text* score = HallLabel(*seatObject, "Score", "", {0, 0}, {60, 14});
         seat->_OnOwnerScore.AddPersistentListener(
             score, [](platform::Text& t, double s) { t.setText(std::to_string(static_cast<long long>(s))); });
         control->_DartBoardSeat.emplace_back(seat);
     }
-    platform::Text* island = HallLabel(*view, "IslandScore", "", {160, -36}, {200, 24});
+    platform::Text* island = HallLabel(*view, "IslandScore", "", {-40, -52}, {200, 22});
     control->_OnIslandScoreSet.AddPersistentListener(island,
                                                      [](platform::Text& t, int64_t s) { t.setText(std::to_string(s)); });
-    SceneObject* closed = HallMarker(*view, "BetTooLow", {40, 24}, {-220, -36});
+    SceneObject* closed = HallMarker(*view, "BetTooLow", {20, 20}, {-170, 0});
     control->_OnBetLimitillegal.AddPersistentListener(closed, HallShow);
     control->_OnBetLimitLegal.AddPersistentListener(closed, HallHide);
     view->SetActive(false);
@@ -629,8 +650,8 @@ void BuildDartBoard(const SlotTitleScene& title) {
         if (DartBoardProxy::IsExist()) DartBoardProxy::Instance()->IslandScore(score);
         c.SetIslandScore();
     });
-    if (GameGroupDataBaseProxy::IsExist())
-        GameGroupDataBaseProxy::Instance()->_OnDartBoardInfoUpdateEvent.AddPersistentListener(
+    if (auto* group = HallRootComponent<GameGroupDataBaseProxy>(*title.canvas, "GameGroupDataBaseProxy"))
+        group->_OnDartBoardInfoUpdateEvent.AddPersistentListener(
             board, [](DartBoardProxy& b, const DartBoardPlayerRealTimeData& poke) { b.PlayerDataUpdate(poke); });
 
     // the dart of each spin, after the spin's chain
@@ -680,7 +701,7 @@ void BuildSampleDartGame(platform::Scene& scene) {
 }  // namespace
 
 void BuildLobbyMachineHallButton(SceneObject& lobbyCanvas) {
-    HallButton(lobbyCanvas, kMachineHallButton, "Machine hall", {240, 96}, {400, 150}, [] {
+    HallButton(lobbyCanvas, kMachineHallButton, "Machine hall", {220, 80}, {250, 300}, [] {
         if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo(std::string(kMachineHall));
     });
 }
@@ -711,18 +732,25 @@ void BuildTitleMachineHall(const SlotTitleScene& title) {
                        if (confirmRef) confirmRef->SetActive(false);
                        if (changeRef) changeRef->CallChangeOK(ok);
                    });
-    HallButton(canvas, "ChangeMachineButton", "Change", {110, 56}, {-560, 140}, [changeRef] {
+    HallButton(canvas, "ChangeMachineButton", "Change", {130, 56}, {-565, 140}, [changeRef] {
         if (changeRef) changeRef->RandomChange();
     });
 
     // the own machine's pages
     MachineInfoUI* info = BuildMachineInfoPanel(canvas, nullptr);
     platform::Ref<MachineInfoUI> infoRef = info;
-    HallButton(canvas, "MachineInfoButton", "Machine", {110, 56}, {-560, 210}, [infoRef] {
+    platform::Button* infoButton = HallButton(canvas, "MachineInfoButton", "Machine", {130, 56}, {-565, 210}, [infoRef] {
         if (!infoRef) return;
         infoRef->OpenPanel();
         infoRef->OpenInGameSlotScene();
     });
+    // the button names the own machine's number
+    if (title.starter)
+        if (auto* caption = infoButton->sceneObject()->GetComponentInChildren<platform::Text>())
+            title.starter->_OnStart.AddPersistentListener(caption, [](platform::Text& t) {
+                if (PlayerProxy::IsExist())
+                    t.setText(platform::Format("No. {0:00}", PlayerProxy::Instance()->GetPlayerMachineInfo().Number));
+            });
 
     // the greeting pictures of big wins
     SceneObject* uploadObject = canvas.CreateChild("MachineUploadGreetings");
