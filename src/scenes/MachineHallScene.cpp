@@ -415,17 +415,17 @@ void BuildEmojiItemTemplate(SceneObject& root) {
 void BuildTitleSeatRow(SceneObject& canvas, GameGroupDataBaseProxy& group) {
     SimpleChatProxy* chat = HallRootComponent<SimpleChatProxy>(canvas, kSimpleChatProxy);
     if (!chat) return;
-    SceneObject* row = HallRect(canvas, "SimpleChatLayout", {120, 260}, {-560, -220});
+    SceneObject* row = HallRect(canvas, "SimpleChatLayout", {130, 200}, {-565, -240});
     auto* layout = row->AddComponent<SimpleChatLayout>();
     for (int32_t i = 0; i < kHallSeats; ++i) {
-        SceneObject* seatObject = HallRect(*row, "Seat" + std::to_string(i), {110, 44}, {0, 100.0f - 50 * i});
+        SceneObject* seatObject = HallRect(*row, "Seat" + std::to_string(i), {110, 36}, {0, 70.0f - 38 * i});
         auto* seat = seatObject->AddComponent<SimpleChatPlayer>();
-        platform::Text* name = HallLabel(*seatObject, "Player", "", {0, 0}, {100, 40});
+        platform::Text* name = HallLabel(*seatObject, "Player", "", {0, 0}, {100, 32});
         seat->_OnPhotoEvent.AddPersistentListener(name, [](platform::Text& t, const std::string& a) { t.setText(a); });
         seat->_HasPersionEvent.AddPersistentListener(name, [](platform::Text& t, bool on) {
             if (!on) t.setText("");
         });
-        SceneObject* self = HallMarker(*seatObject, "Self", {10, 40}, {-52, 0});
+        SceneObject* self = HallMarker(*seatObject, "Self", {10, 32}, {-52, 0});
         seat->_OnSelfItemEvent.AddPersistentListener(self, [](SceneObject& o, bool on) { o.SetActive(on); });
         for (const char* tip : {"bigWin", "megaWin", "freeGame"}) HallMarker(*seatObject, std::string("WinTips_") + tip, {20, 20}, {48, 0});
         layout->_simpleChatPlayer.emplace_back(seat);
