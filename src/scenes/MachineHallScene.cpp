@@ -669,9 +669,11 @@ void BuildDartBoard(const SlotTitleScene& title) {
             });
 
     // the settlement of a finished board
-    SceneObject* report = w::Panel(*title.canvas, "DartBoardReport", {520, 240}, false);
+    // (the display's service stays active, so that the board finds it; its panel shows while it runs)
+    SceneObject* reportObject = HallRect(*title.canvas, "DartBoardReport", {520, 240}, {0, 0});
+    auto* reportProxy = reportObject->AddComponent<DartBoardReportProxy>();
+    SceneObject* report = w::Panel(*reportObject, "Panel", {520, 240}, false);
     report->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 30, 10));
-    auto* reportProxy = report->AddComponent<DartBoardReportProxy>();
     platform::Text* gold = HallLabel(*report, "Gold", "", {0, 40}, {400, 60});
     reportProxy->_OnInitSetScore.AddPersistentListener(
         gold, [](platform::Text& t, int64_t g) { t.setText(platform::Format("Board gold {0}", g)); });
@@ -681,10 +683,10 @@ void BuildDartBoard(const SlotTitleScene& title) {
         r.RefreshBoard();
     });
     platform::Ref<DartBoardReportProxy> reportRef = reportProxy;
-    HallButton(*report, "CloseButton", "Collect", {200, 60}, {0, -60}, [reportRef] {
-        if (!reportRef) return;
-        reportRef->SkipPlaying();
-        reportRef->sceneObject()->SetActive(false);
+    platform::Ref<SceneObject> panelRef = report;
+    HallButton(*report, "CloseButton", "Collect", {200, 60}, {0, -60}, [reportRef, panelRef] {
+        if (reportRef) reportRef->SkipPlaying();
+        if (panelRef) panelRef->SetActive(false);
     });
 }
 
