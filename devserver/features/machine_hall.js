@@ -24,8 +24,9 @@
 //
 // The room's machine topic (the log-in's "slotMac" path, "slot/mac/<game>/<room>") holds one child per
 // machine, rewritten as {"action", "slotMac" {"number", "status", "playerInfo"}} when a player sits
-// ("playing"), leaves ("out", status "free") or wins big ("win"). 9006 is the sample machine with a dart
-// board per island: its "pokeInfo" answers the island's players and "pokeData" {"sessionId", "pokeCell"
+// ("playing"), leaves ("out", status "free") or wins big ("win"); in 9006 the group's topic hears each
+// seat taken or left as "player" {"status" "in" or "free", "slotMacId", "uid", "playerInfo"}. 9006 is the
+// sample machine with a dart board per island: its "pokeInfo" answers the island's players and "pokeData" {"sessionId", "pokeCell"
 // [15 x {"score", "uid"}]} on the group's topic "slot/mac/group/<groupId>"; each of its spins carries
 // "pokeData" {"pokeStatus", "pokeScore", "pokeFinish", "pokeOnScreen", "playerTotalScore", "pokeAttach"}:
 // the dart hits the first free cell (every fourth spin misses on an owned one), and the hit that owns the
@@ -156,6 +157,16 @@ slots.onSeatChange((kind, ctx, seat) => {
   remember(ctx.state);
   const player = kind === 'out' ? null : playerAt(ctx.state, seat.gameId, seat.room, seat.number);
   publish(seat.gameId, seat.room, seat.number, kind === 'in' ? 'playing' : kind, player);
+  // the group's seats hear who sits down and who leaves
+  if (kind !== 'win' && seat.gameId === DART_GAME) {
+    const d = profileOf(ctx.state, ctx.token.uid).data;
+    publishGroup(groupTopicOf(seat.gameId, seat.room, seat.number), 'player', {
+      status: kind === 'in' ? 'in' : 'free',
+      slotMacId: seatKey(seat.gameId, seat.room, seat.number),
+      uid: ctx.token.uid,
+      playerInfo: { uid: ctx.token.uid, avatar: d.avatar || '', nickname: d.nickname || '', score: 0 },
+    });
+  }
 });
 
 // ---- the hall's list and the islands ----

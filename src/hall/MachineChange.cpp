@@ -112,7 +112,8 @@ platform::Routine MachineChange::Confirmation(int32_t number, std::string gameId
     } else {
         if (!group.empty()) groupNumber = GetGroupNumber(group);
         std::string text = MultilanguageManager::GetMultiLanguageData("changeRoomDetail");
-        MachineChangeReplaceAll(text, "{machine_no}", std::to_string(groupNumber));
+        // a change by number alone names the machine, since it names no island
+        MachineChangeReplaceAll(text, "{machine_no}", std::to_string(groupNumber >= 0 ? groupNumber : number));
         _OnOpenComfirmPanel.Invoke(text);
         const std::string hint = MechActivityProxy::IsExist() ? MechActivityProxy::Instance()->GetLeaveHint() : text;
         _OnGetChangeMachineHint.Invoke(hint);
