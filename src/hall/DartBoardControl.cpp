@@ -146,7 +146,8 @@ void DartBoardControl::OtherPlayerLeave(const SimpleChatPlayerStatus& status) {
         const auto& cells = board->_DartBoardMainData()._itemDataList;
         for (size_t i = 0; i < cells.size(); ++i)
             if (!status.fromUID.empty() && cells[i].uid == status.fromUID)
-                if (DartBoardItem* view = CellView(static_cast<int32_t>(i))) view->SetOwnerSprite(BoardSprite("NoOwner"));
+                if (DartBoardItem* view = CellView(static_cast<int32_t>(i)))
+                    view->SetOwnerSprite(BoardSprite("NoOwner"));
     }
     if (DartBoardSeat* seat = SeatOf(status.slotMacId)) {
         seat->SetOwnerSprite(BoardSprite("NoOwner"));
@@ -250,7 +251,8 @@ platform::SceneObject* DartBoardControl::PlayDartEffect(const std::string& name,
     const char* trigger = DartTrigger(statusWin, board && board->IsDartFinish());
     if (auto* animator = effect->GetComponent<platform::Animator>()) animator->SetTrigger(trigger);
     if (statusWin)
-        for (DartBoardGetItem* label : effect->GetComponentsInChildren<DartBoardGetItem>(true)) label->SetScore(winScore);
+        for (DartBoardGetItem* label : effect->GetComponentsInChildren<DartBoardGetItem>(true))
+            label->SetScore(winScore);
     DartBoardObjectPool::Instance()->Return(effect, 2.0f);
     return effect;
 }

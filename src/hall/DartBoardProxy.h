@@ -135,7 +135,9 @@ class DartBoardProxy : public MonoSingleton<DartBoardProxy> {
     // ---- developer hooks ----
     void SetFakeData();
     void FakeOtherWin();
-    void FakeAccounting() { AccountingData(); }
+    void FakeAccounting() {
+        AccountingData();
+    }
 #endif
 
   private:

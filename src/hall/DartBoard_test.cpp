@@ -30,7 +30,8 @@ class DartBoardTest : public rpc_test::RpcFixture {
         board->_ServerPlatformBackend = platformData;
         board->_AccountingWaitingTime = 0.5f;
         Json cells = Json::array();
-        for (int i = 0; i < 15; ++i) cells.push_back({{"score", 100 * (i + 1)}, {"uid", i == 2 || i == 7 ? Json("p2") : Json()}});
+        for (int i = 0; i < 15; ++i)
+            cells.push_back({{"score", 100 * (i + 1)}, {"uid", i == 2 || i == 7 ? Json("p2") : Json()}});
         board->SetDartBoardData({{"sessionId", "s1"}, {"pokeCell", cells}});
     }
 
@@ -86,7 +87,8 @@ TEST_F(DartBoardTest, CellsChangeOwnerByTheOwnHitOtherPlayersPokesAndALeavingOwn
     }
     EXPECT_EQ(board->_DartBoardMainData()._itemDataList[9].uid, "p3");
     // a leaving owner frees exactly its cells; the player list stays
-    board->SetDartBoardPlayerData(Json::array({{{"uid", "p2"}, {"slotMacId", "m2"}}, {{"uid", nullptr}, {"slotMacId", "m3"}}}));
+    board->SetDartBoardPlayerData(
+        Json::array({{{"uid", "p2"}, {"slotMacId", "m2"}}, {{"uid", nullptr}, {"slotMacId", "m3"}}}));
     SimpleChatPlayerStatus leave;
     leave.status = "free";
     leave.fromUID = "p2";
@@ -128,8 +130,9 @@ TEST_F(DartBoardTest, FinishedBoardsSettleLastFirstOneDisplayAtATime) {
     EXPECT_EQ(added, std::vector<int64_t>{20});
 
     // a spin that finished the board pushes the gold it won once
-    platformData->SetPlatformBackend({{"pokeData", {{"pokeStatus", true}, {"pokeScore", 1}, {"pokeFinish", true},
-                                                    {"playerWinGold", 4'000'000'000}}}});
+    platformData->SetPlatformBackend(
+        {{"pokeData",
+          {{"pokeStatus", true}, {"pokeScore", 1}, {"pokeFinish", true}, {"playerWinGold", 4'000'000'000}}}});
     platformData->SetPlatformBackend({{"pokeData", {{"pokeStatus", false}}}});
     board->AccountingData();
     Advance(0.6);
@@ -144,17 +147,18 @@ TEST_F(DartBoardTest, WindowIndicesTargetBackgroundsAndScoreLevels) {
         int32_t rows, in, out;
     };
     for (const Index& c : std::vector<Index>{{DartBoardProxy::OrderType::VerticalFirst, 3, 7, 7},
-                                              {DartBoardProxy::OrderType::HorizontalFirst, 3, 1, 5},
-                                              {DartBoardProxy::OrderType::HorizontalFirst, 3, 3, 1},
-                                              {DartBoardProxy::OrderType::HorizontalFirst, 3, 7, 7},
-                                              {DartBoardProxy::OrderType::HorizontalFirst, 3, 14, 14},
-                                              {DartBoardProxy::OrderType::HorizontalFirst, 0, 7, 0}}) {
+                                             {DartBoardProxy::OrderType::HorizontalFirst, 3, 1, 5},
+                                             {DartBoardProxy::OrderType::HorizontalFirst, 3, 3, 1},
+                                             {DartBoardProxy::OrderType::HorizontalFirst, 3, 7, 7},
+                                             {DartBoardProxy::OrderType::HorizontalFirst, 3, 14, 14},
+                                             {DartBoardProxy::OrderType::HorizontalFirst, 0, 7, 0}}) {
         SCOPED_TRACE(c.in);
         board->_orderType = c.order;
         board->_SlotRowCount = c.rows;
         EXPECT_EQ(board->GetSlotReelIndex(c.in), c.out);
     }
-    for (auto [owned, background] : std::vector<std::pair<int, int>>{{0, 2}, {5, 2}, {6, 1}, {10, 1}, {11, 0}, {15, 0}}) {
+    for (auto [owned, background] :
+         std::vector<std::pair<int, int>>{{0, 2}, {5, 2}, {6, 1}, {10, 1}, {11, 0}, {15, 0}}) {
         SCOPED_TRACE(owned);
         EXPECT_EQ(DartBoardControl::TargetBackground(owned), background);
     }
@@ -162,7 +166,8 @@ TEST_F(DartBoardTest, WindowIndicesTargetBackgroundsAndScoreLevels) {
     label->_ScoreLevel = {{"low", 100}, {"mid", 1000}, {"high", 10000}};
     label->_OnScoreLevel.resize(3);
     std::vector<int> levels;
-    for (int i = 0; i < 3; ++i) label->_OnScoreLevel[static_cast<size_t>(i)].AddListener([&levels, i] { levels.push_back(i); });
+    for (int i = 0; i < 3; ++i)
+        label->_OnScoreLevel[static_cast<size_t>(i)].AddListener([&levels, i] { levels.push_back(i); });
     for (double score : {50.0, 100.0, 20000.0}) label->SetScore(score);
     EXPECT_EQ(levels, (std::vector<int>{0, 1}));
     EXPECT_STREQ(DartBoardControl::DartTrigger(true, true), "AllGet");
@@ -173,20 +178,23 @@ TEST_F(DartBoardTest, WindowIndicesTargetBackgroundsAndScoreLevels) {
 TEST_F(DartBoardTest, TheViewShowsOwnersSeatsAndTheOpeningBet) {
     auto* control = platform::SceneObject::Create("DartBoard")->AddComponent<DartBoardControl>();
     auto sprites = std::make_shared<SpriteParameter>();
-    for (const char* key : {"Mine", "Thiers", "NoOwner"}) sprites->_SpriteList.push_back({key, platform::Sprite::Create(key, 4, 4), ""});
+    for (const char* key : {"Mine", "Thiers", "NoOwner"})
+        sprites->_SpriteList.push_back({key, platform::Sprite::Create(key, 4, 4), ""});
     control->_boardParameter = sprites;
     control->_playerParameter = sprites;
     std::vector<std::string> cells(15);
     for (int i = 0; i < 15; ++i) {
         auto* cell = control->sceneObject()->CreateChild("Cell" + std::to_string(i))->AddComponent<DartBoardItem>();
-        cell->_OwnerImageSet.AddListener([&cells, i](const std::shared_ptr<platform::Sprite>& s) { cells[static_cast<size_t>(i)] = s->name(); });
+        cell->_OwnerImageSet.AddListener(
+            [&cells, i](const std::shared_ptr<platform::Sprite>& s) { cells[static_cast<size_t>(i)] = s->name(); });
         control->_DartBoardItemList.emplace_back(cell);
     }
     auto* seat = control->sceneObject()->CreateChild("Seat0")->AddComponent<DartBoardSeat>();
     control->_DartBoardSeat.emplace_back(seat);
     std::vector<double> scores;
     seat->_OnOwnerScore.AddListener([&](double s) { scores.push_back(s); });
-    board->SetDartBoardPlayerData(Json::array({{{"uid", "p2"}, {"slotMacId", "m2"}, {"score", 7}}, {{"uid", own}, {"slotMacId", "m1"}}}));
+    board->SetDartBoardPlayerData(
+        Json::array({{{"uid", "p2"}, {"slotMacId", "m2"}, {"score", 7}}, {{"uid", own}, {"slotMacId", "m1"}}}));
     board->OpenBetValue(-1);
     int legal = 0, illegal = 0;
     control->_OnBetLimitLegal.AddListener([&] { ++legal; });
@@ -257,7 +265,10 @@ TEST_F(DartBoardTest, TheTopicsDropChildrenOfTheWrongShape) {
         bool machine;
     };
     for (const Case& c : std::vector<Case>{
-             {"a seat taken", {{"action", "playing"}, {"slotMac", {{"number", 7}, {"status", "playing"}, {"playerInfo", {{"uid", "p2"}}}}}}, true},
+             {"a seat taken",
+              {{"action", "playing"},
+               {"slotMac", {{"number", 7}, {"status", "playing"}, {"playerInfo", {{"uid", "p2"}}}}}},
+              true},
              {"no machine", {{"action", "out"}}, false},
              {"a number that is no whole number", {{"action", "out"}, {"slotMac", {{"number", "seven"}}}}, false},
              {"no object", Json::array({1, 2}), false}}) {
@@ -272,16 +283,20 @@ TEST_F(DartBoardTest, TheTopicsDropChildrenOfTheWrongShape) {
     group->_OnSimpleChatPlayerStatusEvent.AddListener([&](const SimpleChatPlayerStatus& s) {
         seen.push_back("status " + s.status + " " + std::to_string(static_cast<int>(s.simpleChatPlayerData.score)));
     });
-    group->_OnSimpleWinPlayerEvent.AddListener([&](const SimpleChatPlayerStatus& s) { seen.push_back("win " + s.status); });
+    group->_OnSimpleWinPlayerEvent.AddListener(
+        [&](const SimpleChatPlayerStatus& s) { seen.push_back("win " + s.status); });
     group->_OnDartBoardInfoUpdateEvent.AddListener([&](const DartBoardPlayerRealTimeData& p) {
-        seen.push_back("poke " + std::to_string(p.dartBoardPlayerData.index) + " " + std::to_string(static_cast<int64_t>(p.myGold)));
+        seen.push_back("poke " + std::to_string(p.dartBoardPlayerData.index) + " " +
+                       std::to_string(static_cast<int64_t>(p.myGold)));
     });
     group->Dispatch({{"action", "chat"}, {"data", {{"uid", "p2"}, {"slotMacId", "m2"}, {"message", "SimpleChat_3"}}}});
-    group->Dispatch({{"action", "player"}, {"data", {{"status", "free"}, {"slotMacId", "m2"}, {"playerInfo", {{"score", 900}}}}}});
+    group->Dispatch(
+        {{"action", "player"}, {"data", {{"status", "free"}, {"slotMacId", "m2"}, {"playerInfo", {{"score", 900}}}}}});
     group->Dispatch({{"action", "player"}, {"data", {{"status", "bigWin"}, {"slotMacId", "m2"}}}});
     group->Dispatch({{"action", "player"}, {"data", "no object"}});
-    group->Dispatch({{"action", "playerPoke"},
-                     {"data", {{"status", "miss"}, {"slotMacId", "m2"}, {"playerInfo", {{"uid", "p2"}, {"pokeIndex", 3}}}}}});
+    group->Dispatch(
+        {{"action", "playerPoke"},
+         {"data", {{"status", "miss"}, {"slotMacId", "m2"}, {"playerInfo", {{"uid", "p2"}, {"pokeIndex", 3}}}}}});
     // another player's poke that finishes the board settles the own gold
     group->Dispatch({{"action", "playerPoke"},
                      {"data",
@@ -290,7 +305,8 @@ TEST_F(DartBoardTest, TheTopicsDropChildrenOfTheWrongShape) {
                        {"finish", true},
                        {"playerInfo", {{"uid", "p2"}, {"pokeIndex", 3}, {"score", 300}}},
                        {"playerScore", {{{"uid", own}, {"totalScore", 10}, {"gold", 6'000'000'000}}}}}}});
-    EXPECT_EQ(seen, (std::vector<std::string>{"emoji m2 SimpleChat/3", "status free 0", "win bigWin", "poke 3 6000000000"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"emoji m2 SimpleChat/3", "status free 0", "win bigWin", "poke 3 6000000000"}));
     EXPECT_TRUE(board->GetIsFinishShow());
 }
 

@@ -52,7 +52,8 @@ class MachineHallTest : public rpc_test::RpcFixture {
 
     static Json Machines(const std::vector<std::pair<int, const char*>>& machines) {
         Json list = Json::array();
-        for (auto& [number, status] : machines) list.push_back({{"number", number}, {"status", status}, {"playerInfo", nullptr}});
+        for (auto& [number, status] : machines)
+            list.push_back({{"number", number}, {"status", status}, {"playerInfo", nullptr}});
         return Json{{"slotMac", list}};
     }
 
@@ -63,8 +64,8 @@ class MachineHallTest : public rpc_test::RpcFixture {
     }
 
     void Answer(const std::string& path, Json extra) {
-        http_.Answer(200, rpc_test::Envelope("200", std::stoll(rpc_test::Query(http_.last().url, "d")), path,
-                                             std::move(extra)));
+        http_.Answer(
+            200, rpc_test::Envelope("200", std::stoll(rpc_test::Query(http_.last().url, "d")), path, std::move(extra)));
         Step(2);
     }
 };
@@ -104,7 +105,10 @@ TEST_F(MachineHallTest, RealtimeChangesMoveMachinesInAndOutOfTheFreeList) {
     };
     const std::vector<Case> cases = {
         {"a machine taken leaves the free list", {3, "playing", "playing", "u2", ""}, {5, 8, 15}, "free"},
-        {"a machine already taken changes only the full list", {5, "playing", "playing", "u2", ""}, {3, 8, 15}, "playing"},
+        {"a machine already taken changes only the full list",
+         {5, "playing", "playing", "u2", ""},
+         {3, 8, 15},
+         "playing"},
         {"a machine left goes in by its number", {12, "free", "out", "", ""}, {3, 5, 8, 12, 15}, "free"},
         {"a reservation stays in the free list", {5, "reserve", "playing", "u2", ""}, {3, 5, 8, 15}, "reserve"},
         {"a machine the room does not hold changes nothing", {99, "free", "out", "", ""}, {3, 5, 8, 15}, "free"},
@@ -113,7 +117,8 @@ TEST_F(MachineHallTest, RealtimeChangesMoveMachinesInAndOutOfTheFreeList) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MachineList* list = BuildList();
-        ASSERT_TRUE(list->OnListAnswer(Machines({{3, "free"}, {5, "free"}, {8, "free"}, {12, "playing"}, {15, "free"}})));
+        ASSERT_TRUE(
+            list->OnListAnswer(Machines({{3, "free"}, {5, "free"}, {8, "free"}, {12, "playing"}, {15, "free"}})));
         list->RealTimeSlotMachineValueChanged(c.change);
         EXPECT_EQ(Numbers(list->FreeMachine), c.free);
         EXPECT_EQ(list->GetMachine(5)->Status, c.statusOf5);
@@ -216,9 +221,11 @@ TEST_F(MachineHallTest, TheChangeAnswerWritesTheNewMachineAndNamesItsScene) {
     change->_GameNameParameter = games;
     std::vector<std::string> scenes;
     change->_enteringFromGame.AddListener([&](const std::string& s) { scenes.push_back(s); });
-    const Json slotMac = {{"gameId", "9006"}, {"room", 1}, {"number", 12}, {"groupId", nullptr},
-                          {"jpDiamonds", 5'000'000'000}, {"jpDiamondsBase", 7}};
-    EXPECT_TRUE(change->OnChangeAnswer({{"slotMac", slotMac}, {"gameEndPoint", "https://game.test"}, {"payTable", Json::array()}}));
+    const Json slotMac = {
+        {"gameId", "9006"},   {"room", 1}, {"number", 12}, {"groupId", nullptr}, {"jpDiamonds", 5'000'000'000},
+        {"jpDiamondsBase", 7}};
+    EXPECT_TRUE(change->OnChangeAnswer(
+        {{"slotMac", slotMac}, {"gameEndPoint", "https://game.test"}, {"payTable", Json::array()}}));
     EXPECT_EQ(scenes, std::vector<std::string>{"SampleDartGame"});
     EXPECT_EQ(machine->PlayerSlotMacGroup(), "");
     EXPECT_EQ(machine->SlotMachineData().slotMacNumber, 12);
@@ -226,7 +233,8 @@ TEST_F(MachineHallTest, TheChangeAnswerWritesTheNewMachineAndNamesItsScene) {
     EXPECT_EQ(PlayerProxy::Instance()->BetLevel(), 1);
     EXPECT_FALSE(PlayerProxy::Instance()->ShowFreeSpinBook());
     // an answer without the machine's number seats nobody
-    EXPECT_FALSE(change->OnChangeAnswer({{"slotMac", {{"gameId", "9006"}, {"room", 1}}}, {"gameEndPoint", "https://game.test"}}));
+    EXPECT_FALSE(change->OnChangeAnswer(
+        {{"slotMac", {{"gameId", "9006"}, {"room", 1}}}, {"gameEndPoint", "https://game.test"}}));
     EXPECT_EQ(scenes.size(), 1u);
 }
 
@@ -291,8 +299,11 @@ TEST_F(MachineHallTest, AGreetingPictureIsDueFromFiveHundredTimesTheBetButNotRig
         bool jackpot;
         int prepared;
     };
-    const std::vector<Step> steps = {
-        {"499 times", 499, false, 0}, {"500 times", 500, false, 1}, {"a jackpot", 0, true, 2}, {"after it", 900, false, 2}, {"again", 900, false, 3}};
+    const std::vector<Step> steps = {{"499 times", 499, false, 0},
+                                     {"500 times", 500, false, 1},
+                                     {"a jackpot", 0, true, 2},
+                                     {"after it", 900, false, 2},
+                                     {"again", 900, false, 3}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
         if (s.jackpot) {

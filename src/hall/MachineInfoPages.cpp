@@ -40,6 +40,26 @@ std::vector<BigWinLog> MachineInfoLogs(const platform::Json& list, const std::st
 
 }  // namespace
 
+// One page's request for machine `number`; the answer or the error reach `answered` or `failed` once the
+// request has ended. Nothing is sent while the page's requester carries another request.
+void MachineInfoSend(platform::Component& page, RpcRequester* requester, const char* path, int32_t number,
+                     std::function<void(const platform::Json&)> answered,
+                     std::function<void(const ErrorInfo&)> failed) {
+    auto exchange = RpcExchange::Send(requester, path, "GET", platform::Json::object(), MachineInfoQuery(number));
+    if (exchange->end == RpcExchange::End::Refused) return;
+    page.StartCoroutine(MachineInfoAwait(std::move(exchange), std::move(answered), std::move(failed)));
+}
+
+platform::Routine MachineInfoAwait(std::shared_ptr<RpcExchange> exchange,
+                                   std::function<void(const platform::Json&)> answered,
+                                   std::function<void(const ErrorInfo&)> failed) {
+    co_await exchange->Ended();
+    if (exchange->end == RpcExchange::End::Answer)
+        answered(exchange->answer);
+    else if (exchange->end == RpcExchange::End::Error)
+        failed(exchange->error);
+}
+
 platform::Json MachineInfoQuery(int32_t number) {
     platform::Json query = platform::Json::object();
     query["gameId"] = MachineInfoGameId();
@@ -77,18 +97,9 @@ void MachineBigWinList::GetBigWin(int32_t number) {
         for (auto& row : *rows)
             if (row) row->sceneObject()->SetActive(false);
     _currentMachineIndex = number;
-    auto exchange =
-        RpcExchange::Send(_rpcRequester.get(), kPath, "GET", platform::Json::object(), MachineInfoQuery(number));
-    if (exchange->end == RpcExchange::End::Refused) return;
-    StartCoroutine(Await(std::move(exchange)));
-}
-
-platform::Routine MachineBigWinList::Await(std::shared_ptr<RpcExchange> exchange) {
-    co_await exchange->Ended();
-    if (exchange->end == RpcExchange::End::Answer)
-        OnAnswer(exchange->answer);
-    else if (exchange->end == RpcExchange::End::Error)
-        MachineInfoPrompt(exchange->error.Message);
+    MachineInfoSend(
+        *this, _rpcRequester.get(), kPath, number, [this](const platform::Json& a) { OnAnswer(a); },
+        [](const ErrorInfo& e) { MachineInfoPrompt(e.Message); });
 }
 
 void MachineBigWinList::OnAnswer(const platform::Json& answer) {
@@ -96,7 +107,8 @@ void MachineBigWinList::OnAnswer(const platform::Json& answer) {
     const std::string gameId = MachineInfoGameId();
     AnswerValue::Keep(answer, "totalBigWin", _totalBigWinCount);
     AnswerValue::Keep(answer, "noWinSpinCount", _notWinSpinCount);
-    if (auto log = answer.find("log"); log != answer.end() && log->is_array()) _bigWinLog = MachineInfoLogs(*log, gameId);
+    if (auto log = answer.find("log"); log != answer.end() && log->is_array())
+        _bigWinLog = MachineInfoLogs(*log, gameId);
     _settingTotalBigWinCountEvent.Invoke(_totalBigWinCount);
     _settingNotWinSpinCountEvent.Invoke(_notWinSpinCount);
     ShowList(_bigWinLog, _machineBigWinItems);
@@ -130,18 +142,9 @@ void MachineWinRate::GetWinRate(int32_t number) {
     }
     NeedReload = false;
     _machineIndex = number;
-    auto exchange =
-        RpcExchange::Send(_rpcRequester.get(), kPath, "GET", platform::Json::object(), MachineInfoQuery(number));
-    if (exchange->end == RpcExchange::End::Refused) return;
-    StartCoroutine(Await(std::move(exchange)));
-}
-
-platform::Routine MachineWinRate::Await(std::shared_ptr<RpcExchange> exchange) {
-    co_await exchange->Ended();
-    if (exchange->end == RpcExchange::End::Answer)
-        OnAnswer(exchange->answer);
-    else if (exchange->end == RpcExchange::End::Error)
-        OnError(exchange->error.Code);
+    MachineInfoSend(
+        *this, _rpcRequester.get(), kPath, number, [this](const platform::Json& a) { OnAnswer(a); },
+        [this](const ErrorInfo& e) { OnError(e.Code); });
 }
 
 void MachineWinRate::OnAnswer(const platform::Json& answer) {
@@ -260,18 +263,9 @@ void MachineGreetings::GetGreetings(int32_t number) {
     }
     NeedReload = false;
     _machineIndex = number;
-    auto exchange =
-        RpcExchange::Send(_rpcRequester.get(), kPath, "GET", platform::Json::object(), MachineInfoQuery(number));
-    if (exchange->end == RpcExchange::End::Refused) return;
-    StartCoroutine(Await(std::move(exchange)));
-}
-
-platform::Routine MachineGreetings::Await(std::shared_ptr<RpcExchange> exchange) {
-    co_await exchange->Ended();
-    if (exchange->end == RpcExchange::End::Answer)
-        OnAnswer(exchange->answer);
-    else if (exchange->end == RpcExchange::End::Error)
-        MachineInfoPrompt(exchange->error.Message);
+    MachineInfoSend(
+        *this, _rpcRequester.get(), kPath, number, [this](const platform::Json& a) { OnAnswer(a); },
+        [](const ErrorInfo& e) { MachineInfoPrompt(e.Message); });
 }
 
 void MachineGreetings::OnAnswer(const platform::Json& answer) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,11 +26,18 @@ class SceneObject;
 class Text;
 class Transform;
 }  // namespace platform
+class ErrorInfo;
 class RpcExchange;
 class RpcRequester;
 
 // The query every page sends for machine `number` of the player's game and room.
 platform::Json MachineInfoQuery(int32_t number);
+// A page's request and the wait for its end.
+void MachineInfoSend(platform::Component& page, RpcRequester* requester, const char* path, int32_t number,
+                     std::function<void(const platform::Json&)> answered, std::function<void(const ErrorInfo&)> failed);
+platform::Routine MachineInfoAwait(std::shared_ptr<RpcExchange> exchange,
+                                   std::function<void(const platform::Json&)> answered,
+                                   std::function<void(const ErrorInfo&)> failed);
 
 // ---- big wins ----
 
@@ -78,7 +86,6 @@ class MachineBigWinList : public platform::Component {
 
   private:
     void ShowList(const std::vector<BigWinLog>& logs, const std::vector<platform::Ref<MachineBigWinItem>>& rows);
-    platform::Routine Await(std::shared_ptr<RpcExchange> exchange);
 };
 
 // ---- win rate ----
@@ -122,7 +129,6 @@ class MachineWinRate : public platform::Component {
   private:
     void HideGraph();
     void Draw();
-    platform::Routine Await(std::shared_ptr<RpcExchange> exchange);
 };
 
 // ---- greetings ----
@@ -163,6 +169,5 @@ class MachineGreetings : public platform::Component {
   private:
     void Show();
     platform::Routine Fill();
-    platform::Routine Await(std::shared_ptr<RpcExchange> exchange);
     platform::Coroutine _fill;
 };

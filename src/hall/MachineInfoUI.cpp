@@ -96,7 +96,8 @@ void MachineInfoUI::SetMachineIndex(int32_t machineIndex) {
         // step on in the direction of travel to the next machine the list shows; none: stay
         const int32_t step = machineIndex > _machineIndex ? 1 : -1;
         const SlotMachines* next = nullptr;
-        for (int32_t n = machineIndex; !next && n >= shown.front().Number - 1 && n <= shown.back().Number + 1; n += step)
+        for (int32_t n = machineIndex; !next && n >= shown.front().Number - 1 && n <= shown.back().Number + 1;
+             n += step)
             next = inShown(n);
         if (!next) return;
         machine = *next;

@@ -122,8 +122,8 @@ void MachineList::BuildPages() {
     const int32_t perPage = std::max(1, _onePageMachineCounts);
     _pagesCount = (static_cast<int32_t>(_Machine.size()) + perPage - 1) / perPage;
     while (static_cast<int32_t>(_pageSlots.size()) < _pagesCount) {
-        platform::SceneObject* slot = _root ? _root->sceneObject()->CreateChild("PageSlot")
-                                            : platform::SceneObject::Create("PageSlot");
+        platform::SceneObject* slot =
+            _root ? _root->sceneObject()->CreateChild("PageSlot") : platform::SceneObject::Create("PageSlot");
         platform::EnsureRectTransform(*slot)->setAnchoredPosition(
             {1280.0f * static_cast<float>(_pageSlots.size()), 0.0f});
         _pageSlots.emplace_back(slot);

@@ -25,8 +25,8 @@ class MachineUI : public platform::Component {
   public:
     // ---- fields ----
     platform::Ref<platform::Transform> _bigWinEffectRoot;
-    std::string _bigWinEffect = "MachineBigWinCoin";  // the coin effect's template in the scene pool
-    float _bigWinEffectSeconds = 2.0f;                // how long the coin effect plays
+    std::string _bigWinEffect = "MachineBigWinCoin";      // the coin effect's template in the scene pool
+    float _bigWinEffectSeconds = 2.0f;                    // how long the coin effect plays
     platform::Ref<platform::SceneObject> _usedImage;      // "playing"
     platform::Ref<platform::SceneObject> _keepImage;      // "reserve"
     platform::Ref<platform::SceneObject> _keepSelfImage;  // "myReserve"

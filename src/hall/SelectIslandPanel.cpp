@@ -54,8 +54,8 @@ void SelectIslandSeatItem::SetNormalValue(int32_t number, const std::string& sta
     GroupNumber = groupNumber;
 }
 
-void SelectIslandSeatItem::SetPlayerInfo(const std::string& uid, const std::string& avatar,
-                                         const std::string& nickname, int64_t score) {
+void SelectIslandSeatItem::SetPlayerInfo(const std::string& uid, const std::string& avatar, const std::string& nickname,
+                                         int64_t score) {
     Uid(uid);
     Avatar(avatar);
     NickName(nickname);

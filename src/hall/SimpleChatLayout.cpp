@@ -136,7 +136,8 @@ void SimpleChatEmojiContent::Initialize() {
     isInitial = true;
     platform::Ref<SimpleChatEmojiContent> self = this;
     for (int32_t i = 0; i < _simpleEmojiCount; ++i) {
-        platform::SceneObject* object = GameObjectPool::Instance()->GetGameObject(_objectName, transform(), transform());
+        platform::SceneObject* object =
+            GameObjectPool::Instance()->GetGameObject(_objectName, transform(), transform());
         if (!object) return;
         object->SetActive(true);
         auto* item = object->GetComponent<SimpleChatEmojiItem>();

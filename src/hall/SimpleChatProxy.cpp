@@ -15,7 +15,9 @@
 bool SimpleChatProxy::SendSimpleEmoji(const EmojiKeyInfo& key) {
     if (!PlayerProxy::IsExist()) return false;
     PlayerProxy* player = PlayerProxy::Instance();
-    const char* path = player->GetGameType() == 0 ? kSlotChatPath : player->GetGameType() == 2 ? kFishChatPath : nullptr;
+    const char* path = player->GetGameType() == 0   ? kSlotChatPath
+                       : player->GetGameType() == 2 ? kFishChatPath
+                                                    : nullptr;
     if (!path) return false;
     const auto& machine = player->GetPlayerMachineInfo();
     platform::Json query = platform::Json::object();

@@ -34,6 +34,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "scenes/MechActivityScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/PoolTemplates.h"
@@ -41,7 +42,6 @@
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SampleMainGameScene.h"
 #include "scenes/SceneChangeKit.h"
-#include "scenes/MechActivityScene.h"
 #include "scenes/SceneData.h"
 #include "scenes/SlotTitleScene.h"
 #include "services/realtime/FirebaseDatabaseProxy.h"
@@ -159,16 +159,17 @@ MachineInfoUI* BuildMachineInfoPanel(SceneObject& parent, MachineList* list) {
         info->_HoldMachineImage.get(), [](SceneObject& o, const std::string& sprite) {
             o.GetComponent<platform::Image>()->setSprite(platform::Sprite::Create(sprite, 60, 60));
         });
-    SceneObject* enter = HallButton(*panel, "EnterButton", "Play", {200, 64}, {0, -230}, [ref] {
-        if (!ref || !MachineEntry::IsExist() || !PlayerProxy::IsExist()) return;
-        const auto& seat = PlayerProxy::Instance()->GetPlayerMachineInfo();
-        MachineEntry::Instance()->SpecifyEntry(platform::Format("{0}/{1}/{2}/", ref->MachineIndex(), seat.GameId,
-                                                                PlayerProxy::Instance()->BetLevel()));
-    })->sceneObject();
+    SceneObject* enter =
+        HallButton(*panel, "EnterButton", "Play", {200, 64}, {0, -230}, [ref] {
+            if (!ref || !MachineEntry::IsExist() || !PlayerProxy::IsExist()) return;
+            const auto& seat = PlayerProxy::Instance()->GetPlayerMachineInfo();
+            MachineEntry::Instance()->SpecifyEntry(platform::Format("{0}/{1}/{2}/", ref->MachineIndex(), seat.GameId,
+                                                                    PlayerProxy::Instance()->BetLevel()));
+        })->sceneObject();
     info->_enterButton = enter;
     SceneObject* playerButton = HallButton(*panel, "PlayerInfoButton", "Player", {200, 64}, {0, -230}, [ref] {
-        if (ref) ref->OpenPlayerInfo();
-    })->sceneObject();
+                                    if (ref) ref->OpenPlayerInfo();
+                                })->sceneObject();
     info->_PlayerInfoButton = playerButton;
     platform::Text* playerPic = HallLabel(*playerButton, "Avatar", "", {0, -50}, {300, 36});
     info->_playerPic.AddPersistentListener(playerPic, [](platform::Text& t, const std::string& a) { t.setText(a); });
@@ -198,11 +199,11 @@ MachineInfoUI* BuildMachineInfoPanel(SceneObject& parent, MachineList* list) {
         o->SetActive(false);
         return platform::Ref<MachineBigWinItem>(item);
     };
-    for (int i = 0; i < 5; ++i) bigWins->_machineBigWinItems.push_back(row("Row" + std::to_string(i), {-220, 90.0f - 50 * i}));
+    for (int i = 0; i < 5; ++i)
+        bigWins->_machineBigWinItems.push_back(row("Row" + std::to_string(i), {-220, 90.0f - 50 * i}));
     for (int i = 0; i < 3; ++i)
         bigWins->_machineBigWin15TimesItems.push_back(row("Row15x" + std::to_string(i), {220, 90.0f - 50 * i}));
-    info->_OnBigWinListEvent.AddPersistentListener(bigWins,
-                                                   [](MachineBigWinList& b, int32_t n) { b.GetBigWin(n); });
+    info->_OnBigWinListEvent.AddPersistentListener(bigWins, [](MachineBigWinList& b, int32_t n) { b.GetBigWin(n); });
 
     // win rate
     SceneObject* graph = HallRect(*panel, "GraphContent", {860, 320}, {0, -20});
@@ -216,7 +217,11 @@ MachineInfoUI* BuildMachineInfoPanel(SceneObject& parent, MachineList* list) {
     rate->_line = line;
     rate->_redPoint = HallMarker(*line, "RedPoint", {16, 16}, {0, 0});
     SceneObject* sample = platform::BuildTemplate(
-        "RateLabel", [](SceneObject& root) { HallLabel(root, "Text", "", {0, 0}, {80, 30}); }, line->transform());
+        "RateLabel",
+        [](SceneObject& root) {
+            HallLabel(root, "Text", "", {0, 0}, {80, 30});
+        },
+        line->transform());
     platform::EnsureRectTransform(*sample)->setSizeDelta({80, 30});
     sample->SetActive(false);
     rate->_rateTextSample = sample;
@@ -246,8 +251,7 @@ MachineInfoUI* BuildMachineInfoPanel(SceneObject& parent, MachineList* list) {
         greetings->_machineGreetingItems.emplace_back(item);
     }
     greetings->_noItemText = HallLabel(*list2, "NoItem", "No greetings yet", {0, 0}, {400, 50})->sceneObject();
-    info->_OnGreetingsEvent.AddPersistentListener(greetings,
-                                                  [](MachineGreetings& g, int32_t n) { g.GetGreetings(n); });
+    info->_OnGreetingsEvent.AddPersistentListener(greetings, [](MachineGreetings& g, int32_t n) { g.GetGreetings(n); });
     return info;
 }
 
@@ -338,14 +342,21 @@ void BuildMachineHall(platform::Scene& scene) {
     HallButton(*canvas, "LeftButton", "<", {80, 60}, {-120, -240}, [showPage] { showPage(-1); });
     HallButton(*canvas, "RightButton", ">", {80, 60}, {240, -240}, [showPage] { showPage(1); });
     // a new list starts on its first page
-    list->_OnResetPageEvent.AddPersistentListener(
-        listObject, [](SceneObject& o, int32_t) { platform::EnsureRectTransform(o)->setAnchoredPosition({0, 30}); });
-    list->_AllMachineButton = HallButton(*canvas, "AllButton", "All", {140, 60}, {-460, -240}, [listRef] {
-                                  if (listRef) listRef->IsAllMachine(true);
-                              })->sceneObject()->GetComponentInChildren<platform::Text>();
-    list->_FreeMachineButton = HallButton(*canvas, "FreeButton", "Free", {140, 60}, {-300, -240}, [listRef] {
-                                   if (listRef) listRef->IsAllMachine(false);
-                               })->sceneObject()->GetComponentInChildren<platform::Text>();
+    list->_OnResetPageEvent.AddPersistentListener(listObject, [](SceneObject& o, int32_t) {
+        platform::EnsureRectTransform(o)->setAnchoredPosition({0, 30});
+    });
+    list->_AllMachineButton = HallButton(*canvas, "AllButton", "All", {140, 60}, {-460, -240},
+                                         [listRef] {
+                                             if (listRef) listRef->IsAllMachine(true);
+                                         })
+                                  ->sceneObject()
+                                  ->GetComponentInChildren<platform::Text>();
+    list->_FreeMachineButton = HallButton(*canvas, "FreeButton", "Free", {140, 60}, {-300, -240},
+                                          [listRef] {
+                                              if (listRef) listRef->IsAllMachine(false);
+                                          })
+                                   ->sceneObject()
+                                   ->GetComponentInChildren<platform::Text>();
     HallButton(*canvas, "PlayNowButton", "Play now", {200, 60}, {460, -240}, [listRef] {
         if (listRef) listRef->EnterNow();
     });
@@ -427,7 +438,8 @@ void BuildTitleSeatRow(SceneObject& canvas, GameGroupDataBaseProxy& group) {
         });
         SceneObject* self = HallMarker(*seatObject, "Self", {10, 32}, {-52, 0});
         seat->_OnSelfItemEvent.AddPersistentListener(self, [](SceneObject& o, bool on) { o.SetActive(on); });
-        for (const char* tip : {"bigWin", "megaWin", "freeGame"}) HallMarker(*seatObject, std::string("WinTips_") + tip, {20, 20}, {48, 0});
+        for (const char* tip : {"bigWin", "megaWin", "freeGame"})
+            HallMarker(*seatObject, std::string("WinTips_") + tip, {20, 20}, {48, 0});
         layout->_simpleChatPlayer.emplace_back(seat);
     }
     chat->_OnSimpleChatPlayerDataListEvent.AddPersistentListener(layout, &SimpleChatLayout::Initialize);
@@ -462,7 +474,8 @@ void BuildTitleSeatRow(SceneObject& canvas, GameGroupDataBaseProxy& group) {
     if (auto* scenePool = HallRootComponent<GameObjectPool>(canvas, "GameObjectPool")) {
         platform::Transform* pool = scenePool->transform();
         AddPoolTemplate(pool, kHallEmojiItem, BuildEmojiItemTemplate);
-        for (int32_t i = 0; i < kHallEmojis; ++i) AddPoolTemplate(pool, "SimpleChat_" + std::to_string(i), BuildEmojiTemplate);
+        for (int32_t i = 0; i < kHallEmojis; ++i)
+            AddPoolTemplate(pool, "SimpleChat_" + std::to_string(i), BuildEmojiTemplate);
     }
 
     // the group's realtime topic, named by the seat answer
@@ -491,10 +504,10 @@ void BuildIslandTemplate(SceneObject& root) {
         platform::Button* button = HallButton(*seats, "Seat" + std::to_string(j), "", {280, 48}, {0, 110.0f - 54 * j});
         auto* seat = button->sceneObject()->AddComponent<SelectIslandSeatItem>();
         platform::Text* label = button->sceneObject()->GetComponentInChildren<platform::Text>();
-        seat->_OnNumber.AddPersistentListener(label, [](platform::Text& t, int32_t n) { t.setText(std::to_string(n)); });
-        seat->_OnNickName.AddPersistentListener(label, [](platform::Text& t, const std::string& nick) {
-            t.setText(t.text() + " " + nick);
-        });
+        seat->_OnNumber.AddPersistentListener(label,
+                                              [](platform::Text& t, int32_t n) { t.setText(std::to_string(n)); });
+        seat->_OnNickName.AddPersistentListener(
+            label, [](platform::Text& t, const std::string& nick) { t.setText(t.text() + " " + nick); });
         island->_OnSelectIslandPlayerDataEvent[static_cast<size_t>(j)].AddPersistentListener(
             seat, &SelectIslandSeatItem::Initialize);
         seat->OnChangeSlotMacNumber.AddPersistentListener(seat, [](SelectIslandSeatItem&, int32_t n, int32_t g) {
@@ -560,7 +573,8 @@ void DartOwnerView(SceneObject& view, SpriteEvent& event) {
         o.GetComponent<platform::Image>()->setSprite(sprite);
         const std::string owner = sprite ? sprite->name() : "";
         for (const char* name : {"Mine", "Thiers"})
-            if (platform::Transform* marker = o.transform()->Find(name)) marker->sceneObject()->SetActive(owner == name);
+            if (platform::Transform* marker = o.transform()->Find(name))
+                marker->sceneObject()->SetActive(owner == name);
     });
 }
 
@@ -627,8 +641,8 @@ void BuildDartBoard(const SlotTitleScene& title) {
         control->_DartBoardSeat.emplace_back(seat);
     }
     platform::Text* island = HallLabel(*view, "IslandScore", "", {-40, -52}, {200, 22});
-    control->_OnIslandScoreSet.AddPersistentListener(island,
-                                                     [](platform::Text& t, int64_t s) { t.setText(std::to_string(s)); });
+    control->_OnIslandScoreSet.AddPersistentListener(
+        island, [](platform::Text& t, int64_t s) { t.setText(std::to_string(s)); });
     SceneObject* closed = HallMarker(*view, "BetTooLow", {20, 20}, {-170, 0});
     control->_OnBetLimitillegal.AddPersistentListener(closed, HallShow);
     control->_OnBetLimitLegal.AddPersistentListener(closed, HallHide);
@@ -661,8 +675,8 @@ void BuildDartBoard(const SlotTitleScene& title) {
     attach->_OnDartMiss.AddPersistentListener(control, &DartBoardControl::PlayMissEffect);
     if (title.chainEnd)
         title.chainEnd->OnResponse.AddPersistentListener(
-            attach, [](SlotModule::SlotModule_AttachPlayer& a,
-                       const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+            attach,
+            [](SlotModule::SlotModule_AttachPlayer& a, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
                 a.Play(r);
                 // a board this spin finished is settled once its dart has been shown
                 if (DartBoardProxy::IsExist()) DartBoardProxy::Instance()->AccountingData();
@@ -679,9 +693,8 @@ void BuildDartBoard(const SlotTitleScene& title) {
         gold, [](platform::Text& t, int64_t g) { t.setText(platform::Format("Board gold {0}", g)); });
     reportProxy->_OnShow.AddPersistentListener(report, HallShow);
     reportProxy->_OnShow.AddPersistentListener(reportProxy, &DartBoardReportProxy::StartAccountingScore);
-    reportProxy->_OnSubTargetValue.AddPersistentListener(reportProxy, [](DartBoardReportProxy& r, int64_t) {
-        r.RefreshBoard();
-    });
+    reportProxy->_OnSubTargetValue.AddPersistentListener(reportProxy,
+                                                         [](DartBoardReportProxy& r, int64_t) { r.RefreshBoard(); });
     platform::Ref<DartBoardReportProxy> reportRef = reportProxy;
     platform::Ref<SceneObject> panelRef = report;
     HallButton(*report, "CloseButton", "Collect", {200, 60}, {0, -60}, [reportRef, panelRef] {
@@ -741,11 +754,12 @@ void BuildTitleMachineHall(const SlotTitleScene& title) {
     // the own machine's pages
     MachineInfoUI* info = BuildMachineInfoPanel(canvas, nullptr);
     platform::Ref<MachineInfoUI> infoRef = info;
-    platform::Button* infoButton = HallButton(canvas, "MachineInfoButton", "Machine", {130, 56}, {-565, 210}, [infoRef] {
-        if (!infoRef) return;
-        infoRef->OpenPanel();
-        infoRef->OpenInGameSlotScene();
-    });
+    platform::Button* infoButton =
+        HallButton(canvas, "MachineInfoButton", "Machine", {130, 56}, {-565, 210}, [infoRef] {
+            if (!infoRef) return;
+            infoRef->OpenPanel();
+            infoRef->OpenInGameSlotScene();
+        });
     // the button names the own machine's number
     if (title.starter)
         if (auto* caption = infoButton->sceneObject()->GetComponentInChildren<platform::Text>())

@@ -46,9 +46,10 @@ class MachineHallIntegrationTest : public glix::integration::TokenLobbyTest {
 
     bool InScene(const std::string& scene) {
         return StepUntil([&] {
-            const std::string s = glix::integration::ActiveSceneName();
-            return s == scene || s == "ExitRoom";
-        }) && glix::integration::ActiveSceneName() == scene;
+                   const std::string s = glix::integration::ActiveSceneName();
+                   return s == scene || s == "ExitRoom";
+               }) &&
+               glix::integration::ActiveSceneName() == scene;
     }
     // The stand-in's record of a room: its machines, greetings, relayed chats and boards.
     static Json Machines(const std::string& game, int room) {
@@ -82,8 +83,9 @@ TEST_F(MachineHallIntegrationTest, TheHallsListFollowsAnotherPlayersSeatThroughT
     int steps = 0;
     auto seatOther = [&] {
         if (steps++ % 30 == 0)
-            glix::integration::Control("POST", "/__control/slotMac/seat",
-                                       {{"uid", uid_ + "_other"}, {"gameId", "9001"}, {"room", 0}, {"number", 17}, {"avatar", "a17"}});
+            glix::integration::Control(
+                "POST", "/__control/slotMac/seat",
+                {{"uid", uid_ + "_other"}, {"gameId", "9001"}, {"room", 0}, {"number", 17}, {"avatar", "a17"}});
         return MachineList::Instance()->GetMachine(17)->Status == "playing";
     };
     ASSERT_TRUE(StepUntil(seatOther));
@@ -99,7 +101,8 @@ TEST_F(MachineHallIntegrationTest, TheHallsListFollowsAnotherPlayersSeatThroughT
 TEST_F(MachineHallIntegrationTest, AMachineEnteredByNumberChangesForTheNextFreeOneAndTheOldSeatIsFreed) {
     Seat("9001", 1, 7);
     ASSERT_TRUE(InScene("SampleMainGame"));
-    ASSERT_TRUE(StepUntil([] { return MachineChange::IsExist() && PlayerProxy::Instance()->GetPlayerMachineInfo().Number == 7; }));
+    ASSERT_TRUE(StepUntil(
+        [] { return MachineChange::IsExist() && PlayerProxy::Instance()->GetPlayerMachineInfo().Number == 7; }));
     EXPECT_EQ(Machines("9001", 1)["machines"][6]["status"], "playing");
     platform::Ref<MachineChange> before(MachineChange::Instance());
     MachineChange::Instance()->Change(-1);
@@ -146,14 +149,16 @@ TEST_F(MachineHallIntegrationTest, ADartOwnsItsCellAndAFinishedBoardSettlesItsGo
 
     // the first dart hits the first free cell and owns it
     Spin();
-    ASSERT_TRUE(StepUntil([&] { return DartBoardProxy::Instance()->_DartBoardMainData()._itemDataList[0].uid == uid_; }));
+    ASSERT_TRUE(
+        StepUntil([&] { return DartBoardProxy::Instance()->_DartBoardMainData()._itemDataList[0].uid == uid_; }));
     ASSERT_TRUE(StepUntil([&] {
         platform::SceneObject* mine = engine_->Find("Canvas/DartBoard/Cell0/Mine");
         return mine && mine->activeInHierarchy();
     }));
 
     // with every other cell owned, the next dart finishes the board: its gold once, the board new
-    glix::integration::Control("POST", "/__control/slotMac/board", {{"group", group}, {"owned", 14}, {"owner", "someone"}});
+    glix::integration::Control("POST", "/__control/slotMac/board",
+                               {{"group", group}, {"owned", 14}, {"owner", "someone"}});
     EXPECT_TRUE(Machines("9006", 2)["boards"][group]["settled"].empty());
     Spin();
     ASSERT_TRUE(StepUntil([&] {
@@ -164,8 +169,8 @@ TEST_F(MachineHallIntegrationTest, ADartOwnsItsCellAndAFinishedBoardSettlesItsGo
     const Json settled = Machines("9006", 2)["boards"][group]["settled"];
     EXPECT_EQ(settled, (Json::array({{{"uid", uid_}, {"gold", 1500}}})));
     // the settlement refreshes the board from the server: all cells free again
-    ASSERT_TRUE(StepUntil([] { return DartBoardProxy::Instance()->GetCurrentCellGetCount() == 0; },
-                          std::chrono::seconds(15)));
+    ASSERT_TRUE(
+        StepUntil([] { return DartBoardProxy::Instance()->GetCurrentCellGetCount() == 0; }, std::chrono::seconds(15)));
     EXPECT_FALSE(DartBoardProxy::Instance()->GetIsFinishShow());
 }
 

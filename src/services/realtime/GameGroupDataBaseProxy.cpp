@@ -36,9 +36,9 @@ void GameGroupDataBaseProxy::Initialize(const platform::services::DatabaseRefere
     PlayerProxy* player = PlayerProxy::IsExist() ? PlayerProxy::Instance() : nullptr;
     if (!player || player->GetGameType() != 2) return;
     const auto& seat = player->GetPlayerMachineInfo();
-    InitGameGroupTopic(RealtimeTopic::Fill(player->FishTable(), {{":gameId", seat.GameId},
-                                                                 {":roomId", std::to_string(player->BetLevel())},
-                                                                 {":tableId", seat.TableId}}));
+    InitGameGroupTopic(RealtimeTopic::Fill(
+        player->FishTable(),
+        {{":gameId", seat.GameId}, {":roomId", std::to_string(player->BetLevel())}, {":tableId", seat.TableId}}));
 }
 
 void GameGroupDataBaseProxy::InitGameGroupTopic(const std::string& path) {
@@ -54,20 +54,15 @@ void GameGroupDataBaseProxy::InitGameGroupTopic(const std::string& path) {
 void GameGroupDataBaseProxy::Subscribe(const std::string& path) {
     platform::Ref<GameGroupDataBaseProxy> self = this;
     _group.Subscribe(_database, path, RealtimeTopic::Kind::ChildChanged,
-                     [self](const platform::services::DatabaseEvent& event) {
+                     RealtimeTopic::ObjectListener(kCrashKey, [self](const Json& child) {
                          if (!self) return;
-                         if (event.failed()) {
-                             Debug::LogError("[GameGroupDataBaseProxy] database error: " + event.error);
-                             return;
-                         }
-                         Json child;
-                         if (!RealtimeTopic::DecodeObject(event, child)) return;
                          try {
                              self->Dispatch(child);
                          } catch (const std::exception&) {
+                             // a child that cannot be read is kept for the crash report and dropped
                              platform::services::CrashReporter::Current().SetCustomKey(kCrashKey, child.dump());
                          }
-                     });
+                     }));
 }
 
 void GameGroupDataBaseProxy::DestroyGameGroupTopic() {

@@ -1,7 +1,6 @@
 #include "services/realtime/SlotMachineDataBaseProxy.h"
 
 #include "foundation/core/AnswerValue.h"
-#include "foundation/core/Debug.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/services/CrashReporter.h"
 
@@ -25,16 +24,10 @@ void SlotMachineDataBaseProxy::InitSlotMachineTopic(const std::string& gameId, c
 void SlotMachineDataBaseProxy::Subscribe(const std::string& path) {
     platform::Ref<SlotMachineDataBaseProxy> self = this;
     _macDB.Subscribe(_database, path, RealtimeTopic::Kind::ChildChanged,
-                     [self](const platform::services::DatabaseEvent& event) {
+                     RealtimeTopic::ObjectListener(kCrashKey, [self](const platform::Json& child) {
                          if (!self) return;
-                         if (event.failed()) {
-                             Debug::LogError("[SlotMachineDataBaseProxy] database error: " + event.error);
-                             return;
-                         }
-                         platform::Json child;
-                         if (!RealtimeTopic::DecodeObject(event, child)) return;
                          if (auto record = ReadChild(child)) self->_OnSlotMachineDataEvent.Invoke(*record);
-                     });
+                     }));
 }
 
 std::optional<SlotMachines> SlotMachineDataBaseProxy::ReadChild(const platform::Json& child) {

@@ -35,10 +35,9 @@ void SlotModule_AttachPlayer::Play(std::shared_ptr<SlotModule_SlotsResponse> res
     platform::SceneObject* effect = nullptr;
     if (DartBoardObjectPool::IsExist() && SlotsMachine::IsExist()) {
         const auto symbols = SlotsMachine::Instance()->SlotModule_GetWindowSymbols();
-        const platform::Transform* at =
-            static_cast<size_t>(cell) < symbols.size() && symbols[static_cast<size_t>(cell)]
-                ? symbols[static_cast<size_t>(cell)]->transform()
-                : nullptr;
+        const platform::Transform* at = static_cast<size_t>(cell) < symbols.size() && symbols[static_cast<size_t>(cell)]
+                                            ? symbols[static_cast<size_t>(cell)]->transform()
+                                            : nullptr;
         effect = DartBoardObjectPool::Instance()->Take(name, at, board->EffectPlayRoot());
     }
     if (effect && win)

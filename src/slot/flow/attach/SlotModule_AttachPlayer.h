@@ -26,7 +26,7 @@ class SlotModule_AttachPlayer : public platform::Component {
     SlotModule_SlotsResponseEvent _OnStart;
     SlotModule_SlotsResponseEvent _OnStop;
     SlotModule_SlotsResponseEvent _OnPass;
-    Event<> _OnDartMiss;           // the own dart missed: the board shows the miss
+    Event<> _OnDartMiss;              // the own dart missed: the board shows the miss
     float _dartEffectSeconds = 1.0f;  // how long the dart flies before the board shows it
 
     int32_t DllIndex() const { return _dllIndex; }
