@@ -8,7 +8,7 @@
 //   GET  /api/room/list                       top-level "0", "1", "2": each hall's {"lv", "bet", "event"}
 //        (hall 1 carries an event {"title", "start", "end"}, hall 2 none: null)
 //   POST /api/room/change/v1 {"room"}         top-level "game": the hall's game rows (the lobby list's rows
-//        of that room); "room" outside 0 to 2 answers "051.001"
+//        of that room; the level locks are the lobby's to show); a room outside 0 to 2 answers "051.001"
 //   POST /api/room/check {"room"}             "code" "200"; a room outside 0 to 2 answers "051.002"
 //   GET  /api/bingo/info ?chatroom            top-level "bingoInfoStatus", "bingoTaskList" {"taskList",
 //        "premiumTaskList"} (the tasks a test set; none complete by default)
@@ -39,7 +39,7 @@ const ROOKIE_GOLD = 5000;
 const PACK_GOLD = 150000;
 const HALLS = {
   0: { lv: 0, bet: '100 - 5,000', event: null },
-  1: { lv: 10, bet: '5,000 - 50,000', event: { title: 'High Roller Week', start: 1767225600, end: 1767830400 } },
+  1: { lv: 1, bet: '5,000 - 50,000', event: { title: 'High Roller Week', start: 1767225600, end: 1767830400 } },
   2: { lv: 30, bet: '50,000 - 500,000', event: null },
 };
 // The codes the operator handed out: premium days and VIP store levels they grant.

@@ -51,6 +51,14 @@ namespace {
 namespace w = panel_widgets;
 using platform::SceneObject;
 
+// The component of the scene object at that path, null without one (the scene's singletons are not
+// reachable through their instance until the scene has loaded).
+template <class T>
+T* LobbyArrivalComponent(const std::string& path) {
+    SceneObject* object = SceneObject::Find(path);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
 // A requester of its own on a child of `object`.
 platform::Ref<RpcRequester> LobbyArrivalRequester(SceneObject& object) {
     SceneObject* requester = object.CreateChild(kRpcRequester);
@@ -91,8 +99,8 @@ TextFormator* LobbyArrivalFormatted(SceneObject& parent, const std::string& name
 // ---- the pop-up chain and its packs ----
 
 void BuildLobbyArrivalChain(SceneObject& services) {
-    if (!LobbyPanelOrderManager::IsExist()) return;
-    LobbyPanelOrderManager* chain = LobbyPanelOrderManager::Instance();
+    LobbyPanelOrderManager* chain = LobbyArrivalComponent<LobbyPanelOrderManager>(kLobbyPanelOrderManager);
+    if (!chain) return;
     // The chain's three start-up rows: the events row is the championship view's, the two others its own.
     for (const char* path : {LobbyPanelOrderManager::kLobbyMissionPath, LobbyPanelOrderManager::kPublicationPath}) {
         LobbyPanelOrderManager::PanelWaitRpc row;
@@ -188,7 +196,9 @@ void BuildLobbyTutorial(SceneObject& canvas, SceneObject& services) {
     platform::Ref<SceneObject> endRef(end->sceneObject());
     proxy->_OpenPanelEvent.AddPersistentListener(
         panel, [title, download, endRef, ref, videos](SceneObject& p, const std::string& key) {
-            title->setText(key.empty() ? std::string() : MultilanguageManager::GetMultiLanguageData(key));
+            // the description's text, when the text table has one
+            const std::string text = key.empty() ? std::string() : MultilanguageManager::GetMultiLanguageData(key);
+            title->setText(text == key ? std::string() : text);
             if (endRef) endRef->SetActive(false);
             LobbyArrivalRaise(p);
             for (const TutorialVideoRow& v : videos)
@@ -213,25 +223,26 @@ void BuildLobbyTutorial(SceneObject& canvas, SceneObject& services) {
     });
 
     // The offer of tutorial "2": shown while it is listed unfinished; a tap opens its video.
-    SceneObject* check = canvas.CreateChild("TutorialOfferCheck");
+    // (its check stands after the proxy, so that the proxy is there when the check is shown)
+    SceneObject* check = services.CreateChild("TutorialOfferCheck");
     platform::EnsureRectTransform(*check);
     platform::Button* offer =
-        LobbyArrivalButton(canvas, kLobbyTutorialOffer, "Hall tutorial", {150, 50}, {200.0f, 228.0f}, {});
+        LobbyArrivalButton(canvas, kLobbyTutorialOffer, "Hall tutorial", {150, 50}, {320.0f, 240.0f}, {});
     offer->sceneObject()->SetActive(false);
     auto* item = check->AddComponent<PlayerTutorialInfoItem>();
     item->TutorialInfoId("2");
+    item->OnCheckEnable = true;
     item->_OnCheckSuccess.AddPersistentListener(offer->sceneObject(), w::ShowObject);
     offer->onClick().AddListener([itemRef = platform::Ref<PlayerTutorialInfoItem>(item),
                                   offerRef = platform::Ref<SceneObject>(offer->sceneObject())] {
         if (itemRef) itemRef->OpenTutorialVideo();
         if (offerRef) offerRef->SetActive(false);
     });
-    item->CheckShowVideo();
 }
 
 // ---- the halls ----
 
-void BuildLobbyHalls(SceneObject& canvas, SceneObject& services) {
+SceneObject* BuildLobbyHalls(SceneObject& canvas, SceneObject& services) {
     SceneObject* managerObject = services.CreateChild("HallManager");
     auto* manager = managerObject->AddComponent<HallManager>();
     manager->_RpcRequester = LobbyArrivalRequester(*managerObject);
@@ -277,18 +288,17 @@ void BuildLobbyHalls(SceneObject& canvas, SceneObject& services) {
     panel->_CloseLobbyHallPanel.AddPersistentListener(panelObject, w::HideObject);
     manager->_OnChangeSuccess.AddPersistentListener(panel, &LobbyHallPanel::ChangeTypeSuccess);
     // The new hall's games rebuild the lobby's list.
-    if (LobbyTabAPIRequest::IsExist())
-        panel->_ChangeGameList.AddPersistentListener(LobbyTabAPIRequest::Instance(),
-                                                     &LobbyTabAPIRequest::ChengeRoomEvent);
+    if (auto* tabs = LobbyArrivalComponent<LobbyTabAPIRequest>("LobbyTabAPIRequest"))
+        panel->_ChangeGameList.AddPersistentListener(tabs, &LobbyTabAPIRequest::ChengeRoomEvent);
     // The router's "/lobby/<hall>" and the game list's hall request end here.
-    if (CallerProxy::IsExist())
-        CallerProxy::Instance()->_OnChangeHallType.AddPersistentListener(manager, &HallManager::ChangeHallType);
-    if (LobbyMiddleLayout::IsExist())
-        LobbyMiddleLayout::Instance()->_OpenChangeHallTypePanel.AddPersistentListener(
-            panel, &LobbyHallPanel::OpenLobbyHallPanel);
-    LobbyArrivalButton(canvas, kLobbyHallButton, "Halls", {140, 60}, {-220.0f, 300.0f}, [ref] {
+    if (auto* router = LobbyArrivalComponent<CallerProxy>("Game/CallerProxy"))
+        router->_OnChangeHallType.AddPersistentListener(manager, &HallManager::ChangeHallType);
+    if (auto* list = LobbyArrivalComponent<LobbyMiddleLayout>(std::string(kLobbyCanvas) + "/" + kLobbyMiddleLayout))
+        list->_OpenChangeHallTypePanel.AddPersistentListener(panel, &LobbyHallPanel::OpenLobbyHallPanel);
+    LobbyArrivalButton(canvas, kLobbyHallButton, "Halls", {140, 56}, {-160.0f, 240.0f}, [ref] {
         if (ref) ref->OpenLobbyHallPanel();
     });
+    return panelObject;
 }
 
 // ---- the room check and the intermediaries ----
@@ -378,7 +388,7 @@ void BuildLobbyNewbie(SceneObject& canvas, SceneObject& services) {
 
 // ---- the pack check, premium, redeem ----
 
-void BuildLobbyPremiumAndRedeem(SceneObject& canvas, SceneObject& services) {
+void BuildLobbyPremiumAndRedeem(SceneObject& canvas, SceneObject& services, SceneObject* hallPanel) {
     SceneObject* guide = services.CreateChild("GuideFingerProxy");
     guide->AddComponent<GuideFingerProxy>();
     SceneObject* checkObject = services.CreateChild("CheckStorePack");
@@ -395,21 +405,13 @@ void BuildLobbyPremiumAndRedeem(SceneObject& canvas, SceneObject& services) {
         });
         text->sceneObject()->SetActive(false);
     };
-    badge(canvas, {-220.0f, 240.0f});
-    if (SceneObject* hall = SceneObject::Find(std::string(kLobbyCanvas) + "/" + kLobbyHallPanel))
-        badge(*hall, {0, 170});
+    badge(canvas, {-400.0f, 240.0f});
+    if (hallPanel) badge(*hallPanel, {0, 170});
     SceneObject* premiumObject = services.CreateChild("PremiumProxy");
     auto* premium = premiumObject->AddComponent<PremiumProxy>();
     // The membership is evaluated with the lobby's start, once the badges are there.
     premiumObject->AddComponent<ActiveEvent>()->_OnEnable.AddPersistentListener(premium,
                                                                                 &PremiumProxy::CheckPremiumStatus);
-    if (PlayerProxy::IsExist()) {
-        if (SceneObject* hall = SceneObject::Find(std::string(kLobbyCanvas) + "/" + kLobbyHallPanel))
-            PlayerProxy::Instance()->_OnPremium.AddListener(
-                hall, [ref = platform::Ref<LobbyHallPanel>(hall->GetComponent<LobbyHallPanel>())](bool on) {
-                    if (ref) ref->PremiumState(on);
-                });
-    }
 
     // The redeem panel.
     SceneObject* redeemObject = services.CreateChild("RedeemProxy");
@@ -435,7 +437,7 @@ void BuildLobbyPremiumAndRedeem(SceneObject& canvas, SceneObject& services) {
     redeem->_Show.AddPersistentListener(panel, LobbyArrivalRaise);
     redeem->_Show.AddPersistentListener(message, [](platform::Text& t) { t.setText(""); });
     redeem->_Success.AddPersistentListener(message, [](platform::Text& t, const std::string& s) { t.setText(s); });
-    LobbyArrivalButton(canvas, kLobbyRedeemButton, "Redeem", {140, 60}, {220.0f, 300.0f}, [ref] {
+    LobbyArrivalButton(canvas, kLobbyRedeemButton, "Redeem", {140, 56}, {160.0f, 240.0f}, [ref] {
         if (ref) ref->Show();
     });
 }
@@ -446,10 +448,10 @@ void BuildLobbyArrival(SceneObject& canvas) {
     SceneObject* services = SceneObject::Create(kLobbyArrivalServices);
     BuildLobbyArrivalChain(*services);
     BuildLobbyTutorial(canvas, *services);
-    BuildLobbyHalls(canvas, *services);
+    SceneObject* hallPanel = BuildLobbyHalls(canvas, *services);
     BuildLobbyIntermediaries(*services);
     BuildLobbyNewbie(canvas, *services);
-    BuildLobbyPremiumAndRedeem(canvas, *services);
+    BuildLobbyPremiumAndRedeem(canvas, *services, hallPanel);
 }
 
 void BuildBootPackCheck(SceneObject& bootDriver) {
