@@ -9,6 +9,10 @@
 
 using platform::Json;
 
+void BingoQuestIntermediary::Start() {
+    if (_InitialAtStart && PlayerProxy::IsExist() && !PlayerProxy::Instance()->Id().empty()) GetInitBingoInfo();
+}
+
 void BingoQuestIntermediary::GetInitBingoInfo() {
     if (!sceneObject()->activeInHierarchy() || ActivityEventLockProxy::GetEventIsLock("bingo")) return;
     if (!_RpcRequester) return;

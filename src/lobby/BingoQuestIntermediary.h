@@ -43,9 +43,8 @@ class BingoQuestIntermediary : public MonoSingleton<BingoQuestIntermediary> {
     void SetBingoTask(const platform::Json& task);
 
   protected:
-    void Start() override {
-        if (_InitialAtStart) GetInitBingoInfo();
-    }
+    // A scene opened without a signed-in player asks nothing.
+    void Start() override;
 
   private:
     int32_t _normalCount = 0;

@@ -74,6 +74,14 @@ platform::Button* LobbyArrivalButton(SceneObject& parent, const std::string& nam
     return button;
 }
 
+// A button of the lobby's own row: it stands below every panel of the lobby, which cover it when they open.
+platform::Button* LobbyArrivalLobbyButton(SceneObject& canvas, const std::string& name, const std::string& caption,
+                                          platform::Vector2 at, std::function<void()> click) {
+    platform::Button* button = LobbyArrivalButton(canvas, name, caption, {140, 56}, at, std::move(click));
+    button->transform()->SetAsFirstSibling();
+    return button;
+}
+
 // A panel with a backdrop, above the rest of the lobby while it shows.
 SceneObject* LobbyArrivalPanel(SceneObject& canvas, const char* name, platform::Vector2 size) {
     SceneObject* panel = w::Panel(canvas, name, size, false);
@@ -226,8 +234,7 @@ void BuildLobbyTutorial(SceneObject& canvas, SceneObject& services) {
     // (its check stands after the proxy, so that the proxy is there when the check is shown)
     SceneObject* check = services.CreateChild("TutorialOfferCheck");
     platform::EnsureRectTransform(*check);
-    platform::Button* offer =
-        LobbyArrivalButton(canvas, kLobbyTutorialOffer, "Hall tutorial", {150, 50}, {320.0f, 240.0f}, {});
+    platform::Button* offer = LobbyArrivalLobbyButton(canvas, kLobbyTutorialOffer, "Tutorial", {320.0f, 240.0f}, {});
     offer->sceneObject()->SetActive(false);
     auto* item = check->AddComponent<PlayerTutorialInfoItem>();
     item->TutorialInfoId("2");
@@ -295,7 +302,7 @@ SceneObject* BuildLobbyHalls(SceneObject& canvas, SceneObject& services) {
         router->_OnChangeHallType.AddPersistentListener(manager, &HallManager::ChangeHallType);
     if (auto* list = LobbyArrivalComponent<LobbyMiddleLayout>(std::string(kLobbyCanvas) + "/" + kLobbyMiddleLayout))
         list->_OpenChangeHallTypePanel.AddPersistentListener(panel, &LobbyHallPanel::OpenLobbyHallPanel);
-    LobbyArrivalButton(canvas, kLobbyHallButton, "Halls", {140, 56}, {-160.0f, 240.0f}, [ref] {
+    LobbyArrivalLobbyButton(canvas, kLobbyHallButton, "Halls", {-160.0f, 240.0f}, [ref] {
         if (ref) ref->OpenLobbyHallPanel();
     });
     return panelObject;
@@ -404,8 +411,9 @@ void BuildLobbyPremiumAndRedeem(SceneObject& canvas, SceneObject& services, Scen
             t.setText("Premium " + std::to_string((seconds + 86399) / 86400) + " days");
         });
         text->sceneObject()->SetActive(false);
+        return text;
     };
-    badge(canvas, {-400.0f, 240.0f});
+    badge(canvas, {-400.0f, 240.0f})->transform()->SetAsFirstSibling();
     if (hallPanel) badge(*hallPanel, {0, 170});
     SceneObject* premiumObject = services.CreateChild("PremiumProxy");
     auto* premium = premiumObject->AddComponent<PremiumProxy>();
@@ -437,7 +445,7 @@ void BuildLobbyPremiumAndRedeem(SceneObject& canvas, SceneObject& services, Scen
     redeem->_Show.AddPersistentListener(panel, LobbyArrivalRaise);
     redeem->_Show.AddPersistentListener(message, [](platform::Text& t) { t.setText(""); });
     redeem->_Success.AddPersistentListener(message, [](platform::Text& t, const std::string& s) { t.setText(s); });
-    LobbyArrivalButton(canvas, kLobbyRedeemButton, "Redeem", {140, 56}, {160.0f, 240.0f}, [ref] {
+    LobbyArrivalLobbyButton(canvas, kLobbyRedeemButton, "Redeem", {160.0f, 240.0f}, [ref] {
         if (ref) ref->Show();
     });
 }

@@ -27,6 +27,8 @@ platform::Routine CheckStorePack::StartUp() {
     // The guide's record is read once its service has started; a scene without it checks nothing.
     co_await platform::WaitUntil{
         [] { return GuideFingerProxy::IsExist() && GuideFingerProxy::Instance()->IsStartUpDone(); }};
+    // A scene opened without a signed-in player has no packs to ask for.
+    if (!PlayerProxy::IsExist() || PlayerProxy::Instance()->Id().empty()) co_return;
     if (GuideFingerProxy::GoFromBoot())
         CallApi();
     else
