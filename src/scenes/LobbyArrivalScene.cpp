@@ -414,7 +414,17 @@ void BuildLobbyPremiumAndRedeem(SceneObject& canvas, SceneObject& services, Scen
         return text;
     };
     badge(canvas, {-400.0f, 240.0f})->transform()->SetAsFirstSibling();
-    if (hallPanel) badge(*hallPanel, {0, 170});
+    if (hallPanel) {
+        badge(*hallPanel, {0, 170});
+        // a member's note that no hall is locked, checked whenever the panel opens
+        platform::Text* note = w::Label(*hallPanel, "PremiumNote", "Premium: every hall is open", {0, -170}, {500, 36});
+        note->sceneObject()->SetActive(false);
+        auto* check = hallPanel->AddComponent<PremiumCheck>();
+        check->_OnIsPremium.AddPersistentListener(note->sceneObject(), w::ShowObject);
+        check->_OnNotPremium.AddPersistentListener(note->sceneObject(), w::HideObject);
+        if (auto* panel = hallPanel->GetComponent<LobbyHallPanel>())
+            panel->_OpenLobbyHallPanel.AddPersistentListener(check, &PremiumCheck::PremiumStatusCheck);
+    }
     SceneObject* premiumObject = services.CreateChild("PremiumProxy");
     auto* premium = premiumObject->AddComponent<PremiumProxy>();
     // The membership is evaluated with the lobby's start, once the badges are there.
@@ -444,6 +454,15 @@ void BuildLobbyPremiumAndRedeem(SceneObject& canvas, SceneObject& services, Scen
     redeem->_LoadingPanel = platform::Ref<SceneObject>(loading);
     redeem->_Show.AddPersistentListener(panel, LobbyArrivalRaise);
     redeem->_Show.AddPersistentListener(message, [](platform::Text& t) { t.setText(""); });
+    // the membership's time left, when the panel opens and after a code granted days
+    platform::Text* status = w::Label(*panel, "PremiumStatus", "", {0, 85}, {500, 30});
+    auto* expire = panel->AddComponent<PremiumExpireCheck>();
+    expire->_OnPremiumExpireTime.AddPersistentListener(status, [](platform::Text& t, int32_t seconds) {
+        t.setText("Premium: " + std::to_string((seconds + 86399) / 86400) + " days left");
+    });
+    expire->_OnNotPremium.AddPersistentListener(status, [](platform::Text& t) { t.setText("Not a premium member"); });
+    redeem->_Show.AddPersistentListener(expire, &PremiumExpireCheck::CheckPremiumExpire);
+    premium->_OnPremiumStart.AddPersistentListener(expire, &PremiumExpireCheck::CheckPremiumExpire);
     redeem->_Success.AddPersistentListener(message, [](platform::Text& t, const std::string& s) { t.setText(s); });
     LobbyArrivalLobbyButton(canvas, kLobbyRedeemButton, "Redeem", {160.0f, 240.0f}, [ref] {
         if (ref) ref->Show();

@@ -16,6 +16,16 @@
 
 using platform::Json;
 
+namespace {
+
+// A player who has never paid, of a country of the list.
+bool PopPackUnpaidIn(const std::vector<std::string>& countries) {
+    if (!PlayerProxy::IsExist() || PlayerProxy::Instance()->isPaid()) return false;
+    return std::find(countries.begin(), countries.end(), PlayerProxy::Instance()->Locate()) != countries.end();
+}
+
+}  // namespace
+
 PopPackParameter PopPackParameter::FromJson(const Json& data) {
     PopPackParameter parameter;
     if (!data.is_object()) return parameter;
@@ -89,17 +99,11 @@ int64_t PopPackProxy::WholeDays(int64_t from, int64_t to) const {
 }
 
 bool PopPackProxy::CheckLobbyCountry1Value() const {
-    if (!PlayerProxy::IsExist() || PlayerProxy::Instance()->isPaid()) return false;
-    const std::string& country = PlayerProxy::Instance()->Locate();
-    return std::find(_CheckLobbyCountry1Value.begin(), _CheckLobbyCountry1Value.end(), country) !=
-           _CheckLobbyCountry1Value.end();
+    return PopPackUnpaidIn(_CheckLobbyCountry1Value);
 }
 
 bool PopPackProxy::CheckLobbyCountry2Value() const {
-    if (!PlayerProxy::IsExist() || PlayerProxy::Instance()->isPaid()) return false;
-    const std::string& country = PlayerProxy::Instance()->Locate();
-    return std::find(_CheckLobbyCountry2Value.begin(), _CheckLobbyCountry2Value.end(), country) !=
-           _CheckLobbyCountry2Value.end();
+    return PopPackUnpaidIn(_CheckLobbyCountry2Value);
 }
 
 bool PopPackProxy::CheckLobbyGoldValue() const {

@@ -130,12 +130,14 @@ TEST_F(LobbyArrivalTest, ARedeemCodesPremiumDaysSwitchThePremiumBadgesOn) {
     EXPECT_TRUE(PlayerProxy::Instance()->Premium());
     EXPECT_EQ(engine_->FindComponent<platform::Text>(badge)->text(), "Premium 7 days");
     EXPECT_EQ(engine_->FindComponent<platform::Text>(panel + "/Message")->text(), "You got 7 premium days");
+    EXPECT_EQ(engine_->FindComponent<platform::Text>(panel + "/PremiumStatus")->text(), "Premium: 7 days left");
     ASSERT_TRUE(Tap(panel + "/CloseButton"));
     // the hall panel's badge was told too, and shows with the panel
     ASSERT_TRUE(Tap(Lobby(scenes::kLobbyHallButton)));
     const std::string hallBadge = Lobby(std::string(scenes::kLobbyHallPanel) + "/" + scenes::kLobbyPremiumBadge);
     ASSERT_TRUE(StepUntil([&] { return Shown(hallBadge); }));
     EXPECT_EQ(engine_->FindComponent<platform::Text>(hallBadge)->text(), "Premium 7 days");
+    EXPECT_TRUE(Shown(Lobby(std::string(scenes::kLobbyHallPanel) + "/PremiumNote")));
     ASSERT_TRUE(Tap(Lobby(std::string(scenes::kLobbyHallPanel) + "/CloseButton")));
     ASSERT_TRUE(Tap(Lobby(scenes::kLobbyRedeemButton)));
     ASSERT_TRUE(StepUntil([&] { return Shown(panel + "/Input"); }));
