@@ -104,6 +104,11 @@ void LobbyPanelOrderItem::OnEnable() {
     LobbyPanelOrderShownItems().push_back(this);
 }
 
+void LobbyPanelOrderItem::OnDestroy() {
+    // an engine torn down without the disabling pass leaves no item behind
+    std::erase(LobbyPanelOrderShownItems(), this);
+}
+
 void LobbyPanelOrderItem::OnDisable() {
     std::erase(LobbyPanelOrderShownItems(), this);
     if (LobbyPanelOrderManager::IsExist()) LobbyPanelOrderManager::Instance()->EndLobbyPanelOrderStatusData(key);
@@ -113,11 +118,6 @@ void LobbyPanelOrderItem::OnDisable() {
 
 void LobbyPanelOrderManager::Start() {
     SendPanelWaitRpcs();
-    StartCoroutine(StartWhenReady());
-}
-
-platform::Routine LobbyPanelOrderManager::StartWhenReady() {
-    if (_startUpDone) co_await platform::WaitUntil{[this] { return !_startUpDone || _startUpDone(); }};
     CheckLobbyPanelOrderManager();
 }
 

@@ -1,5 +1,5 @@
 // LobbyPanelOrderManager: the lobby's pop-up chain. When the lobby starts it sends its start-up requests
-// (one row per path), then, once the scene's start-up is done, gives way to the first tutorial video and
+// (one row per path), then, as the scene starts, gives way to the first tutorial video and
 // to a command that the path router left pending (run instead of the chain); otherwise it shows the
 // features' panels one after the other, each only when the server says it has something to collect, and
 // each waiting until the one before has closed:
@@ -68,8 +68,6 @@ class LobbyPanelOrderManager : public MonoSingleton<LobbyPanelOrderManager> {
     std::string _BingoKey = "bingo";
     platform::Ref<SystemDownloadCtrl> _BannerBonusDownloadCtrl;  // given the publication answer
     std::string _BannerBonusKey = "bannerBonus";
-    // The lobby's start-up is done (the scene's own moment; unset, the chain starts with the scene).
-    std::function<bool()> _startUpDone;
 
     // ---- the chain ----
     // Starts the chain (once per lobby scene).
@@ -99,7 +97,6 @@ class LobbyPanelOrderManager : public MonoSingleton<LobbyPanelOrderManager> {
     PanelWaitRpc* Row(const std::string& method);
     void SendPanelWaitRpcs();
     platform::Routine ChainRoutine();
-    platform::Routine StartWhenReady();
     // Adds the key's status, opens the panel and waits until it ended (or could not open), then removes it.
     platform::Routine WaitPanel(std::string key, platform::Ref<SystemDownloadCtrl> gate, std::function<void()> open);
     bool _chainEnd = false;
@@ -117,4 +114,5 @@ class LobbyPanelOrderItem : public platform::Component {
   protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 };
