@@ -346,6 +346,10 @@ void BuildLobbyNewbie(SceneObject& canvas, SceneObject& services) {
         p->_OnValue.AddPersistentListener(label, [](platform::Text& t, double v) {
             t.setText("Congratulations\nYou Got " + std::to_string(static_cast<int64_t>(v)));
         });
+        LobbyArrivalButton(*prompt, "OkButton", "OK", {100, 44}, {130, -20},
+                           [ref = platform::Ref<SceneObject>(prompt)] {
+                               if (ref) ref->SetActive(false);
+                           });
         (std::string(name) == "GoldPrompt" ? manager->_GoldPrompt : manager->_TicketPrompt) =
             platform::Ref<NewbiePrompt>(p);
     }
