@@ -1,0 +1,14 @@
+#include "boot/LoadingTipProxy.h"
+
+#include "content/MultilanguageManager.h"
+#include "platform/core/Random.h"
+
+std::string LoadingTipProxy::GetMultiLanguageRand() {
+    if (!_loadingTipParameter || _loadingTipParameter->_TableList.empty()) return {};
+    const int32_t count = static_cast<int32_t>(_loadingTipParameter->_TableList.size());
+    int32_t index = platform::Random::Range(0, count);
+    if (index == _curIndex) index = (index + 1) % count;
+    _curIndex = index;
+    return MultilanguageManager::GetMultiLanguageData(
+        _loadingTipParameter->_TableList[static_cast<size_t>(index)].Values);
+}
