@@ -1,0 +1,281 @@
+#include "scenes/LanguageScenes.h"
+
+#include <memory>
+
+#include "boot/AppVersion.h"
+#include "boot/BootChooser.h"
+#include "boot/Bootstraper.h"
+#include "boot/FeatureMainUI_Setting.h"
+#include "boot/LoadingTipProxy.h"
+#include "content/AssetBundleLoader.h"
+#include "content/AssetBundleManifestLoader.h"
+#include "content/AssetBundleParameter.h"
+#include "content/AssetBundleSizeControl.h"
+#include "content/LoadRandText.h"
+#include "content/MultiLanguageFetcher.h"
+#include "content/ScenesAttachProxy.h"
+#include "content/SelectLanguagePanel.h"
+#include "content/SettingPanelUIControl.h"
+#include "foundation/effects/GameObjectSubPool.h"
+#include "foundation/state/PlayerProxy.h"
+#include "foundation/state/SystemProxy.h"
+#include "net/http/RpcRequester.h"
+#include "net/http/WebAddressPathParameter.h"
+#include "platform/app/Application.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/text/Uri.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/ButtonLabel.h"
+#include "scenes/PanelWidgets.h"
+#include "scenes/PoolTemplates.h"
+#include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SceneData.h"
+
+namespace scenes {
+
+namespace {
+
+namespace w = panel_widgets;
+using platform::Ref;
+using platform::SceneObject;
+
+constexpr platform::Color kLanguageSceneLit{1.0f, 0.8f, 0.2f, 1.0f};
+constexpr platform::Color kLanguageSceneUnlit{0.6f, 0.6f, 0.6f, 1.0f};
+
+platform::Text* LanguageSceneCaption(SceneObject& object) {
+    return object.GetComponentInChildren<platform::Text>(true);
+}
+
+// One language button of the panel: its caption is the text of its code, the lit one wears a mark, and a
+// tap switches the language and restarts at the boot scene.
+void BuildLanguageButton(SceneObject& object) {
+    platform::EnsureRectTransform(object)->setSizeDelta({360, 64});
+    auto* button = object.AddComponent<platform::Button>();
+    auto* image = object.AddComponent<platform::Image>();
+    button->setTargetGraphic(image);
+    BuildButtonLabel(object, "");
+    auto* text = object.AddComponent<SelectLanguageBtnText>();
+    SceneObject* lit = w::Panel(object, "Lit", {24, 24}, false);
+    platform::EnsureRectTransform(*lit)->setAnchoredPosition({150, 0});
+    text->_BtnText.AddPersistentListener(&object, [](SceneObject& o, const std::string& caption) {
+        if (platform::Text* t = LanguageSceneCaption(o)) t->setText(caption);
+    });
+    text->_OnHightLightEvent.AddPersistentListener(lit, [](SceneObject& o, bool on) { o.SetActive(on); });
+    text->_OnHightLightEvent.AddPersistentListener(
+        image, [](platform::Image& i, bool on) { i.setColor(on ? kLanguageSceneLit : kLanguageSceneUnlit); });
+    Ref<SelectLanguageBtnText> target(text);
+    button->onClick().AddListener([target] {
+        if (!target) return;
+        target->ClickChangeLanguage();
+        target->ReStartGame();
+    });
+}
+
+// The bundle address builder of the older pipeline: the static file server named at launch.
+std::shared_ptr<AssetBundleParameter> LanguageSceneBundleParameter() {
+    auto parameter = std::make_shared<AssetBundleParameter>();
+    platform::Uri gate;
+    if (platform::Uri::TryCreate(platform::Application::gateUrl(), gate)) {
+        parameter->_WebInformation.Scheme = gate.Scheme() == "https" ? WebScheme::Https : WebScheme::Http;
+        parameter->_WebInformation.Host = gate.Authority();
+        parameter->_WebInformation.Host2 = gate.Authority();
+    }
+    return parameter;
+}
+
+// The banner scene packed in the older pipeline's bundle "lobby_banner".
+void BuildLobbyBanner(platform::Scene&) {
+    SceneObject* canvas = SceneObject::Create("LobbyBannerCanvas");
+    canvas->AddComponent<platform::Canvas>()->setSortingOrder(5);
+    platform::EnsureRectTransform(*canvas);
+    platform::Text* title = w::Label(*canvas, "Title", "", {0, -300}, {700, 60});
+    FetchCaption(*title->sceneObject(), "languageBanner");
+}
+
+}  // namespace
+
+void FetchCaption(SceneObject& object, const std::string& key) {
+    auto* fetcher = object.AddComponent<MultiLanguageFetcher>();
+    fetcher->_Key = key;
+    fetcher->_OnFetch.AddPersistentListener(&object, [](SceneObject& o, const std::string& text) {
+        if (platform::Text* t = LanguageSceneCaption(o)) t->setText(text);
+    });
+}
+
+void BuildLobbyLanguageChoice(SceneObject& canvas, SceneObject& settingPage, FeatureMainUI_Setting& setting) {
+    // The panel: one button per language of the server's list, the current one lit. The panel's object
+    // stays active (its request routine runs there); its frame, list and close button show while open.
+    SceneObject* panelObject = canvas.CreateChild(kSelectLanguagePanel);
+    platform::EnsureRectTransform(*panelObject)->setSizeDelta({420, 380});
+    BuildRpcRequester(*panelObject);
+    auto* panel = panelObject->AddComponent<SelectLanguagePanelAPI>();
+    panel->_RpcRequester = panelObject->GetComponent<RpcRequester>();
+    SceneObject* border = w::Panel(*panelObject, "MainBorder", {420, 380}, false);
+    border->AddComponent<platform::Image>()->setColor({0.1f, 0.1f, 0.2f, 0.95f});
+    panel->MainBorder = Ref<platform::RectTransform>(platform::RectTransform::Of(border));
+    SceneObject* root = panelObject->CreateChild(kSelectLanguageLayoutRoot);
+    platform::RectTransform* rootRect = platform::EnsureRectTransform(*root);
+    rootRect->setSizeDelta({380, 300});
+    rootRect->setAnchoredPosition({0, 30});
+    root->AddComponent<platform::VerticalLayoutGroup>()->setSpacing(8);
+    panel->LayoutRoot = Ref<platform::RectTransform>(rootRect);
+    // The button template is lent to the lobby's scene pool.
+    SceneObject* pool = SceneObject::Create("SelectLanguagePool");
+    AddPoolTemplate(pool->transform(), SelectLanguagePanelAPI::kButtonPoolName, BuildLanguageButton);
+    pool->AddComponent<GameObjectSubPool>()->setSubPools({Ref<SceneObject>(pool)});
+    panel->LanguageBtnSample = Ref<SceneObject>(pool->transform()
+                                                    ->Find(std::string(SelectLanguagePanelAPI::kButtonPoolName) +
+                                                           " Pool/" + SelectLanguagePanelAPI::kButtonPoolName)
+                                                    ->sceneObject());
+    Ref<SelectLanguagePanelAPI> api(panel);
+    platform::Button* close = w::Button(*panelObject, "CloseButton", "OK", {0, -150}, [api] {
+        if (api) api->Close();
+    });
+    FetchCaption(*close->sceneObject(), "ok");
+    close->sceneObject()->SetActive(false);
+    for (SceneObject* part : {border, close->sceneObject()}) {
+        panel->_OpenPanel.AddPersistentListener(part, w::ShowObject);
+        panel->_ClosePanel.AddPersistentListener(part, w::HideObject);
+    }
+    panel->_ClosePanel.AddPersistentListener(panel, &SelectLanguagePanelAPI::OnDestroyLanguageBtn);
+
+    // The settings page's button opens it.
+    platform::Button* open = w::Button(settingPage, kSettingsLanguageButton, "Language", {400, 280}, [api] {
+        if (api && !api->IsGetLanguage) api->StartGetAPI();
+    });
+    FetchCaption(*open->sceneObject(), "language");
+
+    // The older settings panel keeps the push switch of the page ("setting.switchNotification").
+    SceneObject* older = canvas.CreateChild("SettingPanelUIControl");
+    BuildRpcRequester(*older);
+    auto* control = older->AddComponent<SettingPanelUIControl>();
+    control->_RpcRequester = older->GetComponent<RpcRequester>();
+    control->_WebAddressPathParameter = SceneParameter<WebAddressPathParameter>("WebAddressPathParameter");
+    platform::Button* push = w::Button(settingPage, kSettingsNotificationButton, "Notifications", {-60, 280});
+    SceneObject* pushObject = push->sceneObject();
+    control->NotificationButton = Ref<platform::Transform>(pushObject->transform());
+    control->_OpenNotification.AddPersistentListener(pushObject, [](SceneObject& o) {
+        if (platform::Text* t = LanguageSceneCaption(o)) t->setText("Notifications: on");
+    });
+    control->_CloseNotification.AddPersistentListener(pushObject, [](SceneObject& o) {
+        if (platform::Text* t = LanguageSceneCaption(o)) t->setText("Notifications: off");
+    });
+    auto showPush = [](SettingPanelUIControl& c) {
+        c.NotificationButtonState(PlayerProxy::IsExist() ? PlayerProxy::Instance()->isPush() : -1);
+    };
+    control->_NotificationResult.AddPersistentListener(control, showPush);
+    Ref<SettingPanelUIControl> older_(control);
+    push->onClick().AddListener([older_] {
+        if (older_) older_->SwitchNotificationButton();
+    });
+    setting._OpenPanel.AddPersistentListener(control, showPush);
+}
+
+void BuildLobbyScenesAttach() {
+    SceneObject* object = SceneObject::Create("ScenesAttachProxy");
+    auto parameter = LanguageSceneBundleParameter();
+    auto* sizes = object->AddComponent<AssetBundleSizeControl>();
+    sizes->_AssetBundleParameter = parameter;
+    auto* manifest = object->AddComponent<AssetBundleManifestLoader>();
+    manifest->_AssetBundleParameter = parameter;
+    manifest->_AssetBundleName = kOldBundleManifest;
+    auto* loader = object->AddComponent<AssetBundleLoader>();
+    loader->_AssetBundleParameter = parameter;
+    loader->_AssetBundleSizeControl = Ref<AssetBundleSizeControl>(sizes);
+    auto* attach = object->AddComponent<ScenesAttachProxy>();
+    attach->_AssetBundleManifest = Ref<AssetBundleManifestLoader>(manifest);
+    attach->_AssetBundle = Ref<AssetBundleLoader>(loader);
+    attach->_OnPath.resize(1);
+
+    // The player's language is the variant of the bundles that have one.
+    manifest->_OnLanguageSet.AddPersistentListener(loader, [](AssetBundleLoader& l, VexloSystemLanguage) {
+        l._Variant = SystemProxy::IsExist() ? SystemProxy::Instance()->LanguageCode() : std::string();
+    });
+    manifest->_OnManifest.AddPersistentListener(loader, &AssetBundleLoader::LoadManifest);
+    loader->_OnAssetBundle.AddPersistentListener(attach, &ScenesAttachProxy::HandleAsset);
+    attach->_OnPath[0].AddPersistentListener(attach, &ScenesAttachProxy::StartScenesAttach);
+    attach->_OnUnloadBundle.AddPersistentListener(loader, &AssetBundleLoader::UnloadAssetBundles);
+}
+
+void BuildBootLanguageParts(SceneObject& canvas, Bootstraper& boot) {
+    platform::Text* version = w::Label(canvas, kBootAppVersion, "", {520, -330}, {220, 40});
+    auto* label = version->sceneObject()->AddComponent<AppVersion>();
+    label->_Version.AddPersistentListener(version, [](platform::Text& t, const std::string& v) { t.setText(v); });
+#ifdef GLIX_TESTER_TOOLS
+    // The tester's chooser: the server types of the gate document, a typed API base, the bundle source.
+    SceneObject* serverPanel = w::Panel(canvas, "BootChooseServerPanel", {700, 600}, false);
+    auto* servers = serverPanel->AddComponent<BootChooseServerPanel>();
+    SceneObject* items = serverPanel->CreateChild("ItemRoot");
+    platform::EnsureRectTransform(*items)->setSizeDelta({600, 400});
+    items->AddComponent<platform::VerticalLayoutGroup>()->setSpacing(8);
+    servers->ItemRoot = Ref<platform::Transform>(items->transform());
+    auto itemPrefab = platform::Prefab::Make("BootChooseItem", [](SceneObject& o) {
+        platform::Button* button = w::Button(o, "Button", "", {0, 0});
+        auto* item = o.AddComponent<BootChooseItem>();
+        item->_text = Ref<platform::Text>(LanguageSceneCaption(*button->sceneObject()));
+        Ref<BootChooseItem> target(item);
+        button->onClick().AddListener([target] {
+            if (target) target->Click();
+        });
+    });
+    SceneObject* sample = platform::Object::Instantiate(*itemPrefab, serverPanel->transform());
+    sample->SetActive(false);
+    servers->_ButtonSample = Ref<SceneObject>(sample);
+    auto* typed = serverPanel->AddComponent<BootChooseItem>();
+    typed->Initial("API base", -1, "rd");
+    typed->_inputField = Ref<platform::InputField>(w::Input(*serverPanel, "ApiBase", {-120, -260}));
+    Ref<BootChooseItem> typedRef(typed);
+    Ref<BootChooseServerPanel> serversRef(servers);
+    w::Button(*serverPanel, "UseApiBase", "Use", {200, -260}, [typedRef] {
+        if (typedRef) typedRef->SpecificUriClick();
+    });
+    servers->_OpenPanel.AddPersistentListener(serverPanel, w::ShowObject);
+    servers->_ClosePanel.AddPersistentListener(serverPanel, w::HideObject);
+    boot._BootChooseServerPanel.AddPersistentListener(servers, &BootChooseServerPanel::OpenPanel);
+
+    SceneObject* bundlePanel = w::Panel(canvas, "BootChooseBundlePanel", {700, 300}, false);
+    auto* bundles = bundlePanel->AddComponent<BootChooseBundlePanel>();
+    Ref<BootChooseBundlePanel> bundlesRef(bundles);
+    const char* sources[] = {"rd", "prod", "local"};
+    for (int i = 0; i < 3; ++i) {
+        std::string source = sources[i];
+        w::Button(*bundlePanel, source, source, {-220.0f + 220.0f * static_cast<float>(i), 0}, [bundlesRef, source] {
+            if (!bundlesRef) return;
+            bundlesRef->OnSelectBundleName(source);
+            bundlesRef->ClosePanel();
+        });
+    }
+    bundles->_OpenBundlePanel.AddPersistentListener(bundlePanel, w::ShowObject);
+    bundles->_CloseBundlePanel.AddPersistentListener(bundlePanel, w::HideObject);
+    boot._BootChooseBundlePanel.AddPersistentListener(bundles, &BootChooseBundlePanel::OpenPanel);
+#else
+    (void)boot;
+#endif
+}
+
+void BuildLoadingTexts(SceneObject& normal, SceneObject& game) {
+    platform::Text* tip = w::Label(normal, "LoadingTip", "", {0, -300}, {1000, 48});
+    auto* tips = tip->sceneObject()->AddComponent<LoadingTipProxy>();
+    tips->_loadingTipParameter = SceneParameter<MultiLanguageTextParameter>("LoadingTipParameter");
+    tips->_OnTipEvent.AddPersistentListener(tip, [](platform::Text& t, const std::string& text) { t.setText(text); });
+
+    platform::Text* saying = w::Label(game, "LoadRandText", "", {0, -300}, {1000, 48});
+    auto* rand = saying->sceneObject()->AddComponent<LoadRandText>();
+    rand->_parameter = SceneParameter<TextPlatformParameter>("LoadingTextPlatformParameter");
+    rand->_textType = LoadRandText::TextType::Multilangue;
+    rand->_text = Ref<platform::Text>(saying);
+}
+
+void RegisterLanguageScenes() {
+    platform::SceneRegistry::Register(kLobbyBannerScene, BuildLobbyBanner);
+}
+
+}  // namespace scenes
