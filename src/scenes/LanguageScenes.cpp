@@ -7,6 +7,7 @@
 #include "boot/Bootstraper.h"
 #include "boot/FeatureMainUI_Setting.h"
 #include "boot/LoadingTipProxy.h"
+#include "content/AddressableLoaders.h"
 #include "content/AssetBundleLoader.h"
 #include "content/AssetBundleManifestLoader.h"
 #include "content/AssetBundleParameter.h"
@@ -16,12 +17,14 @@
 #include "content/ScenesAttachProxy.h"
 #include "content/SelectLanguagePanel.h"
 #include "content/SettingPanelUIControl.h"
+#include "content/VideoPlayerProxy.h"
 #include "foundation/effects/GameObjectSubPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SystemProxy.h"
 #include "net/http/RpcRequester.h"
 #include "net/http/WebAddressPathParameter.h"
 #include "platform/app/Application.h"
+#include "platform/core/Prefab.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
@@ -32,7 +35,10 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "platform/video/VideoClip.h"
+#include "platform/video/VideoPlayer.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
@@ -49,6 +55,8 @@ using platform::SceneObject;
 
 constexpr platform::Color kLanguageSceneLit{1.0f, 0.8f, 0.2f, 1.0f};
 constexpr platform::Color kLanguageSceneUnlit{0.6f, 0.6f, 0.6f, 1.0f};
+constexpr const char* kLobbyBannerBadgeAddress = "LobbyBannerBadge";
+constexpr const char* kLobbyBannerIntroAddress = "LobbyBannerIntro";
 
 platform::Text* LanguageSceneCaption(SceneObject& object) {
     return object.GetComponentInChildren<platform::Text>(true);
@@ -91,13 +99,50 @@ std::shared_ptr<AssetBundleParameter> LanguageSceneBundleParameter() {
     return parameter;
 }
 
-// The banner scene packed in the older pipeline's bundle "lobby_banner".
+// The badge that the banner scene places by its template's address.
+void BuildLobbyBannerBadge(SceneObject& root) {
+    platform::EnsureRectTransform(root)->setSizeDelta({120, 120});
+    root.AddComponent<platform::Image>()->setColor(kLanguageSceneLit);
+}
+
+// The banner scene packed in the older pipeline's bundle "lobby_banner": its title from the text table,
+// its picture in the player's language, a badge placed from a template, and a short intro video, all
+// loaded by address when the scene starts.
 void BuildLobbyBanner(platform::Scene&) {
     SceneObject* canvas = SceneObject::Create("LobbyBannerCanvas");
     canvas->AddComponent<platform::Canvas>()->setSortingOrder(5);
     platform::EnsureRectTransform(*canvas);
     platform::Text* title = w::Label(*canvas, "Title", "", {0, -300}, {700, 60});
     FetchCaption(*title->sceneObject(), "languageBanner");
+
+    SceneObject* picture = w::Panel(*canvas, "Picture", {640, 120}, true);
+    platform::EnsureRectTransform(*picture)->setAnchoredPosition({0, -200});
+    auto* image = picture->AddComponent<platform::Image>();
+    auto* texture = picture->AddComponent<AddressableTextureMultilanguage>();
+    texture->_sourceName = "lobbybanner";
+    texture->_OnSpEvent.AddPersistentListener(
+        image, [](platform::Image& i, std::shared_ptr<platform::Sprite> s) { i.setSprite(std::move(s)); });
+
+    SceneObject* badge = w::Panel(*canvas, "Badge", {120, 120}, true);
+    platform::EnsureRectTransform(*badge)->setAnchoredPosition({420, -200});
+    auto* creator = badge->AddComponent<GameObjectCreator>();
+    auto* objectLoader = badge->AddComponent<AddressableObject>();
+    objectLoader->_OnObjectEvent.AddPersistentListener(creator, &GameObjectCreator::CreatorObject);
+
+    SceneObject* intro = w::Panel(*canvas, "Intro", {640, 360}, true);
+    intro->AddComponent<platform::VideoPlayer>();
+    auto* player = intro->AddComponent<VideoPlayerProxy>();
+    auto* videoLoader = intro->AddComponent<AddressableVideoClip>();
+    videoLoader->_OnVideoClipEvent.AddPersistentListener(
+        player, [](VideoPlayerProxy& p, std::shared_ptr<platform::VideoClip> clip) { p.Initialize(std::move(clip)); });
+    player->_OnVideoEndReachedEvent.AddPersistentListener(intro, w::HideObject);
+    videoLoader->_OnDownloadErrorEvent.AddPersistentListener(intro, w::HideObject);
+
+    auto* start = canvas->AddComponent<MultiLanguageBundleLoad>();
+    start->OnStartLoad.AddPersistentListener(objectLoader,
+                                             [](AddressableObject& l) { l.DownloadObject(kLobbyBannerBadgeAddress); });
+    start->OnStartLoad.AddPersistentListener(
+        videoLoader, [](AddressableVideoClip& l) { l.DownloadVideo(kLobbyBannerIntroAddress); });
 }
 
 }  // namespace
@@ -162,12 +207,15 @@ void BuildLobbyLanguageChoice(SceneObject& canvas, SceneObject& settingPage, Fea
     platform::Button* push = w::Button(settingPage, kSettingsNotificationButton, "Notifications", {-60, 280});
     SceneObject* pushObject = push->sceneObject();
     control->NotificationButton = Ref<platform::Transform>(pushObject->transform());
-    control->_OpenNotification.AddPersistentListener(pushObject, [](SceneObject& o) {
-        if (platform::Text* t = LanguageSceneCaption(o)) t->setText("Notifications: on");
-    });
-    control->_CloseNotification.AddPersistentListener(pushObject, [](SceneObject& o) {
-        if (platform::Text* t = LanguageSceneCaption(o)) t->setText("Notifications: off");
-    });
+    // The switch's caption is the text of one of two keys, by the state.
+    FetchCaption(*pushObject, "");
+    auto* keys = pushObject->AddComponent<MultiLanguageControl>();
+    keys->_PositiveKey = "notificationOn";
+    keys->_NegtiveKey = "notificationOff";
+    keys->_OnFetch.AddPersistentListener(pushObject->GetComponent<MultiLanguageFetcher>(),
+                                         &MultiLanguageFetcher::FetchOnly);
+    control->_OpenNotification.AddPersistentListener(keys, [](MultiLanguageControl& k) { k.InvokeString(true); });
+    control->_CloseNotification.AddPersistentListener(keys, [](MultiLanguageControl& k) { k.InvokeString(false); });
     auto showPush = [](SettingPanelUIControl& c) {
         c.NotificationButtonState(PlayerProxy::IsExist() ? PlayerProxy::Instance()->isPush() : -1);
     };
@@ -276,6 +324,7 @@ void BuildLoadingTexts(SceneObject& normal, SceneObject& game) {
 
 void RegisterLanguageScenes() {
     platform::SceneRegistry::Register(kLobbyBannerScene, BuildLobbyBanner);
+    platform::PrefabRegistry::Register(kLobbyBannerBadgeAddress, BuildLobbyBannerBadge);
 }
 
 }  // namespace scenes

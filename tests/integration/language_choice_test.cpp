@@ -18,7 +18,10 @@
 #include "platform/assets/BundleCache.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "platform/video/VideoPlayer.h"
 #include "scenes/LanguageScenes.h"
 #include "scenes/SampleMainGameScene.h"
 
@@ -106,6 +109,20 @@ TEST_F(LanguageChoiceTest, BannerBundleWithDependenciesIsSizedByHeadAndThenFound
     attach->ScenesAttach(scenes::kLobbyBannerBundle);
     ASSERT_TRUE(StepUntil([] { return platform::SceneManager::GetSceneByName(scenes::kLobbyBannerScene) != nullptr; }));
     ASSERT_TRUE(StepUntil([&] { return Caption("LobbyBannerCanvas/Title") == "Play in your language"; }));
+    // Its parts come by address: the picture of the player's language, the badge's template, the intro,
+    // which hides when it has played.
+    ASSERT_TRUE(StepUntil([&] {
+        auto* image = engine_->FindComponent<platform::Image>("LobbyBannerCanvas/Picture");
+        return image && image->sprite();
+    }));
+    EXPECT_EQ(engine_->FindComponent<platform::Image>("LobbyBannerCanvas/Picture")->sprite()->name(),
+              "lobbybanner_en-US");
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find("LobbyBannerCanvas/Badge/LobbyBannerBadge(Clone)") != nullptr; }));
+    ASSERT_TRUE(StepUntil([&] {
+        auto* video = engine_->FindComponent<platform::VideoPlayer>("LobbyBannerCanvas/Intro");
+        return video && video->isPlaying();
+    }));
+    ASSERT_TRUE(StepUntil([&] { return !Shown("LobbyBannerCanvas/Intro"); }));
 
     // Each bundle once by HEAD for its size and once for its bytes, the English variant of the language
     // bundle; the sizes are the files' own.
@@ -115,8 +132,8 @@ TEST_F(LanguageChoiceTest, BannerBundleWithDependenciesIsSizedByHeadAndThenFound
         std::optional<int64_t> size = AssetBundleSizeControl::Instance()->KnownSize(name);
         ASSERT_TRUE(size);
         EXPECT_GT(*size, 0);
-        EXPECT_TRUE(platform::Caching::IsVersionCached(
-            name, AssetBundleManifestLoader::_Manifest->GetAssetBundleHash(name)));
+        EXPECT_TRUE(
+            platform::Caching::IsVersionCached(name, AssetBundleManifestLoader::_Manifest->GetAssetBundleHash(name)));
     }
     EXPECT_TRUE(http_->Of(kLanguageBundles + "multilanguageload_banner.es").empty());
     EXPECT_EQ(http_->Of(kLanguageBundles + scenes::kOldBundleManifest).size(), 1u);
