@@ -19,23 +19,6 @@ std::string AssetBundleParameterFileAddress(const std::string& folder, const std
     return "file://" + folder + "/" + AssetBundleParameterFolder() + "/" + name;
 }
 
-const char* AssetBundleParameterSchemeName(WebScheme scheme) {
-    switch (scheme) {
-        case WebScheme::Https:
-            return "https";
-        case WebScheme::Ws:
-            return "ws";
-        case WebScheme::Wss:
-            return "wss";
-        case WebScheme::File:
-        case WebScheme::FilePath:
-            return "file";
-        case WebScheme::Http:
-            break;
-    }
-    return "http";
-}
-
 }  // namespace
 
 std::string AssetBundleParameter::BundleVersion() {
@@ -80,7 +63,7 @@ std::string AssetBundleParameter::Build(WebScheme scheme, bool withFileCase, con
     }
     if (host.empty())
         throw platform::UriFormatException("no bundle host for the source \"" + AssetBundleUrl::Bundle + "\"");
-    std::string text = std::string(AssetBundleParameterSchemeName(scheme)) + "://";
+    std::string text = std::string(scheme == WebScheme::FilePath ? "file" : WebSchemeName(scheme)) + "://";
     if (!userName.empty())
         text += platform::Uri::EscapeDataString(userName) +
                 (password.empty() ? "" : ":" + platform::Uri::EscapeDataString(password)) + "@";

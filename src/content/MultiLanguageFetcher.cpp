@@ -13,20 +13,6 @@
 
 namespace {
 
-std::string MultiLanguageFetcherLineBreaks(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            out += '\n';
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 // Every "{i}" with i below the number of messages becomes message i; other braces stay as they are.
 std::string MultiLanguageFetcherFill(const std::string& text, const std::vector<std::string>& messages) {
     std::string out;
@@ -134,7 +120,7 @@ std::string MultiLanguageFetcher::GetStringValue(const std::string& variable) co
 }
 
 std::string MultiLanguageFetcher::AnalyticTextString(const std::string& source) const {
-    std::string text = MultiLanguageFetcherLineBreaks(source);
+    std::string text = MultilanguageManager::RestoreLineBreaks(source);
     if (text.find('\'') == std::string::npos) return text;
     // The stretches from the 1st to the 2nd quote, the 3rd to the 4th, ...; a quote without a partner is
     // left as it is.

@@ -6,6 +6,7 @@
 #include "boot/BootChooser.h"
 #include "boot/Bootstraper.h"
 #include "boot/FeatureMainUI_Setting.h"
+#include "boot/LayoutWidgets.h"
 #include "boot/LoadingTipProxy.h"
 #include "content/AddressableLoaders.h"
 #include "content/AssetBundleLoader.h"
@@ -18,6 +19,7 @@
 #include "content/SelectLanguagePanel.h"
 #include "content/SettingPanelUIControl.h"
 #include "content/VideoPlayerProxy.h"
+#include "foundation/core/AssetLoaders.h"
 #include "foundation/effects/GameObjectSubPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SystemProxy.h"
@@ -54,7 +56,6 @@ using platform::Ref;
 using platform::SceneObject;
 
 constexpr platform::Color kLanguageSceneLit{1.0f, 0.8f, 0.2f, 1.0f};
-constexpr platform::Color kLanguageSceneUnlit{0.6f, 0.6f, 0.6f, 1.0f};
 constexpr const char* kLobbyBannerBadgeAddress = "LobbyBannerBadge";
 constexpr const char* kLobbyBannerIntroAddress = "LobbyBannerIntro";
 
@@ -77,8 +78,12 @@ void BuildLanguageButton(SceneObject& object) {
         if (platform::Text* t = LanguageSceneCaption(o)) t->setText(caption);
     });
     text->_OnHightLightEvent.AddPersistentListener(lit, [](SceneObject& o, bool on) { o.SetActive(on); });
-    text->_OnHightLightEvent.AddPersistentListener(
-        image, [](platform::Image& i, bool on) { i.setColor(on ? kLanguageSceneLit : kLanguageSceneUnlit); });
+    // The button's picture: the unlit one, or the lit one for the current language.
+    auto* pictures = object.AddComponent<ImageControl>();
+    pictures->TargetItem = Ref<platform::Image>(image);
+    pictures->ImageSample = {platform::Sprite::Create("LanguageUnlit", 360, 64),
+                             platform::Sprite::Create("LanguageLit", 360, 64)};
+    text->_OnHightLightEvent.AddPersistentListener(pictures, [](ImageControl& c, bool on) { c.Index(on ? 1 : 0); });
     Ref<SelectLanguageBtnText> target(text);
     button->onClick().AddListener([target] {
         if (!target) return;
@@ -99,6 +104,34 @@ std::shared_ptr<AssetBundleParameter> LanguageSceneBundleParameter() {
     return parameter;
 }
 
+// The banner's own pipeline: the manifest loader starts with the scene and gives the player's language
+// as the variant; the per-language loader loads "multilanguageload_banner.<code>", whose sprite table
+// goes to the pictures.
+void BuildBannerLanguageBundles(SceneObject& canvas, MultiLanguageObjControl& pictures) {
+    SceneObject* object = canvas.CreateChild("BannerBundles");
+    auto parameter = LanguageSceneBundleParameter();
+    auto* manifest = object->AddComponent<AssetBundleManifestLoaderForMultiLanguage>();
+    manifest->_AssetBundleParameter = parameter;
+    manifest->_AssetBundleName = kOldBundleManifest;
+    auto* loader = object->AddComponent<AssetBundleLoaderForMultiLanguage>();
+    loader->_AssetBundleParameter = parameter;
+    loader->_multiBundleData.resize(1);
+    loader->_multiBundleData[0]._bundleName = "multilanguageload_banner";
+    auto* table = object->AddComponent<MultiLanguageParameterLoader>();
+    table->_AssetName = "BannerPictures";
+    manifest->_OnLanguage.AddPersistentListener(loader, [](AssetBundleLoaderForMultiLanguage& l, VexloSystemLanguage) {
+        l._Variant = SystemProxy::IsExist() ? SystemProxy::Instance()->LanguageCode() : std::string();
+    });
+    manifest->_OnStart.AddPersistentListener(manifest, &AssetBundleManifestLoader::Load);
+    manifest->_OnManifest.AddPersistentListener(loader, &AssetBundleLoader::LoadManifest);
+    loader->_multiBundleData[0]._OnAssetBundle.AddPersistentListener(table, &MultiLanguageParameterLoader::HandleAsset);
+    table->_OnParameter.AddPersistentListener(&pictures, &MultiLanguageObjControl::SetSpriteParameter);
+    table->_OnParameter.AddPersistentListener(
+        &pictures, [](MultiLanguageObjControl& p, std::shared_ptr<SpriteParameter>) { p.Fetch(); });
+    // The table is taken out; the bundles are let go a second later.
+    table->_OnNext.AddPersistentListener(loader, &AssetBundleLoaderForMultiLanguage::DelayUnload);
+}
+
 // The badge that the banner scene places by its template's address.
 void BuildLobbyBannerBadge(SceneObject& root) {
     platform::EnsureRectTransform(root)->setSizeDelta({120, 120});
@@ -114,6 +147,13 @@ void BuildLobbyBanner(platform::Scene&) {
     platform::EnsureRectTransform(*canvas);
     platform::Text* title = w::Label(*canvas, "Title", "", {0, -300}, {700, 60});
     FetchCaption(*title->sceneObject(), "languageBanner");
+
+    SceneObject* frame = w::Panel(*canvas, "Frame", {960, 160}, true);
+    platform::EnsureRectTransform(*frame)->setAnchoredPosition({0, -200});
+    auto* frameImage = frame->AddComponent<platform::Image>();
+    auto* frameLoader = frame->AddComponent<AddressableTexture>();
+    frameLoader->_OnSpEvent.AddPersistentListener(
+        frameImage, [](platform::Image& i, std::shared_ptr<platform::Sprite> s) { i.setSprite(std::move(s)); });
 
     SceneObject* picture = w::Panel(*canvas, "Picture", {640, 120}, true);
     platform::EnsureRectTransform(*picture)->setAnchoredPosition({0, -200});
@@ -138,7 +178,17 @@ void BuildLobbyBanner(platform::Scene&) {
     player->_OnVideoEndReachedEvent.AddPersistentListener(intro, w::HideObject);
     videoLoader->_OnDownloadErrorEvent.AddPersistentListener(intro, w::HideObject);
 
+    // The corner picture comes from the banner's language bundle of the older pipeline: its sprite table
+    // fills the images named in it.
+    SceneObject* corner = w::Panel(*canvas, "Corner", {96, 96}, true);
+    platform::EnsureRectTransform(*corner)->setAnchoredPosition({-420, -200});
+    auto* pictures = corner->AddComponent<MultiLanguageObjControl>();
+    pictures->_Target.push_back({"corner", Ref<platform::Image>(corner->AddComponent<platform::Image>())});
+    BuildBannerLanguageBundles(*canvas, *pictures);
+
     auto* start = canvas->AddComponent<MultiLanguageBundleLoad>();
+    start->OnStartLoad.AddPersistentListener(frameLoader,
+                                             [](AddressableTexture& l) { l.DownloadTexture("lobbybanner_frame"); });
     start->OnStartLoad.AddPersistentListener(objectLoader,
                                              [](AddressableObject& l) { l.DownloadObject(kLobbyBannerBadgeAddress); });
     start->OnStartLoad.AddPersistentListener(
@@ -166,12 +216,18 @@ void BuildLobbyLanguageChoice(SceneObject& canvas, SceneObject& settingPage, Fea
     SceneObject* border = w::Panel(*panelObject, "MainBorder", {420, 380}, false);
     border->AddComponent<platform::Image>()->setColor({0.1f, 0.1f, 0.2f, 0.95f});
     panel->MainBorder = Ref<platform::RectTransform>(platform::RectTransform::Of(border));
+    auto* report = panelObject->AddComponent<UISizeModify>();
     SceneObject* root = panelObject->CreateChild(kSelectLanguageLayoutRoot);
     platform::RectTransform* rootRect = platform::EnsureRectTransform(*root);
     rootRect->setSizeDelta({380, 300});
     rootRect->setAnchoredPosition({0, 30});
     root->AddComponent<platform::VerticalLayoutGroup>()->setSpacing(8);
     panel->LayoutRoot = Ref<platform::RectTransform>(rootRect);
+    report->ModifyReferenceRest1 = Ref<platform::RectTransform>(rootRect);
+    // Each time the frame shows, the list is laid out again for a moment, as its buttons arrive.
+    auto* rebuild = border->AddComponent<ForceRebuildLayoutControl>();
+    rebuild->rctLayout = Ref<platform::RectTransform>(rootRect);
+    rebuild->_onEnableForceRebuild = true;
     // The button template is lent to the lobby's scene pool.
     SceneObject* pool = SceneObject::Create("SelectLanguagePool");
     AddPoolTemplate(pool->transform(), SelectLanguagePanelAPI::kButtonPoolName, BuildLanguageButton);

@@ -118,6 +118,17 @@ TEST_F(LanguageChoiceTest, BannerBundleWithDependenciesIsSizedByHeadAndThenFound
     EXPECT_EQ(engine_->FindComponent<platform::Image>("LobbyBannerCanvas/Picture")->sprite()->name(),
               "lobbybanner_en-US");
     ASSERT_TRUE(StepUntil([&] { return engine_->Find("LobbyBannerCanvas/Badge/LobbyBannerBadge(Clone)") != nullptr; }));
+    // The frame by its address, the corner from the sprite table of the banner's English bundle.
+    for (const auto& [path, sprite] :
+         {std::pair<std::string, std::string>{"LobbyBannerCanvas/Frame", "lobbybanner_frame"},
+          {"LobbyBannerCanvas/Corner", "BannerCorner_en"}}) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(StepUntil([&] {
+            auto* image = engine_->FindComponent<platform::Image>(path);
+            return image && image->sprite();
+        }));
+        EXPECT_EQ(engine_->FindComponent<platform::Image>(path)->sprite()->name(), sprite);
+    }
     ASSERT_TRUE(StepUntil([&] {
         auto* video = engine_->FindComponent<platform::VideoPlayer>("LobbyBannerCanvas/Intro");
         return video && video->isPlaying();
