@@ -313,6 +313,14 @@ void BuildBootLanguageParts(SceneObject& canvas, Bootstraper& boot) {
     platform::Text* version = w::Label(canvas, kBootAppVersion, "", {520, -330}, {220, 40});
     auto* label = version->sceneObject()->AddComponent<AppVersion>();
     label->_Version.AddPersistentListener(version, [](platform::Text& t, const std::string& v) { t.setText(v); });
+    // The quit button asks first.
+    platform::Button* quit = w::Button(canvas, kBootQuitButton, "Quit", {540, 320});
+    platform::EnsureRectTransform(*quit->sceneObject())->setSizeDelta({160, 60});
+    auto* functions = quit->sceneObject()->AddComponent<BasicFunctionControl>();
+    Ref<BasicFunctionControl> quitter(functions);
+    quit->onClick().AddListener([quitter] {
+        if (quitter) quitter->QuitGame();
+    });
 #ifdef GLIX_TESTER_TOOLS
     // The tester's chooser: the server types of the gate document, a typed API base, the bundle source.
     SceneObject* serverPanel = w::Panel(canvas, "BootChooseServerPanel", {700, 600}, false);

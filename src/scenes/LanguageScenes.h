@@ -19,6 +19,7 @@ inline constexpr const char* kSelectLanguageLayoutRoot = "LayoutRoot";
 inline constexpr const char* kSettingsLanguageButton = "LanguageButton";
 inline constexpr const char* kSettingsNotificationButton = "Notification";
 inline constexpr const char* kBootAppVersion = "AppVersion";
+inline constexpr const char* kBootQuitButton = "QuitButton";
 inline constexpr const char* kLobbyBannerBundle = "lobby_banner";
 inline constexpr const char* kLobbyBannerScene = "LobbyBanner";
 // The manifest bundle of the older bundle pipeline's folder.
