@@ -1,5 +1,6 @@
 #include "content/LoadRandText.h"
 
+#include "content/I18n.h"
 #include "content/MultilanguageManager.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Text.h"
@@ -24,6 +25,8 @@ std::string LoadRandText::GetRandText() const {
 }
 
 std::string LoadRandText::GetRandMultiLanguageText() const {
+    // Before the text table is there a key shows "" (and a lookup would start a load of its own).
+    if (!Mgl::I18n::isInit()) return {};
     return MultilanguageManager::GetMultiLanguageData(GetRandText());
 }
 
