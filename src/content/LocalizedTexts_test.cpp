@@ -160,7 +160,9 @@ TEST_F(LocalizedTextsTest, LanguageButtonsAreLitByTheStoredCodeAndTakeTheServerL
                                                {{"code", "tw"}},
                                                {{"code", "cn"}},
                                                {{"code", "ms"}}}}}));
-    // Six entries: the frame grows by three button heights.
+    // Six entries: the frame grows by three button heights, once however often the list comes.
+    EXPECT_FLOAT_EQ(border->sizeDelta().y, 450.0f);
+    panel->BorderResize(3);
     EXPECT_FLOAT_EQ(border->sizeDelta().y, 450.0f);
     ASSERT_EQ(root->transform()->childCount(), 5);
     struct Lit {

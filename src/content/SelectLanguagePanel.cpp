@@ -101,8 +101,10 @@ void SelectLanguagePanelAPI::BorderResize(int32_t count) {
     const platform::RectTransform* sample =
         LanguageBtnSample ? platform::RectTransform::Of(LanguageBtnSample.get()) : nullptr;
     const float height = sample ? sample->sizeDelta().y : 0.0f;
+    // The frame grows from its own height, so that opening the list again does not grow it further.
+    if (!_borderHeight) _borderHeight = MainBorder->sizeDelta().y;
     platform::Vector2 size = MainBorder->sizeDelta();
-    size.y += height * static_cast<float>(count);
+    size.y = *_borderHeight + height * static_cast<float>(count);
     MainBorder->setSizeDelta(size);
 }
 

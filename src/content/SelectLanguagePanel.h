@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "foundation/core/Events.h"
@@ -50,6 +51,9 @@ class SelectLanguagePanelAPI : public platform::Component {
     void BorderResize(int32_t count);
     void Close();
     void OnDestroyLanguageBtn();
+
+  private:
+    std::optional<float> _borderHeight;  // the frame's height before its first resize
 };
 
 class SelectLanguageBtnText : public platform::Component {

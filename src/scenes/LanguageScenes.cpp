@@ -56,8 +56,8 @@ using platform::Ref;
 using platform::SceneObject;
 
 constexpr platform::Color kLanguageSceneLit{1.0f, 0.8f, 0.2f, 1.0f};
-constexpr const char* kLobbyBannerBadgeAddress = "LobbyBannerBadge";
-constexpr const char* kLobbyBannerIntroAddress = "LobbyBannerIntro";
+constexpr const char* kLanguageSceneBadgeAddress = "LobbyBannerBadge";
+constexpr const char* kLanguageSceneIntroAddress = "LobbyBannerIntro";
 
 platform::Text* LanguageSceneCaption(SceneObject& object) {
     return object.GetComponentInChildren<platform::Text>(true);
@@ -65,7 +65,7 @@ platform::Text* LanguageSceneCaption(SceneObject& object) {
 
 // One language button of the panel: its caption is the text of its code, the lit one wears a mark, and a
 // tap switches the language and restarts at the boot scene.
-void BuildLanguageButton(SceneObject& object) {
+void LanguageSceneButton(SceneObject& object) {
     platform::EnsureRectTransform(object)->setSizeDelta({360, 64});
     auto* button = object.AddComponent<platform::Button>();
     auto* image = object.AddComponent<platform::Image>();
@@ -107,7 +107,7 @@ std::shared_ptr<AssetBundleParameter> LanguageSceneBundleParameter() {
 // The banner's own pipeline: the manifest loader starts with the scene and gives the player's language
 // as the variant; the per-language loader loads "multilanguageload_banner.<code>", whose sprite table
 // goes to the pictures.
-void BuildBannerLanguageBundles(SceneObject& canvas, MultiLanguageObjControl& pictures) {
+void LanguageSceneBannerBundles(SceneObject& canvas, MultiLanguageObjControl& pictures) {
     SceneObject* object = canvas.CreateChild("BannerBundles");
     auto parameter = LanguageSceneBundleParameter();
     auto* manifest = object->AddComponent<AssetBundleManifestLoaderForMultiLanguage>();
@@ -133,7 +133,7 @@ void BuildBannerLanguageBundles(SceneObject& canvas, MultiLanguageObjControl& pi
 }
 
 // The badge that the banner scene places by its template's address.
-void BuildLobbyBannerBadge(SceneObject& root) {
+void LanguageSceneBannerBadge(SceneObject& root) {
     platform::EnsureRectTransform(root)->setSizeDelta({120, 120});
     root.AddComponent<platform::Image>()->setColor(kLanguageSceneLit);
 }
@@ -141,7 +141,7 @@ void BuildLobbyBannerBadge(SceneObject& root) {
 // The banner scene packed in the older pipeline's bundle "lobby_banner": its title from the text table,
 // its picture in the player's language, a badge placed from a template, and a short intro video, all
 // loaded by address when the scene starts.
-void BuildLobbyBanner(platform::Scene&) {
+void LanguageSceneBanner(platform::Scene&) {
     SceneObject* canvas = SceneObject::Create("LobbyBannerCanvas");
     canvas->AddComponent<platform::Canvas>()->setSortingOrder(5);
     platform::EnsureRectTransform(*canvas);
@@ -184,15 +184,15 @@ void BuildLobbyBanner(platform::Scene&) {
     platform::EnsureRectTransform(*corner)->setAnchoredPosition({-420, -200});
     auto* pictures = corner->AddComponent<MultiLanguageObjControl>();
     pictures->_Target.push_back({"corner", Ref<platform::Image>(corner->AddComponent<platform::Image>())});
-    BuildBannerLanguageBundles(*canvas, *pictures);
+    LanguageSceneBannerBundles(*canvas, *pictures);
 
     auto* start = canvas->AddComponent<MultiLanguageBundleLoad>();
     start->OnStartLoad.AddPersistentListener(frameLoader,
                                              [](AddressableTexture& l) { l.DownloadTexture("lobbybanner_frame"); });
-    start->OnStartLoad.AddPersistentListener(objectLoader,
-                                             [](AddressableObject& l) { l.DownloadObject(kLobbyBannerBadgeAddress); });
     start->OnStartLoad.AddPersistentListener(
-        videoLoader, [](AddressableVideoClip& l) { l.DownloadVideo(kLobbyBannerIntroAddress); });
+        objectLoader, [](AddressableObject& l) { l.DownloadObject(kLanguageSceneBadgeAddress); });
+    start->OnStartLoad.AddPersistentListener(
+        videoLoader, [](AddressableVideoClip& l) { l.DownloadVideo(kLanguageSceneIntroAddress); });
 }
 
 }  // namespace
@@ -230,7 +230,7 @@ void BuildLobbyLanguageChoice(SceneObject& canvas, SceneObject& settingPage, Fea
     rebuild->_onEnableForceRebuild = true;
     // The button template is lent to the lobby's scene pool.
     SceneObject* pool = SceneObject::Create("SelectLanguagePool");
-    AddPoolTemplate(pool->transform(), SelectLanguagePanelAPI::kButtonPoolName, BuildLanguageButton);
+    AddPoolTemplate(pool->transform(), SelectLanguagePanelAPI::kButtonPoolName, LanguageSceneButton);
     pool->AddComponent<GameObjectSubPool>()->setSubPools({Ref<SceneObject>(pool)});
     panel->LanguageBtnSample = Ref<SceneObject>(pool->transform()
                                                     ->Find(std::string(SelectLanguagePanelAPI::kButtonPoolName) +
@@ -248,9 +248,10 @@ void BuildLobbyLanguageChoice(SceneObject& canvas, SceneObject& settingPage, Fea
     }
     panel->_ClosePanel.AddPersistentListener(panel, &SelectLanguagePanelAPI::OnDestroyLanguageBtn);
 
-    // The settings page's button opens it.
+    // The settings page's button opens it, once: not while it is open or its list is on the way.
     platform::Button* open = w::Button(settingPage, kSettingsLanguageButton, "Language", {400, 280}, [api] {
-        if (api && !api->IsGetLanguage) api->StartGetAPI();
+        if (!api || api->IsGetLanguage || (api->_RpcRequester && api->_RpcRequester->IsCarryingRequest())) return;
+        api->StartGetAPI();
     });
     FetchCaption(*open->sceneObject(), "language");
 
@@ -276,9 +277,9 @@ void BuildLobbyLanguageChoice(SceneObject& canvas, SceneObject& settingPage, Fea
         c.NotificationButtonState(PlayerProxy::IsExist() ? PlayerProxy::Instance()->isPush() : -1);
     };
     control->_NotificationResult.AddPersistentListener(control, showPush);
-    Ref<SettingPanelUIControl> older_(control);
-    push->onClick().AddListener([older_] {
-        if (older_) older_->SwitchNotificationButton();
+    Ref<SettingPanelUIControl> pushControl(control);
+    push->onClick().AddListener([pushControl] {
+        if (pushControl) pushControl->SwitchNotificationButton();
     });
     setting._OpenPanel.AddPersistentListener(control, showPush);
 }
@@ -387,8 +388,8 @@ void BuildLoadingTexts(SceneObject& normal, SceneObject& game) {
 }
 
 void RegisterLanguageScenes() {
-    platform::SceneRegistry::Register(kLobbyBannerScene, BuildLobbyBanner);
-    platform::PrefabRegistry::Register(kLobbyBannerBadgeAddress, BuildLobbyBannerBadge);
+    platform::SceneRegistry::Register(kLobbyBannerScene, LanguageSceneBanner);
+    platform::PrefabRegistry::Register(kLanguageSceneBadgeAddress, LanguageSceneBannerBadge);
 }
 
 }  // namespace scenes
