@@ -2,7 +2,8 @@
 // Spanish through the settings menu (the client restarts at the boot scene and comes back with the
 // Spanish captions) and back; the lobby's banner scene comes in a bundle with dependencies whose sizes
 // the bundle server's HEAD answers give, and a second load finds every bundle in the device cache; a
-// slot title's loading screens get the title's picture table of the player's language.
+// slot title's loading screens get the title's picture table of the player's language and a saying; the
+// lobby's a tip.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -90,6 +91,8 @@ TEST_F(LanguageChoiceTest, SwitchRestartsIntoSpanishAndBack) {
 
     ASSERT_NO_FATAL_FAILURE(SwitchTo("es", "en"));
     EXPECT_EQ(Mgl::I18n::GetLocale(), "es");
+    // The loading screen that brought the lobby back showed a tip of the new language.
+    EXPECT_EQ(Caption("LoadingCanvas/NormalLoading/LoadingTip").rfind("Consejo: ", 0), 0u);
     ASSERT_NO_FATAL_FAILURE(OpenMenuAndSignOutConfirm());
     EXPECT_EQ(Caption(kLanguageMenu + "Frame/CloseButton"), "Aceptar");
     EXPECT_EQ(Caption(kLanguageMenu + "SignOutConfirm/OkButton"), "Confirmar");
@@ -165,6 +168,11 @@ TEST_F(LanguageChoiceTest, SlotTitleLoadsThePictureTableOfTheLanguage) {
     auto picture = ShortCuter::Instance()->_SpriteParameter->GetGameFreeGameInfoSprite(0);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->name(), "9001_FreeInfo0_en-US");
+    // The game's loading screen showed one of the sayings.
+    const std::string saying = Caption("LoadingCanvas/GameLoading/LoadRandText");
+    EXPECT_TRUE(saying == "Fortune favours the bold." || saying == "Every spin is a new chance." ||
+                saying == "Luck is on its way.")
+        << saying;
 }
 
 }  // namespace
