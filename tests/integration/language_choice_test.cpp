@@ -2,8 +2,8 @@
 // Spanish through the settings menu (the client restarts at the boot scene and comes back with the
 // Spanish captions) and back; the lobby's banner scene comes in a bundle with dependencies whose sizes
 // the bundle server's HEAD answers give, and a second load finds every bundle in the device cache; a
-// slot title's loading screens get the title's picture table of the player's language and a saying; the
-// lobby's a tip.
+// slot title's loading screens get the title's picture table of the player's language and a saying, and
+// the lobby's loading screen shows a tip in the new language.
 #include <gtest/gtest.h>
 
 #include <string>
