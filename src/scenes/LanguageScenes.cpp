@@ -324,38 +324,55 @@ void BuildBootLanguageParts(SceneObject& canvas, Bootstraper& boot) {
     });
 #ifdef GLIX_TESTER_TOOLS
     // The tester's chooser: the server types of the gate document, a typed API base, the bundle source.
-    SceneObject* serverPanel = w::Panel(canvas, "BootChooseServerPanel", {700, 600}, false);
+    // The panels' objects stay active (the server list waits for the gate document there); their frames
+    // show while open. Two tester buttons open them.
+    SceneObject* serverPanel = canvas.CreateChild("BootChooseServerPanel");
+    platform::EnsureRectTransform(*serverPanel);
     auto* servers = serverPanel->AddComponent<BootChooseServerPanel>();
-    SceneObject* items = serverPanel->CreateChild("ItemRoot");
-    platform::EnsureRectTransform(*items)->setSizeDelta({600, 400});
+    SceneObject* serverFrame = w::Panel(*serverPanel, "Frame", {700, 600}, false);
+    serverFrame->AddComponent<platform::Image>()->setColor({0.1f, 0.1f, 0.1f, 0.95f});
+    SceneObject* items = serverFrame->CreateChild("ItemRoot");
+    platform::RectTransform* itemsRect = platform::EnsureRectTransform(*items);
+    itemsRect->setSizeDelta({600, 360});
+    itemsRect->setAnchoredPosition({0, 80});
     items->AddComponent<platform::VerticalLayoutGroup>()->setSpacing(8);
     servers->ItemRoot = Ref<platform::Transform>(items->transform());
-    auto itemPrefab = platform::Prefab::Make("BootChooseItem", [](SceneObject& o) {
-        platform::Button* button = w::Button(o, "Button", "", {0, 0});
+    Ref<BootChooseServerPanel> serversRef(servers);
+    auto itemPrefab = platform::Prefab::Make("BootChooseItem", [serversRef](SceneObject& o) {
+        platform::EnsureRectTransform(o)->setSizeDelta({400, 64});
+        auto* button = o.AddComponent<platform::Button>();
+        button->setTargetGraphic(o.AddComponent<platform::Image>());
         auto* item = o.AddComponent<BootChooseItem>();
-        item->_text = Ref<platform::Text>(LanguageSceneCaption(*button->sceneObject()));
+        item->_text = Ref<platform::Text>(BuildButtonLabel(o, ""));
         Ref<BootChooseItem> target(item);
         button->onClick().AddListener([target] {
             if (target) target->Click();
+        });
+        item->_OnGiveServer.AddPersistentListener(&o, [serversRef](SceneObject&) {
+            if (serversRef) serversRef->ClosePanel();
         });
     });
     SceneObject* sample = platform::Object::Instantiate(*itemPrefab, serverPanel->transform());
     sample->SetActive(false);
     servers->_ButtonSample = Ref<SceneObject>(sample);
-    auto* typed = serverPanel->AddComponent<BootChooseItem>();
+    auto* typed = serverFrame->AddComponent<BootChooseItem>();
     typed->Initial("API base", -1, "rd");
-    typed->_inputField = Ref<platform::InputField>(w::Input(*serverPanel, "ApiBase", {-120, -260}));
+    typed->_inputField = Ref<platform::InputField>(w::Input(*serverFrame, "ApiBase", {-120, -200}));
     Ref<BootChooseItem> typedRef(typed);
-    Ref<BootChooseServerPanel> serversRef(servers);
-    w::Button(*serverPanel, "UseApiBase", "Use", {200, -260}, [typedRef] {
+    w::Button(*serverFrame, "UseApiBase", "Use", {200, -200}, [typedRef] {
         if (typedRef) typedRef->SpecificUriClick();
     });
-    servers->_OpenPanel.AddPersistentListener(serverPanel, w::ShowObject);
-    servers->_ClosePanel.AddPersistentListener(serverPanel, w::HideObject);
+    typed->_OnGiveServer.AddPersistentListener(servers, &BootChooseServerPanel::ClosePanel);
+    w::Button(*serverFrame, "CloseButton", "Close", {0, -270}, [serversRef] {
+        if (serversRef) serversRef->ClosePanel();
+    });
+    servers->_OpenPanel.AddPersistentListener(serverFrame, w::ShowObject);
+    servers->_ClosePanel.AddPersistentListener(serverFrame, w::HideObject);
     boot._BootChooseServerPanel.AddPersistentListener(servers, &BootChooseServerPanel::OpenPanel);
 
     SceneObject* bundlePanel = w::Panel(canvas, "BootChooseBundlePanel", {700, 300}, false);
-    auto* bundles = bundlePanel->AddComponent<BootChooseBundlePanel>();
+    bundlePanel->AddComponent<platform::Image>()->setColor({0.1f, 0.1f, 0.1f, 0.95f});
+    auto* bundles = canvas.AddComponent<BootChooseBundlePanel>();
     Ref<BootChooseBundlePanel> bundlesRef(bundles);
     const char* sources[] = {"rd", "prod", "local"};
     for (int i = 0; i < 3; ++i) {
@@ -369,6 +386,16 @@ void BuildBootLanguageParts(SceneObject& canvas, Bootstraper& boot) {
     bundles->_OpenBundlePanel.AddPersistentListener(bundlePanel, w::ShowObject);
     bundles->_CloseBundlePanel.AddPersistentListener(bundlePanel, w::HideObject);
     boot._BootChooseBundlePanel.AddPersistentListener(bundles, &BootChooseBundlePanel::OpenPanel);
+
+    Ref<Bootstraper> driver(&boot);
+    platform::Button* serverButton = w::Button(canvas, "TesterServerButton", "Server", {-520, 320}, [driver] {
+        if (driver) driver->_BootChooseServerPanel.Invoke();
+    });
+    platform::Button* bundleButton = w::Button(canvas, "TesterBundleButton", "Bundles", {-300, 320}, [driver] {
+        if (driver) driver->_BootChooseBundlePanel.Invoke();
+    });
+    for (platform::Button* button : {serverButton, bundleButton})
+        platform::EnsureRectTransform(*button->sceneObject())->setSizeDelta({200, 60});
 #else
     (void)boot;
 #endif

@@ -11,6 +11,7 @@
 #include "LobbyClientTest.h"
 #include "content/AssetBundleManifestLoader.h"
 #include "content/AssetBundleSizeControl.h"
+#include "content/AssetBundleUrl.h"
 #include "content/I18n.h"
 #include "content/ScenesAttachProxy.h"
 #include "content/ShortCuter.h"
@@ -20,6 +21,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/video/VideoPlayer.h"
@@ -174,5 +176,44 @@ TEST_F(LanguageChoiceTest, SlotTitleLoadsThePictureTableOfTheLanguage) {
                 saying == "Luck is on its way.")
         << saying;
 }
+
+#ifdef GLIX_TESTER_TOOLS
+// The tester's chooser on the boot screen: a typed API base that would carry the tokens unencrypted is
+// refused; a loopback one is taken and the guest logs in through it; the bundle source follows the choice.
+TEST_F(LanguageChoiceTest, TesterChooserTakesOnlyASafeApiBase) {
+    engine_->LoadScene("Boot");
+    engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver)->countrycodeUrl =
+        glix::integration::DevServer::Get().Url("/outside/geolocation/");
+    const std::string guest = std::string("BootCanvas/") + scenes::kBootLoginPanel + "/" + scenes::kBootGuestButton;
+    ASSERT_TRUE(StepUntil([&] { return Shown(guest); }));
+    const std::string gateBase = SharedInformationProxy::Instance()->SpecificUri();
+    ASSERT_TRUE(Tap("BootCanvas/TesterServerButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("BootCanvas/BootChooseServerPanel/Frame/ItemRoot/prod"); }));
+    EXPECT_EQ(Caption("BootCanvas/BootChooseServerPanel/Frame/ItemRoot/prod"), "Production");
+
+    auto type = [&](const std::string& text) {
+        engine_->FindComponent<platform::InputField>("BootCanvas/BootChooseServerPanel/Frame/ApiBase")->setText(text);
+        return Tap("BootCanvas/BootChooseServerPanel/Frame/UseApiBase");
+    };
+    ASSERT_TRUE(type("http://api.example.com"));
+    ASSERT_TRUE(StepUntil([&] { return Shown(kAlertOkButton); }));
+    EXPECT_EQ(SharedInformationProxy::Instance()->SpecificUri(), gateBase);
+    ASSERT_TRUE(Tap(kAlertOkButton));
+    const std::string loopback = glix::integration::DevServer::Get().Url("");
+    ASSERT_TRUE(type(loopback));
+    EXPECT_EQ(SharedInformationProxy::Instance()->SpecificUri(), loopback);
+    EXPECT_FALSE(Shown("BootCanvas/BootChooseServerPanel/Frame"));
+
+    ASSERT_TRUE(Tap("BootCanvas/TesterBundleButton"));
+    EXPECT_EQ(AssetBundleUrl::Bundle, "rd");
+    ASSERT_TRUE(Tap("BootCanvas/BootChooseBundlePanel/prod"));
+    EXPECT_EQ(AssetBundleUrl::Bundle, "prod");
+    EXPECT_FALSE(Shown("BootCanvas/BootChooseBundlePanel"));
+
+    ASSERT_TRUE(Tap(guest));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby" || ActiveScene() == "ExitRoom"; }));
+    EXPECT_EQ(ActiveScene(), "Lobby");
+}
+#endif
 
 }  // namespace
