@@ -54,6 +54,9 @@ using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
 
 constexpr const char* kSampleListenFrame = "ListenFrame";
 constexpr int kSampleLineLights = 5;
+// The turns a reel makes at least before it stops on its position, and the turns each reel adds.
+constexpr int32_t kSampleRollCount = 30;
+constexpr int32_t kSampleRollStagger = 24;
 // The pick's symbols (engine numbers 7, 8, 9) and their effects' names.
 constexpr SlotModule_SymbolRank kSamplePickRanks[] = {SlotModule_SymbolRank::Jack, SlotModule_SymbolRank::Queen,
                                                       SlotModule_SymbolRank::King};
@@ -123,12 +126,17 @@ std::shared_ptr<platform::AudioClip> SampleClip(const std::string& name, float s
     return platform::AudioClip::Create(name, seconds);
 }
 
+// The machine's reels in reel order; the machine's own list is filled only when it wakes.
+std::vector<SlotModule_Reel*> SampleReels(const SlotTitleScene& title) {
+    return title.machine ? title.machine->GetComponentsInChildren<SlotModule_Reel>(true) : std::vector<SlotModule_Reel*>{};
+}
+
 // ---- the sound table ----
 
 SlotModule::AudioManager* BuildSampleAudio(const SlotTitleScene& title) {
     SceneObject* root = SceneObject::Create("SlotAudio");
     auto* audio = root->AddComponent<SlotModule::AudioManager>();
-    const size_t reels = title.machine ? title.machine->SlotModule_Reels.size() : 0;
+    const size_t reels = SampleReels(title).size();
     for (size_t r = 0; r < reels; ++r) {
         SlotModule::ReelAudio reel;
         reel.ReelStop = SampleClip("ReelStop", 0.3f);
@@ -171,12 +179,13 @@ void BuildSampleReelStops(const SlotTitleScene& title, SlotModule::AudioManager&
     row.EndReelIndex = 4;
     row.ScatterID = 0;
     listen->_ListenSymbolRankList = {row};
-    listen->ReelMulti = 1.5f;
+    // the reels stop by themselves: a listened reel turns at half speed, so that it lands later
+    listen->ReelMulti = 0.5f;
     listen->_ListenDuration = 1.0f;
     listen->_HasListeneReelAudio = true;
     listen->_HasListenerFrame = true;
-    for (const auto& reel : title.machine->SlotModule_Reels)
-        if (reel) listen->_ListerFrameData._FrameData.push_back({reel->_OrderIndex, reel->transform(), kSampleListenFrame});
+    for (SlotModule_Reel* reel : SampleReels(title))
+        listen->_ListerFrameData._FrameData.push_back({reel->_OrderIndex, reel->transform(), kSampleListenFrame});
     listen->_ReelListenPlay.AddPersistentListener(&audio, [](SlotModule::AudioManager& a, int32_t) { a.Play("ListenReel"); });
 
     auto* hints = spin->sceneObject()->AddComponent<ReelStopEventManager>();
@@ -188,13 +197,15 @@ void BuildSampleReelStops(const SlotTitleScene& title, SlotModule::AudioManager&
     spin->_OnStart.AddPersistentListener(&audio, [](SlotModule::AudioManager& a, const Response&) { a.Play("SpinReel"); });
     hints->_OnHint.AddPersistentListener(&audio, &SlotModule::AudioManager::PlayHintAudio);
 
-    for (const auto& reel : title.machine->SlotModule_Reels) {
-        if (!reel) continue;
+    for (SlotModule_Reel* reel : SampleReels(title)) {
         const int32_t order = reel->_OrderIndex;
+        // the reels stop by themselves one after another, so that a listened reel still spins when the
+        // reels before it have landed
+        reel->_AtleastRollCount = kSampleRollCount + kSampleRollStagger * order;
         reel->_OnSpinStop.AddPersistentListener(hints, [order](ReelStopEventManager& m) { m.ReelStop(order); });
         auto* sound = reel->sceneObject()->AddComponent<ReelStopAudioPlayer>();
         sound->_spinPlayer = spin;
-        sound->_Reel = reel.get();
+        sound->_Reel = reel;
         reel->_OnSpinStop.AddPersistentListener(sound, &ReelStopAudioPlayer::Play);
         sound->ReelIndexNotSkip.AddPersistentListener(&audio, &SlotModule::AudioManager::PlayReelStopAudio);
         sound->ReelIndexSkip.AddPersistentListener(&audio, &SlotModule::AudioManager::PlayReelSkipAudio);
@@ -243,8 +254,8 @@ void BuildSampleLineLights(const SlotTitleScene& title) {
             manager, [](WinLineManager& m, const Response&) { m.PlayWinLineFlashAnimtion(); });
 }
 
-void BuildSampleScoreSteps(const SlotTitleScene& title, SlotModule::AudioManager& audio) {
-    auto* steps = SceneObject::Create("SlotFeature")->CreateChild("ScoreTimesPlayer")->AddComponent<ScoreTimesPlayer>();
+void BuildSampleScoreSteps(const SlotTitleScene& title, SceneObject& root, SlotModule::AudioManager& audio) {
+    auto* steps = root.CreateChild("ScoreTimesPlayer")->AddComponent<ScoreTimesPlayer>();
     steps->_scoreTimesAndEvents.resize(3);
     const std::pair<double, const char*> tiers[] = {{5, "BigWin"}, {10, "MegaWin"}, {20, "SuperWin"}};
     for (size_t k = 0; k < 3; ++k) {
@@ -320,7 +331,8 @@ void BuildSampleFreeGame(platform::Scene& scene) {
     title.machine->_FreeSpin = true;
     title.backend->InFreeGameCallAPI = true;
     title.spinButton->SetActive(false);
-    BuildSampleReelShow(title);
+    SampleReelShow show = BuildSampleReelShow(title);
+    if (!show.root) return;
 
     // the free game's window at start: the last free game's, else drawn from the free-game strips
     title.game->SlotModule_OnFreeGameIdle.AddPersistentListener(
@@ -332,7 +344,7 @@ void BuildSampleFreeGame(platform::Scene& scene) {
             }
         });
 
-    SceneObject* root = SceneObject::Create("SlotFeature");
+    SceneObject* root = show.root;
     // ---- the pick ----
     SceneObject* panel = SampleFeatureRect(*title.canvas, kSampleChoicePanel, {700, 360});
     panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(20, 30, 60, 220));
@@ -388,8 +400,11 @@ void BuildSampleFreeGame(platform::Scene& scene) {
     choice->_OnEnd.AddPersistentListener(series, &FreeGameController::Initialize);
     choice->_OnReturn.AddPersistentListener(series, [](FreeGameController& s, SlotModule_SymbolRank) { s.Initialize(); });
     // the main result's current score gathers the series' wins, which the closing card adds to its total
+    // A new series counts its games from 0 (the total of the last one stays on the state until then).
     series->_OnInit.AddPersistentListener(series, [](FreeGameController&, const Response& main) {
         if (main) main->CurrentScore = 0;
+        if (GameProxy::IsExist() && GameProxy::Instance()->FreeGameCurrentCount() == 0)
+            GameProxy::Instance()->FreeGameTotalCount(0);
     });
     series->_OnSpin.AddPersistentListener(title.machine, [](SlotsMachine& m, const Response&) { m.SlotModule_Spin(); });
     if (title.chainEnd) {
@@ -459,12 +474,13 @@ void JoinSampleReelListen(SlotTitleSceneSetup& setup) {
     };
 }
 
-SlotModule::AudioManager* BuildSampleReelShow(SlotTitleScene& title) {
-    if (!title.machine || !title.spin || !title.canvas) return nullptr;
+SampleReelShow BuildSampleReelShow(SlotTitleScene& title) {
+    if (!title.machine || !title.spin || !title.canvas) return {};
     SlotModule::AudioManager* audio = BuildSampleAudio(title);
+    SceneObject* root = SceneObject::Create("SlotFeature");
     BuildSampleReelStops(title, *audio);
     BuildSampleLineLights(title);
-    BuildSampleScoreSteps(title, *audio);
+    BuildSampleScoreSteps(title, *root, *audio);
     // the win player's own clips
     if (title.win) {
         platform::AudioSource* source = SampleAudioSource(*audio->sceneObject(), "Win");
@@ -472,12 +488,13 @@ SlotModule::AudioManager* BuildSampleReelShow(SlotTitleScene& title) {
             if (c) s.PlayOneShot(c);
         });
     }
-    return audio;
+    return {audio, root};
 }
 
-void BuildSampleMainFeature(SlotTitleScene& title, SlotModule::AudioManager* audio) {
-    if (!title.chainEnd || !title.spinButton) return;
-    SceneObject* root = SceneObject::Create("SlotFeature");
+void BuildSampleMainFeature(SlotTitleScene& title, const SampleReelShow& show) {
+    if (!title.chainEnd || !title.spinButton || !show.root) return;
+    SceneObject* root = show.root;
+    SlotModule::AudioManager* audio = show.audio;
     auto* feature = root->CreateChild("FeatureGamePlayer")->AddComponent<FeatureGamePlayer>();
     feature->HasChangeSceneEffect = true;
     auto* router = root->CreateChild("FeatureGameRouterPlayer")->AddComponent<FeatureGameRouterPlayer>();

@@ -29,6 +29,9 @@
 
 #include <string_view>
 
+namespace platform {
+class SceneObject;
+}
 namespace SlotModule {
 class AudioManager;
 }
@@ -45,11 +48,14 @@ inline constexpr const char* kSampleFeatureFinishCard = "FeatureGameFinish";  //
 
 // Sets the spin player's OnListen of a scene to come to its reel listen player.
 void JoinSampleReelListen(SlotTitleSceneSetup& setup);
-// The reel show of both scenes (see above), on a built title scene; its sound table (null without a
-// machine).
-SlotModule::AudioManager* BuildSampleReelShow(SlotTitleScene& title);
-// The main game's feature players; the transition's sound goes to `audio` (may be null).
-void BuildSampleMainFeature(SlotTitleScene& title, SlotModule::AudioManager* audio);
+struct SampleReelShow {
+    SlotModule::AudioManager* audio = nullptr;  // "SlotAudio"
+    platform::SceneObject* root = nullptr;      // "SlotFeature": the scene's feature players
+};
+// The reel show of both scenes (see above), on a built title scene; all null without a machine.
+SampleReelShow BuildSampleReelShow(SlotTitleScene& title);
+// The main game's feature players, under the show's root.
+void BuildSampleMainFeature(SlotTitleScene& title, const SampleReelShow& show);
 // Registers "SampleFreeGame".
 void RegisterSampleFreeGameScene();
 

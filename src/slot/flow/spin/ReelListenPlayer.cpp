@@ -75,14 +75,13 @@ std::vector<bool> ReelListenPlayer::CheckReelListen(const Response& response) {
     if (!script || !script->scatter_count || script->scatter_count->empty() || !machine) return listen;
     const int32_t perReel = static_cast<int32_t>(machine->SlotModule_ReelSymbolCount());
     const int32_t invalid = _SpinPlayer ? std::max(0, _SpinPlayer->_invalidCount) : 0;
-    // the final symbols of each reel below its invalid leading cells
+    // the final symbols of each reel below its invalid leading cells: the result's window, which the
+    // reels stop on (their views still roll while the decision is taken)
     std::vector<std::vector<SlotModule_SymbolRank>> finals(reels);
     for (size_t j = 0; j < reels; ++j) {
-        const auto& reel = machine->SlotModule_Reels[j];
-        if (!reel) continue;
-        const auto symbols = reel->FinalSymbols();
-        for (int32_t k = invalid; k < perReel && static_cast<size_t>(k) < symbols.size(); ++k)
-            finals[j].push_back(symbols[static_cast<size_t>(k)].Rank);
+        const auto cells = ReelCells(response, static_cast<int32_t>(j));
+        for (int32_t k = invalid; k < perReel && static_cast<size_t>(k) < cells.size(); ++k)
+            finals[j].push_back(cells[static_cast<size_t>(k)].Rank);
     }
     const auto& counts = *script->scatter_count;
     for (size_t i = 0; i < counts.size(); ++i) {
