@@ -107,6 +107,8 @@ class ReelListenPlayer : public platform::Component {
     virtual void StopOnReel(int32_t index);
     void ForceListen() { _forceListen = true; }
     bool IsPlaying() const { return routine_.isRunning(); }
+    // The stop-exclusion test: the reel is never listened (the last table row of a counted scatter decides).
+    bool _CheckReelStopBool(int32_t index) const;
 
   protected:
     void Awake() override;
@@ -117,7 +119,6 @@ class ReelListenPlayer : public platform::Component {
     platform::Routine GroupStop(std::vector<platform::Ref<SlotModule_Reel>> reels);
     void SpeedUpListened(const Response& response, const std::vector<bool>& listen);
     bool PlayReelStop(const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& cells) const;
-    bool _CheckReelStopBool(int32_t index) const;
     std::vector<SlotModule::SlotModule_SymbolAndAttachementRank> ReelCells(const Response& response,
                                                                            int32_t idx) const;
     void AddFrame(int32_t reel);
