@@ -24,7 +24,7 @@
 const fs = require('fs');
 const path = require('path');
 const { registerControl } = require('../control');
-const { registerGame, sampleMachine, lineWins } = require('./slot_machine');
+const { registerGame, sampleMachine, lineWins, windowAt } = require('./slot_machine');
 
 const SAMPLE_GAME = '9001';
 const SCATTER_A = 11;
@@ -70,36 +70,21 @@ function strips() {
 // A window on `reelStrips` whose stops put ScatterA at the top of `scatterReels` and nowhere else (other
 // reels at random, away from their scatter), and its reel record.
 function drawWindow(reelStrips, scatterReels) {
-  const { rows, columns } = sampleMachine();
-  const reel = { start_pos: [], stop_pos: [], index: [], mode: [], reel_length: [], symbol_top: [], symbol_bot: [] };
-  const window = new Array(rows * columns);
-  for (let c = 0; c < columns; c += 1) {
-    const strip = reelStrips[c];
+  const { rows } = sampleMachine();
+  const stops = reelStrips.map((strip, c) => {
     const length = strip.length;
     const at = strip.indexOf(SCATTER_A);
-    let stop;
-    if (scatterReels.includes(c)) {
-      stop = (at - 1 + length) % length;
-    } else {
-      // a stop whose window (s + 1 .. s + rows) keeps clear of the scatter
-      const clear = [];
-      for (let s = 0; s < length; s += 1) {
-        let hit = false;
-        for (let r = 1; r <= rows; r += 1) if (strip[(s + r) % length] === SCATTER_A) hit = true;
-        if (!hit) clear.push(s);
-      }
-      stop = clear[Math.floor(Math.random() * clear.length)];
+    if (scatterReels.includes(c)) return (at - 1 + length) % length;
+    // a stop whose window (s + 1 .. s + rows) keeps clear of the scatter
+    const clear = [];
+    for (let s = 0; s < length; s += 1) {
+      let hit = false;
+      for (let r = 1; r <= rows; r += 1) if (strip[(s + r) % length] === SCATTER_A) hit = true;
+      if (!hit) clear.push(s);
     }
-    reel.start_pos.push(stop);
-    reel.stop_pos.push(stop);
-    reel.index.push(c);
-    reel.mode.push(0);
-    reel.reel_length.push(length);
-    reel.symbol_top.push(strip[stop % length]);
-    reel.symbol_bot.push(strip[(stop + rows + 1) % length]);
-    for (let r = 0; r < rows; r += 1) window[r * columns + c] = strip[(stop + 1 + r) % length];
-  }
-  return { reel, window };
+    return clear[Math.floor(Math.random() * clear.length)];
+  });
+  return windowAt(reelStrips, stops);
 }
 
 // Puts a drawn window into the played spin: its script entry, line wins and totals.

@@ -42,6 +42,13 @@ std::string FeatureGamePlayer::FeatureScene(int32_t featureId) {
     return {};
 }
 
+Effect* FeatureGamePlayer::TakeTriggerEffect(const std::string& name, SlotModule_Symbol& symbol,
+                                             platform::Transform* root) {
+    if (!EffectPool::IsExist() || name.empty()) return nullptr;
+    return root ? EffectPool::Instance()->GetEffect(name, symbol.transform(), root)
+                : EffectPool::Instance()->GetEffect(name, platform::Vector3{}, platform::Quaternion{}, symbol.transform());
+}
+
 void FeatureGamePlayer::Play() {
     if (!GameProxy::IsExist()) return;
     const bool main = FeatureGamePlayerSlotType() == SlotModule::SlotType::MainGame;
@@ -90,12 +97,7 @@ platform::Routine FeatureGamePlayer::FeatureRoutine(Response response) {
                 SlotModule_Symbol* symbol = symbols[static_cast<size_t>(cell)];
                 const std::string name =
                     FeatureGamePlayerBlank(symbol->FeatureEffectName()) ? symbol->WinEffectName() : symbol->FeatureEffectName();
-                Effect* effect = nullptr;
-                if (EffectPool::IsExist() && !name.empty()) {
-                    effect = _EffectRoot ? EffectPool::Instance()->GetEffect(name, symbol->transform(), _EffectRoot.get())
-                                         : EffectPool::Instance()->GetEffect(name, platform::Vector3{},
-                                                                             platform::Quaternion{}, symbol->transform());
-                }
+                Effect* effect = TakeTriggerEffect(name, *symbol, _EffectRoot.get());
                 if (effect) {
                     if (_ChangeScaleWithSymbol && _EffectScaleManager)
                         effect->transform()->setLocalScale(_EffectScaleManager->GetScaleSize(cell));

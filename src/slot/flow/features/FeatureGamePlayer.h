@@ -27,7 +27,9 @@
 #include "platform/core/Transform.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
 
+class Effect;
 class SlotModule_EffectScaleManager;
+class SlotModule_Symbol;
 
 class FeatureGamePlayer : public platform::Component {
   public:
@@ -71,6 +73,9 @@ class FeatureGamePlayer : public platform::Component {
     static bool OpensFeature(const SlotModule::SlotModule_SlotsResponse& response);
     // The scene of a feature id in the pay table's scene table; empty for the running kind or no row.
     static std::string FeatureScene(int32_t featureId);
+    // A trigger effect `name` from the effect pool: on the symbol's rectangle under `root`, or at the
+    // symbol's origin as its child without a root; null without a pool, a name or such an effect.
+    static Effect* TakeTriggerEffect(const std::string& name, SlotModule_Symbol& symbol, platform::Transform* root);
 
   private:
     platform::Routine FeatureRoutine(Response response);

@@ -25,14 +25,6 @@ SlotsMachine* ReelListenMachine() {
     return SlotsMachine::IsExist() ? SlotsMachine::Instance() : nullptr;
 }
 
-std::vector<SlotsMachineOutFrame*> ReelListenOutFrames(SlotsMachine* machine) {
-    std::vector<SlotsMachineOutFrame*> out;
-    if (!machine) return out;
-    for (const auto& info : machine->_SlotsMachineOutFrameInfo)
-        if (info.SlotsMachineOutFrame) out.push_back(info.SlotsMachineOutFrame.get());
-    return out;
-}
-
 platform::Ref<SlotModule_Reel> ReelListenByOrder(SlotsMachine* machine, int32_t order) {
     if (!machine) return {};
     for (const auto& reel : machine->SlotModule_Reels)
@@ -212,7 +204,7 @@ platform::Routine ReelListenPlayer::ListenStep(Response response, int32_t idx, s
             SpinPlayer::SetReelBoost(reel, SpinPlayer::ReelBoost(reel) * ReelMulti);
             if (reel && _HasListeneReelAudio && PlayReelStop(cells)) reel->IsListen(true);
         }
-        for (auto* outFrame : ReelListenOutFrames(machine)) outFrame->ReelListenUp(idx, ReelMulti);
+        for (auto* outFrame : SpinPlayer::OutFrames(machine)) outFrame->ReelListenUp(idx, ReelMulti);
     } else if (!_accelAll) {
         _accelAll = true;
         SpeedUpListened(response, listen);
@@ -231,7 +223,7 @@ void ReelListenPlayer::SpeedUpListened(const Response& response, const std::vect
         if (!reel) continue;
         if (SpinPlayer::ReelBoost(reel) == initial) SpinPlayer::SetReelBoost(reel, initial * ReelMulti);
         if (_HasListeneReelAudio && PlayReelStop(ReelCells(response, position))) reel->IsListen(true);
-        for (auto* outFrame : ReelListenOutFrames(machine)) outFrame->ReelListenUp(position, ReelMulti);
+        for (auto* outFrame : SpinPlayer::OutFrames(machine)) outFrame->ReelListenUp(position, ReelMulti);
     }
 }
 
@@ -249,7 +241,7 @@ platform::Routine ReelListenPlayer::GroupStop(std::vector<platform::Ref<SlotModu
             if (_SpinPlayer && _SpinPlayer->IsListenResetSpeed()) {
                 const float initial = _SpinPlayer->InitialReelSpeed;
                 if (SpinPlayer::ReelBoost(reel.get()) != initial) SpinPlayer::SetReelBoost(reel.get(), initial);
-                for (auto* outFrame : ReelListenOutFrames(ReelListenMachine()))
+                for (auto* outFrame : SpinPlayer::OutFrames(ReelListenMachine()))
                     outFrame->ResetReelSpeed();
             }
             _StopReelSpin.Invoke(reel->_OrderIndex);
@@ -368,7 +360,7 @@ platform::Routine ReelListenWildPlayer::Listen(Response response) {
                 if (reel && SpinPlayer::ReelBoost(reel.get()) == initial)
                     SpinPlayer::SetReelBoost(reel.get(), initial * _reelMulti);
         }
-        for (auto* outFrame : ReelListenOutFrames(machine)) outFrame->AllReelListenUp(_reelMulti);
+        for (auto* outFrame : SpinPlayer::OutFrames(machine)) outFrame->AllReelListenUp(_reelMulti);
         co_await platform::WaitForSecondsRealtime{_ListenDuration};
     }
     _coroutine = {};

@@ -298,25 +298,23 @@ void AudioManager::PlayLineCountAudio(int32_t count) {
     if (it != _LineCountAudios.end()) PlayOnce(it->Audio.AudioSource, it->Audio.Hint);
 }
 
-void AudioManager::PlayReelStopAudio(int32_t Index) {
+void AudioManager::PlayReel(int32_t Index, AudioClipRef ReelAudio::*clip) {
     if (Index < 0 || static_cast<size_t>(Index) >= _EachReelAudio.size()) return;
     const ReelAudio& a = _EachReelAudio[static_cast<size_t>(Index)];
     StopSource(a.AudioSource);
-    PlayOnce(a.AudioSource, a.ReelStop);
+    PlayOnce(a.AudioSource, a.*clip);
+}
+
+void AudioManager::PlayReelStopAudio(int32_t Index) {
+    PlayReel(Index, &ReelAudio::ReelStop);
 }
 
 void AudioManager::PlayReelSkipAudio(int32_t Index) {
-    if (Index < 0 || static_cast<size_t>(Index) >= _EachReelAudio.size()) return;
-    const ReelAudio& a = _EachReelAudio[static_cast<size_t>(Index)];
-    StopSource(a.AudioSource);
-    PlayOnce(a.AudioSource, a.ReelSkip);
+    PlayReel(Index, &ReelAudio::ReelSkip);
 }
 
 void AudioManager::PlayReelListenAudio(int32_t Index) {
-    if (Index < 0 || static_cast<size_t>(Index) >= _EachReelAudio.size()) return;
-    const ReelAudio& a = _EachReelAudio[static_cast<size_t>(Index)];
-    StopSource(a.AudioSource);
-    PlayOnce(a.AudioSource, a.ReelListen);
+    PlayReel(Index, &ReelAudio::ReelListen);
 }
 
 void AudioManager::PlayLineAudio(int32_t Index) {

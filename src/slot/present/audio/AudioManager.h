@@ -187,6 +187,8 @@ class AudioManager : public platform::Component {
     GameAudio* FindGame(const std::string& type);
     static void PlayOnce(const AudioSourceRef& source, const AudioClipRef& clip);
     static void StopSource(const AudioSourceRef& source);
+    // Stops the reel's source and plays one of its clips once.
+    void PlayReel(int32_t Index, AudioClipRef ReelAudio::*clip);
     void StopFade();
     platform::Routine Delayed(std::string key, bool loop);
     platform::Routine FadeIn(AudioSourceRef source);
