@@ -26,7 +26,6 @@
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/Line.h"
-#include "slot/core/ServerPlatformBackend.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
@@ -400,11 +399,8 @@ void BuildSampleFreeGame(platform::Scene& scene) {
     choice->_OnEnd.AddPersistentListener(series, &FreeGameController::Initialize);
     choice->_OnReturn.AddPersistentListener(series, [](FreeGameController& s, SlotModule_SymbolRank) { s.Initialize(); });
     // the main result's current score gathers the series' wins, which the closing card adds to its total
-    // A new series counts its games from 0 (the total of the last one stays on the state until then).
     series->_OnInit.AddPersistentListener(series, [](FreeGameController&, const Response& main) {
         if (main) main->CurrentScore = 0;
-        if (GameProxy::IsExist() && GameProxy::Instance()->FreeGameCurrentCount() == 0)
-            GameProxy::Instance()->FreeGameTotalCount(0);
     });
     series->_OnSpin.AddPersistentListener(title.machine, [](SlotsMachine& m, const Response&) { m.SlotModule_Spin(); });
     if (title.chainEnd) {
@@ -417,7 +413,11 @@ void BuildSampleFreeGame(platform::Scene& scene) {
     feature->_OnStop.AddPersistentListener(score, &SlotModule::FreeGameScorePlayer::Play);
     score->OnStop.AddPersistentListener(series, &FreeGameController::Play);
     series->_OnFinish.AddPersistentListener(finish, [](FeatureGameFinish& f, const Response&) { f.Play(); });
-    finish->_OnFinish.AddPersistentListener(finish, [](FeatureGameFinish&) { SampleGoToScene("SampleMainGame"); });
+    // the card closes the series: its counts are cleared for the next one, then the main game again
+    finish->_OnFinish.AddPersistentListener(finish, [](FeatureGameFinish&) {
+        if (GameProxy::IsExist()) GameProxy::Instance()->FreeGameTotalCount(0);
+        SampleGoToScene("SampleMainGame");
+    });
 
     // ---- what the player sees of the series ----
     platform::Text* count = SampleFeatureText(*title.canvas, kSampleFreeGameCount, {360, 50}, {0, 250});
@@ -446,22 +446,25 @@ void BuildSampleFreeGame(platform::Scene& scene) {
     });
 
     // ---- the start: the pick at the series' first game, the kept symbol after it ----
-    platform::Ref<ServerPlatformBackend> platformData = title.platformData;
-    root->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(choice, [platformData](SlotModule_ChoiceManager& c) {
-        platform::Json state = platform::Json::object();
-        if (platformData) {
-            state["fgTotalTimes"] = platformData->FgTotalTimes();
-            state["fgRemainder"] = platformData->FgRemainder();
+    // The series' state from the game state: the games left are the main result's free games, the games
+    // played those the state counts (none at a new series, whose counts the last series' card cleared;
+    // those played before a restart when the series is taken up again).
+    root->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(choice, [](SlotModule_ChoiceManager& c) {
+        if (!GameProxy::IsExist()) return;
+        const auto& main = GameProxy::Instance()->SlotModule_Response();
+        int64_t left = 0;
+        if (main)
+            for (const auto& feature : main->FeatureGameResult)
+                if (feature.FeatureID == 1) left += feature.PlayTimes;
+        const int64_t played = GameProxy::Instance()->FreeGameTotalCount();
+        if (played == 0 && main) {
+            // the pick's symbol is the opening spin's: its first script entry's "sp"
+            platform::Json sp = platform::Json::object();
+            if (!main->SCRIPT_DATA_ST.empty())
+                for (const auto& [key, value] : main->SCRIPT_DATA_ST.front().sp) sp[key] = value;
+            c.SetSpObj(platform::Json{{"reel", {{"script", platform::Json::array({platform::Json{{"sp", sp}}})}}}});
         }
-        if (state.value("fgTotalTimes", -1) == state.value("fgRemainder", -1) && GameProxy::IsExist())
-            if (const auto& main = GameProxy::Instance()->SlotModule_Response()) {
-                // the pick's symbol is the opening spin's: its first script entry's "sp"
-                platform::Json sp = platform::Json::object();
-                if (!main->SCRIPT_DATA_ST.empty())
-                    for (const auto& [key, value] : main->SCRIPT_DATA_ST.front().sp) sp[key] = value;
-                c.SetSpObj(platform::Json{{"reel", {{"script", platform::Json::array({platform::Json{{"sp", sp}}})}}}});
-            }
-        c.CheckTotalTimes(state);
+        c.CheckTotalTimes(platform::Json{{"fgTotalTimes", played + left}, {"fgRemainder", left}});
     });
 }
 

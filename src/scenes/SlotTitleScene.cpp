@@ -331,7 +331,6 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     title.chainEnd = chainEnd;
     title.spinButton = spin;
     title.win = presentation.win.get();
-    title.platformData = presentation.platformData.get();
     title.effectPool = presentation.effectPool.get();
     return title;
 }

@@ -40,7 +40,6 @@ class CheckPrizeDataPlayer;
 class GameProxy;
 class PayTableProducer;
 class ReconnectProxy;
-class ServerPlatformBackend;
 class ServerSlotsMachineBackend;
 class SlotsMachine;
 class SpinPlayer;
@@ -98,7 +97,6 @@ struct SlotTitleScene {
     CheckPrizeDataPlayer* chainEnd = nullptr;  // its OnResponse ends a spin's chain
     platform::SceneObject* spinButton = nullptr;
     SlotModule::WinPlayer* win = nullptr;           // shows the winning cells
-    ServerPlatformBackend* platformData = nullptr;  // the spin answers' platform data
     platform::SceneObject* effectPool = nullptr;    // the scene's effect pool
     ReconnectProxy* reconnect = nullptr;            // its _LastRollEvent brings the last spin's record to restore from
     std::shared_ptr<platform::AssetBundle> bundle;  // for the title's own parameter assets

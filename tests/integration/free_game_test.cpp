@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "LobbyClientTest.h"
+#include "boot/CheckCountryCode.h"
+#include "scenes/BootScene.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/ui/Text.h"
@@ -105,7 +108,8 @@ TEST_F(FreeGameTest, TheSixthSpinOpensThreeFreeGamesAndComesBackToTheMainGame) {
 
     ASSERT_NO_FATAL_FAILURE(PlaySeries(1));
     EXPECT_EQ(mostGames_, 3);
-    EXPECT_EQ(GameProxy::Instance()->FreeGameTotalCount(), 3);
+    // the card cleared the series' counts
+    EXPECT_EQ(GameProxy::Instance()->FreeGameTotalCount(), 0);
     EXPECT_EQ(GameProxy::Instance()->FreeGameCurrentCount(), 0);
     // the pick kept one of the three symbols the server may name
     const auto stored = PlayerPrefsUtility::LoadData<SlotModule_SymbolRank>("ChoiceSymbol");
@@ -151,6 +155,7 @@ TEST_F(FreeGameTest, QueuedFeaturesCountTheirGamesAndKeepTheServersSymbol) {
     ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", "SampleMainGame"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        mostGames_ = 0;
         const Json set = Control("POST", "/__control/game/sample_free",
                                  Json{{"uid", uid_}, {"feature", 1}, {"times", 3}, {"obj", c.obj},
                                       {"retrigger", c.retrigger}, {"freeWin", 3000000000LL}});
@@ -159,8 +164,7 @@ TEST_F(FreeGameTest, QueuedFeaturesCountTheirGamesAndKeepTheServersSymbol) {
         ASSERT_NO_FATAL_FAILURE(PlaySeries(0));
         EXPECT_EQ(PlayerPrefsUtility::LoadData<SlotModule_SymbolRank>("ChoiceSymbol").value_or(SlotModule_SymbolRank::One),
                   c.stored);
-        EXPECT_EQ(GameProxy::Instance()->FreeGameTotalCount(), c.games);
-        EXPECT_EQ(GameProxy::Instance()->FreeGameCurrentCount(), 0);
+        EXPECT_EQ(mostGames_, c.games);
         const Json state = FreeState();
         EXPECT_EQ(state["lastSeries"]["total"], c.games);
         EXPECT_GE(state["lastSeries"]["win"].get<double>(), 3000000000.0 * c.games);
@@ -169,6 +173,65 @@ TEST_F(FreeGameTest, QueuedFeaturesCountTheirGamesAndKeepTheServersSymbol) {
         const Json balance = Control("GET", "/__control/game?uid=" + uid_, Json())["balance"];
         EXPECT_DOUBLE_EQ(PlayerProxy::Instance()->PlayerScoreCredit(), ServerCredit(balance));
     }
+}
+
+// The client stops after the first free game of a series; the next start on the same data folder goes
+// from "Boot" back into "SampleFreeGame", which shows the kept symbol without a pick and plays the two
+// games left.
+class FreeGameReconnectTest : public FreeGameTest {
+  protected:
+    void SetUp() override {
+        FreeGameTest::SetUp();
+        dataPath_ = (std::filesystem::temp_directory_path() / ("glix-free-game-" + std::to_string(::getpid()))).string();
+        std::filesystem::remove_all(dataPath_);
+        std::filesystem::create_directories(dataPath_);
+        StartOnTheFolder();
+    }
+    void TearDown() override {
+        FreeGameTest::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(dataPath_, ec);
+    }
+    void StartOnTheFolder() {
+        glix::integration::StopClientEngine(engine_);
+        http_.reset();
+        engine_ = glix::integration::StartClientEngine("", dataPath_);
+        http_ = std::make_unique<glix::integration::RecordingHttp>();
+        watchedHints_ = platform::Ref<ReelStopEventManager>();
+        mostGames_ = 0;
+    }
+    std::string dataPath_;
+};
+
+TEST_F(FreeGameReconnectTest, ASeriesLeftHalfWayIsTakenUpAtTheNextStart) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", "SampleMainGame"));
+    ASSERT_TRUE(Control("POST", "/__control/game/sample_free", Json{{"uid", uid_}, {"feature", 1}, {"times", 3}, {"obj", "9"}})
+                    .value("ok", false));
+    ASSERT_TRUE(Tap("Canvas/SpinButton"));
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "SampleFreeGame"; })) << ActiveScene();
+    ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/Choice/Item0"); }));
+    ASSERT_TRUE(Tap("Canvas/Choice/Item0"));
+    // the first free game's answer is in: the client stops
+    ASSERT_TRUE(StepUntil([&] { return SpinBodies(true).size() == 1u && ReelsStill(); }));
+    ASSERT_EQ(FreeState()["series"]["left"], 2);
+
+    ASSERT_NO_FATAL_FAILURE(StartOnTheFolder());
+    engine_->LoadScene("Boot");
+    engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver)->countrycodeUrl =
+        glix::integration::DevServer::Get().Url("/outside/geolocation/");
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "SampleFreeGame" || ActiveScene() == "ExitRoom"; }))
+        << ActiveScene();
+    ASSERT_EQ(ActiveScene(), "SampleFreeGame") << RpcRequester::_SaveData.errorMsg;
+    // no pick: the kept symbol
+    ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/SpecialSymbol") || Shown("Canvas/Choice"); }))
+        << engine_->DumpTree();
+    EXPECT_FALSE(Shown("Canvas/Choice")) << engine_->DumpTree();
+    EXPECT_EQ(PlayerPrefsUtility::LoadData<SlotModule_SymbolRank>("ChoiceSymbol"), SlotModule_SymbolRank::King);
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "SampleMainGame"; }, std::chrono::seconds(100))) << ActiveScene();
+    EXPECT_EQ(SpinBodies(true).size(), 3u);
+    EXPECT_TRUE(FreeState()["series"].is_null());
+    EXPECT_EQ(mostGames_, 3);  // the game played before the restart and the two after it
 }
 
 }  // namespace
