@@ -53,9 +53,10 @@ using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
 
 constexpr const char* kSampleListenFrame = "ListenFrame";
 constexpr int kSampleLineLights = 5;
-// The turns a reel makes at least before it stops on its position, and the turns each reel adds.
+// The turns a reel makes at least before it stops on its position, and the turns each reel adds: a whole
+// strip (the longest is 32), so that a reel never lands before the one to its left.
 constexpr int32_t kSampleRollCount = 30;
-constexpr int32_t kSampleRollStagger = 24;
+constexpr int32_t kSampleRollStagger = 32;
 // The pick's symbols (engine numbers 7, 8, 9) and their effects' names.
 constexpr SlotModule_SymbolRank kSamplePickRanks[] = {SlotModule_SymbolRank::Jack, SlotModule_SymbolRank::Queen,
                                                       SlotModule_SymbolRank::King};
@@ -73,14 +74,15 @@ constexpr const char* kSampleRevealController = R"({
   ]}]
 })";
 
-// A line light: "Flash" blinks it once.
+// A line light: "Flash" blinks it once (its entry and exit relayed to the light as "Begin" and "Exit").
 constexpr const char* kSampleLineLightController = R"({
   "name": "LineLight",
   "parameters": [{"name": "Flash", "type": "Trigger"}],
   "layers": [{"defaultState": "Lit", "states": [
     {"name": "Lit", "length": 1, "loop": true,
      "transitions": [{"to": "Flash", "conditions": [{"parameter": "Flash"}]}]},
-    {"name": "Flash", "length": 0.4, "transitions": [{"to": "Lit", "hasExitTime": true, "exitTime": 1}]}
+    {"name": "Flash", "length": 0.4, "behaviours": [{"type": "StateMachineAllState"}],
+     "transitions": [{"to": "Lit", "hasExitTime": true, "exitTime": 1}]}
   ]}]
 })";
 
@@ -127,7 +129,8 @@ std::shared_ptr<platform::AudioClip> SampleClip(const std::string& name, float s
 
 // The machine's reels in reel order; the machine's own list is filled only when it wakes.
 std::vector<SlotModule_Reel*> SampleReels(const SlotTitleScene& title) {
-    return title.machine ? title.machine->GetComponentsInChildren<SlotModule_Reel>(true) : std::vector<SlotModule_Reel*>{};
+    return title.machine ? title.machine->GetComponentsInChildren<SlotModule_Reel>(true)
+                         : std::vector<SlotModule_Reel*>{};
 }
 
 // ---- the sound table ----
@@ -152,12 +155,10 @@ SlotModule::AudioManager* BuildSampleAudio(const SlotTitleScene& title) {
     audio->_EachScatterHintAudio.push_back(std::move(hints));
     platform::AudioSource* game = SampleAudioSource(*root, "Game");
     using Kind = SlotModule::GameAudioList;
-    for (auto [kind, clip, seconds] : {std::tuple{Kind::SpinReel, "SpinReel", 0.5f},
-                                       std::tuple{Kind::ListenReel, "ListenReel", 1.0f},
-                                       std::tuple{Kind::FeatureGame, "FeatureGame", 1.5f},
-                                       std::tuple{Kind::BigWin, "BigWin", 2.0f},
-                                       std::tuple{Kind::MegaWin, "MegaWin", 2.0f},
-                                       std::tuple{Kind::SuperWin, "SuperWin", 2.0f}})
+    for (auto [kind, clip, seconds] :
+         {std::tuple{Kind::SpinReel, "SpinReel", 0.5f}, std::tuple{Kind::ListenReel, "ListenReel", 1.0f},
+          std::tuple{Kind::FeatureGame, "FeatureGame", 1.5f}, std::tuple{Kind::BigWin, "BigWin", 2.0f},
+          std::tuple{Kind::MegaWin, "MegaWin", 2.0f}, std::tuple{Kind::SuperWin, "SuperWin", 2.0f}})
         audio->_GameAudio.push_back({kind, SampleClip(clip, seconds), game});
     audio->_FeatureGameTransAudio.push_back({1, SampleClip("FreeGameTrans", 1.5f), game});
     return audio;
@@ -185,7 +186,8 @@ void BuildSampleReelStops(const SlotTitleScene& title, SlotModule::AudioManager&
     listen->_HasListenerFrame = true;
     for (SlotModule_Reel* reel : SampleReels(title))
         listen->_ListerFrameData._FrameData.push_back({reel->_OrderIndex, reel->transform(), kSampleListenFrame});
-    listen->_ReelListenPlay.AddPersistentListener(&audio, [](SlotModule::AudioManager& a, int32_t) { a.Play("ListenReel"); });
+    listen->_ReelListenPlay.AddPersistentListener(&audio,
+                                                  [](SlotModule::AudioManager& a, int32_t) { a.Play("ListenReel"); });
 
     auto* hints = spin->sceneObject()->AddComponent<ReelStopEventManager>();
     hints->_spinPlayer = spin;
@@ -193,7 +195,8 @@ void BuildSampleReelStops(const SlotTitleScene& title, SlotModule::AudioManager&
     listen->_ReelStopEventManager = hints;
     spin->ListenReelStopCount = 1;
     spin->_OnStart.AddPersistentListener(hints, &ReelStopEventManager::Init);
-    spin->_OnStart.AddPersistentListener(&audio, [](SlotModule::AudioManager& a, const Response&) { a.Play("SpinReel"); });
+    spin->_OnStart.AddPersistentListener(&audio,
+                                         [](SlotModule::AudioManager& a, const Response&) { a.Play("SpinReel"); });
     hints->_OnHint.AddPersistentListener(&audio, &SlotModule::AudioManager::PlayHintAudio);
 
     for (SlotModule_Reel* reel : SampleReels(title)) {
@@ -247,7 +250,8 @@ void BuildSampleLineLights(const SlotTitleScene& title) {
             lights->_lights.emplace_back(light);
         }
     }
-    title.spin->_OnStart.AddPersistentListener(manager, [](WinLineManager& m, const Response&) { m.CloseAllLineLight(); });
+    title.spin->_OnStart.AddPersistentListener(manager,
+                                               [](WinLineManager& m, const Response&) { m.CloseAllLineLight(); });
     if (title.chainEnd)
         title.chainEnd->OnResponse.AddPersistentListener(
             manager, [](WinLineManager& m, const Response&) { m.PlayWinLineFlashAnimtion(); });
@@ -311,7 +315,8 @@ void AddSampleFreeGameTemplates(SceneObject& pool, const std::shared_ptr<const S
         platform::Text* title = SampleFeatureText(*face, "Title", {560, 60}, {0, 80});
         platform::Text* total = SampleFeatureText(*face, "TotalWin", {560, 80}, {0, -20});
         card->_Card = face;
-        card->_OnTitleKey.AddPersistentListener(title, [](platform::Text& t, const std::string& key) { t.setText(key); });
+        card->_OnTitleKey.AddPersistentListener(title,
+                                                [](platform::Text& t, const std::string& key) { t.setText(key); });
         card->_OnTotalWin.AddPersistentListener(total, [](platform::Text& t, double v) {
             t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}", v));
         });
@@ -352,8 +357,8 @@ void BuildSampleFreeGame(platform::Scene& scene) {
     choice->_parameter = SampleChoiceParameter();
     choice->_symbolTable.assign(std::begin(kSamplePickRanks), std::end(kSamplePickRanks));
     for (int i = 0; i < kSamplePickItems; ++i) {
-        SceneObject* itemObject =
-            SampleFeatureRect(*panel, "Item" + std::to_string(i), {180, 200}, {(static_cast<float>(i) - 1.0f) * 210.0f, -20.0f});
+        SceneObject* itemObject = SampleFeatureRect(*panel, "Item" + std::to_string(i), {180, 200},
+                                                    {(static_cast<float>(i) - 1.0f) * 210.0f, -20.0f});
         auto* button = itemObject->AddComponent<platform::Button>();
         button->setTargetGraphic(itemObject->AddComponent<platform::Image>());
         BuildButtonLabel(*itemObject, "?");
@@ -375,12 +380,14 @@ void BuildSampleFreeGame(platform::Scene& scene) {
     }
     if (title.effectPool) AddSampleFreeGameTemplates(*title.effectPool, choice->_parameter);
     // the symbol of the series beside the machine
-    auto* special = SampleFeatureRect(*title.canvas, "SpecialSymbol", {120, 120}, {520, 120})->AddComponent<platform::Image>();
+    auto* special =
+        SampleFeatureRect(*title.canvas, "SpecialSymbol", {120, 120}, {520, 120})->AddComponent<platform::Image>();
     special->sceneObject()->SetActive(false);
-    choice->_OnSymbol.AddPersistentListener(special, [](platform::Image& image, const std::shared_ptr<platform::Sprite>& s) {
-        image.setSprite(s);
-        image.sceneObject()->SetActive(s != nullptr);
-    });
+    choice->_OnSymbol.AddPersistentListener(special,
+                                            [](platform::Image& image, const std::shared_ptr<platform::Sprite>& s) {
+                                                image.setSprite(s);
+                                                image.sceneObject()->SetActive(s != nullptr);
+                                            });
     choice->_OnShow.AddPersistentListener(panel, [](SceneObject& o) { o.SetActive(true); });
     panel->SetActive(false);
 
@@ -397,17 +404,19 @@ void BuildSampleFreeGame(platform::Scene& scene) {
     // the pick ends (or the stored symbol comes back): the series starts on the main game's result
     choice->_OnEnd.AddPersistentListener(panel, [](SceneObject& o) { o.SetActive(false); });
     choice->_OnEnd.AddPersistentListener(series, &FreeGameController::Initialize);
-    choice->_OnReturn.AddPersistentListener(series, [](FreeGameController& s, SlotModule_SymbolRank) { s.Initialize(); });
+    choice->_OnReturn.AddPersistentListener(series,
+                                            [](FreeGameController& s, SlotModule_SymbolRank) { s.Initialize(); });
     // the main result's current score gathers the series' wins, which the closing card adds to its total
     series->_OnInit.AddPersistentListener(series, [](FreeGameController&, const Response& main) {
         if (main) main->CurrentScore = 0;
     });
     series->_OnSpin.AddPersistentListener(title.machine, [](SlotsMachine& m, const Response&) { m.SlotModule_Spin(); });
     if (title.chainEnd) {
-        title.chainEnd->OnResponse.AddPersistentListener(feature, [](FeatureGamePlayer& f, const Response& r) { f.Play(r); });
+        title.chainEnd->OnResponse.AddPersistentListener(feature,
+                                                         [](FeatureGamePlayer& f, const Response& r) { f.Play(r); });
         // the series spins by itself: the button the chain's end brought back goes away again
-        title.chainEnd->OnResponse.AddPersistentListener(
-            title.spinButton, [](SceneObject& o, const Response&) { o.SetActive(false); });
+        title.chainEnd->OnResponse.AddPersistentListener(title.spinButton,
+                                                         [](SceneObject& o, const Response&) { o.SetActive(false); });
     }
     feature->_OnPass.AddPersistentListener(score, &SlotModule::FreeGameScorePlayer::Play);
     feature->_OnStop.AddPersistentListener(score, &SlotModule::FreeGameScorePlayer::Play);
@@ -487,9 +496,10 @@ SampleReelShow BuildSampleReelShow(SlotTitleScene& title) {
     // the win player's own clips
     if (title.win) {
         platform::AudioSource* source = SampleAudioSource(*audio->sceneObject(), "Win");
-        title.win->_OnAudio.AddPersistentListener(source, [](platform::AudioSource& s, const std::shared_ptr<platform::AudioClip>& c) {
-            if (c) s.PlayOneShot(c);
-        });
+        title.win->_OnAudio.AddPersistentListener(
+            source, [](platform::AudioSource& s, const std::shared_ptr<platform::AudioClip>& c) {
+                if (c) s.PlayOneShot(c);
+            });
     }
     return {audio, root};
 }
@@ -504,16 +514,18 @@ void BuildSampleMainFeature(SlotTitleScene& title, const SampleReelShow& show) {
     router->featureRouters = {{1, SlotModule::SlotType::FreeGame}};
     router->featureInfos.resize(1);
     router->featureInfos[0].type = SlotModule::SlotType::FreeGame;
-    router->featureInfos[0]._OnPlay.AddPersistentListener(router, [](FeatureGameRouterPlayer&, const std::string& scene) {
-        SampleGoToScene(scene);
-    });
-    auto* transition = SampleFeatureRect(*title.canvas, "PlayEffectObject", {600, 300})->AddComponent<PlayEffectObject>();
+    router->featureInfos[0]._OnPlay.AddPersistentListener(
+        router, [](FeatureGameRouterPlayer&, const std::string& scene) { SampleGoToScene(scene); });
+    auto* transition =
+        SampleFeatureRect(*title.canvas, "PlayEffectObject", {600, 300})->AddComponent<PlayEffectObject>();
     transition->_EffectRoot = title.canvas->transform();
 
-    title.chainEnd->OnResponse.AddPersistentListener(feature, [](FeatureGamePlayer& f, const Response& r) { f.Play(r); });
+    title.chainEnd->OnResponse.AddPersistentListener(feature,
+                                                     [](FeatureGamePlayer& f, const Response& r) { f.Play(r); });
     // the spin button stays away while the feature leads to its scene, and comes back when it names none
     feature->_OnStart.AddPersistentListener(title.spinButton, [](SceneObject& o, int32_t) { o.SetActive(false); });
-    feature->_OnStop.AddPersistentListener(title.spinButton, [](SceneObject& o, const Response&) { o.SetActive(true); });
+    feature->_OnStop.AddPersistentListener(title.spinButton,
+                                           [](SceneObject& o, const Response&) { o.SetActive(true); });
     feature->_OnStart.AddPersistentListener(router, [](FeatureGameRouterPlayer& r, int32_t id) { r.ResultID(id); });
     feature->_GoToFeatureScene.AddPersistentListener(router, &FeatureGameRouterPlayer::Play);
     // the transition of the won feature: the free game's sound, then on
@@ -527,6 +539,7 @@ void BuildSampleMainFeature(SlotTitleScene& title, const SampleReelShow& show) {
 }
 
 void RegisterSampleFreeGameScene() {
+    StateMachineAllState::Register();
     platform::SceneRegistry::Register(std::string(kSampleFreeGame), BuildSampleFreeGame);
 }
 

@@ -42,8 +42,8 @@ struct SlotTitleScene;
 struct SlotTitleSceneSetup;
 
 inline constexpr std::string_view kSampleFreeGame = "SampleFreeGame";
-inline constexpr const char* kSampleChoicePanel = "Choice";             // under "Canvas"
-inline constexpr const char* kSampleFreeGameCount = "FreeGameCount";    // under "Canvas"
+inline constexpr const char* kSampleChoicePanel = "Choice";                   // under "Canvas"
+inline constexpr const char* kSampleFreeGameCount = "FreeGameCount";          // under "Canvas"
 inline constexpr const char* kSampleFeatureFinishCard = "FeatureGameFinish";  // the pooled closing card
 
 // Sets the spin player's OnListen of a scene to come to its reel listen player.

@@ -13,10 +13,10 @@
 
 #include "LobbyClientTest.h"
 #include "boot/CheckCountryCode.h"
-#include "scenes/BootScene.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/ui/Text.h"
+#include "scenes/BootScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/flow/features/FreeGameController.h"
 #include "slot/flow/spin/ReelListenPlayer.h"
@@ -62,7 +62,9 @@ class FreeGameTest : public glix::integration::LobbyClientTest {
         return out;
     }
     Json FreeState() const { return Control("GET", "/__control/game/sample_free?uid=" + uid_, Json()); }
-    static double ServerCredit(const Json& balance) { return balance["gold"].get<double>() + balance["chip"].get<double>(); }
+    static double ServerCredit(const Json& balance) {
+        return balance["gold"].get<double>() + balance["chip"].get<double>();
+    }
 
     // From the free-game scene's pick (item `item` tapped) to the main game again.
     void PlaySeries(int item) {
@@ -71,8 +73,9 @@ class FreeGameTest : public glix::integration::LobbyClientTest {
         ASSERT_TRUE(StepUntil([&] { return Shown(at); }));
         ASSERT_TRUE(Tap(at));
         ASSERT_TRUE(StepUntil([&] { return !Shown("Canvas/Choice"); }));
-        ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/FeatureGameFinish(Clone)/Card") || ActiveScene() == "SampleMainGame"; },
-                              std::chrono::seconds(100)))
+        ASSERT_TRUE(StepUntil(
+            [&] { return Shown("Canvas/FeatureGameFinish(Clone)/Card") || ActiveScene() == "SampleMainGame"; },
+            std::chrono::seconds(100)))
             << ActiveScene();
         cardText_.clear();
         if (auto* total = engine_->FindComponent<platform::Text>("Canvas/FeatureGameFinish(Clone)/Card/TotalWin"))
@@ -157,13 +160,18 @@ TEST_F(FreeGameTest, QueuedFeaturesCountTheirGamesAndKeepTheServersSymbol) {
         SCOPED_TRACE(c.name);
         mostGames_ = 0;
         const Json set = Control("POST", "/__control/game/sample_free",
-                                 Json{{"uid", uid_}, {"feature", 1}, {"times", 3}, {"obj", c.obj},
-                                      {"retrigger", c.retrigger}, {"freeWin", 3000000000LL}});
+                                 Json{{"uid", uid_},
+                                      {"feature", 1},
+                                      {"times", 3},
+                                      {"obj", c.obj},
+                                      {"retrigger", c.retrigger},
+                                      {"freeWin", 3000000000LL}});
         ASSERT_TRUE(set.value("ok", false)) << set.dump();
         ASSERT_TRUE(Tap("Canvas/SpinButton"));
         ASSERT_NO_FATAL_FAILURE(PlaySeries(0));
-        EXPECT_EQ(PlayerPrefsUtility::LoadData<SlotModule_SymbolRank>("ChoiceSymbol").value_or(SlotModule_SymbolRank::One),
-                  c.stored);
+        EXPECT_EQ(
+            PlayerPrefsUtility::LoadData<SlotModule_SymbolRank>("ChoiceSymbol").value_or(SlotModule_SymbolRank::One),
+            c.stored);
         EXPECT_EQ(mostGames_, c.games);
         const Json state = FreeState();
         EXPECT_EQ(state["lastSeries"]["total"], c.games);
@@ -182,7 +190,8 @@ class FreeGameReconnectTest : public FreeGameTest {
   protected:
     void SetUp() override {
         FreeGameTest::SetUp();
-        dataPath_ = (std::filesystem::temp_directory_path() / ("glix-free-game-" + std::to_string(::getpid()))).string();
+        dataPath_ =
+            (std::filesystem::temp_directory_path() / ("glix-free-game-" + std::to_string(::getpid()))).string();
         std::filesystem::remove_all(dataPath_);
         std::filesystem::create_directories(dataPath_);
         StartOnTheFolder();
@@ -206,8 +215,9 @@ class FreeGameReconnectTest : public FreeGameTest {
 TEST_F(FreeGameReconnectTest, ASeriesLeftHalfWayIsTakenUpAtTheNextStart) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", "SampleMainGame"));
-    ASSERT_TRUE(Control("POST", "/__control/game/sample_free", Json{{"uid", uid_}, {"feature", 1}, {"times", 3}, {"obj", "9"}})
-                    .value("ok", false));
+    ASSERT_TRUE(
+        Control("POST", "/__control/game/sample_free", Json{{"uid", uid_}, {"feature", 1}, {"times", 3}, {"obj", "9"}})
+            .value("ok", false));
     ASSERT_TRUE(Tap("Canvas/SpinButton"));
     ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "SampleFreeGame"; })) << ActiveScene();
     ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/Choice/Item0"); }));
@@ -228,7 +238,8 @@ TEST_F(FreeGameReconnectTest, ASeriesLeftHalfWayIsTakenUpAtTheNextStart) {
         << engine_->DumpTree();
     EXPECT_FALSE(Shown("Canvas/Choice")) << engine_->DumpTree();
     EXPECT_EQ(PlayerPrefsUtility::LoadData<SlotModule_SymbolRank>("ChoiceSymbol"), SlotModule_SymbolRank::King);
-    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "SampleMainGame"; }, std::chrono::seconds(100))) << ActiveScene();
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "SampleMainGame"; }, std::chrono::seconds(100)))
+        << ActiveScene();
     EXPECT_EQ(SpinBodies(true).size(), 3u);
     EXPECT_TRUE(FreeState()["series"].is_null());
     EXPECT_EQ(mostGames_, 3);  // the game played before the restart and the two after it

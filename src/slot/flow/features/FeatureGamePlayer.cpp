@@ -46,7 +46,8 @@ Effect* FeatureGamePlayer::TakeTriggerEffect(const std::string& name, SlotModule
                                              platform::Transform* root) {
     if (!EffectPool::IsExist() || name.empty()) return nullptr;
     return root ? EffectPool::Instance()->GetEffect(name, symbol.transform(), root)
-                : EffectPool::Instance()->GetEffect(name, platform::Vector3{}, platform::Quaternion{}, symbol.transform());
+                : EffectPool::Instance()->GetEffect(name, platform::Vector3{}, platform::Quaternion{},
+                                                    symbol.transform());
 }
 
 void FeatureGamePlayer::Play() {
@@ -95,8 +96,9 @@ platform::Routine FeatureGamePlayer::FeatureRoutine(Response response) {
                     continue;
                 }
                 SlotModule_Symbol* symbol = symbols[static_cast<size_t>(cell)];
-                const std::string name =
-                    FeatureGamePlayerBlank(symbol->FeatureEffectName()) ? symbol->WinEffectName() : symbol->FeatureEffectName();
+                const std::string name = FeatureGamePlayerBlank(symbol->FeatureEffectName())
+                                             ? symbol->WinEffectName()
+                                             : symbol->FeatureEffectName();
                 Effect* effect = TakeTriggerEffect(name, *symbol, _EffectRoot.get());
                 if (effect) {
                     if (_ChangeScaleWithSymbol && _EffectScaleManager)
@@ -119,7 +121,8 @@ platform::Routine FeatureGamePlayer::FeatureRoutine(Response response) {
                 *running_ = 0;
             }
         }
-        if (_isSymbolImageEnable && SlotsMachine::IsExist()) SlotsMachine::Instance()->SlotModule_AllSymbolTransparent(false);
+        if (_isSymbolImageEnable && SlotsMachine::IsExist())
+            SlotsMachine::Instance()->SlotModule_AllSymbolTransparent(false);
 
         _otherEffectEnd = !_hasOtherEffect;
         _OnOtherEffect.Invoke(response);
@@ -154,8 +157,8 @@ platform::Routine FeatureGamePlayer::FeatureRoutine(Response response) {
 // ---- the router ----
 
 void FeatureGameRouterPlayer::Play(const std::string& featureName) {
-    const auto running = RandEngineProxy::IsExist() ? RandEngineProxy::Instance()->GameSlotType()
-                                                    : SlotModule::SlotType::MainGame;
+    const auto running =
+        RandEngineProxy::IsExist() ? RandEngineProxy::Instance()->GameSlotType() : SlotModule::SlotType::MainGame;
     if (_resultID == static_cast<int32_t>(running)) return;
     if (featureRouters.empty() || featureInfos.empty()) return;
     SlotModule::SlotType type = SlotModule::SlotType::MainGame;
@@ -164,7 +167,8 @@ void FeatureGameRouterPlayer::Play(const std::string& featureName) {
             type = router.type;
             break;
         }
-    auto info = std::find_if(featureInfos.begin(), featureInfos.end(), [type](const FeatureInfo& f) { return f.type == type; });
+    auto info =
+        std::find_if(featureInfos.begin(), featureInfos.end(), [type](const FeatureInfo& f) { return f.type == type; });
     if (info == featureInfos.end()) return;
     info->_OnPlay.Invoke(featureName);
     _OnStop.Invoke(featureName);

@@ -51,8 +51,8 @@ void FreeGameController::InitializeNull() {
 
 void FreeGameController::Next() {
     isStart = true;
-    _coroutine =
-        StartCoroutine(PlayRoutine(GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_FreeGameResponse() : nullptr));
+    _coroutine = StartCoroutine(
+        PlayRoutine(GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_FreeGameResponse() : nullptr));
 }
 
 void FreeGameController::Play(Response response) {
@@ -192,6 +192,7 @@ void FeatureGameFinish::PlayBasicEffect() {
     });
     double total = 0;
     if (GameProxy::IsExist())
-        if (const auto& main = GameProxy::Instance()->SlotModule_Response()) total = main->TotalScore + main->CurrentScore;
+        if (const auto& main = GameProxy::Instance()->SlotModule_Response())
+            total = main->TotalScore + main->CurrentScore;
     card->Play(total, Title);
 }

@@ -45,7 +45,8 @@ class FreeGameControllerTest : public platform::testing::EngineFixture {
                 root.AddComponent<AnimationEffect>();
                 auto* card = root.AddComponent<FeatureGameFinishEffect>();
                 card->_Duration = 2.0f;
-                card->_OnTotalWin.AddPersistentListener(card, [this](FeatureGameFinishEffect&, double v) { shown = v; });
+                card->_OnTotalWin.AddPersistentListener(card,
+                                                        [this](FeatureGameFinishEffect&, double v) { shown = v; });
                 card->_OnTitleKey.AddPersistentListener(
                     card, [this](FeatureGameFinishEffect&, const std::string& t) { title = t; });
             });
@@ -58,13 +59,15 @@ class FreeGameControllerTest : public platform::testing::EngineFixture {
         game->BonusGameTotalCount(0);
         game->BonusGameCurrentCount(0);
     }
-    std::pair<int32_t, int32_t> FreeCounts() const { return {game->FreeGameCurrentCount(), game->FreeGameTotalCount()}; }
+    std::pair<int32_t, int32_t> FreeCounts() const {
+        return {game->FreeGameCurrentCount(), game->FreeGameTotalCount()};
+    }
 
     GameProxy* game = nullptr;
     FreeGameController* series = nullptr;
     FeatureGameFinish* finish = nullptr;
     std::vector<std::string> log;
-    double shown = 0;   // what the closing card was given
+    double shown = 0;  // what the closing card was given
     std::string title;
 };
 

@@ -11,7 +11,8 @@ namespace {
 
 using Rank = SlotModule::SlotModule_SymbolRank;
 
-// The engine (its number table: "2" One, "3" Two, "4" Three, "5" Four), items and a parameter row per rank whose effects
+// The engine (its number table: "2" One, "3" Two, "4" Three, "5" Four), items and a parameter row per rank whose
+// effects
 // ("C<rank>" picked, "N<rank>" not) are recorded per item as they are asked for.
 class ChoiceManagerTest : public slot_flow_test::SlotFlowFixture {
   protected:

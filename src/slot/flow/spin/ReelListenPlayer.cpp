@@ -8,8 +8,8 @@
 #include "foundation/effects/EffectPool.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
-#include "slot/core/RandEngineProxy.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/RandEngineProxy.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/BoundedWait.h"
@@ -174,7 +174,7 @@ platform::Routine ReelListenPlayer::StopPass(Response response) {
 }
 
 std::vector<SlotModule::SlotModule_SymbolAndAttachementRank> ReelListenPlayer::ReelCells(const Response& response,
-                                                                                        int32_t idx) const {
+                                                                                         int32_t idx) const {
     std::vector<SlotModule::SlotModule_SymbolAndAttachementRank> cells;
     auto* machine = ReelListenMachine();
     if (!response || !machine || idx < 0) return cells;
@@ -241,8 +241,7 @@ platform::Routine ReelListenPlayer::GroupStop(std::vector<platform::Ref<SlotModu
             if (_SpinPlayer && _SpinPlayer->IsListenResetSpeed()) {
                 const float initial = _SpinPlayer->InitialReelSpeed;
                 if (SpinPlayer::ReelBoost(reel.get()) != initial) SpinPlayer::SetReelBoost(reel.get(), initial);
-                for (auto* outFrame : SpinPlayer::OutFrames(ReelListenMachine()))
-                    outFrame->ResetReelSpeed();
+                for (auto* outFrame : SpinPlayer::OutFrames(ReelListenMachine())) outFrame->ResetReelSpeed();
             }
             _StopReelSpin.Invoke(reel->_OrderIndex);
             reel->StopSpin();
@@ -298,9 +297,9 @@ void ReelListenPlayer::AddFrame(int32_t reel) {
             break;
         }
     if (!frame || !EffectPool::IsExist()) return;
-    Effect* effect = frame->_RectPos ? EffectPool::Instance()->GetEffect(frame->_EffectName, frame->_RectPos.get(),
-                                                                         transform())
-                                     : EffectPool::Instance()->GetEffect(frame->_EffectName, transform(), transform());
+    Effect* effect = frame->_RectPos
+                         ? EffectPool::Instance()->GetEffect(frame->_EffectName, frame->_RectPos.get(), transform())
+                         : EffectPool::Instance()->GetEffect(frame->_EffectName, transform(), transform());
     if (!effect) return;
     effect->Play();
     _DixListerFrame[reel] = effect;

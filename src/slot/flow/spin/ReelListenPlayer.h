@@ -58,7 +58,7 @@ struct ListenSymbolRankStruct {
 struct ListenerFrame {
     int32_t ReelIndex = 0;
     platform::Ref<platform::Transform> _RectPos;  // the rectangle whose place the effect takes
-    std::string _EffectName;  // the pooled effect
+    std::string _EffectName;                      // the pooled effect
 };
 
 struct ListenerFrameData {
@@ -119,8 +119,7 @@ class ReelListenPlayer : public platform::Component {
     platform::Routine GroupStop(std::vector<platform::Ref<SlotModule_Reel>> reels);
     void SpeedUpListened(const Response& response, const std::vector<bool>& listen);
     bool PlayReelStop(const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& cells) const;
-    std::vector<SlotModule::SlotModule_SymbolAndAttachementRank> ReelCells(const Response& response,
-                                                                           int32_t idx) const;
+    std::vector<SlotModule::SlotModule_SymbolAndAttachementRank> ReelCells(const Response& response, int32_t idx) const;
     void AddFrame(int32_t reel);
     void RemoveFrame(int32_t reel);
 

@@ -18,7 +18,8 @@ using SlotModule::SlotModule_SymbolRank;
 Response ListenResponse(std::vector<int> scatterReels, int32_t count) {
     auto r = slot_flow_test::MakeResponse({{Cells(64), Cells(2)}});
     r->WindowSymbolAndAttachementRanks.assign(15, {SlotModule_SymbolRank::One, {}});
-    for (int reel : scatterReels) r->WindowSymbolAndAttachementRanks[static_cast<size_t>(reel * 3)].Rank = SlotModule_SymbolRank::ScatterA;
+    for (int reel : scatterReels)
+        r->WindowSymbolAndAttachementRanks[static_cast<size_t>(reel * 3)].Rank = SlotModule_SymbolRank::ScatterA;
     r->SCRIPT_DATA_ST[0].scatter_count = std::vector<int32_t>{count};
     return r;
 }
@@ -46,7 +47,9 @@ class ReelListenPlayerTest : public slot_flow_test::SlotFlowFixture {
             spin->_OnListen.AddPersistentListener(listen, &ReelListenPlayer::Play);
             spin->_OnStop.AddListener([this](const Response&) { stopped = true; });
             listen->_ReelListenPlay.AddListener([this](int32_t r) { listened.push_back(r); });
-            listen->_StopReelSpin.AddListener([this](int32_t r) { stops.push_back({r, platform::Time::realtimeSinceStartup()}); });
+            listen->_StopReelSpin.AddListener([this](int32_t r) {
+                stops.push_back({r, platform::Time::realtimeSinceStartup()});
+            });
         });
     }
     std::vector<bool> Decide(int32_t groups, std::vector<ListenSymbolRankStruct> rows, const Response& r) {
@@ -74,14 +77,22 @@ TEST_F(ReelListenPlayerTest, AReelIsListenedWhenEnoughReelsBeforeItShowTheRank) 
         L listen;
     };
     const Case cases[] = {
-        {"two landed before: the reels after the second", 1, {ListenRow(2, 0, 4)}, ListenResponse({0, 1}, 2),
+        {"two landed before: the reels after the second",
+         1,
+         {ListenRow(2, 0, 4)},
+         ListenResponse({0, 1}, 2),
          L{false, false, true, true, true}},
         {"one landed: seen stays 1", 1, {ListenRow(2, 0, 4)}, ListenResponse({0}, 2), L(5, false)},
-        {"the script counts fewer than the row needs", 1, {ListenRow(2, 0, 4)}, ListenResponse({0, 1}, 1),
-         L(5, false)},
-        {"continuous: the last reel capped at start + count", 1, {ListenRow(0, 2, 4, true)}, ListenResponse({}, 1),
+        {"the script counts fewer than the row needs", 1, {ListenRow(2, 0, 4)}, ListenResponse({0, 1}, 1), L(5, false)},
+        {"continuous: the last reel capped at start + count",
+         1,
+         {ListenRow(0, 2, 4, true)},
+         ListenResponse({}, 1),
          L{false, false, true, true, false}},
-        {"groups of two are listened through their first reel", 2, {ListenRow(1, 0, 4)}, ListenResponse({0}, 1),
+        {"groups of two are listened through their first reel",
+         2,
+         {ListenRow(1, 0, 4)},
+         ListenResponse({0}, 1),
          L{false, false, true, true, true}},
         {"no scatter count: nothing", 1, {ListenRow(0, 0, 4)}, ListenResponse({}, 0), L(5, false)},
     };

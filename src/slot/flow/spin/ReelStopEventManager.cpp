@@ -26,7 +26,8 @@ SlotModule_Reel* ReelStopEventReelOfOrder(int32_t order) {
 }
 
 bool ReelStopEventIsKind(const ScatterData& row, SlotModule::SlotModule_SymbolRank rank) {
-    return rank == row.symbolRank || std::find(row._expandRank.begin(), row._expandRank.end(), rank) != row._expandRank.end();
+    return rank == row.symbolRank ||
+           std::find(row._expandRank.begin(), row._expandRank.end(), rank) != row._expandRank.end();
 }
 
 }  // namespace
@@ -109,7 +110,8 @@ void ReelStopEventManager::BuildSetSymbols() {
                 const size_t cell = static_cast<size_t>(k * n + l);
                 if (cell >= window.size() || !ReelStopEventIsKind(row, window[cell].Rank)) continue;
                 const int32_t entry = _isHorizontal ? ColumnToRow(k * n + l) : k;
-                if (entry >= 0 && static_cast<size_t>(entry) < setSymbols.size()) setSymbols[static_cast<size_t>(entry)] = 1;
+                if (entry >= 0 && static_cast<size_t>(entry) < setSymbols.size())
+                    setSymbols[static_cast<size_t>(entry)] = 1;
                 break;
             }
         }
@@ -142,7 +144,8 @@ void ReelStopEventManager::ShowHints(ScatterData& row, int32_t r) {
             shows = limited;
         }
         if (shows) {
-            SlotModule_Symbol* symbol = static_cast<size_t>(j) < symbols.size() ? symbols[static_cast<size_t>(j)] : nullptr;
+            SlotModule_Symbol* symbol =
+                static_cast<size_t>(j) < symbols.size() ? symbols[static_cast<size_t>(j)] : nullptr;
             if (symbol) symbol->PlayHintEffect();
             if (_spinPlayer && _spinPlayer->WaitScatterHintEnd && _spinPlayer->_isSymbolImageEnable)
                 machine->SlotModule_SymbolTransparent(c, true);
@@ -178,7 +181,8 @@ void IrregularHintPlayer::Play(int32_t windowIndex, int32_t hintCount, int32_t r
     const auto& settings = _irregularHintSettings[static_cast<size_t>(_irregularHintIndex)].IgnoreSettings;
     auto it = std::find_if(settings.begin(), settings.end(), [rank](const IgnoreSetting& s) { return s.Rank == rank; });
     if (it == settings.end()) return;
-    if (std::find(it->IgnoreWindowIndex.begin(), it->IgnoreWindowIndex.end(), windowIndex) != it->IgnoreWindowIndex.end())
+    if (std::find(it->IgnoreWindowIndex.begin(), it->IgnoreWindowIndex.end(), windowIndex) !=
+        it->IgnoreWindowIndex.end())
         return;
     _OnHintIndex.Invoke(windowIndex, rank);
     _OnHintCount.Invoke(hintCount, rank);

@@ -15,7 +15,8 @@ using SlotModule::SlotModule_SymbolRank;
 Response HintResponse(std::vector<int> scatterReels, std::vector<int32_t> counts) {
     auto r = slot_flow_test::MakeResponse({{Cells(64), Cells(2)}});
     r->WindowSymbolAndAttachementRanks.assign(15, {SlotModule_SymbolRank::One, {}});
-    for (int reel : scatterReels) r->WindowSymbolAndAttachementRanks[static_cast<size_t>(reel * 3)].Rank = SlotModule_SymbolRank::ScatterA;
+    for (int reel : scatterReels)
+        r->WindowSymbolAndAttachementRanks[static_cast<size_t>(reel * 3)].Rank = SlotModule_SymbolRank::ScatterA;
     r->SCRIPT_DATA_ST[0].scatter_count = counts;
     return r;
 }
@@ -106,9 +107,12 @@ TEST_F(ReelStopEventManagerTest, TheIrregularHintsLeaveOutIgnoredCellsAndTellEac
     auto* irregular = hints->sceneObject()->AddComponent<IrregularHintPlayer>();
     irregular->_irregularHintSettings = {{{{SlotModule_SymbolRank::ScatterA, {4}}}}};
     std::vector<std::string> log;
-    irregular->_OnHintIndex.AddListener([&](int32_t c, SlotModule_SymbolRank) { log.push_back("cell " + std::to_string(c)); });
-    irregular->_OnHintCount.AddListener([&](int32_t n, SlotModule_SymbolRank) { log.push_back("count " + std::to_string(n)); });
-    irregular->_OnHintReelIndex.AddListener([&](int32_t r, SlotModule_SymbolRank) { log.push_back("reel " + std::to_string(r)); });
+    irregular->_OnHintIndex.AddListener(
+        [&](int32_t c, SlotModule_SymbolRank) { log.push_back("cell " + std::to_string(c)); });
+    irregular->_OnHintCount.AddListener(
+        [&](int32_t n, SlotModule_SymbolRank) { log.push_back("count " + std::to_string(n)); });
+    irregular->_OnHintReelIndex.AddListener(
+        [&](int32_t r, SlotModule_SymbolRank) { log.push_back("reel " + std::to_string(r)); });
     irregular->Play(4, 0, 1, SlotModule_SymbolRank::ScatterA);
     irregular->Play(5, 1, 1, SlotModule_SymbolRank::ScatterA);
     irregular->Play(3, 2, 1, SlotModule_SymbolRank::ScatterA);

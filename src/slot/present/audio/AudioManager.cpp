@@ -9,9 +9,9 @@
 namespace SlotModule {
 
 std::string GameAudioListName(GameAudioList type) {
-    static const char* const kAudioManagerNames[] = {"SpinReel", "ListenReel", "Jackpot4",   "Jackpot5",
+    static const char* const kAudioManagerNames[] = {"SpinReel", "ListenReel", "Jackpot4",    "Jackpot5",
                                                      "LinePay",  "FeaturePay", "FeatureGame", "GigaWin",
-                                                     "MegaWin",  "SuperWin",   "BigWin",     "Jackpot3"};
+                                                     "MegaWin",  "SuperWin",   "BigWin",      "Jackpot3"};
     const auto i = static_cast<int32_t>(type);
     if (i < 0 || i >= static_cast<int32_t>(std::size(kAudioManagerNames))) return {};
     return kAudioManagerNames[i];
@@ -101,7 +101,8 @@ void AudioManager::CheckPlayLoopCustomizedAudio(const std::string& key) {
     CustomizedAudio* a = FindCustomized(key);
     if (!a) return;
     const auto& source = a->AudioSource;
-    if (source && source->isPlaying() && source->clip() && a->AudioClip && source->clip()->name() == a->AudioClip->name())
+    if (source && source->isPlaying() && source->clip() && a->AudioClip &&
+        source->clip()->name() == a->AudioClip->name())
         return;
     PlayLoopCustomizedAudio(key);
 }
@@ -288,7 +289,8 @@ void AudioManager::PlayRankCountAudio(int32_t count, SlotModule_SymbolRank rank)
 }
 
 void AudioManager::PlayRankAudio(SlotModule_SymbolRank rank) {
-    auto it = std::find_if(_RankAudios.begin(), _RankAudios.end(), [rank](const RankAudio& a) { return a.Rank == rank; });
+    auto it =
+        std::find_if(_RankAudios.begin(), _RankAudios.end(), [rank](const RankAudio& a) { return a.Rank == rank; });
     if (it != _RankAudios.end()) PlayOnce(it->AudioSource, it->AudioClip);
 }
 

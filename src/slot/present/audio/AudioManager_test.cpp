@@ -76,7 +76,8 @@ TEST_F(AudioManagerTest, OrderedSetsCycleAndReelSoundsFollowTheirSwitch) {
     EXPECT_EQ(order, (std::vector<int32_t>{0, 1, 0, 1}));
     EXPECT_EQ(sources[0]->oneShotCount(), 4);
 
-    audio->_EachReelAudio.push_back({AudioManagerClip("stop"), AudioManagerClip("skip"), AudioManagerClip("listen"), sources[1]});
+    audio->_EachReelAudio.push_back(
+        {AudioManagerClip("stop"), AudioManagerClip("skip"), AudioManagerClip("listen"), sources[1]});
     audio->EnableReelAudio(false);
     audio->PlayReelStopAudio(0);
     audio->PlayReelStopAudio(3);  // no such reel

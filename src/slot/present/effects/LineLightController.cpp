@@ -12,7 +12,8 @@ void LineLightController::LightSwitch(bool value) {
 void LineLightController::PlayLightAnimation() {
     for (const auto& light : _lights)
         if (light)
-            if (auto* animator = light->GetComponent<platform::Animator>(); animator && animator->runtimeAnimatorController())
+            if (auto* animator = light->GetComponent<platform::Animator>();
+                animator && animator->runtimeAnimatorController())
                 animator->SetTrigger("Flash");
 }
 

@@ -39,7 +39,8 @@ platform::Routine PlayEffectObject::EffectRoutine(std::string effectName) {
     auto running = std::make_shared<int32_t>(0);
     Effect* effect = nullptr;
     if (EffectPool::IsExist())
-        effect = EffectPool::Instance()->GetEffect(effectName, transform(), _EffectRoot ? _EffectRoot.get() : transform());
+        effect =
+            EffectPool::Instance()->GetEffect(effectName, transform(), _EffectRoot ? _EffectRoot.get() : transform());
     if (effect) {
         ++*running;
         auto done = std::make_shared<bool>(false);
@@ -76,7 +77,8 @@ void ScoreTimesPlayer::Play(double score) {
 // ---- SymbolHitScript ----
 
 void SymbolHitScript::StartPlay() {
-    if (auto* animator = GetComponent<platform::Animator>()) animator->SetTrigger(_HitType ? "OnlyFrame" : "ImageAndFrame");
+    if (auto* animator = GetComponent<platform::Animator>())
+        animator->SetTrigger(_HitType ? "OnlyFrame" : "ImageAndFrame");
 }
 
 // ---- StateMachineAllState ----

@@ -82,8 +82,7 @@ class StateMachineAllState : public platform::StateMachineBehaviour {
                      int layerIndex) override;
     void OnStateUpdate(platform::Animator* animator, const platform::AnimatorStateInfo& stateInfo,
                        int layerIndex) override;
-    void OnStateIK(platform::Animator* animator, const platform::AnimatorStateInfo& stateInfo,
-                   int layerIndex) override;
+    void OnStateIK(platform::Animator* animator, const platform::AnimatorStateInfo& stateInfo, int layerIndex) override;
     void OnStateMove(platform::Animator* animator, const platform::AnimatorStateInfo& stateInfo,
                      int layerIndex) override;
 

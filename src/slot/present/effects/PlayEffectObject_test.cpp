@@ -39,7 +39,8 @@ TEST_F(SlotEffectsTest, AWinRaisesTheHighestStepItReaches) {
     const double tiers[] = {5, 10, 20};
     for (size_t k = 0; k < 3; ++k) {
         steps->_scoreTimesAndEvents[k].ScoreTimes = tiers[k];
-        steps->_scoreTimesAndEvents[k].ScoreTimesEvent.AddListener([&raised, k, &tiers] { raised.push_back(tiers[k]); });
+        steps->_scoreTimesAndEvents[k].ScoreTimesEvent.AddListener(
+            [&raised, k, &tiers] { raised.push_back(tiers[k]); });
     }
     for (auto [win, step] : {std::pair{1200.0, 10.0}, {2000.0, 20.0}, {400.0, 0.0}, {500.0, 5.0}, {1e12, 20.0}}) {
         SCOPED_TRACE(win);
@@ -62,7 +63,8 @@ TEST_F(SlotEffectsTest, TheTransitionFollowsTheCurrentFeature) {
     transition->_OnPass.AddListener([&] { log.push_back("pass"); });
     auto& main = *game->SlotModule_Response();
     for (auto [id, expected] : {std::pair{1, std::vector<std::string>{"free", "free stop"}},
-                                {2, std::vector<std::string>{"bonus"}}, {7, std::vector<std::string>{"pass"}}}) {
+                                {2, std::vector<std::string>{"bonus"}},
+                                {7, std::vector<std::string>{"pass"}}}) {
         SCOPED_TRACE(id);
         log.clear();
         main.FeatureGameResult = {SlotModule::SlotModule_FeatureGameResult{}};
@@ -131,7 +133,8 @@ TEST_F(SlotEffectsTest, AStateThatLoopsThreeTimesSendsOneUpdatePerLoop) {
          "transitions": [{"to": "Rest", "conditions": [{"parameter": "Go"}]}]},
         {"name": "Rest", "length": 1, "loop": true}
       ]}]
-    })", &error);
+    })",
+                                                                 &error);
     ASSERT_TRUE(controller) << error;
     auto* object = platform::SceneObject::Create("Animated");
     auto* messages = object->AddComponent<SlotEffectsMessages>();
@@ -141,8 +144,8 @@ TEST_F(SlotEffectsTest, AStateThatLoopsThreeTimesSendsOneUpdatePerLoop) {
     animator->SetTrigger("Go");
     Step();
     Step();
-    EXPECT_EQ(messages->log, (std::vector<std::string>{"Begin", "AnimationUpdate", "AnimationUpdate",
-                                                       "AnimationUpdate", "Exit"}));
+    EXPECT_EQ(messages->log,
+              (std::vector<std::string>{"Begin", "AnimationUpdate", "AnimationUpdate", "AnimationUpdate", "Exit"}));
 }
 
 }  // namespace

@@ -34,7 +34,6 @@
 
 namespace SlotModule {
 
-
 template <class Store, class AddPlayer>
 class ChoiceScatterCountEvent : public platform::Component {
   public:

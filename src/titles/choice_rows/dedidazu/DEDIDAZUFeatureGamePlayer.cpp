@@ -21,7 +21,6 @@ bool DEDIDAZUFeatureBlank(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-
 }  // namespace
 
 void DEDIDAZUFeatureGamePlayer::Play(Response response) {
