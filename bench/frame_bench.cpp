@@ -180,11 +180,8 @@ BENCHMARK(BM_EngineFrame_Empty)->Unit(benchmark::kMicrosecond)->Repetitions(kRep
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!glix::bench::RunBenchmarks(argc, argv, reporter)) return 1;
 
     auto get = [&](const std::string& name) -> const std::vector<double>& { return reporter.Times(name); };
     bool ok = true;

@@ -213,11 +213,8 @@ BENCHMARK(BM_UnloadScene)
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!glix::bench::RunBenchmarks(argc, argv, reporter)) return 1;
 
     auto get = [&](const std::string& name) -> const std::vector<double>& { return reporter.Times(name); };
     const auto& frame = get("BM_LobbyFrame");
