@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -190,26 +189,13 @@ class FreeGameReconnectTest : public FreeGameTest {
   protected:
     void SetUp() override {
         FreeGameTest::SetUp();
-        dataPath_ =
-            (std::filesystem::temp_directory_path() / ("glix-free-game-" + std::to_string(::getpid()))).string();
-        std::filesystem::remove_all(dataPath_);
-        std::filesystem::create_directories(dataPath_);
-        StartOnTheFolder();
+        UseOwnDataFolder("free-game");
     }
-    void TearDown() override {
-        FreeGameTest::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(dataPath_, ec);
-    }
-    void StartOnTheFolder() {
-        glix::integration::StopClientEngine(engine_);
-        http_.reset();
-        engine_ = glix::integration::StartClientEngine("", dataPath_);
-        http_ = std::make_unique<glix::integration::RecordingHttp>();
+    void StartOnTheFolder() override {
+        FreeGameTest::StartOnTheFolder();
         watchedHints_ = platform::Ref<ReelStopEventManager>();
         mostGames_ = 0;
     }
-    std::string dataPath_;
 };
 
 TEST_F(FreeGameReconnectTest, ASeriesLeftHalfWayIsTakenUpAtTheNextStart) {
@@ -226,10 +212,8 @@ TEST_F(FreeGameReconnectTest, ASeriesLeftHalfWayIsTakenUpAtTheNextStart) {
     ASSERT_TRUE(StepUntil([&] { return SpinBodies(true).size() == 1u && ReelsStill(); }));
     ASSERT_EQ(FreeState()["series"]["left"], 2);
 
-    ASSERT_NO_FATAL_FAILURE(StartOnTheFolder());
-    engine_->LoadScene("Boot");
-    engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver)->countrycodeUrl =
-        glix::integration::DevServer::Get().Url("/outside/geolocation/");
+    StartOnTheFolder();
+    StartAtBoot();
     ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "SampleFreeGame" || ActiveScene() == "ExitRoom"; }))
         << ActiveScene();
     ASSERT_EQ(ActiveScene(), "SampleFreeGame") << RpcRequester::_SaveData.errorMsg;
