@@ -1,0 +1,29 @@
+// ClassicResponseProducer: puts a classic title's spins into the older layer's chain. The title's server
+// backend hands it each usable spin answer (TakeAnswer): the builder reads it into the main-game result,
+// which the game state keeps as GameProxy.Response; an answer that does not fit the machine is refused,
+// so the spin ends on the backend's error path with nothing debited or played. Once the slot core has
+// booked the spin (its spin event, after the debit), Play hands the result, with the spin's bet, to the
+// chain's first step (_OnResponse); Finish, at the chain's end, keeps the presented result in the game state.
+#pragma once
+
+#include <memory>
+
+#include "classic_slot/core/ClassicResponseBuilder.h"
+#include "platform/core/Component.h"
+#include "platform/data/Json.h"
+#include "slot/core/SlotModule_SlotsResponse.h"
+
+class ClassicResponseProducer : public platform::Component {
+  public:
+    ClassicResponseBuilder _Builder;
+    SlotsResponseEvent _OnResponse;  // the chain's first step
+    SlotsResponseEvent _OnFinish;    // a spin's result has been presented
+
+    bool TakeAnswer(const platform::Json& answer);
+    void Play(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& booked);
+    void Finish(const std::shared_ptr<SlotsResponse>& response);
+    const std::shared_ptr<SlotsResponse>& Pending() const { return pending_; }
+
+  private:
+    std::shared_ptr<SlotsResponse> pending_;
+};
