@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "classic_slot/core/AudioManager.h"
+#include "classic_slot/core/ClassicAnimations.h"
 #include "classic_slot/core/ClassicResponseProducer.h"
 #include "classic_slot/core/Linelegacy.h"
 #include "classic_slot/core/Reel.h"
@@ -61,44 +62,6 @@ constexpr const char* kClassicWideEffect = "ClassicWide";
 constexpr const char* kClassicKindCard = "ClassicKindCard";
 constexpr float kClassicKindCardSeconds = 1.0f;
 
-// A classic reel: a start, a loop that moves the column one slot per loop, the stop animations.
-constexpr const char* kClassicReelController = R"({
-  "name": "ClassicReel",
-  "parameters": [{"name": "Boost", "type": "Float", "default": 1}, {"name": "StartSpin", "type": "Trigger"},
-                 {"name": "StopSpin", "type": "Trigger"}, {"name": "StopReelTopDown", "type": "Trigger"},
-                 {"name": "StopReelDownTop", "type": "Trigger"}],
-  "layers": [{"name": "Base Layer", "defaultState": "ReelIdle", "states": [
-    {"name": "ReelIdle", "length": 1, "loop": true,
-     "transitions": [{"to": "ReelStartSpin", "conditions": [{"parameter": "StartSpin"}]}]},
-    {"name": "ReelStartSpin", "length": 0.1, "behaviours": [{"type": "ClassicReelState"}],
-     "transitions": [{"to": "ReelKeepSpin", "hasExitTime": true, "exitTime": 1}]},
-    {"name": "ReelKeepSpin", "length": 0.06, "loop": true, "speedParameter": "Boost",
-     "behaviours": [{"type": "ClassicReelState"}],
-     "transitions": [{"to": "ReelStopSpin", "conditions": [{"parameter": "StopSpin"}]},
-                     {"to": "StopReelTopDown", "conditions": [{"parameter": "StopReelTopDown"}]},
-                     {"to": "StopReelDownTop", "conditions": [{"parameter": "StopReelDownTop"}]}]},
-    {"name": "ReelStopSpin", "length": 0.15, "behaviours": [{"type": "ClassicReelState"}],
-     "transitions": [{"to": "ReelIdle", "hasExitTime": true, "exitTime": 1}]},
-    {"name": "StopReelTopDown", "length": 0.15, "behaviours": [{"type": "ClassicReelState"}],
-     "transitions": [{"to": "ReelIdle", "hasExitTime": true, "exitTime": 1}]},
-    {"name": "StopReelDownTop", "length": 0.15, "behaviours": [{"type": "ClassicReelState"}],
-     "transitions": [{"to": "ReelIdle", "hasExitTime": true, "exitTime": 1}]}
-  ]}]
-})";
-
-// A cell's effect: plays once (begun and ended by its state), then rests until taken again.
-constexpr const char* kClassicEffectController = R"({
-  "name": "ClassicCellEffect",
-  "parameters": [{"name": "Boost", "type": "Float", "default": 1}, {"name": "WinCount", "type": "Int"},
-                 {"name": "Show", "type": "Trigger"}, {"name": "Exit", "type": "Trigger"}],
-  "layers": [{"defaultState": "Play", "states": [
-    {"name": "Play", "length": 0.4, "speedParameter": "Boost", "behaviours": [{"type": "EffectState"}],
-     "transitions": [{"to": "Rest", "hasExitTime": true, "exitTime": 1},
-                     {"to": "Rest", "conditions": [{"parameter": "Exit"}]}]},
-    {"name": "Rest", "length": 0.1, "loop": true}
-  ]}]
-})";
-
 SceneObject* ClassicRect(SceneObject& parent, const std::string& name, platform::Vector2 size, platform::Vector2 at) {
     SceneObject* o = parent.CreateChild(name);
     platform::RectTransform* rect = platform::EnsureRectTransform(*o);
@@ -114,7 +77,7 @@ void AddClassicEffects(const SlotsMachineParameter& machine) {
         Debug::LogError("classic titles: the scene has no effect pool");
         return;
     }
-    auto controller = platform::AnimatorController::FromJsonText(kClassicEffectController);
+    auto controller = ClassicCellEffectController();
     std::set<std::string> names{kClassicWildGoEffect, kClassicExpandEffect, kClassicWideEffect};
     for (const auto* list : {&machine.SymbolIdentities(), &machine.SpecSymbolIdentities()})
         for (const auto& identity : *list)
@@ -149,7 +112,7 @@ ClassicReels BuildClassicReels(SceneObject& canvas, SlotsMachine& machine,
                     {kClassicCellWidth * static_cast<float>(reels), kClassicCellHeight * static_cast<float>(rows)},
                     {kClassicMachineX, kClassicMachineY});
     out.root->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(24, 40, 64));
-    auto controller = platform::AnimatorController::FromJsonText(kClassicReelController);
+    auto controller = ClassicReelController();
     std::shared_ptr<const SlotsMachineParameter> faces = parameter;
     for (int32_t r = 0; r < reels; ++r) {
         SceneObject* reelObject =
