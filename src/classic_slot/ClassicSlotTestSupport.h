@@ -78,13 +78,18 @@ class ClassicMachineFixture : public platform::testing::EngineFixture {
                 platform::SceneObject* reelObject = machineObject->CreateChild("Reel" + std::to_string(r));
                 platform::EnsureRectTransform(*reelObject);
                 reelObject->AddComponent<platform::Animator>()->setRuntimeAnimatorController(reelController);
+                // the slots and images are set here, as scene data, so that the reel shows its strip at once
+                std::vector<platform::Ref<Symbol>> slots;
                 for (int32_t v = 0; v < rows + 2; ++v) {
                     platform::SceneObject* slot = reelObject->CreateChild("Symbol" + std::to_string(v));
                     platform::EnsureRectTransform(*slot);
-                    slot->AddComponent<platform::Image>();
-                    slot->AddComponent<Symbol>()->_Parameter = parameter;
+                    auto* symbol = slot->AddComponent<Symbol>();
+                    symbol->_Image = slot->AddComponent<platform::Image>();
+                    symbol->_Parameter = parameter;
+                    slots.emplace_back(symbol);
                 }
                 auto* reel = reelObject->AddComponent<Reel>();
+                reel->_Symbols = slots;
                 reel->_OrderIndex = static_cast<size_t>(r) < orders.size() ? orders[static_cast<size_t>(r)] : r;
                 reel->Initialize(Ranks(std::string(static_cast<size_t>(rows + 3), 'b')), rows);
                 machine->Reels.emplace_back(reel);

@@ -119,20 +119,25 @@ ClassicReels BuildClassicReels(SceneObject& canvas, SlotsMachine& machine,
             ClassicRect(*out.root, "Reel" + std::to_string(r), {kClassicCellWidth, kClassicCellHeight * rows},
                         {(static_cast<float>(r) - (static_cast<float>(reels) - 1) / 2) * kClassicCellWidth, 0});
         reelObject->AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
+        // the slots and their images as scene data, so that the reel shows its strip from the start
+        std::vector<platform::Ref<Symbol>> slots;
         for (int32_t v = 0; v < rows + 2; ++v) {
             SceneObject* slot =
                 ClassicRect(*reelObject, "Symbol" + std::to_string(v), {kClassicCellWidth - 4, kClassicCellHeight - 4},
                             {0, (static_cast<float>(rows + 1) / 2 - static_cast<float>(v)) * kClassicCellHeight});
-            slot->AddComponent<platform::Image>();
             auto* symbol = slot->AddComponent<Symbol>();
+            symbol->_Image = slot->AddComponent<platform::Image>();
             symbol->_Parameter = faces;
             SceneObject* over =
                 ClassicRect(*slot, "Attachement", {kClassicCellWidth - 4, kClassicCellHeight - 4}, {0, 0});
-            over->AddComponent<platform::Image>();
-            symbol->_Attachement = over->AddComponent<Symbol>();
-            symbol->_Attachement->_Parameter = faces;
+            auto* attachment = over->AddComponent<Symbol>();
+            attachment->_Image = over->AddComponent<platform::Image>();
+            attachment->_Parameter = faces;
+            symbol->_Attachement = attachment;
+            slots.emplace_back(symbol);
         }
         auto* reel = reelObject->AddComponent<Reel>();
+        reel->_Symbols = slots;
         reel->_OrderIndex = r;
         if (static_cast<size_t>(r) < parameter->ReelRanks().size())
             reel->Initialize(parameter->ReelRanks()[static_cast<size_t>(r)].SymbolAndAttachementRanks, rows);
