@@ -77,6 +77,7 @@ class ClassicMachineFixture : public platform::testing::EngineFixture {
             for (int32_t r = 0; r < reels; ++r) {
                 platform::SceneObject* reelObject = machineObject->CreateChild("Reel" + std::to_string(r));
                 platform::EnsureRectTransform(*reelObject);
+                reelObject->transform()->setLocalPosition({100.0f * static_cast<float>(r), 0, 0});
                 reelObject->AddComponent<platform::Animator>()->setRuntimeAnimatorController(reelController);
                 // the slots and images are set here, as scene data, so that the reel shows its strip at once
                 std::vector<platform::Ref<Symbol>> slots;
