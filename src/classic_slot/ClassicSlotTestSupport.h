@@ -66,7 +66,8 @@ class ClassicMachineFixture : public platform::testing::EngineFixture {
                     platform::EnsureRectTransform(root);
                     root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
                     auto* effect = root.AddComponent<AnimationEffect>();
-                    effect->_OnStopEffect.AddPersistentListener(effect, [](AnimationEffect& e, Effect*) { e.Despawn(); });
+                    effect->_OnStopEffect.AddPersistentListener(effect,
+                                                                [](AnimationEffect& e, Effect*) { e.Despawn(); });
                 });
             }
             platform::SceneObject* machineObject = s.CreateObject("Machine");
@@ -123,9 +124,12 @@ class ClassicMachineFixture : public platform::testing::EngineFixture {
         std::string s;
         for (Symbol* symbol : machine->GetWindowSymbols()) {
             const int32_t v = static_cast<int32_t>(symbol->Rank());
-            if (symbol->Rank() == SymbolRank::ScatterA) s += 'o';
-            else if (symbol->Rank() == SymbolRank::WildAll) s += 'w';
-            else if (v == 0) s += '.';
+            if (symbol->Rank() == SymbolRank::ScatterA)
+                s += 'o';
+            else if (symbol->Rank() == SymbolRank::WildAll)
+                s += 'w';
+            else if (v == 0)
+                s += '.';
             else {
                 int bit = 0;
                 for (int32_t x = v; x > 1; x >>= 1) ++bit;

@@ -56,7 +56,8 @@ class ClassicPaySteps : public ClassicMachineFixture {
         for (DoubleEvent* e : {&linePay->_OnLineWinPrize, &allWays->_OnLineWinPrize, &scatter->_OnScatterWinPrize,
                                &allKind->_OnWinPrize})
             e->AddListener([this](double p) { announced.push_back(p); });
-        for (DoubleEvent* e : {&linePay->_OnSkip, &allWays->_OnSkip}) e->AddListener([this](double p) { skipped.push_back(p); });
+        for (DoubleEvent* e : {&linePay->_OnSkip, &allWays->_OnSkip})
+            e->AddListener([this](double p) { skipped.push_back(p); });
         for (SlotsResponseEvent* e : {&linePay->_OnStop, &allWays->_OnStop, &scatter->_OnStop, &allKind->_OnStop})
             e->AddListener([this](const PayTestResponse&) { ++stopped; });
     }

@@ -23,10 +23,8 @@ TEST(ClassicWinSounds, TheBetGatesTakeTheLastGateTheMultipleReaches) {
         double multiple;
         WinSoundClip expected;
     } cases[] = {
-        {{{0, g0}, {10, g10}, {50, g50}}, 12, g10},
-        {{{0, g0}, {10, g10}, {50, g50}}, 5, g0},
-        {{{0, g0}, {10, g10}, {50, g50}}, 50, g50},
-        {{{5, g5}, {10, g10}, {20, g20}}, 12, g10},
+        {{{0, g0}, {10, g10}, {50, g50}}, 12, g10},     {{{0, g0}, {10, g10}, {50, g50}}, 5, g0},
+        {{{0, g0}, {10, g10}, {50, g50}}, 50, g50},     {{{5, g5}, {10, g10}, {20, g20}}, 12, g10},
         {{{5, g5}, {10, g10}, {20, g20}}, 1, fallback},  // every gate above the multiple
     };
     for (const auto& c : cases) {
@@ -36,7 +34,9 @@ TEST(ClassicWinSounds, TheBetGatesTakeTheLastGateTheMultipleReaches) {
     EXPECT_EQ(WinSoundMultiple(120, 10), 12);
     EXPECT_EQ(WinSoundMultiple(120, 0), 0);  // no bet: no multiple, never a division by 0
     // the highest symbol among the wins long enough; the first among equals
-    EXPECT_EQ(WinSoundHighestRank({{SymbolRank::Two, 3}, {SymbolRank::King, 2}, {SymbolRank::Five, 4}, {SymbolRank::Five, 5}}, 3), 2);
+    EXPECT_EQ(WinSoundHighestRank(
+                  {{SymbolRank::Two, 3}, {SymbolRank::King, 2}, {SymbolRank::Five, 4}, {SymbolRank::Five, 5}}, 3),
+              2);
     EXPECT_EQ(WinSoundHighestRank({{SymbolRank::Two, 2}}, 3), -1);
 }
 
@@ -147,7 +147,8 @@ TEST_F(ClassicWinSteps, AllWaysWinsChooseTheirSoundAndDecorateEveryWinningCell) 
         waysWin->_WinPlayType = c.type;
         waysWin->_theSmallestWinBet = 1;
         waysWin->_WinBetAudios = {{5, WinTestClip("gate5")}, {10, WinTestClip("gate10")}, {20, WinTestClip("gate20")}};
-        waysWin->_SymbolAudios = {{SymbolRank::Two, WinTestClip("two"), 0}, {SymbolRank::One, WinTestClip("count4"), 4}};
+        waysWin->_SymbolAudios = {{SymbolRank::Two, WinTestClip("two"), 0},
+                                  {SymbolRank::One, WinTestClip("count4"), 4}};
         auto response = Response("bbbccdbefbghbij", ProcessState::Win);
         response->AllWaysPayResults = std::vector<AllWaysPayResult>{{{SymbolRank::One, 3, 1}, 2, {0, 3, 6}},
                                                                     {{SymbolRank::Two, 4, 1}, 1, {3, 99}}};

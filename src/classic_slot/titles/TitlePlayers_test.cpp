@@ -32,7 +32,8 @@ class ClassicTitlePlayers : public ClassicMachineFixture {
         });
         giveWild->_EffectRoot = machine->transform();
         giveWild2->_EffectRoot = machine->transform();
-        for (auto* g : {static_cast<GiveWildSpinBase*>(giveWild.get()), static_cast<GiveWildSpinBase*>(giveWild2.get())}) {
+        for (auto* g :
+             {static_cast<GiveWildSpinBase*>(giveWild.get()), static_cast<GiveWildSpinBase*>(giveWild2.get())}) {
             g->_OnStop.AddListener([this](const TitleTestResponse&) { ++stopped; });
             g->_OnPass.AddListener([this](const TitleTestResponse&) { ++passed; });
             g->OneWildGoEffect = {{"Wild", 0.2f}};
@@ -64,8 +65,10 @@ class ClassicTitlePlayers : public ClassicMachineFixture {
         return at;
     }
     int32_t EffectsUnder(int32_t reel) const {
-        return static_cast<int32_t>(
-            machine->Reels[static_cast<size_t>(reel)]->sceneObject()->GetComponentsInChildren<AnimationEffect>().size());
+        return static_cast<int32_t>(machine->Reels[static_cast<size_t>(reel)]
+                                        ->sceneObject()
+                                        ->GetComponentsInChildren<AnimationEffect>()
+                                        .size());
     }
     platform::Ref<GiveWildSpinPlayer> giveWild;
     platform::Ref<GiveWildSpinPlayer2> giveWild2;
