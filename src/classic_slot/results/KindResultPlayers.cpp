@@ -55,19 +55,6 @@ platform::Routine KindPayResultPlayerBase::StepRoutine(Response response) {
     _OnStop.Invoke(response);
 }
 
-std::string AllOfKindEffectPlayer::Caption(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            out += '\n';
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 void AllOfKindEffectPlayer::Play(std::shared_ptr<SlotsResponse> response) {
     if (!response) return;
     const double allPrize = response->AllOfAKindPayResult ? response->AllOfAKindPayResult->AllOfAKindPrize.Prize : 0;
@@ -100,7 +87,8 @@ void AllOfKindEffectPlayer::Play(std::shared_ptr<SlotsResponse> response) {
                 }
         }
     }
-    card->KeyString = Caption(key.empty() ? std::string() : MultilanguageManager::GetMultiLanguageData(key));
+    // the row's text, its backslash-n pairs as line breaks
+    card->KeyString = key.empty() ? std::string() : MultilanguageManager::GetMultiLanguageData(key);
     card->Play();
     _Coroutine = {};
 }

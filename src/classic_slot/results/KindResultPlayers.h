@@ -75,6 +75,4 @@ class AllOfKindEffectPlayer : public platform::Component {
     void Stop() { _OnEffectDespawn.Invoke(); }
     const std::shared_ptr<platform::AudioClip>& Clip() const { return _Clip; }
     void Clip(std::shared_ptr<platform::AudioClip> clip) { _Clip = std::move(clip); }
-    // The card's caption: the row's text with every "\n" (backslash and n) turned into a line break.
-    static std::string Caption(const std::string& text);
 };

@@ -347,6 +347,11 @@ bool BuildClassicScene(platform::Scene& scene, const char* sceneName, const char
     out.reels = BuildClassicReels(*out.title.canvas, machine, out.assets.machine);
     out.flow = SceneObject::Create(kClassicFlow);
     out.chain = BuildClassicCommon(*out.flow, *out.title.canvas, out.reels);
+    // the bet list of the first room, kept for the scene's bet controls
+    std::vector<int32_t> bets;
+    if (!out.assets.payTable->Bets().empty())
+        for (double bet : out.assets.payTable->Bets().front().Bet) bets.push_back(static_cast<int32_t>(bet));
+    out.flow->AddComponent<BetSwithcher>()->Initialized(std::move(bets));
     ClassicResponseProducer* producer = out.chain.producer;
     producer->_Builder._SlotsMachineParameter = out.assets.machine;
     producer->_Builder._PayTableParameter = out.assets.payTable;
@@ -468,10 +473,25 @@ void BuildClassic1001(platform::Scene& scene) {
     waysWin->_DefaultAudioClip = ClassicClip("ClassicWin", 1.0f);
     auto* scatter = ClassicStep<ScatterPayResultsPlayer>(flow, "ScatterPayResultsPlayer");
 
+    // the x2 wilds' spin when the answer gives no wild column; without x2 wilds the spin step plays
+    auto* giveWild2 = ClassicStep<GiveWildSpinPlayer2>(flow, "GiveWildSpinPlayer2");
+    giveWild2->_EffectRoot = giveWild->_EffectRoot;
+    giveWild2->_StopSpinDuration = giveWild->_StopSpinDuration;
+    giveWild2->ListenReelStopCount = 1;
+    giveWild2->_ListenSymbolRank = SymbolRank::ScatterA;
+    giveWild2->OneWildGoEffect = {{kClassicWildGoEffect, 0.3f}};
+    giveWild2->OneWildReelStopTime = 0.2f;
+    for (size_t p = 1; p <= 3 && p < s.reels.reels.size(); ++p)
+        giveWild2->Wildx2Pos.emplace_back(s.reels.reels[p]->transform());
+    giveWild2->_PlayWildEvent.resize(3);
+    giveWild2->_OnStart.AddPersistentListener(c.stopEvents, &ReelStopEventManager::Init);
+    giveWild2->_OnStart.AddPersistentListener(c.counter, [](ClassicWinCounter& w, const Response&) { w.Clear(); });
+
     c.producer->_OnResponse.AddPersistentListener(giveWild,
                                                   [](GiveWildSpinPlayer& p, const Response& r) { p.Play(r); });
-    giveWild->_OnPass.AddPersistentListener(c.spin, [](Classic::SpinPlayer& p, const Response& r) { p.Play(r); });
-    for (SlotsResponseEvent* e : {&giveWild->_OnStop, &c.spin->_OnStop, &c.spin->_OnPass})
+    giveWild->_OnPass.AddPersistentListener(giveWild2, [](GiveWildSpinPlayer2& p, const Response& r) { p.Play(r); });
+    giveWild2->_OnPass.AddPersistentListener(c.spin, [](Classic::SpinPlayer& p, const Response& r) { p.Play(r); });
+    for (SlotsResponseEvent* e : {&giveWild->_OnStop, &giveWild2->_OnStop, &c.spin->_OnStop, &c.spin->_OnPass})
         e->AddPersistentListener(wildPlay, [](WildPlayControl& w, const Response& r) { w.WildPlay(r); });
     for (SlotsResponseEvent* e : {&wildPlay->_OnStop, &wildPlay->_OnPass})
         e->AddPersistentListener(ways, [](AllWaysPayResultsPlayer& p, const Response& r) { p.Play(r); });
