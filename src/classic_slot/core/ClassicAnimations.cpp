@@ -42,6 +42,16 @@ constexpr const char* kClassicAnimationsCellEffect = R"({
   ]}]
 })";
 
+// A pay line's light: it flashes once on "Flash".
+constexpr const char* kClassicAnimationsLineLight = R"({
+  "name": "ClassicLineLight",
+  "parameters": [{"name": "Flash", "type": "Trigger"}],
+  "layers": [{"defaultState": "Lit", "states": [
+    {"name": "Lit", "length": 1, "loop": true, "transitions": [{"to": "Flash", "conditions": [{"parameter": "Flash"}]}]},
+    {"name": "Flash", "length": 0.3, "transitions": [{"to": "Lit", "hasExitTime": true, "exitTime": 1}]}
+  ]}]
+})";
+
 }  // namespace
 
 std::shared_ptr<platform::AnimatorController> ClassicReelController() {
@@ -50,4 +60,8 @@ std::shared_ptr<platform::AnimatorController> ClassicReelController() {
 
 std::shared_ptr<platform::AnimatorController> ClassicCellEffectController() {
     return platform::AnimatorController::FromJsonText(kClassicAnimationsCellEffect);
+}
+
+std::shared_ptr<platform::AnimatorController> ClassicLineLightController() {
+    return platform::AnimatorController::FromJsonText(kClassicAnimationsLineLight);
 }

@@ -13,3 +13,5 @@ class AnimatorController;
 std::shared_ptr<platform::AnimatorController> ClassicReelController();
 // A cell effect: begun and ended by its one state (0.4 s at speed 1), then at rest until taken again.
 std::shared_ptr<platform::AnimatorController> ClassicCellEffectController();
+// A pay line's light: lit, and one flash on the trigger "Flash".
+std::shared_ptr<platform::AnimatorController> ClassicLineLightController();

@@ -381,6 +381,7 @@ void BuildRovuzizi(platform::Scene& scene) {
     auto* winLines = flow.AddComponent<WinLineManager>();
     SceneObject* lineObject = flow.CreateChild("LinePayResultsPlayer");
     const auto& payLines = s.assets.payTable->PayLines();
+    auto lightController = ClassicLineLightController();
     for (size_t k = 0; k < payLines.size(); ++k) {
         SceneObject* line = lineObject->CreateChild("Line" + std::to_string(k));
         line->SetActive(false);
@@ -392,7 +393,7 @@ void BuildRovuzizi(platform::Scene& scene) {
         legacy->SetSymbols(std::move(symbols));
         auto* lights = line->AddComponent<LineLightController>();
         SceneObject* light = line->CreateChild("Light");
-        light->AddComponent<platform::Animator>();
+        light->AddComponent<platform::Animator>()->setRuntimeAnimatorController(lightController);
         lights->_lights.emplace_back(light);
         lights->_winLineManager = winLines;
     }
