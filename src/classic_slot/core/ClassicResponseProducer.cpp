@@ -10,7 +10,6 @@ bool ClassicResponseProducer::TakeAnswer(const platform::Json& answer) {
         Debug::LogError("ClassicResponseProducer: the spin answer is refused: " + error);
         return false;
     }
-    if (GameProxy::IsExist()) GameProxy::Instance()->Response(*pending_);
     return true;
 }
 

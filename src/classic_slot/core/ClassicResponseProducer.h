@@ -1,9 +1,9 @@
 // ClassicResponseProducer: puts a classic title's spins into the older layer's chain. The title's server
-// backend hands it each usable spin answer (TakeAnswer): the builder reads it into the main-game result,
-// which the game state keeps as GameProxy.Response; an answer that does not fit the machine is refused,
-// so the spin ends on the backend's error path with nothing debited or played. Once the slot core has
-// booked the spin (its spin event, after the debit), Play hands the result, with the spin's bet, to the
-// chain's first step (_OnResponse); Finish, at the chain's end, keeps the presented result in the game state.
+// backend hands it each usable spin answer (TakeAnswer): the builder reads it into the main-game result;
+// an answer that does not fit the machine is refused, so the spin ends on the backend's error path with
+// nothing debited or played. Once the slot core has booked the spin (its spin event, after the debit),
+// Play makes the result, with the spin's bet, the game state's GameProxy.Response and hands it to the
+// chain's first step (_OnResponse); Finish, at the chain's end, keeps the presented result there.
 #pragma once
 
 #include <memory>
