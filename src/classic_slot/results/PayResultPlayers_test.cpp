@@ -81,7 +81,7 @@ TEST_F(ClassicPaySteps, LinesShowOneByOneOrAllAtOnceAfterASkip) {
         std::vector<double> skipped;
     } cases[] = {
         {"one by one, a prize below 1 passed over, a line without its object skipped", false, {30, 10}, {}},
-        {"a skip shows them all at once with one total", true, {}, {40.5}},
+        {"a skip shows them all at once with one total", true, {}, {42.5}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,11 +93,11 @@ TEST_F(ClassicPaySteps, LinesShowOneByOneOrAllAtOnceAfterASkip) {
         auto response = Response(kPayTestWindow, ProcessState::LinePayResults);
         response->LinePayResults = std::vector<LinePayResult>{
             PayTestLine(0, {0, 3, 6, 9, 12}, 5, 30), PayTestLine(1, {0, 4, 8, 10, 12}, 3, 10, false),
-            PayTestLine(1, {0, 4, 8, 10, 12}, 3, 0.5), PayTestLine(7, {0, 3, 6}, 3, 0)};
+            PayTestLine(1, {0, 4, 8, 10, 12}, 3, 0.5), PayTestLine(7, {0, 3, 6}, 3, 2)};
         response->CurrentScore = 0;
         linePay->Play(response);
         // the prizes count at the step's start
-        EXPECT_DOUBLE_EQ(response->CurrentScore, 40.5);
+        EXPECT_DOUBLE_EQ(response->CurrentScore, 42.5);
         ASSERT_TRUE(AdvanceUntil([&] { return stopped == 1; }));
         EXPECT_EQ(announced, c.announced);
         EXPECT_EQ(skipped, c.skipped);
