@@ -53,26 +53,32 @@ void ClassicEndEffectsUnder(platform::SceneObject* holder) {
     for (auto* effect : holder->GetComponentsInChildren<AnimationEffect>()) effect->End();
 }
 
-void ClassicPruneGone(std::vector<platform::Ref<Effect>>& effects) {
-    effects.erase(std::remove_if(effects.begin(), effects.end(),
-                                 [](const auto& e) { return !e || !e->sceneObject()->activeSelf(); }),
-                  effects.end());
-}
-
-void ClassicLiveEffects::Track(Effect* effect, const platform::Object* owner) {
+void ClassicLiveEffects::Track(Effect* effect, const platform::Object* owner,
+                               platform::Ref<platform::SceneObject> line) {
     if (!effect) return;
-    live_->emplace_back(effect);
-    auto live = live_;
+    state_->live.emplace_back(effect);
+    std::weak_ptr<State> weak = state_;
     const Effect* key = effect;
-    effect->OnStop().AddListener(owner, [live, key] {
-        live->erase(std::remove_if(live->begin(), live->end(), [key](const auto& e) { return e.get() == key; }),
-                    live->end());
+    int id = effect->OnStop().AddListener(owner, [weak, key, line] {
+        if (auto state = weak.lock())
+            state->live.erase(
+                std::remove_if(state->live.begin(), state->live.end(), [key](const auto& e) { return e.get() == key; }),
+                state->live.end());
+        if (line && line->activeSelf()) line->SetActive(false);
     });
+    state_->listeners.emplace_back(effect, id);
 }
 
 int32_t ClassicLiveEffects::Count() const {
     int32_t n = 0;
-    for (const auto& e : *live_)
+    for (const auto& e : state_->live)
         if (e && e->sceneObject()->activeSelf()) ++n;
     return n;
+}
+
+void ClassicLiveEffects::DropListeners() {
+    for (auto& [effect, id] : state_->listeners)
+        if (effect) effect->OnStop().RemoveListener(id);
+    state_->listeners.clear();
+    state_->live.clear();
 }

@@ -37,20 +37,24 @@ void ClassicZeroDelayUnder(platform::Transform* root, bool despawn = false);
 // Every active animation effect under `holder` is ended.
 void ClassicEndEffectsUnder(platform::SceneObject* holder);
 
-// Drops from a wait list the effects that are gone: destroyed, or back in their pool (hidden) without a stop.
-void ClassicPruneGone(std::vector<platform::Ref<Effect>>& effects);
-
 // Effects that a step waits for: each one counted when it starts and uncounted when it stops, or when it
 // has gone back to its pool (hidden) without a stop, so that a step never waits for an effect that another
-// step took away. Shared, so that a stop after the step's routine is gone does no harm.
+// step took away. A tracked effect's stop can also hide the line it belongs to. Shared, so that a stop after
+// the step's routine is gone does no harm.
 class ClassicLiveEffects {
   public:
-    ClassicLiveEffects() : live_(std::make_shared<std::vector<platform::Ref<Effect>>>()) {}
-    // Counts the effect until its stop; `owner` owns the stop listener.
-    void Track(Effect* effect, const platform::Object* owner);
+    ClassicLiveEffects() : state_(std::make_shared<State>()) {}
+    // Counts the effect until its stop, which also hides `line` when one is given; `owner` owns the listener.
+    void Track(Effect* effect, const platform::Object* owner, platform::Ref<platform::SceneObject> line = {});
     bool Empty() const { return Count() == 0; }
     int32_t Count() const;
+    // The stop listeners go: the effects play on, no longer counted nor hiding their line.
+    void DropListeners();
 
   private:
-    std::shared_ptr<std::vector<platform::Ref<Effect>>> live_;
+    struct State {
+        std::vector<platform::Ref<Effect>> live;
+        std::vector<std::pair<platform::Ref<Effect>, int>> listeners;
+    };
+    std::shared_ptr<State> state_;
 };

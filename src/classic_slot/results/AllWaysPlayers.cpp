@@ -69,43 +69,33 @@ platform::Routine AllWaysPayResultsPlayer::PayRoutine(Response response) {
         }
         frame->sceneObject()->SetActive(true);
         platform::Ref<Linelegacy> frameRef = frame;
-        auto live = std::make_shared<std::vector<platform::Ref<Effect>>>();
-        std::vector<std::pair<platform::Ref<Effect>, int>> listeners;
+        ClassicLiveEffects shown;
         for (int32_t index : result.SymbolIndices) {
             Symbol* symbol = frame->SymbolAt(index);
             Effect* effect =
                 ClassicSpawnAt(symbol ? symbol->HitEffectName() : std::string(), symbol, _EffectRoot.get());
             if (!effect) continue;
-            const Effect* key = effect;
-            int id = effect->OnStop().AddListener(this, [live, key, frameRef] {
-                live->erase(
-                    std::remove_if(live->begin(), live->end(), [key](const auto& e) { return !e || e.get() == key; }),
-                    live->end());
-                if (frameRef && frameRef->sceneObject()->activeSelf()) frameRef->sceneObject()->SetActive(false);
-            });
-            listeners.emplace_back(effect, id);
-            live->emplace_back(effect);
+            shown.Track(effect, this, frame->sceneObject());
             effect->setDelaySecend(_effectDelayTime);
             effect->Play();
         }
-        if (live->empty()) frame->sceneObject()->SetActive(false);
+        if (shown.Empty()) frame->sceneObject()->SetActive(false);
         if (ClassicMachineSkip()) {
             remain += prize;
             continue;
         }
         _OnLineWinPrize.Invoke(prize);
         remain += prize;
-        for (ClassicPruneGone(*live); !live->empty(); ClassicPruneGone(*live)) {
+        while (!shown.Empty()) {
             if (ClassicMachineSkip()) {
                 SetOffLines();
-                for (auto& [effect, id] : listeners)
-                    if (effect) effect->OnStop().RemoveListener(id);
+                shown.DropListeners();
                 break;
             }
             co_await platform::NextFrame{};
         }
-        // effects taken back without a stop leave their line to be hidden here
-        if (live->empty() && frameRef && frameRef->sceneObject()->activeSelf())
+        // effects taken back without a stop leave the frame to be hidden here
+        if (shown.Empty() && frameRef && frameRef->sceneObject()->activeSelf())
             frameRef->sceneObject()->SetActive(false);
     }
     if (ClassicMachineSkip() && remain > 0) {

@@ -101,44 +101,34 @@ platform::Routine LinePayResultsPlayer::LineShow(Response response) {
             continue;
         }
         line->sceneObject()->SetActive(true);
-        auto live = std::make_shared<std::vector<platform::Ref<Effect>>>();
-        std::vector<std::pair<platform::Ref<Effect>, int>> listeners;
+        ClassicLiveEffects shown;
         platform::Ref<Linelegacy> lineRef = line;
         for (Symbol* symbol : LineSymbols(result)) {
             Effect* effect = PlayEffect(symbol, true);
             if (!effect) continue;
-            live->emplace_back(effect);
-            const Effect* key = effect;
-            int id = effect->OnStop().AddListener(this, [live, key, lineRef] {
-                live->erase(
-                    std::remove_if(live->begin(), live->end(), [key](const auto& e) { return !e || e.get() == key; }),
-                    live->end());
-                LinePayHide(lineRef.get());
-            });
-            listeners.emplace_back(effect, id);
+            shown.Track(effect, this, line->sceneObject());
             effect->setDelaySecend(_effectDelayTime);
             effect->Play();
             ClassicSetEffectInt(effect, "WinCount", result.PayPrize.Count);
         }
         // a line that got no effect would never be hidden by one
-        if (live->empty()) LinePayHide(line);
+        if (shown.Empty()) LinePayHide(line);
         if (ClassicMachineSkip()) {
             remain += prize;
             continue;
         }
         _OnLineWinPrize.Invoke(prize);
         remain += prize;
-        for (ClassicPruneGone(*live); !live->empty(); ClassicPruneGone(*live)) {
+        while (!shown.Empty()) {
             if (ClassicMachineSkip()) {
                 SetOffLines();
-                for (auto& [effect, id] : listeners)
-                    if (effect) effect->OnStop().RemoveListener(id);
+                shown.DropListeners();
                 break;
             }
             co_await platform::NextFrame{};
         }
         // effects taken back without a stop leave their line to be hidden here
-        if (live->empty()) LinePayHide(lineRef.get());
+        if (shown.Empty()) LinePayHide(lineRef.get());
     }
     if (ClassicMachineSkip() && remain > 0) {
         _symbolsList.clear();
