@@ -53,9 +53,10 @@ class ClassicTitlesTest : public glix::integration::LobbyClientTest {
         engine_->FindComponent<ScatterPayResultsPlayer>(Flow("ScatterPayResultsPlayer"))
             ->_OnScatterWinPrize.AddListener(announce);
     }
-    // One spin on the title's tile, until its classic chain has ended.
+    // One spin, until the spin button is back: by then the classic chain has shown the spin too.
     void SpinClassic(Watched& w) {
         ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+        EXPECT_TRUE(w.finished);
         ASSERT_TRUE(StepUntil([&] { return w.finished; }));
     }
     double ShownWin() const {

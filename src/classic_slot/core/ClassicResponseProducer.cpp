@@ -23,10 +23,12 @@ void ClassicResponseProducer::Play(const std::shared_ptr<SlotModule::SlotModule_
         response->Bet = booked->Bet;
     }
     if (GameProxy::IsExist()) GameProxy::Instance()->Response(*response);
+    playing_ = true;
     _OnResponse.Invoke(response);
 }
 
 void ClassicResponseProducer::Finish(const std::shared_ptr<SlotsResponse>& response) {
+    playing_ = false;
     if (response && GameProxy::IsExist()) GameProxy::Instance()->Response(*response);
     _OnFinish.Invoke(response);
 }

@@ -23,7 +23,10 @@ class ClassicResponseProducer : public platform::Component {
     void Play(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& booked);
     void Finish(const std::shared_ptr<SlotsResponse>& response);
     const std::shared_ptr<SlotsResponse>& Pending() const { return pending_; }
+    // A result is in the chain (from Play to Finish).
+    bool Playing() const { return playing_; }
 
   private:
     std::shared_ptr<SlotsResponse> pending_;
+    bool playing_ = false;
 };

@@ -43,6 +43,8 @@
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/present/GameControlPanel.h"
+#include "slot/present/pay/CheckPrizeDataPlayer.h"
 
 namespace classic_titles {
 
@@ -361,6 +363,28 @@ bool BuildClassicScene(platform::Scene& scene, const char* sceneName, const char
     out.title.backend->_TitleAnswer = [producerRef](const platform::Json& answer) {
         return producerRef && producerRef->TakeAnswer(answer);
     };
+    // the spin button comes back once both chains have shown the spin: the slot core's and the classic one
+    if (out.title.chainEnd && out.title.spinButton) {
+        platform::Ref<SceneObject> button = out.title.spinButton;
+        // the app's "a slot spin runs" flag follows the button, as the title kit keeps it
+        platform::Ref<GameControlPanel> panel = out.title.canvas->GetComponent<GameControlPanel>();
+        auto coreEnded = std::make_shared<bool>(true);
+        machine._SlotModule_OnSpin.AddPersistentListener(
+            producer, [coreEnded](ClassicResponseProducer&, const auto&) { *coreEnded = false; });
+        out.title.chainEnd->OnResponse.AddPersistentListener(
+            producer, [button, panel, coreEnded](ClassicResponseProducer& p, const auto&) {
+                *coreEnded = true;
+                if (!p.Playing() || !button) return;
+                button->SetActive(false);
+                if (panel) panel->IsSlotSpinningState(true);
+            });
+        producer->_OnFinish.AddPersistentListener(
+            producer, [button, panel, coreEnded](ClassicResponseProducer&, const Response&) {
+                if (!*coreEnded || !button || button->activeSelf()) return;
+                button->SetActive(true);
+                if (panel) panel->IsSlotSpinningState(false);
+            });
+    }
     // the booked spin (after the debit) starts the chain
     machine._SlotModule_OnSpin.AddPersistentListener(
         producer,
