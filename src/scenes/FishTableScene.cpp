@@ -64,6 +64,7 @@
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SceneData.h"
+#include "scenes/FishWeaponsScene.h"
 
 namespace scenes {
 
@@ -616,8 +617,9 @@ void BuildFishTable(platform::Scene& scene) {
         scores, [](ScoreGroupControl& s, const ShotResultResponse& r) { s.AddKeepScoreItem(r); });
     // The drop of a win by its kind: its reward flies from the caught fish to the seat.
     auto* drops = machine->AddComponent<FishDropItemStepControl>();
-    for (RewardPlayDataEvent* drop : {&drops->_OnGoldDrop, &drops->_OnIconDrop, &drops->_OnItemDrop,
-                                      &drops->_OnStageItemDrop, &drops->_OnTriggerEvent})
+    // (A won weapon's icon drops through the weapons' item drop, BuildFishWeapons.)
+    for (RewardPlayDataEvent* drop :
+         {&drops->_OnGoldDrop, &drops->_OnItemDrop, &drops->_OnStageItemDrop, &drops->_OnTriggerEvent})
         drop->AddPersistentListener(rewards, &RewardController::RewardPlay);
     proxy->_OnShootingScoreFeatureResponse.AddPersistentListener(steps, &FishScoreStepControl::ReceiveResponse);
     proxy->_OnShootingScoreFeatureResponse.AddPersistentListener(
@@ -666,6 +668,21 @@ void BuildFishTable(platform::Scene& scene) {
         if (leaving) leaving->Exit();
         if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo(kFishTableLobbyAddress);
     });
+
+    // ---- the lock, the special weapons and their draws, the exchange ----
+    FishWeaponsSetup weapons;
+    weapons.proxy = proxy;
+    weapons.group = seatsGroup;
+    weapons.machine = machine;
+    weapons.canvas = canvas;
+    weapons.world = platform::SceneObject::Find("FishWorld");
+    weapons.camera = camera;
+    weapons.pool = platform::SceneObject::Find("FishPool")->transform();
+    weapons.effects = platform::SceneObject::Find("EffectPool")->transform();
+    weapons.socket = socket;
+    weapons.rewards = rewards;
+    weapons.finish = finish;
+    BuildFishWeapons(weapons);
 }
 
 }  // namespace
