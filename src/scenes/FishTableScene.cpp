@@ -258,7 +258,8 @@ const std::shared_ptr<platform::AnimatorController>& FishCannonAnimator() {
 void AddFishCannonTemplates(platform::Transform* pool, const CannonStatusParameter* looks) {
     if (!looks) return;
     for (const CannonStatusType& row : looks->_CannonType) {
-        if (row._PrefabName.empty()) continue;
+        // The special weapons' cannons are built with the weapons.
+        if (row._PrefabName.empty() || static_cast<int32_t>(row._status) >= 200) continue;
         PlayerStatusControl::FortStatus status = row._status;
         std::string name = row._PrefabName;
         scenes::AddPoolTemplate(pool, name, [status, name](platform::SceneObject& o) {

@@ -49,6 +49,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/FishTableScene.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/SceneData.h"
 
@@ -597,10 +598,10 @@ void BuildFishExchange(const FishWeaponsSetup& s) {
     preview._event = kFishAssetsPreview;
     preview._OnDicReceiveData.AddPersistentListener(manager, &ExchangeCoinManager::ReceiveCheckCreditAccounting);
     s.socket->_OnSocketIOReceiveData.push_back(std::move(preview));
-    SocketIOReceiveData done;
-    done._event = "exc_fishCoins_result";
-    done._OnDicReceiveData.AddPersistentListener(manager, &ExchangeCoinManager::ExchangeFishCoinResultSuccess);
-    s.socket->_OnSocketIOReceiveData.push_back(std::move(done));
+    // The exchange's answer goes to the table state first (the seat's coins), then to the panel.
+    for (SocketIOReceiveData& row : s.socket->_OnSocketIOReceiveData)
+        if (row._event == kFishExchangeResult)
+            row._OnDicReceiveData.AddPersistentListener(manager, &ExchangeCoinManager::ExchangeFishCoinResultSuccess);
 }
 
 // ---- the seats' weapons ----

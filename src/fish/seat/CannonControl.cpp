@@ -36,6 +36,10 @@ void CannonControl::CannonSet(PlayController* playController, const ShotResultRe
         if (fort) playController->UpdateFortAngle(fort->LastFireRotateZ());
     }
     if (fort) fort->SetCurrentCannon(this);
+    // The fire and water cannons are steered by the held pointer.
+    if (_status == PlayerStatusControl::FortStatus::SpecialFortFireCannon ||
+        _status == PlayerStatusControl::FortStatus::SpecialFortWaterCannon)
+        playController->FireFortRotateControl(_status);
     if (response) SetCannonResponseData(*response);
     _OnInit.Invoke();
     if (playController->IsOwner())

@@ -102,7 +102,13 @@ void SpecialWeaponInputController::DoCheckPosition(const PlayController& control
 
 void SpecialWeaponInputController::DoCheckPosition(const FortShoot::FortShootPlayerData& data) {
     if (!_move || !_SpecAtkObj || !cam) return;
-    platform::Vector3 world = cam->ScreenToWorldPoint(platform::Input::mousePosition());
+    // The primary pointer: a touch, else the mouse.
+    platform::Vector3 screen = platform::Input::mousePosition();
+    if (platform::Input::touchCount() > 0) {
+        platform::Vector2 touch = platform::Input::GetTouch(0).position;
+        screen = {touch.x, touch.y, 0};
+    }
+    platform::Vector3 world = cam->ScreenToWorldPoint(screen);
     const float x = world.x, y = world.y;
     if (_SpecAtkObj->activeSelf()) {
         _move->SetTargetPos(platform::Vector3{x, y, kAttackDepth});
@@ -111,6 +117,7 @@ void SpecialWeaponInputController::DoCheckPosition(const FortShoot::FortShootPla
     } else {
         if (_move->_object) _move->_object->setPosition({x, y, kAttackDepth});
         SyncSpecWeaponPosition(true, data, x, y, kAttackDepth);
+        _SpecAtkObj->SetActive(true);  // placed: from now on it moves
     }
 }
 
