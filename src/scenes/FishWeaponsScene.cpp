@@ -1,5 +1,6 @@
 #include "scenes/FishWeaponsScene.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -471,7 +472,7 @@ void BuildFishZurav(const FishWeaponsSetup& s, platform::SceneObject& games, Dra
 }
 
 void BuildFishSeventyTwo(const FishWeaponsSetup& s, platform::SceneObject& games, DrawResultProxy& draws,
-                         FishMachineBetProcessing& steps) {
+                         FishMachineBetProcessing& steps, ChangeControlManager& change) {
     platform::SceneObject* panel = FishWeaponsPanel(games, "SeventyTwoTrans", {620, 360});
     FishWeaponsText(*panel, "Title", {560, 44}, {0, 140}, 28)->setText("72 transformations");
     platform::Text* normal = FishWeaponsText(*panel, "NormalWin", {260, 40}, {-150, 90}, 24);
@@ -495,6 +496,9 @@ void BuildFishSeventyTwo(const FishWeaponsSetup& s, platform::SceneObject& games
     click->_OnClickUpToStandardEvent.AddPersistentListener(click, [](SeventyTwoTransClickPlayer& c, const int32_t&) { c.SendCritical(); });
     click->_OnCriticalPlay.AddPersistentListener(crit, &SeventyTwoTransCritControl::ReceiveCriticalPlay);
     end->_OnTotalWinEvent.AddPersistentListener(total, [](platform::Text& t, const double& v) { t.setText(FishWeaponsNumber(v)); });
+    // A scene change stops the game's players where they stand.
+    for (DrawGamePlayer* player : std::initializer_list<DrawGamePlayer*>{begin, click, end})
+        change._OnChangeScene.AddPersistentListener(player, [](DrawGamePlayer& d) { d.Stop(); });
     begin->_playEndEvent.AddPersistentListener(&draws, [](DrawResultProxy& d, const DrawResultResponse& r) {
         d.SetResultEndTrigger(r);
         d.SendDrawResultFinish(r);
@@ -724,6 +728,8 @@ void BuildFishWeapons(const FishWeaponsSetup& s) {
     // ---- draws ----
     platform::SceneObject* games = s.canvas->CreateChild("DrawGames");
     platform::EnsureRectTransform(*games);
+    // A scene change closes the games the table left open.
+    auto* change = games->AddComponent<ChangeControlManager>();
     auto* draws = s.machine->AddComponent<DrawResultProxy>();
     draws->_prefabNameParameter = names;
     draws->_PlayersGroupControl = platform::Ref<PlayersGroupControl>(s.group);
@@ -733,7 +739,7 @@ void BuildFishWeapons(const FishWeaponsSetup& s) {
         if (r.remainFishCoins >= 0) p.ScoreUpdate2(r.clientSeatNumber, static_cast<double>(r.remainFishCoins));
     });
     BuildFishZurav(s, *games, *draws, *steps);
-    BuildFishSeventyTwo(s, *games, *draws, *steps);
+    BuildFishSeventyTwo(s, *games, *draws, *steps, *change);
     BuildFishSeatWeapons(s, *draws, icons, groups);
     SocketIOReceiveData drawRow;
     drawRow._event = kFishDrawResult;
@@ -757,11 +763,11 @@ void BuildFishWeapons(const FishWeaponsSetup& s) {
     BuildFishExchange(s);
 
     // ---- the tester's seat switch: shown only while the player holds more than one seat ----
-    platform::SceneObject* change = s.canvas->CreateChild("PlayerChange");
-    FishWeaponsRect(*change, {140, 56}, {570, 100});
-    auto* switcher = change->AddComponent<PlayerChangeController>();
-    platform::Button* mainButton = FishWeaponsButton(*change, "MainButton", "Seats", {140, 56}, {0, 0});
-    platform::SceneObject* list = change->CreateChild("List");
+    platform::SceneObject* seatSwitch = s.canvas->CreateChild("PlayerChange");
+    FishWeaponsRect(*seatSwitch, {140, 56}, {570, 100});
+    auto* switcher = seatSwitch->AddComponent<PlayerChangeController>();
+    platform::Button* mainButton = FishWeaponsButton(*seatSwitch, "MainButton", "Seats", {140, 56}, {0, 0});
+    platform::SceneObject* list = seatSwitch->CreateChild("List");
     FishWeaponsRect(*list, {140, 240}, {0, -160});
     list->SetActive(false);
     switcher->_mainButton = platform::Ref<platform::SceneObject>(mainButton->sceneObject());
@@ -785,12 +791,9 @@ void BuildFishWeapons(const FishWeaponsSetup& s) {
         list->SetActive(false);
     });
     s.proxy->_OnSeatGroupInit.AddPersistentListener(switcher, &PlayerChangeController::Init);
-
-    // ---- a scene change closes what the table left open ----
-    auto* change2 = games->AddComponent<ChangeControlManager>();
     for (const char* name : {"Zurav", "SeventyTwoTrans"})
         if (platform::Transform* o = games->transform()->Find(name))
-            change2->_OnChangeScene.AddPersistentListener(o->sceneObject(), FishWeaponsHide);
+            change->_OnChangeScene.AddPersistentListener(o->sceneObject(), FishWeaponsHide);
 }
 
 }  // namespace scenes
