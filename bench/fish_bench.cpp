@@ -55,7 +55,8 @@ struct FishBenchTable {
             auto groups = std::make_shared<TargetTypeParameter>();
             LockTargetDataList list;
             for (int g = 0; g < kFishBenchGroups; ++g)
-                list._lockTargetGroupDataList.push_back({"G" + std::to_string(g), "", {"Fish0" + std::to_string(g)}, "", g});
+                list._lockTargetGroupDataList.push_back(
+                    {"G" + std::to_string(g), "", {"Fish0" + std::to_string(g)}, "", g});
             groups->_lockTargetDataList.push_back(list);
             auto* manager = scene.CreateObject("LockTargetManager")->AddComponent<LockTargetManager>();
             manager->_targetGroupParameter = groups;
@@ -86,8 +87,10 @@ struct FishBenchTable {
         auto* proxy = FishMachineProxy::Instance();
         platform::Json players = platform::Json::array();
         for (int seat = 1; seat <= kFishBenchSeats; ++seat)
-            players.push_back({{"seatNumber", seat}, {"uid", "u" + std::to_string(seat)}, {"nickname", "N"}, {"fishCoins", 1}});
-        proxy->ReceivePlayersDataEntryInit(platform::Json{{"me", {{"seatNumber", 1}, {"tableId", "1"}}}, {"playerList", players}});
+            players.push_back(
+                {{"seatNumber", seat}, {"uid", "u" + std::to_string(seat)}, {"nickname", "N"}, {"fishCoins", 1}});
+        proxy->ReceivePlayersDataEntryInit(
+            platform::Json{{"me", {{"seatNumber", 1}, {"tableId", "1"}}}, {"playerList", players}});
         auto* manager = LockTargetManager::Instance();
         manager->Init();
         // The own seat locks all groups, the last one first: each frame it looks for a higher one.

@@ -255,7 +255,8 @@ void FishWeaponsCannonTemplate(platform::SceneObject& o, const FishWeaponsKind& 
             if (i._SpecAtkObj) i._SpecAtkObj->SetActive(true);
             line->SetActive(true);
         });
-    cannon->_OnSpecialWeaponOtherFire.AddPersistentListener(input, &SpecialWeaponInputController::OtherSpecialWeaponTargetPlay);
+    cannon->_OnSpecialWeaponOtherFire.AddPersistentListener(
+        input, &SpecialWeaponInputController::OtherSpecialWeaponTargetPlay);
     // A newly mounted weapon starts with its attack point put away.
     cannon->_OnInit.AddPersistentListener(input, [line](SpecialWeaponInputController& i) {
         i.Init();
@@ -351,7 +352,8 @@ void BuildFishLock(const FishWeaponsSetup& s, std::shared_ptr<const TargetTypePa
                 if (auto* rect = dynamic_cast<platform::RectTransform*>(row->transform()))
                     rect->setAnchoredPosition({0, 90.0f - 62.0f * static_cast<float>(i)});
     });
-    select->_LockSelectOff.AddPersistentListener(manager, [](LockTargetManager& m) { m.State(LockTargetManager::kUnlock); });
+    select->_LockSelectOff.AddPersistentListener(manager,
+                                                 [](LockTargetManager& m) { m.State(LockTargetManager::kUnlock); });
 
     platform::Ref<LockSelectControl> selectRef(select);
     platform::Ref<LockTargetManager> managerRef(manager);
@@ -376,21 +378,25 @@ void BuildFishLock(const FishWeaponsSetup& s, std::shared_ptr<const TargetTypePa
     FishWeaponsButton(*panel, "SelectAllButton", "All", {140, 52}, {-160, -160})->onClick().AddListener([selectRef] {
         if (selectRef) selectRef->ClickSelectAllItems();
     });
-    FishWeaponsButton(*panel, "ConfirmButton", "OK", {140, 52}, {0, -160})->onClick().AddListener([selectRef, managerRef, panelRef] {
-        if (!selectRef || !managerRef) return;
-        bool choice = !managerRef->TmpSelectOrderList().empty();
-        if (choice) managerRef->ClickBtnLock("LOCK");
-        selectRef->ClickConfirm();
-        if (panelRef && !(FishMachineProxy::IsExist() && FishMachineProxy::Instance()->IsPlayerHaveSpecIcon()))
-            panelRef->SetActive(false);
-    });
-    FishWeaponsButton(*panel, "CloseButton", "Unlock", {140, 52}, {160, -160})->onClick().AddListener([selectRef, panelRef] {
-        if (selectRef) {
-            selectRef->ClickCancelAllItems();
-            selectRef->CloseLockEvent(true);
-        }
-        if (panelRef) panelRef->SetActive(false);
-    });
+    FishWeaponsButton(*panel, "ConfirmButton", "OK", {140, 52}, {0, -160})
+        ->onClick()
+        .AddListener([selectRef, managerRef, panelRef] {
+            if (!selectRef || !managerRef) return;
+            bool choice = !managerRef->TmpSelectOrderList().empty();
+            if (choice) managerRef->ClickBtnLock("LOCK");
+            selectRef->ClickConfirm();
+            if (panelRef && !(FishMachineProxy::IsExist() && FishMachineProxy::Instance()->IsPlayerHaveSpecIcon()))
+                panelRef->SetActive(false);
+        });
+    FishWeaponsButton(*panel, "CloseButton", "Unlock", {140, 52}, {160, -160})
+        ->onClick()
+        .AddListener([selectRef, panelRef] {
+            if (selectRef) {
+                selectRef->ClickCancelAllItems();
+                selectRef->CloseLockEvent(true);
+            }
+            if (panelRef) panelRef->SetActive(false);
+        });
 }
 
 // ---- the draws ----
@@ -414,9 +420,8 @@ void BuildFishZurav(const FishWeaponsSetup& s, platform::SceneObject& games, Dra
         auto* item = b->sceneObject()->AddComponent<ButtonSelectItem>();
         item->_ClickIndex = i;
         platform::Text* label = b->sceneObject()->GetComponentInChildren<platform::Text>();
-        item->_ShowValueEvent.AddPersistentListener(label, [](platform::Text& t, const double& v) {
-            t.setText(v > 0 ? FishWeaponsNumber(v) : "?");
-        });
+        item->_ShowValueEvent.AddPersistentListener(
+            label, [](platform::Text& t, const double& v) { t.setText(v > 0 ? FishWeaponsNumber(v) : "?"); });
         item->_ClickIndexEvent.AddPersistentListener(choose, [](ZuravChoosePlayer& c, const int32_t& index) {
             c.ChooseIndex(index);
             c.CheckNext();
@@ -427,7 +432,8 @@ void BuildFishZurav(const FishWeaponsSetup& s, platform::SceneObject& games, Dra
         });
         choose->_ButtonSelectItems.emplace_back(item);
     }
-    choose->_ShowValueEvent.AddPersistentListener(total, [](platform::Text& t, const double& v) { t.setText(FishWeaponsNumber(v)); });
+    choose->_ShowValueEvent.AddPersistentListener(
+        total, [](platform::Text& t, const double& v) { t.setText(FishWeaponsNumber(v)); });
     // The pick's count-down: its end picks by itself.
     choose->_CountDownTimer.AddPersistentListener(timer, &FishWeaponsCountDown::StartCountDown);
     timer->_OnEnd.AddPersistentListener(choose, [](ZuravChoosePlayer& c) {
@@ -440,34 +446,42 @@ void BuildFishZurav(const FishWeaponsSetup& s, platform::SceneObject& games, Dra
         c.CheckNext();
     });
     choose->_EndEvent.AddPersistentListener(end, &ZuravEndPlayer::Play);
-    choose->_EndEvent.AddPersistentListener(timer, [](FishWeaponsCountDown& t, const DrawResultResponse&) { t.StopCountDown(); });
+    choose->_EndEvent.AddPersistentListener(
+        timer, [](FishWeaponsCountDown& t, const DrawResultResponse&) { t.StopCountDown(); });
     end->_StartEvent.AddPersistentListener(end, [](ZuravEndPlayer& e, const DrawResultResponse&) {
         e.PlayScoreIn();
         e.isScoreEnd();  // the total shows at once
     });
-    end->_ScoreInEvent.AddPersistentListener(total, [](platform::Text& t, const double& v) { t.setText(FishWeaponsNumber(v)); });
+    end->_ScoreInEvent.AddPersistentListener(
+        total, [](platform::Text& t, const double& v) { t.setText(FishWeaponsNumber(v)); });
     end->_ShowEndEffect.AddPersistentListener(&draws, [](DrawResultProxy& d, const DrawResultResponse& r) {
         d.SetResultEndTrigger(r);
         d.SendDrawResultFinish(r);
     });
     end->_ShowEndEffect.AddPersistentListener(end, [](ZuravEndPlayer& e, const DrawResultResponse&) { e.End(); });
-    end->_EndEvent.AddPersistentListener(panel, [](platform::SceneObject& o, const DrawResultResponse&) { o.SetActive(false); });
+    end->_EndEvent.AddPersistentListener(
+        panel, [](platform::SceneObject& o, const DrawResultResponse&) { o.SetActive(false); });
 
     DrawTriggerData& t = draws.AddTrigger("Spec_005_1");
-    t._resultStartEvent.AddPersistentListener(panel, [](platform::SceneObject& o, const DrawResultResponse&) { o.SetActive(true); });
-    t._resultStartEvent.AddPersistentListener(total, [](platform::Text& text, const DrawResultResponse&) { text.setText("0"); });
+    t._resultStartEvent.AddPersistentListener(
+        panel, [](platform::SceneObject& o, const DrawResultResponse&) { o.SetActive(true); });
+    t._resultStartEvent.AddPersistentListener(
+        total, [](platform::Text& text, const DrawResultResponse&) { text.setText("0"); });
     t._resultStartEvent.AddPersistentListener(begin, &ZuravBeginPlayer::Play);
     // The show time is over: the game ends where it stands.
-    t._resultDoEndEvent.AddPersistentListener(choose, [](ZuravChoosePlayer& c, const DrawResultResponse&) { c.ForceDespawn(); });
+    t._resultDoEndEvent.AddPersistentListener(
+        choose, [](ZuravChoosePlayer& c, const DrawResultResponse&) { c.ForceDespawn(); });
     t._resultDoEndEvent.AddPersistentListener(&draws, [](DrawResultProxy& d, const DrawResultResponse& r) {
         d.SetResultEndTrigger(r);
         d.SendDrawResultFinish(r);
     });
-    t._resultEndEvent.AddPersistentListener(panel, [](platform::SceneObject& o, const DrawResultResponse&) { o.SetActive(false); });
+    t._resultEndEvent.AddPersistentListener(
+        panel, [](platform::SceneObject& o, const DrawResultResponse&) { o.SetActive(false); });
     t._endUpdateEvent.AddPersistentListener(&steps, &FishMachineBetProcessing::Play);
     t._startUpdateEvent.AddPersistentListener(s.group, [](PlayersGroupControl& g, const ShotResultResponse& r) {
         if (PlayController* c = g.ControllerOf(r.clientSeatNumber))
-            if (c->_fortShoot && c->_fortShoot->CurCannonControl()) c->_fortShoot->CurCannonControl()->SetCannonTileScoreUpdate(0, 0);
+            if (c->_fortShoot && c->_fortShoot->CurCannonControl())
+                c->_fortShoot->CurCannonControl()->SetCannonTileScoreUpdate(0, 0);
     });
 }
 
@@ -490,12 +504,16 @@ void BuildFishSeventyTwo(const FishWeaponsSetup& s, platform::SceneObject& games
     tap->onClick().AddListener([clickRef] {
         if (clickRef) clickRef->ClickButton();
     });
-    begin->_OnTotalScorePlay.AddPersistentListener(normal, [](platform::Text& t, const double& v) { t.setText(FishWeaponsNumber(v)); });
-    click->_OnClickEvent.AddPersistentListener(taps, [](platform::Text& t, const int32_t& v) { t.setText(std::to_string(v)); });
+    begin->_OnTotalScorePlay.AddPersistentListener(
+        normal, [](platform::Text& t, const double& v) { t.setText(FishWeaponsNumber(v)); });
+    click->_OnClickEvent.AddPersistentListener(
+        taps, [](platform::Text& t, const int32_t& v) { t.setText(std::to_string(v)); });
     // A reached stage asks the server for its win; the win shows in the stage's crit text.
-    click->_OnClickUpToStandardEvent.AddPersistentListener(click, [](SeventyTwoTransClickPlayer& c, const int32_t&) { c.SendCritical(); });
+    click->_OnClickUpToStandardEvent.AddPersistentListener(
+        click, [](SeventyTwoTransClickPlayer& c, const int32_t&) { c.SendCritical(); });
     click->_OnCriticalPlay.AddPersistentListener(crit, &SeventyTwoTransCritControl::ReceiveCriticalPlay);
-    end->_OnTotalWinEvent.AddPersistentListener(total, [](platform::Text& t, const double& v) { t.setText(FishWeaponsNumber(v)); });
+    end->_OnTotalWinEvent.AddPersistentListener(
+        total, [](platform::Text& t, const double& v) { t.setText(FishWeaponsNumber(v)); });
     // A scene change stops the game's players where they stand.
     for (DrawGamePlayer* player : std::initializer_list<DrawGamePlayer*>{begin, click, end})
         change._OnChangeScene.AddPersistentListener(player, [](DrawGamePlayer& d) { d.Stop(); });
@@ -505,7 +523,8 @@ void BuildFishSeventyTwo(const FishWeaponsSetup& s, platform::SceneObject& games
     });
 
     DrawTriggerData& t = draws.AddTrigger("Spec_014_1");
-    t._resultStartEvent.AddPersistentListener(panel, [](platform::SceneObject& o, const DrawResultResponse&) { o.SetActive(true); });
+    t._resultStartEvent.AddPersistentListener(
+        panel, [](platform::SceneObject& o, const DrawResultResponse&) { o.SetActive(true); });
     t._resultStartEvent.AddPersistentListener(crit, [](SeventyTwoTransCritControl& c, const DrawResultResponse&) {
         c.Reset();
         c.SetRandMapIndex();
@@ -516,14 +535,17 @@ void BuildFishSeventyTwo(const FishWeaponsSetup& s, platform::SceneObject& games
     });
     t._resultStartEvent.AddPersistentListener(click, &SeventyTwoTransClickPlayer::Init);
     t._playingUpdateEvent.AddPersistentListener(click, &SeventyTwoTransClickPlayer::ReceiveCriticalResult);
-    t._resultDoEndEvent.AddPersistentListener(click, [](SeventyTwoTransClickPlayer& c, const DrawResultResponse&) { c.CheckSendTimeUp(); });
+    t._resultDoEndEvent.AddPersistentListener(
+        click, [](SeventyTwoTransClickPlayer& c, const DrawResultResponse&) { c.CheckSendTimeUp(); });
     t._receiveResultEndEvent.AddPersistentListener(end, &SeventyTwoTransEndPlayer::SetTotalWin);
-    t._receiveResultEndEvent.AddPersistentListener(begin, [](SeventyTwoTransBeginPlayer& b, const DrawResultResponse& r) {
-        b.FinalResponseUpdate(r);
-        b.FinishPlay();
-    });
+    t._receiveResultEndEvent.AddPersistentListener(begin,
+                                                   [](SeventyTwoTransBeginPlayer& b, const DrawResultResponse& r) {
+                                                       b.FinalResponseUpdate(r);
+                                                       b.FinishPlay();
+                                                   });
     t._receiveOtherResultEndEvent.AddPersistentListener(&draws, &DrawResultProxy::ReceiveOtherPlayFinish);
-    t._resultEndEvent.AddPersistentListener(panel, [](platform::SceneObject& o, const DrawResultResponse&) { o.SetActive(false); });
+    t._resultEndEvent.AddPersistentListener(
+        panel, [](platform::SceneObject& o, const DrawResultResponse&) { o.SetActive(false); });
     t._endUpdateEvent.AddPersistentListener(&steps, &FishMachineBetProcessing::Play);
     t._playingDataUpdateEvent.AddPersistentListener(s.group, [](PlayersGroupControl& g, const ShotResultResponse& r) {
         if (FishMachineProxy::IsExist() && r.remainFishCoins >= 0)
@@ -561,12 +583,16 @@ void BuildFishExchange(const FishWeaponsSetup& s) {
     manager->_OnGolds.AddPersistentListener(gold, number);
     manager->_OnChips.AddPersistentListener(chip, number);
     manager->_OnFishCoins.AddPersistentListener(amount, number);
-    manager->_RatioEvent.AddPersistentListener(ratio, [](platform::Text& t, const int32_t& r) { t.setText("1 : " + std::to_string(r)); });
-    manager->_OnShowPanel.AddPersistentListener(panel, [](platform::SceneObject& o, const bool&) { o.SetActive(true); });
-    manager->_OnClosePanel.AddPersistentListener(panel, [](platform::SceneObject& o, const bool&) { o.SetActive(false); });
-    manager->_OnExchange.AddPersistentListener(s.proxy, [](FishMachineProxy& p, const std::string& currency, const double& v) {
-        p.ExchangeFishCoin(currency, static_cast<int64_t>(v));
-    });
+    manager->_RatioEvent.AddPersistentListener(
+        ratio, [](platform::Text& t, const int32_t& r) { t.setText("1 : " + std::to_string(r)); });
+    manager->_OnShowPanel.AddPersistentListener(panel,
+                                                [](platform::SceneObject& o, const bool&) { o.SetActive(true); });
+    manager->_OnClosePanel.AddPersistentListener(panel,
+                                                 [](platform::SceneObject& o, const bool&) { o.SetActive(false); });
+    manager->_OnExchange.AddPersistentListener(s.proxy,
+                                               [](FishMachineProxy& p, const std::string& currency, const double& v) {
+                                                   p.ExchangeFishCoin(currency, static_cast<int64_t>(v));
+                                               });
     // Done: the panel closes and the seat is released.
     manager->_OnScoreExchangeSuccess.AddPersistentListener(manager, [](ExchangeCoinManager& m, const double&) {
         m.ExchangePanelShow(false);
@@ -628,9 +654,8 @@ void BuildFishSeatWeapons(const FishWeaponsSetup& s, DrawResultProxy& draws,
         }
         controller->_IconInLineController = platform::Ref<IconInLineController>(icon);
         PlayerStatusControl* status = controller->_PlayerStatusControl.get();
-        icon->_OnSpecWeaponTurnOn.AddPersistentListener(status, [](PlayerStatusControl& st, const ShotResultResponse& r) {
-            st.SpecialStatusChange(r);
-        });
+        icon->_OnSpecWeaponTurnOn.AddPersistentListener(
+            status, [](PlayerStatusControl& st, const ShotResultResponse& r) { st.SpecialStatusChange(r); });
         icon->_OnSpecWeaponTurnOff.AddPersistentListener(status, &PlayerStatusControl::WeaponChangeBack);
 
         // The seat's draw, and the title of a draw running at the seat.
@@ -643,7 +668,8 @@ void BuildFishSeatWeapons(const FishWeaponsSetup& s, DrawResultProxy& draws,
 
         // The aim: a marker in the world on the locked fish.
         platform::SceneObject* marker = s.world->CreateChild("Aim" + std::to_string(i));
-        marker->AddComponent<platform::SpriteRenderer>()->sprite = platform::Sprite::Create("Aim_" + std::to_string(i), 70, 70);
+        marker->AddComponent<platform::SpriteRenderer>()->sprite =
+            platform::Sprite::Create("Aim_" + std::to_string(i), 70, 70);
         marker->SetActive(false);
         auto* aim = seat->AddComponent<AimControl>();
         aim->_fortShoot = controller->_fortShoot;
@@ -661,18 +687,22 @@ void BuildFishSeatWeapons(const FishWeaponsSetup& s, DrawResultProxy& draws,
     };
     for (auto& trigger : draws._DrawTriggerDatas) {
         std::string name = trigger->specId == "Spec_005_1" ? "Zurav" : "72 transformations";
-        trigger->_startUpdateEvent.AddPersistentListener(s.group, [titleOf, name](PlayersGroupControl& g, const ShotResultResponse& r) {
-            if (platform::Text* t = titleOf(g, r.clientSeatNumber)) {
-                t->setText(name);
-                t->sceneObject()->SetActive(true);
-            }
-        });
-        trigger->_endUpdateEvent.AddPersistentListener(s.group, [titleOf](PlayersGroupControl& g, const ShotResultResponse& r) {
-            if (platform::Text* t = titleOf(g, r.clientSeatNumber)) t->sceneObject()->SetActive(false);
-            // The draw was the seat's weapon: its icon leaves the line.
-            if (PlayController* c = g.ControllerOf(r.clientSeatNumber))
-                if (c->_IconInLineController) c->_IconInLineController->FinishPlay();
-        });
+        trigger->_startUpdateEvent.AddPersistentListener(
+            s.group, [titleOf, name](PlayersGroupControl& g, const ShotResultResponse& r) {
+                if (platform::Text* t = titleOf(g, r.clientSeatNumber)) {
+                    t->setText(name);
+                    t->sceneObject()->SetActive(true);
+                }
+            });
+        trigger->_endUpdateEvent.AddPersistentListener(s.group,
+                                                       [titleOf](PlayersGroupControl& g, const ShotResultResponse& r) {
+                                                           if (platform::Text* t = titleOf(g, r.clientSeatNumber))
+                                                               t->sceneObject()->SetActive(false);
+                                                           // The draw was the seat's weapon: its icon leaves the line.
+                                                           if (PlayController* c = g.ControllerOf(r.clientSeatNumber))
+                                                               if (c->_IconInLineController)
+                                                                   c->_IconInLineController->FinishPlay();
+                                                       });
     }
 }
 
@@ -694,7 +724,8 @@ void BuildFishWeapons(const FishWeaponsSetup& s) {
         std::string icon = icons ? icons->GetPrefabNameByName(k.specId) : std::string();
         if (icon.empty()) continue;
         scenes::AddPoolTemplate(s.pool, icon, [icon](platform::SceneObject& o) { FishWeaponsIconTemplate(o, icon); });
-        scenes::AddPoolTemplate(s.effects, icon, [icon, group](platform::SceneObject& o) { FishWeaponsFlyingIcon(o, icon, group); });
+        scenes::AddPoolTemplate(s.effects, icon,
+                                [icon, group](platform::SceneObject& o) { FishWeaponsFlyingIcon(o, icon, group); });
     }
     s.rewards->_specIconParameter = icons;
 
@@ -703,25 +734,28 @@ void BuildFishWeapons(const FishWeaponsSetup& s) {
     itemDrops->_OnIconDrop.AddPersistentListener(s.rewards, &RewardController::RewardPlay);
     if (auto* drops = s.machine->GetComponent<FishDropItemStepControl>()) {
         // A won weapon's icon drops from its fish through the item drop.
-        drops->_OnIconDrop.AddPersistentListener(itemDrops, [](ItemDropControl& d, const ShotResultResponse& r,
-                                                                 const RewardPlayData& data) {
-            d._response = r;
-            d._trans = data._StartTran;
-            d.DropItem();
-        });
+        drops->_OnIconDrop.AddPersistentListener(
+            itemDrops, [](ItemDropControl& d, const ShotResultResponse& r, const RewardPlayData& data) {
+                d._response = r;
+                d._trans = data._StartTran;
+                d.DropItem();
+            });
     }
     s.proxy->_OnSpecialWeaponFeatureResponse.AddPersistentListener(s.group, &PlayersGroupControl::AddSpecialIcon);
     // A weapon of the table entry is ready as it comes.
     s.proxy->_OnSpecialWeaponResponseEntry.AddPersistentListener(s.group, &PlayersGroupControl::AddSpecialIcon);
-    s.proxy->_OnRefundSpecialWeaponCount.AddPersistentListener(s.group, &PlayersGroupControl::RefundSpecialWeaponUseCount);
+    s.proxy->_OnRefundSpecialWeaponCount.AddPersistentListener(s.group,
+                                                               &PlayersGroupControl::RefundSpecialWeaponUseCount);
     auto* settle = s.machine->AddComponent<SpecialKeepScoreControl>();
     s.proxy->_OnShootingSpecialResponse.AddPersistentListener(settle, &SpecialKeepScoreControl::AddSpecialKeepData);
-    for (ShootingResponseEvent* ended : {&s.finish->_OnScoreFinishBySpinIdEvent, &s.finish->_OnScoreFinishByCheckIdEvent,
-                                         &s.finish->_OnScoreFinishByFishIdEvent})
+    for (ShootingResponseEvent* ended :
+         {&s.finish->_OnScoreFinishBySpinIdEvent, &s.finish->_OnScoreFinishByCheckIdEvent,
+          &s.finish->_OnScoreFinishByFishIdEvent})
         ended->AddPersistentListener(settle, [](SpecialKeepScoreControl& k, const ShotResultResponse& r) {
             if (!r.IsNormalWeapon()) k.RemoveScoreCount(r);
         });
-    for (ShootingResponseEvent* shown : {&settle->_OnReceiveFinishToShowEvent, &settle->_OnReceiveFinishToShowEventByKill})
+    for (ShootingResponseEvent* shown :
+         {&settle->_OnReceiveFinishToShowEvent, &settle->_OnReceiveFinishToShowEventByKill})
         shown->AddPersistentListener(s.group, &PlayersGroupControl::RemoveSpecicalIcon);
     s.proxy->_OnPlayerKeepReset.AddPersistentListener(settle, &SpecialKeepScoreControl::RemoveCoroutineDic);
 
@@ -773,8 +807,9 @@ void BuildFishWeapons(const FishWeaponsSetup& s) {
     switcher->_mainButton = platform::Ref<platform::SceneObject>(mainButton->sceneObject());
     switcher->_listPanel = platform::Ref<platform::SceneObject>(list);
     for (int seat = 0; seat < 4; ++seat) {
-        platform::Button* b = FishWeaponsButton(*list, ("Seat" + std::to_string(seat)).c_str(),
-                                                ("Seat " + std::to_string(seat + 1)).c_str(), {120, 48}, {0, 90.0f - 60.0f * seat});
+        platform::Button* b =
+            FishWeaponsButton(*list, ("Seat" + std::to_string(seat)).c_str(),
+                              ("Seat " + std::to_string(seat + 1)).c_str(), {120, 48}, {0, 90.0f - 60.0f * seat});
         switcher->_listChangeButton.emplace_back(b->sceneObject());
         platform::Ref<PlayerChangeController> ref(switcher);
         b->onClick().AddListener([ref, seat] {

@@ -30,7 +30,8 @@ namespace glix::integration {
 
 class FishTwoSeatsFixture : public FishTableFixture {
   protected:
-    FishTwoSeatsFixture(int32_t room, std::initializer_list<const char*> rowsOfB) : FishTableFixture(room), rowsOfB_(rowsOfB.begin(), rowsOfB.end()) {}
+    FishTwoSeatsFixture(int32_t room, std::initializer_list<const char*> rowsOfB)
+        : FishTableFixture(room), rowsOfB_(rowsOfB.begin(), rowsOfB.end()) {}
     // B's connection, noting what it hears.
     SocketIOManager* ConnectB() {
         platform::SceneObject* object = platform::SceneObject::Create("PlayerB");
@@ -121,7 +122,8 @@ class FishTwoSeatsFixture : public FishTableFixture {
             StepFor(0.25);  // the cannon's firing pace
             tap->onClick().Invoke();
             StepUntil([&] { return !table_->_BulletDic.empty() || !wins.empty(); });
-            StepUntil([&] { return table_->_BulletDic.empty() && table_->GetPlayInfoByIndex(seatA_)->bulletCount == 0; });
+            StepUntil(
+                [&] { return table_->_BulletDic.empty() && table_->GetPlayInfoByIndex(seatA_)->bulletCount == 0; });
         }
         table_->_OnShootingScoreFeatureResponse.RemoveListener(listener);
         return wins;

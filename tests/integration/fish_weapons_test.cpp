@@ -40,8 +40,8 @@ constexpr int32_t kFishWeaponsRoom = 2;
 class FishWeaponsTest : public glix::integration::FishTwoSeatsFixture {
   protected:
     FishWeaponsTest()
-        : FishTwoSeatsFixture(kFishWeaponsRoom, {scenes::kFishTableEntry, scenes::kFishCatchResult, scenes::kFishFireResult,
-                                                 scenes::kFishDrawResult, "notification"}) {}
+        : FishTwoSeatsFixture(kFishWeaponsRoom, {scenes::kFishTableEntry, scenes::kFishCatchResult,
+                                                 scenes::kFishFireResult, scenes::kFishDrawResult, "notification"}) {}
 
     void Award(const std::string& uid, const char* specId) {
         Json answer = glix::integration::Control("POST", "/__control/fish/award", {{"uid", uid}, {"specId", specId}});
@@ -96,7 +96,8 @@ TEST_F(FishWeaponsTest, AWonWaterCannonWaitsMountsRelaysItsPointAndItsCatchIsPai
     // The weapon waits in A's line as an icon until its icon has flown in, then the seat mounts it.
     IconInLineController* line = LineOf(seatA_);
     ASSERT_TRUE(StepUntil([&] { return line->WaitIconCount() == 1; }));
-    const std::string slot = "FishCanvas/Seats/Seat" + std::to_string(seatA_) + "/IconLine/Slot0/Icon_WaterCannon(Clone)";
+    const std::string slot =
+        "FishCanvas/Seats/Seat" + std::to_string(seatA_) + "/IconLine/Slot0/Icon_WaterCannon(Clone)";
     EXPECT_NE(Find(slot), nullptr);
     ASSERT_TRUE(StepUntil([&] { return CannonAt(seatA_) == 202; }));
     EXPECT_TRUE(table_->IsPlayerHaveSpecIcon());
@@ -137,7 +138,8 @@ TEST_F(FishWeaponsTest, AWonWaterCannonWaitsMountsRelaysItsPointAndItsCatchIsPai
     EXPECT_EQ(catchOfA.value("weaponIsLast", 0), 1);
     const int64_t won = catchOfA.value("totalWinFishCoins", int64_t{-1});
     EXPECT_GE(won, 0);
-    EXPECT_DOUBLE_EQ(static_cast<double>(catchOfA.value("remainFishCoins", int64_t{0})), before + static_cast<double>(won));
+    EXPECT_DOUBLE_EQ(static_cast<double>(catchOfA.value("remainFishCoins", int64_t{0})),
+                     before + static_cast<double>(won));
     // The weapon is spent: its icon leaves the line and the seat has its cannon again.
     ASSERT_TRUE(StepUntil([&] { return line->WaitIconCount() == 0 && CannonAt(seatA_) == normal; }));
     EXPECT_DOUBLE_EQ(table_->PlayerCurrentScore(seatA_), before + static_cast<double>(won));
@@ -181,7 +183,8 @@ TEST_F(FishWeaponsTest, AZuravDrawIsPickedAndEndedAndAnotherSeatsDrawShowsItsTit
     ASSERT_TRUE(StepUntil([&] { return !game->activeInHierarchy(); }));
     ASSERT_TRUE(StepUntil([&] { return !RelaysFromA("drawResultFinish").empty(); }));
     ASSERT_TRUE(StepUntil([&] { return CannonAt(seatA_) == 10 * (seatA_ + 1) + 1; }));
-    EXPECT_DOUBLE_EQ(table_->PlayerCurrentScore(seatA_), before + static_cast<double>(draw.value("totalWinFishCoins", 0)));
+    EXPECT_DOUBLE_EQ(table_->PlayerCurrentScore(seatA_),
+                     before + static_cast<double>(draw.value("totalWinFishCoins", 0)));
     EXPECT_EQ(Label(seatA_, "FishCoins"), Number(before + best3));
 
     // ---- B's own draw, by hand: its title shows at B's seat in A's scene until B reports its end ----
@@ -196,11 +199,14 @@ TEST_F(FishWeaponsTest, AZuravDrawIsPickedAndEndedAndAnotherSeatsDrawShowsItsTit
     std::string bullet;
     ASSERT_TRUE(StepUntil([&] {
         for (const Json& f : HeardByB(scenes::kFishFireResult))
-            if (f.value("seatNumber", 0) == atB_.SeatNumber && f.value("weaponType", "") == "0") bullet = f.value("bulletId", "");
+            if (f.value("seatNumber", 0) == atB_.SeatNumber && f.value("weaponType", "") == "0")
+                bullet = f.value("bulletId", "");
         return !bullet.empty();
     }));
     Json catchOfB = table;
-    catchOfB.update({{"bulletId", bullet}, {"weaponType", "0"}, {"weaponIndex", "0"},
+    catchOfB.update({{"bulletId", bullet},
+                     {"weaponType", "0"},
+                     {"weaponIndex", "0"},
                      {"fishList", Json::array({{{"scriptId", ""}, {"fishId", fishId}, {"specType", ""}}})}});
     b_->SendData("catch_fish", catchOfB);
     std::string uk;
@@ -213,7 +219,8 @@ TEST_F(FishWeaponsTest, AZuravDrawIsPickedAndEndedAndAnotherSeatsDrawShowsItsTit
         return !uk.empty();
     }));
     Json fireDraw = table;
-    fireDraw.update({{"fortAngle", 0}, {"isLockTarget", false}, {"fishCoins", 0}, {"weaponType", "2"}, {"weaponIndex", "Zurav"}});
+    fireDraw.update(
+        {{"fortAngle", 0}, {"isLockTarget", false}, {"fishCoins", 0}, {"weaponType", "2"}, {"weaponIndex", "Zurav"}});
     b_->SendData("fire", fireDraw);
     Json askDraw = table;
     askDraw.update({{"targetId", "bonusGame"}, {"specId", "Spec_005_1"}, {"uk", uk}});
@@ -259,13 +266,17 @@ TEST_F(FishWeaponsTest, ThePlayOfTheLockAndTheExchangeRunsAtTheTable) {
     // The play's seat is the first one; here it is the seat the table gave.
     static const char* kColours[] = {"Red", "Yellow", "Blue", "Green"};
     const std::string seat = std::to_string(seatA_);
-    for (auto [was, is] : {std::pair<std::string, std::string>{"Seat0", "Seat" + seat}, {"Aim0", "Aim" + seat},
-                           {"FortShoot0", "FortShoot" + seat}, {"Cannon_Red_", std::string("Cannon_") + kColours[seatA_ % 4] + "_"}})
-        for (size_t at = 0; (at = text.find(was, at)) != std::string::npos; at += is.size()) text.replace(at, was.size(), is);
+    for (auto [was, is] : {std::pair<std::string, std::string>{"Seat0", "Seat" + seat},
+                           {"Aim0", "Aim" + seat},
+                           {"FortShoot0", "FortShoot" + seat},
+                           {"Cannon_Red_", std::string("Cannon_") + kColours[seatA_ % 4] + "_"}})
+        for (size_t at = 0; (at = text.find(was, at)) != std::string::npos; at += is.size())
+            text.replace(at, was.size(), is);
     ScriptPlayer play;
     std::string error;
     ASSERT_TRUE(play.Load(text, error)) << error;
-    ASSERT_TRUE(StepUntil([&] { return !play.Step(platform::Time::realtimeSinceStartup()); }, std::chrono::seconds(120)));
+    ASSERT_TRUE(
+        StepUntil([&] { return !play.Step(platform::Time::realtimeSinceStartup()); }, std::chrono::seconds(120)));
     EXPECT_FALSE(play.failed()) << play.failure();
 
     login_->Exit();

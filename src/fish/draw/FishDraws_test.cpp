@@ -21,7 +21,8 @@ class FishDrawsTest : public socket_test::SocketIOFixture {
         proxy = platform::SceneObject::Create("FishMachineProxy")->AddComponent<FishMachineProxy>();
         draws = proxy->sceneObject()->AddComponent<DrawResultProxy>();
         for (int seat = 0; seat < 4; ++seat) {
-            auto* control = platform::SceneObject::Create("Seat" + std::to_string(seat))->AddComponent<DrawResultControl>();
+            auto* control =
+                platform::SceneObject::Create("Seat" + std::to_string(seat))->AddComponent<DrawResultControl>();
             control->_seatIndex = seat;
             draws->_controls.emplace_back(control);
         }
@@ -33,14 +34,18 @@ class FishDrawsTest : public socket_test::SocketIOFixture {
                    {{"seatNumber", 2}, {"uid", "u2"}, {"nickname", "N2"}, {"fishCoins", 1000}}}}});
     }
     static Json Zurav(int seatNumber, Json bg) {
-        return Json{{"seatNumber", seatNumber}, {"tableId", "1001"}, {"targetId", "bonusGame"}, {"uk", "k"},
-                    {"totalWinFishCoins", 60},   {"remainFishCoins", 1060},
+        return Json{{"seatNumber", seatNumber},
+                    {"tableId", "1001"},
+                    {"targetId", "bonusGame"},
+                    {"uk", "k"},
+                    {"totalWinFishCoins", 60},
+                    {"remainFishCoins", 1060},
                     {"result", {{"specId", "Spec_005_1"}, {"bg", std::move(bg)}}}};
     }
     static Json Paipai(int seatNumber, Json result) {
         result["specId"] = "Spec_014_1";
-        return Json{{"seatNumber", seatNumber}, {"tableId", "1001"}, {"targetId", "paipai"}, {"uk", "p"},
-                    {"totalWinFishCoins", 0},    {"result", std::move(result)}};
+        return Json{{"seatNumber", seatNumber}, {"tableId", "1001"},          {"targetId", "paipai"}, {"uk", "p"},
+                    {"totalWinFishCoins", 0},   {"result", std::move(result)}};
     }
 
     FishMachineProxy* proxy = nullptr;
@@ -50,13 +55,15 @@ class FishDrawsTest : public socket_test::SocketIOFixture {
 TEST_F(FishDrawsTest, ZuravPicksShowThePrizesInRankOrderAndTheRestRevealsWhatExists) {
     // Ranks [1, 3, 2]: whatever the shuffle, the reveal order is 30, 20, 10.
     for (uint64_t seed : {1u, 2u, 3u}) {
-        auto order = ZuravChoosePlayer::RevealOrder(Json{{"bg", {{"bgScore", {1, 3, 2}}, {"scriptInfo", {10, 30, 20}}}}}, seed);
+        auto order =
+            ZuravChoosePlayer::RevealOrder(Json{{"bg", {{"bgScore", {1, 3, 2}}, {"scriptInfo", {10, 30, 20}}}}}, seed);
         ASSERT_EQ(order.size(), 3u);
         EXPECT_EQ(order[0].scriptInfo, 30);
         EXPECT_EQ(order[2].scriptInfo, 10);
     }
     // Fewer values than ranks: only the pairs are prizes; no "bg" gives none.
-    EXPECT_EQ(ZuravChoosePlayer::RevealOrder(Json{{"bg", {{"bgScore", {1, 3, 2}}, {"scriptInfo", {10}}}}}, 1).size(), 1u);
+    EXPECT_EQ(ZuravChoosePlayer::RevealOrder(Json{{"bg", {{"bgScore", {1, 3, 2}}, {"scriptInfo", {10}}}}}, 1).size(),
+              1u);
     EXPECT_TRUE(ZuravChoosePlayer::RevealOrder(Json::object(), 1).empty());
 
     platform::SceneObject* game = platform::SceneObject::Create("Zurav");
@@ -103,7 +110,8 @@ TEST_F(FishDrawsTest, TheClickGameCountsStagesAndSendsItsRequestsOnlyWhileTheyCo
     click->_OnClickUpToStandardEvent.AddListener([&](const int32_t& v) { reached.push_back(v); });
     click->_OnClickFinishEvent.AddListener([&](const int32_t& v) { finished.push_back(v); });
     Json script = Json::array({{{"click", 5}, {"win", 20}, {"multi", 2}}, {{"click", 10}, {"win", 40}, {"multi", 4}}});
-    Json start = Paipai(1, {{"weapon", {{"extra", {{"stage", 0}, {"normalWin", 1000}, {"bonusWin", 0}, {"script", script}}}}}});
+    Json start =
+        Paipai(1, {{"weapon", {{"extra", {{"stage", 0}, {"normalWin", 1000}, {"bonusWin", 0}, {"script", script}}}}}});
     click->Init(DrawResultProxy::CreateDrawResultResponse(start));
     for (int i = 0; i < 15; ++i) click->ClickButton();
     EXPECT_EQ(reached, (std::vector<int32_t>{0, 1}));

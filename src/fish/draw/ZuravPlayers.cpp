@@ -79,7 +79,8 @@ std::vector<ZuravChoosePlayer::ZuravData> ZuravChoosePlayer::RevealOrder(const p
         std::uniform_int_distribution<size_t> at(0, out.size());
         out.insert(out.begin() + static_cast<std::ptrdiff_t>(at(random)), d);
     }
-    std::stable_sort(out.begin(), out.end(), [](const ZuravData& a, const ZuravData& b) { return a.bgScore > b.bgScore; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const ZuravData& a, const ZuravData& b) { return a.bgScore > b.bgScore; });
     return out;
 }
 

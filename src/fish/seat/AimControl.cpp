@@ -36,7 +36,7 @@ bool AimControl::IsLockTargetOn() const {
 
 FishData* AimControl::CurrentLcokFishData() const {
     return _fishId.empty() || !FishMachineProxy::IsExist() ? nullptr
-                                                             : FishMachineProxy::Instance()->GetFishDataByFishID(_fishId);
+                                                           : FishMachineProxy::Instance()->GetFishDataByFishID(_fishId);
 }
 
 void AimControl::CurrentLcokFishData(const FishData* fish) {
@@ -127,7 +127,8 @@ void AimControl::ShowAimGroupData(int32_t group) {
 
 void AimControl::ShowMarkerOn(const FishData& fish, int32_t part) {
     if (!_Aim || !fish._fishControl) return;
-    if (platform::Transform* at = fish._fishControl->GetAimTargetPart(part)) _Aim->transform()->setPosition(at->position());
+    if (platform::Transform* at = fish._fishControl->GetAimTargetPart(part))
+        _Aim->transform()->setPosition(at->position());
     _Aim->SetActive(true);
 }
 

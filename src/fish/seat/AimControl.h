@@ -63,8 +63,8 @@ class AimControl : public platform::Component {
     int32_t _lockTargetFishPartIndex = 0;
     int32_t _currentGroupIndex = -1;
     std::string _tempFishID;
-    std::string _fishId;                // the current target, looked up each frame in the fish registry
-    std::string _manualHangUpFishId;    // the hang-up target
+    std::string _fishId;              // the current target, looked up each frame in the fish registry
+    std::string _manualHangUpFishId;  // the hang-up target
     FishLockSyncData _lockSyncFishData, _lockOriginFishData;
 
     int32_t SeatIndex() const;

@@ -43,8 +43,8 @@ class CannonControl : public platform::Component {
     ShootPlayerDataEvent _OnFire, _OnTargetSet;
     Event<ShotResultResponse> _OnSpecialWeaponOtherFire, _OnSpecialWeaponTargetSet, _OnFinishSpecailPlay;
     IntEvent _OnSeatSpecificEvent, _OnSeatDirectEvent;
-    StringEvent _OnLockTargetSprite;                 // the locked group's sprite on the cannon
-    Event<double, double> _OnCannonTitleScore;       // a bonus's current score and total on the title
+    StringEvent _OnLockTargetSprite;            // the locked group's sprite on the cannon
+    Event<double, double> _OnCannonTitleScore;  // a bonus's current score and total on the title
     Event<> _OnCannonTitleFinish;
     Event<platform::Transform*> _OnRootTrans;
 

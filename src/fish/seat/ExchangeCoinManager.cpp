@@ -32,7 +32,8 @@ bool ExchangeCoinManager::GoldOn() const {
 
 void ExchangeCoinManager::Toast(const char* key) {
     if (!WindowManager::IsExist()) return;
-    WindowManager::Instance()->Prompt(SystemProxy::IsExist() ? SystemProxy::Instance()->GetMultiLanguageData(key) : key);
+    WindowManager::Instance()->Prompt(SystemProxy::IsExist() ? SystemProxy::Instance()->GetMultiLanguageData(key)
+                                                             : key);
 }
 
 void ExchangeCoinManager::TmpGold(double value) {
@@ -77,7 +78,8 @@ void ExchangeCoinManager::ReceiveCheckCreditAccounting(const platform::Json& res
         FishMachineProxy* proxy = FishMachineProxy::Instance();
         const std::string& room = proxy->_FishMachineInfo().FishRoomId;
         _TableIdEvent.Invoke(room.empty() ? 0 : static_cast<int32_t>(std::strtol(room.c_str(), nullptr, 10)));
-        _SeatNumberEvent.Invoke(FishMachineSeatNumberConvert::GetFishMachineSeatNumberToServer(proxy->OwnerFortIndex()));
+        _SeatNumberEvent.Invoke(
+            FishMachineSeatNumberConvert::GetFishMachineSeatNumberToServer(proxy->OwnerFortIndex()));
     }
     if (int32_t ratio = J::GetInt(result, "ratio"); ratio > 0) ExchangeRatio = ratio;  // else the ratio held
     _RatioEvent.Invoke(static_cast<int32_t>(ExchangeRatio));
@@ -236,8 +238,7 @@ void ExchangeCoinManager::ExchangeFishCoin() {
         if (c != ',') digits += c;
     // Only a whole decimal number is an amount; anything else is no amount at all.
     double amount = 0;
-    bool number = !digits.empty() && digits.size() <= 15 &&
-                  digits.find_first_not_of("0123456789") == std::string::npos;
+    bool number = !digits.empty() && digits.size() <= 15 && digits.find_first_not_of("0123456789") == std::string::npos;
     if (number) amount = std::stod(digits);
     if (!CheckInputNumber(amount)) return;
     std::string currency = "chip";

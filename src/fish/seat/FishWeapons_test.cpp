@@ -33,9 +33,11 @@ class FishWeaponsTest : public socket_test::SocketIOFixture {
         groups = std::make_shared<TargetTypeParameter>();
         LockTargetDataList list;
         for (int g = 0; g < 3; ++g)
-            list._lockTargetGroupDataList.push_back({"G" + std::to_string(g), "Lock_G" + std::to_string(g),
+            list._lockTargetGroupDataList.push_back({"G" + std::to_string(g),
+                                                     "Lock_G" + std::to_string(g),
                                                      {"Fish0" + std::to_string(g), "Other0" + std::to_string(g)},
-                                                     "", 3 - g});
+                                                     "",
+                                                     3 - g});
         groups->_lockTargetDataList.push_back(list);
         manager = platform::SceneObject::Create("LockTargetManager")->AddComponent<LockTargetManager>();
         manager->_targetGroupParameter = groups;
@@ -201,9 +203,11 @@ TEST_F(FishWeaponsTest, ThePanelOrdersAllGroupsByTheirPriorityAndNumbersThemRoun
         row->_toggle = platform::Ref<platform::Toggle>(o.AddComponent<platform::Toggle>());
     });
     // Five groups, two of equal priority, and three order images.
-    groups->_lockTargetDataList[0]._lockTargetGroupDataList = {
-        {"A", "", {"F0"}, "", 2}, {"B", "", {"F1"}, "", 1}, {"C", "", {"F2"}, "", 2}, {"D", "", {"F3"}, "", 0},
-        {"E", "", {"F4"}, "", 5}};
+    groups->_lockTargetDataList[0]._lockTargetGroupDataList = {{"A", "", {"F0"}, "", 2},
+                                                               {"B", "", {"F1"}, "", 1},
+                                                               {"C", "", {"F2"}, "", 2},
+                                                               {"D", "", {"F3"}, "", 0},
+                                                               {"E", "", {"F4"}, "", 5}};
     auto* panel = platform::SceneObject::Create("LockSelectPanel")->AddComponent<LockSelectControl>();
     panel->_root = platform::Ref<platform::Transform>(panel->transform());
     panel->_SpirteList = {"1", "2", "3"};
@@ -285,13 +289,13 @@ class FishExchangeTest : public FishWeaponsTest {
         exchange->_toggleChip = platform::Ref<platform::Toggle>(chip);
         exchange->_toggleGold = platform::Ref<platform::Toggle>(gold);
         exchange->_inputGold = platform::Ref<platform::Text>(amount);
-        exchange->_OnExchange.AddListener([this](const std::string& c, const double& v) { exchanged.emplace_back(c, v); });
+        exchange->_OnExchange.AddListener(
+            [this](const std::string& c, const double& v) { exchanged.emplace_back(c, v); });
         Step();
     }
     static Json Balances(double gold, double chip, double fish) {
-        return Json{{"ratio", 10},        {"inputType", "chip"}, {"gold", gold},       {"chip", chip},
-                    {"settleGold", gold}, {"settleChip", chip},  {"fishCoins", fish}, {"fishChip", 0},
-                    {"fishGold", 0},      {"mix", false}};
+        return Json{{"ratio", 10},        {"inputType", "chip"}, {"gold", gold},  {"chip", chip},  {"settleGold", gold},
+                    {"settleChip", chip}, {"fishCoins", fish},   {"fishChip", 0}, {"fishGold", 0}, {"mix", false}};
     }
 
     ExchangeCoinManager* exchange = nullptr;

@@ -5,10 +5,10 @@
 #include "fish/net/FishMachineProxy.h"
 #include "fish/net/FishMachineSeatNumberConvert.h"
 #include "fish/seat/AimControl.h"
-#include "fish/seat/WeaponInputController.h"
 #include "fish/seat/CannonControl.h"
 #include "fish/seat/PlayController.h"
 #include "fish/seat/PowerCannonControl.h"
+#include "fish/seat/WeaponInputController.h"
 #include "fish/table/BulletCollider.h"
 #include "fish/table/FishControl.h"
 #include "fish/table/FishTableParameters.h"
@@ -45,13 +45,15 @@ int32_t FortShoot::FortSetProcessStatus() const {
 }
 
 void FortShoot::SetCatchBulletId(const ShotResultResponse& response) {
-    if (SpecialWeaponInputController* input = _currentCannonControl ? _currentCannonControl->InputController() : nullptr)
+    if (SpecialWeaponInputController* input =
+            _currentCannonControl ? _currentCannonControl->InputController() : nullptr)
         input->CatchBulletId(response.getWPBulletId);
 }
 
 void FortShoot::CheckAmountCount(const ShotResultResponse& response) {
     // A weapon with no shot left takes no more input until a refund gives one back.
-    if (SpecialWeaponInputController* input = _currentCannonControl ? _currentCannonControl->InputController() : nullptr)
+    if (SpecialWeaponInputController* input =
+            _currentCannonControl ? _currentCannonControl->InputController() : nullptr)
         if (response.weaponFireRemainingAmount <= 0) input->IsCanControl(false);
 }
 

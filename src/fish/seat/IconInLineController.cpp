@@ -48,7 +48,8 @@ void IconInLineController::ClearAllIcon() {
 
 void IconInLineController::IconIsReady(const ShotResultResponse& response) {
     for (auto& entry : _IconResponseWaitingList) {
-        bool same = !response.getWPuk.empty() ? entry->getWPuk == response.getWPuk : entry->actSpecId == response.actSpecId;
+        bool same =
+            !response.getWPuk.empty() ? entry->getWPuk == response.getWPuk : entry->actSpecId == response.actSpecId;
         if (same && !entry->isSpecialWeaponReady) {
             entry->isSpecialWeaponReady = true;
             break;
@@ -69,9 +70,9 @@ void IconInLineController::UpdateIcon() {
         std::string name = _parameter ? _parameter->GetPrefabNameByName(entry.actSpecId) : std::string();
         platform::RectTransform* slot = _trans[i].get();
         // A weapon without an icon template draws none; it still waits in the line.
-        platform::SceneObject* object =
-            name.empty() || !slot || !GameObjectPool::IsExist() ? nullptr
-                                                                : GameObjectPool::Instance()->GetGameObject(name, slot, slot);
+        platform::SceneObject* object = name.empty() || !slot || !GameObjectPool::IsExist()
+                                            ? nullptr
+                                            : GameObjectPool::Instance()->GetGameObject(name, slot, slot);
         InLineIcon* icon = object ? object->GetComponent<InLineIcon>() : nullptr;
         if (!icon) continue;
         object->transform()->setLocalScale({1, 1, 1});

@@ -49,17 +49,20 @@ void LockSelectControl::Init() {
         if (row && GameObjectPool::IsExist()) GameObjectPool::Instance()->DesGameObject(row->sceneObject(), 0);
     _LockSelectItemList.clear();
     if (!GameObjectPool::IsExist()) return;
-    bool tolvaria = FishMachineProxy::IsExist() && FishMachineProxy::Instance()->_fishPlatformType == FishPlatformType::TOLVARIA;
+    bool tolvaria =
+        FishMachineProxy::IsExist() && FishMachineProxy::Instance()->_fishPlatformType == FishPlatformType::TOLVARIA;
     for (size_t i = 0; i < _groupData.size(); ++i) {
-        platform::SceneObject* object = GameObjectPool::Instance()->GetGameObject(_prefabName, _root.get(), _root.get());
+        platform::SceneObject* object =
+            GameObjectPool::Instance()->GetGameObject(_prefabName, _root.get(), _root.get());
         LockSelectItem* row = object ? object->GetComponent<LockSelectItem>() : nullptr;
         if (!row) continue;
         const LockTargetGroupData& group = _groupData[i];
         object->setName("Row" + std::to_string(i));
         row->Init(static_cast<int32_t>(i));
         row->SetSprite(group._sprite);
-        showInfo = tolvaria && SystemProxy::IsExist() ? SystemProxy::Instance()->GetMultiLanguageData(group._lockFishInfo)
-                                                      : group._lockFishInfo;
+        showInfo = tolvaria && SystemProxy::IsExist()
+                       ? SystemProxy::Instance()->GetMultiLanguageData(group._lockFishInfo)
+                       : group._lockFishInfo;
         row->SetInfo(showInfo);
         row->_orderIndex = group._lockOrder;
         _LockSelectItemList.emplace_back(row);
@@ -107,8 +110,9 @@ void LockSelectControl::ClickSelectAllItems() {
         std::vector<LockSelectItem*> rows;
         for (auto& row : _LockSelectItemList)
             if (row) rows.push_back(row.get());
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const LockSelectItem* a, const LockSelectItem* b) { return a->OrderIndex() < b->OrderIndex(); });
+        std::stable_sort(rows.begin(), rows.end(), [](const LockSelectItem* a, const LockSelectItem* b) {
+            return a->OrderIndex() < b->OrderIndex();
+        });
         std::vector<int32_t> ordered;
         for (const LockSelectItem* row : rows) ordered.push_back(row->Index());
         manager->TmpSelectOrderList(ordered);

@@ -35,7 +35,8 @@ void LockTargetManager::Start() {
 }
 
 platform::Routine LockTargetManager::InitWhenSeated() {
-    co_await platform::WaitUntil{[] { return FishMachineProxy::IsExist() && FishMachineProxy::Instance()->PlayerCount() > 0; }};
+    co_await platform::WaitUntil{
+        [] { return FishMachineProxy::IsExist() && FishMachineProxy::Instance()->PlayerCount() > 0; }};
     Init();
 }
 
@@ -150,7 +151,8 @@ void LockTargetManager::CloseLockEvent(int32_t seat, bool needSwitchCannon) {
 }
 
 void LockTargetManager::CheckCurrentTarget(int32_t seat) {
-    FishMachinePlayerInfo* info = FishMachineProxy::IsExist() ? FishMachineProxy::Instance()->GetPlayInfoByIndex(seat) : nullptr;
+    FishMachinePlayerInfo* info =
+        FishMachineProxy::IsExist() ? FishMachineProxy::Instance()->GetPlayInfoByIndex(seat) : nullptr;
     bool on = !GetSelectOrderList(seat).empty();
     if (info) info->IsLockTarget = on;
     (on ? _OnLockTargetOnEvent : _OnLockTargetOffEvent).Invoke(seat);
@@ -234,7 +236,8 @@ void LockTargetManager::SetNewTargetBySelectMode(int32_t seat, const std::string
     if (proxy->IsPlayerHaveSpecIcon()) return;
     _currentTargetFishID = fishId;
     FishData* fish = proxy->GetFishDataByFishID(fishId);
-    int32_t group = fish && _targetGroupParameter ? _targetGroupParameter->GetGroupId(_targetGroupSelect, fish->type) : -1;
+    int32_t group =
+        fish && _targetGroupParameter ? _targetGroupParameter->GetGroupId(_targetGroupSelect, fish->type) : -1;
     if (group < 0) return;  // an unknown fish, or one of no group
     auto& list = _selectOrder[seat];
     if (_isLockTargetSelectMode) {

@@ -6,11 +6,11 @@
 #include "fish/draw/DrawResultProxy.h"
 #include "fish/draw/ScoreGroupControl.h"
 #include "fish/net/FishMachineProxy.h"
-#include "fish/seat/CannonControl.h"
 #include "fish/seat/AimControl.h"
+#include "fish/seat/CannonControl.h"
 #include "fish/seat/FortShoot.h"
-#include "fish/seat/LockTargetManager.h"
 #include "fish/seat/IconInLineController.h"
+#include "fish/seat/LockTargetManager.h"
 #include "fish/seat/PlayController.h"
 #include "fish/seat/Player2DView.h"
 #include "fish/seat/PlayerStatusControl.h"
@@ -319,7 +319,8 @@ void PlayersGroupControl::BonusPlayingUpdate(const DrawResultResponse& drawRespo
             if (auto e = w->find("extra"); e != w->end() && e->is_object()) total = J::Getdouble(*e, "bonusWin");
     }
     FortShoot* fort = FortOf(drawResponse.id);
-    if (CannonControl* cannon = fort ? fort->CurCannonControl() : nullptr) cannon->SetCannonTileScoreUpdate(current, total);
+    if (CannonControl* cannon = fort ? fort->CurCannonControl() : nullptr)
+        cannon->SetCannonTileScoreUpdate(current, total);
 }
 
 void PlayersGroupControl::OtherBonusTitlePlayEnd(const DrawResultResponse& drawResponse) {
@@ -535,7 +536,8 @@ void PlayersGroupControl::SetSelectModeCurrentFishData(int32_t seat, const FishD
 void PlayersGroupControl::SyncLockTargetInfo(int32_t seat) {
     const FishMachinePlayerInfo* info =
         FishMachineProxy::IsExist() ? FishMachineProxy::Instance()->GetPlayInfoByIndex(seat) : nullptr;
-    if (AimControl* aim = PlayersGroupAimOf(*this, seat); aim && info && info->IsLockTarget) aim->ForceSyncLockTargetInfo();
+    if (AimControl* aim = PlayersGroupAimOf(*this, seat); aim && info && info->IsLockTarget)
+        aim->ForceSyncLockTargetInfo();
 }
 
 void PlayersGroupControl::SelfLockTargetSpriteUpdate() {

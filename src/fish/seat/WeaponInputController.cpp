@@ -57,8 +57,9 @@ void SpecialWeaponInputController::RequestSpecialShoot(const FortShoot::FortShoo
 void SpecialWeaponInputController::RequestSpecialShootWithoutChecking(const FortShoot::FortShootPlayerData& data) {
     if (!_specialBulletCollider || !IsOwnSeat(data.clientSeatNumber)) return;
     std::string type = _control ? std::to_string(_control->weaponType) : data.weaponType;
-    std::string index = _control && _specialWeaponParameter ? _specialWeaponParameter->GetOriginalName(_control->weaponIndex)
-                                                             : data.weaponIndex;
+    std::string index = _control && _specialWeaponParameter
+                            ? _specialWeaponParameter->GetOriginalName(_control->weaponIndex)
+                            : data.weaponIndex;
     SendSpecialFire(data, type, index);
 }
 
@@ -71,15 +72,15 @@ void SpecialWeaponInputController::SendSpecialFire(const FortShoot::FortShootPla
                                                    const std::string& index) {
     if (!SocketIOManager::IsExist()) return;
     SocketIOManager::Instance()->SendData(
-        "fire",
-        platform::Json{{"tableId", data.fishRoomId},
-                       {"seatNumber", FishMachineSeatNumberConvert::GetFishMachineSeatNumberToServer(data.clientSeatNumber)},
-                       {"nickname", data.nickName},
-                       {"fishCoins", data.betValue},
-                       {"weaponType", type},
-                       {"weaponIndex", index},
-                       {"isLockTarget", false},
-                       {"fortAngle", data.rootRotateZ}});
+        "fire", platform::Json{{"tableId", data.fishRoomId},
+                               {"seatNumber",
+                                FishMachineSeatNumberConvert::GetFishMachineSeatNumberToServer(data.clientSeatNumber)},
+                               {"nickname", data.nickName},
+                               {"fishCoins", data.betValue},
+                               {"weaponType", type},
+                               {"weaponIndex", index},
+                               {"isLockTarget", false},
+                               {"fortAngle", data.rootRotateZ}});
 }
 
 // ---- the attack point ----
@@ -131,14 +132,15 @@ void SpecialWeaponInputController::SyncSpecWeaponPosition(bool isFirstTime, cons
     }
     SocketIOManager::Instance()->SendNotification(
         isFirstTime ? "specWeaponFirstAttack" : "specWeaponMovingToTarget", data.fishRoomId,
-        platform::Json{{"tableId", data.fishRoomId},
-                       {"seatNumber", FishMachineSeatNumberConvert::GetFishMachineSeatNumberToServer(data.clientSeatNumber)},
-                       {"nickname", data.nickName},
-                       {"weaponType", data.weaponType},
-                       {"weaponIndex", data.weaponIndex},
-                       {"targetPositionX", x},
-                       {"targetPositionY", y},
-                       {"targetPositionZ", z}});
+        platform::Json{
+            {"tableId", data.fishRoomId},
+            {"seatNumber", FishMachineSeatNumberConvert::GetFishMachineSeatNumberToServer(data.clientSeatNumber)},
+            {"nickname", data.nickName},
+            {"weaponType", data.weaponType},
+            {"weaponIndex", data.weaponIndex},
+            {"targetPositionX", x},
+            {"targetPositionY", y},
+            {"targetPositionZ", z}});
 }
 
 void SpecialWeaponInputController::OtherSpecialWeaponTargetSet(const ShotResultResponse& response) {

@@ -36,7 +36,8 @@ class SpecialBulletCollider : public platform::Component {
     const std::string& BulletId() const { return _bulletId; }
     float FinalRadius() const { return _finalRadius; }
     void Init();
-    void SetBulletData(FortShoot* fortShoot, const std::string& bulletId, int32_t specialWeaponType, int32_t weaponIndex);
+    void SetBulletData(FortShoot* fortShoot, const std::string& bulletId, int32_t specialWeaponType,
+                       int32_t weaponIndex);
     // The colliders the weapon hits for the seat that fired it.
     std::vector<platform::Collider2D*> GetHitColliderByMethod(int32_t playerIndex) const;
     void NormalNetPlay();
