@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,5 +51,28 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   private:
     std::map<std::string, std::vector<double>> times_;
 };
+
+// One side of a ratio: a benchmark's name and what its line says it measured.
+struct BenchSide {
+    const char* name;
+    std::string label;
+};
+
+// The main of a benchmark that sets a frame against a floor of like work: runs the benchmarks, then
+// prints the medians of `frame` and `floor` over their repetitions and the median ratio of the two.
+inline int RunRatioBenchmarks(int argc, char** argv, int repetitions, const BenchSide& frame, const BenchSide& floor) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const auto& a = reporter.Times(frame.name);
+    const auto& b = reporter.Times(floor.name);
+    std::printf("\nmedians of %d repetitions\n", repetitions);
+    if (!a.empty()) std::printf("%s %.2f us\n", frame.label.c_str(), Median(a));
+    if (!b.empty()) std::printf("%s %.2f us\n", floor.label.c_str(), Median(b));
+    if (!a.empty() && !b.empty()) std::printf("  / the packed loop = %.1f\n", MedianRatio(a, b));
+    return 0;
+}
 
 }  // namespace glix::bench

@@ -5,7 +5,6 @@
 // fish's position). It prints the medians and the median ratio of the two.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,9 +25,6 @@
 namespace {
 
 using namespace platform;
-using glix::bench::Median;
-using glix::bench::MedianRatio;
-using glix::bench::SummaryReporter;
 
 constexpr int kFishBenchSeats = 4;
 constexpr int kFishBenchFish = 200;
@@ -141,18 +137,9 @@ BENCHMARK(BM_PackedAimLookups)->Unit(benchmark::kMicrosecond)->Repetitions(kFish
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    const auto& frame = reporter.Times("BM_FishLockedSeatsFrame");
-    const auto& packed = reporter.Times("BM_PackedAimLookups");
-    std::printf("\nmedians of %d repetitions\n", kFishBenchRepetitions);
-    if (!frame.empty())
-        std::printf("frame of %d locked seats over %d fish %.2f us\n", kFishBenchSeats, kFishBenchFish, Median(frame));
-    if (!packed.empty()) std::printf("packed loop of the same lookups %.2f us\n", Median(packed));
-    if (!frame.empty() && !packed.empty()) std::printf("  / the packed loop = %.1f\n", MedianRatio(frame, packed));
-    return 0;
+    return glix::bench::RunRatioBenchmarks(
+        argc, argv, kFishBenchRepetitions,
+        {"BM_FishLockedSeatsFrame", "frame of " + std::to_string(kFishBenchSeats) + " locked seats over " +
+                                        std::to_string(kFishBenchFish) + " fish"},
+        {"BM_PackedAimLookups", "packed loop of the same lookups"});
 }

@@ -263,14 +263,7 @@ void AddFishCannonTemplates(platform::Transform* pool, const CannonStatusParamet
         PlayerStatusControl::FortStatus status = row._status;
         std::string name = row._PrefabName;
         scenes::AddPoolTemplate(pool, name, [status, name](platform::SceneObject& o) {
-            auto sprite = platform::Sprite::Create(name, 80, 130);
-            sprite->setPivot({0.5f, 0.3f});
-            o.AddComponent<platform::SpriteRenderer>()->sprite = std::move(sprite);
-            auto* animator = o.AddComponent<platform::Animator>();
-            animator->setRuntimeAnimatorController(FishCannonAnimator());
-            auto* cannon = o.AddComponent<CannonControl>();
-            cannon->_status = status;
-            cannon->_animator = platform::Ref<platform::Animator>(animator);
+            BuildFishCannonLook(o, name, 80, 130, status, FishCannonAnimator());
         });
     }
 }

@@ -196,14 +196,7 @@ class FishWeaponsLanding : public platform::Component {
 
 void FishWeaponsCannonTemplate(platform::SceneObject& o, const FishWeaponsKind& kind, PlayersGroupControl* group,
                                std::shared_ptr<const PrefabNameParameter> names, platform::Camera* camera) {
-    auto sprite = platform::Sprite::Create(kind.cannon, 90, 140);
-    sprite->setPivot({0.5f, 0.3f});
-    o.AddComponent<platform::SpriteRenderer>()->sprite = std::move(sprite);
-    auto* animator = o.AddComponent<platform::Animator>();
-    animator->setRuntimeAnimatorController(FishWeaponsCannonAnimator());
-    auto* cannon = o.AddComponent<CannonControl>();
-    cannon->_status = kind.status;
-    cannon->_animator = platform::Ref<platform::Animator>(animator);
+    CannonControl* cannon = BuildFishCannonLook(o, kind.cannon, 90, 140, kind.status, FishWeaponsCannonAnimator());
     cannon->weaponType = kind.weaponType;
     cannon->weaponIndex = kind.weaponIndex;
     cannon->isLockRotation = kind.weaponType == 2;  // a draw cannon does not turn
@@ -707,6 +700,20 @@ void BuildFishSeatWeapons(const FishWeaponsSetup& s, DrawResultProxy& draws,
 }
 
 }  // namespace
+
+CannonControl* BuildFishCannonLook(platform::SceneObject& o, const std::string& sprite, float width, float height,
+                                   PlayerStatusControl::FortStatus status,
+                                   const std::shared_ptr<platform::AnimatorController>& animator) {
+    auto look = platform::Sprite::Create(sprite, width, height);
+    look->setPivot({0.5f, 0.3f});
+    o.AddComponent<platform::SpriteRenderer>()->sprite = std::move(look);
+    auto* animation = o.AddComponent<platform::Animator>();
+    animation->setRuntimeAnimatorController(animator);
+    auto* cannon = o.AddComponent<CannonControl>();
+    cannon->_status = status;
+    cannon->_animator = platform::Ref<platform::Animator>(animation);
+    return cannon;
+}
 
 void BuildFishWeapons(const FishWeaponsSetup& s) {
     auto icons = SceneParameter<BasicPrefabParameter>("FishWeaponIconParameter");

@@ -2,11 +2,18 @@
 // the "FishTable" scene that BuildFishWeapons adds once the seats, the world and the socket service stand.
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "fish/seat/PlayerStatusControl.h"
+
 namespace platform {
+class AnimatorController;
 class Camera;
 class SceneObject;
 class Transform;
 }  // namespace platform
+class CannonControl;
 class FishMachineEventSystem;
 class FishMachineProxy;
 class FishScoreFinishControl;
@@ -35,5 +42,11 @@ struct FishWeaponsSetup {
 };
 
 void BuildFishWeapons(const FishWeaponsSetup& setup);
+
+// A cannon template's look and control: its sprite (the barrel pointing the way it fires) turning with the
+// seat's turning part, its animator and its CannonControl of that status.
+CannonControl* BuildFishCannonLook(platform::SceneObject& o, const std::string& sprite, float width, float height,
+                                   PlayerStatusControl::FortStatus status,
+                                   const std::shared_ptr<platform::AnimatorController>& animator);
 
 }  // namespace scenes

@@ -98,6 +98,17 @@ void PlayersGroupControl::ScoreUpdate(int32_t seat, double total) {
 
 // ---- shot answers ----
 
+ShotResultResponse PlayersGroupControl::ShotOf(const platform::Json& result, int32_t seat) {
+    ShotResultResponse response;
+    response.SpecType = J::GetString(result, "weaponType");
+    response.SpecIndex = J::GetString(result, "weaponIndex");
+    response.clientSeatNumber = seat;
+    response.bulletId = J::GetString(result, "bulletId");
+    response.remainFishCoins = J::GetLong(result, "remainFishCoins");
+    response.ReadWeaponAmounts(result);
+    return response;
+}
+
 void PlayersGroupControl::BulletShoot(const platform::Json& result) {
     if (!FishMachineProxy::IsExist() || !result.is_object()) return;
     FishMachineProxy* proxy = FishMachineProxy::Instance();
@@ -114,16 +125,7 @@ void PlayersGroupControl::BulletShoot(const platform::Json& result) {
         return;
     }
 
-    ShotResultResponse response;
-    response.SpecType = weaponType;
-    response.SpecIndex = J::GetString(result, "weaponIndex");
-    response.clientSeatNumber = seat;
-    response.bulletId = J::GetString(result, "bulletId");
-    response.remainFishCoins = J::GetLong(result, "remainFishCoins");
-    response.weaponAmount = J::GetInt(result, "amount");
-    response.weaponAmountShotting = J::GetInt(result, "amtOfShooting");
-    response.weaponFireRemainingAmount = response.weaponAmount - J::GetInt(result, "amtOfFired");
-    response.weaponCatchRemainingAmount = response.weaponAmountShotting - J::GetInt(result, "amtOfCatched");
+    ShotResultResponse response = ShotOf(result, seat);
     int32_t fortAngle = J::GetInt(result, "fortAngle");
     bool own = seat == proxy->OwnerFortIndex();
     // Another seat's cannon turns to where its player fired.
@@ -167,16 +169,8 @@ void PlayersGroupControl::ReceiveFireResultError(const platform::Json& result) {
 
 void PlayersGroupControl::SpecialBulletShoot(const platform::Json& result, int32_t seat) {
     FishMachineProxy* proxy = FishMachineProxy::Instance();
-    ShotResultResponse response;
-    response.SpecType = J::GetString(result, "weaponType");
-    response.SpecIndex = J::GetString(result, "weaponIndex");
-    response.clientSeatNumber = seat;
-    response.bulletId = response.getWPBulletId = J::GetString(result, "bulletId");
-    response.remainFishCoins = J::GetLong(result, "remainFishCoins");
-    response.weaponAmount = J::GetInt(result, "amount");
-    response.weaponAmountShotting = J::GetInt(result, "amtOfShooting");
-    response.weaponFireRemainingAmount = response.weaponAmount - J::GetInt(result, "amtOfFired");
-    response.weaponCatchRemainingAmount = response.weaponAmountShotting - J::GetInt(result, "amtOfCatched");
+    ShotResultResponse response = ShotOf(result, seat);
+    response.getWPBulletId = response.bulletId;
     PlayController* controller = ControllerOf(seat);
     FortShoot* fort = FortOf(seat);
     CannonControl* cannon = fort ? fort->CurCannonControl() : nullptr;
@@ -211,10 +205,7 @@ void PlayersGroupControl::UpdateIconRewardList(const platform::Json& result, int
         r.actType = J::GetString(entry, "weaponType");
         r.actSpecId = J::GetString(entry, "specId");
         r.weaponTotalWinFishCoins = J::GetLong(entry, "totalWinFishCoins");
-        r.weaponAmount = J::GetInt(entry, "amount");
-        r.weaponAmountShotting = J::GetInt(entry, "amtOfShooting");
-        r.weaponFireRemainingAmount = r.weaponAmount - J::GetInt(entry, "amtOfFired");
-        r.weaponCatchRemainingAmount = r.weaponAmountShotting - J::GetInt(entry, "amtOfCatched");
+        r.ReadWeaponAmounts(entry);
         if (c && c->_IconInLineController) c->_IconInLineController->AddIconInList(r);
     }
 }

@@ -134,6 +134,8 @@ class PlayersGroupControl : public platform::Component {
   private:
     // -1 becomes the own seat.
     static int32_t SeatOrOwn(int32_t seat);
+    // The record of a shot answer of the seat.
+    static ShotResultResponse ShotOf(const platform::Json& result, int32_t seat);
     // A seat of a relay from another seat; -1 for the own seat or a seat outside the table.
     static int32_t OtherSeatOf(const platform::Json& result, const char* where);
 };
