@@ -52,27 +52,26 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     std::map<std::string, std::vector<double>> times_;
 };
 
-// One side of a ratio: a benchmark's name and what its line says it measured.
-struct BenchSide {
-    const char* name;
-    std::string label;
-};
-
-// The main of a benchmark that sets a frame against a floor of like work: runs the benchmarks, then
-// prints the medians of `frame` and `floor` over their repetitions and the median ratio of the two.
-inline int RunRatioBenchmarks(int argc, char** argv, int repetitions, const BenchSide& frame, const BenchSide& floor) {
+// Runs the benchmarks the command line selects, reporting through `reporter`; false when the command line
+// holds an argument nobody knows.
+inline bool RunBenchmarks(int argc, char** argv, SummaryReporter& reporter) {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    SummaryReporter reporter;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return false;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto& a = reporter.Times(frame.name);
-    const auto& b = reporter.Times(floor.name);
+    return true;
+}
+
+// Prints the medians of a measured benchmark and of the one it is compared with, each after its
+// description, then the median ratio of the first to the second; a side that did not run is left out.
+inline void PrintComparison(int repetitions, const std::vector<double>& measured, const std::string& measuredText,
+                            const std::vector<double>& base, const std::string& baseText,
+                            const std::string& ratioText) {
     std::printf("\nmedians of %d repetitions\n", repetitions);
-    if (!a.empty()) std::printf("%s %.2f us\n", frame.label.c_str(), Median(a));
-    if (!b.empty()) std::printf("%s %.2f us\n", floor.label.c_str(), Median(b));
-    if (!a.empty() && !b.empty()) std::printf("  / the packed loop = %.1f\n", MedianRatio(a, b));
-    return 0;
+    if (!measured.empty()) std::printf("%s %.2f us\n", measuredText.c_str(), Median(measured));
+    if (!base.empty()) std::printf("%s %.2f us\n", baseText.c_str(), Median(base));
+    if (!measured.empty() && !base.empty())
+        std::printf("  / %s = %.1f\n", ratioText.c_str(), MedianRatio(measured, base));
 }
 
 }  // namespace glix::bench

@@ -137,9 +137,12 @@ BENCHMARK(BM_PackedAimLookups)->Unit(benchmark::kMicrosecond)->Repetitions(kFish
 }  // namespace
 
 int main(int argc, char** argv) {
-    return glix::bench::RunRatioBenchmarks(
-        argc, argv, kFishBenchRepetitions,
-        {"BM_FishLockedSeatsFrame", "frame of " + std::to_string(kFishBenchSeats) + " locked seats over " +
-                                        std::to_string(kFishBenchFish) + " fish"},
-        {"BM_PackedAimLookups", "packed loop of the same lookups"});
+    glix::bench::SummaryReporter reporter;
+    if (!glix::bench::RunBenchmarks(argc, argv, reporter)) return 1;
+    const std::string frameText = "frame of " + std::to_string(kFishBenchSeats) + " locked seats over " +
+                                  std::to_string(kFishBenchFish) + " fish";
+    glix::bench::PrintComparison(kFishBenchRepetitions, reporter.Times("BM_FishLockedSeatsFrame"), frameText,
+                                 reporter.Times("BM_PackedAimLookups"), "packed loop of the same lookups",
+                                 "the packed loop");
+    return 0;
 }

@@ -4,6 +4,7 @@
 // It prints the medians and the median ratio of the two.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 namespace {
 
 using namespace platform;
+using glix::bench::SummaryReporter;
 
 constexpr int kLobbyBenchTiles = 200;
 constexpr int kLobbyBenchTickers = 5;
@@ -115,10 +117,13 @@ BENCHMARK(BM_PackedTickerReads)->Unit(benchmark::kMicrosecond)->Repetitions(kLob
 }  // namespace
 
 int main(int argc, char** argv) {
-    return glix::bench::RunRatioBenchmarks(
-        argc, argv, kLobbyBenchRepetitions,
-        {"BM_LobbyTickersFrame", "frame of " + std::to_string(kLobbyBenchTiles) + " tiles of " +
-                                     std::to_string(kLobbyBenchTickers) + " tickers over " +
-                                     std::to_string(kLobbyBenchJackpots) + " jackpots"},
-        {"BM_PackedTickerReads", "packed loop of the same reads"});
+    SummaryReporter reporter;
+    if (!glix::bench::RunBenchmarks(argc, argv, reporter)) return 1;
+    const std::string frameText = "frame of " + std::to_string(kLobbyBenchTiles) + " tiles of " +
+                                  std::to_string(kLobbyBenchTickers) + " tickers over " +
+                                  std::to_string(kLobbyBenchJackpots) + " jackpots";
+    glix::bench::PrintComparison(kLobbyBenchRepetitions, reporter.Times("BM_LobbyTickersFrame"), frameText,
+                                 reporter.Times("BM_PackedTickerReads"), "packed loop of the same reads",
+                                 "the packed loop");
+    return 0;
 }
