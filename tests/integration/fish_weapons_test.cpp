@@ -243,6 +243,44 @@ TEST_F(FishWeaponsTest, AZuravDrawIsPickedAndEndedAndAnotherSeatsDrawShowsItsTit
     LeaveBoth();
 }
 
+TEST_F(FishWeaponsTest, AClickGameCountsItsStagesOnTheServersWordAndEndsWithItsTotal) {
+    glix::integration::ServerStateLock lock;
+    SitBoth("p", "q");
+    if (HasFatalFailure()) return;
+    WinWeapon("Spec_014_1", 206);
+    if (HasFatalFailure()) return;
+    const double before = table_->PlayerCurrentScore(seatA_);
+    Button("FishCanvas/ShootArea")->onClick().Invoke();
+    platform::SceneObject* game = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        game = Find("FishCanvas/DrawGames/SeventyTwoTrans");
+        return game && game->activeInHierarchy();
+    }));
+    // Each stage reached by taps asks for its win, which shows in the stage's crit text.
+    auto* crit0 = FindComponent<platform::Text>("FishCanvas/DrawGames/SeventyTwoTrans/Crit0");
+    auto* crit1 = FindComponent<platform::Text>("FishCanvas/DrawGames/SeventyTwoTrans/Crit1");
+    ASSERT_NE(crit0, nullptr);
+    for (int tap = 0; tap < 5; ++tap) Button("FishCanvas/DrawGames/SeventyTwoTrans/ClickButton")->onClick().Invoke();
+    ASSERT_TRUE(StepUntil([&] { return crit0->text() != "0"; }));
+    for (int tap = 0; tap < 10; ++tap) Button("FishCanvas/DrawGames/SeventyTwoTrans/ClickButton")->onClick().Invoke();
+    // The last stage ends the game: the server's total is paid and shown, and the panel closes.
+    Json finish;
+    ASSERT_TRUE(StepUntil([&] {
+        for (const Json& d : HeardByB(scenes::kFishDrawResult))
+            if (d["result"].value("isFinished", false)) finish = d;
+        return !finish.is_null() && !game->activeInHierarchy();
+    }));
+    EXPECT_NE(crit1->text(), "0");
+    const double total = finish.value("totalWinFishCoins", 0.0);
+    EXPECT_GT(total, 0);
+    EXPECT_EQ(FindComponent<platform::Text>("FishCanvas/DrawGames/SeventyTwoTrans/Total")->text(), Number(total));
+    ASSERT_TRUE(StepUntil([&] { return CannonAt(seatA_) == 10 * (seatA_ + 1) + 1; }));
+    EXPECT_DOUBLE_EQ(table_->PlayerCurrentScore(seatA_), before + total);
+    ASSERT_TRUE(StepUntil([&] { return !RelaysFromA("drawResultFinish").empty(); }));
+
+    LeaveBoth();
+}
+
 // The play of the lock and the exchange, from the moment the lobby's table entry seated the player (alone
 // at the table here, as in the play).
 TEST_F(FishWeaponsTest, ThePlayOfTheLockAndTheExchangeRunsAtTheTable) {

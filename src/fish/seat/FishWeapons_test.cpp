@@ -3,6 +3,8 @@
 // of waiting weapons, and the exchange's proposal, steps and refusals.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "fish/net/FishMachineProxy.h"
 #include "fish/seat/AimControl.h"
 #include "fish/seat/ExchangeCoinManager.h"
@@ -10,11 +12,16 @@
 #include "fish/seat/IconInLineController.h"
 #include "fish/seat/LockSelectControl.h"
 #include "fish/seat/LockTargetManager.h"
+#include "fish/seat/PlayersGroupControl.h"
+#include "fish/table/BulletCollider.h"
 #include "fish/table/FishControl.h"
 #include "fish/table/FishTableParameters.h"
+#include "fish/table/FishTableTemplates.h"
+#include "fish/table/WeaponBulletCollider.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "net/socket/SocketIOTestKit.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -275,6 +282,59 @@ TEST_F(FishWeaponsTest, TheIconLineDrawsWhatItsSlotsHoldAndMountsTheReadyHead) {
     line->ClearAllIcon();
     EXPECT_EQ(off, 1);
     EXPECT_TRUE(line->_IconObjectList.empty());
+}
+
+TEST_F(FishWeaponsTest, AWeaponsHitAreaIsACircleTheBoxOrACapsuleAlongItsSeatsCannonByItsKind) {
+    // Fish at the circle's point, beyond it to the side, and straight ahead of the seat's cannon.
+    auto fishAt = [&](const char* id, float x, float y) {
+        platform::SceneObject* o = platform::SceneObject::Create(id);
+        fish_templates::BuildFish(*o, 1, 0.5f);
+        o->transform()->setPosition({x, y, 0});
+        return o->GetComponent<FishControl>();
+    };
+    fishAt("near", 3, 3);
+    fishAt("side", 7.5f, 3);
+    fishAt("ahead", -4, 0);
+    auto* group = platform::SceneObject::Create("PlayersGroupControl")->AddComponent<PlayersGroupControl>();
+    fort->transform()->setPosition({-4, -5, 0});
+    fort->_RotateRoot = platform::Ref<platform::Transform>(fort->sceneObject()->CreateChild("Rotate")->transform());
+    platform::SceneObject* muzzle = fort->_RotateRoot->sceneObject()->CreateChild("Muzzle");
+    muzzle->transform()->setLocalPosition({0, 0.8f, 0});
+    fort->_BulletStartRoot = platform::Ref<platform::Transform>(muzzle->transform());
+    group->_fortShootList.emplace_back(fort);
+    platform::SceneObject* area = platform::SceneObject::Create("HitArea");
+    area->transform()->setPosition({3, 3, 50});
+    auto* check = area->AddComponent<AreaCollisionCheck>();
+    auto* hit = area->AddComponent<SpecialBulletCollider>();
+    hit->_areaCollisionCheck = platform::Ref<AreaCollisionCheck>(check);
+    hit->_playersGroupControl = platform::Ref<PlayersGroupControl>(group);
+    hit->_finalRadius = 2;
+    Step();
+    auto names = [&] {
+        std::set<std::string> out;
+        for (platform::Collider2D* c : hit->GetHitColliderByMethod(0)) out.insert(c->sceneObject()->name());
+        return out;
+    };
+    struct Case {
+        int32_t type, index;
+        std::set<std::string> expected;
+    };
+    const Case cases[] = {
+        {1, 2, {"near"}},                   // the circle around the point
+        {1, 1, {"near", "side", "ahead"}},  // the table's box
+        {2, 0, {"ahead"}},                  // the capsule from the seat's muzzle along its cannon
+        {2, 2, {}},
+        {3, 0, {}},
+    };
+    for (const Case& c : cases) {
+        hit->_specialType = c.type;
+        hit->_weaponIndex = c.index;
+        EXPECT_EQ(names(), c.expected) << c.type << "/" << c.index;
+    }
+    hit->_specialType = 1;
+    hit->_weaponIndex = 2;
+    hit->_playersGroupControl = platform::Ref<PlayersGroupControl>();
+    EXPECT_TRUE(names().empty());  // no seats group, no circle
 }
 
 class FishExchangeTest : public FishWeaponsTest {

@@ -162,7 +162,7 @@ void FortShoot::WeaponLockTargetCatch(const platform::Json& result) {
     FishData* fish = _aimControl ? _aimControl->CurrentLcokFishData() : nullptr;
     if (J::GetBool(result, "isLockTarget") && fish && fish->_fishControl) {
         fish->_fishControl->HitFish();
-        list.push_back(platform::Json{{"scriptId", fish->groupId}, {"fishId", fish->id}, {"specType", fish->subType}});
+        list.push_back(FishCatchEntry(*fish, *fish->_fishControl));
     }
     platform::Json body{{"tableId", J::GetString(result, "tableId")},
                         {"seatNumber", FishMachineSeatNumberConvert::GetFishMachineSeatNumberToServer(_seatIndex)},

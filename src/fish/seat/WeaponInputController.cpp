@@ -4,6 +4,7 @@
 #include "fish/net/FishMachineSeatNumberConvert.h"
 #include "fish/seat/CannonControl.h"
 #include "fish/seat/PlayController.h"
+#include "fish/table/BulletCollider.h"
 #include "fish/table/FishControl.h"
 #include "fish/table/FishTableParameters.h"
 #include "fish/table/WeaponBulletCollider.h"
@@ -170,11 +171,7 @@ const std::vector<platform::Json>& SpecialWeaponInputController::GetColliders() 
         const FishData* data = proxy->GetFishDataByFishID(fish->FishID());
         if (!data) continue;
         // A fish is listed once for every collider of it that lies in the area.
-        platform::Json entry{{"scriptId", data->groupId}, {"fishId", data->id}, {"specType", data->subType}};
-#ifdef GLIX_TESTER_TOOLS
-        if (proxy->IsMustDead()) entry["debug"] = platform::Json{{"action", "dead"}};
-#endif
-        _collideObjectList.push_back(std::move(entry));
+        _collideObjectList.push_back(FishCatchEntry(*data, *fish));
         if (IsOwnSeat(seat)) fish->HitFish();
     }
     return _collideObjectList;
