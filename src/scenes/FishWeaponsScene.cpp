@@ -594,13 +594,20 @@ void BuildFishExchange(const FishWeaponsSetup& s) {
     platform::Ref<ExchangeCoinManager> ref(manager);
     auto bind = [&](platform::SceneObject& parent, const char* name, const char* label, platform::Vector2 size,
                     platform::Vector2 at, void (ExchangeCoinManager::*op)()) {
-        FishWeaponsButton(parent, name, label, size, at)->onClick().AddListener([ref, op] {
+        platform::Button* button = FishWeaponsButton(parent, name, label, size, at);
+        button->onClick().AddListener([ref, op] {
             if (ref) (ref.get()->*op)();
         });
+        return button;
     };
     bind(*s.canvas, "ExchangeButton", "Exchange", {140, 56}, {-570, 20}, &ExchangeCoinManager::ExchangePanelOpen);
-    bind(*panel, "DecreaseButton", "-", {80, 56}, {-200, 10}, &ExchangeCoinManager::ClickDescreaseExchangeFishCoins);
-    bind(*panel, "IncreaseButton", "+", {80, 56}, {200, 10}, &ExchangeCoinManager::ClickIncreaseExchangeFishCoins);
+    // The steps can be taken while there is something to step.
+    platform::Button* decrease = bind(*panel, "DecreaseButton", "-", {80, 56}, {-200, 10},
+                                      &ExchangeCoinManager::ClickDescreaseExchangeFishCoins);
+    platform::Button* increase =
+        bind(*panel, "IncreaseButton", "+", {80, 56}, {200, 10}, &ExchangeCoinManager::ClickIncreaseExchangeFishCoins);
+    manager->_OnDesBtnActive.AddPersistentListener(decrease, &platform::Button::setInteractable);
+    manager->_OnIncBtnActive.AddPersistentListener(increase, &platform::Button::setInteractable);
     bind(*panel, "AllButton", "All", {140, 52}, {-170, -100}, &ExchangeCoinManager::ExchangeAll);
     bind(*panel, "ExchangeButton", "Exchange", {160, 52}, {0, -100}, &ExchangeCoinManager::ExchangeFishCoin);
     FishWeaponsButton(*panel, "CloseButton", "Close", {140, 52}, {170, -100})->onClick().AddListener([ref] {

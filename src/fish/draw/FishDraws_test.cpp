@@ -103,6 +103,30 @@ TEST_F(FishDrawsTest, ZuravPicksShowThePrizesInRankOrderAndTheRestRevealsWhatExi
     EXPECT_EQ(choose->_CurrentCount, 0);
 }
 
+TEST_F(FishDrawsTest, TheZuravClosingWaitsForItsCountUpNoLongerThanTheDrawsShowTime) {
+    auto* end = platform::SceneObject::Create("ZuravEnd")->AddComponent<ZuravEndPlayer>();
+    end->_LastEndTimer = 1;
+    int shown = 0;
+    end->_ShowEndEffect.AddListener([&](const DrawResultResponse&) { ++shown; });
+    // The count-up ends while the draw shows: the end effect follows its last wait.
+    draws->ControlOf(0)->ResultStartTimer(DrawResultResponse{}, 10);
+    end->Play(DrawResultResponse{});
+    Advance(0.5);
+    EXPECT_EQ(shown, 0);
+    end->isScoreEnd();
+    Advance(1.2);
+    EXPECT_EQ(shown, 1);
+    end->End();
+    // A count-up that never reports its end: the wait ends with the own draw's show time.
+    draws->ControlOf(0)->Clear();
+    draws->ControlOf(0)->ResultStartTimer(DrawResultResponse{}, 2);
+    end->Play(DrawResultResponse{});
+    Advance(2.5);
+    EXPECT_EQ(shown, 1);
+    Advance(1);
+    EXPECT_EQ(shown, 2);
+}
+
 TEST_F(FishDrawsTest, TheClickGameCountsStagesAndSendsItsRequestsOnlyWhileTheyCount) {
     auto* click = platform::SceneObject::Create("SeventyTwoTrans")->AddComponent<SeventyTwoTransClickPlayer>();
     std::vector<int32_t> taps, reached, finished;

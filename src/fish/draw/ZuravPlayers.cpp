@@ -4,6 +4,7 @@
 #include <chrono>
 #include <random>
 
+#include "fish/net/FishMachineProxy.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "platform/core/Time.h"
 
@@ -180,9 +181,12 @@ platform::Routine ZuravEndPlayer::Run() {
     _running = true;
     _isScoreEnd = false;
     _StartEvent.Invoke(_response);
-    // The count-up's end, or the draw's show time at most.
+    // The count-up's end, or the end of the own draw's show time (and never longer than that time).
+    DrawResultControl* control = nullptr;
+    if (DrawResultProxy::IsExist() && FishMachineProxy::IsExist())
+        control = DrawResultProxy::Instance()->ControlOf(FishMachineProxy::Instance()->OwnerFortIndex());
     float waited = 0;
-    while (!_isScoreEnd && waited < _MaxScoreWait) {
+    while (!_isScoreEnd && waited < _MaxScoreWait && (!control || control->IsInCoroutine())) {
         co_await platform::NextFrame{};
         waited += platform::Time::deltaTime();
     }
