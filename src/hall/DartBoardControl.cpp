@@ -95,8 +95,8 @@ void DartBoardControl::UpdateDartBoardItem(const std::vector<DartBoardItemData>&
     for (size_t i = 0; i < cells.size(); ++i) {
         DartBoardItem* view = CellView(static_cast<int32_t>(i));
         if (!view) continue;
-        const char* key = cells[i].uid.empty() ? "NoOwner" : cells[i].uid == own ? "Mine" : "Thiers";
-        view->SetOwnerSprite(BoardSprite(key));
+        const char* sprite = cells[i].uid.empty() ? "NoOwner" : cells[i].uid == own ? "Mine" : "Thiers";
+        view->SetOwnerSprite(BoardSprite(sprite));
     }
 }
 
