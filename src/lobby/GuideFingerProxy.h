@@ -6,4 +6,6 @@
 class GuideFingerProxy : public MonoSingleton<GuideFingerProxy> {
   public:
     bool _isFreeSpinAPIFinish = false;  // the free-spin book has its data
+    // A pack was bought: the guide checks the packs again when it next runs.
+    inline static bool NeedToCallPackCheck = false;
 };

@@ -27,6 +27,8 @@
 #include "scenes/DialogTemplates.h"
 #include "scenes/FishTableScene.h"
 #include "scenes/LobbyGameList.h"
+#include "scenes/LobbyMall.h"
+#include "scenes/LobbyNews.h"
 #include "scenes/LobbyServices.h"
 #include "scenes/LobbyStore.h"
 #include "scenes/LobbyTickers.h"
@@ -71,9 +73,11 @@ void BuildBoot(platform::Scene& scene) {
 
 void BuildLobby(platform::Scene& scene) {
     BuildSceneChangeKit(scene);
-    BuildPlayerSceneStart();
+    GameStarter* starter = BuildPlayerSceneStart();
     MachineEntry* entry = BuildMachineEntry();
-    BindGameEntry(*BuildLobbyRouterAndStore(), *entry);
+    // the store window's success display takes the purchases' success
+    CallerProxy* router = BuildLobbyRouterAndStore(false);
+    BindGameEntry(*router, *entry);
     BindLobbyGameLimit(*entry);
     BuildEnteredMachine();
 
@@ -96,7 +100,9 @@ void BuildLobby(platform::Scene& scene) {
     });
     BuildLobbyFishEntry(*canvas);
     BuildLobbyGameList(*canvas);
-    BuildLobbyStore(*canvas);
+    BuildLobbyStore(*canvas, *router, SceneMoneyFlow(scene));
+    BuildLobbyMall(*canvas, *router);
+    BuildLobbyNews(*canvas, starter);
     BuildLobbyRewardEvents(*canvas);
     BuildLobbySocial(*canvas);
     BuildLobbySettings(*canvas);
