@@ -65,8 +65,8 @@ void LobbyNewsPanelUIControl::Initialize() {
     if (n > 0 && PageRoot && _newsItem && GameObjectPool::IsExist()) {
         GameObjectPool* pool = GameObjectPool::Instance();
         auto spawnPage = [&](const NewsListData& data) {
-            platform::SceneObject* page =
-                pool->GetGameObject(_newsItem->name(), platform::Vector3{}, platform::Quaternion{}, PageRoot->transform());
+            platform::SceneObject* page = pool->GetGameObject(_newsItem->name(), platform::Vector3{},
+                                                              platform::Quaternion{}, PageRoot->transform());
             if (!page) return;
             page->SetActive(true);
             page->transform()->SetAsLastSibling();
@@ -82,7 +82,8 @@ void LobbyNewsPanelUIControl::Initialize() {
             if (!light) continue;
             light->SetActive(true);
             light->transform()->SetAsLastSibling();
-            platform::Transform* first = light->transform()->childCount() > 0 ? light->transform()->GetChild(0) : nullptr;
+            platform::Transform* first =
+                light->transform()->childCount() > 0 ? light->transform()->GetChild(0) : nullptr;
             Light.emplace_back(first ? first->sceneObject() : light);
         }
         const float w = PageWidth();
@@ -189,9 +190,9 @@ void LobbyNewsPanelUIControl::OnPointerUp() {
     if (MouseDown && std::fabs(travel) >= MouseClickRange) {
         const float shift = StripX() - GetPageRootPlace_X;
         Page(shift > 0 ? _Page - 1 : _Page + 1);
-        FirebaseAnalyticsManager::SendLogEvent("banner_control",
-                                               {{"shift_range", platform::Format(platform::CultureInfo::InvariantCulture(),
-                                                                                 "{0}", shift)}});
+        FirebaseAnalyticsManager::SendLogEvent(
+            "banner_control",
+            {{"shift_range", platform::Format(platform::CultureInfo::InvariantCulture(), "{0}", shift)}});
     } else {
         Page(_Page);
     }

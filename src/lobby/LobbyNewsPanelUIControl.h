@@ -45,9 +45,9 @@ class NewsSampleItem : public platform::Component {
 
 class LobbyNewsPanelUIControl : public platform::Component {
   public:
-    platform::Ref<platform::SceneObject> _newsItem;  // the page template; its name is the pool's template name
-    BoolEvent _OnShowEvent;                          // the carousel has pages
-    platform::Ref<platform::SceneObject> PageRoot;   // the strip
+    platform::Ref<platform::SceneObject> _newsItem;      // the page template; its name is the pool's template name
+    BoolEvent _OnShowEvent;                              // the carousel has pages
+    platform::Ref<platform::SceneObject> PageRoot;       // the strip
     platform::Ref<platform::RectTransform> SampleWidth;  // its width is the page width
     float SpacingWidth = 0;
     platform::Ref<platform::SceneObject> PageLightRoot;

@@ -10,9 +10,15 @@
 std::optional<NewsListData> NewsListData::FromAnswer(const platform::Json& entry) {
     StoreRecordReader read(entry);
     NewsListData item;
-    for (auto [key, field] : {std::pair{"id", &item.id}, {"name", &item.name}, {"urlOpenBlank", &item.urlOpenBlank},
-                              {"url", &item.url}, {"lineMessage", &item.lineMessage}, {"picNews", &item.picNews},
-                              {"picStore", &item.picStore}, {"picLobby", &item.picLobby}, {"type", &item.type},
+    for (auto [key, field] : {std::pair{"id", &item.id},
+                              {"name", &item.name},
+                              {"urlOpenBlank", &item.urlOpenBlank},
+                              {"url", &item.url},
+                              {"lineMessage", &item.lineMessage},
+                              {"picNews", &item.picNews},
+                              {"picStore", &item.picStore},
+                              {"picLobby", &item.picLobby},
+                              {"type", &item.type},
                               {"autoLobby", &item.autoLobby}})
         *field = read.Get<std::string>(key, "");
     if (!read.ok()) {

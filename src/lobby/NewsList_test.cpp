@@ -57,10 +57,11 @@ class NewsListTest : public platform::testing::EngineFixture {
             platform::EnsureRectTransform(*lights);
             carousel->PageRoot = platform::Ref<platform::SceneObject>(strip);
             carousel->PageLightRoot = platform::Ref<platform::SceneObject>(lights);
-            carousel->SampleWidth = platform::Ref<platform::RectTransform>(view->GetComponent<platform::RectTransform>());
+            carousel->SampleWidth =
+                platform::Ref<platform::RectTransform>(view->GetComponent<platform::RectTransform>());
             carousel->SpacingWidth = 10;
-            carousel->_newsItem = platform::Ref<platform::SceneObject>(
-                poolObject->transform()->Find("Page Pool/Page")->sceneObject());
+            carousel->_newsItem =
+                platform::Ref<platform::SceneObject>(poolObject->transform()->Find("Page Pool/Page")->sceneObject());
         });
         Step();
     }
@@ -69,7 +70,8 @@ class NewsListTest : public platform::testing::EngineFixture {
         std::vector<std::string> out;
         platform::Transform* strip = carousel->PageRoot->transform();
         for (int i = 0; i < strip->childCount(); ++i)
-            if (auto* item = strip->GetChild(i)->sceneObject()->GetComponent<NewsSampleItem>()) out.push_back(item->BannerId());
+            if (auto* item = strip->GetChild(i)->sceneObject()->GetComponent<NewsSampleItem>())
+                out.push_back(item->BannerId());
         return out;
     }
     void Build(std::vector<NewsListData> items) {
@@ -83,7 +85,8 @@ class NewsListTest : public platform::testing::EngineFixture {
 };
 
 TEST_F(NewsListTest, ThePlacesTakeTheItemsWithTheirPictureAndATapFollowsTheItemsLinkKind) {
-    news->NewsListDataList({NewsListTestItem("1", "n1", "s1"), NewsListTestItem("2", "", "s2"), NewsListTestItem("3", "n3")});
+    news->NewsListDataList(
+        {NewsListTestItem("1", "n1", "s1"), NewsListTestItem("2", "", "s2"), NewsListTestItem("3", "n3")});
     auto ids = [](const std::vector<NewsListData>& items) {
         std::vector<std::string> out;
         for (const auto& i : items) out.push_back(i.id);
@@ -101,8 +104,11 @@ TEST_F(NewsListTest, ThePlacesTakeTheItemsWithTheirPictureAndATapFollowsTheItems
         std::vector<std::string> opened, paths;
     };
     const std::vector<Case> cases = {
-        {"a web address to the browser", NewsListTestItem("a", "", "", "y", "https://example.com/a"), false,
-         {"https://example.com/a"}, {}},
+        {"a web address to the browser",
+         NewsListTestItem("a", "", "", "y", "https://example.com/a"),
+         false,
+         {"https://example.com/a"},
+         {}},
         {"no other address leaves the app", NewsListTestItem("b", "", "", "y", "intent://pay"), false, {}, {}},
         {"a path to the router's table", NewsListTestItem("c", "", "", "n", "/buyChip/vip"), true, {}, {"buy:vip"}},
         {"neither does nothing", NewsListTestItem("d", "", "", "neither", "/buyChip/vip"), false, {}, {}},
@@ -121,7 +127,8 @@ TEST_F(NewsListTest, ThePlacesTakeTheItemsWithTheirPictureAndATapFollowsTheItems
 }
 
 TEST_F(NewsListTest, TheCarouselWrapsAroundThroughTheCopiesAtBothEnds) {
-    Build({NewsListTestItem("1", "a"), NewsListTestItem("2", "b"), NewsListTestItem("3", "c"), NewsListTestItem("x", "")});
+    Build({NewsListTestItem("1", "a"), NewsListTestItem("2", "b"), NewsListTestItem("3", "c"),
+           NewsListTestItem("x", "")});
     EXPECT_EQ(Pages(), (std::vector<std::string>{"3", "1", "2", "3", "1"}));
     ASSERT_EQ(carousel->Light.size(), 3u);
     const float step = 100 + 10;

@@ -19,6 +19,7 @@
 #include "scenes/LobbyStore.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "scenes/StoreWidgets.h"
 #include "store/DepartmentStoreLayOut.h"
 #include "store/DepartmentStoreProxy.h"
 #include "store/DepartmentStoreSingleProduct.h"
@@ -28,40 +29,7 @@ namespace scenes {
 
 namespace {
 
-platform::SceneObject* MallRect(platform::SceneObject& parent, const std::string& name, platform::Vector2 size,
-                                platform::Vector2 at) {
-    platform::SceneObject* object = parent.CreateChild(name);
-    platform::RectTransform* rect = platform::EnsureRectTransform(*object);
-    rect->setSizeDelta(size);
-    rect->setAnchoredPosition(at);
-    return object;
-}
-
-platform::Button* MallButton(platform::SceneObject& parent, const std::string& name, const std::string& caption,
-                             platform::Vector2 size, platform::Vector2 at, std::function<void()> click) {
-    platform::SceneObject* object = MallRect(parent, name, size, at);
-    auto* button = object->AddComponent<platform::Button>();
-    button->setTargetGraphic(object->AddComponent<platform::Image>());
-    BuildButtonLabel(*object, caption);
-    button->onClick().AddListener(std::move(click));
-    return button;
-}
-
-platform::Text* MallText(platform::SceneObject& parent, const std::string& name, platform::Vector2 size,
-                         platform::Vector2 at) {
-    auto* text = MallRect(parent, name, size, at)->AddComponent<platform::Text>();
-    text->setFontSize(24);
-    text->setRaycastTarget(false);
-    return text;
-}
-
-void MallSetText(platform::Text& t, const std::string& s) {
-    t.setText(s);
-}
-
-std::string MallAmount(double value) {
-    return platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}", value);
-}
+namespace w = store_widgets;
 
 // The categories: their server types, label keys, list orders and tabs; the premium promotion is loaded
 // alone.
@@ -72,9 +40,12 @@ struct MallCategory {
     bool autoCall;
 };
 constexpr MallCategory kMallCategories[] = {
-    {"event", "mallEvent", "Events", true},  {"limit", "mallLimit", "Exchange", true},
-    {"vip", "mallVip", "VIP", true},         {"gem", "mallGem", "Gems", true},
-    {"privilege", "mallPrivilege", "Privilege", true}, {"premium", "mallPremium", "Premium", false},
+    {"event", "mallEvent", "Events", true},
+    {"limit", "mallLimit", "Exchange", true},
+    {"vip", "mallVip", "VIP", true},
+    {"gem", "mallGem", "Gems", true},
+    {"privilege", "mallPrivilege", "Privilege", true},
+    {"premium", "mallPremium", "Premium", false},
 };
 
 // A product card: its title, price or selling price, amount and limits as texts, and its buy button.
@@ -82,44 +53,50 @@ void BuildMallCard(platform::SceneObject& object, platform::Ref<DepartmentStoreP
     platform::EnsureRectTransform(object)->setSizeDelta({900, 80});
     object.AddComponent<platform::Image>()->setRaycastTarget(false);
     auto* card = object.AddComponent<DepartmentStoreSingleProduct>();
-    platform::Text* title = MallText(object, "Title", {300, 36}, {-290, 16});
-    platform::Text* value = MallText(object, "Value", {300, 36}, {-290, -20});
-    platform::Text* price = MallText(object, "Price", {240, 36}, {40, 16});
-    platform::Text* limit = MallText(object, "Limit", {240, 36}, {40, -20});
+    platform::Text* title = w::Text(object, "Title", {-290, 16}, {300, 36});
+    platform::Text* value = w::Text(object, "Value", {-290, -20}, {300, 36});
+    platform::Text* price = w::Text(object, "Price", {40, 16}, {240, 36});
+    platform::Text* limit = w::Text(object, "Limit", {40, -20}, {240, 36});
     card->_OnInitEvent.AddPersistentListener(title, [value, price, limit](platform::Text& t) {
         for (platform::Text* text : {&t, value, price, limit}) text->setText("");
     });
-    card->_OnSetProductTitleEvent.AddPersistentListener(title, &MallSetText);
-    card->_OnSetProductPriceEvent.AddPersistentListener(price, &MallSetText);
-    card->_OnSetProductVauleEvent.AddPersistentListener(value, [](platform::Text& t, int64_t v) { t.setText(MallAmount(static_cast<double>(v))); });
-    card->_OnSetProductRemainingAmountEvent.AddPersistentListener(limit, &MallSetText);
-    card->_OnSetProductCycleEvent.AddPersistentListener(limit, &MallSetText);
-    card->_OnSetSellPriceEvent.AddPersistentListener(price, [](platform::Text& t, double p) { t.setText(MallAmount(p) + " gold"); });
-    card->_OnSetProductVirtualAssetEvent.AddPersistentListener(value, [title](platform::Text& t, const CollectRewardDataRef& r) {
-        if (!r) return;
-        std::string words;
-        if (r->Gem > 0) words = MallAmount(r->Gem) + " gems";
-        if (r->Ticket > 0) words = MallAmount(r->Ticket) + " diamonds";
-        if (r->Gold > 0) words = MallAmount(r->Gold) + " gold";
-        t.setText(words);
-        if (title->text().empty()) title->setText(words);
-    });
+    card->_OnSetProductTitleEvent.AddPersistentListener(title, &w::SetText);
+    card->_OnSetProductPriceEvent.AddPersistentListener(price, &w::SetText);
+    card->_OnSetProductVauleEvent.AddPersistentListener(
+        value, [](platform::Text& t, int64_t v) { t.setText(w::Amount(static_cast<double>(v))); });
+    card->_OnSetProductRemainingAmountEvent.AddPersistentListener(limit, &w::SetText);
+    card->_OnSetProductCycleEvent.AddPersistentListener(limit, &w::SetText);
+    card->_OnSetSellPriceEvent.AddPersistentListener(
+        price, [](platform::Text& t, double p) { t.setText(w::Amount(p) + " gold"); });
+    card->_OnSetProductVirtualAssetEvent.AddPersistentListener(
+        value, [title](platform::Text& t, const CollectRewardDataRef& r) {
+            if (!r) return;
+            std::string words;
+            if (r->Gem > 0) words = w::Amount(r->Gem) + " gems";
+            if (r->Ticket > 0) words = w::Amount(r->Ticket) + " diamonds";
+            if (r->Gold > 0) words = w::Amount(r->Gold) + " gold";
+            t.setText(words);
+            if (title->text().empty()) title->setText(words);
+        });
     card->_OnSetProductExtraContentEvent.AddPersistentListener(title, [](platform::Text& t, const std::string& s) {
         if (t.text().empty()) t.setText(s);
     });
     platform::Ref<DepartmentStoreSingleProduct> self(card);
-    auto* buy = MallButton(object, kDepositBuyButton, isVirtual ? "Exchange" : "Buy", {180, 64}, {350, 0}, [self, isVirtual] {
-        if (!self) return;
-        if (isVirtual)
-            self->BuyVirtualCommodity();
-        else
-            self->BuyThisProduct();
-    });
-    card->_OnBuyBtnEftActiveEvent.AddPersistentListener(buy, [](platform::Button& b, bool on) { b.setInteractable(on); });
+    auto* buy =
+        w::Button(object, kDepositBuyButton, isVirtual ? "Exchange" : "Buy", {180, 64}, {350, 0}, [self, isVirtual] {
+            if (!self) return;
+            if (isVirtual)
+                self->BuyVirtualCommodity();
+            else
+                self->BuyThisProduct();
+        });
+    card->_OnBuyBtnEftActiveEvent.AddPersistentListener(buy,
+                                                        [](platform::Button& b, bool on) { b.setInteractable(on); });
     card->_OnInitEvent.AddPersistentListener(buy, [](platform::Button& b) { b.setInteractable(true); });
-    card->_OnBuyVirtualCommodityEvent.AddPersistentListener(card, [proxy](DepartmentStoreSingleProduct&, const std::string& id) {
-        if (proxy) proxy->BuyVirtualCommodity(id);
-    });
+    card->_OnBuyVirtualCommodityEvent.AddPersistentListener(
+        card, [proxy](DepartmentStoreSingleProduct&, const std::string& id) {
+            if (proxy) proxy->BuyVirtualCommodity(id);
+        });
 }
 
 void BuildMallLabel(platform::SceneObject& object) {
@@ -127,7 +104,7 @@ void BuildMallLabel(platform::SceneObject& object) {
     auto* label = object.AddComponent<DepartmentStoreLabel>();
     auto* text = object.AddComponent<platform::Text>();
     text->setRaycastTarget(false);
-    label->_OnLabelText.AddPersistentListener(text, &MallSetText);
+    label->_OnLabelText.AddPersistentListener(text, &w::SetText);
 }
 
 void BuildMallComingSoon(platform::SceneObject& object) {
@@ -151,7 +128,7 @@ std::shared_ptr<const DepartmentStoreProductParameter> MallCardTable() {
 }  // namespace
 
 void BuildLobbyMall(platform::SceneObject& canvas, CallerProxy& router) {
-    platform::SceneObject* root = MallRect(canvas, kDepartmentStore, {1160, 660}, {0, 0});
+    platform::SceneObject* root = w::Rect(canvas, kDepartmentStore, {1160, 660}, {0, 0});
     root->AddComponent<platform::Image>();
     auto* proxy = root->AddComponent<DepartmentStoreProxy>();
     auto* layout = root->AddComponent<DepartmentStoreLayOut>();
@@ -159,11 +136,7 @@ void BuildLobbyMall(platform::SceneObject& canvas, CallerProxy& router) {
     platform::Ref<DepartmentStoreLayOut> layoutRef(layout);
 
     platform::SceneObject* requesters = root->CreateChild("Requesters");
-    auto requester = [&](const std::string& name) {
-        platform::SceneObject* object = requesters->CreateChild(name);
-        BuildRpcRequester(*object);
-        return platform::Ref<RpcRequester>(object->GetComponent<RpcRequester>());
-    };
+    auto requester = [requesters](const std::string& name) { return w::Requester(*requesters, name); };
     int32_t order = 0;
     for (const MallCategory& category : kMallCategories) {
         DepartmentStoreProxy::StoreTypeStruct row;
@@ -179,25 +152,29 @@ void BuildLobbyMall(platform::SceneObject& canvas, CallerProxy& router) {
     proxy->_RpcRequester = requester("TradeRequester");
 
     // the header: balances, VIP level, and the VIP and premium buttons
-    platform::SceneObject* header = MallRect(*root, "Header", {1100, 60}, {0, 290});
-    platform::Text* gold = MallText(*header, "Gold", {260, 44}, {-420, 0});
-    platform::Text* diamond = MallText(*header, "Diamond", {200, 44}, {-190, 0});
-    platform::Text* gem = MallText(*header, "Gem", {200, 44}, {10, 0});
-    layout->_OnSetPlayerGoldAssetEvent.AddPersistentListener(gold, [](platform::Text& t, double v) { t.setText(MallAmount(v) + " gold"); });
-    layout->_OnSetPlayerTicketAssetEvent.AddPersistentListener(diamond, [](platform::Text& t, float v) { t.setText(MallAmount(v) + " diamonds"); });
-    layout->_OnSetPlayerGemAssetEvent.AddPersistentListener(gem, [](platform::Text& t, double v) { t.setText(MallAmount(v) + " gems"); });
-    platform::Button* vipButton = MallButton(*header, "VipButton", "VIP", {140, 56}, {200, 0}, [layoutRef] {
+    platform::SceneObject* header = w::Rect(*root, "Header", {1100, 60}, {0, 290});
+    platform::Text* gold = w::Text(*header, "Gold", {-420, 0}, {260, 44});
+    platform::Text* diamond = w::Text(*header, "Diamond", {-190, 0}, {200, 44});
+    platform::Text* gem = w::Text(*header, "Gem", {10, 0}, {200, 44});
+    layout->_OnSetPlayerGoldAssetEvent.AddPersistentListener(
+        gold, [](platform::Text& t, double v) { t.setText(w::Amount(v) + " gold"); });
+    layout->_OnSetPlayerTicketAssetEvent.AddPersistentListener(
+        diamond, [](platform::Text& t, float v) { t.setText(w::Amount(v) + " diamonds"); });
+    layout->_OnSetPlayerGemAssetEvent.AddPersistentListener(
+        gem, [](platform::Text& t, double v) { t.setText(w::Amount(v) + " gems"); });
+    platform::Button* vipButton = w::Button(*header, "VipButton", "VIP", {140, 56}, {200, 0}, [layoutRef] {
         if (layoutRef) layoutRef->OpenPlayerVIPStatus();
     });
-    layout->_OnSetPlayerVIPLevelEvent.AddPersistentListener(vipButton->sceneObject(), [](platform::SceneObject& o, int32_t vip) {
-        if (auto* label = o.transform()->Find(kButtonLabel))
-            label->sceneObject()->GetComponent<platform::Text>()->setText(
-                platform::Format(platform::CultureInfo::InvariantCulture(), "VIP {0}", vip));
-    });
-    MallButton(*header, "PremiumButton", "Premium", {160, 56}, {370, 0}, [proxyRef] {
+    layout->_OnSetPlayerVIPLevelEvent.AddPersistentListener(
+        vipButton->sceneObject(), [](platform::SceneObject& o, int32_t vip) {
+            if (auto* label = o.transform()->Find(kButtonLabel))
+                label->sceneObject()->GetComponent<platform::Text>()->setText(
+                    platform::Format(platform::CultureInfo::InvariantCulture(), "VIP {0}", vip));
+        });
+    w::Button(*header, "PremiumButton", "Premium", {160, 56}, {370, 0}, [proxyRef] {
         if (proxyRef) proxyRef->GetPremiumPackInfo();
     });
-    MallButton(*header, "CloseButton", "X", {80, 56}, {510, 0}, [layoutRef, proxyRef] {
+    w::Button(*header, "CloseButton", "X", {80, 56}, {510, 0}, [layoutRef, proxyRef] {
         if (!layoutRef) return;
         layoutRef->CloseDepartmentStoreLayOut();
         if (proxyRef) proxyRef->StopAllStoreInfoCoroutine();
@@ -205,10 +182,10 @@ void BuildLobbyMall(platform::SceneObject& canvas, CallerProxy& router) {
     });
 
     // the list, clipped to its viewport
-    platform::SceneObject* viewport = MallRect(*root, "Viewport", {1000, 460}, {0, -70});
+    platform::SceneObject* viewport = w::Rect(*root, "Viewport", {1000, 460}, {0, -70});
     viewport->AddComponent<platform::Image>();
     viewport->AddComponent<platform::Mask>()->setShowMaskGraphic(false);
-    platform::SceneObject* content = MallRect(*viewport, "Content", {1000, 460}, {0, 0});
+    platform::SceneObject* content = w::Rect(*viewport, "Content", {1000, 460}, {0, 0});
     auto* column = content->AddComponent<platform::VerticalLayoutGroup>();
     column->setSpacing(6);
     column->setChildControlWidth(false);
@@ -230,48 +207,48 @@ void BuildLobbyMall(platform::SceneObject& canvas, CallerProxy& router) {
     list->_ProductTypeParameter = MallCardTable();
 
     // the category buttons move the list to their label
-    platform::SceneObject* labels = MallRect(*root, "Labels", {1100, 60}, {0, 220});
+    platform::SceneObject* labels = w::Rect(*root, "Labels", {1100, 60}, {0, 220});
     for (int i = 0; i < 5; ++i) {
         const MallCategory& category = kMallCategories[i];
         std::string key = category.label;
-        MallButton(*labels, category.type, category.caption, {190, 56}, {-440.0f + 220.0f * i, 0}, [listRef, key] {
+        w::Button(*labels, category.type, category.caption, {190, 56}, {-440.0f + 220.0f * i, 0}, [listRef, key] {
             if (listRef) listRef->SetLabelPos(key);
         });
     }
-    platform::Text* soldOut = MallText(*root, "SoldOutText", {600, 44}, {0, -70});
-    layout->_OnShowAllSoldOutTextEvent.AddPersistentListener(soldOut, [](platform::Text& t, bool shown) {
-        t.setText(shown ? "Everything is sold out" : "");
-    });
+    platform::Text* soldOut = w::Text(*root, "SoldOutText", {0, -70}, {600, 44});
+    layout->_OnShowAllSoldOutTextEvent.AddPersistentListener(
+        soldOut, [](platform::Text& t, bool shown) { t.setText(shown ? "Everything is sold out" : ""); });
 
     // a loaded list spreads over the header and the list, then moves to the category a path asked for
     layout->_PassProductListEvent.AddPersistentListener(list, &DepartmentStoreAllProduct::Initialize);
     layout->_OnClearProductListEvent.AddPersistentListener(list, &DepartmentStoreAllProduct::DeletePrefabs);
     proxy->_OnPassMallConstructionInfo.AddPersistentListener(layout, &DepartmentStoreLayOut::SetDepartmentStoreData);
-    proxy->_OnPassMallConstructionInfo.AddPersistentListener(layout, [](DepartmentStoreLayOut& l, const SingleMallConstructionRef&) {
-        l.SetPlayerAsset();
-        l.SetPlayerVIPStatus();
-        l.SetVipEffect();
-        l.PassProductListData();
-    });
-    proxy->_OnPassMallConstructionInfo.AddPersistentListener(proxy, [](DepartmentStoreProxy& p, const SingleMallConstructionRef&) {
-        p.CallBackCallerProxyMallType();
-    });
+    proxy->_OnPassMallConstructionInfo.AddPersistentListener(
+        layout, [](DepartmentStoreLayOut& l, const SingleMallConstructionRef&) {
+            l.SetPlayerAsset();
+            l.SetPlayerVIPStatus();
+            l.SetVipEffect();
+            l.PassProductListData();
+        });
+    proxy->_OnPassMallConstructionInfo.AddPersistentListener(
+        proxy, [](DepartmentStoreProxy& p, const SingleMallConstructionRef&) { p.CallBackCallerProxyMallType(); });
     proxy->_OnPassCallerProxyMallType.AddPersistentListener(list, [](DepartmentStoreAllProduct& l, int32_t index) {
         if (index >= 0 && index < 5) l.SetLabelPos(kMallCategories[index].label);
     });
 
     // the VIP panel
-    platform::SceneObject* vipPanel = MallRect(*root, "VipStatus", {640, 360}, {0, -40});
+    platform::SceneObject* vipPanel = w::Rect(*root, "VipStatus", {640, 360}, {0, -40});
     vipPanel->AddComponent<platform::Image>();
     auto* vip = vipPanel->AddComponent<DepartmentStorePlayerVIPStatus>();
-    platform::Text* level = MallText(*vipPanel, "Level", {600, 44}, {0, 120});
-    platform::Text* points = MallText(*vipPanel, "Points", {600, 44}, {0, 60});
-    platform::Text* bar = MallText(*vipPanel, "Bar", {600, 44}, {0, 0});
+    platform::Text* level = w::Text(*vipPanel, "Level", {0, 120}, {600, 44});
+    platform::Text* points = w::Text(*vipPanel, "Points", {0, 60}, {600, 44});
+    platform::Text* bar = w::Text(*vipPanel, "Bar", {0, 0}, {600, 44});
     vip->_vipEvent.AddPersistentListener(level, [](platform::Text& t, int32_t v) {
         t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "VIP {0}", v));
     });
     vip->_vipPointEvent.AddPersistentListener(points, [vip](platform::Text& t, int64_t p) {
-        t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0} / {1:N0} points", p, vip->_status.threshold));
+        t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0} / {1:N0} points", p,
+                                   vip->_status.threshold));
     });
     vip->_BarRatioEvent.AddPersistentListener(bar, [](platform::Text& t, float r) {
         t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "{0:P0}", r));
@@ -282,17 +259,17 @@ void BuildLobbyMall(platform::SceneObject& canvas, CallerProxy& router) {
     });
     vip->_CloseEvent.AddPersistentListener(vipPanel, [](platform::SceneObject& o) { o.SetActive(false); });
     platform::Ref<DepartmentStorePlayerVIPStatus> vipRef(vip);
-    MallButton(*vipPanel, "CloseButton", "OK", {200, 64}, {0, -130}, [vipRef] {
+    w::Button(*vipPanel, "CloseButton", "OK", {200, 64}, {0, -130}, [vipRef] {
         if (vipRef) vipRef->ClosePlayerVIPStatus();
     });
     layout->_OpenPlayerVIPStatusEvent.AddPersistentListener(vip, &DepartmentStorePlayerVIPStatus::OpenPlayerVIPStatus);
     vipPanel->SetActive(false);
 
     // the premium promotion: the first premium pack, or the gems when there is none
-    platform::SceneObject* promoPanel = MallRect(*root, "PremiumPromo", {640, 360}, {0, -40});
+    platform::SceneObject* promoPanel = w::Rect(*root, "PremiumPromo", {640, 360}, {0, -40});
     promoPanel->AddComponent<platform::Image>();
     auto* promo = promoPanel->AddComponent<DepartmentStorePremiumPromo>();
-    platform::SceneObject* promoCard = MallRect(*promoPanel, "Card", {600, 100}, {0, 40});
+    platform::SceneObject* promoCard = w::Rect(*promoPanel, "Card", {600, 100}, {0, 40});
     BuildMallCard(*promoCard, proxyRef, false);
     promo->_OnInitPremiumPackEvent.AddPersistentListener(promoCard->GetComponent<DepartmentStoreSingleProduct>(),
                                                          &DepartmentStoreSingleProduct::Initialize);
@@ -301,16 +278,18 @@ void BuildLobbyMall(platform::SceneObject& canvas, CallerProxy& router) {
         o.transform()->SetAsLastSibling();
     });
     promo->_OnCloseEvent.AddPersistentListener(promoPanel, [](platform::SceneObject& o) { o.SetActive(false); });
-    promo->_OnOpenGemStoreEvent.AddPersistentListener(list, [](DepartmentStoreAllProduct& l) { l.SetLabelPos("mallGem"); });
+    promo->_OnOpenGemStoreEvent.AddPersistentListener(list,
+                                                      [](DepartmentStoreAllProduct& l) { l.SetLabelPos("mallGem"); });
     platform::Ref<DepartmentStorePremiumPromo> promoRef(promo);
-    MallButton(*promoPanel, "CloseButton", "Close", {200, 64}, {0, -130}, [promoRef] {
+    w::Button(*promoPanel, "CloseButton", "Close", {200, 64}, {0, -130}, [promoRef] {
         if (promoRef) promoRef->Close();
     });
-    proxy->_OnPassPremiumPackConstructionInfo.AddPersistentListener(promo, &DepartmentStorePremiumPromo::SelectFirstPremumPack);
+    proxy->_OnPassPremiumPackConstructionInfo.AddPersistentListener(
+        promo, &DepartmentStorePremiumPromo::SelectFirstPremumPack);
     promoPanel->SetActive(false);
 
-    platform::SceneObject* waiting = MallRect(*root, "Waiting", {300, 60}, {0, -70});
-    MallText(*waiting, "Text", {300, 60}, {0, 0})->setText("Loading");
+    platform::SceneObject* waiting = w::Rect(*root, "Waiting", {300, 60}, {0, -70});
+    w::Text(*waiting, "Text", {0, 0}, {300, 60})->setText("Loading");
     waiting->SetActive(false);
     proxy->_waitingPanel = platform::Ref<platform::SceneObject>(waiting);
 
@@ -318,10 +297,11 @@ void BuildLobbyMall(platform::SceneObject& canvas, CallerProxy& router) {
     platform::Transform* successObject = canvas.transform()->Find(kStoreBuySucceed);
     platform::Ref<MainStoreUI_BuySucceed> success(
         successObject ? successObject->sceneObject()->GetComponent<MainStoreUI_BuySucceed>() : nullptr);
-    proxy->_OnVirtualTradingDataEvent.AddPersistentListener(proxy, [success](DepartmentStoreProxy& p, const VirtualTradingData& data) {
-        if (success) success->OpenVirtualChangeSuccess(data);
-        p.ReloadCurrentMallInfo();
-    });
+    proxy->_OnVirtualTradingDataEvent.AddPersistentListener(
+        proxy, [success](DepartmentStoreProxy& p, const VirtualTradingData& data) {
+            if (success) success->OpenVirtualChangeSuccess(data);
+            p.ReloadCurrentMallInfo();
+        });
     root->SetActive(false);
 
     auto open = [layoutRef, proxyRef](const std::string* type) {
@@ -335,11 +315,11 @@ void BuildLobbyMall(platform::SceneObject& canvas, CallerProxy& router) {
         else
             proxyRef->GetAllStoreInfo();
     };
-    platform::Button* button = MallButton(canvas, kLobbyMallButton, "Mall", {160, 90}, {300.0f, 300.0f}, [open] { open(nullptr); });
+    platform::Button* button =
+        w::Button(canvas, kLobbyMallButton, "Mall", {160, 90}, {300.0f, 300.0f}, [open] { open(nullptr); });
     (void)button;
-    router._OnOpenBuySpecial.AddPersistentListener(layout, [open](DepartmentStoreLayOut&, const std::string& tab) {
-        open(&tab);
-    });
+    router._OnOpenBuySpecial.AddPersistentListener(
+        layout, [open](DepartmentStoreLayOut&, const std::string& tab) { open(&tab); });
 }
 
 }  // namespace scenes

@@ -109,7 +109,8 @@ void BuildLobbyNews(platform::SceneObject& canvas, GameStarter* starter) {
     // the lobby's scene-wide pool (made with the game list) lends them
     templates->AddComponent<GameObjectSubPool>()->setSubPools({platform::Ref<platform::SceneObject>(templates)});
     carousel->_newsItem = platform::Ref<platform::SceneObject>(pagePool->transform()->GetChild(0)->sceneObject());
-    carousel->_OnShowEvent.AddPersistentListener(carouselObject, [](platform::SceneObject& o, bool shown) { o.SetActive(shown); });
+    carousel->_OnShowEvent.AddPersistentListener(carouselObject,
+                                                 [](platform::SceneObject& o, bool shown) { o.SetActive(shown); });
     carouselObject->SetActive(false);
 }
 

@@ -19,6 +19,7 @@
 #include "scenes/ButtonLabel.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "scenes/StoreWidgets.h"
 #include "store/MainStoreUI.h"
 #include "store/MainStoreUI_Despoit.h"
 #include "store/MainStoreUI_Novice.h"
@@ -31,59 +32,13 @@ namespace scenes {
 
 namespace {
 
-platform::Button* LobbyStoreButton(platform::SceneObject& object, platform::Vector2 size, platform::Vector2 at) {
-    platform::RectTransform* rect = platform::EnsureRectTransform(object);
-    rect->setSizeDelta(size);
-    rect->setAnchoredPosition(at);
-    auto* button = object.AddComponent<platform::Button>();
-    button->setTargetGraphic(object.AddComponent<platform::Image>());
-    return button;
-}
+namespace w = store_widgets;
 
-// A captioned button child that runs `click`.
-platform::Button* StoreWindowButton(platform::SceneObject& parent, const char* name, const std::string& caption,
-                                    platform::Vector2 size, platform::Vector2 at, std::function<void()> click) {
-    platform::Button* button = LobbyStoreButton(*parent.CreateChild(name), size, at);
-    BuildButtonLabel(*button->sceneObject(), caption);
-    button->onClick().AddListener(std::move(click));
-    return button;
-}
-
-// A text child, at `at` in its parent.
-platform::Text* StoreWindowText(platform::SceneObject& parent, const char* name, platform::Vector2 at,
-                                platform::Vector2 size = {600, 44}) {
-    platform::SceneObject* object = parent.CreateChild(name);
-    platform::RectTransform* rect = platform::EnsureRectTransform(*object);
-    rect->setSizeDelta(size);
-    rect->setAnchoredPosition(at);
-    auto* text = object->AddComponent<platform::Text>();
-    text->setFontSize(26);
-    text->setRaycastTarget(false);
-    return text;
-}
-
-void StoreWindowSetText(platform::Text& t, const std::string& s) {
-    t.setText(s);
-}
-
-std::string StoreWindowAmount(double value) {
-    return platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}", value);
-}
-
-platform::SceneObject* StoreWindowPanel(platform::SceneObject& parent, const char* name, platform::Vector2 size,
-                                        platform::Vector2 at = {0, 0}) {
-    platform::SceneObject* panel = parent.CreateChild(name);
-    platform::RectTransform* rect = platform::EnsureRectTransform(*panel);
-    rect->setSizeDelta(size);
-    rect->setAnchoredPosition(at);
-    return panel;
-}
-
-template <class T>
-platform::Ref<RpcRequester> StoreWindowRequester(platform::SceneObject& parent, const char* name) {
-    platform::SceneObject* object = parent.CreateChild(name);
-    BuildRpcRequester(*object);
-    return platform::Ref<RpcRequester>(object->GetComponent<RpcRequester>());
+// A tab's loading cover, hidden until its list request starts.
+platform::Ref<platform::SceneObject> StoreWindowLoadingCover(platform::SceneObject& tab) {
+    platform::SceneObject* cover = w::Rect(tab, "LoadingWaitPanel", {200, 60});
+    cover->SetActive(false);
+    return platform::Ref<platform::SceneObject>(cover);
 }
 
 void StoreWindowShow(platform::SceneObject& o) {
@@ -101,8 +56,8 @@ void BuildDepositRow(platform::SceneObject& object) {
     platform::EnsureRectTransform(object)->setSizeDelta({700, 90});
     auto* row = object.AddComponent<MainStoreUI_Despoit_Item>();
     auto* price = object.AddComponent<platform::Text>();
-    row->_priceStrEvent.AddPersistentListener(price, &StoreWindowSetText);
-    platform::Button* buy = LobbyStoreButton(*object.CreateChild(kDepositBuyButton), {200, 80}, {300.0f, 0.0f});
+    row->_priceStrEvent.AddPersistentListener(price, &w::SetText);
+    platform::Button* buy = w::MakeButton(*object.CreateChild(kDepositBuyButton), {200, 80}, {300.0f, 0.0f});
     BuildButtonLabel(*buy->sceneObject(), "Buy");
     platform::Ref<MainStoreUI_Despoit_Item> target(row);
     buy->onClick().AddListener([target] {
@@ -111,10 +66,10 @@ void BuildDepositRow(platform::SceneObject& object) {
 }
 
 MainStoreUI_Despoit* BuildDepositTab(platform::SceneObject& window) {
-    platform::SceneObject* tabObject = StoreWindowPanel(window, kDepositTab, {1000, 480}, {0, -60});
+    platform::SceneObject* tabObject = w::Rect(window, kDepositTab, {1000, 480}, {0, -60});
     auto* tab = tabObject->AddComponent<MainStoreUI_Despoit>();
-    tab->_RpcRequester = StoreWindowRequester<MainStoreUI_Despoit>(*tabObject, "ProductListRequester");
-    platform::SceneObject* layout = StoreWindowPanel(*tabObject, kDepositProductLayout, {700, 460});
+    tab->_RpcRequester = w::Requester(*tabObject, "ProductListRequester");
+    platform::SceneObject* layout = w::Rect(*tabObject, kDepositProductLayout, {700, 460});
     auto* column = layout->AddComponent<platform::VerticalLayoutGroup>();
     column->setSpacing(10);
     column->setChildControlWidth(false);
@@ -127,9 +82,7 @@ MainStoreUI_Despoit* BuildDepositTab(platform::SceneObject& window) {
     for (const std::string& name : {tab->NormalBuy, tab->HotBuy})
         AddPoolTemplate(poolObject->transform(), name, BuildDepositRow);
     tab->_PrefabObjectPool = platform::Ref<PrefabObjectPool>(pool);
-    platform::SceneObject* loading = StoreWindowPanel(*tabObject, "LoadingWaitPanel", {200, 60});
-    loading->SetActive(false);
-    tab->LoadingWaitPanel = platform::Ref<platform::SceneObject>(loading);
+    tab->LoadingWaitPanel = StoreWindowLoadingCover(*tabObject);
     return tab;
 }
 
@@ -142,7 +95,7 @@ void BuildNovicePageButton(platform::SceneObject& object, platform::Ref<MainStor
     auto* button = object.AddComponent<platform::Button>();
     button->setTargetGraphic(object.AddComponent<platform::Image>());
     platform::Text* title = BuildButtonLabel(object, "");
-    item->_OnTitle.AddPersistentListener(title, &StoreWindowSetText);
+    item->_OnTitle.AddPersistentListener(title, &w::SetText);
     platform::Ref<PageIndexItem> self(item);
     button->onClick().AddListener([tab, self] {
         if (tab && self) tab->OpenPageItem(self->Index());
@@ -150,11 +103,11 @@ void BuildNovicePageButton(platform::SceneObject& object, platform::Ref<MainStor
 }
 
 MainStoreUI_Novice* BuildNoviceTab(platform::SceneObject& window) {
-    platform::SceneObject* tabObject = StoreWindowPanel(window, "MainStoreUI_Novice", {1000, 480}, {0, -60});
+    platform::SceneObject* tabObject = w::Rect(window, "MainStoreUI_Novice", {1000, 480}, {0, -60});
     auto* tab = tabObject->AddComponent<MainStoreUI_Novice>();
     platform::Ref<MainStoreUI_Novice> target(tab);
 
-    platform::SceneObject* pages = StoreWindowPanel(*tabObject, "Pages", {900, 60}, {0, 200});
+    platform::SceneObject* pages = w::Rect(*tabObject, "Pages", {900, 60}, {0, 200});
     auto* row = pages->AddComponent<platform::HorizontalLayoutGroup>();
     row->setSpacing(12);
     row->setChildControlWidth(false);
@@ -168,24 +121,24 @@ MainStoreUI_Novice* BuildNoviceTab(platform::SceneObject& window) {
     control->_pageIndexItemSample = platform::Ref<PageIndexItem>(pageTemplate->GetComponent<PageIndexItem>());
     tab->_DynamicPageController = platform::Ref<DynamicPageController>(control);
 
-    platform::Text* banner = StoreWindowText(*tabObject, "Banner", {0, 130});
-    tab->_bannerBEvent.AddPersistentListener(banner, &StoreWindowSetText);
-    platform::Text* info = StoreWindowText(*tabObject, "Info", {0, 80});
-    tab->_infoDetailEvent.AddPersistentListener(info, &StoreWindowSetText);
-    platform::Text* price = StoreWindowText(*tabObject, "Price", {0, 30});
-    tab->_priceStrEvent.AddPersistentListener(price, &StoreWindowSetText);
-    platform::Text* left = StoreWindowText(*tabObject, "Remaining", {0, -20});
+    platform::Text* banner = w::Text(*tabObject, "Banner", {0, 130});
+    tab->_bannerBEvent.AddPersistentListener(banner, &w::SetText);
+    platform::Text* info = w::Text(*tabObject, "Info", {0, 80});
+    tab->_infoDetailEvent.AddPersistentListener(info, &w::SetText);
+    platform::Text* price = w::Text(*tabObject, "Price", {0, 30});
+    tab->_priceStrEvent.AddPersistentListener(price, &w::SetText);
+    platform::Text* left = w::Text(*tabObject, "Remaining", {0, -20});
     tab->_remainingAmountEvent.AddPersistentListener(left, [](platform::Text& t, int32_t n) {
         t.setText(n < 0 ? "No limit" : platform::Format(platform::CultureInfo::InvariantCulture(), "{0} left", n));
     });
-    platform::Text* status = StoreWindowText(*tabObject, "Status", {0, -70});
+    platform::Text* status = w::Text(*tabObject, "Status", {0, -70});
     tab->_InitialItem.AddPersistentListener(status, [](platform::Text& t) { t.setText(""); });
-    platform::Text* empty = StoreWindowText(*tabObject, "NoPack", {0, 0});
+    platform::Text* empty = w::Text(*tabObject, "NoPack", {0, 0});
     tab->_hasNoPackEvent.AddPersistentListener(empty, [](platform::Text& t) { t.setText("No packs on sale"); });
     tab->_OpenPanel.AddPersistentListener(empty, [](platform::Text& t) { t.setText(""); });
 
     // One count-down part per page; its count-down writes the seconds left back and shows the status.
-    platform::SceneObject* items = StoreWindowPanel(*tabObject, "Items", {10, 10});
+    platform::SceneObject* items = w::Rect(*tabObject, "Items", {10, 10});
     tab->_ItemRoot = platform::Ref<platform::SceneObject>(items);
     for (int i = 0; i < 6; ++i) {
         platform::SceneObject* object = items->CreateChild("Item" + std::to_string(i));
@@ -205,38 +158,36 @@ MainStoreUI_Novice* BuildNoviceTab(platform::SceneObject& window) {
         item->_OnCycleRealRemaingSecEvent.AddPersistentListener(status, [](platform::Text& t, int32_t s) {
             t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "Again in {0:N0} s", s));
         });
-        item->_OnCycleCanBuyEvent.AddPersistentListener(status, &StoreWindowSetText);
+        item->_OnCycleCanBuyEvent.AddPersistentListener(status, &w::SetText);
         item->_OnGiftEventEnd.AddPersistentListener(status, [](platform::Text& t, bool ended) {
             if (ended) t.setText("The offer has ended");
         });
     }
 
-    StoreWindowButton(*tabObject, kDepositBuyButton, "Buy", {220, 80}, {0, -160}, [target] {
+    w::Button(*tabObject, kDepositBuyButton, "Buy", {220, 80}, {0, -160}, [target] {
         if (target) target->Click();
     });
-    platform::SceneObject* loading = StoreWindowPanel(*tabObject, "LoadingWaitPanel", {200, 60});
-    loading->SetActive(false);
-    tab->LoadingWaitPanel = platform::Ref<platform::SceneObject>(loading);
+    tab->LoadingWaitPanel = StoreWindowLoadingCover(*tabObject);
     return tab;
 }
 
 // The recommended pack's window, above the tabs.
 RecommendPackManager* BuildRecommendPack(platform::SceneObject& window) {
-    platform::SceneObject* panel = StoreWindowPanel(window, "RecommendPack", {560, 360}, {0, -40});
+    platform::SceneObject* panel = w::Rect(window, "RecommendPack", {560, 360}, {0, -40});
     panel->AddComponent<platform::Image>();
     auto* offer = panel->AddComponent<RecommendPackManager>();
     platform::Ref<RecommendPackManager> target(offer);
-    StoreWindowText(*panel, "Title", {0, 130}, {500, 44})->setText("Recommended for you");
-    platform::Text* banner = StoreWindowText(*panel, "Banner", {0, 70}, {500, 44});
-    offer->_OnBannerEvent.AddPersistentListener(banner, &StoreWindowSetText);
-    platform::Text* price = StoreWindowText(*panel, "Price", {0, 10}, {500, 44});
-    offer->_priceStrEvent.AddPersistentListener(price, &StoreWindowSetText);
-    StoreWindowButton(*panel, kDepositBuyButton, "Buy", {200, 72}, {-120, -110}, [target] {
+    w::Text(*panel, "Title", {0, 130}, {500, 44})->setText("Recommended for you");
+    platform::Text* banner = w::Text(*panel, "Banner", {0, 70}, {500, 44});
+    offer->_OnBannerEvent.AddPersistentListener(banner, &w::SetText);
+    platform::Text* price = w::Text(*panel, "Price", {0, 10}, {500, 44});
+    offer->_priceStrEvent.AddPersistentListener(price, &w::SetText);
+    w::Button(*panel, kDepositBuyButton, "Buy", {200, 72}, {-120, -110}, [target] {
         if (!target) return;
         target->ClickBuy();
         target->Close();
     });
-    StoreWindowButton(*panel, "CloseButton", "Later", {200, 72}, {120, -110}, [target] {
+    w::Button(*panel, "CloseButton", "Later", {200, 72}, {120, -110}, [target] {
         if (target) target->Close();
     });
     offer->_OpenPanel.AddPersistentListener(panel, [](platform::SceneObject& o) {
@@ -251,49 +202,47 @@ RecommendPackManager* BuildRecommendPack(platform::SceneObject& window) {
 // ---- the premium sale tab ----
 
 MainStoreUI_PremiumSale* BuildPremiumSaleTab(platform::SceneObject& window) {
-    platform::SceneObject* tabObject = StoreWindowPanel(window, "MainStoreUI_PremiumSale", {1000, 480}, {0, -60});
+    platform::SceneObject* tabObject = w::Rect(window, "MainStoreUI_PremiumSale", {1000, 480}, {0, -60});
     auto* tab = tabObject->AddComponent<MainStoreUI_PremiumSale>();
     platform::Ref<MainStoreUI_PremiumSale> target(tab);
-    tab->_RpcRequester = StoreWindowRequester<MainStoreUI_PremiumSale>(*tabObject, "PackListRequester");
-    platform::Text* banner = StoreWindowText(*tabObject, "Banner", {0, 150});
-    tab->_OnBannerEvent.AddPersistentListener(banner, &StoreWindowSetText);
-    platform::Text* price = StoreWindowText(*tabObject, "Price", {0, 90});
-    tab->_priceStrEvent.AddPersistentListener(price, &StoreWindowSetText);
-    platform::Text* none = StoreWindowText(*tabObject, "NoOffer", {0, 40});
+    tab->_RpcRequester = w::Requester(*tabObject, "PackListRequester");
+    platform::Text* banner = w::Text(*tabObject, "Banner", {0, 150});
+    tab->_OnBannerEvent.AddPersistentListener(banner, &w::SetText);
+    platform::Text* price = w::Text(*tabObject, "Price", {0, 90});
+    tab->_priceStrEvent.AddPersistentListener(price, &w::SetText);
+    platform::Text* none = w::Text(*tabObject, "NoOffer", {0, 40});
     tab->_OnOpenStoreEvent.AddPersistentListener(none, [](platform::Text& t) { t.setText("No premium offer now"); });
 
-    platform::SceneObject* infoObject = StoreWindowPanel(*tabObject, "PremiumInfo", {600, 50}, {0, -20});
+    platform::SceneObject* infoObject = w::Rect(*tabObject, "PremiumInfo", {600, 50}, {0, -20});
     auto* info = infoObject->AddComponent<PremiumInfo>();
-    platform::Text* state = StoreWindowText(*infoObject, "State", {0, 0});
+    platform::Text* state = w::Text(*infoObject, "State", {0, 0});
     info->_OnIsPremium.AddPersistentListener(state, [](platform::Text& t) { t.setText("You are a premium member"); });
     info->_OnNotPremium.AddPersistentListener(state, [](platform::Text& t) { t.setText("Become a premium member"); });
     tab->_OpenPanel.AddPersistentListener(info, &PremiumInfo::Init);
 
-    StoreWindowButton(*tabObject, kDepositBuyButton, "Buy", {220, 80}, {0, -160}, [target] {
+    w::Button(*tabObject, kDepositBuyButton, "Buy", {220, 80}, {0, -160}, [target] {
         if (target) target->Click();
     });
-    platform::SceneObject* loading = StoreWindowPanel(*tabObject, "LoadingWaitPanel", {200, 60});
-    loading->SetActive(false);
-    tab->LoadingWaitPanel = platform::Ref<platform::SceneObject>(loading);
+    tab->LoadingWaitPanel = StoreWindowLoadingCover(*tabObject);
     return tab;
 }
 
 // ---- the piggy bank tab ----
 
 MainStoreUI_PiggyBank* BuildPiggyBankTab(platform::SceneObject& window) {
-    platform::SceneObject* tabObject = StoreWindowPanel(window, "MainStoreUI_PiggyBank", {1000, 480}, {0, -60});
+    platform::SceneObject* tabObject = w::Rect(window, "MainStoreUI_PiggyBank", {1000, 480}, {0, -60});
     auto* tab = tabObject->AddComponent<MainStoreUI_PiggyBank>();
     platform::Ref<MainStoreUI_PiggyBank> target(tab);
-    tab->_RpcRequester = StoreWindowRequester<MainStoreUI_PiggyBank>(*tabObject, "PigListRequester");
+    tab->_RpcRequester = w::Requester(*tabObject, "PigListRequester");
 
-    platform::Text* room = StoreWindowText(*tabObject, "Room", {0, 170});
+    platform::Text* room = w::Text(*tabObject, "Room", {0, 170});
     tab->_PiggyBackIndex.AddPersistentListener(room, [](platform::Text& t, int32_t r) {
         t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "Piggy of room {0}", r + 1));
     });
-    platform::Text* gold = StoreWindowText(*tabObject, "Gold", {0, 120});
-    platform::Text* price = StoreWindowText(*tabObject, "Price", {0, 70});
-    platform::Text* fill = StoreWindowText(*tabObject, "Fill", {0, 20});
-    platform::Text* expiry = StoreWindowText(*tabObject, "Expiry", {0, -30});
+    platform::Text* gold = w::Text(*tabObject, "Gold", {0, 120});
+    platform::Text* price = w::Text(*tabObject, "Price", {0, 70});
+    platform::Text* fill = w::Text(*tabObject, "Fill", {0, 20});
+    platform::Text* expiry = w::Text(*tabObject, "Expiry", {0, -30});
     auto* timer = tabObject->AddComponent<MainStoreUI_PiggyBankTimer>();
     auto* countDown = tabObject->AddComponent<CountDownTimerManager>();
     timer->_TimerStart.AddPersistentListener(
@@ -314,8 +263,8 @@ MainStoreUI_PiggyBank* BuildPiggyBankTab(platform::SceneObject& window) {
     // One row per room; each shows into the tab's texts when its room is shown.
     tab->_PiggyBankEventList.resize(6);
     for (PiggyBankEvent& row : tab->_PiggyBankEventList) {
-        row._goldEvnet.AddPersistentListener(gold, [](platform::Text& t, double g) { t.setText(StoreWindowAmount(g)); });
-        row._priceStrEvent.AddPersistentListener(price, &StoreWindowSetText);
+        row._goldEvnet.AddPersistentListener(gold, [](platform::Text& t, double g) { t.setText(w::Amount(g)); });
+        row._priceStrEvent.AddPersistentListener(price, &w::SetText);
         row._isFullEvent.AddPersistentListener(fill, [](platform::Text& t, bool full) {
             t.setText(full ? "Full: break it now" : "Filling while you play");
         });
@@ -324,35 +273,32 @@ MainStoreUI_PiggyBank* BuildPiggyBankTab(platform::SceneObject& window) {
         });
         row._expirationEvent.AddPersistentListener(timer, &MainStoreUI_PiggyBankTimer::OnInitial);
     }
-    tab->_EndCallApi.AddPersistentListener(tab, [](MainStoreUI_PiggyBank& t, const platform::Json&) { t.RoomIndexType(); });
-    StoreWindowButton(*tabObject, kDepositBuyButton, "Break", {220, 80}, {0, -160}, [target] {
+    tab->_EndCallApi.AddPersistentListener(tab,
+                                           [](MainStoreUI_PiggyBank& t, const platform::Json&) { t.RoomIndexType(); });
+    w::Button(*tabObject, kDepositBuyButton, "Break", {220, 80}, {0, -160}, [target] {
         if (!target) return;
         int32_t room = PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
         target->ClickIndex(room);
     });
 
     // The break: the piggy's gold shows while the presentation runs; the tab then loads the piggies again.
-    platform::SceneObject* breaking = StoreWindowPanel(*tabObject, "Break", {600, 120}, {0, 40});
+    platform::SceneObject* breaking = w::Rect(*tabObject, "Break", {600, 120}, {0, 40});
     breaking->AddComponent<platform::Image>()->setRaycastTarget(false);
-    platform::Text* paid = StoreWindowText(*breaking, "Gold", {0, 0});
-    tab->_PiggyGold.AddPersistentListener(paid, [](platform::Text& t, double g) {
-        t.setText("+" + StoreWindowAmount(g));
-    });
+    platform::Text* paid = w::Text(*breaking, "Gold", {0, 0});
+    tab->_PiggyGold.AddPersistentListener(paid, [](platform::Text& t, double g) { t.setText("+" + w::Amount(g)); });
     tab->_PiggyGold.AddPersistentListener(breaking, [](platform::SceneObject& o, double) { o.SetActive(true); });
     tab->_OnBreakEnd.AddPersistentListener(breaking, &StoreWindowHide);
     tab->_OnBreakEnd.AddPersistentListener(tab, &MainStoreUI_PiggyBank::ReloadPiggyBank);
     breaking->SetActive(false);
 
-    platform::SceneObject* loading = StoreWindowPanel(*tabObject, "LoadingWaitPanel", {200, 60});
-    loading->SetActive(false);
-    tab->LoadingWaitPanel = platform::Ref<platform::SceneObject>(loading);
+    tab->LoadingWaitPanel = StoreWindowLoadingCover(*tabObject);
     return tab;
 }
 
 // ---- the store banner ----
 
 StoreBanner* BuildStoreBanner(platform::SceneObject& window) {
-    platform::SceneObject* object = StoreWindowPanel(window, "StoreBanner", {360, 56}, {-300, 210});
+    platform::SceneObject* object = w::Rect(window, "StoreBanner", {360, 56}, {-300, 210});
     auto* banner = object->AddComponent<StoreBanner>();
     platform::Ref<StoreBanner> target(banner);
     auto* button = object->AddComponent<platform::Button>();
@@ -360,10 +306,9 @@ StoreBanner* BuildStoreBanner(platform::SceneObject& window) {
     platform::Text* picture = BuildButtonLabel(*object, "");
     banner->FirstDepositDefault = platform::Sprite::Create("FirstDepositBanner", 360, 56);
     banner->NormalDepositDefault = platform::Sprite::Create("DepositBanner", 360, 56);
-    banner->_DefalutImage.AddPersistentListener(picture, [](platform::Text& t, const std::shared_ptr<platform::Sprite>& s) {
-        t.setText(s ? s->name() : "");
-    });
-    banner->_BannerImage.AddPersistentListener(picture, &StoreWindowSetText);
+    banner->_DefalutImage.AddPersistentListener(
+        picture, [](platform::Text& t, const std::shared_ptr<platform::Sprite>& s) { t.setText(s ? s->name() : ""); });
+    banner->_BannerImage.AddPersistentListener(picture, &w::SetText);
     button->onClick().AddListener([target] {
         if (target) target->Click();
     });
@@ -377,7 +322,7 @@ StoreBanner* BuildStoreBanner(platform::SceneObject& window) {
 // ---- the success display ----
 
 void BuildBuySucceed(platform::SceneObject& canvas, MoneyFlow* flow) {
-    platform::SceneObject* root = StoreWindowPanel(canvas, kStoreBuySucceed, {720, 480});
+    platform::SceneObject* root = w::Rect(canvas, kStoreBuySucceed, {720, 480});
     root->AddComponent<platform::Image>();
     auto* success = root->AddComponent<MainStoreUI_BuySucceed>();
     platform::Ref<MainStoreUI_BuySucceed> target(success);
@@ -389,66 +334,66 @@ void BuildBuySucceed(platform::SceneObject& canvas, MoneyFlow* flow) {
     success->_OpenNewBanner.AddPersistentListener(root, open);
     success->_OnOpenVirtualEvent.AddPersistentListener(root, open);
 
-    platform::SceneObject* panel = StoreWindowPanel(*root, "Panel", {680, 300}, {0, 40});
-    StoreWindowText(*panel, "Title", {0, 120}, {640, 44})->setText("Purchase complete");
-    platform::Text* gold = StoreWindowText(*panel, "Gold", {0, 60}, {640, 44});
-    platform::Text* diamond = StoreWindowText(*panel, "Diamond", {0, 10}, {640, 44});
-    platform::Text* vipPoint = StoreWindowText(*panel, "VipPoint", {0, -40}, {640, 44});
-    platform::Text* mail = StoreWindowText(*panel, "Mail", {0, -90}, {640, 44});
+    platform::SceneObject* panel = w::Rect(*root, "Panel", {680, 300}, {0, 40});
+    w::Text(*panel, "Title", {0, 120}, {640, 44})->setText("Purchase complete");
+    platform::Text* gold = w::Text(*panel, "Gold", {0, 60}, {640, 44});
+    platform::Text* diamond = w::Text(*panel, "Diamond", {0, 10}, {640, 44});
+    platform::Text* vipPoint = w::Text(*panel, "VipPoint", {0, -40}, {640, 44});
+    platform::Text* mail = w::Text(*panel, "Mail", {0, -90}, {640, 44});
     success->_OpenPanel.AddPersistentListener(panel, [gold, diamond, vipPoint, mail](platform::SceneObject& o) {
         o.SetActive(true);
         for (platform::Text* t : {gold, diamond, vipPoint, mail}) t->setText("");
     });
     success->_ClosePanel.AddPersistentListener(panel, &StoreWindowHide);
-    success->_gold.AddPersistentListener(gold, [](platform::Text& t, double g) { t.setText(StoreWindowAmount(g)); });
-    success->_ticket.AddPersistentListener(diamond, [](platform::Text& t, double d) {
-        t.setText(StoreWindowAmount(d) + " diamonds");
-    });
+    success->_gold.AddPersistentListener(gold, [](platform::Text& t, double g) { t.setText(w::Amount(g)); });
+    success->_ticket.AddPersistentListener(diamond,
+                                           [](platform::Text& t, double d) { t.setText(w::Amount(d) + " diamonds"); });
     success->_vipPoint.AddPersistentListener(vipPoint, [](platform::Text& t, int64_t p) {
         t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0} VIP points", p));
     });
     success->_hasMail.AddPersistentListener(mail, [](platform::Text& t) { t.setText("Sent to your mail box"); });
 
-    platform::SceneObject* newBanner = StoreWindowPanel(*root, "NewBanner", {680, 300}, {0, 40});
-    platform::Text* bannerText = StoreWindowText(*newBanner, "Banner", {0, 40}, {640, 44});
-    StoreWindowText(*newBanner, "Title", {0, 110}, {640, 44})->setText("Pack bought");
+    platform::SceneObject* newBanner = w::Rect(*root, "NewBanner", {680, 300}, {0, 40});
+    platform::Text* bannerText = w::Text(*newBanner, "Banner", {0, 40}, {640, 44});
+    w::Text(*newBanner, "Title", {0, 110}, {640, 44})->setText("Pack bought");
     success->_OpenNewBanner.AddPersistentListener(newBanner, [target, bannerText](platform::SceneObject& o) {
         o.SetActive(true);
         bannerText->setText(target ? target->_VipLevelUpData.bannerB : "");
     });
     success->_CloseNewBanner.AddPersistentListener(newBanner, &StoreWindowHide);
 
-    platform::SceneObject* note = StoreWindowPanel(*root, "VirtualNote", {680, 300}, {0, 40});
-    platform::Text* noteText = StoreWindowText(*note, "Message", {0, 40}, {640, 44});
-    success->_OnVirtualChangeMessageEvent.AddPersistentListener(noteText, &StoreWindowSetText);
+    platform::SceneObject* note = w::Rect(*root, "VirtualNote", {680, 300}, {0, 40});
+    platform::Text* noteText = w::Text(*note, "Message", {0, 40}, {640, 44});
+    success->_OnVirtualChangeMessageEvent.AddPersistentListener(noteText, &w::SetText);
     success->_OnOpenVirtualEvent.AddPersistentListener(note, &StoreWindowShow);
     success->_OnCloseVirtualEvent.AddPersistentListener(note, &StoreWindowHide);
 
     // The VIP level-up shows after the success closes, with its own button.
-    platform::SceneObject* vipObject = StoreWindowPanel(*root, "VipLevelUp", {680, 300}, {0, 40});
+    platform::SceneObject* vipObject = w::Rect(*root, "VipLevelUp", {680, 300}, {0, 40});
     auto* vip = vipObject->AddComponent<VipLevelUpControl>();
-    platform::Text* levels = StoreWindowText(*vipObject, "Levels", {0, 40}, {640, 44});
+    platform::Text* levels = w::Text(*vipObject, "Levels", {0, 40}, {640, 44});
     vip->_OnNewLevel.AddPersistentListener(levels, [](platform::Text& t, int32_t level) {
         t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "VIP {0}", level));
     });
     vip->_OnStateEvents.resize(3);
     const char* statusNames[] = {"Level up", "Gold VIP", "Black VIP"};
-    platform::Text* statusText = StoreWindowText(*vipObject, "Status", {0, 100}, {640, 44});
+    platform::Text* statusText = w::Text(*vipObject, "Status", {0, 100}, {640, 44});
     for (int i = 0; i < 3; ++i) {
         vip->_OnStateEvents[static_cast<size_t>(i)].Status = static_cast<eVipLevelStatus>(i);
         std::string words = statusNames[i];
         vip->_OnStateEvents[static_cast<size_t>(i)].OnEvent.AddPersistentListener(
             statusText, [words](platform::Text& t) { t.setText(words); });
     }
-    vip->_OnShowUIEvent.AddPersistentListener(vipObject, [](platform::SceneObject& o, bool shown) { o.SetActive(shown); });
+    vip->_OnShowUIEvent.AddPersistentListener(vipObject,
+                                              [](platform::SceneObject& o, bool shown) { o.SetActive(shown); });
     success->_OnVipLevelUpEvent.AddPersistentListener(vip, &VipLevelUpControl::SetAnimationValue);
     platform::Ref<platform::SceneObject> rootRef(root), vipRef(vipObject), noteRef(note);
-    StoreWindowButton(*vipObject, "CloseButton", "OK", {200, 72}, {0, -100}, [vipRef, rootRef] {
+    w::Button(*vipObject, "CloseButton", "OK", {200, 72}, {0, -100}, [vipRef, rootRef] {
         if (vipRef) vipRef->SetActive(false);
         if (rootRef) rootRef->SetActive(false);
     });
 
-    platform::Button* ok = StoreWindowButton(*root, "OkButton", "OK", {200, 72}, {0, -180}, [target, rootRef, vipRef, noteRef] {
+    platform::Button* ok = w::Button(*root, "OkButton", "OK", {200, 72}, {0, -180}, [target, rootRef, vipRef, noteRef] {
         if (!target) return;
         if (noteRef && noteRef->activeSelf()) {
             target->CloseVirtualChange();
@@ -474,14 +419,14 @@ void BuildBuySucceed(platform::SceneObject& canvas, MoneyFlow* flow) {
 }  // namespace
 
 void BuildLobbyStore(platform::SceneObject& canvas, CallerProxy& router, MoneyFlow* flow) {
-    platform::SceneObject* windowObject = StoreWindowPanel(canvas, kStoreWindow, {1160, 660});
+    platform::SceneObject* windowObject = w::Rect(canvas, kStoreWindow, {1160, 660});
     windowObject->AddComponent<platform::Image>();
     auto* window = windowObject->AddComponent<MainStoreUI>();
     platform::Ref<MainStoreUI> target(window);
 
     platform::SceneObject* listObject = windowObject->CreateChild("StorePackListProxy");
     auto* packList = listObject->AddComponent<StorePackListProxy>();
-    packList->_RpcRequester = StoreWindowRequester<StorePackListProxy>(*listObject, "PackListRequester");
+    packList->_RpcRequester = w::Requester(*listObject, "PackListRequester");
 
     MainStoreUI_Despoit* deposit = BuildDepositTab(*windowObject);
     MainStoreUI_Novice* novice = BuildNoviceTab(*windowObject);
@@ -499,14 +444,16 @@ void BuildLobbyStore(platform::SceneObject& canvas, CallerProxy& router, MoneyFl
         void (*close)(platform::Component&);
     };
     const TabRow rows[] = {
-        {eStoreUIState::Deposit, deposit, [](platform::Component& c) { static_cast<MainStoreUI_Despoit&>(c).OpenPanel(); },
+        {eStoreUIState::Deposit, deposit,
+         [](platform::Component& c) { static_cast<MainStoreUI_Despoit&>(c).OpenPanel(); },
          [](platform::Component& c) { static_cast<MainStoreUI_Despoit&>(c).ClosePanel(); }},
         {eStoreUIState::Novice, novice, [](platform::Component& c) { static_cast<MainStoreUI_Novice&>(c).OpenPanel(); },
          [](platform::Component& c) { static_cast<MainStoreUI_Novice&>(c).ClosePanel(); }},
         {eStoreUIState::PremiumSale, premium,
          [](platform::Component& c) { static_cast<MainStoreUI_PremiumSale&>(c).OpenPanel(); },
          [](platform::Component& c) { static_cast<MainStoreUI_PremiumSale&>(c).ClosePanel(); }},
-        {eStoreUIState::PiggyBank, piggy, [](platform::Component& c) { static_cast<MainStoreUI_PiggyBank&>(c).OpenPanel(); },
+        {eStoreUIState::PiggyBank, piggy,
+         [](platform::Component& c) { static_cast<MainStoreUI_PiggyBank&>(c).OpenPanel(); },
          [](platform::Component& c) { static_cast<MainStoreUI_PiggyBank&>(c).ClosePanel(); }},
     };
     window->_StateEvents.resize(4);
@@ -538,7 +485,7 @@ void BuildLobbyStore(platform::SceneObject& canvas, CallerProxy& router, MoneyFl
         w.sceneObject()->SetActive(false);
     });
 
-    platform::SceneObject* tabs = StoreWindowPanel(*windowObject, "Tabs", {1100, 72}, {0, 282});
+    platform::SceneObject* tabs = w::Rect(*windowObject, "Tabs", {1100, 72}, {0, 282});
     const std::pair<const char*, eStoreUIState> tabButtons[] = {{"Deposit", eStoreUIState::Deposit},
                                                                 {"Novice", eStoreUIState::Novice},
                                                                 {"PremiumSale", eStoreUIState::PremiumSale},
@@ -546,13 +493,13 @@ void BuildLobbyStore(platform::SceneObject& canvas, CallerProxy& router, MoneyFl
     const char* captions[] = {"Gold", "Packs", "Premium", "Piggy"};
     for (int i = 0; i < 4; ++i) {
         eStoreUIState state = tabButtons[i].second;
-        StoreWindowButton(*tabs, tabButtons[i].first, captions[i], {200, 64}, {-420.0f + 215.0f * i, 0}, [target, state] {
+        w::Button(*tabs, tabButtons[i].first, captions[i], {200, 64}, {-420.0f + 215.0f * i, 0}, [target, state] {
             if (!target) return;
             target->ClickAudio();
             target->CurrentState(state);
         });
     }
-    StoreWindowButton(*tabs, "CloseButton", "X", {80, 64}, {500, 0}, [target] {
+    w::Button(*tabs, "CloseButton", "X", {80, 64}, {500, 0}, [target] {
         if (!target) return;
         target->CloseAudio();
         target->CloseMainStoreUI();
@@ -564,7 +511,7 @@ void BuildLobbyStore(platform::SceneObject& canvas, CallerProxy& router, MoneyFl
     // a piggy's purchase is the piggy bank tab's to show
     if (flow) flow->_OpenDepositSucceed.AddPersistentListener(piggy, &MainStoreUI_PiggyBank::OpenDepositSucceed);
 
-    platform::Button* open = LobbyStoreButton(*canvas.CreateChild(kLobbyStoreButton), {200, 90}, {500.0f, 300.0f});
+    platform::Button* open = w::MakeButton(*canvas.CreateChild(kLobbyStoreButton), {200, 90}, {500.0f, 300.0f});
     BuildButtonLabel(*open->sceneObject(), "Store");
     open->onClick().AddListener([target] {
         if (!target) return;

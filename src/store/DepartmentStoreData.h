@@ -93,8 +93,12 @@ struct SingleProduct {
     std::string dataType;  // "common", "pack", "virtual", another value, or "" for an empty category's place
     std::shared_ptr<BasePack> basePack = std::make_shared<BasePack>();
 
-    const CommonPack* Common() const { return dataType == "common" ? dynamic_cast<const CommonPack*>(basePack.get()) : nullptr; }
-    const SpecialPack* Special() const { return dataType == "pack" ? dynamic_cast<const SpecialPack*>(basePack.get()) : nullptr; }
+    const CommonPack* Common() const {
+        return dataType == "common" ? dynamic_cast<const CommonPack*>(basePack.get()) : nullptr;
+    }
+    const SpecialPack* Special() const {
+        return dataType == "pack" ? dynamic_cast<const SpecialPack*>(basePack.get()) : nullptr;
+    }
     const VirtualItemExchangePack* Virtual() const {
         return dataType == "virtual" ? dynamic_cast<const VirtualItemExchangePack*>(basePack.get()) : nullptr;
     }

@@ -129,8 +129,9 @@ void DepartmentStoreAllProduct::Initialize(const std::vector<SingleProduct>& pro
         for (size_t i = first; i < end; ++i) {
             const SingleProduct& product = sorted[i];
             if (!Shown(product)) continue;
-            const std::string name =
-                _ProductTypeParameter ? _ProductTypeParameter->GetTemplate(product.dataType, product.basePack->type) : "";
+            const std::string name = _ProductTypeParameter
+                                         ? _ProductTypeParameter->GetTemplate(product.dataType, product.basePack->type)
+                                         : "";
             platform::SceneObject* object = Spawn(name);
             auto* card = object ? object->GetComponent<DepartmentStoreSingleProduct>() : nullptr;
             if (!card) {
@@ -204,7 +205,8 @@ void DepartmentStoreAllProduct::SetLabelPos(const std::string& type) {
 platform::Routine DepartmentStoreAllProduct::MoveToLabel(platform::Vector3 local, int32_t order) {
     co_await platform::NextFrame{};
     const double start = platform::Time::time();
-    destination = isVertical ? platform::Vector3{local.x, -local.y, local.z} : platform::Vector3{-local.x, local.y, local.z};
+    destination =
+        isVertical ? platform::Vector3{local.x, -local.y, local.z} : platform::Vector3{-local.x, local.y, local.z};
     platform::RectTransform* rect = Rect();
     if (!rect) co_return;
     auto distance = [&] {

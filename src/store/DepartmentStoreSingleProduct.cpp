@@ -66,8 +66,8 @@ void DepartmentStoreSingleProduct::CommonLayout(const CommonPack& pack) {
     } else if (pack.type == "gem") {
         _OnShowGemIconEvent.Invoke(true);
     }
-    _OnCommonProductIconEvent.Invoke(_commonProductIconParameter ? _commonProductIconParameter->GetSpriteContentKey(pack.productId)
-                                                                 : nullptr);
+    _OnCommonProductIconEvent.Invoke(
+        _commonProductIconParameter ? _commonProductIconParameter->GetSpriteContentKey(pack.productId) : nullptr);
     _OnSetProductVauleEvent.Invoke(pack.value);
     if (pack.oriValue > 0) _OnSetProductOriVauleEvent.Invoke(pack.oriValue);
     auto includes = std::make_shared<CollectRewardData>();
@@ -87,7 +87,8 @@ void DepartmentStoreSingleProduct::SpecialLayout(const SpecialPack& pack) {
     _OnSetProductBonusEvent.Invoke(pack.reward);
     _OnSetProductRemainingAmountEvent.Invoke(FilledText("remainingAmount", std::max(0, pack.remainingAmount)));
     _OnSetProductRemainingAllAmountEvent.Invoke(FilledText("buyLimitToAll", pack.remainingAllAmount));
-    if (pack.remainingCanBuy > 0) _OnSetProductRemainingCanBuyEvent.Invoke(FilledText("buyLimit", pack.remainingCanBuy));
+    if (pack.remainingCanBuy > 0)
+        _OnSetProductRemainingCanBuyEvent.Invoke(FilledText("buyLimit", pack.remainingCanBuy));
     if (pack.remainingSec > 0) _OnSetProductRemainingSecEvent.Invoke(pack.remainingSec);
     if (pack.type == "cycle" && !pack.cycleType.empty()) {
         // a cycle other than a day, a week or a month has no period text of its own
@@ -106,15 +107,16 @@ void DepartmentStoreSingleProduct::SpecialLayout(const SpecialPack& pack) {
     _OnSetProductRecommendAniEvent.Invoke({"Recommend", 0, pack.recommend});
     if (pack.remainingAmount == 0) _OnSetProductSoldOutAniEvent.Invoke({"soldout", 0, false});
     if (pack.multi > 0) _OnSetProductMultiEvent.Invoke(pack.multi);
-    _OnSetSpecialProductIconEvent.Invoke(_specialProductIconParameter ? _specialProductIconParameter->GetSprite(pack.icon)
-                                                                      : nullptr);
+    _OnSetSpecialProductIconEvent.Invoke(
+        _specialProductIconParameter ? _specialProductIconParameter->GetSprite(pack.icon) : nullptr);
     _OnSetProductDaysEvent.Invoke(pack.days);
     _OnSetProductTitleEvent.Invoke(pack.languagePack.title);
     if (!pack.languagePack.extraContent.empty()) _OnSetProductExtraContentEvent.Invoke(pack.languagePack.extraContent);
 }
 
 void DepartmentStoreSingleProduct::VirtualLayout(const VirtualItemExchangePack& pack) {
-    _OnSetProductVirtualAssetEvent.Invoke(std::make_shared<CollectRewardData>(pack.type, pack.virtualId, pack.virtualValue));
+    _OnSetProductVirtualAssetEvent.Invoke(
+        std::make_shared<CollectRewardData>(pack.type, pack.virtualId, pack.virtualValue));
     _virtualId = pack.id;
     switch (pack.canBuy) {
         case 2:

@@ -51,8 +51,12 @@ class DepartmentStoreSingleProduct : public platform::Component {
     void Despawn();
     void BuyThisProduct();
     void BuyVirtualCommodity();
-    void OpenTreasureBoxText() { _OnTreasureContentEvent.Invoke(_singleProduct.basePack->languagePack.treasureContent); }
-    void OpenPeriodProductRoundInfo() { _OnSetProductDaysInfoEvent.Invoke(_singleProduct.basePack->languagePack.roundInfo); }
+    void OpenTreasureBoxText() {
+        _OnTreasureContentEvent.Invoke(_singleProduct.basePack->languagePack.treasureContent);
+    }
+    void OpenPeriodProductRoundInfo() {
+        _OnSetProductDaysInfoEvent.Invoke(_singleProduct.basePack->languagePack.roundInfo);
+    }
     void ShowCondition() { _OnSetProductConditionEvent.Invoke(_singleProduct.basePack->languagePack.condition); }
     void OpenProductPropInfo() { _OnSetProductPropInfoEvent.Invoke(_singleProduct.basePack->languagePack.propInfo); }
     void OpenLuxuryInfo() { _OnSetLuxuryInfoEvent.Invoke(_luxurySprite); }

@@ -10,11 +10,12 @@
 #include "platform/services/Purchases.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/PoolTemplates.h"
-#include "scenes/RouterAndStore.h"
+#include "scenes/RpcRequesterPrefab.h"
 #include "store/DepartmentStoreLayOut.h"
 #include "store/DepartmentStoreProxy.h"
 #include "store/DepartmentStoreSingleProduct.h"
 #include "store/MoneyFlowInit.h"
+#include "store/StoreTestFixture.h"
 
 namespace {
 
@@ -25,27 +26,11 @@ constexpr const char* kDepartmentStoreTestTexts = R"({
     "periodDayLimit": "{0} today", "periodWeekLimit": "{0} this week", "periodMonthLimit": "{0} this month",
     "moneyBagAssetNotEnough": "Not enough gold", "fishgame0002": "Try again later"})";
 
-class DepartmentStoreTest : public rpc_test::RpcFixture {
+class DepartmentStoreTest : public store_test::StoreFixture {
   protected:
     void SetUp() override {
-        RpcFixture::SetUp();
+        StoreFixture::SetUp();
         Mgl::I18n::InitConfig(kDepartmentStoreTestTexts);
-        SignIn();
-    }
-    void Build() override {
-        RpcFixture::Build();
-        scenes::BuildLobbyRouterAndStore();
-    }
-    bool Answer(const std::string& path, Json members, const std::string& code = "200") {
-        const auto& sent = http_.sent();
-        for (size_t i = 0; i < sent.size(); ++i) {
-            if (!sent[i].live || sent[i].url.find(path + "?") == std::string::npos) continue;
-            const int64_t d = std::stoll(rpc_test::Query(sent[i].url, "d"));
-            http_.Answer(200, rpc_test::Envelope(code, d, path, std::move(members)), {}, static_cast<int>(i));
-            Step();
-            return true;
-        }
-        return false;
     }
     DepartmentStoreProxy* Proxy(std::vector<std::pair<std::string, bool>> rows) {
         auto* proxy = platform::SceneObject::Create("Mall")->AddComponent<DepartmentStoreProxy>();
@@ -71,10 +56,13 @@ TEST_F(DepartmentStoreTest, ACategorysAnswerAddsItsProductsOrOnePlaceholderAndSe
     PlayerProxy::Instance()->Gem(4);
     DepartmentStoreProxy::StoreTypeStruct row{3, 2, "gem", "mallGem", {}, true};
     SingleMallConstruction construction;
-    DepartmentStoreProxy::ApplyMallAnswer(row, {{"playerInfo", {{"gold", 5000000000.0}, {"gem", nullptr}, {"isPremium", true}}},
-                                                {"vip", 2}, {"threshold", 50},
-                                                {"data", Json::array()}},
-                                          construction);
+    DepartmentStoreProxy::ApplyMallAnswer(
+        row,
+        {{"playerInfo", {{"gold", 5000000000.0}, {"gem", nullptr}, {"isPremium", true}}},
+         {"vip", 2},
+         {"threshold", 50},
+         {"data", Json::array()}},
+        construction);
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), 5000000000.0);
     EXPECT_EQ(PlayerProxy::Instance()->Gem(), 4);  // a balance without a value is kept
     EXPECT_TRUE(construction.playerAssetInfo.isPremium);
@@ -89,7 +77,10 @@ TEST_F(DepartmentStoreTest, ACategorysAnswerAddsItsProductsOrOnePlaceholderAndSe
     row._StoreType = "event";
     DepartmentStoreProxy::ApplyMallAnswer(
         row,
-        {{"data", Json::array({{{"dataType", "pack"}, {"productId", "p"}, {"id", "7"}, {"reward", {{"gold", 5}}},
+        {{"data", Json::array({{{"dataType", "pack"},
+                                {"productId", "p"},
+                                {"id", "7"},
+                                {"reward", {{"gold", 5}}},
                                 {"languagePack", {{"title", "T"}}}},
                                {{"dataType", "box"}},
                                {{"dataType", "common"}, {"value", "many"}},
@@ -140,7 +131,8 @@ TEST_F(DepartmentStoreTest, TheLoadAllWaitEndsWithEveryCategoryAnsweredOrFailed)
         const char* type;
         int32_t index;
     };
-    for (const Case& c : std::vector<Case>{{"event", 0}, {"limit", 1}, {"vip", 2}, {"gem", 3}, {"privilege", 4}, {"x", 0}})
+    for (const Case& c :
+         std::vector<Case>{{"event", 0}, {"limit", 1}, {"vip", 2}, {"gem", 3}, {"privilege", 4}, {"x", 0}})
         EXPECT_EQ(DepartmentStoreProxy::MallTypeIndex(c.type), c.index) << c.type;
 
     // without any auto-loaded category the list comes at once, empty
@@ -212,9 +204,8 @@ class DepartmentStoreListTest : public DepartmentStoreTest {
         });
         list->_PrefabObjectPool = platform::Ref<PrefabObjectPool>(pool);
         auto table = std::make_shared<DepartmentStoreProductParameter>();
-        table->_oringinalImportDataArray = {{"common", {{"gold", "Card"}}},
-                                            {"pack", {{"limited", "Card"}}},
-                                            {"virtual", {{"gem", "Card"}}}};
+        table->_oringinalImportDataArray = {
+            {"common", {{"gold", "Card"}}}, {"pack", {{"limited", "Card"}}}, {"virtual", {{"gem", "Card"}}}};
         list->_ProductTypeParameter = table;
     }
     static SingleProduct Product(int32_t order, std::string dataType, std::string type, int32_t left = -1) {
@@ -265,7 +256,8 @@ TEST_F(DepartmentStoreListTest, TheListGroupsByOrderAndShowsComingSoonWhereNothi
          {Product(2, "common", "gold"), Product(0, "pack", "limited"), Product(2, "virtual", "gem", 3)},
          {"L0", "C", "L2", "C", "C"}},
         {"sold out, the placeholder of an empty category and an unknown template show coming soon",
-         {Product(0, "pack", "limited", 0), Product(1, "", ""), Product(2, "virtual", "gem", 0), Product(3, "common", "gem")},
+         {Product(0, "pack", "limited", 0), Product(1, "", ""), Product(2, "virtual", "gem", 0),
+          Product(3, "common", "gem")},
          {"L0", "S", "L1", "S", "L2", "S", "L3", "S"}},
         {"a pack without a limit is shown", {Product(0, "pack", "limited", -1)}, {"L0", "C"}},
     };
@@ -316,12 +308,15 @@ TEST_F(DepartmentStoreTest, ACardsLayoutFollowsItsProductsKind) {
     std::vector<std::string> events;
     card->_OnSetProductPriceEvent.AddListener([&](const std::string& s) { events.push_back("price " + s); });
     card->_OnSetProductCurrencyEvent.AddListener([&](const std::string& s) { events.push_back("currency " + s); });
-    card->_OnGoldEffectEvent.AddListener([&](const AnimatorCtrlInfo& i) { events.push_back(std::string("levelUp ") + (i.flag ? "on" : "off")); });
+    card->_OnGoldEffectEvent.AddListener(
+        [&](const AnimatorCtrlInfo& i) { events.push_back(std::string("levelUp ") + (i.flag ? "on" : "off")); });
     card->_OnSetProductRemainingAmountEvent.AddListener([&](const std::string& s) { events.push_back(s); });
     card->_OnSetProductCycleEvent.AddListener([&](const std::string& s) { events.push_back("cycle " + s); });
     card->_OnSetProductSoldOutAniEvent.AddListener([&](const AnimatorCtrlInfo&) { events.push_back("soldout"); });
-    card->_OnSetChangeEnoughEvent.AddListener([&](bool b) { events.push_back(std::string("short ") + (b ? "1" : "0")); });
-    card->_OnBuyBtnEftActiveEvent.AddListener([&](bool b) { events.push_back(std::string("buy ") + (b ? "on" : "off")); });
+    card->_OnSetChangeEnoughEvent.AddListener(
+        [&](bool b) { events.push_back(std::string("short ") + (b ? "1" : "0")); });
+    card->_OnBuyBtnEftActiveEvent.AddListener(
+        [&](bool b) { events.push_back(std::string("buy ") + (b ? "on" : "off")); });
     struct Case {
         const char* name;
         Json element;
@@ -329,20 +324,30 @@ TEST_F(DepartmentStoreTest, ACardsLayoutFollowsItsProductsKind) {
     };
     const std::vector<Case> cases = {
         {"a common pack without a product shows no price",
-         {{"dataType", "common"}, {"type", "gem"}, {"productId", ""}, {"price", 990}}, {}},
+         {{"dataType", "common"}, {"type", "gem"}, {"productId", ""}, {"price", 990}},
+         {}},
         {"a product the store lacks shows the server's price and no currency",
-         {{"dataType", "common"}, {"type", "gold"}, {"productId", "gold.9"}, {"price", 990}, {"value", 10}, {"oriValue", 8}},
+         {{"dataType", "common"},
+          {"type", "gold"},
+          {"productId", "gold.9"},
+          {"price", 990},
+          {"value", 10},
+          {"oriValue", 8}},
          {"price 990", "currency ", "levelUp on"}},
         {"equal amounts turn the level-up off",
          {{"dataType", "common"}, {"type", "gold"}, {"productId", "gold.100"}, {"value", 10}, {"oriValue", 10}},
          {"price NT$30", "currency TWD", "levelUp off"}},
         {"a pack without a limit shows 0 left and no sold-out",
-         {{"dataType", "pack"}, {"type", "cycle"}, {"productId", ""}, {"remainingAmount", -1}}, {"0 left"}},
-        {"a weekly cycle", {{"dataType", "pack"}, {"type", "cycle"}, {"cycleType", "w"}, {"remainingCanBuy", 2}, {"remainingAmount", 0}},
+         {{"dataType", "pack"}, {"type", "cycle"}, {"productId", ""}, {"remainingAmount", -1}},
+         {"0 left"}},
+        {"a weekly cycle",
+         {{"dataType", "pack"}, {"type", "cycle"}, {"cycleType", "w"}, {"remainingCanBuy", 2}, {"remainingAmount", 0}},
          {"0 left", "cycle 2 this week", "soldout"}},
-        {"a virtual item the player cannot afford", {{"dataType", "virtual"}, {"canBuy", 1}, {"type", "life"}, {"amount", 3}},
+        {"a virtual item the player cannot afford",
+         {{"dataType", "virtual"}, {"canBuy", 1}, {"type", "life"}, {"amount", 3}},
          {"short 1", "buy off", "cycle 3 per player"}},
-        {"a virtual item the player may take", {{"dataType", "virtual"}, {"canBuy", 0}, {"type", "day"}, {"amount", -1}},
+        {"a virtual item the player may take",
+         {{"dataType", "virtual"}, {"canBuy", 0}, {"type", "day"}, {"amount", -1}},
          {"short 0", "buy on", "cycle 0 today"}},
     };
     for (const Case& c : cases) {

@@ -64,7 +64,8 @@ void MainStoreUI_BuySucceed::OpenDepositSucceed(const VipLevelUpData& data) {
     }
     if (data.hasMail) _hasMail.Invoke();
     if (!data.icon.empty())
-        _OnIconEvent.Invoke(_specialProductIconParameter ? _specialProductIconParameter->GetSprite(data.icon) : nullptr);
+        _OnIconEvent.Invoke(_specialProductIconParameter ? _specialProductIconParameter->GetSprite(data.icon)
+                                                         : nullptr);
 }
 
 void MainStoreUI_BuySucceed::OKPanel() {
@@ -119,8 +120,8 @@ void VipLevelUpControl::SetAnimationValue(const VipLevelUpData& data) {
 
 void StoreBanner::Awake() {
     platform::Transform* parent = transform()->parent();
-    parentCanvas = platform::Ref<platform::Canvas>(parent ? parent->sceneObject()->GetComponentInParent<platform::Canvas>(true)
-                                                          : nullptr);
+    parentCanvas = platform::Ref<platform::Canvas>(
+        parent ? parent->sceneObject()->GetComponentInParent<platform::Canvas>(true) : nullptr);
 }
 
 void StoreBanner::ShowLoading(bool shown) {

@@ -38,18 +38,12 @@ std::optional<PiggyBankObject> PiggyBankObject::FromAnswer(const platform::Json&
 
 void MainStoreUI_PiggyBank::OpenPanel() {
     _OpenPanel.Invoke();
-    if (_loading) {
-        ++_requestGeneration;
-        SetLoading(false);
-    }
+    _request.Stop(LoadingWaitPanel.get());
     Request();
 }
 
 void MainStoreUI_PiggyBank::ClosePanel() {
-    if (_loading) {
-        ++_requestGeneration;
-        SetLoading(false);
-    }
+    _request.Stop(LoadingWaitPanel.get());
     _ClosePanel.Invoke();
     if (BackGroundMusicController::IsExist()) BackGroundMusicController::Instance()->SetAudioMixer();
 }
@@ -64,21 +58,15 @@ void MainStoreUI_PiggyBank::ReloadPiggyBank() {
     OpenPanel();
 }
 
-void MainStoreUI_PiggyBank::SetLoading(bool shown) {
-    _loading = shown;
-    if (LoadingWaitPanel) LoadingWaitPanel->SetActive(shown);
-}
-
 void MainStoreUI_PiggyBank::Request() {
     if (!_RpcRequester) return;
     _StartCallApi.Invoke();
-    SetLoading(true);
-    int32_t generation = ++_requestGeneration;
+    const int32_t generation = _request.Begin(LoadingWaitPanel.get());
     platform::Ref<MainStoreUI_PiggyBank> self(this);
     bool sent = _RpcRequester->Request(
         kPigListPath, "GET", platform::Json::object(), platform::Json::object(),
         [self, generation](const platform::Json& answer) {
-            if (!self || generation != self->_requestGeneration) return;
+            if (!self || !self->_request.Current(generation)) return;
             std::vector<PiggyBankObject> piggies;
             if (answer.is_object()) {
                 for (const auto& [key, value] : answer.items()) {
@@ -87,15 +75,15 @@ void MainStoreUI_PiggyBank::Request() {
                 }
             }
             self->_PiggyBankObjectList = std::move(piggies);
-            self->SetLoading(false);
+            self->_request.End(self->LoadingWaitPanel.get());
             self->_EndCallApi.Invoke(answer);
         },
         [self, generation](const ErrorInfo& error) {
-            if (!self || generation != self->_requestGeneration) return;
-            self->SetLoading(false);
+            if (!self || !self->_request.Current(generation)) return;
+            self->_request.End(self->LoadingWaitPanel.get());
             if (WindowManager::IsExist()) WindowManager::Instance()->Alert(error.Message);
         });
-    if (!sent) SetLoading(false);
+    if (!sent) _request.End(LoadingWaitPanel.get());
 }
 
 void MainStoreUI_PiggyBank::RoomIndexType() {
@@ -122,9 +110,8 @@ void MainStoreUI_PiggyBank::InitialPiggyObject(int32_t index) {
         std::string iso = MoneyFlow::GetCurrencyPriceStr(piggy._productId, 0);
         row._IsoCodeEvent.Invoke(iso.empty() ? "USD" : iso);
         std::string price = MoneyFlow::GetCurrencyPriceStr(piggy._productId, 1);
-        row._priceStrEvent.Invoke(price.empty() ? platform::Format(platform::CultureInfo::InvariantCulture(), "{0}",
-                                                                   piggy._price)
-                                                : price);
+        row._priceStrEvent.Invoke(
+            price.empty() ? platform::Format(platform::CultureInfo::InvariantCulture(), "{0}", piggy._price) : price);
     }
     row._onInitialEvent.Invoke(piggy._productId);
     row._goldEvnet.Invoke(piggy._gold);

@@ -16,6 +16,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
+#include "store/StoreTabRequest.h"
 #include "store/VipLevelUpData.h"
 
 class RpcRequester;
@@ -61,7 +62,7 @@ class MainStoreUI_PiggyBank : public platform::Component {
     IntEvent _PiggyBackIndex;
     DoubleEvent _PiggyGold;
     int32_t _percentThreshold = 100;
-    VipLevelUpData vipLevelUpData;  // the last piggy purchase
+    VipLevelUpData vipLevelUpData;   // the last piggy purchase
     float _BreakPresentSeconds = 2;  // how long the break presentation runs
     Event<> _OnBreakEnd;             // the break presentation has ended
 
@@ -79,7 +80,7 @@ class MainStoreUI_PiggyBank : public platform::Component {
     void PlayPiggyCoinEffect();
     void OpenDepositSucceed(const VipLevelUpData& data);
     void CheckShowChestProxy();
-    bool IsLoading() const { return _loading; }
+    bool IsLoading() const { return _request.loading; }
     bool IsBreaking() const { return _breaking; }
 
     // The break animation's piggy and the analytics price text of a piggy product.
@@ -94,12 +95,10 @@ class MainStoreUI_PiggyBank : public platform::Component {
 
   private:
     void Request();
-    void SetLoading(bool shown);
     platform::Routine BreakPresentation();
     void EndBreak();
     bool _breaking = false;
-    bool _loading = false;
-    int32_t _requestGeneration = 0;
+    StoreTabRequest _request;
     platform::Coroutine _breakRoutine;
 };
 

@@ -11,35 +11,23 @@
 
 void MainStoreUI_PremiumSale::OpenPanel() {
     _OpenPanel.Invoke();
-    if (_loading) {
-        ++_requestGeneration;
-        SetLoading(false);
-    }
+    _request.Stop(LoadingWaitPanel.get());
     Request();
 }
 
 void MainStoreUI_PremiumSale::ClosePanel() {
-    if (_loading) {
-        ++_requestGeneration;
-        SetLoading(false);
-    }
+    _request.Stop(LoadingWaitPanel.get());
     _ClosePanel.Invoke();
-}
-
-void MainStoreUI_PremiumSale::SetLoading(bool shown) {
-    _loading = shown;
-    if (LoadingWaitPanel) LoadingWaitPanel->SetActive(shown);
 }
 
 void MainStoreUI_PremiumSale::Request() {
     if (!_RpcRequester) return;
-    SetLoading(true);
-    int32_t generation = ++_requestGeneration;
+    const int32_t generation = _request.Begin(LoadingWaitPanel.get());
     platform::Ref<MainStoreUI_PremiumSale> self(this);
     bool sent = _RpcRequester->Request(
         StorePackListProxy::kPackListPath, "GET", platform::Json::object(), platform::Json{{"onlyPremium", true}},
         [self, generation](const platform::Json& answer) {
-            if (!self || generation != self->_requestGeneration) return;
+            if (!self || !self->_request.Current(generation)) return;
             self->_storePackData.reset();
             self->_storePackDataList.clear();
             self->_IAPProduct.clear();
@@ -59,14 +47,14 @@ void MainStoreUI_PremiumSale::Request() {
             } else {
                 self->_OnOpenStoreEvent.Invoke();
             }
-            self->SetLoading(false);
+            self->_request.End(self->LoadingWaitPanel.get());
         },
         [self, generation](const ErrorInfo& error) {
-            if (!self || generation != self->_requestGeneration) return;
-            self->SetLoading(false);
+            if (!self || !self->_request.Current(generation)) return;
+            self->_request.End(self->LoadingWaitPanel.get());
             if (WindowManager::IsExist()) WindowManager::Instance()->Alert(error.Message);
         });
-    if (!sent) SetLoading(false);
+    if (!sent) _request.End(LoadingWaitPanel.get());
 }
 
 void MainStoreUI_PremiumSale::SetStorePack(const StorePackData& pack) {

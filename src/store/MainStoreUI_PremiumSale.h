@@ -13,6 +13,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
 #include "store/StorePackData.h"
+#include "store/StoreTabRequest.h"
 
 class RpcRequester;
 
@@ -33,13 +34,11 @@ class MainStoreUI_PremiumSale : public platform::Component {
     // Buys the offer; without one nothing happens.
     void Click();
     void DelayShow();
-    bool IsLoading() const { return _loading; }
+    bool IsLoading() const { return _request.loading; }
 
   private:
     void Request();
-    void SetLoading(bool shown);
-    bool _loading = false;
-    int32_t _requestGeneration = 0;
+    StoreTabRequest _request;
 };
 
 class PremiumInfo : public platform::Component {

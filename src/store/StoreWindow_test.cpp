@@ -9,9 +9,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/GuideFingerProxy.h"
 #include "lobby/NewsListProxy.h"
-#include "net/http/RpcTestKit.h"
 #include "platform/services/Purchases.h"
-#include "scenes/RouterAndStore.h"
 #include "services/FirebaseAnalyticsManager.h"
 #include "store/MainStoreUI.h"
 #include "store/MainStoreUI_Novice.h"
@@ -19,39 +17,23 @@
 #include "store/MainStoreUI_PremiumSale.h"
 #include "store/MoneyFlow.h"
 #include "store/StorePackListProxy.h"
+#include "store/StoreTestFixture.h"
 
 namespace {
 
 using platform::Json;
 
-class StoreWindowTest : public rpc_test::RpcFixture {
+class StoreWindowTest : public store_test::StoreFixture {
   protected:
     void SetUp() override {
         MoneyFlow::_Products.clear();
         MoneyFlow::isReceiptIntial = false;
-        RpcFixture::SetUp();
-        SignIn();
+        StoreFixture::SetUp();
     }
     void TearDown() override {
-        RpcFixture::TearDown();
+        StoreFixture::TearDown();
         MoneyFlow::_Products.clear();
         GuideFingerProxy::NeedToCallPackCheck = false;
-    }
-    void Build() override {
-        RpcFixture::Build();
-        scenes::BuildLobbyRouterAndStore();
-    }
-    // Answers the open request of `path` with these members beside "code" "200".
-    bool Answer(const std::string& path, Json members, const std::string& code = "200") {
-        const auto& sent = http_.sent();
-        for (size_t i = 0; i < sent.size(); ++i) {
-            if (!sent[i].live || sent[i].url.find(path + "?") == std::string::npos) continue;
-            const int64_t d = std::stoll(rpc_test::Query(sent[i].url, "d"));
-            http_.Answer(200, rpc_test::Envelope(code, d, path, std::move(members)), {}, static_cast<int>(i));
-            Step();
-            return true;
-        }
-        return false;
     }
     StorePackListProxy* PackList() {
         auto* list = platform::SceneObject::Create("StorePackListProxy")->AddComponent<StorePackListProxy>();
@@ -73,12 +55,30 @@ TEST_F(StoreWindowTest, PackEntriesReadTheirDefaultsAndAnEntryOfTheWrongShapeIsS
     };
     const std::vector<Case> cases = {
         {"absent values", {{"id", "a"}}, false, -1, -1, 0, -1, ""},
-        {"null values", {{"remainingSec", nullptr}, {"remainingAmount", nullptr}, {"remainingCanBuy", nullptr}}, false,
-         -1, -1, 0, -1, ""},
-        {"a zero is kept", {{"remainingSec", 0}, {"price", 4999999999}, {"detail", {{"bannerS", "s"}}}}, false, 0, -1, 0,
-         4999999999, "s"},
-        {"premium: absent values are 0 and no price is read", {{"price", 999}, {"detail", {{"bannerS", nullptr}}}}, true,
-         0, 0, 0, 0, ""},
+        {"null values",
+         {{"remainingSec", nullptr}, {"remainingAmount", nullptr}, {"remainingCanBuy", nullptr}},
+         false,
+         -1,
+         -1,
+         0,
+         -1,
+         ""},
+        {"a zero is kept",
+         {{"remainingSec", 0}, {"price", 4999999999}, {"detail", {{"bannerS", "s"}}}},
+         false,
+         0,
+         -1,
+         0,
+         4999999999,
+         "s"},
+        {"premium: absent values are 0 and no price is read",
+         {{"price", 999}, {"detail", {{"bannerS", nullptr}}}},
+         true,
+         0,
+         0,
+         0,
+         0,
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,7 +138,9 @@ TEST_F(StoreWindowTest, ANovicePageReportsItsStatusByThePacksType) {
         {"period counting down", {{"type", "period"}, {"cdTime", 9}}, 9, {"cycleEnd", "cycleCountDown", "cycle:9"}},
         {"period free to buy", {{"type", "period"}}, 0, {}},
         {"cycle without a cycle type", {{"type", "cycle"}, {"remainingCanBuy", 2}}, 0, {}},
-        {"cycle free to buy", {{"type", "cycle"}, {"cycleType", "d"}, {"remainingCanBuy", 2}}, 0,
+        {"cycle free to buy",
+         {{"type", "cycle"}, {"cycleType", "d"}, {"remainingCanBuy", 2}},
+         0,
          {"canBuy:remainingCanBuy = 2"}},
         {"another type", {{"type", "other"}}, 5, {}},
     };
@@ -152,7 +154,8 @@ TEST_F(StoreWindowTest, ANovicePageReportsItsStatusByThePacksType) {
         item->_OnRealRemaingSecEvent.AddListener([&](int32_t s) { events.push_back("real:" + std::to_string(s)); });
         item->_OnCycleGiftEventEnd.AddListener([&](bool) { events.push_back("cycleEnd"); });
         item->_OnCycleCountDownUIEvent.AddListener([&](bool) { events.push_back("cycleCountDown"); });
-        item->_OnCycleRealRemaingSecEvent.AddListener([&](int32_t s) { events.push_back("cycle:" + std::to_string(s)); });
+        item->_OnCycleRealRemaingSecEvent.AddListener(
+            [&](int32_t s) { events.push_back("cycle:" + std::to_string(s)); });
         item->_OnCycleCanBuyEvent.AddListener([&](const std::string& t) { events.push_back("canBuy:" + t); });
         item->RealRemaingSec(c.realSeconds);
         item->SetRealRemainSec();
@@ -187,10 +190,11 @@ TEST_F(StoreWindowTest, TheNoviceTabBuildsAPagePerPackAndOffersTheFirstRecommend
     EXPECT_TRUE(offered.empty());
 
     list->GetPackRequest();
-    ASSERT_TRUE(Answer(StorePackListProxy::kPackListPath,
-                       {{"packList", Json::array({{{"id", "a"}, {"productId", "gold.100"}, {"price", 1}},
-                                                  {{"id", "b"}, {"recommend", "y"}, {"detail", {{"bannerB", "B"}}}},
-                                                  {{"id", "c"}, {"recommend", "y"}, {"detail", {{"bannerB", "C"}}}}})}}));
+    ASSERT_TRUE(
+        Answer(StorePackListProxy::kPackListPath,
+               {{"packList", Json::array({{{"id", "a"}, {"productId", "gold.100"}, {"price", 1}},
+                                          {{"id", "b"}, {"recommend", "y"}, {"detail", {{"bannerB", "B"}}}},
+                                          {{"id", "c"}, {"recommend", "y"}, {"detail", {{"bannerB", "C"}}}}})}}));
     tab->OpenPanel();
     Step();
     EXPECT_EQ(tab->_MainStoreUI_Novice_ItemList.size(), 3u);
@@ -247,13 +251,17 @@ TEST_F(StoreWindowTest, ThePiggiesAreTheAnswersPigExpKeysInOrderAndShowByRoom) {
     int rooms = -1;
     tab->_PiggyBackIndex.AddListener([&](int32_t r) { rooms = r; });
     tab->OpenPanel();
-    ASSERT_TRUE(Answer(MainStoreUI_PiggyBank::kPigListPath,
-                       {{"pigExp2", {{"productId", "com.rozirerazu.zqv20.2999piggy"}, {"price", 29.99}, {"percent", 100},
-                                     {"expiration", 4102444800}}},
-                        {"paymentType", "googlePlay"},
-                        {"pigExp0", {{"productId", "com.rozirerazu.zqv20.599piggy"}, {"percent", 101}, {"bePremium", true}}},
-                        {"pigExpBad", {{"price", "x"}}},
-                        {"pigExp1", {{"productId", ""}, {"price", 2.99}}}}));
+    ASSERT_TRUE(
+        Answer(MainStoreUI_PiggyBank::kPigListPath,
+               {{"pigExp2",
+                 {{"productId", "com.rozirerazu.zqv20.2999piggy"},
+                  {"price", 29.99},
+                  {"percent", 100},
+                  {"expiration", 4102444800}}},
+                {"paymentType", "googlePlay"},
+                {"pigExp0", {{"productId", "com.rozirerazu.zqv20.599piggy"}, {"percent", 101}, {"bePremium", true}}},
+                {"pigExpBad", {{"price", "x"}}},
+                {"pigExp1", {{"productId", ""}, {"price", 2.99}}}}));
     ASSERT_EQ(tab->_PiggyBankObjectList.size(), 3u);
     EXPECT_EQ(tab->_PiggyBankObjectList[0]._expiration, 4102444800);
     EXPECT_EQ(tab->_PiggyBankObjectList[1]._expiration, 0);
@@ -284,7 +292,11 @@ TEST_F(StoreWindowTest, ThePiggyTimerMovesThroughItsStagesOnItsTicks) {
         int32_t stage;
     };
     const std::vector<Case> cases = {
-        {"full, then the hint at its threshold", 129601, {129601, 129600, 129599, 129598}, {"start", "full", "full", "hint", "hint"}, 1},
+        {"full, then the hint at its threshold",
+         129601,
+         {129601, 129600, 129599, 129598},
+         {"start", "full", "full", "hint", "hint"},
+         1},
         {"the warning at the start", 43200, {43199}, {"start", "warning", "warning"}, 2},
         {"the hint, then the warning", 43201, {43201, 43200}, {"start", "hint", "hint", "warning"}, 2},
         {"the last minute starts no count-down", 60, {}, {"warning"}, 3},
@@ -407,13 +419,15 @@ TEST_F(StoreWindowTest, TheSuccessDisplayShowsTheAmountsAboveZeroAndTheVipLevelU
     for (int i = 0; i < 3; ++i) {
         vip->_OnStateEvents[static_cast<size_t>(i)].Status = static_cast<eVipLevelStatus>(i);
         std::string s = statuses[i];
-        vip->_OnStateEvents[static_cast<size_t>(i)].OnEvent.AddListener([&events, s] { events.push_back("status " + s); });
+        vip->_OnStateEvents[static_cast<size_t>(i)].OnEvent.AddListener(
+            [&events, s] { events.push_back("status " + s); });
     }
     success->_OnVipLevelUpEvent.AddListener([vip](const VipLevelUpData& d) { vip->SetAnimationValue(d); });
     success->_OpenPanel.AddListener([&] { events.push_back("panel"); });
     success->_OpenNewBanner.AddListener([&] { events.push_back("banner"); });
     success->_gold.AddListener([&](double v) { events.push_back("gold " + std::to_string(static_cast<int64_t>(v))); });
-    success->_ticket.AddListener([&](double v) { events.push_back("diamond " + std::to_string(static_cast<int64_t>(v))); });
+    success->_ticket.AddListener(
+        [&](double v) { events.push_back("diamond " + std::to_string(static_cast<int64_t>(v))); });
     success->_vipPoint.AddListener([&](int64_t v) { events.push_back("vipPoint " + std::to_string(v)); });
     success->_hasMail.AddListener([&] { events.push_back("mail"); });
     success->_OnIconEvent.AddListener([&](const std::shared_ptr<platform::Sprite>&) { events.push_back("icon"); });
@@ -430,10 +444,14 @@ TEST_F(StoreWindowTest, TheSuccessDisplayShowsTheAmountsAboveZeroAndTheVipLevelU
          {{"isPack", true}, {"gold", 9}, {"hasMail", true}, {"icon", "k"}, {"vip", 5}, {"beforeVip", 4}},
          {"banner", "mail", "icon"},
          {"level 5", "status gold"}},
-        {"64-bit amounts", {{"gold", 5000000000.0}, {"vipPoint", 3000000000}, {"vip", 6}, {"beforeVip", 5}},
+        {"64-bit amounts",
+         {{"gold", 5000000000.0}, {"vipPoint", 3000000000}, {"vip", 6}, {"beforeVip", 5}},
          {"panel", "gold 5000000000", "vipPoint 3000000000"},
          {"level 6", "status black"}},
-        {"VIP 7 is a normal level", {{"gold", 1}, {"vip", 7}, {"beforeVip", 6}}, {"panel", "gold 1"}, {"level 7", "status normal"}},
+        {"VIP 7 is a normal level",
+         {{"gold", 1}, {"vip", 7}, {"beforeVip", 6}},
+         {"panel", "gold 1"},
+         {"level 7", "status normal"}},
         {"a piggy is the piggy tab's", {{"isPig", true}, {"gold", 1}}, {}, {}},
     };
     MoneyFlow* flow = MoneyFlow::Instance();

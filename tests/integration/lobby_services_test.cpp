@@ -19,8 +19,8 @@
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/Purchases.h"
-#include "scenes/LobbyStore.h"
 #include "platform/ui/Text.h"
+#include "scenes/LobbyStore.h"
 #include "scenes/LobbyTickers.h"
 #include "scenes/SampleMainGameScene.h"
 
@@ -145,7 +145,8 @@ TEST_F(LobbyServicesTest, ALimitedGamesStoreButtonSellsOnTheSimpleStoreAndTheGol
     ASSERT_TRUE(StepUntil([&] { return engine_->Find(ok) != nullptr && PlayerProxy::Instance()->Gold() > before; }));
     ASSERT_TRUE(Tap(ok));
     // the player's first purchase raised the VIP level, which shows next
-    const std::string vip = std::string(scenes::kLobbyCanvas) + "/" + scenes::kStoreBuySucceed + "/VipLevelUp/CloseButton";
+    const std::string vip =
+        std::string(scenes::kLobbyCanvas) + "/" + scenes::kStoreBuySucceed + "/VipLevelUp/CloseButton";
     ASSERT_TRUE(StepUntil([&] { return engine_->Find(vip) != nullptr; }));
     ASSERT_TRUE(Tap(vip));
     for (int i = 0; i < 120; ++i) engine_->Step();

@@ -301,8 +301,8 @@ TEST_F(PurchasePipelineTest, TheLobbysDepositTabListsTheServersProductsAndItsFir
     const double rowGold = 100000;
     auto* balance = engine_->FindComponent<platform::Text>("LobbyCanvas/BalanceText");
     ASSERT_NE(balance, nullptr);
-    ASSERT_TRUE(
-        pointer.Tap("LobbyCanvas/MainStoreUI/MainStoreUI_Despoit/ProductLayout/SampleItem_NormalBuy(Sample)(Clone)/BuyButton"));
+    ASSERT_TRUE(pointer.Tap(
+        "LobbyCanvas/MainStoreUI/MainStoreUI_Despoit/ProductLayout/SampleItem_NormalBuy(Sample)(Clone)/BuyButton"));
     ASSERT_TRUE(StepUntil([&] { return BoughtAndClosed(); }));
     EXPECT_EQ(successTexts_.size(), 1u);
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), startGold_ + rowGold);

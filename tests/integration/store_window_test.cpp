@@ -14,11 +14,11 @@
 #include "LobbyClientTest.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SystemProxy.h"
+#include "lobby/LobbyNewsPanelUIControl.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/services/Purchases.h"
-#include "platform/ui/Text.h"
-#include "lobby/LobbyNewsPanelUIControl.h"
 #include "platform/text/Format.h"
+#include "platform/ui/Text.h"
 #include "store/DepartmentStoreLayOut.h"
 #include "store/MoneyFlow.h"
 
@@ -41,9 +41,9 @@ class StoreWindowClientTest : public glix::integration::LobbyClientTest {
         for (const char* id : {"com.rozirerazu.zqv20.novice199", "com.rozirerazu.zqv20.period499",
                                "com.rozirerazu.zqv20.cycle099", "com.rozirerazu.zqv20.999c_1"})
             store.AddProduct(id, "US$1.99", "USD", 1.99);
-        for (const char* id : {"com.rozirerazu.zqv20.299piggy", "com.rozirerazu.zqv20.599piggy",
-                               "com.rozirerazu.zqv20.2999piggy", "com.rozirerazu.zqv20.299piggy2",
-                               "com.rozirerazu.zqv20.599piggy2", "com.rozirerazu.zqv20.2999piggy2"})
+        for (const char* id :
+             {"com.rozirerazu.zqv20.299piggy", "com.rozirerazu.zqv20.599piggy", "com.rozirerazu.zqv20.2999piggy",
+              "com.rozirerazu.zqv20.299piggy2", "com.rozirerazu.zqv20.599piggy2", "com.rozirerazu.zqv20.2999piggy2"})
             store.AddProduct(id, "US$2.99", "USD", 2.99);
     }
     // An API request of the test's player outside the engine's frames; the answer's "data".
@@ -78,7 +78,8 @@ class StoreWindowClientTest : public glix::integration::LobbyClientTest {
     }
     void OpenMall() {
         ASSERT_TRUE(Tap(std::string("LobbyCanvas/MallButton")));
-        ASSERT_TRUE(WaitShown(std::string(kStoreWindowMall) + "/Viewport/Content/VirtualCard(Sample)(Clone)/BuyButton"));
+        ASSERT_TRUE(
+            WaitShown(std::string(kStoreWindowMall) + "/Viewport/Content/VirtualCard(Sample)(Clone)/BuyButton"));
         ASSERT_TRUE(WaitGone(std::string(kStoreWindowMall) + "/Waiting"));
     }
     // The list's labels (their text keys) and items in order: "card", "soon".
@@ -151,7 +152,8 @@ TEST_F(StoreWindowClientTest, APiggyBreakPaysOutItsGoldAndFreesThePipelineWhenIt
     ASSERT_TRUE(Tap(std::string(kStoreWindowTabs) + "Deposit"));
     ASSERT_TRUE(WaitShown(
         "LobbyCanvas/MainStoreUI/MainStoreUI_Despoit/ProductLayout/SampleItem_NormalBuy(Sample)(Clone)/BuyButton"));
-    ASSERT_TRUE(Tap("LobbyCanvas/MainStoreUI/MainStoreUI_Despoit/ProductLayout/SampleItem_NormalBuy(Sample)(Clone)/BuyButton"));
+    ASSERT_TRUE(
+        Tap("LobbyCanvas/MainStoreUI/MainStoreUI_Despoit/ProductLayout/SampleItem_NormalBuy(Sample)(Clone)/BuyButton"));
     ASSERT_TRUE(WaitShown(std::string(kStoreWindowSuccess) + "/Panel"));
     EXPECT_EQ(TextOf(std::string(kStoreWindowSuccess) + "/Panel/Gold"), "100,000");
     EXPECT_EQ(Api("/api/standin/buy/log")["credited"], 2);
@@ -204,7 +206,8 @@ TEST_F(StoreWindowClientTest, ANewsPagesLinkRunsAsARouterPath) {
     ASSERT_TRUE(Tap(carousel + "/Viewport"));
     // "/buyChip/vip" opens the mall, which moves to its VIP category once listed
     ASSERT_TRUE(WaitShown(std::string(kStoreWindowMall) + "/Viewport/Content/Label(Sample)(Clone)"));
-    auto* list = engine_->Find(std::string(kStoreWindowMall) + "/Viewport/Content")->GetComponent<DepartmentStoreAllProduct>();
+    auto* list =
+        engine_->Find(std::string(kStoreWindowMall) + "/Viewport/Content")->GetComponent<DepartmentStoreAllProduct>();
     ASSERT_TRUE(StepUntil([&] { return list->currentLabel() == 2 && !list->IsMoving(); }));
 }
 
