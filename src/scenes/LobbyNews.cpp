@@ -1,8 +1,9 @@
 #include "scenes/LobbyNews.h"
 
-#include "boot/GameStarter.h"
+#include "content/SceneStarter.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/effects/GameObjectSubPool.h"
+#include "foundation/state/PlayerProxy.h"
 #include "lobby/LobbyNewsPanelUIControl.h"
 #include "lobby/NewsListProxy.h"
 #include "net/http/RpcRequester.h"
@@ -45,7 +46,7 @@ void BuildLobbyNewsLight(platform::SceneObject& object) {
 
 }  // namespace
 
-void BuildLobbyNews(platform::SceneObject& canvas, GameStarter* starter) {
+void BuildLobbyNews(platform::SceneObject& canvas) {
     platform::SceneObject* root = canvas.CreateChild(kLobbyNewsPanel);
     platform::RectTransform* rootRect = platform::EnsureRectTransform(*root);
     rootRect->setSizeDelta({kLobbyNewsPageWidth, kLobbyNewsPageHeight + 24});
@@ -54,7 +55,10 @@ void BuildLobbyNews(platform::SceneObject& canvas, GameStarter* starter) {
     platform::SceneObject* requester = root->CreateChild("AdListRequester");
     BuildRpcRequester(*requester);
     news->_RpcRequester = platform::Ref<RpcRequester>(requester->GetComponent<RpcRequester>());
-    if (starter) starter->_OnStart.AddPersistentListener(news, &NewsListProxy::GetEventRequest);
+    // The list loads when the lobby starts, for a player who has logged in.
+    root->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(news, [](NewsListProxy& n) {
+        if (PlayerProxy::IsExist() && !PlayerProxy::Instance()->Id().empty()) n.GetEventRequest();
+    });
 
     platform::SceneObject* carouselObject = root->CreateChild("Carousel");
     platform::EnsureRectTransform(*carouselObject)->setSizeDelta({kLobbyNewsPageWidth, kLobbyNewsPageHeight + 24});

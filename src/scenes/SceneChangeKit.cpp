@@ -73,7 +73,7 @@ void BuildBoot(platform::Scene& scene) {
 
 void BuildLobby(platform::Scene& scene) {
     BuildSceneChangeKit(scene);
-    GameStarter* starter = BuildPlayerSceneStart();
+    BuildPlayerSceneStart();
     MachineEntry* entry = BuildMachineEntry();
     // the store window's success display takes the purchases' success
     CallerProxy* router = BuildLobbyRouterAndStore(false);
@@ -102,7 +102,7 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbyGameList(*canvas);
     BuildLobbyStore(*canvas, *router, SceneMoneyFlow(scene));
     BuildLobbyMall(*canvas, *router);
-    BuildLobbyNews(*canvas, starter);
+    BuildLobbyNews(*canvas);
     BuildLobbyRewardEvents(*canvas);
     BuildLobbySocial(*canvas);
     BuildLobbySettings(*canvas);
