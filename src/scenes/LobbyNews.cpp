@@ -8,6 +8,7 @@
 #include "lobby/NewsListProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
+#include "platform/input/PointerEvents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
@@ -35,6 +36,20 @@ void BuildLobbyNewsPage(platform::SceneObject& object) {
         if (NewsListProxy::IsExist()) NewsListProxy::Instance()->ClickButtonEvent(data);
     });
 }
+
+// The viewport's presses and releases reach the carousel, which follows a swipe and turns its page.
+class LobbyNewsStripPointer : public platform::Component,
+                              public platform::IPointerDownHandler,
+                              public platform::IPointerUpHandler {
+  public:
+    platform::Ref<LobbyNewsPanelUIControl> carousel;
+    void OnPointerDown(platform::PointerEventData&) override {
+        if (carousel) carousel->OnPointerDown();
+    }
+    void OnPointerUp(platform::PointerEventData&) override {
+        if (carousel) carousel->OnPointerUp();
+    }
+};
 
 // A page light: its first child is the light itself.
 void BuildLobbyNewsLight(platform::SceneObject& object) {
@@ -74,6 +89,7 @@ void BuildLobbyNews(platform::SceneObject& canvas) {
     auto* tap = viewport->AddComponent<platform::Button>();
     tap->setTargetGraphic(viewport->AddComponent<platform::Image>());
     viewport->AddComponent<platform::Mask>();
+    viewport->AddComponent<LobbyNewsStripPointer>()->carousel = target;
     tap->onClick().AddListener([target] {
         if (!target) return;
         platform::SceneObject* root = target->PageRoot.get();
