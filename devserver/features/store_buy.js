@@ -27,6 +27,7 @@ const { registerPath } = require('../api');
 const { setDefaultSection } = require('../services');
 const { checkPurchase } = require('./store_purchases');
 const { profileOf } = require('./profile');
+const { addPackPurchase } = require('./lobby_arrival');
 
 // The products on sale, by their store id.
 const catalogue = {
@@ -143,6 +144,7 @@ registerPath('/api/buy/verification', (ctx) => {
   log.credited += 1;
   // the player's first purchase raises the VIP level by one, so the success display's level-up shows once
   if (firstBilling) profile.vip += 1;
+  if (product.isPack === true) addPackPurchase(ctx.state, ctx.token.uid, productId);
   const answer = {
     members: {
       productId,

@@ -26,6 +26,7 @@
 #include "scenes/DailyBonusScene.h"
 #include "scenes/DialogTemplates.h"
 #include "scenes/FishTableScene.h"
+#include "scenes/LobbyArrivalScene.h"
 #include "scenes/LobbyGameList.h"
 #include "scenes/LobbyMall.h"
 #include "scenes/LobbyNews.h"
@@ -66,7 +67,9 @@ void BuildBoot(platform::Scene& scene) {
     platform::SceneObject* canvas = platform::SceneObject::Create("BootCanvas");
     canvas->AddComponent<platform::Canvas>();
     platform::EnsureRectTransform(*canvas);
-    BuildBootDriver(*platform::SceneObject::Create(kBootDriver), *canvas);
+    platform::SceneObject* driver = platform::SceneObject::Create(kBootDriver);
+    BuildBootDriver(*driver, *canvas);
+    BuildBootPackCheck(*driver);
     // the lobby log-in's championship ranks go into the stored record
     BuildChampionshipRankRecord(false);
 }
@@ -117,6 +120,8 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbyRedDots(*canvas, *BuildLobbyTickerServices(*services));
     BuildLobbySimpleStore(*canvas, *services);
     BindLobbyRewardPushes(*services);
+    // on arrival: the chain's other steps, tutorials, halls, rookie steps, pack check, premium, redeem
+    BuildLobbyArrival(*canvas);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ void MainStoreUI_BuySucceed::OpenDepositSucceed(const VipLevelUpData& data) {
     _VipLevelUpData = data;
     _showing = true;
     if (data.isPack) {
-        GuideFingerProxy::NeedToCallPackCheck = true;
+        GuideFingerProxy::NeedToCallPackCheck(true);
         _OpenNewBanner.Invoke();
     } else {
         _OpenPanel.Invoke();

@@ -33,7 +33,7 @@ class StoreWindowTest : public store_test::StoreFixture {
     void TearDown() override {
         StoreFixture::TearDown();
         MoneyFlow::_Products.clear();
-        GuideFingerProxy::NeedToCallPackCheck = false;
+        GuideFingerProxy::NeedToCallPackCheck(false);
     }
     StorePackListProxy* PackList() {
         auto* list = platform::SceneObject::Create("StorePackListProxy")->AddComponent<StorePackListProxy>();
@@ -462,8 +462,8 @@ TEST_F(StoreWindowTest, TheSuccessDisplayShowsTheAmountsAboveZeroAndTheVipLevelU
         success->OpenDepositSucceed(data);
         EXPECT_EQ(events, c.shown);
         if (data.isPig) continue;
-        EXPECT_EQ(GuideFingerProxy::NeedToCallPackCheck, data.isPack);
-        GuideFingerProxy::NeedToCallPackCheck = false;
+        EXPECT_EQ(GuideFingerProxy::NeedToCallPackCheck(), data.isPack);
+        GuideFingerProxy::NeedToCallPackCheck(false);
         events.clear();
         flow->IsPurchasing = true;
         success->OKPanel();
