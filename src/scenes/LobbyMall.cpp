@@ -29,7 +29,7 @@ namespace scenes {
 
 namespace {
 
-namespace w = store_widgets;
+namespace mall_w = store_widgets;
 
 // The categories: their server types, label keys, list orders and tabs; the premium promotion is loaded
 // alone.
@@ -53,28 +53,28 @@ void BuildMallCard(platform::SceneObject& object, platform::Ref<DepartmentStoreP
     platform::EnsureRectTransform(object)->setSizeDelta({900, 80});
     object.AddComponent<platform::Image>()->setRaycastTarget(false);
     auto* card = object.AddComponent<DepartmentStoreSingleProduct>();
-    platform::Text* title = w::Text(object, "Title", {-290, 16}, {300, 36});
-    platform::Text* value = w::Text(object, "Value", {-290, -20}, {300, 36});
-    platform::Text* price = w::Text(object, "Price", {40, 16}, {240, 36});
-    platform::Text* limit = w::Text(object, "Limit", {40, -20}, {240, 36});
+    platform::Text* title = mall_w::Text(object, "Title", {-290, 16}, {300, 36});
+    platform::Text* value = mall_w::Text(object, "Value", {-290, -20}, {300, 36});
+    platform::Text* price = mall_w::Text(object, "Price", {40, 16}, {240, 36});
+    platform::Text* limit = mall_w::Text(object, "Limit", {40, -20}, {240, 36});
     card->_OnInitEvent.AddPersistentListener(title, [value, price, limit](platform::Text& t) {
         for (platform::Text* text : {&t, value, price, limit}) text->setText("");
     });
-    card->_OnSetProductTitleEvent.AddPersistentListener(title, &w::SetText);
-    card->_OnSetProductPriceEvent.AddPersistentListener(price, &w::SetText);
+    card->_OnSetProductTitleEvent.AddPersistentListener(title, &mall_w::SetText);
+    card->_OnSetProductPriceEvent.AddPersistentListener(price, &mall_w::SetText);
     card->_OnSetProductVauleEvent.AddPersistentListener(
-        value, [](platform::Text& t, int64_t v) { t.setText(w::Amount(static_cast<double>(v))); });
-    card->_OnSetProductRemainingAmountEvent.AddPersistentListener(limit, &w::SetText);
-    card->_OnSetProductCycleEvent.AddPersistentListener(limit, &w::SetText);
+        value, [](platform::Text& t, int64_t v) { t.setText(mall_w::Amount(static_cast<double>(v))); });
+    card->_OnSetProductRemainingAmountEvent.AddPersistentListener(limit, &mall_w::SetText);
+    card->_OnSetProductCycleEvent.AddPersistentListener(limit, &mall_w::SetText);
     card->_OnSetSellPriceEvent.AddPersistentListener(
-        price, [](platform::Text& t, double p) { t.setText(w::Amount(p) + " gold"); });
+        price, [](platform::Text& t, double p) { t.setText(mall_w::Amount(p) + " gold"); });
     card->_OnSetProductVirtualAssetEvent.AddPersistentListener(
         value, [title](platform::Text& t, const CollectRewardDataRef& r) {
             if (!r) return;
             std::string words;
-            if (r->Gem > 0) words = w::Amount(r->Gem) + " gems";
-            if (r->Ticket > 0) words = w::Amount(r->Ticket) + " diamonds";
-            if (r->Gold > 0) words = w::Amount(r->Gold) + " gold";
+            if (r->Gem > 0) words = mall_w::Amount(r->Gem) + " gems";
+            if (r->Ticket > 0) words = mall_w::Amount(r->Ticket) + " diamonds";
+            if (r->Gold > 0) words = mall_w::Amount(r->Gold) + " gold";
             t.setText(words);
             if (title->text().empty()) title->setText(words);
         });
@@ -82,14 +82,14 @@ void BuildMallCard(platform::SceneObject& object, platform::Ref<DepartmentStoreP
         if (t.text().empty()) t.setText(s);
     });
     platform::Ref<DepartmentStoreSingleProduct> self(card);
-    auto* buy =
-        w::Button(object, kDepositBuyButton, isVirtual ? "Exchange" : "Buy", {180, 64}, {350, 0}, [self, isVirtual] {
-            if (!self) return;
-            if (isVirtual)
-                self->BuyVirtualCommodity();
-            else
-                self->BuyThisProduct();
-        });
+    auto* buy = mall_w::Button(object, kDepositBuyButton, isVirtual ? "Exchange" : "Buy", {180, 64}, {350, 0},
+                               [self, isVirtual] {
+                                   if (!self) return;
+                                   if (isVirtual)
+                                       self->BuyVirtualCommodity();
+                                   else
+                                       self->BuyThisProduct();
+                               });
     card->_OnBuyBtnEftActiveEvent.AddPersistentListener(buy,
                                                         [](platform::Button& b, bool on) { b.setInteractable(on); });
     card->_OnInitEvent.AddPersistentListener(buy, [](platform::Button& b) { b.setInteractable(true); });
@@ -104,7 +104,7 @@ void BuildMallLabel(platform::SceneObject& object) {
     auto* label = object.AddComponent<DepartmentStoreLabel>();
     auto* text = object.AddComponent<platform::Text>();
     text->setRaycastTarget(false);
-    label->_OnLabelText.AddPersistentListener(text, &w::SetText);
+    label->_OnLabelText.AddPersistentListener(text, &mall_w::SetText);
 }
 
 void BuildMallComingSoon(platform::SceneObject& object) {
@@ -128,7 +128,7 @@ std::shared_ptr<const DepartmentStoreProductParameter> MallCardTable() {
 }  // namespace
 
 void BuildLobbyMall(platform::SceneObject& canvas, CallerProxy& router) {
-    platform::SceneObject* root = w::Rect(canvas, kDepartmentStore, {1160, 660}, {0, 0});
+    platform::SceneObject* root = mall_w::Rect(canvas, kDepartmentStore, {1160, 660}, {0, 0});
     root->AddComponent<platform::Image>();
     auto* proxy = root->AddComponent<DepartmentStoreProxy>();
     auto* layout = root->AddComponent<DepartmentStoreLayOut>();
@@ -136,7 +136,7 @@ void BuildLobbyMall(platform::SceneObject& canvas, CallerProxy& router) {
     platform::Ref<DepartmentStoreLayOut> layoutRef(layout);
 
     platform::SceneObject* requesters = root->CreateChild("Requesters");
-    auto requester = [requesters](const std::string& name) { return w::Requester(*requesters, name); };
+    auto requester = [requesters](const std::string& name) { return mall_w::Requester(*requesters, name); };
     int32_t order = 0;
     for (const MallCategory& category : kMallCategories) {
         DepartmentStoreProxy::StoreTypeStruct row;
@@ -152,17 +152,17 @@ void BuildLobbyMall(platform::SceneObject& canvas, CallerProxy& router) {
     proxy->_RpcRequester = requester("TradeRequester");
 
     // the header: balances, VIP level, and the VIP and premium buttons
-    platform::SceneObject* header = w::Rect(*root, "Header", {1100, 60}, {0, 290});
-    platform::Text* gold = w::Text(*header, "Gold", {-420, 0}, {260, 44});
-    platform::Text* diamond = w::Text(*header, "Diamond", {-190, 0}, {200, 44});
-    platform::Text* gem = w::Text(*header, "Gem", {10, 0}, {200, 44});
+    platform::SceneObject* header = mall_w::Rect(*root, "Header", {1100, 60}, {0, 290});
+    platform::Text* gold = mall_w::Text(*header, "Gold", {-420, 0}, {260, 44});
+    platform::Text* diamond = mall_w::Text(*header, "Diamond", {-190, 0}, {200, 44});
+    platform::Text* gem = mall_w::Text(*header, "Gem", {10, 0}, {200, 44});
     layout->_OnSetPlayerGoldAssetEvent.AddPersistentListener(
-        gold, [](platform::Text& t, double v) { t.setText(w::Amount(v) + " gold"); });
+        gold, [](platform::Text& t, double v) { t.setText(mall_w::Amount(v) + " gold"); });
     layout->_OnSetPlayerTicketAssetEvent.AddPersistentListener(
-        diamond, [](platform::Text& t, float v) { t.setText(w::Amount(v) + " diamonds"); });
+        diamond, [](platform::Text& t, float v) { t.setText(mall_w::Amount(v) + " diamonds"); });
     layout->_OnSetPlayerGemAssetEvent.AddPersistentListener(
-        gem, [](platform::Text& t, double v) { t.setText(w::Amount(v) + " gems"); });
-    platform::Button* vipButton = w::Button(*header, "VipButton", "VIP", {140, 56}, {200, 0}, [layoutRef] {
+        gem, [](platform::Text& t, double v) { t.setText(mall_w::Amount(v) + " gems"); });
+    platform::Button* vipButton = mall_w::Button(*header, "VipButton", "VIP", {140, 56}, {200, 0}, [layoutRef] {
         if (layoutRef) layoutRef->OpenPlayerVIPStatus();
     });
     layout->_OnSetPlayerVIPLevelEvent.AddPersistentListener(
@@ -171,10 +171,10 @@ void BuildLobbyMall(platform::SceneObject& canvas, CallerProxy& router) {
                 label->sceneObject()->GetComponent<platform::Text>()->setText(
                     platform::Format(platform::CultureInfo::InvariantCulture(), "VIP {0}", vip));
         });
-    w::Button(*header, "PremiumButton", "Premium", {160, 56}, {370, 0}, [proxyRef] {
+    mall_w::Button(*header, "PremiumButton", "Premium", {160, 56}, {370, 0}, [proxyRef] {
         if (proxyRef) proxyRef->GetPremiumPackInfo();
     });
-    w::Button(*header, "CloseButton", "X", {80, 56}, {510, 0}, [layoutRef, proxyRef] {
+    mall_w::Button(*header, "CloseButton", "X", {80, 56}, {510, 0}, [layoutRef, proxyRef] {
         if (!layoutRef) return;
         layoutRef->CloseDepartmentStoreLayOut();
         if (proxyRef) proxyRef->StopAllStoreInfoCoroutine();
@@ -182,10 +182,10 @@ void BuildLobbyMall(platform::SceneObject& canvas, CallerProxy& router) {
     });
 
     // the list, clipped to its viewport
-    platform::SceneObject* viewport = w::Rect(*root, "Viewport", {1000, 460}, {0, -70});
+    platform::SceneObject* viewport = mall_w::Rect(*root, "Viewport", {1000, 460}, {0, -70});
     viewport->AddComponent<platform::Image>();
     viewport->AddComponent<platform::Mask>()->setShowMaskGraphic(false);
-    platform::SceneObject* content = w::Rect(*viewport, "Content", {1000, 460}, {0, 0});
+    platform::SceneObject* content = mall_w::Rect(*viewport, "Content", {1000, 460}, {0, 0});
     auto* column = content->AddComponent<platform::VerticalLayoutGroup>();
     column->setSpacing(6);
     column->setChildControlWidth(false);
@@ -207,15 +207,15 @@ void BuildLobbyMall(platform::SceneObject& canvas, CallerProxy& router) {
     list->_ProductTypeParameter = MallCardTable();
 
     // the category buttons move the list to their label
-    platform::SceneObject* labels = w::Rect(*root, "Labels", {1100, 60}, {0, 220});
+    platform::SceneObject* labels = mall_w::Rect(*root, "Labels", {1100, 60}, {0, 220});
     for (int i = 0; i < 5; ++i) {
         const MallCategory& category = kMallCategories[i];
         std::string key = category.label;
-        w::Button(*labels, category.type, category.caption, {190, 56}, {-440.0f + 220.0f * i, 0}, [listRef, key] {
+        mall_w::Button(*labels, category.type, category.caption, {190, 56}, {-440.0f + 220.0f * i, 0}, [listRef, key] {
             if (listRef) listRef->SetLabelPos(key);
         });
     }
-    platform::Text* soldOut = w::Text(*root, "SoldOutText", {0, -70}, {600, 44});
+    platform::Text* soldOut = mall_w::Text(*root, "SoldOutText", {0, -70}, {600, 44});
     layout->_OnShowAllSoldOutTextEvent.AddPersistentListener(
         soldOut, [](platform::Text& t, bool shown) { t.setText(shown ? "Everything is sold out" : ""); });
 
@@ -237,12 +237,12 @@ void BuildLobbyMall(platform::SceneObject& canvas, CallerProxy& router) {
     });
 
     // the VIP panel
-    platform::SceneObject* vipPanel = w::Rect(*root, "VipStatus", {640, 360}, {0, -40});
+    platform::SceneObject* vipPanel = mall_w::Rect(*root, "VipStatus", {640, 360}, {0, -40});
     vipPanel->AddComponent<platform::Image>();
     auto* vip = vipPanel->AddComponent<DepartmentStorePlayerVIPStatus>();
-    platform::Text* level = w::Text(*vipPanel, "Level", {0, 120}, {600, 44});
-    platform::Text* points = w::Text(*vipPanel, "Points", {0, 60}, {600, 44});
-    platform::Text* bar = w::Text(*vipPanel, "Bar", {0, 0}, {600, 44});
+    platform::Text* level = mall_w::Text(*vipPanel, "Level", {0, 120}, {600, 44});
+    platform::Text* points = mall_w::Text(*vipPanel, "Points", {0, 60}, {600, 44});
+    platform::Text* bar = mall_w::Text(*vipPanel, "Bar", {0, 0}, {600, 44});
     vip->_vipEvent.AddPersistentListener(level, [](platform::Text& t, int32_t v) {
         t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "VIP {0}", v));
     });
@@ -259,17 +259,17 @@ void BuildLobbyMall(platform::SceneObject& canvas, CallerProxy& router) {
     });
     vip->_CloseEvent.AddPersistentListener(vipPanel, [](platform::SceneObject& o) { o.SetActive(false); });
     platform::Ref<DepartmentStorePlayerVIPStatus> vipRef(vip);
-    w::Button(*vipPanel, "CloseButton", "OK", {200, 64}, {0, -130}, [vipRef] {
+    mall_w::Button(*vipPanel, "CloseButton", "OK", {200, 64}, {0, -130}, [vipRef] {
         if (vipRef) vipRef->ClosePlayerVIPStatus();
     });
     layout->_OpenPlayerVIPStatusEvent.AddPersistentListener(vip, &DepartmentStorePlayerVIPStatus::OpenPlayerVIPStatus);
     vipPanel->SetActive(false);
 
     // the premium promotion: the first premium pack, or the gems when there is none
-    platform::SceneObject* promoPanel = w::Rect(*root, "PremiumPromo", {640, 360}, {0, -40});
+    platform::SceneObject* promoPanel = mall_w::Rect(*root, "PremiumPromo", {640, 360}, {0, -40});
     promoPanel->AddComponent<platform::Image>();
     auto* promo = promoPanel->AddComponent<DepartmentStorePremiumPromo>();
-    platform::SceneObject* promoCard = w::Rect(*promoPanel, "Card", {600, 100}, {0, 40});
+    platform::SceneObject* promoCard = mall_w::Rect(*promoPanel, "Card", {600, 100}, {0, 40});
     BuildMallCard(*promoCard, proxyRef, false);
     promo->_OnInitPremiumPackEvent.AddPersistentListener(promoCard->GetComponent<DepartmentStoreSingleProduct>(),
                                                          &DepartmentStoreSingleProduct::Initialize);
@@ -281,15 +281,15 @@ void BuildLobbyMall(platform::SceneObject& canvas, CallerProxy& router) {
     promo->_OnOpenGemStoreEvent.AddPersistentListener(list,
                                                       [](DepartmentStoreAllProduct& l) { l.SetLabelPos("mallGem"); });
     platform::Ref<DepartmentStorePremiumPromo> promoRef(promo);
-    w::Button(*promoPanel, "CloseButton", "Close", {200, 64}, {0, -130}, [promoRef] {
+    mall_w::Button(*promoPanel, "CloseButton", "Close", {200, 64}, {0, -130}, [promoRef] {
         if (promoRef) promoRef->Close();
     });
     proxy->_OnPassPremiumPackConstructionInfo.AddPersistentListener(
         promo, &DepartmentStorePremiumPromo::SelectFirstPremumPack);
     promoPanel->SetActive(false);
 
-    platform::SceneObject* waiting = w::Rect(*root, "Waiting", {300, 60}, {0, -70});
-    w::Text(*waiting, "Text", {0, 0}, {300, 60})->setText("Loading");
+    platform::SceneObject* waiting = mall_w::Rect(*root, "Waiting", {300, 60}, {0, -70});
+    mall_w::Text(*waiting, "Text", {0, 0}, {300, 60})->setText("Loading");
     waiting->SetActive(false);
     proxy->_waitingPanel = platform::Ref<platform::SceneObject>(waiting);
 
@@ -316,7 +316,7 @@ void BuildLobbyMall(platform::SceneObject& canvas, CallerProxy& router) {
             proxyRef->GetAllStoreInfo();
     };
     platform::Button* button =
-        w::Button(canvas, kLobbyMallButton, "Mall", {160, 90}, {300.0f, 300.0f}, [open] { open(nullptr); });
+        mall_w::Button(canvas, kLobbyMallButton, "Mall", {160, 80}, {300.0f, 312.0f}, [open] { open(nullptr); });
     (void)button;
     router._OnOpenBuySpecial.AddPersistentListener(
         layout, [open](DepartmentStoreLayOut&, const std::string& tab) { open(&tab); });

@@ -32,11 +32,11 @@ namespace scenes {
 
 namespace {
 
-namespace w = store_widgets;
+namespace store_w = store_widgets;
 
 // A tab's loading cover, hidden until its list request starts.
 platform::Ref<platform::SceneObject> StoreWindowLoadingCover(platform::SceneObject& tab) {
-    platform::SceneObject* cover = w::Rect(tab, "LoadingWaitPanel", {200, 60});
+    platform::SceneObject* cover = store_w::Rect(tab, "LoadingWaitPanel", {200, 60});
     cover->SetActive(false);
     return platform::Ref<platform::SceneObject>(cover);
 }
@@ -56,8 +56,8 @@ void BuildDepositRow(platform::SceneObject& object) {
     platform::EnsureRectTransform(object)->setSizeDelta({700, 90});
     auto* row = object.AddComponent<MainStoreUI_Despoit_Item>();
     auto* price = object.AddComponent<platform::Text>();
-    row->_priceStrEvent.AddPersistentListener(price, &w::SetText);
-    platform::Button* buy = w::MakeButton(*object.CreateChild(kDepositBuyButton), {200, 80}, {300.0f, 0.0f});
+    row->_priceStrEvent.AddPersistentListener(price, &store_w::SetText);
+    platform::Button* buy = store_w::MakeButton(*object.CreateChild(kDepositBuyButton), {200, 80}, {300.0f, 0.0f});
     BuildButtonLabel(*buy->sceneObject(), "Buy");
     platform::Ref<MainStoreUI_Despoit_Item> target(row);
     buy->onClick().AddListener([target] {
@@ -66,10 +66,10 @@ void BuildDepositRow(platform::SceneObject& object) {
 }
 
 MainStoreUI_Despoit* BuildDepositTab(platform::SceneObject& window) {
-    platform::SceneObject* tabObject = w::Rect(window, kDepositTab, {1000, 480}, {0, -60});
+    platform::SceneObject* tabObject = store_w::Rect(window, kDepositTab, {1000, 480}, {0, -60});
     auto* tab = tabObject->AddComponent<MainStoreUI_Despoit>();
-    tab->_RpcRequester = w::Requester(*tabObject, "ProductListRequester");
-    platform::SceneObject* layout = w::Rect(*tabObject, kDepositProductLayout, {700, 460});
+    tab->_RpcRequester = store_w::Requester(*tabObject, "ProductListRequester");
+    platform::SceneObject* layout = store_w::Rect(*tabObject, kDepositProductLayout, {700, 460});
     auto* column = layout->AddComponent<platform::VerticalLayoutGroup>();
     column->setSpacing(10);
     column->setChildControlWidth(false);
@@ -95,7 +95,7 @@ void BuildNovicePageButton(platform::SceneObject& object, platform::Ref<MainStor
     auto* button = object.AddComponent<platform::Button>();
     button->setTargetGraphic(object.AddComponent<platform::Image>());
     platform::Text* title = BuildButtonLabel(object, "");
-    item->_OnTitle.AddPersistentListener(title, &w::SetText);
+    item->_OnTitle.AddPersistentListener(title, &store_w::SetText);
     platform::Ref<PageIndexItem> self(item);
     button->onClick().AddListener([tab, self] {
         if (tab && self) tab->OpenPageItem(self->Index());
@@ -103,11 +103,11 @@ void BuildNovicePageButton(platform::SceneObject& object, platform::Ref<MainStor
 }
 
 MainStoreUI_Novice* BuildNoviceTab(platform::SceneObject& window) {
-    platform::SceneObject* tabObject = w::Rect(window, "MainStoreUI_Novice", {1000, 480}, {0, -60});
+    platform::SceneObject* tabObject = store_w::Rect(window, "MainStoreUI_Novice", {1000, 480}, {0, -60});
     auto* tab = tabObject->AddComponent<MainStoreUI_Novice>();
     platform::Ref<MainStoreUI_Novice> target(tab);
 
-    platform::SceneObject* pages = w::Rect(*tabObject, "Pages", {900, 60}, {0, 200});
+    platform::SceneObject* pages = store_w::Rect(*tabObject, "Pages", {900, 60}, {0, 200});
     auto* row = pages->AddComponent<platform::HorizontalLayoutGroup>();
     row->setSpacing(12);
     row->setChildControlWidth(false);
@@ -121,24 +121,24 @@ MainStoreUI_Novice* BuildNoviceTab(platform::SceneObject& window) {
     control->_pageIndexItemSample = platform::Ref<PageIndexItem>(pageTemplate->GetComponent<PageIndexItem>());
     tab->_DynamicPageController = platform::Ref<DynamicPageController>(control);
 
-    platform::Text* banner = w::Text(*tabObject, "Banner", {0, 130});
-    tab->_bannerBEvent.AddPersistentListener(banner, &w::SetText);
-    platform::Text* info = w::Text(*tabObject, "Info", {0, 80});
-    tab->_infoDetailEvent.AddPersistentListener(info, &w::SetText);
-    platform::Text* price = w::Text(*tabObject, "Price", {0, 30});
-    tab->_priceStrEvent.AddPersistentListener(price, &w::SetText);
-    platform::Text* left = w::Text(*tabObject, "Remaining", {0, -20});
+    platform::Text* banner = store_w::Text(*tabObject, "Banner", {0, 130});
+    tab->_bannerBEvent.AddPersistentListener(banner, &store_w::SetText);
+    platform::Text* info = store_w::Text(*tabObject, "Info", {0, 80});
+    tab->_infoDetailEvent.AddPersistentListener(info, &store_w::SetText);
+    platform::Text* price = store_w::Text(*tabObject, "Price", {0, 30});
+    tab->_priceStrEvent.AddPersistentListener(price, &store_w::SetText);
+    platform::Text* left = store_w::Text(*tabObject, "Remaining", {0, -20});
     tab->_remainingAmountEvent.AddPersistentListener(left, [](platform::Text& t, int32_t n) {
         t.setText(n < 0 ? "No limit" : platform::Format(platform::CultureInfo::InvariantCulture(), "{0} left", n));
     });
-    platform::Text* status = w::Text(*tabObject, "Status", {0, -70});
+    platform::Text* status = store_w::Text(*tabObject, "Status", {0, -70});
     tab->_InitialItem.AddPersistentListener(status, [](platform::Text& t) { t.setText(""); });
-    platform::Text* empty = w::Text(*tabObject, "NoPack", {0, 0});
+    platform::Text* empty = store_w::Text(*tabObject, "NoPack", {0, 0});
     tab->_hasNoPackEvent.AddPersistentListener(empty, [](platform::Text& t) { t.setText("No packs on sale"); });
     tab->_OpenPanel.AddPersistentListener(empty, [](platform::Text& t) { t.setText(""); });
 
     // One count-down part per page; its count-down writes the seconds left back and shows the status.
-    platform::SceneObject* items = w::Rect(*tabObject, "Items", {10, 10});
+    platform::SceneObject* items = store_w::Rect(*tabObject, "Items", {10, 10});
     tab->_ItemRoot = platform::Ref<platform::SceneObject>(items);
     for (int i = 0; i < 6; ++i) {
         platform::SceneObject* object = items->CreateChild("Item" + std::to_string(i));
@@ -158,13 +158,13 @@ MainStoreUI_Novice* BuildNoviceTab(platform::SceneObject& window) {
         item->_OnCycleRealRemaingSecEvent.AddPersistentListener(status, [](platform::Text& t, int32_t s) {
             t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "Again in {0:N0} s", s));
         });
-        item->_OnCycleCanBuyEvent.AddPersistentListener(status, &w::SetText);
+        item->_OnCycleCanBuyEvent.AddPersistentListener(status, &store_w::SetText);
         item->_OnGiftEventEnd.AddPersistentListener(status, [](platform::Text& t, bool ended) {
             if (ended) t.setText("The offer has ended");
         });
     }
 
-    w::Button(*tabObject, kDepositBuyButton, "Buy", {220, 80}, {0, -160}, [target] {
+    store_w::Button(*tabObject, kDepositBuyButton, "Buy", {220, 80}, {0, -160}, [target] {
         if (target) target->Click();
     });
     tab->LoadingWaitPanel = StoreWindowLoadingCover(*tabObject);
@@ -173,21 +173,21 @@ MainStoreUI_Novice* BuildNoviceTab(platform::SceneObject& window) {
 
 // The recommended pack's window, above the tabs.
 RecommendPackManager* BuildRecommendPack(platform::SceneObject& window) {
-    platform::SceneObject* panel = w::Rect(window, "RecommendPack", {560, 360}, {0, -40});
+    platform::SceneObject* panel = store_w::Rect(window, "RecommendPack", {560, 360}, {0, -40});
     panel->AddComponent<platform::Image>();
     auto* offer = panel->AddComponent<RecommendPackManager>();
     platform::Ref<RecommendPackManager> target(offer);
-    w::Text(*panel, "Title", {0, 130}, {500, 44})->setText("Recommended for you");
-    platform::Text* banner = w::Text(*panel, "Banner", {0, 70}, {500, 44});
-    offer->_OnBannerEvent.AddPersistentListener(banner, &w::SetText);
-    platform::Text* price = w::Text(*panel, "Price", {0, 10}, {500, 44});
-    offer->_priceStrEvent.AddPersistentListener(price, &w::SetText);
-    w::Button(*panel, kDepositBuyButton, "Buy", {200, 72}, {-120, -110}, [target] {
+    store_w::Text(*panel, "Title", {0, 130}, {500, 44})->setText("Recommended for you");
+    platform::Text* banner = store_w::Text(*panel, "Banner", {0, 70}, {500, 44});
+    offer->_OnBannerEvent.AddPersistentListener(banner, &store_w::SetText);
+    platform::Text* price = store_w::Text(*panel, "Price", {0, 10}, {500, 44});
+    offer->_priceStrEvent.AddPersistentListener(price, &store_w::SetText);
+    store_w::Button(*panel, kDepositBuyButton, "Buy", {200, 72}, {-120, -110}, [target] {
         if (!target) return;
         target->ClickBuy();
         target->Close();
     });
-    w::Button(*panel, "CloseButton", "Later", {200, 72}, {120, -110}, [target] {
+    store_w::Button(*panel, "CloseButton", "Later", {200, 72}, {120, -110}, [target] {
         if (target) target->Close();
     });
     offer->_OpenPanel.AddPersistentListener(panel, [](platform::SceneObject& o) {
@@ -202,25 +202,25 @@ RecommendPackManager* BuildRecommendPack(platform::SceneObject& window) {
 // ---- the premium sale tab ----
 
 MainStoreUI_PremiumSale* BuildPremiumSaleTab(platform::SceneObject& window) {
-    platform::SceneObject* tabObject = w::Rect(window, "MainStoreUI_PremiumSale", {1000, 480}, {0, -60});
+    platform::SceneObject* tabObject = store_w::Rect(window, "MainStoreUI_PremiumSale", {1000, 480}, {0, -60});
     auto* tab = tabObject->AddComponent<MainStoreUI_PremiumSale>();
     platform::Ref<MainStoreUI_PremiumSale> target(tab);
-    tab->_RpcRequester = w::Requester(*tabObject, "PackListRequester");
-    platform::Text* banner = w::Text(*tabObject, "Banner", {0, 150});
-    tab->_OnBannerEvent.AddPersistentListener(banner, &w::SetText);
-    platform::Text* price = w::Text(*tabObject, "Price", {0, 90});
-    tab->_priceStrEvent.AddPersistentListener(price, &w::SetText);
-    platform::Text* none = w::Text(*tabObject, "NoOffer", {0, 40});
+    tab->_RpcRequester = store_w::Requester(*tabObject, "PackListRequester");
+    platform::Text* banner = store_w::Text(*tabObject, "Banner", {0, 150});
+    tab->_OnBannerEvent.AddPersistentListener(banner, &store_w::SetText);
+    platform::Text* price = store_w::Text(*tabObject, "Price", {0, 90});
+    tab->_priceStrEvent.AddPersistentListener(price, &store_w::SetText);
+    platform::Text* none = store_w::Text(*tabObject, "NoOffer", {0, 40});
     tab->_OnOpenStoreEvent.AddPersistentListener(none, [](platform::Text& t) { t.setText("No premium offer now"); });
 
-    platform::SceneObject* infoObject = w::Rect(*tabObject, "PremiumInfo", {600, 50}, {0, -20});
+    platform::SceneObject* infoObject = store_w::Rect(*tabObject, "PremiumInfo", {600, 50}, {0, -20});
     auto* info = infoObject->AddComponent<PremiumInfo>();
-    platform::Text* state = w::Text(*infoObject, "State", {0, 0});
+    platform::Text* state = store_w::Text(*infoObject, "State", {0, 0});
     info->_OnIsPremium.AddPersistentListener(state, [](platform::Text& t) { t.setText("You are a premium member"); });
     info->_OnNotPremium.AddPersistentListener(state, [](platform::Text& t) { t.setText("Become a premium member"); });
     tab->_OpenPanel.AddPersistentListener(info, &PremiumInfo::Init);
 
-    w::Button(*tabObject, kDepositBuyButton, "Buy", {220, 80}, {0, -160}, [target] {
+    store_w::Button(*tabObject, kDepositBuyButton, "Buy", {220, 80}, {0, -160}, [target] {
         if (target) target->Click();
     });
     tab->LoadingWaitPanel = StoreWindowLoadingCover(*tabObject);
@@ -230,19 +230,19 @@ MainStoreUI_PremiumSale* BuildPremiumSaleTab(platform::SceneObject& window) {
 // ---- the piggy bank tab ----
 
 MainStoreUI_PiggyBank* BuildPiggyBankTab(platform::SceneObject& window) {
-    platform::SceneObject* tabObject = w::Rect(window, "MainStoreUI_PiggyBank", {1000, 480}, {0, -60});
+    platform::SceneObject* tabObject = store_w::Rect(window, "MainStoreUI_PiggyBank", {1000, 480}, {0, -60});
     auto* tab = tabObject->AddComponent<MainStoreUI_PiggyBank>();
     platform::Ref<MainStoreUI_PiggyBank> target(tab);
-    tab->_RpcRequester = w::Requester(*tabObject, "PigListRequester");
+    tab->_RpcRequester = store_w::Requester(*tabObject, "PigListRequester");
 
-    platform::Text* room = w::Text(*tabObject, "Room", {0, 170});
+    platform::Text* room = store_w::Text(*tabObject, "Room", {0, 170});
     tab->_PiggyBackIndex.AddPersistentListener(room, [](platform::Text& t, int32_t r) {
         t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "Piggy of room {0}", r + 1));
     });
-    platform::Text* gold = w::Text(*tabObject, "Gold", {0, 120});
-    platform::Text* price = w::Text(*tabObject, "Price", {0, 70});
-    platform::Text* fill = w::Text(*tabObject, "Fill", {0, 20});
-    platform::Text* expiry = w::Text(*tabObject, "Expiry", {0, -30});
+    platform::Text* gold = store_w::Text(*tabObject, "Gold", {0, 120});
+    platform::Text* price = store_w::Text(*tabObject, "Price", {0, 70});
+    platform::Text* fill = store_w::Text(*tabObject, "Fill", {0, 20});
+    platform::Text* expiry = store_w::Text(*tabObject, "Expiry", {0, -30});
     auto* timer = tabObject->AddComponent<MainStoreUI_PiggyBankTimer>();
     auto* countDown = tabObject->AddComponent<CountDownTimerManager>();
     timer->_TimerStart.AddPersistentListener(
@@ -263,8 +263,8 @@ MainStoreUI_PiggyBank* BuildPiggyBankTab(platform::SceneObject& window) {
     // One row per room; each shows into the tab's texts when its room is shown.
     tab->_PiggyBankEventList.resize(6);
     for (PiggyBankEvent& row : tab->_PiggyBankEventList) {
-        row._goldEvnet.AddPersistentListener(gold, [](platform::Text& t, double g) { t.setText(w::Amount(g)); });
-        row._priceStrEvent.AddPersistentListener(price, &w::SetText);
+        row._goldEvnet.AddPersistentListener(gold, [](platform::Text& t, double g) { t.setText(store_w::Amount(g)); });
+        row._priceStrEvent.AddPersistentListener(price, &store_w::SetText);
         row._isFullEvent.AddPersistentListener(fill, [](platform::Text& t, bool full) {
             t.setText(full ? "Full: break it now" : "Filling while you play");
         });
@@ -275,17 +275,18 @@ MainStoreUI_PiggyBank* BuildPiggyBankTab(platform::SceneObject& window) {
     }
     tab->_EndCallApi.AddPersistentListener(tab,
                                            [](MainStoreUI_PiggyBank& t, const platform::Json&) { t.RoomIndexType(); });
-    w::Button(*tabObject, kDepositBuyButton, "Break", {220, 80}, {0, -160}, [target] {
+    store_w::Button(*tabObject, kDepositBuyButton, "Break", {220, 80}, {0, -160}, [target] {
         if (!target) return;
         int32_t room = PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
         target->ClickIndex(room);
     });
 
     // The break: the piggy's gold shows while the presentation runs; the tab then loads the piggies again.
-    platform::SceneObject* breaking = w::Rect(*tabObject, "Break", {600, 120}, {0, 40});
+    platform::SceneObject* breaking = store_w::Rect(*tabObject, "Break", {600, 120}, {0, 40});
     breaking->AddComponent<platform::Image>()->setRaycastTarget(false);
-    platform::Text* paid = w::Text(*breaking, "Gold", {0, 0});
-    tab->_PiggyGold.AddPersistentListener(paid, [](platform::Text& t, double g) { t.setText("+" + w::Amount(g)); });
+    platform::Text* paid = store_w::Text(*breaking, "Gold", {0, 0});
+    tab->_PiggyGold.AddPersistentListener(paid,
+                                          [](platform::Text& t, double g) { t.setText("+" + store_w::Amount(g)); });
     tab->_PiggyGold.AddPersistentListener(breaking, [](platform::SceneObject& o, double) { o.SetActive(true); });
     tab->_OnBreakEnd.AddPersistentListener(breaking, &StoreWindowHide);
     tab->_OnBreakEnd.AddPersistentListener(tab, &MainStoreUI_PiggyBank::ReloadPiggyBank);
@@ -298,7 +299,7 @@ MainStoreUI_PiggyBank* BuildPiggyBankTab(platform::SceneObject& window) {
 // ---- the store banner ----
 
 StoreBanner* BuildStoreBanner(platform::SceneObject& window) {
-    platform::SceneObject* object = w::Rect(window, "StoreBanner", {360, 56}, {-300, 210});
+    platform::SceneObject* object = store_w::Rect(window, "StoreBanner", {360, 56}, {-300, 210});
     auto* banner = object->AddComponent<StoreBanner>();
     platform::Ref<StoreBanner> target(banner);
     auto* button = object->AddComponent<platform::Button>();
@@ -308,7 +309,7 @@ StoreBanner* BuildStoreBanner(platform::SceneObject& window) {
     banner->NormalDepositDefault = platform::Sprite::Create("DepositBanner", 360, 56);
     banner->_DefalutImage.AddPersistentListener(
         picture, [](platform::Text& t, const std::shared_ptr<platform::Sprite>& s) { t.setText(s ? s->name() : ""); });
-    banner->_BannerImage.AddPersistentListener(picture, &w::SetText);
+    banner->_BannerImage.AddPersistentListener(picture, &store_w::SetText);
     button->onClick().AddListener([target] {
         if (target) target->Click();
     });
@@ -322,7 +323,7 @@ StoreBanner* BuildStoreBanner(platform::SceneObject& window) {
 // ---- the success display ----
 
 void BuildBuySucceed(platform::SceneObject& canvas, MoneyFlow* flow) {
-    platform::SceneObject* root = w::Rect(canvas, kStoreBuySucceed, {720, 480});
+    platform::SceneObject* root = store_w::Rect(canvas, kStoreBuySucceed, {720, 480});
     root->AddComponent<platform::Image>();
     auto* success = root->AddComponent<MainStoreUI_BuySucceed>();
     platform::Ref<MainStoreUI_BuySucceed> target(success);
@@ -334,50 +335,50 @@ void BuildBuySucceed(platform::SceneObject& canvas, MoneyFlow* flow) {
     success->_OpenNewBanner.AddPersistentListener(root, open);
     success->_OnOpenVirtualEvent.AddPersistentListener(root, open);
 
-    platform::SceneObject* panel = w::Rect(*root, "Panel", {680, 300}, {0, 40});
-    w::Text(*panel, "Title", {0, 120}, {640, 44})->setText("Purchase complete");
-    platform::Text* gold = w::Text(*panel, "Gold", {0, 60}, {640, 44});
-    platform::Text* diamond = w::Text(*panel, "Diamond", {0, 10}, {640, 44});
-    platform::Text* vipPoint = w::Text(*panel, "VipPoint", {0, -40}, {640, 44});
-    platform::Text* mail = w::Text(*panel, "Mail", {0, -90}, {640, 44});
+    platform::SceneObject* panel = store_w::Rect(*root, "Panel", {680, 300}, {0, 40});
+    store_w::Text(*panel, "Title", {0, 120}, {640, 44})->setText("Purchase complete");
+    platform::Text* gold = store_w::Text(*panel, "Gold", {0, 60}, {640, 44});
+    platform::Text* diamond = store_w::Text(*panel, "Diamond", {0, 10}, {640, 44});
+    platform::Text* vipPoint = store_w::Text(*panel, "VipPoint", {0, -40}, {640, 44});
+    platform::Text* mail = store_w::Text(*panel, "Mail", {0, -90}, {640, 44});
     success->_OpenPanel.AddPersistentListener(panel, [gold, diamond, vipPoint, mail](platform::SceneObject& o) {
         o.SetActive(true);
         for (platform::Text* t : {gold, diamond, vipPoint, mail}) t->setText("");
     });
     success->_ClosePanel.AddPersistentListener(panel, &StoreWindowHide);
-    success->_gold.AddPersistentListener(gold, [](platform::Text& t, double g) { t.setText(w::Amount(g)); });
-    success->_ticket.AddPersistentListener(diamond,
-                                           [](platform::Text& t, double d) { t.setText(w::Amount(d) + " diamonds"); });
+    success->_gold.AddPersistentListener(gold, [](platform::Text& t, double g) { t.setText(store_w::Amount(g)); });
+    success->_ticket.AddPersistentListener(
+        diamond, [](platform::Text& t, double d) { t.setText(store_w::Amount(d) + " diamonds"); });
     success->_vipPoint.AddPersistentListener(vipPoint, [](platform::Text& t, int64_t p) {
         t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0} VIP points", p));
     });
     success->_hasMail.AddPersistentListener(mail, [](platform::Text& t) { t.setText("Sent to your mail box"); });
 
-    platform::SceneObject* newBanner = w::Rect(*root, "NewBanner", {680, 300}, {0, 40});
-    platform::Text* bannerText = w::Text(*newBanner, "Banner", {0, 40}, {640, 44});
-    w::Text(*newBanner, "Title", {0, 110}, {640, 44})->setText("Pack bought");
+    platform::SceneObject* newBanner = store_w::Rect(*root, "NewBanner", {680, 300}, {0, 40});
+    platform::Text* bannerText = store_w::Text(*newBanner, "Banner", {0, 40}, {640, 44});
+    store_w::Text(*newBanner, "Title", {0, 110}, {640, 44})->setText("Pack bought");
     success->_OpenNewBanner.AddPersistentListener(newBanner, [target, bannerText](platform::SceneObject& o) {
         o.SetActive(true);
         bannerText->setText(target ? target->_VipLevelUpData.bannerB : "");
     });
     success->_CloseNewBanner.AddPersistentListener(newBanner, &StoreWindowHide);
 
-    platform::SceneObject* note = w::Rect(*root, "VirtualNote", {680, 300}, {0, 40});
-    platform::Text* noteText = w::Text(*note, "Message", {0, 40}, {640, 44});
-    success->_OnVirtualChangeMessageEvent.AddPersistentListener(noteText, &w::SetText);
+    platform::SceneObject* note = store_w::Rect(*root, "VirtualNote", {680, 300}, {0, 40});
+    platform::Text* noteText = store_w::Text(*note, "Message", {0, 40}, {640, 44});
+    success->_OnVirtualChangeMessageEvent.AddPersistentListener(noteText, &store_w::SetText);
     success->_OnOpenVirtualEvent.AddPersistentListener(note, &StoreWindowShow);
     success->_OnCloseVirtualEvent.AddPersistentListener(note, &StoreWindowHide);
 
     // The VIP level-up shows after the success closes, with its own button.
-    platform::SceneObject* vipObject = w::Rect(*root, "VipLevelUp", {680, 300}, {0, 40});
+    platform::SceneObject* vipObject = store_w::Rect(*root, "VipLevelUp", {680, 300}, {0, 40});
     auto* vip = vipObject->AddComponent<VipLevelUpControl>();
-    platform::Text* levels = w::Text(*vipObject, "Levels", {0, 40}, {640, 44});
+    platform::Text* levels = store_w::Text(*vipObject, "Levels", {0, 40}, {640, 44});
     vip->_OnNewLevel.AddPersistentListener(levels, [](platform::Text& t, int32_t level) {
         t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "VIP {0}", level));
     });
     vip->_OnStateEvents.resize(3);
     const char* statusNames[] = {"Level up", "Gold VIP", "Black VIP"};
-    platform::Text* statusText = w::Text(*vipObject, "Status", {0, 100}, {640, 44});
+    platform::Text* statusText = store_w::Text(*vipObject, "Status", {0, 100}, {640, 44});
     for (int i = 0; i < 3; ++i) {
         vip->_OnStateEvents[static_cast<size_t>(i)].Status = static_cast<eVipLevelStatus>(i);
         std::string words = statusNames[i];
@@ -388,20 +389,21 @@ void BuildBuySucceed(platform::SceneObject& canvas, MoneyFlow* flow) {
                                               [](platform::SceneObject& o, bool shown) { o.SetActive(shown); });
     success->_OnVipLevelUpEvent.AddPersistentListener(vip, &VipLevelUpControl::SetAnimationValue);
     platform::Ref<platform::SceneObject> rootRef(root), vipRef(vipObject), noteRef(note);
-    w::Button(*vipObject, "CloseButton", "OK", {200, 72}, {0, -100}, [vipRef, rootRef] {
+    store_w::Button(*vipObject, "CloseButton", "OK", {200, 72}, {0, -100}, [vipRef, rootRef] {
         if (vipRef) vipRef->SetActive(false);
         if (rootRef) rootRef->SetActive(false);
     });
 
-    platform::Button* ok = w::Button(*root, "OkButton", "OK", {200, 72}, {0, -180}, [target, rootRef, vipRef, noteRef] {
-        if (!target) return;
-        if (noteRef && noteRef->activeSelf()) {
-            target->CloseVirtualChange();
-        } else {
-            target->OKPanel();
-        }
-        if (rootRef && !(vipRef && vipRef->activeSelf())) rootRef->SetActive(false);
-    });
+    platform::Button* ok =
+        store_w::Button(*root, "OkButton", "OK", {200, 72}, {0, -180}, [target, rootRef, vipRef, noteRef] {
+            if (!target) return;
+            if (noteRef && noteRef->activeSelf()) {
+                target->CloseVirtualChange();
+            } else {
+                target->OKPanel();
+            }
+            if (rootRef && !(vipRef && vipRef->activeSelf())) rootRef->SetActive(false);
+        });
     auto showOk = [](platform::SceneObject& o) { o.SetActive(true); };
     success->_OpenPanel.AddPersistentListener(ok->sceneObject(), showOk);
     success->_OpenNewBanner.AddPersistentListener(ok->sceneObject(), showOk);
@@ -419,14 +421,14 @@ void BuildBuySucceed(platform::SceneObject& canvas, MoneyFlow* flow) {
 }  // namespace
 
 void BuildLobbyStore(platform::SceneObject& canvas, CallerProxy& router, MoneyFlow* flow) {
-    platform::SceneObject* windowObject = w::Rect(canvas, kStoreWindow, {1160, 660});
+    platform::SceneObject* windowObject = store_w::Rect(canvas, kStoreWindow, {1160, 660});
     windowObject->AddComponent<platform::Image>();
     auto* window = windowObject->AddComponent<MainStoreUI>();
     platform::Ref<MainStoreUI> target(window);
 
     platform::SceneObject* listObject = windowObject->CreateChild("StorePackListProxy");
     auto* packList = listObject->AddComponent<StorePackListProxy>();
-    packList->_RpcRequester = w::Requester(*listObject, "PackListRequester");
+    packList->_RpcRequester = store_w::Requester(*listObject, "PackListRequester");
 
     MainStoreUI_Despoit* deposit = BuildDepositTab(*windowObject);
     MainStoreUI_Novice* novice = BuildNoviceTab(*windowObject);
@@ -485,7 +487,7 @@ void BuildLobbyStore(platform::SceneObject& canvas, CallerProxy& router, MoneyFl
         w.sceneObject()->SetActive(false);
     });
 
-    platform::SceneObject* tabs = w::Rect(*windowObject, "Tabs", {1100, 72}, {0, 282});
+    platform::SceneObject* tabs = store_w::Rect(*windowObject, "Tabs", {1100, 72}, {0, 282});
     const std::pair<const char*, eStoreUIState> tabButtons[] = {{"Deposit", eStoreUIState::Deposit},
                                                                 {"Novice", eStoreUIState::Novice},
                                                                 {"PremiumSale", eStoreUIState::PremiumSale},
@@ -493,13 +495,13 @@ void BuildLobbyStore(platform::SceneObject& canvas, CallerProxy& router, MoneyFl
     const char* captions[] = {"Gold", "Packs", "Premium", "Piggy"};
     for (int i = 0; i < 4; ++i) {
         eStoreUIState state = tabButtons[i].second;
-        w::Button(*tabs, tabButtons[i].first, captions[i], {200, 64}, {-420.0f + 215.0f * i, 0}, [target, state] {
+        store_w::Button(*tabs, tabButtons[i].first, captions[i], {200, 64}, {-420.0f + 215.0f * i, 0}, [target, state] {
             if (!target) return;
             target->ClickAudio();
             target->CurrentState(state);
         });
     }
-    w::Button(*tabs, "CloseButton", "X", {80, 64}, {500, 0}, [target] {
+    store_w::Button(*tabs, "CloseButton", "X", {80, 64}, {500, 0}, [target] {
         if (!target) return;
         target->CloseAudio();
         target->CloseMainStoreUI();
@@ -511,7 +513,7 @@ void BuildLobbyStore(platform::SceneObject& canvas, CallerProxy& router, MoneyFl
     // a piggy's purchase is the piggy bank tab's to show
     if (flow) flow->_OpenDepositSucceed.AddPersistentListener(piggy, &MainStoreUI_PiggyBank::OpenDepositSucceed);
 
-    platform::Button* open = w::MakeButton(*canvas.CreateChild(kLobbyStoreButton), {200, 90}, {500.0f, 300.0f});
+    platform::Button* open = store_w::MakeButton(*canvas.CreateChild(kLobbyStoreButton), {200, 90}, {500.0f, 300.0f});
     BuildButtonLabel(*open->sceneObject(), "Store");
     open->onClick().AddListener([target] {
         if (!target) return;
