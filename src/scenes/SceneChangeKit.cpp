@@ -30,6 +30,8 @@
 #include "scenes/LanguageScenes.h"
 #include "scenes/LobbyArrivalScene.h"
 #include "scenes/LobbyGameList.h"
+#include "scenes/LobbyMall.h"
+#include "scenes/LobbyNews.h"
 #include "scenes/LobbyServices.h"
 #include "scenes/LobbyStore.h"
 #include "scenes/LobbyTickers.h"
@@ -80,7 +82,9 @@ void BuildLobby(platform::Scene& scene) {
     BuildSceneChangeKit(scene);
     BuildPlayerSceneStart();
     MachineEntry* entry = BuildMachineEntry();
-    BindGameEntry(*BuildLobbyRouterAndStore(), *entry);
+    // the store window's success display takes the purchases' success
+    CallerProxy* router = BuildLobbyRouterAndStore(false);
+    BindGameEntry(*router, *entry);
     BindLobbyGameLimit(*entry);
     BuildEnteredMachine();
 
@@ -104,7 +108,9 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbyFishEntry(*canvas);
     BuildLobbyMachineHallButton(*canvas);
     BuildLobbyGameList(*canvas);
-    BuildLobbyStore(*canvas);
+    BuildLobbyStore(*canvas, *router, SceneMoneyFlow(scene));
+    BuildLobbyMall(*canvas, *router);
+    BuildLobbyNews(*canvas);
     BuildLobbyRewardEvents(*canvas);
     BuildLobbySocial(*canvas);
     BuildLobbySettings(*canvas);
