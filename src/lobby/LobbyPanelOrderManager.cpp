@@ -107,3 +107,13 @@ platform::Routine LobbyPanelOrderManager::ChainRoutine() {
     _chainEnd = true;
     LobbyPanelOrderManagerEnd();
 }
+
+void LobbyPanelOrderManager::EndLobbyPanelOrderStatusData(const std::string& key) {
+    auto it = _stepEnded.find(key);
+    if (it != _stepEnded.end()) it->second = true;
+}
+
+bool LobbyPanelOrderManager::IsStepOpen(const std::string& key) const {
+    auto it = _stepEnded.find(key);
+    return it != _stepEnded.end() && !it->second;
+}

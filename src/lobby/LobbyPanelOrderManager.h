@@ -7,6 +7,7 @@
 // A start-up request that fails counts as back with no answer: the steps that read it go on without it.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ class RpcRequester;
 class LobbyPanelOrderManager : public MonoSingleton<LobbyPanelOrderManager> {
   public:
     static constexpr const char* kLobbyEventPath = "/api/lobby/event/v1";
+    // the keys of the chain's flash-mission and banner-bonus steps
+    static constexpr const char* FlashMissionKey = "flashMission";
+    static constexpr const char* BannerBonusKey = "bannerBonus";
 
     // One start-up request.
     class PanelWaitRpc {
@@ -47,6 +51,14 @@ class LobbyPanelOrderManager : public MonoSingleton<LobbyPanelOrderManager> {
     // The chain has run to its end.
     bool IsChainEnd() const { return _chainEnd; }
 
+    // ---- the steps opened by panels ----
+    // Opens the step of that key; it is under way until it is ended.
+    void OpenLobbyPanelOrderStatusData(const std::string& key) { _stepEnded[key] = false; }
+    // Ends the step of that key; nothing when no step has that key.
+    void EndLobbyPanelOrderStatusData(const std::string& key);
+    // The step of that key has been opened and not ended yet.
+    bool IsStepOpen(const std::string& key) const;
+
   protected:
     void Start() override;
 
@@ -55,4 +67,5 @@ class LobbyPanelOrderManager : public MonoSingleton<LobbyPanelOrderManager> {
     void SendPanelWaitRpcs();
     platform::Routine ChainRoutine();
     bool _chainEnd = false;
+    std::map<std::string, bool> _stepEnded;  // the opened steps by key: ended or under way
 };

@@ -30,6 +30,7 @@
 #include "scenes/LobbyServices.h"
 #include "scenes/LobbyStore.h"
 #include "scenes/LobbyTickers.h"
+#include "scenes/LobbyWheelsScene.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/RouterAndStore.h"
@@ -111,6 +112,7 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbyRedDots(*canvas, *BuildLobbyTickerServices(*services));
     BuildLobbySimpleStore(*canvas, *services);
     BindLobbyRewardPushes(*services);
+    BuildLobbyWheels(*canvas, *services);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "scenes/DialogTemplates.h"
 #include "scenes/ExitRoomScene.h"
 #include "scenes/FishTableScene.h"
+#include "scenes/LobbyWheelsScene.h"
 #include "scenes/NotificationTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SampleMainGameScene.h"
@@ -30,6 +31,7 @@ void RegisterAll() {
     RegisterExitRoomScene();
     RegisterNotificationTemplates();
     RegisterStartScenes();
+    RegisterLuckyWheelScene();
     RegisterSampleMainGameScene();
     dragon_jackpot::RegisterRideruZezedovScenes();
     ruziz::RegisterRuZizScenes();
