@@ -528,6 +528,7 @@ void LobbyWheelsFlashMissions(SceneObject& canvas, ActionAllDataBaseProxy* actio
     auto* content = list->AddComponent<FlashMissionContent>();
     Ref<FlashMissionProxy> p = proxy;
     content->_OnRowMade.AddListener([p](FlashMissionObjectInfo* row) {
+        row->_OnCollectEvent.RemoveAllListeners();  // a row comes back from the pool with its binding
         row->_OnCollectEvent.AddListener([p](FlashMissionObjectInfo* r) {
             if (p) p->FlashCollectReward(r);
         });

@@ -107,7 +107,7 @@ void FlashMissionProxy::FlashCollectReward(FlashMissionObjectInfo* objectInfo) {
     auto done = [self, id] {
         if (self) std::erase(self->_collecting, id);
     };
-    _rpcRequester->Request(
+    const bool sent = _rpcRequester->Request(
         kCollectPath, "POST", Json{{"id", id}}, Json(),
         [self, row, id, done](const Json& answer) {
             done();
@@ -125,6 +125,8 @@ void FlashMissionProxy::FlashCollectReward(FlashMissionObjectInfo* objectInfo) {
             if (row) row->TimeOut();
             if (WindowManager::IsExist()) WindowManager::Instance()->Alert(error.Message);
         });
+    // dropped, not handed over nor waiting for a token: the next tap may try again
+    if (!sent && !_rpcRequester->IsCarryingRequest()) std::erase(_collecting, id);
 }
 
 #ifdef GLIX_TESTER_TOOLS

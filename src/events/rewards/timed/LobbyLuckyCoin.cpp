@@ -18,7 +18,7 @@ void LobbyLuckyCoinRequest::Request() {
     if (!_rpcRequester || _requesting) return;
     _requesting = true;
     platform::Ref<LobbyLuckyCoinRequest> self = this;
-    _rpcRequester->Request(
+    const bool sent = _rpcRequester->Request(
         kCollectPath, "POST", Json::object(), Json::object(),
         [self](const Json& answer) {
             if (!self) return;
@@ -30,6 +30,8 @@ void LobbyLuckyCoinRequest::Request() {
             self->_requesting = false;
             self->_requestFail.Invoke();
         });
+    // dropped, not handed over nor waiting for a token: the next tap may try again
+    if (!sent && !_rpcRequester->IsCarryingRequest()) _requesting = false;
 }
 
 void LobbyLuckyCoinRequest::SetCollect(const Json& answer) {

@@ -91,7 +91,7 @@ void MoneyBagProxy::GetCollectRequest(const std::string& type) {
     _collecting = true;
     platform::Ref<MoneyBagProxy> self = this;
     MoneyBagLoading(_LoadingPanel, true);
-    rpcRequester->Request(
+    const bool sent = rpcRequester->Request(
         kCollectPath, "POST", Json{{"room", MoneyBagRoom()}, {"type", type}}, Json(),
         [self](const Json& answer) {
             if (!self) return;
@@ -104,6 +104,8 @@ void MoneyBagProxy::GetCollectRequest(const std::string& type) {
             if (WindowManager::IsExist()) WindowManager::Instance()->Alert(error.Message);
             self->_OnTimeOut.Invoke();
         });
+    // dropped, not handed over nor waiting for a token: the next tap may try again
+    if (!sent && !rpcRequester->IsCarryingRequest()) _collecting = false;
     MoneyBagLoading(_LoadingPanel, false);
 }
 
