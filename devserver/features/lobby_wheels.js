@@ -49,11 +49,12 @@
 //   POST /__control/luckyCoin  {"uid", "times", "due": true} the cycle's collections so far, due now
 //   POST /__control/moneyBag   {"room", "countdown", "amount", "gold", "playerGold", "playerAmount",
 //                              "needDiamond", "topic"}: runs a bag in the room and pushes "moneyBagStart"
-//                              ({"room"}) to the room topic `topic` (default "action/room")
+//                              ({"room"}) to the room topic `topic` (default "action/room");
+//                              {"room", "end": true} ends the room's bag without a push
 //   POST /__control/flash      {"uid", "action": "newFlash" | "finFlash", "id", "remaining"}: gives or
 //                              finishes a mission and pushes the action to the player's topic
 //   GET  /__control/lobbyWheels?uid=U {"wheelSpins", "littleMarySpins", "collects", "picks", "bagCollects",
-//                              "flashCollects", "bannerCollects", "diamond", "chip", "gold"}
+//                              "flashCollects", "bannerCollects", "coinSeconds", "diamond", "chip", "gold"}
 
 const { registerPath } = require('../api');
 const { registerControl } = require('../control');
@@ -331,7 +332,7 @@ registerPath('/lobby.pickUpLuckyCoin', (ctx) => {
 // ---- the money bag ----
 
 function bagOf(room) {
-  if (bags.has(room)) return bags.get(room);
+  if (bags.has(room)) return bags.get(room);  // null: ended by the control path
   if (room !== 0) return null;
   // room 0 runs a bag of an hour, again and again, from the server's start
   const hour = 3600;
@@ -414,6 +415,10 @@ function pushChild(path, value) {
 registerControl('POST', '/__control/moneyBag', (body, { state }) => {
   remember(state);
   const room = Number(body.room) || 0;
+  if (body.end === true) {
+    bags.set(room, null);
+    return { value: { ok: true } };
+  }
   const bag = {
     endAt: now() + (Number(body.countdown) || 600),
     amount: body.amount === undefined ? 10 : Number(body.amount),
@@ -582,6 +587,7 @@ registerControl('GET', '/__control/lobbyWheels', (body, { state, url }) => {
       bagCollects: p.bagCollects,
       flashCollects: p.flashCollects,
       bannerCollects: p.bannerCollects,
+      coinSeconds: Math.max(0, p.coin.nextAt - now()),
       diamond,
       chip,
       gold,

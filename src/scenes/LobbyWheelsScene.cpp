@@ -16,7 +16,6 @@
 #include "events/rewards/timed/LuckyCoinTimer.h"
 #include "events/rewards/timed/MoneyBagProxy.h"
 #include "events/rewards/timed/MoneyBagViews.h"
-#include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/RpcRequester.h"
@@ -326,16 +325,16 @@ void LobbyWheelsLuckyCoin(SceneObject& canvas, SceneObject& lobbyServices) {
         void Start() override {
             if (points) points->Initialize();
             if (!timer) return;
-            // without a count-down of its own on this device, the timer starts from the server's seconds
-            // to the next free chips (the profile's)
-            const bool stored =
-                PlayerPrefsUtility::LoadData<LuckyCoinTimer::LuckyCoinTimerData>(LuckyCoinTimer::kTimerDataName)
-                    .has_value();
-            if (!stored && PlayerProxy::IsExist())
-                timer->TargetSecends(static_cast<float>(PlayerProxy::Instance()->_GamePlayInfo.GetChipSec));
             timer->Initialize();
+            // the server's seconds to the next free chips (the profile's) rule over the stored count-down
+            if (PlayerProxy::IsExist())
+                timer->StartFrom(static_cast<float>(PlayerProxy::Instance()->_GamePlayInfo.GetChipSec));
         }
     };
+    if (PlayerProxy::IsExist())
+        PlayerProxy::Instance()->_OnChipSec.AddListener(timer, [t](int32_t left) {
+            if (t) t->StartFrom(static_cast<float>(left));
+        });
     auto* starter = node->AddComponent<Starter>();
     starter->timer = timer;
     starter->points = points;

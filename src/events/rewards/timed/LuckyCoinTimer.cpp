@@ -50,6 +50,14 @@ platform::Routine LuckyCoinTimer::CountDown() {
     }
 }
 
+void LuckyCoinTimer::StartFrom(float secondsLeft) {
+    if (!(secondsLeft > 0)) return;
+    _targetSecends = secondsLeft;
+    _luckyCoinTimerData.PlaySecends = secondsLeft;
+    _luckyCoinTimerData.TimeStamp = LuckyCoinTimerNow();
+    Play();
+}
+
 void LuckyCoinTimer::CheckNeedCountDown() {
     (_luckyCoinTimerData.PlaySecends > 0 ? _OnNeedCountdown : _OnNoNeedCountdown).Invoke();
 }

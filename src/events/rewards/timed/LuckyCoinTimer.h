@@ -47,6 +47,9 @@ class LuckyCoinTimer : public platform::Component {
     void Initialize();
     void Play();
     void ClearTimeStamp() { _luckyCoinTimerData.TimeStamp = 0; }
+    // A count-down of `secondsLeft` from now, as the server gives it (the profile's seconds to the next
+    // free chips); nothing for none.
+    void StartFrom(float secondsLeft);
     void CheckNeedCountDown();
     // "{0}:{1:D2}:{2:D2}" of the hours, minutes and seconds of `seconds`.
     static std::string TimeText(float seconds);
