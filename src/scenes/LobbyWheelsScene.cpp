@@ -5,19 +5,25 @@
 #include <vector>
 
 #include "content/ShortCuter.h"
+#include "events/rewards/minigames/FreeSpinLittleMarry.h"
 #include "events/rewards/minigames/LittleMaryProxy.h"
 #include "events/rewards/minigames/LittleMaryViews.h"
 #include "events/rewards/minigames/LittleMaryWheelRunPlayer.h"
 #include "events/rewards/timed/BulletinBoard.h"
 #include "events/rewards/timed/FlashMissionViews.h"
 #include "events/rewards/timed/HeartTimePanels.h"
+#include "events/rewards/timed/HeartTimeViews.h"
 #include "events/rewards/timed/LobbyLuckyCoin.h"
 #include "events/rewards/timed/LuckyCoinPick.h"
 #include "events/rewards/timed/LuckyCoinTimer.h"
 #include "events/rewards/timed/MoneyBagProxy.h"
 #include "events/rewards/timed/MoneyBagViews.h"
 #include "foundation/effects/GameObjectPool.h"
+#include "foundation/effects/GameObjectSubPool.h"
 #include "foundation/state/PlayerProxy.h"
+#include "lobby/GameUserDataProxy.h"
+#include "lobby/LobbyPanelOrderItem.h"
+#include "lobby/LobbyPanelOrderManager.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
@@ -148,6 +154,22 @@ class LobbyWheelsCountDown : public platform::Component {
 
 // ---- the pool's templates ----
 
+// One row of a heart-time list: its game and room, the most diamonds and the time left.
+void LobbyWheelsHeartTimeRow(SceneObject& o) {
+    platform::EnsureRectTransform(o)->setSizeDelta({900, 70});
+    auto* row = o.AddComponent<HeartTimeGameInfo>();
+    auto* game = LobbyWheelsText(o, "Game", {-250, 0}, {300, 40});
+    row->_OnSelectType.AddPersistentListener(
+        game, [row = Ref<HeartTimeGameInfo>(row)](platform::Text& t, int32_t room) {
+            if (row) t.setText(platform::Format("{0} room {1}", row->_data.gameId, room));
+        });
+    auto* diamonds = LobbyWheelsText(o, "MaxDiamond", {100, 0}, {200, 40});
+    row->_OnDiamondEvent.AddPersistentListener(diamonds, &platform::Text::setText);
+    auto* time = LobbyWheelsText(o, "Time", {330, 0}, {200, 40});
+    row->_OnTimeEvent.AddPersistentListener(
+        time, [](platform::Text& t, int32_t s) { t.setText(LuckyCoinTimer::TimeText(static_cast<float>(s))); });
+}
+
 void LobbyWheelsTemplates(SceneObject& canvas) {
     SceneObject* pool = SceneObject::Find("GameObjectPool");
     if (!pool) {
@@ -163,7 +185,8 @@ void LobbyWheelsTemplates(SceneObject& canvas) {
             image->setColor(big ? platform::Color::FromBytes(150, 90, 30) : platform::Color::FromBytes(60, 70, 120));
             auto* cell = o.AddComponent<LittleMaryAwardItem>();
             auto* value = LobbyWheelsText(o, "Value", {0, 0}, {100, 40});
-            cell->_OnValue.AddPersistentListener(value, [](platform::Text& t, double v) { t.setText(LobbyWheelsAmount(v)); });
+            cell->_OnValue.AddPersistentListener(value,
+                                                 [](platform::Text& t, double v) { t.setText(LobbyWheelsAmount(v)); });
             SceneObject* light = LobbyWheelsNode(o, "Light", {0, -28}, {90, 10});
             light->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(255, 230, 80));
             light->SetActive(false);
@@ -199,18 +222,7 @@ void LobbyWheelsTemplates(SceneObject& canvas) {
         });
         row->_OnShowCollentEvent.AddPersistentListener(collect->sceneObject(), &SceneObject::SetActive);
     });
-    AddPoolTemplate(at, "HeartTimeGame", [](SceneObject& o) {
-        platform::EnsureRectTransform(o)->setSizeDelta({900, 70});
-        auto* row = o.AddComponent<HeartTimeGameInfo>();
-        auto* game = LobbyWheelsText(o, "Game", {-250, 0}, {300, 40});
-        row->_OnGotoHeartEvent.AddPersistentListener(game, &platform::Text::setText);
-        auto* diamonds = LobbyWheelsText(o, "MaxDiamond", {100, 0}, {200, 40});
-        row->_OnDiamondEvent.AddPersistentListener(diamonds, &platform::Text::setText);
-        auto* time = LobbyWheelsText(o, "Time", {330, 0}, {200, 40});
-        row->_OnTimeEvent.AddPersistentListener(time, [](platform::Text& t, int32_t s) {
-            t.setText(LuckyCoinTimer::TimeText(static_cast<float>(s)));
-        });
-    });
+    AddPoolTemplate(at, "HeartTimeGame", LobbyWheelsHeartTimeRow);
     AddPoolTemplate(at, "BulletinActivity", [](SceneObject& o) {
         platform::EnsureRectTransform(o)->setSizeDelta({900, 90});
         auto* entry = o.AddComponent<BulletinBoardSingleActivity>();
@@ -225,6 +237,11 @@ void LobbyWheelsTemplates(SceneObject& canvas) {
             if (entry) entry->DirectToSomeWhere();
         });
         entry->_OnShowGoButtonEvent.AddPersistentListener(go->sceneObject(), &SceneObject::SetActive);
+        platform::Button* info = LobbyWheelsButton(o, "InfoButton", {270, 0}, "Info", {90, 60});
+        info->onClick().AddListener([entry = Ref<BulletinBoardSingleActivity>(entry)] {
+            if (entry) entry->PassInfoWindowContent();
+        });
+        entry->_OnShowInfoWindowEvent.AddPersistentListener(info->sceneObject(), &SceneObject::SetActive);
     });
     (void)canvas;
 }
@@ -272,6 +289,23 @@ void LobbyWheelsLuckyCoin(SceneObject& canvas, SceneObject& lobbyServices) {
         t->Play();
     });
     request->_requestFail.AddListener([collectRef] { LobbyWheelsShow(collectRef, true); });
+    // a coin flies from the lucky coin to the balance with the collected chips
+    SceneObject* coinObject = LobbyWheelsNode(*node, "FlyingCoin", {0, 0}, {40, 40});
+    coinObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(250, 200, 40));
+    coinObject->GetComponent<platform::Image>()->setRaycastTarget(false);
+    auto* coin = coinObject->AddComponent<CoinController>();
+    coin->_endFrameCount = 30;
+    if (platform::Transform* balance = canvas.transform()->Find("BalanceText"))
+        coin->_targetPos = balance->localPosition() - node->transform()->localPosition();
+    coin->_OnStop.AddPersistentListener(coinObject, [](SceneObject& o) {
+        o.transform()->setLocalPosition({0, 0, 0});
+        o.SetActive(false);
+    });
+    coinObject->SetActive(false);
+    request->_chipTotalEvent.AddPersistentListener(coin, [](CoinController& c, platform::Vector3, double) {
+        c.sceneObject()->SetActive(true);
+        c.Play();
+    });
     collect->onClick().AddListener([r = Ref<LobbyLuckyCoinRequest>(request), collectRef] {
         if (!r) return;
         LobbyWheelsShow(collectRef, false);
@@ -279,7 +313,8 @@ void LobbyWheelsLuckyCoin(SceneObject& canvas, SceneObject& lobbyServices) {
     });
     // the pick's prize that waits is shown once, beside the coin
     platform::Text* prize = LobbyWheelsText(*node, "PrizeText", {0, 44}, {160, 26});
-    points->_OnPrize.AddPersistentListener(prize, [](platform::Text& t, double v) { t.setText("+" + LobbyWheelsAmount(v)); });
+    points->_OnPrize.AddPersistentListener(prize,
+                                           [](platform::Text& t, double v) { t.setText("+" + LobbyWheelsAmount(v)); });
 
     // a full points row opens the coin pick
     SceneObject* pickPanel = LobbyWheelsPanel(canvas, "LuckyCoinPick");
@@ -287,16 +322,15 @@ void LobbyWheelsLuckyCoin(SceneObject& canvas, SceneObject& lobbyServices) {
     pick->_rpcRequester = node->GetComponent<RpcRequester>();
     auto* show = pickPanel->AddComponent<LuckyCoinManager>();
     platform::Text* total = LobbyWheelsText(*pickPanel, "TotalText", {0, 180});
-    show->_OnChipTotal.AddPersistentListener(total, [](platform::Text& t, double v) { t.setText(LobbyWheelsAmount(v)); });
+    show->_OnChipTotal.AddPersistentListener(total,
+                                             [](platform::Text& t, double v) { t.setText(LobbyWheelsAmount(v)); });
     platform::Text* bonus = LobbyWheelsText(*pickPanel, "BonusText", {0, 130});
-    show->_OnChipBonus.AddPersistentListener(bonus, [](platform::Text& t, double v) {
-        t.setText(platform::Format("VIP +{0}%", static_cast<int64_t>(v)));
-    });
+    show->_OnChipBonus.AddPersistentListener(
+        bonus, [](platform::Text& t, double v) { t.setText(platform::Format("VIP +{0}%", static_cast<int64_t>(v))); });
     Ref<LuckyCoinRequest> pickRef = pick;
     for (int i = 1; i <= 5; ++i) {
-        platform::Button* coin =
-            LobbyWheelsButton(*pickPanel, platform::Format("Coin{0}", i), {-360.0f + 144.0f * static_cast<float>(i - 1), 20},
-                              "?", {120, 90});
+        platform::Button* coin = LobbyWheelsButton(*pickPanel, platform::Format("Coin{0}", i),
+                                                   {-360.0f + 144.0f * static_cast<float>(i - 1), 20}, "?", {120, 90});
         show->_coinArray.emplace_back(coin->sceneObject()->GetComponentInChildren<platform::Text>());
         coin->onClick().AddListener([pickRef, i] {
             if (pickRef) pickRef->PickUpCoin(i);
@@ -349,6 +383,14 @@ void LobbyWheelsLittleMary(SceneObject& canvas) {
     entry->_RpcRequester = entry->sceneObject()->GetComponent<RpcRequester>();
 
     platform::Button* open = LobbyWheelsButton(canvas, "LittleMaryButton", {-350, kLobbyWheelsRowY}, "Zovavu Vozu");
+    // the lobby's user data closes the button for -1 and opens it for a count-down
+    auto* lobbyControl = open->sceneObject()->AddComponent<LittleMaryLobbyControl>();
+    lobbyControl->_OnLittleMaryOn.AddPersistentListener(open->sceneObject(), [](SceneObject& o) { o.SetActive(true); });
+    lobbyControl->_OnLittleMaryOff.AddPersistentListener(open->sceneObject(),
+                                                         [](SceneObject& o) { o.SetActive(false); });
+    if (SceneObject* userData = SceneObject::Find("GameUserDataProxy"))
+        if (auto* data = userData->GetComponent<GameUserDataProxy>())
+            data->_OnLittleMary.AddPersistentListener(lobbyControl, &LittleMaryLobbyControl::CheckLittleMaryStart);
     SceneObject* panel = LobbyWheelsPanel(canvas, "LittleMaryPanel");
     SceneObject* ring = LobbyWheelsNode(*panel, "Ring", {0, 60}, {900, 400});
     proxy->_root = platform::EnsureRectTransform(*ring);
@@ -356,9 +398,9 @@ void LobbyWheelsLittleMary(SceneObject& canvas) {
         // the cells in ring order: the top row left to right, then the bottom row right to left
         const bool top = i < kLobbyWheelsRingCells / 2;
         const int column = top ? i : kLobbyWheelsRingCells - 1 - i;
-        SceneObject* cell = LobbyWheelsNode(*ring, platform::Format("Cell{0}", i),
-                                            {-375.0f + 150.0f * static_cast<float>(column), top ? 110.0f : -110.0f},
-                                            {120, 80});
+        SceneObject* cell =
+            LobbyWheelsNode(*ring, platform::Format("Cell{0}", i),
+                            {-375.0f + 150.0f * static_cast<float>(column), top ? 110.0f : -110.0f}, {120, 80});
         proxy->_rootItem.push_back({i, platform::EnsureRectTransform(*cell)});
     }
     auto* runner = panel->AddComponent<LittleMaryWheelRunPlayer>();
@@ -373,7 +415,8 @@ void LobbyWheelsLittleMary(SceneObject& canvas) {
     auto* card = cardObject->AddComponent<LittleMaryAwardPerformance>();
     platform::Text* award = LobbyWheelsText(*cardObject, "AwardText", {0, 30}, {460, 60});
     platform::Text* kind = LobbyWheelsText(*cardObject, "KindText", {0, -30}, {460, 40});
-    card->_OnValueSet.AddPersistentListener(award, [](platform::Text& t, double v) { t.setText(LobbyWheelsAmount(v)); });
+    card->_OnValueSet.AddPersistentListener(award,
+                                            [](platform::Text& t, double v) { t.setText(LobbyWheelsAmount(v)); });
     card->_OnChipShow.AddPersistentListener(kind, [](platform::Text& t) { t.setText("chips"); });
     card->_OnFreeSpinShow.AddPersistentListener(kind, [](platform::Text& t) { t.setText("free spins"); });
     platform::Button* take = LobbyWheelsButton(*cardObject, "OkButton", {0, -80}, "OK", {140, 56});
@@ -394,21 +437,37 @@ void LobbyWheelsLittleMary(SceneObject& canvas) {
         if (r) r->Go(response);
     });
     runner->_WheelStop.AddPersistentListener(runner, &LittleMaryWheelRunPlayer::AwardShowGet);
-    runner->_OnAwardShow.AddListener([cardRef, c = Ref<LittleMaryAwardPerformance>(card)](const LittleMaryAwardData& a) {
-        LobbyWheelsShow(cardRef, true);
-        if (c) c->AwardPerformanceShow(a);
-    });
+    runner->_OnAwardShow.AddListener(
+        [cardRef, c = Ref<LittleMaryAwardPerformance>(card)](const LittleMaryAwardData& a) {
+            LobbyWheelsShow(cardRef, true);
+            if (c) c->AwardPerformanceShow(a);
+        });
     // a stored result comes back at the next start: the panel opens on its card
-    proxy->_ShowReconnectInfo.AddListener([p, cardRef, c = Ref<LittleMaryAwardPerformance>(card)](
-                                              const LittleMarySpinResponse& response) {
-        if (p) p->OpenPanel();
-        LobbyWheelsShow(cardRef, true);
-        if (c) c->ShowReconnectData(response);
+    proxy->_ShowReconnectInfo.AddListener(
+        [p, cardRef, c = Ref<LittleMaryAwardPerformance>(card)](const LittleMarySpinResponse& response) {
+            if (p) p->OpenPanel();
+            LobbyWheelsShow(cardRef, true);
+            if (c) c->ShowReconnectData(response);
+        });
+    // the board's free-spin rewards, listed beside the ring
+    SceneObject* freeObject = LobbyWheelsNode(*panel, "FreeSpinRewards", {-300, -260}, {360, 40});
+    BuildRpcRequester(*freeObject);
+    freeObject->AddComponent<FreeSpinLittleMarryProxy>();
+    freeObject->AddComponent<FreeSpinLittleMarryPanel>();
+    auto* freeRequest = freeObject->AddComponent<FreeSpinRequest>();
+    freeRequest->_RpcRequester = freeObject->GetComponent<RpcRequester>();
+    platform::Text* freeText = LobbyWheelsText(*freeObject, "Count", {0, 0}, {360, 40});
+    freeRequest->_OnReceiveEntry.AddPersistentListener(freeText, [](platform::Text& t) {
+        const size_t n = FreeSpinLittleMarryProxy::IsExist()
+                             ? FreeSpinLittleMarryProxy::Instance()->_FreeSpinRewardInfoList.size()
+                             : 0;
+        t.setText(platform::Format("{0} free-spin rewards", n));
     });
-    open->onClick().AddListener([p] {
+    open->onClick().AddListener([p, f = Ref<FreeSpinRequest>(freeRequest)] {
         if (!p) return;
         p->OpenPanel();
         p->Entry();
+        if (f) f->GetFreeSpinLittleMarryRewardRequest();
     });
     spin->onClick().AddListener([p, spinRef] {
         if (!p) return;
@@ -464,10 +523,12 @@ void LobbyWheelsMoneyBag(SceneObject& canvas, ActionAllDataBaseProxy* actions) {
     platform::Text* gold = LobbyWheelsText(*panel, "GoldText", {0, 150});
     manager->_OnGold.AddPersistentListener(gold, [](platform::Text& t, double v) { t.setText(LobbyWheelsAmount(v)); });
     platform::Text* cost = LobbyWheelsText(*panel, "CostText", {0, 80});
-    manager->_OnDiamond.AddPersistentListener(cost, [](platform::Text& t, double v) { t.setText(LobbyWheelsAmount(v)); });
+    manager->_OnDiamond.AddPersistentListener(cost,
+                                              [](platform::Text& t, double v) { t.setText(LobbyWheelsAmount(v)); });
     Ref<MoneyBagProxy> p = proxy;
     for (const char* type : {"diamond", "gold", "gem", "ePoint", "prop"}) {
-        platform::Button* b = LobbyWheelsButton(*panel, std::string("Collect_") + type, {0, -60}, "Open the bag", {220, 72});
+        platform::Button* b =
+            LobbyWheelsButton(*panel, std::string("Collect_") + type, {0, -60}, "Open the bag", {220, 72});
         b->onClick().AddListener([p] {
             if (p) p->GetCollect();
         });
@@ -483,9 +544,10 @@ void LobbyWheelsMoneyBag(SceneObject& canvas, ActionAllDataBaseProxy* actions) {
     });
     // collecting is offered while the bag holds gold; after a collect the panel shows the emptied bag
     for (auto& group : manager->_MoneyBagButtonGroup)
-        manager->_OnClickPanel.AddListener([b = Ref<platform::Button>(group.button->GetComponent<platform::Button>())](bool on) {
-            if (b) b->setInteractable(on);
-        });
+        manager->_OnClickPanel.AddListener(
+            [b = Ref<platform::Button>(group.button->GetComponent<platform::Button>())](bool on) {
+                if (b) b->setInteractable(on);
+            });
     // the collected gold reaches the balance
     proxy->_OnCollectGold.AddListener([](double value) {
         if (PlayerProxy::IsExist()) PlayerProxy::Instance()->Gold(value);
@@ -511,7 +573,8 @@ void LobbyWheelsMoneyBag(SceneObject& canvas, ActionAllDataBaseProxy* actions) {
 void LobbyWheelsFlashMissions(SceneObject& canvas, ActionAllDataBaseProxy* actions) {
     auto* proxy = LobbyWheelsService<FlashMissionProxy>("FlashMissionProxy");
     proxy->_rpcRequester = proxy->sceneObject()->GetComponent<RpcRequester>();
-    platform::Button* icon = LobbyWheelsButton(canvas, "FlashMissionEntrance", {175, kLobbyWheelsRowY}, "Flash missions");
+    platform::Button* icon =
+        LobbyWheelsButton(canvas, "FlashMissionEntrance", {175, kLobbyWheelsRowY}, "Flash missions");
     auto* entrance = icon->sceneObject()->AddComponent<FlashMissionEntranceCtrl>();
     platform::Text* count = LobbyWheelsText(*icon->sceneObject(), "Count", {70, 26}, {40, 24});
     entrance->_OnMissionCountEvent.AddPersistentListener(count, &platform::Text::setText);
@@ -540,7 +603,8 @@ void LobbyWheelsFlashMissions(SceneObject& canvas, ActionAllDataBaseProxy* actio
     layout->_OnFlashMissionListDataEvent.AddPersistentListener(content, &FlashMissionContent::Initialize);
     proxy->_OnFlashMissionListDataEvent.AddPersistentListener(layout, &FlashMissionLayout::Open);
     // a collected mission leaves the icon, the list and the panel
-    proxy->_OnRemoveMissionEvent.AddPersistentListener(entrance, &FlashMissionEntranceCtrl::RemoveMissionAndCountDownObject);
+    proxy->_OnRemoveMissionEvent.AddPersistentListener(entrance,
+                                                       &FlashMissionEntranceCtrl::RemoveMissionAndCountDownObject);
     proxy->_OnRemoveMissionEvent.AddPersistentListener(content, &FlashMissionContent::RemoveMissionData);
     proxy->_OnRemoveMissionEvent.AddListener([c = Ref<FlashMissionContent>(content)](const std::string& id) {
         if (!c) return;
@@ -551,8 +615,8 @@ void LobbyWheelsFlashMissions(SceneObject& canvas, ActionAllDataBaseProxy* actio
         if (p) p->GetFlashInfo();
     });
     if (actions)
-        actions->_OnFlashMissionRealTimeDataEvent.AddPersistentListener(entrance,
-                                                                        &FlashMissionEntranceCtrl::ProcessRealTimeFlashMissionEvent);
+        actions->_OnFlashMissionRealTimeDataEvent.AddPersistentListener(
+            entrance, &FlashMissionEntranceCtrl::ProcessRealTimeFlashMissionEvent);
     struct Ask : platform::Component {
         Ref<FlashMissionProxy> proxy;
         void Start() override {
@@ -582,26 +646,63 @@ void LobbyWheelsBulletinBoard(SceneObject& canvas) {
     LobbyWheelsColumn(*list);
     auto* activities = list->AddComponent<BulletinBoardAllActivities>();
     activities->_bulletinBoardPrefabMatchTable = {{"1", "BulletinActivity"}, {"2", "BulletinActivity"}};
+    // the information window of an activity, of the kind "text"
+    SceneObject* infoCtrlObject = LobbyWheelsNode(*panel, "InfoWindow", {0, 0}, {700, 300});
+    SceneObject* textWindow = LobbyWheelsNode(*infoCtrlObject, "TextWindow", {0, 0}, {700, 300});
+    textWindow->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(50, 60, 90));
+    auto* textType = textWindow->AddComponent<BulletinBoardInfoWindowType>();
+    textType->_windowType = "text";
+    platform::Text* infoContent = LobbyWheelsText(*textWindow, "Content", {0, 40}, {640, 120});
+    textType->_OnExpressInfoContentEvent.AddPersistentListener(infoContent, &platform::Text::setText);
+    platform::Text* infoTime = LobbyWheelsText(*textWindow, "Time", {0, -40}, {640, 40});
+    textType->_OnExpressInfoTimeEvent.AddPersistentListener(infoTime, &platform::Text::setText);
+    textType->_OnShowInfoWindowEvent.AddPersistentListener(textType, &BulletinBoardInfoWindowType::OpenInfoWindow);
+    LobbyWheelsButton(*textWindow, "OkButton", {0, -110}, "OK", {120, 56})
+        ->onClick()
+        .AddListener([t = Ref<BulletinBoardInfoWindowType>(textType)] {
+            if (t) t->CloseInfoWindow();
+        });
+    textWindow->SetActive(false);
+    auto* infoCtrl = infoCtrlObject->AddComponent<BulletinBoardInfoWindowCtrl>();
+    activities->_OnEntryMade.AddListener(
+        [c = Ref<BulletinBoardInfoWindowCtrl>(infoCtrl)](BulletinBoardSingleActivity* e) {
+            e->_OnPassInfoWindowDataEvent.RemoveAllListeners();  // an entry comes back from the pool with its binding
+            e->_OnPassInfoWindowDataEvent.AddListener([c](const InfoWindowData& d) {
+                if (c) c->ShowInfoWindowType(d);
+            });
+        });
     platform::Text* none = LobbyWheelsText(*panel, "NoActivity", {0, -120});
     layout->_OnShowNoActivityMessageEvent.AddPersistentListener(none, &platform::Text::setText);
     layout->_OnShowNoActivityNowTextEvent.AddPersistentListener(none->sceneObject(), &SceneObject::SetActive);
 
     Ref<SceneObject> panelRef = panel;
     Ref<BulletinBoaedBonusManager> b = bonus;
-    proxy->_OnPassBulletionBoardDataEvent.AddPersistentListener(layout,
-                                                                &BulletinBoardLayOutController::SaveBulletinBoardConstructionData);
+    proxy->_OnPassBulletionBoardDataEvent.AddPersistentListener(
+        layout, &BulletinBoardLayOutController::SaveBulletinBoardConstructionData);
     layout->_OnOpenBulletinBoardEvent.AddListener([panelRef] { LobbyWheelsShow(panelRef, true); });
     layout->_OnPassCurrentTabEvent.AddPersistentListener(bonus, &BulletinBoaedBonusManager::SetCurrentTab);
     layout->_OnPassBannerBonusDataEvent.AddPersistentListener(bonus, &BulletinBoaedBonusManager::SetBonusInfo);
     bonus->_OnBannerBonusInitEvent.AddPersistentListener(bonus, &BulletinBoaedBonusManager::Init);
-    layout->_OnOpenBulletinBoardEvent.AddPersistentListener(layout, &BulletinBoardLayOutController::PassAllActivitiesData);
+    layout->_OnOpenBulletinBoardEvent.AddPersistentListener(layout,
+                                                            &BulletinBoardLayOutController::PassAllActivitiesData);
     layout->_OnPassActivityListEvent.AddPersistentListener(activities, &BulletinBoardAllActivities::Initialize);
-    proxy->_OnPassBannerBonusInfoEvent.AddPersistentListener(layout,
-                                                             &BulletinBoardLayOutController::RefreshBannerBonusInfoThroughLayOut);
+    proxy->_OnPassBannerBonusInfoEvent.AddPersistentListener(
+        layout, &BulletinBoardLayOutController::RefreshBannerBonusInfoThroughLayOut);
     Ref<BulletinBoardProxy> p = proxy;
     take->onClick().AddListener([p] {
         if (p) p->BannerBonusCollect();
     });
+    // The gate opens the board for the lobby's pop-up chain (with the answer the chain fetched); the
+    // board is built with the lobby, so the gate has its object at once. Closing the board ends the
+    // chain's banner-bonus step.
+    SceneObject* gateObject = SceneObject::Create("BannerBonusDownloadCtrl");
+    auto* gate = gateObject->AddComponent<BannerBonusDownloadCtrl>();
+    gate->_systamProxy = proxy;
+    gate->AssignObject(panel);
+    proxy->_OnBulletinBoardSystemStartEvent.AddPersistentListener(
+        proxy, [](BulletinBoardProxy& b) { b.AskBulletionBoardInfo(1); });
+    panel->AddComponent<LobbyPanelOrderItem>()->key = LobbyPanelOrderManager::BannerBonusKey;
+    // the player's own tap asks the on-going tab
     open->onClick().AddListener([p] {
         if (p) p->AskBulletionBoardInfo(1);
     });
@@ -623,9 +724,8 @@ void LobbyWheelsHeartTime(SceneObject& canvas) {
     lobby->_OnInitGameListEvent.AddPersistentListener(list, &HeartTimeGameList::Initialize);
     lobby->_OnDataIsEmpty.AddListener([emptyRef] { LobbyWheelsShow(emptyRef, true); });
     lobby->_OnDataNotEmpty.AddListener([emptyRef] { LobbyWheelsShow(emptyRef, false); });
-    lobby->_OnInitGameListEvent.AddPersistentListener(lobby, [](HeartTimeLobby& l, const HeartTimeMain&) {
-        l.CheckIsDataEmpty();
-    });
+    lobby->_OnInitGameListEvent.AddPersistentListener(
+        lobby, [](HeartTimeLobby& l, const HeartTimeMain&) { l.CheckIsDataEmpty(); });
     SceneObject* heartObject = SceneObject::Find("HeartTimeProxy");
     auto* heart = heartObject ? heartObject->GetComponent<HeartTimeProxy>() : nullptr;
     if (!heart) return;
@@ -638,6 +738,54 @@ void LobbyWheelsHeartTime(SceneObject& canvas) {
 }
 
 }  // namespace
+
+void BuildMachineHeartTime(SceneObject& canvas, platform::Vector2 at) {
+    auto* heart = LobbyWheelsService<HeartTimeProxy>("HeartTimeProxy");
+    heart->_RpcRequester = heart->sceneObject()->GetComponent<RpcRequester>();
+    // the rows of the machine's list come from a pool of the scene
+    SceneObject* rows = SceneObject::Create("HeartTimePool");
+    AddPoolTemplate(rows->transform(), "HeartTimeGame", LobbyWheelsHeartTimeRow);
+    rows->AddComponent<GameObjectSubPool>()->setSubPools({Ref<SceneObject>(rows)});
+    if (!GameObjectPool::IsExist()) SceneObject::Create("GameObjectPool")->AddComponent<GameObjectPool>();
+
+    // the button: the machine's count-down while its own heart time runs, and the other machines' list
+    platform::Button* open = LobbyWheelsButton(canvas, "HeartTimeInGame", at, "Heart time");
+    auto* countDown = open->sceneObject()->AddComponent<HeartTimeCountDownUI>();
+    platform::Text* left = LobbyWheelsText(*open->sceneObject(), "CountDown", {0, -44}, {160, 26});
+    left->sceneObject()->SetActive(false);
+    auto* clock = open->sceneObject()->AddComponent<LobbyWheelsCountDown>();
+    clock->text = left;
+    countDown->_OnTimeEvent.AddPersistentListener(clock, [](LobbyWheelsCountDown& c, int32_t s) { c.Set(s); });
+    countDown->_OnShowEvent.AddPersistentListener(left->sceneObject(), &SceneObject::SetActive);
+    // the spin request asks the proxy whether its spin is a heart-time spin
+    countDown->_OnHeartTimeEvent.AddPersistentListener(heart, [](HeartTimeProxy& h, bool on) { h.IsInHeartTime(on); });
+    heart->_OnRecvInGameEvent.AddPersistentListener(countDown, &HeartTimeCountDownUI::Initialize);
+    heart->_OnRealTimeEvent.AddPersistentListener(countDown, &HeartTimeCountDownUI::RealTimeInitialize);
+
+    SceneObject* panelObject = LobbyWheelsPanel(canvas, "HeartTimeListPanel");
+    auto* panel = panelObject->AddComponent<HeartTimeInGame>();
+    SceneObject* listObject = LobbyWheelsNode(*panelObject, "GameList", {0, 40}, {920, 420});
+    LobbyWheelsColumn(*listObject);
+    auto* list = listObject->AddComponent<HeartTimeListInGame>();
+    platform::Text* none = LobbyWheelsText(*panelObject, "NoOtherGame", {0, -200});
+    none->setText("No heart time in other machines");
+    list->_OnNoGameUIEvent.AddPersistentListener(none->sceneObject(), &SceneObject::SetActive);
+    Ref<SceneObject> panelRef = panelObject;
+    panel->_OnListUIShowEvent.AddListener([panelRef](bool on) { LobbyWheelsShow(panelRef, on); });
+    panel->_OnHeartTimeListEvent.AddPersistentListener(list, &HeartTimeListInGame::Initialize);
+    heart->_OnClickInGameEvent.AddPersistentListener(panel, &HeartTimeInGame::InitializeList);
+    heart->_OnRecvInGameEvent.AddPersistentListener(panel, &HeartTimeInGame::RecvInitializeList);
+    open->onClick().AddListener([h = Ref<HeartTimeProxy>(heart)] {
+        if (h) h->ClickInitializeInGame();
+    });
+    struct Ask : platform::Component {
+        Ref<HeartTimeProxy> proxy;
+        void Start() override {
+            if (proxy) proxy->RecvInitializeInGame();
+        }
+    };
+    heart->sceneObject()->AddComponent<Ask>()->proxy = heart;
+}
 
 void BuildLobbyWheels(SceneObject& canvas, SceneObject& lobbyServices) {
     platform::Transform* child = lobbyServices.transform()->Find("ActionAllDataBaseProxy");

@@ -11,6 +11,7 @@
 //   LobbyCanvas/HeartTimeLobby                 opens the list of running heart times
 #pragma once
 
+#include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
 
 namespace scenes {
@@ -18,6 +19,9 @@ namespace scenes {
 // Builds the services and their buttons and panels under `canvas`; the pushes of the lobby's dispatcher
 // (under `lobbyServices`) reach the money bag and the flash missions.
 void BuildLobbyWheels(platform::SceneObject& canvas, platform::SceneObject& lobbyServices);
+// The heart time of a slot machine, its button at `at` under the machine's `canvas`: the count-down while
+// the machine's own heart time runs (its game in the player's room), and the list of the other machines'.
+void BuildMachineHeartTime(platform::SceneObject& canvas, platform::Vector2 at);
 // The scene "LuckyWheel".
 void RegisterLuckyWheelScene();
 

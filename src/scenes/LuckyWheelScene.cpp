@@ -50,7 +50,8 @@ constexpr int kLuckyWheelInnerCells = 8;
 constexpr int kLuckyWheelTiers = 3;
 constexpr const char* kLuckyWheelLobbyAddress = "lobby";  // the lobby's scene address
 
-SceneObject* LuckyWheelNode(SceneObject& parent, const std::string& name, platform::Vector2 at, platform::Vector2 size) {
+SceneObject* LuckyWheelNode(SceneObject& parent, const std::string& name, platform::Vector2 at,
+                            platform::Vector2 size) {
     SceneObject* o = parent.CreateChild(name);
     platform::RectTransform* rect = platform::EnsureRectTransform(*o);
     rect->setSizeDelta(size);
@@ -83,6 +84,27 @@ platform::Button* LuckyWheelButton(SceneObject& parent, const std::string& name,
 std::string LuckyWheelAmount(double value) {
     return platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}", value);
 }
+
+// Raises _OnTick each time a cell boundary of the ring passes the pointer at the top (the ring's pegs
+// passing the pointer).
+class LuckyWheelPointerTicks : public platform::Component {
+  public:
+    int32_t _cells = 1;
+    Event<> _OnTick;
+
+  protected:
+    void Update() override {
+        const float size = 360.0f / static_cast<float>(_cells > 0 ? _cells : 1);
+        const int64_t cell = static_cast<int64_t>(std::floor(transform()->localEulerAngles().z / size));
+        if (cell != _cell && _seen) _OnTick.Invoke();
+        _cell = cell;
+        _seen = true;
+    }
+
+  private:
+    int64_t _cell = 0;
+    bool _seen = false;
+};
 
 void LuckyWheelTemplates() {
     SceneObject* pool = SceneObject::Create("GameObjectPool");
@@ -124,7 +146,8 @@ void BuildLuckyWheel(platform::Scene& scene) {
     platform::EnsureRectTransform(*balance->sceneObject())->setAnchoredPosition({0.0f, 310.0f});
     platform::Text* diamonds = LuckyWheelText(*canvas, "DiamondText", {400, 310});
     if (player)
-        player->_OnTicket.AddPersistentListener(diamonds, [](platform::Text& t, double v) { t.setText(LuckyWheelAmount(v)); });
+        player->_OnTicket.AddPersistentListener(diamonds,
+                                                [](platform::Text& t, double v) { t.setText(LuckyWheelAmount(v)); });
     // the balances as they stand when the wheel opens
     struct Balances : platform::Component {
         Ref<platform::Text> credit, diamonds;
@@ -176,13 +199,19 @@ void BuildLuckyWheel(platform::Scene& scene) {
     innerRoll->_time = 1.5f;
     manager->_wheelRollController = outerRoll;
     manager->_wheelRollInnerController = innerRoll;
+    // the pointer ticks once for every cell that passes it; the ticks' clips play in turn
+    auto* ticks = outer->AddComponent<AudioPlayInTurn>();
+    auto* pointer = outer->AddComponent<LuckyWheelPointerTicks>();
+    pointer->_cells = kLuckyWheelOuterCells;
+    pointer->_OnTick.AddPersistentListener(ticks, &AudioPlayInTurn::PlayAudioInTurn);
+    outerRoll->_OnPlay.AddPersistentListener(ticks, &AudioPlayInTurn::Reset);
     SceneObject* coreObject = LuckyWheelNode(*wheel, "Core", {0, 0}, {100, 100});
     auto* core = coreObject->AddComponent<CoreWheelRollController>();
 
     // ---- tiers and the spin ----
     for (int i = 0; i < kLuckyWheelTiers; ++i) {
-        platform::Button* tier =
-            LuckyWheelButton(*canvas, platform::Format("Tier{0}", i), {-480.0f + 140.0f * static_cast<float>(i), -290}, "-", {120, 56});
+        platform::Button* tier = LuckyWheelButton(*canvas, platform::Format("Tier{0}", i),
+                                                  {-480.0f + 140.0f * static_cast<float>(i), -290}, "-", {120, 56});
         manager->_BtnBetText.emplace_back(LuckyWheelText(*tier->sceneObject(), "Bet", {0, -40}, {120, 24}));
         wager->_diamondData.push_back({i, 0});
         tier->onClick().AddListener([w = Ref<WagerManager>(wager), i] {
@@ -208,7 +237,8 @@ void BuildLuckyWheel(platform::Scene& scene) {
     SceneObject* boardObject = LuckyWheelNode(*canvas, "RankBoard", {380, 20}, {460, 440});
     boardObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 40, 60));
     for (int i = 0; i < RankBoardManager::kRows; ++i) {
-        SceneObject* row = LuckyWheelNode(*boardObject, platform::Format("Row{0}", i), {0, 160.0f - 80.0f * i}, {440, 70});
+        SceneObject* row =
+            LuckyWheelNode(*boardObject, platform::Format("Row{0}", i), {0, 160.0f - 80.0f * i}, {440, 70});
         auto* item = row->AddComponent<RankItemManager>();
         SceneObject* picture = LuckyWheelNode(*row, "Avatar", {-185, 0}, {60, 60});
         auto* sticker = picture->AddComponent<PhotoSticker>();
@@ -232,8 +262,10 @@ void BuildLuckyWheel(platform::Scene& scene) {
     Ref<RankBoardRequest> boardRef = boardRequest;
     init->_OnInit.AddPersistentListener(request, &LuckyWheelRequest::InitializeEntry);
     request->_OnGameEntry.AddPersistentListener(
-        entry, [](GameEntryProxy& e, const std::string& uri, const std::string& type) { e.GameLuckyWheelEntry(uri, type); });
-    request->_OnGameUriSet.AddPersistentListener(spin, [](WheelSpinRequest& w, const std::string& v) { w.GameEndPoint(v); });
+        entry,
+        [](GameEntryProxy& e, const std::string& uri, const std::string& type) { e.GameLuckyWheelEntry(uri, type); });
+    request->_OnGameUriSet.AddPersistentListener(spin,
+                                                 [](WheelSpinRequest& w, const std::string& v) { w.GameEndPoint(v); });
     // the tables: the tier kept on the device, its cells and its rank board; then the spin button
     entry->_OnGameEntry.AddListener([m, w = Ref<WagerManager>(wager), boardRef, spinRef](const platform::Json& answer) {
         if (!m) return;

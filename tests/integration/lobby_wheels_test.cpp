@@ -89,12 +89,14 @@ class LobbyWheelsTest : public rpc_road::RpcRoadFixture {
         PlayerProxy* p = PlayerProxy::Instance();
         p->ActionPlayer(player);
         p->ActionRoom(room);
-        auto* actions = platform::SceneObject::Find("LobbyServices/ActionAllDataBaseProxy")
-                            ->GetComponent<ActionAllDataBaseProxy>();
+        auto* actions =
+            platform::SceneObject::Find("LobbyServices/ActionAllDataBaseProxy")->GetComponent<ActionAllDataBaseProxy>();
         auto root = RealtimeDatabaseStandIn::Current().GetReference(server().Url(""));
         actions->Initialize(root);
         bool ready = false;
-        root.Child(uid_ + "/ready").AddValueChangedListener([&](const platform::services::DatabaseEvent&) { ready = true; });
+        root.Child(uid_ + "/ready").AddValueChangedListener([&](const platform::services::DatabaseEvent&) {
+            ready = true;
+        });
         ASSERT_TRUE(StepUntil([&] { return ready; }));
     }
 

@@ -42,5 +42,6 @@ platform::Routine PhotoSticker::LoadAddress(std::string url) {
     if (url != _shown || request->responseCode() != 200) co_return;
     auto picture = platform::Picture::Decode(request->downloadedData(), url);
     if (!picture || !_image) co_return;
-    _image->setSprite(platform::Sprite::Create(url, static_cast<float>(picture->width()), static_cast<float>(picture->height())));
+    _image->setSprite(
+        platform::Sprite::Create(url, static_cast<float>(picture->width()), static_cast<float>(picture->height())));
 }

@@ -185,8 +185,8 @@ void LittleMaryProxy::CreateItem() {
         const LittleMaryAwardData& cell = _littleMaryAwardData[i];
         const bool chip = cell.type == "chip";
         if (!chip && cell.type != "freeSpin") continue;
-        const char* name = chip ? (cell.bigWin ? "BigAwardChip" : "AwardChip")
-                                : (cell.bigWin ? "BigAwardFreeSpin" : "AwardFreeSpin");
+        const char* name =
+            chip ? (cell.bigWin ? "BigAwardChip" : "AwardChip") : (cell.bigWin ? "BigAwardFreeSpin" : "AwardFreeSpin");
         platform::Transform* under = _rootItem[i].Obj ? _rootItem[i].Obj->transform() : nullptr;
         if (!pool || !under) continue;
         platform::SceneObject* made = pool->GetGameObject(name, under, under);

@@ -1,8 +1,8 @@
 #include "events/rewards/minigames/LittleMaryViews.h"
 
+#include "events/rewards/minigames/LittleMaryProxy.h"
 #include "foundation/assets/GameIconSpriteParameter.h"
 #include "foundation/assets/GamePlatformParameter.h"
-#include "events/rewards/minigames/LittleMaryProxy.h"
 #include "platform/anim/Animator.h"
 
 // ---- a cell ----

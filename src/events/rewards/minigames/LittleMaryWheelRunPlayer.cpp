@@ -33,7 +33,8 @@ void LittleMaryWheelRunPlayer::Intialize() {
 }
 
 void LittleMaryWheelRunPlayer::PlayEffect() {
-    LittleMaryAwardItem* cell = LittleMaryProxy::IsExist() ? LittleMaryProxy::Instance()->GetRootItem(_startIndex) : nullptr;
+    LittleMaryAwardItem* cell =
+        LittleMaryProxy::IsExist() ? LittleMaryProxy::Instance()->GetRootItem(_startIndex) : nullptr;
     _effect = cell;
     if (cell) cell->FadeIn();
 }
@@ -45,8 +46,8 @@ void LittleMaryWheelRunPlayer::PlayPerformance() {
 
 bool LittleMaryWheelRunPlayer::Prepare(const LittleMarySpinResponse& response) {
     _response = response;
-    _littleMaryAwardDatum =
-        LittleMaryProxy::IsExist() ? LittleMaryProxy::Instance()->_LittleMaryAwardData() : std::vector<LittleMaryAwardData>{};
+    _littleMaryAwardDatum = LittleMaryProxy::IsExist() ? LittleMaryProxy::Instance()->_LittleMaryAwardData()
+                                                       : std::vector<LittleMaryAwardData>{};
     int32_t target = -1;
     for (const auto& cell : _littleMaryAwardDatum) {
         if (cell.id == response.id) {

@@ -168,7 +168,8 @@ TEST_F(LittleMaryTest, AResultIsStoredShownAgainAfterARestartAndCardedAsChipsOrF
 TEST_F(LittleMaryTest, TheFreeSpinRewardListIsReplacedByEachEntry) {
     int entries = 0;
     freeRequest->_OnReceiveEntry.AddListener([&] { ++entries; });
-    const Json answer = LittleMaryTestJson(R"({"plate": "1", "roll": [{"type": "freeSpin", "gameId": "9001", "value": 5},
+    const Json answer =
+        LittleMaryTestJson(R"({"plate": "1", "roll": [{"type": "freeSpin", "gameId": "9001", "value": 5},
         {"type": "freeSpin", "gameId": "9002", "value": 3}]})");
     freeRequest->SetEntry(answer);
     freeRequest->SetEntry(answer);

@@ -156,8 +156,8 @@ void LuckyWheelManager::LayCells(const std::vector<LuckyWheelPrizeData>& cells,
         }
         // no cell of that index, or one past the ring's positions
         if (!cell || cell->index >= static_cast<int32_t>(at.size()) || !at[cell->index]) continue;
-        const char* name = inner ? _InnerNormalAwardPrefabName
-                                 : (cell->isLucky ? _SpecialAwardPrefabName : _NormalAwardPrefabName);
+        const char* name =
+            inner ? _InnerNormalAwardPrefabName : (cell->isLucky ? _SpecialAwardPrefabName : _NormalAwardPrefabName);
         platform::Transform* under = at[cell->index].get();
         platform::SceneObject* made = pool->GetGameObject(name, under, under);
         auto* item = made ? made->GetComponent<LuckyWheelPrizeItem>() : nullptr;

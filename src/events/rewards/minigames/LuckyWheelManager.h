@@ -36,7 +36,12 @@ class Transform;
 // One prize cell (a pooled template: "PrizeSampleOuter", "PrizeSampleLucky", "PrizeSampleInner").
 class LuckyWheelPrizeItem : public platform::Component {
   public:
-    enum class AwardItemType : int32_t { AwardTypeNormal = 0, AwardTypeBig = 1, AwardTypeSuperBig = 2, AwardTypeSN = 3 };
+    enum class AwardItemType : int32_t {
+        AwardTypeNormal = 0,
+        AwardTypeBig = 1,
+        AwardTypeSuperBig = 2,
+        AwardTypeSN = 3
+    };
 
     AwardItemType _AwardItemType = AwardItemType::AwardTypeNormal;
     std::map<std::string, std::shared_ptr<platform::Sprite>> _spriteParameter;  // real-world prize pictures
@@ -129,8 +134,8 @@ class LuckyWheelManager : public MonoSingleton<LuckyWheelManager> {
 
   private:
     void SetWheelInt(const std::string& name, int32_t value);
-    void LayCells(const std::vector<LuckyWheelPrizeData>& cells, const std::vector<platform::Ref<platform::Transform>>& at,
-                  bool inner);
+    void LayCells(const std::vector<LuckyWheelPrizeData>& cells,
+                  const std::vector<platform::Ref<platform::Transform>>& at, bool inner);
     platform::Routine WinPrizeRoutine();
     platform::Routine ChangeRoutine(int32_t prizeIndex);
 };

@@ -18,7 +18,7 @@ struct LuckyWheelPrizeData {
 
 struct LuckyWheelPrizeDataList {
     bool isSN = false;
-    int32_t bet = 0;  // the tier's cost in diamonds and its key in the tables
+    int32_t bet = 0;                                  // the tier's cost in diamonds and its key in the tables
     std::vector<LuckyWheelPrizeData> _dataList;       // outer ring
     std::vector<LuckyWheelPrizeData> _innerDataList;  // inner ring
     std::vector<LuckyWheelPrizeData> _coreDataList;   // core wheel

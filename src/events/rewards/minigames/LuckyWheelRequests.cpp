@@ -185,10 +185,10 @@ void WheelSpinRequest::SetSpin(const Json& answer) {
             }
         }
         // 6. the analytics event
-        FacebookProxy::FBEvent("fb_play_luckywheel", 0,
-                               {"fb_play_luckywheel_wheel_type", entityTier ? "entity" : "virtual",
-                                "fb_play_luckywheel_wheel_cost", std::to_string(bet), "fb_play_luckywheel_win_type",
-                                winType, "fb_play_luckywheel_win_value", winValue});
+        FacebookProxy::FBEvent(
+            "fb_play_luckywheel", 0,
+            {"fb_play_luckywheel_wheel_type", entityTier ? "entity" : "virtual", "fb_play_luckywheel_wheel_cost",
+             std::to_string(bet), "fb_play_luckywheel_win_type", winType, "fb_play_luckywheel_win_value", winValue});
         // 7. the win show
         const int32_t level = RewardJson::Number<int32_t>(game, "level");
         _winPlay.Invoke(level != 0 ? level : (onBoard ? 1 : 2));

@@ -121,8 +121,8 @@ TEST_F(LuckyWheelTest, TheExtraAwardTypesBuildTheirRewards) {
         int32_t awardType;
         const char* awardTypeAfter;  // the manager's award type after the spin
         bool reward;                 // a reward record is raised with _winAward
-    } cases[] = {{0, "chip", false},   {1, "before", true}, {2, "diamond", true}, {3, "ePoint", true},
-                 {4, "gem", true},     {5, "prop", true},   {6, "texture", true}, {9, "before", false}};
+    } cases[] = {{0, "chip", false}, {1, "before", true}, {2, "diamond", true}, {3, "ePoint", true},
+                 {4, "gem", true},   {5, "prop", true},   {6, "texture", true}, {9, "before", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.awardType);
         manager->SetAwardType("before");
@@ -148,14 +148,16 @@ TEST_F(LuckyWheelTest, TheExtraAwardTypesBuildTheirRewards) {
 TEST_F(LuckyWheelTest, ASpinAnswersPrizeAndBalancesAndOnlyAnExtraAwardEntersThePremiumBoard) {
     std::vector<std::string> seen;
     spin->_winReal.AddListener([&](const std::string& t) { seen.push_back("real " + t); });
-    spin->_SetOnBoard.AddListener([&](const std::string& t, int64_t at) { seen.push_back("board " + t + " " + std::to_string(at)); });
+    spin->_SetOnBoard.AddListener(
+        [&](const std::string& t, int64_t at) { seen.push_back("board " + t + " " + std::to_string(at)); });
     spin->_OnWinIndexArr.AddListener([&](const std::vector<int32_t>& s) {
         seen.push_back("stops " + std::to_string(s[0]) + "," + std::to_string(s[1]) + "," + std::to_string(s[2]));
     });
     spin->_OnDiamond.AddListener([&](float d) { seen.push_back("diamonds " + std::to_string(static_cast<int>(d))); });
     spin->SetSpin(LuckyWheelTestJson(R"({"gameData": [{"index": [5, 2, null], "chip": 0, "gold": 0, "lang": "A trip",
         "onBoard": true, "timestamp": 1767225600, "awardAmount": 0}], "playerData": {"gold": 1, "chip": 6000000000, "diamond": 40}})"));
-    EXPECT_EQ(seen, (std::vector<std::string>{"stops 5,2,-1", "real A trip", "board A trip 1767225600", "diamonds -100"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"stops 5,2,-1", "real A trip", "board A trip 1767225600", "diamonds -100"}));
     EXPECT_EQ(manager->_rewardTypeGetString, "entity");
     EXPECT_TRUE(board->_premiumPlayerRankList.empty());  // no extra award: no premium row
     EXPECT_EQ(spin->_chip, 6000000000.0);
@@ -251,9 +253,10 @@ TEST_F(LuckyWheelTest, TheBoardShowsAtMostFiveRowsAndHidesTheRest) {
     board->ShowCurRank(false);
     EXPECT_EQ(shown(), "-|-|-|-|-|");
     EXPECT_TRUE(none->activeSelf());  // an empty list leaves the no-rank text as it was
-    board->SetPlayerRankData(LuckyWheelTestJson(R"([{"award": "1", "player": {"name": "a"}}, {"award": "2", "player": {"name": "b"}},
+    board->SetPlayerRankData(
+        LuckyWheelTestJson(R"([{"award": "1", "player": {"name": "a"}}, {"award": "2", "player": {"name": "b"}},
         {"award": "3", "time": 1767225600, "player": {"name": "c", "avatar": "https://x.test/p.png"}}])"),
-                             false);
+        false);
     board->ShowCurRank(false);
     EXPECT_EQ(shown(), "a|b|c|-|-|");
     EXPECT_FALSE(none->activeSelf());

@@ -49,9 +49,9 @@ class RankBoardManager : public MonoSingleton<RankBoardManager> {
     static constexpr int32_t kRows = 5;
 
     std::vector<RandPlayerData> _normalPlayerRankList, _premiumPlayerRankList;
-    std::vector<platform::Ref<RankItemManager>> _normalItems;    // the five visible rows
-    std::vector<platform::Ref<RankItemManager>> _upDateItems;    // the rows shown while the list slides
-    platform::Ref<RankItemManager> _newItem;                     // the player's own new record
+    std::vector<platform::Ref<RankItemManager>> _normalItems;  // the five visible rows
+    std::vector<platform::Ref<RankItemManager>> _upDateItems;  // the rows shown while the list slides
+    platform::Ref<RankItemManager> _newItem;                   // the player's own new record
     platform::Ref<platform::SceneObject> _noRankinBoardText;
     int32_t _rankUpdate = 0;  // the wheel's "RankUpdate": 1 after an on-board prize
     int32_t _count = 0;
@@ -72,8 +72,8 @@ class RankBoardManager : public MonoSingleton<RankBoardManager> {
     void UpDateRank();
     void SetNewRankBoard();
     void SetNewRecordData(const std::string& awardContent, int64_t timeStamp);
-    void SetNormalRank(int32_t index, const std::string& picUrl, const std::string& playerName, const std::string& award,
-                       int64_t timeStamp);
+    void SetNormalRank(int32_t index, const std::string& picUrl, const std::string& playerName,
+                       const std::string& award, int64_t timeStamp);
     void SetNoRankBoard(bool hasRand);
     void DisableNormalRank();
 

@@ -37,7 +37,8 @@ void WagerManager::SetDiamondCountByLevel(int32_t level) {
 void WagerManager::WagerButtonRiseRate() {
     if (_diamondData.empty()) return;
     _buttonNumber += 1;
-    if (_buttonNumber >= static_cast<int32_t>(_diamondData.size())) _buttonNumber = _diamondData.front().DiamondLevelIndex;
+    if (_buttonNumber >= static_cast<int32_t>(_diamondData.size()))
+        _buttonNumber = _diamondData.front().DiamondLevelIndex;
     _setTicketLevel.Invoke(_buttonNumber);
     _setPrizeIndex.Invoke(_buttonNumber);
     SetDiamondCountByLevel(_buttonNumber);

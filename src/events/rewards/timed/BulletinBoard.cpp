@@ -3,6 +3,7 @@
 #include "content/MultilanguageManager.h"
 #include "events/rewards/RewardJson.h"
 #include "foundation/core/UTC.h"
+#include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/CallerProxy.h"
 #include "net/http/ErrorInfo.h"
@@ -11,7 +12,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/LayoutGroup.h"
-#include "foundation/effects/GameObjectPool.h"
 
 using platform::Json;
 namespace S = SafeJsonRead;
@@ -86,7 +86,8 @@ void BulletinBoardProxy::ProxyInit() {
 BannerBonusInfo BulletinBoardProxy::BonusOf(const Json& rewardInfo) {
     BannerBonusInfo info;
     info.bonusIsCollect = S::Flag(rewardInfo, "isCollect");
-    info.bonusRemainingTime = S::HasValue(rewardInfo, "cdTime") ? RewardJson::Number<int32_t>(rewardInfo, "cdTime") : -1;
+    info.bonusRemainingTime =
+        S::HasValue(rewardInfo, "cdTime") ? RewardJson::Number<int32_t>(rewardInfo, "cdTime") : -1;
     const auto reward = rewardInfo.find("reward");
     info.bonusItem = std::make_shared<CollectRewardData>(reward != rewardInfo.end() ? *reward : Json());
     return info;

@@ -177,7 +177,10 @@ class BulletinBoardInfoWindowType : public platform::Component {
     const std::string& WindowType() const { return _windowType; }
     void Init(const InfoWindowData& data);
     void OpenInfoWindow() { sceneObject()->SetActive(true); }
-    void CloseInfoWindow() { _OnCloseInfoWindowEvent.Invoke(); sceneObject()->SetActive(false); }
+    void CloseInfoWindow() {
+        _OnCloseInfoWindowEvent.Invoke();
+        sceneObject()->SetActive(false);
+    }
 };
 
 class BulletinBoardInfoWindowCtrl : public platform::Component {

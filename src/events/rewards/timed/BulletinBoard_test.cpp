@@ -54,7 +54,8 @@ class BulletinBoardTest : public platform::testing::EngineFixture {
 };
 
 TEST_F(BulletinBoardTest, TheBoardOpensAfterTheFirstOpeningOfANewAccountAndReadsItsActivities) {
-    const Json answer = BulletinBoardTestJson(R"({"status": 1, "rewardInfo": {"isCollect": true, "cdTime": 0, "reward": {"gold": 5000}},
+    const Json answer =
+        BulletinBoardTestJson(R"({"status": 1, "rewardInfo": {"isCollect": true, "cdTime": 0, "reward": {"gold": 5000}},
         "data": [{"status": 1, "title": "A", "startTime": -1, "endTime": 1767225600,
                   "detail": {"type": "text", "banner": "b.png", "link": "https://x.test"}, "go": {"urlOpenBlank": "n", "url": "/lobby"}},
                  {"status": 9, "title": "B", "go": {"urlOpenBlank": "neither"}}]})");

@@ -107,9 +107,8 @@ void FlashMissionEntranceCtrl::RemoveMission(const std::string& id) {
 }
 
 void FlashMissionEntranceCtrl::RemoveMissionAndCountDownObject(const std::string& id) {
-    auto it = std::find_if(_items.begin(), _items.end(), [&](const platform::Ref<FlashMissionCountDownObject>& i) {
-        return i && i->_data.id == id;
-    });
+    auto it = std::find_if(_items.begin(), _items.end(),
+                           [&](const platform::Ref<FlashMissionCountDownObject>& i) { return i && i->_data.id == id; });
     if (it != _items.end()) {
         (*it)->Despawn();
         _items.erase(it);
@@ -136,8 +135,8 @@ void FlashMissionObjectInfo::Initialize(const FlashMissionInfoData& data) {
     _OnBodyEvent.Invoke(data.body);
     _OnCurConditionEvent.Invoke(data.ownBar);
     _OnMaxConditionEvent.Invoke(data.finishBar);
-    _OnProgressFillEvent.Invoke(data.finishBar != 0 ? static_cast<float>(data.ownBar) / static_cast<float>(data.finishBar)
-                                                    : 0.0f);
+    _OnProgressFillEvent.Invoke(
+        data.finishBar != 0 ? static_cast<float>(data.ownBar) / static_cast<float>(data.finishBar) : 0.0f);
     _OnRewardEvent.Invoke(data.collectRewardData);
 }
 

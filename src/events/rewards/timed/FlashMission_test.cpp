@@ -37,7 +37,9 @@ class FlashMissionTest : public rpc_test::RpcFixture {
         http_.Answer(200, rpc_test::Envelope("200", d, "/x", std::move(members)));
         Step();
     }
-    size_t Items() const { return entrance->sceneObject()->GetComponentsInChildren<FlashMissionCountDownObject>().size(); }
+    size_t Items() const {
+        return entrance->sceneObject()->GetComponentsInChildren<FlashMissionCountDownObject>().size();
+    }
     platform::Ref<FlashMissionProxy> proxy;
     platform::Ref<FlashMissionEntranceCtrl> entrance;
     platform::Ref<LobbyPanelOrderManager> order;

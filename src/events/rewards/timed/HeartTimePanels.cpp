@@ -136,7 +136,8 @@ void HeartTimeLobby::Close() {
 }
 
 void HeartTimeLobby::CheckIsDataEmpty() {
-    const bool empty = !HeartTimeProxy::IsExist() || HeartTimeProxy::Instance()->GetHeartTimeMain().heartTimeList.empty();
+    const bool empty =
+        !HeartTimeProxy::IsExist() || HeartTimeProxy::Instance()->GetHeartTimeMain().heartTimeList.empty();
     (empty ? _OnDataIsEmpty : _OnDataNotEmpty).Invoke();
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "foundation/core/PlayerPrefsUtility.h"
-#include "platform/text/Format.h"
 #include "foundation/core/UTC.h"
+#include "platform/text/Format.h"
 
 namespace {
 

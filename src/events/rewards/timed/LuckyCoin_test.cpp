@@ -98,9 +98,11 @@ TEST_F(LuckyCoinTest, TheCountDownRunsFromItsStoredStartAndStopsAtZero) {
 
 TEST_F(LuckyCoinTest, ACollectionFeedsTheCountDownAndThePointsRowFillsToThePick) {
     std::vector<std::string> seen;
-    collect->_chipSecEvent.AddListener([&](float s) { seen.push_back("seconds " + std::to_string(static_cast<int>(s))); });
-    collect->_chipTotalEvent.AddListener(
-        [&](platform::Vector3, double chips) { seen.push_back("chips " + std::to_string(static_cast<int64_t>(chips))); });
+    collect->_chipSecEvent.AddListener(
+        [&](float s) { seen.push_back("seconds " + std::to_string(static_cast<int>(s))); });
+    collect->_chipTotalEvent.AddListener([&](platform::Vector3, double chips) {
+        seen.push_back("chips " + std::to_string(static_cast<int64_t>(chips)));
+    });
     collect->_chip.AddListener([&](double c) { seen.push_back("balance " + std::to_string(static_cast<int64_t>(c))); });
     collect->SetCollect(LuckyCoinTestJson(
         R"({"getChipTotal": 5, "getChipSec": "", "getChipTimes": 1, "chipTotal": 2000, "vip": 0, "chip": 5000000000.7})"));

@@ -220,8 +220,8 @@ void MoneyBagProxy::ApplyThemeSprites() {
     const std::string set = SetNameOf(CurrentData.bundleName);
     if (!_ConfigSpriteParameter) return;
     for (auto& row : _MoneyBagConfigImageData) {
-        auto sprite = set.empty() ? _ConfigSpriteParameter->GetSprite(row.key)
-                                  : _ConfigSpriteParameter->GetSprite(row.key, set);
+        auto sprite =
+            set.empty() ? _ConfigSpriteParameter->GetSprite(row.key) : _ConfigSpriteParameter->GetSprite(row.key, set);
         if (!sprite) continue;
         for (auto& image : row.image)
             if (image) image->setSprite(sprite);

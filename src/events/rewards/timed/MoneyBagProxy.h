@@ -33,7 +33,7 @@ struct MoneyBagCurrentData {
     int64_t countDown = 0;              // seconds
     int64_t currentAmount = 0;          // bags left in the room's pool
     int64_t currentGold = 0;
-    int64_t currenTotalGold = 0;    // the player's own bag
+    int64_t currenTotalGold = 0;  // the player's own bag
     int64_t currenTotalAmount = 0;
 };
 

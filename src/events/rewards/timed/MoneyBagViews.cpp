@@ -6,7 +6,7 @@
 // ---- the sprite table ----
 
 std::shared_ptr<platform::Sprite> MoneyBagParameter::GetSprite(const std::string& key,
-                                                                const std::string& dataName) const {
+                                                               const std::string& dataName) const {
     if (key.empty()) return nullptr;
     for (const auto& row : _configData) {
         if (row.key != key) continue;

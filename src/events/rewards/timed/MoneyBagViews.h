@@ -69,10 +69,22 @@ class MoneyBagIconInfo : public platform::Component {
     LongEvent _OnCurrentSecond;
     std::vector<ExpiredTimeEvent> _expiredTimeEvents;
 
-    void SetCurrentAmount(double v) { _currentAmount = v; _OnAmount.Invoke(v); }
-    void SetCurrentGold(double v) { _currentGold = v; _OnGold.Invoke(v); }
-    void SetPlayerAmount(double v) { _playerAmount = v; _OnPlayerAmount.Invoke(v); }
-    void SetPlayerGold(double v) { _playerGold = v; _OnPlayerGold.Invoke(v); }
+    void SetCurrentAmount(double v) {
+        _currentAmount = v;
+        _OnAmount.Invoke(v);
+    }
+    void SetCurrentGold(double v) {
+        _currentGold = v;
+        _OnGold.Invoke(v);
+    }
+    void SetPlayerAmount(double v) {
+        _playerAmount = v;
+        _OnPlayerAmount.Invoke(v);
+    }
+    void SetPlayerGold(double v) {
+        _playerGold = v;
+        _OnPlayerGold.Invoke(v);
+    }
 
     void Initialized();
     void SetValue();

@@ -79,7 +79,8 @@ TEST_F(MoneyBagTest, TheShowAnswerTurnsTheIconOnOnlyWhileTimeAndBagsAreLeft) {
     EXPECT_FALSE(proxy->IsMoneyBagPlay());
 
     icons.clear();
-    proxy->SetShow(MoneyBagTestJson(R"({"countdown": 60, "amount": 0, "playerBag": {"totalGold": 9, "totalAmount": 3}})"));
+    proxy->SetShow(
+        MoneyBagTestJson(R"({"countdown": 60, "amount": 0, "playerBag": {"totalGold": 9, "totalAmount": 3}})"));
     Step();  // the player's own bag keeps the event on, frame after frame
     EXPECT_EQ(icons, (std::vector<bool>{true}));
     EXPECT_TRUE(proxy->IsMoneyBagPlay());
