@@ -1,8 +1,8 @@
 #include "events/rewards/minigames/LittleMaryProxy.h"
 
-#include "content/MultilanguageManager.h"
 #include "events/rewards/RewardJson.h"
 #include "events/rewards/minigames/LittleMaryViews.h"
+#include "events/rewards/minigames/MiniGameEntry.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/core/SafeJsonRead.h"
@@ -96,10 +96,7 @@ void LittleMaryProxy::SetEntryData(const Json& answer) {
     // the game token goes only to a game server that the address check lets through
     const std::string endPoint = S::Text(answer, "gameEndPoint");
     if (!SafeEndPoint::IsAllowed(endPoint)) {
-        ErrorInfo refused;
-        refused.Code = "0";
-        refused.Message = SafeEndPoint::kRefusedMessage;
-        EntryError(refused);
+        EntryError(MiniGameEntry::RefusedEndPoint());
         return;
     }
     _OnAcceptOpenPanel.Invoke();
@@ -111,22 +108,10 @@ void LittleMaryProxy::SetEntryData(const Json& answer) {
 }
 
 void LittleMaryProxy::EntryError(const ErrorInfo& error) {
-    if (!WindowManager::IsExist()) return;
-    WindowManager* windows = WindowManager::Instance();
-    const std::string prefix = "[" + error.Code + "] ";
-    if (error.Code == "101.001") {
-        windows->Confirm(prefix + MultilanguageManager::GetMultiLanguageData("LittleMary010"));
-    } else if (error.Code == "101.003") {
-        platform::Ref<LittleMaryProxy> self = this;
-        windows->Confirm("", MultilanguageManager::GetMultiLanguageData("go"),
-                         MultilanguageManager::GetMultiLanguageData("b044"),
-                         [self] {
-                             if (self) self->_OnGoAction.Invoke();
-                         },
-                         {});
-    } else {
-        windows->Confirm(prefix + error.Message);
-    }
+    platform::Ref<LittleMaryProxy> self = this;
+    MiniGameEntry::ShowEntryError(error, "LittleMary010", "go", [self] {
+        if (self) self->_OnGoAction.Invoke();
+    });
 }
 
 void LittleMaryProxy::SetResultToData(const Json& result) {
@@ -216,17 +201,11 @@ void LittleMaryProxy::MarryShow() {
 }
 
 void LittleMaryProxy::CheckSpinResult() {
-    auto stored = PlayerPrefsUtility::LoadData<LittleMarySpinResponse>(kSpinDataName);
-    if (!stored) return;
-    _littleMarySpinData = *stored;
-    _ShowReconnectInfo.Invoke(_littleMarySpinData);
+    if (MiniGameEntry::LoadResult(kSpinDataName, _littleMarySpinData)) _ShowReconnectInfo.Invoke(_littleMarySpinData);
 }
 
 void LittleMaryProxy::RemoveLittleMarySpinData() {
-    _littleMarySpinData = LittleMarySpinResponse{};
-    PlayerPrefsUtility::Delete(kSpinDataName);
-    // written at once: a shown result must not come back after a restart
-    platform::PlayerPrefs::Save();
+    MiniGameEntry::RemoveResult(kSpinDataName, _littleMarySpinData);
 }
 
 LittleMaryAwardData LittleMaryProxy::AwardOf(const LittleMarySpinResponse& response) {

@@ -6,6 +6,7 @@
 #include "content/ShortCuter.h"
 #include "events/rewards/RewardJson.h"
 #include "events/rewards/minigames/LuckyWheelManager.h"
+#include "events/rewards/minigames/MiniGameEntry.h"
 #include "events/rewards/minigames/RankBoard.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
@@ -45,10 +46,7 @@ void LuckyWheelRequest::SetEntry(const Json& answer) {
     const std::string endPoint = S::Text(answer, "gameEndPoint");
     // the game token goes only to a game server that the address check lets through
     if (!SafeEndPoint::IsAllowed(endPoint)) {
-        ErrorInfo refused;
-        refused.Code = "0";
-        refused.Message = SafeEndPoint::kRefusedMessage;
-        EntryError(refused);
+        EntryError(MiniGameEntry::RefusedEndPoint());
         return;
     }
     if (PlayerProxy::IsExist()) PlayerProxy::Instance()->GameEndPoint(endPoint);
