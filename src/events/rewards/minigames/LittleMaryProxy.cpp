@@ -24,13 +24,7 @@ namespace S = SafeJsonRead;
 
 void LittleMaryProxy::PlateIndex(const std::string& value) {
     _plateIndex = value;
-    int32_t plate = 0;
-    try {
-        plate = std::stoi(value);
-    } catch (...) {
-        plate = 0;  // a plate that is no number shows the first plate
-    }
-    _OnPlateSet.Invoke(plate);
+    _OnPlateSet.Invoke(MiniGameEntry::PlateNumber(value));
 }
 
 // ---- requests ----

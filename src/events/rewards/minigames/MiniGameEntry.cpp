@@ -14,6 +14,14 @@ ErrorInfo RefusedEndPoint() {
     return refused;
 }
 
+int32_t PlateNumber(const std::string& plate) {
+    try {
+        return std::stoi(plate);
+    } catch (...) {
+        return 0;
+    }
+}
+
 void ShowEntryError(const ErrorInfo& error, const std::string& usedUpKey, const std::string& goKey,
                     std::function<void()> go) {
     if (!WindowManager::IsExist()) return;

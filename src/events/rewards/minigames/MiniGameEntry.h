@@ -3,6 +3,7 @@
 // failure dialogs, and the spin result kept in the preference store until it has been shown.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ ErrorInfo RefusedEndPoint();
 // any other code "[code] " and the server's message.
 void ShowEntryError(const ErrorInfo& error, const std::string& usedUpKey, const std::string& goKey,
                     std::function<void()> go);
+
+// The plate (the machine's look) of a plate text; a plate that is no number shows the first plate, 0.
+int32_t PlateNumber(const std::string& plate);
 
 // The stored spin result of `name` into `into`; false (and `into` as it was) when none is stored.
 template <class R>
