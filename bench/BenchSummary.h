@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,5 +51,27 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   private:
     std::map<std::string, std::vector<double>> times_;
 };
+
+// Runs the benchmarks the command line selects, reporting through `reporter`; false when the command line
+// holds an argument nobody knows.
+inline bool RunBenchmarks(int argc, char** argv, SummaryReporter& reporter) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return false;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return true;
+}
+
+// Prints the medians of a measured benchmark and of the one it is compared with, each after its
+// description, then the median ratio of the first to the second; a side that did not run is left out.
+inline void PrintComparison(int repetitions, const std::vector<double>& measured, const std::string& measuredText,
+                            const std::vector<double>& base, const std::string& baseText,
+                            const std::string& ratioText) {
+    std::printf("\nmedians of %d repetitions\n", repetitions);
+    if (!measured.empty()) std::printf("%s %.2f us\n", measuredText.c_str(), Median(measured));
+    if (!base.empty()) std::printf("%s %.2f us\n", baseText.c_str(), Median(base));
+    if (!measured.empty() && !base.empty())
+        std::printf("  / %s = %.1f\n", ratioText.c_str(), MedianRatio(measured, base));
+}
 
 }  // namespace glix::bench

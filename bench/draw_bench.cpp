@@ -89,11 +89,8 @@ BENCHMARK(BM_DrawLobbyFrame)->Unit(benchmark::kMicrosecond)->Repetitions(kDrawBe
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     glix::bench::SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!glix::bench::RunBenchmarks(argc, argv, reporter)) return 1;
 
     const double fill = glix::bench::Median(reporter.Times("BM_Floor_FillFrame"));
     const double draw = glix::bench::Median(reporter.Times("BM_DrawLobbyFrame"));

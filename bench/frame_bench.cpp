@@ -180,18 +180,16 @@ BENCHMARK(BM_EngineFrame_Empty)->Unit(benchmark::kMicrosecond)->Repetitions(kRep
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!glix::bench::RunBenchmarks(argc, argv, reporter)) return 1;
 
     auto get = [&](const std::string& name) -> const std::vector<double>& { return reporter.Times(name); };
     bool ok = true;
     std::printf("\nmedians of %d repetitions\n", kRepetitions);
 
     std::printf("components (one update each):\n");
-    std::printf("  %9s %14s %14s %8s %12s %12s\n", "count", "frame us", "floor us", "ratio", "frame ns/c", "floor ns/c");
+    std::printf("  %9s %14s %14s %8s %12s %12s\n", "count", "frame us", "floor us", "ratio", "frame ns/c",
+                "floor ns/c");
     double frameNs1k = 0, frameNs100k = 0, floorNs1k = 0, floorNs100k = 0;
     for (int n : {1'000, 10'000, 100'000}) {
         std::string arg = "/" + std::to_string(n);
@@ -225,9 +223,10 @@ int main(int argc, char** argv) {
     const auto& empty = get("BM_EngineFrame_Empty");
     if (!resuming.empty() && !resumes.empty()) {
         double ratio = MedianRatio(resuming, resumes);
-        std::printf("resuming routines: %d on NextFrame %.1f us a frame (an empty frame %.2f us), %d bare "
-                    "coroutine resumes %.1f us\n",
-                    kRoutines, Median(resuming), Median(empty), kRoutines, Median(resumes));
+        std::printf(
+            "resuming routines: %d on NextFrame %.1f us a frame (an empty frame %.2f us), %d bare "
+            "coroutine resumes %.1f us\n",
+            kRoutines, Median(resuming), Median(empty), kRoutines, Median(resumes));
         std::printf("  routine frame / floor = %.2f (at most %.0f wanted): %s\n", ratio, kGoal,
                     ratio <= kGoal ? "ok" : "TOO SLOW");
         ok = ok && ratio <= kGoal;

@@ -23,8 +23,6 @@
 namespace {
 
 using namespace platform;
-using glix::bench::Median;
-using glix::bench::MedianRatio;
 using glix::bench::SummaryReporter;
 
 constexpr int kLobbyBenchTiles = 200;
@@ -119,19 +117,13 @@ BENCHMARK(BM_PackedTickerReads)->Unit(benchmark::kMicrosecond)->Repetitions(kLob
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    const auto& frame = reporter.Times("BM_LobbyTickersFrame");
-    const auto& packed = reporter.Times("BM_PackedTickerReads");
-    std::printf("\nmedians of %d repetitions\n", kLobbyBenchRepetitions);
-    if (!frame.empty())
-        std::printf("frame of %d tiles of %d tickers over %d jackpots %.2f us\n", kLobbyBenchTiles, kLobbyBenchTickers,
-                    kLobbyBenchJackpots, Median(frame));
-    if (!packed.empty()) std::printf("packed loop of the same reads %.2f us\n", Median(packed));
-    if (!frame.empty() && !packed.empty()) std::printf("  / the packed loop = %.1f\n", MedianRatio(frame, packed));
+    if (!glix::bench::RunBenchmarks(argc, argv, reporter)) return 1;
+    const std::string frameText = "frame of " + std::to_string(kLobbyBenchTiles) + " tiles of " +
+                                  std::to_string(kLobbyBenchTickers) + " tickers over " +
+                                  std::to_string(kLobbyBenchJackpots) + " jackpots";
+    glix::bench::PrintComparison(kLobbyBenchRepetitions, reporter.Times("BM_LobbyTickersFrame"), frameText,
+                                 reporter.Times("BM_PackedTickerReads"), "packed loop of the same reads",
+                                 "the packed loop");
     return 0;
 }

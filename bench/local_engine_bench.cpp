@@ -21,8 +21,6 @@
 
 namespace {
 
-using glix::bench::Median;
-using glix::bench::MedianRatio;
 using glix::bench::SummaryReporter;
 using platform::Json;
 
@@ -80,17 +78,11 @@ BENCHMARK(BM_LocalEngineSpin)->Unit(benchmark::kMicrosecond)->Repetitions(kLocal
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    const auto& decode = reporter.Times("BM_LocalEngineAnswerDecodeOnly");
-    const auto& spin = reporter.Times("BM_LocalEngineSpin");
-    std::printf("\nmedians of %d repetitions\n", kLocalEngineBenchRepetitions);
-    if (!decode.empty()) std::printf("decoding the local engine's answer text %.2f us\n", Median(decode));
-    if (!spin.empty()) std::printf("a local-engine spin of the sample machine %.2f us\n", Median(spin));
-    if (!decode.empty() && !spin.empty()) std::printf("  / the decode alone = %.1f\n", MedianRatio(spin, decode));
+    if (!glix::bench::RunBenchmarks(argc, argv, reporter)) return 1;
+    glix::bench::PrintComparison(kLocalEngineBenchRepetitions, reporter.Times("BM_LocalEngineSpin"),
+                                 "a local-engine spin of the sample machine",
+                                 reporter.Times("BM_LocalEngineAnswerDecodeOnly"),
+                                 "decoding the local engine's answer text", "the decode alone");
     return 0;
 }

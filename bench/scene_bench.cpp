@@ -148,7 +148,8 @@ void BM_Floor_AnimatorsDirect(benchmark::State& state) {
     Lobby lobby;
     size_t next = 0;
     for (auto _ : state) {
-        for (int i = 0; i < kTriggersPerFrame; ++i) lobby.animators[next++ % lobby.animators.size()]->SetTrigger("Shine");
+        for (int i = 0; i < kTriggersPerFrame; ++i)
+            lobby.animators[next++ % lobby.animators.size()]->SetTrigger("Shine");
         for (Animator* a : lobby.animators) a->Update(1.0f / 60.0f);
     }
 }
@@ -212,11 +213,8 @@ BENCHMARK(BM_UnloadScene)
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!glix::bench::RunBenchmarks(argc, argv, reporter)) return 1;
 
     auto get = [&](const std::string& name) -> const std::vector<double>& { return reporter.Times(name); };
     const auto& frame = get("BM_LobbyFrame");
@@ -226,12 +224,13 @@ int main(int argc, char** argv) {
     std::printf("\nmedians of %d repetitions\n", kRepetitions);
     if (!frame.empty()) {
         double us = Median(frame);
-        std::printf("lobby frame %.1f us (%d objects, %d animators, %d audio sources): %.3f ms (under 0.5 ms wanted): %s\n",
-                    us, kObjects, kAnimators, kAudioSources, us / 1000.0, us <= 500.0 ? "ok" : "TOO SLOW");
+        std::printf(
+            "lobby frame %.1f us (%d objects, %d animators, %d audio sources): %.3f ms (under 0.5 ms wanted): %s\n", us,
+            kObjects, kAnimators, kAudioSources, us / 1000.0, us <= 500.0 ? "ok" : "TOO SLOW");
         ok = us <= 500.0;
         if (!calls.empty())
-            std::printf("  / %d virtual calls, one per updated component (%.2f us) = %.1f\n", kAnimators + kAudioSources,
-                        Median(calls), MedianRatio(frame, calls));
+            std::printf("  / %d virtual calls, one per updated component (%.2f us) = %.1f\n",
+                        kAnimators + kAudioSources, Median(calls), MedianRatio(frame, calls));
         if (!direct.empty())
             std::printf("  / the %d animators advanced directly (%.1f us) = %.2f\n", kAnimators, Median(direct),
                         MedianRatio(frame, direct));

@@ -106,11 +106,8 @@ BENCHMARK(BM_ScrollStep_10000Rows)->Unit(benchmark::kMicrosecond)->Repetitions(k
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     glix::bench::SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!glix::bench::RunBenchmarks(argc, argv, reporter)) return 1;
 
     const std::vector<double>& small = reporter.Times("BM_ScrollStep_100Rows");
     const std::vector<double>& large = reporter.Times("BM_ScrollStep_10000Rows");

@@ -33,8 +33,6 @@
 namespace {
 
 using namespace platform;
-using glix::bench::Median;
-using glix::bench::MedianRatio;
 using glix::bench::SummaryReporter;
 
 constexpr int kWinBenchRepetitions = 9;
@@ -180,19 +178,11 @@ BENCHMARK(BM_WinPresentationFrame)->Unit(benchmark::kMicrosecond)->Repetitions(k
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    const auto& bare = reporter.Times("BM_BareFrame");
-    const auto& win = reporter.Times("BM_WinPresentationFrame");
-    std::printf("\nmedians of %d repetitions\n", kWinBenchRepetitions);
-    if (!bare.empty()) std::printf("bare frame %.2f us\n", Median(bare));
-    if (!win.empty())
-        std::printf("frame of a winning spin's presentation (%d lines, 15 cells, %d cycles) %.2f us\n", kWinBenchLines,
-                    kWinBenchCycles, Median(win));
-    if (!bare.empty() && !win.empty()) std::printf("  / the bare frame = %.1f\n", MedianRatio(win, bare));
+    if (!glix::bench::RunBenchmarks(argc, argv, reporter)) return 1;
+    const std::string winText = "frame of a winning spin's presentation (" + std::to_string(kWinBenchLines) +
+                                " lines, 15 cells, " + std::to_string(kWinBenchCycles) + " cycles)";
+    glix::bench::PrintComparison(kWinBenchRepetitions, reporter.Times("BM_WinPresentationFrame"), winText,
+                                 reporter.Times("BM_BareFrame"), "bare frame", "the bare frame");
     return 0;
 }

@@ -31,6 +31,7 @@ const { competitionRanksOf } = require('./activities_championships');
 const { checkSocialToken } = require('./social_logins');
 const { firstLoginPanels, ownAccountUid, ownAccountName } = require('./account_panels');
 const { profileOf } = require('./profile');
+const { tutorialInfoOf } = require('./lobby_arrival');
 
 const devices = new Map(); // device session uid -> device key
 const guests = new Map(); // device key -> guest uid
@@ -192,7 +193,7 @@ registerPath('/api/lobby/login', (ctx) => {
       uid,
       isTodayFirstLogin: true,
       accessRestrictInfo: [],
-      playerTutorialInfo: {},
+      playerTutorialInfo: tutorialInfoOf(ctx.state, uid),
       playerCompetitionRank: competitionRanksOf(ctx.state, uid),
     },
   };

@@ -26,6 +26,7 @@ const { registerPath } = require('../api');
 const { setDefaultSection } = require('../services');
 const { checkPurchase } = require('./store_purchases');
 const { profileOf } = require('./profile');
+const { addPackPurchase } = require('./lobby_arrival');
 
 // The products on sale, by their store id.
 const catalogue = {
@@ -142,6 +143,7 @@ registerPath('/api/buy/verification', (ctx) => {
   const log = logOf(ctx.state, ctx.token.uid);
   const firstBilling = log.credited === 0;
   log.credited += 1;
+  if (product.isPack === true) addPackPurchase(ctx.state, ctx.token.uid, productId);
   const answer = {
     members: {
       productId,

@@ -61,11 +61,7 @@ void LogoutProxy::LogoutToBoot() {
 }
 
 void LogoutProxy::GotoBoot() {
-    if (ChatRoomDataBaseProxy::IsExist()) {
-        ChatRoomDataBaseProxy* chat = ChatRoomDataBaseProxy::Instance();
-        chat->DropChatRoomTopic();
-        platform::Object::Destroy(chat->sceneObject());
-    }
+    ChatRoomDataBaseProxy::DestroyInstanceObject();
     if (FirebaseDatabaseProxy::IsExist()) FirebaseDatabaseProxy::DestroyInstanceObject();
     platform::SceneManager::LoadScene("Boot");
 }

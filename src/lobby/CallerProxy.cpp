@@ -12,6 +12,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/services/Purchases.h"
 #include "platform/text/Numbers.h"
+#include "services/realtime/ChatRoomDataBaseProxy.h"
+#include "services/realtime/FirebaseDatabaseProxy.h"
 #include "store/MoneyFlow.h"
 #include "store/MoneyFlowInit.h"
 
@@ -252,7 +254,9 @@ void CallerProxy::TicketGame(std::string_view path) {
 }
 
 void CallerProxy::Restart() {
-    // The scene-surviving realtime-database services would be released here; this client has none yet.
+    // The realtime-database services outlive the scenes: they are released before start-up runs again.
+    ChatRoomDataBaseProxy::DestroyInstanceObject();
+    if (FirebaseDatabaseProxy::IsExist()) FirebaseDatabaseProxy::DestroyInstanceObject();
     platform::SceneManager::LoadScene("Boot", platform::LoadSceneMode::Single);
 }
 

@@ -9,6 +9,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/testing/EngineFixture.h"
+#include "services/realtime/ChatRoomDataBaseProxy.h"
+#include "services/realtime/FirebaseDatabaseProxy.h"
 
 namespace {
 
@@ -164,6 +166,21 @@ TEST_F(CallerProxyTest, UnknownKeysTheRootAndTheEmptyPathRestartAtBootAndExitroo
     Load("Lobby")->Analysis("/exitroom");
     Step();
     EXPECT_EQ(ActiveScene(), "ExitRoom");
+}
+
+TEST_F(CallerProxyTest, ARestartReleasesTheRealtimeDatabaseServicesFirst) {
+    CallerProxy* r = Load("Lobby");
+    platform::SceneObject::Create("ChatRoomDataBaseProxy")->AddComponent<ChatRoomDataBaseProxy>();
+    platform::SceneObject::Create("FirebaseDatabaseProxy")->AddComponent<FirebaseDatabaseProxy>();
+    Step();
+    ASSERT_TRUE(ChatRoomDataBaseProxy::IsExist());
+    ASSERT_TRUE(FirebaseDatabaseProxy::IsExist());
+    r->Analysis("/");
+    Step();
+    EXPECT_EQ(ActiveScene(), "Boot");
+    // the database connection outlives scene loads: only its release ends it
+    EXPECT_FALSE(FirebaseDatabaseProxy::IsExist());
+    EXPECT_FALSE(ChatRoomDataBaseProxy::IsExist());
 }
 
 TEST_F(CallerProxyTest, CommandsReachOnlyTheRoutersOperationsWithArgumentsOfTheirKind) {

@@ -2,6 +2,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
+
+#include "content/MultilanguageManager.h"
+#include "foundation/core/Debug.h"
+#include "foundation/dialogs/WindowManager.h"
+#include "foundation/state/PlayerProxy.h"
+#include "net/http/ErrorInfo.h"
+#include "net/http/RpcRequester.h"
+#include "platform/anim/Animator.h"
+#include "platform/app/Application.h"
+#include "platform/core/SceneObject.h"
+#include "social/rewards/ChestShowProxy.h"
 
 namespace {
 
@@ -57,7 +69,7 @@ void PlayerTutorialInfoProxy::OpenTutorialVideo(const std::string& tId) {
 }
 
 void PlayerTutorialInfoProxy::OpenTutorialVideo(const std::string& tId, RunEvent func) {
-    if (_step.isRunning()) return;
+    if (StepRuns()) return;
     if (func) _endRunFunc = std::move(func);
     CurrentTId(tId);
     loadVideoErrorCount = 0;
@@ -69,4 +81,192 @@ void PlayerTutorialInfoProxy::OpenStep() {
     std::string key = _BasicSpriteParameter.GetDescriptionKey(_CurrentTId).value_or(std::string());
     _step = {};
     _OpenPanelEvent.Invoke(key);
+}
+
+// ---- the video player and the panel ----
+
+void PlayerTutorialInfoProxy::VideoStarted() {
+    platform::Animator* animator = _OnPlayTutorialAnimationEvent.get();
+    if (!animator) return;
+    animator->ResetTrigger("Close");
+    animator->ResetTrigger("Play");
+    int32_t id = 0;
+    try {
+        id = std::stoi(_CurrentTId);
+    } catch (const std::exception&) {
+        id = 0;  // a tutorial id that is no number plays as tutorial 0
+    }
+    animator->SetInteger("tId", id);
+    animator->SetTrigger("Play");
+}
+
+void PlayerTutorialInfoProxy::OnVideoError() {
+    ++loadVideoErrorCount;
+    if (loadVideoErrorCount < _ErrorMaxCount) {
+        if (!StepRuns()) OpenStep();
+        return;
+    }
+    ClosePanel();
+    NoNetworkAlert();
+}
+
+void PlayerTutorialInfoProxy::ReplayVideo() {
+    ClosePanel();
+    RunEvent end = _endRunFunc;
+    OpenTutorialVideo(_CurrentTId, std::move(end));
+}
+
+void PlayerTutorialInfoProxy::ClosePanel() {
+    if (platform::Animator* animator = _OnPlayTutorialAnimationEvent.get()) {
+        animator->ResetTrigger("Close");
+        animator->ResetTrigger("Play");
+        animator->SetTrigger("Close");
+    }
+    StopRpcCoroutine();
+    _ClosePanelEvent.Invoke();
+}
+
+void PlayerTutorialInfoProxy::StopRpcCoroutine() {
+    if (_step.isRunning()) StopCoroutine(_step);
+    _step = {};
+    if (_LoadingWaitPanel) _LoadingWaitPanel->SetActive(false);
+}
+
+void PlayerTutorialInfoProxy::RunEndCallBack() {
+    RunEvent end = std::move(_endRunFunc);
+    _endRunFunc = nullptr;
+    _isPlayerTutorialInfoProxyOpen = false;
+    if (end) end();
+}
+
+void PlayerTutorialInfoProxy::NoNetworkAlert() {
+    const std::string text = MultilanguageManager::GetMultiLanguageData("noNetWork");
+    platform::Ref<PlayerTutorialInfoProxy> self(this);
+    auto close = [self] {
+        if (self) self->_isPlayerTutorialInfoProxyOpen = false;
+    };
+    if (WindowManager::IsExist())
+        WindowManager::Instance()->Alert(text, close);
+    else
+        close();
+}
+
+// ---- the reward ----
+
+void PlayerTutorialInfoProxy::GetTutorialReward() {
+    ClosePanel();
+    if (GetEventIsStatus(_CurrentTId)) {
+        _isPlayerTutorialInfoProxyOpen = false;
+        return;
+    }
+    if (StepRuns()) return;
+    SendReward();
+}
+
+void PlayerTutorialInfoProxy::SendReward() {
+    platform::Ref<PlayerTutorialInfoProxy> self(this);
+    const platform::Json tId{{"tId", _CurrentTId}};
+    _requesting = _RpcRequester && _RpcRequester->Request(
+                                       kRewardPath, tId, tId,
+                                       [self](const platform::Json& answer) {
+                                           if (self) self->RewardBack(answer);
+                                       },
+                                       [self](const ErrorInfo& error) {
+                                           if (self) self->RewardError(error);
+                                       });
+    // A request that cannot go out ends the flow as a failure would.
+    if (!_requesting) {
+        Debug::LogError("[PlayerTutorialInfoProxy] the reward request did not go out");
+        _isPlayerTutorialInfoProxyOpen = false;
+    }
+}
+
+void PlayerTutorialInfoProxy::RewardBack(const platform::Json& answer) {
+    _requesting = false;
+    if (auto list = answer.find("playerTutorialInfo"); list != answer.end() && list->is_object())
+        SetPlayerTutorialInfoDatas(*list);
+    if (auto assets = answer.find("playerInfo");
+        assets != answer.end() && assets->is_object() && PlayerProxy::IsExist())
+        PlayerProxy::Instance()->SetPlayerAssets(*assets);
+    if (auto premium = answer.find("premiumInfo"); premium != answer.end() && premium->is_object()) {
+        auto days = premium->find("getPremiumDays");
+        if (days != premium->end() && days->is_number() && days->get<double>() > 0 && PlayerProxy::IsExist())
+            PlayerProxy::Instance()->UpdatePlayerPremiumStatus();
+    }
+    auto reward = answer.find("paytoshow");
+    if (reward != answer.end() && reward->is_object() && ChestShowProxy::IsExist()) {
+        platform::Ref<PlayerTutorialInfoProxy> self(this);
+        ChestShowProxy::Instance()->OpenNormalWithText(
+            *reward, MultilanguageManager::GetMultiLanguageData("teachFinished"), [self] {
+                if (self) self->RunEndCallBack();
+            });
+        return;
+    }
+    // No reward to show: the flow ends here, so that the lobby's chain does not wait on it for good.
+    RunEndCallBack();
+}
+
+void PlayerTutorialInfoProxy::RewardError(const ErrorInfo& error) {
+    _requesting = false;
+    if (error.Code == kAlreadyRewarded) {
+        _isPlayerTutorialInfoProxyOpen = false;
+        return;
+    }
+    ++getRewardErrorCount;
+    if (getRewardErrorCount < _ErrorMaxCount) {
+        SendReward();
+        return;
+    }
+    NoNetworkAlert();
+}
+
+// ---- the offer ----
+
+void PlayerTutorialInfoItem::OnEnable() {
+    if (OnCheckEnable) CheckShowVideo();
+}
+
+void PlayerTutorialInfoItem::CheckShowVideo() {
+    if (_tutorialInfoId.empty() || !PlayerTutorialInfoProxy::IsExist()) return;
+    if (PlayerTutorialInfoProxy::GetEventIsStatus(_tutorialInfoId)) return;
+    for (const std::string& id : _PreviewIds)
+        if (!PlayerTutorialInfoProxy::GetEventIsStatus(id)) return;
+    if (PlayerProxy::IsExist()) {
+        const PlayerProxy* player = PlayerProxy::Instance();
+        if (player->Level() < OnLevelCheck || player->Gold() < OnGoldCheck) return;
+    }
+    _OnCheckSuccess.Invoke();
+}
+
+void PlayerTutorialInfoItem::OpenTutorialVideo() {
+    if (!PlayerTutorialInfoProxy::IsExist()) return;
+    PlayerTutorialInfoProxy::Instance()->OpenTutorialVideo(_tutorialInfoId);
+}
+
+// ---- the packaged video ----
+
+std::string PlayerTutorialInfoVideoDownload::GetStreamingAssetsVideoPath() const {
+    return platform::Application::streamingAssetsPath() + LocalAssetsVideoPath;
+}
+
+void PlayerTutorialInfoVideoDownload::DownloadStreamingVideo(const std::string& fileName) {
+    if (_step.isRunning()) return;
+    _step = StartCoroutine(Download(fileName));
+}
+
+void PlayerTutorialInfoVideoDownload::StopLoading() {
+    if (_step.isRunning()) StopCoroutine(_step);
+    _step = {};
+}
+
+platform::Routine PlayerTutorialInfoVideoDownload::Download(std::string fileName) {
+    co_await platform::NextFrame{};
+    _StartDownloadEvent.Invoke(fileName);
+    const std::string path = GetStreamingAssetsVideoPath() + fileName;
+    try {
+        _OnVideoUrlEvent.Invoke(path);
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("[PlayerTutorialInfoVideoDownload] ") + e.what());
+        _DownloadErrorEvent.Invoke();
+    }
 }

@@ -22,7 +22,6 @@
 #include "foundation/effects/GameObjectSubPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/GameUserDataProxy.h"
-#include "lobby/LobbyPanelOrderItem.h"
 #include "lobby/LobbyPanelOrderManager.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/Object.h"
@@ -585,6 +584,12 @@ void LobbyWheelsFlashMissions(SceneObject& canvas, ActionAllDataBaseProxy* actio
 
     SceneObject* panel = LobbyWheelsPanel(canvas, "FlashMissionPanel");
     auto* layout = panel->AddComponent<FlashMissionLayout>();
+    // the pop-up chain opens the list when a mission waits to be collected; closing it ends that step
+    if (LobbyPanelOrderManager::IsExist()) {
+        LobbyPanelOrderManager* chain = LobbyPanelOrderManager::Instance();
+        chain->_FlashMissionProxy = proxy;
+        panel->AddComponent<LobbyPanelOrderItem>()->key = chain->_FlashMissionKey;
+    }
     SceneObject* list = LobbyWheelsNode(*panel, "List", {0, 60}, {920, 420});
     LobbyWheelsColumn(*list);
     auto* content = list->AddComponent<FlashMissionContent>();
@@ -701,7 +706,9 @@ void LobbyWheelsBulletinBoard(SceneObject& canvas) {
     gate->AssignObject(panel);
     proxy->_OnBulletinBoardSystemStartEvent.AddPersistentListener(
         proxy, [](BulletinBoardProxy& b) { b.AskBulletionBoardInfo(1); });
-    panel->AddComponent<LobbyPanelOrderItem>()->key = LobbyPanelOrderManager::BannerBonusKey;
+    LobbyPanelOrderManager* chain = LobbyPanelOrderManager::IsExist() ? LobbyPanelOrderManager::Instance() : nullptr;
+    panel->AddComponent<LobbyPanelOrderItem>()->key = chain ? chain->_BannerBonusKey : "bannerBonus";
+    if (chain) chain->_BannerBonusDownloadCtrl = gate;
     // the player's own tap asks the on-going tab
     open->onClick().AddListener([p] {
         if (p) p->AskBulletionBoardInfo(1);

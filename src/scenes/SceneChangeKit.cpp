@@ -1,6 +1,7 @@
 #include "scenes/SceneChangeKit.h"
 
 #include "boot/BootParameter.h"
+#include "boot/Bootstraper.h"
 #include "boot/LegacySystemProxy.h"
 #include "content/GameSceneManager.h"
 #include "content/LoadingScreens.h"
@@ -26,6 +27,8 @@
 #include "scenes/DailyBonusScene.h"
 #include "scenes/DialogTemplates.h"
 #include "scenes/FishTableScene.h"
+#include "scenes/LobbyArrivalScene.h"
+#include "scenes/LanguageScenes.h"
 #include "scenes/LobbyGameList.h"
 #include "scenes/LobbyServices.h"
 #include "scenes/LobbyStore.h"
@@ -65,7 +68,10 @@ void BuildBoot(platform::Scene& scene) {
     platform::SceneObject* canvas = platform::SceneObject::Create("BootCanvas");
     canvas->AddComponent<platform::Canvas>();
     platform::EnsureRectTransform(*canvas);
-    BuildBootDriver(*platform::SceneObject::Create(kBootDriver), *canvas);
+    platform::SceneObject* driver = platform::SceneObject::Create(kBootDriver);
+    BuildBootDriver(*driver, *canvas);
+    BuildBootPackCheck(*driver);
+    BuildBootLanguageParts(*canvas, *driver->GetComponent<Bootstraper>());
     // the lobby log-in's championship ranks go into the stored record
     BuildChampionshipRankRecord(false);
 }
@@ -113,6 +119,9 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbySimpleStore(*canvas, *services);
     BindLobbyRewardPushes(*services);
     BuildLobbyWheels(*canvas, *services);
+    // on arrival: the chain's other steps, tutorials, halls, rookie steps, pack check, premium, redeem
+    BuildLobbyArrival(*canvas);
+    BuildLobbyScenesAttach();
 }
 
 }  // namespace
@@ -135,6 +144,7 @@ void BuildSceneChangeKit(platform::Scene& scene) {
     BuildWindowManager(*canvas->CreateChild(kWindowManager));
     platform::SceneObject* normal = MakeLoadingPanel(*canvas, kLoadingPanelNormal);
     platform::SceneObject* game = MakeLoadingPanel(*canvas, kLoadingPanelGame);
+    BuildLoadingTexts(*normal, *game);
 
     auto* control = platform::SceneObject::Create("LoadingControl")->AddComponent<LoadingControl>();
     control->_loadingParameter = SceneParameter<LoadingRuleParameter>("LoadingRuleParameter");
@@ -189,6 +199,7 @@ void RegisterStartScenes() {
     RegisterRewardDisplayTemplates();
     platform::SceneRegistry::Register("Boot", BuildBoot);
     platform::SceneRegistry::Register("Lobby", BuildLobby);
+    RegisterLanguageScenes();
 }
 
 }  // namespace scenes

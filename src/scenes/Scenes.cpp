@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "foundation/assets/SpriteParameter.h"
 #include "foundation/effects/EffectState.h"
 #include "scenes/DialogTemplates.h"
 #include "scenes/ExitRoomScene.h"
@@ -25,6 +26,8 @@ namespace scenes {
 void RegisterAll() {
     // The state behaviours that the animator controllers of the scenes and prefabs name.
     RegisterEffectStateBehaviours();
+    // The per-language picture tables that the scenes load by address.
+    SpriteParameter::RegisterAssetKind();
     RegisterDialogTemplates();
     RegisterRpcRequesters();
     RegisterStateServices();

@@ -10,6 +10,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SceneCheck.h"
 #include "foundation/state/SystemProxy.h"
+#include "lobby/GuideFingerProxy.h"
 #include "net/http/RpcRequester.h"
 #include "net/http/WebRequestErrorLog.h"
 #include "platform/app/Application.h"
@@ -296,6 +297,8 @@ void MoneyFlow::Success(const platform::Json& result, bool verified) {
     }
     _OnTreasureMapRemainingEvent.Invoke(data.treasureMapRemaining);
     if (PlayerProxy::IsExist()) PlayerProxy::Instance()->isPaid(true);
+    // A pack pays its content out over time: the next scene start asks for what waits.
+    if (data.isPack) GuideFingerProxy::NeedToCallPackCheck(true);
     if (RunDepositSuccess) {
         auto row = std::find_if(_OpenTypeDepositSucceed.begin(), _OpenTypeDepositSucceed.end(),
                                 [&](const MoneyFlowTypeData& r) { return r.type == data.eventType; });

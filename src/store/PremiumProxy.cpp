@@ -5,6 +5,8 @@
 
 #include "foundation/core/UTC.h"
 #include "foundation/state/PlayerProxy.h"
+#include "platform/core/SceneObject.h"
+#include "store/PremiumStatus.h"
 
 int64_t PremiumProxy::GetPremiumRemainSecond() const {
     int64_t expiry = PlayerProxy::IsExist() ? PlayerProxy::Instance()->PremiumExpire() : 0;
@@ -40,9 +42,17 @@ void PremiumProxy::CheckLeftOverOneDay(int64_t leftOverTime) {
 void PremiumProxy::PremiumStart() {
     _OnPremiumStart.Invoke();
     if (PlayerProxy::IsExist()) PlayerProxy::Instance()->Premium(true);
+    PremiumStatusChange(true);
 }
 
 void PremiumProxy::PremiumEnd() {
     _OnPremiumEnd.Invoke();
     if (PlayerProxy::IsExist()) PlayerProxy::Instance()->Premium(false);
+    PremiumStatusChange(false);
+}
+
+void PremiumProxy::PremiumStatusChange(bool isStart) {
+    // Hidden badges are told too: a panel shows the right state whenever it opens.
+    for (PremiumStatus* badge : platform::Object::FindObjectsOfType<PremiumStatus>(true))
+        badge->PremiumStatusChange(isStart);
 }

@@ -30,6 +30,8 @@ class PremiumProxy : public MonoSingleton<PremiumProxy> {
     void PremiumEnd();
     // Raises the last step whose time still covers `leftOverTime`, or the default event.
     void CheckLeftOverOneDay(int64_t leftOverTime);
+    // Switches every premium badge of the loaded scenes on or off.
+    void PremiumStatusChange(bool isStart);
     // The expiry minus now, in seconds (negative after expiry).
     int64_t GetPremiumRemainSecond() const;
 };

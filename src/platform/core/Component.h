@@ -97,6 +97,8 @@ class Component : public Object {
     void RegisterMessage(std::string name, std::function<void()> handler);
     void RegisterMessage(std::string name, MessageHandler handler);
     void UnregisterMessage(std::string_view name);
+    // Destroyed and waiting to be removed at the end of the frame: lookups of components skip it.
+    bool isBeingDestroyed() const { return destroyed_; }
     bool HandlesMessage(std::string_view name) const;
     // Calls this component's handler of `name`; false when it has none.
     bool ReceiveMessage(std::string_view name, const MessageArg& arg = {});

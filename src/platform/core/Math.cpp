@@ -29,7 +29,8 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
 }
 
 Vector3 Quaternion::operator*(Vector3 v) const {
-    // v' = v + 2w (q x v) + 2 q x (q x v)
+    // v' = v + 2w (q x v) + 2 q x (q x v); no turn at all (most objects) leaves v as it is
+    if (x == 0.0f && y == 0.0f && z == 0.0f) return v;
     Vector3 q{x, y, z};
     Vector3 t = Vector3::Cross(q, v) * 2.0f;
     return v + t * w + Vector3::Cross(q, t);

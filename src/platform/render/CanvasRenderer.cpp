@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <set>
 #include <string>
@@ -12,6 +13,10 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
+#include <immintrin.h>
+#define GLIX_RENDER_AVX2 1
 #endif
 
 #include "platform/anim/LineRenderer.h"
@@ -118,7 +123,9 @@ RenderTextBox RenderTextBoundsOf(const RenderQuad& q) {
     return box;
 }
 
-uint8_t RenderByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t RenderByte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 // Source-over blending of a straight colour (channels 0..1) onto a pixel.
 inline void RenderBlend(Color32& d, float r, float g, float b, float a) {
@@ -262,20 +269,63 @@ struct RenderPaint {
     }
 };
 
-// Paints a run of pixels [x0, x1) of a row: an opaque colour is stored, a translucent one blended.
-void RenderPaintSpan(Color32* row, int x0, int x1, const RenderPaint& paint) {
-    if (x0 >= x1 || paint.weight == 0) return;
-    canvasRendererWritten += x1 - x0;
+// Paints the pixels [p, end) of a row: an opaque colour is stored, a translucent one blended. The paint
+// comes by value: pixels are bytes, which the compiler must assume may overwrite anything reached
+// through a reference, so a paint read through one would be read again after every pixel.
+#if defined(GLIX_RENDER_AVX2)
+// Whether the processor has the eight-pixel instructions; asked once.
+bool RenderHasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// The blend of RenderPaintRun eight pixels at a time (the same sums), the rest four at a time.
+__attribute__((target("avx2"))) void RenderBlendRunAvx2(Color32* p, Color32* const end, const RenderPaint paint) {
+    const Color32 s = paint.solid;
+    const auto w = static_cast<int>(paint.weight);
+    const auto k = [w](uint8_t c) { return static_cast<int16_t>(c * w + 128); };
+    const __m256i keep = _mm256_set1_epi16(static_cast<int16_t>(256 - w));
+    const __m256i add = _mm256_setr_epi16(k(s.r), k(s.g), k(s.b), k(s.a), k(s.r), k(s.g), k(s.b), k(s.a), k(s.r),
+                                          k(s.g), k(s.b), k(s.a), k(s.r), k(s.g), k(s.b), k(s.a));
+    const __m256i zero = _mm256_setzero_si256();
+    for (; p + 8 <= end; p += 8) {
+        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        __m256i lo =
+            _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), keep), add), 8);
+        __m256i hi =
+            _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), keep), add), 8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_packus_epi16(lo, hi));
+    }
+    if (p + 4 <= end) {
+        const __m128i keep4 = _mm256_castsi256_si128(keep), add4 = _mm256_castsi256_si128(add);
+        const __m128i zero4 = _mm_setzero_si128();
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero4), keep4), add4), 8);
+        __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero4), keep4), add4), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(lo, hi));
+        p += 4;
+    }
+    for (; p < end; ++p) RenderMix(*p, paint.packed, paint.weight);
+}
+
+#endif
+
+inline void RenderPaintRun(Color32* p, Color32* const end, const RenderPaint paint) {
+    if (p >= end || paint.weight == 0) return;
     if (paint.weight >= 256) {
-        std::fill(row + x0, row + x1, paint.solid);
+        std::fill(p, end, paint.solid);
         return;
     }
-    Color32* p = row + x0;
-    Color32* const end = row + x1;
+#if defined(GLIX_RENDER_AVX2)
+    if (end - p >= 8 && RenderHasAvx2()) {
+        RenderBlendRunAvx2(p, end, paint);
+        return;
+    }
+#endif
 #if defined(__SSE2__)
     // Four pixels at a time, each channel in a 16-bit lane (255 * 256 + 128 fits): the same sums as
     // RenderMix, eight channels a multiply.
-    const Color32& s = paint.solid;
+    const Color32 s = paint.solid;
     const auto w = static_cast<int>(paint.weight);
     const __m128i keep = _mm_set1_epi16(static_cast<int16_t>(256 - w));
     const __m128i add = _mm_setr_epi16(static_cast<int16_t>(s.r * w + 128), static_cast<int16_t>(s.g * w + 128),
@@ -293,33 +343,119 @@ void RenderPaintSpan(Color32* row, int x0, int x1, const RenderPaint& paint) {
     for (; p < end; ++p) RenderMix(*p, paint.packed, paint.weight);
 }
 
+// One pixel of a paint.
+inline void RenderPaintPixel(Color32& d, const RenderPaint paint) {
+    if (paint.weight >= 256)
+        d = paint.solid;
+    else if (paint.weight > 0)
+        RenderMix(d, paint.packed, paint.weight);
+}
+
+// Lays an opaque colour over a run of `n` pixels through a row of coverage (0..255): each pixel with a
+// weight of (coverage × the paint's weight + 127) / 255 out of 256, as RenderMix does it (a weight of 0
+// leaves the pixel, 256 stores the colour). Returns how many pixels it wrote (weight above 0).
+int RenderCoverSpan(Color32* out, const uint8_t* cover, int n, const RenderPaint paint) {
+    int written = 0, i = 0;
+#if defined(__SSE2__)
+    const Color32& s = paint.solid;
+    const __m128i colour = _mm_setr_epi16(s.r, s.g, s.b, s.a, s.r, s.g, s.b, s.a);
+    const __m128i weight = _mm_set1_epi16(static_cast<int16_t>(paint.weight));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(256), half = _mm_set1_epi16(128), round = _mm_set1_epi16(127);
+    // x / 255 for 16-bit x is (x * 32897) >> 23, exactly
+    const __m128i by255 = _mm_set1_epi16(static_cast<int16_t>(32897));
+    for (; i + 4 <= n; i += 4) {
+        int32_t four;
+        std::memcpy(&four, cover + i, 4);
+        if (four == 0) continue;
+        __m128i c = _mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero);
+        __m128i a = _mm_srli_epi16(_mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(c, weight), round), by255), 7);
+        written += __builtin_popcount(_mm_movemask_epi8(_mm_cmpgt_epi16(a, zero)) & 0xFF) / 2;
+        __m128i pairs = _mm_unpacklo_epi16(a, a);
+        __m128i wLo = _mm_unpacklo_epi32(pairs, pairs), wHi = _mm_unpackhi_epi32(pairs, pairs);
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        __m128i lo = _mm_unpacklo_epi8(d, zero), hi = _mm_unpackhi_epi8(d, zero);
+        lo = _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(colour, wLo), _mm_mullo_epi16(lo, _mm_sub_epi16(full, wLo))),
+                          half),
+            8);
+        hi = _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(colour, wHi), _mm_mullo_epi16(hi, _mm_sub_epi16(full, wHi))),
+                          half),
+            8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) {
+        const uint32_t a = (cover[i] * paint.weight + 127) / 255;
+        if (a == 0) continue;
+        ++written;
+        if (a >= 256)
+            out[i] = paint.solid;
+        else
+            RenderMix(out[i], paint.packed, a);
+    }
+    return written;
+}
+
 bool RenderAxisAligned(const RenderQuad& q) {
     return q[0].x == q[1].x && q[3].x == q[2].x && q[0].y == q[3].y && q[1].y == q[2].y && q[3].x > q[0].x &&
            q[1].y > q[0].y;
 }
 
 // A block of the colour with an outline of the colour darkened, one pixel wide.
-void RenderBlock(Picture& target, const RenderQuad& q, const RenderBox& clip, Color c, const Image* filled) {
-    if (!filled && RenderAxisAligned(q)) {
-        // The common case of an upright rectangle: whole runs of the row at once.
-        RenderBox r = RenderBoundsOf(q);
-        RenderBox b = r.Intersect(clip).Intersect({0, 0, target.width(), target.height()});
-        if (b.empty()) return;
-        const RenderPaint fill(c), edge(Color{c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, c.a});
-        if (fill.weight == 0) return;
-        // The left and right outline columns, where they are inside the clip.
-        const bool left = b.x0 == r.x0, right = b.x1 == r.x1 && b.x1 > b.x0 + (left ? 1 : 0);
-        const int x0 = b.x0 + (left ? 1 : 0), x1 = b.x1 - (right ? 1 : 0);
-        for (int y = b.y0; y < b.y1; ++y) {
-            Color32* row = target.data() + static_cast<ptrdiff_t>(y) * target.width();
+// An upright block made ready once for every band it is drawn in: its box of whole pixels and the paints
+// of its fill and outline.
+struct RenderUprightBlock {
+    RenderBox r;
+    RenderPaint fill{Color{}}, edge{Color{}};
+
+    RenderUprightBlock() = default;
+    RenderUprightBlock(const RenderQuad& q, Color c)
+        : r(RenderBoundsOf(q)), fill(c), edge(Color{c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, c.a}) {}
+};
+
+// Draws an upright block inside the clip: whole runs of each row at once.
+void RenderUpright(Picture& target, const RenderUprightBlock& block, const RenderBox& clip) {
+    const RenderBox r = block.r;
+    const RenderPaint fill = block.fill, edge = block.edge;
+    const RenderBox b = r.Intersect(clip).Intersect({0, 0, target.width(), target.height()});
+    if (b.empty() || fill.weight == 0) return;
+    // The left and right outline columns, where they are inside the clip.
+    const bool left = b.x0 == r.x0, right = b.x1 == r.x1 && b.x1 > b.x0 + (left ? 1 : 0);
+    const int x0 = b.x0 + (left ? 1 : 0), x1 = b.x1 - (right ? 1 : 0);
+    // every pixel of the box is painted once, by the outline or the fill
+    canvasRendererWritten += static_cast<int64_t>(b.x1 - b.x0) * (b.y1 - b.y0);
+    const ptrdiff_t width = target.width();
+    Color32* row = target.data() + static_cast<ptrdiff_t>(b.y0) * width;
+    if (fill.weight >= 256) {
+        // opaque (the outline has the fill's alpha): stored without blending
+        const Color32 inside = fill.solid, outline = edge.solid;
+        for (int y = b.y0; y < b.y1; ++y, row += width) {
             if (y == r.y0 || y == r.y1 - 1) {
-                RenderPaintSpan(row, b.x0, b.x1, edge);
+                std::fill(row + b.x0, row + b.x1, outline);
                 continue;
             }
-            if (left) RenderPaintSpan(row, b.x0, b.x0 + 1, edge);
-            if (right) RenderPaintSpan(row, b.x1 - 1, b.x1, edge);
-            RenderPaintSpan(row, x0, x1, fill);
+            if (left) row[b.x0] = outline;
+            if (right) row[b.x1 - 1] = outline;
+            std::fill(row + x0, row + x1, inside);
         }
+        return;
+    }
+    for (int y = b.y0; y < b.y1; ++y, row += width) {
+        if (y == r.y0 || y == r.y1 - 1) {
+            RenderPaintRun(row + b.x0, row + b.x1, edge);
+            continue;
+        }
+        if (left) RenderPaintPixel(row[b.x0], edge);
+        if (right) RenderPaintPixel(row[b.x1 - 1], edge);
+        RenderPaintRun(row + x0, row + x1, fill);
+    }
+}
+
+void RenderBlock(Picture& target, const RenderQuad& q, const RenderBox& clip, Color c, const Image* filled) {
+    if (!filled && RenderAxisAligned(q)) {
+        RenderUpright(target, RenderUprightBlock(q, c), clip);
         return;
     }
     float lu = std::hypot(q[3].x - q[0].x, q[3].y - q[0].y);
@@ -362,26 +498,32 @@ void RenderTexel(Color32& px, const Picture& source, int sx, int sy, Color tint)
     RenderBlend(px, s.r / 255.0f * tint.r, s.g / 255.0f * tint.g, s.b / 255.0f * tint.b, s.a / 255.0f * tint.a);
 }
 
-void RenderImage(Picture& target, const Image& image, const RectTransform& rt, const RenderQuad& q,
-                 const RenderBox& clip) {
-    Color tint = image.shownColor();
+// How an image or raw image shows: a block of its colour, its art's name tile, or its pixels.
+enum class RenderLook { Block, NameTile, Pixels };
+
+// How an image shows; `name` is its sprite's name for a name tile.
+RenderLook RenderLookOf(const Image& image, const std::string*& name) {
     const auto& sprite = image.activeSprite();
-    const Image* filled = image.type() == Image::Type::Filled ? &image : nullptr;
     const Picture* source = sprite ? RenderPixelsOf(sprite->texture()) : nullptr;
     if (source && (sprite->width() > source->width() + 0.5f || sprite->height() > source->height() + 0.5f)) {
-        CanvasRendererLogOnce("rect:" + sprite->name(), "sprite \"" + sprite->name() +
-                                                             "\" is larger than its texture; drawn as a block");
-        RenderBlock(target, q, clip, tint, filled);
-        return;
+        CanvasRendererLogOnce("rect:" + sprite->name(),
+                              "sprite \"" + sprite->name() + "\" is larger than its texture; drawn as a block");
+        return RenderLook::Block;
     }
     if (!source && sprite && !sprite->name().empty()) {
-        RenderNameTile(target, q, clip, sprite->name(), tint, filled);
-        return;
+        name = &sprite->name();
+        return RenderLook::NameTile;
     }
-    if (!source || sprite->width() < 1 || sprite->height() < 1) {
-        RenderBlock(target, q, clip, tint, filled);
-        return;
-    }
+    if (!source || sprite->width() < 1 || sprite->height() < 1) return RenderLook::Block;
+    return RenderLook::Pixels;
+}
+
+// The pixels of an image whose look is RenderLook::Pixels.
+void RenderImagePixels(Picture& target, const Image& image, Color tint, const RectTransform& rt, const RenderQuad& q,
+                       const RenderBox& clip) {
+    const auto& sprite = image.activeSprite();
+    const Image* filled = image.type() == Image::Type::Filled ? &image : nullptr;
+    const Picture* source = RenderPixelsOf(sprite->texture());
     float sw = sprite->width(), sh = sprite->height();
     if (image.type() == Image::Type::Sliced && sprite->hasBorder()) {
         Rect r = rt.rect();
@@ -438,17 +580,20 @@ void RenderImage(Picture& target, const Image& image, const RectTransform& rt, c
     });
 }
 
-void RenderRawImage(Picture& target, const RawImage& image, const RenderQuad& q, const RenderBox& clip) {
-    Color tint = image.shownColor();
+// How a raw image shows; `name` is its texture's name for a name tile.
+RenderLook RenderLookOf(const RawImage& image, const std::string*& name) {
+    if (RenderPixelsOf(image.texture())) return RenderLook::Pixels;
+    if (image.texture() && !image.texture()->name().empty()) {
+        name = &image.texture()->name();
+        return RenderLook::NameTile;
+    }
+    return RenderLook::Block;
+}
+
+// The pixels of a raw image whose look is RenderLook::Pixels.
+void RenderRawImagePixels(Picture& target, const RawImage& image, Color tint, const RenderQuad& q,
+                          const RenderBox& clip) {
     const Picture* source = RenderPixelsOf(image.texture());
-    if (!source && image.texture() && !image.texture()->name().empty()) {
-        RenderNameTile(target, q, clip, image.texture()->name(), tint, nullptr);
-        return;
-    }
-    if (!source) {
-        RenderBlock(target, q, clip, tint, nullptr);
-        return;
-    }
     Rect uv = image.uvRect();
     float w = static_cast<float>(source->width()), h = static_cast<float>(source->height());
     RenderFillQuad(target, q, clip, [&](float u, float v, Color32& px) {
@@ -465,8 +610,9 @@ struct RenderGlyphChar {
     Color color;
     bool bold;
     bool italic;
-    int size;  // in the text's units; 0 for the text's own size
-    int px = 0;  // pixel size, set by the layout
+    int size;                            // in the text's units; 0 for the text's own size
+    int px = 0;                          // pixel size, set by the layout
+    const GlyphBitmap* glyph = nullptr;  // its glyph at that size, found by the layout
 };
 
 // How far an italic glyph leans: its columns move right by this share of their height above the baseline.
@@ -549,8 +695,7 @@ std::vector<RenderGlyphChar> RenderTextChars(const Text& text, Color base) {
 }
 
 int RenderAdvance(const RenderGlyphChar& c) {
-    const GlyphBitmap* g = GlyphRaster::Glyph(c.ch, c.px, c.bold);
-    return g ? g->advance : 0;
+    return c.glyph ? c.glyph->advance : 0;
 }
 
 struct RenderTextLine {
@@ -604,8 +749,20 @@ std::vector<RenderTextLine> RenderLayoutLines(const std::vector<RenderGlyphChar>
     return lines;
 }
 
-void RenderText(Picture& target, const Text& text, const RectTransform& rt, const RenderQuad& q,
-                const RenderBox& clip) {
+// One glyph of a laid-out text where it lands: its bitmap's left column and baseline in pixels of the
+// frame, its paint and slant.
+struct RenderPlacedGlyph {
+    const GlyphBitmap* glyph = nullptr;
+    int64_t left = 0;  // the pen plus the glyph's own left offset
+    int64_t baseline = 0;
+    RenderPaint paint{Color{}};
+    bool italic = false;
+};
+
+// Lays a text out in its rectangle (sizes, best fit, lines, alignment) and appends its glyphs, in the
+// order they are drawn, to `out`.
+void RenderLayoutText(const Text& text, Color shown, const RectTransform& rt, const RenderQuad& q,
+                      std::vector<RenderPlacedGlyph>& out) {
     if (text.text().empty()) return;
     Rect r = rt.rect();
     if (r.width <= 0 || r.height <= 0) return;
@@ -617,11 +774,11 @@ void RenderText(Picture& target, const Text& text, const RectTransform& rt, cons
     float scale = static_cast<float>(box.width / r.width);
     int unitSize = text.fontSize();
     if (unitSize <= 0 && !text.resizeTextForBestFit()) {
-        CanvasRendererLogOnce("size0:" + text.name(), "text \"" + text.name() + "\" has font size " +
-                                                          std::to_string(unitSize) + "; not drawn");
+        CanvasRendererLogOnce("size0:" + text.name(),
+                              "text \"" + text.name() + "\" has font size " + std::to_string(unitSize) + "; not drawn");
         return;
     }
-    auto chars = RenderTextChars(text, text.shownColor());
+    auto chars = RenderTextChars(text, shown);
     bool wrap = text.horizontalOverflow() == HorizontalWrapMode::Wrap;
     // A box wider or taller than an int counts as the widest an int holds: no line is that long.
     const int boxW = static_cast<int>(std::min<int64_t>(box.x1 - box.x0, std::numeric_limits<int>::max()));
@@ -642,7 +799,10 @@ void RenderText(Picture& target, const Text& text, const RectTransform& rt, cons
     // Sizes the characters for the text's own size `size`; characters of a size tag keep theirs.
     auto layout = [&](int size) {
         int basePx = pixelsOf(size);
-        for (auto& c : chars) c.px = c.size > 0 ? pixelsOf(c.size) : basePx;
+        for (auto& c : chars) {
+            c.px = c.size > 0 ? pixelsOf(c.size) : basePx;
+            c.glyph = c.ch == U'\n' ? nullptr : GlyphRaster::Glyph(c.ch, c.px, c.bold);
+        }
         return RenderLayoutLines(chars, basePx, wrap, boxW);
     };
     auto totalHeight = [&](const std::vector<RenderTextLine>& ls) {
@@ -687,8 +847,6 @@ void RenderText(Picture& target, const Text& text, const RectTransform& rt, cons
     int anchor = static_cast<int>(text.alignment());
     int row = anchor / 3, col = anchor % 3;
     int64_t top = row == 0 ? box.y1 : row == 1 ? (box.y0 + box.y1 + total) / 2 : box.y0 + total;
-    Color32* pixels = target.data();
-    RenderBox limit = clip.Intersect({0, 0, target.width(), target.height()});
     for (const auto& line : lines) {
         int step = lineStep(line.px);
         // The ascender and descender share the line's spacing.
@@ -698,35 +856,64 @@ void RenderText(Picture& target, const Text& text, const RectTransform& rt, cons
         int64_t pen = col == 0 ? box.x0 : col == 1 ? (box.x0 + box.x1 - line.width) / 2 : box.x1 - line.width;
         for (size_t i = line.begin; i < line.end; ++i) {
             const RenderGlyphChar& c = chars[i];
-            const GlyphBitmap* g = GlyphRaster::Glyph(c.ch, c.px, c.bold);
+            const GlyphBitmap* g = c.glyph;
             if (!g) continue;
-            const RenderPaint paint(c.color);
-            for (int gy = 0; paint.weight > 0 && gy < g->rows; ++gy) {
-                int above = g->top - 1 - gy;  // rows above the baseline
-                int64_t y = baseline + above;
-                if (y < limit.y0 || y >= limit.y1) continue;
-                int lean = c.italic ? static_cast<int>(std::lround(above * kRenderItalicSlant)) : 0;
-                // The glyph's row clipped to the limit before it is blended; each pixel weighted by the
-                // glyph's coverage there.
-                const int64_t left = pen + g->left + lean;
-                const int64_t gx0 = std::clamp<int64_t>(limit.x0 - left, 0, g->width);
-                const int64_t gx1 = std::clamp<int64_t>(limit.x1 - left, 0, g->width);
-                const uint8_t* cover = g->coverage.data() + static_cast<ptrdiff_t>(gy) * g->width;
-                Color32* row = pixels + static_cast<ptrdiff_t>(y) * target.width();
-                for (int64_t gx = gx0; gx < gx1; ++gx) {
-                    const uint32_t a = (cover[gx] * paint.weight + 127) / 255;
-                    if (a == 0) continue;
-                    ++canvasRendererWritten;
-                    Color32& out = row[left + gx];
-                    if (a >= 256)
-                        out = paint.solid;
-                    else
-                        RenderMix(out, paint.packed, a);
-                }
-            }
+            RenderPlacedGlyph placed{g, pen + g->left, baseline, RenderPaint(c.color), c.italic};
+            if (placed.paint.weight > 0 && g->rows > 0) out.push_back(placed);
             pen += g->advance;
         }
     }
+}
+
+// The rows a placed glyph can ink, [y0, y1).
+std::pair<int64_t, int64_t> RenderGlyphRows(const RenderPlacedGlyph& p) {
+    return {p.baseline + p.glyph->top - p.glyph->rows, p.baseline + p.glyph->top};
+}
+
+// Draws placed glyphs, only inside `clip`. What the loops read is copied to locals first (pixels are
+// bytes, which may alias anything the compiler cannot see is local).
+void RenderPlacedGlyphs(Picture& target, const RenderPlacedGlyph* begin, const RenderPlacedGlyph* end,
+                        const RenderBox& clip) {
+    Color32* const pixels = target.data();
+    const ptrdiff_t width = target.width();
+    const RenderBox limit = clip.Intersect({0, 0, target.width(), target.height()});
+    if (limit.empty()) return;
+    int64_t written = 0;
+    for (const RenderPlacedGlyph* p = begin; p != end; ++p) {
+        const RenderPlacedGlyph placed = *p;
+        const GlyphBitmap& g = *placed.glyph;
+        // whole padded rows: the padding's coverage is 0 and leaves its pixels as they are
+        const int rows = g.rows, glyphWidth = g.stride, glyphTop = g.top;
+        const uint8_t* const coverage = g.coverage.data();
+        auto [rows0, rows1] = RenderGlyphRows(placed);
+        if (rows1 <= limit.y0 || rows0 >= limit.y1) continue;
+        // the glyph's rows inside the limit: gy counts down from the top row
+        const int gyFirst = static_cast<int>(std::max<int64_t>(0, placed.baseline + glyphTop - limit.y1));
+        const int gyEnd = static_cast<int>(std::min<int64_t>(rows, placed.baseline + glyphTop - limit.y0));
+        for (int gy = gyFirst; gy < gyEnd; ++gy) {
+            const int above = glyphTop - 1 - gy;  // rows above the baseline
+            const int64_t y = placed.baseline + above;
+            const int lean = placed.italic ? static_cast<int>(std::lround(above * kRenderItalicSlant)) : 0;
+            // The glyph's row clipped to the limit before it is blended; each pixel weighted by the
+            // glyph's coverage there.
+            const int64_t left = placed.left + lean;
+            const int64_t gx0 = std::clamp<int64_t>(limit.x0 - left, 0, glyphWidth);
+            const int64_t gx1 = std::clamp<int64_t>(limit.x1 - left, 0, glyphWidth);
+            if (gx0 >= gx1) continue;
+            const uint8_t* cover = coverage + static_cast<ptrdiff_t>(gy) * glyphWidth;
+            Color32* row = pixels + static_cast<ptrdiff_t>(y) * width;
+            written += RenderCoverSpan(row + left + gx0, cover + gx0, static_cast<int>(gx1 - gx0), placed.paint);
+        }
+    }
+    canvasRendererWritten += written;
+}
+
+void RenderText(Picture& target, const Text& text, Color shown, const RectTransform& rt, const RenderQuad& q,
+                const RenderBox& clip) {
+    GlyphRaster::Hold hold;
+    std::vector<RenderPlacedGlyph> glyphs;
+    RenderLayoutText(text, shown, rt, q, glyphs);
+    RenderPlacedGlyphs(target, glyphs.data(), glyphs.data() + glyphs.size(), clip);
 }
 
 // ---- the hierarchy ----
@@ -785,43 +972,205 @@ void RenderArtAt(Picture& target, const RenderQuad& q, const RenderBox& clip, co
         RenderNameTile(target, q, clip, art.name, art.tint, nullptr);
 }
 
+// One thing a frame draws over the canvases, recorded by the walk and drawn later band by band: the
+// graphic (or art) it draws, where, inside which clip, and the rows it can touch.
+struct RenderCommand {
+    enum class Kind { Upright, Block, NameTile, Image, RawImage, Text, Art };
+    Kind kind = Kind::Block;
+    const Graphic* graphic = nullptr;
+    const Image* filled = nullptr;      // Block, NameTile: an image filled in part
+    const std::string* name = nullptr;  // NameTile: the art's name
+    const RectTransform* rt = nullptr;
+    RenderQuad q{};
+    RenderBox clip;
+    Color color;
+    size_t art = 0;                    // Art: its place in the frame's list of art
+    size_t glyphs = 0, glyphsEnd = 0;  // Text: its placed glyphs in the frame's list
+    int y0 = 0, y1 = 0;                // rows it can touch
+    RenderUprightBlock upright;        // Upright: a block without a fill amount, made ready
+};
+
+// What the walk records for a frame. Kept from frame to frame so that its lists keep their memory.
+struct RenderDrawList {
+    std::vector<RenderCommand> commands;
+    std::vector<RenderArt> art;
+    std::vector<RenderPlacedGlyph> glyphs;
+    std::vector<std::vector<uint32_t>> bands;  // the commands touching each band of rows, in order
+
+    void Clear() {
+        commands.clear();
+        art.clear();
+        glyphs.clear();
+    }
+};
+
+// The rows of a band: small enough that a band of a wide frame stays in a core's own cache.
+constexpr int kRenderBandRows = 64;
+
+// The draw list of the engine's frames (of the process's without an engine).
+RenderDrawList& RenderDrawListCurrent() {
+    struct Lists {
+        RenderDrawList list;
+    };
+    if (Engine* engine = Engine::Current()) return engine->Extension<Lists>().list;
+    static Lists process;
+    return process.list;
+}
+
 struct RenderPass {
     Picture& target;
     RenderView view;
     RenderBox screen;
     // Objects of the canvases that draw by their own sorting order: left to their own turn.
     const std::vector<const SceneObject*>* ownTurns = nullptr;
+    RenderDrawList* list = nullptr;
 };
 
-void RenderObject(RenderPass& pass, const SceneObject* object, const RenderBox& clip) {
+// Records a command unless it can touch no pixel: `reach` is the box it draws inside (the clip and the
+// frame cut it further).
+void RenderRecord(RenderPass& pass, RenderCommand command, RenderBox reach) {
+    reach = reach.Intersect(command.clip).Intersect(pass.screen);
+    if (reach.empty()) return;
+    if (command.kind == RenderCommand::Kind::Block && !command.filled && RenderAxisAligned(command.q)) {
+        command.kind = RenderCommand::Kind::Upright;
+        command.upright = RenderUprightBlock(command.q, command.color);
+    }
+    command.y0 = reach.y0;
+    command.y1 = reach.y1;
+    pass.list->commands.push_back(command);
+}
+
+// Draws one recorded command inside `band` (rows of the frame).
+void RenderCommandIn(Picture& target, const RenderDrawList& list, const RenderCommand& c, const RenderBox& band) {
+    const RenderBox clip = c.clip.Intersect(band);
+    if (clip.empty()) return;
+    switch (c.kind) {
+        case RenderCommand::Kind::Upright:
+            RenderUpright(target, c.upright, clip);
+            break;
+        case RenderCommand::Kind::Block:
+            RenderBlock(target, c.q, clip, c.color, c.filled);
+            break;
+        case RenderCommand::Kind::NameTile:
+            RenderNameTile(target, c.q, clip, *c.name, c.color, c.filled);
+            break;
+        case RenderCommand::Kind::Image:
+            RenderImagePixels(target, static_cast<const Image&>(*c.graphic), c.color, *c.rt, c.q, clip);
+            break;
+        case RenderCommand::Kind::RawImage:
+            RenderRawImagePixels(target, static_cast<const RawImage&>(*c.graphic), c.color, c.q, clip);
+            break;
+        case RenderCommand::Kind::Text:
+            RenderPlacedGlyphs(target, list.glyphs.data() + c.glyphs, list.glyphs.data() + c.glyphsEnd, clip);
+            break;
+        case RenderCommand::Kind::Art:
+            RenderArtAt(target, c.q, clip, list.art[c.art]);
+            break;
+    }
+}
+
+// What the walk needs of an object's UI components: the first graphic, mask and rect mask (as the
+// lookups of a component find them) and the product of its enabled canvas groups' alpha.
+struct RenderParts {
+    const UIBehaviour::Roles* graphic = nullptr;
+    const Mask* mask = nullptr;
+    const RectMask2D* rectMask = nullptr;
+    float groupsAlpha = 1.0f;
+    bool ignoreParentGroups = false;
+};
+
+RenderParts RenderPartsOf(const RectTransform& rt) {
+    RenderParts parts;
+    for (const UIBehaviour* u : rt.uiComponents()) {
+        if (u->isBeingDestroyed()) continue;
+        const UIBehaviour::Roles& roles = u->roles();
+        if (roles.graphic && !parts.graphic) parts.graphic = &roles;
+        if (roles.mask && !parts.mask) parts.mask = roles.mask;
+        if (roles.rectMask && !parts.rectMask) parts.rectMask = roles.rectMask;
+        if (const CanvasGroup* g = roles.canvasGroup; g && g->enabled()) {
+            parts.groupsAlpha *= g->alpha();
+            parts.ignoreParentGroups = parts.ignoreParentGroups || g->ignoreParentGroups();
+        }
+    }
+    return parts;
+}
+
+// Draws an object and its children, depth first. `groupsAlpha` is the canvas groups' alpha above the
+// object (CanvasGroup::EffectAt of its parent), carried down instead of looked up again for each object.
+// The walk starts at an enabled canvas, so every graphic in it has one.
+void RenderObject(RenderPass& pass, const SceneObject* object, const RenderBox& clip, float groupsAlpha) {
     if (!object->activeInHierarchy()) return;
     RenderBox childClip = clip;
     if (const RectTransform* rt = RectTransform::Of(object)) {
+        const RenderParts parts = RenderPartsOf(*rt);
+        groupsAlpha = parts.ignoreParentGroups ? parts.groupsAlpha : groupsAlpha * parts.groupsAlpha;
         RenderQuad q = RenderQuadOf(rt, pass.view);
-        const Mask* mask = object->GetComponent<Mask>();
+        const Mask* mask = parts.mask;
         bool masking = mask && mask->MaskEnabled();
-        auto* graphic = object->GetComponent<Graphic>();
-        if (graphic && graphic->isShown() && !(masking && !mask->showMaskGraphic())) {
-            auto* maskable = dynamic_cast<const MaskableGraphic*>(graphic);
-            RenderBox own = maskable && !maskable->maskable() ? pass.screen : clip;
-            if (auto* image = dynamic_cast<const Image*>(graphic))
-                RenderImage(pass.target, *image, *rt, q, own);
-            else if (auto* raw = dynamic_cast<const RawImage*>(graphic))
-                RenderRawImage(pass.target, *raw, q, own);
-            else if (auto* text = dynamic_cast<const Text*>(graphic))
-                RenderText(pass.target, *text, *rt, q, own);
-            else
-                RenderBlock(pass.target, q, own, graphic->shownColor(), nullptr);
+        const UIBehaviour::Roles* graphic = parts.graphic;
+        if (graphic && graphic->graphic->isActiveAndEnabled() && !(masking && !mask->showMaskGraphic())) {
+            const Color shown = graphic->graphic->shownColorWithGroups(groupsAlpha);
+            if (shown.a > 0) {
+                const MaskableGraphic* maskable = graphic->maskableGraphic;
+                RenderBox own = maskable && !maskable->maskable() ? pass.screen : clip;
+                RenderCommand c;
+                c.graphic = graphic->graphic;
+                c.rt = rt;
+                c.q = q;
+                c.clip = own;
+                c.color = shown;
+                RenderBox reach = RenderBoundsOf(q);
+                // what an image shows is found now, not in each band it is drawn in
+                auto imageKind = [](RenderLook look, RenderCommand::Kind pixels) {
+                    return look == RenderLook::Block      ? RenderCommand::Kind::Block
+                           : look == RenderLook::NameTile ? RenderCommand::Kind::NameTile
+                                                          : pixels;
+                };
+                if (const Image* image = graphic->image) {
+                    c.kind = imageKind(RenderLookOf(*image, c.name), RenderCommand::Kind::Image);
+                    if (c.kind != RenderCommand::Kind::Image && image->type() == Image::Type::Filled) c.filled = image;
+                } else if (graphic->rawImage) {
+                    c.kind = imageKind(RenderLookOf(*graphic->rawImage, c.name), RenderCommand::Kind::RawImage);
+                } else if (graphic->text) {
+                    // laid out once; its glyphs may reach beyond its rectangle
+                    c.kind = RenderCommand::Kind::Text;
+                    auto& glyphs = pass.list->glyphs;
+                    c.glyphs = glyphs.size();
+                    RenderLayoutText(*graphic->text, shown, *rt, q, glyphs);
+                    c.glyphsEnd = glyphs.size();
+                    reach = {pass.screen.x0, 0, pass.screen.x1, 0};
+                    bool first = true;
+                    for (size_t k = c.glyphs; k < c.glyphsEnd; ++k) {
+                        auto [g0, g1] = RenderGlyphRows(glyphs[k]);
+                        const int r0 = static_cast<int>(std::clamp<int64_t>(g0, pass.screen.y0, pass.screen.y1));
+                        const int r1 = static_cast<int>(std::clamp<int64_t>(g1, pass.screen.y0, pass.screen.y1));
+                        reach.y0 = first ? r0 : std::min(reach.y0, r0);
+                        reach.y1 = first ? r1 : std::max(reach.y1, r1);
+                        first = false;
+                    }
+                } else {
+                    c.kind = RenderCommand::Kind::Block;
+                }
+                RenderRecord(pass, c, reach);
+            }
         } else if (!graphic) {
             // Skeletons and particles keep no pixels here: their rectangle shows where they play.
             // as faint as their canvas groups make them; nothing under a group at alpha 0
             if (RenderArt art = RenderArtOf(*object); art.any) {
-                art.tint.a *= CanvasGroup::EffectAt(object).alpha;
-                if (art.tint.a > 0.0f) RenderArtAt(pass.target, q, clip, art);
+                art.tint.a *= groupsAlpha;
+                if (art.tint.a > 0.0f) {
+                    RenderCommand c;
+                    c.kind = RenderCommand::Kind::Art;
+                    c.q = q;
+                    c.clip = clip;
+                    c.art = pass.list->art.size();
+                    pass.list->art.push_back(std::move(art));
+                    RenderRecord(pass, c, RenderBoundsOf(q));
+                }
             }
         }
         if (masking) childClip = childClip.Intersect(RenderBoundsOf(q));
-        if (const RectMask2D* rm = object->GetComponent<RectMask2D>(); rm && rm->IsActive()) {
+        if (const RectMask2D* rm = parts.rectMask; rm && rm->IsActive()) {
             RenderBox b = RenderBoundsOf(q);
             Rect r = rt->rect();
             float scale = r.width > 0 ? (b.x1 - b.x0) / r.width : 1.0f;
@@ -832,13 +1181,17 @@ void RenderObject(RenderPass& pass, const SceneObject* object, const RenderBox& 
             b.y1 -= static_cast<int>(std::lround(pad.w * scale));
             childClip = childClip.Intersect(b);
         }
+    } else {
+        groupsAlpha = CanvasGroup::EffectAt(object).alpha;
     }
     if (childClip.empty()) return;
     for (int i = 0; i < object->childCount(); ++i) {
         const SceneObject* child = object->child(i);
         if (!child) continue;
-        if (std::find(pass.ownTurns->begin(), pass.ownTurns->end(), child) != pass.ownTurns->end()) continue;
-        RenderObject(pass, child, childClip);
+        if (!pass.ownTurns->empty() &&
+            std::find(pass.ownTurns->begin(), pass.ownTurns->end(), child) != pass.ownTurns->end())
+            continue;
+        RenderObject(pass, child, childClip, groupsAlpha);
     }
 }
 
@@ -855,7 +1208,7 @@ void RenderGatherWorldArt(const SceneObject* object, std::vector<std::pair<const
 // Draws each world sprite, skeleton and particle system at its bounds (its sprite's size or a square of
 // one unit in its object's plane, with the object's scale and turn) through every camera, cameras of
 // lower depth first; bounds with a corner behind a camera are not drawn by it.
-void RenderWorldArt(Picture& target, const RenderBox& screen) {
+void RenderWorldArt(Picture& target, const RenderBox& screen, const std::function<void()>& beforeDrawing) {
     std::vector<Camera*> cameras = Camera::allCameras();
     if (cameras.empty()) return;
     std::stable_sort(cameras.begin(), cameras.end(),
@@ -868,6 +1221,7 @@ void RenderWorldArt(Picture& target, const RenderBox& screen) {
     for (int i = 0; i < SceneManager::sceneCount(); ++i) gather(SceneManager::GetSceneAt(i));
     gather(SceneManager::dontDestroyOnLoadScene());
     if (art.empty()) return;
+    beforeDrawing();
     static constexpr std::array<Vector2, 4> kCorners{Vector2{0.0f, 0.0f}, Vector2{0.0f, 1.0f}, Vector2{1.0f, 1.0f},
                                                      Vector2{1.0f, 0.0f}};
     for (const Camera* camera : cameras) {
@@ -921,7 +1275,7 @@ void RenderSegment(Picture& target, const RenderBox& clip, Vector2 a, Vector2 b,
 
 // Draws each world line through every camera, as a polyline of its points; a line with a point behind
 // a camera is not drawn by it.
-void RenderWorldLines(Picture& target, const RenderBox& screen) {
+void RenderWorldLines(Picture& target, const RenderBox& screen, const std::function<void()>& beforeDrawing) {
     std::vector<const LineRenderer*> lines;
     auto gather = [&lines](const Scene* scene) {
         if (!scene) return;
@@ -930,6 +1284,7 @@ void RenderWorldLines(Picture& target, const RenderBox& screen) {
     for (int i = 0; i < SceneManager::sceneCount(); ++i) gather(SceneManager::GetSceneAt(i));
     gather(SceneManager::dontDestroyOnLoadScene());
     if (lines.empty()) return;
+    beforeDrawing();
     for (const Camera* camera : Camera::allCameras()) {
         Rect view = camera->pixelRect();
         RenderBox clip = screen.Intersect({static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
@@ -962,15 +1317,24 @@ void CanvasRenderer::DrawFrame(Picture& target) {
         return;
     }
     if (target.width() != w || target.height() != h) target.Reinitialize(w, h);
-    target.Fill(kBackground);
     CanvasRendererState& state = CanvasRendererCurrent();
     ++state.frames;
     canvasRendererWritten = 0;
+    // the glyphs laid out while the canvases are walked are drawn after the walk
+    GlyphRaster::Hold glyphHold;
+    // The background is laid over the whole frame before the world draws; when nothing of the world
+    // does, each band of the canvases lays its own rows just before drawing over them.
+    bool filled = false;
+    auto fillAll = [&] {
+        if (!filled) target.Fill(kBackground);
+        filled = true;
+    };
     // The world first: the canvases show over it.
-    RenderWorldArt(target, {0, 0, w, h});
-    RenderWorldLines(target, {0, 0, w, h});
+    RenderWorldArt(target, {0, 0, w, h}, fillAll);
+    RenderWorldLines(target, {0, 0, w, h}, fillAll);
     detail::UIState* ui = detail::UIState::Existing();
     if (!ui) {
+        fillAll();
         state.pixelsWritten = canvasRendererWritten;
         return;
     }
@@ -990,11 +1354,30 @@ void CanvasRenderer::DrawFrame(Picture& target) {
             return a->effectiveSortingOrder() < b->effectiveSortingOrder();
         return a->enableOrder() < b->enableOrder();
     });
+    RenderDrawList& list = RenderDrawListCurrent();
+    list.Clear();
     for (const Canvas* canvas : turns) {
-        RenderPass pass{target, {}, {0, 0, w, h}, &ownTurns};
+        RenderPass pass{target, {}, {0, 0, w, h}, &ownTurns, &list};
         const Canvas* root = canvas->rootCanvas() ? canvas->rootCanvas() : canvas;
         if (root->renderMode() != RenderMode::ScreenSpaceOverlay) pass.view.camera = root->worldCamera();
-        RenderObject(pass, canvas->sceneObject(), pass.screen);
+        const SceneObject* top = canvas->sceneObject();
+        RenderObject(pass, top, pass.screen, top->parent() ? CanvasGroup::EffectAt(top->parent()).alpha : 1.0f);
+    }
+    // Drawn a band of rows at a time, each band's commands in the order recorded: every pixel sees the
+    // same draws in the same order as a walk that drew at once, while the band's rows stay in the
+    // processor's cache through all the draws over them.
+    const int bandCount = (h + kRenderBandRows - 1) / kRenderBandRows;
+    if (static_cast<int>(list.bands.size()) < bandCount) list.bands.resize(static_cast<size_t>(bandCount));
+    for (int b = 0; b < bandCount; ++b) list.bands[static_cast<size_t>(b)].clear();
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        const RenderCommand& c = list.commands[i];
+        for (int b = c.y0 / kRenderBandRows; b < bandCount && b * kRenderBandRows < c.y1; ++b)
+            list.bands[static_cast<size_t>(b)].push_back(static_cast<uint32_t>(i));
+    }
+    for (int b = 0; b < bandCount; ++b) {
+        const RenderBox band{0, b * kRenderBandRows, w, std::min(h, (b + 1) * kRenderBandRows)};
+        if (!filled) target.FillRows(band.y0, band.y1, kBackground);
+        for (uint32_t i : list.bands[static_cast<size_t>(b)]) RenderCommandIn(target, list, list.commands[i], band);
     }
     state.pixelsWritten = canvasRendererWritten;
 }
@@ -1038,7 +1421,8 @@ bool CanvasRenderer::InkedBoxOf(const Text& text, PixelBox& ink) {
     if (!rt || w <= 0 || h <= 0) return false;
     Picture scratch("Ink", w, h);
     scratch.Fill({0, 0, 0, 0});
-    RenderText(scratch, text, *rt, RenderQuadOf(rt, CanvasRendererViewOf(text.sceneObject())), {0, 0, w, h});
+    RenderText(scratch, text, text.shownColor(), *rt, RenderQuadOf(rt, CanvasRendererViewOf(text.sceneObject())),
+               {0, 0, w, h});
     ink = {w, h, 0, 0};
     const Color32* p = scratch.data();
     for (int y = 0; y < h; ++y)

@@ -74,7 +74,7 @@ TEST_F(CanvasRendererTest, BlocksDrawInSiblingOrderWithGroupAlphaAndLeaveInactiv
     MakeImage(root(), "Red", {-50, 0}, {80, 80})->setColor(Color::red());      // x 10..90
     MakeImage(root(), "Green", {-20, 0}, {80, 80})->setColor(Color::green());  // x 40..120, over red
     MakeImage(root(), "Off", {60, 0}, {20, 20})->sceneObject()->SetActive(false);
-    auto* faded = MakeImage(root(), "Faded", {70, 30}, {20, 20});               // x 160..180, y 70..90
+    auto* faded = MakeImage(root(), "Faded", {70, 30}, {20, 20});  // x 160..180, y 70..90
     faded->sceneObject()->AddComponent<platform::CanvasGroup>()->setAlpha(0.5f);
     auto* disabled = MakeImage(root(), "Disabled", {70, -30}, {20, 20});
     disabled->setEnabled(false);
@@ -94,8 +94,11 @@ TEST_F(CanvasRendererTest, BlocksDrawInSiblingOrderWithGroupAlphaAndLeaveInactiv
         {"later sibling on top", 60, 50, {0, 255, 0, 255}},
         {"outline of the block", 40, 50, {0, 128, 0, 255}},
         {"inactive object", 160, 50, kDrawBg},
-        {"group alpha", 170, 80, {half, static_cast<uint8_t>((255 + kDrawBg.g) / 2 + 0.5),
-                                  static_cast<uint8_t>((255 + kDrawBg.b) / 2 + 0.5), 255}},
+        {"group alpha",
+         170,
+         80,
+         {half, static_cast<uint8_t>((255 + kDrawBg.g) / 2 + 0.5), static_cast<uint8_t>((255 + kDrawBg.b) / 2 + 0.5),
+          255}},
         {"disabled graphic", 170, 20, kDrawBg},
     };
     for (const auto& c : cases) {
@@ -170,7 +173,7 @@ TEST_F(CanvasRendererTest, MasksClipWhatLiesUnderThem) {
         }
         MakeImage(holder, "Child", {0, 0}, {120, 20})->setColor(Color::red());  // x 40..160
         Picture& f = Draw();
-        EXPECT_EQ(f.GetPixel(50, 50), kDrawBg);   // outside the mask
+        EXPECT_EQ(f.GetPixel(50, 50), kDrawBg);  // outside the mask
         EXPECT_EQ(f.GetPixel(150, 50), kDrawBg);
         EXPECT_EQ(f.GetPixel(100, 50), (Color32{255, 0, 0, 255}));  // inside it
         Color32 maskArea = f.GetPixel(100, 65);
@@ -233,7 +236,7 @@ TEST_F(CanvasRendererTest, SpritesWithPixelsDrawThemSlicedAndFilled) {
     filled->setFillMethod(platform::Image::FillMethod::Radial360);
     filled->setFillOrigin(static_cast<int>(platform::Image::Origin360::Top));
     Draw();
-    EXPECT_EQ(f.GetPixel(190, 60) , (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(f.GetPixel(190, 60), (Color32{255, 255, 255, 255}));
     EXPECT_EQ(f.GetPixel(170, 60), kDrawBg);
     EXPECT_EQ(f.GetPixel(190, 40), kDrawBg);
 }
@@ -424,12 +427,12 @@ TEST_F(CanvasRendererTest, WorldSkeletonsAndParticlesShowAsTheirBoundsThroughThe
         o->transform()->setLocalScale({size, size, 1});
         return o;
     };
-    place("Sparks", {-50, 0, 0}, 20)->AddComponent<platform::ParticleSystem>();        // x 40..60
+    place("Sparks", {-50, 0, 0}, 20)->AddComponent<platform::ParticleSystem>();            // x 40..60
     place("Dragon", {40, 20, 0}, 20)->AddComponent<platform::spine::SkeletonAnimation>();  // x 130..150, y 60..80
-    place("Behind", {0, 0, -30}, 400)->AddComponent<platform::ParticleSystem>();       // behind the camera
+    place("Behind", {0, 0, -30}, 400)->AddComponent<platform::ParticleSystem>();           // behind the camera
     place("Off", {40, -30, 0}, 10)->AddComponent<platform::ParticleSystem>()->sceneObject()->SetActive(false);
-    place("Plain", {0, -30, 0}, 10);                                                    // nothing to show
-    MakeImage(root(), "Over", {-50, 0}, {6, 6})->setColor(Color::red());               // the canvas on top
+    place("Plain", {0, -30, 0}, 10);                                      // nothing to show
+    MakeImage(root(), "Over", {-50, 0}, {6, 6})->setColor(Color::red());  // the canvas on top
 
     Picture& f = Draw();
     struct Case {
@@ -437,8 +440,10 @@ TEST_F(CanvasRendererTest, WorldSkeletonsAndParticlesShowAsTheirBoundsThroughThe
         int x, y;
         bool world;  // shows a world object's block (neither the background nor the canvas's red)
     };
-    for (Case c : std::vector<Case>{{"particles", 45, 45, true}, {"skeleton", 140, 70, true},
-                                    {"outside both", 100, 50, false}, {"inactive", 140, 20, false},
+    for (Case c : std::vector<Case>{{"particles", 45, 45, true},
+                                    {"skeleton", 140, 70, true},
+                                    {"outside both", 100, 50, false},
+                                    {"inactive", 140, 20, false},
                                     {"no art", 100, 20, false}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(f.GetPixel(c.x, c.y) != kDrawBg, c.world);
@@ -481,3 +486,58 @@ TEST_F(CanvasRendererTest, BestFitShrinksAWordTooLongForItsLineRatherThanBreakIt
 }
 
 }  // namespace
+
+// Frames are drawn in bands of rows: what crosses from one band into the next draws whole there, in
+// the order of the hierarchy, and a text's glyphs reaching out of its rectangle draw in every band they
+// reach.
+TEST_F(CanvasRendererTest, WhatCrossesFromOneBandOfRowsIntoTheNextDrawsWholeAndInOrder) {
+    ASSERT_TRUE(platform::GlyphRaster::available());
+    MakeImage(root(), "Under", {0, 0}, {100, 80})->setColor(Color::red());  // x 50..150, y 10..90
+    auto* text = MakeText(root(), "Tall", "Hg", 40);                        // rect y 59..69, ink beyond it
+    text->rectTransform()->setSizeDelta({100, 10});
+    text->rectTransform()->setAnchoredPosition({0, 14});
+    text->setVerticalOverflow(platform::VerticalWrapMode::Overflow);
+    text->setAlignment(platform::TextAnchor::MiddleCenter);
+    text->setColor(Color::white());
+    MakeImage(root(), "Glass", {39, 15}, {8, 60})->setColor(Color(0.0f, 1.0f, 0.0f, 0.5f));  // x 135..143, y 35..95
+
+    Picture& f = Draw();
+    // the glass over the block: one colour above and below the rows where bands meet
+    EXPECT_EQ(f.GetPixel(139, 40), f.GetPixel(139, 80));
+    EXPECT_NEAR(f.GetPixel(139, 80).r, 128, 1);
+    EXPECT_NEAR(f.GetPixel(139, 80).g, 128, 1);
+    // the text's ink, white over the red block, on both sides of the rows where bands meet and beyond its
+    // rectangle
+    int inkUpper = 0, inkLower = 0, inkOutside = 0;
+    for (int y = 10; y < 90; ++y)
+        for (int x = 50; x < 130; ++x) {
+            const Color32 p = f.GetPixel(x, y);
+            if (p.g < 128) continue;
+            inkUpper += y >= 64;
+            inkLower += y < 64;
+            inkOutside += y < 59 || y >= 69;
+        }
+    EXPECT_GT(inkUpper, 0);
+    EXPECT_GT(inkLower, 0);
+    EXPECT_GT(inkOutside, 0);
+}
+
+TEST_F(CanvasRendererTest, GroupsMultiplyDownTheTreeUnlessOneIgnoresThoseAbove) {
+    auto* outer = MakeRect(root(), "Outer", {0, 0}, {200, 100});
+    outer->sceneObject()->AddComponent<platform::CanvasGroup>()->setAlpha(0.5f);
+    auto* inner = MakeRect(outer, "Inner", {0, 0}, {200, 100});
+    inner->sceneObject()->AddComponent<platform::CanvasGroup>()->setAlpha(0.5f);
+    MakeImage(inner, "Both", {-60, 0}, {20, 20})->setColor(Color::white());  // x 30..50
+    auto* own = MakeRect(outer, "Own", {0, 0}, {200, 100});
+    auto* group = own->sceneObject()->AddComponent<platform::CanvasGroup>();
+    group->setAlpha(0.5f);
+    group->setIgnoreParentGroups(true);
+    MakeImage(own, "Alone", {0, 0}, {20, 20})->setColor(Color::white());     // x 90..110
+    MakeImage(outer, "Outer", {60, 0}, {20, 20})->setColor(Color::white());  // x 150..170
+
+    Picture& f = Draw();
+    auto over = [](double alpha, uint8_t bg) { return 255 * alpha + bg * (1 - alpha); };
+    EXPECT_NEAR(f.GetPixel(40, 50).r, over(0.25, kDrawBg.r), 1);
+    EXPECT_NEAR(f.GetPixel(100, 50).r, over(0.5, kDrawBg.r), 1);
+    EXPECT_NEAR(f.GetPixel(160, 50).r, over(0.5, kDrawBg.r), 1);
+}

@@ -24,7 +24,8 @@ struct GlyphRasterState {
     FT_Library library = nullptr;
     FT_Face faces[2] = {nullptr, nullptr};
     int faceSize[2] = {0, 0};
-    std::unordered_map<uint64_t, GlyphBitmap> glyphs;
+    std::unordered_map<uint64_t, GlyphBitmap> glyphs;  // nodes: a glyph stays where it is as others come
+    int holds = 0;
 
     ~GlyphRasterState() {
         for (FT_Face f : faces)
@@ -63,7 +64,9 @@ GlyphRasterState& GlyphRasterShared() {
     return state;
 }
 
-int GlyphRasterClampSize(int pixelSize) { return std::clamp(pixelSize, 1, GlyphRaster::kMaxPixelSize); }
+int GlyphRasterClampSize(int pixelSize) {
+    return std::clamp(pixelSize, 1, GlyphRaster::kMaxPixelSize);
+}
 
 }  // namespace
 
@@ -75,7 +78,8 @@ const GlyphBitmap* GlyphRaster::Glyph(char32_t ch, int pixelSize, bool bold) {
     if (auto it = s.glyphs.find(key); it != s.glyphs.end()) return &it->second;
     FT_Face face = s.FaceAt(pixelSize, bold);
     if (!face) return nullptr;
-    if (s.glyphs.size() > 50000) s.glyphs.clear();  // bounded: many sizes of many characters
+    // bounded (many sizes of many characters), unless glyphs returned before are held
+    if (s.glyphs.size() > kCacheBound && s.holds == 0) s.glyphs.clear();
     GlyphBitmap out;
     FT_UInt index = FT_Get_Char_Index(face, ch);
     if (index == 0 && ch != U' ') index = FT_Get_Char_Index(face, U'?');
@@ -87,10 +91,11 @@ const GlyphBitmap* GlyphRaster::Glyph(char32_t ch, int pixelSize, bool bold) {
         out.top = slot->bitmap_top;
         out.advance = static_cast<int>((slot->advance.x + 32) >> 6);
         if (slot->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY && out.width > 0 && out.rows > 0) {
-            out.coverage.resize(static_cast<size_t>(out.width) * out.rows);
+            out.stride = (out.width + 3) / 4 * 4;
+            out.coverage.assign(static_cast<size_t>(out.stride) * out.rows, 0);
             for (int y = 0; y < out.rows; ++y)
                 std::copy_n(slot->bitmap.buffer + static_cast<ptrdiff_t>(y) * slot->bitmap.pitch, out.width,
-                            out.coverage.begin() + static_cast<ptrdiff_t>(y) * out.width);
+                            out.coverage.begin() + static_cast<ptrdiff_t>(y) * out.stride);
         } else {
             out.width = out.rows = 0;
         }
@@ -110,6 +115,24 @@ int GlyphRaster::Ascender(int pixelSize, bool bold) {
     std::lock_guard lock(s.mutex);
     FT_Face face = s.FaceAt(GlyphRasterClampSize(pixelSize), bold);
     return face ? static_cast<int>((face->size->metrics.ascender + 63) >> 6) : 0;
+}
+
+GlyphRaster::Hold::Hold() {
+    auto& s = GlyphRasterShared();
+    std::lock_guard lock(s.mutex);
+    ++s.holds;
+}
+
+GlyphRaster::Hold::~Hold() {
+    auto& s = GlyphRasterShared();
+    std::lock_guard lock(s.mutex);
+    --s.holds;
+}
+
+size_t GlyphRaster::cachedCount() {
+    auto& s = GlyphRasterShared();
+    std::lock_guard lock(s.mutex);
+    return s.glyphs.size();
 }
 
 bool GlyphRaster::available() {

@@ -8,6 +8,7 @@
 // logged.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,7 +19,10 @@ struct GlyphBitmap {
     int left = 0;     // from the pen to the bitmap's left column
     int top = 0;      // from the baseline up to the bitmap's top row
     int advance = 0;  // pen movement in whole pixels
-    std::vector<uint8_t> coverage;  // rows top first, `width` bytes each
+    // Rows top first, `stride` bytes apart: the width rounded up to a multiple of four, the bytes past
+    // the width zero (so that a row can be read four bytes at a time).
+    std::vector<uint8_t> coverage;
+    int stride = 0;
 };
 
 class GlyphRaster {
@@ -31,6 +35,21 @@ class GlyphRaster {
     static int Ascender(int pixelSize, bool bold);
     // Whether a face was found (the first call tries to load them).
     static bool available();
+
+    // The cache keeps at most about kCacheBound glyphs: past it, it is emptied before the next glyph is
+    // rendered, and the glyphs returned before are gone. While a Hold lives, every glyph returned stays:
+    // the cache may grow past its bound and is emptied only after the last hold ends. Drawing holds the
+    // glyphs it lays out until it has drawn them.
+    static constexpr size_t kCacheBound = 50000;
+    class Hold {
+      public:
+        Hold();
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+    };
+    // The glyphs kept now.
+    static size_t cachedCount();
 };
 
 }  // namespace platform

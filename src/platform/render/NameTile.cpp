@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/GlyphRaster.h"
@@ -54,6 +58,44 @@ NameTileInk NameTileMeasure(const std::vector<char32_t>& chars, int px) {
         pen += g->advance;
     }
     return ink;
+}
+
+// The size a label is drawn at in a box of `availW` by `availH` pixels and its ink there.
+struct NameTileFit {
+    bool fits = false;
+    int px = 0;
+    NameTileInk ink;
+};
+
+NameTileFit NameTileMeasureFit(const std::vector<char32_t>& chars, int availW, int availH) {
+    // measured once at a reference size, scaled, then brought down until the ink fits
+    constexpr int kReference = 32;
+    NameTileInk ref = NameTileMeasure(chars, kReference);
+    if (!ref.any) return {};
+    const float k = std::min(static_cast<float>(availW) / static_cast<float>(ref.right - ref.left),
+                             static_cast<float>(availH) / static_cast<float>(ref.top - ref.bottom));
+    int px = std::clamp(static_cast<int>(kReference * k) + 1, NameTile::kMinLabelPixels, GlyphRaster::kMaxPixelSize);
+    NameTileInk ink = NameTileMeasure(chars, px);
+    while (px > NameTile::kMinLabelPixels && (ink.right - ink.left > availW || ink.top - ink.bottom > availH))
+        ink = NameTileMeasure(chars, --px);
+    const bool fits = ink.any && ink.right - ink.left <= availW && ink.top - ink.bottom <= availH;
+    return {fits, px, ink};
+}
+
+// The fits found so far, by label and box: a tile keeps its label and size from frame to frame (and a
+// frame drawn in bands draws a tile's label once per band), so measuring again is wasted. Glyphs of a
+// size do not change, so a fit stays true; the memory is dropped whole when it grows large.
+NameTileFit NameTileFitOf(std::string_view label, const std::vector<char32_t>& chars, int availW, int availH) {
+    static std::mutex mutex;
+    static std::unordered_map<std::string, NameTileFit> fits;
+    std::lock_guard lock(mutex);
+    std::string key = std::to_string(availW) + "x" + std::to_string(availH) + ":";
+    key.append(label);
+    if (auto it = fits.find(key); it != fits.end()) return it->second;
+    if (fits.size() >= 4096) fits.clear();
+    NameTileFit fit = NameTileMeasureFit(chars, availW, availH);
+    fits.emplace(std::move(key), fit);
+    return fit;
 }
 
 }  // namespace
@@ -114,17 +156,10 @@ void NameTile::DrawLabel(Picture& target, std::string_view label, const NameTile
     const int availW = w - 2 * margin, availH = h - 2 * margin;
     if (availW < kMinLabelPixels || availH < kMinLabelPixels) return;
     const std::vector<char32_t> chars = NameTileChars(label);
-    // measured once at a reference size, scaled, then brought down until the ink fits
-    constexpr int kReference = 32;
-    NameTileInk ref = NameTileMeasure(chars, kReference);
-    if (!ref.any) return;
-    const float k = std::min(static_cast<float>(availW) / static_cast<float>(ref.right - ref.left),
-                             static_cast<float>(availH) / static_cast<float>(ref.top - ref.bottom));
-    int px = std::clamp(static_cast<int>(kReference * k) + 1, kMinLabelPixels, GlyphRaster::kMaxPixelSize);
-    NameTileInk ink = NameTileMeasure(chars, px);
-    while (px > kMinLabelPixels && (ink.right - ink.left > availW || ink.top - ink.bottom > availH))
-        ink = NameTileMeasure(chars, --px);
-    if (!ink.any || ink.right - ink.left > availW || ink.top - ink.bottom > availH) return;
+    const NameTileFit fit = NameTileFitOf(label, chars, availW, availH);
+    if (!fit.fits) return;
+    const int px = fit.px;
+    const NameTileInk& ink = fit.ink;
 
     const int x0 = std::max({clip.x0, box.x0, 0}), x1 = std::min({clip.x1, box.x1, target.width()});
     const int y0 = std::max({clip.y0, box.y0, 0}), y1 = std::min({clip.y1, box.y1, target.height()});
@@ -143,7 +178,7 @@ void NameTile::DrawLabel(Picture& target, std::string_view label, const NameTile
             Color32* row = pixels + static_cast<ptrdiff_t>(y) * target.width();
             for (int gx = 0; gx < g->width; ++gx) {
                 const int x = pen + g->left + gx;
-                const uint8_t cover = g->coverage[static_cast<size_t>(gy) * g->width + gx];
+                const uint8_t cover = g->coverage[static_cast<size_t>(gy) * g->stride + gx];
                 if (x < x0 || x >= x1 || cover == 0) continue;
                 const float a = color.a * (cover / 255.0f), keep = 1.0f - a;
                 Color32& d = row[x];

@@ -218,6 +218,14 @@ void Picture::Fill(Color32 color) {
     std::fill(pixels_.begin(), pixels_.end(), color);
 }
 
+void Picture::FillRows(int y0, int y1, Color32 color) {
+    y0 = std::max(y0, 0);
+    y1 = std::min(y1, height());
+    if (y0 >= y1) return;
+    const auto w = static_cast<ptrdiff_t>(width());
+    std::fill(pixels_.begin() + y0 * w, pixels_.begin() + y1 * w, color);
+}
+
 // ---- new pictures ----
 
 std::shared_ptr<Picture> Picture::Copy() const {

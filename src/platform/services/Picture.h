@@ -55,6 +55,8 @@ class Picture : public Texture {
     // The pixels for writing in place (row by row from the bottom row), as drawing fills them.
     Color32* data() { return pixels_.data(); }
     void Fill(Color32 color);
+    // Only the rows [y0, y1) (brought inside the picture).
+    void FillRows(int y0, int y1, Color32 color);
 
     // ---- new pictures ----
     std::shared_ptr<Picture> Copy() const;

@@ -52,8 +52,11 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
 }
 
 Color Graphic::shownColor() const {
-    float groups = CanvasGroup::EffectAt(sceneObject()).alpha;
-    return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a * fadeAlpha_ * groups};
+    return shownColorWithGroups(CanvasGroup::EffectAt(sceneObject()).alpha);
+}
+
+Color Graphic::shownColorWithGroups(float groupsAlpha) const {
+    return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a * fadeAlpha_ * groupsAlpha};
 }
 
 bool Graphic::isShown() const {

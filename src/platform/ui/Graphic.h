@@ -46,6 +46,9 @@ class Graphic : public UIBehaviour {
     float crossFadeAlpha() const { return fadeAlpha_; }
     // The colour on screen: colour × tint, alpha × fade alpha × the canvas groups' alpha.
     Color shownColor() const;
+    // The same with the canvas groups' alpha given (a walk down the hierarchy that multiplies it as it
+    // goes need not look up the groups of every graphic again).
+    Color shownColorWithGroups(float groupsAlpha) const;
     // Enabled on an active object inside an enabled canvas, with a shown alpha above 0.
     bool isShown() const;
 

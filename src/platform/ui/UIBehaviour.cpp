@@ -3,7 +3,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LayoutInterfaces.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/Text.h"
 
 namespace platform {
 
@@ -29,6 +32,12 @@ const UIBehaviour::Roles& UIBehaviour::roles() const {
     roles_.graphic = dynamic_cast<Graphic*>(self);
     roles_.canvas = dynamic_cast<Canvas*>(self);
     roles_.canvasGroup = dynamic_cast<CanvasGroup*>(self);
+    roles_.maskableGraphic = dynamic_cast<MaskableGraphic*>(self);
+    roles_.image = dynamic_cast<Image*>(self);
+    roles_.rawImage = dynamic_cast<RawImage*>(self);
+    roles_.text = dynamic_cast<Text*>(self);
+    roles_.mask = dynamic_cast<Mask*>(self);
+    roles_.rectMask = dynamic_cast<RectMask2D*>(self);
     rolesKnown_ = true;
     return roles_;
 }

@@ -1,9 +1,9 @@
 // UIBehaviour: the base of the UI's components. Adding one to an object gives the object a rect
 // transform when it has a plain one, as every UI element stands on a rectangle.
 //
-// The parts a UI component plays (a layout element, a layout controller, a raycast filter, a graphic, a
-// canvas, a canvas group) are found once per component (roles()); layout, raycasts and canvas groups
-// look for them among the UI components of an object only, so a plain component that implements, say,
+// The parts a UI component plays (a layout element, a layout controller, a raycast filter, a graphic and
+// its kind, a canvas, a canvas group, a mask) are found once per component (roles()); layout, raycasts and canvas
+// groups look for them among the UI components of an object only, so a plain component that implements, say,
 // ILayoutElement takes no part.
 #pragma once
 
@@ -15,6 +15,12 @@ namespace platform {
 class Canvas;
 class CanvasGroup;
 class Graphic;
+class Image;
+class MaskableGraphic;
+class Mask;
+class RawImage;
+class RectMask2D;
+class Text;
 class ICanvasRaycastFilter;
 class ILayoutController;
 class ILayoutElement;
@@ -38,6 +44,13 @@ class UIBehaviour : public Component {
         Graphic* graphic = nullptr;
         Canvas* canvas = nullptr;
         CanvasGroup* canvasGroup = nullptr;
+        // what drawing asks of a component, found once rather than on every frame
+        MaskableGraphic* maskableGraphic = nullptr;
+        Image* image = nullptr;
+        RawImage* rawImage = nullptr;
+        Text* text = nullptr;
+        Mask* mask = nullptr;
+        RectMask2D* rectMask = nullptr;
     };
     const Roles& roles() const;
 

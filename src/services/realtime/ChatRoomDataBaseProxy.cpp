@@ -1,6 +1,7 @@
 #include "services/realtime/ChatRoomDataBaseProxy.h"
 
 #include "platform/core/SceneManager.h"
+#include "platform/core/SceneObject.h"
 
 void ChatRoomDataBaseProxy::Awake() {
     MonoSingleton<ChatRoomDataBaseProxy>::Awake();
@@ -20,4 +21,11 @@ void ChatRoomDataBaseProxy::OnDestroy() {
 void ChatRoomDataBaseProxy::StateLoading() {
     _newMessages.clear();
     _isLoading = true;
+}
+
+void ChatRoomDataBaseProxy::DestroyInstanceObject() {
+    if (!IsExist()) return;
+    ChatRoomDataBaseProxy* chat = Instance();
+    chat->DropChatRoomTopic();
+    platform::Object::Destroy(chat->sceneObject());
 }

@@ -34,6 +34,8 @@ class ChatRoomDataBaseProxy : public MonoSingleton<ChatRoomDataBaseProxy> {
 
     // Stops listening to the channel's topic (a new channel, the log-out).
     void DropChatRoomTopic();
+    // Releases the listener: its topic is dropped and its object destroyed (a restart, the log-out).
+    static void DestroyInstanceObject();
 
   protected:
     void Awake() override;

@@ -300,3 +300,8 @@ void BannerBonusDownloadCtrl::Initialize() {
     openStatus.clear();
     _systamProxy->ProxyInit(data, status);
 }
+
+void BannerBonusDownloadCtrl::Initialize(const std::string& eventString) {
+    if (!openData) openStatus = eventString;
+    Initialize();
+}

@@ -203,4 +203,6 @@ class BannerBonusDownloadCtrl : public SystemDownloadCtrl {
 
   protected:
     void Initialize() override;
+    // Opened by the pop-up chain with a tab ("1"): the board on that tab.
+    void Initialize(const std::string& eventString) override;
 };

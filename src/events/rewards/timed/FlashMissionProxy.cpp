@@ -16,7 +16,8 @@ namespace S = SafeJsonRead;
 
 void FlashMissionProxy::EndFlashStep() {
     if (LobbyPanelOrderManager::IsExist())
-        LobbyPanelOrderManager::Instance()->EndLobbyPanelOrderStatusData(LobbyPanelOrderManager::FlashMissionKey);
+        LobbyPanelOrderManager::Instance()->EndLobbyPanelOrderStatusData(
+            LobbyPanelOrderManager::Instance()->_FlashMissionKey);
 }
 
 void FlashMissionProxy::GetFlashEntrance() {
@@ -26,7 +27,7 @@ void FlashMissionProxy::GetFlashEntrance() {
         return;
     }
     platform::Ref<FlashMissionProxy> self = this;
-    _rpcRequester->Request(
+    const bool sent = _rpcRequester->Request(
         kEntrancePath, "GET", Json(), Json::object(),
         [self](const Json& answer) {
             if (self) self->SetEntrance(answer);
@@ -34,6 +35,8 @@ void FlashMissionProxy::GetFlashEntrance() {
         [self](const ErrorInfo&) {
             if (self) self->isGetFlashEntranceBack = true;
         });
+    // dropped by a busy requester: nothing will come back, and the pop-up chain must not wait for it
+    if (!sent && !_rpcRequester->IsCarryingRequest()) isGetFlashEntranceBack = true;
 }
 
 void FlashMissionProxy::SetEntrance(const Json& answer) {

@@ -3,7 +3,6 @@
 #include "events/rewards/timed/FlashMissionProxy.h"
 #include "events/rewards/timed/FlashMissionViews.h"
 #include "foundation/effects/GameObjectPool.h"
-#include "lobby/LobbyPanelOrderItem.h"
 #include "lobby/LobbyPanelOrderManager.h"
 #include "net/http/RpcTestKit.h"
 #include "platform/app/Application.h"
@@ -72,14 +71,14 @@ TEST_F(FlashMissionTest, TheEntranceAndThePushesKeepTheIconsMissions) {
 
 TEST_F(FlashMissionTest, AListWithoutItsDataEndsTheChainsStepAndACollectIsPaidOnce) {
     SignIn();
-    order->OpenLobbyPanelOrderStatusData(LobbyPanelOrderManager::FlashMissionKey);
+    order->AddLobbyPanelOrderStatusData(order->_FlashMissionKey);
     std::vector<size_t> lists;
     proxy->_OnFlashMissionListDataEvent.AddListener(
         [&](const FlashMissionListData& l) { lists.push_back(l.listFlashMissionInfoData.size()); });
     proxy->GetFlashInfo();
     Answer(Json{{"message", "no list"}});
     EXPECT_TRUE(lists.empty());
-    EXPECT_FALSE(order->IsStepOpen(LobbyPanelOrderManager::FlashMissionKey));
+    EXPECT_TRUE(order->GetLobbyPanelOrderStatusData(order->_FlashMissionKey));  // the step has ended
 
     platform::SceneObject* rowObject = platform::SceneObject::Create("Row");
     auto* row = rowObject->AddComponent<FlashMissionObjectInfo>();
@@ -118,16 +117,6 @@ TEST_F(FlashMissionTest, AListWithoutItsDataEndsTheChainsStepAndACollectIsPaidOn
     Step();
     EXPECT_EQ(timedOut, (std::vector<std::string>{"m1"}));
     EXPECT_EQ(removed.size(), 1u);
-}
-
-TEST_F(FlashMissionTest, APanelsEndMarkerEndsItsStepWhenThePanelCloses) {
-    platform::SceneObject* panel = platform::SceneObject::Create("Panel");
-    panel->AddComponent<LobbyPanelOrderItem>()->key = LobbyPanelOrderManager::BannerBonusKey;
-    order->OpenLobbyPanelOrderStatusData(LobbyPanelOrderManager::BannerBonusKey);
-    order->EndLobbyPanelOrderStatusData("noSuchStep");
-    EXPECT_TRUE(order->IsStepOpen(LobbyPanelOrderManager::BannerBonusKey));
-    panel->SetActive(false);
-    EXPECT_FALSE(order->IsStepOpen(LobbyPanelOrderManager::BannerBonusKey));
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#include "lobby/FeatureIntermediaries.h"
+
+#include "lobby/MeLightProxy.h"
+#include "lobby/RoomCheckProxy.h"
+#include "social/chat/ChatRoomProxy.h"
+#include "store/SimpleStoreDownloadProxy.h"
+
+void IntermediaryAssemble::SendGiftAskInChat(const std::string& chatRoomMsg) {
+    if (ChatRoomProxy::IsExist()) ChatRoomProxy::Instance()->SendGiftAskInChat(chatRoomMsg);
+}
+
+void IntermediaryAssemble::OpenSimpleStore(const std::string& type) {
+    if (SimpleStoreDownloadProxy::IsExist()) SimpleStoreDownloadProxy::Instance()->OpenSimpleStore(type);
+}
+
+void IntermediaryAssemble::CloseMeLightProxyLight(const std::string& tag) {
+    if (MeLightProxy::IsExist()) MeLightProxy::Instance()->closeLight(tag);
+}
+
+void IntermediaryAssemble::RoomCheckSpecifyMachine(const std::string& info) {
+    if (RoomCheckProxy::IsExist()) RoomCheckProxy::Instance()->SpecifyMachine(info);
+}
+
+void IntermediaryAssemble::RoomCheckSpecifyFishMachine(const std::string& info) {
+    if (RoomCheckProxy::IsExist()) RoomCheckProxy::Instance()->SpecifyFishMachine(info);
+}
+
+void MeLightIntermediary::CloseLight(const std::string& key) {
+    if (MeLightProxy::IsExist()) MeLightProxy::Instance()->closeLight(key);
+}

@@ -1,0 +1,156 @@
+// The rookie tutorial: the step code of each stage by place, which steps count as done and open, the
+// progress report's answer (stage, flags, prompts, analytics), the mask that a due step opens and its tap,
+// and the list's scroll to the highlighted entry.
+#include "lobby/NewbieManager.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/state/PlayerProxy.h"
+#include "net/http/RpcTestKit.h"
+#include "platform/core/SceneObject.h"
+
+namespace {
+
+using platform::Json;
+using platform::SceneObject;
+
+class NewbieManagerTest : public rpc_test::RpcFixture {
+  protected:
+    void SetUp() override {
+        RpcFixture::SetUp();
+        SignIn();
+        SceneObject* object = SceneObject::Create("NewbieManager");
+        manager = object->AddComponent<NewbieManager>();
+        manager->_RpcRequester = rpc_;
+        manager->_stepParameter = std::make_shared<NewbieStepParameter>(NewbieStepParameter::FromJson(Json{
+            {"NewbieStep",
+             Json::array({{{"StepIndex", "2-1"}, {"NewbieAreaDataList", Json::array({{{"TextLanguageKey", "t21"}}})}},
+                          {{"StepIndex", ""}},
+                          {{"StepIndex", "3-1-1"}}})}}));
+        manager->_mainRoot = platform::Ref<SceneObject>(SceneObject::Create("Mask"));
+        manager->_mainTextRoot = platform::Ref<SceneObject>(SceneObject::Create("Text"));
+        manager->_OnMaskOpen.AddListener([this] { log.push_back("mask"); });
+        manager->_OnMaskClose.AddListener([this] { log.push_back("close"); });
+        manager->_OnFinishNewbie.AddListener([this] { log.push_back("finish"); });
+        manager->_OnGAEvent.AddListener([this](const std::string& e) { log.push_back(e); });
+    }
+    static void Stage(int32_t stage) { PlayerProxy::Instance()->RookieStep(stage); }
+    NewbieManager* manager = nullptr;
+    std::vector<std::string> log;
+};
+
+TEST_F(NewbieManagerTest, TheStepCodeFollowsTheStageAndThePlace) {
+    struct Case {
+        int32_t stage;
+        const char* lobby;
+        const char* elsewhere;
+    };
+    for (Case c : {Case{1, "2-1", "2-3"}, Case{2, "2-1", "2-3"}, Case{3, "3-1-1", "3-1-1"}, Case{4, "3-2-1", "3-2-1"},
+                   Case{5, "3-3-1", "3-3-2"}, Case{6, "4-1", "3-3-3"}, Case{7, "4-1", ""}, Case{100, "", ""}}) {
+        SCOPED_TRACE(c.stage);
+        EXPECT_EQ(NewbieManager::CurrentStepOf(c.stage, true), c.lobby);
+        EXPECT_EQ(NewbieManager::CurrentStepOf(c.stage, false), c.elsewhere);
+    }
+    Stage(6);
+    EXPECT_EQ(manager->CheckCurrentStep(), "4-1");              // the test scene is the lobby
+    EXPECT_EQ(manager->_stepParameter->NewbieStep.size(), 2u);  // a step without a code is left out
+}
+
+TEST_F(NewbieManagerTest, OnlyADueStepOpensAndTheTriggerStepsNever) {
+    Stage(1);
+    EXPECT_TRUE(manager->CheckNewbieTutorial("2-1"));  // stage 1 counts as 2
+    EXPECT_EQ(PlayerProxy::Instance()->RookieStep(), 2);
+    EXPECT_EQ(log, std::vector<std::string>{"mask"});
+    EXPECT_FALSE(manager->CheckNewbieTutorial("3-1-1"));  // not yet
+    Stage(3);
+    EXPECT_TRUE(manager->CheckNewbieStepFinish("2-1"));
+    EXPECT_FALSE(manager->CheckNewbieTutorial("2-1"));
+    EXPECT_FALSE(manager->CheckNewbieTutorial("5-2-1"));
+    EXPECT_FALSE(manager->CheckNewbieStepFinish("5-2-1"));
+    PlayerProxy::Instance()->RookiePoke(true);
+    EXPECT_TRUE(manager->CheckNewbieStepFinish("5-2-1"));
+    Stage(100);
+    EXPECT_TRUE(manager->CheckNewbieStepFinish("3-1-1"));
+}
+
+TEST_F(NewbieManagerTest, TheReportsAnswerSetsTheStageShowsTheRewardAndNamesTheAnalyticsEvent) {
+    auto prompt = [](const char* name, std::vector<double>& values) {
+        SceneObject* object = SceneObject::Create(name);
+        auto* p = object->AddComponent<NewbiePrompt>();
+        p->_OnValue.AddListener([&values](double v) { values.push_back(v); });
+        object->SetActive(false);
+        return platform::Ref<NewbiePrompt>(p);
+    };
+    std::vector<double> gold, tickets;
+    manager->_GoldPrompt = prompt("Gold", gold);
+    manager->_TicketPrompt = prompt("Ticket", tickets);
+    manager->UpdateRookieNormalSteps(5);
+    const Json body = rpc_test::JsonBody(http_.last());
+    EXPECT_EQ(body, (Json{{"type", "rookieCurrentStep"}, {"step", 5}, {"pass", "y"}}));
+    const int d = std::stoi(rpc_test::Query(http_.last().url, "d"));
+    http_.Answer(200, rpc_test::Envelope("200", d, NewbieManager::kUpdatePath,
+                                         {{"rookieCurrentStep", 5},
+                                          {"rookieTriggerJp", 1},
+                                          {"gold", 5000000000.0},
+                                          {"diamond", 0},
+                                          {"assetInfo", {{"gold", 7000000000.0}}}}));
+    Step();
+    EXPECT_EQ(PlayerProxy::Instance()->RookieStep(), 5);
+    EXPECT_TRUE(PlayerProxy::Instance()->RookieJP());
+    EXPECT_EQ(gold, std::vector<double>{5000000000.0});
+    EXPECT_TRUE(manager->_GoldPrompt->sceneObject()->activeSelf());
+    EXPECT_TRUE(tickets.empty());
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), 7000000000.0);
+    EXPECT_EQ(log, std::vector<std::string>{"treasuremap_collect"});
+
+    log.clear();
+    manager->UpdateNewbieStatus("rookieTriggerPoke");
+    EXPECT_EQ(rpc_test::JsonBody(http_.last()), (Json{{"type", "rookieTriggerPoke"}, {"pass", "y"}}));
+    manager->NewbieStatusBack(Json{{"rookieCurrentStep", 100}});
+    EXPECT_EQ(log, std::vector<std::string>{"finish"});  // the last stage has no analytics event
+}
+
+TEST_F(NewbieManagerTest, ADueStepsMaskOpensUnderTheRootsAndItsTapClosesIt) {
+    Stage(2);
+    SceneObject* target = SceneObject::Create("Tile");
+    SceneObject* hole = target->CreateChild("Unmask");
+    auto* element = hole->AddComponent<NewbieMaskElement>();
+    hole->SetActive(false);
+    SceneObject* bubble = target->CreateChild("UnmaskText");
+    auto* text = bubble->AddComponent<NewbieMaskTextElement>();
+    std::string shown;
+    text->_OnText.AddListener([&](const std::string& t) { shown = t; });
+    bubble->SetActive(false);
+    auto* control = target->AddComponent<NewbieMaskControl>();
+    control->_step = "2-1";
+    int clicks = 0;
+    control->_OnClick.AddListener([&] { ++clicks; });
+    Step();  // its start opens the due step
+    EXPECT_TRUE(hole->activeSelf());
+    EXPECT_EQ(hole->transform()->parent(), manager->_mainRoot->transform());
+    EXPECT_EQ(bubble->transform()->parent(), manager->_mainTextRoot->transform());
+    EXPECT_EQ(shown, "t21");
+    EXPECT_EQ(element->StepKey(), "2-1");
+    element->OnMouseDown();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(hole->activeSelf());
+    EXPECT_FALSE(bubble->activeSelf());
+    EXPECT_EQ(log, (std::vector<std::string>{"mask", "close"}));
+}
+
+TEST_F(NewbieManagerTest, TheListScrollsToTheHighlightedEntry) {
+    struct Case {
+        const char* type;
+        const char* gameId;
+        int32_t offset;
+    };
+    const std::vector<std::string> games = {"9001", "9002", "9003"};
+    const std::vector<std::string> shown = {"Daily", "BingoQuestEntry", "Store"};
+    for (Case c : {Case{"2-1", "9003", -250 * (2 + 3)}, Case{"2-1", "1234", -250 * (3 - 1)}, Case{"4-1", "", -250},
+                   Case{"4-3", "", 250}, Case{"3-1-1", "", 0}}) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.gameId);
+        EXPECT_EQ(NewbieMoveControl::OffsetOf(c.type, games, c.gameId, shown, 3, 250), c.offset);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// The premium membership: the reminder step chosen by the time left, and the badges the service switches
+// with each evaluation.
+#include "store/PremiumStatus.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/core/UTC.h"
+#include "foundation/state/PlayerProxy.h"
+#include "platform/core/SceneObject.h"
+#include "platform/testing/EngineFixture.h"
+#include "platform/time/WallClock.h"
+#include "store/PremiumProxy.h"
+
+namespace {
+
+class PremiumStatusTest : public platform::testing::EngineFixture {
+  protected:
+    void SetUp() override {
+        platform::WallClock::SetUnixTimeMilliseconds(int64_t{1767225600} * 1000);
+        LoadScene([this](platform::Scene&) {
+            platform::SceneObject::Create("PlayerProxy")->AddComponent<PlayerProxy>();
+            premium = platform::SceneObject::Create("PremiumProxy")->AddComponent<PremiumProxy>();
+            for (int64_t seconds : {86400, 3600}) {
+                premium->_expiredTimeEvents.emplace_back();
+                premium->_expiredTimeEvents.back().ExpiredTime = seconds;
+                premium->_expiredTimeEvents.back().OnLayout.AddListener(
+                    [this, seconds] { steps.push_back(std::to_string(seconds)); });
+            }
+            premium->_defaultExpiredTimeEvents.AddListener([this] { steps.push_back("default"); });
+            platform::SceneObject* badge = platform::SceneObject::Create("Badge");
+            auto* status = badge->AddComponent<PremiumStatus>();
+            status->_OnPremiumOn.AddListener([this] { badges.push_back("on"); });
+            status->_OnPremiumOff.AddListener([this] { badges.push_back("off"); });
+            status->_OnPremiumSecond.AddListener([this](int32_t s) { badges.push_back(std::to_string(s)); });
+            badge->SetActive(false);  // a hidden badge is told too
+        });
+        Step();
+    }
+    void TearDown() override {
+        platform::WallClock::UseSystemClock();
+        EngineFixture::TearDown();
+    }
+    void Expire(int64_t left) {
+        steps.clear();
+        badges.clear();
+        PlayerProxy::Instance()->PremiumExpire(left == 0 ? 0 : UTC::GetUtcTimeStamp() + left);
+    }
+    PremiumProxy* premium = nullptr;
+    std::vector<std::string> steps, badges;
+};
+
+TEST_F(PremiumStatusTest, TheReminderIsTheShortestStepTheTimeLeftFitsAndTheBadgesFollow) {
+    struct Case {
+        int64_t left;
+        std::string step;
+        std::vector<std::string> badges;
+        bool premium;
+    };
+    for (const Case& c : {Case{5000, "86400", {"on", "5000"}, true}, Case{3000, "3600", {"on", "3000"}, true},
+                          Case{90000, "default", {"on", "90000"}, true}, Case{1, "3600", {"on", "1"}, true},
+                          Case{0, "3600", {"off"}, false}}) {
+        SCOPED_TRACE(c.left);
+        Expire(c.left);
+        EXPECT_EQ(steps, std::vector<std::string>{c.step});
+        EXPECT_EQ(badges, c.badges);
+        EXPECT_EQ(PlayerProxy::Instance()->Premium(), c.premium);
+    }
+}
+
+TEST_F(PremiumStatusTest, TheOnDemandChecksReadTheFlagAndTheTimeLeft) {
+    auto* object = platform::SceneObject::Create("Checks");
+    auto* check = object->AddComponent<PremiumCheck>();
+    auto* expire = object->AddComponent<PremiumExpireCheck>();
+    std::vector<std::string> seen;
+    check->_OnIsPremium.AddListener([&] { seen.push_back("premium"); });
+    check->_OnNotPremium.AddListener([&] { seen.push_back("not"); });
+    expire->_OnPremiumExpireTime.AddListener([&](int32_t s) { seen.push_back(std::to_string(s)); });
+    expire->_OnNotPremium.AddListener([&] { seen.push_back("expired"); });
+    Expire(600);
+    check->PremiumStatusCheck();
+    expire->CheckPremiumExpire();
+    Expire(0);
+    check->PremiumStatusCheck();
+    expire->CheckPremiumExpire();
+    EXPECT_EQ(seen, (std::vector<std::string>{"premium", "600", "not", "expired"}));
+}
+
+}  // namespace
