@@ -1,9 +1,11 @@
 #include "scenes/LobbyWheelsScene.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "boot/GameStarter.h"
 #include "content/ShortCuter.h"
 #include "events/rewards/minigames/FreeSpinLittleMarry.h"
 #include "events/rewards/minigames/LittleMaryProxy.h"
@@ -34,6 +36,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/DailyBonusScene.h"
+#include "scenes/PlayerSceneBuilders.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "services/realtime/ActionAllDataBaseProxy.h"
@@ -150,6 +154,33 @@ class LobbyWheelsCountDown : public platform::Component {
     double _left = 0;
     bool _running = false;
 };
+
+// Runs its start at the scene's start, where the scene has no starter of the player's profile.
+class LobbyWheelsStarter : public platform::Component {
+  public:
+    std::function<void()> run;
+
+  protected:
+    void Start() override {
+        if (run) run();
+    }
+};
+
+// Runs `start` when the lobby starts: once the scene's starter has the player's profile (its _OnStart), or
+// at the scene's start where there is no starter. A start that `asks` the server waits for a player who
+// has logged in: without an account there is nothing to ask.
+void LobbyWheelsOnStart(SceneObject& owner, std::function<void()> start, bool asks) {
+    SceneObject* starterObject = SceneObject::Find(kGameStarter);
+    GameStarter* starter = starterObject ? starterObject->GetComponent<GameStarter>() : nullptr;
+    if (!starter) {
+        owner.AddComponent<LobbyWheelsStarter>()->run = std::move(start);
+        return;
+    }
+    starter->_OnStart.AddListener(&owner, [start, asks] {
+        if (asks && (!PlayerProxy::IsExist() || PlayerProxy::Instance()->Id().empty())) return;
+        start();
+    });
+}
 
 // ---- the pool's templates ----
 
@@ -352,25 +383,21 @@ void LobbyWheelsLuckyCoin(SceneObject& canvas, SceneObject& lobbyServices) {
             p->Prize(info.chipTotal);
             if (t) t->ClearTimeStamp();
         });
-    struct Starter : platform::Component {
-        Ref<LuckyCoinTimer> timer;
-        Ref<LobbyLuckyCoinManager> points;
-        void Start() override {
-            if (points) points->Initialize();
-            if (!timer) return;
-            timer->Initialize();
-            // the server's seconds to the next free chips (the profile's) rule over the stored count-down
-            if (PlayerProxy::IsExist())
-                timer->StartFrom(static_cast<float>(PlayerProxy::Instance()->_GamePlayInfo.GetChipSec));
-        }
-    };
     if (PlayerProxy::IsExist())
         PlayerProxy::Instance()->_OnChipSec.AddListener(timer, [t](int32_t left) {
             if (t) t->StartFrom(static_cast<float>(left));
         });
-    auto* starter = node->AddComponent<Starter>();
-    starter->timer = timer;
-    starter->points = points;
+    LobbyWheelsOnStart(
+        *node,
+        [t, p = Ref<LobbyLuckyCoinManager>(points)] {
+            if (p) p->Initialize();
+            if (!t) return;
+            t->Initialize();
+            // the server's seconds to the next free chips (the profile's) rule over the stored count-down
+            if (PlayerProxy::IsExist())
+                t->StartFrom(static_cast<float>(PlayerProxy::Instance()->_GamePlayInfo.GetChipSec));
+        },
+        false);
 }
 
 // ---- Zovavu Vozu ----
@@ -480,13 +507,12 @@ void LobbyWheelsLittleMary(SceneObject& canvas) {
         p->RemoveLittleMarySpinData();
         p->SendMarqueeSend();
     });
-    struct Replay : platform::Component {
-        Ref<LittleMaryProxy> proxy;
-        void Start() override {
-            if (proxy) proxy->CheckSpinResult();
-        }
-    };
-    proxy->sceneObject()->AddComponent<Replay>()->proxy = proxy;
+    LobbyWheelsOnStart(
+        *proxy->sceneObject(),
+        [p] {
+            if (p) p->CheckSpinResult();
+        },
+        false);
 }
 
 // ---- the lucky wheel's button ----
@@ -502,6 +528,14 @@ void LobbyWheelsLuckyWheel(SceneObject& canvas) {
 void LobbyWheelsMoneyBag(SceneObject& canvas, ActionAllDataBaseProxy* actions) {
     auto* proxy = LobbyWheelsService<MoneyBagProxy>("MoneyBagProxy");
     proxy->rpcRequester = proxy->sceneObject()->GetComponent<RpcRequester>();
+    // the room's event is asked when the lobby starts, with the player's room
+    proxy->NeedCallApi = false;
+    LobbyWheelsOnStart(
+        *proxy->sceneObject(),
+        [p = Ref<MoneyBagProxy>(proxy)] {
+            if (p) p->GetMoneyBagShowRequest();
+        },
+        true);
     platform::Button* icon = LobbyWheelsButton(canvas, "MoneyBagIcon", {0, kLobbyWheelsRowY}, "Money bag");
     auto* info = icon->sceneObject()->AddComponent<MoneyBagIconInfo>();
     platform::Text* count = LobbyWheelsText(*icon->sceneObject(), "CountDown", {0, -44}, {160, 26});
@@ -622,13 +656,12 @@ void LobbyWheelsFlashMissions(SceneObject& canvas, ActionAllDataBaseProxy* actio
     if (actions)
         actions->_OnFlashMissionRealTimeDataEvent.AddPersistentListener(
             entrance, &FlashMissionEntranceCtrl::ProcessRealTimeFlashMissionEvent);
-    struct Ask : platform::Component {
-        Ref<FlashMissionProxy> proxy;
-        void Start() override {
-            if (proxy) proxy->GetFlashEntrance();
-        }
-    };
-    proxy->sceneObject()->AddComponent<Ask>()->proxy = proxy;
+    LobbyWheelsOnStart(
+        *proxy->sceneObject(),
+        [p] {
+            if (p) p->GetFlashEntrance();
+        },
+        true);
 }
 
 // ---- the bulletin board ----
@@ -749,11 +782,10 @@ void LobbyWheelsHeartTime(SceneObject& canvas) {
 void BuildMachineHeartTime(SceneObject& canvas, platform::Vector2 at) {
     auto* heart = LobbyWheelsService<HeartTimeProxy>("HeartTimeProxy");
     heart->_RpcRequester = heart->sceneObject()->GetComponent<RpcRequester>();
-    // the rows of the machine's list come from a pool of the scene
+    // the rows of the machine's list: a template lent to the machine scene's pool
     SceneObject* rows = SceneObject::Create("HeartTimePool");
     AddPoolTemplate(rows->transform(), "HeartTimeGame", LobbyWheelsHeartTimeRow);
     rows->AddComponent<GameObjectSubPool>()->setSubPools({Ref<SceneObject>(rows)});
-    if (!GameObjectPool::IsExist()) SceneObject::Create("GameObjectPool")->AddComponent<GameObjectPool>();
 
     // the button: the machine's count-down while its own heart time runs, and the other machines' list
     platform::Button* open = LobbyWheelsButton(canvas, "HeartTimeInGame", at, "Heart time");
@@ -805,6 +837,14 @@ void BuildLobbyWheels(SceneObject& canvas, SceneObject& lobbyServices) {
     LobbyWheelsFlashMissions(canvas, actions);
     LobbyWheelsBulletinBoard(canvas);
     LobbyWheelsHeartTime(canvas);
+    // The row's buttons stand beside the daily bonus's, under the lobby's menus and panels built after
+    // it (the settings menu, the store) that cover the row while they are open.
+    platform::Transform* daily = canvas.transform()->Find(kDailyBonusButton);
+    if (!daily) return;
+    int at = daily->GetSiblingIndex();
+    for (const char* name : {"LuckyCoin", "LittleMaryButton", "LuckyWheelButton", "MoneyBagIcon",
+                             "FlashMissionEntrance", "BulletinBoardButton", "HeartTimeLobby"})
+        if (platform::Transform* button = canvas.transform()->Find(name)) button->SetSiblingIndex(++at);
 }
 
 }  // namespace scenes
