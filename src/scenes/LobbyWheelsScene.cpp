@@ -817,13 +817,12 @@ void BuildMachineHeartTime(SceneObject& canvas, platform::Vector2 at) {
     open->onClick().AddListener([h = Ref<HeartTimeProxy>(heart)] {
         if (h) h->ClickInitializeInGame();
     });
-    struct Ask : platform::Component {
-        Ref<HeartTimeProxy> proxy;
-        void Start() override {
-            if (proxy) proxy->RecvInitializeInGame();
-        }
-    };
-    heart->sceneObject()->AddComponent<Ask>()->proxy = heart;
+    LobbyWheelsOnStart(
+        *heart->sceneObject(),
+        [h = Ref<HeartTimeProxy>(heart)] {
+            if (h) h->RecvInitializeInGame();
+        },
+        true);
 }
 
 void BuildLobbyWheels(SceneObject& canvas, SceneObject& lobbyServices) {

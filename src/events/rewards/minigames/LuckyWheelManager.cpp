@@ -124,7 +124,8 @@ void LuckyWheelManager::SetPrizeDataSingleList(const Json& data, int32_t bet, bo
         const Json* cells = S::List(data, ring);
         if (!cells) return;
         for (const auto& c : *cells) {
-            if (!c.is_object()) continue;
+            // a cell must say where it stands on its ring
+            if (!c.is_object() || !c.contains("index") || !c["index"].is_number_integer()) continue;
             LuckyWheelPrizeData cell;
             cell.title = S::Text(c, "title");
             cell.index = RewardJson::Number<int32_t>(c, "index");

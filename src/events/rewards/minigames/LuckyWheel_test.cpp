@@ -50,7 +50,7 @@ class LuckyWheelTest : public platform::testing::EngineFixture {
         Step();
         // one tier of bet 100: outer cells 0..7 (3 on the board), inner 0..3, core 0..7
         manager->SetLuckyWheelAwardList(LuckyWheelTestJson(R"({"data": {"virtual": {
-            "100": {"1": [{"title": "1000", "index": 3}, {"title": "LUCKY", "index": 5}],
+            "100": {"1": [{"title": "1000", "index": 3}, {"title": "LUCKY", "index": 5}, {"title": "nowhere"}],
                     "2": [{"title": "5000", "index": 2, "onBoard": true}],
                     "3": [{"title": "Car", "index": 7, "onBoard": true, "isSN": true, "level": 1}]},
             "x100": {"1": [{"title": "9", "index": 0}]},
@@ -73,7 +73,7 @@ TEST_F(LuckyWheelTest, TiersAreReadByTheirDecimalKeysOnly) {
     EXPECT_EQ(manager->LuckyWheelPrizeDataAllList[0].bet, 100);
     EXPECT_EQ(manager->LuckyWheelPrizeDataAllList[1].bet, 200);
     const auto& outer = manager->LuckyWheelPrizeDataAllList[0]._dataList;
-    ASSERT_EQ(outer.size(), 2u);
+    ASSERT_EQ(outer.size(), 2u);  // the cell without an index is left out
     EXPECT_FALSE(outer[0].isLucky);
     EXPECT_TRUE(outer[1].isLucky);
     EXPECT_EQ(outer[0].level, 0);  // no "level": 0
