@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "classic_slot/titles/ClassicTitleScenes.h"
 #include "foundation/assets/SpriteParameter.h"
 #include "foundation/effects/EffectState.h"
 #include "scenes/DialogTemplates.h"
@@ -46,6 +47,7 @@ void RegisterAll() {
     RegisterVazoZezoZezoviScenes();
     titles::RegisterLampRingScenes();
     RegisterPrizeRowScenes();
+    classic_titles::RegisterClassicTitleScenes();
 }
 
 }  // namespace scenes
