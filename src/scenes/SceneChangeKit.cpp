@@ -35,6 +35,7 @@
 #include "scenes/LobbyServices.h"
 #include "scenes/LobbyStore.h"
 #include "scenes/LobbyTickers.h"
+#include "scenes/LobbyWheelsScene.h"
 #include "scenes/MachineHallScene.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RewardDisplayScene.h"
@@ -125,6 +126,7 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbyRedDots(*canvas, *BuildLobbyTickerServices(*services));
     BuildLobbySimpleStore(*canvas, *services);
     BindLobbyRewardPushes(*services);
+    BuildLobbyWheels(*canvas, *services);
     // on arrival: the chain's other steps, tutorials, halls, rookie steps, pack check, premium, redeem
     BuildLobbyArrival(*canvas);
     BuildLobbyScenesAttach();

@@ -6,6 +6,7 @@
 #include "scenes/DialogTemplates.h"
 #include "scenes/ExitRoomScene.h"
 #include "scenes/FishTableScene.h"
+#include "scenes/LobbyWheelsScene.h"
 #include "scenes/MachineHallScene.h"
 #include "scenes/NotificationTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -35,6 +36,7 @@ void RegisterAll() {
     RegisterExitRoomScene();
     RegisterNotificationTemplates();
     RegisterStartScenes();
+    RegisterLuckyWheelScene();
     RegisterSampleMainGameScene();
     RegisterMachineHallScenes();
     dragon_jackpot::RegisterRideruZezedovScenes();
