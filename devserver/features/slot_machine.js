@@ -313,16 +313,17 @@ function wanted(wins, want) {
   return true;
 }
 
-// One random draw of the stops, its window and its line wins.
-function drawSample(betPerLine) {
-  const { strips, rows, columns } = sampleMachine();
+// The reel record and the row-major window of the sample machine's reels stopped at `stops` on
+// `strips` (one strip of engine numbers per reel), each started at `starts` (default: its stop).
+function windowAt(strips, stops, starts = stops) {
+  const { rows, columns } = sampleMachine();
   const window = new Array(rows * columns);
   const reel = { start_pos: [], stop_pos: [], index: [], mode: [], reel_length: [], symbol_top: [], symbol_bot: [] };
   for (let c = 0; c < columns; c += 1) {
     const strip = strips[c];
     const length = strip.length;
-    const stop = Math.floor(Math.random() * length);
-    reel.start_pos.push(Math.floor(Math.random() * length));
+    const stop = stops[c];
+    reel.start_pos.push(starts[c]);
     reel.stop_pos.push(stop);
     reel.index.push(c);
     reel.mode.push(0);
@@ -331,6 +332,15 @@ function drawSample(betPerLine) {
     reel.symbol_bot.push(strip[(stop + rows + 1) % length]);
     for (let r = 0; r < rows; r += 1) window[r * columns + c] = strip[(stop + 1 + r) % length];
   }
+  return { reel, window };
+}
+
+// One random draw of the stops, its window and its line wins.
+function drawSample(betPerLine) {
+  const { strips } = sampleMachine();
+  const stops = strips.map((strip) => Math.floor(Math.random() * strip.length));
+  const starts = strips.map((strip) => Math.floor(Math.random() * strip.length));
+  const { reel, window } = windowAt(strips, stops, starts);
   return { reel, window, wins: lineWins(window, betPerLine) };
 }
 
@@ -670,3 +680,4 @@ registerMachine('9011');
 module.exports = { sampleMachine, playSample, registerPlayType, registerTitleGame, registerGame, registerMachine, gameEntryAnswer };
 // the line wins of a row-major window of the sample machine, for titles that draw their own windows
 module.exports.lineWins = lineWins;
+module.exports.windowAt = windowAt;

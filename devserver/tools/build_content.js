@@ -10,6 +10,9 @@
 // A downloadable bundle is <folder of the downloadable catalog>/<name>.bundle (a packaged catalog finds
 // that folder from its "remote"); a bundle with "packaged": true is assets/packaged/aa/bundles/<name>.bundle. A hash is the first 32 hexadecimal digits of the SHA-256 of
 // the file's bytes, the same as the client's Hash128::Of.
+//
+// The older bundle pipeline's folders, assets/static/<platform><version>/assetbundles/, hold bundles named
+// without an extension and their manifest bundle "assetbundles", whose manifest gets the hash of each.
 
 const crypto = require('crypto');
 const fs = require('fs');
@@ -31,6 +34,39 @@ function catalogsUnder(dir, out) {
     else if (/^catalog_[A-Za-z0-9]+\.json$/.test(entry.name)) out.push(file);
   }
   return out;
+}
+
+// The manifests of the older bundle pipeline: each lists its folder's bundles with their hashes.
+function manifests(check, problems) {
+  const staticRoot = path.join(root, 'static');
+  for (const entry of fs.readdirSync(staticRoot, { withFileTypes: true })) {
+    const folder = path.join(staticRoot, entry.name, 'assetbundles');
+    const file = path.join(folder, 'assetbundles');
+    if (!entry.isDirectory() || !fs.existsSync(file)) continue;
+    const relative = path.relative(root, file);
+    const doc = JSON.parse(fs.readFileSync(file, 'utf8'));
+    const asset = (doc.assets || []).find((a) => a.name === 'AssetBundleManifest' && a.kind === 'manifest');
+    if (!asset) {
+      problems.push(`${relative}: no asset "AssetBundleManifest"`);
+      continue;
+    }
+    for (const [name, bundle] of Object.entries(asset.bundles || {})) {
+      const bundleFile = path.join(folder, name);
+      if (!SAFE_NAME.test(name) || !fs.existsSync(bundleFile)) {
+        problems.push(`${relative}: no file for the bundle "${name}"`);
+        continue;
+      }
+      const hash = hashOf(fs.readFileSync(bundleFile));
+      if (bundle.hash !== hash) {
+        if (check) problems.push(`${relative}: the hash of "${name}" is out of date`);
+        bundle.hash = hash;
+      }
+    }
+    if (!check) {
+      fs.writeFileSync(file, `${JSON.stringify(doc, null, 2)}\n`);
+      console.log(`${relative}: ${Object.keys(asset.bundles || {}).length} bundles`);
+    }
+  }
 }
 
 function main() {
@@ -76,6 +112,7 @@ function main() {
     if (isRemote) fs.writeFileSync(hashFile, `${hashOf(Buffer.from(text))}\n`);
     console.log(`${relative}: ${Object.keys(catalog.bundles || {}).length} bundles`);
   }
+  manifests(check, problems);
   for (const p of problems) console.error(p);
   process.exit(problems.length ? 1 : 0);
 }

@@ -5,9 +5,7 @@
 #include "platform/app/Application.h"
 #include "platform/net/HttpRequest.h"
 
-namespace {
-
-std::string RestoreLineBreaks(std::string text) {
+std::string MultilanguageManager::RestoreLineBreaks(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
@@ -20,6 +18,8 @@ std::string RestoreLineBreaks(std::string text) {
     }
     return out;
 }
+
+namespace {
 
 MultilanguageManager* CurrentTextManager() {
     return MultilanguageManager::IsExist() ? MultilanguageManager::Instance() : nullptr;
@@ -66,7 +66,7 @@ std::string MultilanguageManager::GetMultiLanguageData(std::string_view key) {
 std::string MultilanguageManager::__(std::string_view key, bool _isAnalyticText, const std::vector<std::string>& args) {
     std::string text = Mgl::I18n::Instance().__(key);
     if (_isAnalyticText) text = FillPlaceholders(std::move(text), args);
-    return RestoreLineBreaks(std::move(text));
+    return RestoreLineBreaks(text);
 }
 
 std::string MultilanguageManager::FillPlaceholders(std::string text, const std::vector<std::string>& args) {

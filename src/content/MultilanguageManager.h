@@ -59,6 +59,8 @@ class MultilanguageManager : public MonoSingleton<MultilanguageManager> {
     static std::optional<std::vector<std::string>> GetMultiLanguageDatas(std::string_view key);
     static std::string GetSymbolName(std::string_view key);
 
+    // Every two-character backslash-n of the text turned into a line break.
+    static std::string RestoreLineBreaks(const std::string& text);
     // Fills the named placeholders of `text` (the analytic pass of __).
     static std::string FillPlaceholders(std::string text, const std::vector<std::string>& args);
 

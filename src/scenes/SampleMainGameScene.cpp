@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SampleFeatureScenes.h"
 #include "slot/core/DllSlotMachineBackend.h"
 #include "slot/core/EffectEnd.h"
 #include "slot/core/GameProxyStorage.h"
@@ -77,8 +78,11 @@ void BuildSampleMainGame(platform::Scene& scene) {
     SlotTitleSceneSetup setup;
     setup.sceneName = kSampleMainGame;
     setup.bundleName = kSampleMainGame;
+    JoinSampleReelListen(setup);
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
     ReserveDataProxy* reserve = BuildSampleSceneServices();
+    // the scatters' suspense, hints and sounds, and the free games they open
+    BuildSampleMainFeature(title, BuildSampleReelShow(title));
     // every answered spin is the main-game result kept for the next visit
     title.machine->_SlotModule_OnSpin.AddPersistentListener(
         reserve, [](ReserveDataProxy& r, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& s) {
@@ -152,6 +156,7 @@ void RegisterSampleMainGameScene() {
     EffectEnd::Register();
     platform::SceneRegistry::Register(std::string(kSampleMainGame), BuildSampleMainGame);
     platform::SceneRegistry::Register(std::string(kSampleLocalGame), BuildSampleLocalGame);
+    RegisterSampleFreeGameScene();
 }
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #include "scenes/SceneChangeKit.h"
 
 #include "boot/BootParameter.h"
+#include "boot/Bootstraper.h"
 #include "boot/LegacySystemProxy.h"
 #include "content/GameSceneManager.h"
 #include "content/LoadingScreens.h"
@@ -27,6 +28,7 @@
 #include "scenes/DialogTemplates.h"
 #include "scenes/FishTableScene.h"
 #include "scenes/LobbyArrivalScene.h"
+#include "scenes/LanguageScenes.h"
 #include "scenes/LobbyGameList.h"
 #include "scenes/LobbyServices.h"
 #include "scenes/LobbyStore.h"
@@ -68,6 +70,7 @@ void BuildBoot(platform::Scene& scene) {
     platform::SceneObject* driver = platform::SceneObject::Create(kBootDriver);
     BuildBootDriver(*driver, *canvas);
     BuildBootPackCheck(*driver);
+    BuildBootLanguageParts(*canvas, *driver->GetComponent<Bootstraper>());
     // the lobby log-in's championship ranks go into the stored record
     BuildChampionshipRankRecord(false);
 }
@@ -117,6 +120,7 @@ void BuildLobby(platform::Scene& scene) {
     BindLobbyRewardPushes(*services);
     // on arrival: the chain's other steps, tutorials, halls, rookie steps, pack check, premium, redeem
     BuildLobbyArrival(*canvas);
+    BuildLobbyScenesAttach();
 }
 
 }  // namespace
@@ -139,6 +143,7 @@ void BuildSceneChangeKit(platform::Scene& scene) {
     BuildWindowManager(*canvas->CreateChild(kWindowManager));
     platform::SceneObject* normal = MakeLoadingPanel(*canvas, kLoadingPanelNormal);
     platform::SceneObject* game = MakeLoadingPanel(*canvas, kLoadingPanelGame);
+    BuildLoadingTexts(*normal, *game);
 
     auto* control = platform::SceneObject::Create("LoadingControl")->AddComponent<LoadingControl>();
     control->_loadingParameter = SceneParameter<LoadingRuleParameter>("LoadingRuleParameter");
@@ -193,6 +198,7 @@ void RegisterStartScenes() {
     RegisterRewardDisplayTemplates();
     platform::SceneRegistry::Register("Boot", BuildBoot);
     platform::SceneRegistry::Register("Lobby", BuildLobby);
+    RegisterLanguageScenes();
 }
 
 }  // namespace scenes

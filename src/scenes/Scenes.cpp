@@ -1,5 +1,7 @@
 #include "scenes/Scenes.h"
 
+#include "classic_slot/titles/ClassicTitleScenes.h"
+#include "foundation/assets/SpriteParameter.h"
 #include "foundation/effects/EffectState.h"
 #include "scenes/DialogTemplates.h"
 #include "scenes/ExitRoomScene.h"
@@ -24,6 +26,8 @@ namespace scenes {
 void RegisterAll() {
     // The state behaviours that the animator controllers of the scenes and prefabs name.
     RegisterEffectStateBehaviours();
+    // The per-language picture tables that the scenes load by address.
+    SpriteParameter::RegisterAssetKind();
     RegisterDialogTemplates();
     RegisterRpcRequesters();
     RegisterStateServices();
@@ -41,6 +45,7 @@ void RegisterAll() {
     RegisterVazoZezoZezoviScenes();
     titles::RegisterLampRingScenes();
     RegisterPrizeRowScenes();
+    classic_titles::RegisterClassicTitleScenes();
 }
 
 }  // namespace scenes

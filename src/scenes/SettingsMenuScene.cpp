@@ -26,6 +26,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/AccountPanelsScene.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/LanguageScenes.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -370,12 +371,14 @@ void BuildSignOutAndDeletion(SceneObject& holder, SceneObject& page) {
     signOutButton->onClick().AddListener([row] {
         if (row) row->SignOut();
     });
-    w::Button(*confirm, "OkButton", "Sign out", {-150, -80}, [row] {
+    platform::Button* ok = w::Button(*confirm, "OkButton", "Sign out", {-150, -80}, [row] {
         if (row) row->SignOutOK();
     });
-    w::Button(*confirm, "CancelButton", "Cancel", {150, -80}, [row] {
+    platform::Button* cancel = w::Button(*confirm, "CancelButton", "Cancel", {150, -80}, [row] {
         if (row) row->SignOutCancel();
     });
+    FetchCaption(*ok->sceneObject(), "confirm");
+    FetchCaption(*cancel->sceneObject(), "cancel");
     signOut->OpenPanel.AddPersistentListener(confirm, w::ShowObject);
     signOut->ClosePanel.AddPersistentListener(confirm, w::HideObject);
     signOut->SignOutRpc.AddPersistentListener(logout, &LogoutProxy::LogoutToBoot);
@@ -405,7 +408,7 @@ SceneObject* BuildSettingPage(SceneObject& holder, OpenWebAddressPath* web) {
     SceneObject* page = w::Panel(holder, "Setting", {1100, 700}, true);
     auto* setting = page->AddComponent<FeatureMainUI_Setting>();
     platform::Text* uid = w::Label(*page, "UID", "", {-300, 280}, {400, 60});
-    platform::Text* language = w::Label(*page, "Language", "", {200, 280}, {300, 60});
+    platform::Text* language = w::Label(*page, "Language", "", {170, 280}, {180, 60});
     setting->_SetUID.AddPersistentListener(uid,
                                            [](platform::Text& t, const std::string& id) { t.setText("UID " + id); });
     setting->_OnSetSelectLanguage.AddPersistentListener(
@@ -480,11 +483,12 @@ void BuildLobbySettings(SceneObject& canvas) {
     w::Button(*tabs, "QATab", "Help", {0, 0}, [frame] {
         if (frame) frame->OpenSpecialPanel("QA");
     });
-    w::Button(*tabs, "CloseButton", "Close", {400, 0}, [frame] {
+    platform::Button* close = w::Button(*tabs, "CloseButton", "Close", {400, 0}, [frame] {
         if (!frame) return;
         frame->CloseAudio();
         frame->CloseMainFeatureUI();
     });
+    FetchCaption(*close->sceneObject(), "ok");
     menu->_OpenMainFeatureUI.AddPersistentListener(tabs, w::ShowObject);
     menu->_CloseMainFeatureUI.AddPersistentListener(tabs, w::HideObject);
 
@@ -502,6 +506,7 @@ void BuildLobbySettings(SceneObject& canvas) {
         w::Show(faqRef.get(), true);
         if (auto* faq = faqRef ? faqRef->GetComponent<FeatureMainUI_Setting_FAQ>() : nullptr) faq->OpenPanel();
     });
+    BuildLobbyLanguageChoice(canvas, *settingPage, *setting);
     settingPage->SetActive(false);
 
     // The pages of the frame.

@@ -226,10 +226,19 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
         machine, [](SlotsMachine& m, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
             if (r) m.SlotModule_Initialize(*r);
         });
-    // every answered spin becomes the state's main-game result, then the spin chain plays it
-    machine->_SlotModule_OnSpin.AddPersistentListener(
-        game,
-        [](GameProxy& g, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) { g.SlotModule_Response(r); });
+    // every answered spin becomes the state's main-game result (in a free-game scene its free-game result,
+    // so that the main game's result that opened the series stays), then the spin chain plays it
+    if (setup.slotType == SlotModule::SlotType::FreeGame) {
+        machine->_SlotModule_OnSpin.AddPersistentListener(
+            game, [](GameProxy& g, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+                g.SlotModule_FreeGameResponse(r);
+            });
+    } else {
+        machine->_SlotModule_OnSpin.AddPersistentListener(
+            game, [](GameProxy& g, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+                g.SlotModule_Response(r);
+            });
+    }
     platform::SceneObject* spin = canvas->CreateChild(kSlotTitleSpinButton);
     // between the counters of the control panel at the screen's foot, inside the screen
     platform::EnsureRectTransform(*spin)->setSizeDelta({200, 90});
@@ -248,6 +257,7 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     chainParts.hitEffectController = assets.hitEffect;
     chainParts.winPlayer = presentation.win.get();
     chainParts.effectPool = presentation.effectPool.get();
+    chainParts.joinListen = setup.joinListen;
     chainParts.joinSpinToPay = setup.joinSpinToPay;
     chainParts.joinNextEntryToPay = setup.joinNextEntryToPay;
     chainParts.joinPaidToCheck = setup.joinPaidToCheck;
@@ -324,6 +334,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     title.spin = chain.spin;
     title.chainEnd = chainEnd;
     title.spinButton = spin;
+    title.win = presentation.win.get();
+    title.effectPool = presentation.effectPool.get();
     return title;
 }
 

@@ -1,5 +1,7 @@
 #include "foundation/assets/SpriteParameter.h"
 
+#include "platform/assets/AssetKinds.h"
+
 #include "foundation/assets/ParameterJson.h"
 #include "foundation/core/Debug.h"
 
@@ -120,4 +122,12 @@ SpriteParameter SpriteParameter::FromJson(const platform::Json& data) {
                                 ParameterJson::Text(item, "_memo")};
     });
     return asset;
+}
+
+void SpriteParameter::RegisterAssetKind() {
+    platform::AssetKinds::Register<SpriteParameter>(
+        "spriteparameter", [](const platform::AssetSource& src, std::string&) -> std::shared_ptr<SpriteParameter> {
+            auto it = src.data.find("data");
+            return std::make_shared<SpriteParameter>(FromJson(it == src.data.end() ? platform::Json::object() : *it));
+        });
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/assets/BasicSpriteParameter.h"
+#include "foundation/core/Event.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/data/Json.h"
 #include "platform/ui/Sprite.h"
@@ -75,4 +76,11 @@ class SpriteParameter {
     // a pair as {"_key": ..., "_sprite": ...}. Animator controllers are assets of their own and are set
     // by the scene that holds the asset, not read here.
     static SpriteParameter FromJson(const platform::Json& data);
+
+    // Registers the bundle asset kind "spriteparameter" (an entry's "data" read by FromJson), so that the
+    // per-language picture tables load by address and from bundles. Registering again changes nothing.
+    static void RegisterAssetKind();
 };
+
+// Carries a sprite table; loaders of per-language tables raise it.
+class SpriteParameterEvent : public Event<std::shared_ptr<SpriteParameter>> {};

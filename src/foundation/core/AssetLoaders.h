@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "content/MultiLanguageParameters.h"
+#include "foundation/assets/SpriteParameter.h"
 #include "foundation/core/AssetFetcher.h"
 #include "foundation/core/AssetLoader.h"
 #include "foundation/core/Events.h"
@@ -46,15 +46,13 @@ class AnimatorLoader : public AssetLoader<platform::AnimatorOverrideController> 
     Event<std::shared_ptr<platform::AnimatorOverrideController>>& _AssetEvent() override { return _AnimatorEvent; }
 };
 
-// Loads a text-table parameter asset (the language's key tables).
-class MultiLanguageParameterEvent : public Event<std::shared_ptr<MultiLanguageParameter>> {};
-
-class MultiLanguageParameterLoader : public AssetLoader<MultiLanguageParameter> {
+// Loads a per-language sprite table (SpriteParameter).
+class MultiLanguageParameterLoader : public AssetLoader<SpriteParameter> {
   public:
-    MultiLanguageParameterEvent _MultiLanguageParameterEvent;
+    SpriteParameterEvent _OnParameter;
 
   protected:
-    Event<std::shared_ptr<MultiLanguageParameter>>& _AssetEvent() override { return _MultiLanguageParameterEvent; }
+    Event<std::shared_ptr<SpriteParameter>>& _AssetEvent() override { return _OnParameter; }
 };
 
 class Texture2DFetcher : public AssetFetcher<platform::Texture> {

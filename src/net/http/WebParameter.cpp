@@ -6,8 +6,6 @@
 #include "foundation/core/Debug.h"
 #include "platform/text/Uri.h"
 
-namespace {
-
 const char* WebSchemeName(WebScheme scheme) {
     switch (scheme) {
         case WebScheme::Http:
@@ -25,6 +23,8 @@ const char* WebSchemeName(WebScheme scheme) {
     }
     throw platform::UriFormatException("unknown scheme " + std::to_string(static_cast<int32_t>(scheme)));
 }
+
+namespace {
 
 // The built address, or "" when building fails for any reason (the failure goes to the silent channel).
 template <class Build>

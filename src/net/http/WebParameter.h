@@ -16,6 +16,10 @@
 
 enum class WebScheme : int32_t { Http = 0, Https = 1, Ws = 2, Wss = 3, File = 4, FilePath = 5 };
 
+// The scheme's name in lower case ("filepath" for FilePath); throws platform::UriFormatException for a
+// value outside the enumeration.
+const char* WebSchemeName(WebScheme scheme);
+
 struct WebInformation {
     WebScheme Scheme = WebScheme::Http;
     std::string Host;   // the host under the source "prod"

@@ -1,0 +1,45 @@
+#include "boot/CountDownDisplay.h"
+
+#include <cmath>
+
+namespace {
+
+std::string CountDownTwoDigits(int64_t value) {
+    return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
+}
+
+}  // namespace
+
+void CountDownDisplay::Display(double value) {
+    // The fraction is dropped; what no 64-bit count can hold shows as 0.
+    const double whole = std::trunc(value);
+    Display(std::isfinite(whole) && std::fabs(whole) < 9.0e18 ? static_cast<int64_t>(whole) : int64_t{0});
+}
+
+std::string CountDownDisplay::DisplayDays(int64_t value) {
+    if (value < 0) value = 0;
+    const int64_t days = value / 86400;
+    const int64_t hours = value / 3600 % 24;
+    const int64_t minutes = value / 60 % 60;
+    const int64_t seconds = value % 60;
+    std::vector<std::string> parts;
+    if (_days) parts.push_back(std::to_string(days));
+    if (_hours) parts.push_back(CountDownTwoDigits(hours));
+    if (_mins) parts.push_back(CountDownTwoDigits(minutes));
+    if (_secs) parts.push_back(CountDownTwoDigits(seconds));
+    std::string text;
+    for (size_t i = 0; i < parts.size(); ++i) text += (i ? ":" : "") + parts[i];
+    _OnShowTimer.Invoke();
+    return text;
+}
+
+void CountDwonTimeCheckControl::CheckTimeState(double curRemainingTime) {
+    if (_remainTimeData.empty()) return;
+    for (RemainTimeCheckingData& entry : _remainTimeData) {
+        if (curRemainingTime < static_cast<double>(entry._checkTimeState) * 60.0) {
+            entry._OnTimeEvent.Invoke();
+            return;
+        }
+    }
+    _OnElseTimeEvent.Invoke();
+}
