@@ -181,8 +181,6 @@ platform::Routine SpinPlayer::SpeedUp(platform::Ref<platform::Animator> animator
     if (animator) animator->SetFloat("Boost", to);
 }
 
-}  // namespace Classic
-
 // ---- scatter hints ----
 
 void ReelStopEventManager::Init(std::shared_ptr<SlotsResponse> response) {
@@ -238,3 +236,5 @@ platform::Routine ReelStopAudioPlayer::PlayRoutine() {
     if (_delaySec > 0) co_await platform::WaitForSeconds{_delaySec};
     _OnAudio.Invoke(_spinPlayer && _spinPlayer->Skip() ? _OnSkipAudio : _OnStopAudio);
 }
+
+}  // namespace Classic

@@ -25,7 +25,6 @@ namespace platform {
 class Animator;
 }
 class Reel;
-class ReelStopAudioPlayer;
 
 struct ListenSymbolRankData {
     SymbolRank ListenSymbolRank{};  // mask of the watched symbol
@@ -34,6 +33,8 @@ struct ListenSymbolRankData {
 };
 
 namespace Classic {
+
+class ReelStopAudioPlayer;
 
 class SpinPlayer : public platform::Component {
   public:
@@ -84,8 +85,6 @@ class SpinPlayer : public platform::Component {
     std::vector<std::pair<platform::Ref<Reel>, int>> stopListeners_;  // added at run time, removed at the end
 };
 
-}  // namespace Classic
-
 // Plays the scatter hints on the symbols of each stopping reel while the feature is still reachable.
 class ReelStopEventManager : public platform::Component {
   public:
@@ -121,3 +120,5 @@ class ReelStopAudioPlayer : public platform::Component {
   private:
     platform::Routine PlayRoutine();
 };
+
+}  // namespace Classic

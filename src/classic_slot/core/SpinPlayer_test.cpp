@@ -16,7 +16,7 @@ class ClassicSpinPlayer : public ClassicMachineFixture {
         BuildMachine(5, 3, std::move(orders), [this](platform::Scene& s) {
             auto* object = s.CreateObject("Flow");
             spin = object->AddComponent<Classic::SpinPlayer>();
-            hints = object->AddComponent<ReelStopEventManager>();
+            hints = object->AddComponent<Classic::ReelStopEventManager>();
             hints->_spinPlayer = spin.get();
         });
         for (const auto& reel : machine->Reels)
@@ -36,7 +36,7 @@ class ClassicSpinPlayer : public ClassicMachineFixture {
         return true;
     }
     platform::Ref<Classic::SpinPlayer> spin;
-    platform::Ref<ReelStopEventManager> hints;
+    platform::Ref<Classic::ReelStopEventManager> hints;
     std::vector<int32_t> stops;
     int stopped = 0, passed = 0, music = 0;
 };

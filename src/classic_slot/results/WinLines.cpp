@@ -3,6 +3,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 
+namespace Classic {
+
 void LineLightController::LightSwitch(bool on) {
     for (const auto& light : _lights)
         if (light) light->SetActive(on);
@@ -42,3 +44,5 @@ void WinLineManager::CloseAllLineLight() {
     }
     _winLines.clear();
 }
+
+}  // namespace Classic

@@ -12,6 +12,10 @@
 namespace platform {
 class SceneObject;
 }
+
+// The slot core has line lights of its own under the same names: the older layer's are in Classic.
+namespace Classic {
+
 class WinLineManager;
 
 class LineLightController : public platform::Component {
@@ -35,3 +39,5 @@ class WinLineManager : public platform::Component {
     void PlayWinLineFlashAnimtion();
     void CloseAllLineLight();
 };
+
+}  // namespace Classic

@@ -161,7 +161,7 @@ T* ClassicStep(SceneObject& flow, const std::string& name) {
 struct ClassicChain {
     ClassicResponseProducer* producer = nullptr;
     Classic::SpinPlayer* spin = nullptr;
-    ReelStopEventManager* stopEvents = nullptr;
+    Classic::ReelStopEventManager* stopEvents = nullptr;
     AudioManager* audio = nullptr;
     ClassicWinCounter* counter = nullptr;
 };
@@ -182,12 +182,12 @@ ClassicChain BuildClassicCommon(SceneObject& flow, SceneObject& canvas, const Cl
     c.spin->ReelMulti = 2;
     c.spin->_speedUpTime = 0.2f;
     c.spin->_ListenSymbolRank = {{SymbolRank::ScatterA, 0, 2}};
-    auto* stopAudio = spinObject->AddComponent<ReelStopAudioPlayer>();
+    auto* stopAudio = spinObject->AddComponent<Classic::ReelStopAudioPlayer>();
     stopAudio->_spinPlayer = c.spin;
     stopAudio->_OnStopAudio = ClassicClip("ClassicReelStop", 0.2f);
     stopAudio->_OnSkipAudio = ClassicClip("ClassicReelSkip", 0.1f);
     c.spin->_ReelStopAudioPlayer = stopAudio;
-    c.stopEvents = spinObject->AddComponent<ReelStopEventManager>();
+    c.stopEvents = spinObject->AddComponent<Classic::ReelStopEventManager>();
     c.stopEvents->_spinPlayer = c.spin;
     c.stopEvents->_scatterData = {{3, SymbolRank::ScatterA, 0}};
     for (Reel* reel : reels.reels) c.stopEvents->_reels.emplace_back(reel);
@@ -213,13 +213,13 @@ ClassicChain BuildClassicCommon(SceneObject& flow, SceneObject& canvas, const Cl
 
     // the reels' stops: the hints and the stop sound of each reel
     for (Reel* reel : reels.reels) {
-        reel->_OnFeatureEvent.AddPersistentListener(c.stopEvents, &ReelStopEventManager::ReelStop);
+        reel->_OnFeatureEvent.AddPersistentListener(c.stopEvents, &Classic::ReelStopEventManager::ReelStop);
         reel->_OnFeatureEvent.AddPersistentListener(c.audio,
                                                     [](AudioManager& a, int32_t i) { a.PlayReelStopAudio(i); });
     }
     c.stopEvents->_OnHint.AddPersistentListener(c.audio, &AudioManager::PlayHintAudio);
     c.spin->_ReelListenMusic.AddPersistentListener(c.audio, [](AudioManager& a) { a.Play("ListenReel"); });
-    c.spin->_OnStart.AddPersistentListener(c.stopEvents, &ReelStopEventManager::Init);
+    c.spin->_OnStart.AddPersistentListener(c.stopEvents, &Classic::ReelStopEventManager::Init);
     c.spin->_OnStart.AddPersistentListener(c.audio, [](AudioManager& a, const Response&) { a.Play("SpinReel"); });
 
     SceneObject* win = ClassicRect(canvas, kClassicWin, {200, 40}, {kClassicMachineX, kClassicMachineY + 100});
@@ -402,7 +402,7 @@ void BuildRovuzizi(platform::Scene& scene) {
     const auto window = s.title.machine->GetWindowSymbols();
 
     // the pay lines, each through its window cells, hidden until a line result shows it
-    auto* winLines = flow.AddComponent<WinLineManager>();
+    auto* winLines = flow.AddComponent<Classic::WinLineManager>();
     SceneObject* lineObject = flow.CreateChild("LinePayResultsPlayer");
     const auto& payLines = s.assets.payTable->PayLines();
     auto lightController = ClassicLineLightController();
@@ -415,7 +415,7 @@ void BuildRovuzizi(platform::Scene& scene) {
             if (cell >= 0 && static_cast<size_t>(cell) < window.size())
                 symbols.emplace_back(window[static_cast<size_t>(cell)]);
         legacy->SetSymbols(std::move(symbols));
-        auto* lights = line->AddComponent<LineLightController>();
+        auto* lights = line->AddComponent<Classic::LineLightController>();
         SceneObject* light = line->CreateChild("Light");
         light->AddComponent<platform::Animator>()->setRuntimeAnimatorController(lightController);
         lights->_lights.emplace_back(light);
@@ -429,13 +429,13 @@ void BuildRovuzizi(platform::Scene& scene) {
     win->_WinBetAudios = {{0, ClassicClip("ClassicWinSmall", 1.0f)}, {10, ClassicClip("ClassicWinBig", 2.0f)}};
 
     c.producer->_OnResponse.AddPersistentListener(c.spin, [](Classic::SpinPlayer& p, const Response& r) { p.Play(r); });
-    c.spin->_OnStart.AddPersistentListener(winLines, [](WinLineManager& m, const Response&) { m.CloseAllLineLight(); });
+    c.spin->_OnStart.AddPersistentListener(winLines, [](Classic::WinLineManager& m, const Response&) { m.CloseAllLineLight(); });
     for (SlotsResponseEvent* e : {&c.spin->_OnStop, &c.spin->_OnPass})
         e->AddPersistentListener(linePay, [](LinePayResultsPlayer& p, const Response& r) { p.Play(r); });
     for (SlotsResponseEvent* e : {&linePay->_OnStop, &linePay->_OnPass})
         e->AddPersistentListener(scatter, [](ScatterPayResultsPlayer& p, const Response& r) { p.Play(r); });
     linePay->_OnStop.AddPersistentListener(winLines,
-                                           [](WinLineManager& m, const Response&) { m.PlayWinLineFlashAnimtion(); });
+                                           [](Classic::WinLineManager& m, const Response&) { m.PlayWinLineFlashAnimtion(); });
     linePay->_OnLineWinPrize.AddPersistentListener(c.counter, &ClassicWinCounter::Add);
     linePay->_OnSkip.AddPersistentListener(c.counter, &ClassicWinCounter::Set);
     BuildClassicTail(flow, *s.title.canvas, c, *scatter, *win, s.assets.payTable);
@@ -471,7 +471,7 @@ void BuildClassic1001(platform::Scene& scene) {
             s.reels.reels[static_cast<size_t>(col)]->GetComponent<platform::RectTransform>()->anchoredPosition()));
     giveWild->_PlayReelListenMusic.AddPersistentListener(c.audio, [](AudioManager& a) { a.Play("ListenReel"); });
     giveWild->_StopReelListenMusic.AddPersistentListener(c.audio, [](AudioManager& a) { a.Stop("ListenReel"); });
-    giveWild->_OnStart.AddPersistentListener(c.stopEvents, &ReelStopEventManager::Init);
+    giveWild->_OnStart.AddPersistentListener(c.stopEvents, &Classic::ReelStopEventManager::Init);
     giveWild->_OnStart.AddPersistentListener(c.counter, [](ClassicWinCounter& w, const Response&) { w.Clear(); });
 
     // the wilds' expand effects at their rows, then the window after the feature
@@ -509,7 +509,7 @@ void BuildClassic1001(platform::Scene& scene) {
     for (size_t p = 1; p <= 3 && p < s.reels.reels.size(); ++p)
         giveWild2->Wildx2Pos.emplace_back(s.reels.reels[p]->transform());
     giveWild2->_PlayWildEvent.resize(3);
-    giveWild2->_OnStart.AddPersistentListener(c.stopEvents, &ReelStopEventManager::Init);
+    giveWild2->_OnStart.AddPersistentListener(c.stopEvents, &Classic::ReelStopEventManager::Init);
     giveWild2->_OnStart.AddPersistentListener(c.counter, [](ClassicWinCounter& w, const Response&) { w.Clear(); });
 
     c.producer->_OnResponse.AddPersistentListener(giveWild,

@@ -33,7 +33,9 @@ class SceneObject;
 class Transform;
 }  // namespace platform
 class Reel;
+namespace Classic {
 class ReelStopAudioPlayer;
+}
 
 struct WildSetting {
     std::string EffectName;
@@ -109,7 +111,7 @@ class GiveWildSpinPlayer : public GiveWildSpinBase {
   public:
     GiveWildSpinPlayer() : GiveWildSpinBase(false) {}
 
-    platform::Ref<ReelStopAudioPlayer> _ReelStopAudioPlayer;
+    platform::Ref<Classic::ReelStopAudioPlayer> _ReelStopAudioPlayer;
     std::vector<WildSetting> TwoWildGoEffect, ThreeWildGoEffect;
     float TwoWildReelStopTime = 0, ThreeWildReelStopTime = 0;
     Event<> _PlayThreeWildEvent, _PlayTwoWildEvent;
