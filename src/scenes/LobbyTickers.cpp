@@ -97,6 +97,14 @@ HeartBeatProxy* BuildHeartBeat(platform::SceneObject& services) {
     return heartBeat;
 }
 
+// The heartbeat runs only for a player who has logged in (only such a player has a session to ask with);
+// true for one.
+bool LobbyTickersBeatForPlayer(const platform::Ref<HeartBeatProxy>& heartBeat) {
+    const bool loggedIn = PlayerProxy::IsExist() && !PlayerProxy::Instance()->Id().empty();
+    if (heartBeat) heartBeat->setEnabled(loggedIn);
+    return loggedIn;
+}
+
 // At the scene's start, for a player who has logged in (only such a player has a session to ask with):
 // the red-dot flags and the game events are read, the jackpot poll starts and the heartbeat runs.
 class LobbyTickersStarter : public platform::Component {
@@ -108,9 +116,7 @@ class LobbyTickersStarter : public platform::Component {
 
   protected:
     void Start() override {
-        const bool loggedIn = PlayerProxy::IsExist() && !PlayerProxy::Instance()->Id().empty();
-        if (_heartBeat) _heartBeat->setEnabled(loggedIn);
-        if (!loggedIn) return;
+        if (!LobbyTickersBeatForPlayer(_heartBeat)) return;
         if (_light) _light->getLight();
         if (_events) _events->GetInitEventRequest();
         if (_poll) {
@@ -161,9 +167,7 @@ class TitleTickersStarter : public platform::Component {
 
   protected:
     void Start() override {
-        const bool loggedIn = PlayerProxy::IsExist() && !PlayerProxy::Instance()->Id().empty();
-        if (_heartBeat) _heartBeat->setEnabled(loggedIn);
-        if (!loggedIn) return;
+        if (!LobbyTickersBeatForPlayer(_heartBeat)) return;
         std::vector<JpInfoProxy*> polls = platform::Object::FindObjectsOfType<JpInfoProxy>();
         JpInfoProxy* poll = polls.empty() ? nullptr : polls.front();
         if (!poll) {
