@@ -27,12 +27,13 @@
 #include "scenes/DailyBonusScene.h"
 #include "scenes/DialogTemplates.h"
 #include "scenes/FishTableScene.h"
-#include "scenes/LobbyArrivalScene.h"
 #include "scenes/LanguageScenes.h"
+#include "scenes/LobbyArrivalScene.h"
 #include "scenes/LobbyGameList.h"
 #include "scenes/LobbyServices.h"
 #include "scenes/LobbyStore.h"
 #include "scenes/LobbyTickers.h"
+#include "scenes/MachineHallScene.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/RouterAndStore.h"
@@ -101,6 +102,7 @@ void BuildLobby(platform::Scene& scene) {
         if (target) target->Entry(1, kLobbySampleGameId, 0);
     });
     BuildLobbyFishEntry(*canvas);
+    BuildLobbyMachineHallButton(*canvas);
     BuildLobbyGameList(*canvas);
     BuildLobbyStore(*canvas);
     BuildLobbyRewardEvents(*canvas);

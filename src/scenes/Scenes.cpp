@@ -6,6 +6,7 @@
 #include "scenes/DialogTemplates.h"
 #include "scenes/ExitRoomScene.h"
 #include "scenes/FishTableScene.h"
+#include "scenes/MachineHallScene.h"
 #include "scenes/NotificationTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SampleMainGameScene.h"
@@ -35,6 +36,7 @@ void RegisterAll() {
     RegisterNotificationTemplates();
     RegisterStartScenes();
     RegisterSampleMainGameScene();
+    RegisterMachineHallScenes();
     dragon_jackpot::RegisterRideruZezedovScenes();
     ruziz::RegisterRuZizScenes();
     zodevaz::RegisterZODevazScenes();
