@@ -100,7 +100,7 @@ SampleSpinChain BuildSampleSpinChain(const SampleSpinChainParts& parts) {
 
     parts.machine->_SlotModule_OnSpin.AddPersistentListener(windowResult, &WindowSymbolResult::Play);
     parts.machine->_SlotModule_OnSpin.AddPersistentListener(spin, &SpinPlayer::Play);
-    spin->_OnListen.AddPersistentListener(spin, &SpinPlayer::NormalStop);
+    if (parts.normalStop) spin->_OnListen.AddPersistentListener(spin, &SpinPlayer::NormalStop);
     if (parts.joinSpinToPay) {
         parts.joinSpinToPay(*spin, *parts.producer);
     } else {
@@ -109,7 +109,11 @@ SampleSpinChain BuildSampleSpinChain(const SampleSpinChainParts& parts) {
     }
     parts.engine->_OnPrizeDataEvent.AddPersistentListener(parts.producer,
                                                           static_cast<SetPrize>(&PayTableProducer::PRIZE_DATA_ST));
-    parts.producer->_SlotModule_OnResponse.AddPersistentListener(linePlayer, &SlotModule::LinePayResultsPlayer::Play);
+    if (parts.joinPayToLines)
+        parts.joinPayToLines(*parts.producer, *linePlayer);
+    else
+        parts.producer->_SlotModule_OnResponse.AddPersistentListener(linePlayer,
+                                                                     &SlotModule::LinePayResultsPlayer::Play);
     parts.producer->_SlotModule_OnPass.AddPersistentListener(check, static_cast<Check>(&CheckPrizeDataPlayer::Check));
     auto toCheck = [&parts, check](SlotModule::SlotModule_SlotsResponseEvent& paid) {
         if (parts.joinPaidToCheck)

@@ -32,6 +32,7 @@ class CheckPrizeDataPlayer;
 class SpinPlayer;
 namespace SlotModule {
 class WinPlayer;
+class LinePayResultsPlayer;
 class SlotModule_SlotsResponseEvent;
 }  // namespace SlotModule
 
@@ -54,6 +55,12 @@ struct SampleSpinChainParts {
     // Joins the end of an entry's pay (the win player's, else the line player's OnStop and OnPass) to the
     // prize check in place of Check; called once per event.
     std::function<void(SlotModule::SlotModule_SlotsResponseEvent&, CheckPrizeDataPlayer&)> joinPaidToCheck = {};
+    // Joins the pay table's result to the line player. Unset: its _SlotModule_OnResponse goes to the line
+    // player's Play. A title that reworks the pay result first binds its step here and hands on itself.
+    std::function<void(PayTableProducer&, SlotModule::LinePayResultsPlayer&)> joinPayToLines = {};
+    // The spin player's listen event stops the reels in order (NormalStop); a title with a stop
+    // sequence of its own clears this and binds its listener to the spin player's _OnListen.
+    bool normalStop = true;
 };
 
 struct SampleSpinChain {

@@ -247,6 +247,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     chainParts.joinSpinToPay = setup.joinSpinToPay;
     chainParts.joinNextEntryToPay = setup.joinNextEntryToPay;
     chainParts.joinPaidToCheck = setup.joinPaidToCheck;
+    chainParts.joinPayToLines = setup.joinPayToLines;
+    chainParts.normalStop = setup.normalStop;
     SampleSpinChain chain = BuildSampleSpinChain(chainParts);
     CheckPrizeDataPlayer* chainEnd = chain.check;
 
