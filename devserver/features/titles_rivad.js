@@ -13,7 +13,8 @@
 //   POST /__control/titles/rivad {"uid", "answers": [answer, ...]}: the next spins of that player. An
 //        answer {"allSame": symbol, "wildRow": [columns], "wildRand": [cells], "symbolChange": [cells],
 //        "symbolRow": [cells], "scatter": n}: the window drawn and flagged so (wild cells show engine
-//        number 1, a row-same cell the symbol of the first flagged cell, n scatters in the first cells).
+//        number 1, a row-same or changed cell the panda, n scatters in the first cells). Each cell's stop
+//        position is the one of its strip that shows its symbol.
 
 const fs = require('fs');
 const path = require('path');
@@ -69,25 +70,18 @@ function rowMajor(cell) {
   return (cell % ROWS) * COLUMNS + Math.floor(cell / ROWS);
 }
 
-function play(want, bet) {
-  const { strips } = machineOf();
-  const cells = new Array(CELLS);
-  const top = [];
-  const reel = { start_pos: [], stop_pos: [], index: [], mode: [], reel_length: [], symbol_top: [], symbol_bot: [] };
-  for (let k = 0; k < CELLS; k += 1) {
-    const strip = strips[k].filter((s) => s !== WILD && s !== SCATTER);
-    const stop = Math.floor(Math.random() * strip.length);
-    cells[k] = strip[(stop + 1) % strip.length];
-    top.push(strip[stop]);
-    reel.start_pos.push(0);
-    reel.stop_pos.push(stop);
-    reel.index.push(k);
-    reel.mode.push(0);
-    reel.reel_length.push(strip.length);
-    reel.symbol_top.push(strip[stop]);
-    reel.symbol_bot.push(strip[(stop + 2) % strip.length]);
-  }
-  const flags = cells.map(() => FLAG.start);
+// The stop position of a cell's strip whose window position (stop + 1) shows `symbol`; a random one
+// when `symbol` is undefined (every symbol is on every strip).
+function stopFor(strip, symbol) {
+  if (symbol === undefined) return Math.floor(Math.random() * strip.length);
+  const at = strip.indexOf(symbol);
+  return at < 0 ? 0 : (at - 1 + strip.length) % strip.length;
+}
+
+// The cells' wanted symbols (cell -> engine number) of an answer, and their flags.
+function wanted(want) {
+  const cells = new Array(CELLS).fill(undefined);
+  const flags = new Array(CELLS).fill(FLAG.start);
   const mark = (list, flag, symbol) => {
     for (const k of list || []) {
       if (!Number.isInteger(k) || k < 0 || k >= CELLS) continue;
@@ -98,16 +92,38 @@ function play(want, bet) {
   for (const c of want.wildRow || []) mark([c * 3, c * 3 + 1, c * 3 + 2], FLAG.wildRow, WILD);
   mark(want.wildRand, FLAG.wildRand, WILD);
   mark(want.symbolChange, FLAG.symbolChange, PANDA);
-  if (Array.isArray(want.symbolRow) && want.symbolRow.length > 0) mark(want.symbolRow, FLAG.symbolRow, cells[want.symbolRow[0]]);
+  if (Array.isArray(want.symbolRow) && want.symbolRow.length > 0) mark(want.symbolRow, FLAG.symbolRow, PANDA);
   for (let k = 0; k < Math.min(CELLS, want.scatter || 0); k += 1) cells[k] = SCATTER;
+  if (Number.isInteger(want.allSame)) for (let k = 0; k < CELLS; k += 1) {
+    cells[k] = want.allSame;
+    flags[k] |= FLAG.allSame | FLAG.score;
+  }
+  return { cells, flags };
+}
+
+function play(want, bet) {
+  const { strips } = machineOf();
+  const { cells, flags } = wanted(want);
+  const reel = { start_pos: [], stop_pos: [], index: [], mode: [], reel_length: [], symbol_top: [], symbol_bot: [] };
+  for (let k = 0; k < CELLS; k += 1) {
+    const strip = strips[k];
+    let stop = stopFor(strip, cells[k]);
+    // a drawn cell shows no wild and no scatter
+    while (cells[k] === undefined && (strip[(stop + 1) % strip.length] === WILD || strip[(stop + 1) % strip.length] === SCATTER))
+      stop = (stop + 1) % strip.length;
+    cells[k] = strip[(stop + 1) % strip.length];
+    reel.start_pos.push(0);
+    reel.stop_pos.push(stop);
+    reel.index.push(k);
+    reel.mode.push(0);
+    reel.reel_length.push(strip.length);
+    reel.symbol_top.push(strip[stop]);
+    reel.symbol_bot.push(strip[(stop + 2) % strip.length]);
+  }
   const allSame = Number.isInteger(want.allSame) ? want.allSame : null;
   const line = [];
   let plate = { win: 0, pos: [], rank: [], type: 0 };
   if (allSame !== null) {
-    for (let k = 0; k < CELLS; k += 1) {
-      cells[k] = allSame;
-      flags[k] |= FLAG.allSame | FLAG.score;
-    }
     LINES.forEach((cellsOfLine, number) => {
       const pos = cellsOfLine.map(rowMajor);
       line.push({ number, win: LINE_MULTIPLE * bet, symbol: allSame, pos, rank: pos.map(() => allSame) });
