@@ -5,6 +5,7 @@
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/EffectPool.h"
+#include "foundation/state/PlayerProxy.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/assets/AssetBundle.h"
@@ -242,6 +243,17 @@ class DidoVuRirStart : public platform::Component {
     void Start() override {
         if (!DidoVuRir_MonoSingletonDataset::IsExist()) return;
         auto* data = DidoVuRir_MonoSingletonDataset::Instance();
+        // a change of bet (room or sub-bet) shows the lights of the new bet
+        if (PlayerProxy::IsExist()) {
+            platform::Ref<DidoVuRir_MonoSingletonDataset> ref = data;
+            auto changed = [ref](int32_t) {
+                if (!ref) return;
+                ref->_CurrentBet = -1;
+                ref->CurrentBet(ref->CurrentBet());
+            };
+            PlayerProxy::Instance()->_OnBetLevel.AddListener(data, changed);
+            PlayerProxy::Instance()->_OnChildBetLevel.AddListener(data, changed);
+        }
         data->DllLoadData();
         if (!freeGame) return;
         const std::string game = SlotsMachine::IsExist() ? SlotsMachine::Instance()->GameId() : std::string();
