@@ -35,8 +35,11 @@ class SceneObject;
 namespace SlotModule {
 class LinePayResultsPlayer;
 class SlotModule_SlotsResponseEvent;
-}
+class WinPlayer;
+}  // namespace SlotModule
 class CheckPrizeDataPlayer;
+class GameStarter;
+class ServerPlatformBackend;
 class GameProxy;
 class PayTableProducer;
 class ReconnectProxy;
@@ -68,6 +71,9 @@ struct SlotTitleSceneSetup {
     // the machine's result source; the scene holds the server backend, a title that takes its results
     // elsewhere adds its own backend to the machine's object
     BackendType backend = BackendType::Server;
+    // Joins the spin player's OnListen to a reel listen player (a component the title adds beside the spin
+    // player). Unset: OnListen goes to the spin player's NormalStop.
+    std::function<void(SpinPlayer&)> joinListen = {};
     // Joins the spin player's end to the pay step. Unset: its OnStop and OnPass go to the pay table's
     // GenerateWindowPrizes. A title that shows something between the reels' stop and the pay binds its
     // player here and hands on to the pay table itself.
@@ -83,8 +89,6 @@ struct SlotTitleSceneSetup {
     // Joins the pay table's result to the line player. Unset: the line player plays it. A title that
     // reworks the pay result first (folds its lines into another prize) binds its step here.
     std::function<void(PayTableProducer&, SlotModule::LinePayResultsPlayer&)> joinPayToLines = {};
-    // False: the spin player's listen event is left to the title's own stop sequence.
-    bool normalStop = true;
 };
 
 // The parts of a built title scene that its players are wired to; all belong to the scene.
@@ -98,7 +102,11 @@ struct SlotTitleScene {
     SpinPlayer* spin = nullptr;
     CheckPrizeDataPlayer* chainEnd = nullptr;  // its OnResponse ends a spin's chain
     platform::SceneObject* spinButton = nullptr;
+    SlotModule::WinPlayer* win = nullptr;           // shows the winning cells
+    platform::SceneObject* effectPool = nullptr;    // the scene's effect pool
     ReconnectProxy* reconnect = nullptr;            // its _LastRollEvent brings the last spin's record to restore from
+    ServerPlatformBackend* platformData = nullptr;  // the spin answers' platform data
+    GameStarter* starter = nullptr;                 // the scene's start
     std::shared_ptr<platform::AssetBundle> bundle;  // for the title's own parameter assets
     SlotTitleAssets assets;
 };

@@ -131,7 +131,13 @@ void BuildRivad(platform::Scene& scene) {
     SlotTitleSceneSetup setup;
     setup.sceneName = kRivadScene;
     setup.bundleName = kRivadScene;
-    setup.normalStop = false;
+    Rivad::PandaReelListen* listen = nullptr;
+    // the stop sequence of the cells, with suspense on the scatter cells
+    setup.joinListen = [&listen](SpinPlayer& spin) {
+        listen = spin.sceneObject()->AddComponent<Rivad::PandaReelListen>();
+        listen->_SpinPlayer = &spin;
+        spin._OnListen.AddPersistentListener(listen, &Rivad::PandaReelListen::Play);
+    };
     // the spin's N-of-a-kind result is paid as one sum: its lines fold into the kind's prize
     setup.joinPayToLines = [](PayTableProducer& producer, SlotModule::LinePayResultsPlayer& lines) {
         auto* kind = producer.sceneObject()->AddComponent<Rivad::KindOfkindScore>();
@@ -139,18 +145,14 @@ void BuildRivad(platform::Scene& scene) {
         kind->_SlotModule_OnResponse.AddPersistentListener(&lines, &SlotModule::LinePayResultsPlayer::Play);
     };
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
-    if (!title.canvas || !title.machine || !title.spin) return;
+    if (!title.canvas || !title.machine || !title.spin || !listen) return;
     RivadLayOutCells(title);
     SpinPlayer* spin = title.spin;
     spin->_StopSpinDuration = 0.12f;
 
-    // the stop sequence of the cells, with suspense on the scatter cells
-    auto* listen = spin->sceneObject()->AddComponent<Rivad::PandaReelListen>();
-    listen->_SpinPlayer = spin;
     listen->_ListenSymbolRankList = {{SlotModule::SlotModule_SymbolRank::ScatterA, 3, 2, 1, 15, true}};
     listen->ReelMulti = 2.0f;
     listen->_ListenDuration = 0.8f;
-    spin->_OnListen.AddPersistentListener(listen, &Rivad::PandaReelListen::Play);
     auto* stopReel = spin->sceneObject()->AddComponent<Rivad::PandaStopReel>();
     stopReel->_Scheme = SlotModule::Scheme::Symbol_Row;
 
