@@ -216,7 +216,8 @@ TEST_F(PickWheelTitlesTest, DidoVuRirsLightsComeBackAndItsFreeGameResumesWithThe
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDidoVuRirFreeGameScene; }));
     ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
     ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
-    ASSERT_TRUE(StepUntil([&] { return engine_->Find("Canvas/DidoVuRirLaser/LaserCell7/DidoVuRirRec(Clone)") != nullptr; }));
+    ASSERT_TRUE(
+        StepUntil([&] { return engine_->Find("Canvas/DidoVuRirLaser/LaserCell7/DidoVuRirRec(Clone)") != nullptr; }));
     ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
     data = DidoVuRir_MonoSingletonDataset::Instance();
     EXPECT_EQ(data->CatchPos(), 8);
@@ -231,7 +232,8 @@ TEST_F(PickWheelTitlesTest, DidoVuRirsLightsComeBackAndItsFreeGameResumesWithThe
                              scenes::kLobbyGameEntranceRoot + "/9606";
     ASSERT_TRUE(StepUntil([&] { return engine_->Find(tile) != nullptr; }));
     ASSERT_TRUE(Tap(tile));
-    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDidoVuRirFreeGameScene || ActiveScene() == "ExitRoom"; }));
+    ASSERT_TRUE(
+        StepUntil([] { return ActiveScene() == scenes::kDidoVuRirFreeGameScene || ActiveScene() == "ExitRoom"; }));
     ASSERT_EQ(ActiveScene(), scenes::kDidoVuRirFreeGameScene);
     ASSERT_TRUE(StepUntil([&] {
         return DidoVuRir_MonoSingletonDataset::IsExist() &&

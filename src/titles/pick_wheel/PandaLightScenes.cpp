@@ -42,13 +42,13 @@ namespace {
 
 using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
 
-constexpr float kPandaLightCellPitch = 150.0f;    // a cell's width
-constexpr float kPandaLightRowPitch = 140.0f;     // a cell's height
+constexpr float kPandaLightCellPitch = 150.0f;     // a cell's width
+constexpr float kPandaLightRowPitch = 140.0f;      // a cell's height
 constexpr float kPandaLightBackSeconds = 1.5f;     // the free game's end stays this long
 constexpr int32_t kPandaLightFreeGameFeature = 1;  // the feature id of a free game
 constexpr int32_t kPandaLightLights = 5;
 // the big reel's pictures, by all-same picture index (symbols 0, 2 … 11, 13)
-const char* const kPandaLightBigPictures[10] = {"Bamboo", "Lotus", "Lantern", "Drum", "Fan",
+const char* const kPandaLightBigPictures[10] = {"Bamboo", "Lotus", "Lantern", "Drum",  "Fan",
                                                 "Coin",   "Ace",   "King",    "Queen", "Panda"};
 
 platform::SceneObject* PandaLightRoot(platform::Scene& scene, const std::string& name) {
@@ -91,7 +91,8 @@ std::shared_ptr<platform::AnimatorController> PandaLightController(platform::Ass
 // The fifteen reels at their cells: reel k in column k / 3, row k % 3.
 void RivadLayOutCells(SlotTitleScene& title) {
     auto* frame = platform::EnsureRectTransform(*title.machine->sceneObject());
-    frame->setSizeDelta({kPandaLightCellPitch * Rivad::kRivadColumns + 20.0f, kPandaLightRowPitch * Rivad::kRivadRows + 20.0f});
+    frame->setSizeDelta(
+        {kPandaLightCellPitch * Rivad::kRivadColumns + 20.0f, kPandaLightRowPitch * Rivad::kRivadRows + 20.0f});
     for (const auto& reel : title.machine->SlotModule_Reels) {
         if (!reel) continue;
         const int32_t k = reel->_OrderIndex;
@@ -176,7 +177,8 @@ void BuildRivad(platform::Scene& scene) {
     auto release = [](SpinPlayer& s, const Response&) { s.StopSpecailEffectStop(); };
     rowSame->_OnStop.AddPersistentListener(spin, release);
     rowSame->_OnPass.AddPersistentListener(spin, release);
-    rowSame->_OnOutFrame.AddPersistentListener(listen, [](Rivad::PandaReelListen& l, int32_t i) { l._StopReelSpin.Invoke(i); });
+    rowSame->_OnOutFrame.AddPersistentListener(listen,
+                                               [](Rivad::PandaReelListen& l, int32_t i) { l._StopReelSpin.Invoke(i); });
     // the big reel lays out its strip as it starts, and goes when its time is over
     platform::Ref<platform::Transform> bigRoot = rowSame->_EffectRoot;
     rowSame->_OnBigReelStart.AddPersistentListener(rowSame, [bigRoot](Rivad::GiveRowSamePlayer&) {
@@ -311,9 +313,8 @@ void BuildDidoVuRir(platform::Scene& scene, SlotModule::SlotType type) {
     };
     data->_SetLightStateStop.AddPersistentListener(data, lit);
     // a spin without light states shows none and raises no stop: the step goes on all the same
-    lightStep->_OnPlay.AddPersistentListener(lightStep, [](DidoVuRir_SetLightStatePlayer& s, const Response&) {
-        s.EffectStop(true);
-    });
+    lightStep->_OnPlay.AddPersistentListener(
+        lightStep, [](DidoVuRir_SetLightStatePlayer& s, const Response&) { s.EffectStop(true); });
 
     if (freeGame) {
         // each free spin asks the game server and takes no bet
@@ -325,15 +326,17 @@ void BuildDidoVuRir(platform::Scene& scene, SlotModule::SlotType type) {
         platform::SceneObject* lasers = title.canvas->CreateChild("DidoVuRirLaser");
         platform::EnsureRectTransform(*lasers);
         for (int r = 0; r < 3; ++r)
-            laser->_HorizontalLaserEffectRoot.push_back(PandaLightHolder(
-                *lasers, ("LaserRow" + std::to_string(r)).c_str(), {0.0f, (1.0f - static_cast<float>(r)) * kPandaLightRowPitch}));
+            laser->_HorizontalLaserEffectRoot.push_back(
+                PandaLightHolder(*lasers, ("LaserRow" + std::to_string(r)).c_str(),
+                                 {0.0f, (1.0f - static_cast<float>(r)) * kPandaLightRowPitch}));
         for (int c = 0; c < 5; ++c)
             laser->_VerticalLaserEffectRoot.push_back(PandaLightHolder(
                 *lasers, ("LaserColumn" + std::to_string(c)).c_str(), {(static_cast<float>(c) - 2.0f) * 170.0f, 0.0f}));
         for (int p = 0; p < 15; ++p)
-            laser->_RecEffectRoot.push_back(PandaLightHolder(
-                *lasers, ("LaserCell" + std::to_string(p)).c_str(),
-                {(static_cast<float>(p % 5) - 2.0f) * 170.0f, (1.0f - static_cast<float>(p / 5)) * kPandaLightRowPitch}));
+            laser->_RecEffectRoot.push_back(
+                PandaLightHolder(*lasers, ("LaserCell" + std::to_string(p)).c_str(),
+                                 {(static_cast<float>(p % 5) - 2.0f) * 170.0f,
+                                  (1.0f - static_cast<float>(p / 5)) * kPandaLightRowPitch}));
         laser->HorizontalLaserEffectName = "DidoVuRirLaserH";
         laser->VerticalLaserEffectName = "DidoVuRirLaserV";
         laser->RecEffectName = "DidoVuRirRec";
@@ -349,10 +352,12 @@ void BuildDidoVuRir(platform::Scene& scene, SlotModule::SlotType type) {
         }
         // the count after each spin; the free games used up lead back to the main game
         if (title.chainEnd)
-            title.chainEnd->OnResponse.AddPersistentListener(data, [](DidoVuRir_MonoSingletonDataset& d, const Response&) {
-                d.SetCurrentCount();
-                if (d.FgOutTimes() == 0) d.StartCoroutine(DidoVuRirBackToMainGame());
-            });
+            title.chainEnd->OnResponse.AddPersistentListener(data,
+                                                             [](DidoVuRir_MonoSingletonDataset& d, const Response&) {
+                                                                 d.SetCurrentCount();
+                                                                 if (d.FgOutTimes() == 0)
+                                                                     d.StartCoroutine(DidoVuRirBackToMainGame());
+                                                             });
         return;
     }
     // a spin that wins free games goes on in the free-game scene
@@ -367,10 +372,13 @@ void BuildDidoVuRir(platform::Scene& scene, SlotModule::SlotType type) {
             platform::SceneManager::LoadScene(kDidoVuRirFreeGameScene);
         });
     // the last roll: its lights, and a free game still running resumes there
-    title.reconnect->_LastRollEvent.AddPersistentListener(title.machine, [](SlotsMachine& m, const platform::Json& lastRoll) {
-        if (DidoVuRir_MonoSingletonDataset::IsExist()) DidoVuRir_MonoSingletonDataset::Instance()->ServerLoadData(lastRoll);
+    title.reconnect->_LastRollEvent.AddPersistentListener(title.machine, [](SlotsMachine& m,
+                                                                            const platform::Json& lastRoll) {
+        if (DidoVuRir_MonoSingletonDataset::IsExist())
+            DidoVuRir_MonoSingletonDataset::Instance()->ServerLoadData(lastRoll);
         auto left = lastRoll.is_object() ? lastRoll.find("fgRemainder") : lastRoll.end();
-        if (!lastRoll.is_object() || left == lastRoll.end() || !left->is_number_integer() || left->get<int64_t>() <= 0) return;
+        if (!lastRoll.is_object() || left == lastRoll.end() || !left->is_number_integer() || left->get<int64_t>() <= 0)
+            return;
         ReconnectProxy::KeepLastRoll(m.GameId(), lastRoll);
         platform::SceneManager::LoadScene(kDidoVuRirFreeGameScene);
     });

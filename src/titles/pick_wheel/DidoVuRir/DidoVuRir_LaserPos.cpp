@@ -39,9 +39,12 @@ platform::Routine DidoVuRir_SetLightStatePlayer::Run(Response response) {
 // ---- DidoVuRir_LaserPos ----
 
 void DidoVuRir_LaserPos::Play(Response response) {
-    const int32_t pos = DidoVuRir_MonoSingletonDataset::IsExist() ? DidoVuRir_MonoSingletonDataset::Instance()->CatchPos() : -1;
-    const int32_t columns = SlotsMachine::IsExist() ? static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_WindowColumnCount()) : 0;
-    const int32_t rows = SlotsMachine::IsExist() ? static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_WindowRowCount()) : 0;
+    const int32_t pos =
+        DidoVuRir_MonoSingletonDataset::IsExist() ? DidoVuRir_MonoSingletonDataset::Instance()->CatchPos() : -1;
+    const int32_t columns =
+        SlotsMachine::IsExist() ? static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_WindowColumnCount()) : 0;
+    const int32_t rows =
+        SlotsMachine::IsExist() ? static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_WindowRowCount()) : 0;
     // no catch, or a catch outside the window, passes the step
     if (pos < 1 || columns <= 0 || pos > columns * rows) {
         _OnPass.Invoke(response);
@@ -93,7 +96,8 @@ platform::Routine DidoVuRir_LaserPos::Laser(Response response, int32_t row, int3
 }
 
 void DidoVuRir_LaserPos::SetRecIndexInvoke() {
-    const int32_t flag = DidoVuRir_MonoSingletonDataset::IsExist() ? DidoVuRir_MonoSingletonDataset::Instance()->CatchFlag() : -1;
+    const int32_t flag =
+        DidoVuRir_MonoSingletonDataset::IsExist() ? DidoVuRir_MonoSingletonDataset::Instance()->CatchFlag() : -1;
     if (flag < 1) {
         if (RecIndexInvoke) RecIndexInvoke->Play(int32_t{0});
         return;
@@ -131,11 +135,11 @@ void DidoVuRir_ExtraWinAudioPlayer::CheckExtraAudioRank(const std::shared_ptr<pl
                                                                 : GameProxy::Instance()->SlotModule_FreeGameResponse());
 }
 
-void DidoVuRir_ExtraWinAudioPlayer::PlayExtraAudio(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response) {
+void DidoVuRir_ExtraWinAudioPlayer::PlayExtraAudio(
+    const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response) {
     if (!response) return;
     int64_t top = 0;
-    for (const auto& line : response->LinePayResults)
-        top = std::max<int64_t>(top, static_cast<int64_t>(line.Rank));
+    for (const auto& line : response->LinePayResults) top = std::max<int64_t>(top, static_cast<int64_t>(line.Rank));
     bool listed = false;
     for (const auto& e : _SymbolAudios) listed = listed || static_cast<int64_t>(e.SymbolRank) == top;
     if (!listed) return;

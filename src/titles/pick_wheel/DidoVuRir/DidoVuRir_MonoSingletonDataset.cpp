@@ -53,8 +53,7 @@ std::optional<int32_t> DidoVuRirInt(const platform::Json& sp, const char* key) {
 }  // namespace
 
 bool DidoVuRir_MonoSingletonDataset::InMainGame() {
-    return !RandEngineProxy::IsExist() ||
-           RandEngineProxy::Instance()->GameSlotType() == SlotModule::SlotType::MainGame;
+    return !RandEngineProxy::IsExist() || RandEngineProxy::Instance()->GameSlotType() == SlotModule::SlotType::MainGame;
 }
 
 void DidoVuRir_MonoSingletonDataset::Awake() {
@@ -145,7 +144,9 @@ void DidoVuRir_MonoSingletonDataset::SpDataAnalyze(const platform::Json& sp) {
     if (!InMainGame() && GameProxy::IsExist()) GameProxy::Instance()->FreeGameCurrentCount(_SpDataSave.intFgOutTimes);
 }
 
-void DidoVuRir_MonoSingletonDataset::SaveData() { PlayerPrefsUtility::SaveData(_SpDataSave, SaveDataGameId); }
+void DidoVuRir_MonoSingletonDataset::SaveData() {
+    PlayerPrefsUtility::SaveData(_SpDataSave, SaveDataGameId);
+}
 
 // ---- the lights ----
 
@@ -153,7 +154,9 @@ std::vector<int32_t> DidoVuRir_MonoSingletonDataset::ChooseLightState() const {
     return InMainGame() ? MgLightState : FgLightState;
 }
 
-void DidoVuRir_MonoSingletonDataset::SetLightState() { SetLightState(ChooseLightState()); }
+void DidoVuRir_MonoSingletonDataset::SetLightState() {
+    SetLightState(ChooseLightState());
+}
 
 void DidoVuRir_MonoSingletonDataset::ShowLight(size_t i, bool shown) {
     if (i < LightList.size() && LightList[i]) LightList[i]->SetActive(shown);
@@ -254,8 +257,7 @@ void DidoVuRir_MonoSingletonDataset::DllLoadData() {
         MgLightState = _SpDataSave.listMgLightState[static_cast<size_t>(i)];
     if (i >= 0 && static_cast<size_t>(i) < _SpDataSave.listFgLightState.size())
         FgLightState = _SpDataSave.listFgLightState[static_cast<size_t>(i)];
-    if (auto last = DidoVuRirInts(DidoVuRirParse(_SpDataSave.LastLightStateJson)))
-        _SpDataSave.LastLightState = *last;
+    if (auto last = DidoVuRirInts(DidoVuRirParse(_SpDataSave.LastLightStateJson))) _SpDataSave.LastLightState = *last;
     StartCoroutine(ResumeLights());
 }
 
@@ -295,7 +297,9 @@ void DidoVuRir_MonoSingletonDataset::InitSetCurrentCount() {
     StartCoroutine(CountRoutine());
 }
 
-void DidoVuRir_MonoSingletonDataset::SetCurrentCount() { StartCoroutine(CountRoutine()); }
+void DidoVuRir_MonoSingletonDataset::SetCurrentCount() {
+    StartCoroutine(CountRoutine());
+}
 
 platform::Routine DidoVuRir_MonoSingletonDataset::CountRoutine() {
     if (InMainGame() || !GameProxy::IsExist()) {

@@ -133,7 +133,8 @@ TEST_F(DidoVuRirTest, TheWinPlaysOnTheLastLitOrMarkedLight) {
         data->_SpDataSave.LastLightState = c.last;
         data->SetLightWin();
         EXPECT_EQ(wins, c.light >= 0 ? 1 : 0);
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(data->LightAnimatorList[static_cast<size_t>(i)]->GetTrigger("Win"), i == c.light);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(data->LightAnimatorList[static_cast<size_t>(i)]->GetTrigger("Win"), i == c.light);
         EXPECT_EQ(Lights(), c.lights);
     }
 }

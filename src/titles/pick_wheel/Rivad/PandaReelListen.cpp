@@ -25,7 +25,9 @@ std::vector<SlotsMachineOutFrame*> PandaReelListenOutFrames(const SlotsMachine& 
 
 }  // namespace
 
-void PandaReelListen::Awake() { _SpinPlayer = GetComponent<SpinPlayer>(); }
+void PandaReelListen::Awake() {
+    _SpinPlayer = GetComponent<SpinPlayer>();
+}
 
 void PandaReelListen::Play(Response response) {
     WildRowCount = RivadFullWildColumns(response ? response->Scheme : std::vector<Scheme>{});
@@ -74,7 +76,8 @@ platform::Routine PandaReelListen::ReelListen(Response response) {
     (void)response;
     _listenFlags = ReelListen();
     _allStopped = false;
-    const int32_t reels = SlotsMachine::IsExist() ? static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_Reels.size()) : 0;
+    const int32_t reels =
+        SlotsMachine::IsExist() ? static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_Reels.size()) : 0;
     for (int32_t i = 0; i < reels && !_allStopped; ++i) {
         if (!SlotsMachine::IsExist()) co_return;
         platform::Ref<SlotModule_Reel> reel = RivadReelOfOrder(*SlotsMachine::Instance(), i);

@@ -45,7 +45,7 @@ class PandaReelListen : public platform::Component {
     };
 
     // ---- fields ----
-    platform::Ref<SpinPlayer> _SpinPlayer;  // found on the same object at creation
+    platform::Ref<SpinPlayer> _SpinPlayer;                      // found on the same object at creation
     std::vector<ListenSymbolRankStruct> _ListenSymbolRankList;  // one per scatter kind, scatter_count order
     bool ListenReelOneSelf = true;
     float ReelMulti = 2.0f;

@@ -154,7 +154,9 @@ void BigReel::TurnSymbol() {
     ranks.insert(ranks.begin() + at, first);
 }
 
-void BigReel::StopReel() { StartCoroutine(StopReelRoutine()); }
+void BigReel::StopReel() {
+    StartCoroutine(StopReelRoutine());
+}
 
 platform::Routine BigReel::StopReelRoutine() {
     co_await platform::WaitForSeconds{_stopTime};

@@ -15,8 +15,8 @@ using SlotModule::Scheme;
 
 Response RivadCurrentResponse() {
     if (!GameProxy::IsExist()) return nullptr;
-    const bool main = !RandEngineProxy::IsExist() ||
-                      RandEngineProxy::Instance()->GameSlotType() == SlotModule::SlotType::MainGame;
+    const bool main =
+        !RandEngineProxy::IsExist() || RandEngineProxy::Instance()->GameSlotType() == SlotModule::SlotType::MainGame;
     return main ? GameProxy::Instance()->SlotModule_Response() : GameProxy::Instance()->SlotModule_FreeGameResponse();
 }
 
@@ -39,7 +39,8 @@ int32_t RivadFullWildColumns(const std::vector<Scheme>& scheme) {
     int32_t count = 0;
     for (int32_t k = 0; k < kRivadColumns; ++k) {
         bool all = true;
-        for (int32_t r = 0; r < kRivadRows; ++r) all = all && RivadCarries(scheme, k * kRivadRows + r, Scheme::Wild_Row);
+        for (int32_t r = 0; r < kRivadRows; ++r)
+            all = all && RivadCarries(scheme, k * kRivadRows + r, Scheme::Wild_Row);
         if (all) ++count;
     }
     return count;
@@ -69,7 +70,9 @@ bool RivadInState(const SlotModule_Reel* reel, const char* state) {
     return reel->_Animator->GetCurrentAnimatorStateInfo(0).IsName(state);
 }
 
-bool RivadKeepSpinning(const SlotModule_Reel* reel) { return RivadInState(reel, "ReelKeepSpin"); }
+bool RivadKeepSpinning(const SlotModule_Reel* reel) {
+    return RivadInState(reel, "ReelKeepSpin");
+}
 
 platform::Routine RivadWaitUntil(std::function<bool()> done, float seconds) {
     const double until = platform::Time::time() + seconds;

@@ -8,11 +8,11 @@
 #include <memory>
 #include <vector>
 
-#include "slot/core/SlotModule_SlotsResponse.h"
-#include "slot/core/SlotModule_SymbolRank.h"
-#include "platform/core/Routine.h"
 #include <functional>
 #include <string>
+#include "platform/core/Routine.h"
+#include "slot/core/SlotModule_SlotsResponse.h"
+#include "slot/core/SlotModule_SymbolRank.h"
 
 class SlotModule_Reel;
 class SlotsMachine;

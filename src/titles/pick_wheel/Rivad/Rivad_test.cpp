@@ -194,8 +194,8 @@ TEST_F(RivadTest, TheBigReelStripPutsTheAllSamePictureInTheMiddle) {
     auto* big = o->AddComponent<Rivad::BigReel>();
     for (int p = 0; p < 10; ++p) big->_images.push_back(platform::Sprite::Create("P" + std::to_string(p), 1, 1));
     for (int s = 0; s < 7; ++s)
-        big->_sprite.push_back(platform::SceneObject::Create("S" + std::to_string(s), o->transform())
-                                   ->AddComponent<platform::Image>());
+        big->_sprite.push_back(
+            platform::SceneObject::Create("S" + std::to_string(s), o->transform())->AddComponent<platform::Image>());
     auto shown = [big](int slot) { return big->_sprite[static_cast<size_t>(slot)]->sprite()->name(); };
     struct Case {
         const char* name;
