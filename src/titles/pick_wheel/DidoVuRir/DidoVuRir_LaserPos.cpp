@@ -3,20 +3,10 @@
 #include "foundation/assets/IndexInvokeController.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
-#include "platform/core/Time.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/flow/BoundedWait.h"
 #include "titles/pick_wheel/DidoVuRir/DidoVuRir_MonoSingletonDataset.h"
-
-namespace {
-
-// Waits until `done` holds, at most `seconds` of game time.
-platform::Routine DidoVuRirLaserWait(std::function<bool()> done, float seconds) {
-    const double until = platform::Time::time() + seconds;
-    while (!done() && platform::Time::time() < until) co_await platform::NextFrame{};
-}
-
-}  // namespace
 
 // ---- DidoVuRir_SetLightStatePlayer ----
 
@@ -31,7 +21,7 @@ void DidoVuRir_SetLightStatePlayer::Play(Response response) {
 
 platform::Routine DidoVuRir_SetLightStatePlayer::Run(Response response) {
     _OnPlay.Invoke(response);
-    co_await DidoVuRirLaserWait([this] { return _EffectStop; }, _LongestWaitForSec);
+    co_await SlotBoundedWait([this] { return _EffectStop; }, _LongestWaitForSec);
     co_await platform::WaitForSeconds{SetLightWaitForSec};
     _OnStop.Invoke(response);
 }
@@ -80,7 +70,7 @@ platform::Routine DidoVuRir_LaserPos::Laser(Response response, int32_t row, int3
     if (horizontal) horizontal->Play();
     if (vertical) vertical->Play();
     _OnLaserStart.Invoke();
-    co_await DidoVuRirLaserWait([count] { return *count <= 0; }, _LongestWaitForSec);
+    co_await SlotBoundedWait([count] { return *count <= 0; }, _LongestWaitForSec);
 
     Effect* rec = SpownEffect(RecEffectName, rootOf(_RecEffectRoot, cell));
     RecEffect = rec;
@@ -91,7 +81,7 @@ platform::Routine DidoVuRir_LaserPos::Laser(Response response, int32_t row, int3
         rec->Play();
     }
     _OnRecStart.Invoke();
-    co_await DidoVuRirLaserWait([count] { return *count <= 0; }, _LongestWaitForSec);
+    co_await SlotBoundedWait([count] { return *count <= 0; }, _LongestWaitForSec);
     _OnStop.Invoke(response);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/flow/BoundedWait.h"
 #include "slot/flow/machines/SlotsMachineOutFrame.h"
 #include "titles/pick_wheel/Rivad/RivadCells.h"
 
@@ -46,7 +47,7 @@ platform::Routine GiveRowSamePlayer::RowSame(Response response) {
             _OnOutFrame.Invoke(i);
         }
     }
-    co_await RivadWaitUntil([count] { return *count <= 0; });
+    co_await SlotBoundedWait([count] { return *count <= 0; }, kRivadLongestWait);
     _OnPandaStop.Invoke();
     _OnStop.Invoke(response);
 }
@@ -71,7 +72,7 @@ platform::Routine GiveRowSamePlayer::AllSame(Response response) {
             if (outFrame)
                 for (size_t k = 0; k < outFrame->Reels.size(); ++k) _OnOutFrame.Invoke(static_cast<int32_t>(k));
     }
-    co_await RivadWaitUntil([count] { return *count <= 0; });
+    co_await SlotBoundedWait([count] { return *count <= 0; }, kRivadLongestWait);
     _OnPandaStop.Invoke();
     if (_bigReelAnimator) _bigReelAnimator->SetTrigger("Start");
     _OnBigReelStart.Invoke();

@@ -3,7 +3,6 @@
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/Time.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/SlotModule_Reel.h"
@@ -72,11 +71,6 @@ bool RivadInState(const SlotModule_Reel* reel, const char* state) {
 
 bool RivadKeepSpinning(const SlotModule_Reel* reel) {
     return RivadInState(reel, "ReelKeepSpin");
-}
-
-platform::Routine RivadWaitUntil(std::function<bool()> done, float seconds) {
-    const double until = platform::Time::time() + seconds;
-    while (!done() && platform::Time::time() < until) co_await platform::NextFrame{};
 }
 
 Effect* RivadTakeEffect(const std::string& name, const platform::Transform* at, platform::Transform* parent,

@@ -8,9 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include <functional>
 #include <string>
-#include "platform/core/Routine.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
 #include "slot/core/SlotModule_SymbolRank.h"
 
@@ -54,8 +52,6 @@ bool RivadInState(const SlotModule_Reel* reel, const char* state);
 // The longest wait on an effect's stop or a scene's call: an effect that never raises its stop, or a
 // scene that never answers, ends the wait after this many seconds instead of holding the spin for good.
 inline constexpr float kRivadLongestWait = 30.0f;
-// Waits until `done` holds, at most `seconds` of game time.
-platform::Routine RivadWaitUntil(std::function<bool()> done, float seconds = kRivadLongestWait);
 
 // Takes the pooled effect `name` at the place of `at` under `parent` (at the origin under `parent`
 // when `at` is null); null without a pool or for an unknown name. With `count`, the effect adds one to
