@@ -448,7 +448,9 @@ registerPath('/api/game/play', (ctx) => {
   const activityList = countSpin(ctx.state, uid, body.gameId);
   const player = playerData(profile);
   if (freeSpinSet) player.freeSpinSet = freeSpinSet;
-  return answered(spinData, player, { canDoubleGame: false, activityList }, bet);
+  // a game's own answer members (a double-up it allows after the win)
+  const own = (sampleTitle && sampleTitle.members && sampleTitle.members(ctx, spinData, bet)) || {};
+  return answered(spinData, player, { canDoubleGame: false, activityList, ...own }, bet);
 });
 
 // Experience of a spin, and the gold a level-up brings per level reached.
@@ -670,3 +672,5 @@ registerMachine('9011');
 module.exports = { sampleMachine, playSample, registerPlayType, registerTitleGame, registerGame, registerMachine, gameEntryAnswer };
 // the line wins of a row-major window of the sample machine, for titles that draw their own windows
 module.exports.lineWins = lineWins;
+// the "playerData" of a player's answer, for play types of other features
+module.exports.playerData = playerData;

@@ -46,6 +46,7 @@ class ServerSlotsMachineBackend : public SlotModule_SlotMachineBackend {
     std::function<bool()> _CanDoubleGame;
     DictionaryEvent _APIResultBackend;     // every whole answer of a spin or a gamble
     DictionaryEvent _DoubleGameAPIResult;  // the gamble answer's "spinData"
+    Event<> _DoubleGameAPIFailed;          // a gamble was refused, not sent or failed: no answer comes
     StringEvent _OnRawData;                // the spin answer's "spinData" as JSON text
     std::string _customGameType;           // replaces the computed "clientGameType" when not empty
     platform::Json _CustomInputData = platform::Json::object();  // extra body pairs of every spin, in order

@@ -24,6 +24,8 @@
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/flow/bonus/FeatureGameFinishEffect.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
+#include "titles/lamp_ring/DozevUvoradDoubleGame.h"
+#include "titles/lamp_ring/DozevUvoradDoubleGameScene.h"
 #include "titles/lamp_ring/LampRingBonusGame.h"
 #include "titles/lamp_ring/LampRingBonusGameController.h"
 #include "titles/lamp_ring/LampRingInnerReel.h"
@@ -61,6 +63,8 @@ void BuildLampRingMain(platform::Scene& scene, const std::string& name) {
     // the way back to the lobby is the shared title scene's exit button
     if (!title.chainEnd) return;
     const std::string bonusScene = LampRingFeatureScene(title, kLampRingBonusFeature);
+    // DozevUvorad offers its dice double-up after a win
+    if (name == kDozevUvorad) BuildDozevUvoradDoubleUp(title, bonusScene);
     // a spin that won the bonus goes to the bonus scene once its chain has shown every entry
     title.chainEnd->OnResponse.AddPersistentListener(
         title.canvas,
@@ -268,6 +272,7 @@ void RegisterLampRingScenes(BackendType backend) {
     LampRingBackend() = backend;
     scenes::RegisterSlotTitleSceneSupport();
     SlotModule::RegisterLampRingReelStates();
+    SlotModule::RegisterDozevUvoradDoubleGameStates();
     for (std::string_view title : {kDozevUvorad, kRadureride, kDodirAdad}) {
         const std::string name(title);
         platform::SceneRegistry::Register(name, [name](platform::Scene& s) { BuildLampRingMain(s, name); });
