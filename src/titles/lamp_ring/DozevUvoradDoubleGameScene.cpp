@@ -297,9 +297,19 @@ void BuildDozevUvoradDoubleUp(const scenes::SlotTitleScene& title, const std::st
         backend->_DoubleGameAPIFailed.AddPersistentListener(game,
                                                             [](DozevUvoradDoubleGame& g) { g.DoubleGameFailed(); });
     }
-    if (auto* platformData = platform::Object::FindObjectOfType<ServerPlatformBackend>(true))
+    if (auto* platformData = platform::Object::FindObjectOfType<ServerPlatformBackend>(true)) {
         platformData->_CanDoubleGameEvent.AddPersistentListener(
             game, [](DozevUvoradDoubleGame& g, bool v) { g.CanDouble(v); });
+        // the balance is the server's: the last answer's credit shows once a throw's result is shown (a
+        // win on the win display, a loss when the fade closes) or the game has ended on a fault
+        game->_SetScoreToWin.AddPersistentListener(platformData,
+                                                   [](ServerPlatformBackend& p, double) { p.SetPlayerCredit(); });
+        game->_OnFault.AddPersistentListener(platformData, [](ServerPlatformBackend& p) { p.SetPlayerCredit(); });
+        fadeComponent->_DoubleGameFinish.AddPersistentListener(
+            platformData, [](ServerPlatformBackend& p, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) {
+                p.SetPlayerCredit();
+            });
+    }
 
     // the chain: a spin that won something (and no bonus) is offered the double-up; the spin button
     // comes back once the player has collected or the game has closed

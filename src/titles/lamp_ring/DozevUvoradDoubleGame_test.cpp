@@ -17,9 +17,9 @@ TEST(DozevUvoradDicePairTest, BothOrdersOfAPairShowOnePictureAndTheSumIsTheAnnou
         const char* faces;
         int32_t picture, sum;
     };
-    const Case cases[] = {{"00", 0, 0},  {"05", 5, 5},   {"50", 5, 5},   {"11", 6, 2},  {"22", 11, 4},
-                          {"33", 15, 6}, {"35", 17, 8},  {"53", 17, 8},  {"44", 18, 8}, {"45", 19, 9},
-                          {"54", 19, 9}, {"55", 20, 10}, {"01", 1, 1},   {"12", 7, 3}};
+    const Case cases[] = {{"00", 0, 0},  {"05", 5, 5},   {"50", 5, 5},  {"11", 6, 2},  {"22", 11, 4},
+                          {"33", 15, 6}, {"35", 17, 8},  {"53", 17, 8}, {"44", 18, 8}, {"45", 19, 9},
+                          {"54", 19, 9}, {"55", 20, 10}, {"01", 1, 1},  {"12", 7, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.faces);
         const auto pair = DozevUvoradDicePairOf(c.faces);
@@ -31,7 +31,8 @@ TEST(DozevUvoradDicePairTest, BothOrdersOfAPairShowOnePictureAndTheSumIsTheAnnou
 }
 
 TEST(DozevUvoradDicePairTest, AThrowIsReadOnlyWhenEveryKeyIsThereAndTheResultIsAWinOrALoss) {
-    const platform::Json good = {{"current_dice", {2, 3}}, {"rate", 6}, {"result", 1}, {"type", 1}, {"win", 6000000000LL}};
+    const platform::Json good = {
+        {"current_dice", {2, 3}}, {"rate", 6}, {"result", 1}, {"type", 1}, {"win", 6000000000LL}};
     const auto t = DozevUvoradReadThrow(good);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->dice[0], 2);
@@ -48,10 +49,14 @@ TEST(DozevUvoradDicePairTest, AThrowIsReadOnlyWhenEveryKeyIsThereAndTheResultIsA
         platform::Json value;
     };
     const Case faults[] = {
-        {"no dice", "current_dice", nullptr},      {"one die", "current_dice", {3}},
-        {"three dice", "current_dice", {1, 2, 3}}, {"a face of 6", "current_dice", {6, 0}},
-        {"result 2", "result", 2},                 {"result -1", "result", -1},
-        {"a field 3", "type", 3},                  {"a win as text", "win", "100"},
+        {"no dice", "current_dice", nullptr},
+        {"one die", "current_dice", {3}},
+        {"three dice", "current_dice", {1, 2, 3}},
+        {"a face of 6", "current_dice", {6, 0}},
+        {"result 2", "result", 2},
+        {"result -1", "result", -1},
+        {"a field 3", "type", 3},
+        {"a win as text", "win", "100"},
     };
     for (const auto& c : faults) {
         SCOPED_TRACE(c.name);
@@ -76,7 +81,8 @@ class DozevUvoradDoubleGameTest : public slot_test::SlotCoreFixture {
                 root->CreateChild(name);
             root->child(5)->CreateChild("Row");
             platform::SceneObject* icons = root->child(5)->CreateChild("Icons");
-            for (int i = 0; i < 10; ++i) icons->CreateChild("Icon" + std::to_string(i))->AddComponent<platform::Image>();
+            for (int i = 0; i < 10; ++i)
+                icons->CreateChild("Icon" + std::to_string(i))->AddComponent<platform::Image>();
             game = root->AddComponent<DozevUvoradDoubleGame>();
             for (int i = 0; i < 8; ++i)
                 game->DiceResult.emplace_back(
@@ -144,9 +150,9 @@ TEST_F(DozevUvoradDoubleGameTest, TheThrowShowsOnItsFieldWithItsMultiple) {
         std::vector<int32_t> shown;
     };
     const Case cases[] = {
-        {0, {1, 2}, 0, {0, 1}},    {0, {2, 2}, 1, {0, 1, 6}}, {1, {2, 3}, 2, {2, 3}},
+        {0, {1, 2}, 0, {0, 1}}, {0, {2, 2}, 1, {0, 1, 6}}, {1, {2, 3}, 2, {2, 3}},
         {1, {4, 4}, 2, {2, 3}},  // doubles on the middle field: still six times, no doubles mark
-        {2, {3, 5}, 0, {4, 5}},    {2, {5, 5}, 1, {4, 5, 7}},
+        {2, {3, 5}, 0, {4, 5}}, {2, {5, 5}, 1, {4, 5, 7}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + ": " + std::to_string(c.dice[0]) + std::to_string(c.dice[1]));
@@ -168,8 +174,8 @@ TEST_F(DozevUvoradDoubleGameTest, ARefusedOrUnreadableThrowEndsTheGameWithTheSco
         {"refused or failed", [](DozevUvoradDoubleGame& g) { g.DoubleGameFailed(); }},
         {"a result of 2",
          [](DozevUvoradDoubleGame& g) {
-             g.CheckDoubleGameResult(platform::Json{
-                 {"current_dice", {1, 1}}, {"rate", 2}, {"result", 2}, {"type", 0}, {"win", 0}});
+             g.CheckDoubleGameResult(
+                 platform::Json{{"current_dice", {1, 1}}, {"rate", 2}, {"result", 2}, {"type", 0}, {"win", 0}});
          }},
         {"dice of one face",
          [](DozevUvoradDoubleGame& g) {

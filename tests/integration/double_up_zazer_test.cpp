@@ -1,0 +1,174 @@
+// DozevUvorad's dice double-up and the Zazer title's free game against the stand-in: a guest enters
+// DozevUvorad from its lobby tile, spins a winning spin, doubles it up on the middle field, wins the
+// first throw and loses the second; the balances are the stand-in's answers, nothing is credited twice.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "ClientEngine.h"
+#include "DevServer.h"
+#include "IntegrationSupport.h"
+#include "boot/CheckCountryCode.h"
+#include "foundation/state/PlayerProxy.h"
+#include "foundation/state/SharedInformationProxy.h"
+#include "net/http/RpcRequester.h"
+#include "platform/app/Device.h"
+#include "platform/testing/PointerHarness.h"
+#include "platform/testing/TestEngine.h"
+#include "platform/ui/Button.h"
+#include "scenes/BootScene.h"
+#include "scenes/SceneChangeKit.h"
+#include "scenes/SlotTitleScene.h"
+#include "slot/core/GameProxy.h"
+#include "titles/lamp_ring/DozevUvoradDoubleGame.h"
+#include "titles/lamp_ring/DozevUvoradDoubleGameScene.h"
+#include "titles/lamp_ring/LampRingScenes.h"
+
+namespace {
+
+using glix::integration::DevServer;
+using platform::Json;
+
+class DoubleUpZazerTest : public ::testing::Test {
+  protected:
+    glix::integration::ServerStateLock serverState_;
+
+    void SetUp() override {
+        ASSERT_TRUE(DevServer::Get().ok()) << DevServer::Get().error;
+        engine_ = glix::integration::StartClientEngine();
+        // a device of its own, so that the spins the stand-in kept for this guest are this test's alone
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        platform::Device::setDeviceUniqueIdentifier(std::string("itest-") + test->test_suite_name() + "." +
+                                                    test->name() + "-" + std::to_string(::getpid()));
+    }
+    void TearDown() override { glix::integration::StopClientEngine(engine_); }
+
+    static std::string ActiveScene() { return glix::integration::ActiveSceneName(); }
+    bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(60)) {
+        return glix::integration::StepUntil([this] { engine_->Step(); }, done, limit);
+    }
+    bool Tap(const std::string& path) {
+        platform::testing::PointerHarness pointer(*engine_);
+        return pointer.Tap(path);
+    }
+    bool Shown(const std::string& path) const {
+        platform::SceneObject* o = engine_->Find(path);
+        return o && o->activeInHierarchy();
+    }
+
+    void BootToLobby() {
+        engine_->LoadScene("Boot");
+        ASSERT_NE(engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver), nullptr);
+        engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver)->countrycodeUrl =
+            DevServer::Get().Url("/outside/geolocation/");
+        const std::string guest = std::string("BootCanvas/") + scenes::kBootLoginPanel + "/" + scenes::kBootGuestButton;
+        ASSERT_TRUE(StepUntil([&] { return Shown(guest) || ActiveScene() == "ExitRoom"; }));
+        ASSERT_TRUE(Tap(guest));
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby" || ActiveScene() == "ExitRoom"; }));
+        ASSERT_EQ(ActiveScene(), "Lobby") << RpcRequester::_SaveData.errorMsg;
+        uid_ = SharedInformationProxy::Instance()->UID();
+        glix::integration::Control("POST", "/__control/game/balance",
+                                   Json{{"uid", uid_}, {"gold", 100000}, {"chip", 5000}});
+    }
+
+    void EnterDozevUvorad() {
+        ASSERT_NO_FATAL_FAILURE(BootToLobby());
+        const std::string tile = std::string(scenes::kLobbyCanvas) + "/LobbyMiddleLayout/GameEntranceRoot/9104";
+        ASSERT_TRUE(StepUntil([&] { return Shown(tile); }));
+        ASSERT_TRUE(Tap(tile));
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == titles::kDozevUvorad || ActiveScene() == "ExitRoom"; }));
+        ASSERT_EQ(ActiveScene(), titles::kDozevUvorad) << RpcRequester::_SaveData.errorMsg;
+        ASSERT_TRUE(StepUntil([&] { return Shown(Spin()); }));
+    }
+    static std::string Spin() { return std::string("Canvas/") + scenes::kSlotTitleSpinButton; }
+    static std::string Game(const std::string& below = "") {
+        return std::string("Canvas/") + titles::kDoubleUpGame + (below.empty() ? "" : "/" + below);
+    }
+    bool Tappable(const std::string& path) const {
+        auto* b = engine_->FindComponent<platform::Button>(path);
+        return b && b->sceneObject()->activeInHierarchy() && b->interactable();
+    }
+    double ServerGold() const {
+        return glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["balance"]["gold"]
+            .get<double>();
+    }
+
+    std::unique_ptr<platform::testing::TestEngine> engine_;
+    std::string uid_;
+};
+
+TEST_F(DoubleUpZazerTest, AWinDoubledThenLostFollowsTheServersBalances) {
+    ASSERT_NO_FATAL_FAILURE(EnterDozevUvorad());
+    glix::integration::Control("POST", "/__control/game/doubleup", Json{{"uid", uid_}, {"results", {1, 0}}});
+    ASSERT_TRUE(Tap(Spin()));
+    const std::string offer = std::string("Canvas/") + titles::kDoubleUpOffer + "/" + titles::kDoubleUpDoubleButton;
+    ASSERT_TRUE(StepUntil([&] { return Shown(offer); }));
+    const double stake = GameProxy::Instance()->SlotModule_Response()->TotalScore;
+    ASSERT_GT(stake, 0);
+    const double goldAfterSpin = ServerGold();
+    ASSERT_TRUE(StepUntil([&] { return PlayerProxy::Instance()->Gold() == goldAfterSpin; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(Tap(offer));
+
+    // the first throw on the middle field wins six times the stake
+    const std::string field = Game("BetPoints/BetPoint1");
+    ASSERT_TRUE(StepUntil([&] { return Tappable(field); }, std::chrono::seconds(20)));
+    EXPECT_FALSE(Shown(Spin()));
+    ASSERT_TRUE(Tap(field));
+    const std::string again = Game(std::string("Results/") + titles::kDoubleUpStakeDisplay);
+    ASSERT_TRUE(StepUntil([&] { return Tappable(again); }, std::chrono::seconds(30)));
+    Json log = glix::integration::Control("GET", "/__control/game/doubleup?uid=" + uid_, Json());
+    ASSERT_EQ(log["throws"].size(), 1u);
+    const double won = log["throws"][0]["win"].get<double>();
+    EXPECT_EQ(won, stake * 6);
+    EXPECT_EQ(GameProxy::Instance()->SlotModule_Response()->TotalScore, won);
+    EXPECT_EQ(ServerGold(), goldAfterSpin - stake + won);
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), ServerGold());
+
+    // doubled again: the second throw loses the amount just won
+    ASSERT_TRUE(Tap(again));
+    ASSERT_TRUE(StepUntil([&] { return Tappable(field); }, std::chrono::seconds(20)));
+    ASSERT_TRUE(Tap(field));
+    ASSERT_TRUE(StepUntil([&] { return Shown(Spin()); }, std::chrono::seconds(30)));
+    EXPECT_FALSE(Shown(Game()));
+    log = glix::integration::Control("GET", "/__control/game/doubleup?uid=" + uid_, Json());
+    ASSERT_EQ(log["throws"].size(), 2u);
+    EXPECT_EQ(log["throws"][1]["result"], 0);
+    EXPECT_TRUE(log["stake"].is_null());
+    EXPECT_EQ(ServerGold(), goldAfterSpin - stake);
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), ServerGold());
+    EXPECT_EQ(GameProxy::Instance()->SlotModule_Response()->TotalScore, 0);
+    // both throws went out as the server backend sends them
+    const Json spins = glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["spins"];
+    int throws = 0;
+    for (const auto& s : spins) {
+        if (s["query"].value("type", "") != "doubleGameSpin") continue;
+        ++throws;
+        EXPECT_EQ(s["body"]["gameId"], "9104");
+        EXPECT_EQ(s["body"]["selectType"], 1);
+        EXPECT_EQ(s["body"]["hacker"], false);
+    }
+    EXPECT_EQ(throws, 2);
+}
+
+TEST_F(DoubleUpZazerTest, ARefusedThrowEndsTheDoubleUpWithTheWinKept) {
+    ASSERT_NO_FATAL_FAILURE(EnterDozevUvorad());
+    ASSERT_TRUE(Tap(Spin()));
+    const std::string offer = std::string("Canvas/") + titles::kDoubleUpOffer + "/" + titles::kDoubleUpDoubleButton;
+    ASSERT_TRUE(StepUntil([&] { return Shown(offer); }));
+    const double goldAfterSpin = ServerGold();
+    glix::integration::Control("POST", "/__control/fault",
+                               Json{{"path", "/api/game/play"}, {"code", "202.006"}, {"message", "no"}});
+    ASSERT_TRUE(Tap(offer));
+    const std::string field = Game("BetPoints/BetPoint0");
+    ASSERT_TRUE(StepUntil([&] { return Tappable(field); }, std::chrono::seconds(20)));
+    ASSERT_TRUE(Tap(field));
+    ASSERT_TRUE(StepUntil([&] { return !Shown(Game()) && Shown(Spin()); }, std::chrono::seconds(40)));
+    EXPECT_EQ(ServerGold(), goldAfterSpin);
+    EXPECT_GT(GameProxy::Instance()->SlotModule_Response()->TotalScore, 0);
+}
+
+}  // namespace
