@@ -26,6 +26,7 @@
 #include "slot/core/GameProxy.h"
 #include "titles/lamp_ring/DozevUvoradDoubleGame.h"
 #include "titles/lamp_ring/DozevUvoradDoubleGameScene.h"
+#include "titles/lamp_ring/LampRingBonusFinish.h"
 #include "titles/lamp_ring/LampRingScenes.h"
 
 namespace {
@@ -169,6 +170,22 @@ TEST_F(DoubleUpZazerTest, ARefusedThrowEndsTheDoubleUpWithTheWinKept) {
     ASSERT_TRUE(StepUntil([&] { return !Shown(Game()) && Shown(Spin()); }, std::chrono::seconds(40)));
     EXPECT_EQ(ServerGold(), goldAfterSpin);
     EXPECT_GT(GameProxy::Instance()->SlotModule_Response()->TotalScore, 0);
+}
+
+TEST_F(DoubleUpZazerTest, ABonusEndsOnItsOwnFinishAndIsNotOfferedTheDoubleUp) {
+    ASSERT_NO_FATAL_FAILURE(EnterDozevUvorad());
+    glix::integration::Control("POST", "/__control/game/lampring", Json{{"uid", uid_}, {"count", 1}});
+    ASSERT_TRUE(Tap(Spin()));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == std::string(titles::kDozevUvorad) + "_BonusGame"; }));
+    auto* finish = engine_->FindComponent<SlotModule::DozevUvoradFeatureGameFinish>(std::string("Canvas/") +
+                                                                                    titles::kLampRingFinish);
+    ASSERT_NE(finish, nullptr);
+    std::vector<std::string> finished;
+    finish->_OnFinish.AddListener([&](const std::string& scene) { finished.push_back(scene); });
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == titles::kDozevUvorad; }, std::chrono::seconds(90)));
+    EXPECT_EQ(finished.size(), 1u);
+    ASSERT_TRUE(StepUntil([&] { return Shown(Spin()); }));
+    EXPECT_FALSE(Shown(std::string("Canvas/") + titles::kDoubleUpOffer));
 }
 
 }  // namespace
