@@ -31,6 +31,7 @@
 #include "titles/lamp_ring/LampRingBonusGame.h"
 #include "titles/lamp_ring/LampRingBonusGameController.h"
 #include "titles/lamp_ring/LampRingInnerReel.h"
+#include "titles/lamp_ring/zazer/ZazerScenes.h"
 
 namespace titles {
 
@@ -317,6 +318,8 @@ void RegisterLampRingScenes(BackendType backend) {
                            SlotModule::DodirAdad_BonusGameController, SlotModule::DodirAdad_BonusNextPlayer,
                            SlotModule::DodirAdad_FeatureGameFinish>(s, std::string(kDodirAdad));
     });
+    // the titles of the same family with their symbol-change free game
+    RegisterZazerScenes();
 }
 
 }  // namespace titles
