@@ -1,6 +1,8 @@
 // DozevUvorad's dice double-up and the Zazer title's free game against the stand-in: a guest enters
 // DozevUvorad from its lobby tile, spins a winning spin, doubles it up on the middle field, wins the
 // first throw and loses the second; the balances are the stand-in's answers, nothing is credited twice.
+// A lamp-ring bonus ends on its title's own finish. Zazer's second spin wins its free game, whose free
+// spins land every change reel on the server's symbol.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -24,10 +26,15 @@
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/ReelTool.h"
+#include "slot/core/SlotModule_Symbol.h"
+#include "slot/core/SlotsMachine.h"
 #include "titles/lamp_ring/DozevUvoradDoubleGame.h"
 #include "titles/lamp_ring/DozevUvoradDoubleGameScene.h"
 #include "titles/lamp_ring/LampRingBonusFinish.h"
 #include "titles/lamp_ring/LampRingScenes.h"
+#include "titles/lamp_ring/zazer/ZazerChangeReels.h"
+#include "titles/lamp_ring/zazer/ZazerScenes.h"
 
 namespace {
 
@@ -186,6 +193,72 @@ TEST_F(DoubleUpZazerTest, ABonusEndsOnItsOwnFinishAndIsNotOfferedTheDoubleUp) {
     EXPECT_EQ(finished.size(), 1u);
     ASSERT_TRUE(StepUntil([&] { return Shown(Spin()); }));
     EXPECT_FALSE(Shown(std::string("Canvas/") + titles::kDoubleUpOffer));
+}
+
+TEST_F(DoubleUpZazerTest, ZazersFreeSpinsLandEveryChangeReelOnTheServersSymbol) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    const std::string tile = std::string(scenes::kLobbyCanvas) + "/LobbyMiddleLayout/GameEntranceRoot/9105";
+    ASSERT_TRUE(StepUntil([&] { return Shown(tile); }));
+    ASSERT_TRUE(Tap(tile));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == titles::kZazer || ActiveScene() == "ExitRoom"; }));
+    ASSERT_EQ(ActiveScene(), titles::kZazer) << RpcRequester::_SaveData.errorMsg;
+    for (int spin = 0; spin < 2; ++spin) {
+        ASSERT_TRUE(StepUntil([&] { return Shown(Spin()); }));
+        ASSERT_TRUE(Tap(Spin()));
+        if (spin == 0) ASSERT_TRUE(StepUntil([&] { return !Shown(Spin()); }));
+    }
+    const std::string freeScene = std::string(titles::kZazer) + "_FreeGame";
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == freeScene; }));
+    // the hand-over gave the second entry the free game's plays and the first entry's trigger cells
+    const auto main = GameProxy::Instance()->SlotModule_Response();
+    ASSERT_EQ(main->SCRIPT_DATA_ST.size(), 2u);
+    EXPECT_EQ(GameProxy::Instance()->FreeGameTotalCount(), 3);
+    for (int free = 0; free < 3; ++free) {
+        SCOPED_TRACE(free);
+        ASSERT_TRUE(StepUntil([&] { return Shown(Spin()) && ActiveScene() == freeScene; }));
+        auto* roll = engine_->FindComponent<SlotModule::Zazer::ReSpin>(titles::kZazerReSpin);
+        ASSERT_NE(roll, nullptr);
+        bool landed = false;
+        std::vector<SlotModule::SlotModule_SymbolRank> reelRanks, windowRanks;
+        SlotModule::SlotModule_SymbolRank target{};
+        bool stopped = false;
+        const int listener =
+            roll->_OnStop.AddListener([&](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+                stopped = true;
+                const auto* entry = r->GetCurSCRIPT_DATA_ST();
+                ASSERT_TRUE(entry && entry->scheme && entry->symbol);
+                for (size_t c = 0; c < entry->scheme->size(); ++c)
+                    if ((*entry->scheme)[c] & 32) target = ReelTool::TransFormToSymbolRank((*entry->symbol)[c]);
+            });
+        ASSERT_TRUE(Tap(Spin()));
+        auto* machine = engine_->FindComponent<SlotsMachine>("Canvas/SlotsMachine");
+        ASSERT_NE(machine, nullptr);
+        ASSERT_TRUE(StepUntil([&] {
+            if (landed) return true;
+            if (!stopped || roll->Rolling()) return false;
+            const auto window = machine->SlotModule_GetWindowSymbols();
+            for (const auto& reel : roll->Reel) {
+                if (!reel) continue;
+                EXPECT_GE(reel->_Symbols.size(), 2u);
+                EXPECT_LT(static_cast<size_t>(reel->_OrderIndex), window.size());
+                if (reel->_Symbols.size() < 2 || static_cast<size_t>(reel->_OrderIndex) >= window.size()) continue;
+                reelRanks.push_back(reel->_Symbols[1]->Rank());
+                windowRanks.push_back(window[static_cast<size_t>(reel->_OrderIndex)]->Rank());
+            }
+            landed = true;
+            return true;
+        }));
+        roll->_OnStop.RemoveListener(listener);
+        ASSERT_EQ(reelRanks.size(), 2u);  // the stand-in marks two cells
+        for (size_t i = 0; i < reelRanks.size(); ++i) {
+            EXPECT_EQ(reelRanks[i], target);
+            EXPECT_EQ(windowRanks[i], target);
+        }
+    }
+    // the last free spin showed the finish symbol: the finish, then the main scene
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == titles::kZazer; }, std::chrono::seconds(60)));
+    const Json left = glix::integration::Control("GET", "/__control/game/zazer?uid=" + uid_ + "&gameId=9105", Json());
+    EXPECT_EQ(left["freeLeft"], 0);
 }
 
 }  // namespace

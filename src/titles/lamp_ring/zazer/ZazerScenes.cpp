@@ -144,6 +144,9 @@ Reel* BuildZazerChangeCell(platform::Transform& root, int32_t cell, const platfo
     }
     auto* reel = reelObject->AddComponent<Reel>();
     reel->_OrderIndex = cell;
+    reel->_Animator = animator;
+    reel->_Symbols.clear();
+    for (int v = 0; v < 4; ++v) reel->_Symbols.emplace_back(reelObject->child(v)->GetComponent<SlotModule_Symbol>());
     for (int c = 0; c < 4; ++c)
         reel->AudioClip.push_back(
             std::make_shared<platform::AudioClip>("ChangeReel" + std::to_string(c), 0.2f, 44100, 1));
@@ -201,6 +204,15 @@ void BuildZazerFree(platform::Scene& scene, const std::string& titleName) {
     title.machine->_SlotModule_OnSpin.AddPersistentListener(
         title.game, [](GameProxy& g, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
             g.SlotModule_FreeGameResponse(r);
+        });
+    // the free game starts on the state's free-game window
+    title.game->SlotModule_OnFreeGameIdle.AddPersistentListener(
+        title.machine, [](SlotsMachine& m, const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& ranks) {
+            m.SlotModule_Initialize(ranks);
+        });
+    title.game->SlotModule_OnFreeGameResponse.AddPersistentListener(
+        title.machine, [](SlotsMachine& m, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+            if (r) m.SlotModule_Initialize(*r);
         });
     // before a roll: last roll's cells gone, one per marked cell of the entry at its window cell
     platform::Ref<SlotsMachine> machine = title.machine;
