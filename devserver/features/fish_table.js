@@ -56,6 +56,27 @@
 //   "bigWinMarquee"}]}]}. A bullet that is not the seat's own, or caught already, is
 //   ignored; any "debug" block of the request is ignored.
 //
+// - Special weapons: a seat's next award (POST /__control/fish/award {"uid", "specId"}) rides on its next
+//   catch as a feature of actType "1" with "gotWeapon" {"bulletId", "uk", "amount", "amtOfShooting",
+//   "betFishCoins", "extra"}; the weapon joins the seat's "weaponList". A special "fire" (weaponType not
+//   "0", "weaponIndex" the weapon's name) uses one shot of the seat's first weapon of that name and is
+//   answered to every seat with {"seatNumber", "weaponType", "weaponIndex", "bulletId" (the weapon's),
+//   "amount", "amtOfShooting", "amtOfFired", "amtOfCatched", "remainFishCoins", "fortAngle"}; its
+//   "catch_fish" (that bullet id) pays the listed fish at the seat's bet and answers "catch_fish_result"
+//   with "weaponType", "weaponIndex", "weaponIsLast" (1 once every shot is caught: the weapon is gone),
+//   "weaponTotalWinFishCoins".
+// - "draw" {"tableId", "seatNumber", "nickname", "targetId", "specId", "uk"} for a draw weapon of the seat
+//   (uk): every seat gets "draw_result". "bonusGame": {"seatNumber", "tableId", "nickname", "uk",
+//   "targetId", "totalWinFishCoins", "remainFishCoins", "result" {"specId", "bg" {"bgScore",
+//   "scriptInfo"}}}, the total (the three best prizes) paid at once. "paipai": stage 0 with "result"
+//   {"specId", "weapon" {"extra" {"stage", "normalWin", "bonusWin", "script" [{"click", "win", "multi"}]},
+//   "totalWinFishCoins"}}; each critical "draw" (no "action") the next stage with "result"."fishCoins";
+//   "action" 0, or the last stage, the end: "result" {"isFinished": true, "weapon" {"totalWinFishCoins"}},
+//   the total paid. The draw weapon leaves the seat's list.
+// - "assets_preview" {"tableId", "seatNumber", "glixToken"}: "assets_preview_result" {"ratio" (10),
+//   "inputType", "gold", "chip", "settleGold", "settleChip", "fishCoins", "fishChip", "fishGold", "mix"};
+//   "exc_fishCoins" takes fishCoins / ratio of the player's gold or chips ("5510.001" when short).
+//
 // Tests script other answers (error envelopes such as "419") with POST /__control/sockets/emit, and free
 // a held seat with POST /__control/fish/release {"uid"}.
 
@@ -70,6 +91,7 @@ const LOCKED_ROOM = 4;
 const TABLE_RATIO = 100;
 const START_FISH_COINS = 1000;
 const MAX_BULLETS = 15;
+const EXCHANGE_RATIO = 10;
 const SCRIPT_EVERY_MS = 10 * 1000;
 const SCRIPT_SECONDS = 20;
 // The fish types of the scripts and what each pays per bet.
@@ -86,6 +108,18 @@ const BETS = [1, 2, 5, 10, 20, 50, 100, 200];
 const betLevelOf = (bet) => Math.min(3, Math.floor(Math.max(0, BETS.indexOf(bet)) / 2));
 // The marquee keys that catches of these fish types earn.
 const MARQUEE_MULTI = 5;
+// The special weapons a seat may be awarded: the fish-coin ones are fired and catch, the draw ones start a
+// draw. "amount" shots, "amtOfShooting" catches.
+const WEAPONS = {
+  Spec_006_1: { weaponType: '1', name: 'FireCannon', amount: 3, amtOfShooting: 3, extra: null },
+  Spec_012_1: { weaponType: '1', name: 'WaterCannon', amount: 1, amtOfShooting: 1, extra: null },
+  Spec_005_1: { weaponType: '2', name: 'Zurav', amount: 1, amtOfShooting: 1, extra: { type: 'bonusGame' } },
+  Spec_014_1: { weaponType: '2', name: 'Paipai', amount: 1, amtOfShooting: 1, extra: { type: 'paipai' } },
+};
+// The pick game's prizes (times the seat's bet) and the click game's stages.
+const ZURAV_PRIZES = [[5, 50], [4, 30], [3, 20], [2, 10], [1, 5]];
+const PAIPAI_SCRIPT = [{ click: 5, win: 20, multi: 2 }, { click: 10, win: 40, multi: 4 }];
+const PAIPAI_NORMAL_WIN = 10;
 const BIG_WIN_MULTI = 10;
 
 let nextTableId = 1001;
@@ -114,6 +148,10 @@ function newSeat(uid) {
     betWeights: 1,
     lockStatus: '0',
     weaponList: [],
+    award: '', // the special id that the seat's next catch grants
+    nextWeapon: 1,
+    exchanged: { gold: 0, chip: 0 }, // the seat's fish coins bought with each
+    draws: new Map(), // uk -> a running draw
     bullets: new Map(), // bulletId -> the bet it carries
     marquees: new Set(), // marquee keys put on this seat's results and not yet sent
     nextBullet: 1,
@@ -363,6 +401,15 @@ sockets.onEvent('exc_fishCoins', (ctx) => {
     ctx.emit('exc_fishCoins_result', { code: '5510.001', message: 'nothing to exchange' });
     return;
   }
+  const ratio = EXCHANGE_RATIO;
+  const profile = ctx.session.state ? profileOf(ctx.session.state, here.seat.uid).data : null;
+  const cost = Math.ceil(amount / ratio);
+  if (profile && (typeof profile[data.type] !== 'number' || profile[data.type] < cost)) {
+    ctx.emit('exc_fishCoins_result', { code: '5510.001', message: 'not enough to exchange' });
+    return;
+  }
+  if (profile) profile[data.type] -= cost;
+  here.seat.exchanged[data.type] += amount;
   here.seat.fishCoins += amount;
   const result = {
     code: '200',
@@ -383,11 +430,13 @@ sockets.onEvent('fire', (ctx) => {
   if (!here || String(data.tableId) !== here.table.tableId || data.seatNumber !== here.seatNumber) return;
   const { table, seat, seatNumber } = here;
   const refuse = (code, message) => ctx.emit('fire_result', { code, message, data: { seatNumber } });
-  if (data.weaponType !== undefined && data.weaponType !== '0') return refuse('5510.003', 'no such weapon');
+  if (data.weaponType !== undefined && data.weaponType !== '0') return fireWeapon(ctx, here, data, refuse);
   const cost = seat.bet * seat.betWeights;
   if (seat.fishCoins < cost) return refuse('5510.002', 'not enough fish coins');
   if (seat.bullets.size >= MAX_BULLETS) return refuse('5510.004', 'too many bullets');
   const angle = Number(data.fortAngle);
+  // A lock-target shot names its fish and resolves at once: its catch comes without a flight.
+  const lockFish = data.isLockTarget === true && data.lockFish && typeof data.lockFish.fishId === 'string';
   const bulletId = `${table.tableId}_${seatNumber}_${seat.nextBullet}`;
   seat.nextBullet += 1;
   seat.fishCoins -= cost;
@@ -395,12 +444,31 @@ sockets.onEvent('fire', (ctx) => {
   toEverySeat(table, 'fire_result', {
     code: '200',
     data: {
-      tableId: table.tableId, nickname: seat.nickname, seatNumber, weaponType: '0', bulletId, isLockTarget: false,
+      tableId: table.tableId, nickname: seat.nickname, seatNumber, weaponType: '0', bulletId, isLockTarget: lockFish,
       playerBulletCount: seat.bullets.size, remainFishCoins: seat.fishCoins, betLevel: seat.betLevel,
       fortAngle: Number.isFinite(angle) ? Math.round(angle) % 360 : 0,
     },
   });
 });
+
+function fireWeapon(ctx, here, data, refuse) {
+  const { table, seat, seatNumber } = here;
+  const weapon = seat.weaponList.find((w) => w.weaponType === data.weaponType && w.name === data.weaponIndex && w.amtOfFired < w.amount);
+  if (!weapon) return refuse('5510.003', 'no such weapon');
+  weapon.amtOfFired += 1;
+  const angle = Number(data.fortAngle);
+  toEverySeat(table, 'fire_result', {
+    code: '200',
+    data: {
+      tableId: table.tableId, nickname: seat.nickname, seatNumber, weaponType: weapon.weaponType,
+      weaponIndex: weapon.name, bulletId: weapon.bulletId, isLockTarget: false, playerBulletCount: seat.bullets.size,
+      remainFishCoins: seat.fishCoins, betLevel: seat.betLevel, amount: weapon.amount,
+      amtOfShooting: weapon.amtOfShooting, amtOfFired: weapon.amtOfFired, amtOfCatched: weapon.amtOfCatched,
+      fortAngle: Number.isFinite(angle) ? Math.round(angle) % 360 : 0,
+    },
+  });
+  return undefined;
+}
 
 sockets.onEvent('catch_fish', (ctx) => {
   const here = seatOf(ctx.session);
@@ -408,8 +476,10 @@ sockets.onEvent('catch_fish', (ctx) => {
   if (!here || String(data.tableId) !== here.table.tableId || data.seatNumber !== here.seatNumber) return;
   const { table, seat, seatNumber } = here;
   const bulletId = typeof data.bulletId === 'string' ? data.bulletId : '';
-  if (!seat.bullets.has(bulletId)) return;
-  const bet = seat.bullets.get(bulletId);
+  // A weapon's catch names the weapon's bullet; a fired shot of it must be waiting for its catch.
+  const weapon = seat.weaponList.find((w) => w.bulletId === bulletId && w.weaponType === '1' && w.amtOfFired > w.amtOfCatched);
+  if (!weapon && !seat.bullets.has(bulletId)) return;
+  const bet = weapon ? weapon.betFishCoins : seat.bullets.get(bulletId);
   seat.bullets.delete(bulletId);
   const entries = Array.isArray(data.fishList) ? data.fishList.slice(0, MAX_CATCH_ENTRIES) : [];
   const fishList = [];
@@ -434,17 +504,51 @@ sockets.onEvent('catch_fish', (ctx) => {
     if (kind.multi >= MARQUEE_MULTI) feature.marquee = `mq_${bulletId}_${fishId}`;
     if (kind.multi >= BIG_WIN_MULTI) feature.bigWinMarquee = `bw_${bulletId}_${fishId}`;
     for (const key of [feature.marquee, feature.bigWinMarquee]) if (key) seat.marquees.add(key);
-    fishList.push({ id: fishId, status: 'dead', fishStage: 0, growthMulti: 0, fishJp: 0, featureResults: [feature] });
+    const featureResults = [feature];
+    // An award waiting for the seat rides on its catch.
+    if (!weapon && seat.award) {
+      featureResults.push(grantWeapon(table, seat, seatNumber, seat.award, bulletId));
+      seat.award = '';
+    }
+    fishList.push({ id: fishId, status: 'dead', fishStage: 0, growthMulti: 0, fishJp: 0, featureResults });
   }
   seat.fishCoins += total;
-  toEverySeat(table, 'catch_fish_result', {
-    code: '200',
-    data: {
-      seatNumber, weaponType: '0', playerBulletCount: seat.bullets.size, bulletId, spinId: `spin_${bulletId}`,
-      uk: `uk_${bulletId}`, totalWinFishCoins: total, remainFishCoins: seat.fishCoins, fishList,
-    },
-  });
+  const answer = {
+    seatNumber, weaponType: weapon ? weapon.weaponType : '0', playerBulletCount: seat.bullets.size, bulletId,
+    spinId: `spin_${bulletId}`, uk: weapon ? weapon.uk : `uk_${bulletId}`, totalWinFishCoins: total,
+    remainFishCoins: seat.fishCoins, fishList,
+  };
+  if (weapon) {
+    weapon.amtOfCatched += 1;
+    weapon.totalWinFishCoins += total;
+    answer.weaponIndex = weapon.name;
+    answer.weaponTotalWinFishCoins = weapon.totalWinFishCoins;
+    answer.weaponIsLast = weapon.amtOfCatched >= weapon.amtOfShooting ? 1 : 0;
+    if (answer.weaponIsLast) seat.weaponList = seat.weaponList.filter((w) => w !== weapon);
+  }
+  toEverySeat(table, 'catch_fish_result', { code: '200', data: answer });
 });
+
+// A weapon of `specId` for the seat: into its list, and the catch feature that tells of it.
+function grantWeapon(table, seat, seatNumber, specId, bulletId) {
+  const kind = WEAPONS[specId];
+  const number = seat.nextWeapon;
+  seat.nextWeapon += 1;
+  const weapon = {
+    specId, weaponType: kind.weaponType, name: kind.name, uk: `wuk_${table.tableId}_${seatNumber}_${number}`,
+    bulletId: `wb_${table.tableId}_${seatNumber}_${number}`, amount: kind.amount, amtOfShooting: kind.amtOfShooting,
+    amtOfFired: 0, amtOfCatched: 0, totalWinFishCoins: 0, betFishCoins: seat.bet, extra: kind.extra,
+  };
+  seat.weaponList.push(weapon);
+  return {
+    name: kind.name, actType: '1', specId, fishCoins: 0, multi: 0, checkUk: weapon.uk, checkRewardType: '1',
+    checkRewardId: specId, fishSize: '', marquee: '', bigWinMarquee: '',
+    gotWeapon: {
+      bulletId: weapon.bulletId, uk: weapon.uk, amount: weapon.amount, amtOfShooting: weapon.amtOfShooting,
+      betFishCoins: seat.bet, mag: 0, extra: kind.extra,
+    },
+  };
+}
 
 sockets.onEvent('switch_mode', (ctx) => {
   const here = seatOf(ctx.session);
@@ -491,6 +595,93 @@ sockets.onEvent('marquee_send', (ctx) => {
 
 sockets.onEvent('unlock', () => {});
 
+// ---- draws ----
+
+function drawMessage(here, weapon, targetId, result, total) {
+  return {
+    code: '200',
+    data: {
+      seatNumber: here.seatNumber, tableId: here.table.tableId, nickname: here.seat.nickname, uk: weapon.uk, targetId,
+      totalWinFishCoins: total, remainFishCoins: here.seat.fishCoins, spinId: `draw_${weapon.uk}`, result,
+    },
+  };
+}
+
+function endDraw(here, weapon) {
+  here.seat.weaponList = here.seat.weaponList.filter((w) => w !== weapon);
+  here.seat.draws.delete(weapon.uk);
+}
+
+sockets.onEvent('draw', (ctx) => {
+  const here = seatOf(ctx.session);
+  const data = ctx.data && typeof ctx.data === 'object' ? ctx.data : {};
+  if (!here || String(data.tableId) !== here.table.tableId || data.seatNumber !== here.seatNumber) return;
+  const weapon = here.seat.weaponList.find((w) => w.uk === data.uk && w.weaponType === '2');
+  if (!weapon || !weapon.extra || weapon.extra.type !== data.targetId) return;
+  const bet = weapon.betFishCoins;
+  if (data.targetId === 'bonusGame') {
+    if (weapon.amtOfFired < 1) return;
+    const bgScore = ZURAV_PRIZES.map((p) => p[0]);
+    const scriptInfo = ZURAV_PRIZES.map((p) => p[1] * bet);
+    const total = scriptInfo.slice(0, 3).reduce((a, b) => a + b, 0);
+    here.seat.fishCoins += total;
+    endDraw(here, weapon);
+    const result = { specId: weapon.specId, bg: { bgScore, scriptInfo } };
+    toEverySeat(here.table, 'draw_result', drawMessage(here, weapon, 'bonusGame', result, total));
+    return;
+  }
+  // The click game: its start, a stage per critical request, the end on "action" 0 or after the last stage.
+  let draw = here.seat.draws.get(weapon.uk);
+  const script = PAIPAI_SCRIPT.map((s) => ({ ...s, win: s.win * bet }));
+  const extraOf = (stage) => ({ type: 'paipai', stage, normalWin: PAIPAI_NORMAL_WIN * bet, bonusWin: 0, script });
+  if (!draw) {
+    if (weapon.amtOfFired < 1) return;
+    draw = { stage: 0, total: PAIPAI_NORMAL_WIN * bet };
+    here.seat.draws.set(weapon.uk, draw);
+    const result = { specId: weapon.specId, weapon: { extra: extraOf(0), totalWinFishCoins: draw.total } };
+    toEverySeat(here.table, 'draw_result', drawMessage(here, weapon, 'paipai', result, draw.total));
+    return;
+  }
+  const finish = () => {
+    here.seat.fishCoins += draw.total;
+    endDraw(here, weapon);
+    const result = { specId: weapon.specId, isFinished: true, weapon: { totalWinFishCoins: draw.total } };
+    toEverySeat(here.table, 'draw_result', drawMessage(here, weapon, 'paipai', result, draw.total));
+  };
+  if (data.action === 0) return finish();
+  if (draw.stage >= script.length) return undefined;
+  const win = script[draw.stage].win;
+  draw.stage += 1;
+  draw.total += win;
+  const extra = { ...extraOf(draw.stage), bonusWin: draw.total - PAIPAI_NORMAL_WIN * bet };
+  const result = { specId: weapon.specId, fishCoins: win, weapon: { extra, totalWinFishCoins: draw.total } };
+  toEverySeat(here.table, 'draw_result', drawMessage(here, weapon, 'paipai', result, draw.total));
+  if (draw.stage >= script.length) finish();
+  return undefined;
+});
+
+// ---- the exchange ----
+
+sockets.onEvent('assets_preview', (ctx) => {
+  const here = seatOf(ctx.session);
+  const data = ctx.data && typeof ctx.data === 'object' ? ctx.data : {};
+  if (!here || !bearerPlayer(ctx) || String(data.tableId) !== here.table.tableId) return;
+  const profile = ctx.session.state ? profileOf(ctx.session.state, here.seat.uid).data : { gold: 0, chip: 0 };
+  const { gold, chip } = here.seat.exchanged;
+  // What the seat's fish coins would give back, by the currency they were bought with.
+  const share = gold + chip > 0 ? here.seat.fishCoins / (gold + chip) : 0;
+  const fishGold = Math.floor(gold * share);
+  const fishChip = Math.floor(chip * share);
+  ctx.emit('assets_preview_result', {
+    code: '200',
+    data: {
+      ratio: EXCHANGE_RATIO, inputType: 'chip', gold: profile.gold, chip: profile.chip,
+      settleGold: profile.gold + Math.floor(fishGold / EXCHANGE_RATIO), settleChip: profile.chip + Math.floor(fishChip / EXCHANGE_RATIO),
+      fishCoins: here.seat.fishCoins, fishChip, fishGold, mix: fishGold > 0 && fishChip > 0,
+    },
+  });
+});
+
 sockets.onEvent('notification', (ctx) => {
   const data = ctx.data;
   const here = seatOf(ctx.session);
@@ -508,6 +699,16 @@ registerControl('POST', '/__control/fish/release', (body) => {
   const held = holders.has(body.uid);
   release(body.uid, true);
   return { value: { ok: true, released: held } };
+});
+
+// Tests give a seat its next award: POST /__control/fish/award {"uid", "specId"} (a special id of WEAPONS).
+registerControl('POST', '/__control/fish/award', (body) => {
+  const held = typeof body.uid === 'string' ? holders.get(body.uid) : null;
+  const table = held ? tables.get(held.tableId) : null;
+  const seat = table ? table.seats[held.seatNumber - 1] : null;
+  if (!seat || !WEAPONS[body.specId]) return { status: 400, value: { ok: false, error: 'no seat of that uid, or no such weapon' } };
+  seat.award = body.specId;
+  return { value: { ok: true } };
 });
 
 module.exports = { tables, holders };

@@ -42,6 +42,9 @@ const GAMES = [
   { id: '9501', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   // the title on the client's own local engine: seated here, spun on the client
   { id: '9011', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  // the classic titles (titles_classic.js)
+  { id: '1004', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '1001', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
 ];
 
 function gameRow(game) {

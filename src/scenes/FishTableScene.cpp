@@ -60,6 +60,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/FishWeaponsScene.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
@@ -257,18 +258,12 @@ const std::shared_ptr<platform::AnimatorController>& FishCannonAnimator() {
 void AddFishCannonTemplates(platform::Transform* pool, const CannonStatusParameter* looks) {
     if (!looks) return;
     for (const CannonStatusType& row : looks->_CannonType) {
-        if (row._PrefabName.empty()) continue;
+        // The special weapons' cannons are built with the weapons.
+        if (row._PrefabName.empty() || static_cast<int32_t>(row._status) >= 200) continue;
         PlayerStatusControl::FortStatus status = row._status;
         std::string name = row._PrefabName;
         scenes::AddPoolTemplate(pool, name, [status, name](platform::SceneObject& o) {
-            auto sprite = platform::Sprite::Create(name, 80, 130);
-            sprite->setPivot({0.5f, 0.3f});
-            o.AddComponent<platform::SpriteRenderer>()->sprite = std::move(sprite);
-            auto* animator = o.AddComponent<platform::Animator>();
-            animator->setRuntimeAnimatorController(FishCannonAnimator());
-            auto* cannon = o.AddComponent<CannonControl>();
-            cannon->_status = status;
-            cannon->_animator = platform::Ref<platform::Animator>(animator);
+            BuildFishCannonLook(o, name, 80, 130, status, FishCannonAnimator());
         });
     }
 }
@@ -616,8 +611,9 @@ void BuildFishTable(platform::Scene& scene) {
         scores, [](ScoreGroupControl& s, const ShotResultResponse& r) { s.AddKeepScoreItem(r); });
     // The drop of a win by its kind: its reward flies from the caught fish to the seat.
     auto* drops = machine->AddComponent<FishDropItemStepControl>();
-    for (RewardPlayDataEvent* drop : {&drops->_OnGoldDrop, &drops->_OnIconDrop, &drops->_OnItemDrop,
-                                      &drops->_OnStageItemDrop, &drops->_OnTriggerEvent})
+    // (A won weapon's icon drops through the weapons' item drop, BuildFishWeapons.)
+    for (RewardPlayDataEvent* drop :
+         {&drops->_OnGoldDrop, &drops->_OnItemDrop, &drops->_OnStageItemDrop, &drops->_OnTriggerEvent})
         drop->AddPersistentListener(rewards, &RewardController::RewardPlay);
     proxy->_OnShootingScoreFeatureResponse.AddPersistentListener(steps, &FishScoreStepControl::ReceiveResponse);
     proxy->_OnShootingScoreFeatureResponse.AddPersistentListener(
@@ -666,6 +662,21 @@ void BuildFishTable(platform::Scene& scene) {
         if (leaving) leaving->Exit();
         if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo(kFishTableLobbyAddress);
     });
+
+    // ---- the lock, the special weapons and their draws, the exchange ----
+    FishWeaponsSetup weapons;
+    weapons.proxy = proxy;
+    weapons.group = seatsGroup;
+    weapons.machine = machine;
+    weapons.canvas = canvas;
+    weapons.world = platform::SceneObject::Find("FishWorld");
+    weapons.camera = camera;
+    weapons.pool = platform::SceneObject::Find("FishPool")->transform();
+    weapons.effects = platform::SceneObject::Find("EffectPool")->transform();
+    weapons.socket = socket;
+    weapons.rewards = rewards;
+    weapons.finish = finish;
+    BuildFishWeapons(weapons);
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "platform/core/SceneRegistry.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/LobbyWheelsScene.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SampleFeatureScenes.h"
 #include "slot/core/DllSlotMachineBackend.h"
 #include "slot/core/EffectEnd.h"
 #include "slot/core/GameProxyStorage.h"
@@ -77,8 +79,11 @@ void BuildSampleMainGame(platform::Scene& scene) {
     SlotTitleSceneSetup setup;
     setup.sceneName = kSampleMainGame;
     setup.bundleName = kSampleMainGame;
+    JoinSampleReelListen(setup);
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
     ReserveDataProxy* reserve = BuildSampleSceneServices();
+    // the scatters' suspense, hints and sounds, and the free games they open
+    BuildSampleMainFeature(title, BuildSampleReelShow(title));
     // every answered spin is the main-game result kept for the next visit
     title.machine->_SlotModule_OnSpin.AddPersistentListener(
         reserve, [](ReserveDataProxy& r, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& s) {
@@ -100,6 +105,11 @@ void BuildSampleMainGame(platform::Scene& scene) {
     list->_RpcRequester = listObject->GetComponent<RpcRequester>();
     list->_OnJpObjectResult.AddPersistentListener(jackpot, &InGameJackpotProxy::ServerJpList);
     title.backend->_APIResultBackend.AddPersistentListener(jackpot, &InGameJackpotProxy::SetPauseScore);
+    // the heart time of the machine, its button opposite the exit
+    if (platform::Transform* exit = title.canvas->transform()->Find(kSlotTitleExitButton)) {
+        const platform::Vector2 at = platform::EnsureRectTransform(*exit->sceneObject())->anchoredPosition();
+        BuildMachineHeartTime(*title.canvas, {-at.x, at.y});
+    }
     if (title.chainEnd)
         title.chainEnd->OnResponse.AddPersistentListener(
             jackpot, [](InGameJackpotProxy& j, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) {
@@ -152,6 +162,7 @@ void RegisterSampleMainGameScene() {
     EffectEnd::Register();
     platform::SceneRegistry::Register(std::string(kSampleMainGame), BuildSampleMainGame);
     platform::SceneRegistry::Register(std::string(kSampleLocalGame), BuildSampleLocalGame);
+    RegisterSampleFreeGameScene();
 }
 
 }  // namespace scenes

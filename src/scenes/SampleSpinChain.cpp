@@ -100,7 +100,11 @@ SampleSpinChain BuildSampleSpinChain(const SampleSpinChainParts& parts) {
 
     parts.machine->_SlotModule_OnSpin.AddPersistentListener(windowResult, &WindowSymbolResult::Play);
     parts.machine->_SlotModule_OnSpin.AddPersistentListener(spin, &SpinPlayer::Play);
-    spin->_OnListen.AddPersistentListener(spin, &SpinPlayer::NormalStop);
+    if (parts.joinListen) {
+        parts.joinListen(*spin);
+    } else {
+        spin->_OnListen.AddPersistentListener(spin, &SpinPlayer::NormalStop);
+    }
     if (parts.joinSpinToPay) {
         parts.joinSpinToPay(*spin, *parts.producer);
     } else {

@@ -2,7 +2,8 @@
 // events as scene data joins them.
 //
 //   machine spin event → WindowSymbolResult.Play, SpinPlayer.Play
-//   SpinPlayer: OnListen → NormalStop; OnStop / OnPass → PayTableProducer.GenerateWindowPrizes
+//   SpinPlayer: OnListen → NormalStop (or the scene's listen player); OnStop / OnPass →
+//               PayTableProducer.GenerateWindowPrizes
 //   engine prize event → PayTableProducer.PRIZE_DATA_ST
 //   PayTableProducer: SlotModule_OnResponse → LinePayResultsPlayer.Play; SlotModule_OnPass → Check
 //   LinePayResultsPlayer: OnStop / OnPass → WinPlayer.Play (when the scene has one), else
@@ -47,6 +48,8 @@ struct SampleSpinChainParts {
     std::shared_ptr<platform::AnimatorController> hitEffectController;
     SlotModule::WinPlayer* winPlayer = nullptr;   // shows the winning cells between the lines and the check
     platform::SceneObject* effectPool = nullptr;  // the scene's effect pool, when another part made it
+    // joins the spin player's OnListen to the scene's reel listen player in place of NormalStop
+    std::function<void(SpinPlayer&)> joinListen = {};
     // joins the spin player's end to the pay step in place of OnStop / OnPass → GenerateWindowPrizes
     std::function<void(SpinPlayer&, PayTableProducer&)> joinSpinToPay = {};
     // Joins the prize check's next script entry to the pay step; unset: straight to GenerateWindowPrizes.

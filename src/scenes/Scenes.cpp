@@ -1,10 +1,13 @@
 #include "scenes/Scenes.h"
 
+#include "classic_slot/titles/ClassicTitleScenes.h"
 #include "foundation/assets/SpriteParameter.h"
 #include "foundation/effects/EffectState.h"
 #include "scenes/DialogTemplates.h"
 #include "scenes/ExitRoomScene.h"
 #include "scenes/FishTableScene.h"
+#include "scenes/LobbyWheelsScene.h"
+#include "scenes/MachineHallScene.h"
 #include "scenes/NotificationTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SampleMainGameScene.h"
@@ -33,7 +36,9 @@ void RegisterAll() {
     RegisterExitRoomScene();
     RegisterNotificationTemplates();
     RegisterStartScenes();
+    RegisterLuckyWheelScene();
     RegisterSampleMainGameScene();
+    RegisterMachineHallScenes();
     dragon_jackpot::RegisterRideruZezedovScenes();
     ruziz::RegisterRuZizScenes();
     zodevaz::RegisterZODevazScenes();
@@ -44,6 +49,7 @@ void RegisterAll() {
     RegisterVazoZezoZezoviScenes();
     titles::RegisterLampRingScenes();
     RegisterPrizeRowScenes();
+    classic_titles::RegisterClassicTitleScenes();
 }
 
 }  // namespace scenes

@@ -26,6 +26,7 @@
 #include "scenes/ButtonLabel.h"
 #include "scenes/ChampionshipScene.h"
 #include "scenes/GameActivityScene.h"
+#include "scenes/MachineHallScene.h"
 #include "scenes/MechActivityScene.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RewardDisplayScene.h"
@@ -222,10 +223,19 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
         machine, [](SlotsMachine& m, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
             if (r) m.SlotModule_Initialize(*r);
         });
-    // every answered spin becomes the state's main-game result, then the spin chain plays it
-    machine->_SlotModule_OnSpin.AddPersistentListener(
-        game,
-        [](GameProxy& g, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) { g.SlotModule_Response(r); });
+    // every answered spin becomes the state's main-game result (in a free-game scene its free-game result,
+    // so that the main game's result that opened the series stays), then the spin chain plays it
+    if (setup.slotType == SlotModule::SlotType::FreeGame) {
+        machine->_SlotModule_OnSpin.AddPersistentListener(
+            game, [](GameProxy& g, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+                g.SlotModule_FreeGameResponse(r);
+            });
+    } else {
+        machine->_SlotModule_OnSpin.AddPersistentListener(
+            game, [](GameProxy& g, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+                g.SlotModule_Response(r);
+            });
+    }
     platform::SceneObject* spin = canvas->CreateChild(kSlotTitleSpinButton);
     // between the counters of the control panel at the screen's foot, inside the screen
     platform::EnsureRectTransform(*spin)->setSizeDelta({200, 90});
@@ -244,6 +254,7 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     chainParts.hitEffectController = assets.hitEffect;
     chainParts.winPlayer = presentation.win.get();
     chainParts.effectPool = presentation.effectPool.get();
+    chainParts.joinListen = setup.joinListen;
     chainParts.joinSpinToPay = setup.joinSpinToPay;
     chainParts.joinNextEntryToPay = setup.joinNextEntryToPay;
     chainParts.joinPaidToCheck = setup.joinPaidToCheck;
@@ -320,6 +331,12 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     title.spin = chain.spin;
     title.chainEnd = chainEnd;
     title.spinButton = spin;
+    title.win = presentation.win.get();
+    title.effectPool = presentation.effectPool.get();
+    title.platformData = presentation.platformData.get();
+    title.starter = starter;
+    // the machine hall's parts of a title: the change, the own machine's pages, the group's seats
+    BuildTitleMachineHall(title);
     return title;
 }
 

@@ -34,8 +34,11 @@ class SceneObject;
 }  // namespace platform
 namespace SlotModule {
 class SlotModule_SlotsResponseEvent;
-}
+class WinPlayer;
+}  // namespace SlotModule
 class CheckPrizeDataPlayer;
+class GameStarter;
+class ServerPlatformBackend;
 class GameProxy;
 class PayTableProducer;
 class ReconnectProxy;
@@ -67,6 +70,9 @@ struct SlotTitleSceneSetup {
     // the machine's result source; the scene holds the server backend, a title that takes its results
     // elsewhere adds its own backend to the machine's object
     BackendType backend = BackendType::Server;
+    // Joins the spin player's OnListen to a reel listen player (a component the title adds beside the spin
+    // player). Unset: OnListen goes to the spin player's NormalStop.
+    std::function<void(SpinPlayer&)> joinListen = {};
     // Joins the spin player's end to the pay step. Unset: its OnStop and OnPass go to the pay table's
     // GenerateWindowPrizes. A title that shows something between the reels' stop and the pay binds its
     // player here and hands on to the pay table itself.
@@ -92,7 +98,11 @@ struct SlotTitleScene {
     SpinPlayer* spin = nullptr;
     CheckPrizeDataPlayer* chainEnd = nullptr;  // its OnResponse ends a spin's chain
     platform::SceneObject* spinButton = nullptr;
+    SlotModule::WinPlayer* win = nullptr;           // shows the winning cells
+    platform::SceneObject* effectPool = nullptr;    // the scene's effect pool
     ReconnectProxy* reconnect = nullptr;            // its _LastRollEvent brings the last spin's record to restore from
+    ServerPlatformBackend* platformData = nullptr;  // the spin answers' platform data
+    GameStarter* starter = nullptr;                 // the scene's start
     std::shared_ptr<platform::AssetBundle> bundle;  // for the title's own parameter assets
     SlotTitleAssets assets;
 };

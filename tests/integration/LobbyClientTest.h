@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -57,6 +58,36 @@ class LobbyClientTest : public ::testing::Test {
         StopClientEngine(engine_);
         // the requests that went through it are gone with the engine
         http_.reset();
+        if (!dataPath_.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(dataPath_, ec);
+        }
+    }
+
+    // ---- a test that stops and starts the client again on one data folder ----
+    // Makes the test's own data folder (named after `tag` and the test) and starts the client on it;
+    // TearDown removes the folder.
+    void UseOwnDataFolder(const std::string& tag) {
+        dataPath_ =
+            (std::filesystem::temp_directory_path() / ("glix-" + tag + "-" + std::to_string(::getpid()) + "-" +
+                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                .string();
+        std::filesystem::remove_all(dataPath_);
+        std::filesystem::create_directories(dataPath_);
+        StartOnTheFolder();
+    }
+    // The client stops and starts again on the folder, with a new record of its requests.
+    virtual void StartOnTheFolder() {
+        StopClientEngine(engine_);
+        http_.reset();
+        engine_ = StartClientEngine("", dataPath_);
+        http_ = std::make_unique<RecordingHttp>();
+    }
+    // The started client loads "Boot" (the geolocation asked of the stand-in).
+    void StartAtBoot() {
+        engine_->LoadScene("Boot");
+        engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver)->countrycodeUrl =
+            DevServer::Get().Url("/outside/geolocation/");
     }
     // Runs after every frame that StepUntil steps.
     virtual void EveryFrame() {}
@@ -79,9 +110,7 @@ class LobbyClientTest : public ::testing::Test {
     // balances start where a new profile's do (a guest's uid belongs to the device, which earlier runs
     // on this server may have spent from).
     void BootToLobby(bool resetBalance = true) {
-        engine_->LoadScene("Boot");
-        engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver)->countrycodeUrl =
-            DevServer::Get().Url("/outside/geolocation/");
+        StartAtBoot();
         const std::string guest = std::string("BootCanvas/") + scenes::kBootLoginPanel + "/" + scenes::kBootGuestButton;
         ASSERT_TRUE(StepUntil([&] {
             platform::SceneObject* button = engine_->Find(guest);
@@ -146,6 +175,7 @@ class LobbyClientTest : public ::testing::Test {
     std::unique_ptr<platform::testing::TestEngine> engine_;
     std::unique_ptr<RecordingHttp> http_;  // every request the client sent
     std::string uid_;
+    std::string dataPath_;  // the test's own data folder (UseOwnDataFolder), else empty
 };
 
 }  // namespace glix::integration

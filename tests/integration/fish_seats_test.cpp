@@ -10,7 +10,7 @@
 #include <set>
 
 #include "DevServer.h"
-#include "FishTableFixture.h"
+#include "FishTwoSeatsFixture.h"
 #include "IntegrationSupport.h"
 #include "fish/draw/KeepScorePlayer.h"
 #include "fish/net/FishGameEntryProxy.h"
@@ -40,84 +40,11 @@ using platform::Json;
 
 constexpr int32_t kFishSeatsRoom = 1;
 
-class FishSeatsTest : public glix::integration::FishTableFixture {
+class FishSeatsTest : public glix::integration::FishTwoSeatsFixture {
   protected:
-    FishSeatsTest() : FishTableFixture(kFishSeatsRoom) {}
-    // B's connection, noting what it hears.
-    SocketIOManager* ConnectB() {
-        return ConnectOther("PlayerB",
-                            {scenes::kFishTableEntry, scenes::kFishBetUpdate, scenes::kFishCatchResult, "marquee"},
-                            heardByB_);
-    }
-    std::vector<Json> HeardByB(const std::string& event) const {
-        std::vector<Json> out;
-        for (const auto& [name, data] : heardByB_)
-            if (name == event) out.push_back(data);
-        return out;
-    }
-    // The status of the cannon mounted at a seat, a CannonControl under "FishWorld/FortShoot<i>/Rotate".
-    int32_t CannonAt(int32_t seat) {
-        FortShoot* fort = table_->_groupControl->FortOf(seat);
-        CannonControl* cannon = fort ? fort->CurCannonControl() : nullptr;
-        platform::SceneObject* rotate = Find("FishWorld/FortShoot" + std::to_string(seat) + "/Rotate");
-        if (!cannon || !rotate || cannon->transform()->parent() != rotate->transform()) return -1;
-        return static_cast<int32_t>(cannon->CannonStatusSetting());
-    }
-    platform::Button* Button(const std::string& path) { return FindComponent<platform::Button>(path); }
-    static std::string Number(double v) {
-        return platform::FormatDouble(v, "N0", platform::CultureInfo::InvariantCulture());
-    }
-    // Sits A (the account of `a`) at the table scene and B (of `b`) beside it by hand, both from seats
-    // that no earlier run holds.
-    void SitBoth(const char* a = "a", const char* b = "b") {
-        uidA_ = glix::integration::OwnTestPath("", std::string(".") + a);
-        uidB_ = glix::integration::OwnTestPath("", std::string(".") + b);
-        tokenA_ = Session(a)["glixToken"].get<std::string>();
-        tokenB_ = Session(b)["glixToken"].get<std::string>();
-        Release();
-        atB_ = Enter(tokenB_);
-        atA_ = Enter(tokenA_);
-        ASSERT_EQ(atA_.TableId, atB_.TableId);
-        seatA_ = atA_.SeatNumber - 1;
-        seatB_ = atB_.SeatNumber - 1;
-        LoadScene(scenes::kFishTable, platform::LoadSceneMode::Additive);
-        table_ = FishMachineProxy::Instance();
-        login_ = FindComponent<FishGameEntryProxy>("FishGameEntryProxy");
-        ASSERT_NE(login_, nullptr);
-        ASSERT_TRUE(StepUntil([&] { return table_->CheckPlayInfoByIndex(seatA_); }));
-        Account(tokenB_);
-        b_ = platform::Ref<SocketIOManager>(ConnectB());
-        ASSERT_TRUE(StepUntil([&] { return b_->IsSocketIOReady() && !b_->GlixGameToken().empty(); }));
-        Account(tokenA_);
-        ASSERT_TRUE(b_->SendData("seat_entry", Json{{"gameId", 9101},
-                                                    {"tableId", std::stoll(atB_.TableId)},
-                                                    {"room", kFishSeatsRoom},
-                                                    {"seatNumber", atB_.SeatNumber},
-                                                    {"glixToken", "Bearer " + tokenB_}}));
-        ASSERT_TRUE(StepUntil(
-            [&] { return table_->CheckPlayInfoByIndex(seatB_) && !HeardByB(scenes::kFishTableEntry).empty(); }));
-    }
-    void Release() {
-        for (const std::string& uid : {uidA_, uidB_})
-            glix::integration::Control("POST", "/__control/fish/release", {{"uid", uid}});
-    }
-    void LeaveBoth() {
-        b_->SetReConnect(false);
-        b_->SendData("seat_exit", Json{{"tableId", std::stoll(atB_.TableId)},
-                                       {"seatNumber", atB_.SeatNumber},
-                                       {"glixToken", "Bearer " + tokenB_}});
-        login_->Exit();
-        StepFor(0.3);
-        Release();
-    }
-
-    std::vector<std::pair<std::string, Json>> heardByB_;
-    std::string uidA_, uidB_;
-    PlayerProxy::PlayerMachineInfo atA_, atB_;
-    int32_t seatA_ = 0, seatB_ = 0;
-    FishMachineProxy* table_ = nullptr;
-    FishGameEntryProxy* login_ = nullptr;
-    platform::Ref<SocketIOManager> b_;
+    FishSeatsTest()
+        : FishTwoSeatsFixture(kFishSeatsRoom,
+                              {scenes::kFishTableEntry, scenes::kFishBetUpdate, scenes::kFishCatchResult, "marquee"}) {}
 };
 
 TEST_F(FishSeatsTest, BetChangesAreConfirmedToBothSeatsAndEachCannonShowsItsColourLevelAndPower) {
@@ -173,33 +100,7 @@ TEST_F(FishSeatsTest, ASeatShowsItsCoinsLessItsScoreBoardUntilTheBoardEnds) {
     glix::integration::ServerStateLock lock;
     SitBoth();
     if (HasFatalFailure()) return;
-    FortShoot* fort = table_->_groupControl->FortOf(seatA_);
-    ASSERT_NE(fort, nullptr);
-    auto* tap = Button("FishCanvas/ShootArea");
-    ASSERT_NE(tap, nullptr);
-    std::vector<ShotResultResponse> wins;
-    table_->_OnShootingScoreFeatureResponse.AddListener([&](const ShotResultResponse& r) {
-        if (r.clientSeatNumber == seatA_ && r.fishCoins > 0) wins.push_back(r);
-    });
-    for (int shots = 0; wins.empty() && shots < 12; ++shots) {
-        const FishData* aim = nullptr;
-        ASSERT_TRUE(StepUntil([&] {
-            for (auto& [id, fish] : table_->_fishDic)
-                if (fish._fishControl && fish.status == "active" &&
-                    std::fabs(fish._fishControl->transform()->position().x) < 6)
-                    aim = &fish;
-            return aim != nullptr;
-        }));
-        platform::Vector3 from = fort->RotateRoot()->position(), to = aim->_fishControl->transform()->position();
-        float world = BulletCollider::GetAngle({to.x - from.x, to.y - from.y}, {0, 1});
-        float parent = fort->RotateRoot()->parent()->eulerAngles().z;
-        fort->RotateRoot()->setLocalRotation(platform::Quaternion::Euler(0, 0, world - parent));
-        StepFor(0.25);  // the cannon's firing pace
-        tap->onClick().Invoke();
-        ASSERT_TRUE(StepUntil([&] { return !table_->_BulletDic.empty() || !wins.empty(); }));
-        ASSERT_TRUE(StepUntil(
-            [&] { return table_->_BulletDic.empty() && table_->GetPlayInfoByIndex(seatA_)->bulletCount == 0; }));
-    }
+    std::vector<ShotResultResponse> wins = ShootUntilWin();
     ASSERT_FALSE(wins.empty());
     // The board of the win stands beside the seat; the seat shows the coins without the win.
     const std::string boards = "FishCanvas/ScoreShow/Seat" + std::to_string(seatA_) + "/ScoreBoardNormal(Clone)";

@@ -124,11 +124,14 @@ TEST_F(FishTableTest, PlayersSitAtOneTableRelayToEachOtherExchangeAndLeaveOrDrop
     EXPECT_EQ(relayedToA.size(), 1u);                // A's own relay never came back
     EXPECT_EQ(HeardByB("notification").size(), 1u);  // nor B's to B
 
-    // ---- A exchanges gold for fish coins; both seats hear the new balance ----
+    // ---- A exchanges gold for fish coins (ten to a gold); both seats hear the new balance ----
+    const std::string uidA = glix::integration::OwnTestPath("", ".a");
+    glix::integration::Control("POST", "/__control/game/balance", {{"uid", uidA}, {"gold", 500000001}});
     int finished = 0;
     table->_OnExchangeFinish.AddListener([&] { ++finished; });
     table->ExchangeFishCoin("gold", 5000000000LL);
     ASSERT_TRUE(StepUntil([&] { return finished == 1; }));
+    EXPECT_EQ(glix::integration::Control("GET", "/__control/game?uid=" + uidA, {})["balance"]["gold"], 1);
     EXPECT_DOUBLE_EQ(table->PlayerCurrentScore(seatA), 5e9 + 1000);
     EXPECT_EQ(Label(seatA, "FishCoins"), "5,000,001,000");
     ASSERT_TRUE(StepUntil([&] { return !HeardByB(scenes::kFishExchangeResult).empty(); }));

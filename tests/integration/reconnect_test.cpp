@@ -27,32 +27,16 @@ class ReconnectTest : public glix::integration::LobbyClientTest {
     void SetUp() override {
         LobbyClientTest::SetUp();
         // one data folder for every start of the test
-        dataPath_ =
-            (std::filesystem::temp_directory_path() / ("glix-reconnect-" + std::to_string(::getpid()) + "-" +
-                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                .string();
-        std::filesystem::remove_all(dataPath_);
-        std::filesystem::create_directories(dataPath_);
-        StartOnTheFolder();
+        UseOwnDataFolder("reconnect");
     }
-    void TearDown() override {
-        LobbyClientTest::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(dataPath_, ec);
-    }
-    void StartOnTheFolder() {
-        glix::integration::StopClientEngine(engine_);
-        http_.reset();
-        engine_ = glix::integration::StartClientEngine("", dataPath_);
-        http_ = std::make_unique<glix::integration::RecordingHttp>();
+    void StartOnTheFolder() override {
+        LobbyClientTest::StartOnTheFolder();
         scenes_.clear();
     }
     // The client stops and starts again on the same folder, as far as the scene the boot leads to.
     void Restart(const std::string& expected) {
         StartOnTheFolder();
-        engine_->LoadScene("Boot");
-        engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver)->countrycodeUrl =
-            glix::integration::DevServer::Get().Url("/outside/geolocation/");
+        StartAtBoot();
         ASSERT_TRUE(StepUntil([&] { return ActiveScene() == expected || ActiveScene() == "ExitRoom"; }));
         ASSERT_EQ(ActiveScene(), expected) << RpcRequester::_SaveData.errorMsg;
     }
@@ -84,7 +68,6 @@ class ReconnectTest : public glix::integration::LobbyClientTest {
         ASSERT_TRUE(Tap(scenes::kSlotLeaveConfirmButton));
     }
 
-    std::string dataPath_;
     std::vector<std::string> scenes_;
 };
 

@@ -157,7 +157,9 @@ TEST_F(ScreenLayout, EveryScreenOfTheDefaultPlayReads) {
                                       {"9201", "DEDIDAZU"},
                                       {"9211", "RideruZezedov"},
                                       {"1031", "ZORadav"},
-                                      {"9302", "RIraVedaz"}}) {
+                                      {"9302", "RIraVedaz"},
+                                      {"1004", "Rovuzizi"},
+                                      {"1001", "Classic1001"}}) {
         ASSERT_NO_FATAL_FAILURE(EnterByTile(t.gameId, t.scene));
         Settle();
         ExpectReadable(t.scene);

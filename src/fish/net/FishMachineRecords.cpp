@@ -1,5 +1,6 @@
 #include "fish/net/FishMachineRecords.h"
 
+#include "foundation/core/JsonValueCheck.h"
 #include "foundation/state/PlayerProxy.h"
 
 std::string FishMachinePlayerData::TableID() const {
@@ -21,4 +22,11 @@ void FishMachinePlayerData::Reset() {
     PlayerProxy::PlayerMachineInfo& machine = PlayerProxy::Instance()->GetPlayerMachineInfo();
     machine.TableId.clear();
     machine.Room = -1;
+}
+
+void ShotResultResponse::ReadWeaponAmounts(const platform::Json& dic) {
+    weaponAmount = JsonValueCheck::GetInt(dic, "amount");
+    weaponAmountShotting = JsonValueCheck::GetInt(dic, "amtOfShooting");
+    weaponFireRemainingAmount = weaponAmount - JsonValueCheck::GetInt(dic, "amtOfFired");
+    weaponCatchRemainingAmount = weaponAmountShotting - JsonValueCheck::GetInt(dic, "amtOfCatched");
 }

@@ -110,6 +110,9 @@ class ShotResultResponse {
     platform::Json extra;  // null when none
 
     bool IsNormalWeapon() const { return SpecType == "0"; }
+    // A weapon's shots and catches of an answer ("amount", "amtOfShooting", "amtOfFired",
+    // "amtOfCatched"): the totals and what is left of each.
+    void ReadWeaponAmounts(const platform::Json& dic);
     // The action type as a number; -1 when `actType` is not a decimal number.
     int32_t ActionType() const { return DecimalOf(actType); }
     // A decimal text of up to nine digits as a number; -1 for any other text.

@@ -92,10 +92,7 @@ void FishMachineProxy::ProcessingSpecialBulletResult(const platform::Json& resul
     r.checkRewardId = r.SpecIndex;
     r.marqueeKey = J::GetString(resultDic, "marquee");
     r.bigWinMarquee = J::GetString(resultDic, "bigWinMarquee");
-    r.weaponAmount = J::GetInt(resultDic, "amount");
-    r.weaponAmountShotting = J::GetInt(resultDic, "amtOfShooting");
-    r.weaponFireRemainingAmount = r.weaponAmount - J::GetInt(resultDic, "amtOfFired");
-    r.weaponCatchRemainingAmount = r.weaponAmountShotting - J::GetInt(resultDic, "amtOfCatched");
+    r.ReadWeaponAmounts(resultDic);
     auto& tmpScore = r.SpecType == "2" ? _OnSpecialUnSettingWeaponTmpScoreSet : _OnSpecialWeaponTmpScoreSet;
     if (!r.isSpWeaponFinal) {
         tmpScore.Invoke(r);

@@ -3,6 +3,7 @@
 #include "fish/net/FishMachineProxy.h"
 #include "fish/seat/PlayController.h"
 #include "fish/seat/RoleControl.h"
+#include "fish/seat/WeaponInputController.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
@@ -35,6 +36,10 @@ void CannonControl::CannonSet(PlayController* playController, const ShotResultRe
         if (fort) playController->UpdateFortAngle(fort->LastFireRotateZ());
     }
     if (fort) fort->SetCurrentCannon(this);
+    // The fire and water cannons are steered by the held pointer.
+    if (_status == PlayerStatusControl::FortStatus::SpecialFortFireCannon ||
+        _status == PlayerStatusControl::FortStatus::SpecialFortWaterCannon)
+        playController->FireFortRotateControl(_status);
     if (response) SetCannonResponseData(*response);
     _OnInit.Invoke();
     if (playController->IsOwner())
@@ -94,9 +99,23 @@ void CannonControl::OtherCannonFire() {
     _OnOtherFireEvent.Invoke();
 }
 
+SpecialWeaponInputController* CannonControl::InputController() const {
+    return GetComponent<SpecialWeaponInputController>();
+}
+
+bool CannonControl::SpecialInputIsControl() const {
+    SpecialWeaponInputController* input = InputController();
+    return !input || input->IsCanControl();
+}
+
+void CannonControl::SetCannonControl(bool isOn) {
+    if (SpecialWeaponInputController* input = InputController()) input->IsCanControl(isOn);
+}
+
 void CannonControl::SetCannonResponseData(const ShotResultResponse& response) {
     fireAmount = response.weaponFireRemainingAmount;
     _response = response;
+    if (SpecialWeaponInputController* input = InputController()) input->SetTmpResponse(response);
 }
 
 bool CannonControl::CheckFireAmount() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "fish/net/FishMachineRecords.h"
 #include "fish/seat/FortShoot.h"
@@ -17,6 +18,7 @@ class Animator;
 class Transform;
 }  // namespace platform
 class PlayController;
+class SpecialWeaponInputController;
 
 class ShootingResponseEvent;
 
@@ -41,6 +43,9 @@ class CannonControl : public platform::Component {
     ShootPlayerDataEvent _OnFire, _OnTargetSet;
     Event<ShotResultResponse> _OnSpecialWeaponOtherFire, _OnSpecialWeaponTargetSet, _OnFinishSpecailPlay;
     IntEvent _OnSeatSpecificEvent, _OnSeatDirectEvent;
+    StringEvent _OnLockTargetSprite;            // the locked group's sprite on the cannon
+    Event<double, double> _OnCannonTitleScore;  // a bonus's current score and total on the title
+    Event<> _OnCannonTitleFinish;
     Event<platform::Transform*> _OnRootTrans;
 
     // ---- state ----
@@ -55,8 +60,14 @@ class CannonControl : public platform::Component {
     void SetWaittingData(bool value) { _setWaiting = value; }
     const ShotResultResponse& Response() const { return _response; }
     int32_t GetPlayerIndex() const;
-    // No special-weapon input controller stands on these cannons, so input is always under control.
-    bool SpecialInputIsControl() const { return true; }
+    // The special-weapon input on the same object; none on normal cannons.
+    SpecialWeaponInputController* InputController() const;
+    // A cannon without a special-weapon input is always under control.
+    bool SpecialInputIsControl() const;
+    void SetCannonControl(bool isOn);
+    void SetLockTargetSprite(const std::string& sprite) { _OnLockTargetSprite.Invoke(sprite); }
+    void SetCannonTileScoreUpdate(double current, double total) { _OnCannonTitleScore.Invoke(current, total); }
+    void CannonTitleFinish() { _OnCannonTitleFinish.Invoke(); }
 
     // ---- mounting ----
     void CannonSet(PlayController* playController, const ShotResultResponse* response);

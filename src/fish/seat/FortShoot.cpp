@@ -4,9 +4,11 @@
 
 #include "fish/net/FishMachineProxy.h"
 #include "fish/net/FishMachineSeatNumberConvert.h"
+#include "fish/seat/AimControl.h"
 #include "fish/seat/CannonControl.h"
 #include "fish/seat/PlayController.h"
 #include "fish/seat/PowerCannonControl.h"
+#include "fish/seat/WeaponInputController.h"
 #include "fish/table/BulletCollider.h"
 #include "fish/table/FishControl.h"
 #include "fish/table/FishTableParameters.h"
@@ -42,12 +44,17 @@ int32_t FortShoot::FortSetProcessStatus() const {
     return _fortSetProcessStatus;
 }
 
-void FortShoot::SetCatchBulletId(const ShotResultResponse&) {
-    // The bullet id belongs to a special weapon's input controller, which these cannons lack.
+void FortShoot::SetCatchBulletId(const ShotResultResponse& response) {
+    if (SpecialWeaponInputController* input =
+            _currentCannonControl ? _currentCannonControl->InputController() : nullptr)
+        input->CatchBulletId(response.getWPBulletId);
 }
 
 void FortShoot::CheckAmountCount(const ShotResultResponse& response) {
-    (void)response;  // no special-weapon input to stop on these cannons
+    // A weapon with no shot left takes no more input until a refund gives one back.
+    if (SpecialWeaponInputController* input =
+            _currentCannonControl ? _currentCannonControl->InputController() : nullptr)
+        if (response.weaponFireRemainingAmount <= 0) input->IsCanControl(false);
 }
 
 void FortShoot::RefundSpecialWeaponUseCount(const ShotResultResponse& response) {
@@ -117,8 +124,12 @@ void FortShoot::RequestNormalShoot(bool haveTarget, bool isForce) {
                         {"isLockTarget", haveTarget},
                         {"weaponType", "0"}};
     if (isForce) body["idle"] = true;
-    // A lock-target shot names its locked fish; no aim has one yet, so such a shot is not sent.
-    if (haveTarget) return;
+    // A lock-target shot names its locked fish; without one (it swam off or died) nothing is sent.
+    if (haveTarget) {
+        FishData* fish = _aimControl ? _aimControl->CurrentLcokFishData() : nullptr;
+        if (!fish || !fish->_fishControl) return;
+        body["lockFish"] = platform::Json{{"fishId", fish->id}};
+    }
     if (SocketIOManager::IsExist()) SocketIOManager::Instance()->SendData("fire", std::move(body));
 }
 
@@ -148,6 +159,11 @@ void FortShoot::WeaponLockTargetCatch(const platform::Json& result) {
     FishMachineProxy* proxy = FishMachineProxy::IsExist() ? FishMachineProxy::Instance() : nullptr;
     if (!proxy || !proxy->ISNetwork()) return;
     platform::Json list = platform::Json::array();
+    FishData* fish = _aimControl ? _aimControl->CurrentLcokFishData() : nullptr;
+    if (J::GetBool(result, "isLockTarget") && fish && fish->_fishControl) {
+        fish->_fishControl->HitFish();
+        list.push_back(FishCatchEntry(*fish, *fish->_fishControl));
+    }
     platform::Json body{{"tableId", J::GetString(result, "tableId")},
                         {"seatNumber", FishMachineSeatNumberConvert::GetFishMachineSeatNumberToServer(_seatIndex)},
                         {"nickname", J::GetString(result, "nickname")},

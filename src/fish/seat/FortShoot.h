@@ -15,6 +15,7 @@
 #include "platform/core/Transform.h"
 #include "platform/data/Json.h"
 
+class AimControl;
 class CannonControl;
 class PlayController;
 class PrefabNameParameter;
@@ -62,6 +63,7 @@ class FortShoot : public platform::Component {
     platform::Ref<CannonControl> _currentCannonControl;  // the cannon mounted on the seat
     platform::Ref<platform::Transform> _BulletRoot, _RotateRoot, _BulletStartRoot, _FireRoot, _TitleRoot;
     platform::Ref<PlayersGroupControl> _playersGroupControl;
+    platform::Ref<AimControl> _aimControl;  // the seat's aim: the locked fish of a lock-target shot
     float lastFireRotateZ = 0;
     std::vector<platform::Json> _collideObjectList;
     std::vector<std::string> _collideList;  // fish ids found by the area checks
@@ -87,7 +89,6 @@ class FortShoot : public platform::Component {
     void DoFire(bool isForce);
     void RequestNormalShoot(bool haveTarget, bool isForce);
     void RequestSpecialShoot(bool isForce);
-    void RequestSpecialShoot(const FortShootPlayerData&) {}
     // Spawns the bullet of a normal (or power-cannon) shot that the server answered.
     void WeaponShoot(const ShotResultResponse& response);
     // The own seat's lock-target shot: "catch_fish" for the locked fish, without a bullet.

@@ -6,8 +6,10 @@
 #include "fish/net/FishMachineProxy.h"
 #include "fish/net/FishMachineSeatNumberConvert.h"
 #include "fish/seat/CannonControl.h"
+#include "fish/seat/IconInLineController.h"
 #include "fish/seat/Player2DView.h"
 #include "fish/seat/PlayersGroupControl.h"
+#include "fish/seat/WeaponInputController.h"
 #include "foundation/core/Debug.h"
 #include "net/socket/Socket.h"
 #include "net/socket/SocketIOManager.h"
@@ -124,9 +126,13 @@ void PlayController::Update() {
             CheckForceShoot();
             break;
         case ControlState::WaterShootControl:
-            // The water cannon's position check belongs to its special-weapon input, which these cannons lack.
-            if (static_cast<float>(platform::Time::time()) - lastDelayTimeSync > 0.1f)
+            // The water cannon's attack point follows the held pointer, checked every 0.1 s.
+            if (static_cast<float>(platform::Time::time()) - lastDelayTimeSync > 0.1f) {
                 lastDelayTimeSync = static_cast<float>(platform::Time::time());
+                CannonControl* cannon = CurrentCannon();
+                SpecialWeaponInputController* input = cannon ? cannon->InputController() : nullptr;
+                if (input && (isMouseDown || platform::Input::touchCount() > 0)) input->DoCheckPosition(*this);
+            }
             break;
         default:
             CheckForceShoot();
@@ -277,8 +283,7 @@ void PlayController::SyncPlayerDelayRotate(float rotateAngle) {
 void PlayController::ClickBetChange(bool isAdd) {
     int32_t status = _PlayerStatusControl ? static_cast<int32_t>(_PlayerStatusControl->FortSetProcessStatus()) : 0;
     if (status > 200) return;
-    // The seat's waiting special-weapon icons are counted by the seats group.
-    if (_groupControl && _groupControl->GetWaitSpecIconCount(_seatIndex) >= 1) return;
+    if (_IconInLineController && _IconInLineController->WaitIconCount() >= 1) return;
     _OnBetChangeClick.Invoke(_seatIndex, isAdd);
 }
 

@@ -21,7 +21,10 @@ class Camera;
 class SceneObject;
 class Transform;
 }  // namespace platform
+class AimControl;
+class DrawResultControl;
 class FishGameEntryProxy;
+class IconInLineController;
 class Player2DView;
 class PlayersGroupControl;
 class PowerCannonControl;
@@ -52,6 +55,9 @@ class PlayController : public platform::Component {
     platform::Ref<FortShoot> _fortShoot;
     platform::Ref<RoleControl> _RoleController;
     platform::Ref<PowerCannonControl> _PowerCannonControl;
+    platform::Ref<IconInLineController> _IconInLineController;  // the seat's waiting special weapons
+    platform::Ref<DrawResultControl> _DrawResultControl;        // the seat's current draw
+    platform::Ref<AimControl> _AimControl;                      // the seat's lock-target aim
     platform::Ref<platform::Transform> UGUICanvas;
     platform::Ref<platform::Camera> mainCamera;
     platform::Ref<FishGameEntryProxy> _entryProxy;

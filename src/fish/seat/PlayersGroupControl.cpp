@@ -3,14 +3,21 @@
 #include <algorithm>
 #include <set>
 
+#include "fish/draw/DrawResultProxy.h"
 #include "fish/draw/ScoreGroupControl.h"
 #include "fish/net/FishMachineProxy.h"
+#include "fish/seat/AimControl.h"
 #include "fish/seat/CannonControl.h"
 #include "fish/seat/FortShoot.h"
+#include "fish/seat/IconInLineController.h"
+#include "fish/seat/LockTargetManager.h"
 #include "fish/seat/PlayController.h"
 #include "fish/seat/Player2DView.h"
 #include "fish/seat/PlayerStatusControl.h"
 #include "fish/seat/PowerCannonControl.h"
+#include "fish/seat/WeaponInputController.h"
+#include "fish/table/FishControl.h"
+#include "fish/table/FishTableParameters.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -91,6 +98,17 @@ void PlayersGroupControl::ScoreUpdate(int32_t seat, double total) {
 
 // ---- shot answers ----
 
+ShotResultResponse PlayersGroupControl::ShotOf(const platform::Json& result, int32_t seat) {
+    ShotResultResponse response;
+    response.SpecType = J::GetString(result, "weaponType");
+    response.SpecIndex = J::GetString(result, "weaponIndex");
+    response.clientSeatNumber = seat;
+    response.bulletId = J::GetString(result, "bulletId");
+    response.remainFishCoins = J::GetLong(result, "remainFishCoins");
+    response.ReadWeaponAmounts(result);
+    return response;
+}
+
 void PlayersGroupControl::BulletShoot(const platform::Json& result) {
     if (!FishMachineProxy::IsExist() || !result.is_object()) return;
     FishMachineProxy* proxy = FishMachineProxy::Instance();
@@ -102,18 +120,12 @@ void PlayersGroupControl::BulletShoot(const platform::Json& result) {
     if (isLockTarget && fort) fort->DoLockFire();
     proxy->BulletCountUpdate(seat, J::GetInt(result, "playerBulletCount"));
     std::string weaponType = J::GetString(result, "weaponType");
-    if (weaponType != "0") return;  // the special weapons' shots belong to their own controllers
+    if (weaponType != "0") {
+        SpecialBulletShoot(result, seat);
+        return;
+    }
 
-    ShotResultResponse response;
-    response.SpecType = weaponType;
-    response.SpecIndex = J::GetString(result, "weaponIndex");
-    response.clientSeatNumber = seat;
-    response.bulletId = J::GetString(result, "bulletId");
-    response.remainFishCoins = J::GetLong(result, "remainFishCoins");
-    response.weaponAmount = J::GetInt(result, "amount");
-    response.weaponAmountShotting = J::GetInt(result, "amtOfShooting");
-    response.weaponFireRemainingAmount = response.weaponAmount - J::GetInt(result, "amtOfFired");
-    response.weaponCatchRemainingAmount = response.weaponAmountShotting - J::GetInt(result, "amtOfCatched");
+    ShotResultResponse response = ShotOf(result, seat);
     int32_t fortAngle = J::GetInt(result, "fortAngle");
     bool own = seat == proxy->OwnerFortIndex();
     // Another seat's cannon turns to where its player fired.
@@ -149,6 +161,52 @@ void PlayersGroupControl::ReceiveFireResultError(const platform::Json& result) {
         if (PlayController* c = ControllerOf(seat)) c->ExchangeCoinTipShowEvent(true);
     } else if (code == kFireTooManyBullets) {
         ReceiveBulletExceed(*data);
+    } else if (code == "5512.004" || code == "5512.005" || code == "5512.006") {
+        // The seat's special weapons are out of step with the server's: its list replaces the line.
+        UpdateIconRewardList(*data, seat);
+    }
+}
+
+void PlayersGroupControl::SpecialBulletShoot(const platform::Json& result, int32_t seat) {
+    FishMachineProxy* proxy = FishMachineProxy::Instance();
+    ShotResultResponse response = ShotOf(result, seat);
+    response.getWPBulletId = response.bulletId;
+    PlayController* controller = ControllerOf(seat);
+    FortShoot* fort = FortOf(seat);
+    CannonControl* cannon = fort ? fort->CurCannonControl() : nullptr;
+    bool own = seat == proxy->OwnerFortIndex();
+    if (!own && controller) controller->SetCannonRotaion(static_cast<float>(J::GetInt(result, "fortAngle")));
+    if (cannon) {
+        // The mounted weapon keeps the draw's or the catch's identity of the icon it came from.
+        const ShotResultResponse& held = cannon->Response();
+        response.actType = held.actType;
+        response.actSpecId = held.actSpecId;
+        response.checkUk = held.checkUk.empty() ? held.getWPuk : held.checkUk;
+        response.extra = held.extra;
+        cannon->SetCannonResponseData(response);
+        if (fort) fort->SetCatchBulletId(response);
+        cannon->ReceiveFireResponse();
+    }
+    if (fort) fort->CheckAmountCount(response);
+    if (!own) _OnOtherWeaponPlay.Invoke(result);
+}
+
+void PlayersGroupControl::UpdateIconRewardList(const platform::Json& result, int32_t seat) {
+    _OnUpdateIconRewardDataEvent.Invoke(result);
+    ResetSpecialIcon(seat);
+    SpecialWeaponResetBackNormal(seat);
+    auto list = result.find("playerWeaponList");
+    if (list == result.end() || !list->is_array()) return;
+    PlayController* c = ControllerOf(seat);
+    for (const platform::Json& entry : *list) {
+        if (!entry.is_object()) continue;
+        ShotResultResponse r;
+        r.clientSeatNumber = seat;
+        r.actType = J::GetString(entry, "weaponType");
+        r.actSpecId = J::GetString(entry, "specId");
+        r.weaponTotalWinFishCoins = J::GetLong(entry, "totalWinFishCoins");
+        r.ReadWeaponAmounts(entry);
+        if (c && c->_IconInLineController) c->_IconInLineController->AddIconInList(r);
     }
 }
 
@@ -174,6 +232,7 @@ void PlayersGroupControl::ReceiveSyncPlayerLockTargetSwitch(const platform::Json
     if (seat < 0) return;
     if (FishMachinePlayerInfo* info = FishMachineProxy::Instance()->GetPlayInfoByIndex(seat))
         info->IsLockTarget = J::GetBool(result, "lockTargetSwitch");
+    if (LockTargetManager::IsExist()) LockTargetManager::Instance()->CheckCurrentTargetBySync(seat);
 }
 
 void PlayersGroupControl::ReceivePowerCannonChangeSet(const platform::Json& result) {
@@ -190,6 +249,111 @@ void PlayersGroupControl::ReceivePowerCannonChangeSet(const platform::Json& resu
         c->_PlayerStatusControl->WeaponChangeBack();
     else
         c->_PlayerStatusControl->PowerCannonChange();
+}
+
+namespace {
+
+// A relayed weapon point as a record for the seat's cannon.
+ShotResultResponse PlayersGroupWeaponPoint(const platform::Json& result, int32_t seat) {
+    ShotResultResponse r;
+    r.clientSeatNumber = seat;
+    r.SpecType = J::GetString(result, "weaponType");
+    r.SpecIndex = J::GetString(result, "weaponIndex");
+    r._targetPosition = {J::Getfloat(result, "targetPositionX"), J::Getfloat(result, "targetPositionY"),
+                         J::Getfloat(result, "targetPositionZ")};
+    return r;
+}
+
+}  // namespace
+
+void PlayersGroupControl::ReceiveSpecialWeaponPositionSet(const platform::Json& result) {
+    int32_t seat = OtherSeatOf(result, "ReceiveSpecialWeaponPositionSet");
+    FortShoot* fort = FortOf(seat);
+    if (CannonControl* cannon = fort ? fort->CurCannonControl() : nullptr)
+        cannon->SpecialCannonFireControl(PlayersGroupWeaponPoint(result, seat));
+}
+
+void PlayersGroupControl::ReceiveSpecialWeaponTargetSet(const platform::Json& result) {
+    int32_t seat = OtherSeatOf(result, "ReceiveSpecialWeaponTargetSet");
+    FortShoot* fort = FortOf(seat);
+    if (CannonControl* cannon = fort ? fort->CurCannonControl() : nullptr)
+        cannon->SpecialCannonTargetControl(PlayersGroupWeaponPoint(result, seat));
+}
+
+void PlayersGroupControl::ReceiveLockTargetData(const platform::Json& result) {
+    PlayController* c = ControllerOf(OtherSeatOf(result, "ReceiveLockTargetData"));
+    if (c && c->_AimControl) c->_AimControl->SetOtherAimTarget(result);
+}
+
+void PlayersGroupControl::SpecialWeaponShoot(const platform::Json& result) {
+    if (!FishMachineProxy::IsExist() || !result.is_object()) return;
+    FortShoot* fort = FortOf(FishMachineProxy::Instance()->SeatFromServer(result, "SpecialWeaponShoot"));
+    CannonControl* cannon = fort ? fort->CurCannonControl() : nullptr;
+    if (!cannon || std::to_string(cannon->weaponType) != J::GetString(result, "weaponType")) return;
+    std::string name = _specialWeaponParameter ? _specialWeaponParameter->GetOriginalName(cannon->weaponIndex) : "";
+    if (name == J::GetString(result, "weaponIndex")) cannon->OtherCannonFire();
+}
+
+void PlayersGroupControl::OtherFinishSpecialWeaponPlay(const ShotResultResponse& response) {
+    if (FishMachineProxy::IsExist() && response.clientSeatNumber == FishMachineProxy::Instance()->OwnerFortIndex())
+        return;
+    FortShoot* fort = FortOf(response.clientSeatNumber);
+    if (CannonControl* cannon = fort ? fort->CurCannonControl() : nullptr) cannon->FinishSpecailPlay(response);
+}
+
+void PlayersGroupControl::BonusPlayingUpdate(const DrawResultResponse& drawResponse) {
+    const platform::Json& result = drawResponse.result;
+    double current = 0, total = 0;
+    if (result.is_object()) {
+        if (auto f = result.find("fishCoins"); f != result.end() && f->is_number()) current = f->get<double>();
+        if (auto w = result.find("weapon"); w != result.end() && w->is_object())
+            if (auto e = w->find("extra"); e != w->end() && e->is_object()) total = J::Getdouble(*e, "bonusWin");
+    }
+    FortShoot* fort = FortOf(drawResponse.id);
+    if (CannonControl* cannon = fort ? fort->CurCannonControl() : nullptr)
+        cannon->SetCannonTileScoreUpdate(current, total);
+}
+
+void PlayersGroupControl::OtherBonusTitlePlayEnd(const DrawResultResponse& drawResponse) {
+    FortShoot* fort = FortOf(drawResponse.id);
+    if (CannonControl* cannon = fort ? fort->CurCannonControl() : nullptr) cannon->CannonTitleFinish();
+}
+
+void PlayersGroupControl::AddSpecialIcon(const ShotResultResponse& response) {
+    PlayController* c = ControllerOf(response.clientSeatNumber);
+    if (c && c->_IconInLineController) c->_IconInLineController->AddIconInList(response);
+}
+
+void PlayersGroupControl::UpdateSpecialIconIsReady(const ShotResultResponse& response) {
+    PlayController* c = ControllerOf(response.clientSeatNumber);
+    if (c && c->_IconInLineController) c->_IconInLineController->IconIsReady(response);
+}
+
+void PlayersGroupControl::RemoveSpecicalIcon(const ShotResultResponse& response) {
+    if (response.checkRewardType != "1" && response.checkRewardType != "7") return;
+    PlayController* c = ControllerOf(response.clientSeatNumber);
+    if (c && c->_IconInLineController) c->_IconInLineController->PopIconInList();
+}
+
+void PlayersGroupControl::RefundSpecialWeaponUseCount(const ShotResultResponse& response) {
+    FortShoot* fort = FortOf(response.clientSeatNumber);
+    CannonControl* cannon = fort ? fort->CurCannonControl() : nullptr;
+    if (!cannon || !_specialWeaponParameter) return;
+    if (_specialWeaponParameter->GetOriginalName(cannon->weaponIndex) == response.SpecIndex)
+        fort->RefundSpecialWeaponUseCount(response);
+}
+
+int32_t PlayersGroupControl::GetWaitSpecIconCount(int32_t seat) const {
+    PlayController* c = ControllerOf(seat);
+    if (c && c->_IconInLineController) return c->_IconInLineController->WaitIconCount();
+    auto it = _waitSpecIconCount.find(seat);
+    return it == _waitSpecIconCount.end() ? 0 : it->second;
+}
+
+void PlayersGroupControl::ResetSpecialIcon(int32_t seat) {
+    _waitSpecIconCount.erase(seat);
+    PlayController* c = ControllerOf(seat);
+    if (c && c->_IconInLineController) c->_IconInLineController->ClearAllIcon();
 }
 
 void PlayersGroupControl::BetUpdate(int32_t seat, const UseBetData& data) {
@@ -331,6 +495,44 @@ void PlayersGroupControl::SpecialWeaponResetBackNormal(int32_t seat) {
 void PlayersGroupControl::SyncLockTargetToServer(int32_t seat, bool isLockTarget) {
     if (FishMachineProxy::IsExist())
         FishMachineProxy::Instance()->SyncLockTargetToServer(SeatOrOwn(seat), isLockTarget);
+}
+
+namespace {
+
+AimControl* PlayersGroupAimOf(const PlayersGroupControl& g, int32_t seat) {
+    PlayController* c = g.ControllerOf(seat);
+    return c ? c->_AimControl.get() : nullptr;
+}
+
+}  // namespace
+
+void PlayersGroupControl::SetLockTargetGroupInexx(int32_t seat, int32_t index) {
+    if (AimControl* aim = PlayersGroupAimOf(*this, SeatOrOwn(seat))) aim->ShowAimGroupData(index);
+}
+
+void PlayersGroupControl::SetLockTargetFish(int32_t seat, const std::string& fishId) {
+    if (AimControl* aim = PlayersGroupAimOf(*this, SeatOrOwn(seat))) aim->SetLockTargetFishData(fishId);
+}
+
+void PlayersGroupControl::SetSelectModeCurrentFishData(int32_t seat, const FishData* fishData) {
+    AimControl* aim = PlayersGroupAimOf(*this, SeatOrOwn(seat));
+    if (!aim) return;
+    const FishData* held = aim->CurrentLcokFishData();
+    if (held && held->_fishControl && fishData && fishData->_fishControl && held->id == fishData->id) return;
+    aim->CurrentLcokFishData(fishData);
+    aim->ManualHangUpLcokFishData(fishData);
+    if (!fishData) aim->ClearLockAllData();
+}
+
+void PlayersGroupControl::SyncLockTargetInfo(int32_t seat) {
+    const FishMachinePlayerInfo* info =
+        FishMachineProxy::IsExist() ? FishMachineProxy::Instance()->GetPlayInfoByIndex(seat) : nullptr;
+    if (AimControl* aim = PlayersGroupAimOf(*this, seat); aim && info && info->IsLockTarget)
+        aim->ForceSyncLockTargetInfo();
+}
+
+void PlayersGroupControl::SelfLockTargetSpriteUpdate() {
+    if (AimControl* aim = PlayersGroupAimOf(*this, SeatOrOwn(-1))) aim->SetTargetSprite();
 }
 
 void PlayersGroupControl::ProfileOpen(int32_t seat) {

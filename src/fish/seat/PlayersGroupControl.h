@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "fish/net/FishMachinePlayerInfo.h"
@@ -22,6 +23,8 @@
 namespace platform {
 class SceneObject;
 }
+class DrawResultResponse;
+class FishData;
 class FortShoot;
 class PlayController;
 class PrefabNameParameter;
@@ -45,7 +48,7 @@ class PlayersGroupControl : public platform::Component {
     DictionaryEvent _OnUpdateIconRewardDataEvent;
     bool _isPlayerReady = false;
 
-    // The number of icons waiting in each seat's line.
+    // The icons waiting at seats without an icon line of their own (a bare table of seats).
     std::map<int32_t, int32_t> _waitSpecIconCount;
 
     // ---- seats ----
@@ -59,21 +62,32 @@ class PlayersGroupControl : public platform::Component {
     void PlayerSeatDataSet(int32_t ownerIndex, int32_t seat, const FishMachinePlayerInfo& info);
     // Shows the seat's fish coins less what its score boards still hold back.
     void ScoreUpdate(int32_t seat, double total);
-    int32_t GetWaitSpecIconCount(int32_t seat) const {
-        auto it = _waitSpecIconCount.find(seat);
-        return it == _waitSpecIconCount.end() ? 0 : it->second;
-    }
-    void ResetSpecialIcon(int32_t seat) { _waitSpecIconCount.erase(seat); }
+    // The icons waiting in the seat's line.
+    int32_t GetWaitSpecIconCount(int32_t seat) const;
+    void ResetSpecialIcon(int32_t seat);
 
     // ---- shot answers ----
     void BulletShoot(const platform::Json& result);
     void ReceiveFireResultError(const platform::Json& result);
     void ReceiveBulletExceed(const platform::Json& result);
+    void SpecialBulletShoot(const platform::Json& result, int32_t seat);
+    void UpdateIconRewardList(const platform::Json& result, int32_t seat);
 
     // ---- relays and updates ----
     void ReceiveSyncPlayerDelayRotate(const platform::Json& result);
     void ReceiveSyncPlayerLockTargetSwitch(const platform::Json& result);
     void ReceivePowerCannonChangeSet(const platform::Json& result);
+    void ReceiveSpecialWeaponPositionSet(const platform::Json& result);
+    void ReceiveSpecialWeaponTargetSet(const platform::Json& result);
+    void ReceiveLockTargetData(const platform::Json& result);
+    void SpecialWeaponShoot(const platform::Json& result);
+    void OtherFinishSpecialWeaponPlay(const ShotResultResponse& response);
+    void BonusPlayingUpdate(const DrawResultResponse& drawResponse);
+    void OtherBonusTitlePlayEnd(const DrawResultResponse& drawResponse);
+    void AddSpecialIcon(const ShotResultResponse& response);
+    void UpdateSpecialIconIsReady(const ShotResultResponse& response);
+    void RemoveSpecicalIcon(const ShotResultResponse& response);
+    void RefundSpecialWeaponUseCount(const ShotResultResponse& response);
     void BetUpdate(int32_t seat, const UseBetData& data);
     void SpecialWeaponTurnOn(const WeaponIconData& data);
     void TmpScoreUpdate(const ShotResultResponse& response);
@@ -96,6 +110,12 @@ class PlayersGroupControl : public platform::Component {
     void LockTargetCannonReset(int32_t seat);
     void SpecialWeaponResetBackNormal(int32_t seat);
     void SyncLockTargetToServer(int32_t seat, bool isLockTarget);
+    void SetLockTargetGroupInexx(int32_t seat, int32_t index);
+    void SetLockTargetHangUpFishData(int32_t seat, int32_t index) { SetLockTargetGroupInexx(seat, index); }
+    void SetLockTargetFish(int32_t seat, const std::string& fishId);
+    void SetSelectModeCurrentFishData(int32_t seat, const FishData* fishData);
+    void SyncLockTargetInfo(int32_t seat);
+    void SelfLockTargetSpriteUpdate();
     void ProfileOpen(int32_t seat);
     void OnExchangeCoinOpen(int32_t seat);
     void EventShoot(int32_t seat);
@@ -114,6 +134,8 @@ class PlayersGroupControl : public platform::Component {
   private:
     // -1 becomes the own seat.
     static int32_t SeatOrOwn(int32_t seat);
+    // The record of a shot answer of the seat.
+    static ShotResultResponse ShotOf(const platform::Json& result, int32_t seat);
     // A seat of a relay from another seat; -1 for the own seat or a seat outside the table.
     static int32_t OtherSeatOf(const platform::Json& result, const char* where);
 };

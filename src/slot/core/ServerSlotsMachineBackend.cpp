@@ -237,7 +237,7 @@ void ServerSlotsMachineBackend::GetSpinAPI(double betLevel, double bet) {
         kPlayPath, "POST", SpinBody(bet), query,
         [self](const platform::Json& answer) {
             if (!self) return;
-            bool usable = self->SetSpinAPI(answer);
+            bool usable = self->SetSpinAPI(answer) && (!self->_TitleAnswer || self->_TitleAnswer(answer));
             self->_IsGetAPIDone = true;
             self->_APIReceivedSucced = usable;
             self->debugMoneyBox.clear();

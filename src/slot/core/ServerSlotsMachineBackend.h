@@ -44,7 +44,10 @@ class ServerSlotsMachineBackend : public SlotModule_SlotMachineBackend {
     // Whether the spin's platform data allows the gamble; bound by the scene to the platform-data part.
     // Unbound: no gamble.
     std::function<bool()> _CanDoubleGame;
-    DictionaryEvent _APIResultBackend;     // every whole answer of a spin or a gamble
+    DictionaryEvent _APIResultBackend;  // every whole answer of a spin or a gamble
+    // A title's own reading of a usable spin answer (the whole answer); false makes the answer unusable, so
+    // the spin ends on _APIError and nothing is debited. Unset: every answer the engine parser takes is used.
+    std::function<bool(const platform::Json&)> _TitleAnswer;
     DictionaryEvent _DoubleGameAPIResult;  // the gamble answer's "spinData"
     Event<> _DoubleGameAPIFailed;          // a gamble was refused, not sent or failed: no answer comes
     StringEvent _OnRawData;                // the spin answer's "spinData" as JSON text

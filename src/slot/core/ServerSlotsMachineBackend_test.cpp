@@ -375,6 +375,20 @@ TEST_F(ServerBackendTest, ResultDataThatDoesNotParseOrFitTheMachineEndsTheSpinWi
         EXPECT_EQ(Credit(), 1050);
         EXPECT_FALSE(backend->IsBusy());
     }
+    // a title's own reading that refuses the answer ends the spin the same way, even on good result data
+    std::vector<Json> read;
+    backend->_TitleAnswer = [&read](const Json& answer) {
+        read.push_back(answer);
+        return false;
+    };
+    Spin();
+    AnswerSpin({{"spinData", {{"reel", BackendTestReel()}}}});
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_TRUE(read[0].contains("spinData"));
+    EXPECT_TRUE(answered.empty());
+    EXPECT_EQ(Credit(), 1050);
+    EXPECT_FALSE(backend->IsBusy());
+    backend->_TitleAnswer = [](const Json&) { return true; };
     // an answer without result data still completes the spin, with no entries
     Spin();
     AnswerSpin({});

@@ -29,6 +29,11 @@
 class SlotModule_Reel;
 class SlotModule_Symbol;
 class SlotsMachineOutFrame;
+class Reel;
+class Symbol;
+class SlotsMachineParameter;
+struct ReelRank;
+class SymbolIdentity;
 
 // The size and attachment position symbols of one out-of-frame rank take.
 struct SlotsMachineOutFrameInformation {
@@ -197,6 +202,21 @@ class SlotsMachine : public MonoSingleton<SlotsMachine> {
     // ---- spin state ----
     // True only when every reel spins.
     bool SlotModule_IsSpin() const;
+
+    // ---- the older slot layer's machine (its reels and parameter; defined with that layer) ----
+    std::vector<platform::Ref<Reel>> Reels;  // the older layer's reels, in reel order
+    std::shared_ptr<SlotsMachineParameter> _SlotsMachineParameter;
+    uint32_t ReelCount() const;
+    uint32_t ReelSymbolCount() const;
+    uint32_t WindowRowCount() const;
+    uint32_t WindowColumnCount() const;
+    const std::vector<ReelRank>& ReelRanks() const;
+    const std::vector<SymbolIdentity>& SymbolIdentities() const;
+    const std::vector<SymbolIdentity>& SpecSymbolIdentities() const;
+    // Every reel's window symbols, reel after reel, each reel top to bottom.
+    std::vector<Symbol*> GetWindowSymbols() const;
+    // True while any of the older layer's reels spins.
+    bool IsSpin() const;
 
   protected:
     void Awake() override;

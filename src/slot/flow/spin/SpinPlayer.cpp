@@ -33,15 +33,6 @@ void SpinPlayerSetAttachAlpha(SlotModule_Symbol* slot, float alpha) {
     image->setColor(c);
 }
 
-// Every present out-of-frame machine of the slot machine.
-std::vector<SlotsMachineOutFrame*> SpinPlayerOutFrames(SlotsMachine* machine) {
-    std::vector<SlotsMachineOutFrame*> out;
-    if (!machine) return out;
-    for (const auto& info : machine->_SlotsMachineOutFrameInfo)
-        if (info.SlotsMachineOutFrame) out.push_back(info.SlotsMachineOutFrame.get());
-    return out;
-}
-
 }  // namespace
 
 // ---- machine shape ----
@@ -65,6 +56,14 @@ uint32_t SpinPlayer::WindowColumnCount() const {
 
 // ---- reel tools ----
 
+std::vector<SlotsMachineOutFrame*> SpinPlayer::OutFrames(SlotsMachine* machine) {
+    std::vector<SlotsMachineOutFrame*> out;
+    if (!machine) return out;
+    for (const auto& info : machine->_SlotsMachineOutFrameInfo)
+        if (info.SlotsMachineOutFrame) out.push_back(info.SlotsMachineOutFrame.get());
+    return out;
+}
+
 float SpinPlayer::ReelBoost(const SlotModule_Reel* reel) {
     if (!reel || !reel->_Animator) return 0;
     return reel->_Animator->GetFloat("Boost");
@@ -79,7 +78,7 @@ void SpinPlayer::AllReelListen(float speed) {
     if (!machine) return;
     for (const auto& reel : machine->SlotModule_Reels)
         if (reel) SetReelBoost(reel.get(), ReelBoost(reel.get()) * speed);
-    for (auto* outFrame : SpinPlayerOutFrames(machine)) outFrame->AllReelListenUp(speed);
+    for (auto* outFrame : SpinPlayer::OutFrames(machine)) outFrame->AllReelListenUp(speed);
 }
 
 void SpinPlayer::CloseAttachRankImage() {
@@ -206,7 +205,7 @@ platform::Routine SpinPlayer::StopHalf(Response response) {
             if (ReelBoost(reel.get()) != InitialReelSpeed) SetReelBoost(reel.get(), InitialReelSpeed);
             reel->_OnSpinStop.RemoveAllListeners();
         }
-        for (auto* outFrame : SpinPlayerOutFrames(machine)) outFrame->ResetReelSpeed();
+        for (auto* outFrame : SpinPlayer::OutFrames(machine)) outFrame->ResetReelSpeed();
     }
 
     if (WaitScatterHintEnd) {

@@ -27,6 +27,8 @@
 #include "slot/core/SlotModule_SlotsResponse.h"
 
 class SlotModule_Reel;
+class SlotsMachine;
+class SlotsMachineOutFrame;
 
 class SpinPlayer : public platform::Component {
   public:
@@ -113,6 +115,8 @@ class SpinPlayer : public platform::Component {
     // True when no active animation effect is left on or below the player's scene object.
     bool GetAnimationEffect() const;
 
+    // Every present out-of-frame machine of the slot machine (none without a machine).
+    static std::vector<SlotsMachineOutFrame*> OutFrames(SlotsMachine* machine);
     // The reel's "Boost" (0 without an animator) and its setter.
     static float ReelBoost(const SlotModule_Reel* reel);
     static void SetReelBoost(SlotModule_Reel* reel, float value);

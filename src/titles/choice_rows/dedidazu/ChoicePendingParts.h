@@ -30,19 +30,9 @@
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
+#include "slot/flow/BoundedWait.h"
 
 namespace SlotModule {
-
-// Waits until `done` holds or `limit` game seconds have passed; true when `done` held.
-template <class Done>
-platform::Routine ChoiceBoundedWait(Done done, float limit, bool* held) {
-    double waited = 0;
-    while (!done() && waited < limit) {
-        co_await platform::NextFrame{};
-        waited += platform::Time::deltaTime();
-    }
-    *held = done();
-}
 
 template <class Store, class AddPlayer>
 class ChoiceScatterCountEvent : public platform::Component {
@@ -203,9 +193,9 @@ class ChoiceFreeGameAddPlayer : public platform::Component {
             effect->Play();
         }
         bool held = false;
-        co_await ChoiceBoundedWait([stopped] { return *stopped; }, _MaxWaitSeconds, &held);
+        co_await SlotBoundedWait([stopped] { return *stopped; }, _MaxWaitSeconds, &held);
         if (!held) Debug::LogError("ChoiceFreeGameAddPlayer: the effect did not stop in time");
-        co_await ChoiceBoundedWait([this] { return DrumIsIdle(); }, _MaxWaitSeconds, &held);
+        co_await SlotBoundedWait([this] { return DrumIsIdle(); }, _MaxWaitSeconds, &held);
         if (!held) Debug::LogError("ChoiceFreeGameAddPlayer: the counter drum did not come back to its idle state");
         _Coroutine = {};
         _OnStop.Invoke(r);

@@ -10,6 +10,7 @@
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/flow/features/FeatureGamePlayer.h"
 #include "titles/choice_rows/dedidazu/ChoicePendingParts.h"
 
 namespace SlotModule {
@@ -18,13 +19,6 @@ namespace {
 
 bool DEDIDAZUFeatureBlank(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-std::string DEDIDAZUFeatureSceneOf(int32_t featureId) {
-    if (!PayTable::IsExist()) return {};
-    for (const auto& row : PayTable::Instance()->SlotModule_FeatureGameSceneTable())
-        if (row.KindID == featureId) return row.FeatureGameScene;
-    return {};
 }
 
 }  // namespace
@@ -61,12 +55,7 @@ platform::Routine DEDIDAZUFeatureGamePlayer::FeatureRoutine(Response response) {
             SlotModule_Symbol* symbol = symbols[static_cast<size_t>(feature.Position[j])];
             const std::string name =
                 DEDIDAZUFeatureBlank(_costumEffectName) ? symbol->WinEffectName() : _costumEffectName;
-            Effect* effect = nullptr;
-            if (EffectPool::IsExist()) {
-                effect = _EffectRoot ? EffectPool::Instance()->GetEffect(name, symbol->transform(), _EffectRoot.get())
-                                     : EffectPool::Instance()->GetEffect(name, platform::Vector3{},
-                                                                         platform::Quaternion{}, symbol->transform());
-            }
+            Effect* effect = FeatureGamePlayer::TakeTriggerEffect(name, *symbol, _EffectRoot.get());
             if (effect) {
                 ++*playing;
                 effect->OnStop().AddListener(this, [playing] { --*playing; });
@@ -75,11 +64,11 @@ platform::Routine DEDIDAZUFeatureGamePlayer::FeatureRoutine(Response response) {
             symbol->Black(false);
         }
         bool held = false;
-        co_await ChoiceBoundedWait([playing] { return *playing <= 0; }, _MaxWaitSeconds, &held);
+        co_await SlotBoundedWait([playing] { return *playing <= 0; }, _MaxWaitSeconds, &held);
         if (!held) Debug::LogError("DEDIDAZUFeatureGamePlayer: the feature effects did not stop in time");
         const bool furtherChoiceInFreeGame = type == SlotType::FreeGame && feature.FeatureID == 3;
         if (!furtherChoiceInFreeGame && feature.FeatureID != static_cast<int32_t>(type)) {
-            scene = DEDIDAZUFeatureSceneOf(feature.FeatureID);
+            scene = FeatureGamePlayer::FeatureScene(feature.FeatureID);
             if (!scene.empty()) break;
         }
     }
@@ -91,7 +80,7 @@ platform::Routine DEDIDAZUFeatureGamePlayer::FeatureRoutine(Response response) {
     _FeatureEffectIsStop = !HasChangeSceneEffect;
     _OnFeatureGameEffect.Invoke();
     bool held = false;
-    co_await ChoiceBoundedWait([this] { return _FeatureEffectIsStop; }, _MaxWaitSeconds, &held);
+    co_await SlotBoundedWait([this] { return _FeatureEffectIsStop; }, _MaxWaitSeconds, &held);
     if (!held) Debug::LogError("DEDIDAZUFeatureGamePlayer: the scene-change effect did not end in time");
     response->IsInFeatureGamePlayerState = true;
     _Coroutine = {};

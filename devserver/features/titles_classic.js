@@ -1,0 +1,129 @@
+'use strict';
+// The classic titles' machines (seated and spun through slot_machine.js's registerTitleGame), both on the
+// sample machine's strips and bets; each spin's "spinData" is the engine format the client's slot core
+// reads, with the classic keys the client's classic layer reads beside it:
+//   1004 Rovuzizi, a line machine: the sample's line wins ("prize" "line") plus, with two or more scatters
+//        (key 11) in the window, "prize" "scatter" [{"symbol", "win" (bet × count), "pos" row-major}].
+//   1001 Classic1001, an all-ways machine that gives wild reels: no line wins; "prize" "ways" [{"symbol",
+//        "count" (columns from the left), "multiple" (ways), "win" (per way), "pos" row-major}] and the
+//        scatters as above, both on the window after the wild feature; a spin that gives wild reels has
+//        "give_wild" (their columns), "wild_pos_in_row" (one row per wild column position, -1 for none)
+//        and "final_symbol" (the window with those columns wild, row-major).
+// "totalWin" is the sum of the spin's prizes. A player's first spin of each game wins a line (1004) or a
+// ways win (1001) and a scatter, and on 1001 gives the wild reels of columns 1 and 3.
+
+const { playSample, registerTitleGame, sampleMachine } = require('./slot_machine');
+
+const ROVUZIZI = '1004';
+const CLASSIC_1001 = '1001';
+const SCATTER = 11;
+const WILD = 10;
+const WAYS_MULTIPLIERS = { 3: 2, 4: 5, 5: 20 }; // bet per way times this, by the columns of the win
+const FIRST_WILD_COLUMNS = [1, 3];
+const MAX_TRIES = 5000;
+
+const spins = new Map(); // `${uid}/${gameId}` -> spins played
+let resetRegistered = null;
+
+function remember(state) {
+  if (!state || resetRegistered === state) return;
+  resetRegistered = state;
+  state.onReset(() => spins.clear());
+}
+
+function scatterWins(window, bet) {
+  const pos = [];
+  window.forEach((s, p) => {
+    if (s === SCATTER) pos.push(p);
+  });
+  return pos.length >= 2 ? [{ symbol: SCATTER, win: bet * pos.length, pos }] : [];
+}
+
+// The all-ways wins of a row-major window: a symbol (or the wild) in each column from the left.
+function waysWins(window, bet) {
+  const { rows, columns } = sampleMachine();
+  const perWay = bet / 10;
+  const wins = [];
+  for (let symbol = 1; symbol < WILD; symbol += 1) {
+    let count = 0;
+    let ways = 1;
+    const pos = [];
+    for (let c = 0; c < columns; c += 1) {
+      const cells = [];
+      for (let r = 0; r < rows; r += 1) {
+        const s = window[r * columns + c];
+        if (s === symbol || s === WILD) cells.push(r * columns + c);
+      }
+      if (cells.length === 0) break;
+      count += 1;
+      ways *= cells.length;
+      pos.push(...cells);
+    }
+    if (WAYS_MULTIPLIERS[count] && pos.some((p) => window[p] === symbol))
+      wins.push({ symbol, count, multiple: ways, win: perWay * WAYS_MULTIPLIERS[count], pos });
+  }
+  return wins;
+}
+
+function withWildColumns(window, columns) {
+  const { columns: width } = sampleMachine();
+  return window.map((s, p) => (columns.includes(p % width) ? WILD : s));
+}
+
+function playRovuzizi(first, bet) {
+  let spinData = playSample(bet, first ? { line: 0 } : {});
+  for (let tries = 1; first && tries < MAX_TRIES && scatterWins(spinData.reel.symbol, bet).length === 0; tries += 1)
+    spinData = playSample(bet, { line: 0 });
+  const scatter = scatterWins(spinData.reel.symbol, bet);
+  const entry = spinData.reel.script[0];
+  entry.prize.scatter = scatter;
+  const total = entry.prize.line.reduce((sum, w) => sum + w.win, 0) + scatter.reduce((sum, w) => sum + w.win, 0);
+  spinData.totalWin = total;
+  spinData.allTotalWin = total;
+  return spinData;
+}
+
+function play1001(first, bet) {
+  const wilds = first ? FIRST_WILD_COLUMNS : [];
+  let spinData;
+  let final;
+  for (let tries = 0; tries < MAX_TRIES; tries += 1) {
+    spinData = playSample(bet, {});
+    final = withWildColumns(spinData.reel.symbol, wilds);
+    if (!first || (scatterWins(final, bet).length > 0 && waysWins(final, bet).length > 0)) break;
+  }
+  const ways = waysWins(final, bet);
+  const scatter = scatterWins(final, bet);
+  // the slot core pays no line here: the wins are the classic layer's
+  for (const entry of spinData.reel.script) {
+    entry.prize.line = [];
+    entry.scheme = entry.scheme.map((s) => s & ~1);
+    entry.prize.ways = ways;
+    entry.prize.scatter = scatter;
+  }
+  const total = ways.reduce((sum, w) => sum + w.win * w.multiple, 0) + scatter.reduce((sum, w) => sum + w.win, 0);
+  spinData.totalWin = total;
+  spinData.allTotalWin = total;
+  if (wilds.length > 0) {
+    spinData.give_wild = wilds.slice();
+    spinData.wild_pos_in_row = [1, -1, 1];
+    spinData.final_symbol = final;
+  }
+  return spinData;
+}
+
+for (const gameId of [ROVUZIZI, CLASSIC_1001]) {
+  registerTitleGame(gameId, {
+    bets: sampleMachine().bets,
+    play: (ctx, bet) => {
+      remember(ctx.state);
+      const key = `${ctx.token.uid}/${gameId}`;
+      const n = spins.get(key) || 0;
+      spins.set(key, n + 1);
+      return gameId === ROVUZIZI ? playRovuzizi(n === 0, bet) : play1001(n === 0, bet);
+    },
+    lastRoll: () => undefined,
+  });
+}
+
+module.exports = { scatterWins, waysWins };

@@ -1,0 +1,34 @@
+#include "classic_slot/core/ClassicResponseProducer.h"
+
+#include "foundation/core/Debug.h"
+#include "slot/core/GameProxy.h"
+
+bool ClassicResponseProducer::TakeAnswer(const platform::Json& answer) {
+    std::string error;
+    pending_ = _Builder.Build(answer, error);
+    if (!pending_) {
+        Debug::LogError("ClassicResponseProducer: the spin answer is refused: " + error);
+        return false;
+    }
+    return true;
+}
+
+void ClassicResponseProducer::Play(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& booked) {
+    std::shared_ptr<SlotsResponse> response = std::move(pending_);
+    pending_ = {};
+    // a booked spin without an answer of this producer (a stored or replayed result) has nothing to show
+    if (!response) return;
+    if (booked) {
+        response->BetLevel = booked->BetLevel;
+        response->Bet = booked->Bet;
+    }
+    if (GameProxy::IsExist()) GameProxy::Instance()->Response(*response);
+    playing_ = true;
+    _OnResponse.Invoke(response);
+}
+
+void ClassicResponseProducer::Finish(const std::shared_ptr<SlotsResponse>& response) {
+    playing_ = false;
+    if (response && GameProxy::IsExist()) GameProxy::Instance()->Response(*response);
+    _OnFinish.Invoke(response);
+}

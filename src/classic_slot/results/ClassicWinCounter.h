@@ -1,0 +1,23 @@
+// ClassicWinCounter: the number a classic title shows of a spin's presented prizes: it starts each spin
+// at 0, adds every prize the steps announce and takes the total a skip shows.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/ui/Text.h"
+
+class ClassicWinCounter : public platform::Component {
+  public:
+    double _Value = 0;
+
+    void Clear() { Set(0); }
+    void Add(double prize) { Set(_Value + prize); }
+    void Set(double value) {
+        _Value = value;
+        if (auto* text = GetComponent<platform::Text>())
+            text->setText(std::to_string(static_cast<int64_t>(std::llround(_Value))));
+    }
+};

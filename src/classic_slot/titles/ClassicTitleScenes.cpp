@@ -1,0 +1,539 @@
+#include "classic_slot/titles/ClassicTitleScenes.h"
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "classic_slot/core/AudioManager.h"
+#include "classic_slot/core/ClassicAnimations.h"
+#include "classic_slot/core/ClassicResponseProducer.h"
+#include "classic_slot/core/Linelegacy.h"
+#include "classic_slot/core/Reel.h"
+#include "classic_slot/core/ReelState.h"
+#include "classic_slot/core/SpinPlayer.h"
+#include "classic_slot/results/AllWaysPlayers.h"
+#include "classic_slot/results/ClassicWinCounter.h"
+#include "classic_slot/results/KindOfKindEffect.h"
+#include "classic_slot/results/KindResultPlayers.h"
+#include "classic_slot/results/LinePayResultsPlayer.h"
+#include "classic_slot/results/ScatterPayResultsPlayer.h"
+#include "classic_slot/results/WinLines.h"
+#include "classic_slot/results/WinPlayer.h"
+#include "classic_slot/titles/FeatureGamePlayers.h"
+#include "classic_slot/titles/GiveWildSpinPlayer.h"
+#include "classic_slot/titles/WildPlayControl.h"
+#include "foundation/core/Debug.h"
+#include "foundation/effects/AnimationEffect.h"
+#include "foundation/effects/EffectState.h"
+#include "foundation/effects/GameObjectPool.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/PoolTemplates.h"
+#include "scenes/SlotTitleScene.h"
+#include "slot/core/ServerSlotsMachineBackend.h"
+#include "slot/core/SlotsMachine.h"
+#include "slot/present/GameControlPanel.h"
+#include "slot/present/pay/CheckPrizeDataPlayer.h"
+
+namespace classic_titles {
+
+namespace {
+
+using platform::SceneObject;
+using Response = std::shared_ptr<SlotsResponse>;
+
+// The classic window beside the title's machine: small cells at the screen's right.
+constexpr float kClassicCellWidth = 40.0f;
+constexpr float kClassicCellHeight = 36.0f;
+constexpr float kClassicMachineX = 520.0f;
+constexpr float kClassicMachineY = -20.0f;
+constexpr const char* kClassicWildGoEffect = "ClassicWildGo";
+constexpr const char* kClassicExpandEffect = "ClassicExpand";
+constexpr const char* kClassicWideEffect = "ClassicWide";
+constexpr const char* kClassicKindCard = "ClassicKindCard";
+constexpr float kClassicKindCardSeconds = 1.0f;
+
+SceneObject* ClassicRect(SceneObject& parent, const std::string& name, platform::Vector2 size, platform::Vector2 at) {
+    SceneObject* o = parent.CreateChild(name);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*o);
+    rect->setSizeDelta(size);
+    rect->setAnchoredPosition(at);
+    return o;
+}
+
+// The cell effects of the pool: every effect name the machine's symbols carry, and the wild effects.
+void AddClassicEffects(const SlotsMachineParameter& machine) {
+    SceneObject* pool = SceneObject::Find("EffectPool");
+    if (!pool) {
+        Debug::LogError("classic titles: the scene has no effect pool");
+        return;
+    }
+    auto controller = ClassicCellEffectController();
+    std::set<std::string> names{kClassicWildGoEffect, kClassicExpandEffect, kClassicWideEffect};
+    for (const auto* list : {&machine.SymbolIdentities(), &machine.SpecSymbolIdentities()})
+        for (const auto& identity : *list)
+            for (const std::string* name :
+                 {&identity.HitEffectName(), &identity.WinEffectName(), &identity.HintEffectName()})
+                if (!name->empty()) names.insert(*name);
+    for (const std::string& name : names) {
+        scenes::AddPoolTemplate(pool->transform(), name, [controller](SceneObject& root) {
+            platform::EnsureRectTransform(root)->setSizeDelta({kClassicCellWidth, kClassicCellHeight});
+            root.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(255, 120, 40, 140));
+            root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
+            auto* effect = root.AddComponent<AnimationEffect>();
+            effect->_OnStopEffect.AddPersistentListener(effect, [](AnimationEffect& e, Effect*) { e.Despawn(); });
+        });
+    }
+}
+
+struct ClassicReels {
+    SceneObject* root = nullptr;
+    std::vector<Reel*> reels;
+};
+
+// The classic reels under "Canvas/ClassicMachine": one per window column, each with a slot above and
+// below its rows; they start on their strips.
+ClassicReels BuildClassicReels(SceneObject& canvas, SlotsMachine& machine,
+                               const std::shared_ptr<SlotsMachineParameter>& parameter) {
+    ClassicReels out;
+    const int32_t reels = static_cast<int32_t>(parameter->ReelCount());
+    const int32_t rows = static_cast<int32_t>(parameter->ReelSymbolCount());
+    out.root =
+        ClassicRect(canvas, kClassicMachine,
+                    {kClassicCellWidth * static_cast<float>(reels), kClassicCellHeight * static_cast<float>(rows)},
+                    {kClassicMachineX, kClassicMachineY});
+    out.root->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(24, 40, 64));
+    auto controller = ClassicReelController();
+    std::shared_ptr<const SlotsMachineParameter> faces = parameter;
+    for (int32_t r = 0; r < reels; ++r) {
+        SceneObject* reelObject =
+            ClassicRect(*out.root, "Reel" + std::to_string(r), {kClassicCellWidth, kClassicCellHeight * rows},
+                        {(static_cast<float>(r) - (static_cast<float>(reels) - 1) / 2) * kClassicCellWidth, 0});
+        reelObject->AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
+        // the slots and their images as scene data, so that the reel shows its strip from the start
+        std::vector<platform::Ref<Symbol>> slots;
+        for (int32_t v = 0; v < rows + 2; ++v) {
+            SceneObject* slot =
+                ClassicRect(*reelObject, "Symbol" + std::to_string(v), {kClassicCellWidth - 4, kClassicCellHeight - 4},
+                            {0, (static_cast<float>(rows + 1) / 2 - static_cast<float>(v)) * kClassicCellHeight});
+            auto* symbol = slot->AddComponent<Symbol>();
+            symbol->_Image = slot->AddComponent<platform::Image>();
+            symbol->_Parameter = faces;
+            SceneObject* over =
+                ClassicRect(*slot, "Attachement", {kClassicCellWidth - 4, kClassicCellHeight - 4}, {0, 0});
+            auto* attachment = over->AddComponent<Symbol>();
+            attachment->_Image = over->AddComponent<platform::Image>();
+            attachment->_Parameter = faces;
+            symbol->_Attachement = attachment;
+            slots.emplace_back(symbol);
+        }
+        auto* reel = reelObject->AddComponent<Reel>();
+        reel->_Symbols = slots;
+        reel->_OrderIndex = r;
+        if (static_cast<size_t>(r) < parameter->ReelRanks().size())
+            reel->Initialize(parameter->ReelRanks()[static_cast<size_t>(r)].SymbolAndAttachementRanks, rows);
+        machine.Reels.emplace_back(reel);
+        out.reels.push_back(reel);
+    }
+    return out;
+}
+
+std::shared_ptr<platform::AudioClip> ClassicClip(const char* name, float seconds) {
+    return platform::AudioClip::Create(name, seconds);
+}
+
+template <class T>
+T* ClassicStep(SceneObject& flow, const std::string& name) {
+    return flow.CreateChild(name)->AddComponent<T>();
+}
+
+struct ClassicChain {
+    ClassicResponseProducer* producer = nullptr;
+    Classic::SpinPlayer* spin = nullptr;
+    Classic::ReelStopEventManager* stopEvents = nullptr;
+    AudioManager* audio = nullptr;
+    ClassicWinCounter* counter = nullptr;
+};
+
+// The steps every classic title has: the producer, the spin step with its reel-stop hints and sounds, the
+// sound tables, the shown prizes' counter.
+ClassicChain BuildClassicCommon(SceneObject& flow, SceneObject& canvas, const ClassicReels& reels) {
+    ClassicChain c;
+    c.producer = ClassicStep<ClassicResponseProducer>(flow, "ClassicResponseProducer");
+    SceneObject* spinObject = flow.CreateChild("SpinPlayer");
+    c.spin = spinObject->AddComponent<Classic::SpinPlayer>();
+    c.spin->_StopSpinDuration = 0.12f;
+    c.spin->_LoopDuration = 0.4f;
+    c.spin->_ListenDuration = 0.3f;
+    c.spin->_FinalDuration = 0.1f;
+    c.spin->HasListenEffect = true;
+    c.spin->ListenReelStopCount = 1;
+    c.spin->ReelMulti = 2;
+    c.spin->_speedUpTime = 0.2f;
+    c.spin->_ListenSymbolRank = {{SymbolRank::ScatterA, 0, 2}};
+    auto* stopAudio = spinObject->AddComponent<Classic::ReelStopAudioPlayer>();
+    stopAudio->_spinPlayer = c.spin;
+    stopAudio->_OnStopAudio = ClassicClip("ClassicReelStop", 0.2f);
+    stopAudio->_OnSkipAudio = ClassicClip("ClassicReelSkip", 0.1f);
+    c.spin->_ReelStopAudioPlayer = stopAudio;
+    c.stopEvents = spinObject->AddComponent<Classic::ReelStopEventManager>();
+    c.stopEvents->_spinPlayer = c.spin;
+    c.stopEvents->_scatterData = {{3, SymbolRank::ScatterA, 0}};
+    for (Reel* reel : reels.reels) c.stopEvents->_reels.emplace_back(reel);
+
+    SceneObject* audioObject = flow.CreateChild("AudioManager");
+    c.audio = audioObject->AddComponent<AudioManager>();
+    auto source = [audioObject](const std::string& name) {
+        return platform::Ref<platform::AudioSource>(
+            audioObject->CreateChild(name)->AddComponent<platform::AudioSource>());
+    };
+    const auto reelSource = source("ReelAudio");
+    for (size_t r = 0; r < reels.reels.size(); ++r)
+        c.audio->_EachReelAudio.push_back(
+            {ClassicClip("ClassicReelStop", 0.2f), ClassicClip("ClassicReelSkip", 0.1f), reelSource});
+    const auto hintSource = source("HintAudio");
+    c.audio->_EachScatterHintAudio.push_back({SymbolRank::ScatterA,
+                                              {{ClassicClip("ClassicHint1", 0.5f), hintSource},
+                                               {ClassicClip("ClassicHint2", 0.5f), hintSource},
+                                               {ClassicClip("ClassicHint3", 0.5f), hintSource}}});
+    c.audio->_GameAudio.push_back({GameAudioList::SpinReel, ClassicClip("ClassicSpinReel", 1.0f), source("SpinAudio")});
+    c.audio->_GameAudio.push_back(
+        {GameAudioList::ListenReel, ClassicClip("ClassicListenReel", 1.0f), source("ListenAudio")});
+
+    // the reels' stops: the hints and the stop sound of each reel
+    for (Reel* reel : reels.reels) {
+        reel->_OnFeatureEvent.AddPersistentListener(c.stopEvents, &Classic::ReelStopEventManager::ReelStop);
+        reel->_OnFeatureEvent.AddPersistentListener(c.audio,
+                                                    [](AudioManager& a, int32_t i) { a.PlayReelStopAudio(i); });
+    }
+    c.stopEvents->_OnHint.AddPersistentListener(c.audio, &AudioManager::PlayHintAudio);
+    c.spin->_ReelListenMusic.AddPersistentListener(c.audio, [](AudioManager& a) { a.Play("ListenReel"); });
+    c.spin->_OnStart.AddPersistentListener(c.stopEvents, &Classic::ReelStopEventManager::Init);
+    c.spin->_OnStart.AddPersistentListener(c.audio, [](AudioManager& a, const Response&) { a.Play("SpinReel"); });
+
+    SceneObject* win = ClassicRect(canvas, kClassicWin, {200, 40}, {kClassicMachineX, kClassicMachineY + 100});
+    auto* text = win->AddComponent<platform::Text>();
+    text->setFontSize(28);
+    c.counter = win->AddComponent<ClassicWinCounter>();
+    c.counter->Set(0);
+    return c;
+}
+
+// The steps after the pays: the whole-window wins and their card, then (after the win step) the feature
+// triggers, whose transition passes at once (these titles have no feature scene), and the producer's end.
+template <class WinStep>
+void BuildClassicTail(SceneObject& flow, SceneObject& canvas, ClassicChain& c, ScatterPayResultsPlayer& scatter,
+                      WinStep& win, const std::shared_ptr<const PayTableParameter>& payTable) {
+    auto* allKind = ClassicStep<AllOfAKindPayResultPlayer>(flow, "AllOfAKindPayResultPlayer");
+    auto* mixedKind = ClassicStep<MixedKindPayResultsPlayer>(flow, "MixedKindPayResultsPlayer");
+    auto* card = ClassicStep<AllOfKindEffectPlayer>(flow, "AllOfKindEffectPlayer");
+    card->_effectName = kClassicKindCard;
+    card->_effectRoot =
+        ClassicRect(canvas, "ClassicKindCardRoot", {300, 80}, {kClassicMachineX - 60, 200})->transform();
+    card->_PayTableParameter = payTable;
+    card->_Clip = ClassicClip("ClassicKindCard", kClassicKindCardSeconds);
+    if (SceneObject* pool = SceneObject::Find("Canvas/SlotObjectPool")) {
+        platform::Ref<AllOfKindEffectPlayer> cardPlayer = card;
+        scenes::AddPoolTemplate(pool->transform(), kClassicKindCard, [cardPlayer](SceneObject& root) {
+            platform::EnsureRectTransform(root)->setSizeDelta({300, 80});
+            root.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(60, 20, 120, 220));
+            auto* kind = root.AddComponent<KindOfKindEffect>();
+            kind->_AudioSource = root.AddComponent<platform::AudioSource>();
+            SceneObject* caption = ClassicRect(root, "Caption", {280, 60}, {0, 0});
+            auto* text = caption->AddComponent<platform::Text>();
+            text->setFontSize(20);
+            kind->_OnText.AddPersistentListener(text, [](platform::Text& t, const std::string& s) { t.setText(s); });
+            kind->_OnStop.AddPersistentListener(kind, [cardPlayer](KindOfKindEffect& k) {
+                if (GameObjectPool::IsExist()) GameObjectPool::Instance()->DesGameObject(k.sceneObject(), 0);
+                if (cardPlayer) cardPlayer->Stop();
+            });
+        });
+    }
+    auto* scatterFeature = ClassicStep<ScatterFeatureGamePlayer>(flow, "ScatterFeatureGamePlayer");
+    auto* lineFeature = ClassicStep<LineFeatureGamePlayer>(flow, "LineFeatureGamePlayer");
+
+    auto next = [](SlotsResponseEvent& e, auto* step) {
+        e.AddPersistentListener(step, [](auto& s, const Response& r) { s.Play(r); });
+    };
+    next(scatter._OnStop, allKind);
+    next(scatter._OnPass, allKind);
+    next(allKind->_OnStop, mixedKind);
+    next(allKind->_OnPass, mixedKind);
+    next(mixedKind->_OnStop, &win);
+    next(mixedKind->_OnPass, &win);
+    next(win._OnStop, scatterFeature);
+    next(win._OnPass, scatterFeature);
+    next(scatterFeature->_OnStop, lineFeature);
+    next(scatterFeature->_OnPass, lineFeature);
+    for (SlotsResponseEvent* e : {&lineFeature->_OnStop, &lineFeature->_OnPass})
+        e->AddPersistentListener(c.producer, [](ClassicResponseProducer& p, const Response& r) { p.Finish(r); });
+    for (KindPayResultPlayerBase* kind :
+         {static_cast<KindPayResultPlayerBase*>(allKind), static_cast<KindPayResultPlayerBase*>(mixedKind)}) {
+        kind->_OnAllOfKindEffect.AddPersistentListener(card,
+                                                       [](AllOfKindEffectPlayer& p, const Response& r) { p.Play(r); });
+        kind->_OnWinPrize.AddPersistentListener(c.counter, &ClassicWinCounter::Add);
+        card->_OnEffectDespawn.AddPersistentListener(kind, [](KindPayResultPlayerBase& k) { k.Stop(); });
+    }
+    scatter._OnScatterWinPrize.AddPersistentListener(c.counter, &ClassicWinCounter::Add);
+    for (Event<>* e : {&scatterFeature->_OnPlayFreeGameEffect, &scatterFeature->_OnPlayBonusGameEffect})
+        e->AddPersistentListener(scatterFeature, [](ScatterFeatureGamePlayer& p) { p.PassTheFreeGameEffect(); });
+    lineFeature->_OnPlayFreeGameEffect.AddPersistentListener(
+        lineFeature, [](LineFeatureGamePlayer& p) { p.PassTheFreeGameEffect(); });
+    SceneObject* winAudio = flow.CreateChild("WinAudio");
+    auto* winSource = winAudio->AddComponent<platform::AudioSource>();
+    win._OnAudio.AddPersistentListener(winSource,
+                                       [](platform::AudioSource& s, const std::shared_ptr<platform::AudioClip>& clip) {
+                                           s.setClip(clip);
+                                           s.Play();
+                                       });
+}
+
+struct ClassicAssets {
+    std::shared_ptr<SlotsMachineParameter> machine;
+    std::shared_ptr<const PayTableParameter> payTable;
+    std::shared_ptr<const SymbolRankParameter> symbolRanks;
+};
+
+ClassicAssets LoadClassicAssets(platform::AssetBundle& bundle, const char* gameId) {
+    ClassicAssets assets;
+    auto machine = scenes::ReadTitleParameter(bundle, "SlotsMachineParameter");
+    auto payTable = scenes::ReadTitleParameter(bundle, "PayTableParameter");
+    auto ranks = scenes::ReadTitleParameter(bundle, "SymbolRankParameter");
+    if (!machine || !payTable || !ranks) return assets;
+    assets.machine = std::make_shared<SlotsMachineParameter>(ClassicMachineParameterFromJson(*machine));
+    assets.machine->_GameId = gameId;
+    assets.payTable = std::make_shared<PayTableParameter>(ClassicPayTableFromJson(*payTable));
+    assets.symbolRanks = std::make_shared<SymbolRankParameter>(ClassicSymbolRanksFromJson(*ranks));
+    return assets;
+}
+
+// The title kit's scene with the classic machine and the chain's shared steps; null parts when the
+// title's assets are missing (logged).
+struct ClassicScene {
+    scenes::SlotTitleScene title;
+    ClassicAssets assets;
+    ClassicReels reels;
+    SceneObject* flow = nullptr;
+    ClassicChain chain;
+};
+
+bool BuildClassicScene(platform::Scene& scene, const char* sceneName, const char* gameId, ClassicScene& out) {
+    scenes::SlotTitleSceneSetup setup;
+    setup.sceneName = sceneName;
+    setup.bundleName = kRovuzizi;
+    // a title on Rovuzizi's bundle carries its own game id
+    if (std::string(gameId) != kRovuzizeGameId) setup.gameId = gameId;
+    out.title = scenes::BuildSlotTitleScene(scene, setup);
+    if (!out.title.bundle || !out.title.machine || !out.title.canvas || !out.title.backend) return false;
+    out.assets = LoadClassicAssets(*out.title.bundle, gameId);
+    if (!out.assets.machine) {
+        Debug::LogError(std::string(sceneName) + ": the classic parameters are missing");
+        return false;
+    }
+    RegisterClassicReelStateBehaviour();
+    RegisterEffectStateBehaviours();
+    SlotsMachine& machine = *out.title.machine;
+    machine._SlotsMachineParameter = out.assets.machine;
+    AddClassicEffects(*out.assets.machine);
+    out.reels = BuildClassicReels(*out.title.canvas, machine, out.assets.machine);
+    out.flow = SceneObject::Create(kClassicFlow);
+    out.chain = BuildClassicCommon(*out.flow, *out.title.canvas, out.reels);
+    // the bet list of the first room, kept for the scene's bet controls
+    std::vector<int32_t> bets;
+    if (!out.assets.payTable->Bets().empty())
+        for (double bet : out.assets.payTable->Bets().front().Bet) bets.push_back(static_cast<int32_t>(bet));
+    out.flow->AddComponent<BetSwithcher>()->Initialized(std::move(bets));
+    ClassicResponseProducer* producer = out.chain.producer;
+    producer->_Builder._SlotsMachineParameter = out.assets.machine;
+    producer->_Builder._PayTableParameter = out.assets.payTable;
+    producer->_Builder._SymbolRankParameter = out.assets.symbolRanks;
+    // every usable answer is read first; one that does not fit ends the spin on the backend's error path
+    platform::Ref<ClassicResponseProducer> producerRef = producer;
+    out.title.backend->_TitleAnswer = [producerRef](const platform::Json& answer) {
+        return producerRef && producerRef->TakeAnswer(answer);
+    };
+    // the spin button comes back once both chains have shown the spin: the slot core's and the classic one
+    if (out.title.chainEnd && out.title.spinButton) {
+        platform::Ref<SceneObject> button = out.title.spinButton;
+        // the app's "a slot spin runs" flag follows the button, as the title kit keeps it
+        platform::Ref<GameControlPanel> panel = out.title.canvas->GetComponent<GameControlPanel>();
+        auto coreEnded = std::make_shared<bool>(true);
+        machine._SlotModule_OnSpin.AddPersistentListener(
+            producer, [coreEnded](ClassicResponseProducer&, const auto&) { *coreEnded = false; });
+        out.title.chainEnd->OnResponse.AddPersistentListener(
+            producer, [button, panel, coreEnded](ClassicResponseProducer& p, const auto&) {
+                *coreEnded = true;
+                if (!p.Playing() || !button) return;
+                button->SetActive(false);
+                if (panel) panel->IsSlotSpinningState(true);
+            });
+        producer->_OnFinish.AddPersistentListener(
+            producer, [button, panel, coreEnded](ClassicResponseProducer&, const Response&) {
+                if (!*coreEnded || !button || button->activeSelf()) return;
+                button->SetActive(true);
+                if (panel) panel->IsSlotSpinningState(false);
+            });
+    }
+    // the booked spin (after the debit) starts the chain
+    machine._SlotModule_OnSpin.AddPersistentListener(
+        producer,
+        [](ClassicResponseProducer& p, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) { p.Play(r); });
+    out.chain.spin->_OnStart.AddPersistentListener(out.chain.counter,
+                                                   [](ClassicWinCounter& w, const Response&) { w.Clear(); });
+    return true;
+}
+
+void BuildRovuzizi(platform::Scene& scene) {
+    ClassicScene s;
+    if (!BuildClassicScene(scene, kRovuzizi, kRovuzizeGameId, s)) return;
+    ClassicChain& c = s.chain;
+    SceneObject& flow = *s.flow;
+    const auto window = s.title.machine->GetWindowSymbols();
+
+    // the pay lines, each through its window cells, hidden until a line result shows it
+    auto* winLines = flow.AddComponent<Classic::WinLineManager>();
+    SceneObject* lineObject = flow.CreateChild("LinePayResultsPlayer");
+    const auto& payLines = s.assets.payTable->PayLines();
+    auto lightController = ClassicLineLightController();
+    for (size_t k = 0; k < payLines.size(); ++k) {
+        SceneObject* line = lineObject->CreateChild("Line" + std::to_string(k));
+        line->SetActive(false);
+        auto* legacy = line->AddComponent<Linelegacy>();
+        std::vector<platform::Ref<Symbol>> symbols;
+        for (int32_t cell : payLines[k].Indices)
+            if (cell >= 0 && static_cast<size_t>(cell) < window.size())
+                symbols.emplace_back(window[static_cast<size_t>(cell)]);
+        legacy->SetSymbols(std::move(symbols));
+        auto* lights = line->AddComponent<Classic::LineLightController>();
+        SceneObject* light = line->CreateChild("Light");
+        light->AddComponent<platform::Animator>()->setRuntimeAnimatorController(lightController);
+        lights->_lights.emplace_back(light);
+        lights->_winLineManager = winLines;
+    }
+    auto* linePay = lineObject->AddComponent<LinePayResultsPlayer>();
+    linePay->_chipPoolFrame = lineObject;
+    auto* scatter = ClassicStep<ScatterPayResultsPlayer>(flow, "ScatterPayResultsPlayer");
+    auto* win = ClassicStep<WinPlayer>(flow, "WinPlayer");
+    win->_DefaultAudioClip = ClassicClip("ClassicWin", 1.0f);
+    win->_WinBetAudios = {{0, ClassicClip("ClassicWinSmall", 1.0f)}, {10, ClassicClip("ClassicWinBig", 2.0f)}};
+
+    c.producer->_OnResponse.AddPersistentListener(c.spin, [](Classic::SpinPlayer& p, const Response& r) { p.Play(r); });
+    c.spin->_OnStart.AddPersistentListener(winLines, [](Classic::WinLineManager& m, const Response&) { m.CloseAllLineLight(); });
+    for (SlotsResponseEvent* e : {&c.spin->_OnStop, &c.spin->_OnPass})
+        e->AddPersistentListener(linePay, [](LinePayResultsPlayer& p, const Response& r) { p.Play(r); });
+    for (SlotsResponseEvent* e : {&linePay->_OnStop, &linePay->_OnPass})
+        e->AddPersistentListener(scatter, [](ScatterPayResultsPlayer& p, const Response& r) { p.Play(r); });
+    linePay->_OnStop.AddPersistentListener(winLines,
+                                           [](Classic::WinLineManager& m, const Response&) { m.PlayWinLineFlashAnimtion(); });
+    linePay->_OnLineWinPrize.AddPersistentListener(c.counter, &ClassicWinCounter::Add);
+    linePay->_OnSkip.AddPersistentListener(c.counter, &ClassicWinCounter::Set);
+    BuildClassicTail(flow, *s.title.canvas, c, *scatter, *win, s.assets.payTable);
+}
+
+void BuildClassic1001(platform::Scene& scene) {
+    ClassicScene s;
+    if (!BuildClassicScene(scene, kClassic1001, kClassic1001GameId, s)) return;
+    ClassicChain& c = s.chain;
+    SceneObject& flow = *s.flow;
+    const auto window = s.title.machine->GetWindowSymbols();
+    const int32_t columns = static_cast<int32_t>(s.assets.machine->WindowColumnCount());
+
+    // the give-wild spin: a frame over each column where its wild effects play
+    auto* giveWild = ClassicStep<GiveWildSpinPlayer>(flow, "GiveWildSpinPlayer");
+    giveWild->_EffectRoot = s.reels.root->transform();
+    giveWild->_StopSpinDuration = 0.12f;
+    giveWild->_ListenDuration = 0.3f;
+    giveWild->ListenReelStopCount = 1;
+    giveWild->_speedUpTime = 0.2f;
+    giveWild->ListenReelMulti = 2;
+    giveWild->_ListenSymbolRank = SymbolRank::ScatterA;
+    giveWild->_StartSpinWildDuration = 0.2f;
+    giveWild->OneWildGoEffect = {{kClassicWildGoEffect, 0.3f}};
+    giveWild->TwoWildGoEffect = {{kClassicWildGoEffect, 0.3f}};
+    giveWild->ThreeWildGoEffect = {{kClassicWideEffect, 0.4f}};
+    giveWild->OneWildReelStopTime = giveWild->TwoWildReelStopTime = giveWild->ThreeWildReelStopTime = 0.2f;
+    giveWild->GiveThreeUpWild = {1, 2, 3};
+    giveWild->_ReelStopAudioPlayer = c.spin->_ReelStopAudioPlayer;
+    for (int32_t col = 0; col < columns && static_cast<size_t>(col) < s.reels.reels.size(); ++col)
+        giveWild->WildReelFrameRoot.emplace_back(ClassicRect(
+            *s.reels.root, "WildFrame" + std::to_string(col), {kClassicCellWidth, kClassicCellHeight * 3},
+            s.reels.reels[static_cast<size_t>(col)]->GetComponent<platform::RectTransform>()->anchoredPosition()));
+    giveWild->_PlayReelListenMusic.AddPersistentListener(c.audio, [](AudioManager& a) { a.Play("ListenReel"); });
+    giveWild->_StopReelListenMusic.AddPersistentListener(c.audio, [](AudioManager& a) { a.Stop("ListenReel"); });
+    giveWild->_OnStart.AddPersistentListener(c.stopEvents, &Classic::ReelStopEventManager::Init);
+    giveWild->_OnStart.AddPersistentListener(c.counter, [](ClassicWinCounter& w, const Response&) { w.Clear(); });
+
+    // the wilds' expand effects at their rows, then the window after the feature
+    auto* wildPlay = ClassicStep<WildPlayControl>(flow, "WildPlayControl");
+    for (int32_t p = 0; p < 3 && static_cast<size_t>(p + 1) < s.reels.reels.size(); ++p)
+        wildPlay->_WildObjPos.emplace_back(s.reels.reels[static_cast<size_t>(p + 1)]->transform());
+    wildPlay->_ExpandEffectName = {kClassicExpandEffect, kClassicExpandEffect, kClassicExpandEffect};
+    wildPlay->_AllWideObjPos = s.reels.root->transform();
+    wildPlay->_AllWideEffectName = kClassicWideEffect;
+    wildPlay->_LoopDuration = 0.2f;
+    wildPlay->_OnChange.AddPersistentListener(wildPlay,
+                                              [](WildPlayControl& w, const Response& r) { w.ChangeFinalReel(r); });
+
+    // the all-ways steps on the frame line, whose symbols are every window symbol
+    SceneObject* waysObject = flow.CreateChild("AllWaysPayResultsPlayer");
+    SceneObject* frame = waysObject->CreateChild("FrameLine");
+    frame->SetActive(false);
+    std::vector<platform::Ref<Symbol>> all;
+    for (Symbol* symbol : window) all.emplace_back(symbol);
+    frame->AddComponent<Linelegacy>()->SetSymbols(std::move(all));
+    auto* ways = waysObject->AddComponent<AllWaysPayResultsPlayer>();
+    ways->_chipPoolFrame = waysObject;
+    auto* waysWin = waysObject->AddComponent<AllWaysWinPlayer>();
+    waysWin->_DefaultAudioClip = ClassicClip("ClassicWin", 1.0f);
+    auto* scatter = ClassicStep<ScatterPayResultsPlayer>(flow, "ScatterPayResultsPlayer");
+
+    // the x2 wilds' spin when the answer gives no wild column; without x2 wilds the spin step plays
+    auto* giveWild2 = ClassicStep<GiveWildSpinPlayer2>(flow, "GiveWildSpinPlayer2");
+    giveWild2->_EffectRoot = giveWild->_EffectRoot;
+    giveWild2->_StopSpinDuration = giveWild->_StopSpinDuration;
+    giveWild2->ListenReelStopCount = 1;
+    giveWild2->_ListenSymbolRank = SymbolRank::ScatterA;
+    giveWild2->OneWildGoEffect = {{kClassicWildGoEffect, 0.3f}};
+    giveWild2->OneWildReelStopTime = 0.2f;
+    for (size_t p = 1; p <= 3 && p < s.reels.reels.size(); ++p)
+        giveWild2->Wildx2Pos.emplace_back(s.reels.reels[p]->transform());
+    giveWild2->_PlayWildEvent.resize(3);
+    giveWild2->_OnStart.AddPersistentListener(c.stopEvents, &Classic::ReelStopEventManager::Init);
+    giveWild2->_OnStart.AddPersistentListener(c.counter, [](ClassicWinCounter& w, const Response&) { w.Clear(); });
+
+    c.producer->_OnResponse.AddPersistentListener(giveWild,
+                                                  [](GiveWildSpinPlayer& p, const Response& r) { p.Play(r); });
+    giveWild->_OnPass.AddPersistentListener(giveWild2, [](GiveWildSpinPlayer2& p, const Response& r) { p.Play(r); });
+    giveWild2->_OnPass.AddPersistentListener(c.spin, [](Classic::SpinPlayer& p, const Response& r) { p.Play(r); });
+    for (SlotsResponseEvent* e : {&giveWild->_OnStop, &giveWild2->_OnStop, &c.spin->_OnStop, &c.spin->_OnPass})
+        e->AddPersistentListener(wildPlay, [](WildPlayControl& w, const Response& r) { w.WildPlay(r); });
+    for (SlotsResponseEvent* e : {&wildPlay->_OnStop, &wildPlay->_OnPass})
+        e->AddPersistentListener(ways, [](AllWaysPayResultsPlayer& p, const Response& r) { p.Play(r); });
+    for (SlotsResponseEvent* e : {&ways->_OnStop, &ways->_OnPass})
+        e->AddPersistentListener(scatter, [](ScatterPayResultsPlayer& p, const Response& r) { p.Play(r); });
+    ways->_OnLineWinPrize.AddPersistentListener(c.counter, &ClassicWinCounter::Add);
+    ways->_OnSkip.AddPersistentListener(c.counter, &ClassicWinCounter::Set);
+    BuildClassicTail(flow, *s.title.canvas, c, *scatter, *waysWin, s.assets.payTable);
+}
+
+}  // namespace
+
+void RegisterClassicTitleScenes() {
+    scenes::RegisterSlotTitleSceneSupport();
+    RegisterClassicReelStateBehaviour();
+    platform::SceneRegistry::Register(kRovuzizi, BuildRovuzizi);
+    platform::SceneRegistry::Register(kClassic1001, BuildClassic1001);
+}
+
+}  // namespace classic_titles

@@ -1,0 +1,24 @@
+// The classic titles, entered from their lobby tiles; each is the title kit's machine scene with the older
+// slot layer beside it, spinning on the same server answers:
+//   "Rovuzizi" (game 1004): a line machine. Steps: spin, lines, scatters, all-of-a-kind, mixed-kind, wins,
+//       feature triggers.
+//   "Classic1001" (game 1001, on Rovuzizi's bundle): an all-ways machine that gives wild reels. Steps:
+//       give-wild spin (the spin step when no wild is given), the wilds' expand and final window, all-ways
+//       pays, scatters, all-of-a-kind, mixed-kind, all-ways wins, feature triggers.
+// "Canvas/ClassicMachine" holds the classic reels ("Reel0" ...), "ClassicFlow" the chain's steps, and
+// "Canvas/ClassicWin" the number of the prizes the steps have announced in the current spin (0 at first).
+#pragma once
+
+namespace classic_titles {
+
+inline constexpr const char* kRovuzizi = "Rovuzizi";
+inline constexpr const char* kRovuzizeGameId = "1004";
+inline constexpr const char* kClassic1001 = "Classic1001";
+inline constexpr const char* kClassic1001GameId = "1001";
+inline constexpr const char* kClassicMachine = "ClassicMachine";  // under "Canvas"
+inline constexpr const char* kClassicWin = "ClassicWin";          // under "Canvas"
+inline constexpr const char* kClassicFlow = "ClassicFlow";
+
+void RegisterClassicTitleScenes();
+
+}  // namespace classic_titles

@@ -1,0 +1,325 @@
+// The special weapons of a stand-in fish table, seen by two players: A is the client with the table scene,
+// B a second connection driven by hand. A won water cannon waits in A's icon line, mounts, its attack
+// point reaches B and its catch is paid; a Zurav draw is picked and ended, and a draw of B's shows its
+// title at B's seat in A's scene until B reports its end. The play of the lock and the exchange runs on
+// the same table.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "DevServer.h"
+#include "FishTwoSeatsFixture.h"
+#include "IntegrationSupport.h"
+#include "app/ScriptPlayer.h"
+#include "fish/draw/DrawResultProxy.h"
+#include "fish/net/FishMachineProxy.h"
+#include "fish/seat/CannonControl.h"
+#include "fish/seat/FortShoot.h"
+#include "fish/seat/IconInLineController.h"
+#include "fish/seat/PlayController.h"
+#include "fish/seat/PlayersGroupControl.h"
+#include "fish/table/FishControl.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Text.h"
+#include "scenes/FishTableScene.h"
+#include "scenes/FishWeaponsScene.h"
+
+namespace {
+
+using glix::integration::DevServer;
+using platform::Json;
+
+constexpr int32_t kFishWeaponsRoom = 2;
+
+class FishWeaponsTest : public glix::integration::FishTwoSeatsFixture {
+  protected:
+    FishWeaponsTest()
+        : FishTwoSeatsFixture(kFishWeaponsRoom, {scenes::kFishTableEntry, scenes::kFishCatchResult,
+                                                 scenes::kFishFireResult, scenes::kFishDrawResult, "notification"}) {}
+
+    void Award(const std::string& uid, const char* specId) {
+        Json answer = glix::integration::Control("POST", "/__control/fish/award", {{"uid", uid}, {"specId", specId}});
+        ASSERT_EQ(answer.value("ok", false), true) << answer.dump();
+    }
+    IconInLineController* LineOf(int32_t seat) {
+        PlayController* c = table_->_groupControl->ControllerOf(seat);
+        return c ? c->_IconInLineController.get() : nullptr;
+    }
+    // The relays B heard of a kind from A.
+    std::vector<Json> RelaysFromA(const std::string& subEvent) const {
+        std::vector<Json> out;
+        for (const Json& n : HeardByB("notification")) {
+            const Json message = n.value("message", Json::object());
+            if (message.value("subEvent", "") == subEvent && message.value("seatNumber", 0) == atA_.SeatNumber)
+                out.push_back(message);
+        }
+        return out;
+    }
+    // A fish that swims in the middle of the table now.
+    const FishData* MiddleFish() {
+        const FishData* aim = nullptr;
+        StepUntil([&] {
+            for (auto& [id, fish] : table_->_fishDic)
+                if (fish._fishControl && fish.status == "active" && fish._fishControl->IsVisible() &&
+                    std::fabs(fish._fishControl->transform()->position().x) < 5)
+                    aim = &fish;
+            return aim != nullptr;
+        });
+        return aim;
+    }
+    // A wins a weapon of `specId`: the next catch carries it into A's icon line, which mounts it once its
+    // icon arrived.
+    void WinWeapon(const char* specId, int32_t status) {
+        Award(uidA_, specId);
+        ASSERT_FALSE(ShootUntilWin().empty());
+        IconInLineController* line = LineOf(seatA_);
+        ASSERT_NE(line, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return line->WaitIconCount() == 1; }));
+        ASSERT_TRUE(StepUntil([&] { return CannonAt(seatA_) == status; }));
+    }
+};
+
+TEST_F(FishWeaponsTest, AWonWaterCannonWaitsMountsRelaysItsPointAndItsCatchIsPaid) {
+    glix::integration::ServerStateLock lock;
+    SitBoth("w", "x");
+    if (HasFatalFailure()) return;
+    const int32_t normal = 10 * (seatA_ + 1) + 1;
+    ASSERT_TRUE(StepUntil([&] { return CannonAt(seatA_) == normal; }));
+    Award(uidA_, "Spec_012_1");
+    ASSERT_FALSE(ShootUntilWin().empty());
+    // The weapon waits in A's line as an icon until its icon has flown in, then the seat mounts it.
+    IconInLineController* line = LineOf(seatA_);
+    ASSERT_TRUE(StepUntil([&] { return line->WaitIconCount() == 1; }));
+    const std::string slot =
+        "FishCanvas/Seats/Seat" + std::to_string(seatA_) + "/IconLine/Slot0/Icon_WaterCannon(Clone)";
+    EXPECT_NE(Find(slot), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return CannonAt(seatA_) == 202; }));
+    EXPECT_TRUE(table_->IsPlayerHaveSpecIcon());
+
+    // A holds the screen on a fish: the attack point is placed there, and B hears it, then its moves.
+    const FishData* fish = MiddleFish();
+    ASSERT_NE(fish, nullptr);
+    auto* camera = FindComponent<platform::Camera>("FishCamera");
+    ASSERT_NE(camera, nullptr);
+    platform::Vector3 at = camera->WorldToScreenPoint(fish->_fishControl->transform()->position());
+    platform::Input::TouchDown(0, {at.x, at.y});
+    ASSERT_TRUE(StepUntil([&] { return !RelaysFromA("specWeaponFirstAttack").empty(); }));
+    const Json first = RelaysFromA("specWeaponFirstAttack").front();
+    EXPECT_EQ(first.value("weaponIndex", ""), "WaterCannon");
+    EXPECT_DOUBLE_EQ(first.value("targetPositionZ", 0.0), 50.0);
+    platform::Input::TouchMove(0, {at.x + 20, at.y});
+    ASSERT_TRUE(StepUntil([&] { return !RelaysFromA("specWeaponMovingToTarget").empty(); }));
+    // Moves are relayed ten times a second at most.
+    StepFor(0.5);
+    EXPECT_LE(RelaysFromA("specWeaponMovingToTarget").size(), 6u);
+
+    // A fires: one shot, its catch of what lies under the point, paid to A and heard by B.
+    const double before = table_->PlayerCurrentScore(seatA_);
+    fish = MiddleFish();
+    ASSERT_NE(fish, nullptr);
+    at = camera->WorldToScreenPoint(fish->_fishControl->transform()->position());
+    platform::Input::TouchMove(0, {at.x, at.y});
+    StepFor(0.2);
+    Button("FishCanvas/ShootArea")->onClick().Invoke();
+    platform::Input::TouchUp(0, {at.x, at.y});
+    Json catchOfA;
+    ASSERT_TRUE(StepUntil([&] {
+        for (const Json& c : HeardByB(scenes::kFishCatchResult))
+            if (c.value("seatNumber", 0) == atA_.SeatNumber && c.value("weaponType", "") == "1") catchOfA = c;
+        return !catchOfA.is_null();
+    }));
+    EXPECT_EQ(catchOfA.value("weaponIndex", ""), "WaterCannon");
+    EXPECT_EQ(catchOfA.value("weaponIsLast", 0), 1);
+    const int64_t won = catchOfA.value("totalWinFishCoins", int64_t{-1});
+    EXPECT_GE(won, 0);
+    EXPECT_DOUBLE_EQ(static_cast<double>(catchOfA.value("remainFishCoins", int64_t{0})),
+                     before + static_cast<double>(won));
+    // The weapon is spent: its icon leaves the line and the seat has its cannon again.
+    ASSERT_TRUE(StepUntil([&] { return line->WaitIconCount() == 0 && CannonAt(seatA_) == normal; }));
+    EXPECT_DOUBLE_EQ(table_->PlayerCurrentScore(seatA_), before + static_cast<double>(won));
+
+    LeaveBoth();
+}
+
+TEST_F(FishWeaponsTest, AZuravDrawIsPickedAndEndedAndAnotherSeatsDrawShowsItsTitle) {
+    glix::integration::ServerStateLock lock;
+    SitBoth("z", "y");
+    if (HasFatalFailure()) return;
+    WinWeapon("Spec_005_1", 205);
+    if (HasFatalFailure()) return;
+
+    // A fires the draw cannon: the draw starts and the pick game opens for A.
+    const double before = table_->PlayerCurrentScore(seatA_);
+    StepFor(0.3);
+    Button("FishCanvas/ShootArea")->onClick().Invoke();
+    platform::SceneObject* game = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        game = Find("FishCanvas/DrawGames/Zurav");
+        return game && game->activeInHierarchy();
+    }));
+    Json draw = HeardByB(scenes::kFishDrawResult).front();
+    ASSERT_EQ(draw.value("targetId", ""), "bonusGame");
+    const Json& prizes = draw["result"]["bg"]["scriptInfo"];
+    double best3 = prizes[0].get<double>() + prizes[1].get<double>() + prizes[2].get<double>();
+    // The title of the draw stands at A's seat.
+    auto* title = FindComponent<platform::Text>("FishCanvas/Seats/Seat" + std::to_string(seatA_) + "/DrawTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), "Zurav");
+    // Three picks on any buttons show the three best prizes; the total is theirs.
+    for (int pick : {4, 0, 2}) {
+        Button("FishCanvas/DrawGames/Zurav/Pick" + std::to_string(pick))->onClick().Invoke();
+        Step();
+    }
+    auto* total = FindComponent<platform::Text>("FishCanvas/DrawGames/Zurav/Total");
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->text(), Number(best3));
+    // The game ends by itself: the panel closes, the draw's end reaches B and the seat shows the win.
+    ASSERT_TRUE(StepUntil([&] { return !game->activeInHierarchy(); }));
+    ASSERT_TRUE(StepUntil([&] { return !RelaysFromA("drawResultFinish").empty(); }));
+    ASSERT_TRUE(StepUntil([&] { return CannonAt(seatA_) == 10 * (seatA_ + 1) + 1; }));
+    EXPECT_DOUBLE_EQ(table_->PlayerCurrentScore(seatA_),
+                     before + static_cast<double>(draw.value("totalWinFishCoins", 0)));
+    EXPECT_EQ(Label(seatA_, "FishCoins"), Number(before + best3));
+
+    // ---- B's own draw, by hand: its title shows at B's seat in A's scene until B reports its end ----
+    Award(uidB_, "Spec_005_1");
+    const FishData* target = MiddleFish();
+    ASSERT_NE(target, nullptr);
+    const std::string fishId = target->id;
+    const Json table{{"tableId", atB_.TableId}, {"seatNumber", atB_.SeatNumber}, {"nickname", ""}};
+    Json shot = table;
+    shot.update({{"fortAngle", 0}, {"isLockTarget", false}, {"weaponType", "0"}});
+    b_->SendData("fire", shot);
+    std::string bullet;
+    ASSERT_TRUE(StepUntil([&] {
+        for (const Json& f : HeardByB(scenes::kFishFireResult))
+            if (f.value("seatNumber", 0) == atB_.SeatNumber && f.value("weaponType", "") == "0")
+                bullet = f.value("bulletId", "");
+        return !bullet.empty();
+    }));
+    Json catchOfB = table;
+    catchOfB.update({{"bulletId", bullet},
+                     {"weaponType", "0"},
+                     {"weaponIndex", "0"},
+                     {"fishList", Json::array({{{"scriptId", ""}, {"fishId", fishId}, {"specType", ""}}})}});
+    b_->SendData("catch_fish", catchOfB);
+    std::string uk;
+    ASSERT_TRUE(StepUntil([&] {
+        for (const Json& c : HeardByB(scenes::kFishCatchResult))
+            if (c.value("seatNumber", 0) == atB_.SeatNumber)
+                for (const Json& f : c["fishList"])
+                    for (const Json& r : f["featureResults"])
+                        if (r.value("specId", "") == "Spec_005_1") uk = r["gotWeapon"].value("uk", "");
+        return !uk.empty();
+    }));
+    Json fireDraw = table;
+    fireDraw.update(
+        {{"fortAngle", 0}, {"isLockTarget", false}, {"fishCoins", 0}, {"weaponType", "2"}, {"weaponIndex", "Zurav"}});
+    b_->SendData("fire", fireDraw);
+    Json askDraw = table;
+    askDraw.update({{"targetId", "bonusGame"}, {"specId", "Spec_005_1"}, {"uk", uk}});
+    b_->SendData("draw", askDraw);
+    auto* titleB = FindComponent<platform::Text>("FishCanvas/Seats/Seat" + std::to_string(seatB_) + "/DrawTitle");
+    ASSERT_NE(titleB, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return titleB->sceneObject()->activeInHierarchy(); }));
+    EXPECT_EQ(titleB->text(), "Zurav");
+    Json drawOfB;
+    for (const Json& d : HeardByB(scenes::kFishDrawResult))
+        if (d.value("seatNumber", 0) == atB_.SeatNumber) drawOfB = d;
+    ASSERT_FALSE(drawOfB.is_null());
+    // An end that B relays for A's seat is not B's to end; B's own end closes B's title.
+    Json forged = drawOfB;
+    forged["seatNumber"] = atA_.SeatNumber;
+    b_->SendNotification("drawResultFinish", atB_.TableId, Json{{"rawData", forged}});
+    b_->SendNotification("drawResultFinish", atB_.TableId, Json{{"rawData", drawOfB}});
+    ASSERT_TRUE(StepUntil([&] { return !titleB->sceneObject()->activeInHierarchy(); }));
+
+    LeaveBoth();
+}
+
+TEST_F(FishWeaponsTest, AClickGameCountsItsStagesOnTheServersWordAndEndsWithItsTotal) {
+    glix::integration::ServerStateLock lock;
+    SitBoth("p", "q");
+    if (HasFatalFailure()) return;
+    WinWeapon("Spec_014_1", 206);
+    if (HasFatalFailure()) return;
+    const double before = table_->PlayerCurrentScore(seatA_);
+    Button("FishCanvas/ShootArea")->onClick().Invoke();
+    platform::SceneObject* game = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        game = Find("FishCanvas/DrawGames/SeventyTwoTrans");
+        return game && game->activeInHierarchy();
+    }));
+    // Each stage reached by taps asks for its win, which shows in the stage's crit text.
+    auto* crit0 = FindComponent<platform::Text>("FishCanvas/DrawGames/SeventyTwoTrans/Crit0");
+    auto* crit1 = FindComponent<platform::Text>("FishCanvas/DrawGames/SeventyTwoTrans/Crit1");
+    ASSERT_NE(crit0, nullptr);
+    for (int tap = 0; tap < 5; ++tap) Button("FishCanvas/DrawGames/SeventyTwoTrans/ClickButton")->onClick().Invoke();
+    ASSERT_TRUE(StepUntil([&] { return crit0->text() != "0"; }));
+    for (int tap = 0; tap < 10; ++tap) Button("FishCanvas/DrawGames/SeventyTwoTrans/ClickButton")->onClick().Invoke();
+    // The last stage ends the game: the server's total is paid and shown, and the panel closes.
+    Json finish;
+    ASSERT_TRUE(StepUntil([&] {
+        for (const Json& d : HeardByB(scenes::kFishDrawResult))
+            if (d["result"].value("isFinished", false)) finish = d;
+        return !finish.is_null() && !game->activeInHierarchy();
+    }));
+    EXPECT_NE(crit1->text(), "0");
+    const double total = finish.value("totalWinFishCoins", 0.0);
+    EXPECT_GT(total, 0);
+    EXPECT_EQ(FindComponent<platform::Text>("FishCanvas/DrawGames/SeventyTwoTrans/Total")->text(), Number(total));
+    ASSERT_TRUE(StepUntil([&] { return CannonAt(seatA_) == 10 * (seatA_ + 1) + 1; }));
+    EXPECT_DOUBLE_EQ(table_->PlayerCurrentScore(seatA_), before + total);
+    ASSERT_TRUE(StepUntil([&] { return !RelaysFromA("drawResultFinish").empty(); }));
+
+    LeaveBoth();
+}
+
+// The play of the lock and the exchange, from the moment the lobby's table entry seated the player (alone
+// at the table here, as in the play).
+TEST_F(FishWeaponsTest, ThePlayOfTheLockAndTheExchangeRunsAtTheTable) {
+    glix::integration::ServerStateLock lock;
+    uidA_ = glix::integration::OwnTestPath("", ".l");
+    tokenA_ = Session("l")["glixToken"].get<std::string>();
+    Release();
+    atA_ = Enter(tokenA_);
+    seatA_ = atA_.SeatNumber - 1;
+    LoadScene(scenes::kFishTable, platform::LoadSceneMode::Additive);
+    table_ = FishMachineProxy::Instance();
+    login_ = FindComponent<FishGameEntryProxy>("FishGameEntryProxy");
+    ASSERT_NE(login_, nullptr);
+
+    std::ifstream file(std::string(DevServer::SourceDir()) + "/scripts/plays/fish-lock-exchange.play");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // The table scene stands beside the test's own; the play goes on from the seat's log-in.
+    size_t from = text.find("wait object FishCanvas/Seats/Seat0/Nickname");
+    ASSERT_NE(from, std::string::npos);
+    text = text.substr(from);
+    // The play's seat is the first one; here it is the seat the table gave.
+    static const char* kColours[] = {"Red", "Yellow", "Blue", "Green"};
+    const std::string seat = std::to_string(seatA_);
+    for (auto [was, is] : {std::pair<std::string, std::string>{"Seat0", "Seat" + seat},
+                           {"Aim0", "Aim" + seat},
+                           {"FortShoot0", "FortShoot" + seat},
+                           {"Cannon_Red_", std::string("Cannon_") + kColours[seatA_ % 4] + "_"}})
+        for (size_t at = 0; (at = text.find(was, at)) != std::string::npos; at += is.size())
+            text.replace(at, was.size(), is);
+    ScriptPlayer play;
+    std::string error;
+    ASSERT_TRUE(play.Load(text, error)) << error;
+    ASSERT_TRUE(
+        StepUntil([&] { return !play.Step(platform::Time::realtimeSinceStartup()); }, std::chrono::seconds(120)));
+    EXPECT_FALSE(play.failed()) << play.failure();
+
+    login_->Exit();
+    StepFor(0.3);
+    Release();
+}
+
+}  // namespace
