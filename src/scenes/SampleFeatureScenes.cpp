@@ -22,6 +22,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/SampleBonusScenes.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
@@ -516,6 +517,7 @@ void BuildSampleMainFeature(SlotTitleScene& title, const SampleReelShow& show) {
     router->featureInfos[0].type = SlotModule::SlotType::FreeGame;
     router->featureInfos[0]._OnPlay.AddPersistentListener(
         router, [](FeatureGameRouterPlayer&, const std::string& scene) { SampleGoToScene(scene); });
+    JoinSampleBonusRoute(*router);  // the bonus feature's pick and wheel games
     auto* transition =
         SampleFeatureRect(*title.canvas, "PlayEffectObject", {600, 300})->AddComponent<PlayEffectObject>();
     transition->_EffectRoot = title.canvas->transform();
@@ -533,6 +535,11 @@ void BuildSampleMainFeature(SlotTitleScene& title, const SampleReelShow& show) {
     transition->_StopFreeGameEffect.AddPersistentListener(feature, &FeatureGamePlayer::StopTheFeatureGameEffect);
     transition->_StopBonusGameEffect.AddPersistentListener(feature, &FeatureGamePlayer::StopTheFeatureGameEffect);
     transition->_OnPass.AddPersistentListener(feature, &FeatureGamePlayer::StopTheFeatureGameEffect);
+    // a bonus game goes on at once, with the feature's sound
+    transition->OnPlayBonusGameTrans.AddPersistentListener(feature, &FeatureGamePlayer::StopTheFeatureGameEffect);
+    if (audio)
+        transition->OnPlayBonusGameTrans.AddPersistentListener(audio,
+                                                               [](SlotModule::AudioManager& a) { a.Play("FeatureGame"); });
     if (audio)
         transition->OnPlayFreeGameTrans.AddPersistentListener(
             audio, [](SlotModule::AudioManager& a) { a.PlayFeatureGameTransAudio(1); });
