@@ -25,6 +25,7 @@
 #include "scenes/SceneData.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/ServerPlatformBackend.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_TitleParameters.h"
 #include "slot/flow/bonus/BonusGameController.h"
@@ -160,7 +161,12 @@ SlotModule::BonusWaitPlayer* BuildSampleBonusReturn(SceneObject& root, SceneObje
         if (from && won > 0) f.PlayMoveEffect(from->transform(), won);
     });
     fly->_OnEffectStop.AddPersistentListener(back, [](SlotModule::BonusWaitPlayer& b, DynamicEffect*) { b.EndWait(); });
-    back->_OnStop.AddPersistentListener(back, [](SlotModule::BonusWaitPlayer&, const Bonus&) {
+    // the last round's answer holds the credit after the game: the balance takes it as the coin lands
+    platform::Ref<ServerPlatformBackend> platformData;
+    if (platform::Transform* holder = canvas.transform()->Find("Players/ServerPlatformBackend"))
+        platformData = holder->sceneObject()->GetComponent<ServerPlatformBackend>();
+    back->_OnStop.AddPersistentListener(back, [platformData](SlotModule::BonusWaitPlayer&, const Bonus&) {
+        if (platformData) platformData->SetPlayerCredit();
         if (GameProxy::IsExist()) {
             GameProxy::Instance()->BonusGameTotalCount(0);
             GameProxy::Instance()->BonusGameCurrentCount(0);
