@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/PoolTemplates.h"
+#include "scenes/SampleFeatureScenes.h"
 #include "scenes/SceneData.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
@@ -66,7 +67,8 @@ std::string SampleBonusShowController(float seconds, bool fadeOut) {
   "layers": [{"defaultState": "Lit", "states": [
     {"name": "Lit", "length": 1, "loop": true, "transitions": [{"to": "Out", "conditions": [{"parameter": "FadeOut"}]}]},
     {"name": "Out", "length": )" +
-               show + R"(, "behaviours": [{"type": "EffectState"}], "transitions": [{"to": "Rest", "hasExitTime": true, "exitTime": 1}]},
+               show +
+               R"(, "behaviours": [{"type": "EffectState"}], "transitions": [{"to": "Rest", "hasExitTime": true, "exitTime": 1}]},
     {"name": "Rest", "length": 1, "loop": true}]}]})";
     return R"({"name": "Show", "parameters": [{"name": "Boost", "type": "Float", "default": 1}],
   "layers": [{"defaultState": "Show", "states": [
@@ -81,22 +83,6 @@ std::shared_ptr<platform::AnimatorController> SampleBonusController(float second
     auto controller = platform::AnimatorController::FromJsonText(SampleBonusShowController(seconds, fadeOut), &error);
     if (!controller) Debug::LogError("sample bonus: an animator controller: " + error);
     return controller;
-}
-
-SceneObject* SampleBonusRect(SceneObject& parent, const std::string& name, platform::Vector2 size,
-                             platform::Vector2 position = {}) {
-    SceneObject* object = parent.CreateChild(name);
-    platform::RectTransform* rect = platform::EnsureRectTransform(*object);
-    rect->setSizeDelta(size);
-    rect->setAnchoredPosition(position);
-    return object;
-}
-
-platform::Text* SampleBonusText(SceneObject& parent, const std::string& name, platform::Vector2 size,
-                                platform::Vector2 position) {
-    auto* text = SampleBonusRect(parent, name, size, position)->AddComponent<platform::Text>();
-    text->setRaycastTarget(false);
-    return text;
 }
 
 std::string SampleBonusMoney(double v) {
@@ -170,7 +156,8 @@ SlotModule::BonusWaitPlayer* BuildSampleBonusReturn(SceneObject& root, SceneObje
         if (GameProxy::IsExist()) {
             GameProxy::Instance()->BonusGameTotalCount(0);
             GameProxy::Instance()->BonusGameCurrentCount(0);
-            if (const auto& spin = GameProxy::Instance()->SlotModule_Response()) spin->IsInFeatureGamePlayerState = false;
+            if (const auto& spin = GameProxy::Instance()->SlotModule_Response())
+                spin->IsInFeatureGamePlayerState = false;
         }
         if (ShortCuter::IsExist()) {
             ShortCuter::Instance()->GoTo("SampleMainGame");
@@ -197,10 +184,10 @@ void BuildSampleBonusGame(platform::Scene& scene) {
     SlotTitleScene title = BuildSampleBonusTitle(scene, kSampleBonusGame);
     if (!title.canvas || !title.effectPool || !title.backend || !title.engine) return;
     SceneObject* root = SceneObject::Create("SlotFeature");
-    SceneObject* panel = SampleBonusRect(*title.canvas, "Picks", {900, 420}, {0, 0});
+    SceneObject* panel = SampleFeatureRect(*title.canvas, "Picks", {900, 420}, {0, 0});
     panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 20, 70, 235));
-    SampleBonusText(*panel, "Title", {800, 50}, {0, 160})->setText("PICK 3 PRIZES");
-    platform::Text* total = SampleBonusText(*title.canvas, kSampleBonusTotal, {400, 60}, {0, -250});
+    SampleFeatureText(*panel, "Title", {800, 50}, {0, 160})->setText("PICK 3 PRIZES");
+    platform::Text* total = SampleFeatureText(*title.canvas, kSampleBonusTotal, {400, 60}, {0, -250});
     total->setText("WIN 0");
 
     AddSampleBonusFlights(*title.effectPool);
@@ -236,16 +223,15 @@ void BuildSampleBonusGame(platform::Scene& scene) {
     controller->GetBonusSpinAPI.AddPersistentListener(
         title.backend, [](ServerSlotsMachineBackend& b, const Bonus& r) { b.GetSpinAPI(r); });
     title.backend->_APIError.AddPersistentListener(controller, &BonusGameController::BonusAnswerFailed);
-    title.engine->_OnChooseData.AddPersistentListener(controller, [](BonusGameController& c, const ChooseResult& d) {
-        c.ChooseData(d);
-    });
+    title.engine->_OnChooseData.AddPersistentListener(
+        controller, [](BonusGameController& c, const ChooseResult& d) { c.ChooseData(d); });
 
     // the buttons: each shows its row's title as its name and lays itself out; a tap asks for a round
     auto picked = std::make_shared<int>(-1);
     auto revealed = std::make_shared<std::vector<bool>>(kSampleBonusPicks, false);
     // the buttons not yet revealed take taps while `on`;
     // "PickNow" shows while a pick is awaited
-    platform::Ref<SceneObject> prompt = SampleBonusText(*panel, "PickNow", {400, 40}, {0, 120})->sceneObject();
+    platform::Ref<SceneObject> prompt = SampleFeatureText(*panel, "PickNow", {400, 40}, {0, 120})->sceneObject();
     prompt->GetComponent<platform::Text>()->setText("PICK ONE");
     auto setButtons = [select, revealed, prompt](bool on) {
         if (prompt) prompt->SetActive(on);
@@ -273,14 +259,14 @@ void BuildSampleBonusGame(platform::Scene& scene) {
             ->setAnchoredPosition({(static_cast<float>(index) - 2.0f) * 170.0f, -20.0f});
     };
 
-    controller->_OnInit.AddPersistentListener(select, [pay, layout](SlotModule::BonusGameSelectController& s,
-                                                                    const Bonus& bonus) {
-        pay->GameResponse(bonus);
-        s.OnInitial();
-        for (auto& effect : s.bonusSelectEffects)
-            if (effect)
-                if (auto* p = effect->GetComponent<EventProcessor>()) layout(*p, p->String());
-    });
+    controller->_OnInit.AddPersistentListener(
+        select, [pay, layout](SlotModule::BonusGameSelectController& s, const Bonus& bonus) {
+            pay->GameResponse(bonus);
+            s.OnInitial();
+            for (auto& effect : s.bonusSelectEffects)
+                if (effect)
+                    if (auto* p = effect->GetComponent<EventProcessor>()) layout(*p, p->String());
+        });
     // a round: its win on the picked button, into the total, then the decision
     auto shown = std::make_shared<double>(0);
     controller->_OnPlay.AddPersistentListener(
@@ -306,24 +292,25 @@ void BuildSampleBonusGame(platform::Scene& scene) {
     current->_OnRound.AddPersistentListener(next, &SlotModule::BonusNextPlayer::Play);
     current->_OnNextRound.AddPersistentListener(wait, &SlotModule::BonusWaitPlayer::Play);
     next->_OnFinish.AddPersistentListener(wait, &SlotModule::BonusWaitPlayer::Play);
-    next->_OnNext.AddPersistentListener(select, [picked, setButtons](SlotModule::BonusGameSelectController&, const Bonus&) {
-        *picked = -1;
-        setButtons(true);
-    });
+    next->_OnNext.AddPersistentListener(select,
+                                        [picked, setButtons](SlotModule::BonusGameSelectController&, const Bonus&) {
+                                            *picked = -1;
+                                            setButtons(true);
+                                        });
     // the end: the items left show their wins, then the total is credited and flies to the balance
-    wait->_OnStart.AddPersistentListener(select, [revealed, setButtons](SlotModule::BonusGameSelectController& s,
-                                                                        const Bonus& bonus) {
-        setButtons(false);
-        size_t k = 0;
-        for (size_t i = 0; i < s.bonusSelectEffects.size(); ++i) {
-            const auto& effect = s.bonusSelectEffects[i];
-            if (!effect || (i < revealed->size() && (*revealed)[i])) continue;
-            const auto& left = bonus->BonusChooseData.RemainWin;
-            if (auto* label = effect->GetComponentInChildren<platform::Text>())
-                label->setText(left && k < left->size() ? SampleBonusMoney((*left)[k]) : "-");
-            ++k;
-        }
-    });
+    wait->_OnStart.AddPersistentListener(
+        select, [revealed, setButtons](SlotModule::BonusGameSelectController& s, const Bonus& bonus) {
+            setButtons(false);
+            size_t k = 0;
+            for (size_t i = 0; i < s.bonusSelectEffects.size(); ++i) {
+                const auto& effect = s.bonusSelectEffects[i];
+                if (!effect || (i < revealed->size() && (*revealed)[i])) continue;
+                const auto& left = bonus->BonusChooseData.RemainWin;
+                if (auto* label = effect->GetComponentInChildren<platform::Text>())
+                    label->setText(left && k < left->size() ? SampleBonusMoney((*left)[k]) : "-");
+                ++k;
+            }
+        });
     wait->_OnStop.AddPersistentListener(score, [](SlotModule::BonusGameScorePlayer& s, const Bonus&) {
         if (GameProxy::IsExist()) s.Play(GameProxy::Instance()->SlotModule_BonusGameResponse());
     });
@@ -338,8 +325,8 @@ void BuildSampleBonusGame(platform::Scene& scene) {
         b.Play(flown);
     });
 
-    root->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(
-        controller, [](BonusGameController& c) { c.Initialize(); });
+    root->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(controller,
+                                                                       [](BonusGameController& c) { c.Initialize(); });
 }
 
 // ---- the wheel game ----
@@ -355,10 +342,18 @@ std::shared_ptr<SlotModule::SlotModule_MaryParameter> SampleWheelRing(
         const int side = i / 6, along = i % 6;
         float x = 0, y = 0;
         switch (side) {
-            case 0: x = along - 3.0f, y = 3.0f; break;
-            case 1: x = 3.0f, y = 3.0f - along; break;
-            case 2: x = 3.0f - along, y = -3.0f; break;
-            default: x = -3.0f, y = along - 3.0f; break;
+            case 0:
+                x = along - 3.0f, y = 3.0f;
+                break;
+            case 1:
+                x = 3.0f, y = 3.0f - along;
+                break;
+            case 2:
+                x = 3.0f - along, y = -3.0f;
+                break;
+            default:
+                x = -3.0f, y = along - 3.0f;
+                break;
         }
         const int number = pattern[i % 12];
         SlotModule::WheelIndexAndPosition cell;
@@ -394,7 +389,7 @@ void BuildSampleWheelGame(platform::Scene& scene) {
     if (ranks) *outer = *ranks;
     outer->_ServerSymbolRank.push_back({std::to_string(kSampleWheelExitNumber), SlotModule_SymbolRank::Exit});
 
-    SceneObject* wheel = SampleBonusRect(*title.canvas, "Wheel", {680, 680}, {0, -20});
+    SceneObject* wheel = SampleFeatureRect(*title.canvas, "Wheel", {680, 680}, {0, -20});
     wheel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(20, 40, 70, 235));
     auto nameOf = [ranks](SlotModule_SymbolRank rank) -> std::string {
         if (rank == SlotModule_SymbolRank::Exit) return "EXIT";
@@ -403,24 +398,25 @@ void BuildSampleWheelGame(platform::Scene& scene) {
         return n ? std::to_string(*n) : "?";
     };
     for (const auto& cell : ring->_IndexAndPosition) {
-        SceneObject* c = SampleBonusRect(*wheel, cell.Position, {kSampleWheelPitch - 8, kSampleWheelPitch - 8}, cell.Pos);
+        SceneObject* c =
+            SampleFeatureRect(*wheel, cell.Position, {kSampleWheelPitch - 8, kSampleWheelPitch - 8}, cell.Pos);
         c->AddComponent<platform::Image>()->setColor(cell.Rank == SlotModule_SymbolRank::Exit
                                                          ? platform::Color::FromBytes(160, 40, 40)
                                                          : platform::Color::FromBytes(60, 80, 120));
-        SampleBonusText(*c, "Label", {80, 40}, {0, 0})->setText(nameOf(cell.Rank));
+        SampleFeatureText(*c, "Label", {80, 40}, {0, 0})->setText(nameOf(cell.Rank));
     }
-    SceneObject* window = SampleBonusRect(*wheel, "Window", {300, 300});
+    SceneObject* window = SampleFeatureRect(*wheel, "Window", {300, 300});
     std::vector<platform::Ref<platform::Transform>> windowCells;
     std::vector<platform::Ref<platform::Text>> windowLabels;
     for (int k = 0; k < 9; ++k) {
-        SceneObject* c = SampleBonusRect(*window, "Cell" + std::to_string(k), {90, 90},
-                                         {(k % 3 - 1) * 100.0f, (1 - k / 3) * 100.0f});
+        SceneObject* c = SampleFeatureRect(*window, "Cell" + std::to_string(k), {90, 90},
+                                           {(k % 3 - 1) * 100.0f, (1 - k / 3) * 100.0f});
         c->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 30, 50));
-        windowLabels.emplace_back(SampleBonusText(*c, "Label", {80, 40}, {0, 0}));
+        windowLabels.emplace_back(SampleFeatureText(*c, "Label", {80, 40}, {0, 0}));
         windowCells.emplace_back(c->transform());
     }
-    SceneObject* lights = SampleBonusRect(*wheel, "Lights", {0, 0});
-    platform::Text* total = SampleBonusText(*title.canvas, kSampleBonusTotal, {400, 60}, {0, -330});
+    SceneObject* lights = SampleFeatureRect(*wheel, "Lights", {0, 0});
+    platform::Text* total = SampleFeatureText(*title.canvas, kSampleBonusTotal, {400, 60}, {0, -330});
     total->setText("WIN 0");
 
     AddSampleBonusFlights(*title.effectPool);
@@ -474,13 +470,13 @@ void BuildSampleWheelGame(platform::Scene& scene) {
                                                             &SlotModule::WheelPayTableProducer::GenerateRawData);
     controller->_OnPlay.AddPersistentListener(producer, &SlotModule::WheelPayTableProducer::Play);
     // the window shows the round's inner symbols, then the light runs
-    producer->_OnBonusResponse.AddPersistentListener(run, [windowLabels, nameOf](SlotModule::SlotModule_WheelRunPlayer& r,
-                                                                                 const Bonus& bonus) {
-        const auto& inner = bonus->WheelResultData.InnerObj;
-        for (size_t k = 0; k < windowLabels.size(); ++k)
-            if (windowLabels[k]) windowLabels[k]->setText(k < inner.size() ? nameOf(inner[k]) : "");
-        r.Go(bonus);
-    });
+    producer->_OnBonusResponse.AddPersistentListener(
+        run, [windowLabels, nameOf](SlotModule::SlotModule_WheelRunPlayer& r, const Bonus& bonus) {
+            const auto& inner = bonus->WheelResultData.InnerObj;
+            for (size_t k = 0; k < windowLabels.size(); ++k)
+                if (windowLabels[k]) windowLabels[k]->setText(k < inner.size() ? nameOf(inner[k]) : "");
+            r.Go(bonus);
+        });
     // a main run's stop shows the pay; an extra light's reports back to it
     run->_WheelStop.AddPersistentListener(pay, [run](SlotModule::WheelPayResultPlayer& p, const Bonus& bonus) {
         if (run->_isOtherEffect) {
@@ -490,19 +486,20 @@ void BuildSampleWheelGame(platform::Scene& scene) {
         }
     });
     pay->_OnWild.AddPersistentListener(run, &SlotModule::SlotModule_WheelRunPlayer::CreateNewAndRun);
-    pay->_OuterPrizeEnd.AddPersistentListener(run, &SlotModule::SlotModule_WheelRunPlayer::ClearOtherSymbolEffectAndUsedRank);
+    pay->_OuterPrizeEnd.AddPersistentListener(
+        run, &SlotModule::SlotModule_WheelRunPlayer::ClearOtherSymbolEffectAndUsedRank);
     auto shown = std::make_shared<double>(0);
     pay->_gettingOuterPrize.AddPersistentListener(total, [shown, scoreFly](platform::Text& t, double win) {
         *shown += win;
         t.setText("WIN " + SampleBonusMoney(*shown));
         scoreFly->Play(static_cast<float>(win));
     });
-    pay->_OnStop.AddPersistentListener(controller, [](WheelGameController& c, const Bonus& bonus) {
-        c.CheckNextResult(bonus);
-    });
+    pay->_OnStop.AddPersistentListener(controller,
+                                       [](WheelGameController& c, const Bonus& bonus) { c.CheckNextResult(bonus); });
     // the end (no rounds left, or a round that failed): the total flies to the balance
     auto finish = [shown](SlotModule::BonusWaitPlayer& b, const Bonus& bonus) {
-        auto flown = std::make_shared<SlotModule::SlotModule_BonusResponse>(bonus ? *bonus : SlotModule::SlotModule_BonusResponse{});
+        auto flown = std::make_shared<SlotModule::SlotModule_BonusResponse>(
+            bonus ? *bonus : SlotModule::SlotModule_BonusResponse{});
         flown->TotalScore = *shown;
         b.Play(flown);
     };
@@ -533,25 +530,26 @@ void JoinSampleBonusRoute(FeatureGameRouterPlayer& router) {
     router.featureRouters.push_back({2, SlotModule::SlotType::BonusGame});
     router.featureInfos.emplace_back();
     router.featureInfos.back().type = SlotModule::SlotType::BonusGame;
-    router.featureInfos.back()._OnPlay.AddPersistentListener(&router, [](FeatureGameRouterPlayer&, const std::string& named) {
-        // the feature's game number picks the bonus scene; the pay table's row names the pick game
-        std::string scene = named;
-        if (GameProxy::IsExist())
-            if (const auto& spin = GameProxy::Instance()->SlotModule_Response()) {
-                const auto index = static_cast<size_t>(std::max(0, spin->FeatureGameResultIndex));
-                for (size_t i = index; i < spin->FeatureGameResult.size(); ++i)
-                    if (spin->FeatureGameResult[i].FeatureID == 2) {
-                        const std::string byNumber = SampleBonusScene(spin->FeatureGameResult[i].FeatureGameNo);
-                        if (!byNumber.empty()) scene = byNumber;
-                        break;
-                    }
+    router.featureInfos.back()._OnPlay.AddPersistentListener(
+        &router, [](FeatureGameRouterPlayer&, const std::string& named) {
+            // the feature's game number picks the bonus scene; the pay table's row names the pick game
+            std::string scene = named;
+            if (GameProxy::IsExist())
+                if (const auto& spin = GameProxy::Instance()->SlotModule_Response()) {
+                    const auto index = static_cast<size_t>(std::max(0, spin->FeatureGameResultIndex));
+                    for (size_t i = index; i < spin->FeatureGameResult.size(); ++i)
+                        if (spin->FeatureGameResult[i].FeatureID == 2) {
+                            const std::string byNumber = SampleBonusScene(spin->FeatureGameResult[i].FeatureGameNo);
+                            if (!byNumber.empty()) scene = byNumber;
+                            break;
+                        }
+                }
+            if (ShortCuter::IsExist()) {
+                ShortCuter::Instance()->GoTo(scene);
+            } else {
+                Debug::LogError("sample bonus: no navigation to open " + scene);
             }
-        if (ShortCuter::IsExist()) {
-            ShortCuter::Instance()->GoTo(scene);
-        } else {
-            Debug::LogError("sample bonus: no navigation to open " + scene);
-        }
-    });
+        });
 }
 
 void RegisterSampleBonusScenes() {

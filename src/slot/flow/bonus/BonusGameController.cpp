@@ -25,10 +25,11 @@ void BonusGameController::Initialize() {
                                     : std::shared_ptr<SlotModule::SlotModule_SlotsResponse>{});
 }
 
-void BonusGameController::Initialize(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response) {
+BonusGameController::BonusResponse BonusGameController::StartBonusResponse(
+    const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response, bool countRoundInPlay) {
     if (!response) {
         Debug::LogError("BonusGameController: no spin result to start the bonus from");
-        return;
+        return nullptr;
     }
     auto bonus = std::make_shared<SlotModule::SlotModule_BonusResponse>();
     // a client-random result has no bonus source of its own: it takes the stored (server) steps
@@ -40,13 +41,19 @@ void BonusGameController::Initialize(const std::shared_ptr<SlotModule::SlotModul
         if (index >= 0 && static_cast<size_t>(index) < response->FeatureGameResult.size()) {
             const int32_t times = response->FeatureGameResult[static_cast<size_t>(index)].PlayTimes;
             game->BonusGameTotalCount(times);
-            if (game->BonusGameCurrentCount() == 0) game->BonusGameCurrentCount(times - 1);
+            if (game->BonusGameCurrentCount() == 0) game->BonusGameCurrentCount(countRoundInPlay ? times : times - 1);
         }
         game->SlotModule_BonusGameResponse(bonus);
     }
     bonus->BetLevel = response->BetLevel;
     bonus->SubBetLevel = response->SubBetLevel;
     bonus->Bet = response->Bet;
+    return bonus;
+}
+
+void BonusGameController::Initialize(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response) {
+    BonusResponse bonus = StartBonusResponse(response, false);
+    if (!bonus) return;
     _OnInit.Invoke(bonus);
     if (_IsFirstApi) NextRoundResult(bonus);
 }

@@ -42,6 +42,12 @@ class BonusGameController : public platform::Component {
     void Initialize(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response);
     // On the game state's spin result.
     void Initialize();
+    // The bonus response of a game the spin won, shared by the bonus drivers: the spin's result source
+    // unless client-random, its bet and levels; the game state's bonus counts from the spin's feature
+    // (`rounds − 1` left, or all `rounds` when the game counts the round in play; a resumed game's count
+    // is kept) and its bonus response. Null without a spin.
+    static BonusResponse StartBonusResponse(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response,
+                                            bool countRoundInPlay);
     // Starts on a response already made (a resumed game).
     void Initialize(const BonusResponse& response);
 

@@ -8,9 +8,9 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
+#include "slot/core/GameProxy.h"
 #include "slot/flow/BoundedWait.h"
 #include "slot/flow/features/EventProcessor.h"
-#include "slot/core/GameProxy.h"
 
 namespace SlotModule {
 

@@ -62,7 +62,7 @@ TEST_F(BonusGamePlayersTest, AGameStartsWithItsRoundCountsAndEachRoundChoosesWha
         int32_t countAfter;       // from 3
     };
     const Case cases[] = {
-        {0, 1, "round", "next", 2},  {1, 0, "end", "finish", 3}, {2, 1, "end", "next", 2},
+        {0, 1, "round", "next", 2},    {1, 0, "end", "finish", 3},   {2, 1, "end", "next", 2},
         {-1, 0, "round", "finish", 3}, {0, 0, "round", "finish", 3},
     };
     std::string said;

@@ -160,7 +160,8 @@ platform::Routine WheelPayTableProducer::HandOver(WheelRecord record) {
         for (size_t i = 0; i < _resultData.InnerObj.size(); ++i) {
             int32_t attach = 0;
             if (_specialInnerRankParameter && i < _resultData.InnerObjType.size()) {
-                attach = static_cast<int32_t>(WheelMapRank(_specialInnerRankParameter.get(), _resultData.InnerObjType[i]));
+                attach =
+                    static_cast<int32_t>(WheelMapRank(_specialInnerRankParameter.get(), _resultData.InnerObjType[i]));
                 if (attach == 1) attach = 0;
             }
             spin->WindowSymbolAndAttachementRanks.push_back(
@@ -325,8 +326,8 @@ platform::Routine SlotModule_WheelRunPlayer::Run(WheelRecord record) {
     auto wait = [this](float fixed) -> float { return _mode1 ? _startNextTime : (_mode2 ? fixed : 0.0f); };
     // the start phase
     _OnStartRolling.Invoke();
-    Effect* lit = _isOtherEffect ? (_otherSymbolEffect.empty() ? nullptr : _otherSymbolEffect.back().get())
-                                 : _effect.get();
+    Effect* lit =
+        _isOtherEffect ? (_otherSymbolEffect.empty() ? nullptr : _otherSymbolEffect.back().get()) : _effect.get();
     int32_t done = 0;
     if (lit && _gridCount >= s) {
         _startNextTime -= r;
@@ -348,8 +349,8 @@ platform::Routine SlotModule_WheelRunPlayer::Run(WheelRecord record) {
         lit = PlayEffect();
         co_await platform::WaitForSeconds{wait(_loopWait)};
         if (hasRoundRunningAudio && _roundRunningAudio.roundAudioCount > 0 && !_roundRunningAudio.roundAudio.empty()) {
-            const size_t n = std::min(static_cast<size_t>(_roundRunningAudio.roundAudioCount),
-                                      _roundRunningAudio.roundAudio.size());
+            const size_t n =
+                std::min(static_cast<size_t>(_roundRunningAudio.roundAudioCount), _roundRunningAudio.roundAudio.size());
             _OnRunning.Invoke(_roundRunningAudio.roundAudio[static_cast<size_t>(k) % n]);
         } else if (_runningAudio) {
             _OnRunning.Invoke(_runningAudio);
@@ -436,9 +437,8 @@ platform::Routine WheelPayResultPlayer::WaitStopped(std::vector<platform::Ref<Ef
     bool held = false;
     co_await SlotBoundedWait(
         [&effects] {
-            return std::all_of(effects.begin(), effects.end(), [](const platform::Ref<Effect>& e) {
-                return !e || e->Status() != EffectStatus::Play;
-            });
+            return std::all_of(effects.begin(), effects.end(),
+                               [](const platform::Ref<Effect>& e) { return !e || e->Status() != EffectStatus::Play; });
         },
         _MaxWaitSeconds, &held);
     if (!held) Debug::LogError("WheelPayResultPlayer: an effect did not stop");
@@ -449,8 +449,8 @@ platform::Routine WheelPayResultPlayer::ShowWin(std::vector<int32_t> cells, Slot
     Effect* last = nullptr;
     for (int32_t cell : cells) {
         if (cell == kWheelGameNoCell || cell < 0 || static_cast<size_t>(cell) >= _windowCells.size()) continue;
-        if (Effect* e = TakeEffect(WinEffectName(symbol), _windowCells[static_cast<size_t>(cell)].get(),
-                                   _reelEffect.get(), 0))
+        if (Effect* e =
+                TakeEffect(WinEffectName(symbol), _windowCells[static_cast<size_t>(cell)].get(), _reelEffect.get(), 0))
             last = e;
     }
     if (last) {
@@ -472,7 +472,8 @@ platform::Routine WheelPayResultPlayer::ShowWin(std::vector<int32_t> cells, Slot
             }
         if (!prize.empty() && EffectPool::IsExist()) {
             const platform::Vector3 at{pos.x, pos.y, 0};
-            if (Effect* e = EffectPool::Instance()->GetEffect(prize, at, platform::Quaternion{}, _flashEffectRoot.get())) {
+            if (Effect* e =
+                    EffectPool::Instance()->GetEffect(prize, at, platform::Quaternion{}, _flashEffectRoot.get())) {
                 e->transform()->setLocalPosition(at);
                 EffectPool::Instance()->PlayEffect(e, 0, 0);
                 shown.emplace_back(e);
@@ -489,7 +490,8 @@ platform::Routine WheelPayResultPlayer::OuterStep(WheelRecord record) {
         co_await platform::WaitForSeconds{_getWildWait};
         _wildIndex = 0;
         for (size_t i = 0; i < D.OuterWildInnerSamePos.size(); ++i) {
-            const SlotModule_SymbolRank symbol = i < D.OuterWildObj.size() ? D.OuterWildObj[i] : SlotModule_SymbolRank{};
+            const SlotModule_SymbolRank symbol =
+                i < D.OuterWildObj.size() ? D.OuterWildObj[i] : SlotModule_SymbolRank{};
             const int64_t win = i < D.OuterWildWin.size() ? D.OuterWildWin[i] : 0;
             _WildPlayStart.Invoke();
             auto extra = std::make_shared<SlotModule_BonusResponse>(*record);
@@ -557,7 +559,8 @@ platform::Routine WheelPayResultPlayer::InnerStep(WheelRecord record) {
     record->CurrentScore += static_cast<double>(D.InnerWin);
     const bool allOnes = !D.InnerObjType.empty() &&
                          std::all_of(D.InnerObjType.begin(), D.InnerObjType.end(), [](int32_t v) { return v == 1; });
-    const auto filled = std::count_if(D.InnerPos.begin(), D.InnerPos.end(), [](int32_t p) { return p != kWheelGameNoCell; });
+    const auto filled =
+        std::count_if(D.InnerPos.begin(), D.InnerPos.end(), [](int32_t p) { return p != kWheelGameNoCell; });
     if (allOnes && filled == 4) {
         _innerJpEffect = false;
         _InnerJpEffect.Invoke(record);

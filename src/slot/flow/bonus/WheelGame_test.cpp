@@ -23,10 +23,16 @@ TEST(WheelGridCountTest, RunsEndOnTheTargetAfterWholeStepsOrAreADataError) {
         std::optional<int32_t> cells;
     };
     const Case cases[] = {
-        {24, 1, 2, 5, 9, 52},  {24, 1, 2, 5, 5, 72},         {24, 1, 2, 5, 3, 70},
-        {24, 2, 1, 0, 6, 30},  {20, 3, 1, 0, 1, 21},         {20, 3, 1, 0, 2, 42},
+        {24, 1, 2, 5, 9, 52},
+        {24, 1, 2, 5, 5, 72},
+        {24, 1, 2, 5, 3, 70},
+        {24, 2, 1, 0, 6, 30},
+        {20, 3, 1, 0, 1, 21},
+        {20, 3, 1, 0, 2, 42},
         // no whole number of turns of 24 brings 25 onto a multiple of 4, nor a step beyond the ring
-        {24, 4, 1, 0, 1, {}},  {24, 25, 1, 0, 1, {}},        {0, 1, 1, 0, 0, {}},
+        {24, 4, 1, 0, 1, {}},
+        {24, 25, 1, 0, 1, {}},
+        {0, 1, 1, 0, 0, {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SlotModule_WheelRunPlayer::GridCount(c.length, c.step, c.turns, c.start, c.target), c.cells)
@@ -42,8 +48,9 @@ TEST(WheelResultReadTest, ReadsTheRoundsKeysAndRefusesWhatIsNoRound) {
         "times": 2, "win": 4000000030}})");
     auto round = SlotModule::ReadWheelResult(data, "", table.get(), table.get(), error);
     ASSERT_TRUE(round) << error;
-    EXPECT_EQ(round->InnerObj, (std::vector<SlotModule_SymbolRank>{SlotModule_SymbolRank::Zero, SlotModule_SymbolRank::One,
-                                                                   SlotModule_SymbolRank::Two}));
+    EXPECT_EQ(round->InnerObj,
+              (std::vector<SlotModule_SymbolRank>{SlotModule_SymbolRank::Zero, SlotModule_SymbolRank::One,
+                                                  SlotModule_SymbolRank::Two}));
     EXPECT_EQ(round->OuterObj, SlotModule_SymbolRank::Two);
     EXPECT_EQ(round->InnerWin, 4000000000LL);
     EXPECT_EQ(round->Win, 4000000030LL);
@@ -90,10 +97,11 @@ class WheelGameTest : public slot_flow_test::SlotFlowFixture {
             pay = s.CreateObject("Pay")->AddComponent<SlotModule::WheelPayResultPlayer>();
             pay->_maryParameter = ring;
             pay->_MaxWaitSeconds = 3;
-            for (int k = 0; k < 9; ++k) pay->_windowCells.emplace_back(s.CreateObject("Cell" + std::to_string(k))->transform());
+            for (int k = 0; k < 9; ++k)
+                pay->_windowCells.emplace_back(s.CreateObject("Cell" + std::to_string(k))->transform());
         });
-        auto machineParameter = std::make_shared<SlotModule::SlotModule_SlotsMachineParameter>(
-            *engine->_SlotModule_SlotsMachineParameter);
+        auto machineParameter =
+            std::make_shared<SlotModule::SlotModule_SlotsMachineParameter>(*engine->_SlotModule_SlotsMachineParameter);
         auto identities = machineParameter->SymbolIdentities();
         for (auto& id : identities) id._WinEffectName = id._HitEffectName;
         machineParameter->SymbolIdentities(identities);
@@ -122,7 +130,8 @@ TEST_F(WheelGameTest, TheLightSlowsThroughItsPhasesAndStopsOnACellOfTheOuterSymb
     run->Initialize();
     ASSERT_EQ(run->StartIndex(), 0);
     std::vector<double> at;
-    run->_OnRunning.AddListener([&](const std::shared_ptr<platform::AudioClip>&) { at.push_back(platform::Time::time()); });
+    run->_OnRunning.AddListener(
+        [&](const std::shared_ptr<platform::AudioClip>&) { at.push_back(platform::Time::time()); });
     std::vector<std::string> phases;
     run->_OnStartRolling.AddListener([&] { phases.push_back("start"); });
     run->_OnLoopRolling.AddListener([&] { phases.push_back("loop"); });
@@ -163,7 +172,8 @@ TEST_F(WheelGameTest, ThePayStepsAddWhatTheRoundPaidAndEveryWaitEnds) {
     GameProxy::Instance()->BonusGameCurrentCount(2);
     std::vector<std::string> seen;
     pay->_gettingWild.AddListener([&](double v) { seen.push_back("wild " + std::to_string(static_cast<int>(v))); });
-    pay->_gettingOuterPrize.AddListener([&](double v) { seen.push_back("outer " + std::to_string(static_cast<int64_t>(v))); });
+    pay->_gettingOuterPrize.AddListener(
+        [&](double v) { seen.push_back("outer " + std::to_string(static_cast<int64_t>(v))); });
     pay->_OnOuterRank.AddListener([&](SlotModule_SymbolRank) { seen.push_back("rank"); });
     pay->_gettingExit.AddListener([&](int32_t v) { seen.push_back("exit " + std::to_string(v)); });
     pay->_gettingInnerPrize.AddListener([&](double) { seen.push_back("inner"); });

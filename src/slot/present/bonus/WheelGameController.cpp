@@ -5,6 +5,7 @@
 #include "slot/core/GameProxyStorage.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/flow/BoundedWait.h"
+#include "slot/flow/bonus/BonusGameController.h"
 
 using SlotModule::SlotModule_BonusResponse;
 
@@ -14,28 +15,10 @@ void WheelGameController::Initialize() {
 }
 
 void WheelGameController::Initialize(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& slotsResponse) {
-    if (!slotsResponse) {
-        Debug::LogError("WheelGameController: no spin result to start the wheel from");
-        return;
-    }
-    auto record = std::make_shared<SlotModule_BonusResponse>();
-    if (slotsResponse->_ResponseType == BackendType::Server || slotsResponse->_ResponseType == BackendType::Dll)
-        record->_ResponseType = slotsResponse->_ResponseType;
-    int32_t current = 0;
-    if (GameProxy::IsExist()) {
-        GameProxy* game = GameProxy::Instance();
-        const int32_t index = slotsResponse->FeatureGameResultIndex;
-        if (index >= 0 && static_cast<size_t>(index) < slotsResponse->FeatureGameResult.size()) {
-            const int32_t times = slotsResponse->FeatureGameResult[static_cast<size_t>(index)].PlayTimes;
-            game->BonusGameTotalCount(times);
-            if (game->BonusGameCurrentCount() == 0) game->BonusGameCurrentCount(times);
-        }
-        game->SlotModule_BonusGameResponse(record);
-        current = game->BonusGameCurrentCount();
-    }
-    record->BetLevel = slotsResponse->BetLevel;
-    record->SubBetLevel = slotsResponse->SubBetLevel;
-    record->Bet = slotsResponse->Bet;
+    // the wheel counts the round in play among those left
+    auto record = BonusGameController::StartBonusResponse(slotsResponse, true);
+    if (!record) return;
+    const int32_t current = GameProxy::IsExist() ? GameProxy::Instance()->BonusGameCurrentCount() : 0;
     _OnInit.Invoke(record);
     _OnBet.Invoke(record->Bet);
     _OnTimes.Invoke(current);

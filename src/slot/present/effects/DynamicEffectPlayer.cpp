@@ -9,8 +9,9 @@
 
 DynamicEffect* DynamicEffectPlayer::GetEffect(const std::string& name, platform::Transform* trans, bool attachChild) {
     if (!EffectPool::IsExist() || !trans) return nullptr;
-    Effect* effect = attachChild ? EffectPool::Instance()->GetEffect(name, platform::Vector3{}, platform::Quaternion{}, trans)
-                                 : EffectPool::Instance()->GetEffect(name, trans, nullptr);
+    Effect* effect = attachChild
+                         ? EffectPool::Instance()->GetEffect(name, platform::Vector3{}, platform::Quaternion{}, trans)
+                         : EffectPool::Instance()->GetEffect(name, trans, nullptr);
     if (effect && attachChild) effect->transform()->setLocalPosition({});
     return dynamic_cast<DynamicEffect*>(effect);
 }

@@ -6,8 +6,7 @@ namespace SlotModule {
 
 void BonusGameScorePlayer::Play(std::shared_ptr<SlotModule_BonusResponse> response) {
     if (!response) return;
-    const bool credited =
-        response->_ResponseType == BackendType::Server || response->_ResponseType == BackendType::Dll;
+    const bool credited = response->_ResponseType == BackendType::Server || response->_ResponseType == BackendType::Dll;
     const double win = credited ? response->TotalScore : 0.0;
     if (GameProxy::IsExist()) {
         GameProxy* game = GameProxy::Instance();
