@@ -26,6 +26,7 @@
 #include "scenes/ButtonLabel.h"
 #include "scenes/ChampionshipScene.h"
 #include "scenes/GameActivityScene.h"
+#include "scenes/MachineHallScene.h"
 #include "scenes/MechActivityScene.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RewardDisplayScene.h"
@@ -332,6 +333,10 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     title.spinButton = spin;
     title.win = presentation.win.get();
     title.effectPool = presentation.effectPool.get();
+    title.platformData = presentation.platformData.get();
+    title.starter = starter;
+    // the machine hall's parts of a title: the change, the own machine's pages, the group's seats
+    BuildTitleMachineHall(title);
     return title;
 }
 

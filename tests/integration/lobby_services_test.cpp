@@ -20,6 +20,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/services/Purchases.h"
 #include "platform/ui/Text.h"
+#include "scenes/LobbyStore.h"
 #include "scenes/LobbyTickers.h"
 #include "scenes/SampleMainGameScene.h"
 
@@ -139,12 +140,15 @@ TEST_F(LobbyServicesTest, ALimitedGamesStoreButtonSellsOnTheSimpleStoreAndTheGol
     }));
     const double before = PlayerProxy::Instance()->Gold();
     ASSERT_TRUE(Tap(page + "/BuyButton0"));
-    // the purchase's success alert holds the purchase until it is closed
-    ASSERT_TRUE(StepUntil([&] {
-        return WindowManager::IsExist() && !WindowManager::Instance()->alertPool.empty() &&
-               PlayerProxy::Instance()->Gold() > before;
-    }));
-    WindowManager::Instance()->alertPool.back()->Confirm();
+    // the store's success display holds the purchase until it is closed
+    const std::string ok = std::string(scenes::kLobbyCanvas) + "/" + scenes::kStoreBuySucceed + "/OkButton";
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(ok) != nullptr && PlayerProxy::Instance()->Gold() > before; }));
+    ASSERT_TRUE(Tap(ok));
+    // the player's first purchase raised the VIP level, which shows next
+    const std::string vip =
+        std::string(scenes::kLobbyCanvas) + "/" + scenes::kStoreBuySucceed + "/VipLevelUp/CloseButton";
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(vip) != nullptr; }));
+    ASSERT_TRUE(Tap(vip));
     for (int i = 0; i < 120; ++i) engine_->Step();
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), before + 100000);
     ASSERT_TRUE(Tap(page + "/CloseButton"));

@@ -66,6 +66,11 @@ class FacebookProxy : public MonoSingleton<FacebookProxy> {
     void OnLoginAnswer(const std::string& status, const platform::Json& answer);
     void OnLoginChangeAnswer(const platform::Json& answer);
 
+    // ---- app events ----
+    // Sends an app event with its parameters given as key and value in turn; an odd count is an error
+    // and sends nothing, and nothing is sent while the SDK is not initialised or no one is logged in.
+    static void FBEvent(const std::string& eventName, float valueToSum, const std::vector<std::string>& list);
+
     // ---- other operations ----
     // Scene entry kept for the scene data; the access token is never handed out (not to _OnToken either).
     void Initialize();
