@@ -68,7 +68,7 @@ void DynamicEffectPlayer::DespawnAllEffect() {
     for (size_t i = 0; i < _EffectsList.size();) {
         platform::Ref<DynamicEffect> effect = _EffectsList[i];
         const size_t before = _EffectsList.size();
-        if (effect && effect->Status() == EffectStatus::Play) effect->Stop();
+        if (effect && effect->Status() == EffectStatus::Play) effect->End();
         if (_EffectsList.size() == before) ++i;
     }
 }
@@ -76,7 +76,7 @@ void DynamicEffectPlayer::DespawnAllEffect() {
 void DynamicEffectPlayer::clearEffect() {
     if (!_Transform) return;
     for (auto* effect : _Transform->sceneObject()->GetComponentsInChildren<AnimationEffect>(false))
-        if (effect->Status() == EffectStatus::Play) effect->Stop();
+        if (effect->Status() == EffectStatus::Play) effect->End();
 }
 
 void ScoreEffectPlayer::Play(float score) {
