@@ -51,6 +51,10 @@ using platform::Ref;
 using platform::SceneObject;
 
 constexpr float kLobbyWheelsRowY = 40.0f;  // the row between the machine buttons and the game list
+// The row's seven entries, right of the news panel: their width and the step from one to the next.
+constexpr float kLobbyWheelsWidth = 106.0f;
+constexpr float kLobbyWheelsStep = 116.0f;
+constexpr float kLobbyWheelsFirstX = -127.0f;
 constexpr int kLobbyWheelsRingCells = 12;
 
 SceneObject* LobbyWheelsNode(SceneObject& parent, const std::string& name, platform::Vector2 at,
@@ -279,14 +283,16 @@ void LobbyWheelsTemplates(SceneObject& canvas) {
 // ---- the lucky coin ----
 
 void LobbyWheelsLuckyCoin(SceneObject& canvas, SceneObject& lobbyServices) {
-    SceneObject* node = LobbyWheelsNode(canvas, "LuckyCoin", {-525, kLobbyWheelsRowY}, {160, 64});
+    SceneObject* node =
+        LobbyWheelsNode(canvas, "LuckyCoin", {kLobbyWheelsFirstX, kLobbyWheelsRowY}, {kLobbyWheelsWidth, 64});
     BuildRpcRequester(*node);
     auto* request = node->AddComponent<LobbyLuckyCoinRequest>();
     request->_rpcRequester = node->GetComponent<RpcRequester>();
     request->_CollectStartPos = node;
     auto* points = node->AddComponent<LobbyLuckyCoinManager>();
-    platform::Text* time = LobbyWheelsText(*node, "TimeText", {0, 0}, {150, 56});
-    platform::Button* collect = LobbyWheelsButton(*node, "CollectButton", {0, 0}, "Free chips");
+    platform::Text* time = LobbyWheelsText(*node, "TimeText", {0, 0}, {kLobbyWheelsWidth - 6, 56});
+    platform::Button* collect =
+        LobbyWheelsButton(*node, "CollectButton", {0, 0}, "Free chips", {kLobbyWheelsWidth, 64});
     collect->sceneObject()->SetActive(false);
     Ref<SceneObject> collectRef = collect->sceneObject(), timeRef = time->sceneObject();
 
@@ -408,7 +414,9 @@ void LobbyWheelsLittleMary(SceneObject& canvas) {
     auto* entry = LobbyWheelsService<GameEntryProxy>("LittleMaryGameEntry");
     entry->_RpcRequester = entry->sceneObject()->GetComponent<RpcRequester>();
 
-    platform::Button* open = LobbyWheelsButton(canvas, "LittleMaryButton", {-350, kLobbyWheelsRowY}, "Zovavu Vozu");
+    platform::Button* open =
+        LobbyWheelsButton(canvas, "LittleMaryButton", {kLobbyWheelsFirstX + 1 * kLobbyWheelsStep, kLobbyWheelsRowY},
+                          "Zovavu Vozu", {kLobbyWheelsWidth, 64});
     // the lobby's user data closes the button for -1 and opens it for a count-down
     auto* lobbyControl = open->sceneObject()->AddComponent<LittleMaryLobbyControl>();
     lobbyControl->_OnLittleMaryOn.AddPersistentListener(open->sceneObject(), [](SceneObject& o) { o.SetActive(true); });
@@ -518,9 +526,12 @@ void LobbyWheelsLittleMary(SceneObject& canvas) {
 // ---- the lucky wheel's button ----
 
 void LobbyWheelsLuckyWheel(SceneObject& canvas) {
-    LobbyWheelsButton(canvas, "LuckyWheelButton", {-175, kLobbyWheelsRowY}, "Lucky wheel")->onClick().AddListener([] {
-        if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo("LuckyWheel");
-    });
+    LobbyWheelsButton(canvas, "LuckyWheelButton", {kLobbyWheelsFirstX + 2 * kLobbyWheelsStep, kLobbyWheelsRowY},
+                      "Lucky wheel", {kLobbyWheelsWidth, 64})
+        ->onClick()
+        .AddListener([] {
+            if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo("LuckyWheel");
+        });
 }
 
 // ---- the money bag ----
@@ -536,7 +547,9 @@ void LobbyWheelsMoneyBag(SceneObject& canvas, ActionAllDataBaseProxy* actions) {
             if (p) p->GetMoneyBagShowRequest();
         },
         true);
-    platform::Button* icon = LobbyWheelsButton(canvas, "MoneyBagIcon", {0, kLobbyWheelsRowY}, "Money bag");
+    platform::Button* icon =
+        LobbyWheelsButton(canvas, "MoneyBagIcon", {kLobbyWheelsFirstX + 3 * kLobbyWheelsStep, kLobbyWheelsRowY},
+                          "Money bag", {kLobbyWheelsWidth, 64});
     auto* info = icon->sceneObject()->AddComponent<MoneyBagIconInfo>();
     platform::Text* count = LobbyWheelsText(*icon->sceneObject(), "CountDown", {0, -44}, {160, 26});
     auto* clock = icon->sceneObject()->AddComponent<LobbyWheelsCountDown>();
@@ -607,7 +620,8 @@ void LobbyWheelsFlashMissions(SceneObject& canvas, ActionAllDataBaseProxy* actio
     auto* proxy = LobbyWheelsService<FlashMissionProxy>("FlashMissionProxy");
     proxy->_rpcRequester = proxy->sceneObject()->GetComponent<RpcRequester>();
     platform::Button* icon =
-        LobbyWheelsButton(canvas, "FlashMissionEntrance", {175, kLobbyWheelsRowY}, "Flash missions");
+        LobbyWheelsButton(canvas, "FlashMissionEntrance", {kLobbyWheelsFirstX + 4 * kLobbyWheelsStep, kLobbyWheelsRowY},
+                          "Flash missions", {kLobbyWheelsWidth, 64});
     auto* entrance = icon->sceneObject()->AddComponent<FlashMissionEntranceCtrl>();
     platform::Text* count = LobbyWheelsText(*icon->sceneObject(), "Count", {70, 26}, {40, 24});
     entrance->_OnMissionCountEvent.AddPersistentListener(count, &platform::Text::setText);
@@ -667,7 +681,9 @@ void LobbyWheelsFlashMissions(SceneObject& canvas, ActionAllDataBaseProxy* actio
 // ---- the bulletin board ----
 
 void LobbyWheelsBulletinBoard(SceneObject& canvas) {
-    platform::Button* open = LobbyWheelsButton(canvas, "BulletinBoardButton", {350, kLobbyWheelsRowY}, "News");
+    platform::Button* open =
+        LobbyWheelsButton(canvas, "BulletinBoardButton", {kLobbyWheelsFirstX + 5 * kLobbyWheelsStep, kLobbyWheelsRowY},
+                          "News", {kLobbyWheelsWidth, 64});
     SceneObject* panel = LobbyWheelsPanel(canvas, "BulletinBoard");
     auto* proxy = panel->AddComponent<BulletinBoardProxy>();
     // the requester stays active while the board is closed, so that opening it can ask
@@ -751,7 +767,9 @@ void LobbyWheelsBulletinBoard(SceneObject& canvas) {
 // ---- heart time ----
 
 void LobbyWheelsHeartTime(SceneObject& canvas) {
-    platform::Button* open = LobbyWheelsButton(canvas, "HeartTimeLobby", {525, kLobbyWheelsRowY}, "Heart time");
+    platform::Button* open =
+        LobbyWheelsButton(canvas, "HeartTimeLobby", {kLobbyWheelsFirstX + 6 * kLobbyWheelsStep, kLobbyWheelsRowY},
+                          "Heart time", {kLobbyWheelsWidth, 64});
     auto* lobby = open->sceneObject()->AddComponent<HeartTimeLobby>();
     SceneObject* panel = LobbyWheelsPanel(canvas, "HeartTimePanel");
     SceneObject* listObject = LobbyWheelsNode(*panel, "GameList", {0, 40}, {920, 420});

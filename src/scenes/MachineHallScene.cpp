@@ -716,7 +716,7 @@ void BuildSampleDartGame(platform::Scene& scene) {
 }  // namespace
 
 void BuildLobbyMachineHallButton(SceneObject& lobbyCanvas) {
-    HallButton(lobbyCanvas, kMachineHallButton, "Machine hall", {220, 70}, {400, 30}, [] {
+    HallButton(lobbyCanvas, kMachineHallButton, "Machine hall", {100, 56}, {-285, 240}, [] {
         if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo(std::string(kMachineHall));
     });
 }

@@ -116,6 +116,7 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbySocial(*canvas);
     BuildLobbySettings(*canvas);
     BuildGameWinRankLayout(*canvas);
+    BuildLobbyUnderControl(*canvas);
     // The reward display comes last, above the championship view whose prizes it shows.
     ChampionshipRankShowManager* ranks = BuildChampionshipView(*canvas);
     // the pop-up chain: the rank changes, then the prizes that wait

@@ -26,6 +26,8 @@
 #include "scenes/ButtonLabel.h"
 #include "scenes/ChampionshipScene.h"
 #include "scenes/GameActivityScene.h"
+#include "scenes/LobbyGuideScene.h"
+#include "scenes/LobbyTickers.h"
 #include "scenes/MachineHallScene.h"
 #include "scenes/MechActivityScene.h"
 #include "scenes/PlayerSceneBuilders.h"
@@ -153,6 +155,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     platform::SceneObject* canvas = platform::SceneObject::Create("Canvas");
     canvas->AddComponent<platform::Canvas>();
     platform::EnsureRectTransform(*canvas);
+    BuildTitleTickers(*canvas);
+    BuildTitleGuideFinger();
 
     const uint32_t reels = assets.machine ? assets.machine->ReelCount() : 0;
     // the window's rows, and a view per row with a spare one above and below
@@ -258,6 +262,7 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     chainParts.joinSpinToPay = setup.joinSpinToPay;
     chainParts.joinNextEntryToPay = setup.joinNextEntryToPay;
     chainParts.joinPaidToCheck = setup.joinPaidToCheck;
+    chainParts.joinPayToLines = setup.joinPayToLines;
     SampleSpinChain chain = BuildSampleSpinChain(chainParts);
     CheckPrizeDataPlayer* chainEnd = chain.check;
 

@@ -60,6 +60,15 @@ TEST_F(LobbyServicesTest, TickersClimbFromTheStoredValuesAndTheHeartBeatNamesThe
     ASSERT_TRUE(StepUntil([&] { return Sample("gameJp_9005_3") > 2147483647.0; }));
 
     ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", std::string(scenes::kSampleMainGame)));
+    // at the machine the heartbeat names the game, the room and the machine the player sits at, and the
+    // scene's ticker shows the game's jackpot
+    const std::string machine = "9001_0_" + std::to_string(PlayerProxy::Instance()->GetPlayerMachineInfo().Number);
+    ASSERT_TRUE(StepUntil([&] { return LastPosition() == machine; })) << LastPosition();
+    EXPECT_GT(PlayerProxy::Instance()->GetPlayerMachineInfo().Number, 0);
+    ASSERT_TRUE(StepUntil([&] {
+        auto* ticker = engine_->FindComponent<JackpotProxy>(std::string("Canvas/") + scenes::kTitleJackpot);
+        return ticker && ticker->Score() > 0;
+    }));
     ASSERT_NO_FATAL_FAILURE(BackToLobby());
 
     // the lobby resumes from what the machine's scene showed last, and climbs toward the new samples
