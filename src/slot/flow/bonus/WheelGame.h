@@ -1,4 +1,4 @@
-// The wheel bonus game's round pieces: a ring of cells round a small window; each round a light runs
+// The components of a wheel bonus game's rounds: a ring of cells round a small window; each round a light runs
 // round the ring to a cell of the round's outer symbol while the window shows the round's inner symbols.
 //
 //   WheelPayTableProducer   GenerateRawData(raw round) → Play(record): the round into the record,
