@@ -11,7 +11,8 @@
 // "fgRemainder" down ("randType" 0 on the last); its win is added to the balance as it is played. A free
 // spin without a series answers "202.010".
 //
-// Default draws: a player's sixth main-game spin at 9001 opens 3 free games.
+// Default draws: a player's sixth main-game spin at 9001 opens 3 free games (its bonus games:
+// sample_bonus_game.js).
 //
 // Control paths (tests):
 //   POST /__control/game/sample_free {"uid", "feature": n, "times": t, "obj": o, "retrigger": k,
@@ -25,6 +26,7 @@ const fs = require('fs');
 const path = require('path');
 const { registerControl } = require('../control');
 const { registerGame, sampleMachine, lineWins, windowAt } = require('./slot_machine');
+const bonusGames = require('./sample_bonus_game');
 
 const SAMPLE_GAME = '9001';
 const SCATTER_A = 11;
@@ -133,8 +135,11 @@ function isFree(body) {
 }
 
 registerGame(SAMPLE_GAME, {
+  // the bonus games' rounds (sample_bonus_game.js)
+  bonusStep: bonusGames.bonusStep,
   before(ctx) {
     remember(ctx.state);
+    bonusGames.remember(ctx.state);
     if (!isFree(ctx.body)) return {};
     if (!stateOf(ctx.token.uid).series) return { code: '202.010', message: 'no free game to play' };
     return { free: true };
@@ -156,6 +161,8 @@ registerGame(SAMPLE_GAME, {
         spinData.randType = 1;
         spinData.fgTotalTimes = times;
         spinData.fgRemainder = times;
+      } else {
+        bonusGames.openOnSpin(ctx.token.uid, spinData, bet, st.mainSpins);
       }
       markScatterCounts(spinData);
       return;

@@ -23,6 +23,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/PoolTemplates.h"
+#include "scenes/SampleBonusScenes.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/Line.h"
@@ -91,22 +92,6 @@ std::shared_ptr<platform::AnimatorController> SampleFeatureController(const char
     auto controller = platform::AnimatorController::FromJsonText(json, &error);
     if (!controller) Debug::LogError("sample features: an animator controller: " + error);
     return controller;
-}
-
-SceneObject* SampleFeatureRect(SceneObject& parent, const std::string& name, platform::Vector2 size,
-                               platform::Vector2 position = {}) {
-    SceneObject* object = parent.CreateChild(name);
-    platform::RectTransform* rect = platform::EnsureRectTransform(*object);
-    rect->setSizeDelta(size);
-    rect->setAnchoredPosition(position);
-    return object;
-}
-
-platform::Text* SampleFeatureText(SceneObject& parent, const std::string& name, platform::Vector2 size,
-                                  platform::Vector2 position) {
-    auto* text = SampleFeatureRect(parent, name, size, position)->AddComponent<platform::Text>();
-    text->setRaycastTarget(false);
-    return text;
 }
 
 void SampleGoToScene(const std::string& name) {
@@ -479,6 +464,23 @@ void BuildSampleFreeGame(platform::Scene& scene) {
 
 }  // namespace
 
+platform::SceneObject* SampleFeatureRect(platform::SceneObject& parent, const std::string& name, platform::Vector2 size,
+                                         platform::Vector2 position) {
+    using platform::SceneObject;
+    SceneObject* object = parent.CreateChild(name);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*object);
+    rect->setSizeDelta(size);
+    rect->setAnchoredPosition(position);
+    return object;
+}
+
+platform::Text* SampleFeatureText(platform::SceneObject& parent, const std::string& name, platform::Vector2 size,
+                                  platform::Vector2 position) {
+    auto* text = SampleFeatureRect(parent, name, size, position)->AddComponent<platform::Text>();
+    text->setRaycastTarget(false);
+    return text;
+}
+
 void JoinSampleReelListen(SlotTitleSceneSetup& setup) {
     setup.joinListen = [](SpinPlayer& spin) {
         auto* listen = spin.sceneObject()->AddComponent<ReelListenPlayer>();
@@ -516,6 +518,7 @@ void BuildSampleMainFeature(SlotTitleScene& title, const SampleReelShow& show) {
     router->featureInfos[0].type = SlotModule::SlotType::FreeGame;
     router->featureInfos[0]._OnPlay.AddPersistentListener(
         router, [](FeatureGameRouterPlayer&, const std::string& scene) { SampleGoToScene(scene); });
+    JoinSampleBonusRoute(*router);  // the bonus feature's pick and wheel games
     auto* transition =
         SampleFeatureRect(*title.canvas, "PlayEffectObject", {600, 300})->AddComponent<PlayEffectObject>();
     transition->_EffectRoot = title.canvas->transform();
@@ -533,6 +536,11 @@ void BuildSampleMainFeature(SlotTitleScene& title, const SampleReelShow& show) {
     transition->_StopFreeGameEffect.AddPersistentListener(feature, &FeatureGamePlayer::StopTheFeatureGameEffect);
     transition->_StopBonusGameEffect.AddPersistentListener(feature, &FeatureGamePlayer::StopTheFeatureGameEffect);
     transition->_OnPass.AddPersistentListener(feature, &FeatureGamePlayer::StopTheFeatureGameEffect);
+    // a bonus game goes on at once, with the feature's sound
+    transition->OnPlayBonusGameTrans.AddPersistentListener(feature, &FeatureGamePlayer::StopTheFeatureGameEffect);
+    if (audio)
+        transition->OnPlayBonusGameTrans.AddPersistentListener(
+            audio, [](SlotModule::AudioManager& a) { a.Play("FeatureGame"); });
     if (audio)
         transition->OnPlayFreeGameTrans.AddPersistentListener(
             audio, [](SlotModule::AudioManager& a) { a.PlayFeatureGameTransAudio(1); });

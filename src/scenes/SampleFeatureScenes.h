@@ -27,11 +27,15 @@
 // "FeatureGameFinish" (the total under "Card/TotalWin"), then back to "SampleMainGame".
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "platform/core/Math.h"
 
 namespace platform {
 class SceneObject;
-}
+class Text;
+}  // namespace platform
 namespace SlotModule {
 class AudioManager;
 }
@@ -45,6 +49,13 @@ inline constexpr std::string_view kSampleFreeGame = "SampleFreeGame";
 inline constexpr const char* kSampleChoicePanel = "Choice";                   // under "Canvas"
 inline constexpr const char* kSampleFreeGameCount = "FreeGameCount";          // under "Canvas"
 inline constexpr const char* kSampleFeatureFinishCard = "FeatureGameFinish";  // the pooled closing card
+
+// A child `name` of `parent` with a rect transform of that size and position; the same with a text that
+// takes no pointer.
+platform::SceneObject* SampleFeatureRect(platform::SceneObject& parent, const std::string& name, platform::Vector2 size,
+                                         platform::Vector2 position = {});
+platform::Text* SampleFeatureText(platform::SceneObject& parent, const std::string& name, platform::Vector2 size,
+                                  platform::Vector2 position);
 
 // Sets the spin player's OnListen of a scene to come to its reel listen player.
 void JoinSampleReelListen(SlotTitleSceneSetup& setup);

@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/LobbyWheelsScene.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SampleBonusScenes.h"
 #include "scenes/SampleFeatureScenes.h"
 #include "slot/core/DllSlotMachineBackend.h"
 #include "slot/core/EffectEnd.h"
@@ -163,6 +164,7 @@ void RegisterSampleMainGameScene() {
     platform::SceneRegistry::Register(std::string(kSampleMainGame), BuildSampleMainGame);
     platform::SceneRegistry::Register(std::string(kSampleLocalGame), BuildSampleLocalGame);
     RegisterSampleFreeGameScene();
+    RegisterSampleBonusScenes();
 }
 
 }  // namespace scenes

@@ -20,6 +20,7 @@
 
 class RpcRequester;
 class DoubleCounter;
+class DynamicEffectPlayer;
 
 class GlixPlusModuleProxy : public MonoSingleton<GlixPlusModuleProxy> {
   public:
@@ -47,6 +48,8 @@ class GlixPlusModuleProxy : public MonoSingleton<GlixPlusModuleProxy> {
     platform::Ref<platform::SceneObject> _ChipPoolFrame;          // the win display
     platform::Ref<platform::SceneObject> _FreeSpinChipPoolFrame;  // ... while a free-spin voucher is in use
     GameObjectEvent _SetChipPoolFrame;
+    // the flying-coin player of each win display, found on first use
+    platform::Ref<::DynamicEffectPlayer> _ChipPoolDynamic, _FreeSpinChipPoolDynamic;
     StringEvent _GoToLoadingScene;
     Event<> _ChangeFreeGameSceneType, _ChangeBonusGameSceneType;
     StringEvent _SaveFreeOrBonusGame;
@@ -114,7 +117,12 @@ class GlixPlusModuleProxy : public MonoSingleton<GlixPlusModuleProxy> {
     // ---- operations with their own steps ----
     // Raises _ButtonSwitcherState; the same state as the last one also raises _RefreshButtonSwitcherState.
     void SetButtonSwitcherState(const std::string& state);
-    void SkipAnimation() { _OnSkipAnimation.Invoke(); }
+    // Ends the win displays' flying coins, then raises _OnSkipAnimation.
+    void SkipAnimation();
+    // Each set win display's flying-coin player, found once, despawns all its running effects.
+    void SkipEffectPosDespawn();
+    // The current win display's flying-coin player plays `score`.
+    void DynamicEffectPlayerPlay(double score);
     // The current win display's number counter adds `score` to what it shows, or counts to `score`.
     void DoubleCounterPlayAdd(double score);
     void DoubleCounterPlay(double score);
@@ -124,4 +132,6 @@ class GlixPlusModuleProxy : public MonoSingleton<GlixPlusModuleProxy> {
 
   private:
     ::DoubleCounter* CurrentCounter() const;
+    // The flying-coin player of a win display, kept in `slot` once found.
+    static ::DynamicEffectPlayer* FlyingCoins(platform::SceneObject* frame, platform::Ref<::DynamicEffectPlayer>& slot);
 };

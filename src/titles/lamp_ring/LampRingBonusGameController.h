@@ -23,9 +23,8 @@ class LampRingBonusGameController : public BonusGameController {
   public:
     platform::Ref<platform::SceneObject> Object;  // scene data; not read
 
-    // A new bonus response from the spin that won the bonus; it becomes the game state's bonus response.
-    void Initialize(const std::shared_ptr<SlotModule_SlotsResponse>& response);
-    void Initialize(const std::shared_ptr<SlotModule_BonusResponse>& response);
+    // The lamp ring asks for its first step as soon as it starts.
+    LampRingBonusGameController() { _IsFirstApi = true; }
 };
 
 class DozevUvoradBonusGameController : public LampRingBonusGameController {};

@@ -20,6 +20,50 @@ int32_t BonusGameController::PayLineCount() const {
     return static_cast<int32_t>(_PayTableParameter->_PayLines.size());
 }
 
+void BonusGameController::Initialize() {
+    Initialize(GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_Response()
+                                    : std::shared_ptr<SlotModule::SlotModule_SlotsResponse>{});
+}
+
+BonusGameController::BonusResponse BonusGameController::StartBonusResponse(
+    const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response, bool countRoundInPlay) {
+    if (!response) {
+        Debug::LogError("BonusGameController: no spin result to start the bonus from");
+        return nullptr;
+    }
+    auto bonus = std::make_shared<SlotModule::SlotModule_BonusResponse>();
+    // a client-random result has no bonus source of its own: it takes the stored (server) steps
+    if (response->_ResponseType == BackendType::Server || response->_ResponseType == BackendType::Dll)
+        bonus->_ResponseType = response->_ResponseType;
+    if (GameProxy::IsExist()) {
+        GameProxy* game = GameProxy::Instance();
+        const int32_t index = response->FeatureGameResultIndex;
+        if (index >= 0 && static_cast<size_t>(index) < response->FeatureGameResult.size()) {
+            const int32_t times = response->FeatureGameResult[static_cast<size_t>(index)].PlayTimes;
+            game->BonusGameTotalCount(times);
+            if (game->BonusGameCurrentCount() == 0) game->BonusGameCurrentCount(countRoundInPlay ? times : times - 1);
+        }
+        game->SlotModule_BonusGameResponse(bonus);
+    }
+    bonus->BetLevel = response->BetLevel;
+    bonus->SubBetLevel = response->SubBetLevel;
+    bonus->Bet = response->Bet;
+    return bonus;
+}
+
+void BonusGameController::Initialize(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response) {
+    BonusResponse bonus = StartBonusResponse(response, false);
+    if (!bonus) return;
+    _OnInit.Invoke(bonus);
+    if (_IsFirstApi) NextRoundResult(bonus);
+}
+
+void BonusGameController::Initialize(const BonusResponse& response) {
+    if (!response) return;
+    _OnInit.Invoke(response);
+    if (_IsFirstApi) NextRoundResult(response);
+}
+
 void BonusGameController::NextRoundResult() {
     if (!GameProxy::IsExist() || !GameProxy::Instance()->SlotModule_BonusGameResponse()) {
         Debug::LogError("BonusGameController: no bonus response to play");

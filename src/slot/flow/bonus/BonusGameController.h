@@ -20,6 +20,7 @@
 #include "platform/data/Json.h"
 #include "slot/core/EngineResultRecords.h"
 #include "slot/core/SlotModule_SlotParameters.h"
+#include "slot/core/SlotModule_SlotsResponse.h"
 #include "slot/flow/SlotModule_BonusResponse.h"
 
 class BonusGameController : public platform::Component {
@@ -30,7 +31,25 @@ class BonusGameController : public platform::Component {
     std::shared_ptr<const SlotModule::SlotModule_PayTableParameter> _PayTableParameter;  // its pay lines
     bool _BonusGameToServer = true;  // server results: each step asks the server, else the stored steps
     float _AnswerTimeout = 30.0f;    // seconds a step may take
+    bool _IsFirstApi = false;        // Initialize asks for the first step at once
     SlotModule::SlotModule_BonusResponseEvent _OnInit, _OnPlay, GetBonusSpinAPI, _OnFail;
+
+    // ---- the start ----
+    // A new bonus response from the spin that won the bonus (its result source unless client-random, its
+    // bet and levels), the game state's bonus counts from the spin's feature (the steps after the first;
+    // a resumed game's count is kept) and the game state's bonus response; then _OnInit and, with
+    // _IsFirstApi, the first step.
+    void Initialize(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response);
+    // On the game state's spin result.
+    void Initialize();
+    // The bonus response of a game the spin won, shared by the bonus drivers: the spin's result source
+    // unless client-random, its bet and levels; the game state's bonus counts from the spin's feature
+    // (`rounds − 1` left, or all `rounds` when the game counts the round in play; a resumed game's count
+    // is kept) and its bonus response. Null without a spin.
+    static BonusResponse StartBonusResponse(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response,
+                                            bool countRoundInPlay);
+    // Starts on a response already made (a resumed game).
+    void Initialize(const BonusResponse& response);
 
     const ChooseResult& ChooseData() const { return _ChooseData; }
     // The step's answer is in.

@@ -1,0 +1,560 @@
+#include "scenes/SampleBonusScenes.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/SceneStarter.h"
+#include "content/ShortCuter.h"
+#include "foundation/core/Debug.h"
+#include "foundation/effects/AnimationEffect.h"
+#include "foundation/effects/DynamicEffect.h"
+#include "foundation/effects/ScoreEffect.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/text/Format.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/ButtonLabel.h"
+#include "scenes/PoolTemplates.h"
+#include "scenes/SampleFeatureScenes.h"
+#include "scenes/SceneData.h"
+#include "scenes/SlotTitleScene.h"
+#include "slot/core/GameProxy.h"
+#include "slot/core/ServerPlatformBackend.h"
+#include "slot/core/ServerSlotsMachineBackend.h"
+#include "slot/core/SlotModule_TitleParameters.h"
+#include "slot/flow/bonus/BonusGameController.h"
+#include "slot/flow/bonus/BonusGamePlayers.h"
+#include "slot/flow/bonus/WheelGame.h"
+#include "slot/flow/features/EventProcessor.h"
+#include "slot/flow/features/FeatureGamePlayer.h"
+#include "slot/present/bonus/WheelGameController.h"
+#include "slot/present/effects/DynamicEffectPlayer.h"
+#include "slot/present/score/BonusGameScorePlayer.h"
+
+namespace scenes {
+
+namespace {
+
+using platform::SceneObject;
+using SlotModule::SlotModule_SymbolRank;
+using Bonus = std::shared_ptr<SlotModule::SlotModule_BonusResponse>;
+
+constexpr int kSampleBonusPicks = 5;
+constexpr const char* kSampleBonusButton = "PickButton";
+constexpr const char* kSampleBonusCoin = "BonusCoin";
+constexpr const char* kSampleBonusScore = "BonusScore";
+constexpr const char* kSampleWheelLight = "WheelLight";
+constexpr const char* kSampleWheelPrize = "WheelPrize";
+constexpr const char* kSampleWheelExit = "WheelExit";
+constexpr int kSampleWheelCells = 24;
+constexpr float kSampleWheelPitch = 90.0f;
+constexpr const char* kSampleBalance = "Canvas/InfoBar/Balance";
+// The wheel's exit cell: an engine number of the ring beyond the machine's symbols.
+constexpr int kSampleWheelExitNumber = 20;
+
+// An effect that shows for `seconds` and ends; the pool takes it back.
+std::string SampleBonusShowController(float seconds, bool fadeOut) {
+    const std::string show = platform::Format(platform::CultureInfo::InvariantCulture(), "{0}", seconds);
+    if (fadeOut)
+        return R"({"name": "Light", "parameters": [{"name": "FadeOut", "type": "Trigger"}],
+  "layers": [{"defaultState": "Lit", "states": [
+    {"name": "Lit", "length": 1, "loop": true, "transitions": [{"to": "Out", "conditions": [{"parameter": "FadeOut"}]}]},
+    {"name": "Out", "length": )" +
+               show +
+               R"(, "behaviours": [{"type": "EffectState"}], "transitions": [{"to": "Rest", "hasExitTime": true, "exitTime": 1}]},
+    {"name": "Rest", "length": 1, "loop": true}]}]})";
+    return R"({"name": "Show", "parameters": [{"name": "Boost", "type": "Float", "default": 1}],
+  "layers": [{"defaultState": "Show", "states": [
+    {"name": "Show", "length": )" +
+           show + R"(, "speedParameter": "Boost", "behaviours": [{"type": "EffectState"}],
+     "transitions": [{"to": "Rest", "hasExitTime": true, "exitTime": 1}]},
+    {"name": "Rest", "length": 1, "loop": true}]}]})";
+}
+
+std::shared_ptr<platform::AnimatorController> SampleBonusController(float seconds, bool fadeOut = false) {
+    std::string error;
+    auto controller = platform::AnimatorController::FromJsonText(SampleBonusShowController(seconds, fadeOut), &error);
+    if (!controller) Debug::LogError("sample bonus: an animator controller: " + error);
+    return controller;
+}
+
+std::string SampleBonusMoney(double v) {
+    return platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}", v);
+}
+
+// A pooled effect that shows a coloured tile and ends by itself.
+void AddSampleBonusTile(SceneObject& pool, const std::string& name, platform::Vector2 size, platform::Color color,
+                        const std::shared_ptr<platform::AnimatorController>& controller) {
+    AddPoolTemplate(pool.transform(), name, [size, color, controller](SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta(size);
+        auto* image = root.AddComponent<platform::Image>();
+        image->setColor(color);
+        image->setRaycastTarget(false);
+        root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
+        auto* effect = root.AddComponent<AnimationEffect>();
+        effect->_OnStopEffect.AddPersistentListener(effect, [](AnimationEffect& e, Effect*) { e.Despawn(); });
+    });
+}
+
+// The flights of both scenes: a coin from the total to the balance, and a round's win to the total.
+void AddSampleBonusFlights(SceneObject& pool) {
+    auto coin = SampleBonusController(0.9f);
+    AddPoolTemplate(pool.transform(), kSampleBonusCoin, [coin](SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta({60, 60});
+        auto* image = root.AddComponent<platform::Image>();
+        image->setColor(platform::Color::FromBytes(255, 210, 60));
+        image->setRaycastTarget(false);
+        root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(coin);
+        auto* effect = root.AddComponent<DynamicEffect>();
+        effect->_OnStopEffect.AddPersistentListener(effect, [](DynamicEffect& e, Effect*) { e.Despawn(); });
+    });
+    AddPoolTemplate(pool.transform(), kSampleBonusScore, [](SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta({220, 50});
+        auto* text = root.AddComponent<platform::Text>();
+        text->setRaycastTarget(false);
+        text->setColor(platform::Color::FromBytes(255, 240, 120));
+        auto* effect = root.AddComponent<ScoreEffect>();
+        effect->_Duration = 0.5f;
+        effect->_Curve = platform::AnimationCurve::Linear(0, 0, 1, 1);
+        effect->_OnTarget.AddPersistentListener(effect, [](ScoreEffect& e, float) { e.Despawn(); });
+    });
+}
+
+// The end of either game: the total flies to the balance (at most a few seconds), the bonus counts are
+// cleared and the main game comes back.
+SlotModule::BonusWaitPlayer* BuildSampleBonusReturn(SceneObject& root, SceneObject& canvas, platform::Text& total) {
+    auto* fly = root.CreateChild("DynamicEffectPlayer")->AddComponent<DynamicEffectPlayer>();
+    fly->_EffectName = kSampleBonusCoin;
+    fly->_SpeedTime = 0.6f;
+    if (SceneObject* balance = canvas.transform()->Find("InfoBar/Balance")
+                                   ? canvas.transform()->Find("InfoBar/Balance")->sceneObject()
+                                   : nullptr)
+        fly->_EndTransform = balance->transform();
+    else
+        fly->_EndTransform = canvas.transform();
+    auto* back = root.CreateChild("BonusReturn")->AddComponent<SlotModule::BonusWaitPlayer>();
+    back->_MaxWaitSeconds = 3.0f;
+    platform::Ref<platform::Text> from = &total;
+    back->_OnStart.AddPersistentListener(fly, [from](DynamicEffectPlayer& f, const Bonus& bonus) {
+        const double won = bonus ? bonus->TotalScore : 0.0;
+        if (from && won > 0) f.PlayMoveEffect(from->transform(), won);
+    });
+    fly->_OnEffectStop.AddPersistentListener(back, [](SlotModule::BonusWaitPlayer& b, DynamicEffect*) { b.EndWait(); });
+    // the last round's answer holds the credit after the game: the balance takes it as the coin lands
+    platform::Ref<ServerPlatformBackend> platformData;
+    if (platform::Transform* holder = canvas.transform()->Find("Players/ServerPlatformBackend"))
+        platformData = holder->sceneObject()->GetComponent<ServerPlatformBackend>();
+    back->_OnStop.AddPersistentListener(back, [platformData](SlotModule::BonusWaitPlayer&, const Bonus&) {
+        if (platformData) platformData->SetPlayerCredit();
+        if (GameProxy::IsExist()) {
+            GameProxy::Instance()->BonusGameTotalCount(0);
+            GameProxy::Instance()->BonusGameCurrentCount(0);
+            if (const auto& spin = GameProxy::Instance()->SlotModule_Response())
+                spin->IsInFeatureGamePlayerState = false;
+        }
+        if (ShortCuter::IsExist()) {
+            ShortCuter::Instance()->GoTo("SampleMainGame");
+        } else {
+            Debug::LogError("sample bonus: no navigation back to the main game");
+        }
+    });
+    return back;
+}
+
+SlotTitleScene BuildSampleBonusTitle(platform::Scene& scene, std::string_view name) {
+    SlotTitleSceneSetup setup;
+    setup.sceneName = std::string(name);
+    setup.bundleName = "SampleMainGame";
+    setup.slotType = SlotModule::SlotType::BonusGame;
+    SlotTitleScene title = BuildSlotTitleScene(scene, setup);
+    if (title.spinButton) title.spinButton->SetActive(false);  // the bonus plays by its own buttons
+    return title;
+}
+
+// ---- the pick game ----
+
+void BuildSampleBonusGame(platform::Scene& scene) {
+    SlotTitleScene title = BuildSampleBonusTitle(scene, kSampleBonusGame);
+    if (!title.canvas || !title.effectPool || !title.backend || !title.engine) return;
+    SceneObject* root = SceneObject::Create("SlotFeature");
+    SceneObject* panel = SampleFeatureRect(*title.canvas, "Picks", {900, 420}, {0, 0});
+    panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 20, 70, 235));
+    SampleFeatureText(*panel, "Title", {800, 50}, {0, 160})->setText("PICK 3 PRIZES");
+    platform::Text* total = SampleFeatureText(*title.canvas, kSampleBonusTotal, {400, 60}, {0, -250});
+    total->setText("WIN 0");
+
+    AddSampleBonusFlights(*title.effectPool);
+    AddPoolTemplate(title.effectPool->transform(), kSampleBonusButton, [](SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta({150, 170});
+        auto* button = root.AddComponent<platform::Button>();
+        button->setTargetGraphic(root.AddComponent<platform::Image>());
+        BuildButtonLabel(root, "?");
+        root.AddComponent<EventProcessor>();
+        root.AddComponent<AnimationEffect>();
+    });
+
+    auto* controller = root->CreateChild("BonusGameController")->AddComponent<BonusGameController>();
+    controller->_PayTableParameter = title.assets.payTable;
+    controller->_BonusGameToServer = true;
+    auto* select = panel->AddComponent<SlotModule::BonusGameSelectController>();
+    select->_buttonCount = kSampleBonusPicks;
+    select->_buttonEffectName = kSampleBonusButton;
+    select->_effectRoot = panel->transform();
+    auto* current = root->CreateChild("BonusCurrentPlayer")->AddComponent<SlotModule::BonusCurrentPlayer>();
+    current->_DelayTime = 0.4f;
+    auto* next = root->CreateChild("BonusNextPlayer")->AddComponent<SlotModule::BonusNextPlayer>();
+    auto* wait = root->CreateChild("BonusWaitPlayer")->AddComponent<SlotModule::BonusWaitPlayer>();
+    wait->_MaxWaitSeconds = 1.5f;  // the items left show this long
+    auto* pay = root->CreateChild("BonusPayResultPlayer")->AddComponent<SlotModule::BonusPayResultPlayer>();
+    auto* score = root->CreateChild("BonusGameScorePlayer")->AddComponent<SlotModule::BonusGameScorePlayer>();
+    auto* scoreFly = root->CreateChild("ScoreEffectPlayer")->AddComponent<ScoreEffectPlayer>();
+    scoreFly->_EffectName = kSampleBonusScore;
+    scoreFly->_Target = total->transform();
+    SlotModule::BonusWaitPlayer* back = BuildSampleBonusReturn(*root, *title.canvas, *total);
+
+    // the rounds: the server's bonus spins, their answers through the engine service
+    controller->GetBonusSpinAPI.AddPersistentListener(
+        title.backend, [](ServerSlotsMachineBackend& b, const Bonus& r) { b.GetSpinAPI(r); });
+    title.backend->_APIError.AddPersistentListener(controller, &BonusGameController::BonusAnswerFailed);
+    title.engine->_OnChooseData.AddPersistentListener(
+        controller, [](BonusGameController& c, const ChooseResult& d) { c.ChooseData(d); });
+
+    // the buttons: each shows its row's title as its name and lays itself out; a tap asks for a round
+    auto picked = std::make_shared<int>(-1);
+    auto revealed = std::make_shared<std::vector<bool>>(kSampleBonusPicks, false);
+    // the buttons not yet revealed take taps while `on`;
+    // "PickNow" shows while a pick is awaited
+    platform::Ref<SceneObject> prompt = SampleFeatureText(*panel, "PickNow", {400, 40}, {0, 120})->sceneObject();
+    prompt->GetComponent<platform::Text>()->setText("PICK ONE");
+    auto setButtons = [select, revealed, prompt](bool on) {
+        if (prompt) prompt->SetActive(on);
+        for (size_t k = 0; k < select->bonusSelectEffects.size(); ++k)
+            if (const auto& effect = select->bonusSelectEffects[k])
+                if (auto* b = effect->GetComponent<platform::Button>())
+                    b->setInteractable(on && k < revealed->size() && !(*revealed)[k]);
+    };
+    for (int i = 0; i < kSampleBonusPicks; ++i) {
+        SlotModule::BonusSelectEvent row;
+        row.indexTitle = "Pick" + std::to_string(i);
+        row.indexEvent.AddPersistentListener(controller, [i, picked, setButtons](BonusGameController& c) {
+            if (*picked >= 0) return;  // one round at a time
+            *picked = i;
+            setButtons(false);
+            c.NextRoundResult();
+        });
+        select->bonusSelectEvent.push_back(std::move(row));
+    }
+    select->OnInit.AddPersistentListener(panel, [](SceneObject& p) { p.SetActive(true); });
+    auto layout = [](EventProcessor& p, const std::string& title) {
+        p.sceneObject()->setName(title);
+        const int index = title.size() > 4 ? std::atoi(title.c_str() + 4) : 0;
+        platform::EnsureRectTransform(*p.sceneObject())
+            ->setAnchoredPosition({(static_cast<float>(index) - 2.0f) * 170.0f, -20.0f});
+    };
+
+    controller->_OnInit.AddPersistentListener(
+        select, [pay, layout](SlotModule::BonusGameSelectController& s, const Bonus& bonus) {
+            pay->GameResponse(bonus);
+            s.OnInitial();
+            for (auto& effect : s.bonusSelectEffects)
+                if (effect)
+                    if (auto* p = effect->GetComponent<EventProcessor>()) layout(*p, p->String());
+        });
+    // a round: its win on the picked button, into the total, then the decision
+    auto shown = std::make_shared<double>(0);
+    controller->_OnPlay.AddPersistentListener(
+        pay, [picked, revealed, select, scoreFly](SlotModule::BonusPayResultPlayer& p, const Bonus& bonus) {
+            const auto at = static_cast<size_t>(*picked);
+            if (at < select->bonusSelectEffects.size() && select->bonusSelectEffects[at]) {
+                const auto& effect = select->bonusSelectEffects[at];
+                (*revealed)[at] = true;
+                if (auto* label = effect->GetComponentInChildren<platform::Text>())
+                    label->setText(SampleBonusMoney(static_cast<double>(bonus->BonusChooseData.Win)));
+                effect->GetComponent<platform::Image>()->setColor(platform::Color::FromBytes(90, 90, 90));
+                // the round's win flies from the picked button to the total
+                scoreFly->transform()->SetParent(effect->transform(), false);
+            }
+            p.PlayAdd(bonus);
+            scoreFly->Play(static_cast<float>(bonus->BonusChooseData.Win));
+        });
+    pay->_OnWinPrize.AddPersistentListener(total, [shown](platform::Text& t, int64_t win) {
+        *shown += static_cast<double>(win);
+        t.setText("WIN " + SampleBonusMoney(*shown));
+    });
+    pay->_OnStop.AddPersistentListener(current, &SlotModule::BonusCurrentPlayer::Play);
+    current->_OnRound.AddPersistentListener(next, &SlotModule::BonusNextPlayer::Play);
+    current->_OnNextRound.AddPersistentListener(wait, &SlotModule::BonusWaitPlayer::Play);
+    next->_OnFinish.AddPersistentListener(wait, &SlotModule::BonusWaitPlayer::Play);
+    next->_OnNext.AddPersistentListener(select,
+                                        [picked, setButtons](SlotModule::BonusGameSelectController&, const Bonus&) {
+                                            *picked = -1;
+                                            setButtons(true);
+                                        });
+    // the end: the items left show their wins, then the total is credited and flies to the balance
+    wait->_OnStart.AddPersistentListener(
+        select, [revealed, setButtons](SlotModule::BonusGameSelectController& s, const Bonus& bonus) {
+            setButtons(false);
+            size_t k = 0;
+            for (size_t i = 0; i < s.bonusSelectEffects.size(); ++i) {
+                const auto& effect = s.bonusSelectEffects[i];
+                if (!effect || (i < revealed->size() && (*revealed)[i])) continue;
+                const auto& left = bonus->BonusChooseData.RemainWin;
+                if (auto* label = effect->GetComponentInChildren<platform::Text>())
+                    label->setText(left && k < left->size() ? SampleBonusMoney((*left)[k]) : "-");
+                ++k;
+            }
+        });
+    wait->_OnStop.AddPersistentListener(score, [](SlotModule::BonusGameScorePlayer& s, const Bonus&) {
+        if (GameProxy::IsExist()) s.Play(GameProxy::Instance()->SlotModule_BonusGameResponse());
+    });
+    // a round that failed: the game ends with its total so far (the wins already added)
+    controller->_OnFail.AddPersistentListener(score, [](SlotModule::BonusGameScorePlayer& s, const Bonus&) {
+        if (GameProxy::IsExist()) s.Play(GameProxy::Instance()->SlotModule_BonusGameResponse());
+    });
+    // the credit cleared the record's total: the flight carries the total shown
+    score->_OnStop.AddPersistentListener(back, [shown](SlotModule::BonusWaitPlayer& b, const Bonus& bonus) {
+        auto flown = std::make_shared<SlotModule::SlotModule_BonusResponse>(*bonus);
+        flown->TotalScore = *shown;
+        b.Play(flown);
+    });
+
+    root->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(controller,
+                                                                       [](BonusGameController& c) { c.Initialize(); });
+}
+
+// ---- the wheel game ----
+
+// The ring: 24 cells round a 7×7 square, clockwise from the upper left corner; each cell shows one of
+// the machine's symbols (engine numbers 1 to 9), the wild (10) or the exit.
+std::shared_ptr<SlotModule::SlotModule_MaryParameter> SampleWheelRing(
+    const SlotModule::SlotModule_SymbolRankParameter* ranks) {
+    auto ring = std::make_shared<SlotModule::SlotModule_MaryParameter>();
+    ring->_GameId = "9001";
+    const int pattern[] = {1, 2, 3, kSampleWheelExitNumber, 4, 5, 6, 10, 7, 8, 9, kSampleWheelExitNumber};
+    for (int i = 0; i < kSampleWheelCells; ++i) {
+        const int side = i / 6, along = i % 6;
+        float x = 0, y = 0;
+        switch (side) {
+            case 0:
+                x = along - 3.0f, y = 3.0f;
+                break;
+            case 1:
+                x = 3.0f, y = 3.0f - along;
+                break;
+            case 2:
+                x = 3.0f - along, y = -3.0f;
+                break;
+            default:
+                x = -3.0f, y = along - 3.0f;
+                break;
+        }
+        const int number = pattern[i % 12];
+        SlotModule::WheelIndexAndPosition cell;
+        cell.Rank = number == kSampleWheelExitNumber ? SlotModule_SymbolRank::Exit
+                                                     : (ranks ? ranks->RankOf(number) : SlotModule_SymbolRank{});
+        cell.Pos = {x * kSampleWheelPitch, y * kSampleWheelPitch};
+        cell.GridIndex = i;
+        cell.Position = "Cell" + std::to_string(i);
+        ring->_IndexAndPosition.push_back(cell);
+        auto it = std::find_if(ring->_SymbolIdentities.begin(), ring->_SymbolIdentities.end(),
+                               [&](const auto& s) { return s._Rank == cell.Rank; });
+        if (it == ring->_SymbolIdentities.end()) {
+            SlotModule::SlotModule_WheelSymbolIdentity identity;
+            identity._Rank = cell.Rank;
+            identity._SymbolEffectName = kSampleWheelLight;
+            identity._PrizeIconName = cell.Rank == SlotModule_SymbolRank::Exit ? kSampleWheelExit : kSampleWheelPrize;
+            ring->_SymbolIdentities.push_back(identity);
+            it = std::prev(ring->_SymbolIdentities.end());
+        }
+        it->_GridIndex.push_back(i);
+    }
+    return ring;
+}
+
+void BuildSampleWheelGame(platform::Scene& scene) {
+    SlotTitleScene title = BuildSampleBonusTitle(scene, kSampleWheelGame);
+    if (!title.canvas || !title.effectPool || !title.backend || !title.engine) return;
+    SceneObject* root = SceneObject::Create("SlotFeature");
+    const auto* ranks = title.assets.symbolRanks.get();
+    auto ring = SampleWheelRing(ranks);
+    // the ring's own symbol table: the machine's, and the exit
+    auto outer = std::make_shared<SlotModule::SlotModule_SymbolRankParameter>();
+    if (ranks) *outer = *ranks;
+    outer->_ServerSymbolRank.push_back({std::to_string(kSampleWheelExitNumber), SlotModule_SymbolRank::Exit});
+
+    SceneObject* wheel = SampleFeatureRect(*title.canvas, "Wheel", {680, 680}, {0, -20});
+    wheel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(20, 40, 70, 235));
+    auto nameOf = [ranks](SlotModule_SymbolRank rank) -> std::string {
+        if (rank == SlotModule_SymbolRank::Exit) return "EXIT";
+        if (rank == SlotModule_SymbolRank::WildAll) return "WILD";
+        const auto n = ranks ? ranks->NumberOf(rank) : std::nullopt;
+        return n ? std::to_string(*n) : "?";
+    };
+    for (const auto& cell : ring->_IndexAndPosition) {
+        SceneObject* c =
+            SampleFeatureRect(*wheel, cell.Position, {kSampleWheelPitch - 8, kSampleWheelPitch - 8}, cell.Pos);
+        c->AddComponent<platform::Image>()->setColor(cell.Rank == SlotModule_SymbolRank::Exit
+                                                         ? platform::Color::FromBytes(160, 40, 40)
+                                                         : platform::Color::FromBytes(60, 80, 120));
+        SampleFeatureText(*c, "Label", {80, 40}, {0, 0})->setText(nameOf(cell.Rank));
+    }
+    SceneObject* window = SampleFeatureRect(*wheel, "Window", {300, 300});
+    std::vector<platform::Ref<platform::Transform>> windowCells;
+    std::vector<platform::Ref<platform::Text>> windowLabels;
+    for (int k = 0; k < 9; ++k) {
+        SceneObject* c = SampleFeatureRect(*window, "Cell" + std::to_string(k), {90, 90},
+                                           {(k % 3 - 1) * 100.0f, (1 - k / 3) * 100.0f});
+        c->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 30, 50));
+        windowLabels.emplace_back(SampleFeatureText(*c, "Label", {80, 40}, {0, 0}));
+        windowCells.emplace_back(c->transform());
+    }
+    SceneObject* lights = SampleFeatureRect(*wheel, "Lights", {0, 0});
+    platform::Text* total = SampleFeatureText(*title.canvas, kSampleBonusTotal, {400, 60}, {0, -330});
+    total->setText("WIN 0");
+
+    AddSampleBonusFlights(*title.effectPool);
+    AddSampleBonusTile(*title.effectPool, kSampleWheelLight, {kSampleWheelPitch, kSampleWheelPitch},
+                       platform::Color::FromBytes(255, 240, 80, 150), SampleBonusController(0.05f, true));
+    AddSampleBonusTile(*title.effectPool, kSampleWheelPrize, {300, 60}, platform::Color::FromBytes(80, 220, 120, 200),
+                       SampleBonusController(0.6f));
+    AddSampleBonusTile(*title.effectPool, kSampleWheelExit, {300, 60}, platform::Color::FromBytes(220, 60, 60, 200),
+                       SampleBonusController(0.6f));
+
+    auto* controller = root->CreateChild("WheelGameController")->AddComponent<WheelGameController>();
+    controller->InBonusGameCallAPI = true;
+    controller->_PayTableParameter = title.assets.payTable;
+    controller->_addTimesSec = 0.5f;
+    auto* producer = root->CreateChild("WheelPayTableProducer")->AddComponent<SlotModule::WheelPayTableProducer>();
+    producer->_innerSymbolRankParameter = title.assets.symbolRanks;
+    producer->_outerSymbolRankParameter = outer;
+    auto* run = root->CreateChild("SlotModule_WheelRunPlayer")->AddComponent<SlotModule::SlotModule_WheelRunPlayer>();
+    run->_root = lights->transform();
+    run->_maryParameter = ring;
+    run->_mode1 = true;
+    run->_runingNextTime = 0.04f;
+    run->_startCount = 3;
+    run->_roundTimes = 1;
+    run->_lastCount = 6;
+    run->_lastStop = 0.03f;
+    run->_stopWaitTime = 0.3f;
+    for (const auto& identity : ring->_SymbolIdentities)
+        if (identity._Rank == SlotModule_SymbolRank::Exit) run->_startGrids = identity._GridIndex;
+    auto* pay = root->CreateChild("WheelPayResultPlayer")->AddComponent<SlotModule::WheelPayResultPlayer>();
+    pay->_maryParameter = ring;
+    pay->_slotsMachineParameter = title.assets.machine;
+    pay->_flashEffectRoot = wheel->transform();
+    pay->_reelEffect = window->transform();
+    pay->_effectRoot = wheel->transform();
+    pay->_redTimePosition = window->transform();
+    pay->_windowCells = windowCells;
+    pay->_outerNormalWait = 0.4f;
+    pay->_exitWait = 0.4f;
+    pay->_MaxWaitSeconds = 5.0f;
+    auto* scoreFly = root->CreateChild("ScoreEffectPlayer")->AddComponent<ScoreEffectPlayer>();
+    scoreFly->_EffectName = kSampleBonusScore;
+    scoreFly->_Target = total->transform();
+    SlotModule::BonusWaitPlayer* back = BuildSampleBonusReturn(*root, *title.canvas, *total);
+
+    // the rounds: the server's bonus spins; their data through the engine service's bonus raw data
+    controller->_GetBonusSpinAPI.AddPersistentListener(
+        title.backend, [](ServerSlotsMachineBackend& b, const Bonus& r) { b.GetSpinAPI(r); });
+    title.backend->_APIError.AddPersistentListener(producer, &SlotModule::WheelPayTableProducer::RawDataFailed);
+    title.engine->_OnBonusGameRawData.AddPersistentListener(producer,
+                                                            &SlotModule::WheelPayTableProducer::GenerateRawData);
+    controller->_OnPlay.AddPersistentListener(producer, &SlotModule::WheelPayTableProducer::Play);
+    // the window shows the round's inner symbols, then the light runs
+    producer->_OnBonusResponse.AddPersistentListener(
+        run, [windowLabels, nameOf](SlotModule::SlotModule_WheelRunPlayer& r, const Bonus& bonus) {
+            const auto& inner = bonus->WheelResultData.InnerObj;
+            for (size_t k = 0; k < windowLabels.size(); ++k)
+                if (windowLabels[k]) windowLabels[k]->setText(k < inner.size() ? nameOf(inner[k]) : "");
+            r.Go(bonus);
+        });
+    // a main run's stop shows the pay; an extra light's reports back to it
+    run->_WheelStop.AddPersistentListener(pay, [run](SlotModule::WheelPayResultPlayer& p, const Bonus& bonus) {
+        if (run->_isOtherEffect) {
+            p.WildCountPlus();
+        } else {
+            p.Play(bonus);
+        }
+    });
+    pay->_OnWild.AddPersistentListener(run, &SlotModule::SlotModule_WheelRunPlayer::CreateNewAndRun);
+    pay->_OuterPrizeEnd.AddPersistentListener(
+        run, &SlotModule::SlotModule_WheelRunPlayer::ClearOtherSymbolEffectAndUsedRank);
+    auto shown = std::make_shared<double>(0);
+    pay->_gettingOuterPrize.AddPersistentListener(total, [shown, scoreFly](platform::Text& t, double win) {
+        *shown += win;
+        t.setText("WIN " + SampleBonusMoney(*shown));
+        scoreFly->Play(static_cast<float>(win));
+    });
+    pay->_OnStop.AddPersistentListener(controller,
+                                       [](WheelGameController& c, const Bonus& bonus) { c.CheckNextResult(bonus); });
+    // the end (no rounds left, or a round that failed): the total flies to the balance
+    auto finish = [shown](SlotModule::BonusWaitPlayer& b, const Bonus& bonus) {
+        auto flown = std::make_shared<SlotModule::SlotModule_BonusResponse>(
+            bonus ? *bonus : SlotModule::SlotModule_BonusResponse{});
+        flown->TotalScore = *shown;
+        b.Play(flown);
+    };
+    controller->_OnFinish.AddPersistentListener(back, finish);
+    producer->_OnFail.AddPersistentListener(back, finish);
+    run->_OnFail.AddPersistentListener(back, finish);
+
+    root->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(controller, [run](WheelGameController& c) {
+        run->Initialize();
+        c.Initialize();
+    });
+}
+
+}  // namespace
+
+std::string SampleBonusScene(int32_t gameNo) {
+    static const auto table = PackagedJsonObject("parameters/GameNameParameter.json");
+    if (!table) return {};
+    for (const auto& row : table->value("_GameNameParameterInformation", platform::Json::array())) {
+        if (row.value("GameId", "") != "9001") continue;
+        for (const auto& info : row.value("BonusGameBundleInfo", platform::Json::array()))
+            if (info.value("Game_No", -1) == gameNo) return info.value("GameBundleName", "");
+    }
+    return {};
+}
+
+void JoinSampleBonusRoute(FeatureGameRouterPlayer& router) {
+    router.featureRouters.push_back({2, SlotModule::SlotType::BonusGame});
+    router.featureInfos.emplace_back();
+    router.featureInfos.back().type = SlotModule::SlotType::BonusGame;
+    router.featureInfos.back()._OnPlay.AddPersistentListener(
+        &router, [](FeatureGameRouterPlayer&, const std::string& named) {
+            // the feature's game number picks the bonus scene; the pay table's row names the pick game
+            std::string scene = named;
+            if (GameProxy::IsExist())
+                if (const auto& spin = GameProxy::Instance()->SlotModule_Response()) {
+                    const auto index = static_cast<size_t>(std::max(0, spin->FeatureGameResultIndex));
+                    for (size_t i = index; i < spin->FeatureGameResult.size(); ++i)
+                        if (spin->FeatureGameResult[i].FeatureID == 2) {
+                            const std::string byNumber = SampleBonusScene(spin->FeatureGameResult[i].FeatureGameNo);
+                            if (!byNumber.empty()) scene = byNumber;
+                            break;
+                        }
+                }
+            if (ShortCuter::IsExist()) {
+                ShortCuter::Instance()->GoTo(scene);
+            } else {
+                Debug::LogError("sample bonus: no navigation to open " + scene);
+            }
+        });
+}
+
+void RegisterSampleBonusScenes() {
+    platform::SceneRegistry::Register(std::string(kSampleBonusGame), BuildSampleBonusGame);
+    platform::SceneRegistry::Register(std::string(kSampleWheelGame), BuildSampleWheelGame);
+}
+
+}  // namespace scenes

@@ -1,0 +1,41 @@
+// The bonus games of the sample title 9001, opened by a spin's bonus feature (feature id 2): the feature
+// player names the bonus row of the pay table, and the router takes the scene of the feature's game
+// number from 9001's bonus rows in the game table (1: "SampleBonusGame", 2: "SampleWheelGame").
+//
+// "SampleBonusGame", the pick game: five buttons "Canvas/Picks/Pick0" to "Pick4"
+// (BonusGameSelectController, pooled); each tap asks BonusGameController for the round (the server's
+// bonus spin), whose win shows on the button and flies to the game's total "Canvas/BonusWin"
+// (ScoreEffectPlayer), and is added up by BonusPayResultPlayer; BonusCurrentPlayer and BonusNextPlayer
+// choose between another pick and the end; at the end BonusWaitPlayer shows the items left for a moment,
+// BonusGameScorePlayer credits the total to the main result, and the total flies to the balance
+// (DynamicEffectPlayer) on the way back to "SampleMainGame".
+//
+// "SampleWheelGame": a ring of 24 cells "Canvas/Wheel/Cell<i>" round a 3×3 window "Canvas/Wheel/Window";
+// WheelGameController asks for each round, WheelPayTableProducer reads it (the window shows its inner
+// symbols), SlotModule_WheelRunPlayer runs the light to a cell of its outer symbol and
+// WheelPayResultPlayer shows what it paid (an exit cell uses up the game's life); the round wins fly to
+// the total, and at the end the total flies to the balance on the way back to "SampleMainGame".
+//
+// A round that fails or never comes, or holds what the scene cannot show, ends the game with its total
+// so far.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class FeatureGameRouterPlayer;
+
+namespace scenes {
+
+inline constexpr std::string_view kSampleBonusGame = "SampleBonusGame";
+inline constexpr std::string_view kSampleWheelGame = "SampleWheelGame";
+inline constexpr const char* kSampleBonusTotal = "BonusWin";  // under "Canvas"
+
+// The bonus scene of a game number of 9001 in the game table; "" when it has none.
+std::string SampleBonusScene(int32_t gameNo);
+// Adds the bonus row to the main game's feature router.
+void JoinSampleBonusRoute(FeatureGameRouterPlayer& router);
+// Registers "SampleBonusGame" and "SampleWheelGame".
+void RegisterSampleBonusScenes();
+
+}  // namespace scenes

@@ -1,0 +1,600 @@
+#include "slot/flow/bonus/WheelGame.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "foundation/core/Debug.h"
+#include "foundation/effects/Effect.h"
+#include "foundation/effects/EffectPool.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "slot/core/GameProxy.h"
+#include "slot/core/RandEngineProxy.h"
+#include "slot/flow/BoundedWait.h"
+
+namespace SlotModule {
+
+namespace {
+
+constexpr int32_t kWheelGameNoCell = 255;
+constexpr int32_t kWheelGameStartRoll = 64;
+
+std::vector<int32_t> WheelGameInts(const platform::Json& value) {
+    std::vector<int32_t> out;
+    if (!value.is_array()) return out;
+    for (const auto& item : value)
+        if (item.is_number()) out.push_back(item.get<int32_t>());
+    return out;
+}
+
+int64_t WheelGameMoney(const platform::Json& round, const char* key) {
+    auto it = round.find(key);
+    if (it == round.end() || !it->is_number()) return 0;
+    return it->is_number_integer() ? it->get<int64_t>() : static_cast<int64_t>(it->get<double>());
+}
+
+int32_t WheelGameInt(const platform::Json& round, const char* key, int32_t absent) {
+    auto it = round.find(key);
+    if (it == round.end() || !it->is_number()) return absent;
+    return it->get<int32_t>();
+}
+
+// A symbol key given as a number or as its text.
+int32_t WheelGameKey(const platform::Json& value) {
+    if (value.is_number()) return value.get<int32_t>();
+    if (value.is_string()) {
+        try {
+            return std::stoi(value.get<std::string>());
+        } catch (const std::exception&) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
+const SlotModule_SymbolRankParameter* WheelGameEngineTable() {
+    if (!RandEngineProxy::IsExist()) return nullptr;
+    return RandEngineProxy::Instance()->_SymbolRankParameter.get();
+}
+
+}  // namespace
+
+SlotModule_SymbolRank WheelMapRank(const SlotModule_SymbolRankParameter* table, int32_t key) {
+    return table ? table->RankOf(key) : SlotModule_SymbolRank{};
+}
+
+std::optional<WheelResult> ReadWheelResult(const platform::Json& data, const std::string& dataObjectName,
+                                           const SlotModule_SymbolRankParameter* inner,
+                                           const SlotModule_SymbolRankParameter* outer, std::string& error) {
+    auto bg = data.is_object() ? data.find("bg_script") : data.end();
+    if (!data.is_object() || bg == data.end() || !bg->is_object()) {
+        error = "the round's \"bg_script\" is no object";
+        return std::nullopt;
+    }
+    const platform::Json* round = &*bg;
+    if (!dataObjectName.empty())
+        if (auto sub = bg->find(dataObjectName); sub != bg->end() && sub->is_object()) round = &*sub;
+    const platform::Json& R = *round;
+    for (const char* key : {"outer_obj", "win"})
+        if (!R.contains(key)) {
+            error = std::string("the round lacks \"") + key + "\"";
+            return std::nullopt;
+        }
+    WheelResult out;
+    if (auto it = R.find("inner_obj"); it != R.end())
+        for (int32_t key : WheelGameInts(*it)) out.InnerObj.push_back(WheelMapRank(inner, key));
+    if (auto it = R.find("inner_result"); it != R.end()) out.InnerResults = WheelGameInts(*it);
+    out.OuterResult = WheelGameInt(R, "outer_result", R.contains("outer_result") ? -1 : 0);
+    out.PrizeType = WheelGameInt(R, "prize_type", R.contains("prize_type") ? -1 : 0);
+    if (auto it = R.find("inner_obj_type"); it != R.end()) out.InnerObjType = WheelGameInts(*it);
+    if (auto it = R.find("inner_pos"); it != R.end()) out.InnerPos = WheelGameInts(*it);
+    if (auto it = R.find("outer_inner_same_pos"); it != R.end()) out.OuterInnerSamePos = WheelGameInts(*it);
+    if (auto it = R.find("outer_wild_win"); it != R.end())
+        for (int32_t w : WheelGameInts(*it)) out.OuterWildWin.push_back(w);
+    out.InnerWin = WheelGameMoney(R, "inner_win");
+    out.OuterWin = WheelGameMoney(R, "outer_win");
+    out.Times = WheelGameInt(R, "times", 0);
+    out.Win = WheelGameMoney(R, "win");
+    out.OuterObj = WheelMapRank(outer, WheelGameKey(R.at("outer_obj")));
+    if (auto it = R.find("outer_wild_inner_same_pos"); it != R.end() && it->is_array())
+        for (const auto& row : *it) out.OuterWildInnerSamePos.push_back(WheelGameInts(row));
+    if (auto it = R.find("outer_wild_obj"); it != R.end())
+        for (int32_t key : WheelGameInts(*it)) out.OuterWildObj.push_back(WheelMapRank(outer, key));
+    if (auto it = R.find("sp"); it != R.end() && it->is_object())
+        for (auto s = it->begin(); s != it->end(); ++s) out.sp[s.key()] = s.value();
+    return out;
+}
+
+// ---- the producer ----
+
+void WheelPayTableProducer::GenerateRawData(const std::string& data) {
+    std::string error;
+    const auto* inner = _innerSymbolRankParameter ? _innerSymbolRankParameter.get() : WheelGameEngineTable();
+    const auto* outer = _outerSymbolRankParameter ? _outerSymbolRankParameter.get() : WheelGameEngineTable();
+    auto parsed = ReadWheelResult(platform::Json::parse(data, nullptr, false), _dataObjectName, inner, outer, error);
+    if (!parsed) {
+        Debug::LogError("WheelPayTableProducer: " + error);
+        failed_ = true;
+        return;
+    }
+    _resultData = std::move(*parsed);
+    _getRawData = true;
+}
+
+void WheelPayTableProducer::Play(WheelRecord record) {
+    if (!record || running_.isRunning()) return;
+    running_ = StartCoroutine(HandOver(std::move(record)));
+}
+
+#ifdef GLIX_TESTER_TOOLS
+void WheelPayTableProducer::PlayTestData() {
+    auto record = std::make_shared<SlotModule_BonusResponse>();
+    record->_ResponseType = BackendType::Dll;
+    record->Bet = 180;
+    _getRawData = true;
+    Play(record);
+}
+#endif
+
+platform::Routine WheelPayTableProducer::HandOver(WheelRecord record) {
+    bool held = false;
+    co_await SlotBoundedWait([this] { return _getRawData || failed_; }, _MaxWaitSeconds, &held);
+    if (!_getRawData) {
+        Debug::LogError(held ? "WheelPayTableProducer: the round failed"
+                             : "WheelPayTableProducer: the round did not come in time");
+        failed_ = false;
+        running_ = {};
+        _OnFail.Invoke(record);
+        co_return;
+    }
+    record->WheelResultData = _resultData;
+    auto spin = std::make_shared<SlotModule_SlotsResponse>();
+    spin->_ResponseType = record->_ResponseType;
+    if (!_resultData.InnerObj.empty() && !_skipInner) {
+        SCRIPT_DATA_ST entry;
+        entry.scheme = {kWheelGameStartRoll};
+        spin->SCRIPT_DATA_ST.push_back(std::move(entry));
+        spin->DllIndex = 0;
+        for (size_t i = 0; i < _resultData.InnerObj.size(); ++i) {
+            int32_t attach = 0;
+            if (_specialInnerRankParameter && i < _resultData.InnerObjType.size()) {
+                attach =
+                    static_cast<int32_t>(WheelMapRank(_specialInnerRankParameter.get(), _resultData.InnerObjType[i]));
+                if (attach == 1) attach = 0;
+            }
+            spin->WindowSymbolAndAttachementRanks.push_back(
+                {_resultData.InnerObj[i], static_cast<SlotModule_SymbolRank>(attach)});
+        }
+    }
+    _getRawData = false;
+    failed_ = false;
+    running_ = {};
+    _OnSlotsResponse.Invoke(spin);
+    _OnBonusResponse.Invoke(record);
+}
+
+// ---- the light run ----
+
+std::optional<int32_t> SlotModule_WheelRunPlayer::GridCount(int32_t length, int32_t step, int32_t roundTimes,
+                                                            int32_t start, int32_t target) {
+    if (length < 1 || step < 1 || step > length) return std::nullopt;
+    const int32_t d = target - start;
+    int64_t count = static_cast<int64_t>(roundTimes) * length + d + (d > 0 ? 0 : length);
+    // whole turns added until the count is a multiple of the step: at most step − 1 when any does
+    for (int32_t turns = 0; turns < step; ++turns, count += length)
+        if (count % step == 0) return static_cast<int32_t>(count);
+    return std::nullopt;
+}
+
+int32_t SlotModule_WheelRunPlayer::RingLength() const {
+    return _maryParameter ? static_cast<int32_t>(_maryParameter->_IndexAndPosition.size()) : 0;
+}
+
+const SlotModule_WheelSymbolIdentity* SlotModule_WheelRunPlayer::IdentityOf(SlotModule_SymbolRank rank) const {
+    if (!_maryParameter) return nullptr;
+    for (const auto& identity : _maryParameter->_SymbolIdentities)
+        if (identity._Rank == rank) return &identity;
+    return nullptr;
+}
+
+void SlotModule_WheelRunPlayer::PlaceStart(int32_t cell) {
+    isInitialize = true;
+    _startIndex = cell;
+    _normalEndGrid = cell;
+    _effect = PlayEffect();
+}
+
+void SlotModule_WheelRunPlayer::Initialize() {
+    if (isInitialize || Running() || _startGrids.empty()) return;
+    PlaceStart(_startGrids[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(_startGrids.size())))]);
+}
+
+void SlotModule_WheelRunPlayer::InitializeByResponse(const WheelRecord& record) {
+    if (isInitialize || Running() || !record) return;
+    const auto* identity = IdentityOf(record->WheelResultData.OuterObj);
+    if (!identity || identity->_GridIndex.empty()) return;
+    const auto& cells = identity->_GridIndex;
+    PlaceStart(cells[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(cells.size())))]);
+}
+
+void SlotModule_WheelRunPlayer::InitializeByDictionary(const platform::Json& rpcResult) {
+    if (isInitialize || Running()) return;
+    isInitialize = true;
+    if (!rpcResult.is_object() || !rpcResult.contains("bg_script")) return;
+    const platform::Json& bg = rpcResult.at("bg_script");
+    SlotModule_SymbolRank rank{};
+    auto times = bg.is_object() ? bg.find("times") : bg.end();
+    if (bg.is_object() && times != bg.end() && WheelGameKey(*times) == 0 && !times->is_null()) {
+        rank = SlotModule_SymbolRank::Exit;
+    } else if (bg.is_object() && bg.contains("outer_obj")) {
+        rank = WheelMapRank(WheelGameEngineTable(), WheelGameKey(bg.at("outer_obj")));
+    }
+    const auto* identity = IdentityOf(rank);
+    if (!identity || identity->_GridIndex.empty()) return;
+    const auto& cells = identity->_GridIndex;
+    PlaceStart(cells[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(cells.size())))]);
+}
+
+Effect* SlotModule_WheelRunPlayer::PlayEffect() {
+    const int32_t L = RingLength();
+    if (L == 0 || !EffectPool::IsExist() || _startIndex < 0 || _startIndex >= L) return nullptr;
+    const auto& cell = _maryParameter->_IndexAndPosition[static_cast<size_t>(_startIndex)];
+    std::string name;
+    if (_isRotary) {
+        for (const auto& entry : _maryParameter->_IndexAndPosition)
+            if (entry.GridIndex == _startIndex) {
+                name = entry.GridPrefabName;
+                break;
+            }
+    } else if (const auto* identity = IdentityOf(cell.Rank)) {
+        name = identity->_SymbolEffectName;
+    }
+    if (name.empty()) return nullptr;
+    const platform::Vector3 at{cell.Pos.x, cell.Pos.y, 0};
+    Effect* effect = EffectPool::Instance()->GetEffect(name, at, platform::Quaternion{}, _root.get());
+    if (!effect) return nullptr;
+    effect->transform()->setLocalPosition(at);
+    EffectPool::Instance()->PlayEffect(effect, 0, 0);
+    return effect;
+}
+
+void SlotModule_WheelRunPlayer::StepOn(Effect* lit) {
+    if (lit)
+        if (auto* animator = lit->GetComponent<platform::Animator>()) animator->SetTrigger("FadeOut");
+    const int32_t L = RingLength();
+    _startIndex += Step();
+    if (_startIndex >= L) _startIndex -= L;
+    _gridCount -= Step();
+}
+
+std::shared_ptr<platform::AudioClip> SlotModule_WheelRunPlayer::PhaseSound(
+    const std::vector<std::shared_ptr<platform::AudioClip>>& sounds, size_t n) const {
+    if (sounds.empty()) return _runningAudio;
+    return n < sounds.size() ? sounds[n] : sounds.back();
+}
+
+bool SlotModule_WheelRunPlayer::StartRun(WheelRecord record) {
+    const int32_t L = RingLength();
+    const auto* identity = record ? IdentityOf(record->WheelResultData.OuterObj) : nullptr;
+    if (!identity || identity->_GridIndex.empty() || L == 0) {
+        Debug::LogError("SlotModule_WheelRunPlayer: the outer symbol has no cell on the ring");
+        _OnFail.Invoke(record);
+        return false;
+    }
+    _startNextTime = _runingNextTime * static_cast<float>(_startCount + 1);
+    const auto& cells = identity->_GridIndex;
+    int32_t target = cells[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(cells.size())))];
+    if (!_otherSymbolEffect.empty()) {
+        UsedRankAndIndex used{identity->_Rank, target};
+        if (_usedRankAndIndices.size() == _otherSymbolEffect.size() && !_usedRankAndIndices.empty()) {
+            _usedRankAndIndices.back() = used;
+        } else {
+            _usedRankAndIndices.push_back(used);
+        }
+    }
+    if (target >= L) target -= L;
+    _targetGrid = target;
+    auto count = GridCount(L, Step(), _roundTimes, _startIndex, target);
+    if (!count) {
+        Debug::LogError("SlotModule_WheelRunPlayer: no whole number of turns brings the light onto its target");
+        _OnFail.Invoke(record);
+        return false;
+    }
+    _gridCount = *count;
+    running_ = StartCoroutine(Run(std::move(record)));
+    return true;
+}
+
+void SlotModule_WheelRunPlayer::Go(WheelRecord record) {
+    if (Running()) return;
+    _isOtherEffect = false;
+    StartRun(std::move(record));
+}
+
+void SlotModule_WheelRunPlayer::CreateNewAndRun(WheelRecord record) {
+    if (Running()) return;
+    _otherSymbolEffect.emplace_back(PlayEffect());
+    _isOtherEffect = true;
+    StartRun(std::move(record));
+}
+
+platform::Routine SlotModule_WheelRunPlayer::Run(WheelRecord record) {
+    const int32_t s = Step();
+    const float r = _runingNextTime;
+    auto wait = [this](float fixed) -> float { return _mode1 ? _startNextTime : (_mode2 ? fixed : 0.0f); };
+    // the start phase
+    _OnStartRolling.Invoke();
+    Effect* lit =
+        _isOtherEffect ? (_otherSymbolEffect.empty() ? nullptr : _otherSymbolEffect.back().get()) : _effect.get();
+    int32_t done = 0;
+    if (lit && _gridCount >= s) {
+        _startNextTime -= r;
+        _OnRunning.Invoke(PhaseSound(_startCountSounds, 0));
+        StepOn(lit);
+        done = 1;
+    }
+    for (; done < _startCount && _gridCount >= s; ++done) {
+        lit = PlayEffect();
+        co_await platform::WaitForSeconds{wait(_startWait)};
+        _startNextTime -= r;
+        _OnRunning.Invoke(PhaseSound(_startCountSounds, static_cast<size_t>(done)));
+        StepOn(lit);
+    }
+    // the loop phase
+    _OnLoopRolling.Invoke();
+    _startNextTime = r;
+    for (int32_t k = 0; _lastCount < static_cast<float>(_gridCount) && _gridCount >= s; ++k) {
+        lit = PlayEffect();
+        co_await platform::WaitForSeconds{wait(_loopWait)};
+        if (hasRoundRunningAudio && _roundRunningAudio.roundAudioCount > 0 && !_roundRunningAudio.roundAudio.empty()) {
+            const size_t n =
+                std::min(static_cast<size_t>(_roundRunningAudio.roundAudioCount), _roundRunningAudio.roundAudio.size());
+            _OnRunning.Invoke(_roundRunningAudio.roundAudio[static_cast<size_t>(k) % n]);
+        } else if (_runningAudio) {
+            _OnRunning.Invoke(_runningAudio);
+        }
+        StepOn(lit);
+    }
+    // the last phase: slowing down onto the target
+    _OnLastRolling.Invoke();
+    for (size_t m = 0;; ++m) {
+        lit = PlayEffect();
+        if (_gridCount < s) break;
+        co_await platform::WaitForSeconds{wait(_lastWait)};
+        _OnRunning.Invoke(PhaseSound(_lastCountSounds, m));
+        _startNextTime += _lastStop;
+        StepOn(lit);
+    }
+    _OnEndRolling.Invoke();
+    if (_isOtherEffect && !_otherSymbolEffect.empty()) {
+        _otherSymbolEffect.back() = lit;
+    } else if (!_isOtherEffect) {
+        _effect = lit;
+        _normalEndGrid = _targetGrid;
+    }
+    running_ = {};
+    co_await platform::WaitForSeconds{_stopWaitTime};
+    _WheelStop.Invoke(record);
+}
+
+void SlotModule_WheelRunPlayer::ClearOtherSymbolEffectAndUsedRank() {
+    _startIndex = _normalEndGrid;
+    for (auto& effect : _otherSymbolEffect)
+        if (effect)
+            if (auto* animator = effect->GetComponent<platform::Animator>()) animator->Play("FadeOut");
+    _otherSymbolEffect.clear();
+    _usedRankAndIndices.clear();
+}
+
+void SlotModule_WheelRunPlayer::CheckOtherEffect() {
+    if (_otherSymbolEffect.size() < 2 || _usedRankAndIndices.empty()) return;
+    const int32_t newest = _usedRankAndIndices.back().Index;
+    for (size_t i = 0; i + 1 < _otherSymbolEffect.size() && i < _usedRankAndIndices.size(); ++i) {
+        if (_usedRankAndIndices[i].Index != newest) continue;
+        if (_otherSymbolEffect[i])
+            if (auto* animator = _otherSymbolEffect[i]->GetComponent<platform::Animator>()) animator->Play("FadeOut");
+        _otherSymbolEffect.erase(_otherSymbolEffect.begin() + static_cast<std::ptrdiff_t>(i));
+        break;
+    }
+}
+
+void SlotModule_WheelRunPlayer::PlayWheelItemAnimation(const std::string& name) {
+    if (_effect)
+        if (auto* animator = _effect->GetComponent<platform::Animator>()) animator->Play(name);
+}
+
+void SlotModule_WheelRunPlayer::PlayLastOtherEffectAnimation(const std::string& name) {
+    if (!_otherSymbolEffect.empty() && _otherSymbolEffect.back())
+        if (auto* animator = _otherSymbolEffect.back()->GetComponent<platform::Animator>()) animator->Play(name);
+}
+
+// ---- the pay display ----
+
+void WheelPayResultPlayer::Play(WheelRecord record) {
+    if (!record || running_.isRunning()) return;
+    running_ = StartCoroutine(PayRoutine(std::move(record)));
+}
+
+std::string WheelPayResultPlayer::WinEffectName(SlotModule_SymbolRank rank) const {
+    if (!_slotsMachineParameter) return {};
+    for (const auto& identity : _slotsMachineParameter->_SymbolIdentities)
+        if (identity._Rank == rank) return identity._WinEffectName;
+    return {};
+}
+
+Effect* WheelPayResultPlayer::TakeEffect(const std::string& name, platform::Transform* at, platform::Transform* parent,
+                                         float delay) {
+    if (name.empty() || !EffectPool::IsExist()) return nullptr;
+    Effect* effect = at ? EffectPool::Instance()->GetEffect(name, at, parent)
+                        : EffectPool::Instance()->GetEffect(name, platform::Vector3{}, platform::Quaternion{}, parent);
+    if (effect) EffectPool::Instance()->PlayEffect(effect, delay, 0);
+    return effect;
+}
+
+platform::Routine WheelPayResultPlayer::WaitStopped(std::vector<platform::Ref<Effect>> effects) {
+    bool held = false;
+    co_await SlotBoundedWait(
+        [&effects] {
+            return std::all_of(effects.begin(), effects.end(),
+                               [](const platform::Ref<Effect>& e) { return !e || e->Status() != EffectStatus::Play; });
+        },
+        _MaxWaitSeconds, &held);
+    if (!held) Debug::LogError("WheelPayResultPlayer: an effect did not stop");
+}
+
+platform::Routine WheelPayResultPlayer::ShowWin(std::vector<int32_t> cells, SlotModule_SymbolRank symbol) {
+    std::vector<platform::Ref<Effect>> shown;
+    Effect* last = nullptr;
+    for (int32_t cell : cells) {
+        if (cell == kWheelGameNoCell || cell < 0 || static_cast<size_t>(cell) >= _windowCells.size()) continue;
+        if (Effect* e =
+                TakeEffect(WinEffectName(symbol), _windowCells[static_cast<size_t>(cell)].get(), _reelEffect.get(), 0))
+            last = e;
+    }
+    if (last) {
+        last->setDelaySecend(_outerWinEffectDelaySec);
+        shown.emplace_back(last);
+    }
+    if (_maryParameter) {
+        std::string prize;
+        for (const auto& identity : _maryParameter->_SymbolIdentities)
+            if (identity._Rank == symbol) {
+                prize = identity._PrizeIconName;
+                break;
+            }
+        platform::Vector2 pos{};
+        for (const auto& row : _maryParameter->_RankPrizeIconPosition)
+            if (row.SymbolRank == symbol) {
+                pos = row.Pos;
+                break;
+            }
+        if (!prize.empty() && EffectPool::IsExist()) {
+            const platform::Vector3 at{pos.x, pos.y, 0};
+            if (Effect* e =
+                    EffectPool::Instance()->GetEffect(prize, at, platform::Quaternion{}, _flashEffectRoot.get())) {
+                e->transform()->setLocalPosition(at);
+                EffectPool::Instance()->PlayEffect(e, 0, 0);
+                shown.emplace_back(e);
+            }
+        }
+    }
+    co_await WaitStopped(std::move(shown));
+}
+
+platform::Routine WheelPayResultPlayer::OuterStep(WheelRecord record) {
+    WheelResult& D = record->WheelResultData;
+    if (D.OuterObj == SlotModule_SymbolRank::WildAll) {
+        _gettingWild.Invoke(static_cast<double>(D.Win));
+        co_await platform::WaitForSeconds{_getWildWait};
+        _wildIndex = 0;
+        for (size_t i = 0; i < D.OuterWildInnerSamePos.size(); ++i) {
+            const SlotModule_SymbolRank symbol =
+                i < D.OuterWildObj.size() ? D.OuterWildObj[i] : SlotModule_SymbolRank{};
+            const int64_t win = i < D.OuterWildWin.size() ? D.OuterWildWin[i] : 0;
+            _WildPlayStart.Invoke();
+            auto extra = std::make_shared<SlotModule_BonusResponse>(*record);
+            extra->WheelResultData.OuterObj = symbol;
+            _OnWild.Invoke(extra);
+            bool held = false;
+            const int32_t want = static_cast<int32_t>(i) + 1;
+            co_await SlotBoundedWait([this, want] { return _wildIndex >= want; }, _MaxWaitSeconds, &held);
+            // an extra light that never reports back (or reports twice) costs its pause, not the round
+            if (!held) Debug::LogError("WheelPayResultPlayer: an extra light did not report its end");
+            _wildIndex = want;
+            if (win < 1) {
+                co_await platform::WaitForSeconds{_wildNoPrizeWait};
+                continue;
+            }
+            co_await ShowWin(D.OuterWildInnerSamePos[i], symbol);
+            _gettingOuterPrize.Invoke(static_cast<double>(win));
+            record->CurrentScore += static_cast<double>(win);
+            co_await platform::WaitForSeconds{_outerNormalWait};
+        }
+    } else if (D.OuterWin < 1 && D.OuterObj == SlotModule_SymbolRank::Exit) {
+        std::string name;
+        if (_maryParameter)
+            for (const auto& identity : _maryParameter->_SymbolIdentities)
+                if (identity._Rank == SlotModule_SymbolRank::Exit) {
+                    name = identity._PrizeIconName;
+                    break;
+                }
+        name.erase(0, name.find_first_not_of(" \t"));
+        std::vector<platform::Ref<Effect>> shown;
+        if (!name.empty())
+            if (Effect* e = TakeEffect(name, _redTimePosition.get(), _effectRoot.get(), 0)) shown.emplace_back(e);
+        co_await platform::WaitForSeconds{_exitWait};
+        _gettingExit.Invoke(-1);
+        if (GameProxy::IsExist())
+            GameProxy::Instance()->BonusGameCurrentCount(GameProxy::Instance()->BonusGameCurrentCount() - 1);
+        co_await WaitStopped(std::move(shown));
+    } else if (D.OuterWin >= 1) {
+        co_await ShowWin(D.OuterInnerSamePos, D.OuterObj);
+        _OnOuterRank.Invoke(D.OuterObj);
+        _gettingOuterPrize.Invoke(static_cast<double>(D.OuterWin));
+        record->CurrentScore += static_cast<double>(D.OuterWin);
+        co_await platform::WaitForSeconds{_outerNormalWait};
+    }
+}
+
+platform::Routine WheelPayResultPlayer::ShowInner(const WheelResult& D) {
+    std::vector<platform::Ref<Effect>> shown;
+    Effect* last = nullptr;
+    for (int32_t p : D.InnerPos) {
+        if (p == kWheelGameNoCell || p < 0 || static_cast<size_t>(p) >= _windowCells.size() ||
+            static_cast<size_t>(p) >= D.InnerObj.size())
+            continue;
+        if (Effect* e = TakeEffect(WinEffectName(D.InnerObj[static_cast<size_t>(p)]),
+                                   _windowCells[static_cast<size_t>(p)].get(), _reelEffect.get(), _effectDelay))
+            last = e;
+    }
+    if (last) shown.emplace_back(last);
+    co_await WaitStopped(std::move(shown));
+}
+
+platform::Routine WheelPayResultPlayer::InnerStep(WheelRecord record) {
+    const WheelResult D = record->WheelResultData;
+    if (D.InnerWin < 1) co_return;
+    record->CurrentScore += static_cast<double>(D.InnerWin);
+    const bool allOnes = !D.InnerObjType.empty() &&
+                         std::all_of(D.InnerObjType.begin(), D.InnerObjType.end(), [](int32_t v) { return v == 1; });
+    const auto filled =
+        std::count_if(D.InnerPos.begin(), D.InnerPos.end(), [](int32_t p) { return p != kWheelGameNoCell; });
+    if (allOnes && filled == 4) {
+        _innerJpEffect = false;
+        _InnerJpEffect.Invoke(record);
+    } else {
+        _gettingInnerPrize.Invoke(static_cast<double>(D.InnerWin));
+        const double started = platform::Time::realtimeSinceStartup();
+        do {
+            co_await ShowInner(D);
+        } while (platform::Time::realtimeSinceStartup() - started <= _innerWinEffectDelaySec &&
+                 _innerWinEffectDelaySec > 0);
+    }
+    bool held = false;
+    co_await SlotBoundedWait([this] { return _innerJpEffect; }, _MaxWaitSeconds, &held);
+    if (!held) Debug::LogError("WheelPayResultPlayer: the inner jackpot show was not released");
+    _innerJpEffect = true;
+    co_await platform::WaitForSeconds{_innerWinEndWait};
+}
+
+platform::Routine WheelPayResultPlayer::PayRoutine(WheelRecord record) {
+    _outerStop = true;
+    co_await platform::NextFrame{};
+    if (_needCheckInnerWin) {
+        bool held = false;
+        co_await SlotBoundedWait([this] { return _innerStop; }, _MaxWaitSeconds, &held);
+        if (!held) Debug::LogError("WheelPayResultPlayer: the inner reels did not report their stop");
+    }
+    _OnPlay.Invoke(record);
+    co_await OuterStep(record);
+    _OuterPrizeEnd.Invoke();
+    if (_needCheckInnerWin) co_await InnerStep(record);
+    _innerStop = false;
+    _outerStop = false;
+    running_ = {};
+    _OnStop.Invoke(record);
+}
+
+}  // namespace SlotModule

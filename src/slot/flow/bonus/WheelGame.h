@@ -1,0 +1,209 @@
+// The components of a wheel bonus game's rounds: a ring of cells round a small window; each round a light runs
+// round the ring to a cell of the round's outer symbol while the window shows the round's inner symbols.
+//
+//   WheelPayTableProducer   GenerateRawData(raw round) → Play(record): the round into the record,
+//                           _OnSlotsResponse (the window's spin), _OnBonusResponse(record)
+//   SlotModule_WheelRunPlayer  Go(record): the light's run (start, loop and last phases) to a cell of
+//                           the outer symbol, then _WheelStop(record); CreateNewAndRun for the extra lights
+//                           of a wild outer symbol
+//   WheelPayResultPlayer    Play(record): the outer, wild, exit and inner wins into the record's
+//                           CurrentScore, with their effects, then _OnStop(record)
+//
+// Wins are money and kept in 64 bits. Every wait ends: a round whose data never comes, is no object or
+// lacks its keys, a symbol without an identity on the ring, a light target that no whole number of turns
+// reaches, an extra light that never reports back, an inner jackpot show never released: each raises
+// the player's _OnFail(record) (or goes on with the win so far), so that the game ends with its total.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/core/Event.h"
+#include "foundation/core/Events.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Transform.h"
+#include "platform/data/Json.h"
+#include "slot/core/SlotModule_SlotParameters.h"
+#include "slot/core/SlotModule_SlotsResponse.h"
+#include "slot/core/SlotModule_TitleParameters.h"
+#include "slot/flow/SlotModule_BonusResponse.h"
+
+class Effect;
+namespace platform {
+class AudioClip;
+}
+class AudioClipEvent;
+
+namespace SlotModule {
+
+using WheelRecord = std::shared_ptr<SlotModule_BonusResponse>;
+
+class WheelDataEvent : public Event<WheelResult> {};
+class SymbolRankEvent : public Event<SlotModule_SymbolRank> {};
+class AudioClipPtrEvent : public Event<std::shared_ptr<platform::AudioClip>> {};
+
+// The key of a symbol-rank table for an engine number: the first row whose key is its decimal text.
+SlotModule_SymbolRank WheelMapRank(const SlotModule_SymbolRankParameter* table, int32_t key);
+// One round's result from the round data (its "bg_script", or the sub-entry `dataObjectName` of it).
+// nullopt, with the reason, when "bg_script" is no object or the round lacks "outer_obj" or "win".
+std::optional<WheelResult> ReadWheelResult(const platform::Json& data, const std::string& dataObjectName,
+                                           const SlotModule_SymbolRankParameter* inner,
+                                           const SlotModule_SymbolRankParameter* outer, std::string& error);
+
+class WheelPayTableProducer : public platform::Component {
+  public:
+    // ---- scene data ----
+    std::shared_ptr<const SlotModule_SymbolRankParameter> _innerSymbolRankParameter, _outerSymbolRankParameter;
+    std::shared_ptr<const SlotModule_SymbolRankParameter> _specialInnerRankParameter;
+    std::string _dataObjectName;
+    bool _skipInner = false;
+    float _MaxWaitSeconds = 30;  // the longest wait for a round's data
+    SlotModule_BonusResponseEvent _OnBonusResponse, _OnFail;
+    SlotModule_SlotsResponseEvent _OnSlotsResponse;
+    // ---- run time ----
+    WheelResult _resultData;
+    bool _getRawData = false;
+
+    void GenerateRawData(const std::string& data);
+    // The round's request failed: a waiting Play ends with _OnFail.
+    void RawDataFailed() { failed_ = true; }
+    void Play(WheelRecord record);
+#ifdef GLIX_TESTER_TOOLS
+    void PlayTestData();
+#endif
+
+  private:
+    platform::Routine HandOver(WheelRecord record);
+    bool failed_ = false;
+    platform::Coroutine running_;
+};
+
+struct UsedRankAndIndex {
+    SlotModule_SymbolRank Rank{};
+    int32_t Index = 0;
+};
+
+struct roundRunningAudio {
+    std::vector<std::shared_ptr<platform::AudioClip>> roundAudio;
+    int32_t roundAudioCount = 0;
+};
+
+class SlotModule_WheelRunPlayer : public platform::Component {
+  public:
+    // ---- scene data ----
+    platform::Ref<platform::Transform> _root;
+    bool _mode1 = false;
+    float _runingNextTime = 0;
+    bool _mode2 = false;
+    float _startWait = 0, _loopWait = 0, _lastWait = 0;
+    int32_t _skipGridCount = 0;
+    int32_t _roundTimes = 0;
+    float _lastCount = 0;
+    float _lastStop = 0.05f;
+    float _stopWaitTime = 0;
+    int32_t _startCount = 0;
+    std::shared_ptr<const SlotModule_MaryParameter> _maryParameter;
+    std::vector<std::shared_ptr<platform::AudioClip>> _startCountSounds, _lastCountSounds;
+    std::shared_ptr<platform::AudioClip> _runningAudio;
+    bool hasRoundRunningAudio = false;
+    roundRunningAudio _roundRunningAudio;
+    bool _isRotary = false;
+    std::vector<int32_t> _startGrids;
+    AudioClipPtrEvent _OnRunning;
+    Event<> _OnStartRolling, _OnLoopRolling, _OnLastRolling, _OnEndRolling;
+    SlotModule_BonusResponseEvent _WheelStop, _OnFail;
+
+    // ---- run time ----
+    platform::Ref<Effect> _effect;
+    std::vector<platform::Ref<Effect>> _otherSymbolEffect;
+    std::vector<UsedRankAndIndex> _usedRankAndIndices;
+    float _startNextTime = 0;
+    int32_t _normalEndGrid = 0, _targetGrid = 0, _startIndex = 0, _gridCount = 0;
+    bool _isOtherEffect = false;
+    bool isInitialize = false;
+
+    int32_t StartIndex() const { return _startIndex; }
+    void StartIndex(int32_t v) { _startIndex = v; }
+    bool Running() const { return running_.isRunning(); }
+
+    // The cells a run goes from `start` to `target` on a ring of `length` cells, `step` cells a step,
+    // after `roundTimes` whole turns: a multiple of `step`. nullopt when the data allows no run (a step
+    // that is not 1 to length, or a target no whole number of turns brings onto a step).
+    static std::optional<int32_t> GridCount(int32_t length, int32_t step, int32_t roundTimes, int32_t start,
+                                            int32_t target);
+
+    void Initialize();
+    void InitializeByResponse(const WheelRecord& record);
+    void InitializeByDictionary(const platform::Json& rpcResult);
+    void Go(WheelRecord record);
+    void CreateNewAndRun(WheelRecord record);
+    void ClearOtherSymbolEffectAndUsedRank();
+    void CheckOtherEffect();
+    void PlayWheelItemAnimation(const std::string& name);
+    void PlayLastOtherEffectAnimation(const std::string& name);
+
+  private:
+    const SlotModule_WheelSymbolIdentity* IdentityOf(SlotModule_SymbolRank rank) const;
+    int32_t RingLength() const;
+    int32_t Step() const { return _skipGridCount + 1; }
+    void PlaceStart(int32_t cell);
+    Effect* PlayEffect();
+    void StepOn(Effect* lit);
+    bool StartRun(WheelRecord record);
+    platform::Routine Run(WheelRecord record);
+    std::shared_ptr<platform::AudioClip> PhaseSound(const std::vector<std::shared_ptr<platform::AudioClip>>& sounds,
+                                                    size_t n) const;
+    platform::Coroutine running_;
+};
+
+class WheelPayResultPlayer : public platform::Component {
+  public:
+    // ---- scene data ----
+    std::shared_ptr<const SlotModule_MaryParameter> _maryParameter;
+    std::shared_ptr<const SlotModule_SlotsMachineParameter> _slotsMachineParameter;
+    platform::Ref<platform::Transform> _flashEffectRoot, _reelEffect, _effectRoot, _redTimePosition;
+    // the window's cells in window order (the rectangles the window effects are placed on)
+    std::vector<platform::Ref<platform::Transform>> _windowCells;
+    float _effectDelay = 0.16f;
+    float _wildNoPrizeWait = 0;
+    float _exitWait = 0;
+    bool _needCheckInnerWin = false;
+    float _innerWinEndWait = 0;
+    float _outerNormalWait = 0;
+    float _getWildWait = 0;
+    float _innerWinEffectDelaySec = 0;
+    float _outerWinEffectDelaySec = 0;
+    float _MaxWaitSeconds = 20;  // the longest wait on a release or an effect's stop
+    DoubleEvent _gettingWild, _gettingOuterPrize, _gettingInnerPrize;
+    SymbolRankEvent _OnOuterRank;
+    SlotModule_BonusResponseEvent _InnerJpEffect, _OnWild, _OnPlay, _OnStop;
+    Event<> _WildPlayStart, _OuterPrizeEnd;
+    IntEvent _gettingExit;
+    // ---- run time ----
+    int32_t _wildIndex = 0;
+    bool _innerStop = false, _outerStop = false, _innerJpEffect = true;
+
+    void Play(WheelRecord record);
+    void InnerStop() { _innerStop = true; }
+    void WildCountPlus() { ++_wildIndex; }
+    void StopInnerJpEffect() { _innerJpEffect = true; }
+    bool Running() const { return running_.isRunning(); }
+
+  private:
+    platform::Routine PayRoutine(WheelRecord record);
+    platform::Routine OuterStep(WheelRecord record);
+    platform::Routine InnerStep(WheelRecord record);
+    platform::Routine ShowWin(std::vector<int32_t> cells, SlotModule_SymbolRank symbol);
+    platform::Routine ShowInner(const WheelResult& result);
+    platform::Routine WaitStopped(std::vector<platform::Ref<Effect>> effects);
+    Effect* TakeEffect(const std::string& name, platform::Transform* at, platform::Transform* parent, float delay);
+    std::string WinEffectName(SlotModule_SymbolRank rank) const;
+    platform::Coroutine running_;
+};
+
+}  // namespace SlotModule

@@ -1,0 +1,94 @@
+#include "slot/present/effects/DynamicEffectPlayer.h"
+
+#include "foundation/core/Debug.h"
+#include "foundation/effects/DynamicEffect.h"
+#include "foundation/effects/EffectPool.h"
+#include "foundation/effects/ScoreEffect.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/SceneObject.h"
+
+DynamicEffect* DynamicEffectPlayer::GetEffect(const std::string& name, platform::Transform* trans, bool attachChild) {
+    if (!EffectPool::IsExist() || !trans) return nullptr;
+    Effect* effect = attachChild
+                         ? EffectPool::Instance()->GetEffect(name, platform::Vector3{}, platform::Quaternion{}, trans)
+                         : EffectPool::Instance()->GetEffect(name, trans, nullptr);
+    if (effect && attachChild) effect->transform()->setLocalPosition({});
+    return dynamic_cast<DynamicEffect*>(effect);
+}
+
+void DynamicEffectPlayer::Play(double value) {
+    DynamicEffect* effect = GetEffect(_EffectName, _Transform.get(), _AttachChild);
+    if (!effect) {
+        Debug::LogError("DynamicEffectPlayer: no flying value effect " + _EffectName);
+        return;
+    }
+    if (auto* animator = effect->GetComponent<platform::Animator>()) animator->SetFloat("Boost", _Speed);
+    _Play.Invoke(value);
+    platform::Ref<DynamicEffectPlayer> self = this;
+    if (_OnEffectStop.GetPersistentEventCount() > 0)
+        effect->OnStopEffect().AddListener([self](Effect* stopped) {
+            if (!self) return;
+            self->_EffectsList.clear();
+            self->_OnEffectStop.Invoke(dynamic_cast<DynamicEffect*>(stopped));
+        });
+    if (_OnEffectDespawn.GetPersistentEventCount() > 0)
+        effect->OnDoubleDespawn().AddListener([self](double v) {
+            if (self) self->_OnEffectDespawn.Invoke(v);
+        });
+    effect->Play(value);
+    _EffectsList.emplace_back(effect);
+}
+
+void DynamicEffectPlayer::PlayMoveEffect(platform::Transform* trans, double value) {
+    DynamicEffect* effect = GetEffect(_EffectName, trans, _AttachChild);
+    if (!effect) {
+        Debug::LogError("DynamicEffectPlayer: no flying value effect " + _EffectName);
+        return;
+    }
+    effect->setSpendTime(_SpeedTime);
+    effect->SetEndPosition(_EndTransform.get());
+    platform::Ref<DynamicEffectPlayer> self = this;
+    if (_OnEffectStop.GetPersistentEventCount() > 0)
+        effect->OnStopEffect().AddListener([self](Effect* stopped) {
+            if (self) self->_OnEffectStop.Invoke(dynamic_cast<DynamicEffect*>(stopped));
+        });
+    if (_OnEffectDespawn.GetPersistentEventCount() > 0)
+        effect->OnDouble().AddListener([self](double v) {
+            if (self) self->_OnEffectDespawn.Invoke(v);
+        });
+    if (_OnFloatEffectDespawn.GetPersistentEventCount() > 0)
+        effect->OnFloat().AddListener([self](float v) {
+            if (self) self->_OnFloatEffectDespawn.Invoke(v);
+        });
+    effect->PlayMove(value);
+}
+
+void DynamicEffectPlayer::DespawnAllEffect() {
+    // a stop listener may empty the list: it is read afresh after each end
+    for (size_t i = 0; i < _EffectsList.size();) {
+        platform::Ref<DynamicEffect> effect = _EffectsList[i];
+        const size_t before = _EffectsList.size();
+        if (effect && effect->Status() == EffectStatus::Play) effect->End();
+        if (_EffectsList.size() == before) ++i;
+    }
+}
+
+void DynamicEffectPlayer::clearEffect() {
+    if (!_Transform) return;
+    for (auto* effect : _Transform->sceneObject()->GetComponentsInChildren<AnimationEffect>(false))
+        if (effect->Status() == EffectStatus::Play) effect->End();
+}
+
+void ScoreEffectPlayer::Play(float score) {
+    if (!EffectPool::IsExist()) return;
+    Effect* effect =
+        EffectPool::Instance()->GetEffect(_EffectName, platform::Vector3{}, platform::Quaternion{}, transform());
+    auto* scoreEffect = dynamic_cast<ScoreEffect*>(effect);
+    if (!scoreEffect) {
+        Debug::LogError("ScoreEffectPlayer: no score effect " + _EffectName);
+        return;
+    }
+    scoreEffect->transform()->setLocalPosition({});
+    if (_Target) scoreEffect->transform()->SetParent(_Target.get(), true);
+    scoreEffect->Play(static_cast<double>(score));
+}
