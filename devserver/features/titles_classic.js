@@ -101,7 +101,7 @@ function rovuziziWheel(bet) {
 }
 
 function withWheel(spinData, bet) {
-  spinData.reel.script[0].prize.feature = [{ id: 2, symbol: SCATTER, times: 3, scene: 'Rovuzizi_BonusGame', pos: [] }];
+  spinData.reel.script[0].prize.feature = [{ id: 2, symbol: SCATTER, times: 3, win: 0, scene: 'Rovuzizi_BonusGame', pos: [], rank: [] }];
   spinData.bg = rovuziziWheel(bet);
   return spinData;
 }

@@ -36,6 +36,7 @@
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/EffectState.h"
 #include "foundation/effects/GameObjectPool.h"
+#include "foundation/state/PlayerProxy.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/assets/AssetBundle.h"
@@ -831,8 +832,11 @@ void BuildRovuziziBonusGame(platform::Scene& scene) {
     });
     for (WheelResponseEvent* e : {&score->_OnStop, &score->_OnPass})
         e->AddPersistentListener(controller, [](WheelBonusGameController& c, const Wheel&) { c.Next(); });
-    // the wheel is over: its rows are spent, and the title takes the booked totals back
-    controller->_OnFinish.AddPersistentListener(controller, [](WheelBonusGameController&, const Response&) {
+    // the wheel is over: the rounds' booked amounts join the player's balance (the server paid them with
+    // the spin that won the wheel), its rows are spent, and the title takes the booked totals back
+    controller->_OnFinish.AddPersistentListener(controller, [booked](WheelBonusGameController&, const Response&) {
+        if (PlayerProxy::IsExist() && *booked > 0) PlayerProxy::Instance()->AddGold(*booked);
+        *booked = 0;
         if (BonusGameProxy::IsExist()) BonusGameProxy::Instance()->ClearAll();
         if (GameProxy::IsExist()) GameProxy::Instance()->WheelResponse(WheelResponse{});
         ClassicGoTo(kRovuzizi);

@@ -69,6 +69,8 @@ class WheelSlotsMachine : public SlotsMachine {
 
   protected:
     void Awake() override;
+    // Its spins come from its own backend: no slot-core backend is looked for.
+    void Start() override { _Awake.Invoke(); }
 };
 
 class WheelSpinPlayer : public platform::Component {
