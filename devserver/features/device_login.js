@@ -60,7 +60,7 @@ function realtimeTopics(uid) {
     actionAll: 'action/all',
     actionPlayer: `action/player/${uid}`,
     actionRoom: 'action/room',
-    slotMac: 'slot/mac',
+    slotMac: 'slot/mac/:gameId/:roomId',
     slotMacGroupChat: 'slot/mac/chat',
     fishTable: 'fish/table',
     fishTableChat: 'fish/table/chat',

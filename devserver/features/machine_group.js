@@ -19,6 +19,8 @@ const { registerControl } = require('../control');
 const { profileOf } = require('./profile');
 
 const boards = new Map(); // uid -> {pokeData, openBet, remaining, status}
+// fn(ctx, {gameId, room, number, seat}) -> the answer's members for a machine of a grouped game, or undefined
+const boardSources = [];
 const resetRegistered = new WeakSet();
 
 function remember(state) {
@@ -33,6 +35,11 @@ registerPath('/api/slotMac/pokeInfo', (ctx) => {
   const seat = `${gameId}_${room}_${slotMacNumber}`;
   const profile = profileOf(ctx.state, ctx.token.uid).data;
   if (profile.onlineStatus !== seat) return { code: '201.002', message: 'not seated at this machine' };
+  // a grouped game answers its group's board and players
+  for (const source of boardSources) {
+    const own = source(ctx, { gameId, room: Number(room), number: Number(slotMacNumber), seat });
+    if (own) return { members: own };
+  }
   const members = {
     topicId: `slot/mac/chat/${seat}`,
     playerList: [{ slotMacId: seat, uid: profile.uid, avatar: profile.avatar, nickname: profile.nickname, score: 0 }],
@@ -57,3 +64,10 @@ registerControl('POST', '/__control/slotMac/pokeInfo', (body, { state }) => {
   else boards.set(body.uid, board);
   return { value: { ok: true } };
 });
+
+// Lets a grouped game answer the board of its machines (machine_hall.js).
+function registerBoardSource(fn) {
+  boardSources.push(fn);
+}
+
+module.exports = { registerBoardSource };

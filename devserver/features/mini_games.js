@@ -7,7 +7,8 @@
 //                             stand-in's own base). "101.001" when the day's spins are used up, "101.003"
 //                             for the "gold" kind (bought in the store, never entered here)
 //   POST /api/game/entry      query "type" "miniGameSpin", game token: enters the mini-game; {"lastRoll": {}}
-//                             (type "gameSpin", a slot machine's entry, is answered by slot_machine.js)
+//                             (type "gameSpin", a slot machine's entry, is answered by slot_machine.js;
+//                             other mini-games' types by the module that registered them: registerEntryType)
 //   POST /api/game/play       query "type" "miniGameSpin", game token, body {"hacker": false}: one spin,
 //                             paid here: "data" {"roll", "winId", "winPrize", "vipBonus", "vipBonusExtraRate",
 //                             "vipBonusExtraWin", "totalWin", "jp", "jpType", "winType", "listenType"}, top-level
@@ -83,10 +84,19 @@ registerPath('/api/miniGame/entry', (ctx) => {
   };
 });
 
+// The game entries of other mini-games, by their spin type (registerEntryType).
+const entryTypes = new Map();
+
+function registerEntryType(type, handler) {
+  entryTypes.set(type, handler);
+}
+
 registerPath('/api/game/entry', (ctx) => {
   if (ctx.token.kind !== 'game') return { code: '403', message: 'the game server takes the game token' };
   // a slot machine's own entry is the slot machines' to answer
   if (ctx.query.type === 'gameSpin') return gameEntryAnswer(ctx);
+  const typed = entryTypes.get(ctx.query.type);
+  if (typed) return typed(ctx);
   if (ctx.query.type !== 'miniGameSpin') return { code: '400', message: `no game entry of type ${ctx.query.type}` };
   const p = playerOf(ctx.state, ctx.token.uid);
   p.log.gameEntries.push({ query: ctx.query, body: ctx.body });
@@ -171,3 +181,5 @@ registerControl('GET', '/__control/miniGame', (body, { state, url }) => {
   const p = playerOf(state, uid);
   return { value: { ...p.log, spinsLeft: p.spinsLeft, gold: profileOf(state, uid).data.gold } };
 });
+
+module.exports = { registerEntryType };

@@ -112,6 +112,7 @@ const gameExits = new Map(); // uid -> bodies of "game.exit"
 const scriptedLastRolls = new Map(); // uid -> the "lastRoll" the next game entry answers
 const realtimeSent = new Map(); // uid -> realtime messages passed on ("/api/realtime/send")
 const resetRegistered = new WeakSet();
+const seatListeners = []; // fn(kind, ctx, seat): 'in' a player sits, 'out' leaves, 'win' wins big (onSeatChange)
 let sample = null;
 
 function remember(state) {
@@ -168,11 +169,19 @@ function integerOf(value) {
   return Number.isInteger(n) ? n : undefined;
 }
 
-registerPath('/api/slotMac/entry', (ctx) => {
+registerPath('/api/slotMac/entry', (ctx) => enter(ctx, ctx.query));
+
+// Seats the player at the machine of `query` ("gameId", "room", "slotMacNumber" or "group"); the seat held
+// before is left. The entry's answer, or an error.
+function enter(ctx, query) {
   remember(ctx.state);
-  const gameId = ctx.query.group ? SAMPLE_GAME : ctx.query.gameId;
-  const room = ctx.query.group ? 0 : integerOf(ctx.query.room);
-  const number = ctx.query.slotMacNumber === undefined ? 1 : integerOf(ctx.query.slotMacNumber);
+  // a grouped game seats by its own rule, by number or by group
+  const groupedGame = groupSeats.get(query.group ? String(query.group).split('_')[0] : String(query.gameId));
+  const grouped = groupedGame ? groupedGame(ctx, query) : null;
+  if (grouped && grouped.code) return grouped;
+  const gameId = grouped ? grouped.gameId : query.group ? SAMPLE_GAME : query.gameId;
+  const room = grouped ? grouped.room : query.group ? 0 : integerOf(query.room);
+  const number = grouped ? grouped.number : query.slotMacNumber === undefined ? 1 : integerOf(query.slotMacNumber);
   const lockLevel = LOCKED_GAMES[gameId];
   if (lockLevel !== undefined && profileOf(ctx.state, ctx.token.uid).data.lv < lockLevel) {
     return { code: '034', message: `034LV ${lockLevel}` };
@@ -183,11 +192,14 @@ registerPath('/api/slotMac/entry', (ctx) => {
   if (room === undefined || room < 0 || room >= roomCount || number === undefined || number < 1) {
     return { code: '201.002', message: 'no such machine' };
   }
-  const seat = { gameId, room, number, groupId: ctx.query.group || '' };
+  const seat = { gameId, room, number, groupId: grouped ? grouped.groupId : query.group || '' };
   const held = seats.get(ctx.token.uid);
   // another seat leaves the last spin of the one before behind
-  if (!held || seatKey(held.gameId, held.room, held.number) !== seatKey(gameId, room, number)) lastSpins.delete(ctx.token.uid);
+  const moved = !held || seatKey(held.gameId, held.room, held.number) !== seatKey(gameId, room, number);
+  if (moved) lastSpins.delete(ctx.token.uid);
   seats.set(ctx.token.uid, seat);
+  if (moved && held) seatListeners.forEach((fn) => fn('out', ctx, held));
+  if (moved) seatListeners.forEach((fn) => fn('in', ctx, seat));
   const profile = profileOf(ctx.state, ctx.token.uid);
   profile.data.onlineStatus = seatKey(gameId, room, number);
   profile.playingSlotMac = { gameId, room, number, groupId: seat.groupId };
@@ -199,7 +211,7 @@ registerPath('/api/slotMac/entry', (ctx) => {
       payTable: [],
     },
   };
-});
+}
 
 // Frees the seat: the profile is in the lobby again and the machine's last spin is forgotten.
 registerPath('/api/slotMac/exit', (ctx) => {
@@ -218,6 +230,7 @@ registerPath('/api/slotMac/exit', (ctx) => {
   }
   seats.delete(uid);
   lastSpins.delete(uid);
+  seatListeners.forEach((fn) => fn('out', ctx, seat));
   exits.set(uid, (exits.get(uid) || 0) + 1);
   const profile = profileOf(ctx.state, uid);
   profile.data.onlineStatus = 'lobby';
@@ -456,11 +469,13 @@ registerPath('/api/game/play', (ctx) => {
   }
   const spinData = playSample(bet, want);
   if (sampleTitle && sampleTitle.after) sampleTitle.after(ctx, spinData, plan, bet);
+  // a title's own top-level members (the dart board's "pokeData"), which may credit the balance
+  const extra = sampleTitle && sampleTitle.members ? sampleTitle.members(ctx, spinData, { uid, seat, state: ctx.state, bet }) : {};
   balance.gold += spinData.totalWin;
   const activityList = countSpin(ctx.state, uid, body.gameId);
   const player = playerData(profile);
   if (freeSpinSet) player.freeSpinSet = freeSpinSet;
-  return answered(spinData, player, { canDoubleGame: false, activityList }, bet);
+  return answered(spinData, player, { canDoubleGame: false, activityList, ...extra }, bet);
 });
 
 // Experience of a spin, and the gold a level-up brings per level reached.
@@ -488,6 +503,7 @@ function spinAnswer(ctx, seat, profile, spinData, player, members, bet) {
   const announced = typeof bet === 'number' && bet > 0 && win >= ANNOUNCED_WIN_TIMES * bet;
   const marquee = announced ? [`${d.nickname} won ${win} on ${seat.gameId}`] : [];
   const realtimeMsg = announced ? [{ type: 'bigWin', uid: ctx.token.uid, gameId: seat.gameId, win }] : [];
+  if (announced) seatListeners.forEach((fn) => fn('win', ctx, seat));
   // a bonus step is part of the spin that won it
   if (ctx.body.clientGameType !== 'bg') keepLastSpin(ctx.token.uid, spinData, bet);
   return { members: { spinData, playerData: player, marquee, realtimeMsg, ...members } };
@@ -640,12 +656,33 @@ function registerGame(gameId, handler) {
 // Opens machines of another title `gameId`, played on the sample machine's strips and bets. `decorate`
 // (spinData, {uid, seat, state}) may add the title's keys to each played spin (not to scripted ones);
 // `lastRoll` ({uid, seat, state}) gives the members of the game entry's "lastRoll" for that title.
+// `members` (ctx, spinData, {uid, seat, state, bet}) may add top-level members to each played spin's
+// answer; `mechInfo` is the machine-group activity its game entry answers.
 function registerMachine(gameId, options = {}) {
-  const { decorate, lastRoll } = options;
+  const { decorate, lastRoll, members, mechInfo } = options;
   registerGame(gameId, {
     after: decorate ? (ctx, spinData) => decorate(spinData, { uid: ctx.token.uid, seat: seats.get(ctx.token.uid), state: ctx.state }) : undefined,
     lastRoll,
+    members,
+    mechInfo,
   });
+}
+
+// Lets another feature follow the seats: fn(kind, ctx, seat) with kind 'in', 'out' or 'win'.
+function onSeatChange(fn) {
+  seatListeners.push(fn);
+}
+
+// Lets a grouped game seat its entries and changes: a query of `gameId`, or whose "group"
+// ("<gameId>_<room>_<number>") names it, goes to fn(ctx, query) -> {gameId, room, number, groupId} or an error.
+const groupSeats = new Map();
+function registerGroupSeats(gameId, fn) {
+  groupSeats.set(String(gameId), fn);
+}
+
+// Every seated player: [[uid, {gameId, room, number, groupId}], ...].
+function seatedPlayers() {
+  return Array.from(seats.entries());
 }
 
 // The game entry of a slot machine ("/api/game/entry" type "gameSpin", answered through mini_games.js,
@@ -672,6 +709,7 @@ function gameEntryAnswer(ctx) {
     lastRoll,
   };
   if (listed.mechInfo) members.mechInfo = listed.mechInfo;
+  else if (game && game.mechInfo) members.mechInfo = game.mechInfo;
   return { members };
 }
 
@@ -680,6 +718,8 @@ function gameEntryAnswer(ctx) {
 registerMachine('9011');
 
 module.exports = { sampleMachine, playSample, registerPlayType, registerTitleGame, registerGame, registerMachine, gameEntryAnswer };
+// the seats, for the machine hall
+Object.assign(module.exports, { enter, onSeatChange, registerGroupSeats, seatedPlayers });
 // the line wins of a row-major window of the sample machine, for titles that draw their own windows
 module.exports.lineWins = lineWins;
 module.exports.windowAt = windowAt;

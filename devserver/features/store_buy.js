@@ -15,7 +15,8 @@
 //   "/api/buy/getProductList" (GET, query "paymentType" "normal"): the deposit tab's list: "vip" (the store
 // level), "vipBonus" and "data", the products on sale in the catalogue's order, each {"productId" (with
 // ".a"), "price", "currency", "gold", "oriGold", "chip", "diamond", "vipPoint", "isHot" ("Y" or "N"),
-// "goldBonus"}.
+// "goldBonus"}; the deposit tab's products only ("listed" false keeps the other stores' products off it).
+// The player's first credited purchase raises the VIP level by one ("beforeVip" below "vip").
 // Product ids carry ".a" (or "_a") toward the server and none at the store; both forms name one product.
 // For tests, "/api/standin/buy/log" (GET) answers the player's own orders, cancels, verifications and
 // the count of purchases credited; "/api/standin/buy/hold" {"delayMs"} makes the player's next
@@ -38,16 +39,12 @@ const catalogue = {
 // What the app store itself sells (its price texts in the player's currency): the client's store stand-in
 // takes this list when it starts (the default script document). "pack.starter" is on the server's list
 // only, so the deposit tab shows the server's own price for it.
-setDefaultSection('Purchases', {
-  Initialize: {
-    answer: {
-      products: [
-        { id: 'gold.100', price: 'NT$30', currency: 'TWD', amount: 30 },
-        { id: 'gold.500', price: 'NT$150', currency: 'TWD', amount: 150 },
-      ],
-    },
-  },
-});
+// Other store features add the products they sell to `storeProducts`.
+const storeProducts = [
+  { id: 'gold.100', price: 'NT$30', currency: 'TWD', amount: 30 },
+  { id: 'gold.500', price: 'NT$150', currency: 'TWD', amount: 150 },
+];
+setDefaultSection('Purchases', { Initialize: { answer: { products: storeProducts } } });
 
 const logs = new Map(); // uid -> {orders, cancels, verifications}
 const resetRegistered = new WeakSet();
@@ -79,7 +76,7 @@ const text = (value) => (typeof value === 'string' ? value : '');
 
 registerPath('/api/buy/getProductList', () => ({
   members: { vip: 1, vipBonus: 0 },
-  data: Object.entries(catalogue).map(([id, p], index) => ({
+  data: Object.entries(catalogue).filter(([, p]) => p.listed !== false).map(([id, p], index) => ({
       productId: `${id}.a`,
       price: p.price,
       currency: 'USD',
@@ -136,20 +133,24 @@ registerPath('/api/buy/verification', (ctx) => {
 
   const profile = profileOf(ctx.state, ctx.token.uid).data;
   const beforeVip = profile.vip;
-  profile.gold += product.gold;
+  // a product may credit what the player's own state holds (a piggy its gold): `credit` says how much
+  const gold = typeof product.credit === 'function' ? product.credit(ctx.state, ctx.token.uid) : product.gold;
+  profile.gold += gold;
   profile.diamond += product.diamond;
   profile.vipExp += product.vipPoint;
   profile.paid = 'Y';
   const log = logOf(ctx.state, ctx.token.uid);
   const firstBilling = log.credited === 0;
   log.credited += 1;
+  // the player's first purchase raises the VIP level by one, so the success display's level-up shows once
+  if (firstBilling) profile.vip += 1;
   if (product.isPack === true) addPackPurchase(ctx.state, ctx.token.uid, productId);
   const answer = {
     members: {
       productId,
       price: product.price,
       vipPoint: product.vipPoint,
-      gold: product.gold,
+      gold,
       gem: 0,
       ePoint: 0,
       diamond: product.diamond,
@@ -161,8 +162,8 @@ registerPath('/api/buy/verification', (ctx) => {
       eventName: '',
       beforeVip,
       vip: profile.vip,
-      isPig: false,
-      bannerB: null,
+      isPig: product.isPig === true,
+      bannerB: product.bannerB || null,
       bannerS: null,
       icon: '',
       isEvent: false,
@@ -199,4 +200,4 @@ registerPath('/api/standin/buy/log', (ctx) => {
   return { data: log };
 });
 
-module.exports = { catalogue, storeId };
+module.exports = { catalogue, storeId, storeProducts };

@@ -1,6 +1,7 @@
 #include "boot/BootReloadPref.h"
 
 #include "content/LoadingScreens.h"
+#include "lobby/GuideFingerProxy.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/ServerPlatformBackend.h"
 
@@ -10,4 +11,5 @@ void BootReloadPref::ReloadAllData() {
     if (GameProxy::IsExist()) GameProxy::Instance()->LoadData();
     if (LoadingControl::IsExist()) LoadingControl::Instance()->LoadData();
     if (_ServerPlatformBackend) _ServerPlatformBackend->LoadData();
+    if (GuideFingerProxy::IsExist()) GuideFingerProxy::Instance()->_LoadData();
 }

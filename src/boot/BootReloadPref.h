@@ -1,8 +1,8 @@
 // BootReloadPref: the boot scene's services load their stored records when they are created, before the
 // log-in has given the player's uid and with it the prefix of every per-player key. Once the server
 // log-in has set the uid, ReloadAllData (bound in the boot scene) reloads them under the new prefix: the
-// slot game state, the loading-screen record and the spin's platform data. A service without a stored
-// record keeps a fresh one.
+// slot game state, the loading-screen record, the spin's platform data and the guide's record. A service
+// without a stored record keeps a fresh one.
 #pragma once
 
 #include "platform/core/Component.h"

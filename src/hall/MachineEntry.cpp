@@ -20,11 +20,11 @@
 
 namespace {
 
-std::vector<std::string> MachineEntrySplit(const std::string& text) {
+std::vector<std::string> MachineEntrySplit(const std::string& text, char by = '/') {
     std::vector<std::string> parts;
     size_t start = 0;
     while (true) {
-        size_t at = text.find('/', start);
+        size_t at = text.find(by, start);
         parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
         if (at == std::string::npos) break;
         start = at + 1;
@@ -53,6 +53,14 @@ int32_t MachineEntryCurrentRoom() {
 }  // namespace
 
 // ---- entries ----
+
+std::vector<std::string> MachineEntry::SplitRoot(const std::string& root, char by) {
+    return MachineEntrySplit(root, by);
+}
+
+std::optional<int32_t> MachineEntry::WholeNumber(const std::string& text) {
+    return MachineEntryNumber(text);
+}
 
 void MachineEntry::Entry(int32_t machineIndex, const std::string& gameID) {
     Entry(machineIndex, gameID, MachineEntryCurrentRoom(), "");
@@ -150,9 +158,8 @@ bool MachineEntry::IsAllowedEndPoint(const std::string& address) {
 
 // ---- answers ----
 
-bool MachineEntry::OnEntryAnswer(const platform::Json& answer, const std::string& groupId) {
-    _IsSlotMacEntry = false;
-    // The servers put the entry's keys in the answer's "data"; an answer that carries them at its top
+bool MachineEntry::ReadSeatAnswer(const platform::Json& answer, const GameNameParameter* games, SeatAnswer& seat) {
+    // The servers put the seat's keys in the answer's "data"; an answer that carries them at its top
     // level is read there.
     const platform::Json* source = &answer;
     if (auto data = answer.find("data"); data != answer.end() && data->is_object() && data->contains("slotMac"))
@@ -161,76 +168,96 @@ bool MachineEntry::OnEntryAnswer(const platform::Json& answer, const std::string
     // to a machine that does not exist.
     auto slotMac = source->is_object() ? source->find("slotMac") : source->end();
     if (!source->is_object() || slotMac == source->end() || !slotMac->is_object()) {
-        Debug::LogError("[MachineEntry] the entry answer has no slotMac");
+        Debug::LogError("[MachineEntry] the seat answer has no slotMac");
         return false;
     }
-    std::string gameId;
+    seat.source = source;
+    seat.gameId.clear();
     if (auto id = slotMac->find("gameId"); id != slotMac->end() && id->is_number_integer())
-        gameId = std::to_string(id->get<int64_t>());
+        seat.gameId = std::to_string(id->get<int64_t>());
     else
-        AnswerValue::Keep(*slotMac, "gameId", gameId);
+        AnswerValue::Keep(*slotMac, "gameId", seat.gameId);
     std::optional<int32_t> room = AnswerValue::Read<int32_t>(*slotMac, "room");
     std::optional<int32_t> number = AnswerValue::Read<int32_t>(*slotMac, "number");
-    const std::string endPoint = AnswerValue::Read<std::string>(*source, "gameEndPoint").value_or("");
-    const std::string bundle = _GameNameParameter ? _GameNameParameter->GetGameBundle(gameId) : "";
-    if (gameId.empty() || !room || !number || bundle.empty() || !IsAllowedEndPoint(endPoint)) {
-        Debug::LogErrorFormat("[MachineEntry] the entry answer cannot seat the player in game {0}", gameId);
+    seat.endPoint = AnswerValue::Read<std::string>(*source, "gameEndPoint").value_or("");
+    seat.bundle = games ? games->GetGameBundle(seat.gameId) : "";
+    if (seat.gameId.empty() || !room || !number || seat.bundle.empty() || !IsAllowedEndPoint(seat.endPoint)) {
+        Debug::LogErrorFormat("[MachineEntry] the seat answer cannot seat the player in game {0}", seat.gameId);
         return false;
     }
-    std::string group;
-    AnswerValue::Keep(*slotMac, "groupId", group);
+    seat.room = *room;
+    seat.number = *number;
+    seat.group.clear();
+    AnswerValue::Keep(*slotMac, "groupId", seat.group);
+    seat.showFreeSpinBook = AnswerValue::Read<bool>(*source, "showFreeSpinBook").value_or(false);
+    seat.jpDiamonds = AnswerValue::Read<int64_t>(*slotMac, "jpDiamonds").value_or(-1);
+    seat.jpDiamondsBase = AnswerValue::Read<int64_t>(*slotMac, "jpDiamondsBase").value_or(-1);
+    seat.payTable.clear();
+    if (auto table = source->find("payTable"); table != source->end() && table->is_array())
+        for (const auto& page : *table)
+            if (page.is_string()) seat.payTable.push_back(page.get<std::string>());
+    return true;
+}
 
+void MachineEntry::WriteEnteredMachine(const SeatAnswer& seat) {
     if (SlotMachineProxy::IsExist()) {
         ::SlotMachineData machine;
-        machine.slotMacNumber = *number;
-        machine.slotMacGroup = group;
-        machine.room = *room;
-        machine.gameId = gameId;
+        machine.slotMacNumber = seat.number;
+        machine.slotMacGroup = seat.group;
+        machine.room = seat.room;
+        machine.gameId = seat.gameId;
         SlotMachineProxy::Instance()->SlotMachineData(machine);
     }
-    // the machine's last roll, for the title scene to restore from
-    if (auto lastRoll = source->find("lastRoll"); lastRoll != source->end())
-        ReconnectProxy::KeepLastRoll(gameId, *lastRoll);
-    else
-        ReconnectProxy::KeepLastRoll(gameId, platform::Json());
-    const bool showFreeSpinBook = AnswerValue::Read<bool>(*source, "showFreeSpinBook").value_or(false);
+}
+
+void MachineEntry::WriteSeatState(const SeatAnswer& seat, const std::string& playerGroup) {
     if (PlayerProxy::IsExist()) {
         PlayerProxy* player = PlayerProxy::Instance();
-        auto& seat = player->GetPlayerMachineInfo();
-        player->GetGameType(0);
-        seat.Number = *number;
-        seat.GroupId = groupId;   // what the entry asked for: empty for entries by number or random
-        player->BetLevel(*room);  // through its setter, so that its listeners hear of it
-        seat.GameId = gameId;
-        player->GameEndPoint(endPoint);
-        player->ShowFreeSpinBook(showFreeSpinBook);
+        auto& info = player->GetPlayerMachineInfo();
+        info.Number = seat.number;
+        info.GroupId = playerGroup;
+        player->BetLevel(seat.room);  // through its setter, so that its listeners hear of it
+        info.GameId = seat.gameId;
+        player->GameEndPoint(seat.endPoint);
+        player->ShowFreeSpinBook(seat.showFreeSpinBook);
     }
     if (SlotMachineProxy::IsExist()) {
         ::DiamondJackpotData jackpot;
-        jackpot.jpDiamonds = AnswerValue::Read<int64_t>(*slotMac, "jpDiamonds").value_or(-1);
-        jackpot.jpDiamondsBase = AnswerValue::Read<int64_t>(*slotMac, "jpDiamondsBase").value_or(-1);
+        jackpot.jpDiamonds = seat.jpDiamonds;
+        jackpot.jpDiamondsBase = seat.jpDiamondsBase;
         SlotMachineProxy::Instance()->DiamondJackpotData(jackpot);
     }
     if (PlayerProxy::IsExist()) {
-        std::vector<std::string> pages;
-        if (auto table = source->find("payTable"); table != source->end() && table->is_array())
-            for (const auto& page : *table)
-                if (page.is_string()) pages.push_back(page.get<std::string>());
-        PlayerProxy::Instance()->GetPlayerMachineInfo().paytableUrl = std::move(pages);
+        PlayerProxy::Instance()->GetPlayerMachineInfo().paytableUrl = seat.payTable;
         // The title's scene makes a player state of its own from what is stored.
         PlayerProxy::Instance()->SaveDataImmediate();
     }
+}
+
+bool MachineEntry::OnEntryAnswer(const platform::Json& answer, const std::string& groupId) {
+    _IsSlotMacEntry = false;
+    SeatAnswer seat;
+    if (!ReadSeatAnswer(answer, _GameNameParameter.get(), seat)) return false;
+    WriteEnteredMachine(seat);
+    // the machine's last roll, for the title scene to restore from
+    if (auto lastRoll = seat.source->find("lastRoll"); lastRoll != seat.source->end())
+        ReconnectProxy::KeepLastRoll(seat.gameId, *lastRoll);
+    else
+        ReconnectProxy::KeepLastRoll(seat.gameId, platform::Json());
+    // the seat's group is what the entry asked for: empty for entries by number or random
+    if (PlayerProxy::IsExist()) PlayerProxy::Instance()->GetGameType(0);
+    WriteSeatState(seat, groupId);
 
     platform::Scene* active = platform::SceneManager::GetActiveScene();
     const std::string scene = active ? active->name() : "";
     if (scene == "Lobby")
-        _enteringFromLobby.Invoke(bundle);
+        _enteringFromLobby.Invoke(seat.bundle);
     else if (scene == "LuckyWheel")
-        _enteringFromLuckyWheel.Invoke(bundle);
+        _enteringFromLuckyWheel.Invoke(seat.bundle);
     else if (scene == "Boot")
-        _enteringFromBoot.Invoke(bundle);
+        _enteringFromBoot.Invoke(seat.bundle);
     else
-        EnteringFromGame(gameId);
+        EnteringFromGame(seat.gameId);
     return true;
 }
 
@@ -244,6 +271,10 @@ void MachineEntry::OnEntryError(const ErrorInfo& error) {
         _enterGameLimitError.Invoke(enteringGameId_);
         return;
     }
+    PromptRefusal(error);
+}
+
+void MachineEntry::PromptRefusal(const ErrorInfo& error) {
     if (!WindowManager::IsExist()) return;
     if (error.Code == kLevelLockCode) {
         const std::string rest = MachineEntryRemoveAll(error.Message, kLevelLockCode);

@@ -16,7 +16,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/assets/GameNameParameter.h"
 #include "foundation/core/Event.h"
@@ -66,6 +68,11 @@ class MachineEntry : public MonoSingleton<MachineEntry> {
     void EnteringFromGame(const std::string& gameId);
     bool IsEntering() const { return _IsSlotMacEntry; }
 
+    // The fields of a root ("7/9001/2/") split at `by`; a whole number of 32 bits written as digits with
+    // an optional leading "-", or nothing.
+    static std::vector<std::string> SplitRoot(const std::string& root, char by = '/');
+    static std::optional<int32_t> WholeNumber(const std::string& text);
+
     // ---- request and answer ----
     // The query and body an entry sends.
     platform::Json EntryQuery(int32_t machineIndex, const std::string& gameId, int32_t betLevel,
@@ -75,6 +82,30 @@ class MachineEntry : public MonoSingleton<MachineEntry> {
     // that cannot seat the player.
     bool OnEntryAnswer(const platform::Json& answer, const std::string& groupId = "");
     void OnEntryError(const ErrorInfo& error);
+    // The prompt of a refused entry or change: a "034" lock shows the level-lock text, another code its
+    // message.
+    static void PromptRefusal(const ErrorInfo& error);
+    // The seat of an entry or change answer, read and checked whole before anything is written.
+    struct SeatAnswer {
+        const platform::Json* source = nullptr;  // the object that holds "slotMac" (the answer or its "data")
+        std::string gameId;
+        int32_t room = 0;
+        int32_t number = 0;
+        std::string group;  // "groupId"; "" when absent or null
+        std::string endPoint;
+        std::string bundle;  // the game table's scene of the game
+        bool showFreeSpinBook = false;
+        int64_t jpDiamonds = -1;
+        int64_t jpDiamondsBase = -1;
+        std::vector<std::string> payTable;
+    };
+    // False (error logged) for an answer that lacks the machine or its keys, names a game the table does
+    // not hold, or gives a game server address the client may not send its token to.
+    static bool ReadSeatAnswer(const platform::Json& answer, const GameNameParameter* games, SeatAnswer& seat);
+    // The seat into the entered-machine record.
+    static void WriteEnteredMachine(const SeatAnswer& seat);
+    // The seat into the player state (its group `playerGroup`), the diamond jackpot and the pay tables.
+    static void WriteSeatState(const SeatAnswer& seat, const std::string& playerGroup);
     // A game server address the client may send the game token to (SafeEndPoint).
     static bool IsAllowedEndPoint(const std::string& address);
 

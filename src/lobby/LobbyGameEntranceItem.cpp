@@ -5,7 +5,6 @@
 #include "hall/ActivityDynamicLoadController.h"
 #include "hall/MechActivityItem.h"
 #include "lobby/CallerProxy.h"
-#include "lobby/JackpotProxy.h"
 #include "lobby/LobbyMiddleLayout.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -108,9 +107,6 @@ void LobbyGameEntranceItem::StartSetValue(const LobbyGameEntranceItemData& data)
     _OnInitialEvent.Invoke();
     _SetGameID.Invoke(_gamePlatform.GameId);
     SetTileLabel(*sceneObject(), _gamePlatform.GameName.empty() ? data.data.gameId : _gamePlatform.GameName);
-    // the tile's jackpot tickers show the player's room
-    const int32_t room = PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
-    for (JackpotProxy* ticker : GetComponentsInChildren<JackpotProxy>(true)) ticker->BetLevel(room);
     if (data.data.isLimited) _OnLimitedObjectEvent.Invoke(data.data.bundle);
 }
 

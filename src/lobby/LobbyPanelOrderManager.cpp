@@ -5,6 +5,7 @@
 
 #include "content/SystemDownloadCtrl.h"
 #include "events/boards/main_quest/MainQuestDownloadCtrl.h"
+#include "events/rewards/timed/FlashMissionProxy.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/CallerProxy.h"
 #include "lobby/PlayerTutorialInfoProxy.h"
@@ -253,7 +254,27 @@ platform::Routine LobbyPanelOrderManager::ChainRoutine() {
                 });
             }
         }
-        // 7. Flash missions: the lobby has no flash-mission service, so there is nothing to collect.
+        // 7. Flash missions: once the entrance has come back, a mission ready to collect opens their list.
+        //    The step lasts while the list is shown; a list that fails or has no missions ends it, and so
+        //    does a list request that is no longer under way without a shown list.
+        if (_FlashMissionProxy) {
+            platform::Ref<FlashMissionProxy> flash = _FlashMissionProxy;
+            co_await platform::WaitUntil{[flash] { return !flash || flash->isGetFlashEntranceBack; }};
+            const auto& entries = flash ? flash->flashMissionEntranceStatus.listFlashMissionInfo
+                                        : std::vector<FlashMissionEntranceData>{};
+            if (std::any_of(entries.begin(), entries.end(),
+                            [](const FlashMissionEntranceData& e) { return e.status == "collect"; })) {
+                const std::string key = _FlashMissionKey;
+                AddLobbyPanelOrderStatusData(key);
+                flash->GetFlashInfo();
+                co_await platform::WaitUntil{[this, key, flash] {
+                    if (GetLobbyPanelOrderStatusData(key)) return true;
+                    if (LobbyPanelOrderItem::AnyShown(key)) return false;
+                    return !flash || !flash->_rpcRequester || !flash->_rpcRequester->IsCarryingRequest();
+                }};
+                RemoveLobbyPanelOrderStatusData(key);
+            }
+        }
         // 8. Bingo: awardable is enough (the bundle is the gate's own).
         if (missions && GetMissionTypeAwardable(*missions, _BingoKey)) {
             platform::Ref<SystemDownloadCtrl> gate = _BingoQuestDownloadCtrl;

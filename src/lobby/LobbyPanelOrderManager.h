@@ -26,6 +26,7 @@
 
 class ChampionshipProxy;
 class ChampionshipRankShowManager;
+class FlashMissionProxy;
 class MainQuestDownloadCtrl;
 class PopPackProxy;
 class RpcRequester;
@@ -63,6 +64,7 @@ class LobbyPanelOrderManager : public MonoSingleton<LobbyPanelOrderManager> {
     std::string _MissionPassKey = "missionPass";
     platform::Ref<MainQuestDownloadCtrl> _MainQuestDownloadCtrl;
     std::string _MainQuestKey = "mainQuest";
+    platform::Ref<FlashMissionProxy> _FlashMissionProxy;  // its entrance tells whether a mission waits
     std::string _FlashMissionKey = "flashMission";
     platform::Ref<SystemDownloadCtrl> _BingoQuestDownloadCtrl;
     std::string _BingoKey = "bingo";

@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/LobbyGameList.h"
+#include "scenes/LobbyGuideScene.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "services/realtime/ActionAllDataBaseProxy.h"
 #include "slot/core/GameEntryProxy.h"
@@ -203,6 +204,7 @@ void BuildLobbyRewardEvents(platform::SceneObject& canvas) {
         p->RemoveDailyBonusSpinData();
         p->SendMarqueeSend();
         m->RewardCollectOK();
+        GuideFreeMoneyCollected();
     });
     machine->_OnAdContinueGame.AddListener([adRef, show] { show(adRef, true); });
     machine->_OnCloseMiniGame.AddListener([p] {

@@ -33,6 +33,7 @@
 #include "scenes/ButtonLabel.h"
 #include "scenes/ChampionshipScene.h"
 #include "scenes/LobbyGameList.h"
+#include "scenes/LobbyGuideScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
@@ -401,7 +402,7 @@ void BuildLobbyNewbie(SceneObject& canvas, SceneObject& services) {
 
 void BuildLobbyPremiumAndRedeem(SceneObject& canvas, SceneObject& services, SceneObject* hallPanel) {
     SceneObject* guide = services.CreateChild("GuideFingerProxy");
-    guide->AddComponent<GuideFingerProxy>();
+    BuildLobbyGuideFinger(canvas, *guide->AddComponent<GuideFingerProxy>());
     SceneObject* checkObject = services.CreateChild("CheckStorePack");
     checkObject->AddComponent<CheckStorePack>()->_RpcRequester = LobbyArrivalRequester(*checkObject);
 

@@ -1,6 +1,6 @@
 #include "scenes/LobbyServices.h"
 
-#include "events/rewards/LuckyCoinTimer.h"
+#include "events/rewards/timed/LuckyCoinTimer.h"
 #include "lobby/NoticeProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"

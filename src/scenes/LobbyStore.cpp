@@ -1,9 +1,17 @@
 #include "scenes/LobbyStore.h"
 
+#include "foundation/core/CountDownTimerManager.h"
 #include "foundation/effects/PrefabObjectPool.h"
+#include "foundation/state/PlayerProxy.h"
+#include "foundation/widgets/DynamicPageController.h"
+#include "foundation/widgets/PageIndexItem.h"
+#include "lobby/CallerProxy.h"
+#include "lobby/NewsListProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
+#include "platform/text/Format.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -11,29 +19,45 @@
 #include "scenes/ButtonLabel.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "scenes/StoreWidgets.h"
+#include "store/MainStoreUI.h"
 #include "store/MainStoreUI_Despoit.h"
+#include "store/MainStoreUI_Novice.h"
+#include "store/MainStoreUI_PiggyBank.h"
+#include "store/MainStoreUI_PremiumSale.h"
+#include "store/MoneyFlow.h"
+#include "store/StorePackListProxy.h"
 
 namespace scenes {
 
 namespace {
 
-platform::Button* LobbyStoreButton(platform::SceneObject& object, platform::Vector2 size, platform::Vector2 at) {
-    platform::RectTransform* rect = platform::EnsureRectTransform(object);
-    rect->setSizeDelta(size);
-    rect->setAnchoredPosition(at);
-    auto* button = object.AddComponent<platform::Button>();
-    button->setTargetGraphic(object.AddComponent<platform::Image>());
-    return button;
+namespace store_w = store_widgets;
+
+// A tab's loading cover, hidden until its list request starts.
+platform::Ref<platform::SceneObject> StoreWindowLoadingCover(platform::SceneObject& tab) {
+    platform::SceneObject* cover = store_w::Rect(tab, "LoadingWaitPanel", {200, 60});
+    cover->SetActive(false);
+    return platform::Ref<platform::SceneObject>(cover);
 }
+
+void StoreWindowShow(platform::SceneObject& o) {
+    o.SetActive(true);
+}
+void StoreWindowHide(platform::SceneObject& o) {
+    o.SetActive(false);
+}
+
+// ---- the deposit tab ----
 
 // A row template: its price as text, and a buy button. Each clone runs this again, so its button buys
 // its own row's product.
 void BuildDepositRow(platform::SceneObject& object) {
-    platform::EnsureRectTransform(object)->setSizeDelta({700, 100});
+    platform::EnsureRectTransform(object)->setSizeDelta({700, 90});
     auto* row = object.AddComponent<MainStoreUI_Despoit_Item>();
     auto* price = object.AddComponent<platform::Text>();
-    row->_priceStrEvent.AddPersistentListener(price, [](platform::Text& t, const std::string& p) { t.setText(p); });
-    platform::Button* buy = LobbyStoreButton(*object.CreateChild(kDepositBuyButton), {200, 90}, {300.0f, 0.0f});
+    row->_priceStrEvent.AddPersistentListener(price, &store_w::SetText);
+    platform::Button* buy = store_w::MakeButton(*object.CreateChild(kDepositBuyButton), {200, 80}, {300.0f, 0.0f});
     BuildButtonLabel(*buy->sceneObject(), "Buy");
     platform::Ref<MainStoreUI_Despoit_Item> target(row);
     buy->onClick().AddListener([target] {
@@ -41,17 +65,11 @@ void BuildDepositRow(platform::SceneObject& object) {
     });
 }
 
-}  // namespace
-
-void BuildLobbyStore(platform::SceneObject& canvas) {
-    platform::SceneObject* tabObject = canvas.CreateChild(kDepositTab);
-    platform::EnsureRectTransform(*tabObject)->setSizeDelta({900, 600});
+MainStoreUI_Despoit* BuildDepositTab(platform::SceneObject& window) {
+    platform::SceneObject* tabObject = store_w::Rect(window, kDepositTab, {1000, 480}, {0, -60});
     auto* tab = tabObject->AddComponent<MainStoreUI_Despoit>();
-    platform::SceneObject* requester = tabObject->CreateChild("ProductListRequester");
-    BuildRpcRequester(*requester);
-    tab->_RpcRequester = platform::Ref<RpcRequester>(requester->GetComponent<RpcRequester>());
-    platform::SceneObject* layout = tabObject->CreateChild(kDepositProductLayout);
-    platform::EnsureRectTransform(*layout)->setSizeDelta({700, 500});
+    tab->_RpcRequester = store_w::Requester(*tabObject, "ProductListRequester");
+    platform::SceneObject* layout = store_w::Rect(*tabObject, kDepositProductLayout, {700, 460});
     auto* column = layout->AddComponent<platform::VerticalLayoutGroup>();
     column->setSpacing(10);
     column->setChildControlWidth(false);
@@ -64,22 +82,438 @@ void BuildLobbyStore(platform::SceneObject& canvas) {
     for (const std::string& name : {tab->NormalBuy, tab->HotBuy})
         AddPoolTemplate(poolObject->transform(), name, BuildDepositRow);
     tab->_PrefabObjectPool = platform::Ref<PrefabObjectPool>(pool);
-    platform::SceneObject* loading = tabObject->CreateChild("LoadingWaitPanel");
-    platform::EnsureRectTransform(*loading);
-    loading->SetActive(false);
-    tab->LoadingWaitPanel = platform::Ref<platform::SceneObject>(loading);
-    // The close button hides the tab.
-    platform::Button* close = LobbyStoreButton(*tabObject->CreateChild("CloseButton"), {90, 90}, {420.0f, 260.0f});
-    BuildButtonLabel(*close->sceneObject(), "X");
-    platform::Ref<MainStoreUI_Despoit> target(tab);
-    close->onClick().AddListener([target] {
+    tab->LoadingWaitPanel = StoreWindowLoadingCover(*tabObject);
+    return tab;
+}
+
+// ---- the novice tab ----
+
+// A page button template: titled by its pack; a tap shows its page.
+void BuildNovicePageButton(platform::SceneObject& object, platform::Ref<MainStoreUI_Novice> tab) {
+    platform::EnsureRectTransform(object)->setSizeDelta({180, 56});
+    auto* item = object.AddComponent<PageIndexItem>();
+    auto* button = object.AddComponent<platform::Button>();
+    button->setTargetGraphic(object.AddComponent<platform::Image>());
+    platform::Text* title = BuildButtonLabel(object, "");
+    item->_OnTitle.AddPersistentListener(title, &store_w::SetText);
+    platform::Ref<PageIndexItem> self(item);
+    button->onClick().AddListener([tab, self] {
+        if (tab && self) tab->OpenPageItem(self->Index());
+    });
+}
+
+MainStoreUI_Novice* BuildNoviceTab(platform::SceneObject& window) {
+    platform::SceneObject* tabObject = store_w::Rect(window, "MainStoreUI_Novice", {1000, 480}, {0, -60});
+    auto* tab = tabObject->AddComponent<MainStoreUI_Novice>();
+    platform::Ref<MainStoreUI_Novice> target(tab);
+
+    platform::SceneObject* pages = store_w::Rect(*tabObject, "Pages", {900, 60}, {0, 200});
+    auto* row = pages->AddComponent<platform::HorizontalLayoutGroup>();
+    row->setSpacing(12);
+    row->setChildControlWidth(false);
+    row->setChildControlHeight(false);
+    row->setChildForceExpandWidth(false);
+    auto* control = pages->AddComponent<DynamicPageController>();
+    control->_root = platform::Ref<platform::Transform>(pages->transform());
+    PrefabPool* pagePool = AddPoolTemplate(tabObject->transform(), "PageButton(Sample)",
+                                           [target](platform::SceneObject& o) { BuildNovicePageButton(o, target); });
+    platform::SceneObject* pageTemplate = pagePool->transform()->GetChild(0)->sceneObject();
+    control->_pageIndexItemSample = platform::Ref<PageIndexItem>(pageTemplate->GetComponent<PageIndexItem>());
+    tab->_DynamicPageController = platform::Ref<DynamicPageController>(control);
+
+    platform::Text* banner = store_w::Text(*tabObject, "Banner", {0, 130});
+    tab->_bannerBEvent.AddPersistentListener(banner, &store_w::SetText);
+    platform::Text* info = store_w::Text(*tabObject, "Info", {0, 80});
+    tab->_infoDetailEvent.AddPersistentListener(info, &store_w::SetText);
+    platform::Text* price = store_w::Text(*tabObject, "Price", {0, 30});
+    tab->_priceStrEvent.AddPersistentListener(price, &store_w::SetText);
+    platform::Text* left = store_w::Text(*tabObject, "Remaining", {0, -20});
+    tab->_remainingAmountEvent.AddPersistentListener(left, [](platform::Text& t, int32_t n) {
+        t.setText(n < 0 ? "No limit" : platform::Format(platform::CultureInfo::InvariantCulture(), "{0} left", n));
+    });
+    platform::Text* status = store_w::Text(*tabObject, "Status", {0, -70});
+    tab->_InitialItem.AddPersistentListener(status, [](platform::Text& t) { t.setText(""); });
+    platform::Text* empty = store_w::Text(*tabObject, "NoPack", {0, 0});
+    tab->_hasNoPackEvent.AddPersistentListener(empty, [](platform::Text& t) { t.setText("No packs on sale"); });
+    tab->_OpenPanel.AddPersistentListener(empty, [](platform::Text& t) { t.setText(""); });
+
+    // One count-down part per page; its count-down writes the seconds left back and shows the status.
+    platform::SceneObject* items = store_w::Rect(*tabObject, "Items", {10, 10});
+    tab->_ItemRoot = platform::Ref<platform::SceneObject>(items);
+    for (int i = 0; i < 6; ++i) {
+        platform::SceneObject* object = items->CreateChild("Item" + std::to_string(i));
+        platform::EnsureRectTransform(*object);
+        auto* item = object->AddComponent<MainStoreUI_Novice_Item>();
+        auto* countDown = object->AddComponent<CountDownTimerManager>();
+        item->_OnRemainingSecEvent.AddPersistentListener(
+            countDown, static_cast<void (CountDownTimerManager::*)(int32_t)>(&CountDownTimerManager::TimerStart));
+        item->_OnRemainingKillEvent.AddPersistentListener(countDown, &CountDownTimerManager::TimerStop);
+        auto write = [](MainStoreUI_Novice_Item& i, int32_t seconds) { i.RealRemaingSec(seconds); };
+        item->_OnRemainingSecEvent.AddPersistentListener(item, write);
+        countDown->_OnTimerVal.AddPersistentListener(item, write);
+        auto seconds = [](platform::Text& t, int32_t s) {
+            t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "Ends in {0:N0} s", s));
+        };
+        item->_OnRealRemaingSecEvent.AddPersistentListener(status, seconds);
+        item->_OnCycleRealRemaingSecEvent.AddPersistentListener(status, [](platform::Text& t, int32_t s) {
+            t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "Again in {0:N0} s", s));
+        });
+        item->_OnCycleCanBuyEvent.AddPersistentListener(status, &store_w::SetText);
+        item->_OnGiftEventEnd.AddPersistentListener(status, [](platform::Text& t, bool ended) {
+            if (ended) t.setText("The offer has ended");
+        });
+    }
+
+    store_w::Button(*tabObject, kDepositBuyButton, "Buy", {220, 80}, {0, -160}, [target] {
+        if (target) target->Click();
+    });
+    tab->LoadingWaitPanel = StoreWindowLoadingCover(*tabObject);
+    return tab;
+}
+
+// The recommended pack's window, above the tabs.
+RecommendPackManager* BuildRecommendPack(platform::SceneObject& window) {
+    platform::SceneObject* panel = store_w::Rect(window, "RecommendPack", {560, 360}, {0, -40});
+    panel->AddComponent<platform::Image>();
+    auto* offer = panel->AddComponent<RecommendPackManager>();
+    platform::Ref<RecommendPackManager> target(offer);
+    store_w::Text(*panel, "Title", {0, 130}, {500, 44})->setText("Recommended for you");
+    platform::Text* banner = store_w::Text(*panel, "Banner", {0, 70}, {500, 44});
+    offer->_OnBannerEvent.AddPersistentListener(banner, &store_w::SetText);
+    platform::Text* price = store_w::Text(*panel, "Price", {0, 10}, {500, 44});
+    offer->_priceStrEvent.AddPersistentListener(price, &store_w::SetText);
+    store_w::Button(*panel, kDepositBuyButton, "Buy", {200, 72}, {-120, -110}, [target] {
         if (!target) return;
-        target->ClosePanel();
+        target->ClickBuy();
+        target->Close();
+    });
+    store_w::Button(*panel, "CloseButton", "Later", {200, 72}, {120, -110}, [target] {
+        if (target) target->Close();
+    });
+    offer->_OpenPanel.AddPersistentListener(panel, [](platform::SceneObject& o) {
+        o.SetActive(true);
+        o.transform()->SetAsLastSibling();
+    });
+    offer->_ClosePanel.AddPersistentListener(panel, &StoreWindowHide);
+    panel->SetActive(false);
+    return offer;
+}
+
+// ---- the premium sale tab ----
+
+MainStoreUI_PremiumSale* BuildPremiumSaleTab(platform::SceneObject& window) {
+    platform::SceneObject* tabObject = store_w::Rect(window, "MainStoreUI_PremiumSale", {1000, 480}, {0, -60});
+    auto* tab = tabObject->AddComponent<MainStoreUI_PremiumSale>();
+    platform::Ref<MainStoreUI_PremiumSale> target(tab);
+    tab->_RpcRequester = store_w::Requester(*tabObject, "PackListRequester");
+    platform::Text* banner = store_w::Text(*tabObject, "Banner", {0, 150});
+    tab->_OnBannerEvent.AddPersistentListener(banner, &store_w::SetText);
+    platform::Text* price = store_w::Text(*tabObject, "Price", {0, 90});
+    tab->_priceStrEvent.AddPersistentListener(price, &store_w::SetText);
+    platform::Text* none = store_w::Text(*tabObject, "NoOffer", {0, 40});
+    tab->_OnOpenStoreEvent.AddPersistentListener(none, [](platform::Text& t) { t.setText("No premium offer now"); });
+
+    platform::SceneObject* infoObject = store_w::Rect(*tabObject, "PremiumInfo", {600, 50}, {0, -20});
+    auto* info = infoObject->AddComponent<PremiumInfo>();
+    platform::Text* state = store_w::Text(*infoObject, "State", {0, 0});
+    info->_OnIsPremium.AddPersistentListener(state, [](platform::Text& t) { t.setText("You are a premium member"); });
+    info->_OnNotPremium.AddPersistentListener(state, [](platform::Text& t) { t.setText("Become a premium member"); });
+    tab->_OpenPanel.AddPersistentListener(info, &PremiumInfo::Init);
+
+    store_w::Button(*tabObject, kDepositBuyButton, "Buy", {220, 80}, {0, -160}, [target] {
+        if (target) target->Click();
+    });
+    tab->LoadingWaitPanel = StoreWindowLoadingCover(*tabObject);
+    return tab;
+}
+
+// ---- the piggy bank tab ----
+
+MainStoreUI_PiggyBank* BuildPiggyBankTab(platform::SceneObject& window) {
+    platform::SceneObject* tabObject = store_w::Rect(window, "MainStoreUI_PiggyBank", {1000, 480}, {0, -60});
+    auto* tab = tabObject->AddComponent<MainStoreUI_PiggyBank>();
+    platform::Ref<MainStoreUI_PiggyBank> target(tab);
+    tab->_RpcRequester = store_w::Requester(*tabObject, "PigListRequester");
+
+    platform::Text* room = store_w::Text(*tabObject, "Room", {0, 170});
+    tab->_PiggyBackIndex.AddPersistentListener(room, [](platform::Text& t, int32_t r) {
+        t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "Piggy of room {0}", r + 1));
+    });
+    platform::Text* gold = store_w::Text(*tabObject, "Gold", {0, 120});
+    platform::Text* price = store_w::Text(*tabObject, "Price", {0, 70});
+    platform::Text* fill = store_w::Text(*tabObject, "Fill", {0, 20});
+    platform::Text* expiry = store_w::Text(*tabObject, "Expiry", {0, -30});
+    auto* timer = tabObject->AddComponent<MainStoreUI_PiggyBankTimer>();
+    auto* countDown = tabObject->AddComponent<CountDownTimerManager>();
+    timer->_TimerStart.AddPersistentListener(
+        countDown, static_cast<void (CountDownTimerManager::*)(int32_t)>(&CountDownTimerManager::TimerStart));
+    timer->_OnInitial.AddPersistentListener(countDown, &CountDownTimerManager::TimerStop);
+    timer->_OnInitial.AddPersistentListener(expiry, [](platform::Text& t) { t.setText(""); });
+    countDown->_OnTimerVal.AddPersistentListener(timer, &MainStoreUI_PiggyBankTimer::Run);
+    auto stage = [](const char* words) {
+        return [words](platform::Text& t, int32_t s) {
+            t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "{0}: {1:N0} s left", words, s));
+        };
+    };
+    timer->_InFullStateEvent.AddPersistentListener(expiry, stage("Full"));
+    timer->_InHintStateEvent.AddPersistentListener(expiry, stage("Breaks soon"));
+    timer->_InWaringStateEvent.AddPersistentListener(expiry, stage("Last hours"));
+    timer->_InDeadLineStateEvent.AddPersistentListener(expiry, stage("Last minute"));
+
+    // One row per room; each shows into the tab's texts when its room is shown.
+    tab->_PiggyBankEventList.resize(6);
+    for (PiggyBankEvent& row : tab->_PiggyBankEventList) {
+        row._goldEvnet.AddPersistentListener(gold, [](platform::Text& t, double g) { t.setText(store_w::Amount(g)); });
+        row._priceStrEvent.AddPersistentListener(price, &store_w::SetText);
+        row._isFullEvent.AddPersistentListener(fill, [](platform::Text& t, bool full) {
+            t.setText(full ? "Full: break it now" : "Filling while you play");
+        });
+        row._percent.AddPersistentListener(fill, [](platform::Text& t, double p) {
+            t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}% full", p));
+        });
+        row._expirationEvent.AddPersistentListener(timer, &MainStoreUI_PiggyBankTimer::OnInitial);
+    }
+    tab->_EndCallApi.AddPersistentListener(tab,
+                                           [](MainStoreUI_PiggyBank& t, const platform::Json&) { t.RoomIndexType(); });
+    store_w::Button(*tabObject, kDepositBuyButton, "Break", {220, 80}, {0, -160}, [target] {
+        if (!target) return;
+        int32_t room = PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
+        target->ClickIndex(room);
+    });
+
+    // The break: the piggy's gold shows while the presentation runs; the tab then loads the piggies again.
+    platform::SceneObject* breaking = store_w::Rect(*tabObject, "Break", {600, 120}, {0, 40});
+    breaking->AddComponent<platform::Image>()->setRaycastTarget(false);
+    platform::Text* paid = store_w::Text(*breaking, "Gold", {0, 0});
+    tab->_PiggyGold.AddPersistentListener(paid,
+                                          [](platform::Text& t, double g) { t.setText("+" + store_w::Amount(g)); });
+    tab->_PiggyGold.AddPersistentListener(breaking, [](platform::SceneObject& o, double) { o.SetActive(true); });
+    tab->_OnBreakEnd.AddPersistentListener(breaking, &StoreWindowHide);
+    tab->_OnBreakEnd.AddPersistentListener(tab, &MainStoreUI_PiggyBank::ReloadPiggyBank);
+    breaking->SetActive(false);
+
+    tab->LoadingWaitPanel = StoreWindowLoadingCover(*tabObject);
+    return tab;
+}
+
+// ---- the store banner ----
+
+StoreBanner* BuildStoreBanner(platform::SceneObject& window) {
+    platform::SceneObject* object = store_w::Rect(window, "StoreBanner", {360, 56}, {-300, 210});
+    auto* banner = object->AddComponent<StoreBanner>();
+    platform::Ref<StoreBanner> target(banner);
+    auto* button = object->AddComponent<platform::Button>();
+    button->setTargetGraphic(object->AddComponent<platform::Image>());
+    platform::Text* picture = BuildButtonLabel(*object, "");
+    banner->FirstDepositDefault = platform::Sprite::Create("FirstDepositBanner", 360, 56);
+    banner->NormalDepositDefault = platform::Sprite::Create("DepositBanner", 360, 56);
+    banner->_DefalutImage.AddPersistentListener(
+        picture, [](platform::Text& t, const std::shared_ptr<platform::Sprite>& s) { t.setText(s ? s->name() : ""); });
+    banner->_BannerImage.AddPersistentListener(picture, &store_w::SetText);
+    button->onClick().AddListener([target] {
+        if (target) target->Click();
+    });
+    platform::SceneObject* loading = object->CreateChild("LoadingWaitPanel");
+    platform::EnsureRectTransform(*loading);
+    banner->LoadingWaitPanel = platform::Ref<platform::Canvas>(loading->AddComponent<platform::Canvas>());
+    loading->SetActive(false);
+    return banner;
+}
+
+// ---- the success display ----
+
+void BuildBuySucceed(platform::SceneObject& canvas, MoneyFlow* flow) {
+    platform::SceneObject* root = store_w::Rect(canvas, kStoreBuySucceed, {720, 480});
+    root->AddComponent<platform::Image>();
+    auto* success = root->AddComponent<MainStoreUI_BuySucceed>();
+    platform::Ref<MainStoreUI_BuySucceed> target(success);
+    auto open = [](platform::SceneObject& o) {
+        o.SetActive(true);
+        o.transform()->SetAsLastSibling();
+    };
+    success->_OpenPanel.AddPersistentListener(root, open);
+    success->_OpenNewBanner.AddPersistentListener(root, open);
+    success->_OnOpenVirtualEvent.AddPersistentListener(root, open);
+
+    platform::SceneObject* panel = store_w::Rect(*root, "Panel", {680, 300}, {0, 40});
+    store_w::Text(*panel, "Title", {0, 120}, {640, 44})->setText("Purchase complete");
+    platform::Text* gold = store_w::Text(*panel, "Gold", {0, 60}, {640, 44});
+    platform::Text* diamond = store_w::Text(*panel, "Diamond", {0, 10}, {640, 44});
+    platform::Text* vipPoint = store_w::Text(*panel, "VipPoint", {0, -40}, {640, 44});
+    platform::Text* mail = store_w::Text(*panel, "Mail", {0, -90}, {640, 44});
+    success->_OpenPanel.AddPersistentListener(panel, [gold, diamond, vipPoint, mail](platform::SceneObject& o) {
+        o.SetActive(true);
+        for (platform::Text* t : {gold, diamond, vipPoint, mail}) t->setText("");
+    });
+    success->_ClosePanel.AddPersistentListener(panel, &StoreWindowHide);
+    success->_gold.AddPersistentListener(gold, [](platform::Text& t, double g) { t.setText(store_w::Amount(g)); });
+    success->_ticket.AddPersistentListener(
+        diamond, [](platform::Text& t, double d) { t.setText(store_w::Amount(d) + " diamonds"); });
+    success->_vipPoint.AddPersistentListener(vipPoint, [](platform::Text& t, int64_t p) {
+        t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0} VIP points", p));
+    });
+    success->_hasMail.AddPersistentListener(mail, [](platform::Text& t) { t.setText("Sent to your mail box"); });
+
+    platform::SceneObject* newBanner = store_w::Rect(*root, "NewBanner", {680, 300}, {0, 40});
+    platform::Text* bannerText = store_w::Text(*newBanner, "Banner", {0, 40}, {640, 44});
+    store_w::Text(*newBanner, "Title", {0, 110}, {640, 44})->setText("Pack bought");
+    success->_OpenNewBanner.AddPersistentListener(newBanner, [target, bannerText](platform::SceneObject& o) {
+        o.SetActive(true);
+        bannerText->setText(target ? target->_VipLevelUpData.bannerB : "");
+    });
+    success->_CloseNewBanner.AddPersistentListener(newBanner, &StoreWindowHide);
+
+    platform::SceneObject* note = store_w::Rect(*root, "VirtualNote", {680, 300}, {0, 40});
+    platform::Text* noteText = store_w::Text(*note, "Message", {0, 40}, {640, 44});
+    success->_OnVirtualChangeMessageEvent.AddPersistentListener(noteText, &store_w::SetText);
+    success->_OnOpenVirtualEvent.AddPersistentListener(note, &StoreWindowShow);
+    success->_OnCloseVirtualEvent.AddPersistentListener(note, &StoreWindowHide);
+
+    // The VIP level-up shows after the success closes, with its own button.
+    platform::SceneObject* vipObject = store_w::Rect(*root, "VipLevelUp", {680, 300}, {0, 40});
+    auto* vip = vipObject->AddComponent<VipLevelUpControl>();
+    platform::Text* levels = store_w::Text(*vipObject, "Levels", {0, 40}, {640, 44});
+    vip->_OnNewLevel.AddPersistentListener(levels, [](platform::Text& t, int32_t level) {
+        t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "VIP {0}", level));
+    });
+    vip->_OnStateEvents.resize(3);
+    const char* statusNames[] = {"Level up", "Gold VIP", "Black VIP"};
+    platform::Text* statusText = store_w::Text(*vipObject, "Status", {0, 100}, {640, 44});
+    for (int i = 0; i < 3; ++i) {
+        vip->_OnStateEvents[static_cast<size_t>(i)].Status = static_cast<eVipLevelStatus>(i);
+        std::string words = statusNames[i];
+        vip->_OnStateEvents[static_cast<size_t>(i)].OnEvent.AddPersistentListener(
+            statusText, [words](platform::Text& t) { t.setText(words); });
+    }
+    vip->_OnShowUIEvent.AddPersistentListener(vipObject,
+                                              [](platform::SceneObject& o, bool shown) { o.SetActive(shown); });
+    success->_OnVipLevelUpEvent.AddPersistentListener(vip, &VipLevelUpControl::SetAnimationValue);
+    platform::Ref<platform::SceneObject> rootRef(root), vipRef(vipObject), noteRef(note);
+    store_w::Button(*vipObject, "CloseButton", "OK", {200, 72}, {0, -100}, [vipRef, rootRef] {
+        if (vipRef) vipRef->SetActive(false);
+        if (rootRef) rootRef->SetActive(false);
+    });
+
+    platform::Button* ok =
+        store_w::Button(*root, "OkButton", "OK", {200, 72}, {0, -180}, [target, rootRef, vipRef, noteRef] {
+            if (!target) return;
+            if (noteRef && noteRef->activeSelf()) {
+                target->CloseVirtualChange();
+            } else {
+                target->OKPanel();
+            }
+            if (rootRef && !(vipRef && vipRef->activeSelf())) rootRef->SetActive(false);
+        });
+    auto showOk = [](platform::SceneObject& o) { o.SetActive(true); };
+    success->_OpenPanel.AddPersistentListener(ok->sceneObject(), showOk);
+    success->_OpenNewBanner.AddPersistentListener(ok->sceneObject(), showOk);
+    success->_OnOpenVirtualEvent.AddPersistentListener(ok->sceneObject(), showOk);
+    vip->_OnShowUIEvent.AddPersistentListener(ok->sceneObject(), [](platform::SceneObject& o, bool shown) {
+        if (shown) o.SetActive(false);
+    });
+    for (platform::SceneObject* o : {panel, newBanner, note, vipObject}) o->SetActive(false);
+    root->SetActive(false);
+
+    // The purchase pipeline's success comes here; closing it frees the pipeline.
+    if (flow) flow->_OpenDepositSucceed.AddPersistentListener(success, &MainStoreUI_BuySucceed::OpenDepositSucceed);
+}
+
+}  // namespace
+
+void BuildLobbyStore(platform::SceneObject& canvas, CallerProxy& router, MoneyFlow* flow) {
+    platform::SceneObject* windowObject = store_w::Rect(canvas, kStoreWindow, {1160, 660});
+    windowObject->AddComponent<platform::Image>();
+    auto* window = windowObject->AddComponent<MainStoreUI>();
+    platform::Ref<MainStoreUI> target(window);
+
+    platform::SceneObject* listObject = windowObject->CreateChild("StorePackListProxy");
+    auto* packList = listObject->AddComponent<StorePackListProxy>();
+    packList->_RpcRequester = store_w::Requester(*listObject, "PackListRequester");
+
+    MainStoreUI_Despoit* deposit = BuildDepositTab(*windowObject);
+    MainStoreUI_Novice* novice = BuildNoviceTab(*windowObject);
+    MainStoreUI_PremiumSale* premium = BuildPremiumSaleTab(*windowObject);
+    MainStoreUI_PiggyBank* piggy = BuildPiggyBankTab(*windowObject);
+    StoreBanner* banner = BuildStoreBanner(*windowObject);
+    RecommendPackManager* offer = BuildRecommendPack(*windowObject);
+    novice->_OnStorePackDataEvent.AddPersistentListener(offer, &RecommendPackManager::Initialize);
+
+    // One row per tab: its panel shows and opens, or closes and hides.
+    struct TabRow {
+        eStoreUIState state;
+        platform::Component* tab;
+        void (*open)(platform::Component&);
+        void (*close)(platform::Component&);
+    };
+    const TabRow rows[] = {
+        {eStoreUIState::Deposit, deposit,
+         [](platform::Component& c) { static_cast<MainStoreUI_Despoit&>(c).OpenPanel(); },
+         [](platform::Component& c) { static_cast<MainStoreUI_Despoit&>(c).ClosePanel(); }},
+        {eStoreUIState::Novice, novice, [](platform::Component& c) { static_cast<MainStoreUI_Novice&>(c).OpenPanel(); },
+         [](platform::Component& c) { static_cast<MainStoreUI_Novice&>(c).ClosePanel(); }},
+        {eStoreUIState::PremiumSale, premium,
+         [](platform::Component& c) { static_cast<MainStoreUI_PremiumSale&>(c).OpenPanel(); },
+         [](platform::Component& c) { static_cast<MainStoreUI_PremiumSale&>(c).ClosePanel(); }},
+        {eStoreUIState::PiggyBank, piggy,
+         [](platform::Component& c) { static_cast<MainStoreUI_PiggyBank&>(c).OpenPanel(); },
+         [](platform::Component& c) { static_cast<MainStoreUI_PiggyBank&>(c).ClosePanel(); }},
+    };
+    window->_StateEvents.resize(4);
+    for (size_t i = 0; i < 4; ++i) {
+        StoreStateEvent& row = window->_StateEvents[i];
+        row.UIState = rows[i].state;
+        auto open = rows[i].open;
+        auto close = rows[i].close;
+        row.OnOpenEvent.AddPersistentListener(rows[i].tab, [open](platform::Component& c) {
+            c.sceneObject()->SetActive(true);
+            open(c);
+        });
+        row.OnCloseEvent.AddPersistentListener(rows[i].tab, [close](platform::Component& c) {
+            close(c);
+            c.sceneObject()->SetActive(false);
+        });
+        rows[i].tab->sceneObject()->SetActive(false);
+    }
+    // The window asks for the pack list and the news as it opens, arms the recommended pack, and shows
+    // its banner; it closes with them.
+    window->_OpenMainStoreUI.AddPersistentListener(packList, &StorePackListProxy::GetPackRequest);
+    window->_OpenMainStoreUI.AddPersistentListener(offer, &RecommendPackManager::SetRecommandShow);
+    window->_OpenMainStoreUI.AddPersistentListener(banner, &StoreBanner::OpenPanel);
+    window->_CloseMainStoreUI.AddPersistentListener(banner, &StoreBanner::ClosePanel);
+    window->_CloseMainStoreUI.AddPersistentListener(offer, &RecommendPackManager::Close);
+    // A banner whose link runs as a router path leaves the store for where it leads.
+    banner->_CallerProxyCallBack.AddPersistentListener(window, [](MainStoreUI& w) {
+        w.CloseMainStoreUI();
+        w.sceneObject()->SetActive(false);
+    });
+
+    platform::SceneObject* tabs = store_w::Rect(*windowObject, "Tabs", {1100, 72}, {0, 282});
+    const std::pair<const char*, eStoreUIState> tabButtons[] = {{"Deposit", eStoreUIState::Deposit},
+                                                                {"Novice", eStoreUIState::Novice},
+                                                                {"PremiumSale", eStoreUIState::PremiumSale},
+                                                                {"PiggyBank", eStoreUIState::PiggyBank}};
+    const char* captions[] = {"Gold", "Packs", "Premium", "Piggy"};
+    for (int i = 0; i < 4; ++i) {
+        eStoreUIState state = tabButtons[i].second;
+        store_w::Button(*tabs, tabButtons[i].first, captions[i], {200, 64}, {-420.0f + 215.0f * i, 0}, [target, state] {
+            if (!target) return;
+            target->ClickAudio();
+            target->CurrentState(state);
+        });
+    }
+    store_w::Button(*tabs, "CloseButton", "X", {80, 64}, {500, 0}, [target] {
+        if (!target) return;
+        target->CloseAudio();
+        target->CloseMainStoreUI();
         target->sceneObject()->SetActive(false);
     });
-    tabObject->SetActive(false);
+    windowObject->SetActive(false);
 
-    platform::Button* open = LobbyStoreButton(*canvas.CreateChild(kLobbyStoreButton), {200, 90}, {500.0f, 300.0f});
+    BuildBuySucceed(canvas, flow);
+    // a piggy's purchase is the piggy bank tab's to show
+    if (flow) flow->_OpenDepositSucceed.AddPersistentListener(piggy, &MainStoreUI_PiggyBank::OpenDepositSucceed);
+
+    platform::Button* open = store_w::MakeButton(*canvas.CreateChild(kLobbyStoreButton), {200, 90}, {500.0f, 300.0f});
     BuildButtonLabel(*open->sceneObject(), "Store");
     open->onClick().AddListener([target] {
         if (!target) return;
@@ -87,7 +521,16 @@ void BuildLobbyStore(platform::SceneObject& canvas) {
         // otherwise cover its close button and rows.
         target->transform()->SetAsLastSibling();
         target->sceneObject()->SetActive(true);
-        target->OpenPanel();
+        target->OpenMainStoreUI();
+    });
+    // The router's piggy bank path opens the store on its piggy bank tab.
+    router._OnOpenPiggyBank.AddPersistentListener(window, [](MainStoreUI& w) {
+        if (!w.sceneObject()->activeSelf()) {
+            w.transform()->SetAsLastSibling();
+            w.sceneObject()->SetActive(true);
+            w.OpenMainStoreUI();
+        }
+        w.CurrentState(eStoreUIState::PiggyBank);
     });
 }
 

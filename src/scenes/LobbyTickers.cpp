@@ -3,11 +3,14 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/state/PlayerProxy.h"
 #include "hall/GameWinRankProxy.h"
 #include "hall/MachineEntry.h"
+#include "lobby/ControlGameEnterJackpot.h"
 #include "lobby/GameEventProxy.h"
+#include "lobby/HallManager.h"
 #include "lobby/HeartBeatProxy.h"
 #include "lobby/JackpotProvider.h"
 #include "lobby/JackpotProxy.h"
@@ -94,6 +97,14 @@ HeartBeatProxy* BuildHeartBeat(platform::SceneObject& services) {
     return heartBeat;
 }
 
+// The heartbeat runs only for a player who has logged in (only such a player has a session to ask with);
+// true for one.
+bool LobbyTickersBeatForPlayer(const platform::Ref<HeartBeatProxy>& heartBeat) {
+    const bool loggedIn = PlayerProxy::IsExist() && !PlayerProxy::Instance()->Id().empty();
+    if (heartBeat) heartBeat->setEnabled(loggedIn);
+    return loggedIn;
+}
+
 // At the scene's start, for a player who has logged in (only such a player has a session to ask with):
 // the red-dot flags and the game events are read, the jackpot poll starts and the heartbeat runs.
 class LobbyTickersStarter : public platform::Component {
@@ -105,9 +116,7 @@ class LobbyTickersStarter : public platform::Component {
 
   protected:
     void Start() override {
-        const bool loggedIn = PlayerProxy::IsExist() && !PlayerProxy::Instance()->Id().empty();
-        if (_heartBeat) _heartBeat->setEnabled(loggedIn);
-        if (!loggedIn) return;
+        if (!LobbyTickersBeatForPlayer(_heartBeat)) return;
         if (_light) _light->getLight();
         if (_events) _events->GetInitEventRequest();
         if (_poll) {
@@ -146,6 +155,61 @@ MeLightProxy* BuildLobbyTickerServices(platform::SceneObject& services) {
     starter->_light = platform::Ref<MeLightProxy>(light);
     starter->_events = platform::Ref<GameEventProxy>(events);
     return light;
+}
+
+namespace {
+
+// At a title's start: its jackpot list comes from the scene's poll (a title's own, or one made here when it
+// has none), and the heartbeat runs for a player who has logged in.
+class TitleTickersStarter : public platform::Component {
+  public:
+    platform::Ref<HeartBeatProxy> _heartBeat;
+
+  protected:
+    void Start() override {
+        if (!LobbyTickersBeatForPlayer(_heartBeat)) return;
+        std::vector<JpInfoProxy*> polls = platform::Object::FindObjectsOfType<JpInfoProxy>();
+        JpInfoProxy* poll = polls.empty() ? nullptr : polls.front();
+        if (!poll) {
+            platform::SceneObject* object = sceneObject()->CreateChild("JpInfoProxy");
+            BuildRpcRequester(*object);
+            poll = object->AddComponent<JpInfoProxy>();
+            poll->_RpcRequester = object->GetComponent<RpcRequester>();
+        }
+        poll->_OnJpEvent.AddListener([ref = platform::Ref<JpInfoProxy>(poll)](const std::vector<Jackpot>& list) {
+            if (ref) ref->UpdateJackpot(list);
+        });
+    }
+};
+
+// Gives the title's ticker the player's room once the scene's player service is there.
+class TitleJackpotRoom : public platform::Component {
+  public:
+    platform::Ref<JackpotProxy> _ticker;
+
+  protected:
+    void Start() override {
+        if (_ticker && PlayerProxy::IsExist()) _ticker->BetLevel(PlayerProxy::Instance()->BetLevel());
+    }
+};
+
+}  // namespace
+
+void BuildTitleTickers(platform::SceneObject& canvas) {
+    platform::SceneObject* services = platform::SceneObject::Create("TitleTickers");
+    HeartBeatProxy* heartBeat = BuildHeartBeat(*services);
+    auto* provider = services->CreateChild("JackpotProvider")->AddComponent<JackpotProvider>();
+    auto* updater = services->CreateChild("JackpotUpdater")->AddComponent<JackpotUpdater>();
+    updater->_Provider = platform::Ref<JackpotProvider>(provider);
+    services->AddComponent<TitleTickersStarter>()->_heartBeat = platform::Ref<HeartBeatProxy>(heartBeat);
+    // the jackpot of the game the player sits at (an empty id), in the player's room, above the reels
+    platform::SceneObject* jackpot = canvas.CreateChild(kTitleJackpot);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*jackpot);
+    rect->setSizeDelta({300, 30});
+    rect->setAnchoredPosition({0, 330});
+    JackpotProxy* ticker = BuildTickerDisplay(*jackpot, 20);
+    ticker->jpClass = JackpotClass::gameJp;
+    jackpot->AddComponent<TitleJackpotRoom>()->_ticker = platform::Ref<JackpotProxy>(ticker);
 }
 
 void BuildLobbyRedDots(platform::SceneObject& canvas, MeLightProxy& lightProxy) {
@@ -212,6 +276,9 @@ SimpleStoreProxy* BuildSimpleStorePages(platform::SceneObject& canvas) {
     type.storeType = kSimpleStorePremium;
     type.openStoreEvent.AddPersistentListener(page, [](platform::SceneObject& o) { o.SetActive(true); });
     type.openStoreEvent.AddPersistentListener(item, &SimpleStorePanelItem::RefreshProductValue);
+    auto* location = page->AddComponent<PlayerLocationDetection>();
+    location->Location(std::string(kSimpleStore) + "_" + kSimpleStorePremium);
+    type.openStoreEvent.AddPersistentListener(location, [](PlayerLocationDetection& l) { l.AppenPlayerLocation(); });
     type.closeStoreEvent.AddPersistentListener(page, [](platform::SceneObject& o) { o.SetActive(false); });
     proxy->_SimpleStoreTypes.push_back(std::move(type));
     page->SetActive(false);
@@ -268,6 +335,13 @@ void BuildLobbyTileTicker(platform::SceneObject& tile, LobbyGameEntranceItem& it
     JackpotProxy* ticker = BuildTickerDisplay(*jackpot, 14);
     jackpot->GetComponent<platform::Text>()->setText("0");
     item._SetGameID.AddPersistentListener(ticker, [](JackpotProxy& t, const std::string& id) { t.ID(id); });
+    // the tile's tickers follow the player's room: gathered once the tile is first filled, then given the
+    // room at each filling
+    auto* tickers = tile.AddComponent<ControlGameEnterJackpot>();
+    item._OnInitialEvent.AddPersistentListener(tickers, [](ControlGameEnterJackpot& c) {
+        c.Stop();
+        c.BetLevel(PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0);
+    });
     item._OnLimitedObjectEvent.AddPersistentListener(&item, BuildGameLimitedOverlay);
 
     platform::SceneObject* rank = LobbyTickerButtonDoing(tile, kLobbyTileRankButton, {34, 18}, {0, 0}, "Rank",
@@ -278,16 +352,37 @@ void BuildLobbyTileTicker(platform::SceneObject& tile, LobbyGameEntranceItem& it
     rankRect->setAnchorMin({1, 0});
     rankRect->setAnchorMax({1, 0});
     rankRect->setPivot({1.0f, 0.0f});
-    // the panel of the lobby's canvas answers the tile's key
+    // the lobby's gate of the rank panel takes the tile's key
     item._OnGameWinRankDataEvent.AddListener([](const GameWinRankData& key) {
-        platform::SceneObject* panel =
-            platform::SceneObject::Find(std::string(kLobbyCanvas) + "/" + kGameWinRankLayout + "Proxy");
-        if (!panel) return;
-        if (auto* proxy = panel->GetComponent<GameWinRankProxy>()) proxy->Initialize(key);
+        platform::SceneObject* gate =
+            platform::SceneObject::Find(std::string(kLobbyCanvas) + "/" + kGameWeeklyRankDownloadCtrl);
+        if (!gate) return;
+        if (auto* ctrl = gate->GetComponent<GameWeeklyRankDownloadCtrl>()) ctrl->OpenSystem(key);
     });
 }
 
-void BuildGameWinRankLayout(platform::SceneObject& canvas) {
+namespace {
+
+// Lights the player's hall at the scene's start and after each change of hall (the scene is built while
+// the scene before it stands, so the player's service is the scene's own only from the start).
+class LobbyHallMarksStarter : public platform::Component {
+  public:
+    platform::Ref<LobbyUnderControl> _control;
+
+  protected:
+    void Start() override {
+        if (!PlayerProxy::IsExist()) return;
+        PlayerProxy* player = PlayerProxy::Instance();
+        auto show = [ref = _control](int32_t room) {
+            if (ref) ref->ChangeBetLevel(room);
+        };
+        show(player->BetLevel());
+        player->_OnBetLevel.AddListener(show);
+    }
+};
+
+// The rank panel and its proxy; the proxy's object is what the gate gets.
+platform::SceneObject* BuildGameWinRankPanel(platform::SceneObject& canvas) {
     // the proxy stays active while the panel is hidden, so that a tile's key always reaches it
     platform::SceneObject* proxyObject = canvas.CreateChild(std::string(kGameWinRankLayout) + "Proxy");
     BuildRpcRequester(*proxyObject);
@@ -304,6 +399,10 @@ void BuildGameWinRankLayout(platform::SceneObject& canvas) {
         panel, [](platform::SceneObject& p, const GameWinRankMainData&) { p.SetActive(true); });
     layout->_OnLayoutEvent.AddPersistentListener(panel,
                                                  [](platform::SceneObject& p, bool shown) { p.SetActive(shown); });
+    auto* location = panel->AddComponent<PlayerLocationDetection>();
+    location->Location(kGameWinRankLayout);
+    proxy->_OnGameWinRankMainDataEvent.AddPersistentListener(
+        location, [](PlayerLocationDetection& l, const GameWinRankMainData&) { l.AppenPlayerLocation(); });
 
     platform::SceneObject* title = panel->CreateChild("Title");
     platform::EnsureRectTransform(*title)->setAnchoredPosition({0, 230});
@@ -347,6 +446,50 @@ void BuildGameWinRankLayout(platform::SceneObject& canvas) {
         if (ref) ref->Close();
     });
     panel->SetActive(false);
+    return proxyObject;
+}
+
+}  // namespace
+
+void BuildGameWinRankLayout(platform::SceneObject& canvas) {
+    // The panel's content is built at the first opening, as a downloaded bundle would be created then.
+    platform::SceneObject* gateObject = canvas.CreateChild(kGameWeeklyRankDownloadCtrl);
+    auto* gate = gateObject->AddComponent<GameWeeklyRankDownloadCtrl>();
+    gate->_systemBundleName = kGameWinRankLayout;
+    platform::Ref<platform::SceneObject> at(&canvas);
+    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [at](GameWeeklyRankDownloadCtrl& g, const std::string&) {
+        if (!at) return;
+        g.AssignObject(BuildGameWinRankPanel(*at.get()));
+        g.Initialize();
+    });
+}
+
+void BuildLobbyUnderControl(platform::SceneObject& canvas) {
+    // the lower bar's marks of the three halls: the player's hall is lit
+    platform::SceneObject* bar = canvas.CreateChild(kLobbyUnderControl);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*bar);
+    rect->setSizeDelta({240, 20});
+    rect->setAnchoredPosition({420.0f, -345.0f});
+    auto* control = bar->AddComponent<LobbyUnderControl>();
+    control->HallBetLevel.resize(LobbyHallPanel::kHallCount);
+    std::vector<platform::Ref<platform::Text>> marks;
+    for (int32_t i = 0; i < LobbyHallPanel::kHallCount; ++i) {
+        platform::SceneObject* mark = bar->CreateChild("Hall" + std::to_string(i));
+        platform::RectTransform* markRect = platform::EnsureRectTransform(*mark);
+        markRect->setSizeDelta({76, 20});
+        markRect->setAnchoredPosition({-80.0f + 80.0f * static_cast<float>(i), 0});
+        platform::Text* text = LobbyTickerText(*mark, 12);
+        text->setText("Hall " + std::to_string(i + 1));
+        marks.emplace_back(text);
+    }
+    for (int32_t i = 0; i < LobbyHallPanel::kHallCount; ++i)
+        control->HallBetLevel[static_cast<size_t>(i)].AddListener([marks, i] {
+            for (size_t m = 0; m < marks.size(); ++m)
+                if (marks[m])
+                    marks[m]->setColor(static_cast<int32_t>(m) == i ? platform::Color::FromBytes(255, 210, 60)
+                                                                    : platform::Color::FromBytes(140, 140, 140));
+        });
+    bar->AddComponent<LobbyHallMarksStarter>()->_control = platform::Ref<LobbyUnderControl>(control);
 }
 
 void BindLobbyGameLimit(MachineEntry& entry) {

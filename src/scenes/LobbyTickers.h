@@ -14,6 +14,8 @@ namespace scenes {
 inline constexpr const char* kLobbyTileJackpot = "Jackpot";
 inline constexpr const char* kLobbyTileRankButton = "RankButton";
 inline constexpr const char* kGameWinRankLayout = "GameWinRankLayout";
+inline constexpr const char* kGameWeeklyRankDownloadCtrl = "GameWeeklyRankDownloadCtrl";
+inline constexpr const char* kLobbyUnderControl = "LobbyUnderControl";
 inline constexpr int kGameWinRankRowSlots = 10;
 inline constexpr const char* kTitleJackpot = "GameJackpot";
 
@@ -22,6 +24,10 @@ inline constexpr const char* kTitleJackpot = "GameJackpot";
 MeLightProxy* BuildLobbyTickerServices(platform::SceneObject& services);
 inline constexpr const char* kLobbyMailButton = "MailButton";
 inline constexpr const char* kLobbyRedDot = "RedDot";
+
+// A title's heartbeat and jackpots (under an object of its own) and its game's ticker ("GameJackpot" on
+// `canvas`).
+void BuildTitleTickers(platform::SceneObject& canvas);
 
 // The mail button's red dot, which its tap clears on the server.
 void BuildLobbyRedDots(platform::SceneObject& canvas, MeLightProxy& light);
@@ -35,8 +41,11 @@ inline constexpr const char* kGameLimitedStoreButton = "StoreButton";
 void BuildLobbySimpleStore(platform::SceneObject& canvas, platform::SceneObject& services);
 // A tile's jackpot ticker ("Jackpot", its game in the player's room) and its rank button.
 void BuildLobbyTileTicker(platform::SceneObject& tile, LobbyGameEntranceItem& item);
-// The weekly win rank panel (hidden until an answer), opened by the tiles' rank buttons.
+// The weekly win rank panel's gate, opened by the tiles' rank buttons; the panel (hidden until an answer)
+// is built at its first opening.
 void BuildGameWinRankLayout(platform::SceneObject& canvas);
+// The lower bar's marks of the halls, lit for the player's hall.
+void BuildLobbyUnderControl(platform::SceneObject& canvas);
 // A game-lock refusal while the game list shows a limited game reaches that game's overlay: its limit
 // effect shows and the list is reloaded.
 void BindLobbyGameLimit(MachineEntry& entry);

@@ -9,6 +9,7 @@
 #include "lobby/CallerProxy.h"
 #include "net/http/RpcRequester.h"
 #include "net/http/WebRequestErrorLog.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/data/Record.h"
 #include "platform/services/Purchases.h"
@@ -49,7 +50,7 @@ CallerProxy* BuildRouterAt(platform::SceneObject& object) {
 
 }  // namespace
 
-CallerProxy* BuildLobbyRouterAndStore() {
+CallerProxy* BuildLobbyRouterAndStore(bool plainSuccess) {
     platform::SceneObject* game = platform::SceneObject::Create("Game");
     CallerProxy* router = BuildRouterAt(*game->CreateChild("CallerProxy"));
     platform::SceneObject* button = router->sceneObject()->CreateChild(kPurchaseButton);
@@ -67,10 +68,12 @@ CallerProxy* BuildLobbyRouterAndStore() {
     auto* flow = flowObject->AddComponent<MoneyFlow>();
     flow->_RpcRequester = RouterRequester(*flowObject, "VerificationRequester");
     flow->_BalanceRpcRequester = RouterRequester(*flowObject, "BalanceRequester");
-    // A purchase's success shows as an alert; closing it frees the purchase queue.
+    // A purchase's success shows as an alert (or the scene's display); closing it frees the purchase queue.
     flow->RunDepositSuccess = true;
-    auto* success = flowObject->AddComponent<DepositSuccessAlert>();
-    flow->_OpenDepositSucceed.AddPersistentListener(success, &DepositSuccessAlert::Show);
+    if (plainSuccess) {
+        auto* success = flowObject->AddComponent<DepositSuccessAlert>();
+        flow->_OpenDepositSucceed.AddPersistentListener(success, &DepositSuccessAlert::Show);
+    }
 
     // The wait overlay: a blocking panel shown once a purchase step has taken longer than its delay.
     platform::SceneObject* canvas = platform::SceneObject::Create("StoreCanvas");
@@ -101,6 +104,12 @@ CallerProxy* BuildLobbyRouterAndStore() {
             if (target) target->FaliToConnectServer(product, reason);
         });
     return router;
+}
+
+MoneyFlow* SceneMoneyFlow(platform::Scene& scene) {
+    for (platform::SceneObject* root : scene.GetRootGameObjects())
+        if (auto* flow = root->GetComponent<MoneyFlow>()) return flow;
+    return nullptr;
 }
 
 CallerProxy* BuildGameRouter() {

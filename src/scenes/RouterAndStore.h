@@ -10,6 +10,10 @@ class SceneObject;
 }
 class CallerProxy;
 class MachineEntry;
+class MoneyFlow;
+namespace platform {
+class Scene;
+}
 
 namespace scenes {
 
@@ -17,8 +21,13 @@ inline constexpr const char* kPurchaseButton = "IAPButton";
 inline constexpr const char* kPurchaseOverlay = "PurchaseWait";
 inline constexpr float kPurchaseOverlayDelay = 0.5f;
 
-// The lobby's router, pipeline and report sender; the router is returned for further bindings.
-CallerProxy* BuildLobbyRouterAndStore();
+// The lobby's router, pipeline and report sender; the router is returned for further bindings. A
+// purchase's success shows as a plain alert unless `plainSuccess` is false: the scene then binds its own
+// success display (the store window's).
+CallerProxy* BuildLobbyRouterAndStore(bool plainSuccess = true);
+// The purchase pipeline's receiving end among the roots of `scene` (singletons are not yet registered while
+// a scene is built); null when the scene has none.
+MoneyFlow* SceneMoneyFlow(platform::Scene& scene);
 // The router of a game scene.
 CallerProxy* BuildGameRouter();
 // The router's "/game/" paths of slot games go to the scene's machine entry as its root form.

@@ -11,6 +11,7 @@
 #include "platform/core/SceneRegistry.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/LobbyWheelsScene.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SampleFeatureScenes.h"
 #include "slot/core/DllSlotMachineBackend.h"
@@ -104,6 +105,11 @@ void BuildSampleMainGame(platform::Scene& scene) {
     list->_RpcRequester = listObject->GetComponent<RpcRequester>();
     list->_OnJpObjectResult.AddPersistentListener(jackpot, &InGameJackpotProxy::ServerJpList);
     title.backend->_APIResultBackend.AddPersistentListener(jackpot, &InGameJackpotProxy::SetPauseScore);
+    // the heart time of the machine, its button opposite the exit
+    if (platform::Transform* exit = title.canvas->transform()->Find(kSlotTitleExitButton)) {
+        const platform::Vector2 at = platform::EnsureRectTransform(*exit->sceneObject())->anchoredPosition();
+        BuildMachineHeartTime(*title.canvas, {-at.x, at.y});
+    }
     if (title.chainEnd)
         title.chainEnd->OnResponse.AddPersistentListener(
             jackpot, [](InGameJackpotProxy& j, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) {

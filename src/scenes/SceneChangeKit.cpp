@@ -27,12 +27,16 @@
 #include "scenes/DailyBonusScene.h"
 #include "scenes/DialogTemplates.h"
 #include "scenes/FishTableScene.h"
-#include "scenes/LobbyArrivalScene.h"
 #include "scenes/LanguageScenes.h"
+#include "scenes/LobbyArrivalScene.h"
 #include "scenes/LobbyGameList.h"
+#include "scenes/LobbyMall.h"
+#include "scenes/LobbyNews.h"
 #include "scenes/LobbyServices.h"
 #include "scenes/LobbyStore.h"
 #include "scenes/LobbyTickers.h"
+#include "scenes/LobbyWheelsScene.h"
+#include "scenes/MachineHallScene.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/RouterAndStore.h"
@@ -79,7 +83,9 @@ void BuildLobby(platform::Scene& scene) {
     BuildSceneChangeKit(scene);
     BuildPlayerSceneStart();
     MachineEntry* entry = BuildMachineEntry();
-    BindGameEntry(*BuildLobbyRouterAndStore(), *entry);
+    // the store window's success display takes the purchases' success
+    CallerProxy* router = BuildLobbyRouterAndStore(false);
+    BindGameEntry(*router, *entry);
     BindLobbyGameLimit(*entry);
     BuildEnteredMachine();
 
@@ -101,12 +107,16 @@ void BuildLobby(platform::Scene& scene) {
         if (target) target->Entry(1, kLobbySampleGameId, 0);
     });
     BuildLobbyFishEntry(*canvas);
+    BuildLobbyMachineHallButton(*canvas);
     BuildLobbyGameList(*canvas);
-    BuildLobbyStore(*canvas);
+    BuildLobbyStore(*canvas, *router, SceneMoneyFlow(scene));
+    BuildLobbyMall(*canvas, *router);
+    BuildLobbyNews(*canvas);
     BuildLobbyRewardEvents(*canvas);
     BuildLobbySocial(*canvas);
     BuildLobbySettings(*canvas);
     BuildGameWinRankLayout(*canvas);
+    BuildLobbyUnderControl(*canvas);
     // The reward display comes last, above the championship view whose prizes it shows.
     ChampionshipRankShowManager* ranks = BuildChampionshipView(*canvas);
     // the pop-up chain: the rank changes, then the prizes that wait
@@ -117,6 +127,7 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbyRedDots(*canvas, *BuildLobbyTickerServices(*services));
     BuildLobbySimpleStore(*canvas, *services);
     BindLobbyRewardPushes(*services);
+    BuildLobbyWheels(*canvas, *services);
     // on arrival: the chain's other steps, tutorials, halls, rookie steps, pack check, premium, redeem
     BuildLobbyArrival(*canvas);
     BuildLobbyScenesAttach();

@@ -6,6 +6,8 @@
 #include "scenes/DialogTemplates.h"
 #include "scenes/ExitRoomScene.h"
 #include "scenes/FishTableScene.h"
+#include "scenes/LobbyWheelsScene.h"
+#include "scenes/MachineHallScene.h"
 #include "scenes/NotificationTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SampleMainGameScene.h"
@@ -34,7 +36,9 @@ void RegisterAll() {
     RegisterExitRoomScene();
     RegisterNotificationTemplates();
     RegisterStartScenes();
+    RegisterLuckyWheelScene();
     RegisterSampleMainGameScene();
+    RegisterMachineHallScenes();
     dragon_jackpot::RegisterRideruZezedovScenes();
     ruziz::RegisterRuZizScenes();
     zodevaz::RegisterZODevazScenes();

@@ -26,6 +26,9 @@
 #include "scenes/ButtonLabel.h"
 #include "scenes/ChampionshipScene.h"
 #include "scenes/GameActivityScene.h"
+#include "scenes/LobbyGuideScene.h"
+#include "scenes/LobbyTickers.h"
+#include "scenes/MachineHallScene.h"
 #include "scenes/MechActivityScene.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RewardDisplayScene.h"
@@ -152,6 +155,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     platform::SceneObject* canvas = platform::SceneObject::Create("Canvas");
     canvas->AddComponent<platform::Canvas>();
     platform::EnsureRectTransform(*canvas);
+    BuildTitleTickers(*canvas);
+    BuildTitleGuideFinger();
 
     const uint32_t reels = assets.machine ? assets.machine->ReelCount() : 0;
     // the window's rows, and a view per row with a spare one above and below
@@ -332,6 +337,10 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     title.spinButton = spin;
     title.win = presentation.win.get();
     title.effectPool = presentation.effectPool.get();
+    title.platformData = presentation.platformData.get();
+    title.starter = starter;
+    // the machine hall's parts of a title: the change, the own machine's pages, the group's seats
+    BuildTitleMachineHall(title);
     return title;
 }
 

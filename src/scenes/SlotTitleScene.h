@@ -37,6 +37,8 @@ class SlotModule_SlotsResponseEvent;
 class WinPlayer;
 }  // namespace SlotModule
 class CheckPrizeDataPlayer;
+class GameStarter;
+class ServerPlatformBackend;
 class GameProxy;
 class PayTableProducer;
 class ReconnectProxy;
@@ -99,6 +101,8 @@ struct SlotTitleScene {
     SlotModule::WinPlayer* win = nullptr;           // shows the winning cells
     platform::SceneObject* effectPool = nullptr;    // the scene's effect pool
     ReconnectProxy* reconnect = nullptr;            // its _LastRollEvent brings the last spin's record to restore from
+    ServerPlatformBackend* platformData = nullptr;  // the spin answers' platform data
+    GameStarter* starter = nullptr;                 // the scene's start
     std::shared_ptr<platform::AssetBundle> bundle;  // for the title's own parameter assets
     SlotTitleAssets assets;
 };

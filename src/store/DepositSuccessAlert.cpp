@@ -16,8 +16,5 @@ void DepositSuccessAlert::Show(const VipLevelUpData& data) {
 }
 
 void DepositSuccessAlert::Closed() {
-    if (!MoneyFlow::IsExist()) return;
-    MoneyFlow* flow = MoneyFlow::Instance();
-    if (flow->_processingProduct) return;
-    flow->IsPurchasing = false;
+    if (MoneyFlow::IsExist()) MoneyFlow::Instance()->SuccessShown();
 }

@@ -166,19 +166,13 @@ void MainStoreUI_Despoit::OpenPanel() {
     _OpenPanel.Invoke();
     UpdateAssets();
     if (_StoreLevelAnimator) _StoreLevelAnimator->setEnabled(false);
-    if (_loading) {
-        ++_requestGeneration;  // the running request's answer is dropped
-        SetLoading(false);
-    }
+    _request.Stop(LoadingWaitPanel.get());
     ReturnRows();
     LoadProductList();
 }
 
 void MainStoreUI_Despoit::ClosePanel() {
-    if (_loading) {
-        ++_requestGeneration;
-        SetLoading(false);
-    }
+    _request.Stop(LoadingWaitPanel.get());
     ReturnRows();
     _ClosePanel.Invoke();
 }
@@ -195,11 +189,6 @@ void MainStoreUI_Despoit::UpdateAssets() {
     _PlayerTicket.Invoke(static_cast<float>(PlayerProxy::Instance()->Ticket()));
 }
 
-void MainStoreUI_Despoit::SetLoading(bool shown) {
-    _loading = shown;
-    if (LoadingWaitPanel) LoadingWaitPanel->SetActive(shown);
-}
-
 void MainStoreUI_Despoit::ReturnRows() {
     for (auto& row : _rows) {
         if (row) PrefabPool::Despawn(row->sceneObject(), 0);
@@ -209,13 +198,12 @@ void MainStoreUI_Despoit::ReturnRows() {
 
 void MainStoreUI_Despoit::LoadProductList() {
     if (!_RpcRequester) return;
-    SetLoading(true);
-    int32_t generation = ++_requestGeneration;
+    const int32_t generation = _request.Begin(LoadingWaitPanel.get());
     platform::Ref<MainStoreUI_Despoit> self(this);
     bool sent = _RpcRequester->Request(
         "/api/buy/getProductList", "GET", platform::Json::object(), platform::Json{{"paymentType", "normal"}},
         [self, generation](const platform::Json& answer) {
-            if (!self || generation != self->_requestGeneration) return;
+            if (!self || !self->_request.Current(generation)) return;
             int32_t level = DespoitInt(answer, "vip");
             int32_t bonus = DespoitInt(answer, "vipBonus");
             auto list = answer.find("data");
@@ -243,7 +231,7 @@ void MainStoreUI_Despoit::LoadProductList() {
                     row->SetProduct(entry, index++, hot);
                 }
             }
-            self->SetLoading(false);
+            self->_request.End(self->LoadingWaitPanel.get());
             self->_Storelevel.Invoke(level < 0 ? 0 : level);
             if (self->_StoreLevelAnimator) self->_StoreLevelAnimator->setEnabled(true);
             if (bonus > 0) {
@@ -252,9 +240,9 @@ void MainStoreUI_Despoit::LoadProductList() {
             }
         },
         [self, generation](const ErrorInfo& error) {
-            if (!self || generation != self->_requestGeneration) return;
-            self->SetLoading(false);
+            if (!self || !self->_request.Current(generation)) return;
+            self->_request.End(self->LoadingWaitPanel.get());
             if (WindowManager::IsExist()) WindowManager::Instance()->Alert(error.Message);
         });
-    if (!sent) SetLoading(false);
+    if (!sent) _request.End(LoadingWaitPanel.get());
 }

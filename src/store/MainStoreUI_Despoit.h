@@ -15,6 +15,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/data/Json.h"
 #include "store/PresentBoxElementData.h"
+#include "store/StoreTabRequest.h"
 
 class PrefabObjectPool;
 class RpcRequester;
@@ -80,12 +81,10 @@ class MainStoreUI_Despoit : public platform::Component {
     void ClosePanel();
     void ReloadProductList();
     void UpdateAssets();
-    bool IsLoading() const { return _loading; }
+    bool IsLoading() const { return _request.loading; }
 
   private:
     void ReturnRows();
     void LoadProductList();
-    void SetLoading(bool shown);
-    bool _loading = false;
-    int32_t _requestGeneration = 0;  // answers of a request that was stopped are dropped
+    StoreTabRequest _request;  // answers of a request that was stopped are dropped
 };

@@ -315,6 +315,11 @@ void MoneyFlow::Success(const platform::Json& result, bool verified) {
         ReadBalances();
 }
 
+void MoneyFlow::SuccessShown() {
+    if (_processingProduct) return;
+    IsPurchasing = false;
+}
+
 void MoneyFlow::ReadBalances() {
     RpcRequester* requester = _BalanceRpcRequester.get();
     if (!requester && SystemProxy::IsExist()) requester = SystemProxy::Instance()->RpcRequester();

@@ -88,6 +88,9 @@ class MoneyFlow : public MonoSingleton<MoneyFlow> {
     // Asks the servers for the profile and replaces the balances with its totals.
     void ReadBalances();
     void CleanAllProductIAP();
+    // A purchase's success display has closed: the queue goes on, unless a receipt is still under
+    // verification, whose own end frees it.
+    void SuccessShown();
     // The text key (also the cancel message) and the log message of a store failure.
     struct FailureText {
         const char* key;

@@ -17,6 +17,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "scenes/LobbyArrivalScene.h"
+#include "scenes/LobbyStore.h"
 #include "scenes/LobbyTickers.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/SampleMainGameScene.h"
@@ -155,8 +156,12 @@ TEST_F(LobbyArrivalTest, APacksContentIsCollectedOnceAfterItsPurchase) {
     // the boot scene's entry checked once: nothing was waiting
     ASSERT_TRUE(StepUntil([&] { return http_->Of(CheckStorePack::kCheckPath).size() == 1; }));
     CallerProxy::Instance()->Analysis("/buy/starter/pack.starter.a");
-    ASSERT_TRUE(StepUntil([&] { return engine_->Find(kAlertOkButton) != nullptr; }));
-    ASSERT_TRUE(Tap(kAlertOkButton));
+    // the store's success display shows the pack (and a VIP level-up, when the purchase raised it)
+    const std::string success = Lobby(scenes::kStoreBuySucceed);
+    ASSERT_TRUE(StepUntil([&] { return Shown(success + "/OkButton"); }));
+    ASSERT_TRUE(Tap(success + "/OkButton"));
+    for (int i = 0; i < 5; ++i) engine_->Step();
+    if (Shown(success + "/VipLevelUp/CloseButton")) ASSERT_TRUE(Tap(success + "/VipLevelUp/CloseButton"));
     // the next scene start collects the pack: its reward shows and the balance is the server's
     ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", std::string(scenes::kSampleMainGame)));
     ASSERT_NO_FATAL_FAILURE(BackToLobby());

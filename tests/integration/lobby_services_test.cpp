@@ -20,6 +20,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/services/Purchases.h"
 #include "platform/ui/Text.h"
+#include "scenes/LobbyStore.h"
 #include "scenes/LobbyTickers.h"
 #include "scenes/SampleMainGameScene.h"
 
@@ -59,6 +60,15 @@ TEST_F(LobbyServicesTest, TickersClimbFromTheStoredValuesAndTheHeartBeatNamesThe
     ASSERT_TRUE(StepUntil([&] { return Sample("gameJp_9005_3") > 2147483647.0; }));
 
     ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", std::string(scenes::kSampleMainGame)));
+    // at the machine the heartbeat names the game, the room and the machine the player sits at, and the
+    // scene's ticker shows the game's jackpot
+    const std::string machine = "9001_0_" + std::to_string(PlayerProxy::Instance()->GetPlayerMachineInfo().Number);
+    ASSERT_TRUE(StepUntil([&] { return LastPosition() == machine; })) << LastPosition();
+    EXPECT_GT(PlayerProxy::Instance()->GetPlayerMachineInfo().Number, 0);
+    ASSERT_TRUE(StepUntil([&] {
+        auto* ticker = engine_->FindComponent<JackpotProxy>(std::string("Canvas/") + scenes::kTitleJackpot);
+        return ticker && ticker->Score() > 0;
+    }));
     ASSERT_NO_FATAL_FAILURE(BackToLobby());
 
     // the lobby resumes from what the machine's scene showed last, and climbs toward the new samples
@@ -139,12 +149,15 @@ TEST_F(LobbyServicesTest, ALimitedGamesStoreButtonSellsOnTheSimpleStoreAndTheGol
     }));
     const double before = PlayerProxy::Instance()->Gold();
     ASSERT_TRUE(Tap(page + "/BuyButton0"));
-    // the purchase's success alert holds the purchase until it is closed
-    ASSERT_TRUE(StepUntil([&] {
-        return WindowManager::IsExist() && !WindowManager::Instance()->alertPool.empty() &&
-               PlayerProxy::Instance()->Gold() > before;
-    }));
-    WindowManager::Instance()->alertPool.back()->Confirm();
+    // the store's success display holds the purchase until it is closed
+    const std::string ok = std::string(scenes::kLobbyCanvas) + "/" + scenes::kStoreBuySucceed + "/OkButton";
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(ok) != nullptr && PlayerProxy::Instance()->Gold() > before; }));
+    ASSERT_TRUE(Tap(ok));
+    // the player's first purchase raised the VIP level, which shows next
+    const std::string vip =
+        std::string(scenes::kLobbyCanvas) + "/" + scenes::kStoreBuySucceed + "/VipLevelUp/CloseButton";
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(vip) != nullptr; }));
+    ASSERT_TRUE(Tap(vip));
     for (int i = 0; i < 120; ++i) engine_->Step();
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), before + 100000);
     ASSERT_TRUE(Tap(page + "/CloseButton"));

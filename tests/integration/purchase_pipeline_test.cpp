@@ -36,6 +36,7 @@
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/Scenes.h"
 #include "store/LuxuryBoxProxy.h"
+#include "store/MainStoreUI.h"
 #include "store/MainStoreUI_Despoit.h"
 #include "store/MoneyFlow.h"
 #include "store/MoneyFlowInit.h"
@@ -138,14 +139,14 @@ class PurchasePipelineTest : public ::testing::Test {
     void Buy() { CallerProxy::Instance()->Analysis("/buy/pack-7/gold.100.a"); }
     // The flow of the purchase in hand is over: nothing queued, nothing in hand.
     bool Idle() { return MoneyFlow::_Products.empty() && !Flow()->IsPurchasing && !Flow()->_processingProduct; }
-    // A credited purchase shows its success alert, which holds the queue until the player closes it: the
-    // player closes it here (its text is kept).
+    // A credited purchase shows the store's success display, which holds the queue until the player closes
+    // it: the player closes it here (the gold it shows is kept).
     bool SuccessClosed() {
-        if (Flow()->IsPurchasing && !Flow()->_processingProduct && Alerts() > 0) {
-            platform::Ref<Window> alert = WindowManager::Instance()->alertPool.back();
-            platform::Transform* content = alert->transform()->Find("Content");
-            successTexts_.push_back(content ? content->sceneObject()->GetComponent<platform::Text>()->text() : "");
-            alert->Confirm();
+        auto* success = engine_->FindComponent<MainStoreUI_BuySucceed>("LobbyCanvas/MainStoreUI_BuySucceed");
+        if (Flow()->IsPurchasing && !Flow()->_processingProduct && success && success->IsShowing()) {
+            auto* gold = engine_->FindComponent<platform::Text>("LobbyCanvas/MainStoreUI_BuySucceed/Panel/Gold");
+            successTexts_.push_back(gold ? gold->text() : "");
+            success->OKPanel();
         }
         return true;
     }
@@ -161,7 +162,7 @@ TEST_F(PurchasePipelineTest, ABuyPathRunsTheOrderTheStoreAndTheVerificationAndRa
     Start();
     Buy();
     ASSERT_TRUE(StepUntil([&] { return BoughtAndClosed(); }));
-    EXPECT_EQ(successTexts_, (std::vector<std::string>{"Purchase complete: 100,000 gold"}));
+    EXPECT_EQ(successTexts_, (std::vector<std::string>{"100,000"}));
     const double credited = startGold_ + 100000;
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), credited);
     EXPECT_EQ(ServerGold(), credited);
@@ -280,7 +281,7 @@ TEST_F(PurchasePipelineTest, TheLobbysDepositTabListsTheServersProductsAndItsFir
     Start();
     platform::testing::PointerHarness pointer(*engine_);
     ASSERT_TRUE(pointer.Tap("LobbyCanvas/StoreButton"));
-    auto* tab = engine_->FindComponent<MainStoreUI_Despoit>("LobbyCanvas/MainStoreUI_Despoit");
+    auto* tab = engine_->FindComponent<MainStoreUI_Despoit>("LobbyCanvas/MainStoreUI/MainStoreUI_Despoit");
     ASSERT_NE(tab, nullptr);
     ASSERT_TRUE(StepUntil([&] { return tab->_rows.size() == 3; }));
     std::vector<std::string> prices, ids, names;
@@ -300,8 +301,8 @@ TEST_F(PurchasePipelineTest, TheLobbysDepositTabListsTheServersProductsAndItsFir
     const double rowGold = 100000;
     auto* balance = engine_->FindComponent<platform::Text>("LobbyCanvas/BalanceText");
     ASSERT_NE(balance, nullptr);
-    ASSERT_TRUE(
-        pointer.Tap("LobbyCanvas/MainStoreUI_Despoit/ProductLayout/SampleItem_NormalBuy(Sample)(Clone)/BuyButton"));
+    ASSERT_TRUE(pointer.Tap(
+        "LobbyCanvas/MainStoreUI/MainStoreUI_Despoit/ProductLayout/SampleItem_NormalBuy(Sample)(Clone)/BuyButton"));
     ASSERT_TRUE(StepUntil([&] { return BoughtAndClosed(); }));
     EXPECT_EQ(successTexts_.size(), 1u);
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), startGold_ + rowGold);

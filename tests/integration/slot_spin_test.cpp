@@ -207,6 +207,7 @@ TEST_F(SlotSpinTest, AGuestEntersTheSampleMachineFromTheLobbyAndSpinsItOnTheServ
                                    {"slotMacNumber", 1},
                                    {"bet", bet},
                                    {"hacker", false},
+                                   {"isHeartTime", false},  // the machine's heart time: none runs
                                    {"clientGameType", "mg"}}));
     // the entry came before the spin, and nothing else went to the game server between them
     std::vector<std::string> paths = http_->ApiPaths();

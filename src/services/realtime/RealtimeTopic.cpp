@@ -1,5 +1,6 @@
 #include "services/realtime/RealtimeTopic.h"
 
+#include "foundation/core/Debug.h"
 #include "platform/data/JsonText.h"
 
 namespace RealtimeTopic {
@@ -24,6 +25,18 @@ bool DecodeObject(const platform::services::DatabaseEvent& event, platform::Json
     if (!platform::TryParseJson(value.get<std::string>(), decoded) || !decoded.is_object()) return false;
     object = std::move(decoded);
     return true;
+}
+
+platform::services::DatabaseListener ObjectListener(std::string owner,
+                                                    std::function<void(const platform::Json&)> take) {
+    return [owner = std::move(owner), take = std::move(take)](const platform::services::DatabaseEvent& event) {
+        if (event.failed()) {
+            Debug::LogError("[" + owner + "] database error: " + event.error);
+            return;
+        }
+        platform::Json object;
+        if (DecodeObject(event, object)) take(object);
+    };
 }
 
 bool Subscription::Subscribe(const platform::services::DatabaseReference& root, const std::string& path, Kind kind,

@@ -8,6 +8,7 @@
 //   _topic.Unsubscribe();
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +27,10 @@ std::string Fill(std::string path, const std::vector<std::pair<std::string, std:
 // The object a pushed value carries: the value must be a JSON text whose content is a JSON object.
 // False (and `object` untouched) for anything else.
 bool DecodeObject(const platform::services::DatabaseEvent& event, platform::Json& object);
+
+// A child-changed or value-changed handler that logs a database error under `owner` and hands each value
+// that is a JSON text of an object to `take`; other values are dropped.
+platform::services::DatabaseListener ObjectListener(std::string owner, std::function<void(const platform::Json&)> take);
 
 // One topic: its reference below the root and the handler attached to it.
 class Subscription {

@@ -9,9 +9,11 @@
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneManager.h"
+#include "platform/services/SocialAppEvents.h"
 #include "platform/services/SocialLogin.h"
 #include "platform/store/Credentials.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/text/Format.h"
 #include "services/push/LocalPushProxy.h"
 
 namespace {
@@ -56,6 +58,17 @@ bool FacebookProxy::IsInitialized() {
 
 bool FacebookProxy::IsLoggedIn() {
     return FacebookSdk().IsLoggedIn();
+}
+
+void FacebookProxy::FBEvent(const std::string& eventName, float valueToSum, const std::vector<std::string>& list) {
+    if (list.size() % 2 != 0) {
+        Debug::LogError(platform::Format("[ERROR]FBEvent params input count error, count:{0}", list.size()));
+        return;
+    }
+    if (!IsInitialized() || !IsLoggedIn()) return;
+    platform::Json parameters = platform::Json::object();
+    for (size_t i = 0; i + 1 < list.size(); i += 2) parameters[list[i]] = list[i + 1];
+    platform::services::SocialAppEvents::Current().LogAppEvent(eventName, valueToSum, parameters);
 }
 
 std::string FacebookProxy::Token() {
@@ -141,6 +154,10 @@ void FacebookProxy::Login(FBCancelCallBack cancel) {
         self->_fbId = r.accessToken->userId;
         self->_OnFBLogin.Invoke();
     });
+}
+
+void FacebookProxy::FBEvent(const std::string& name, double value, const platform::Json& parameters) {
+    platform::services::SocialSdk::Current().LogAppEvent(name, value, parameters);
 }
 
 void FacebookProxy::FBLogOut() {

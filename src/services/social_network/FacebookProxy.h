@@ -53,6 +53,8 @@ class FacebookProxy : public MonoSingleton<FacebookProxy> {
     // ---- log-in and log-out ----
     void Login(FBCancelCallBack cancel);
     static void FBLogOut();
+    // An app event for the network's analytics; `parameters` is an object of texts, flags and numbers.
+    static void FBEvent(const std::string& name, double value, const platform::Json& parameters);
     void FBDataClean();
     void LogOut();
     // Ends the player's presence on the device: reminders, stored records, tokens.
@@ -65,6 +67,11 @@ class FacebookProxy : public MonoSingleton<FacebookProxy> {
     // The answers' handling, also reached by tests.
     void OnLoginAnswer(const std::string& status, const platform::Json& answer);
     void OnLoginChangeAnswer(const platform::Json& answer);
+
+    // ---- app events ----
+    // Sends an app event with its parameters given as key and value in turn; an odd count is an error
+    // and sends nothing, and nothing is sent while the SDK is not initialised or no one is logged in.
+    static void FBEvent(const std::string& eventName, float valueToSum, const std::vector<std::string>& list);
 
     // ---- other operations ----
     // Scene entry kept for the scene data; the access token is never handed out (not to _OnToken either).

@@ -221,6 +221,17 @@ void ServerPlatformBackend::SetSpinData(const Json& spinData) {
 }
 
 void ServerPlatformBackend::SetPokeData(const Json& poke, const Json* spinData) {
+    SetPokeIndex(poke, spinData);
+    // The board takes the own hit on the dart's cell, and the settlement of a board this spin finished.
+    if (!DartBoardProxy::IsExist()) return;
+    DartBoardProxy* board = DartBoardProxy::Instance();
+    board->MarkSpinPoke();
+    if (_PlatformData.dartStatus) board->SpinUpdateCellItemData(_PlatformData.dartScore);
+    if (AnswerValue::Read<bool>(poke, "pokeFinish").value_or(false))
+        board->SpinFinishPlaySet(_PlatformData.dartPlayerWinGold);
+}
+
+void ServerPlatformBackend::SetPokeIndex(const Json& poke, const Json* spinData) {
     PlatformData& d = _PlatformData;
     AnswerValue::Keep(poke, "pokeStatus", d.dartStatus);
     AnswerValue::Keep(poke, "pokeScore", d.dartScore);

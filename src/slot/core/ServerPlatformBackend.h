@@ -278,6 +278,8 @@ class ServerPlatformBackend : public platform::Component {
   private:
     void SetSpinData(const platform::Json& spinData);
     void SetPokeData(const platform::Json& pokeData, const platform::Json* spinData);
+    // The dart values of "pokeData" and the dart's window cell.
+    void SetPokeIndex(const platform::Json& pokeData, const platform::Json* spinData);
     void SetPlayerResult(const platform::Json& playerData);
     // One realtime send of `message` (JSON text); `sent` runs on success.
     void SendRealTime(const std::string& message, void (*sent)(ServerPlatformBackend&));

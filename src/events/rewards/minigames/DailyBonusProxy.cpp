@@ -1,6 +1,6 @@
 #include "events/rewards/minigames/DailyBonusProxy.h"
 
-#include "content/MultilanguageManager.h"
+#include "events/rewards/minigames/MiniGameEntry.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/core/SafeJsonRead.h"
@@ -51,13 +51,7 @@ void RaiseType(std::vector<DailyBonusProxy::DailyBonusType>& table, const std::s
 
 void DailyBonusProxy::PlateIndex(const std::string& value) {
     _plateIndex = value;
-    int32_t plate = 0;
-    try {
-        plate = std::stoi(value);
-    } catch (...) {
-        plate = 0;  // a plate that is no number shows the first plate
-    }
-    _OnPlateSet.Invoke(plate);
+    _OnPlateSet.Invoke(MiniGameEntry::PlateNumber(value));
 }
 
 void DailyBonusProxy::IsHacker(bool value) {
@@ -165,10 +159,7 @@ void DailyBonusProxy::SetEntryData(const Json& answer, const std::string& miniGa
     const std::string endPoint = S::Text(answer, "gameEndPoint");
     if (!SafeEndPoint::IsAllowed(endPoint)) {
         Debug::LogError("[DailyBonusProxy] the entry's game server address is refused; nothing is entered");
-        ErrorInfo refused;
-        refused.Code = "0";
-        refused.Message = SafeEndPoint::kRefusedMessage;
-        EntryError(refused);
+        EntryError(MiniGameEntry::RefusedEndPoint());
         return;
     }
     RaiseType(_DailyBonusOpenTypes, miniGameType);
@@ -179,22 +170,10 @@ void DailyBonusProxy::SetEntryData(const Json& answer, const std::string& miniGa
 }
 
 void DailyBonusProxy::EntryError(const ErrorInfo& error) {
-    if (!WindowManager::IsExist()) return;
-    WindowManager* windows = WindowManager::Instance();
-    const std::string prefix = "[" + error.Code + "] ";
-    if (error.Code == "101.001") {
-        windows->Confirm(prefix + MultilanguageManager::GetMultiLanguageData("DailyBonus010"));
-    } else if (error.Code == "101.003") {
-        platform::Ref<DailyBonusProxy> self = this;
-        windows->Confirm("", MultilanguageManager::GetMultiLanguageData("b002"),
-                         MultilanguageManager::GetMultiLanguageData("b044"),
-                         [self] {
-                             if (self) self->_OnGoAction.Invoke();
-                         },
-                         {});
-    } else {
-        windows->Confirm(prefix + error.Message);
-    }
+    platform::Ref<DailyBonusProxy> self = this;
+    MiniGameEntry::ShowEntryError(error, "DailyBonus010", "b002", [self] {
+        if (self) self->_OnGoAction.Invoke();
+    });
 }
 
 void DailyBonusProxy::SetResultToData(const Json& result, const std::string& miniGameType) {
@@ -256,17 +235,11 @@ void DailyBonusProxy::GameEntry() {
 }
 
 void DailyBonusProxy::CheckSpinResult() {
-    auto stored = PlayerPrefsUtility::LoadData<DailyBonusSpinResponse>(kSpinDataName);
-    if (!stored) return;
-    _DailyBonusSpinData = *stored;
-    _ShowReconnectInfo.Invoke(_DailyBonusSpinData);
+    if (MiniGameEntry::LoadResult(kSpinDataName, _DailyBonusSpinData)) _ShowReconnectInfo.Invoke(_DailyBonusSpinData);
 }
 
 void DailyBonusProxy::RemoveDailyBonusSpinData() {
-    _DailyBonusSpinData = DailyBonusSpinResponse{};
-    PlayerPrefsUtility::Delete(kSpinDataName);
-    // written at once: a removed result must not come back after a restart
-    platform::PlayerPrefs::Save();
+    MiniGameEntry::RemoveResult(kSpinDataName, _DailyBonusSpinData);
 }
 
 void DailyBonusProxy::PressSlotMachine(const std::string& miniGameType) {

@@ -1,0 +1,37 @@
+// RewardJson: the reads that the lobby's wheels and timed bonuses share over SafeJsonRead. Their records
+// default to 0 and "", so a key that is absent, null or not a number reads as 0 here (SafeJsonRead reads
+// it as -1), and a text of a list is its decimal form when the server sent a number.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "foundation/core/SafeJsonRead.h"
+#include "platform/data/Json.h"
+
+namespace RewardJson {
+
+// The number under `key`; 0 when absent, null or not convertible.
+template <class T>
+T Number(const platform::Json& dic, std::string_view key) {
+    if (!SafeJsonRead::HasValue(dic, key)) return T(0);
+    const platform::Json& value = *dic.find(key);
+    const T read = SafeJsonRead::Number<T>(dic, key);
+    if (read == T(-1) && !(value.is_number() && value.get<double>() == -1.0)) return T(0);
+    return read;
+}
+
+// A value of a list as text: texts as they are, numbers in their decimal form, anything else "".
+inline std::string Text(const platform::Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_integer()) return value.dump();
+    if (value.is_number_float()) {
+        const double d = value.get<double>();
+        if (d == static_cast<double>(static_cast<int64_t>(d)) && d > -9e15 && d < 9e15)
+            return std::to_string(static_cast<int64_t>(d));
+        return value.dump();
+    }
+    return {};
+}
+
+}  // namespace RewardJson

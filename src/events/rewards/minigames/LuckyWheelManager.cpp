@@ -1,0 +1,298 @@
+#include "events/rewards/minigames/LuckyWheelManager.h"
+
+#include <charconv>
+
+#include "events/rewards/RewardJson.h"
+#include "events/rewards/minigames/WheelRollController.h"
+#include "foundation/core/Debug.h"
+#include "foundation/dialogs/WindowManager.h"
+#include "foundation/effects/GameObjectPool.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+namespace S = SafeJsonRead;
+
+namespace {
+
+// A tier key: a decimal number that fits the bet; none otherwise.
+bool LuckyWheelBetOf(const std::string& key, int32_t& bet) {
+    if (key.empty()) return false;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), bet);
+    return error == std::errc() && end == key.data() + key.size();
+}
+
+}  // namespace
+
+// ---- a cell ----
+
+void LuckyWheelPrizeItem::SetAwardItemType(bool isBig) {
+    _AwardItemType = isBig ? AwardItemType::AwardTypeBig : AwardItemType::AwardTypeNormal;
+}
+
+void LuckyWheelPrizeItem::SetAwardItemType(int32_t level) {
+    switch (level) {
+        case 1:
+            _AwardItemType = AwardItemType::AwardTypeSuperBig;
+            break;
+        case 2:
+            _AwardItemType = AwardItemType::AwardTypeBig;
+            break;
+        default:
+            _AwardItemType = AwardItemType::AwardTypeNormal;
+            break;
+    }
+}
+
+void LuckyWheelPrizeItem::SetValue(const std::string& value) {
+    switch (_AwardItemType) {
+        case AwardItemType::AwardTypeNormal:
+            _OnNormalValue.Invoke(value);
+            break;
+        case AwardItemType::AwardTypeBig:
+            _OnBigValue.Invoke(value);
+            break;
+        case AwardItemType::AwardTypeSuperBig:
+            _OnSuperBiglValue.Invoke(value);
+            break;
+        case AwardItemType::AwardTypeSN:
+            if (auto it = _spriteParameter.find(value); it != _spriteParameter.end()) _OnGameSprite.Invoke(it->second);
+            break;
+    }
+}
+
+// ---- properties ----
+
+void LuckyWheelManager::CurWheelIndex(int32_t value) {
+    _curWheelIndex = value;
+    _OnChangeWheelType.Invoke();
+}
+
+const LuckyWheelPrizeDataList* LuckyWheelManager::GetCurPrizeList() const {
+    if (_curWheelIndex < 0 || _curWheelIndex >= static_cast<int32_t>(LuckyWheelPrizeDataAllList.size())) return nullptr;
+    return &LuckyWheelPrizeDataAllList[_curWheelIndex];
+}
+
+int32_t LuckyWheelManager::CurrentBet() const {
+    const LuckyWheelPrizeDataList* tier = GetCurPrizeList();
+    return tier ? tier->bet : 0;
+}
+
+void LuckyWheelManager::SetWheelInt(const std::string& name, int32_t value) {
+    _wheelParameters[name] = value;
+    if (_animator && _animator->hasController()) _animator->SetInteger(name, value);
+}
+
+int32_t LuckyWheelManager::WheelInt(const std::string& name) const {
+    auto it = _wheelParameters.find(name);
+    return it == _wheelParameters.end() ? 0 : it->second;
+}
+
+// ---- tables and cells ----
+
+void LuckyWheelManager::ClearAwardToList() {
+    for (auto& tier : LuckyWheelPrizeDataAllList) {
+        tier._dataList.clear();
+        tier._innerDataList.clear();
+    }
+    LuckyWheelPrizeDataAllList.clear();
+}
+
+void LuckyWheelManager::SetLuckyWheelAwardList(const Json& response) {
+    ClearAwardToList();
+    const Json* data = S::Object(response, "data");
+    const Json* tiers = data ? S::Object(*data, "virtual") : nullptr;
+    if (!tiers) return;
+    size_t i = 0;
+    for (auto it = tiers->begin(); it != tiers->end(); ++it) {
+        int32_t bet = 0;
+        if (!LuckyWheelBetOf(it.key(), bet)) continue;  // a tier key that is no decimal number
+        if (i < _BtnBetText.size() && _BtnBetText[i]) _BtnBetText[i]->setText(std::to_string(bet));
+        SetPrizeDataSingleList(it.value(), bet, false);
+        ++i;
+    }
+}
+
+void LuckyWheelManager::SetPrizeDataSingleList(const Json& data, int32_t bet, bool isSpecial) {
+    LuckyWheelPrizeDataList tier;
+    tier.bet = bet;
+    tier.isSN = isSpecial;
+    auto read = [&data](const char* ring, std::vector<LuckyWheelPrizeData>& into, bool outer) {
+        const Json* cells = S::List(data, ring);
+        if (!cells) return;
+        for (const auto& c : *cells) {
+            // a cell must say where it stands on its ring
+            if (!c.is_object() || !c.contains("index") || !c["index"].is_number_integer()) continue;
+            LuckyWheelPrizeData cell;
+            cell.title = S::Text(c, "title");
+            cell.index = RewardJson::Number<int32_t>(c, "index");
+            cell.onBoard = S::Flag(c, "onBoard");
+            cell.isSN = S::Flag(c, "isSN");
+            cell.id = S::Text(c, "id");
+            cell.level = RewardJson::Number<int32_t>(c, "level");
+            cell.isLucky = outer && cell.title.find("LUCKY") != std::string::npos;
+            into.push_back(std::move(cell));
+        }
+    };
+    read("1", tier._dataList, true);
+    read("2", tier._innerDataList, false);
+    read("3", tier._coreDataList, false);
+    AddAwardToList(std::move(tier));
+}
+
+void LuckyWheelManager::LayCells(const std::vector<LuckyWheelPrizeData>& cells,
+                                 const std::vector<platform::Ref<platform::Transform>>& at, bool inner) {
+    GameObjectPool* pool = GameObjectPool::IsExist() ? GameObjectPool::Instance() : nullptr;
+    if (!pool) return;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const LuckyWheelPrizeData* cell = nullptr;
+        for (const auto& c : cells) {
+            if (c.index == static_cast<int32_t>(i)) {
+                cell = &c;
+                break;
+            }
+        }
+        // no cell of that index, or one past the ring's positions
+        if (!cell || cell->index >= static_cast<int32_t>(at.size()) || !at[cell->index]) continue;
+        const char* name =
+            inner ? _InnerNormalAwardPrefabName : (cell->isLucky ? _SpecialAwardPrefabName : _NormalAwardPrefabName);
+        platform::Transform* under = at[cell->index].get();
+        platform::SceneObject* made = pool->GetGameObject(name, under, under);
+        auto* item = made ? made->GetComponent<LuckyWheelPrizeItem>() : nullptr;
+        if (!item) continue;
+        if (cell->level != 0) {
+            item->SetAwardItemType(cell->level);
+        } else {
+            item->SetAwardItemType(cell->onBoard);
+        }
+        item->SetValue(cell->title);
+    }
+}
+
+void LuckyWheelManager::SetPrizeItem() {
+    if (const LuckyWheelPrizeDataList* tier = GetCurPrizeList()) CreatePrizeItem(tier->bet, tier->isSN);
+}
+
+void LuckyWheelManager::CreatePrizeItem(int32_t bet, bool isSN) {
+    GameObjectPool* pool = GameObjectPool::IsExist() ? GameObjectPool::Instance() : nullptr;
+    for (const auto& root : {_normalOuterRoot, _normalInnerRoot}) {
+        if (!root) continue;
+        for (auto* cell : root->sceneObject()->GetComponentsInChildren<LuckyWheelPrizeItem>(true)) {
+            if (pool) pool->DesGameObject(cell->sceneObject(), 0);
+        }
+    }
+    if (_bigAwardRoot && pool)
+        for (auto* cell : _bigAwardRoot->sceneObject()->GetComponentsInChildren<LuckyWheelPrizeRoot>(true))
+            pool->DesGameObject(cell->sceneObject(), 0);
+    const std::string key = std::string(isSN ? "entity" : "normal") + std::to_string(bet);
+    if (_entityAwardCurBack) _entityAwardCurBack->SetActive(isSN);
+    auto back = _spriteAwardBackParameter.find(key);
+    for (auto& image : _curBackImages)
+        if (image) image->setSprite(back == _spriteAwardBackParameter.end() ? nullptr : back->second);
+    for (const auto& tier : LuckyWheelPrizeDataAllList) {
+        if (tier.bet != bet || tier.isSN != isSN) continue;
+        LayCells(tier._dataList, _wheelItems, false);
+        LayCells(tier._innerDataList, _wheelInnerItems, true);
+        return;
+    }
+}
+
+void LuckyWheelManager::ChangeWheelType(int32_t wheelIndex) {
+    if (wheelIndex == _curWheelIndex || wheelIndex < 0 ||
+        wheelIndex >= static_cast<int32_t>(LuckyWheelPrizeDataAllList.size()))
+        return;
+    CurWheelIndex(wheelIndex);
+    _OnDiamondUseSet.Invoke(CurrentBet());
+    if (wheelIndex < static_cast<int32_t>(_OnBtnChangeWheel.size())) _OnBtnChangeWheel[wheelIndex].Invoke();
+}
+
+void LuckyWheelManager::SetNextWheelItem(int32_t prizeIndex) {
+    StartCoroutine(ChangeRoutine(prizeIndex));
+}
+
+platform::Routine LuckyWheelManager::ChangeRoutine(int32_t prizeIndex) {
+    _OnChangeStart.Invoke();
+    co_await platform::WaitForSeconds{_changeRankBoardDuration};
+    _OnChangeRankBoardStart.Invoke(prizeIndex);
+    co_await platform::WaitForSeconds{_changeWheelPanelDuration};
+    ResetRotation();
+    co_await platform::WaitForSeconds{_wheelShiningDuration};
+    _OnChangeEnd.Invoke();
+}
+
+void LuckyWheelManager::ResetRotation() {
+    if (_wheelPanel) _wheelPanel->setLocalEulerAngles({0, 180, 0});
+}
+
+// ---- a spin ----
+
+const LuckyWheelPrizeData* LuckyWheelManager::PrizeHit() const {
+    const LuckyWheelPrizeDataList* tier = GetCurPrizeList();
+    if (!tier) return nullptr;
+    auto find = [](const std::vector<LuckyWheelPrizeData>& ring, int32_t index) -> const LuckyWheelPrizeData* {
+        for (const auto& c : ring)
+            if (c.index == index) return &c;
+        return nullptr;
+    };
+    if (_indexArr[2] != -1) return find(tier->_coreDataList, _indexArr[2]);
+    if (_indexArr[1] == -1) return find(tier->_dataList, _indexArr[0]);
+    return find(tier->_innerDataList, _indexArr[1]);
+}
+
+void LuckyWheelManager::SetPrizeIndex(const std::vector<int32_t>& index) {
+    for (size_t i = 0; i < index.size() && i < _indexArr.size(); ++i) _indexArr[i] = index[i];
+    SetWheelInt("OuterLucky", _indexArr[1] != -1 ? 1 : 0);
+    SetWheelInt("InnerLucky", _indexArr[2] != -1 ? 1 : 0);
+    const LuckyWheelPrizeData* prize = PrizeHit();
+    const bool onBoard = prize && prize->onBoard;
+    SetWheelInt("RankUpdate", onBoard ? 1 : 0);
+    SetWheelInt("Reward", onBoard ? 1 : 2);
+    SetWheelInt("TargetFrame", prize && prize->isSN ? 2 : 1);
+    if (_wheelRollController)
+        _wheelRollController->SetPrizeCountAndIndex(static_cast<int32_t>(_wheelItems.size()), _indexArr[0]);
+    if (_wheelRollInnerController)
+        _wheelRollInnerController->SetPrizeCountAndIndex(static_cast<int32_t>(_wheelInnerItems.size()), _indexArr[1]);
+}
+
+void LuckyWheelManager::SetCoreWheelData(const CollectRewardDataRef& reward) {
+    const LuckyWheelPrizeDataList* tier = GetCurPrizeList();
+    if (_indexArr[2] != -1 && tier) {
+        std::string title;
+        for (const auto& c : tier->_coreDataList)
+            if (c.index == _indexArr[2]) title = c.title;
+        _OnCoreWheelDataSet.Invoke(title, reward);
+    }
+    _OnCoreWheelPlay.Invoke();
+}
+
+void LuckyWheelManager::WinPrize() {
+    StartCoroutine(WinPrizeRoutine());
+}
+
+platform::Routine LuckyWheelManager::WinPrizeRoutine() {
+    co_await platform::WaitForSeconds{_winPrizeDuration};
+    if (_rewardTypeGetString == "chip") {
+        _getPrize.Invoke(_thePrize);
+    } else if (_rewardTypeGetString == "gold") {
+        _getPrizeGold.Invoke(_thePrize);
+    } else if (_rewardTypeGetString == "entity") {
+        _getPrizeEntity.Invoke(_thePrize);
+    } else {
+        Debug::LogError("[LuckyWheelManager] type == null");
+    }
+    if (_awardType == "diamond") {
+        _getPrizeDiamond.Invoke(_theAwardPrize);
+        _getPrizeDiamondFloat.Invoke(static_cast<float>(_theAwardPrize));
+    } else if (_awardType == "ePoint") {
+        _getPrizeEPoint.Invoke(_theAwardPrize);
+    } else if (_awardType == "gem") {
+        _getPrizeGem.Invoke(_theAwardPrize);
+    }
+}
+
+void LuckyWheelManager::ShowAwardContent() {
+    if (WindowManager::IsExist()) WindowManager::Instance()->Prompt(_awardContent);
+}

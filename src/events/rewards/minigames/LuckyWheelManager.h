@@ -1,0 +1,141 @@
+// LuckyWheelManager: the lucky wheel's prize tables and cells. The game entry's answer gives one tier per
+// bet ("data"."virtual": {"<bet>": {"1": outer, "2": inner, "3": core}}); the chosen tier's cells are
+// laid on the rings; a spin's three stops (outer, inner, core; -1 where the spin does not get to that
+// wheel) name the prize hit and the targets of the ring rolls; after the roll the win events pay out
+// the display. A tier key that is not a decimal number is skipped, and so is a cell whose index lies
+// past its ring.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "events/rewards/minigames/LuckyWheelRecords.h"
+#include "foundation/core/Event.h"
+#include "foundation/core/Events.h"
+#include "foundation/core/MonoSingleton.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+#include "platform/data/Json.h"
+#include "social/rewards/CollectRewardData.h"
+
+class WheelRollController;
+class BasicSpriteParameter;
+namespace platform {
+class Animator;
+class Image;
+class Sprite;
+class Text;
+class Transform;
+}  // namespace platform
+
+// One prize cell (a pooled template: "PrizeSampleOuter", "PrizeSampleLucky", "PrizeSampleInner").
+class LuckyWheelPrizeItem : public platform::Component {
+  public:
+    enum class AwardItemType : int32_t {
+        AwardTypeNormal = 0,
+        AwardTypeBig = 1,
+        AwardTypeSuperBig = 2,
+        AwardTypeSN = 3
+    };
+
+    AwardItemType _AwardItemType = AwardItemType::AwardTypeNormal;
+    std::map<std::string, std::shared_ptr<platform::Sprite>> _spriteParameter;  // real-world prize pictures
+    Event<std::shared_ptr<platform::Sprite>> _OnGameSprite;
+    StringEvent _OnNormalValue, _OnBigValue, _OnSuperBiglValue;
+
+    void SetAwardItemType(bool isBig);
+    void SetAwardItemType(int32_t level);
+    void SetValue(const std::string& value);
+};
+
+// A marker of the big-prize cells.
+class LuckyWheelPrizeRoot : public platform::Component {};
+
+class LuckyWheelManager : public MonoSingleton<LuckyWheelManager> {
+  public:
+    static constexpr const char* _NormalAwardPrefabName = "PrizeSampleOuter";
+    static constexpr const char* _SpecialAwardPrefabName = "PrizeSampleLucky";
+    static constexpr const char* _InnerNormalAwardPrefabName = "PrizeSampleInner";
+    static constexpr const char* _InnerSpecialAwardPrefabName = "PrizeSampleInnerLucky";
+
+    // ---- tables and state ----
+    std::vector<LuckyWheelPrizeDataList> LuckyWheelPrizeDataAllList;
+    int32_t _curWheelIndex = 0;
+    std::array<int32_t, 3> _indexArr{-1, -1, -1};
+    std::string _rewardTypeGetString;
+    std::string _awardType;
+    double _thePrize = 0;
+    double _theAwardPrize = 0;
+    std::string _awardContent;
+    // the wheel's animation parameters ("OuterLucky", "InnerLucky", "RankUpdate", "Reward", "TargetFrame")
+    std::map<std::string, int32_t> _wheelParameters;
+
+    // ---- scene references ----
+    std::map<std::string, std::shared_ptr<platform::Sprite>> _spriteAwardBackParameter;  // backgrounds by key
+    platform::Ref<platform::Transform> _normalOuterRoot, _normalInnerRoot, _bigAwardRoot, _wheelPanel;
+    std::vector<platform::Ref<platform::Transform>> _wheelItems, _wheelInnerItems;
+    platform::Ref<WheelRollController> _wheelRollController, _wheelRollInnerController;
+    platform::Ref<platform::Animator> _animator;
+    std::vector<platform::Ref<platform::Text>> _BtnBetText;
+    std::vector<platform::Ref<platform::Image>> _curBackImages;
+    platform::Ref<platform::SceneObject> _entityAwardCurBack;
+    float _winPrizeDuration = 0.5f, _changeRankBoardDuration = 0.2f, _changeWheelPanelDuration = 0.2f,
+          _wheelShiningDuration = 0.2f;
+
+    // ---- events ----
+    DoubleEvent _getPrize, _getPrizeGold, _getPrizeEntity, _getPrizeDiamond, _getPrizeEPoint, _getPrizeGem;
+    FloatEvent _getPrizeDiamondFloat;
+    Event<> _OnStart, _OnChangeWheelType, _OnCoreWheelPlay, _OnChangeStart, _OnChangeEnd;
+    IntEvent _OnDiamondUseSet, _OnChangeRankBoardStart;
+    StringCollectRewardDataEvent _OnCoreWheelDataSet;
+    std::vector<Event<>> _OnBtnChangeWheel;  // one per tier button
+
+    // ---- properties ----
+    int32_t CurWheelIndex() const { return _curWheelIndex; }
+    void CurWheelIndex(int32_t value);
+    const std::string& AwardContent() const { return _awardContent; }
+    void AwardContent(const std::string& value) { _awardContent = value; }
+    // The chosen tier; none before the tables arrive.
+    const LuckyWheelPrizeDataList* GetCurPrizeList() const;
+    int32_t CurrentBet() const;
+    const std::array<int32_t, 3>& IndexArr() const { return _indexArr; }
+
+    // ---- tables and cells ----
+    void OpenLuckyWheel() { _OnStart.Invoke(); }
+    void SetLuckyWheelAwardList(const platform::Json& response);
+    void SetPrizeDataSingleList(const platform::Json& data, int32_t bet, bool isSpecial);
+    void AddAwardToList(LuckyWheelPrizeDataList dataList) { LuckyWheelPrizeDataAllList.push_back(std::move(dataList)); }
+    void ClearAwardToList();
+    void SetPrizeItem();
+    void CreatePrizeItem(int32_t bet, bool isSN);
+    void ChangeWheelType(int32_t wheelIndex);
+    void SetNextWheelItem(int32_t prizeIndex);
+    void ResetRotation();
+
+    // ---- a spin ----
+    void SetPrizeIndex(const std::vector<int32_t>& index);
+    // The cell hit by the last stops; none when a stop names no cell.
+    const LuckyWheelPrizeData* PrizeHit() const;
+    void SetCoreWheelData(const CollectRewardDataRef& reward);
+    void WinPrize();
+    void SetRewardType(const std::string& type) { _rewardTypeGetString = type; }
+    void SetAwardType(const std::string& type) { _awardType = type; }
+    void SetPrizeCount(double value) { _thePrize = value; }
+    void SetAwardPrizeCount(double value) { _theAwardPrize = value; }
+    void SetAnimatorTragetFrame(int32_t value) { SetWheelInt("TargetFrame", value); }
+    void SetAnimatorReward(int32_t value) { SetWheelInt("Reward", value); }
+    void ShowAwardContent();
+    int32_t WheelInt(const std::string& name) const;
+
+  private:
+    void SetWheelInt(const std::string& name, int32_t value);
+    void LayCells(const std::vector<LuckyWheelPrizeData>& cells,
+                  const std::vector<platform::Ref<platform::Transform>>& at, bool inner);
+    platform::Routine WinPrizeRoutine();
+    platform::Routine ChangeRoutine(int32_t prizeIndex);
+};

@@ -1,0 +1,78 @@
+#include "events/rewards/timed/LobbyLuckyCoin.h"
+
+#include <cmath>
+
+#include "events/rewards/RewardJson.h"
+#include "foundation/core/PlayerPrefsUtility.h"
+#include "net/http/ErrorInfo.h"
+#include "net/http/RpcRequester.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+
+using platform::Json;
+namespace S = SafeJsonRead;
+
+// ---- the collection ----
+
+void LobbyLuckyCoinRequest::Request() {
+    if (!_rpcRequester || _requesting) return;
+    _requesting = true;
+    platform::Ref<LobbyLuckyCoinRequest> self = this;
+    const bool sent = _rpcRequester->Request(
+        kCollectPath, "POST", Json::object(), Json::object(),
+        [self](const Json& answer) {
+            if (!self) return;
+            self->_requesting = false;
+            self->SetCollect(answer);
+        },
+        [self](const ErrorInfo&) {
+            if (!self) return;
+            self->_requesting = false;
+            self->_requestFail.Invoke();
+        });
+    // dropped, not handed over nor waiting for a token: the next tap may try again
+    if (!sent && !_rpcRequester->IsCarryingRequest()) _requesting = false;
+}
+
+void LobbyLuckyCoinRequest::SetCollect(const Json& answer) {
+    _maxChipTotalEvent.Invoke(RewardJson::Number<int32_t>(answer, "getChipTotal"));
+    const bool noSeconds = S::Text(answer, "getChipSec").empty();
+    _chipSecEvent.Invoke(noSeconds ? 0.0f : RewardJson::Number<float>(answer, "getChipSec"));
+    _chipTimesEvent.Invoke(RewardJson::Number<int32_t>(answer, "getChipTimes"));
+    const platform::Vector3 from = _CollectStartPos ? _CollectStartPos->transform()->position() : platform::Vector3{};
+    _chipTotalEvent.Invoke(from, RewardJson::Number<double>(answer, "chipTotal"));
+    _vip.Invoke(RewardJson::Number<int32_t>(answer, "vip"));
+    _chip.Invoke(std::trunc(RewardJson::Number<double>(answer, "chip")));
+    _requestSuccess.Invoke();
+}
+
+// ---- the points row ----
+
+void LobbyLuckyCoinManager::CurrentPoint(int32_t value) {
+    _luckyCoinData.CurrentPoint = value;
+    _OnCurrentPoint.Invoke(value);
+}
+
+void LobbyLuckyCoinManager::Initialize() {
+    if (auto stored = PlayerPrefsUtility::LoadData<LuckyCoinData>(kDataName)) _luckyCoinData = *stored;
+    _OnCurrentPoint.Invoke(_luckyCoinData.CurrentPoint);
+    if (_luckyCoinData.Prize > 0) {
+        _OnPrize.Invoke(_luckyCoinData.Prize);
+        _luckyCoinData.Prize = 0;  // the lobby shows the pick's win once
+    }
+    _OnInitialize.Invoke();
+}
+
+void LobbyLuckyCoinManager::PointCheck() {
+    if (_luckyCoinData.CurrentPoint + 1 < _limitPoint) {
+        _OnNotFull.Invoke();
+        return;
+    }
+    CurrentPoint(_limitPoint - 1);
+    _OnPointFull.Invoke();
+}
+
+void LobbyLuckyCoinManager::OnDestroy() {
+    PlayerPrefsUtility::SaveData(_luckyCoinData, kDataName);
+    Component::OnDestroy();
+}

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "events/rewards/timed/LobbyLuckyCoin.h"
+#include "events/rewards/timed/LuckyCoinPick.h"
+#include "events/rewards/timed/LuckyCoinTimer.h"
+#include "foundation/core/PlayerPrefsUtility.h"
+#include "foundation/core/UTC.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/data/JsonText.h"
+#include "platform/testing/EngineFixture.h"
+
+namespace {
+
+using platform::Json;
+
+Json LuckyCoinTestJson(const char* text) {
+    Json j;
+    EXPECT_TRUE(platform::TryParseJson(text, j)) << text;
+    return j;
+}
+
+class LuckyCoinTest : public platform::testing::EngineFixture {
+  protected:
+    void SetUp() override {
+        PlayerPrefsUtility::uid = "coin1";
+        LoadScene([this](platform::Scene& s) {
+            platform::SceneObject* o = s.CreateObject("LuckyCoin");
+            timer = o->AddComponent<LuckyCoinTimer>();
+            collect = o->AddComponent<LobbyLuckyCoinRequest>();
+            points = o->AddComponent<LobbyLuckyCoinManager>();
+            pick = o->AddComponent<LuckyCoinRequest>();
+            show = o->AddComponent<LuckyCoinManager>();
+        });
+        Step();
+        timer->_OnPush.AddListener([this](const std::string& kind, int32_t seconds) {
+            pushes.push_back(kind + " " + std::to_string(seconds));
+        });
+    }
+    void TearDown() override {
+        PlayerPrefsUtility::Delete(LuckyCoinTimer::kTimerDataName);
+        PlayerPrefsUtility::Delete(LobbyLuckyCoinManager::kDataName);
+        EngineFixture::TearDown();
+    }
+    platform::Ref<LuckyCoinTimer> timer;
+    platform::Ref<LobbyLuckyCoinRequest> collect;
+    platform::Ref<LobbyLuckyCoinManager> points;
+    platform::Ref<LuckyCoinRequest> pick;
+    platform::Ref<LuckyCoinManager> show;
+    std::vector<std::string> pushes;
+};
+
+TEST_F(LuckyCoinTest, APauseAsksTheReminderOfTheNextCollectionInWholeSeconds) {
+    struct Case {
+        int32_t times, total;
+        float left;
+        const char* push;
+    } cases[] = {{3, 5, 59.7f, "3hrGetFree 59"}, {4, 5, 59.7f, "LuckyCoinNotice 59"}, {0, 5, 0.4f, "3hrGetFree 0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.push);
+        pushes.clear();
+        timer->ChipTimes(c.times);
+        timer->ChipTotal(c.total);
+        timer->_luckyCoinTimerData.PlaySecends = c.left;
+        Pause(true);
+        Pause(false);
+        EXPECT_EQ(pushes, (std::vector<std::string>{c.push}));
+    }
+}
+
+TEST_F(LuckyCoinTest, TheCountDownRunsFromItsStoredStartAndStopsAtZero) {
+    EXPECT_EQ(LuckyCoinTimer::TimeText(10800 - 3725), "1:57:55");
+    std::vector<std::string> times;
+    int stops = 0;
+    timer->_OnTimeChanged.AddListener([&](const std::string& t) { times.push_back(t); });
+    timer->_OnStop.AddListener([&] { ++stops; });
+    // a count-down that started 3725 seconds ago, stored by an earlier visit
+    timer->TargetSecends(10800);
+    PlayerPrefsUtility::SaveData(
+        LuckyCoinTimer::LuckyCoinTimerData{10800, static_cast<double>(UTC::GetUtcTimeStamp(1)) / 1000.0 - 3724.5},
+        LuckyCoinTimer::kTimerDataName);
+    timer->Initialize();
+    Step();
+    ASSERT_FALSE(times.empty());
+    EXPECT_EQ(times.back(), "1:57:55");
+    EXPECT_EQ(stops, 0);
+    // an app closed for longer than the count-down: 0:00:00, then the stop
+    timer->_luckyCoinTimerData.TimeStamp = static_cast<double>(UTC::GetUtcTimeStamp(0) - 20000);
+    Step(2);
+    EXPECT_EQ(times.back(), "0:00:00");
+    EXPECT_EQ(stops, 1);
+    timer->ClearTimeStamp();
+    timer->TargetSecends(0);  // a new player's first collection: due at once
+    timer->Play();
+    Step();
+    EXPECT_EQ(stops, 2);
+}
+
+TEST_F(LuckyCoinTest, ACollectionFeedsTheCountDownAndThePointsRowFillsToThePick) {
+    std::vector<std::string> seen;
+    collect->_chipSecEvent.AddListener(
+        [&](float s) { seen.push_back("seconds " + std::to_string(static_cast<int>(s))); });
+    collect->_chipTotalEvent.AddListener([&](platform::Vector3, double chips) {
+        seen.push_back("chips " + std::to_string(static_cast<int64_t>(chips)));
+    });
+    collect->_chip.AddListener([&](double c) { seen.push_back("balance " + std::to_string(static_cast<int64_t>(c))); });
+    collect->SetCollect(LuckyCoinTestJson(
+        R"({"getChipTotal": 5, "getChipSec": "", "getChipTimes": 1, "chipTotal": 2000, "vip": 0, "chip": 5000000000.7})"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"seconds 0", "chips 2000", "balance 5000000000"}));
+
+    int full = 0, notFull = 0;
+    points->_OnPointFull.AddListener([&] { ++full; });
+    points->_OnNotFull.AddListener([&] { ++notFull; });
+    points->_limitPoint = 10;
+    points->AddPoint(8);
+    points->PointCheck();
+    points->AddPoint(9);
+    points->PointCheck();
+    EXPECT_EQ(notFull, 1);
+    EXPECT_EQ(full, 1);
+    EXPECT_EQ(points->CurrentPoint(), 9);  // a full row stays at one below its limit
+}
+
+TEST_F(LuckyCoinTest, ThePickShowsTheBonusInPercentOnceAndKeepsTheWinForTheLobby) {
+    std::vector<LuckyCoinPickInfo> infos;
+    pick->_OnLuckyCoinPickInfoEvent.AddListener([&](const LuckyCoinPickInfo& i) { infos.push_back(i); });
+    pick->SetPick(2, LuckyCoinTestJson(R"({"result": [500, "800", 1000, 2000, 5000], "chipTotal": 1250,
+        "chipDefault": 1000, "chipBonus": 0.25, "vip": 3, "chip": 9000})"));
+    ASSERT_EQ(infos.size(), 1u);
+    EXPECT_EQ(infos[0].chipBonus, 25);
+    EXPECT_EQ(infos[0].chipValue, 250);
+    EXPECT_EQ(infos[0].results[1], "800");
+
+    std::vector<double> plus;
+    show->_OnVipPlus.AddListener([&](double v) { plus.push_back(v); });
+    show->VipBonus(0.25);
+    show->AddVipPlus();
+    show->AddVipPlus();  // the same figure again, not 2500
+    EXPECT_EQ(plus, (std::vector<double>{25, 25}));
+
+    show->ResultChip(1250);
+    show->AddResult();
+    EXPECT_EQ(show->Record().Prize, 1250);
+    EXPECT_EQ(show->Record().CurrentPoint, 0);
+    platform::SceneObject* o = show->sceneObject();
+    platform::Object::Destroy(points.get());  // the lobby is left for the pick ...
+    Step();
+    platform::Object::Destroy(show.get());  // ... whose end keeps its record
+    Step();
+    // the lobby shows the kept win once: at this visit, not at the next
+    std::vector<double> prizes;
+    for (int visit = 0; visit < 2; ++visit) {
+        auto* lobby = o->AddComponent<LobbyLuckyCoinManager>();
+        lobby->_OnPrize.AddListener([&](double p) { prizes.push_back(p); });
+        lobby->Initialize();
+        platform::Object::Destroy(lobby);
+        Step();
+    }
+    EXPECT_EQ(prizes, (std::vector<double>{1250}));
+}
+
+}  // namespace

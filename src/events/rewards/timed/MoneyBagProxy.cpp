@@ -1,0 +1,230 @@
+#include "events/rewards/timed/MoneyBagProxy.h"
+
+#include "content/MultilanguageManager.h"
+#include "events/rewards/RewardJson.h"
+#include "events/rewards/timed/MoneyBagViews.h"
+#include "foundation/dialogs/WindowManager.h"
+#include "foundation/state/PlayerProxy.h"
+#include "net/http/ErrorInfo.h"
+#include "net/http/RpcRequester.h"
+#include "platform/core/SceneObject.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Image.h"
+
+using platform::Json;
+namespace S = SafeJsonRead;
+
+namespace {
+
+int32_t MoneyBagRoom() {
+    return PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
+}
+
+void MoneyBagLoading(const platform::Ref<platform::SceneObject>& panel, bool on) {
+    if (panel) panel->SetActive(on);
+}
+
+}  // namespace
+
+void MoneyBagProxy::Start() {
+    if (!NeedCallApi) return;
+    isRealTime = false;
+    GetMoneyBagShowRequest();
+}
+
+void MoneyBagProxy::Update() {
+    if (isMoneyBagPlay && isMoneyBagTotalZero && isMoneyBagSelfZero) TimeOut();
+}
+
+// ---- requests ----
+
+void MoneyBagProxy::GetMoneyBagShowRequest() {
+    if (!rpcRequester) return;
+    platform::Ref<MoneyBagProxy> self = this;
+    rpcRequester->Request(
+        kShowPath, "POST", Json{{"room", MoneyBagRoom()}}, Json(),
+        [self](const Json& answer) {
+            if (self) self->SetShow(answer);
+        },
+        [](const ErrorInfo&) {});  // nothing changes and nothing is shown
+}
+
+void MoneyBagProxy::GetShowPlayerRequest() {
+    if (!rpcRequester) return;
+    platform::Ref<MoneyBagProxy> self = this;
+    MoneyBagLoading(_LoadingPanel, true);
+    rpcRequester->Request(
+        kShowPlayerPath, "POST", Json{{"room", MoneyBagRoom()}}, Json(),
+        [self](const Json& answer) {
+            if (self) self->SetShowPlayer(answer);
+        },
+        [self](const ErrorInfo& error) {
+            if (WindowManager::IsExist()) WindowManager::Instance()->Prompt(error.Message);
+            if (self && error.Code == "352.001") self->_OnExpiredEvent.Invoke();
+        });
+    MoneyBagLoading(_LoadingPanel, false);
+}
+
+bool MoneyBagProxy::HasBalance(const MoneyBagPlayerNeedData& need, double diamonds, double gold, double ePoint,
+                               double gem) {
+    // whole numbers, without a 32-bit limit
+    if (need.type == "diamond") return platform::RoundHalfEven(diamonds) >= static_cast<double>(need.playerNeedTicket);
+    if (need.type == "gold") return gold >= static_cast<double>(need.playerNeedGold);
+    if (need.type == "ePoint") return ePoint >= static_cast<double>(need.playerNeedEpoint);
+    if (need.type == "gem") return gem >= static_cast<double>(need.playerNeedGem);
+    return true;
+}
+
+void MoneyBagProxy::GetCollect() {
+    const PlayerProxy* p = PlayerProxy::IsExist() ? PlayerProxy::Instance() : nullptr;
+    const MoneyBagPlayerNeedData& need = PlayerData.playerNeedData;
+    if (!HasBalance(need, p ? p->Ticket() : 0, p ? p->Gold() : 0, p ? p->EPoint() : 0, p ? p->Gem() : 0)) {
+        if (WindowManager::IsExist())
+            WindowManager::Instance()->Alert(MultilanguageManager::GetMultiLanguageData("moneyBagAssetNotEnough"));
+        return;
+    }
+    GetCollectRequest(need.type);
+}
+
+void MoneyBagProxy::GetCollectRequest(const std::string& type) {
+    if (!rpcRequester || _collecting) return;
+    _collecting = true;
+    platform::Ref<MoneyBagProxy> self = this;
+    MoneyBagLoading(_LoadingPanel, true);
+    const bool sent = rpcRequester->Request(
+        kCollectPath, "POST", Json{{"room", MoneyBagRoom()}, {"type", type}}, Json(),
+        [self](const Json& answer) {
+            if (!self) return;
+            self->_collecting = false;
+            self->SetCollect(answer);
+        },
+        [self](const ErrorInfo& error) {
+            if (!self) return;
+            self->_collecting = false;
+            if (WindowManager::IsExist()) WindowManager::Instance()->Alert(error.Message);
+            self->_OnTimeOut.Invoke();
+        });
+    // dropped, not handed over nor waiting for a token: the next tap may try again
+    if (!sent && !rpcRequester->IsCarryingRequest()) _collecting = false;
+    MoneyBagLoading(_LoadingPanel, false);
+}
+
+// ---- answers and pushes ----
+
+void MoneyBagProxy::SetShow(const Json& answer) {
+    auto keep = [](const Json& dic, const char* key, int64_t& into) {
+        if (S::HasValue(dic, key)) into = RewardJson::Number<int64_t>(dic, key);
+    };
+    keep(answer, "countdown", CurrentData.countDown);
+    keep(answer, "amount", CurrentData.currentAmount);
+    keep(answer, "gold", CurrentData.currentGold);
+    if (const Json* bag = S::Object(answer, "playerBag")) {
+        keep(*bag, "totalGold", CurrentData.currenTotalGold);
+        keep(*bag, "totalAmount", CurrentData.currenTotalAmount);
+    }
+    isMoneyBagTotalZero = CurrentData.currentAmount < 1;
+    isMoneyBagSelfZero = CurrentData.currenTotalAmount < 1;
+    const bool off = CurrentData.countDown < 1 || (CurrentData.currentAmount < 1 && CurrentData.currenTotalAmount < 1);
+    if (off) {
+        _OnIcon.Invoke(false);
+        isMoneyBagPlay = false;
+    } else {
+        _OnIconHint.Invoke(isRealTime);
+        _OnIcon.Invoke(true);
+        if (!CurrentData.openBetLevel.empty()) {
+            const int32_t room = MoneyBagRoom();
+            bool open = false;
+            for (int32_t r : CurrentData.openBetLevel) open = open || r == room;
+            _OnIcon.Invoke(open);
+        }
+        isMoneyBagPlay = true;
+    }
+    ApplyThemeSprites();
+    isRealTime = false;
+}
+
+void MoneyBagProxy::SetShowPlayer(const Json& answer) {
+    if (S::HasValue(answer, "detail")) PlayerData.detail = S::Text(answer, "detail");
+    if (S::HasValue(answer, "totalGold")) PlayerData.playerTotalGold = RewardJson::Number<int64_t>(answer, "totalGold");
+    if (S::HasValue(answer, "totalAmount"))
+        PlayerData.playerTotalAmount = RewardJson::Number<int64_t>(answer, "totalAmount");
+    if (S::HasValue(answer, "canUseAd")) PlayerData.canUseAd = S::Flag(answer, "canUseAd");
+    MoneyBagPlayerNeedData need;
+    need.type = S::Text(answer, "type");
+    need.playerNeedGold = RewardJson::Number<int64_t>(answer, "needGold");
+    need.playerNeedTicket = RewardJson::Number<int64_t>(answer, "needDiamond");
+    need.playerNeedGem = RewardJson::Number<int64_t>(answer, "needGem");
+    need.playerNeedEpoint = RewardJson::Number<int64_t>(answer, "needEPoint");
+    if (const Json* prop = S::Object(answer, "needProp")) {
+        need.propId = S::Text(*prop, "propId");
+        need.playerNeedPropCount = RewardJson::Number<int64_t>(*prop, "propAmount");
+    }
+    PlayerData.playerNeedData = need;
+    if (S::HasValue(answer, "bundle")) {
+        CurrentData.bundleName = S::Text(answer, "bundle");
+        ApplyThemeSprites();
+    }
+    isMoneyBagSelfZero = PlayerData.playerTotalAmount < 1;
+    _OnShow.Invoke();
+}
+
+void MoneyBagProxy::SetCollect(const Json& answer) {
+    if (const Json* info = S::Object(answer, "playerInfo")) {
+        if (S::HasValue(*info, "gold")) _OnCollectGold.Invoke(RewardJson::Number<double>(*info, "gold"));
+        if (PlayerProxy::IsExist()) {
+            PlayerProxy* p = PlayerProxy::Instance();
+            if (S::HasValue(*info, "diamond")) p->Ticket(RewardJson::Number<double>(*info, "diamond"));
+            if (S::HasValue(*info, "ePoint")) p->EPoint(RewardJson::Number<double>(*info, "ePoint"));
+            if (S::HasValue(*info, "gem")) p->Gem(RewardJson::Number<double>(*info, "gem"));
+        }
+    }
+    isMoneyBagSelfZero = true;
+    CollectFinish();
+}
+
+void MoneyBagProxy::MoneyBagStart(bool realtimeDB) {
+    isRealTime = realtimeDB;
+    GetMoneyBagShowRequest();
+}
+
+void MoneyBagProxy::Remain(const Json& data) {
+    // a push of another room's pool is not the player's
+    if (S::HasValue(data, "room") && RewardJson::Number<int32_t>(data, "room") != MoneyBagRoom()) return;
+    if (S::HasValue(data, "count")) _OnRemainEvent.Invoke(RewardJson::Number<int32_t>(data, "count"));
+}
+
+void MoneyBagProxy::CollectFinish() {
+    GetShowPlayerRequest();
+    _OnCollectFinish.Invoke();
+}
+
+void MoneyBagProxy::TimeOut() {
+    isMoneyBagPlay = false;
+    _OnIcon.Invoke(false);
+}
+
+// ---- theme sprites ----
+
+std::string MoneyBagProxy::SetNameOf(const std::string& bundleName) {
+    if (bundleName == "default") return bundleName;
+    const size_t first = bundleName.find('_');
+    if (first == std::string::npos) return {};
+    const size_t second = bundleName.find('_', first + 1);
+    return bundleName.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+}
+
+void MoneyBagProxy::ApplyThemeSprites() {
+    if (_MoneyBagConfigImageData.empty() || CurrentData.bundleName.empty()) return;
+    if (CurrentData.bundleName != "default") _OnBundleDownload.Invoke(CurrentData.bundleName);
+    if (CurrentData.bundleName != "default" && CurrentData.bundleName.find('_') == std::string::npos) return;
+    const std::string set = SetNameOf(CurrentData.bundleName);
+    if (!_ConfigSpriteParameter) return;
+    for (auto& row : _MoneyBagConfigImageData) {
+        auto sprite =
+            set.empty() ? _ConfigSpriteParameter->GetSprite(row.key) : _ConfigSpriteParameter->GetSprite(row.key, set);
+        if (!sprite) continue;
+        for (auto& image : row.image)
+            if (image) image->setSprite(sprite);
+        row._curSprite = sprite;
+    }
+}

@@ -1,0 +1,81 @@
+// The rating panel: which openings start the store's review flow (one at a time), what each button does to
+// the guide's rating state, and the app events it sends.
+#include "lobby/EvaluationPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "lobby/GuideFingerProxy.h"
+#include "platform/core/SceneObject.h"
+#include "platform/services/SocialLogin.h"
+#include "platform/services/StoreUpdate.h"
+#include "platform/testing/EngineFixture.h"
+
+namespace {
+
+using platform::services::ReviewStandIn;
+using platform::services::SocialSdkStandIn;
+using platform::services::StandInReply;
+
+class EvaluationPanelTest : public platform::testing::EngineFixture {
+  protected:
+    void SetUp() override {
+        LoadScene(
+            [this](platform::Scene&) {
+                guide_ = platform::SceneObject::Create("GuideFingerProxy")->AddComponent<GuideFingerProxy>();
+                panel_ = platform::SceneObject::Create("EvaluationPanel")->AddComponent<EvaluationPanel>();
+                platform::SceneObject::Create("ReportPanel")->AddComponent<ReportPanel>();
+            },
+            "Lobby");
+        Step();
+    }
+    platform::Ref<GuideFingerProxy> guide_;
+    platform::Ref<EvaluationPanel> panel_;
+};
+
+TEST_F(EvaluationPanelTest, OnlyADueRatingStartsOneReviewFlowThatMarksItDone) {
+    panel_->Open(0);
+    panel_->Open(2);
+    Step();
+    EXPECT_EQ(ReviewStandIn::Current().CountOf("RequestReviewFlow"), 0);
+    panel_->Open(1);
+    panel_->OpenGoogleReview();  // one flow at a time
+    Step(4);
+    EXPECT_EQ(ReviewStandIn::Current().CountOf("RequestReviewFlow"), 1);
+    EXPECT_EQ(ReviewStandIn::Current().CountOf("LaunchReviewFlow"), 1);
+    EXPECT_EQ(guide_->isFiveRattingPanel(), 2);
+    EXPECT_FALSE(panel_->ReviewRuns());
+
+    // a failed launch keeps the state, so that the question may come again; a later call starts anew
+    guide_->isFiveRattingPanel(1);
+    ReviewStandIn::Current().Script("LaunchReviewFlow", StandInReply::Fail("quota"));
+    panel_->Open(1);
+    Step(4);
+    EXPECT_EQ(guide_->isFiveRattingPanel(), 1);
+    EXPECT_EQ(ReviewStandIn::Current().CountOf("RequestReviewFlow"), 2);
+}
+
+TEST_F(EvaluationPanelTest, TheButtonsSetTheRatingStateAndSendTheirEvents) {
+    guide_->isFiveRattingPanel(2);
+    panel_->ClickLater();  // even a done rating is put off
+    EXPECT_EQ(guide_->isFiveRattingPanel(), 0);
+
+    int closed = 0;
+    panel_->_OnClosePanel.AddListener([&] { ++closed; });
+    panel_->ClickRateNow();
+    EXPECT_EQ(guide_->isFiveRattingPanel(), 2);
+    panel_->Close();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(panel_->PanelStatus(), PanelStatus::Close);
+    platform::SceneObject::Find("ReportPanel")->GetComponent<ReportPanel>()->AddReportEvent();
+
+    auto events = SocialSdkStandIn::Current().CallsOf("LogAppEvent");
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].args["name"], "fb_rating");
+    EXPECT_EQ(events[0].args["parameters"]["fb_rating_success"], true);
+    EXPECT_EQ(events[0].args["parameters"]["CONTENT_TYPE"], "Google");
+    EXPECT_EQ(events[1].args["parameters"]["fb_rating_success"], false);
+    EXPECT_EQ(events[2].args["name"], "fb_report");
+    EXPECT_EQ(events[2].args["value"], 0);
+}
+
+}  // namespace

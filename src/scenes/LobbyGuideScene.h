@@ -1,0 +1,23 @@
+// The lobby's guide prompts and its rating panel, and the guide's part in the titles' scenes.
+#pragma once
+
+class GuideFingerProxy;
+namespace platform {
+class SceneObject;
+}
+
+namespace scenes {
+
+inline constexpr const char* kGuideFreeMoneyPrompt = "GuideFreeMoneyPrompt";
+inline constexpr const char* kGuideGameArrow = "GuideGameArrow";
+inline constexpr const char* kEvaluationPanel = "EvaluationPanel";
+
+// The prompts on the lobby's canvas (the free money's, the first game's arrow), the rating panel that the
+// guide's rating event opens, and the guide's start once a signed-in player is in the lobby.
+void BuildLobbyGuideFinger(platform::SceneObject& canvas, GuideFingerProxy& guide);
+// The player has collected the free money: its prompt is done and goes.
+void GuideFreeMoneyCollected();
+// A title's guide: at the scene's start it notes the credit for the rating and moves the first-game prompt.
+void BuildTitleGuideFinger();
+
+}  // namespace scenes

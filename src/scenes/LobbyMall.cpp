@@ -1,0 +1,325 @@
+#include "scenes/LobbyMall.h"
+
+#include <string>
+#include <vector>
+
+#include "content/MultilanguageManager.h"
+#include "foundation/effects/PrefabObjectPool.h"
+#include "lobby/CallerProxy.h"
+#include "net/http/RpcRequester.h"
+#include "platform/core/SceneObject.h"
+#include "platform/text/Format.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/ButtonLabel.h"
+#include "scenes/LobbyStore.h"
+#include "scenes/PoolTemplates.h"
+#include "scenes/RpcRequesterPrefab.h"
+#include "scenes/StoreWidgets.h"
+#include "store/DepartmentStoreLayOut.h"
+#include "store/DepartmentStoreProxy.h"
+#include "store/DepartmentStoreSingleProduct.h"
+#include "store/MainStoreUI.h"
+
+namespace scenes {
+
+namespace {
+
+namespace mall_w = store_widgets;
+
+// The categories: their server types, label keys, list orders and tabs; the premium promotion is loaded
+// alone.
+struct MallCategory {
+    const char* type;
+    const char* label;
+    const char* caption;
+    bool autoCall;
+};
+constexpr MallCategory kMallCategories[] = {
+    {"event", "mallEvent", "Events", true},
+    {"limit", "mallLimit", "Exchange", true},
+    {"vip", "mallVip", "VIP", true},
+    {"gem", "mallGem", "Gems", true},
+    {"privilege", "mallPrivilege", "Privilege", true},
+    {"premium", "mallPremium", "Premium", false},
+};
+
+// A product card: its title, price or selling price, amount and limits as texts, and its buy button.
+void BuildMallCard(platform::SceneObject& object, platform::Ref<DepartmentStoreProxy> proxy, bool isVirtual) {
+    platform::EnsureRectTransform(object)->setSizeDelta({900, 80});
+    object.AddComponent<platform::Image>()->setRaycastTarget(false);
+    auto* card = object.AddComponent<DepartmentStoreSingleProduct>();
+    platform::Text* title = mall_w::Text(object, "Title", {-290, 16}, {300, 36});
+    platform::Text* value = mall_w::Text(object, "Value", {-290, -20}, {300, 36});
+    platform::Text* price = mall_w::Text(object, "Price", {40, 16}, {240, 36});
+    platform::Text* limit = mall_w::Text(object, "Limit", {40, -20}, {240, 36});
+    card->_OnInitEvent.AddPersistentListener(title, [value, price, limit](platform::Text& t) {
+        for (platform::Text* text : {&t, value, price, limit}) text->setText("");
+    });
+    card->_OnSetProductTitleEvent.AddPersistentListener(title, &mall_w::SetText);
+    card->_OnSetProductPriceEvent.AddPersistentListener(price, &mall_w::SetText);
+    card->_OnSetProductVauleEvent.AddPersistentListener(
+        value, [](platform::Text& t, int64_t v) { t.setText(mall_w::Amount(static_cast<double>(v))); });
+    card->_OnSetProductRemainingAmountEvent.AddPersistentListener(limit, &mall_w::SetText);
+    card->_OnSetProductCycleEvent.AddPersistentListener(limit, &mall_w::SetText);
+    card->_OnSetSellPriceEvent.AddPersistentListener(
+        price, [](platform::Text& t, double p) { t.setText(mall_w::Amount(p) + " gold"); });
+    card->_OnSetProductVirtualAssetEvent.AddPersistentListener(
+        value, [title](platform::Text& t, const CollectRewardDataRef& r) {
+            if (!r) return;
+            std::string words;
+            if (r->Gem > 0) words = mall_w::Amount(r->Gem) + " gems";
+            if (r->Ticket > 0) words = mall_w::Amount(r->Ticket) + " diamonds";
+            if (r->Gold > 0) words = mall_w::Amount(r->Gold) + " gold";
+            t.setText(words);
+            if (title->text().empty()) title->setText(words);
+        });
+    card->_OnSetProductExtraContentEvent.AddPersistentListener(title, [](platform::Text& t, const std::string& s) {
+        if (t.text().empty()) t.setText(s);
+    });
+    platform::Ref<DepartmentStoreSingleProduct> self(card);
+    auto* buy = mall_w::Button(object, kDepositBuyButton, isVirtual ? "Exchange" : "Buy", {180, 64}, {350, 0},
+                               [self, isVirtual] {
+                                   if (!self) return;
+                                   if (isVirtual)
+                                       self->BuyVirtualCommodity();
+                                   else
+                                       self->BuyThisProduct();
+                               });
+    card->_OnBuyBtnEftActiveEvent.AddPersistentListener(buy,
+                                                        [](platform::Button& b, bool on) { b.setInteractable(on); });
+    card->_OnInitEvent.AddPersistentListener(buy, [](platform::Button& b) { b.setInteractable(true); });
+    card->_OnBuyVirtualCommodityEvent.AddPersistentListener(
+        card, [proxy](DepartmentStoreSingleProduct&, const std::string& id) {
+            if (proxy) proxy->BuyVirtualCommodity(id);
+        });
+}
+
+void BuildMallLabel(platform::SceneObject& object) {
+    platform::EnsureRectTransform(object)->setSizeDelta({900, 40});
+    auto* label = object.AddComponent<DepartmentStoreLabel>();
+    auto* text = object.AddComponent<platform::Text>();
+    text->setRaycastTarget(false);
+    label->_OnLabelText.AddPersistentListener(text, &mall_w::SetText);
+}
+
+void BuildMallComingSoon(platform::SceneObject& object) {
+    platform::EnsureRectTransform(object)->setSizeDelta({900, 50});
+    auto* text = object.AddComponent<platform::Text>();
+    text->setRaycastTarget(false);
+    text->setText("Coming soon");
+}
+
+std::shared_ptr<const DepartmentStoreProductParameter> MallCardTable() {
+    auto table = std::make_shared<DepartmentStoreProductParameter>();
+    table->_oringinalImportDataArray = {
+        {"common", {{"gold", "CommonCard(Sample)"}, {"gem", "CommonCard(Sample)"}}},
+        {"pack", {{"limited", "PackCard(Sample)"}, {"period", "PackCard(Sample)"}, {"cycle", "PackCard(Sample)"}}},
+        {"virtual",
+         {{"gem", "VirtualCard(Sample)"}, {"diamond", "VirtualCard(Sample)"}, {"gold", "VirtualCard(Sample)"}}},
+    };
+    return table;
+}
+
+}  // namespace
+
+void BuildLobbyMall(platform::SceneObject& canvas, CallerProxy& router) {
+    platform::SceneObject* root = mall_w::Rect(canvas, kDepartmentStore, {1160, 660}, {0, 0});
+    root->AddComponent<platform::Image>();
+    auto* proxy = root->AddComponent<DepartmentStoreProxy>();
+    auto* layout = root->AddComponent<DepartmentStoreLayOut>();
+    platform::Ref<DepartmentStoreProxy> proxyRef(proxy);
+    platform::Ref<DepartmentStoreLayOut> layoutRef(layout);
+
+    platform::SceneObject* requesters = root->CreateChild("Requesters");
+    auto requester = [requesters](const std::string& name) { return mall_w::Requester(*requesters, name); };
+    int32_t order = 0;
+    for (const MallCategory& category : kMallCategories) {
+        DepartmentStoreProxy::StoreTypeStruct row;
+        row._Order = order;
+        row._LabelOrder = order;
+        row._StoreType = category.type;
+        row._StoreLabel = category.label;
+        row._RpcRequester = requester(std::string(category.type) + "Requester");
+        row._NeedAutoCall = category.autoCall;
+        proxy->_StoreTypeStructs.push_back(std::move(row));
+        ++order;
+    }
+    proxy->_RpcRequester = requester("TradeRequester");
+
+    // the header: balances, VIP level, and the VIP and premium buttons
+    platform::SceneObject* header = mall_w::Rect(*root, "Header", {1100, 60}, {0, 290});
+    platform::Text* gold = mall_w::Text(*header, "Gold", {-420, 0}, {260, 44});
+    platform::Text* diamond = mall_w::Text(*header, "Diamond", {-190, 0}, {200, 44});
+    platform::Text* gem = mall_w::Text(*header, "Gem", {10, 0}, {200, 44});
+    layout->_OnSetPlayerGoldAssetEvent.AddPersistentListener(
+        gold, [](platform::Text& t, double v) { t.setText(mall_w::Amount(v) + " gold"); });
+    layout->_OnSetPlayerTicketAssetEvent.AddPersistentListener(
+        diamond, [](platform::Text& t, float v) { t.setText(mall_w::Amount(v) + " diamonds"); });
+    layout->_OnSetPlayerGemAssetEvent.AddPersistentListener(
+        gem, [](platform::Text& t, double v) { t.setText(mall_w::Amount(v) + " gems"); });
+    platform::Button* vipButton = mall_w::Button(*header, "VipButton", "VIP", {140, 56}, {200, 0}, [layoutRef] {
+        if (layoutRef) layoutRef->OpenPlayerVIPStatus();
+    });
+    layout->_OnSetPlayerVIPLevelEvent.AddPersistentListener(
+        vipButton->sceneObject(), [](platform::SceneObject& o, int32_t vip) {
+            if (auto* label = o.transform()->Find(kButtonLabel))
+                label->sceneObject()->GetComponent<platform::Text>()->setText(
+                    platform::Format(platform::CultureInfo::InvariantCulture(), "VIP {0}", vip));
+        });
+    mall_w::Button(*header, "PremiumButton", "Premium", {160, 56}, {370, 0}, [proxyRef] {
+        if (proxyRef) proxyRef->GetPremiumPackInfo();
+    });
+    mall_w::Button(*header, "CloseButton", "X", {80, 56}, {510, 0}, [layoutRef, proxyRef] {
+        if (!layoutRef) return;
+        layoutRef->CloseDepartmentStoreLayOut();
+        if (proxyRef) proxyRef->StopAllStoreInfoCoroutine();
+        layoutRef->sceneObject()->SetActive(false);
+    });
+
+    // the list, clipped to its viewport
+    platform::SceneObject* viewport = mall_w::Rect(*root, "Viewport", {1000, 460}, {0, -70});
+    viewport->AddComponent<platform::Image>();
+    viewport->AddComponent<platform::Mask>()->setShowMaskGraphic(false);
+    platform::SceneObject* content = mall_w::Rect(*viewport, "Content", {1000, 460}, {0, 0});
+    auto* column = content->AddComponent<platform::VerticalLayoutGroup>();
+    column->setSpacing(6);
+    column->setChildControlWidth(false);
+    column->setChildControlHeight(false);
+    column->setChildForceExpandHeight(false);
+    auto* list = content->AddComponent<DepartmentStoreAllProduct>();
+    platform::Ref<DepartmentStoreAllProduct> listRef(list);
+    platform::SceneObject* poolObject = root->CreateChild("CardPool");
+    auto* pool = poolObject->AddComponent<PrefabObjectPool>();
+    AddPoolTemplate(poolObject->transform(), list->_Sample_Label, BuildMallLabel);
+    AddPoolTemplate(poolObject->transform(), list->_Sample_CommingSoon, BuildMallComingSoon);
+    AddPoolTemplate(poolObject->transform(), "CommonCard(Sample)",
+                    [proxyRef](platform::SceneObject& o) { BuildMallCard(o, proxyRef, false); });
+    AddPoolTemplate(poolObject->transform(), "PackCard(Sample)",
+                    [proxyRef](platform::SceneObject& o) { BuildMallCard(o, proxyRef, false); });
+    AddPoolTemplate(poolObject->transform(), "VirtualCard(Sample)",
+                    [proxyRef](platform::SceneObject& o) { BuildMallCard(o, proxyRef, true); });
+    list->_PrefabObjectPool = platform::Ref<PrefabObjectPool>(pool);
+    list->_ProductTypeParameter = MallCardTable();
+
+    // the category buttons move the list to their label
+    platform::SceneObject* labels = mall_w::Rect(*root, "Labels", {1100, 60}, {0, 220});
+    for (int i = 0; i < 5; ++i) {
+        const MallCategory& category = kMallCategories[i];
+        std::string key = category.label;
+        mall_w::Button(*labels, category.type, category.caption, {190, 56}, {-440.0f + 220.0f * i, 0}, [listRef, key] {
+            if (listRef) listRef->SetLabelPos(key);
+        });
+    }
+    platform::Text* soldOut = mall_w::Text(*root, "SoldOutText", {0, -70}, {600, 44});
+    layout->_OnShowAllSoldOutTextEvent.AddPersistentListener(
+        soldOut, [](platform::Text& t, bool shown) { t.setText(shown ? "Everything is sold out" : ""); });
+
+    // a loaded list spreads over the header and the list, then moves to the category a path asked for
+    layout->_PassProductListEvent.AddPersistentListener(list, &DepartmentStoreAllProduct::Initialize);
+    layout->_OnClearProductListEvent.AddPersistentListener(list, &DepartmentStoreAllProduct::DeletePrefabs);
+    proxy->_OnPassMallConstructionInfo.AddPersistentListener(layout, &DepartmentStoreLayOut::SetDepartmentStoreData);
+    proxy->_OnPassMallConstructionInfo.AddPersistentListener(
+        layout, [](DepartmentStoreLayOut& l, const SingleMallConstructionRef&) {
+            l.SetPlayerAsset();
+            l.SetPlayerVIPStatus();
+            l.SetVipEffect();
+            l.PassProductListData();
+        });
+    proxy->_OnPassMallConstructionInfo.AddPersistentListener(
+        proxy, [](DepartmentStoreProxy& p, const SingleMallConstructionRef&) { p.CallBackCallerProxyMallType(); });
+    proxy->_OnPassCallerProxyMallType.AddPersistentListener(list, [](DepartmentStoreAllProduct& l, int32_t index) {
+        if (index >= 0 && index < 5) l.SetLabelPos(kMallCategories[index].label);
+    });
+
+    // the VIP panel
+    platform::SceneObject* vipPanel = mall_w::Rect(*root, "VipStatus", {640, 360}, {0, -40});
+    vipPanel->AddComponent<platform::Image>();
+    auto* vip = vipPanel->AddComponent<DepartmentStorePlayerVIPStatus>();
+    platform::Text* level = mall_w::Text(*vipPanel, "Level", {0, 120}, {600, 44});
+    platform::Text* points = mall_w::Text(*vipPanel, "Points", {0, 60}, {600, 44});
+    platform::Text* bar = mall_w::Text(*vipPanel, "Bar", {0, 0}, {600, 44});
+    vip->_vipEvent.AddPersistentListener(level, [](platform::Text& t, int32_t v) {
+        t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "VIP {0}", v));
+    });
+    vip->_vipPointEvent.AddPersistentListener(points, [vip](platform::Text& t, int64_t p) {
+        t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0} / {1:N0} points", p,
+                                   vip->_status.threshold));
+    });
+    vip->_BarRatioEvent.AddPersistentListener(bar, [](platform::Text& t, float r) {
+        t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "{0:P0}", r));
+    });
+    vip->_OpenEvent.AddPersistentListener(vipPanel, [](platform::SceneObject& o) {
+        o.SetActive(true);
+        o.transform()->SetAsLastSibling();
+    });
+    vip->_CloseEvent.AddPersistentListener(vipPanel, [](platform::SceneObject& o) { o.SetActive(false); });
+    platform::Ref<DepartmentStorePlayerVIPStatus> vipRef(vip);
+    mall_w::Button(*vipPanel, "CloseButton", "OK", {200, 64}, {0, -130}, [vipRef] {
+        if (vipRef) vipRef->ClosePlayerVIPStatus();
+    });
+    layout->_OpenPlayerVIPStatusEvent.AddPersistentListener(vip, &DepartmentStorePlayerVIPStatus::OpenPlayerVIPStatus);
+    vipPanel->SetActive(false);
+
+    // the premium promotion: the first premium pack, or the gems when there is none
+    platform::SceneObject* promoPanel = mall_w::Rect(*root, "PremiumPromo", {640, 360}, {0, -40});
+    promoPanel->AddComponent<platform::Image>();
+    auto* promo = promoPanel->AddComponent<DepartmentStorePremiumPromo>();
+    platform::SceneObject* promoCard = mall_w::Rect(*promoPanel, "Card", {600, 100}, {0, 40});
+    BuildMallCard(*promoCard, proxyRef, false);
+    promo->_OnInitPremiumPackEvent.AddPersistentListener(promoCard->GetComponent<DepartmentStoreSingleProduct>(),
+                                                         &DepartmentStoreSingleProduct::Initialize);
+    promo->_OnOpenEvent.AddPersistentListener(promoPanel, [](platform::SceneObject& o) {
+        o.SetActive(true);
+        o.transform()->SetAsLastSibling();
+    });
+    promo->_OnCloseEvent.AddPersistentListener(promoPanel, [](platform::SceneObject& o) { o.SetActive(false); });
+    promo->_OnOpenGemStoreEvent.AddPersistentListener(list,
+                                                      [](DepartmentStoreAllProduct& l) { l.SetLabelPos("mallGem"); });
+    platform::Ref<DepartmentStorePremiumPromo> promoRef(promo);
+    mall_w::Button(*promoPanel, "CloseButton", "Close", {200, 64}, {0, -130}, [promoRef] {
+        if (promoRef) promoRef->Close();
+    });
+    proxy->_OnPassPremiumPackConstructionInfo.AddPersistentListener(
+        promo, &DepartmentStorePremiumPromo::SelectFirstPremumPack);
+    promoPanel->SetActive(false);
+
+    platform::SceneObject* waiting = mall_w::Rect(*root, "Waiting", {300, 60}, {0, -70});
+    mall_w::Text(*waiting, "Text", {0, 0}, {300, 60})->setText("Loading");
+    waiting->SetActive(false);
+    proxy->_waitingPanel = platform::Ref<platform::SceneObject>(waiting);
+
+    // A trade's result: the success note, and the list and balances again from the server.
+    platform::Transform* successObject = canvas.transform()->Find(kStoreBuySucceed);
+    platform::Ref<MainStoreUI_BuySucceed> success(
+        successObject ? successObject->sceneObject()->GetComponent<MainStoreUI_BuySucceed>() : nullptr);
+    proxy->_OnVirtualTradingDataEvent.AddPersistentListener(
+        proxy, [success](DepartmentStoreProxy& p, const VirtualTradingData& data) {
+            if (success) success->OpenVirtualChangeSuccess(data);
+            p.ReloadCurrentMallInfo();
+        });
+    root->SetActive(false);
+
+    auto open = [layoutRef, proxyRef](const std::string* type) {
+        if (!layoutRef || !proxyRef) return;
+        platform::SceneObject* window = layoutRef->sceneObject();
+        window->transform()->SetAsLastSibling();
+        window->SetActive(true);
+        layoutRef->OpenDepartmentStoreLayOut();
+        if (type)
+            proxyRef->OnPassCallerProxyMallType(*type);
+        else
+            proxyRef->GetAllStoreInfo();
+    };
+    platform::Button* button =
+        mall_w::Button(canvas, kLobbyMallButton, "Mall", {160, 80}, {300.0f, 312.0f}, [open] { open(nullptr); });
+    (void)button;
+    router._OnOpenBuySpecial.AddPersistentListener(
+        layout, [open](DepartmentStoreLayOut&, const std::string& tab) { open(&tab); });
+}
+
+}  // namespace scenes

@@ -1,0 +1,28 @@
+// The lobby's wheels and timed bonuses, one button each in the row under the machine buttons:
+//
+//   LobbyCanvas/LuckyCoin/CollectButton        collects the free chips once the count-down is over
+//   LobbyCanvas/LuckyCoin/TimeText             the count-down to the next free chips
+//   LobbyCanvas/LittleMaryButton               opens Zovavu Vozu: LittleMaryPanel/SpinButton runs the lamp
+//                                              ring to the server's cell, LittleMaryPanel/Card shows the award
+//   LobbyCanvas/LuckyWheelButton               goes to the scene "LuckyWheel"
+//   LobbyCanvas/MoneyBagIcon                   shown while a money bag runs, counting down; opens its panel
+//   LobbyCanvas/FlashMissionEntrance           the running flash missions; opens their list
+//   LobbyCanvas/BulletinBoardButton            opens the bulletin board with its banner bonus
+//   LobbyCanvas/HeartTimeLobby                 opens the list of running heart times
+#pragma once
+
+#include "platform/core/Math.h"
+#include "platform/core/SceneObject.h"
+
+namespace scenes {
+
+// Builds the services and their buttons and panels under `canvas`; the pushes of the lobby's dispatcher
+// (under `lobbyServices`) reach the money bag and the flash missions.
+void BuildLobbyWheels(platform::SceneObject& canvas, platform::SceneObject& lobbyServices);
+// The heart time of a slot machine, its button at `at` under the machine's `canvas`: the count-down while
+// the machine's own heart time runs (its game in the player's room), and the list of the other machines'.
+void BuildMachineHeartTime(platform::SceneObject& canvas, platform::Vector2 at);
+// The scene "LuckyWheel".
+void RegisterLuckyWheelScene();
+
+}  // namespace scenes

@@ -1,0 +1,365 @@
+// The scene "LuckyWheel": the diamond-paid prize wheel reached from the lobby.
+//
+//   WheelCanvas/BalanceText, DiamondText       the player's credit and diamonds
+//   WheelCanvas/Tier{0,1,2}                    the tier buttons (each tier's bet in diamonds)
+//   WheelCanvas/SpinButton                     pays the tier's bet and spins; the rings roll to the stops
+//   WheelCanvas/Wheel/Outer/Cell{i}, Inner/... the rings' cells
+//   WheelCanvas/RewardDisplay/PrizeText        the prize of the last spin
+//   WheelCanvas/RankBoard/Row{0..4}            the latest big prizes
+//   WheelCanvas/BackButton                     back to the lobby
+#include <cmath>
+#include <string>
+
+#include "content/ShortCuter.h"
+#include "events/rewards/minigames/LuckyWheelManager.h"
+#include "events/rewards/minigames/LuckyWheelRequests.h"
+#include "events/rewards/minigames/RankBoard.h"
+#include "events/rewards/minigames/WagerManager.h"
+#include "events/rewards/minigames/WheelRollController.h"
+#include "foundation/effects/GameObjectPool.h"
+#include "foundation/state/PlayerProxy.h"
+#include "net/http/RpcRequester.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/core/Transform.h"
+#include "platform/text/Format.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/ButtonLabel.h"
+#include "scenes/LobbyWheelsScene.h"
+#include "scenes/PlayerSceneBuilders.h"
+#include "scenes/PoolTemplates.h"
+#include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SceneChangeKit.h"
+#include "services/social_network/PhotoSticker.h"
+#include "slot/core/GameEntryProxy.h"
+
+namespace scenes {
+
+namespace {
+
+using platform::Ref;
+using platform::SceneObject;
+
+constexpr int kLuckyWheelOuterCells = 16;
+constexpr int kLuckyWheelInnerCells = 8;
+constexpr int kLuckyWheelTiers = 3;
+constexpr const char* kLuckyWheelLobbyAddress = "lobby";  // the lobby's scene address
+
+SceneObject* LuckyWheelNode(SceneObject& parent, const std::string& name, platform::Vector2 at,
+                            platform::Vector2 size) {
+    SceneObject* o = parent.CreateChild(name);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*o);
+    rect->setSizeDelta(size);
+    rect->setAnchoredPosition(at);
+    return o;
+}
+
+platform::Text* LuckyWheelText(SceneObject& parent, const std::string& name, platform::Vector2 at,
+                               platform::Vector2 size = {260, 40}) {
+    auto* text = LuckyWheelNode(parent, name, at, size)->AddComponent<platform::Text>();
+    text->setColor(platform::Color::white());
+    text->setFontSize(24);
+    text->setResizeTextForBestFit(true);
+    text->setResizeTextMinSize(10);
+    text->setResizeTextMaxSize(24);
+    text->setAlignment(platform::TextAnchor::MiddleCenter);
+    text->setRaycastTarget(false);
+    return text;
+}
+
+platform::Button* LuckyWheelButton(SceneObject& parent, const std::string& name, platform::Vector2 at,
+                                   const std::string& caption, platform::Vector2 size = {160, 64}) {
+    SceneObject* o = LuckyWheelNode(parent, name, at, size);
+    auto* button = o->AddComponent<platform::Button>();
+    button->setTargetGraphic(o->AddComponent<platform::Image>());
+    BuildButtonLabel(*o, caption);
+    return button;
+}
+
+std::string LuckyWheelAmount(double value) {
+    return platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}", value);
+}
+
+// Raises _OnTick each time a cell boundary of the ring passes the pointer at the top (the ring's pegs
+// passing the pointer).
+class LuckyWheelPointerTicks : public platform::Component {
+  public:
+    int32_t _cells = 1;
+    Event<> _OnTick;
+
+  protected:
+    void Update() override {
+        const float size = 360.0f / static_cast<float>(_cells > 0 ? _cells : 1);
+        const int64_t cell = static_cast<int64_t>(std::floor(transform()->localEulerAngles().z / size));
+        if (cell != _cell && _seen) _OnTick.Invoke();
+        _cell = cell;
+        _seen = true;
+    }
+
+  private:
+    int64_t _cell = 0;
+    bool _seen = false;
+};
+
+void LuckyWheelTemplates() {
+    SceneObject* pool = SceneObject::Create("GameObjectPool");
+    pool->AddComponent<GameObjectPool>();
+    for (const char* name : {LuckyWheelManager::_NormalAwardPrefabName, LuckyWheelManager::_SpecialAwardPrefabName,
+                             LuckyWheelManager::_InnerNormalAwardPrefabName}) {
+        AddPoolTemplate(pool->transform(), name, [](SceneObject& o) {
+            platform::EnsureRectTransform(o)->setSizeDelta({60, 40});
+            auto* item = o.AddComponent<LuckyWheelPrizeItem>();
+            auto* value = LuckyWheelText(o, "Value", {0, 0}, {60, 40});
+            for (StringEvent* e : {&item->_OnNormalValue, &item->_OnBigValue, &item->_OnSuperBiglValue})
+                e->AddPersistentListener(value, &platform::Text::setText);
+        });
+    }
+}
+
+// Lays `count` cells on a circle of `radius` under `parent`, cell 0 at the top, going clockwise.
+std::vector<Ref<platform::Transform>> LuckyWheelRing(SceneObject& parent, int count, float radius) {
+    std::vector<Ref<platform::Transform>> cells;
+    for (int i = 0; i < count; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
+        SceneObject* cell = LuckyWheelNode(parent, platform::Format("Cell{0}", i),
+                                           {radius * std::sin(a), radius * std::cos(a)}, {60, 40});
+        cells.emplace_back(cell->transform());
+    }
+    return cells;
+}
+
+void BuildLuckyWheel(platform::Scene& scene) {
+    BuildSceneChangeKit(scene);
+    LuckyWheelTemplates();
+    SceneObject* canvas = SceneObject::Create("WheelCanvas");
+    canvas->AddComponent<platform::Canvas>();
+    platform::EnsureRectTransform(*canvas);
+    auto* init = canvas->AddComponent<LuckyWheelInit>();
+    init->_canvas = canvas->GetComponent<platform::Canvas>();
+    PlayerProxy* player = ScenePlayer(scene);
+    platform::Text* balance = BuildBalanceText(*canvas, player);
+    platform::EnsureRectTransform(*balance->sceneObject())->setAnchoredPosition({0.0f, 310.0f});
+    platform::Text* diamonds = LuckyWheelText(*canvas, "DiamondText", {400, 310});
+    if (player)
+        player->_OnTicket.AddPersistentListener(diamonds,
+                                                [](platform::Text& t, double v) { t.setText(LuckyWheelAmount(v)); });
+    // the balances as they stand when the wheel opens
+    struct Balances : platform::Component {
+        Ref<platform::Text> credit, diamonds;
+        void Start() override {
+            if (!PlayerProxy::IsExist()) return;
+            const PlayerProxy* p = PlayerProxy::Instance();
+            if (credit) credit->setText(LuckyWheelAmount(p->PlayerScoreCredit()));
+            if (diamonds) diamonds->setText(LuckyWheelAmount(p->Ticket()));
+        }
+    };
+    auto* shownBalances = canvas->AddComponent<Balances>();
+    shownBalances->credit = balance;
+    shownBalances->diamonds = diamonds;
+
+    // ---- services ----
+    SceneObject* services = SceneObject::Create("LuckyWheelServices");
+    BuildRpcRequester(*services);
+    auto* rpc = services->GetComponent<RpcRequester>();
+    auto* request = services->AddComponent<LuckyWheelRequest>();
+    request->_rpcRequester = rpc;
+    auto* entry = services->AddComponent<GameEntryProxy>();
+    entry->_RpcRequester = rpc;
+    auto* spin = services->AddComponent<WheelSpinRequest>();
+    spin->_requester = rpc;
+    auto* manager = services->AddComponent<LuckyWheelManager>();
+    auto* board = services->AddComponent<RankBoardManager>();
+    // the board asks on its own requester: a requester sends one request at a time
+    SceneObject* boardServices = SceneObject::Create("RankBoardServices");
+    BuildRpcRequester(*boardServices);
+    auto* boardRequest = boardServices->AddComponent<RankBoardRequest>();
+    boardRequest->_requester = boardServices->GetComponent<RpcRequester>();
+    boardRequest->_rankBoardManager = board;
+    auto* wager = services->AddComponent<WagerManager>();
+
+    // ---- the wheel ----
+    SceneObject* wheel = LuckyWheelNode(*canvas, "Wheel", {-200, 20}, {480, 480});
+    wheel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 30, 70));
+    SceneObject* outer = LuckyWheelNode(*wheel, "Outer", {0, 0}, {480, 480});
+    SceneObject* inner = LuckyWheelNode(*wheel, "Inner", {0, 0}, {260, 260});
+    manager->_normalOuterRoot = outer->transform();
+    manager->_normalInnerRoot = inner->transform();
+    manager->_wheelItems = LuckyWheelRing(*outer, kLuckyWheelOuterCells, 205);
+    manager->_wheelInnerItems = LuckyWheelRing(*inner, kLuckyWheelInnerCells, 100);
+    auto* outerRoll = outer->AddComponent<WheelRollController>();
+    outerRoll->_wheelPanel = outer->transform();
+    outerRoll->_time = 2.0f;
+    auto* innerRoll = inner->AddComponent<WheelRollController>();
+    innerRoll->_wheelPanel = inner->transform();
+    innerRoll->_time = 1.5f;
+    manager->_wheelRollController = outerRoll;
+    manager->_wheelRollInnerController = innerRoll;
+    // the pointer ticks once for every cell that passes it; the ticks' clips play in turn
+    auto* ticks = outer->AddComponent<AudioPlayInTurn>();
+    auto* pointer = outer->AddComponent<LuckyWheelPointerTicks>();
+    pointer->_cells = kLuckyWheelOuterCells;
+    pointer->_OnTick.AddPersistentListener(ticks, &AudioPlayInTurn::PlayAudioInTurn);
+    outerRoll->_OnPlay.AddPersistentListener(ticks, &AudioPlayInTurn::Reset);
+    SceneObject* coreObject = LuckyWheelNode(*wheel, "Core", {0, 0}, {100, 100});
+    auto* core = coreObject->AddComponent<CoreWheelRollController>();
+
+    // ---- tiers and the spin ----
+    for (int i = 0; i < kLuckyWheelTiers; ++i) {
+        platform::Button* tier = LuckyWheelButton(*canvas, platform::Format("Tier{0}", i),
+                                                  {-480.0f + 140.0f * static_cast<float>(i), -290}, "-", {120, 56});
+        manager->_BtnBetText.emplace_back(LuckyWheelText(*tier->sceneObject(), "Bet", {0, -40}, {120, 24}));
+        wager->_diamondData.push_back({i, 0});
+        tier->onClick().AddListener([w = Ref<WagerManager>(wager), i] {
+            if (w) w->WagerButtonClick(i);
+        });
+    }
+    manager->_OnBtnChangeWheel.resize(kLuckyWheelTiers);
+    platform::Button* spinButton = LuckyWheelButton(*canvas, "SpinButton", {-200, -290}, "Spin", {160, 64});
+    spinButton->sceneObject()->SetActive(false);
+    platform::Button* back = LuckyWheelButton(*canvas, "BackButton", {-560, 310}, "Lobby", {120, 56});
+    back->onClick().AddListener([] {
+        if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo(kLuckyWheelLobbyAddress);
+    });
+
+    // ---- the reward display ----
+    SceneObject* reward = LuckyWheelNode(*canvas, "RewardDisplay", {-200, 20}, {360, 160});
+    reward->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(120, 60, 20));
+    platform::Text* prize = LuckyWheelText(*reward, "PrizeText", {0, 30}, {320, 60});
+    platform::Button* ok = LuckyWheelButton(*reward, "OkButton", {0, -45}, "OK", {120, 52});
+    reward->SetActive(false);
+
+    // ---- the rank board ----
+    SceneObject* boardObject = LuckyWheelNode(*canvas, "RankBoard", {380, 20}, {460, 440});
+    boardObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 40, 60));
+    for (int i = 0; i < RankBoardManager::kRows; ++i) {
+        SceneObject* row =
+            LuckyWheelNode(*boardObject, platform::Format("Row{0}", i), {0, 160.0f - 80.0f * i}, {440, 70});
+        auto* item = row->AddComponent<RankItemManager>();
+        SceneObject* picture = LuckyWheelNode(*row, "Avatar", {-185, 0}, {60, 60});
+        auto* sticker = picture->AddComponent<PhotoSticker>();
+        sticker->_image = picture->AddComponent<platform::Image>();
+        item->_avatarPS = sticker;
+        item->_name = LuckyWheelText(*row, "Name", {-40, 15}, {200, 30});
+        item->_award = LuckyWheelText(*row, "Award", {120, 15}, {180, 30});
+        item->_time = LuckyWheelText(*row, "Time", {40, -18}, {300, 26});
+        board->_normalItems.emplace_back(item);
+        row->SetActive(false);
+    }
+    platform::Text* noRank = LuckyWheelText(*boardObject, "NoRank", {0, 0});
+    noRank->setText("No big prize yet");
+    board->_noRankinBoardText = noRank->sceneObject();
+
+    // ---- the bindings ----
+    Ref<SceneObject> spinRef = spinButton->sceneObject(), rewardRef = reward;
+    Ref<LuckyWheelManager> m = manager;
+    Ref<WheelSpinRequest> s = spin;
+    Ref<WheelRollController> outerRef = outerRoll, innerRef = innerRoll;
+    Ref<RankBoardRequest> boardRef = boardRequest;
+    init->_OnInit.AddPersistentListener(request, &LuckyWheelRequest::InitializeEntry);
+    request->_OnGameEntry.AddPersistentListener(
+        entry,
+        [](GameEntryProxy& e, const std::string& uri, const std::string& type) { e.GameLuckyWheelEntry(uri, type); });
+    request->_OnGameUriSet.AddPersistentListener(spin,
+                                                 [](WheelSpinRequest& w, const std::string& v) { w.GameEndPoint(v); });
+    // the tables: the tier kept on the device, its cells and its rank board; then the spin button
+    entry->_OnGameEntry.AddListener([m, w = Ref<WagerManager>(wager), boardRef, spinRef](const platform::Json& answer) {
+        if (!m) return;
+        m->SetLuckyWheelAwardList(answer);
+        if (w) w->Initialze();
+        m->SetPrizeItem();
+        if (boardRef) boardRef->SetCurRankBoard();
+        if (spinRef) spinRef->SetActive(m->GetCurPrizeList() != nullptr);
+    });
+    wager->_OnInitialzePrizeIndex.AddListener([m](int32_t tier) {
+        if (!m) return;
+        m->ChangeWheelType(tier);
+        if (!m->GetCurPrizeList()) m->ChangeWheelType(0);
+    });
+    wager->_setPrizeIndex.AddListener([m, s, boardRef](int32_t tier) {
+        if (!m) return;
+        m->ChangeWheelType(tier);
+        m->SetPrizeItem();
+        if (s) s->DiamondLevel(m->CurWheelIndex());
+        if (boardRef) boardRef->SetCurRankBoard();
+    });
+    wager->_notEnoughTicket.AddListener([] {});
+    spinButton->onClick().AddListener([w = Ref<WagerManager>(wager), spinRef, rewardRef] {
+        if (!w) return;
+        if (rewardRef) rewardRef->SetActive(false);
+        w->RollButtonClick();
+    });
+    wager->_OnRoll.AddListener([s, spinRef] {
+        if (!s) return;
+        if (spinRef) spinRef->SetActive(false);
+        s->SpinRequest();
+    });
+    spin->_OnWinIndexArr.AddPersistentListener(manager, &LuckyWheelManager::SetPrizeIndex);
+    spin->_winCoreReward.AddPersistentListener(manager, &LuckyWheelManager::SetCoreWheelData);
+    manager->_OnCoreWheelDataSet.AddPersistentListener(core, &CoreWheelRollController::SetPrizeData);
+    // the answer is in: the outer ring rolls, then the inner ring where the spin reached it, then the prize
+    spin->_success.AddListener([outerRef, spinRef] {
+        if (outerRef) {
+            outerRef->Roll();
+        } else if (spinRef) {
+            spinRef->SetActive(true);
+        }
+    });
+    outerRoll->_OnStop.AddListener([m, innerRef] {
+        if (!m) return;
+        if (m->IndexArr()[1] != -1 && innerRef) {
+            innerRef->Roll();
+            return;
+        }
+        m->WinPrize();
+    });
+    innerRoll->_OnStop.AddListener([m, c = Ref<CoreWheelRollController>(core)] {
+        if (!m) return;
+        if (m->IndexArr()[2] != -1 && c) c->Roll();
+        m->WinPrize();
+    });
+    // the prize shows and the balances take the server's figures
+    auto shown = [rewardRef, prizeRef = Ref<platform::Text>(prize), s, spinRef](const std::string& text) {
+        if (prizeRef) prizeRef->setText(text);
+        if (rewardRef) rewardRef->SetActive(true);
+        if (s) s->UpdatePlayerProperty();
+        if (spinRef) spinRef->SetActive(true);
+    };
+    manager->_getPrize.AddListener([shown](double v) { shown(LuckyWheelAmount(v) + " chips"); });
+    manager->_getPrizeGold.AddListener([shown](double v) { shown(LuckyWheelAmount(v) + " gold"); });
+    manager->_getPrizeEntity.AddListener([shown, s](double) { shown("A prize to claim"); });
+    spin->_OnChip.AddListener([](double v) {
+        if (PlayerProxy::IsExist()) PlayerProxy::Instance()->Chip(v);
+    });
+    spin->_OnGold.AddListener([](double v) {
+        if (PlayerProxy::IsExist()) PlayerProxy::Instance()->Gold(v);
+    });
+    // the diamond display drops by the bet at once; the server's balance comes with the prize
+    spin->_OnDiamond.AddListener([diamondsRef = Ref<platform::Text>(diamonds), s](float v) {
+        if (!PlayerProxy::IsExist()) return;
+        PlayerProxy* p = PlayerProxy::Instance();
+        if (v < 0 && s && s->_hasPlayerData) {
+            p->Ticket(p->Ticket() + v);
+        } else {
+            p->Ticket(v);
+        }
+    });
+    ok->onClick().AddListener([rewardRef] {
+        if (rewardRef) rewardRef->SetActive(false);
+    });
+    init->_OnClose.AddListener([] {
+        if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo(kLuckyWheelLobbyAddress);
+    });
+}
+
+}  // namespace
+
+void RegisterLuckyWheelScene() {
+    platform::SceneRegistry::Register("LuckyWheel", BuildLuckyWheel);
+}
+
+}  // namespace scenes

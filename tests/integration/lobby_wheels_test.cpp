@@ -1,0 +1,241 @@
+// The lobby's wheels and timed bonuses against the stand-in, through the lobby's buttons: the lucky coin's
+// free chips collected once, a lucky-wheel spin in its own scene paid in diamonds, a Zovavu Vozu result
+// stored and shown again after a restart, a money bag pushed through the room topic and collected, and a
+// flash mission pushed through the player's topic and collected once.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RpcRoadFixture.h"
+#include "events/rewards/minigames/LittleMaryProxy.h"
+#include "events/rewards/timed/FlashMissionViews.h"
+#include "events/rewards/timed/LuckyCoinTimer.h"
+#include "events/rewards/timed/MoneyBagProxy.h"
+#include "foundation/core/PlayerPrefsUtility.h"
+#include "foundation/state/PlayerProxy.h"
+#include "platform/services/RealtimeDatabase.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/DailyBonusScene.h"
+#include "scenes/LobbyWheelsScene.h"
+#include "services/realtime/ActionAllDataBaseProxy.h"
+
+namespace {
+
+using platform::Json;
+using platform::services::RealtimeDatabaseStandIn;
+
+class LobbyWheelsTest : public rpc_road::RpcRoadFixture {
+  protected:
+    void SetUp() override {
+        PlayerPrefsUtility::uid = "lobby-wheels-test.";
+        rpc_road::RpcRoadFixture::SetUp();
+        session_ = UseSession();
+        uid_ = OwnPath("");
+        // the lobby's services ask the stand-in as they start: the lobby comes once the session is in place
+        lobby_ = true;
+        Restart();
+    }
+    void TearDown() override {
+        PlayerPrefsUtility::Delete(LittleMaryProxy::kSpinDataName);
+        PlayerPrefsUtility::Delete(LuckyCoinTimer::kTimerDataName);
+        rpc_road::RpcRoadFixture::TearDown();
+    }
+    void Build() override {
+        rpc_road::RpcRoadFixture::Build();
+        if (!lobby_) return;
+        platform::SceneObject* canvas = platform::SceneObject::Create("LobbyCanvas");
+        canvas->AddComponent<platform::Canvas>();
+        platform::EnsureRectTransform(*canvas);
+        scenes::BuildLobbyRewardEvents(*canvas);
+        platform::SceneObject* services = platform::SceneObject::Create("LobbyServices");
+        services->CreateChild("ActionAllDataBaseProxy")->AddComponent<ActionAllDataBaseProxy>();
+        scenes::BuildLobbyWheels(*canvas, *services);
+    }
+    void Tokens() {
+        SignIn(server().Url(""));
+        SystemProxy::Instance()->_GlixToken(session_["glixToken"].get<std::string>());
+        SystemProxy::Instance()->_GlixGameToken(session_["gameToken"].get<std::string>());
+        SystemProxy::Instance()->_RefreshToken(session_["refreshToken"].get<std::string>());
+    }
+    // The app started again: the lobby anew, with the same session and stored records.
+    void Restart() {
+        LoadScene([this](platform::Scene&) { Build(); }, "Lobby");
+        Tokens();
+        Step(2);
+    }
+    static bool Shown(const std::string& path) {
+        auto* o = platform::SceneObject::Find(path);
+        return o && o->activeInHierarchy();
+    }
+    static std::string TextAt(const std::string& path) {
+        auto* o = platform::SceneObject::Find(path);
+        auto* t = o ? o->GetComponent<platform::Text>() : nullptr;
+        return t ? t->text() : "(none)";
+    }
+    void Tap(const std::string& path) {
+        auto* o = platform::SceneObject::Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        ASSERT_TRUE(o->activeInHierarchy()) << path;
+        o->GetComponent<platform::Button>()->onClick().Invoke();
+    }
+    Json Log() { return Control("GET", "/__control/lobbyWheels?uid=" + uid_); }
+    // The lobby's dispatcher listens to `topic` (the player's or the room's) until a value listener of
+    // the same connection hears its value.
+    void Listen(const std::string& player, const std::string& room) {
+        PlayerProxy* p = PlayerProxy::Instance();
+        p->ActionPlayer(player);
+        p->ActionRoom(room);
+        auto* actions =
+            platform::SceneObject::Find("LobbyServices/ActionAllDataBaseProxy")->GetComponent<ActionAllDataBaseProxy>();
+        auto root = RealtimeDatabaseStandIn::Current().GetReference(server().Url(""));
+        actions->Initialize(root);
+        bool ready = false;
+        root.Child(uid_ + "/ready").AddValueChangedListener([&](const platform::services::DatabaseEvent&) {
+            ready = true;
+        });
+        ASSERT_TRUE(StepUntil([&] { return ready; }));
+    }
+
+    Json session_;
+    std::string uid_;
+    bool lobby_ = false;
+};
+
+TEST_F(LobbyWheelsTest, TheLuckyCoinsFreeChipsAreCollectedOnceAndTheCountDownStartsAgain) {
+    // a new player's first collection is due at once
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/LuckyCoin/CollectButton"); }));
+    const double before = Log()["chip"].get<double>();
+    Tap("LobbyCanvas/LuckyCoin/CollectButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/LuckyCoin/TimeText"); }));
+    Json log = Log();
+    EXPECT_EQ(log["collects"], 1);
+    EXPECT_EQ(log["chip"].get<double>(), before + 2000);
+    EXPECT_EQ(PlayerProxy::Instance()->Chip(), log["chip"].get<double>());  // the server's balance
+    EXPECT_FALSE(Shown("LobbyCanvas/LuckyCoin/CollectButton"));
+    Step(2);
+    EXPECT_EQ(TextAt("LobbyCanvas/LuckyCoin/TimeText").substr(0, 2), "2:");  // three hours to the next
+
+    // after a restart the count-down goes on from the server's seconds (the profile's): nothing to collect
+    LoadScene([this](platform::Scene&) { Build(); }, "Lobby");
+    Tokens();
+    PlayerProxy::Instance()->_GamePlayInfo.GetChipSec = Log()["coinSeconds"].get<int32_t>();
+    Step(3);
+    EXPECT_TRUE(Shown("LobbyCanvas/LuckyCoin/TimeText"));
+    EXPECT_FALSE(Shown("LobbyCanvas/LuckyCoin/CollectButton"));
+    EXPECT_EQ(Log()["collects"], 1);
+}
+
+TEST_F(LobbyWheelsTest, AZovavuVozuResultIsStoredAndShownAgainAfterARestartUntilItsCardIsTaken) {
+    Tap("LobbyCanvas/LittleMaryButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/LittleMaryPanel/SpinButton"); }));
+    EXPECT_TRUE(Shown("LobbyCanvas/LittleMaryPanel/Ring/Cell3/AwardChip(Clone)"));
+    Tap("LobbyCanvas/LittleMaryPanel/SpinButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/LittleMaryPanel/Card"); }));
+    EXPECT_EQ(TextAt("LobbyCanvas/LittleMaryPanel/Card/AwardText"), "3,000");
+    // the lamp stopped on the server's cell: "lm4", the fourth of the ring
+    auto* light = platform::SceneObject::Find("LobbyCanvas/LittleMaryPanel/Ring/Cell3/AwardChip(Clone)/Light");
+    ASSERT_NE(light, nullptr);
+    EXPECT_TRUE(light->activeSelf());
+    Json log = Log();
+    ASSERT_EQ(log["littleMarySpins"].size(), 1u);
+    EXPECT_EQ(log["littleMarySpins"][0]["body"], (Json{{"plate", "0"}, {"hacker", false}}));
+    EXPECT_EQ(PlayerProxy::Instance()->Chip(), log["chip"].get<double>());
+
+    Restart();
+    EXPECT_TRUE(Shown("LobbyCanvas/LittleMaryPanel/Card"));
+    EXPECT_EQ(TextAt("LobbyCanvas/LittleMaryPanel/Card/AwardText"), "3,000");
+    EXPECT_EQ(Log()["littleMarySpins"].size(), 1u);  // nothing spun again
+    Tap("LobbyCanvas/LittleMaryPanel/Card/OkButton");
+    Restart();
+    EXPECT_FALSE(Shown("LobbyCanvas/LittleMaryPanel"));
+}
+
+TEST_F(LobbyWheelsTest, ALuckyWheelSpinIsPaidInDiamondsAndItsPrizeShows) {
+    Control("POST", "/__control/luckyWheel", {{"closed", false}});
+    scenes::RegisterLuckyWheelScene();
+    ASSERT_NE(LoadScene("LuckyWheel"), nullptr);
+    Step();
+    Tokens();
+    ASSERT_TRUE(StepUntil([&] { return Shown("WheelCanvas/SpinButton"); }));
+    EXPECT_EQ(TextAt("WheelCanvas/Tier0/Bet"), "10");
+    EXPECT_EQ(TextAt("WheelCanvas/Tier2/Bet"), "100");
+    EXPECT_TRUE(StepUntil([&] { return Shown("WheelCanvas/RankBoard/Row1"); }));
+    PlayerProxy::Instance()->Ticket(20);
+    Tap("WheelCanvas/SpinButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown("WheelCanvas/RewardDisplay"); }, std::chrono::seconds(30)));
+    EXPECT_EQ(TextAt("WheelCanvas/RewardDisplay/PrizeText"), "2,000 chips");
+    Json log = Log();
+    ASSERT_EQ(log["wheelSpins"].size(), 1u);
+    EXPECT_EQ(log["wheelSpins"][0]["body"], (Json{{"bet", 10}, {"class1", "virtual"}}));
+    EXPECT_EQ(log["diamond"], 10);  // 20 diamonds less the tier's 10
+    EXPECT_EQ(PlayerProxy::Instance()->Ticket(), 10);
+    EXPECT_EQ(PlayerProxy::Instance()->Chip(), log["chip"].get<double>());
+}
+
+TEST_F(LobbyWheelsTest, AMoneyBagPushedToThePlayersRoomIsCollectedFromItsIcon) {
+    // seated at a slot machine of room 3, whose room topic the dispatcher hears
+    PlayerProxy* player = PlayerProxy::Instance();
+    player->GetPlayerMachineInfo().GameId = "9001";
+    player->GetPlayerMachineInfo().Number = 1;
+    MoneyBagProxy* bag = MoneyBagProxy::Instance();
+    auto answered = [bag] { return !bag->rpcRequester->IsCarryingRequest(); };
+    ASSERT_TRUE(StepUntil(answered));  // the lobby's own show request, of room 0
+    player->BetLevel(3);
+    Control("POST", "/__control/moneyBag", {{"room", 3}, {"end", true}});
+    bag->GetMoneyBagShowRequest();
+    ASSERT_TRUE(StepUntil([&] { return answered() && !bag->IsMoneyBagPlay(); }));  // no bag in room 3 yet
+    EXPECT_FALSE(Shown("LobbyCanvas/MoneyBagIcon"));
+    const std::string room = glix::integration::OwnTestPath("it/", "/room");
+    Listen("", room);
+    Control("POST", "/__control/moneyBag",
+            {{"room", 3}, {"countdown", 600}, {"playerGold", 8000}, {"needDiamond", 5}, {"topic", room}});
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/MoneyBagIcon"); }));
+    const std::string left = TextAt("LobbyCanvas/MoneyBagIcon/CountDown");
+    EXPECT_TRUE(left == "0:10:00" || left.starts_with("0:09:")) << left;  // ten minutes to go
+    EXPECT_TRUE(bag->IsMoneyBagPlay());
+
+    Tap("LobbyCanvas/MoneyBagIcon");
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/MoneyBagPanel/Collect_diamond"); }));
+    EXPECT_EQ(TextAt("LobbyCanvas/MoneyBagPanel/GoldText"), "8,000");
+    const double gold = Log()["gold"].get<double>();
+    player->Ticket(Log()["diamond"].get<double>());
+    Tap("LobbyCanvas/MoneyBagPanel/Collect_diamond");
+    Tap("LobbyCanvas/MoneyBagPanel/Collect_diamond");  // a second tap while the first is out
+    ASSERT_TRUE(StepUntil([&] { return PlayerProxy::Instance()->Gold() == gold + 8000; }));
+    Step(5);
+    Json log = Log();
+    EXPECT_EQ(log["bagCollects"].size(), 1u);
+    EXPECT_EQ(log["gold"].get<double>(), gold + 8000);
+    EXPECT_EQ(player->Ticket(), log["diamond"].get<double>());
+    EXPECT_EQ(TextAt("LobbyCanvas/MoneyBagPanel/GoldText"), "0");  // the emptied bag
+}
+
+TEST_F(LobbyWheelsTest, AFlashMissionPushedToThePlayerIsCollectedOnce) {
+    Listen("action/player/" + uid_, "");
+    ASSERT_TRUE(StepUntil([&] { return TextAt("LobbyCanvas/FlashMissionEntrance/Count") == "1"; }));
+    Control("POST", "/__control/flash", {{"uid", uid_}, {"action", "newFlash"}, {"id", "pushed"}, {"remaining", 900}});
+    ASSERT_TRUE(StepUntil([&] { return TextAt("LobbyCanvas/FlashMissionEntrance/Count") == "2"; }));
+    Control("POST", "/__control/flash", {{"uid", uid_}, {"action", "finFlash"}, {"id", "pushed"}});
+    Control("POST", "/__control/flash", {{"uid", uid_}, {"action", "finFlash"}, {"id", "nobody"}});
+    Step(10);
+
+    Tap("LobbyCanvas/FlashMissionEntrance");
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/FlashMissionPanel/List/pushed/CollectButton"); }));
+    EXPECT_FALSE(Shown("LobbyCanvas/FlashMissionPanel/List/flash1/CollectButton"));  // still running
+    const double gold = Log()["gold"].get<double>();
+    Tap("LobbyCanvas/FlashMissionPanel/List/pushed/CollectButton");
+    Tap("LobbyCanvas/FlashMissionPanel/List/pushed/CollectButton");
+    ASSERT_TRUE(StepUntil([&] { return TextAt("LobbyCanvas/FlashMissionEntrance/Count") == "1"; }));
+    Step(5);
+    EXPECT_FALSE(Shown("LobbyCanvas/FlashMissionPanel/List/pushed"));
+    Json log = Log();
+    EXPECT_EQ(log["flashCollects"], Json::array({"pushed"}));
+    EXPECT_EQ(log["gold"].get<double>(), gold + 4000);
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), gold + 4000);
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// The machine hall against the stand-in server: the hall's list follows another player's seat through the
+// room's machine topic, a machine is entered by its number and changed for the next free one (the old seat
+// freed), an emoji goes to the server and comes back over the own seat, and in the dart-board game 9006
+// the own dart owns its cell and a finished board settles its gold once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "DevServer.h"
+#include "IntegrationSupport.h"
+#include "TokenLobbyTest.h"
+#include "content/ShortCuter.h"
+#include "foundation/state/PlayerProxy.h"
+#include "foundation/state/SharedInformationProxy.h"
+#include "hall/DartBoardProxy.h"
+#include "hall/DartBoardReportProxy.h"
+#include "hall/MachineChange.h"
+#include "hall/MachineEntry.h"
+#include "hall/MachineList.h"
+#include "hall/SimpleChatProxy.h"
+#include "platform/testing/PointerHarness.h"
+#include "platform/testing/TestEngine.h"
+#include "scenes/SlotTitleScene.h"
+#include "slot/present/hud/ButtonSwitcher.h"
+
+namespace {
+
+using platform::Json;
+
+class MachineHallIntegrationTest : public glix::integration::TokenLobbyTest {
+  protected:
+    std::string Texts() const override { return R"({"ok": "OK", "b120": "No free machine"})"; }
+
+    // What the log-in gives a player and the scenes after the lobby read from the stored state: the own
+    // id, the room's machine topic and the realtime database's address.
+    void SetUp() override {
+        TokenLobbyTest::SetUp();
+        PlayerProxy::Instance()->Id(uid_);
+        PlayerProxy::Instance()->SlotMac("slot/mac/:gameId/:roomId");
+        PlayerProxy::Instance()->SaveDataImmediate();
+        SharedInformationProxy::Instance()->RealtimeDbEndPoint(server().Url(""));
+        SharedInformationProxy::Instance()->Save();
+    }
+
+    bool InScene(const std::string& scene) {
+        return StepUntil([&] {
+                   const std::string s = glix::integration::ActiveSceneName();
+                   return s == scene || s == "ExitRoom";
+               }) &&
+               glix::integration::ActiveSceneName() == scene;
+    }
+    // The stand-in's record of a room: its machines, greetings, relayed chats and boards.
+    static Json Machines(const std::string& game, int room) {
+        return glix::integration::Control("GET", "/__control/slotMac?gameId=" + game + "&room=" + std::to_string(room));
+    }
+    void Seat(const std::string& game, int room, int number) {
+        MachineEntry::Instance()->SpecifyEntry(std::to_string(number) + "/" + game + "/" + std::to_string(room) + "/");
+    }
+    // The spin button is back and ready for the next spin.
+    bool SpinReady() {
+        const std::string spin = std::string("Canvas/") + scenes::kSlotTitleSpinButton;
+        platform::SceneObject* button = engine_->Find(spin);
+        auto* states = engine_->FindComponent<ButtonSwitcher>(spin);
+        return button && button->activeInHierarchy() && states && states->State() == ButtonSwitcher::kSpin;
+    }
+    void Spin() {
+        ASSERT_TRUE(StepUntil([&] { return SpinReady(); }));
+        platform::testing::PointerHarness pointer(*engine_);
+        ASSERT_TRUE(pointer.Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+        ASSERT_TRUE(StepUntil([&] { return SpinReady(); }));
+    }
+};
+
+TEST_F(MachineHallIntegrationTest, TheHallsListFollowsAnotherPlayersSeatThroughTheRoomsTopic) {
+    ShortCuter::Instance()->GoTo("MachineHall");
+    ASSERT_TRUE(InScene("MachineHall"));
+    ASSERT_TRUE(StepUntil([] { return MachineList::IsExist() && MachineList::Instance()->AllMachine.size() == 25; }));
+    const std::string tile = "MachineHallCanvas/MachineList/Page1/Machine6";  // machine 17
+    ASSERT_TRUE(engine_->Find(tile));
+    // the list subscribes the topic after its answer: the seat is written again until the change arrives
+    int steps = 0;
+    auto seatOther = [&] {
+        if (steps++ % 30 == 0)
+            glix::integration::Control(
+                "POST", "/__control/slotMac/seat",
+                {{"uid", uid_ + "_other"}, {"gameId", "9001"}, {"room", 0}, {"number", 17}, {"avatar", "a17"}});
+        return MachineList::Instance()->GetMachine(17)->Status == "playing";
+    };
+    ASSERT_TRUE(StepUntil(seatOther));
+    EXPECT_EQ(MachineList::Instance()->GetMachine(17)->Uid, uid_ + "_other");
+    EXPECT_TRUE(engine_->Find(tile + "/Used")->activeSelf());
+    glix::integration::Control("POST", "/__control/slotMac/leave", {{"gameId", "9001"}, {"room", 0}, {"number", 17}});
+    ASSERT_TRUE(StepUntil([] { return MachineList::Instance()->GetMachine(17)->Status == "free"; }));
+    EXPECT_FALSE(engine_->Find(tile + "/Used")->activeSelf());
+    const auto& free = MachineList::Instance()->FreeMachine;
+    EXPECT_TRUE(std::any_of(free.begin(), free.end(), [](const SlotMachines& m) { return m.Number == 17; }));
+}
+
+TEST_F(MachineHallIntegrationTest, AMachineEnteredByNumberChangesForTheNextFreeOneAndTheOldSeatIsFreed) {
+    Seat("9001", 1, 7);
+    ASSERT_TRUE(InScene("SampleMainGame"));
+    ASSERT_TRUE(StepUntil(
+        [] { return MachineChange::IsExist() && PlayerProxy::Instance()->GetPlayerMachineInfo().Number == 7; }));
+    EXPECT_EQ(Machines("9001", 1)["machines"][6]["status"], "playing");
+    platform::Ref<MachineChange> before(MachineChange::Instance());
+    MachineChange::Instance()->Change(-1);
+    ASSERT_TRUE(StepUntil([&] { return !before && MachineChange::IsExist(); }));
+    ASSERT_TRUE(InScene("SampleMainGame"));
+    EXPECT_EQ(PlayerProxy::Instance()->GetPlayerMachineInfo().Number, 8);
+    const Json machines = Machines("9001", 1)["machines"];
+    EXPECT_EQ(machines[6]["status"], "free");
+    EXPECT_EQ(machines[7]["status"], "playing");
+    EXPECT_EQ(machines[7]["playerInfo"]["uid"], uid_);
+}
+
+TEST_F(MachineHallIntegrationTest, AnEmojiIsRelayedBackOverTheOwnSeat) {
+    Seat("9001", 1, 11);
+    ASSERT_TRUE(InScene("SampleMainGame"));
+    const std::string seat = "Canvas/SimpleChatLayout/Seat0";
+    ASSERT_TRUE(StepUntil([&] {
+        platform::SceneObject* self = engine_->Find(seat + "/Self");
+        return self && self->activeInHierarchy();
+    }));
+    // the group's topic is subscribed after the seat answer: the emoji goes again until it comes back
+    int steps = 0;
+    ASSERT_TRUE(StepUntil([&] {
+        if (steps++ % 60 == 0) SimpleChatProxy::Instance()->SendSimpleEmoji({"SimpleChat", "3", 0});
+        return engine_->Find(seat + "/SimpleChat_3(Clone)") != nullptr;
+    }));
+    const Json chats = Machines("9001", 1)["chats"];
+    ASSERT_FALSE(chats.empty());
+    EXPECT_EQ(chats.back(), (Json{{"uid", uid_}, {"slotMacId", "9001_1_11"}, {"message", "SimpleChat_3"}}));
+}
+
+TEST_F(MachineHallIntegrationTest, ADartOwnsItsCellAndAFinishedBoardSettlesItsGoldOnce) {
+    glix::integration::Control("POST", "/__control/game/balance", {{"uid", uid_}, {"gold", 100000}, {"chip", 5000}});
+    PlayerProxy::Instance()->Gold(100000);
+    PlayerProxy::Instance()->Chip(5000);
+    const std::string group = "9006_2_1";
+    glix::integration::Control("POST", "/__control/slotMac/board", {{"group", group}, {"owned", 0}});
+    MachineEntry::Instance()->RandomEntry("9006/2");
+    ASSERT_TRUE(InScene("SampleDartGame"));
+    ASSERT_TRUE(StepUntil([] {
+        return DartBoardProxy::IsExist() && DartBoardProxy::Instance()->_DartBoardMainData()._itemDataList.size() == 15;
+    }));
+    EXPECT_TRUE(engine_->Find("Canvas/DartBoard/Cell0"));
+
+    // the first dart hits the first free cell and owns it
+    Spin();
+    ASSERT_TRUE(
+        StepUntil([&] { return DartBoardProxy::Instance()->_DartBoardMainData()._itemDataList[0].uid == uid_; }));
+    ASSERT_TRUE(StepUntil([&] {
+        platform::SceneObject* mine = engine_->Find("Canvas/DartBoard/Cell0/Mine");
+        return mine && mine->activeInHierarchy();
+    }));
+
+    // with every other cell owned, the next dart finishes the board: its gold once, the board new
+    glix::integration::Control("POST", "/__control/slotMac/board",
+                               {{"group", group}, {"owned", 14}, {"owner", "someone"}});
+    EXPECT_TRUE(Machines("9006", 2)["boards"][group]["settled"].empty());
+    Spin();
+    ASSERT_TRUE(StepUntil([&] {
+        platform::SceneObject* panel = engine_->Find("Canvas/DartBoardReport/Panel");
+        return panel && panel->activeInHierarchy();
+    }));
+    EXPECT_EQ(DartBoardReportProxy::Instance()->TargetScore(), 1500);
+    const Json settled = Machines("9006", 2)["boards"][group]["settled"];
+    EXPECT_EQ(settled, (Json::array({{{"uid", uid_}, {"gold", 1500}}})));
+    // the settlement refreshes the board from the server: all cells free again
+    ASSERT_TRUE(
+        StepUntil([] { return DartBoardProxy::Instance()->GetCurrentCellGetCount() == 0; }, std::chrono::seconds(15)));
+    EXPECT_FALSE(DartBoardProxy::Instance()->GetIsFinishShow());
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+// The store window and the department store against the stand-in, played through the lobby as a player
+// would: a novice pack is credited once and shows its banner; a piggy break pays out the piggy's gold and
+// frees the purchase pipeline once its presentation ends; a virtual trade takes its balances from the
+// server's answer (and one without enough gold changes nothing); the mall lists its categories under their
+// labels; a news page's link runs as a router path.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DevServer.h"
+#include "IntegrationSupport.h"
+#include "LobbyClientTest.h"
+#include "foundation/state/PlayerProxy.h"
+#include "foundation/state/SystemProxy.h"
+#include "lobby/LobbyNewsPanelUIControl.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/services/Purchases.h"
+#include "platform/text/Format.h"
+#include "platform/ui/Text.h"
+#include "store/DepartmentStoreLayOut.h"
+#include "store/MoneyFlow.h"
+
+namespace {
+
+using glix::integration::DevServer;
+using platform::Json;
+
+constexpr const char* kStoreWindowSuccess = "LobbyCanvas/MainStoreUI_BuySucceed";
+constexpr const char* kStoreWindowTabs = "LobbyCanvas/MainStoreUI/Tabs/";
+constexpr const char* kStoreWindowMall = "LobbyCanvas/DepartmentStore";
+
+class StoreWindowClientTest : public glix::integration::LobbyClientTest {
+  protected:
+    void SetUp() override {
+        LobbyClientTest::SetUp();
+        // the phone's store sells what the stand-in's store window offers
+        auto& store = platform::services::PurchasesStandIn::Current();
+        store.AddProduct("gold.100", "NT$30", "TWD", 30);
+        for (const char* id : {"com.rozirerazu.zqv20.novice199", "com.rozirerazu.zqv20.period499",
+                               "com.rozirerazu.zqv20.cycle099", "com.rozirerazu.zqv20.999c_1"})
+            store.AddProduct(id, "US$1.99", "USD", 1.99);
+        for (const char* id :
+             {"com.rozirerazu.zqv20.299piggy", "com.rozirerazu.zqv20.599piggy", "com.rozirerazu.zqv20.2999piggy",
+              "com.rozirerazu.zqv20.299piggy2", "com.rozirerazu.zqv20.599piggy2", "com.rozirerazu.zqv20.2999piggy2"})
+            store.AddProduct(id, "US$2.99", "USD", 2.99);
+    }
+    // An API request of the test's player outside the engine's frames; the answer's "data".
+    Json Api(const std::string& path) {
+        std::unique_ptr<platform::HttpRequest> request = platform::HttpRequest::Get(DevServer::Get().Url(path));
+        request->SetRequestHeader("Authorization", "Bearer " + SystemProxy::Instance()->_GlixToken());
+        EXPECT_TRUE(glix::integration::SendAndAwait(*request)) << path;
+        Json answer = Json::from_msgpack(request->downloadedData(), true, false);
+        return answer.is_object() ? answer.value("data", Json::object()) : Json::object();
+    }
+    double ServerGold() { return Api("/api/me/profile")["gold"].get<double>(); }
+    bool Shown(const std::string& path) {
+        platform::SceneObject* o = engine_->Find(path);
+        return o && o->activeInHierarchy();
+    }
+    bool WaitShown(const std::string& path) {
+        return StepUntil([&] { return Shown(path); }, std::chrono::seconds(30));
+    }
+    bool WaitGone(const std::string& path) {
+        return StepUntil([&] { return !Shown(path); }, std::chrono::seconds(30));
+    }
+    std::string TextOf(const std::string& path) {
+        platform::SceneObject* o = engine_->Find(path);
+        auto* text = o ? o->GetComponent<platform::Text>() : nullptr;
+        return text ? text->text() : "(none)";
+    }
+    bool PipelineFree() { return !MoneyFlow::Instance()->IsPurchasing && !MoneyFlow::Instance()->_processingProduct; }
+    void OpenStore() {
+        ASSERT_TRUE(Tap("LobbyCanvas/StoreButton"));
+        ASSERT_TRUE(WaitShown(
+            "LobbyCanvas/MainStoreUI/MainStoreUI_Despoit/ProductLayout/SampleItem_NormalBuy(Sample)(Clone)/BuyButton"));
+    }
+    void OpenMall() {
+        ASSERT_TRUE(Tap(std::string("LobbyCanvas/MallButton")));
+        ASSERT_TRUE(
+            WaitShown(std::string(kStoreWindowMall) + "/Viewport/Content/VirtualCard(Sample)(Clone)/BuyButton"));
+        ASSERT_TRUE(WaitGone(std::string(kStoreWindowMall) + "/Waiting"));
+    }
+    // The list's labels (their text keys) and items in order: "card", "soon".
+    std::vector<std::string> MallList() {
+        std::vector<std::string> out;
+        platform::SceneObject* content = engine_->Find(std::string(kStoreWindowMall) + "/Viewport/Content");
+        for (int i = 0; content && i < content->childCount(); ++i) {
+            platform::SceneObject* o = content->child(i);
+            if (!o->activeSelf()) continue;
+            if (auto* label = o->GetComponent<DepartmentStoreLabel>())
+                out.push_back(label->LabelType);
+            else
+                out.push_back(o->name().rfind("CommingSoon", 0) == 0 ? "soon" : "card");
+        }
+        return out;
+    }
+};
+
+TEST_F(StoreWindowClientTest, ANovicePackIsCreditedOnceAndShowsItsBanner) {
+    BootToLobby();
+    const double gold = ServerGold();
+    OpenStore();
+    ASSERT_TRUE(Tap(std::string(kStoreWindowTabs) + "Novice"));
+    // the recommended pack offers itself once; the player declines it
+    ASSERT_TRUE(WaitShown("LobbyCanvas/MainStoreUI/RecommendPack/CloseButton"));
+    EXPECT_EQ(TextOf("LobbyCanvas/MainStoreUI/RecommendPack/Banner"), "NoviceBannerB");
+    ASSERT_TRUE(Tap("LobbyCanvas/MainStoreUI/RecommendPack/CloseButton"));
+    ASSERT_TRUE(Tap("LobbyCanvas/MainStoreUI/MainStoreUI_Novice/BuyButton"));
+    ASSERT_TRUE(WaitShown(std::string(kStoreWindowSuccess) + "/NewBanner"));
+    EXPECT_EQ(TextOf(std::string(kStoreWindowSuccess) + "/NewBanner/Banner"), "NoviceBannerB");
+    EXPECT_FALSE(Shown(std::string(kStoreWindowSuccess) + "/Panel"));
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), gold + 400000);
+    EXPECT_TRUE(MoneyFlow::Instance()->IsPurchasing);  // held while the success shows
+    ASSERT_TRUE(Tap(std::string(kStoreWindowSuccess) + "/OkButton"));
+    EXPECT_TRUE(PipelineFree());
+    // the first purchase raised the VIP level, shown after the success
+    ASSERT_TRUE(WaitShown(std::string(kStoreWindowSuccess) + "/VipLevelUp"));
+    EXPECT_EQ(TextOf(std::string(kStoreWindowSuccess) + "/VipLevelUp/Levels"), "VIP 1");
+    ASSERT_TRUE(Tap(std::string(kStoreWindowSuccess) + "/VipLevelUp/CloseButton"));
+    engine_->Advance(5);
+    const Json log = Api("/api/standin/buy/log");
+    EXPECT_EQ(log["credited"], 1);
+    ASSERT_EQ(log["orders"].size(), 1u);
+    EXPECT_EQ(log["orders"][0]["packListId"], "novice-1");
+    EXPECT_EQ(ServerGold(), gold + 400000);
+    EXPECT_FALSE(Shown(kStoreWindowSuccess));
+}
+
+TEST_F(StoreWindowClientTest, APiggyBreakPaysOutItsGoldAndFreesThePipelineWhenItEnds) {
+    BootToLobby();
+    const double gold = ServerGold();
+    OpenStore();
+    ASSERT_TRUE(Tap(std::string(kStoreWindowTabs) + "PiggyBank"));
+    const std::string tab = "LobbyCanvas/MainStoreUI/MainStoreUI_PiggyBank";
+    ASSERT_TRUE(WaitGone(tab + "/LoadingWaitPanel"));
+    const int32_t room = PlayerProxy::Instance()->BetLevel();
+    const double piggy = 500000.0 * (room + 1);
+    EXPECT_EQ(TextOf(tab + "/Gold"), platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}", piggy));
+    ASSERT_TRUE(Tap(tab + "/BuyButton"));
+    ASSERT_TRUE(WaitShown(tab + "/Break"));
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), gold + piggy);
+    EXPECT_TRUE(MoneyFlow::Instance()->IsPurchasing);  // the break holds the pipeline
+    EXPECT_FALSE(Shown(kStoreWindowSuccess));          // a piggy's success is the tab's break, not the window's
+    ASSERT_TRUE(WaitGone(tab + "/Break"));
+    EXPECT_TRUE(PipelineFree());
+    // the piggy starts again empty, and the next purchase goes through
+    ASSERT_TRUE(WaitGone(tab + "/LoadingWaitPanel"));
+    ASSERT_TRUE(StepUntil([&] { return TextOf(tab + "/Gold") == "0"; }));
+    EXPECT_EQ(ServerGold(), gold + piggy);
+    ASSERT_TRUE(Tap(std::string(kStoreWindowTabs) + "Deposit"));
+    ASSERT_TRUE(WaitShown(
+        "LobbyCanvas/MainStoreUI/MainStoreUI_Despoit/ProductLayout/SampleItem_NormalBuy(Sample)(Clone)/BuyButton"));
+    ASSERT_TRUE(
+        Tap("LobbyCanvas/MainStoreUI/MainStoreUI_Despoit/ProductLayout/SampleItem_NormalBuy(Sample)(Clone)/BuyButton"));
+    ASSERT_TRUE(WaitShown(std::string(kStoreWindowSuccess) + "/Panel"));
+    EXPECT_EQ(TextOf(std::string(kStoreWindowSuccess) + "/Panel/Gold"), "100,000");
+    EXPECT_EQ(Api("/api/standin/buy/log")["credited"], 2);
+}
+
+TEST_F(StoreWindowClientTest, AVirtualTradeTakesItsBalancesFromTheAnswerAndAShortOneChangesNothing) {
+    BootToLobby();
+    OpenMall();
+    EXPECT_EQ(TextOf(std::string(kStoreWindowMall) + "/Header/Gold"), "100,000 gold");
+    ASSERT_TRUE(Tap(std::string(kStoreWindowMall) + "/Viewport/Content/VirtualCard(Sample)(Clone)/BuyButton"));
+    ASSERT_TRUE(WaitShown(std::string(kStoreWindowSuccess) + "/VirtualNote"));
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), 80000);
+    EXPECT_EQ(PlayerProxy::Instance()->Gem(), 50);
+    const Json profile = Api("/api/me/profile");
+    EXPECT_EQ(profile["gold"], 80000);
+    EXPECT_EQ(profile["gem"], 50);
+    ASSERT_TRUE(Tap(std::string(kStoreWindowSuccess) + "/OkButton"));
+    ASSERT_TRUE(WaitGone(std::string(kStoreWindowMall) + "/Waiting"));
+
+    // with too little gold the server refuses, and the balances stay what they were
+    glix::integration::Control("POST", "/__control/game/balance", Json{{"uid", uid_}, {"gold", 10}});
+    ASSERT_TRUE(Tap(std::string(kStoreWindowMall) + "/Viewport/Content/VirtualCard(Sample)(Clone)/BuyButton"));
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(kAlertOkButton) != nullptr; }));
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), 80000);
+    EXPECT_EQ(PlayerProxy::Instance()->Gem(), 50);
+    EXPECT_EQ(Api("/api/me/profile")["gem"], 50);
+    ASSERT_TRUE(Tap(kAlertOkButton));
+}
+
+TEST_F(StoreWindowClientTest, TheMallListsItsCategoriesUnderTheirLabels) {
+    BootToLobby();
+    OpenMall();
+    // the event category's sold-out pack is left out; the empty gem category is coming soon
+    EXPECT_EQ(MallList(), (std::vector<std::string>{"mallEvent", "card", "mallLimit", "card", "card", "mallVip", "card",
+                                                    "card", "mallGem", "soon", "mallPrivilege", "card"}));
+    EXPECT_EQ(TextOf(std::string(kStoreWindowMall) + "/SoldOutText"), "");
+    ASSERT_TRUE(Tap(std::string(kStoreWindowMall) + "/Header/PremiumButton"));
+    ASSERT_TRUE(WaitShown(std::string(kStoreWindowMall) + "/PremiumPromo/Card"));
+    EXPECT_EQ(TextOf(std::string(kStoreWindowMall) + "/PremiumPromo/Card/Title"), "Premium");
+}
+
+TEST_F(StoreWindowClientTest, ANewsPagesLinkRunsAsARouterPath) {
+    BootToLobby();
+    const std::string carousel = std::string("LobbyCanvas/LobbyNewsPanel/Carousel");
+    ASSERT_TRUE(WaitShown(carousel + "/Viewport/PageRoot/NewsPage(Sample)(Clone)"));
+    auto* control = engine_->Find(carousel)->GetComponent<LobbyNewsPanelUIControl>();
+    ASSERT_TRUE(control);
+    ASSERT_EQ(control->PageGird.size(), 3u);  // the items with a news picture
+    EXPECT_EQ(control->PageGird[control->Page()].url, "/buyChip/vip");
+    ASSERT_TRUE(Tap(carousel + "/Viewport"));
+    // "/buyChip/vip" opens the mall, which moves to its VIP category once listed
+    ASSERT_TRUE(WaitShown(std::string(kStoreWindowMall) + "/Viewport/Content/Label(Sample)(Clone)"));
+    auto* list =
+        engine_->Find(std::string(kStoreWindowMall) + "/Viewport/Content")->GetComponent<DepartmentStoreAllProduct>();
+    ASSERT_TRUE(StepUntil([&] { return list->currentLabel() == 2 && !list->IsMoving(); }));
+}
+
+}  // namespace
