@@ -4,7 +4,7 @@
 
 #include "lobby/GuideFingerProxy.h"
 #include "platform/services/StoreUpdate.h"
-#include "services/social_network/FacebookProxy.h"
+#include "platform/services/SocialAppEvents.h"
 
 namespace {
 
@@ -13,7 +13,8 @@ void EvaluationRatingState(int32_t state) {
 }
 
 void EvaluationRatingEvent(bool success) {
-    FacebookProxy::FBEvent("fb_rating", 0, {{"fb_rating_success", success}, {"CONTENT_TYPE", "Google"}});
+    platform::services::SocialAppEvents::Current().LogAppEvent(
+        "fb_rating", 0.0f, platform::Json{{"fb_rating_success", success}, {"CONTENT_TYPE", "Google"}});
 }
 
 }  // namespace
@@ -60,5 +61,5 @@ void EvaluationPanel::Close() {
 }
 
 void ReportPanel::AddReportEvent() {
-    FacebookProxy::FBEvent("fb_report", 0, platform::Json::object());
+    platform::services::SocialAppEvents::Current().LogAppEvent("fb_report", 0.0f, std::nullopt);
 }

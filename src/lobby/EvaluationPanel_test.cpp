@@ -6,6 +6,7 @@
 
 #include "lobby/GuideFingerProxy.h"
 #include "platform/core/SceneObject.h"
+#include "platform/services/SocialAppEvents.h"
 #include "platform/services/SocialLogin.h"
 #include "platform/services/StoreUpdate.h"
 #include "platform/testing/EngineFixture.h"
@@ -13,7 +14,6 @@
 namespace {
 
 using platform::services::ReviewStandIn;
-using platform::services::SocialSdkStandIn;
 using platform::services::StandInReply;
 
 class EvaluationPanelTest : public platform::testing::EngineFixture {
@@ -68,14 +68,15 @@ TEST_F(EvaluationPanelTest, TheButtonsSetTheRatingStateAndSendTheirEvents) {
     EXPECT_EQ(panel_->PanelStatus(), PanelStatus::Close);
     platform::SceneObject::Find("ReportPanel")->GetComponent<ReportPanel>()->AddReportEvent();
 
-    auto events = SocialSdkStandIn::Current().CallsOf("LogAppEvent");
+    const auto& events = platform::services::SocialAppEventsStandIn::Current().appEvents();
     ASSERT_EQ(events.size(), 3u);
-    EXPECT_EQ(events[0].args["name"], "fb_rating");
-    EXPECT_EQ(events[0].args["parameters"]["fb_rating_success"], true);
-    EXPECT_EQ(events[0].args["parameters"]["CONTENT_TYPE"], "Google");
-    EXPECT_EQ(events[1].args["parameters"]["fb_rating_success"], false);
-    EXPECT_EQ(events[2].args["name"], "fb_report");
-    EXPECT_EQ(events[2].args["value"], 0);
+    EXPECT_EQ(events[0].name, "fb_rating");
+    EXPECT_EQ((*events[0].parameters)["fb_rating_success"], true);
+    EXPECT_EQ((*events[0].parameters)["CONTENT_TYPE"], "Google");
+    EXPECT_EQ((*events[1].parameters)["fb_rating_success"], false);
+    EXPECT_EQ(events[2].name, "fb_report");
+    EXPECT_EQ(events[2].valueToSum, 0);
+    EXPECT_FALSE(events[2].parameters.has_value());
 }
 
 }  // namespace

@@ -113,7 +113,11 @@ SampleSpinChain BuildSampleSpinChain(const SampleSpinChainParts& parts) {
     }
     parts.engine->_OnPrizeDataEvent.AddPersistentListener(parts.producer,
                                                           static_cast<SetPrize>(&PayTableProducer::PRIZE_DATA_ST));
-    parts.producer->_SlotModule_OnResponse.AddPersistentListener(linePlayer, &SlotModule::LinePayResultsPlayer::Play);
+    if (parts.joinPayToLines)
+        parts.joinPayToLines(*parts.producer, *linePlayer);
+    else
+        parts.producer->_SlotModule_OnResponse.AddPersistentListener(linePlayer,
+                                                                     &SlotModule::LinePayResultsPlayer::Play);
     parts.producer->_SlotModule_OnPass.AddPersistentListener(check, static_cast<Check>(&CheckPrizeDataPlayer::Check));
     auto toCheck = [&parts, check](SlotModule::SlotModule_SlotsResponseEvent& paid) {
         if (parts.joinPaidToCheck)

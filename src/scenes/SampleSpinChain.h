@@ -33,6 +33,7 @@ class CheckPrizeDataPlayer;
 class SpinPlayer;
 namespace SlotModule {
 class WinPlayer;
+class LinePayResultsPlayer;
 class SlotModule_SlotsResponseEvent;
 }  // namespace SlotModule
 
@@ -57,6 +58,9 @@ struct SampleSpinChainParts {
     // Joins the end of an entry's pay (the win player's, else the line player's OnStop and OnPass) to the
     // prize check in place of Check; called once per event.
     std::function<void(SlotModule::SlotModule_SlotsResponseEvent&, CheckPrizeDataPlayer&)> joinPaidToCheck = {};
+    // Joins the pay table's result to the line player. Unset: its _SlotModule_OnResponse goes to the line
+    // player's Play. A title that reworks the pay result first binds its step here and hands on itself.
+    std::function<void(PayTableProducer&, SlotModule::LinePayResultsPlayer&)> joinPayToLines = {};
 };
 
 struct SampleSpinChain {

@@ -262,6 +262,7 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     chainParts.joinSpinToPay = setup.joinSpinToPay;
     chainParts.joinNextEntryToPay = setup.joinNextEntryToPay;
     chainParts.joinPaidToCheck = setup.joinPaidToCheck;
+    chainParts.joinPayToLines = setup.joinPayToLines;
     SampleSpinChain chain = BuildSampleSpinChain(chainParts);
     CheckPrizeDataPlayer* chainEnd = chain.check;
 

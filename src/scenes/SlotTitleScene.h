@@ -33,6 +33,7 @@ class Scene;
 class SceneObject;
 }  // namespace platform
 namespace SlotModule {
+class LinePayResultsPlayer;
 class SlotModule_SlotsResponseEvent;
 class WinPlayer;
 }  // namespace SlotModule
@@ -85,6 +86,9 @@ struct SlotTitleSceneSetup {
     // Check. A title that shows something after the wins and before the entry is booked (cells that
     // vanish) binds its player here and hands on to the check itself.
     std::function<void(SlotModule::SlotModule_SlotsResponseEvent&, CheckPrizeDataPlayer&)> joinPaidToCheck = {};
+    // Joins the pay table's result to the line player. Unset: the line player plays it. A title that
+    // reworks the pay result first (folds its lines into another prize) binds its step here.
+    std::function<void(PayTableProducer&, SlotModule::LinePayResultsPlayer&)> joinPayToLines = {};
 };
 
 // The parts of a built title scene that its players are wired to; all belong to the scene.

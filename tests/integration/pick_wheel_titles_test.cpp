@@ -3,7 +3,10 @@
 // last roll's floor with the roll's total win; ZarezudOR's spin that wins the card bonus goes on in the
 // bonus scene, whose rounds (a round step and a swap step each, from the game server) book their wins
 // on the main-game result and end with the bonus's total; coming back into a machine whose last roll
-// is a pending card round shows that round again and asks for its swap.
+// is a pending card round shows that round again and asks for its swap. Rivad's all-same spin stops its
+// fifteen cells, rolls the big reel to the window's symbol and is paid once, its lines folded into one
+// N-of-a-kind sum; DidoVuRir's lights come back when the player enters again, and a player who left its
+// free game comes back into it with the same lights.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -20,6 +23,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/testing/PointerHarness.h"
 #include "platform/testing/TestEngine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/BootScene.h"
 #include "scenes/LobbyGameList.h"
@@ -29,7 +34,10 @@
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_SceneController.h"
+#include "titles/pick_wheel/DidoVuRir/DidoVuRir_MonoSingletonDataset.h"
+#include "titles/pick_wheel/PandaLightScenes.h"
 #include "titles/pick_wheel/PickWheelScenes.h"
+#include "titles/pick_wheel/Rivad/RivadBigReel.h"
 
 namespace {
 
@@ -153,6 +161,86 @@ TEST_F(PickWheelTitlesTest, TheCardBonusBooksItsRoundsAndResumesAPendingRound) {
     ASSERT_TRUE(StepUntil([&] { return !BonusTotal().empty(); }));
     EXPECT_EQ(BonusTotal(), "900");
     EXPECT_EQ(MainScore() - resumedFrom, 600);
+}
+
+TEST_F(PickWheelTitlesTest, RivadsAllSameWindowIsPaidOnceAsOneKindSum) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    glix::integration::Control("POST", "/__control/titles/rivad", {{"uid", uid_}, {"answers", {{{"allSame", 13}}}}});
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9605", scenes::kRivadScene));
+    ASSERT_EQ(SlotsMachine::Instance()->SlotModule_Reels.size(), 15u);
+    const double before = glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["balance"]["gold"];
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    // the big reel rolls over the window and stops with the panda in its middle slot
+    Rivad::BigReel* big = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        auto* root = engine_->Find("Canvas/RivadBigReelRoot");
+        big = root ? root->GetComponentInChildren<Rivad::BigReel>() : nullptr;
+        return big && big->ranks.size() == 10u;
+    }));
+    ASSERT_GE(big->_sprite.size(), 6u);
+    EXPECT_EQ(big->_sprite[5]->sprite()->name(), "Symbol_Rivad_Big_Panda");
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    auto r = GameProxy::Instance()->SlotModule_Response();
+    ASSERT_TRUE(r);
+    const double bet = r->Bet;
+    // five lines of 2 bets and a kind of 20 bets: one sum of 30 bets, no line left to show
+    EXPECT_EQ(r->KindOfKindResult.KindID, 15);
+    EXPECT_EQ(r->KindOfKindResult.Prize, 30 * bet);
+    EXPECT_TRUE(r->LinePayResults.empty());
+    const double after = glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["balance"]["gold"];
+    EXPECT_EQ(after - before, 30 * bet);  // the bet comes from the chips; the win is booked once
+    ASSERT_EQ(r->WindowSymbolAndAttachementRanks.size(), 15u);
+    for (const auto& cell : r->WindowSymbolAndAttachementRanks)
+        EXPECT_EQ(cell.Rank, SlotModule::SlotModule_SymbolRank::King);
+}
+
+TEST_F(PickWheelTitlesTest, DidoVuRirsLightsComeBackAndItsFreeGameResumesWithThem) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9606", scenes::kDidoVuRirScene));
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    auto* data = DidoVuRir_MonoSingletonDataset::Instance();
+    ASSERT_EQ(data->MgLightState, (std::vector<int32_t>{1, 0, 0, 0, 0}));
+    auto lit = [&](int i) { return engine_->Find("Canvas/DidoVuRirLights/Light" + std::to_string(i))->activeSelf(); };
+    EXPECT_TRUE(lit(0));
+    EXPECT_FALSE(lit(1));
+
+    // entering again (the scene built anew) shows the same lights
+    ShortCuter::Instance()->GoTo("lobby");
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9606", scenes::kDidoVuRirScene));
+    ASSERT_TRUE(StepUntil([&] { return lit(0); }));
+    EXPECT_EQ(DidoVuRir_MonoSingletonDataset::Instance()->MgLightState, (std::vector<int32_t>{1, 0, 0, 0, 0}));
+
+    // the second spin wins three free games; the first free spin catches on cell 8
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDidoVuRirFreeGameScene; }));
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_TRUE(
+        StepUntil([&] { return engine_->Find("Canvas/DidoVuRirLaser/LaserCell7/DidoVuRirRec(Clone)") != nullptr; }));
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    data = DidoVuRir_MonoSingletonDataset::Instance();
+    EXPECT_EQ(data->CatchPos(), 8);
+    EXPECT_EQ(data->FgOutTimes(), 2);
+    const std::vector<int32_t> freeLights = data->FgLightState;
+    EXPECT_EQ(freeLights, (std::vector<int32_t>{2, 1, 0, 0, 0}));
+
+    // the player leaves without leaving the seat and comes back into the free game with its lights
+    ShortCuter::Instance()->GoTo("lobby");
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
+    const std::string tile = std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMiddleLayout + "/" +
+                             scenes::kLobbyGameEntranceRoot + "/9606";
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(tile) != nullptr; }));
+    ASSERT_TRUE(Tap(tile));
+    ASSERT_TRUE(
+        StepUntil([] { return ActiveScene() == scenes::kDidoVuRirFreeGameScene || ActiveScene() == "ExitRoom"; }));
+    ASSERT_EQ(ActiveScene(), scenes::kDidoVuRirFreeGameScene);
+    ASSERT_TRUE(StepUntil([&] {
+        return DidoVuRir_MonoSingletonDataset::IsExist() &&
+               DidoVuRir_MonoSingletonDataset::Instance()->FgLightState == freeLights &&
+               engine_->Find("Canvas/DidoVuRirLights/LightBreak0")->activeSelf();
+    }));
+    EXPECT_EQ(GameProxy::Instance()->FreeGameCurrentCount(), 2);
 }
 
 }  // namespace

@@ -155,10 +155,6 @@ void SocialSdkStandIn::SetAdvertiserTrackingEnabled(bool enabled) {
     advertiserTracking_ = enabled;
 }
 
-void SocialSdkStandIn::LogAppEvent(const std::string& name, double value, const Json& parameters) {
-    Record("LogAppEvent", {{"name", name}, {"value", value}, {"parameters", parameters}});
-}
-
 // ---- the games platform ----
 
 GamesSignIn& GamesSignIn::Current() {

@@ -74,8 +74,6 @@ class SocialSdk {
     // A graph query ("GET", "/me/friends").
     virtual void API(std::string query, std::string method, std::function<void(const SocialGraphResult&)> done) = 0;
     virtual void SetAdvertiserTrackingEnabled(bool enabled) = 0;
-    // An app event for the network's analytics, with its value and parameters (an object).
-    virtual void LogAppEvent(const std::string& name, double value, const Json& parameters) = 0;
 };
 
 class SocialSdkStandIn : public SocialSdk, public ServiceStandIn {
@@ -95,8 +93,6 @@ class SocialSdkStandIn : public SocialSdk, public ServiceStandIn {
     void AppRequest(std::string message, std::string title, std::function<void(const std::string&)> done) override;
     void API(std::string query, std::string method, std::function<void(const SocialGraphResult&)> done) override;
     void SetAdvertiserTrackingEnabled(bool enabled) override;
-    // Recorded as "LogAppEvent" {"name", "value", "parameters"}.
-    void LogAppEvent(const std::string& name, double value, const Json& parameters) override;
 
     // ---- the stand-in's side ----
     // The stand-in server's address; log-ins then get their tokens from it.

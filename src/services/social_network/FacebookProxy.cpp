@@ -156,10 +156,6 @@ void FacebookProxy::Login(FBCancelCallBack cancel) {
     });
 }
 
-void FacebookProxy::FBEvent(const std::string& name, double value, const platform::Json& parameters) {
-    platform::services::SocialSdk::Current().LogAppEvent(name, value, parameters);
-}
-
 void FacebookProxy::FBLogOut() {
     if (FacebookSdk().IsLoggedIn()) FacebookSdk().LogOut();
 }

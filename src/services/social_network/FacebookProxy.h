@@ -53,8 +53,6 @@ class FacebookProxy : public MonoSingleton<FacebookProxy> {
     // ---- log-in and log-out ----
     void Login(FBCancelCallBack cancel);
     static void FBLogOut();
-    // An app event for the network's analytics; `parameters` is an object of texts, flags and numbers.
-    static void FBEvent(const std::string& name, double value, const platform::Json& parameters);
     void FBDataClean();
     void LogOut();
     // Ends the player's presence on the device: reminders, stored records, tokens.

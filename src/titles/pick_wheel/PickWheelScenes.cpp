@@ -24,6 +24,7 @@
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_SceneController.h"
+#include "titles/pick_wheel/PandaLightScenes.h"
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovController.h"
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovPayTableProducer.h"
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovReconnect.h"
@@ -222,6 +223,7 @@ void RegisterPickWheelScenes() {
     platform::SceneRegistry::Register(kDaduvoRerozIdarScene, BuildDaduvoRerozIdar);
     platform::SceneRegistry::Register(kZarezudORScene, BuildZarezudOR);
     platform::SceneRegistry::Register(kZarezudORBonusScene, BuildZarezudORBonusGame);
+    RegisterPandaLightScenes();
 }
 
 }  // namespace scenes

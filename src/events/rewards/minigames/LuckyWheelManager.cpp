@@ -187,9 +187,9 @@ void LuckyWheelManager::CreatePrizeItem(int32_t bet, bool isSN) {
     if (_bigAwardRoot && pool)
         for (auto* cell : _bigAwardRoot->sceneObject()->GetComponentsInChildren<LuckyWheelPrizeRoot>(true))
             pool->DesGameObject(cell->sceneObject(), 0);
-    const std::string key = std::string(isSN ? "entity" : "normal") + std::to_string(bet);
+    const std::string backName = std::string(isSN ? "entity" : "normal") + std::to_string(bet);
     if (_entityAwardCurBack) _entityAwardCurBack->SetActive(isSN);
-    auto back = _spriteAwardBackParameter.find(key);
+    auto back = _spriteAwardBackParameter.find(backName);
     for (auto& image : _curBackImages)
         if (image) image->setSprite(back == _spriteAwardBackParameter.end() ? nullptr : back->second);
     for (const auto& tier : LuckyWheelPrizeDataAllList) {
