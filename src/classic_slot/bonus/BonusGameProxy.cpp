@@ -55,6 +55,16 @@ bool BonusProxyTry(BonusGameProxy::BonusGameData& record, Parse parse) {
     return true;
 }
 
+// The head of a lamp-and-roll record: its rounds restart, its count and whole win are read, its rows go.
+template <class Data>
+void BonusProxyHead(Data& d, BonusGameProxy::BonusGameData& r, const Json& BG) {
+    d.SingleDataIndex = 0;
+    r._NowBonusGameIndex = 0;
+    d.times = BonusProxyInt(BonusProxyNeed(BG, "times"));
+    d.bgWin = BonusProxyNumber(BonusProxyNeed(BG, "bgWin"));
+    d.data.clear();
+}
+
 }  // namespace
 
 // ---- life cycle ----
@@ -103,11 +113,7 @@ bool BonusGameProxy::GlixBG(const Json& BG) {
     if (BG.is_null()) return true;
     return BonusProxyTry(_BonusGameData, [&BG](BonusGameData& r) {
         auto& d = r._GlixBonusGameData;
-        d.SingleDataIndex = 0;
-        r._NowBonusGameIndex = 0;
-        d.times = BonusProxyInt(BonusProxyNeed(BG, "times"));
-        d.bgWin = BonusProxyNumber(BonusProxyNeed(BG, "bgWin"));
-        d.data.clear();
+        BonusProxyHead(d, r, BG);
         auto prize = [](const Json& o) {
             GlixPrize p;
             if (!o.is_object()) throw std::invalid_argument("prize");
@@ -134,11 +140,7 @@ bool BonusGameProxy::RovuziziBG(const Json& BG) {
     if (BG.is_null()) return true;
     return BonusProxyTry(_BonusGameData, [&BG](BonusGameData& r) {
         auto& d = r._rovuziziBonusGameData;
-        d.SingleDataIndex = 0;
-        r._NowBonusGameIndex = 0;
-        d.times = BonusProxyInt(BonusProxyNeed(BG, "times"));
-        d.bgWin = BonusProxyNumber(BonusProxyNeed(BG, "bgWin"));
-        d.data.clear();
+        BonusProxyHead(d, r, BG);
         auto prize = [](const Json& o) {
             return RovuziziPrize{BonusProxyFloat(BonusProxyNeed(o, "multi")),
                                  BonusProxyNumber(BonusProxyNeed(o, "win"))};
@@ -158,11 +160,7 @@ bool BonusGameProxy::VadovAdiziBG(const Json& BG) {
     if (BG.is_null()) return true;
     return BonusProxyTry(_BonusGameData, [&BG](BonusGameData& r) {
         auto& d = r._VadovAdiziBonusGameData;
-        d.SingleDataIndex = 0;
-        r._NowBonusGameIndex = 0;
-        d.times = BonusProxyInt(BonusProxyNeed(BG, "times"));
-        d.bgWin = BonusProxyNumber(BonusProxyNeed(BG, "bgWin"));
-        d.data.clear();
+        BonusProxyHead(d, r, BG);
         auto prize = [](const Json& o) {
             FruitPrize p;
             p.result = BonusProxyTextOr(o, "result");
