@@ -257,9 +257,9 @@ TEST_F(FishWeaponsTest, TheIconLineDrawsWhatItsSlotsHoldAndMountsTheReadyHead) {
     int off = 0;
     line->_OnSpecWeaponTurnOn.AddListener([&](const ShotResultResponse& r) { on.push_back(r.getWPuk); });
     line->_OnSpecWeaponTurnOff.AddListener([&] { ++off; });
-    auto weapon = [](const char* spec, const char* uk, bool ready) {
+    auto weapon = [](const char* kind, const char* uk, bool ready) {
         ShotResultResponse r;
-        r.actSpecId = spec;
+        r.actSpecId = kind;
         r.getWPuk = uk;
         r.isSpecialWeaponReady = ready;
         return r;
