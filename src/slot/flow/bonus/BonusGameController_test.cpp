@@ -123,10 +123,13 @@ TEST_F(BonusGameControllerTest, TheStagedDriverStepsByTheRoundJustShownAndHoldsI
     staged->_AnswerTimeout = 2;
     engine->_OnChooseData.AddListener([staged](const ChooseResult& d) { staged->ChooseData(d); });
     std::vector<std::string> seen;
-    for (auto [event, name] : {std::pair{&staged->_OnNextStage, "stage"}, {&staged->_OnNextRound, "next"},
-                               {&staged->_OnFinish, "finish"}, {&staged->_OnWaitBeforeCallAPI, "hold"}})
+    for (auto [event, name] : {std::pair{&staged->_OnNextStage, "stage"},
+                               {&staged->_OnNextRound, "next"},
+                               {&staged->_OnFinish, "finish"},
+                               {&staged->_OnWaitBeforeCallAPI, "hold"}})
         event->AddListener([&seen, name = std::string(name)](const Bonus&) { seen.push_back(name); });
-    staged->_OnPlay.AddListener([&](const Bonus& b) { seen.push_back("play " + std::to_string(b->BonusChooseData.Win)); });
+    staged->_OnPlay.AddListener(
+        [&](const Bonus& b) { seen.push_back("play " + std::to_string(b->BonusChooseData.Win)); });
     storage->SetBonusGameData(R"([{"win": 1}, {"win": 2}, {"win": 3}, {"win": 4}])");
     struct Case {
         const char* name;

@@ -650,7 +650,8 @@ void WheelInnerSameCheck::Play(const WheelRecord& record) {
     }
     if (entry->EffectName.empty() || !EffectPool::IsExist()) return;
     const platform::Vector3 at{entry->Pos.x, entry->Pos.y, 0};
-    if (Effect* e = EffectPool::Instance()->GetEffect(entry->EffectName, at, platform::Quaternion{}, _effectRoot.get())) {
+    if (Effect* e =
+            EffectPool::Instance()->GetEffect(entry->EffectName, at, platform::Quaternion{}, _effectRoot.get())) {
         e->transform()->setLocalPosition(at);
         EffectPool::Instance()->PlayEffect(e, 0, 0);
         _effect = e;

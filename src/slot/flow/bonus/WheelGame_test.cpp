@@ -276,7 +276,8 @@ TEST(WheelInnerLinkTest, TheLinkShowsTheInnerSymbolOnlyWhenEveryFilledCellIsOfOn
         round.InnerObjType = c.kinds;
         round.InnerPos = c.cells;
         round.InnerWin = c.win;
-        const auto* entry = SlotModule::WheelInnerSameCheck::LinkEntry(mary, c.withTable ? attach.get() : nullptr, round);
+        const auto* entry =
+            SlotModule::WheelInnerSameCheck::LinkEntry(mary, c.withTable ? attach.get() : nullptr, round);
         if (!c.effect) {
             EXPECT_EQ(entry, nullptr);
         } else {

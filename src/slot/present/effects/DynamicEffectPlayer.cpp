@@ -133,14 +133,16 @@ void DynamicEffectGroupPlayer::SpawnObject(const std::string& name) {
         Debug::LogError("DynamicEffectGroupPlayer: no object pool for " + name);
         return;
     }
-    if (platform::SceneObject* o = GameObjectPool::Instance()->GetGameObject(name, _EffectRoot.get(), _EffectRoot.get()))
+    if (platform::SceneObject* o =
+            GameObjectPool::Instance()->GetGameObject(name, _EffectRoot.get(), _EffectRoot.get()))
         o->SetActive(true);
 }
 
 void DynamicEffectGroupPlayer::DespawnObjects() {
     if (!_EffectRoot) return;
     std::vector<platform::Ref<platform::SceneObject>> children;
-    for (int32_t i = 0; i < _EffectRoot->childCount(); ++i) children.emplace_back(_EffectRoot->GetChild(i)->sceneObject());
+    for (int32_t i = 0; i < _EffectRoot->childCount(); ++i)
+        children.emplace_back(_EffectRoot->GetChild(i)->sceneObject());
     for (const auto& child : children)
         if (child) PrefabPool::Despawn(child.get(), 0);
 }
