@@ -287,10 +287,10 @@ void BuildSampleBonusGame(platform::Scene& scene) {
         SlotModule::BonusSelectEvent row;
         row.indexTitle = "Pick" + std::to_string(i);
         row.indexEvent.AddPersistentListener(controller, [i, picked, setButtons](BonusGameChooseDataController& c) {
-            if (*picked >= 0 || !c._wait) return;  // one round at a time, while a pick is awaited
+            if (*picked >= 0) return;  // one pick a round
             *picked = i;
             setButtons(false);
-            c.EndWait();
+            if (c._wait) c.EndWait();  // else the hold, when it comes, finds the pick made
         });
         select->bonusSelectEvent.push_back(std::move(row));
     }
@@ -339,12 +339,17 @@ void BuildSampleBonusGame(platform::Scene& scene) {
     current->_OnNextRound.AddPersistentListener(wait, &SlotModule::BonusWaitPlayer::Play);
     next->_OnFinish.AddPersistentListener(wait, &SlotModule::BonusWaitPlayer::Play);
     // the next pick: the driver holds its request until a button is tapped
-    next->_OnNext.AddPersistentListener(
-        controller, [](BonusGameChooseDataController& c, const Bonus& bonus) { c.NextRoundResult(bonus); });
+    next->_OnNext.AddPersistentListener(controller, [picked](BonusGameChooseDataController& c, const Bonus& bonus) {
+        *picked = -1;
+        c.NextRoundResult(bonus);
+    });
     controller->_OnWaitBeforeCallAPI.AddPersistentListener(
-        select, [picked, setButtons](SlotModule::BonusGameSelectController&, const Bonus&) {
-            *picked = -1;
-            setButtons(true);
+        controller, [picked, setButtons](BonusGameChooseDataController& c, const Bonus&) {
+            if (*picked >= 0) {
+                c.EndWait();
+            } else {
+                setButtons(true);
+            }
         });
     // the end: the items left show their wins, then the total is credited and flies to the balance
     wait->_OnStart.AddPersistentListener(
