@@ -721,3 +721,5 @@ Object.assign(module.exports, { enter, onSeatChange, registerGroupSeats, seatedP
 // the line wins of a row-major window of the sample machine, for titles that draw their own windows
 module.exports.lineWins = lineWins;
 module.exports.windowAt = windowAt;
+// the "playerData" of a player's answer, for play types of other features
+module.exports.playerData = playerData;
