@@ -451,6 +451,8 @@ registerPath('/api/game/play', (ctx) => {
     const titleSpin = title.play(ctx, bet);
     if (titleSpin.code) return titleSpin;
     balance.gold += titleSpin.totalWin || 0;
+    // a title's bonus rounds won with the spin are paid with it
+    if (titleSpin.bg && Number.isFinite(titleSpin.bg.bgWin)) balance.gold += titleSpin.bg.bgWin;
     const player = playerData(profile);
     if (freeSpinSet) player.freeSpinSet = freeSpinSet;
     return answered(titleSpin, player, { canDoubleGame: false, activityList: countSpin(ctx.state, uid, body.gameId) }, bet);
