@@ -11,8 +11,8 @@
 //        and "final_symbol" (the window with those columns wild, row-major).
 // "totalWin" is the sum of the spin's prizes. A player's first spin of each game wins a line (1004) or a
 // ways win (1001) and a scatter, and on 1001 gives the wild reels of columns 1 and 3.
-// A player's second 1004 spin wins the wheel: "prize" "feature" [{"id": 2, "times": 3, "scene"}] and the
-// bonus object "bg" {"gameNo", "times", "bgWin", "data"} of its three rounds, one row per lamp stop:
+// A player's second 1004 spin wins a line and the wheel: "prize" "feature" [{"id": 2, "times": 3, "scene"}]
+// and the bonus object "bg" {"gameNo", "times", "bgWin", "data"} of its three rounds, one row per lamp stop:
 // {"curLamp" (the lamp's key: "3", "5", "7" pay 2, 5, 10 times the bet, "L" hands the row to the small
 // slot), "lampPrize" and "rollPrize" {"multi", "win"}, "win"}. The small slot shows "rollPrize" "multi" as
 // spins of 20, 10 or 5 times the bet. "bgWin" is added to the balance with the spin.
@@ -75,8 +75,9 @@ function withWildColumns(window, columns) {
   return window.map((s, p) => (columns.includes(p % width) ? WILD : s));
 }
 
-function playRovuzizi(first, bet) {
-  let spinData = playSample(bet, first ? { line: 0 } : {});
+// `first`: the top line and a scatter; `win`: any line.
+function playRovuzizi(first, bet, win = false) {
+  let spinData = playSample(bet, first ? { line: 0 } : { win });
   for (let tries = 1; first && tries < MAX_TRIES && scatterWins(spinData.reel.symbol, bet).length === 0; tries += 1)
     spinData = playSample(bet, { line: 0 });
   const scatter = scatterWins(spinData.reel.symbol, bet);
@@ -144,8 +145,8 @@ for (const gameId of [ROVUZIZI, CLASSIC_1001]) {
       const n = spins.get(key) || 0;
       spins.set(key, n + 1);
       if (gameId !== ROVUZIZI) return play1001(n === 0, bet);
-      const spinData = playRovuzizi(n === 0, bet);
-      return n === 1 ? withWheel(spinData, bet) : spinData;
+      // the wheel's spin pays a line of its own too, which the title books beside the wheel's rounds
+      return n === 1 ? withWheel(playRovuzizi(false, bet, true), bet) : playRovuzizi(n === 0, bet);
     },
     lastRoll: () => undefined,
   });

@@ -5,8 +5,9 @@
 // A player's second spin of one of these games wins three free spins: it has two script entries, the
 // first carrying the feature {"id": 1, "times": 3, "win": 0, "pos": [0, 2, 4], "rank", "game_no": 0}
 // on three scoring cells of the top row, the second "sp" {"hint_flag": 1}. Every free spin (body
-// "clientGameType" "fg"; nothing debited, its win paid) marks two cells of its middle row that score no
-// line with the scheme flag 32 (Symbol_Change) and shows the server symbol the change reels land on
+// "clientGameType" "fg"; nothing debited, its win paid) marks two cells that score no line, of its middle
+// row first and then of the rows above and below (a winning window may leave fewer than two in the middle
+// row), with the scheme flag 32 (Symbol_Change) and shows the server symbol the change reels land on
 // (5, 6 or 7; 4 on the last free spin, the title's finish symbol); a free spin with none left answers
 // "202.010".
 //
@@ -23,6 +24,7 @@ const SCHEME_SCORE = 1;
 const SCHEME_CHANGE = 32;
 const FINISH_SYMBOL = 4;
 const COLUMNS = 5;
+const CHANGE_CELLS = 2; // marked on every free spin
 
 const players = new Map(); // `${uid}_${gameId}` -> {spins, freeLeft}
 const resetRegistered = new WeakSet();
@@ -53,13 +55,11 @@ function winFreeSpins(spinData) {
 }
 
 function markChangeCells(spinData, target) {
+  // the middle row, then the top and the bottom row (row-major cells)
+  const order = [1, 0, 2].flatMap((r) => Array.from({ length: COLUMNS }, (_, c) => r * COLUMNS + c));
   for (const entry of spinData.reel.script) {
-    const free = [];
-    for (let c = 0; c < COLUMNS; c += 1) {
-      const p = COLUMNS + c; // the middle row
-      if (!(entry.scheme[p] & SCHEME_SCORE)) free.push(p);
-    }
-    for (const p of free.slice(0, 2)) {
+    const free = order.filter((p) => !(entry.scheme[p] & SCHEME_SCORE));
+    for (const p of free.slice(0, CHANGE_CELLS)) {
       entry.scheme[p] |= SCHEME_CHANGE;
       entry.symbol[p] = target;
       spinData.reel.symbol[p] = target;

@@ -164,6 +164,12 @@ TEST_F(DoubleUpZazerTest, ZazersFreeSpinsLandEveryChangeReelOnTheServersSymbol) 
     }
     const std::string freeScene = std::string(titles::kZazer) + "_FreeGame";
     ASSERT_TRUE(StepUntil([&] { return ActiveScene() == freeScene; }));
+    // the free spins pay four lines each: such a window often leaves fewer than two cells of its middle
+    // row unscored, and the marked cells then lie in the other rows
+    const Json fourLines{{"lines", 4}};
+    ASSERT_TRUE(glix::integration::Control("POST", "/__control/game/answers",
+                                           Json{{"uid", uid_}, {"answers", Json::array({fourLines, fourLines, fourLines})}})
+                    .value("ok", false));
     // the hand-over gave the second entry the free game's plays and the first entry's trigger cells
     const auto main = GameProxy::Instance()->SlotModule_Response();
     ASSERT_EQ(main->SCRIPT_DATA_ST.size(), 2u);
@@ -176,14 +182,18 @@ TEST_F(DoubleUpZazerTest, ZazersFreeSpinsLandEveryChangeReelOnTheServersSymbol) 
         bool landed = false;
         std::vector<SlotModule::SlotModule_SymbolRank> reelRanks, windowRanks;
         SlotModule::SlotModule_SymbolRank target{};
+        size_t marked = 0;
         bool stopped = false;
         const int listener =
             roll->_OnStop.AddListener([&](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
                 stopped = true;
                 const auto* entry = r->GetCurSCRIPT_DATA_ST();
                 ASSERT_TRUE(entry && entry->scheme && entry->symbol);
-                for (size_t c = 0; c < entry->scheme->size(); ++c)
-                    if ((*entry->scheme)[c] & 32) target = ReelTool::TransFormToSymbolRank((*entry->symbol)[c]);
+                for (size_t c = 0; c < entry->scheme->size(); ++c) {
+                    if (!((*entry->scheme)[c] & 32)) continue;
+                    ++marked;
+                    target = ReelTool::TransFormToSymbolRank((*entry->symbol)[c]);
+                }
             });
         ASSERT_TRUE(Tap(Spin()));
         auto* machine = engine_->FindComponent<SlotsMachine>("Canvas/SlotsMachine");
@@ -204,7 +214,9 @@ TEST_F(DoubleUpZazerTest, ZazersFreeSpinsLandEveryChangeReelOnTheServersSymbol) 
             return true;
         }));
         roll->_OnStop.RemoveListener(listener);
-        ASSERT_EQ(reelRanks.size(), 2u);  // the stand-in marks two cells
+        // one change reel per marked cell; the stand-in marks two on every free spin
+        EXPECT_EQ(marked, 2u);
+        ASSERT_EQ(reelRanks.size(), marked);
         for (size_t i = 0; i < reelRanks.size(); ++i) {
             EXPECT_EQ(reelRanks[i], target);
             EXPECT_EQ(windowRanks[i], target);

@@ -56,6 +56,7 @@
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/PayTable.h"
+#include "slot/core/ServerPlatformBackend.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_SlotParameters.h"
 #include "slot/core/SlotsMachine.h"
@@ -568,11 +569,19 @@ bool ClassicWinsWheel(const SlotsResponse& r) {
 // the spin is played, and a spin that wins wheel rounds opens the wheel once its result has been shown.
 // A bonus object without "gameNo" or that its parse rejects refuses the answer: the spin ends on the
 // backend's error path, nothing kept.
+//
+// The server pays the wheel with the spin that wins it, so that spin's balance holds the wheel's amount
+// ("bgWin"), which the wheel books round by round as it shows them. So the answer's balance is kept
+// without that amount, and the title books it before it leaves for the wheel: the slot core's score step,
+// which books the balance after every other spin, may still be counting the spin's own win when the
+// classic chain has shown the spin, and the scene change ends it. Should it get there first, it books
+// the same balance.
 void BuildRovuziziWheelEntry(ClassicScene& s) {
     auto* bonus = SceneObject::Create("BonusGameProxy")->AddComponent<BonusGameProxy>();
     platform::Ref<BonusGameProxy> bonusRef = bonus;
+    platform::Ref<ServerPlatformBackend> platformRef = s.title.platformData;
     auto previous = s.title.backend->_TitleAnswer;
-    s.title.backend->_TitleAnswer = [previous, bonusRef](const platform::Json& answer) {
+    s.title.backend->_TitleAnswer = [previous, bonusRef, platformRef](const platform::Json& answer) {
         if (previous && !previous(answer)) return false;
         const platform::Json* data = answer.is_object() && answer.contains("spinData") ? &answer["spinData"] : &answer;
         if (!data->is_object() || !data->contains("bg") || !(*data)["bg"].is_object()) return true;
@@ -582,10 +591,15 @@ void BuildRovuziziWheelEntry(ClassicScene& s) {
             return false;
         }
         bonusRef->Save();
+        const auto& wheel = bonusRef->RovuziziBonusGameData();
+        if (platformRef && platformRef->_PlatformData.gold && !wheel.data.empty())
+            *platformRef->_PlatformData.gold -= wheel.bgWin;
         return true;
     };
-    s.chain.producer->_OnFinish.AddPersistentListener(bonus, [](BonusGameProxy&, const Response& r) {
-        if (r && ClassicWinsWheel(*r)) ClassicGoTo(kRovuziziBonusGame);
+    s.chain.producer->_OnFinish.AddPersistentListener(bonus, [platformRef](BonusGameProxy&, const Response& r) {
+        if (!r || !ClassicWinsWheel(*r)) return;
+        if (platformRef) platformRef->SetPlayerCredit();
+        ClassicGoTo(kRovuziziBonusGame);
     });
 }
 
