@@ -167,9 +167,10 @@ TEST_F(DoubleUpZazerTest, ZazersFreeSpinsLandEveryChangeReelOnTheServersSymbol) 
     // the free spins pay four lines each: such a window often leaves fewer than two cells of its middle
     // row unscored, and the marked cells then lie in the other rows
     const Json fourLines{{"lines", 4}};
-    ASSERT_TRUE(glix::integration::Control("POST", "/__control/game/answers",
-                                           Json{{"uid", uid_}, {"answers", Json::array({fourLines, fourLines, fourLines})}})
-                    .value("ok", false));
+    ASSERT_TRUE(
+        glix::integration::Control("POST", "/__control/game/answers",
+                                   Json{{"uid", uid_}, {"answers", Json::array({fourLines, fourLines, fourLines})}})
+            .value("ok", false));
     // the hand-over gave the second entry the free game's plays and the first entry's trigger cells
     const auto main = GameProxy::Instance()->SlotModule_Response();
     ASSERT_EQ(main->SCRIPT_DATA_ST.size(), 2u);

@@ -254,8 +254,8 @@ void BuildZazerFree(platform::Scene& scene, const std::string& titleName) {
     const std::string effectName = std::is_same_v<Finish, SlotModule::ZazerFeatureGameFinish>
                                        ? "Zazer_FeatureGameFinish"
                                        : "Example_FeatureGameFinish";
-    const bool zazer = std::is_same_v<Finish, SlotModule::ZazerFeatureGameFinish>;
-    scenes::AddPoolTemplate(pool->transform(), effectName, [zazer](platform::SceneObject& o) {
+    constexpr bool zazer = std::is_same_v<Finish, SlotModule::ZazerFeatureGameFinish>;
+    scenes::AddPoolTemplate(pool->transform(), effectName, [](platform::SceneObject& o) {
         platform::EnsureRectTransform(o)->setSizeDelta({600, 300});
         o.AddComponent<platform::Image>();
         o.AddComponent<platform::Animator>();
