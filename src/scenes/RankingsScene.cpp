@@ -120,7 +120,9 @@ DynamicScrollElement* RankingsRowTemplate(SceneObject& pools, const std::string&
             platform::EnsureRectTransform(root)->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0},
                                                            {kRankingsRowWidth, kRankingsRowHeight});
             root.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 55, 90));
-            root.AddComponent<DynamicScrollElement>();
+            // a row is named by its index in the list, whichever template it came from
+            root.AddComponent<DynamicScrollElement>()->_gettingIndex.AddPersistentListener(
+                &root, [](SceneObject& o, int32_t index) { o.setName("Row" + std::to_string(index)); });
             fill(root);
         },
         holder->transform());
@@ -333,7 +335,7 @@ void BuildRankList(SceneObject& canvas) {
     platform::Text* empty = w::Label(*panel, "NoRows", "", {0, -60}, {400, 50});
     detailUi->_OnNotHaveItems.AddPersistentListener(
         empty, [](platform::Text& t, bool none) { t.setText(none ? "No ranking yet" : ""); });
-    proxy->_OnRankDetailEvent.AddPersistentListener(empty, [](platform::Text& t) { t.setText(""); });
+    detailUi->_OnSelfRank.AddPersistentListener(empty, [](platform::Text& t, const std::string&) { t.setText(""); });
     RankingsButton(*panel, "CloseButton", "Close", {160, 56}, {400, 260}, [panel = Ref<SceneObject>(panel)] {
         if (panel) panel->SetActive(false);
     });
@@ -364,7 +366,12 @@ void CompetitionCard(SceneObject& root, Ref<CompetitionPanel> panel) {
     platform::EnsureRectTransform(root)->setSizeDelta({280, 300});
     root.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(45, 60, 100));
     auto* card = root.AddComponent<Competition_EventSample>();
-    card->_eventId.AddPersistentListener(&root, [](SceneObject& o, const std::string& id) { o.setName(id); });
+    // A card is named by its event and stands in a row with the cards before it.
+    card->_eventId.AddPersistentListener(&root, [](SceneObject& o, const std::string& id) {
+        o.setName(id);
+        const float place = static_cast<float>(o.transform()->GetSiblingIndex());
+        platform::EnsureRectTransform(o)->setAnchoredPosition({-300.0f + 300.0f * place, 0});
+    });
     platform::Text* title = w::Label(root, "Title", "", {0, 110}, {260, 44});
     card->_title.AddPersistentListener(title, [](platform::Text& t, const std::string& s) { t.setText(s); });
     platform::Text* status = w::Label(root, "Status", "", {0, 60}, {260, 40});
@@ -448,7 +455,8 @@ void BuildCompetition(SceneObject& canvas) {
     // A card's rank request opens the championship's page of the lobby, over the cards.
     auto intermediaries = platform::Object::FindObjectsOfType<CompetitionIntermediary>(true);
     auto proxies = platform::Object::FindObjectsOfType<ChampionshipProxy>(true);
-    SceneObject* championship = SceneObject::Find(std::string(canvas.name()) + "/" + kChampionshipPanel);
+    platform::Transform* page = canvas.transform()->Find(kChampionshipPanel);
+    SceneObject* championship = page ? page->sceneObject() : nullptr;
     if (!intermediaries.empty() && !proxies.empty()) {
         Ref<SceneObject> pageRef(championship);
         intermediaries.front()->_OpenRankPanel.AddPersistentListener(
@@ -508,10 +516,12 @@ bool SleepNeverIn(const std::string& scene) {
 
 void BuildPlatformServiceProxies(SceneObject& root, const std::string& scene) {
     // The survivors: the copy of the first scene stays, later copies only carry their scene's listeners.
+    // (root objects: only those are kept across loads)
     if (!GoogleMobileAdsManagerSingleton::IsExist())
-        root.CreateChild("GoogleMobileAdsManagerSingleton")->AddComponent<GoogleMobileAdsManagerSingleton>()
+        SceneObject::Create("GoogleMobileAdsManagerSingleton")
+            ->AddComponent<GoogleMobileAdsManagerSingleton>()
             ->_googleAdRewardData = RankingsAdUnits();
-    if (!InAppUpdateProxy::IsExist()) root.CreateChild("InAppUpdateProxy")->AddComponent<InAppUpdateProxy>();
+    if (!InAppUpdateProxy::IsExist()) SceneObject::Create("InAppUpdateProxy")->AddComponent<InAppUpdateProxy>();
     // The screen follows the scene: it stays on while the player plays a game, the device decides
     // in the boot and lobby scenes.
     auto* sleep = root.AddComponent<SleepTimeOutProxy>();

@@ -72,12 +72,13 @@ void Competition_MainUI::SpawnCompetitionObject() {
         _DontHaveEvent.Invoke();
         return;
     }
+    if (!PrefabLayout) return;
     for (const GameEventData& event : events) {
         if (event.type != 0 && event.type != 1) continue;
         platform::SceneObject* templateObject = Template(event.type == 1 ? BigPanel : NormalPanel);
         if (!templateObject) continue;
-        platform::SceneObject* card =
-            PrefabPool::Spawn(templateObject, platform::Vector3{}, platform::Quaternion::identity(), PrefabLayout.get());
+        platform::SceneObject* card = PrefabPool::Spawn(templateObject, PrefabLayout->position(),
+                                                        platform::Quaternion::identity(), PrefabLayout.get());
         if (!card) continue;
         if (auto* sample = card->GetComponent<Competition_EventSample>()) sample->SetValue(event);
         card->SetActive(true);
