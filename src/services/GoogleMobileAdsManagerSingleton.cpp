@@ -19,6 +19,10 @@ void GoogleMobileAdsManagerSingleton::Awake() {
     MonoSingletonDontDestroy::Awake();
 }
 
+void GoogleMobileAdsManagerSingleton::Start() {
+    if (_initializeAtStart && Instance() == this) Initialize();
+}
+
 void GoogleMobileAdsManagerSingleton::Initialize() {
     if ((_IsInit && _IsAdapterStatusReady) || _eAdapterConnect == eAdapterConnect::eConnect) return;
     _eAdapterConnect = eAdapterConnect::eConnect;

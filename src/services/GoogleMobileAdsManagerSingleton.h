@@ -57,6 +57,9 @@ class GoogleMobileAdsManagerSingleton : public MonoSingletonDontDestroy<GoogleMo
     bool _IsInit = false;
     bool _IsAdapterStatusReady = false;
     eAdapterConnect _eAdapterConnect = eAdapterConnect::eNone;
+    // Starts the service when the manager starts: for a scene that runs without the boot, which
+    // otherwise starts it.
+    bool _initializeAtStart = false;
 
     static std::vector<EventField<GoogleMobileAdsManagerSingleton>> EventFields() { return {}; }
 
@@ -75,6 +78,7 @@ class GoogleMobileAdsManagerSingleton : public MonoSingletonDontDestroy<GoogleMo
 
   protected:
     void Awake() override;
+    void Start() override;
 
   private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
