@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "boot/Bootstraper.h"
+#include "content/MultilanguageManager.h"
 #include "foundation/assets/ActiveEvent.h"
 #include "foundation/assets/GameNameParameter.h"
 #include "foundation/assets/TextWidth.h"
 #include "foundation/core/JsonValueCheck.h"
-#include "social/rankings/RankingsJson.h"
 #include "foundation/effects/PrefabPool.h"
 #include "foundation/widgets/DynamicPageController.h"
 #include "foundation/widgets/DynamicScrollContent.h"
@@ -43,6 +43,7 @@
 #include "social/rankings/LeaderBoardManager.h"
 #include "social/rankings/RankListUI.h"
 #include "social/rankings/RankProxy.h"
+#include "social/rankings/RankingsJson.h"
 
 namespace scenes {
 
@@ -180,6 +181,7 @@ void BuildLeaderBoard(SceneObject& canvas) {
     platform::EnsureRectTransform(*own)->setAnchoredPosition({-420, 260});
     manager->_playerCountryImage = own->AddComponent<platform::Image>();
 
+    Ref<LeaderBoardManager> ref(manager);
     // The first places have rows of their own; the rest alternate between two templates.
     SceneObject* pools = panel->CreateChild("RowTemplates");
     auto regal = [](SceneObject& root) { LeaderBoardRow<LeaderBoardRegalItem>(root, false); };
@@ -193,12 +195,12 @@ void BuildLeaderBoard(SceneObject& canvas) {
     }
     manager->_globalRegalSingularItem = manager->_localRegalSingularItem =
         RankingsRowTemplate(*pools, "RegalSingular", regal);
-    manager->_globalRegalDoubleItem = manager->_localRegalDoubleItem = RankingsRowTemplate(*pools, "RegalDouble", regal);
+    manager->_globalRegalDoubleItem = manager->_localRegalDoubleItem =
+        RankingsRowTemplate(*pools, "RegalDouble", regal);
     manager->_jackpotHeroSingularItem = RankingsRowTemplate(*pools, "JackpotSingular", jackpot);
     manager->_jackpotHeroDoubleItem = RankingsRowTemplate(*pools, "JackpotDouble", jackpot);
     list->elementPrefab = manager->_globalRegalSingularItem;
 
-    Ref<LeaderBoardManager> ref(manager);
     RankingsButton(*panel, "GlobalTab", "Global", {180, 56}, {-300, 200}, [ref] {
         if (ref) ref->StartGetGlobalRegal();
     });
@@ -212,8 +214,8 @@ void BuildLeaderBoard(SceneObject& canvas) {
         if (panel) panel->SetActive(false);
     });
     platform::Text* ownRank = w::Label(*panel, "OwnRank", "", {-150, 260}, {420, 50});
-    for (StringEvent* event : {&manager->_inRankBoard, &manager->_notInRankBoard, &manager->_inJPRankBoard,
-                               &manager->_notInJPRankBoard})
+    for (StringEvent* event :
+         {&manager->_inRankBoard, &manager->_notInRankBoard, &manager->_inJPRankBoard, &manager->_notInJPRankBoard})
         event->AddPersistentListener(ownRank,
                                      [](platform::Text& t, const std::string& rank) { t.setText("My rank " + rank); });
     manager->_notFBLogin.AddPersistentListener(ownRank,
@@ -226,6 +228,28 @@ void BuildLeaderBoard(SceneObject& canvas) {
     SceneObject* loading = w::Panel(*panel, "Loading", {200, 200}, false);
     loading->AddComponent<platform::Image>();
     manager->_loadingPanel = loading;
+    // The rank badge: the player's ranks of the chip lists once each has been shown.
+    platform::Text* badgeText = w::Label(*panel, "RankBadge", "", {0, 140}, {600, 40});
+    auto* badge = badgeText->sceneObject()->AddComponent<LeaderBoardRankController>();
+    auto ranks = std::make_shared<std::pair<int32_t, int32_t>>(0, 0);
+    auto showRanks = [ranks](platform::Text& t) {
+        auto place = [](int32_t r) { return r > 0 ? "#" + std::to_string(r) : std::string("--"); };
+        t.setText("Global " + place(ranks->first) + "   Local " + place(ranks->second));
+    };
+    badge->_gettingGlobalRank.AddPersistentListener(badgeText, [ranks, showRanks](platform::Text& t, int32_t r) {
+        ranks->first = r;
+        showRanks(t);
+    });
+    badge->_gettingLocalRank.AddPersistentListener(badgeText, [ranks, showRanks](platform::Text& t, int32_t r) {
+        ranks->second = r;
+        showRanks(t);
+    });
+    manager->_gettedGlobalRegal.AddPersistentListener(badge, [ref](LeaderBoardRankController& b) {
+        if (ref) b.SetGlobalRank(static_cast<int32_t>(ref->CurrentRank()));
+    });
+    manager->_gettedLocalRegal.AddPersistentListener(badge, [ref](LeaderBoardRankController& b) {
+        if (ref) b.SetLocalRank(static_cast<int32_t>(ref->CurrentRank()));
+    });
 
     RankingsLobbyButton(canvas, kLobbyLeaderBoardButton, "Leaderboard", {160, 44}, {210, 175},
                         [panel = Ref<SceneObject>(panel)] {
@@ -290,7 +314,8 @@ void BuildRankList(SceneObject& canvas) {
             item->_OnTitle.AddPersistentListener(title, [](platform::Text& t, const std::string& s) { t.setText(s); });
             item->_OnIndex.AddPersistentListener(&root, [](SceneObject& o, int32_t index) {
                 o.setName("Tab" + std::to_string(index));
-                platform::EnsureRectTransform(o)->setAnchoredPosition({-330.0f + 220.0f * static_cast<float>(index), 0});
+                platform::EnsureRectTransform(o)->setAnchoredPosition(
+                    {-330.0f + 220.0f * static_cast<float>(index), 0});
             });
             Ref<PageIndexItem> itemRef(item);
             button->onClick().AddListener([proxyRef, itemRef] {
@@ -339,19 +364,32 @@ void BuildRankList(SceneObject& canvas) {
     RankingsButton(*panel, "CloseButton", "Close", {160, 56}, {400, 260}, [panel = Ref<SceneObject>(panel)] {
         if (panel) panel->SetActive(false);
     });
+    // The update note of the richest players' list, fetched on its own with every opening.
+    SceneObject* noteObject = panel->CreateChild("UpdateInfo");
+    SceneObject* noteRequester = noteObject->CreateChild("RpcRequester");
+    BuildRpcRequester(*noteRequester);
+    auto* note = noteObject->AddComponent<RankDetail>();
+    note->_rpcRequester = noteRequester->GetComponent<RpcRequester>();
+    note->SetRankItem({"richMan_new", "Rich", 0, "", 0});
+    note->_rankUpdateInfos.push_back({"richMan_new", "rankUpdateInfo"});
+    platform::Text* noteText = w::Label(*noteObject, "Text", "", {0, -280}, {700, 40});
+    note->_rankDataUpdateInfoEvent.AddPersistentListener(noteText, [](platform::Text& t, const std::string& key) {
+        t.setText(key.empty() ? std::string() : MultilanguageManager::GetMultiLanguageData(key));
+    });
+    noteObject->AddComponent<ActiveEvent>()->_OnEnable.AddPersistentListener(note, &RankDetail::GetRankDetail);
 
     // The gate: its first opening takes the built panel; every opening shows it and fetches the lists.
     SceneObject* gateObject = canvas.CreateChild("LobbyLeaderboardDownloadCtrl");
     auto* gate = gateObject->AddComponent<LobbyLeaderboardDownloadCtrl>();
     gate->_systemBundleName = kLobbyRankList;
     Ref<SceneObject> panelRef(panel);
-    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [panelRef](LobbyLeaderboardDownloadCtrl& g,
-                                                                       const std::string&) {
-        if (!panelRef) return;
-        RankingsRaise(*panelRef);
-        g.AssignObject(panelRef.get());
-        g.Initialize();
-    });
+    gate->_OnBeginDownloadEvent.AddPersistentListener(gate,
+                                                      [panelRef](LobbyLeaderboardDownloadCtrl& g, const std::string&) {
+                                                          if (!panelRef) return;
+                                                          RankingsRaise(*panelRef);
+                                                          g.AssignObject(panelRef.get());
+                                                          g.Initialize();
+                                                      });
     Ref<LobbyLeaderboardDownloadCtrl> gateRef(gate);
     RankingsLobbyButton(canvas, kLobbyRankButton, "Ranks", {160, 44}, {210, 127}, [gateRef, panelRef] {
         if (!gateRef || !panelRef) return;
@@ -438,12 +476,12 @@ void BuildCompetition(SceneObject& canvas) {
     auto* gate = gateObject->AddComponent<CompetitionDownloadCtrl>();
     gate->_systemBundleName = kLobbyCompetitionPanel;
     Ref<SceneObject> objectRef(panelObject);
-    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [objectRef](CompetitionDownloadCtrl& g,
-                                                                        const std::string&) {
-        if (!objectRef) return;
-        g.AssignObject(objectRef.get());
-        g.Initialize();
-    });
+    gate->_OnBeginDownloadEvent.AddPersistentListener(gate,
+                                                      [objectRef](CompetitionDownloadCtrl& g, const std::string&) {
+                                                          if (!objectRef) return;
+                                                          g.AssignObject(objectRef.get());
+                                                          g.Initialize();
+                                                      });
     Ref<CompetitionDownloadCtrl> gateRef(gate);
     RankingsLobbyButton(canvas, kLobbyCompetitionButton, "Contests", {130, 44}, {570, 175}, [gateRef] {
         if (gateRef) gateRef->OpenSystem();
@@ -518,7 +556,8 @@ void BuildPlatformServiceProxies(SceneObject& root, const std::string& scene) {
     // The survivors: the copy of the first scene stays, later copies only carry their scene's listeners.
     // (root objects: only those are kept across loads)
     if (!GoogleMobileAdsManagerSingleton::IsExist()) {
-        auto* ads = SceneObject::Create("GoogleMobileAdsManagerSingleton")->AddComponent<GoogleMobileAdsManagerSingleton>();
+        auto* ads =
+            SceneObject::Create("GoogleMobileAdsManagerSingleton")->AddComponent<GoogleMobileAdsManagerSingleton>();
         ads->_googleAdRewardData = RankingsAdUnits();
         // the boot starts the service; a client that starts in another scene starts it with the scene
         ads->_initializeAtStart = scene != "Boot";

@@ -70,8 +70,8 @@ void GoogleAdRewardData::CreateAndLoadRewardedAd() {
     const uint64_t serial = ++loadSerial_;
     std::weak_ptr<bool> alive = alive_;
     platform::services::MobileAds::Current().LoadRewardedAd(
-        androidAdsUnitId, [this, alive, serial](std::unique_ptr<platform::services::RewardedAd> ad,
-                                                const std::string& error) {
+        androidAdsUnitId,
+        [this, alive, serial](std::unique_ptr<platform::services::RewardedAd> ad, const std::string& error) {
             if (alive.expired() || serial != loadSerial_) return;
             if (!ad) {
                 platform::Log::Error("[Log] Rewarded ad failed to load an ad with error : " + error);

@@ -79,6 +79,7 @@ platform::Routine InAppUpdateProxy::StartFlexibleUpdate(platform::services::AppU
 void InAppUpdateProxy::UpdateEnded(
     const platform::services::StoreOperation<platform::services::AppUpdateStatus>& request) {
     using platform::services::AppUpdateStatus;
-    if (!request.isSuccessful || request.result == AppUpdateStatus::Failed || request.result == AppUpdateStatus::Canceled)
+    if (!request.isSuccessful || request.result == AppUpdateStatus::Failed ||
+        request.result == AppUpdateStatus::Canceled)
         _runInAppUpdate = false;
 }

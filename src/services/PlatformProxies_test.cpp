@@ -162,23 +162,44 @@ TEST_F(InAppUpdateTest, ChecksEndInTheirStates) {
         bool running;  // later checks only alert
     };
     const std::vector<Case> cases = {
-        {"no update", StandInReply::Answer({{"availability", "UpdateNotAvailable"}}), StandInReply::Answer(), {},
-         {"No update"}, false},
-        {"the store cannot answer", StandInReply::Fail("offline"), StandInReply::Answer(), {"error"},
-         {"Check failed"}, false},
-        {"declined", StandInReply::Answer({{"availability", "UpdateAvailable"}}), StandInReply::Cancel(),
-         {"start", "complete"}, {}, false},
-        {"failed", StandInReply::Answer({{"availability", "UpdateAvailable"}}), StandInReply::Fail("disk"),
-         {"start", "complete"}, {}, false},
-        {"downloaded", StandInReply::Answer({{"availability", "UpdateAvailable"}}), StandInReply::Answer(),
-         {"start", "complete"}, {}, true},
+        {"no update",
+         StandInReply::Answer({{"availability", "UpdateNotAvailable"}}),
+         StandInReply::Answer(),
+         {},
+         {"No update"},
+         false},
+        {"the store cannot answer",
+         StandInReply::Fail("offline"),
+         StandInReply::Answer(),
+         {"error"},
+         {"Check failed"},
+         false},
+        {"declined",
+         StandInReply::Answer({{"availability", "UpdateAvailable"}}),
+         StandInReply::Cancel(),
+         {"start", "complete"},
+         {},
+         false},
+        {"failed",
+         StandInReply::Answer({{"availability", "UpdateAvailable"}}),
+         StandInReply::Fail("disk"),
+         {"start", "complete"},
+         {},
+         false},
+        {"downloaded",
+         StandInReply::Answer({{"availability", "UpdateAvailable"}}),
+         StandInReply::Answer(),
+         {"start", "complete"},
+         {},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         calls.clear();
         WindowManager::Instance()->CloseAllAlert();
         Store().Script("GetAppUpdateInfo", c.info);
-        if (c.info.answered() && c.info.value["availability"] == "UpdateAvailable") Store().Script("StartUpdate", c.update);
+        if (c.info.answered() && c.info.value["availability"] == "UpdateAvailable")
+            Store().Script("StartUpdate", c.update);
         const int checks = Store().CountOf("GetAppUpdateInfo");
         proxy->CheckFlexibleAppUpdate();
         Step(4);

@@ -59,6 +59,7 @@ TEST_F(RankingsAdsTest, TheThreeLeaderboardsShowTheirRowsAndTheOwnRank) {
     EXPECT_EQ(manager->LocalDates().size(), 21u);
     EXPECT_EQ(TextAt(board + "/OwnRank"), "My rank 21");
     EXPECT_EQ(http_->Of("/leaderBoard.chip").back().body.value("type", ""), "l");
+    EXPECT_EQ(TextAt(board + "/RankBadge"), "Global #151   Local #21");
     ASSERT_NO_FATAL_FAILURE(ShowTab("JackpotTab"));
     EXPECT_EQ(TextAt(board + "/OwnRank"), "My rank --");
     EXPECT_EQ(TextAt(board + "/JackpotWin"), "Best --");
@@ -76,6 +77,9 @@ TEST_F(RankingsAdsTest, ARankListShowsItsDetailWithTheOwnRank) {
     EXPECT_EQ(TextAt(panel + "/Tabs/Tab1/Label"), "Country");
     EXPECT_EQ(TextAt(panel + "/OwnRank"), "My rank 31");
     EXPECT_EQ(TextAt(panel + "/List/Content/Row0/Name"), "Rival 1");
+    ASSERT_TRUE(StepUntil([&] {
+        return TextAt(panel + "/UpdateInfo/Text") == MultilanguageManager::GetMultiLanguageData("rankUpdateInfo");
+    }));
     ASSERT_TRUE(Tap(panel + "/Tabs/Tab2"));
     ASSERT_TRUE(StepUntil([&] { return TextAt(panel + "/NoRows") == "No ranking yet"; }));
     EXPECT_NE(http_->Of("/api/rank/getDetail").back().url.find("name=jp"), std::string::npos);

@@ -37,7 +37,8 @@ void Competition_MainUI::OpenPanel() {
 
 platform::Routine Competition_MainUI::WaitForEventList() {
     if (LoadingWaitPanel) LoadingWaitPanel->SetActive(true);
-    co_await platform::WaitUntil{[] { return GameEventProxy::IsExist() && GameEventProxy::Instance()->IsGetEventListDone(); }};
+    co_await platform::WaitUntil{
+        [] { return GameEventProxy::IsExist() && GameEventProxy::Instance()->IsGetEventListDone(); }};
     if (!isSpawnObjectDone) SpawnCompetitionObject();
     if (LoadingWaitPanel) LoadingWaitPanel->SetActive(false);
     GameEventProxy::Instance()->IsGetEventListDone(false);

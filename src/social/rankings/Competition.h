@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "content/SystemDownloadCtrl.h"
 #include "foundation/core/Events.h"
 #include "lobby/GameEventProxy.h"
-#include "content/SystemDownloadCtrl.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
@@ -79,8 +79,8 @@ class Competition_EventSample : public platform::Component {
     std::shared_ptr<BasicSpriteParameter> _IconBasicSpriteParameter;  // optional
     std::vector<std::shared_ptr<CompetitionEvent>> _OnStateEvents;
     Event<> _OnInitial;
-    StringEvent _eventId, _title, _startTime, _endTime, _detail_info, _detail_price, _detail_imgUrl,
-        _detail_subTitle, _slogan, _imgUrl;
+    StringEvent _eventId, _title, _startTime, _endTime, _detail_info, _detail_price, _detail_imgUrl, _detail_subTitle,
+        _slogan, _imgUrl;
     std::vector<std::shared_ptr<Event<>>> _EventOpenRoom;  // one per room
     DoubleEvent _totalReward;
     IntEvent _EndRemaining, _beginRemaining;

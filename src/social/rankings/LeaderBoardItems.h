@@ -72,10 +72,18 @@ class LeaderBoardRankController : public platform::Component {
     void SetGlobalRank(int32_t rank);
     void SetLocalRank(int32_t rank);
 #ifdef GLIX_TESTER_TOOLS
-    void TestRank1() { SetGlobalRank(10), SetLocalRank(3); }
-    void TestRank2() { SetGlobalRank(0), SetLocalRank(0); }
-    void TestRank3() { SetGlobalRank(0), SetLocalRank(10); }
-    void TestRank4() { SetGlobalRank(10), SetLocalRank(0); }
+    void TestRank1() {
+        SetGlobalRank(10), SetLocalRank(3);
+    }
+    void TestRank2() {
+        SetGlobalRank(0), SetLocalRank(0);
+    }
+    void TestRank3() {
+        SetGlobalRank(0), SetLocalRank(10);
+    }
+    void TestRank4() {
+        SetGlobalRank(10), SetLocalRank(0);
+    }
 #endif
 
   protected:

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "foundation/core/JsonValueCheck.h"
-#include "social/rankings/RankingsJson.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SystemProxy.h"
 #include "foundation/widgets/DynamicScrollContent.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Sprite.h"
 #include "social/rankings/LeaderBoardItems.h"
+#include "social/rankings/RankingsJson.h"
 
 namespace {
 
@@ -109,7 +109,8 @@ platform::Routine LeaderBoardManager::Fetch(std::string path, Json body, std::sh
                                            [done](const ErrorInfo&) { *done = true; });
     if (!sent) co_return;
     // A request that the layer handled on its own (an alert, the error scene) reaches neither callback.
-    co_await platform::WaitUntil{[this, done] { return *done || !_rpcRequester || !_rpcRequester->IsCarryingRequest(); }};
+    co_await platform::WaitUntil{
+        [this, done] { return *done || !_rpcRequester || !_rpcRequester->IsCarryingRequest(); }};
 }
 
 platform::Routine LeaderBoardManager::GetRegal(bool global) {
@@ -312,8 +313,8 @@ float LeaderBoardManager::CheckRankToScrollbarValue(float currentRank, int32_t a
 }
 
 void LeaderBoardManager::ShiftToCurrentRank() {
-    const size_t rows = _state == LeaderBoardState::GloabalRegal ? _globalDates.size()
-                        : _state == LeaderBoardState::LocalRegal ? _localDates.size()
+    const size_t rows = _state == LeaderBoardState::GloabalRegal  ? _globalDates.size()
+                        : _state == LeaderBoardState::LocalRegal  ? _localDates.size()
                         : _state == LeaderBoardState::JackpotHero ? _jackpotDates.size()
                                                                   : 0;
     if (_scrollRect)

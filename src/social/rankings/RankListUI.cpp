@@ -4,7 +4,6 @@
 #include "foundation/assets/GameNameParameter.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
-#include "social/rankings/RankingsJson.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/widgets/DynamicPageController.h"
 #include "foundation/widgets/DynamicScrollContent.h"
@@ -14,6 +13,7 @@
 #include "platform/text/Format.h"
 #include "platform/time/DateTime.h"
 #include "platform/ui/Text.h"
+#include "social/rankings/RankingsJson.h"
 
 using platform::Json;
 
@@ -24,8 +24,7 @@ void RankListUIController::SetPageTitle() {
     _rankItems = RankProxy::Instance()->GetRankItems();
     std::vector<std::string> titles;
     for (const RankItem& item : _rankItems) titles.push_back(item.ShowName);
-    if (_dynamicPageController)
-        _dynamicPageController->CreatePages(static_cast<int32_t>(titles.size()), titles);
+    if (_dynamicPageController) _dynamicPageController->CreatePages(static_cast<int32_t>(titles.size()), titles);
     _OnSettedPageTitle.Invoke();
 }
 

@@ -103,7 +103,7 @@ class RankDetail : public platform::Component {
     RankItem _rankItem;
     std::vector<RankUpdateInfoByRankName> _rankUpdateInfos;
     bool _showJsonErrorLog = false;
-    BoolEvent _HaveDataEvent;                 // true when the list has no rows
+    BoolEvent _HaveDataEvent;              // true when the list has no rows
     StringEvent _rankDataUpdateInfoEvent;  // the text key of the list's update note
 
     void SetRankItem(const RankItem& rankItem) { _rankItem = rankItem; }

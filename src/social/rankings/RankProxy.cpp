@@ -4,9 +4,9 @@
 #include <random>
 
 #include "foundation/core/JsonValueCheck.h"
-#include "social/rankings/RankingsJson.h"
 #include "platform/core/SceneObject.h"
 #include "platform/text/Format.h"
+#include "social/rankings/RankingsJson.h"
 
 using platform::Json;
 

@@ -30,8 +30,8 @@ TEST(LeaderBoardValues, ScrollValuesOwnRankTextsFlagsAndTimes) {
         int32_t rows;
         float value;
     };
-    for (const Scroll& c : std::vector<Scroll>{{40, 100, 0.6f}, {1, 100, 1}, {0, 100, 1}, {120, 100, 0}, {100, 100, 0},
-                                               {5, 0, 0}}) {
+    for (const Scroll& c :
+         std::vector<Scroll>{{40, 100, 0.6f}, {1, 100, 1}, {0, 100, 1}, {120, 100, 0}, {100, 100, 0}, {5, 0, 0}}) {
         SCOPED_TRACE(std::to_string(c.rank) + " of " + std::to_string(c.rows));
         EXPECT_FLOAT_EQ(LeaderBoardManager::CheckRankToScrollbarValue(c.rank, c.rows), c.value);
     }
@@ -64,8 +64,8 @@ class LeaderBoardTest : public rpc_test::RpcFixture {
         for (const char* name : {"flag_TW", "flag_US", "noflag"})
             board->_countrySprites.push_back(platform::Sprite::Create(name, 1, 1));
         board->_defultCountrySprite = platform::Sprite::Create("flag_Default", 1, 1);
-        for (StringEvent* e : {&board->_inRankBoard, &board->_notInRankBoard, &board->_inJPRankBoard,
-                               &board->_notInJPRankBoard}) {
+        for (StringEvent* e :
+             {&board->_inRankBoard, &board->_notInRankBoard, &board->_inJPRankBoard, &board->_notInJPRankBoard}) {
             const std::string kind = e == &board->_inRankBoard      ? "in"
                                      : e == &board->_notInRankBoard ? "out"
                                      : e == &board->_inJPRankBoard  ? "jpIn"
@@ -92,8 +92,10 @@ class LeaderBoardTest : public rpc_test::RpcFixture {
     static Json Board(int rows) {
         Json list = Json::array();
         for (int i = 1; i <= rows; ++i)
-            list.push_back({{"ranking", std::to_string(i)}, {"nickname", "Rival " + std::to_string(i)},
-                            {"chip", 5000000000LL - i}, {"countryCode", i == 1 ? "US" : "ZZ"}});
+            list.push_back({{"ranking", std::to_string(i)},
+                            {"nickname", "Rival " + std::to_string(i)},
+                            {"chip", 5000000000LL - i},
+                            {"countryCode", i == 1 ? "US" : "ZZ"}});
         return list;
     }
     platform::Ref<platform::SceneObject> object, loading;
@@ -308,7 +310,8 @@ TEST_F(CompetitionCards, StatesRoomsAndTypes) {
     card->_OnActivityClose.AddListener([&calls] { calls.push_back("close"); });
     card->_OnActivityCommingSoon.AddListener([&calls] { calls.push_back("soon"); });
     card->_EndRemaining.AddListener([&calls](int32_t s) { calls.push_back("ends " + std::to_string(s)); });
-    for (auto state : {Competition_EventSample::eCompetitionType::eBig, Competition_EventSample::eCompetitionType::eSmall}) {
+    for (auto state :
+         {Competition_EventSample::eCompetitionType::eBig, Competition_EventSample::eCompetitionType::eSmall}) {
         auto entry = std::make_shared<Competition_EventSample::CompetitionEvent>();
         entry->State = state;
         entry->OnLayout.AddListener([&calls, state] { calls.push_back("layout " + std::to_string(int(state))); });
@@ -322,7 +325,11 @@ TEST_F(CompetitionCards, StatesRoomsAndTypes) {
         std::vector<std::string> calls;
     };
     const std::vector<Case> cases = {
-        {"open in rooms 0 and 2", "open", {{"9001"}, {}, {"9001"}}, 1, {"room 0", "room 2", "open", "ends 60", "layout 1"}},
+        {"open in rooms 0 and 2",
+         "open",
+         {{"9001"}, {}, {"9001"}},
+         1,
+         {"room 0", "room 2", "open", "ends 60", "layout 1"}},
         {"closed", "close", {}, 0, {"close", "layout 0"}},
         {"an unknown status shows open; type 2 keeps the entry", "later", {}, 2, {"open", "layout 0"}},
         {"coming soon", "comingSoon", {}, 1, {"soon", "layout 1"}},
@@ -362,7 +369,7 @@ TEST_F(CompetitionCards, TheListWaitsForAnEventListAndBuildsNoCardForAnEmptyOne)
     EXPECT_FALSE(loading->activeSelf());
     EXPECT_EQ(none, 1);
     EXPECT_FALSE(events->IsGetEventListDone());  // consumed
-    ui->OpenPanel();  // the finished wait stays recorded: no new wait
+    ui->OpenPanel();                             // the finished wait stays recorded: no new wait
     Step();
     EXPECT_FALSE(loading->activeSelf());
     ui->ClosePanel();
