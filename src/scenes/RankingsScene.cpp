@@ -218,6 +218,14 @@ void BuildLeaderBoard(SceneObject& canvas) {
          {&manager->_inRankBoard, &manager->_notInRankBoard, &manager->_inJPRankBoard, &manager->_notInJPRankBoard})
         event->AddPersistentListener(ownRank,
                                      [](platform::Text& t, const std::string& rank) { t.setText("My rank " + rank); });
+    // The own rank flashes inside the shown places (kind 1), plainly outside them (kind 0).
+    auto* flash = ownRank->sceneObject()->AddComponent<PlayerScoreEffect>();
+    for (StringEvent* event : {&manager->_inRankBoard, &manager->_inJPRankBoard})
+        event->AddPersistentListener(flash, [](PlayerScoreEffect& f, const std::string&) { f.Play(1); });
+    for (StringEvent* event : {&manager->_notInRankBoard, &manager->_notInJPRankBoard})
+        event->AddPersistentListener(flash, [](PlayerScoreEffect& f, const std::string&) { f.Play(0); });
+    for (Event<>* event : {&manager->_gettingGlobalRegal, &manager->_gettingLocalRegal, &manager->_gettingJackpotHero})
+        event->AddPersistentListener(flash, &PlayerScoreEffect::Stop);
     manager->_notFBLogin.AddPersistentListener(ownRank,
                                                [](platform::Text& t) { t.setText("Connect to see your rank"); });
     platform::Text* best = w::Label(*panel, "JackpotWin", "", {250, 260}, {240, 50});
