@@ -38,6 +38,7 @@
 #include "scenes/LobbyWheelsScene.h"
 #include "scenes/MachineHallScene.h"
 #include "scenes/PlayerSceneBuilders.h"
+#include "scenes/RankingsScene.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/RouterAndStore.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -75,6 +76,7 @@ void BuildBoot(platform::Scene& scene) {
     BuildBootDriver(*driver, *canvas);
     BuildBootPackCheck(*driver);
     BuildBootLanguageParts(*canvas, *driver->GetComponent<Bootstraper>());
+    BuildBootConsent(*driver, *driver->GetComponent<Bootstraper>());
     // the lobby log-in's championship ranks go into the stored record
     BuildChampionshipRankRecord(false);
 }
@@ -130,14 +132,16 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbyWheels(*canvas, *services);
     // on arrival: the chain's other steps, tutorials, halls, rookie steps, pack check, premium, redeem
     BuildLobbyArrival(*canvas);
+    // the leaderboards, rank lists, competitions and the rewarded ad, beside the championship view
+    BuildLobbyRankings(*canvas);
     BuildLobbyScenesAttach();
 }
 
 }  // namespace
 
 void BuildSceneChangeKit(platform::Scene& scene) {
-    (void)scene;
     BuildStateServices(*platform::SceneObject::Create("StateServices"));
+    BuildPlatformServiceProxies(*platform::SceneObject::Create("PlatformServiceProxies"), scene.name());
     platform::SceneObject::Create("GameSceneManager")->AddComponent<GameSceneManager>();
 
     auto* texts = platform::SceneObject::Create("MultilanguageManager")->AddComponent<MultilanguageManager>();
