@@ -1,4 +1,7 @@
 #include "scenes/SceneChangeKit.h"
+#ifdef GLIX_TESTER_TOOLS
+#include "scenes/TesterToolsScene.h"
+#endif
 
 #include "boot/BootParameter.h"
 #include "boot/Bootstraper.h"
@@ -77,6 +80,9 @@ void BuildBoot(platform::Scene& scene) {
     BuildBootLanguageParts(*canvas, *driver->GetComponent<Bootstraper>());
     // the lobby log-in's championship ranks go into the stored record
     BuildChampionshipRankRecord(false);
+#ifdef GLIX_TESTER_TOOLS
+    BuildDebugLogCapture();
+#endif
 }
 
 void BuildLobby(platform::Scene& scene) {
@@ -131,6 +137,9 @@ void BuildLobby(platform::Scene& scene) {
     // on arrival: the chain's other steps, tutorials, halls, rookie steps, pack check, premium, redeem
     BuildLobbyArrival(*canvas);
     BuildLobbyScenesAttach();
+#ifdef GLIX_TESTER_TOOLS
+    BuildLobbyDebugTool(*canvas);
+#endif
 }
 
 }  // namespace

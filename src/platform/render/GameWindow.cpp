@@ -26,6 +26,24 @@ Vector2 GameWindowToScreen(SDL_Window* window, int x, int y) {
     return {(x + 0.5f) * sx, (h - y - 0.5f) * sy};
 }
 
+// The keys a tester's keyboard drives (arrows, the back-quote); None for every other key.
+KeyCode GameWindowPlainKey(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_BACKQUOTE:
+            return KeyCode::BackQuote;
+        default:
+            return KeyCode::None;
+    }
+}
+
 }  // namespace
 
 GameWindow::~GameWindow() { Close(); }
@@ -103,6 +121,8 @@ bool GameWindow::PumpEvents() {
                 if (e.key.repeat) break;
                 if (e.key.keysym.sym == SDLK_ESCAPE) {
                     Input::PressKey(KeyCode::Escape);
+                } else if (auto key = GameWindowPlainKey(e.key.keysym.sym); key != KeyCode::None) {
+                    Input::PressKey(key);
                 } else if (e.key.keysym.sym == SDLK_BACKSPACE) {
                     if (auto keyboard = TouchScreenKeyboard::current(); keyboard && TouchScreenKeyboard::visible())
                         keyboard->Backspace();
@@ -113,6 +133,7 @@ bool GameWindow::PumpEvents() {
                 break;
             case SDL_KEYUP:
                 if (e.key.keysym.sym == SDLK_ESCAPE) Input::ReleaseKey(KeyCode::Escape);
+                if (auto key = GameWindowPlainKey(e.key.keysym.sym); key != KeyCode::None) Input::ReleaseKey(key);
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && e.window.data1 > 0 && e.window.data2 > 0) {

@@ -170,7 +170,7 @@ std::vector<int32_t> SampleRandEngineDrawStops(const std::vector<std::vector<int
 }
 
 std::string SampleRandEngineReel(const std::vector<std::vector<int32_t>>& strips, const std::vector<int32_t>& stops,
-                                 double betPerLine) {
+                                 double betPerLine, const std::vector<int32_t>* forced = nullptr) {
     const SampleRandEngine::Machine& m = SampleRandEngine::SampleMachine();
     // no machine, or stops that do not cover it: an answer without a reel
     if (m.columns <= 0 || strips.size() < static_cast<size_t>(m.columns) ||
@@ -178,7 +178,7 @@ std::string SampleRandEngineReel(const std::vector<std::vector<int32_t>>& strips
         return "{}";
     for (int32_t c = 0; c < m.columns; ++c)
         if (stops[static_cast<size_t>(c)] < 0) return "{}";
-    const std::vector<int32_t> window = SampleRandEngineWindow(strips, stops, m.rows, m.columns);
+    const std::vector<int32_t> window = forced ? *forced : SampleRandEngineWindow(strips, stops, m.rows, m.columns);
     platform::Json reel = platform::Json::object();
     platform::Json start = platform::Json::array(), stop = platform::Json::array(), index = platform::Json::array(),
                    mode = platform::Json::array(), length = platform::Json::array(), top = platform::Json::array(),
@@ -260,6 +260,21 @@ std::optional<std::string> SampleRandEngineSpin(const std::string& input, bool f
     if (!betPerLine) return std::nullopt;
     const auto& strips = freeGame ? machines.freeStrips : m.strips;
     std::vector<int32_t> stops;
+    if (checked && request->contains("roll")) {
+        // the tester's window, row-major engine numbers, on the drawn stops' strips
+        auto roll = request->find("roll");
+        const size_t cells = static_cast<size_t>(m.rows) * static_cast<size_t>(m.columns);
+        std::vector<int32_t> window;
+        if (roll->is_array() && roll->size() == cells)
+            for (const auto& c : *roll)
+                if (c.is_number_integer() && c.get<int64_t>() >= 0 && c.get<int64_t>() <= INT32_MAX)
+                    window.push_back(c.get<int32_t>());
+        if (window.size() != cells) {
+            Debug::LogError("SampleRandEngine: a checked \"roll\" needs one engine number per cell");
+            return std::nullopt;
+        }
+        return SampleRandEngineReel(strips, SampleRandEngineDrawStops(strips, m.columns), *betPerLine, &window);
+    }
     if (checked) {
         // the tester's stops, one per reel within its strip
         auto given = request->find("stop_pos");

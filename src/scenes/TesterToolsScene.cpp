@@ -1,0 +1,326 @@
+#include "scenes/TesterToolsScene.h"
+
+#ifdef GLIX_TESTER_TOOLS
+
+#include "devtools/AutoScript.h"
+#include "devtools/BackDoors.h"
+#include "devtools/DebugLogProxy.h"
+#include "devtools/DebugToolLanguage.h"
+#include "devtools/DebugToolShell.h"
+#include "devtools/GameTool.h"
+#include "devtools/HackerTools.h"
+#include "devtools/LocalEngineTools.h"
+#include "devtools/SlotTool.h"
+#include "net/http/RpcRequester.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Template.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "scenes/ButtonLabel.h"
+#include "scenes/PanelWidgets.h"
+#include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SlotTitleScene.h"
+#include "slot/core/DllSlotMachineBackend.h"
+#include "slot/present/hud/ButtonSwitcher.h"
+
+namespace scenes {
+
+namespace {
+
+namespace w = panel_widgets;
+using platform::Ref;
+using platform::SceneObject;
+
+// A small button of the tester tools.
+platform::Button* TesterToolsButton(SceneObject& parent, const std::string& name, const std::string& caption,
+                                    platform::Vector2 at, std::function<void()> click,
+                                    platform::Vector2 size = {160, 56}) {
+    platform::Button* b = w::Button(parent, name, caption, at, std::move(click));
+    platform::EnsureRectTransform(*b->sceneObject())->setSizeDelta(size);
+    return b;
+}
+
+// A dark panel that covers what lies under it.
+SceneObject* TesterToolsPanel(SceneObject& parent, const char* name, platform::Vector2 size) {
+    SceneObject* panel = w::Panel(parent, name, size, false);
+    panel->AddComponent<platform::Image>()->setColor({0.05f, 0.05f, 0.1f, 0.95f});
+    return panel;
+}
+
+platform::Toggle* TesterToolsToggle(SceneObject& parent, const std::string& name, const std::string& caption,
+                                    platform::Vector2 at, std::function<void(bool)> changed) {
+    SceneObject* o = parent.CreateChild(name);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*o);
+    rect->setSizeDelta({240, 56});
+    rect->setAnchoredPosition(at);
+    auto* toggle = o->AddComponent<platform::Toggle>();
+    toggle->setTargetGraphic(o->AddComponent<platform::Image>());
+    BuildButtonLabel(*o, caption);
+    toggle->onValueChanged().AddListener(std::move(changed));
+    return toggle;
+}
+
+// The "Console" window of the debug tool: the rows, a search box, search, clear, collapse and close.
+void BuildTesterConsole(SceneObject& tool, SceneObject& console) {
+    auto* view = console.AddComponent<ConsoleView>();
+    platform::Text* rows = w::Label(console, "Rows", "", {0, 60}, {1100, 400});
+    rows->setResizeTextForBestFit(false);
+    rows->setFontSize(16);
+    view->_rows = Ref<platform::Text>(rows);
+    view->InputSearchString = Ref<platform::InputField>(w::Input(console, "Search", {-300, -220}));
+    Ref<ConsoleView> v(view);
+    TesterToolsButton(console, "SearchButton", "Search", {0, -220}, [v] {
+        if (v) v->SetTmpLog();
+    });
+    TesterToolsButton(console, "ClearButton", "Clear", {180, -220}, [v] {
+        if (v) v->Clear();
+    });
+    TesterToolsToggle(console, "CollapseToggle", "Collapse", {400, -220}, [v](bool on) {
+        if (v) v->Collapse(on);
+    });
+    Ref<SceneObject> c(&console);
+    view->OnCloseEvent.AddListener([c] { w::Show(c.get(), false); });
+    TesterToolsButton(console, "CloseButton", "Close", {480, 280}, [v] {
+        if (v) v->CloseConsole();
+    });
+    (void)tool;
+}
+
+// The tester page: the balances to add (the gold with a stepper), the values to set, and their requests.
+void BuildTesterHackerPage(SceneObject& page) {
+    BuildRpcRequester(page);
+    auto* proxy = page.AddComponent<HackerToolProxy>();
+    proxy->_RpcRequester = Ref<RpcRequester>(page.GetComponent<RpcRequester>());
+    Ref<HackerToolProxy> p(proxy);
+    SceneObject* gold = page.CreateChild("IncGold");
+    platform::EnsureRectTransform(*gold)->setAnchoredPosition({-300, 180});
+    auto* stepper = gold->AddComponent<HackerToolElement>();
+    stepper->_addValueOnce = 1000;
+    platform::Text* value = w::Label(*gold, "Value", "0", {0, 0}, {200, 56});
+    stepper->_OnValueEvent.AddPersistentListener(value, [](platform::Text& t, const std::string& s) { t.setText(s); });
+    stepper->_OnUpdateEvent.AddListener([p](int32_t v) {
+        if (p) p->IncGold(v);
+    });
+    Ref<HackerToolElement> s(stepper);
+    TesterToolsButton(*gold, "Plus", "+", {160, 0}, [s] {
+        if (s) s->ClickPlus();
+    }, {80, 56});
+    TesterToolsButton(*gold, "Less", "-", {-160, 0}, [s] {
+        if (s) s->ClickLess();
+    }, {80, 56});
+    w::Input(page, "IncLevel", {-300, 100}, [p](const std::string& t) {
+        if (p) p->IncLevelStr(t);
+    });
+    w::Input(page, "SetCredit", {200, 100}, [p](const std::string& t) {
+        if (p) p->SetCreditStr(t);
+    });
+    TesterToolsButton(page, "IncAssetButton", "Add assets", {-300, 0}, [p] {
+        if (p) p->rpcIncAssetUpdate();
+    });
+    TesterToolsButton(page, "SetAssetButton", "Set assets", {-100, 0}, [p] {
+        if (p) p->rpcSetAssetUpdate();
+    });
+    TesterToolsButton(page, "LittleMaryButton", "Mini game", {100, 0}, [p] {
+        if (p) p->LittleMaryOpen();
+    });
+    TesterToolsButton(page, "HeartBeatButton", "Heartbeat", {300, 0}, [p] {
+        if (p) p->ForceToCallHeartBeatDo();
+    });
+    TesterToolsButton(page, "RedDotButton", "Mail red dot", {-300, -100}, [p] {
+        if (p) p->rpcSetRedDot("box");
+    });
+    TesterToolsButton(page, "ResetChequeButton", "Reset cheques", {-100, -100}, [p] {
+        if (p) p->rpcResetCheque();
+    });
+    // the page shows itself on Initialize and hides on Close
+    Ref<SceneObject> self(&page);
+    proxy->_OnShowEvent.AddListener([self](bool shown) { w::Show(self.get(), shown); });
+    Ref<HackerToolElement> el(stepper);
+    proxy->_OnGoldEvent.AddListener([el](int32_t v) {
+        if (el) el->Initialize(v);
+    });
+    TesterToolsButton(page, "CloseButton", "Close", {480, 280}, [p] {
+        if (p) p->Close();
+    });
+}
+
+void BuildTesterDebugToolPanel(SceneObject& panel) {
+    SceneObject* console = TesterToolsPanel(panel, "Console", {1200, 640});
+    BuildTesterConsole(panel, *console);
+    SceneObject* hacker = TesterToolsPanel(panel, "HackerPage", {1200, 640});
+    BuildTesterHackerPage(*hacker);
+    auto* checks = panel.AddComponent<DebugIntermediaryAssemble>();
+    (void)checks;
+    Ref<SceneObject> consoleRef(console);
+    TesterToolsButton(panel, "ConsoleButton", "Console", {-400, 200}, [consoleRef] {
+        if (DebugLogProxy::IsExist()) DebugLogProxy::Instance()->ShowDebugConsole();
+        w::Show(consoleRef.get(), true);
+    });
+    Ref<HackerToolProxy> page(hacker->GetComponent<HackerToolProxy>());
+    TesterToolsButton(panel, "HackerButton", "Tester page", {-200, 200}, [page] {
+        if (page) page->Initialize();
+    });
+    SceneObject* tool = panel.CreateChild("ToolBtn");
+    platform::EnsureRectTransform(*tool);
+    tool->SetActive(false);
+    // the game tool of a slot scene: its lists are read in slot scenes only
+    SceneObject* pages = panel.CreateChild("Page");
+    platform::EnsureRectTransform(*pages);
+    SceneObject* slotPage = pages->CreateChild("SlotToolPage");
+    platform::EnsureRectTransform(*slotPage);
+    slotPage->AddComponent<GameToolProxy>();
+    TesterToolsToggle(panel, "LocalEngineToggle", "Local engine", {0, 200},
+                      [](bool on) { DebugToolLocalEngine::On(on); })
+        ->SetIsOnWithoutNotify(DebugToolLocalEngine::On());
+    SceneObject* language = panel.CreateChild("LanguageSource");
+    auto* source = language->AddComponent<DebugToolLanguage>();
+    platform::Text* status = w::Label(panel, "LanguageStatus", "", {250, 200}, {200, 56});
+    source->OnStatusEvent.AddPersistentListener(status, [](platform::Text& t, const std::string& s) { t.setText(s); });
+    Ref<SceneObject> self(&panel);
+    TesterToolsButton(panel, "CloseButton", "Close", {480, 280}, [self] { w::Show(self.get(), false); });
+    // above every other panel of the lobby: the console lies over the tool's own buttons
+    console->transform()->SetAsLastSibling();
+    hacker->transform()->SetAsLastSibling();
+}
+
+// A tool list row: its button presses the row, its label shows the memo.
+void BuildSlotToolRow(SceneObject& row) {
+    platform::EnsureRectTransform(row)->setSizeDelta({300, 48});
+    auto* item = row.AddComponent<SlotToolItem>();
+    auto* button = row.AddComponent<platform::Button>();
+    button->setTargetGraphic(row.AddComponent<platform::Image>());
+    platform::Text* label = BuildButtonLabel(row, "");
+    item->OnMemoEvent.AddPersistentListener(label, [](platform::Text& t, const std::string& s) { t.setText(s); });
+    Ref<SlotToolItem> i(item);
+    button->onClick().AddListener([i] {
+        if (i) i->Setting();
+    });
+}
+
+}  // namespace
+
+void BuildDebugLogCapture() {
+    if (DebugLogProxy::IsExist()) return;
+    SceneObject* o = SceneObject::Create("DebugLogProxy");
+    o->AddComponent<DebugLogProxy>();
+    platform::Object::DontDestroyOnLoad(o);
+}
+
+void BuildLobbyDebugTool(SceneObject& canvas) {
+    SceneObject* gateObject = canvas.CreateChild("DebugToolDownloadCtrl");
+    auto* gate = gateObject->AddComponent<DebugToolDownloadCtrl>();
+    gate->_systemBundleName = "DebugTool";
+    Ref<SceneObject> at(&canvas);
+    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [at](DebugToolDownloadCtrl& g, const std::string&) {
+        if (!at) return;
+        SceneObject* panel = TesterToolsPanel(*at.get(), "DebugTool", {1240, 680});
+        BuildTesterDebugToolPanel(*panel);
+        g.AssignObject(panel);
+        g.Initialize();
+    });
+    // right of the daily bonus, in the row of the lobby's big buttons; shown for testers only
+    Ref<DebugToolDownloadCtrl> g(gate);
+    platform::Button* open = TesterToolsButton(canvas, "DebugToolButton", "Debug", {570, 150}, [g] {
+        if (g) g->OpenSystem();
+    }, {100, 56});
+    SceneObject* button = open->sceneObject();
+    button->SetActive(false);
+    auto* check = gateObject->AddComponent<HackerCheckEvent>();
+    Ref<SceneObject> b(button);
+    check->_OnHacker.AddListener([b] { w::Show(b.get(), true); });
+}
+
+void BuildSlotTesterTools(const SlotTitleScene& title, const std::string& toolId) {
+    SceneObject& canvas = *title.canvas;
+    SceneObject* tool = TesterToolsPanel(canvas, "SlotTool", {700, 560});
+    auto* proxy = tool->AddComponent<SlotToolProxy>();
+    proxy->toolId = toolId;
+    SceneObject* pool = tool->CreateChild("Pool");
+    pool->AddComponent<SlotToolPool>()->SourceGameObject = Ref<SceneObject>(pool);
+    // the pool stays active (its service starts), its template hidden
+    platform::EnsureRectTransform(*pool);
+    platform::BuildTemplate("ToolItem", BuildSlotToolRow, pool->transform())->SetActive(false);
+    SceneObject* rows = tool->CreateChild("Rows");
+    platform::RectTransform* rowsRect = platform::EnsureRectTransform(*rows);
+    rowsRect->setSizeDelta({320, 420});
+    rows->AddComponent<platform::VerticalLayoutGroup>()->setSpacing(6);
+    auto* page = rows->AddComponent<SlotToolPage>();
+    page->rect = Ref<platform::RectTransform>(rowsRect);
+    proxy->OnToolDatasEvent.AddPersistentListener(page, &SlotToolPage::ShowGameToolItem);
+    Ref<SceneObject> toolRef(tool);
+    proxy->OnLayoutEvent.AddListener([toolRef](bool shown) { w::Show(toolRef.get(), shown); });
+    Ref<SlotToolProxy> p(proxy);
+    // beside the rows: a window without a win, the tester's cells, and the replay of recorded spins
+    auto* noScore = tool->CreateChild("NoScore")->AddComponent<NoScoreBtn>();
+    Ref<NoScoreBtn> n(noScore);
+    TesterToolsButton(*tool, "NoScoreButton", "No win", {250, 180}, [n] {
+        if (n) n->NoScore();
+    });
+    SceneObject* cells = tool->CreateChild("BackDoorCells");
+    platform::EnsureRectTransform(*cells)->setAnchoredPosition({250, 60});
+    auto* backDoor = cells->AddComponent<BackDoorProxy>();
+    for (const auto& [key, rank] : std::vector<std::pair<const char*, int32_t>>{
+             {"Wild", 16382}, {"Seven", 2048}, {"Bar", 4096}, {"Bell", 8192}})
+        backDoor->BackDoorInfos.push_back({key, static_cast<SlotModule::SlotModule_SymbolRank>(rank), ""});
+    Ref<BackDoorProxy> bd(backDoor);
+    TesterToolsButton(*tool, "BackDoorDone", "Cells", {250, 0}, [bd] {
+        if (bd) bd->Done();
+    });
+    SceneObject* reproduce = tool->CreateChild("Reproduce");
+    auto* replay = reproduce->AddComponent<ReproduceToolProxy>();
+    replay->_inputField = Ref<platform::InputField>(w::Input(*reproduce, "Input", {0, -240}));
+    tool->CreateChild("DoneBtn")->AddComponent<DoneBtn>();
+    auto* test = tool->CreateChild("TestBtn")->AddComponent<TestBtn>();
+    (void)test;
+    tool->CreateChild("GameHackerToolProxy")->AddComponent<GameHackerToolProxy>();
+    TesterToolsButton(*tool, "CloseButton", "Close", {250, 240}, [p] {
+        if (p) p->ShowLayout(false);
+    });
+    // the opening button: the list is read once, then the panel shows
+    TesterToolsButton(canvas, "SlotToolButton", "Tool", {-560, -300}, [p] {
+        if (!p) return;
+        p->ShowLayout(true);
+        p->Initialize();
+    }, {100, 48});
+    // the keyboard: Down Arrow spins, Up Arrow switches the auto spin
+    SceneObject* keys = SceneObject::Create("KeyBoardController");
+    auto* autoScript = keys->AddComponent<AutoScript>();
+    auto* keyboard = keys->AddComponent<KeyBoardController>();
+    if (title.spinButton)
+        if (auto* switcher = title.spinButton->GetComponent<ButtonSwitcher>()) {
+            autoScript->buttonSwitcher = Ref<ButtonSwitcher>(switcher);
+            keyboard->buttonSwitcher = Ref<ButtonSwitcher>(switcher);
+            Ref<ButtonSwitcher> s(switcher);
+            autoScript->Auto.AddListener([s] {
+                if (s) s->Click();
+            });
+        }
+    keyboard->autoScript = Ref<AutoScript>(autoScript);
+}
+
+void BuildMariBackDoor(SceneObject& canvas, const std::function<MariBackdoor*(SceneObject&)>& add) {
+    SceneObject* panel = TesterToolsPanel(canvas, "BackDoor", {600, 360});
+    MariBackdoor* door = add(*panel);
+    door->obj = Ref<SceneObject>(panel);
+    door->InputText = Ref<platform::Text>(w::Input(*panel, "Code", {0, -120})->textComponent());
+    Ref<MariBackdoor> d(door);
+    const char* names[] = {"Close", "WildRand", "ScatterRand", "RowSame", "AllSame", "ColumnWild", "ColumnTwoWild"};
+    for (int32_t i = 0; i < 7; ++i)
+        TesterToolsButton(*panel, names[i], names[i], {-200.0f + 200.0f * static_cast<float>(i % 3), 120.0f - 70.0f * static_cast<float>(i / 3)},
+                          [d, i] {
+                              if (d) d->btnClick(i);
+                          });
+    TesterToolsButton(canvas, "BackDoorButton", "Back door", {-560, -300}, [d] {
+        if (d) d->btnClick(7);
+    }, {100, 48});
+}
+
+}  // namespace scenes
+
+#endif  // GLIX_TESTER_TOOLS

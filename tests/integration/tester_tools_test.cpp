@@ -1,0 +1,143 @@
+// The tester tools against the stand-in, through the client: the lobby's debug tool opens its console
+// (secrets masked) and its tester page, whose developer path is refused for a player off the stand-in's
+// tester list and raises a tester's gold; the sample machine put on the local engine by the tool's
+// switch spins the window of a slot-tool row; recorded spin results go to the replay store.
+#ifdef GLIX_TESTER_TOOLS
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+
+#include "DevServer.h"
+#include "IntegrationSupport.h"
+#include "LobbyClientTest.h"
+#include "devtools/DebugLogProxy.h"
+#include "devtools/DebugToolShell.h"
+#include "devtools/HackerTools.h"
+#include "foundation/core/Debug.h"
+#include "foundation/state/PlayerProxy.h"
+#include "net/http/RpcRequester.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "scenes/SampleMainGameScene.h"
+#include "slot/core/GameProxy.h"
+#include "slot/core/GameProxyStorage.h"
+#include "slot/core/SlotModule_SlotsResponse.h"
+
+using platform::Json;
+
+namespace {
+
+constexpr const char* kTesterToolsTool = "LobbyCanvas/DebugTool";
+
+class TesterToolsTest : public glix::integration::LobbyClientTest {
+  protected:
+    void TearDown() override {
+        DebugToolLocalEngine::On(false);
+        LobbyClientTest::TearDown();
+    }
+    bool Shown(const std::string& path) const {
+        platform::SceneObject* o = engine_->Find(path);
+        return o && o->activeInHierarchy();
+    }
+    void OpenTool() {
+        ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/DebugToolButton"); }));
+        ASSERT_TRUE(Tap("LobbyCanvas/DebugToolButton"));
+        ASSERT_TRUE(StepUntil([&] { return Shown(kTesterToolsTool); }));
+    }
+    // The tester page's request has come back (answered or refused).
+    bool PageIdle() const {
+        if (!HackerToolProxy::IsExist() || !HackerToolProxy::Instance()->_RpcRequester) return false;
+        RpcRequester& r = *HackerToolProxy::Instance()->_RpcRequester;
+        return r._ResponseDic.empty() && !r.IsCarryingRequest();
+    }
+};
+
+TEST_F(TesterToolsTest, TheConsoleShowsTheLogMaskedAndTheTesterPageNeedsTheServersPermission) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(OpenTool());
+    Debug::LogError("tester-tools probe Authorization: Bearer sekrit.token.value");
+    ASSERT_TRUE(Tap(std::string(kTesterToolsTool) + "/ConsoleButton"));
+    const std::string rows = std::string(kTesterToolsTool) + "/Console/Rows";
+    ASSERT_TRUE(StepUntil([&] {
+        auto* t = engine_->FindComponent<platform::Text>(rows);
+        return t && t->text().find("tester-tools probe") != std::string::npos;
+    }));
+    const std::string shown = engine_->FindComponent<platform::Text>(rows)->text();
+    EXPECT_EQ(shown.find("sekrit"), std::string::npos);
+    EXPECT_NE(shown.find("Bearer ***"), std::string::npos);
+    ASSERT_TRUE(Tap(std::string(kTesterToolsTool) + "/Console/CloseButton"));
+    ASSERT_TRUE(StepUntil([&] { return !Shown(std::string(kTesterToolsTool) + "/Console"); }));
+
+    ASSERT_TRUE(Tap(std::string(kTesterToolsTool) + "/HackerButton"));
+    const std::string page = std::string(kTesterToolsTool) + "/HackerPage";
+    ASSERT_TRUE(StepUntil([&] { return Shown(page); }));
+    ASSERT_TRUE(Tap(page + "/IncGold/Plus"));
+    ASSERT_TRUE(Tap(page + "/IncGold/Plus"));
+    const double before = PlayerProxy::Instance()->Gold();
+
+    // not on the tester list: refused, nothing changes
+    ASSERT_TRUE(Tap(page + "/IncAssetButton"));
+    engine_->Step();
+    ASSERT_TRUE(StepUntil([&] { return PageIdle(); }, std::chrono::seconds(30)));
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), before);
+    EXPECT_EQ(http_->Of("/hacker/asset/update").size(), 1u);
+
+    // a tester's gold rises by the stepper's amount
+    glix::integration::Control("POST", "/__control/testers", Json{{"uid", uid_}, {"tester", true}});
+    ASSERT_TRUE(Tap(page + "/IncAssetButton"));
+    ASSERT_TRUE(StepUntil([&] { return PlayerProxy::Instance()->Gold() == before + 2000; }, std::chrono::seconds(30)));
+    glix::integration::Control("POST", "/__control/testers", Json{{"uid", uid_}, {"tester", false}});
+}
+
+TEST_F(TesterToolsTest, ASlotToolRowForcesTheNextLocalEngineSpinsWindowAndRecordedSpinsReplay) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(OpenTool());
+    ASSERT_TRUE(Tap(std::string(kTesterToolsTool) + "/LocalEngineToggle"));
+    ASSERT_TRUE(DebugToolLocalEngine::On());
+    ASSERT_TRUE(Tap(std::string(kTesterToolsTool) + "/CloseButton"));
+    ASSERT_TRUE(StepUntil([&] { return !Shown(kTesterToolsTool); }));
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", std::string(scenes::kSampleMainGame)));
+
+    ASSERT_TRUE(Tap("Canvas/SlotToolButton"));
+    const std::string row = "Canvas/SlotTool/Rows/mg_bottom_line";
+    const bool rowShown = StepUntil([&] { return Shown(row); }, std::chrono::seconds(30));
+    if (!rowShown) std::cerr << engine_->DumpTree();
+    ASSERT_TRUE(rowShown);
+    EXPECT_TRUE(Shown("Canvas/SlotTool/Rows/Clear"));
+    ASSERT_TRUE(Tap(row));
+    ASSERT_TRUE(Tap("Canvas/SlotTool/CloseButton"));
+    ASSERT_TRUE(StepUntil([&] { return !Shown("Canvas/SlotTool"); }));
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    ASSERT_TRUE(GameProxy::Instance()->SlotModule_Response());
+    const auto& spin = *GameProxy::Instance()->SlotModule_Response();
+    EXPECT_EQ(spin._ResponseType, BackendType::Dll);
+    ASSERT_FALSE(spin.SCRIPT_DATA_ST.empty());
+    // the bottom row of five wins on its line; nothing else wins
+    const auto& lines = spin.SCRIPT_DATA_ST.front().prize.linePrize;
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 1u);
+    EXPECT_EQ(lines->front().number, 2);
+    EXPECT_EQ(http_->Of("/api/game/play").size(), 0u);
+
+    // recorded results typed into the replay input turn the replay on; clearing turns it off
+    auto* input = engine_->FindComponent<platform::InputField>("Canvas/SlotTool/Reproduce/Input");
+    ASSERT_TRUE(input);
+    auto* replay = engine_->FindComponent<ReproduceToolProxy>("Canvas/SlotTool/Reproduce");
+    ASSERT_TRUE(replay);
+    input->setText("[{\"noSpinData\": 1}]");
+    EXPECT_FALSE(replay->SetData());
+    EXPECT_FALSE(GameProxyStorage::isReproduceMode);
+    input->setText(Json::array({Json{{"spinData", Json::object()}}}).dump());
+    EXPECT_TRUE(replay->SetData());
+    EXPECT_TRUE(GameProxyStorage::isReproduceMode);
+    replay->Clear();
+    EXPECT_FALSE(GameProxyStorage::isReproduceMode);
+    EXPECT_EQ(input->text(), "");
+    ASSERT_NO_FATAL_FAILURE(BackToLobby());
+}
+
+}  // namespace
+
+#endif  // GLIX_TESTER_TOOLS
