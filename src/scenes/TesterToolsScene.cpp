@@ -175,9 +175,14 @@ void BuildTesterDebugToolPanel(SceneObject& panel) {
     SceneObject* slotPage = pages->CreateChild("SlotToolPage");
     platform::EnsureRectTransform(*slotPage);
     slotPage->AddComponent<GameToolProxy>();
-    TesterToolsToggle(panel, "LocalEngineToggle", "Local engine", {0, 200},
-                      [](bool on) { DebugToolLocalEngine::On(on); })
-        ->SetIsOnWithoutNotify(DebugToolLocalEngine::On());
+    // a switch button: each tap turns the sample machine's local engine on or off, its label says which
+    auto engineLabel = [] { return std::string("Local engine: ") + (DebugToolLocalEngine::On() ? "on" : "off"); };
+    platform::Button* engine = TesterToolsButton(panel, "LocalEngineToggle", engineLabel(), {0, 200}, {}, {240, 56});
+    Ref<platform::Text> engineText(engine->sceneObject()->GetComponentInChildren<platform::Text>());
+    engine->onClick().AddListener([engineText, engineLabel] {
+        DebugToolLocalEngine::On(!DebugToolLocalEngine::On());
+        if (engineText) engineText->setText(engineLabel());
+    });
     SceneObject* language = panel.CreateChild("LanguageSource");
     auto* source = language->AddComponent<DebugToolLanguage>();
     platform::Text* status = w::Label(panel, "LanguageStatus", "", {250, 200}, {200, 56});
