@@ -121,6 +121,9 @@ void BuildSampleMainGame(platform::Scene& scene) {
         const platform::Vector2 at = platform::EnsureRectTransform(*exit->sceneObject())->anchoredPosition();
         BuildMachineHeartTime(*title.canvas, {-at.x, at.y});
     }
+#ifdef GLIX_TESTER_TOOLS
+    BuildSlotReplayInput(*title.canvas);
+#endif
     if (title.chainEnd)
         title.chainEnd->OnResponse.AddPersistentListener(
             jackpot, [](InGameJackpotProxy& j, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) {

@@ -277,9 +277,6 @@ void BuildSlotTesterTools(const SlotTitleScene& title, const std::string& toolId
     TesterToolsButton(*tool, "BackDoorDone", "Cells", {250, 0}, [bd] {
         if (bd) bd->Done();
     });
-    SceneObject* reproduce = tool->CreateChild("Reproduce");
-    auto* replay = reproduce->AddComponent<ReproduceToolProxy>();
-    replay->_inputField = Ref<platform::InputField>(w::Input(*reproduce, "Input", {0, -240}));
     tool->CreateChild("DoneBtn")->AddComponent<DoneBtn>();
     auto* test = tool->CreateChild("TestBtn")->AddComponent<TestBtn>();
     (void)test;
@@ -307,6 +304,23 @@ void BuildSlotTesterTools(const SlotTitleScene& title, const std::string& toolId
             });
         }
     keyboard->autoScript = Ref<AutoScript>(autoScript);
+}
+
+void BuildSlotReplayInput(SceneObject& canvas) {
+    SceneObject* tool = TesterToolsPanel(canvas, "ReproduceTool", {700, 200});
+    auto* replay = tool->AddComponent<ReproduceToolProxy>();
+    replay->_inputField = Ref<platform::InputField>(w::Input(*tool, "Input", {-120, 0}));
+    Ref<ReproduceToolProxy> r(replay);
+    TesterToolsButton(*tool, "SetButton", "Replay", {170, 0}, [r] {
+        if (r) r->SetData();
+    }, {120, 56});
+    TesterToolsButton(*tool, "ClearButton", "Clear", {300, 0}, [r] {
+        if (r) r->Clear();
+    }, {120, 56});
+    Ref<SceneObject> t(tool);
+    TesterToolsButton(*tool, "CloseButton", "Close", {300, 70}, [t] { w::Show(t.get(), false); }, {120, 56});
+    TesterToolsButton(canvas, "ReproduceToolButton", "Replay", {-560, -300}, [t] { w::Show(t.get(), true); },
+                      {100, 48});
 }
 
 void BuildMariBackDoor(SceneObject& canvas, const std::function<MariBackdoor*(SceneObject&)>& add) {

@@ -26,6 +26,9 @@ void BuildLobbyDebugTool(platform::SceneObject& canvas);
 // The slot tool and the local engine's test controls of a scene whose spins come from the local engine;
 // `toolId` names its list in the debug bucket.
 void BuildSlotTesterTools(const SlotTitleScene& title, const std::string& toolId);
+// The replay input of recorded spin results ("Canvas/ReproduceTool/Input"), in a scene whose spins come
+// from the game server (recorded answers stand in for its answers).
+void BuildSlotReplayInput(platform::SceneObject& canvas);
 // The back-door panel of a Mari-family title: `add` puts the title's class on the panel's object.
 void BuildMariBackDoor(platform::SceneObject& canvas, const std::function<MariBackdoor*(platform::SceneObject&)>& add);
 

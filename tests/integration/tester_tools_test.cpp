@@ -1,7 +1,7 @@
 // The tester tools against the stand-in, through the client: the lobby's debug tool opens its console
 // (secrets masked) and its tester page, whose developer path is refused for a player off the stand-in's
 // tester list and raises a tester's gold; the sample machine put on the local engine by the tool's
-// switch spins the window of a slot-tool row; recorded spin results go to the replay store.
+// switch spins the window of a slot-tool row; recorded spin results replay instead of the server's answers.
 #ifdef GLIX_TESTER_TOOLS
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "devtools/DebugLogProxy.h"
 #include "devtools/DebugToolShell.h"
 #include "devtools/HackerTools.h"
+#include "devtools/SlotTool.h"
 #include "foundation/core/Debug.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/RpcRequester.h"
@@ -23,6 +24,8 @@
 #include "scenes/SampleMainGameScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/GameProxyStorage.h"
+#include "slot/core/RandEngineProxy.h"
+#include "slot/core/SampleRandEngine.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
 
 using platform::Json;
@@ -79,10 +82,9 @@ TEST_F(TesterToolsTest, TheConsoleShowsTheLogMaskedAndTheTesterPageNeedsTheServe
 
     // not on the tester list: refused, nothing changes
     ASSERT_TRUE(Tap(page + "/IncAssetButton"));
-    engine_->Step();
-    ASSERT_TRUE(StepUntil([&] { return PageIdle(); }, std::chrono::seconds(30)));
+    ASSERT_TRUE(StepUntil([&] { return http_->Of("/hacker/asset/update").size() == 1 && PageIdle(); },
+                          std::chrono::seconds(30)));
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), before);
-    EXPECT_EQ(http_->Of("/hacker/asset/update").size(), 1u);
 
     // a tester's gold rises by the stepper's amount
     glix::integration::Control("POST", "/__control/testers", Json{{"uid", uid_}, {"tester", true}});
@@ -91,7 +93,7 @@ TEST_F(TesterToolsTest, TheConsoleShowsTheLogMaskedAndTheTesterPageNeedsTheServe
     glix::integration::Control("POST", "/__control/testers", Json{{"uid", uid_}, {"tester", false}});
 }
 
-TEST_F(TesterToolsTest, ASlotToolRowForcesTheNextLocalEngineSpinsWindowAndRecordedSpinsReplay) {
+TEST_F(TesterToolsTest, ASlotToolRowForcesTheNextLocalEngineSpinsWindow) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     ASSERT_NO_FATAL_FAILURE(OpenTool());
     ASSERT_TRUE(Tap(std::string(kTesterToolsTool) + "/LocalEngineToggle"));
@@ -121,20 +123,47 @@ TEST_F(TesterToolsTest, ASlotToolRowForcesTheNextLocalEngineSpinsWindowAndRecord
     EXPECT_EQ(lines->front().number, 2);
     EXPECT_EQ(http_->Of("/api/game/play").size(), 0u);
 
-    // recorded results typed into the replay input turn the replay on; clearing turns it off
-    auto* input = engine_->FindComponent<platform::InputField>("Canvas/SlotTool/Reproduce/Input");
+    ASSERT_NO_FATAL_FAILURE(BackToLobby());
+}
+
+TEST_F(TesterToolsTest, RecordedSpinResultsReplayInsteadOfTheServersAnswers) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", std::string(scenes::kSampleMainGame)));
+    ASSERT_TRUE(Tap("Canvas/ReproduceToolButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/ReproduceTool"); }));
+    auto* input = engine_->FindComponent<platform::InputField>("Canvas/ReproduceTool/Input");
     ASSERT_TRUE(input);
-    auto* replay = engine_->FindComponent<ReproduceToolProxy>("Canvas/SlotTool/Reproduce");
-    ASSERT_TRUE(replay);
+    // a text that is no recording changes nothing
     input->setText("[{\"noSpinData\": 1}]");
-    EXPECT_FALSE(replay->SetData());
+    ASSERT_TRUE(Tap("Canvas/ReproduceTool/SetButton"));
     EXPECT_FALSE(GameProxyStorage::isReproduceMode);
-    input->setText(Json::array({Json{{"spinData", Json::object()}}}).dump());
-    EXPECT_TRUE(replay->SetData());
+    Json spins = Json::array();
+    for (int32_t stop : {3, 7}) {
+        Json answer = Json::parse(SampleRandEngine::ReelAnswer({stop, stop, stop, stop, stop}, 2));
+        spins.push_back(Json{{"spinData", {{"reel", answer["reel"]}, {"totalWin", answer["totalWin"]}}}});
+    }
+    input->setText(spins.dump());
+    ASSERT_TRUE(Tap("Canvas/ReproduceTool/SetButton"));
     EXPECT_TRUE(GameProxyStorage::isReproduceMode);
-    replay->Clear();
+    ASSERT_TRUE(Tap("Canvas/ReproduceTool/CloseButton"));
+    ASSERT_TRUE(StepUntil([&] { return !Shown("Canvas/ReproduceTool"); }));
+    const size_t sent = http_->Of("/api/game/play").size();
+    for (int32_t stop : {3, 7}) {
+        ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+        EXPECT_EQ(RandEngineProxy::Instance()->_MainGameResult.stop_pos,
+                  SlotModule::SlotIntArray(std::vector<int32_t>(5, stop)));
+    }
+    EXPECT_EQ(http_->Of("/api/game/play").size(), sent);
+    // cleared: the server answers again
+    ASSERT_TRUE(Tap("Canvas/ReproduceToolButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/ReproduceTool"); }));
+    ASSERT_TRUE(Tap("Canvas/ReproduceTool/ClearButton"));
     EXPECT_FALSE(GameProxyStorage::isReproduceMode);
     EXPECT_EQ(input->text(), "");
+    ASSERT_TRUE(Tap("Canvas/ReproduceTool/CloseButton"));
+    ASSERT_TRUE(StepUntil([&] { return !Shown("Canvas/ReproduceTool"); }));
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    EXPECT_EQ(http_->Of("/api/game/play").size(), sent + 1);
     ASSERT_NO_FATAL_FAILURE(BackToLobby());
 }
 
