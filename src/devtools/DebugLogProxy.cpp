@@ -198,6 +198,15 @@ void DebugConsole::Update() {
     }
     if (platform::Input::GetKeyDown(toggleKey)) show = !show;
     if (window && window->activeSelf() != show) window->SetActive(show);
+    if (!show || !_rows) return;
+    std::vector<std::string> rows;
+    for (const auto* list : {&logsHash, &logs})
+        for (size_t i = 0; i < list->size(); ++i)
+            if (!collapse || i == 0 || (*list)[i - 1].message != (*list)[i].message) rows.push_back((*list)[i].message);
+    std::string text;
+    const size_t cap = static_cast<size_t>(std::max(shownRows, 0));
+    for (size_t i = rows.size() > cap ? rows.size() - cap : 0; i < rows.size(); ++i) text += rows[i] + "\n";
+    if (_rows->text() != text) _rows->setText(text);
 }
 
 // ---- DebugTyper ----

@@ -137,6 +137,8 @@ class DebugConsole : public platform::Component {
     bool show = false;
     bool collapse = false;
     platform::Ref<platform::SceneObject> window;  // shown while `show` is set
+    platform::Ref<platform::Text> _rows;          // the hashes, then the log, the newest last
+    int32_t shownRows = 12;
 
     void Show() { show = !show; }
     static void AddHashToList(const std::string& name, const std::string& hash);

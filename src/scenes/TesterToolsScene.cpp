@@ -15,6 +15,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
@@ -25,6 +26,7 @@
 #include "scenes/ButtonLabel.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SceneChangeKit.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/DllSlotMachineBackend.h"
 #include "slot/present/hud/ButtonSwitcher.h"
@@ -64,6 +66,20 @@ platform::Toggle* TesterToolsToggle(SceneObject& parent, const std::string& name
     BuildButtonLabel(*o, caption);
     toggle->onValueChanged().AddListener(std::move(changed));
     return toggle;
+}
+
+// A game tool row: its button stores the entry, its label shows the memo.
+void BuildGameToolRow(SceneObject& row) {
+    platform::EnsureRectTransform(row)->setSizeDelta({300, 48});
+    auto* item = row.AddComponent<GameToolItem>();
+    auto* button = row.AddComponent<platform::Button>();
+    button->setTargetGraphic(row.AddComponent<platform::Image>());
+    platform::Text* label = BuildButtonLabel(row, "");
+    item->OnMemoEvent.AddPersistentListener(label, [](platform::Text& t, const std::string& s) { t.setText(s); });
+    Ref<GameToolItem> i(item);
+    button->onClick().AddListener([i] {
+        if (i) i->Setting();
+    });
 }
 
 // The "Console" window of the debug tool: the rows, a search box, search, clear, collapse and close.
@@ -173,8 +189,40 @@ void BuildTesterDebugToolPanel(SceneObject& panel) {
     SceneObject* pages = panel.CreateChild("Page");
     platform::EnsureRectTransform(*pages);
     SceneObject* slotPage = pages->CreateChild("SlotToolPage");
-    platform::EnsureRectTransform(*slotPage);
-    slotPage->AddComponent<GameToolProxy>();
+    platform::EnsureRectTransform(*slotPage)->setAnchoredPosition({-300, -60});
+    auto* games = slotPage->AddComponent<GameToolProxy>();
+    SceneObject* gamePool = slotPage->CreateChild("Pool");
+    platform::EnsureRectTransform(*gamePool);
+    platform::BuildTemplate("GameToolItem", BuildGameToolRow, gamePool->transform())->SetActive(false);
+    SceneObject* gameRows = slotPage->CreateChild("Rows");
+    platform::RectTransform* gameRowsRect = platform::EnsureRectTransform(*gameRows);
+    gameRowsRect->setSizeDelta({300, 300});
+    gameRowsRect->setAnchoredPosition({0, -60});
+    gameRows->AddComponent<platform::VerticalLayoutGroup>()->setSpacing(6);
+    auto* gamePage = gameRows->AddComponent<GameToolPage>();
+    gamePage->rect = Ref<platform::RectTransform>(gameRowsRect);
+    gamePage->pool = Ref<SceneObject>(gamePool);
+    games->OnToolDatasEvent.AddPersistentListener(gamePage, &GameToolPage::ShowGameToolItem);
+    // the mini-game list of the sample machine (the slot lists are read in slot scenes only)
+    Ref<GameToolProxy> g(games);
+    TesterToolsButton(*slotPage, "ReadButton", "Mini-game list", {0, 120}, [g] {
+        if (g) g->ReadDailyBonusToolList("9001");
+    }, {240, 56});
+    // a line to the log, and a text of the translation table
+    auto* typer = panel.AddComponent<DebugTyper>();
+    typer->Type = DebugTyper::MessageType::Error;
+    typer->Message = "[Log] DebugTyper probe";
+    Ref<DebugTyper> t(typer);
+    TesterToolsButton(panel, "TypeButton", "Log a line", {0, 100}, [t] {
+        if (t) t->Print();
+    }, {240, 56});
+    SceneObject* textTest = panel.CreateChild("TextTest");
+    auto* i18n = textTest->AddComponent<TestI18N>();
+    i18n->_text = Ref<platform::Text>(w::Label(panel, "TextTestLabel", "", {300, 100}, {300, 56}));
+    Ref<TestI18N> tt(i18n);
+    TesterToolsButton(panel, "TextTestButton", "Text test", {300, 30}, [tt] {
+        if (tt) tt->testShow();
+    }, {240, 56});
     // a switch button: each tap turns the sample machine's local engine on or off, its label says which
     auto engineLabel = [] { return std::string("Local engine: ") + (DebugToolLocalEngine::On() ? "on" : "off"); };
     platform::Button* engine = TesterToolsButton(panel, "LocalEngineToggle", engineLabel(), {0, 200}, {}, {240, 56});
@@ -225,6 +273,10 @@ void BuildLobbyDebugTool(SceneObject& canvas) {
     gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [at](DebugToolDownloadCtrl& g, const std::string&) {
         if (!at) return;
         SceneObject* panel = TesterToolsPanel(*at.get(), "DebugTool", {1240, 680});
+        // above the lobby's canvases of their own, below the dialogs
+        auto* layer = panel->AddComponent<platform::Canvas>();
+        layer->setOverrideSorting(true);
+        layer->setSortingOrder(kLoadingCanvasSortingOrder - 10);
         BuildTesterDebugToolPanel(*panel);
         g.AssignObject(panel);
         g.Initialize();
@@ -236,6 +288,16 @@ void BuildLobbyDebugTool(SceneObject& canvas) {
     }, {100, 56});
     SceneObject* button = open->sceneObject();
     button->SetActive(false);
+    // the older console: the back-quote key shows and hides its window
+    SceneObject* older = canvas.CreateChild("DebugConsole");
+    platform::EnsureRectTransform(*older);
+    auto* backQuote = older->AddComponent<DebugConsole>();
+    SceneObject* window = TesterToolsPanel(*older, "Window", {1200, 520});
+    platform::Text* olderRows = w::Label(*window, "Rows", "", {0, 0}, {1160, 480});
+    olderRows->setResizeTextForBestFit(false);
+    olderRows->setFontSize(16);
+    backQuote->window = Ref<SceneObject>(window);
+    backQuote->_rows = Ref<platform::Text>(olderRows);
     auto* check = gateObject->AddComponent<HackerCheckEvent>();
     Ref<SceneObject> b(button);
     check->_OnHacker.AddListener([b] { w::Show(b.get(), true); });
@@ -270,6 +332,14 @@ void BuildSlotTesterTools(const SlotTitleScene& title, const std::string& toolId
     SceneObject* cells = tool->CreateChild("BackDoorCells");
     platform::EnsureRectTransform(*cells)->setAnchoredPosition({250, 60});
     auto* backDoor = cells->AddComponent<BackDoorProxy>();
+    SceneObject* picks = cells->CreateChild("Cells");
+    platform::EnsureRectTransform(*picks);
+    picks->SetActive(false);
+    for (int i = 0; i < 15; ++i) {
+        SceneObject* cell = picks->CreateChild("Cell" + std::to_string(i));
+        platform::EnsureRectTransform(*cell);
+        cell->AddComponent<platform::Dropdown>();
+    }
     for (const auto& [key, rank] : std::vector<std::pair<const char*, int32_t>>{
              {"Wild", 16382}, {"Seven", 2048}, {"Bar", 4096}, {"Bell", 8192}})
         backDoor->BackDoorInfos.push_back({key, static_cast<SlotModule::SlotModule_SymbolRank>(rank), ""});

@@ -14,11 +14,13 @@
 #include "LobbyClientTest.h"
 #include "devtools/DebugLogProxy.h"
 #include "devtools/DebugToolShell.h"
+#include "devtools/GameTool.h"
 #include "devtools/HackerTools.h"
 #include "devtools/SlotTool.h"
 #include "foundation/core/Debug.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/RpcRequester.h"
+#include "platform/input/Input.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "scenes/SampleMainGameScene.h"
@@ -91,6 +93,27 @@ TEST_F(TesterToolsTest, TheConsoleShowsTheLogMaskedAndTheTesterPageNeedsTheServe
     ASSERT_TRUE(Tap(page + "/IncAssetButton"));
     ASSERT_TRUE(StepUntil([&] { return PlayerProxy::Instance()->Gold() == before + 2000; }, std::chrono::seconds(30)));
     glix::integration::Control("POST", "/__control/testers", Json{{"uid", uid_}, {"tester", false}});
+    ASSERT_TRUE(Tap(page + "/CloseButton"));
+
+    // the game tool's mini-game list: a row per entry, the clearing row last; a row's press keeps its key
+    // the page's success prompt closes by itself
+    ASSERT_TRUE(StepUntil([&] { return !Shown("LoadingCanvas/Prompt(Clone)"); }, std::chrono::seconds(30)));
+    ASSERT_TRUE(Tap(std::string(kTesterToolsTool) + "/Page/SlotToolPage/ReadButton"));
+    const std::string rowsOf = std::string(kTesterToolsTool) + "/Page/SlotToolPage/Rows/";
+    ASSERT_TRUE(StepUntil([&] { return Shown(rowsOf + "mary_1") && Shown(rowsOf + "Clean"); }, std::chrono::seconds(30)));
+    ASSERT_TRUE(Tap(rowsOf + "mary_1"));
+    EXPECT_EQ(GameToolProxy::Instance()->miniGameTargetKey, "mary_1");
+
+    // the older console: the back-quote key shows it with the log
+    platform::Input::TapKey(platform::KeyCode::BackQuote);
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/DebugConsole/Window"); }, std::chrono::seconds(10)));
+    Debug::LogError("tester-tools older console");
+    ASSERT_TRUE(StepUntil([&] {
+        auto* t = engine_->FindComponent<platform::Text>("LobbyCanvas/DebugConsole/Window/Rows");
+        return t && t->text().find("tester-tools older console") != std::string::npos;
+    }, std::chrono::seconds(10)));
+    platform::Input::TapKey(platform::KeyCode::BackQuote);
+    ASSERT_TRUE(StepUntil([&] { return !Shown("LobbyCanvas/DebugConsole/Window"); }, std::chrono::seconds(10)));
 }
 
 TEST_F(TesterToolsTest, ASlotToolRowForcesTheNextLocalEngineSpinsWindow) {
