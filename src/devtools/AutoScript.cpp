@@ -58,7 +58,8 @@ void KeyBoardController::Update() {
 }
 
 void TestI18N::testShow() {
-    if (_text) _text->setText(Mgl::I18n::Instance().__("Hello {0}, how are you today?", {platform::Json("yayayayaya")}));
+    if (_text)
+        _text->setText(Mgl::I18n::Instance().__("Hello {0}, how are you today?", {platform::Json("yayayayaya")}));
 }
 
 #endif  // GLIX_TESTER_TOOLS

@@ -63,8 +63,12 @@ TEST_F(AutoScriptTest, TheArrowKeysSpinAndSwitchTheAutoSpin) {
         {"up in Spin", "Spin", {platform::KeyCode::UpArrow}, true, "Pressed", "auto;"},
         {"up again", "Spin", {platform::KeyCode::UpArrow}, false, "Disabled", ""},
         {"up while stopping", "Stop", {platform::KeyCode::UpArrow}, true, "Pressed", ""},
-        {"down and up in one frame", "Spin", {platform::KeyCode::DownArrow, platform::KeyCode::UpArrow}, false,
-         "Disabled", "click;"},
+        {"down and up in one frame",
+         "Spin",
+         {platform::KeyCode::DownArrow, platform::KeyCode::UpArrow},
+         false,
+         "Disabled",
+         "click;"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -97,8 +97,10 @@ TEST_F(BackDoorsTest, AllSameTakesTheCodeFieldOrADrawAndKeepsTheInputOnAFieldTha
         EXPECT_EQ(roll, Roll(input, "second_roll"));
         EXPECT_EQ(input["show_type"], 3);
         EXPECT_EQ(std::set<int32_t>(roll.begin(), roll.end()).size(), 1u);
-        if (*c.field) EXPECT_EQ(roll.front(), 7);
-        else EXPECT_TRUE((std::set<int32_t>{0, 3, 4, 5, 6, 7, 8, 9}).count(roll.front()));
+        if (*c.field)
+            EXPECT_EQ(roll.front(), 7);
+        else
+            EXPECT_TRUE((std::set<int32_t>{0, 3, 4, 5, 6, 7, 8, 9}).count(roll.front()));
     }
 }
 
@@ -123,7 +125,8 @@ TEST_F(BackDoorsTest, TheTitlesButtonsBuildTheirWindowsAndKeys) {
     const int32_t door = backend_->InputData()["door_obj"];
     const auto roll = Roll(backend_->InputData());
     for (int32_t r = 0; r < 3; ++r)
-        for (int32_t c : {0, 4}) EXPECT_TRUE(roll[static_cast<size_t>(r * 5 + c)] == 11 || roll[static_cast<size_t>(r * 5 + c)] == door);
+        for (int32_t c : {0, 4})
+            EXPECT_TRUE(roll[static_cast<size_t>(r * 5 + c)] == 11 || roll[static_cast<size_t>(r * 5 + c)] == door);
 
     auto* razor = Build<Razorudi_TextBtn>();
     razor->btnClick(5);
@@ -139,7 +142,8 @@ TEST_F(BackDoorsTest, TheTitlesButtonsBuildTheirWindowsAndKeys) {
     const auto z = Roll(backend_->InputData());
     for (int32_t c = 0; c < 5; ++c) EXPECT_EQ(z[static_cast<size_t>(c)], 0);
     for (int32_t c : {10, 12, 14}) EXPECT_EQ(z[static_cast<size_t>(c)], 13);
-    for (int32_t c : {8, 9, 11, 13}) EXPECT_TRUE((std::set<int32_t>{3, 5, 6, 7, 8, 9, 10}).count(z[static_cast<size_t>(c)]));
+    for (int32_t c : {8, 9, 11, 13})
+        EXPECT_TRUE((std::set<int32_t>{3, 5, 6, 7, 8, 9, 10}).count(z[static_cast<size_t>(c)]));
     EXPECT_EQ(backend_->InputData()["sp_obj"], 4);
     zazer->BtnClick(6);
     EXPECT_TRUE(zazer->obj->activeSelf());

@@ -81,8 +81,8 @@ void DebugLogProxy::GetTmpLog(const std::string& input) {
 }
 
 void DebugLogProxy::OnEnable() {
-    listener_ = platform::Log::AddMessageListener(
-        [](std::string_view message, std::string_view stack, platform::LogType type) { QueueLog(message, stack, type); });
+    listener_ = platform::Log::AddMessageListener([](std::string_view message, std::string_view stack,
+                                                     platform::LogType type) { QueueLog(message, stack, type); });
 }
 
 void DebugLogProxy::OnDisable() {

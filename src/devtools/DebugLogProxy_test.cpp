@@ -130,7 +130,8 @@ TEST_F(DebugLogProxyTest, TheViewCollapsesSearchesCopiesAndClears) {
         const char* search;
         ConsoleView::eLogType shown;
         size_t rows;
-    } cases[] = {{"", ConsoleView::eLogType::DebugLog, 4}, {"B", ConsoleView::eLogType::TmpLog, 1},
+    } cases[] = {{"", ConsoleView::eLogType::DebugLog, 4},
+                 {"B", ConsoleView::eLogType::TmpLog, 1},
                  {"b", ConsoleView::eLogType::TmpLog, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.search);

@@ -3,6 +3,7 @@
 #ifdef GLIX_TESTER_TOOLS
 
 #include "devtools/DebugLogProxy.h"
+#include "devtools/TesterInput.h"
 #include "foundation/core/Debug.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/SceneObject.h"
@@ -11,10 +12,6 @@
 #include "slot/core/RandEngineProxy.h"
 
 namespace {
-
-SlotModule::SlotType GameToolGamePart() {
-    return RandEngineProxy::IsExist() ? RandEngineProxy::Instance()->GameSlotType() : SlotModule::SlotType::None;
-}
 
 std::string GameToolText(const platform::Json& entry, const char* key) {
     auto v = entry.find(key);
@@ -50,7 +47,7 @@ void GameToolProxy::ReadDailyBonusToolList(const std::string& id) {
 
 bool GameToolProxy::CreateSlotGameTool(const platform::Json& dic) {
     if (!dic.is_object()) return false;
-    const SlotModule::SlotType part = GameToolGamePart();
+    const SlotModule::SlotType part = tester_input::GamePart();
     std::vector<GameToolData> rows;
     const std::tuple<const char*, const char*, SlotModule::SlotType, bool> lists[] = {
         {"script", "mg", SlotModule::SlotType::MainGame, true},
@@ -210,7 +207,8 @@ void GameToolPage::ShowGameToolItem(const std::vector<GameToolData>& datas) {
     if (!found) return;
     for (int i = sceneObject()->transform()->childCount() - 1; i >= 0; --i)
         if (platform::Transform* child = sceneObject()->transform()->GetChild(i);
-            child->sceneObject()->GetComponent<GameToolItem>()) platform::Object::Destroy(child->sceneObject());
+            child->sceneObject()->GetComponent<GameToolItem>())
+            platform::Object::Destroy(child->sceneObject());
     std::vector<GameToolData> rows = datas;
     rows.push_back(GameToolData{"", "Clean", "Clean", "", "", false});
     for (const auto& data : rows) {
@@ -226,17 +224,8 @@ void GameToolPage::ShowGameToolItem(const std::vector<GameToolData>& datas) {
 // ---- GameToolSpecialItem ----
 
 bool GameToolSpecialItem::Btnclick() {
-    scatterroll.clear();
-    bonusroll.clear();
-    autoscatterroll.clear();
-    auto rows = slot_tool::BuildSpecialRows(SlotToolDropdownValues(Speciallayout.get()),
-                                            SlotToolDropdownValues(Scatterlayout.get()),
-                                            SpecialToggle && SpecialToggle->isOn(), ScatterToggle && ScatterToggle->isOn(),
-                                            GameToolGamePart() == SlotModule::SlotType::MainGame);
+    auto rows = Read();
     if (!rows) return false;
-    bonusroll = rows->bonusroll;
-    scatterroll = rows->scatterroll;
-    autoscatterroll = rows->autoscatterroll;
     if (!GameToolProxy::IsExist()) return true;
     GameToolProxy& proxy = *GameToolProxy::Instance();
     if (rows->published) {

@@ -82,11 +82,8 @@ class GameToolPage : public platform::Component {
     void ShowGameToolItem(const std::vector<GameToolData>& datas);
 };
 
-class GameToolSpecialItem : public platform::Component {
+class GameToolSpecialItem : public ToolSpecialRows {
   public:
-    platform::Ref<platform::Toggle> SpecialToggle, ScatterToggle;
-    platform::Ref<platform::SceneObject> Speciallayout, Scatterlayout;
-    std::vector<int32_t> scatterroll, autoscatterroll, bonusroll;
     bool Btnclick();
     void CloseTool() {}
 };

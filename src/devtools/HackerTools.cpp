@@ -169,7 +169,7 @@ void HackerToolProxy::LittleMaryOpen() {
 
 void HackerToolProxy::rpcIncAssetUpdate() {
     const HackerToolData& d = _hackerToolData;
-    platform::Json inc = {{"lv", d.incLevel},     {"gold", d.incGold},     {"chip", d.incChip},
+    platform::Json inc = {{"lv", d.incLevel},        {"gold", d.incGold},     {"chip", d.incChip},
                           {"diamond", d.incDiamond}, {"ePoint", d.incEPoint}, {"gem", d.incGem}};
     Post(
         "/hacker/asset/update", WithUid({{"incData", inc}}),
@@ -239,8 +239,8 @@ void HackerToolProxy::rpcSetAssetFreeSpinItem() {
     platform::Json item = {{"gameId", f.gameId}, {"room", f.room}, {"bet", "max"}, {"spin", f.count}};
     Post(
         "/hacker/asset/update", WithUid({{"incData", {{"freeSpinSet", platform::Json::array({item})}}}}),
-        [](const platform::Json& answer) { return HackerToolsPlayerInfo(answer) != nullptr; },
-        "Set FreeSpin Success !", false);
+        [](const platform::Json& answer) { return HackerToolsPlayerInfo(answer) != nullptr; }, "Set FreeSpin Success !",
+        false);
 }
 
 void HackerToolProxy::rpcSetRecommend() {

@@ -149,7 +149,8 @@ void TestBtn::btnClick(int32_t i) {
 }
 
 bool TestBtn::InputResult(int32_t index) {
-    if (index < 0 || static_cast<size_t>(index) >= rollDatas.size() || rollDatas[static_cast<size_t>(index)].Rolls.empty()) {
+    if (index < 0 || static_cast<size_t>(index) >= rollDatas.size() ||
+        rollDatas[static_cast<size_t>(index)].Rolls.empty()) {
         Debug::LogError("TestBtn: no result " + std::to_string(index) + " with rolls; the input stays");
         return false;
     }

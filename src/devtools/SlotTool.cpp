@@ -20,10 +20,6 @@ namespace {
 
 constexpr int32_t kSlotToolDownloadSeconds = 30;
 
-SlotModule::SlotType SlotToolGamePart() {
-    return RandEngineProxy::IsExist() ? RandEngineProxy::Instance()->GameSlotType() : SlotModule::SlotType::None;
-}
-
 }  // namespace
 
 // ---- shared rules ----
@@ -38,15 +34,14 @@ std::optional<std::vector<int32_t>> IntArray(const platform::Json& value) {
     if (!value.is_array()) return std::nullopt;
     std::vector<int32_t> out;
     for (const auto& v : value) {
-        if (!v.is_number_integer() || v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX)
-            return std::nullopt;
+        if (!v.is_number_integer() || v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX) return std::nullopt;
         out.push_back(v.get<int32_t>());
     }
     return out;
 }
 
-bool ApplyVariables(const std::vector<VariablesManager>& variables, const std::string& key,
-                    const platform::Json& value, platform::Json& input) {
+bool ApplyVariables(const std::vector<VariablesManager>& variables, const std::string& key, const platform::Json& value,
+                    platform::Json& input) {
     for (const auto& v : variables) {
         if (v.key != key) continue;
         const std::string to = v.inkey.empty() ? key : v.inkey;
@@ -172,7 +167,7 @@ bool SlotToolProxy::CreateSlotToolList(const std::string& text) {
         Debug::LogError("SlotTool: the tool list is no JSON object");
         return false;
     }
-    const SlotModule::SlotType part = SlotToolGamePart();
+    const SlotModule::SlotType part = tester_input::GamePart();
     std::vector<SlotToolData> rows;
     const std::pair<const char*, SlotModule::SlotType> parts[] = {{"mg", SlotModule::SlotType::MainGame},
                                                                   {"fg", SlotModule::SlotType::FreeGame},
@@ -296,7 +291,8 @@ std::optional<platform::Json> SlotToolItem::BonusGameInput(const std::string& in
                 if (key == "curRoll") {
                     auto roll = slot_tool::IntArray(value);
                     if (!roll) {
-                        Debug::LogError("SlotTool: the entry \"" + toolData.key + "\" has a curRoll that does not read");
+                        Debug::LogError("SlotTool: the entry \"" + toolData.key +
+                                        "\" has a curRoll that does not read");
                         return std::nullopt;
                     }
                     input[key] = *roll;
@@ -369,7 +365,8 @@ void SlotToolPage::ShowGameToolItem(const std::vector<SlotToolData>& datas) {
     // the rows of an earlier list go
     for (int i = sceneObject()->transform()->childCount() - 1; i >= 0; --i)
         if (platform::Transform* child = sceneObject()->transform()->GetChild(i);
-            child->sceneObject()->GetComponent<SlotToolItem>()) platform::Object::Destroy(child->sceneObject());
+            child->sceneObject()->GetComponent<SlotToolItem>())
+            platform::Object::Destroy(child->sceneObject());
     std::vector<SlotToolData> rows{SlotToolData{"", "Clear", "", ""}};
     rows.insert(rows.end(), datas.begin(), datas.end());
     for (const auto& data : rows) {
@@ -392,20 +389,25 @@ std::vector<int32_t> SlotToolDropdownValues(platform::SceneObject* layout) {
     return values;
 }
 
-bool SlotToolSpecialItem::Btnclick() {
-    if (!dll) dll = platform::Ref<DllSlotMachineBackend>(tester_input::FindBackend());
+std::optional<slot_tool::SpecialRows> ToolSpecialRows::Read() {
     scatterroll.clear();
     bonusroll.clear();
     autoscatterroll.clear();
-    const bool special = SpecialToggle && SpecialToggle->isOn();
-    const bool scatter = ScatterToggle && ScatterToggle->isOn();
-    auto rows = slot_tool::BuildSpecialRows(SlotToolDropdownValues(Speciallayout.get()),
-                                            SlotToolDropdownValues(Scatterlayout.get()), special, scatter,
-                                            SlotToolGamePart() == SlotModule::SlotType::MainGame);
-    if (!rows) return false;
+    auto rows = slot_tool::BuildSpecialRows(
+        SlotToolDropdownValues(Speciallayout.get()), SlotToolDropdownValues(Scatterlayout.get()),
+        SpecialToggle && SpecialToggle->isOn(), ScatterToggle && ScatterToggle->isOn(),
+        tester_input::GamePart() == SlotModule::SlotType::MainGame);
+    if (!rows) return std::nullopt;
     bonusroll = rows->bonusroll;
     scatterroll = rows->scatterroll;
     autoscatterroll = rows->autoscatterroll;
+    return rows;
+}
+
+bool SlotToolSpecialItem::Btnclick() {
+    if (!dll) dll = platform::Ref<DllSlotMachineBackend>(tester_input::FindBackend());
+    auto rows = Read();
+    if (!rows) return false;
     if (!SlotToolProxy::IsExist()) return true;
     SlotToolProxy& proxy = *SlotToolProxy::Instance();
     if (rows->published) {
@@ -439,7 +441,7 @@ void SlotToolSpecialItem::CloseTool() {
 }
 
 void SlotToolSpecialPage::ShowGameLayout(bool check) {
-    if (SlotToolGamePart() != SlotModule::SlotType::MainGame)
+    if (tester_input::GamePart() != SlotModule::SlotType::MainGame)
         FGLayout.Invoke(check);
     else
         MGLayout.Invoke(check);

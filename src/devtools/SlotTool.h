@@ -55,8 +55,8 @@ namespace slot_tool {
 std::optional<std::vector<int32_t>> IntArray(const platform::Json& value);
 // The Variables table on one source key: each matching translation writes its converted value; false
 // when a value does not convert.
-bool ApplyVariables(const std::vector<VariablesManager>& variables, const std::string& key,
-                    const platform::Json& value, platform::Json& input);
+bool ApplyVariables(const std::vector<VariablesManager>& variables, const std::string& key, const platform::Json& value,
+                    platform::Json& input);
 // The special rows ("bonus_row", "auto_bonus_row", "scatter_column", "auto_scatter") of published lists.
 void WriteSpecialRows(platform::Json& input, const std::optional<std::vector<int32_t>>& bonusRow,
                       const std::optional<std::vector<int32_t>>& scatterRow,
@@ -142,11 +142,22 @@ class SlotToolPage : public platform::Component {
     void ShowGameToolItem(const std::vector<SlotToolData>& datas);
 };
 
-class SlotToolSpecialItem : public platform::Component {
+// What the slot tool's and the game tool's special items share: the switches, the dropdown rows and the
+// lists made of them.
+class ToolSpecialRows : public platform::Component {
   public:
     platform::Ref<platform::Toggle> SpecialToggle, ScatterToggle;
     platform::Ref<platform::SceneObject> Speciallayout, Scatterlayout;  // the dropdowns, in child order
     std::vector<int32_t> scatterroll, autoscatterroll, bonusroll;
+
+  protected:
+    // The three lists anew from the dropdowns and the switches; nullopt (error logged, the lists empty)
+    // when the rows do not fit.
+    std::optional<slot_tool::SpecialRows> Read();
+};
+
+class SlotToolSpecialItem : public ToolSpecialRows {
+  public:
     platform::Ref<DllSlotMachineBackend> dll;
 
     // False (error logged) when the dropdown rows do not fit.

@@ -52,8 +52,13 @@ class SlotToolTest : public platform::testing::EngineFixture {
 TEST_F(SlotToolTest, AMainGameRowWritesItsEntryWithTheBetKeysAndAFaultyRowKeepsTheInput) {
     Build();
     proxy_->_Variables = {{VariablesManager::Type::Int, "level", "lv"}, {VariablesManager::Type::IntArray, "cols", ""}};
-    ASSERT_TRUE(Press({{"memo", "Lines"}, {"debug_key", "k"}, {"rollType", 2}, {"typeIndex", 1},
-                       {"roll", {1, 2, 3}}, {"level", 4}, {"cols", {0, 1}}}));
+    ASSERT_TRUE(Press({{"memo", "Lines"},
+                       {"debug_key", "k"},
+                       {"rollType", 2},
+                       {"typeIndex", 1},
+                       {"roll", {1, 2, 3}},
+                       {"level", 4},
+                       {"cols", {0, 1}}}));
     EXPECT_TRUE(backend_->OpenTestMode);
     const Json& in = backend_->InputData();
     EXPECT_EQ(in["roll"], (Json{1, 2, 3}));

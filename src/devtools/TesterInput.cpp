@@ -19,6 +19,10 @@ DllSlotMachineBackend* FindBackend() {
     return platform::Object::FindObjectOfType<DllSlotMachineBackend>(true);
 }
 
+SlotModule::SlotType GamePart() {
+    return RandEngineProxy::IsExist() ? RandEngineProxy::Instance()->GameSlotType() : SlotModule::SlotType::None;
+}
+
 int32_t LineCount() {
     return RandEngineProxy::IsExist() ? RandEngineProxy::Instance()->RandomEngine.max_line_num : 0;
 }
@@ -43,24 +47,25 @@ double EngineBet() {
                             GameProxy::Instance()->SubBetLevel());
 }
 
-platform::Json Base(int32_t K) {
-    const int32_t lines = LineCount();
+namespace {
+platform::Json TesterInputBase(int32_t lines, platform::Json betPerLine) {
     platform::Json input = platform::Json::object();
     input["mg_setup_rate"] = 0;
     input["mg_setup_rate_type"] = 0;
     input["bet_lines"] = lines;
-    input["bet_per_line"] = lines > 0 ? K / lines : 0;
+    input["bet_per_line"] = std::move(betPerLine);
     return input;
+}
+}  // namespace
+
+platform::Json Base(int32_t K) {
+    const int32_t lines = LineCount();
+    return TesterInputBase(lines, lines > 0 ? K / lines : 0);
 }
 
 platform::Json BaseOfBet(double bet) {
     const int32_t lines = LineCount();
-    platform::Json input = platform::Json::object();
-    input["mg_setup_rate"] = 0;
-    input["mg_setup_rate_type"] = 0;
-    input["bet_lines"] = lines;
-    input["bet_per_line"] = lines > 0 ? bet / lines : 0.0;
-    return input;
+    return TesterInputBase(lines, lines > 0 ? bet / lines : 0.0);
 }
 
 int32_t Draw(int32_t min, int32_t maxExclusive) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/data/Json.h"
+#include "slot/core/SlotModule_SymbolRank.h"
 
 class DllSlotMachineBackend;
 
@@ -17,6 +18,8 @@ namespace tester_input {
 
 // The first local-engine backend of the loaded scenes (inactive ones included); null without one.
 DllSlotMachineBackend* FindBackend();
+// The part of the game the local engine runs; None without an engine.
+SlotModule::SlotType GamePart();
 // The engine's line count ("max_line_num"); 0 before the engine is initialised or without an engine.
 int32_t LineCount();
 // The pay table's bet at the player's room and sub-bet level; 0 when the table has no such bet.

@@ -18,8 +18,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -68,18 +68,44 @@ platform::Toggle* TesterToolsToggle(SceneObject& parent, const std::string& name
     return toggle;
 }
 
-// A game tool row: its button stores the entry, its label shows the memo.
-void BuildGameToolRow(SceneObject& row) {
+// A tool list's row (a slot tool's or a game tool's item): its button presses the row, its label shows
+// the memo.
+template <class Item>
+void BuildToolRow(SceneObject& row) {
     platform::EnsureRectTransform(row)->setSizeDelta({300, 48});
-    auto* item = row.AddComponent<GameToolItem>();
+    auto* item = row.AddComponent<Item>();
     auto* button = row.AddComponent<platform::Button>();
     button->setTargetGraphic(row.AddComponent<platform::Image>());
     platform::Text* label = BuildButtonLabel(row, "");
     item->OnMemoEvent.AddPersistentListener(label, [](platform::Text& t, const std::string& s) { t.setText(s); });
-    Ref<GameToolItem> i(item);
+    Ref<Item> i(item);
     button->onClick().AddListener([i] {
         if (i) i->Setting();
     });
+}
+
+// The special rows' page: the two switches and a row of five dropdowns each for the bonus rows and the
+// scatter columns (0 "random", then the values).
+template <class Item>
+Item* BuildTesterSpecialRows(SceneObject& page) {
+    auto* item = page.AddComponent<Item>();
+    item->SpecialToggle =
+        Ref<platform::Toggle>(TesterToolsToggle(page, "SpecialToggle", "Bonus rows", {-160, 120}, {}));
+    item->ScatterToggle = Ref<platform::Toggle>(TesterToolsToggle(page, "ScatterToggle", "Scatter", {160, 120}, {}));
+    for (const char* name : {"Speciallayout", "Scatterlayout"}) {
+        SceneObject* row = page.CreateChild(name);
+        platform::EnsureRectTransform(*row)->setAnchoredPosition({0, name[1] == 'p' ? 40.0f : -40.0f});
+        for (int i = 0; i < 5; ++i) {
+            SceneObject* cell = row->CreateChild(std::string(name) + std::to_string(i));
+            platform::RectTransform* rect = platform::EnsureRectTransform(*cell);
+            rect->setSizeDelta({100, 56});
+            rect->setAnchoredPosition({-240.0f + 120.0f * static_cast<float>(i), 0});
+            auto* d = cell->AddComponent<platform::Dropdown>();
+            d->AddOptions(std::vector<std::string>{"random", "1", "2", "3", "4"});
+        }
+        (name[1] == 'p' ? item->Speciallayout : item->Scatterlayout) = Ref<SceneObject>(row);
+    }
+    return item;
 }
 
 // The "Console" window of the debug tool: the rows, a search box, search, clear, collapse and close.
@@ -124,12 +150,16 @@ void BuildTesterHackerPage(SceneObject& page) {
         if (p) p->IncGold(v);
     });
     Ref<HackerToolElement> s(stepper);
-    TesterToolsButton(*gold, "Plus", "+", {160, 0}, [s] {
-        if (s) s->ClickPlus();
-    }, {80, 56});
-    TesterToolsButton(*gold, "Less", "-", {-160, 0}, [s] {
-        if (s) s->ClickLess();
-    }, {80, 56});
+    TesterToolsButton(*gold, "Plus", "+", {160, 0},
+                      [s] {
+                          if (s) s->ClickPlus();
+                      },
+                      {80, 56});
+    TesterToolsButton(*gold, "Less", "-", {-160, 0},
+                      [s] {
+                          if (s) s->ClickLess();
+                      },
+                      {80, 56});
     w::Input(page, "IncLevel", {-300, 100}, [p](const std::string& t) {
         if (p) p->IncLevelStr(t);
     });
@@ -193,7 +223,7 @@ void BuildTesterDebugToolPanel(SceneObject& panel) {
     auto* games = slotPage->AddComponent<GameToolProxy>();
     SceneObject* gamePool = slotPage->CreateChild("Pool");
     platform::EnsureRectTransform(*gamePool);
-    platform::BuildTemplate("GameToolItem", BuildGameToolRow, gamePool->transform())->SetActive(false);
+    platform::BuildTemplate("GameToolItem", BuildToolRow<GameToolItem>, gamePool->transform())->SetActive(false);
     SceneObject* gameRows = slotPage->CreateChild("Rows");
     platform::RectTransform* gameRowsRect = platform::EnsureRectTransform(*gameRows);
     gameRowsRect->setSizeDelta({300, 300});
@@ -205,24 +235,45 @@ void BuildTesterDebugToolPanel(SceneObject& panel) {
     games->OnToolDatasEvent.AddPersistentListener(gamePage, &GameToolPage::ShowGameToolItem);
     // the mini-game list of the sample machine (the slot lists are read in slot scenes only)
     Ref<GameToolProxy> g(games);
-    TesterToolsButton(*slotPage, "ReadButton", "Mini-game list", {0, 120}, [g] {
-        if (g) g->ReadDailyBonusToolList("9001");
-    }, {240, 56});
+    TesterToolsButton(*slotPage, "ReadButton", "Mini-game list", {0, 120},
+                      [g] {
+                          if (g) g->ReadDailyBonusToolList("9001");
+                      },
+                      {240, 56});
+    // the game tool's special rows, on a page of their own
+    SceneObject* gameSpecial = TesterToolsPanel(panel, "GameSpecial", {680, 400});
+    auto* gameItem = BuildTesterSpecialRows<GameToolSpecialItem>(*gameSpecial);
+    Ref<GameToolSpecialItem> gi(gameItem);
+    Ref<SceneObject> gs(gameSpecial);
+    TesterToolsButton(*gameSpecial, "ConfirmButton", "Confirm", {-120, -140}, [gi, gs] {
+        if (gi) gi->Btnclick();
+        w::Show(gs.get(), false);
+    });
+    TesterToolsButton(*slotPage, "SpecialButton", "Special rows", {0, 190},
+                      [gs, g] {
+                          if (g) g->IsSpServer = g->IsBonusRow = true;
+                          w::Show(gs.get(), true);
+                      },
+                      {240, 56});
     // a line to the log, and a text of the translation table
     auto* typer = panel.AddComponent<DebugTyper>();
     typer->Type = DebugTyper::MessageType::Error;
     typer->Message = "[Log] DebugTyper probe";
     Ref<DebugTyper> t(typer);
-    TesterToolsButton(panel, "TypeButton", "Log a line", {0, 100}, [t] {
-        if (t) t->Print();
-    }, {240, 56});
+    TesterToolsButton(panel, "TypeButton", "Log a line", {0, 100},
+                      [t] {
+                          if (t) t->Print();
+                      },
+                      {240, 56});
     SceneObject* textTest = panel.CreateChild("TextTest");
     auto* i18n = textTest->AddComponent<TestI18N>();
     i18n->_text = Ref<platform::Text>(w::Label(panel, "TextTestLabel", "", {300, 100}, {300, 56}));
     Ref<TestI18N> tt(i18n);
-    TesterToolsButton(panel, "TextTestButton", "Text test", {300, 30}, [tt] {
-        if (tt) tt->testShow();
-    }, {240, 56});
+    TesterToolsButton(panel, "TextTestButton", "Text test", {300, 30},
+                      [tt] {
+                          if (tt) tt->testShow();
+                      },
+                      {240, 56});
     // a switch button: each tap turns the sample machine's local engine on or off, its label says which
     auto engineLabel = [] { return std::string("Local engine: ") + (DebugToolLocalEngine::On() ? "on" : "off"); };
     platform::Button* engine = TesterToolsButton(panel, "LocalEngineToggle", engineLabel(), {0, 200}, {}, {240, 56});
@@ -231,6 +282,8 @@ void BuildTesterDebugToolPanel(SceneObject& panel) {
         DebugToolLocalEngine::On(!DebugToolLocalEngine::On());
         if (engineText) engineText->setText(engineLabel());
     });
+    // the production marker: hides itself when the panel is made
+    panel.CreateChild("DebugToolCtrl")->AddComponent<DebugToolCtrl>();
     SceneObject* language = panel.CreateChild("LanguageSource");
     auto* source = language->AddComponent<DebugToolLanguage>();
     platform::Text* status = w::Label(panel, "LanguageStatus", "", {250, 200}, {200, 56});
@@ -242,26 +295,14 @@ void BuildTesterDebugToolPanel(SceneObject& panel) {
     hacker->transform()->SetAsLastSibling();
 }
 
-// A tool list row: its button presses the row, its label shows the memo.
-void BuildSlotToolRow(SceneObject& row) {
-    platform::EnsureRectTransform(row)->setSizeDelta({300, 48});
-    auto* item = row.AddComponent<SlotToolItem>();
-    auto* button = row.AddComponent<platform::Button>();
-    button->setTargetGraphic(row.AddComponent<platform::Image>());
-    platform::Text* label = BuildButtonLabel(row, "");
-    item->OnMemoEvent.AddPersistentListener(label, [](platform::Text& t, const std::string& s) { t.setText(s); });
-    Ref<SlotToolItem> i(item);
-    button->onClick().AddListener([i] {
-        if (i) i->Setting();
-    });
-}
-
 }  // namespace
 
 void BuildDebugLogCapture() {
     if (DebugLogProxy::IsExist()) return;
     SceneObject* o = SceneObject::Create("DebugLogProxy");
     o->AddComponent<DebugLogProxy>();
+    // a long run keeps the newest thousand lines
+    DebugLogProxy::restrictLogCount = true;
     platform::Object::DontDestroyOnLoad(o);
 }
 
@@ -283,9 +324,11 @@ void BuildLobbyDebugTool(SceneObject& canvas) {
     });
     // right of the daily bonus, in the row of the lobby's big buttons; shown for testers only
     Ref<DebugToolDownloadCtrl> g(gate);
-    platform::Button* open = TesterToolsButton(canvas, "DebugToolButton", "Debug", {570, 150}, [g] {
-        if (g) g->OpenSystem();
-    }, {100, 56});
+    platform::Button* open = TesterToolsButton(canvas, "DebugToolButton", "Debug", {570, 150},
+                                               [g] {
+                                                   if (g) g->OpenSystem();
+                                               },
+                                               {100, 56});
     SceneObject* button = open->sceneObject();
     button->SetActive(false);
     // the older console: the back-quote key shows and hides its window
@@ -298,6 +341,11 @@ void BuildLobbyDebugTool(SceneObject& canvas) {
     olderRows->setFontSize(16);
     backQuote->window = Ref<SceneObject>(window);
     backQuote->_rows = Ref<platform::Text>(olderRows);
+    // the tool's show and hide reach the lobby's button through the shell's relay
+    auto* relay = gateObject->AddComponent<DebugToolMonoSingleton>();
+    Ref<SceneObject> relayed(open->sceneObject());
+    relay->ToolVisableTrueEvent.AddListener([relayed](bool) { w::Show(relayed.get(), true); });
+    relay->ToolVisableFalseEvent.AddListener([relayed](bool) { w::Show(relayed.get(), false); });
     auto* check = gateObject->AddComponent<HackerCheckEvent>();
     Ref<SceneObject> b(button);
     check->_OnHacker.AddListener([b] { w::Show(b.get(), true); });
@@ -312,7 +360,7 @@ void BuildSlotTesterTools(const SlotTitleScene& title, const std::string& toolId
     pool->AddComponent<SlotToolPool>()->SourceGameObject = Ref<SceneObject>(pool);
     // the pool stays active (its service starts), its template hidden
     platform::EnsureRectTransform(*pool);
-    platform::BuildTemplate("ToolItem", BuildSlotToolRow, pool->transform())->SetActive(false);
+    platform::BuildTemplate("ToolItem", BuildToolRow<SlotToolItem>, pool->transform())->SetActive(false);
     SceneObject* rows = tool->CreateChild("Rows");
     platform::RectTransform* rowsRect = platform::EnsureRectTransform(*rows);
     rowsRect->setSizeDelta({320, 420});
@@ -340,8 +388,8 @@ void BuildSlotTesterTools(const SlotTitleScene& title, const std::string& toolId
         platform::EnsureRectTransform(*cell);
         cell->AddComponent<platform::Dropdown>();
     }
-    for (const auto& [key, rank] : std::vector<std::pair<const char*, int32_t>>{
-             {"Wild", 16382}, {"Seven", 2048}, {"Bar", 4096}, {"Bell", 8192}})
+    for (const auto& [key, rank] :
+         std::vector<std::pair<const char*, int32_t>>{{"Wild", 16382}, {"Seven", 2048}, {"Bar", 4096}, {"Bell", 8192}})
         backDoor->BackDoorInfos.push_back({key, static_cast<SlotModule::SlotModule_SymbolRank>(rank), ""});
     Ref<BackDoorProxy> bd(backDoor);
     TesterToolsButton(*tool, "BackDoorDone", "Cells", {250, 0}, [bd] {
@@ -351,15 +399,38 @@ void BuildSlotTesterTools(const SlotTitleScene& title, const std::string& toolId
     auto* test = tool->CreateChild("TestBtn")->AddComponent<TestBtn>();
     (void)test;
     tool->CreateChild("GameHackerToolProxy")->AddComponent<GameHackerToolProxy>();
+    // the special rows, over the list while open
+    SceneObject* special = TesterToolsPanel(*tool, "Special", {680, 400});
+    auto* specialItem = BuildTesterSpecialRows<SlotToolSpecialItem>(*special);
+    auto* specialPage = tool->AddComponent<SlotToolSpecialPage>();
+    Ref<SceneObject> sp(special);
+    specialPage->MGLayout.AddListener([sp](bool shown) { w::Show(sp.get(), shown); });
+    specialPage->FGLayout.AddListener([sp](bool shown) { w::Show(sp.get(), shown); });
+    Ref<SlotToolSpecialItem> si(specialItem);
+    TesterToolsButton(*special, "ConfirmButton", "Confirm", {-120, -140}, [si, sp] {
+        if (si) si->Setting();
+        w::Show(sp.get(), false);
+    });
+    TesterToolsButton(*special, "CloseButton", "Close", {160, -140}, [si, sp] {
+        if (si) si->CloseTool();
+        w::Show(sp.get(), false);
+    });
+    Ref<SlotToolSpecialPage> spp(specialPage);
+    TesterToolsButton(*tool, "SpecialButton", "Special rows", {250, 120}, [spp, p] {
+        if (p) p->IsBonusRow = true;
+        if (spp) spp->ShowGameLayout(true);
+    });
     TesterToolsButton(*tool, "CloseButton", "Close", {250, 240}, [p] {
         if (p) p->ShowLayout(false);
     });
     // the opening button: the list is read once, then the panel shows
-    TesterToolsButton(canvas, "SlotToolButton", "Tool", {-560, -300}, [p] {
-        if (!p) return;
-        p->ShowLayout(true);
-        p->Initialize();
-    }, {100, 48});
+    TesterToolsButton(canvas, "SlotToolButton", "Tool", {-560, -300},
+                      [p] {
+                          if (!p) return;
+                          p->ShowLayout(true);
+                          p->Initialize();
+                      },
+                      {100, 48});
     // the keyboard: Down Arrow spins, Up Arrow switches the auto spin
     SceneObject* keys = SceneObject::Create("KeyBoardController");
     auto* autoScript = keys->AddComponent<AutoScript>();
@@ -381,12 +452,16 @@ void BuildSlotReplayInput(SceneObject& canvas) {
     auto* replay = tool->AddComponent<ReproduceToolProxy>();
     replay->_inputField = Ref<platform::InputField>(w::Input(*tool, "Input", {-120, 0}));
     Ref<ReproduceToolProxy> r(replay);
-    TesterToolsButton(*tool, "SetButton", "Replay", {170, 0}, [r] {
-        if (r) r->SetData();
-    }, {120, 56});
-    TesterToolsButton(*tool, "ClearButton", "Clear", {300, 0}, [r] {
-        if (r) r->Clear();
-    }, {120, 56});
+    TesterToolsButton(*tool, "SetButton", "Replay", {170, 0},
+                      [r] {
+                          if (r) r->SetData();
+                      },
+                      {120, 56});
+    TesterToolsButton(*tool, "ClearButton", "Clear", {300, 0},
+                      [r] {
+                          if (r) r->Clear();
+                      },
+                      {120, 56});
     Ref<SceneObject> t(tool);
     TesterToolsButton(*tool, "CloseButton", "Close", {300, 70}, [t] { w::Show(t.get(), false); }, {120, 56});
     TesterToolsButton(canvas, "ReproduceToolButton", "Replay", {-560, -300}, [t] { w::Show(t.get(), true); },
@@ -401,13 +476,16 @@ void BuildMariBackDoor(SceneObject& canvas, const std::function<MariBackdoor*(Sc
     Ref<MariBackdoor> d(door);
     const char* names[] = {"Close", "WildRand", "ScatterRand", "RowSame", "AllSame", "ColumnWild", "ColumnTwoWild"};
     for (int32_t i = 0; i < 7; ++i)
-        TesterToolsButton(*panel, names[i], names[i], {-200.0f + 200.0f * static_cast<float>(i % 3), 120.0f - 70.0f * static_cast<float>(i / 3)},
+        TesterToolsButton(*panel, names[i], names[i],
+                          {-200.0f + 200.0f * static_cast<float>(i % 3), 120.0f - 70.0f * static_cast<float>(i / 3)},
                           [d, i] {
                               if (d) d->btnClick(i);
                           });
-    TesterToolsButton(canvas, "BackDoorButton", "Back door", {-560, -300}, [d] {
-        if (d) d->btnClick(7);
-    }, {100, 48});
+    TesterToolsButton(canvas, "BackDoorButton", "Back door", {-560, -300},
+                      [d] {
+                          if (d) d->btnClick(7);
+                      },
+                      {100, 48});
 }
 
 }  // namespace scenes

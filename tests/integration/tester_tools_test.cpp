@@ -100,7 +100,8 @@ TEST_F(TesterToolsTest, TheConsoleShowsTheLogMaskedAndTheTesterPageNeedsTheServe
     ASSERT_TRUE(StepUntil([&] { return !Shown("LoadingCanvas/Prompt(Clone)"); }, std::chrono::seconds(30)));
     ASSERT_TRUE(Tap(std::string(kTesterToolsTool) + "/Page/SlotToolPage/ReadButton"));
     const std::string rowsOf = std::string(kTesterToolsTool) + "/Page/SlotToolPage/Rows/";
-    ASSERT_TRUE(StepUntil([&] { return Shown(rowsOf + "mary_1") && Shown(rowsOf + "Clean"); }, std::chrono::seconds(30)));
+    ASSERT_TRUE(
+        StepUntil([&] { return Shown(rowsOf + "mary_1") && Shown(rowsOf + "Clean"); }, std::chrono::seconds(30)));
     ASSERT_TRUE(Tap(rowsOf + "mary_1"));
     EXPECT_EQ(GameToolProxy::Instance()->miniGameTargetKey, "mary_1");
 
@@ -108,10 +109,12 @@ TEST_F(TesterToolsTest, TheConsoleShowsTheLogMaskedAndTheTesterPageNeedsTheServe
     platform::Input::TapKey(platform::KeyCode::BackQuote);
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/DebugConsole/Window"); }, std::chrono::seconds(10)));
     Debug::LogError("tester-tools older console");
-    ASSERT_TRUE(StepUntil([&] {
-        auto* t = engine_->FindComponent<platform::Text>("LobbyCanvas/DebugConsole/Window/Rows");
-        return t && t->text().find("tester-tools older console") != std::string::npos;
-    }, std::chrono::seconds(10)));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            auto* t = engine_->FindComponent<platform::Text>("LobbyCanvas/DebugConsole/Window/Rows");
+            return t && t->text().find("tester-tools older console") != std::string::npos;
+        },
+        std::chrono::seconds(10)));
     platform::Input::TapKey(platform::KeyCode::BackQuote);
     ASSERT_TRUE(StepUntil([&] { return !Shown("LobbyCanvas/DebugConsole/Window"); }, std::chrono::seconds(10)));
 }

@@ -14,8 +14,12 @@ namespace platform {
 
 namespace {
 
-SDL_Window* GameWindowSdl(void* p) { return static_cast<SDL_Window*>(p); }
-SDL_Renderer* GameWindowRenderer(void* p) { return static_cast<SDL_Renderer*>(p); }
+SDL_Window* GameWindowSdl(void* p) {
+    return static_cast<SDL_Window*>(p);
+}
+SDL_Renderer* GameWindowRenderer(void* p) {
+    return static_cast<SDL_Renderer*>(p);
+}
 
 // A window point (top-down) as a screen point (bottom-up), scaled when the sizes differ.
 Vector2 GameWindowToScreen(SDL_Window* window, int x, int y) {
@@ -46,7 +50,9 @@ KeyCode GameWindowPlainKey(SDL_Keycode sym) {
 
 }  // namespace
 
-GameWindow::~GameWindow() { Close(); }
+GameWindow::~GameWindow() {
+    Close();
+}
 
 bool GameWindow::Open(const std::string& title) {
     if (window_) return true;
@@ -65,8 +71,8 @@ bool GameWindow::Open(const std::string& title) {
         return false;
     }
     int w = Screen::width() > 0 ? Screen::width() : 640, h = Screen::height() > 0 ? Screen::height() : 360;
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                          SDL_WINDOW_RESIZABLE);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
     if (!window) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -56,7 +56,9 @@ class BonusGameController : public platform::Component {
     // Starts on a response already made (a resumed game).
     void Initialize(const BonusResponse& response);
 
-    const ChooseResult& ChooseData() const { return _ChooseData; }
+    const ChooseResult& ChooseData() const {
+        return _ChooseData;
+    }
     // The step's answer is in.
     void ChooseData(const ChooseResult& data);
     // The step's request failed.
