@@ -29,6 +29,8 @@
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/SampleRandEngine.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
+#include "slot/core/SlotModule_Symbol.h"
+#include "slot/core/SlotsMachine.h"
 
 using platform::Json;
 
@@ -148,6 +150,11 @@ TEST_F(TesterToolsTest, ASlotToolRowForcesTheNextLocalEngineSpinsWindow) {
     ASSERT_EQ(lines->size(), 1u);
     EXPECT_EQ(lines->front().number, 2);
     EXPECT_EQ(http_->Of("/api/game/play").size(), 0u);
+    // the reels show it: the bottom row's five symbols 1 (rank 4) and the one of the top row
+    int ones = 0;
+    for (const auto* symbol : SlotsMachine::Instance()->SlotModule_GetWindowSymbols())
+        if (symbol && symbol->Rank() == static_cast<SlotModule::SlotModule_SymbolRank>(4)) ++ones;
+    EXPECT_EQ(ones, 6);
 
     ASSERT_NO_FATAL_FAILURE(BackToLobby());
 }

@@ -170,7 +170,7 @@ std::vector<int32_t> SampleRandEngineDrawStops(const std::vector<std::vector<int
 }
 
 std::string SampleRandEngineReel(const std::vector<std::vector<int32_t>>& strips, const std::vector<int32_t>& stops,
-                                 double betPerLine, const std::vector<int32_t>* forced = nullptr) {
+                                 double betPerLine) {
     const SampleRandEngine::Machine& m = SampleRandEngine::SampleMachine();
     // no machine, or stops that do not cover it: an answer without a reel
     if (m.columns <= 0 || strips.size() < static_cast<size_t>(m.columns) ||
@@ -178,7 +178,7 @@ std::string SampleRandEngineReel(const std::vector<std::vector<int32_t>>& strips
         return "{}";
     for (int32_t c = 0; c < m.columns; ++c)
         if (stops[static_cast<size_t>(c)] < 0) return "{}";
-    const std::vector<int32_t> window = forced ? *forced : SampleRandEngineWindow(strips, stops, m.rows, m.columns);
+    const std::vector<int32_t> window = SampleRandEngineWindow(strips, stops, m.rows, m.columns);
     platform::Json reel = platform::Json::object();
     platform::Json start = platform::Json::array(), stop = platform::Json::array(), index = platform::Json::array(),
                    mode = platform::Json::array(), length = platform::Json::array(), top = platform::Json::array(),
@@ -261,7 +261,8 @@ std::optional<std::string> SampleRandEngineSpin(const std::string& input, bool f
     const auto& strips = freeGame ? machines.freeStrips : m.strips;
     std::vector<int32_t> stops;
     if (checked && request->contains("roll")) {
-        // the tester's window, row-major engine numbers, on the drawn stops' strips
+        // the tester's window, row-major engine numbers: each column at the first stop of its strip that
+        // shows it (the reels show their strips, so a window off the strips is no result)
         auto roll = request->find("roll");
         const size_t cells = static_cast<size_t>(m.rows) * static_cast<size_t>(m.columns);
         std::vector<int32_t> window;
@@ -273,7 +274,25 @@ std::optional<std::string> SampleRandEngineSpin(const std::string& input, bool f
             Debug::LogError("SampleRandEngine: a checked \"roll\" needs one engine number per cell");
             return std::nullopt;
         }
-        return SampleRandEngineReel(strips, SampleRandEngineDrawStops(strips, m.columns), *betPerLine, &window);
+        for (int32_t c = 0; c < m.columns; ++c) {
+            const auto& strip = strips[static_cast<size_t>(c)];
+            const int32_t length = static_cast<int32_t>(strip.size());
+            int32_t found = -1;
+            for (int32_t stop = 0; stop < length && found < 0; ++stop) {
+                bool shows = true;
+                for (int32_t r = 0; r < m.rows && shows; ++r)
+                    shows = strip[static_cast<size_t>((stop + 1 + r) % length)] ==
+                            window[static_cast<size_t>(r * m.columns + c)];
+                if (shows) found = stop;
+            }
+            if (found < 0) {
+                Debug::LogError("SampleRandEngine: column " + std::to_string(c) +
+                                " of a checked \"roll\" is not on its strip");
+                return std::nullopt;
+            }
+            stops.push_back(found);
+        }
+        return SampleRandEngineReel(strips, stops, *betPerLine);
     }
     if (checked) {
         // the tester's stops, one per reel within its strip
