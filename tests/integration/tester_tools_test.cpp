@@ -94,6 +94,16 @@ TEST_F(TesterToolsTest, TheConsoleShowsTheLogMaskedAndTheTesterPageNeedsTheServe
     glix::integration::Control("POST", "/__control/testers", Json{{"uid", uid_}, {"tester", true}});
     ASSERT_TRUE(Tap(page + "/IncAssetButton"));
     ASSERT_TRUE(StepUntil([&] { return PlayerProxy::Instance()->Gold() == before + 2000; }, std::chrono::seconds(30)));
+    // the paid flag follows "Y" only; a premium expiry in the past leaves premium off
+    HackerToolProxy& proxy = *HackerToolProxy::Instance();
+    proxy.rpcSetAssetPaid("Y");
+    ASSERT_TRUE(StepUntil([&] { return PlayerProxy::Instance()->isPaid(); }, std::chrono::seconds(30)));
+    proxy.rpcSetAssetPaid("yes");
+    ASSERT_TRUE(StepUntil([&] { return !PlayerProxy::Instance()->isPaid(); }, std::chrono::seconds(30)));
+    PlayerProxy::Instance()->Premium(true);
+    proxy.SetPremiumTs(1000);
+    proxy.rpcSetPremiumTs();
+    ASSERT_TRUE(StepUntil([&] { return !PlayerProxy::Instance()->Premium(); }, std::chrono::seconds(30)));
     glix::integration::Control("POST", "/__control/testers", Json{{"uid", uid_}, {"tester", false}});
     ASSERT_TRUE(Tap(page + "/CloseButton"));
 
