@@ -13,6 +13,7 @@
 #include "lobby/HeartBeatProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/ui/InputField.h"
+#include "services/push/AndroidNotificationSender.h"
 #include "slot/core/GameProxyStorage.h"
 
 namespace {
@@ -305,6 +306,12 @@ void GameHackerToolProxy::Initialize() {
     _OnAttachAmountEvent.Invoke(AttachAmount);
     _OnAttachSwitchEvent.Invoke(AttachSwitch);
     _OnShowEvent.Invoke(true);
+}
+
+// ---- NotificationSenderTest ----
+
+void NotificationSenderTest::Start() {
+    if (AndroidNotificationSender::IsExist()) AndroidNotificationSender::Instance()->Init();
 }
 
 // ---- ReproduceToolProxy ----

@@ -181,6 +181,15 @@ class ReproduceToolProxy : public platform::Component {
     void Clear();
 };
 
+// Starts the device's notification sender when it is made (a tester's check of the notifications).
+class NotificationSenderTest : public platform::Component {
+  public:
+    void OnSendNotification() {}
+
+  protected:
+    void Start() override;
+};
+
 class TesterUser : public platform::Component {
   public:
     int32_t counter = 0;

@@ -282,6 +282,9 @@ void BuildTesterDebugToolPanel(SceneObject& panel) {
         DebugToolLocalEngine::On(!DebugToolLocalEngine::On());
         if (engineText) engineText->setText(engineLabel());
     });
+    // the small test components of the tool: the notification sender's start, a counter of database sends
+    panel.CreateChild("NotificationSenderTest")->AddComponent<NotificationSenderTest>();
+    panel.CreateChild("TesterUser")->AddComponent<TesterUser>();
     // the production marker: hides itself when the panel is made
     panel.CreateChild("DebugToolCtrl")->AddComponent<DebugToolCtrl>();
     SceneObject* language = panel.CreateChild("LanguageSource");
