@@ -185,6 +185,10 @@ registerPath('/api/me/light', (ctx) => {
   if (ctx.method === 'POST') {
     const { name, value } = ctx.body || {};
     if (!LIGHT_KEYS.includes(name) || typeof value !== 'boolean') return { code: '400', message: 'name and value are needed' };
+    // raising a red dot is a tester's (closing one, every player's)
+    if (value && !require('./tester_tools').isTester(ctx.state, uidOf(ctx))) {
+      return { code: '403', message: 'only testers raise red dots' };
+    }
     light[name] = value;
   }
   return { members: { light: { ...light } } };

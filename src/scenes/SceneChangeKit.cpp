@@ -1,4 +1,7 @@
 #include "scenes/SceneChangeKit.h"
+#ifdef GLIX_TESTER_TOOLS
+#include "scenes/TesterToolsScene.h"
+#endif
 
 #include "boot/BootParameter.h"
 #include "boot/Bootstraper.h"
@@ -79,6 +82,9 @@ void BuildBoot(platform::Scene& scene) {
     BuildBootConsent(*driver, *driver->GetComponent<Bootstraper>());
     // the lobby log-in's championship ranks go into the stored record
     BuildChampionshipRankRecord(false);
+#ifdef GLIX_TESTER_TOOLS
+    BuildDebugLogCapture();
+#endif
 }
 
 void BuildLobby(platform::Scene& scene) {
@@ -135,6 +141,9 @@ void BuildLobby(platform::Scene& scene) {
     // the leaderboards, rank lists, competitions and the rewarded ad, beside the championship view
     BuildLobbyRankings(*canvas);
     BuildLobbyScenesAttach();
+#ifdef GLIX_TESTER_TOOLS
+    BuildLobbyDebugTool(*canvas);
+#endif
 }
 
 }  // namespace

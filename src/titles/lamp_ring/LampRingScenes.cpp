@@ -1,4 +1,8 @@
 #include "titles/lamp_ring/LampRingScenes.h"
+#ifdef GLIX_TESTER_TOOLS
+#include "devtools/BackDoors.h"
+#include "scenes/TesterToolsScene.h"
+#endif
 
 #include <memory>
 #include <string>
@@ -65,6 +69,15 @@ void BuildLampRingMain(platform::Scene& scene, const std::string& name) {
     setup.bundleName = name;
     setup.backend = LampRingBackend();
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
+#ifdef GLIX_TESTER_TOOLS
+    // the family's back-door panel, of each title's own class
+    if (title.canvas)
+        scenes::BuildMariBackDoor(*title.canvas, [&name](platform::SceneObject& o) -> MariBackdoor* {
+            if (name == "Radureride") return o.AddComponent<Radureride_Backdoor>();
+            if (name == "DodirAdad") return o.AddComponent<DodirAdad_Backdoor>();
+            return o.AddComponent<RodoZadudiBackdoor>();
+        });
+#endif
     // the way back to the lobby is the shared title scene's exit button
     if (!title.chainEnd) return;
     const std::string bonusScene = LampRingFeatureScene(title, kLampRingBonusFeature);
