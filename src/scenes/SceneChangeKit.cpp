@@ -42,6 +42,7 @@
 #include "scenes/RouterAndStore.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
+#include "scenes/ProfileFriendsScene.h"
 #include "scenes/SocialScene.h"
 #include "scenes/StateServices.h"
 
@@ -121,6 +122,8 @@ void BuildLobby(platform::Scene& scene) {
     ChampionshipRankShowManager* ranks = BuildChampionshipView(*canvas);
     // the pop-up chain: the rank changes, then the prizes that wait
     BuildLobbyPanelOrder(*ranks);
+    // the profiles and the friend page, whose profile the championship's player events open
+    BuildLobbyProfiles(*canvas);
     BuildRewardDisplay(*canvas);
     platform::SceneObject* services = platform::SceneObject::Create(kLobbyServices);
     BuildLobbyServices(*services);
