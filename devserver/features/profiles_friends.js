@@ -19,8 +19,9 @@
 //   POST /profile.getLuckyTimeRecord "data" [{"name", "luckyId", "ticket", "lvPoint", "time"}]: the bearer's
 //                                 lucky-time wins (none unless a test gives some)
 //
-// Control path (tests):
+// Control paths (tests):
 //   POST /__control/luckyTime {"uid", "name", "luckyId", "ticket", "lvPoint"}: the player wins a lucky time
+//   GET  /__control/profile?uid=U  {"nickname", "avatar", "intro", "hiddenVip6", "following", "blocked"}
 
 const { registerPath } = require('../api');
 const { registerControl } = require('../control');
@@ -111,4 +112,12 @@ registerControl('POST', '/__control/luckyTime', (body, { state }) => {
     lvPoint: String(body.lvPoint || '0'), time: String(Math.floor(Date.now() / 1000)) });
   luckyTimes.set(body.uid, list);
   return { value: { ok: true } };
+});
+
+registerControl('GET', '/__control/profile', (body, { state, url }) => {
+  const uid = url.searchParams.get('uid') || '';
+  const p = profileOf(state, uid).data;
+  const mine = friendsOf(state, uid);
+  return { value: { nickname: p.nickname, avatar: p.avatar, intro: p.intro, hiddenVip6: p.hiddenVip6,
+    following: mine.following, blocked: mine.blocked } };
 });

@@ -41,10 +41,20 @@ using platform::SceneObject;
 using platform::Text;
 namespace w = panel_widgets;
 
-RpcRequester* ProfileRequester(SceneObject& owner) {
-    SceneObject* requester = owner.CreateChild("RpcRequester");
+// A requester of its own for a component, kept on the services' object, which stays active: a requester
+// under a hidden panel would never hear its answer.
+RpcRequester* ProfileRequester(const char* owner) {
+    SceneObject* services = SceneObject::Find(kProfileServices);
+    SceneObject* requester = services->CreateChild(std::string(owner) + "Requester");
     BuildRpcRequester(*requester);
     return requester->GetComponent<RpcRequester>();
+}
+
+// A service of the lobby's social services, by its object's name.
+template <class T>
+T* SocialService(const char* name) {
+    SceneObject* object = SceneObject::Find(std::string(kSocialServices) + "/" + name);
+    return object ? object->GetComponent<T>() : nullptr;
 }
 
 // A label that shows what a player wrote or the server sent: never rich text.
@@ -178,7 +188,7 @@ void BuildOtherProfile(SceneObject& canvas) {
     SceneObject* services = SceneObject::Find(kProfileServices);
     SceneObject* requestObject = services->CreateChild("OtherProfileInfoRequest");
     auto* request = requestObject->AddComponent<OtherProfileInfoRequest>();
-    request->_RpcRequester = ProfileRequester(*requestObject);
+    request->_RpcRequester = ProfileRequester("OtherProfileInfo");
 
     SceneObject* panel = ProfilePanel(canvas, kOtherProfilePanel);
     auto* block = panel->AddComponent<OtherProfileAccountPanel>();
@@ -251,8 +261,8 @@ void BuildOtherProfile(SceneObject& canvas) {
     ProfileButtonAt(*panel, "CloseButton", "Close", {560, -310}, {140, 60}, [ref] {
         if (ref) ref->ClosePanel();
     });
-    Text* followCaption = follow->sceneObject()->GetComponentInChildren<Text>();
-    Text* blockCaption = blockButton->sceneObject()->GetComponentInChildren<Text>();
+    Text* followCaption = follow->sceneObject()->GetComponentInChildren<Text>(true);
+    Text* blockCaption = blockButton->sceneObject()->GetComponentInChildren<Text>(true);
     request->_OnOtherIsFriend.AddPersistentListener(followCaption, [isFriend, friendMark](Text& t, bool on) {
         *isFriend = on;
         t.setText(on ? "Unfollow" : "Follow");
@@ -274,14 +284,12 @@ void BuildOtherProfile(SceneObject& canvas) {
     request->_ClosePanel.AddPersistentListener(panel, &w::HideObject);
 
     // The block list follows the profile's actions; the friend lists reload after each.
-    if (FriendBlackProxy::IsExist()) {
-        FriendBlackProxy* blocks = FriendBlackProxy::Instance();
+    if (auto* blocks = SocialService<FriendBlackProxy>(kFriendBlackProxy)) {
         request->_OnAddBlackList.AddPersistentListener(blocks, &FriendBlackProxy::AddBlackList);
         request->_OnRemoveBlackList.AddPersistentListener(blocks, &FriendBlackProxy::RemoveBlackList);
     }
-    if (FriendListDataManager::IsExist())
-        request->_OnUpLoadFriendList.AddPersistentListener(FriendListDataManager::Instance(),
-                                                           &FriendListDataManager::rpcGetFriendList);
+    if (auto* friends = SocialService<FriendListDataManager>(kFriendListDataManager))
+        request->_OnUpLoadFriendList.AddPersistentListener(friends, &FriendListDataManager::rpcGetFriendList);
     // Joining goes through the machine and fish entries, which check the text's parts.
     request->_OnJoinGameEvent.AddPersistentListener(request, [](OtherProfileInfoRequest&, const std::string& text) {
         if (MachineEntry::IsExist()) MachineEntry::Instance()->SpecifyEntry(text);
@@ -320,7 +328,7 @@ SceneObject* BuildOwnProfilePanel(SceneObject& canvas, SceneObject& services) {
     SceneObject* panel = ProfilePanel(canvas, kPlayerProfilePanel);
     auto* tabs = panel->AddComponent<PlayerProfilePanel>();
     auto* update = panel->AddComponent<ProfileInfoUpdateRequest>();
-    update->_RpcRequester = ProfileRequester(*panel);
+    update->_RpcRequester = ProfileRequester("ProfileInfoUpdate");
     SceneObject* wait = w::Panel(*panel, "Loading", {200, 60}, false);
     update->_LoadingWaitPanel = wait;
 
@@ -396,7 +404,7 @@ SceneObject* BuildOwnProfilePanel(SceneObject& canvas, SceneObject& services) {
 
     SceneObject* luckyPage = RecordPage(*panel, "LuckyTimeRecord");
     auto* lucky = luckyPage->AddComponent<ProfileLuckyTimeRecord>();
-    lucky->_RpcRequester = ProfileRequester(*luckyPage);
+    lucky->_RpcRequester = ProfileRequester("LuckyTimeRecord");
     lucky->MainLayoutRootRect = ChildOf(*luckyPage, "Rows");
     lucky->_rowBuilder = [](SceneObject& root) {
         SceneObject* row = ProfileRow(root, profile_rows::Count(root), {"Name", "Time"});
@@ -411,7 +419,7 @@ SceneObject* BuildOwnProfilePanel(SceneObject& canvas, SceneObject& services) {
 
     SceneObject* depositPage = RecordPage(*panel, "DepositRecord");
     auto* deposits = depositPage->AddComponent<DepositRecordRequest>();
-    deposits->_RpcRequester = ProfileRequester(*depositPage);
+    deposits->_RpcRequester = ProfileRequester("DepositRecord");
     deposits->_OnCount.AddPersistentListener(depositPage, [](SceneObject& page, int32_t count) {
         RebuildRows<DepositRecordBoardItem>(page, count, {"Platform", "Trade", "Price", "Gold", "Time"},
                                             [](DepositRecordBoardItem& item, SceneObject& row, int32_t i) {
@@ -426,7 +434,7 @@ SceneObject* BuildOwnProfilePanel(SceneObject& canvas, SceneObject& services) {
 
     SceneObject* diamondPage = RecordPage(*panel, "DiamondRecord");
     auto* diamonds = diamondPage->AddComponent<DiamondRecordRequest>();
-    diamonds->_RpcRequester = ProfileRequester(*diamondPage);
+    diamonds->_RpcRequester = ProfileRequester("DiamondRecord");
     diamonds->_OnCount.AddPersistentListener(diamondPage, [](SceneObject& page, int32_t count) {
         RebuildRows<DiamondRecordBoardItem>(page, count, {"Detail", "Get", "Spend", "Total", "Time"},
                                             [](DiamondRecordBoardItem& item, SceneObject& row, int32_t i) {
@@ -492,9 +500,9 @@ SceneObject* BuildOwnProfilePanel(SceneObject& canvas, SceneObject& services) {
     tabs->AccountBtn = accountTab->sceneObject();
     tabs->GameRecordBtn = gameTab->sceneObject();
     tabs->LuckyTimeRecordBtn = luckyTab->sceneObject();
-    account->ButtonText = accountTab->sceneObject()->GetComponentInChildren<Text>();
-    games->ButtonText = gameTab->sceneObject()->GetComponentInChildren<Text>();
-    lucky->ButtonText = luckyTab->sceneObject()->GetComponentInChildren<Text>();
+    account->ButtonText = accountTab->sceneObject()->GetComponentInChildren<Text>(true);
+    games->ButtonText = gameTab->sceneObject()->GetComponentInChildren<Text>(true);
+    lucky->ButtonText = luckyTab->sceneObject()->GetComponentInChildren<Text>(true);
     ProfileButtonAt(*panel, "CloseButton", "Close", {560, 310}, {140, 60}, [tabsRef] {
         if (tabsRef) tabsRef->ClosePanel();
     });
@@ -552,7 +560,7 @@ SceneObject* BuildFriendPage(SceneObject& community) {
     platform::EnsureRectTransform(*page)->setSizeDelta({1200, 600});
     page->SetActive(false);
     auto* proxy = page->AddComponent<FriendListProxy>();
-    proxy->_RpcRequester = ProfileRequester(*page);
+    proxy->_RpcRequester = ProfileRequester("FriendList");
     SceneObject* rowsObject = page->CreateChild("Rows");
     platform::EnsureRectTransform(*rowsObject);
     auto* list = rowsObject->AddComponent<FriendListContent>();
@@ -582,9 +590,8 @@ SceneObject* BuildFriendPage(SceneObject& community) {
     proxy->_OnFriendActionBackEvent.AddPersistentListener(proxy, &FriendListProxy::UploadList);
     if (OtherProfileInfoRequest::IsExist())
         OtherProfileInfoRequest::Instance()->_OnUpLoadFriendList.AddPersistentListener(proxy, &FriendListProxy::UploadList);
-    if (FriendListDataManager::IsExist())
-        proxy->_OnFriendActionBackEvent.AddPersistentListener(FriendListDataManager::Instance(),
-                                                              &FriendListDataManager::rpcGetFriendList);
+    if (auto* friends = SocialService<FriendListDataManager>(kFriendListDataManager))
+        proxy->_OnFriendActionBackEvent.AddPersistentListener(friends, &FriendListDataManager::rpcGetFriendList);
 
     // The add form: an id or a nickname, followed by the chosen kind.
     SceneObject* formObject = page->CreateChild("AddForm");
@@ -621,6 +628,7 @@ void BuildCommunity(SceneObject& canvas) {
     gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [panelRef](FollowDownloadCtrl& g, const std::string&) {
         if (!panelRef) return;
         g.AssignObject(BuildFriendPage(*panelRef.get()));
+        g.OpenSystem();  // the content is there: this opening goes on into it
     });
     Ref<FollowDownloadCtrl> gateRef(gate);
     ProfileButtonAt(*panel, "FriendTab", "Friends", {-500, 310}, {200, 60}, [gateRef] {
@@ -642,8 +650,7 @@ void BuildCommunity(SceneObject& canvas) {
 
 void BuildLobbyProfiles(SceneObject& canvas) {
     SceneObject* services = SceneObject::Create(kProfileServices);
-    services->CreateChild("RecordProxy")->AddComponent<RecordProxy>();
-    RecordProxy* records = RecordProxy::Instance();
+    auto* records = services->CreateChild("RecordProxy")->AddComponent<RecordProxy>();
     records->MultiHTKey = "diamondFromHeartTime";
     records->MultiLVUpKey = "diamondFromLevelUp";
     records->MultiAchievementKey = "diamondFromAchievement";
@@ -663,6 +670,7 @@ void BuildLobbyProfiles(SceneObject& canvas) {
                                                                                      const std::string&) {
         if (!canvasRef || !servicesRef) return;
         g.AssignObject(BuildOwnProfilePanel(*canvasRef.get(), *servicesRef.get()));
+        g.OpenSystem();  // the content is there: this opening goes on into it
     });
     Ref<MyInformationDownloadCtrl> gateRef(gate);
     platform::Button* head = ProfileButtonAt(canvas, kProfileButton, "Profile", {0, 240}, {160, 56}, [gateRef] {
