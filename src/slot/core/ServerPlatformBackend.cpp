@@ -185,9 +185,6 @@ void ServerPlatformBackend::SetPlatformBackend(const Json& answer) {
     if (const Json* activities = ServerPlatformMember(answer, "activityList");
         activities && activities->is_array() && GameActivityProxy::IsExist())
         GameActivityProxy::Instance()->SetSpinActivityData(*activities);
-
-    // Every answered spin goes into the player's game record (the profile's game tab lists them).
-    if (spinData) SetGameDataRecord(static_cast<double>(_PlatformData.totalWin));
 }
 
 void ServerPlatformBackend::SetSpinData(const Json& spinData) {

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/core/UTC.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SystemProxy.h"
@@ -27,6 +28,12 @@ void ProfileTabColor(const platform::Ref<platform::Text>& label, const platform:
 
 // ---- the game record rows ----
 
+std::vector<GameRecordDate> GameRecordBoardItem::Records() {
+    // In a slot scene the game state holds them; elsewhere (the lobby) they are read where it keeps them.
+    if (GameProxy::IsExist()) return GameProxy::Instance()->GameRecordDates();
+    return PlayerPrefsUtility::LoadArrayData<GameRecordDate>("GameRecordData").value_or(std::vector<GameRecordDate>());
+}
+
 std::string GameRecordBoardItem::PlayTypeSuffix(const std::string& gameType) {
     if (gameType == "FreeGame") return "Free Game";
     if (gameType == "BonusGame") return "Bonus Game";
@@ -43,8 +50,8 @@ std::string GameRecordBoardItem::WinText(const std::string& win) {
 }
 
 void GameRecordBoardItem::GetDate(int32_t index) {
-    if (!GameProxy::IsExist() || index < 0) return;
-    const auto& records = GameProxy::Instance()->GameRecordDates();
+    if (index < 0) return;
+    const std::vector<GameRecordDate> records = Records();
     if (static_cast<size_t>(index) < records.size()) SetItem(records[static_cast<size_t>(index)]);
 }
 
@@ -71,7 +78,7 @@ void ProfileGameRecord::GetGameRecordAPI() {
 #ifdef GLIX_TESTER_TOOLS
     if (_useFakeData) AddFakeData();
 #endif
-    const size_t count = GameProxy::IsExist() ? GameProxy::Instance()->GameRecordDates().size() : 0;
+    const size_t count = GameRecordBoardItem::Records().size();
     _OnSetRecordCount.Invoke(static_cast<int32_t>(count));
     _OnGameSpinRecordShow.Invoke();
     _IsGetAPIDone = true;

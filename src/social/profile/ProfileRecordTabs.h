@@ -34,6 +34,8 @@ class GameRecordBoardItem : public platform::Component {
 
     void GetDate(int32_t index);
     void SetItem(const GameRecordDate& date);
+    // The player's spin records, newest first.
+    static std::vector<GameRecordDate> Records();
     // The play-type suffix of a record's game type ("Free Game", "Bonus Game", "GAMBLE", else "").
     static std::string PlayTypeSuffix(const std::string& gameType);
     // A record's win: a number, negative values as 0, in its shortest decimal form.
