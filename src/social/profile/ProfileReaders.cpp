@@ -50,80 +50,94 @@ const Json& List(const Json& holder, const char* key) {
     return it != holder.end() && it->is_array() ? *it : kEmpty;
 }
 
-std::vector<TitleItemData> Titles(const Json& holder) {
+namespace {
+
+// A list entry's text: a text, or a number by its text form; "" otherwise.
+std::string EntryText(const Json& entry, const char* key) {
+    return entry.is_object() ? AnswerValue::Read<std::string>(entry, key).value_or("") : "";
+}
+
+// Calls `read` for each entry of the list, those left out that the reading leaves out.
+template <class Read>
+void EachEntry(const Json& list, ListReading how, Read read) {
+    for (const Json& entry : list)
+        if (entry.is_object() || !how.skipNonObjects) read(entry);
+}
+
+}  // namespace
+
+std::vector<TitleItemData> Titles(const Json& holder, ListReading how) {
     std::vector<TitleItemData> titles;
-    for (const Json& entry : List(holder, "titleList")) {
+    EachEntry(List(holder, "titleList"), how, [&](const Json& entry) {
         TitleItemData title;
-        title.rank = Int(entry, "rank");
-        title.room = Int(entry, "room");
-        title.type = Text(entry, "type");
-        title.gameId = Text(entry, "gameId");
+        title.rank = Int(entry, "rank", how.missingNumber);
+        title.room = Int(entry, "room", how.missingNumber);
+        title.type = EntryText(entry, "type");
+        title.gameId = EntryText(entry, "gameId");
         titles.push_back(std::move(title));
-    }
+    });
     return titles;
 }
 
-std::vector<MedalItemData> Medals(const Json& holder) {
+std::vector<MedalItemData> Medals(const Json& holder, ListReading how) {
     std::vector<MedalItemData> medals;
-    const Json* list = nullptr;
-    if (holder.is_object()) {
-        auto it = holder.find("medalList");
-        if (it != holder.end() && it->is_object()) list = &List(*it, "owned");
-    }
-    if (!list) return medals;
-    for (const Json& entry : *list) {
+    if (!holder.is_object()) return medals;
+    auto it = holder.find("medalList");
+    if (it == holder.end() || !it->is_object()) return medals;
+    EachEntry(List(*it, "owned"), how, [&](const Json& entry) {
         MedalItemData medal;
-        medal.id = Text(entry, "id");
-        medal.name = Text(entry, "name");
-        medal.room = Int(entry, "room");
-        medal.gameId = Text(entry, "gameId");
-        medal.explaination = Text(entry, "explaination");
-        medal.iconId = Text(entry, "iconId");
+        medal.id = EntryText(entry, "id");
+        medal.name = EntryText(entry, "name");
+        medal.room = Int(entry, "room", how.missingNumber);
+        medal.gameId = EntryText(entry, "gameId");
+        medal.explaination = EntryText(entry, "explaination");
+        medal.iconId = EntryText(entry, "iconId");
         medals.push_back(std::move(medal));
-    }
+    });
     return medals;
 }
 
-PresentBoxMainData Presents(const Json& holder) {
+PresentBoxMainData Presents(const Json& holder, ListReading how) {
     PresentBoxMainData box;
-    for (const Json& entry : List(holder, "presentList")) {
+    EachEntry(List(holder, "presentList"), how, [&](const Json& entry) {
         PresentBoxElementData present;
-        present.presentId = Text(entry, "presentId");
-        present.amount = Long(entry, "amount");
-        present.canHoldAmount = Long(entry, "canHoldAmount");
-        present.type = Text(entry, "type");
-        present.title = Text(entry, "title");
-        present.isLimit = Int(entry, "isLimit");
-        present.isPremium = Int(entry, "isPremium");
+        present.presentId = EntryText(entry, "presentId");
+        present.amount = Long(entry, "amount", how.missingNumber);
+        present.canHoldAmount = Long(entry, "canHoldAmount", how.missingNumber);
+        present.type = EntryText(entry, "type");
+        present.title = EntryText(entry, "title");
+        present.isLimit = Int(entry, "isLimit", how.missingNumber);
+        present.isPremium = Int(entry, "isPremium", how.missingNumber);
         box.PresentBoxElementDataList.push_back(std::move(present));
-    }
+    });
     return box;
 }
 
-std::vector<StampAlbumTextureData> Stamps(const Json& holder) {
+std::vector<StampAlbumTextureData> Stamps(const Json& holder, ListReading how) {
     std::vector<StampAlbumTextureData> stamps;
-    for (const Json& entry : List(holder, "textureList")) {
+    EachEntry(List(holder, "textureList"), how, [&](const Json& entry) {
         StampAlbumTextureData stamp;
-        stamp.id = Text(entry, "textureId");
-        stamp.categoryId = Text(entry, "categoryId");
-        stamp.amount = Int(entry, "amount");
-        stamp.type = Text(entry, "type");
-        stamp.title = Text(entry, "title");
-        stamp.isLimit = Int(entry, "isLimit");
-        stamp.isPremium = Int(entry, "isPremium");
+        stamp.id = EntryText(entry, "textureId");
+        stamp.categoryId = EntryText(entry, "categoryId");
+        stamp.amount = Int(entry, "amount", how.missingNumber);
+        stamp.type = EntryText(entry, "type");
+        stamp.title = EntryText(entry, "title");
+        stamp.isLimit = Int(entry, "isLimit", how.missingNumber);
+        stamp.isPremium = Int(entry, "isPremium", how.missingNumber);
         stamps.push_back(std::move(stamp));
-    }
+    });
     return stamps;
 }
 
-std::vector<PlateImageInfo> Plates(const Json& holder) {
+std::vector<PlateImageInfo> Plates(const Json& holder, ListReading how) {
     std::vector<PlateImageInfo> plates;
-    for (const Json& entry : List(holder, "plateImages")) {
+    // a plate's address that is no text reads as none
+    EachEntry(List(holder, "plateImages"), how, [&](const Json& entry) {
         PlateImageInfo plate;
-        plate.state = Int(entry, "state");
+        plate.state = Int(entry, "state", how.missingNumber);
         plate.url = Text(entry, "url");
         plates.push_back(std::move(plate));
-    }
+    });
     return plates;
 }
 

@@ -1,7 +1,7 @@
 // The readers that the profile components share: typed members of an answer entry with the defaults the
 // profile answers use (-1 for a missing number, "" for a missing or non-text text), and the lists that
-// stand beside an answer's "data" (titles, medals, presents, stamps, plates). An entry that is no object
-// gives a record of these defaults; nothing here throws on a bad answer.
+// stand beside an answer's "data" (titles, medals, presents, stamps, plates), which the player state reads
+// too. A list entry's texts take numbers by their text forms; nothing here throws on a bad answer.
 #pragma once
 
 #include <cstdint>
@@ -30,10 +30,17 @@ bool Flag(const platform::Json& entry, const char* key);
 // The list member `key` of `holder`; none when it is no list.
 const platform::Json& List(const platform::Json& holder, const char* key);
 
-std::vector<TitleItemData> Titles(const platform::Json& holder);             // "titleList"
-std::vector<MedalItemData> Medals(const platform::Json& holder);             // "medalList"."owned"
-PresentBoxMainData Presents(const platform::Json& holder);                   // "presentList"
-std::vector<StampAlbumTextureData> Stamps(const platform::Json& holder);     // "textureList"
-std::vector<PlateImageInfo> Plates(const platform::Json& holder);            // "plateImages"
+// How a list's entries read: the number a missing member gives, and whether entries that are no objects
+// are left out (else they give records of the defaults).
+struct ListReading {
+    int32_t missingNumber = -1;
+    bool skipNonObjects = false;
+};
+
+std::vector<TitleItemData> Titles(const platform::Json& holder, ListReading how = {});          // "titleList"
+std::vector<MedalItemData> Medals(const platform::Json& holder, ListReading how = {});          // "medalList"."owned"
+PresentBoxMainData Presents(const platform::Json& holder, ListReading how = {});                // "presentList"
+std::vector<StampAlbumTextureData> Stamps(const platform::Json& holder, ListReading how = {});  // "textureList"
+std::vector<PlateImageInfo> Plates(const platform::Json& holder, ListReading how = {});         // "plateImages"
 
 }  // namespace profile_read
