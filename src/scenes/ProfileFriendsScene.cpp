@@ -93,9 +93,8 @@ void ShowNumber(IntEvent& event, Text* label, const std::string& prefix) {
 }
 
 void ShowAmount(DoubleEvent& event, Text* label, const std::string& prefix) {
-    event.AddPersistentListener(label, [prefix](Text& t, double v) {
-        t.setText(prefix + std::to_string(static_cast<int64_t>(v)));
-    });
+    event.AddPersistentListener(
+        label, [prefix](Text& t, double v) { t.setText(prefix + std::to_string(static_cast<int64_t>(v))); });
 }
 
 // A row of `fields` labels side by side, named after the fields.
@@ -136,9 +135,8 @@ void BuildRecordViews(SceneObject& parent, float y, TitleItemDatasEvent& titles,
         auto* title = item->AddComponent<TitleItem>();
         Text* label = ProfileLabel(*item, "Game", {0, 0}, {86, 40});
         title->_OnGameIconEvent.AddPersistentListener(label, [](Text& t, const std::string& g) { t.setText(g); });
-        title->_OnSpecTitleIconEvent.AddPersistentListener(label, [](Text& t, const std::shared_ptr<platform::Sprite>&) {
-            t.setText("title");
-        });
+        title->_OnSpecTitleIconEvent.AddPersistentListener(
+            label, [](Text& t, const std::shared_ptr<platform::Sprite>&) { t.setText("title"); });
         return item;
     };
     titles.AddPersistentListener(titleRow, [](TitleContent& c, const std::vector<TitleItemData>& list) {
@@ -171,7 +169,8 @@ void BuildRecordViews(SceneObject& parent, float y, TitleItemDatasEvent& titles,
         platform::EnsureRectTransform(*slot)->setAnchoredPosition({-150.0f + 100.0f * static_cast<float>(i), 0});
         auto* state = slot->AddComponent<PlateImageState>();
         Text* label = ProfileLabel(*slot, "State", {0, 0}, {96, 40});
-        state->_OnLockEvent.AddPersistentListener(label, [](Text& t, bool locked) { t.setText(locked ? "locked" : "open"); });
+        state->_OnLockEvent.AddPersistentListener(label,
+                                                  [](Text& t, bool locked) { t.setText(locked ? "locked" : "open"); });
         state->_OnImageTicEvent.AddPersistentListener(label, [](Text& t, bool empty) {
             if (empty) t.setText("empty");
         });
@@ -204,12 +203,10 @@ void BuildOtherProfile(SceneObject& canvas) {
     block->_StatusText = ProfileLabel(*panel, "StatusText", {-300, -150});
     Text* place = ProfileLabel(*panel, "Place", {-300, -200});
     Text* lastLogin = ProfileLabel(*panel, "LastLogin", {-300, -250});
-    request->_OnOtherLastLogin.AddPersistentListener(block, [](OtherProfileAccountPanel& b, int64_t at) {
-        b.SetLastLoginTime(at);
-    });
-    block->_OnLastLoginTimeSet.AddPersistentListener(lastLogin, [](Text& t, int32_t seconds) {
-        t.setText("Seen " + std::to_string(seconds / 60) + " min ago");
-    });
+    request->_OnOtherLastLogin.AddPersistentListener(
+        block, [](OtherProfileAccountPanel& b, int64_t at) { b.SetLastLoginTime(at); });
+    block->_OnLastLoginTimeSet.AddPersistentListener(
+        lastLogin, [](Text& t, int32_t seconds) { t.setText("Seen " + std::to_string(seconds / 60) + " min ago"); });
 
     // The whereabouts badge: offline, somewhere outside a game, or at a game with its room and machine.
     SceneObject* statusObject = panel->CreateChild("ProfileStatus");
@@ -219,16 +216,13 @@ void BuildOtherProfile(SceneObject& canvas) {
     status->_OnStateEvents[1].State = eProfileStatusState::eLobby;
     status->_OnStateEvents[2].State = eProfileStatusState::eInGame;
     status->_OnStateEvents[0].OnLayout.AddPersistentListener(place, [](Text& t) { t.setText("Offline"); });
-    status->_OnStateEvents[1].OnPostionEvent.AddPersistentListener(place, [](Text& t, const std::string& where) {
-        t.setText(where == "placeLobby" ? "In the lobby" : where);
-    });
-    status->_OnGameNameEvent.AddPersistentListener(place, [](Text& t, const std::string& game) {
-        t.setText("Playing " + game);
-    });
+    status->_OnStateEvents[1].OnPostionEvent.AddPersistentListener(
+        place, [](Text& t, const std::string& where) { t.setText(where == "placeLobby" ? "In the lobby" : where); });
+    status->_OnGameNameEvent.AddPersistentListener(
+        place, [](Text& t, const std::string& game) { t.setText("Playing " + game); });
     request->_OnPlayerState.AddPersistentListener(status, &ProfileStatus::Initialize);
-    request->_OnPlayerState.AddPersistentListener(block, [](OtherProfileAccountPanel& b, const ProfileStatusData& s) {
-        b.GetStatus(s.state);
-    });
+    request->_OnPlayerState.AddPersistentListener(
+        block, [](OtherProfileAccountPanel& b, const ProfileStatusData& s) { b.GetStatus(s.state); });
 
     BuildRecordViews(*panel, -40, request->_OnTitleItemDatasEvent, request->_OnMedalItemDatasEvent,
                      request->_OnPlateImageInfoEvent);
@@ -237,21 +231,22 @@ void BuildOtherProfile(SceneObject& canvas) {
     Ref<OtherProfileInfoRequest> ref(request);
     auto isFriend = std::make_shared<bool>(false);
     auto isBlocked = std::make_shared<bool>(false);
-    platform::Button* follow = ProfileButtonAt(*panel, "FollowButton", "Follow", {250, 250}, {220, 60}, [ref, isFriend] {
-        if (!ref) return;
-        if (*isFriend)
-            ref->FriendRemove();
-        else
-            ref->FriendAdd();
-    });
-    platform::Button* blockButton = ProfileButtonAt(*panel, "BlockButton", "Block", {500, 250}, {220, 60},
-                                                    [ref, isBlocked] {
-                                                        if (!ref) return;
-                                                        if (*isBlocked)
-                                                            ref->BlacklistRemove();
-                                                        else
-                                                            ref->BlacklistAdd();
-                                                    });
+    platform::Button* follow =
+        ProfileButtonAt(*panel, "FollowButton", "Follow", {250, 250}, {220, 60}, [ref, isFriend] {
+            if (!ref) return;
+            if (*isFriend)
+                ref->FriendRemove();
+            else
+                ref->FriendAdd();
+        });
+    platform::Button* blockButton =
+        ProfileButtonAt(*panel, "BlockButton", "Block", {500, 250}, {220, 60}, [ref, isBlocked] {
+            if (!ref) return;
+            if (*isBlocked)
+                ref->BlacklistRemove();
+            else
+                ref->BlacklistAdd();
+        });
     platform::Button* ask = ProfileButtonAt(*panel, "PresentAskButton", "Ask a present", {250, 170}, {220, 60}, [ref] {
         if (ref) ref->ClickPresentAsk();
     });
@@ -273,12 +268,10 @@ void BuildOtherProfile(SceneObject& canvas) {
         t.setText(on ? "Unblock" : "Block");
         blockedMark->setText(on ? "Blocked" : "");
     });
-    request->_OnPresentButtonStatusEvent.AddPersistentListener(ask, [](platform::Button& b, bool on) {
-        b.setInteractable(on);
-    });
-    request->_OnTogetherButtonStatusEvent.AddPersistentListener(join, [](platform::Button& b, bool on) {
-        b.setInteractable(on);
-    });
+    request->_OnPresentButtonStatusEvent.AddPersistentListener(
+        ask, [](platform::Button& b, bool on) { b.setInteractable(on); });
+    request->_OnTogetherButtonStatusEvent.AddPersistentListener(
+        join, [](platform::Button& b, bool on) { b.setInteractable(on); });
 
     request->_OpenPanel.AddPersistentListener(panel, [](SceneObject& p) { ProfileRaise(p); });
     request->_ClosePanel.AddPersistentListener(panel, &w::HideObject);
@@ -300,7 +293,8 @@ void BuildOtherProfile(SceneObject& canvas) {
     // The championship's player events open that player's profile.
     if (SceneObject* champion = SceneObject::Find(std::string(kLobbyCanvas) + "/" + kChampionshipProxy))
         if (auto* proxy = champion->GetComponent<ChampionshipProxy>())
-            proxy->_OnOpenOtherPlayerInfoEvent.AddPersistentListener(request, &OtherProfileInfoRequest::GetOtherUserData);
+            proxy->_OnOpenOtherPlayerInfoEvent.AddPersistentListener(request,
+                                                                     &OtherProfileInfoRequest::GetOtherUserData);
 }
 
 // ---- the own profile page ----
@@ -359,25 +353,26 @@ SceneObject* BuildOwnProfilePanel(SceneObject& canvas, SceneObject& services) {
     account->_PlayerHeaderPic.AddPersistentListener(avatar, [](Text& t, const std::string& pic) {
         t.setText(pic.rfind("data:", 0) == 0 || pic.rfind("http", 0) == 0 ? "Avatar: picture" : "Avatar " + pic);
     });
-    update->_OnUpdateAvatar.AddPersistentListener(avatar, [](Text& t, const std::string&) { t.setText("Avatar: picture"); });
+    update->_OnUpdateAvatar.AddPersistentListener(avatar,
+                                                  [](Text& t, const std::string&) { t.setText("Avatar: picture"); });
     infoBlock->_PhoneConfrimkStateText = ProfileLabel(*info, "Phone", {-360, -230});
     infoBlock->_AccountIdentifyText = uid;
     account->_OnShowed.AddPersistentListener(infoBlock, &PlayerProfileInfoPanel::CheckPhoneConfirmBtn);
 
     platform::InputField* nickname = w::Input(*info, "NicknameInput", {120, 220});
     nickname->textComponent()->setSupportRichText(false);
-    update->_OnUpdateNickNameFail.AddPersistentListener(nickname->sceneObject(), [nickname](SceneObject&, const std::string& n) {
-        nickname->setText(n);
-    });
+    update->_OnUpdateNickNameFail.AddPersistentListener(
+        nickname->sceneObject(), [nickname](SceneObject&, const std::string& n) { nickname->setText(n); });
     Ref<ProfileInfoUpdateRequest> updateRef(update);
     ProfileButtonAt(*info, "NicknameButton", "Change name", {470, 220}, {220, 60}, [updateRef, nickname] {
         if (updateRef) updateRef->UpdateNickName(nickname->text());
     });
     ProfileButtonAt(*info, "AvatarButton", "Change avatar", {470, 140}, {220, 60}, [updateRef] {
-        platform::services::Gallery::Current().PickImage("Select a picture", "image/*", [updateRef](const std::string& path) {
-            if (!updateRef || path.empty()) return;
-            if (auto picture = platform::services::Gallery::LoadImageAtPath(path)) updateRef->UpdateAvatar(picture);
-        });
+        platform::services::Gallery::Current().PickImage(
+            "Select a picture", "image/*", [updateRef](const std::string& path) {
+                if (!updateRef || path.empty()) return;
+                if (auto picture = platform::services::Gallery::LoadImageAtPath(path)) updateRef->UpdateAvatar(picture);
+            });
     });
     ProfileButtonAt(*info, "HideVipButton", "Hide top VIP", {470, 60}, {220, 60}, [updateRef] {
         if (updateRef) updateRef->HiddenVIP6();
@@ -466,27 +461,26 @@ SceneObject* BuildOwnProfilePanel(SceneObject& canvas, SceneObject& services) {
     };
     Ref<SceneObject> accountObject(accountPage), gameObject(gamePage), luckyObject(luckyPage),
         depositObject(depositPage), diamondObject(diamondPage);
-    platform::Button* accountTab =
-        ProfileButtonAt(*panel, "AccountBtn", "Account", {-500, 310}, {200, 60},
-                        [=] {
-                            closeAll();
-                            only(accountObject.get());
-                            if (accountRef) accountRef->OpenProfileAccount();
-                            if (updateRef) updateRef->SycnProfile();
-                            if (tabsRef) tabsRef->ChangeButtonLayoutOrder(0);
-                        });
+    platform::Button* accountTab = ProfileButtonAt(*panel, "AccountBtn", "Account", {-500, 310}, {200, 60}, [=] {
+        closeAll();
+        only(accountObject.get());
+        if (accountRef) accountRef->OpenProfileAccount();
+        if (updateRef) updateRef->SycnProfile();
+        if (tabsRef) tabsRef->ChangeButtonLayoutOrder(0);
+    });
     platform::Button* gameTab = ProfileButtonAt(*panel, "GameRecordBtn", "Games", {-290, 310}, {200, 60}, [=] {
         closeAll();
         only(gameObject.get());
         if (gamesRef) gamesRef->OpenProfileGameRecord();
         if (tabsRef) tabsRef->ChangeButtonLayoutOrder(1);
     });
-    platform::Button* luckyTab = ProfileButtonAt(*panel, "LuckyTimeRecordBtn", "Lucky time", {-80, 310}, {200, 60}, [=] {
-        closeAll();
-        only(luckyObject.get());
-        if (luckyRef) luckyRef->OpenProfileLuckyTimeRecord();
-        if (tabsRef) tabsRef->ChangeButtonLayoutOrder(2);
-    });
+    platform::Button* luckyTab =
+        ProfileButtonAt(*panel, "LuckyTimeRecordBtn", "Lucky time", {-80, 310}, {200, 60}, [=] {
+            closeAll();
+            only(luckyObject.get());
+            if (luckyRef) luckyRef->OpenProfileLuckyTimeRecord();
+            if (tabsRef) tabsRef->ChangeButtonLayoutOrder(2);
+        });
     ProfileButtonAt(*panel, "DepositRecordBtn", "Purchases", {130, 310}, {200, 60}, [=] {
         closeAll();
         only(depositObject.get());
@@ -530,14 +524,12 @@ FriendListElement* BuildFriendRow(SceneObject& rows, int32_t index) {
     Text* place = RowText(*row, "Place");
     ShowText(element->_OnNickName, RowText(*row, "Nickname"));
     ShowText(element->_OnLevel, RowText(*row, "Level"), "Lv ");
-    element->_OnStateEvents[0].OnPostionEvent.AddPersistentListener(place, [](Text& t, const std::string& where) {
-        t.setText(where == "placeLobby" ? "In the lobby" : where);
-    });
+    element->_OnStateEvents[0].OnPostionEvent.AddPersistentListener(
+        place, [](Text& t, const std::string& where) { t.setText(where == "placeLobby" ? "In the lobby" : where); });
     element->_OnStateEvents[2].OnLayout.AddPersistentListener(place, [](Text& t) { t.setText("Offline"); });
     ShowText(element->OnStatus, place, "Playing ");
-    element->_OnBlockedEvent.AddPersistentListener(RowText(*row, "Blocked"), [](Text& t, bool blocked) {
-        t.setText(blocked ? "Blocked" : "");
-    });
+    element->_OnBlockedEvent.AddPersistentListener(RowText(*row, "Blocked"),
+                                                   [](Text& t, bool blocked) { t.setText(blocked ? "Blocked" : ""); });
     Ref<FriendListElement> ref(element);
     platform::Button* infoButton = ProfileButtonAt(*row, "InfoButton", "Profile", {500, 0}, {140, 44}, [ref] {
         if (ref) ref->OpenPlayerInfo();
@@ -568,28 +560,29 @@ SceneObject* BuildFriendPage(SceneObject& community) {
         return index < kProfileShownRows ? BuildFriendRow(root, index) : nullptr;
     };
     Text* none = ProfileLabel(*page, "NoFollow", {0, 200});
-    proxy->_OnUINoFollowEvent.AddPersistentListener(none, [](Text& t, bool empty) {
-        t.setText(empty ? "You follow nobody yet" : "");
-    });
+    proxy->_OnUINoFollowEvent.AddPersistentListener(
+        none, [](Text& t, bool empty) { t.setText(empty ? "You follow nobody yet" : ""); });
     auto onlineOnly = std::make_shared<bool>(false);
-    proxy->_OnFriendListMainEvent.AddPersistentListener(list, [onlineOnly](FriendListContent& c, const FriendListMain& m) {
-        c.Despawn();
-        if (*onlineOnly)
-            c.InitializeOnline(m);
-        else
-            c.Initialize(m);
-    });
+    proxy->_OnFriendListMainEvent.AddPersistentListener(list,
+                                                        [onlineOnly](FriendListContent& c, const FriendListMain& m) {
+                                                            c.Despawn();
+                                                            if (*onlineOnly)
+                                                                c.InitializeOnline(m);
+                                                            else
+                                                                c.Initialize(m);
+                                                        });
     Ref<FriendListProxy> proxyRef(proxy);
-    platform::Button* online = ProfileButtonAt(*page, "OnlineButton", "Online only", {-450, 250}, {220, 60},
-                                               [proxyRef, onlineOnly] {
-                                                   *onlineOnly = !*onlineOnly;
-                                                   if (proxyRef) proxyRef->UploadList();
-                                               });
+    platform::Button* online =
+        ProfileButtonAt(*page, "OnlineButton", "Online only", {-450, 250}, {220, 60}, [proxyRef, onlineOnly] {
+            *onlineOnly = !*onlineOnly;
+            if (proxyRef) proxyRef->UploadList();
+        });
     (void)online;
     proxy->_OnUIShowEvent.AddPersistentListener(page, [](SceneObject& p, bool shown) { p.SetActive(shown); });
     proxy->_OnFriendActionBackEvent.AddPersistentListener(proxy, &FriendListProxy::UploadList);
     if (OtherProfileInfoRequest::IsExist())
-        OtherProfileInfoRequest::Instance()->_OnUpLoadFriendList.AddPersistentListener(proxy, &FriendListProxy::UploadList);
+        OtherProfileInfoRequest::Instance()->_OnUpLoadFriendList.AddPersistentListener(proxy,
+                                                                                       &FriendListProxy::UploadList);
     if (auto* friends = SocialService<FriendListDataManager>(kFriendListDataManager))
         proxy->_OnFriendActionBackEvent.AddPersistentListener(friends, &FriendListDataManager::rpcGetFriendList);
 
@@ -638,11 +631,12 @@ void BuildCommunity(SceneObject& canvas) {
         if (gateRef) gateRef->Close();
         if (panelRef) panelRef->SetActive(false);
     });
-    platform::Button* open = ProfileButtonAt(canvas, kCommunityButton, "Friends", {210, 150}, {150, 90}, [gateRef, panelRef] {
-        if (!panelRef) return;
-        ProfileRaise(*panelRef.get());
-        if (gateRef) gateRef->OpenSystem();
-    });
+    platform::Button* open =
+        ProfileButtonAt(canvas, kCommunityButton, "Friends", {210, 150}, {150, 90}, [gateRef, panelRef] {
+            if (!panelRef) return;
+            ProfileRaise(*panelRef.get());
+            if (gateRef) gateRef->OpenSystem();
+        });
     open->transform()->SetAsFirstSibling();
 }
 
@@ -666,12 +660,12 @@ void BuildLobbyProfiles(SceneObject& canvas) {
     gate->_systemBundleName = "MyInformation";
     Ref<SceneObject> canvasRef(&canvas);
     Ref<SceneObject> servicesRef(services);
-    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [canvasRef, servicesRef](MyInformationDownloadCtrl& g,
-                                                                                     const std::string&) {
-        if (!canvasRef || !servicesRef) return;
-        g.AssignObject(BuildOwnProfilePanel(*canvasRef.get(), *servicesRef.get()));
-        g.OpenSystem();  // the content is there: this opening goes on into it
-    });
+    gate->_OnBeginDownloadEvent.AddPersistentListener(
+        gate, [canvasRef, servicesRef](MyInformationDownloadCtrl& g, const std::string&) {
+            if (!canvasRef || !servicesRef) return;
+            g.AssignObject(BuildOwnProfilePanel(*canvasRef.get(), *servicesRef.get()));
+            g.OpenSystem();  // the content is there: this opening goes on into it
+        });
     Ref<MyInformationDownloadCtrl> gateRef(gate);
     platform::Button* head = ProfileButtonAt(canvas, kProfileButton, "Profile", {0, 240}, {160, 56}, [gateRef] {
         if (gateRef) gateRef->OpenSystem();

@@ -38,11 +38,11 @@
 #include "scenes/LobbyWheelsScene.h"
 #include "scenes/MachineHallScene.h"
 #include "scenes/PlayerSceneBuilders.h"
+#include "scenes/ProfileFriendsScene.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/RouterAndStore.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
-#include "scenes/ProfileFriendsScene.h"
 #include "scenes/SocialScene.h"
 #include "scenes/StateServices.h"
 

@@ -227,7 +227,8 @@ TEST_F(ProfilesFriendsTest, ThePlayOfProfilesAndFriendsRuns) {
     ScriptPlayer play;
     std::string error;
     ASSERT_TRUE(play.Load(text, error)) << error;
-    ASSERT_TRUE(StepUntil([&] { return !play.Step(platform::Time::realtimeSinceStartup()); }, std::chrono::seconds(120)));
+    ASSERT_TRUE(
+        StepUntil([&] { return !play.Step(platform::Time::realtimeSinceStartup()); }, std::chrono::seconds(120)));
     EXPECT_FALSE(play.failed()) << play.failure();
     const Json server = ServerProfile();
     EXPECT_EQ(server["nickname"], name);

@@ -109,9 +109,13 @@ void PlayerProxy::SetPlayerData(const platform::Json& data) {
 
 // ---- the collections ----
 
-void PlayerProxy::SetMedalInfo(const platform::Json& answer) { MedalItemData = profile_read::Medals(answer, kOwnLists); }
+void PlayerProxy::SetMedalInfo(const platform::Json& answer) {
+    MedalItemData = profile_read::Medals(answer, kOwnLists);
+}
 
-void PlayerProxy::SetTitleInfo(const platform::Json& answer) { TitleItemData = profile_read::Titles(answer, kOwnLists); }
+void PlayerProxy::SetTitleInfo(const platform::Json& answer) {
+    TitleItemData = profile_read::Titles(answer, kOwnLists);
+}
 
 void PlayerProxy::SetPresentInfo(const platform::Json& answer) {
     PresentBoxMainData = profile_read::Presents(answer, kOwnLists);

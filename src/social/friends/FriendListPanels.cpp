@@ -105,9 +105,13 @@ void FriendListContent::InitializeOnline(const FriendListMain& htMain) {
         if (data.status != "offline") Add(data);
 }
 
-int32_t FriendListContent::RowCount() const { return profile_rows::Count(*sceneObject()); }
+int32_t FriendListContent::RowCount() const {
+    return profile_rows::Count(*sceneObject());
+}
 
-void FriendListContent::Despawn() { profile_rows::Remove(*sceneObject()); }
+void FriendListContent::Despawn() {
+    profile_rows::Remove(*sceneObject());
+}
 
 // ---- the add form ----
 

@@ -12,7 +12,9 @@ namespace other_read = profile_read;
 
 namespace {
 
-std::string OtherProfileText(const std::string& key) { return Mgl::I18n::Instance().__(key); }
+std::string OtherProfileText(const std::string& key) {
+    return Mgl::I18n::Instance().__(key);
+}
 
 void OtherProfileAlert(const std::string& text) {
     if (WindowManager::IsExist()) WindowManager::Instance()->Alert(text);
@@ -49,7 +51,9 @@ void OtherProfileInfoRequest::GetOtherUserData(const std::string& uid) {
     _gate.Send<OtherProfileInfoRequest>(
         this, _RpcRequester.get(), kInfoPath, "GET", Json(), Json{{"uid", uid}},
         [](OtherProfileInfoRequest& self, const Json& answer) { self.ReadProfileAnswer(answer); },
-        [](OtherProfileInfoRequest&, const ErrorInfo& error) { OtherProfileError(error, {{"012.002", "a078"}}); });
+        [](OtherProfileInfoRequest&, const ErrorInfo& error) {
+            OtherProfileError(error, {{"012.002", "a078"}});
+        });
 }
 
 bool OtherProfileInfoRequest::ReadProfileAnswer(const Json& answer) {
@@ -192,7 +196,9 @@ void OtherProfileInfoRequest::BlacklistAdd(const std::string& uid) {
             self._OnAddBlackList.Invoke(uid);
             self._OnUpLoadFriendList.Invoke();
         },
-        [](const ErrorInfo& error) { OtherProfileError(error, {{"018.0022", "07020"}}); });
+        [](const ErrorInfo& error) {
+            OtherProfileError(error, {{"018.0022", "07020"}});
+        });
 }
 
 void OtherProfileInfoRequest::BlacklistRemove() {
@@ -205,7 +211,9 @@ void OtherProfileInfoRequest::BlacklistRemove() {
             self._OnRemoveBlackList.Invoke(uid);
             self._OnUpLoadFriendList.Invoke();
         },
-        [](const ErrorInfo& error) { OtherProfileError(error, {{"018.0022", "07020"}, {"018.004", "a078"}}); });
+        [](const ErrorInfo& error) {
+            OtherProfileError(error, {{"018.0022", "07020"}, {"018.004", "a078"}});
+        });
 }
 
 // ---- presents, gifts, chat ----
@@ -244,7 +252,9 @@ bool OtherProfileInfoRequest::CheckPlayerQualifications() {
 void OtherProfileInfoRequest::CheckCommunity() {
     if (PlayerProxy::IsExist() && PlayerProxy::Instance()->GetTelStatus() == "verified") return;
     if (WindowManager::IsExist())
-        WindowManager::Instance()->Confirm("請進行手機認證已開啟聊天功能", std::string("前往認證"), std::string("下次再說"), std::string(), WindowManager::Action(), WindowManager::Action());
+        WindowManager::Instance()->Confirm("請進行手機認證已開啟聊天功能", std::string("前往認證"),
+                                           std::string("下次再說"), std::string(), WindowManager::Action(),
+                                           WindowManager::Action());
 }
 
 std::string OtherProfileInfoRequest::CheckPhoneConfirmBtn() const {

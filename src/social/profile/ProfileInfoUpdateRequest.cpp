@@ -100,7 +100,8 @@ void ProfileInfoUpdateRequest::TestUploadPic() {
 }
 #endif
 
-std::shared_ptr<Picture> ProfileInfoUpdateRequest::TextureToTexture2D(const std::shared_ptr<platform::Texture>& texture) {
+std::shared_ptr<Picture> ProfileInfoUpdateRequest::TextureToTexture2D(
+    const std::shared_ptr<platform::Texture>& texture) {
     return std::dynamic_pointer_cast<Picture>(texture);
 }
 
@@ -179,23 +180,24 @@ bool ProfileInfoUpdateRequest::HiddenVipIsOn(const std::string& answer) {
 void ProfileInfoUpdateRequest::HiddenVIP6() {
     const bool hidden = PlayerProxy::IsExist() && PlayerProxy::Instance()->HiddenVIP6();
     // A refusal (such as "015.008") shows nothing.
-    SendUpdate(
-        Json{{"hiddenVip6", hidden ? "N" : "Y"}},
-        [](ProfileInfoUpdateRequest& self, const Json& answer) {
-            const Json* data = ProfileUpdateData(answer);
-            if (!data) return;
-            const bool on = HiddenVipIsOn(profile_read::Text(*data, "hiddenVip6"));
-            if (PlayerProxy::IsExist()) PlayerProxy::Instance()->HiddenVIP6(on);
-            self._OnUpdateHiddenVIP6.Invoke(on);
-        },
-        {});
+    SendUpdate(Json{{"hiddenVip6", hidden ? "N" : "Y"}},
+               [](ProfileInfoUpdateRequest& self, const Json& answer) {
+                   const Json* data = ProfileUpdateData(answer);
+                   if (!data) return;
+                   const bool on = HiddenVipIsOn(profile_read::Text(*data, "hiddenVip6"));
+                   if (PlayerProxy::IsExist()) PlayerProxy::Instance()->HiddenVIP6(on);
+                   self._OnUpdateHiddenVIP6.Invoke(on);
+               },
+               {});
 }
 
-void ProfileInfoUpdateRequest::CheckMessage(const std::string& str) { ProfileUpdatePrompt(str); }
+void ProfileInfoUpdateRequest::CheckMessage(const std::string& str) {
+    ProfileUpdatePrompt(str);
+}
 
 void ProfileInfoUpdateRequest::SendUpdate(const Json& body,
-                                      std::function<void(ProfileInfoUpdateRequest&, const Json&)> ok,
-                                      std::function<void(ProfileInfoUpdateRequest&, const ErrorInfo&)> fail) {
+                                          std::function<void(ProfileInfoUpdateRequest&, const Json&)> ok,
+                                          std::function<void(ProfileInfoUpdateRequest&, const ErrorInfo&)> fail) {
     _gate.Send<ProfileInfoUpdateRequest>(this, _RpcRequester.get(), kUpdatePath, "POST", body, Json(), std::move(ok),
                                          std::move(fail));
 }

@@ -69,11 +69,14 @@ class ProfileInfoUpdateRequest : public platform::Component {
     static std::string AvatarDataUri(const platform::Picture& picture, int32_t quality);
     // The hide-VIP answer: "Y" with blanks around it is on; anything else (a lower-case "y" too) is off.
     static bool HiddenVipIsOn(const std::string& answer);
-    bool IsRequesting() const { return _gate.busy(); }
+    bool IsRequesting() const {
+        return _gate.busy();
+    }
 
   private:
-    void SendUpdate(const platform::Json& body, std::function<void(ProfileInfoUpdateRequest&, const platform::Json&)> ok,
-                std::function<void(ProfileInfoUpdateRequest&, const ErrorInfo&)> fail);
+    void SendUpdate(const platform::Json& body,
+                    std::function<void(ProfileInfoUpdateRequest&, const platform::Json&)> ok,
+                    std::function<void(ProfileInfoUpdateRequest&, const ErrorInfo&)> fail);
     static void ShowAlert(const ErrorInfo& error);
 
     ProfileRequestGate _gate;

@@ -13,12 +13,14 @@
 
 namespace {
 
-std::string ProfilePanelText(const platform::Ref<platform::Text>& label) { return label ? label->text() : ""; }
+std::string ProfilePanelText(const platform::Ref<platform::Text>& label) {
+    return label ? label->text() : "";
+}
 
 int32_t ProfilePanelSeconds(int64_t timeStamp) {
     const int64_t seconds = UTC::GetPeriodTime(timeStamp);
     return seconds > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
-                                                          : static_cast<int32_t>(seconds);
+                                                         : static_cast<int32_t>(seconds);
 }
 
 }  // namespace
@@ -122,7 +124,9 @@ void PlayerProfileInfoPanel::GetPhoneCode() {
     _OnCellPhoneNumerSend.Invoke(ProfilePanelText(_CellPhoneCountryNumerText) + ProfilePanelText(_CellPhoneNumerText));
 }
 
-void PlayerProfileInfoPanel::SendPhoneCode() { _OnCellPhoneCodeSend.Invoke(ProfilePanelText(_CellPhoneCodeText)); }
+void PlayerProfileInfoPanel::SendPhoneCode() {
+    _OnCellPhoneCodeSend.Invoke(ProfilePanelText(_CellPhoneCodeText));
+}
 
 void PlayerProfileInfoPanel::SetLastLoginTime(int64_t timeStamp) {
     _OnLastLoginTimeSet.Invoke(ProfilePanelSeconds(timeStamp));

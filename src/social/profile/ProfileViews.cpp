@@ -66,7 +66,9 @@ void MedalItem::Initialize(const MedalItemData& data) {
     }
 }
 
-void MedalItem::Despawn() { ProfileViewRemove(sceneObject()); }
+void MedalItem::Despawn() {
+    ProfileViewRemove(sceneObject());
+}
 
 void MedalContent::Initialize(const std::vector<MedalItemData>& datas) {
     _OnNoDataEvent.Invoke(datas.empty());
@@ -82,18 +84,20 @@ void MedalContent::Initialize(const std::vector<MedalItemData>& datas) {
 // ---- titles ----
 
 void TitleItem::Initialize(const TitleItemData& data) {
-    _OnIconEvent.Invoke(_gameRankSpriteParameter ? _gameRankSpriteParameter->GetSprite(std::to_string(data.room),
-                                                                                        std::to_string(data.rank))
-                                                 : nullptr);
+    _OnIconEvent.Invoke(_gameRankSpriteParameter
+                            ? _gameRankSpriteParameter->GetSprite(std::to_string(data.room), std::to_string(data.rank))
+                            : nullptr);
     if (data.type == "gameWin") {
         _OnGameIconEvent.Invoke(data.gameId);
     } else {
-        _OnSpecTitleIconEvent.Invoke(_specTitleIconParameter ? _specTitleIconParameter->GetSpriteFromSpriteList(data.type)
-                                                             : nullptr);
+        _OnSpecTitleIconEvent.Invoke(
+            _specTitleIconParameter ? _specTitleIconParameter->GetSpriteFromSpriteList(data.type) : nullptr);
     }
 }
 
-void TitleItem::Despawn() { ProfileViewRemove(sceneObject()); }
+void TitleItem::Despawn() {
+    ProfileViewRemove(sceneObject());
+}
 
 void TitleContent::Initialize(const std::vector<TitleItemData>& datas) {
     if (datas.empty()) {

@@ -73,9 +73,9 @@ class MedalContent : public ProfileRowContent {
 
 class TitleItem : public platform::Component {
   public:
-    SpriteEvent _OnIconEvent;             // the rank badge
-    SpriteEvent _OnSpecTitleIconEvent;    // a special title's picture
-    StringEvent _OnGameIconEvent;         // the game whose icon the scene shows
+    SpriteEvent _OnIconEvent;                                         // the rank badge
+    SpriteEvent _OnSpecTitleIconEvent;                                // a special title's picture
+    StringEvent _OnGameIconEvent;                                     // the game whose icon the scene shows
     std::shared_ptr<const SpriteParameter> _gameRankSpriteParameter;  // rank badges: group room, key rank
     std::shared_ptr<const SpriteParameter> _specTitleIconParameter;   // special titles by key
 

@@ -6,13 +6,13 @@
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/RpcTestKit.h"
 #include "platform/text/Base64.h"
+#include "slot/core/GameProxy.h"
 #include "social/profile/OtherProfileInfoRequest.h"
 #include "social/profile/ProfileInfoUpdateRequest.h"
 #include "social/profile/ProfilePanels.h"
 #include "social/profile/ProfileRecordTabs.h"
 #include "social/profile/ProfileViews.h"
 #include "social/profile/RecordProxy.h"
-#include "slot/core/GameProxy.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ TEST(ProfileAvatar, TheCentredSquareIsCutAndSentAsA128JpegWhateverTheSize) {
         ASSERT_TRUE(square);
         EXPECT_EQ(square->width(), c.side);
         EXPECT_EQ(square->height(), c.side);
-        EXPECT_EQ(square->GetPixel(0, 0), (Color32{static_cast<uint8_t>(c.firstColumn), static_cast<uint8_t>(c.firstRow), 9, 255}));
+        EXPECT_EQ(square->GetPixel(0, 0),
+                  (Color32{static_cast<uint8_t>(c.firstColumn), static_cast<uint8_t>(c.firstRow), 9, 255}));
 
         const std::string uri = ProfileInfoUpdateRequest::AvatarDataUri(*source, 75);
         const std::string prefix = "data:image/jpeg;base64,";
@@ -72,8 +73,8 @@ TEST(ProfileAvatar, ResizeCanvasPadsEvenlyAndCropsAroundTheCentre) {
 }
 
 TEST(ProfileAnswers, TheHideVipAnswerCountsOnlyAnUpperCaseY) {
-    const std::vector<std::pair<std::string, bool>> cases = {
-        {"Y", true}, {"  Y \t", true}, {"y", false}, {"N", false}, {"", false}, {"YY", false}};
+    const std::vector<std::pair<std::string, bool>> cases = {{"Y", true},  {"  Y \t", true}, {"y", false},
+                                                             {"N", false}, {"", false},      {"YY", false}};
     for (const auto& [text, on] : cases) EXPECT_EQ(ProfileInfoUpdateRequest::HiddenVipIsOn(text), on) << text;
     EXPECT_EQ(ProfileAccount::ShownVip(6, true), 5);
     EXPECT_EQ(ProfileAccount::ShownVip(6, false), 6);
@@ -97,10 +98,11 @@ TEST(ProfileAnswers, JoinTextsComeOnlyFromASeatTheAnswerNamed) {
         {"lobby", Json{{"data", {{"status", "lobby"}}}}, ""},
         {"elsewhere, no seat", Json{{"data", {{"status", "mall"}}}}, ""},
         {"machine without its keys", Json{{"data", {{"gameType", "slot"}}}, {"playingSlotMac", Json::object()}}, ""},
-        {"machine without a room", Json{{"data", Json::object()}, {"playingSlotMac", {{"gameId", "1001"}, {"number", 2}}}},
-         ""},
+        {"machine without a room",
+         Json{{"data", Json::object()}, {"playingSlotMac", {{"gameId", "1001"}, {"number", 2}}}}, ""},
         {"null machine, fish table",
-         Json{{"data", {{"gameType", "fish"}}}, {"playingSlotMac", nullptr},
+         Json{{"data", {{"gameType", "fish"}}},
+              {"playingSlotMac", nullptr},
               {"playingFishMac", {{"room", 0}, {"gameId", 9101}, {"tableId", "a"}, {"seatNumber", 1}}}},
          "9101_0_a_1"},
     };
@@ -253,7 +255,8 @@ TEST_F(ProfileTest, DiamondRowsByClassKeepTheLastHundred) {
     const std::vector<Case> cases = {
         {"level up", Json{{"class1", "lvup"}, {"param1", 25}, {"value", 10}, {"action", "gain"}, {"total", 110}},
          "Level 25", "10", "0", "110"},
-        {"mail gift", Json{{"class1", "mail"}, {"value", 5000000000LL}, {"action", "use"}}, "Gift", "0", "5000000000", ""},
+        {"mail gift", Json{{"class1", "mail"}, {"value", 5000000000LL}, {"action", "use"}}, "Gift", "0", "5000000000",
+         ""},
         {"no value", Json{{"class1", "lvup"}, {"action", "gain"}}, "Level ", "", "", ""},
         {"unknown class", Json{{"class1", "shop"}, {"value", 3}, {"action", "gain"}}, "", "3", "0", ""},
         {"no object", Json(7), "", "", "", ""},
@@ -295,7 +298,8 @@ TEST_F(ProfileTest, ReopeningTheLuckyTimeTabStartsFromNoRowsAndTheShadingGoesOn)
     };
     int opened = 0;
     tab->OpenLuckyTimeRecord.AddListener([&] { ++opened; });
-    const Json three = Json::array({Json{{"name", "a"}, {"time", 1546419261}}, Json{{"name", "b"}}, Json{{"name", "c"}}});
+    const Json three =
+        Json::array({Json{{"name", "a"}, {"time", 1546419261}}, Json{{"name", "b"}}, Json{{"name", "c"}}});
     tab->OpenProfileLuckyTimeRecord();
     EXPECT_NE(http_.last().url.find("/profile.getLuckyTimeRecord"), std::string::npos);
     Answer("200", {{"data", three}});

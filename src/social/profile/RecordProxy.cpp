@@ -66,21 +66,30 @@ void RecordProxy::AddDiamondRecord(const Json& entry) {
         }
     }
     if (entry.is_object() && entry.contains("total")) data.Total = std::to_string(record_read::Long(entry, "total"));
-    if (entry.is_object() && entry.contains("time")) data.Time = UTC::GetDate(record_read::Long(entry, "time"), kRecordTimeFormat);
-    if (_recordDataLimit >= 0 && _diamondDatas.size() >= static_cast<size_t>(_recordDataLimit) && !_diamondDatas.empty())
+    if (entry.is_object() && entry.contains("time"))
+        data.Time = UTC::GetDate(record_read::Long(entry, "time"), kRecordTimeFormat);
+    if (_recordDataLimit >= 0 && _diamondDatas.size() >= static_cast<size_t>(_recordDataLimit) &&
+        !_diamondDatas.empty())
         _diamondDatas.erase(_diamondDatas.begin());
     _diamondDatas.push_back(std::move(data));
 }
 
 std::string RecordProxy::GetFormat(const std::string& classInfo) const {
     const std::string* key = nullptr;
-    if (classInfo == "ht") key = &MultiHTKey;
-    else if (classInfo == "lvup") key = &MultiLVUpKey;
-    else if (classInfo == "ac") key = &MultiAchievementKey;
-    else if (classInfo == "lw") key = &MultiLuckyWheelKey;
-    else if (classInfo == "mail") key = &MultiLuckyMailKey;
-    else if (classInfo == "pe") key = &MultiPeKey;
-    else if (classInfo == "contest") key = &MultiContestKey;
+    if (classInfo == "ht")
+        key = &MultiHTKey;
+    else if (classInfo == "lvup")
+        key = &MultiLVUpKey;
+    else if (classInfo == "ac")
+        key = &MultiAchievementKey;
+    else if (classInfo == "lw")
+        key = &MultiLuckyWheelKey;
+    else if (classInfo == "mail")
+        key = &MultiLuckyMailKey;
+    else if (classInfo == "pe")
+        key = &MultiPeKey;
+    else if (classInfo == "contest")
+        key = &MultiContestKey;
     return Mgl::I18n::Instance().__(key ? *key : std::string());
 }
 
@@ -101,7 +110,8 @@ void DepositRecordRequest::VipInfoUpdate() {
 #ifdef GLIX_TESTER_TOOLS
     if (_useFakeData) {
         SetFakeData();
-        _OnCount.Invoke(RecordProxy::IsExist() ? static_cast<int32_t>(RecordProxy::Instance()->DepositDatas().size()) : 0);
+        _OnCount.Invoke(RecordProxy::IsExist() ? static_cast<int32_t>(RecordProxy::Instance()->DepositDatas().size())
+                                               : 0);
         _OnEnd.Invoke();
         return;
     }
