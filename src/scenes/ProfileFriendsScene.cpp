@@ -1,5 +1,6 @@
 #include "scenes/ProfileFriendsScene.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "hall/MachineEntry.h"
 #include "platform/services/Gallery.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -93,8 +95,12 @@ void ShowNumber(IntEvent& event, Text* label, const std::string& prefix) {
 }
 
 void ShowAmount(DoubleEvent& event, Text* label, const std::string& prefix) {
-    event.AddPersistentListener(
-        label, [prefix](Text& t, double v) { t.setText(prefix + std::to_string(static_cast<int64_t>(v))); });
+    event.AddPersistentListener(label, [prefix](Text& t, double v) {
+        // whole amounts in digits; one beyond 64 bits (or no number) in its shortest form
+        t.setText(prefix + (std::fabs(v) < 9.0e18
+                                ? std::to_string(static_cast<int64_t>(v))
+                                : platform::ToString(v, {}, platform::CultureInfo::InvariantCulture())));
+    });
 }
 
 // A row of `fields` labels side by side, named after the fields.
@@ -342,9 +348,7 @@ SceneObject* BuildOwnProfilePanel(SceneObject& canvas, SceneObject& services) {
     Text* vip = ProfileLabel(*info, "Vip", {-360, 70});
     ShowNumber(account->_PlayerVip, vip, "VIP ");
     ShowAmount(account->_PlayerKelvo, ProfileLabel(*info, "Gold", {-360, 20}), "Gold ");
-    account->_PlayerTicket.AddPersistentListener(ProfileLabel(*info, "Diamonds", {-360, -30}), [](Text& t, float v) {
-        t.setText("Diamonds " + std::to_string(static_cast<int64_t>(v)));
-    });
+    ShowAmount(account->_PlayerTicket, ProfileLabel(*info, "Diamonds", {-360, -30}), "Diamonds ");
     ShowAmount(account->_OnFollowEvent, ProfileLabel(*info, "Followers", {-360, -80}), "Followers ");
     Text* intro = ProfileLabel(*info, "Intro", {-360, -130});
     ShowText(account->_PlayerIntro, intro);

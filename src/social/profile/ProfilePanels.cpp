@@ -50,7 +50,7 @@ void ProfileAccount::ShowPlayerProperty() {
     PlayerProxy* p = PlayerProxy::Instance();
     _PlayerKelvo.Invoke(p->Gold());
     _PlayerChip.Invoke(p->Chip());
-    _PlayerTicket.Invoke(static_cast<float>(p->Ticket()));
+    _PlayerTicket.Invoke(p->Ticket());
     _PlayerEPoint.Invoke(p->EPoint());
     _PlayerName.Invoke(p->Name());
     _PlayerIntro.Invoke(p->Intro());

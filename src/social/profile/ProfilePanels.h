@@ -30,7 +30,7 @@ class ProfileAccount : public platform::Component {
     platform::Ref<platform::SceneObject> _FBConnectButton;  // the social-network connect button
     Event<> OpenAccount, CloseAccount;
     DoubleEvent _PlayerKelvo, _PlayerChip;
-    FloatEvent _PlayerTicket;
+    DoubleEvent _PlayerTicket;  // diamonds: a double, as every balance
     DoubleEvent _PlayerEPoint;
     StringEvent _PlayerName, _PlayerIntro;
     IntEvent _PlayerLv, _PlayerCredit, _PlayerLvRequest, _PlayerLvExp;
