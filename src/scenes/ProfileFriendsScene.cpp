@@ -104,7 +104,7 @@ void ShowAmount(DoubleEvent& event, Text* label, const std::string& prefix) {
 }
 
 // A row of `fields` labels side by side, named after the fields.
-SceneObject* ProfileRow(SceneObject& parent, int32_t index, std::initializer_list<const char*> fields) {
+SceneObject* ProfileRow(SceneObject& parent, int32_t index, const std::vector<const char*>& fields) {
     SceneObject* row = parent.CreateChild("Row" + std::to_string(index));
     platform::RectTransform* rect = platform::EnsureRectTransform(*row);
     rect->setSizeDelta({1160, 48});
@@ -314,13 +314,25 @@ SceneObject* RecordPage(SceneObject& panel, const char* name) {
     return page;
 }
 
-template <class Row, class Fill>
-void RebuildRows(SceneObject& page, int32_t count, std::initializer_list<const char*> fields, Fill fill) {
+// A label of a record row and the row's event that fills it.
+template <class Row>
+struct RowField {
+    const char* name;
+    StringEvent Row::*event;
+};
+
+// The page's rows for `count` records (at most kProfileShownRows), each showing the record at its index.
+template <class Row>
+void RebuildRows(SceneObject& page, int32_t count, std::initializer_list<RowField<Row>> fields) {
     SceneObject* rows = ChildOf(page, "Rows");
     profile_rows::Remove(*rows);
+    std::vector<const char*> names;
+    for (const RowField<Row>& field : fields) names.push_back(field.name);
     for (int32_t i = 0; i < count && i < kProfileShownRows; ++i) {
-        SceneObject* row = ProfileRow(*rows, i, fields);
-        fill(*row->AddComponent<Row>(), *row, i);
+        SceneObject* row = ProfileRow(*rows, i, names);
+        auto* item = row->AddComponent<Row>();
+        for (const RowField<Row>& field : fields) ShowText((*item).*(field.event), RowText(*row, field.name));
+        item->GetDate(i);
     }
 }
 
@@ -390,15 +402,13 @@ SceneObject* BuildOwnProfilePanel(SceneObject& canvas, SceneObject& services) {
     SceneObject* gamePage = RecordPage(*panel, "GameRecord");
     auto* games = gamePage->AddComponent<ProfileGameRecord>();
     games->_OnSetRecordCount.AddPersistentListener(gamePage, [](SceneObject& page, int32_t count) {
-        RebuildRows<GameRecordBoardItem>(page, count, {"Name", "Room", "Bet", "Win", "Time"},
-                                         [](GameRecordBoardItem& item, SceneObject& row, int32_t i) {
-                                             ShowText(item._OnGameNameText, RowText(row, "Name"));
-                                             ShowText(item._OnRoomInfoText, RowText(row, "Room"));
-                                             ShowText(item._OnBetText, RowText(row, "Bet"));
-                                             ShowText(item._OnWinText, RowText(row, "Win"));
-                                             ShowText(item._OnTimeText, RowText(row, "Time"));
-                                             item.GetDate(i);
-                                         });
+        using G = GameRecordBoardItem;
+        RebuildRows<G>(page, count,
+                       {{"Name", &G::_OnGameNameText},
+                        {"Room", &G::_OnRoomInfoText},
+                        {"Bet", &G::_OnBetText},
+                        {"Win", &G::_OnWinText},
+                        {"Time", &G::_OnTimeText}});
     });
 
     SceneObject* luckyPage = RecordPage(*panel, "LuckyTimeRecord");
@@ -420,30 +430,26 @@ SceneObject* BuildOwnProfilePanel(SceneObject& canvas, SceneObject& services) {
     auto* deposits = depositPage->AddComponent<DepositRecordRequest>();
     deposits->_RpcRequester = ProfileRequester("DepositRecord");
     deposits->_OnCount.AddPersistentListener(depositPage, [](SceneObject& page, int32_t count) {
-        RebuildRows<DepositRecordBoardItem>(page, count, {"Platform", "Trade", "Price", "Gold", "Time"},
-                                            [](DepositRecordBoardItem& item, SceneObject& row, int32_t i) {
-                                                ShowText(item._OnPlatformTex, RowText(row, "Platform"));
-                                                ShowText(item._OnTradeSerialText, RowText(row, "Trade"));
-                                                ShowText(item._OnMoneyText, RowText(row, "Price"));
-                                                ShowText(item._OnTradeCountText, RowText(row, "Gold"));
-                                                ShowText(item._OnTimeText, RowText(row, "Time"));
-                                                item.GetDate(i);
-                                            });
+        using D = DepositRecordBoardItem;
+        RebuildRows<D>(page, count,
+                       {{"Platform", &D::_OnPlatformTex},
+                        {"Trade", &D::_OnTradeSerialText},
+                        {"Price", &D::_OnMoneyText},
+                        {"Gold", &D::_OnTradeCountText},
+                        {"Time", &D::_OnTimeText}});
     });
 
     SceneObject* diamondPage = RecordPage(*panel, "DiamondRecord");
     auto* diamonds = diamondPage->AddComponent<DiamondRecordRequest>();
     diamonds->_RpcRequester = ProfileRequester("DiamondRecord");
     diamonds->_OnCount.AddPersistentListener(diamondPage, [](SceneObject& page, int32_t count) {
-        RebuildRows<DiamondRecordBoardItem>(page, count, {"Detail", "Get", "Spend", "Total", "Time"},
-                                            [](DiamondRecordBoardItem& item, SceneObject& row, int32_t i) {
-                                                ShowText(item._OnDetailText, RowText(row, "Detail"));
-                                                ShowText(item._OnGetText, RowText(row, "Get"));
-                                                ShowText(item._OnSpendText, RowText(row, "Spend"));
-                                                ShowText(item._OnTotalText, RowText(row, "Total"));
-                                                ShowText(item._OnTimeText, RowText(row, "Time"));
-                                                item.GetDate(i);
-                                            });
+        using M = DiamondRecordBoardItem;
+        RebuildRows<M>(page, count,
+                       {{"Detail", &M::_OnDetailText},
+                        {"Get", &M::_OnGetText},
+                        {"Spend", &M::_OnSpendText},
+                        {"Total", &M::_OnTotalText},
+                        {"Time", &M::_OnTimeText}});
     });
 
     // The tab buttons: each shows its page alone and starts its load.
