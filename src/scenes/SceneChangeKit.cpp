@@ -41,7 +41,11 @@
 #include "scenes/LobbyWheelsScene.h"
 #include "scenes/MachineHallScene.h"
 #include "scenes/PlayerSceneBuilders.h"
+<<<<<<< HEAD
 #include "scenes/RankingsScene.h"
+=======
+#include "scenes/ProfileFriendsScene.h"
+>>>>>>> h90
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/RouterAndStore.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -129,6 +133,8 @@ void BuildLobby(platform::Scene& scene) {
     ChampionshipRankShowManager* ranks = BuildChampionshipView(*canvas);
     // the pop-up chain: the rank changes, then the prizes that wait
     BuildLobbyPanelOrder(*ranks);
+    // the profiles and the friend page, whose profile the championship's player events open
+    BuildLobbyProfiles(*canvas);
     BuildRewardDisplay(*canvas);
     platform::SceneObject* services = platform::SceneObject::Create(kLobbyServices);
     BuildLobbyServices(*services);
