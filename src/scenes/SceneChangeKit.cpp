@@ -41,11 +41,8 @@
 #include "scenes/LobbyWheelsScene.h"
 #include "scenes/MachineHallScene.h"
 #include "scenes/PlayerSceneBuilders.h"
-<<<<<<< HEAD
-#include "scenes/RankingsScene.h"
-=======
 #include "scenes/ProfileFriendsScene.h"
->>>>>>> h90
+#include "scenes/RankingsScene.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/RouterAndStore.h"
 #include "scenes/RpcRequesterPrefab.h"
