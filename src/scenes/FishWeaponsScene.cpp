@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "fish/draw/DestinationScorePlayer.h"
 #include "fish/draw/DrawResultProxy.h"
 #include "fish/draw/RewardControl.h"
 #include "fish/draw/RewardController.h"
@@ -497,8 +498,16 @@ void BuildFishSeventyTwo(const FishWeaponsSetup& s, platform::SceneObject& games
     tap->onClick().AddListener([clickRef] {
         if (clickRef) clickRef->ClickButton();
     });
-    begin->_OnTotalScorePlay.AddPersistentListener(
-        normal, [](platform::Text& t, const double& v) { t.setText(FishWeaponsNumber(v)); });
+    // The normal win counts up from 0 as the game begins.
+    auto* normalCount = normal->sceneObject()->AddComponent<DestinationScorePlayer>();
+    normalCount->texts.emplace_back(normal);
+    normalCount->initialScore = normalCount->desticationScore = 0;
+    normalCount->Duration = 1;
+    begin->_OnTotalScorePlay.AddPersistentListener(normalCount, [](DestinationScorePlayer& d, const double& v) {
+        d.Reset();
+        d.value(0);
+        d.AddContinue(v);
+    });
     click->_OnClickEvent.AddPersistentListener(
         taps, [](platform::Text& t, const int32_t& v) { t.setText(std::to_string(v)); });
     // A reached stage asks the server for its win; the win shows in the stage's crit text.

@@ -1,0 +1,255 @@
+// The backgrounds of a stand-in fish table and their bosses, seen by two seated players: A is the client
+// with the table scene, B a second connection driven by hand. The table shows its first background and
+// counts its table event down; a boss of the background's own type swims in and changes the background's
+// animation; a table moved to the next background plays the transition and shows that background while
+// every seat stays; a player who joins during a transition starts it at the same second as the others;
+// a boss that does not fit the background sends the player out of the table. Each test has a game and room
+// of its own, since it moves its table's scenario.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "DevServer.h"
+#include "FishTwoSeatsFixture.h"
+#include "IntegrationSupport.h"
+#include "app/ScriptPlayer.h"
+#include "fish/net/FishGameEntryProxy.h"
+#include "fish/net/FishMachineProxy.h"
+#include "fish/table/FishControl.h"
+#include "fish/table/FishSceneProxy.h"
+#include "net/http/RpcRequester.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/PlayableDirector.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Text.h"
+#include "scenes/FishTableScene.h"
+
+namespace {
+
+using glix::integration::Control;
+using glix::integration::DevServer;
+using platform::Json;
+
+constexpr const char* kFishBackgroundsGame = "9102";
+
+template <int Room>
+class FishBackgroundsFixture : public glix::integration::FishTwoSeatsFixture {
+  protected:
+    FishBackgroundsFixture()
+        : FishTwoSeatsFixture(Room, {scenes::kFishTableEntry, scenes::kFishDirectorInit, scenes::kFishDirectorUpdate,
+                                     scenes::kFishSceneChange, scenes::kFishPrepareSceneChange}) {
+        gameId_ = kFishBackgroundsGame;
+    }
+    FishSceneProxy* Backgrounds() { return FindComponent<FishSceneProxy>("FishWorld/Backgrounds"); }
+    bool Shown(const std::string& path) {
+        platform::SceneObject* o = Find(path);
+        return o && o->activeInHierarchy();
+    }
+    // The one background shown, "" when none or several are.
+    std::string ShownBackground() {
+        std::string shown;
+        for (const char* name : {"ti001", "ti002", "ti003", "ti004", "ti005"}) {
+            if (!Shown(std::string("FishWorld/Backgrounds/") + name)) continue;
+            if (!shown.empty()) return "(several)";
+            shown = name;
+        }
+        return shown;
+    }
+    const FishData* FishOfType(const std::string& type) {
+        for (auto& [id, fish] : table_->_fishDic)
+            if (fish.type == type && fish._fishControl) return &fish;
+        return nullptr;
+    }
+    // What B heard of the director data with that scenario step.
+    Json HeardStep(const char* config) {
+        for (const char* event : {scenes::kFishDirectorInit, scenes::kFishDirectorUpdate})
+            for (const Json& d : HeardByB(event))
+                if (d.contains("currentScenario") && d["currentScenario"].value("config", "") == config) return d;
+        return nullptr;
+    }
+    static bool InExitRoom() { return platform::SceneManager::GetActiveScene()->name() == "ExitRoom"; }
+    static Json Move(const std::string& uid, const char* bgKey) {
+        return Control("POST", "/__control/fish/scene", {{"uid", uid}, {"bgKey", bgKey}});
+    }
+    // Steps frames until `seconds` of the wall clock have passed (the engine's clock runs on by frames).
+    void StepForReal(double seconds) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        StepUntil([&] { return std::chrono::steady_clock::now() >= end; });
+    }
+    static Json Boss(const std::string& uid, const char* type = nullptr) {
+        Json body{{"uid", uid}};
+        if (type) body["type"] = type;
+        return Control("POST", "/__control/fish/boss", body);
+    }
+};
+
+using FishBackgroundsTest = FishBackgroundsFixture<0>;
+using FishBackgroundsLateTest = FishBackgroundsFixture<1>;
+using FishBackgroundsWrongBossTest = FishBackgroundsFixture<2>;
+using FishBackgroundsPlayTest = FishBackgroundsFixture<3>;
+
+TEST_F(FishBackgroundsTest, TwoSeatsFollowTheTableFromItsFirstBackgroundToTheSecondWithTheirBosses) {
+    // The server's transition is short: its next boss can come soon after the client's swap.
+    ASSERT_TRUE(Control("POST", "/__control/fish/schedule",
+                        {{"gameId", kFishBackgroundsGame}, {"room", room_}, {"transitionSeconds", 1}})["ok"]
+                    .get<bool>());
+    SitBoth("g", "h");
+    if (HasFatalFailure()) return;
+    FishSceneProxy* backgrounds = Backgrounds();
+    ASSERT_NE(backgrounds, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return ShownBackground() == "ti001"; })) << ShownBackground();
+    ASSERT_TRUE(StepUntil([&] { return !HeardByB(scenes::kFishDirectorInit).empty(); }));
+    EXPECT_EQ(HeardByB(scenes::kFishDirectorInit).front()["currentScenario"].value("bgKey", ""), "ti001");
+    // The table event counts down from its end in the entry data.
+    auto* left = FindComponent<platform::Text>("FishCanvas/EventCountDown/Time");
+    ASSERT_NE(left, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Shown("FishCanvas/EventCountDown") && !left->text().empty(); }));
+    const std::string first = left->text();
+    ASSERT_TRUE(StepUntil([&] { return left->text() != first; })) << first;
+    EXPECT_LT(left->text(), first);
+
+    // The first background's boss swims in: the background plays its boss time, and the boss passes.
+    ASSERT_EQ(Boss(uidA_)["bgKey"], "ti001");
+    ASSERT_TRUE(StepUntil([&] { return FishOfType("BOSS_001") != nullptr; }));
+    EXPECT_EQ(FindComponent<platform::Animator>("FishWorld/Backgrounds/ti001")->GetInteger("BossTime"), 1);
+    ASSERT_TRUE(StepUntil([&] { return !HeardStep("BOSS").is_null(); }));
+    EXPECT_FALSE(InExitRoom());
+
+    // Moved to the second background: the transition's wave plays over the table and the background
+    // changes halfway; every seat stays.
+    ASSERT_TRUE(Move(uidA_, "ti002")["ok"].get<bool>());
+    ASSERT_TRUE(StepUntil([&] { return Shown("FishWorld/Backgrounds/Transitions/ti002/PlayBG"); }));
+    EXPECT_EQ(backgrounds->_sceneBackgroundData.nextSceneName, "ti002");
+    ASSERT_TRUE(StepUntil([&] { return ShownBackground() == "ti002"; })) << ShownBackground();
+    EXPECT_EQ(backgrounds->_sceneBackgroundData.currentSceneName, "ti002");
+    EXPECT_TRUE(backgrounds->_sceneBackgroundData.IsNullNextScene());
+    ASSERT_TRUE(StepUntil([&] { return !Shown("FishWorld/Backgrounds/Transitions/ti002/PlayBG"); }));
+    EXPECT_TRUE(table_->CheckPlayInfoByIndex(seatA_));
+    EXPECT_TRUE(table_->CheckPlayInfoByIndex(seatB_));
+    ASSERT_TRUE(StepUntil([&] { return !HeardByB(scenes::kFishSceneChange).empty(); }));
+    EXPECT_EQ(HeardByB(scenes::kFishSceneChange).back().value("bgKey", ""), "ti002");
+    Json transition = HeardStep("TRANSITION");
+    ASSERT_FALSE(transition.is_null());
+    EXPECT_EQ(transition["transitionInfo"].value("bgKey", ""), "ti002");
+
+    // Once the server's transition is over, the second background's boss is its own.
+    ASSERT_TRUE(StepUntil([&] {
+        for (const Json& d : HeardByB(scenes::kFishDirectorUpdate))
+            if (d["currentScenario"].value("config", "") == "NORMAL" &&
+                d["currentScenario"].value("bgKey", "") == "ti002")
+                return true;
+        return false;
+    }));
+    ASSERT_EQ(Boss(uidA_)["bgKey"], "ti002");
+    ASSERT_TRUE(StepUntil([&] { return FishOfType("BOSS_002") != nullptr; }));
+    StepFor(0.3);
+    EXPECT_FALSE(InExitRoom());
+    EXPECT_EQ(FindComponent<platform::Animator>("FishWorld/Backgrounds/ti002")->GetInteger("BossTime"), 1);
+    LeaveBoth();
+    Control("POST", "/__control/fish/schedule", {{"gameId", kFishBackgroundsGame}, {"room", room_}});
+}
+
+TEST_F(FishBackgroundsLateTest, APlayerWhoJoinsDuringATransitionStartsItAtTheSameSecond) {
+    // The server's transition lasts long enough for A to come during it, whatever the machine's load.
+    ASSERT_TRUE(Control("POST", "/__control/fish/schedule",
+                        {{"gameId", kFishBackgroundsGame}, {"room", room_}, {"transitionSeconds", 60}})["ok"]
+                    .get<bool>());
+    uidA_ = glix::integration::OwnTestPath("", ".i");
+    uidB_ = glix::integration::OwnTestPath("", ".j");
+    tokenA_ = Session("i")["glixToken"].get<std::string>();
+    tokenB_ = Session("j")["glixToken"].get<std::string>();
+    Release();
+    atB_ = Enter(tokenB_);
+    atA_ = Enter(tokenA_);
+    ASSERT_EQ(atA_.TableId, atB_.TableId);
+    // The table is moved before A's scene stands; A comes 4 s into the transition.
+    ASSERT_TRUE(Move(uidB_, "ti003")["ok"].get<bool>());
+    const auto moved = std::chrono::steady_clock::now();
+    StepForReal(4.0);
+    LoadScene(scenes::kFishTable, platform::LoadSceneMode::Additive);
+    table_ = FishMachineProxy::Instance();
+    login_ = FindComponent<FishGameEntryProxy>("FishGameEntryProxy");
+    ASSERT_NE(login_, nullptr);
+    auto* director = FindComponent<platform::PlayableDirector>("FishWorld/Backgrounds/Transitions/ti003");
+    ASSERT_NE(director, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return director->isStarted(); }));
+    // It starts where the others stand (whole seconds of the server), past the swap: the third background
+    // shows at once.
+    const double since = std::chrono::duration<double>(std::chrono::steady_clock::now() - moved).count();
+    EXPECT_GE(director->time(), 4.0);
+    EXPECT_LE(director->time(), since + 0.5);
+    EXPECT_EQ(ShownBackground(), "ti003");
+    EXPECT_EQ(Backgrounds()->_sceneBackgroundData.currentSceneName, "ti003");
+    login_->Exit();
+    StepFor(0.3);
+    Release();
+    Control("POST", "/__control/fish/schedule", {{"gameId", kFishBackgroundsGame}, {"room", room_}});
+}
+
+TEST_F(FishBackgroundsWrongBossTest, ABossOfAnotherBackgroundSendsThePlayerOut) {
+    SitBoth("k", "m");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(StepUntil([&] { return ShownBackground() == "ti001"; }));
+    // The third boss swims on no background of the table: the client has lost step with the server.
+    ASSERT_EQ(Boss(uidA_, "BOSS_003")["bgKey"], "ti001");
+    ASSERT_TRUE(StepUntil([&] { return InExitRoom(); }));
+    const std::string& message = RpcRequester::_SaveData.errorMsg;
+    EXPECT_NE(message.find("SceneName:<color=yellow>ti001</color>"), std::string::npos) << message;
+    EXPECT_NE(message.find("BossType:<color=white>BOSS_003</color>"), std::string::npos) << message;
+    EXPECT_NE(message.find("SceneBossName:<color=white>BOSS_001</color>"), std::string::npos) << message;
+    // The scene change closed both connections, which leaves the seats held; the stand-in frees them.
+    Release();
+}
+
+// The play of the backgrounds (scripts/plays/fish-backgrounds.play) through the client, from the seat's
+// log-in to the second background, on a table of this test's own game with the play's fast scenario.
+TEST_F(FishBackgroundsPlayTest, ThePlayOfTheBackgroundsRunsAtTheTable) {
+    std::ifstream file(std::string(DevServer::SourceDir()) + "/scripts/plays/fish-backgrounds.play");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string control = "#control POST /__control/fish/schedule ";
+    size_t at = text.find(control);
+    ASSERT_NE(at, std::string::npos);
+    Json schedule = Json::parse(text.substr(at + control.size(), text.find('\n', at) - at - control.size()));
+    schedule["gameId"] = kFishBackgroundsGame;
+    schedule["room"] = room_;
+    ASSERT_TRUE(Control("POST", "/__control/fish/schedule", schedule)["ok"].get<bool>());
+
+    uidA_ = glix::integration::OwnTestPath("", ".p");
+    tokenA_ = Session("p")["glixToken"].get<std::string>();
+    Release();
+    atA_ = Enter(tokenA_);
+    seatA_ = atA_.SeatNumber - 1;
+    LoadScene(scenes::kFishTable, platform::LoadSceneMode::Additive);
+    table_ = FishMachineProxy::Instance();
+    login_ = FindComponent<FishGameEntryProxy>("FishGameEntryProxy");
+    ASSERT_NE(login_, nullptr);
+    // The table scene stands beside the test's own; the play goes on from the seat's log-in to the lobby
+    // button, on the seat that the table gave.
+    size_t from = text.find("wait object FishCanvas/Seats/Seat0/Nickname");
+    size_t to = text.find("tap FishCanvas/ExitButton");
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    text = text.substr(from, to - from);
+    const std::string seat = "Seat" + std::to_string(seatA_);
+    for (size_t p = 0; (p = text.find("Seat0", p)) != std::string::npos; p += seat.size()) text.replace(p, 5, seat);
+    ScriptPlayer play;
+    std::string error;
+    ASSERT_TRUE(play.Load(text, error)) << error;
+    // Frames at their own pace, so that the play's waits are at least as long on the wall clock as the
+    // stand-in's scenario, which runs by it.
+    ASSERT_TRUE(glix::integration::StepUntil([this] { Step(); },
+                                             [&] { return !play.Step(platform::Time::realtimeSinceStartup()); },
+                                             std::chrono::seconds(120), std::chrono::milliseconds(17)));
+    EXPECT_FALSE(play.failed()) << play.failure();
+
+    Control("POST", "/__control/fish/schedule", {{"gameId", kFishBackgroundsGame}, {"room", room_}});
+    login_->Exit();
+    StepFor(0.3);
+    Release();
+}
+
+}  // namespace
