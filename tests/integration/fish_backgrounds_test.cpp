@@ -10,7 +10,9 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "DevServer.h"
 #include "FishTwoSeatsFixture.h"
@@ -20,9 +22,16 @@
 #include "fish/net/FishMachineProxy.h"
 #include "fish/table/FishControl.h"
 #include "fish/table/FishSceneProxy.h"
+#include "fish/table/PathProxy.h"
+#ifdef GLIX_TESTER_TOOLS
+#include "fish/seat/FishMachineToolProxy.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Toggle.h"
+#endif
 #include "net/http/RpcRequester.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/PlayableDirector.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
@@ -251,5 +260,91 @@ TEST_F(FishBackgroundsPlayTest, ThePlayOfTheBackgroundsRunsAtTheTable) {
     StepFor(0.3);
     Release();
 }
+
+#ifdef GLIX_TESTER_TOOLS
+
+// The tools panel of a tester build, on a table of a game of its own.
+class FishToolsPanelTest : public FishBackgroundsFixture<0> {
+  protected:
+    FishToolsPanelTest() { gameId_ = "9103"; }
+    // The shown row of that name under a column of the panel.
+    FishToolSelectItem* Row(const char* column, const std::string& name) {
+        platform::SceneObject* root = Find(std::string("FishCanvas/FishToolPanel/") + column);
+        for (int i = 0; root && i < root->childCount(); ++i) {
+            auto* item = root->child(i)->GetComponent<FishToolSelectItem>();
+            if (root->child(i)->activeSelf() && item && item->Name() == name) return item;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(FishToolsPanelTest, ATesterFiltersFishForcesAFeatureAndLogsEventsWithTheirTokensRedacted) {
+    uidA_ = glix::integration::OwnTestPath("", ".t");
+    tokenA_ = Session("t")["glixToken"].get<std::string>();
+    Release();
+    atA_ = Enter(tokenA_);
+    seatA_ = atA_.SeatNumber - 1;
+    LoadScene(scenes::kFishTable, platform::LoadSceneMode::Additive);
+    table_ = FishMachineProxy::Instance();
+    login_ = FindComponent<FishGameEntryProxy>("FishGameEntryProxy");
+    ASSERT_NE(login_, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return table_->CheckPlayInfoByIndex(seatA_) && !table_->_fishDic.empty(); }));
+
+    Button("FishCanvas/ToolsButton")->onClick().Invoke();
+    Step();  // the panel's drop-downs fill their lists as they start
+    ASSERT_TRUE(Shown("FishCanvas/FishToolPanel"));
+    EXPECT_EQ(FindComponent<platform::Text>("FishCanvas/FishToolPanel/Login/MachineNumber")->text(), atA_.TableId);
+    // The fish kinds: one ticked and confirmed; the path proxy shows that kind only from now on.
+    ASSERT_NE(Row("FishRows", "BOSS_006"), nullptr);
+    Row("FishRows", "Fish02")->ToggleItem()->setIsOn(true);
+    Button("FishCanvas/FishToolPanel/ConfirmButton")->onClick().Invoke();
+    EXPECT_TRUE(table_->FishMachineToolSettingData().showFishUsing);
+    auto* path = FindComponent<PathProxy>("FishWorld/PathProxy");
+    ASSERT_TRUE(path->_fishShowDic.has_value());
+    EXPECT_EQ(*path->_fishShowDic, (std::map<std::string, bool>{{"Fish02", true}}));
+    Button("FishCanvas/FishToolPanel/CancelButton")->onClick().Invoke();
+    // The feature of the second entry and its third fish type, forced on every catch.
+    auto* feature = FindComponent<platform::Dropdown>("FishCanvas/FishToolPanel/FeatureDropDown");
+    auto* fishType = FindComponent<platform::Dropdown>("FishCanvas/FishToolPanel/FishTypeDropDown");
+    feature->setValue(1);
+    ASSERT_EQ(fishType->options().size(), 3u);
+    fishType->setValue(2);
+    FindComponent<platform::Toggle>("FishCanvas/FishToolPanel/MustDeadToggle")->setIsOn(true);
+    Button("FishCanvas/FishToolPanel/FeatureConfirmButton")->onClick().Invoke();
+    EXPECT_EQ(table_->FishMachineToolSettingData().featureFeatureSelectString, "Spec_006_1");
+    EXPECT_EQ(table_->FishMachineToolSettingData().featureFishTypeSelectString, "Fish03");
+    // The log rows: what the seat sends of "fire" and "catch_fish" is written, its tokens redacted.
+    Row("SendRows", "fire")->ToggleItem()->setIsOn(true);
+    Row("SendRows", "catch_fish")->ToggleItem()->setIsOn(true);
+    Button("FishCanvas/FishToolPanel/CloseButton")->onClick().Invoke();
+    EXPECT_FALSE(Shown("FishCanvas/FishToolPanel"));
+    EXPECT_EQ(Row("FishRows", "Fish02"), nullptr);
+
+    std::vector<std::string> lines;
+    auto previous =
+        platform::Log::SetSink([&](platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    ShootUntilWin();
+    platform::Log::SetSink(previous);
+    std::string all, fire, caught;
+    for (const std::string& l : lines) {
+        all += l + "\n";
+        if (l.rfind("socket.io send fire: ", 0) == 0) fire = l;
+        if (l.rfind("socket.io send catch_fish: ", 0) == 0) caught = l;
+    }
+    ASSERT_FALSE(fire.empty()) << all;
+    EXPECT_NE(fire.find(R"x("gameToken":"(redacted)")x"), std::string::npos) << fire;
+    const std::string token = SocketIOManager::Instance()->GlixGameToken();
+    ASSERT_FALSE(token.empty());
+    EXPECT_EQ(all.find(token), std::string::npos);
+    ASSERT_FALSE(caught.empty()) << all;
+    EXPECT_NE(caught.find(R"x("debug":{"action":"dead","feature":"Spec_006_1","fishType":"Fish03"})x"),
+              std::string::npos)
+        << caught;
+    login_->Exit();
+    StepFor(0.3);
+    Release();
+}
+
+#endif
 
 }  // namespace

@@ -3,17 +3,22 @@
 // and swaps the background at the timeline's signal (at once when that second is past it); the boss's
 // arrival sets the background's "BossTime"; the count-down fires each check point once; the cannon that
 // follows the pointer turns by the angle from straight up; a child drop-down keeps its options when its
-// parent shows nothing; the vibration needs the player's switch.
+// parent shows nothing; the vibration needs the player's switch; a boss and a fish end through their
+// death and leaving shows.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "fish/table/DirectorControl.h"
 #include "fish/table/DropDownControl.h"
 #include "fish/table/EventConutDownControl.h"
+#include "fish/table/FishControl.h"
 #include "fish/table/FishSceneProxy.h"
+#include "fish/table/FishTableTemplates.h"
 #include "fish/table/FortFollow.h"
 #include "fish/table/HandHeldShakeTool.h"
+#include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/SharedInformationProxy.h"
 #include "net/socket/Socket.h"
 #include "net/socket/SocketIOManager.h"
@@ -23,6 +28,7 @@
 #include "platform/services/Handheld.h"
 #include "platform/testing/EngineFixture.h"
 #include "platform/time/WallClock.h"
+#include "scenes/PoolTemplates.h"
 
 namespace {
 
@@ -268,6 +274,126 @@ TEST_F(FishTableScenesTest, TheVibrationNeedsThePlayersSwitch) {
     shared->IsShock(1);
     shake->DoHandShakeOnce();
     EXPECT_EQ(platform::Handheld::vibrationCount(), before + 1);
+}
+
+// A boss of the pool with its death show (a shake at its start, back to the pool at its end) and its
+// leaving (a 1.5 s director whose end hands it back), and a normal fish whose death takes 0.6 s.
+class FishShowsTest : public platform::testing::EngineFixture {
+  protected:
+    void SetUp() override {
+        LoadScene([this](platform::Scene&) {
+            platform::SceneObject::Create("Shared")->AddComponent<SharedInformationProxy>()->IsShock(1);
+            platform::SceneObject::Create("Shake")->AddComponent<HandHeldShakeTool>();
+            platform::SceneObject* pool = platform::SceneObject::Create("Pool");
+            pool->AddComponent<GameObjectPool>();
+            scenes::AddPoolTemplate(pool->transform(), "BOSS_001", [](platform::SceneObject& o) {
+                fish_templates::BuildFish(o, 4, 2);
+                auto* fish = o.GetComponent<FishControl>();
+                fish->_fishControlType = FishControl::FishControlType::BossFish;
+                auto* dead = o.AddComponent<platform::Animator>();
+                dead->setRuntimeAnimatorController(platform::AnimatorController::FromJsonText(R"({"name": "D",
+                    "layers": [{"name": "Base", "defaultState": "Show", "states": [{"name": "Show", "length": 1.2,
+                    "events": [{"time": 0, "function": "DoHandShakeOnce"}, {"time": 1.2, "function": "OnComplete"}]}]}]})"));
+                fish->_bossDeadAnimator = platform::Ref<platform::Animator>(dead);
+                platform::SceneObject* leave = o.CreateChild("Leave");
+                auto* director = leave->AddComponent<platform::PlayableDirector>();
+                auto timeline = std::make_shared<platform::TimelineAsset>("Leave");
+                timeline->setDuration(1.5);
+                director->setPlayableAsset(timeline);
+                auto* control = leave->AddComponent<DirectorControl>();
+                control->_isEndDestroy = false;
+                control->_director = platform::Ref<platform::PlayableDirector>(director);
+                control->_OnComplete.AddPersistentListener(fish, [](FishControl& f) { f.OnComplete(); });
+                fish->_specialTimeLineDirector = platform::Ref<DirectorControl>(control);
+            });
+            scenes::AddPoolTemplate(pool->transform(), "Fish01", [](platform::SceneObject& o) {
+                fish_templates::BuildFish(o, 1, 1);
+                auto* body = o.AddComponent<platform::Animator>();
+                body->setRuntimeAnimatorController(platform::AnimatorController::FromJsonText(R"({"name": "B",
+                    "parameters": [{"name": "Dead", "type": "Trigger"}],
+                    "layers": [{"name": "Base", "defaultState": "Swim", "states": [{"name": "Swim", "length": 1, "loop": true},
+                    {"name": "Dead", "length": 0.6, "events": [{"time": 0.6, "function": "OnComplete"}]}],
+                    "anyState": [{"to": "Dead", "conditions": [{"parameter": "Dead", "mode": "If"}]}]}]})"));
+                o.GetComponent<FishControl>()->_aniAnimator = platform::Ref<platform::Animator>(body);
+            });
+            holder = platform::SceneObject::Create("Fish");
+        });
+        Step();
+    }
+    FishControl* Place(const char* type, int64_t exitTs = 4'000'000'000) {
+        platform::SceneObject* o =
+            GameObjectPool::Instance()->GetGameObject(type, holder->transform(), holder->transform());
+        auto* fish = o->GetComponent<FishControl>();
+        FishData data;
+        data.id = std::string(type) + "_1";
+        data.type = type;
+        data.ExitTs = exitTs;
+        data.fishJp = 500;
+        data.crackStage = 2;
+        data.frontTypes = 3;
+        fish->Init(data);
+        Step();  // its start
+        return fish;
+    }
+    platform::SceneObject* holder = nullptr;
+};
+
+TEST_F(FishShowsTest, ABossAnnouncesItselfAndEndsThroughItsDeathOrItsLeavingShow) {
+    std::vector<std::string> order;
+    FishControl* boss = Place("BOSS_001");
+    EXPECT_FALSE(boss->_bossDeadAnimator->enabled());
+    // Placed again: its jackpot, its map, its stage, then the boss check, in that order.
+    boss->_OnJpScoreInitEvent.AddListener([&](double v) { order.push_back("jp " + std::to_string(int(v))); });
+    boss->_OnJpStageMapInitEvent.AddListener([&](int32_t v) { order.push_back("map " + std::to_string(v)); });
+    boss->_OnJpStageInitEvent.AddListener([&](int32_t v) { order.push_back("stage " + std::to_string(v)); });
+    boss->_OnBossPecialEvent.AddListener([&](const FishData& d) { order.push_back("boss " + d.type); });
+    boss->Init(boss->fishData());
+    EXPECT_EQ(order, (std::vector<std::string>{"jp 500", "map 3", "stage 2", "boss BOSS_001"}));
+
+    // The death show: a shake as it starts, back to the pool as it ends.
+    int pulses = platform::Handheld::vibrationCount();
+    boss->BossDead();
+    EXPECT_TRUE(boss->_bossDeadAnimator->enabled());
+    Advance(0.6);
+    EXPECT_EQ(platform::Handheld::vibrationCount(), pulses + 1);
+    EXPECT_TRUE(boss->sceneObject()->activeSelf());
+    Advance(0.8);
+    EXPECT_FALSE(boss->sceneObject()->activeSelf());
+
+    // The leaving: its director plays and its end hands the boss back.
+    boss = Place("BOSS_001");
+    EXPECT_FALSE(boss->_bossDeadAnimator->enabled());
+    std::vector<std::string> left;
+    boss->_OnFishLeaveEvent.AddListener([&](const std::string& id) { left.push_back(id); });
+    boss->FishLeaveShow();
+    EXPECT_EQ(left, std::vector<std::string>{"BOSS_001_1"});
+    Advance(1.0);
+    EXPECT_TRUE(boss->sceneObject()->activeSelf());
+    Advance(0.8);
+    EXPECT_FALSE(boss->sceneObject()->activeSelf());
+    // Without a leaving director nothing happens.
+    boss = Place("BOSS_001");
+    boss->_specialTimeLineDirector = platform::Ref<DirectorControl>();
+    boss->FishLeaveShow();
+    Advance(2.0);
+    EXPECT_TRUE(boss->sceneObject()->activeSelf());
+}
+
+TEST_F(FishShowsTest, ADeadFishPlaysItsDeathBeforeGoingBackToThePool) {
+    FishControl* fish = Place("Fish01");
+    MainShotResultResponse dead;
+    dead.fishId = "Fish01_1";
+    dead.fishStatus = "dead";
+    dead.clientSeatNumber = 9;  // another seat: no shake
+    int pulses = platform::Handheld::vibrationCount();
+    fish->HitContinue(dead);
+    Advance(0.3);
+    EXPECT_TRUE(fish->sceneObject()->activeSelf());
+    Advance(0.5);
+    EXPECT_FALSE(fish->sceneObject()->activeSelf());
+    EXPECT_EQ(platform::Handheld::vibrationCount(), pulses);
+    EXPECT_EQ(FishControl::GetPeriodTime(FishControl::GetUtcTimeStamp(0) + 5), 0);
+    EXPECT_EQ(FishControl::GetPeriodTime(FishControl::GetUtcTimeStamp(0) - 7), 7);
 }
 
 }  // namespace
