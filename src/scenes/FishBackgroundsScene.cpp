@@ -146,6 +146,10 @@ FishSceneProxy* BuildFishBackgroundsWorld(platform::SceneObject& world) {
         scene->SetActive(false);  // the server's scenario shows one
         data._sceneObject = platform::Ref<platform::SceneObject>(scene);
         data.sceneAnimator = platform::Ref<platform::Animator>(animator);
+        // The boss time ends when the scene prepares its change.
+        auto* bossTime = scene->AddComponent<AnimatiorTriggerEvent>();
+        bossTime->_animator = platform::Ref<platform::Animator>(animator);
+        bossTime->_triggerName = "BossTime";
         data._BackGroundMusic.emplace_back(music);
 
         // The transition plays outside the backgrounds, which stay hidden until their swap.
@@ -618,6 +622,9 @@ void BuildFishBackgrounds(const FishWeaponsSetup& s, PathProxy& path, FishGameEn
         p.DirectSpeedAdd();
         p.DirectSpeedAddBossLeave();
     });
+    for (auto* bossTime : s.world->GetComponentsInChildren<AnimatiorTriggerEvent>(true))
+        path._OnPrepareSceneChange.AddPersistentListener(
+            bossTime, [](AnimatiorTriggerEvent& t, const std::string&) { t.SetAnimatorInteger(0); });
     // The server's notices of a change: the music pauses over the transition and plays on after it.
     backgrounds->_OnPrepareSceneChange.AddPersistentListener(
         backgrounds, [](FishSceneProxy& b) { b.ControlAllBackGroundMusic(false); });

@@ -9,6 +9,7 @@
 #include "fish/draw/RewardControl.h"
 #include "fish/draw/RewardController.h"
 #include "fish/draw/SeventyTwoTransPlayers.h"
+#include "fish/draw/SkeletonGraphicReload.h"
 #include "fish/draw/ZuravPlayers.h"
 #include "fish/net/FishMachineProxy.h"
 #include "fish/seat/AimControl.h"
@@ -38,6 +39,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/LineRenderer.h"
+#include "platform/anim/SkeletonRenderer.h"
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -395,10 +397,26 @@ void BuildFishLock(const FishWeaponsSetup& s, std::shared_ptr<const TargetTypePa
 
 // ---- the draws ----
 
+// A draw's animated title: a skeletal graphic rebuilt from its data each time its panel opens, so an
+// updated asset shows from the first frame.
+template <class Reload>
+void FishWeaponsSkeletonTitle(platform::SceneObject& panel, const std::string& name) {
+    platform::SceneObject* o = panel.CreateChild("TitleAnimation");
+    FishWeaponsRect(*o, {200, 80}, {0, 200});
+    auto* graphic = o->AddComponent<platform::spine::SkeletonGraphic>();
+    graphic->skeletonDataAsset = std::make_shared<platform::spine::SkeletonDataAsset>(
+        name, platform::Json{{"name", name}, {"animations", {{{"name", "loop"}, {"duration", 2}}}}});
+    graphic->startingAnimation = "loop";
+    graphic->startingLoop = true;
+    graphic->Initialize(true);
+    o->AddComponent<Reload>()->_skeletonGraphic = platform::Ref<platform::spine::SkeletonGraphic>(graphic);
+}
+
 void BuildFishZurav(const FishWeaponsSetup& s, platform::SceneObject& games, DrawResultProxy& draws,
                     FishMachineBetProcessing& steps) {
     platform::SceneObject* panel = FishWeaponsPanel(games, "Zurav", {620, 360});
     FishWeaponsText(*panel, "Title", {560, 44}, {0, 140}, 28)->setText("Zurav");
+    FishWeaponsSkeletonTitle<SkeletonGraphicReloadFish>(*panel, "Title_Zurav");
     platform::Text* total = FishWeaponsText(*panel, "Total", {300, 40}, {0, 90}, 26);
     platform::Text* count = FishWeaponsText(*panel, "CountDown", {120, 40}, {0, -120}, 26);
     auto* begin = panel->AddComponent<ZuravBeginPlayer>();
@@ -483,6 +501,7 @@ void BuildFishSeventyTwo(const FishWeaponsSetup& s, platform::SceneObject& games
                          FishMachineBetProcessing& steps, ChangeControlManager& change) {
     platform::SceneObject* panel = FishWeaponsPanel(games, "SeventyTwoTrans", {620, 360});
     FishWeaponsText(*panel, "Title", {560, 44}, {0, 140}, 28)->setText("72 transformations");
+    FishWeaponsSkeletonTitle<SkeletonGraphicReload1>(*panel, "Title_SeventyTwoTrans");
     platform::Text* normal = FishWeaponsText(*panel, "NormalWin", {260, 40}, {-150, 90}, 24);
     platform::Text* total = FishWeaponsText(*panel, "Total", {260, 40}, {150, 90}, 24);
     platform::Text* taps = FishWeaponsText(*panel, "Taps", {120, 40}, {0, 40}, 24);
