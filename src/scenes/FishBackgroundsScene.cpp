@@ -67,33 +67,12 @@ constexpr float kFishBackgroundsShake = 5;
 constexpr int32_t kFishBackgroundsPowerLevel = 1;
 constexpr int32_t kFishBackgroundsLockLevel = 1;
 
-platform::RectTransform* FishBackgroundsRect(platform::SceneObject& o, platform::Vector2 size, platform::Vector2 at) {
-    platform::RectTransform* rect = platform::EnsureRectTransform(o);
-    rect->setSizeDelta(size);
-    rect->setAnchoredPosition(at);
-    return rect;
-}
-
+// A label that never takes the table's taps.
 platform::Text* FishBackgroundsText(platform::SceneObject& parent, const char* name, platform::Vector2 size,
                                     platform::Vector2 at, int fontSize) {
-    platform::SceneObject* o = parent.CreateChild(name);
-    FishBackgroundsRect(*o, size, at);
-    auto* text = o->AddComponent<platform::Text>();
-    text->setFontSize(fontSize);
-    text->setColor(platform::Color::white());
-    text->setAlignment(platform::TextAnchor::MiddleCenter);
-    text->setRaycastTarget(false);  // a label never takes the table's taps
+    platform::Text* text = FishWeaponsText(parent, name, size, at, fontSize);
+    text->setRaycastTarget(false);
     return text;
-}
-
-platform::Button* FishBackgroundsButton(platform::SceneObject& parent, const char* name, const char* label,
-                                        platform::Vector2 size, platform::Vector2 at) {
-    platform::SceneObject* o = parent.CreateChild(name);
-    FishBackgroundsRect(*o, size, at);
-    auto* button = o->AddComponent<platform::Button>();
-    button->setTargetGraphic(o->AddComponent<platform::Image>());
-    BuildButtonLabel(*o, label);
-    return button;
 }
 
 // A background's state machine: "Normal", and "BossTime" above 0 while its boss swims.
@@ -276,7 +255,7 @@ void BuildFishBoss(platform::SceneObject& o, const std::string& type, platform::
 // "FishCanvas/EventCountDown": the table event's seconds left, a warning at 10 s and a vibration at 5 s.
 void BuildFishEventCountDown(platform::SceneObject& canvas, PathProxy& path) {
     platform::SceneObject* root = canvas.CreateChild("EventCountDown");
-    FishBackgroundsRect(*root, {260, 48}, {0, 240});
+    FishWeaponsRect(*root, {260, 48}, {0, 240});
     auto* control = root->AddComponent<EventConutDownControl>();
     auto* timer = root->AddComponent<CountDownTimerManager>();
     timer->_CountDownType = CountDownType::TransformToFormatMinute;
@@ -386,13 +365,13 @@ void BuildFishGates(const FishWeaponsSetup& s) {
 
 // One row of the tools panel: a toggle with its label.
 void BuildFishToolRow(platform::SceneObject& o, platform::Ref<FishMachineToolProxy> tools, int kind) {
-    FishBackgroundsRect(o, {280, 36}, {0, 0});
+    FishWeaponsRect(o, {280, 36}, {0, 0});
     auto* toggle = o.AddComponent<platform::Toggle>();
     auto* back = o.AddComponent<platform::Image>();
     back->setColor(platform::Color::FromBytes(30, 70, 120));
     toggle->setTargetGraphic(back);
     platform::SceneObject* mark = o.CreateChild("Check");
-    FishBackgroundsRect(*mark, {28, 28}, {-120, 0});
+    FishWeaponsRect(*mark, {28, 28}, {-120, 0});
     auto* check = mark->AddComponent<platform::Image>();
     check->setColor(platform::Color::FromBytes(250, 210, 40));
     check->setRaycastTarget(false);
@@ -416,7 +395,7 @@ void BuildFishToolRow(platform::SceneObject& o, platform::Ref<FishMachineToolPro
 
 platform::SceneObject* FishToolColumn(platform::SceneObject& panel, const char* name, platform::Vector2 at) {
     platform::SceneObject* column = panel.CreateChild(name);
-    FishBackgroundsRect(*column, {280, 360}, at);
+    FishWeaponsRect(*column, {280, 360}, at);
     auto* layout = column->AddComponent<platform::VerticalLayoutGroup>();
     layout->setSpacing(4);
     layout->setChildForceExpandHeight(false);
@@ -426,7 +405,7 @@ platform::SceneObject* FishToolColumn(platform::SceneObject& panel, const char* 
 
 platform::Dropdown* FishToolDropdown(platform::SceneObject& panel, const char* name, platform::Vector2 at) {
     platform::SceneObject* o = panel.CreateChild(name);
-    FishBackgroundsRect(*o, {260, 44}, at);
+    FishWeaponsRect(*o, {260, 44}, at);
     auto* dropdown = o->AddComponent<platform::Dropdown>();
     dropdown->setTargetGraphic(o->AddComponent<platform::Image>());
     dropdown->setCaptionText(FishBackgroundsText(*o, "Label", {240, 44}, {0, 0}, 20));
@@ -437,7 +416,7 @@ platform::Dropdown* FishToolDropdown(platform::SceneObject& panel, const char* n
 // fish type, the socket events logged, the developer log-in and the developer scene change.
 void BuildFishToolPanel(const FishWeaponsSetup& s, FishSceneProxy& backgrounds, FishGameEntryProxy& entry) {
     platform::SceneObject* panel = s.canvas->CreateChild("FishToolPanel");
-    FishBackgroundsRect(*panel, {1000, 600}, {0, 0});
+    FishWeaponsRect(*panel, {1000, 600}, {0, 0});
     panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(10, 20, 40, 240));
     auto* tools = panel->AddComponent<FishMachineToolProxy>();
     platform::Ref<FishMachineToolProxy> toolsRef(tools);
@@ -499,7 +478,7 @@ void BuildFishToolPanel(const FishWeaponsSetup& s, FishSceneProxy& backgrounds, 
         if (typeDrop) typeDrop->SetValueWithoutNotify(index);
     });
     platform::SceneObject* randObject = panel->CreateChild("RandEventToggle");
-    FishBackgroundsRect(*randObject, {260, 40}, {0, 80});
+    FishWeaponsRect(*randObject, {260, 40}, {0, 80});
     auto* rand = randObject->AddComponent<platform::Toggle>();
     rand->setTargetGraphic(randObject->AddComponent<platform::Image>());
     FishBackgroundsText(*randObject, "Label", {240, 40}, {0, 0}, 20)->setText("Random event");
@@ -512,7 +491,7 @@ void BuildFishToolPanel(const FishWeaponsSetup& s, FishSceneProxy& backgrounds, 
     });
     // Forcing is on only while the table's developer switch is.
     platform::SceneObject* mustObject = panel->CreateChild("MustDeadToggle");
-    FishBackgroundsRect(*mustObject, {260, 40}, {0, 30});
+    FishWeaponsRect(*mustObject, {260, 40}, {0, 30});
     auto* must = mustObject->AddComponent<platform::Toggle>();
     must->setTargetGraphic(mustObject->AddComponent<platform::Image>());
     FishBackgroundsText(*mustObject, "Label", {240, 40}, {0, 0}, 20)->setText("Force the catch");
@@ -522,7 +501,7 @@ void BuildFishToolPanel(const FishWeaponsSetup& s, FishSceneProxy& backgrounds, 
     });
 
     auto bind = [panel](const char* name, const char* label, platform::Vector2 at, auto action) {
-        platform::Button* button = FishBackgroundsButton(*panel, name, label, {150, 48}, at);
+        platform::Button* button = FishWeaponsButton(*panel, name, label, {150, 48}, at);
         button->onClick().AddListener(action);
         return button;
     };
@@ -558,7 +537,7 @@ void BuildFishToolPanel(const FishWeaponsSetup& s, FishSceneProxy& backgrounds, 
 
     // The developer log-in: the table and the name it signs in as, and the layer finder of the fish.
     platform::SceneObject* login = panel->CreateChild("Login");
-    FishBackgroundsRect(*login, {300, 120}, {0, -180});
+    FishWeaponsRect(*login, {300, 120}, {0, -180});
     auto* loginPanel = login->AddComponent<FishMachineLoginTmp>();
     loginPanel->_machineNumberText =
         platform::Ref<platform::Text>(FishBackgroundsText(*login, "MachineNumber", {300, 32}, {0, 40}, 20));
@@ -569,7 +548,7 @@ void BuildFishToolPanel(const FishWeaponsSetup& s, FishSceneProxy& backgrounds, 
         if (entryRef && proxyRef) entryRef->LoginInit(proxyRef->OwnerFortIndex());
     });
     platform::Ref<FishMachineLoginTmp> loginRef(loginPanel);
-    FishBackgroundsButton(*login, "LoginButton", "Log in", {140, 40}, {-75, -36})->onClick().AddListener([loginRef] {
+    FishWeaponsButton(*login, "LoginButton", "Log in", {140, 40}, {-75, -36})->onClick().AddListener([loginRef] {
         if (loginRef) loginRef->Login();
     });
     auto* finder = login->AddComponent<LayerFinder>();
@@ -578,14 +557,14 @@ void BuildFishToolPanel(const FishWeaponsSetup& s, FishSceneProxy& backgrounds, 
     platform::Text* found = FishBackgroundsText(*login, "LayerCount", {140, 32}, {75, -70}, 20);
     platform::Ref<LayerFinder> finderRef(finder);
     platform::Ref<platform::Text> foundRef(found);
-    FishBackgroundsButton(*login, "LayerButton", "Fish", {140, 40}, {75, -36})
+    FishWeaponsButton(*login, "LayerButton", "Fish", {140, 40}, {75, -36})
         ->onClick()
         .AddListener([finderRef, foundRef] {
             if (finderRef && foundRef) foundRef->setText(std::to_string(finderRef->GetObjectsInLayer().size()));
         });
     panel->SetActive(false);
 
-    platform::Button* open = FishBackgroundsButton(*s.canvas, "ToolsButton", "Tools", {140, 56}, {570, 20});
+    platform::Button* open = FishWeaponsButton(*s.canvas, "ToolsButton", "Tools", {140, 56}, {570, 20});
     open->onClick().AddListener([toolsRef, loginRef, proxyRef] {
         if (!toolsRef) return;
         if (loginRef && proxyRef) {

@@ -83,38 +83,6 @@ std::string FishWeaponsNumber(double value) {
     return platform::FormatDouble(value, "N0", platform::CultureInfo::InvariantCulture());
 }
 
-platform::RectTransform* FishWeaponsRect(platform::SceneObject& o, platform::Vector2 size, platform::Vector2 at) {
-    platform::RectTransform* rect = platform::EnsureRectTransform(o);
-    rect->setSizeDelta(size);
-    rect->setAnchoredPosition(at);
-    return rect;
-}
-
-platform::Text* FishWeaponsText(platform::SceneObject& parent, const char* name, platform::Vector2 size,
-                                platform::Vector2 at, int fontSize = 24) {
-    platform::SceneObject* o = parent.CreateChild(name);
-    FishWeaponsRect(*o, size, at);
-    auto* text = o->AddComponent<platform::Text>();
-    text->setSupportRichText(false);
-    text->setFontSize(fontSize);
-    text->setColor(platform::Color::white());
-    text->setAlignment(platform::TextAnchor::MiddleCenter);
-    text->setResizeTextForBestFit(true);
-    text->setResizeTextMinSize(10);
-    text->setResizeTextMaxSize(fontSize);
-    return text;
-}
-
-platform::Button* FishWeaponsButton(platform::SceneObject& parent, const char* name, const char* label,
-                                    platform::Vector2 size, platform::Vector2 at) {
-    platform::SceneObject* o = parent.CreateChild(name);
-    FishWeaponsRect(*o, size, at);
-    auto* button = o->AddComponent<platform::Button>();
-    button->setTargetGraphic(o->AddComponent<platform::Image>());
-    BuildButtonLabel(*o, label);
-    return button;
-}
-
 // A panel over the table: a dark backing that takes the taps beneath it; closed until it opens.
 platform::SceneObject* FishWeaponsPanel(platform::SceneObject& parent, const char* name, platform::Vector2 size) {
     platform::SceneObject* panel = parent.CreateChild(name);
@@ -735,6 +703,40 @@ void BuildFishSeatWeapons(const FishWeaponsSetup& s, DrawResultProxy& draws,
 }
 
 }  // namespace
+
+// ---- the parts of the table canvas ----
+
+platform::RectTransform* FishWeaponsRect(platform::SceneObject& o, platform::Vector2 size, platform::Vector2 at) {
+    platform::RectTransform* rect = platform::EnsureRectTransform(o);
+    rect->setSizeDelta(size);
+    rect->setAnchoredPosition(at);
+    return rect;
+}
+
+platform::Text* FishWeaponsText(platform::SceneObject& parent, const char* name, platform::Vector2 size,
+                                platform::Vector2 at, int fontSize) {
+    platform::SceneObject* o = parent.CreateChild(name);
+    FishWeaponsRect(*o, size, at);
+    auto* text = o->AddComponent<platform::Text>();
+    text->setSupportRichText(false);
+    text->setFontSize(fontSize);
+    text->setColor(platform::Color::white());
+    text->setAlignment(platform::TextAnchor::MiddleCenter);
+    text->setResizeTextForBestFit(true);
+    text->setResizeTextMinSize(10);
+    text->setResizeTextMaxSize(fontSize);
+    return text;
+}
+
+platform::Button* FishWeaponsButton(platform::SceneObject& parent, const char* name, const char* label,
+                                    platform::Vector2 size, platform::Vector2 at) {
+    platform::SceneObject* o = parent.CreateChild(name);
+    FishWeaponsRect(*o, size, at);
+    auto* button = o->AddComponent<platform::Button>();
+    button->setTargetGraphic(o->AddComponent<platform::Image>());
+    BuildButtonLabel(*o, label);
+    return button;
+}
 
 CannonControl* BuildFishCannonLook(platform::SceneObject& o, const std::string& sprite, float width, float height,
                                    PlayerStatusControl::FortStatus status,

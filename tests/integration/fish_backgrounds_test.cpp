@@ -227,15 +227,8 @@ TEST_F(FishBackgroundsPlayTest, ThePlayOfTheBackgroundsRunsAtTheTable) {
     schedule["room"] = room_;
     ASSERT_TRUE(Control("POST", "/__control/fish/schedule", schedule)["ok"].get<bool>());
 
-    uidA_ = glix::integration::OwnTestPath("", ".p");
-    tokenA_ = Session("p")["glixToken"].get<std::string>();
-    Release();
-    atA_ = Enter(tokenA_);
-    seatA_ = atA_.SeatNumber - 1;
-    LoadScene(scenes::kFishTable, platform::LoadSceneMode::Additive);
-    table_ = FishMachineProxy::Instance();
-    login_ = FindComponent<FishGameEntryProxy>("FishGameEntryProxy");
-    ASSERT_NE(login_, nullptr);
+    SitAlone("p");
+    if (HasFatalFailure()) return;
     // The table scene stands beside the test's own; the play goes on from the seat's log-in to the lobby
     // button, on the seat that the table gave.
     size_t from = text.find("wait object FishCanvas/Seats/Seat0/Nickname");
@@ -279,15 +272,8 @@ class FishToolsPanelTest : public FishBackgroundsFixture<0> {
 };
 
 TEST_F(FishToolsPanelTest, ATesterFiltersFishForcesAFeatureAndLogsEventsWithTheirTokensRedacted) {
-    uidA_ = glix::integration::OwnTestPath("", ".t");
-    tokenA_ = Session("t")["glixToken"].get<std::string>();
-    Release();
-    atA_ = Enter(tokenA_);
-    seatA_ = atA_.SeatNumber - 1;
-    LoadScene(scenes::kFishTable, platform::LoadSceneMode::Additive);
-    table_ = FishMachineProxy::Instance();
-    login_ = FindComponent<FishGameEntryProxy>("FishGameEntryProxy");
-    ASSERT_NE(login_, nullptr);
+    SitAlone("t");
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(StepUntil([&] { return table_->CheckPlayInfoByIndex(seatA_) && !table_->_fishDic.empty(); }));
 
     Button("FishCanvas/ToolsButton")->onClick().Invoke();
