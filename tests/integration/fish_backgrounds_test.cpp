@@ -43,7 +43,7 @@ using glix::integration::Control;
 using glix::integration::DevServer;
 using platform::Json;
 
-constexpr const char* kFishBackgroundsGame = "9102";
+constexpr const char* kFishBackgroundsGame = "9181";
 
 template <int Room>
 class FishBackgroundsFixture : public glix::integration::FishTwoSeatsFixture {
@@ -259,7 +259,7 @@ TEST_F(FishBackgroundsPlayTest, ThePlayOfTheBackgroundsRunsAtTheTable) {
 // The tools panel of a tester build, on a table of a game of its own.
 class FishToolsPanelTest : public FishBackgroundsFixture<0> {
   protected:
-    FishToolsPanelTest() { gameId_ = "9103"; }
+    FishToolsPanelTest() { gameId_ = "9182"; }
     // The shown row of that name under a column of the panel.
     FishToolSelectItem* Row(const char* column, const std::string& name) {
         platform::SceneObject* root = Find(std::string("FishCanvas/FishToolPanel/") + column);
