@@ -318,6 +318,16 @@ void FishControl::Update() {
 
 void FishControl::OnDespawnObject() {
     _hasMainResponse = _hasAliveResponse = false;
+    // A fish that ends its own show (a boss that left) lets go of its path: the path's end must not hand
+    // back the object once the pool has placed it again.
+    if (DirectorControl* path = _pathTimeLineDirector.get()) {
+        auto bound = path->bindingFishDic.find(_fishData.id);
+        if (bound != path->bindingFishDic.end() && bound->second.get() == this) {
+            path->RemoveBindData(_fishData.orderInGroup);
+            path->RemoveBindFishData(_fishData.id);
+        }
+    }
+    _pathTimeLineDirector = platform::Ref<DirectorControl>();
     if (FishMachineProxy::IsExist()) FishMachineProxy::Instance()->RemoveFishData(_fishData.id);
     platform::SceneObject* parent = sceneObject()->parent();
     if (GameObjectPool::IsExist() && (!parent || parent->activeInHierarchy()))

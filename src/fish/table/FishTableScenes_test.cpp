@@ -360,8 +360,11 @@ TEST_F(FishShowsTest, ABossAnnouncesItselfAndEndsThroughItsDeathOrItsLeavingShow
     Advance(0.8);
     EXPECT_FALSE(boss->sceneObject()->activeSelf());
 
-    // The leaving: its director plays and its end hands the boss back.
+    // The leaving: its director plays and its end hands the boss back, out of its path.
     boss = Place("BOSS_001");
+    auto* path = holder->AddComponent<DirectorControl>();
+    path->bindingFishDic["BOSS_001_1"] = platform::Ref<FishControl>(boss);
+    boss->PathInit(path);
     EXPECT_FALSE(boss->_bossDeadAnimator->enabled());
     std::vector<std::string> left;
     boss->_OnFishLeaveEvent.AddListener([&](const std::string& id) { left.push_back(id); });
@@ -371,6 +374,7 @@ TEST_F(FishShowsTest, ABossAnnouncesItselfAndEndsThroughItsDeathOrItsLeavingShow
     EXPECT_TRUE(boss->sceneObject()->activeSelf());
     Advance(0.8);
     EXPECT_FALSE(boss->sceneObject()->activeSelf());
+    EXPECT_TRUE(path->bindingFishDic.empty());
     // Without a leaving director nothing happens.
     boss = Place("BOSS_001");
     boss->_specialTimeLineDirector = platform::Ref<DirectorControl>();
