@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/GameStarter.h"
 #include "fish/net/FishGameEntryProxy.h"
 #include "fish/net/FishMachineProxy.h"
 #include "fish/seat/LockManager.h"
@@ -36,6 +37,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/FishTableScene.h"
+#include "scenes/PlayerSceneBuilders.h"
 #include "scenes/PoolTemplates.h"
 
 #ifdef GLIX_TESTER_TOOLS
@@ -337,17 +339,22 @@ void BuildFishGates(const FishWeaponsSetup& s) {
     auto* bets = s.machine->AddComponent<LockManagerProxy>();
     bets->_OnLevelEvent.resize(1);
     for (int i = 0; i < 4; ++i) {
-        platform::SceneObject* up =
-            platform::SceneObject::Find("FishCanvas/Seats/Seat" + std::to_string(i) + "/BetUpButton");
+        // (hidden until a player sits there: found from the canvas)
+        platform::Transform* up = s.canvas->transform()->Find("Seats/Seat" + std::to_string(i) + "/BetUpButton");
         if (!up) continue;
-        LockManager* gate = BuildFishGate(*up, LockManager::LockCheckType::LevelCheck);
+        LockManager* gate = BuildFishGate(*up->sceneObject(), LockManager::LockCheckType::LevelCheck);
         bets->_OnLevelEvent[0].AddPersistentListener(gate, &LockManager::SetUnLevel);
         gates.push_back(gate);
     }
+    // The table's start asks for the player's profile; its user data gives the levels of the bets.
+    GameStarter* starter = BuildPlayerSceneStart();
+    auto* userData = platform::SceneObject::Create("GameUserDataProxy")->AddComponent<GameUserDataProxy>();
+    userData->_OnDailyBonus.AddPersistentListener(userData,
+                                                  [](GameUserDataProxy& u, const int32_t&) { u.Initialize(); });
+    userData->_OnLockEvent.AddPersistentListener(bets, &LockManagerProxy::SetBetStatus);
+    // The gates learn the player's levels at the table's entry, and again once the profile has come.
     std::vector<platform::Ref<LockManager>> refs(gates.begin(), gates.end());
-    // At the table's entry the gates learn the player's levels and the bets' levels.
-    s.proxy->_OnSeatGroupInit.AddPersistentListener(s.proxy, [refs, bets = platform::Ref<LockManagerProxy>(bets)](
-                                                                 FishMachineProxy&) {
+    auto feed = [refs]() {
         PlayerProxy* player = PlayerProxy::IsExist() ? PlayerProxy::Instance() : nullptr;
         for (const auto& gate : refs) {
             if (!gate || !player) continue;
@@ -356,9 +363,9 @@ void BuildFishGates(const FishWeaponsSetup& s) {
             if (gate->checkType != LockManager::LockCheckType::VipCheck && gate->_unLockLevel > 0 && !gate->_unLockPass)
                 gate->SetUnLevel(gate->_unLockLevel);
         }
-        if (bets && GameUserDataProxy::IsExist())
-            bets->SetBetStatus(GameUserDataProxy::Instance()->_gameUserData.lvBet);
-    });
+    };
+    s.proxy->_OnSeatGroupInit.AddPersistentListener(s.proxy, [feed](FishMachineProxy&) { feed(); });
+    starter->_OnStart.AddPersistentListener(starter, [feed](GameStarter&) { feed(); });
 }
 
 #ifdef GLIX_TESTER_TOOLS

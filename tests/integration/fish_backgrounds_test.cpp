@@ -18,6 +18,7 @@
 #include "FishTwoSeatsFixture.h"
 #include "IntegrationSupport.h"
 #include "app/ScriptPlayer.h"
+#include "boot/GameStarter.h"
 #include "fish/net/FishGameEntryProxy.h"
 #include "fish/net/FishMachineProxy.h"
 #include "fish/table/FishControl.h"
@@ -36,6 +37,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "scenes/FishTableScene.h"
+#include "scenes/PlayerSceneBuilders.h"
 
 namespace {
 
@@ -120,6 +122,20 @@ TEST_F(FishBackgroundsTest, TwoSeatsFollowTheTableFromItsFirstBackgroundToTheSec
     const std::string first = left->text();
     ASSERT_TRUE(StepUntil([&] { return left->text() != first; })) << first;
     EXPECT_LT(left->text(), first);
+
+    // The raise of the bet waits for the level of the second bet, which the table's profile gives ("lvBet");
+    // the player has it, so its gate shows that level and stays hidden.
+    platform::SceneObject* up = Find("FishCanvas/Seats/Seat" + std::to_string(seatA_) + "/BetUpButton");
+    ASSERT_NE(up, nullptr);
+    platform::Transform* gate = up->transform()->Find("Lock");  // hidden, so found from its button
+    ASSERT_NE(gate, nullptr);
+    auto* gateLevel = gate->Find("Level")->sceneObject()->GetComponent<platform::Text>();
+    // (This fixture's player has no profile of its own at the start: the table's start asks for it here.)
+    auto* starter = FindComponent<GameStarter>(scenes::kGameStarter);
+    ASSERT_NE(starter, nullptr);
+    starter->GetUserDataByStart();
+    ASSERT_TRUE(StepUntil([&] { return gateLevel->text() == "Lv 1"; })) << gateLevel->text();
+    EXPECT_FALSE(gate->sceneObject()->activeSelf());
 
     // The first background's boss swims in: the background plays its boss time, and the boss passes.
     ASSERT_EQ(Boss(uidA_)["bgKey"], "ti001");
