@@ -12,7 +12,9 @@
 #include "fish/seat/FishMachineToolProxy.h"
 #include "fish/seat/LockManager.h"
 #include "foundation/effects/GameObjectPool.h"
+#include "net/socket/Socket.h"
 #include "net/socket/SocketIOManager.h"
+#include "net/socket/SocketManager.h"
 #include "platform/testing/EngineFixture.h"
 #include "scenes/PoolTemplates.h"
 

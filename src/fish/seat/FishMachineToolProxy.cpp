@@ -6,7 +6,9 @@
 
 #include "fish/net/FishMachineProxy.h"
 #include "foundation/effects/GameObjectPool.h"
+#include "net/socket/Socket.h"
 #include "net/socket/SocketIOManager.h"
+#include "net/socket/SocketManager.h"
 #include "platform/core/SceneObject.h"
 
 void FishToolSelectItem::OnDespawnObject() {

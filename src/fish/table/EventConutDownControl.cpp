@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "fish/net/FishMachineProxy.h"
+#include "net/socket/Socket.h"
 #include "net/socket/SocketIOManager.h"
+#include "net/socket/SocketManager.h"
 #include "platform/core/Time.h"
 
 void EventConutDownControl::CheckCountDownTS() {

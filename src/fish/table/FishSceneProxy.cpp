@@ -1,7 +1,9 @@
 #include "fish/table/FishSceneProxy.h"
 
 #include "foundation/core/Debug.h"
+#include "net/socket/Socket.h"
 #include "net/socket/SocketIOManager.h"
+#include "net/socket/SocketManager.h"
 #include "platform/anim/Timeline.h"
 
 namespace {
