@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "boot/GameStarter.h"
@@ -153,39 +154,38 @@ FishSceneProxy* BuildFishBackgroundsWorld(platform::SceneObject& world) {
     return proxy;
 }
 
+// A fish's body: it swims, plays its show ("Atk") and returns to swimming, and each of its deaths calls
+// `deathEnd` at its end.
+std::shared_ptr<platform::AnimatorController> FishBodyAnimator(const char* name, double swim, double show, double death,
+                                                               const char* deathEnd) {
+    platform::Json states = platform::Json::array();
+    states.push_back({{"name", "Swim"}, {"length", swim}, {"loop", true}});
+    states.push_back({{"name", "Atk"},
+                      {"length", show},
+                      {"transitions", {{{"to", "Swim"}, {"hasExitTime", true}, {"exitTime", 1}}}}});
+    platform::Json parameters = platform::Json::array(), anyState = platform::Json::array();
+    for (const char* trigger : {"Dead", "SpecDead", "SkillKill", "Atk"}) {
+        parameters.push_back({{"name", trigger}, {"type", "Trigger"}});
+        anyState.push_back({{"to", trigger}, {"conditions", {{{"parameter", trigger}, {"mode", "If"}}}}});
+        if (std::string_view(trigger) != "Atk")
+            states.push_back(
+                {{"name", trigger}, {"length", death}, {"events", {{{"time", death}, {"function", deathEnd}}}}});
+    }
+    platform::Json layer{{"name", "Base Layer"}, {"defaultState", "Swim"}};
+    layer["states"] = std::move(states);
+    layer["anyState"] = std::move(anyState);
+    platform::Json controller{{"name", name}};
+    controller["parameters"] = std::move(parameters);
+    controller["layers"] = platform::Json::array({std::move(layer)});
+    return platform::AnimatorController::FromJson(controller);
+}
+
 const std::shared_ptr<platform::AnimatorController>& FishBodyAnimatorOf(bool boss) {
     // A normal fish's deaths end with its return to the pool; a boss's start its death show.
-    static const std::shared_ptr<platform::AnimatorController> fish = platform::AnimatorController::FromJsonText(R"({
-        "name": "FishBody",
-        "parameters": [{"name": "Dead", "type": "Trigger"}, {"name": "SpecDead", "type": "Trigger"},
-                       {"name": "SkillKill", "type": "Trigger"}, {"name": "Atk", "type": "Trigger"}],
-        "layers": [{"name": "Base Layer", "defaultState": "Swim",
-                    "states": [{"name": "Swim", "length": 1, "loop": true},
-                               {"name": "Atk", "length": 0.5, "transitions": [{"to": "Swim", "hasExitTime": true, "exitTime": 1}]},
-                               {"name": "Dead", "length": 0.6, "events": [{"time": 0.6, "function": "OnComplete"}]},
-                               {"name": "SpecDead", "length": 0.6, "events": [{"time": 0.6, "function": "OnComplete"}]},
-                               {"name": "SkillKill", "length": 0.6, "events": [{"time": 0.6, "function": "OnComplete"}]}],
-                    "anyState": [{"to": "Dead", "conditions": [{"parameter": "Dead", "mode": "If"}]},
-                                 {"to": "SpecDead", "conditions": [{"parameter": "SpecDead", "mode": "If"}]},
-                                 {"to": "SkillKill", "conditions": [{"parameter": "SkillKill", "mode": "If"}]},
-                                 {"to": "Atk", "conditions": [{"parameter": "Atk", "mode": "If"}]}]}]
-    })");
+    static const std::shared_ptr<platform::AnimatorController> fish =
+        FishBodyAnimator("FishBody", 1, 0.5, 0.6, "OnComplete");
     static const std::shared_ptr<platform::AnimatorController> bossBody =
-        platform::AnimatorController::FromJsonText(R"({
-        "name": "BossBody",
-        "parameters": [{"name": "Dead", "type": "Trigger"}, {"name": "SpecDead", "type": "Trigger"},
-                       {"name": "SkillKill", "type": "Trigger"}, {"name": "Atk", "type": "Trigger"}],
-        "layers": [{"name": "Base Layer", "defaultState": "Swim",
-                    "states": [{"name": "Swim", "length": 2, "loop": true},
-                               {"name": "Atk", "length": 0.8, "transitions": [{"to": "Swim", "hasExitTime": true, "exitTime": 1}]},
-                               {"name": "Dead", "length": 0.3, "events": [{"time": 0.3, "function": "BossDead"}]},
-                               {"name": "SpecDead", "length": 0.3, "events": [{"time": 0.3, "function": "BossDead"}]},
-                               {"name": "SkillKill", "length": 0.3, "events": [{"time": 0.3, "function": "BossDead"}]}],
-                    "anyState": [{"to": "Dead", "conditions": [{"parameter": "Dead", "mode": "If"}]},
-                                 {"to": "SpecDead", "conditions": [{"parameter": "SpecDead", "mode": "If"}]},
-                                 {"to": "SkillKill", "conditions": [{"parameter": "SkillKill", "mode": "If"}]},
-                                 {"to": "Atk", "conditions": [{"parameter": "Atk", "mode": "If"}]}]}]
-    })");
+        FishBodyAnimator("BossBody", 2, 0.8, 0.3, "BossDead");
     return boss ? bossBody : fish;
 }
 
