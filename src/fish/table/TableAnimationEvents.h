@@ -1,4 +1,4 @@
-// Two small animation pieces of the table scene: AnimationEnableEvent raises its event whenever its
+// Two small animation helpers of the table scene: AnimationEnableEvent raises its event whenever its
 // object is switched on (so an animation shown by the scene starts logic with it), and
 // AnimatiorTriggerEvent sets an integer parameter of an animator by a name set in the scene.
 #pragma once
