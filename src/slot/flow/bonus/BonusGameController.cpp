@@ -125,11 +125,6 @@ bool BonusGameController::CallDll(double betPerLine) {
 
 // ---- the staged driver ----
 
-void BonusGameChooseDataController::Initialize() {
-    Initialize(GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_Response()
-                                    : std::shared_ptr<SlotModule::SlotModule_SlotsResponse>{});
-}
-
 void BonusGameChooseDataController::Initialize(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response) {
     BonusResponse bonus = StartBonusResponse(response, false);
     if (!bonus) return;
@@ -141,14 +136,6 @@ platform::Routine BonusGameChooseDataController::StartRoutine(BonusResponse resp
     co_await platform::WaitForSeconds{_initDelay};
     if (_IsFirstApi) co_await RoundRoutine(response);
     co_await platform::NextFrame{};
-}
-
-void BonusGameChooseDataController::NextRoundResult() {
-    if (!GameProxy::IsExist() || !GameProxy::Instance()->SlotModule_BonusGameResponse()) {
-        Debug::LogError("BonusGameChooseDataController: no bonus response to play");
-        return;
-    }
-    NextRoundResult(GameProxy::Instance()->SlotModule_BonusGameResponse());
 }
 
 void BonusGameChooseDataController::NextRoundResult(const BonusResponse& response) {

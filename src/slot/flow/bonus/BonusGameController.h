@@ -51,7 +51,7 @@ class BonusGameController : public platform::Component {
     // bet and levels), the game state's bonus counts from the spin's feature (the steps after the first;
     // a resumed game's count is kept) and the game state's bonus response; then _OnInit and, with
     // _IsFirstApi, the first step.
-    void Initialize(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response);
+    virtual void Initialize(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response);
     // On the game state's spin result.
     void Initialize();
     // The bonus response of a game the spin won, shared by the bonus drivers: the spin's result source
@@ -72,7 +72,7 @@ class BonusGameController : public platform::Component {
     void BonusAnswerFailed();
 
     // ---- steps ----
-    void NextRoundResult(const BonusResponse& response);
+    virtual void NextRoundResult(const BonusResponse& response);
     // On the game state's current bonus response.
     void NextRoundResult();
     // Asks the local engine for a step at that bet per line (RandEngineProxy::GetResult); false when it
@@ -104,11 +104,11 @@ class BonusGameChooseDataController : public BonusGameController {
 
     // Starts the game from the spin (the bonus response as BonusGameController makes it, _OnInit), waits
     // _initDelay and, with _IsFirstApi, runs the first round step.
-    void Initialize(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response);
-    void Initialize();
+    using BonusGameController::Initialize;
+    using BonusGameController::NextRoundResult;
+    void Initialize(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response) override;
     // The round step on the round just shown (the response's choose data).
-    void NextRoundResult(const BonusResponse& response);
-    void NextRoundResult();
+    void NextRoundResult(const BonusResponse& response) override;
     void EndWait() { _wait = false; }
     bool Running() const { return latest_.isRunning(); }
 

@@ -86,21 +86,20 @@ void DynamicEffectPlayer::clearEffect() {
 // ---- the staged group ----
 
 void DynamicEffectGroupPlayer::PlayEffectGroup(platform::Transform* trans, float endValue) {
-    if (_EffectGroup.empty()) {
-        Debug::LogError("DynamicEffectGroupPlayer: no group to play");
-        return;
-    }
-    _EffectType = std::clamp(_EffectType, 0, static_cast<int32_t>(_EffectGroup.size()) - 1);
-    StartCoroutine(Group(_EffectGroup[static_cast<size_t>(_EffectType)], trans, endValue, false));
+    PlayGroup(trans, endValue, false);
 }
 
 void DynamicEffectGroupPlayer::PlayEffectGroup(platform::Transform* trans, double endValue) {
+    PlayGroup(trans, endValue, true);
+}
+
+void DynamicEffectGroupPlayer::PlayGroup(platform::Transform* trans, double endValue, bool asDouble) {
     if (_EffectGroup.empty()) {
         Debug::LogError("DynamicEffectGroupPlayer: no group to play");
         return;
     }
     _EffectType = std::clamp(_EffectType, 0, static_cast<int32_t>(_EffectGroup.size()) - 1);
-    StartCoroutine(Group(_EffectGroup[static_cast<size_t>(_EffectType)], trans, endValue, true));
+    StartCoroutine(Group(_EffectGroup[static_cast<size_t>(_EffectType)], trans, endValue, asDouble));
 }
 
 double DynamicEffectGroupPlayer::LoopValue(int32_t i, int32_t loopCount, double endValue) {

@@ -96,6 +96,7 @@ class DynamicEffectGroupPlayer : public platform::Component {
     void DespawnObjects();
 
   private:
+    void PlayGroup(platform::Transform* trans, double endValue, bool asDouble);
     platform::Routine Group(EffectGroupType e, platform::Ref<platform::Transform> trans, double endValue,
                             bool asDouble);
 };
