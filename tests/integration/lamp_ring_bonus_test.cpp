@@ -55,7 +55,9 @@ Json LampRingTestRound(int outer, int times, Json same, int sameWin) {
 class LampRingBonusTest : public glix::integration::LampRingClientTest {
   protected:
     // Boots, enters DozevUvorad from its tile and spins a spin that wins the bonus with these rounds.
-    void SpinIntoTheBonus(const Json& rounds) { SpinIntoTheBonusOf("9104", titles::kDozevUvorad, {{"rounds", rounds}}); }
+    void SpinIntoTheBonus(const Json& rounds) {
+        SpinIntoTheBonusOf("9104", titles::kDozevUvorad, {{"rounds", rounds}});
+    }
     // The same for the title `game` of scene `title`, the bonus queued with `queue` ("rounds" or "count").
     void SpinIntoTheBonusOf(const std::string& game, std::string_view title, Json queue) {
         ASSERT_NO_FATAL_FAILURE(BootToLobby());
@@ -172,14 +174,16 @@ TEST_F(LampRingBonusTest, DodirAdadsInnerWinShowsOnItsInnerReelsBeforeTheRoundGo
     ASSERT_GT(game->Inner_Win, 0);
     EXPECT_EQ(shown.InnerWin, game->Inner_Win);
     ASSERT_EQ(shown.InnerPos.size(), 4u);
-    EXPECT_EQ(std::vector<int32_t>(shown.InnerPos.begin(), shown.InnerPos.begin() + 3), (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_EQ(std::vector<int32_t>(shown.InnerPos.begin(), shown.InnerPos.begin() + 3),
+              (std::vector<int32_t>{0, 1, 2}));
     ASSERT_EQ(shown.InnerObj.size(), 4u);
     EXPECT_EQ(shown.InnerObj[0], shown.InnerObj[1]);
     EXPECT_EQ(shown.InnerObj[1], shown.InnerObj[2]);
     EXPECT_GE(mostEffects, 3);
     EXPECT_EQ(announced, std::vector<double>{static_cast<double>(game->Inner_Win)});
-    EXPECT_EQ(engine_->FindComponent<platform::Text>(root + "/" + titles::kDodirAdadJpPayResult + "/InnerWinText")->text(),
-              std::to_string(game->Inner_Win));
+    EXPECT_EQ(
+        engine_->FindComponent<platform::Text>(root + "/" + titles::kDodirAdadJpPayResult + "/InnerWinText")->text(),
+        std::to_string(game->Inner_Win));
     const auto clips = platform::AudioLog::ClipsStarted();
     EXPECT_EQ(std::count(clips.begin(), clips.end(), "DodirAdad_InnerWin0"), 1);
     EXPECT_EQ(std::count(clips.begin(), clips.end(), "DodirAdad_InnerWin1"), 1);

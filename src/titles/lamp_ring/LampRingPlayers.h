@@ -72,7 +72,7 @@ class DodirAdad_JpPayResult : public platform::Component {
   public:
     platform::Ref<platform::Transform> _EffectRoot;
     int32_t _PlayEffectTime = 1;
-    float _DelayTime = 0;  // the effects' delay in every pass but the last
+    float _DelayTime = 0;                                               // the effects' delay in every pass but the last
     std::vector<std::shared_ptr<platform::AudioClip>> _SpecialJpAudio;  // one per pass
     platform::Ref<platform::AudioSource> _SpecialAudioSource;
     bool _specailEffect = false;

@@ -171,7 +171,8 @@ TEST_F(LampRingPlayersTest, InnerWinPassesPlayTheNamedCellsWithTheirDelaysAndAnn
                 EXPECT_NEAR(effects[e]->position().x, at.x, 0.01);
                 EXPECT_NEAR(effects[e]->position().y, at.y, 0.01);
                 const auto rank = static_cast<uint32_t>(wheel.InnerObj[static_cast<size_t>(cells[e])]);
-                EXPECT_EQ(effects[e]->sceneObject()->name(), "hit" + std::to_string(std::countr_zero(rank)) + "(Clone)");
+                EXPECT_EQ(effects[e]->sceneObject()->name(),
+                          "hit" + std::to_string(std::countr_zero(rank)) + "(Clone)");
             }
             EXPECT_EQ(stops, 0);
             EXPECT_TRUE(announced.empty());

@@ -25,10 +25,10 @@
 #include "scenes/PoolTemplates.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/ReelTool.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/flow/bonus/FeatureGameFinishEffect.h"
-#include "slot/core/ReelTool.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/LinePayResultsPlayer.h"
 #include "titles/lamp_ring/DozevUvoradDoubleGame.h"
@@ -97,8 +97,8 @@ void PlaceLampRingSounds(const scenes::SlotTitleScene& title, const std::string&
         feature->AudioClip = LampRingClips(name + "_Feature", 4, 1.5f);
         // before the chain end's move to the bonus scene
         title.chainEnd->OnResponse.AddPersistentListener(
-            feature, [](SlotModule::WaterPlayEffectAudio& f,
-                        const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+            feature,
+            [](SlotModule::WaterPlayEffectAudio& f, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
                 if (!r) return;
                 for (const auto& g : r->FeatureGameResult)
                     if (g.FeatureID == kLampRingBonusFeature) return f.PlayAudio(g.FeatureID);
@@ -125,8 +125,8 @@ void BuildLampRingMain(platform::Scene& scene, const std::string& name) {
     if (!title.chainEnd) return;
     const std::string bonusScene = LampRingFeatureScene(title, kLampRingBonusFeature);
     if (name == kRadureride)
-        PlaceLampRingSounds<SlotModule::Radureride_RandomLineAudios, SlotModule::Radureride_FeatureGamePlayAudio>(
-            title, name);
+        PlaceLampRingSounds<SlotModule::Radureride_RandomLineAudios, SlotModule::Radureride_FeatureGamePlayAudio>(title,
+                                                                                                                  name);
     else if (name == kDodirAdad)
         PlaceLampRingSounds<SlotModule::DodirAdad_RandomLineAudios, void>(title, name);
     else
@@ -189,9 +189,8 @@ void PlaceDodirAdadJpPayResult(LampRingBonusGame& game, platform::SceneObject& r
         j.Play(response);
     });
     jp->_OnStop.AddPersistentListener(
-        &game, [](LampRingBonusGame& g, const std::shared_ptr<SlotModule::SlotModule_BonusResponse>&) {
-            g.InnerWinShown();
-        });
+        &game,
+        [](LampRingBonusGame& g, const std::shared_ptr<SlotModule::SlotModule_BonusResponse>&) { g.InnerWinShown(); });
 }
 
 template <class Game, class Reel, class Controller, class NextPlayer, class Finish>
@@ -354,7 +353,8 @@ void BuildLampRingBonus(platform::Scene& scene, const std::string& titleName) {
     }
 
     // DodirAdad's own show of an inner win, on the inner reels, before the round goes on
-    if constexpr (std::is_same_v<Game, SlotModule::DodirAdad_BonusMari>) PlaceDodirAdadJpPayResult(*game, *root, resultSymbols);
+    if constexpr (std::is_same_v<Game, SlotModule::DodirAdad_BonusMari>)
+        PlaceDodirAdadJpPayResult(*game, *root, resultSymbols);
 
     // the end: the title's next player hands the last step to its finish, which shows the pooled end
     // card and names the scene to load next
