@@ -31,14 +31,19 @@ class LampRingGameTest : public lamp_ring_test::LampRingFixture {
         return at == std::string::npos ? -1 : std::stoi(text.substr(at + label.size()));
     }
     double SpinTotal() const { return game->SlotModule_Response()->TotalScore; }
+    // An exit round whose inner reels 0 to 2 win 300 on object 5.
+    static Json InnerWinRound() {
+        Json round = ExitRound();
+        round["inner_obj"] = {5, 5, 5, 3};
+        round["inner_pos"] = {0, 1, 2, 255};
+        round["inner_win"] = 300;
+        round["win"] = 300;
+        return round;
+    }
 };
 
 TEST_F(LampRingGameTest, AnExitRoundLandsOnAnExitLampAndBooksTheTotalOnce) {
-    Json round = ExitRound();
-    round["inner_obj"] = {5, 5, 5, 3};
-    round["inner_pos"] = {0, 1, 2, 255};
-    round["inner_win"] = 300;
-    round["win"] = 300;
+    Json round = InnerWinRound();
     StandInRandEngine::Queue(LampRingBonusGame::kLampRingFunction, Answer(round));
     auto* g = Engine(1500);
     EXPECT_TRUE(IsOneOf(g->OuterReelNumber, 11));
@@ -294,11 +299,7 @@ TEST_F(LampRingGameTest, AnInnerWinWaitsForTheTitlesOwnShowOrItsLimit) {
         SCOPED_TRACE(c ? c->name : "without the wait");
         StandInRandEngine::Reset();
         ends = 0;
-        Json round = ExitRound();
-        round["inner_obj"] = {5, 5, 5, 3};
-        round["inner_pos"] = {0, 1, 2, 255};
-        round["inner_win"] = 300;
-        round["win"] = 300;
+        Json round = InnerWinRound();
         StandInRandEngine::Queue(LampRingBonusGame::kLampRingFunction, Answer(round));
         int asked = 0;
         auto* g = BuildGame<DozevUvoradBonusMari>([&](DozevUvoradBonusMari* d) {

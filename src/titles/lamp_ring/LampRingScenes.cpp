@@ -73,26 +73,29 @@ std::vector<std::shared_ptr<platform::AudioClip>> LampRingClips(const std::strin
     return clips;
 }
 
+// A child of `parent` with a silent audio source.
+platform::AudioSource* LampRingSoundSource(platform::SceneObject& parent, const std::string& name) {
+    auto* source = parent.CreateChild(name)->AddComponent<platform::AudioSource>();
+    source->setPlayOnAwake(false);
+    return source;
+}
+
 // The title's line sounds (a random call for each winning line shown) and, where it has them, its feature
 // sounds (a call by the feature symbols of a spin that won the bonus).
 template <class LineSounds, class FeatureSounds>
 void PlaceLampRingSounds(const scenes::SlotTitleScene& title, const std::string& name) {
     auto* linePlayer = title.canvas->GetComponentInChildren<SlotModule::LinePayResultsPlayer>(true);
     if (linePlayer) {
-        platform::SceneObject* object = title.canvas->CreateChild("RandomLineAudios");
-        auto* source = object->AddComponent<platform::AudioSource>();
-        source->setPlayOnAwake(false);
-        auto* lines = object->AddComponent<LineSounds>();
+        auto* source = LampRingSoundSource(*title.canvas, "RandomLineAudios");
+        auto* lines = source->sceneObject()->AddComponent<LineSounds>();
         lines->AudioSource = source;
         lines->LineAudioClip = LampRingClips(name + "_Line", 4, 0.8f);
         linePlayer->_OnInitial.AddPersistentListener(lines, &SlotModule::RandomLineAudios::ReSetLine);
         linePlayer->_OnPayLine.AddPersistentListener(lines, &SlotModule::RandomLineAudios::RandomLineAudiosPlay);
     }
     if constexpr (!std::is_void_v<FeatureSounds>) {
-        platform::SceneObject* object = title.canvas->CreateChild("FeatureAudio");
-        auto* source = object->AddComponent<platform::AudioSource>();
-        source->setPlayOnAwake(false);
-        auto* feature = object->AddComponent<FeatureSounds>();
+        auto* source = LampRingSoundSource(*title.canvas, "FeatureAudio");
+        auto* feature = source->sceneObject()->AddComponent<FeatureSounds>();
         feature->Audio = source;
         feature->AudioClip = LampRingClips(name + "_Feature", 4, 1.5f);
         // before the chain end's move to the bonus scene
