@@ -16,7 +16,12 @@
 // {"curLamp" (the lamp's key: "3", "5", "7" pay 2, 5, 10 times the bet, "L" hands the row to the small
 // slot), "lampPrize" and "rollPrize" {"multi", "win"}, "win"}. The small slot shows "rollPrize" "multi" as
 // spins of 20, 10 or 5 times the bet. "bgWin" is added to the balance with the spin.
+// The wheel's bonus choice "game.spin" {"gameId", "useBet" (the bet room as text), "select"} answers the
+// player's pending wheel of that game: {"bg" (the bonus object the spin carried, null when none is
+// pending), "achievement" [], "totalWin" (its "bgWin", 0 when none), "luckyTime" {"goal", "lvPoint",
+// "ticket"}}; the wheel stays pending until the player's next spin of the game.
 
+const { registerPath } = require('../api');
 const { playSample, registerTitleGame, sampleMachine } = require('./slot_machine');
 
 const ROVUZIZI = '1004';
@@ -28,12 +33,16 @@ const FIRST_WILD_COLUMNS = [1, 3];
 const MAX_TRIES = 5000;
 
 const spins = new Map(); // `${uid}/${gameId}` -> spins played
+const pendingWheels = new Map(); // `${uid}/${gameId}` -> the bonus object of the last spin, while pending
 let resetRegistered = null;
 
 function remember(state) {
   if (!state || resetRegistered === state) return;
   resetRegistered = state;
-  state.onReset(() => spins.clear());
+  state.onReset(() => {
+    spins.clear();
+    pendingWheels.clear();
+  });
 }
 
 function scatterWins(window, bet) {
@@ -144,12 +153,27 @@ for (const gameId of [ROVUZIZI, CLASSIC_1001]) {
       const key = `${ctx.token.uid}/${gameId}`;
       const n = spins.get(key) || 0;
       spins.set(key, n + 1);
+      pendingWheels.delete(key);
       if (gameId !== ROVUZIZI) return play1001(n === 0, bet);
+      if (n !== 1) return playRovuzizi(n === 0, bet);
       // the wheel's spin pays a line of its own too, which the title books beside the wheel's rounds
-      return n === 1 ? withWheel(playRovuzizi(false, bet, true), bet) : playRovuzizi(n === 0, bet);
+      const spinData = withWheel(playRovuzizi(false, bet, true), bet);
+      pendingWheels.set(key, spinData.bg);
+      return spinData;
     },
     lastRoll: () => undefined,
   });
 }
+
+registerPath('/game.spin', (ctx) => {
+  remember(ctx.state);
+  const body = ctx.body || {};
+  if (typeof body.gameId !== 'string' || typeof body.useBet !== 'string' || !Number.isInteger(body.select))
+    return { code: '400', message: 'gameId and useBet must be texts, select an integer' };
+  const bg = pendingWheels.get(`${ctx.token.uid}/${body.gameId}`) || null;
+  return {
+    members: { bg, achievement: [], totalWin: bg ? bg.bgWin : 0, luckyTime: { goal: 1000000, lvPoint: 0, ticket: 0 } },
+  };
+});
 
 module.exports = { scatterWins, waysWins, rovuziziWheel };

@@ -7,7 +7,9 @@
 
 #include <cmath>
 
+#include "classic_slot/bonus/BonusGameNewProxy.h"
 #include "classic_slot/bonus/BonusGameProxy.h"
+#include "classic_slot/bonus/BonusSlotMachineBackend.h"
 #include "classic_slot/core/AudioManager.h"
 #include "classic_slot/core/ClassicAnimations.h"
 #include "classic_slot/core/ClassicResponseProducer.h"
@@ -52,6 +54,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/PoolTemplates.h"
+#include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
@@ -684,15 +687,34 @@ std::string WheelAmount(double v) {
     return platform::Format("{0:N0}", v);
 }
 
-// Opens the wheel when the scene has started: the light takes its grid, the doors open, the rounds run.
+// Opens the wheel when the scene has started: the light takes its grid, the player's bonus choice is sent
+// (its answer confirms the rows and the server's total), the doors open, the rounds run. A wheel left
+// mid-way resumes from its stored rows without a new choice (the choice would restart its rows), and a
+// choice that fails leaves the rows the winning spin carried.
 class RovuziziWheelStart : public platform::Component {
   public:
     platform::Ref<WheelRunPlayer> run;
     platform::Ref<DoorController> door;
+    platform::Ref<BonusGameNewProxy> choice;
+
+    static bool Resuming() {
+        if (GameProxy::IsExist() && GameProxy::Instance()->WheelResponse().AnyState()) return true;
+        return BonusGameProxy::IsExist() && BonusGameProxy::Instance()->RovuziziBonusGameData().SingleDataIndex > 0;
+    }
 
   protected:
     void Start() override {
         if (run) run->Intialize();
+        StartCoroutine(OpenRoutine());
+    }
+
+  private:
+    platform::Routine OpenRoutine() {
+        if (choice && choice->_Backend && !Resuming()) {
+            choice->BonusSelect();
+            // the choice ends with its answer, its error, or the request layer's own handling
+            while (choice && choice->_Backend && choice->_Backend->Busy()) co_await platform::NextFrame{};
+        }
         if (door) door->Open(nullptr);
     }
 };
@@ -729,6 +751,15 @@ void BuildRovuziziBonusGame(platform::Scene& scene) {
     auto* game = SceneObject::Create("GameProxy")->AddComponent<GameProxy>();
     (void)game;
     SceneObject::Create("BonusGameProxy")->AddComponent<BonusGameProxy>();
+    // the player's bonus choice: "game.spin" through the bonus backend, its rows into BonusGameProxy
+    SceneObject* choiceObject = SceneObject::Create("BonusGameNewProxy");
+    scenes::BuildRpcRequester(*choiceObject);
+    auto* choiceBackend = choiceObject->AddComponent<BonusSlotMachineBackend>();
+    choiceBackend->_SymbolRankParameter = keys;
+    auto* choice = choiceObject->AddComponent<BonusGameNewProxy>();
+    choice->_BonusGameType = {BonusGameNewProxy::BonusGameType::LittleMary};
+    choice->_BackendType = BackendType::Server;
+    choice->_Backend = choiceBackend;
     auto* payTable = SceneObject::Create("PayTable")->AddComponent<PayTable>();
     payTable->_Parameter = assets.payTable;
 
@@ -793,6 +824,7 @@ void BuildRovuziziBonusGame(platform::Scene& scene) {
     auto* start = flow->AddComponent<RovuziziWheelStart>();
     start->run = run;
     start->door = door;
+    start->choice = choice;
 
     // the decorations: the ring's animator plays "Open" when the rounds are announced; the banner hides
     // itself at its clip's end
