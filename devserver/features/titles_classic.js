@@ -20,6 +20,10 @@
 // player's pending wheel of that game: {"bg" (the bonus object the spin carried, null when none is
 // pending), "achievement" [], "totalWin" (its "bgWin", 0 when none), "luckyTime" {"goal", "lvPoint",
 // "ticket"}}; the wheel stays pending until the player's next spin of the game.
+// The information panel's board "game.board" {"gameId", "useBet" (the bet room, 0-5)} answers (top-level
+// members) the game's lists of that room: "mega" (biggest wins) and "jp" (jackpot wins), rows {"time" (Unix
+// seconds as text), "mxid", "nickname", "pic", "score", "style" ("0" big win, "1" jackpot), "totalBet" (-1
+// when unknown)}; room r's scores are r + 1 times room 0's.
 
 const { registerPath } = require('../api');
 const { playSample, registerTitleGame, sampleMachine } = require('./slot_machine');
@@ -173,6 +177,33 @@ registerPath('/game.spin', (ctx) => {
   const bg = pendingWheels.get(`${ctx.token.uid}/${body.gameId}`) || null;
   return {
     members: { bg, achievement: [], totalWin: bg ? bg.bgWin : 0, luckyTime: { goal: 1000000, lvPoint: 0, ticket: 0 } },
+  };
+});
+
+const BOARD_TIME = 1798761600; // 2027-01-01 00:00:00 UTC
+
+function boardRows(room, style, rows) {
+  return rows.map(([nickname, score, totalBet], k) => ({
+    time: String(BOARD_TIME - k * 3600),
+    mxid: `mx${style}${k}`,
+    nickname,
+    pic: `avatar_${k % 4}`,
+    score: score * (room + 1),
+    style,
+    totalBet: totalBet < 0 ? -1 : totalBet * (room + 1),
+  }));
+}
+
+registerPath('/game.board', (ctx) => {
+  const body = ctx.body || {};
+  const room = Number(body.useBet);
+  if (typeof body.gameId !== 'string' || !Number.isInteger(room) || room < 0 || room > 5)
+    return { code: '400', message: 'gameId must be a text and useBet a room from 0 to 5' };
+  return {
+    members: {
+      mega: boardRows(room, '0', [['Rival 1', 250000, 500], ['Lucky Lin', 180000, 500], ['Hero 3', 90000, 250]]),
+      jp: boardRows(room, '1', [['Jackpot Jo', 1200000, 1000], ['Quiet One', 640000, -1]]),
+    },
   };
 });
 

@@ -1,7 +1,8 @@
 // Rovuzizi's wheel against the stand-in: scripts/plays/classic-wheel.play from the lobby. The second spin
 // wins three wheel rounds; the wheel scene replays the server's rows (a coin lamp, the lucky lamp whose
 // small slot spins until its exit, a coin lamp), books each round's server amount once, and the title
-// comes back showing the server's balance.
+// comes back showing the server's balance. The wheel's bonus choice ("game.spin") is sent once; the
+// title's information button opens the panel, whose winner rows come from "game.board".
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,10 +13,14 @@
 #include "DevServer.h"
 #include "LobbyClientTest.h"
 #include "app/ScriptPlayer.h"
+#include "classic_slot/info/GameInformation.h"
 #include "classic_slot/titles/ClassicTitleScenes.h"
 #include "classic_slot/wheel/WheelMachines.h"
 #include "classic_slot/wheel/WheelPrizePlayers.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
 
@@ -85,6 +90,35 @@ TEST_F(ClassicWheelTest, TheSecondRovuziziSpinOpensTheWheelWhoseThreeRoundsAreBo
     const double credit = ServerCredit();
     EXPECT_GT(credit, start);
     EXPECT_EQ(ShownBalance(), credit);
+    // the wheel asked for its bonus once, for the game and the player's room, choice 0
+    const auto choices = http_->Of("/game.spin");
+    ASSERT_EQ(choices.size(), 1u);
+    EXPECT_EQ(choices[0].body["gameId"], "1004");
+    EXPECT_TRUE(choices[0].body["useBet"].is_string());
+    EXPECT_EQ(choices[0].body["select"], 0);
+
+    // the panel's jackpot page: the board's "jp" rows in order, the unknown bet as "--"
+    std::vector<std::pair<std::string, std::string>> rows;
+    if (auto* root = engine_->FindComponent<platform::Transform>("Canvas/GameInformControlPanel/ItemRoot"))
+            for (int k = 0; k < root->childCount(); ++k) {
+                platform::SceneObject* row = root->GetChild(k)->sceneObject();
+                if (!row->activeSelf() || !row->GetComponent<WinnerSample>()) continue;
+                auto* id = row->transform()->Find("Nickname")->sceneObject()->GetComponent<platform::Text>();
+                auto* bet = row->transform()->Find("Bet")->sceneObject()->GetComponent<platform::Text>();
+                rows.emplace_back(id->text(), bet->text());
+            }
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].first, "Jackpot Jo");
+    EXPECT_EQ(rows[1], (std::pair<std::string, std::string>{"Quiet One", "--"}));
+    EXPECT_FALSE(http_->Of("/game.board").empty());
+    // the spins joined the machine's history (after the placeholders that fill it)
+    ASSERT_TRUE(GameInformControlDataManager::IsExist());
+    const auto& history = GameInformControlDataManager::Instance()->GetGameInformationRecord().GameRecord;
+    ASSERT_GE(history.size(), 2u);
+    EXPECT_EQ(history.back().Bet, bet);
+    auto* close = engine_->FindComponent<platform::Button>("Canvas/GameInformControlPanel/CloseButton");
+    ASSERT_NE(close, nullptr);
+    close->onClick().Invoke();
     ASSERT_NO_FATAL_FAILURE(BackToLobby());
 }
 
