@@ -122,4 +122,41 @@ TEST_F(ClassicWheelTest, TheSecondRovuziziSpinOpensTheWheelWhoseThreeRoundsAreBo
     ASSERT_NO_FATAL_FAILURE(BackToLobby());
 }
 
+// The client closes in the middle of the wheel, after its first round was booked and as the second
+// starts; started again, the player's entry into the title opens the wheel, which plays the second and
+// third rounds from the stored rows without a new bonus choice: each round booked once in all.
+TEST_F(ClassicWheelTest, AWheelLeftInTheMiddleGoesOnFromItsStoredRowsWhenTheTitleIsEnteredAgain) {
+    UseOwnDataFolder("classic-wheel");
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    const double start = ServerCredit();
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("1004", classic_titles::kRovuzizi));
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    ASSERT_TRUE(Tap("Canvas/SpinButton"));
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == classic_titles::kRovuziziBonusGame; }));
+    ASSERT_TRUE(StepUntil([&] {
+        return booked_.size() == 1 && GameProxy::Instance()->WheelCurrentCount() == 1 &&
+               GameProxy::Instance()->WheelResponse().AnyState();
+    }));
+    const double bet = GameProxy::Instance()->Response().Bet;
+    ASSERT_GT(bet, 0);
+    ASSERT_EQ(http_->Of("/game.spin").size(), 1u);
+
+    StartOnTheFolder();
+    hooked_ = false;
+    // the start takes the player back to the machine the seat is on, whose entry opens the wheel
+    StartAtBoot();
+    ASSERT_TRUE(StepUntil([&] {
+        return ActiveScene() == classic_titles::kRovuziziBonusGame || ActiveScene() == "ExitRoom";
+    }, std::chrono::seconds(120)));
+    ASSERT_EQ(ActiveScene(), classic_titles::kRovuziziBonusGame) << RpcRequester::_SaveData.errorMsg;
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == classic_titles::kRovuzizi; }, std::chrono::seconds(180)));
+    EXPECT_EQ(booked_, (std::vector<double>{5 * bet, 15 * bet, 10 * bet}));
+    EXPECT_TRUE(http_->Of("/game.spin").empty());  // the resumed wheel asks for no bonus again
+    EXPECT_EQ(GameProxy::Instance()->WheelCurrentCount(), 0);
+    EXPECT_FALSE(GameProxy::Instance()->WheelResponse().AnyState());
+    ASSERT_TRUE(StepUntil([&] { return ShownBalance() == ServerCredit(); }));
+    EXPECT_GT(ServerCredit(), start);
+    ASSERT_NO_FATAL_FAILURE(BackToLobby());
+}
+
 }  // namespace

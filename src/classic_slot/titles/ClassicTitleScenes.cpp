@@ -714,8 +714,32 @@ bool ClassicWinsWheel(const SlotsResponse& r) {
 // which books the balance after every other spin, may still be counting the spin's own win when the
 // classic chain has shown the spin, and the scene change ends it. Should it get there first, it books
 // the same balance.
+// A wheel the player left in the middle (the app closed, the title left) is open again as soon as the
+// title is entered: its stored rounds, rows and round record are played on from where they stood.
+class RovuziziWheelResume : public platform::Component {
+  public:
+    static bool WheelLeftToPlay() {
+        if (GameProxy::IsExist() &&
+            (GameProxy::Instance()->WheelCurrentCount() > 0 || GameProxy::Instance()->WheelResponse().AnyState()))
+            return true;
+        if (!BonusGameProxy::IsExist()) return false;
+        const auto& rows = BonusGameProxy::Instance()->RovuziziBonusGameData();
+        return !rows.data.empty() && rows.SingleDataIndex < static_cast<int32_t>(rows.data.size());
+    }
+
+  protected:
+    void Start() override { StartCoroutine(ResumeRoutine()); }
+
+  private:
+    platform::Routine ResumeRoutine() {
+        co_await platform::NextFrame{};
+        if (WheelLeftToPlay()) ClassicGoTo(kRovuziziBonusGame);
+    }
+};
+
 void BuildRovuziziWheelEntry(ClassicScene& s) {
     auto* bonus = SceneObject::Create("BonusGameProxy")->AddComponent<BonusGameProxy>();
+    bonus->sceneObject()->AddComponent<RovuziziWheelResume>();
     platform::Ref<BonusGameProxy> bonusRef = bonus;
     platform::Ref<ServerPlatformBackend> platformRef = s.title.platformData;
     auto previous = s.title.backend->_TitleAnswer;
