@@ -1,5 +1,6 @@
-// LineChart: a UI graphic that draws a polyline through 2D points given in its rectangle's local space
-// (the drawing layer strokes it in the graphic's colour). It keeps the points it was given last.
+// LineChart: a UI graphic that shows a polyline through 2D points given in its rectangle's local space,
+// in the graphic's colour. It keeps the points it was given last, the state an engine would draw (the
+// frame drawing strokes no lines yet).
 //
 //   chart->setThickness(2);
 //   chart->SetPoints({{0, 0}, {-10, 40}, {-20, 12}});
