@@ -19,8 +19,8 @@
 #include "classic_slot/wheel/WheelPrizePlayers.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
-#include "platform/ui/Button.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
 
@@ -100,13 +100,13 @@ TEST_F(ClassicWheelTest, TheSecondRovuziziSpinOpensTheWheelWhoseThreeRoundsAreBo
     // the panel's jackpot page: the board's "jp" rows in order, the unknown bet as "--"
     std::vector<std::pair<std::string, std::string>> rows;
     if (auto* root = engine_->FindComponent<platform::Transform>("Canvas/GameInformControlPanel/ItemRoot"))
-            for (int k = 0; k < root->childCount(); ++k) {
-                platform::SceneObject* row = root->GetChild(k)->sceneObject();
-                if (!row->activeSelf() || !row->GetComponent<WinnerSample>()) continue;
-                auto* id = row->transform()->Find("Nickname")->sceneObject()->GetComponent<platform::Text>();
-                auto* bet = row->transform()->Find("Bet")->sceneObject()->GetComponent<platform::Text>();
-                rows.emplace_back(id->text(), bet->text());
-            }
+        for (int k = 0; k < root->childCount(); ++k) {
+            platform::SceneObject* row = root->GetChild(k)->sceneObject();
+            if (!row->activeSelf() || !row->GetComponent<WinnerSample>()) continue;
+            auto* id = row->transform()->Find("Nickname")->sceneObject()->GetComponent<platform::Text>();
+            auto* bet = row->transform()->Find("Bet")->sceneObject()->GetComponent<platform::Text>();
+            rows.emplace_back(id->text(), bet->text());
+        }
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].first, "Jackpot Jo");
     EXPECT_EQ(rows[1], (std::pair<std::string, std::string>{"Quiet One", "--"}));
@@ -145,9 +145,9 @@ TEST_F(ClassicWheelTest, AWheelLeftInTheMiddleGoesOnFromItsStoredRowsWhenTheTitl
     hooked_ = false;
     // the start takes the player back to the machine the seat is on, whose entry opens the wheel
     StartAtBoot();
-    ASSERT_TRUE(StepUntil([&] {
-        return ActiveScene() == classic_titles::kRovuziziBonusGame || ActiveScene() == "ExitRoom";
-    }, std::chrono::seconds(120)));
+    ASSERT_TRUE(
+        StepUntil([&] { return ActiveScene() == classic_titles::kRovuziziBonusGame || ActiveScene() == "ExitRoom"; },
+                  std::chrono::seconds(120)));
     ASSERT_EQ(ActiveScene(), classic_titles::kRovuziziBonusGame) << RpcRequester::_SaveData.errorMsg;
     ASSERT_TRUE(StepUntil([&] { return ActiveScene() == classic_titles::kRovuzizi; }, std::chrono::seconds(180)));
     EXPECT_EQ(booked_, (std::vector<double>{5 * bet, 15 * bet, 10 * bet}));

@@ -44,8 +44,8 @@ void BonusGameNewProxy::Load() {
 // ---- steps ----
 
 void BonusGameNewProxy::Initialize() {
-    _response = std::make_shared<SlotsResponse>(GameProxy::IsExist() ? GameProxy::Instance()->Response()
-                                                                     : SlotsResponse{});
+    _response =
+        std::make_shared<SlotsResponse>(GameProxy::IsExist() ? GameProxy::Instance()->Response() : SlotsResponse{});
     if (_BackendType == BackendType::Clinet && !_BonusGameType.empty()) CreateData(_BonusGameType.front());
     _OnInit.Invoke();
     _Coroutine = StartCoroutine(RaiseRoutine(&_OnNext, _response));

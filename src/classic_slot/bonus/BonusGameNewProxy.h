@@ -41,14 +41,19 @@ struct BaseBonusGameData {
     static constexpr auto Fields() {
         using R = BaseBonusGameData;
         return std::tuple{platform::Field("times", &R::times), platform::Field("nowGameIndex", &R::nowGameIndex),
-                          platform::Field("bgWin", &R::bgWin),
-                          platform::Field("SingleDataIndex", &R::SingleDataIndex)};
+                          platform::Field("bgWin", &R::bgWin), platform::Field("SingleDataIndex", &R::SingleDataIndex)};
     }
 };
 
 class BonusGameNewProxy : public MonoSingleton<BonusGameNewProxy> {
   public:
-    enum class BonusGameType : int32_t { LittleMary = 0, ClickSelect = 1, PerformancePlay = 2, OldClickSelect = 3, None = 4 };
+    enum class BonusGameType : int32_t {
+        LittleMary = 0,
+        ClickSelect = 1,
+        PerformancePlay = 2,
+        OldClickSelect = 3,
+        None = 4
+    };
 
     int32_t _bonusGameSelect = 0;
     BackendType _BackendType = BackendType::Server;

@@ -42,7 +42,8 @@ class BonusSlotMachineBackend : public platform::Component {
     bool Busy() const { return _Coroutine.isRunning(); }
 
     void Request(const SlotsRequest& request, const std::function<void(std::shared_ptr<SlotsResponse>)>& handler);
-    void RequestSelect(const SelectRequest& request, const std::function<void(std::shared_ptr<SlotsResponse>)>& handler);
+    void RequestSelect(const SelectRequest& request,
+                       const std::function<void(std::shared_ptr<SlotsResponse>)>& handler);
     void RequestSelectTmp(const SelectRequest& request,
                           const std::function<void(std::shared_ptr<SlotsResponse>)>& handler);
     SlotsResponse& GenerateWindowSymbolRanksFromReelRanks(SlotsResponse& response);

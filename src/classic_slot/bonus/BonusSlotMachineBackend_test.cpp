@@ -122,10 +122,18 @@ TEST_F(BonusBackendTest, AnAnswerFillsTheRowsTheServerTotalAndTheEventsOrIsRefus
     const Case cases[] = {
         {std::string(R"({"bg":)") + rows +
              R"(,"achievement":[{"class1":1,"ref":7}],"totalWin":250,"luckyTime":{"goal":9,"lvPoint":2,"ticket":3}})",
-         true, 1, 1, 250, {"total", "goal", "level", "ticket"}},
+         true,
+         1,
+         1,
+         250,
+         {"total", "goal", "level", "ticket"}},
         // no bonus object: the achievements are not read, the total and the events are
         {R"({"bg":null,"achievement":[{"class1":1,"ref":7}],"totalWin":40,"luckyTime":{"goal":9,"lvPoint":0,"ticket":3}})",
-         true, 0, 0, 40, {"total", "goal", "ticket"}},
+         true,
+         0,
+         0,
+         40,
+         {"total", "goal", "ticket"}},
         {R"({"bg":{"times":1,"bgWin":250,"data":[]},"totalWin":250})", false, 0, 0, 0, {}},
         {std::string(R"({"bg":)") + rows + "}", false, 0, 0, 0, {}},
         {R"({"bg":{"gameNo":0,"times":1,"bgWin":250,"data":[{"curLamp":"5"}]},"totalWin":250})", false, 0, 0, 0, {}},

@@ -26,8 +26,8 @@
 #include "platform/ui/LineChart.h"
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
-#include "slot/core/SlotsMachine.h"
 #include "slot/core/RandEngineProxy.h"
+#include "slot/core/SlotsMachine.h"
 
 namespace {
 
@@ -229,7 +229,8 @@ float GameInformControlPanel::Scale(double v, const std::vector<Win500MultiGateA
     }
     if (i + 1 == rows.size()) {
         const double span = highest.Gate - rows[i].Gate;
-        const double y = span != 0 ? rows[i].Pos + (v - rows[i].Gate) * (highest.Pos - rows[i].Pos) / span : rows[i].Pos;
+        const double y =
+            span != 0 ? rows[i].Pos + (v - rows[i].Gate) * (highest.Pos - rows[i].Pos) / span : rows[i].Pos;
         return static_cast<float>(std::min<double>(y, highest.Pos));
     }
     const double span = rows[i + 1].Gate - rows[i].Gate;
@@ -413,7 +414,8 @@ void GameInformControlPanel::DrawWin500bet() {
     }
     // newest first
     std::vector<GameInformationUnit> units(record->GameRecord.rbegin(), record->GameRecord.rend());
-    if (static_cast<int32_t>(units.size()) > Take500BetCount) units.resize(static_cast<size_t>(std::max(Take500BetCount, 0)));
+    if (static_cast<int32_t>(units.size()) > Take500BetCount)
+        units.resize(static_cast<size_t>(std::max(Take500BetCount, 0)));
     auto multiple = [](const GameInformationUnit& u) { return u.Bet != 0 ? u.Win / u.Bet : 0.0; };
     std::vector<platform::Vector2> points;
     for (size_t i = 0; i < units.size(); ++i) {
@@ -460,7 +462,8 @@ void GameInformControlPanel::DrawReturnbet() {
             RedPointRect->setLocalPosition(p);
         }
         points.push_back({x, y});
-        if (rates[j] >= ShowReturnGate) Label(CloneTextReturnRoot.get(), {x, y + 10, 0}, platform::Format("{0:P0}", rates[j]));
+        if (rates[j] >= ShowReturnGate)
+            Label(CloneTextReturnRoot.get(), {x, y + 10, 0}, platform::Format("{0:P0}", rates[j]));
     }
     if (ReturnBetRenderer) ReturnBetRenderer->SetPoints(std::move(points));
 }
@@ -474,6 +477,7 @@ void GameInformControlPanel::DestroyItemRootCloneObject() {
 void GameInformControlPanel::DestroyShowTextCloneObject() {
     for (platform::Transform* root : {CloneText500BetRoot.get(), CloneTextReturnRoot.get()}) {
         if (!root) continue;
-        for (int32_t k = root->childCount() - 1; k >= 0; --k) platform::Object::Destroy(root->GetChild(k)->sceneObject());
+        for (int32_t k = root->childCount() - 1; k >= 0; --k)
+            platform::Object::Destroy(root->GetChild(k)->sceneObject());
     }
 }

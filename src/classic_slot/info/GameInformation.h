@@ -182,8 +182,8 @@ class GameInformControlPanel : public platform::Component {
     void GetGameBoardAPI();
     void SetGameBoardPrefab(int32_t index);
     void SetMegaWinnerValue(WinnerSample& Scripts, const std::string& time, const std::string& mxid,
-                            const std::string& nickname, const std::string& pic, double score,
-                            const std::string& style, double totalBet);
+                            const std::string& nickname, const std::string& pic, double score, const std::string& style,
+                            double totalBet);
     void DrawWin500bet();
     void DrawReturnbet();
     void DestroyItemRootCloneObject();

@@ -11,13 +11,13 @@
 #include "classic_slot/bonus/BonusGameProxy.h"
 #include "classic_slot/bonus/BonusSlotMachineBackend.h"
 #include "classic_slot/core/AudioManager.h"
-#include "classic_slot/info/GameInformation.h"
 #include "classic_slot/core/ClassicAnimations.h"
 #include "classic_slot/core/ClassicResponseProducer.h"
 #include "classic_slot/core/Linelegacy.h"
 #include "classic_slot/core/Reel.h"
 #include "classic_slot/core/ReelState.h"
 #include "classic_slot/core/SpinPlayer.h"
+#include "classic_slot/info/GameInformation.h"
 #include "classic_slot/results/AllWaysPlayers.h"
 #include "classic_slot/results/ClassicWinCounter.h"
 #include "classic_slot/results/KindOfKindEffect.h"
@@ -371,9 +371,11 @@ void ClassicWinnerRow(SceneObject& row) {
     platform::Text* kind = w::Label(row, "Kind", "", {410, 0}, {60, 40});
     sample->_ItemDate.AddPersistentListener(date, [](platform::Text& t, const std::string& v) { t.setText(v); });
     sample->_ItemID.AddPersistentListener(id, [](platform::Text& t, const std::string& v) { t.setText(v); });
-    sample->_ItemChip.AddPersistentListener(chip, [](platform::Text& t, double v) { t.setText(platform::Format("{0:N0}", v)); });
+    sample->_ItemChip.AddPersistentListener(
+        chip, [](platform::Text& t, double v) { t.setText(platform::Format("{0:N0}", v)); });
     sample->_ItemBet.AddPersistentListener(bet, [](platform::Text& t, const std::string& v) { t.setText(v); });
-    sample->_ItemTypeSprite.AddPersistentListener(kind, [](platform::Text& t, int32_t v) { t.setText(v == 0 ? "MEGA" : "JP"); });
+    sample->_ItemTypeSprite.AddPersistentListener(
+        kind, [](platform::Text& t, int32_t v) { t.setText(v == 0 ? "MEGA" : "JP"); });
 }
 
 platform::LineChart* ClassicChart(SceneObject& parent, const char* name, platform::Vector2 at, platform::Color color) {
@@ -415,7 +417,8 @@ void BuildClassicInformation(ClassicScene& s) {
     panel->LowestYReturnGateAndPos = {0, 0};
     panel->HighestYReturnGateAndPos = {3, 160};
     panel->Win500BetRenderer = ClassicChart(*root, "Win500Chart", {0, 40}, platform::Color::FromBytes(250, 200, 60));
-    panel->Win500BetMARenderer = ClassicChart(*root, "Win500AverageChart", {0, 40}, platform::Color::FromBytes(80, 200, 250));
+    panel->Win500BetMARenderer =
+        ClassicChart(*root, "Win500AverageChart", {0, 40}, platform::Color::FromBytes(80, 200, 250));
     panel->ReturnBetRenderer = ClassicChart(*root, "ReturnChart", {0, 40}, platform::Color::FromBytes(120, 230, 120));
     panel->CloneText500BetRoot = ClassicRect(*root, "Win500Labels", {730, 160}, {0, 40})->transform();
     panel->CloneTextReturnRoot = ClassicRect(*root, "ReturnLabels", {730, 160}, {0, 40})->transform();
@@ -425,7 +428,8 @@ void BuildClassicInformation(ClassicScene& s) {
     platform::Text* superWin = w::Label(*root, "LastSuperWin", "", {-250, -120}, {400, 40});
     platform::Text* feature = w::Label(*root, "LastFeatureGame", "", {250, -120}, {400, 40});
     panel->LastSuperWin.AddPersistentListener(superWin, [](platform::Text& t, const std::string& v) { t.setText(v); });
-    panel->LastFeatureGame.AddPersistentListener(feature, [](platform::Text& t, const std::string& v) { t.setText(v); });
+    panel->LastFeatureGame.AddPersistentListener(feature,
+                                                 [](platform::Text& t, const std::string& v) { t.setText(v); });
     SceneObject* items = ClassicRect(*root, "ItemRoot", {900, 320}, {0, 20});
     auto* layout = items->AddComponent<platform::VerticalLayoutGroup>();
     layout->setSpacing(4);
@@ -442,20 +446,29 @@ void BuildClassicInformation(ClassicScene& s) {
     const char* pages[] = {"HistoryButton", "ReturnButton", "MegaWinButton", "JackpotButton"};
     const char* captions[] = {"History", "Return", "Big wins", "Jackpots"};
     for (int32_t k = 0; k < 4; ++k) {
-        platform::Button* b = w::Button(*root, pages[k], captions[k], {-375.0f + 250.0f * static_cast<float>(k), 200},
-                                        [ref, k] { if (ref) ref->OpenSpecialPanel(k); });
+        platform::Button* b =
+            w::Button(*root, pages[k], captions[k], {-375.0f + 250.0f * static_cast<float>(k), 200}, [ref, k] {
+                if (ref) ref->OpenSpecialPanel(k);
+            });
         platform::EnsureRectTransform(*b->sceneObject())->setSizeDelta({220, 56});
     }
-    panel->MegaWinTip = ClassicRect(*root->transform()->Find("MegaWinButton")->sceneObject(), "GreenHand", {20, 20}, {100, 20})
-                            ->AddComponent<GreenHandControl>();
-    panel->JackpotTip = ClassicRect(*root->transform()->Find("JackpotButton")->sceneObject(), "GreenHand", {20, 20}, {100, 20})
-                            ->AddComponent<GreenHandControl>();
-    panel->MinusButton = w::Button(*root, "MinusButton", "-", {-200, -250}, [ref] { if (ref) ref->BetLevelDown(); });
-    panel->PlusButton = w::Button(*root, "PlusButton", "+", {200, -250}, [ref] { if (ref) ref->BetLevelUp(); });
+    panel->MegaWinTip =
+        ClassicRect(*root->transform()->Find("MegaWinButton")->sceneObject(), "GreenHand", {20, 20}, {100, 20})
+            ->AddComponent<GreenHandControl>();
+    panel->JackpotTip =
+        ClassicRect(*root->transform()->Find("JackpotButton")->sceneObject(), "GreenHand", {20, 20}, {100, 20})
+            ->AddComponent<GreenHandControl>();
+    panel->MinusButton = w::Button(*root, "MinusButton", "-", {-200, -250}, [ref] {
+        if (ref) ref->BetLevelDown();
+    });
+    panel->PlusButton = w::Button(*root, "PlusButton", "+", {200, -250}, [ref] {
+        if (ref) ref->BetLevelUp();
+    });
     for (platform::Button* b : {panel->MinusButton.get(), panel->PlusButton.get()})
         platform::EnsureRectTransform(*b->sceneObject())->setSizeDelta({120, 56});
     platform::Text* room = w::Label(*root, "BetRoom", "", {0, -250}, {200, 50});
-    panel->_BetLevel.AddPersistentListener(room, [](platform::Text& t, int32_t v) { t.setText(platform::Format("ROOM {0}", v + 1)); });
+    panel->_BetLevel.AddPersistentListener(
+        room, [](platform::Text& t, int32_t v) { t.setText(platform::Format("ROOM {0}", v + 1)); });
     platform::Button* close = w::Button(*root, "CloseButton", "Close", {400, 270});
     platform::EnsureRectTransform(*close->sceneObject())->setSizeDelta({140, 56});
     platform::Ref<SceneObject> rootRef = root;

@@ -31,8 +31,8 @@ class FreeWheelTest : public platform::testing::EngineFixture {
         five._Reflection = {ReflectionType::FreeGame, 5, 0};
         mary->_SymbolIdentities = {seven, five};
         auto keys = std::make_shared<SymbolRankParameter>();
-        keys->_ServerSymbolRank = {{"7", SymbolRank::Seven}, {"5", SymbolRank::Five}, {"9", SymbolRank::Nine},
-                                   {"W", SymbolRank::WildAll}};
+        keys->_ServerSymbolRank = {
+            {"7", SymbolRank::Seven}, {"5", SymbolRank::Five}, {"9", SymbolRank::Nine}, {"W", SymbolRank::WildAll}};
         LoadScene([this, gameId, keys](platform::Scene& s) {
             auto* slots = s.CreateObject("Slots")->AddComponent<WheelSlotsMachine>();
             auto id = std::make_shared<SlotModule::SlotModule_SlotsMachineParameter>();
@@ -125,11 +125,13 @@ TEST_F(FreeWheelTest, AFreeSpinsPrizeCountsTheWindowCellsOfItsRankForCoinGridsOn
         {SymbolRank::Seven, {}}, {SymbolRank::Five, {}}, {SymbolRank::Seven, {}}, {SymbolRank::Seven, {}}};
     Build("1009");
     // grid 2 is a Seven: 5 × 3 cells × bet 100; grid 1 a free-game grid of value 5
-    const auto coin = FreeWheelProcessing::GetMaryPrize(mary->SymbolIdentities(), mary->IndexAndPosition(), 2, window, 100);
+    const auto coin =
+        FreeWheelProcessing::GetMaryPrize(mary->SymbolIdentities(), mary->IndexAndPosition(), 2, window, 100);
     EXPECT_EQ(coin.Rank, SymbolRank::Seven);
     EXPECT_EQ(coin.GridIndex, 2);
     EXPECT_EQ(coin.MaryPrize.Value, 1500);
-    const auto other = FreeWheelProcessing::GetMaryPrize(mary->SymbolIdentities(), mary->IndexAndPosition(), 1, window, 100);
+    const auto other =
+        FreeWheelProcessing::GetMaryPrize(mary->SymbolIdentities(), mary->IndexAndPosition(), 1, window, 100);
     EXPECT_EQ(other.MaryPrize.Type, ReflectionType::FreeGame);
     EXPECT_EQ(other.MaryPrize.Value, 5);
 }
