@@ -1,6 +1,6 @@
-// LineChart: a UI graphic that shows a polyline through 2D points given in its rectangle's local space,
-// in the graphic's colour. It keeps the points it was given last, the state an engine would draw (the
-// frame drawing strokes no lines yet).
+// LineChart: a UI graphic that shows a polyline through 2D points given in its rectangle's local space
+// (from its pivot), in the graphic's colour and its thickness; the frame drawing strokes the points it
+// was given last.
 //
 //   chart->setThickness(2);
 //   chart->SetPoints({{0, 0}, {-10, 40}, {-20, 12}});
