@@ -184,7 +184,7 @@ void SampleSchemeJoinSpin(SampleSchemePlayers& p, SpinPlayer& spin, PayTableProd
     // A player's work is in the record (a wild, a changed or expanded symbol): the window shows the record
     // before the next player.
     platform::Ref<WindowSymbolResult> window = p.window;
-    auto redrawThen = [window](auto* next, auto play) {
+    auto redrawThen = [window](auto*, auto play) {
         return [window, play](auto& target, const SchemeResponse& r) {
             if (window) window->OnlyChangeWindowsSymbol(r);
             (target.*play)(r);
