@@ -21,7 +21,8 @@
 //
 // Control paths (tests):
 //   POST /__control/game/sample_scheme {"uid", "answers": [answer, ...]}: the player's next main-game
-//        spins at 9001 are these answers, in order
+//        spins at 9001 are these answers, in order ("uid" "*": any player's, after his own; for a play
+//        script, which sets the stand-in up before the guest's uid is known)
 //   GET  /__control/game/sample_scheme?uid=U   {"queued", "played": [the answered script entries]}
 
 const { registerControl } = require('../control');
@@ -46,7 +47,8 @@ function remember(state) {
 
 // Plays the player's next queued answer into a drawn main-game spin; false when none is queued.
 function applyQueued(uid, spinData, bet) {
-  const queue = queued.get(uid);
+  const own = queued.get(uid);
+  const queue = own && own.length > 0 ? own : queued.get('*');
   if (!queue || queue.length === 0) return false;
   const a = queue.shift();
   const { rows, columns, lines } = sampleMachine();

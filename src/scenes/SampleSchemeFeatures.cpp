@@ -198,8 +198,9 @@ void SampleSchemeJoinSpin(SampleSchemePlayers& p, SpinPlayer& spin, PayTableProd
     p.wildExpand->_OnPass.AddPersistentListener(p.change, &SlotModule::GiveSymbolChangePlayer::Play);
     p.change->_OnStop.AddPersistentListener(p.row, redrawThen(p.row, &SlotModule::SymbolRowPlayer::Play));
     p.change->_OnPass.AddPersistentListener(p.row, &SlotModule::SymbolRowPlayer::Play);
+    // the expanding symbol is the server's: the window shows the record's before it expands
     p.row->_OnStop.AddPersistentListener(p.expand, redrawThen(p.expand, &SlotModule::SymbolExpandPlayer::Play));
-    p.row->_OnPass.AddPersistentListener(p.expand, &SlotModule::SymbolExpandPlayer::Play);
+    p.row->_OnPass.AddPersistentListener(p.expand, redrawThen(p.expand, &SlotModule::SymbolExpandPlayer::Play));
     p.expand->_OnStop.AddPersistentListener(&producer, redrawThen(&producer, &PayTableProducer::GenerateWindowPrizes));
     p.expand->_OnPass.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
 

@@ -6,12 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "DevServer.h"
 #include "LobbyClientTest.h"
+#include "app/ScriptPlayer.h"
+#include "platform/core/Time.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/ui/Text.h"
 #include "slot/core/ReelTool.h"
@@ -241,6 +246,27 @@ TEST_F(SchemeFeaturesTest, AnNOfAKindWinShowsItsCardWithItsScore) {
         EXPECT_EQ(cardScore_.rfind("3,000,", 0), 0u) << cardScore_;
         EXPECT_DOUBLE_EQ(PlayerProxy::Instance()->PlayerScoreCredit(), ServerCreditOf());
     }
+}
+
+// The play of the scheme features, from the lobby on, its answers queued for the test's own guest.
+TEST_F(SchemeFeaturesTest, ThePlayOfTheSchemeFeaturesRuns) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    std::ifstream file(std::string(glix::integration::DevServer::SourceDir()) + "/scripts/plays/scheme-features.play");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string control = "#control POST /__control/game/sample_scheme ";
+    const size_t at = text.find(control);
+    ASSERT_NE(at, std::string::npos);
+    Json body = Json::parse(text.substr(at + control.size(), text.find('\n', at) - at - control.size()));
+    body["uid"] = uid_;
+    ASSERT_TRUE(Control("POST", "/__control/game/sample_scheme", body).value("ok", false));
+    const size_t from = text.find("wait object LobbyCanvas");
+    ASSERT_NE(from, std::string::npos);
+    ScriptPlayer play;
+    std::string error;
+    ASSERT_TRUE(play.Load(text.substr(from), error)) << error;
+    ASSERT_TRUE(StepUntil([&] { return !play.Step(platform::Time::realtimeSinceStartup()); }, std::chrono::seconds(200)));
+    EXPECT_FALSE(play.failed()) << play.failure();
+    EXPECT_EQ(Control("GET", "/__control/game/sample_scheme?uid=" + uid_, Json())["queued"], 0);
 }
 
 }  // namespace
