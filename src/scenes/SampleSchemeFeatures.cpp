@@ -456,6 +456,11 @@ void BuildSampleSchemeFeatures(SlotTitleScene& title, const std::shared_ptr<Samp
     kind->SymbolAudios = {{1, platform::AudioClip::Create("FiveOfAKind", 1.0f)}};
     kind->_OnAudio.AddPersistentListener(sound, playClip);
     p.card->_effectRoot = title.canvas->transform();
+    // the scatters of a whole-window win play their hints while it shows
+    auto* hints = p.root->CreateChild("SymbolHintPlayer")->AddComponent<SlotModule::SymbolHintPlayer>();
+    hints->_attachRank = SlotModule_SymbolRank::ScatterA;
+    hints->_effectRoot = root;
+    kind->_OnStart.AddPersistentListener(hints, &SlotModule::SymbolHintPlayer::Play);
     if (platform::Transform* slotPool = title.canvas->transform()->Find("SlotObjectPool"))
         SampleSchemeCardTemplate(*slotPool->sceneObject());
 

@@ -18,7 +18,8 @@
 //                   and "ReelFullHit"; "ReelFullWin" when the wins show) → SymbolPayResultPlayer (the
 //                   expanding symbol's "win" into CurrentScore) → SymbolWinPlayer → AllKindTypeSwitcher
 //                   (kind 2 mixed, 1 to 254 normal) → KindOfKindHitPlayer → KindOfKindPayResultPlayer (the
-//                   kind's prize, its cycles and its card) → the pay lines
+//                   kind's prize, its cycles and its card; SymbolHintPlayer's ScatterA hints meanwhile)
+//                   → the pay lines
 //   the card        KindOfKindEffectControl places "KindOfKindEffect" from "Canvas/SlotObjectPool" at the
 //                   canvas: "Canvas/KindOfKindEffect(Clone)/Card/Title" and ".../Card/Score"
 //

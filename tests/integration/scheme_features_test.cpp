@@ -16,8 +16,8 @@
 #include "DevServer.h"
 #include "LobbyClientTest.h"
 #include "app/ScriptPlayer.h"
-#include "platform/core/Time.h"
 #include "foundation/state/PlayerProxy.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "slot/core/ReelTool.h"
 #include "slot/core/SlotModule_Reel.h"
@@ -264,7 +264,8 @@ TEST_F(SchemeFeaturesTest, ThePlayOfTheSchemeFeaturesRuns) {
     ScriptPlayer play;
     std::string error;
     ASSERT_TRUE(play.Load(text.substr(from), error)) << error;
-    ASSERT_TRUE(StepUntil([&] { return !play.Step(platform::Time::realtimeSinceStartup()); }, std::chrono::seconds(200)));
+    ASSERT_TRUE(
+        StepUntil([&] { return !play.Step(platform::Time::realtimeSinceStartup()); }, std::chrono::seconds(200)));
     EXPECT_FALSE(play.failed()) << play.failure();
     EXPECT_EQ(Control("GET", "/__control/game/sample_scheme?uid=" + uid_, Json())["queued"], 0);
 }

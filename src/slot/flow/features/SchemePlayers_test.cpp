@@ -152,7 +152,8 @@ TEST_F(SchemePlayersTest, TheChangeRuleMatchesBothRanksThenTheShownOne) {
     SlotModule::GiveSymbolChangePlayer* change = nullptr;
     BuildSlot([&](platform::Scene& s, SlotsMachine*) {
         change = Add<SlotModule::GiveSymbolChangePlayer>(s, "Change");
-        change->_SymbolChangeData = {{Rank::Seven, Rank::WildAll, true, "frame"}, {Rank::Seven, Rank::King, false, "hit1"}};
+        change->_SymbolChangeData = {{Rank::Seven, Rank::WildAll, true, "frame"},
+                                     {Rank::Seven, Rank::King, false, "hit1"}};
     });
     struct Case {
         const char* name;

@@ -27,7 +27,10 @@ bool CellHas(const std::vector<int32_t>* scheme, size_t cell, Scheme flag) {
 }
 
 bool AnyCell(const SlotModule_SlotsResponse& response, Scheme flag) {
-    const auto* scheme = EntryScheme(response);
+    return AnyCell(EntryScheme(response), flag);
+}
+
+bool AnyCell(const std::vector<int32_t>* scheme, Scheme flag) {
     if (!scheme) return false;
     for (size_t c = 0; c < scheme->size(); ++c)
         if (CellHas(scheme, c, flag)) return true;

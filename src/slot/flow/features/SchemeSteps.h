@@ -45,8 +45,9 @@ inline constexpr float kMaxWaitSeconds = 30.0f;
 const std::vector<int32_t>* EntryScheme(const SlotModule_SlotsResponse& response);
 // Cell `cell` of a flag list carries `flag` (a signed AND above zero); false past the list.
 bool CellHas(const std::vector<int32_t>* scheme, size_t cell, Scheme flag);
-// Some cell of the current entry carries `flag`.
+// Some cell of the current entry (of a flag list) carries `flag`.
 bool AnyCell(const SlotModule_SlotsResponse& response, Scheme flag);
+bool AnyCell(const std::vector<int32_t>* scheme, Scheme flag);
 // The cells of the current entry carrying `flag`, ascending, within the machine's window (flags past it
 // are left out).
 std::vector<int32_t> FlaggedCells(const SlotModule_SlotsResponse& response, Scheme flag);

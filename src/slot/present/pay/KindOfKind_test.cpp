@@ -39,10 +39,13 @@ class KindOfKindTest : public slot_flow_test::SlotFlowFixture {
         });
         kind->_OnStart.AddListener([this](const Response&) { log.push_back("start"); });
         kind->_WinEffectOnStart.AddListener([this](const Response&) { log.push_back("cycle"); });
-        kind->_OnAudio.AddListener([this](const std::shared_ptr<platform::AudioClip>& c) { log.push_back("audio " + c->name()); });
-        kind->_OnPlayerPrize.AddListener([this](double v) { log.push_back("prize " + std::to_string(static_cast<long long>(v))); });
+        kind->_OnAudio.AddListener(
+            [this](const std::shared_ptr<platform::AudioClip>& c) { log.push_back("audio " + c->name()); });
+        kind->_OnPlayerPrize.AddListener(
+            [this](double v) { log.push_back("prize " + std::to_string(static_cast<long long>(v))); });
         kind->_KindStringEvent.AddListener([this](const std::string& t) { log.push_back("text " + t); });
-        kind->_DurationEvent.AddListener([this](float d) { log.push_back("duration " + std::to_string(static_cast<int>(d))); });
+        kind->_DurationEvent.AddListener(
+            [this](float d) { log.push_back("duration " + std::to_string(static_cast<int>(d))); });
         kind->_AudioEvent.AddListener([this](const std::shared_ptr<platform::AudioClip>& c) {
             log.push_back("card sound " + (c ? c->name() : std::string("none")));
         });
@@ -95,9 +98,11 @@ TEST_F(KindOfKindTest, TheShowsCyclesSoundsAndCardComeInOrder) {
         std::vector<std::string> cycles;
     };
     const Case cases[] = {
-        {"one time", KindOfKindPayResultPlayer::EffectTimeType::OneTime,
+        {"one time",
+         KindOfKindPayResultPlayer::EffectTimeType::OneTime,
          {"cycle", "audio kind1", "audio base", "cycle", "cycle"}},
-        {"many times", KindOfKindPayResultPlayer::EffectTimeType::ManyTime,
+        {"many times",
+         KindOfKindPayResultPlayer::EffectTimeType::ManyTime,
          {"cycle", "audio kind1", "audio base", "cycle", "audio kind1", "audio base", "cycle", "audio kind1",
           "audio base"}},
     };
