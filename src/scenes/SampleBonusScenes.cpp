@@ -89,20 +89,6 @@ std::string SampleBonusMoney(double v) {
     return platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}", v);
 }
 
-// A pooled effect that shows a coloured tile and ends by itself.
-void AddSampleBonusTile(SceneObject& pool, const std::string& name, platform::Vector2 size, platform::Color color,
-                        const std::shared_ptr<platform::AnimatorController>& controller) {
-    AddPoolTemplate(pool.transform(), name, [size, color, controller](SceneObject& root) {
-        platform::EnsureRectTransform(root)->setSizeDelta(size);
-        auto* image = root.AddComponent<platform::Image>();
-        image->setColor(color);
-        image->setRaycastTarget(false);
-        root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
-        auto* effect = root.AddComponent<AnimationEffect>();
-        effect->_OnStopEffect.AddPersistentListener(effect, [](AnimationEffect& e, Effect*) { e.Despawn(); });
-    });
-}
-
 // The flights of both scenes: a coin from the total to the balance, and a round's win to the total.
 void AddSampleBonusFlights(SceneObject& pool) {
     auto coin = SampleBonusController(0.9f);
@@ -514,6 +500,20 @@ void BuildSampleWheelGame(platform::Scene& scene) {
 }
 
 }  // namespace
+
+// A pooled effect that shows a coloured tile and ends by itself.
+void AddSampleBonusTile(SceneObject& pool, const std::string& name, platform::Vector2 size, platform::Color color,
+                        const std::shared_ptr<platform::AnimatorController>& controller) {
+    AddPoolTemplate(pool.transform(), name, [size, color, controller](SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta(size);
+        auto* image = root.AddComponent<platform::Image>();
+        image->setColor(color);
+        image->setRaycastTarget(false);
+        root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
+        auto* effect = root.AddComponent<AnimationEffect>();
+        effect->_OnStopEffect.AddPersistentListener(effect, [](AnimationEffect& e, Effect*) { e.Despawn(); });
+    });
+}
 
 std::string SampleBonusScene(int32_t gameNo) {
     static const auto table = PackagedJsonObject("parameters/GameNameParameter.json");

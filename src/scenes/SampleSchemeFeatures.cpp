@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/PoolTemplates.h"
+#include "scenes/SampleBonusScenes.h"
 #include "scenes/SampleFeatureScenes.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
@@ -264,22 +265,6 @@ void SampleSchemeJoinPay(SampleSchemePlayers& p, PayTableProducer& producer, Slo
     card->_OnEffectDespawn.AddPersistentListener(kind, &SlotModule::KindOfKindPayResultPlayer::StopEffect);
 }
 
-// A pooled effect of the scheme players: a tile of `size` in `color` that shows for the controller's
-// length and goes back to the pool at its animation's end.
-void SampleSchemeTemplate(SceneObject& pool, const std::string& name, platform::Vector2 size, platform::Color color,
-                          const std::shared_ptr<platform::AnimatorController>& controller) {
-    AddPoolTemplate(pool.transform(), name, [size, color, controller](SceneObject& root) {
-        platform::EnsureRectTransform(root)->setSizeDelta(size);
-        auto* image = root.AddComponent<platform::Image>();
-        image->setColor(color);
-        image->setRaycastTarget(false);
-        auto* animator = root.AddComponent<platform::Animator>();
-        if (controller) animator->setRuntimeAnimatorController(controller);
-        auto* effect = root.AddComponent<AnimationEffect>();
-        effect->_OnAnimationEnd.AddPersistentListener(effect, &Effect::Despawn);
-    });
-}
-
 void SampleSchemeCardTemplate(SceneObject& pool) {
     AddPoolTemplate(pool.transform(), kSampleSchemeCard, [](SceneObject& root) {
         platform::EnsureRectTransform(root)->setSizeDelta({600, 300});
@@ -341,7 +326,7 @@ void BuildSampleSchemeFeatures(SlotTitleScene& title, const std::shared_ptr<Samp
                              Look{"ReelFullHit", column, platform::Color::FromBytes(255, 230, 90, 140)},
                              Look{"ReelFullWin", column, platform::Color::FromBytes(255, 250, 180, 110)},
                              Look{"ScatterFrame", cell, platform::Color::FromBytes(120, 200, 255, 120)}})
-        SampleSchemeTemplate(pool, look.name, look.size, look.color, controller);
+        AddSampleBonusTile(pool, look.name, look.size, look.color, controller);
 
     SceneObject* effects = SampleFeatureRect(*title.canvas, "SchemeEffects", {0, 0});
     platform::Transform* hits = title.canvas->transform()->Find("HitEffects");
