@@ -270,7 +270,9 @@ void SampleSchemeCardTemplate(SceneObject& pool) {
         platform::EnsureRectTransform(root)->setSizeDelta({600, 300});
         auto* card = root.AddComponent<SlotModule::KindOfKindEffect>();
         SceneObject* face = SampleFeatureRect(root, "Card", {600, 300});
-        face->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(90, 20, 40, 230));
+        auto* look = face->AddComponent<platform::Image>();
+        look->setColor(platform::Color::FromBytes(90, 20, 40, 230));
+        look->setRaycastTarget(false);  // the card takes no tap: the spin button stays reachable
         platform::Text* title = SampleFeatureText(*face, "Title", {560, 60}, {0, 70});
         platform::Text* score = SampleFeatureText(*face, "Score", {560, 80}, {0, -30});
         auto* sound = root.CreateChild("Sound")->AddComponent<platform::AudioSource>();
@@ -402,7 +404,9 @@ void BuildSampleSchemeFeatures(SlotTitleScene& title, const std::shared_ptr<Samp
     for (size_t r = 0; r < reels; ++r) {
         const float x = (static_cast<float>(r) - (static_cast<float>(reels) - 1.0f) / 2.0f) * 150.0f;
         SceneObject* overlay = SampleFeatureRect(*overlays, "ReelFull" + std::to_string(r), column, {x, 0});
-        overlay->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(255, 220, 90, 70));
+        auto* look = overlay->AddComponent<platform::Image>();
+        look->setColor(platform::Color::FromBytes(255, 220, 90, 70));
+        look->setRaycastTarget(false);
         p.reelFull->_ReelFulls.emplace_back(overlay->AddComponent<SlotModule::ReelFull>());
         overlay->SetActive(false);
         SceneObject* at =

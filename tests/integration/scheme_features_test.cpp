@@ -29,6 +29,7 @@
 #include "slot/flow/features/WildCellPlayers.h"
 #include "slot/flow/features/WildReelPlayers.h"
 #include "slot/flow/spin/ReelListenPlayer.h"
+#include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/hud/ButtonSwitcher.h"
 #include "slot/present/pay/KindOfKindPayResultPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
