@@ -396,6 +396,8 @@ void BuildSampleSchemeFeatures(SlotTitleScene& title, const std::shared_ptr<Samp
 
     // ---- the full reels: an overlay and a hit position per reel ----
     SceneObject* overlays = SampleFeatureRect(*title.canvas, "ReelFulls", {0, 0});
+    // the reels' places, at the canvas's origin as the hit frames' root is, so that their x compare
+    SceneObject* positions = SampleFeatureRect(*title.canvas, "ReelFullPos", {0, 0});
     const size_t reels = title.machine ? title.machine->GetComponentsInChildren<SlotModule_Reel>(true).size() : 0;
     p.reelFull->_Scheme = Scheme::Score;
     p.reelFull->_EffectRoot = root;
@@ -409,8 +411,7 @@ void BuildSampleSchemeFeatures(SlotTitleScene& title, const std::shared_ptr<Samp
         look->setRaycastTarget(false);
         p.reelFull->_ReelFulls.emplace_back(overlay->AddComponent<SlotModule::ReelFull>());
         overlay->SetActive(false);
-        SceneObject* at =
-            SampleFeatureRect(hits ? *hits->sceneObject() : *effects, "ReelPos" + std::to_string(r), column, {x, 0});
+        SceneObject* at = SampleFeatureRect(*positions, "ReelPos" + std::to_string(r), column, {x, 0});
         p.reelFull->_ReelPos.emplace_back(at->transform());
     }
     // the held wild reels land on the record's window
