@@ -382,4 +382,110 @@ TEST_F(SchemePlayersTest, TheExpandingSymbolsPayIsBookedAndItsSoundChosenByTheMu
     EXPECT_TRUE(win->SkipAnimation());
 }
 
+// The laid-out random wilds: each effect takes its cell as z-order; with _IsEffectStop it is waited for
+// and its play names its cell, without it the player ends after specialDelayTime; a second Play while it
+// runs starts nothing.
+TEST_F(SchemePlayersTest, TheLaidOutWildsWaitForTheirEffectsOrTheirDelay) {
+    SlotModule::GiveWildPlayer_V2* wild = nullptr;
+    SlotModule::ReSetSiblingIndexPlayer* rows = nullptr;
+    platform::Transform* root = nullptr;
+    BuildSlot([&](platform::Scene& s, SlotsMachine*) {
+        root = s.CreateObject("Effects")->transform();
+        auto* layout = s.CreateObject("Layout");
+        for (int c = 0; c < 15; ++c) platform::SceneObject::Create("Cell" + std::to_string(c), layout->transform());
+        wild = Add<SlotModule::GiveWildPlayer_V2>(s, "Wild");
+        wild->_EffectName = "frame";
+        wild->_EffectRoot = root;
+        wild->Layout = layout->transform();
+        rows = Add<SlotModule::ReSetSiblingIndexPlayer>(s, "Rows");
+        rows->_effectRoot = root;
+        for (int r = 0; r < 3; ++r)
+            rows->_ZorderRoot.emplace_back(s.CreateObject("Row" + std::to_string(r))->transform());
+    });
+    wild->Init();
+    ASSERT_EQ(wild->_rectLayouts.size(), 15u);
+    EXPECT_EQ(wild->_rectLayouts[4]->position(), machine->SlotModule_GetWindowSymbols()[4]->transform()->position());
+    struct Case {
+        const char* name;
+        bool waitEffects;
+        std::vector<int32_t> reels;  // what _OnStopReel said
+    };
+    for (const Case& c : {Case{"waiting for the effects", true, {1, 7}}, Case{"after the delay", false, {}}}) {
+        SCOPED_TRACE(c.name);
+        wild->_IsEffectStop = c.waitEffects;
+        wild->specialDelayTime = 0.1f;
+        std::vector<int32_t> reels;
+        int stops = 0;
+        wild->_OnStopReel.RemoveAllListeners();
+        wild->_OnStopReel.AddListener([&](int32_t cell) { reels.push_back(cell); });
+        wild->_OnStop.RemoveAllListeners();
+        wild->_OnStop.AddListener([&](const Response&) { ++stops; });
+        const double start = platform::Time::time();
+        wild->Play(SchemePlayersTestResult(Scheme::Wild_Rand, {1, 7}));
+        wild->Play(SchemePlayersTestResult(Scheme::Wild_Rand, {1, 7}));
+        ASSERT_TRUE(StepUntilDone([&] { return stops > 0; }));
+        Step(3);
+        EXPECT_EQ(stops, 1);
+        EXPECT_EQ(reels, c.reels);
+        EXPECT_EQ(platform::Time::time() - start >= 0.5, c.waitEffects);
+    }
+    // the effects of the runs, regrouped by row
+    wild->_IsEffectStop = false;
+    wild->specialDelayTime = 0;
+    platform::SceneObject::Create("Filler0", rows->_ZorderRoot[1].get());
+    platform::SceneObject::Create("Filler1", rows->_ZorderRoot[1].get());
+    Effect* newest = nullptr;
+    wild->_OnEveryEffectStart.AddListener([&](Effect* e) { newest = e; });
+    wild->Play(SchemePlayersTestResult(Scheme::Wild_Rand, {7}));
+    ASSERT_TRUE(newest);
+    rows->changeZorder();
+    // every effect of a cell is under its row's node (cells 1 and 7 are both row 1), the newest, of
+    // column 2, at index 2
+    EXPECT_EQ(root->childCount(), 0);
+    ASSERT_GE(rows->_ZorderRoot[1]->childCount(), 3);
+    EXPECT_EQ(rows->_ZorderRoot[1]->GetChild(2), newest->transform());
+    EXPECT_EQ(rows->_ZorderRoot[0]->childCount(), 0);
+}
+
+// The ribbons: one per reel position at its speed, none for a ribbon number outside the names (the
+// player still ends); the plain wild reels with no full column end with no effect in between.
+TEST_F(SchemePlayersTest, RibbonsAndPlainWildReelsEndWhateverTheyAreGiven) {
+    SlotModule::AddRibbonsWildEffect* ribbons = nullptr;
+    SlotModule::GiveWildReelPlayer* reels = nullptr;
+    platform::Transform* root = nullptr;
+    BuildSlot([&](platform::Scene& s, SlotsMachine*) {
+        root = s.CreateObject("Effects")->transform();
+        ribbons = Add<SlotModule::AddRibbonsWildEffect>(s, "Ribbons");
+        ribbons->_EffectRoot = root;
+        ribbons->EffectName = {"frame", "hit1"};
+        for (int r = 0; r < 3; ++r)
+            ribbons->_ReelPos.emplace_back(s.CreateObject("Pos" + std::to_string(r))->transform());
+        reels = Add<SlotModule::GiveWildReelPlayer>(s, "Reels");
+        reels->_EffectName = "frame";
+        reels->_EffectRoot = root;
+    });
+    for (auto [number, spawned] : {std::pair{0, 0}, std::pair{3, 0}, std::pair{2, 3}}) {
+        SCOPED_TRACE(number);
+        std::vector<std::string> log;
+        ribbons->_OnAudio.RemoveAllListeners();
+        ribbons->_OnStop.RemoveAllListeners();
+        ribbons->_OnAudio.AddListener([&] { log.push_back("audio " + std::to_string(root->childCount())); });
+        ribbons->_OnStop.AddListener([&] { log.push_back("stop"); });
+        const int before = root->childCount();
+        ribbons->SpEffect(number);
+        ribbons->WildPlay(nullptr);
+        ASSERT_TRUE(StepUntilDone([&] { return !log.empty() && log.back() == "stop"; }));
+        EXPECT_EQ(log, (std::vector<std::string>{"audio " + std::to_string(before + spawned), "stop"}));
+    }
+    std::vector<std::string> log;
+    reels->_OnEffectStart.AddListener([&] { log.push_back("start"); });
+    reels->_OnEffectEnd.AddListener([&] { log.push_back("end"); });
+    reels->_OnStop.AddListener([&](const Response&) { log.push_back("stop"); });
+    const int before = root->childCount();
+    reels->Play(SchemePlayersTestResult(Scheme::Wild_Row, {0, 1, 4}));  // no column flagged in all its cells
+    ASSERT_TRUE(StepUntilDone([&] { return !log.empty() && log.back() == "stop"; }));
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "end", "stop"}));
+    EXPECT_EQ(root->childCount(), before);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "slot/flow/features/WildCellPlayers.h"
 
 #include "foundation/core/Debug.h"
+#include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -157,6 +158,108 @@ void WildExpandPlayer::DespawnAllEffect() {
     for (const auto& e : _effects)
         if (e) e->Despawn();
     _effects.clear();
+}
+
+// ---- GiveWildPlayer_V2 ----
+
+void GiveWildPlayer_V2::Init() {
+    if (_IsInit) return;
+    _IsInit = true;
+    _windowsSymbol.clear();
+    for (auto* symbol : SchemeSteps::WindowSymbols()) _windowsSymbol.emplace_back(symbol);
+    if (!Layout) return;
+    _rectLayouts.clear();
+    for (int i = 0; i < Layout->childCount(); ++i) {
+        platform::Transform* rect = Layout->GetChild(i);
+        if (rect->sceneObject()->activeSelf()) _rectLayouts.emplace_back(rect);
+    }
+    for (size_t j = 0; j < _rectLayouts.size() && j < _windowsSymbol.size(); ++j)
+        if (_windowsSymbol[j]) _rectLayouts[j]->setPosition(_windowsSymbol[j]->transform()->position());
+}
+
+void GiveWildPlayer_V2::Play(SchemeResponse response) {
+    if (!response) return;
+    if (!SchemeSteps::AnyCell(*response, SchemeType)) {
+        _OnPass.Invoke(response);
+        return;
+    }
+    _OtherEffectStop = !HasOtherEffect;
+    if (_routine.isRunning()) return;
+    _routine = StartCoroutine(WildRoutine(std::move(response)));
+}
+
+platform::Routine GiveWildPlayer_V2::WildRoutine(SchemeResponse response) {
+    // without a layout there is no cell rect to place an effect on: the cells are passed over
+    if (!Layout) Debug::LogError("若要使用GiveWildPlayer_V2，需掛上對應的Layout");
+    _OnStart.Invoke(response);
+    co_await platform::WaitUntil{[this] { return _OtherEffectStop; }};
+    counter_.Reset();
+    _OnEffectStart.Invoke();
+    for (int32_t c : SchemeSteps::FlaggedCells(*response, SchemeType)) {
+        const platform::Transform* rect =
+            static_cast<size_t>(c) < _rectLayouts.size() ? _rectLayouts[static_cast<size_t>(c)].get() : nullptr;
+        if (Effect* e = rect ? SchemeSteps::SpawnAt(_EffectName, rect, _EffectRoot.get()) : nullptr) {
+            _OnEveryEffectStart.Invoke(e);
+            if (_IsEffectStop) {
+                counter_.Count(*e, this);
+                platform::Ref<Effect> handle(e);
+                e->OnPlay().AddListener(this, [this, handle] {
+                    if (handle) _OnStopReel.Invoke(handle->Zorder());
+                });
+            }
+            SchemeSteps::PlayEffect(e, 0, c);
+        }
+        co_await platform::WaitForSeconds{delayTime};
+    }
+    _OnEffectEnd.Invoke();
+    if (_IsEffectStop) {
+        co_await counter_.Wait("GiveWildPlayer_V2");
+    } else {
+        co_await platform::WaitForSeconds{specialDelayTime};
+    }
+    _routine = {};
+    _OnStop.Invoke(response);
+}
+
+// ---- ReSetSiblingIndexPlayer ----
+
+void ReSetSiblingIndexPlayer::changeZorder() {
+    const int32_t rows = SchemeSteps::Rows();
+    if (!_effectRoot || rows <= 0) return;
+    for (auto* effect : _effectRoot->sceneObject()->GetComponentsInChildren<AnimationEffect>(false)) {
+        const int32_t z = effect->Zorder();
+        if (z < 0 || !effect->isActiveAndEnabled()) continue;
+        const size_t row = static_cast<size_t>(z % rows);
+        // a row without its node keeps its effects where they are
+        if (row >= _ZorderRoot.size() || !_ZorderRoot[row]) continue;
+        effect->transform()->SetParent(_ZorderRoot[row].get(), true);
+        effect->transform()->SetSiblingIndex(z / rows);
+    }
+}
+
+// ---- AddRibbonsWildEffect ----
+
+void AddRibbonsWildEffect::WildPlay(SchemeResponse) {
+    StartCoroutine(RibbonRoutine());
+}
+
+platform::Routine AddRibbonsWildEffect::RibbonRoutine() {
+    counter_.Reset();
+    const bool named = _SpEffect >= 1 && static_cast<size_t>(_SpEffect) <= EffectName.size();
+    if (!named)
+        Debug::LogError("AddRibbonsWildEffect: SpEffect " + std::to_string(_SpEffect) + " names none of its " +
+                        std::to_string(EffectName.size()) + " ribbons");
+    for (const auto& pos : _ReelPos) {
+        if (!named) break;
+        Effect* e = SchemeSteps::SpawnAt(EffectName[static_cast<size_t>(_SpEffect - 1)], pos.get(), _EffectRoot.get());
+        if (!e) continue;
+        counter_.Count(*e, this);
+        SchemeSteps::PlayEffect(e, 0, 0);
+        SchemeSteps::SetEffectFloat(e, "Boost", _EffectSpeed);
+    }
+    _OnAudio.Invoke();
+    co_await counter_.Wait("AddRibbonsWildEffect");
+    _OnStop.Invoke();
 }
 
 }  // namespace SlotModule

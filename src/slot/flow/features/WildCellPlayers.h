@@ -8,6 +8,11 @@
 //   GiveWildController    plays its effect PlayEffectTime times in a row at its root.
 //   WildExpandPlayer      expanding wilds: on a Wild_Expand spin, an effect on each WildAll symbol (or, with a
 //                         count table, on the last WildAll of each run of cells, by the run's count).
+//   GiveWildPlayer_V2     the random wilds on a layout of its own (one rect per cell, Init), the flag chosen;
+//                         with _IsEffectStop it waits for its effects (each effect's play raises _OnStopReel
+//                         with its cell), else it ends specialDelayTime after the last cell.
+//   ReSetSiblingIndexPlayer  regroups the effects that carry their cell as z-order under one node per row.
+//   AddRibbonsWildEffect  one ribbon effect (EffectName[SpEffect − 1]) per reel position.
 //
 // These players lay effects over the window and raise events: they change no reel, shown rank or record.
 // The waits on effects and on the entrance's end are bounded (SchemeSteps::kMaxWaitSeconds).
@@ -19,6 +24,8 @@
 #include <vector>
 
 #include "foundation/core/Event.h"
+#include "foundation/core/Events.h"
+#include "foundation/effects/Effect.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
@@ -122,6 +129,67 @@ class WildExpandPlayer : public platform::Component {
     platform::Routine ExpandRoutine(SchemeResponse response);
     // The symbols and effect names to expand on: by the count table, else every WildAll.
     std::vector<std::pair<SlotModule_Symbol*, std::string>> Targets(const SlotModule_SlotsResponse& response) const;
+    SchemeEffectCounter counter_;
+};
+
+class GiveWildPlayer_V2 : public platform::Component {
+  public:
+    // ---- scene data ----
+    Scheme SchemeType = Scheme::Wild_Rand;
+    bool HasOtherEffect = false;
+    std::string _EffectName;
+    platform::Ref<platform::Transform> _EffectRoot;
+    bool _IsEffectStop = false;
+    float specialDelayTime = 0;
+    platform::Ref<platform::Transform> Layout;  // its direct children: one rect per window cell
+    float delayTime = 0;
+    SlotModule_SlotsResponseEvent _OnStart, _OnStop, _OnPass;
+    Event<> _OnEffectStart, _OnEffectEnd;
+    EffectEvent _OnEveryEffectStart;
+    IntEvent _OnStopReel;
+    // ---- run-time state ----
+    bool _OtherEffectStop = false;
+    bool _IsInit = false;
+    std::vector<platform::Ref<SlotModule_Symbol>> _windowsSymbol;
+    std::vector<platform::Ref<platform::Transform>> _rectLayouts;
+    platform::Coroutine _routine;
+
+    void Init();
+    void Play(SchemeResponse response);
+    void OtherEffectStop() { _OtherEffectStop = true; }
+    void ClearAllEffect() { SchemeSteps::EndAllEffects(_EffectRoot.get()); }
+    void AnimationEffectStop() { SchemeSteps::DespawnAllEffects(_EffectRoot.get()); }
+
+  private:
+    platform::Routine WildRoutine(SchemeResponse response);
+    SchemeEffectCounter counter_;
+};
+
+class ReSetSiblingIndexPlayer : public platform::Component {
+  public:
+    std::vector<platform::Ref<platform::Transform>> _ZorderRoot;  // one per window row
+    platform::Ref<platform::Transform> _effectRoot;
+
+    void changeZorder();
+};
+
+class AddRibbonsWildEffect : public platform::Component {
+  public:
+    platform::Ref<platform::Transform> _EffectRoot;
+    std::vector<platform::Ref<platform::Transform>> _ReelPos;  // one per ribbon, in order
+    float _EffectSpeed = 4;
+    std::vector<std::string> EffectName;
+    Event<> _OnAudio;
+    Event<> _OnStop;
+    int32_t _SpEffect = 0;  // 1-based index into EffectName
+
+    int32_t SpEffect() const { return _SpEffect; }
+    void SpEffect(int32_t v) { _SpEffect = v; }
+    // A SpEffect outside EffectName plays no ribbon: the player raises its events and ends.
+    void WildPlay(SchemeResponse response);
+
+  private:
+    platform::Routine RibbonRoutine();
     SchemeEffectCounter counter_;
 };
 

@@ -38,6 +38,62 @@ bool WildReelColumnFull(const std::vector<int32_t>* scheme, int32_t column, int3
 
 }  // namespace
 
+// ---- GiveWildReelPlayer ----
+
+void GiveWildReelPlayer::Play(Response response) {
+    if (!response) return;
+    if (!SchemeSteps::AnyCell(*response, Scheme::Wild_Row)) {
+        _OnPass.Invoke(response);
+        return;
+    }
+    _OtherEffectStop = !HasOtherEffect;
+    StartCoroutine(WildRoutine(std::move(response)));
+}
+
+platform::Routine GiveWildReelPlayer::WildRoutine(Response response) {
+    _OnStart.Invoke(response);
+    effectCount = 0;
+    co_await platform::WaitUntil{[this] { return _OtherEffectStop; }};
+    _OnEffectStart.Invoke();
+    const int32_t rows = SchemeSteps::Rows();
+    const int32_t p = WildReelsPerColumn();
+    const auto* scheme = SchemeSteps::EntryScheme(*response);
+    std::vector<platform::Ref<SlotModule_Reel>> reels;
+    if (SlotsMachine::IsExist()) reels = SlotsMachine::Instance()->SlotModule_Reels;
+    for (int32_t c = 0; c < SchemeSteps::Columns(); ++c) {
+        if (!WildReelColumnFull(scheme, c, rows, Scheme::Wild_Row)) continue;
+        std::vector<platform::Ref<SlotModule_Reel>> group;
+        for (int32_t m = 0; m < p; ++m)
+            if (static_cast<size_t>(c * p + m) < reels.size()) group.push_back(reels[static_cast<size_t>(c * p + m)]);
+        // the column's place: its first reel (the machine's one mask covers every reel)
+        const platform::Transform* place = !group.empty() && group[0] ? group[0]->transform() : nullptr;
+        ++effectCount;
+        Effect* e = SchemeSteps::SpawnAt(_EffectName, place, _EffectRoot.get());
+        if (!e) {
+            StopReel(group);  // nothing would end its wait: the column stops now
+        } else {
+            platform::Ref<Effect> handle(e);
+            e->OnAnimationEnd().AddListener(this, [this, group, handle] {
+                StopReel(group);
+                if (handle) handle->OnAnimationEnd().RemoveAllListeners();
+            });
+            SchemeSteps::PlayEffect(e, 0, 0);
+        }
+        co_await platform::WaitForSeconds{delayTime};
+    }
+    _OnEffectEnd.Invoke();
+    co_await SchemeBoundedWait([this] { return effectCount <= 0; }, "GiveWildReelPlayer", "the end of its effects");
+    _OnStop.Invoke(response);
+}
+
+void GiveWildReelPlayer::StopReel(const std::vector<platform::Ref<SlotModule_Reel>>& reels) {
+    if (effectCount > 0) --effectCount;
+    for (const auto& reel : reels)
+        if (WildReelInLoop(reel.get())) reel->StopSpin();
+}
+
+// ---- GiveWildReelPlayer_V2 ----
+
 void GiveWildReelPlayer_V2::Awake() {
     if (!_SpinPlayer) _SpinPlayer = GetComponentInParent<SpinPlayer>(true);
 }

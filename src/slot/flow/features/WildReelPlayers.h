@@ -12,6 +12,9 @@
 //
 // A spin with flags but no full-wild column, or with no fitting rule, ends with _OnStop at once (its chain
 // must go on). An effect the pool lacks stops its reels at once; the waits are bounded.
+//
+// GiveWildReelPlayer is the plain form: one _EffectName per full-wild column (Wild_Row), placed on the
+// column's first reel, whose animation end stops that column's reels.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +35,30 @@ class SlotModule_Reel;
 class SpinPlayer;
 
 namespace SlotModule {
+
+class GiveWildReelPlayer : public platform::Component {
+  public:
+    using Response = std::shared_ptr<SlotModule_SlotsResponse>;
+
+    // ---- scene data ----
+    bool HasOtherEffect = false;
+    std::string _EffectName;
+    platform::Ref<platform::Transform> _EffectRoot;
+    float delayTime = 0;
+    SlotModule_SlotsResponseEvent _OnStart, _OnStop, _OnPass;
+    Event<> _OnEffectStart, _OnEffectEnd;
+    // ---- run-time state ----
+    int32_t effectCount = 0;
+    bool _OtherEffectStop = false;
+
+    void Play(Response response);
+    void StopReel(const std::vector<platform::Ref<SlotModule_Reel>>& reels);
+    void ClearAllEffect() { SchemeSteps::EndAllEffects(_EffectRoot.get()); }
+    void OtherEffectStop() { _OtherEffectStop = true; }
+
+  private:
+    platform::Routine WildRoutine(Response response);
+};
 
 // One rule of the wild reels (editor data).
 struct EffectEvents {
