@@ -60,6 +60,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/FishBackgroundsScene.h"
 #include "scenes/FishWeaponsScene.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -331,10 +332,8 @@ PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group, s
             // the fish's look: its type's sprite over its capsule (100 pixels to a unit)
             o.AddComponent<platform::SpriteRenderer>()->sprite =
                 platform::Sprite::Create(t.name, t.length * 100.0f, t.width * 100.0f);
-            // Without a death show a dying fish goes back to the pool at once.
-            auto* fish = o.GetComponent<FishControl>();
-            fish->_OnNormalContinueActive.AddPersistentListener(fish, [](FishControl& f) { f.OnComplete(); });
-            fish->_OnSpecialContinueActive.AddPersistentListener(fish, [](FishControl& f) { f.OnComplete(); });
+            // A dying fish plays its death, whose end hands it back to the pool.
+            AddFishBodyAnimator(o, false);
         });
     }
     scenes::AddPoolTemplate(poolObject->transform(), "Bullet_Normal", [](platform::SceneObject& o) {
@@ -509,8 +508,10 @@ void BuildFishTable(platform::Scene& scene) {
             ShortCuter::Instance()->_SceneLoad->_rpc->ShowErrorAndGoToExitRoom(message);
     });
     // Developer log rows: what the seats send and hear, tokens redacted by the log.
-    for (const char* name : {"seat_entry", "seat_exit", "exc_fishCoins"})
+    for (const char* name : {"seat_entry", "seat_exit", "exc_fishCoins", "fire", "catch_fish"})
         socket->_SocketIOLogApiSendDataList.push_back(SocketIOLogApiData{false, name});
+    for (const char* name : {kFishTableEntry, kFishDirectorUpdate, kFishCatchResult, kFishSceneChange})
+        socket->_SocketIOLogApiReceiveDataList.push_back(SocketIOLogApiData{false, name});
 
     SocketIOReceiveData seatEntry;
     seatEntry._event = kFishSeatEntryResult;
@@ -677,6 +678,9 @@ void BuildFishTable(platform::Scene& scene) {
     weapons.rewards = rewards;
     weapons.finish = finish;
     BuildFishWeapons(weapons);
+
+    // ---- the backgrounds and bosses, the event count-down, the gates, the tools ----
+    BuildFishBackgrounds(weapons, *path, *entry);
 }
 
 }  // namespace
