@@ -13,6 +13,7 @@
 #include "fish/table/DirectorControl.h"
 #include "fish/table/EventConutDownControl.h"
 #include "fish/table/FishControl.h"
+#include "fish/table/FishSceneMarkers.h"
 #include "fish/table/FishSceneProxy.h"
 #include "fish/table/FishTableTemplates.h"
 #include "fish/table/HandHeldShakeTool.h"
@@ -265,6 +266,11 @@ void BuildFishEventCountDown(platform::SceneObject& canvas, PathProxy& path) {
     timer->TimerStringFormat.AddPersistentListener(time, &platform::Text::setText);
     platform::SceneObject* warning = FishBackgroundsText(*root, "Warning", {260, 36}, {0, -40}, 24)->sceneObject();
     warning->GetComponent<platform::Text>()->setText("!");
+    // the warning shows at the screen's centre
+    platform::SceneObject* centre = canvas.CreateChild("ScreenCenter");
+    platform::EnsureRectTransform(*centre);
+    auto* toCentre = warning->AddComponent<UITransScript>();
+    toCentre->_screenCenterTrans = centre->transform();
     warning->SetActive(false);
     // The warning's show shakes the phone once.
     warning->AddComponent<AnimationEnableEvent>()->_OnEnableEvent.AddPersistentListener(
@@ -275,8 +281,10 @@ void BuildFishEventCountDown(platform::SceneObject& canvas, PathProxy& path) {
 
     control->CDEventList.resize(2);
     control->CDEventList[0].TimeCheckPoint = kFishBackgroundsWarning;
-    control->CDEventList[0]._OnCheckEvent.AddPersistentListener(
-        warning, [](platform::SceneObject& w, const float&) { w.SetActive(true); });
+    control->CDEventList[0]._OnCheckEvent.AddPersistentListener(warning, [](platform::SceneObject& w, const float&) {
+        if (auto* place = w.GetComponent<UITransScript>()) place->SetTransform(nullptr);
+        w.SetActive(true);
+    });
     control->CDEventList[1].TimeCheckPoint = kFishBackgroundsShake;
     control->CDEventList[1]._OnCheckEvent.AddPersistentListener(control, [](EventConutDownControl&, const float&) {
         if (HandHeldShakeTool::IsExist()) HandHeldShakeTool::Instance()->DoHandShakeOnce();

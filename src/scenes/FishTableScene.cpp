@@ -30,6 +30,7 @@
 #include "fish/table/BulletCollider.h"
 #include "fish/table/FishControl.h"
 #include "fish/table/FishMachineEventSystem.h"
+#include "fish/table/FishSceneMarkers.h"
 #include "fish/table/FishTableParameters.h"
 #include "fish/table/FishTableTemplates.h"
 #include "fish/table/PathProxy.h"
@@ -381,6 +382,7 @@ PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group, s
         edge->setTag(e.tag);
         edge->transform()->setPosition({e.x, e.y, 0});
         edge->AddComponent<platform::BoxCollider2D>()->setSize({e.w, e.h});
+        edge->AddComponent<Done_DestroyByBoundary>();
     }
     platform::SceneObject* bullets = world->CreateChild("Bullets");
     for (int i = 0; i < proxy.PlayerMaxCount() && i < 4; ++i) {
@@ -388,6 +390,7 @@ PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group, s
         cannon->transform()->setPosition({kFishCannonPlaces[i][0], kFishCannonPlaces[i][1], 0});
         cannon->transform()->setRotation(platform::Quaternion::Euler(0, 0, kFishCannonPlaces[i][2]));
         auto* fort = cannon->AddComponent<FortShoot>();
+        cannon->AddComponent<FrotTargetSystem>();
         fort->_seatIndex = i;
         // the turning part: the seat's mounted cannon stands under it
         platform::SceneObject* rotate = cannon->CreateChild("Rotate");
@@ -429,7 +432,9 @@ void BuildFishTable(platform::Scene& scene) {
     auto* info = machine->AddComponent<FishMachineInfoProxy>();
     proxy->_FishMachineInfoEvent.AddPersistentListener(info, &FishMachineInfoProxy::SetFishMachineInfo);
     machine->AddComponent<FishMachineEventSystem>();
-    platform::SceneObject::Create("LockTargetManager")->AddComponent<LockTargetManager>();
+    platform::SceneObject* lockTargets = platform::SceneObject::Create("LockTargetManager");
+    lockTargets->AddComponent<LockTargetManager>();
+    lockTargets->AddComponent<DrawCircle>();
     auto* power = platform::SceneObject::Create("PowerCannonManager")->AddComponent<PowerCannonManager>();
 
     auto* scores = group->AddComponent<ScoreGroupControl>();
@@ -569,6 +574,7 @@ void BuildFishTable(platform::Scene& scene) {
 
     // ---- what the player sees ----
     platform::SceneObject* canvas = platform::SceneObject::Create("FishCanvas");
+    canvas->AddComponent<UIRoot>();
     canvas->AddComponent<platform::Canvas>();
     platform::EnsureRectTransform(*canvas)->setSizeDelta({1280, 720});
     // A tap anywhere on the table (behind the seats and buttons) shoots the own seat's cannon.
