@@ -97,22 +97,6 @@ std::string SampleBonusMoney(double v) {
     return platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}", v);
 }
 
-// A pooled effect that shows a coloured tile and ends by itself (or, `untilAsked`, when its animation's
-// end is asked for).
-void AddSampleBonusTile(SceneObject& pool, const std::string& name, platform::Vector2 size, platform::Color color,
-                        const std::shared_ptr<platform::AnimatorController>& controller, bool untilAsked = false) {
-    AddPoolTemplate(pool.transform(), name, [size, color, controller, untilAsked](SceneObject& root) {
-        platform::EnsureRectTransform(root)->setSizeDelta(size);
-        auto* image = root.AddComponent<platform::Image>();
-        image->setColor(color);
-        image->setRaycastTarget(false);
-        root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
-        auto* effect = root.AddComponent<AnimationEffect>();
-        effect->_OnStopEffect.AddPersistentListener(effect, [](AnimationEffect& e, Effect*) { e.Despawn(); });
-        if (untilAsked) effect->_OnAnimationEnd.AddPersistentListener(effect, [](AnimationEffect& e) { e.End(); });
-    });
-}
-
 // The flights of both scenes: a coin from the total to the balance, and a round's win to the total.
 void AddSampleBonusFlights(SceneObject& pool) {
     auto coin = SampleBonusController(0.9f);
@@ -661,6 +645,22 @@ void BuildSampleWheelGame(platform::Scene& scene) {
 }
 
 }  // namespace
+
+// A pooled effect that shows a coloured tile and ends by itself (or, `untilAsked`, when its animation's
+// end is asked for).
+void AddSampleBonusTile(SceneObject& pool, const std::string& name, platform::Vector2 size, platform::Color color,
+                        const std::shared_ptr<platform::AnimatorController>& controller, bool untilAsked) {
+    AddPoolTemplate(pool.transform(), name, [size, color, controller, untilAsked](SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta(size);
+        auto* image = root.AddComponent<platform::Image>();
+        image->setColor(color);
+        image->setRaycastTarget(false);
+        root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
+        auto* effect = root.AddComponent<AnimationEffect>();
+        effect->_OnStopEffect.AddPersistentListener(effect, [](AnimationEffect& e, Effect*) { e.Despawn(); });
+        if (untilAsked) effect->_OnAnimationEnd.AddPersistentListener(effect, [](AnimationEffect& e) { e.End(); });
+    });
+}
 
 std::string SampleBonusScene(int32_t gameNo) {
     static const auto table = PackagedJsonObject("parameters/GameNameParameter.json");
