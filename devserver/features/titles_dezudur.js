@@ -25,10 +25,9 @@
 //   GET  /__control/titles/dezudur?uid=U  {"mini": the run or null, "bonus": the running bonus or null,
 //        "steps": the bonus steps served, "booked": the sum of their wins, "runWins": the mini run's wins}
 
-const fs = require('fs');
-const path = require('path');
 const { registerControl } = require('../control');
 const { registerTitleGame } = require('./slot_machine');
+const { titleMachine, drawWindow } = require('./title_window');
 
 const GAME = '9607';
 const ROWS = 3;
@@ -55,18 +54,7 @@ function remember(state) {
 }
 
 function machineOf() {
-  if (machine) return machine;
-  const file = path.resolve(__dirname, '..', '..', 'assets', 'packaged', 'aa', 'bundles', 'DezUdur.bundle');
-  const bundle = JSON.parse(fs.readFileSync(file, 'utf8'));
-  const asset = (name) => (bundle.assets.find((a) => a.name === name) || {}).data || {};
-  const m = asset('SlotModule_SlotsMachineParameter');
-  const numberOf = new Map((asset('SlotModule_SymbolRankParameter')._ServerSymbolRank || []).map((r) => [r.Rank, Number(r.KeyString)]));
-  const strips = (infos) => infos.map((reel) => reel._SlotModule_ReelRankMode[0].SymbolAndAttachementRanks.map((rank) => numberOf.get(rank) || 0));
-  machine = {
-    strips: strips(m._SlotModule_MainGame_ReelRankInfos),
-    freeStrips: strips(m._SlotModule_FreeGame_ReelRankInfos),
-    bets: (asset('SlotModule_PayTableParameter')._Bets || []).map((b) => b.SubBet),
-  };
+  if (!machine) machine = titleMachine('DezUdur');
   return machine;
 }
 
@@ -79,20 +67,7 @@ function playerOf(uid) {
 
 // A window on the strips; a run spin's reel 2 is all wild and its middle row pays as a line.
 function draw(strips, bet, { sp, features, runSpin }) {
-  const window = new Array(ROWS * COLUMNS);
-  const reel = { start_pos: [], stop_pos: [], index: [], mode: [], reel_length: [], symbol_top: [], symbol_bot: [] };
-  for (let c = 0; c < COLUMNS; c += 1) {
-    const strip = strips[c];
-    const stop = Math.floor(Math.random() * strip.length);
-    reel.start_pos.push(0);
-    reel.stop_pos.push(stop);
-    reel.index.push(c);
-    reel.mode.push(0);
-    reel.reel_length.push(strip.length);
-    reel.symbol_top.push(strip[stop]);
-    reel.symbol_bot.push(strip[(stop + ROWS + 1) % strip.length]);
-    for (let r = 0; r < ROWS; r += 1) window[r * COLUMNS + c] = strip[(stop + 1 + r) % strip.length];
-  }
+  const { reel, window } = drawWindow(strips, ROWS);
   const scheme = window.map(() => SCHEME_START);
   const line = [];
   let win = 0;
@@ -183,13 +158,13 @@ registerTitleGame(GAME, {
     const sp = {};
     const features = [];
     let runSpin = false;
-    let strips = machineOf().strips;
+    let strips = machineOf().main;
     if (ctx.body.clientGameType === 'fg' && p.fgLeft > 0) {
       // a free spin of houses: the step rises every second spin unless queued
       p.fgLeft -= 1;
       p.fgSpins += 1;
       sp.multi_index = want && Number.isInteger(want.multi) ? want.multi : Math.floor(p.fgSpins / 2);
-      strips = machineOf().freeStrips;
+      strips = machineOf().free;
     } else {
       const n = p.spins;
       p.spins += 1;

@@ -17,10 +17,9 @@
 //   GET  /__control/titles/vadavirav?uid=U  {"bonus": the running bonus or null, "steps": the steps served
 //        (with the "selectType" each was asked with), "booked": the sum of their wins}
 
-const fs = require('fs');
-const path = require('path');
 const { registerControl } = require('../control');
 const { registerTitleGame } = require('./slot_machine');
+const { titleMachine, drawWindow } = require('./title_window');
 
 const GAME = '9608';
 const ROWS = 3;
@@ -43,17 +42,9 @@ function remember(state) {
 
 function machineOf() {
   if (machine) return machine;
-  const file = path.resolve(__dirname, '..', '..', 'assets', 'packaged', 'aa', 'bundles', 'Vadavirav.bundle');
-  const bundle = JSON.parse(fs.readFileSync(file, 'utf8'));
-  const asset = (name) => (bundle.assets.find((a) => a.name === name) || {}).data || {};
-  const m = asset('SlotModule_SlotsMachineParameter');
-  const numberOf = new Map((asset('SlotModule_SymbolRankParameter')._ServerSymbolRank || []).map((r) => [r.Rank, Number(r.KeyString)]));
-  machine = {
-    // the bean is drawn only where a spin wins the bonus
-    strips: m._SlotModule_MainGame_ReelRankInfos.map((reel) =>
-      reel._SlotModule_ReelRankMode[0].SymbolAndAttachementRanks.map((rank) => numberOf.get(rank) || 0).map((n) => (n === BEAN ? 1 : n))),
-    bets: (asset('SlotModule_PayTableParameter')._Bets || []).map((b) => b.SubBet),
-  };
+  const m = titleMachine('Vadavirav');
+  // the bean is drawn only where a spin wins the bonus
+  machine = { strips: m.main.map((strip) => strip.map((n) => (n === BEAN ? 1 : n))), bets: m.bets };
   return machine;
 }
 
@@ -63,21 +54,7 @@ function playerOf(uid) {
 }
 
 function draw(sp, features, bean) {
-  const strips = machineOf().strips;
-  const window = new Array(ROWS * COLUMNS);
-  const reel = { start_pos: [], stop_pos: [], index: [], mode: [], reel_length: [], symbol_top: [], symbol_bot: [] };
-  for (let c = 0; c < COLUMNS; c += 1) {
-    const strip = strips[c];
-    const stop = Math.floor(Math.random() * strip.length);
-    reel.start_pos.push(0);
-    reel.stop_pos.push(stop);
-    reel.index.push(c);
-    reel.mode.push(0);
-    reel.reel_length.push(strip.length);
-    reel.symbol_top.push(strip[stop]);
-    reel.symbol_bot.push(strip[(stop + ROWS + 1) % strip.length]);
-    for (let r = 0; r < ROWS; r += 1) window[r * COLUMNS + c] = strip[(stop + 1 + r) % strip.length];
-  }
+  const { reel, window } = drawWindow(machineOf().strips, ROWS);
   if (bean) window[COLUMNS + BEAN_REEL] = BEAN;
   reel.symbol = window;
   reel.attach = window.map(() => 0);

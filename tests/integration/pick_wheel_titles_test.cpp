@@ -37,11 +37,11 @@
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_SceneController.h"
+#include "titles/pick_wheel/DezUdur/DezUdur_MiniFG.h"
 #include "titles/pick_wheel/DidoVuRir/DidoVuRir_MonoSingletonDataset.h"
 #include "titles/pick_wheel/PandaLightScenes.h"
 #include "titles/pick_wheel/PickWheelScenes.h"
 #include "titles/pick_wheel/Rivad/RivadBigReel.h"
-#include "titles/pick_wheel/DezUdur/DezUdur_MiniFG.h"
 #include "titles/pick_wheel/WolfBeanScenes.h"
 
 namespace {
@@ -248,7 +248,6 @@ TEST_F(PickWheelTitlesTest, DidoVuRirsLightsComeBackAndItsFreeGameResumesWithThe
     EXPECT_EQ(GameProxy::Instance()->FreeGameCurrentCount(), 2);
 }
 
-
 class WolfBeanTitlesTest : public PickWheelTitlesTest {
   protected:
     static Json DezUdur(const std::string& uid) {
@@ -282,17 +281,6 @@ class WolfBeanTitlesTest : public PickWheelTitlesTest {
         controller->_OnFinish.AddListener([this](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
             if (r) runSum_ = r->TotalScore;
         });
-    }
-    // The notice of the machine's last spin, when the scene's game entry shows one, is closed.
-    void CloseNotice() {
-        ASSERT_TRUE(StepUntil([&] {
-            return engine_->Find(kAlertOkButton) ||
-                   (ReconnectProxy::IsExist() && ReconnectProxy::Instance()->ReconnectAlertFinish());
-        }));
-        if (engine_->Find(kAlertOkButton)) {
-            ASSERT_TRUE(Tap(kAlertOkButton));
-            ASSERT_TRUE(StepUntil([&] { return !engine_->Find(kAlertOkButton); }));
-        }
     }
     double runSum_ = -1;
 };
@@ -330,7 +318,7 @@ TEST_F(WolfBeanTitlesTest, DezUdursMiniFreeGameIsSummedAndResumedAndItsBonusesAr
     EXPECT_EQ(a["steps"][2]["times"], 0);
     const double booked = a["booked"];
     EXPECT_EQ(Gold() - before, booked);
-    ASSERT_NO_FATAL_FAILURE(CloseNotice());
+    ASSERT_NO_FATAL_FAILURE(CloseLastSpinNotice());
     ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
 
     // a run of three more spins, left after its first spin: coming back resumes it with its total
@@ -360,7 +348,7 @@ TEST_F(WolfBeanTitlesTest, DezUdursMiniFreeGameIsSummedAndResumedAndItsBonusesAr
     EXPECT_EQ(run["left"], 0);
     EXPECT_EQ(run["wins"].size(), 4u);
     EXPECT_EQ(runSum_, Sum(run["wins"]));
-    ASSERT_NO_FATAL_FAILURE(CloseNotice());
+    ASSERT_NO_FATAL_FAILURE(CloseLastSpinNotice());
     ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
 
     // bonus B: three rounds of the wheel by themselves, the last one the exit
@@ -427,7 +415,7 @@ TEST_F(WolfBeanTitlesTest, VadaviravsDoorsOpenEachGameOnServerAndStoredRounds) {
         served = v["steps"].size();
         booked = v["booked"];
         ASSERT_EQ(ActiveScene(), scenes::kVadaviravScene);
-        ASSERT_NO_FATAL_FAILURE(CloseNotice());
+        ASSERT_NO_FATAL_FAILURE(CloseLastSpinNotice());
     }
 }
 

@@ -63,20 +63,6 @@ platform::Transform* PandaLightHolder(platform::SceneObject& canvas, const char*
     return o->transform();
 }
 
-// A pooled effect on the hit-effect animation: it begins, ends and raises its animation end by itself.
-void PandaLightPassingEffect(platform::SceneObject& pool, const char* name,
-                             std::shared_ptr<platform::AnimatorController> controller, platform::Vector2 size) {
-    AddPoolTemplate(pool.transform(), name, [controller, name, size](platform::SceneObject& root) {
-        platform::EnsureRectTransform(root)->setSizeDelta(size);
-        root.AddComponent<platform::Image>()->setSprite(platform::Sprite::Create(name, size.x, size.y));
-        auto* animator = root.AddComponent<platform::Animator>();
-        if (controller) animator->setRuntimeAnimatorController(controller);
-        auto* effect = root.AddComponent<AnimationEffect>();
-        effect->_DelaySecend = 0.1f;
-        effect->_OnAnimationEnd.AddPersistentListener(effect, &Effect::Despawn);
-    });
-}
-
 std::shared_ptr<platform::AnimatorController> PandaLightController(platform::AssetBundle* bundle, const char* name) {
     if (!bundle) return nullptr;
     std::string error;
@@ -188,7 +174,7 @@ void BuildRivad(platform::Scene& scene) {
     rowSame->_OnBigReelEnd.AddPersistentListener(rowSame, &Rivad::GiveRowSamePlayer::StopBigReel);
 
     if (platform::SceneObject* pool = PandaLightRoot(scene, "EffectPool")) {
-        PandaLightPassingEffect(*pool, "PnadaAllKindEffect", title.assets.hitEffect, {200, 200});
+        AddPassingEffectTemplate(pool->transform(), "PnadaAllKindEffect", title.assets.hitEffect, {200, 200});
         RivadBigReelTemplate(*pool, PandaLightController(title.bundle.get(), "RivadBigReel"));
     }
 }
@@ -346,9 +332,9 @@ void BuildDidoVuRir(platform::Scene& scene, SlotModule::SlotType type) {
             l.DespownRecEffect();
         });
         if (platform::SceneObject* pool = PandaLightRoot(scene, "EffectPool")) {
-            PandaLightPassingEffect(*pool, "DidoVuRirLaserH", title.assets.hitEffect, {850, 24});
-            PandaLightPassingEffect(*pool, "DidoVuRirLaserV", title.assets.hitEffect, {24, 420});
-            PandaLightPassingEffect(*pool, "DidoVuRirRec", title.assets.hitEffect, {160, 130});
+            AddPassingEffectTemplate(pool->transform(), "DidoVuRirLaserH", title.assets.hitEffect, {850, 24});
+            AddPassingEffectTemplate(pool->transform(), "DidoVuRirLaserV", title.assets.hitEffect, {24, 420});
+            AddPassingEffectTemplate(pool->transform(), "DidoVuRirRec", title.assets.hitEffect, {160, 130});
         }
         // the count after each spin; the free games used up lead back to the main game
         if (title.chainEnd)

@@ -11,9 +11,9 @@
 #include "foundation/effects/EffectPool.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/assets/AssetBundle.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/assets/AssetBundle.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -161,22 +161,8 @@ WolfBeanReports* WolfBeanReportsOf(SceneObject& o) {
     return r ? r : o.AddComponent<WolfBeanReports>();
 }
 
-// A pooled effect on the hit-effect animation: it begins, ends and goes back to the pool by itself.
-void WolfBeanPassingEffect(SceneObject& pool, const std::string& name,
-                           std::shared_ptr<platform::AnimatorController> controller, platform::Vector2 size) {
-    AddPoolTemplate(pool.transform(), name, [controller, name, size](SceneObject& root) {
-        platform::EnsureRectTransform(root)->setSizeDelta(size);
-        root.AddComponent<platform::Image>()->setSprite(platform::Sprite::Create(name, size.x, size.y));
-        auto* animator = root.AddComponent<platform::Animator>();
-        if (controller) animator->setRuntimeAnimatorController(controller);
-        auto* effect = root.AddComponent<AnimationEffect>();
-        effect->_DelaySecend = 0.1f;
-        effect->_OnAnimationEnd.AddPersistentListener(effect, &Effect::Despawn);
-    });
-}
-
 std::shared_ptr<const SlotModule::SlotModule_SymbolRankParameter> WolfBeanTable(platform::AssetBundle* bundle,
-                                                                               const char* name) {
+                                                                                const char* name) {
     if (!bundle) return nullptr;
     auto j = ReadTitleParameter(*bundle, name);
     if (!j) return nullptr;
@@ -275,10 +261,10 @@ void BuildDezUdur(platform::Scene& scene) {
     SceneObject* dark = WolfBeanPicture(*backdrop, "Dark", "DezUdur_DarkBackdrop", {1280, 720}, {0, 0})->sceneObject();
     dark->SetActive(false);
     platform::Animator* backdropAni = WolfBeanAnimate(
-        *backdrop, WolfBeanController("DezUdurBackdrop", {{"Dark", "Dark", 0.3f, {{0.0f, "Darken"}}},
-                                                          {"Light", "Light", 0.5f, {{0.5f, "SceneResetFin"}}},
-                                                          {"Collect", "Collect", 0.5f, {{0.0f, "Darken"},
-                                                                                         {0.5f, "ReconnectInitFin"}}}}));
+        *backdrop, WolfBeanController("DezUdurBackdrop",
+                                      {{"Dark", "Dark", 0.3f, {{0.0f, "Darken"}}},
+                                       {"Light", "Light", 0.5f, {{0.5f, "SceneResetFin"}}},
+                                       {"Collect", "Collect", 0.5f, {{0.0f, "Darken"}, {0.5f, "ReconnectInitFin"}}}}));
     SceneObject* panel = WolfBeanRect(*title.canvas, "DezUdurFreeSpins", {220, 90}, {520, 200});
     SceneObject* counter = WolfBeanPicture(*panel, "Counter", "DezUdur_Counter", {220, 90}, {0, 0})->sceneObject();
     platform::Text* count = WolfBeanText(*counter, "Count", {200, 60}, {0, 0});
@@ -300,7 +286,7 @@ void BuildDezUdur(platform::Scene& scene) {
     controller->_EffectRoot = WolfBeanRect(*title.canvas, "DezUdurReelMarks", {10, 10}, {0, 0})->transform();
     holder->SetActive(true);
     if (title.effectPool)
-        WolfBeanPassingEffect(*title.effectPool, "DezUdurWildReel", title.assets.hitEffect, {170, 420});
+        AddPassingEffectTemplate(title.effectPool->transform(), "DezUdurWildReel", title.assets.hitEffect, {170, 420});
 
     platform::Ref<SceneObject> darkRef = dark;
     platform::Ref<SceneObject> counterRef = counter;
@@ -338,13 +324,16 @@ void BuildDezUdur(platform::Scene& scene) {
 
     // each result: the run's state, and its wild reels stopped early
     // (the result's free-form data and flags are those of its first entry while its reels run)
-    title.machine->_SlotModule_OnSpin.AddPersistentListener(manager, [](DezUdur_MainSceneManager& m, const Response& r) {
-        if (!r) return;
-        if (const auto* entry = r->GetCurSCRIPT_DATA_ST()) r->sp = entry->sp;
-        r->UpdateScheme();
-        m.Play(r);
-        if (m._MiniFGController) m._MiniFGController->MiniFGPlay(r);
-    });
+    title.machine->_SlotModule_OnSpin.AddPersistentListener(manager,
+                                                            [](DezUdur_MainSceneManager& m, const Response& r) {
+                                                                if (!r) return;
+                                                                if (const auto* entry = r->GetCurSCRIPT_DATA_ST())
+                                                                    r->sp = entry->sp;
+                                                                r->UpdateScheme();
+                                                                m.Play(r);
+                                                                if (m._MiniFGController)
+                                                                    m._MiniFGController->MiniFGPlay(r);
+                                                            });
     // a spin's start clears the third reel's jackpot attachments during the run
     if (auto* button = title.spinButton->GetComponent<platform::Button>()) {
         platform::Ref<DezUdur_MiniFGController> c = controller;
@@ -361,11 +350,11 @@ void BuildDezUdur(platform::Scene& scene) {
     title.chainEnd->OnResponse.AddPersistentListener(controller, &DezUdur_MiniFGController::Play);
     platform::Ref<SceneObject> spinButton = title.spinButton;
     platform::Ref<SlotsMachine> machineRef = title.machine;
-    controller->_OnSpin.AddPersistentListener(controller, [spinButton, machineRef](DezUdur_MiniFGController& c,
-                                                                                   const Response&) {
-        if (machineRef) machineRef->FreeSpin(true);
-        c.StartCoroutine(WolfBeanAutoSpin(spinButton));
-    });
+    controller->_OnSpin.AddPersistentListener(controller,
+                                              [spinButton, machineRef](DezUdur_MiniFGController& c, const Response&) {
+                                                  if (machineRef) machineRef->FreeSpin(true);
+                                                  c.StartCoroutine(WolfBeanAutoSpin(spinButton));
+                                              });
     controller->_OnFinish.AddPersistentListener(manager, [machineRef](DezUdur_MainSceneManager& m, const Response& r) {
         if (machineRef) machineRef->FreeSpin(false);
         m.Reset(r);
@@ -454,16 +443,16 @@ void BuildDezUdurFreeGame(platform::Scene& scene) {
             WolfBeanAnimate(*wave, WolfBeanController("DezUdurWave", {{"Wave", "Wave", 0.4f}})));
     }
     SceneObject* wolf = WolfBeanPicture(*title.canvas, "Wolf", "DezUdur_Wolf", {140, 160}, {-560, 120})->sceneObject();
-    houses->_wolfAni = WolfBeanAnimate(
-        *wolf, WolfBeanController("DezUdurWolf", {{"Select", "Select", 0.2f},
-                                                  {"Fail", "Fail", 0.5f, {{0.5f, "NoBlowFinish"}}},
-                                                  {"Run", "Run", 0.5f, {{0.5f, "WolfBlowFinish"}}}}));
+    houses->_wolfAni =
+        WolfBeanAnimate(*wolf, WolfBeanController("DezUdurWolf", {{"Select", "Select", 0.2f},
+                                                                  {"Fail", "Fail", 0.5f, {{0.5f, "NoBlowFinish"}}},
+                                                                  {"Run", "Run", 0.5f, {{0.5f, "WolfBlowFinish"}}}}));
     report("NoBlowFinish", &DezUdur_FreeSceneManager::NoBlowFinish)(*wolf);
     report("WolfBlowFinish", &DezUdur_FreeSceneManager::WolfBlowFinish)(*wolf);
     SceneObject* mirror = WolfBeanRect(*title.canvas, "MirrorSymbols", {750, 420}, {0, 0});
     houses->_reelSymbolsAni = WolfBeanAnimate(
-        *mirror, WolfBeanController("DezUdurMirror", {{"Move", "Move", 0.6f, {{0.6f, "MoveFinish"}}},
-                                                      {"Reset", "Reset", 0.1f}}));
+        *mirror, WolfBeanController("DezUdurMirror",
+                                    {{"Move", "Move", 0.6f, {{0.6f, "MoveFinish"}}}, {"Reset", "Reset", 0.1f}}));
     report("MoveFinish", &DezUdur_FreeSceneManager::MoveFinish)(*mirror);
     for (int i = 0; i < 15; ++i)
         WolfBeanRect(*mirror, "Mirror" + std::to_string(i), {140, 130}, {0, 0})->AddComponent<platform::Image>();
@@ -539,8 +528,8 @@ void BuildDezUdurBonusA(platform::Scene& scene) {
     // the basket row and its baskets
     SceneObject* row = WolfBeanRect(*title.canvas, "Baskets", {900, 180}, {0, -80});
     player->_selectRootAnimator = WolfBeanAnimate(
-        *row, WolfBeanController("DezUdurBaskets", {{"Reset", "Reset", 0.1f},
-                                                    {"Move", "Move", 0.4f, {{0.4f, "ButtonSetFinish"}}}}));
+        *row, WolfBeanController("DezUdurBaskets",
+                                 {{"Reset", "Reset", 0.1f}, {"Move", "Move", 0.4f, {{0.4f, "ButtonSetFinish"}}}}));
     relay(*row, "ButtonSetFinish", &DezUdur_BonusAPlayer::ButtonSetFinish);
     auto basketController = WolfBeanController("DezUdurBasket", {{"Open", "Open", 0.4f, {{0.4f, "OpenAni"}}},
                                                                  {"Black", "Black", 0.3f, {{0.3f, "OpenAni"}}},
@@ -562,24 +551,25 @@ void BuildDezUdurBonusA(platform::Scene& scene) {
     SceneObject* wolf = WolfBeanPicture(*title.canvas, "Wolf", "DezUdur_Wolf", {160, 200}, {-450, 180})->sceneObject();
     player->_wolfAnimator = WolfBeanAnimate(
         *wolf, WolfBeanController("DezUdurWolfFloors", {{"Exit", "Exit", 0.5f}, {"Reset", "Reset", 0.1f}}, {"Floor"}));
-    SceneObject* girls = WolfBeanPicture(*title.canvas, "Girls", "DezUdur_Girls", {200, 140}, {450, 180})->sceneObject();
+    SceneObject* girls =
+        WolfBeanPicture(*title.canvas, "Girls", "DezUdur_Girls", {200, 140}, {450, 180})->sceneObject();
     player->_girlsAnimator = WolfBeanAnimate(
         *girls, WolfBeanController("DezUdurGirls", {{"Reset", "Reset", 0.5f, {{0.5f, "PayResultFinish"}}},
                                                     {"Exit", "Exit", 0.5f, {{0.5f, "PayResultFinish"}}},
                                                     {"Dec", "Dec", 0.5f, {{0.5f, "PayResultFinish"}}}}));
     relay(*girls, "PayResultFinish", &DezUdur_BonusAPlayer::PayResultFinish);
     SceneObject* pot = WolfBeanPicture(*title.canvas, "Pot", "DezUdur_Pot", {160, 140}, {-450, -20})->sceneObject();
-    player->_potAnimator = WolfBeanAnimate(
-        *pot, WolfBeanController("DezUdurPot", {{"Fire1", "Fire1", 0.3f},
-                                                {"Fire2", "Fire2", 0.3f},
-                                                {"Fire3", "Fire3", 0.3f},
-                                                {"Fire4", "Fire4", 0.3f},
-                                                {"Exit", "Exit", 0.4f}}));
+    player->_potAnimator = WolfBeanAnimate(*pot, WolfBeanController("DezUdurPot", {{"Fire1", "Fire1", 0.3f},
+                                                                                   {"Fire2", "Fire2", 0.3f},
+                                                                                   {"Fire3", "Fire3", 0.3f},
+                                                                                   {"Fire4", "Fire4", 0.3f},
+                                                                                   {"Exit", "Exit", 0.4f}}));
     SceneObject* interface = WolfBeanRect(*title.canvas, "Interface", {600, 80}, {0, 120});
     for (int32_t i = 0; i < kWolfBeanItems; ++i) {
-        SceneObject* item = WolfBeanPicture(*interface, "Item" + std::to_string(i), "DezUdur_Interface" + std::to_string(i),
-                                            {90, 70}, {(static_cast<float>(i) - 2.0f) * 110.0f, 0})
-                                ->sceneObject();
+        SceneObject* item =
+            WolfBeanPicture(*interface, "Item" + std::to_string(i), "DezUdur_Interface" + std::to_string(i), {90, 70},
+                            {(static_cast<float>(i) - 2.0f) * 110.0f, 0})
+                ->sceneObject();
         // the fire's score lights the pot when it ends
         std::vector<std::pair<float, std::string>> events;
         if (i == 3) events.push_back({0.3f, "FireFinish"});
@@ -608,8 +598,8 @@ void BuildDezUdurBonusA(platform::Scene& scene) {
     controller->_OnPlay.AddPersistentListener(player, [](DezUdur_BonusAPlayer& p, const Bonus&) { p.IsApiDone(true); });
     player->OnClickStop.AddPersistentListener(turn, [](DezUdur_BonusGamePlayer& t, const Bonus&) { t.ShowFinish(); });
     turn->OnPayResult.AddPersistentListener(player, &DezUdur_BonusAPlayer::PayResult);
-    player->OnPayResultStop.AddPersistentListener(turn,
-                                                  [](DezUdur_BonusGamePlayer& t, const Bonus&) { t.PayResultFinish(); });
+    player->OnPayResultStop.AddPersistentListener(
+        turn, [](DezUdur_BonusGamePlayer& t, const Bonus&) { t.PayResultFinish(); });
     turn->OnStop.AddPersistentListener(next, &DezUdur_BonusNextPlayer::Play);
     next->OnNext.AddPersistentListener(turn, &DezUdur_BonusGamePlayer::Play);
     player->OnCollectFin.AddPersistentListener(collectText, [](platform::Text& t) { t.setText("3/3"); });
@@ -638,8 +628,8 @@ void BuildDezUdurBonusA(platform::Scene& scene) {
     };
     next->OnFinish.AddPersistentListener(controller, finish);
     controller->_OnFail.AddPersistentListener(controller, finish);
-    holder->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(controller,
-                                                                         [](BonusGameController& c) { c.Initialize(); });
+    holder->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(
+        controller, [](BonusGameController& c) { c.Initialize(); });
 }
 
 // ---- DezUdur: bonus B, the wolf wheel ----
@@ -682,13 +672,15 @@ void BuildDezUdurBonusB(platform::Scene& scene) {
                                                        {"DezUdur_B_Wolf_ScoreB_Animation", "Small", 0.6f},
                                                        {"DezUdur_B_Wolf_Exit_Animation", "Exit", 0.6f},
                                                        {"DezUdur_B_Wolf_Reset", "Reset", 0.1f}}));
-    SceneObject* reel = WolfBeanPicture(*title.canvas, "InnerReel", "DezUdur_InnerReel", {200, 120}, {0, 80})->sceneObject();
+    SceneObject* reel =
+        WolfBeanPicture(*title.canvas, "InnerReel", "DezUdur_InnerReel", {200, 120}, {0, 80})->sceneObject();
     platform::Text* face = WolfBeanText(*reel, "Face", {180, 60}, {0, 0});
-    wolfPlayer->_ReelAnimator = WolfBeanAnimate(
-        *reel, WolfBeanController("DezUdurInnerReel", {{"x1", "x1", 0.4f, {{0.4f, "WheelReelStop"}}},
-                                                       {"x2", "x2", 0.4f, {{0.4f, "WheelReelStop"}}},
-                                                       {"Exit", "Exit", 0.4f, {{0.4f, "WheelReelStop"}}}},
-                                   {"StartSpin"}));
+    wolfPlayer->_ReelAnimator =
+        WolfBeanAnimate(*reel, WolfBeanController("DezUdurInnerReel",
+                                                  {{"x1", "x1", 0.4f, {{0.4f, "WheelReelStop"}}},
+                                                   {"x2", "x2", 0.4f, {{0.4f, "WheelReelStop"}}},
+                                                   {"Exit", "Exit", 0.4f, {{0.4f, "WheelReelStop"}}}},
+                                                  {"StartSpin"}));
     platform::Ref<DezUdur_WheelPayResultPlayer> payRef = pay;
     WolfBeanReportsOf(*reel)->On("WheelReelStop", [payRef] {
         if (payRef) payRef->WheelReelStop();
@@ -708,6 +700,22 @@ void BuildDezUdurBonusB(platform::Scene& scene) {
         t.setText(inner == 0 ? "x1" : inner == 1 ? "x2" : "Exit");
     });
     pay->OnWolfScore.AddPersistentListener(wolfPlayer, &DezUdur_BonusBPlayer::WolfScoreAnimation);
+    pay->OnWolfInnerScore.AddPersistentListener(wolfPlayer, &DezUdur_BonusBPlayer::WolfInnerScoreAnimation);
+    pay->OnReelStop.AddPersistentListener(wolfPlayer, [](DezUdur_BonusBPlayer& w, int32_t inner) {
+        if (inner < 2) w.ReelX1X2Audio();
+    });
+    pay->OnWolfScore.AddPersistentListener(wolfPlayer,
+                                           [](DezUdur_BonusBPlayer& w, int32_t, int32_t) { w.WolfAudio(); });
+    wolfPlayer->_AudioClip = {platform::AudioClip::Create("DezUdur_ReelX", 0.5f),
+                              platform::AudioClip::Create("DezUdur_WolfLeaves", 1.0f)};
+    wolfPlayer->_wolfClip = {platform::AudioClip::Create("DezUdur_WolfBig", 0.5f),
+                             platform::AudioClip::Create("DezUdur_WolfSmall", 0.5f)};
+    auto* voices = holder->AddComponent<platform::AudioSource>();
+    auto sound = [](platform::AudioSource& a, const std::shared_ptr<platform::AudioClip>& c) {
+        if (c) a.PlayOneShot(c);
+    };
+    wolfPlayer->_Audio.AddPersistentListener(voices, sound);
+    wolfPlayer->_WolfAudio.AddPersistentListener(voices, sound);
     pay->OnOuterPrize.AddPersistentListener(
         outerPrize, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
     pay->OnInnerPrize.AddPersistentListener(
@@ -716,22 +724,22 @@ void BuildDezUdurBonusB(platform::Scene& scene) {
     platform::Ref<ServerSlotsMachineBackend> backend = title.backend;
     platform::Ref<SlotModule::WheelPayTableProducer> producerRef = producer;
     ServerPlatformBackend* platformData = title.platformData;
-    pay->OnStop.AddPersistentListener(pay, [won, total, backend, producerRef, platformData](
-                                               DezUdur_WheelPayResultPlayer& p, const Bonus& record) {
-        *won += static_cast<double>(record->WheelResultData.Win);
-        total->setText("WIN " + std::to_string(static_cast<int64_t>(*won)));
-        if (record->WheelResultData.Times > 0 && backend && producerRef) {
-            p.StartCoroutine(WolfBeanAfter(0.5f, [backend, producerRef, record] {
-                if (backend && producerRef) DezUdurWheelRound(*backend, *producerRef, record);
-            }));
-            return;
-        }
-        WolfBeanFinishBonus(p, total, platformData, *won, kDezUdurScene);
-    });
-    producer->_OnFail.AddPersistentListener(pay, [won, total, platformData](DezUdur_WheelPayResultPlayer& p,
-                                                                            const Bonus&) {
-        WolfBeanFinishBonus(p, total, platformData, *won, kDezUdurScene);
-    });
+    pay->OnStop.AddPersistentListener(
+        pay, [won, total, backend, producerRef, platformData](DezUdur_WheelPayResultPlayer& p, const Bonus& record) {
+            *won += static_cast<double>(record->WheelResultData.Win);
+            total->setText("WIN " + std::to_string(static_cast<int64_t>(*won)));
+            if (record->WheelResultData.Times > 0 && backend && producerRef) {
+                p.StartCoroutine(WolfBeanAfter(0.5f, [backend, producerRef, record] {
+                    if (backend && producerRef) DezUdurWheelRound(*backend, *producerRef, record);
+                }));
+                return;
+            }
+            WolfBeanFinishBonus(p, total, platformData, *won, kDezUdurScene);
+        });
+    producer->_OnFail.AddPersistentListener(pay,
+                                            [won, total, platformData](DezUdur_WheelPayResultPlayer& p, const Bonus&) {
+                                                WolfBeanFinishBonus(p, total, platformData, *won, kDezUdurScene);
+                                            });
     holder->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(
         producer, [backend](SlotModule::WheelPayTableProducer& p) {
             Bonus record = BonusGameController::StartBonusResponse(WolfBeanMainResponse(), false);
@@ -778,9 +786,10 @@ void BuildVadavirav(platform::Scene& scene) {
     win->_WinBetAudios = {{5, platform::AudioClip::Create("Vadavirav_WinSmall", 1.0f)},
                           {20, platform::AudioClip::Create("Vadavirav_WinBig", 2.0f)}};
     auto* sounds = win->sceneObject()->AddComponent<platform::AudioSource>();
-    win->_OnAudio.AddPersistentListener(sounds, [](platform::AudioSource& s, const std::shared_ptr<platform::AudioClip>& c) {
-        if (c) s.PlayOneShot(c);
-    });
+    win->_OnAudio.AddPersistentListener(sounds,
+                                        [](platform::AudioSource& s, const std::shared_ptr<platform::AudioClip>& c) {
+                                            if (c) s.PlayOneShot(c);
+                                        });
 
     // the bean, the vine and Jack, then the doors
     SceneObject* holder = WolfBeanRect(*title.canvas, "VadaviravEntry", {10, 10}, {0, 0});
@@ -804,10 +813,10 @@ void BuildVadavirav(platform::Scene& scene) {
     voice->_audionClip = {platform::AudioClip::Create("Vadavirav_Bean", 1.0f),
                           platform::AudioClip::Create("Vadavirav_Door", 1.0f)};
     if (title.effectPool) {
-        WolfBeanPassingEffect(*title.effectPool, "VadaviravBean", title.assets.hitEffect, {150, 150});
-        WolfBeanPassingEffect(*title.effectPool, "VadaviravVine", title.assets.hitEffect, {150, 420});
-        WolfBeanPassingEffect(*title.effectPool, "VadaviravJack", title.assets.hitEffect, {140, 200});
-        WolfBeanPassingEffect(*title.effectPool, "VadaviravChange", title.assets.hitEffect, {1280, 720});
+        AddPassingEffectTemplate(title.effectPool->transform(), "VadaviravBean", title.assets.hitEffect, {150, 150});
+        AddPassingEffectTemplate(title.effectPool->transform(), "VadaviravVine", title.assets.hitEffect, {150, 420});
+        AddPassingEffectTemplate(title.effectPool->transform(), "VadaviravJack", title.assets.hitEffect, {140, 200});
+        AddPassingEffectTemplate(title.effectPool->transform(), "VadaviravChange", title.assets.hitEffect, {1280, 720});
     }
 
     SceneObject* doors = WolfBeanRect(*title.canvas, "BonusSelect", {1000, 420}, {0, 0});
@@ -816,8 +825,9 @@ void BuildVadavirav(platform::Scene& scene) {
     auto* select = doors->AddComponent<VadaviravBonusSelectPlayer>();
     SceneObject* jackRoot = WolfBeanRect(*doors, "Jack", {140, 200}, {0, -120});
     SceneObject* jack = WolfBeanPicture(*jackRoot, "JackFigure", "Vadavirav_Jack", {140, 200}, {0, 0})->sceneObject();
-    WolfBeanAnimate(*jack, WolfBeanController("VadaviravJackDoors",
-                                              {{"JackDoor0", "0", 0.3f}, {"JackDoor1", "1", 0.3f}, {"JackDoor2", "2", 0.3f}}));
+    WolfBeanAnimate(*jack,
+                    WolfBeanController("VadaviravJackDoors",
+                                       {{"JackDoor0", "0", 0.3f}, {"JackDoor1", "1", 0.3f}, {"JackDoor2", "2", 0.3f}}));
     select->JackRoot = platform::EnsureRectTransform(*jackRoot);
     select->time = WolfBeanText(*doors, "Time", {200, 50}, {0, 170});
     auto doorController = WolfBeanController("VadaviravDoor", {{"DoorOpen", "Open", 0.4f}});
@@ -847,8 +857,8 @@ void BuildVadavirav(platform::Scene& scene) {
         }));
     });
     auto nextScene = std::make_shared<std::string>();
-    trigger->_LoadFeatureGameScene.AddPersistentListener(trigger, [nextScene](VadaviravFeatureGameTrigger&,
-                                                                              const std::string& s) { *nextScene = s; });
+    trigger->_LoadFeatureGameScene.AddPersistentListener(
+        trigger, [nextScene](VadaviravFeatureGameTrigger&, const std::string& s) { *nextScene = s; });
     trigger->_ShowBonusGameChangeEffect.AddPersistentListener(
         change, [](VadaviravChangeSceneEffect& c, const std::string&) { c.Play(); });
     auto load = [nextScene](VadaviravChangeSceneEffect&, int32_t) {
@@ -874,7 +884,8 @@ void BuildVadavirav(platform::Scene& scene) {
         const auto* f = r ? WolfBeanCurrentFeature(*r) : nullptr;
         if (f && f->FeatureID >= 2 && f->PlayTimes >= 1) i.CallInvoke();
     });
-    show->_OnPass.AddPersistentListener(show, [](VadaviravFeatureGameEffectPlayer& s, const Response& r) { s.Play(r); });
+    show->_OnPass.AddPersistentListener(show,
+                                        [](VadaviravFeatureGameEffectPlayer& s, const Response& r) { s.Play(r); });
 }
 
 // ---- Vadavirav: the bonus scenes ----
@@ -906,47 +917,48 @@ VadaviravBonusParts BuildVadaviravBonus(platform::Scene& scene, const char* name
 
     ServerSlotsMachineBackend* backend = title.backend;
     backend->selectType(VadaviravChosenDoor());
-    controller->_GetBonusSpinAPI.AddPersistentListener(backend,
-                                                       [](ServerSlotsMachineBackend& b, const Bonus& r) { b.GetSpinAPI(r); });
+    controller->_GetBonusSpinAPI.AddPersistentListener(
+        backend, [](ServerSlotsMachineBackend& b, const Bonus& r) { b.GetSpinAPI(r); });
     backend->_APIError.AddPersistentListener(controller, &VadaviravBonusGameController::RoundFailed);
     // the first answer took the door; one that brings the game's other rounds has them played from the store
     platform::Ref<VadaviravBonusGameController> controllerRef = controller;
-    backend->_APIResultBackend.AddPersistentListener(backend, [controllerRef](ServerSlotsMachineBackend& b,
-                                                                              const platform::Json& answer) {
-        b.selectType(-1);
-        VadaviravChosenDoor() = -1;
-        const platform::Json* data = &answer;
-        if (answer.is_object() && answer.contains("spinData") && answer["spinData"].is_object())
-            data = &answer["spinData"];
-        auto rounds = data->is_object() ? data->find("bg_results") : data->end();
-        if (!data->is_object() || rounds == data->end() || !rounds->is_array() || !controllerRef) return;
-        if (!GameProxyStorage::IsExist()) return;
-        GameProxyStorage::Instance()->SetBonusGameData(rounds->dump());
-        controllerRef->InBonusGameCallAPI = false;
-    });
-    title.engine->_OnChooseData.AddPersistentListener(controller, [](VadaviravBonusGameController& c,
-                                                                     const ChooseResult& d) {
-        c.ChooseData(d);
-        c.IsApiDone(true);
-    });
+    backend->_APIResultBackend.AddPersistentListener(
+        backend, [controllerRef](ServerSlotsMachineBackend& b, const platform::Json& answer) {
+            b.selectType(-1);
+            VadaviravChosenDoor() = -1;
+            const platform::Json* data = &answer;
+            if (answer.is_object() && answer.contains("spinData") && answer["spinData"].is_object())
+                data = &answer["spinData"];
+            auto rounds = data->is_object() ? data->find("bg_results") : data->end();
+            if (!data->is_object() || rounds == data->end() || !rounds->is_array() || !controllerRef) return;
+            if (!GameProxyStorage::IsExist()) return;
+            GameProxyStorage::Instance()->SetBonusGameData(rounds->dump());
+            controllerRef->InBonusGameCallAPI = false;
+        });
+    title.engine->_OnChooseData.AddPersistentListener(controller,
+                                                      [](VadaviravBonusGameController& c, const ChooseResult& d) {
+                                                          c.ChooseData(d);
+                                                          c.IsApiDone(true);
+                                                      });
     // the local engine's round goes through the engine service's parse, as a server round does
     platform::Ref<RandEngineProxy> engine = title.engine;
-    controller->_OnResult.AddPersistentListener(controller, [engine](VadaviravBonusGameController&,
-                                                                     const std::optional<platform::Json>& round) {
-        if (round && engine) engine->SetBonusGameResult(*round);
-    });
+    controller->_OnResult.AddPersistentListener(
+        controller, [engine](VadaviravBonusGameController&, const std::optional<platform::Json>& round) {
+            if (round && engine) engine->SetBonusGameResult(*round);
+        });
     controller->_OnInit.AddPersistentListener(init, [](VadaviravBonusGameInit& i, const Bonus& bonus) {
         if (GameProxy::IsExist()) GameProxy::Instance()->SlotModule_BonusGameResponse(bonus);
         i.init(bonus);
     });
-    init->_OnBetText.AddPersistentListener(betText, [](platform::Text& t, const std::string& bet) { t.setText("BET " + bet); });
+    init->_OnBetText.AddPersistentListener(betText,
+                                           [](platform::Text& t, const std::string& bet) { t.setText("BET " + bet); });
     auto won = parts.won;
     platform::Text* total = parts.total;
     ServerPlatformBackend* platformData = title.platformData;
-    controller->_OnFail.AddPersistentListener(controller, [won, total, platformData](VadaviravBonusGameController& c,
-                                                                                    const Bonus&) {
-        WolfBeanFinishBonus(c, total, platformData, *won, kVadaviravScene);
-    });
+    controller->_OnFail.AddPersistentListener(
+        controller, [won, total, platformData](VadaviravBonusGameController& c, const Bonus&) {
+            WolfBeanFinishBonus(c, total, platformData, *won, kVadaviravScene);
+        });
     return parts;
 }
 
@@ -972,7 +984,9 @@ void BuildVadaviravTreasure(platform::Scene& scene) {
     auto* game = jack->AddComponent<VadaviravJackAPlayer>();
     std::vector<WolfBeanClip> rounds;
     for (int k = 0; k < 5; ++k)
-        rounds.push_back({"JackRound" + std::to_string(k), std::to_string(k), 1.0f,
+        rounds.push_back({"JackRound" + std::to_string(k),
+                          std::to_string(k),
+                          1.0f,
                           {{0.2f, "OpenTreasures"}, {0.5f, "WinPrize"}, {1.0f, "Begin"}}});
     rounds.push_back({"JackEnd", "End", 1.2f, {{0.2f, "OpenTreasures"}, {0.5f, "WinPrize"}, {1.2f, "GameEnd"}}});
     WolfBeanAnimate(*jack, WolfBeanController("VadaviravJackA", rounds));
@@ -983,8 +997,8 @@ void BuildVadaviravTreasure(platform::Scene& scene) {
     for (int f = 0; f < kWolfBeanClockFaces; ++f)
         game->clocks.push_back(platform::Sprite::Create("Vadavirav_Clock" + std::to_string(f), 80, 80));
     game->_timesText = WolfBeanText(*title.canvas, "Times", {200, 50}, {0, 200});
-    auto boxController = WolfBeanController("VadaviravBox", {{"BoxIdleAnimation", "", 0.5f, {}, true},
-                                                             {"BoxOpenAnimation", "", 0.5f, {}, true}});
+    auto boxController = WolfBeanController(
+        "VadaviravBox", {{"BoxIdleAnimation", "", 0.5f, {}, true}, {"BoxOpenAnimation", "", 0.5f, {}, true}});
     platform::Ref<VadaviravJackAPlayer> gameRef = game;
     auto picked = std::make_shared<bool>(false);
     for (int32_t i = 0; i < 3; ++i) {
@@ -992,8 +1006,9 @@ void BuildVadaviravTreasure(platform::Scene& scene) {
                                              {(static_cast<float>(i) - 1.0f) * 280.0f, 0}, "");
         SceneObject* box = b->sceneObject();
         game->Treasures.push_back(WolfBeanAnimate(*box, boxController));
-        game->timer.push_back(
-            WolfBeanPicture(*box, "Clock", "Vadavirav_Clock0", {80, 80}, {0, 70})->sceneObject()->GetComponent<platform::Image>());
+        game->timer.push_back(WolfBeanPicture(*box, "Clock", "Vadavirav_Clock0", {80, 80}, {0, 70})
+                                  ->sceneObject()
+                                  ->GetComponent<platform::Image>());
         WolfBeanText(*box, "Prize", {200, 50}, {0, -70});
         b->onClick().AddListener([gameRef, picked, i] {
             if (!gameRef || *picked) return;
@@ -1005,9 +1020,8 @@ void BuildVadaviravTreasure(platform::Scene& scene) {
         });
     }
     jack->SetActive(true);
-    game->_OnCallNext.AddPersistentListener(parts.controller, [](VadaviravBonusGameController& c, const Bonus& r) {
-        c.NextRoundResult(r);
-    });
+    game->_OnCallNext.AddPersistentListener(
+        parts.controller, [](VadaviravBonusGameController& c, const Bonus& r) { c.NextRoundResult(r); });
     auto won = parts.won;
     platform::Text* total = parts.total;
     game->_OnTotlaWin.AddPersistentListener(total, [won](platform::Text& t, double w) {
@@ -1053,15 +1067,18 @@ void BuildVadaviravDoor(platform::Scene& scene) {
                                                                 {"DoorOpenAnimation", "Open", 0.4f},
                                                                 {"DoorFlashAnimation", "Select", 0.4f}});
     // a woman by the doors reports the end of her greeting: the doors flash for the first pick
-    SceneObject* woman = WolfBeanPicture(*title.canvas, "Woman", "Vadavirav_Woman", {120, 180}, {480, -160})->sceneObject();
-    WolfBeanAnimate(*woman, WolfBeanController("VadaviravWoman", {{"WomanGreet", "", 0.8f, {}, false, "VadaviravState"}}));
+    SceneObject* woman =
+        WolfBeanPicture(*title.canvas, "Woman", "Vadavirav_Woman", {120, 180}, {480, -160})->sceneObject();
+    WolfBeanAnimate(*woman,
+                    WolfBeanController("VadaviravWoman", {{"WomanGreet", "", 0.8f, {}, false, "VadaviravState"}}));
     auto* womanPlayer = woman->AddComponent<VadaviravWomanPlayer>();
     platform::Ref<VadaviravJackPlayer> gameRef = game;
     auto busy = std::make_shared<bool>(true);  // a door is being played
     std::vector<platform::Ref<platform::Button>> buttons;
     for (int32_t i = 0; i < kWolfBeanDoors; ++i) {
         const float x = (static_cast<float>(i) - 2.0f) * 210.0f;
-        platform::Button* b = WolfBeanButton(*row, "Door" + std::to_string(i), "Vadavirav_Door", {180, 240}, {x, 20}, "");
+        platform::Button* b =
+            WolfBeanButton(*row, "Door" + std::to_string(i), "Vadavirav_Door", {180, 240}, {x, 20}, "");
         game->_Buttons.push_back(WolfBeanAnimate(*b->sceneObject(), doorController));
         buttons.push_back(b);
         platform::Ref<VadaviravBonusGameController> controllerRef = parts.controller;
@@ -1089,10 +1106,10 @@ void BuildVadaviravDoor(platform::Scene& scene) {
         *won += w;
         t.setText("WIN " + std::to_string(static_cast<int64_t>(*won)));
     });
-    game->_OnCallNext.AddPersistentListener(parts.controller, [](VadaviravBonusGameController& c, const Bonus& r) {
-        c.NextRoundResult(r);
-    });
-    parts.controller->_OnPlay.AddPersistentListener(game, [](VadaviravJackPlayer& g, const Bonus&) { g.IsApiFinish(true); });
+    game->_OnCallNext.AddPersistentListener(
+        parts.controller, [](VadaviravBonusGameController& c, const Bonus& r) { c.NextRoundResult(r); });
+    parts.controller->_OnPlay.AddPersistentListener(game,
+                                                    [](VadaviravJackPlayer& g, const Bonus&) { g.IsApiFinish(true); });
     // Jack's moves end: the doors flash and take the next pick
     game->_OnStop.AddPersistentListener(game, [busy](VadaviravJackPlayer& g) {
         g.ButtonFlash();
@@ -1102,14 +1119,15 @@ void BuildVadaviravDoor(platform::Scene& scene) {
     game->_OnInit.AddPersistentListener(game, [](VadaviravJackPlayer& g) { g.StartMove(); });
     VadaviravEndOn(parts, game);
     // the start: the first round is asked for while Jack comes to the middle
-    jack->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(parts.controller, [gameRef](VadaviravBonusGameController& c) {
-        c.Initialize();
-        c.NextRoundResult();
-        if (gameRef) {
-            gameRef->EndX(0);
-            gameRef->SetInitState();
-        }
-    });
+    jack->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(parts.controller,
+                                                                       [gameRef](VadaviravBonusGameController& c) {
+                                                                           c.Initialize();
+                                                                           c.NextRoundResult();
+                                                                           if (gameRef) {
+                                                                               gameRef->EndX(0);
+                                                                               gameRef->SetInitState();
+                                                                           }
+                                                                       });
 }
 
 void BuildVadaviravCloth(platform::Scene& scene) {
@@ -1164,11 +1182,11 @@ void BuildVadaviravCloth(platform::Scene& scene) {
         *won += w;
         t.setText("WIN " + std::to_string(static_cast<int64_t>(*won)));
     });
-    game->_OnCallNext.AddPersistentListener(parts.controller, [](VadaviravBonusGameController& c, const Bonus& r) {
-        c.NextRoundResult(r);
-    });
+    game->_OnCallNext.AddPersistentListener(
+        parts.controller, [](VadaviravBonusGameController& c, const Bonus& r) { c.NextRoundResult(r); });
     // the round is in: the next cloth may be taken
-    parts.controller->_OnPlay.AddPersistentListener(game, [busy](VadaviravJackCPlayer&, const Bonus&) { *busy = false; });
+    parts.controller->_OnPlay.AddPersistentListener(game,
+                                                    [busy](VadaviravJackCPlayer&, const Bonus&) { *busy = false; });
     game->_OnCountDown.AddPersistentListener(game, [](VadaviravJackCPlayer& g) { g.JackStartSteal(); });
     game->_OnGiantUpAudio.AddPersistentListener(game, [](VadaviravJackCPlayer& g) {
         g.StartCoroutine(WolfBeanAfter(1.0f, [ref = platform::Ref<VadaviravJackCPlayer>(&g)] {
@@ -1176,12 +1194,13 @@ void BuildVadaviravCloth(platform::Scene& scene) {
         }));
     });
     VadaviravEndOn(parts, game);
-    jack->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(parts.controller, [gameRef](VadaviravBonusGameController& c) {
-        c.Initialize();
-        const std::string id = SlotsMachine::IsExist() ? SlotsMachine::Instance()->GameId() : std::string();
-        if (auto lastRoll = ReconnectProxy::TakeLastRoll(id); lastRoll && gameRef) gameRef->InitState(*lastRoll);
-        if (gameRef) gameRef->JackStartSteal();
-    });
+    jack->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(
+        parts.controller, [gameRef](VadaviravBonusGameController& c) {
+            c.Initialize();
+            const std::string id = SlotsMachine::IsExist() ? SlotsMachine::Instance()->GameId() : std::string();
+            if (auto lastRoll = ReconnectProxy::TakeLastRoll(id); lastRoll && gameRef) gameRef->InitState(*lastRoll);
+            if (gameRef) gameRef->JackStartSteal();
+        });
 }
 
 }  // namespace

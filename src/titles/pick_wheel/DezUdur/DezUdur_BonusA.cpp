@@ -147,8 +147,12 @@ void DezUdur_BonusAPlayer::ReconnectInitial(const platform::Json& lastRoll) {
     _gameBackState = _gameState + 1;
 }
 
-void DezUdur_BonusAPlayer::WolfExit() { DezUdurBonusATrigger(_wolfAnimator, "Exit"); }
-void DezUdur_BonusAPlayer::WolfReset() { DezUdurBonusATrigger(_wolfAnimator, "Reset"); }
+void DezUdur_BonusAPlayer::WolfExit() {
+    DezUdurBonusATrigger(_wolfAnimator, "Exit");
+}
+void DezUdur_BonusAPlayer::WolfReset() {
+    DezUdurBonusATrigger(_wolfAnimator, "Reset");
+}
 void DezUdur_BonusAPlayer::WolfControl() {
     if (_wolfAnimator) _wolfAnimator->SetInteger("Floor", _gameState + 1);
 }
@@ -213,7 +217,9 @@ void DezUdur_BonusAPlayer::CheckBasket(int32_t buttonIndex) {
     isOpenFinish = boxOpenCount.size() == dezUdur_BonusASymbols.size();
 }
 
-void DezUdur_BonusAPlayer::Initial(Bonus response) { StartCoroutine(Prepare(std::move(response))); }
+void DezUdur_BonusAPlayer::Initial(Bonus response) {
+    StartCoroutine(Prepare(std::move(response)));
+}
 
 platform::Routine DezUdur_BonusAPlayer::Prepare(Bonus response) {
     if (!isInit) {
@@ -241,7 +247,9 @@ void DezUdur_BonusAPlayer::ClickIndex(int32_t n) {
     BasketClick(n);
 }
 
-void DezUdur_BonusAPlayer::BasketClick(int32_t index) { StartCoroutine(Pick(index)); }
+void DezUdur_BonusAPlayer::BasketClick(int32_t index) {
+    StartCoroutine(Pick(index));
+}
 
 void DezUdur_BonusAPlayer::RandButtonClick() {
     if (dezUdur_BonusASymbols.empty()) return;
@@ -286,7 +294,9 @@ platform::Routine DezUdur_BonusAPlayer::Pick(int32_t n) {
     OnClickStop.Invoke(bonusAResponse);
 }
 
-void DezUdur_BonusAPlayer::PayResult(Bonus response) { StartCoroutine(Pay(std::move(response))); }
+void DezUdur_BonusAPlayer::PayResult(Bonus response) {
+    StartCoroutine(Pay(std::move(response)));
+}
 
 platform::Routine DezUdur_BonusAPlayer::Pay(Bonus response) {
     isPayResultFinish = false;
@@ -330,7 +340,9 @@ platform::Routine DezUdur_BonusAPlayer::Pay(Bonus response) {
 
 // ---- the turn ----
 
-void DezUdur_BonusGamePlayer::Play(Bonus response) { StartCoroutine(Turn(std::move(response))); }
+void DezUdur_BonusGamePlayer::Play(Bonus response) {
+    StartCoroutine(Turn(std::move(response)));
+}
 
 platform::Routine DezUdur_BonusGamePlayer::Turn(Bonus response) {
     _isShowFinish = false;

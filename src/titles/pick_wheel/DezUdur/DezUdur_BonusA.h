@@ -81,18 +81,18 @@ class DezUdur_BonusAPlayer : public MonoSingleton<DezUdur_BonusAPlayer> {
     std::shared_ptr<const DezUdur_BonusParameter> dezUdur_BonusParameters;
     std::vector<platform::Ref<DezUdur_BonusASymbol>> dezUdur_BonusASymbols;  // collected at creation
     int32_t _clickIndex = -1;
-    int32_t _gameState = 0;      // the floor ("rounds")
-    int32_t _gameBackState = 0;  // _gameState + 1 at the end of the last pay step
+    int32_t _gameState = 0;              // the floor ("rounds")
+    int32_t _gameBackState = 0;          // _gameState + 1 at the end of the last pay step
     std::vector<int32_t> _collectIndex;  // "item_collent"; element 0 the collect count
     platform::Ref<platform::Animator> _selectRootAnimator, _wolfAnimator, _girlsAnimator, _potAnimator,
         _collectAnimator;
     std::vector<platform::Ref<platform::Animator>> _interfaceAnimator;  // one per item id
-    std::vector<std::shared_ptr<platform::AudioClip>> _audioClips;   // 0 fire, 1 pot leaves, 2 prize
+    std::vector<std::shared_ptr<platform::AudioClip>> _audioClips;      // 0 fire, 1 pot leaves, 2 prize
     AudioClipEvent _Audio;
     Bonus bonusAResponse;
     bool _isApiDone = false;
-    bool isClick = false, isInit = false, isBasketSetFinish = false, isOpenFinish = false,
-         isPayResultFinish = false, isPayResult = false, isFire = false;
+    bool isClick = false, isInit = false, isBasketSetFinish = false, isOpenFinish = false, isPayResultFinish = false,
+         isPayResult = false, isFire = false;
     std::vector<int32_t> remainIds;
     std::vector<int32_t> boxOpenCount;
     std::string bonusJsonData;

@@ -76,7 +76,8 @@ void DezUdur_BonusBPlayer::PlayClip(size_t i) {
 }
 
 void DezUdur_BonusBPlayer::ReelStartSpin(const Bonus& response) {
-    const auto& innerObj = response ? response->WheelResultData.InnerObj : std::vector<SlotModule::SlotModule_SymbolRank>{};
+    const auto& innerObj =
+        response ? response->WheelResultData.InnerObj : std::vector<SlotModule::SlotModule_SymbolRank>{};
     const int32_t key = innerObj.empty() ? 0 : ChangeSymbolRank(innerObj[0]);
     if (_innerObj == 3) return;
     if (_innerObj == 0) _innerObj = 1;
@@ -127,7 +128,9 @@ void DezUdur_BonusBPlayer::ReelResetAni() {
     if (_ReelAnimator) _ReelAnimator->SetInteger("StartSpin", 0);
 }
 
-void DezUdur_BonusBPlayer::OnInitWait() { StartCoroutine(InitLater()); }
+void DezUdur_BonusBPlayer::OnInitWait() {
+    StartCoroutine(InitLater());
+}
 
 platform::Routine DezUdur_BonusBPlayer::InitLater() {
     co_await platform::WaitForSeconds{_onInitWaitTime};
@@ -137,8 +140,8 @@ platform::Routine DezUdur_BonusBPlayer::InitLater() {
 void DezUdur_BonusBPlayer::WolfAudio() {
     if (isAudio) return;
     isAudio = true;
-    const bool scoreA = _WolfAnimator && _WolfAnimator->GetCurrentAnimatorStateInfo(0).IsName(
-                                             "DezUdur_B_Wolf_ScoreA_Animation");
+    const bool scoreA =
+        _WolfAnimator && _WolfAnimator->GetCurrentAnimatorStateInfo(0).IsName("DezUdur_B_Wolf_ScoreA_Animation");
     const size_t clip = scoreA ? 0 : 1;
     if (clip < _wolfClip.size()) _WolfAudio.Invoke(_wolfClip[clip]);
     StartCoroutine(AudioGap());
@@ -149,4 +152,6 @@ platform::Routine DezUdur_BonusBPlayer::AudioGap() {
     isAudio = false;
 }
 
-void DezUdur_BonusBPlayer::ReelX1X2Audio() { PlayClip(0); }
+void DezUdur_BonusBPlayer::ReelX1X2Audio() {
+    PlayClip(0);
+}

@@ -77,8 +77,8 @@ class DezUdur_BonusBPlayer : public platform::Component {
         Fifty = 64,
     };
 
-    platform::Ref<platform::Animator> _WolfAnimator;  // "Big", "Small", "Exit", "Reset"
-    platform::Ref<platform::Animator> _ReelAnimator;  // int "StartSpin"; "x1", "x2", "Exit"
+    platform::Ref<platform::Animator> _WolfAnimator;                     // "Big", "Small", "Exit", "Reset"
+    platform::Ref<platform::Animator> _ReelAnimator;                     // int "StartSpin"; "x1", "x2", "Exit"
     int32_t _OuterCheck = static_cast<int32_t>(DezUdur_BonusRank::One);  // DezUdur_BonusRank flags
     int32_t _innerObj = 0;  // 0 unset, 1 first spin, then 1 + the last inner key; 3 stops the reel
     float _onInitWaitTime = 0;

@@ -138,7 +138,9 @@ platform::Routine DezUdur_FreeSceneManager::Closing(Response response) {
     OnEffectStop.Invoke(response);
 }
 
-void DezUdur_FreeSceneManager::HouseAniBlow() { DezUdurFreeTrigger(DezUdurFreeAt(_houseAni, _round - 1), "Blow"); }
+void DezUdur_FreeSceneManager::HouseAniBlow() {
+    DezUdurFreeTrigger(DezUdurFreeAt(_houseAni, _round - 1), "Blow");
+}
 void DezUdur_FreeSceneManager::HideSisterMove() {
     DezUdurFreeTrigger(DezUdurFreeAt(_hideSisterAni, _round - 2), "Move");
 }

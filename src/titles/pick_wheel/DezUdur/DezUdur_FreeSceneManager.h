@@ -34,17 +34,17 @@ class DezUdur_FreeSceneManager : public platform::Component {
   public:
     using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
 
-    int32_t _round = 1;  // the house shown, from 1
-    platform::Ref<platform::Animator> _sceneAnimator;              // int "House"
-    std::vector<platform::Ref<platform::Animator>> _houseAni;      // from house 1: "Blow"
+    int32_t _round = 1;                                             // the house shown, from 1
+    platform::Ref<platform::Animator> _sceneAnimator;               // int "House"
+    std::vector<platform::Ref<platform::Animator>> _houseAni;       // from house 1: "Blow"
     std::vector<platform::Ref<platform::Animator>> _hideSisterAni;  // from house 2: "Move"
     std::vector<platform::Ref<platform::Animator>> _waveSisterAni;  // from house 2: "Wave"
-    platform::Ref<platform::Animator> _multiplierAnimator;         // int "Next"
-    platform::Ref<platform::Animator> _wolfAni;                    // "Select", "Fail", "Run"
-    platform::Ref<platform::Animator> _reelSymbolsAni;             // "Move", "Reset"
-    std::vector<platform::Ref<platform::Image>> symbols;           // the mirror strip, collected at start
-    std::vector<platform::Ref<platform::SceneObject>> _border;     // from house 2
-    std::vector<std::shared_ptr<platform::AudioClip>> _AudioClip;  // one per house
+    platform::Ref<platform::Animator> _multiplierAnimator;          // int "Next"
+    platform::Ref<platform::Animator> _wolfAni;                     // "Select", "Fail", "Run"
+    platform::Ref<platform::Animator> _reelSymbolsAni;              // "Move", "Reset"
+    std::vector<platform::Ref<platform::Image>> symbols;            // the mirror strip, collected at start
+    std::vector<platform::Ref<platform::SceneObject>> _border;      // from house 2
+    std::vector<std::shared_ptr<platform::AudioClip>> _AudioClip;   // one per house
     AudioClipEvent _Audio;
     float _borderCloseDelayTime = 0;
     bool _isBuildBlowFin = false, _issWolfBlowFin = false, _isScaryFin = false, _isMoveFin = false,

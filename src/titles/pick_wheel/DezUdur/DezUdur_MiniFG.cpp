@@ -113,7 +113,9 @@ void DezUdur_MainSceneManager::SetFreeSpinInfo() {
     OnTotal.Invoke(_total);
 }
 
-void DezUdur_MainSceneManager::SceneRecconect() { DezUdurMiniTrigger(_sceneAni, "Collect"); }
+void DezUdur_MainSceneManager::SceneRecconect() {
+    DezUdurMiniTrigger(_sceneAni, "Collect");
+}
 
 void DezUdur_MainSceneManager::ServerLastrollToDezudur(const platform::Json& lastRoll) {
     const platform::Json* script = nullptr;
@@ -335,7 +337,9 @@ platform::Routine DezUdur_MiniFGController::JpRoutine() {
     _isJpAniFin = false;
 }
 
-void DezUdur_MiniFGController::ReconnectEffect() { MarkReel(2); }
+void DezUdur_MiniFGController::ReconnectEffect() {
+    MarkReel(2);
+}
 
 void DezUdur_MiniFGController::EffectStop() {
     if (!_EffectRoot) return;

@@ -38,17 +38,16 @@ class DezUdur_MiniFGController;
 std::optional<int64_t> DezUdurNumber(const SlotModule::SlotSpDictionary& sp, const std::string& key, const char* where);
 std::optional<int64_t> DezUdurNumber(const platform::Json& object, const std::string& key, const char* where);
 
-class DezUdurWindowEvent
-    : public Event<std::optional<std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>>> {};
+class DezUdurWindowEvent : public Event<std::optional<std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>>> {};
 
 class DezUdur_MainSceneManager : public platform::Component {
   public:
     using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
 
     // ---- state ----
-    bool _isFreeSpinning = false;  // the last "mini_fg_flag" read was 1
-    int32_t _current = 0;          // spins left
-    int32_t _total = 0;            // spins of the running mini free game; 0 outside it
+    bool _isFreeSpinning = false;                    // the last "mini_fg_flag" read was 1
+    int32_t _current = 0;                            // spins left
+    int32_t _total = 0;                              // spins of the running mini free game; 0 outside it
     platform::Ref<platform::Animator> _sceneAni;     // the backdrop: "Dark", "Light", "Collect"
     platform::Ref<platform::Animator> _freeSpinAni;  // the counter panel: "Move", "Reset"
     platform::Ref<DezUdur_MiniFGController> _MiniFGController;
@@ -81,8 +80,8 @@ class DezUdur_MainSceneManager : public platform::Component {
     void ReconnectInitial(const platform::Json& lastRoll);
     // Window ids (row by row) to ranks reel by reel, on the engine's tables; nullopt without them. Only
     // type 0 is used.
-    static std::optional<std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>>
-    SlotModule_TransFormToSymbolRank(const std::vector<int32_t>& ids, int32_t type);
+    static std::optional<std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>> SlotModule_TransFormToSymbolRank(
+        const std::vector<int32_t>& ids, int32_t type);
 
   private:
     platform::Routine ResetRoutine(Response response);

@@ -6,17 +6,18 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/SceneObject.h"
 #include "platform/testing/EngineFixture.h"
 #include "platform/testing/TestEngine.h"
-#include "slot/core/RandEngineProxy.h"
-#include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/RandEngineProxy.h"
 #include "slot/core/SlotCoreTestSupport.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_BonusA.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_BonusB.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_FreeSceneManager.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_MiniFG.h"
+#include "titles/pick_wheel/WolfBeanTestSupport.h"
 
 namespace {
 
@@ -26,20 +27,6 @@ using Bonus = std::shared_ptr<SlotModule::SlotModule_BonusResponse>;
 using SlotModule::SlotModule_SymbolRank;
 
 // A state machine that only holds its parameters: the triggers set stay set for the test to read.
-platform::Animator* DezUdurTestAnimator(platform::SceneObject& o, const std::vector<std::string>& triggers,
-                                        const std::vector<std::string>& ints = {}) {
-    Json parameters = Json::array();
-    for (const auto& t : triggers) parameters.push_back({{"name", t}, {"type", "Trigger"}});
-    for (const auto& i : ints) parameters.push_back({{"name", i}, {"type", "Int"}, {"default", 0}});
-    const Json doc = {{"name", o.name()},
-                      {"parameters", parameters},
-                      {"layers", {{{"name", "Base Layer"},
-                                   {"defaultState", "Idle"},
-                                   {"states", {{{"name", "Idle"}, {"length", 1}, {"loop", true}}}}}}}};
-    auto* a = o.AddComponent<platform::Animator>();
-    a->setRuntimeAnimatorController(platform::AnimatorController::FromJsonText(doc.dump()));
-    return a;
-}
 
 Response DezUdurTestSpin(const Json& sp) {
     auto r = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
@@ -54,8 +41,8 @@ class DezUdurTest : public slot_test::SlotCoreFixture {
         BuildMachine([this](platform::Scene& s, SlotsMachine*) {
             game = s.CreateObject("GameProxy")->AddComponent<GameProxy>();
             auto* o = s.CreateObject("Mini");
-            backdrop = DezUdurTestAnimator(*s.CreateObject("Backdrop"), {"Dark", "Light", "Collect"});
-            panel = DezUdurTestAnimator(*s.CreateObject("Panel"), {"Move", "Reset"});
+            backdrop = wolf_bean_test::HoldingAnimator(*s.CreateObject("Backdrop"), {"Dark", "Light", "Collect"});
+            panel = wolf_bean_test::HoldingAnimator(*s.CreateObject("Panel"), {"Move", "Reset"});
             manager = o->AddComponent<DezUdur_MainSceneManager>();
             controller = o->AddComponent<DezUdur_MiniFGController>();
             manager->_sceneAni = backdrop;
@@ -88,7 +75,11 @@ TEST_F(DezUdurTest, TheMiniRunsCountersFollowItsResults) {
     };
     // one run after another on the same manager
     const Case cases[] = {
-        {"the first result of a run: its spins and itself", {{"mini_fg_flag", 1}, {"times", 7}}, 8, 8, {"start", "stop"}},
+        {"the first result of a run: its spins and itself",
+         {{"mini_fg_flag", 1}, {"times", 7}},
+         8,
+         8,
+         {"start", "stop"}},
         {"a later result of the run", {{"mini_fg_flag", 1}, {"times", 3}}, 3, 8, {"stop"}},
         {"a running result without times", {{"mini_fg_flag", 1}}, 3, 8, {"stop"}},
         {"no flag: the run's state holds", Json::object(), 3, 8, {"stop"}},
@@ -168,8 +159,11 @@ TEST_F(DezUdurTest, AReconnectRestoresARunningMiniFreeGameWithItsWholeTotal) {
          {},
          8,
          5000000000},
-        {"a run with no spins left", {{"reel", {{"script", {{{"sp", {{"mini_fg_flag", 1}, {"times", 0}}}}}}}}},
-         {"reconnect"}, 0, -1},
+        {"a run with no spins left",
+         {{"reel", {{"script", {{{"sp", {{"mini_fg_flag", 1}, {"times", 0}}}}}}}}},
+         {"reconnect"},
+         0,
+         -1},
         {"no reel: handed on", {{"allTotalWin", 3}}, {}, 0, -1},
     };
     for (const auto& c : cases) {
@@ -218,14 +212,17 @@ class DezUdurHousesTest : public platform::testing::EngineFixture {
         LoadScene([this](platform::Scene& s) {
             auto* o = s.CreateObject("Houses");
             houses = o->AddComponent<DezUdur_FreeSceneManager>();
-            houses->_sceneAnimator = DezUdurTestAnimator(*s.CreateObject("Scene"), {}, {"House"});
-            houses->_multiplierAnimator = DezUdurTestAnimator(*s.CreateObject("Multiplier"), {}, {"Next"});
-            houses->_wolfAni = DezUdurTestAnimator(*s.CreateObject("Wolf"), {"Select", "Fail", "Run"});
+            houses->_sceneAnimator = wolf_bean_test::HoldingAnimator(*s.CreateObject("Scene"), {}, {"House"});
+            houses->_multiplierAnimator = wolf_bean_test::HoldingAnimator(*s.CreateObject("Multiplier"), {}, {"Next"});
+            houses->_wolfAni = wolf_bean_test::HoldingAnimator(*s.CreateObject("Wolf"), {"Select", "Fail", "Run"});
             for (int h = 1; h <= 5; ++h) {
-                houses->_houseAni.push_back(DezUdurTestAnimator(*s.CreateObject("House" + std::to_string(h)), {"Blow"}));
+                houses->_houseAni.push_back(
+                    wolf_bean_test::HoldingAnimator(*s.CreateObject("House" + std::to_string(h)), {"Blow"}));
                 if (h < 2) continue;
-                houses->_hideSisterAni.push_back(DezUdurTestAnimator(*s.CreateObject("Hide" + std::to_string(h)), {"Move"}));
-                houses->_waveSisterAni.push_back(DezUdurTestAnimator(*s.CreateObject("Wave" + std::to_string(h)), {"Wave"}));
+                houses->_hideSisterAni.push_back(
+                    wolf_bean_test::HoldingAnimator(*s.CreateObject("Hide" + std::to_string(h)), {"Move"}));
+                houses->_waveSisterAni.push_back(
+                    wolf_bean_test::HoldingAnimator(*s.CreateObject("Wave" + std::to_string(h)), {"Wave"}));
                 houses->_border.push_back(s.CreateObject("Border" + std::to_string(h)));
             }
         });
@@ -287,7 +284,8 @@ TEST_F(DezUdurHousesTest, TheHouseRoadFollowsTheMultiplierStep) {
 }
 
 TEST_F(DezUdurHousesTest, ARestoreShowsTheLastEntrysHouse) {
-    houses->ServerLastRollToDezUdurFG({{"reel", {{"script", {{{"sp", {{"multi_index", 0}}}}, {{"sp", {{"multi_index", 2}}}}}}}}});
+    houses->ServerLastRollToDezUdurFG(
+        {{"reel", {{"script", {{{"sp", {{"multi_index", 0}}}}, {{"sp", {{"multi_index", 2}}}}}}}}});
     EXPECT_EQ(houses->Round(), 3);
     EXPECT_FALSE(houses->_border[1]->activeSelf());
     EXPECT_TRUE(houses->_border[0]->activeSelf());
@@ -306,14 +304,20 @@ class DezUdurBasketsTest : public platform::testing::EngineFixture {
             auto* o = s.CreateObject("BonusA");
             o->SetActive(false);
             player = o->AddComponent<DezUdur_BonusAPlayer>();
-            player->_potAnimator = DezUdurTestAnimator(*s.CreateObject("Pot"), {"Fire1", "Fire2", "Fire3", "Fire4", "Exit"});
-            player->_girlsAnimator = DezUdurTestAnimator(*s.CreateObject("Girls"), {"Reset", "Exit", "Dec"});
-            player->_wolfAnimator = DezUdurTestAnimator(*s.CreateObject("Wolf"), {"Exit", "Reset"}, {"Floor"});
-            player->_interfaceAnimator.push_back(DezUdurTestAnimator(*s.CreateObject("Item0"), {"Score", "End"}));
-            for (int i = 0; i < 3; ++i) player->_audioClips.push_back(platform::AudioClip::Create("clip" + std::to_string(i), 1));
+            player->_potAnimator =
+                wolf_bean_test::HoldingAnimator(*s.CreateObject("Pot"), {"Fire1", "Fire2", "Fire3", "Fire4", "Exit"});
+            player->_girlsAnimator =
+                wolf_bean_test::HoldingAnimator(*s.CreateObject("Girls"), {"Reset", "Exit", "Dec"});
+            player->_wolfAnimator =
+                wolf_bean_test::HoldingAnimator(*s.CreateObject("Wolf"), {"Exit", "Reset"}, {"Floor"});
+            player->_interfaceAnimator.push_back(
+                wolf_bean_test::HoldingAnimator(*s.CreateObject("Item0"), {"Score", "End"}));
+            for (int i = 0; i < 3; ++i)
+                player->_audioClips.push_back(platform::AudioClip::Create("clip" + std::to_string(i), 1));
             o->SetActive(true);
         });
-        player->_Audio.AddListener([this](const std::shared_ptr<platform::AudioClip>& c) { clips.push_back(c->name()); });
+        player->_Audio.AddListener(
+            [this](const std::shared_ptr<platform::AudioClip>& c) { clips.push_back(c->name()); });
     }
     std::string PotTrigger() const {
         for (const char* t : {"Fire1", "Fire2", "Fire3", "Fire4", "Exit"})
@@ -392,8 +396,10 @@ TEST(DezUdurWolfWheel, TheWolfAndTheInnerReelFollowTheKeys) {
     DezUdur_BonusBPlayer* wolf = nullptr;
     engine.LoadScene([&](platform::Scene& s) {
         wolf = s.CreateObject("Wolf")->AddComponent<DezUdur_BonusBPlayer>();
-        wolf->_WolfAnimator = DezUdurTestAnimator(*s.CreateObject("WolfAni"), {"Big", "Small", "Exit", "Reset"});
-        wolf->_ReelAnimator = DezUdurTestAnimator(*s.CreateObject("Reel"), {"x1", "x2", "Exit"}, {"StartSpin"});
+        wolf->_WolfAnimator =
+            wolf_bean_test::HoldingAnimator(*s.CreateObject("WolfAni"), {"Big", "Small", "Exit", "Reset"});
+        wolf->_ReelAnimator =
+            wolf_bean_test::HoldingAnimator(*s.CreateObject("Reel"), {"x1", "x2", "Exit"}, {"StartSpin"});
     });
     wolf->_OuterCheck = 96;  // Twenty + Fifty
     auto wolfTrigger = [&] {
@@ -416,14 +422,15 @@ TEST(DezUdurWolfWheel, TheWolfAndTheInnerReelFollowTheKeys) {
     // the inner reel starts each spin on the state the result before left (the first on 1): after x1, x2
     // and Exit the state is 3, and the reel no longer starts
     auto table = std::make_shared<SlotModule::SlotModule_SymbolRankParameter>();
-    table->_ServerSymbolRank = {{"0", SlotModule_SymbolRank::Two}, {"1", SlotModule_SymbolRank::Three},
-                                {"2", SlotModule_SymbolRank::Exit}};
+    table->_ServerSymbolRank = {
+        {"0", SlotModule_SymbolRank::Two}, {"1", SlotModule_SymbolRank::Three}, {"2", SlotModule_SymbolRank::Exit}};
     RandEngineProxy* engineProxy = nullptr;
     engine.LoadScene([&](platform::Scene& s) {
         engineProxy = s.CreateObject("Engine")->AddComponent<RandEngineProxy>();
         engineProxy->_SymbolRankParameter = table;
         wolf = s.CreateObject("Wolf")->AddComponent<DezUdur_BonusBPlayer>();
-        wolf->_ReelAnimator = DezUdurTestAnimator(*s.CreateObject("Reel"), {"x1", "x2", "Exit"}, {"StartSpin"});
+        wolf->_ReelAnimator =
+            wolf_bean_test::HoldingAnimator(*s.CreateObject("Reel"), {"x1", "x2", "Exit"}, {"StartSpin"});
     });
     std::vector<int32_t> states;
     for (SlotModule_SymbolRank inner : {SlotModule_SymbolRank::Two, SlotModule_SymbolRank::Three,

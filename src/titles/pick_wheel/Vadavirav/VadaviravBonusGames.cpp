@@ -156,7 +156,9 @@ void VadaviravJackAPlayer::WinPrize() {
     if (auto bonus = VadaviravBonusInPlay()) bonus->TotalScore += static_cast<double>(w);
 }
 
-void VadaviravJackAPlayer::GameEnd() { _OnGameEnd.Invoke(VadaviravBonusInPlay()); }
+void VadaviravJackAPlayer::GameEnd() {
+    _OnGameEnd.Invoke(VadaviravBonusInPlay());
+}
 
 void VadaviravJackAPlayer::AutoSelect() {
     if (Treasures.empty()) return;
@@ -258,8 +260,12 @@ void VadaviravJackPlayer::SetInitState() {
     _OnBack.Invoke();
 }
 
-void VadaviravJackPlayer::AnimationStart() { MoveTo({_EndX, 0, 0}); }
-void VadaviravJackPlayer::StartMove() { MoveTo({_EndX, 0, 0}); }
+void VadaviravJackPlayer::AnimationStart() {
+    MoveTo({_EndX, 0, 0});
+}
+void VadaviravJackPlayer::StartMove() {
+    MoveTo({_EndX, 0, 0});
+}
 
 void VadaviravJackPlayer::PlayRunAudio() {
     auto* own = GetComponent<platform::Animator>();
@@ -309,7 +315,9 @@ void VadaviravJackPlayer::ShowWinPrize() {
     if (auto bonus = VadaviravBonusInPlay()) bonus->TotalScore += static_cast<double>(win);
 }
 
-void VadaviravJackPlayer::GameEnd() { _OnGameEnd.Invoke(VadaviravBonusInPlay()); }
+void VadaviravJackPlayer::GameEnd() {
+    _OnGameEnd.Invoke(VadaviravBonusInPlay());
+}
 
 void VadaviravJackPlayer::ButtonIdle() {
     for (const auto& door : _Buttons) VadaviravGamesPlay(door, "DoorIdleAnimation");
@@ -377,8 +385,12 @@ void VadaviravJackCPlayer::ClothesIndex(int32_t v) {
     _SelectItem.Invoke(v);
 }
 
-platform::Animator* VadaviravJackCPlayer::MaskAnimator() const { return _MaskAnimator.get(); }
-void VadaviravJackCPlayer::MaskAnimator(platform::Animator* a) { _MaskAnimator = a; }
+platform::Animator* VadaviravJackCPlayer::MaskAnimator() const {
+    return _MaskAnimator.get();
+}
+void VadaviravJackCPlayer::MaskAnimator(platform::Animator* a) {
+    _MaskAnimator = a;
+}
 
 void VadaviravJackCPlayer::OpenCloth() {
     if (_MaskAnimator) _MaskAnimator->SetTrigger("ClothOpen");
@@ -446,7 +458,9 @@ void VadaviravJackCPlayer::End() {
             VadaviravGamesPlay(cloth, "MaskAnimation");
 }
 
-void VadaviravJackCPlayer::GameEnd() { _OnGameEnd.Invoke(VadaviravBonusInPlay()); }
+void VadaviravJackCPlayer::GameEnd() {
+    _OnGameEnd.Invoke(VadaviravBonusInPlay());
+}
 
 void VadaviravJackCPlayer::AutoSelece() {
     for (int32_t i : randarr) {
@@ -493,4 +507,6 @@ void VadaviravState::OnStateExit(platform::Animator* animator, const platform::A
     if (animator) animator->sceneObject()->SendMessage("AnimationeExit", {}, false);
 }
 
-void VadaviravState::Register() { platform::StateMachineBehaviourRegistry::Register<VadaviravState>("VadaviravState"); }
+void VadaviravState::Register() {
+    platform::StateMachineBehaviourRegistry::Register<VadaviravState>("VadaviravState");
+}

@@ -222,9 +222,11 @@ class VadaviravWomanPlayer : public platform::Component {
 class VadaviravState : public platform::StateMachineBehaviour {
   public:
     bool First = false;
-    void OnStateEnter(platform::Animator* animator, const platform::AnimatorStateInfo& stateInfo, int layerIndex) override;
+    void OnStateEnter(platform::Animator* animator, const platform::AnimatorStateInfo& stateInfo,
+                      int layerIndex) override;
     void OnStateUpdate(platform::Animator* animator, const platform::AnimatorStateInfo& stateInfo,
                        int layerIndex) override;
-    void OnStateExit(platform::Animator* animator, const platform::AnimatorStateInfo& stateInfo, int layerIndex) override;
+    void OnStateExit(platform::Animator* animator, const platform::AnimatorStateInfo& stateInfo,
+                     int layerIndex) override;
     static void Register();
 };

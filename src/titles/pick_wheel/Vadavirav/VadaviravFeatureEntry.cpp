@@ -57,7 +57,8 @@ void VadaviravFeatureGameTrigger::ShowChangeSceneEffect() {
     auto r = VadaviravEntryMain();
     if (!r || r->FeatureGameResult.empty()) return;
     r->IsInFeatureGamePlayerState = true;
-    const int32_t slotType = RandEngineProxy::IsExist() ? static_cast<int32_t>(RandEngineProxy::Instance()->GameSlotType()) : 0;
+    const int32_t slotType =
+        RandEngineProxy::IsExist() ? static_cast<int32_t>(RandEngineProxy::Instance()->GameSlotType()) : 0;
     std::string scene;
     const auto count = static_cast<int32_t>(r->FeatureGameResult.size());
     if (r->FeatureGameResultIndex < 0) r->FeatureGameResultIndex = 0;
@@ -82,8 +83,9 @@ void VadaviravChangeSceneEffect::Play() {
     auto r = VadaviravEntryMain();
     const auto* f = r ? VadaviravEntryCurrent(*r) : nullptr;
     const int32_t id = f ? f->FeatureID : 0;
-    effectName = id >= 0 && static_cast<size_t>(id) < _changeEffectName.size() ? _changeEffectName[static_cast<size_t>(id)]
-                                                                              : std::string();
+    effectName = id >= 0 && static_cast<size_t>(id) < _changeEffectName.size()
+                     ? _changeEffectName[static_cast<size_t>(id)]
+                     : std::string();
     if (effectName.empty()) {
         _OnPass.Invoke(id);
         return;
@@ -93,8 +95,8 @@ void VadaviravChangeSceneEffect::Play() {
 
 platform::Routine VadaviravChangeSceneEffect::Run(int32_t id) {
     auto count = std::make_shared<int32_t>(0);
-    Effect* effect = EffectPool::IsExist() ? EffectPool::Instance()->GetEffect(effectName, transform(), _EffectRoot.get())
-                                           : nullptr;
+    Effect* effect =
+        EffectPool::IsExist() ? EffectPool::Instance()->GetEffect(effectName, transform(), _EffectRoot.get()) : nullptr;
     if (effect) {
         *count += 1;
         effect->OnStop().AddListener(effect, [count] { *count -= 1; });
@@ -125,8 +127,8 @@ void VadaviravFeatureGameEffectPlayer::Play() {
 }
 
 void VadaviravFeatureGameEffectPlayer::Plaer() {
-    const auto window =
-        SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_GetWindowSymbols() : std::vector<SlotModule_Symbol*>{};
+    const auto window = SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_GetWindowSymbols()
+                                                : std::vector<SlotModule_Symbol*>{};
     const int32_t row = BeanRow([&window](int32_t cell) {
         return static_cast<size_t>(cell) < window.size() && window[static_cast<size_t>(cell)] &&
                window[static_cast<size_t>(cell)]->Rank() == SlotModule::SlotModule_SymbolRank::ScatterB;

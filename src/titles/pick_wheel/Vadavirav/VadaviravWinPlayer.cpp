@@ -41,7 +41,8 @@ void VadaviravWinPlayer::StopAllEffect() {
 
 Effect* VadaviravWinPlayer::PlayEffect(SlotModule_Symbol& symbol) {
     if (!EffectPool::IsExist() || symbol.WinEffectName().empty()) return nullptr;
-    if (_EffectRoot) return EffectPool::Instance()->GetEffect(symbol.WinEffectName(), symbol.transform(), _EffectRoot.get());
+    if (_EffectRoot)
+        return EffectPool::Instance()->GetEffect(symbol.WinEffectName(), symbol.transform(), _EffectRoot.get());
     Effect* effect = EffectPool::Instance()->GetEffect(symbol.WinEffectName(), symbol.transform(), symbol.transform());
     if (effect) {
         effect->transform()->setLocalPosition({});
@@ -147,8 +148,8 @@ std::vector<int32_t> VadaviravWinPlayer::WinCells(const SlotModule::SlotModule_S
 }
 
 platform::Routine VadaviravWinPlayer::_PlayScatterLine(Response response) {
-    const auto window =
-        SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_GetWindowSymbols() : std::vector<SlotModule_Symbol*>{};
+    const auto window = SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_GetWindowSymbols()
+                                                : std::vector<SlotModule_Symbol*>{};
     double total = 0;
     for (const auto& l : response->LinePayResults) total += l.Prize;
     for (const auto& f : response->FeatureGameResult) total += f.Prize;

@@ -9,36 +9,24 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/SceneObject.h"
 #include "platform/testing/EngineFixture.h"
+#include "platform/testing/TestEngine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/LocalRandEngine.h"
 #include "slot/core/RandEngineProxy.h"
-#include "platform/testing/TestEngine.h"
 #include "titles/pick_wheel/Vadavirav/VadaviravBonusGameController.h"
 #include "titles/pick_wheel/Vadavirav/VadaviravBonusGames.h"
 #include "titles/pick_wheel/Vadavirav/VadaviravFeatureEntry.h"
 #include "titles/pick_wheel/Vadavirav/VadaviravWinPlayer.h"
+#include "titles/pick_wheel/WolfBeanTestSupport.h"
 
 namespace {
 
 using platform::Json;
 using SlotModule::SlotModule_SymbolRank;
 using Clip = std::shared_ptr<platform::AudioClip>;
-
-platform::Animator* VadaviravTestAnimator(platform::SceneObject& o, const std::vector<std::string>& triggers) {
-    Json parameters = Json::array();
-    for (const auto& t : triggers) parameters.push_back({{"name", t}, {"type", "Trigger"}});
-    const Json doc = {{"name", o.name()},
-                      {"parameters", parameters},
-                      {"layers", {{{"name", "Base Layer"},
-                                   {"defaultState", "Idle"},
-                                   {"states", {{{"name", "Idle"}, {"length", 1}, {"loop", true}}}}}}}};
-    auto* a = o.AddComponent<platform::Animator>();
-    a->setRuntimeAnimatorController(platform::AnimatorController::FromJsonText(doc.dump()));
-    return a;
-}
 
 SlotModule::SlotModule_LinePayResult VadaviravTestLine(SlotModule_SymbolRank rank, int cells, double prize,
                                                        std::vector<int32_t> position = {}) {
@@ -83,23 +71,71 @@ TEST(VadaviravWinSound, TheSoundAndTheHoldFollowTheBestLineAndTheWinsSize) {
     };
     using VWP = VadaviravWinPlayer;
     const Case cases[] = {
-        {"the top rank's clip of the longest count, then the size (12 bets)", VWP::WinBet | VWP::SortDescend, VWP::Rank,
-         {VadaviravTestLine(SlotModule_SymbolRank::Queen, 5, 30), VadaviravTestLine(SlotModule_SymbolRank::King, 5, 20)},
-         {}, 120, {king5, big}, false, false},
-        {"five wilds hold the window longer", VWP::SortDescend, VWP::Rank,
-         {VadaviravTestLine(SlotModule_SymbolRank::WildAll, 5, 50)}, {}, 50, {wild5}, false, true},
-        {"a scatter wins over the lines", VWP::SortDescend, VWP::Rank,
-         {VadaviravTestLine(SlotModule_SymbolRank::WildAll, 5, 50)}, {VadaviravTestScatter(10, {0, 1, 2})}, 60,
-         {scatter}, true, false},
-        {"by prize: the richest line, and a scatter only when richer", VWP::SortDescend, VWP::Prize,
-         {VadaviravTestLine(SlotModule_SymbolRank::Queen, 5, 10), VadaviravTestLine(SlotModule_SymbolRank::King, 5, 40)},
-         {VadaviravTestScatter(30, {0, 1, 2})}, 80, {king5}, false, false},
-        {"a line too short chooses nothing", VWP::SortDescend, VWP::Rank,
-         {VadaviravTestLine(SlotModule_SymbolRank::King, 2, 40)}, {}, 40, {}, false, false},
-        {"below the first gate no size sound", VWP::WinBet, VWP::Rank,
-         {VadaviravTestLine(SlotModule_SymbolRank::King, 5, 3)}, {}, 3, {}, false, false},
-        {"nothing won, no sound", VWP::WinBet | VWP::SortDescend, VWP::Rank,
-         {VadaviravTestLine(SlotModule_SymbolRank::King, 5, 0)}, {}, 0, {}, false, false},
+        {"the top rank's clip of the longest count, then the size (12 bets)",
+         VWP::WinBet | VWP::SortDescend,
+         VWP::Rank,
+         {VadaviravTestLine(SlotModule_SymbolRank::Queen, 5, 30),
+          VadaviravTestLine(SlotModule_SymbolRank::King, 5, 20)},
+         {},
+         120,
+         {king5, big},
+         false,
+         false},
+        {"five wilds hold the window longer",
+         VWP::SortDescend,
+         VWP::Rank,
+         {VadaviravTestLine(SlotModule_SymbolRank::WildAll, 5, 50)},
+         {},
+         50,
+         {wild5},
+         false,
+         true},
+        {"a scatter wins over the lines",
+         VWP::SortDescend,
+         VWP::Rank,
+         {VadaviravTestLine(SlotModule_SymbolRank::WildAll, 5, 50)},
+         {VadaviravTestScatter(10, {0, 1, 2})},
+         60,
+         {scatter},
+         true,
+         false},
+        {"by prize: the richest line, and a scatter only when richer",
+         VWP::SortDescend,
+         VWP::Prize,
+         {VadaviravTestLine(SlotModule_SymbolRank::Queen, 5, 10),
+          VadaviravTestLine(SlotModule_SymbolRank::King, 5, 40)},
+         {VadaviravTestScatter(30, {0, 1, 2})},
+         80,
+         {king5},
+         false,
+         false},
+        {"a line too short chooses nothing",
+         VWP::SortDescend,
+         VWP::Rank,
+         {VadaviravTestLine(SlotModule_SymbolRank::King, 2, 40)},
+         {},
+         40,
+         {},
+         false,
+         false},
+        {"below the first gate no size sound",
+         VWP::WinBet,
+         VWP::Rank,
+         {VadaviravTestLine(SlotModule_SymbolRank::King, 5, 3)},
+         {},
+         3,
+         {},
+         false,
+         false},
+        {"nothing won, no sound",
+         VWP::WinBet | VWP::SortDescend,
+         VWP::Rank,
+         {VadaviravTestLine(SlotModule_SymbolRank::King, 5, 0)},
+         {},
+         0,
+         {},
+         false,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,12 +185,15 @@ class VadaviravEntryTest : public platform::testing::EngineFixture {
             select = o->AddComponent<VadaviravBonusSelectPlayer>();
             auto* jackRoot = s.CreateObject("JackRoot");
             select->JackRoot = platform::EnsureRectTransform(*jackRoot);
-            jack = VadaviravTestAnimator(*platform::SceneObject::Create("Jack", jackRoot->transform()), {"0", "1", "2"});
+            jack = wolf_bean_test::HoldingAnimator(*platform::SceneObject::Create("Jack", jackRoot->transform()),
+                                                   {"0", "1", "2"});
             for (int d = 0; d < 3; ++d)
-                select->DoorAnimator.push_back(VadaviravTestAnimator(*s.CreateObject("Door" + std::to_string(d)), {"Open"}));
+                select->DoorAnimator.push_back(
+                    wolf_bean_test::HoldingAnimator(*s.CreateObject("Door" + std::to_string(d)), {"Open"}));
         });
         trigger->_LoadFeatureGameScene.AddListener([this](const std::string& s) { raised.push_back("load " + s); });
-        trigger->_ShowBonusGameChangeEffect.AddListener([this](const std::string& s) { raised.push_back("bonus " + s); });
+        trigger->_ShowBonusGameChangeEffect.AddListener(
+            [this](const std::string& s) { raised.push_back("bonus " + s); });
         trigger->_ShowFreeGameChangeEffect.AddListener([this](const std::string& s) { raised.push_back("free " + s); });
     }
     std::shared_ptr<SlotModule::SlotModule_SlotsResponse> Spin(std::vector<std::pair<int32_t, int32_t>> features,
@@ -265,8 +304,11 @@ TEST_F(VadaviravRoundsTest, TheLocalEnginesRoundGoesThroughTheFixedTableAndAFail
     EXPECT_EQ(bonus->TotalScore, 150);
     EXPECT_EQ(bonus->CurrentScore, 0);
     ASSERT_EQ(inputs.size(), 1u);
-    EXPECT_EQ(inputs[0], (Json{{"mg_setup_rate", 0}, {"mg_setup_rate_type", 0}, {"bet_lines", 25},
-                               {"bet_per_line", 2.0}, {"game_no", 1}}));
+    EXPECT_EQ(inputs[0], (Json{{"mg_setup_rate", 0},
+                               {"mg_setup_rate_type", 0},
+                               {"bet_lines", 25},
+                               {"bet_per_line", 2.0},
+                               {"game_no", 1}}));
     ASSERT_TRUE(round);
     EXPECT_EQ((*round)["win"], 30);
     EXPECT_EQ(bonus->BonusChooseData.Win, 30);  // the pick is in the response as soon as it is written
@@ -322,11 +364,13 @@ TEST(VadaviravGames, BoxFacesPrizeSoundsFireDoorsAndClothOrders) {
         auto* jack = s.CreateObject("Jack");
         platform::EnsureRectTransform(*jack);
         treasure = jack->AddComponent<VadaviravJackAPlayer>();
-        for (int f2 = 0; f2 < 57; ++f2) treasure->clocks.push_back(platform::Sprite::Create("Clock" + std::to_string(f2), 8, 8));
+        for (int f2 = 0; f2 < 57; ++f2)
+            treasure->clocks.push_back(platform::Sprite::Create("Clock" + std::to_string(f2), 8, 8));
         for (int i = 0; i < 3; ++i) {
             auto* box = s.CreateObject("Box" + std::to_string(i));
-            treasure->Treasures.push_back(VadaviravTestAnimator(*box, {}));
-            treasure->timer.push_back(platform::SceneObject::Create("Clock", box->transform())->AddComponent<platform::Image>());
+            treasure->Treasures.push_back(wolf_bean_test::HoldingAnimator(*box, {}));
+            treasure->timer.push_back(
+                platform::SceneObject::Create("Clock", box->transform())->AddComponent<platform::Image>());
         }
     });
     auto face = [&](int i) {
