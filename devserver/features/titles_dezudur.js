@@ -6,7 +6,8 @@
 //   the scheme flag Wild_Row (2) beside 64, and pays its middle row as a line of 2 bets; the run's spins
 //   take no bet. Reel 2's cells carry the jackpot attachment 1 on spins outside the run.
 // - The free game of houses (feature 1, "clientGameType" "fg" spins, nothing taken): each free spin's "sp"
-//   {"multi_index": the house step}, rising by one every second spin.
+//   {"multi_index": the house step}, rising by one every second spin; each pays its middle row as a line
+//   of 2 bets times the house (multi_index + 1).
 // - Bonus A (feature 2, game 1), a basket pick: each step ("clientGameType" "bg") answers "bg_script"
 //   {"rounds": the wolf's floor, "item_collent": [collected], "result": the item picked (3 lights the
 //   fire), "win", "remain_id": the four other baskets' items, "times": picks left, "sp" {"collect_win",
@@ -16,7 +17,7 @@
 // By default a player's second spin starts a mini free game of one more spin, and that third spin (the
 // run's last) wins bonus A of three picks.
 // The entry's "lastRoll": {"reel": {"script": the last spin's entries}, "allTotalWin": the mini run's
-// wins so far}.
+// wins so far, "fgRemainder": free spins of houses left}.
 //
 // Control paths (tests):
 //   POST /__control/titles/dezudur {"uid", "answers": [{"mini": n} | {"bonusA": picks} | {"bonusB": rounds}
@@ -65,8 +66,9 @@ function playerOf(uid) {
   return players.get(uid);
 }
 
-// A window on the strips; a run spin's reel 2 is all wild and its middle row pays as a line.
-function draw(strips, bet, { sp, features, runSpin }) {
+// A window on the strips; a run spin's reel 2 is all wild; a run spin and a free spin pay their middle
+// row's first three cells as a line of 2 bets, times the house's multiplier (`multiplier`) in free games.
+function draw(strips, bet, { sp, features, runSpin, multiplier = 0 }) {
   const { reel, window } = drawWindow(strips, ROWS);
   const scheme = window.map(() => SCHEME_START);
   const line = [];
@@ -76,13 +78,16 @@ function draw(strips, bet, { sp, features, runSpin }) {
       window[r * COLUMNS + WILD_REEL] = WILD;
       scheme[r * COLUMNS + WILD_REEL] |= SCHEME_WILD_ROW;
     }
-    // the middle row's first three cells: its first symbol and the wild
+  }
+  if (runSpin || multiplier > 0) {
+    // the middle row's first three cells: its first symbol three times (or with the wild)
     const middle = COLUMNS;
     const symbol = window[middle] === WILD ? 1 : window[middle];
     window[middle + 1] = symbol;
+    if (!runSpin) window[middle + 2] = symbol;
     const pos = [middle, middle + 1, middle + 2];
     pos.forEach((p) => { scheme[p] |= SCHEME_SCORE; });
-    win = RUN_LINE_MULTIPLE * bet;
+    win = RUN_LINE_MULTIPLE * bet * Math.max(1, multiplier);
     line.push({ number: 1, win, symbol, pos, rank: pos.map((p) => window[p]) });
   }
   reel.symbol = window;
@@ -198,11 +203,12 @@ registerTitleGame(GAME, {
         features.push({ id: FREE_GAME, times: freeGames, win: 0, pos: [], rank: [], game_no: 0 });
       }
     }
-    const { reel, win } = draw(strips, bet, { sp, features, runSpin });
+    const multiplier = Number.isInteger(sp.multi_index) ? sp.multi_index + 1 : 0;
+    const { reel, win } = draw(strips, bet, { sp, features, runSpin, multiplier });
     if (runSpin && p.mini) p.mini.wins.push(win);
     if (runSpin) p.runWins.push(win);
     const runTotal = runSpin && p.mini ? p.mini.wins.reduce((s, w) => s + w, 0) : win;
-    p.lastRoll = { reel: { script: reel.script }, allTotalWin: runTotal };
+    p.lastRoll = { reel: { script: reel.script }, allTotalWin: runTotal, fgRemainder: p.fgLeft };
     if (p.mini && p.mini.left <= 0 && runSpin) p.lastRunTotal = runTotal;
     return { reel, randType: 0, totalWin: win, allTotalWin: runTotal, exp: 0 };
   },

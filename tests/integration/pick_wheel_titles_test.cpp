@@ -37,6 +37,7 @@
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_SceneController.h"
+#include "titles/pick_wheel/DezUdur/DezUdur_FreeSceneManager.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_MiniFG.h"
 #include "titles/pick_wheel/DidoVuRir/DidoVuRir_MonoSingletonDataset.h"
 #include "titles/pick_wheel/PandaLightScenes.h"
@@ -365,6 +366,45 @@ TEST_F(WolfBeanTitlesTest, DezUdursMiniFreeGameIsSummedAndResumedAndItsBonusesAr
     const double bookedB = b["booked"].get<double>() - bookedA;
     EXPECT_EQ(Gold() - beforeB, bookedB);
     EXPECT_GT(bookedB, 0);
+}
+
+TEST_F(WolfBeanTitlesTest, DezUdursFreeGameMovesHouseByHouseAndComesBackOnItsHouse) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    glix::integration::Control("POST", "/__control/titles/dezudur", {{"uid", uid_}, {"answers", {{{"freeGames", 3}}}}});
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9607", scenes::kDezUdurScene));
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurFreeGameScene; }));
+    auto houses = [&] { return engine_->FindComponent<DezUdur_FreeSceneManager>("DezUdurHouses"); };
+    auto multiplier = [&] {
+        auto* t = engine_->FindComponent<platform::Text>("Canvas/DezUdurMultiplier");
+        return t ? t->text() : "";
+    };
+    // the first free spin keeps the first house, the second goes to the next one
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    const double before = Gold();
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    ASSERT_NE(houses(), nullptr);
+    EXPECT_EQ(houses()->Round(), 1);
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    EXPECT_EQ(houses()->Round(), 2);
+    EXPECT_EQ(multiplier(), "x2");
+    const double bet = GameProxy::Instance()->SlotModule_FreeGameResponse()->Bet;
+    EXPECT_EQ(Gold() - before, 2 * bet + 4 * bet);  // a line of 2 bets in house 1, then in house 2
+
+    // the player leaves and comes back into the free game on its house
+    ShortCuter::Instance()->GoTo("lobby");
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(TilePath("9607")) != nullptr; }));
+    ASSERT_TRUE(Tap(TilePath("9607")));
+    ASSERT_TRUE(
+        StepUntil([] { return ActiveScene() == scenes::kDezUdurFreeGameScene || ActiveScene() == "ExitRoom"; }));
+    ASSERT_EQ(ActiveScene(), scenes::kDezUdurFreeGameScene);
+    ASSERT_TRUE(StepUntil([&] { return houses() && houses()->Round() == 2 && ReelsStill() && SpinButtonShown(); }));
+    EXPECT_EQ(GameProxy::Instance()->FreeGameCurrentCount(), 1);
+    EXPECT_FALSE(engine_->Find("Canvas/Houses/House2/Border")->activeSelf());  // the house reached is open
+    EXPECT_EQ(multiplier(), "x2");
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurScene; }));
 }
 
 TEST_F(WolfBeanTitlesTest, VadaviravsDoorsOpenEachGameOnServerAndStoredRounds) {

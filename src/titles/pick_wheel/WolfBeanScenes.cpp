@@ -372,8 +372,23 @@ void BuildDezUdur(platform::Scene& scene) {
         m.StartCoroutine(WolfBeanLoadLater(next, 0.5f));
     });
 
-    // the last roll: a running mini free game is restored, and its spins go on
+    // the last roll: a running mini free game is restored, and its spins go on; a free game of houses
+    // with spins left goes on in its scene
     title.reconnect->_LastRollEvent.AddPersistentListener(manager, &DezUdur_MainSceneManager::ServerLastrollToDezudur);
+    auto intoFreeGame = [](SlotsMachine& m, const platform::Json& lastRoll) {
+        auto left = lastRoll.is_object() ? lastRoll.find("fgRemainder") : lastRoll.end();
+        if (!lastRoll.is_object() || left == lastRoll.end() || !left->is_number_integer() || left->get<int64_t>() <= 0)
+            return;
+        if (GameProxy::IsExist()) {
+            const auto spins = static_cast<int32_t>(left->get<int64_t>());
+            GameProxy::Instance()->FreeGameCurrentCount(spins);
+            if (GameProxy::Instance()->FreeGameTotalCount() < spins) GameProxy::Instance()->FreeGameTotalCount(spins);
+        }
+        ReconnectProxy::KeepLastRoll(m.GameId(), lastRoll);
+        platform::SceneManager::LoadScene(kDezUdurFreeGameScene);
+    };
+    manager->OnReconnect.AddPersistentListener(title.machine, intoFreeGame);
+    manager->_LastRollEvent.AddPersistentListener(title.machine, intoFreeGame);
     manager->OnReconnectInit.AddPersistentListener(title.machine, [](SlotsMachine& m) { m.FreeSpin(true); });
     manager->_WindowSymbolInitial.AddPersistentListener(
         title.machine,
@@ -395,7 +410,10 @@ void BuildDezUdurFreeGame(platform::Scene& scene) {
         holder->SetActive(false);
         houses = holder->AddComponent<DezUdur_FreeSceneManager>();
         // a result without its house step goes straight on to the pay
+        // (the result's free-form data is its first entry's while its reels stop)
         auto play = [](DezUdur_FreeSceneManager& h, const Response& r) {
+            if (r)
+                if (const auto* entry = r->GetCurSCRIPT_DATA_ST()) r->sp = entry->sp;
             if (r && r->sp.count("multi_index"))
                 h.Play(r);
             else
@@ -462,20 +480,34 @@ void BuildDezUdurFreeGame(platform::Scene& scene) {
     houses->_sceneAnimator = WolfBeanAnimate(*row, WolfBeanController("DezUdurHouses", {}, {"House"}));
     houses->_borderCloseDelayTime = 0.3f;
     holder->SetActive(true);
-    // the display shows the house's multiplier once the scene has moved on
-    houses->OnStop.AddPersistentListener(multiplier, [](platform::Text& t, const Response&) {
+    // the display shows the house's multiplier once the scene has moved on, and as it starts
+    auto showMultiplier = [](platform::Text& t) {
         if (auto* a = t.sceneObject()->GetComponent<platform::Animator>())
             t.setText("x" + std::to_string(std::max(1, a->GetInteger("Next"))));
-    });
+    };
+    houses->OnStop.AddPersistentListener(multiplier,
+                                         [showMultiplier](platform::Text& t, const Response&) { showMultiplier(t); });
 
     // the start: the house of the last roll, else the first
     platform::Ref<DezUdur_FreeSceneManager> housesRef = houses;
     holder->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(houses, [](DezUdur_FreeSceneManager& h) {
         const std::string game = SlotsMachine::IsExist() ? SlotsMachine::Instance()->GameId() : std::string();
-        if (auto lastRoll = ReconnectProxy::TakeLastRoll(game))
-            h.ServerLastRollToDezUdurFG(*lastRoll);
-        else
+        auto lastRoll = ReconnectProxy::TakeLastRoll(game);
+        if (!lastRoll) {
             h.Initial();
+            return;
+        }
+        h.ServerLastRollToDezUdurFG(*lastRoll);
+        if (h._multiplierAnimator)
+            if (auto* t = h._multiplierAnimator->sceneObject()->GetComponent<platform::Text>())
+                t->setText("x" + std::to_string(std::max(1, h._multiplierAnimator->GetInteger("Next"))));
+        // the free spins left of the last roll
+        auto left = lastRoll->is_object() ? lastRoll->find("fgRemainder") : lastRoll->end();
+        if (lastRoll->is_object() && left != lastRoll->end() && left->is_number_integer() && GameProxy::IsExist()) {
+            const auto spins = static_cast<int32_t>(left->get<int64_t>());
+            GameProxy::Instance()->FreeGameCurrentCount(spins);
+            if (GameProxy::Instance()->FreeGameTotalCount() < spins) GameProxy::Instance()->FreeGameTotalCount(spins);
+        }
     });
     // the free games used up: the closing, then the main game
     title.chainEnd->OnResponse.AddPersistentListener(houses, [](DezUdur_FreeSceneManager& h, const Response&) {
