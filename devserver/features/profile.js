@@ -10,10 +10,16 @@ const { registerPath } = require('../api');
 const memory = new Map(); // uid -> profile
 const resetRegistered = new WeakSet();
 
+// The championship's rivals ("rival-1" ... "rival-10", named "Rival 1" ...) are players with profiles of
+// their own, in the lobby.
+const kRivalUid = /^rival-(\d+)$/;
+const kRivalCount = 10;
+
 function newProfile(uid) {
+  const rival = kRivalUid.exec(uid);
   return {
     data: {
-      nickname: `player ${uid}`,
+      nickname: rival ? `Rival ${rival[1]}` : `player ${uid}`,
       avatar: '1',
       intro: '',
       locate: '',
@@ -57,11 +63,15 @@ function newProfile(uid) {
 }
 
 // The profile of a player, made on first use; other feature modules change balances through it.
-function profileOf(state, uid) {
+function remember(state) {
   if (!resetRegistered.has(state)) {
     resetRegistered.add(state);
     state.onReset(() => memory.clear());
   }
+}
+
+function profileOf(state, uid) {
+  remember(state);
   let profile = memory.get(uid);
   if (!profile) {
     profile = newProfile(uid);
@@ -75,4 +85,20 @@ registerPath('/api/me/profile', (ctx) => {
   return { data, members };
 });
 
-module.exports = { profileOf };
+// Whether a player of that uid is known: one with a profile, or a rival.
+function isKnownPlayer(state, uid) {
+  remember(state);
+  const rival = kRivalUid.exec(uid || '');
+  return memory.has(uid) || (rival !== null && Number(rival[1]) >= 1 && Number(rival[1]) <= kRivalCount);
+}
+
+// The uid of the known player with that nickname (rivals included); "" when none has it.
+function uidByNickname(state, nickname) {
+  for (let i = 1; i <= kRivalCount; i += 1) profileOf(state, `rival-${i}`);
+  for (const [uid, profile] of memory) {
+    if (profile.data.nickname === nickname) return uid;
+  }
+  return '';
+}
+
+module.exports = { profileOf, isKnownPlayer, uidByNickname };

@@ -35,13 +35,18 @@
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/SlotModule_Reel.h"
+#include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/present/hud/ButtonSwitcher.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_SceneController.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_FreeSceneManager.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_MiniFG.h"
 #include "titles/pick_wheel/DidoVuRir/DidoVuRir_MonoSingletonDataset.h"
 #include "titles/pick_wheel/PandaLightScenes.h"
 #include "titles/pick_wheel/PickWheelScenes.h"
+#include "titles/pick_wheel/Rivad/PandaFigure.h"
+#include "titles/pick_wheel/Rivad/PandaGiveWildReelPlayer.h"
+#include "titles/pick_wheel/Rivad/PandaOutFramPlayer.h"
 #include "titles/pick_wheel/Rivad/RivadBigReel.h"
 #include "titles/pick_wheel/WolfBeanScenes.h"
 
@@ -185,6 +190,13 @@ TEST_F(PickWheelTitlesTest, RivadsAllSameWindowIsPaidOnceAsOneKindSum) {
     }));
     ASSERT_GE(big->_sprite.size(), 6u);
     EXPECT_EQ(big->_sprite[5]->sprite()->name(), "Symbol_Rivad_Big_Panda");
+    // the kind card shows the pay table's text and the sum, and closes by itself
+    ASSERT_TRUE(StepUntil(
+        [&] { return engine_->Find("Canvas/RivadKindCard") && engine_->Find("Canvas/RivadKindCard")->activeSelf(); }));
+    auto* kindText = engine_->FindComponent<platform::Text>("Canvas/RivadKindCard/KindText");
+    ASSERT_NE(kindText, nullptr);
+    EXPECT_EQ(kindText->text(), "15 OF A KIND");
+    EXPECT_FALSE(SpinButtonShown());  // the spin is not over while the card shows
     ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
     auto r = GameProxy::Instance()->SlotModule_Response();
     ASSERT_TRUE(r);
@@ -193,11 +205,21 @@ TEST_F(PickWheelTitlesTest, RivadsAllSameWindowIsPaidOnceAsOneKindSum) {
     EXPECT_EQ(r->KindOfKindResult.KindID, 15);
     EXPECT_EQ(r->KindOfKindResult.Prize, 30 * bet);
     EXPECT_TRUE(r->LinePayResults.empty());
+    // the client counts the sum once as the spin's win
+    EXPECT_EQ(r->CurrentScore, 30 * bet);
+    EXPECT_EQ(r->TotalScore, 30 * bet);
     const double after = glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["balance"]["gold"];
     EXPECT_EQ(after - before, 30 * bet);  // the bet comes from the chips; the win is booked once
     ASSERT_EQ(r->WindowSymbolAndAttachementRanks.size(), 15u);
     for (const auto& cell : r->WindowSymbolAndAttachementRanks)
         EXPECT_EQ(cell.Rank, SlotModule::SlotModule_SymbolRank::King);
+    // the machine spins again once the win has been counted
+    auto* switcher = engine_->FindComponent<ButtonSwitcher>(std::string("Canvas/") + scenes::kSlotTitleSpinButton);
+    ASSERT_NE(switcher, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return switcher->State() == ButtonSwitcher::kSpin; }));
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_TRUE(StepUntil([&] { return GameProxy::Instance()->SlotModule_Response() != r; }));
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
 }
 
 TEST_F(PickWheelTitlesTest, DidoVuRirsLightsComeBackAndItsFreeGameResumesWithThem) {
@@ -249,214 +271,273 @@ TEST_F(PickWheelTitlesTest, DidoVuRirsLightsComeBackAndItsFreeGameResumesWithThe
     EXPECT_EQ(GameProxy::Instance()->FreeGameCurrentCount(), 2);
 }
 
-class WolfBeanTitlesTest : public PickWheelTitlesTest {
-  protected:
-    static Json DezUdur(const std::string& uid) {
-        return glix::integration::Control("GET", "/__control/titles/dezudur?uid=" + uid, Json());
-    }
-    static Json Vadavirav(const std::string& uid) {
-        return glix::integration::Control("GET", "/__control/titles/vadavirav?uid=" + uid, Json());
-    }
-    double Gold() const {
-        return glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["balance"]["gold"];
-    }
-    std::string Total() const {
-        auto* text = engine_->FindComponent<platform::Text>(std::string("Canvas/") + scenes::kWolfBeanBonusTotal);
-        return text ? text->text() : "";
-    }
-    std::string Counter() const {
-        auto* text = engine_->FindComponent<platform::Text>("Canvas/DezUdurFreeSpins/Counter/Count");
-        return text ? text->text() : "";
-    }
-    static double Sum(const Json& list) {
-        double sum = 0;
-        for (const auto& w : list) sum += w.get<double>();
-        return sum;
-    }
-    // The whole mini free game, once its last spin has been paid: the spin's total is the run's sum (the
-    // run's total so far, to which the spin's own pay has been added).
-    void WatchRun() {
-        auto* controller = engine_->FindComponent<DezUdur_MiniFGController>("Canvas/DezUdurMiniFG");
-        ASSERT_NE(controller, nullptr);
-        runSum_ = -1;
-        controller->_OnFinish.AddListener([this](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
-            if (r) runSum_ = r->TotalScore;
-        });
-    }
-    double runSum_ = -1;
-};
-
-TEST_F(WolfBeanTitlesTest, DezUdursMiniFreeGameIsSummedAndResumedAndItsBonusesAreBookedOnce) {
+TEST_F(PickWheelTitlesTest, RivadsWildColumnsRandomWildsAndChangedCellsLandOnTheServersWindow) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
-    ASSERT_NO_FATAL_FAILURE(EnterByTile("9607", scenes::kDezUdurScene));
-    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
-    ASSERT_NO_FATAL_FAILURE(WatchRun());
-    // the second spin starts a run of one more spin, which follows by itself and wins bonus A
-    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
-    ASSERT_TRUE(StepUntil([&] { return Counter() == "1/2"; }));
-    EXPECT_TRUE(engine_->Find("Canvas/DezUdurBackdrop/Dark")->activeSelf());
-    ASSERT_TRUE(StepUntil([&] { return runSum_ >= 0; }));
-    Json run = DezUdur(uid_)["mini"];
-    ASSERT_TRUE(run.is_object());
-    EXPECT_EQ(run["wins"].size(), 2u);
-    EXPECT_EQ(runSum_, Sum(run["wins"]));
-    EXPECT_GT(runSum_, 0);
+    glix::integration::Control(
+        "POST", "/__control/titles/rivad",
+        {{"uid", uid_}, {"answers", {{{"wildRow", {1, 3}}, {"wildRand", {0, 14}}}, {{"symbolChange", {1, 6, 12}}}}}});
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9605", scenes::kRivadScene));
+    auto* wild = engine_->FindComponent<Rivad::PandaGiveWildReelPlayer>("Canvas/RivadWildRoot");
+    auto* leg = engine_->FindComponent<Rivad::PandaHighPressurelegMove>("Canvas/PandaLeg");
+    auto* layer = engine_->FindComponent<Rivad::PandaOutFramPlayer>("Canvas/PandaOutFramPlayer");
+    ASSERT_TRUE(wild && leg && layer);
+    int columns = 0, stops = 0;
+    wild->_OnWildEffect.AddListener([&] { ++columns; });
+    wild->_OnStop.AddListener([&] { ++stops; });
 
-    // bonus A: three picks, each booked once on the server and shown in the game's total
-    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurBonusAScene; }));
-    const double before = Gold();
-    for (int pick = 0; pick < 3; ++pick) {
-        ASSERT_TRUE(StepUntil([&] {
-            auto* prompt = engine_->Find("Canvas/PickNow");
-            return prompt && prompt->activeInHierarchy();
-        }));
-        ASSERT_TRUE(Tap("Canvas/Baskets/Basket" + std::to_string(pick)));
+    // wild columns 1 and 3, wilds on the corners: every wild cell lands wild and drops into the layer
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_TRUE(StepUntil([&] { return stops == 1; }));
+    EXPECT_EQ(columns, 2);
+    EXPECT_EQ(leg->WildReelIndex, (std::vector<int32_t>{2, 0}));
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    auto r = GameProxy::Instance()->SlotModule_Response();
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->WindowSymbolAndAttachementRanks.size(), 15u);
+    // every cell shows the server's symbol, the wild ones wild and dropped into the layer
+    for (const auto& reel : SlotsMachine::Instance()->SlotModule_Reels) {
+        ASSERT_TRUE(reel && !reel->GetWindowSymbols().empty());
+        const int cell = reel->_OrderIndex;
+        EXPECT_EQ(reel->GetWindowSymbols().front()->Rank(),
+                  r->WindowSymbolAndAttachementRanks[static_cast<size_t>(cell)].Rank)
+            << cell;
     }
-    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurScene; }));
-    Json a = DezUdur(uid_);
-    ASSERT_EQ(a["steps"].size(), 3u);
-    EXPECT_EQ(a["steps"][1]["result"], 3);
-    EXPECT_EQ(a["steps"][2]["times"], 0);
-    const double booked = a["booked"];
-    EXPECT_EQ(Gold() - before, booked);
-    ASSERT_NO_FATAL_FAILURE(CloseLastSpinNotice());
-    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    for (int cell : {0, 3, 4, 5, 9, 10, 11, 14}) {
+        EXPECT_EQ(r->WindowSymbolAndAttachementRanks[static_cast<size_t>(cell)].Rank,
+                  SlotModule::SlotModule_SymbolRank::WildAll)
+            << cell;
+        EXPECT_TRUE(
+            layer->_anim[static_cast<size_t>(cell)]->GetCurrentAnimatorStateInfo(0).IsName("BigReelInAnimation"))
+            << cell;
+    }
+    EXPECT_FALSE(layer->_anim[1]->GetCurrentAnimatorStateInfo(0).IsName("BigReelInAnimation"));
 
-    // a run of three more spins, left after its first spin: coming back resumes it with its total
-    glix::integration::Control("POST", "/__control/titles/dezudur", {{"uid", uid_}, {"answers", {{{"mini", 3}}}}});
-    ASSERT_NO_FATAL_FAILURE(WatchRun());
-    auto* controller = engine_->FindComponent<DezUdur_MiniFGController>("Canvas/DezUdurMiniFG");
-    bool next = false;
-    controller->_OnSpin.AddListener([&](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) { next = true; });
+    // the next spin ends the drop-ins; the qigong changes cells 1, 6 and 12 to the panda
+    auto* pandaAnimator = engine_->FindComponent<platform::Animator>("Canvas/Panda");
+    ASSERT_NE(pandaAnimator, nullptr);
+    int shots = 0;
+    engine_->FindComponent<Rivad::PandaQigongPlayer>("Canvas/Panda")->_OnPandaQigong.AddListener([&] { ++shots; });
     ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
-    ASSERT_TRUE(StepUntil([&] { return next; }));
-    ShortCuter::Instance()->GoTo("lobby");
-    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
-    run = DezUdur(uid_)["mini"];
-    ASSERT_EQ(run["left"], 3);
-    const double firstWin = Sum(run["wins"]);
-    ASSERT_TRUE(StepUntil([&] { return engine_->Find(TilePath("9607")) != nullptr; }));
-    ASSERT_TRUE(Tap(TilePath("9607")));
-    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurScene || ActiveScene() == "ExitRoom"; }));
-    ASSERT_EQ(ActiveScene(), scenes::kDezUdurScene);
-    ASSERT_TRUE(StepUntil([&] { return Counter() == "3/8"; }));
-    controller = engine_->FindComponent<DezUdur_MiniFGController>("Canvas/DezUdurMiniFG");
-    ASSERT_NE(controller, nullptr);
-    EXPECT_EQ(controller->_MiniFGTotal, firstWin);
-    ASSERT_NO_FATAL_FAILURE(WatchRun());
-    ASSERT_TRUE(StepUntil([&] { return runSum_ >= 0; }));
-    run = DezUdur(uid_)["mini"];
-    EXPECT_EQ(run["left"], 0);
-    EXPECT_EQ(run["wins"].size(), 4u);
-    EXPECT_EQ(runSum_, Sum(run["wins"]));
-    ASSERT_NO_FATAL_FAILURE(CloseLastSpinNotice());
     ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    EXPECT_EQ(shots, 3);
+    r = GameProxy::Instance()->SlotModule_Response();
+    for (int cell : {1, 6, 12})
+        EXPECT_EQ(r->WindowSymbolAndAttachementRanks[static_cast<size_t>(cell)].Rank,
+                  SlotModule::SlotModule_SymbolRank::King)
+            << cell;
+    EXPECT_FALSE(layer->_anim[3]->GetCurrentAnimatorStateInfo(0).IsName("BigReelInAnimation"));
 
-    // bonus B: three rounds of the wheel by themselves, the last one the exit
-    glix::integration::Control("POST", "/__control/titles/dezudur", {{"uid", uid_}, {"answers", {{{"bonusB", 3}}}}});
-    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
-    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
-    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurBonusBScene; }));
-    const double beforeB = Gold();
-    const double bookedA = DezUdur(uid_)["booked"];
-    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurScene; }));
-    Json b = DezUdur(uid_);
-    ASSERT_EQ(b["steps"].size(), 6u);
-    EXPECT_EQ(b["steps"][5]["inner_obj"][0], 2);
-    const double bookedB = b["booked"].get<double>() - bookedA;
-    EXPECT_EQ(Gold() - beforeB, bookedB);
-    EXPECT_GT(bookedB, 0);
-}
-
-TEST_F(WolfBeanTitlesTest, DezUdursFreeGameMovesHouseByHouseAndComesBackOnItsHouse) {
-    ASSERT_NO_FATAL_FAILURE(BootToLobby());
-    glix::integration::Control("POST", "/__control/titles/dezudur", {{"uid", uid_}, {"answers", {{{"freeGames", 3}}}}});
-    ASSERT_NO_FATAL_FAILURE(EnterByTile("9607", scenes::kDezUdurScene));
-    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
-    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurFreeGameScene; }));
-    auto houses = [&] { return engine_->FindComponent<DezUdur_FreeSceneManager>("DezUdurHouses"); };
-    auto multiplier = [&] {
-        auto* t = engine_->FindComponent<platform::Text>("Canvas/DezUdurMultiplier");
-        return t ? t->text() : "";
+    class WolfBeanTitlesTest : public PickWheelTitlesTest {
+      protected:
+        static Json DezUdur(const std::string& uid) {
+            return glix::integration::Control("GET", "/__control/titles/dezudur?uid=" + uid, Json());
+        }
+        static Json Vadavirav(const std::string& uid) {
+            return glix::integration::Control("GET", "/__control/titles/vadavirav?uid=" + uid, Json());
+        }
+        double Gold() const {
+            return glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["balance"]["gold"];
+        }
+        std::string Total() const {
+            auto* text = engine_->FindComponent<platform::Text>(std::string("Canvas/") + scenes::kWolfBeanBonusTotal);
+            return text ? text->text() : "";
+        }
+        std::string Counter() const {
+            auto* text = engine_->FindComponent<platform::Text>("Canvas/DezUdurFreeSpins/Counter/Count");
+            return text ? text->text() : "";
+        }
+        static double Sum(const Json& list) {
+            double sum = 0;
+            for (const auto& w : list) sum += w.get<double>();
+            return sum;
+        }
+        // The whole mini free game, once its last spin has been paid: the spin's total is the run's sum (the
+        // run's total so far, to which the spin's own pay has been added).
+        void WatchRun() {
+            auto* controller = engine_->FindComponent<DezUdur_MiniFGController>("Canvas/DezUdurMiniFG");
+            ASSERT_NE(controller, nullptr);
+            runSum_ = -1;
+            controller->_OnFinish.AddListener([this](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+                if (r) runSum_ = r->TotalScore;
+            });
+        }
+        double runSum_ = -1;
     };
-    // the first free spin keeps the first house, the second goes to the next one
-    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
-    const double before = Gold();
-    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
-    ASSERT_NE(houses(), nullptr);
-    EXPECT_EQ(houses()->Round(), 1);
-    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
-    EXPECT_EQ(houses()->Round(), 2);
-    EXPECT_EQ(multiplier(), "x2");
-    const double bet = GameProxy::Instance()->SlotModule_FreeGameResponse()->Bet;
-    EXPECT_EQ(Gold() - before, 2 * bet + 4 * bet);  // a line of 2 bets in house 1, then in house 2
 
-    // the player leaves and comes back into the free game on its house
-    ShortCuter::Instance()->GoTo("lobby");
-    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
-    ASSERT_TRUE(StepUntil([&] { return engine_->Find(TilePath("9607")) != nullptr; }));
-    ASSERT_TRUE(Tap(TilePath("9607")));
-    ASSERT_TRUE(
-        StepUntil([] { return ActiveScene() == scenes::kDezUdurFreeGameScene || ActiveScene() == "ExitRoom"; }));
-    ASSERT_EQ(ActiveScene(), scenes::kDezUdurFreeGameScene);
-    ASSERT_TRUE(StepUntil([&] { return houses() && houses()->Round() == 2 && ReelsStill() && SpinButtonShown(); }));
-    EXPECT_EQ(GameProxy::Instance()->FreeGameCurrentCount(), 1);
-    EXPECT_FALSE(engine_->Find("Canvas/Houses/House2/Border")->activeSelf());  // the house reached is open
-    EXPECT_EQ(multiplier(), "x2");
-    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
-    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurScene; }));
-}
+    TEST_F(WolfBeanTitlesTest, DezUdursMiniFreeGameIsSummedAndResumedAndItsBonusesAreBookedOnce) {
+        ASSERT_NO_FATAL_FAILURE(BootToLobby());
+        ASSERT_NO_FATAL_FAILURE(EnterByTile("9607", scenes::kDezUdurScene));
+        ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+        ASSERT_NO_FATAL_FAILURE(WatchRun());
+        // the second spin starts a run of one more spin, which follows by itself and wins bonus A
+        ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+        ASSERT_TRUE(StepUntil([&] { return Counter() == "1/2"; }));
+        EXPECT_TRUE(engine_->Find("Canvas/DezUdurBackdrop/Dark")->activeSelf());
+        ASSERT_TRUE(StepUntil([&] { return runSum_ >= 0; }));
+        Json run = DezUdur(uid_)["mini"];
+        ASSERT_TRUE(run.is_object());
+        EXPECT_EQ(run["wins"].size(), 2u);
+        EXPECT_EQ(runSum_, Sum(run["wins"]));
+        EXPECT_GT(runSum_, 0);
 
-TEST_F(WolfBeanTitlesTest, VadaviravsDoorsOpenEachGameOnServerAndStoredRounds) {
-    ASSERT_NO_FATAL_FAILURE(BootToLobby());
-    ASSERT_NO_FATAL_FAILURE(EnterByTile("9608", scenes::kVadaviravScene));
-    const char* games[] = {scenes::kVadaviravTreasureScene, scenes::kVadaviravDoorScene, scenes::kVadaviravClothScene,
-                           scenes::kVadaviravTreasureScene};
-    double booked = 0;
-    size_t served = 0;
-    for (int round = 0; round < 4; ++round) {
-        SCOPED_TRACE(round);
-        const int door = round % 3;
-        const bool replay = round == 3;
-        glix::integration::Control("POST", "/__control/titles/vadavirav",
-                                   {{"uid", uid_}, {"answers", {{{"bonus", 3}, {"replay", replay}}}}});
+        // bonus A: three picks, each booked once on the server and shown in the game's total
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurBonusAScene; }));
+        const double before = Gold();
+        for (int pick = 0; pick < 3; ++pick) {
+            ASSERT_TRUE(StepUntil([&] {
+                auto* prompt = engine_->Find("Canvas/PickNow");
+                return prompt && prompt->activeInHierarchy();
+            }));
+            ASSERT_TRUE(Tap("Canvas/Baskets/Basket" + std::to_string(pick)));
+        }
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurScene; }));
+        Json a = DezUdur(uid_);
+        ASSERT_EQ(a["steps"].size(), 3u);
+        EXPECT_EQ(a["steps"][1]["result"], 3);
+        EXPECT_EQ(a["steps"][2]["times"], 0);
+        const double booked = a["booked"];
+        EXPECT_EQ(Gold() - before, booked);
+        ASSERT_NO_FATAL_FAILURE(CloseLastSpinNotice());
+        ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+
+        // a run of three more spins, left after its first spin: coming back resumes it with its total
+        glix::integration::Control("POST", "/__control/titles/dezudur", {{"uid", uid_}, {"answers", {{{"mini", 3}}}}});
+        ASSERT_NO_FATAL_FAILURE(WatchRun());
+        auto* controller = engine_->FindComponent<DezUdur_MiniFGController>("Canvas/DezUdurMiniFG");
+        bool next = false;
+        controller->_OnSpin.AddListener(
+            [&](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) { next = true; });
+        ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+        ASSERT_TRUE(StepUntil([&] { return next; }));
+        ShortCuter::Instance()->GoTo("lobby");
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
+        run = DezUdur(uid_)["mini"];
+        ASSERT_EQ(run["left"], 3);
+        const double firstWin = Sum(run["wins"]);
+        ASSERT_TRUE(StepUntil([&] { return engine_->Find(TilePath("9607")) != nullptr; }));
+        ASSERT_TRUE(Tap(TilePath("9607")));
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurScene || ActiveScene() == "ExitRoom"; }));
+        ASSERT_EQ(ActiveScene(), scenes::kDezUdurScene);
+        ASSERT_TRUE(StepUntil([&] { return Counter() == "3/8"; }));
+        controller = engine_->FindComponent<DezUdur_MiniFGController>("Canvas/DezUdurMiniFG");
+        ASSERT_NE(controller, nullptr);
+        EXPECT_EQ(controller->_MiniFGTotal, firstWin);
+        ASSERT_NO_FATAL_FAILURE(WatchRun());
+        ASSERT_TRUE(StepUntil([&] { return runSum_ >= 0; }));
+        run = DezUdur(uid_)["mini"];
+        EXPECT_EQ(run["left"], 0);
+        EXPECT_EQ(run["wins"].size(), 4u);
+        EXPECT_EQ(runSum_, Sum(run["wins"]));
+        ASSERT_NO_FATAL_FAILURE(CloseLastSpinNotice());
+        ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+
+        // bonus B: three rounds of the wheel by themselves, the last one the exit
+        glix::integration::Control("POST", "/__control/titles/dezudur",
+                                   {{"uid", uid_}, {"answers", {{{"bonusB", 3}}}}});
         ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
         ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
-        ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
-        const double before = Gold();  // the spin that won pays nothing of its own
-        const std::string doorPath = "Canvas/BonusSelect/Door" + std::to_string(door);
-        ASSERT_TRUE(StepUntil([&] {
-            auto* o = engine_->Find(doorPath);
-            return o && o->activeInHierarchy();
-        }));
-        ASSERT_TRUE(Tap(doorPath));
-        ASSERT_TRUE(StepUntil([&] { return ActiveScene() == games[round]; }));
-        // the game's picks: a box, or doors and cloths in turn until the game ends
-        int tap = 0;
-        ASSERT_TRUE(StepUntil([&] {
-            if (ActiveScene() != games[round]) return true;
-            if (engine_->Find(std::string("Canvas/") + scenes::kWolfBeanBonusTotal) == nullptr) return false;
-            if (door == 0 && tap == 0) {
-                if (Tap("Canvas/Treasures/Box1")) tap = 1;
-            } else if (door == 1) {
-                Tap("Canvas/Doors/Door" + std::to_string(tap++ % 5));
-            } else if (door == 2) {
-                Tap("Canvas/Cloths/Cloth" + std::to_string(tap++ % 7));
-            }
-            return false;
-        }));
-        Json v = Vadavirav(uid_);
-        ASSERT_EQ(v["steps"].size(), served + (replay ? 1 : 3));
-        EXPECT_EQ(v["steps"][served]["selectType"], door);
-        if (!replay) EXPECT_EQ(v["steps"][served + 1]["selectType"], -1);
-        const double won = v["booked"].get<double>() - booked;
-        EXPECT_EQ(Gold() - before, won);
-        EXPECT_GT(won, 0);
-        served = v["steps"].size();
-        booked = v["booked"];
-        ASSERT_EQ(ActiveScene(), scenes::kVadaviravScene);
-        ASSERT_NO_FATAL_FAILURE(CloseLastSpinNotice());
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurBonusBScene; }));
+        const double beforeB = Gold();
+        const double bookedA = DezUdur(uid_)["booked"];
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurScene; }));
+        Json b = DezUdur(uid_);
+        ASSERT_EQ(b["steps"].size(), 6u);
+        EXPECT_EQ(b["steps"][5]["inner_obj"][0], 2);
+        const double bookedB = b["booked"].get<double>() - bookedA;
+        EXPECT_EQ(Gold() - beforeB, bookedB);
+        EXPECT_GT(bookedB, 0);
     }
-}
+
+    TEST_F(WolfBeanTitlesTest, DezUdursFreeGameMovesHouseByHouseAndComesBackOnItsHouse) {
+        ASSERT_NO_FATAL_FAILURE(BootToLobby());
+        glix::integration::Control("POST", "/__control/titles/dezudur",
+                                   {{"uid", uid_}, {"answers", {{{"freeGames", 3}}}}});
+        ASSERT_NO_FATAL_FAILURE(EnterByTile("9607", scenes::kDezUdurScene));
+        ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurFreeGameScene; }));
+        auto houses = [&] { return engine_->FindComponent<DezUdur_FreeSceneManager>("DezUdurHouses"); };
+        auto multiplier = [&] {
+            auto* t = engine_->FindComponent<platform::Text>("Canvas/DezUdurMultiplier");
+            return t ? t->text() : "";
+        };
+        // the first free spin keeps the first house, the second goes to the next one
+        ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+        const double before = Gold();
+        ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+        ASSERT_NE(houses(), nullptr);
+        EXPECT_EQ(houses()->Round(), 1);
+        ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+        EXPECT_EQ(houses()->Round(), 2);
+        EXPECT_EQ(multiplier(), "x2");
+        const double bet = GameProxy::Instance()->SlotModule_FreeGameResponse()->Bet;
+        EXPECT_EQ(Gold() - before, 2 * bet + 4 * bet);  // a line of 2 bets in house 1, then in house 2
+
+        // the player leaves and comes back into the free game on its house
+        ShortCuter::Instance()->GoTo("lobby");
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
+        ASSERT_TRUE(StepUntil([&] { return engine_->Find(TilePath("9607")) != nullptr; }));
+        ASSERT_TRUE(Tap(TilePath("9607")));
+        ASSERT_TRUE(
+            StepUntil([] { return ActiveScene() == scenes::kDezUdurFreeGameScene || ActiveScene() == "ExitRoom"; }));
+        ASSERT_EQ(ActiveScene(), scenes::kDezUdurFreeGameScene);
+        ASSERT_TRUE(StepUntil([&] { return houses() && houses()->Round() == 2 && ReelsStill() && SpinButtonShown(); }));
+        EXPECT_EQ(GameProxy::Instance()->FreeGameCurrentCount(), 1);
+        EXPECT_FALSE(engine_->Find("Canvas/Houses/House2/Border")->activeSelf());  // the house reached is open
+        EXPECT_EQ(multiplier(), "x2");
+        ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurScene; }));
+    }
+
+    TEST_F(WolfBeanTitlesTest, VadaviravsDoorsOpenEachGameOnServerAndStoredRounds) {
+        ASSERT_NO_FATAL_FAILURE(BootToLobby());
+        ASSERT_NO_FATAL_FAILURE(EnterByTile("9608", scenes::kVadaviravScene));
+        const char* games[] = {scenes::kVadaviravTreasureScene, scenes::kVadaviravDoorScene,
+                               scenes::kVadaviravClothScene, scenes::kVadaviravTreasureScene};
+        double booked = 0;
+        size_t served = 0;
+        for (int round = 0; round < 4; ++round) {
+            SCOPED_TRACE(round);
+            const int door = round % 3;
+            const bool replay = round == 3;
+            glix::integration::Control("POST", "/__control/titles/vadavirav",
+                                       {{"uid", uid_}, {"answers", {{{"bonus", 3}, {"replay", replay}}}}});
+            ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+            ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+            ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+            const double before = Gold();  // the spin that won pays nothing of its own
+            const std::string doorPath = "Canvas/BonusSelect/Door" + std::to_string(door);
+            ASSERT_TRUE(StepUntil([&] {
+                auto* o = engine_->Find(doorPath);
+                return o && o->activeInHierarchy();
+            }));
+            ASSERT_TRUE(Tap(doorPath));
+            ASSERT_TRUE(StepUntil([&] { return ActiveScene() == games[round]; }));
+            // the game's picks: a box, or doors and cloths in turn until the game ends
+            int tap = 0;
+            ASSERT_TRUE(StepUntil([&] {
+                if (ActiveScene() != games[round]) return true;
+                if (engine_->Find(std::string("Canvas/") + scenes::kWolfBeanBonusTotal) == nullptr) return false;
+                if (door == 0 && tap == 0) {
+                    if (Tap("Canvas/Treasures/Box1")) tap = 1;
+                } else if (door == 1) {
+                    Tap("Canvas/Doors/Door" + std::to_string(tap++ % 5));
+                } else if (door == 2) {
+                    Tap("Canvas/Cloths/Cloth" + std::to_string(tap++ % 7));
+                }
+                return false;
+            }));
+            Json v = Vadavirav(uid_);
+            ASSERT_EQ(v["steps"].size(), served + (replay ? 1 : 3));
+            EXPECT_EQ(v["steps"][served]["selectType"], door);
+            if (!replay) EXPECT_EQ(v["steps"][served + 1]["selectType"], -1);
+            const double won = v["booked"].get<double>() - booked;
+            EXPECT_EQ(Gold() - before, won);
+            EXPECT_GT(won, 0);
+            served = v["steps"].size();
+            booked = v["booked"];
+            ASSERT_EQ(ActiveScene(), scenes::kVadaviravScene);
+            ASSERT_NO_FATAL_FAILURE(CloseLastSpinNotice());
+        }
+    }
 
 }  // namespace
