@@ -325,9 +325,9 @@ void BuildLobbyDebugTool(SceneObject& canvas) {
         g.AssignObject(panel);
         g.Initialize();
     });
-    // right of the daily bonus, in the row of the lobby's big buttons; shown for testers only
+    // under the machine hall's button, in the top row's free place; shown for testers only
     Ref<DebugToolDownloadCtrl> g(gate);
-    platform::Button* open = TesterToolsButton(canvas, "DebugToolButton", "Debug", {570, 150},
+    platform::Button* open = TesterToolsButton(canvas, "DebugToolButton", "Debug", {-285, 312},
                                                [g] {
                                                    if (g) g->OpenSystem();
                                                },

@@ -7,7 +7,8 @@
 // fifteen cells, rolls the big reel to the window's symbol and is paid once, its lines folded into one
 // N-of-a-kind sum; DidoVuRir's lights come back when the player enters again, and a player who left its
 // free game comes back into it with the same lights. DezUdur's mini free game sums its spins' wins and
-// goes on after the player left and came back; its bonus A (baskets) and bonus B (the wolf wheel) are
+// goes on after the player left and came back, its free game of houses moves house by house and comes
+// back on its house; its bonus A (baskets) and bonus B (the wolf wheel) are
 // booked once. Vadavirav's doors open each of its three bonus games, on the server's rounds or on rounds
 // the first answer brought along.
 #include <gtest/gtest.h>
