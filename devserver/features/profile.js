@@ -1,7 +1,7 @@
 'use strict';
 // "/api/me/profile": the player's profile, as the scene starter and the balance refreshes read it. The
 // answer's "data" holds the account, the balances, level, VIP, premium, flags, ranking and plates; beside
-// it stand the VIP upgrade rule, the collections (medals, titles, presents, stamp textures) and the
+// it stand the VIP upgrade rule, the levels of the bets ("lvBet"), the collections (medals, titles, presents, stamp textures) and the
 // tutorial status. Each player (by the bearer token's uid) has a profile of its own, made on first use
 // with the same starting values, and kept in memory until a reset.
 
@@ -54,6 +54,8 @@ function newProfile(uid) {
       followers: 0,
     },
     vipUpgradRule: [0, 1000, 5000, 20000, 100000, 500000, 2000000],
+    // The player level that each bet of a game needs, by bet (the first is always open).
+    lvBet: [0, 1, 1, 2, 3, 5, 8, 10],
     medalList: { owned: [] },
     titleList: [],
     presentList: [],

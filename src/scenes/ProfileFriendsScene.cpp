@@ -642,7 +642,7 @@ void BuildCommunity(SceneObject& canvas) {
         if (panelRef) panelRef->SetActive(false);
     });
     platform::Button* open =
-        ProfileButtonAt(canvas, kCommunityButton, "Friends", {-180, 150}, {110, 90}, [gateRef, panelRef] {
+        ProfileButtonAt(canvas, kCommunityButton, "Friends", {-180, 175}, {110, 44}, [gateRef, panelRef] {
             if (!panelRef) return;
             ProfileRaise(*panelRef.get());
             if (gateRef) gateRef->OpenSystem();

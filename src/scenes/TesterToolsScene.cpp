@@ -325,13 +325,14 @@ void BuildLobbyDebugTool(SceneObject& canvas) {
         g.AssignObject(panel);
         g.Initialize();
     });
-    // under the machine hall's button, in the top row's free place; shown for testers only
+    // between the game button and the fish table, in the row of the lobby's big buttons; shown for
+    // testers only
     Ref<DebugToolDownloadCtrl> g(gate);
-    platform::Button* open = TesterToolsButton(canvas, "DebugToolButton", "Debug", {-285, 312},
+    platform::Button* open = TesterToolsButton(canvas, "DebugToolButton", "Debug", {-180, 127},
                                                [g] {
                                                    if (g) g->OpenSystem();
                                                },
-                                               {100, 56});
+                                               {110, 44});
     SceneObject* button = open->sceneObject();
     button->SetActive(false);
     // the older console: the back-quote key shows and hides its window
