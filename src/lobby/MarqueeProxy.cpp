@@ -6,6 +6,7 @@
 #include "foundation/core/Debug.h"
 #include "foundation/core/UTC.h"
 #include "foundation/effects/GameObjectPool.h"
+#include "foundation/effects/PrefabObjectPool.h"
 #include "foundation/effects/PrefabPool.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
@@ -177,9 +178,12 @@ MarqueeText* MarqueeProxy::Running(const platform::Ref<MarqueeText>& text) {
 }
 
 MarqueeText* MarqueeProxy::Spawn(const std::string& name, platform::Transform* parent, const NoticeData& data) {
-    if (!parent || !GameObjectPool::IsExist()) return nullptr;
-    platform::SceneObject* object =
-        GameObjectPool::Instance()->GetGameObject(name, platform::Vector3{}, platform::Quaternion{}, parent);
+    if (!parent) return nullptr;
+    platform::SceneObject* object = nullptr;
+    if (_ownPool)
+        object = _ownPool->GetGameObject(name, parent, parent);
+    else if (GameObjectPool::IsExist())
+        object = GameObjectPool::Instance()->GetGameObject(name, parent, parent);
     MarqueeText* text = object ? object->GetComponent<MarqueeText>() : nullptr;
     if (!text) {
         if (object) PrefabPool::Despawn(object, 0);

@@ -24,6 +24,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
+class PrefabObjectPool;
 namespace platform {
 class RectTransform;
 class SceneObject;
@@ -98,6 +99,7 @@ class MarqueeProxy : public MonoSingleton<MarqueeProxy> {
     MarqueeUrgentChannel _urgentChannelPos;
     int64_t _lifeCycleSec = 180;
     std::string _defaultKey = "02000";  // the text that scrolls when nothing is queued
+    platform::Ref<PrefabObjectPool> _ownPool;  // the text templates' pool; the scene-wide pool when empty
 
     // ---- pushes ----
     void pushNotice(const MarqueeData& marquee) { pushNormalNotice(marquee); }

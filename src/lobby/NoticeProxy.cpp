@@ -71,8 +71,7 @@ void NoticeProxy::Update() {
 bool NoticeProxy::ShowNotice(const NoticeMainData& notice) {
     if (!GameObjectPool::IsExist()) return false;
     platform::SceneObject* banner =
-        GameObjectPool::Instance()->GetGameObject(notice.action, platform::Vector3{}, platform::Quaternion{},
-                                                  _rect->transform());
+        GameObjectPool::Instance()->GetGameObject(notice.action, _rect->transform(), _rect->transform());
     NoticeObject* object = banner ? banner->GetComponent<NoticeObject>() : nullptr;
     if (!object) {
         Debug::LogError("[NoticeProxy] no banner template for " + notice.action);

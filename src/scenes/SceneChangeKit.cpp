@@ -31,6 +31,7 @@
 #include "scenes/LobbyArrivalScene.h"
 #include "scenes/LobbyGameList.h"
 #include "scenes/LobbyMall.h"
+#include "scenes/LobbyNotices.h"
 #include "scenes/LobbyNews.h"
 #include "scenes/LobbyServices.h"
 #include "scenes/LobbyStore.h"
@@ -131,6 +132,9 @@ void BuildLobby(platform::Scene& scene) {
     // on arrival: the chain's other steps, tutorials, halls, rookie steps, pack check, premium, redeem
     BuildLobbyArrival(*canvas);
     BuildLobbyScenesAttach();
+    // the marquee, the banners, the announcement, the activity pages, the covers, the event strip and the
+    // property windows, the cheque, the blind box and the present store
+    BuildLobbyNotices(*canvas, *services, ScenePlayer(scene), SceneMoneyFlow(scene));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/LobbyNotices.h"
 #include "scenes/ChampionshipScene.h"
 #include "scenes/GameActivityScene.h"
 #include "scenes/LobbyGuideScene.h"
@@ -327,6 +328,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
         BuildSlotFreeSpin(*canvas, chainEnd, presentation.autoSpiner.get());
     // the game whose championship ranks the lobby shows next
     BuildChampionshipRankRecord(true);
+    // the marquee along the top and the cheque service
+    BuildSlotNotices(*canvas);
     title.canvas = canvas;
     title.machine = machine;
     title.engine = engine;
