@@ -139,6 +139,14 @@ RpcRequester* NoticesRequester(SceneObject& parent, const char* name) {
     return o->GetComponent<RpcRequester>();
 }
 
+// A requester that works while its window is hidden: a requester runs routines, so it stands on an
+// active object of its own at the scene's root.
+RpcRequester* NoticesWindowRequester(const std::string& window) {
+    SceneObject* o = SceneObject::Create(window + "Requester");
+    BuildRpcRequester(*o);
+    return o->GetComponent<RpcRequester>();
+}
+
 // ---- the marquee ----
 
 void BuildNoticesMarqueeText(SceneObject& o) {
@@ -643,10 +651,9 @@ SceneObject* NoticesList(SceneObject& window) {
 SceneObject* BuildNoticesLuxuryBox(SceneObject& canvas, SceneObject& templates) {
     AddPoolTemplate(templates.transform(), "LuxuryBoxRow", BuildNoticesLuxuryRow);
     SceneObject* window = NoticesWindow(canvas, "LuxuryBox");
-    SceneObject* requester = window->CreateChild("Requester");
-    BuildRpcRequester(*requester);
+    RpcRequester* requester = NoticesWindowRequester("LuxuryBox");
     auto* proxy = window->AddComponent<LuxuryBoxProxy>();
-    proxy->_RpcRequester = platform::Ref<RpcRequester>(requester->GetComponent<RpcRequester>());
+    proxy->_RpcRequester = platform::Ref<RpcRequester>(requester);
     auto* layout = window->AddComponent<LuxuryBoxLayout>();
     SceneObject* list = NoticesList(*window);
     auto* content = list->AddComponent<LuxuryBoxContent>();
@@ -709,10 +716,9 @@ SceneObject* BuildNoticesLuxuryBox(SceneObject& canvas, SceneObject& templates) 
 SceneObject* BuildNoticesPropBox(SceneObject& canvas, SceneObject& templates) {
     AddPoolTemplate(templates.transform(), "PropBoxRow", BuildNoticesPropRow);
     SceneObject* window = NoticesWindow(canvas, "PropBox");
-    SceneObject* requester = window->CreateChild("Requester");
-    BuildRpcRequester(*requester);
+    RpcRequester* requester = NoticesWindowRequester("PropBox");
     auto* proxy = window->AddComponent<PropBoxProxy>();
-    proxy->_RpcRequester = platform::Ref<RpcRequester>(requester->GetComponent<RpcRequester>());
+    proxy->_RpcRequester = platform::Ref<RpcRequester>(requester);
     auto* layout = window->AddComponent<PropBoxLayout>();
     SceneObject* list = NoticesList(*window);
     auto* content = list->AddComponent<PropBoxContent>();
@@ -742,10 +748,9 @@ SceneObject* BuildNoticesPropBox(SceneObject& canvas, SceneObject& templates) {
 SceneObject* BuildNoticesPresentBox(SceneObject& canvas, SceneObject& templates) {
     AddPoolTemplate(templates.transform(), "PresentBoxRow", BuildNoticesPresentRow);
     SceneObject* window = NoticesWindow(canvas, "PresentBox");
-    SceneObject* requester = window->CreateChild("Requester");
-    BuildRpcRequester(*requester);
+    RpcRequester* requester = NoticesWindowRequester("PresentBox");
     auto* proxy = window->AddComponent<PresentBoxProxy>();
-    proxy->_RpcRequester = platform::Ref<RpcRequester>(requester->GetComponent<RpcRequester>());
+    proxy->_RpcRequester = platform::Ref<RpcRequester>(requester);
     auto* layout = window->AddComponent<PresentBoxLayout>();
     SceneObject* list = NoticesList(*window);
     auto* content = list->AddComponent<PresentBoxContent>();
@@ -819,7 +824,8 @@ void BuildNoticesProperty(SceneObject& canvas, LobbyTabAPIRequest* tabs) {
     column->setChildForceExpandHeight(false);
     auto* lux = window->AddComponent<LobbyLuxuryLayOutCtrl>();
     lux->_root = platform::Ref<SceneObject>(top);
-    SceneObject* poolObject = window->CreateChild("LuxuryTemplates");
+    // the rows' pool stands outside the hidden panel: the luxury entry comes before the panel opens
+    SceneObject* poolObject = templates->CreateChild("LuxuryTemplates");
     auto* pool = poolObject->AddComponent<PrefabObjectPool>();
     AddPoolTemplate(poolObject->transform(), "Sample_Luxury_Lobby", BuildNoticesLuxuryLobbyRow);
     lux->_PrefabObjectPool = platform::Ref<PrefabObjectPool>(pool);
@@ -993,10 +999,9 @@ void BuildNoticesRewardItem(SceneObject& o) {
 void BuildNoticesBindBox(SceneObject& canvas, SceneObject& services, ActionAllDataBaseProxy* actions,
                          PlayerProxy* player, MoneyFlow* flow) {
     SceneObject* window = NoticesWindow(canvas, "BindBox");
-    SceneObject* requester = window->CreateChild("Requester");
-    BuildRpcRequester(*requester);
+    RpcRequester* requester = NoticesWindowRequester("BindBox");
     auto* proxy = window->AddComponent<BindBoxProxy>();
-    proxy->_RpcRequester = platform::Ref<RpcRequester>(requester->GetComponent<RpcRequester>());
+    proxy->_RpcRequester = platform::Ref<RpcRequester>(requester);
     SceneObject* loading = NoticesLabel(*window, "Loading", "Loading...", {0, -260}, {300, 36})->sceneObject();
     loading->SetActive(false);
     proxy->_LoadingWaitPanel = platform::Ref<SceneObject>(loading);
@@ -1103,11 +1108,10 @@ void BuildNoticesPresentStoreRow(SceneObject& o) {
 
 void BuildNoticesPresentStore(SceneObject& canvas) {
     SceneObject* window = NoticesWindow(canvas, "PresentStore");
-    SceneObject* requester = window->CreateChild("Requester");
-    BuildRpcRequester(*requester);
+    RpcRequester* requester = NoticesWindowRequester("PresentStore");
     auto* gate = window->AddComponent<PresentStoreDownloadCtrl>();
     auto* proxy = window->AddComponent<PresentStoreProxy>();
-    proxy->_RpcRequester = platform::Ref<RpcRequester>(requester->GetComponent<RpcRequester>());
+    proxy->_RpcRequester = platform::Ref<RpcRequester>(requester);
     gate->_systamProxy = platform::Ref<PresentStoreProxy>(proxy);
     auto* layout = window->AddComponent<PresentStoreLayout>();
     SceneObject* list = NoticesList(*window);
@@ -1165,6 +1169,11 @@ void BuildLobbyNotices(SceneObject& canvas, SceneObject& services, PlayerProxy* 
     BuildNoticesCover(canvas);
     BuildNoticesBindBox(canvas, services, actions, player, flow);
     BuildNoticesPresentStore(canvas);
+    // The lobby's own entries stand under every panel the lobby opens (a panel that opens covers them);
+    // the windows opened from them stand above.
+    for (const char* name : {"ActivityButton", "CoverButton", "BindBoxStatus", "EventTab", "PropertyTab",
+                             "AnnouncementControl", kLobbyNoticeArea, kLobbyMarquee})
+        if (platform::Transform* entry = canvas.transform()->Find(name)) entry->SetAsFirstSibling();
     // the reward display shows above every window here (a blind box's opening)
     if (platform::Transform* reward = canvas.transform()->Find(kRewardPanel)) reward->SetAsLastSibling();
 }
