@@ -44,6 +44,7 @@
 //   POST /__control/lobbyNotices/bigWin {"uid", "nickname", "gameId", "room", "bet", "win", "path"?, "times"?,
 //        "everyMs"?}: announces that player's win as a spin would (on "path", default "action/all"), again
 //        every "everyMs" until it was announced "times" times
+//   POST /__control/lobbyNotices/reset {"uid"}   forgets that player's announcement, cheque and presents
 //   GET  /__control/lobbyNotices?uid=U   {"announcementRead", "cheque", "presentsSent", "presentBox"}
 
 const { registerPath, handlerOf } = require('../api');
@@ -398,6 +399,13 @@ registerControl('POST', '/__control/lobbyNotices/bigWin', (body, { state }) => {
   announceBigWin(win1);
   // a play sets its neighbour's wins up before the client starts: the later ones reach its lobby
   for (let n = 1; n < times; n += 1) setTimeout(() => announceBigWin(win1), n * everyMs).unref();
+  return { value: { ok: true } };
+});
+
+registerControl('POST', '/__control/lobbyNotices/reset', (body, { state }) => {
+  if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
+  remember(state);
+  players.delete(body.uid);
   return { value: { ok: true } };
 });
 

@@ -153,6 +153,8 @@ registerPath('/api/buy/verification', (ctx) => {
   // the player's first purchase raises the VIP level by one, so the success display's level-up shows once
   if (firstBilling) profile.vip += 1;
   if (product.isPack === true) addPackPurchase(ctx.state, ctx.token.uid, productId);
+  // what the purchase reveals is credited before the balances are read into the answer
+  const paytoshow = typeof product.reveal === 'function' ? product.reveal(ctx.state, ctx.token.uid, lastOrderOf(log, productId)) : {};
   const answer = {
     members: {
       productId,
@@ -186,7 +188,7 @@ registerPath('/api/buy/verification', (ctx) => {
         isPremium: profile.isPremium,
         premiumEx: profile.premiumEx,
       },
-      paytoshow: typeof product.reveal === 'function' ? product.reveal(ctx.state, ctx.token.uid, lastOrderOf(log, productId)) : {},
+      paytoshow,
       miniGameResult: null,
     },
   };

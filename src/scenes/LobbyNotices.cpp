@@ -1100,9 +1100,11 @@ void BuildNoticesPresentStoreRow(SceneObject& o) {
     NoticesButton(o, "BuyButton", "Send", {280, 0}, {110, 44}, [target] {
         if (target) target->ClickBuy();
     });
-    row->_OnPresentStoreElementEvent.AddPersistentListener(row, [](PresentStoreElement&, PresentStoreElement* r) {
-        SceneObject* prompt = SceneObject::Find("LobbyCanvas/PresentStore/SentPrompt");
-        if (auto* p = prompt ? prompt->GetComponent<PresentStoreSentPrompt>() : nullptr) p->ShowPrompt(r);
+    // the row's choice goes to its store's confirmation
+    row->_OnPresentStoreElementEvent.AddPersistentListener(row, [](PresentStoreElement& self, PresentStoreElement* r) {
+        auto* layout = self.GetComponentInParent<PresentStoreLayout>(true);
+        platform::Transform* prompt = layout ? layout->transform()->Find("SentPrompt") : nullptr;
+        if (auto* p = prompt ? prompt->sceneObject()->GetComponent<PresentStoreSentPrompt>() : nullptr) p->ShowPrompt(r);
     });
 }
 
