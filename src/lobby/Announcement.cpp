@@ -227,7 +227,8 @@ platform::Routine AnnouncementPanel::CreateItems() {
     if (_root && AnnouncementManager::IsExist() && GameObjectPool::IsExist()) {
         for (const auto& info : AnnouncementManager::Instance()->AnnounceInfoList()) {
             const char* name = info.color == "orange" ? "SampleAnnouncementBtnItemHot" : "SampleAnnouncementBtnItem";
-            platform::SceneObject* item = GameObjectPool::Instance()->GetGameObject(name, _root->transform(), _root->transform());
+            platform::SceneObject* item =
+                GameObjectPool::Instance()->GetGameObject(name, _root->transform(), _root->transform());
             AnnouncementBtnItem* button = item ? item->GetComponent<AnnouncementBtnItem>() : nullptr;
             if (!button) continue;
             // each tab is named after its entry, so that it is found by it

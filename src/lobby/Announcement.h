@@ -97,7 +97,7 @@ class AnnouncementRequest : public platform::Component {
 class AnnouncementPanel : public platform::Component {
   public:
     std::vector<Event<>> _OnPageType = std::vector<Event<>>(3);  // image, text, web page
-    platform::Ref<platform::RectTransform> _root;                  // parent of the tab buttons
+    platform::Ref<platform::RectTransform> _root;                // parent of the tab buttons
     StringEvent _OnTitle, _OnTime, _OnTarget, _OnBanner, _OnContent, _OnGift, _OnMeno;
     BoolEvent _OnBuy;
     StringEvent _OnImage;

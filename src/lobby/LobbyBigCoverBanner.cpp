@@ -67,7 +67,8 @@ platform::Routine LobbyBigCoverBanner::Load() {
         RequesterCover(event.id);
         // An answer that the request layer ends itself (a dialog, a restart) reaches no callback: the
         // load then goes on once the request has left the layer.
-        co_await platform::WaitUntil{[this] { return isCoverApiDone || !_Requester || !_Requester->IsCarryingRequest(); }};
+        co_await platform::WaitUntil{
+            [this] { return isCoverApiDone || !_Requester || !_Requester->IsCarryingRequest(); }};
     }
     if (AnnouncementManager::IsExist()) AnnouncementManager::Instance()->AnnounceInfoList(_newAnnounceInfo);
     if (_LoadingWaitPanel) _LoadingWaitPanel->SetActive(false);

@@ -36,9 +36,9 @@ class LobbyBigCoverBanner : public platform::Component {
     platform::Ref<RpcRequester> _Requester;
     platform::Ref<platform::SceneObject> _LoadingWaitPanel;
     std::vector<platform::Ref<LobbyBigCoverBannerItem>> items;  // one per page
-    float PageShiftWidth = 100;   // the page viewer's swipe length in screen pixels
-    float _newsWaitSeconds = 30;  // how long the load waits for the news list
-    StringListEvent _OnSetPages;  // the viewer's pages (the covers' pictures)
+    float PageShiftWidth = 100;                                 // the page viewer's swipe length in screen pixels
+    float _newsWaitSeconds = 30;                                // how long the load waits for the news list
+    StringListEvent _OnSetPages;                                // the viewer's pages (the covers' pictures)
     Event<> _OnOpenViewer;
     IntEvent _OnPage;  // the page on show
 

@@ -157,7 +157,8 @@ void LobbyEventCtrl::DestoryChildren() {
 
 platform::SceneObject* LobbyEventCtrl::SpawnThePrefab(const std::string& eventType) {
     if (!_PrefabObjectPool || !_root) return nullptr;
-    platform::SceneObject* entrance = _PrefabObjectPool->GetGameObject(eventType + "lobby", _root->transform(), _root->transform());
+    platform::SceneObject* entrance =
+        _PrefabObjectPool->GetGameObject(eventType + "lobby", _root->transform(), _root->transform());
     if (entrance) entrance->SetActive(true);
     return entrance;
 }
@@ -312,8 +313,7 @@ void LobbyLuxuryLayOutCtrl::DestoryChildren() {
 
 platform::SceneObject* LobbyLuxuryLayOutCtrl::SpawnThePrefab(const std::string& name) {
     if (!_PrefabObjectPool || !_root) return nullptr;
-    platform::SceneObject* row =
-        _PrefabObjectPool->GetGameObject(name, _root->transform(), _root->transform());
+    platform::SceneObject* row = _PrefabObjectPool->GetGameObject(name, _root->transform(), _root->transform());
     if (row) row->SetActive(true);
     return row;
 }

@@ -77,9 +77,8 @@ class LobbyMarqueeTest : public LobbyNoticesTest {
                     auto* text = o.AddComponent<platform::Text>();
                     auto* m = o.AddComponent<MarqueeText>();
                     m->_speed = 400;
-                    m->_OnMessageEvent.AddPersistentListener(text, [](platform::Text& t, const std::string& s) {
-                        t.setText(s);
-                    });
+                    m->_OnMessageEvent.AddPersistentListener(
+                        text, [](platform::Text& t, const std::string& s) { t.setText(s); });
                 });
         });
     }
@@ -115,7 +114,8 @@ TEST_F(LobbyMarqueeTest, NoticesScrollByPriorityThenTheDefaultTextAgainAndAgain)
     ASSERT_GE(started.size(), 6u);
     EXPECT_EQ(std::vector<std::string>(started.begin() + 1, started.begin() + 5),
               (std::vector<std::string>{"first", "second", "third", "old"}));
-    for (size_t i = 5; i < started.size(); ++i) EXPECT_EQ(started[i], MultilanguageManager::GetMultiLanguageData("02000"));
+    for (size_t i = 5; i < started.size(); ++i)
+        EXPECT_EQ(started[i], MultilanguageManager::GetMultiLanguageData("02000"));
     EXPECT_EQ(MarqueeProxy::Count(), 0u);
 }
 
@@ -350,18 +350,26 @@ TEST_F(LobbyStripTest, EachEntryTakesItsEntranceAndItsControllerReadsIt) {
     const std::vector<Case> cases = {
         {"a type twice, two entrances",
          R"({"list": [{"type": "mainQuest", "data": {"endTime": 30}}, {"type": "mainQuest", "data": {"endTime": 40}}]})",
-         2, {"main on", "main 30", "main on", "main 40"}},
+         2,
+         {"main on", "main 30", "main on", "main 40"}},
         {"no end time means no limit, whatever remains",
-         R"({"list": [{"type": "mainQuest", "data": {"remaining": 500}}]})", 1, {"main on", "main no limit"}},
+         R"({"list": [{"type": "mainQuest", "data": {"remaining": 500}}]})",
+         1,
+         {"main on", "main no limit"}},
         {"null data hides the entrance", R"({"list": [{"type": "mainQuest", "data": null}]})", 1, {"main off"}},
-        {"a closed bingo does not light", R"({"list": [{"type": "bingo", "data": {"awardable": true, "status": "close"}}]})",
-         1, {"bingo dark"}},
+        {"a closed bingo does not light",
+         R"({"list": [{"type": "bingo", "data": {"awardable": true, "status": "close"}}]})",
+         1,
+         {"bingo dark"}},
         {"a bingo without data spawns nothing", R"({"list": [{"type": "bingo"}]})", 0, {}},
         {"a month without time hides but lights",
-         R"({"list": [{"type": "collection", "data": {"remaining": 0, "light": true}}]})", 1,
+         R"({"list": [{"type": "collection", "data": {"remaining": 0, "light": true}}]})",
+         1,
          {"month off", "month lit"}},
         {"unknown types and wrong shapes add nothing",
-         R"({"list": [{"type": "casino"}, 7, {"type": "cheque", "data": {"chequeId": "x"}}]})", 0, {}},
+         R"({"list": [{"type": "casino"}, 7, {"type": "cheque", "data": {"chequeId": "x"}}]})",
+         0,
+         {}},
         {"no list", R"({"lists": []})", 0, {}},
     };
     for (const Case& c : cases) {

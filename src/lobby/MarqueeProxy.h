@@ -98,7 +98,7 @@ class MarqueeProxy : public MonoSingleton<MarqueeProxy> {
     MarqueeSelfChannel _selfChannelPos;
     MarqueeUrgentChannel _urgentChannelPos;
     int64_t _lifeCycleSec = 180;
-    std::string _defaultKey = "02000";  // the text that scrolls when nothing is queued
+    std::string _defaultKey = "02000";         // the text that scrolls when nothing is queued
     platform::Ref<PrefabObjectPool> _ownPool;  // the text templates' pool; the scene-wide pool when empty
 
     // ---- pushes ----

@@ -14,6 +14,7 @@
 #include "foundation/effects/PrefabObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/Announcement.h"
+#include "lobby/CallerProxy.h"
 #include "lobby/LobbyBigCoverBanner.h"
 #include "lobby/LobbyEventCtrl.h"
 #include "lobby/LobbyMiddleLayout.h"
@@ -21,7 +22,6 @@
 #include "lobby/NoticeObject.h"
 #include "lobby/NoticeProxy.h"
 #include "lobby/WebViewPanel.h"
-#include "lobby/CallerProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -194,8 +194,8 @@ MarqueeProxy* BuildNoticesMarquee(SceneObject& canvas, Vector2 at, float width) 
     marquee->_urgentChannelPos.aniYellow = frame("AttentionYellow");
     SceneObject* poolObject = strip->CreateChild("MarqueeTemplates");
     auto* pool = poolObject->AddComponent<PrefabObjectPool>();
-    for (const char* name : {"MarqueeText", "MarqueeText_AttentionRed", "MarqueeText_AttentionGreen",
-                             "MarqueeText_AttentionYellow"})
+    for (const char* name :
+         {"MarqueeText", "MarqueeText_AttentionRed", "MarqueeText_AttentionGreen", "MarqueeText_AttentionYellow"})
         AddPoolTemplate(poolObject->transform(), name, BuildNoticesMarqueeText);
     marquee->_ownPool = platform::Ref<PrefabObjectPool>(pool);
     return marquee;
@@ -373,10 +373,9 @@ void BuildNoticesActivityPages(SceneObject& canvas, WebViewPanel& web) {
     NoticesButton(*webPage, "OpenButton", "Open", {0, -60}, {160, 50}, [view, shown] {
         if (view && shown) view->OpenWebViewPanel(shown->text(), shown->text(), "");
     });
-    NoticesButton(*window, "CloseButton", "Close", {480, 260}, {110, 44},
-                  [w = platform::Ref<SceneObject>(window)] {
-                      if (w) w->SetActive(false);
-                  });
+    NoticesButton(*window, "CloseButton", "Close", {480, 260}, {110, 44}, [w = platform::Ref<SceneObject>(window)] {
+        if (w) w->SetActive(false);
+    });
 
     // the lobby's activity button: a fresh list, its tabs and the first page
     platform::Ref<AnnouncementManager> list(manager);
@@ -427,9 +426,8 @@ void BuildNoticesCover(SceneObject& canvas) {
     });
     Text* picture = page->sceneObject()->GetComponentInChildren<Text>();
     auto pages = std::make_shared<std::vector<std::string>>();
-    banner->_OnSetPages.AddPersistentListener(viewer, [pages](SceneObject&, const std::vector<std::string>& p) {
-        *pages = p;
-    });
+    banner->_OnSetPages.AddPersistentListener(viewer,
+                                              [pages](SceneObject&, const std::vector<std::string>& p) { *pages = p; });
     if (picture)
         banner->_OnPage.AddPersistentListener(picture, [pages](Text& t, int32_t index) {
             if (index >= 0 && static_cast<size_t>(index) < pages->size()) t.setText((*pages)[index]);
@@ -497,7 +495,8 @@ void BuildNoticesEntranceTemplates(PrefabObjectPool& pool) {
         NoticesQuestEntrance<LobbyMainQuestLayOutCtrl>(o, "Main quest", &LobbyMainQuestLayOutCtrl::OpenMainQuest);
     });
     AddPoolTemplate(at, "missionPasslobby", [](SceneObject& o) {
-        NoticesQuestEntrance<LobbyMissionPassLayOutCtrl>(o, "Mission pass", &LobbyMissionPassLayOutCtrl::OpenMissionPass);
+        NoticesQuestEntrance<LobbyMissionPassLayOutCtrl>(o, "Mission pass",
+                                                         &LobbyMissionPassLayOutCtrl::OpenMissionPass);
     });
     for (const char* name : {"achievementlobby", "referlinklobby"}) {
         AddPoolTemplate(at, name, [name](SceneObject& o) {
@@ -525,8 +524,7 @@ void BuildNoticesEntranceTemplates(PrefabObjectPool& pool) {
         ctrl->_OnEntranceActiveEvent.AddPersistentListener(&o, NoticesShow);
         NoticesEntranceLight(o, ctrl->_OnLightenEvent);
         Text* count = NoticesCountDown(o);
-        ctrl->_OnSetRemainingTimeEvent.AddPersistentListener(count,
-                                                             [](Text& t, int32_t s) { NoticesTimeText(t, s); });
+        ctrl->_OnSetRemainingTimeEvent.AddPersistentListener(count, [](Text& t, int32_t s) { NoticesTimeText(t, s); });
     });
     AddPoolTemplate(at, "bingolobby", [](SceneObject& o) {
         NoticesEntrance(o, "Bingo");
@@ -534,8 +532,7 @@ void BuildNoticesEntranceTemplates(PrefabObjectPool& pool) {
         ctrl->_OnEntranceActiveEvent.AddPersistentListener(&o, NoticesShow);
         NoticesEntranceLight(o, ctrl->_OnLightenEvent);
         Text* count = NoticesCountDown(o);
-        ctrl->_OnSetRemainingTimeEvent.AddPersistentListener(count,
-                                                             [](Text& t, int32_t s) { NoticesTimeText(t, s); });
+        ctrl->_OnSetRemainingTimeEvent.AddPersistentListener(count, [](Text& t, int32_t s) { NoticesTimeText(t, s); });
     });
     AddPoolTemplate(at, "ticketGamelobby", [](SceneObject& o) {
         NoticesEntrance(o, "Tickets");
@@ -546,9 +543,8 @@ void BuildNoticesEntranceTemplates(PrefabObjectPool& pool) {
         auto* item = o.AddComponent<ChequeEntranceItem>();
         Text* count = NoticesCountDown(o);
         item->_remainingEvent.AddPersistentListener(count, [](Text& t, int32_t s) { NoticesTimeText(t, s); });
-        item->_chequeIdEvent.AddPersistentListener(item, [](ChequeEntranceItem&, const std::string& id) {
-            ChequeEntranceManager::Click(id);
-        });
+        item->_chequeIdEvent.AddPersistentListener(
+            item, [](ChequeEntranceItem&, const std::string& id) { ChequeEntranceManager::Click(id); });
         platform::Ref<ChequeEntranceItem> target(item);
         o.GetComponent<platform::Button>()->onClick().AddListener([target] {
             if (target) target->Click();
@@ -587,7 +583,8 @@ void BuildNoticesEventStrip(SceneObject& canvas, LobbyTabAPIRequest* tabs) {
     });
     if (!tabs) return;
     platform::Ref<LobbyTabAPIRequest> request(tabs);
-    tabs->_RpcRequesters.push_back({"event", platform::Ref<RpcRequester>(NoticesRequester(*tabs->sceneObject(), "EventRequester"))});
+    tabs->_RpcRequesters.push_back(
+        {"event", platform::Ref<RpcRequester>(NoticesRequester(*tabs->sceneObject(), "EventRequester"))});
     tabs->_OnStateEvents[static_cast<size_t>(eLobbyTab::eEvent)].OnPassDataEvent.AddPersistentListener(
         strip, &LobbyEventCtrl::AnalyzeApiData);
     NoticesButton(canvas, "EventTab", "Events", {-145, -34}, {110, 28}, [request] {
@@ -706,7 +703,8 @@ SceneObject* BuildNoticesLuxuryBox(SceneObject& canvas, SceneObject& templates) 
         step(false);
         c.SellDoubleCheck(r);
     });
-    check->_OnSellLuxuryEvent.AddPersistentListener(proxy, [](LuxuryBoxProxy& p, LuxuryBoxElement* r) { p.SellLuxury(r); });
+    check->_OnSellLuxuryEvent.AddPersistentListener(proxy,
+                                                    [](LuxuryBoxProxy& p, LuxuryBoxElement* r) { p.SellLuxury(r); });
     NoticesCloseButton(*window, [l = platform::Ref<LuxuryBoxLayout>(layout)] {
         if (l) l->Close();
     });
@@ -756,11 +754,10 @@ SceneObject* BuildNoticesPresentBox(SceneObject& canvas, SceneObject& templates)
     auto* content = list->AddComponent<PresentBoxContent>();
     content->_objectName = "PresentBoxRow";
     proxy->_OnPresentBoxMainDataEvent.AddPersistentListener(layout, &PresentBoxLayout::Initialize);
-    layout->_OnPresentBoxMainData.AddPersistentListener(content,
-                                                        [](PresentBoxContent& c, const PresentBoxMainData& d) {
-                                                            c.Despawn();
-                                                            c.Initialize(d);
-                                                        });
+    layout->_OnPresentBoxMainData.AddPersistentListener(content, [](PresentBoxContent& c, const PresentBoxMainData& d) {
+        c.Despawn();
+        c.Initialize(d);
+    });
     layout->_OnLayoutEvent.AddPersistentListener(window, NoticesShow);
     platform::Ref<PresentBoxProxy> sale(proxy);
     content->_OnInitialized.AddPersistentListener(content, [sale](PresentBoxContent& c) {
@@ -785,7 +782,8 @@ void BuildNoticesLuxuryLobbyRow(SceneObject& o) {
     Text* name = NoticesLabel(o, "Name", "", {-60, 0}, {170, 36});
     Text* gold = NoticesLabel(o, "Gold", "", {90, 0}, {110, 36});
     single->_OnShowLuxuryNameEvent.AddPersistentListener(name, NoticesSetText);
-    single->_OnShowLuxuryCommonGoldEvent.AddPersistentListener(gold, [](Text& t, double v) { t.setText(NoticesWhole(v)); });
+    single->_OnShowLuxuryCommonGoldEvent.AddPersistentListener(gold,
+                                                               [](Text& t, double v) { t.setText(NoticesWhole(v)); });
 }
 
 void BuildNoticesProperty(SceneObject& canvas, LobbyTabAPIRequest* tabs) {
@@ -800,21 +798,21 @@ void BuildNoticesProperty(SceneObject& canvas, LobbyTabAPIRequest* tabs) {
     platform::Ref<LuxuryBoxProxy> luxuryProxy(luxury->GetComponent<LuxuryBoxProxy>());
     platform::Ref<PropBoxProxy> propProxy(prop->GetComponent<PropBoxProxy>());
     platform::Ref<PresentBoxProxy> presentProxy(present->GetComponent<PresentBoxProxy>());
-    property->PropertyObj[0] = platform::Ref<SceneObject>(
-        NoticesButton(*window, "Luxury", "Luxury", {-360, 180}, {200, 60}, [luxuryProxy] {
-            if (luxuryProxy) luxuryProxy->Initialize();
-        })->sceneObject());
+    property->PropertyObj[0] =
+        platform::Ref<SceneObject>(NoticesButton(*window, "Luxury", "Luxury", {-360, 180}, {200, 60}, [luxuryProxy] {
+                                       if (luxuryProxy) luxuryProxy->Initialize();
+                                   })->sceneObject());
     // no texture album in this lobby: its button stands for the state the server gives it
     property->PropertyObj[1] = platform::Ref<SceneObject>(
         NoticesButton(*window, "Texture", "Textures", {-120, 180}, {200, 60})->sceneObject());
-    property->PropertyObj[2] = platform::Ref<SceneObject>(
-        NoticesButton(*window, "Present", "Presents", {120, 180}, {200, 60}, [presentProxy] {
-            if (presentProxy) presentProxy->Initialize();
-        })->sceneObject());
-    property->PropertyObj[3] = platform::Ref<SceneObject>(
-        NoticesButton(*window, "Prop", "Props", {360, 180}, {200, 60}, [propProxy] {
-            if (propProxy) propProxy->Initialize();
-        })->sceneObject());
+    property->PropertyObj[2] =
+        platform::Ref<SceneObject>(NoticesButton(*window, "Present", "Presents", {120, 180}, {200, 60}, [presentProxy] {
+                                       if (presentProxy) presentProxy->Initialize();
+                                   })->sceneObject());
+    property->PropertyObj[3] =
+        platform::Ref<SceneObject>(NoticesButton(*window, "Prop", "Props", {360, 180}, {200, 60}, [propProxy] {
+                                       if (propProxy) propProxy->Initialize();
+                                   })->sceneObject());
     // the luxury strip: the top three items and the box's value
     SceneObject* top = NoticesRect(*window, "LuxuryTop", {0, 0}, {320, 160});
     auto* column = top->AddComponent<platform::VerticalLayoutGroup>();
@@ -855,9 +853,9 @@ ChequeProxy* BuildNoticesChequeProxy(SceneObject& parent, bool inSlot) {
     BuildRpcRequester(*object);
     auto* proxy = object->AddComponent<ChequeProxy>();
     proxy->_rpcRequester = platform::Ref<RpcRequester>(object->GetComponent<RpcRequester>());
-    for (const char* path : {ChequeProxy::kListPath, ChequeProxy::kInfoPath, ChequeProxy::kCollectPath,
-                             ChequeProxy::kExchangePath, ChequeProxy::kHackerDailyPath,
-                             ChequeProxy::kHackerCollectInfoPath})
+    for (const char* path :
+         {ChequeProxy::kListPath, ChequeProxy::kInfoPath, ChequeProxy::kCollectPath, ChequeProxy::kExchangePath,
+          ChequeProxy::kHackerDailyPath, ChequeProxy::kHackerCollectInfoPath})
         proxy->AddRequestRow(path);
     proxy->NeedCallApi = inSlot;
     return proxy;
@@ -879,17 +877,19 @@ void BuildNoticesCheque(SceneObject& canvas, SceneObject& services, MoneyFlow* f
     const struct {
         const char* name;
         float x, y;
-    } texts[] = {{"Content", 0, 200},  {"Amount", -200, 120},  {"TotalAmount", 200, 120}, {"Bonus", -200, 60},
-                 {"Login", 200, 60},   {"Remaining", -200, 0}, {"EffectiveDate", 200, 0}, {"NickName", -200, -60},
-                 {"Price", 200, -60},  {"Exchange", 0, -120}};
+    } texts[] = {{"Content", 0, 200}, {"Amount", -200, 120},  {"TotalAmount", 200, 120}, {"Bonus", -200, 60},
+                 {"Login", 200, 60},  {"Remaining", -200, 0}, {"EffectiveDate", 200, 0}, {"NickName", -200, -60},
+                 {"Price", 200, -60}, {"Exchange", 0, -120}};
     std::map<std::string, Text*> label;
     for (const auto& t : texts) label[t.name] = NoticesLabel(*window, t.name, "", {t.x, t.y}, {360, 40});
     panel->_OnContent.AddPersistentListener(label["Content"], NoticesSetText);
     panel->_OnAmount.AddPersistentListener(label["Amount"], NoticesSetText);
     panel->_OnTotalAmount.AddPersistentListener(label["TotalAmount"],
                                                 [](Text& t, int64_t v) { t.setText("Total " + NoticesWhole(v)); });
-    panel->_OnBonus.AddPersistentListener(label["Bonus"], [](Text& t, int64_t v) { t.setText("Bonus " + NoticesWhole(v)); });
-    panel->_OnLogin.AddPersistentListener(label["Login"], [](Text& t, int32_t v) { t.setText("Day " + std::to_string(v)); });
+    panel->_OnBonus.AddPersistentListener(label["Bonus"],
+                                          [](Text& t, int64_t v) { t.setText("Bonus " + NoticesWhole(v)); });
+    panel->_OnLogin.AddPersistentListener(label["Login"],
+                                          [](Text& t, int32_t v) { t.setText("Day " + std::to_string(v)); });
     panel->_OnRemaining.AddPersistentListener(label["Remaining"], [](Text& t, int32_t s) { NoticesTimeText(t, s); });
     panel->_OnEffectiveDate.AddPersistentListener(label["EffectiveDate"], NoticesSetText);
     panel->_OnNickName.AddPersistentListener(label["NickName"], NoticesSetText);
@@ -919,10 +919,9 @@ void BuildNoticesCheque(SceneObject& canvas, SceneObject& services, MoneyFlow* f
     platform::Button* collect = NoticesButton(*window, "CollectButton", "Collect", {0, -220}, {160, 56}, [target] {
         if (target) target->CollectClick();
     });
-    platform::Button* exchange = NoticesButton(*window, "ExchangeButton", "Exchange", {300, -220}, {160, 56},
-                                               [target] {
-                                                   if (target) target->ExChangeClick();
-                                               });
+    platform::Button* exchange = NoticesButton(*window, "ExchangeButton", "Exchange", {300, -220}, {160, 56}, [target] {
+        if (target) target->ExChangeClick();
+    });
     panel->_ProductBtn = platform::Ref<SceneObject>(product->sceneObject());
     panel->_ExchangeBtn = platform::Ref<SceneObject>(exchange->sceneObject());
     SceneObject* collectObject = collect->sceneObject();
@@ -978,7 +977,8 @@ void BuildNoticesGiftItem(SceneObject& o) {
             if (it->is_number()) line += (line.empty() ? "" : " ") + it.key() + " " + NoticesWhole(it->get<double>());
         t.setText(line);
     });
-    gift->_GiftActiveOffEvent.AddPersistentListener(button, [](platform::Button& b, bool) { b.setInteractable(false); });
+    gift->_GiftActiveOffEvent.AddPersistentListener(button,
+                                                    [](platform::Button& b, bool) { b.setInteractable(false); });
     gift->_GiftActiveOnEvent.AddPersistentListener(button, [](platform::Button& b, bool) { b.setInteractable(true); });
     gift->_IAPPackId.AddPersistentListener(gift, [](BindBoxGiftItem&, const std::string& pack) {
         if (BindBoxProxy::IsExist()) BindBoxProxy::Instance()->OpenBindBoxProductId(pack);
@@ -993,7 +993,8 @@ void BuildNoticesRewardItem(SceneObject& o) {
     platform::EnsureRectTransform(o)->setSizeDelta({180, 60});
     auto* item = o.AddComponent<BindBoxRewardItem>();
     Text* count = NoticesLabel(o, "Current", "", {0, 0}, {170, 50});
-    item->_CurrentEvent.AddPersistentListener(count, [](Text& t, int32_t n) { t.setText("Opened " + std::to_string(n)); });
+    item->_CurrentEvent.AddPersistentListener(count,
+                                              [](Text& t, int32_t n) { t.setText("Opened " + std::to_string(n)); });
 }
 
 void BuildNoticesBindBox(SceneObject& canvas, SceneObject& services, ActionAllDataBaseProxy* actions,
@@ -1019,9 +1020,8 @@ void BuildNoticesBindBox(SceneObject& canvas, SceneObject& services, ActionAllDa
     gifts->_CurrenyEvent.AddPersistentListener(price, NoticesSetText);
     gifts->_NoticeEvent.AddPersistentListener(notice, NoticesSetText);
     gifts->_EndTimeEvent.AddPersistentListener(end, [](Text& t, const std::string& s) { t.setText("Ends " + s); });
-    prizes->_LastRewardDataEvent.AddPersistentListener(last, [](Text& t, const platform::Json& r) {
-        t.setText("Last prize: " + r.dump());
-    });
+    prizes->_LastRewardDataEvent.AddPersistentListener(
+        last, [](Text& t, const platform::Json& r) { t.setText("Last prize: " + r.dump()); });
     auto row = [&](const char* name, float y, float height) {
         SceneObject* o = NoticesRect(*window, name, {0, y}, {900, height});
         auto* layout = o->AddComponent<platform::HorizontalLayoutGroup>();
@@ -1104,7 +1104,8 @@ void BuildNoticesPresentStoreRow(SceneObject& o) {
     row->_OnPresentStoreElementEvent.AddPersistentListener(row, [](PresentStoreElement& self, PresentStoreElement* r) {
         auto* layout = self.GetComponentInParent<PresentStoreLayout>(true);
         platform::Transform* prompt = layout ? layout->transform()->Find("SentPrompt") : nullptr;
-        if (auto* p = prompt ? prompt->sceneObject()->GetComponent<PresentStoreSentPrompt>() : nullptr) p->ShowPrompt(r);
+        if (auto* p = prompt ? prompt->sceneObject()->GetComponent<PresentStoreSentPrompt>() : nullptr)
+            p->ShowPrompt(r);
     });
 }
 
@@ -1125,10 +1126,11 @@ void BuildNoticesPresentStore(SceneObject& canvas) {
     Text* nickname = NoticesLabel(*window, "Nickname", "", {0, 250}, {500, 40});
     layout->_OnNicknameEvent.AddPersistentListener(nickname, NoticesSetText);
     proxy->_OnPresentStoreMainDataEvent.AddPersistentListener(layout, &PresentStoreLayout::Initialize);
-    layout->_OnPresentStoreMainData.AddPersistentListener(content, [](PresentStoreContent& c, const PresentStoreMainData& d) {
-        c.Despawn();
-        c.Initialize(d);
-    });
+    layout->_OnPresentStoreMainData.AddPersistentListener(content,
+                                                          [](PresentStoreContent& c, const PresentStoreMainData& d) {
+                                                              c.Despawn();
+                                                              c.Initialize(d);
+                                                          });
     layout->_OnLayoutEvent.AddPersistentListener(window, NoticesShow);
     SceneObject* promptObject = NoticesRect(*window, "SentPrompt", {0, -230}, {700, 100});
     promptObject->AddComponent<platform::Image>();

@@ -197,9 +197,9 @@ void BindBoxProxy::RequestEvent() {
 }
 
 void BindBoxProxy::Subscribe() {
-    platform::services::DatabaseReference root =
-        FirebaseDatabaseProxy::IsExist() ? FirebaseDatabaseProxy::Instance()->DatabaseReference()
-                                         : platform::services::DatabaseReference();
+    platform::services::DatabaseReference root = FirebaseDatabaseProxy::IsExist()
+                                                     ? FirebaseDatabaseProxy::Instance()->DatabaseReference()
+                                                     : platform::services::DatabaseReference();
     if (!root) return;
     platform::services::CrashReporter::Current().SetCustomKey("BindBoxProxy", BindBoxTopic);
     platform::Ref<BindBoxProxy> self(this);

@@ -352,8 +352,8 @@ void ChequePanel::RefreshPanel() {
     _OnTotalAmount.Invoke(info.totalAmount);
     _OnLogin.Invoke(info.login);
     _OnRemaining.Invoke(info.remaining);
-    _OnEffectiveDate.Invoke(
-        platform::Format(platform::CultureInfo::InvariantCulture(), "{0:yyyy/MM/dd}", UTC::UnixTimeStampToDateTime(info.collectTs).ToLocalTime()));
+    _OnEffectiveDate.Invoke(platform::Format(platform::CultureInfo::InvariantCulture(), "{0:yyyy/MM/dd}",
+                                             UTC::UnixTimeStampToDateTime(info.collectTs).ToLocalTime()));
 }
 
 void ChequePanel::InfoRefreshPanel() {

@@ -193,8 +193,7 @@ void PresentStoreSentPrompt::ShowPrompt(PresentStoreElement* row) {
     _presentStoreElement = platform::Ref<PresentStoreElement>(row);
     if (!row) return;
     const PresentStoreElementData& data = row->presentStoreElementData();
-    _currentPresentType =
-        PresentStoreLayoutOf(_presentTypes, data.type, &PresentStoreElement::PresentType::Type);
+    _currentPresentType = PresentStoreLayoutOf(_presentTypes, data.type, &PresentStoreElement::PresentType::Type);
     _OnTitle.Invoke(data.title);
     _OnPremiumStatusEvent.Invoke(data.isPremium == 1);
     _OnLimitEvent.Invoke(data.isLimit == 1);

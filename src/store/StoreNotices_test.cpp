@@ -27,8 +27,8 @@ TEST_F(StoreNoticesTest, AChequesAmountIsPaddedToItsWidth) {
         int32_t max;
         const char* shown;
     };
-    for (const Case& c : std::vector<Case>{{"5000", 7, ",,,5000"}, {"5000", 3, "5000"}, {"5000", 4, "5000"},
-                                           {"", 2, ",,"}, {"12", 0, "12"}}) {
+    for (const Case& c : std::vector<Case>{
+             {"5000", 7, ",,,5000"}, {"5000", 3, "5000"}, {"5000", 4, "5000"}, {"", 2, ",,"}, {"12", 0, "12"}}) {
         SCOPED_TRACE(std::string(c.amount) + " in " + std::to_string(c.max));
         EXPECT_EQ(ChequePanel::PadAmount(c.amount, c.max), c.shown);
     }

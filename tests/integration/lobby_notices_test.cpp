@@ -16,9 +16,9 @@
 #include "lobby/NoticeProxy.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/Purchases.h"
-#include "services/realtime/ActionAllDataBaseProxy.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/realtime/ActionAllDataBaseProxy.h"
 #include "store/BindBoxProxy.h"
 #include "store/ChequeProxy.h"
 #include "store/PresentStore.h"
@@ -75,8 +75,13 @@ TEST_F(LobbyNoticesTest, AnotherPlayersBigWinReachesTheBannerAndTheMarquee) {
     ASSERT_TRUE(StepUntil([&] {
         if (!Shown(banner))
             Control("POST", "/__control/lobbyNotices/bigWin",
-                    {{"uid", "neighbour"}, {"nickname", "<b>Neighbour</b>"}, {"gameId", "9001"}, {"room", 0},
-                     {"bet", 1000}, {"win", 25000}, {"path", all_}});
+                    {{"uid", "neighbour"},
+                     {"nickname", "<b>Neighbour</b>"},
+                     {"gameId", "9001"},
+                     {"room", 0},
+                     {"bet", 1000},
+                     {"win", 25000},
+                     {"path", all_}});
         for (int i = 0; i < 10; ++i) engine_->Step();
         return Shown(banner) != nullptr;
     }));
@@ -165,8 +170,9 @@ TEST_F(LobbyNoticesTest, ABlindBoxPushWaitsForTheOpening) {
         const int64_t end = UTC::GetUtcTimeStamp(0) + 86400;
         Control("POST", "/__services/database",
                 {{"path", all_ + "/c"},
-                 {"value", Json{{"type", "bindBox"}, {"data", {{"id", "bb-winter"}, {"bundle", "BindBox"}, {"endTime", end}}}}
-                               .dump()}});
+                 {"value",
+                  Json{{"type", "bindBox"}, {"data", {{"id", "bb-winter"}, {"bundle", "BindBox"}, {"endTime", end}}}}
+                      .dump()}});
         for (int i = 0; i < 10; ++i) engine_->Step();
         return Shown("LobbyCanvas/BindBoxStatus") != nullptr;
     }));
