@@ -215,13 +215,7 @@ void AnnouncementPanel::CreateItem() {
 }
 
 platform::Routine AnnouncementPanel::CreateItems() {
-    if (_root) {
-        std::vector<platform::SceneObject*> old;
-        for (int i = 0; i < _root->transform()->childCount(); ++i)
-            old.push_back(_root->transform()->GetChild(i)->sceneObject());
-        for (platform::SceneObject* item : old)
-            if (item->activeSelf()) PrefabPool::Despawn(item, 0);
-    }
+    if (_root) PrefabPool::DespawnChildren(_root->sceneObject());
     _ClickBtnList.clear();
     _ClickBtnImage.clear();
     if (_root && AnnouncementManager::IsExist() && GameObjectPool::IsExist()) {

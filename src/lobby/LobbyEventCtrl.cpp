@@ -43,15 +43,6 @@ int64_t LobbyEventLong(const Json& object, const char* key, int64_t fallback) {
     return fallback;
 }
 
-void LobbyEventDespawnChildren(platform::SceneObject* root) {
-    if (!root) return;
-    std::vector<platform::SceneObject*> children;
-    for (int i = 0; i < root->transform()->childCount(); ++i)
-        children.push_back(root->transform()->GetChild(i)->sceneObject());
-    for (platform::SceneObject* child : children)
-        if (child->activeSelf()) PrefabPool::Despawn(child, 0);
-}
-
 }  // namespace
 
 // ---- LobbyEventCtrl ----
@@ -152,7 +143,7 @@ void LobbyEventCtrl::CloseLayOut() {
 }
 
 void LobbyEventCtrl::DestoryChildren() {
-    LobbyEventDespawnChildren(_root.get());
+    PrefabPool::DespawnChildren(_root.get());
 }
 
 platform::SceneObject* LobbyEventCtrl::SpawnThePrefab(const std::string& eventType) {
@@ -308,7 +299,7 @@ void LobbyLuxuryLayOutCtrl::AnalyzeApiData(const Json& entry) {
 void LobbyLuxuryLayOutCtrl::DestoryChildren() {
     if (!_root) return;
     for (LuxuryBoxElement* row : InventoryBoxRowsBelow<LuxuryBoxElement>(*_root->transform())) row->Despawn();
-    LobbyEventDespawnChildren(_root.get());
+    PrefabPool::DespawnChildren(_root.get());
 }
 
 platform::SceneObject* LobbyLuxuryLayOutCtrl::SpawnThePrefab(const std::string& name) {

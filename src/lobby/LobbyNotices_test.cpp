@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/MultilanguageManager.h"
+#include "content/I18n.h"
 #include "foundation/core/UTC.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/effects/PrefabObjectPool.h"
@@ -30,6 +30,7 @@ class LobbyNoticesTest : public platform::testing::EngineFixture {
     void TearDown() override {
         NoticeProxy::ClearQueues();
         MarqueeProxy::ClearQueues();
+        Mgl::I18n::reInit();
         EngineFixture::TearDown();
     }
     static MarqueeData Push(const std::string& message, int32_t priority, int64_t secondsAgo = 0,
@@ -50,6 +51,7 @@ class LobbyNoticesTest : public platform::testing::EngineFixture {
 class LobbyMarqueeTest : public LobbyNoticesTest {
   protected:
     void SetUp() override {
+        Mgl::I18n::InitConfig(R"({"02000": "Welcome"})");
         LoadScene([this](platform::Scene&) {
             SceneObject* strip = SceneObject::Create("Marquee");
             platform::EnsureRectTransform(*strip)->setSizeDelta({400, 20});
@@ -114,9 +116,19 @@ TEST_F(LobbyMarqueeTest, NoticesScrollByPriorityThenTheDefaultTextAgainAndAgain)
     ASSERT_GE(started.size(), 6u);
     EXPECT_EQ(std::vector<std::string>(started.begin() + 1, started.begin() + 5),
               (std::vector<std::string>{"first", "second", "third", "old"}));
-    for (size_t i = 5; i < started.size(); ++i)
-        EXPECT_EQ(started[i], MultilanguageManager::GetMultiLanguageData("02000"));
+    EXPECT_EQ(started.front(), "Welcome");
+    for (size_t i = 5; i < started.size(); ++i) EXPECT_EQ(started[i], "Welcome");
     EXPECT_EQ(MarqueeProxy::Count(), 0u);
+}
+
+TEST_F(LobbyMarqueeTest, TheDefaultTextWaitsForTheTextTable) {
+    Mgl::I18n::reInit();
+    Step(3);
+    EXPECT_EQ(Running(), "(none)");
+    EXPECT_FALSE(Mgl::I18n::isInit());
+    Mgl::I18n::InitConfig(R"({"02000": "Welcome"})");
+    Step();
+    EXPECT_EQ(Running(), "Welcome");
 }
 
 TEST_F(LobbyMarqueeTest, AnUrgentNoticeOpensItsFrameAndTheFrameClosesAfterIt) {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "content/I18n.h"
 #include "content/MultilanguageManager.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/UTC.h"
@@ -203,6 +204,8 @@ void MarqueeProxy::MainChannelStep() {
     if (!Running(_marqueeTextObject)) {
         _marqueeTextObject = platform::Ref<MarqueeText>();
         std::optional<NoticeData> data = First(_Notice);
+        // The default text waits for the text table: asking for it would start a load of its own.
+        if (!data && !Mgl::I18n::isInit()) return;
         if (!data) {
             data.emplace();
             data->distance = AllDistance();

@@ -42,15 +42,6 @@ bool BindBoxFlag(const Json& object, const char* key) {
     return false;
 }
 
-void BindBoxDespawnChildren(platform::SceneObject* root) {
-    if (!root) return;
-    std::vector<platform::SceneObject*> children;
-    for (int i = 0; i < root->transform()->childCount(); ++i)
-        children.push_back(root->transform()->GetChild(i)->sceneObject());
-    for (platform::SceneObject* child : children)
-        if (child->activeSelf()) PrefabPool::Despawn(child, 0);
-}
-
 }  // namespace
 
 // ---- BindBoxDataStruct ----
@@ -316,7 +307,7 @@ void BindBoxGiftPanel::ShowBindBoxGiftPanel() {
 }
 
 void BindBoxGiftPanel::DespawnObject() {
-    BindBoxDespawnChildren(GiftLayout.get());
+    PrefabPool::DespawnChildren(GiftLayout.get());
 }
 
 void BindBoxGiftItem::SetData(const BindBoxListStruct& box, const std::string& eventId) {
@@ -353,7 +344,7 @@ void BindBoxRewardPanel::ShowBindBoxRewardPanel() {
 }
 
 void BindBoxRewardPanel::DespawnObject() {
-    BindBoxDespawnChildren(RewardLayout.get());
+    PrefabPool::DespawnChildren(RewardLayout.get());
 }
 
 void BindBoxRewardItem::SetData(const BindBoxItemStruct& prize) {

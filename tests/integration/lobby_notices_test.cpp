@@ -30,6 +30,9 @@ using platform::Json;
 
 class LobbyNoticesTest : public glix::integration::TokenLobbyTest {
   protected:
+    std::string Texts() const override {
+        return R"({"ok": "OK", "02000": "Welcome", "marqueeBigWin": "{0} won {1:N0} on {2}!"})";
+    }
     void BeforeLobbyStarts() override {
         // the all-players topic of this test's own lobby, so that no other test hears its wins
         SharedInformationProxy::Instance()->RealtimeDbEndPoint(server().Url(""));
