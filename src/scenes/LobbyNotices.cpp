@@ -848,7 +848,7 @@ void BuildNoticesProperty(SceneObject& canvas, LobbyTabAPIRequest* tabs) {
 
 // ---- the cheque ----
 
-ChequeProxy* BuildNoticesChequeProxy(SceneObject& parent, bool inSlot) {
+ChequeProxy* BuildNoticesChequeProxy(SceneObject& parent) {
     SceneObject* object = parent.CreateChild("ChequeProxy");
     BuildRpcRequester(*object);
     auto* proxy = object->AddComponent<ChequeProxy>();
@@ -857,7 +857,8 @@ ChequeProxy* BuildNoticesChequeProxy(SceneObject& parent, bool inSlot) {
          {ChequeProxy::kListPath, ChequeProxy::kInfoPath, ChequeProxy::kCollectPath, ChequeProxy::kExchangePath,
           ChequeProxy::kHackerDailyPath, ChequeProxy::kHackerCollectInfoPath})
         proxy->AddRequestRow(path);
-    proxy->NeedCallApi = inSlot;
+    // the lobby's strip lists the cheques: the service asks for no list of its own
+    proxy->NeedCallApi = false;
     return proxy;
 }
 
@@ -868,7 +869,7 @@ CallAPI::APIEventSwitcher* NoticesRow(ChequeProxy& proxy, const char* path) {
 }
 
 void BuildNoticesCheque(SceneObject& canvas, SceneObject& services, MoneyFlow* flow) {
-    ChequeProxy* proxy = BuildNoticesChequeProxy(services, false);
+    ChequeProxy* proxy = BuildNoticesChequeProxy(services);
     SceneObject* cover = NoticesWindow(canvas, "ChequeLoading", {1280, 720});
     NoticesLabel(*cover, "Text", "Loading...", {0, 0}, {300, 40});
     SceneObject* window = NoticesWindow(canvas, "ChequePanel");
@@ -1184,8 +1185,6 @@ void BuildLobbyNotices(SceneObject& canvas, SceneObject& services, PlayerProxy* 
 
 void BuildSlotNotices(SceneObject& canvas) {
     BuildNoticesMarquee(canvas, {0, 346}, 880);
-    SceneObject* services = canvas.CreateChild("NoticeServices");
-    BuildNoticesChequeProxy(*services, true);
 }
 
 }  // namespace scenes

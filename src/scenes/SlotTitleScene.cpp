@@ -328,7 +328,7 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
         BuildSlotFreeSpin(*canvas, chainEnd, presentation.autoSpiner.get());
     // the game whose championship ranks the lobby shows next
     BuildChampionshipRankRecord(true);
-    // the marquee along the top and the cheque service
+    // the marquee along the top
     BuildSlotNotices(*canvas);
     title.canvas = canvas;
     title.machine = machine;
