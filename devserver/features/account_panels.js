@@ -3,8 +3,11 @@
 //
 //   GET  /api/useRegulations/list   {"policyWebViewUrl": {"gameRegulations", "privacyClause", "termOfService"}}
 //   POST /api/useRegulations/agree  the player agrees to the terms; "isNeedToAgree" of the lobby log-in ends
-//   POST /api/me/update       {"nickname", "rookie"}: the first nickname (1 to 16 characters, else "006.001");
-//                             "data" {"nickname", "nicknameUpdateMsg", "rooikeUpdateNameGold"}; "showPannel" ends
+//   POST /api/me/update       {"nickname", "rookie"}: the nickname (1 to 16 characters, else "006.001"; one
+//                             another player has, "006.002"); "data" {"nickname", "nicknameUpdateMsg",
+//                             "rooikeUpdateNameGold"}; "showPannel" ends. {"avatar"}: a JPEG data address
+//                             ("data:image/jpeg;base64,...", else "006.003"), {"intro"} (up to 100
+//                             characters), {"hiddenVip6"} ("Y" or "N", else "015.008"): "data" with the key
 //   GET  /api/captcha/get     {"imgUrl", "imgToken"}: a captcha; its code is told by the control path
 //   POST /api/register/create {"a", "p", "captchaCode", "captchaToken"}: an own account (name of 4 to 20
 //                             letters or digits); "002.001" for a taken name, "002.002" for a wrong captcha
@@ -32,7 +35,7 @@
 const crypto = require('crypto');
 const { registerPath } = require('../api');
 const { registerControl } = require('../control');
-const { profileOf } = require('./profile');
+const { profileOf, uidByNickname } = require('./profile');
 const { checkSocialToken } = require('./social_logins');
 
 const BIND_FB_GOLD = 50000;
@@ -106,12 +109,43 @@ registerPath('/api/useRegulations/agree', (ctx) => {
   return { data: {} };
 });
 
+// An avatar is a JPEG picture sent as a data address; anything else is refused.
+const kAvatarPrefix = 'data:image/jpeg;base64,';
+const kMaxAvatarBytes = 256 * 1024;
+function isJpegDataUri(value) {
+  if (!text(value) || !value.startsWith(kAvatarPrefix)) return false;
+  const encoded = value.slice(kAvatarPrefix.length);
+  if (!/^[A-Za-z0-9+/]+={0,2}$/.test(encoded) || encoded.length % 4 !== 0) return false;
+  const bytes = Buffer.from(encoded, 'base64');
+  return bytes.length > 4 && bytes.length <= kMaxAvatarBytes && bytes[0] === 0xff && bytes[1] === 0xd8 &&
+    bytes[bytes.length - 2] === 0xff && bytes[bytes.length - 1] === 0xd9;
+}
+
 registerPath('/api/me/update', (ctx) => {
+  const body = ctx.body || {};
+  const profile = profileOf(ctx.state, ctx.token.uid).data;
+  if ('avatar' in body) {
+    if (!isJpegDataUri(body.avatar)) return { code: '006.003', message: 'the avatar must be a JPEG picture' };
+    profile.avatar = body.avatar;
+    return { data: { avatar: body.avatar } };
+  }
+  if ('intro' in body) {
+    if (typeof body.intro !== 'string' || [...body.intro].length > 100) return { code: '006.004', message: 'the introduction may have up to 100 characters' };
+    profile.intro = body.intro;
+    return { data: { intro: body.intro } };
+  }
+  if ('hiddenVip6' in body) {
+    if (body.hiddenVip6 !== 'Y' && body.hiddenVip6 !== 'N') return { code: '015.008', message: 'hiddenVip6 is "Y" or "N"' };
+    profile.hiddenVip6 = body.hiddenVip6;
+    return { data: { hiddenVip6: body.hiddenVip6 } };
+  }
   const p = playerOf(ctx.state, ctx.token.uid);
-  const name = ctx.body.nickname;
+  const name = body.nickname;
   if (!text(name) || [...name].length > 16) return { code: '006.001', message: 'the nickname must have 1 to 16 characters' };
+  const holder = uidByNickname(ctx.state, name);
+  if (holder && holder !== ctx.token.uid) return { code: '006.002', message: `the nickname ${name} is taken` };
   p.named = true;
-  profileOf(ctx.state, ctx.token.uid).data.nickname = name;
+  profile.nickname = name;
   return { data: { nickname: name, nicknameUpdateMsg: `Your name is now ${name}`, rooikeUpdateNameGold: 0 } };
 });
 

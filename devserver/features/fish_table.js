@@ -35,12 +35,20 @@
 //   "seatNumber" set to the sender's seat whatever it said; the sender's game token is not handed on.
 //
 // - Path director data: after "table_entry" the seat gets "director_init", and every seat of a table
-//   gets "director_update" whenever the table's schedule starts a new script (every SCRIPT_EVERY_MS):
-//   {"currentScenario" {"config": "NORMAL", "bgKey"}, "scripts" {id: {"directorId", "type", "name",
+//   gets "director_update" whenever the table's schedule starts a new script (every SCRIPT_EVERY_MS)
+//   or its scenario moves on: {"currentScenario" {"config", "bgKey"}, "isActivity", "activityExitTs" (the
+//   table event's end, server Unix seconds), "scenarioSec" (seconds into the scenario's step),
+//   "transitionInfo" {"bgKey"} (during a transition), "scripts" {id: {"directorId", "type", "name",
 //   "startSec", "endSec", "currentSec", "startTs", "endTs" (server Unix seconds), "fishList" {key: {"id",
 //   "name", "type", "size", "status", "order", "exitTs", "growthMulti", "fishStage", "display",
 //   "fishJp"}}}}}; the initial data holds every script still running, without the fish already caught,
 //   so that a late joiner places the same fish where the others see them.
+// - The scenario of a table: "NORMAL" on background "ti001" (BG_KEYS), after normalSeconds "BOSS" with
+//   the background's boss (BOSS_OF) in a script of type "5" on the "boss" path ("exitTs" its exit,
+//   "currentSec" its seconds so far), after bossSeconds "EXIT" with "prepare_scene_change" {"tableId",
+//   "bgKey"} to every seat, after EXIT_SECONDS "TRANSITION" to the next background with "scene_change"
+//   {"tableId", "bgKey"} and a new table event, after transitionSeconds "NORMAL" on that background. No
+//   new fish swim in during "EXIT" and "TRANSITION".
 // - "fire" {"tableId", "seatNumber", "nickname", "fortAngle", "isLockTarget", "weaponType"} from a seated
 //   player: the seat's bet is taken from its fish coins and a bullet is put on the table; every seat
 //   gets "fire_result" {"seatNumber", "weaponType": "0", "bulletId", "isLockTarget", "playerBulletCount",
@@ -77,8 +85,9 @@
 //   "inputType", "gold", "chip", "settleGold", "settleChip", "fishCoins", "fishChip", "fishGold", "mix"};
 //   "exc_fishCoins" takes fishCoins / ratio of the player's gold or chips ("5510.001" when short).
 //
-// Tests script other answers (error envelopes such as "419") with POST /__control/sockets/emit, and free
-// a held seat with POST /__control/fish/release {"uid"}.
+// Tests script other answers (error envelopes such as "419") with POST /__control/sockets/emit, free
+// a held seat with POST /__control/fish/release {"uid"}, move a table to a background at once with
+// POST /__control/fish/scene {"uid", "bgKey"} and place a boss with POST /__control/fish/boss {"uid", "type"}.
 
 const { registerPath } = require('../api');
 const { registerControl } = require('../control');
@@ -101,6 +110,20 @@ const FISH_TYPES = [
   { type: 'Fish03', size: 'L', multi: 10 },
 ];
 const PATHS = ['1', '2'];
+// The backgrounds in the scenario's order and the boss of each; a boss pays BOSS_MULTI times the bet.
+const BG_KEYS = ['ti001', 'ti002', 'ti003', 'ti004', 'ti005'];
+const BOSS_OF = { ti001: 'BOSS_001', ti002: 'BOSS_002', ti003: 'BOSS_004', ti004: 'BOSS_005', ti005: 'BOSS_006' };
+const BOSS_MULTI = 50;
+// The scenario's steps, in seconds: fish, then the boss until its exit, the notice, the transition. Tests
+// may change the lengths of the fish, the boss and the transition for the tables of a game and room
+// created afterwards (POST
+// /__control/fish/schedule). The boss's path lasts longer than it stays: it leaves before its path ends.
+const DEFAULT_SCHEDULE = { normalSeconds: 150, bossSeconds: 40, transitionSeconds: 6 };
+const BOSS_PATH_SECONDS = 45;
+const schedules = new Map(); // "gameId/room" -> { normalSeconds, bossSeconds, transitionSeconds }
+const EXIT_SECONDS = 3;
+// The table event that runs on every table, restarted with each change of scene.
+const ACTIVITY_SECONDS = 300;
 const FISH_PER_SCRIPT = 3;
 const MAX_CATCH_ENTRIES = 30;
 // The table's bets; each pair of them shows the next of the four cannon levels.
@@ -258,6 +281,24 @@ function newScript(table) {
   return id;
 }
 
+// A boss's script: one boss of `type` on the boss path, leaving at its exit time.
+function newBossScript(table, type) {
+  const number = table.nextScript;
+  table.nextScript += 1;
+  const id = `${table.tableId}_boss${number}`;
+  const startTs = nowSeconds();
+  const seconds = table.schedule.bossSeconds;
+  const fish = {
+    id: `${id}_f0`, name: type, type, size: 'XL', status: 'active', order: 0, exitTs: Math.floor(startTs + seconds),
+    growthMulti: 0, fishStage: 0, display: '', fishJp: 0, frontTypes: 0, crackStage: 0,
+  };
+  table.scripts.set(id, {
+    directorId: 'boss', type: '5', name: `boss ${type}`, startSec: 0, endSec: seconds, currentSec: 0, startTs,
+    endTs: startTs + BOSS_PATH_SECONDS, fishList: { 0: fish },
+  });
+  return id;
+}
+
 // The scripts still running, without their dead fish.
 function liveScripts(table, only) {
   const now = nowSeconds();
@@ -270,21 +311,97 @@ function liveScripts(table, only) {
     if (only && id !== only) continue;
     const fishList = {};
     for (const [key, fish] of Object.entries(script.fishList)) if (fish.status === 'active') fishList[key] = fish;
-    scripts[id] = { ...script, fishList };
+    // A boss's path starts where it stands now (the others' from their start time).
+    const currentSec = script.type === '5' ? Math.max(0, now - script.startTs) : script.currentSec;
+    scripts[id] = { ...script, currentSec, fishList };
   }
   return scripts;
 }
 
+// ---- the scenario: backgrounds, bosses, scene changes and the table event ----
+
+// The scenario's data as every director message carries it; `only` limits the scripts to one id, and a
+// transition adds its target and its seconds so far.
 function directorData(table, only) {
-  return { currentScenario: { config: 'NORMAL', comment: '', bgKey: 'bg01' }, scripts: liveScripts(table, only) };
+  const scenario = table.scenario;
+  const data = {
+    currentScenario: { config: scenario.config, comment: '', bgKey: scenario.bgKey },
+    isActivity: table.activityExitTs > nowSeconds(),
+    activityExitTs: table.activityExitTs,
+    scenarioSec: Math.max(0, Math.floor(nowSeconds() - scenario.since)),
+    scripts: liveScripts(table, only),
+  };
+  if (scenario.config === 'TRANSITION') data.transitionInfo = { bgKey: scenario.nextBgKey };
+  return data;
+}
+
+function sendDirectorUpdate(table, only) {
+  const data = directorData(table, only);
+  toEverySeat(table, 'director_update', { code: '200', data });
+}
+
+function clearScenarioTimer(table) {
+  if (table.scenarioTimer) clearTimeout(table.scenarioTimer);
+  table.scenarioTimer = null;
+}
+
+// The next step of the scenario after `seconds`.
+function scenarioAfter(table, seconds, step) {
+  clearScenarioTimer(table);
+  table.scenarioTimer = setTimeout(() => {
+    table.scenarioTimer = null;
+    if (tables.get(table.tableId) === table) step();
+  }, seconds * 1000);
+  if (typeof table.scenarioTimer.unref === 'function') table.scenarioTimer.unref();
+}
+
+function setScenario(table, config, bgKey, nextBgKey) {
+  table.scenario = { config, bgKey, nextBgKey: nextBgKey || '', since: nowSeconds() };
+}
+
+// NORMAL: the background's fish swim; after normalSeconds its boss comes.
+function scenarioNormal(table, bgKey) {
+  setScenario(table, 'NORMAL', bgKey);
+  sendDirectorUpdate(table, '-');
+  scenarioAfter(table, table.schedule.normalSeconds, () => scenarioBoss(table, BOSS_OF[table.scenario.bgKey] || 'BOSS_001'));
+}
+
+// BOSS: a boss of `type` swims until its exit time; then the scene prepares its change.
+function scenarioBoss(table, type) {
+  setScenario(table, 'BOSS', table.scenario.bgKey);
+  const id = newBossScript(table, type);
+  sendDirectorUpdate(table, id);
+  scenarioAfter(table, table.schedule.bossSeconds, () => scenarioExit(table));
+}
+
+// EXIT: the notice of the change (the fish hurry off), then the transition to the next background.
+function scenarioExit(table) {
+  const next = BG_KEYS[(BG_KEYS.indexOf(table.scenario.bgKey) + 1) % BG_KEYS.length];
+  setScenario(table, 'EXIT', table.scenario.bgKey);
+  toEverySeat(table, 'prepare_scene_change', { code: '200', data: { tableId: table.tableId, bgKey: next } });
+  sendDirectorUpdate(table, '-');
+  scenarioAfter(table, EXIT_SECONDS, () => scenarioTransition(table, next));
+}
+
+// TRANSITION: the timeline over the table that swaps the background; a new table event starts with it.
+function scenarioTransition(table, next) {
+  setScenario(table, 'TRANSITION', table.scenario.bgKey, next);
+  table.activityExitTs = Math.floor(nowSeconds() + ACTIVITY_SECONDS);
+  toEverySeat(table, 'scene_change', { code: '200', data: { tableId: table.tableId, bgKey: next } });
+  sendDirectorUpdate(table, '-');
+  scenarioAfter(table, table.schedule.transitionSeconds, () => scenarioNormal(table, next));
 }
 
 function startSchedule(table) {
+  setScenario(table, 'NORMAL', BG_KEYS[0]);
+  table.activityExitTs = Math.floor(nowSeconds() + ACTIVITY_SECONDS);
   newScript(table);
+  table.schedule = { ...DEFAULT_SCHEDULE, ...(schedules.get(`${table.gameId}/${table.room}`) || {}) };
+  scenarioAfter(table, table.schedule.normalSeconds, () => scenarioBoss(table, BOSS_OF[table.scenario.bgKey]));
   table.timer = setInterval(() => {
-    const id = newScript(table);
-    const data = directorData(table, id);
-    for (const seat of table.seats) if (seat && seat.session) send(seat.session, 'director_update', { code: '200', data });
+    // The table clears for a change of scene: no new fish until the next background shows.
+    if (table.scenario.config !== 'NORMAL' && table.scenario.config !== 'BOSS') return;
+    sendDirectorUpdate(table, newScript(table));
   }, SCRIPT_EVERY_MS);
   if (typeof table.timer.unref === 'function') table.timer.unref();
 }
@@ -292,6 +409,7 @@ function startSchedule(table) {
 function stopSchedule(table) {
   if (table.timer) clearInterval(table.timer);
   table.timer = null;
+  clearScenarioTimer(table);
 }
 
 function findFish(table, fishId) {
@@ -491,7 +609,8 @@ sockets.onEvent('catch_fish', (ctx) => {
     seen.add(fishId);
     const found = findFish(table, fishId);
     if (!found || found.fish.status !== 'active' || found.script.endTs <= nowSeconds()) continue;
-    const kind = FISH_TYPES.find((k) => k.type === found.fish.type) || FISH_TYPES[0];
+    const boss = found.script.type === '5';
+    const kind = boss ? { type: found.fish.type, size: 'XL', multi: BOSS_MULTI } : FISH_TYPES.find((k) => k.type === found.fish.type) || FISH_TYPES[0];
     const win = bet * kind.multi;
     found.fish.status = 'dead';
     total += win;
@@ -708,6 +827,48 @@ registerControl('POST', '/__control/fish/award', (body) => {
   const seat = table ? table.seats[held.seatNumber - 1] : null;
   if (!seat || !WEAPONS[body.specId]) return { status: 400, value: { ok: false, error: 'no seat of that uid, or no such weapon' } };
   seat.award = body.specId;
+  return { value: { ok: true } };
+});
+
+// The table of a player's held seat, or null.
+function tableOfUid(uid) {
+  const held = typeof uid === 'string' ? holders.get(uid) : null;
+  return held ? tables.get(held.tableId) || null : null;
+}
+
+// Tests move a player's table to another background at once (its transition starts now):
+// POST /__control/fish/scene {"uid", "bgKey"} (one of BG_KEYS).
+registerControl('POST', '/__control/fish/scene', (body) => {
+  const table = tableOfUid(body.uid);
+  if (!table || !BG_KEYS.includes(body.bgKey)) return { status: 400, value: { ok: false, error: 'no seat of that uid, or no such background' } };
+  scenarioTransition(table, body.bgKey);
+  return { value: { ok: true, tableId: table.tableId } };
+});
+
+// Tests place a boss on a player's table now: POST /__control/fish/boss {"uid", "type"}, the background's own
+// boss when "type" is left out (another type is the server losing step with the client's background).
+registerControl('POST', '/__control/fish/boss', (body) => {
+  const table = tableOfUid(body.uid);
+  const type = body.type === undefined ? BOSS_OF[table ? table.scenario.bgKey : ''] : body.type;
+  if (!table || typeof type !== 'string' || !/^BOSS_\d{3}$/.test(type)) return { status: 400, value: { ok: false, error: 'no seat of that uid, or no such boss' } };
+  scenarioBoss(table, type);
+  return { value: { ok: true, tableId: table.tableId, bgKey: table.scenario.bgKey } };
+});
+
+// Tests change the lengths of the scenario's steps for the tables of a game and room created from now on:
+// POST /__control/fish/schedule {"gameId", "room", "normalSeconds", "bossSeconds", "transitionSeconds"} (1 to
+// 600 each); without any length the defaults return.
+registerControl('POST', '/__control/fish/schedule', (body) => {
+  const key = `${body.gameId}/${body.room}`;
+  if (!/^\d{1,9}\/\d$/.test(key)) return { status: 400, value: { ok: false, error: 'gameId and room needed' } };
+  const schedule = {};
+  for (const name of ['normalSeconds', 'bossSeconds', 'transitionSeconds']) {
+    if (body[name] === undefined) continue;
+    if (!Number.isFinite(body[name]) || body[name] < 1 || body[name] > 600) return { status: 400, value: { ok: false, error: `${name}: 1 to 600` } };
+    schedule[name] = body[name];
+  }
+  if (Object.keys(schedule).length === 0) schedules.delete(key);
+  else schedules.set(key, schedule);
   return { value: { ok: true } };
 });
 

@@ -3,7 +3,9 @@
 //
 //   GET  /api/friend/list     data [{"uid", "nickname", "status", "avatar", "lastLogin", "isBlocked", "vip",
 //                             "lv", "countryCode", "gameType", "slotMacGroupId"}]: the players followed
-//   POST /api/friend          {"action": "add", "uid" or "nickName"}: follows; answers "nickname"
+//   POST /api/friend          {"action": "add" or "remove", "uid" or "nickName"}: follows or unfollows a
+//                             known player (one with a profile, the championship's rivals too); answers
+//                             "nickname" and a "message"
 //   POST /api/present/ask     {"uid"}; POST /api/player/playWithMe {["uid"]}
 //   GET  /api/friend/blackList data [uids]
 //   POST /api/chat/send       {"uid" (null), "class1", "topicId", "message", "type"}: a lobby message to the
@@ -21,7 +23,7 @@
 
 const { registerPath } = require('../api');
 const services = require('../services');
-const { profileOf } = require('./profile');
+const { profileOf, isKnownPlayer, uidByNickname } = require('./profile');
 
 const CHANNELS = ['en'];
 const kKeptMessages = 50;
@@ -81,17 +83,20 @@ registerPath('/api/friend/list', (ctx) => {
 
 registerPath('/api/friend', (ctx) => {
   const { action, uid, nickName } = ctx.body || {};
-  if (action !== 'add') return { code: '301.001', message: 'unknown action' };
+  if (action !== 'add' && action !== 'remove') return { code: '301.001', message: 'unknown action' };
   let target = typeof uid === 'string' ? uid : '';
-  if (!target && typeof nickName === 'string') {
-    for (const known of players.keys()) {
-      if (profileOf(ctx.state, known).data.nickname === nickName) target = known;
-    }
+  if (!target && typeof nickName === 'string' && nickName) target = uidByNickname(ctx.state, nickName);
+  if (!target || !(players.has(target) || isKnownPlayer(ctx.state, target)) || target === ctx.token.uid) {
+    return { code: '301.002', message: 'no such player' };
   }
-  if (!target || !players.has(target) || target === ctx.token.uid) return { code: '301.002', message: 'no such player' };
   const player = playerOf(ctx.state, ctx.token.uid);
+  const nickname = profileOf(ctx.state, target).data.nickname;
+  if (action === 'remove') {
+    player.following = player.following.filter((followed) => followed !== target);
+    return { message: `You no longer follow ${nickname}`, members: { nickname } };
+  }
   if (!player.following.includes(target)) player.following.push(target);
-  return { members: { nickname: profileOf(ctx.state, target).data.nickname } };
+  return { message: `You follow ${nickname}`, members: { nickname } };
 });
 
 registerPath('/api/present/ask', (ctx) => (typeof (ctx.body || {}).uid === 'string' ? {} : { code: '302.001', message: 'no uid' }));
@@ -252,3 +257,8 @@ registerPath('/api/standin/seasons/finish', (ctx) => {
   playerOf(ctx.state, ctx.token.uid).over = true;
   return {};
 });
+
+// A player's own lists (who he follows, whom he blocks), and how many players follow him.
+const followersOf = (uid) => [...players.values()].filter((p) => p.following.includes(uid)).length;
+
+module.exports = { friendsOf: playerOf, followersOf };

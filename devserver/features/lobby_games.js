@@ -34,6 +34,8 @@ const GAMES = [
   { id: '9212', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   // the lamp-ring titles (titles_lamp_ring.js)
   { id: '9104', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9105', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9106', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9102', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9103', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9301', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },

@@ -11,8 +11,9 @@
 //   POST /api/activity/getRoutineRank {"gameId", "room"}: "remaining" (seconds left in the week), "data"
 //        (this week's rows: "lv", "rank", "score", "nickname", "uid", "countryCode", "avatar"),
 //        "lastWeekData" (last week's rows) and "top1Bonus". The player is this week's third.
-//   GET  /api/lobby/getEventList: "data", one event on "gameList" as a text (the client's online games) in
-//        rooms [0, 2].
+//   GET  /api/lobby/getEventList: "data": two events on "gameList" as a text (the client's online games): a
+//        big card's event in rooms [0, 2] and the championship "champ-spring" (activities_championships.js)
+//        in rooms [0, 1, 2].
 //   GET  /api/me/light: "light", the player's red-dot flags; POST {"name", "value"} sets one and answers
 //        the flags.
 //
@@ -147,6 +148,23 @@ registerPath('/api/lobby/getEventList', () => ({
         type: 1,
         icon: 'https://example.invalid/cup-icon.png',
       },
+      {
+        eventId: 'champ-spring',
+        title: 'Spring Championship',
+        startTime: 1767225600,
+        endTime: 1893456000,
+        detail: { info: 'Score in the sample game', price: '1,000,000', imgUrl: '', subTitle: 'Championship' },
+        slogan: 'Spring Cup',
+        imgUrl: '',
+        gameList: 'online',
+        roomList: [0, 1, 2],
+        status: 'open',
+        totalReward: 1000000,
+        EndRemaining: 604800,
+        beginRemaining: 0,
+        type: 0,
+        icon: '',
+      },
     ],
   },
 }));
@@ -167,6 +185,10 @@ registerPath('/api/me/light', (ctx) => {
   if (ctx.method === 'POST') {
     const { name, value } = ctx.body || {};
     if (!LIGHT_KEYS.includes(name) || typeof value !== 'boolean') return { code: '400', message: 'name and value are needed' };
+    // raising a red dot is a tester's (closing one, every player's)
+    if (value && !require('./tester_tools').isTester(ctx.state, uidOf(ctx))) {
+      return { code: '403', message: 'only testers raise red dots' };
+    }
     light[name] = value;
   }
   return { members: { light: { ...light } } };

@@ -1,7 +1,7 @@
 'use strict';
 // "/api/me/profile": the player's profile, as the scene starter and the balance refreshes read it. The
 // answer's "data" holds the account, the balances, level, VIP, premium, flags, ranking and plates; beside
-// it stand the VIP upgrade rule, the collections (medals, titles, presents, stamp textures) and the
+// it stand the VIP upgrade rule, the levels of the bets ("lvBet"), the collections (medals, titles, presents, stamp textures) and the
 // tutorial status. Each player (by the bearer token's uid) has a profile of its own, made on first use
 // with the same starting values, and kept in memory until a reset.
 
@@ -10,10 +10,16 @@ const { registerPath } = require('../api');
 const memory = new Map(); // uid -> profile
 const resetRegistered = new WeakSet();
 
+// The championship's rivals ("rival-1" ... "rival-10", named "Rival 1" ...) are players with profiles of
+// their own, in the lobby.
+const kRivalUid = /^rival-(\d+)$/;
+const kRivalCount = 10;
+
 function newProfile(uid) {
+  const rival = kRivalUid.exec(uid);
   return {
     data: {
-      nickname: `player ${uid}`,
+      nickname: rival ? `Rival ${rival[1]}` : `player ${uid}`,
       avatar: '1',
       intro: '',
       locate: '',
@@ -48,6 +54,8 @@ function newProfile(uid) {
       followers: 0,
     },
     vipUpgradRule: [0, 1000, 5000, 20000, 100000, 500000, 2000000],
+    // The player level that each bet of a game needs, by bet (the first is always open).
+    lvBet: [0, 1, 1, 2, 3, 5, 8, 10],
     medalList: { owned: [] },
     titleList: [],
     presentList: [],
@@ -57,11 +65,15 @@ function newProfile(uid) {
 }
 
 // The profile of a player, made on first use; other feature modules change balances through it.
-function profileOf(state, uid) {
+function remember(state) {
   if (!resetRegistered.has(state)) {
     resetRegistered.add(state);
     state.onReset(() => memory.clear());
   }
+}
+
+function profileOf(state, uid) {
+  remember(state);
   let profile = memory.get(uid);
   if (!profile) {
     profile = newProfile(uid);
@@ -75,4 +87,20 @@ registerPath('/api/me/profile', (ctx) => {
   return { data, members };
 });
 
-module.exports = { profileOf };
+// Whether a player of that uid is known: one with a profile, or a rival.
+function isKnownPlayer(state, uid) {
+  remember(state);
+  const rival = kRivalUid.exec(uid || '');
+  return memory.has(uid) || (rival !== null && Number(rival[1]) >= 1 && Number(rival[1]) <= kRivalCount);
+}
+
+// The uid of the known player with that nickname (rivals included); "" when none has it.
+function uidByNickname(state, nickname) {
+  for (let i = 1; i <= kRivalCount; i += 1) profileOf(state, `rival-${i}`);
+  for (const [uid, profile] of memory) {
+    if (profile.data.nickname === nickname) return uid;
+  }
+  return '';
+}
+
+module.exports = { profileOf, isKnownPlayer, uidByNickname };

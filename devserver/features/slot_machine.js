@@ -451,6 +451,8 @@ registerPath('/api/game/play', (ctx) => {
     const titleSpin = title.play(ctx, bet);
     if (titleSpin.code) return titleSpin;
     balance.gold += titleSpin.totalWin || 0;
+    // a title's bonus rounds won with the spin are paid with it
+    if (titleSpin.bg && Number.isFinite(titleSpin.bg.bgWin)) balance.gold += titleSpin.bg.bgWin;
     const player = playerData(profile);
     if (freeSpinSet) player.freeSpinSet = freeSpinSet;
     return answered(titleSpin, player, { canDoubleGame: false, activityList: countSpin(ctx.state, uid, body.gameId) }, bet);
@@ -722,3 +724,5 @@ Object.assign(module.exports, { enter, onSeatChange, registerGroupSeats, seatedP
 // the line wins of a row-major window of the sample machine, for titles that draw their own windows
 module.exports.lineWins = lineWins;
 module.exports.windowAt = windowAt;
+// the "playerData" of a player's answer, for play types of other features
+module.exports.playerData = playerData;

@@ -58,7 +58,7 @@ function logOf(state, uid) {
   }
   let log = logs.get(uid);
   if (!log) {
-    log = { orders: [], cancels: [], verifications: [], credited: 0, holdMs: 0 };
+    log = { orders: [], cancels: [], verifications: [], credited: 0, holdMs: 0, payments: [] };
     logs.set(uid, log);
   }
   return log;
@@ -150,6 +150,8 @@ registerPath('/api/buy/verification', (ctx) => {
   const log = logOf(ctx.state, ctx.token.uid);
   const firstBilling = log.credited === 0;
   log.credited += 1;
+  log.payments.push({ osType: 'google', vexloTradeSeq: text(receipt.orderId), price: product.price, gold,
+    time: Math.floor(Date.now() / 1000) });
   // the player's first purchase raises the VIP level by one, so the success display's level-up shows once
   if (firstBilling) profile.vip += 1;
   if (product.isPack === true) addPackPurchase(ctx.state, ctx.token.uid, productId);
@@ -210,4 +212,7 @@ registerPath('/api/standin/buy/log', (ctx) => {
   return { data: log };
 });
 
-module.exports = { catalogue, storeId, storeProducts };
+// The player's verified purchases, oldest first, for the profile's purchase log.
+const paymentsOf = (state, uid) => logOf(state, uid).payments;
+
+module.exports = { catalogue, storeId, storeProducts, paymentsOf };

@@ -11,6 +11,11 @@
 //        and "final_symbol" (the window with those columns wild, row-major).
 // "totalWin" is the sum of the spin's prizes. A player's first spin of each game wins a line (1004) or a
 // ways win (1001) and a scatter, and on 1001 gives the wild reels of columns 1 and 3.
+// A player's second 1004 spin wins a line and the wheel: "prize" "feature" [{"id": 2, "times": 3, "scene"}]
+// and the bonus object "bg" {"gameNo", "times", "bgWin", "data"} of its three rounds, one row per lamp stop:
+// {"curLamp" (the lamp's key: "3", "5", "7" pay 2, 5, 10 times the bet, "L" hands the row to the small
+// slot), "lampPrize" and "rollPrize" {"multi", "win"}, "win"}. The small slot shows "rollPrize" "multi" as
+// spins of 20, 10 or 5 times the bet. "bgWin" is added to the balance with the spin.
 
 const { playSample, registerTitleGame, sampleMachine } = require('./slot_machine');
 
@@ -70,8 +75,9 @@ function withWildColumns(window, columns) {
   return window.map((s, p) => (columns.includes(p % width) ? WILD : s));
 }
 
-function playRovuzizi(first, bet) {
-  let spinData = playSample(bet, first ? { line: 0 } : {});
+// `first`: the top line and a scatter; `win`: any line.
+function playRovuzizi(first, bet, win = false) {
+  let spinData = playSample(bet, first ? { line: 0 } : { win });
   for (let tries = 1; first && tries < MAX_TRIES && scatterWins(spinData.reel.symbol, bet).length === 0; tries += 1)
     spinData = playSample(bet, { line: 0 });
   const scatter = scatterWins(spinData.reel.symbol, bet);
@@ -80,6 +86,24 @@ function playRovuzizi(first, bet) {
   const total = entry.prize.line.reduce((sum, w) => sum + w.win, 0) + scatter.reduce((sum, w) => sum + w.win, 0);
   spinData.totalWin = total;
   spinData.allTotalWin = total;
+  return spinData;
+}
+
+// The wheel rounds of a 1004 spin: a lamp of 5, the lucky lamp whose small slot shows 15, a lamp of 10.
+function rovuziziWheel(bet) {
+  const row = (curLamp, lampMulti, rollMulti) => ({
+    curLamp,
+    lampPrize: { multi: lampMulti, win: lampMulti * bet },
+    rollPrize: { multi: rollMulti, win: rollMulti * bet },
+    win: (lampMulti + rollMulti) * bet,
+  });
+  const data = [row('5', 5, 0), row('L', 0, 15), row('7', 10, 0)];
+  return { gameNo: 0, times: data.length, bgWin: data.reduce((sum, r) => sum + r.win, 0), data };
+}
+
+function withWheel(spinData, bet) {
+  spinData.reel.script[0].prize.feature = [{ id: 2, symbol: SCATTER, times: 3, win: 0, scene: 'Rovuzizi_BonusGame', pos: [], rank: [] }];
+  spinData.bg = rovuziziWheel(bet);
   return spinData;
 }
 
@@ -120,10 +144,12 @@ for (const gameId of [ROVUZIZI, CLASSIC_1001]) {
       const key = `${ctx.token.uid}/${gameId}`;
       const n = spins.get(key) || 0;
       spins.set(key, n + 1);
-      return gameId === ROVUZIZI ? playRovuzizi(n === 0, bet) : play1001(n === 0, bet);
+      if (gameId !== ROVUZIZI) return play1001(n === 0, bet);
+      // the wheel's spin pays a line of its own too, which the title books beside the wheel's rounds
+      return n === 1 ? withWheel(playRovuzizi(false, bet, true), bet) : playRovuzizi(n === 0, bet);
     },
     lastRoll: () => undefined,
   });
 }
 
-module.exports = { scatterWins, waysWins };
+module.exports = { scatterWins, waysWins, rovuziziWheel };

@@ -13,14 +13,27 @@
 // "outer_wild_obj", "outer_wild_win", "outer_win", "times" (rounds left after it) and "win"; its win is
 // added to the player's gold. A step with no bonus in play answers "202.005".
 //
+// DozevUvorad's dice double-up: a winning spin of 9104 that won no bonus answers "canDoubleGame" 1 and
+// its total win becomes the stake. POST /api/game/play of type "doubleGameSpin" {"gameId", "room",
+// "slotMacNumber", "selectType" (the bet field 0..2), "hacker" false} throws two dice: "spinData"
+// {"current_dice", "rate", "result", "type", "win", "randType" "dg"}, with "playerData" and
+// "canDoubleGame". The fields: 0 a sum below 5, 1 a sum of 5 (six times the stake), 2 a sum above 5
+// (twice the stake, four times on doubles); "type" is the field the throw fell on. A loss takes the
+// stake back from the gold and ends the double-up; a win pays the difference between the win and the
+// stake once and the win becomes the next stake. Throws without a stake answer "202.006". Unless a test
+// queued the outcomes, a player's throws alternate, won first.
+//
 // Control paths (tests):
 //   POST /__control/game/lampring {"uid", "rounds": [round, ...]} or {"uid", "count": N}: the player's next
 //        spin of a lamp-ring game wins the bonus with these rounds (or N drawn ones, the last on the exit
 //        lamp); the rounds are sent as given
 //   GET  /__control/game/lampring?uid=U   {"queued", "inPlay": {"rounds", "next"} or null}
+//   POST /__control/game/doubleup {"uid", "results": [1, 0, ...]}: the outcomes of the player's next throws
+//   GET  /__control/game/doubleup?uid=U   {"stake" (null without one), "throws": [answers' "spinData"]}
 
 const { registerControl } = require('../control');
-const { registerGame, sampleMachine } = require('./slot_machine');
+const { registerGame, registerPlayType, sampleMachine, playerData } = require('./slot_machine');
+const { profileOf } = require('./profile');
 
 const GAMES = ['9104', '9102', '9103'];
 const BONUS_FEATURE = 2;
@@ -33,6 +46,9 @@ const KEYS = [
 const queued = new Map(); // uid -> rounds of the next bonus won
 const inPlay = new Map(); // uid -> {gameId, rounds, next}
 const resetRegistered = new WeakSet();
+const DOUBLE_UP_GAME = '9104';
+const stakes = new Map(); // uid -> {gameId, stake} of the double-up in play
+const throwsOf = new Map(); // uid -> {count, queued: [results], log: [spinData]}
 
 function remember(state) {
   if (!state || resetRegistered.has(state)) return;
@@ -40,6 +56,8 @@ function remember(state) {
   state.onReset(() => {
     queued.clear();
     inPlay.clear();
+    stakes.clear();
+    throwsOf.clear();
   });
 }
 
@@ -118,9 +136,87 @@ function bonusStep(uid) {
   return { spinData: { bg_script: round, totalWin: win, allTotalWin: win }, win };
 }
 
-for (const id of GAMES) {
-  registerGame(id, { bonusStep, after: (ctx, spinData, plan, bet) => decorate(ctx.token.uid, spinData, bet) });
+// ---- the dice double-up ----
+
+function throwsFor(uid) {
+  let t = throwsOf.get(uid);
+  if (!t) {
+    t = { count: 0, queued: [], log: [] };
+    throwsOf.set(uid, t);
+  }
+  return t;
 }
+
+const fieldOfSum = (sum) => (sum < 5 ? 0 : sum === 5 ? 1 : 2);
+
+// Two faces 0..5 whose sum falls on `field` (won) or off it (lost).
+function diceFor(field, won) {
+  const pairs = [];
+  for (let a = 0; a < 6; a += 1) for (let b = 0; b < 6; b += 1) if ((fieldOfSum(a + b) === field) === won) pairs.push([a, b]);
+  return pick(pairs);
+}
+
+// After a spin of the double-up game: its win, unless it won the bonus, is the stake of a double-up.
+function doubleUpMembers(ctx, spinData) {
+  const uid = ctx.token.uid;
+  stakes.delete(uid);
+  if (ctx.body.gameId !== DOUBLE_UP_GAME || inPlay.has(uid) || !(spinData.totalWin > 0)) return { canDoubleGame: 0 };
+  stakes.set(uid, { gameId: ctx.body.gameId, stake: spinData.totalWin });
+  return { canDoubleGame: 1 };
+}
+
+registerPlayType('doubleGameSpin', (ctx) => {
+  remember(ctx.state);
+  if (ctx.token.kind !== 'game') return { code: '403', message: 'the game server takes the game token' };
+  const uid = ctx.token.uid;
+  const body = ctx.body || {};
+  const held = stakes.get(uid);
+  if (!held || body.gameId !== held.gameId) return { code: '202.006', message: 'no double-up in play' };
+  if (body.hacker !== false) return { code: '400', message: 'forced results are not taken' };
+  if (!Number.isInteger(body.selectType) || body.selectType < 0 || body.selectType > 2) {
+    return { code: '400', message: 'selectType must be a bet field 0 to 2' };
+  }
+  const t = throwsFor(uid);
+  const won = t.queued.length > 0 ? t.queued.shift() === 1 : t.count % 2 === 0;
+  t.count += 1;
+  const field = body.selectType;
+  const dice = diceFor(field, won);
+  const type = fieldOfSum(dice[0] + dice[1]);
+  const rate = type === 1 ? 6 : dice[0] === dice[1] ? 4 : 2;
+  const win = won ? held.stake * rate : 0;
+  const profile = profileOf(ctx.state, uid);
+  profile.data.gold += win - held.stake;
+  if (won) held.stake = win;
+  else stakes.delete(uid);
+  const spinData = { current_dice: dice, rate, result: won ? 1 : 0, type, win, randType: 'dg' };
+  t.log.push(spinData);
+  return { members: { spinData, playerData: playerData(profile), canDoubleGame: won ? 1 : 0 } };
+});
+
+for (const id of GAMES) {
+  registerGame(id, {
+    bonusStep,
+    after: (ctx, spinData, plan, bet) => decorate(ctx.token.uid, spinData, bet),
+    members: doubleUpMembers,
+  });
+}
+
+registerControl('POST', '/__control/game/doubleup', (body, { state }) => {
+  remember(state);
+  if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
+  if (!Array.isArray(body.results) || body.results.some((r) => r !== 0 && r !== 1)) {
+    return { status: 400, value: { ok: false, error: 'results must be a list of 0 and 1' } };
+  }
+  throwsFor(body.uid).queued.push(...body.results);
+  return { value: { ok: true } };
+});
+
+registerControl('GET', '/__control/game/doubleup', (body, { state, url }) => {
+  remember(state);
+  const uid = url.searchParams.get('uid') || '';
+  const held = stakes.get(uid);
+  return { value: { stake: held ? held.stake : null, throws: throwsOf.has(uid) ? throwsOf.get(uid).log : [] } };
+});
 
 registerControl('POST', '/__control/game/lampring', (body, { state }) => {
   remember(state);

@@ -6,8 +6,9 @@
 //   whole window one symbol; "symbol"[0] one of 0, 2 … 11, 13), and 1 the cells of a paying line.
 // "scatter_count" holds one count per scatter kind (engine number 12). An all-same window pays its five
 // pay lines and an N-of-a-kind prize ("all_plate" type 15, every cell), which the client folds into one
-// sum. The entry's "lastRoll" after a spin is {"reel": {"script"}, "allTotalWin"}. By default a player's second spin at Rivad is all-same (the panda, symbol 13); the others are
-// drawn at random.
+// sum. The entry's "lastRoll" after a spin is {"reel": {"script"}, "allTotalWin"}. By default a player's first spin at Rivad has its wild columns, random
+// wilds and a symbol change, the second is all-same (the panda, symbol 13) (DEFAULT_SPINS); the others
+// are drawn at random.
 //
 // Control path (tests):
 //   POST /__control/titles/rivad {"uid", "answers": [answer, ...]}: the next spins of that player. An
@@ -33,6 +34,10 @@ const LINES = [[0, 3, 6, 9, 12], [1, 4, 7, 10, 13], [2, 5, 8, 11, 14], [0, 4, 8,
 const FLAG = { score: 1, wildRow: 2, wildRand: 4, symbolChange: 32, start: 64, symbolRow: 128, allSame: 256 };
 const LINE_MULTIPLE = 2; // each line of an all-same window pays 2 bets
 const KIND_MULTIPLE = 20; // its N-of-a-kind prize 20 bets
+
+// What a player's spins show unless a test queued its own: the first has wild columns 1 and 3, random
+// wilds on the corner cells and three cells changed to the panda; the second is all-same.
+const DEFAULT_SPINS = { 0: { wildRow: [1, 3], wildRand: [0, 14], symbolChange: [1, 6, 12] }, 1: { allSame: PANDA } };
 
 let machine = null;
 const queues = new Map(); // uid -> [answer]
@@ -156,7 +161,7 @@ registerTitleGame(GAME, {
     const n = spins.get(uid) || 0;
     spins.set(uid, n + 1);
     const queue = queues.get(uid);
-    const want = queue && queue.length > 0 ? queue.shift() : (n === 1 ? { allSame: PANDA } : {});
+    const want = queue && queue.length > 0 ? queue.shift() : (DEFAULT_SPINS[n] || {});
     const spin = play(want, bet);
     lastRolls.set(uid, { reel: { script: spin.reel.script }, allTotalWin: spin.totalWin });
     return spin;

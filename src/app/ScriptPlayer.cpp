@@ -14,7 +14,33 @@
 #include "platform/input/EventSystem.h"
 #include "platform/testing/PointerHarness.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+
+namespace {
+
+std::string ScriptTrim(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return "";
+    const size_t last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+// Whether an active text that is no input field's own shows `wanted`.
+bool ScriptShowsText(const platform::SceneObject& object, const std::string& wanted) {
+    if (!object.activeInHierarchy()) return false;
+    if (const auto* text = object.GetComponent<platform::Text>()) {
+        const platform::SceneObject* parent = object.parent();
+        const bool inputs = parent && parent->GetComponent<platform::InputField>() &&
+                            parent->GetComponent<platform::InputField>()->textComponent() == text;
+        if (!inputs && text->isActiveAndEnabled() && text->text().find(wanted) != std::string::npos) return true;
+    }
+    for (int i = 0; i < object.childCount(); ++i)
+        if (ScriptShowsText(*object.child(i), wanted)) return true;
+    return false;
+}
+
+}  // namespace
 
 bool ScriptPlayer::Load(const std::string& text, std::string& error) {
     std::istringstream in(text);
@@ -26,7 +52,39 @@ bool ScriptPlayer::Load(const std::string& text, std::string& error) {
         Line line;
         line.number = number;
         if (!(words >> line.verb) || line.verb[0] == '#') continue;
-        if (line.verb == "wait" || line.verb == "check") {
+        std::string second;
+        std::istringstream(raw) >> second >> second;
+        if (line.verb == "wait" && second == "text") {
+            words >> line.kind;
+            // wait text TEXT [seconds]: the rest of the line, a last word that is a number being the limit
+            std::string rest;
+            std::getline(words, rest);
+            rest = ScriptTrim(rest);
+            const size_t space = rest.find_last_of(' ');
+            if (space != std::string::npos) {
+                char* end = nullptr;
+                const std::string last = rest.substr(space + 1);
+                const double limit = std::strtod(last.c_str(), &end);
+                if (end && *end == '\0' && limit > 0) {
+                    line.limit = limit;
+                    rest = ScriptTrim(rest.substr(0, space));
+                }
+            }
+            if (rest.empty()) {
+                error = "line " + std::to_string(number) + ": wait text needs a text";
+                return false;
+            }
+            line.target = rest;
+        } else if (line.verb == "type") {
+            words >> line.target;
+            std::string rest;
+            std::getline(words, rest);
+            line.text = ScriptTrim(rest);
+            if (line.target.empty()) {
+                error = "line " + std::to_string(number) + ": type needs an input field's path and a text";
+                return false;
+            }
+        } else if (line.verb == "wait" || line.verb == "check") {
             words >> line.kind >> line.target;
             const bool raised = line.verb == "wait" && line.kind == "raised";
             const bool gone = line.verb == "wait" && line.kind == "gone";
@@ -97,6 +155,17 @@ bool ScriptPlayer::Holds(const Line& line) const {
         return scene && scene->name() == line.target;
     }
     if (line.kind == "gone") return platform::SceneObject::Find(line.target) == nullptr;
+    if (line.kind == "text") {
+        auto shows = [&](const platform::Scene* scene) {
+            if (!scene) return false;
+            for (const platform::SceneObject* root : scene->GetRootGameObjects())
+                if (ScriptShowsText(*root, line.target)) return true;
+            return false;
+        };
+        for (int i = 0; i < platform::SceneManager::sceneCount(); ++i)
+            if (shows(platform::SceneManager::GetSceneAt(i))) return true;
+        return shows(platform::SceneManager::dontDestroyOnLoadScene());
+    }
     return platform::SceneObject::Find(line.target) != nullptr;
 }
 
@@ -191,6 +260,14 @@ bool ScriptPlayer::PlayDue(double nowSeconds) {
             Say(noted.str());
             ++next_;
             continue;
+        } else if (line.verb == "type") {
+            platform::SceneObject* object = platform::SceneObject::Find(line.target);
+            platform::InputField* field = object ? object->GetComponent<platform::InputField>() : nullptr;
+            if (!field || !field->isActiveAndEnabled()) return Fail(line, "no active input field at " + line.target);
+            field->setText(line.text);
+            Say("typed \"" + line.text + "\" into " + line.target);
+            ++next_;
+            return true;  // the text's effects show in the next frame
         } else if (line.verb == "tree") {
             std::cout << "--- scene tree (script line " << line.number << ") ---\n"
                       << platform::SceneManager::DumpTree() << std::flush;

@@ -12,6 +12,9 @@
 //   note Canvas/Balance          keeps the number the text at that path shows now (digits, separators
 //                                skipped: "1,234" is 1234); fails when it shows none
 //   wait raised Canvas/Balance 30  until that text shows a number above the one kept by its note
+//   type Canvas/Panel/Input Ann  puts the rest of the line into the active input field at that path
+//   wait text Rival 1 20         until an active text (not an input field's own) shows the text; a last
+//                                word that is a number is the limit in seconds
 //
 // The run ends with the script: Step returns false once every step ran or one failed. Each step's
 // "script:" line is printed (and flushed) as it happens.
@@ -46,9 +49,10 @@ class ScriptPlayer {
 
   private:
     struct Line {
-        std::string verb;    // "wait", "tap", "check", "note", "tree"
-        std::string kind;    // "scene" or "object" for wait and check, "raised" or "gone" for wait
-        std::string target;  // scene name or object path
+        std::string verb;    // "wait", "tap", "check", "note", "type", "tree"
+        std::string kind;    // "scene" or "object" for wait and check, "raised", "gone" or "text" for wait
+        std::string target;  // scene name or object path; the text of "wait text"
+        std::string text;    // what "type" puts into its field
         double limit = 30.0;
         int number = 0;
     };

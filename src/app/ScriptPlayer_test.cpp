@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -36,6 +37,9 @@ TEST(ScriptPlayerParse, ReadsTheStepsAndNamesTheLineThatCannotBeRead) {
          "line 1: wait needs \"scene NAME\" or \"object PATH\" or \"raised PATH\" or \"gone PATH\""},
         {"wait gone Canvas/Notice 5\n", ""},
         {"note", "line 1: note needs a text's path"},
+        {"type Canvas/Input Rival 1\nwait text Rival 1 20\nwait text score 10 points\n", ""},
+        {"wait text", "line 1: wait text needs a text"},
+        {"type", "line 1: type needs an input field's path and a text"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -135,6 +139,31 @@ TEST_F(ScriptPlayerTest, AWaitGivesUpAtItsLimitAndATapNeedsAnActiveButton) {
         EXPECT_EQ(player.failure(), c.failure);
     }
     EXPECT_EQ(taps_, 0);
+}
+
+TEST_F(ScriptPlayerTest, TypeFillsAFieldAndWaitTextSeesShownTextsButNotAFieldsOwn) {
+    platform::SceneObject* canvas = platform::SceneObject::Find("Canvas");
+    platform::SceneObject* fieldObject = canvas->CreateChild("Input");
+    auto* field = fieldObject->AddComponent<platform::InputField>();
+    field->setTextComponent(fieldObject->CreateChild("Text")->AddComponent<platform::Text>());
+    std::string typed;
+    field->onValueChanged().AddListener([&](const std::string& t) { typed = t; });
+    Step();
+
+    ScriptPlayer player;
+    std::string error;
+    // the field's own text shows "Rival 1" but counts for nothing; the balance label does
+    ASSERT_TRUE(player.Load("type Canvas/Input Rival 1\nwait text Rival 1 3\n", error));
+    Play(player, 10);
+    EXPECT_EQ(typed, "Rival 1");
+    EXPECT_TRUE(player.failed());
+    EXPECT_EQ(player.failure(), "line 2: gave up waiting for text Rival 1");
+
+    balance_->setText("Following Rival 1");
+    ScriptPlayer again;
+    ASSERT_TRUE(again.Load("type Canvas/Input Rival 1\nwait text Rival 1 3\ntype Canvas/Missing x\n", error));
+    Play(again, 10);
+    EXPECT_EQ(again.failure(), "line 3: no active input field at Canvas/Missing");
 }
 
 // A spin is timed from the tap of its button to the wait that sees the button back; the times print

@@ -73,7 +73,7 @@ platform::Routine Bootstraper::BootSequence() {
     _OnStartGameEvent.Invoke();
     _OnGetCountryCode.Invoke();
     _OnGateList.Invoke();
-    GoogleMobileAdsManagerSingleton::Instance().Initialize();
+    if (GoogleMobileAdsManagerSingleton::IsExist()) GoogleMobileAdsManagerSingleton::Instance()->Initialize();
     co_await platform::WaitUntil{[this] { return _IsCheckCountry && _IsStart; }};
 
     if (SharedInformationProxy::IsExist()) SharedInformationProxy::Instance()->RpcServerString(kBootServerType);

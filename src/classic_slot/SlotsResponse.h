@@ -4,3 +4,4 @@
 
 #include "classic_slot/core/SlotsMachineParameter.h"
 #include "classic_slot/core/SlotsResponse.h"
+#include "classic_slot/wheel/WheelResponse.h"

@@ -6,6 +6,7 @@
 #include "platform/assets/Addressables.h"
 
 void MemoryTool::FreeMemory() {
-    Debug::Log("[MemoryTool] open bundles: " + std::to_string(platform::Addressables::OpenBundleCount()));
+    Debug::Log("[Log] MemoryTool run FreeMemory !");
+    Debug::Log("[Log] MemoryTool open bundles: " + std::to_string(platform::Addressables::OpenBundleCount()));
     platform::Addressables::UnloadUnusedAssets();
 }

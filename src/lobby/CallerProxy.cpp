@@ -12,6 +12,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/services/Purchases.h"
 #include "platform/text/Numbers.h"
+#include "services/InAppUpdateProxy.h"
 #include "services/realtime/ChatRoomDataBaseProxy.h"
 #include "services/realtime/FirebaseDatabaseProxy.h"
 #include "store/MoneyFlow.h"
@@ -132,7 +133,7 @@ std::string CallerProxy::GetPathCommand(std::string_view path) {
     } else if (key == "/game") {
         OnGoToSlotsGame(CallerProxyRemoveAll(path, "/game/"));
     } else if (key == "/updateApp") {
-        // The in-app update check belongs to a service that this client does not hold yet: nothing to run.
+        if (InAppUpdateProxy::IsExist()) InAppUpdateProxy::Instance()->CheckFlexibleAppUpdate();
     } else if (key == "/lobby") {
         LobbyPath(path, command);
     } else if (key == "/bingo") {

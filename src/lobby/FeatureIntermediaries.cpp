@@ -3,7 +3,12 @@
 #include "lobby/MeLightProxy.h"
 #include "lobby/RoomCheckProxy.h"
 #include "social/chat/ChatRoomProxy.h"
+#include "social/profile/OtherProfileInfoRequest.h"
 #include "store/SimpleStoreDownloadProxy.h"
+
+void IntermediaryAssemble::OpenOtherPlayerInfo(const std::string& uid) {
+    if (OtherProfileInfoRequest::IsExist()) OtherProfileInfoRequest::Instance()->GetOtherUserData(uid);
+}
 
 void IntermediaryAssemble::SendGiftAskInChat(const std::string& chatRoomMsg) {
     if (ChatRoomProxy::IsExist()) ChatRoomProxy::Instance()->SendGiftAskInChat(chatRoomMsg);

@@ -13,6 +13,8 @@
 // One forwarding operation per call that bundles make into the lobby.
 class IntermediaryAssemble : public platform::Component {
   public:
+    // Opens another player's profile (nothing for the own uid).
+    void OpenOtherPlayerInfo(const std::string& uid);
     void SendGiftAskInChat(const std::string& chatRoomMsg);
     void OpenSimpleStore(const std::string& type);
     void CloseMeLightProxyLight(const std::string& tag);

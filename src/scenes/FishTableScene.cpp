@@ -30,6 +30,7 @@
 #include "fish/table/BulletCollider.h"
 #include "fish/table/FishControl.h"
 #include "fish/table/FishMachineEventSystem.h"
+#include "fish/table/FishSceneMarkers.h"
 #include "fish/table/FishTableParameters.h"
 #include "fish/table/FishTableTemplates.h"
 #include "fish/table/PathProxy.h"
@@ -60,6 +61,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/FishBackgroundsScene.h"
 #include "scenes/FishWeaponsScene.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -331,10 +333,8 @@ PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group, s
             // the fish's look: its type's sprite over its capsule (100 pixels to a unit)
             o.AddComponent<platform::SpriteRenderer>()->sprite =
                 platform::Sprite::Create(t.name, t.length * 100.0f, t.width * 100.0f);
-            // Without a death show a dying fish goes back to the pool at once.
-            auto* fish = o.GetComponent<FishControl>();
-            fish->_OnNormalContinueActive.AddPersistentListener(fish, [](FishControl& f) { f.OnComplete(); });
-            fish->_OnSpecialContinueActive.AddPersistentListener(fish, [](FishControl& f) { f.OnComplete(); });
+            // A dying fish plays its death, whose end hands it back to the pool.
+            AddFishBodyAnimator(o, false);
         });
     }
     scenes::AddPoolTemplate(poolObject->transform(), "Bullet_Normal", [](platform::SceneObject& o) {
@@ -382,6 +382,7 @@ PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group, s
         edge->setTag(e.tag);
         edge->transform()->setPosition({e.x, e.y, 0});
         edge->AddComponent<platform::BoxCollider2D>()->setSize({e.w, e.h});
+        edge->AddComponent<Done_DestroyByBoundary>();
     }
     platform::SceneObject* bullets = world->CreateChild("Bullets");
     for (int i = 0; i < proxy.PlayerMaxCount() && i < 4; ++i) {
@@ -389,6 +390,7 @@ PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group, s
         cannon->transform()->setPosition({kFishCannonPlaces[i][0], kFishCannonPlaces[i][1], 0});
         cannon->transform()->setRotation(platform::Quaternion::Euler(0, 0, kFishCannonPlaces[i][2]));
         auto* fort = cannon->AddComponent<FortShoot>();
+        cannon->AddComponent<FrotTargetSystem>();
         fort->_seatIndex = i;
         // the turning part: the seat's mounted cannon stands under it
         platform::SceneObject* rotate = cannon->CreateChild("Rotate");
@@ -430,7 +432,9 @@ void BuildFishTable(platform::Scene& scene) {
     auto* info = machine->AddComponent<FishMachineInfoProxy>();
     proxy->_FishMachineInfoEvent.AddPersistentListener(info, &FishMachineInfoProxy::SetFishMachineInfo);
     machine->AddComponent<FishMachineEventSystem>();
-    platform::SceneObject::Create("LockTargetManager")->AddComponent<LockTargetManager>();
+    platform::SceneObject* lockTargets = platform::SceneObject::Create("LockTargetManager");
+    lockTargets->AddComponent<LockTargetManager>();
+    lockTargets->AddComponent<DrawCircle>();
     auto* power = platform::SceneObject::Create("PowerCannonManager")->AddComponent<PowerCannonManager>();
 
     auto* scores = group->AddComponent<ScoreGroupControl>();
@@ -509,8 +513,10 @@ void BuildFishTable(platform::Scene& scene) {
             ShortCuter::Instance()->_SceneLoad->_rpc->ShowErrorAndGoToExitRoom(message);
     });
     // Developer log rows: what the seats send and hear, tokens redacted by the log.
-    for (const char* name : {"seat_entry", "seat_exit", "exc_fishCoins"})
+    for (const char* name : {"seat_entry", "seat_exit", "exc_fishCoins", "fire", "catch_fish"})
         socket->_SocketIOLogApiSendDataList.push_back(SocketIOLogApiData{false, name});
+    for (const char* name : {kFishTableEntry, kFishDirectorUpdate, kFishCatchResult, kFishSceneChange})
+        socket->_SocketIOLogApiReceiveDataList.push_back(SocketIOLogApiData{false, name});
 
     SocketIOReceiveData seatEntry;
     seatEntry._event = kFishSeatEntryResult;
@@ -568,6 +574,7 @@ void BuildFishTable(platform::Scene& scene) {
 
     // ---- what the player sees ----
     platform::SceneObject* canvas = platform::SceneObject::Create("FishCanvas");
+    canvas->AddComponent<UIRoot>();
     canvas->AddComponent<platform::Canvas>();
     platform::EnsureRectTransform(*canvas)->setSizeDelta({1280, 720});
     // A tap anywhere on the table (behind the seats and buttons) shoots the own seat's cannon.
@@ -677,6 +684,9 @@ void BuildFishTable(platform::Scene& scene) {
     weapons.rewards = rewards;
     weapons.finish = finish;
     BuildFishWeapons(weapons);
+
+    // ---- the backgrounds and bosses, the event count-down, the gates, the tools ----
+    BuildFishBackgrounds(weapons, *path, *entry);
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ inline constexpr const char* kFishCatchResult = "catch_fish_result";
 inline constexpr const char* kFishBetUpdate = "change_bet_result";
 // A seat's new bet weight, sent to every seat after "set_weights".
 inline constexpr const char* kFishWeightUpdate = "set_weights_result";
+// The notice that the table's scene is about to change, and the change itself.
+inline constexpr const char* kFishPrepareSceneChange = "prepare_scene_change";
+inline constexpr const char* kFishSceneChange = "scene_change";
 
 // Builds the lobby's fish entry under `canvas`.
 void BuildLobbyFishEntry(platform::SceneObject& canvas);

@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "fish/draw/DestinationScorePlayer.h"
 #include "fish/draw/DrawResultProxy.h"
 #include "fish/draw/RewardControl.h"
 #include "fish/draw/RewardController.h"
 #include "fish/draw/SeventyTwoTransPlayers.h"
+#include "fish/draw/SkeletonGraphicReload.h"
 #include "fish/draw/ZuravPlayers.h"
 #include "fish/net/FishMachineProxy.h"
 #include "fish/seat/AimControl.h"
@@ -37,6 +39,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/LineRenderer.h"
+#include "platform/anim/SkeletonRenderer.h"
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -78,38 +81,6 @@ constexpr int kFishWeaponsIconSlots = 2;
 
 std::string FishWeaponsNumber(double value) {
     return platform::FormatDouble(value, "N0", platform::CultureInfo::InvariantCulture());
-}
-
-platform::RectTransform* FishWeaponsRect(platform::SceneObject& o, platform::Vector2 size, platform::Vector2 at) {
-    platform::RectTransform* rect = platform::EnsureRectTransform(o);
-    rect->setSizeDelta(size);
-    rect->setAnchoredPosition(at);
-    return rect;
-}
-
-platform::Text* FishWeaponsText(platform::SceneObject& parent, const char* name, platform::Vector2 size,
-                                platform::Vector2 at, int fontSize = 24) {
-    platform::SceneObject* o = parent.CreateChild(name);
-    FishWeaponsRect(*o, size, at);
-    auto* text = o->AddComponent<platform::Text>();
-    text->setSupportRichText(false);
-    text->setFontSize(fontSize);
-    text->setColor(platform::Color::white());
-    text->setAlignment(platform::TextAnchor::MiddleCenter);
-    text->setResizeTextForBestFit(true);
-    text->setResizeTextMinSize(10);
-    text->setResizeTextMaxSize(fontSize);
-    return text;
-}
-
-platform::Button* FishWeaponsButton(platform::SceneObject& parent, const char* name, const char* label,
-                                    platform::Vector2 size, platform::Vector2 at) {
-    platform::SceneObject* o = parent.CreateChild(name);
-    FishWeaponsRect(*o, size, at);
-    auto* button = o->AddComponent<platform::Button>();
-    button->setTargetGraphic(o->AddComponent<platform::Image>());
-    BuildButtonLabel(*o, label);
-    return button;
 }
 
 // A panel over the table: a dark backing that takes the taps beneath it; closed until it opens.
@@ -394,10 +365,26 @@ void BuildFishLock(const FishWeaponsSetup& s, std::shared_ptr<const TargetTypePa
 
 // ---- the draws ----
 
+// A draw's animated title: a skeletal graphic rebuilt from its data each time its panel opens, so an
+// updated asset shows from the first frame.
+template <class Reload>
+void FishWeaponsSkeletonTitle(platform::SceneObject& panel, const std::string& name) {
+    platform::SceneObject* o = panel.CreateChild("TitleAnimation");
+    FishWeaponsRect(*o, {200, 80}, {0, 200});
+    auto* graphic = o->AddComponent<platform::spine::SkeletonGraphic>();
+    graphic->skeletonDataAsset = std::make_shared<platform::spine::SkeletonDataAsset>(
+        name, platform::Json{{"name", name}, {"animations", {{{"name", "loop"}, {"duration", 2}}}}});
+    graphic->startingAnimation = "loop";
+    graphic->startingLoop = true;
+    graphic->Initialize(true);
+    o->AddComponent<Reload>()->_skeletonGraphic = platform::Ref<platform::spine::SkeletonGraphic>(graphic);
+}
+
 void BuildFishZurav(const FishWeaponsSetup& s, platform::SceneObject& games, DrawResultProxy& draws,
                     FishMachineBetProcessing& steps) {
     platform::SceneObject* panel = FishWeaponsPanel(games, "Zurav", {620, 360});
     FishWeaponsText(*panel, "Title", {560, 44}, {0, 140}, 28)->setText("Zurav");
+    FishWeaponsSkeletonTitle<SkeletonGraphicReloadFish>(*panel, "Title_Zurav");
     platform::Text* total = FishWeaponsText(*panel, "Total", {300, 40}, {0, 90}, 26);
     platform::Text* count = FishWeaponsText(*panel, "CountDown", {120, 40}, {0, -120}, 26);
     auto* begin = panel->AddComponent<ZuravBeginPlayer>();
@@ -482,6 +469,7 @@ void BuildFishSeventyTwo(const FishWeaponsSetup& s, platform::SceneObject& games
                          FishMachineBetProcessing& steps, ChangeControlManager& change) {
     platform::SceneObject* panel = FishWeaponsPanel(games, "SeventyTwoTrans", {620, 360});
     FishWeaponsText(*panel, "Title", {560, 44}, {0, 140}, 28)->setText("72 transformations");
+    FishWeaponsSkeletonTitle<SkeletonGraphicReload1>(*panel, "Title_SeventyTwoTrans");
     platform::Text* normal = FishWeaponsText(*panel, "NormalWin", {260, 40}, {-150, 90}, 24);
     platform::Text* total = FishWeaponsText(*panel, "Total", {260, 40}, {150, 90}, 24);
     platform::Text* taps = FishWeaponsText(*panel, "Taps", {120, 40}, {0, 40}, 24);
@@ -497,8 +485,16 @@ void BuildFishSeventyTwo(const FishWeaponsSetup& s, platform::SceneObject& games
     tap->onClick().AddListener([clickRef] {
         if (clickRef) clickRef->ClickButton();
     });
-    begin->_OnTotalScorePlay.AddPersistentListener(
-        normal, [](platform::Text& t, const double& v) { t.setText(FishWeaponsNumber(v)); });
+    // The normal win counts up from 0 as the game begins.
+    auto* normalCount = normal->sceneObject()->AddComponent<DestinationScorePlayer>();
+    normalCount->texts.emplace_back(normal);
+    normalCount->initialScore = normalCount->desticationScore = 0;
+    normalCount->Duration = 1;
+    begin->_OnTotalScorePlay.AddPersistentListener(normalCount, [](DestinationScorePlayer& d, const double& v) {
+        d.Reset();
+        d.value(0);
+        d.AddContinue(v);
+    });
     click->_OnClickEvent.AddPersistentListener(
         taps, [](platform::Text& t, const int32_t& v) { t.setText(std::to_string(v)); });
     // A reached stage asks the server for its win; the win shows in the stage's crit text.
@@ -707,6 +703,40 @@ void BuildFishSeatWeapons(const FishWeaponsSetup& s, DrawResultProxy& draws,
 }
 
 }  // namespace
+
+// ---- the parts of the table canvas ----
+
+platform::RectTransform* FishWeaponsRect(platform::SceneObject& o, platform::Vector2 size, platform::Vector2 at) {
+    platform::RectTransform* rect = platform::EnsureRectTransform(o);
+    rect->setSizeDelta(size);
+    rect->setAnchoredPosition(at);
+    return rect;
+}
+
+platform::Text* FishWeaponsText(platform::SceneObject& parent, const char* name, platform::Vector2 size,
+                                platform::Vector2 at, int fontSize) {
+    platform::SceneObject* o = parent.CreateChild(name);
+    FishWeaponsRect(*o, size, at);
+    auto* text = o->AddComponent<platform::Text>();
+    text->setSupportRichText(false);
+    text->setFontSize(fontSize);
+    text->setColor(platform::Color::white());
+    text->setAlignment(platform::TextAnchor::MiddleCenter);
+    text->setResizeTextForBestFit(true);
+    text->setResizeTextMinSize(10);
+    text->setResizeTextMaxSize(fontSize);
+    return text;
+}
+
+platform::Button* FishWeaponsButton(platform::SceneObject& parent, const char* name, const char* label,
+                                    platform::Vector2 size, platform::Vector2 at) {
+    platform::SceneObject* o = parent.CreateChild(name);
+    FishWeaponsRect(*o, size, at);
+    auto* button = o->AddComponent<platform::Button>();
+    button->setTargetGraphic(o->AddComponent<platform::Image>());
+    BuildButtonLabel(*o, label);
+    return button;
+}
 
 CannonControl* BuildFishCannonLook(platform::SceneObject& o, const std::string& sprite, float width, float height,
                                    PlayerStatusControl::FortStatus status,

@@ -6,9 +6,13 @@
 #include <string>
 
 #include "fish/seat/PlayerStatusControl.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 class AnimatorController;
+class Button;
+class RectTransform;
+class Text;
 class Camera;
 class SceneObject;
 class Transform;
@@ -42,6 +46,14 @@ struct FishWeaponsSetup {
 };
 
 void BuildFishWeapons(const FishWeaponsSetup& setup);
+
+// The parts of the table's canvas: a rect of `size` at `at` on its parent, a label (plain text, sized to
+// fit), a button with its label.
+platform::RectTransform* FishWeaponsRect(platform::SceneObject& o, platform::Vector2 size, platform::Vector2 at);
+platform::Text* FishWeaponsText(platform::SceneObject& parent, const char* name, platform::Vector2 size,
+                                platform::Vector2 at, int fontSize = 24);
+platform::Button* FishWeaponsButton(platform::SceneObject& parent, const char* name, const char* label,
+                                    platform::Vector2 size, platform::Vector2 at);
 
 // A cannon template's look and control: its sprite (the barrel pointing the way it fires) turning with the
 // seat's turning part, its animator and its CannonControl of that status.

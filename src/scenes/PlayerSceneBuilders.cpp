@@ -70,6 +70,8 @@ platform::Text* BuildBalanceText(platform::SceneObject& parent, PlayerProxy* pla
     text->setColor(platform::Color{1.0f, 0.85f, 0.3f, 1.0f});  // gold on the dark screen
     text->setFontSize(32);
     if (!player) return text;
+    // a scene entered without a new balance (back from a feature scene) shows the one held
+    ShowPlayerCredit(*text);
     for (DoubleEvent* event : {&player->_OnChip, &player->_OnGold}) {
         event->AddPersistentListener(text, [](platform::Text& t, double) { ShowPlayerCredit(t); });
     }

@@ -27,6 +27,10 @@
 #include "slot/core/SlotModule_GameStarter.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
+#ifdef GLIX_TESTER_TOOLS
+#include "devtools/DebugToolShell.h"
+#include "scenes/TesterToolsScene.h"
+#endif
 
 namespace scenes {
 
@@ -76,7 +80,13 @@ ReserveDataProxy* BuildSampleSceneServices() {
     return platform::SceneObject::Create("ReserveDataProxy")->AddComponent<ReserveDataProxy>();
 }
 
+void BuildSampleLocalGameOf(platform::Scene& scene, std::string_view sceneName, std::string_view gameId);
+
 void BuildSampleMainGame(platform::Scene& scene) {
+#ifdef GLIX_TESTER_TOOLS
+    // a tester's switch puts the sample machine on the client's own engine
+    if (DebugToolLocalEngine::On()) return BuildSampleLocalGameOf(scene, kSampleMainGame, "9001");
+#endif
     SlotTitleSceneSetup setup;
     setup.sceneName = kSampleMainGame;
     setup.bundleName = kSampleMainGame;
@@ -111,6 +121,9 @@ void BuildSampleMainGame(platform::Scene& scene) {
         const platform::Vector2 at = platform::EnsureRectTransform(*exit->sceneObject())->anchoredPosition();
         BuildMachineHeartTime(*title.canvas, {-at.x, at.y});
     }
+#ifdef GLIX_TESTER_TOOLS
+    BuildSlotReplayInput(*title.canvas);
+#endif
     if (title.chainEnd)
         title.chainEnd->OnResponse.AddPersistentListener(
             jackpot, [](InGameJackpotProxy& j, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) {
@@ -118,13 +131,13 @@ void BuildSampleMainGame(platform::Scene& scene) {
             });
 }
 
-// 9011: the sample machine on the client's own local engine; nothing of its spins reaches a server.
-void BuildSampleLocalGame(platform::Scene& scene) {
+// The sample machine on the client's own local engine; nothing of its spins reaches a server.
+void BuildSampleLocalGameOf(platform::Scene& scene, std::string_view sceneName, std::string_view gameId) {
     SampleRandEngine::Register();
     SlotTitleSceneSetup setup;
-    setup.sceneName = kSampleLocalGame;
+    setup.sceneName = sceneName;
     setup.bundleName = kSampleMainGame;
-    setup.gameId = std::string(kSampleLocalGameId);
+    setup.gameId = std::string(gameId);
     setup.backend = BackendType::Dll;
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
     title.engine->_libRandEngineClassName = SampleRandEngine::kClassName;
@@ -137,7 +150,7 @@ void BuildSampleLocalGame(platform::Scene& scene) {
     // four jackpots that grow by themselves on the local engine, up to 1.5 times their defaults
     platform::SceneObject* root = BuildSampleJackpotRoot(title);
     auto* jackpot = root->AddComponent<InGameJackpotPlayer>();
-    jackpot->_gameID = std::string(kSampleLocalGameId);
+    jackpot->_gameID = std::string(gameId);
     jackpot->SetJPArray();
     jackpot->_jackpots.clear();
     for (int32_t tier = 0; tier < kSampleJackpotTiers; ++tier)
@@ -147,6 +160,15 @@ void BuildSampleLocalGame(platform::Scene& scene) {
         }
     for (int32_t n = 1; n <= 4; ++n) jackpot->_jPMaxMagnification.push_back({n, kSampleLocalJackpotMagnification});
     for (int32_t n = 1; n <= 4; ++n) BuildSampleJackpotItem<InGameJpItemInfomation>(*root, n);
+#ifdef GLIX_TESTER_TOOLS
+    // the slot tool reads the sample machine's list
+    BuildSlotTesterTools(title, "9001");
+#endif
+}
+
+// 9011: the sample machine on the local engine.
+void BuildSampleLocalGame(platform::Scene& scene) {
+    BuildSampleLocalGameOf(scene, kSampleLocalGame, kSampleLocalGameId);
 }
 
 }  // namespace

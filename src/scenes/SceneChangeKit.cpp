@@ -1,4 +1,7 @@
 #include "scenes/SceneChangeKit.h"
+#ifdef GLIX_TESTER_TOOLS
+#include "scenes/TesterToolsScene.h"
+#endif
 
 #include "boot/BootParameter.h"
 #include "boot/Bootstraper.h"
@@ -39,6 +42,8 @@
 #include "scenes/LobbyWheelsScene.h"
 #include "scenes/MachineHallScene.h"
 #include "scenes/PlayerSceneBuilders.h"
+#include "scenes/ProfileFriendsScene.h"
+#include "scenes/RankingsScene.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/RouterAndStore.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -76,8 +81,12 @@ void BuildBoot(platform::Scene& scene) {
     BuildBootDriver(*driver, *canvas);
     BuildBootPackCheck(*driver);
     BuildBootLanguageParts(*canvas, *driver->GetComponent<Bootstraper>());
+    BuildBootConsent(*driver, *driver->GetComponent<Bootstraper>());
     // the lobby log-in's championship ranks go into the stored record
     BuildChampionshipRankRecord(false);
+#ifdef GLIX_TESTER_TOOLS
+    BuildDebugLogCapture();
+#endif
 }
 
 void BuildLobby(platform::Scene& scene) {
@@ -122,6 +131,8 @@ void BuildLobby(platform::Scene& scene) {
     ChampionshipRankShowManager* ranks = BuildChampionshipView(*canvas);
     // the pop-up chain: the rank changes, then the prizes that wait
     BuildLobbyPanelOrder(*ranks);
+    // the profiles and the friend page, whose profile the championship's player events open
+    BuildLobbyProfiles(*canvas);
     BuildRewardDisplay(*canvas);
     platform::SceneObject* services = platform::SceneObject::Create(kLobbyServices);
     BuildLobbyServices(*services);
@@ -131,17 +142,22 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbyWheels(*canvas, *services);
     // on arrival: the chain's other steps, tutorials, halls, rookie steps, pack check, premium, redeem
     BuildLobbyArrival(*canvas);
+    // the leaderboards, rank lists, competitions and the rewarded ad, beside the championship view
+    BuildLobbyRankings(*canvas);
     BuildLobbyScenesAttach();
     // the marquee, the banners, the announcement, the activity pages, the covers, the event strip and the
     // property windows, the cheque, the blind box and the present store
     BuildLobbyNotices(*canvas, *services, ScenePlayer(scene), SceneMoneyFlow(scene));
+#ifdef GLIX_TESTER_TOOLS
+    BuildLobbyDebugTool(*canvas);
+#endif
 }
 
 }  // namespace
 
 void BuildSceneChangeKit(platform::Scene& scene) {
-    (void)scene;
     BuildStateServices(*platform::SceneObject::Create("StateServices"));
+    BuildPlatformServiceProxies(*platform::SceneObject::Create("PlatformServiceProxies"), scene.name());
     platform::SceneObject::Create("GameSceneManager")->AddComponent<GameSceneManager>();
 
     auto* texts = platform::SceneObject::Create("MultilanguageManager")->AddComponent<MultilanguageManager>();

@@ -39,7 +39,8 @@ void BuildLobbySocial(SceneObject& canvas) {
     SceneObject* services = SceneObject::Create(kSocialServices);
 
     SceneObject* friends = services->CreateChild(kFriendListDataManager);
-    friends->AddComponent<FriendListDataManager>()->_RpcRequester = SocialRequester(*friends);
+    auto* friendList = friends->AddComponent<FriendListDataManager>();
+    friendList->_RpcRequester = SocialRequester(*friends);
     SceneObject* black = services->CreateChild(kFriendBlackProxy);
     auto* blackList = black->AddComponent<FriendBlackProxy>();
     blackList->_RpcRequester = SocialRequester(*black);
@@ -47,6 +48,10 @@ void BuildLobbySocial(SceneObject& canvas) {
     // messages wait for it.
     black->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(blackList, [](FriendBlackProxy& b) {
         if (PlayerProxy::IsExist() && !PlayerProxy::Instance()->Id().empty()) b.Initialize();
+    });
+    // The friend lookup list loads alike, for the profiles and the chats that ask who is followed.
+    friends->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(friendList, [](FriendListDataManager& f) {
+        if (PlayerProxy::IsExist() && !PlayerProxy::Instance()->Id().empty()) f.Initialize();
     });
     if (!ChatRoomDataBaseProxy::IsExist())
         services->CreateChild(kChatRoomDataBaseProxy)->AddComponent<ChatRoomDataBaseProxy>();

@@ -1,7 +1,7 @@
 // The lobby's social and quest services: the friend lookup list, the block list, the lobby chat room
 // with its stored-message sync and channel listener, the mission pass, the main quest's proxy and entry
 // icon, and a chat column that shows the latest messages. Each service has its own requester. The lobby
-// loads the block list when it starts; once it is in, the chat listener loads the channel's stored
+// loads the block list and the friend list when it starts; once it is in, the chat listener loads the channel's stored
 // messages and listens to it. A sent chat line starts the send cool-down, during which another is refused.
 #pragma once
 

@@ -1,6 +1,6 @@
 // A client in front of the stand-in's fish tables: signed in, the fish table scene registered, two
-// accounts ("a" and "b") of the test's own, and the lobby's table entry for game 9101. Enter() asks for a
-// seat of the fixture's room as one account and gives the machine record it leaves.
+// accounts ("a" and "b") of the test's own, and the lobby's table entry for game 9101 (or the test's own). Enter() asks
+// for a seat of the fixture's room as one account and gives the machine record it leaves.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ class FishTableFixture : public rpc_test::RpcSceneFixture {
         tokenB_ = Session("b")["glixToken"].get<std::string>();
         auto games = std::make_shared<GameNameParameter>();
         GameNameParameterInformation fish;
-        fish.GameId = "9101";
+        fish.GameId = gameId_;
         fish.gameType = GameType::FishGame;
         fish.BundleName = std::string(scenes::kFishTable);
         games->_GameNameParameterInformation.push_back(fish);
@@ -71,7 +71,7 @@ class FishTableFixture : public rpc_test::RpcSceneFixture {
     PlayerProxy::PlayerMachineInfo Enter(const std::string& token) {
         Account(token);
         size_t before = entered_.size();
-        entry_->RandomEntryByRoot("9101/" + std::to_string(room_));
+        entry_->RandomEntryByRoot(gameId_ + "/" + std::to_string(room_));
         EXPECT_TRUE(StepUntil([&] { return entered_.size() > before; }));
         return PlayerProxy::Instance()->GetPlayerMachineInfo();
     }
@@ -99,6 +99,8 @@ class FishTableFixture : public rpc_test::RpcSceneFixture {
     }
 
     int32_t room_;
+    // The game of the tables; a test that moves its table's scenario takes a game of its own.
+    std::string gameId_ = "9101";
     std::string tokenA_, tokenB_;
     FishMachineEntry* entry_ = nullptr;
     std::vector<std::string> entered_;

@@ -95,6 +95,18 @@ class FishTwoSeatsFixture : public FishTableFixture {
         ASSERT_TRUE(StepUntil(
             [&] { return table_->CheckPlayInfoByIndex(seatB_) && !HeardByB(scenes::kFishTableEntry).empty(); }));
     }
+    // Sits A alone (the account of `who`) at the table scene, from a seat that no earlier run holds.
+    void SitAlone(const char* who) {
+        uidA_ = glix::integration::OwnTestPath("", std::string(".") + who);
+        tokenA_ = Session(who)["glixToken"].get<std::string>();
+        Release();
+        atA_ = Enter(tokenA_);
+        seatA_ = atA_.SeatNumber - 1;
+        LoadScene(scenes::kFishTable, platform::LoadSceneMode::Additive);
+        table_ = FishMachineProxy::Instance();
+        login_ = FindComponent<FishGameEntryProxy>("FishGameEntryProxy");
+        ASSERT_NE(login_, nullptr);
+    }
     // Turns A's cannon on a fish near the middle of the table and fires one shot at a time until a catch
     // of A's pays; the wins of that catch (empty when none came of `maxShots`).
     std::vector<ShotResultResponse> ShootUntilWin(int maxShots = 12) {

@@ -285,15 +285,8 @@ TEST_F(FishWeaponsTest, AClickGameCountsItsStagesOnTheServersWordAndEndsWithItsT
 // at the table here, as in the play).
 TEST_F(FishWeaponsTest, ThePlayOfTheLockAndTheExchangeRunsAtTheTable) {
     glix::integration::ServerStateLock lock;
-    uidA_ = glix::integration::OwnTestPath("", ".l");
-    tokenA_ = Session("l")["glixToken"].get<std::string>();
-    Release();
-    atA_ = Enter(tokenA_);
-    seatA_ = atA_.SeatNumber - 1;
-    LoadScene(scenes::kFishTable, platform::LoadSceneMode::Additive);
-    table_ = FishMachineProxy::Instance();
-    login_ = FindComponent<FishGameEntryProxy>("FishGameEntryProxy");
-    ASSERT_NE(login_, nullptr);
+    SitAlone("l");
+    if (HasFatalFailure()) return;
 
     std::ifstream file(std::string(DevServer::SourceDir()) + "/scripts/plays/fish-lock-exchange.play");
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

@@ -12,9 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ClientEngine.h"
-#include "DevServer.h"
-#include "IntegrationSupport.h"
+#include "LampRingClientTest.h"
 #include "boot/CheckCountryCode.h"
 #include "foundation/state/SharedInformationProxy.h"
 #include "net/http/RpcRequester.h"
@@ -51,48 +49,8 @@ Json LampRingTestRound(int outer, int times, Json same, int sameWin) {
                 {"win", 120 + sameWin}};
 }
 
-class LampRingBonusTest : public ::testing::Test {
+class LampRingBonusTest : public glix::integration::LampRingClientTest {
   protected:
-    glix::integration::ServerStateLock serverState_;
-
-    void SetUp() override {
-        ASSERT_TRUE(DevServer::Get().ok()) << DevServer::Get().error;
-        engine_ = glix::integration::StartClientEngine();
-        // a device of its own, so that the spins the stand-in kept for this guest are this test's alone
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        platform::Device::setDeviceUniqueIdentifier(std::string("itest-") + test->test_suite_name() + "." +
-                                                    test->name() + "-" + std::to_string(::getpid()));
-    }
-    void TearDown() override { glix::integration::StopClientEngine(engine_); }
-
-    static std::string ActiveScene() { return glix::integration::ActiveSceneName(); }
-    bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(60)) {
-        return glix::integration::StepUntil([this] { engine_->Step(); }, done, limit);
-    }
-    bool Tap(const std::string& path) {
-        platform::testing::PointerHarness pointer(*engine_);
-        return pointer.Tap(path);
-    }
-    bool Shown(const std::string& path) const {
-        platform::SceneObject* o = engine_->Find(path);
-        return o && o->activeInHierarchy();
-    }
-
-    void BootToLobby() {
-        engine_->LoadScene("Boot");
-        ASSERT_NE(engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver), nullptr);
-        engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver)->countrycodeUrl =
-            DevServer::Get().Url("/outside/geolocation/");
-        const std::string guest = std::string("BootCanvas/") + scenes::kBootLoginPanel + "/" + scenes::kBootGuestButton;
-        ASSERT_TRUE(StepUntil([&] { return Shown(guest) || ActiveScene() == "ExitRoom"; }));
-        ASSERT_TRUE(Tap(guest));
-        ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby" || ActiveScene() == "ExitRoom"; }));
-        ASSERT_EQ(ActiveScene(), "Lobby") << RpcRequester::_SaveData.errorMsg;
-        uid_ = SharedInformationProxy::Instance()->UID();
-        glix::integration::Control("POST", "/__control/game/balance",
-                                   Json{{"uid", uid_}, {"gold", 100000}, {"chip", 5000}});
-    }
-
     // Boots, enters DozevUvorad from its tile and spins a spin that wins the bonus with these rounds.
     void SpinIntoTheBonus(const Json& rounds) {
         ASSERT_NO_FATAL_FAILURE(BootToLobby());
@@ -107,9 +65,6 @@ class LampRingBonusTest : public ::testing::Test {
         ASSERT_TRUE(Tap(spin));
         ASSERT_TRUE(StepUntil([] { return ActiveScene() == std::string(titles::kDozevUvorad) + "_BonusGame"; }));
     }
-
-    std::unique_ptr<platform::testing::TestEngine> engine_;
-    std::string uid_;
 };
 
 TEST_F(LampRingBonusTest, ASpinThatWinsTheBonusPlaysItsRoundsFromTheServerAndBooksTheTotalOnce) {

@@ -32,11 +32,16 @@
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/SlotModule_Reel.h"
+#include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/present/hud/ButtonSwitcher.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_SceneController.h"
 #include "titles/pick_wheel/DidoVuRir/DidoVuRir_MonoSingletonDataset.h"
 #include "titles/pick_wheel/PandaLightScenes.h"
 #include "titles/pick_wheel/PickWheelScenes.h"
+#include "titles/pick_wheel/Rivad/PandaFigure.h"
+#include "titles/pick_wheel/Rivad/PandaGiveWildReelPlayer.h"
+#include "titles/pick_wheel/Rivad/PandaOutFramPlayer.h"
 #include "titles/pick_wheel/Rivad/RivadBigReel.h"
 
 namespace {
@@ -179,6 +184,13 @@ TEST_F(PickWheelTitlesTest, RivadsAllSameWindowIsPaidOnceAsOneKindSum) {
     }));
     ASSERT_GE(big->_sprite.size(), 6u);
     EXPECT_EQ(big->_sprite[5]->sprite()->name(), "Symbol_Rivad_Big_Panda");
+    // the kind card shows the pay table's text and the sum, and closes by itself
+    ASSERT_TRUE(StepUntil(
+        [&] { return engine_->Find("Canvas/RivadKindCard") && engine_->Find("Canvas/RivadKindCard")->activeSelf(); }));
+    auto* kindText = engine_->FindComponent<platform::Text>("Canvas/RivadKindCard/KindText");
+    ASSERT_NE(kindText, nullptr);
+    EXPECT_EQ(kindText->text(), "15 OF A KIND");
+    EXPECT_FALSE(SpinButtonShown());  // the spin is not over while the card shows
     ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
     auto r = GameProxy::Instance()->SlotModule_Response();
     ASSERT_TRUE(r);
@@ -187,11 +199,21 @@ TEST_F(PickWheelTitlesTest, RivadsAllSameWindowIsPaidOnceAsOneKindSum) {
     EXPECT_EQ(r->KindOfKindResult.KindID, 15);
     EXPECT_EQ(r->KindOfKindResult.Prize, 30 * bet);
     EXPECT_TRUE(r->LinePayResults.empty());
+    // the client counts the sum once as the spin's win
+    EXPECT_EQ(r->CurrentScore, 30 * bet);
+    EXPECT_EQ(r->TotalScore, 30 * bet);
     const double after = glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["balance"]["gold"];
     EXPECT_EQ(after - before, 30 * bet);  // the bet comes from the chips; the win is booked once
     ASSERT_EQ(r->WindowSymbolAndAttachementRanks.size(), 15u);
     for (const auto& cell : r->WindowSymbolAndAttachementRanks)
         EXPECT_EQ(cell.Rank, SlotModule::SlotModule_SymbolRank::King);
+    // the machine spins again once the win has been counted
+    auto* switcher = engine_->FindComponent<ButtonSwitcher>(std::string("Canvas/") + scenes::kSlotTitleSpinButton);
+    ASSERT_NE(switcher, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return switcher->State() == ButtonSwitcher::kSpin; }));
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_TRUE(StepUntil([&] { return GameProxy::Instance()->SlotModule_Response() != r; }));
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
 }
 
 TEST_F(PickWheelTitlesTest, DidoVuRirsLightsComeBackAndItsFreeGameResumesWithThem) {
@@ -241,6 +263,63 @@ TEST_F(PickWheelTitlesTest, DidoVuRirsLightsComeBackAndItsFreeGameResumesWithThe
                engine_->Find("Canvas/DidoVuRirLights/LightBreak0")->activeSelf();
     }));
     EXPECT_EQ(GameProxy::Instance()->FreeGameCurrentCount(), 2);
+}
+
+TEST_F(PickWheelTitlesTest, RivadsWildColumnsRandomWildsAndChangedCellsLandOnTheServersWindow) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    glix::integration::Control(
+        "POST", "/__control/titles/rivad",
+        {{"uid", uid_}, {"answers", {{{"wildRow", {1, 3}}, {"wildRand", {0, 14}}}, {{"symbolChange", {1, 6, 12}}}}}});
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9605", scenes::kRivadScene));
+    auto* wild = engine_->FindComponent<Rivad::PandaGiveWildReelPlayer>("Canvas/RivadWildRoot");
+    auto* leg = engine_->FindComponent<Rivad::PandaHighPressurelegMove>("Canvas/PandaLeg");
+    auto* layer = engine_->FindComponent<Rivad::PandaOutFramPlayer>("Canvas/PandaOutFramPlayer");
+    ASSERT_TRUE(wild && leg && layer);
+    int columns = 0, stops = 0;
+    wild->_OnWildEffect.AddListener([&] { ++columns; });
+    wild->_OnStop.AddListener([&] { ++stops; });
+
+    // wild columns 1 and 3, wilds on the corners: every wild cell lands wild and drops into the layer
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_TRUE(StepUntil([&] { return stops == 1; }));
+    EXPECT_EQ(columns, 2);
+    EXPECT_EQ(leg->WildReelIndex, (std::vector<int32_t>{2, 0}));
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    auto r = GameProxy::Instance()->SlotModule_Response();
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->WindowSymbolAndAttachementRanks.size(), 15u);
+    // every cell shows the server's symbol, the wild ones wild and dropped into the layer
+    for (const auto& reel : SlotsMachine::Instance()->SlotModule_Reels) {
+        ASSERT_TRUE(reel && !reel->GetWindowSymbols().empty());
+        const int cell = reel->_OrderIndex;
+        EXPECT_EQ(reel->GetWindowSymbols().front()->Rank(),
+                  r->WindowSymbolAndAttachementRanks[static_cast<size_t>(cell)].Rank)
+            << cell;
+    }
+    for (int cell : {0, 3, 4, 5, 9, 10, 11, 14}) {
+        EXPECT_EQ(r->WindowSymbolAndAttachementRanks[static_cast<size_t>(cell)].Rank,
+                  SlotModule::SlotModule_SymbolRank::WildAll)
+            << cell;
+        EXPECT_TRUE(
+            layer->_anim[static_cast<size_t>(cell)]->GetCurrentAnimatorStateInfo(0).IsName("BigReelInAnimation"))
+            << cell;
+    }
+    EXPECT_FALSE(layer->_anim[1]->GetCurrentAnimatorStateInfo(0).IsName("BigReelInAnimation"));
+
+    // the next spin ends the drop-ins; the qigong changes cells 1, 6 and 12 to the panda
+    auto* pandaAnimator = engine_->FindComponent<platform::Animator>("Canvas/Panda");
+    ASSERT_NE(pandaAnimator, nullptr);
+    int shots = 0;
+    engine_->FindComponent<Rivad::PandaQigongPlayer>("Canvas/Panda")->_OnPandaQigong.AddListener([&] { ++shots; });
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    EXPECT_EQ(shots, 3);
+    r = GameProxy::Instance()->SlotModule_Response();
+    for (int cell : {1, 6, 12})
+        EXPECT_EQ(r->WindowSymbolAndAttachementRanks[static_cast<size_t>(cell)].Rank,
+                  SlotModule::SlotModule_SymbolRank::King)
+            << cell;
+    EXPECT_FALSE(layer->_anim[3]->GetCurrentAnimatorStateInfo(0).IsName("BigReelInAnimation"));
 }
 
 }  // namespace

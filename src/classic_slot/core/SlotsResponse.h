@@ -304,18 +304,6 @@ class SlotsResponse {
     }
 };
 
-// The result of one turn of the older layer's wheel.
-class WheelResponse {
-  public:
-    int32_t Index = 0;  // the wheel cell it stopped on
-    double Score = 0;
-
-    static constexpr auto Fields() {
-        return std::tuple{platform::Field("Index", &WheelResponse::Index),
-                          platform::Field("Score", &WheelResponse::Score)};
-    }
-};
-
 enum class LuckyTimeType : int32_t { None = 0, BigWinTime = 1, LevelUpTime = 2, GoalTime = 3, RollingTime = 4 };
 
 // The lucky-time state kept beside the responses.

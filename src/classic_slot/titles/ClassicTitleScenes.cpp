@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
+
+#include "classic_slot/bonus/BonusGameProxy.h"
 #include "classic_slot/core/AudioManager.h"
 #include "classic_slot/core/ClassicAnimations.h"
 #include "classic_slot/core/ClassicResponseProducer.h"
@@ -23,10 +26,17 @@
 #include "classic_slot/titles/FeatureGamePlayers.h"
 #include "classic_slot/titles/GiveWildSpinPlayer.h"
 #include "classic_slot/titles/WildPlayControl.h"
+#include "classic_slot/wheel/ClassicSceneUtilities.h"
+#include "classic_slot/wheel/WheelBackends.h"
+#include "classic_slot/wheel/WheelBonusGameController.h"
+#include "classic_slot/wheel/WheelMachines.h"
+#include "classic_slot/wheel/WheelPrizePlayers.h"
+#include "content/ShortCuter.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/EffectState.h"
 #include "foundation/effects/GameObjectPool.h"
+#include "foundation/state/PlayerProxy.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/assets/AssetBundle.h"
@@ -36,12 +46,19 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Transform.h"
+#include "platform/text/Format.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/PoolTemplates.h"
+#include "scenes/SceneChangeKit.h"
 #include "scenes/SlotTitleScene.h"
+#include "slot/core/GameProxy.h"
+#include "slot/core/PayTable.h"
+#include "slot/core/ServerPlatformBackend.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
+#include "slot/core/SlotModule_SlotParameters.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/present/GameControlPanel.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
@@ -394,6 +411,8 @@ bool BuildClassicScene(platform::Scene& scene, const char* sceneName, const char
     return true;
 }
 
+void BuildRovuziziWheelEntry(ClassicScene& s);
+
 void BuildRovuzizi(platform::Scene& scene) {
     ClassicScene s;
     if (!BuildClassicScene(scene, kRovuzizi, kRovuzizeGameId, s)) return;
@@ -429,16 +448,18 @@ void BuildRovuzizi(platform::Scene& scene) {
     win->_WinBetAudios = {{0, ClassicClip("ClassicWinSmall", 1.0f)}, {10, ClassicClip("ClassicWinBig", 2.0f)}};
 
     c.producer->_OnResponse.AddPersistentListener(c.spin, [](Classic::SpinPlayer& p, const Response& r) { p.Play(r); });
-    c.spin->_OnStart.AddPersistentListener(winLines, [](Classic::WinLineManager& m, const Response&) { m.CloseAllLineLight(); });
+    c.spin->_OnStart.AddPersistentListener(winLines,
+                                           [](Classic::WinLineManager& m, const Response&) { m.CloseAllLineLight(); });
     for (SlotsResponseEvent* e : {&c.spin->_OnStop, &c.spin->_OnPass})
         e->AddPersistentListener(linePay, [](LinePayResultsPlayer& p, const Response& r) { p.Play(r); });
     for (SlotsResponseEvent* e : {&linePay->_OnStop, &linePay->_OnPass})
         e->AddPersistentListener(scatter, [](ScatterPayResultsPlayer& p, const Response& r) { p.Play(r); });
-    linePay->_OnStop.AddPersistentListener(winLines,
-                                           [](Classic::WinLineManager& m, const Response&) { m.PlayWinLineFlashAnimtion(); });
+    linePay->_OnStop.AddPersistentListener(
+        winLines, [](Classic::WinLineManager& m, const Response&) { m.PlayWinLineFlashAnimtion(); });
     linePay->_OnLineWinPrize.AddPersistentListener(c.counter, &ClassicWinCounter::Add);
     linePay->_OnSkip.AddPersistentListener(c.counter, &ClassicWinCounter::Set);
     BuildClassicTail(flow, *s.title.canvas, c, *scatter, *win, s.assets.payTable);
+    BuildRovuziziWheelEntry(s);
 }
 
 void BuildClassic1001(platform::Scene& scene) {
@@ -527,6 +548,315 @@ void BuildClassic1001(platform::Scene& scene) {
     BuildClassicTail(flow, *s.title.canvas, c, *scatter, *waysWin, s.assets.payTable);
 }
 
+// ---- the Rovuzizi wheel ----
+
+void ClassicGoTo(const std::string& scene) {
+    if (ShortCuter::IsExist())
+        ShortCuter::Instance()->GoTo(scene);
+    else
+        Debug::LogError("classic titles: no navigation to open " + scene);
+}
+
+bool ClassicWinsWheel(const SlotsResponse& r) {
+    for (const auto& f : r.LineFeatureGameResults)
+        if (f.FeatureGame.Type == FeatureGameType::BonusGame && f.FeatureGame.FratureGameCount > 0) return true;
+    for (const auto& f : r.ScatterFeatureGameResults)
+        if (f.FeatureGame.Type == FeatureGameType::BonusGame && f.FeatureGame.FratureGameCount > 0) return true;
+    return false;
+}
+
+// Rovuzizi's spins carry the wheel's bonus object: it is parsed and kept (stored with the scene) before
+// the spin is played, and a spin that wins wheel rounds opens the wheel once its result has been shown.
+// A bonus object without "gameNo" or that its parse rejects refuses the answer: the spin ends on the
+// backend's error path, nothing kept.
+//
+// The server pays the wheel with the spin that wins it, so that spin's balance holds the wheel's amount
+// ("bgWin"), which the wheel books round by round as it shows them. So the answer's balance is kept
+// without that amount, and the title books it before it leaves for the wheel: the slot core's score step,
+// which books the balance after every other spin, may still be counting the spin's own win when the
+// classic chain has shown the spin, and the scene change ends it. Should it get there first, it books
+// the same balance.
+void BuildRovuziziWheelEntry(ClassicScene& s) {
+    auto* bonus = SceneObject::Create("BonusGameProxy")->AddComponent<BonusGameProxy>();
+    platform::Ref<BonusGameProxy> bonusRef = bonus;
+    platform::Ref<ServerPlatformBackend> platformRef = s.title.platformData;
+    auto previous = s.title.backend->_TitleAnswer;
+    s.title.backend->_TitleAnswer = [previous, bonusRef, platformRef](const platform::Json& answer) {
+        if (previous && !previous(answer)) return false;
+        const platform::Json* data = answer.is_object() && answer.contains("spinData") ? &answer["spinData"] : &answer;
+        if (!data->is_object() || !data->contains("bg") || !(*data)["bg"].is_object()) return true;
+        const platform::Json& bg = (*data)["bg"];
+        if (!bg.contains("gameNo") || !bonusRef || !bonusRef->SetBonusServerData(bg, kRovuzizeGameId)) {
+            Debug::LogError("Rovuzizi: the spin's bonus object is refused");
+            return false;
+        }
+        bonusRef->Save();
+        const auto& wheel = bonusRef->RovuziziBonusGameData();
+        if (platformRef && platformRef->_PlatformData.gold && !wheel.data.empty())
+            *platformRef->_PlatformData.gold -= wheel.bgWin;
+        return true;
+    };
+    s.chain.producer->_OnFinish.AddPersistentListener(bonus, [platformRef](BonusGameProxy&, const Response& r) {
+        if (!r || !ClassicWinsWheel(*r)) return;
+        if (platformRef) platformRef->SetPlayerCredit();
+        ClassicGoTo(kRovuziziBonusGame);
+    });
+}
+
+constexpr int32_t kWheelGridCount = 24;
+constexpr float kWheelRadius = 250.0f;
+
+// The ring of the 1004 wheel: Three, Five, Three, Seven, Three, Lucky, four times round; the coin grids
+// pay 2, 5 and 10 times the bet, the lucky grid hands the round to the small slot.
+std::shared_ptr<MaryParameter> RovuziziMaryParameter() {
+    struct Kind {
+        SymbolRank rank;
+        ReflectionType type;
+        int32_t value;
+    };
+    static constexpr Kind kKinds[] = {{SymbolRank::Three, ReflectionType::WinPrize, 2},
+                                      {SymbolRank::Five, ReflectionType::WinPrize, 5},
+                                      {SymbolRank::Seven, ReflectionType::WinPrize, 10},
+                                      {SymbolRank::Lucky, ReflectionType::Lucky, 0}};
+    static constexpr int32_t kPattern[] = {0, 1, 0, 2, 0, 3};
+    auto mary = std::make_shared<MaryParameter>();
+    mary->_GameId = kRovuzizeGameId;
+    for (const Kind& k : kKinds) {
+        WheelSymbolIdentity identity;
+        identity._Rank = k.rank;
+        identity._Reflection = {k.type, k.value, 0};
+        identity._SymbolEffectName = "WheelLight";
+        mary->_SymbolIdentities.push_back(identity);
+    }
+    for (int32_t g = 0; g < kWheelGridCount; ++g) {
+        const int32_t kind = kPattern[g % 6];
+        const float angle = 2.0f * 3.14159265f * static_cast<float>(g) / static_cast<float>(kWheelGridCount);
+        mary->_IndexAndPosition.push_back(
+            {kKinds[kind].rank, {kWheelRadius * std::sin(angle), kWheelRadius * std::cos(angle)}, g, ""});
+        mary->_SymbolIdentities[static_cast<size_t>(kind)]._GridIndex.push_back(g);
+    }
+    return mary;
+}
+
+std::shared_ptr<SymbolRankParameter> RovuziziWheelKeys() {
+    auto keys = std::make_shared<SymbolRankParameter>();
+    keys->_ServerSymbolRank = {
+        {"3", SymbolRank::Three}, {"5", SymbolRank::Five}, {"7", SymbolRank::Seven}, {"L", SymbolRank::Lucky}};
+    return keys;
+}
+
+// The small slot: one reel of one cell whose symbols take 20, 10 or 5 times the bet off the row's roll,
+// and the exit that ends it.
+std::shared_ptr<SlotsMachineParameter> RovuziziSmallSlot() {
+    auto p = std::make_shared<SlotsMachineParameter>();
+    p->_GameId = kRovuzizeGameId;
+    p->_ProcessState = ProcessState::Spin | ProcessState::Win;
+    p->_ReelCount = p->_ReelSymbolCount = p->_WindowRowCount = p->_WindowColumnCount = 1;
+    for (SymbolRank r : {SymbolRank::King, SymbolRank::Queen, SymbolRank::Jack, SymbolRank::Exit})
+        p->_SymbolIdentities.emplace_back(r, "", "", "");
+    p->_ReelRanks = {{0,
+                      0,
+                      {{SymbolRank::King, {}},
+                       {SymbolRank::Jack, {}},
+                       {SymbolRank::Queen, {}},
+                       {SymbolRank::Exit, {}},
+                       {SymbolRank::Jack, {}},
+                       {SymbolRank::Queen, {}}}}};
+    return p;
+}
+
+std::shared_ptr<PayTableParameter> RovuziziSmallSlotPrizes() {
+    auto p = std::make_shared<PayTableParameter>();
+    p->_LinePrizes = {
+        {SymbolRank::King, 1, 20}, {SymbolRank::Queen, 1, 10}, {SymbolRank::Jack, 1, 5}, {SymbolRank::Exit, 1, -1}};
+    return p;
+}
+
+platform::Text* WheelText(SceneObject& canvas, const char* name, platform::Vector2 at, const std::string& text) {
+    SceneObject* o = ClassicRect(canvas, name, {360, 40}, at);
+    auto* t = o->AddComponent<platform::Text>();
+    t->setFontSize(24);
+    t->setText(text);
+    return t;
+}
+
+std::string WheelAmount(double v) {
+    return platform::Format("{0:N0}", v);
+}
+
+// Opens the wheel when the scene has started: the light takes its grid, the doors open, the rounds run.
+class RovuziziWheelStart : public platform::Component {
+  public:
+    platform::Ref<WheelRunPlayer> run;
+    platform::Ref<DoorController> door;
+
+  protected:
+    void Start() override {
+        if (run) run->Intialize();
+        if (door) door->Open(nullptr);
+    }
+};
+
+void BuildRovuziziBonusGame(platform::Scene& scene) {
+    scenes::BuildSceneChangeKit(scene);
+    RegisterClassicReelStateBehaviour();
+    auto bundle = scenes::OpenSlotTitleBundle(kRovuzizi);
+    ClassicAssets assets;
+    if (bundle) assets = LoadClassicAssets(*bundle, kRovuzizeGameId);
+    const auto mary = RovuziziMaryParameter();
+    const auto keys = RovuziziWheelKeys();
+
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<platform::Canvas>();
+    platform::EnsureRectTransform(*canvas);
+
+    // the small slot, made before the game state so that the state takes its game id
+    SceneObject* slotObject = SceneObject::Create("WheelSlotsMachine");
+    auto* slotsBackend = slotObject->AddComponent<WheelSlotsMachineBackend>();
+    slotsBackend->_SymbolRankParameter = keys;
+    slotsBackend->_Types = {0};
+    slotsBackend->_Indices = {-1};
+    auto* slots = slotObject->AddComponent<WheelSlotsMachine>();
+    auto gameParameter = std::make_shared<SlotModule::SlotModule_SlotsMachineParameter>();
+    gameParameter->GameId(kRovuzizeGameId);
+    slots->_SlotModule_SlotMachineParameter = gameParameter;
+    slots->_SlotsMachineParameter = RovuziziSmallSlot();
+    slots->_BackendType = BackendType::Server;
+    slots->FreeSpin(true);
+    ClassicReels reels = BuildClassicReels(*canvas, *slots, slots->_SlotsMachineParameter);
+    if (reels.root) platform::EnsureRectTransform(*reels.root)->setAnchoredPosition({0, 0});
+
+    auto* game = SceneObject::Create("GameProxy")->AddComponent<GameProxy>();
+    (void)game;
+    SceneObject::Create("BonusGameProxy")->AddComponent<BonusGameProxy>();
+    auto* payTable = SceneObject::Create("PayTable")->AddComponent<PayTable>();
+    payTable->_Parameter = assets.payTable;
+
+    SceneObject* wheelObject = SceneObject::Create("WheelMachine");
+    auto* wheelBackend = wheelObject->AddComponent<WheelBackend>();
+    wheelBackend->_SymbolRankParameter = keys;
+    auto* wheel = wheelObject->AddComponent<WheelMachine>();
+    wheel->MaryParameter = mary;
+    wheel->_BackendType = BackendType::Server;
+
+    // the ring and its light
+    SceneObject* ring = ClassicRect(*canvas, kWheelRing, {2 * kWheelRadius + 80, 2 * kWheelRadius + 80}, {0, 0});
+    for (const auto& grid : mary->IndexAndPosition()) {
+        SceneObject* cell = ClassicRect(*ring, "Grid" + std::to_string(grid.GridIndex), {56, 44}, grid.Position);
+        cell->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 60, 110));
+        const auto prize =
+            WheelPayTable::WheelPrize(mary->SymbolIdentities(), mary->IndexAndPosition(), grid.GridIndex, 1);
+        auto* label = ClassicRect(*cell, "Label", {56, 44}, {0, 0})->AddComponent<platform::Text>();
+        label->setFontSize(16);
+        label->setText(prize.MaryPrize.Type == ReflectionType::WinPrize
+                           ? platform::Format("x{0}", prize.MaryPrize.Value)
+                           : std::string("LUCKY"));
+    }
+    SceneObject* light = ClassicRect(*ring, "Light", {64, 52}, {0, 0});
+    light->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(255, 220, 60, 160));
+    light->SetActive(false);
+
+    platform::Text* rounds = WheelText(*canvas, kWheelRounds, {0, 330}, "");
+    platform::Text* prizeText = WheelText(*canvas, kWheelPrize, {0, 80}, "");
+    platform::Text* winText = WheelText(*canvas, kWheelWin, {0, -330}, "0");
+    platform::Text* cellText = WheelText(*canvas, kWheelSmallSlot, {0, -60}, "");
+
+    SceneObject* flow = SceneObject::Create("WheelFlow");
+    auto* run = ClassicStep<WheelRunPlayer>(*flow, "WheelRunPlayer");
+    run->_light = light;
+    run->_maryParameter = mary;
+    run->_runingNextTime = 0.03f;
+    run->_roundTimes = 1;
+    run->_lestCount = 4;
+    run->_stopWaitTime = 0.3f;
+    run->_startCount = 1;
+    run->_startGrids = {0};
+    run->_runningAudio = ClassicClip("WheelRunning", 0.05f);
+    auto* pays = ClassicStep<WheelPayTable>(*flow, "WheelPayTable");
+    pays->_maryParameter = mary;
+    auto* prize = ClassicStep<WheelPayResultPlayer>(*flow, "WheelPayResultPlayer");
+    prize->_maryParameter = mary;
+    prize->_winDuration = prize->_exitDuration = prize->_luckyDuration = 0.6f;
+    prize->_winPrizeAudio = ClassicClip("WheelWinPrize", 0.5f);
+    auto* spin = ClassicStep<WheelSpinPlayer>(*flow, "WheelSpinPlayer");
+    spin->_LoopDuration = 0.4f;
+    spin->_StopSpinDuration = 0.1f;
+    spin->_FinalDuration = 0.1f;
+    auto* slotWin = ClassicStep<WheelSlotsWinPlayer>(*flow, "WheelSlotsWinPlayer");
+    slotWin->_duration = 0.5f;
+    slotWin->_parameter = RovuziziSmallSlotPrizes();
+    auto* score = ClassicStep<WheelScorePlayer>(*flow, "WheelScorePlayer");
+    auto* controller = ClassicStep<WheelBonusGameController>(*flow, "WheelBonusGameController");
+    controller->_addTimesDuration = 1.0f;
+    auto* door = ClassicStep<DoorController>(*flow, "DoorController");
+    door->_duration = 0.5f;
+    auto* start = flow->AddComponent<RovuziziWheelStart>();
+    start->run = run;
+    start->door = door;
+
+    // the decorations: the ring's animator plays "Open" when the rounds are announced; the banner hides
+    // itself at its clip's end
+    SceneObject* decorations = SceneObject::Create("SceneAttachController");
+    auto* attach = decorations->AddComponent<SceneAttachController>();
+    attach->_animator.emplace_back(ring->AddComponent<platform::Animator>());
+    auto* attachObject = flow->AddComponent<SceneAttachObject>();
+    SceneObject* banner = ClassicRect(*canvas, "WheelBanner", {360, 60}, {0, 250});
+    auto* bannerAnimation = banner->AddComponent<AnimationController>();
+    bannerAnimation->_animationName = "WheelBanner";
+#ifdef GLIX_TESTER_TOOLS
+    flow->AddComponent<DebugState>();
+#endif
+
+    using Wheel = std::shared_ptr<WheelResponse>;
+    controller->_OnAddTimes.AddPersistentListener(attachObject,
+                                                  [](SceneAttachObject& a, float) { a.DoScenePlay("Open"); });
+    door->_OnOpen.AddPersistentListener(controller, [](WheelBonusGameController& c, const Wheel&) { c.Initialize(); });
+    controller->_OnAddTimes.AddPersistentListener(rounds, [](platform::Text& t, float n) {
+        t.setText(platform::Format("WHEEL ROUNDS {0}", static_cast<int32_t>(n)));
+    });
+    controller->_OnWheelRun.AddPersistentListener(wheel, [](WheelMachine& m, const Wheel& r) { m.Spin(r); });
+    wheel->_OnSpin.AddPersistentListener(prize, [](WheelPayResultPlayer& p, const Wheel&) { p.WheelStart(); });
+    wheel->_OnSpin.AddPersistentListener(run, [](WheelRunPlayer& p, const Wheel& r) { p.Go(r); });
+    // the light has landed: the prize player may show, the grid's prize is chosen
+    run->_WheelStop.AddPersistentListener(prize, [](WheelPayResultPlayer& p, const Wheel&) { p.WheelStop(); });
+    run->_WheelStop.AddPersistentListener(pays, [](WheelPayTable& p, const Wheel& r) { p.GeneratePrizes(r); });
+    for (WheelResponseEvent* e : {&pays->_OnStop, &pays->_OnPass})
+        e->AddPersistentListener(prize, [](WheelPayResultPlayer& p, const Wheel& r) { p.PlayNew(r); });
+    for (WheelResponseEvent* e : {&prize->_OnStop, &prize->_OnPass, &prize->_OnFreeGame})
+        e->AddPersistentListener(score, [](WheelScorePlayer& p, const Wheel& r) { p.Play(r); });
+    prize->_OnWinPrize.AddPersistentListener(prizeText, [](platform::Text& t, double v) { t.setText(WheelAmount(v)); });
+    // the lucky grid hands the round to the small slot, which spins until its exit cell
+    prize->_OnLucky.AddPersistentListener(slots, [](WheelSlotsMachine& m, const Wheel&) { m.Spin(); });
+    slots->_OnWheelSlotsSpin.AddPersistentListener(spin, [](WheelSpinPlayer& p, const Wheel& r) { p.Play(r); });
+    for (WheelResponseEvent* e : {&spin->_OnStop, &spin->_OnPass})
+        e->AddPersistentListener(slotWin, [](WheelSlotsWinPlayer& p, const Wheel& r) { p.Play(r); });
+    spin->_OnStop.AddPersistentListener(cellText, [](platform::Text& t, const Wheel& r) {
+        const auto& window = r->WindowSymbolAndAttachementRanks;
+        t.setText(window && !window->empty() ? SymbolRankName(window->front().Rank) : std::string());
+    });
+    slotWin->_OnStop.AddPersistentListener(slots, [](WheelSlotsMachine& m, const Wheel&) { m.Spin(); });
+    for (WheelResponseEvent* e : {&slotWin->_OnBack, &slotWin->_OnPass})
+        e->AddPersistentListener(score, [](WheelScorePlayer& p, const Wheel& r) { p.Play(r); });
+    slotWin->_OnWinPriz.AddPersistentListener(prizeText,
+                                              [](platform::Text& t, double v) { t.setText(WheelAmount(v)); });
+    auto booked = std::make_shared<double>(0);
+    score->_OnPlay.AddPersistentListener(winText, [booked](platform::Text& t, double v) {
+        *booked += v;
+        t.setText(WheelAmount(*booked));
+    });
+    for (WheelResponseEvent* e : {&score->_OnStop, &score->_OnPass})
+        e->AddPersistentListener(controller, [](WheelBonusGameController& c, const Wheel&) { c.Next(); });
+    // the wheel is over: the rounds' booked amounts join the player's balance (the server paid them with
+    // the spin that won the wheel), its rows are spent, and the title takes the booked totals back
+    controller->_OnFinish.AddPersistentListener(controller, [booked](WheelBonusGameController&, const Response&) {
+        if (PlayerProxy::IsExist() && *booked > 0) PlayerProxy::Instance()->AddGold(*booked);
+        *booked = 0;
+        if (BonusGameProxy::IsExist()) BonusGameProxy::Instance()->ClearAll();
+        if (GameProxy::IsExist()) GameProxy::Instance()->WheelResponse(WheelResponse{});
+        ClassicGoTo(kRovuzizi);
+    });
+}
+
 }  // namespace
 
 void RegisterClassicTitleScenes() {
@@ -534,6 +864,7 @@ void RegisterClassicTitleScenes() {
     RegisterClassicReelStateBehaviour();
     platform::SceneRegistry::Register(kRovuzizi, BuildRovuzizi);
     platform::SceneRegistry::Register(kClassic1001, BuildClassic1001);
+    platform::SceneRegistry::Register(kRovuziziBonusGame, BuildRovuziziBonusGame);
 }
 
 }  // namespace classic_titles

@@ -5,6 +5,11 @@
 //   "Classic1001" (game 1001, on Rovuzizi's bundle): an all-ways machine that gives wild reels. Steps:
 //       give-wild spin (the spin step when no wild is given), the wilds' expand and final window, all-ways
 //       pays, scatters, all-of-a-kind, mixed-kind, all-ways wins, feature triggers.
+//   "Rovuzizi_BonusGame" (game 1004's wheel, opened by a Rovuzizi spin that wins wheel rounds and back to
+//       "Rovuzizi" at its end): a ring of 24 lamp grids ("Canvas/Ring/Grid0" ...) with its light
+//       ("Canvas/Ring/Light") round a one-cell small slot ("Canvas/ClassicMachine", its symbol in
+//       "Canvas/SmallSlotText"); "Canvas/WheelRounds" shows the rounds won, "Canvas/WheelPrize" the last
+//       prize shown and "Canvas/WheelWin" what the wheel has booked.
 // "Canvas/ClassicMachine" holds the classic reels ("Reel0" ...), "ClassicFlow" the chain's steps, and
 // "Canvas/ClassicWin" the number of the prizes the steps have announced in the current spin (0 at first).
 #pragma once
@@ -18,6 +23,12 @@ inline constexpr const char* kClassic1001GameId = "1001";
 inline constexpr const char* kClassicMachine = "ClassicMachine";  // under "Canvas"
 inline constexpr const char* kClassicWin = "ClassicWin";          // under "Canvas"
 inline constexpr const char* kClassicFlow = "ClassicFlow";
+inline constexpr const char* kRovuziziBonusGame = "Rovuzizi_BonusGame";
+inline constexpr const char* kWheelRing = "Ring";                // under "Canvas"
+inline constexpr const char* kWheelRounds = "WheelRounds";       // under "Canvas"
+inline constexpr const char* kWheelPrize = "WheelPrize";         // under "Canvas"
+inline constexpr const char* kWheelWin = "WheelWin";             // under "Canvas"
+inline constexpr const char* kWheelSmallSlot = "SmallSlotText";  // under "Canvas"
 
 void RegisterClassicTitleScenes();
 

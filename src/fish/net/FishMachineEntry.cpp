@@ -57,8 +57,12 @@ void FishMachineEntry::RandomEntryByRoot(const std::string& root) {
 void FishMachineEntry::SpecifyEntry(const std::string& root) {
     size_t underscore = root.find('_');
     int32_t betLevel = -1;
+    // "game_room", or a profile's "game_room_table_seat", whose table and seat the entry does not take
+    const size_t roomEnd = underscore == std::string::npos ? std::string::npos : root.find('_', underscore + 1);
     if (underscore == std::string::npos || underscore == 0 ||
-        !FishEntryParseInt(root.substr(underscore + 1), betLevel)) {
+        !FishEntryParseInt(
+            root.substr(underscore + 1, roomEnd == std::string::npos ? std::string::npos : roomEnd - underscore - 1),
+            betLevel)) {
         Debug::LogError("FishMachineEntry: " + root + " names no game and room");
         return;
     }

@@ -4,6 +4,7 @@
 //
 //   entry->RandomEntryByRoot("9101/3");   // game 9101, room 3
 //   entry->SpecifyEntry("9101_3");        // the same, as a fish online status names it
+//   entry->SpecifyEntry("9101_3_t9_2");   // the same, as a profile's join text names it (table and seat not taken)
 #pragma once
 
 #include <cstdint>

@@ -121,4 +121,13 @@ TEST_F(FishMachineEntryTest, ALevelLockShowsTheLevelTextOrLeavesItToTheLobbysMar
     EXPECT_EQ(PromptTexts().size(), 1u);
 }
 
+TEST_F(FishMachineEntryTest, AProfilesJoinTextEntersItsGameAndRoomAndABadOneNothing) {
+    for (const char* bad : {"9101", "_3", "9101_x_t9_2", "9101__t9"}) entry->SpecifyEntry(bad);
+    EXPECT_EQ(http_.count(), 0u);
+    entry->SpecifyEntry("9101_5_t9_2");
+    ASSERT_EQ(http_.count(), 1u);
+    EXPECT_EQ(rpc_test::Query(http_.last().url, "gameId"), "9101");
+    EXPECT_EQ(rpc_test::Query(http_.last().url, "room"), "5");
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "fish/seat/Player2DView.h"
 #include "fish/seat/PlayersGroupControl.h"
 #include "fish/seat/WeaponInputController.h"
+#include "fish/table/FortFollow.h"
 #include "foundation/core/Debug.h"
 #include "net/socket/Socket.h"
 #include "net/socket/SocketIOManager.h"
@@ -184,13 +185,7 @@ bool PlayController::PointerWorld(platform::Vector3& world) const {
 }
 
 float PlayController::AngleToward(int32_t seatDirectType, platform::Vector3 from, platform::Vector3 to) {
-    float dx = to.x - from.x, dy = to.y - from.y;
-    float length = std::sqrt(dx * dx + dy * dy);
-    float a = 0;
-    if (length >= 1e-15f) {
-        a = std::acos(platform::Mathf::Clamp(dy / length, -1.0f, 1.0f)) * platform::Mathf::Rad2Deg;
-        if (to.x > from.x) a = -a;
-    }
+    float a = FortFollow::FollowAngle(from, to);
     if (seatDirectType == 0) return platform::Mathf::Clamp(a, -90.0f, 90.0f);
     if (a > 0 && a < 90) a = 90;
     if (a < 0 && a > -90) a = -90;

@@ -4,6 +4,7 @@
 
 #include "fish/net/FishMachineProxy.h"
 #include "fish/table/DirectorControl.h"
+#include "fish/table/HandHeldShakeTool.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "net/socket/Socket.h"
 #include "net/socket/SocketIOManager.h"
@@ -37,6 +38,23 @@ FishPart::FishPart() {
 FishControl::FishControl() {
     RegisterMessage(platform::VisibilityNotifier2D::kBecameVisible, [this] { _isVisible = true; });
     RegisterMessage(platform::VisibilityNotifier2D::kBecameInvisible, [this] { _isVisible = false; });
+    // The steps that the fish's own animations call at their moments (animation events).
+    RegisterMessage("OnComplete", [this] { OnComplete(); });
+    RegisterMessage("OnRewardSet", [this] { OnRewardSet(); });
+    RegisterMessage("DropItem", [this] { DropItem(); });
+    RegisterMessage("PlayDeadContinue", [this] { PlayDeadContinue(); });
+    RegisterMessage("PlayGrowthMultiShow", [this] { PlayGrowthMultiShow(); });
+    RegisterMessage("DynamicMove", [this] { DynamicMove(); });
+    RegisterMessage("BossDead", [this] { BossDead(); });
+    RegisterMessage("DoHandShakeOnce", [this] { DoHandShakeOnce(); });
+}
+
+void FishControl::Start() {
+    if (_exitAnimator) _exitAnimator->setEnabled(false);
+    if (_bossDeadAnimator) _bossDeadAnimator->setEnabled(false);
+    if (_hitAnimator) _hitAnimator->ResetTrigger("Attacked");
+    if (_fishPartList.empty())
+        for (FishPart* part : GetComponentsInChildren<FishPart>(true)) _fishPartList.emplace_back(part);
 }
 
 bool FishControl::IsVisible() const {
@@ -76,7 +94,17 @@ void FishControl::Init(const FishData& fishData) {
     if (_hitAnimator) _hitAnimator->ResetTrigger("Attacked");
     SetColliders(true);
     BetChange(fishData.growthMulti, fishData.fishStage);
-    if (_fishControlType == FishControlType::BossFish) SetSwimming(true);
+    if (_fishControlType == FishControlType::BossFish) {
+        SetSwimming(true);
+        if (_specialTimeLineDirector) _specialTimeLineDirector->setEnabled(true);
+        // A boss placed again ends its last death or leaving show.
+        if (_exitAnimator) _exitAnimator->setEnabled(false);
+        if (_bossDeadAnimator) _bossDeadAnimator->setEnabled(false);
+        _OnJpScoreInitEvent.Invoke(fishData.fishJp);
+        _OnJpStageMapInitEvent.Invoke(fishData.frontTypes);
+        _OnJpStageInitEvent.Invoke(fishData.crackStage);
+        _OnBossPecialEvent.Invoke(fishData);
+    }
     if (!fishData.display.empty()) _OnDisplayContent.Invoke(fishData.display);
     _OnDisplayShow.Invoke(!fishData.display.empty());
 }
@@ -126,9 +154,79 @@ void FishControl::HitAliveContinue(const MainShotResultResponse& response) {
 void FishControl::CheckRewardType(const MainShotResultResponse& response) {
     for (const auto& f : response._featureResponseList) {
         int32_t v = FishControlActType(f);
-        if (v == 3 || v == 7) OnAliveRewardSet();
+        if (v == 3 || v == 7)
+            OnAliveRewardSet();
+        else if (v == 9)
+            DropStageItem();
     }
 }
+
+void FishControl::DropStageItem() {
+    if (!_hasAliveResponse) return;
+    platform::Transform* start = !_stageTrans.empty() && _stageTrans.front() ? _stageTrans.front().get() : transform();
+    for (const auto& f : _mainAliveResponse._featureResponseList) {
+        if (FishControlActType(f) != 9) continue;
+        _OnStageItemReward.Invoke(f, start);
+        _OnJpScoreEvent.Invoke(f.fishJp);
+        _OnJpStageEvent.Invoke(f.crackStage);
+    }
+}
+
+void FishControl::PlayGrowthMultiShow() {
+    if (_hasAliveResponse && _mainAliveResponse.growthMulti > 0)
+        BetChange(_mainAliveResponse.growthMulti, _mainAliveResponse.fishStage);
+}
+
+void FishControl::FishLeaveShow() {
+    if (!_specialTimeLineDirector) return;
+    SetSwimming(false);
+    _specialTimeLineDirector->setEnabled(true);
+    if (_exitAnimator) _exitAnimator->setEnabled(true);
+    if (auto* player = _specialTimeLineDirector->CurrentDirector()) {
+        player->setTime(0);
+        player->Play();
+    }
+    _OnFishLeaveEvent.Invoke(_fishData.id);
+}
+
+void FishControl::BossDead() {
+    SetSwimming(false);
+    if (FishMachineProxy::IsExist()) FishMachineProxy::Instance()->RemoveBindData(_fishData.id);
+    if (!_bossDeadAnimator) return;
+    _bossDeadAnimator->setEnabled(true);
+    if (_bossDeadTimeLineDirector)
+        if (auto* player = _bossDeadTimeLineDirector->CurrentDirector()) {
+            player->setTime(0);
+            player->Play();
+        }
+}
+
+void FishControl::DoHandShakeOnce() {
+    if (HandHeldShakeTool::IsExist()) HandHeldShakeTool::Instance()->DoHandShakeOnce();
+}
+
+int64_t FishControl::GetPeriodTime(int64_t timeStamp) {
+    int64_t period = GetUtcTimeStamp(0) - timeStamp;
+    return period < 1 ? 0 : period;
+}
+
+#ifdef GLIX_TESTER_TOOLS
+void FishControl::TestShow() {
+    MainShotResultResponse show;
+    show.fishId = _fishData.id;
+    show.fishStatus = "show";
+    ShotResultResponse weapon;
+    weapon.featureName = kFishBossWeaponFeature;
+    show._featureResponseList.push_back(weapon);
+    HitContinue(show);
+}
+
+void FishControl::TestExit() {
+    FishData data = _fishData;
+    data.ExitTs = GetUtcTimeStamp(0);
+    Init(data);
+}
+#endif
 
 void FishControl::OnAliveRewardSet() {
     if (!_hasAliveResponse) return;
@@ -220,6 +318,16 @@ void FishControl::Update() {
 
 void FishControl::OnDespawnObject() {
     _hasMainResponse = _hasAliveResponse = false;
+    // A fish that ends its own show (a boss that left) lets go of its path: the path's end must not hand
+    // back the object once the pool has placed it again.
+    if (DirectorControl* path = _pathTimeLineDirector.get()) {
+        auto bound = path->bindingFishDic.find(_fishData.id);
+        if (bound != path->bindingFishDic.end() && bound->second.get() == this) {
+            path->RemoveBindData(_fishData.orderInGroup);
+            path->RemoveBindFishData(_fishData.id);
+        }
+    }
+    _pathTimeLineDirector = platform::Ref<DirectorControl>();
     if (FishMachineProxy::IsExist()) FishMachineProxy::Instance()->RemoveFishData(_fishData.id);
     platform::SceneObject* parent = sceneObject()->parent();
     if (GameObjectPool::IsExist() && (!parent || parent->activeInHierarchy()))

@@ -43,8 +43,15 @@ class FishControl : public platform::Component {
     FishControlType _fishControlType = FishControlType::NormalFish;
     platform::Ref<DirectorControl> _pathTimeLineDirector;
     platform::Ref<platform::Animator> _aniAnimator, _aniBetChangeAnimator, _directAnimator, _hitAnimator;
+    // A boss's death show and its leaving (each may be absent: its step is skipped).
+    platform::Ref<platform::Animator> _bossDeadAnimator;
+    platform::Ref<DirectorControl> _bossDeadTimeLineDirector;
+    platform::Ref<platform::Animator> _exitAnimator;
+    platform::Ref<DirectorControl> _specialTimeLineDirector;
     FishData _fishData;
     std::vector<platform::Ref<FishPart>> _fishPartList;
+    platform::Ref<platform::Transform> _endTransform;             // target of the dynamic move
+    std::vector<platform::Ref<platform::Transform>> _stageTrans;  // the first: where stage items drop from
     bool _isVisible = true;  // set by the became-visible and became-invisible notifications
     bool _IsLeaving = false;
     MainShotResultResponse _mainResponse, _mainAliveResponse;
@@ -66,7 +73,12 @@ class FishControl : public platform::Component {
     BoolEvent _OnDisplayShow;
     StringEvent _OnDisplayContent;
     ShotResultListEvent _OnFeatureJPEvent;
-    Event<> _OnFishLeaveShow;
+    TransformEvent _OnDynamicMove;
+    IntEvent _OnJpStageEvent;
+    DoubleEvent _OnJpScoreEvent;
+    DoubleEvent _OnJpScoreInitEvent;
+    IntEvent _OnJpStageInitEvent, _OnJpStageMapInitEvent;
+    FishDataEvent _OnBossPecialEvent;  // a boss is placed: the background's boss check takes it
 
     bool IsVisible() const;
     FishControlType Type() const { return _fishControlType; }
@@ -94,10 +106,18 @@ class FishControl : public platform::Component {
     void ChangeStatus(const MainShotResultResponse& response);
     void OnRewardSet();
     void OnAliveRewardSet();
+    void DropItem() { OnAliveRewardSet(); }
+    void DropStageItem();
     void PlayDeadContinue();
+    void PlayGrowthMultiShow();
     void BetChange(int32_t growthMulti, int32_t fishStage);
-    // A boss swims off the table.
-    virtual void FishLeaveShow() { _OnFishLeaveShow.Invoke(); }
+    void DynamicMove() { _OnDynamicMove.Invoke(_endTransform.get()); }
+    // A boss swims off the table through its leaving director.
+    void FishLeaveShow();
+    // A boss's death show: it stops, leaves its path and plays its death director.
+    void BossDead();
+    // One pulse of the phone's vibration, through the table's vibration service.
+    void DoHandShakeOnce();
     void OnDespawnObject();
     void OnComplete() { OnDespawnObject(); }
 
@@ -106,8 +126,18 @@ class FishControl : public platform::Component {
 
     // Now as Unix time: whole seconds when `type` < 1, else whole milliseconds.
     static int64_t GetUtcTimeStamp(int32_t type);
+    // Whole seconds from `timeStamp` to now; 0 when that is below 1.
+    static int64_t GetPeriodTime(int64_t timeStamp);
+
+#ifdef GLIX_TESTER_TOOLS
+    // ---- developer tools ----
+    // A boss's show as if hit, and a boss placed again with an exit time of now (it leaves at once).
+    void TestShow();
+    void TestExit();
+#endif
 
   protected:
+    void Start() override;
     void Update() override;
 
   private:

@@ -15,34 +15,20 @@
 #include "net/http/RpcRequester.h"
 #include "platform/services/CrashReporter.h"
 #include "platform/services/ServiceStandIn.h"
+#include "social/profile/ProfileReaders.h"
 
 namespace {
 
 using platform::Json;
 
-// The text of a member of a fresh entry, "" when it has none or it does not convert.
-std::string TextOrEmpty(const Json& object, const char* key) {
-    return AnswerValue::Read<std::string>(object, key).value_or(std::string());
-}
-
-// A number of a fresh entry, 0 when it has none or it does not convert.
-int32_t IntOrZero(const Json& object, const char* key) {
-    return AnswerValue::Read<int32_t>(object, key).value_or(0);
-}
+// The own lists: a missing number reads as 0 and entries that are no objects are left out.
+constexpr profile_read::ListReading kOwnLists{0, true};
 
 std::string Trim(std::string text) {
     auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
     text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), blank));
     text.erase(std::find_if_not(text.rbegin(), text.rend(), blank).base(), text.end());
     return text;
-}
-
-// The entries of a list member; none when the member is no list.
-const Json& ListOf(const Json& object, const char* key) {
-    static const Json kEmpty = Json::array();
-    if (!object.is_object()) return kEmpty;
-    auto it = object.find(key);
-    return it != object.end() && it->is_array() ? *it : kEmpty;
 }
 
 }  // namespace
@@ -115,18 +101,7 @@ void PlayerProxy::SetPlayerData(const platform::Json& data) {
         AnswerValue::Keep(ranking, "global", _Account.GlobalRank);
         AnswerValue::Keep(ranking, "local", _Account.LocalRank);
     }
-    if (AnswerValue::HasText(data, "plateImages")) {
-        std::vector<PlateImageInfo> plates;
-        for (const Json& entry : ListOf(data, "plateImages")) {
-            PlateImageInfo plate;
-            plate.state = IntOrZero(entry, "state");
-            if (entry.is_object() && entry.contains("url") && entry["url"].is_string()) {
-                plate.url = entry["url"].get<std::string>();
-            }
-            plates.push_back(std::move(plate));
-        }
-        _Account.plateImages = std::move(plates);
-    }
+    if (AnswerValue::HasText(data, "plateImages")) _Account.plateImages = profile_read::Plates(data, kOwnLists);
     AnswerValue::Take<double>(data, "followers", [&](double v) { _Account.follow = v; });
 
     _SaveData();
@@ -135,64 +110,19 @@ void PlayerProxy::SetPlayerData(const platform::Json& data) {
 // ---- the collections ----
 
 void PlayerProxy::SetMedalInfo(const platform::Json& answer) {
-    MedalItemData.clear();
-    if (!answer.is_object() || !answer.contains("medalList")) return;
-    for (const Json& entry : ListOf(answer["medalList"], "owned")) {
-        if (!entry.is_object()) continue;
-        ::MedalItemData medal;
-        medal.id = TextOrEmpty(entry, "id");
-        medal.name = TextOrEmpty(entry, "name");
-        medal.room = IntOrZero(entry, "room");
-        medal.gameId = TextOrEmpty(entry, "gameId");
-        medal.explaination = TextOrEmpty(entry, "explaination");
-        medal.iconId = TextOrEmpty(entry, "iconId");
-        MedalItemData.push_back(std::move(medal));
-    }
+    MedalItemData = profile_read::Medals(answer, kOwnLists);
 }
 
 void PlayerProxy::SetTitleInfo(const platform::Json& answer) {
-    TitleItemData.clear();
-    for (const Json& entry : ListOf(answer, "titleList")) {
-        if (!entry.is_object()) continue;
-        ::TitleItemData title;
-        title.type = TextOrEmpty(entry, "type");
-        title.gameId = TextOrEmpty(entry, "gameId");
-        title.room = IntOrZero(entry, "room");
-        title.rank = IntOrZero(entry, "rank");
-        TitleItemData.push_back(std::move(title));
-    }
+    TitleItemData = profile_read::Titles(answer, kOwnLists);
 }
 
 void PlayerProxy::SetPresentInfo(const platform::Json& answer) {
-    PresentBoxMainData.PresentBoxElementDataList.clear();
-    for (const Json& entry : ListOf(answer, "presentList")) {
-        if (!entry.is_object()) continue;
-        PresentBoxElementData present;
-        present.presentId = TextOrEmpty(entry, "presentId");
-        present.amount = IntOrZero(entry, "amount");
-        present.canHoldAmount = IntOrZero(entry, "canHoldAmount");
-        present.type = TextOrEmpty(entry, "type");
-        present.title = TextOrEmpty(entry, "title");
-        present.isLimit = IntOrZero(entry, "isLimit");
-        present.isPremium = IntOrZero(entry, "isPremium");
-        PresentBoxMainData.PresentBoxElementDataList.push_back(std::move(present));
-    }
+    PresentBoxMainData = profile_read::Presents(answer, kOwnLists);
 }
 
 void PlayerProxy::SetStampInfo(const platform::Json& answer) {
-    StampAlbumTextureDatas.clear();
-    for (const Json& entry : ListOf(answer, "textureList")) {
-        if (!entry.is_object()) continue;
-        StampAlbumTextureData texture;
-        texture.categoryId = TextOrEmpty(entry, "categoryId");
-        texture.id = TextOrEmpty(entry, "textureId");
-        texture.amount = IntOrZero(entry, "amount");
-        texture.type = TextOrEmpty(entry, "type");
-        texture.title = TextOrEmpty(entry, "title");
-        texture.isLimit = IntOrZero(entry, "isLimit");
-        texture.isPremium = IntOrZero(entry, "isPremium");
-        StampAlbumTextureDatas.push_back(std::move(texture));
-    }
+    StampAlbumTextureDatas = profile_read::Stamps(answer, kOwnLists);
 }
 
 void PlayerProxy::SetBlindBox(const platform::Json& answer) {

@@ -20,6 +20,17 @@ void SkeletonRenderer::Initialize(bool overwrite, bool quiet) {
     if (!startingAnimation.empty()) state_->SetAnimation(0, startingAnimation, startingLoop);
 }
 
+bool SkeletonRenderer::Reload() {
+    if (!skeletonDataAsset) return false;
+    for (auto& atlas : skeletonDataAsset->atlasAssets)
+        if (atlas) atlas->Clear();
+    skeletonDataAsset->Clear();
+    if (!skeletonDataAsset->GetSkeletonData(false)) return false;
+    Initialize(true);
+    UpdateMesh();
+    return true;
+}
+
 void SkeletonRenderer::Update(float deltaTime) {
     if (retiredState_ && !retiredState_->updating()) retiredState_.reset();
     if (!state_) return;

@@ -28,6 +28,11 @@ class SkeletonRenderer : public Component {
     // built already. A data asset that does not read leaves it invalid (an error unless `quiet`).
     void Initialize(bool overwrite, bool quiet = false);
     bool valid() const { return skeleton_ != nullptr; }
+    // Reloads from the data asset: clears its atlases and the asset, reads the data again and, when it
+    // reads, rebuilds the skeleton with overwrite and refreshes the mesh once, so the next frame shows the
+    // reloaded skeleton. False (nothing changed) without a data asset; false also when the data no longer
+    // reads (the renderer is left as it was).
+    bool Reload();
     Skeleton* skeleton() const { return skeleton_.get(); }
     AnimationState* animationState() const { return state_.get(); }
     // Moves the tracks on by `deltaTime` (times timeScale) and poses the skeleton.

@@ -93,12 +93,7 @@ TEST_F(SkeletonTest, SkinsAndReloadFromTheDataAsset) {
     other->animationState()->SetAnimation(0, "run", true);
 
     // The reload: clear the atlases and the data, read again, rebuild the skeleton, refresh the mesh.
-    for (auto& a : asset->atlasAssets)
-        if (a) a->Clear();
-    asset->Clear();
-    ASSERT_TRUE(asset->GetSkeletonData(true));
-    skeleton->Initialize(true);
-    skeleton->UpdateMesh();
+    ASSERT_TRUE(skeleton->Reload());
     EXPECT_EQ(atlas->clearCount(), 1);
     EXPECT_EQ(asset->readCount(), 2);
     EXPECT_EQ(skeleton->initializations(), 2);

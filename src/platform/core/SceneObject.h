@@ -38,6 +38,10 @@ class SceneObject : public Object {
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
+    // ---- layer (0 to 31; 0 is the default layer) ----
+    int layer() const { return layer_; }
+    void setLayer(int layer) { layer_ = layer; }
+
     // ---- place ----
     Transform* transform() const { return transform_; }
     // The scene of its root.
@@ -115,6 +119,7 @@ class SceneObject : public Object {
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::shared_ptr<const Prefab> prefab_;
     std::string tag_ = "Untagged";
+    int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool dying_ = false;  // being destroyed: nothing in it wakes up any more

@@ -23,6 +23,7 @@ enum class KeyCode {
     Return = 13,
     Escape = 27,
     Space = 32,
+    BackQuote = 96,
     Alpha0 = 48,
     Alpha1 = 49,
     Alpha2 = 50,

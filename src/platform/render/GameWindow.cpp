@@ -14,8 +14,12 @@ namespace platform {
 
 namespace {
 
-SDL_Window* GameWindowSdl(void* p) { return static_cast<SDL_Window*>(p); }
-SDL_Renderer* GameWindowRenderer(void* p) { return static_cast<SDL_Renderer*>(p); }
+SDL_Window* GameWindowSdl(void* p) {
+    return static_cast<SDL_Window*>(p);
+}
+SDL_Renderer* GameWindowRenderer(void* p) {
+    return static_cast<SDL_Renderer*>(p);
+}
 
 // A window point (top-down) as a screen point (bottom-up), scaled when the sizes differ.
 Vector2 GameWindowToScreen(SDL_Window* window, int x, int y) {
@@ -26,9 +30,29 @@ Vector2 GameWindowToScreen(SDL_Window* window, int x, int y) {
     return {(x + 0.5f) * sx, (h - y - 0.5f) * sy};
 }
 
+// The keys a tester's keyboard drives (arrows, the back-quote); None for every other key.
+KeyCode GameWindowPlainKey(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_BACKQUOTE:
+            return KeyCode::BackQuote;
+        default:
+            return KeyCode::None;
+    }
+}
+
 }  // namespace
 
-GameWindow::~GameWindow() { Close(); }
+GameWindow::~GameWindow() {
+    Close();
+}
 
 bool GameWindow::Open(const std::string& title) {
     if (window_) return true;
@@ -47,8 +71,8 @@ bool GameWindow::Open(const std::string& title) {
         return false;
     }
     int w = Screen::width() > 0 ? Screen::width() : 640, h = Screen::height() > 0 ? Screen::height() : 360;
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                          SDL_WINDOW_RESIZABLE);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
     if (!window) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -103,6 +127,8 @@ bool GameWindow::PumpEvents() {
                 if (e.key.repeat) break;
                 if (e.key.keysym.sym == SDLK_ESCAPE) {
                     Input::PressKey(KeyCode::Escape);
+                } else if (auto key = GameWindowPlainKey(e.key.keysym.sym); key != KeyCode::None) {
+                    Input::PressKey(key);
                 } else if (e.key.keysym.sym == SDLK_BACKSPACE) {
                     if (auto keyboard = TouchScreenKeyboard::current(); keyboard && TouchScreenKeyboard::visible())
                         keyboard->Backspace();
@@ -113,6 +139,7 @@ bool GameWindow::PumpEvents() {
                 break;
             case SDL_KEYUP:
                 if (e.key.keysym.sym == SDLK_ESCAPE) Input::ReleaseKey(KeyCode::Escape);
+                if (auto key = GameWindowPlainKey(e.key.keysym.sym); key != KeyCode::None) Input::ReleaseKey(key);
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && e.window.data1 > 0 && e.window.data2 > 0) {

@@ -97,6 +97,37 @@ TEST_F(LocalBackends, TestModeWithResetUsesTheTestersStopsForOneSpinOnly) {
     EXPECT_TRUE(dll->ReelIndex().empty());
     EXPECT_TRUE(dll->OpenTestMode);
 }
+
+TEST_F(LocalBackends, ACheckedRollIsTheSpinsWindowAndAWrongRollAnswersNothing) {
+    dll->OpenTestMode = true;
+    // a window the strips show (stops 3, 0, 17, 13, 5)
+    const std::vector<int32_t> window{5, 1, 3, 9, 3, 9, 4, 4, 5, 9, 1, 1, 1, 1, 1};
+    dll->InputData(Json{{"roll", window}, {"bet_per_line", 10}});
+    auto r = Ask(*dll);
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->SCRIPT_DATA_ST.size(), 1u);
+    // the entry's window is reel-major
+    std::vector<int32_t> byReel;
+    for (int c = 0; c < 5; ++c)
+        for (int row = 0; row < 3; ++row) byReel.push_back(window[static_cast<size_t>(row * 5 + c)]);
+    EXPECT_EQ(r->SCRIPT_DATA_ST.front().symbol, SlotModule::SlotIntArray(byReel));
+    // only the bottom line pays: five of a kind at 20 bets per line
+    const auto& lines = r->SCRIPT_DATA_ST.front().prize.linePrize;
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 1u);
+    EXPECT_EQ(lines->front().number, 2);
+    EXPECT_EQ(lines->front().win, 200);
+    EXPECT_EQ(dll->ReelStopPos(), (std::vector<int32_t>{3, 0, 17, 13, 5}));
+    Json notNumbers = Json(std::vector<int32_t>(14, 1));
+    notNumbers.push_back("x");
+    Json offTheStrips = Json(std::vector<int32_t>(15, 1));
+    for (const Json& roll : {Json{1, 2, 3}, notNumbers, offTheStrips}) {
+        SCOPED_TRACE(roll.dump());
+        dll->InputData(Json{{"roll", roll}});
+        EXPECT_TRUE(Ask(*dll)->SCRIPT_DATA_ST.empty());
+    }
+    ClearLog();
+}
 #endif
 
 TEST_F(LocalBackends, TheClientWindowFillsOnlyItsBlankCellsAndShowsAJackpotAsKing) {

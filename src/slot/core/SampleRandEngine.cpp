@@ -260,6 +260,40 @@ std::optional<std::string> SampleRandEngineSpin(const std::string& input, bool f
     if (!betPerLine) return std::nullopt;
     const auto& strips = freeGame ? machines.freeStrips : m.strips;
     std::vector<int32_t> stops;
+    if (checked && request->contains("roll")) {
+        // the tester's window, row-major engine numbers: each column at the first stop of its strip that
+        // shows it (the reels show their strips, so a window off the strips is no result)
+        auto roll = request->find("roll");
+        const size_t cells = static_cast<size_t>(m.rows) * static_cast<size_t>(m.columns);
+        std::vector<int32_t> window;
+        if (roll->is_array() && roll->size() == cells)
+            for (const auto& c : *roll)
+                if (c.is_number_integer() && c.get<int64_t>() >= 0 && c.get<int64_t>() <= INT32_MAX)
+                    window.push_back(c.get<int32_t>());
+        if (window.size() != cells) {
+            Debug::LogError("SampleRandEngine: a checked \"roll\" needs one engine number per cell");
+            return std::nullopt;
+        }
+        for (int32_t c = 0; c < m.columns; ++c) {
+            const auto& strip = strips[static_cast<size_t>(c)];
+            const int32_t length = static_cast<int32_t>(strip.size());
+            int32_t found = -1;
+            for (int32_t stop = 0; stop < length && found < 0; ++stop) {
+                bool shows = true;
+                for (int32_t r = 0; r < m.rows && shows; ++r)
+                    shows = strip[static_cast<size_t>((stop + 1 + r) % length)] ==
+                            window[static_cast<size_t>(r * m.columns + c)];
+                if (shows) found = stop;
+            }
+            if (found < 0) {
+                Debug::LogError("SampleRandEngine: column " + std::to_string(c) +
+                                " of a checked \"roll\" is not on its strip");
+                return std::nullopt;
+            }
+            stops.push_back(found);
+        }
+        return SampleRandEngineReel(strips, stops, *betPerLine);
+    }
     if (checked) {
         // the tester's stops, one per reel within its strip
         auto given = request->find("stop_pos");

@@ -14,7 +14,9 @@
 //   "Rand_GetBonusGameResult"                            {"bg_script": ...}: a bonus that ends at once
 //   "Rand_LoadData", "Rand_SaveData"                     {}: it keeps nothing between runs
 // In tester builds also "Rand_CheckMainGameResult", "Rand_CheckFreeGameResult" (the request's
-// "stop_pos", one stop per reel, instead of a draw) and "Rand_CheckBonusGameResult".
+// "roll", a window of engine numbers row-major that the strips show, or "stop_pos", one stop per reel,
+// instead of a draw) and
+// "Rand_CheckBonusGameResult".
 //
 // A request that is no JSON object, or whose bet members are no numbers, is answered with nothing; the
 // engine service then takes its failure path. The draws come from one generator for the process,

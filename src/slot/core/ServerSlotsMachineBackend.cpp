@@ -340,16 +340,19 @@ SlotBackendStripData ServerSlotsMachineBackend::StripData() {
 void ServerSlotsMachineBackend::GetDoubleGameAPI() {
     if (IsBusy() || (SlotsMachine::IsExist() && !SlotsMachine::Instance()->CanSpin())) {
         _APIError.Invoke();
+        _DoubleGameAPIFailed.Invoke();
         return;
     }
     if (!_CanDoubleGame || !_CanDoubleGame()) {
         ShowCanNotDoubleGameAlert();
+        _DoubleGameAPIFailed.Invoke();
         return;
     }
     ::RpcRequester* requester =
         GlixPlusModuleProxy::IsExist() ? GlixPlusModuleProxy::Instance()->RpcRequester() : nullptr;
     if (!requester) {
         Debug::LogError("ServerSlotsMachineBackend: no spin requester in the scene; no gamble");
+        _DoubleGameAPIFailed.Invoke();
         return;
     }
     platform::Json body = platform::Json::object();
@@ -370,17 +373,23 @@ void ServerSlotsMachineBackend::GetDoubleGameAPI() {
         [self](const platform::Json& answer) {
             if (!self) return;
             self->_APIResultBackend.Invoke(answer);
+            self->gambleBusy_ = false;
             if (auto spin = answer.find("spinData"); spin != answer.end() && spin->is_object())
                 self->_DoubleGameAPIResult.Invoke(*spin);
-            self->gambleBusy_ = false;
+            else
+                self->_DoubleGameAPIFailed.Invoke();
         },
         [self](const ErrorInfo& error) {
             if (!self) return;
             ServerBackendAlert(error.Message);
             self->gambleBusy_ = false;
+            self->_DoubleGameAPIFailed.Invoke();
         },
         true, endPoint);
-    if (!sent) gambleBusy_ = false;
+    if (!sent) {
+        gambleBusy_ = false;
+        _DoubleGameAPIFailed.Invoke();
+    }
 }
 
 void ServerSlotsMachineBackend::ShowCanNotDoubleGameAlert() {

@@ -49,6 +49,7 @@ class ServerSlotsMachineBackend : public SlotModule_SlotMachineBackend {
     // the spin ends on _APIError and nothing is debited. Unset: every answer the engine parser takes is used.
     std::function<bool(const platform::Json&)> _TitleAnswer;
     DictionaryEvent _DoubleGameAPIResult;  // the gamble answer's "spinData"
+    Event<> _DoubleGameAPIFailed;          // a gamble was refused, not sent or failed: no answer comes
     StringEvent _OnRawData;                // the spin answer's "spinData" as JSON text
     std::string _customGameType;           // replaces the computed "clientGameType" when not empty
     platform::Json _CustomInputData = platform::Json::object();  // extra body pairs of every spin, in order

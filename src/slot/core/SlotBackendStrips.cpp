@@ -71,7 +71,10 @@ bool SlotBackendPutStrips(const SlotBackendStripData& data) {
         }
         return true;
     };
-    for (size_t i = 0; i < cols; ++i) {
+    // a reel per strip entry (one per column, or one per cell as on a window of cell reels) takes its
+    // own entry; otherwise a column's entry is spread over the cell reels of that column
+    const size_t entries = reelPerColumn ? std::max(cols, reels.size()) : cols;
+    for (size_t i = 0; i < entries; ++i) {
         auto index = SlotBackendAt(data.index, i);
         auto mode = SlotBackendAt(data.mode, i);
         auto start = SlotBackendAt(data.start, i);

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "net/http/RpcTestKit.h"
+#include "platform/testing/EngineFixture.h"
 #include "social/friends/FollowDownloadCtrl.h"
 #include "social/friends/FriendBlackPanel.h"
 #include "social/friends/FriendBlackProxy.h"
 #include "social/friends/FriendListDataManager.h"
+#include "social/friends/FriendListPanels.h"
 #include "social/friends/FriendListProxy.h"
 
 namespace {
@@ -187,6 +189,92 @@ TEST_F(FriendsTest, TheBlockPanelHandsTheIdOnOnce) {
     panel->SendBlackId();
     EXPECT_EQ(opened, std::vector<std::string>{"Eve"});
     EXPECT_EQ(sent, std::vector<std::string>{"u5"});
+}
+
+// One row's look by the friend's whereabouts.
+class FriendPanelsTest : public platform::testing::EngineFixture {};
+
+TEST_F(FriendPanelsTest, ARowLooksAsTheFriendsWhereaboutsSay) {
+    struct Case {
+        const char* name;
+        FriendData data;
+        eFriendShowType look;
+        std::string place, game;
+        int32_t room;
+    };
+    FriendData inGame;
+    inGame.status = "1001_3";
+    FriendData lobby;
+    lobby.status = "lobby";
+    FriendData mall;
+    mall.status = "mall";
+    FriendData offline;
+    offline.status = "offline";
+    offline.lastLogin = 4102444800;  // in the future: 0 seconds
+    FriendData badRoom;
+    badRoom.status = "1001_x";
+    const std::vector<Case> cases = {
+        {"in a game", inGame, eFriendShowType::onlienInGame, "", "1001", 3},
+        {"in the lobby", lobby, eFriendShowType::onlien, "placeLobby", "", -1},
+        {"somewhere else", mall, eFriendShowType::onlien, "mall", "", -1},
+        {"offline", offline, eFriendShowType::offline, "", "", -1},
+        {"a room that is no number", badRoom, eFriendShowType::onlienInGame, "", "1001", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* row = platform::SceneObject::Create("Row")->AddComponent<FriendListElement>();
+        row->_OnStateEvents.resize(3);
+        row->_OnStateEvents[1].Status = eFriendShowType::onlienInGame;
+        row->_OnStateEvents[2].Status = eFriendShowType::offline;
+        std::string place, game;
+        int32_t room = -1, seconds = -1;
+        row->_OnStateEvents[0].OnPostionEvent.AddListener([&](const std::string& p) { place = p; });
+        row->OnStatus.AddListener([&](const std::string& g) { game = g; });
+        row->_OnRoom.AddListener([&](int32_t r) { room = r; });
+        row->OnLastLogin.AddListener([&](int32_t s) { seconds = s; });
+        row->Initialize(c.data);
+        EXPECT_EQ(row->Status(), c.look);
+        EXPECT_EQ(place, c.place);
+        EXPECT_EQ(game, c.game);
+        EXPECT_EQ(room, c.room);
+        EXPECT_EQ(seconds, c.look == eFriendShowType::offline ? 0 : -1);
+    }
+
+    FriendData group;
+    group.status = "1001_2";
+    group.room = "2";
+    group.slotMacGroupId = "1001_2_7";
+    EXPECT_EQ(FriendListElement::SlotJoinText(group), "0/1001/2/1001_2_7");
+}
+
+TEST_F(FriendPanelsTest, TheListShowsAllOrOnlineFriendsAndTheFormSendsTheChosenKind) {
+    auto* list = platform::SceneObject::Create("Rows")->AddComponent<FriendListContent>();
+    list->_rowBuilder = [](platform::SceneObject& parent, int32_t i) {
+        return parent.CreateChild("Row" + std::to_string(i))->AddComponent<FriendListElement>();
+    };
+    FriendListMain main;
+    for (const char* status : {"lobby", "offline", "1001_1"}) {
+        FriendData f;
+        f.status = status;
+        main.FriendDataList.push_back(f);
+    }
+    list->InitializeOnline(main);
+    EXPECT_EQ(list->RowCount(), 2);
+    list->Despawn();
+    list->Initialize(main);
+    EXPECT_EQ(list->RowCount(), 3);
+    EXPECT_TRUE(list->sceneObject()->transform()->Find("Row0"));
+
+    auto* form = platform::SceneObject::Create("AddForm")->AddComponent<FriendListAddorRemove>();
+    std::vector<FriendAddorRemoveData> sent;
+    form->_OnFriendAddorRemoveDataEvent.AddListener([&](const FriendAddorRemoveData& d) { sent.push_back(d); });
+    form->SetValue("Rival 1");
+    form->SetAddFriendType_NickName(true);
+    form->SetAddFriendType("ID");  // neither "id" nor "name": the kind stays
+    form->SendFriendAction("add");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].type, eAddFriendType::NickName);
+    EXPECT_EQ(FriendListProxy::FriendActionBody(sent[0]), (Json{{"action", "add"}, {"nickName", "Rival 1"}}));
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include "titles/lamp_ring/LampRingScenes.h"
+#ifdef GLIX_TESTER_TOOLS
+#include "devtools/BackDoors.h"
+#include "scenes/TesterToolsScene.h"
+#endif
 
 #include <memory>
 #include <string>
 
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
+#include "foundation/effects/GameObjectSubPool.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/assets/AssetBundle.h"
@@ -24,9 +29,13 @@
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/flow/bonus/FeatureGameFinishEffect.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
+#include "titles/lamp_ring/DozevUvoradDoubleGame.h"
+#include "titles/lamp_ring/DozevUvoradDoubleGameScene.h"
+#include "titles/lamp_ring/LampRingBonusFinish.h"
 #include "titles/lamp_ring/LampRingBonusGame.h"
 #include "titles/lamp_ring/LampRingBonusGameController.h"
 #include "titles/lamp_ring/LampRingInnerReel.h"
+#include "titles/lamp_ring/zazer/ZazerScenes.h"
 
 namespace titles {
 
@@ -34,6 +43,8 @@ namespace {
 
 using SlotModule::LampRingBonusGame;
 using SlotModule::LampRingBonusGameController;
+using SlotModule::LampRingBonusNextPlayer;
+using SlotModule::LampRingFeatureGameFinish;
 using SlotModule::LampRingInnerReel;
 
 constexpr int kLampRingBonusFeature = 2;
@@ -58,9 +69,20 @@ void BuildLampRingMain(platform::Scene& scene, const std::string& name) {
     setup.bundleName = name;
     setup.backend = LampRingBackend();
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
+#ifdef GLIX_TESTER_TOOLS
+    // the family's back-door panel, of each title's own class
+    if (title.canvas)
+        scenes::BuildMariBackDoor(*title.canvas, [&name](platform::SceneObject& o) -> MariBackdoor* {
+            if (name == "Radureride") return o.AddComponent<Radureride_Backdoor>();
+            if (name == "DodirAdad") return o.AddComponent<DodirAdad_Backdoor>();
+            return o.AddComponent<RodoZadudiBackdoor>();
+        });
+#endif
     // the way back to the lobby is the shared title scene's exit button
     if (!title.chainEnd) return;
     const std::string bonusScene = LampRingFeatureScene(title, kLampRingBonusFeature);
+    // DozevUvorad offers its dice double-up after a win
+    if (name == kDozevUvorad) BuildDozevUvoradDoubleUp(title, bonusScene);
     // a spin that won the bonus goes to the bonus scene once its chain has shown every entry
     title.chainEnd->OnResponse.AddPersistentListener(
         title.canvas,
@@ -78,7 +100,7 @@ void BuildLampRingMain(platform::Scene& scene, const std::string& name) {
         });
 }
 
-template <class Game, class Reel, class Controller>
+template <class Game, class Reel, class Controller, class NextPlayer, class Finish>
 void BuildLampRingBonus(platform::Scene& scene, const std::string& titleName) {
     const BackendType backend = LampRingBackend();
     scenes::SlotTitleSceneSetup setup;
@@ -235,31 +257,52 @@ void BuildLampRingBonus(platform::Scene& scene, const std::string& titleName) {
         }
     }
 
-    // the end card, then back to the title's main scene
+    // the end: the title's next player hands the last step to its finish, which shows the pooled end
+    // card and names the scene to load next
+    platform::SceneObject* pool = title.canvas->CreateChild("LampRingObjectPool");
+    pool->AddComponent<GameObjectSubPool>()->setSubPools({platform::Ref<platform::SceneObject>(pool)});
+    scenes::AddPoolTemplate(
+        pool->transform(), SlotModule::LampRingFeatureGameFinish::kFinishCard, [](platform::SceneObject& o) {
+            platform::EnsureRectTransform(o);
+            auto* card = o.AddComponent<FeatureGameFinishEffect>();
+            platform::SceneObject* face = o.CreateChild("Card");
+            platform::EnsureRectTransform(*face)->setSizeDelta({600, 300});
+            face->AddComponent<platform::Image>();
+            auto* total = face->CreateChild("TotalWin")->AddComponent<platform::Text>();
+            face->SetActive(false);
+            card->_Card = face;
+            card->_OnTotalWin.AddPersistentListener(
+                total, [](platform::Text& t, double v) { t.setText(SlotModule::LampRingTotalText(v)); });
+        });
     platform::SceneObject* finishObject = title.canvas->CreateChild(kLampRingFinish);
     platform::EnsureRectTransform(*finishObject);
-    auto* finish = finishObject->AddComponent<FeatureGameFinishEffect>();
-    platform::SceneObject* card = finishObject->CreateChild("Card");
-    platform::EnsureRectTransform(*card)->setSizeDelta({600, 300});
-    card->AddComponent<platform::Image>();
-    auto* total = card->CreateChild("TotalWin")->AddComponent<platform::Text>();
-    card->SetActive(false);
-    finish->_Card = card;
-    finish->_OnTotalWin.AddPersistentListener(
-        total, [](platform::Text& t, double v) { t.setText(SlotModule::LampRingTotalText(v)); });
-    game->_End.AddPersistentListener(finish, [](FeatureGameFinishEffect& f) {
-        const auto* g =
-            f.sceneObject()->transform()->parent()->sceneObject()->GetComponentInChildren<LampRingBonusGame>();
-        f.Play(g ? g->TotalWin() : 0.0, "BonusGame");
+    auto* next = finishObject->AddComponent<NextPlayer>();
+    auto* finish = finishObject->AddComponent<Finish>();
+    finish->_effectRoot = finishObject->transform();
+    finish->_PayTableParameter = title.assets.payTable;
+    finish->HasTransitionEffect = true;  // the card is waited for
+    finish->Title = "BonusGame";
+    game->_End.AddPersistentListener(next, [](LampRingBonusNextPlayer& n) {
+        n.Play(GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_BonusGameResponse() : nullptr);
     });
+    // the lamp-ring game has ended: a step that says more would follow finishes all the same
+    auto toFinish = [](LampRingFeatureGameFinish& f, const std::shared_ptr<SlotModule::SlotModule_BonusResponse>&) {
+        f.Play();
+    };
+    next->_OnFinish.AddPersistentListener(finish, toFinish);
+    next->_OnNext.AddPersistentListener(finish, toFinish);
+    // the feature-scene table holds the bonus row only: a finish that names no other scene goes back to
+    // the title's main scene
     const std::string mainScene = titleName;
-    finish->OnEffectStop.AddPersistentListener(finish, [mainScene](FeatureGameFinishEffect&) {
-        if (GameProxy::IsExist()) {
-            if (const auto& spin = GameProxy::Instance()->SlotModule_Response())
-                spin->IsInFeatureGamePlayerState = false;
-        }
-        platform::SceneManager::LoadScene(mainScene);
-    });
+    const std::string bonusScene = setup.sceneName;
+    finish->_OnFinish.AddPersistentListener(
+        finish, [mainScene, bonusScene](LampRingFeatureGameFinish&, const std::string& scene) {
+            if (GameProxy::IsExist()) {
+                if (const auto& spin = GameProxy::Instance()->SlotModule_Response())
+                    spin->IsInFeatureGamePlayerState = false;
+            }
+            platform::SceneManager::LoadScene(scene.empty() || scene == bonusScene ? mainScene : scene);
+        });
 }
 
 }  // namespace
@@ -268,22 +311,28 @@ void RegisterLampRingScenes(BackendType backend) {
     LampRingBackend() = backend;
     scenes::RegisterSlotTitleSceneSupport();
     SlotModule::RegisterLampRingReelStates();
+    SlotModule::RegisterDozevUvoradDoubleGameStates();
     for (std::string_view title : {kDozevUvorad, kRadureride, kDodirAdad}) {
         const std::string name(title);
         platform::SceneRegistry::Register(name, [name](platform::Scene& s) { BuildLampRingMain(s, name); });
     }
     platform::SceneRegistry::Register(std::string(kDozevUvorad) + "_BonusGame", [](platform::Scene& s) {
         BuildLampRingBonus<SlotModule::DozevUvoradBonusMari, SlotModule::DozevUvorad_SlotModule_Reel,
-                           SlotModule::DozevUvoradBonusGameController>(s, std::string(kDozevUvorad));
+                           SlotModule::DozevUvoradBonusGameController, SlotModule::DozevUvoradBonusNextPlayer,
+                           SlotModule::DozevUvoradFeatureGameFinish>(s, std::string(kDozevUvorad));
     });
     platform::SceneRegistry::Register(std::string(kRadureride) + "_BonusGame", [](platform::Scene& s) {
         BuildLampRingBonus<SlotModule::Radureride_BonusMari, SlotModule::Radureride_SlotModule_Reel,
-                           SlotModule::Radureride_BonusGameController>(s, std::string(kRadureride));
+                           SlotModule::Radureride_BonusGameController, SlotModule::Radureride_BonusNextPlayer,
+                           SlotModule::Radureride_FeatureGameFinish>(s, std::string(kRadureride));
     });
     platform::SceneRegistry::Register(std::string(kDodirAdad) + "_BonusGame", [](platform::Scene& s) {
         BuildLampRingBonus<SlotModule::DodirAdad_BonusMari, SlotModule::DodirAdad_SlotModule_Reel,
-                           SlotModule::DodirAdad_BonusGameController>(s, std::string(kDodirAdad));
+                           SlotModule::DodirAdad_BonusGameController, SlotModule::DodirAdad_BonusNextPlayer,
+                           SlotModule::DodirAdad_FeatureGameFinish>(s, std::string(kDodirAdad));
     });
+    // the titles of the same family with their symbol-change free game
+    RegisterZazerScenes();
 }
 
 }  // namespace titles

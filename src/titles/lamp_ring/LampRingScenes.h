@@ -17,7 +17,8 @@ inline constexpr std::string_view kDodirAdad = "DodirAdad";
 inline constexpr const char* kLampRingRoot = "LampRing";  // the bonus scene's game, under "Canvas"
 inline constexpr const char* kLampRingFinish = "FeatureGameFinish";
 
-// Registers the six scenes. `backend` is where the titles' results come from.
+// Registers the six scenes, and those of Zazer and Dorivav (zazer/ZazerScenes.h). `backend` is where the titles'
+// results come from.
 void RegisterLampRingScenes(BackendType backend = BackendType::Server);
 
 }  // namespace titles

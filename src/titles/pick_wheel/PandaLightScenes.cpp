@@ -8,13 +8,17 @@
 #include "foundation/state/PlayerProxy.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/anim/StateMachineBehaviour.h"
 #include "platform/assets/AssetBundle.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
@@ -25,13 +29,19 @@
 #include "slot/core/ReconnectProxy.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_Reel.h"
+#include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/LinePayResultsPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "slot/present/win/WinPlayer.h"
 #include "titles/pick_wheel/DidoVuRir/DidoVuRir_LaserPos.h"
 #include "titles/pick_wheel/DidoVuRir/DidoVuRir_MonoSingletonDataset.h"
+#include "titles/pick_wheel/Rivad/PandaFigure.h"
+#include "titles/pick_wheel/Rivad/PandaGiveWildReelPlayer.h"
+#include "titles/pick_wheel/Rivad/PandaKindOfKindPayResultPlayer.h"
+#include "titles/pick_wheel/Rivad/PandaOutFramPlayer.h"
 #include "titles/pick_wheel/Rivad/PandaReelListen.h"
 #include "titles/pick_wheel/Rivad/RivadBigReel.h"
 #include "titles/pick_wheel/Rivad/RivadCells.h"
@@ -64,7 +74,7 @@ platform::Transform* PandaLightHolder(platform::SceneObject& canvas, const char*
 }
 
 // A pooled effect on the hit-effect animation: it begins, ends and raises its animation end by itself.
-void PandaLightPassingEffect(platform::SceneObject& pool, const char* name,
+void PandaLightPassingEffect(platform::SceneObject& pool, const std::string& name,
                              std::shared_ptr<platform::AnimatorController> controller, platform::Vector2 size) {
     AddPoolTemplate(pool.transform(), name, [controller, name, size](platform::SceneObject& root) {
         platform::EnsureRectTransform(root)->setSizeDelta(size);
@@ -93,8 +103,8 @@ void RivadLayOutCells(SlotTitleScene& title) {
     auto* frame = platform::EnsureRectTransform(*title.machine->sceneObject());
     frame->setSizeDelta(
         {kPandaLightCellPitch * Rivad::kRivadColumns + 20.0f, kPandaLightRowPitch * Rivad::kRivadRows + 20.0f});
-    for (const auto& reel : title.machine->SlotModule_Reels) {
-        if (!reel) continue;
+    // the machine takes its reels from its children when it wakes; at build time they are its children
+    for (SlotModule_Reel* reel : title.machine->GetComponentsInChildren<SlotModule_Reel>(true)) {
         const int32_t k = reel->_OrderIndex;
         auto* rect = platform::EnsureRectTransform(*reel->sceneObject());
         rect->setSizeDelta({kPandaLightCellPitch, kPandaLightRowPitch});
@@ -127,6 +137,113 @@ void RivadBigReelTemplate(platform::SceneObject& pool, std::shared_ptr<platform:
     });
 }
 
+// Shows an out-frame cell's pictures while its drop-in holds and hides them once the cell is idle again.
+class RivadOutFrameCellState : public platform::StateMachineBehaviour {
+  public:
+    explicit RivadOutFrameCellState(bool show) : show_(show) {}
+    void OnStateEnter(platform::Animator* animator, const platform::AnimatorStateInfo&, int) override {
+        if (!animator) return;
+        platform::Transform* cell = animator->transform();
+        for (int c = 0; c < cell->childCount(); ++c)
+            if (platform::Transform* child = cell->GetChild(c)) child->sceneObject()->SetActive(show_);
+    }
+
+  private:
+    bool show_;
+};
+
+// The kind card: the kind's text and prize, closed after a while, which lets the win go on.
+class RivadKindCard : public platform::Component {
+  public:
+    platform::Ref<platform::SceneObject> card;
+    platform::Ref<platform::Text> kindText, prizeText;
+    platform::Ref<Rivad::PandaKindOfKindPayResultPlayer> kind;
+    float showSeconds = 2.0f;
+
+    void Show() {
+        if (card) card->SetActive(true);
+        StartCoroutine(CloseLater());
+    }
+
+  private:
+    platform::Routine CloseLater() {
+        co_await platform::WaitForSeconds{showSeconds};
+        if (card) card->SetActive(false);
+        if (kindText) kindText->setText("");
+        if (prizeText) prizeText->setText("");
+        if (kind) kind->StopEffect();
+    }
+};
+
+constexpr int32_t kRivadWildKinds = 10;
+
+platform::Vector2 RivadCellPlace(int32_t k) {
+    return {(static_cast<float>(k / Rivad::kRivadRows) - 2.0f) * kPandaLightCellPitch,
+            (1.0f - static_cast<float>(k % Rivad::kRivadRows)) * kPandaLightRowPitch};
+}
+
+// The out-frame layer: per cell a masked place with its drop-in animation, its frame picture and the
+// view of the symbol attached to a wild.
+Rivad::PandaOutFramPlayer* RivadOutFrameLayer(SlotTitleScene& title,
+                                              std::shared_ptr<platform::AnimatorController> controller) {
+    platform::SceneObject* layer = title.canvas->CreateChild("PandaOutFramPlayer");
+    platform::EnsureRectTransform(*layer);
+    layer->SetActive(false);
+    for (int32_t k = 0; k < Rivad::kRivadCells; ++k) {
+        platform::SceneObject* cell = layer->CreateChild("OutFrame" + std::to_string(k));
+        auto* rect = platform::EnsureRectTransform(*cell);
+        rect->setSizeDelta({kPandaLightCellPitch, kPandaLightRowPitch});
+        rect->setAnchoredPosition(RivadCellPlace(k));
+        cell->AddComponent<platform::RectMask2D>();
+        auto* animator = cell->AddComponent<platform::Animator>();
+        if (controller) animator->setRuntimeAnimatorController(controller);
+        platform::SceneObject* frame = cell->CreateChild("Frame");
+        platform::EnsureRectTransform(*frame)->setSizeDelta({kPandaLightCellPitch, kPandaLightRowPitch});
+        frame->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("Rivad_WildFrame", 150, 140));
+        platform::SceneObject* symbol = cell->CreateChild("Symbol");
+        platform::EnsureRectTransform(*symbol)->setSizeDelta({120, 110});
+        auto* view = symbol->AddComponent<SlotModule_Symbol>();
+        view->_Image = symbol->AddComponent<platform::Image>();
+        frame->SetActive(false);
+        symbol->SetActive(false);
+    }
+    layer->SetActive(true);
+    return layer->AddComponent<Rivad::PandaOutFramPlayer>();
+}
+
+// The wild columns: the panda's lead-in, an effect per column and the leg over the columns.
+Rivad::PandaGiveWildReelPlayer* RivadWildColumns(SlotTitleScene& title, platform::Transform* panda,
+                                                 std::shared_ptr<platform::AnimatorController> legController) {
+    platform::SceneObject* root = title.canvas->CreateChild("RivadWildRoot");
+    platform::EnsureRectTransform(*root);
+    auto* player = root->AddComponent<Rivad::PandaGiveWildReelPlayer>();
+    player->_WildRoot = root->transform();
+    for (int32_t c = 1; c < Rivad::kRivadColumns; ++c)
+        player->_ReelRoot.push_back(PandaLightHolder(*root, ("WildColumn" + std::to_string(c)).c_str(),
+                                                     RivadCellPlace(c * Rivad::kRivadRows + 1)));
+    player->WildEffectName = "RivadWildColumn";
+    player->delayTime = 0.3f;
+    platform::Transform* leadIn = PandaLightHolder(*title.canvas, "RivadPandaEffectRoot");
+    if (panda)
+        platform::EnsureRectTransform(*leadIn->sceneObject())
+            ->setAnchoredPosition(static_cast<platform::Vector2>(panda->localPosition()));
+    player->_WildEffectBeforePlay.push_back({"PandaHighPressure", leadIn, true, 0.0f});
+
+    platform::SceneObject* leg = title.canvas->CreateChild("PandaLeg");
+    platform::EnsureRectTransform(*leg)->setSizeDelta({90, 120});
+    leg->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("Rivad_PandaLeg", 90, 120));
+    auto* legAnimator = leg->AddComponent<platform::Animator>();
+    if (legController) legAnimator->setRuntimeAnimatorController(legController);
+    auto* move = leg->AddComponent<Rivad::PandaHighPressurelegMove>();
+    move->UiStartPos = {kPandaLightCellPitch * 2.5f + 95.0f, kPandaLightRowPitch * 1.5f + 40.0f, 0.0f};
+    for (int32_t c = 1; c < Rivad::kRivadColumns; ++c)
+        move->UiPos.push_back(
+            {(static_cast<float>(c) - 2.0f) * kPandaLightCellPitch, kPandaLightRowPitch * 1.5f, 0.0f});
+    leg->transform()->setLocalPosition(move->UiStartPos);
+    player->_OnStart.AddPersistentListener(move, &Rivad::PandaHighPressurelegMove::Begin);
+    return player;
+}
+
 void BuildRivad(platform::Scene& scene) {
     Rivad::GiveRowSamePlayer* rowSame = nullptr;
     SlotTitleSceneSetup setup;
@@ -145,8 +262,35 @@ void BuildRivad(platform::Scene& scene) {
         producer._SlotModule_OnResponse.AddPersistentListener(kind, &Rivad::KindOfkindScore::Play);
         kind->_SlotModule_OnResponse.AddPersistentListener(&lines, &SlotModule::LinePayResultsPlayer::Play);
     };
+    // the N-of-a-kind win behind the all-same switch, between the wins and the prize check
+    Rivad::PandaJackPotControl* jackpot = nullptr;
+    Rivad::PandaKindOfKindPayResultPlayer* kind = nullptr;
+    Rivad::PandaOutFramPlayer* outFrame = nullptr;
+    Rivad::PandaCheerPlayer* cheer = nullptr;
+    setup.joinPaidToCheck = [&jackpot, &kind](SlotModule::SlotModule_SlotsResponseEvent& paid,
+                                              CheckPrizeDataPlayer& check) {
+        using Check = void (CheckPrizeDataPlayer::*)(CheckPrizeDataPlayer::Response);
+        if (!jackpot) {
+            platform::SceneObject* steps = platform::SceneObject::Create("RivadKindSteps");
+            jackpot = steps->AddComponent<Rivad::PandaJackPotControl>();
+            kind = steps->AddComponent<Rivad::PandaKindOfKindPayResultPlayer>();
+            steps->AddComponent<platform::AudioSource>();
+            jackpot->_OnKindOfKindStart.AddPersistentListener(kind, &Rivad::PandaKindOfKindPayResultPlayer::Play);
+            jackpot->_OnKindOfKindStop.AddPersistentListener(&check, static_cast<Check>(&CheckPrizeDataPlayer::Check));
+            kind->_OnStop.AddPersistentListener(&check, static_cast<Check>(&CheckPrizeDataPlayer::Check));
+            kind->_OnPass.AddPersistentListener(&check, static_cast<Check>(&CheckPrizeDataPlayer::Check));
+        }
+        // every N-of-a-kind result goes through the kind presentation, which books its prize
+        paid.AddPersistentListener(jackpot, [](Rivad::PandaJackPotControl& j, const Response& r) {
+            const bool allSame =
+                r && (Rivad::RivadAnyCarries(Rivad::RivadEntryScheme(r.get()), SlotModule::Scheme::All_Same) ||
+                      (r->KindOfKindResult.KindID >= 1 && r->KindOfKindResult.KindID <= 254));
+            j.CheckPlayAllSame(allSame);
+            j.KindOfKindPlay(r);
+        });
+    };
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
-    if (!title.canvas || !title.machine || !title.spin || !listen) return;
+    if (!title.canvas || !title.machine || !title.spin || !listen || !kind) return;
     RivadLayOutCells(title);
     SpinPlayer* spin = title.spin;
     spin->_StopSpinDuration = 0.12f;
@@ -173,7 +317,6 @@ void BuildRivad(platform::Scene& scene) {
     rowSame->_EffectRoot = PandaLightHolder(*title.canvas, "RivadBigReelRoot");
     rowSame->_BigReelRoot = rowSame->_EffectRoot;
     spin->WaitSpecialEffect = true;
-    spin->_OnPlaySpecialEffect.AddPersistentListener(rowSame, &Rivad::GiveRowSamePlayer::Play);
     auto release = [](SpinPlayer& s, const Response&) { s.StopSpecailEffectStop(); };
     rowSame->_OnStop.AddPersistentListener(spin, release);
     rowSame->_OnPass.AddPersistentListener(spin, release);
@@ -187,8 +330,162 @@ void BuildRivad(platform::Scene& scene) {
     });
     rowSame->_OnBigReelEnd.AddPersistentListener(rowSame, &Rivad::GiveRowSamePlayer::StopBigReel);
 
+    // ---- the spin's features before its stop sequence: wild columns, random wilds, the qigong, rows ----
+    auto* pandaAnimator = panda->AddComponent<platform::Animator>();
+    if (auto controller = PandaLightController(title.bundle.get(), "RivadPanda"))
+        pandaAnimator->setRuntimeAnimatorController(controller);
+    panda->AddComponent<Rivad::PandaQigongPlayer>();
+    panda->AddComponent<Rivad::PandaAnimationPlayer>();
+    auto* pandaCheer = panda->AddComponent<Rivad::PandaCheer>();
+    cheer = panda->AddComponent<Rivad::PandaCheerPlayer>();
+    cheer->_OnStart.AddPersistentListener(pandaCheer, &Rivad::PandaCheer::Play);
+    pandaCheer->_OnStop.AddPersistentListener(cheer, &Rivad::PandaCheerPlayer::StopCheer);
+
+    Rivad::PandaGiveWildReelPlayer* wildColumns =
+        RivadWildColumns(title, panda->transform(), PandaLightController(title.bundle.get(), "RivadLeg"));
+    platform::SceneObject* cellRoots = title.canvas->CreateChild("RivadCellRoots");
+    platform::EnsureRectTransform(*cellRoots);
+    auto* randomWilds = features->AddComponent<Rivad::PandaGiveWildPlayer>();
+    randomWilds->DelayPlay = 0.4f;
+    randomWilds->DelayTime = 0.15f;
+    randomWilds->_PandaRoot = panda->transform();
+    randomWilds->_HightEffectRoot = rowSame->_HightEffectRoot;
+    randomWilds->_EffectRoot = PandaLightHolder(*title.canvas, "RivadCellEffects");
+    for (int32_t k = 0; k < Rivad::kRivadCells; ++k)
+        randomWilds->_UIRoot.push_back(
+            PandaLightHolder(*cellRoots, ("Cell" + std::to_string(k)).c_str(), RivadCellPlace(k)));
+    for (int32_t u = 0; u < kRivadWildKinds; ++u) randomWilds->EffectName.push_back("RivadWild" + std::to_string(u));
+    auto* qigong = features->AddComponent<Rivad::GiveScatterPlayer>();
+    qigong->DelayPlay = 0.4f;
+    qigong->DelayTime = 0.2f;
+    qigong->EffectName = "PandaQigongShot";
+    qigong->_PandaRoot = panda->transform();
+    qigong->_HightEffectRoot = rowSame->_HightEffectRoot;
+    qigong->_EffectRoot = randomWilds->_EffectRoot;
+    qigong->_OnStart.AddPersistentListener(pandaAnimator, [](platform::Animator& a) { a.SetTrigger("Qigong"); });
+
+    // the features run one after another; the last one releases the spin
+    spin->_OnPlaySpecialEffect.AddPersistentListener(wildColumns, &Rivad::PandaGiveWildReelPlayer::Play);
+    wildColumns->_OnStop.AddPersistentListener(
+        randomWilds, [](Rivad::PandaGiveWildPlayer& p) { p.Play(Rivad::RivadCurrentResponse()); });
+    wildColumns->_OnPass.AddPersistentListener(randomWilds, &Rivad::PandaGiveWildPlayer::Play);
+    randomWilds->_OnStop.AddPersistentListener(qigong, &Rivad::GiveScatterPlayer::Play);
+    randomWilds->_OnPass.AddPersistentListener(qigong, &Rivad::GiveScatterPlayer::Play);
+    qigong->_OnStop.AddPersistentListener(rowSame, &Rivad::GiveRowSamePlayer::Play);
+    qigong->_OnPass.AddPersistentListener(rowSame, &Rivad::GiveRowSamePlayer::Play);
+
+    // ---- the out-frame layer ----
+    outFrame = RivadOutFrameLayer(title, PandaLightController(title.bundle.get(), "RivadOutFrame"));
+    platform::Ref<SpinPlayer> spinRef = spin;
+    for (SlotModule_Reel* reel : title.machine->GetComponentsInChildren<SlotModule_Reel>(true)) {
+        reel->_StopSpinEvent.AddPersistentListener(outFrame, [spinRef](Rivad::PandaOutFramPlayer& o, int32_t i) {
+            if (spinRef && spinRef->Skip())
+                o.PlaySkipInEffect(i);
+            else
+                o.PlayInEffect(i);
+            o.CheckHideMask(i);
+        });
+        reel->_StopSpinEvent.AddPersistentListener(stopReel, &Rivad::PandaStopReel::PlayReelAudio);
+    }
+    title.machine->_SlotModule_OnSpin.AddPersistentListener(outFrame,
+                                                            [](Rivad::PandaOutFramPlayer& o, const Response&) {
+                                                                o.PlayOutEffect();
+                                                                o.OpenMask();
+                                                                o.NormalOutFrame();
+                                                            });
+    qigong->_OnHideOutFrame.AddPersistentListener(
+        outFrame, static_cast<void (Rivad::PandaOutFramPlayer::*)(int32_t)>(&Rivad::PandaOutFramPlayer::HideFrame));
+    rowSame->_OnRect2D.AddPersistentListener(outFrame, [](Rivad::PandaOutFramPlayer& o, bool on) {
+        if (on)
+            o.HideOutFrame();
+        else
+            o.ShowOutFrame();
+    });
+    if (title.chainEnd)
+        title.chainEnd->OnResponse.AddPersistentListener(
+            outFrame,
+            static_cast<void (Rivad::PandaOutFramPlayer::*)(Response)>(&Rivad::PandaOutFramPlayer::OdleEffect));
+
+    // ---- the N-of-a-kind win and its card ----
+    kind->_PayTableParameter = title.assets.payTable;
+    kind->_BigReelRoot = rowSame->_BigReelRoot;
+    kind->_HightEffectRoot = rowSame->_HightEffectRoot;
+    kind->_effectDelayTime = 0.1f;
+    kind->HasKindOfKindEffect = true;
+    kind->KindOfKindClip = platform::AudioClip::Create("Rivad_KindOfKind", 1.0f);
+    for (const char* name : kPandaLightBigPictures) kind->EffectName.push_back(std::string("RivadBigWin") + name);
+    kind->_OnStart.AddPersistentListener(
+        outFrame, [](Rivad::PandaOutFramPlayer& o, const Response&) { o.HideHitOutFrameOnKindOfKind(); });
+    kind->_OnStart.AddPersistentListener(cheer, [](Rivad::PandaCheerPlayer& c, const Response&) { c.PlayCheer(); });
+    platform::SceneObject* card = title.canvas->CreateChild("RivadKindCard");
+    platform::EnsureRectTransform(*card)->setSizeDelta({520, 220});
+    card->AddComponent<platform::Image>()->setColor({0.1f, 0.1f, 0.1f, 0.85f});
+    auto* cardControl = title.canvas->AddComponent<RivadKindCard>();
+    cardControl->card = card;
+    cardControl->kind = kind;
+    auto cardText = [card](const char* name, float y, int size) {
+        platform::SceneObject* o = card->CreateChild(name);
+        platform::EnsureRectTransform(*o)->setSizeDelta({500, 80});
+        platform::EnsureRectTransform(*o)->setAnchoredPosition({0.0f, y});
+        auto* text = o->AddComponent<platform::Text>();
+        text->setFontSize(size);
+        return text;
+    };
+    cardControl->kindText = cardText("KindText", 40.0f, 40);
+    cardControl->prizeText = cardText("PrizeText", -50.0f, 48);
+    card->SetActive(false);
+    kind->_KindStringEvent.AddPersistentListener(cardControl, [](RivadKindCard& c, const std::string& t) {
+        if (c.kindText) c.kindText->setText(t);
+    });
+    kind->_OnWinPrize.AddPersistentListener(cardControl, [](RivadKindCard& c, double prize) {
+        if (c.prizeText) c.prizeText->setText(std::to_string(static_cast<int64_t>(prize)));
+    });
+    kind->_OnKindOfKindEffect.AddPersistentListener(cardControl, &RivadKindCard::Show);
+
+    // ---- sounds and the window-wide effect of three wild columns ----
+    platform::SceneObject* audio = title.canvas->CreateChild("RivadAudio");
+    auto* spinSound = audio->AddComponent<Rivad::PandaSpinAudioPlayer>();
+    spinSound->_audio = audio->AddComponent<platform::AudioSource>();
+    for (int n = 0; n < 3; ++n)
+        spinSound->_audionClip.push_back(platform::AudioClip::Create("Rivad_Spin" + std::to_string(n), 0.5f));
+    title.machine->_SlotModule_OnSpin.AddPersistentListener(
+        spinSound, [](Rivad::PandaSpinAudioPlayer& p, const Response&) { p.PlaySpinAudio(); });
+    auto* effectSound = audio->AddComponent<Rivad::PandaPlayEffectAudio>();
+    effectSound->_audio = spinSound->_audio;
+    effectSound->_audionClip.push_back(platform::AudioClip::Create("Rivad_AllWild", 0.8f));
+    auto* reelStop = audio->AddComponent<platform::AudioSource>();
+    reelStop->setClip(platform::AudioClip::Create("Rivad_ReelStop", 0.2f));
+    stopReel->ReelIndexNotSkip.AddPersistentListener(reelStop, [](platform::AudioSource& a, int32_t) { a.Play(); });
+    auto* allWild =
+        PandaLightHolder(*title.canvas, "RivadAllWild")->sceneObject()->AddComponent<Rivad::GameEffectPlayer>();
+    allWild->_EffectName = "RivadAllWildEffect";
+    allWild->_EffectRoot = allWild->transform();
+    listen->_PlayListenAudio.AddPersistentListener(allWild, &Rivad::GameEffectPlayer::Play);
+    listen->_PlayListenAudio.AddPersistentListener(
+        effectSound, [](Rivad::PandaPlayEffectAudio& p) { p.StartCoroutine(p.PlayAudio(1)); });
+    // the winning lines' cells clear their frame pictures for a while
+    if (auto* lines = title.canvas->transform()->Find("LinePayResultsPlayer")) {
+        if (auto* player = lines->sceneObject()->GetComponent<SlotModule::LinePayResultsPlayer>()) {
+            player->_BeforePayLine.AddPersistentListener(outFrame, &Rivad::PandaOutFramPlayer::HideHitOutFrame);
+            player->_BeforePayLine.AddPersistentListener(
+                cheer, [](Rivad::PandaCheerPlayer& c, const Response&) { c.PlayCheer(); });
+        }
+    }
+
     if (platform::SceneObject* pool = PandaLightRoot(scene, "EffectPool")) {
         PandaLightPassingEffect(*pool, "PnadaAllKindEffect", title.assets.hitEffect, {200, 200});
+        for (const char* name : {"PandaHighPressure", "PandaPunch", "PandaQigong"})
+            PandaLightPassingEffect(*pool, name, title.assets.hitEffect, {200, 200});
+        PandaLightPassingEffect(*pool, "PandaQigongShot", title.assets.hitEffect, {80, 80});
+        PandaLightPassingEffect(*pool, "RivadWildColumn", title.assets.hitEffect,
+                                {kPandaLightCellPitch, kPandaLightRowPitch * Rivad::kRivadRows});
+        for (int32_t u = 0; u < kRivadWildKinds; ++u)
+            PandaLightPassingEffect(*pool, "RivadWild" + std::to_string(u), title.assets.hitEffect,
+                                    {kPandaLightCellPitch, kPandaLightRowPitch});
+        for (const char* name : kPandaLightBigPictures)
+            PandaLightPassingEffect(*pool, std::string("RivadBigWin") + name, title.assets.hitEffect, {420, 420});
+        PandaLightPassingEffect(*pool, "RivadAllWildEffect", title.assets.hitEffect,
+                                {kPandaLightCellPitch * Rivad::kRivadColumns, kPandaLightRowPitch * Rivad::kRivadRows});
         RivadBigReelTemplate(*pool, PandaLightController(title.bundle.get(), "RivadBigReel"));
     }
 }
@@ -302,6 +599,31 @@ void BuildDidoVuRir(platform::Scene& scene, SlotModule::SlotType type) {
     DidoVuRir_MonoSingletonDataset* data = DidoVuRirLights(title, freeGame);
     data->sceneObject()->AddComponent<DidoVuRirStart>()->freeGame = freeGame;
 
+    // The wins of the three top symbols sound their symbol, and the extra-win player adds the win-size
+    // sound after it.
+    if (title.win) {
+        using Rank = SlotModule::SlotModule_SymbolRank;
+        platform::SceneObject* audio = title.canvas->CreateChild("DidoVuRirAudio");
+        auto* source = audio->AddComponent<platform::AudioSource>();
+        auto* extra = audio->AddComponent<DidoVuRir_ExtraWinAudioPlayer>();
+        title.win->_WinPlayType = title.win->_WinPlayType | SlotModule::WinPlayer::WinPlayType::SortDescend;
+        title.win->_SortDescends._DescendType = SlotModule::WinPlayer::DescendType::Rank;
+        int n = 0;
+        for (Rank rank : {static_cast<Rank>(2048), static_cast<Rank>(4096), static_cast<Rank>(8192)}) {
+            auto clip = platform::AudioClip::Create("DidoVuRir_Symbol" + std::to_string(n++), 0.6f);
+            title.win->_SortDescends._SymbolAudios.push_back({rank, clip});
+            extra->_SymbolAudios.push_back({rank, clip});
+        }
+        extra->_WinBetAudios = {{0.0, platform::AudioClip::Create("DidoVuRir_Win", 0.8f)},
+                                {5.0, platform::AudioClip::Create("DidoVuRir_BigWin", 1.2f)},
+                                {15.0, platform::AudioClip::Create("DidoVuRir_MegaWin", 1.6f)}};
+        title.win->_OnAudio.AddPersistentListener(extra, &DidoVuRir_ExtraWinAudioPlayer::CheckExtraAudioRank);
+        extra->_OnAudio.AddPersistentListener(
+            source, [](platform::AudioSource& a, const std::shared_ptr<platform::AudioClip>& clip) {
+                if (clip) a.PlayOneShot(clip);
+            });
+    }
+
     // the step shows the spin's light states; the lights are updated at once
     lightStep->_OnPlay.AddPersistentListener(data, [](DidoVuRir_MonoSingletonDataset& d, const Response& r) {
         d.SpDataInit(r);
@@ -389,6 +711,12 @@ void BuildDidoVuRir(platform::Scene& scene, SlotModule::SlotType type) {
 void RegisterPandaLightScenes() {
     RegisterSlotTitleSceneSupport();
     Rivad::RegisterRivadBigReelBehaviours();
+    platform::StateMachineBehaviourRegistry::Register<Rivad::PandaMoveState>("PandaMoveState");
+    platform::StateMachineBehaviourRegistry::Register("RivadOutFrameCellState", [](const platform::Json& fields) {
+        auto show = fields.is_object() ? fields.find("show") : fields.end();
+        const bool on = fields.is_object() && show != fields.end() && show->is_boolean() && show->get<bool>();
+        return std::make_unique<RivadOutFrameCellState>(on);
+    });
     platform::SceneRegistry::Register(kRivadScene, BuildRivad);
     platform::SceneRegistry::Register(kDidoVuRirScene,
                                       [](platform::Scene& s) { BuildDidoVuRir(s, SlotModule::SlotType::MainGame); });

@@ -115,5 +115,9 @@ bool BonusGameController::CallDll(double betPerLine) {
         Debug::LogError("BonusGameController: no engine service");
         return false;
     }
+#ifdef GLIX_TESTER_TOOLS
+    if (OpenTestMode && RandEngineProxy::Instance()->GameSlotType() == SlotModule::SlotType::BonusGame)
+        return RandEngineProxy::Instance()->GetResult(_InputData);
+#endif
     return RandEngineProxy::Instance()->GetResult(betPerLine);
 }

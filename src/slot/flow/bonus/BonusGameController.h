@@ -33,6 +33,11 @@ class BonusGameController : public platform::Component {
     float _AnswerTimeout = 30.0f;    // seconds a step may take
     bool _IsFirstApi = false;        // Initialize asks for the first step at once
     SlotModule::SlotModule_BonusResponseEvent _OnInit, _OnPlay, GetBonusSpinAPI, _OnFail;
+#ifdef GLIX_TESTER_TOOLS
+    // a tester's input: while on, a local-engine step is the engine's check of _InputData
+    bool OpenTestMode = false;
+    platform::Json _InputData = platform::Json::object();
+#endif
 
     // ---- the start ----
     // A new bonus response from the spin that won the bonus (its result source unless client-random, its
@@ -51,7 +56,9 @@ class BonusGameController : public platform::Component {
     // Starts on a response already made (a resumed game).
     void Initialize(const BonusResponse& response);
 
-    const ChooseResult& ChooseData() const { return _ChooseData; }
+    const ChooseResult& ChooseData() const {
+        return _ChooseData;
+    }
     // The step's answer is in.
     void ChooseData(const ChooseResult& data);
     // The step's request failed.

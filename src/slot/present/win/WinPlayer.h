@@ -40,6 +40,12 @@ class ArrangementWinPlayer;
 
 using AudioClipRef = std::shared_ptr<platform::AudioClip>;
 
+// A kind id's sound (editor table row).
+struct IntAudioClipPair {
+    int32_t KindID = 0;
+    AudioClipRef AudioClip;
+};
+
 struct SymbolRankAudioClipPair {
     SlotModule_SymbolRank SymbolRank{};
     AudioClipRef AudioClip;

@@ -3,15 +3,23 @@
 #include <algorithm>
 #include <set>
 
+#include "foundation/effects/EffectPool.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/Sprite.h"
+#include "scenes/PoolTemplates.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/SlotCoreTestSupport.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/flow/spin/SpinPlayer.h"
+#include "slot/present/PresentTestSupport.h"
+#include "titles/pick_wheel/Rivad/PandaFigure.h"
+#include "titles/pick_wheel/Rivad/PandaGiveWildReelPlayer.h"
+#include "titles/pick_wheel/Rivad/PandaKindOfKindPayResultPlayer.h"
+#include "titles/pick_wheel/Rivad/PandaOutFramPlayer.h"
 #include "titles/pick_wheel/Rivad/PandaReelListen.h"
 #include "titles/pick_wheel/Rivad/RivadBigReel.h"
 #include "titles/pick_wheel/Rivad/RivadCells.h"
@@ -74,6 +82,13 @@ class RivadTest : public slot_test::SlotCoreFixture {
                         ->AddComponent<SlotModule_Symbol>();
                 m->SlotModule_Reels.push_back(reel);
             }
+            auto* pool = s.CreateObject("EffectPool");
+            pool->AddComponent<EffectPool>();
+            // an effect that begins when played; the test ends it and its animation by hand
+            for (const char* name : {"Column", "Lead"})
+                scenes::AddPoolTemplate(pool->transform(), name, [](platform::SceneObject& e) {
+                    e.AddComponent<present_test::BeginningEffect>();
+                });
             auto* spinObject = s.CreateObject("Spin");
             spin = spinObject->AddComponent<SpinPlayer>();
             listen = spinObject->AddComponent<Rivad::PandaReelListen>();
@@ -258,6 +273,218 @@ TEST_F(RivadTest, TheBigReelTurnsOncePerLoopOfItsKeepState) {
     Advance(0.38);
     EXPECT_EQ(big->ranks.front(), 3);
     EXPECT_EQ(big->ranks.size(), 10u);
+}
+
+TEST_F(RivadTest, WildColumnsStopFromTheLastColumnAndEndWhenEveryReelIsStopped) {
+    Build();
+    auto* o = platform::SceneObject::Create("Wild");
+    auto* wild = o->AddComponent<Rivad::PandaGiveWildReelPlayer>();
+    wild->_WildRoot = o->transform();
+    for (int c = 1; c < 5; ++c)
+        wild->_ReelRoot.push_back(
+            platform::SceneObject::Create("Root" + std::to_string(c), o->transform())->transform());
+    wild->WildEffectName = "Column";
+    wild->delayTime = 0.5f;
+    int stops = 0, effects = 0;
+    wild->_OnStop.AddListener([&] { ++stops; });
+    wild->_OnWildEffect.AddListener([&] { ++effects; });
+    auto columns = [&] {
+        std::vector<AnimationEffect*> out;
+        for (auto* e : o->GetComponentsInChildren<AnimationEffect>())
+            if (e->Status() == EffectStatus::Play) out.push_back(e);
+        return out;
+    };
+
+    // columns 1 and 3: column 3's effect first, column 1's half a second later
+    KeepSpinning();
+    wild->Play(Result(WildColumns({1, 3})));
+    Step();
+    EXPECT_EQ(effects, 1);
+    ASSERT_EQ(columns().size(), 1u);
+    AnimationEffect* third = columns()[0];
+    Advance(0.6);
+    EXPECT_EQ(effects, 2);
+    EXPECT_EQ(wild->reelCount, 6);
+    // column 3's animation ends: its three reels stop
+    third->AnimationEnd();
+    Step();
+    EXPECT_EQ(wild->reelCount, 3);
+    EXPECT_FALSE(Rivad::RivadKeepSpinning(machine->SlotModule_Reels[9].get()));
+    EXPECT_TRUE(Rivad::RivadKeepSpinning(machine->SlotModule_Reels[3].get()));
+    // a reel of column 1 stopped by another step first still counts, so the routine ends
+    machine->SlotModule_Reels[4]->StopSpin();
+    Step();
+    for (auto* e : columns())
+        if (e != third) e->AnimationEnd();
+    EXPECT_EQ(wild->reelCount, 0);
+    Advance(0.6);  // the pause after the last column's effect
+    EXPECT_EQ(stops, 1);
+    wild->ClearAllEffect();
+    EXPECT_TRUE(columns().empty());
+
+    // a wild first column has no root of its own: its effect plays over its middle cell, its reels stop
+    KeepSpinning();
+    wild->Play(Result(WildColumns({0})));
+    Step();
+    ASSERT_EQ(columns().size(), 1u);
+    columns()[0]->AnimationEnd();
+    Advance(0.6);
+    EXPECT_EQ(stops, 2);
+    Step();
+    EXPECT_FALSE(Rivad::RivadKeepSpinning(machine->SlotModule_Reels[1].get()));
+}
+
+TEST_F(RivadTest, TheLegMovesOverTheWildColumnsFromTheLastAndEasesToItsTarget) {
+    Build();
+    auto* o = platform::SceneObject::Create("Leg");
+    auto* leg = o->AddComponent<Rivad::PandaHighPressurelegMove>();
+    leg->UiStartPos = {0, 0, 0};
+    leg->UiPos = {{10, 0, 0}, {20, 0, 0}, {30, 0, 0}, {40, 0, 0}};
+    // columns 2 and 4, and a wild first column that has no place for the leg
+    Result(WildColumns({0, 2, 4}));
+    o->transform()->setLocalPosition({40, 0, 0});
+    leg->Begin();
+    EXPECT_EQ(leg->WildRowCount, 2);
+    EXPECT_EQ(leg->WildReelIndex, (std::vector<int32_t>{3, 1}));
+    leg->PanadMove();
+    EXPECT_EQ(leg->_endPos.x, 40.0f);
+    leg->PanadMove();
+    EXPECT_EQ(leg->_endPos.x, 20.0f);
+    leg->PanadMove();  // the way back
+    EXPECT_EQ(leg->_endPos.x, 0.0f);
+    EXPECT_EQ(leg->moveIndex, 3);
+    Advance(0.4);
+    EXPECT_TRUE(leg->_startMove);
+    Advance(6.0);
+    EXPECT_FALSE(leg->_startMove);  // within 0.00001 of the start
+    EXPECT_NEAR(o->transform()->localPosition().x, 0.0f, 1e-5f);
+}
+
+TEST_F(RivadTest, QigongPosesFollowTheChangedCells) {
+    Build();
+    const std::tuple<int, int, const char*> poses[] = {{0, 0, "D_Left"},   {12, 1, "A_Right"}, {1, 2, "E_Left"},
+                                                       {14, 3, "F_Right"}, {2, 0, "F_Left"},   {15, 0, ""},
+                                                       {-1, 0, ""}};
+    for (auto [cell, r, pose] : poses) EXPECT_EQ(Rivad::PandaQigongPlayer::getTrigger(cell, r), pose) << cell;
+
+    auto* o = platform::SceneObject::Create("Panda");
+    auto* animator = o->AddComponent<platform::Animator>();
+    animator->setRuntimeAnimatorController(RivadTestController(R"({"name": "P", "parameters": [],
+      "layers": [{"name": "Base Layer", "defaultState": "StartAnimation", "states": [
+        {"name": "StartAnimation", "length": 1, "loop": true}, {"name": "Pose", "length": 1, "loop": true}]}]})"));
+    auto* qigong = o->AddComponent<Rivad::PandaQigongPlayer>();
+    int shots = 0;
+    qigong->_OnPandaQigong.AddListener([&] { ++shots; });
+    Step();
+    Result({{1, Scheme::Symbol_Change}, {6, Scheme::Symbol_Change}, {12, Scheme::Symbol_Change}});
+    qigong->Begin();
+    EXPECT_EQ(qigong->_TriggerList, (std::vector<std::string>{"B_Right", "A_Left", "End"}));
+    EXPECT_EQ(shots, 0);
+    animator->Play("Pose", 0, 0.0f);
+    animator->Update(0);
+    for (int k = 0; k < 4; ++k) qigong->Begin();  // the last call finds the list empty
+    EXPECT_TRUE(qigong->_TriggerList.empty());
+    EXPECT_EQ(shots, 3);
+}
+
+TEST_F(RivadTest, TheOutFrameLayerClearsWinningCellsForAWhileAndDropsInWilds) {
+    Build();
+    auto* o = platform::SceneObject::Create("Layer");
+    for (int k = 0; k < 15; ++k) {
+        auto* cell = platform::SceneObject::Create("Cell" + std::to_string(k), o->transform());
+        cell->AddComponent<platform::RectMask2D>();
+        cell->AddComponent<platform::Animator>()->setRuntimeAnimatorController(RivadTestController(R"({"name": "C",
+          "parameters": [{"name": "Boost", "type": "Float", "default": 1}, {"name": "End", "type": "Trigger"}],
+          "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [{"name": "Idle", "length": 1, "loop": true},
+            {"name": "BigReelInAnimation", "length": 1}]}]})"));
+        platform::SceneObject::Create("Frame", cell->transform())->AddComponent<platform::Image>();
+        auto* symbol = platform::SceneObject::Create("Symbol", cell->transform());
+        symbol->AddComponent<SlotModule_Symbol>()->_Image = symbol->AddComponent<platform::Image>();
+    }
+    auto* layer = o->AddComponent<Rivad::PandaOutFramPlayer>();
+    ASSERT_EQ(layer->_images.size(), 30u);
+    ASSERT_EQ(layer->_Symbols.size(), 15u);
+    auto alpha = [&](int image) { return layer->_images[static_cast<size_t>(image)]->color().a; };
+
+    auto r = Result({{5, Scheme::All_Same}});
+    r->LinePayResults.resize(2);
+    r->LinePayResults[0].Position = {0, 3, 6};
+    r->LinePayResults[1].Position = {0, 4, 8};
+    layer->HideHitOutFrame(r);
+    for (int cell : {0, 3, 6, 4, 8}) EXPECT_EQ(alpha(2 * cell), 0.0f) << cell;
+    EXPECT_EQ(alpha(2), 1.0f);
+    Advance(1.5);
+    for (int cell : {0, 3, 6, 4, 8}) EXPECT_EQ(alpha(2 * cell), 1.0f) << cell;
+    // a cell of an all-same window keeps its picture as it is
+    layer->HideOutFrame();
+    layer->ShowOutFrame(5);
+    layer->ShowOutFrame(4);
+    EXPECT_EQ(alpha(10), 0.0f);
+    EXPECT_EQ(alpha(8), 1.0f);
+    // in free games a cell's frame picture is the cell's own index
+    engine->_GameSlotType = SlotModule::SlotType::FreeGame;
+    game->SlotModule_FreeGameResponse(r);
+    EXPECT_EQ(layer->FramePicture(3), layer->_images[3].get());
+    engine->_GameSlotType = SlotModule::SlotType::MainGame;
+    EXPECT_EQ(layer->FramePicture(3), layer->_images[6].get());
+
+    // only a wild cell drops in
+    r->WindowSymbolAndAttachementRanks.assign(15, {SlotModule_SymbolRank::Two, {}});
+    r->WindowSymbolAndAttachementRanks[7] = {SlotModule_SymbolRank::WildAll, {}};
+    layer->PlayInEffect();
+    Step();
+    auto in = [&](int cell) {
+        return layer->_anim[static_cast<size_t>(cell)]->GetCurrentAnimatorStateInfo(0).IsName("BigReelInAnimation");
+    };
+    EXPECT_TRUE(in(7));
+    EXPECT_FALSE(in(6));
+    EXPECT_EQ(layer->_anim[7]->GetFloat("Boost"), 4.0f);
+}
+
+TEST_F(RivadTest, TheKindIsPresentedOnceAndAddsItsPrizeToTheScore) {
+    Build();
+    auto* o = platform::SceneObject::Create("Kind");
+    auto* kind = o->AddComponent<Rivad::PandaKindOfKindPayResultPlayer>();
+    auto table = std::make_shared<SlotModule::SlotModule_PayTableParameter>();
+    table->_KindOfKindTable = {{15, "15 OF A KIND"}};
+    kind->_PayTableParameter = table;
+    std::vector<std::string> texts;
+    std::vector<double> prizes;
+    int stops = 0, passes = 0, cards = 0;
+    kind->_KindStringEvent.AddListener([&](const std::string& t) { texts.push_back(t); });
+    kind->_OnWinPrize.AddListener([&](double p) { prizes.push_back(p); });
+    kind->_OnStop.AddListener([&](const auto&) { ++stops; });
+    kind->_OnPass.AddListener([&](const auto&) { ++passes; });
+    kind->_OnKindOfKindEffect.AddListener([&] { ++cards; });
+
+    for (int32_t id : {0, 255}) {
+        auto r = Result({});
+        r->KindOfKindResult = {id, 100};
+        kind->Play(r);
+    }
+    EXPECT_EQ(passes, 2);
+
+    // with a card, the win waits until the scene closes it
+    auto r = Result({});
+    r->KindOfKindResult = {15, 125};
+    r->CurrentScore = 0;
+    kind->HasKindOfKindEffect = true;
+    kind->Play(r);
+    Advance(0.5);
+    EXPECT_EQ(prizes, std::vector<double>{125});
+    EXPECT_EQ(texts, std::vector<std::string>{"15 OF A KIND"});
+    EXPECT_EQ(cards, 1);
+    EXPECT_EQ(stops, 0);
+    kind->StopEffect();
+    Advance(0.1);
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(r->CurrentScore, 125);
+    // without a card it ends without waiting
+    kind->HasKindOfKindEffect = false;
+    kind->Play(r);
+    Advance(0.1);
+    EXPECT_EQ(stops, 2);
+    EXPECT_EQ(r->CurrentScore, 250);
 }
 
 TEST(RivadKindOfKind, LinesFoldIntoTheKindsPrizeOnlyForAKind) {

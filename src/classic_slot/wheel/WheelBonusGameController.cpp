@@ -1,0 +1,111 @@
+#include "classic_slot/wheel/WheelBonusGameController.h"
+
+#include <algorithm>
+
+#include "classic_slot/bonus/BonusGameProxy.h"
+#include "classic_slot/wheel/WheelMachines.h"
+#include "slot/core/GameProxy.h"
+
+// ---- WheelBonusGameController ----
+
+int32_t WheelBonusGameController::GetWheelGameTimes(SlotsResponse& response) {
+    int32_t rounds = 0;
+    auto bonus = [](const auto& r) { return r.FeatureGame.Type == FeatureGameType::BonusGame; };
+    for (const auto& r : response.LineFeatureGameResults)
+        if (bonus(r)) rounds += r.FeatureGame.FratureGameCount;
+    for (const auto& r : response.ScatterFeatureGameResults)
+        if (bonus(r)) rounds += r.FeatureGame.FratureGameCount;
+    std::erase_if(response.LineFeatureGameResults, bonus);
+    std::erase_if(response.ScatterFeatureGameResults, bonus);
+    return rounds;
+}
+
+void WheelBonusGameController::Initialize() {
+    _Coroutine = StartCoroutine(InitializeRoutine());
+}
+
+platform::Routine WheelBonusGameController::InitializeRoutine() {
+    if (!GameProxy::IsExist()) co_return;
+    GameProxy* game = GameProxy::Instance();
+    const int32_t rounds = GetWheelGameTimes(game->Response());
+    if (rounds > 0) {
+        game->WheelCurrentCount(game->WheelCurrentCount() + rounds);
+        _OnAddTimes.Invoke(static_cast<float>(rounds));
+        co_await platform::WaitForSeconds{_addTimesDuration};
+    }
+    auto record = std::make_shared<WheelResponse>();
+    // a wheel left mid-way goes on from its stored record: its light, its flags and its totals
+    if (GameProxy::IsExist() && GameProxy::Instance()->WheelResponse().AnyState())
+        *record = GameProxy::Instance()->WheelResponse();
+    const SlotsResponse& main = GameProxy::Instance()->Response();
+    record->Bet = main.Bet;
+    record->BetLevel = main.BetLevel;
+    record->ChildBetLevel = main.ChildBetLevel;
+    Play(record);
+}
+
+void WheelBonusGameController::Next() {
+    std::shared_ptr<WheelResponse> record = WheelMachine::IsExist() ? WheelMachine::Instance()->Record() : nullptr;
+    if (!record)
+        record = std::make_shared<WheelResponse>(GameProxy::IsExist() ? GameProxy::Instance()->WheelResponse()
+                                                                      : WheelResponse{});
+    Play(std::move(record));
+}
+
+void WheelBonusGameController::Play(std::shared_ptr<WheelResponse> response) {
+    _Coroutine = StartCoroutine(PlayRoutine(std::move(response)));
+}
+
+platform::Routine WheelBonusGameController::PlayRoutine(std::shared_ptr<WheelResponse> response) {
+    const int32_t played = _playTime;
+    co_await platform::NextFrame{};
+    ++_playTime;
+    GameProxy* game = GameProxy::IsExist() ? GameProxy::Instance() : nullptr;
+    if (game && game->WheelCurrentCount() > 0) {
+        game->WheelCurrentCount(game->WheelCurrentCount() - 1);
+        _OnWheelRun.Invoke(response);
+        co_return;
+    }
+    if (played > 0) {
+        auto result = std::make_shared<SlotsResponse>();
+        result->BetLevel = response->BetLevel;
+        result->ChildBetLevel = response->ChildBetLevel;
+        result->Bet = response->Bet;
+        result->TotalScore = response->TotalScore;
+        result->CurrentScore = response->CurrentScore;
+        _OnFinish.Invoke(result);
+        co_await platform::NextFrame{};
+    }
+}
+
+#ifdef GLIX_TESTER_TOOLS
+void WheelBonusGameController::FreeSpin10() {
+    if (!GameProxy::IsExist()) return;
+    LineFeatureGameResult result;
+    result.FeatureGame.Type = FeatureGameType::BonusGame;
+    result.FeatureGame.FratureGameCount = 10;
+    GameProxy::Instance()->Response().LineFeatureGameResults.push_back(result);
+    Initialize();
+}
+
+void WheelBonusGameController::TestSpin() {
+    if (BonusGameProxy::IsExist()) BonusGameProxy::Instance()->CreateVadovAdiziBonusGameFakeData();
+    Play(std::make_shared<WheelResponse>());
+}
+#endif
+
+// ---- DoorController ----
+
+void DoorController::Open(std::shared_ptr<WheelResponse> response) {
+    _Coroutine = StartCoroutine(DoorRoutine(_duration + _openPlusSecends, &_OnOpen, std::move(response)));
+}
+
+void DoorController::Close(std::shared_ptr<WheelResponse> response) {
+    _Coroutine = StartCoroutine(DoorRoutine(_duration + _closePlusSecends, &_OnClose, std::move(response)));
+}
+
+platform::Routine DoorController::DoorRoutine(float seconds, WheelResponseEvent* event,
+                                              std::shared_ptr<WheelResponse> response) {
+    co_await platform::WaitForSeconds{seconds};
+    event->Invoke(response);
+}

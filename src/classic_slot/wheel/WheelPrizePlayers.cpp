@@ -1,0 +1,187 @@
+#include "classic_slot/wheel/WheelPrizePlayers.h"
+
+#include <algorithm>
+
+#include "classic_slot/wheel/WheelMachines.h"
+#include "content/MultilanguageManager.h"
+#include "foundation/dialogs/WindowManager.h"
+#include "lobby/CallerProxy.h"
+#include "platform/audio/AudioClip.h"
+#include "slot/core/GameProxy.h"
+
+// ---- WheelPayTable ----
+
+WheelPayResult WheelPayTable::WheelPrize(const std::vector<WheelSymbolIdentity>& wheelSymbolIdentity,
+                                         const std::vector<WheelIndexAndPosition>& wheelIndexAndPosition,
+                                         int32_t targetIndex, double bet) {
+    WheelPayResult result;
+    result.GridIndex = targetIndex;
+    if (targetIndex >= 0 && static_cast<size_t>(targetIndex) < wheelIndexAndPosition.size())
+        result.Rank = wheelIndexAndPosition[static_cast<size_t>(targetIndex)].Rank;
+    for (const auto& identity : wheelSymbolIdentity) {
+        const auto& grids = identity.GridIndex();
+        if (std::find(grids.begin(), grids.end(), targetIndex) == grids.end()) continue;
+        result.MaryPrize.Type = identity.Reflection().Type;
+        result.MaryPrize.Value = identity.Reflection().Type == ReflectionType::WinPrize
+                                     ? static_cast<double>(identity.Reflection().Value) * bet
+                                     : static_cast<double>(identity.Reflection().Value);
+        return result;
+    }
+    // a grid that no symbol lists pays nothing
+    result.MaryPrize = {};
+    return result;
+}
+
+void WheelPayTable::GeneratePrizes(std::shared_ptr<WheelResponse> response) {
+    if (!response) return;
+    if (!response->HasState(WheelResponse::WheelState::PayTable) || !_maryParameter) {
+        _OnPass.Invoke(response);
+        return;
+    }
+    response->WheelPayResult = WheelPrize(_maryParameter->SymbolIdentities(), _maryParameter->IndexAndPosition(),
+                                          response->WindowTargetIndex, response->Bet);
+    if (response->WheelPayResult.MaryPrize.Type == ReflectionType::WinPrize)
+        response->TotalScore += response->WheelPayResult.MaryPrize.Value;
+    response->RemoveState(WheelResponse::WheelState::PayTable);
+    _OnStop.Invoke(response);
+}
+
+// ---- WheelPayResultPlayer ----
+
+void WheelPayResultPlayer::Play(std::shared_ptr<WheelResponse> response) {
+    wheelIn = false;
+    PlayNew(std::move(response));
+}
+
+void WheelPayResultPlayer::PlayNew(std::shared_ptr<WheelResponse> response) {
+    if (!response) return;
+    if (!response->HasState(WheelResponse::WheelState::OnPrize)) {
+        _OnPass.Invoke(response);
+        return;
+    }
+    _Coroutine = StartCoroutine(PrizeRoutine(std::move(response)));
+}
+
+platform::Routine WheelPayResultPlayer::PrizeRoutine(std::shared_ptr<WheelResponse> response) {
+    co_await platform::WaitUntil{[this] { return wheelIn; }};
+    co_await platform::WaitForSeconds{0.3f};
+    const MaryPrize prize = response->WheelPayResult.MaryPrize;
+    switch (prize.Type) {
+        case ReflectionType::WinPrize:
+            if (prize.Value > 0) {
+                _OnWinPrize.Invoke(prize.Value);
+                _OnWinPrizeAudio.Invoke(_winPrizeAudio);
+                response->CurrentScore += prize.Value;
+            }
+            _duration = _winDuration;
+            break;
+        case ReflectionType::Exit:
+            _OnExit.Invoke();
+            _duration = _exitDuration;
+            break;
+        case ReflectionType::FreeGame:
+            response->ExtraRoundTimes += static_cast<int32_t>(prize.Value);
+            break;
+        case ReflectionType::Lucky:
+        case ReflectionType::Wild:
+            response->RemoveState(WheelResponse::WheelState::OnPrize);
+            _OnLuckyAudio.Invoke();
+            co_await platform::WaitForSeconds{_luckyDuration};
+            wheelIn = false;
+            WheelKeepRecord(*response);
+            _OnLucky.Invoke(response);
+            co_return;
+    }
+    co_await platform::WaitForSeconds{_duration};
+    wheelIn = false;
+    if (response->ExtraRoundTimes < 1) {
+        response->RemoveState(WheelResponse::WheelState::OnPrize);
+        WheelKeepRecord(*response);
+        _OnStop.Invoke(response);
+    } else {
+        _OnFreeGame.Invoke(response);
+    }
+}
+
+// ---- WheelSlotsWinPlayer ----
+
+void WheelSlotsWinPlayer::Play(std::shared_ptr<WheelResponse> response) {
+    if (!response) return;
+    if (!response->HasState(ProcessState::Win)) {
+        _OnPass.Invoke(response);
+        return;
+    }
+    _Coroutine = StartCoroutine(WinRoutine(std::move(response)));
+}
+
+platform::Routine WheelSlotsWinPlayer::WinRoutine(std::shared_ptr<WheelResponse> response) {
+    double prize = 0;
+    if (_parameter && response->WindowSymbolAndAttachementRanks &&
+        !response->WindowSymbolAndAttachementRanks->empty()) {
+        const SymbolRank first = response->WindowSymbolAndAttachementRanks->front().Rank;
+        for (const auto& row : _parameter->LinePrizes())
+            if (row.SymbolRank == first) {
+                prize = row.Prize;
+                break;
+            }
+    }
+    if (prize >= 0) {
+        const double amount = response->Bet * prize;
+        _OnWinPriz.Invoke(amount);
+        response->TotalScore += amount;
+        response->CurrentScore += amount;
+        co_await platform::WaitForSeconds{_duration};
+        response->RemoveState(ProcessState::Win);
+        WheelKeepRecord(*response);
+        _OnStop.Invoke(response);
+    } else {
+        co_await platform::WaitForSeconds{_duration};
+        response->RemoveState(ProcessState::Win);
+        WheelKeepRecord(*response);
+        _OnBack.Invoke(response);
+    }
+}
+
+// ---- WheelScorePlayer ----
+
+double WheelScorePlayer::BookedAmount(const WheelResponse& response) {
+    switch (response._ResponseType) {
+        case BackendType::Server:
+            return response.ServerTotalScore;
+        case BackendType::Clinet:
+            return response.TotalScore;
+        default:
+            return 0;
+    }
+}
+
+void WheelScorePlayer::Play(std::shared_ptr<WheelResponse> response) {
+    if (!response) return;
+    if (!response->HasState(WheelResponse::WheelState::Score)) {
+        _OnPass.Invoke(response);
+        return;
+    }
+    const double amount = BookedAmount(*response);
+    if (response->TotalScore != amount) {
+        // the client's figure is not the server's: auto spin stops and, after the alert, the game's state
+        // is cleared and the app restarts at its boot scene; the server's amount is booked even so
+        if (GameProxy::IsExist()) {
+            GameProxy::Instance()->AutoCurrentCount(0);
+            GameProxy::Instance()->AutoTotalCount(0);
+        }
+        if (WindowManager::IsExist())
+            WindowManager::Instance()->Alert(MultilanguageManager::GetMultiLanguageData("00-01-1001"), [] {
+                if (GameProxy::IsExist()) GameProxy::Instance()->ClearAll();
+                if (CallerProxy::IsExist()) CallerProxy::Instance()->Analysis("/");
+            });
+    }
+    if (GameProxy::IsExist()) {
+        SlotsResponse& main = GameProxy::Instance()->Response();
+        main.TotalScore += amount;
+        main.CurrentScore += amount;
+    }
+    _OnPlay.Invoke(amount);
+    response->RemoveState(WheelResponse::WheelState::Score);
+    WheelKeepRecord(*response);
+    _OnStop.Invoke(response);
+}

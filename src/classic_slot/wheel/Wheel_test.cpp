@@ -1,0 +1,440 @@
+// The classic wheel: the stored bonus rows, the ring and small-slot backends that replay them, the light's
+// run, the prizes and the score check, the round counting of the round loop.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "classic_slot/bonus/BonusGameProxy.h"
+#include "classic_slot/wheel/ClassicSceneUtilities.h"
+#include "classic_slot/wheel/WheelBackends.h"
+#include "classic_slot/wheel/WheelBonusGameController.h"
+#include "classic_slot/wheel/WheelMachines.h"
+#include "classic_slot/wheel/WheelPrizePlayers.h"
+#include "foundation/core/PlayerPrefsUtility.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/testing/EngineFixture.h"
+#include "slot/core/GameProxy.h"
+#include "slot/core/SlotModule_SlotParameters.h"
+
+namespace {
+
+using platform::Json;
+
+// A wheel scene of game `gameId`: the game state, the bonus rows, a ring of six grids (Three, Lucky,
+// Three, Five, Seven, Five; the coin grids pay 2, 5 and 10 times the bet) and a one-reel small slot.
+class WheelTest : public platform::testing::EngineFixture {
+  protected:
+    void Build(const std::string& gameId = "1004") {
+        mary = std::make_shared<MaryParameter>();
+        const SymbolRank ring[] = {SymbolRank::Three, SymbolRank::Lucky, SymbolRank::Three,
+                                   SymbolRank::Five,  SymbolRank::Seven, SymbolRank::Five};
+        const std::pair<SymbolRank, Reflection> kinds[] = {{SymbolRank::Three, {ReflectionType::WinPrize, 2, 0}},
+                                                           {SymbolRank::Five, {ReflectionType::WinPrize, 5, 0}},
+                                                           {SymbolRank::Seven, {ReflectionType::WinPrize, 10, 0}},
+                                                           {SymbolRank::Lucky, {ReflectionType::Lucky, 0, 0}}};
+        for (const auto& [rank, reflection] : kinds) {
+            WheelSymbolIdentity id;
+            id._Rank = rank;
+            id._Reflection = reflection;
+            mary->_SymbolIdentities.push_back(id);
+        }
+        for (int32_t g = 0; g < 6; ++g) {
+            mary->_IndexAndPosition.push_back({ring[g], {0, 0}, g, ""});
+            for (auto& id : mary->_SymbolIdentities)
+                if (id._Rank == ring[g]) id._GridIndex.push_back(g);
+        }
+        keys = std::make_shared<SymbolRankParameter>();
+        keys->_ServerSymbolRank = {{"3", SymbolRank::Three}, {"5", SymbolRank::Five}, {"7", SymbolRank::Seven},
+                                   {"L", SymbolRank::Lucky}, {"a", SymbolRank::King}, {"b", SymbolRank::Queen}};
+        LoadScene([this, gameId](platform::Scene& s) {
+            platform::SceneObject* m = s.CreateObject("Slots");
+            slotsBackend = m->AddComponent<WheelSlotsMachineBackend>();
+            slotsBackend->_SymbolRankParameter = keys;
+            slots = m->AddComponent<WheelSlotsMachine>();
+            auto id = std::make_shared<SlotModule::SlotModule_SlotsMachineParameter>();
+            id->GameId(gameId);
+            slots->_SlotModule_SlotMachineParameter = id;
+            small = std::make_shared<SlotsMachineParameter>();
+            small->_ReelCount = 1;
+            small->_ReelSymbolCount = 3;
+            small->_ReelRanks = {{0,
+                                  0,
+                                  {{SymbolRank::One, SymbolRank::Two},
+                                   {SymbolRank::Two, {}},
+                                   {SymbolRank::Three, {}},
+                                   {SymbolRank::Four, {}},
+                                   {SymbolRank::Five, {}}}}};
+            slots->_SlotsMachineParameter = small;
+            game = s.CreateObject("Game")->AddComponent<GameProxy>();
+            bonus = s.CreateObject("Bonus")->AddComponent<BonusGameProxy>();
+            platform::SceneObject* w = s.CreateObject("Wheel");
+            backend = w->AddComponent<WheelBackend>();
+            backend->_SymbolRankParameter = keys;
+            wheel = w->AddComponent<WheelMachine>();
+            wheel->MaryParameter = mary;
+        });
+        Step();
+    }
+    // A "1004" bonus object of rows {lamp, lamp multiplier, roll multiplier}, at bet 100.
+    static Json Rows1004(std::initializer_list<std::tuple<const char*, double, double>> rows) {
+        Json data = Json::array();
+        for (const auto& [lamp, lampMulti, rollMulti] : rows)
+            data.push_back({{"curLamp", lamp},
+                            {"lampPrize", {{"multi", lampMulti}, {"win", lampMulti * 100}}},
+                            {"rollPrize", {{"multi", rollMulti}, {"win", rollMulti * 100}}},
+                            {"win", (lampMulti + rollMulti) * 100}});
+        return {{"gameNo", 0}, {"times", rows.size()}, {"bgWin", 0}, {"data", data}};
+    }
+    std::shared_ptr<WheelResponse> Ring(BackendType type) {
+        auto record = std::make_shared<WheelResponse>();
+        record->Bet = 100;
+        std::shared_ptr<WheelResponse> answered;
+        backend->Request(
+            {0, 0, 0}, record, [&](std::shared_ptr<WheelResponse> r) { answered = r; }, type);
+        EXPECT_EQ(answered, record);
+        return record;
+    }
+
+    std::shared_ptr<MaryParameter> mary;
+    std::shared_ptr<SymbolRankParameter> keys;
+    std::shared_ptr<SlotsMachineParameter> small;
+    WheelSlotsMachineBackend* slotsBackend = nullptr;
+    WheelSlotsMachine* slots = nullptr;
+    GameProxy* game = nullptr;
+    BonusGameProxy* bonus = nullptr;
+    WheelBackend* backend = nullptr;
+    WheelMachine* wheel = nullptr;
+};
+
+TEST_F(WheelTest, TheRingRequestStopsOnAGridOfTheRowsLampAndMovesThe1004PointerUnlessLucky) {
+    Build();
+    ASSERT_TRUE(bonus->SetBonusServerData(Rows1004({{"5", 5, 0}, {"L", 0, 15}, {"7", 10, 0}}), "1004"));
+    auto& rows = bonus->RovuziziBonusGameData();
+    struct Case {
+        int32_t pointer;
+        std::vector<int32_t> grids;  // where the light may stop
+        double server;
+        int32_t pointerAfter;
+    } cases[] = {{0, {3, 5}, 500, 1}, {1, {1}, 1500, 1}, {2, {4}, 1000, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pointer);
+        rows.SingleDataIndex = c.pointer;
+        auto r = Ring(BackendType::Server);
+        EXPECT_NE(std::find(c.grids.begin(), c.grids.end(), r->WindowTargetIndex), c.grids.end());
+        EXPECT_EQ(r->ServerTotalScore, c.server);
+        EXPECT_EQ(r->TotalScore, 0);
+        EXPECT_EQ(rows.SingleDataIndex, c.pointerAfter);
+        EXPECT_EQ(bonus->NowBonusGameIndex(), c.pointer);
+    }
+    // a local request keeps the editor's target (-1: drawn) and has no server figure
+    backend->_TargetIndex = -1;
+    std::map<int32_t, int32_t> drawn;
+    for (int i = 0; i < 300; ++i) {
+        auto r = Ring(BackendType::Clinet);
+        EXPECT_EQ(r->ServerTotalScore, 0);
+        ++drawn[r->WindowTargetIndex];
+    }
+    EXPECT_EQ(drawn.size(), 6u);
+    // an id that is none of the three wheels: no row, a drawn grid
+    EXPECT_EQ(backend->SetBonusSlotWheelRank("1002"), -1);
+}
+
+TEST_F(WheelTest, A1004RollIsShownAsSpinsTakingItsMultiplierDownToAnExit) {
+    Build();
+    auto& rows = bonus->RovuziziBonusGameData();
+    const std::map<SymbolRank, float> cut{{SymbolRank::King, 20}, {SymbolRank::Queen, 10}, {SymbolRank::Jack, 5}};
+    struct Case {
+        float multi;
+        float shown;  // what the non-exit spins add up to
+    } cases[] = {{35, 35}, {5, 5}, {0, 0}, {7, 5}, {3, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.multi);
+        ASSERT_TRUE(bonus->SetBonusServerData(Rows1004({{"L", 0, c.multi}, {"5", 5, 0}}), "1004"));
+        float shown = 0;
+        int spins = 0;
+        for (; spins < 20; ++spins) {
+            auto window = slotsBackend->SetBonusSlotReelRank("1004");
+            ASSERT_TRUE(window && window->size() == 1u);
+            if ((*window)[0].Rank == SymbolRank::Exit) break;
+            ASSERT_EQ(rows.SingleDataIndex, 0);
+            shown += cut.at((*window)[0].Rank);
+        }
+        // a remainder no cell shows ends the row with the exit instead of repeating one spin for good
+        EXPECT_LT(spins, 20);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(rows.SingleDataIndex, 1);
+        EXPECT_EQ(rows.data[0].rollPrize.multi, 0);
+    }
+}
+
+TEST_F(WheelTest, TheSmallSlotsStripIsRotatedToItsStopAndTakesTheWindowsRanks) {
+    Build("1001");
+    struct Case {
+        int32_t stop;
+        std::vector<SymbolRank> strip;
+    } cases[] = {{4, {SymbolRank::One, SymbolRank::Two, SymbolRank::Three, SymbolRank::Four, SymbolRank::Five}},
+                 {0, {SymbolRank::Two, SymbolRank::Three, SymbolRank::Four, SymbolRank::Five, SymbolRank::One}},
+                 {2, {SymbolRank::Four, SymbolRank::Five, SymbolRank::One, SymbolRank::Two, SymbolRank::Three}}};
+    slotsBackend->_Types = {0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stop);
+        slotsBackend->_Indices = {c.stop};
+        SlotsResponse r;
+        slotsBackend->GenerateWindowSymbolRanksFromReelRanks(r, std::nullopt);
+        ASSERT_TRUE(r.ReelRanks && r.ReelRanks->size() == 1u);
+        std::vector<SymbolRank> strip;
+        for (const auto& e : (*r.ReelRanks)[0].SymbolAndAttachementRanks) strip.push_back(e.Rank);
+        EXPECT_EQ(strip, c.strip);
+        EXPECT_EQ((*r.ReelRanks)[0].Index, c.stop);
+    }
+    // a stored "1001" row: its roll keys become the window; the strip keeps its attachment ranks
+    Json bg = {{"times", 1},
+               {"bgWin", 0},
+               {"data",
+                {{{"curLamp", "5"},
+                  {"curRoll", {"a", "b", "zz"}},
+                  {"lampPrize", {{"result", "1"}, {"type", "0"}, {"data", 0}, {"multi", 0}, {"win", 0}}},
+                  {"rollPrize", {{"result", 1}, {"type", "0"}, {"data", 0}, {"multi", 0}, {"win", 0}}},
+                  {"win", 0}}}}};
+    ASSERT_TRUE(bonus->SetBonusServerData(bg, "1001"));
+    EXPECT_EQ(bonus->GlixBonusGameData().data[0].rollPrize.result, "");  // not a text: none
+    slotsBackend->_Indices = {4};
+    std::shared_ptr<SlotsResponse> answered;
+    slotsBackend->Request(
+        {0, 0, 0}, [&](std::shared_ptr<SlotsResponse> r) { answered = r; }, BackendType::Server);
+    ASSERT_TRUE(answered && answered->WindowSymbolAndAttachementRanks);
+    EXPECT_EQ(
+        *answered->WindowSymbolAndAttachementRanks,
+        (std::vector<SymbolAndAttachementRank>{{SymbolRank::King, {}}, {SymbolRank::Queen, {}}, {SymbolRank{}, {}}}));
+    EXPECT_EQ((*answered->ReelRanks)[0].SymbolAndAttachementRanks[0],
+              (SymbolAndAttachementRank{SymbolRank::King, SymbolRank::Two}));
+    EXPECT_EQ(bonus->GlixBonusGameData().SingleDataIndex, 1);
+}
+
+TEST_F(WheelTest, TheLightRunsWholeTurnsInStepsAndLandsOnItsTarget) {
+    struct Case {
+        int32_t grids, start, target, turns, skip, distance;
+    } cases[] = {{24, 5, 5, 2, 0, 72}, {25, 3, 10, 2, 1, 82}, {24, 20, 2, 0, 0, 6}, {25, 0, 1, 0, 4, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.distance);
+        EXPECT_EQ(WheelRunPlayer::RunDistance(c.grids, c.start, c.target, c.turns, c.skip), c.distance);
+    }
+    Build();
+    platform::SceneObject* light = nullptr;
+    WheelRunPlayer* run = nullptr;
+    LoadScene(
+        [&](platform::Scene& s) {
+            platform::SceneObject* o = s.CreateObject("Run");
+            light = o->CreateChild("Light");
+            run = o->AddComponent<WheelRunPlayer>();
+        },
+        "Run", platform::LoadSceneMode::Additive);
+    run->_light = light;
+    run->_maryParameter = mary;
+    run->_startCount = 0;  // counts as 1: the first wait ends
+    run->_roundTimes = 1;
+    run->_startGrids = {2};
+    run->Intialize();
+    EXPECT_EQ(game->WheelResponse().WindowStartIndex, 2);
+    auto record = std::make_shared<WheelResponse>();
+    record->WheelStates(mary->WheelState());
+    record->WindowTargetIndex = 4;
+    int stops = 0;
+    run->_WheelStop.AddListener([&](const std::shared_ptr<WheelResponse>&) { ++stops; });
+    run->Go(record);
+    Advance(10);
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(run->_steps, 8);
+    EXPECT_EQ(record->WindowStartIndex, 4);
+    EXPECT_FALSE(record->HasState(WheelResponse::WheelState::GoRound));
+    // a record without its run flag leaves the light where it is
+    run->Go(record);
+    Advance(2);
+    EXPECT_EQ(stops, 1);
+}
+
+TEST_F(WheelTest, PrizesAndTheScoreCheckBookTheServersAmount) {
+    Build();
+    // a coin grid pays its value times the bet; another kind keeps its value
+    WheelPayResult p = WheelPayTable::WheelPrize(mary->SymbolIdentities(), mary->IndexAndPosition(), 4, 50);
+    EXPECT_EQ(p.MaryPrize.Type, ReflectionType::WinPrize);
+    EXPECT_EQ(p.MaryPrize.Value, 500);
+    EXPECT_EQ(p.Rank, SymbolRank::Seven);
+    EXPECT_EQ(WheelPayTable::WheelPrize(mary->SymbolIdentities(), mary->IndexAndPosition(), 1, 50).MaryPrize.Type,
+              ReflectionType::Lucky);
+
+    auto* score = Find("Wheel")->AddComponent<WheelScorePlayer>();
+    struct Case {
+        BackendType type;
+        double client, server, booked;
+        bool stopsAuto;
+    } cases[] = {{BackendType::Server, 1000, 1200, 1200, true},
+                 {BackendType::Server, 1200, 1200, 1200, false},
+                 {BackendType::Clinet, 1000, 1200, 1000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.client);
+        game->Response(SlotsResponse{});
+        game->AutoTotalCount(9);
+        game->AutoCurrentCount(4);
+        auto r = std::make_shared<WheelResponse>();
+        r->WheelStates(WheelResponse::WheelState::Score);
+        r->_ResponseType = c.type;
+        r->TotalScore = c.client;
+        r->ServerTotalScore = c.server;
+        double played = -1;
+        int stopped = 0;
+        score->_OnPlay.RemoveAllListeners();
+        score->_OnStop.RemoveAllListeners();
+        score->_OnPlay.AddListener([&](double v) { played = v; });
+        score->_OnStop.AddListener([&](const std::shared_ptr<WheelResponse>&) { ++stopped; });
+        score->Play(r);
+        EXPECT_EQ(played, c.booked);
+        EXPECT_EQ(stopped, 1);
+        EXPECT_EQ(game->Response().TotalScore, c.booked);
+        EXPECT_EQ(game->Response().CurrentScore, c.booked);
+        EXPECT_EQ(game->AutoTotalCount() == 0, c.stopsAuto);
+        EXPECT_FALSE(r->HasState(WheelResponse::WheelState::Score));
+    }
+}
+
+TEST_F(WheelTest, TheRoundLoopCountsBonusFeaturesAndFinishesOnceAfterItsRounds) {
+    SlotsResponse r;
+    auto feature = [](FeatureGameType type, int32_t count) {
+        FeatureGame f;
+        f.Type = type;
+        f.FratureGameCount = count;
+        return f;
+    };
+    r.LineFeatureGameResults.push_back({false, 0, feature(FeatureGameType::BonusGame, 5), {}, {}});
+    r.LineFeatureGameResults.push_back({false, 1, feature(FeatureGameType::FreeGame, 4), {}, {}});
+    r.ScatterFeatureGameResults.push_back({feature(FeatureGameType::BonusGame, 3), {}});
+    EXPECT_EQ(WheelBonusGameController::GetWheelGameTimes(r), 8);
+    ASSERT_EQ(r.LineFeatureGameResults.size(), 1u);
+    EXPECT_EQ(r.LineFeatureGameResults[0].FeatureGame.Type, FeatureGameType::FreeGame);
+    EXPECT_TRUE(r.ScatterFeatureGameResults.empty());
+    EXPECT_EQ(WheelBonusGameController::GetWheelGameTimes(r), 0);
+
+    Build();
+    auto* controller = Find("Wheel")->AddComponent<WheelBonusGameController>();
+    controller->_addTimesDuration = 0.5f;
+    SlotsResponse main;
+    main.Bet = 100;
+    main.ScatterFeatureGameResults.push_back({feature(FeatureGameType::BonusGame, 2), {}});
+    game->Response(main);
+    float announced = 0;
+    int runs = 0, finished = 0;
+    double total = -1;
+    controller->_OnAddTimes.AddListener([&](float n) { announced = n; });
+    // each round: a record whose totals the loop hands back at the end
+    controller->_OnWheelRun.AddListener([&](const std::shared_ptr<WheelResponse>& w) {
+        ++runs;
+        w->TotalScore = 100.0 * runs;
+        wheel->Record(w);
+        controller->Next();
+    });
+    controller->_OnFinish.AddListener([&](const std::shared_ptr<SlotsResponse>& s) {
+        ++finished;
+        total = s->TotalScore;
+        EXPECT_EQ(s->Bet, 100);
+    });
+    controller->Initialize();
+    Advance(2);
+    EXPECT_EQ(announced, 2);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(total, 200);
+    EXPECT_EQ(game->WheelCurrentCount(), 0);
+}
+
+TEST_F(WheelTest, BonusObjectsParseByKindAndARejectedOneKeepsTheStoredRows) {
+    Build();
+    ASSERT_TRUE(bonus->SetBonusServerData(Rows1004({{"5", 5, 0}, {"L", 0, 15}}), "1004"));
+    bonus->RovuziziBonusGameData().SingleDataIndex = 1;
+    struct Case {
+        const char* name;
+        Json bg;
+    } rejected[] = {{"no data", {{"times", 1}, {"bgWin", 0}}},
+                    {"no prize", {{"times", 1}, {"bgWin", 0}, {"data", {{{"curLamp", "5"}, {"win", 1}}}}}},
+                    {"not a number", {{"times", "x"}, {"bgWin", 0}, {"data", Json::array()}}}};
+    for (const Case& c : rejected) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(bonus->SetBonusServerData(c.bg, "1004"));
+        EXPECT_EQ(bonus->RovuziziBonusGameData().data.size(), 2u);
+        EXPECT_EQ(bonus->RovuziziBonusGameData().SingleDataIndex, 1);
+    }
+    // numbers may come as texts; other ids leave the record alone
+    Json texts = Rows1004({{"7", 10, 0}});
+    texts["times"] = "1";
+    ASSERT_TRUE(bonus->SetBonusServerData(texts, "1004"));
+    EXPECT_EQ(bonus->RovuziziBonusGameData().times, 1);
+    EXPECT_EQ(bonus->RovuziziBonusGameData().SingleDataIndex, 0);
+    EXPECT_TRUE(bonus->SetBonusServerData(texts, "1002"));
+    EXPECT_TRUE(bonus->VadavIravBonusGameData().win.empty());
+    // the "1002" pick: one prize per entry, the choices not taken from the entry that holds them
+    Json pick = {{"bgWin", 9},
+                 {"data",
+                  {{{"win", 1}, {"showTimes", {3, 0}}},
+                   {{"win", 2}, {"showTimes", {2, 5}}},
+                   {{"win", 3}, {"showTimes", {0, 4}}}}}};
+    ASSERT_TRUE(bonus->SetBonusServerDataForSeperateData(pick, "1002"));
+    EXPECT_EQ(bonus->VadavIravBonusGameData().Times, 3);
+    EXPECT_EQ(bonus->VadavIravBonusGameData().showTimes, (std::vector<int32_t>{2, 5}));
+    // the "1009" rows carry their lamps in "result"
+    bonus->CreateVadovAdiziBonusGameFakeData();
+    EXPECT_EQ(bonus->VadovAdiziBonusGameData().data.size(), 5u);
+    EXPECT_EQ(bonus->VadovAdiziBonusGameData().data[0].lampPrize[2].win, 54000);
+
+    // stored under the player's prefix and back in the next scene
+    bonus->Save();
+    BonusGameProxy::BonusGameData empty;
+    PlayerPrefsUtility::LoadDataOverwrite(empty, "BonusGameData");
+    EXPECT_EQ(empty._rovuziziBonusGameData.data.size(), 1u);
+    EXPECT_EQ(empty._rovuziziBonusGameData.data[0].curLamp, "7");
+    EXPECT_EQ(empty._VadovAdiziBonusGameData.bgWin, 166680);
+}
+
+}  // namespace
+
+namespace {
+
+class ClassicSceneUtilitiesTest : public platform::testing::EngineFixture {};
+
+TEST_F(ClassicSceneUtilitiesTest, DecorationsStartFromAnyObjectOnlyWithTheirControllerAndLoopsStayShown) {
+    platform::SceneObject* banner = nullptr;
+    LoadScene([&](platform::Scene& s) {
+        s.CreateObject("Caller")->AddComponent<SceneAttachObject>();
+        banner = s.CreateObject("Banner");
+        banner->AddComponent<AnimationController>();
+    });
+    Step();
+    // no controller in the scene: nothing happens
+    Find("Caller")->GetComponent<SceneAttachObject>()->DoScenePlay("Open");
+    int inits = 0;
+    LoadScene(
+        [&](platform::Scene& s) {
+            auto* c = s.CreateObject("Attach")->AddComponent<SceneAttachController>();
+            c->_OnInit.AddListener([&] { ++inits; });
+        },
+        "Attach", platform::LoadSceneMode::Additive);
+    Find("Caller")->GetComponent<SceneAttachObject>()->DoScenePlay("Open");
+    EXPECT_EQ(inits, 1);  // an empty animator list still announces the start
+    auto* animation = banner->GetComponent<AnimationController>();
+    animation->Loop(true);
+    animation->GameObjectDisable();
+    EXPECT_TRUE(banner->activeSelf());
+    animation->Loop(false);
+    animation->GameObjectDisable();
+    EXPECT_FALSE(banner->activeSelf());
+#ifdef GLIX_TESTER_TOOLS
+    auto* game = Find("Caller")->AddComponent<GameProxy>();
+    WheelResponse w;
+    w.WheelStates(WheelResponse::WheelState::GoRound | WheelResponse::WheelState::Score);
+    game->WheelResponse(w);
+    EXPECT_EQ(Find("Caller")->AddComponent<DebugState>()->WheelState(), "GoRound, Score");
+#endif
+}
+
+}  // namespace

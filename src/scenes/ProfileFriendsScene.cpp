@@ -1,0 +1,686 @@
+#include "scenes/ProfileFriendsScene.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "fish/net/FishMachineEntry.h"
+#include "foundation/dialogs/WindowManager.h"
+#include "foundation/state/PlayerProxy.h"
+#include "hall/MachineEntry.h"
+#include "platform/services/Gallery.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/ChampionshipScene.h"
+#include "scenes/PanelWidgets.h"
+#include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SceneChangeKit.h"
+#include "scenes/SocialScene.h"
+#include "slot/core/GameProxy.h"
+#include "social/championship/ChampionshipProxy.h"
+#include "social/friends/FollowDownloadCtrl.h"
+#include "social/friends/FriendBlackProxy.h"
+#include "social/friends/FriendListDataManager.h"
+#include "social/friends/FriendListPanels.h"
+#include "social/friends/FriendListProxy.h"
+#include "social/profile/OtherProfileInfoRequest.h"
+#include "social/profile/ProfileInfoUpdateRequest.h"
+#include "social/profile/ProfilePanels.h"
+#include "social/profile/ProfileRecordTabs.h"
+#include "social/profile/ProfileViews.h"
+#include "social/profile/RecordProxy.h"
+
+namespace scenes {
+
+namespace {
+
+using platform::Ref;
+using platform::SceneObject;
+using platform::Text;
+namespace w = panel_widgets;
+
+// A requester of its own for a component, kept on the services' object, which stays active: a requester
+// under a hidden panel would never hear its answer.
+RpcRequester* ProfileRequester(const char* owner) {
+    SceneObject* services = SceneObject::Find(kProfileServices);
+    SceneObject* requester = services->CreateChild(std::string(owner) + "Requester");
+    BuildRpcRequester(*requester);
+    return requester->GetComponent<RpcRequester>();
+}
+
+// A service of the lobby's social services, by its object's name.
+template <class T>
+T* SocialService(const char* name) {
+    SceneObject* object = SceneObject::Find(std::string(kSocialServices) + "/" + name);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+// A label that shows what a player wrote or the server sent: never rich text.
+Text* ProfileLabel(SceneObject& parent, const std::string& name, platform::Vector2 at,
+                   platform::Vector2 size = {400, 44}) {
+    Text* label = w::Label(parent, name, "", at, size);
+    label->setSupportRichText(false);
+    return label;
+}
+
+platform::Button* ProfileButtonAt(SceneObject& parent, const std::string& name, const std::string& caption,
+                                  platform::Vector2 at, platform::Vector2 size, std::function<void()> click) {
+    platform::Button* button = w::Button(parent, name, caption, at, std::move(click));
+    platform::EnsureRectTransform(*button->sceneObject())->setSizeDelta(size);
+    return button;
+}
+
+// A full-screen panel with a backdrop that takes the taps meant for the lobby under it.
+SceneObject* ProfilePanel(SceneObject& canvas, const char* name) {
+    SceneObject* panel = w::Panel(canvas, name, {1280, 720}, false);
+    panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 30, 55));
+    return panel;
+}
+
+void ProfileRaise(SceneObject& panel) {
+    panel.transform()->SetAsLastSibling();
+    panel.SetActive(true);
+}
+
+void ShowText(StringEvent& event, Text* label, const std::string& prefix = "") {
+    event.AddPersistentListener(label, [prefix](Text& t, const std::string& v) { t.setText(prefix + v); });
+}
+
+void ShowNumber(IntEvent& event, Text* label, const std::string& prefix) {
+    event.AddPersistentListener(label, [prefix](Text& t, int32_t v) { t.setText(prefix + std::to_string(v)); });
+}
+
+void ShowAmount(DoubleEvent& event, Text* label, const std::string& prefix) {
+    event.AddPersistentListener(label, [prefix](Text& t, double v) {
+        // whole amounts in digits; one beyond 64 bits (or no number) in its shortest form
+        t.setText(prefix + (std::fabs(v) < 9.0e18
+                                ? std::to_string(static_cast<int64_t>(v))
+                                : platform::ToString(v, {}, platform::CultureInfo::InvariantCulture())));
+    });
+}
+
+// A row of `fields` labels side by side, named after the fields.
+SceneObject* ProfileRow(SceneObject& parent, int32_t index, const std::vector<const char*>& fields) {
+    SceneObject* row = parent.CreateChild("Row" + std::to_string(index));
+    platform::RectTransform* rect = platform::EnsureRectTransform(*row);
+    rect->setSizeDelta({1160, 48});
+    rect->setAnchoredPosition({0, 170.0f - 56.0f * static_cast<float>(index)});
+    const float width = 1160.0f / static_cast<float>(fields.size());
+    float x = -580.0f + width / 2;
+    for (const char* field : fields) {
+        ProfileLabel(*row, field, {x, 0}, {width - 10, 44});
+        x += width;
+    }
+    return row;
+}
+
+SceneObject* ChildOf(SceneObject& parent, const char* name) {
+    platform::Transform* child = parent.transform()->Find(name);
+    return child ? child->sceneObject() : nullptr;
+}
+
+Text* RowText(SceneObject& row, const char* field) {
+    SceneObject* child = ChildOf(row, field);
+    return child ? child->GetComponent<Text>() : nullptr;
+}
+
+// ---- the record views of both profiles ----
+
+void BuildRecordViews(SceneObject& parent, float y, TitleItemDatasEvent& titles, MedalItemDatasEvent& medals,
+                      std::array<PlateImageInfoEvent, 4>& plates) {
+    SceneObject* titleObject = parent.CreateChild("Titles");
+    platform::EnsureRectTransform(*titleObject)->setAnchoredPosition({300, y});
+    auto* titleRow = titleObject->AddComponent<TitleContent>();
+    titleRow->_rowBuilder = [](SceneObject& root, int32_t i) {
+        SceneObject* item = root.CreateChild("Title" + std::to_string(i));
+        platform::EnsureRectTransform(*item)->setAnchoredPosition({-180.0f + 90.0f * static_cast<float>(i % 5), 0});
+        auto* title = item->AddComponent<TitleItem>();
+        Text* label = ProfileLabel(*item, "Game", {0, 0}, {86, 40});
+        title->_OnGameIconEvent.AddPersistentListener(label, [](Text& t, const std::string& g) { t.setText(g); });
+        title->_OnSpecTitleIconEvent.AddPersistentListener(
+            label, [](Text& t, const std::shared_ptr<platform::Sprite>&) { t.setText("title"); });
+        return item;
+    };
+    titles.AddPersistentListener(titleRow, [](TitleContent& c, const std::vector<TitleItemData>& list) {
+        c.Despawn();
+        c.Initialize(list);
+    });
+
+    SceneObject* medalObject = parent.CreateChild("Medals");
+    platform::EnsureRectTransform(*medalObject)->setAnchoredPosition({300, y - 60});
+    auto* wall = medalObject->AddComponent<MedalContent>();
+    Text* none = ProfileLabel(*medalObject, "NoMedal", {0, 0}, {400, 40});
+    wall->_OnNoDataEvent.AddPersistentListener(none, [](Text& t, bool empty) { t.setText(empty ? "No medals" : ""); });
+    wall->_rowBuilder = [](SceneObject& root, int32_t i) {
+        SceneObject* item = root.CreateChild("Medal" + std::to_string(i));
+        platform::EnsureRectTransform(*item)->setAnchoredPosition({-180.0f + 90.0f * static_cast<float>(i % 5), 0});
+        auto* medal = item->AddComponent<MedalItem>();
+        Text* label = ProfileLabel(*item, "Game", {0, 0}, {86, 40});
+        medal->_OnGameIdEvent.AddPersistentListener(label, [](Text& t, const std::string& g) { t.setText(g); });
+        return item;
+    };
+    medals.AddPersistentListener(wall, [](MedalContent& c, const std::vector<MedalItemData>& list) {
+        c.Despawn();
+        c.Initialize(list);
+    });
+
+    SceneObject* plateRow = parent.CreateChild("Plates");
+    platform::EnsureRectTransform(*plateRow)->setAnchoredPosition({300, y - 120});
+    for (size_t i = 0; i < plates.size(); ++i) {
+        SceneObject* slot = plateRow->CreateChild("Plate" + std::to_string(i));
+        platform::EnsureRectTransform(*slot)->setAnchoredPosition({-150.0f + 100.0f * static_cast<float>(i), 0});
+        auto* state = slot->AddComponent<PlateImageState>();
+        Text* label = ProfileLabel(*slot, "State", {0, 0}, {96, 40});
+        state->_OnLockEvent.AddPersistentListener(label,
+                                                  [](Text& t, bool locked) { t.setText(locked ? "locked" : "open"); });
+        state->_OnImageTicEvent.AddPersistentListener(label, [](Text& t, bool empty) {
+            if (empty) t.setText("empty");
+        });
+        state->_OnSetImageEvent.AddPersistentListener(label, [](Text& t, const std::string& url) {
+            if (!url.empty()) t.setText("picture");
+        });
+        plates[i].AddPersistentListener(state, &PlateImageState::Initialize);
+    }
+}
+
+// ---- another player's profile ----
+
+void BuildOtherProfile(SceneObject& canvas) {
+    SceneObject* services = SceneObject::Find(kProfileServices);
+    SceneObject* requestObject = services->CreateChild("OtherProfileInfoRequest");
+    auto* request = requestObject->AddComponent<OtherProfileInfoRequest>();
+    request->_RpcRequester = ProfileRequester("OtherProfileInfo");
+
+    SceneObject* panel = ProfilePanel(canvas, kOtherProfilePanel);
+    auto* block = panel->AddComponent<OtherProfileAccountPanel>();
+    block->_Parameter = {{"offline", "placeOffline"}, {"lobby", "placeLobby"}};
+    ShowText(request->_OnOtherNickName, ProfileLabel(*panel, "NickName", {-300, 250}));
+    ShowText(request->_OnOtherUID, ProfileLabel(*panel, "Uid", {-300, 200}), "ID ");
+    ShowText(request->_OnOtherIntro, ProfileLabel(*panel, "Intro", {-300, 150}));
+    ShowNumber(request->_OnOtherLevel, ProfileLabel(*panel, "Level", {-300, 100}), "Lv ");
+    ShowNumber(request->_OnOtherVip, ProfileLabel(*panel, "Vip", {-300, 50}), "VIP ");
+    ShowAmount(request->_OnFollowEvent, ProfileLabel(*panel, "Followers", {-300, 0}), "Followers ");
+    Text* friendMark = ProfileLabel(*panel, "FriendMark", {-300, -50});
+    Text* blockedMark = ProfileLabel(*panel, "BlockedMark", {-300, -100});
+    block->_StatusText = ProfileLabel(*panel, "StatusText", {-300, -150});
+    Text* place = ProfileLabel(*panel, "Place", {-300, -200});
+    Text* lastLogin = ProfileLabel(*panel, "LastLogin", {-300, -250});
+    request->_OnOtherLastLogin.AddPersistentListener(
+        block, [](OtherProfileAccountPanel& b, int64_t at) { b.SetLastLoginTime(at); });
+    block->_OnLastLoginTimeSet.AddPersistentListener(
+        lastLogin, [](Text& t, int32_t seconds) { t.setText("Seen " + std::to_string(seconds / 60) + " min ago"); });
+
+    // The whereabouts badge: offline, somewhere outside a game, or at a game with its room and machine.
+    SceneObject* statusObject = panel->CreateChild("ProfileStatus");
+    auto* status = statusObject->AddComponent<ProfileStatus>();
+    status->_OnStateEvents.resize(3);
+    status->_OnStateEvents[0].State = eProfileStatusState::eOffline;
+    status->_OnStateEvents[1].State = eProfileStatusState::eLobby;
+    status->_OnStateEvents[2].State = eProfileStatusState::eInGame;
+    status->_OnStateEvents[0].OnLayout.AddPersistentListener(place, [](Text& t) { t.setText("Offline"); });
+    status->_OnStateEvents[1].OnPostionEvent.AddPersistentListener(
+        place, [](Text& t, const std::string& where) { t.setText(where == "placeLobby" ? "In the lobby" : where); });
+    status->_OnGameNameEvent.AddPersistentListener(
+        place, [](Text& t, const std::string& game) { t.setText("Playing " + game); });
+    request->_OnPlayerState.AddPersistentListener(status, &ProfileStatus::Initialize);
+    request->_OnPlayerState.AddPersistentListener(
+        block, [](OtherProfileAccountPanel& b, const ProfileStatusData& s) { b.GetStatus(s.state); });
+
+    BuildRecordViews(*panel, -40, request->_OnTitleItemDatasEvent, request->_OnMedalItemDatasEvent,
+                     request->_OnPlateImageInfoEvent);
+
+    // The buttons: follow or unfollow and block or unblock by the shown state.
+    Ref<OtherProfileInfoRequest> ref(request);
+    auto isFriend = std::make_shared<bool>(false);
+    auto isBlocked = std::make_shared<bool>(false);
+    platform::Button* follow =
+        ProfileButtonAt(*panel, "FollowButton", "Follow", {250, 250}, {220, 60}, [ref, isFriend] {
+            if (!ref) return;
+            if (*isFriend)
+                ref->FriendRemove();
+            else
+                ref->FriendAdd();
+        });
+    platform::Button* blockButton =
+        ProfileButtonAt(*panel, "BlockButton", "Block", {500, 250}, {220, 60}, [ref, isBlocked] {
+            if (!ref) return;
+            if (*isBlocked)
+                ref->BlacklistRemove();
+            else
+                ref->BlacklistAdd();
+        });
+    platform::Button* ask = ProfileButtonAt(*panel, "PresentAskButton", "Ask a present", {250, 170}, {220, 60}, [ref] {
+        if (ref) ref->ClickPresentAsk();
+    });
+    platform::Button* join = ProfileButtonAt(*panel, "JoinButton", "Play together", {500, 170}, {220, 60}, [ref] {
+        if (ref) ref->OnJoinGame();
+    });
+    ProfileButtonAt(*panel, "CloseButton", "Close", {560, -310}, {140, 60}, [ref] {
+        if (ref) ref->ClosePanel();
+    });
+    Text* followCaption = follow->sceneObject()->GetComponentInChildren<Text>(true);
+    Text* blockCaption = blockButton->sceneObject()->GetComponentInChildren<Text>(true);
+    request->_OnOtherIsFriend.AddPersistentListener(followCaption, [isFriend, friendMark](Text& t, bool on) {
+        *isFriend = on;
+        t.setText(on ? "Unfollow" : "Follow");
+        friendMark->setText(on ? "Following" : "");
+    });
+    request->_OnOtherIsBlocked.AddPersistentListener(blockCaption, [isBlocked, blockedMark](Text& t, bool on) {
+        *isBlocked = on;
+        t.setText(on ? "Unblock" : "Block");
+        blockedMark->setText(on ? "Blocked" : "");
+    });
+    request->_OnPresentButtonStatusEvent.AddPersistentListener(
+        ask, [](platform::Button& b, bool on) { b.setInteractable(on); });
+    request->_OnTogetherButtonStatusEvent.AddPersistentListener(
+        join, [](platform::Button& b, bool on) { b.setInteractable(on); });
+
+    request->_OpenPanel.AddPersistentListener(panel, [](SceneObject& p) { ProfileRaise(p); });
+    request->_ClosePanel.AddPersistentListener(panel, &w::HideObject);
+
+    // The block list follows the profile's actions; the friend lists reload after each.
+    if (auto* blocks = SocialService<FriendBlackProxy>(kFriendBlackProxy)) {
+        request->_OnAddBlackList.AddPersistentListener(blocks, &FriendBlackProxy::AddBlackList);
+        request->_OnRemoveBlackList.AddPersistentListener(blocks, &FriendBlackProxy::RemoveBlackList);
+    }
+    if (auto* friends = SocialService<FriendListDataManager>(kFriendListDataManager))
+        request->_OnUpLoadFriendList.AddPersistentListener(friends, &FriendListDataManager::rpcGetFriendList);
+    // Joining goes through the machine and fish entries, which check the text's parts.
+    request->_OnJoinGameEvent.AddPersistentListener(request, [](OtherProfileInfoRequest&, const std::string& text) {
+        if (MachineEntry::IsExist()) MachineEntry::Instance()->SpecifyEntry(text);
+    });
+    request->_OnJoinFishGameEvent.AddPersistentListener(request, [](OtherProfileInfoRequest&, const std::string& text) {
+        if (FishMachineEntry::IsExist()) FishMachineEntry::Instance()->SpecifyEntry(text);
+    });
+    // The championship's player events open that player's profile.
+    if (SceneObject* champion = SceneObject::Find(std::string(kLobbyCanvas) + "/" + kChampionshipProxy))
+        if (auto* proxy = champion->GetComponent<ChampionshipProxy>())
+            proxy->_OnOpenOtherPlayerInfoEvent.AddPersistentListener(request,
+                                                                     &OtherProfileInfoRequest::GetOtherUserData);
+}
+
+// ---- the own profile page ----
+
+// A record page: a page object with its rows under "Rows", rebuilt for each count the page reports.
+SceneObject* RecordPage(SceneObject& panel, const char* name) {
+    SceneObject* page = panel.CreateChild(name);
+    platform::EnsureRectTransform(*page)->setSizeDelta({1200, 560});
+    platform::EnsureRectTransform(*page->CreateChild("Rows"));
+    page->SetActive(false);
+    return page;
+}
+
+// A label of a record row and the row's event that fills it.
+template <class Row>
+struct RowField {
+    const char* name;
+    StringEvent Row::*event;
+};
+
+// The page's rows for `count` records (at most kProfileShownRows), each showing the record at its index.
+template <class Row>
+void RebuildRows(SceneObject& page, int32_t count, std::initializer_list<RowField<Row>> fields) {
+    SceneObject* rows = ChildOf(page, "Rows");
+    profile_rows::Remove(*rows);
+    std::vector<const char*> names;
+    for (const RowField<Row>& field : fields) names.push_back(field.name);
+    for (int32_t i = 0; i < count && i < kProfileShownRows; ++i) {
+        SceneObject* row = ProfileRow(*rows, i, names);
+        auto* item = row->AddComponent<Row>();
+        for (const RowField<Row>& field : fields) ShowText((*item).*(field.event), RowText(*row, field.name));
+        item->GetDate(i);
+    }
+}
+
+SceneObject* BuildOwnProfilePanel(SceneObject& canvas, SceneObject& services) {
+    SceneObject* panel = ProfilePanel(canvas, kPlayerProfilePanel);
+    auto* tabs = panel->AddComponent<PlayerProfilePanel>();
+    auto* update = panel->AddComponent<ProfileInfoUpdateRequest>();
+    update->_RpcRequester = ProfileRequester("ProfileInfoUpdate");
+    SceneObject* wait = w::Panel(*panel, "Loading", {200, 60}, false);
+    update->_LoadingWaitPanel = wait;
+
+    // the account tab and its info block
+    SceneObject* accountPage = panel->CreateChild("Account");
+    platform::EnsureRectTransform(*accountPage)->setSizeDelta({1200, 560});
+    auto* account = accountPage->AddComponent<ProfileAccount>();
+    SceneObject* info = accountPage->CreateChild("Info");
+    platform::EnsureRectTransform(*info)->setSizeDelta({1200, 560});
+    auto* infoBlock = info->AddComponent<PlayerProfileInfoPanel>();
+    Text* name = ProfileLabel(*info, "Name", {-360, 220});
+    ShowText(account->_PlayerName, name);
+    ShowText(update->_OnUpdateNickName, name);
+    Text* uid = ProfileLabel(*info, "Uid", {-360, 170});
+    ShowText(account->_PlayerUID, uid, "ID ");
+    ShowNumber(account->_PlayerLv, ProfileLabel(*info, "Level", {-360, 120}), "Lv ");
+    Text* vip = ProfileLabel(*info, "Vip", {-360, 70});
+    ShowNumber(account->_PlayerVip, vip, "VIP ");
+    ShowAmount(account->_PlayerKelvo, ProfileLabel(*info, "Gold", {-360, 20}), "Gold ");
+    ShowAmount(account->_PlayerTicket, ProfileLabel(*info, "Diamonds", {-360, -30}), "Diamonds ");
+    ShowAmount(account->_OnFollowEvent, ProfileLabel(*info, "Followers", {-360, -80}), "Followers ");
+    Text* intro = ProfileLabel(*info, "Intro", {-360, -130});
+    ShowText(account->_PlayerIntro, intro);
+    ShowText(update->_OnUpdateInfro, intro);
+    Text* avatar = ProfileLabel(*info, "Avatar", {-360, -180});
+    account->_PlayerHeaderPic.AddPersistentListener(avatar, [](Text& t, const std::string& pic) {
+        t.setText(pic.rfind("data:", 0) == 0 || pic.rfind("http", 0) == 0 ? "Avatar: picture" : "Avatar " + pic);
+    });
+    update->_OnUpdateAvatar.AddPersistentListener(avatar,
+                                                  [](Text& t, const std::string&) { t.setText("Avatar: picture"); });
+    infoBlock->_PhoneConfrimkStateText = ProfileLabel(*info, "Phone", {-360, -230});
+    infoBlock->_AccountIdentifyText = uid;
+    account->_OnShowed.AddPersistentListener(infoBlock, &PlayerProfileInfoPanel::CheckPhoneConfirmBtn);
+
+    platform::InputField* nickname = w::Input(*info, "NicknameInput", {120, 220});
+    nickname->textComponent()->setSupportRichText(false);
+    update->_OnUpdateNickNameFail.AddPersistentListener(
+        nickname->sceneObject(), [nickname](SceneObject&, const std::string& n) { nickname->setText(n); });
+    Ref<ProfileInfoUpdateRequest> updateRef(update);
+    ProfileButtonAt(*info, "NicknameButton", "Change name", {470, 220}, {220, 60}, [updateRef, nickname] {
+        if (updateRef) updateRef->UpdateNickName(nickname->text());
+    });
+    ProfileButtonAt(*info, "AvatarButton", "Change avatar", {470, 140}, {220, 60}, [updateRef] {
+        platform::services::Gallery::Current().PickImage(
+            "Select a picture", "image/*", [updateRef](const std::string& path) {
+                if (!updateRef || path.empty()) return;
+                if (auto picture = platform::services::Gallery::LoadImageAtPath(path)) updateRef->UpdateAvatar(picture);
+            });
+    });
+    ProfileButtonAt(*info, "HideVipButton", "Hide top VIP", {470, 60}, {220, 60}, [updateRef] {
+        if (updateRef) updateRef->HiddenVIP6();
+    });
+    update->_OnUpdateHiddenVIP6.AddPersistentListener(account, [](ProfileAccount& a, bool) { a.ShowPlayerVip(); });
+    BuildRecordViews(*info, -60, account->_OnTitleItemDatasEvent, account->_OnMedalItemDatasEvent,
+                     account->_OnPlateImageInfoEvent);
+    update->_OnProfileEvent.AddPersistentListener(account, &ProfileAccount::ShowPlayerProperty);
+
+    // the record tabs
+    SceneObject* gamePage = RecordPage(*panel, "GameRecord");
+    auto* games = gamePage->AddComponent<ProfileGameRecord>();
+    games->_OnSetRecordCount.AddPersistentListener(gamePage, [](SceneObject& page, int32_t count) {
+        using G = GameRecordBoardItem;
+        RebuildRows<G>(page, count,
+                       {{"Name", &G::_OnGameNameText},
+                        {"Room", &G::_OnRoomInfoText},
+                        {"Bet", &G::_OnBetText},
+                        {"Win", &G::_OnWinText},
+                        {"Time", &G::_OnTimeText}});
+    });
+
+    SceneObject* luckyPage = RecordPage(*panel, "LuckyTimeRecord");
+    auto* lucky = luckyPage->AddComponent<ProfileLuckyTimeRecord>();
+    lucky->_RpcRequester = ProfileRequester("LuckyTimeRecord");
+    lucky->MainLayoutRootRect = ChildOf(*luckyPage, "Rows");
+    lucky->_rowBuilder = [](SceneObject& root) {
+        SceneObject* row = ProfileRow(root, profile_rows::Count(root), {"Name", "Time"});
+        auto* text = row->AddComponent<ProfileLuckyTimeRecordText>();
+        SceneObject* lit = row->CreateChild("Lit");
+        lit->SetActive(false);
+        text->TextBackColor = lit;
+        ShowText(text->SetGameNameText, RowText(*row, "Name"));
+        ShowText(text->SetTimeText, RowText(*row, "Time"));
+        return text;
+    };
+
+    SceneObject* depositPage = RecordPage(*panel, "DepositRecord");
+    auto* deposits = depositPage->AddComponent<DepositRecordRequest>();
+    deposits->_RpcRequester = ProfileRequester("DepositRecord");
+    deposits->_OnCount.AddPersistentListener(depositPage, [](SceneObject& page, int32_t count) {
+        using D = DepositRecordBoardItem;
+        RebuildRows<D>(page, count,
+                       {{"Platform", &D::_OnPlatformTex},
+                        {"Trade", &D::_OnTradeSerialText},
+                        {"Price", &D::_OnMoneyText},
+                        {"Gold", &D::_OnTradeCountText},
+                        {"Time", &D::_OnTimeText}});
+    });
+
+    SceneObject* diamondPage = RecordPage(*panel, "DiamondRecord");
+    auto* diamonds = diamondPage->AddComponent<DiamondRecordRequest>();
+    diamonds->_RpcRequester = ProfileRequester("DiamondRecord");
+    diamonds->_OnCount.AddPersistentListener(diamondPage, [](SceneObject& page, int32_t count) {
+        using M = DiamondRecordBoardItem;
+        RebuildRows<M>(page, count,
+                       {{"Detail", &M::_OnDetailText},
+                        {"Get", &M::_OnGetText},
+                        {"Spend", &M::_OnSpendText},
+                        {"Total", &M::_OnTotalText},
+                        {"Time", &M::_OnTimeText}});
+    });
+
+    // The tab buttons: each shows its page alone and starts its load.
+    std::vector<Ref<SceneObject>> pages{accountPage, gamePage, luckyPage, depositPage, diamondPage};
+    auto only = [pages](SceneObject* shown) {
+        for (const auto& page : pages)
+            if (page) page->SetActive(page.get() == shown);
+    };
+    Ref<ProfileAccount> accountRef(account);
+    Ref<ProfileGameRecord> gamesRef(games);
+    Ref<ProfileLuckyTimeRecord> luckyRef(lucky);
+    Ref<DepositRecordRequest> depositRef(deposits);
+    Ref<DiamondRecordRequest> diamondRef(diamonds);
+    Ref<PlayerProfilePanel> tabsRef(tabs);
+    auto closeAll = [accountRef, gamesRef, luckyRef] {
+        if (accountRef) accountRef->CloseProfileAccount();
+        if (gamesRef) gamesRef->CloseProfileGameRecord();
+        if (luckyRef) luckyRef->CloseProfileLuckyTimeRecord();
+    };
+    Ref<SceneObject> accountObject(accountPage), gameObject(gamePage), luckyObject(luckyPage),
+        depositObject(depositPage), diamondObject(diamondPage);
+    platform::Button* accountTab = ProfileButtonAt(*panel, "AccountBtn", "Account", {-500, 310}, {200, 60}, [=] {
+        closeAll();
+        only(accountObject.get());
+        if (accountRef) accountRef->OpenProfileAccount();
+        if (updateRef) updateRef->SycnProfile();
+        if (tabsRef) tabsRef->ChangeButtonLayoutOrder(0);
+    });
+    platform::Button* gameTab = ProfileButtonAt(*panel, "GameRecordBtn", "Games", {-290, 310}, {200, 60}, [=] {
+        closeAll();
+        only(gameObject.get());
+        if (gamesRef) gamesRef->OpenProfileGameRecord();
+        if (tabsRef) tabsRef->ChangeButtonLayoutOrder(1);
+    });
+    platform::Button* luckyTab =
+        ProfileButtonAt(*panel, "LuckyTimeRecordBtn", "Lucky time", {-80, 310}, {200, 60}, [=] {
+            closeAll();
+            only(luckyObject.get());
+            if (luckyRef) luckyRef->OpenProfileLuckyTimeRecord();
+            if (tabsRef) tabsRef->ChangeButtonLayoutOrder(2);
+        });
+    ProfileButtonAt(*panel, "DepositRecordBtn", "Purchases", {130, 310}, {200, 60}, [=] {
+        closeAll();
+        only(depositObject.get());
+        if (depositRef) depositRef->VipInfoUpdate();
+    });
+    ProfileButtonAt(*panel, "DiamondRecordBtn", "Diamonds", {340, 310}, {200, 60}, [=] {
+        closeAll();
+        only(diamondObject.get());
+        if (diamondRef) diamondRef->GemInfoUpdate(0);
+    });
+    tabs->AccountBtn = accountTab->sceneObject();
+    tabs->GameRecordBtn = gameTab->sceneObject();
+    tabs->LuckyTimeRecordBtn = luckyTab->sceneObject();
+    account->ButtonText = accountTab->sceneObject()->GetComponentInChildren<Text>(true);
+    games->ButtonText = gameTab->sceneObject()->GetComponentInChildren<Text>(true);
+    lucky->ButtonText = luckyTab->sceneObject()->GetComponentInChildren<Text>(true);
+    ProfileButtonAt(*panel, "CloseButton", "Close", {560, 310}, {140, 60}, [tabsRef] {
+        if (tabsRef) tabsRef->ClosePanel();
+    });
+    // Every opening shows the account tab first.
+    account->OpenAccount.AddPersistentListener(panel, [only, accountObject](SceneObject& p) {
+        only(accountObject.get());
+        ProfileRaise(p);
+    });
+    account->OpenAccount.AddPersistentListener(update, &ProfileInfoUpdateRequest::SycnProfile);
+    account->OpenAccount.AddPersistentListener(update, &ProfileInfoUpdateRequest::ResetNickName);
+    tabs->CloseProfile.AddPersistentListener(panel, &w::HideObject);
+    (void)services;
+    return panel;
+}
+
+// ---- the friend page ----
+
+FriendListElement* BuildFriendRow(SceneObject& rows, int32_t index) {
+    SceneObject* row = ProfileRow(rows, index, {"Nickname", "Level", "Place", "Blocked"});
+    auto* element = row->AddComponent<FriendListElement>();
+    element->_OnStateEvents.resize(3);
+    element->_OnStateEvents[0].Status = eFriendShowType::onlien;
+    element->_OnStateEvents[1].Status = eFriendShowType::onlienInGame;
+    element->_OnStateEvents[2].Status = eFriendShowType::offline;
+    Text* place = RowText(*row, "Place");
+    ShowText(element->_OnNickName, RowText(*row, "Nickname"));
+    ShowText(element->_OnLevel, RowText(*row, "Level"), "Lv ");
+    element->_OnStateEvents[0].OnPostionEvent.AddPersistentListener(
+        place, [](Text& t, const std::string& where) { t.setText(where == "placeLobby" ? "In the lobby" : where); });
+    element->_OnStateEvents[2].OnLayout.AddPersistentListener(place, [](Text& t) { t.setText("Offline"); });
+    ShowText(element->OnStatus, place, "Playing ");
+    element->_OnBlockedEvent.AddPersistentListener(RowText(*row, "Blocked"),
+                                                   [](Text& t, bool blocked) { t.setText(blocked ? "Blocked" : ""); });
+    Ref<FriendListElement> ref(element);
+    platform::Button* infoButton = ProfileButtonAt(*row, "InfoButton", "Profile", {500, 0}, {140, 44}, [ref] {
+        if (ref) ref->OpenPlayerInfo();
+    });
+    (void)infoButton;
+    if (OtherProfileInfoRequest::IsExist())
+        element->_OnOpenPlayerInfoEvent.AddPersistentListener(OtherProfileInfoRequest::Instance(),
+                                                              &OtherProfileInfoRequest::GetOtherUserData);
+    element->_OnJoinGameEvent.AddPersistentListener(element, [](FriendListElement&, const std::string& text) {
+        if (MachineEntry::IsExist()) MachineEntry::Instance()->SpecifyEntry(text);
+    });
+    element->_OnJoinFishGameEvent.AddPersistentListener(element, [](FriendListElement&, const std::string& text) {
+        if (FishMachineEntry::IsExist()) FishMachineEntry::Instance()->SpecifyEntry(text);
+    });
+    return element;
+}
+
+SceneObject* BuildFriendPage(SceneObject& community) {
+    SceneObject* page = community.CreateChild(kFriendPage);
+    platform::EnsureRectTransform(*page)->setSizeDelta({1200, 600});
+    page->SetActive(false);
+    auto* proxy = page->AddComponent<FriendListProxy>();
+    proxy->_RpcRequester = ProfileRequester("FriendList");
+    SceneObject* rowsObject = page->CreateChild("Rows");
+    platform::EnsureRectTransform(*rowsObject);
+    auto* list = rowsObject->AddComponent<FriendListContent>();
+    list->_rowBuilder = [](SceneObject& root, int32_t index) {
+        return index < kProfileShownRows ? BuildFriendRow(root, index) : nullptr;
+    };
+    Text* none = ProfileLabel(*page, "NoFollow", {0, 200});
+    proxy->_OnUINoFollowEvent.AddPersistentListener(
+        none, [](Text& t, bool empty) { t.setText(empty ? "You follow nobody yet" : ""); });
+    auto onlineOnly = std::make_shared<bool>(false);
+    proxy->_OnFriendListMainEvent.AddPersistentListener(list,
+                                                        [onlineOnly](FriendListContent& c, const FriendListMain& m) {
+                                                            c.Despawn();
+                                                            if (*onlineOnly)
+                                                                c.InitializeOnline(m);
+                                                            else
+                                                                c.Initialize(m);
+                                                        });
+    Ref<FriendListProxy> proxyRef(proxy);
+    platform::Button* online =
+        ProfileButtonAt(*page, "OnlineButton", "Online only", {-450, 250}, {220, 60}, [proxyRef, onlineOnly] {
+            *onlineOnly = !*onlineOnly;
+            if (proxyRef) proxyRef->UploadList();
+        });
+    (void)online;
+    proxy->_OnUIShowEvent.AddPersistentListener(page, [](SceneObject& p, bool shown) { p.SetActive(shown); });
+    proxy->_OnFriendActionBackEvent.AddPersistentListener(proxy, &FriendListProxy::UploadList);
+    if (OtherProfileInfoRequest::IsExist())
+        OtherProfileInfoRequest::Instance()->_OnUpLoadFriendList.AddPersistentListener(proxy,
+                                                                                       &FriendListProxy::UploadList);
+    if (auto* friends = SocialService<FriendListDataManager>(kFriendListDataManager))
+        proxy->_OnFriendActionBackEvent.AddPersistentListener(friends, &FriendListDataManager::rpcGetFriendList);
+
+    // The add form: an id or a nickname, followed by the chosen kind.
+    SceneObject* formObject = page->CreateChild("AddForm");
+    platform::EnsureRectTransform(*formObject)->setAnchoredPosition({0, -260});
+    auto* form = formObject->AddComponent<FriendListAddorRemove>();
+    Ref<FriendListAddorRemove> formRef(form);
+    platform::InputField* input = w::Input(*formObject, "Input", {-300, 0}, [formRef](const std::string& value) {
+        if (formRef) formRef->SetValue(value);
+    });
+    input->textComponent()->setSupportRichText(false);
+    Text* kind = ProfileLabel(*formObject, "Kind", {-300, 50}, {300, 36});
+    kind->setText("by ID");
+    ProfileButtonAt(*formObject, "IdButton", "By ID", {0, 0}, {160, 60}, [formRef, kind] {
+        if (formRef) formRef->SetAddFriendType_ID(true);
+        kind->setText("by ID");
+    });
+    ProfileButtonAt(*formObject, "NickNameButton", "By name", {180, 0}, {160, 60}, [formRef, kind] {
+        if (formRef) formRef->SetAddFriendType_NickName(true);
+        kind->setText("by nickname");
+    });
+    ProfileButtonAt(*formObject, "AddButton", "Follow", {380, 0}, {180, 60}, [formRef] {
+        if (formRef) formRef->SendFriendAction("add");
+    });
+    form->_OnFriendAddorRemoveDataEvent.AddPersistentListener(proxy, &FriendListProxy::rpcFriendAction);
+    return page;
+}
+
+void BuildCommunity(SceneObject& canvas) {
+    SceneObject* panel = SceneObject::Find(std::string(kLobbyCanvas) + "/" + kCommunityPanel);
+    if (!panel) panel = ProfilePanel(canvas, kCommunityPanel);
+    auto* gate = canvas.CreateChild("FollowDownloadCtrl")->AddComponent<FollowDownloadCtrl>();
+    gate->_systemBundleName = "Follow";
+    Ref<SceneObject> panelRef(panel);
+    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [panelRef](FollowDownloadCtrl& g, const std::string&) {
+        if (!panelRef) return;
+        g.AssignObject(BuildFriendPage(*panelRef.get()));
+        g.OpenSystem();  // the content is there: this opening goes on into it
+    });
+    Ref<FollowDownloadCtrl> gateRef(gate);
+    ProfileButtonAt(*panel, "FriendTab", "Friends", {-500, 310}, {200, 60}, [gateRef] {
+        if (gateRef) gateRef->OpenSystem();
+    });
+    ProfileButtonAt(*panel, "CloseButton", "Close", {560, 310}, {140, 60}, [gateRef, panelRef] {
+        if (gateRef) gateRef->Close();
+        if (panelRef) panelRef->SetActive(false);
+    });
+    platform::Button* open =
+        ProfileButtonAt(canvas, kCommunityButton, "Friends", {-180, 175}, {110, 44}, [gateRef, panelRef] {
+            if (!panelRef) return;
+            ProfileRaise(*panelRef.get());
+            if (gateRef) gateRef->OpenSystem();
+        });
+    open->transform()->SetAsFirstSibling();
+}
+
+}  // namespace
+
+void BuildLobbyProfiles(SceneObject& canvas) {
+    SceneObject* services = SceneObject::Create(kProfileServices);
+    auto* records = services->CreateChild("RecordProxy")->AddComponent<RecordProxy>();
+    records->MultiHTKey = "diamondFromHeartTime";
+    records->MultiLVUpKey = "diamondFromLevelUp";
+    records->MultiAchievementKey = "diamondFromAchievement";
+    records->MultiLuckyWheelKey = "diamondFromLuckyWheel";
+    records->MultiLuckyMailKey = "diamondFromMail";
+    records->MultiPeKey = "diamondFromEvent";
+    records->MultiContestKey = "diamondFromContest";
+    BuildOtherProfile(canvas);
+    BuildCommunity(canvas);
+
+    // The player's head opens the own profile page; the page is made on its first opening.
+    auto* gate = canvas.CreateChild("MyInformationDownloadCtrl")->AddComponent<MyInformationDownloadCtrl>();
+    gate->_systemBundleName = "MyInformation";
+    Ref<SceneObject> canvasRef(&canvas);
+    Ref<SceneObject> servicesRef(services);
+    gate->_OnBeginDownloadEvent.AddPersistentListener(
+        gate, [canvasRef, servicesRef](MyInformationDownloadCtrl& g, const std::string&) {
+            if (!canvasRef || !servicesRef) return;
+            g.AssignObject(BuildOwnProfilePanel(*canvasRef.get(), *servicesRef.get()));
+            g.OpenSystem();  // the content is there: this opening goes on into it
+        });
+    Ref<MyInformationDownloadCtrl> gateRef(gate);
+    platform::Button* head = ProfileButtonAt(canvas, kProfileButton, "Profile", {0, 240}, {160, 56}, [gateRef] {
+        if (gateRef) gateRef->OpenSystem();
+    });
+    head->transform()->SetAsFirstSibling();
+}
+
+}  // namespace scenes
