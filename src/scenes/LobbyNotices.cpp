@@ -245,20 +245,20 @@ void BuildNoticesArea(SceneObject& canvas, SceneObject& services, ActionAllDataB
 void BuildNoticesAnnouncement(SceneObject& canvas) {
     SceneObject* order = SceneObject::Create("PanelOrderManager");
     order->AddComponent<PanelOrderManager>();
-    SceneObject* panel = NoticesRect(canvas, "AnnouncementControl", {210, 150}, {170, 90});
+    SceneObject* panel = NoticesRect(canvas, "AnnouncementControl", {0, 311}, {170, 76});
     BuildRpcRequester(*panel);
     auto* control = panel->AddComponent<AnnouncementControl>();
     control->_rpcRequest = platform::Ref<RpcRequester>(panel->GetComponent<RpcRequester>());
     SceneObject* body = panel->CreateChild("Body");
-    platform::EnsureRectTransform(*body)->setSizeDelta({170, 90});
+    platform::EnsureRectTransform(*body)->setSizeDelta({170, 76});
     body->SetActive(false);
-    Text* content = NoticesLabel(*body, "Content", "", {0, 14}, {160, 56}, 16);
+    Text* content = NoticesLabel(*body, "Content", "", {0, 14}, {166, 40}, 14);
     content->setHorizontalOverflow(platform::HorizontalWrapMode::Wrap);
     control->_OnContent.AddPersistentListener(content, NoticesSetText);
     control->_OnOpenPanel.AddPersistentListener(body, [](SceneObject& o) { o.SetActive(true); });
     control->_OnClosePanel.AddPersistentListener(body, [](SceneObject& o) { o.SetActive(false); });
     platform::Ref<AnnouncementControl> target(control);
-    NoticesButton(*body, "CloseButton", "Close", {0, -30}, {80, 26}, [target] {
+    NoticesButton(*body, "CloseButton", "Close", {0, -24}, {70, 22}, [target] {
         if (target) target->SendReadAnnouncement();
     });
     panel->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(control, [](AnnouncementControl& c) {
