@@ -1179,6 +1179,10 @@ void BuildLobbyNotices(SceneObject& canvas, SceneObject& services, PlayerProxy* 
     for (const char* name : {"ActivityButton", "CoverButton", "BindBoxStatus", "EventTab", "PropertyTab",
                              "AnnouncementControl", kLobbyNoticeArea, kLobbyMarquee})
         if (platform::Transform* entry = canvas.transform()->Find(name)) entry->SetAsFirstSibling();
+    // the announcement stands over the balance it is placed beside, so that its button takes the taps
+    platform::Transform* balance = canvas.transform()->Find("BalanceText");
+    platform::Transform* announcement = canvas.transform()->Find("AnnouncementControl");
+    if (balance && announcement) announcement->SetSiblingIndex(balance->GetSiblingIndex());
     // the reward display shows above every window here (a blind box's opening)
     if (platform::Transform* reward = canvas.transform()->Find(kRewardPanel)) reward->SetAsLastSibling();
 }
