@@ -72,3 +72,5 @@ for (const [kind, box] of Object.entries(BOXES)) {
     return { members: { playerData: { gold: profile.data.gold }, [kind]: { ...item, sellGold } } };
   });
 }
+
+module.exports = { boxesOf };

@@ -506,7 +506,7 @@ function spinAnswer(ctx, seat, profile, spinData, player, members, bet) {
   const announced = typeof bet === 'number' && bet > 0 && win >= ANNOUNCED_WIN_TIMES * bet;
   const marquee = announced ? [`${d.nickname} won ${win} on ${seat.gameId}`] : [];
   const realtimeMsg = announced ? [{ type: 'bigWin', uid: ctx.token.uid, gameId: seat.gameId, win }] : [];
-  if (announced) seatListeners.forEach((fn) => fn('win', ctx, seat));
+  if (announced) seatListeners.forEach((fn) => fn('win', ctx, seat, { win, bet }));
   // a bonus step is part of the spin that won it
   if (ctx.body.clientGameType !== 'bg') keepLastSpin(ctx.token.uid, spinData, bet);
   return { members: { spinData, playerData: player, marquee, realtimeMsg, ...members } };
@@ -671,7 +671,8 @@ function registerMachine(gameId, options = {}) {
   });
 }
 
-// Lets another feature follow the seats: fn(kind, ctx, seat) with kind 'in', 'out' or 'win'.
+// Lets another feature follow the seats: fn(kind, ctx, seat) with kind 'in', 'out' or 'win' (a big win, with
+// {win, bet} as a fourth argument).
 function onSeatChange(fn) {
   seatListeners.push(fn);
 }

@@ -39,7 +39,9 @@ const catalogue = {
 // What the app store itself sells (its price texts in the player's currency): the client's store stand-in
 // takes this list when it starts (the default script document). "pack.starter" is on the server's list
 // only, so the deposit tab shows the server's own price for it.
-// Other store features add the products they sell to `storeProducts`.
+// Other store features add the products they sell to `storeProducts` (and to `catalogue`: a product with
+// `eventType` names the client's success event of its kind, and `reveal(state, uid, order)` gives the
+// "paytoshow" of its purchase).
 const storeProducts = [
   { id: 'gold.100', price: 'NT$30', currency: 'TWD', amount: 30 },
   { id: 'gold.500', price: 'NT$150', currency: 'TWD', amount: 150 },
@@ -60,6 +62,12 @@ function logOf(state, uid) {
     logs.set(uid, log);
   }
   return log;
+}
+
+// The player's last order of a product ({productId, packListId, chequeId?}), or null.
+function lastOrderOf(log, productId) {
+  for (let i = log.orders.length - 1; i >= 0; i -= 1) if (storeId(log.orders[i].productId) === storeId(productId)) return log.orders[i];
+  return null;
 }
 
 // The store id of a product id as the client and the server write it.
@@ -147,6 +155,8 @@ registerPath('/api/buy/verification', (ctx) => {
   // the player's first purchase raises the VIP level by one, so the success display's level-up shows once
   if (firstBilling) profile.vip += 1;
   if (product.isPack === true) addPackPurchase(ctx.state, ctx.token.uid, productId);
+  // what the purchase reveals is credited before the balances are read into the answer
+  const paytoshow = typeof product.reveal === 'function' ? product.reveal(ctx.state, ctx.token.uid, lastOrderOf(log, productId)) : {};
   const answer = {
     members: {
       productId,
@@ -169,7 +179,7 @@ registerPath('/api/buy/verification', (ctx) => {
       bannerS: null,
       icon: '',
       isEvent: false,
-      eventType: '',
+      eventType: product.eventType || '',
       treasureMapRemaining: profile.collectMapRemaining,
       playerInfo: {
         gold: profile.gold,
@@ -180,7 +190,7 @@ registerPath('/api/buy/verification', (ctx) => {
         isPremium: profile.isPremium,
         premiumEx: profile.premiumEx,
       },
-      paytoshow: {},
+      paytoshow,
       miniGameResult: null,
     },
   };

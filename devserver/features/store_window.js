@@ -16,7 +16,7 @@
 //        for an item sold out or unknown.
 //   "/api/ad/list" (GET, query "osType", "triggerReborn"): the news list, "data" of {"id", "name",
 //        "urlOpenBlank" ("y" the browser, "n" a router path, "neither"), "url", "picNews", "picStore",
-//        "picLobby", "type", "autoLobby"}.
+//        "picLobby", "type", "autoLobby"} ("y": the lobby's cover banner shows its cover, lobby_notices.js).
 // Every real-money product sold here is in the verification's catalogue (a pack answers "isPack", a piggy
 // "isPig" with the piggy's gold) and in the app store stand-in's list.
 
@@ -356,9 +356,10 @@ const news = [
     url: 'https://example.com/fanpage',
     picNews: 'NewsFanPage',
     type: 'link',
+    autoLobby: 'y',
   },
   { id: 'news-3', name: 'Piggy', urlOpenBlank: 'n', url: '/piggyBank', picNews: 'NewsPiggy', picStore: 'StorePiggy', type: 'event' },
-  { id: 'news-4', name: 'Lobby only', urlOpenBlank: 'neither', url: '', picLobby: 'LobbyOnly', type: 'notice' },
+  { id: 'news-4', name: 'Lobby only', urlOpenBlank: 'neither', url: '', picLobby: 'LobbyOnly', type: 'notice', autoLobby: 'y' },
 ];
 
 registerPath('/api/ad/list', () => ({ data: news }));

@@ -35,6 +35,7 @@
 #include "scenes/LobbyGameList.h"
 #include "scenes/LobbyMall.h"
 #include "scenes/LobbyNews.h"
+#include "scenes/LobbyNotices.h"
 #include "scenes/LobbyServices.h"
 #include "scenes/LobbyStore.h"
 #include "scenes/LobbyTickers.h"
@@ -144,6 +145,9 @@ void BuildLobby(platform::Scene& scene) {
     // the leaderboards, rank lists, competitions and the rewarded ad, beside the championship view
     BuildLobbyRankings(*canvas);
     BuildLobbyScenesAttach();
+    // the marquee, the banners, the announcement, the activity pages, the covers, the event strip and the
+    // property windows, the cheque, the blind box and the present store
+    BuildLobbyNotices(*canvas, *services, ScenePlayer(scene), SceneMoneyFlow(scene));
 #ifdef GLIX_TESTER_TOOLS
     BuildLobbyDebugTool(*canvas);
 #endif

@@ -27,6 +27,7 @@
 #include "scenes/ChampionshipScene.h"
 #include "scenes/GameActivityScene.h"
 #include "scenes/LobbyGuideScene.h"
+#include "scenes/LobbyNotices.h"
 #include "scenes/LobbyTickers.h"
 #include "scenes/MachineHallScene.h"
 #include "scenes/MechActivityScene.h"
@@ -327,6 +328,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
         BuildSlotFreeSpin(*canvas, chainEnd, presentation.autoSpiner.get());
     // the game whose championship ranks the lobby shows next
     BuildChampionshipRankRecord(true);
+    // the marquee along the top
+    BuildSlotNotices(*canvas);
     title.canvas = canvas;
     title.machine = machine;
     title.engine = engine;

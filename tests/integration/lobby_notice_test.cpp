@@ -1,6 +1,6 @@
 // The lobby's notice queue against the stand-in's realtime topics: a big win pushed to every player
-// reaches the lobby's notice service, is shown and leaves the queue, so that the queue does not grow
-// while the lobby stays open.
+// reaches the lobby's notice service, is shown (one banner after the other) and leaves the queue, so that
+// the queue does not grow while the lobby stays open.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,7 +35,7 @@ TEST_F(LobbyNoticeTest, PushedNoticesAreShownAndLeaveTheQueue) {
     ASSERT_TRUE(NoticeProxy::IsExist());
     NoticeProxy* notices = NoticeProxy::Instance();
     std::vector<std::string> shown;
-    notices->_OnShowNotice.AddListener([&](const MarqueeData& m) { shown.push_back(m.action); });
+    notices->_OnShowNotice.AddListener([&](const NoticeMainData& m) { shown.push_back(m.action); });
     // The listens go in order on one connection: once a later value listener hears its value, they are in.
     auto root = platform::services::RealtimeDatabaseStandIn::Current().GetReference(server().Url(""));
     bool listening = false;
@@ -46,7 +46,7 @@ TEST_F(LobbyNoticeTest, PushedNoticesAreShownAndLeaveTheQueue) {
 
     for (int n = 0; n < 3; ++n) {
         Write(Json(R"({"type":"bigWin","n":)" + std::to_string(n) +
-                   R"(,"data":{"playerInfo":{"uid":"9"},"winInfo":{"room":1,"multiple":20}}})"));
+                   R"(,"data":{"priority":1,"playerInfo":{"uid":"9"},"winInfo":{"room":1,"multiple":20}}})"));
         ASSERT_TRUE(StepUntil([&] { return shown.size() == static_cast<size_t>(n + 1); }));
         engine_->Step();
         EXPECT_EQ(notices->Count(), 0u);

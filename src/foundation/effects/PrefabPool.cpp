@@ -71,6 +71,15 @@ PrefabPool* PrefabPool::PoolOfItsOwn(const SceneObject* templateObject) {
     return pool;
 }
 
+void PrefabPool::DespawnChildren(SceneObject* parent) {
+    if (!parent) return;
+    std::vector<SceneObject*> children;
+    for (int i = 0; i < parent->transform()->childCount(); ++i)
+        children.push_back(parent->transform()->GetChild(i)->sceneObject());
+    for (SceneObject* child : children)
+        if (child->activeSelf()) Despawn(child, 0);
+}
+
 void PrefabPool::Despawn(SceneObject* clone, float delaySeconds) {
     if (!clone) return;
     PrefabPool* pool = PoolOf(clone);

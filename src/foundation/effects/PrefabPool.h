@@ -55,6 +55,8 @@ class PrefabPool : public platform::Component {
     // Hands a clone back to its pool after `delaySeconds` of game time (at once for 0 or less). A clone
     // already handed back is left alone; an object that no pool gave out is logged and deactivated.
     static void Despawn(platform::SceneObject* clone, float delaySeconds = 0.0f);
+    // Hands every active child of `parent` back to its pool at once (nothing for no parent).
+    static void DespawnChildren(platform::SceneObject* parent);
     // The pool component that gave out `clone`, or null.
     static PrefabPool* PoolOf(const platform::SceneObject* clone);
     // The pool component that keeps `templateObject`, or null.

@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "content/MultilanguageManager.h"
 #include "events/boards/MonthlyTaskProxy.h"
 #include "events/rewards/ActivityEventLockProxy.h"
 #include "foundation/core/Debug.h"
@@ -324,6 +325,9 @@ void ActionAllDataBaseProxy::BuildNotice(const std::string& action, const Json& 
         notice.gameId = ActionText(*win, "gameId");
         notice.score = JV::Getdouble(*win, "score");
         if (action == "bigWin") notice.times = JV::Getdouble(*win, "multiple");
+        // the marquee's line of the win; the nickname is the player's own text, shown as it is
+        marquee.message = platform::Format(MultilanguageManager::GetMultiLanguageData("marqueeBigWin"), notice.nickname,
+                                           static_cast<int64_t>(notice.score), notice.gameId);
     } else if (action == "medalGet") {
         const Json* medal = ActionObject(&data, "medalInfo");
         if (!medal) return;
