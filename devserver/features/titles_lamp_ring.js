@@ -24,9 +24,10 @@
 // queued the outcomes, a player's throws alternate, won first.
 //
 // Control paths (tests):
-//   POST /__control/game/lampring {"uid", "rounds": [round, ...]} or {"uid", "count": N}: the player's next
-//        spin of a lamp-ring game wins the bonus with these rounds (or N drawn ones, the last on the exit
-//        lamp); the rounds are sent as given
+//   POST /__control/game/lampring {"uid", "rounds": [round, ...]} or {"uid", "count": N, "innerWin": bool}:
+//        the player's next spin of a lamp-ring game wins the bonus with these rounds (or N drawn ones, the
+//        last on the exit lamp; with "innerWin" the first of them stops its inner reels 0 to 2 on one
+//        object, an inner win of ten times the bet per line); the rounds are sent as given
 //   GET  /__control/game/lampring?uid=U   {"queued", "inPlay": {"rounds", "next"} or null}
 //   POST /__control/game/doubleup {"uid", "results": [1, 0, ...]}: the outcomes of the player's next throws
 //   GET  /__control/game/doubleup?uid=U   {"stake" (null without one), "throws": [answers' "spinData"]}
@@ -77,9 +78,14 @@ function matching(inner, object) {
   return pos;
 }
 
-// One drawn round; `left` rounds remain after it (the last stops on the exit lamp).
-function drawRound(left, betPerLine) {
+// One drawn round; `left` rounds remain after it (the last stops on the exit lamp). With `sameInner` its
+// inner reels 0 to 2 show one object.
+function drawRound(left, betPerLine, sameInner = false) {
   const inner = [0, 1, 2, 3].map(() => pick(PRIZE_OBJECTS));
+  if (sameInner) {
+    inner[1] = inner[0];
+    inner[2] = inner[0];
+  }
   let innerPos = [255, 255, 255, 255];
   if (inner[0] === inner[1] && inner[1] === inner[2]) innerPos = inner[3] === inner[0] ? [0, 1, 2, 3] : [0, 1, 2, 255];
   else if (inner[1] === inner[2] && inner[2] === inner[3]) innerPos = [1, 2, 3, 255];
@@ -111,11 +117,11 @@ function decorate(uid, spinData, bet) {
   let rounds = queued.get(uid);
   if (!rounds) return;
   queued.delete(uid);
-  if (typeof rounds === 'number') {
+  if (typeof rounds === 'object' && !Array.isArray(rounds)) {
     const betPerLine = bet / Math.max(1, sampleMachine().lines.length);
-    const count = rounds;
+    const { count, innerWin } = rounds;
     rounds = [];
-    for (let i = count - 1; i >= 0; i -= 1) rounds.push(drawRound(i, betPerLine));
+    for (let i = count - 1; i >= 0; i -= 1) rounds.push(drawRound(i, betPerLine, innerWin && i === count - 1));
   }
   // the bonus is won by three cells of the top row, which score
   const entry = spinData.reel.script[0];
@@ -229,7 +235,10 @@ registerControl('POST', '/__control/game/lampring', (body, { state }) => {
   } else {
     const count = body.count === undefined ? 3 : body.count;
     if (!Number.isInteger(count) || count < 1 || count > 50) return { status: 400, value: { ok: false, error: 'count must be 1 to 50' } };
-    queued.set(body.uid, count);
+    if (body.innerWin !== undefined && typeof body.innerWin !== 'boolean') {
+      return { status: 400, value: { ok: false, error: 'innerWin must be true or false' } };
+    }
+    queued.set(body.uid, { count, innerWin: body.innerWin === true });
   }
   return { value: { ok: true } };
 });

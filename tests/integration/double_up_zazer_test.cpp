@@ -17,6 +17,7 @@
 #include "foundation/state/SharedInformationProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/app/Device.h"
+#include "platform/audio/AudioLog.h"
 #include "platform/testing/PointerHarness.h"
 #include "platform/testing/TestEngine.h"
 #include "platform/ui/Button.h"
@@ -67,11 +68,18 @@ class DoubleUpZazerTest : public glix::integration::LampRingClientTest {
 TEST_F(DoubleUpZazerTest, AWinDoubledThenLostFollowsTheServersBalances) {
     ASSERT_NO_FATAL_FAILURE(EnterDozevUvorad());
     glix::integration::Control("POST", "/__control/game/doubleup", Json{{"uid", uid_}, {"results", {1, 0}}});
+    platform::AudioLog::Clear();
     ASSERT_TRUE(Tap(Spin()));
     const std::string offer = std::string("Canvas/") + titles::kDoubleUpOffer + "/" + titles::kDoubleUpDoubleButton;
     ASSERT_TRUE(StepUntil([&] { return Shown(offer); }));
     const double stake = GameProxy::Instance()->SlotModule_Response()->TotalScore;
     ASSERT_GT(stake, 0);
+    // each winning line shown had its call
+    size_t lineCalls = 0;
+    for (const auto& clip : platform::AudioLog::ClipsStarted())
+        if (clip.rfind("DozevUvorad_Line", 0) == 0) ++lineCalls;
+    EXPECT_GT(lineCalls, 0u);
+    EXPECT_EQ(lineCalls, GameProxy::Instance()->SlotModule_Response()->LinePayResults.size());
     const double goldAfterSpin = ServerGold();
     ASSERT_TRUE(StepUntil([&] { return PlayerProxy::Instance()->Gold() == goldAfterSpin; }, std::chrono::seconds(20)));
     ASSERT_TRUE(Tap(offer));
@@ -137,8 +145,13 @@ TEST_F(DoubleUpZazerTest, ARefusedThrowEndsTheDoubleUpWithTheWinKept) {
 TEST_F(DoubleUpZazerTest, ABonusEndsOnItsOwnFinishAndIsNotOfferedTheDoubleUp) {
     ASSERT_NO_FATAL_FAILURE(EnterDozevUvorad());
     glix::integration::Control("POST", "/__control/game/lampring", Json{{"uid", uid_}, {"count", 1}});
+    platform::AudioLog::Clear();
     ASSERT_TRUE(Tap(Spin()));
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == std::string(titles::kDozevUvorad) + "_BonusGame"; }));
+    // the three bonus symbols' call over the base call
+    const auto clips = platform::AudioLog::ClipsStarted();
+    EXPECT_EQ(std::count(clips.begin(), clips.end(), "DozevUvorad_Feature1"), 1);
+    EXPECT_EQ(std::count(clips.begin(), clips.end(), "DozevUvorad_Feature0"), 1);
     auto* finish = engine_->FindComponent<SlotModule::DozevUvoradFeatureGameFinish>(std::string("Canvas/") +
                                                                                     titles::kLampRingFinish);
     ASSERT_NE(finish, nullptr);
@@ -164,6 +177,9 @@ TEST_F(DoubleUpZazerTest, ZazersFreeSpinsLandEveryChangeReelOnTheServersSymbol) 
     }
     const std::string freeScene = std::string(titles::kZazer) + "_FreeGame";
     ASSERT_TRUE(StepUntil([&] { return ActiveScene() == freeScene; }));
+    // the free game's numbered call as it was won
+    const auto calls = platform::AudioLog::ClipsStarted();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Zazer_FreeGameCall"), 1);
     // the free spins pay four lines each: such a window often leaves fewer than two cells of its middle
     // row unscored, and the marked cells then lie in the other rows
     const Json fourLines{{"lines", 4}};

@@ -2,7 +2,8 @@
 // that wins the bonus (queued on the stand-in with two rounds), and the title's bonus scene plays both
 // rounds from the game server's bonus steps: each step is sent as the server backend sends bonus steps
 // ("clientGameType" "bg"), the rounds' wins are added up, the total is booked into the spin's total once,
-// and the end card takes the player back to the title's main scene.
+// and the end card takes the player back to the title's main scene. DodirAdad's inner win shows on its
+// inner reels through its own pay result player before the round goes on.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include "foundation/state/SharedInformationProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/app/Device.h"
+#include "platform/audio/AudioLog.h"
 #include "platform/testing/PointerHarness.h"
 #include "platform/testing/TestEngine.h"
 #include "platform/ui/Text.h"
@@ -26,6 +28,7 @@
 #include "slot/core/GameProxy.h"
 #include "slot/core/SlotsMachine.h"
 #include "titles/lamp_ring/LampRingBonusGame.h"
+#include "titles/lamp_ring/LampRingPlayers.h"
 #include "titles/lamp_ring/LampRingScenes.h"
 
 namespace {
@@ -53,17 +56,22 @@ class LampRingBonusTest : public glix::integration::LampRingClientTest {
   protected:
     // Boots, enters DozevUvorad from its tile and spins a spin that wins the bonus with these rounds.
     void SpinIntoTheBonus(const Json& rounds) {
+        SpinIntoTheBonusOf("9104", titles::kDozevUvorad, {{"rounds", rounds}});
+    }
+    // The same for the title `game` of scene `title`, the bonus queued with `queue` ("rounds" or "count").
+    void SpinIntoTheBonusOf(const std::string& game, std::string_view title, Json queue) {
         ASSERT_NO_FATAL_FAILURE(BootToLobby());
-        const std::string tile = std::string(scenes::kLobbyCanvas) + "/LobbyMiddleLayout/GameEntranceRoot/9104";
+        const std::string tile = std::string(scenes::kLobbyCanvas) + "/LobbyMiddleLayout/GameEntranceRoot/" + game;
         ASSERT_TRUE(StepUntil([&] { return Shown(tile); }));
         ASSERT_TRUE(Tap(tile));
-        ASSERT_TRUE(StepUntil([] { return ActiveScene() == titles::kDozevUvorad || ActiveScene() == "ExitRoom"; }));
-        ASSERT_EQ(ActiveScene(), titles::kDozevUvorad) << RpcRequester::_SaveData.errorMsg;
+        ASSERT_TRUE(StepUntil([&] { return ActiveScene() == title || ActiveScene() == "ExitRoom"; }));
+        ASSERT_EQ(ActiveScene(), title) << RpcRequester::_SaveData.errorMsg;
         const std::string spin = std::string("Canvas/") + scenes::kSlotTitleSpinButton;
         ASSERT_TRUE(StepUntil([&] { return Shown(spin); }));
-        glix::integration::Control("POST", "/__control/game/lampring", Json{{"uid", uid_}, {"rounds", rounds}});
+        queue["uid"] = uid_;
+        ASSERT_TRUE(glix::integration::Control("POST", "/__control/game/lampring", queue).value("ok", false));
         ASSERT_TRUE(Tap(spin));
-        ASSERT_TRUE(StepUntil([] { return ActiveScene() == std::string(titles::kDozevUvorad) + "_BonusGame"; }));
+        ASSERT_TRUE(StepUntil([&] { return ActiveScene() == std::string(title) + "_BonusGame"; }));
     }
 };
 
@@ -120,6 +128,68 @@ TEST_F(LampRingBonusTest, ABonusWinPast32BitsIsReadAndPaidWhole) {
     const Json balance = glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["balance"];
     EXPECT_GE(balance["gold"].get<double>(), 3'000'000'000.0 + 100'000);
     EXPECT_EQ(game->UIText.at(0)->text(), "3000000000");
+}
+
+TEST_F(LampRingBonusTest, DodirAdadsInnerWinShowsOnItsInnerReelsBeforeTheRoundGoesOn) {
+    ASSERT_NO_FATAL_FAILURE(SpinIntoTheBonusOf("9103", titles::kDodirAdad, Json{{"count", 1}, {"innerWin", true}}));
+    const std::string root = std::string("Canvas/") + titles::kLampRingRoot;
+    auto* game = engine_->FindComponent<SlotModule::DodirAdad_BonusMari>(root);
+    auto* jp = engine_->FindComponent<SlotModule::DodirAdad_JpPayResult>(root + "/" + titles::kDodirAdadJpPayResult);
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(jp, nullptr);
+    platform::AudioLog::Clear();
+    SlotModule::WheelResult shown;
+    std::vector<double> announced;
+    int starts = 0, passes = 0, stops = 0;
+    bool roundWaited = true;
+    jp->_OnStart.AddListener([&](const std::shared_ptr<SlotModule::SlotModule_BonusResponse>& r) {
+        ++starts;
+        ASSERT_TRUE(r);
+        shown = r->WheelResultData;
+    });
+    jp->_OnEffectStart.AddListener([&](const auto&) { ++passes; });
+    jp->_OnEffectStop.AddListener([&](double win) { announced.push_back(win); });
+    jp->_OnStop.AddListener([&](const auto&) {
+        ++stops;
+        roundWaited = !game->Ended();
+    });
+    // the most effects that played at once on the inner reels
+    platform::SceneObject* effects = engine_->Find(root + "/" + titles::kDodirAdadJpPayResult + "/Effects");
+    ASSERT_NE(effects, nullptr);
+    int mostEffects = 0;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            int active = 0;
+            for (int i = 0; i < effects->transform()->childCount(); ++i)
+                if (effects->transform()->GetChild(i)->sceneObject()->activeInHierarchy()) ++active;
+            mostEffects = std::max(mostEffects, active);
+            return game->Ended();
+        },
+        std::chrono::seconds(90)));
+    ASSERT_EQ(starts, 1);
+    EXPECT_EQ(stops, 1);
+    EXPECT_TRUE(roundWaited) << "the round goes on after the show";
+    EXPECT_EQ(passes, jp->_PlayEffectTime);
+    // the round's inner win as the stand-in sent it: reels 0 to 2 on one object
+    ASSERT_GT(game->Inner_Win, 0);
+    EXPECT_EQ(shown.InnerWin, game->Inner_Win);
+    ASSERT_EQ(shown.InnerPos.size(), 4u);
+    EXPECT_EQ(std::vector<int32_t>(shown.InnerPos.begin(), shown.InnerPos.begin() + 3),
+              (std::vector<int32_t>{0, 1, 2}));
+    ASSERT_EQ(shown.InnerObj.size(), 4u);
+    EXPECT_EQ(shown.InnerObj[0], shown.InnerObj[1]);
+    EXPECT_EQ(shown.InnerObj[1], shown.InnerObj[2]);
+    EXPECT_GE(mostEffects, 3);
+    EXPECT_EQ(announced, std::vector<double>{static_cast<double>(game->Inner_Win)});
+    EXPECT_EQ(
+        engine_->FindComponent<platform::Text>(root + "/" + titles::kDodirAdadJpPayResult + "/InnerWinText")->text(),
+        std::to_string(game->Inner_Win));
+    const auto clips = platform::AudioLog::ClipsStarted();
+    EXPECT_EQ(std::count(clips.begin(), clips.end(), "DodirAdad_InnerWin0"), 1);
+    EXPECT_EQ(std::count(clips.begin(), clips.end(), "DodirAdad_InnerWin1"), 1);
+    // the whole win is booked once, and the finish takes the player back to the main scene
+    EXPECT_EQ(game->TotalWin(), static_cast<double>(game->Win));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == titles::kDodirAdad; }, std::chrono::seconds(60)));
 }
 
 }  // namespace

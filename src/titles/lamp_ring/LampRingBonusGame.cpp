@@ -349,6 +349,13 @@ platform::Routine LampRingBonusGame::Check() {
         }
         AddWin(static_cast<double>(Inner_Win));
         co_await WaitEffects();
+        if (_WaitInnerWinShow) {
+            innerWinShown_ = false;
+            _OnInnerWinShow.Invoke();
+            const double deadline = platform::Time::time() + _InnerWinShowLimit;
+            co_await platform::WaitUntil{
+                [this, deadline] { return innerWinShown_ || platform::Time::time() >= deadline; }};
+        }
     }
     // 3. the wild lamp's four lights
     if (Outer_Obj == kLampRingWildObject) {

@@ -92,6 +92,14 @@ class LampRingBonusGame : public platform::Component, public LampRingRoundResult
     Event<> _OnStart;     // the set-up begins (the scene starts the round controller here)
     float _RoundWaitLimit = 30.0f;
     float _EffectWaitLimit = 10.0f;
+    // Set: once a round's inner win has shown, the round raises _OnInnerWinShow (a title's own show of the
+    // inner win) and goes on when InnerWinShown is called, or _InnerWinShowLimit seconds later.
+    bool _WaitInnerWinShow = false;
+    Event<> _OnInnerWinShow;
+    float _InnerWinShowLimit = 30.0f;
+    void InnerWinShown() {
+        innerWinShown_ = true;
+    }
 
     // ---- rounds ----
     // Fills the round record for the next round (DodirAdad: nothing).
@@ -156,6 +164,7 @@ class LampRingBonusGame : public platform::Component, public LampRingRoundResult
     bool roundReady_ = false;
     bool roundFailed_ = false;
     bool ended_ = false;
+    bool innerWinShown_ = false;
     int32_t effectCount_ = 0;
     int32_t effectGroup_ = 0;
     std::vector<int32_t> wildLamps_;  // the lamp of each wild light of the round, −1 when it did not run

@@ -31,14 +31,19 @@ class LampRingGameTest : public lamp_ring_test::LampRingFixture {
         return at == std::string::npos ? -1 : std::stoi(text.substr(at + label.size()));
     }
     double SpinTotal() const { return game->SlotModule_Response()->TotalScore; }
+    // An exit round whose inner reels 0 to 2 win 300 on object 5.
+    static Json InnerWinRound() {
+        Json round = ExitRound();
+        round["inner_obj"] = {5, 5, 5, 3};
+        round["inner_pos"] = {0, 1, 2, 255};
+        round["inner_win"] = 300;
+        round["win"] = 300;
+        return round;
+    }
 };
 
 TEST_F(LampRingGameTest, AnExitRoundLandsOnAnExitLampAndBooksTheTotalOnce) {
-    Json round = ExitRound();
-    round["inner_obj"] = {5, 5, 5, 3};
-    round["inner_pos"] = {0, 1, 2, 255};
-    round["inner_win"] = 300;
-    round["win"] = 300;
+    Json round = InnerWinRound();
     StandInRandEngine::Queue(LampRingBonusGame::kLampRingFunction, Answer(round));
     auto* g = Engine(1500);
     EXPECT_TRUE(IsOneOf(g->OuterReelNumber, 11));
@@ -276,3 +281,52 @@ TEST_F(LampRingGameTest, TheDeveloperSwitchSendsTheDeveloperInputInPlaceOfOrAfte
 #endif
 
 }  // namespace
+
+TEST_F(LampRingGameTest, AnInnerWinWaitsForTheTitlesOwnShowOrItsLimit) {
+    struct Case {
+        const char* name;
+        double answerAfter;  // seconds after the show was asked for; below 0: never
+        double extraShortest, extraLongest;
+    };
+    // the light's run differs by up to 0.6 s from round to round
+    const Case cases[] = {
+        {"the show's end lets the round go on", 2.0, 1.2, 2.8},
+        {"a show that never ends holds the round for its limit", -1, 3.2, 4.8},
+    };
+    double base = 0;
+    for (int pass = 0; pass < 3; ++pass) {
+        const Case* c = pass == 0 ? nullptr : &cases[pass - 1];
+        SCOPED_TRACE(c ? c->name : "without the wait");
+        StandInRandEngine::Reset();
+        ends = 0;
+        Json round = InnerWinRound();
+        StandInRandEngine::Queue(LampRingBonusGame::kLampRingFunction, Answer(round));
+        int asked = 0;
+        auto* g = BuildGame<DozevUvoradBonusMari>([&](DozevUvoradBonusMari* d) {
+            d->_AskEngineForRounds = true;
+            d->_WaitInnerWinShow = c != nullptr;
+            d->_InnerWinShowLimit = 4;
+            d->_OnInnerWinShow.AddListener([&] { ++asked; });
+        });
+        const double t0 = platform::Time::time();
+        double askedAt = -1;
+        const double end = t0 + 60;
+        while (!g->Ended() && platform::Time::time() < end) {
+            Step();
+            if (asked == 1 && askedAt < 0) askedAt = platform::Time::time();
+            if (c && askedAt >= 0 && c->answerAfter >= 0 && platform::Time::time() - askedAt >= c->answerAfter)
+                g->InnerWinShown();
+        }
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(g->TotalWin(), 300);
+        EXPECT_EQ(asked, c ? 1 : 0);
+        const double took = platform::Time::time() - t0;
+        if (!c) {
+            base = took;
+        } else {
+            EXPECT_GT(took - base, c->extraShortest);
+            EXPECT_LT(took - base, c->extraLongest);
+        }
+        platform::Object::DestroyImmediate(g->sceneObject());
+    }
+}

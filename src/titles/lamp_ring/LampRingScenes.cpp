@@ -25,16 +25,19 @@
 #include "scenes/PoolTemplates.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/ReelTool.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/flow/bonus/FeatureGameFinishEffect.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
+#include "slot/present/pay/LinePayResultsPlayer.h"
 #include "titles/lamp_ring/DozevUvoradDoubleGame.h"
 #include "titles/lamp_ring/DozevUvoradDoubleGameScene.h"
 #include "titles/lamp_ring/LampRingBonusFinish.h"
 #include "titles/lamp_ring/LampRingBonusGame.h"
 #include "titles/lamp_ring/LampRingBonusGameController.h"
 #include "titles/lamp_ring/LampRingInnerReel.h"
+#include "titles/lamp_ring/LampRingPlayers.h"
 #include "titles/lamp_ring/zazer/ZazerScenes.h"
 
 namespace titles {
@@ -63,6 +66,49 @@ std::string LampRingFeatureScene(const scenes::SlotTitleScene& title, int32_t ki
     return {};
 }
 
+std::vector<std::shared_ptr<platform::AudioClip>> LampRingClips(const std::string& prefix, int count, float seconds) {
+    std::vector<std::shared_ptr<platform::AudioClip>> clips;
+    for (int c = 0; c < count; ++c)
+        clips.push_back(std::make_shared<platform::AudioClip>(prefix + std::to_string(c), seconds, 44100, 1));
+    return clips;
+}
+
+// A child of `parent` with a silent audio source.
+platform::AudioSource* LampRingSoundSource(platform::SceneObject& parent, const std::string& name) {
+    auto* source = parent.CreateChild(name)->AddComponent<platform::AudioSource>();
+    source->setPlayOnAwake(false);
+    return source;
+}
+
+// The title's line sounds (a random call for each winning line shown) and, where it has them, its feature
+// sounds (a call by the feature symbols of a spin that won the bonus).
+template <class LineSounds, class FeatureSounds>
+void PlaceLampRingSounds(const scenes::SlotTitleScene& title, const std::string& name) {
+    auto* linePlayer = title.canvas->GetComponentInChildren<SlotModule::LinePayResultsPlayer>(true);
+    if (linePlayer) {
+        auto* source = LampRingSoundSource(*title.canvas, "RandomLineAudios");
+        auto* lines = source->sceneObject()->AddComponent<LineSounds>();
+        lines->AudioSource = source;
+        lines->LineAudioClip = LampRingClips(name + "_Line", 4, 0.8f);
+        linePlayer->_OnInitial.AddPersistentListener(lines, &SlotModule::RandomLineAudios::ReSetLine);
+        linePlayer->_OnPayLine.AddPersistentListener(lines, &SlotModule::RandomLineAudios::RandomLineAudiosPlay);
+    }
+    if constexpr (!std::is_void_v<FeatureSounds>) {
+        auto* source = LampRingSoundSource(*title.canvas, "FeatureAudio");
+        auto* feature = source->sceneObject()->AddComponent<FeatureSounds>();
+        feature->Audio = source;
+        feature->AudioClip = LampRingClips(name + "_Feature", 4, 1.5f);
+        // before the chain end's move to the bonus scene
+        title.chainEnd->OnResponse.AddPersistentListener(
+            feature,
+            [](SlotModule::WaterPlayEffectAudio& f, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+                if (!r) return;
+                for (const auto& g : r->FeatureGameResult)
+                    if (g.FeatureID == kLampRingBonusFeature) return f.PlayAudio(g.FeatureID);
+            });
+    }
+}
+
 void BuildLampRingMain(platform::Scene& scene, const std::string& name) {
     scenes::SlotTitleSceneSetup setup;
     setup.sceneName = name;
@@ -81,6 +127,13 @@ void BuildLampRingMain(platform::Scene& scene, const std::string& name) {
     // the way back to the lobby is the shared title scene's exit button
     if (!title.chainEnd) return;
     const std::string bonusScene = LampRingFeatureScene(title, kLampRingBonusFeature);
+    if (name == kRadureride)
+        PlaceLampRingSounds<SlotModule::Radureride_RandomLineAudios, SlotModule::Radureride_FeatureGamePlayAudio>(title,
+                                                                                                                  name);
+    else if (name == kDodirAdad)
+        PlaceLampRingSounds<SlotModule::DodirAdad_RandomLineAudios, void>(title, name);
+    else
+        PlaceLampRingSounds<SlotModule::RandomLineAudios, SlotModule::WaterPlayEffectAudio>(title, name);
     // DozevUvorad offers its dice double-up after a win
     if (name == kDozevUvorad) BuildDozevUvoradDoubleUp(title, bonusScene);
     // a spin that won the bonus goes to the bonus scene once its chain has shown every entry
@@ -98,6 +151,49 @@ void BuildLampRingMain(platform::Scene& scene, const std::string& name) {
                 return;
             }
         });
+}
+
+void PlaceDodirAdadJpPayResult(LampRingBonusGame& game, platform::SceneObject& root,
+                               const std::vector<platform::Ref<SlotModule_Symbol>>& innerSymbols) {
+    using SlotModule::DodirAdad_JpPayResult;
+    platform::SceneObject* object = root.CreateChild(kDodirAdadJpPayResult);
+    platform::EnsureRectTransform(*object);
+    platform::SceneObject* effects = object->CreateChild("Effects");
+    platform::EnsureRectTransform(*effects);
+    auto* source = object->AddComponent<platform::AudioSource>();
+    source->setPlayOnAwake(false);
+    auto* jp = object->AddComponent<DodirAdad_JpPayResult>();
+    jp->_EffectRoot = effects->transform();
+    jp->_PlayEffectTime = 2;
+    jp->_DelayTime = 0.3f;
+    jp->_SpecialJpAudio = LampRingClips("DodirAdad_InnerWin", 2, 1.0f);
+    jp->_SpecialAudioSource = source;
+    jp->_specailEffect = true;
+    jp->_SpecialDelayTime = 1.0f;
+    // the inner positions name the inner reels: their result slots are the window it plays on
+    jp->_WindowSymbols = innerSymbols;
+    auto* text = object->CreateChild("InnerWinText")->AddComponent<platform::Text>();
+    platform::EnsureRectTransform(*text->sceneObject())->setAnchoredPosition({0, -160});
+    jp->_OnEffectStop.AddPersistentListener(
+        text, [](platform::Text& t, double win) { t.setText(SlotModule::LampRingTotalText(win)); });
+
+    game._WaitInnerWinShow = true;
+    platform::Ref<LampRingBonusGame> owner = &game;
+    game._OnInnerWinShow.AddPersistentListener(jp, [owner](DodirAdad_JpPayResult& j) {
+        if (!owner) return;
+        // the round's inner win as the bonus step's wheel result
+        auto response = GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_BonusGameResponse() : nullptr;
+        if (!response) response = std::make_shared<SlotModule::SlotModule_BonusResponse>();
+        auto& wheel = response->WheelResultData;
+        wheel.InnerObj.clear();
+        for (int32_t o : owner->Inner_Obj) wheel.InnerObj.push_back(ReelTool::TransFormToSymbolRank(o));
+        wheel.InnerPos.assign(owner->Inner_Pos.begin(), owner->Inner_Pos.end());
+        wheel.InnerWin = owner->Inner_Win;
+        j.Play(response);
+    });
+    jp->_OnStop.AddPersistentListener(
+        &game,
+        [](LampRingBonusGame& g, const std::shared_ptr<SlotModule::SlotModule_BonusResponse>&) { g.InnerWinShown(); });
 }
 
 template <class Game, class Reel, class Controller, class NextPlayer, class Finish>
@@ -154,6 +250,7 @@ void BuildLampRingBonus(platform::Scene& scene, const std::string& titleName) {
             title.bundle->LoadAsset<platform::RuntimeAnimatorController>("LampRingReel", error));
         if (!reelController) Debug::LogError(titleName + ": LampRingReel: " + error);
     }
+    std::vector<platform::Ref<SlotModule_Symbol>> resultSymbols;  // each inner reel's result slot
     platform::SceneObject* inside = root->CreateChild("SourceInside");
     platform::EnsureRectTransform(*inside);
     for (int r = 0; r < 4; ++r) {
@@ -176,6 +273,7 @@ void BuildLampRingBonus(platform::Scene& scene, const std::string& titleName) {
             symbol->_Image = image;
             // only the visible slot is drawn
             view->SetActive(v == 3 || v == 1);
+            if (v == 1) resultSymbols.emplace_back(symbol);
             if (v == 1) platform::EnsureRectTransform(*view)->setAnchoredPosition({0, -2000});
         }
     }
@@ -256,6 +354,10 @@ void BuildLampRingBonus(platform::Scene& scene, const std::string& titleName) {
                 controller, [](LampRingBonusGameController& c) { c.BonusAnswerFailed(); });
         }
     }
+
+    // DodirAdad's own show of an inner win, on the inner reels, before the round goes on
+    if constexpr (std::is_same_v<Game, SlotModule::DodirAdad_BonusMari>)
+        PlaceDodirAdadJpPayResult(*game, *root, resultSymbols);
 
     // the end: the title's next player hands the last step to its finish, which shows the pooled end
     // card and names the scene to load next

@@ -16,6 +16,8 @@ inline constexpr std::string_view kRadureride = "Radureride";
 inline constexpr std::string_view kDodirAdad = "DodirAdad";
 inline constexpr const char* kLampRingRoot = "LampRing";  // the bonus scene's game, under "Canvas"
 inline constexpr const char* kLampRingFinish = "FeatureGameFinish";
+// DodirAdad's inner-win show in its bonus scene, under "Canvas/LampRing"
+inline constexpr const char* kDodirAdadJpPayResult = "DodirAdad_JpPayResult";
 
 // Registers the six scenes, and those of Zazer and Dorivav (zazer/ZazerScenes.h). `backend` is where the titles'
 // results come from.

@@ -6,6 +6,9 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioLog.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "slot/core/GameProxy.h"
@@ -229,6 +232,33 @@ TEST_F(ZazerChangeReelTest, TheHintFollowsTheSecondEntrysFlagAsNumberOrText) {
     }
     hint->ScriptST({});
     EXPECT_EQ(hint->HintFlag(), 0);  // fewer than two entries: passed
+}
+
+TEST_F(ZazerChangeReelTest, LineCallsTakeTurnsAndFeatureCallsCountFromOne) {
+    Build(0);
+    platform::SceneObject* o = platform::SceneObject::Create("Sounds");
+    auto* source = o->AddComponent<platform::AudioSource>();
+    auto* lines = o->AddComponent<SlotModule::LineTurnAudios>();
+    auto* feature = o->AddComponent<::Zazer::PlayEffectAudio>();
+    lines->AudioSource = source;
+    feature->_audio = source;
+    for (const char* name : {"A", "B"}) {
+        lines->LineAudioClip.push_back(std::make_shared<platform::AudioClip>(name, 0.1f, 44100, 1));
+        feature->_audionClip.push_back(std::make_shared<platform::AudioClip>(std::string("F") + name, 0.1f, 44100, 1));
+    }
+    auto spin = std::make_shared<SlotModule_SlotsResponse>();
+    proxy->SlotModule_Response(spin);
+    platform::AudioLog::Clear();
+    // a result without lines leaves the turn where it is
+    lines->Play();
+    spin->LinePayResults.resize(2);
+    for (int k = 0; k < 3; ++k) lines->Play();
+    lines->ResetLineCount();
+    lines->Play();
+    EXPECT_EQ(platform::AudioLog::ClipsStarted(), (std::vector<std::string>{"A", "B", "A", "A"}));
+    platform::AudioLog::Clear();
+    for (int index : {1, 2, 0, 3}) feature->PlayAudio(index);
+    EXPECT_EQ(platform::AudioLog::ClipsStarted(), (std::vector<std::string>{"FA", "FB"}));
 }
 
 }  // namespace

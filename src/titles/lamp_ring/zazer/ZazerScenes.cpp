@@ -28,6 +28,7 @@
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
+#include "slot/present/pay/LinePayResultsPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
 #include "titles/lamp_ring/zazer/ZazerChangeReels.h"
 #include "titles/lamp_ring/zazer/ZazerFeaturePlayers.h"
@@ -97,11 +98,31 @@ void BuildZazerMain(platform::Scene& scene, const std::string& name) {
             effect->_OnStopEffect.AddPersistentListener(effect, [](AnimationEffect& e, Effect*) { e.Despawn(); });
         });
     }
+    // the small sounds: two line calls in turn as the lines show; the feature's numbered calls, 1 as the
+    // hint shows and 2 as the spin goes into its free game
+    platform::SceneObject* sounds = title.canvas->CreateChild("ZazerSounds");
+    auto* source = sounds->AddComponent<platform::AudioSource>();
+    source->setPlayOnAwake(false);
+    if (auto* linePlayer = title.canvas->GetComponentInChildren<SlotModule::LinePayResultsPlayer>(true)) {
+        auto* lines = sounds->AddComponent<SlotModule::LineTurnAudios>();
+        lines->AudioSource = source;
+        for (const char* clip : {"_LineA", "_LineB"})
+            lines->LineAudioClip.push_back(std::make_shared<platform::AudioClip>(name + clip, 0.8f, 44100, 1));
+        linePlayer->_OnInitial.AddPersistentListener(lines, &SlotModule::LineTurnAudios::ResetLineCount);
+        linePlayer->_OnPayLine.AddPersistentListener(lines, &SlotModule::LineTurnAudios::Play);
+    }
+    auto* feature = sounds->AddComponent<::Zazer::PlayEffectAudio>();
+    feature->_audio = source;
+    for (const char* clip : {"_HintCall", "_FreeGameCall"})
+        feature->_audionClip.push_back(std::make_shared<platform::AudioClip>(name + clip, 1.5f, 44100, 1));
+    hint->_OnStart.AddPersistentListener(feature, &::Zazer::PlayEffectAudio::PlayAudio, 1);
+
     // the chain's end: the hint, then the free game when the spin won it
     const std::string freeScene = ZazerFreeScene(title);
     title.chainEnd->OnResponse.AddPersistentListener(
         hint, [](Hint& h, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) { h.Play(); });
-    auto toFree = [freeScene](platform::SceneObject&) {
+    platform::Ref<::Zazer::PlayEffectAudio> call = feature;
+    auto toFree = [freeScene, call](platform::SceneObject&) {
         if (!GameProxy::IsExist() || freeScene.empty()) return;
         const auto& r = GameProxy::Instance()->SlotModule_Response();
         if (!r) return;
@@ -112,6 +133,7 @@ void BuildZazerMain(platform::Scene& scene, const std::string& name) {
             r->IsInFeatureGamePlayerState = true;
             GameProxy::Instance()->FreeGameTotalCount(f.PlayTimes);
             GameProxy::Instance()->FreeGameCurrentCount(0);
+            if (call) call->PlayAudio(2);
             platform::SceneManager::LoadScene(freeScene);
             return;
         }
