@@ -28,6 +28,8 @@ const GAMES = [
   { id: '9402', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9605', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9606', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9607', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9608', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9201', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9202', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9211', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },

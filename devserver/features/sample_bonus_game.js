@@ -9,17 +9,23 @@
 //   pick round:  {"game_no": 1, "id", "win", "total_win", "multi": 1, "exit", "remain_id", "remain_win",
 //                 "next", "state": 0, "item_collect": []}; "times" picks, the last with "exit" 1, "next" 0
 //   wheel round: {"inner_obj" (9 engine numbers of the 3×3 window), "inner_pos", "inner_win",
-//                 "outer_obj" (the number of the ring cell the light stops on; 20 is the exit),
-//                 "outer_win", "outer_inner_same_pos", "outer_wild_inner_same_pos", "outer_wild_obj",
-//                 "outer_wild_win", "times" (rounds left after it), "win"}; the game ends on its exit
+//                 "inner_obj_type" (the kinds of the "inner_pos" cells),
+//                 "outer_obj" (the number of the ring cell the light stops on; 20 is the exit, 30 the
+//                 lucky cell), "outer_win", "outer_inner_same_pos", "outer_wild_inner_same_pos",
+//                 "outer_wild_obj", "outer_wild_win", "times" (rounds left after it), "win"}; the game
+//                 ends on its exit
+//   rotary round: a wheel round that stops on the lucky cell: its first inner number n (1 to 3) is the
+//                 rotary bonus's result number n − 1, which pays 10, 15 or 20 bets as its "win"
 // A round with no bonus in play answers "202.005".
 //
 // Default draws: a player's eighth main-game spin at 9001 opens a pick game of three picks, the tenth a
-// wheel game of three rounds (two paying, then the exit); each game pays ten bets or more.
+// wheel game of three rounds (two paying, the second also on a row of three like inner cells, then the
+// exit); each game pays ten bets or more.
 //
 // Control paths (tests):
-//   POST /__control/game/sample_bonus {"uid", "game": "pick"|"wheel", "rounds": [round, ...]?}: the
-//        player's next main-game spin at 9001 opens that bonus (with these rounds as given, else drawn)
+//   POST /__control/game/sample_bonus {"uid", "game": "pick"|"wheel"|"rotary", "rounds": [round, ...]?}:
+//        the player's next main-game spin at 9001 opens that bonus (with these rounds as given, else
+//        drawn; "rotary" is a wheel game drawn as a paying round, a rotary round, then the exit)
 //   GET  /__control/game/sample_bonus?uid=U   {"queued", "inPlay": {"game", "rounds", "next"} or null,
 //        "lastGame": {"game", "win"} or null}
 
@@ -33,6 +39,8 @@ const DEFAULT_WHEEL_SPIN = 10;
 const PICKS = 3;
 const PICK_ITEMS = 5;
 const WHEEL_EXIT = 20;
+const WHEEL_LUCKY = 30;
+const ROTARY_TIMES = [10, 15, 20]; // bets paid by the rotary bonus of each result number
 const WHEEL_SYMBOLS = [1, 2, 3, 4, 5, 6, 7, 8, 9];
 const SCHEME_SCORE = 1;
 const NONE = 255;
@@ -106,11 +114,39 @@ function wheelRound(outer, outerWin, left) {
   };
 }
 
-// Two paying rounds of 5 to 7 bets, then the exit.
-function drawWheel(bet) {
+// A round whose window's top row holds three like symbols: they pay two bets among themselves.
+function withInnerWin(round, bet) {
+  const same = pick(WHEEL_SYMBOLS);
+  for (let i = 0; i < 3; i += 1) round.inner_obj[i] = same;
+  round.outer_inner_same_pos = round.inner_obj.map((s, i) => (s === round.outer_obj ? i : NONE)).filter((p) => p !== NONE);
+  while (round.outer_inner_same_pos.length < 3) round.outer_inner_same_pos.push(NONE);
+  round.inner_pos = [0, 1, 2, NONE, NONE];
+  round.inner_obj_type = [same, same, same];
+  round.inner_win = bet * 2;
+  round.win += round.inner_win;
+  return round;
+}
+
+// The light on the lucky cell: a rotary bonus of a drawn result number.
+function rotaryRound(bet, left) {
+  const n = Math.floor(Math.random() * ROTARY_TIMES.length);
+  const round = wheelRound(WHEEL_LUCKY, 0, left);
+  round.inner_obj[0] = n + 1;
+  round.outer_inner_same_pos = [NONE, NONE, NONE];
+  round.win = bet * ROTARY_TIMES[n];
+  return round;
+}
+
+function wheelWin(bet) {
+  return bet * (5 + Math.floor(Math.random() * 3));
+}
+
+// Two paying rounds of 5 to 7 bets, the second with an inner win, then the exit; the rotary game's
+// second round is a rotary bonus.
+function drawWheel(bet, rotary) {
   return [
-    wheelRound(pick(WHEEL_SYMBOLS), bet * (5 + Math.floor(Math.random() * 3)), 1),
-    wheelRound(pick(WHEEL_SYMBOLS), bet * (5 + Math.floor(Math.random() * 3)), 1),
+    wheelRound(pick(WHEEL_SYMBOLS), wheelWin(bet), 1),
+    rotary ? rotaryRound(bet, 1) : withInnerWin(wheelRound(pick(WHEEL_SYMBOLS), wheelWin(bet), 1), bet),
     wheelRound(WHEEL_EXIT, 0, 0),
   ];
 }
@@ -124,7 +160,7 @@ function openOnSpin(uid, spinData, bet, count) {
   else if (count === DEFAULT_PICK_SPIN) want = { game: 'pick' };
   else if (count === DEFAULT_WHEEL_SPIN) want = { game: 'wheel' };
   if (!want) return false;
-  const rounds = want.rounds || (want.game === 'pick' ? drawPicks(bet) : drawWheel(bet));
+  const rounds = want.rounds || (want.game === 'pick' ? drawPicks(bet) : drawWheel(bet, want.game === 'rotary'));
   const entry = spinData.reel.script[0];
   const pos = [0, 2, 4];
   for (const p of pos) entry.scheme[p] |= SCHEME_SCORE;
@@ -152,7 +188,9 @@ function bonusStep(uid) {
 registerControl('POST', '/__control/game/sample_bonus', (body, { state }) => {
   remember(state);
   if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
-  if (body.game !== 'pick' && body.game !== 'wheel') return { status: 400, value: { ok: false, error: 'game must be "pick" or "wheel"' } };
+  if (!['pick', 'wheel', 'rotary'].includes(body.game)) {
+    return { status: 400, value: { ok: false, error: 'game must be "pick", "wheel" or "rotary"' } };
+  }
   if (body.rounds !== undefined && (!Array.isArray(body.rounds) || body.rounds.length === 0)) {
     return { status: 400, value: { ok: false, error: 'rounds must be a non-empty list' } };
   }

@@ -12,7 +12,7 @@
 // spin without a series answers "202.010".
 //
 // Default draws: a player's sixth main-game spin at 9001 opens 3 free games (its bonus games:
-// sample_bonus_game.js).
+// sample_bonus_game.js). A spin that a queued scheme answer takes (sample_scheme.js) opens no feature.
 //
 // Control paths (tests):
 //   POST /__control/game/sample_free {"uid", "feature": n, "times": t, "obj": o, "retrigger": k,
@@ -27,6 +27,7 @@ const path = require('path');
 const { registerControl } = require('../control');
 const { registerGame, sampleMachine, lineWins, windowAt } = require('./slot_machine');
 const bonusGames = require('./sample_bonus_game');
+const schemeFeatures = require('./sample_scheme');
 
 const SAMPLE_GAME = '9001';
 const SCATTER_A = 11;
@@ -140,6 +141,7 @@ registerGame(SAMPLE_GAME, {
   before(ctx) {
     remember(ctx.state);
     bonusGames.remember(ctx.state);
+    schemeFeatures.remember(ctx.state);
     if (!isFree(ctx.body)) return {};
     if (!stateOf(ctx.token.uid).series) return { code: '202.010', message: 'no free game to play' };
     return { free: true };
@@ -150,6 +152,11 @@ registerGame(SAMPLE_GAME, {
       st.mainSpins += 1;
       const forced = st.force > 0;
       if (forced) st.force -= 1;
+      // a queued scheme answer (sample_scheme.js) takes the spin, before the default features
+      if (!forced && schemeFeatures.applyQueued(ctx.token.uid, spinData, bet)) {
+        markScatterCounts(spinData);
+        return;
+      }
       if ((forced || st.mainSpins === DEFAULT_FEATURE_SPIN) && !st.series) {
         replaceWindow(spinData, drawWindow(sampleMachine().strips, SCATTER_REELS), bet);
         const times = forced ? st.times : DEFAULT_TIMES;

@@ -47,10 +47,10 @@
 // counted per game.
 //
 // Title games of other features (registerTitleGame(gameId, {bets, play(ctx, bet), lastRoll(uid),
-// freeGames})) are seated the same way, their entry answers carry the title's "lastRoll" when it has one,
-// and their spins (after the scripted answers and the debit; a "clientGameType" "bg" step of a bonus
-// debits nothing, nor does a "clientGameType" "fg" free game of a title with `freeGames`) are the title's
-// play.
+// freeGames, noDebit(ctx)})) are seated the same way, their entry answers carry the title's "lastRoll" when
+// it has one, and their spins (after the scripted answers and the debit; a "clientGameType" "bg" step of a
+// bonus debits nothing, nor does a "clientGameType" "fg" free game of a title with `freeGames`, nor a spin
+// for which the title's `noDebit` holds) are the title's play.
 //
 // A stop position s of a reel shows the strip positions s + 1, s + 2, s + 3 in the window, s above it and
 // s + 4 below it (the strip is walked backwards, so the stop position is the last to enter at the top).
@@ -433,6 +433,9 @@ registerPath('/api/game/play', (ctx) => {
     freeSpinSet = spent.freeSpinSet;
   } else if (title && body.clientGameType === 'bg') {
     // a bonus game's step is paid for by the spin that won it
+    if (typeof bet !== 'number' || !bets.includes(bet)) return { code: '400', message: 'not a bet of this room' };
+  } else if (title && title.noDebit && title.noDebit(ctx)) {
+    // a title's own free spins (a run of extra spins in its main game): played at the bet, nothing taken
     if (typeof bet !== 'number' || !bets.includes(bet)) return { code: '400', message: 'not a bet of this room' };
   } else if (title && title.freeGames && body.clientGameType === 'fg') {
     // a title's free game: played at the bet of the spin that won it, nothing taken

@@ -16,7 +16,16 @@
 // {"curLamp" (the lamp's key: "3", "5", "7" pay 2, 5, 10 times the bet, "L" hands the row to the small
 // slot), "lampPrize" and "rollPrize" {"multi", "win"}, "win"}. The small slot shows "rollPrize" "multi" as
 // spins of 20, 10 or 5 times the bet. "bgWin" is added to the balance with the spin.
+// The wheel's bonus choice "game.spin" {"gameId", "useBet" (the bet room as text), "select"} answers the
+// player's pending wheel of that game: {"bg" (the bonus object the spin carried, null when none is
+// pending), "achievement" [], "totalWin" (its "bgWin", 0 when none), "luckyTime" {"goal", "lvPoint",
+// "ticket"}}; the wheel stays pending until the player's next spin of the game.
+// The information panel's board "game.board" {"gameId", "useBet" (the bet room, 0-5)} answers (top-level
+// members) the game's lists of that room: "mega" (biggest wins) and "jp" (jackpot wins), rows {"time" (Unix
+// seconds as text), "mxid", "nickname", "pic", "score", "style" ("0" big win, "1" jackpot), "totalBet" (-1
+// when unknown)}; room r's scores are r + 1 times room 0's.
 
+const { registerPath } = require('../api');
 const { playSample, registerTitleGame, sampleMachine } = require('./slot_machine');
 
 const ROVUZIZI = '1004';
@@ -28,12 +37,16 @@ const FIRST_WILD_COLUMNS = [1, 3];
 const MAX_TRIES = 5000;
 
 const spins = new Map(); // `${uid}/${gameId}` -> spins played
+const pendingWheels = new Map(); // `${uid}/${gameId}` -> the bonus object of the last spin, while pending
 let resetRegistered = null;
 
 function remember(state) {
   if (!state || resetRegistered === state) return;
   resetRegistered = state;
-  state.onReset(() => spins.clear());
+  state.onReset(() => {
+    spins.clear();
+    pendingWheels.clear();
+  });
 }
 
 function scatterWins(window, bet) {
@@ -144,12 +157,54 @@ for (const gameId of [ROVUZIZI, CLASSIC_1001]) {
       const key = `${ctx.token.uid}/${gameId}`;
       const n = spins.get(key) || 0;
       spins.set(key, n + 1);
+      pendingWheels.delete(key);
       if (gameId !== ROVUZIZI) return play1001(n === 0, bet);
+      if (n !== 1) return playRovuzizi(n === 0, bet);
       // the wheel's spin pays a line of its own too, which the title books beside the wheel's rounds
-      return n === 1 ? withWheel(playRovuzizi(false, bet, true), bet) : playRovuzizi(n === 0, bet);
+      const spinData = withWheel(playRovuzizi(false, bet, true), bet);
+      pendingWheels.set(key, spinData.bg);
+      return spinData;
     },
     lastRoll: () => undefined,
   });
 }
+
+registerPath('/game.spin', (ctx) => {
+  remember(ctx.state);
+  const body = ctx.body || {};
+  if (typeof body.gameId !== 'string' || typeof body.useBet !== 'string' || !Number.isInteger(body.select))
+    return { code: '400', message: 'gameId and useBet must be texts, select an integer' };
+  const bg = pendingWheels.get(`${ctx.token.uid}/${body.gameId}`) || null;
+  return {
+    members: { bg, achievement: [], totalWin: bg ? bg.bgWin : 0, luckyTime: { goal: 1000000, lvPoint: 0, ticket: 0 } },
+  };
+});
+
+const BOARD_TIME = 1798761600; // 2027-01-01 00:00:00 UTC
+
+function boardRows(room, style, rows) {
+  return rows.map(([nickname, score, totalBet], k) => ({
+    time: String(BOARD_TIME - k * 3600),
+    mxid: `mx${style}${k}`,
+    nickname,
+    pic: `avatar_${k % 4}`,
+    score: score * (room + 1),
+    style,
+    totalBet: totalBet < 0 ? -1 : totalBet * (room + 1),
+  }));
+}
+
+registerPath('/game.board', (ctx) => {
+  const body = ctx.body || {};
+  const room = Number(body.useBet);
+  if (typeof body.gameId !== 'string' || !Number.isInteger(room) || room < 0 || room > 5)
+    return { code: '400', message: 'gameId must be a text and useBet a room from 0 to 5' };
+  return {
+    members: {
+      mega: boardRows(room, '0', [['Rival 1', 250000, 500], ['Lucky Lin', 180000, 500], ['Hero 3', 90000, 250]]),
+      jp: boardRows(room, '1', [['Jackpot Jo', 1200000, 1000], ['Quiet One', 640000, -1]]),
+    },
+  };
+});
 
 module.exports = { scatterWins, waysWins, rovuziziWheel };

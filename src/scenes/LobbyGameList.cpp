@@ -125,8 +125,8 @@ void BuildLobbyTile(platform::SceneObject& tile) {
     tile.AddComponent<platform::Text>();
     platform::Text* caption = BuildLobbyTileCaption(tile);
     auto* item = tile.AddComponent<LobbyGameEntranceItem>();
-    item->_SetGameID.AddPersistentListener(caption,
-                                           [](platform::Text& t, const std::string& id) { t.setText(LobbyTileCaption(id)); });
+    item->_SetGameID.AddPersistentListener(
+        caption, [](platform::Text& t, const std::string& id) { t.setText(LobbyTileCaption(id)); });
     BuildLobbyTileMarks(tile);
     BuildLobbyTileTicker(tile, *item);
     item->_OnInitialEvent.AddPersistentListener(item, &LobbyGameEntranceItem::SetMechInfoData);
@@ -149,8 +149,8 @@ void BuildLobbyHotTile(platform::SceneObject& tile) {
     tile.AddComponent<platform::Text>();
     platform::Text* caption = BuildLobbyTileCaption(tile);
     auto* panel = tile.AddComponent<LobbyHotPanel>();
-    panel->_SetGameID.AddPersistentListener(caption,
-                                            [](platform::Text& t, const std::string& id) { t.setText("Hot: " + LobbyTileCaption(id)); });
+    panel->_SetGameID.AddPersistentListener(
+        caption, [](platform::Text& t, const std::string& id) { t.setText("Hot: " + LobbyTileCaption(id)); });
     button->onClick().AddListener([ref = platform::Ref<LobbyHotPanel>(panel)] {
         if (ref) ref->OnClick();
     });
@@ -178,14 +178,14 @@ void BuildLobbyGameList(platform::SceneObject& canvas) {
     platform::RectTransform* rootRect = platform::EnsureRectTransform(*root);
     layout->rctLayout = platform::Ref<platform::RectTransform>(rootRect);
     layout->GameEntranceRoot = platform::Ref<platform::SceneObject>(root);
-    // The tiles stand in rows of nine in list order (the hot tile first), left to right and top down;
-    // tiles hidden by the filter leave no gap.
+    // The tiles stand in rows of ten in list order (the hot tile first), left to right and top down;
+    // tiles hidden by the filter leave no gap. Three rows fill the list's place above the wheels.
     rootRect->setSizeDelta({1240, 200});
     auto* grid = root->AddComponent<platform::GridLayoutGroup>();
-    grid->setCellSize({130, 90});
-    grid->setSpacing({8, 8});
+    grid->setCellSize({118, 90});
+    grid->setSpacing({6, 6});
     grid->setConstraint(platform::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid->setConstraintCount(9);
+    grid->setConstraintCount(10);
     grid->setChildAlignment(platform::TextAnchor::UpperCenter);
     layout->_OnOpenSlotLayOutEvent.AddPersistentListener(
         layout, [](LobbyMiddleLayout& list, bool) { list.GameEntranceRootUpdate(); });

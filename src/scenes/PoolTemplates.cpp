@@ -1,8 +1,14 @@
 #include "scenes/PoolTemplates.h"
 
+#include "foundation/effects/AnimationEffect.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 
 namespace scenes {
 
@@ -24,6 +30,19 @@ PrefabPool* AddPoolTemplate(platform::Transform* parent, const std::string& pref
         return nullptr;
     }
     return AddPoolTemplate(parent, prefabName, prefab->builder(), notification);
+}
+
+PrefabPool* AddPassingEffectTemplate(platform::Transform* parent, const std::string& name,
+                                     std::shared_ptr<platform::AnimatorController> controller, platform::Vector2 size) {
+    return AddPoolTemplate(parent, name, [controller, name, size](platform::SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta(size);
+        root.AddComponent<platform::Image>()->setSprite(platform::Sprite::Create(name, size.x, size.y));
+        auto* animator = root.AddComponent<platform::Animator>();
+        if (controller) animator->setRuntimeAnimatorController(controller);
+        auto* effect = root.AddComponent<AnimationEffect>();
+        effect->_DelaySecend = 0.1f;
+        effect->_OnAnimationEnd.AddPersistentListener(effect, &Effect::Despawn);
+    });
 }
 
 }  // namespace scenes

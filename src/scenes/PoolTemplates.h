@@ -8,9 +8,14 @@
 #include "foundation/effects/PrefabPool.h"
 #include "platform/core/Prefab.h"
 
+#include <memory>
+
+#include "platform/core/Math.h"
+
 namespace platform {
+class AnimatorController;
 class Transform;
-}
+}  // namespace platform
 
 namespace scenes {
 
@@ -22,5 +27,10 @@ PrefabPool* AddPoolTemplate(platform::Transform* parent, const std::string& name
 // prefab of that name is registered.
 PrefabPool* AddPoolTemplate(platform::Transform* parent, const std::string& prefabName,
                             PoolNotification notification = PoolNotification::SendMessage);
+
+// A pooled effect template `name` that plays the animation of `controller` (a picture named after it, of
+// `size`) and goes back to its pool when the animation ends.
+PrefabPool* AddPassingEffectTemplate(platform::Transform* parent, const std::string& name,
+                                     std::shared_ptr<platform::AnimatorController> controller, platform::Vector2 size);
 
 }  // namespace scenes

@@ -9,6 +9,8 @@
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/DynamicEffect.h"
+#include "foundation/effects/GameObjectPool.h"
+#include "foundation/effects/GameObjectSubPool.h"
 #include "foundation/effects/ScoreEffect.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -34,6 +36,7 @@
 #include "slot/flow/bonus/WheelGame.h"
 #include "slot/flow/features/EventProcessor.h"
 #include "slot/flow/features/FeatureGamePlayer.h"
+#include "slot/present/bonus/RotaryBonus.h"
 #include "slot/present/bonus/WheelGameController.h"
 #include "slot/present/effects/DynamicEffectPlayer.h"
 #include "slot/present/score/BonusGameScorePlayer.h"
@@ -50,14 +53,19 @@ constexpr int kSampleBonusPicks = 5;
 constexpr const char* kSampleBonusButton = "PickButton";
 constexpr const char* kSampleBonusCoin = "BonusCoin";
 constexpr const char* kSampleBonusScore = "BonusScore";
+constexpr const char* kSampleBonusBurst = "BonusBurst";
 constexpr const char* kSampleWheelLight = "WheelLight";
 constexpr const char* kSampleWheelPrize = "WheelPrize";
 constexpr const char* kSampleWheelExit = "WheelExit";
 constexpr int kSampleWheelCells = 24;
 constexpr float kSampleWheelPitch = 90.0f;
 constexpr const char* kSampleBalance = "Canvas/InfoBar/Balance";
-// The wheel's exit cell: an engine number of the ring beyond the machine's symbols.
+// The wheel's exit and lucky cells: engine numbers of the ring beyond the machine's symbols.
 constexpr int kSampleWheelExitNumber = 20;
+constexpr int kSampleWheelLuckyNumber = 30;
+constexpr int kSampleWheelLuckyCell = 19;
+constexpr const char* kSampleWheelLink = "WheelLink";
+constexpr const char* kSampleWheelLinkSame = "WheelLinkSame";
 
 // An effect that shows for `seconds` and ends; the pool takes it back.
 std::string SampleBonusShowController(float seconds, bool fadeOut) {
@@ -87,20 +95,6 @@ std::shared_ptr<platform::AnimatorController> SampleBonusController(float second
 
 std::string SampleBonusMoney(double v) {
     return platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}", v);
-}
-
-// A pooled effect that shows a coloured tile and ends by itself.
-void AddSampleBonusTile(SceneObject& pool, const std::string& name, platform::Vector2 size, platform::Color color,
-                        const std::shared_ptr<platform::AnimatorController>& controller) {
-    AddPoolTemplate(pool.transform(), name, [size, color, controller](SceneObject& root) {
-        platform::EnsureRectTransform(root)->setSizeDelta(size);
-        auto* image = root.AddComponent<platform::Image>();
-        image->setColor(color);
-        image->setRaycastTarget(false);
-        root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
-        auto* effect = root.AddComponent<AnimationEffect>();
-        effect->_OnStopEffect.AddPersistentListener(effect, [](AnimationEffect& e, Effect*) { e.Despawn(); });
-    });
 }
 
 // The flights of both scenes: a coin from the total to the balance, and a round's win to the total.
@@ -139,14 +133,37 @@ SlotModule::BonusWaitPlayer* BuildSampleBonusReturn(SceneObject& root, SceneObje
         fly->_EndTransform = balance->transform();
     else
         fly->_EndTransform = canvas.transform();
-    auto* back = root.CreateChild("BonusReturn")->AddComponent<SlotModule::BonusWaitPlayer>();
-    back->_MaxWaitSeconds = 3.0f;
-    platform::Ref<platform::Text> from = &total;
-    back->_OnStart.AddPersistentListener(fly, [from](DynamicEffectPlayer& f, const Bonus& bonus) {
-        const double won = bonus ? bonus->TotalScore : 0.0;
-        if (from && won > 0) f.PlayMoveEffect(from->transform(), won);
+    // the flight is a staged group: a burst at the total, then four coins whose values count up to it
+    SceneObject* burstRoot = SampleFeatureRect(*total.sceneObject(), "Burst", {0, 0}, {0, 0});
+    SceneObject* objects = root.CreateChild("BonusObjects");
+    objects->AddComponent<GameObjectSubPool>()->setSubPools({platform::Ref<SceneObject>(objects)});
+    auto burst = SampleBonusController(0.8f);
+    AddPoolTemplate(objects->transform(), kSampleBonusBurst, [burst](SceneObject& o) {
+        platform::EnsureRectTransform(o)->setSizeDelta({420, 80});
+        auto* image = o.AddComponent<platform::Image>();
+        image->setColor(platform::Color::FromBytes(255, 230, 120, 120));
+        image->setRaycastTarget(false);
+        o.AddComponent<platform::Animator>()->setRuntimeAnimatorController(burst);
     });
-    fly->_OnEffectStop.AddPersistentListener(back, [](SlotModule::BonusWaitPlayer& b, DynamicEffect*) { b.EndWait(); });
+    auto* group = root.CreateChild("DynamicEffectGroupPlayer")->AddComponent<DynamicEffectGroupPlayer>();
+    group->_EffectRoot = burstRoot->transform();
+    group->_EffectGroup = {{kSampleBonusBurst, kSampleBonusCoin, 0.2f, 0.15f, 0.8f, 4}};
+    group->_Start.AddPersistentListener(fly,
+                                        [](DynamicEffectPlayer& f, const std::string& name) { f.EffectName(name); });
+    group->_DoubleLoopPlay.AddPersistentListener(
+        fly, [](DynamicEffectPlayer& f, platform::Transform* from, double v) { f.PlayMoveEffect(from, v); });
+    auto* back = root.CreateChild("BonusReturn")->AddComponent<SlotModule::BonusWaitPlayer>();
+    back->_MaxWaitSeconds = 4.0f;
+    platform::Ref<platform::Text> from = &total;
+    back->_OnStart.AddPersistentListener(group, [from, back](DynamicEffectGroupPlayer& g, const Bonus& bonus) {
+        const double won = bonus ? bonus->TotalScore : 0.0;
+        if (from && won > 0) {
+            g.PlayEffectGroup(from->transform(), won);
+        } else {
+            back->EndWait();
+        }
+    });
+    group->_Stop.AddPersistentListener(back, &SlotModule::BonusWaitPlayer::EndWait);
     // the last round's answer holds the credit after the game: the balance takes it as the coin lands
     platform::Ref<ServerPlatformBackend> platformData;
     if (platform::Transform* holder = canvas.transform()->Find("Players/ServerPlatformBackend"))
@@ -166,6 +183,11 @@ SlotModule::BonusWaitPlayer* BuildSampleBonusReturn(SceneObject& root, SceneObje
         }
     });
     return back;
+}
+
+// The scene-wide object pool that the flight's burst comes from, when the scene has none yet.
+void StartSampleBonusObjects() {
+    if (!GameObjectPool::IsExist()) SceneObject::Create("GameObjectPool")->AddComponent<GameObjectPool>();
 }
 
 SlotTitleScene BuildSampleBonusTitle(platform::Scene& scene, std::string_view name) {
@@ -200,9 +222,14 @@ void BuildSampleBonusGame(platform::Scene& scene) {
         root.AddComponent<AnimationEffect>();
     });
 
-    auto* controller = root->CreateChild("BonusGameController")->AddComponent<BonusGameController>();
+    // the staged driver: each round is asked for once the player has picked (the hold before the request)
+    auto* controller =
+        root->CreateChild("BonusGameChooseDataController")->AddComponent<BonusGameChooseDataController>();
     controller->_PayTableParameter = title.assets.payTable;
     controller->_BonusGameToServer = true;
+    controller->_IsFirstApi = true;
+    controller->_waitBeforeCallApi = true;
+    controller->_nextRoundDelay = 0.2f;
     auto* select = panel->AddComponent<SlotModule::BonusGameSelectController>();
     select->_buttonCount = kSampleBonusPicks;
     select->_buttonEffectName = kSampleBonusButton;
@@ -243,11 +270,11 @@ void BuildSampleBonusGame(platform::Scene& scene) {
     for (int i = 0; i < kSampleBonusPicks; ++i) {
         SlotModule::BonusSelectEvent row;
         row.indexTitle = "Pick" + std::to_string(i);
-        row.indexEvent.AddPersistentListener(controller, [i, picked, setButtons](BonusGameController& c) {
-            if (*picked >= 0) return;  // one round at a time
+        row.indexEvent.AddPersistentListener(controller, [i, picked, setButtons](BonusGameChooseDataController& c) {
+            if (*picked >= 0) return;  // one pick a round
             *picked = i;
             setButtons(false);
-            c.NextRoundResult();
+            if (c._wait) c.EndWait();  // else the hold, when it comes, finds the pick made
         });
         select->bonusSelectEvent.push_back(std::move(row));
     }
@@ -271,6 +298,9 @@ void BuildSampleBonusGame(platform::Scene& scene) {
     auto shown = std::make_shared<double>(0);
     controller->_OnPlay.AddPersistentListener(
         pay, [picked, revealed, select, scoreFly](SlotModule::BonusPayResultPlayer& p, const Bonus& bonus) {
+            // a hold that ran out picked for the player: the first item not yet revealed
+            for (size_t k = 0; *picked < 0 && k < revealed->size(); ++k)
+                if (!(*revealed)[k]) *picked = static_cast<int>(k);
             const auto at = static_cast<size_t>(*picked);
             if (at < select->bonusSelectEffects.size() && select->bonusSelectEffects[at]) {
                 const auto& effect = select->bonusSelectEffects[at];
@@ -292,11 +322,19 @@ void BuildSampleBonusGame(platform::Scene& scene) {
     current->_OnRound.AddPersistentListener(next, &SlotModule::BonusNextPlayer::Play);
     current->_OnNextRound.AddPersistentListener(wait, &SlotModule::BonusWaitPlayer::Play);
     next->_OnFinish.AddPersistentListener(wait, &SlotModule::BonusWaitPlayer::Play);
-    next->_OnNext.AddPersistentListener(select,
-                                        [picked, setButtons](SlotModule::BonusGameSelectController&, const Bonus&) {
-                                            *picked = -1;
-                                            setButtons(true);
-                                        });
+    // the next pick: the driver holds its request until a button is tapped
+    next->_OnNext.AddPersistentListener(controller, [picked](BonusGameChooseDataController& c, const Bonus& bonus) {
+        *picked = -1;
+        c.NextRoundResult(bonus);
+    });
+    controller->_OnWaitBeforeCallAPI.AddPersistentListener(
+        controller, [picked, setButtons](BonusGameChooseDataController& c, const Bonus&) {
+            if (*picked >= 0) {
+                c.EndWait();
+            } else {
+                setButtons(true);
+            }
+        });
     // the end: the items left show their wins, then the total is credited and flies to the balance
     wait->_OnStart.AddPersistentListener(
         select, [revealed, setButtons](SlotModule::BonusGameSelectController& s, const Bonus& bonus) {
@@ -326,13 +364,17 @@ void BuildSampleBonusGame(platform::Scene& scene) {
     });
 
     root->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(controller,
-                                                                       [](BonusGameController& c) { c.Initialize(); });
+                                                                       [](BonusGameChooseDataController& c) {
+                                                                           StartSampleBonusObjects();
+                                                                           c.Initialize();
+                                                                       });
 }
 
 // ---- the wheel game ----
 
 // The ring: 24 cells round a 7×7 square, clockwise from the upper left corner; each cell shows one of
-// the machine's symbols (engine numbers 1 to 9), the wild (10) or the exit.
+// the machine's symbols (engine numbers 1 to 9), the wild (10), the exit or (one cell) the lucky cell of
+// the rotary bonus.
 std::shared_ptr<SlotModule::SlotModule_MaryParameter> SampleWheelRing(
     const SlotModule::SlotModule_SymbolRankParameter* ranks) {
     auto ring = std::make_shared<SlotModule::SlotModule_MaryParameter>();
@@ -355,10 +397,12 @@ std::shared_ptr<SlotModule::SlotModule_MaryParameter> SampleWheelRing(
                 x = -3.0f, y = along - 3.0f;
                 break;
         }
-        const int number = pattern[i % 12];
+        const int number = i == kSampleWheelLuckyCell ? kSampleWheelLuckyNumber : pattern[i % 12];
         SlotModule::WheelIndexAndPosition cell;
-        cell.Rank = number == kSampleWheelExitNumber ? SlotModule_SymbolRank::Exit
-                                                     : (ranks ? ranks->RankOf(number) : SlotModule_SymbolRank{});
+        cell.Rank = number == kSampleWheelExitNumber    ? SlotModule_SymbolRank::Exit
+                    : number == kSampleWheelLuckyNumber ? SlotModule_SymbolRank::Lucky
+                    : ranks                             ? ranks->RankOf(number)
+                                                        : SlotModule_SymbolRank{};
         cell.Pos = {x * kSampleWheelPitch, y * kSampleWheelPitch};
         cell.GridIndex = i;
         cell.Position = "Cell" + std::to_string(i);
@@ -375,6 +419,17 @@ std::shared_ptr<SlotModule::SlotModule_MaryParameter> SampleWheelRing(
         }
         it->_GridIndex.push_back(i);
     }
+    // the link over the window's top row: the plain one, or the row's own symbol when all three are alike
+    const auto link = [&](SlotModule_SymbolRank rank, bool right, const char* effect) {
+        SlotModule::LinkPrizePosition entry;
+        entry.LinkCount = 3, entry.LinkRank = rank, entry.Right = right, entry.EffectName = effect;
+        entry.Pos = {0, 100};
+        ring->_LinkPrizeIconPosition.push_back(entry);
+    };
+    link(SlotModule_SymbolRank::Zero, false, kSampleWheelLink);
+    link(SlotModule_SymbolRank::Zero, true, kSampleWheelLink);
+    if (ranks)
+        for (const auto& row : ranks->_ServerSymbolRank) link(row.Rank, false, kSampleWheelLinkSame);
     return ring;
 }
 
@@ -388,21 +443,24 @@ void BuildSampleWheelGame(platform::Scene& scene) {
     auto outer = std::make_shared<SlotModule::SlotModule_SymbolRankParameter>();
     if (ranks) *outer = *ranks;
     outer->_ServerSymbolRank.push_back({std::to_string(kSampleWheelExitNumber), SlotModule_SymbolRank::Exit});
+    outer->_ServerSymbolRank.push_back({std::to_string(kSampleWheelLuckyNumber), SlotModule_SymbolRank::Lucky});
 
     SceneObject* wheel = SampleFeatureRect(*title.canvas, "Wheel", {680, 680}, {0, -20});
     wheel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(20, 40, 70, 235));
     auto nameOf = [ranks](SlotModule_SymbolRank rank) -> std::string {
         if (rank == SlotModule_SymbolRank::Exit) return "EXIT";
         if (rank == SlotModule_SymbolRank::WildAll) return "WILD";
+        if (rank == SlotModule_SymbolRank::Lucky) return "LUCKY";
         const auto n = ranks ? ranks->NumberOf(rank) : std::nullopt;
         return n ? std::to_string(*n) : "?";
     };
     for (const auto& cell : ring->_IndexAndPosition) {
         SceneObject* c =
             SampleFeatureRect(*wheel, cell.Position, {kSampleWheelPitch - 8, kSampleWheelPitch - 8}, cell.Pos);
-        c->AddComponent<platform::Image>()->setColor(cell.Rank == SlotModule_SymbolRank::Exit
-                                                         ? platform::Color::FromBytes(160, 40, 40)
-                                                         : platform::Color::FromBytes(60, 80, 120));
+        c->AddComponent<platform::Image>()->setColor(
+            cell.Rank == SlotModule_SymbolRank::Exit    ? platform::Color::FromBytes(160, 40, 40)
+            : cell.Rank == SlotModule_SymbolRank::Lucky ? platform::Color::FromBytes(40, 140, 60)
+                                                        : platform::Color::FromBytes(60, 80, 120));
         SampleFeatureText(*c, "Label", {80, 40}, {0, 0})->setText(nameOf(cell.Rank));
     }
     SceneObject* window = SampleFeatureRect(*wheel, "Window", {300, 300});
@@ -426,6 +484,11 @@ void BuildSampleWheelGame(platform::Scene& scene) {
                        SampleBonusController(0.6f));
     AddSampleBonusTile(*title.effectPool, kSampleWheelExit, {300, 60}, platform::Color::FromBytes(220, 60, 60, 200),
                        SampleBonusController(0.6f));
+    // the inner link lights until its end is asked for
+    for (const auto& [name, color] : {std::pair{kSampleWheelLink, platform::Color::FromBytes(120, 200, 255, 160)},
+                                      {kSampleWheelLinkSame, platform::Color::FromBytes(255, 160, 40, 180)}}) {
+        AddSampleBonusTile(*title.effectPool, name, {300, 90}, color, SampleBonusController(0.1f, true), true);
+    }
 
     auto* controller = root->CreateChild("WheelGameController")->AddComponent<WheelGameController>();
     controller->InBonusGameCallAPI = true;
@@ -457,10 +520,43 @@ void BuildSampleWheelGame(platform::Scene& scene) {
     pay->_outerNormalWait = 0.4f;
     pay->_exitWait = 0.4f;
     pay->_MaxWaitSeconds = 5.0f;
+    pay->_needCheckInnerWin = true;  // the window's row wins, after the outer win
+    pay->_innerWinEndWait = 0.2f;
+    auto* link = root->CreateChild("WheelInnerSameCheck")->AddComponent<SlotModule::WheelInnerSameCheck>();
+    link->_maryParameter = ring;
+    link->_attachSymbolRankParameter = title.assets.symbolRanks;  // an inner kind is its engine number
+    link->_effectRoot = window->transform();
+    auto* closing = root->CreateChild("WheelScorePlayer")->AddComponent<SlotModule::WheelScorePlayer>();
+    closing->_nextWaitSec = 0.3f;
     auto* scoreFly = root->CreateChild("ScoreEffectPlayer")->AddComponent<ScoreEffectPlayer>();
     scoreFly->_EffectName = kSampleBonusScore;
     scoreFly->_Target = total->transform();
     SlotModule::BonusWaitPlayer* back = BuildSampleBonusReturn(*root, *title.canvas, *total);
+
+    // the rotary bonus of the lucky cell: one reel over the window whose spins show multiples of the
+    // bet adding up to the round's total (the round's first inner number picks it), then an exit
+    SceneObject* rotaryReel = SampleFeatureRect(*wheel, "Rotary", {300, 300});
+    rotaryReel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 90, 50, 245));
+    platform::Ref<platform::Text> rotaryLabel = SampleFeatureText(*rotaryReel, "Reel", {260, 80}, {0, 0});
+    rotaryReel->SetActive(false);
+    auto* rotary = root->CreateChild("BonusRotarySlotManager")->AddComponent<BonusRotarySlotManager>();
+    auto rotaryResults = std::make_shared<SlotModule::SlotModule_SymbolRankParameter>();
+    for (int n = 0; n < 3; ++n)
+        rotaryResults->_ServerSymbolRank.push_back(
+            {std::to_string(n), ranks ? ranks->RankOf(n + 1) : SlotModule_SymbolRank{}});
+    rotary->_innerObjSymbolRankParameter = rotaryResults;
+    auto rotarySymbols = std::make_shared<SlotModule::SlotModule_SymbolRankParameter>();
+    const int rotaryMultiples[] = {1, 2, 5};
+    for (int k = 0; k < 3; ++k)
+        rotarySymbols->_ServerSymbolRank.push_back(
+            {std::to_string(rotaryMultiples[k]), ranks ? ranks->RankOf(7 + k) : SlotModule_SymbolRank{}});
+    rotary->_slotSymbolRankParameter = rotarySymbols;
+    rotary->_resultScoreTimes = {10, 15, 20};
+    rotary->_scoreTimes = {1, 2, 5};
+    auto* rotaryPay = root->CreateChild("RotaryPayResultPlayer")->AddComponent<RotaryPayResultPlayer>();
+    rotaryPay->_MaxWaitSeconds = 30.0f;
+    auto* rotarySpin = root->CreateChild("RotarySpinPause")->AddComponent<SlotModule::WheelScorePlayer>();
+    rotarySpin->_nextWaitSec = 0.5f;
 
     // the rounds: the server's bonus spins; their data through the engine service's bonus raw data
     controller->_GetBonusSpinAPI.AddPersistentListener(
@@ -469,33 +565,67 @@ void BuildSampleWheelGame(platform::Scene& scene) {
     title.engine->_OnBonusGameRawData.AddPersistentListener(producer,
                                                             &SlotModule::WheelPayTableProducer::GenerateRawData);
     controller->_OnPlay.AddPersistentListener(producer, &SlotModule::WheelPayTableProducer::Play);
-    // the window shows the round's inner symbols, then the light runs
+    // the window shows the round's inner symbols (it stands at once), then the light runs
     producer->_OnBonusResponse.AddPersistentListener(
-        run, [windowLabels, nameOf](SlotModule::SlotModule_WheelRunPlayer& r, const Bonus& bonus) {
+        run, [windowLabels, nameOf, pay](SlotModule::SlotModule_WheelRunPlayer& r, const Bonus& bonus) {
             const auto& inner = bonus->WheelResultData.InnerObj;
             for (size_t k = 0; k < windowLabels.size(); ++k)
                 if (windowLabels[k]) windowLabels[k]->setText(k < inner.size() ? nameOf(inner[k]) : "");
+            pay->InnerStop();
             r.Go(bonus);
         });
-    // a main run's stop shows the pay; an extra light's reports back to it
-    run->_WheelStop.AddPersistentListener(pay, [run](SlotModule::WheelPayResultPlayer& p, const Bonus& bonus) {
-        if (run->_isOtherEffect) {
-            p.WildCountPlus();
-        } else {
-            p.Play(bonus);
-        }
-    });
+    // a main run's stop shows the pay (the rotary pay on the lucky cell); an extra light's reports back
+    run->_WheelStop.AddPersistentListener(
+        pay, [run, rotaryPay](SlotModule::WheelPayResultPlayer& p, const Bonus& bonus) {
+            if (run->_isOtherEffect) {
+                p.WildCountPlus();
+            } else if (bonus->WheelResultData.OuterObj == SlotModule_SymbolRank::Lucky) {
+                rotaryPay->Play(bonus);
+            } else {
+                p.Play(bonus);
+            }
+        });
     pay->_OnWild.AddPersistentListener(run, &SlotModule::SlotModule_WheelRunPlayer::CreateNewAndRun);
     pay->_OuterPrizeEnd.AddPersistentListener(
         run, &SlotModule::SlotModule_WheelRunPlayer::ClearOtherSymbolEffectAndUsedRank);
     auto shown = std::make_shared<double>(0);
-    pay->_gettingOuterPrize.AddPersistentListener(total, [shown, scoreFly](platform::Text& t, double win) {
+    auto showWin = [shown, scoreFly](platform::Text& t, double win) {
         *shown += win;
         t.setText("WIN " + SampleBonusMoney(*shown));
         scoreFly->Play(static_cast<float>(win));
+    };
+    pay->_gettingOuterPrize.AddPersistentListener(total, showWin);
+    pay->_gettingInnerPrize.AddPersistentListener(total, [showWin, link](platform::Text& t, double win) {
+        link->Play();
+        showWin(t, win);
     });
-    pay->_OnStop.AddPersistentListener(controller,
-                                       [](WheelGameController& c, const Bonus& bonus) { c.CheckNextResult(bonus); });
+    pay->_OnStop.AddPersistentListener(closing, [link](SlotModule::WheelScorePlayer& c, const Bonus& bonus) {
+        link->EffectEnd();
+        c.Play(bonus);
+    });
+    closing->_OnStop.AddPersistentListener(
+        controller, [](WheelGameController& c, const Bonus& bonus) { c.CheckNextResult(bonus); });
+    // the rotary rounds: each spin shows its multiple, pays bet × multiple, and the next one follows
+    rotaryPay->_OnLucky.AddPersistentListener(rotary, [rotaryReel](BonusRotarySlotManager& m, const Bonus& bonus) {
+        rotaryReel->SetActive(true);
+        m.Init(bonus);
+    });
+    rotary->_OnSlotSpin.AddPersistentListener(rotary, [rotaryLabel](BonusRotarySlotManager& m, const auto&) {
+        const auto at = static_cast<size_t>(m._currentIndex);
+        if (rotaryLabel)
+            rotaryLabel->setText(at < m._showScoreTimes.size() ? "x" + std::to_string(m._showScoreTimes[at]) : "EXIT");
+    });
+    rotary->_OnPlay.AddPersistentListener(rotarySpin, &SlotModule::WheelScorePlayer::Play);
+    rotarySpin->_OnStop.AddPersistentListener(rotary, [](BonusRotarySlotManager& m, const Bonus& bonus) {
+        m.ShowScoreTimes();
+        m.NextResult(bonus);
+    });
+    rotary->_OnPrize.AddPersistentListener(total, showWin);
+    rotary->_OnFinish.AddPersistentListener(rotaryPay, [rotaryReel](RotaryPayResultPlayer& p, const Bonus&) {
+        rotaryReel->SetActive(false);
+        p.EndWait();
+    });
+    rotaryPay->_OnStop.AddPersistentListener(closing, &SlotModule::WheelScorePlayer::Play);
     // the end (no rounds left, or a round that failed): the total flies to the balance
     auto finish = [shown](SlotModule::BonusWaitPlayer& b, const Bonus& bonus) {
         auto flown = std::make_shared<SlotModule::SlotModule_BonusResponse>(
@@ -508,12 +638,29 @@ void BuildSampleWheelGame(platform::Scene& scene) {
     run->_OnFail.AddPersistentListener(back, finish);
 
     root->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(controller, [run](WheelGameController& c) {
+        StartSampleBonusObjects();
         run->Initialize();
         c.Initialize();
     });
 }
 
 }  // namespace
+
+// A pooled effect that shows a coloured tile and ends by itself (or, `untilAsked`, when its animation's
+// end is asked for).
+void AddSampleBonusTile(SceneObject& pool, const std::string& name, platform::Vector2 size, platform::Color color,
+                        const std::shared_ptr<platform::AnimatorController>& controller, bool untilAsked) {
+    AddPoolTemplate(pool.transform(), name, [size, color, controller, untilAsked](SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta(size);
+        auto* image = root.AddComponent<platform::Image>();
+        image->setColor(color);
+        image->setRaycastTarget(false);
+        root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
+        auto* effect = root.AddComponent<AnimationEffect>();
+        effect->_OnStopEffect.AddPersistentListener(effect, [](AnimationEffect& e, Effect*) { e.Despawn(); });
+        if (untilAsked) effect->_OnAnimationEnd.AddPersistentListener(effect, [](AnimationEffect& e) { e.End(); });
+    });
+}
 
 std::string SampleBonusScene(int32_t gameNo) {
     static const auto table = PackagedJsonObject("parameters/GameNameParameter.json");

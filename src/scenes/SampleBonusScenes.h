@@ -20,9 +20,17 @@
 // so far.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/core/Math.h"
+#include "platform/text/Color.h"
+
+namespace platform {
+class AnimatorController;
+class SceneObject;
+}  // namespace platform
 class FeatureGameRouterPlayer;
 
 namespace scenes {
@@ -35,6 +43,12 @@ inline constexpr const char* kSampleBonusTotal = "BonusWin";  // under "Canvas"
 std::string SampleBonusScene(int32_t gameNo);
 // Adds the bonus row to the main game's feature router.
 void JoinSampleBonusRoute(FeatureGameRouterPlayer& router);
+// In a scene's pool, an effect template `name` that shows a coloured tile of `size` for the controller's
+// show and goes back to the pool once it has ended (with `untilAsked`, it ends when its animation's end
+// is asked for).
+void AddSampleBonusTile(platform::SceneObject& pool, const std::string& name, platform::Vector2 size,
+                        platform::Color color, const std::shared_ptr<platform::AnimatorController>& controller,
+                        bool untilAsked = false);
 // Registers "SampleBonusGame" and "SampleWheelGame".
 void RegisterSampleBonusScenes();
 

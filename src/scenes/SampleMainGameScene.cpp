@@ -15,6 +15,7 @@
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SampleBonusScenes.h"
 #include "scenes/SampleFeatureScenes.h"
+#include "scenes/SampleSchemeFeatures.h"
 #include "slot/core/DllSlotMachineBackend.h"
 #include "slot/core/EffectEnd.h"
 #include "slot/core/GameProxyStorage.h"
@@ -91,10 +92,13 @@ void BuildSampleMainGame(platform::Scene& scene) {
     setup.sceneName = kSampleMainGame;
     setup.bundleName = kSampleMainGame;
     JoinSampleReelListen(setup);
+    // the wild cells and reels, symbol changes, expanding symbols, full reels and N-of-a-kind wins
+    auto scheme = JoinSampleSchemeFeatures(setup);
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
     ReserveDataProxy* reserve = BuildSampleSceneServices();
     // the scatters' suspense, hints and sounds, and the free games they open
     BuildSampleMainFeature(title, BuildSampleReelShow(title));
+    BuildSampleSchemeFeatures(title, scheme);
     // every answered spin is the main-game result kept for the next visit
     title.machine->_SlotModule_OnSpin.AddPersistentListener(
         reserve, [](ReserveDataProxy& r, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& s) {

@@ -17,6 +17,7 @@
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/machines/WindowSymbolResult.h"
 #include "slot/flow/spin/SpinPlayer.h"
+#include "slot/present/effects/PlayEffectObject.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/LinePayResultsPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
@@ -45,6 +46,8 @@ void AddSampleHitEffects(platform::SceneObject* poolObject, const SlotModule::Sl
             root.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(255, 214, 64, 110));
             auto* animator = root.AddComponent<platform::Animator>();
             if (controller) animator->setRuntimeAnimatorController(controller);
+            // a pay line's hit frame: its look on a full reel (the frame only) or elsewhere
+            root.AddComponent<SymbolHitScript>();
             auto* effect = root.AddComponent<AnimationEffect>();
             // the effect goes back to the pool once its animation is over
             effect->_OnAnimationEnd.AddPersistentListener(effect, &Effect::Despawn);

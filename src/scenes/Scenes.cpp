@@ -22,6 +22,7 @@
 #include "titles/hold_spin/HoldSpinScenes.h"
 #include "titles/lamp_ring/LampRingScenes.h"
 #include "titles/pick_wheel/PickWheelScenes.h"
+#include "titles/pick_wheel/WolfBeanScenes.h"
 
 namespace scenes {
 
@@ -45,6 +46,7 @@ void RegisterAll() {
     RegisterFishTableScene();
     RegisterHoldSpinScenes();
     RegisterPickWheelScenes();
+    RegisterWolfBeanScenes();
     RegisterDEDIDAZUScenes();
     RegisterVazoZezoZezoviScenes();
     titles::RegisterLampRingScenes();

@@ -148,9 +148,9 @@ class LobbyClientTest : public ::testing::Test {
         ASSERT_EQ(ActiveScene(), scene) << RpcRequester::_SaveData.errorMsg;
         ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
     }
-    // The title's exit, its question confirmed: the seat is freed and the lobby follows. The scene's
-    // game entry comes first: its notice of the seat's last spin, when it shows one, is closed.
-    void BackToLobby() {
+    // The scene's game entry has been answered; its notice of the seat's last spin, when it shows one, is
+    // closed.
+    void CloseLastSpinNotice() {
         ASSERT_TRUE(StepUntil([&] {
             return engine_->Find(kAlertOkButton) ||
                    (ReconnectProxy::IsExist() && ReconnectProxy::Instance()->ReconnectAlertFinish());
@@ -159,6 +159,11 @@ class LobbyClientTest : public ::testing::Test {
             ASSERT_TRUE(Tap(kAlertOkButton));
             ASSERT_TRUE(StepUntil([&] { return !engine_->Find(kAlertOkButton); }));
         }
+    }
+    // The title's exit, its question confirmed: the seat is freed and the lobby follows. The scene's
+    // game entry comes first: its notice of the seat's last spin, when it shows one, is closed.
+    void BackToLobby() {
+        ASSERT_NO_FATAL_FAILURE(CloseLastSpinNotice());
         // the exit asks first (a title may hold a second "Canvas", so the tap is judged by its question)
         Tap(std::string("Canvas/") + scenes::kSlotTitleExitButton);
         ASSERT_TRUE(StepUntil([&] { return engine_->Find(scenes::kSlotLeaveConfirmButton) != nullptr; }));

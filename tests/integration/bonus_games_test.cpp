@@ -2,7 +2,9 @@
 // that opens the pick game goes to "SampleBonusGame", where three taps ask for the three rounds
 // ("clientGameType" "bg"), and one that opens the wheel game goes to "SampleWheelGame", whose rounds
 // run by themselves until the exit; each comes back to "SampleMainGame" with the game's total credited
-// once and the client's balance the server's. A round that is no object ends the game with its win so far.
+// once and the client's balance the server's. A wheel round that stops on the lucky cell plays the
+// rotary bonus, whose spins add up to the round's win. A round that is no object ends the game with its
+// win so far.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "LobbyClientTest.h"
 #include "foundation/state/PlayerProxy.h"
+#include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
 
 namespace {
@@ -34,6 +37,23 @@ class BonusGamesTest : public glix::integration::LobbyClientTest {
     double Credit() const {
         const Json balance = Control("GET", "/__control/game?uid=" + uid_, Json())["balance"];
         return balance["gold"].get<double>() + balance["chip"].get<double>();
+    }
+    // The game's total as the bonus scene shows it ("WIN 1,234").
+    double ShownTotal() const {
+        platform::SceneObject* o = engine_->Find("Canvas/BonusWin");
+        auto* text = o ? o->GetComponent<platform::Text>() : nullptr;
+        if (!text) return -1;
+        std::string digits;
+        for (char c : text->text())
+            if (c >= '0' && c <= '9') digits += c;
+        return digits.empty() ? -1 : std::stod(digits);
+    }
+    // The wins of the rounds of the bonus in play.
+    double RoundWins() const {
+        double sum = 0;
+        const Json state = BonusState();
+        for (const auto& round : state["inPlay"]["rounds"]) sum += round.value("win", 0.0);
+        return sum;
     }
     Json BonusState() const { return Control("GET", "/__control/game/sample_bonus?uid=" + uid_, Json()); }
     void Queue(const Json& body) {
@@ -89,6 +109,11 @@ TEST_F(BonusGamesTest, APickGameAndAWheelGameCreditTheirTotalsOnce) {
     ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "SampleWheelGame"; })) << ActiveScene();
     EXPECT_EQ(GameProxy::Instance()->SlotModule_Response()->FeatureGameResult.at(0).FeatureGameNo, 2);
     const double wheelMainWin = GameProxy::Instance()->SlotModule_Response()->TotalScore;
+    // the rounds' wins, the inner row's among them, add up on the scene's total
+    const double wheelRounds = RoundWins();
+    ASSERT_TRUE(StepUntil([&] { return ShownTotal() == wheelRounds || ActiveScene() != "SampleWheelGame"; },
+                          std::chrono::seconds(120)));
+    EXPECT_EQ(ShownTotal(), wheelRounds);
     ASSERT_NO_FATAL_FAILURE(BackInTheMainGame());
     EXPECT_EQ(BonusBodies().size(), 6u);
     state = BonusState();
@@ -96,6 +121,35 @@ TEST_F(BonusGamesTest, APickGameAndAWheelGameCreditTheirTotalsOnce) {
     const double wheelWin = state["lastGame"]["win"].get<double>();
     EXPECT_GE(wheelWin, 10 * bet);
     EXPECT_DOUBLE_EQ(Credit(), before - bet + wheelMainWin + wheelWin);
+}
+
+TEST_F(BonusGamesTest, AWheelRoundOnTheLuckyCellPlaysTheRotaryBonusWhoseSpinsAddUpToItsWin) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", "SampleMainGame"));
+    ASSERT_NO_FATAL_FAILURE(Queue(Json{{"game", "rotary"}}));
+    const double before = Credit();
+    ASSERT_TRUE(Tap("Canvas/SpinButton"));
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "SampleWheelGame"; })) << ActiveScene();
+    const auto main = GameProxy::Instance()->SlotModule_Response();
+    const double bet = main->Bet, mainWin = main->TotalScore;
+    const Json rounds = BonusState()["inPlay"]["rounds"];
+    ASSERT_EQ(rounds.size(), 3u);
+    ASSERT_EQ(rounds[1]["outer_obj"], 30);
+    const double rotaryWin = rounds[1]["win"].get<double>();
+    EXPECT_TRUE(rotaryWin == 10 * bet || rotaryWin == 15 * bet || rotaryWin == 20 * bet) << rotaryWin;
+    const double all = RoundWins();
+    // the rotary reel shows over the window while its spins play, and is gone after them
+    ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/Wheel/Rotary"); }, std::chrono::seconds(60)));
+    ASSERT_TRUE(StepUntil([&] { return !Shown("Canvas/Wheel/Rotary"); }, std::chrono::seconds(60)));
+    ASSERT_TRUE(
+        StepUntil([&] { return ShownTotal() == all || ActiveScene() != "SampleWheelGame"; }, std::chrono::seconds(60)));
+    EXPECT_EQ(ShownTotal(), all);
+    ASSERT_NO_FATAL_FAILURE(BackInTheMainGame());
+    EXPECT_EQ(BonusBodies().size(), 3u);
+    const Json state = BonusState();
+    ASSERT_EQ(state["lastGame"]["game"], "rotary");
+    EXPECT_DOUBLE_EQ(state["lastGame"]["win"].get<double>(), all);
+    EXPECT_DOUBLE_EQ(Credit(), before - bet + mainWin + all);
 }
 
 TEST_F(BonusGamesTest, ARoundThatIsNoObjectEndsTheWheelGameWithItsWinSoFar) {

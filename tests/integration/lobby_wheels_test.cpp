@@ -200,7 +200,9 @@ TEST_F(LobbyWheelsTest, AMoneyBagPushedToThePlayersRoomIsCollectedFromItsIcon) {
 
     Tap("LobbyCanvas/MoneyBagIcon");
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/MoneyBagPanel/Collect_diamond"); }));
-    EXPECT_EQ(TextAt("LobbyCanvas/MoneyBagPanel/GoldText"), "8,000");
+    // the panel may open a frame before its amount is written
+    EXPECT_TRUE(StepUntil([&] { return TextAt("LobbyCanvas/MoneyBagPanel/GoldText") == "8,000"; }))
+        << TextAt("LobbyCanvas/MoneyBagPanel/GoldText");
     const double gold = Log()["gold"].get<double>();
     player->Ticket(Log()["diamond"].get<double>());
     Tap("LobbyCanvas/MoneyBagPanel/Collect_diamond");

@@ -6,7 +6,11 @@
 // is a pending card round shows that round again and asks for its swap. Rivad's all-same spin stops its
 // fifteen cells, rolls the big reel to the window's symbol and is paid once, its lines folded into one
 // N-of-a-kind sum; DidoVuRir's lights come back when the player enters again, and a player who left its
-// free game comes back into it with the same lights.
+// free game comes back into it with the same lights. DezUdur's mini free game sums its spins' wins and
+// goes on after the player left and came back, its free game of houses moves house by house and comes
+// back on its house; its bonus A (baskets) and bonus B (the wolf wheel) are
+// booked once. Vadavirav's doors open each of its three bonus games, on the server's rounds or on rounds
+// the first answer brought along.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -36,6 +40,8 @@
 #include "slot/core/SlotsMachine.h"
 #include "slot/present/hud/ButtonSwitcher.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_SceneController.h"
+#include "titles/pick_wheel/DezUdur/DezUdur_FreeSceneManager.h"
+#include "titles/pick_wheel/DezUdur/DezUdur_MiniFG.h"
 #include "titles/pick_wheel/DidoVuRir/DidoVuRir_MonoSingletonDataset.h"
 #include "titles/pick_wheel/PandaLightScenes.h"
 #include "titles/pick_wheel/PickWheelScenes.h"
@@ -43,6 +49,7 @@
 #include "titles/pick_wheel/Rivad/PandaGiveWildReelPlayer.h"
 #include "titles/pick_wheel/Rivad/PandaOutFramPlayer.h"
 #include "titles/pick_wheel/Rivad/RivadBigReel.h"
+#include "titles/pick_wheel/WolfBeanScenes.h"
 
 namespace {
 
@@ -320,6 +327,216 @@ TEST_F(PickWheelTitlesTest, RivadsWildColumnsRandomWildsAndChangedCellsLandOnThe
                   SlotModule::SlotModule_SymbolRank::King)
             << cell;
     EXPECT_FALSE(layer->_anim[3]->GetCurrentAnimatorStateInfo(0).IsName("BigReelInAnimation"));
+}
+
+class WolfBeanTitlesTest : public PickWheelTitlesTest {
+  protected:
+    static Json DezUdur(const std::string& uid) {
+        return glix::integration::Control("GET", "/__control/titles/dezudur?uid=" + uid, Json());
+    }
+    static Json Vadavirav(const std::string& uid) {
+        return glix::integration::Control("GET", "/__control/titles/vadavirav?uid=" + uid, Json());
+    }
+    double Gold() const {
+        return glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["balance"]["gold"];
+    }
+    std::string Total() const {
+        auto* text = engine_->FindComponent<platform::Text>(std::string("Canvas/") + scenes::kWolfBeanBonusTotal);
+        return text ? text->text() : "";
+    }
+    std::string Counter() const {
+        auto* text = engine_->FindComponent<platform::Text>("Canvas/DezUdurFreeSpins/Counter/Count");
+        return text ? text->text() : "";
+    }
+    static double Sum(const Json& list) {
+        double sum = 0;
+        for (const auto& w : list) sum += w.get<double>();
+        return sum;
+    }
+    // The whole mini free game, once its last spin has been paid: the spin's total is the run's sum (the
+    // run's total so far, to which the spin's own pay has been added).
+    void WatchRun() {
+        auto* controller = engine_->FindComponent<DezUdur_MiniFGController>("Canvas/DezUdurMiniFG");
+        ASSERT_NE(controller, nullptr);
+        runSum_ = -1;
+        controller->_OnFinish.AddListener([this](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+            if (r) runSum_ = r->TotalScore;
+        });
+    }
+    double runSum_ = -1;
+};
+
+TEST_F(WolfBeanTitlesTest, DezUdursMiniFreeGameIsSummedAndResumedAndItsBonusesAreBookedOnce) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9607", scenes::kDezUdurScene));
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    ASSERT_NO_FATAL_FAILURE(WatchRun());
+    // the second spin starts a run of one more spin, which follows by itself and wins bonus A
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_TRUE(StepUntil([&] { return Counter() == "1/2"; }));
+    EXPECT_TRUE(engine_->Find("Canvas/DezUdurBackdrop/Dark")->activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return runSum_ >= 0; }));
+    Json run = DezUdur(uid_)["mini"];
+    ASSERT_TRUE(run.is_object());
+    EXPECT_EQ(run["wins"].size(), 2u);
+    EXPECT_EQ(runSum_, Sum(run["wins"]));
+    EXPECT_GT(runSum_, 0);
+
+    // bonus A: three picks, each booked once on the server and shown in the game's total
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurBonusAScene; }));
+    const double before = Gold();
+    for (int pick = 0; pick < 3; ++pick) {
+        ASSERT_TRUE(StepUntil([&] {
+            auto* prompt = engine_->Find("Canvas/PickNow");
+            return prompt && prompt->activeInHierarchy();
+        }));
+        ASSERT_TRUE(Tap("Canvas/Baskets/Basket" + std::to_string(pick)));
+    }
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurScene; }));
+    Json a = DezUdur(uid_);
+    ASSERT_EQ(a["steps"].size(), 3u);
+    EXPECT_EQ(a["steps"][1]["result"], 3);
+    EXPECT_EQ(a["steps"][2]["times"], 0);
+    const double booked = a["booked"];
+    EXPECT_EQ(Gold() - before, booked);
+    ASSERT_NO_FATAL_FAILURE(CloseLastSpinNotice());
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+
+    // a run of three more spins, left after its first spin: coming back resumes it with its total
+    glix::integration::Control("POST", "/__control/titles/dezudur", {{"uid", uid_}, {"answers", {{{"mini", 3}}}}});
+    ASSERT_NO_FATAL_FAILURE(WatchRun());
+    auto* controller = engine_->FindComponent<DezUdur_MiniFGController>("Canvas/DezUdurMiniFG");
+    bool next = false;
+    controller->_OnSpin.AddListener([&](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) { next = true; });
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_TRUE(StepUntil([&] { return next; }));
+    ShortCuter::Instance()->GoTo("lobby");
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
+    run = DezUdur(uid_)["mini"];
+    ASSERT_EQ(run["left"], 3);
+    const double firstWin = Sum(run["wins"]);
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(TilePath("9607")) != nullptr; }));
+    ASSERT_TRUE(Tap(TilePath("9607")));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurScene || ActiveScene() == "ExitRoom"; }));
+    ASSERT_EQ(ActiveScene(), scenes::kDezUdurScene);
+    ASSERT_TRUE(StepUntil([&] { return Counter() == "3/8"; }));
+    controller = engine_->FindComponent<DezUdur_MiniFGController>("Canvas/DezUdurMiniFG");
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->_MiniFGTotal, firstWin);
+    ASSERT_NO_FATAL_FAILURE(WatchRun());
+    ASSERT_TRUE(StepUntil([&] { return runSum_ >= 0; }));
+    run = DezUdur(uid_)["mini"];
+    EXPECT_EQ(run["left"], 0);
+    EXPECT_EQ(run["wins"].size(), 4u);
+    EXPECT_EQ(runSum_, Sum(run["wins"]));
+    ASSERT_NO_FATAL_FAILURE(CloseLastSpinNotice());
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+
+    // bonus B: three rounds of the wheel by themselves, the last one the exit
+    glix::integration::Control("POST", "/__control/titles/dezudur", {{"uid", uid_}, {"answers", {{{"bonusB", 3}}}}});
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurBonusBScene; }));
+    const double beforeB = Gold();
+    const double bookedA = DezUdur(uid_)["booked"];
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurScene; }));
+    Json b = DezUdur(uid_);
+    ASSERT_EQ(b["steps"].size(), 6u);
+    EXPECT_EQ(b["steps"][5]["inner_obj"][0], 2);
+    const double bookedB = b["booked"].get<double>() - bookedA;
+    EXPECT_EQ(Gold() - beforeB, bookedB);
+    EXPECT_GT(bookedB, 0);
+}
+
+TEST_F(WolfBeanTitlesTest, DezUdursFreeGameMovesHouseByHouseAndComesBackOnItsHouse) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    glix::integration::Control("POST", "/__control/titles/dezudur", {{"uid", uid_}, {"answers", {{{"freeGames", 3}}}}});
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9607", scenes::kDezUdurScene));
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurFreeGameScene; }));
+    auto houses = [&] { return engine_->FindComponent<DezUdur_FreeSceneManager>("DezUdurHouses"); };
+    auto multiplier = [&] {
+        auto* t = engine_->FindComponent<platform::Text>("Canvas/DezUdurMultiplier");
+        return t ? t->text() : "";
+    };
+    // the first free spin keeps the first house, the second goes to the next one
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    const double before = Gold();
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    ASSERT_NE(houses(), nullptr);
+    EXPECT_EQ(houses()->Round(), 1);
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    EXPECT_EQ(houses()->Round(), 2);
+    EXPECT_EQ(multiplier(), "x2");
+    const double bet = GameProxy::Instance()->SlotModule_FreeGameResponse()->Bet;
+    EXPECT_EQ(Gold() - before, 2 * bet + 4 * bet);  // a line of 2 bets in house 1, then in house 2
+
+    // the player leaves and comes back into the free game on its house
+    ShortCuter::Instance()->GoTo("lobby");
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(TilePath("9607")) != nullptr; }));
+    ASSERT_TRUE(Tap(TilePath("9607")));
+    ASSERT_TRUE(
+        StepUntil([] { return ActiveScene() == scenes::kDezUdurFreeGameScene || ActiveScene() == "ExitRoom"; }));
+    ASSERT_EQ(ActiveScene(), scenes::kDezUdurFreeGameScene);
+    ASSERT_TRUE(StepUntil([&] { return houses() && houses()->Round() == 2 && ReelsStill() && SpinButtonShown(); }));
+    EXPECT_EQ(GameProxy::Instance()->FreeGameCurrentCount(), 1);
+    EXPECT_FALSE(engine_->Find("Canvas/Houses/House2/Border")->activeSelf());  // the house reached is open
+    EXPECT_EQ(multiplier(), "x2");
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurScene; }));
+}
+
+TEST_F(WolfBeanTitlesTest, VadaviravsDoorsOpenEachGameOnServerAndStoredRounds) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9608", scenes::kVadaviravScene));
+    const char* games[] = {scenes::kVadaviravTreasureScene, scenes::kVadaviravDoorScene, scenes::kVadaviravClothScene,
+                           scenes::kVadaviravTreasureScene};
+    double booked = 0;
+    size_t served = 0;
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        const int door = round % 3;
+        const bool replay = round == 3;
+        glix::integration::Control("POST", "/__control/titles/vadavirav",
+                                   {{"uid", uid_}, {"answers", {{{"bonus", 3}, {"replay", replay}}}}});
+        ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+        ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+        ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+        const double before = Gold();  // the spin that won pays nothing of its own
+        const std::string doorPath = "Canvas/BonusSelect/Door" + std::to_string(door);
+        ASSERT_TRUE(StepUntil([&] {
+            auto* o = engine_->Find(doorPath);
+            return o && o->activeInHierarchy();
+        }));
+        ASSERT_TRUE(Tap(doorPath));
+        ASSERT_TRUE(StepUntil([&] { return ActiveScene() == games[round]; }));
+        // the game's picks: a box, or doors and cloths in turn until the game ends
+        int tap = 0;
+        ASSERT_TRUE(StepUntil([&] {
+            if (ActiveScene() != games[round]) return true;
+            if (engine_->Find(std::string("Canvas/") + scenes::kWolfBeanBonusTotal) == nullptr) return false;
+            if (door == 0 && tap == 0) {
+                if (Tap("Canvas/Treasures/Box1")) tap = 1;
+            } else if (door == 1) {
+                Tap("Canvas/Doors/Door" + std::to_string(tap++ % 5));
+            } else if (door == 2) {
+                Tap("Canvas/Cloths/Cloth" + std::to_string(tap++ % 7));
+            }
+            return false;
+        }));
+        Json v = Vadavirav(uid_);
+        ASSERT_EQ(v["steps"].size(), served + (replay ? 1 : 3));
+        EXPECT_EQ(v["steps"][served]["selectType"], door);
+        if (!replay) EXPECT_EQ(v["steps"][served + 1]["selectType"], -1);
+        const double won = v["booked"].get<double>() - booked;
+        EXPECT_EQ(Gold() - before, won);
+        EXPECT_GT(won, 0);
+        served = v["steps"].size();
+        booked = v["booked"];
+        ASSERT_EQ(ActiveScene(), scenes::kVadaviravScene);
+        ASSERT_NO_FATAL_FAILURE(CloseLastSpinNotice());
+    }
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 
 #include <cmath>
 
+#include "classic_slot/bonus/BonusGameNewProxy.h"
 #include "classic_slot/bonus/BonusGameProxy.h"
+#include "classic_slot/bonus/BonusSlotMachineBackend.h"
 #include "classic_slot/core/AudioManager.h"
 #include "classic_slot/core/ClassicAnimations.h"
 #include "classic_slot/core/ClassicResponseProducer.h"
@@ -15,6 +17,7 @@
 #include "classic_slot/core/Reel.h"
 #include "classic_slot/core/ReelState.h"
 #include "classic_slot/core/SpinPlayer.h"
+#include "classic_slot/info/GameInformation.h"
 #include "classic_slot/results/AllWaysPlayers.h"
 #include "classic_slot/results/ClassicWinCounter.h"
 #include "classic_slot/results/KindOfKindEffect.h"
@@ -37,21 +40,28 @@
 #include "foundation/effects/EffectState.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
+#include "foundation/widgets/GreenHandControl.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Prefab.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Transform.h"
 #include "platform/text/Format.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LineChart.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
+#include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
@@ -345,6 +355,146 @@ struct ClassicScene {
     ClassicChain chain;
 };
 
+// ---- the information panel ----
+
+bool ClassicWinsWheel(const SlotsResponse& r);
+
+// A winner row: date, nickname, score and bet texts, the kind's mark.
+void ClassicWinnerRow(SceneObject& row) {
+    namespace w = scenes::panel_widgets;
+    platform::EnsureRectTransform(row)->setSizeDelta({900, 40});
+    auto* sample = row.AddComponent<WinnerSample>();
+    platform::Text* date = w::Label(row, "Date", "", {-330, 0}, {220, 40});
+    platform::Text* id = w::Label(row, "Nickname", "", {-120, 0}, {200, 40});
+    platform::Text* chip = w::Label(row, "Score", "", {90, 0}, {200, 40});
+    platform::Text* bet = w::Label(row, "Bet", "", {290, 0}, {180, 40});
+    platform::Text* kind = w::Label(row, "Kind", "", {410, 0}, {60, 40});
+    sample->_ItemDate.AddPersistentListener(date, [](platform::Text& t, const std::string& v) { t.setText(v); });
+    sample->_ItemID.AddPersistentListener(id, [](platform::Text& t, const std::string& v) { t.setText(v); });
+    sample->_ItemChip.AddPersistentListener(
+        chip, [](platform::Text& t, double v) { t.setText(platform::Format("{0:N0}", v)); });
+    sample->_ItemBet.AddPersistentListener(bet, [](platform::Text& t, const std::string& v) { t.setText(v); });
+    sample->_ItemTypeSprite.AddPersistentListener(
+        kind, [](platform::Text& t, int32_t v) { t.setText(v == 0 ? "MEGA" : "JP"); });
+}
+
+platform::LineChart* ClassicChart(SceneObject& parent, const char* name, platform::Vector2 at, platform::Color color) {
+    SceneObject* o = parent.CreateChild(name);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*o);
+    rect->setSizeDelta({730, 160});
+    rect->setAnchoredPosition(at);
+    auto* chart = o->AddComponent<platform::LineChart>();
+    chart->setColor(color);
+    return chart;
+}
+
+// "Canvas/InfoButton" opens "Canvas/GameInformControlPanel": page 0 the win multiples of the last spins,
+// page 1 the return rates, pages 2 and 3 the game's biggest and jackpot winners of a bet room. The
+// machine's history is kept by the scene's GameInformControlDataManager from every classic result.
+void BuildClassicInformation(ClassicScene& s) {
+    namespace w = scenes::panel_widgets;
+    SceneObject& canvas = *s.title.canvas;
+    auto* data = SceneObject::Create("GameInformControlDataManager")->AddComponent<GameInformControlDataManager>();
+    platform::Button* info = w::Button(canvas, "InfoButton", "Info", {400, 270});
+    platform::EnsureRectTransform(*info->sceneObject())->setSizeDelta({160, 64});
+    SceneObject* tip = info->sceneObject()->CreateChild("GreenHand");
+    platform::EnsureRectTransform(*tip)->setSizeDelta({24, 24});
+    tip->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(230, 40, 40));
+    tip->GetComponent<platform::Image>()->setRaycastTarget(false);
+    data->MainGameControlTip = tip->AddComponent<GreenHandControl>();
+    data->ControlMainGameGreenHand(data->ControlMainGameGreenHand());
+
+    SceneObject* root = w::Panel(canvas, "GameInformControlPanel", {1000, 620}, true);
+    root->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(20, 24, 40, 240));
+    scenes::BuildRpcRequester(*root);
+    auto* panel = root->AddComponent<GameInformControlPanel>();
+    panel->_OpenAnimator = root->AddComponent<platform::Animator>();
+    panel->_MultiLanguageTitle = w::Label(*root, "Title", "", {0, 270}, {600, 50});
+    panel->YGateAndPos = {{1, 20}, {10, 60}, {100, 110}, {500, 140}};
+    panel->LowestYGateAndPos = {0, 0};
+    panel->HighestYGateAndPos = {1000, 160};
+    panel->YReturnGateAndPos = {{0.5, 40}, {1, 80}, {1.5, 120}};
+    panel->LowestYReturnGateAndPos = {0, 0};
+    panel->HighestYReturnGateAndPos = {3, 160};
+    panel->Win500BetRenderer = ClassicChart(*root, "Win500Chart", {0, 40}, platform::Color::FromBytes(250, 200, 60));
+    panel->Win500BetMARenderer =
+        ClassicChart(*root, "Win500AverageChart", {0, 40}, platform::Color::FromBytes(80, 200, 250));
+    panel->ReturnBetRenderer = ClassicChart(*root, "ReturnChart", {0, 40}, platform::Color::FromBytes(120, 230, 120));
+    panel->CloneText500BetRoot = ClassicRect(*root, "Win500Labels", {730, 160}, {0, 40})->transform();
+    panel->CloneTextReturnRoot = ClassicRect(*root, "ReturnLabels", {730, 160}, {0, 40})->transform();
+    SceneObject* red = ClassicRect(*root, "RedPoint", {12, 12}, {0, -40});
+    red->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(230, 40, 40));
+    panel->RedPointRect = red->transform();
+    platform::Text* superWin = w::Label(*root, "LastSuperWin", "", {-250, -120}, {400, 40});
+    platform::Text* feature = w::Label(*root, "LastFeatureGame", "", {250, -120}, {400, 40});
+    panel->LastSuperWin.AddPersistentListener(superWin, [](platform::Text& t, const std::string& v) { t.setText(v); });
+    panel->LastFeatureGame.AddPersistentListener(feature,
+                                                 [](platform::Text& t, const std::string& v) { t.setText(v); });
+    SceneObject* items = ClassicRect(*root, "ItemRoot", {900, 320}, {0, 20});
+    auto* layout = items->AddComponent<platform::VerticalLayoutGroup>();
+    layout->setSpacing(4);
+    layout->setChildForceExpandHeight(false);
+    panel->MegaAndJackpotItemRoot = items->transform();
+    panel->MegaHeroTemplate = platform::Prefab::Make("MEGAHero(Sample)", ClassicWinnerRow);
+    panel->JackpotHeroTemplate = platform::Prefab::Make("JackpotHero(Sample)", ClassicWinnerRow);
+    panel->ShowGateTextTemplate = platform::Prefab::Make("ShowGateText", [](SceneObject& label) {
+        platform::EnsureRectTransform(label)->setSizeDelta({80, 24});
+        label.AddComponent<platform::Text>()->setFontSize(14);
+    });
+    // the page buttons, the bet room row and the close button
+    platform::Ref<GameInformControlPanel> ref = panel;
+    const char* pages[] = {"HistoryButton", "ReturnButton", "MegaWinButton", "JackpotButton"};
+    const char* captions[] = {"History", "Return", "Big wins", "Jackpots"};
+    for (int32_t k = 0; k < 4; ++k) {
+        platform::Button* b =
+            w::Button(*root, pages[k], captions[k], {-375.0f + 250.0f * static_cast<float>(k), 200}, [ref, k] {
+                if (ref) ref->OpenSpecialPanel(k);
+            });
+        platform::EnsureRectTransform(*b->sceneObject())->setSizeDelta({220, 56});
+    }
+    panel->MegaWinTip =
+        ClassicRect(*root->transform()->Find("MegaWinButton")->sceneObject(), "GreenHand", {20, 20}, {100, 20})
+            ->AddComponent<GreenHandControl>();
+    panel->JackpotTip =
+        ClassicRect(*root->transform()->Find("JackpotButton")->sceneObject(), "GreenHand", {20, 20}, {100, 20})
+            ->AddComponent<GreenHandControl>();
+    panel->MinusButton = w::Button(*root, "MinusButton", "-", {-200, -250}, [ref] {
+        if (ref) ref->BetLevelDown();
+    });
+    panel->PlusButton = w::Button(*root, "PlusButton", "+", {200, -250}, [ref] {
+        if (ref) ref->BetLevelUp();
+    });
+    for (platform::Button* b : {panel->MinusButton.get(), panel->PlusButton.get()})
+        platform::EnsureRectTransform(*b->sceneObject())->setSizeDelta({120, 56});
+    platform::Text* room = w::Label(*root, "BetRoom", "", {0, -250}, {200, 50});
+    panel->_BetLevel.AddPersistentListener(
+        room, [](platform::Text& t, int32_t v) { t.setText(platform::Format("ROOM {0}", v + 1)); });
+    platform::Button* close = w::Button(*root, "CloseButton", "Close", {400, 270});
+    platform::EnsureRectTransform(*close->sceneObject())->setSizeDelta({140, 56});
+    platform::Ref<SceneObject> rootRef = root;
+    close->onClick().AddListener([ref, rootRef] {
+        if (ref) ref->CloseGameInfoPanel();
+        if (rootRef) rootRef->SetActive(false);
+    });
+    info->onClick().AddListener([ref, rootRef] {
+        if (!rootRef || !ref) return;
+        rootRef->SetActive(true);
+        ref->OpenGameInfoPanel();
+    });
+    root->SetActive(false);
+    // every classic result joins the history
+    platform::Ref<GameInformControlDataManager> dataRef = data;
+    s.chain.producer->_OnFinish.AddPersistentListener(data, [](GameInformControlDataManager& d, const Response& r) {
+        if (!r) return;
+        platform::Json spin = platform::Json::object();
+        spin["totalBet"] = r->Bet;
+        spin["totalWin"] = r->TotalScore;
+        if (ClassicWinsWheel(*r)) spin["bg"] = true;
+        spin["jpResult"] = 0;
+        d.AddGameSpinRecord(spin);
+    });
+}
+
 bool BuildClassicScene(platform::Scene& scene, const char* sceneName, const char* gameId, ClassicScene& out) {
     scenes::SlotTitleSceneSetup setup;
     setup.sceneName = sceneName;
@@ -408,6 +558,7 @@ bool BuildClassicScene(platform::Scene& scene, const char* sceneName, const char
         [](ClassicResponseProducer& p, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) { p.Play(r); });
     out.chain.spin->_OnStart.AddPersistentListener(out.chain.counter,
                                                    [](ClassicWinCounter& w, const Response&) { w.Clear(); });
+    BuildClassicInformation(out);
     return true;
 }
 
@@ -576,8 +727,32 @@ bool ClassicWinsWheel(const SlotsResponse& r) {
 // which books the balance after every other spin, may still be counting the spin's own win when the
 // classic chain has shown the spin, and the scene change ends it. Should it get there first, it books
 // the same balance.
+// A wheel the player left in the middle (the app closed, the title left) is open again as soon as the
+// title is entered: its stored rounds, rows and round record are played on from where they stood.
+class RovuziziWheelResume : public platform::Component {
+  public:
+    static bool WheelLeftToPlay() {
+        if (GameProxy::IsExist() &&
+            (GameProxy::Instance()->WheelCurrentCount() > 0 || GameProxy::Instance()->WheelResponse().AnyState()))
+            return true;
+        if (!BonusGameProxy::IsExist()) return false;
+        const auto& rows = BonusGameProxy::Instance()->RovuziziBonusGameData();
+        return !rows.data.empty() && rows.SingleDataIndex < static_cast<int32_t>(rows.data.size());
+    }
+
+  protected:
+    void Start() override { StartCoroutine(ResumeRoutine()); }
+
+  private:
+    platform::Routine ResumeRoutine() {
+        co_await platform::NextFrame{};
+        if (WheelLeftToPlay()) ClassicGoTo(kRovuziziBonusGame);
+    }
+};
+
 void BuildRovuziziWheelEntry(ClassicScene& s) {
     auto* bonus = SceneObject::Create("BonusGameProxy")->AddComponent<BonusGameProxy>();
+    bonus->sceneObject()->AddComponent<RovuziziWheelResume>();
     platform::Ref<BonusGameProxy> bonusRef = bonus;
     platform::Ref<ServerPlatformBackend> platformRef = s.title.platformData;
     auto previous = s.title.backend->_TitleAnswer;
@@ -684,15 +859,34 @@ std::string WheelAmount(double v) {
     return platform::Format("{0:N0}", v);
 }
 
-// Opens the wheel when the scene has started: the light takes its grid, the doors open, the rounds run.
+// Opens the wheel when the scene has started: the light takes its grid, the player's bonus choice is sent
+// (its answer confirms the rows and the server's total), the doors open, the rounds run. A wheel left
+// mid-way resumes from its stored rows without a new choice (the choice would restart its rows), and a
+// choice that fails leaves the rows the winning spin carried.
 class RovuziziWheelStart : public platform::Component {
   public:
     platform::Ref<WheelRunPlayer> run;
     platform::Ref<DoorController> door;
+    platform::Ref<BonusGameNewProxy> choice;
+
+    static bool Resuming() {
+        if (GameProxy::IsExist() && GameProxy::Instance()->WheelResponse().AnyState()) return true;
+        return BonusGameProxy::IsExist() && BonusGameProxy::Instance()->RovuziziBonusGameData().SingleDataIndex > 0;
+    }
 
   protected:
     void Start() override {
         if (run) run->Intialize();
+        StartCoroutine(OpenRoutine());
+    }
+
+  private:
+    platform::Routine OpenRoutine() {
+        if (choice && choice->_Backend && !Resuming()) {
+            choice->BonusSelect();
+            // the choice ends with its answer, its error, or the request layer's own handling
+            while (choice && choice->_Backend && choice->_Backend->Busy()) co_await platform::NextFrame{};
+        }
         if (door) door->Open(nullptr);
     }
 };
@@ -729,6 +923,15 @@ void BuildRovuziziBonusGame(platform::Scene& scene) {
     auto* game = SceneObject::Create("GameProxy")->AddComponent<GameProxy>();
     (void)game;
     SceneObject::Create("BonusGameProxy")->AddComponent<BonusGameProxy>();
+    // the player's bonus choice: "game.spin" through the bonus backend, its rows into BonusGameProxy
+    SceneObject* choiceObject = SceneObject::Create("BonusGameNewProxy");
+    scenes::BuildRpcRequester(*choiceObject);
+    auto* choiceBackend = choiceObject->AddComponent<BonusSlotMachineBackend>();
+    choiceBackend->_SymbolRankParameter = keys;
+    auto* choice = choiceObject->AddComponent<BonusGameNewProxy>();
+    choice->_BonusGameType = {BonusGameNewProxy::BonusGameType::LittleMary};
+    choice->_BackendType = BackendType::Server;
+    choice->_Backend = choiceBackend;
     auto* payTable = SceneObject::Create("PayTable")->AddComponent<PayTable>();
     payTable->_Parameter = assets.payTable;
 
@@ -793,6 +996,7 @@ void BuildRovuziziBonusGame(platform::Scene& scene) {
     auto* start = flow->AddComponent<RovuziziWheelStart>();
     start->run = run;
     start->door = door;
+    start->choice = choice;
 
     // the decorations: the ring's animator plays "Open" when the rounds are announced; the banner hides
     // itself at its clip's end

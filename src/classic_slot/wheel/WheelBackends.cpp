@@ -180,6 +180,12 @@ std::optional<std::vector<SymbolAndAttachementRank>> WheelSlotsMachineBackend::S
 
 SlotsResponse& WheelSlotsMachineBackend::GenerateWindowSymbolRanksFromReelRanks(
     SlotsResponse& response, const std::optional<std::vector<SymbolAndAttachementRank>>& WindowRank) {
+    return SlotsStripWindow(response, _Types, _Indices, WindowRank);
+}
+
+SlotsResponse& SlotsStripWindow(SlotsResponse& response, const std::vector<int32_t>& types,
+                                const std::vector<int32_t>& indices,
+                                const std::optional<std::vector<SymbolAndAttachementRank>>& WindowRank) {
     std::vector<SymbolAndAttachementRank> window;
     std::vector<ReelRank> reels;
     const SlotsMachine* machine = SlotsMachine::IsExist() ? SlotsMachine::Instance() : nullptr;
@@ -188,13 +194,13 @@ SlotsResponse& WheelSlotsMachineBackend::GenerateWindowSymbolRanksFromReelRanks(
         const auto& strips = parameter->ReelRanks();
         const int32_t rows = static_cast<int32_t>(parameter->ReelSymbolCount());
         for (int32_t i = 0; i < static_cast<int32_t>(parameter->ReelCount()) && !strips.empty(); ++i) {
-            int32_t t = static_cast<size_t>(i) < _Types.size() ? _Types[static_cast<size_t>(i)] : -1;
+            int32_t t = static_cast<size_t>(i) < types.size() ? types[static_cast<size_t>(i)] : -1;
             if (t < 0 || static_cast<size_t>(t) >= strips.size())
                 t = platform::Random::Range(0, static_cast<int32_t>(strips.size()));
             std::vector<SymbolAndAttachementRank> strip = strips[static_cast<size_t>(t)].SymbolAndAttachementRanks;
             const int32_t length = static_cast<int32_t>(strip.size());
             if (length == 0) continue;
-            int32_t s = static_cast<size_t>(i) < _Indices.size() ? _Indices[static_cast<size_t>(i)] : -1;
+            int32_t s = static_cast<size_t>(i) < indices.size() ? indices[static_cast<size_t>(i)] : -1;
             if (s < 0 || s >= length) s = platform::Random::Range(0, length);
             if (s + 1 != length) std::rotate(strip.begin(), strip.begin() + s + 1, strip.end());
             for (int32_t r = 0; r < rows && r < length; ++r) {

@@ -22,6 +22,13 @@ double WheelBet(int32_t betLevel, int32_t childBetLevel, double fallback);
 std::vector<SymbolAndAttachementRank> WheelTransFormToSymbolRank(const SymbolRankParameter* ranks,
                                                                  const std::vector<std::string>& keys);
 
+// The window of the scene machine's strips: per reel the strip `types[i]` (a negative or missing entry draws
+// one) stopped at `indices[i]` (likewise drawn), turned to begin after that stop; the first rows of each
+// turned strip are the reel's cells (reel-major), or `WindowRank`'s cells where it has them.
+SlotsResponse& SlotsStripWindow(SlotsResponse& response, const std::vector<int32_t>& types,
+                                const std::vector<int32_t>& indices,
+                                const std::optional<std::vector<SymbolAndAttachementRank>>& WindowRank);
+
 class WheelBackend : public platform::Component {
   public:
     int32_t _TargetIndex = -1;  // editor start; every Server request overwrites it

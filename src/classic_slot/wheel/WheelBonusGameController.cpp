@@ -35,8 +35,11 @@ platform::Routine WheelBonusGameController::InitializeRoutine() {
     }
     auto record = std::make_shared<WheelResponse>();
     // a wheel left mid-way goes on from its stored record: its light, its flags and its totals
-    if (GameProxy::IsExist() && GameProxy::Instance()->WheelResponse().AnyState())
+    // (that round took its count when it started, so the count gets it back to play it on)
+    if (GameProxy::IsExist() && GameProxy::Instance()->WheelResponse().AnyState()) {
         *record = GameProxy::Instance()->WheelResponse();
+        game->WheelCurrentCount(game->WheelCurrentCount() + 1);
+    }
     const SlotsResponse& main = GameProxy::Instance()->Response();
     record->Bet = main.Bet;
     record->BetLevel = main.BetLevel;

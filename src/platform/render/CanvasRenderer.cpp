@@ -37,6 +37,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LineChart.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -972,10 +973,47 @@ void RenderArtAt(Picture& target, const RenderQuad& q, const RenderBox& clip, co
         RenderNameTile(target, q, clip, art.name, art.tint, nullptr);
 }
 
+// A line chart: its points (local positions from the rectangle's pivot) joined by strokes of its
+// thickness, in its colour, inside the clip.
+void RenderChartLines(Picture& target, const LineChart& chart, const RectTransform& rt, const RenderQuad& q,
+                      const RenderBox& clip, Color c) {
+    const auto& points = chart.points();
+    const Rect r = rt.rect();
+    if (points.size() < 2 || r.width <= 0 || r.height <= 0) return;
+    const Vector2 pivot = rt.pivot();
+    const Vector2 ux = (q[3] - q[0]) / r.width, uy = (q[1] - q[0]) / r.height;
+    const Vector2 origin = q[0] + (q[3] - q[0]) * pivot.x + (q[1] - q[0]) * pivot.y;
+    auto toScreen = [&](Vector2 p) { return origin + ux * p.x + uy * p.y; };
+    const float half = std::max(0.5f, chart.thickness() * std::max(ux.magnitude(), uy.magnitude()) / 2.0f);
+    const RenderBox box = clip.Intersect({0, 0, target.width(), target.height()});
+    if (box.empty()) return;
+    Color32* pixels = target.data();
+    const int width = target.width();
+    for (size_t k = 1; k < points.size(); ++k) {
+        const Vector2 a = toScreen(points[k - 1]), b = toScreen(points[k]);
+        const Vector2 d = b - a;
+        const float len2 = d.x * d.x + d.y * d.y;
+        const int x0 = std::max(box.x0, static_cast<int>(std::floor(std::min(a.x, b.x) - half)));
+        const int x1 = std::min(box.x1, static_cast<int>(std::ceil(std::max(a.x, b.x) + half)) + 1);
+        const int y0 = std::max(box.y0, static_cast<int>(std::floor(std::min(a.y, b.y) - half)));
+        const int y1 = std::min(box.y1, static_cast<int>(std::ceil(std::max(a.y, b.y) + half)) + 1);
+        for (int y = y0; y < y1; ++y) {
+            Color32* row = pixels + static_cast<ptrdiff_t>(y) * width;
+            for (int x = x0; x < x1; ++x) {
+                // the distance of the pixel's centre to the segment
+                const Vector2 p{x + 0.5f - a.x, y + 0.5f - a.y};
+                const float t = len2 > 0 ? std::clamp((p.x * d.x + p.y * d.y) / len2, 0.0f, 1.0f) : 0.0f;
+                const Vector2 e{p.x - d.x * t, p.y - d.y * t};
+                if (e.x * e.x + e.y * e.y <= half * half) RenderBlend(row[x], c.r, c.g, c.b, c.a);
+            }
+        }
+    }
+}
+
 // One thing a frame draws over the canvases, recorded by the walk and drawn later band by band: the
 // graphic (or art) it draws, where, inside which clip, and the rows it can touch.
 struct RenderCommand {
-    enum class Kind { Upright, Block, NameTile, Image, RawImage, Text, Art };
+    enum class Kind { Upright, Block, NameTile, Image, RawImage, Text, Art, Lines };
     Kind kind = Kind::Block;
     const Graphic* graphic = nullptr;
     const Image* filled = nullptr;      // Block, NameTile: an image filled in part
@@ -1066,6 +1104,9 @@ void RenderCommandIn(Picture& target, const RenderDrawList& list, const RenderCo
         case RenderCommand::Kind::Art:
             RenderArtAt(target, c.q, clip, list.art[c.art]);
             break;
+        case RenderCommand::Kind::Lines:
+            RenderChartLines(target, static_cast<const LineChart&>(*c.graphic), *c.rt, c.q, clip, c.color);
+            break;
     }
 }
 
@@ -1148,6 +1189,11 @@ void RenderObject(RenderPass& pass, const SceneObject* object, const RenderBox& 
                         reach.y1 = first ? r1 : std::max(reach.y1, r1);
                         first = false;
                     }
+                } else if (const auto* chart = dynamic_cast<const LineChart*>(graphic->graphic)) {
+                    // its strokes may leave its rectangle
+                    c.kind = RenderCommand::Kind::Lines;
+                    (void)chart;
+                    reach = pass.screen;
                 } else {
                     c.kind = RenderCommand::Kind::Block;
                 }

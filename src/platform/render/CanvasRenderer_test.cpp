@@ -1,4 +1,5 @@
 #include "platform/render/CanvasRenderer.h"
+#include "platform/ui/LineChart.h"
 
 #include <gtest/gtest.h>
 
@@ -541,3 +542,27 @@ TEST_F(CanvasRendererTest, GroupsMultiplyDownTheTreeUnlessOneIgnoresThoseAbove) 
     EXPECT_NEAR(f.GetPixel(100, 50).r, over(0.5, kDrawBg.r), 1);
     EXPECT_NEAR(f.GetPixel(160, 50).r, over(0.5, kDrawBg.r), 1);
 }
+
+namespace {
+
+TEST_F(CanvasRendererTest, ALineChartStrokesItsPointsFromItsPivot) {
+    // a 100 × 60 rectangle centred on the screen (x 50..150, y 20..80), its pivot in the middle
+    platform::RectTransform* rt = MakeRect(root(), "Chart", {0, 0}, {100, 60});
+    auto* chart = rt->sceneObject()->AddComponent<platform::LineChart>();
+    chart->setColor(Color::red());
+    chart->setThickness(2);
+    // from the pivot 40 to the right on one level, then up 20
+    chart->SetPoints({{0, 0}, {40, 0}, {40, 20}});
+    Picture& f = Draw();
+    const Color32 red{255, 0, 0, 255};
+    EXPECT_EQ(f.GetPixel(120, 50), red);  // on the level stroke
+    EXPECT_EQ(f.GetPixel(140, 60), red);  // on the rising one (the frame's rows count upwards)
+    EXPECT_EQ(f.GetPixel(120, 60), kDrawBg);
+    EXPECT_EQ(DrawTestInked(f, 0, 0, 200, 100), (std::array<int, 4>{99, 49, 140, 70}));
+    EXPECT_EQ(f.GetPixel(60, 50), kDrawBg);  // the rectangle itself is not filled
+    // fewer than two points draw nothing
+    chart->SetPoints({{0, 0}});
+    EXPECT_EQ(Draw().GetPixel(120, 50), kDrawBg);
+}
+
+}  // namespace

@@ -76,15 +76,7 @@ platform::Transform* PandaLightHolder(platform::SceneObject& canvas, const char*
 // A pooled effect on the hit-effect animation: it begins, ends and raises its animation end by itself.
 void PandaLightPassingEffect(platform::SceneObject& pool, const std::string& name,
                              std::shared_ptr<platform::AnimatorController> controller, platform::Vector2 size) {
-    AddPoolTemplate(pool.transform(), name, [controller, name, size](platform::SceneObject& root) {
-        platform::EnsureRectTransform(root)->setSizeDelta(size);
-        root.AddComponent<platform::Image>()->setSprite(platform::Sprite::Create(name, size.x, size.y));
-        auto* animator = root.AddComponent<platform::Animator>();
-        if (controller) animator->setRuntimeAnimatorController(controller);
-        auto* effect = root.AddComponent<AnimationEffect>();
-        effect->_DelaySecend = 0.1f;
-        effect->_OnAnimationEnd.AddPersistentListener(effect, &Effect::Despawn);
-    });
+    AddPassingEffectTemplate(pool.transform(), name, std::move(controller), size);
 }
 
 std::shared_ptr<platform::AnimatorController> PandaLightController(platform::AssetBundle* bundle, const char* name) {

@@ -5,6 +5,7 @@
 #include "slot/core/GameProxy.h"
 #include "slot/core/GameProxyStorage.h"
 #include "slot/core/RandEngineProxy.h"
+#include "slot/flow/BoundedWait.h"
 
 void BonusGameController::ChooseData(const ChooseResult& data) {
     _ChooseData = data;
@@ -120,4 +121,52 @@ bool BonusGameController::CallDll(double betPerLine) {
         return RandEngineProxy::Instance()->GetResult(_InputData);
 #endif
     return RandEngineProxy::Instance()->GetResult(betPerLine);
+}
+
+// ---- the staged driver ----
+
+void BonusGameChooseDataController::Initialize(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response) {
+    BonusResponse bonus = StartBonusResponse(response, false);
+    if (!bonus) return;
+    latest_ = StartCoroutine(StartRoutine(std::move(bonus)));
+}
+
+platform::Routine BonusGameChooseDataController::StartRoutine(BonusResponse response) {
+    _OnInit.Invoke(response);
+    co_await platform::WaitForSeconds{_initDelay};
+    if (_IsFirstApi) co_await RoundRoutine(response);
+    co_await platform::NextFrame{};
+}
+
+void BonusGameChooseDataController::NextRoundResult(const BonusResponse& response) {
+    if (!response) return;
+    latest_ = StartCoroutine(RoundRoutine(response));
+}
+
+platform::Routine BonusGameChooseDataController::RoundRoutine(BonusResponse response) {
+    const ChooseResult shown = response->BonusChooseData;
+    response->CurrentScore = 0;
+    if (shown.State > _currentState) {
+        _currentState = shown.State;
+        _OnNextStage.Invoke(response);
+        co_await platform::NextFrame{};
+        co_return;
+    }
+    if (shown.Next == 1) {
+        _OnNextRound.Invoke(response);
+        co_await platform::WaitForSeconds{_nextRoundDelay};
+    } else if (shown.Exit == 1) {
+        _OnFinish.Invoke(response);
+        co_return;
+    }
+    if (_waitBeforeCallApi) {
+        _wait = true;
+        _OnWaitBeforeCallAPI.Invoke(response);
+        bool released = false;
+        co_await SlotBoundedWait([this] { return !_wait; }, _MaxHoldSeconds, &released);
+        if (!released) Debug::LogError("BonusGameChooseDataController: nothing released the held round");
+        _wait = false;
+    }
+    // the request and its wait (its answer raises _OnPlay, a failure _OnFail)
+    BonusGameController::NextRoundResult(response);
 }

@@ -8,6 +8,13 @@
 //
 //   controller->GetBonusSpinAPI → ServerSlotsMachineBackend::GetSpinAPI(bonus response)   (scene data)
 //   engine->_OnChooseData → controller->ChooseData;  backend->_APIError → controller->BonusAnswerFailed
+//
+// BonusGameChooseDataController: the same requests for a game played in stages, with delays and an
+// optional hold before each request (a pick that the player makes before the round is asked for). Its
+// round step looks at the round just shown: a higher stage raises _OnNextStage and asks for nothing (the
+// scene calls NextRoundResult again when the stage is ready); a round followed by another raises
+// _OnNextRound and waits _nextRoundDelay; one that ends the game raises _OnFinish. Otherwise (and after a
+// next round) the request is held, with _waitBeforeCallApi, until EndWait (at most _MaxHoldSeconds).
 #pragma once
 
 #include <memory>
@@ -44,7 +51,7 @@ class BonusGameController : public platform::Component {
     // bet and levels), the game state's bonus counts from the spin's feature (the steps after the first;
     // a resumed game's count is kept) and the game state's bonus response; then _OnInit and, with
     // _IsFirstApi, the first step.
-    void Initialize(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response);
+    virtual void Initialize(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response);
     // On the game state's spin result.
     void Initialize();
     // The bonus response of a game the spin won, shared by the bonus drivers: the spin's result source
@@ -65,7 +72,7 @@ class BonusGameController : public platform::Component {
     void BonusAnswerFailed();
 
     // ---- steps ----
-    void NextRoundResult(const BonusResponse& response);
+    virtual void NextRoundResult(const BonusResponse& response);
     // On the game state's current bonus response.
     void NextRoundResult();
     // Asks the local engine for a step at that bet per line (RandEngineProxy::GetResult); false when it
@@ -81,4 +88,32 @@ class BonusGameController : public platform::Component {
     bool answerIn_ = false;
     bool failed_ = false;
     platform::Coroutine waiting_;
+};
+
+class BonusGameChooseDataController : public BonusGameController {
+  public:
+    // ---- scene data and state ----
+    int32_t _currentState = 0;  // the highest stage seen
+    float _initDelay = 0;
+    float _nextRoundDelay = 1;
+    bool _waitBeforeCallApi = false;
+    float _MaxHoldSeconds = 600;  // a hold never released asks for the round then, with an error
+    SlotModule::SlotModule_BonusResponseEvent& _OnGetBonusSpinAPI = GetBonusSpinAPI;
+    SlotModule::SlotModule_BonusResponseEvent _OnWaitBeforeCallAPI, _OnNextRound, _OnNextStage, _OnFinish;
+    bool _wait = false;
+
+    // Starts the game from the spin (the bonus response as BonusGameController makes it, _OnInit), waits
+    // _initDelay and, with _IsFirstApi, runs the first round step.
+    using BonusGameController::Initialize;
+    using BonusGameController::NextRoundResult;
+    void Initialize(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response) override;
+    // The round step on the round just shown (the response's choose data).
+    void NextRoundResult(const BonusResponse& response) override;
+    void EndWait() { _wait = false; }
+    bool Running() const { return latest_.isRunning(); }
+
+  private:
+    platform::Routine StartRoutine(BonusResponse response);
+    platform::Routine RoundRoutine(BonusResponse response);
+    platform::Coroutine latest_;
 };

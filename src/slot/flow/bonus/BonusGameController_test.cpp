@@ -116,4 +116,73 @@ TEST_F(BonusGameControllerTest, TheFinishCardStopsOnceAfterItsDurationAndHides) 
     EXPECT_EQ(stops, 1);
 }
 
+TEST_F(BonusGameControllerTest, TheStagedDriverStepsByTheRoundJustShownAndHoldsItsRequestUntilReleased) {
+    auto* staged = platform::SceneObject::Create("Staged")->AddComponent<BonusGameChooseDataController>();
+    staged->_BonusGameToServer = false;
+    staged->_nextRoundDelay = 0.5f;
+    staged->_AnswerTimeout = 2;
+    engine->_OnChooseData.AddListener([staged](const ChooseResult& d) { staged->ChooseData(d); });
+    std::vector<std::string> seen;
+    for (auto [event, name] : {std::pair{&staged->_OnNextStage, "stage"},
+                               {&staged->_OnNextRound, "next"},
+                               {&staged->_OnFinish, "finish"},
+                               {&staged->_OnWaitBeforeCallAPI, "hold"}})
+        event->AddListener([&seen, name = std::string(name)](const Bonus&) { seen.push_back(name); });
+    staged->_OnPlay.AddListener(
+        [&](const Bonus& b) { seen.push_back("play " + std::to_string(b->BonusChooseData.Win)); });
+    storage->SetBonusGameData(R"([{"win": 1}, {"win": 2}, {"win": 3}, {"win": 4}])");
+    struct Case {
+        const char* name;
+        int32_t state, next, exit;
+        double advance;
+        std::vector<std::string> seen;
+    };
+    const Case cases[] = {
+        {"a fresh record is asked at once", 0, 0, 0, 0, {"play 1"}},
+        {"a higher stage asks for nothing", 2, 1, 0, 0.6, {"stage"}},
+        {"the same stage again goes on to the next round, after its delay", 2, 1, 0, 0.6, {"next", "play 2"}},
+        {"next and exit together: a next round", 2, 1, 1, 0.6, {"next", "play 3"}},
+        {"an exit ends the game", 2, 0, 1, 0.6, {"finish"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        seen.clear();
+        Bonus b = MakeBonus(BackendType::Server);
+        b->BonusChooseData.State = c.state;
+        b->BonusChooseData.Next = c.next;
+        b->BonusChooseData.Exit = c.exit;
+        staged->NextRoundResult(b);
+        Step();
+        if (c.advance > 0) {
+            Advance(0.3);
+            if (c.seen.size() > 1) EXPECT_EQ(seen.size(), 1u);  // still in the delay
+            Advance(c.advance - 0.3);
+        }
+        Step();
+        EXPECT_EQ(seen, c.seen);
+        EXPECT_EQ(b->CurrentScore, 0);
+    }
+    EXPECT_EQ(staged->_currentState, 2);
+
+    // a held request goes out only when released; one never released goes out after the limit
+    staged->_waitBeforeCallApi = true;
+    staged->_MaxHoldSeconds = 5;
+    seen.clear();
+    staged->NextRoundResult(MakeBonus(BackendType::Server));
+    Advance(1);
+    EXPECT_EQ(seen, std::vector<std::string>{"hold"});
+    staged->EndWait();
+    Step();
+    Step();
+    EXPECT_EQ(seen, (std::vector<std::string>{"hold", "play 4"}));
+    seen.clear();
+    staged->NextRoundResult(MakeBonus(BackendType::Server));
+    Advance(4.5);
+    EXPECT_EQ(seen, std::vector<std::string>{"hold"});
+    Advance(1);
+    Step();
+    EXPECT_FALSE(staged->Running());
+    EXPECT_EQ(failed, 0);  // the staged driver's own failure listeners are not the fixture's
+}
+
 }  // namespace

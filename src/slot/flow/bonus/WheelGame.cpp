@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "foundation/core/Debug.h"
+#include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
 #include "platform/anim/Animator.h"
@@ -593,6 +594,86 @@ platform::Routine WheelPayResultPlayer::PayRoutine(WheelRecord record) {
     if (_needCheckInnerWin) co_await InnerStep(record);
     _innerStop = false;
     _outerStop = false;
+    running_ = {};
+    _OnStop.Invoke(record);
+}
+
+// ---- the inner link ----
+
+const LinkPrizePosition* WheelInnerSameCheck::LinkEntry(const SlotModule_MaryParameter& mary,
+                                                        const SlotModule_SymbolRankParameter* attach,
+                                                        const WheelResult& D) {
+    if (D.InnerWin < 1) return nullptr;
+    const int32_t filled = static_cast<int32_t>(
+        std::count_if(D.InnerPos.begin(), D.InnerPos.end(), [](int32_t p) { return p != kWheelGameNoCell; }));
+    SlotModule_SymbolRank linkRank = SlotModule_SymbolRank::Zero;
+    if (attach && !D.InnerObjType.empty()) {
+        // the largest group of kinds, the first of that size in order of first appearance
+        int32_t max = 0, key = 0;
+        std::vector<int32_t> seen;
+        for (int32_t kind : D.InnerObjType) {
+            if (std::find(seen.begin(), seen.end(), kind) != seen.end()) continue;
+            seen.push_back(kind);
+            const int32_t n = static_cast<int32_t>(std::count(D.InnerObjType.begin(), D.InnerObjType.end(), kind));
+            if (n > max) max = n, key = kind;
+        }
+        const SlotModule_SymbolRank kr = attach->RankOf(key);
+        if (kr != SlotModule_SymbolRank{})
+            for (const auto& entry : mary._LinkPrizeIconPosition)
+                if (entry.LinkCount == max && entry.LinkCount == filled && entry.LinkRank == kr) {
+                    linkRank = kr;
+                    break;
+                }
+    }
+    const bool right = !D.InnerPos.empty() && D.InnerPos.front() != 0;
+    for (const auto& entry : mary._LinkPrizeIconPosition)
+        if (entry.LinkRank == linkRank && entry.LinkCount == filled && entry.Right == right) return &entry;
+    return nullptr;
+}
+
+void WheelInnerSameCheck::Play() {
+    _effect = platform::Ref<Effect>();
+    if (!GameProxy::IsExist() || !GameProxy::Instance()->SlotModule_BonusGameResponse()) return;
+    Play(GameProxy::Instance()->SlotModule_BonusGameResponse());
+}
+
+void WheelInnerSameCheck::Play(const WheelRecord& record) {
+    _effect = platform::Ref<Effect>();
+    if (!record || record->WheelResultData.InnerWin < 1) return;
+    _OnStart.Invoke();
+    if (!_maryParameter) return;
+    const LinkPrizePosition* entry =
+        LinkEntry(*_maryParameter, _attachSymbolRankParameter.get(), record->WheelResultData);
+    if (!entry) {
+        Debug::LogError("WheelInnerSameCheck: no link entry for the round's inner cells");
+        return;
+    }
+    if (entry->EffectName.empty() || !EffectPool::IsExist()) return;
+    const platform::Vector3 at{entry->Pos.x, entry->Pos.y, 0};
+    if (Effect* e =
+            EffectPool::Instance()->GetEffect(entry->EffectName, at, platform::Quaternion{}, _effectRoot.get())) {
+        e->transform()->setLocalPosition(at);
+        EffectPool::Instance()->PlayEffect(e, 0, 0);
+        _effect = e;
+    }
+}
+
+void WheelInnerSameCheck::EffectEnd() {
+    if (_effect)
+        if (auto* animation = _effect->GetComponent<AnimationEffect>()) animation->AnimationEnd();
+    _effect = platform::Ref<Effect>();
+}
+
+// ---- the closing pause ----
+
+void WheelScorePlayer::Play(WheelRecord record) {
+    if (!record) return;
+    StopCoroutine(running_);
+    running_ = StartCoroutine(Pause(std::move(record)));
+}
+
+platform::Routine WheelScorePlayer::Pause(WheelRecord record) {
+    co_await platform::WaitForSeconds{_nextWaitSec};
     running_ = {};
     _OnStop.Invoke(record);
 }

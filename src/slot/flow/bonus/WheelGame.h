@@ -8,6 +8,9 @@
 //                           of a wild outer symbol
 //   WheelPayResultPlayer    Play(record): the outer, wild, exit and inner wins into the record's
 //                           CurrentScore, with their effects, then _OnStop(record)
+//   WheelInnerSameCheck     Play(): the link effect that joins the inner cells of the game's round
+//                           (their own symbol when all are of one kind, else the plain link); EffectEnd()
+//   WheelScorePlayer        Play(record): the round's closing pause, then _OnStop(record)
 //
 // Wins are money and kept in 64 bits. Every wait ends: a round whose data never comes, is no object or
 // lacks its keys, a symbol without an identity on the ring, a light target that no whole number of turns
@@ -203,6 +206,42 @@ class WheelPayResultPlayer : public platform::Component {
     platform::Routine WaitStopped(std::vector<platform::Ref<Effect>> effects);
     Effect* TakeEffect(const std::string& name, platform::Transform* at, platform::Transform* parent, float delay);
     std::string WinEffectName(SlotModule_SymbolRank rank) const;
+    platform::Coroutine running_;
+};
+
+class WheelInnerSameCheck : public platform::Component {
+  public:
+    // ---- scene data ----
+    std::shared_ptr<const SlotModule_MaryParameter> _maryParameter;
+    // kinds of inner symbols to the symbol their link shows; unset: always the plain link
+    std::shared_ptr<const SlotModule_SymbolRankParameter> _attachSymbolRankParameter;
+    platform::Ref<platform::Transform> _effectRoot;
+    Event<> _OnStart;
+    // ---- run time ----
+    platform::Ref<Effect> _effect;
+
+    // The link entry for a round's inner data: the first entry of the link rank (the inner cells' own
+    // symbol when every filled cell is of one kind and such an entry exists, else the plain rank), the
+    // count of filled cells and the side; null when the round has no inner win or no entry fits.
+    static const LinkPrizePosition* LinkEntry(const SlotModule_MaryParameter& mary,
+                                              const SlotModule_SymbolRankParameter* attach, const WheelResult& result);
+    // Forgets the last link and shows the one of the game state's bonus record.
+    void Play();
+    void Play(const WheelRecord& record);
+    // Ends the link's animation and forgets it.
+    void EffectEnd();
+};
+
+class WheelScorePlayer : public platform::Component {
+  public:
+    float _nextWaitSec = 0;
+    SlotModule_BonusResponseEvent _OnStop;
+
+    void Play(WheelRecord record);
+    bool Running() const { return running_.isRunning(); }
+
+  private:
+    platform::Routine Pause(WheelRecord record);
     platform::Coroutine running_;
 };
 

@@ -241,4 +241,77 @@ TEST_F(WheelGameTest, ThePayStepsAddWhatTheRoundPaidAndEveryWaitEnds) {
     EXPECT_DOUBLE_EQ(inner->CurrentScore, 70.0);
 }
 
+TEST(WheelInnerLinkTest, TheLinkShowsTheInnerSymbolOnlyWhenEveryFilledCellIsOfOneKind) {
+    SlotModule::SlotModule_MaryParameter mary;
+    auto link = [](int32_t count, SlotModule_SymbolRank rank, bool right, const char* name) {
+        SlotModule::LinkPrizePosition e;
+        e.LinkCount = count, e.LinkRank = rank, e.Right = right, e.EffectName = name;
+        return e;
+    };
+    mary._LinkPrizeIconPosition = {link(3, SlotModule_SymbolRank::Zero, false, "plain3"),
+                                   link(3, SlotModule_SymbolRank::Zero, true, "plain3right"),
+                                   link(2, SlotModule_SymbolRank::Zero, false, "plain2"),
+                                   link(3, SlotModule_SymbolRank::Four, false, "four3")};
+    auto attach = slot_test::NumberTable();  // kind k → the rank of engine number k (2 → One ... 5 → Four)
+    struct Case {
+        const char* name;
+        std::vector<int32_t> kinds, cells;
+        int64_t win;
+        bool withTable;
+        const char* effect;  // nullptr: no link
+    };
+    const Case cases[] = {
+        {"three of one kind with an entry of its rank", {5, 5, 5}, {0, 1, 2, 255}, 40, true, "four3"},
+        {"the largest group is not every filled cell", {2, 5, 2}, {0, 1, 2}, 40, true, "plain3"},
+        {"one kind but no entry of its rank", {2, 2, 2}, {0, 1, 2}, 40, true, "plain3"},
+        {"no kind table: always plain", {5, 5, 5}, {0, 1, 2}, 40, false, "plain3"},
+        {"cells starting off the first: the right side", {5, 5, 5}, {3, 4, 5}, 40, false, "plain3right"},
+        {"two cells", {5, 5}, {0, 4, 255}, 40, true, "plain2"},
+        {"no inner win", {5, 5, 5}, {0, 1, 2}, 0, true, nullptr},
+        {"a count no entry holds", {5}, {0, 255, 255}, 40, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SlotModule::WheelResult round;
+        round.InnerObjType = c.kinds;
+        round.InnerPos = c.cells;
+        round.InnerWin = c.win;
+        const auto* entry =
+            SlotModule::WheelInnerSameCheck::LinkEntry(mary, c.withTable ? attach.get() : nullptr, round);
+        if (!c.effect) {
+            EXPECT_EQ(entry, nullptr);
+        } else {
+            ASSERT_NE(entry, nullptr);
+            EXPECT_EQ(entry->EffectName, c.effect);
+        }
+    }
+}
+
+TEST_F(WheelGameTest, TheClosingPauseHandsTheRoundOnAfterItsWaitAndTheLinkStartsOnlyOnAnInnerWin) {
+    auto* score = platform::SceneObject::Create("Score")->AddComponent<SlotModule::WheelScorePlayer>();
+    score->_nextWaitSec = 0.5f;
+    Bonus passed;
+    score->_OnStop.AddListener([&](const Bonus& b) { passed = b; });
+    Bonus round = Round(SlotModule_SymbolRank::Two);
+    score->Play(round);
+    Advance(0.4);
+    EXPECT_FALSE(passed);
+    Advance(0.2);
+    EXPECT_EQ(passed, round);
+    EXPECT_FALSE(score->Running());
+
+    auto* check = platform::SceneObject::Create("Link")->AddComponent<SlotModule::WheelInnerSameCheck>();
+    check->_maryParameter = ring;
+    int starts = 0;
+    check->_OnStart.AddListener([&] { ++starts; });
+    GameProxy::Instance()->SlotModule_BonusGameResponse(round);
+    check->Play();
+    EXPECT_EQ(starts, 0);
+    round->WheelResultData.InnerWin = 30;
+    round->WheelResultData.InnerPos = {0, 1, 255};
+    check->Play();  // no link entry on this ring: started, nothing shown
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(check->_effect);
+}
+
 }  // namespace

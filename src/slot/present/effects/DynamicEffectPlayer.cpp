@@ -1,8 +1,12 @@
 #include "slot/present/effects/DynamicEffectPlayer.h"
 
+#include <algorithm>
+
 #include "foundation/core/Debug.h"
 #include "foundation/effects/DynamicEffect.h"
 #include "foundation/effects/EffectPool.h"
+#include "foundation/effects/GameObjectPool.h"
+#include "foundation/effects/PrefabPool.h"
 #include "foundation/effects/ScoreEffect.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
@@ -77,6 +81,69 @@ void DynamicEffectPlayer::clearEffect() {
     if (!_Transform) return;
     for (auto* effect : _Transform->sceneObject()->GetComponentsInChildren<AnimationEffect>(false))
         if (effect->Status() == EffectStatus::Play) effect->End();
+}
+
+// ---- the staged group ----
+
+void DynamicEffectGroupPlayer::PlayEffectGroup(platform::Transform* trans, float endValue) {
+    PlayGroup(trans, endValue, false);
+}
+
+void DynamicEffectGroupPlayer::PlayEffectGroup(platform::Transform* trans, double endValue) {
+    PlayGroup(trans, endValue, true);
+}
+
+void DynamicEffectGroupPlayer::PlayGroup(platform::Transform* trans, double endValue, bool asDouble) {
+    if (_EffectGroup.empty()) {
+        Debug::LogError("DynamicEffectGroupPlayer: no group to play");
+        return;
+    }
+    _EffectType = std::clamp(_EffectType, 0, static_cast<int32_t>(_EffectGroup.size()) - 1);
+    StartCoroutine(Group(_EffectGroup[static_cast<size_t>(_EffectType)], trans, endValue, asDouble));
+}
+
+double DynamicEffectGroupPlayer::LoopValue(int32_t i, int32_t loopCount, double endValue) {
+    return i < loopCount ? endValue - static_cast<double>(50 / i) : endValue;
+}
+
+platform::Routine DynamicEffectGroupPlayer::Group(EffectGroupType e, platform::Ref<platform::Transform> trans,
+                                                  double endValue, bool asDouble) {
+    _Start.Invoke(e.loopEffectName);
+    SpawnObject(e.startEffectName);
+    co_await platform::WaitForSeconds{e.startToLoopDuration};
+    for (int32_t i = 1;; ++i) {
+        const double value = LoopValue(i, e.loopCount, endValue);
+        if (asDouble) {
+            _DoubleLoopPlay.Invoke(trans.get(), value);
+        } else {
+            _floatLoopPlay.Invoke(trans.get(), static_cast<float>(value));
+        }
+        if (i >= e.loopCount) break;
+        co_await platform::WaitForSeconds{e.loopToLoopDuration};
+    }
+    co_await platform::WaitForSeconds{e.loopToStopDuration};
+    DespawnObjects();
+    _Stop.Invoke();
+}
+
+void DynamicEffectGroupPlayer::SpawnObject(const std::string& name) {
+    if (name.empty()) return;  // a group without a start object
+    if (!GameObjectPool::IsExist()) {
+        Debug::LogError("DynamicEffectGroupPlayer: no object pool for " + name);
+        return;
+    }
+    if (platform::SceneObject* o =
+            GameObjectPool::Instance()->GetGameObject(name, _EffectRoot.get(), _EffectRoot.get()))
+        o->SetActive(true);
+}
+
+void DynamicEffectGroupPlayer::DespawnObjects() {
+    if (!_EffectRoot) return;
+    std::vector<platform::Ref<platform::SceneObject>> children;
+    for (int32_t i = 0; i < _EffectRoot->childCount(); ++i)
+        children.emplace_back(_EffectRoot->GetChild(i)->sceneObject());
+    for (const auto& child : children)
+        if (child) PrefabPool::Despawn(child.get(), 0);
 }
 
 void ScoreEffectPlayer::Play(float score) {

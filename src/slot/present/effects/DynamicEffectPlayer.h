@@ -3,9 +3,15 @@
 //                        flies from `trans` to _EndTransform in _SpeedTime seconds (a bonus total to the
 //                        balance); its stop and the value it gives back are reported to the scene's
 //                        listeners (only when the scene data set some)
+//   DynamicEffectGroupPlayer  PlayEffectGroup(trans, endValue): a staged burst: _Start(loop effect name),
+//                        a start object at _EffectRoot, then loopCount loop events that count up to
+//                        endValue (endValue − 50, − 25, − 16, ..., then endValue itself), then the
+//                        objects under _EffectRoot go back to the pool and _Stop; its events have the
+//                        forms of DynamicEffectPlayer's EffectName and PlayMoveEffect
 //   ScoreEffectPlayer    Play(score): a score text that flies to _Target and reports the score there
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +19,7 @@
 #include "foundation/effects/Effect.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 #include "platform/core/Transform.h"
 
 class DynamicEffect;
@@ -52,6 +59,46 @@ class DynamicEffectPlayer : public platform::Component {
     void DespawnAllEffect();
     // Ends every playing effect under _Transform.
     void clearEffect();
+};
+
+struct EffectGroupType {
+    std::string startEffectName;
+    std::string loopEffectName;
+    float startToLoopDuration = 0;  // seconds
+    float loopToLoopDuration = 0;
+    float loopToStopDuration = 0;
+    int32_t loopCount = 0;
+};
+
+class DynamicEffectGroupPlayer : public platform::Component {
+  public:
+    // ---- scene data ----
+    platform::Ref<platform::Transform> _EffectRoot;
+    int32_t _EffectType = 0;
+    std::vector<EffectGroupType> _EffectGroup;
+    StringEvent _Start;
+    ObjectMoveEvent _floatLoopPlay;
+    ObjectDoubleMoveEvent _DoubleLoopPlay;
+    Event<> _Stop;
+
+    int32_t EffectType() const { return _EffectType; }
+    void EffectType(int32_t v) { _EffectType = v; }
+
+    // Plays the group entry _EffectType (clamped into the table, and kept so) toward `endValue`; the
+    // double form raises _DoubleLoopPlay, the float form _floatLoopPlay. Each call runs on its own.
+    void PlayEffectGroup(platform::Transform* trans, double endValue);
+    void PlayEffectGroup(platform::Transform* trans, float endValue);
+    // The value of loop event `i` (from 1) of `loopCount` toward `endValue`.
+    static double LoopValue(int32_t i, int32_t loopCount, double endValue);
+    // The named object of the scene-wide object pool, at _EffectRoot and under it, made active.
+    void SpawnObject(const std::string& name);
+    // Every object under _EffectRoot back to its pool at once.
+    void DespawnObjects();
+
+  private:
+    void PlayGroup(platform::Transform* trans, double endValue, bool asDouble);
+    platform::Routine Group(EffectGroupType e, platform::Ref<platform::Transform> trans, double endValue,
+                            bool asDouble);
 };
 
 class ScoreEffectPlayer : public platform::Component {

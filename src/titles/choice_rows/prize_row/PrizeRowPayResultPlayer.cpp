@@ -16,9 +16,10 @@
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/flow/features/SchemeSteps.h"
 #include "slot/flow/machines/SlotsMachineOutFrame.h"
-#include "titles/choice_rows/prize_row/PrizeRowData.h"
 #include "titles/choice_rows/prize_row/PrizeRowCellSymbol.h"
+#include "titles/choice_rows/prize_row/PrizeRowData.h"
 
 namespace SlotModule {
 
@@ -37,16 +38,13 @@ size_t PrizeRowLightDownIndex(int32_t reel) {
     }
 }
 
+// The wild phases read the entry's flags as every scheme player does.
 bool PrizeRowHasFlag(const SCRIPT_DATA_ST* entry, Scheme flag) {
-    if (!entry || !entry->scheme) return false;
-    for (int32_t s : *entry->scheme)
-        if ((s & static_cast<int32_t>(flag)) != 0) return true;
-    return false;
+    return SchemeSteps::AnyCell(entry && entry->scheme ? &*entry->scheme : nullptr, flag);
 }
 
 bool PrizeRowCellHasFlag(const SCRIPT_DATA_ST* entry, size_t cell, Scheme flag) {
-    if (!entry || !entry->scheme || cell >= entry->scheme->size()) return false;
-    return ((*entry->scheme)[cell] & static_cast<int32_t>(flag)) != 0;
+    return SchemeSteps::CellHas(entry && entry->scheme ? &*entry->scheme : nullptr, cell, flag);
 }
 
 AnimationEffect* PrizeRowAnimation(Effect* effect) {

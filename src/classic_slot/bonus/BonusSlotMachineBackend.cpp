@@ -1,0 +1,124 @@
+#include "classic_slot/bonus/BonusSlotMachineBackend.h"
+
+#include "classic_slot/wheel/WheelBackends.h"
+#include "foundation/core/JsonConvert.h"
+#include "net/http/RpcExchange.h"
+#include "net/http/RpcRequester.h"
+#include "slot/core/GameProxy.h"
+
+namespace {
+
+std::string BonusBackendGameId() {
+    return SlotsMachine::IsExist() && SlotsMachine::Instance() ? SlotsMachine::Instance()->GameId() : std::string();
+}
+
+}  // namespace
+
+// ---- local spin ----
+
+void BonusSlotMachineBackend::Request(const SlotsRequest& request,
+                                      const std::function<void(std::shared_ptr<SlotsResponse>)>& handler) {
+    auto response = std::make_shared<SlotsResponse>();
+    response->BetLevel = request.BetLevel;
+    response->ChildBetLevel = request.ChildBetLevel;
+    response->Bet = WheelBet(request.BetLevel, request.ChildBetLevel, request.Bet);
+    GenerateWindowSymbolRanksFromReelRanks(*response);
+    if (handler) handler(response);
+}
+
+SlotsResponse& BonusSlotMachineBackend::GenerateWindowSymbolRanksFromReelRanks(SlotsResponse& response) {
+    return SlotsStripWindow(response, _Types, _Indices, std::nullopt);
+}
+
+std::vector<SymbolAndAttachementRank> BonusSlotMachineBackend::TransFormToSymbolRank(
+    const std::vector<std::string>& keys) const {
+    return WheelTransFormToSymbolRank(_SymbolRankParameter.get(), keys);
+}
+
+// ---- the player's choice ----
+
+platform::Json BonusSlotMachineBackend::SelectBody(const std::string& gameId, const SelectRequest& request) {
+    platform::Json body = platform::Json::object();
+    body["gameId"] = gameId;
+    body["useBet"] = std::to_string(request.BetLevel);
+    body["select"] = request.SelectIndex;
+    return body;
+}
+
+void BonusSlotMachineBackend::RequestSelect(const SelectRequest& request,
+                                            const std::function<void(std::shared_ptr<SlotsResponse>)>&) {
+    if (Busy()) return;
+    if (SlotsMachine::IsExist() && SlotsMachine::Instance() && !SlotsMachine::Instance()->CanSpin()) return;
+    _Coroutine = StartCoroutine(SelectRoutine(request));
+}
+
+void BonusSlotMachineBackend::RequestSelectTmp(const SelectRequest&,
+                                               const std::function<void(std::shared_ptr<SlotsResponse>)>&) {
+    _IsGetAPIDone = false;
+    if (BonusGameNewProxy::IsExist()) BonusGameNewProxy::Instance()->SetBonusServerDataTmp();
+    _IsGetAPIDone = true;
+}
+
+platform::Routine BonusSlotMachineBackend::SelectRoutine(SelectRequest request) {
+    APIReceivedSucced = false;
+    _IsGetAPIDone = false;
+    if (!_RpcRequester) _RpcRequester = GetComponent<RpcRequester>();
+    auto exchange = RpcExchange::Send(_RpcRequester.get(), kSelectPath, "POST",
+                                      SelectBody(BonusBackendGameId(), request), platform::Json());
+    co_await exchange->Ended();
+    // a request error, a refused send and an answer that cannot be read all end the choice as failed
+    const bool read = exchange->end == RpcExchange::End::Answer && TakeSelectAnswer(exchange->answer);
+    _IsGetAPIDone = true;
+    APIReceivedSucced = read;
+    if (!read) co_return;
+    _gettedRequest.Invoke(exchange->answer);
+    _OnSetDisconnectedInfo.Invoke(BonusBackendGameId(),
+                                  json_detail::ToDouble(json_detail::ScalarOf(exchange->answer["totalWin"])));
+}
+
+bool BonusSlotMachineBackend::TakeSelectAnswer(const platform::Json& answer) {
+    if (!answer.is_object() || !answer.contains("totalWin") || answer["totalWin"].is_null()) return false;
+    double total = 0;
+    try {
+        total = json_detail::ToDouble(json_detail::ScalarOf(answer["totalWin"]));
+    } catch (const std::exception&) {
+        return false;
+    }
+    const std::string gameId = BonusBackendGameId();
+    if (answer.contains("bg") && answer["bg"].is_object()) {
+        const platform::Json& bg = answer["bg"];
+        if (!bg.contains("gameNo")) return false;
+        int32_t gameNo = 0;
+        try {
+            gameNo = json_detail::ToInt32(json_detail::ScalarOf(bg["gameNo"]));
+        } catch (const std::exception&) {
+            return false;
+        }
+        if (BonusGameNewProxy::IsExist() && !BonusGameNewProxy::Instance()->SetBonusServerData(bg, gameNo))
+            return false;
+        if (answer.contains("achievement") && answer["achievement"].is_array())
+            for (const auto& item : answer["achievement"]) {
+                NotificationInfo info;
+                info.class1 = 3;
+                if (item.is_object() && item.contains("class1"))
+                    info.achiClass1 = json_detail::ToInt32(json_detail::ScalarOf(item["class1"]));
+                if (item.is_object() && item.contains("ref"))
+                    info.refVal = json_detail::ToInt32(json_detail::ScalarOf(item["ref"]));
+                info.gameid = gameId;
+                _NotificationInfos.push_back(std::move(info));
+            }
+    }
+    if (GameProxy::IsExist()) GameProxy::Instance()->Response().ServerTotalScore = total;
+    if (answer.contains("luckyTime") && answer["luckyTime"].is_object()) {
+        const platform::Json& lucky = answer["luckyTime"];
+        auto number = [&lucky](const char* key) {
+            return lucky.contains(key) ? json_detail::ToDouble(json_detail::ScalarOf(lucky[key])) : 0.0;
+        };
+        _LuckyTimeTotalWin.Invoke(static_cast<float>(total));
+        _LuckyTimeGoal.Invoke(static_cast<float>(number("goal")));
+        const auto level = static_cast<int32_t>(number("lvPoint"));
+        if (level > 0) _LuckyTimeLvPoint.Invoke(level);
+        _LuckyTimeTicket.Invoke(static_cast<float>(number("ticket")));
+    }
+    return true;
+}
