@@ -21,15 +21,13 @@
 #include "scenes/LobbyGameList.h"
 #include "scenes/LobbyGuideScene.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "services/GoogleMobileAdsObject.h"
 #include "services/realtime/ActionAllDataBaseProxy.h"
 #include "slot/core/GameEntryProxy.h"
 
 namespace scenes {
 
 namespace {
-
-// The rewarded advertisement unit of the daily bonus's continuation.
-constexpr const char* kDailyBonusAdUnit = "DailyBonusContinue";
 
 platform::SceneObject* DailyBonusNode(platform::SceneObject& parent, const std::string& name, platform::Vector2 at,
                                       platform::Vector2 size = {200, 80}) {
@@ -210,11 +208,18 @@ void BuildLobbyRewardEvents(platform::SceneObject& canvas) {
     machine->_OnCloseMiniGame.AddListener([p] {
         if (p) p->ClosePanel();
     });
-    ad->onClick().AddListener([p, m, adRef, show] {
+    // the continuation's advertisement plays through the ads manager; its earned reward asks the daily
+    // bonus's server for the continuation (the button stays while no reward was earned, for another try)
+    auto* adWatch = ad->sceneObject()->AddComponent<GoogleMobileAdsObject>();
+    adWatch->adKey = kDailyBonusAdKey;
+    ad->onClick().AddListener([watch = platform::Ref<GoogleMobileAdsObject>(adWatch)] {
+        if (watch) watch->WatchRewardVideo();
+    });
+    adWatch->_OnFinished.AddListener([p, m, adRef, show] {
         if (!p || !m) return;
         show(adRef, false);
         m->AdClick();
-        p->WatchAdAndFinish(kDailyBonusAdUnit);
+        p->FinishAd();
     });
     // a granted continuation is a further spin: the prize table and the game entry again
     proxy->_OnFinishAD.AddListener([p, lights, winRef, show] {

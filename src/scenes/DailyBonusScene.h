@@ -9,6 +9,9 @@
 //   LobbyCanvas/DailyBonusPanel/Machine/Award{i}/Light   the result's row
 //   LobbyCanvas/DailyBonusPanel/Machine/WinText          the total win, shown with the result
 //   LobbyCanvas/DailyBonusPanel/Machine/CollectButton    collects; then AdButton or the panel closes
+//   LobbyCanvas/DailyBonusPanel/Machine/AdButton         watches a rewarded ad through the ads manager
+//                                                        (which the scene must hold); its reward grants
+//                                                        the continuation ("/api/miniGame/ad")
 #pragma once
 
 #include "platform/core/SceneObject.h"
@@ -18,6 +21,7 @@ namespace scenes {
 inline constexpr const char* kDailyBonusButton = "DailyBonusButton";
 inline constexpr const char* kDailyBonusPanel = "DailyBonusPanel";
 inline constexpr int kDailyBonusAwardRows = 5;
+inline constexpr const char* kDailyBonusAdKey = "dailyBonusAD";  // the key its ad button names
 
 // Builds the services at the scene root and the button and panel under `canvas`.
 void BuildLobbyRewardEvents(platform::SceneObject& canvas);

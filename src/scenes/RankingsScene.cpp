@@ -560,16 +560,18 @@ bool SleepNeverIn(const std::string& scene) {
     return scene != "Boot" && scene != "Lobby" && scene != "MachineHall" && scene != "ExitRoom";
 }
 
+void BuildGoogleMobileAdsManager(const std::string& scene) {
+    // a root object: only those are kept across loads
+    if (GoogleMobileAdsManagerSingleton::IsExist()) return;
+    auto* ads = SceneObject::Create("GoogleMobileAdsManagerSingleton")->AddComponent<GoogleMobileAdsManagerSingleton>();
+    ads->_googleAdRewardData = RankingsAdUnits();
+    // the boot starts the service; a client that starts in another scene starts it with the scene
+    ads->_initializeAtStart = scene != "Boot";
+}
+
 void BuildPlatformServiceProxies(SceneObject& root, const std::string& scene) {
     // The survivors: the copy of the first scene stays, later copies only carry their scene's listeners.
-    // (root objects: only those are kept across loads)
-    if (!GoogleMobileAdsManagerSingleton::IsExist()) {
-        auto* ads =
-            SceneObject::Create("GoogleMobileAdsManagerSingleton")->AddComponent<GoogleMobileAdsManagerSingleton>();
-        ads->_googleAdRewardData = RankingsAdUnits();
-        // the boot starts the service; a client that starts in another scene starts it with the scene
-        ads->_initializeAtStart = scene != "Boot";
-    }
+    BuildGoogleMobileAdsManager(scene);
     if (!InAppUpdateProxy::IsExist()) SceneObject::Create("InAppUpdateProxy")->AddComponent<InAppUpdateProxy>();
     // The screen follows the scene: it stays on while the player plays a game, the device decides
     // in the boot and lobby scenes.

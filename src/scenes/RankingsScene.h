@@ -33,6 +33,8 @@ inline constexpr const char* kLobbyAdPosition = "lobby";  // the place the lobby
 void BuildLobbyRankings(platform::SceneObject& canvas);
 // The scene-wide services of the rewarded ads, the consent step, the sleep switch and the in-app update
 // (those that survive loads are made once); the screen stays on in the scenes where the player plays.
+// The rewarded ads' manager with the settings' ad units, unless one survived from an earlier scene.
+void BuildGoogleMobileAdsManager(const std::string& scene);
 void BuildPlatformServiceProxies(platform::SceneObject& root, const std::string& scene);
 bool SleepNeverIn(const std::string& scene);
 // The boot's consent step, started with the boot.

@@ -1,7 +1,7 @@
 // The lobby's daily bonus against the stand-in: the entry's prize table and game server, the game entry,
 // the spin on the game server (paid there, stored here), the stored result shown again after a restart
-// until it is collected, the marquee, the advertisement continuation and the day's end; and a slot spin's
-// body during a heart time of its game and room.
+// until it is collected, the marquee, the advertisement continuation (its ad played by the ads manager) and
+// the day's end; and a slot spin's body during a heart time of its game and room.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,11 +13,14 @@
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/SafeEndPoint.h"
+#include "platform/services/MobileAds.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/DailyBonusScene.h"
+#include "scenes/RankingsScene.h"
+#include "services/GoogleMobileAdsObject.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 
 namespace {
@@ -44,6 +47,8 @@ class DailyBonusTest : public rpc_road::RpcRoadFixture {
         canvas->AddComponent<platform::Canvas>();
         platform::EnsureRectTransform(*canvas);
         scenes::BuildLobbyRewardEvents(*canvas);
+        // as in the client's scenes: the ads manager, made once and kept across loads
+        scenes::BuildGoogleMobileAdsManager("Lobby");
     }
     // The app started again: the lobby anew, with the same session and stored records.
     void Restart() {
@@ -117,13 +122,27 @@ TEST_F(DailyBonusTest, ASpinIsPaidOnTheGameServerShownAgainAfterARestartAndConti
     EXPECT_EQ(Window(), "333 row win 50000");  // until it is collected
 
     // collecting removes it; the advertisement continuation is offered, and granted by the server after
-    // the advertisement's reward
+    // the advertisement's reward, which the ads manager's unit plays
     Tap(std::string(kDailyBonusMachine) + "CollectButton");
     EXPECT_TRUE(PlayerPrefsUtility::LoadDataString(DailyBonusProxy::kSpinDataName).empty());
     Advance(1.1);
     ASSERT_TRUE(Shown("AdButton"));
+    auto& ads = platform::services::MobileAdsStandIn::Current();
+    const int shows = ads.CountOf("Show"), loads = ads.CountOf("LoadRewardedAd");
+    auto* watch = Machine("AdButton")->GetComponent<GoogleMobileAdsObject>();
+    ASSERT_NE(watch, nullptr);
+    EXPECT_FALSE(watch->_RpcRequester);  // the continuation is the daily bonus's own, no "/api/ad/watch"
+    // an ad closed before its reward grants nothing and keeps the offer
+    ads.Script("Show", platform::services::StandInReply::Cancel());
+    Tap(std::string(kDailyBonusMachine) + "AdButton");
+    ASSERT_TRUE(StepUntil([&] { return ads.CountOf("LoadRewardedAd") > loads; }));  // the next ad
+    Step(2);
+    EXPECT_TRUE(Shown("AdButton"));
+    EXPECT_EQ(Log()["ads"], 0);
     Tap(std::string(kDailyBonusMachine) + "AdButton");
     ASSERT_TRUE(StepUntil([&] { return Shown("SpinButton"); }));
+    ASSERT_EQ(ads.CountOf("Show"), shows + 2);
+    EXPECT_EQ(ads.CallsOf("Show").back().args["unitId"], "standin-rewarded-nomalAD");
     log = Log();
     EXPECT_EQ(log["ads"], 1);
     EXPECT_EQ(log["entries"].size(), 2u);  // the continuation enters again

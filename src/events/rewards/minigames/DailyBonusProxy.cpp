@@ -11,7 +11,6 @@
 #include "net/http/RpcRequester.h"
 #include "net/http/SafeEndPoint.h"
 #include "platform/core/SceneObject.h"
-#include "platform/services/MobileAds.h"
 #include "platform/store/PlayerPrefs.h"
 
 using platform::Json;
@@ -103,22 +102,6 @@ void DailyBonusProxy::FinishAd() {
             self->_OnFinishAD.Invoke();
         },
         [](const ErrorInfo& error) { DailyBonusAlert(error); });
-}
-
-void DailyBonusProxy::WatchAdAndFinish(const std::string& unitId) {
-    platform::Ref<DailyBonusProxy> self = this;
-    platform::services::MobileAds::Current().LoadRewardedAd(
-        unitId, [self](std::unique_ptr<platform::services::RewardedAd> ad, const std::string& error) {
-            if (!self) return;
-            if (!ad || !ad->CanShowAd()) {
-                Debug::Log("DailyBonusProxy: no advertisement to show: " + error);
-                return;
-            }
-            self->_rewardedAd = std::move(ad);
-            self->_rewardedAd->Show([self](const platform::services::AdReward&) {
-                if (self) self->FinishAd();
-            });
-        });
 }
 
 void DailyBonusProxy::SendMarqueeSend() {

@@ -10,7 +10,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,9 +22,6 @@
 
 class RpcRequester;
 class ErrorInfo;
-namespace platform::services {
-class RewardedAd;
-}
 namespace platform {
 class RectTransform;
 }
@@ -102,8 +98,6 @@ class DailyBonusProxy : public MonoSingleton<DailyBonusProxy> {
 #endif
     void Spin();
     void FinishAd();
-    // Loads and shows a rewarded advertisement of that unit; its reward reports it (FinishAd).
-    void WatchAdAndFinish(const std::string& unitId);
     void SendMarqueeSend();
 
     // ---- answers ----
@@ -122,7 +116,4 @@ class DailyBonusProxy : public MonoSingleton<DailyBonusProxy> {
     void JPUpdate();
     // The Index of the first award row with that id; -1 when none has it.
     int32_t GetAwardIndex(int32_t winId) const;
-
-  private:
-    std::shared_ptr<platform::services::RewardedAd> _rewardedAd;  // the advertisement on show
 };
