@@ -98,8 +98,10 @@ SceneObject* HallMarker(SceneObject& parent, const std::string& name, platform::
     return o;
 }
 
+// An opened panel draws over its siblings (the machine's other buttons, such as its heart time).
 void HallShow(SceneObject& o) {
     o.SetActive(true);
+    o.transform()->SetAsLastSibling();
 }
 
 void HallHide(SceneObject& o) {
