@@ -1,4 +1,9 @@
 // The lamp-ring titles' small players beside their spin flow:
+//   AllHandle               routes a whole-window (N-of-a-kind) result to the all-kind branch and tunes the
+//                           all-kind presentation's play count by the kind (Radureride_AllHandle is the same)
+//   DodirAdad_AllHandle     DodirAdad's router: tunes the presentation's count, delay and card sound, runs a
+//                           sound sequence beside it and, for all characters or all weapons, the line symbols'
+//                           win effects before the all-kind branch
 //   RandomLineAudios        a random call for each winning line shown (Radureride_RandomLineAudios and
 //                           DodirAdad_RandomLineAudios are the same player)
 //   WaterPlayEffectAudio    DozevUvorad's call by the number of feature symbols of a spin that won the
@@ -23,6 +28,8 @@
 #include "platform/core/Routine.h"
 #include "slot/core/SlotModule_SlotParameters.h"
 #include "slot/flow/SlotModule_BonusResponse.h"
+#include "slot/present/pay/KindOfKindPayResultPlayer.h"
+#include "slot/present/win/WinPlayer.h"
 
 namespace platform {
 class AudioClip;
@@ -33,6 +40,62 @@ class Effect;
 class SlotModule_Symbol;
 
 namespace SlotModule {
+
+class AllHandle : public platform::Component {
+  public:
+    using Response = std::shared_ptr<SlotModule_SlotsResponse>;
+
+    platform::Ref<::SlotModule::KindOfKindPayResultPlayer> KindOfKindPayResultPlayer;
+    Event<> _OnAllNormal, _OnAllCharacter, _OnAllＷeapon;
+    SlotModule_SlotsResponseEvent _Allword, _Normal;
+
+    // Kind 1..254: _Allword, else _Normal.
+    void CheckAll(Response response);
+    // Both read the current result's kind: 1..12 (all one symbol), and for AllMix also 14 (all characters)
+    // and 15 (all weapons); any other kind leaves the presentation as it is.
+    void AllNormal();
+    void AllMix();
+};
+class Radureride_AllHandle : public AllHandle {};
+
+class DodirAdad_AllHandle : public platform::Component {
+  public:
+    using Response = std::shared_ptr<SlotModule_SlotsResponse>;
+    using Clip = std::shared_ptr<platform::AudioClip>;
+
+    platform::Ref<::SlotModule::KindOfKindPayResultPlayer> KindOfKindPayResultPlayer;
+    platform::Ref<WinPlayer> _WinPlayer;             // the win player on the same object, taken at start-up
+    platform::Ref<platform::Transform> _EffectRoot;  // none: each effect is its symbol's child
+    float _DelayTimeAudio = 1.0f;
+    Clip _BetAudio, _SpecialAllNormal;
+    Clip _OnAllNormal, _OnAllCharacter, _OnAllＷeapon;
+    AudioClipEvent _OnAudio;
+    SlotModule_SlotsResponseEvent _Allword, _Normal;
+    float _effectDelayTimeData = 0;
+    // The symbols the line positions index. Empty: the slot machine's window symbols.
+    std::vector<platform::Ref<SlotModule_Symbol>> _WindowSymbols;
+    float _EffectWaitLimit = 10.0f;  // the longest wait for the win effects to stop
+
+    void CheckAll(Response response);
+    void SetKindOfKind(Response response);
+    // The symbol's win effect from the pool, not yet played; null when the pool has none of its name.
+    Effect* PlayEffect(SlotModule_Symbol* symbol);
+    bool SoundRunning() const { return routine_.isRunning(); }
+
+  protected:
+    void Start() override;
+
+  private:
+    platform::Routine WinEffects(Response response);
+    platform::Routine SoundSequence(Response response);
+    Clip TopLineClip(const SlotModule_SlotsResponse& response) const;
+    Clip WindowRankClip(const std::vector<SlotModule_Symbol*>& window) const;
+    Clip RankClip(SlotModule_SymbolRank rank) const;
+    std::vector<SlotModule_Symbol*> WindowSymbols() const;
+    void SetEffectDelay(float seconds);
+    platform::Coroutine routine_;
+    int32_t effectCount_ = 0;
+};
 
 class RandomLineAudios : public platform::Component {
   public:

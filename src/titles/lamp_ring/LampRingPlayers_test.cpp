@@ -194,4 +194,155 @@ TEST_F(LampRingPlayersTest, InnerWinPassesPlayTheNamedCellsWithTheirDelaysAndAnn
     }
 }
 
+TEST_F(LampRingPlayersTest, AllKindRoutingAndTuningByKind) {
+    struct Case {
+        int32_t kind;
+        bool allKind;
+        int32_t normalTimes, mixTimes;  // PlayEffectTime after AllNormal, after AllMix (1: untouched)
+        std::string normalEvent, mixEvent;
+    };
+    const Case cases[] = {
+        {0, false, 1, 1, "", ""}, {3, true, 5, 6, "normal", "normal"}, {12, true, 5, 6, "normal", "normal"},
+        {13, true, 1, 1, "", ""}, {14, true, 1, 4, "", "character"},   {15, true, 1, 4, "", "weapon"},
+        {16, true, 1, 1, "", ""}, {254, true, 1, 1, "", ""},           {255, false, 1, 1, "", ""},
+    };
+    Build();
+    platform::SceneObject* o = platform::SceneObject::Create("All");
+    auto* kindPay = o->AddComponent<KindOfKindPayResultPlayer>();
+    auto* all = o->AddComponent<Radureride_AllHandle>();
+    all->KindOfKindPayResultPlayer = kindPay;
+    std::string event;
+    int allword = 0, normal = 0;
+    all->_OnAllNormal.AddListener([&] { event = "normal"; });
+    all->_OnAllCharacter.AddListener([&] { event = "character"; });
+    all->_OnAllＷeapon.AddListener([&] { event = "weapon"; });
+    all->_Allword.AddListener([&](const auto&) { ++allword; });
+    all->_Normal.AddListener([&](const auto&) { ++normal; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        spin->KindOfKindResult.KindID = c.kind;
+        allword = normal = 0;
+        all->CheckAll(spin);
+        EXPECT_EQ(allword, c.allKind ? 1 : 0);
+        EXPECT_EQ(normal, c.allKind ? 0 : 1);
+        kindPay->PlayEffectTime = 1;
+        event.clear();
+        all->AllNormal();
+        EXPECT_EQ(kindPay->PlayEffectTime, c.normalTimes);
+        EXPECT_EQ(event, c.normalEvent);
+        kindPay->PlayEffectTime = 1;
+        event.clear();
+        all->AllMix();
+        EXPECT_EQ(kindPay->PlayEffectTime, c.mixTimes);
+        EXPECT_EQ(event, c.mixEvent);
+    }
+}
+
+class DodirAdadAllHandleTest : public LampRingPlayersTest {
+  protected:
+    void BuildAll() {
+        Build();
+        platform::SceneObject* o = platform::SceneObject::Create("DodirAll");
+        kindPay = o->AddComponent<KindOfKindPayResultPlayer>();
+        kindPay->_effectDelayTime = 0.5f;
+        win = o->AddComponent<WinPlayer>();
+        all = o->AddComponent<DodirAdad_AllHandle>();
+        all->KindOfKindPayResultPlayer = kindPay;
+        all->_WinPlayer = win;
+        const auto clips = LampRingPlayersTestClips("all", 6);
+        all->_BetAudio = clips[0];
+        all->_SpecialAllNormal = clips[1];
+        all->_OnAllNormal = clips[2];
+        all->_OnAllCharacter = clips[3];
+        all->_OnAllＷeapon = clips[4];
+        all->_DelayTimeAudio = 1.5f;
+        all->_OnAudio.AddListener([this](const auto& c) { sent.push_back(c ? c->name() : "none"); });
+        win->_SortDescends._DescendType = WinPlayer::DescendType::Rank;
+        win->_SortDescends._SymbolAudios = {{SlotModule_SymbolRank::One, clips[5]}};
+        all->_Allword.AddListener([this](const auto&) { ++allword; });
+        all->_Normal.AddListener([this](const auto&) { ++normal; });
+        for (SlotModule_Symbol* symbol : machine->SlotModule_GetWindowSymbols())
+            symbol->_WinEffectName = symbol->_HitEffectName;
+    }
+    KindOfKindPayResultPlayer* kindPay = nullptr;
+    WinPlayer* win = nullptr;
+    DodirAdad_AllHandle* all = nullptr;
+    std::vector<std::string> sent;
+    int allword = 0, normal = 0;
+};
+
+TEST_F(DodirAdadAllHandleTest, TuningByKind) {
+    struct Case {
+        int32_t kind;
+        int32_t times;
+        float delay;
+        std::string clip;
+    };
+    const Case cases[] = {{5, 2, 0.5f, "all2"}, {13, 7, 0.5f, "old"}, {14, 1, 0.0f, "all3"}, {15, 1, 0.0f, "all4"}};
+    BuildAll();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        kindPay->PlayEffectTime = 7;
+        kindPay->_effectDelayTime = 0.5f;
+        kindPay->KindOfKindClip = std::make_shared<platform::AudioClip>("old", 0.1f, 44100, 1);
+        spin->KindOfKindResult.KindID = c.kind;
+        all->SetKindOfKind(spin);
+        EXPECT_EQ(kindPay->PlayEffectTime, c.times);
+        EXPECT_FLOAT_EQ(kindPay->_effectDelayTime, c.delay);
+        EXPECT_EQ(kindPay->KindOfKindClip->name(), c.clip);
+        EXPECT_FLOAT_EQ(all->_effectDelayTimeData, 0.5f);
+    }
+    // outside 1..254 the ordinary branch, with nothing sent
+    spin->KindOfKindResult.KindID = 0;
+    all->CheckAll(spin);
+    EXPECT_EQ(normal, 1);
+    EXPECT_EQ(allword, 0);
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(DodirAdadAllHandleTest, OneSymbolSequenceZeroesTheDelayBeforeTheLastStepAndRestoresIt) {
+    BuildAll();
+    spin->KindOfKindResult.KindID = 5;
+    spin->LinePayResults.assign(1, {});
+    spin->LinePayResults[0].Rank = SlotModule_SymbolRank::One;
+    spin->LinePayResults[0].Position = {0, 3, 6};
+    all->CheckAll(spin);
+    EXPECT_EQ(allword, 1) << "no win effects for one-symbol kinds: the branch follows at once";
+    EXPECT_EQ(sent, (std::vector<std::string>{"all0", "all5"}));
+    Advance(1.1);
+    EXPECT_FLOAT_EQ(kindPay->_effectDelayTime, 0.0f);
+    Advance(0.6);
+    EXPECT_EQ(sent, (std::vector<std::string>{"all0", "all5", "all1", "all0", "all5"}));
+    Advance(2.0);
+    EXPECT_FALSE(all->SoundRunning());
+    EXPECT_FLOAT_EQ(kindPay->_effectDelayTime, 0.5f);
+}
+
+TEST_F(DodirAdadAllHandleTest, CharacterWinPlaysEachLineSymbolOnceThenTheAllKindBranch) {
+    BuildAll();
+    all->_EffectRoot = platform::SceneObject::Create("AllEffects")->transform();
+    spin->KindOfKindResult.KindID = 14;
+    spin->LinePayResults.assign(2, {});
+    spin->LinePayResults[0].Position = {0, 3, 6};
+    spin->LinePayResults[1].Position = {0, 4, 7};  // shares cell 0
+    for (auto& line : spin->LinePayResults) line.Rank = SlotModule_SymbolRank::One;
+    all->CheckAll(spin);
+    int effects = 0;
+    for (int i = 0; i < all->_EffectRoot->childCount(); ++i)
+        if (auto* e = all->_EffectRoot->GetChild(i)->sceneObject()->GetComponent<Effect>()) {
+            ++effects;
+            EXPECT_FLOAT_EQ(e->DelaySecend(), 0.016f);
+        }
+    EXPECT_EQ(effects, 5);
+    EXPECT_EQ(allword, 0) << "the branch waits for the effects";
+    const double end = platform::Time::time() + 5;
+    while (allword == 0 && platform::Time::time() < end) Step();
+    EXPECT_EQ(allword, 1);
+    Advance(3.5);
+    EXPECT_FALSE(all->SoundRunning());
+    // PlayEffectTime 1 plus one step for the lines: two steps of the bet call and the top line's clip
+    EXPECT_EQ(sent, (std::vector<std::string>{"all0", "all5", "all0", "all5"}));
+    EXPECT_FLOAT_EQ(kindPay->_effectDelayTime, 0.5f);
+}
+
 }  // namespace

@@ -30,7 +30,9 @@
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/flow/bonus/FeatureGameFinishEffect.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
+#include "slot/present/pay/KindOfKindPayResultPlayer.h"
 #include "slot/present/pay/LinePayResultsPlayer.h"
+#include "slot/present/pay/PayTableProducer.h"
 #include "titles/lamp_ring/DozevUvoradDoubleGame.h"
 #include "titles/lamp_ring/DozevUvoradDoubleGameScene.h"
 #include "titles/lamp_ring/LampRingBonusFinish.h"
@@ -109,12 +111,55 @@ void PlaceLampRingSounds(const scenes::SlotTitleScene& title, const std::string&
     }
 }
 
+// The all-kind presentation between the pay table and the lines: a whole-window result goes through the
+// title's router to the presentation, tuned for its kind, and on to the lines; any other straight to them.
+template <class Router>
+Router* PlaceLampRingAllKind(PayTableProducer& producer, SlotModule::LinePayResultsPlayer& lines) {
+    using SlotModule::KindOfKindPayResultPlayer;
+    platform::SceneObject* object = lines.sceneObject()->CreateChild("AllHandle");
+    auto* kind = object->CreateChild("KindOfKindPayResultPlayer")->AddComponent<KindOfKindPayResultPlayer>();
+    auto* router = object->AddComponent<Router>();
+    router->KindOfKindPayResultPlayer = kind;
+    producer._SlotModule_OnResponse.AddPersistentListener(router, &Router::CheckAll);
+    if constexpr (std::is_base_of_v<SlotModule::AllHandle, Router>)
+        router->_Allword.AddPersistentListener(
+            router, [](Router& r, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) { r.AllMix(); });
+    router->_Allword.AddPersistentListener(kind, &KindOfKindPayResultPlayer::Play);
+    router->_Normal.AddPersistentListener(&lines, &SlotModule::LinePayResultsPlayer::Play);
+    for (auto* end : {&kind->_OnStop, &kind->_OnPass})
+        end->AddPersistentListener(&lines, &SlotModule::LinePayResultsPlayer::Play);
+    return router;
+}
+
 void BuildLampRingMain(platform::Scene& scene, const std::string& name) {
     scenes::SlotTitleSceneSetup setup;
     setup.sceneName = name;
     setup.bundleName = name;
     setup.backend = LampRingBackend();
+    SlotModule::DodirAdad_AllHandle* dodirAll = nullptr;
+    setup.joinPayToLines = [&name, &dodirAll](PayTableProducer& producer, SlotModule::LinePayResultsPlayer& lines) {
+        if (name == kRadureride)
+            PlaceLampRingAllKind<SlotModule::Radureride_AllHandle>(producer, lines);
+        else if (name == kDodirAdad)
+            dodirAll = PlaceLampRingAllKind<SlotModule::DodirAdad_AllHandle>(producer, lines);
+        else
+            PlaceLampRingAllKind<SlotModule::AllHandle>(producer, lines);
+    };
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
+    if (dodirAll) {
+        // its sound sequence reads the spin's win player's sort; the calls go to a source of its own
+        dodirAll->_WinPlayer = title.win;
+        auto* source = LampRingSoundSource(*dodirAll->sceneObject(), "AllKindAudio");
+        const auto clips = LampRingClips(name + "_AllKind", 5, 1.0f);
+        dodirAll->_BetAudio = clips[0];
+        dodirAll->_SpecialAllNormal = clips[1];
+        dodirAll->_OnAllNormal = clips[2];
+        dodirAll->_OnAllCharacter = clips[3];
+        dodirAll->_OnAllＷeapon = clips[4];
+        dodirAll->_DelayTimeAudio = 1.5f;
+        dodirAll->_OnAudio.AddPersistentListener(
+            source, [](platform::AudioSource& a, const std::shared_ptr<platform::AudioClip>& c) { a.PlayOneShot(c); });
+    }
 #ifdef GLIX_TESTER_TOOLS
     // the family's back-door panel, of each title's own class
     if (title.canvas)
