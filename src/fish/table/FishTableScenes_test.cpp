@@ -225,7 +225,7 @@ TEST_F(FishTableScenesTest, TheFollowingCannonTurnsByTheAngleFromStraightUp) {
 
 TEST_F(FishTableScenesTest, AChildDropDownFollowsItsParentAndKeepsItsOptionsWhenTheParentShowsNothing) {
     auto list = std::make_shared<StringListParameter>();
-    list->Table({{"Normal", {"None", "Fish01"}}, {"Spec", {"None", "Fish02", "Fish03"}}, {"", {"Empty"}}});
+    list->Table({{"Normal", {"None", "Fish01"}}, {"Special", {"None", "Fish02", "Fish03"}}, {"", {"Empty"}}});
     platform::Dropdown *parent = nullptr, *child = nullptr;
     DropDownControl* childList = nullptr;
     LoadScene([&](platform::Scene&) {
@@ -245,7 +245,7 @@ TEST_F(FishTableScenesTest, AChildDropDownFollowsItsParentAndKeepsItsOptionsWhen
         for (const auto& o : d->options()) out.push_back(o.text);
         return out;
     };
-    EXPECT_EQ(texts(parent), (std::vector<std::string>{"Normal", "Spec", ""}));
+    EXPECT_EQ(texts(parent), (std::vector<std::string>{"Normal", "Special", ""}));
     EXPECT_EQ(texts(child), (std::vector<std::string>{"None", "Fish01"}));
     childList->SetTitleList(int32_t{1});
     EXPECT_EQ(texts(child), (std::vector<std::string>{"None", "Fish02", "Fish03"}));
