@@ -338,7 +338,6 @@ void BuildRuZizBonusGame(platform::Scene& scene) {
     platform::Text* picks = RuZizText(*board->_BonusGameLayoutInfo._PlayCount, "Text", {200, 60}, {0, 0}, "0");
     board->_BonusGameLayoutInfo._MultiplyNum = RuZizRect(*layout, "MultiplyNum", {200, 60}, {-130, 0});
     platform::Text* multi = RuZizText(*board->_BonusGameLayoutInfo._MultiplyNum, "Text", {200, 60}, {0, 0}, "1");
-    multi->sceneObject()->AddComponent<platform::Animator>();
     board->_BonusGameLayoutInfo._BetScore = RuZizRect(*layout, "BetScore", {200, 60}, {130, 0});
     platform::Text* bet = RuZizText(*board->_BonusGameLayoutInfo._BetScore, "Text", {200, 60}, {0, 0}, "");
     board->_BonusGameLayoutInfo._WinScoreText = RuZizRect(*layout, "WinScore", {260, 60}, {380, 0});
@@ -383,6 +382,10 @@ void BuildRuZizBonusGame(platform::Scene& scene) {
         }(ref, left));
     };
     init->_InitTimer.AddPersistentListener(board, armAutoPick);
+    // "PickNow" shows while the board takes a pick
+    platform::SceneObject* prompt = RuZizText(*title.canvas, "PickNow", {400, 50}, {0, 190}, "PICK AN ITEM")->sceneObject();
+    prompt->SetActive(false);
+    init->_InitTimer.AddPersistentListener(prompt, [](platform::SceneObject& o) { o.SetActive(true); });
     const std::string gameId = title.machine ? title.machine->GameId() : std::string();
     controller->_OnInit.AddPersistentListener(init, [board, gameId](RuZiz_BonusGameInit& i, const Bonus& r) {
         i.Init(r);
@@ -397,9 +400,11 @@ void BuildRuZizBonusGame(platform::Scene& scene) {
         button->onClick().AddListener([itemRef] {
             if (itemRef) itemRef->SelectObj();
         });
-        item->_NextRoundResult.AddPersistentListener(board, [controllerRef, backend](RuZiz_BonusGamePlayer& b, int32_t at) {
+        item->_NextRoundResult.AddPersistentListener(board, [controllerRef, backend, prompt](RuZiz_BonusGamePlayer& b,
+                                                                                              int32_t at) {
             if (at < 0 || static_cast<size_t>(at) >= b._ListItemButton.size() || !b._ListItemButton[static_cast<size_t>(at)])
                 return;
+            prompt->SetActive(false);
             b.selectItemIndex(at);
             b._ListItemButton[static_cast<size_t>(at)]->setEnabled(false);
             b.ButtonInteractable(false);
@@ -417,7 +422,7 @@ void BuildRuZizBonusGame(platform::Scene& scene) {
     });
     platform::Ref<RuZiz_BonusPayResultPlayer> payRef = pay;
     check->_OnCheckStop.AddPersistentListener(
-        board, [total, payRef, armAutoPick](RuZiz_BonusGamePlayer& b, const Bonus& r) {
+        board, [total, payRef, armAutoPick, prompt](RuZiz_BonusGamePlayer& b, const Bonus& r) {
             if (!r) return;
             total->setText(std::to_string(static_cast<int64_t>(r->TotalScore)));
             if (r->BonusChooseData.Exit > 0) {
@@ -426,6 +431,7 @@ void BuildRuZizBonusGame(platform::Scene& scene) {
                 return;
             }
             b.ButtonInteractable(true);
+            prompt->SetActive(true);
             armAutoPick(b);
         });
     pay->_OnWinPrize.AddPersistentListener(total, [](platform::Text& t, int64_t v) { t.setText(std::to_string(v)); });
