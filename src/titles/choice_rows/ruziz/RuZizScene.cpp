@@ -122,6 +122,11 @@ void PlaceRuZizWilds(scenes::SlotTitleScene& title, platform::SceneObject& layer
             const auto columns = static_cast<int32_t>(machine->SlotModule_WindowColumnCount());
             const auto rows = static_cast<int32_t>(machine->SlotModule_WindowRowCount());
             const auto wild = WildReelRootChange::WildColumns(*r, SlotModule::Scheme::Wild_Row, columns, rows);
+            if (wild.empty()) return;
+            // the wild columns land as wilds: the machine shows the entry's own window under them
+            if (const auto* entry = r->GetCurSCRIPT_DATA_ST())
+                if (auto ranks = ReelTool::TransFormToSymbolRankAttachmentRank(entry->symbol))
+                    machine->SlotModule_Initialize(std::move(*ranks));
             for (int32_t c : wild) {
                 for (const auto& reel : machine->SlotModule_Reels) {
                     if (!reel || reel->_OrderIndex != c) continue;

@@ -1,0 +1,143 @@
+// The RuZiz title against the stand-in: a guest enters RuZiz by its tile. Its first spin stops whole wild
+// columns 1 to 3 with the listen, a wild on each column with its own variant and the large wild centred
+// on column 2. Its second spin wins the pick bonus: the board's items are tapped until the stand-in ends
+// the game, the items left are shown, and the prize shown is the spin's win and the bonus total the
+// stand-in credited, once; the balance agrees with the stand-in's and the main game comes back.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "DevServer.h"
+#include "IntegrationSupport.h"
+#include "LobbyClientTest.h"
+#include "RecordingHttp.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "scenes/SlotTitleScene.h"
+#include "slot/core/GameProxy.h"
+#include "slot/core/ServerSlotsMachineBackend.h"
+#include "slot/core/SlotModule_Reel.h"
+#include "slot/core/SlotModule_Symbol.h"
+#include "slot/core/SlotsMachine.h"
+#include "slot/present/pay/CheckPrizeDataPlayer.h"
+#include "titles/choice_rows/ruziz/RuZiz_BonusGame.h"
+#include "titles/choice_rows/ruziz/RuZiz_RandomGiveWildPlayer.h"
+#include "titles/choice_rows/ruziz/RuZiz_ReelListenWildPlayer.h"
+
+namespace {
+
+using platform::Json;
+using Rank = SlotModule::SlotModule_SymbolRank;
+
+class PicksRowsTest : public glix::integration::LobbyClientTest {
+  protected:
+    double ServerCredit() const {
+        const Json balance = glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["balance"];
+        return balance["gold"].get<double>() + balance["chip"].get<double>();
+    }
+    double ShownBalance() const {
+        auto* text = engine_->FindComponent<platform::Text>("Canvas/BalanceText");
+        if (!text) return -1;
+        std::string digits;
+        for (char c : text->text())
+            if (c >= '0' && c <= '9') digits += c;
+        return digits.empty() ? -1 : std::stod(digits);
+    }
+    // The bonus scene's prize, once per bonus scene.
+    void EveryFrame() override {
+        if (ActiveScene() != "RuZiz_BonusGame") {
+            hooked_ = false;
+            return;
+        }
+        if (hooked_) return;
+        auto* pay = engine_->FindComponent<RuZiz_BonusPayResultPlayer>("Canvas/BonusGame");
+        if (!pay) return;
+        hooked_ = true;
+        pay->_OnWinPrize.AddListener([this](int64_t v) { prizes_.push_back(v); });
+    }
+    void SpinToTheEnd() {
+        ended_ = 0;
+        auto* check = engine_->FindComponent<CheckPrizeDataPlayer>("SlotFlow/CheckPrizeDataPlayer");
+        ASSERT_NE(check, nullptr);
+        check->OnResponse.AddListener([this](const auto&) { ++ended_; });
+        ASSERT_TRUE(Tap("Canvas/" + std::string(scenes::kSlotTitleSpinButton)));
+        ASSERT_TRUE(StepUntil([&] { return ended_ > 0 && ReelsStill() && SpinButtonShown(); }));
+    }
+    Json Ruziz() const { return glix::integration::Control("GET", "/__control/titles/ruziz?uid=" + uid_, Json()); }
+
+    bool hooked_ = false;
+    int ended_ = 0;
+    int listened_ = 0;
+    std::vector<int64_t> prizes_;
+};
+
+TEST_F(PicksRowsTest, RuZizWildColumnsThenAPickBonusPaidOnceAsTheStandInCredits) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9212", "RuZiz"));
+    ASSERT_NE(engine_->Find("Canvas/HintLights/Top"), nullptr);
+    ASSERT_NE(engine_->Find("Canvas/HintLights/Bottom"), nullptr);
+    auto* listen = engine_->FindComponent<RuZiz_ReelListenWildPlayer>("SlotFlow/SpinPlayer");
+    ASSERT_NE(listen, nullptr);
+    auto* variants = engine_->FindComponent<RuZiz_RandomGiveWildPlayer>("Canvas/WildEffects");
+    ASSERT_NE(variants, nullptr);
+    listen->_OnStart.AddListener([this](const auto&) { ++listened_; });
+
+    // the first spin: three whole wild columns, listened, each given a variant
+    ASSERT_NO_FATAL_FAILURE(SpinToTheEnd());
+    EXPECT_EQ(listened_, 1);
+    EXPECT_EQ(variants->CurrentEffectIndex, 3);
+    std::vector<Rank> window;
+    for (auto* s : SlotsMachine::Instance()->SlotModule_GetWindowSymbols()) window.push_back(s->Rank());
+    ASSERT_EQ(window.size(), 15u);
+    for (size_t cell = 3; cell < 12; ++cell) EXPECT_EQ(window[cell], Rank::WildAll) << cell;
+    ASSERT_TRUE(StepUntil([&] { return ShownBalance() == ServerCredit(); }));
+
+    // the second spin wins the bonus
+    const double before = ServerCredit();
+    ASSERT_NO_FATAL_FAILURE(SpinToTheEnd());
+    const Json spin = engine_->FindComponent<ServerSlotsMachineBackend>("Canvas/SlotsMachine")->APIResult();
+    const double spinWin = spin["spinData"]["totalWin"].get<double>();
+    const double bet = http_->Of(ServerSlotsMachineBackend::kPlayPath).back().body["bet"].get<double>();
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "RuZiz_BonusGame"; }));
+
+    // picks until the stand-in ends the game; the board takes one pick at a time
+    std::set<int> tapped;
+    for (int pick = 0; pick < 12 && ActiveScene() == "RuZiz_BonusGame"; ++pick) {
+        ASSERT_TRUE(StepUntil([&] {
+            auto* prompt = engine_->Find("Canvas/PickNow");
+            return ActiveScene() != "RuZiz_BonusGame" || (prompt && prompt->activeInHierarchy()) || !prizes_.empty();
+        }));
+        if (ActiveScene() != "RuZiz_BonusGame" || !prizes_.empty()) break;
+        int at = 0;
+        while (tapped.count(at)) ++at;
+        tapped.insert(at);
+        ASSERT_TRUE(Tap("Canvas/Items/Item" + std::to_string(at)));
+    }
+    ASSERT_TRUE(StepUntil([&] { return !prizes_.empty(); }));
+    const Json served = Ruziz();
+    EXPECT_TRUE(served["bonus"].is_null());
+    ASSERT_EQ(served["steps"].size(), 5u);
+    const double booked = served["booked"].get<double>();
+    EXPECT_EQ(booked, served["steps"][4]["total_win"].get<double>());
+    // the items left show the bet times their magnification (the board's last stands for all of them)
+    auto* last = engine_->FindComponent<platform::Text>("Canvas/Items/Item11/Score");
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(last->sceneObject()->activeInHierarchy());
+
+    EXPECT_EQ(prizes_, (std::vector<int64_t>{static_cast<int64_t>(spinWin + booked)}));
+    auto bg = http_->Of(ServerSlotsMachineBackend::kPlayPath);
+    std::set<int> sent;
+    for (const auto& r : bg)
+        if (r.body.value("clientGameType", "") == "bg") sent.insert(r.body["selectItem"].get<int>());
+    EXPECT_EQ(sent, tapped);
+    EXPECT_EQ(ServerCredit(), before - bet + spinWin + booked);
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "RuZiz"; }));
+    ASSERT_TRUE(StepUntil([&] { return ShownBalance() == ServerCredit(); }));
+    ASSERT_NO_FATAL_FAILURE(BackToLobby());
+}
+
+}  // namespace
