@@ -26,9 +26,13 @@ bool ZazIvurezArrowMainGame() {
     return RandEngineProxy::IsExist() && RandEngineProxy::Instance()->GameSlotType() == SlotType::MainGame;
 }
 
-platform::WaitUntil ZazIvurezArrowWait(std::function<bool()> done) {
-    const double limit = platform::Time::time() + ZazIvurez_FeatureEffectPlayer::kZazIvurezArrowWaitLimit;
+// A wait that ends when `done` holds or at `limit` (game time).
+platform::WaitUntil ZazIvurezArrowWait(std::function<bool()> done, double limit) {
     return platform::WaitUntil{[done = std::move(done), limit] { return done() || platform::Time::time() >= limit; }};
+}
+
+double ZazIvurezArrowLimit() {
+    return platform::Time::time() + ZazIvurez_FeatureEffectPlayer::kZazIvurezArrowWaitLimit;
 }
 
 // The reels whose final symbols hold `rank`, in reel order.
@@ -83,17 +87,19 @@ platform::Routine ZazIvurez_FeatureEffectPlayer::_Play(Response response) {
     _FeatureSpecialEffectIsStop = !HasSpecialEffect;
     if (!ZazIvurezArrowSkip()) _OnFeatureSpecial.Invoke();
     const bool main = ZazIvurezArrowMainGame();
+    // the archer's shot and its end share one limit
+    const double leadIn = ZazIvurezArrowLimit();
     if (main) {
-        co_await ZazIvurezArrowWait([this] { return _IsEffect; });
+        co_await ZazIvurezArrowWait([this] { return _IsEffect; }, leadIn);
         co_await ZazIvurezArrowWait([this] {
             if (ZazIvurezArrowSkip()) {
                 _OnSpecialSkip.Invoke();
                 _FeatureSpecialEffectIsStop = true;
             }
             return _FeatureSpecialEffectIsStop;
-        });
+        }, leadIn);
     }
-    co_await ZazIvurezArrowWait([this] { return _FeatureSpecialEffectIsStop; });
+    co_await ZazIvurezArrowWait([this] { return _FeatureSpecialEffectIsStop; }, leadIn);
 
     const std::vector<int32_t> won = ZazIvurezArrowReels(_rank);
     std::vector<ZazIvurez_SpecialSymbol*> specials;
@@ -119,7 +125,7 @@ platform::Routine ZazIvurez_FeatureEffectPlayer::_Play(Response response) {
             if (auto* animator = arrow->GetComponent<platform::Animator>()) animator->SetFloat("Boost", _EffectSpeed);
             arrow->Play();
         }
-        co_await ZazIvurezArrowWait([this] { return arrows_ <= 0; });
+        co_await ZazIvurezArrowWait([this] { return arrows_ <= 0; }, ZazIvurezArrowLimit());
         if (arrows_ > 0) Debug::LogWarning("ZazIvurez_FeatureEffectPlayer: arrows did not land");
         arrows_ = 0;
     }

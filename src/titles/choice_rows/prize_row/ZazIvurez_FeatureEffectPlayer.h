@@ -3,8 +3,8 @@
 // the shot (ShootStart) and for the archer's special animation to end (StopFeatureEffect, or a skip), then
 // plays one arrow per reel whose final symbols hold the trigger symbol (Zorder the reel, "Boost"
 // _EffectSpeed), waits until all have landed, sets _SpecialTrigger on the won specials and hands on. A
-// skip in a main game leaves the arrows out; the free game's arrows always fly. Every wait ends after at
-// most kZazIvurezArrowWaitLimit seconds.
+// skip in a main game leaves the arrows out; the free game's arrows always fly. The archer's lead-in and
+// the arrows' flight each end after at most kZazIvurezArrowWaitLimit seconds.
 #pragma once
 
 #include <cstdint>
