@@ -1,8 +1,9 @@
 // The RuZiz title against the stand-in: a guest enters RuZiz by its tile. Its first spin stops whole wild
 // columns 1 to 3 with the listen, a wild on each column with its own variant and the large wild centred
 // on column 2. Its second spin wins the pick bonus: the board's items are tapped until the stand-in ends
-// the game, the items left are shown, and the prize shown is the spin's win and the bonus total the
-// stand-in credited, once; the balance agrees with the stand-in's and the main game comes back.
+// the game (the player leaving after two picks and coming back to the rebuilt board), the items left are
+// shown, and the prize shown is the bonus total the stand-in credited, once; the balance agrees with the
+// stand-in's and the main game comes back.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -104,9 +105,30 @@ TEST_F(PicksRowsTest, RuZizWildColumnsThenAPickBonusPaidOnceAsTheStandInCredits)
     const double bet = http_->Of(ServerSlotsMachineBackend::kPlayPath).back().body["bet"].get<double>();
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == "RuZiz_BonusGame"; }));
 
-    // picks until the stand-in ends the game; the board takes one pick at a time
+    // picks until the stand-in ends the game; the board takes one pick at a time. After two picks the
+    // player leaves and comes back: the board is rebuilt with those two items shown and closed.
     std::set<int> tapped;
     for (int pick = 0; pick < 12 && ActiveScene() == "RuZiz_BonusGame"; ++pick) {
+        if (pick == 2) {
+            ASSERT_TRUE(StepUntil([&] {
+                auto* prompt = engine_->Find("Canvas/PickNow");
+                return prompt && prompt->activeInHierarchy();
+            }));
+            engine_->LoadScene("Lobby");
+            ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
+            ASSERT_TRUE(StepUntil([&] { return engine_->Find(TilePath("9212")) != nullptr; }));
+            ASSERT_TRUE(Tap(TilePath("9212")));
+            ASSERT_TRUE(StepUntil([] { return ActiveScene() == "RuZiz_BonusGame"; }));
+            ASSERT_TRUE(StepUntil([&] {
+                auto* b = engine_->FindComponent<platform::Button>("Canvas/Items/Item1");
+                return b && !b->enabled();
+            }));
+            EXPECT_FALSE(engine_->FindComponent<platform::Button>("Canvas/Items/Item0")->enabled());
+            EXPECT_TRUE(engine_->FindComponent<platform::Button>("Canvas/Items/Item2")->enabled());
+            auto* score = engine_->FindComponent<platform::Text>("Canvas/Items/Item0/Score");
+            ASSERT_NE(score, nullptr);
+            EXPECT_EQ(score->text(), std::to_string(static_cast<int64_t>(bet * 3)));  // id 3's score
+        }
         ASSERT_TRUE(StepUntil([&] {
             auto* prompt = engine_->Find("Canvas/PickNow");
             return ActiveScene() != "RuZiz_BonusGame" || (prompt && prompt->activeInHierarchy()) || !prizes_.empty();

@@ -213,6 +213,16 @@ void BuildRuZiz(platform::Scene& scene) {
     platform::EnsureRectTransform(*wildLayer);
     PlaceRuZizWilds(title, *wildLayer);
     if (title.chainEnd) title.chainEnd->OnResponse.AddPersistentListener(title.canvas, GoToRuZizBonus);
+    // a bonus the player left goes on in its scene, which rebuilds its board from the kept record
+    if (title.reconnect)
+        title.reconnect->_LastRollEvent.AddPersistentListener(title.machine, [](SlotsMachine& m, const platform::Json& lastRoll) {
+            auto left = lastRoll.is_object() ? lastRoll.find("bgRemainder") : lastRoll.end();
+            if (left == lastRoll.end() || !left->is_number_integer() || left->get<int64_t>() <= 0) return;
+            ReconnectProxy::KeepLastRoll(m.GameId(), lastRoll);
+            if (GameProxy::IsExist())
+                if (const auto& r = GameProxy::Instance()->SlotModule_Response()) r->IsInFeatureGamePlayerState = true;
+            platform::SceneManager::LoadScene(kRuZizBonusGame);
+        });
 
     platform::SceneObject* layer = title.canvas->CreateChild("ReSpinEffects");
     platform::EnsureRectTransform(*layer);
