@@ -1,7 +1,6 @@
 'use strict';
 // The VadovAdizi title (9213), played on the sample machine's strips. A player's first played spin comes
-// as two script entries: the first marks every cell of reel 2 Wild_Expand (8) over a jack (7) in its
-// middle row, the second is the window after the expansion, the reel all wilds (10), and carries the
+// as two script entries: the first marks every cell of reel 2 Wild_Expand (8), the second is the window after the expansion, the reel all wilds (10), and carries the
 // line wins of that window. His second spin wins the bonus choice (feature 2, "times" 1). The choice's
 // first step names the game: "selectType" 1 or 2 (the client's feature 3 or 4). Each pick
 // ("clientGameType" "bg", "selectItem" the item, 0 .. 11) answers "bg_script" {"result" (the picture, 0
@@ -23,7 +22,6 @@ const SCHEME_START_ROLL = 64;
 const SCHEME_WILD_EXPAND = 8;
 const SCHEME_SCORE = 1;
 const WILD = 10;
-const JACK = 7;
 const players = new Map(); // uid -> {spins, bonus, steps, booked}
 const resetRegistered = new WeakSet();
 
@@ -42,7 +40,6 @@ function playerOf(uid) {
 function expandSpin(spinData) {
   const columns = 5;
   const first = spinData.reel.script[0];
-  first.symbol[1 * columns + 2] = JACK;
   first.scheme = first.scheme.map((s, p) => (p % columns === 2 ? SCHEME_START_ROLL | SCHEME_WILD_EXPAND : SCHEME_START_ROLL));
   first.prize = { line: [], all_plate: { win: 0, pos: [], rank: [], type: 0 } };
   const window = first.symbol.slice();

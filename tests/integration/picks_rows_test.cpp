@@ -3,7 +3,9 @@
 // on column 2. Its second spin wins the pick bonus: the board's items are tapped until the stand-in ends
 // the game (the player leaving after two picks and coming back to the rebuilt board), the items left are
 // shown, and the prize shown is the bonus total the stand-in credited, once; the balance agrees with the
-// stand-in's and the main game comes back.
+// stand-in's and the main game comes back. VadovAdizi's first spin grows reel 2 into wilds before its pay;
+// its second opens the choice, whose second game opens the picture pick, played to its end and credited
+// as the stand-in booked it.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -28,6 +30,8 @@
 #include "titles/choice_rows/ruziz/RuZiz_BonusGame.h"
 #include "titles/choice_rows/ruziz/RuZiz_RandomGiveWildPlayer.h"
 #include "titles/choice_rows/ruziz/RuZiz_ReelListenWildPlayer.h"
+#include "titles/choice_rows/vadovadizi/VadovAdizi_Bonus.h"
+#include "titles/choice_rows/vadovadizi/VadovAdizi_ExpandPlayer.h"
 
 namespace {
 
@@ -158,6 +162,54 @@ TEST_F(PicksRowsTest, RuZizWildColumnsThenAPickBonusPaidOnceAsTheStandInCredits)
     EXPECT_EQ(sent, tapped);
     EXPECT_EQ(ServerCredit(), before - bet + spinWin + booked);
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == "RuZiz"; }));
+    ASSERT_TRUE(StepUntil([&] { return ShownBalance() == ServerCredit(); }));
+    ASSERT_NO_FATAL_FAILURE(BackToLobby());
+}
+
+TEST_F(PicksRowsTest, VadovAdiziExpandsAReelThenPlaysTheChosenPicturePickToItsEnd) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9213", "VadovAdizi"));
+    auto* expand = engine_->FindComponent<VadovAdizi_ExpandPlayer>("SlotFlow/SpinPlayer");
+    ASSERT_NE(expand, nullptr);
+    expand->_OnStart.AddListener([this](const auto&) { ++listened_; });
+    ASSERT_NO_FATAL_FAILURE(SpinToTheEnd());
+    EXPECT_EQ(listened_, 1);
+    std::vector<Rank> window;
+    for (auto* s : SlotsMachine::Instance()->SlotModule_GetWindowSymbols()) window.push_back(s->Rank());
+    ASSERT_EQ(window.size(), 15u);
+    for (size_t cell = 6; cell < 9; ++cell) EXPECT_EQ(window[cell], Rank::WildAll) << cell;
+    ASSERT_TRUE(StepUntil([&] { return ShownBalance() == ServerCredit(); }));
+
+    const double before = ServerCredit();
+    ASSERT_NO_FATAL_FAILURE(SpinToTheEnd());
+    const Json spin = engine_->FindComponent<ServerSlotsMachineBackend>("Canvas/SlotsMachine")->APIResult();
+    const double spinWin = spin["spinData"]["totalWin"].get<double>();
+    const double bet = http_->Of(ServerSlotsMachineBackend::kPlayPath).back().body["bet"].get<double>();
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "VadovAdizi_Select"; }));
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find("Canvas/Select/Game2") != nullptr; }));
+    ASSERT_TRUE(Tap("Canvas/Select/Game2"));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "VadovAdizi_BonusGame"; }));
+
+    for (int pick = 0; pick < 12 && ActiveScene() == "VadovAdizi_BonusGame"; ++pick) {
+        ASSERT_TRUE(StepUntil([&] {
+            auto* prompt = engine_->Find("Canvas/PickNow");
+            return ActiveScene() != "VadovAdizi_BonusGame" || (prompt && prompt->activeInHierarchy()) ||
+                   Json(glix::integration::Control("GET", "/__control/titles/vadovadizi?uid=" + uid_, Json()))["bonus"].is_null();
+        }));
+        auto* prompt = engine_->Find("Canvas/PickNow");
+        if (ActiveScene() != "VadovAdizi_BonusGame" || !prompt || !prompt->activeInHierarchy()) break;
+        ASSERT_TRUE(Tap("Canvas/Items/Item" + std::to_string(pick)));
+    }
+    const Json served = glix::integration::Control("GET", "/__control/titles/vadovadizi?uid=" + uid_, Json());
+    ASSERT_EQ(served["steps"].size(), 4u);
+    const double booked = served["booked"].get<double>();
+    EXPECT_EQ(booked, served["steps"][3]["sp"]["screen_score"].get<double>());
+    std::set<int> games;
+    for (const auto& r : http_->Of(ServerSlotsMachineBackend::kPlayPath))
+        if (r.body.value("clientGameType", "") == "bg") games.insert(r.body["selectType"].get<int>());
+    EXPECT_EQ(games, std::set<int>{2});
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "VadovAdizi"; }));
+    EXPECT_EQ(ServerCredit(), before - bet + spinWin + booked);
     ASSERT_TRUE(StepUntil([&] { return ShownBalance() == ServerCredit(); }));
     ASSERT_NO_FATAL_FAILURE(BackToLobby());
 }

@@ -159,9 +159,11 @@ void BuildVadovAdizi(platform::Scene& scene) {
         });
     }
     expand->_EffectRoot = VadovAdiziRect(*title.canvas, "ExpandEffects", {10, 10}, {0, 0})->transform();
-    for (auto rank : {SlotModule::SlotModule_SymbolRank::Jack, SlotModule::SlotModule_SymbolRank::Queen,
-                      SlotModule::SlotModule_SymbolRank::King})
-        expand->_ExpandData.push_back({rank, kVadovAdiziExpand});
+    // every symbol of the strips but the wild and the scatter can expand
+    if (title.assets.symbolRanks)
+        for (const auto& row : title.assets.symbolRanks->ServerSymbolRank())
+            if (row.Rank != SlotModule::SlotModule_SymbolRank::WildAll && row.Rank != SlotModule::SlotModule_SymbolRank::ScatterA)
+                expand->_ExpandData.push_back({row.Rank, kVadovAdiziExpand});
     if (!title.chainEnd) return;
     title.chainEnd->OnResponse.AddPersistentListener(title.canvas, [](SceneObject&, const Response& r) {
         if (!r) return;
