@@ -38,6 +38,7 @@
 #include "titles/choice_rows/ruziz/RuZiz_ReSpinEffectPlayer.h"
 #include "titles/choice_rows/ruziz/RuZiz_ReelListenWildPlayer.h"
 #include "titles/choice_rows/ruziz/RuZiz_Wild3ChangeRoot.h"
+#include "titles/TitleBonusEnd.h"
 
 namespace ruziz {
 
@@ -257,10 +258,6 @@ void BuildRuZiz(platform::Scene& scene) {
 
 // ---- the pick bonus ----
 
-platform::Routine RuZizLoadLater(std::string scene, float seconds) {
-    co_await platform::WaitForSeconds{seconds};
-    platform::SceneManager::LoadScene(scene);
-}
 
 // The end of the bonus: once the items left are revealed, the prize; then the balance of the last answer,
 // the feature done and back to the main game.
@@ -274,18 +271,6 @@ platform::Routine RuZizFinishBonus(platform::Ref<RuZiz_BonusGamePlayer> board, p
     pay->Play();
 }
 
-void EndRuZizBonus(platform::Component& host, ServerPlatformBackend* platformData) {
-    if (platformData) platformData->SetPlayerCredit();
-    if (GameProxy::IsExist()) {
-        GameProxy::Instance()->BonusGameTotalCount(0);
-        GameProxy::Instance()->BonusGameCurrentCount(0);
-        if (const auto& r = GameProxy::Instance()->SlotModule_Response()) {
-            r->IsInFeatureGamePlayerState = false;
-            r->FeatureGameResult.clear();
-        }
-    }
-    host.StartCoroutine(RuZizLoadLater(kRuZiz, kRuZizBonusBackSeconds));
-}
 
 RuZiz_BonusGameItem* PlaceRuZizItem(platform::SceneObject& items, int32_t i, RuZiz_BonusGamePlayer& board,
                                     const std::shared_ptr<platform::AnimatorController>& controller) {
@@ -452,10 +437,10 @@ void BuildRuZizBonusGame(platform::Scene& scene) {
     pay->_OnWinPrize.AddPersistentListener(total, [](platform::Text& t, int64_t v) { t.setText(std::to_string(v)); });
     ServerPlatformBackend* platformData = title.platformData;
     pay->_OnStop.AddPersistentListener(pay, [platformData](RuZiz_BonusPayResultPlayer& p, const Bonus&) {
-        EndRuZizBonus(p, platformData);
+        EndTitleBonus(p, platformData, kRuZiz, kRuZizBonusBackSeconds);
     });
     controller->_OnFail.AddPersistentListener(controller, [platformData](BonusGameController& c, const Bonus&) {
-        EndRuZizBonus(c, platformData);
+        EndTitleBonus(c, platformData, kRuZiz, kRuZizBonusBackSeconds);
     });
     holder->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(controller,
                                                                          [](BonusGameController& c) { c.Initialize(); });

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "foundation/effects/Effect.h"
-#include "foundation/effects/EffectPool.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
+#include "titles/choice_rows/ruziz/RuZiz_Wild3ChangeRoot.h"
 
 std::vector<int32_t> RuZiz_RandomGiveWildPlayer::RandomPermutation(std::vector<int32_t> values) {
     std::vector<int32_t> out;
@@ -36,12 +36,7 @@ platform::Routine RuZiz_RandomGiveWildPlayer::GiveVariant(platform::Ref<Effect> 
 }
 
 void RuZiz_RandomGiveWildPlayer::FadeinPlayer(const std::string& effectName) {
-    if (!EffectPool::IsExist()) return;
-    Effect* effect = EffectPool::Instance()->GetEffect(effectName, platform::Vector3{}, platform::Quaternion{},
-                                                       _FadeinEffectRoot ? _FadeinEffectRoot->transform() : nullptr);
-    if (!effect) return;
-    effect->OnStop().AddListener(this, [this] { _OnFadeinEffectStop.Invoke(); });
-    effect->Play();
+    RuZiz_Wild3ChangeRoot::PlayFadein(*this, effectName, _FadeinEffectRoot.get(), _OnFadeinEffectStop);
 }
 
 void RuZiz_RandomGiveWildPlayer::ClearData() {

@@ -18,11 +18,16 @@ int32_t RuZiz_Wild3ChangeRoot::CentreOrderIndex(int32_t middle, int32_t columns,
     return cellReels ? SymbolOrderVerticalToHorizontal(middle * rows + rows / 2, columns, rows) : middle;
 }
 
-void RuZiz_Wild3ChangeRoot::FadeinPlayer(const std::string& effectName) {
+void RuZiz_Wild3ChangeRoot::PlayFadein(platform::Component& host, const std::string& effectName,
+                                       platform::SceneObject* root, Event<>& onStop) {
     if (!EffectPool::IsExist()) return;
     Effect* effect = EffectPool::Instance()->GetEffect(effectName, platform::Vector3{}, platform::Quaternion{},
-                                                       _FadeinEffectRoot ? _FadeinEffectRoot->transform() : nullptr);
+                                                       root ? root->transform() : nullptr);
     if (!effect) return;
-    effect->OnStop().AddListener(this, [this] { _OnFadeinEffectStop.Invoke(); });
+    effect->OnStop().AddListener(&host, [&onStop] { onStop.Invoke(); });
     effect->Play();
+}
+
+void RuZiz_Wild3ChangeRoot::FadeinPlayer(const std::string& effectName) {
+    PlayFadein(*this, effectName, _FadeinEffectRoot.get(), _OnFadeinEffectStop);
 }

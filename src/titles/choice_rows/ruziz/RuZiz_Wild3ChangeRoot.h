@@ -15,6 +15,9 @@ class RuZiz_Wild3ChangeRoot : public WildReelRootChange {
     // Plays `effectName` at the origin under _FadeinEffectRoot; its stop raises _OnFadeinEffectStop.
     void FadeinPlayer(const std::string& effectName);
     void ClearData() {}
+    // Plays `effectName` at the origin under `root` for `host`; its stop raises `onStop`.
+    static void PlayFadein(platform::Component& host, const std::string& effectName, platform::SceneObject* root,
+                           Event<>& onStop);
     // A reel-major cell number as the row-major one.
     static int32_t SymbolOrderVerticalToHorizontal(int32_t currentIndex, int32_t columns, int32_t rows);
 

@@ -36,6 +36,7 @@
 #include "slot/present/pay/PayTableProducer.h"
 #include "titles/choice_rows/vadovadizi/VadovAdizi_Bonus.h"
 #include "titles/choice_rows/vadovadizi/VadovAdizi_ExpandPlayer.h"
+#include "titles/TitleBonusEnd.h"
 
 namespace vadovadizi {
 
@@ -238,18 +239,6 @@ void BuildVadovAdiziSelect(platform::Scene& scene) {
 
 // ---- the picture pick ----
 
-void VadovAdiziFinish(platform::Component& host, ServerPlatformBackend* platformData) {
-    if (platformData) platformData->SetPlayerCredit();
-    if (GameProxy::IsExist()) {
-        GameProxy::Instance()->BonusGameTotalCount(0);
-        GameProxy::Instance()->BonusGameCurrentCount(0);
-        if (const auto& r = GameProxy::Instance()->SlotModule_Response()) {
-            r->IsInFeatureGamePlayerState = false;
-            r->FeatureGameResult.clear();
-        }
-    }
-    host.StartCoroutine(VadovAdiziLoadLater(kVadovAdizi, kVadovAdiziBackSeconds));
-}
 
 // The game the choice named: the current feature's id less the choice's (1 or 2).
 int32_t VadovAdiziChosenGame() {
@@ -359,10 +348,10 @@ void BuildVadovAdiziBonusGame(platform::Scene& scene) {
     ServerPlatformBackend* platformData = title.platformData;
     next->OnNoNext.AddPersistentListener(board, [platformData](BonusChooseImagePlayer& b, const Bonus&) {
         b.ShowAll();
-        VadovAdiziFinish(b, platformData);
+        EndTitleBonus(b, platformData, kVadovAdizi, kVadovAdiziBackSeconds);
     });
     controller->_OnFail.AddPersistentListener(controller, [platformData](BonusGameController& c, const Bonus&) {
-        VadovAdiziFinish(c, platformData);
+        EndTitleBonus(c, platformData, kVadovAdizi, kVadovAdiziBackSeconds);
     });
     holder->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(controller, [](BonusGameController& c) { c.Initialize(); });
 }
