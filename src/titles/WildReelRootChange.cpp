@@ -69,7 +69,7 @@ void WildReelRootChange::Move(Effect& effect) {
 
 WildReelRootChange::Response WildReelRootChange::ResponseInPlay() {
     if (!GameProxy::IsExist()) return nullptr;
-    const bool main = !RandEngineProxy::IsExist() ||
-                      RandEngineProxy::Instance()->GameSlotType() == SlotModule::SlotType::MainGame;
+    const bool main =
+        !RandEngineProxy::IsExist() || RandEngineProxy::Instance()->GameSlotType() == SlotModule::SlotType::MainGame;
     return main ? GameProxy::Instance()->SlotModule_Response() : GameProxy::Instance()->SlotModule_FreeGameResponse();
 }

@@ -194,7 +194,8 @@ TEST_F(PicksRowsTest, VadovAdiziExpandsAReelThenPlaysTheChosenPicturePickToItsEn
         ASSERT_TRUE(StepUntil([&] {
             auto* prompt = engine_->Find("Canvas/PickNow");
             return ActiveScene() != "VadovAdizi_BonusGame" || (prompt && prompt->activeInHierarchy()) ||
-                   Json(glix::integration::Control("GET", "/__control/titles/vadovadizi?uid=" + uid_, Json()))["bonus"].is_null();
+                   Json(glix::integration::Control("GET", "/__control/titles/vadovadizi?uid=" + uid_, Json()))["bonus"]
+                       .is_null();
         }));
         auto* prompt = engine_->Find("Canvas/PickNow");
         if (ActiveScene() != "VadovAdizi_BonusGame" || !prompt || !prompt->activeInHierarchy()) break;

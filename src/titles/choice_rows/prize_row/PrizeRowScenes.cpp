@@ -76,8 +76,7 @@ void BuildPrizeRowCells(platform::SceneObject& rowObject) {
 template <class Ice>
 void AddPrizeRowEffects(platform::SceneObject& pool, std::shared_ptr<platform::AnimatorController> controller) {
     const char* passing[] = {"PrizeRowLight0", "PrizeRowLight1", "PrizeRowLight2", "PrizeRowCount", "IceBeam",
-                             "WildBeam",       "ExpandWild",     "RandWild",       "PrizeRowScene",
-                             "ZazIvurezArrow"};
+                             "WildBeam",       "ExpandWild",     "RandWild",       "PrizeRowScene", "ZazIvurezArrow"};
     for (const char* name : passing) {
         const bool counts = std::string(name) == "PrizeRowCount";
         AddPoolTemplate(pool.transform(), name, [controller, counts](platform::SceneObject& root) {
@@ -110,11 +109,11 @@ SlotModule::ZazIvurez_FeatureEffectPlayer* PlaceZazIvurezArcher(SlotTitleScene& 
     platform::SceneObject* archer = parts.canvas->CreateChild("ZazIvurezArcher");
     platform::EnsureRectTransform(*archer)->setAnchoredPosition({-560.0f, 300.0f});
     archer->AddComponent<platform::Image>();
-    platform::Json shoot = {{"name", "Shoot"},
-                            {"length", 0.6},
-                            {"events",
-                             {{{"time", 0.2}, {"function", "ShootStart"}}, {{"time", 0.5}, {"function", "StopFeatureEffect"}}}},
-                            {"transitions", {{{"to", "Idle"}, {"hasExitTime", true}, {"exitTime", 1}}}}};
+    platform::Json shoot = {
+        {"name", "Shoot"},
+        {"length", 0.6},
+        {"events", {{{"time", 0.2}, {"function", "ShootStart"}}, {{"time", 0.5}, {"function", "StopFeatureEffect"}}}},
+        {"transitions", {{{"to", "Idle"}, {"hasExitTime", true}, {"exitTime", 1}}}}};
     platform::Json idle = {{"name", "Idle"},
                            {"length", 1},
                            {"loop", true},

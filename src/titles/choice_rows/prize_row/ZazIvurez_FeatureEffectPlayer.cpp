@@ -20,7 +20,9 @@ namespace SlotModule {
 
 namespace {
 
-bool ZazIvurezArrowSkip() { return SlotsMachine::IsExist() && SlotsMachine::Instance()->Skip(); }
+bool ZazIvurezArrowSkip() {
+    return SlotsMachine::IsExist() && SlotsMachine::Instance()->Skip();
+}
 
 bool ZazIvurezArrowMainGame() {
     return RandEngineProxy::IsExist() && RandEngineProxy::Instance()->GameSlotType() == SlotType::MainGame;
@@ -91,13 +93,15 @@ platform::Routine ZazIvurez_FeatureEffectPlayer::_Play(Response response) {
     const double leadIn = ZazIvurezArrowLimit();
     if (main) {
         co_await ZazIvurezArrowWait([this] { return _IsEffect; }, leadIn);
-        co_await ZazIvurezArrowWait([this] {
-            if (ZazIvurezArrowSkip()) {
-                _OnSpecialSkip.Invoke();
-                _FeatureSpecialEffectIsStop = true;
-            }
-            return _FeatureSpecialEffectIsStop;
-        }, leadIn);
+        co_await ZazIvurezArrowWait(
+            [this] {
+                if (ZazIvurezArrowSkip()) {
+                    _OnSpecialSkip.Invoke();
+                    _FeatureSpecialEffectIsStop = true;
+                }
+                return _FeatureSpecialEffectIsStop;
+            },
+            leadIn);
     }
     co_await ZazIvurezArrowWait([this] { return _FeatureSpecialEffectIsStop; }, leadIn);
 
@@ -144,7 +148,8 @@ void ZazIvurez_FeatureEffectPlayer::StopAnimation(int32_t Index) {
         if (!child) continue;
         auto* effect = child->sceneObject()->GetComponent<Effect>();
         if (!effect || effect->Zorder() != Index) continue;
-        if (auto* animator = child->sceneObject()->GetComponent<platform::Animator>()) animator->SetTrigger("Arrow_Exit_0");
+        if (auto* animator = child->sceneObject()->GetComponent<platform::Animator>())
+            animator->SetTrigger("Arrow_Exit_0");
     }
 }
 

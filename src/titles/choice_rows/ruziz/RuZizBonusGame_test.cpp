@@ -107,7 +107,7 @@ TEST_F(RuZizBonusGameTest, TheItemsLeftShowTheirBetMultipleAndAnUnknownIdShowsNo
     bonus->Bet = 100;
     bonus->BonusChooseData.Exit = 1;
     bonus->BonusChooseData.RemainId = std::vector<int32_t>{5, 7};  // 7 has no magnification
-    board->_ListItemButton[0]->setEnabled(false);                 // item 0 was picked
+    board->_ListItemButton[0]->setEnabled(false);                  // item 0 was picked
     board->NonSelectPlayer();
     EXPECT_EQ(ScoreOf(1), "1000");
     EXPECT_EQ(ScoreOf(2), "0");

@@ -56,7 +56,8 @@ class RuZizFeaturesTest : public choice_rows_test::ChoiceRowsFixture {
         r->SCRIPT_DATA_ST.resize(1);
         std::vector<int32_t> scheme(15, static_cast<int32_t>(Scheme::StartRoll));
         for (int c : wild)
-            for (int row = 0; row < 3; ++row) scheme[static_cast<size_t>(c * 3 + row)] |= static_cast<int32_t>(Scheme::Wild_Row);
+            for (int row = 0; row < 3; ++row)
+                scheme[static_cast<size_t>(c * 3 + row)] |= static_cast<int32_t>(Scheme::Wild_Row);
         r->SCRIPT_DATA_ST[0].scheme = scheme;
         game->SlotModule_Response(r);
         return r;
@@ -81,10 +82,8 @@ class RuZizFeaturesTest : public choice_rows_test::ChoiceRowsFixture {
 
 TEST_F(RuZizFeaturesTest, LightRowTurnsToItsSecondLookOnTheThirdColumn) {
     // columns lit 0, 0, 1, 2: "Start", "Start", "Start", then "Into" on 0, 1 and 2
-    const std::vector<std::vector<std::string>> after = {{"Start", "Stay", "Stay"},
-                                                         {"Start", "Stay", "Stay"},
-                                                         {"Start", "Start", "Stay"},
-                                                         {"Into", "Into", "Into"}};
+    const std::vector<std::vector<std::string>> after = {
+        {"Start", "Stay", "Stay"}, {"Start", "Stay", "Stay"}, {"Start", "Start", "Stay"}, {"Into", "Into", "Into"}};
     const int order[] = {0, 0, 1, 2};
     for (size_t k = 0; k < 4; ++k) {
         lights->Play(Rank::Jack, order[k]);
@@ -114,7 +113,8 @@ TEST_F(RuZizFeaturesTest, HintsOfAReelByExactRankWithTheirRowAndOnlyOncePerReel)
     Window({Rank::Two, Rank::Two, Rank::Two, Rank::Two, Rank::Two, Rank::Two, Rank::WildAll, Rank::Jack, Rank::Jack,
             Rank::Two, Rank::Two, Rank::Two, Rank::Two, Rank::Two, Rank::Two});
     auto r = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
-    for (auto* s : machine->SlotModule_GetWindowSymbols()) r->WindowSymbolAndAttachementRanks.push_back({s->Rank(), {}});
+    for (auto* s : machine->SlotModule_GetWindowSymbols())
+        r->WindowSymbolAndAttachementRanks.push_back({s->Rank(), {}});
     game->SlotModule_Response(r);
     hints->CheckHintEffectNum();
     EXPECT_EQ(hints->HintRankNum, 2);

@@ -30,6 +30,7 @@
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "titles/TitleBonusEnd.h"
 #include "titles/choice_rows/ruziz/RuZizTemplates.h"
 #include "titles/choice_rows/ruziz/RuZiz_BonusGame.h"
 #include "titles/choice_rows/ruziz/RuZiz_HintSpecialEffectLightPlayer.h"
@@ -38,7 +39,6 @@
 #include "titles/choice_rows/ruziz/RuZiz_ReSpinEffectPlayer.h"
 #include "titles/choice_rows/ruziz/RuZiz_ReelListenWildPlayer.h"
 #include "titles/choice_rows/ruziz/RuZiz_Wild3ChangeRoot.h"
-#include "titles/TitleBonusEnd.h"
 
 namespace ruziz {
 
@@ -99,9 +99,8 @@ void PlaceRuZizHintLights(scenes::SlotTitleScene& title, RuZiz_HintSpecialEffect
         hints._HintSpecialEffectIdentify.push_back(identify);
     }
     hints._OnStartLightEfftect.AddPersistentListener(player, &RuZiz_HintSpecialEffectLightPlayer::Play);
-    title.spin->_OnStart.AddPersistentListener(player, [](RuZiz_HintSpecialEffectLightPlayer& p, const Response&) {
-        p.ClearData();
-    });
+    title.spin->_OnStart.AddPersistentListener(
+        player, [](RuZiz_HintSpecialEffectLightPlayer& p, const Response&) { p.ClearData(); });
 }
 
 // The wilds of whole wild columns once the reels are at rest: one per column, each with its own variant,
@@ -114,9 +113,8 @@ void PlaceRuZizWilds(scenes::SlotTitleScene& title, platform::SceneObject& layer
     root->_FadeinEffectRoot = &layer;
     root->_SchemeCheck = SlotModule::Scheme::Wild_Row;
     platform::Ref<SlotsMachine> machine = title.machine;
-    title.spin->_OnStart.AddPersistentListener(variants, [](RuZiz_RandomGiveWildPlayer& v, const Response&) {
-        v.ClearData();
-    });
+    title.spin->_OnStart.AddPersistentListener(variants,
+                                               [](RuZiz_RandomGiveWildPlayer& v, const Response&) { v.ClearData(); });
     title.spin->_OnStop.AddPersistentListener(
         variants, [machine, root](RuZiz_RandomGiveWildPlayer& v, const Response& r) {
             if (!r || !machine || !EffectPool::IsExist()) return;
@@ -204,26 +202,26 @@ void BuildRuZiz(platform::Scene& scene) {
         const int32_t order = reel->_OrderIndex;
         reel->_OnSpinStop.AddPersistentListener(hints, [order](RuZiz_HintSpecialEffectPlayer& h) { h.Play(order); });
     }
-    title.spin->_OnListen.AddPersistentListener(hints, [](RuZiz_HintSpecialEffectPlayer& h, const Response&) {
-        h.CheckHintEffectNum();
-    });
-    title.spin->_OnStop.AddPersistentListener(hints, [](RuZiz_HintSpecialEffectPlayer& h, const Response&) {
-        h.CheckHintEffectStop();
-    });
+    title.spin->_OnListen.AddPersistentListener(
+        hints, [](RuZiz_HintSpecialEffectPlayer& h, const Response&) { h.CheckHintEffectNum(); });
+    title.spin->_OnStop.AddPersistentListener(
+        hints, [](RuZiz_HintSpecialEffectPlayer& h, const Response&) { h.CheckHintEffectStop(); });
     platform::SceneObject* wildLayer = title.canvas->CreateChild("WildEffects");
     platform::EnsureRectTransform(*wildLayer);
     PlaceRuZizWilds(title, *wildLayer);
     if (title.chainEnd) title.chainEnd->OnResponse.AddPersistentListener(title.canvas, GoToRuZizBonus);
     // a bonus the player left goes on in its scene, which rebuilds its board from the kept record
     if (title.reconnect)
-        title.reconnect->_LastRollEvent.AddPersistentListener(title.machine, [](SlotsMachine& m, const platform::Json& lastRoll) {
-            auto left = lastRoll.is_object() ? lastRoll.find("bgRemainder") : lastRoll.end();
-            if (left == lastRoll.end() || !left->is_number_integer() || left->get<int64_t>() <= 0) return;
-            ReconnectProxy::KeepLastRoll(m.GameId(), lastRoll);
-            if (GameProxy::IsExist())
-                if (const auto& r = GameProxy::Instance()->SlotModule_Response()) r->IsInFeatureGamePlayerState = true;
-            platform::SceneManager::LoadScene(kRuZizBonusGame);
-        });
+        title.reconnect->_LastRollEvent.AddPersistentListener(
+            title.machine, [](SlotsMachine& m, const platform::Json& lastRoll) {
+                auto left = lastRoll.is_object() ? lastRoll.find("bgRemainder") : lastRoll.end();
+                if (left == lastRoll.end() || !left->is_number_integer() || left->get<int64_t>() <= 0) return;
+                ReconnectProxy::KeepLastRoll(m.GameId(), lastRoll);
+                if (GameProxy::IsExist())
+                    if (const auto& r = GameProxy::Instance()->SlotModule_Response())
+                        r->IsInFeatureGamePlayerState = true;
+                platform::SceneManager::LoadScene(kRuZizBonusGame);
+            });
 
     platform::SceneObject* layer = title.canvas->CreateChild("ReSpinEffects");
     platform::EnsureRectTransform(*layer);
@@ -255,14 +253,12 @@ void BuildRuZiz(platform::Scene& scene) {
     });
 }
 
-
 // ---- the pick bonus ----
-
 
 // The end of the bonus: once the items left are revealed, the prize; then the balance of the last answer,
 // the feature done and back to the main game.
-platform::Routine RuZizFinishBonus(platform::Ref<RuZiz_BonusGamePlayer> board, platform::Ref<RuZiz_BonusPayResultPlayer> pay,
-                                   Bonus response) {
+platform::Routine RuZizFinishBonus(platform::Ref<RuZiz_BonusGamePlayer> board,
+                                   platform::Ref<RuZiz_BonusPayResultPlayer> pay, Bonus response) {
     const double limit = platform::Time::time() + kRuZizBonusWaitLimit;
     co_await platform::WaitUntil{
         [board, limit] { return !board || !board->NonSelectRunning() || platform::Time::time() >= limit; }};
@@ -270,7 +266,6 @@ platform::Routine RuZizFinishBonus(platform::Ref<RuZiz_BonusGamePlayer> board, p
     pay->GameResponse(response);
     pay->Play();
 }
-
 
 RuZiz_BonusGameItem* PlaceRuZizItem(platform::SceneObject& items, int32_t i, RuZiz_BonusGamePlayer& board,
                                     const std::shared_ptr<platform::AnimatorController>& controller) {
@@ -311,7 +306,8 @@ void BuildRuZizBonusGame(platform::Scene& scene) {
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.canvas || !title.backend || !title.engine) return;
     if (title.spinButton) title.spinButton->SetActive(false);  // the board plays by its own items
-    if (auto* exit = title.canvas->transform()->Find(scenes::kSlotTitleExitButton)) exit->sceneObject()->SetActive(false);
+    if (auto* exit = title.canvas->transform()->Find(scenes::kSlotTitleExitButton))
+        exit->sceneObject()->SetActive(false);
 
     platform::SceneObject* holder = RuZizRect(*title.canvas, "BonusGame", {10, 10}, {0, 0});
     holder->SetActive(false);
@@ -354,21 +350,20 @@ void BuildRuZizBonusGame(platform::Scene& scene) {
 
     // the requests of the steps
     ServerSlotsMachineBackend* backend = title.backend;
-    controller->GetBonusSpinAPI.AddPersistentListener(backend,
-                                                      [](ServerSlotsMachineBackend& b, const Bonus& r) { b.GetSpinAPI(r); });
+    controller->GetBonusSpinAPI.AddPersistentListener(
+        backend, [](ServerSlotsMachineBackend& b, const Bonus& r) { b.GetSpinAPI(r); });
     backend->_APIError.AddPersistentListener(controller, &BonusGameController::BonusAnswerFailed);
-    title.engine->_OnChooseData.AddPersistentListener(controller,
-                                                      [](BonusGameController& c, const ChooseResult& d) { c.ChooseData(d); });
+    title.engine->_OnChooseData.AddPersistentListener(
+        controller, [](BonusGameController& c, const ChooseResult& d) { c.ChooseData(d); });
 
     // the start: the displays, the music, and a board rebuilt from a stored game
-    init->_InitBet.AddPersistentListener(bet, [](platform::Text& t, double v) {
-        t.setText(std::to_string(static_cast<int64_t>(v)));
-    });
-    init->_InitTotalWin.AddPersistentListener(total, [](platform::Text& t, int64_t v) { t.setText(std::to_string(v)); });
+    init->_InitBet.AddPersistentListener(
+        bet, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+    init->_InitTotalWin.AddPersistentListener(total,
+                                              [](platform::Text& t, int64_t v) { t.setText(std::to_string(v)); });
     init->_InitPlayCount.AddPersistentListener(board, &RuZiz_BonusGamePlayer::PlayCountAlter);
-    board->_OnReconnectWin.AddPersistentListener(total, [](platform::Text& t, double v) {
-        t.setText(std::to_string(static_cast<int64_t>(v)));
-    });
+    board->_OnReconnectWin.AddPersistentListener(
+        total, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
     // an idle board picks for the player
     auto armAutoPick = [](RuZiz_BonusGamePlayer& b) {
         platform::Ref<RuZiz_BonusGamePlayer> ref = &b;
@@ -383,7 +378,8 @@ void BuildRuZizBonusGame(platform::Scene& scene) {
     };
     init->_InitTimer.AddPersistentListener(board, armAutoPick);
     // "PickNow" shows while the board takes a pick
-    platform::SceneObject* prompt = RuZizText(*title.canvas, "PickNow", {400, 50}, {0, 190}, "PICK AN ITEM")->sceneObject();
+    platform::SceneObject* prompt =
+        RuZizText(*title.canvas, "PickNow", {400, 50}, {0, 190}, "PICK AN ITEM")->sceneObject();
     prompt->SetActive(false);
     init->_InitTimer.AddPersistentListener(prompt, [](platform::SceneObject& o) { o.SetActive(true); });
     const std::string gameId = title.machine ? title.machine->GameId() : std::string();
@@ -400,17 +396,18 @@ void BuildRuZizBonusGame(platform::Scene& scene) {
         button->onClick().AddListener([itemRef] {
             if (itemRef) itemRef->SelectObj();
         });
-        item->_NextRoundResult.AddPersistentListener(board, [controllerRef, backend, prompt](RuZiz_BonusGamePlayer& b,
-                                                                                              int32_t at) {
-            if (at < 0 || static_cast<size_t>(at) >= b._ListItemButton.size() || !b._ListItemButton[static_cast<size_t>(at)])
-                return;
-            prompt->SetActive(false);
-            b.selectItemIndex(at);
-            b._ListItemButton[static_cast<size_t>(at)]->setEnabled(false);
-            b.ButtonInteractable(false);
-            if (backend) backend->selectItem(at);
-            if (controllerRef) controllerRef->NextRoundResult();
-        });
+        item->_NextRoundResult.AddPersistentListener(
+            board, [controllerRef, backend, prompt](RuZiz_BonusGamePlayer& b, int32_t at) {
+                if (at < 0 || static_cast<size_t>(at) >= b._ListItemButton.size() ||
+                    !b._ListItemButton[static_cast<size_t>(at)])
+                    return;
+                prompt->SetActive(false);
+                b.selectItemIndex(at);
+                b._ListItemButton[static_cast<size_t>(at)]->setEnabled(false);
+                b.ButtonInteractable(false);
+                if (backend) backend->selectItem(at);
+                if (controllerRef) controllerRef->NextRoundResult();
+            });
         item->_OnStop.AddPersistentListener(board, [](RuZiz_BonusGamePlayer& b) { b.SelectObjEffectState(true); });
     }
     controller->_OnPlay.AddPersistentListener(board, [](RuZiz_BonusGamePlayer& b, const Bonus&) { b.PlaySelectObj(); });
@@ -442,8 +439,8 @@ void BuildRuZizBonusGame(platform::Scene& scene) {
     controller->_OnFail.AddPersistentListener(controller, [platformData](BonusGameController& c, const Bonus&) {
         EndTitleBonus(c, platformData, kRuZiz, kRuZizBonusBackSeconds);
     });
-    holder->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(controller,
-                                                                         [](BonusGameController& c) { c.Initialize(); });
+    holder->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(
+        controller, [](BonusGameController& c) { c.Initialize(); });
 }
 
 }  // namespace

@@ -166,11 +166,11 @@ std::shared_ptr<platform::AnimatorController> RuZizLightController() {
 std::shared_ptr<platform::AnimatorController> RuZizItemController() {
     platform::Json parameters = platform::Json::array(
         {{{"name", "Select"}, {"type", "Trigger"}}, {{"name", "NonSelect"}, {"type", "Trigger"}}});
-    platform::Json covered = RuZizState("Covered", 1, platform::Json::array(),
-                                        platform::Json::array({{{"to", "Select"}, {"conditions", {{{"parameter", "Select"}}}}},
-                                                               {{"to", "NonSelect"},
-                                                                {"conditions", {{{"parameter", "NonSelect"}}}}}}),
-                                        true);
+    platform::Json covered =
+        RuZizState("Covered", 1, platform::Json::array(),
+                   platform::Json::array({{{"to", "Select"}, {"conditions", {{{"parameter", "Select"}}}}},
+                                          {{"to", "NonSelect"}, {"conditions", {{{"parameter", "NonSelect"}}}}}}),
+                   true);
     platform::Json select = RuZizState("Select", 0.4, platform::Json::array(), RuZizExit("Shown"));
     select["events"] = platform::Json::array({{{"time", 0.4}, {"function", "EffectStop"}}});
     platform::Json nonSelect = RuZizState("NonSelect", 0.3, platform::Json::array(), RuZizExit("Shown"));

@@ -71,7 +71,9 @@ void RuZiz_BonusGameItem::ShowFace(int32_t id) {
         RuZizBonusShow(_ScoreTextRoot, true);
 }
 
-void RuZiz_BonusGameItem::PlaySelect() { StartCoroutine(SelectRoutine()); }
+void RuZiz_BonusGameItem::PlaySelect() {
+    StartCoroutine(SelectRoutine());
+}
 
 platform::Routine RuZiz_BonusGameItem::SelectRoutine() {
     BonusResponse response = RuZizBonusResponse();
@@ -91,7 +93,9 @@ platform::Routine RuZiz_BonusGameItem::SelectRoutine() {
     _OnStop.Invoke();
 }
 
-void RuZiz_BonusGameItem::PlayNonSelect() { StartCoroutine(NonSelectRoutine()); }
+void RuZiz_BonusGameItem::PlayNonSelect() {
+    StartCoroutine(NonSelectRoutine());
+}
 
 platform::Routine RuZiz_BonusGameItem::NonSelectRoutine() {
     if (_Animator) _Animator->SetTrigger("NonSelect");
@@ -109,7 +113,9 @@ void RuZiz_BonusGameItem::ReconnectItem(int32_t id, double score) {
 
 // ---- the board ----
 
-void RuZiz_BonusGamePlayer::Awake() { Collect(); }
+void RuZiz_BonusGamePlayer::Awake() {
+    Collect();
+}
 
 void RuZiz_BonusGamePlayer::Collect() {
     _ListRuZiz_BonusGameItem.clear();
@@ -133,7 +139,9 @@ void RuZiz_BonusGamePlayer::Collect() {
     }
 }
 
-void RuZiz_BonusGamePlayer::PlaySelectObj() { StartCoroutine(SelectRoutine()); }
+void RuZiz_BonusGamePlayer::PlaySelectObj() {
+    StartCoroutine(SelectRoutine());
+}
 
 platform::Routine RuZiz_BonusGamePlayer::SelectRoutine() {
     _SelectObjEffectStop = false;

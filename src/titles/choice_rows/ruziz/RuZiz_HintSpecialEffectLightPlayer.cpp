@@ -38,7 +38,9 @@ void RuZiz_HintSpecialEffectLightPlayer::Play(SlotModule::SlotModule_SymbolRank 
     StartCoroutine(AfterLight());
 }
 
-platform::Routine RuZiz_HintSpecialEffectLightPlayer::AfterLight() { co_await platform::NextFrame{}; }
+platform::Routine RuZiz_HintSpecialEffectLightPlayer::AfterLight() {
+    co_await platform::NextFrame{};
+}
 
 void RuZiz_HintSpecialEffectLightPlayer::LightTriggerSetting(LightRootData& rootData, int32_t ColumnIndex,
                                                              const char* trigger) {

@@ -93,7 +93,9 @@ void RuZiz_HintSpecialEffectPlayer::CheckHintEffectNum() {
     HintRankNum = count;
 }
 
-void RuZiz_HintSpecialEffectPlayer::CheckHintEffectStop() { StartCoroutine(StopRoutine()); }
+void RuZiz_HintSpecialEffectPlayer::CheckHintEffectStop() {
+    StartCoroutine(StopRoutine());
+}
 
 platform::Routine RuZiz_HintSpecialEffectPlayer::StopRoutine() {
     const double limit = platform::Time::time() + kRuZizHintWaitLimit;

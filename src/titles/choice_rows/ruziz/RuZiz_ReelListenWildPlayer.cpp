@@ -33,8 +33,8 @@ platform::Routine RuZiz_ReelListenWildPlayer::Listen(Response response) {
     SlotsMachine* machine = SlotsMachine::IsExist() ? SlotsMachine::Instance() : nullptr;
     const auto columns = machine ? static_cast<int32_t>(machine->SlotModule_WindowColumnCount()) : 0;
     const auto rows = machine ? static_cast<int32_t>(machine->SlotModule_WindowRowCount()) : 0;
-    const size_t wild = response && machine ? WildReelRootChange::WildColumns(*response, SchemeType, columns, rows).size()
-                                            : 0;
+    const size_t wild =
+        response && machine ? WildReelRootChange::WildColumns(*response, SchemeType, columns, rows).size() : 0;
     if (machine && static_cast<int32_t>(wild) >= _wildReelCount) {
         IsListenReelIsStop = false;
         _OnStart.Invoke(response);

@@ -10,7 +10,9 @@ int32_t RuZiz_Wild3ChangeRoot::SymbolOrderVerticalToHorizontal(int32_t currentIn
     return currentIndex / rows + columns * (currentIndex % rows);
 }
 
-WildReelRootChange::Response RuZiz_Wild3ChangeRoot::ReadResponse() const { return ResponseInPlay(); }
+WildReelRootChange::Response RuZiz_Wild3ChangeRoot::ReadResponse() const {
+    return ResponseInPlay();
+}
 
 int32_t RuZiz_Wild3ChangeRoot::CentreOrderIndex(int32_t middle, int32_t columns, int32_t rows) const {
     const bool cellReels = SlotsMachine::IsExist() && rows > 1 &&

@@ -1,6 +1,7 @@
 // RuZiz_Wild3ChangeRoot: RuZiz's wild-reel effect centring (WildReelRootChange) on the result in play
-// (its whole wild columns come in the main game as in the free game). On a machine of one reel per window cell (reels numbered row by row) the centring reel is the
-// middle row's cell of the middle wild column; on a machine of one reel per column, that column's reel.
+// (its whole wild columns come in the main game as in the free game). On a machine of one reel per window cell (reels
+// numbered row by row) the centring reel is the middle row's cell of the middle wild column; on a machine of one reel
+// per column, that column's reel.
 #pragma once
 
 #include <string>

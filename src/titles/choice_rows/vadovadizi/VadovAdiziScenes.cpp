@@ -34,9 +34,9 @@
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "titles/TitleBonusEnd.h"
 #include "titles/choice_rows/vadovadizi/VadovAdizi_Bonus.h"
 #include "titles/choice_rows/vadovadizi/VadovAdizi_ExpandPlayer.h"
-#include "titles/TitleBonusEnd.h"
 
 namespace vadovadizi {
 
@@ -55,7 +55,8 @@ constexpr float kVadovAdiziBackSeconds = 2;
 constexpr const char* kVadovAdiziExpand = "VadovAdiziExpand";
 constexpr const char* kVadovAdiziSelectButton = "VadovAdiziSelectButton";
 
-SceneObject* VadovAdiziRect(SceneObject& parent, const std::string& name, platform::Vector2 size, platform::Vector2 at) {
+SceneObject* VadovAdiziRect(SceneObject& parent, const std::string& name, platform::Vector2 size,
+                            platform::Vector2 at) {
     SceneObject* o = parent.CreateChild(name);
     auto* rect = platform::EnsureRectTransform(*o);
     rect->setSizeDelta(size);
@@ -63,7 +64,8 @@ SceneObject* VadovAdiziRect(SceneObject& parent, const std::string& name, platfo
     return o;
 }
 
-platform::Text* VadovAdiziText(SceneObject& parent, const std::string& name, platform::Vector2 at, const std::string& text) {
+platform::Text* VadovAdiziText(SceneObject& parent, const std::string& name, platform::Vector2 at,
+                               const std::string& text) {
     auto* t = VadovAdiziRect(parent, name, {400, 50}, at)->AddComponent<platform::Text>();
     t->setText(text);
     return t;
@@ -89,9 +91,10 @@ std::shared_ptr<platform::AnimatorController> VadovAdiziExpandController() {
                 {"behaviours", {{{"type", "EffectStateExit"}}}},
                 {"transitions", {{{"to", "Idle"}, {"hasExitTime", true}, {"exitTime", 1}}}}};
     Json idle = {{"name", "Idle"}, {"length", 1}, {"loop", true}, {"transitions", Json::array()}};
-    return VadovAdiziController({{"name", kVadovAdiziExpand},
-                                 {"parameters", {{{"name", "Direction"}, {"type", "Int"}, {"default", 0}}}},
-                                 {"layers", {{{"name", "Base Layer"}, {"defaultState", "Grow"}, {"states", {show, out, idle}}}}}});
+    return VadovAdiziController(
+        {{"name", kVadovAdiziExpand},
+         {"parameters", {{{"name", "Direction"}, {"type", "Int"}, {"default", 0}}}},
+         {"layers", {{{"name", "Base Layer"}, {"defaultState", "Grow"}, {"states", {show, out, idle}}}}}});
 }
 
 // A button or item that answers "Select" (and "NotSelected").
@@ -128,7 +131,8 @@ scenes::SlotTitleScene VadovAdiziBonusTitle(platform::Scene& scene, const char* 
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (title.spinButton) title.spinButton->SetActive(false);
     if (title.canvas)
-        if (auto* exit = title.canvas->transform()->Find(scenes::kSlotTitleExitButton)) exit->sceneObject()->SetActive(false);
+        if (auto* exit = title.canvas->transform()->Find(scenes::kSlotTitleExitButton))
+            exit->sceneObject()->SetActive(false);
     return title;
 }
 
@@ -163,7 +167,8 @@ void BuildVadovAdizi(platform::Scene& scene) {
     // every symbol of the strips but the wild and the scatter can expand
     if (title.assets.symbolRanks)
         for (const auto& row : title.assets.symbolRanks->ServerSymbolRank())
-            if (row.Rank != SlotModule::SlotModule_SymbolRank::WildAll && row.Rank != SlotModule::SlotModule_SymbolRank::ScatterA)
+            if (row.Rank != SlotModule::SlotModule_SymbolRank::WildAll &&
+                row.Rank != SlotModule::SlotModule_SymbolRank::ScatterA)
                 expand->_ExpandData.push_back({row.Rank, kVadovAdiziExpand});
     if (!title.chainEnd) return;
     title.chainEnd->OnResponse.AddPersistentListener(title.canvas, [](SceneObject&, const Response& r) {
@@ -239,14 +244,15 @@ void BuildVadovAdiziSelect(platform::Scene& scene) {
 
 // ---- the picture pick ----
 
-
 // The game the choice named: the current feature's id less the choice's (1 or 2).
 int32_t VadovAdiziChosenGame() {
     if (!GameProxy::IsExist()) return 1;
     const auto& r = GameProxy::Instance()->SlotModule_Response();
-    if (!r || r->FeatureGameResultIndex < 0 || static_cast<size_t>(r->FeatureGameResultIndex) >= r->FeatureGameResult.size())
+    if (!r || r->FeatureGameResultIndex < 0 ||
+        static_cast<size_t>(r->FeatureGameResultIndex) >= r->FeatureGameResult.size())
         return 1;
-    const int32_t game = r->FeatureGameResult[static_cast<size_t>(r->FeatureGameResultIndex)].FeatureID - kVadovAdiziChoiceFeature;
+    const int32_t game =
+        r->FeatureGameResult[static_cast<size_t>(r->FeatureGameResultIndex)].FeatureID - kVadovAdiziChoiceFeature;
     return game >= 1 ? game : 1;
 }
 
@@ -262,7 +268,8 @@ void BuildVadovAdiziBonusGame(platform::Scene& scene) {
     for (int32_t r = 0; r < kVadovAdiziPictures; ++r) {
         board->_resultAndCounts.push_back({r, 3});
         const std::string name = "VadovAdizi_Picture" + std::to_string(r);
-        board->_resultSprites.push_back({platform::Sprite::Create(name, 120, 120), platform::Sprite::Create(name + "_Dark", 120, 120)});
+        board->_resultSprites.push_back(
+            {platform::Sprite::Create(name, 120, 120), platform::Sprite::Create(name + "_Dark", 120, 120)});
     }
     platform::Text* bet = VadovAdiziText(*title.canvas, "Bet", {-300, 260}, "");
     platform::Text* total = VadovAdiziText(*title.canvas, "TotalWin", {300, 260}, "0");
@@ -286,28 +293,29 @@ void BuildVadovAdiziBonusGame(platform::Scene& scene) {
     }
 
     ServerSlotsMachineBackend* backend = title.backend;
-    controller->GetBonusSpinAPI.AddPersistentListener(backend, [](ServerSlotsMachineBackend& b, const Bonus& r) { b.GetSpinAPI(r); });
+    controller->GetBonusSpinAPI.AddPersistentListener(
+        backend, [](ServerSlotsMachineBackend& b, const Bonus& r) { b.GetSpinAPI(r); });
     backend->_APIError.AddPersistentListener(controller, &BonusGameController::BonusAnswerFailed);
-    title.engine->_OnChooseData.AddPersistentListener(controller, [](BonusGameController& c, const ChooseResult& d) { c.ChooseData(d); });
+    title.engine->_OnChooseData.AddPersistentListener(
+        controller, [](BonusGameController& c, const ChooseResult& d) { c.ChooseData(d); });
 
     info->_OnBet.AddPersistentListener(bet, [](platform::Text& t, const std::string& v) { t.setText("BET " + v); });
-    info->_OnTotalWin.AddPersistentListener(total, [](platform::Text& t, double v) {
-        t.setText(std::to_string(static_cast<int64_t>(v)));
-    });
-    board->_OnBonusPrize.AddPersistentListener(total, [](platform::Text& t, double v) {
-        t.setText(std::to_string(static_cast<int64_t>(v)));
-    });
+    info->_OnTotalWin.AddPersistentListener(
+        total, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+    board->_OnBonusPrize.AddPersistentListener(
+        total, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
     const std::string gameId = title.machine ? title.machine->GameId() : std::string();
     auto accepting = std::make_shared<bool>(false);
-    controller->_OnInit.AddPersistentListener(board, [info, gameId, accepting, prompt](BonusChooseImagePlayer& b, const Bonus& r) {
-        info->Init(r);
-        if (auto lastRoll = ReconnectProxy::TakeLastRoll(gameId)) {
-            b.InitState(*lastRoll);
-            b.InitBonusWin(*lastRoll);
-        }
-        *accepting = true;
-        prompt->SetActive(true);
-    });
+    controller->_OnInit.AddPersistentListener(
+        board, [info, gameId, accepting, prompt](BonusChooseImagePlayer& b, const Bonus& r) {
+            info->Init(r);
+            if (auto lastRoll = ReconnectProxy::TakeLastRoll(gameId)) {
+                b.InitState(*lastRoll);
+                b.InitBonusWin(*lastRoll);
+            }
+            *accepting = true;
+            prompt->SetActive(true);
+        });
     // a pick: asked for, revealed once the answer is in
     for (int32_t i = 0; i < kVadovAdiziItems; ++i) {
         platform::Ref<BonusChooseImagePlayer> ref = board;
@@ -319,15 +327,16 @@ void BuildVadovAdiziBonusGame(platform::Scene& scene) {
         });
     }
     platform::Ref<BonusGameController> controllerRef = controller;
-    board->_OnCallAPI.AddPersistentListener(board, [controllerRef, backend, prompt](BonusChooseImagePlayer& b, int32_t at) {
-        prompt->SetActive(false);
-        if (backend) {
-            backend->selectItem(at);
-            backend->selectType(VadovAdiziChosenGame());
-        }
-        b.Show(at);
-        if (controllerRef) controllerRef->NextRoundResult();
-    });
+    board->_OnCallAPI.AddPersistentListener(board,
+                                            [controllerRef, backend, prompt](BonusChooseImagePlayer& b, int32_t at) {
+                                                prompt->SetActive(false);
+                                                if (backend) {
+                                                    backend->selectItem(at);
+                                                    backend->selectType(VadovAdiziChosenGame());
+                                                }
+                                                b.Show(at);
+                                                if (controllerRef) controllerRef->NextRoundResult();
+                                            });
     controller->_OnPlay.AddPersistentListener(board, [](BonusChooseImagePlayer& b, const Bonus& r) {
         b.SetResponse(r);
         b.IsApiDone(true);
@@ -353,7 +362,8 @@ void BuildVadovAdiziBonusGame(platform::Scene& scene) {
     controller->_OnFail.AddPersistentListener(controller, [platformData](BonusGameController& c, const Bonus&) {
         EndTitleBonus(c, platformData, kVadovAdizi, kVadovAdiziBackSeconds);
     });
-    holder->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(controller, [](BonusGameController& c) { c.Initialize(); });
+    holder->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(
+        controller, [](BonusGameController& c) { c.Initialize(); });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/core/Debug.h"
+#include "foundation/effects/Effect.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "slot/core/GameProxy.h"
-#include "foundation/effects/Effect.h"
 #include "slot/flow/bonus/BonusGamePlayers.h"
 
 namespace {
@@ -46,7 +46,9 @@ std::shared_ptr<SlotModule::SlotModule_SlotsResponse> VadovAdiziMain() {
 
 // ---- the picture pick ----
 
-void BonusChooseImagePlayer::Show(int32_t index) { StartCoroutine(ShowRoutine(index)); }
+void BonusChooseImagePlayer::Show(int32_t index) {
+    StartCoroutine(ShowRoutine(index));
+}
 
 platform::Routine BonusChooseImagePlayer::ShowRoutine(int32_t index) {
     const double limit = platform::Time::time() + kVadovAdiziAnswerWaitLimit;
@@ -115,7 +117,8 @@ void BonusChooseImagePlayer::InitState(const platform::Json& lastRoll) {
     _OnInit.Invoke();
     if (const platform::Json* selected = VadovAdiziAt(lastRoll, {"symbolRecord", "bg", "game2", "selectedItemList"})) {
         const std::vector<int32_t> picked = VadovAdiziInts(selected);
-        std::vector<int32_t> items = VadovAdiziInts(VadovAdiziAt(lastRoll, {"symbolRecord", "bg", "game2", "itemList"}));
+        std::vector<int32_t> items =
+            VadovAdiziInts(VadovAdiziAt(lastRoll, {"symbolRecord", "bg", "game2", "itemList"}));
         for (size_t i = 0; i < picked.size(); ++i) {
             if (picked[i] != 1 || items.empty()) continue;
             Reveal(static_cast<int32_t>(i), items.front());
@@ -130,7 +133,8 @@ void BonusChooseImagePlayer::InitState(const platform::Json& lastRoll) {
 
 void BonusChooseImagePlayer::InitBonusWin(const platform::Json& lastRoll) {
     _OnInit.Invoke();
-    if (const platform::Json* score = VadovAdiziAt(lastRoll, {"bg_script", "sp", "screen_score"}); score && score->is_number())
+    if (const platform::Json* score = VadovAdiziAt(lastRoll, {"bg_script", "sp", "screen_score"});
+        score && score->is_number())
         _OnBonusPrize.Invoke(std::trunc(score->get<double>()));
 }
 

@@ -74,7 +74,9 @@ class BonusChooseImagePlayer : public platform::Component {
 
     void Start() override { _originResultAndCounts = _resultAndCounts; }
     void Click(int32_t index) { _OnCallAPI.Invoke(index); }
-    void SetResponse(std::shared_ptr<SlotModule::SlotModule_BonusResponse> response) { _response = std::move(response); }
+    void SetResponse(std::shared_ptr<SlotModule::SlotModule_BonusResponse> response) {
+        _response = std::move(response);
+    }
     void Show(int32_t index);
     void ShowPrize();
     void SetBonusPrize();

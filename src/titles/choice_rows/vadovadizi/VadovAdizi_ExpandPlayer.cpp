@@ -23,7 +23,8 @@ const std::string* VadovAdizi_ExpandPlayer::EffectOf(SlotModule::SlotModule_Symb
 
 void VadovAdizi_ExpandPlayer::Play(Response response) {
     const auto scheme = response ? response->GetCurScheme() : std::vector<Scheme>{};
-    if (std::none_of(scheme.begin(), scheme.end(), [](Scheme s) { return SlotModule::HasScheme(s, Scheme::Wild_Expand); })) {
+    if (std::none_of(scheme.begin(), scheme.end(),
+                     [](Scheme s) { return SlotModule::HasScheme(s, Scheme::Wild_Expand); })) {
         _OnStop.Invoke(response);
         return;
     }
@@ -41,7 +42,8 @@ platform::Routine VadovAdizi_ExpandPlayer::Expand(Response response) {
         for (size_t i = 0; i < machine->SlotModule_Reels.size(); ++i) {
             bool all = count > 0;
             for (size_t k = 0; k < count && all; ++k)
-                all = i * count + k < scheme.size() && SlotModule::HasScheme(scheme[i * count + k], Scheme::Wild_Expand);
+                all =
+                    i * count + k < scheme.size() && SlotModule::HasScheme(scheme[i * count + k], Scheme::Wild_Expand);
             if (!all || !machine->SlotModule_Reels[i]) continue;
             const std::string* name = nullptr;
             size_t row = 0;

@@ -33,7 +33,8 @@ class VadovAdiziTest : public choice_rows_test::ChoiceRowsFixture {
                                                  platform::Sprite::Create("D" + std::to_string(r), 1, 1)});
             for (int i = 0; i < 7; ++i) {
                 auto* item = platform::SceneObject::Create("Item" + std::to_string(i), o->transform());
-                auto* light = platform::SceneObject::Create("Light", item->transform())->AddComponent<platform::Image>();
+                auto* light =
+                    platform::SceneObject::Create("Light", item->transform())->AddComponent<platform::Image>();
                 board->_targetImages.push_back({light, item->AddComponent<platform::Image>()});
                 board->_symbols.emplace_back(item->AddComponent<platform::Animator>());
             }
@@ -43,8 +44,11 @@ class VadovAdiziTest : public choice_rows_test::ChoiceRowsFixture {
             const platform::Json json = {
                 {"name", "Grow"},
                 {"parameters", {{{"name", "Direction"}, {"type", "Int"}, {"default", 0}}}},
-                {"layers", {{{"name", "Base Layer"}, {"defaultState", "Grow"},
-                             {"states", {{{"name", "Grow"}, {"length", 1}, {"loop", true}, {"transitions", platform::Json::array()}}}}}}}};
+                {"layers",
+                 {{{"name", "Base Layer"},
+                   {"defaultState", "Grow"},
+                   {"states",
+                    {{{"name", "Grow"}, {"length", 1}, {"loop", true}, {"transitions", platform::Json::array()}}}}}}}};
             auto controller = platform::AnimatorController::FromJson(json, nullptr);
             scenes::AddPoolTemplate(pool.get(), "Grow", [controller](platform::SceneObject& e) {
                 e.AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
@@ -171,8 +175,9 @@ TEST_F(VadovAdiziTest, AReconnectRebuildsThePickedItemsAndItsPrize) {
     EXPECT_EQ(collected, (std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {2, 0}, {3, 1}}));
     EXPECT_EQ(prizes, std::vector<double>{1234});
     // keys missing, null or of another shape rebuild nothing
-    for (const char* bad : {R"({"symbolRecord": {"bg": {"game2": null}}})", R"({"symbolRecord": {"bg": 3}, "bg_script": null})",
-                            R"({"bg_script": {"sp": {"screen_score": "x"}}})", R"([])"}) {
+    for (const char* bad :
+         {R"({"symbolRecord": {"bg": {"game2": null}}})", R"({"symbolRecord": {"bg": 3}, "bg_script": null})",
+          R"({"bg_script": {"sp": {"screen_score": "x"}}})", R"([])"}) {
         SCOPED_TRACE(bad);
         collected.clear();
         prizes.clear();
