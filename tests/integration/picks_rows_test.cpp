@@ -4,8 +4,8 @@
 // the game (the player leaving after two picks and coming back to the rebuilt board), the items left are
 // shown, and the prize shown is the bonus total the stand-in credited, once; the balance agrees with the
 // stand-in's and the main game comes back. VadovAdizi's first spin grows reel 2 into wilds before its pay;
-// its second opens the choice, whose second game opens the picture pick, played to its end and credited
-// as the stand-in booked it.
+// its second opens the choice, whose second game opens the picture pick, played to its end (the player
+// leaving after two picks and coming back to the rebuilt board) and credited as the stand-in booked it.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -191,6 +191,24 @@ TEST_F(PicksRowsTest, VadovAdiziExpandsAReelThenPlaysTheChosenPicturePickToItsEn
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == "VadovAdizi_BonusGame"; }));
 
     for (int pick = 0; pick < 12 && ActiveScene() == "VadovAdizi_BonusGame"; ++pick) {
+        if (pick == 2) {
+            // the player leaves after two picks and comes back to the rebuilt board
+            ASSERT_TRUE(StepUntil([&] {
+                auto* prompt = engine_->Find("Canvas/PickNow");
+                return prompt && prompt->activeInHierarchy();
+            }));
+            engine_->LoadScene("Lobby");
+            ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
+            ASSERT_TRUE(StepUntil([&] { return engine_->Find(TilePath("9213")) != nullptr; }));
+            ASSERT_TRUE(Tap(TilePath("9213")));
+            ASSERT_TRUE(StepUntil([] { return ActiveScene() == "VadovAdizi_BonusGame"; }));
+            ASSERT_TRUE(StepUntil([&] {
+                auto* board = engine_->FindComponent<BonusChooseImagePlayer>("Canvas/PicturePick");
+                return board && board->_usedIndex.size() == 2;
+            }));
+            EXPECT_EQ(engine_->FindComponent<BonusChooseImagePlayer>("Canvas/PicturePick")->_usedIndex,
+                      (std::vector<int32_t>{0, 1}));
+        }
         ASSERT_TRUE(StepUntil([&] {
             auto* prompt = engine_->Find("Canvas/PickNow");
             return ActiveScene() != "VadovAdizi_BonusGame" || (prompt && prompt->activeInHierarchy()) ||
@@ -207,8 +225,9 @@ TEST_F(PicksRowsTest, VadovAdiziExpandsAReelThenPlaysTheChosenPicturePickToItsEn
     EXPECT_EQ(booked, served["steps"][3]["sp"]["screen_score"].get<double>());
     std::set<int> games;
     for (const auto& r : http_->Of(ServerSlotsMachineBackend::kPlayPath))
-        if (r.body.value("clientGameType", "") == "bg") games.insert(r.body["selectType"].get<int>());
-    EXPECT_EQ(games, std::set<int>{2});
+        if (r.body.value("clientGameType", "") == "bg" && r.body.contains("selectType"))
+            games.insert(r.body["selectType"].get<int>());
+    EXPECT_EQ(games, std::set<int>{2});  // a reopened game sends none: the server keeps its game
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == "VadovAdizi"; }));
     EXPECT_EQ(ServerCredit(), before - bet + spinWin + booked);
     ASSERT_TRUE(StepUntil([&] { return ShownBalance() == ServerCredit(); }));

@@ -170,6 +170,18 @@ void BuildVadovAdizi(platform::Scene& scene) {
             if (row.Rank != SlotModule::SlotModule_SymbolRank::WildAll &&
                 row.Rank != SlotModule::SlotModule_SymbolRank::ScatterA)
                 expand->_ExpandData.push_back({row.Rank, kVadovAdiziExpand});
+    // a bonus the player left goes on: its picture pick once picks were made (its board rebuilt from the
+    // kept record), else its choice
+    if (title.reconnect)
+        title.reconnect->_LastRollEvent.AddPersistentListener(title.machine, [](SlotsMachine& m, const Json& lastRoll) {
+            auto left = lastRoll.is_object() ? lastRoll.find("bgRemainder") : lastRoll.end();
+            if (left == lastRoll.end() || !left->is_number_integer() || left->get<int64_t>() <= 0) return;
+            ReconnectProxy::KeepLastRoll(m.GameId(), lastRoll);
+            if (GameProxy::IsExist())
+                if (const auto& r = GameProxy::Instance()->SlotModule_Response()) r->IsInFeatureGamePlayerState = true;
+            const bool picked = lastRoll.contains("bg_script") && lastRoll["bg_script"].is_object();
+            platform::SceneManager::LoadScene(picked ? kVadovAdiziBonusGame : kVadovAdiziSelect);
+        });
     if (!title.chainEnd) return;
     title.chainEnd->OnResponse.AddPersistentListener(title.canvas, [](SceneObject&, const Response& r) {
         if (!r) return;
@@ -244,16 +256,17 @@ void BuildVadovAdiziSelect(platform::Scene& scene) {
 
 // ---- the picture pick ----
 
-// The game the choice named: the current feature's id less the choice's (1 or 2).
+// The game the choice named: the current feature's id less the choice's (1 or 2); -1 when the spin's
+// feature is not known (a game reopened after a re-entry, which the server has kept with its game).
 int32_t VadovAdiziChosenGame() {
-    if (!GameProxy::IsExist()) return 1;
+    if (!GameProxy::IsExist()) return -1;
     const auto& r = GameProxy::Instance()->SlotModule_Response();
     if (!r || r->FeatureGameResultIndex < 0 ||
         static_cast<size_t>(r->FeatureGameResultIndex) >= r->FeatureGameResult.size())
-        return 1;
+        return -1;
     const int32_t game =
         r->FeatureGameResult[static_cast<size_t>(r->FeatureGameResultIndex)].FeatureID - kVadovAdiziChoiceFeature;
-    return game >= 1 ? game : 1;
+    return game >= 1 ? game : -1;
 }
 
 void BuildVadovAdiziBonusGame(platform::Scene& scene) {
