@@ -39,7 +39,7 @@
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
-#include "titles/TitleBonusEnd.h"
+#include "titles/TitleBonusScene.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_BonusA.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_BonusB.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_FreeSceneManager.h"

@@ -30,7 +30,7 @@
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
-#include "titles/TitleBonusEnd.h"
+#include "titles/TitleBonusScene.h"
 #include "titles/choice_rows/ruziz/RuZizTemplates.h"
 #include "titles/choice_rows/ruziz/RuZiz_BonusGame.h"
 #include "titles/choice_rows/ruziz/RuZiz_HintSpecialEffectLightPlayer.h"
@@ -350,11 +350,7 @@ void BuildRuZizBonusGame(platform::Scene& scene) {
 
     // the requests of the steps
     ServerSlotsMachineBackend* backend = title.backend;
-    controller->GetBonusSpinAPI.AddPersistentListener(
-        backend, [](ServerSlotsMachineBackend& b, const Bonus& r) { b.GetSpinAPI(r); });
-    backend->_APIError.AddPersistentListener(controller, &BonusGameController::BonusAnswerFailed);
-    title.engine->_OnChooseData.AddPersistentListener(
-        controller, [](BonusGameController& c, const ChooseResult& d) { c.ChooseData(d); });
+    JoinTitleBonusSteps(*controller, *backend, *title.engine);
 
     // the start: the displays, the music, and a board rebuilt from a stored game
     init->_InitBet.AddPersistentListener(

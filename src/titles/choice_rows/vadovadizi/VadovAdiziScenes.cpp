@@ -34,7 +34,7 @@
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
-#include "titles/TitleBonusEnd.h"
+#include "titles/TitleBonusScene.h"
 #include "titles/choice_rows/vadovadizi/VadovAdizi_Bonus.h"
 #include "titles/choice_rows/vadovadizi/VadovAdizi_ExpandPlayer.h"
 
@@ -306,11 +306,7 @@ void BuildVadovAdiziBonusGame(platform::Scene& scene) {
     }
 
     ServerSlotsMachineBackend* backend = title.backend;
-    controller->GetBonusSpinAPI.AddPersistentListener(
-        backend, [](ServerSlotsMachineBackend& b, const Bonus& r) { b.GetSpinAPI(r); });
-    backend->_APIError.AddPersistentListener(controller, &BonusGameController::BonusAnswerFailed);
-    title.engine->_OnChooseData.AddPersistentListener(
-        controller, [](BonusGameController& c, const ChooseResult& d) { c.ChooseData(d); });
+    JoinTitleBonusSteps(*controller, *backend, *title.engine);
 
     info->_OnBet.AddPersistentListener(bet, [](platform::Text& t, const std::string& v) { t.setText("BET " + v); });
     info->_OnTotalWin.AddPersistentListener(

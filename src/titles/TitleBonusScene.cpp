@@ -1,10 +1,13 @@
-#include "titles/TitleBonusEnd.h"
+#include "titles/TitleBonusScene.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneManager.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/RandEngineProxy.h"
 #include "slot/core/ServerPlatformBackend.h"
+#include "slot/core/ServerSlotsMachineBackend.h"
+#include "slot/flow/bonus/BonusGameController.h"
 
 namespace {
 
@@ -27,4 +30,14 @@ void EndTitleBonus(platform::Component& host, ServerPlatformBackend* platformDat
         }
     }
     host.StartCoroutine(TitleBonusEndLoad(std::move(mainScene), seconds));
+}
+
+void JoinTitleBonusSteps(BonusGameController& controller, ServerSlotsMachineBackend& backend, RandEngineProxy& engine) {
+    controller.GetBonusSpinAPI.AddPersistentListener(
+        &backend, [](ServerSlotsMachineBackend& b, const std::shared_ptr<SlotModule::SlotModule_BonusResponse>& r) {
+            b.GetSpinAPI(r);
+        });
+    backend._APIError.AddPersistentListener(&controller, &BonusGameController::BonusAnswerFailed);
+    engine._OnChooseData.AddPersistentListener(&controller,
+                                               [](BonusGameController& c, const ChooseResult& d) { c.ChooseData(d); });
 }
