@@ -1,5 +1,7 @@
 #include "slot/present/pay/LinePayResultsPlayer.h"
 
+#include "slot/present/pay/PayCells.h"
+
 #include <algorithm>
 
 #include "foundation/core/Debug.h"
@@ -260,25 +262,7 @@ platform::Routine LinePayResultsPlayer::LineShow(Response response) {
     }
 
     if (LinePlayerMachineSkip() || _AllLinePlayAtSameTime) {
-        if (_chipPoolFrame) {
-            if (auto* counter = _chipPoolFrame->GetComponent<DoubleCounter>()) {
-                double value = response->JackpotPayResult.Score;
-                if (GameProxy::IsExist()) {
-                    auto* game = GameProxy::Instance();
-                    if (const auto& main = game->SlotModule_Response()) {
-                        value += main->TotalScore;
-                        const bool freeGame = RandEngineProxy::IsExist() &&
-                                              RandEngineProxy::Instance()->GameSlotType() == SlotType::FreeGame;
-                        if (freeGame) {
-                            value += main->CurrentScore;
-                            if (const auto& free = game->_SlotModule_ResponseData.FreeGameResponse)
-                                value += free->TotalScore;
-                        }
-                    }
-                }
-                counter->Value(value);
-            }
-        }
+        PaySetSkipBalance(_chipPoolFrame.get(), *response);
         _OnSkip.Invoke(response->CurrentScore - response->JackpotPayResult.Score);
         _symbolsList.clear();
         if (!response->FeatureGameResult.empty()) ShowScatterCells(*response);
