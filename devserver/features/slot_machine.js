@@ -69,7 +69,10 @@
 //        the player's next spins are played (debit and win as usual) on windows drawn to have exactly
 //        `lines` paying lines (any number when left out), with `entries` script entries (default 1; the
 //        later ones repeat the first one's window and prizes, as the steps of one result) and the
-//        all-of-a-kind record {"type", "win"} on each entry (its "pos" every cell, so every cell scores)
+//        all-of-a-kind record {"type", "win"} on each entry (its "pos" every cell, so every cell scores);
+//        "jackpot" {"type" (1 the premium jackpot, 2 the game's), "win", "cells" (row-major)}: an attachment
+//        jackpot, its type as the marker of those cells in "reel"."attach" (the cells scoring), "spinData"
+//        "jpType" and "jpWin", the win paid with the spin's
 //   POST /__control/game/lastRoll {"uid", "lastRoll"}: the player's next game entry answers this "lastRoll"
 //   POST /__control/game/exit {"uid", "code", "message"}: the player's next exit is refused with that error
 //   GET  /__control/game?uid=U   {"seat", "spins": [{"query", "body"}], "balance": {"gold", "chip"},
@@ -300,9 +303,13 @@ function playSample(bet, want = {}) {
   if (plate.type > 0) for (const p of plate.pos) scheme[p] |= SCHEME_SCORE;
   const entries = Math.max(1, want.entries || 1);
   const entryWin = wins.reduce((sum, w) => sum + w.win, 0) + plate.win;
-  const totalWin = entryWin * entries;
+  // an attachment jackpot: its marker (the jackpot type) rides on its cells, which score
+  const jackpot = want.jackpot || null;
+  if (jackpot) for (const p of jackpot.cells) scheme[p] |= SCHEME_SCORE;
+  const totalWin = entryWin * entries + (jackpot ? jackpot.win : 0);
   reel.symbol = window;
   reel.attach = window.map(() => 0);
+  if (jackpot) for (const p of jackpot.cells) reel.attach[p] = jackpot.type;
   reel.script = [];
   for (let id = 0; id < entries; id += 1) {
     reel.script.push({
@@ -316,7 +323,9 @@ function playSample(bet, want = {}) {
       prize: { line: wins.map((w) => ({ ...w, pos: w.pos.slice(), rank: w.rank.slice() })), all_plate: plate },
     });
   }
-  return { reel, randType: 0, totalWin, allTotalWin: totalWin, exp: 0 };
+  const spinData = { reel, randType: 0, totalWin, allTotalWin: totalWin, exp: 0 };
+  if (jackpot) Object.assign(spinData, { jpType: jackpot.type, jpWin: jackpot.win });
+  return spinData;
 }
 
 function wanted(wins, want) {
@@ -575,6 +584,16 @@ function parseAnswer(a) {
     if (p === null || typeof p !== 'object' || !Number.isInteger(p.type) || p.type < 0 || p.type > 255) return 'bad allPlate';
     if (!Number.isInteger(p.win) || p.win < 0) return 'bad allPlate win';
     want.allPlate = { type: p.type, win: p.win };
+  }
+  if (a.jackpot !== undefined) {
+    const j = a.jackpot;
+    const cellCount = sampleMachine().rows * sampleMachine().columns;
+    if (j === null || typeof j !== 'object' || ![1, 2].includes(j.type)) return 'jackpot type must be 1 or 2';
+    if (!Number.isInteger(j.win) || j.win <= 0) return 'bad jackpot win';
+    if (!Array.isArray(j.cells) || j.cells.length === 0 || !j.cells.every((c) => Number.isInteger(c) && c >= 0 && c < cellCount)) {
+      return 'jackpot cells must be window cells';
+    }
+    want.jackpot = { type: j.type, win: j.win, cells: j.cells.slice() };
   }
   return want;
 }
