@@ -66,7 +66,8 @@
 //        {"onlineStatus": "lobby"}) or with `spinData` in place of a played one; nothing is debited then
 //   POST /__control/game/balance {"uid", "gold", "chip", "diamond"}: sets the player's balances on the server only
 //   POST /__control/game/answers {"uid", "answers": [{"lines", "entries", "allPlate": {"type", "win"}}]}:
-//        the player's next spins are played (debit and win as usual) on windows drawn to have exactly
+//        the player's next spins (uid "*": any player's, after his own) are played (debit and win as
+//        usual) on windows drawn to have exactly
 //        `lines` paying lines (any number when left out), with `entries` script entries (default 1; the
 //        later ones repeat the first one's window and prizes, as the steps of one result) and the
 //        all-of-a-kind record {"type", "win"} on each entry (its "pos" every cell, so every cell scores);
@@ -562,9 +563,13 @@ registerControl('POST', '/__control/game/play', (body, { state }) => {
   return { value: { ok: true } };
 });
 
+// The player's own queued answers first, then those queued for any player (uid "*", as play scripts do).
 function takeQueued(uid) {
-  const queue = queued.get(uid);
-  return queue && queue.length > 0 ? queue.shift() : null;
+  for (const key of [uid, '*']) {
+    const queue = queued.get(key);
+    if (queue && queue.length > 0) return queue.shift();
+  }
+  return null;
 }
 
 // One queued answer as the control path takes it, or an error text.

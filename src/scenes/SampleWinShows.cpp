@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/SceneStarter.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/SceneObject.h"
@@ -126,15 +127,21 @@ void BuildSampleLevelBar(SlotTitleScene& title) {
                                                    [](ProgressBarManager& b, int64_t v) { b.MaxValueInt(v); });
     data->_OnExpAddPlay.AddPersistentListener(
         bar, [](ProgressBarManager& b, int64_t v) { b.SetValuePlay(static_cast<double>(v)); });
-    if (PlayerProxy::IsExist()) {
-        PlayerProxy* player = PlayerProxy::Instance();
-        bar->MaxValue(player->maxExp());
-        bar->CurrentValue(player->Exp());
-        level->setText("LV " + std::to_string(player->Level()));
-        player->_OnLevel.AddPersistentListener(level,
-                                               [](platform::Text& t, int32_t lv) { t.setText("LV " + std::to_string(lv)); });
-    }
-    bar->SetValueDirectly();
+    // each answer's level beside its experience
+    ServerPlatformBackend* source = data;
+    data->_OnExpAddPlay.AddPersistentListener(level, [source](platform::Text& t, int64_t) {
+        t.setText("LV " + std::to_string(source->Lv()));
+    });
+    // until the first spin, the player's state as the log-in left it
+    level->sceneObject()->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(
+        bar, [level = Ref<platform::Text>(level)](ProgressBarManager& b) {
+            if (!PlayerProxy::IsExist()) return;
+            PlayerProxy* player = PlayerProxy::Instance();
+            b.MaxValue(player->maxExp());
+            b.CurrentValue(player->Exp());
+            b.SetValueDirectly();
+            if (level) level->setText("LV " + std::to_string(player->Level()));
+        });
 }
 
 }  // namespace
