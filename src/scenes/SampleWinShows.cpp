@@ -19,8 +19,8 @@
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/ServerPlatformBackend.h"
-#include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotModule_SlotParameters.h"
+#include "slot/core/SlotModule_Symbol.h"
 #include "slot/flow/attach/SlotModule_AttachPlayer.h"
 #include "slot/present/effects/MultiSliderBarController.h"
 #include "slot/present/effects/ProgressBarManager.h"
@@ -77,8 +77,7 @@ void SampleWinThen(Player& player, Next& next, void (Next::*play)(Response)) {
 }
 
 // A jackpot card: it counts the won amount and stays until the player collects it.
-void SampleJackpotCardTemplate(SceneObject& pool, const std::string& name, const char* title,
-                               platform::Color color) {
+void SampleJackpotCardTemplate(SceneObject& pool, const std::string& name, const char* title, platform::Color color) {
     AddPoolTemplate(pool.transform(), name, [title, color](SceneObject& root) {
         platform::EnsureRectTransform(root)->setSizeDelta({600, 300});
         auto* card = root.AddComponent<SlotModule::KindOfKindEffect>();
@@ -123,15 +122,13 @@ void BuildSampleLevelBar(SlotTitleScene& title) {
         bar, static_cast<void (ProgressBarManager::*)(double)>(&ProgressBarManager::SetValueDirectly));
     bar->_OnAfterFull.Double.AddPersistentListener(bar, [](ProgressBarManager& b, double) { b.ResetCurrentValue(); });
     ServerPlatformBackend* data = title.platformData;
-    data->_OnSetNextMaxValue.AddPersistentListener(bar,
-                                                   [](ProgressBarManager& b, int64_t v) { b.MaxValueInt(v); });
+    data->_OnSetNextMaxValue.AddPersistentListener(bar, [](ProgressBarManager& b, int64_t v) { b.MaxValueInt(v); });
     data->_OnExpAddPlay.AddPersistentListener(
         bar, [](ProgressBarManager& b, int64_t v) { b.SetValuePlay(static_cast<double>(v)); });
     // each answer's level beside its experience
     ServerPlatformBackend* source = data;
-    data->_OnExpAddPlay.AddPersistentListener(level, [source](platform::Text& t, int64_t) {
-        t.setText("LV " + std::to_string(source->Lv()));
-    });
+    data->_OnExpAddPlay.AddPersistentListener(
+        level, [source](platform::Text& t, int64_t) { t.setText("LV " + std::to_string(source->Lv())); });
     // until the first spin, the player's state as the log-in left it
     level->sceneObject()->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(
         bar, [level = Ref<platform::Text>(level)](ProgressBarManager& b) {
@@ -153,7 +150,8 @@ std::shared_ptr<SampleWinShowPlayers> JoinSampleAttach(SlotTitleSceneSetup& setu
     setup.joinPaidToCheck = [players](SlotModule::SlotModule_SlotsResponseEvent& paid, CheckPrizeDataPlayer& check) {
         SampleWinShowPlayers& p = *players;
         if (!p.attach) {
-            p.attach = SampleWinRoot(p)->CreateChild("AttachPlayer")->AddComponent<SlotModule::SlotModule_AttachPlayer>();
+            p.attach =
+                SampleWinRoot(p)->CreateChild("AttachPlayer")->AddComponent<SlotModule::SlotModule_AttachPlayer>();
             p.attach->_OnStop.AddPersistentListener(&check, kSampleWinCheck);
             p.attach->_OnPass.AddPersistentListener(&check, kSampleWinCheck);
         }
@@ -206,8 +204,8 @@ std::shared_ptr<SampleWinShowPlayers> JoinSampleFreeGameWins(SlotTitleSceneSetup
     setup.joinPayToLines = [players](PayTableProducer& producer, SlotModule::LinePayResultsPlayer&) {
         SampleWinShowPlayers& p = *players;
         SceneObject* root = SampleWinRoot(p);
-        p.lineAndWin = root->CreateChild("LinePayResultsAndWinPlayer")
-                           ->AddComponent<SlotModule::LinePayResultsAndWinPlayer>();
+        p.lineAndWin =
+            root->CreateChild("LinePayResultsAndWinPlayer")->AddComponent<SlotModule::LinePayResultsAndWinPlayer>();
         p.scatter = root->CreateChild("ScatterPayResultsPlayer")->AddComponent<SlotModule::ScatterPayResultsPlayer>();
         p.entire =
             root->CreateChild("EntireLinePayResultPlayer")->AddComponent<SlotModule::EntireLinePayResultPlayer>();

@@ -45,10 +45,10 @@ TEST_F(WinShowsTest, AnAttachmentJackpotShowsItsCardAndIsCreditedOnce) {
     ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
     const double before = ServerCredit(Game()["balance"]);
     constexpr int64_t kWin = 3'000'000'000;
-    const Json queued = Control(
-        "POST", "/__control/game/answers",
-        Json{{"uid", uid_},
-             {"answers", {{{"lines", 0}, {"jackpot", {{"type", 2}, {"win", kWin}, {"cells", {0, 7, 14}}}}}}}});
+    const Json queued =
+        Control("POST", "/__control/game/answers",
+                Json{{"uid", uid_},
+                     {"answers", {{{"lines", 0}, {"jackpot", {{"type", 2}, {"win", kWin}, {"cells", {0, 7, 14}}}}}}}});
     ASSERT_TRUE(queued.value("ok", false)) << queued.dump();
     int jackpots = 0;
     auto* attach = engine_->FindComponent<SlotModule::SlotModule_AttachPlayer>("WinShows/AttachPlayer");
@@ -81,8 +81,9 @@ TEST_F(WinShowsTest, AnAttachmentJackpotShowsItsCardAndIsCreditedOnce) {
     const Json game = Game();
     const double bet = game["spins"].back()["body"]["bet"].get<double>();
     EXPECT_DOUBLE_EQ(ServerCredit(game["balance"]), before - bet + static_cast<double>(kWin));
-    ASSERT_TRUE(StepUntil([&] { return PlayerProxy::Instance()->PlayerScoreCredit() == ServerCredit(game["balance"]); }))
-        << PlayerProxy::Instance()->PlayerScoreCredit();
+    ASSERT_TRUE(StepUntil([&] {
+        return PlayerProxy::Instance()->PlayerScoreCredit() == ServerCredit(game["balance"]);
+    })) << PlayerProxy::Instance()->PlayerScoreCredit();
 
     // the level bar holds the server's experience of the level
     auto* bar = engine_->FindComponent<ProgressBarManager>("Canvas/InfoBar/LevelBar");

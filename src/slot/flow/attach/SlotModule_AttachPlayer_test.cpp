@@ -28,11 +28,10 @@ class AttachPlayerTest : public slot_flow_test::SlotFlowFixture {
             auto* poolObject = s.CreateObject("GameObjectPool");
             poolObject->AddComponent<GameObjectPool>();
             if (cardSeconds > 0)
-                scenes::AddPoolTemplate(poolObject->transform(), "GameJackpotEffect",
-                                        [cardSeconds](platform::SceneObject& root) {
-                                            root.AddComponent<SlotModule::KindOfKindEffect>()->_TimeDuration =
-                                                cardSeconds;
-                                        });
+                scenes::AddPoolTemplate(
+                    poolObject->transform(), "GameJackpotEffect", [cardSeconds](platform::SceneObject& root) {
+                        root.AddComponent<SlotModule::KindOfKindEffect>()->_TimeDuration = cardSeconds;
+                    });
             s.CreateObject("DartBoard")->AddComponent<DartBoardProxy>();
             platformData = s.CreateObject("PlatformData")->AddComponent<ServerPlatformBackend>();
             attach = s.CreateObject("Attach")->AddComponent<SlotModule_AttachPlayer>();
@@ -139,8 +138,8 @@ TEST_F(AttachPlayerTest, AnEntryThePlayerDoesNotServePassesUnlessOnlySchemeAndSc
     Build();
     platformData->JpType(SlotModule_AttachPlayer::kGameJackpot);
     attach->_dllIndex = 1;
-    auto r = slot_flow_test::MakeResponse({{slot_flow_test::Cells(65), slot_flow_test::Cells(2)},
-                                           {slot_flow_test::Cells(65), slot_flow_test::Cells(2)}});
+    auto r = slot_flow_test::MakeResponse(
+        {{slot_flow_test::Cells(65), slot_flow_test::Cells(2)}, {slot_flow_test::Cells(65), slot_flow_test::Cells(2)}});
     r->JackpotPayResult.Position = std::vector<int32_t>(15, 2);
     r->JackpotPayResult.Score = 100;
     r->DllIndex = 0;

@@ -101,9 +101,15 @@ platform::Routine ProgressBarManager::MainPlay(double target) {
     _OnStart.Invoke();
     co_await ProgressBarPause(_StartWaitTime);
     switch (_barPlayType) {
-        case BarPlayType::ADD_TO_FULL: co_await AddToFull(target); break;
-        case BarPlayType::DECREASE_TO_ZERO: co_await DecreaseToZero(target); break;
-        case BarPlayType::ADD_CONTINUE: co_await AddContinue(target); break;
+        case BarPlayType::ADD_TO_FULL:
+            co_await AddToFull(target);
+            break;
+        case BarPlayType::DECREASE_TO_ZERO:
+            co_await DecreaseToZero(target);
+            break;
+        case BarPlayType::ADD_CONTINUE:
+            co_await AddContinue(target);
+            break;
     }
     co_await ProgressBarPause(_EndWaitTime);
     _OnStop.Invoke(_targetValue);
@@ -181,8 +187,8 @@ platform::Routine ProgressBarManager::AveragePlay(double target) {
         const bool wraps = _barPlayType == BarPlayType::ADD_CONTINUE;
         for (;;) {
             // without a speed the bar goes to its target in one pass
-            double value =
-                _PlaySpeed > 0 ? _currentValue + static_cast<double>(_PlaySpeed) * platform::Time::deltaTime()
+            double value = _PlaySpeed > 0
+                               ? _currentValue + static_cast<double>(_PlaySpeed) * platform::Time::deltaTime()
                                : _targetValue;
             if (wraps && _maxValue > 0 && value >= _maxValue) {
                 value = 0;

@@ -58,8 +58,8 @@ TEST_F(ProgressBarTest, EachModeEndsWhereItShouldWithItsFullPauses) {
         {"a target above the bar fills it once", BarPlayType::ADD_TO_FULL, 10, 0, 10.5, false, 10, 1, 10.5, 10},
         {"a target below the value fills up to full", BarPlayType::ADD_TO_FULL, 10, 8, 3, false, 10, 1, 3, 3},
         {"an amount of 5.5 bars wraps five times", BarPlayType::ADD_CONTINUE, 10, 0, 55, true, 5, 5, 55, 55},
-        {"a step that crosses full goes on with the excess", BarPlayType::ADD_CONTINUE, 10, 7, 4.5, true, 1.5, 1,
-         4.5, 4},
+        {"a step that crosses full goes on with the excess", BarPlayType::ADD_CONTINUE, 10, 7, 4.5, true, 1.5, 1, 4.5,
+         4},
         {"a run down to zero raises no full", BarPlayType::DECREASE_TO_ZERO, 1000, 853, 0, false, 0, 0, 0, 0},
         {"a run down to a value marks it", BarPlayType::DECREASE_TO_ZERO, 1000, 853, 300, false, 300, 1, 300, 300},
         {"half of 11.5 rounds to the even 12", BarPlayType::ADD_TO_FULL, 20, 0, 11.5, false, 11.5, 0, 11.5, 12},
@@ -154,9 +154,10 @@ TEST_F(ProgressBarTest, MultiSliderShowsTheHeadOfTheSegmentHoldingTheValue) {
         std::vector<bool> heads;
         float middleSlider;
     };
-    const Case cases[] = {
-        {0, {true, false, false}, 10}, {15, {false, true, false}, 15}, {30, {false, false, true}, 20},
-        {45, {false, false, true}, 20}};
+    const Case cases[] = {{0, {true, false, false}, 10},
+                          {15, {false, true, false}, 15},
+                          {30, {false, false, true}, 20},
+                          {45, {false, false, true}, 20}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         multi->SetCurrentValue(c.value);

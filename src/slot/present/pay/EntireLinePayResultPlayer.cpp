@@ -17,8 +17,7 @@ namespace SlotModule {
 namespace {
 
 int32_t EntireLineColumns() {
-    return SlotsMachine::IsExist() ? static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_WindowColumnCount())
-                                   : 0;
+    return SlotsMachine::IsExist() ? static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_WindowColumnCount()) : 0;
 }
 
 }  // namespace
@@ -62,8 +61,12 @@ Effect* EntireLinePayResultPlayer::PlayEffect(SlotModule_Symbol* symbol) const {
     if (!symbol) return nullptr;
     std::string name;
     switch (_EffectPlayerType) {
-        case EffectPlayerType::HitEffect: name = symbol->HitEffectName(); break;
-        case EffectPlayerType::WinEffect: name = symbol->WinEffectName(); break;
+        case EffectPlayerType::HitEffect:
+            name = symbol->HitEffectName();
+            break;
+        case EffectPlayerType::WinEffect:
+            name = symbol->WinEffectName();
+            break;
         case EffectPlayerType::FiveKindOfDataEffect: {
             name = symbol->WinEffectName();
             for (const auto& row : FiveKindEffectData)
@@ -94,11 +97,10 @@ platform::Routine EntireLinePayResultPlayer::MainRoutine(Response response) {
 }
 
 void EntireLinePayResultPlayer::PlayCard() {
-    platform::SceneObject* object =
-        GameObjectPool::IsExist() && _FiveKindEffectRoot
-            ? GameObjectPool::Instance()->GetGameObject(_FiveKindEffectName, _FiveKindEffectRoot.get(),
-                                                        _FiveKindEffectRoot.get())
-            : nullptr;
+    platform::SceneObject* object = GameObjectPool::IsExist() && _FiveKindEffectRoot
+                                        ? GameObjectPool::Instance()->GetGameObject(
+                                              _FiveKindEffectName, _FiveKindEffectRoot.get(), _FiveKindEffectRoot.get())
+                                        : nullptr;
     KindOfKindEffect* card = object ? object->GetComponent<KindOfKindEffect>() : nullptr;
     if (!card) {
         // no card to wait for: the show ends with its cells

@@ -33,11 +33,7 @@ void LineOnlyPayResultsPlayer::ShowLine(int32_t index) {
 void LineOnlyPayResultsPlayer::StopAllEffect() {
     if (_skipAnimation) return;
     _skipAnimation = true;
-    if (_chipPoolFrame)
-        for (auto* effect : _chipPoolFrame->GetComponentsInChildren<AnimationEffect>(true)) effect->End();
-    if (_EffectRoot)
-        for (auto* effect : _EffectRoot->sceneObject()->GetComponentsInChildren<AnimationEffect>(false))
-            effect->setDelaySecend(0);
+    PaySkipEffects(_chipPoolFrame.get(), _EffectRoot.get());
 }
 
 void LineOnlyPayResultsPlayer::Play(Response response) {

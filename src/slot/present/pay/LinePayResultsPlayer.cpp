@@ -30,20 +30,6 @@ bool LinePlayerMachineSkip() {
     return SlotsMachine::IsExist() && SlotsMachine::Instance()->Skip();
 }
 
-// Drops the effects that are gone from a wait list: destroyed, or handed back to their pool (hidden)
-// without having stopped.
-void LinePlayerPrune(std::vector<platform::Ref<Effect>>& list) {
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [](const platform::Ref<Effect>& e) { return !e || !e->sceneObject()->activeSelf(); }),
-               list.end());
-}
-
-void LinePlayerErase(std::vector<platform::Ref<Effect>>& list, const Effect* effect) {
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [effect](const platform::Ref<Effect>& e) { return !e || e.get() == effect; }),
-               list.end());
-}
-
 }  // namespace
 
 // ---- life cycle ----
@@ -137,7 +123,7 @@ Effect* LinePayResultsPlayer::SpawnHit(SlotModule_SymbolRank rank, int32_t cell,
 void LinePayResultsPlayer::StartLineEffect(Effect* effect, int32_t lineIndex) {
     platform::Ref<Effect> ref(effect);
     effect->OnStop().AddListener(this, [this, ref, lineIndex] {
-        LinePlayerErase(lineEffects_, ref.get());
+        PayErase(lineEffects_, ref.get());
         if (lineIndex >= 0 && static_cast<size_t>(lineIndex) < _Lines.size() && _Lines[static_cast<size_t>(lineIndex)])
             _Lines[static_cast<size_t>(lineIndex)]->sceneObject()->SetActive(false);
     });
@@ -150,11 +136,7 @@ void LinePayResultsPlayer::StartLineEffect(Effect* effect, int32_t lineIndex) {
 void LinePayResultsPlayer::StopAllEffect() {
     if (_skipAnimation) return;
     _skipAnimation = true;
-    if (_chipPoolFrame)
-        for (auto* effect : _chipPoolFrame->GetComponentsInChildren<AnimationEffect>(true)) effect->End();
-    if (_EffectRoot)
-        for (auto* effect : _EffectRoot->sceneObject()->GetComponentsInChildren<AnimationEffect>(false))
-            effect->setDelaySecend(0);
+    PaySkipEffects(_chipPoolFrame.get(), _EffectRoot.get());
 }
 
 void LinePayResultsPlayer::DespawnAllEffect() {
@@ -248,7 +230,7 @@ platform::Routine LinePayResultsPlayer::LineShow(Response response) {
         _OnPayLineCount.Invoke(result.LineCountType);
 
         for (;;) {
-            LinePlayerPrune(lineEffects_);
+            PayPrune(lineEffects_);
             if (lineEffects_.empty()) break;
             if (LinePlayerMachineSkip()) {
                 SetOffLines();
@@ -273,8 +255,8 @@ platform::Routine LinePayResultsPlayer::LineShow(Response response) {
     if (!_Lines.empty()) {
         // the lines go off with their effects; once none of those is left, nothing else would hide them
         co_await platform::WaitUntil{[this] {
-            LinePlayerPrune(lineEffects_);
-            LinePlayerPrune(runningHits_);
+            PayPrune(lineEffects_);
+            PayPrune(runningHits_);
             return !AnyLineShown() || (lineEffects_.empty() && runningHits_.empty());
         }};
         SetOffLines();
@@ -322,7 +304,7 @@ platform::Routine LinePayResultsPlayer::AllLinesTogether(Response response) {
             SetBoost(effect);
             platform::Ref<Effect> ref(effect);
             runningHits_.push_back(ref);
-            effect->OnStop().AddListener(this, [this, ref] { LinePlayerErase(runningHits_, ref.get()); });
+            effect->OnStop().AddListener(this, [this, ref] { PayErase(runningHits_, ref.get()); });
             EffectPool::Instance()->PlayEffect(effect, _effectDelayTime, cell);
             lastHit = effect;
         }
@@ -340,7 +322,7 @@ platform::Routine LinePayResultsPlayer::AllLinesTogether(Response response) {
     _OnPayLineCount.Invoke(largest);
     _OnSiblingIndex.Invoke();
     co_await platform::WaitUntil{[this] {
-        LinePlayerPrune(runningHits_);
+        PayPrune(runningHits_);
         return runningHits_.empty();
     }};
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "foundation/effects/AnimationEffect.h"
-#include "foundation/effects/Effect.h"
 #include "foundation/effects/DoubleCounter.h"
+#include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
@@ -107,6 +107,14 @@ void PaySetSkipBalance(platform::SceneObject* chipPoolFrame, const SlotModule_Sl
         }
     }
     counter->Value(value);
+}
+
+void PaySkipEffects(platform::SceneObject* chipPoolFrame, platform::Transform* effectRoot) {
+    if (chipPoolFrame)
+        for (auto* effect : chipPoolFrame->GetComponentsInChildren<AnimationEffect>(true)) effect->End();
+    if (effectRoot)
+        for (auto* effect : effectRoot->sceneObject()->GetComponentsInChildren<AnimationEffect>(false))
+            effect->setDelaySecend(0);
 }
 
 void PayPrune(std::vector<platform::Ref<Effect>>& list) {

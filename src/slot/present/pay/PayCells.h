@@ -38,9 +38,9 @@ constexpr bool HasGroupType(GroupPlayerType set, GroupPlayerType flag) {
 }
 
 struct PayCellGroup {
-    std::vector<int32_t> cells;  // distinct, in the order first met
-    std::vector<int32_t> lines;  // distinct line indexes of the line results gathered
-    double total = 0;            // the prizes of the results gathered
+    std::vector<int32_t> cells;   // distinct, in the order first met
+    std::vector<int32_t> lines;   // distinct line indexes of the line results gathered
+    double total = 0;             // the prizes of the results gathered
     int32_t highestWinCount = 0;  // the most cells of one line result
 };
 
@@ -66,6 +66,9 @@ void PaySetInteger(Effect* effect, const char* name, int32_t value);
 // the main result's total with this result's jackpot, and in a free game the main result's current win
 // and the free game's total too.
 void PaySetSkipBalance(platform::SceneObject* chipPoolFrame, const SlotModule_SlotsResponse& response);
+// A line show's skip: the balance frame's effects end, and the hit effects under `effectRoot` go back
+// to their pool as soon as they end.
+void PaySkipEffects(platform::SceneObject* chipPoolFrame, platform::Transform* effectRoot);
 // Drops the effects that are gone from a list: destroyed, or back in their pool without having stopped.
 void PayPrune(std::vector<platform::Ref<Effect>>& list);
 void PayErase(std::vector<platform::Ref<Effect>>& list, const Effect* effect);

@@ -76,7 +76,8 @@ TEST_F(PayPlayersTest, GatheringTakesDistinctCellsScattersOnlyAndSumsPrizes) {
     r->FeatureGameResult = {feature};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto group = SlotModule::GatherPayCells(*r, c.types, Rank::ScatterA, SlotModule::PayWindowSymbols(), c.paidOnly);
+        auto group =
+            SlotModule::GatherPayCells(*r, c.types, Rank::ScatterA, SlotModule::PayWindowSymbols(), c.paidOnly);
         EXPECT_EQ(group.cells, c.cells);
         EXPECT_EQ(group.lines, c.lines);
         EXPECT_EQ(group.total, c.total);

@@ -52,7 +52,8 @@ platform::Routine ScatterPayResultsPlayer::ScatterShow(Response response) {
         if (feature.Prize > 0) _OnScatterWinPrize.Invoke(feature.Prize);
     }
     co_await PayWaitEffects(running_, [] { return false; });
-    if (_isSymbolImageEnable && SlotsMachine::IsExist()) SlotsMachine::Instance()->SlotModule_AllSymbolTransparent(false);
+    if (_isSymbolImageEnable && SlotsMachine::IsExist())
+        SlotsMachine::Instance()->SlotModule_AllSymbolTransparent(false);
     _symbols.clear();
     for (const auto& feature : response->FeatureGameResult) response->CurrentScore += feature.Prize;
     _OnStop.Invoke(response);
