@@ -128,6 +128,10 @@ platform::Routine SlotModule_AttachPlayer::JackpotRoutine(Response response) {
     const auto window = PayWindowSymbols();
     const double score = response->JackpotPayResult.Score;
     const int32_t type = _ServerPlatformBackend ? _ServerPlatformBackend->JpType() : 0;
+    if (response->JackpotPayResult.Position.size() < window.size())
+        Debug::LogError("SlotModule_AttachPlayer: the jackpot markers cover " +
+                        std::to_string(response->JackpotPayResult.Position.size()) + " of " +
+                        std::to_string(window.size()) + " cells; the others show nothing");
     const std::vector<int32_t> cells = ServerTransformToClinet(response->JackpotPayResult.Position, type);
     for (int32_t c : cells) {
         SlotModule_Symbol* symbol = PaySymbolAt(window, c);

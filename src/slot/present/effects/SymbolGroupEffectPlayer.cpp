@@ -1,5 +1,6 @@
 #include "slot/present/effects/SymbolGroupEffectPlayer.h"
 
+#include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -48,9 +49,12 @@ void SymbolGroupEffectPlayer::StopAllEffect() {
 
 void SymbolGroupEffectPlayer::SetLinesActive(bool active) {
     if (!_NeedShowLine) return;
-    for (int32_t index : _ShowLines)
+    for (int32_t index : _ShowLines) {
         if (index >= 0 && static_cast<size_t>(index) < _Lines.size() && _Lines[static_cast<size_t>(index)])
             _Lines[static_cast<size_t>(index)]->sceneObject()->SetActive(active);
+        else if (active)
+            Debug::LogError("SymbolGroupEffectPlayer: no line object " + std::to_string(index));
+    }
 }
 
 void SymbolGroupEffectPlayer::PlayGroup() {

@@ -26,8 +26,11 @@ void LineOnlyPayResultsPlayer::SetOffLines() {
 }
 
 void LineOnlyPayResultsPlayer::ShowLine(int32_t index) {
-    if (index < 0 || static_cast<size_t>(index) >= _Lines.size()) return;
-    if (const auto& line = _Lines[static_cast<size_t>(index)]) line->sceneObject()->SetActive(true);
+    if (index < 0 || static_cast<size_t>(index) >= _Lines.size() || !_Lines[static_cast<size_t>(index)]) {
+        Debug::LogError("LineOnlyPayResultsPlayer: no line object " + std::to_string(index) + "; nothing lit");
+        return;
+    }
+    _Lines[static_cast<size_t>(index)]->sceneObject()->SetActive(true);
 }
 
 void LineOnlyPayResultsPlayer::StopAllEffect() {

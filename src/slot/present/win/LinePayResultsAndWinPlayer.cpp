@@ -25,8 +25,12 @@ void LinePayResultsAndWinPlayer::Awake() {
 // ---- lines and layers ----
 
 void LinePayResultsAndWinPlayer::SetLineActive(bool active, int32_t index) {
-    if (!_NeedShowLine || index < 0 || static_cast<size_t>(index) >= _Lines.size()) return;
-    if (const auto& line = _Lines[static_cast<size_t>(index)]) line->sceneObject()->SetActive(active);
+    if (!_NeedShowLine || _Lines.empty()) return;
+    if (index < 0 || static_cast<size_t>(index) >= _Lines.size() || !_Lines[static_cast<size_t>(index)]) {
+        if (active) Debug::LogError("LinePayResultsAndWinPlayer: no line object " + std::to_string(index));
+        return;
+    }
+    _Lines[static_cast<size_t>(index)]->sceneObject()->SetActive(active);
 }
 
 void LinePayResultsAndWinPlayer::SetAllLinesActive(bool active) {
