@@ -15,6 +15,10 @@
 #include "titles/choice_rows/dragon_jackpot/DJPAnimationEffect.h"
 #include "titles/choice_rows/dragon_jackpot/FireBallChangeWild.h"
 #include "titles/choice_rows/dragon_jackpot/FireBallExplosion.h"
+#include "titles/choice_rows/dragon_jackpot/DJPKindOfKind.h"
+#include "titles/choice_rows/dragon_jackpot/Textureoverride.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Text.h"
 
 namespace dragon_jackpot {
 
@@ -88,7 +92,69 @@ void DragonJackpotAddBall(platform::Transform* parent, const char* name, const c
     });
 }
 
+// An overlay's state machine: it plays until its "Stop", then reports the animation's end.
+std::shared_ptr<platform::AnimatorController> DragonJackpotOverlayController() {
+    static auto made = [] {
+        platform::Json json = {
+            {"name", "DJPOverlay"},
+            {"parameters", {{{"name", "Stop"}, {"type", "Trigger"}}}},
+            {"layers",
+             {{{"name", "Base Layer"},
+               {"defaultState", "Play"},
+               {"states",
+                {{{"name", "Play"},
+                  {"length", 1},
+                  {"loop", true},
+                  {"behaviours", {{{"type", "EffectState"}}}},
+                  {"transitions", {{{"to", "Done"}, {"conditions", {{{"parameter", "Stop"}}}}}}}},
+                 {{"name", "Done"},
+                  {"length", 0.1},
+                  {"events", {{{"time", 0.05}, {"function", "AnimationEnd"}}}},
+                  {"transitions", {{{"to", "Idle"}, {"hasExitTime", true}, {"exitTime", 1}}}}},
+                 {{"name", "Idle"}, {"length", 1}, {"loop", true}}}}}}}};
+        std::string error;
+        auto c = platform::AnimatorController::FromJson(json, &error);
+        if (!c) Debug::LogError("Rideru Zezedov: overlay controller: " + error);
+        return c;
+    }();
+    return made;
+}
+
 }  // namespace
+
+void AddDragonJackpotShowTemplates(platform::Transform* effectPool, platform::Transform* objectPool) {
+    RegisterEffectStateBehaviours();
+    const std::pair<const char*, platform::Color> overlays[] = {
+        {kDJPDragonA, platform::Color::FromBytes(220, 60, 60, 150)},
+        {kDJPDragonB, platform::Color::FromBytes(60, 160, 220, 150)},
+        {kDJPDragonC, platform::Color::FromBytes(60, 200, 90, 150)}};
+    for (const auto& [name, color] : overlays)
+        scenes::AddPoolTemplate(effectPool, name, [c = color](platform::SceneObject& root) {
+            platform::EnsureRectTransform(root)->setSizeDelta({140.0f, 130.0f});
+            root.AddComponent<platform::Image>()->setColor(c);
+            root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(DragonJackpotOverlayController());
+            auto* effect = root.AddComponent<AnimationEffect>();
+            effect->_OnAnimationEnd.AddPersistentListener(effect, &Effect::Despawn);
+            root.AddComponent<DJP_Symbols>();
+        });
+    if (!objectPool) return;
+    scenes::AddPoolTemplate(objectPool, kDJPKindBanner, [](platform::SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta({600.0f, 220.0f});
+        root.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(160, 40, 20, 230));
+        platform::SceneObject* picture = root.CreateChild("Kind");
+        platform::EnsureRectTransform(*picture)->setSizeDelta({560.0f, 80.0f});
+        platform::EnsureRectTransform(*picture)->setAnchoredPosition({0.0f, 50.0f});
+        picture->AddComponent<platform::Image>();
+        platform::SceneObject* prize = root.CreateChild("Prize");
+        platform::EnsureRectTransform(*prize)->setSizeDelta({560.0f, 80.0f});
+        platform::EnsureRectTransform(*prize)->setAnchoredPosition({0.0f, -50.0f});
+        auto* text = prize->AddComponent<platform::Text>();
+        root.AddComponent<DJPAnimationEffect>();
+        auto* banner = root.AddComponent<DJPKindOfKindEffect>();
+        banner->SourceText = text;
+        banner->_AudioSource = root.AddComponent<platform::AudioSource>();
+    });
+}
 
 void AddDragonJackpotTemplates(platform::Transform* poolParent) {
     RegisterEffectStateBehaviours();

@@ -1,0 +1,67 @@
+#include "titles/choice_rows/ChoiceRowsHighScore.h"
+
+#include "foundation/core/Debug.h"
+#include "foundation/effects/DoubleCounter.h"
+#include "foundation/effects/GameObjectPool.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/SceneObject.h"
+#include "slot/present/score/HighScoreEffect.h"
+
+std::shared_ptr<platform::AudioClip> ChoiceRowsHighScore::ScoreClip(size_t i) const {
+    return i < ScoreAudioClip.size() ? ScoreAudioClip[i] : nullptr;
+}
+
+void ChoiceRowsHighScore::PlayScoreClipOnce(size_t i) {
+    if (auto clip = ScoreClip(i); clip && ScoreAudioSource) ScoreAudioSource->PlayOneShot(clip);
+}
+
+void ChoiceRowsHighScore::Play(double value, bool AutoSkip) {
+    InitialInfoDuration = _InfoChip ? _InfoChip->Duration() : 0.0f;
+    InitialControlDuration = _CountrolChip ? _CountrolChip->Duration() : 0.0f;
+    if (_InfoChip) _InfoChip->Skip(false);
+    if (_CountrolChip) _CountrolChip->Skip(false);
+    platform::SceneObject* object =
+        GameObjectPool::IsExist() ? GameObjectPool::Instance()->GetGameObject(_EffectName, _Transform.get(),
+                                                                              _Transform.get())
+                                  : nullptr;
+    auto* effect = object ? object->GetComponent<SlotModule::HighScoreEffect>() : nullptr;
+    if (!effect) {
+        Debug::LogError("big win: no panel " + _EffectName);
+        if (object) GameObjectPool::Instance()->DesGameObject(object, 0);
+        _Stop.Invoke();
+        return;
+    }
+    OnPanelStart();
+    platform::Ref<SlotModule::HighScoreEffect> handle = effect;
+    platform::Ref<platform::SceneObject> held = object;
+    // the panel comes from the pool: it carries only the listeners of this play
+    effect->OnEnd.AddListener(this, [this, handle, held] {
+        if (_InfoChip) _InfoChip->Duration(InitialInfoDuration);
+        if (_CountrolChip) _CountrolChip->Duration(InitialControlDuration);
+        if (held && GameObjectPool::IsExist()) GameObjectPool::Instance()->DesGameObject(held.get(), 0);
+        _Stop.Invoke();
+        if (handle) {
+            handle->OnEnd.RemoveAllListeners();
+            handle->OnEffectStop.RemoveAllListeners();
+            handle->OnAddInfo.RemoveAllListeners();
+            handle->OnAddControl.RemoveAllListeners();
+        }
+    });
+    effect->OnEffectStop.AddListener(this, [this] {
+        if (_InfoChip) _InfoChip->Skip(true);
+        if (_CountrolChip) _CountrolChip->Skip(true);
+        OnPanelEffectStop();
+    });
+    effect->OnAddInfo.AddListener(this, [this](double delta, float duration) {
+        if (!_InfoChip) return;
+        _InfoChip->Duration(duration);
+        _InfoChip->PlayAdd(delta);
+    });
+    effect->OnAddControl.AddListener(this, [this](double delta, float duration) {
+        if (!_CountrolChip) return;
+        _CountrolChip->Duration(duration);
+        _CountrolChip->PlayAdd(delta);
+    });
+    object->SetActive(true);
+    effect->Play(value, AutoSkip);
+}
