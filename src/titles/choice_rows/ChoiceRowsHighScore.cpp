@@ -5,7 +5,10 @@
 #include "foundation/effects/GameObjectPool.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
+#include "scenes/SlotTitleScene.h"
 #include "slot/present/score/HighScoreEffect.h"
+#include "slot/present/score/HighScoreEffectPlayer.h"
+#include "slot/present/score/ScorePlayer.h"
 
 std::shared_ptr<platform::AudioClip> ChoiceRowsHighScore::ScoreClip(size_t i) const {
     return i < ScoreAudioClip.size() ? ScoreAudioClip[i] : nullptr;
@@ -64,4 +67,20 @@ void ChoiceRowsHighScore::Play(double value, bool AutoSkip) {
     });
     object->SetActive(true);
     effect->Play(value, AutoSkip);
+}
+
+void ReplaceKitBigWin(scenes::SlotTitleScene& title, ChoiceRowsHighScore& player) {
+    if (!title.score) return;
+    if (title.bigWin) {
+        if (auto* kit = title.bigWin->GetComponent<SlotModule::HighScoreEffectPlayer>()) {
+            player._Transform = kit->_Parent;
+            player.EffectName(kit->EffectName());
+            player._InfoChip = kit->_InfoChip;
+            player._CountrolChip = kit->_CountrolChip;
+        }
+        platform::Object::Destroy(title.bigWin);
+        title.bigWin = nullptr;
+    }
+    title.score->HighScoreAutoEvent.AddPersistentListener(&player, &ChoiceRowsHighScore::Play);
+    player._Stop.AddPersistentListener(title.score, &ScorePlayer::StopBigWinEffect);
 }

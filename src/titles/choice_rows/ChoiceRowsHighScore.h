@@ -25,6 +25,9 @@ class Transform;
 namespace SlotModule {
 class HighScoreEffect;
 }
+namespace scenes {
+struct SlotTitleScene;
+}
 
 class ChoiceRowsHighScore : public platform::Component {
   public:
@@ -52,3 +55,7 @@ class ChoiceRowsHighScore : public platform::Component {
     virtual void OnPanelStart() = 0;
     virtual void OnPanelEffectStop() = 0;
 };
+
+// Puts `player` in the place of the kit's big-win player of a title scene: it takes the kit's panel,
+// parent and counters, the score player's big-win event starts it and its _Stop releases the score.
+void ReplaceKitBigWin(scenes::SlotTitleScene& title, ChoiceRowsHighScore& player);

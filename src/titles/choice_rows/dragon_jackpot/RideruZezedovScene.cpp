@@ -24,8 +24,6 @@
 #include "platform/audio/AudioSource.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/LinePayResultsPlayer.h"
-#include "slot/present/score/HighScoreEffectPlayer.h"
-#include "slot/present/score/ScorePlayer.h"
 #include "titles/choice_rows/dragon_jackpot/DragonJackpotChangePlayer.h"
 #include "titles/choice_rows/dragon_jackpot/DragonJackpotLogoPlayer.h"
 #include "titles/choice_rows/dragon_jackpot/DragonJackpotTemplates.h"
@@ -65,9 +63,8 @@ platform::SceneObject* RideruFrame(platform::SceneObject& parent, const std::str
 // The title's win shows on the built scene: the dragon overlays, the win player's sounds and draw order,
 // the all-plate banner and the big win.
 void BuildRideruShows(scenes::SlotTitleScene& title, platform::SceneObject& effects, ChangeWildPlayer* wild,
-                      DragonJackpotChangePlayer* change, CheckAllword* allword, DJPKindOfKindPayResultPlayer* kind,
+                      DragonJackpotChangePlayer* change, DJPKindOfKindPayResultPlayer* kind,
                       DJPWinPlayer* djpWin) {
-    (void)allword;
     platform::SceneObject& canvas = *title.canvas;
     if (title.effectPool)
         AddDragonJackpotShowTemplates(title.effectPool->transform(),
@@ -148,22 +145,12 @@ void BuildRideruShows(scenes::SlotTitleScene& title, platform::SceneObject& effe
     control->_OnEffectDespawn.AddPersistentListener(kind, &DJPKindOfKindPayResultPlayer::StopEffect);
 
     // the big win: the kit's panel and counters with the title's ticking sound
-    if (!title.bigWin || !title.score) return;
-    auto* kit = title.bigWin->GetComponent<SlotModule::HighScoreEffectPlayer>();
     auto* big = platform::SceneObject::Create("DJPHighScoreEffectPlayer")->AddComponent<DJPHighScoreEffectPlayer>();
-    if (kit) {
-        big->_Transform = kit->_Parent;
-        big->EffectName(kit->EffectName());
-        big->_InfoChip = kit->_InfoChip;
-        big->_CountrolChip = kit->_CountrolChip;
-    }
     big->ScoreAudioSource = big->sceneObject()->AddComponent<platform::AudioSource>();
     big->ScoreAudioClip = {platform::AudioClip::Create("DJP_ScoreTick", 0.1f),
                            platform::AudioClip::Create("DJP_ScoreEnd", 1.0f)};
     big->NextTime = 0.12f;
-    platform::Object::Destroy(title.bigWin);
-    title.score->HighScoreAutoEvent.AddPersistentListener(big, &DJPHighScoreEffectPlayer::Play);
-    big->_Stop.AddPersistentListener(title.score, &ScorePlayer::StopBigWinEffect);
+    ReplaceKitBigWin(title, *big);
 }
 
 void BuildRideruZezedov(platform::Scene& scene) {
@@ -275,7 +262,7 @@ void BuildRideruZezedov(platform::Scene& scene) {
         reel->_OnSpinStop.AddPersistentListener(launch, &ScatterLaunchPlayer::PlayReel, reel->_OrderIndex);
     }
 
-    BuildRideruShows(title, *effects, wild, change, allword, kind, djpWin);
+    BuildRideruShows(title, *effects, wild, change, kind, djpWin);
 
     // the game entry's last roll brings the frame's level back
     title.reconnect->_LastRollEvent.AddPersistentListener(frame, &FireFrame::ReconnectSetFireFrame);
