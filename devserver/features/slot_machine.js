@@ -70,7 +70,7 @@
 //        `lines` paying lines (any number when left out), each paying `lineWin` when given, with `entries`
 //        script entries (default 1; the later ones repeat the first one's window and prizes, as the steps
 //        of one result) and the all-of-a-kind record {"type", "win"} on each entry (its "pos" every cell,
-//        so every cell scores)
+//        so every cell scores); answers queued for "uid" "*" go to the next player without his own
 //   POST /__control/game/lastRoll {"uid", "lastRoll"}: the player's next game entry answers this "lastRoll"
 //   POST /__control/game/exit {"uid", "code", "message"}: the player's next exit is refused with that error
 //   GET  /__control/game?uid=U   {"seat", "spins": [{"query", "body"}], "balance": {"gold", "chip"},
@@ -555,8 +555,10 @@ registerControl('POST', '/__control/game/play', (body, { state }) => {
   return { value: { ok: true } };
 });
 
+// The player's own queued answers first, then those queued for any player ("uid" "*").
 function takeQueued(uid) {
-  const queue = queued.get(uid);
+  const own = queued.get(uid);
+  const queue = own && own.length > 0 ? own : queued.get('*');
   return queue && queue.length > 0 ? queue.shift() : null;
 }
 

@@ -20,6 +20,7 @@
 //        "wildGift": t}: the next n main-game spins win the feature; the next series' first spin wins k
 //        further choices (a feature {"id": 3, "times": 0}); the next free spin carries an all-of-a-kind win
 //        w (type 1, every cell); the next free spin lands the wild and adds t free spins
+//        ("uid" "*": for the first player who plays the title)
 //   GET  /__control/titles/choice?uid=U&gameId=G   the player's state of that title
 
 const { registerGame, sampleMachine } = require('./slot_machine');
@@ -46,7 +47,16 @@ function remember(state) {
 
 function stateOf(uid, gameId) {
   const key = `${uid}_${gameId}`;
-  if (!players.has(key)) players.set(key, { spins: 0, force: 0, series: null, pending: 0, extra: 0, freeWin: 0, wildGift: 0 });
+  if (!players.has(key)) {
+    const st = { spins: 0, force: 0, series: null, pending: 0, extra: 0, freeWin: 0, wildGift: 0 };
+    // what was set for any player ("uid" "*") goes to the first one who plays the title
+    const any = uid !== '*' && players.get(`*_${gameId}`);
+    if (any) {
+      for (const k of ['force', 'extra', 'freeWin', 'wildGift']) st[k] = any[k];
+      players.delete(`*_${gameId}`);
+    }
+    players.set(key, st);
+  }
   return players.get(key);
 }
 
