@@ -116,6 +116,10 @@ TEST_F(TitleShowsTest, RideruZezedovShowsItsAllPlateBannerAndItsBigWinAtTheStand
     ASSERT_GT(bet, 0);
     EXPECT_EQ(banners, 1);
     EXPECT_EQ(bannerText, "350");
+    // the prize counted up beside the banner
+    auto* tally = engine_->FindComponent<platform::Text>("Canvas/DJPKindWin");
+    ASSERT_NE(tally, nullptr);
+    EXPECT_TRUE(StepUntil([&] { return tally->text() == "350"; }));
     EXPECT_EQ(winShows, 0);
     ASSERT_TRUE(GameProxy::Instance()->SlotModule_Response());
     EXPECT_EQ(GameProxy::Instance()->SlotModule_Response()->TotalScore, 350);

@@ -21,6 +21,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/SlotModule_Reel.h"
@@ -30,6 +31,7 @@
 #include "slot/present/pay/LinePayResultsPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
 #include "foundation/effects/AnimationEffect.h"
+#include "titles/choice_rows/dedidazu/ChoiceSmallParts.h"
 #include "titles/choice_rows/dedidazu/DEDIDAZUPayPlayers.h"
 #include "titles/choice_rows/dedidazu/DEDIDAZUReelListen.h"
 
@@ -184,6 +186,18 @@ void BuildChoiceShows(scenes::SlotTitleScene& title, ChoiceShows<Traits>& shows,
     platform::SceneObject* target = title.canvas->transform()->Find("ChoiceCounter")
                                         ? title.canvas->transform()->Find("ChoiceCounter")->sceneObject()
                                         : title.canvas;
+    // the free games' win, counted up by each line's prize as the line player shows it
+    platform::SceneObject* tally = title.canvas->CreateChild("FreeGameWin");
+    platform::EnsureRectTransform(*tally)->setSizeDelta({300, 60});
+    platform::EnsureRectTransform(*tally)->setAnchoredPosition({-540, 300});
+    auto* tallyText = tally->AddComponent<platform::Text>();
+    auto* counter = tally->AddComponent<DEDIDAZUDoubleCounter>();
+    counter->Duration(0.5f);
+    counter->_OnValue.AddPersistentListener(tallyText, [](platform::Text& text, double v) {
+        text.setText(std::to_string(static_cast<int64_t>(v)));
+    });
+    if (shows.lines) shows.lines->_OnLineWinPrize.AddPersistentListener(counter, &DEDIDAZUDoubleCounter::PlayAdd);
+
     shows.add->_EffectRoot = layer->transform();
     shows.add->_EffectTarget = target;
     shows.add->_WildFreeSpinEffect = t + "_WildFreeSpin";

@@ -1,5 +1,6 @@
 #include "titles/choice_rows/dragon_jackpot/RideruZezedovScene.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/core/Scene.h"
@@ -7,6 +8,7 @@
 #include "platform/core/SceneRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/ReconnectProxy.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
@@ -151,6 +153,20 @@ void BuildRideruShows(scenes::SlotTitleScene& title, platform::SceneObject& effe
                            platform::AudioClip::Create("DJP_ScoreEnd", 1.0f)};
     big->NextTime = 0.12f;
     ReplaceKitBigWin(title, *big);
+
+    // the all-plate prize counted up under the banner with the big win's ticking sound, cleared by a new spin
+    platform::SceneObject* tally = RideruLayer(canvas, "DJPKindWin", {0.0f, -150.0f}, {300.0f, 60.0f});
+    auto* tallyText = tally->AddComponent<platform::Text>();
+    auto* counter = tally->AddComponent<DJPDoubleCounter>();
+    counter->DJPHighScoreEffectPlayer = big;
+    counter->Duration(2.0f);
+    counter->_OnValue.AddPersistentListener(tallyText, [](platform::Text& t, double v) {
+        t.setText(v > 0 ? DJPPlainNumber(std::floor(v)) : std::string());
+    });
+    kind->_OnWinPrize.AddPersistentListener(counter, &DJPDoubleCounter::PlaySound);
+    title.machine->_SlotModule_OnSpin.AddPersistentListener(counter, [](DJPDoubleCounter& c, const Response&) {
+        c.Clear();
+    });
 }
 
 void BuildRideruZezedov(platform::Scene& scene) {
