@@ -156,7 +156,8 @@ TEST_P(ChoiceShowsTest, TheChosenWildShowsItsMultiplierAndAddsItsFreeSpins) {
     ASSERT_NO_FATAL_FAILURE(EnterByTile(c.gameId, t));
     auto* listen = engine_->FindComponent<SlotModule::DEDIDAZUReelListenPlayer>("SlotFlow/SpinPlayer");
     ASSERT_NE(listen, nullptr);
-    EXPECT_NE(engine_->FindComponent<SlotModule::DEDIDAZULinePayResultsPlayer>("DEDIDAZULinePayResultsPlayer"), nullptr);
+    EXPECT_NE(engine_->FindComponent<SlotModule::DEDIDAZULinePayResultsPlayer>("DEDIDAZULinePayResultsPlayer"),
+              nullptr);
     EXPECT_NE(engine_->FindComponent<SlotModule::DEDIDAZUWinPlayer>("DEDIDAZUWinPlayer"), nullptr);
     EXPECT_NE(engine_->FindComponent<SlotModule::DEDIDAZUHighScoreEffectPlayer>("DEDIDAZUHighScoreEffectPlayer"),
               nullptr);

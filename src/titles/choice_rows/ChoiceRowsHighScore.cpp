@@ -23,10 +23,9 @@ void ChoiceRowsHighScore::Play(double value, bool AutoSkip) {
     InitialControlDuration = _CountrolChip ? _CountrolChip->Duration() : 0.0f;
     if (_InfoChip) _InfoChip->Skip(false);
     if (_CountrolChip) _CountrolChip->Skip(false);
-    platform::SceneObject* object =
-        GameObjectPool::IsExist() ? GameObjectPool::Instance()->GetGameObject(_EffectName, _Transform.get(),
-                                                                              _Transform.get())
-                                  : nullptr;
+    platform::SceneObject* object = GameObjectPool::IsExist() ? GameObjectPool::Instance()->GetGameObject(
+                                                                    _EffectName, _Transform.get(), _Transform.get())
+                                                              : nullptr;
     auto* effect = object ? object->GetComponent<SlotModule::HighScoreEffect>() : nullptr;
     if (!effect) {
         Debug::LogError("big win: no panel " + _EffectName);

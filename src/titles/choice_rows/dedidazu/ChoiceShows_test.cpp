@@ -21,7 +21,7 @@ using Clip = std::shared_ptr<platform::AudioClip>;
 class ChoiceShowsTest : public choice_rows_test::ChoiceRowsFixture {};
 
 TEST(ChoiceShows, MultiplierPicturesByTheWildsMultiplier) {
-    const std::pair<int32_t, size_t> cases[] = {{2, 0}, {3, 1}, {5, 2}, {8, 3}, {10, 4}, {15, 5},
+    const std::pair<int32_t, size_t> cases[] = {{2, 0},  {3, 1}, {5, 2}, {8, 3}, {10, 4}, {15, 5},
                                                 {30, 6}, {4, 0}, {1, 0}, {0, 0}, {31, 0}, {-2, 0}};
     for (auto [multi, entry] : cases) EXPECT_EQ(SlotModule::ChoiceMultiTextureIndex(multi), entry) << multi;
 }
@@ -49,7 +49,9 @@ TEST(ChoiceShows, ListenedReelsFollowTheScatterCounts) {
         {"continuous ending on the last reel", {3}, {rule(1, 2, true)}, {false, false, false, true, true}},
         {"counts of another length", {2, 2}, {rule(2, 0, false)}, {false, false, false, false, false}},
         {"no counts", {}, {rule(2, 0, false)}, {false, false, false, false, false}},
-        {"a later count adds to the earlier", {2, 4}, {rule(2, 0, false), rule(1, 0, false)},
+        {"a later count adds to the earlier",
+         {2, 4},
+         {rule(2, 0, false), rule(1, 0, false)},
          {false, false, true, true, true}},
     };
     for (const auto& c : cases) {

@@ -18,9 +18,9 @@
 #include "foundation/effects/DoubleCounter.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Math.h"
 
 namespace platform {
 class Image;
@@ -103,7 +103,7 @@ template <class Finish>
 class ChoiceButtonEffectEnd : public platform::Component {
   public:
     platform::Ref<platform::SceneObject> Fade;  // carries the Finish that opens the free game
-    platform::Ref<Finish> SelectFinish;          // scene reference only
+    platform::Ref<Finish> SelectFinish;         // scene reference only
     int32_t _ChooseNumber = 0;
     bool _PlayBasicChangeScene = true;
 

@@ -40,9 +40,9 @@
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "titles/choice_rows/dedidazu/ChoiceSceneStart.h"
 #include "titles/choice_rows/dedidazu/ChoiceSteps.h"
+#include "titles/choice_rows/dedidazu/ChoiceTitleShows.h"
 #include "titles/choice_rows/dedidazu/DEDIDAZUFeatureGamePlayer.h"
 #include "titles/choice_rows/dedidazu/DEDIDAZUFreeGameController.h"
-#include "titles/choice_rows/dedidazu/ChoiceTitleShows.h"
 
 namespace SlotModule::choice_scenes {
 

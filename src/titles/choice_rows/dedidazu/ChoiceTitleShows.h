@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/effects/AnimationEffect.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -30,7 +31,6 @@
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/LinePayResultsPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
-#include "foundation/effects/AnimationEffect.h"
 #include "titles/choice_rows/dedidazu/ChoiceSmallParts.h"
 #include "titles/choice_rows/dedidazu/DEDIDAZUPayPlayers.h"
 #include "titles/choice_rows/dedidazu/DEDIDAZUReelListen.h"
@@ -56,8 +56,8 @@ void ChoiceShowsSetup(scenes::SlotTitleSceneSetup& setup, const std::shared_ptr<
         spin._OnListen.AddPersistentListener(shows->listen, &DEDIDAZUReelListenPlayer::Play);
     };
     setup.joinPayToLines = [shows, freeGame](PayTableProducer& producer, LinePayResultsPlayer&) {
-        shows->lines = platform::SceneObject::Create("DEDIDAZULinePayResultsPlayer")
-                           ->AddComponent<DEDIDAZULinePayResultsPlayer>();
+        shows->lines =
+            platform::SceneObject::Create("DEDIDAZULinePayResultsPlayer")->AddComponent<DEDIDAZULinePayResultsPlayer>();
         shows->win = platform::SceneObject::Create("DEDIDAZUWinPlayer")->AddComponent<DEDIDAZUWinPlayer>();
         shows->lines->_OnStop.AddPersistentListener(shows->win, &DEDIDAZUWinPlayer::Play);
         shows->lines->_OnPass.AddPersistentListener(shows->win, &DEDIDAZUWinPlayer::Play);
@@ -175,8 +175,8 @@ void BuildChoiceShows(scenes::SlotTitleScene& title, ChoiceShows<Traits>& shows,
     }
 
     // the big win with its count-up and closing sounds
-    auto* big = platform::SceneObject::Create("DEDIDAZUHighScoreEffectPlayer")
-                    ->AddComponent<DEDIDAZUHighScoreEffectPlayer>();
+    auto* big =
+        platform::SceneObject::Create("DEDIDAZUHighScoreEffectPlayer")->AddComponent<DEDIDAZUHighScoreEffectPlayer>();
     big->ScoreAudioSource = big->sceneObject()->AddComponent<platform::AudioSource>();
     big->ScoreAudioClip = {platform::AudioClip::Create(t + "_ScoreUp", 3.0f),
                            platform::AudioClip::Create(t + "_ScoreEnd", 1.0f)};
@@ -193,9 +193,8 @@ void BuildChoiceShows(scenes::SlotTitleScene& title, ChoiceShows<Traits>& shows,
     auto* tallyText = tally->AddComponent<platform::Text>();
     auto* counter = tally->AddComponent<DEDIDAZUDoubleCounter>();
     counter->Duration(0.5f);
-    counter->_OnValue.AddPersistentListener(tallyText, [](platform::Text& text, double v) {
-        text.setText(std::to_string(static_cast<int64_t>(v)));
-    });
+    counter->_OnValue.AddPersistentListener(
+        tallyText, [](platform::Text& text, double v) { text.setText(std::to_string(static_cast<int64_t>(v))); });
     if (shows.lines) shows.lines->_OnLineWinPrize.AddPersistentListener(counter, &DEDIDAZUDoubleCounter::PlayAdd);
 
     shows.add->_EffectRoot = layer->transform();
@@ -210,7 +209,8 @@ void BuildChoiceShows(scenes::SlotTitleScene& title, ChoiceShows<Traits>& shows,
     shows.multi->_WildMulti = t + "_WildMulti";
     for (int m : {2, 3, 5, 8, 10, 15, 30})
         shows.multi->MultiTexture.push_back(platform::Sprite::Create(t + "_Multi" + std::to_string(m), 120, 60));
-    AddChoiceGiftTemplate<Traits>(title.effectPool->transform(), shows.add->_WildFreeSpinEffect, title.assets.hitEffect);
+    AddChoiceGiftTemplate<Traits>(title.effectPool->transform(), shows.add->_WildFreeSpinEffect,
+                                  title.assets.hitEffect);
     AddChoiceGiftTemplate<Traits>(title.effectPool->transform(), shows.multi->_WildMulti, title.assets.hitEffect);
 }
 

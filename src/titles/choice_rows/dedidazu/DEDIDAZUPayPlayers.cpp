@@ -13,23 +13,15 @@
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/BoundedWait.h"
 #include "slot/flow/features/SchemeSteps.h"
+#include "titles/choice_rows/ChoiceRowsWinSteps.h"
 
 namespace SlotModule {
 
 namespace {
 
-std::vector<SlotModule_Symbol*> DEDIDAZUPayWindow() {
-    return SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_GetWindowSymbols()
-                                   : std::vector<SlotModule_Symbol*>{};
+bool DEDIDAZUPaySkipped() {
+    return SlotsMachine::IsExist() && SlotsMachine::Instance()->Skip();
 }
-
-SlotModule_Symbol* DEDIDAZUPayCell(const std::vector<SlotModule_Symbol*>& window, int32_t cell) {
-    return cell >= 0 && static_cast<size_t>(cell) < window.size() ? window[static_cast<size_t>(cell)] : nullptr;
-}
-
-bool DEDIDAZUPaySkipped() { return SlotsMachine::IsExist() && SlotsMachine::Instance()->Skip(); }
-
-double DEDIDAZUPayMultiple(const SlotModule_SlotsResponse& r) { return r.Bet > 0 ? r.CurrentScore / r.Bet : 0.0; }
 
 }  // namespace
 
@@ -82,10 +74,10 @@ platform::Routine DEDIDAZULinePayResultsPlayer::LineDisplay(Response r) {
     for (const auto& result : r->LinePayResults) {
         if (result.Prize <= 0 || _skipAnimation) continue;
         shown += result.Prize;
-        const auto window = DEDIDAZUPayWindow();
+        const auto window = choice_rows::WindowSymbols();
         auto running = std::make_shared<int32_t>(0);
         for (size_t i = 0; i < result.LineSymbolRanks.size() && i < result.Position.size(); ++i) {
-            Effect* effect = PlayEffect(DEDIDAZUPayCell(window, result.Position[i]));
+            Effect* effect = PlayEffect(choice_rows::WindowSymbol(window, result.Position[i]));
             if (!effect) continue;
             *running += 1;
             effect->OnStop().AddListener(effect, [running] { *running -= 1; });
@@ -111,12 +103,11 @@ platform::Routine DEDIDAZULinePayResultsPlayer::LineDisplay(Response r) {
 }
 
 void DEDIDAZULinePayResultsPlayer::ScatterDisplay(const SlotModule_SlotsResponse& r) {
-    const auto window = DEDIDAZUPayWindow();
+    const auto window = choice_rows::WindowSymbols();
     for (const auto& f : r.FeatureGameResult)
         for (size_t j = 0; j < f.LineSymbolRanks.size() && j < f.Position.size(); ++j) {
-            SlotModule_Symbol* symbol = DEDIDAZUPayCell(window, f.Position[j]);
-            if (!symbol ||
-                (static_cast<int64_t>(symbol->Rank()) & static_cast<int64_t>(_ScatterSymbolRank)) == 0)
+            SlotModule_Symbol* symbol = choice_rows::WindowSymbol(window, f.Position[j]);
+            if (!symbol || (static_cast<int64_t>(symbol->Rank()) & static_cast<int64_t>(_ScatterSymbolRank)) == 0)
                 continue;
             _symbolsList.emplace_back(symbol);
             SchemeSteps::PlayEffect(SchemeSteps::SpawnAt(symbol->HitEffectName(), symbol, _EffectRoot.get()),
@@ -125,13 +116,13 @@ void DEDIDAZULinePayResultsPlayer::ScatterDisplay(const SlotModule_SlotsResponse
 }
 
 platform::Routine DEDIDAZULinePayResultsPlayer::AllLinesDisplay(Response r) {
-    const auto window = DEDIDAZUPayWindow();
+    const auto window = choice_rows::WindowSymbols();
     auto ended = std::make_shared<bool>(true);  // nothing newly lit: the display ends at once
     for (const auto& result : r->LinePayResults) {
         if (result.Prize <= 0) continue;
         Effect* last = nullptr;
         for (size_t c = 0; c < result.LineSymbolRanks.size() && c < result.Position.size(); ++c) {
-            SlotModule_Symbol* symbol = DEDIDAZUPayCell(window, result.Position[c]);
+            SlotModule_Symbol* symbol = choice_rows::WindowSymbol(window, result.Position[c]);
             if (!symbol || Lit(symbol)) continue;
             Effect* effect = PlayEffect(symbol);
             _symbolsList.emplace_back(symbol);
@@ -152,9 +143,8 @@ platform::Routine DEDIDAZULinePayResultsPlayer::AllLinesDisplay(Response r) {
 
 platform::Routine DEDIDAZULinePayResultsPlayer::WaitLinesOff() {
     auto anyOn = [this] {
-        return std::any_of(_Lines.begin(), _Lines.end(), [](const platform::Ref<Line>& l) {
-            return l && l->sceneObject()->activeInHierarchy();
-        });
+        return std::any_of(_Lines.begin(), _Lines.end(),
+                           [](const platform::Ref<Line>& l) { return l && l->sceneObject()->activeInHierarchy(); });
     };
     bool held = false;
     co_await SlotBoundedWait([anyOn] { return !anyOn(); }, _MaxWaitSeconds, &held);
@@ -176,12 +166,16 @@ DEDIDAZUWinPlayer::Clip DEDIDAZUWinPlayer::PairOf(SlotModule_SymbolRank rank) co
 void DEDIDAZUWinPlayer::Play(Response response) {
     _skipAnimation = false;
     if (!response) return;
-    if (response->KindOfKindResult.KindID >= 1) {
-        StartCoroutine(AllPlate(std::move(response)));
-    } else if (response->LinePayResults.empty() && response->FeatureGameResult.empty()) {
-        _OnPass.Invoke(response);
-    } else {
-        StartCoroutine(ScatterLine(std::move(response)));
+    switch (choice_rows::RouteOf(*response)) {
+        case choice_rows::WinRoute::AllPlate:
+            StartCoroutine(AllPlate(std::move(response)));
+            break;
+        case choice_rows::WinRoute::Pass:
+            _OnPass.Invoke(response);
+            break;
+        case choice_rows::WinRoute::Cells:
+            StartCoroutine(ScatterLine(std::move(response)));
+            break;
     }
 }
 
@@ -199,13 +193,11 @@ std::vector<DEDIDAZUWinPlayer::Clip> DEDIDAZUWinPlayer::AllPlateSounds(const Slo
     std::vector<Clip> out;
     auto raise = [this, &out](const Clip& c) { out.push_back(c ? c : _DefaultAudioClip); };
     if ((_WinPlayType & SortDescend) != 0) {
-        const auto window = DEDIDAZUPayWindow();
-        bool one = !window.empty() && window[0];
-        for (auto* s : window) one = one && s && s->Rank() == window[0]->Rank();
-        raise(one ? PairOf(window[0]->Rank()) : _MixedKindAudioClip);
+        const auto rank = choice_rows::WindowRank();
+        raise(rank ? PairOf(*rank) : _MixedKindAudioClip);
     }
     if ((_WinPlayType & WinBet) != 0) {
-        const double m = DEDIDAZUPayMultiple(r);
+        const double m = choice_rows::WinMultiple(r);
         Clip clip;
         for (const auto& gate : _WinBetAudios) {
             if (m < gate.BetGate) break;
@@ -233,8 +225,8 @@ std::vector<DEDIDAZUWinPlayer::Clip> DEDIDAZUWinPlayer::ScatterLineSounds(const 
     };
     auto lineQualifies = [least](const SlotModule_LinePayResult& l) { return l.LineSymbolRanks.size() >= least; };
     const bool featuresTakePart = _SortDescends._addScatterOrderByDescend;
-    const bool anyFeature = featuresTakePart && std::any_of(r.FeatureGameResult.begin(), r.FeatureGameResult.end(),
-                                                            featureQualifies);
+    const bool anyFeature =
+        featuresTakePart && std::any_of(r.FeatureGameResult.begin(), r.FeatureGameResult.end(), featureQualifies);
     if ((_WinPlayType & SortDescend) != 0) {
         Clip clip;
         if ((_SortDescends._DescendType & Rank) != 0) {
@@ -266,7 +258,7 @@ std::vector<DEDIDAZUWinPlayer::Clip> DEDIDAZUWinPlayer::ScatterLineSounds(const 
         raise(clip);
     }
     if ((_WinPlayType & WinBet) != 0) {
-        const double m = DEDIDAZUPayMultiple(r);
+        const double m = choice_rows::WinMultiple(r);
         Clip clip;
         for (const auto& gate : _WinBetAudios) {
             if (m < gate.BetGate) break;
@@ -288,65 +280,39 @@ std::vector<DEDIDAZUWinPlayer::Clip> DEDIDAZUWinPlayer::ScatterLineSounds(const 
 }
 
 std::vector<int32_t> DEDIDAZUWinPlayer::WinCells(const SlotModule_SlotsResponse& r) const {
-    std::vector<int32_t> cells;
-    auto add = [&cells](int32_t c) {
-        if (std::find(cells.begin(), cells.end(), c) == cells.end()) cells.push_back(c);
-    };
-    for (const auto& f : r.FeatureGameResult) {
-        if (f.Prize <= 0) continue;
-        for (size_t j = 0; j < f.Position.size() && j < f.LineSymbolRanks.size(); ++j)
-            if (SharesScatter(f.LineSymbolRanks[j])) add(f.Position[j]);
-    }
-    for (const auto& l : r.LinePayResults)
-        for (int32_t c : l.Position) add(c);
-    return cells;
-}
-
-platform::Routine DEDIDAZUWinPlayer::WaitEffects(std::shared_ptr<int32_t> running) {
-    bool held = false;
-    co_await SlotBoundedWait([running] { return *running <= 0; }, _MaxWaitSeconds, &held);
-    if (!held) Debug::LogError("DEDIDAZUWinPlayer: a win effect never stopped");
+    return choice_rows::WinCells(r, _ScatterSymbolRank, true);
 }
 
 platform::Routine DEDIDAZUWinPlayer::AllPlate(Response r) {
     _OnStart.Invoke(r);
     auto running = std::make_shared<int32_t>(0);
-    for (SlotModule_Symbol* symbol : DEDIDAZUPayWindow()) {
-        Effect* effect = PlayEffect(symbol);
-        if (!effect) continue;
-        *running += 1;
-        effect->OnStop().AddListener(effect, [running] { *running -= 1; });
-        effect->Play();
-    }
+    choice_rows::PlayWindowWinEffects(_EffectRoot.get(), running);
     for (const auto& clip : AllPlateSounds(*r)) _OnAudio.Invoke(clip);
-    co_await WaitEffects(running);
+    co_await choice_rows::WaitEffects(running, _MaxWaitSeconds, "DEDIDAZUWinPlayer");
     _skipAnimation = true;
     _OnStop.Invoke(r);
 }
 
 platform::Routine DEDIDAZUWinPlayer::ScatterLine(Response r) {
-    if (DEDIDAZUPaySkipped() || DEDIDAZUPayMultiple(*r) < _theSmallestWinBet) {
+    if (DEDIDAZUPaySkipped() || choice_rows::WinMultiple(*r) < _theSmallestWinBet) {
         _skipAnimation = true;
         _OnStop.Invoke(r);
         co_return;
     }
     _OnStart.Invoke(r);
     for (const auto& clip : ScatterLineSounds(*r)) _OnAudio.Invoke(clip);
-    const auto window = DEDIDAZUPayWindow();
+    const auto window = choice_rows::WindowSymbols();
     auto running = std::make_shared<int32_t>(0);
     for (int32_t cell : WinCells(*r)) {
-        SlotModule_Symbol* symbol = DEDIDAZUPayCell(window, cell);
+        SlotModule_Symbol* symbol = choice_rows::WindowSymbol(window, cell);
         if (!symbol) continue;
         symbol->Black(false);
         Effect* effect = PlayEffect(symbol);
-        if (!effect) continue;
-        *running += 1;
-        effect->OnStop().AddListener(effect, [running] { *running -= 1; });
-        effect->Play();
-        effect->setZorder(cell);
+        choice_rows::CountAndPlay(effect, running);
+        if (effect) effect->setZorder(cell);
     }
     _OnSiblingIndex.Invoke();
-    co_await WaitEffects(running);
+    co_await choice_rows::WaitEffects(running, _MaxWaitSeconds, "DEDIDAZUWinPlayer");
     _skipAnimation = true;
     _OnStop.Invoke(r);
 }

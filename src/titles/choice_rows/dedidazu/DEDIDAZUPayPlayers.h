@@ -143,7 +143,6 @@ class DEDIDAZUWinPlayer : public platform::Component {
     Clip PairOf(SlotModule_SymbolRank rank) const;
     platform::Routine AllPlate(Response response);
     platform::Routine ScatterLine(Response response);
-    platform::Routine WaitEffects(std::shared_ptr<int32_t> running);
 };
 
 class DEDIDAZUHighScoreEffectPlayer : public ChoiceRowsHighScore {

@@ -36,7 +36,8 @@ std::vector<bool> DEDIDAZUReelListenPlayer::ListenReels(const std::vector<int32_
             first = s + a;
             last = s + c >= reels ? s + c - 1 : s + c;
         }
-        for (int64_t g = std::max<int64_t>(first, 0); g <= last && g < reels; ++g) listen[static_cast<size_t>(g)] = true;
+        for (int64_t g = std::max<int64_t>(first, 0); g <= last && g < reels; ++g)
+            listen[static_cast<size_t>(g)] = true;
     }
     return listen;
 }
@@ -123,7 +124,8 @@ platform::Routine DEDIDAZUReelListenPlayer::StopReels() {
 void ListenHintFramePlayer::Play(int32_t reelindex) {
     if (!_ListenFrame) return;
     _ListenFrame->sceneObject()->SetActive(true);
-    if (reelindex >= 0 && static_cast<size_t>(reelindex) < _EffectPos.size() && _EffectPos[static_cast<size_t>(reelindex)])
+    if (reelindex >= 0 && static_cast<size_t>(reelindex) < _EffectPos.size() &&
+        _EffectPos[static_cast<size_t>(reelindex)])
         _ListenFrame->transform()->setLocalPosition(_EffectPos[static_cast<size_t>(reelindex)]->localPosition());
     _ListenFrame->setEnabled(true);
 }

@@ -2,7 +2,9 @@
 
 #include "platform/audio/AudioSource.h"
 
-void DJPHighScoreEffectPlayer::PlayScoreAudio(int32_t Number) { StartCoroutine(Ticks(Number)); }
+void DJPHighScoreEffectPlayer::PlayScoreAudio(int32_t Number) {
+    StartCoroutine(Ticks(Number));
+}
 
 platform::Routine DJPHighScoreEffectPlayer::Ticks(int32_t number) {
     for (int32_t i = 0; i <= number; ++i) {

@@ -14,6 +14,7 @@
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/BoundedWait.h"
 #include "slot/flow/features/SchemeSteps.h"
+#include "titles/choice_rows/ChoiceRowsWinSteps.h"
 #include "titles/choice_rows/dragon_jackpot/DJPAnimationEffect.h"
 
 std::string DJPPlainNumber(double value) {
@@ -64,21 +65,9 @@ platform::Routine DJPKindOfKindPayResultPlayer::Show(Response response) {
     _IsEffectStop = !HasKindOfKindEffect;
     for (int32_t round = 0; round < PlayEffectTime; ++round) {
         auto running = std::make_shared<int32_t>(0);
-        const auto window = SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_GetWindowSymbols()
-                                                    : std::vector<SlotModule_Symbol*>{};
-        for (SlotModule_Symbol* symbol : window) {
-            Effect* effect =
-                symbol ? SlotModule::SchemeSteps::SpawnAt(symbol->WinEffectName(), symbol, _EffectRoot.get()) : nullptr;
-            if (!effect) continue;
-            *running += 1;
-            effect->OnStop().AddListener(effect, [running] { *running -= 1; });
-            effect->setDelaySecend(_effectDelayTime);
-            effect->Play();
-        }
+        choice_rows::PlayWindowWinEffects(_EffectRoot.get(), running, _effectDelayTime);
         _OnAudio.Invoke(response);
-        bool held = false;
-        co_await SlotBoundedWait([running] { return *running <= 0; }, _MaxWaitSeconds, &held);
-        if (!held) Debug::LogError("DJPKindOfKindPayResultPlayer: a win effect never stopped");
+        co_await choice_rows::WaitEffects(running, _MaxWaitSeconds, "DJPKindOfKindPayResultPlayer");
     }
     if (GetScore > 0) _OnWinPrize.Invoke(GetScore);
     PlayKindOfKindEffect(response);
@@ -111,10 +100,9 @@ void DJPKindOfKindEffectControl::Play(std::shared_ptr<SlotModule::SlotModule_Slo
 
 platform::Routine DJPKindOfKindEffectControl::Show(std::shared_ptr<SlotModule::SlotModule_SlotsResponse> response) {
     co_await platform::WaitForSeconds{kDelaySeconds};
-    platform::SceneObject* banner =
-        GameObjectPool::IsExist() ? GameObjectPool::Instance()->GetGameObject(_EffectName, _effectRoot.get(),
-                                                                              _effectRoot.get())
-                                  : nullptr;
+    platform::SceneObject* banner = GameObjectPool::IsExist() ? GameObjectPool::Instance()->GetGameObject(
+                                                                    _EffectName, _effectRoot.get(), _effectRoot.get())
+                                                              : nullptr;
     auto* effect = banner ? banner->GetComponent<DJPKindOfKindEffect>() : nullptr;
     if (!effect) {
         // no banner to show: the pay goes on

@@ -11,6 +11,7 @@
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/BoundedWait.h"
 #include "slot/flow/features/SchemeSteps.h"
+#include "titles/choice_rows/ChoiceRowsWinSteps.h"
 
 using SlotModule::SlotModule_SymbolRank;
 
@@ -21,11 +22,6 @@ int32_t DJPWinPlayerIndexOf(const float* places, size_t count, float v) {
     for (size_t i = 0; i < count; ++i)
         if (std::fabs(places[i] - v) < 0.5f) return static_cast<int32_t>(i);
     return -1;
-}
-
-std::vector<SlotModule_Symbol*> DJPWinPlayerWindow() {
-    return SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_GetWindowSymbols()
-                                   : std::vector<SlotModule_Symbol*>{};
 }
 
 }  // namespace
@@ -46,12 +42,8 @@ DJPWinPlayer::Clip DJPWinPlayer::ClipOfRank(SlotModule_SymbolRank rank) const {
 }
 
 DJPWinPlayer::Clip DJPWinPlayer::AllPlateSymbolClip() const {
-    const auto window = DJPWinPlayerWindow();
-    if (window.empty() || !window[0]) return _MixedKindAudioClip;
-    const SlotModule_SymbolRank first = window[0]->Rank();
-    for (auto* s : window)
-        if (!s || s->Rank() != first) return _MixedKindAudioClip;
-    return ClipOfRank(first);
+    const auto rank = choice_rows::WindowRank();
+    return rank ? ClipOfRank(*rank) : _MixedKindAudioClip;
 }
 
 void DJPWinPlayer::AppendBetAndCountSounds(const SlotModule::SlotModule_SlotsResponse& r, Clip clip,
@@ -60,7 +52,7 @@ void DJPWinPlayer::AppendBetAndCountSounds(const SlotModule::SlotModule_SlotsRes
     auto raise = [this, &out](const Clip& c) { out.push_back(c ? c : _DefaultAudioClip); };
     if ((_WinPlayType & WinBet) != 0) {
         // no bet, no multiple
-        const double multiple = r.Bet > 0 ? r.CurrentScore / r.Bet : 0.0;
+        const double multiple = choice_rows::WinMultiple(r);
         for (const auto& gate : _WinBetAudios) {
             if (multiple < gate.BetGate) break;
             clip = gate.AudioClip;
@@ -105,28 +97,22 @@ std::vector<DJPWinPlayer::Clip> DJPWinPlayer::LineSounds(const SlotModule::SlotM
 }
 
 std::vector<int32_t> DJPWinPlayer::WinCells(const SlotModule::SlotModule_SlotsResponse& r) const {
-    std::vector<int32_t> cells;
-    auto add = [&cells](int32_t c) {
-        if (std::find(cells.begin(), cells.end(), c) == cells.end()) cells.push_back(c);
-    };
-    for (const auto& f : r.FeatureGameResult)
-        for (size_t j = 0; j < f.Position.size() && j < f.LineSymbolRanks.size(); ++j)
-            if ((static_cast<int64_t>(f.LineSymbolRanks[j]) & static_cast<int64_t>(_ScatterSymbolRank)) != 0)
-                add(f.Position[j]);
-    for (const auto& l : r.LinePayResults)
-        for (int32_t c : l.Position) add(c);
-    return cells;
+    return choice_rows::WinCells(r, _ScatterSymbolRank, false);
 }
 
 void DJPWinPlayer::Play(Response response) {
     _skipAnimation = false;
     if (!response) return;
-    if (response->KindOfKindResult.KindID >= 1) {
-        StartCoroutine(AllPlate(std::move(response)));
-    } else if (response->LinePayResults.empty() && response->FeatureGameResult.empty()) {
-        _OnPass.Invoke(response);
-    } else {
-        StartCoroutine(Lines(std::move(response)));
+    switch (choice_rows::RouteOf(*response)) {
+        case choice_rows::WinRoute::AllPlate:
+            StartCoroutine(AllPlate(std::move(response)));
+            break;
+        case choice_rows::WinRoute::Pass:
+            _OnPass.Invoke(response);
+            break;
+        case choice_rows::WinRoute::Cells:
+            StartCoroutine(Lines(std::move(response)));
+            break;
     }
 }
 
@@ -165,54 +151,36 @@ void DJPWinPlayer::StopAllEffect() {
     for (auto* e : _EffectRoot->sceneObject()->GetComponentsInChildren<AnimationEffect>()) e->setDelaySecend(0);
 }
 
-platform::Routine DJPWinPlayer::WaitEffects(std::shared_ptr<int32_t> running) {
-    bool held = false;
-    co_await SlotBoundedWait([running] { return *running <= 0; }, _MaxWaitSeconds, &held);
-    if (!held) Debug::LogError("DJPWinPlayer: a win effect never stopped");
-}
-
 platform::Routine DJPWinPlayer::AllPlate(Response response) {
     _OnStart.Invoke(response);
     _OnWinPrize.Invoke(0);
     auto running = std::make_shared<int32_t>(0);
-    for (SlotModule_Symbol* symbol : DJPWinPlayerWindow()) {
-        Effect* effect = symbol ? SlotModule::SchemeSteps::SpawnAt(symbol->WinEffectName(), symbol, _EffectRoot.get())
-                                : nullptr;
-        if (!effect) continue;
-        *running += 1;
-        effect->OnStop().AddListener(effect, [running] { *running -= 1; });
-        effect->Play();
-    }
+    choice_rows::PlayWindowWinEffects(_EffectRoot.get(), running);
     for (const auto& clip : AllPlateSounds(*response)) _OnAudio.Invoke(clip);
-    co_await WaitEffects(running);
+    co_await choice_rows::WaitEffects(running, _MaxWaitSeconds, "DJPWinPlayer");
     _skipAnimation = true;
     _OnStop.Invoke(response);
 }
 
 platform::Routine DJPWinPlayer::Lines(Response response) {
     const bool skipped = SlotsMachine::IsExist() && SlotsMachine::Instance()->Skip();
-    const double multiple = response->Bet > 0 ? response->CurrentScore / response->Bet : 0.0;
-    if (skipped || multiple < _theSmallestWinBet) {
+    if (skipped || choice_rows::WinMultiple(*response) < _theSmallestWinBet) {
         _skipAnimation = true;
         _OnStop.Invoke(response);
         co_return;
     }
     _OnStart.Invoke(response);
     for (const auto& clip : LineSounds(*response)) _OnAudio.Invoke(clip);
-    const auto window = DJPWinPlayerWindow();
+    const auto window = choice_rows::WindowSymbols();
     auto running = std::make_shared<int32_t>(0);
     for (int32_t cell : WinCells(*response)) {
-        if (cell < 0 || static_cast<size_t>(cell) >= window.size() || !window[static_cast<size_t>(cell)]) continue;
-        SlotModule_Symbol* symbol = window[static_cast<size_t>(cell)];
+        SlotModule_Symbol* symbol = choice_rows::WindowSymbol(window, cell);
+        if (!symbol) continue;
         symbol->Black(false);
-        Effect* effect = PlayEffect(symbol);
-        if (!effect) continue;
-        *running += 1;
-        effect->OnStop().AddListener(effect, [running] { *running -= 1; });
-        effect->Play();
+        choice_rows::CountAndPlay(PlayEffect(symbol), running);
     }
     ApplyDrawOrder();
-    co_await WaitEffects(running);
+    co_await choice_rows::WaitEffects(running, _MaxWaitSeconds, "DJPWinPlayer");
     _skipAnimation = true;
     _OnStop.Invoke(response);
 }

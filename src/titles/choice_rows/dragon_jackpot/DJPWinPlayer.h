@@ -95,7 +95,6 @@ class DJPWinPlayer : public platform::Component {
     void ApplyDrawOrder();
     platform::Routine AllPlate(Response response);
     platform::Routine Lines(Response response);
-    platform::Routine WaitEffects(std::shared_ptr<int32_t> running);
 };
 
 // Sends all-plate results (kind 1 to 254) one way and the others another.

@@ -8,28 +8,32 @@
 #include "foundation/effects/EffectState.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "scenes/PoolTemplates.h"
 #include "titles/choice_rows/dragon_jackpot/DJPAnimationEffect.h"
+#include "titles/choice_rows/dragon_jackpot/DJPKindOfKind.h"
 #include "titles/choice_rows/dragon_jackpot/FireBallChangeWild.h"
 #include "titles/choice_rows/dragon_jackpot/FireBallExplosion.h"
-#include "titles/choice_rows/dragon_jackpot/DJPKindOfKind.h"
 #include "titles/choice_rows/dragon_jackpot/Textureoverride.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/ui/Text.h"
 
 namespace dragon_jackpot {
 
 namespace {
 
-// A state machine that begins its effect, ends it after `seconds`, then reports the animation's end.
-// `extra` adds parameters (bools, triggers) to the list.
+// A state machine that begins its effect, ends it after `seconds` (with `seconds` 0: when its trigger
+// "Stop" is set), then reports the animation's end. `extra` adds parameters (bools, triggers) to the list.
 std::shared_ptr<platform::AnimatorController> DragonJackpotTimedController(
     const std::string& name, float seconds, platform::Json extra = platform::Json::array()) {
     platform::Json parameters = platform::Json::array({{{"name", "Boost"}, {"type", "Float"}, {"default", 1}}});
     for (auto& p : extra) parameters.push_back(p);
+    const bool untilStop = seconds <= 0;
+    if (untilStop) parameters.push_back({{"name", "Stop"}, {"type", "Trigger"}});
+    const platform::Json toDone = untilStop ? platform::Json{{"to", "Done"}, {"conditions", {{{"parameter", "Stop"}}}}}
+                                            : platform::Json{{"to", "Done"}, {"hasExitTime", true}, {"exitTime", 1}};
     platform::Json json = {{"name", name},
                            {"parameters", parameters},
                            {"layers",
@@ -37,10 +41,11 @@ std::shared_ptr<platform::AnimatorController> DragonJackpotTimedController(
                               {"defaultState", "Play"},
                               {"states",
                                {{{"name", "Play"},
-                                 {"length", seconds},
+                                 {"length", untilStop ? 1.0f : seconds},
+                                 {"loop", untilStop},
                                  {"speedParameter", "Boost"},
                                  {"behaviours", {{{"type", "EffectState"}}}},
-                                 {"transitions", {{{"to", "Done"}, {"hasExitTime", true}, {"exitTime", 1}}}}},
+                                 {"transitions", platform::Json::array({toDone})}},
                                 {{"name", "Done"},
                                  {"length", 0.1},
                                  {"events", {{{"time", 0.05}, {"function", "AnimationEnd"}}}},
@@ -92,34 +97,6 @@ void DragonJackpotAddBall(platform::Transform* parent, const char* name, const c
     });
 }
 
-// An overlay's state machine: it plays until its "Stop", then reports the animation's end.
-std::shared_ptr<platform::AnimatorController> DragonJackpotOverlayController() {
-    static auto made = [] {
-        platform::Json json = {
-            {"name", "DJPOverlay"},
-            {"parameters", {{{"name", "Stop"}, {"type", "Trigger"}}}},
-            {"layers",
-             {{{"name", "Base Layer"},
-               {"defaultState", "Play"},
-               {"states",
-                {{{"name", "Play"},
-                  {"length", 1},
-                  {"loop", true},
-                  {"behaviours", {{{"type", "EffectState"}}}},
-                  {"transitions", {{{"to", "Done"}, {"conditions", {{{"parameter", "Stop"}}}}}}}},
-                 {{"name", "Done"},
-                  {"length", 0.1},
-                  {"events", {{{"time", 0.05}, {"function", "AnimationEnd"}}}},
-                  {"transitions", {{{"to", "Idle"}, {"hasExitTime", true}, {"exitTime", 1}}}}},
-                 {{"name", "Idle"}, {"length", 1}, {"loop", true}}}}}}}};
-        std::string error;
-        auto c = platform::AnimatorController::FromJson(json, &error);
-        if (!c) Debug::LogError("Rideru Zezedov: overlay controller: " + error);
-        return c;
-    }();
-    return made;
-}
-
 }  // namespace
 
 void AddDragonJackpotShowTemplates(platform::Transform* effectPool, platform::Transform* objectPool) {
@@ -128,11 +105,12 @@ void AddDragonJackpotShowTemplates(platform::Transform* effectPool, platform::Tr
         {kDJPDragonA, platform::Color::FromBytes(220, 60, 60, 150)},
         {kDJPDragonB, platform::Color::FromBytes(60, 160, 220, 150)},
         {kDJPDragonC, platform::Color::FromBytes(60, 200, 90, 150)}};
+    static const auto overlay = DragonJackpotTimedController("DJPOverlay", 0);
     for (const auto& [name, color] : overlays)
         scenes::AddPoolTemplate(effectPool, name, [c = color](platform::SceneObject& root) {
             platform::EnsureRectTransform(root)->setSizeDelta({140.0f, 130.0f});
             root.AddComponent<platform::Image>()->setColor(c);
-            root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(DragonJackpotOverlayController());
+            root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(overlay);
             auto* effect = root.AddComponent<AnimationEffect>();
             effect->_OnAnimationEnd.AddPersistentListener(effect, &Effect::Despawn);
             root.AddComponent<DJP_Symbols>();

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
@@ -15,22 +17,20 @@
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/spin/SpinPlayer.h"
+#include "slot/present/pay/CheckPrizeDataPlayer.h"
+#include "slot/present/pay/LinePayResultsPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
 #include "titles/choice_rows/dragon_jackpot/ChangeWildPlayer.h"
 #include "titles/choice_rows/dragon_jackpot/DJPHighScore.h"
 #include "titles/choice_rows/dragon_jackpot/DJPKindOfKind.h"
 #include "titles/choice_rows/dragon_jackpot/DJPWinPlayer.h"
-#include "titles/choice_rows/dragon_jackpot/SiblingIndexSet.h"
-#include "titles/choice_rows/dragon_jackpot/Textureoverride.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
-#include "slot/present/pay/CheckPrizeDataPlayer.h"
-#include "slot/present/pay/LinePayResultsPlayer.h"
 #include "titles/choice_rows/dragon_jackpot/DragonJackpotChangePlayer.h"
 #include "titles/choice_rows/dragon_jackpot/DragonJackpotLogoPlayer.h"
 #include "titles/choice_rows/dragon_jackpot/DragonJackpotTemplates.h"
 #include "titles/choice_rows/dragon_jackpot/FireFrame.h"
 #include "titles/choice_rows/dragon_jackpot/ScatterLaunchPlayer.h"
+#include "titles/choice_rows/dragon_jackpot/SiblingIndexSet.h"
+#include "titles/choice_rows/dragon_jackpot/Textureoverride.h"
 
 namespace dragon_jackpot {
 
@@ -65,8 +65,7 @@ platform::SceneObject* RideruFrame(platform::SceneObject& parent, const std::str
 // The title's win shows on the built scene: the dragon overlays, the win player's sounds and draw order,
 // the all-plate banner and the big win.
 void BuildRideruShows(scenes::SlotTitleScene& title, platform::SceneObject& effects, ChangeWildPlayer* wild,
-                      DragonJackpotChangePlayer* change, DJPKindOfKindPayResultPlayer* kind,
-                      DJPWinPlayer* djpWin) {
+                      DragonJackpotChangePlayer* change, DJPKindOfKindPayResultPlayer* kind, DJPWinPlayer* djpWin) {
     platform::SceneObject& canvas = *title.canvas;
     if (title.effectPool)
         AddDragonJackpotShowTemplates(title.effectPool->transform(),
@@ -96,7 +95,8 @@ void BuildRideruShows(scenes::SlotTitleScene& title, platform::SceneObject& effe
 
     djpWin->_EffectRoot = winLayer->transform();
     djpWin->_CellRowY = {kRideruRowPitch, 0.0f, -kRideruRowPitch};
-    for (int c = 0; c < 5; ++c) djpWin->_CellColumnX[static_cast<size_t>(c)] = (static_cast<float>(c) - 2.0f) * kRideruReelPitch;
+    for (int c = 0; c < 5; ++c)
+        djpWin->_CellColumnX[static_cast<size_t>(c)] = (static_cast<float>(c) - 2.0f) * kRideruReelPitch;
     djpWin->_WinPlayType = DJPWinPlayer::WinBet | DJPWinPlayer::SymbolRank | DJPWinPlayer::LineType;
     djpWin->_DefaultAudioClip = platform::AudioClip::Create("DJP_Win", 1.0f);
     djpWin->_MixedKindAudioClip = platform::AudioClip::Create("DJP_WinMixed", 1.0f);
@@ -129,7 +129,8 @@ void BuildRideruShows(scenes::SlotTitleScene& title, platform::SceneObject& effe
     order->_EffectLayer = winLayer;
     order->_CellRowY = djpWin->_CellRowY;
     order->_CellColumnX = djpWin->_CellColumnX;
-    djpWin->_OnStart.AddPersistentListener(order, [](SiblingIndexSet& s, const Response&) { s.EffectSiblingIndexSet(); });
+    djpWin->_OnStart.AddPersistentListener(order,
+                                           [](SiblingIndexSet& s, const Response&) { s.EffectSiblingIndexSet(); });
 
     kind->_EffectRoot = winLayer->transform();
     kind->_PayTableParameter = title.assets.payTable;
@@ -164,9 +165,8 @@ void BuildRideruShows(scenes::SlotTitleScene& title, platform::SceneObject& effe
         t.setText(v > 0 ? DJPPlainNumber(std::floor(v)) : std::string());
     });
     kind->_OnWinPrize.AddPersistentListener(counter, &DJPDoubleCounter::PlaySound);
-    title.machine->_SlotModule_OnSpin.AddPersistentListener(counter, [](DJPDoubleCounter& c, const Response&) {
-        c.Clear();
-    });
+    title.machine->_SlotModule_OnSpin.AddPersistentListener(counter,
+                                                            [](DJPDoubleCounter& c, const Response&) { c.Clear(); });
 }
 
 void BuildRideruZezedov(platform::Scene& scene) {
@@ -178,8 +178,8 @@ void BuildRideruZezedov(platform::Scene& scene) {
 
     // the title's win shows: all-plate wins one way, the others through the lines to the win player
     auto* allword = platform::SceneObject::Create("CheckAllword")->AddComponent<CheckAllword>();
-    auto* kind = platform::SceneObject::Create("DJPKindOfKindPayResultPlayer")
-                     ->AddComponent<DJPKindOfKindPayResultPlayer>();
+    auto* kind =
+        platform::SceneObject::Create("DJPKindOfKindPayResultPlayer")->AddComponent<DJPKindOfKindPayResultPlayer>();
     auto* djpWin = platform::SceneObject::Create("DJPWinPlayer")->AddComponent<DJPWinPlayer>();
 
     scenes::SlotTitleSceneSetup setup;

@@ -26,7 +26,7 @@ class SiblingIndexSet : public platform::Component {
     static constexpr const char* kUntagged = "Untagged";
 
     // ---- scene data and state ----
-    platform::Ref<platform::SceneObject> _EffectLayer;  // the object whose children are ordered
+    platform::Ref<platform::SceneObject> _EffectLayer;              // the object whose children are ordered
     std::vector<platform::Ref<platform::SceneObject>> EffectTemp;   // "HitEffect" children of one reordering
     std::vector<platform::Ref<platform::SceneObject>> EffectTempC;  // effect children since the last reset
     std::array<platform::Ref<platform::SceneObject>, 15> Effect;    // by cell of a 5 × 3 window, row-major

@@ -73,8 +73,7 @@ void Textureoverride::Override() {
     if (!SlotsMachine::IsExist()) return;
     const auto window = SlotsMachine::Instance()->SlotModule_GetWindowSymbols();
     for (size_t i = 0; i < window.size(); ++i)
-        if (window[i])
-            Lay(window[i], window[i]->transform(), _EffectRoot.get(), static_cast<int32_t>(i), effectPoint);
+        if (window[i]) Lay(window[i], window[i]->transform(), _EffectRoot.get(), static_cast<int32_t>(i), effectPoint);
 }
 
 void Textureoverride::OverrideInitialize() {
@@ -158,10 +157,18 @@ void Textureoverride::Colour(float rgb, float alpha, int black) {
         }
 }
 
-void Textureoverride::TextureDark() { Colour(0.54f, 1.0f, 1); }
-void Textureoverride::TextureLight() { Colour(1.0f, 1.0f, 0); }
-void Textureoverride::TextureAlphaMax() { Colour(1.0f, 1.0f, -1); }
-void Textureoverride::TextureAlphaMin() { Colour(0.0f, 0.0f, -1); }
+void Textureoverride::TextureDark() {
+    Colour(0.54f, 1.0f, 1);
+}
+void Textureoverride::TextureLight() {
+    Colour(1.0f, 1.0f, 0);
+}
+void Textureoverride::TextureAlphaMax() {
+    Colour(1.0f, 1.0f, -1);
+}
+void Textureoverride::TextureAlphaMin() {
+    Colour(0.0f, 0.0f, -1);
+}
 
 void Textureoverride::CheckDragonWinEffect(std::shared_ptr<SlotModule::SlotModule_SlotsResponse> response) {
     if (effectPoint.empty() || !response) return;

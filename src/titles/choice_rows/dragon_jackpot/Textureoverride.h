@@ -39,9 +39,9 @@ class DJP_Symbols : public platform::Component {
 class Textureoverride : public platform::Component {
   public:
     // ---- lists and scene data ----
-    std::vector<platform::Ref<Effect>> effectPoint;           // at cell anchors or on window symbols' places
-    std::vector<platform::Ref<Effect>> effectSymbolPoint;     // on the final window symbols
-    std::vector<platform::Ref<Effect>> effectReelStartPoint;  // on the symbols of a starting reel
+    std::vector<platform::Ref<Effect>> effectPoint;                   // at cell anchors or on window symbols' places
+    std::vector<platform::Ref<Effect>> effectSymbolPoint;             // on the final window symbols
+    std::vector<platform::Ref<Effect>> effectReelStartPoint;          // on the symbols of a starting reel
     std::vector<platform::Ref<SlotModule_Symbol>> FinalSymbolScript;  // scratch, empty between calls
     platform::Ref<ChangeWildPlayer> ChangeWildPlayer;                 // its ChangeWildPos anchors the cells
     platform::Ref<platform::Transform> _EffectRoot;                   // parent of effectPoint's overlays
