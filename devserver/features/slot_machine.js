@@ -65,12 +65,13 @@
 //        spins of that player are answered with the error `code` (its "data" as given, e.g.
 //        {"onlineStatus": "lobby"}) or with `spinData` in place of a played one; nothing is debited then
 //   POST /__control/game/balance {"uid", "gold", "chip", "diamond"}: sets the player's balances on the server only
-//   POST /__control/game/answers {"uid", "answers": [{"lines", "entries", "allPlate": {"type", "win"}}]}:
+//   POST /__control/game/answers {"uid", "answers": [{"lines", "lineWin", "entries", "allPlate": {"type", "win"}}]}:
 //        the player's next spins (uid "*": any player's, after his own) are played (debit and win as
 //        usual) on windows drawn to have exactly
-//        `lines` paying lines (any number when left out), with `entries` script entries (default 1; the
-//        later ones repeat the first one's window and prizes, as the steps of one result) and the
-//        all-of-a-kind record {"type", "win"} on each entry (its "pos" every cell, so every cell scores);
+//        `lines` paying lines (any number when left out), each paying `lineWin` when given, with `entries`
+//        script entries (default 1; the later ones repeat the first one's window and prizes, as the steps
+//        of one result) and the all-of-a-kind record {"type", "win"} on each entry (its "pos" every cell,
+//        so every cell scores);
 //        "jackpot" {"type" (1 the premium jackpot, 2 the game's), "win", "cells" (row-major)}: an attachment
 //        jackpot, its type as the marker of those cells in "reel"."attach" (the cells scoring), "spinData"
 //        "jpType" and "jpWin", the win paid with the spin's
@@ -296,6 +297,7 @@ function playSample(bet, want = {}) {
   let spin = drawSample(betPerLine);
   for (let tries = 1; tries < MAX_DRAWS && !wanted(spin.wins, want); tries += 1) spin = drawSample(betPerLine);
   const { reel, window, wins } = spin;
+  if (Number.isInteger(want.lineWin)) for (const w of wins) w.win = want.lineWin;
   const plate = want.allPlate
     ? { win: want.allPlate.win, pos: window.map((_, i) => i), rank: window.slice(), type: want.allPlate.type }
     : { win: 0, pos: [], rank: [], type: 0 };
@@ -579,6 +581,10 @@ function parseAnswer(a) {
   if (a.lines !== undefined) {
     if (!Number.isInteger(a.lines) || a.lines < 0 || a.lines > sampleMachine().lines.length) return 'bad lines';
     want.lines = a.lines;
+  }
+  if (a.lineWin !== undefined) {
+    if (!Number.isInteger(a.lineWin) || a.lineWin < 0) return 'lineWin must be a whole number';
+    want.lineWin = a.lineWin;
   }
   if (a.entries !== undefined) {
     if (!Number.isInteger(a.entries) || a.entries < 1 || a.entries > 10) return 'entries must be 1 to 10';
