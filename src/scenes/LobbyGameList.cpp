@@ -125,6 +125,7 @@ void BuildLobbyTile(platform::SceneObject& tile) {
     tile.AddComponent<platform::Text>();
     platform::Text* caption = BuildLobbyTileCaption(tile);
     auto* item = tile.AddComponent<LobbyGameEntranceItem>();
+    item->_button = platform::Ref<platform::Button>(button);
     item->_SetGameID.AddPersistentListener(
         caption, [](platform::Text& t, const std::string& id) { t.setText(LobbyTileCaption(id)); });
     BuildLobbyTileMarks(tile);
