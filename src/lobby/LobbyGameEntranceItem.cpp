@@ -66,6 +66,17 @@ void KeepLimitedObject(platform::Ref<platform::SceneObject>& slot, platform::Sce
     if (auto* control = object->GetComponent<GameLimitedObjectControl>()) control->Initialize(row);
 }
 
+// The arrangement of the table's row for the game, failing that for its kind, failing that its first.
+void RaiseTileLayout(std::vector<LobbyGameItemData>& table, const std::string& gameId, const std::string& kind) {
+    LobbyGameItemData* layout = nullptr;
+    for (auto& entry : table)
+        if (!layout && entry._type == gameId) layout = &entry;
+    for (auto& entry : table)
+        if (!layout && entry._type == kind) layout = &entry;
+    if (!layout && !table.empty()) layout = &table.front();
+    if (layout) layout->_layout.Invoke();
+}
+
 }  // namespace
 
 void GameLimitedObjectControl::Initialize(const ::GameValueData& row) {
@@ -163,13 +174,7 @@ void LobbyGameEntranceItem::StartSetValue(const LobbyGameEntranceItemData& data)
     for (JackpotProxy* ticker : GetComponentsInChildren<JackpotProxy>(true)) ticker->BetLevel(room);
     _OnTopFlagEvent.Invoke(row.topFlag);
 
-    LobbyGameItemData* layout = nullptr;
-    for (auto& entry : _LobbyGameItemDatas)
-        if (!layout && entry._type == CurrentGameID()) layout = &entry;
-    for (auto& entry : _LobbyGameItemDatas)
-        if (!layout && entry._type == row.type) layout = &entry;
-    if (!layout && !_LobbyGameItemDatas.empty()) layout = &_LobbyGameItemDatas.front();
-    if (layout) layout->_layout.Invoke();
+    RaiseTileLayout(_LobbyGameItemDatas, CurrentGameID(), row.type);
 
     if (row.isLimited) _OnLimitedObjectEvent.Invoke(row.bundle);
 }
@@ -216,8 +221,19 @@ void LobbyGameEntranceItem::DestroyLimitedObject() {
 }
 
 void LobbyHotPanel::SetLobbyBigBanner() {
+    const GameValueData& row = _data.data;
+    DestroyLimitedObject();
+    _OnInitialEvent.Invoke();
+    _SetGameSprite.Invoke(_lobbyPlatform.LobbyNewsImage);
     _SetGameID.Invoke(_lobbyPlatform.GameId);
-    SetTileLabel(*sceneObject(), _gamePlatform.GameName.empty() ? _data.data.gameId : _gamePlatform.GameName);
+    SetTileLabel(*sceneObject(), _gamePlatform.GameName.empty() ? row.gameId : _gamePlatform.GameName);
+    if (row.isPremium) _IsPremium.Invoke();
+    _SetTopPlayer.Invoke(row.topPlayer);
+    _SetTopScore.Invoke(static_cast<double>(row.topScore));
+    _OnTopFlagEvent.Invoke(row.topFlag);
+    RaiseTileLayout(_LobbyGameItemDatas, CurrentGameID(), row.type);
+    _OnRoomEvent.Invoke(PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0);
+    if (row.isLimited) _OnLimitedObjectEvent.Invoke(row.bundle);
 }
 
 void LobbyHotPanel::OpenGameRank() {

@@ -179,17 +179,28 @@ class LobbyHotPanel : public platform::Component {
     GamePlatformParameterInformation _gamePlatform;
     LobbyPlatformParameterInformation _lobbyPlatform;
     LobbyGameEntranceItemData _data;
+    std::vector<LobbyGameItemData> _LobbyGameItemDatas;  // layout table
+    Event<> _OnInitialEvent;
+    Event<std::shared_ptr<platform::Sprite>> _SetGameSprite;
     StringEvent _SetGameID;  // the game's id
+    IntEvent _OnRoomEvent;   // the player's room
+    Event<> _IsPremium;
+    StringEvent _SetTopPlayer;
+    DoubleEvent _SetTopScore;
+    BoolEvent _OnTopFlagEvent;
     GameWinRankDataEvent _OnGameWinRankDataEvent;
     StringEvent _OnLimitedObjectEvent;
     platform::Ref<platform::SceneObject> _limitedObject;
+
+    const std::string& CurrentGameID() const { return _lobbyPlatform.GameId; }
     void SetParameters(const GamePlatformParameterInformation& game, const LobbyPlatformParameterInformation& lobby,
                        const LobbyGameEntranceItemData& data) {
         _gamePlatform = game;
         _lobbyPlatform = lobby;
         _data = data;
     }
-    // Shows the banner of its game; a tap enters it as the ordinary tile does.
+    // Shows the banner of its game, its top player whatever its status; a tap enters it as the ordinary
+    // tile does.
     void SetLobbyBigBanner();
     void OnClick();
     void OpenGameRank();

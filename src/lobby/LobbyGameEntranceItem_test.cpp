@@ -107,6 +107,13 @@ TEST_F(LobbyGameEntranceItemTest, OnlyAnOnlineGameShowsItsTopPlayerAndTheLayoutF
     }
     Fill(LobbyGameStatus::Online, row);
     EXPECT_EQ(tops_, std::vector<std::string>{"Rival 1"});
+    // the hot tile shows its top player whatever the status
+    auto* hot = platform::SceneObject::Create("Hot")->AddComponent<LobbyHotPanel>();
+    std::vector<std::string> hotTops;
+    hot->_SetTopPlayer.AddListener([&](const std::string& name) { hotTops.push_back(name); });
+    hot->SetParameters({}, {}, {LobbyGameStatus::CommingSoon, row});
+    hot->SetLobbyBigBanner();
+    EXPECT_EQ(hotTops, std::vector<std::string>{"Rival 1"});
 
     std::vector<std::string> laid;
     GamePlatformParameterInformation game;
