@@ -179,6 +179,19 @@ void LobbyGameEntranceItem::StartSetValue(const LobbyGameEntranceItemData& data)
     if (row.isLimited) _OnLimitedObjectEvent.Invoke(row.bundle);
 }
 
+void LobbyGameEntranceItem::ShowHeartTime(int32_t remaining) {
+    _heartTimeRemaining = remaining;
+    if (remaining > 0)
+        _HeartTime.Invoke(remaining);
+    else if (_HeartTimePnl && _HeartTimePnl->activeSelf())
+        _HeartTimePnl->SetActive(false);
+}
+
+void LobbyGameEntranceItem::CloseHeartTime() {
+    _heartTimeRemaining = -1;
+    if (_HeartTimePnl && _HeartTimePnl->activeSelf()) _HeartTimePnl->SetActive(false);
+}
+
 void LobbyGameEntranceItem::OpenGameRank() {
     _OnGameWinRankDataEvent.Invoke(LobbyTileRankKey(GameId()));
 }

@@ -126,6 +126,8 @@ class LobbyGameEntranceItem : public platform::Component {
     StringEvent _SetTopPlayer;
     DoubleEvent _SetTopScore;
     BoolEvent _OnTopFlagEvent;
+    IntEvent _HeartTime;                               // heart-time seconds left
+    platform::Ref<platform::SceneObject> _HeartTimePnl;  // the heart-time panel
 
     const std::string& GameId() const { return _data.data.gameId; }
     const std::string& CurrentGameID() const { return _gamePlatform.GameId; }
@@ -145,9 +147,10 @@ class LobbyGameEntranceItem : public platform::Component {
     // The tap: an online game is entered through the router.
     void OnClick();
     void ChangeVisable(bool visible);
-    // Heart-time count-down: seconds left, or -1 while the panel is closed.
-    void CloseHeartTime() { _heartTimeRemaining = -1; }
-    void ShowHeartTime(int32_t remaining) { _heartTimeRemaining = remaining; }
+    // Heart-time count-down: seconds left, or -1 while the panel is closed. Time left raises _HeartTime;
+    // none hides the panel.
+    void CloseHeartTime();
+    void ShowHeartTime(int32_t remaining);
     int32_t HeartTimeRemaining() const { return _heartTimeRemaining; }
     void SpecificControl() {}
     // The weekly win rank of the tile's game in the player's room.

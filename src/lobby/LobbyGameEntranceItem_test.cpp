@@ -1,6 +1,6 @@
 // A lobby tile filled from its game row: the premium and room locks of its button, the room marks and
 // the lock's arrangement, the top player of an online game only, the layout chosen by game or kind; and
-// the tile's tickers following the clamped bet tier.
+// the heart-time panel and the tile's tickers following the clamped bet tier.
 #include "lobby/LobbyGameEntranceItem.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +136,25 @@ TEST_F(LobbyGameEntranceItemTest, OnlyAnOnlineGameShowsItsTopPlayerAndTheLayoutF
         Fill(LobbyGameStatus::Online, row);
         EXPECT_EQ(laid, std::vector<std::string>{c.expected});
     }
+}
+
+TEST_F(LobbyGameEntranceItemTest, AHeartTimeWithTimeLeftCountsAndOneWithoutHidesThePanel) {
+    platform::SceneObject* panel = item_->sceneObject()->CreateChild("HeartTime");
+    item_->_HeartTimePnl = platform::Ref<platform::SceneObject>(panel);
+    std::vector<int32_t> counts;
+    item_->_HeartTime.AddListener([&](int32_t s) {
+        counts.push_back(s);
+        panel->SetActive(true);
+    });
+    item_->ShowHeartTime(90);
+    EXPECT_TRUE(panel->activeSelf());
+    item_->ShowHeartTime(0);
+    EXPECT_FALSE(panel->activeSelf());
+    item_->ShowHeartTime(5);
+    item_->CloseHeartTime();
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(counts, (std::vector<int32_t>{90, 5}));
+    EXPECT_EQ(item_->HeartTimeRemaining(), -1);
 }
 
 TEST_F(LobbyGameEntranceItemTest, TheTilesTickersTakeTheClampedTierOnceGatheredAndOnlyWhenItChanges) {

@@ -1,5 +1,7 @@
 #include "scenes/LobbyGameList.h"
 
+#include <cstdio>
+
 #include <memory>
 
 #include "foundation/assets/GameNameParameter.h"
@@ -114,6 +116,30 @@ void BuildLobbyTileMarks(platform::SceneObject& tile) {
     }
 }
 
+// The heart-time count-down of a tile: a strip above its jackpot, shown while the game's heart time runs.
+void BuildLobbyTileHeartTime(platform::SceneObject& tile, LobbyGameEntranceItem& item) {
+    platform::SceneObject* panel = tile.CreateChild(kLobbyTileHeartTime);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*panel);
+    rect->setAnchorMin({0, 0});
+    rect->setAnchorMax({1, 0});
+    rect->setPivot({0.5f, 0.0f});
+    rect->setOffsetMin({0, 18});
+    rect->setOffsetMax({0, 34});
+    auto* text = panel->AddComponent<platform::Text>();
+    text->setFontSize(12);
+    text->setColor(platform::Color::FromBytes(200, 30, 90));
+    text->setAlignment(platform::TextAnchor::MiddleCenter);
+    text->setRaycastTarget(false);
+    item._HeartTimePnl = platform::Ref<platform::SceneObject>(panel);
+    item._HeartTime.AddPersistentListener(panel, [](platform::SceneObject& o, int32_t seconds) {
+        o.SetActive(true);
+        char shown[16];
+        std::snprintf(shown, sizeof shown, "%d:%02d", seconds / 60, seconds % 60);
+        o.GetComponent<platform::Text>()->setText(shown);
+    });
+    panel->SetActive(false);
+}
+
 // The template of an ordinary (or the tutorial game's) tile: a button captioned with its game, the
 // activity marks, and the place where the game's activity object would be loaded. The tap goes to the
 // tile's component.
@@ -130,6 +156,7 @@ void BuildLobbyTile(platform::SceneObject& tile) {
         caption, [](platform::Text& t, const std::string& id) { t.setText(LobbyTileCaption(id)); });
     BuildLobbyTileMarks(tile);
     BuildLobbyTileTicker(tile, *item);
+    BuildLobbyTileHeartTime(tile, *item);
     item->_OnInitialEvent.AddPersistentListener(item, &LobbyGameEntranceItem::SetMechInfoData);
     platform::SceneObject* loaderObject = tile.CreateChild(kLobbyTileActivityObject);
     platform::EnsureRectTransform(*loaderObject);
