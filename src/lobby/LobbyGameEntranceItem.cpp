@@ -131,8 +131,12 @@ void LobbyGameEntranceItem::StartSetValue(const LobbyGameEntranceItemData& data)
     SetTileLabel(*sceneObject(), _gamePlatform.GameName.empty() ? row.gameId : _gamePlatform.GameName);
 
     switch (data.status) {
-        case LobbyGameStatus::CommingSoon: _IsComingSoon.Invoke(); break;
-        case LobbyGameStatus::Offline: _IsOffline.Invoke(); break;
+        case LobbyGameStatus::CommingSoon:
+            _IsComingSoon.Invoke();
+            break;
+        case LobbyGameStatus::Offline:
+            _IsOffline.Invoke();
+            break;
         case LobbyGameStatus::Online:
             _IsOnline.Invoke();
             _SetTopPlayer.Invoke(row.topPlayer);

@@ -104,12 +104,12 @@ class LobbyGameEntranceItem : public platform::Component {
     platform::Ref<ActivityDynamicLoadController> _BundleController;   // loader of the activity objects
     platform::Ref<platform::SceneObject> _limitedObject;              // the loaded limited overlay, if any
     std::vector<platform::Ref<MechActivityItem>> _MechActivityItems;  // activity marks found under the tile
-    Event<> _OnInitialEvent;                       // raised first in StartSetValue, once the tile holds its data
-    StringEvent _SetGameID;                        // the game's id
-    Event<> _OnMECHINFO;                           // a machine-group activity runs
-    GameWinRankDataEvent _OnGameWinRankDataEvent;  // opens the game's weekly win rank
-    StringEvent _OnLimitedObjectEvent;             // asks the scene to load the overlay bundle of that name
-    platform::Ref<platform::Button> _button;       // the tile's enter button
+    Event<> _OnInitialEvent;                             // raised first in StartSetValue, once the tile holds its data
+    StringEvent _SetGameID;                              // the game's id
+    Event<> _OnMECHINFO;                                 // a machine-group activity runs
+    GameWinRankDataEvent _OnGameWinRankDataEvent;        // opens the game's weekly win rank
+    StringEvent _OnLimitedObjectEvent;                   // asks the scene to load the overlay bundle of that name
+    platform::Ref<platform::Button> _button;             // the tile's enter button
     std::vector<LobbyGameItemData> _LobbyGameItemDatas;  // layout table
     Event<> _NewBanner;
     platform::Ref<LobbyHotPanel> _HotBanner;  // the hot tile this tile feeds when its game is hot
@@ -126,7 +126,7 @@ class LobbyGameEntranceItem : public platform::Component {
     StringEvent _SetTopPlayer;
     DoubleEvent _SetTopScore;
     BoolEvent _OnTopFlagEvent;
-    IntEvent _HeartTime;                               // heart-time seconds left
+    IntEvent _HeartTime;                                 // heart-time seconds left
     platform::Ref<platform::SceneObject> _HeartTimePnl;  // the heart-time panel
 
     const std::string& GameId() const { return _data.data.gameId; }

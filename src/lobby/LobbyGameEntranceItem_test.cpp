@@ -68,8 +68,16 @@ TEST_F(LobbyGameEntranceItemTest, ThePremiumAndRoomLocksDecideWhetherTheTileTake
     };
     for (const Case& c : {
              Case{"an open game in a listed room", false, false, {0, 1, 2}, 1, true, -1, 0, {-1, -1, -1, -1}, {}},
-             Case{"premium-only without membership, room listed", true, false, {0, 1}, 1, false, 1, 0,
-                  {-1, -1, -1, -1}, {}},
+             Case{"premium-only without membership, room listed",
+                  true,
+                  false,
+                  {0, 1},
+                  1,
+                  false,
+                  1,
+                  0,
+                  {-1, -1, -1, -1},
+                  {}},
              Case{"premium-only for a member", true, true, {1}, 1, true, 0, 0, {-1, -1, -1, -1}, {}},
              Case{"a room the list lacks", false, false, {0, 2}, 1, false, -1, 1, {1, 0, 1, 0}, {1}},
              Case{"a list naming a room twice", false, false, {3, 3}, 0, false, -1, 1, {0, 0, 0, 1}, {0}},
@@ -126,8 +134,8 @@ TEST_F(LobbyGameEntranceItemTest, OnlyAnOnlineGameShowsItsTopPlayerAndTheLayoutF
     struct Case {
         std::string gameId, kind, expected;
     };
-    for (const Case& c : {Case{"9001", "normal", "9001"}, Case{"9002", "normal", "normal"},
-                          Case{"9002", "fish", "first"}}) {
+    for (const Case& c :
+         {Case{"9001", "normal", "9001"}, Case{"9002", "normal", "normal"}, Case{"9002", "fish", "first"}}) {
         SCOPED_TRACE(c.gameId + "/" + c.kind);
         game.GameId = c.gameId;
         item_->SetParameters(game, {});

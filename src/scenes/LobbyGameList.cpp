@@ -118,13 +118,7 @@ void BuildLobbyTileMarks(platform::SceneObject& tile) {
 
 // The heart-time count-down of a tile: a strip above its jackpot, shown while the game's heart time runs.
 void BuildLobbyTileHeartTime(platform::SceneObject& tile, LobbyGameEntranceItem& item) {
-    platform::SceneObject* panel = tile.CreateChild(kLobbyTileHeartTime);
-    platform::RectTransform* rect = platform::EnsureRectTransform(*panel);
-    rect->setAnchorMin({0, 0});
-    rect->setAnchorMax({1, 0});
-    rect->setPivot({0.5f, 0.0f});
-    rect->setOffsetMin({0, 18});
-    rect->setOffsetMax({0, 34});
+    platform::SceneObject* panel = CreateLobbyTileStrip(tile, kLobbyTileHeartTime, 18, 34, 0);
     auto* text = panel->AddComponent<platform::Text>();
     text->setFontSize(12);
     text->setColor(platform::Color::FromBytes(200, 30, 90));

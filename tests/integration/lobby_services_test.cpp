@@ -6,9 +6,9 @@
 #include <string>
 
 #include "DevServer.h"
-#include "events/rewards/timed/HeartTimeProxy.h"
 #include "IntegrationSupport.h"
 #include "LobbyClientTest.h"
+#include "events/rewards/timed/HeartTimeProxy.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/dialogs/Window.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -94,7 +94,10 @@ TEST_F(LobbyServicesTest, ATilesRankButtonShowsItsGamesWeeklyRankAndItsHeartTime
         // a heart time running on the game in the player's room shows on its tile (the heart-time list is
         // the whole server's: the fixture holds the server's state for the test)
         Control("POST", "/__control/heartTime",
-                {{"list", Json::array({{{"room", 0}, {"gameId", "9001"}, {"maxDiamond", 50}, {"remaining", 3000},
+                {{"list", Json::array({{{"room", 0},
+                                        {"gameId", "9001"},
+                                        {"maxDiamond", 50},
+                                        {"remaining", 3000},
                                         {"totalSecond", 3600}}})}});
         const std::string heart = TilePath("9001") + "/" + scenes::kLobbyTileHeartTime;
         int frames = 0;
