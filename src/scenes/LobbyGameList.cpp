@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <memory>
+#include <utility>
 
 #include "foundation/assets/GameNameParameter.h"
 #include "foundation/core/JsonValueCheck.h"
@@ -116,6 +117,24 @@ void BuildLobbyTileMarks(platform::SceneObject& tile) {
     }
 }
 
+// The dimmed covers of a tile whose game the player may not enter: one for a premium-only game without
+// membership, one for a room outside the game's rooms. They take no taps (the tile's button is locked).
+void BuildLobbyTileLocks(platform::SceneObject& tile, LobbyGameEntranceItem& item) {
+    for (auto [name, mask] :
+         {std::pair{kLobbyTilePremiumLock, &item._OnPremiumMask}, std::pair{kLobbyTileRoomLock, &item._OnRoomMask}}) {
+        platform::SceneObject* cover = tile.CreateChild(name);
+        platform::RectTransform* rect = platform::EnsureRectTransform(*cover);
+        rect->setAnchorMin({0, 0});
+        rect->setAnchorMax({1, 1});
+        rect->setSizeDelta({0, 0});
+        auto* image = cover->AddComponent<platform::Image>();
+        image->setColor(platform::Color::FromBytes(0, 0, 0, 110));
+        image->setRaycastTarget(false);
+        mask->AddPersistentListener(cover, [](platform::SceneObject& o, bool shown) { o.SetActive(shown); });
+        cover->SetActive(false);
+    }
+}
+
 // The heart-time count-down of a tile: a strip above its jackpot, shown while the game's heart time runs.
 void BuildLobbyTileHeartTime(platform::SceneObject& tile, LobbyGameEntranceItem& item) {
     platform::SceneObject* panel = CreateLobbyTileStrip(tile, kLobbyTileHeartTime, 18, 34, 0);
@@ -151,6 +170,7 @@ void BuildLobbyTile(platform::SceneObject& tile) {
     BuildLobbyTileMarks(tile);
     BuildLobbyTileTicker(tile, *item);
     BuildLobbyTileHeartTime(tile, *item);
+    BuildLobbyTileLocks(tile, *item);
     item->_OnInitialEvent.AddPersistentListener(item, &LobbyGameEntranceItem::SetMechInfoData);
     platform::SceneObject* loaderObject = tile.CreateChild(kLobbyTileActivityObject);
     platform::EnsureRectTransform(*loaderObject);
