@@ -77,8 +77,12 @@ platform::Routine ZarezudOR_ChoiceSymbolPlayer::PlayRoutine(Response response) {
         ++counter;
     }
     _OnWaitSelect.Invoke();
-    _waitSelect = true;
-    co_await WaitSelect("the player's touch");
+    if (_choiceItems.empty()) {
+        Debug::LogError("ZarezudOR_ChoiceSymbolPlayer: no choice symbol in the window; the feature is shown unpicked");
+    } else {
+        _waitSelect = true;
+        co_await WaitSelect("the player's touch");
+    }
     if (_selectIndex < 0 || static_cast<size_t>(_selectIndex) >= _choiceItems.size()) _selectIndex = 0;
     _OnSelected.Invoke();
     if (!_choiceItems.empty())
