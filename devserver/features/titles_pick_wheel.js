@@ -9,7 +9,8 @@
 //        {"instant_pays_bet": m}), {"wheel": n} the wheel bonus (feature 2, "game_no" 1, n rounds); a
 //        player's second spin wins the wheel bonus of 2 rounds. A feature spin shows the choice symbol
 //        (11) on the top row's first three cells. The wheel's steps answer "bg_script" {"inner_result",
-//        "outer_result", "outer_obj", "prize_type", "win", "times"} (a step queued as {"wheelStep":
+//        "outer_result", "outer_obj", "prize_type", "win", "times"}: the first step rolls the lucky number,
+//        each later one turns the wheel for a round (a step queued as {"wheelStep":
 //        {"inner_result", "outer_result"}} forces them); while it runs the entry's "lastRoll" is
 //        {"symbolRecord": {"bg": {"innerResult", "innerFlag": 1}}}. Its steps ("clientGameType" "bg") answer "spinData"
 //        {"bg_script": {"bg3": {"digit", "oneround" {"golden_chance_flag", "golden_result",
@@ -213,28 +214,52 @@ registerTitleGame('9402', {
   lastRoll(uid) { return lastRolls.get(key(uid, '9402')); },
 });
 
-// The choice symbol (ScatterA) on the first three cells of the window's top row.
+// The choice symbol (ScatterA) on the first three cells of the window's top row: those reels stop one
+// before a strip position of the symbol.
 function showChoiceSymbols(reel, m) {
   for (let c = 0; c < 3 && c < m.columns; c += 1) {
-    reel.symbol[c] = CHOICE_SYMBOL;
-    reel.script[0].symbol[c] = CHOICE_SYMBOL;
+    const strip = m.strips[c];
+    const at = strip.indexOf(CHOICE_SYMBOL);
+    if (at < 0) continue;
+    const stop = (at - 1 + strip.length) % strip.length;
+    reel.stop_pos[c] = stop;
+    reel.symbol_top[c] = strip[stop];
+    reel.symbol_bot[c] = strip[(stop + m.rows + 1) % strip.length];
+    for (let r = 0; r < m.rows; r += 1) {
+      const v = strip[(stop + 1 + r) % strip.length];
+      reel.symbol[r * m.columns + c] = v;
+      reel.script[0].symbol[r * m.columns + c] = v;
+    }
   }
+  reel.script[0].prize.feature.forEach((f) => {
+    f.rank = f.pos.map((p) => reel.symbol[p]);
+  });
 }
 
-// One step of the wheel bonus: its first rolls the lucky number (three equal numbers pay the inner prize),
-// each turns the outer wheel once; a result equal to inner numbers pays bet × their count (10, the wild,
+// One step of the wheel bonus: the first rolls the lucky number (three equal numbers pay the inner prize,
+// bet × 10), each later one turns the outer wheel once; a result equal to inner numbers pays bet × their count (10, the wild,
 // pays as all three).
 function wheelStep(uid, wheel, want) {
   const forced = want && typeof want.wheelStep === 'object' && want.wheelStep !== null ? want.wheelStep : {};
   const first = wheel.inner === null;
   if (first) wheel.inner = Array.isArray(forced.inner_result) ? forced.inner_result : [3, 3, 7];
   const inner = wheel.inner;
+  if (first) {
+    // the lucky number's own step: three equal numbers pay the inner prize; no round is counted
+    const innerWin = inner.every((v) => v === inner[0]) ? wheel.bet * 10 : 0;
+    wheel.total += innerWin;
+    const bgScript = { inner_result: inner, outer_result: 0, outer_obj: 0, prize_type: innerWin > 0 ? 1 : 0, win: innerWin, times: wheel.left };
+    const log = served.get(uid) || [];
+    log.push(bgScript);
+    served.set(uid, log);
+    lastRolls.set(key(uid, '9402'), { symbolRecord: { bg: { innerResult: inner, innerFlag: 1 } } });
+    return { bg_script: bgScript, totalWin: innerWin, allTotalWin: wheel.total };
+  }
   const step = wheel.rounds - wheel.left;
   const outer = Number.isInteger(forced.outer_result) ? forced.outer_result : WHEEL_OUTERS[step % WHEEL_OUTERS.length];
   const same = outer === 10 ? 3 : inner.filter((v) => v === outer).length;
-  const innerWin = first && inner.every((v) => v === inner[0]) ? wheel.bet * 10 : 0;
-  const win = same * wheel.bet + innerWin;
-  const prizeType = innerWin > 0 ? 1 : outer === 10 ? 3 : same > 0 ? 2 : 0;
+  const win = same * wheel.bet;
+  const prizeType = outer === 10 ? 3 : same > 0 ? 2 : 0;
   wheel.left -= 1;
   wheel.total += win;
   const bgScript = { inner_result: inner, outer_result: outer, outer_obj: 0, prize_type: prizeType, win, times: wheel.left };

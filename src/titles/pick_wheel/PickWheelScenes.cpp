@@ -144,6 +144,10 @@ void BuildZarezudOR(platform::Scene& scene) {
         if (record == lastRoll.end() || !record->is_object()) return;
         auto wheel = record->find("bg");
         if (wheel == record->end() || !wheel->is_object() || !wheel->contains("innerResult")) return;
+        // the same last roll is resumed once: a bonus that found nothing to play does not come back to it
+        static std::string resumed;
+        if (lastRoll.dump() == resumed) return;
+        resumed = lastRoll.dump();
         ReconnectProxy::KeepLastRoll(m.GameId(), lastRoll);
         platform::SceneManager::LoadScene(kZarezudORWheelScene);
     });

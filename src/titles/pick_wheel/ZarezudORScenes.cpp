@@ -47,6 +47,7 @@ constexpr float kZarezudORShowSeconds = 1.0f;     // a reward show, a panel chan
 constexpr float kZarezudORBackSeconds = 1.0f;     // the wheel bonus's total stays this long
 constexpr int32_t kZarezudORWheelPositions = 12;  // results 0 to 9, the wild (10) on two positions
 constexpr int32_t kZarezudORPlates = 2;
+constexpr float kZarezudORPickSeconds = 8;  // an untouched pick or plate is made for the player after this
 
 SceneObject* ZarezudORRect(SceneObject& parent, const std::string& name, platform::Vector2 size, platform::Vector2 at) {
     SceneObject* o = parent.CreateChild(name);
@@ -110,8 +111,10 @@ void AddZarezudORPick(SlotTitleScene& title) {
     choice->_choiceTypeAndEffectNames = {{1, "ZarezudORFreeGame"}, {2, "ZarezudORBonusGame"}, {255, "ZarezudORPrize"}};
     choice->_effectRoot = ZarezudORRect(*root, "Items", {10, 10}, {0, 0})->transform();
     choice->_waitEndTime = 1.0f;
+    choice->_waitLimit = kZarezudORPickSeconds;
     auto* select = root->AddComponent<ZarezudOR_SelectBonus>();
     select->_waitEndTime = 1.0f;
+    select->_waitLimit = kZarezudORPickSeconds;
     select->_idAndMultiLanguageKeys = {{kZarezudORWheelGameNo, "ZarezudOR_Bonus_Wheel"}, {3, "ZarezudOR_Bonus_Card"}};
     auto* prizeCheck = root->AddComponent<ZarezudOR_FeatureSpPrizeCheck>();
     platform::Text* prizeText = ZarezudORText(*root, "Prize", {0, 250});
@@ -316,7 +319,8 @@ void BuildZarezudORWheelGame(platform::Scene& scene) {
             q.EndWait();
         });
     });
-    inner->_OnStop.AddPersistentListener(outer, &OuterSpinPlayer::Play);
+    // the lucky number's step is a round of its own: its win is booked there, the wheel turns on the next
+    inner->_OnStop.AddPersistentListener(flow, [](ZarezudORWheelFlow& f, const BonusRecord&) { f.NextRound(); });
     inner->_OnPass.AddPersistentListener(outer, &OuterSpinPlayer::Play);
     outer->_OnStart.AddPersistentListener(reward, &WheelRewardPlayer::SetResponse);
     outer->_OnResult.AddPersistentListener(wheel, &OuterWheelRollByPic::Play);
