@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing/EngineFixture.h"
+#include "platform/testing/TestEngine.h"
+#include "titles/pick_wheel/ZoruZurirev/RowSymbolRankCounter.h"
 #include "titles/pick_wheel/ZoruZurirev/ZoruZurirev_BonusGameController.h"
 
 namespace {
@@ -80,6 +82,46 @@ TEST_F(ZoruZurirevPickTest, ReconnectMarksThePickedItems) {
     reconnect->InitItems(platform::Json::parse(R"({"symbolRecord": {"bg": null}})"));
     reconnect->InitItems(platform::Json::parse(R"({"other": 1})"));
     EXPECT_EQ(marked.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// Reels stopping in turn, each with its scatter count; the counter's count after each.
+TEST(RowSymbolRankCounter, CountsReelsOnlyWhileTheFirstReelsQualify) {
+    using SlotModule::SlotModule_SymbolRank;
+    struct Case {
+        const char* name;
+        std::vector<int32_t> scatters;  // per reel, in stop order
+        std::vector<int32_t> counts;
+    };
+    const std::vector<Case> cases = {
+        {"all qualify", {1, 1, 1, 0, 1}, {1, 2, 3, 3, 4}},
+        {"the second reel misses: nothing after counts", {1, 0, 1, 1, 1}, {1, 1, 1, 1, 1}},
+        {"two on a reel do not count", {1, 2, 1, 1, 1}, {1, 1, 1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::testing::TestEngine engine;
+        engine.LoadScene([](platform::Scene& s) { s.CreateObject("Counter")->AddComponent<RowSymbolRankCounter>(); });
+        auto* counter = engine.FindComponent<RowSymbolRankCounter>("Counter");
+        ASSERT_NE(counter, nullptr);
+        counter->_continueLeastReel = 2;
+        counter->reelRanks = [&c](int32_t reel) {
+            std::vector<SlotModule_SymbolRank> ranks(3, SlotModule_SymbolRank::Jack);
+            for (int32_t i = 0; i < c.scatters[static_cast<size_t>(reel)]; ++i)
+                ranks[static_cast<size_t>(i)] = SlotModule_SymbolRank::ScatterA;
+            return ranks;
+        };
+        counter->ResetCount();
+        std::vector<int32_t> counts;
+        for (int32_t reel = 0; reel < 5; ++reel) {
+            counter->CheckRowSymbolCount(reel);
+            counts.push_back(counter->_count);
+        }
+        EXPECT_EQ(counts, c.counts);
+    }
 }
 
 }  // namespace
