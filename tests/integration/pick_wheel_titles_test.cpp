@@ -66,6 +66,16 @@ class PickWheelTitlesTest : public glix::integration::LobbyClientTest {
         auto* text = engine_->FindComponent<platform::Text>("Canvas/ZuzuvoZidov/ZuzuvoZidovTotal");
         return text ? text->text() : "";
     }
+    // The player leaves ZarezudOR's scene without leaving the seat (as when the app is closed) and taps its
+    // tile again.
+    void ComeBackIntoZarezudOR() {
+        ShortCuter::Instance()->GoTo("lobby");
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
+        const std::string tile = std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMiddleLayout + "/" +
+                                 scenes::kLobbyGameEntranceRoot + "/9402";
+        ASSERT_TRUE(StepUntil([&] { return engine_->Find(tile) != nullptr; }));
+        ASSERT_TRUE(Tap(tile));
+    }
     // The feature pick of a ZarezudOR spin: the first choice item, then (for a bonus) the plate `plate`.
     void PickZarezudORFeature(int plate) {
         const std::string item = "Canvas/ZarezudORChoice/Items/ZarezudORChoiceItem(Clone)/Button";
@@ -172,13 +182,7 @@ TEST_F(PickWheelTitlesTest, TheCardBonusBooksItsRoundsAndResumesAPendingRound) {
              {"answers", {{{"step", swap}}}},
              {"lastRoll",
               {{"bg_script", pending}, {"symbolRecord", {{"bg", {{"selectedItemList", {3}}, {"item", {3, 6}}}}}}}}});
-    // the player leaves the scene without leaving the seat (as when the app is closed)
-    ShortCuter::Instance()->GoTo("lobby");
-    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
-    const std::string tile = std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMiddleLayout + "/" +
-                             scenes::kLobbyGameEntranceRoot + "/9402";
-    ASSERT_TRUE(StepUntil([&] { return engine_->Find(tile) != nullptr; }));
-    ASSERT_TRUE(Tap(tile));
+    ASSERT_NO_FATAL_FAILURE(ComeBackIntoZarezudOR());
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZarezudORBonusScene || ActiveScene() == "ExitRoom"; }));
     ASSERT_EQ(ActiveScene(), scenes::kZarezudORBonusScene);
     const double resumedFrom = MainScore();
@@ -233,12 +237,7 @@ TEST_F(PickWheelTitlesTest, TheWheelBonusRollsTheLuckyNumberOnceBooksEachRoundOn
     Control({{"uid", uid_},
              {"gameId", "9402"},
              {"lastRoll", {{"symbolRecord", {{"bg", {{"innerResult", {2, 5, 2}}, {"innerFlag", 1}}}}}}}});
-    ShortCuter::Instance()->GoTo("lobby");
-    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
-    const std::string tile = std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMiddleLayout + "/" +
-                             scenes::kLobbyGameEntranceRoot + "/9402";
-    ASSERT_TRUE(StepUntil([&] { return engine_->Find(tile) != nullptr; }));
-    ASSERT_TRUE(Tap(tile));
+    ASSERT_NO_FATAL_FAILURE(ComeBackIntoZarezudOR());
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZarezudORWheelScene || ActiveScene() == "ExitRoom"; }));
     ASSERT_EQ(ActiveScene(), scenes::kZarezudORWheelScene);
     auto* inner = engine_->FindComponent<InnerSpinPlayer>("Canvas/ZarezudORWheel");

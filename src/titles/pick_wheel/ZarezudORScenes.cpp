@@ -18,6 +18,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/PoolTemplates.h"
+#include "scenes/SampleFeatureScenes.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/ReconnectProxy.h"
@@ -50,15 +51,11 @@ constexpr int32_t kZarezudORPlates = 2;
 constexpr float kZarezudORPickSeconds = 8;  // an untouched pick or plate is made for the player after this
 
 SceneObject* ZarezudORRect(SceneObject& parent, const std::string& name, platform::Vector2 size, platform::Vector2 at) {
-    SceneObject* o = parent.CreateChild(name);
-    auto* rect = platform::EnsureRectTransform(*o);
-    rect->setSizeDelta(size);
-    rect->setAnchoredPosition(at);
-    return o;
+    return SampleFeatureRect(parent, name, size, at);
 }
 
 platform::Text* ZarezudORText(SceneObject& parent, const std::string& name, platform::Vector2 at) {
-    return ZarezudORRect(parent, name, {200, 60}, at)->AddComponent<platform::Text>();
+    return SampleFeatureText(parent, name, {200, 60}, at);
 }
 
 // Calls `what` on `host` after `seconds` of game time (the scene's end reports of a presentation).
