@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "foundation/effects/PrefabObjectPool.h"
 #include "foundation/state/SceneCheck.h"
+#include "hall/TeamInfoParameter.h"
+#include "platform/core/SceneObject.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/SlotModule_SlotParameters.h"
 #include "slot/core/SlotsMachine.h"
@@ -23,6 +26,22 @@ const ReelAttachData* FindActivityObject(const std::vector<ActivityBundleReelDat
     return nullptr;
 }
 
+void SpawnActivityTemplates(PrefabObjectPool& pool, const TeamInfoParameterData& row,
+                            platform::Transform* lobbyEntrance, platform::Transform* slotGameGroup,
+                            platform::Transform* machineList, platform::Transform* mainPanel,
+                            platform::Transform* controlBetLimit) {
+    auto spawn = [&pool](const std::string& name, platform::Transform* root, bool show) {
+        if (!root || name.empty()) return;
+        if (platform::SceneObject* object = pool.GetGameObject(name, root, root); object && show)
+            object->SetActive(true);
+    };
+    spawn(row.LobbyEntrancePrefabName, lobbyEntrance, false);
+    spawn(row.SlotGameGroupPrefabName, slotGameGroup, true);
+    spawn(row.MachineListPrefabName, machineList, true);
+    spawn(row.MainPanelPrefabName, mainPanel, true);
+    spawn(row.ControlBetLimitPrefab, controlBetLimit, true);
+}
+
 std::shared_ptr<SlotModule::SlotModule_SlotsMachineParameter> ActivitySymbolPatch::Patched(
     const SlotModule::SlotModule_SlotsMachineParameter& original, const std::vector<ReelAttachData>& objects) {
     auto patched = std::make_shared<SlotModule::SlotModule_SlotsMachineParameter>(original);
@@ -33,8 +52,9 @@ std::shared_ptr<SlotModule::SlotModule_SlotsMachineParameter> ActivitySymbolPatc
         identity.Sprite(object.Sprite);
         identity.RollSprite(object.Sprite);
         identity.BlackSprite(object.BlackSprite);
-        auto same = std::find_if(identities.begin(), identities.end(),
-                                 [&](const SlotModule::SlotModule_SymbolIdentity& i) { return i.Rank() == object.Rank; });
+        auto same =
+            std::find_if(identities.begin(), identities.end(),
+                         [&](const SlotModule::SlotModule_SymbolIdentity& i) { return i.Rank() == object.Rank; });
         if (same != identities.end()) identities.erase(same);
         identities.push_back(std::move(identity));
     }

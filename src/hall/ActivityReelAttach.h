@@ -11,9 +11,12 @@
 
 #include "slot/core/SlotModule_SymbolRank.h"
 
+class PrefabObjectPool;
+struct TeamInfoParameterData;
 namespace platform {
 class Sprite;
-}
+class Transform;
+}  // namespace platform
 namespace SlotModule {
 class SlotModule_SlotsMachineParameter;
 }
@@ -37,6 +40,14 @@ const ActivityBundleReelData* FindActivityBundle(const std::vector<ActivityBundl
 // The first object of the type with that number, or null.
 const ReelAttachData* FindActivityObject(const std::vector<ActivityBundleReelData>& rows, std::string_view type,
                                          std::string_view objNo);
+
+// The templates an activity's row names, each spawned from the pool under its root where that root is set:
+// the lobby entrance left as the pool gives it, the slot game group, machine list, main panel and bet-limit
+// templates switched on.
+void SpawnActivityTemplates(PrefabObjectPool& pool, const TeamInfoParameterData& row,
+                            platform::Transform* lobbyEntrance, platform::Transform* slotGameGroup,
+                            platform::Transform* machineList, platform::Transform* mainPanel,
+                            platform::Transform* controlBetLimit);
 
 // The machine's symbol table with the objects patched in: each object's identity (its picture as picture
 // and rolling picture, its dark picture) replaces the first identity of its rank, which is removed, and is

@@ -105,10 +105,11 @@ TEST_F(MachineActivitiesUnitTest, TierBonusStatesRankPositionAndTheContinuations
     int ranks = 0;
     panel->_OnRank.AddListener([&](int32_t r) { ranks = r; });
     // the answer's rank and continuation are read
-    proxy->OnMainTierInfo({{"objCount", 10},
-                           {"bonusList", {{{"tier", 5}}, {{"tier", 15}}}},
-                           {"rank", 4},
-                           {"continue", {{"status", true}, {"limit", 2}, {"use", 2}, {"type", "diamond"}, {"value", 50}}}});
+    proxy->OnMainTierInfo(
+        {{"objCount", 10},
+         {"bonusList", {{{"tier", 5}}, {{"tier", 15}}}},
+         {"rank", 4},
+         {"continue", {{"status", true}, {"limit", 2}, {"use", 2}, {"type", "diamond"}, {"value", 50}}}});
     EXPECT_EQ(ranks, 4);
     bool canContinue = true;
     panel->_OnCanContinue.AddListener([&](bool b) { canContinue = b; });

@@ -18,8 +18,10 @@ void TeamInfoGetCollectEffect::Play(bool isGet, platform::SceneObject* effect, i
     _isGetEffectStop = false;
     _isMissedEffectStop = false;
     _isPlayEffect = true;
-    if (effect) StartCoroutine(EffectLife(platform::Ref<platform::SceneObject>(effect)));
-    else _isMissedEffectStop = true;  // nothing to wait for
+    if (effect)
+        StartCoroutine(EffectLife(platform::Ref<platform::SceneObject>(effect)));
+    else
+        _isMissedEffectStop = true;  // nothing to wait for
     if (isGet) {
         _StartEvent.Invoke();
         ShowSeat(seatIndex);

@@ -42,8 +42,10 @@ void TeamInfoMainPanel::ReturnRows() {
         std::vector<platform::SceneObject*> rows;
         for (int i = 0; i < parent->childCount(); ++i) rows.push_back(parent->GetChild(i)->sceneObject());
         for (platform::SceneObject* row : rows) {
-            if (_PrefabObjectPool) _PrefabObjectPool->DesGameObject(row, 0);
-            else platform::Object::Destroy(row);
+            if (_PrefabObjectPool)
+                _PrefabObjectPool->DesGameObject(row, 0);
+            else
+                platform::Object::Destroy(row);
         }
     }
 }
@@ -106,9 +108,9 @@ void TeamInfoMainPanel::ShowInfo(const platform::Json& answer) {
         TeamInfoSlotGameGroupUI::IsExist() ? TeamInfoSlotGameGroupUI::Instance()->selfObjNo() : std::string();
     PrefabObjectPool* pool = _PrefabObjectPool.get();
     for (const platform::Json& entry : TeamPanelList(answer, "collect")) {
-        platform::SceneObject* row = pool && _CollectParent
-                                         ? pool->GetGameObject(_CollectItemName, _CollectParent.get(), _CollectParent.get())
-                                         : nullptr;
+        platform::SceneObject* row =
+            pool && _CollectParent ? pool->GetGameObject(_CollectItemName, _CollectParent.get(), _CollectParent.get())
+                                   : nullptr;
         if (!row) continue;
         row->SetActive(true);
         if (auto* item = row->GetComponentInChildren<TeamInfoCollectItem>(true)) item->SetData(entry, own);
@@ -120,9 +122,9 @@ void TeamInfoMainPanel::ShowInfo(const platform::Json& answer) {
             ownSprite = object->Sprite;
     bool ready = false;
     for (const platform::Json& entry : TeamPanelList(answer, "rewardList")) {
-        platform::SceneObject* row = pool && _RewardParent
-                                         ? pool->GetGameObject(_RewardItemName, _RewardParent.get(), _RewardParent.get())
-                                         : nullptr;
+        platform::SceneObject* row =
+            pool && _RewardParent ? pool->GetGameObject(_RewardItemName, _RewardParent.get(), _RewardParent.get())
+                                  : nullptr;
         if (entry.is_object() && AnswerValue::Read<bool>(entry, "status").value_or(false)) ready = true;
         if (!row) continue;
         row->SetActive(true);
@@ -167,8 +169,10 @@ void TeamInfoRewardItem::SetData(const platform::Json& result, const std::shared
     _id = AnswerValue::Read<std::string>(result, "id").value_or("");
     _idEvent.Invoke(_id);
     _status = AnswerValue::Read<bool>(result, "status").value_or(false);
-    if (_status) _statusTrueEvent.Invoke(true);
-    else _statusFalseEvent.Invoke(false);
+    if (_status)
+        _statusTrueEvent.Invoke(true);
+    else
+        _statusFalseEvent.Invoke(false);
     _limit = number("limit");
     _limitEvent.Invoke(_limit);
     _use = number("use");

@@ -31,15 +31,6 @@ std::string TeamInfoText(const platform::Json& value) {
     return "";
 }
 
-// Spawns a template of the pool under a root and places it at the root.
-platform::SceneObject* TeamInfoSpawn(PrefabObjectPool* pool, const std::string& name, platform::Transform* root,
-                                     bool show) {
-    if (!pool || !root || name.empty()) return nullptr;
-    platform::SceneObject* object = pool->GetGameObject(name, root, root);
-    if (object && show) object->SetActive(true);
-    return object;
-}
-
 }  // namespace
 
 // ---- TeamInfoProxy ----
@@ -77,7 +68,8 @@ void TeamInfoProxy::TeamRemaining(int64_t value) {
 void TeamInfoProxy::SetTeamInfoData(const platform::Json& mechInfo) {
     _OnTeamInfoData.Invoke(mechInfo);
     TeamInfoData record;
-    if (const platform::Json* type = TeamInfoMember(mechInfo, "type")) record.teamStatus = TeamInfoText(*type) == "team";
+    if (const platform::Json* type = TeamInfoMember(mechInfo, "type"))
+        record.teamStatus = TeamInfoText(*type) == "team";
     if (const platform::Json* bundle = TeamInfoMember(mechInfo, "bundleType")) {
         record.teamType = TeamInfoText(*bundle);
         record.teamStatus = true;
@@ -152,12 +144,8 @@ void TeamInfoBundlePool::SetBundlePool(const std::string& teamType) {
         Debug::LogError("[Log] TeamInfoBundlePool Error tierTypeName = " + teamType);
         return;
     }
-    PrefabObjectPool* pool = _PrefabObjectPool.get();
-    TeamInfoSpawn(pool, row->LobbyEntrancePrefabName, _LobbyEntranceRoot.get(), false);
-    TeamInfoSpawn(pool, row->SlotGameGroupPrefabName, _SlotGameGroupRoot.get(), true);
-    TeamInfoSpawn(pool, row->MachineListPrefabName, _MachineListRoot.get(), true);
-    TeamInfoSpawn(pool, row->MainPanelPrefabName, _MainPanelRoot.get(), true);
-    TeamInfoSpawn(pool, row->ControlBetLimitPrefab, _ControlBetLimitRoot.get(), true);
+    SpawnActivityTemplates(*_PrefabObjectPool, *row, _LobbyEntranceRoot.get(), _SlotGameGroupRoot.get(),
+                           _MachineListRoot.get(), _MainPanelRoot.get(), _ControlBetLimitRoot.get());
 }
 
 void TeamInfoBundlePool::SetSlotsMachineParameter(const std::string& teamType) {
@@ -289,8 +277,10 @@ void TeamInfoSlotGameGroupUI::PlayGetTeamInfoObject(const SlotModule::SlotModule
                 : nullptr;
         if (at) effect = _PrefabObjectPool->GetGameObject(name, at, _getTeamInfoObjectRoot.get());
     }
-    if (_TeamInfoGetCollectEffect) _TeamInfoGetCollectEffect->Play(getTeamInfoObject, effect, SeatPosition());
-    else _OnGetStatus = false;
+    if (_TeamInfoGetCollectEffect)
+        _TeamInfoGetCollectEffect->Play(getTeamInfoObject, effect, SeatPosition());
+    else
+        _OnGetStatus = false;
 }
 
 void TeamInfoSlotGameGroupUI::PlaySelfHint() {

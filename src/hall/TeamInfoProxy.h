@@ -38,10 +38,10 @@ class SlotModule_SlotsResponse;
 }
 
 struct TeamInfoData {
-    bool teamStatus = false;  // a team activity runs for the player's machine group
-    std::string teamId;       // sent as "teamId" by the team panel
-    std::string teamTopicId;  // the activity's realtime topic
-    std::string teamType;     // the bundle type
+    bool teamStatus = false;    // a team activity runs for the player's machine group
+    std::string teamId;         // sent as "teamId" by the team panel
+    std::string teamTopicId;    // the activity's realtime topic
+    std::string teamType;       // the bundle type
     int64_t teamRemaining = 0;  // the server's seconds less 3, never below 0
 
     static constexpr auto Fields() {
@@ -109,7 +109,7 @@ class TeamInfoBundlePool : public MonoSingleton<TeamInfoBundlePool> {
     platform::Ref<platform::Transform> _LobbyEntranceRoot, _SlotGameGroupRoot, _MachineListRoot, _MainPanelRoot,
         _ControlBetLimitRoot;
     bool isInitial = false;
-    ActivitySymbolPatch _patch;  // the kept symbol table and isChange
+    ActivitySymbolPatch _patch;    // the kept symbol table and isChange
     StringEvent _OnSetBundlePool;  // the bundle type whose templates are spawned
 
     // ---- lookups ----

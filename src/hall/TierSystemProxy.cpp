@@ -289,16 +289,8 @@ void TierBundlePool::SetBundlePool(const std::string& type) {
         Debug::LogError("[Log] TierBundlePool Error tierTypeName = " + type);
         return;
     }
-    auto spawn = [this](const std::string& name, platform::Transform* root, bool show) {
-        if (!root || name.empty()) return;
-        if (platform::SceneObject* object = _prefabObjectPool->GetGameObject(name, root, root); object && show)
-            object->SetActive(true);
-    };
-    spawn(row->LobbyEntrancePrefabName, _lobbyEntranceRoot.get(), false);
-    spawn(row->SlotGameGroupPrefabName, _slotGameGroupRoot.get(), true);
-    spawn(row->MachineListPrefabName, _machineListRoot.get(), true);
-    spawn(row->MainPanelPrefabName, _mainPanelRoot.get(), true);
-    spawn(row->ControlBetLimitPrefab, _controlBetLimitRoot.get(), true);
+    SpawnActivityTemplates(*_prefabObjectPool, *row, _lobbyEntranceRoot.get(), _slotGameGroupRoot.get(),
+                           _machineListRoot.get(), _mainPanelRoot.get(), _controlBetLimitRoot.get());
 }
 
 void TierBundlePool::SetSlotsMachineParameter(const std::string& type) {
@@ -380,12 +372,13 @@ void TierSlotMacController::PlayGetObj(const SlotModule::SlotModule_SlotsRespons
     platform::Transform* root = TierSystemProxy::IsExist() ? TierSystemProxy::Instance()->EffectRoot() : nullptr;
     std::vector<platform::Ref<platform::SceneObject>> effects;
     for (int32_t cell : cellIndices) {
-        if (cell < 0 || static_cast<size_t>(cell) >= window.size() || static_cast<size_t>(cell) >= symbols.size()) continue;
+        if (cell < 0 || static_cast<size_t>(cell) >= window.size() || static_cast<size_t>(cell) >= symbols.size())
+            continue;
         const auto rank = window[static_cast<size_t>(cell)].AttachementRank;
         auto row = std::find_if(rows.begin(), rows.end(), [&](const SlotGameRankData& r) { return r.Rank == rank; });
         if (row == rows.end() || !_prefabObjectPool || !symbols[static_cast<size_t>(cell)]) continue;
-        platform::SceneObject* effect =
-            _prefabObjectPool->GetGameObject(row->SuccessGetEffectName, symbols[static_cast<size_t>(cell)]->transform(), root);
+        platform::SceneObject* effect = _prefabObjectPool->GetGameObject(
+            row->SuccessGetEffectName, symbols[static_cast<size_t>(cell)]->transform(), root);
         if (!effect) continue;
         if (auto* label = effect->GetComponentInChildren<platform::Text>(true))
             label->setText(std::to_string(static_cast<int64_t>(_tierGameMechInfo.mechScore.ObjScore)));

@@ -90,8 +90,7 @@ SceneObject* ActPanel(SceneObject& parent, const char* name, platform::Vector2 s
 void ActShow(SceneObject& o) {
     o.SetActive(true);
     o.transform()->SetAsLastSibling();
-    if (platform::Transform* holder = o.transform()->parent(); holder && holder->parent())
-        holder->SetAsLastSibling();
+    if (platform::Transform* holder = o.transform()->parent(); holder && holder->parent()) holder->SetAsLastSibling();
 }
 
 std::string ActNumber(double value) {
@@ -117,7 +116,8 @@ std::shared_ptr<const TeamInfoParameter> ActTeamTable() {
 }
 
 // The objects of a bundle type, each a picture named after it.
-ActivityBundleReelData ActObjects(const std::string& type, const std::vector<std::pair<std::string, SlotModule_SymbolRank>>& objects,
+ActivityBundleReelData ActObjects(const std::string& type,
+                                  const std::vector<std::pair<std::string, SlotModule_SymbolRank>>& objects,
                                   const std::string& picture) {
     ActivityBundleReelData row;
     row.TypeName = type;
@@ -161,13 +161,19 @@ void BuildTierStrip(const SlotTitleScene& title, TierSlotMacController& strip) {
     SceneObject* low = ActRect(view, "BetTooLow", {120, 20}, {-80, 46});
     low->AddComponent<platform::Text>()->setText("Bet too low");
     low->SetActive(false);
-    strip._OnStatus.AddPersistentListener(status, [](platform::Text& t, bool on) { t.setText(on ? "Tier on" : "Tier off"); });
-    strip._OnCurrentTierCount.AddPersistentListener(count, [](platform::Text& t, int32_t c) { t.setText(platform::Format("Objects {0}", c)); });
-    strip._OnTierCount.AddPersistentListener(count, [](platform::Text& t, int32_t c) { t.setText(platform::Format("Objects {0}", c)); });
-    strip._OnMulti.AddPersistentListener(multi, [](platform::Text& t, int32_t m) { t.setText(platform::Format("x{0}", m)); });
-    strip._OnMechInfoMulti.AddPersistentListener(multi, [](platform::Text& t, int32_t m) { t.setText(platform::Format("x{0}", m)); });
+    strip._OnStatus.AddPersistentListener(status,
+                                          [](platform::Text& t, bool on) { t.setText(on ? "Tier on" : "Tier off"); });
+    strip._OnCurrentTierCount.AddPersistentListener(
+        count, [](platform::Text& t, int32_t c) { t.setText(platform::Format("Objects {0}", c)); });
+    strip._OnTierCount.AddPersistentListener(
+        count, [](platform::Text& t, int32_t c) { t.setText(platform::Format("Objects {0}", c)); });
+    strip._OnMulti.AddPersistentListener(multi,
+                                         [](platform::Text& t, int32_t m) { t.setText(platform::Format("x{0}", m)); });
+    strip._OnMechInfoMulti.AddPersistentListener(
+        multi, [](platform::Text& t, int32_t m) { t.setText(platform::Format("x{0}", m)); });
     strip._OnRemaining.AddPersistentListener(time, [](platform::Text& t, double s) { t.setText(ActNumber(s) + "s"); });
-    strip._OnTotalScore.AddPersistentListener(score, [](platform::Text& t, double s) { t.setText("Score " + ActNumber(s)); });
+    strip._OnTotalScore.AddPersistentListener(score,
+                                              [](platform::Text& t, double s) { t.setText("Score " + ActNumber(s)); });
     strip._OnOpenBet.AddPersistentListener(bet, [](platform::Text& t, double b) { t.setText(ActNumber(b)); });
     strip._OnOpenBetStatus.AddPersistentListener(low, [](SceneObject& o, bool below) { o.SetActive(below); });
     platform::Ref<TierSlotMacController> ref = &strip;
@@ -201,9 +207,12 @@ void BuildTierMainPanel(SceneObject& canvas) {
     platform::Text* multi = ActLabel(*panel, "Multi", {-60, 240}, {160, 30});
     platform::Text* rank = ActLabel(*panel, "Rank", {160, 240}, {240, 30});
     platform::Text* next = ActLabel(*panel, "NextTier", {-300, 200}, {300, 30});
-    main->_OnScore.AddPersistentListener(score, [](platform::Text& t, double s) { t.setText("Score " + ActNumber(s)); });
-    main->_OnMulti.AddPersistentListener(multi, [](platform::Text& t, int32_t m) { t.setText(platform::Format("x{0}", m)); });
-    main->_OnRank.AddPersistentListener(rank, [](platform::Text& t, int32_t r) { t.setText(platform::Format("Rank {0}", r)); });
+    main->_OnScore.AddPersistentListener(score,
+                                         [](platform::Text& t, double s) { t.setText("Score " + ActNumber(s)); });
+    main->_OnMulti.AddPersistentListener(multi,
+                                         [](platform::Text& t, int32_t m) { t.setText(platform::Format("x{0}", m)); });
+    main->_OnRank.AddPersistentListener(
+        rank, [](platform::Text& t, int32_t r) { t.setText(platform::Format("Rank {0}", r)); });
     main->_OnNextTierBonus.AddPersistentListener(next, [](platform::Text& t, const BonusList& b) {
         const double gold = b.Reward && b.Reward->Gold > 0 ? b.Reward->Gold : 0;
         t.setText(platform::Format("Next {0}: {1} gold", b.Tier, static_cast<int64_t>(gold)));
@@ -222,7 +231,8 @@ void BuildTierMainPanel(SceneObject& canvas) {
             const BonusList& b = row->_bonusList;
             const char* state = b.State >= 0 && b.State <= 2 ? kStates[b.State] : "";
             t.setText(platform::Format("{0} objects: {1} gold ({2})", b.Tier,
-                                       static_cast<int64_t>(b.Reward && b.Reward->Gold > 0 ? b.Reward->Gold : 0), state));
+                                       static_cast<int64_t>(b.Reward && b.Reward->Gold > 0 ? b.Reward->Gold : 0),
+                                       state));
         });
         rowObject->SetActive(false);
         bonusRows.emplace_back(row);
@@ -258,7 +268,8 @@ void BuildTierMainPanel(SceneObject& canvas) {
         }
     });
     platform::Text* position = ActLabel(*panel, "RankPosition", {220, -110}, {380, 30});
-    main->_OnRankPosY.AddPersistentListener(position, [](platform::Text& t, float y) { t.setText(platform::Format("Position {0:0.00}", y)); });
+    main->_OnRankPosY.AddPersistentListener(
+        position, [](platform::Text& t, float y) { t.setText(platform::Format("Position {0:0.00}", y)); });
     // the continuation with its price
     platform::Text* more = ActLabel(*panel, "Continue", {-220, -60}, {380, 30});
     main->_OnContinueEnd.AddPersistentListener(more, [ref](platform::Text& t) {
@@ -293,7 +304,8 @@ void BuildTierMainPanel(SceneObject& canvas) {
     auto* collect = result->AddComponent<TierCollectPanelController>();
     platform::Text* total = ActLabel(*result, "TotalScore", {0, 50}, {480, 50});
     collect->_OnStart.AddPersistentListener(result, ActShow);
-    collect->_OnTotalScore.AddPersistentListener(total, [](platform::Text& t, double s) { t.setText("Collected " + ActNumber(s)); });
+    collect->_OnTotalScore.AddPersistentListener(
+        total, [](platform::Text& t, double s) { t.setText("Collected " + ActNumber(s)); });
     main->_OnShowCollect.AddPersistentListener(collect, &TierCollectPanelController::ShowCollectPanel);
     main->_OnShowCollect.AddPersistentListener(main, [](TierMainPanelController& m) {
         if (TierSystemProxy::IsExist()) TierSystemProxy::Instance()->GetMainTierInfo();
@@ -342,9 +354,8 @@ void BuildTeamRowTemplates(SceneObject& pool, TeamInfoMainPanel& panel) {
         platform::Text* text = ActLabel(root, "Text", {0, 0}, {160, 40});
         auto number = std::make_shared<std::string>();
         item->_objNoEvent.AddPersistentListener(text, [number](platform::Text&, const std::string& n) { *number = n; });
-        item->_objCountEvent.AddPersistentListener(text, [number](platform::Text& t, const std::string& c) {
-            t.setText("Object " + *number + ": " + c);
-        });
+        item->_objCountEvent.AddPersistentListener(
+            text, [number](platform::Text& t, const std::string& c) { t.setText("Object " + *number + ": " + c); });
     });
     AddPoolTemplate(pool.transform(), kActivityRewardRow, [](SceneObject& root) {
         platform::EnsureRectTransform(root)->setSizeDelta({700, 50});
@@ -359,16 +370,19 @@ void BuildTeamRowTemplates(SceneObject& pool, TeamInfoMainPanel& panel) {
         item->_OnCollectRewardDataEvent.AddPersistentListener(
             text, [reward, item](platform::Text& t, const CollectRewardDataRef& r) {
                 *reward = r && r->Gold > 0 ? r->Gold : 0;
-                t.setText(platform::Format("{0} gold, own {1}, others {2}{3}", static_cast<int64_t>(*reward), item->_ownAmount,
-                                           std::max<int64_t>(0, item->_otherAmount), item->_status ? " ready" : ""));
+                t.setText(platform::Format("{0} gold, own {1}, others {2}{3}", static_cast<int64_t>(*reward),
+                                           item->_ownAmount, std::max<int64_t>(0, item->_otherAmount),
+                                           item->_status ? " ready" : ""));
             });
         platform::Button* collect = ActButton(root, "CollectButton", "Collect", {120, 40}, {280, 0}, {});
         platform::Ref<TeamInfoRewardItem> ref = item;
         collect->onClick().AddListener([ref] {
             if (ref) ref->ClickRewardId();
         });
-        item->_statusTrueEvent.AddPersistentListener(collect, [](platform::Button& b, bool) { b.setInteractable(true); });
-        item->_statusFalseEvent.AddPersistentListener(collect, [](platform::Button& b, bool) { b.setInteractable(false); });
+        item->_statusTrueEvent.AddPersistentListener(collect,
+                                                     [](platform::Button& b, bool) { b.setInteractable(true); });
+        item->_statusFalseEvent.AddPersistentListener(collect,
+                                                      [](platform::Button& b, bool) { b.setInteractable(false); });
         item->_ClickRewardId.AddPersistentListener(item, [](TeamInfoRewardItem&, const std::string& id) {
             if (TeamInfoMainPanel::IsExist()) TeamInfoMainPanel::Instance()->GetCollectInfo(id);
         });
@@ -394,7 +408,8 @@ void BuildTeamMainPanel(SceneObject& canvas) {
     panel->_ShowTeamInfoMainEvent.AddPersistentListener(panelObject, ActShow);
     panel->_CloseTeamInfoMainEvent.AddPersistentListener(panelObject, w::HideObject);
     platform::Text* time = ActLabel(*panelObject, "Remaining", {300, 240}, {200, 30});
-    panel->_CountDownTimer.AddPersistentListener(time, [](platform::Text& t, int64_t s) { t.setText(platform::Format("{0}s", s)); });
+    panel->_CountDownTimer.AddPersistentListener(
+        time, [](platform::Text& t, int64_t s) { t.setText(platform::Format("{0}s", s)); });
     platform::Text* reward = ActLabel(*panelObject, "RewardNotice", {0, -150}, {600, 30});
     panel->_TeamInfoRewardEvent.AddPersistentListener(reward, [](platform::Text& t, const platform::Json& answer) {
         double gold = 0;
@@ -427,7 +442,8 @@ void BuildTeamGroupView(const SlotTitleScene& title) {
         platform::EnsureRectTransform(root)->setSizeDelta({50, 20});
         auto* item = root.AddComponent<TeamInfoCollectItem>();
         platform::Text* text = ActLabel(root, "Text", {0, 0}, {50, 20});
-        item->_objNoEvent.AddPersistentListener(text, [](platform::Text& t, const std::string& n) { t.setText("+" + n); });
+        item->_objNoEvent.AddPersistentListener(text,
+                                                [](platform::Text& t, const std::string& n) { t.setText("+" + n); });
     });
     auto* collect = view->AddComponent<TeamInfoGetCollectEffect>();
     group->_TeamInfoGetCollectEffect = collect;
@@ -453,7 +469,8 @@ void BuildTeamGroupView(const SlotTitleScene& title) {
     low->SetActive(false);
     group->_OpenBetObject = low;
     platform::Text* time = ActLabel(*view, "Remaining", {-80, -30}, {140, 24});
-    group->_CountDownTimer.AddPersistentListener(time, [](platform::Text& t, int64_t s) { t.setText(platform::Format("{0}s", s)); });
+    group->_CountDownTimer.AddPersistentListener(
+        time, [](platform::Text& t, int64_t s) { t.setText(platform::Format("{0}s", s)); });
     platform::Ref<TeamInfoSlotGameGroupUI> ref = group;
     ActButton(*view, "MainButton", "Team", {100, 36}, {90, -32}, [ref] {
         if (ref) ref->ShowTeamInfoMain();
@@ -531,16 +548,21 @@ void BuildTitleJackpotManager(const SlotTitleScene& title) {
     button->SetActive(false);
     // the meter's maximum and amount; a full meter of a machine that has one brings the collect button
     auto state = std::make_shared<std::pair<int64_t, int64_t>>(0, 0);
-    manager->_OnDiamondJpMaxEvent.AddPersistentListener(meter, [state](platform::Text&, int64_t max) { state->first = max; });
+    manager->_OnDiamondJpMaxEvent.AddPersistentListener(meter,
+                                                        [state](platform::Text&, int64_t max) { state->first = max; });
     auto show = [state](JackpotManager& m, platform::Text& t, int64_t amount, bool check) {
         state->second = amount;
         t.setText(platform::Format("Diamonds {0}/{1}", amount, state->first));
         if (check && state->first > 0 && amount >= state->first) m.ShowCollectBtn(true);
     };
-    manager->_OnDiamondJpCurInitEvent.AddPersistentListener(meter, [show, manager](platform::Text& t, int64_t a) { show(*manager, t, a, true); });
-    manager->_OnDiamondJpCurEvent.AddPersistentListener(meter, [show, manager](platform::Text& t, int64_t a) { show(*manager, t, a, true); });
-    manager->_OnDiamondJpClearEvent.AddPersistentListener(meter, [show, manager](platform::Text& t, int64_t a) { show(*manager, t, a, false); });
-    manager->_OnDiamondJpCollectBtnEvent.AddPersistentListener(button, [](SceneObject& o, bool on) { o.SetActive(on); });
+    manager->_OnDiamondJpCurInitEvent.AddPersistentListener(
+        meter, [show, manager](platform::Text& t, int64_t a) { show(*manager, t, a, true); });
+    manager->_OnDiamondJpCurEvent.AddPersistentListener(
+        meter, [show, manager](platform::Text& t, int64_t a) { show(*manager, t, a, true); });
+    manager->_OnDiamondJpClearEvent.AddPersistentListener(
+        meter, [show, manager](platform::Text& t, int64_t a) { show(*manager, t, a, false); });
+    manager->_OnDiamondJpCollectBtnEvent.AddPersistentListener(button,
+                                                               [](SceneObject& o, bool on) { o.SetActive(on); });
     platform::Ref<JackpotManager> ref = manager;
     platform::Ref<SceneObject> buttonRef = button;
     button->GetComponent<platform::Button>()->onClick().AddListener([ref, buttonRef] {
@@ -560,10 +582,13 @@ void BuildTitleJackpotManager(const SlotTitleScene& title) {
         o.GetComponent<platform::Image>()->setSprite(s);
     });
     platform::Text* gold = ActLabel(*effectPanel, "Gold", {40, 30}, {300, 60});
-    effect->_OnGoldEvent.AddPersistentListener(gold, [](platform::Text& t, double g) { t.setText(ActNumber(g) + " gold"); });
+    effect->_OnGoldEvent.AddPersistentListener(gold,
+                                               [](platform::Text& t, double g) { t.setText(ActNumber(g) + " gold"); });
     effect->_OnShowEvent.AddPersistentListener(effectPanel, [](SceneObject& o, bool on) {
-        if (on) ActShow(o);
-        else o.SetActive(false);
+        if (on)
+            ActShow(o);
+        else
+            o.SetActive(false);
     });
     effect->_OnAddGoldEvent.AddPersistentListener(effect, [](CollectJackpotEffect&, double g) {
         if (PlayerProxy::IsExist() && g > 0) PlayerProxy::Instance()->AddGold(g);

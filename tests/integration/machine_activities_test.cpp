@@ -90,13 +90,15 @@ class MachineActivitiesTest : public glix::integration::TokenLobbyTest {
 
 TEST_F(MachineActivitiesTest, TierObjectsFillTheStripTheRankShowsAndAContinuationAndACollectArePaidOnce) {
     Enter("9004", "SampleTierGame");
-    ASSERT_TRUE(StepUntil([] { return TierSystemProxy::IsExist() && !TierSystemProxy::Instance()->GetSlotMacTierInfoData().tierData.Id.empty(); }))
-        << static_cast<int>(MechActivityProxy::Instance()->currentType()) << MechActivityProxy::Instance()->_startStepsRan
-        << MechActivityProxy::Instance()->IsApiReceiveFinish() << MechActivityProxy::Instance()->currentTypeString() << [&] {
-            std::string all;
-            for (const auto& e : engine_->errors()) all += e + "\n";
-            return all;
-        }();
+    ASSERT_TRUE(StepUntil([] {
+        return TierSystemProxy::IsExist() && !TierSystemProxy::Instance()->GetSlotMacTierInfoData().tierData.Id.empty();
+    })) << static_cast<int>(MechActivityProxy::Instance()->currentType())
+        << MechActivityProxy::Instance()->_startStepsRan << MechActivityProxy::Instance()->IsApiReceiveFinish()
+        << MechActivityProxy::Instance()->currentTypeString() << [&] {
+               std::string all;
+               for (const auto& e : engine_->errors()) all += e + "\n";
+               return all;
+           }();
     EXPECT_EQ(TextAt("Canvas/TierSlotMacController/Status"), "Tier on");
     // two spins: one object, then two; the strip counts them and the objects patch the machine's table
     Spin();
@@ -117,7 +119,8 @@ TEST_F(MachineActivitiesTest, TierObjectsFillTheStripTheRankShowsAndAContinuatio
 
     // a continuation of 50 diamonds out of 60, then one the player cannot pay
     Tap("Canvas/TierMainPanel/Panel/ContinueButton");
-    ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/TierMainPanel/Panel/Continue") == "Continue 1/2 for 50 diamond"; }));
+    ASSERT_TRUE(
+        StepUntil([&] { return TextAt("Canvas/TierMainPanel/Panel/Continue") == "Continue 1/2 for 50 diamond"; }));
     EXPECT_EQ(PlayerProxy::Instance()->Ticket(), 10);
     Tap("Canvas/TierMainPanel/Panel/ContinueButton");
     EXPECT_EQ(TextAt("Canvas/TierMainPanel/Panel/Notice"), "Not enough diamonds");
@@ -149,7 +152,8 @@ TEST_F(MachineActivitiesTest, TheTeamsSeatsHearAnotherSeatAndAReadyRewardIsColle
     EXPECT_GT(group->openBet(), 0);
 
     // the seat of machine 2 collects: its hint shows at its seat
-    glix::integration::Control("POST", "/__control/team/hint", {{"gameId", "9007"}, {"room", 0}, {"number", 2}, {"objNo", "2"}});
+    glix::integration::Control("POST", "/__control/team/hint",
+                               {{"gameId", "9007"}, {"room", 0}, {"number", 2}, {"objNo", "2"}});
     auto hintShown = [&] {
         platform::SceneObject* hints = engine_->Find("Canvas/TeamInfoSlotGameGroupUI/Seat1/Hints");
         if (!hints) return false;
@@ -173,7 +177,8 @@ TEST_F(MachineActivitiesTest, TheTeamsSeatsHearAnotherSeatAndAReadyRewardIsColle
     ASSERT_TRUE(StepUntil([&] { return ready() != nullptr; }));
     EXPECT_TRUE(ready()->_status);
     int rows = 0;
-    for (auto* item : engine_->Find("Canvas/TeamInfoMainPanel/Panel/CollectList")->GetComponentsInChildren<TeamInfoCollectItem>())
+    for (auto* item :
+         engine_->Find("Canvas/TeamInfoMainPanel/Panel/CollectList")->GetComponentsInChildren<TeamInfoCollectItem>())
         if (item->objCount() > 0) ++rows;
     EXPECT_EQ(rows, 2);
 
