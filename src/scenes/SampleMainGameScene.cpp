@@ -16,6 +16,7 @@
 #include "scenes/SampleBonusScenes.h"
 #include "scenes/SampleFeatureScenes.h"
 #include "scenes/SampleSchemeFeatures.h"
+#include "scenes/SlotBetControls.h"
 #include "slot/core/DllSlotMachineBackend.h"
 #include "slot/core/EffectEnd.h"
 #include "slot/core/GameProxyStorage.h"
@@ -99,6 +100,8 @@ void BuildSampleMainGame(platform::Scene& scene) {
     // the scatters' suspense, hints and sounds, and the free games they open
     BuildSampleMainFeature(title, BuildSampleReelShow(title));
     BuildSampleSchemeFeatures(title, scheme);
+    // the bet chooser, the bet panel and the pay-table pages
+    BuildSlotBetControls(*title.canvas);
     // every answered spin is the main-game result kept for the next visit
     title.machine->_SlotModule_OnSpin.AddPersistentListener(
         reserve, [](ReserveDataProxy& r, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& s) {
