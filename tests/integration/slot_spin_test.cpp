@@ -45,6 +45,7 @@
 #include "scenes/SampleMainGameScene.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/Scenes.h"
+#include "services/social_network/PhotoSticker.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/PayTable.h"
 #include "slot/core/ReelTool.h"
@@ -52,9 +53,8 @@
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/spin/SpinPlayer.h"
-#include "slot/present/pay/CheckPrizeDataPlayer.h"
-#include "services/social_network/PhotoSticker.h"
 #include "slot/present/hud/PayTableUIControl.h"
+#include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
 
 namespace {
@@ -449,7 +449,8 @@ TEST_F(SlotWinTest, ARaisedBetReachesTheNextSpinAndThePayTablePagesShowTheEntrys
     ASSERT_TRUE(Tap("Canvas/PayTableButton"));
     std::vector<PhotoSticker*> stickers;
     for (int k = 0; k < 3; ++k)
-        stickers.push_back(engine_->FindComponent<PhotoSticker>("Canvas/PayTableUIControl/View/Page" + std::to_string(k)));
+        stickers.push_back(
+            engine_->FindComponent<PhotoSticker>("Canvas/PayTableUIControl/View/Page" + std::to_string(k)));
     ASSERT_TRUE(stickers[0] && stickers[1] && stickers[2]);
     ASSERT_TRUE(StepUntil(
         [&] {
