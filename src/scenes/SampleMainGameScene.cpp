@@ -150,6 +150,8 @@ void BuildSampleLocalGameOf(platform::Scene& scene, std::string_view sceneName, 
     SampleRandEngine::Register();
     SlotTitleSceneSetup setup;
     setup.addMachine = std::move(addMachine);
+    // 9011 counts its big wins in stages
+    setup.stagedBigWin = sceneName == kSampleLocalGame;
     setup.sceneName = sceneName;
     setup.bundleName = kSampleMainGame;
     setup.gameId = std::string(gameId);

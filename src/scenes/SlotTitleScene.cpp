@@ -249,7 +249,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     auto* button = spin->AddComponent<platform::Button>();
     button->setTargetGraphic(spin->AddComponent<platform::Image>());
     // the wins on their cells, the score, the button's states, auto spin and the counters
-    SampleSlotPresentation presentation = BuildSampleSlotPresentation(*canvas, *machine, assets.machine, *spin);
+    SampleSlotPresentation presentation =
+        BuildSampleSlotPresentation(*canvas, *machine, assets.machine, *spin, setup.stagedBigWin);
     SampleSpinChainParts chainParts;
     chainParts.canvas = canvas;
     chainParts.machine = machine;
