@@ -116,6 +116,20 @@ void BuildSlotPayTablePages(SceneObject& canvas) {
         pager->GameInfoImage.push_back(sticker);
     }
     platform::Ref<PayTableUIControl> control = pager;
+    // the page marks: the marks up to the page shown are lit
+    SceneObject* marks = root->CreateChild("PageMarks");
+    platform::EnsureRectTransform(*marks)->setAnchoredPosition({0, 262});
+    auto* points = marks->AddComponent<PointController>();
+    for (int k = 0; k < kSlotBetControlsPages; ++k) {
+        SceneObject* mark = marks->CreateChild("Mark" + std::to_string(k));
+        platform::EnsureRectTransform(*mark)->setSizeDelta({24, 24});
+        platform::EnsureRectTransform(*mark)->setAnchoredPosition({(k - 1) * 40.0f, 0});
+        mark->AddComponent<platform::Image>();
+        points->_pointList.push_back(mark);
+    }
+    pager->OnWatchPage.AddPersistentListener(points, [control](PointController& p) {
+        if (control) p.Open(control->Page() + 1);
+    });
     pager->LeftArrowButton = SlotBetControlsButton(*root, "LeftArrow", "<", {70, 70}, {-460, 0});
     pager->LeftArrowButton->onClick().AddListener([control] {
         if (control) control->AddPage(-1);

@@ -8,7 +8,6 @@
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/Random.h"
 #include "platform/data/JsonText.h"
-#include "slot/core/PayTable.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
 
@@ -29,15 +28,6 @@ std::optional<int32_t> PachiFirstRow(const std::vector<SlotModule_SymbolRank>& w
     const auto at = std::find(window.begin(), window.end(), rank);
     if (at == window.end()) return std::nullopt;
     return static_cast<int32_t>(at - window.begin());
-}
-
-std::optional<double> PachiBetOf(int32_t room, int32_t sub) {
-    if (!PayTable::IsExist()) return std::nullopt;
-    const auto& bets = PayTable::Instance()->SlotModule_Bets();
-    if (room < 0 || static_cast<size_t>(room) >= bets.size()) return std::nullopt;
-    const auto& list = bets[static_cast<size_t>(room)].SubBet;
-    if (sub < 0 || static_cast<size_t>(sub) >= list.size()) return std::nullopt;
-    return list[static_cast<size_t>(sub)];
 }
 
 }  // namespace
@@ -81,7 +71,7 @@ void PachiSlotsMachine::Spin(bool deduct) {
     PlayerProxy* player = PlayerProxy::Instance();
     const int32_t room = player->BetLevel();
     const int32_t sub = player->ChildBetLevel();
-    const auto bet = PachiBetOf(room, sub);
+    const auto bet = BetOf(room, sub);
     if (!bet) {
         Debug::LogError("PachiSlotsMachine: bet level " + std::to_string(room) + ", sub-bet level " +
                         std::to_string(sub) + " is not in the bet table; the spin is refused");
