@@ -31,6 +31,7 @@
 #include "titles/lamp_ring/duduv/DuduvGiveReel.h"
 #include "titles/lamp_ring/jungleisland/JungleIslandSounds.h"
 #include "titles/lamp_ring/pan/PanSounds.h"
+#include "titles/lamp_ring/reveradevu/ReverAdevuEffects.h"
 #include "titles/lamp_ring/vevavadivez/VevavAdivezPlayers.h"
 #include "titles/lamp_ring/zaruravi/ZaruRaviPlayers.h"
 #include "titles/lamp_ring/zezizode/ZezizodeSounds.h"
@@ -444,12 +445,37 @@ void BuildJungleIsland(platform::Scene& scene) {
 // ---- Scarab and ReverAdevu: the main scenes ----
 
 void BuildBonusTitle(platform::Scene& scene, const std::string& name) {
+    using namespace SlotModule;
     scenes::SlotTitleSceneSetup setup;
     setup.sceneName = name;
     setup.bundleName = name;
+    ReverAdevu_KindOfKindPlayAudio* kinds = nullptr;
+    // ReverAdevu: an N-of-a-kind result plays every window symbol's hit effect before its lines
+    if (name == kReverAdevu)
+        setup.joinPayToLines = [&](PayTableProducer& producer, LinePayResultsPlayer& lines) {
+            kinds =
+                lines.sceneObject()->CreateChild("KindOfKindPlayAudio")->AddComponent<ReverAdevu_KindOfKindPlayAudio>();
+            producer._SlotModule_OnResponse.AddPersistentListener(kinds, &ReverAdevu_KindOfKindPlayAudio::Play);
+            kinds->OnStop.AddPersistentListener(&lines, &LinePayResultsPlayer::Play);
+            kinds->OnPass.AddPersistentListener(&lines, &LinePayResultsPlayer::Play);
+        };
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.canvas || !title.chainEnd) return;
     WildReelToBonus(title, name + "_BonusGame");
+    if (name != kReverAdevu) return;
+    if (kinds) kinds->_EffectRoot = WildReelRoot(title, "KindOfKindEffects");
+    // the call of the scene change into the bonus (or a free game)
+    auto* source = WildReelSource(*title.canvas, "SceneChangeAudio");
+    auto* trigger = source->sceneObject()->AddComponent<ReverAdevuFeatureGameTrigger>();
+    const Clip bonusCall = WildReelClip("ReverAdevu_BonusChange", 1.5f);
+    const Clip freeCall = WildReelClip("ReverAdevu_FreeGameChange", 1.5f);
+    trigger->_ShowBonusGameChangeEffect.AddPersistentListener(
+        source, [bonusCall](platform::AudioSource& a) { a.PlayOneShot(bonusCall); });
+    trigger->_ShowFreeGameChangeEffect.AddPersistentListener(
+        source, [freeCall](platform::AudioSource& a) { a.PlayOneShot(freeCall); });
+    title.chainEnd->OnResponse.AddPersistentListener(trigger, [](ReverAdevuFeatureGameTrigger& t, const Response& r) {
+        if (r && r->IsInFeatureGamePlayerState) t.ShowChangeSceneEffect();
+    });
 }
 
 }  // namespace

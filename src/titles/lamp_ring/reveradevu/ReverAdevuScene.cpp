@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/effects/AnimationEffect.h"
+#include "foundation/effects/DynamicEffect.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Scene.h"
@@ -38,6 +39,7 @@ using namespace SlotModule;
 using BonusResponse = std::shared_ptr<SlotModule_BonusResponse>;
 
 constexpr int kReverAdevuDoors[kReverAdevuFloors] = {5, 4, 3, 2};
+constexpr const char* kReverAdevuPrizeEffect = "ReverAdevuPrize";
 
 // One pick's end is announced once (the close of a floor and an effect's end both announce it).
 struct ReverAdevuScenePick {
@@ -124,6 +126,30 @@ void BuildReverAdevuBonus(platform::Scene& scene) {
     platform::Ref<platform::SceneObject> promptRef = prompt;
     tower->_OnCallNext.AddPersistentListener(
         prompt, [](platform::SceneObject& o, const BonusResponse&) { o.SetActive(false); });
+    for (platform::SceneObject* top : scene.GetRootGameObjects()) {
+        if (top->name() != "EffectPool") continue;
+        scenes::AddPoolTemplate(top->transform(), kReverAdevuPrizeEffect, [](platform::SceneObject& o) {
+            platform::EnsureRectTransform(o)->setSizeDelta({160, 50});
+            o.AddComponent<platform::Animator>();
+            auto* number = o.AddComponent<platform::Text>();
+            auto* effect = o.AddComponent<DynamicEffect>();
+            effect->_OnDouble.AddPersistentListener(
+                number, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+            // the zero text: a pick that pays nothing shows it, and its stop player ends the effect
+            auto* zero = o.CreateChild("Zero")->AddComponent<platform::Text>();
+            zero->setText("0");
+            zero->setEnabled(false);
+            auto* stop = o.AddComponent<ReverAdevu_BonusEffectStop>();
+            stop->dynamicEffect = effect;
+            effect->RegisterMessage("ReverAdevuPrizeEnd", [stop, effect] {
+                stop->PlayEffectStop();
+                if (effect->Status() != EffectStatus::Stop) effect->Stop();
+            });
+            effect->_OnPlayEffect.AddPersistentListener(
+                effect, [](DynamicEffect& e, Effect*) { e.Invoke("ReverAdevuPrizeEnd", 1.0f); });
+            effect->_OnStopEffect.AddPersistentListener(effect, [](DynamicEffect& e, Effect*) { e.Despawn(); });
+        });
+    }
     // the floors and their doors; a floor's doors take taps only while it is the current floor
     auto pick = std::make_shared<ReverAdevuScenePick>();
     platform::Ref<ReverAdevu_BonusPlayer> towerRef = tower;
@@ -182,9 +208,12 @@ void BuildReverAdevuBonus(platform::Scene& scene) {
     platform::SceneObject* score = title.canvas->CreateChild("ScoreRoot");
     platform::EnsureRectTransform(*score);
     tower->_ScoreRoot = score->transform();
-    auto* prize = score->AddComponent<platform::Text>();
-    tower->_OnWinPrize.AddPersistentListener(
-        prize, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+    // each pick's prize flies up from the chosen door as a number effect
+    auto* prizes = score->AddComponent<ReverAdevu_BonusDynamicEffectPlayer>();
+    prizes->_transform = score->transform();
+    prizes->_AttachChild = true;
+    prizes->_EffectName = kReverAdevuPrizeEffect;
+    tower->_OnWinPrize.AddPersistentListener(prizes, &ReverAdevu_BonusDynamicEffectPlayer::Play);
     auto* timerText = title.canvas->CreateChild("CountDown")->AddComponent<platform::Text>();
     platform::EnsureRectTransform(*timerText->sceneObject())->setAnchoredPosition({0, 300});
     countDown->_timerText = timerText;
