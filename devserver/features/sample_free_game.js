@@ -18,7 +18,8 @@
 //   POST /__control/game/sample_free {"uid", "feature": n, "times": t, "obj": o, "retrigger": k,
 //        "freeWin": w}: the next n main-game spins open the feature with t games (default 3) and the pick's
 //        symbol o (a text; null: "sp" without "obj"); the next k free spins re-trigger t more games; each
-//        free spin of the coming series wins w more (an all-of-a-kind record of type 1 on every cell)
+//        free spin of the coming series wins w more (an all-of-a-kind record of type 1 on every cell); the
+//        next "fiveLine" free spins are drawn to pay a line of five symbols across the window
 //   GET  /__control/game/sample_free?uid=U   the player's state: {"mainSpins", "series" {"total", "left",
 //        "win"} or null, "lastSeries" (the last finished series), ...}
 
@@ -34,6 +35,8 @@ const SCATTER_A = 11;
 const SCATTER_REELS = [0, 2, 4];
 const DEFAULT_FEATURE_SPIN = 6;
 const DEFAULT_TIMES = 3;
+// Draws looked through for a free game with a five-symbol line before giving up.
+const MAX_FIVE_DRAWS = 20000;
 const PICK_SYMBOLS = ['7', '8', '9'];
 const SCHEME_START_ROLL = 64;
 const SCHEME_SCORE = 1;
@@ -51,7 +54,7 @@ function remember(state) {
 
 function stateOf(uid) {
   if (!players.has(uid)) {
-    players.set(uid, { mainSpins: 0, force: 0, times: DEFAULT_TIMES, obj: undefined, retrigger: 0, freeWin: 0, series: null, lastSeries: null });
+    players.set(uid, { mainSpins: 0, force: 0, times: DEFAULT_TIMES, obj: undefined, retrigger: 0, freeWin: 0, fiveLine: 0, series: null, lastSeries: null });
   }
   return players.get(uid);
 }
@@ -179,7 +182,14 @@ registerGame(SAMPLE_GAME, {
     const retrigger = st.retrigger > 0;
     if (retrigger) st.retrigger -= 1;
     const scatters = retrigger ? SCATTER_REELS : [];
-    replaceWindow(spinData, drawWindow(strips(), scatters), bet);
+    const five = st.fiveLine > 0;
+    if (five) st.fiveLine -= 1;
+    let drawn = drawWindow(strips(), scatters);
+    // a five-symbol line across the window, when asked
+    for (let tries = 1; five && tries < MAX_FIVE_DRAWS && !lineWins(drawn.window, 1).some((w) => w.pos.length === 5); tries += 1) {
+      drawn = drawWindow(strips(), scatters);
+    }
+    replaceWindow(spinData, drawn, bet);
     const entry = spinData.reel.script[0];
     if (retrigger) {
       addFeature(entry, st.times);
@@ -209,7 +219,7 @@ registerGame(SAMPLE_GAME, {
 registerControl('POST', '/__control/game/sample_free', (body, { state }) => {
   remember(state);
   if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
-  for (const key of ['feature', 'retrigger', 'freeWin']) {
+  for (const key of ['feature', 'retrigger', 'freeWin', 'fiveLine']) {
     if (body[key] !== undefined && (!Number.isInteger(body[key]) || body[key] < 0)) {
       return { status: 400, value: { ok: false, error: `${key} must be a whole number` } };
     }
@@ -223,6 +233,7 @@ registerControl('POST', '/__control/game/sample_free', (body, { state }) => {
   if (body.obj !== undefined) st.obj = body.obj;
   if (body.retrigger !== undefined) st.retrigger = body.retrigger;
   if (body.freeWin !== undefined) st.freeWin = body.freeWin;
+  if (body.fiveLine !== undefined) st.fiveLine = body.fiveLine;
   return { value: { ok: true, state: st } };
 });
 

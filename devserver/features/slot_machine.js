@@ -65,11 +65,16 @@
 //        spins of that player are answered with the error `code` (its "data" as given, e.g.
 //        {"onlineStatus": "lobby"}) or with `spinData` in place of a played one; nothing is debited then
 //   POST /__control/game/balance {"uid", "gold", "chip", "diamond"}: sets the player's balances on the server only
-//   POST /__control/game/answers {"uid", "answers": [{"lines", "entries", "allPlate": {"type", "win"}}]}:
-//        the player's next spins are played (debit and win as usual) on windows drawn to have exactly
-//        `lines` paying lines (any number when left out), with `entries` script entries (default 1; the
-//        later ones repeat the first one's window and prizes, as the steps of one result) and the
-//        all-of-a-kind record {"type", "win"} on each entry (its "pos" every cell, so every cell scores)
+//   POST /__control/game/answers {"uid", "answers": [{"lines", "lineWin", "entries", "allPlate": {"type", "win"}}]}:
+//        the player's next spins (uid "*": any player's, after his own) are played (debit and win as
+//        usual) on windows drawn to have exactly
+//        `lines` paying lines (any number when left out), each paying `lineWin` when given, with `entries`
+//        script entries (default 1; the later ones repeat the first one's window and prizes, as the steps
+//        of one result) and the all-of-a-kind record {"type", "win"} on each entry (its "pos" every cell,
+//        so every cell scores);
+//        "jackpot" {"type" (1 the premium jackpot, 2 the game's), "win", "cells" (row-major)}: an attachment
+//        jackpot, its type as the marker of those cells in "reel"."attach" (the cells scoring), "spinData"
+//        "jpType" and "jpWin", the win paid with the spin's
 //   POST /__control/game/lastRoll {"uid", "lastRoll"}: the player's next game entry answers this "lastRoll"
 //   POST /__control/game/exit {"uid", "code", "message"}: the player's next exit is refused with that error
 //   GET  /__control/game?uid=U   {"seat", "spins": [{"query", "body"}], "balance": {"gold", "chip"},
@@ -292,6 +297,7 @@ function playSample(bet, want = {}) {
   let spin = drawSample(betPerLine);
   for (let tries = 1; tries < MAX_DRAWS && !wanted(spin.wins, want); tries += 1) spin = drawSample(betPerLine);
   const { reel, window, wins } = spin;
+  if (Number.isInteger(want.lineWin)) for (const w of wins) w.win = want.lineWin;
   const plate = want.allPlate
     ? { win: want.allPlate.win, pos: window.map((_, i) => i), rank: window.slice(), type: want.allPlate.type }
     : { win: 0, pos: [], rank: [], type: 0 };
@@ -300,9 +306,13 @@ function playSample(bet, want = {}) {
   if (plate.type > 0) for (const p of plate.pos) scheme[p] |= SCHEME_SCORE;
   const entries = Math.max(1, want.entries || 1);
   const entryWin = wins.reduce((sum, w) => sum + w.win, 0) + plate.win;
-  const totalWin = entryWin * entries;
+  // an attachment jackpot: its marker (the jackpot type) rides on its cells, which score
+  const jackpot = want.jackpot || null;
+  if (jackpot) for (const p of jackpot.cells) scheme[p] |= SCHEME_SCORE;
+  const totalWin = entryWin * entries + (jackpot ? jackpot.win : 0);
   reel.symbol = window;
   reel.attach = window.map(() => 0);
+  if (jackpot) for (const p of jackpot.cells) reel.attach[p] = jackpot.type;
   reel.script = [];
   for (let id = 0; id < entries; id += 1) {
     reel.script.push({
@@ -316,7 +326,9 @@ function playSample(bet, want = {}) {
       prize: { line: wins.map((w) => ({ ...w, pos: w.pos.slice(), rank: w.rank.slice() })), all_plate: plate },
     });
   }
-  return { reel, randType: 0, totalWin, allTotalWin: totalWin, exp: 0 };
+  const spinData = { reel, randType: 0, totalWin, allTotalWin: totalWin, exp: 0 };
+  if (jackpot) Object.assign(spinData, { jpType: jackpot.type, jpWin: jackpot.win });
+  return spinData;
 }
 
 function wanted(wins, want) {
@@ -553,9 +565,13 @@ registerControl('POST', '/__control/game/play', (body, { state }) => {
   return { value: { ok: true } };
 });
 
+// The player's own queued answers first, then those queued for any player (uid "*", as play scripts do).
 function takeQueued(uid) {
-  const queue = queued.get(uid);
-  return queue && queue.length > 0 ? queue.shift() : null;
+  for (const key of [uid, '*']) {
+    const queue = queued.get(key);
+    if (queue && queue.length > 0) return queue.shift();
+  }
+  return null;
 }
 
 // One queued answer as the control path takes it, or an error text.
@@ -566,6 +582,10 @@ function parseAnswer(a) {
     if (!Number.isInteger(a.lines) || a.lines < 0 || a.lines > sampleMachine().lines.length) return 'bad lines';
     want.lines = a.lines;
   }
+  if (a.lineWin !== undefined) {
+    if (!Number.isInteger(a.lineWin) || a.lineWin < 0) return 'lineWin must be a whole number';
+    want.lineWin = a.lineWin;
+  }
   if (a.entries !== undefined) {
     if (!Number.isInteger(a.entries) || a.entries < 1 || a.entries > 10) return 'entries must be 1 to 10';
     want.entries = a.entries;
@@ -575,6 +595,16 @@ function parseAnswer(a) {
     if (p === null || typeof p !== 'object' || !Number.isInteger(p.type) || p.type < 0 || p.type > 255) return 'bad allPlate';
     if (!Number.isInteger(p.win) || p.win < 0) return 'bad allPlate win';
     want.allPlate = { type: p.type, win: p.win };
+  }
+  if (a.jackpot !== undefined) {
+    const j = a.jackpot;
+    const cellCount = sampleMachine().rows * sampleMachine().columns;
+    if (j === null || typeof j !== 'object' || ![1, 2].includes(j.type)) return 'jackpot type must be 1 or 2';
+    if (!Number.isInteger(j.win) || j.win <= 0) return 'bad jackpot win';
+    if (!Array.isArray(j.cells) || j.cells.length === 0 || !j.cells.every((c) => Number.isInteger(c) && c >= 0 && c < cellCount)) {
+      return 'jackpot cells must be window cells';
+    }
+    want.jackpot = { type: j.type, win: j.win, cells: j.cells.slice() };
   }
   return want;
 }

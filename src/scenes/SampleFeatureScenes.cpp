@@ -24,6 +24,7 @@
 #include "scenes/ButtonLabel.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/SampleBonusScenes.h"
+#include "scenes/SampleWinShows.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/Line.h"
@@ -315,6 +316,8 @@ void BuildSampleFreeGame(platform::Scene& scene) {
     setup.bundleName = "SampleMainGame";
     setup.slotType = SlotModule::SlotType::FreeGame;
     JoinSampleReelListen(setup);
+    // the series' wins: lines and cells together, scatters, full-width lines, the scatter group
+    auto wins = JoinSampleFreeGameWins(setup);
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
     if (!title.machine || !title.spin) return;
     title.machine->_FreeSpin = true;
@@ -322,6 +325,7 @@ void BuildSampleFreeGame(platform::Scene& scene) {
     title.spinButton->SetActive(false);
     SampleReelShow show = BuildSampleReelShow(title);
     if (!show.root) return;
+    BuildSampleFreeGameWins(title, wins);
 
     // the free game's window at start: the last free game's, else drawn from the free-game strips
     title.game->SlotModule_OnFreeGameIdle.AddPersistentListener(

@@ -16,6 +16,7 @@
 #include "scenes/SampleBonusScenes.h"
 #include "scenes/SampleFeatureScenes.h"
 #include "scenes/SampleSchemeFeatures.h"
+#include "scenes/SampleWinShows.h"
 #include "slot/core/DllSlotMachineBackend.h"
 #include "slot/core/EffectEnd.h"
 #include "slot/core/GameProxyStorage.h"
@@ -94,11 +95,14 @@ void BuildSampleMainGame(platform::Scene& scene) {
     JoinSampleReelListen(setup);
     // the wild cells and reels, symbol changes, expanding symbols, full reels and N-of-a-kind wins
     auto scheme = JoinSampleSchemeFeatures(setup);
+    // the attachments' jackpots after the wins
+    auto attach = JoinSampleAttach(setup);
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
     ReserveDataProxy* reserve = BuildSampleSceneServices();
     // the scatters' suspense, hints and sounds, and the free games they open
     BuildSampleMainFeature(title, BuildSampleReelShow(title));
     BuildSampleSchemeFeatures(title, scheme);
+    BuildSampleAttachAndLevel(title, attach);
     // every answered spin is the main-game result kept for the next visit
     title.machine->_SlotModule_OnSpin.AddPersistentListener(
         reserve, [](ReserveDataProxy& r, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& s) {
@@ -143,7 +147,10 @@ void BuildSampleLocalGameOf(platform::Scene& scene, std::string_view sceneName, 
     setup.bundleName = kSampleMainGame;
     setup.gameId = std::string(gameId);
     setup.backend = BackendType::Dll;
+    // its lines one after another by their pay lines alone, then the winning cells
+    auto lines = JoinSampleLineOnly(setup);
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
+    BuildSampleLineOnly(title, lines);
     title.engine->_libRandEngineClassName = SampleRandEngine::kClassName;
     auto* backend = title.machine->sceneObject()->AddComponent<DllSlotMachineBackend>();
     WireDllBackendToEngine(*title.engine, *backend);

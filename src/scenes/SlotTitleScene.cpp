@@ -264,6 +264,7 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     chainParts.joinNextEntryToPay = setup.joinNextEntryToPay;
     chainParts.joinPaidToCheck = setup.joinPaidToCheck;
     chainParts.joinPayToLines = setup.joinPayToLines;
+    chainParts.joinLinesToCheck = setup.joinLinesToCheck;
     SampleSpinChain chain = BuildSampleSpinChain(chainParts);
     CheckPrizeDataPlayer* chainEnd = chain.check;
 
@@ -340,6 +341,10 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     title.chainEnd = chainEnd;
     title.spinButton = spin;
     title.win = presentation.win.get();
+    title.score = presentation.score.get();
+    if (platform::Transform* players = canvas->transform()->Find("Players/HighScoreEffectPlayer"))
+        title.bigWin = players->sceneObject();
+    if (platform::Transform* pool = canvas->transform()->Find("SlotObjectPool")) title.objectPool = pool->sceneObject();
     title.effectPool = presentation.effectPool.get();
     title.platformData = presentation.platformData.get();
     title.starter = starter;

@@ -39,6 +39,7 @@ class WinPlayer;
 }  // namespace SlotModule
 class CheckPrizeDataPlayer;
 class GameStarter;
+class ScorePlayer;
 class ServerPlatformBackend;
 class GameProxy;
 class PayTableProducer;
@@ -89,6 +90,9 @@ struct SlotTitleSceneSetup {
     // Joins the pay table's result to the line player. Unset: the line player plays it. A title that
     // reworks the pay result first (folds its lines into another prize) binds its step here.
     std::function<void(PayTableProducer&, SlotModule::LinePayResultsPlayer&)> joinPayToLines = {};
+    // Joins the line player's end to the prize check. Unset: the kit's win player plays between them. A
+    // title with its own win player binds it here and hands on to the check itself.
+    std::function<void(SlotModule::LinePayResultsPlayer&, CheckPrizeDataPlayer&)> joinLinesToCheck = {};
 };
 
 // The parts of a built title scene that its players are wired to; all belong to the scene.
@@ -103,6 +107,9 @@ struct SlotTitleScene {
     CheckPrizeDataPlayer* chainEnd = nullptr;  // its OnResponse ends a spin's chain
     platform::SceneObject* spinButton = nullptr;
     SlotModule::WinPlayer* win = nullptr;           // shows the winning cells
+    ScorePlayer* score = nullptr;                   // its HighScoreAutoEvent starts the big-win player
+    platform::SceneObject* bigWin = nullptr;        // the kit's big-win player's object (a title may replace it)
+    platform::SceneObject* objectPool = nullptr;    // the scene's object pool of panels (big win, banners)
     platform::SceneObject* effectPool = nullptr;    // the scene's effect pool
     ReconnectProxy* reconnect = nullptr;            // its _LastRollEvent brings the last spin's record to restore from
     ServerPlatformBackend* platformData = nullptr;  // the spin answers' platform data

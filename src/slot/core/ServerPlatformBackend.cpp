@@ -252,6 +252,8 @@ void ServerPlatformBackend::SetPokeIndex(const Json& poke, const Json* spinData)
         }
         return;
     }
+    if (const Json* attach = ServerPlatformMember(poke, "pokeAttach"); attach && !attach->is_null())
+        Debug::LogError("[ServerPlatformBackend] \"pokeAttach\" is no list; the dart's cell comes from the reel");
     const Json* reel = spinData ? ServerPlatformMember(*spinData, "reel") : nullptr;
     const Json* attach = reel && reel->is_object() ? ServerPlatformMember(*reel, "attach") : nullptr;
     if (!attach || !attach->is_array()) return;

@@ -1,14 +1,57 @@
 #include "slot/flow/attach/SlotModule_AttachPlayer.h"
 
+#include "foundation/core/Debug.h"
+#include "foundation/effects/Effect.h"
+#include "foundation/effects/EffectPool.h"
+#include "foundation/effects/GameObjectPool.h"
+#include "foundation/state/PlayerProxy.h"
 #include "hall/DartBoardControl.h"
 #include "hall/DartBoardProxy.h"
 #include "hall/DartBoardReportProxy.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "slot/core/ServerPlatformBackend.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/flow/BoundedWait.h"
+#include "slot/present/pay/KindOfKindEffect.h"
+#include "slot/present/pay/PayCells.h"
 
 namespace SlotModule {
+
+namespace {
+
+// Sets "Exit" on the animators under `root` (inactive ones too when asked).
+void AttachPlayerExit(platform::Transform* root, bool includeInactive) {
+    if (!root) return;
+    for (auto* animator : root->sceneObject()->GetComponentsInChildren<platform::Animator>(includeInactive))
+        animator->SetTrigger("Exit");
+}
+
+}  // namespace
+
+// ---- queries ----
+
+std::vector<int32_t> SlotModule_AttachPlayer::ServerTransformToClinet(const std::vector<int32_t>& array, int32_t tag) {
+    std::vector<int32_t> out;
+    for (size_t i = 0; i < array.size(); ++i)
+        if (array[i] == tag) out.push_back(static_cast<int32_t>(i));
+    return out;
+}
+
+int32_t SlotModule_AttachPlayer::ServedIndex(const SlotModule_SlotsResponse& response) const {
+    return response.SCRIPT_DATA_ST.size() >= 2 ? _dllIndex : 0;
+}
+
+bool SlotModule_AttachPlayer::IsJackpotRoad(const SlotModule_SlotsResponse& response) const {
+    if (response.DllIndex != ServedIndex(response) && !_onlyCheckSchemeAndScore) return false;
+    if (response.JackpotPayResult.Score <= 0) return false;
+    const auto* entry = response.GetCurSCRIPT_DATA_ST();
+    if (!entry || !entry->scheme) return false;
+    for (int32_t flags : *entry->scheme)
+        if ((flags & kSchemeScore) != 0) return true;
+    return false;
+}
 
 int32_t SlotModule_AttachPlayer::DartCell(const SlotModule_SlotsResponse& response) const {
     const auto& window = response.WindowSymbolAndAttachementRanks;
@@ -19,26 +62,134 @@ int32_t SlotModule_AttachPlayer::DartCell(const SlotModule_SlotsResponse& respon
     return -1;
 }
 
-void SlotModule_AttachPlayer::Play(std::shared_ptr<SlotModule_SlotsResponse> response) {
+platform::Transform* SlotModule_AttachPlayer::jackpotHintRoot() {
+    if (_jackpotHintRoot) return _jackpotHintRoot.get();
+    if (!SlotsMachine::IsExist()) return nullptr;
+    const auto window = SlotsMachine::Instance()->SlotModule_GetWindowSymbols();
+    if (window.empty() || !window.front() || !window.front()->Attachement()) return nullptr;
+    _jackpotHintRoot = window.front()->Attachement()->effectRoot();
+    return _jackpotHintRoot.get();
+}
+
+void SlotModule_AttachPlayer::CleanJackpotEffect() {
+    AttachPlayerExit(_EffectRoot.get(), false);
+    AttachPlayerExit(jackpotHintRoot(), true);
+    AttachPlayerExit(_attachEffectRoot.get(), false);
+}
+
+// ---- choosing the road ----
+
+void SlotModule_AttachPlayer::Play(Response response) {
     if (!response) return;
-    const int32_t index = response->SCRIPT_DATA_ST.size() >= 2 ? _dllIndex : 0;
-    if (response->DllIndex == index) _OnStart.Invoke(response);
-    const int32_t cell = DartCell(*response);
-    DartBoardProxy* board = DartBoardProxy::IsExist() ? DartBoardProxy::Instance() : nullptr;
-    if (cell < 0 || response->DllIndex != index || !board || !_ServerPlatformBackend) {
-        _OnPass.Invoke(response);
+    const int32_t index = ServedIndex(*response);
+    const bool served = response->DllIndex == index;
+    if (served || _onlyCheckSchemeAndScore) _OnStart.Invoke(response);
+    if (IsJackpotRoad(*response)) {
+        CleanJackpotEffect();
+        routine_ = StartCoroutine(JackpotRoutine(std::move(response)));
         return;
     }
+    const int32_t cell = served ? DartCell(*response) : -1;
+    if (cell >= 0 && DartBoardProxy::IsExist() && _ServerPlatformBackend) {
+        DartRoad(response, cell);
+        return;
+    }
+    CleanJackpotEffect();
+    _OnPass.Invoke(response);
+}
+
+// ---- the jackpot road ----
+
+bool SlotModule_AttachPlayer::PlayJackpotCard(const std::string& name, double score) {
+    platform::SceneObject* object =
+        GameObjectPool::IsExist() && _EffectRoot
+            ? GameObjectPool::Instance()->GetGameObject(name, _EffectRoot.get(), _EffectRoot.get())
+            : nullptr;
+    auto* card = object ? object->GetComponent<KindOfKindEffect>() : nullptr;
+    if (!card) {
+        Debug::LogError("SlotModule_AttachPlayer: no jackpot card \"" + name + "\"");
+        if (object) GameObjectPool::Instance()->DesGameObject(object, 0);
+        return false;
+    }
+    platform::Ref<platform::SceneObject> held(object);
+    platform::Ref<KindOfKindEffect> cardRef(card);
+    card->OnEffectStop().AddListener(this, [this, held, cardRef] {
+        _IsStop = true;
+        if (held && GameObjectPool::IsExist()) GameObjectPool::Instance()->DesGameObject(held.get(), 0);
+        if (cardRef) cardRef->OnEffectStop().RemoveAllListeners();
+    });
+    card->CanSkip(false);
+    card->Score = score;
+    card->Play();
+    return true;
+}
+
+platform::Routine SlotModule_AttachPlayer::JackpotRoutine(Response response) {
+    const auto window = PayWindowSymbols();
+    const double score = response->JackpotPayResult.Score;
+    const int32_t type = _ServerPlatformBackend ? _ServerPlatformBackend->JpType() : 0;
+    if (response->JackpotPayResult.Position.size() < window.size())
+        Debug::LogError("SlotModule_AttachPlayer: the jackpot markers cover " +
+                        std::to_string(response->JackpotPayResult.Position.size()) + " of " +
+                        std::to_string(window.size()) + " cells; the others show nothing");
+    const std::vector<int32_t> cells = ServerTransformToClinet(response->JackpotPayResult.Position, type);
+    for (int32_t c : cells) {
+        SlotModule_Symbol* symbol = PaySymbolAt(window, c);
+        SlotModule_Symbol* attach = symbol ? symbol->Attachement() : nullptr;
+        if (!attach || !EffectPool::IsExist()) continue;
+        Effect* effect = nullptr;
+        if (_attachEffectRoot) {
+            if (c >= _attachEffectRoot->childCount()) continue;
+            platform::Transform* anchor = _attachEffectRoot->GetChild(c);
+            effect = EffectPool::Instance()->GetEffect(attach->HitEffectName(), anchor, anchor);
+        } else if (_EffectRoot) {
+            effect = EffectPool::Instance()->GetEffect(attach->HitEffectName(), symbol->transform(), _EffectRoot.get());
+        }
+        if (!effect) continue;
+        PaySetInteger(effect, "Daimond", static_cast<int32_t>(cells.size()));
+        EffectPool::Instance()->PlayEffect(effect, 0, c);
+    }
+
+    Jackpot record;
+    const bool game = type == kGameJackpot;
+    const bool premium = type == kPremiumJackpot;
+    if (game || premium) {
+        response->CurrentScore += score;
+        record.gameId = game ? (SlotsMachine::IsExist() ? SlotsMachine::Instance()->GameId() : std::string())
+                             : std::string("premiumJp");
+        record.room = PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
+        // a card that could not start leaves nothing to wait for
+        if (PlayJackpotCard(game ? _NormalEffectName : _PremiumEffectName, score)) _IsStop = false;
+        (game ? _NormalJackpotPlay : _PremiumJackpotPlay).Invoke(score);
+        bool held = false;
+        co_await SlotBoundedWait([this] { return _IsStop; }, kJackpotCardWaitSeconds, &held);
+        if (!held) {
+            Debug::LogError("SlotModule_AttachPlayer: the jackpot card reported no end; the chain goes on");
+            _IsStop = true;
+        }
+    } else {
+        // any other type shows nothing and waits on no card
+        co_await platform::NextFrame{};
+    }
+    _JackpotScoreEvent.Invoke(record);
+    routine_ = {};
+    CleanJackpotEffect();
+    _OnStop.Invoke(response);
+}
+
+// ---- the dart road ----
+
+void SlotModule_AttachPlayer::DartRoad(const Response& response, int32_t cell) {
+    DartBoardProxy* board = DartBoardProxy::Instance();
     const bool win = _ServerPlatformBackend->DartStatusWin();
     const std::string& name = win ? board->DartSuccessGetEffectName() : board->DartMissedGetEffectName();
     board->DartGetPlayFinish(false);
     platform::SceneObject* effect = nullptr;
-    if (DartBoardObjectPool::IsExist() && SlotsMachine::IsExist()) {
-        const auto symbols = SlotsMachine::Instance()->SlotModule_GetWindowSymbols();
-        const platform::Transform* at = static_cast<size_t>(cell) < symbols.size() && symbols[static_cast<size_t>(cell)]
-                                            ? symbols[static_cast<size_t>(cell)]->transform()
-                                            : nullptr;
-        effect = DartBoardObjectPool::Instance()->Take(name, at, board->EffectPlayRoot());
+    if (DartBoardObjectPool::IsExist()) {
+        const auto window = PayWindowSymbols();
+        SlotModule_Symbol* symbol = PaySymbolAt(window, cell);
+        effect = DartBoardObjectPool::Instance()->Take(name, symbol ? symbol->transform() : nullptr,
+                                                       board->EffectPlayRoot());
     }
     if (effect && win)
         if (auto* label = effect->GetComponentInChildren<DartBoardGetItem>(true)) {
@@ -46,6 +197,7 @@ void SlotModule_AttachPlayer::Play(std::shared_ptr<SlotModule_SlotsResponse> res
             label->SetScore(static_cast<double>(_ServerPlatformBackend->DartWinScore()));
         }
     StartCoroutine(DartEnd(platform::Ref<platform::SceneObject>(effect), win));
+    CleanJackpotEffect();
     _OnStop.Invoke(response);
 }
 

@@ -1,5 +1,7 @@
 #include "slot/present/pay/LinePayResultsPlayer.h"
 
+#include "slot/present/pay/PayCells.h"
+
 #include <algorithm>
 
 #include "foundation/core/Debug.h"
@@ -26,20 +28,6 @@ namespace {
 
 bool LinePlayerMachineSkip() {
     return SlotsMachine::IsExist() && SlotsMachine::Instance()->Skip();
-}
-
-// Drops the effects that are gone from a wait list: destroyed, or handed back to their pool (hidden)
-// without having stopped.
-void LinePlayerPrune(std::vector<platform::Ref<Effect>>& list) {
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [](const platform::Ref<Effect>& e) { return !e || !e->sceneObject()->activeSelf(); }),
-               list.end());
-}
-
-void LinePlayerErase(std::vector<platform::Ref<Effect>>& list, const Effect* effect) {
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [effect](const platform::Ref<Effect>& e) { return !e || e.get() == effect; }),
-               list.end());
 }
 
 }  // namespace
@@ -135,7 +123,7 @@ Effect* LinePayResultsPlayer::SpawnHit(SlotModule_SymbolRank rank, int32_t cell,
 void LinePayResultsPlayer::StartLineEffect(Effect* effect, int32_t lineIndex) {
     platform::Ref<Effect> ref(effect);
     effect->OnStop().AddListener(this, [this, ref, lineIndex] {
-        LinePlayerErase(lineEffects_, ref.get());
+        PayErase(lineEffects_, ref.get());
         if (lineIndex >= 0 && static_cast<size_t>(lineIndex) < _Lines.size() && _Lines[static_cast<size_t>(lineIndex)])
             _Lines[static_cast<size_t>(lineIndex)]->sceneObject()->SetActive(false);
     });
@@ -148,11 +136,7 @@ void LinePayResultsPlayer::StartLineEffect(Effect* effect, int32_t lineIndex) {
 void LinePayResultsPlayer::StopAllEffect() {
     if (_skipAnimation) return;
     _skipAnimation = true;
-    if (_chipPoolFrame)
-        for (auto* effect : _chipPoolFrame->GetComponentsInChildren<AnimationEffect>(true)) effect->End();
-    if (_EffectRoot)
-        for (auto* effect : _EffectRoot->sceneObject()->GetComponentsInChildren<AnimationEffect>(false))
-            effect->setDelaySecend(0);
+    PaySkipEffects(_chipPoolFrame.get(), _EffectRoot.get());
 }
 
 void LinePayResultsPlayer::DespawnAllEffect() {
@@ -246,7 +230,7 @@ platform::Routine LinePayResultsPlayer::LineShow(Response response) {
         _OnPayLineCount.Invoke(result.LineCountType);
 
         for (;;) {
-            LinePlayerPrune(lineEffects_);
+            PayPrune(lineEffects_);
             if (lineEffects_.empty()) break;
             if (LinePlayerMachineSkip()) {
                 SetOffLines();
@@ -260,25 +244,7 @@ platform::Routine LinePayResultsPlayer::LineShow(Response response) {
     }
 
     if (LinePlayerMachineSkip() || _AllLinePlayAtSameTime) {
-        if (_chipPoolFrame) {
-            if (auto* counter = _chipPoolFrame->GetComponent<DoubleCounter>()) {
-                double value = response->JackpotPayResult.Score;
-                if (GameProxy::IsExist()) {
-                    auto* game = GameProxy::Instance();
-                    if (const auto& main = game->SlotModule_Response()) {
-                        value += main->TotalScore;
-                        const bool freeGame = RandEngineProxy::IsExist() &&
-                                              RandEngineProxy::Instance()->GameSlotType() == SlotType::FreeGame;
-                        if (freeGame) {
-                            value += main->CurrentScore;
-                            if (const auto& free = game->_SlotModule_ResponseData.FreeGameResponse)
-                                value += free->TotalScore;
-                        }
-                    }
-                }
-                counter->Value(value);
-            }
-        }
+        PaySetSkipBalance(_chipPoolFrame.get(), *response);
         _OnSkip.Invoke(response->CurrentScore - response->JackpotPayResult.Score);
         _symbolsList.clear();
         if (!response->FeatureGameResult.empty()) ShowScatterCells(*response);
@@ -289,8 +255,8 @@ platform::Routine LinePayResultsPlayer::LineShow(Response response) {
     if (!_Lines.empty()) {
         // the lines go off with their effects; once none of those is left, nothing else would hide them
         co_await platform::WaitUntil{[this] {
-            LinePlayerPrune(lineEffects_);
-            LinePlayerPrune(runningHits_);
+            PayPrune(lineEffects_);
+            PayPrune(runningHits_);
             return !AnyLineShown() || (lineEffects_.empty() && runningHits_.empty());
         }};
         SetOffLines();
@@ -338,7 +304,7 @@ platform::Routine LinePayResultsPlayer::AllLinesTogether(Response response) {
             SetBoost(effect);
             platform::Ref<Effect> ref(effect);
             runningHits_.push_back(ref);
-            effect->OnStop().AddListener(this, [this, ref] { LinePlayerErase(runningHits_, ref.get()); });
+            effect->OnStop().AddListener(this, [this, ref] { PayErase(runningHits_, ref.get()); });
             EffectPool::Instance()->PlayEffect(effect, _effectDelayTime, cell);
             lastHit = effect;
         }
@@ -356,7 +322,7 @@ platform::Routine LinePayResultsPlayer::AllLinesTogether(Response response) {
     _OnPayLineCount.Invoke(largest);
     _OnSiblingIndex.Invoke();
     co_await platform::WaitUntil{[this] {
-        LinePlayerPrune(runningHits_);
+        PayPrune(runningHits_);
         return runningHits_.empty();
     }};
 }

@@ -1,0 +1,161 @@
+#include "slot/flow/attach/SlotModule_AttachPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/effects/GameObjectPool.h"
+#include "hall/DartBoardProxy.h"
+#include "platform/core/SceneObject.h"
+#include "scenes/PoolTemplates.h"
+#include "slot/core/ServerPlatformBackend.h"
+#include "slot/flow/SlotFlowTestSupport.h"
+#include "slot/present/pay/KindOfKindEffect.h"
+
+namespace {
+
+using slot_flow_test::Response;
+using SlotModule::SlotModule_AttachPlayer;
+using Rank = SlotModule::SlotModule_SymbolRank;
+
+class AttachPlayerTest : public slot_flow_test::SlotFlowFixture {
+  protected:
+    // The player with its platform data, a card of `cardSeconds` (none: no card in the pool) and a dart
+    // board.
+    void Build(float cardSeconds = 1.0f) {
+        BuildSlot([&](platform::Scene& s, SlotsMachine*) {
+            auto* poolObject = s.CreateObject("GameObjectPool");
+            poolObject->AddComponent<GameObjectPool>();
+            if (cardSeconds > 0)
+                scenes::AddPoolTemplate(
+                    poolObject->transform(), "GameJackpotEffect", [cardSeconds](platform::SceneObject& root) {
+                        root.AddComponent<SlotModule::KindOfKindEffect>()->_TimeDuration = cardSeconds;
+                    });
+            s.CreateObject("DartBoard")->AddComponent<DartBoardProxy>();
+            platformData = s.CreateObject("PlatformData")->AddComponent<ServerPlatformBackend>();
+            attach = s.CreateObject("Attach")->AddComponent<SlotModule_AttachPlayer>();
+            attach->_ServerPlatformBackend = platformData;
+            attach->_EffectRoot = s.CreateObject("EffectRoot")->transform();
+        });
+        // attachments of rank bit 3 (hit effect "hit3") on cells 2 and 5, the dart on cell 9
+        std::vector<SlotModule::SlotModule_SymbolAndAttachementRank> window(15, {Rank::One, {}});
+        window[2].AttachementRank = window[5].AttachementRank = static_cast<Rank>(1 << 3);
+        machine->SlotModule_Initialize(window);
+        attach->_OnStop.AddListener([this](const Response&) { log.push_back("stop"); });
+        attach->_OnPass.AddListener([this](const Response&) { log.push_back("pass"); });
+        attach->_NormalJackpotPlay.AddListener([this](double v) { log.push_back("card " + std::to_string(v)); });
+        attach->_JackpotScoreEvent.AddListener([this](const Jackpot& j) { records.push_back(j); });
+    }
+    // A spin whose cells 2 and 5 carry marker `marker` and that won `score` on a scored scheme.
+    Response Spin(int32_t marker, double score, bool scored = true) {
+        auto r = slot_flow_test::MakeResponse({{slot_flow_test::Cells(scored ? 65 : 64), slot_flow_test::Cells(2)}});
+        r->JackpotPayResult.Position = std::vector<int32_t>(15, 0);
+        r->JackpotPayResult.Position[2] = r->JackpotPayResult.Position[5] = marker;
+        r->JackpotPayResult.Score = score;
+        r->WindowSymbolAndAttachementRanks = std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>(15);
+        r->WindowSymbolAndAttachementRanks[9].AttachementRank = Rank::Dart;
+        r->CurrentScore = 10;
+        return r;
+    }
+    // The cells whose hit effects play under the effect root.
+    std::vector<int32_t> HitCells() {
+        std::vector<int32_t> out;
+        for (auto* e : attach->_EffectRoot->sceneObject()->GetComponentsInChildren<AnimationEffect>())
+            if (e->Status() == EffectStatus::Play) out.push_back(e->Zorder());
+        return out;
+    }
+    void RunToEnd(double seconds = 40) {
+        for (int f = 0; f < seconds * 60 && (log.empty() || (log.back() != "stop" && log.back() != "pass")); ++f)
+            Step();
+    }
+
+    ServerPlatformBackend* platformData = nullptr;
+    SlotModule_AttachPlayer* attach = nullptr;
+    std::vector<std::string> log;
+    std::vector<Jackpot> records;
+};
+
+TEST_F(AttachPlayerTest, AGameJackpotOutranksTheDartAndIsCreditedOnceAfterItsCard) {
+    Build();
+    platformData->JpType(SlotModule_AttachPlayer::kGameJackpot);
+    platformData->DartStatusWin(true);
+    auto r = Spin(2, 6'000'000'000.0);
+    attach->Play(r);
+    // credited before the card starts, so later players see it
+    EXPECT_DOUBLE_EQ(r->CurrentScore, 6'000'000'010.0);
+    Step();
+    EXPECT_EQ(HitCells(), (std::vector<int32_t>{2, 5}));
+    Advance(2);
+    // the card counts until the player collects it
+    EXPECT_EQ(log, std::vector<std::string>{"card 6000000000.000000"});
+    auto* card = attach->_EffectRoot->sceneObject()->GetComponentInChildren<SlotModule::KindOfKindEffect>();
+    ASSERT_TRUE(card);
+    card->Skip(true);
+    RunToEnd();
+    EXPECT_EQ(log.back(), "stop");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].gameId, "9001");
+    EXPECT_DOUBLE_EQ(r->CurrentScore, 6'000'000'010.0);
+}
+
+TEST_F(AttachPlayerTest, RoadsOtherThanTheJackpotsCard) {
+    struct Case {
+        const char* name;
+        int32_t type, marker;
+        double score;
+        bool scored;
+        float cardSeconds;
+        std::string end;
+        size_t records;
+        double current;
+    };
+    const Case cases[] = {
+        {"another jackpot type shows no card and waits on none", 3, 3, 500, true, 1, "stop", 1, 10},
+        {"a score of 0 takes the dart road", 2, 2, 0, true, 1, "stop", 0, 10},
+        {"no scored cell takes the dart road", 2, 2, 500, false, 1, "stop", 0, 10},
+        {"a card the pool lacks does not hold the chain", 2, 2, 500, true, 0, "stop", 1, 510},
+        {"a card that never ends is released after the bound", 2, 2, 500, true, 100, "stop", 1, 510},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(c.cardSeconds);
+        log.clear();
+        records.clear();
+        platformData->JpType(c.type);
+        auto r = Spin(c.marker, c.score, c.scored);
+        attach->Play(r);
+        RunToEnd();
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), c.end);
+        EXPECT_EQ(records.size(), c.records);
+        if (!records.empty()) EXPECT_EQ(records[0].gameId, c.type == 2 ? "9001" : "");
+        EXPECT_DOUBLE_EQ(r->CurrentScore, c.current);
+    }
+}
+
+TEST_F(AttachPlayerTest, AnEntryThePlayerDoesNotServePassesUnlessOnlySchemeAndScoreCount) {
+    Build();
+    platformData->JpType(SlotModule_AttachPlayer::kGameJackpot);
+    attach->_dllIndex = 1;
+    auto r = slot_flow_test::MakeResponse(
+        {{slot_flow_test::Cells(65), slot_flow_test::Cells(2)}, {slot_flow_test::Cells(65), slot_flow_test::Cells(2)}});
+    r->JackpotPayResult.Position = std::vector<int32_t>(15, 2);
+    r->JackpotPayResult.Score = 100;
+    r->DllIndex = 0;
+    int starts = 0;
+    attach->_OnStart.AddListener([&](const Response&) { ++starts; });
+    attach->Play(r);
+    EXPECT_EQ(log, std::vector<std::string>{"pass"});
+    EXPECT_EQ(starts, 0);
+    log.clear();
+    attach->_onlyCheckSchemeAndScore = true;
+    attach->Play(r);
+    RunToEnd();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(log.back(), "stop");
+    EXPECT_EQ(SlotModule_AttachPlayer::ServerTransformToClinet({0, 1, 2, 1}, 1), (std::vector<int32_t>{1, 3}));
+    EXPECT_TRUE(SlotModule_AttachPlayer::ServerTransformToClinet({}, 1).empty());
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+#include "slot/present/effects/ProgressBarManager.h"
+
+#include <algorithm>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+// A pause of the bar's stages; none at all for a zero length, so that unset pauses cost no frame.
+platform::Routine ProgressBarPause(float seconds) {
+    if (seconds > 0) co_await platform::WaitForSeconds{seconds};
+}
+
+}  // namespace
+
+void ProgressBarTriple::Invoke(double value) {
+    Int.Invoke(static_cast<int64_t>(platform::RoundHalfEven(value)));
+    Single.Invoke(static_cast<float>(value));
+    Double.Invoke(value);
+}
+
+// ---- values ----
+
+void ProgressBarManager::CurrentValue(double v) {
+    _currentValue = v;
+    _OnCurrentValueWith.Invoke(v);
+}
+
+void ProgressBarManager::MaxValue(double v) {
+    _maxValue = v;
+    _OnMaxValueWith.Invoke(v);
+}
+
+// ---- drawing ----
+
+void ProgressBarManager::ProgressBarPercentProcessing(double v) {
+    // a bar without a maximum draws empty
+    const double f = _maxValue != 0 ? v / _maxValue : 0.0;
+    _OnSetPercentSingle.Invoke(static_cast<float>(f * 100));
+    if (!_progressBar) return;
+    auto* image = _progressBar->sceneObject()->GetComponent<platform::Image>();
+    if (!image) return;
+    image->setFillAmount(static_cast<float>(f));
+    if (!_headObj) return;
+    platform::Vector3 at = _headObj->transform()->localPosition();
+    at.x = static_cast<float>(f) * _progressBar->rect().width;
+    _headObj->transform()->setLocalPosition(at);
+}
+
+void ProgressBarManager::UpdateBarInfo(double newMaxValue) {
+    CurrentValue(0);
+    MaxValue(newMaxValue);
+    ProgressBarProcessing();
+}
+
+// ---- animation ----
+
+void ProgressBarManager::StopRunning() {
+    if (routine_) StopCoroutine(routine_);
+    routine_ = {};
+}
+
+void ProgressBarManager::SetValuePlay(double target) {
+    StopRunning();
+    if (!sceneObject()->activeInHierarchy()) return;
+    routine_ = StartCoroutine(MainPlay(target));
+}
+
+void ProgressBarManager::AddValuePlay(double addValue) {
+    _barPlayType = BarPlayType::ADD_CONTINUE;
+    StopRunning();
+    routine_ = StartCoroutine(MainPlay(addValue));
+}
+
+void ProgressBarManager::AverageSpeedPlay(int64_t value) {
+    StopRunning();
+    routine_ = StartCoroutine(AveragePlay(static_cast<double>(value)));
+}
+
+platform::Routine ProgressBarManager::PlayStep() {
+    _OnSetPercentSingle.Invoke(static_cast<float>(_maxValue != 0 ? _currentValue / _maxValue : 0.0));
+    _OnPlay.Invoke();
+    co_await ProgressBarPause(_PlayWaitTime);
+}
+
+platform::Routine ProgressBarManager::FullPause() {
+    _OnBeforeFull.Invoke(_currentValue);
+    co_await ProgressBarPause(_FullWaitTime);
+    _OnAfterFull.Invoke(_currentValue);
+}
+
+platform::Routine ProgressBarManager::MainPlay(double target) {
+    _targetValue = target;
+    _OnPreStart.Invoke();
+    co_await ProgressBarPause(_PreStartWaitTime);
+    _OnStart.Invoke();
+    co_await ProgressBarPause(_StartWaitTime);
+    switch (_barPlayType) {
+        case BarPlayType::ADD_TO_FULL:
+            co_await AddToFull(target);
+            break;
+        case BarPlayType::DECREASE_TO_ZERO:
+            co_await DecreaseToZero(target);
+            break;
+        case BarPlayType::ADD_CONTINUE:
+            co_await AddContinue(target);
+            break;
+    }
+    co_await ProgressBarPause(_EndWaitTime);
+    _OnStop.Invoke(_targetValue);
+    co_await platform::NextFrame{};
+}
+
+platform::Routine ProgressBarManager::AddToFull(double t) {
+    // a target above the bar or below its value fills it up to full
+    if (t > _maxValue || t < _currentValue) t = _maxValue;
+    const double origin = _currentValue;
+    const double span = t - origin;
+    if (span == 0) co_return;
+    double elapsed = 0;
+    for (;;) {
+        // no duration: the bar is at its end at once
+        const double share = _PlayDuration > 0 ? elapsed / _PlayDuration : 1.0;
+        CurrentValue(std::min(t, origin + share * span));
+        co_await PlayStep();
+        if (Full()) co_await FullPause();
+        if (elapsed >= _PlayDuration) break;
+        elapsed += platform::Time::deltaTime();
+        co_await platform::NextFrame{};
+    }
+}
+
+platform::Routine ProgressBarManager::DecreaseToZero(double t) {
+    if (t > _maxValue) t = _maxValue;
+    const double origin = _currentValue;
+    const double span = t - origin;
+    if (span == 0) co_return;
+    double elapsed = 0;
+    for (;;) {
+        // the last pass lands on the target, not past it
+        const double share = _PlayDuration > 0 ? std::min(1.0, elapsed / _PlayDuration) : 1.0;
+        CurrentValue(origin + share * span);
+        co_await PlayStep();
+        // reaching a target above 0 is marked as the full pause
+        if (_currentValue <= t && t > 0) co_await FullPause();
+        if (elapsed >= _PlayDuration) break;
+        elapsed += platform::Time::deltaTime();
+        co_await platform::NextFrame{};
+    }
+}
+
+platform::Routine ProgressBarManager::AddContinue(double remaining) {
+    while (remaining > 0) {
+        double step = remaining;
+        // without a maximum there is no full to wrap at: the amount goes on at once; without a speed each
+        // pass adds what is left
+        if (_maxValue > 0 && _PlaySpeed > 0)
+            step = std::min(remaining, static_cast<double>(_PlaySpeed) * platform::Time::deltaTime() * _maxValue);
+        remaining -= step;
+        double value = _currentValue + step;
+        if (_maxValue > 0 && value > _maxValue) {
+            remaining += value - _maxValue;
+            value = _maxValue;
+        }
+        CurrentValue(value);
+        ProgressBarPercentProcessing(_currentValue);
+        co_await PlayStep();
+        if (Full()) {
+            co_await FullPause();
+            CurrentValue(0);
+            ProgressBarPercentProcessing(0);
+        }
+        co_await platform::NextFrame{};
+    }
+}
+
+platform::Routine ProgressBarManager::AveragePlay(double target) {
+    _targetValue = target;
+    _OnStart.Invoke();
+    co_await ProgressBarPause(_StartWaitTime);
+    if (_barPlayType != BarPlayType::DECREASE_TO_ZERO) {
+        const bool wraps = _barPlayType == BarPlayType::ADD_CONTINUE;
+        for (;;) {
+            // without a speed the bar goes to its target in one pass
+            double value = _PlaySpeed > 0
+                               ? _currentValue + static_cast<double>(_PlaySpeed) * platform::Time::deltaTime()
+                               : _targetValue;
+            if (wraps && _maxValue > 0 && value >= _maxValue) {
+                value = 0;
+                if (_targetValue > _maxValue) _targetValue -= _maxValue;
+                CurrentValue(value);
+                _OnAfterFull.Invoke(0);
+            } else {
+                CurrentValue(value);
+            }
+            ProgressBarPercentProcessing(_currentValue);
+            co_await PlayStep();
+            if (!wraps && Full()) _OnAfterFull.Invoke(_currentValue);
+            if (_currentValue >= _targetValue) {
+                CurrentValue(_targetValue);
+                break;
+            }
+            co_await platform::NextFrame{};
+        }
+    }
+    co_await ProgressBarPause(_EndWaitTime);
+    routine_ = {};
+    _OnStop.Invoke(_targetValue);
+}
+
+// ---- developer hooks ----
+
+void ProgressBarManager::TestCodeForFullStop() {
+    MaxValue(10);
+    CurrentValue(0);
+    SetValuePlay(10.5);
+}
+
+void ProgressBarManager::TestCodeForFullContinue() {
+    MaxValue(10);
+    CurrentValue(0);
+    AddValuePlay(55);
+}
+
+void ProgressBarManager::TestDecreaseToZero() {
+    MaxValue(1000);
+    CurrentValue(853);
+    _barPlayType = BarPlayType::DECREASE_TO_ZERO;
+    SetValuePlay(0);
+}
