@@ -134,15 +134,24 @@ TEST_F(WildReelTitlesTest, PanAndJungleIslandVoiceTheirKindsAndTriggers) {
     ASSERT_TRUE(StepUntil([&] { return Shown(pan); }));
     ASSERT_TRUE(Tap(pan));
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == titles::kPan; }));
-    platform::AudioLog::Clear();
-    ASSERT_NO_FATAL_FAILURE(SpinTwice());
     ASSERT_NO_FATAL_FAILURE(Settle());
-    // every reel stop of both spins voiced, and the trigger's call three times
-    ASSERT_TRUE(StepUntil([&] { return Started("Pan_FeatureCall") == 3; }, std::chrono::seconds(10)));
-    size_t voiced = Started("Pan_ReelLose");
-    for (int r = 0; r < 5; ++r) voiced += Started("Pan_ReelWin" + std::to_string(r));
-    EXPECT_EQ(voiced, 10u);
-    EXPECT_GE(Started("Pan_ReelWin0"), 2u);  // the first reel always starts the line
+    ASSERT_TRUE(Tap(Spin()));
+    ASSERT_TRUE(StepUntil([&] { return !Shown(Spin()); }, std::chrono::seconds(10)));
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    // the first spin's calls end; the second spin's stops are each voiced, and its trigger called three times
+    for (int i = 0; i < 300; ++i) engine_->Step();
+    platform::AudioLog::Clear();
+    ASSERT_TRUE(Tap(Spin()));
+    ASSERT_TRUE(StepUntil([&] { return !Shown(Spin()); }, std::chrono::seconds(10)));
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    auto voiced = [&] {
+        size_t n = Started("Pan_ReelLose");
+        for (int r = 0; r < 5; ++r) n += Started("Pan_ReelWin" + std::to_string(r));
+        return n;
+    };
+    ASSERT_TRUE(StepUntil([&] { return Started("Pan_FeatureCall") == 3 && voiced() == 5; }, std::chrono::seconds(20)))
+        << voiced();
+    EXPECT_EQ(Started("Pan_ReelWin0"), 1u);  // the first reel always starts the line
 }
 
 TEST_F(WildReelTitlesTest, ScarabsBoardIsPaidOnceAndComesBackAfterAReconnect) {

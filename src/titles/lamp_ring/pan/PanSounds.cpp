@@ -24,7 +24,9 @@ std::vector<int32_t> Pan_ReelListenAudioController::Calls(const std::vector<Slot
 }
 
 void Pan_ReelListenAudioController::Play(std::shared_ptr<SlotModule_SlotsResponse> response) {
-    StartCoroutine(Listen(std::move(response)));
+    // a spin's listen still voicing the last spin's reels gives way to the new one
+    if (routine_.isRunning()) StopCoroutine(routine_);
+    routine_ = StartCoroutine(Listen(std::move(response)));
 }
 
 platform::Routine Pan_ReelListenAudioController::Listen(std::shared_ptr<SlotModule_SlotsResponse> response) {
@@ -45,7 +47,8 @@ platform::Routine Pan_ReelListenAudioController::Listen(std::shared_ptr<SlotModu
     auto restore = [this] {
         if (_spinPlayer) _spinPlayer->_StopSpinDuration = _RecordDuration;
     };
-    if (reels.empty()) {
+    const std::vector<platform::Ref<SlotModule_Reel>> listened = reels;
+    if (listened.empty()) {
         // nothing listened: the routine ends as after its last reel
         restore();
         _OnStop.Invoke();
@@ -53,7 +56,7 @@ platform::Routine Pan_ReelListenAudioController::Listen(std::shared_ptr<SlotModu
     }
     {
         const double until = platform::Time::time() + _StopWaitLimit;
-        while (reels.front() && reels.front()->IsSpin() && platform::Time::time() < until)
+        while (listened.front() && listened.front()->IsSpin() && platform::Time::time() < until)
             co_await platform::NextFrame{};
     }
     _OnStart.Invoke();
@@ -65,7 +68,7 @@ platform::Routine Pan_ReelListenAudioController::Listen(std::shared_ptr<SlotModu
         co_return;
     }
     std::vector<SlotModule_SymbolRank> first;
-    for (const auto& r : reels) {
+    for (const auto& r : listened) {
         const auto finals = r ? r->FinalSymbols() : std::vector<SlotModule_SymbolAndAttachementRank>{};
         first.push_back(finals.empty() ? SlotModule_SymbolRank{} : finals.front().Rank);
     }

@@ -50,6 +50,7 @@ class Pan_ReelListenAudioController : public platform::Component {
 
   private:
     platform::Routine Listen(std::shared_ptr<SlotModule_SlotsResponse> response);
+    platform::Coroutine routine_;
 };
 
 class Pan_FeatureGameAudioController : public platform::Component {
