@@ -19,8 +19,11 @@
 #include "scenes/PoolTemplates.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/ServerPlatformBackend.h"
+#include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/flow/bonus/BonusGameController.h"
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/KindOfKindPayResultPlayer.h"
@@ -479,6 +482,43 @@ void BuildBonusTitle(platform::Scene& scene, const std::string& name) {
 }
 
 }  // namespace
+
+scenes::SlotTitleScene WildReelBonusTitle(platform::Scene& scene, std::string_view name) {
+    scenes::SlotTitleSceneSetup setup;
+    setup.sceneName = std::string(name) + "_BonusGame";
+    setup.bundleName = std::string(name);
+    setup.slotType = SlotModule::SlotType::BonusGame;
+    scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
+    if (title.spinButton) title.spinButton->SetActive(false);
+    return title;
+}
+
+BonusGameController* WildReelBonusController(const scenes::SlotTitleScene& title, platform::SceneObject& parent) {
+    using BonusResponse = std::shared_ptr<SlotModule::SlotModule_BonusResponse>;
+    auto* controller = parent.CreateChild("BonusGameController")->AddComponent<BonusGameController>();
+    controller->_PayTableParameter = title.assets.payTable;
+    controller->_BonusGameToServer = true;
+    if (title.engine)
+        title.engine->_OnChooseData.AddPersistentListener(
+            controller, [](BonusGameController& c, const ChooseResult& d) { c.ChooseData(d); });
+    if (title.backend) {
+        controller->GetBonusSpinAPI.AddPersistentListener(
+            title.backend, [](ServerSlotsMachineBackend& b, const BonusResponse& r) { b.GetSpinAPI(r); });
+        title.backend->_APIError.AddPersistentListener(controller,
+                                                       [](BonusGameController& c) { c.BonusAnswerFailed(); });
+    }
+    return controller;
+}
+
+void WildReelBonusEnd(ServerPlatformBackend* platformData, const std::string& mainScene) {
+    if (platformData) platformData->SetPlayerCredit();
+    if (GameProxy::IsExist()) {
+        GameProxy::Instance()->BonusGameTotalCount(0);
+        GameProxy::Instance()->BonusGameCurrentCount(0);
+        if (const auto& spin = GameProxy::Instance()->SlotModule_Response()) spin->IsInFeatureGamePlayerState = false;
+    }
+    platform::SceneManager::LoadScene(mainScene);
+}
 
 void RegisterWildReelScenes() {
     scenes::RegisterSlotTitleSceneSupport();

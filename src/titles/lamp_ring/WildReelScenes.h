@@ -15,7 +15,17 @@
 //   Scarab, ReverAdevu  a spin that won the bonus (feature 2) loads the bonus scene
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "scenes/SlotTitleScene.h"
+
+class BonusGameController;
+class ServerPlatformBackend;
+namespace platform {
+class Scene;
+class SceneObject;
+}  // namespace platform
 
 namespace titles {
 
@@ -34,6 +44,16 @@ inline constexpr const char* kReverAdevuPickPrompt = "ReverAdevuPickPrompt";  //
 inline constexpr int kReverAdevuFloors = 4;                                   // under "Canvas": Floor0/Door0 ..
 
 void RegisterWildReelScenes();
+
+// A bonus scene "<title>_BonusGame" on the slot title kit, without its spin button (the bonus is played
+// by its own objects); its canvas is null when the kit could not build it.
+scenes::SlotTitleScene WildReelBonusTitle(platform::Scene& scene, std::string_view title);
+// The bonus steps' controller under `parent`: each step asked of the game server, its answer or failure
+// handed back.
+BonusGameController* WildReelBonusController(const scenes::SlotTitleScene& title, platform::SceneObject& parent);
+// A bonus scene's end, shared by the two bonus scenes: the last answer's balance, the feature done, back
+// to the main scene.
+void WildReelBonusEnd(ServerPlatformBackend* platformData, const std::string& mainScene);
 
 // The bonus scenes (scarab/ScarabScene.cpp, reveradevu/ReverAdevuScene.cpp).
 void RegisterScarabBonusScene();

@@ -61,13 +61,8 @@ ReverAdevu_BonusParameters ReverAdevuSceneParameters() {
 }
 
 void BuildReverAdevuBonus(platform::Scene& scene) {
-    scenes::SlotTitleSceneSetup setup;
-    setup.sceneName = std::string(kReverAdevu) + "_BonusGame";
-    setup.bundleName = std::string(kReverAdevu);
-    setup.slotType = SlotType::BonusGame;
-    scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
+    scenes::SlotTitleScene title = WildReelBonusTitle(scene, kReverAdevu);
     if (!title.canvas) return;
-    if (title.spinButton) title.spinButton->SetActive(false);  // the tower is played by its doors
 
     platform::SceneObject* root = title.canvas->CreateChild("ReverAdevuBonus");
     platform::EnsureRectTransform(*root);
@@ -76,9 +71,7 @@ void BuildReverAdevuBonus(platform::Scene& scene) {
     auto* init = root->AddComponent<ReverAdevu_BonusGameInit>();
     auto* finish = root->AddComponent<ReverAdevu_BonusFeatureGameFinish>();
     auto* countDown = root->AddComponent<ReverAdevu_CountDownTimer>();
-    auto* controller = root->CreateChild("BonusGameController")->AddComponent<BonusGameController>();
-    controller->_PayTableParameter = title.assets.payTable;
-    controller->_BonusGameToServer = true;
+    auto* controller = WildReelBonusController(title, *root);
     auto* sceneAni = root->AddComponent<platform::Animator>();
     const auto doorController = scenes::LoadTitleAnimator(title, "ReverAdevuDoor");
     const auto lightController = scenes::LoadTitleAnimator(title, "ReverAdevuLight");
@@ -257,15 +250,6 @@ void BuildReverAdevuBonus(platform::Scene& scene) {
         controller, [](BonusGameController& c, const BonusResponse& r) { c.NextRoundResult(r); });
     controller->_OnPlay.AddPersistentListener(
         tower, [](ReverAdevu_BonusPlayer& t, const BonusResponse&) { t.IsApiFinish(true); });
-    if (title.engine)
-        title.engine->_OnChooseData.AddPersistentListener(
-            controller, [](BonusGameController& c, const ChooseResult& d) { c.ChooseData(d); });
-    if (title.backend) {
-        controller->GetBonusSpinAPI.AddPersistentListener(
-            title.backend, [](ServerSlotsMachineBackend& b, const BonusResponse& r) { b.GetSpinAPI(r); });
-        title.backend->_APIError.AddPersistentListener(controller,
-                                                       [](BonusGameController& c) { c.BonusAnswerFailed(); });
-    }
     // the pick's end: its floor's doors close for taps; the next floor, or the end
     std::vector<platform::Ref<platform::SceneObject>> floorRefs(floors.begin(), floors.end());
     tower->_OnStop.AddPersistentListener(
@@ -293,14 +277,7 @@ void BuildReverAdevuBonus(platform::Scene& scene) {
     // the last answer holds the balance after the bonus
     platform::Ref<ServerPlatformBackend> platformData = title.platformData;
     finish->_OnFinish.AddPersistentListener(finish, [mainScene, platformData](ReverAdevu_BonusFeatureGameFinish&) {
-        if (platformData) platformData->SetPlayerCredit();
-        if (GameProxy::IsExist()) {
-            GameProxy::Instance()->BonusGameTotalCount(0);
-            GameProxy::Instance()->BonusGameCurrentCount(0);
-            if (const auto& spin = GameProxy::Instance()->SlotModule_Response())
-                spin->IsInFeatureGamePlayerState = false;
-        }
-        platform::SceneManager::LoadScene(mainScene);
+        WildReelBonusEnd(platformData.get(), mainScene);
     });
 }
 

@@ -44,21 +44,14 @@ struct ScarabSceneBoard {
 };
 
 void BuildScarabBonus(platform::Scene& scene) {
-    scenes::SlotTitleSceneSetup setup;
-    setup.sceneName = std::string(kScarab) + "_BonusGame";
-    setup.bundleName = std::string(kScarab);
-    setup.slotType = SlotModule::SlotType::BonusGame;
-    scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
+    scenes::SlotTitleScene title = WildReelBonusTitle(scene, kScarab);
     if (!title.canvas) return;
-    if (title.spinButton) title.spinButton->SetActive(false);  // the board is played by its items
 
     platform::SceneObject* root = title.canvas->CreateChild("ScarabBonus");
     platform::EnsureRectTransform(*root);
     auto* board = root->AddComponent<ScarabController>();
     auto* player = root->AddComponent<ScarabPayResultPlayer>();
-    auto* controller = root->CreateChild("BonusGameController")->AddComponent<BonusGameController>();
-    controller->_PayTableParameter = title.assets.payTable;
-    controller->_BonusGameToServer = true;
+    auto* controller = WildReelBonusController(title, *root);
     controller->_IsFirstApi = true;
     board->_countAndTypes = {{0, 4}, {1, 3}, {2, 2}};
     board->_notUsedShowDelay = 1.0f;
@@ -107,15 +100,6 @@ void BuildScarabBonus(platform::Scene& scene) {
         controller, [](BonusGameController& c) {
             if (GameProxy::IsExist()) c.Initialize(GameProxy::Instance()->SlotModule_Response());
         });
-    if (title.engine)
-        title.engine->_OnChooseData.AddPersistentListener(
-            controller, [](BonusGameController& c, const ChooseResult& d) { c.ChooseData(d); });
-    if (title.backend) {
-        controller->GetBonusSpinAPI.AddPersistentListener(
-            title.backend, [](ServerSlotsMachineBackend& b, const BonusResponse& r) { b.GetSpinAPI(r); });
-        title.backend->_APIError.AddPersistentListener(controller,
-                                                       [](BonusGameController& c) { c.BonusAnswerFailed(); });
-    }
     controller->_OnPlay.AddPersistentListener(player, &ScarabPayResultPlayer::Play);
     player->_OnResult.AddPersistentListener(board, &ScarabController::UsedItem);
     player->_OnWaitSelect.AddPersistentListener(board, [state, promptRef](ScarabController& b) {
@@ -146,16 +130,8 @@ void BuildScarabBonus(platform::Scene& scene) {
     const std::string mainScene(kScarab);
     // the last answer holds the balance after the board
     platform::Ref<ServerPlatformBackend> platformData = title.platformData;
-    board->_OnShowNotUsed.AddPersistentListener(board, [mainScene, platformData](ScarabController&) {
-        if (platformData) platformData->SetPlayerCredit();
-        if (GameProxy::IsExist()) {
-            GameProxy::Instance()->BonusGameTotalCount(0);
-            GameProxy::Instance()->BonusGameCurrentCount(0);
-            if (const auto& spin = GameProxy::Instance()->SlotModule_Response())
-                spin->IsInFeatureGamePlayerState = false;
-        }
-        platform::SceneManager::LoadScene(mainScene);
-    });
+    board->_OnShowNotUsed.AddPersistentListener(
+        board, [mainScene, platformData](ScarabController&) { WildReelBonusEnd(platformData.get(), mainScene); });
     // a board left in the middle comes back from the stored last spin
     if (title.reconnect) title.reconnect->_LastRollEvent.AddPersistentListener(board, &ScarabController::InitState);
 }
