@@ -854,12 +854,19 @@ void BuildRoroveZuridiGoodBad(platform::Scene& scene) {
             p.PrincessRandTrigger();
         });
     holder->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(
-        player, [controller = parts.controller, mask](RoroveZuridi::RoroveZuridi_BonusGame2Player& p) {
+        player, [controller = parts.controller, mask,
+                 payTable = title.assets.payTable](RoroveZuridi::RoroveZuridi_BonusGame2Player& p) {
             // a reconnect's record hides the items already opened; the game goes on from the game state
             const std::string game = SlotsMachine::IsExist() ? SlotsMachine::Instance()->GameId() : std::string();
             if (auto lastRoll = ReconnectProxy::TakeLastRoll(game)) {
                 p.ReStartInit(*lastRoll);
                 auto bonus = std::make_shared<SlotModule::SlotModule_BonusResponse>();
+                // the picks ask at the last spin's bet, else at the table's first
+                const auto spin = GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_Response() : nullptr;
+                if (spin && spin->Bet > 0)
+                    bonus->Bet = spin->Bet;
+                else if (payTable && !payTable->Bets().empty() && !payTable->Bets()[0].SubBet.empty())
+                    bonus->Bet = payTable->Bets()[0].SubBet[0];
                 if (GameProxy::IsExist()) GameProxy::Instance()->SlotModule_BonusGameResponse(bonus);
                 controller->Initialize(bonus);
             } else {
