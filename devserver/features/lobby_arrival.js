@@ -32,7 +32,7 @@
 const { registerPath } = require('../api');
 const { registerControl } = require('../control');
 const { profileOf } = require('./profile');
-const { LOBBY_GAMES } = require('./lobby_games');
+const { LOBBY_GAMES, EVERY_HALL } = require('./lobby_games');
 
 const TUTORIAL_GOLD = 20000;
 const ROOKIE_GOLD = 5000;
@@ -127,7 +127,7 @@ registerPath('/api/room/change/v1', (ctx) => {
   const game = rows
     .filter((g) => room === 0 || g.status !== 'coming soon')
     .map((g) => ({ id: g.id, type: g.type, frontType: g.frontType, status: g.status, isHot: !!g.isHot, isNew: !!g.isNew,
-      premiumOnly: false, isCompetition: !!g.isCompetition, roomWhitelist: g.roomWhitelist || null, content: g.content || '',
+      premiumOnly: false, isCompetition: !!g.isCompetition, roomWhitelist: g.roomWhitelist || EVERY_HALL, content: g.content || '',
       isLimited: !!g.isLimited, isEligible: !!g.isEligible, bundle: g.bundle || '', topFlag: false }));
   return { members: { room, game } };
 });

@@ -2,7 +2,8 @@
 // The lobby's game list:
 //   GET /api/lobby/slot/v1 ?room=<bet level>   top-level "game": the game rows in the lobby's order, each
 //        {"id", "type", "frontType", "status" ("online", "coming soon", "close"), "isHot", "isNew",
-//        "premiumOnly", "isCompetition", "roomWhitelist" (competition games: the rooms they open in),
+//        "premiumOnly", "isCompetition", "roomWhitelist" (the halls the game opens in: every hall, or for
+//        competition games their own),
 //        "content", "isLimited", "isEligible", "bundle", "topFlag"}. "level_GameLimited" games carry
 //        their unlock level as "content" ("LV20"); a game on which a machine-group activity runs carries it
 //        as "mechInfo" {"type", "bundleType", "remaining" (seconds), "langUse"}. The client drops
@@ -20,6 +21,11 @@ const GAMES = [
   {
     id: '9004', type: 'competition', frontType: 'slot', status: 'online', isCompetition: true, roomWhitelist: [0, 1],
     mechInfo: { type: 'tier', bundleType: 'Spring', remaining: 3600, langUse: { tierName: 'Spring' } },
+  },
+  // the team game of the machine-group activities (machine_activities.js)
+  {
+    id: '9007', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true,
+    mechInfo: { type: 'team', bundleType: 'Spring', id: 'team_spring_1', remaining: 3600, langUse: { teamName: 'Spring' } },
   },
   { id: '9005', type: 'competition', frontType: 'slot', status: 'online', isCompetition: true, roomWhitelist: [3, 4] },
   { id: '1031', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
@@ -53,6 +59,9 @@ const GAMES = [
   { id: '1001', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
 ];
 
+// The halls of the lobby (lobby_arrival.js): a game without its own list opens in each.
+const EVERY_HALL = [0, 1, 2];
+
 function gameRow(game) {
   return {
     id: game.id,
@@ -63,7 +72,7 @@ function gameRow(game) {
     isNew: !!game.isNew,
     premiumOnly: false,
     isCompetition: !!game.isCompetition,
-    roomWhitelist: game.roomWhitelist || null,
+    roomWhitelist: game.roomWhitelist || EVERY_HALL,
     content: game.content || '',
     isLimited: !!game.isLimited,
     isEligible: !!game.isEligible,
@@ -76,4 +85,4 @@ function gameRow(game) {
 // Every row goes out; the room only matters to the client, which drops closed competitions.
 registerPath('/api/lobby/slot/v1', () => ({ members: { game: GAMES.map(gameRow) } }));
 
-module.exports = { LOBBY_GAMES: GAMES };
+module.exports = { LOBBY_GAMES: GAMES, EVERY_HALL };

@@ -6,7 +6,8 @@
 //                             {"reconnect"}: seats the player (the bearer's uid) at the machine; "data"
 //                             holds "slotMac" {"gameId", "room", "number", "groupId", "jpDiamonds",
 //                             "jpDiamondsBase"}, "gameEndPoint" (this stand-in's own base), "showFreeSpinBook"
-//                             and "payTable" (its pay-table addresses; none here). A game locked above
+//                             and "payTable" (its pay-table picture addresses on the static server: three
+//                             pages for 9001, none for the other games). A game locked above
 //                             the player's level (9002, level 30) answers "034" "034LV 30"
 //   POST /api/game/play       query "type" "gameSpin", the game token, body {"gameId", "room",
 //                             "slotMacNumber", "bet", ...}: one spin of the seated machine. Top-level members
@@ -65,12 +66,13 @@
 //        spins of that player are answered with the error `code` (its "data" as given, e.g.
 //        {"onlineStatus": "lobby"}) or with `spinData` in place of a played one; nothing is debited then
 //   POST /__control/game/balance {"uid", "gold", "chip", "diamond"}: sets the player's balances on the server only
-//   POST /__control/game/answers {"uid", "answers": [{"lines", "entries", "allPlate": {"type", "win"}}]}:
+//   POST /__control/game/answers {"uid", "answers": [{"lines", "lineWin", "entries", "allPlate": {"type", "win"}}]}:
 //        the player's next spins (uid "*": any player's, after his own) are played (debit and win as
 //        usual) on windows drawn to have exactly
-//        `lines` paying lines (any number when left out), with `entries` script entries (default 1; the
-//        later ones repeat the first one's window and prizes, as the steps of one result) and the
-//        all-of-a-kind record {"type", "win"} on each entry (its "pos" every cell, so every cell scores);
+//        `lines` paying lines (any number when left out), each paying `lineWin` when given, with `entries`
+//        script entries (default 1; the later ones repeat the first one's window and prizes, as the steps
+//        of one result) and the all-of-a-kind record {"type", "win"} on each entry (its "pos" every cell,
+//        so every cell scores);
 //        "jackpot" {"type" (1 the premium jackpot, 2 the game's), "win", "cells" (row-major)}: an attachment
 //        jackpot, its type as the marker of those cells in "reel"."attach" (the cells scoring), "spinData"
 //        "jpType" and "jpWin", the win paid with the spin's
@@ -87,7 +89,7 @@ const { profileOf } = require('./profile');
 const { countSpin } = require('./activities_championships');
 const { spendFreeSpin } = require('./mail_freespin_social');
 const { LOBBY_GAMES } = require('./lobby_games');
-const { gameEndPointOf } = require('./game_end_point');
+const { gameEndPointOf, ownBaseOf } = require('./game_end_point');
 
 const SAMPLE_GAME = '9001';
 // Games locked below a player level: their entry answers "034" with the level in the message.
@@ -209,12 +211,30 @@ function enter(ctx, query) {
   profile.playingSlotMac = { gameId, room, number, groupId: seat.groupId };
   return {
     data: {
-      slotMac: { gameId, room, number, groupId: seat.groupId, jpDiamonds: 0, jpDiamondsBase: 0 },
+      slotMac: { gameId, room, number, groupId: seat.groupId, ...diamondsAt(seat, ctx.token.uid) },
       gameEndPoint: gameEndPointOf(ctx),
       showFreeSpinBook: false,
-      payTable: [],
+      payTable: payTableOf(ctx, gameId),
     },
   };
+}
+
+// The diamond jackpot of a machine as its entry answers it: {jpDiamonds, jpDiamondsBase} (none: 0 and 0).
+let diamondSource = null;
+function diamondsAt(seat, uid) {
+  const own = diamondSource ? diamondSource(seat, uid) : null;
+  return own || { jpDiamonds: 0, jpDiamondsBase: 0 };
+}
+// Lets another feature answer the machines' diamond jackpots: fn(seat, uid) -> {jpDiamonds, jpDiamondsBase} or null.
+function registerDiamonds(fn) {
+  diamondSource = fn;
+}
+
+// The pay-table pages of a game: pictures under "/paytable/<game>/" of the static server (this stand-in).
+const PAY_TABLE_PAGES = { [SAMPLE_GAME]: ['page1.png', 'page2.png', 'page3.png'] };
+function payTableOf(ctx, gameId) {
+  const base = `${ownBaseOf(ctx)}/paytable/${gameId}/`;
+  return (PAY_TABLE_PAGES[gameId] || []).map((page) => base + page);
 }
 
 // Frees the seat: the profile is in the lobby again and the machine's last spin is forgotten.
@@ -296,6 +316,7 @@ function playSample(bet, want = {}) {
   let spin = drawSample(betPerLine);
   for (let tries = 1; tries < MAX_DRAWS && !wanted(spin.wins, want); tries += 1) spin = drawSample(betPerLine);
   const { reel, window, wins } = spin;
+  if (Number.isInteger(want.lineWin)) for (const w of wins) w.win = want.lineWin;
   const plate = want.allPlate
     ? { win: want.allPlate.win, pos: window.map((_, i) => i), rank: window.slice(), type: want.allPlate.type }
     : { win: 0, pos: [], rank: [], type: 0 };
@@ -580,6 +601,10 @@ function parseAnswer(a) {
     if (!Number.isInteger(a.lines) || a.lines < 0 || a.lines > sampleMachine().lines.length) return 'bad lines';
     want.lines = a.lines;
   }
+  if (a.lineWin !== undefined) {
+    if (!Number.isInteger(a.lineWin) || a.lineWin < 0) return 'lineWin must be a whole number';
+    want.lineWin = a.lineWin;
+  }
   if (a.entries !== undefined) {
     if (!Number.isInteger(a.entries) || a.entries < 1 || a.entries > 10) return 'entries must be 1 to 10';
     want.entries = a.entries;
@@ -745,7 +770,16 @@ function gameEntryAnswer(ctx) {
 // spun here.
 registerMachine('9011');
 
-module.exports = { sampleMachine, playSample, registerPlayType, registerTitleGame, registerGame, registerMachine, gameEntryAnswer };
+module.exports = {
+  sampleMachine,
+  playSample,
+  registerPlayType,
+  registerTitleGame,
+  registerGame,
+  registerMachine,
+  registerDiamonds,
+  gameEntryAnswer,
+};
 // the seats, for the machine hall
 Object.assign(module.exports, { enter, onSeatChange, registerGroupSeats, seatedPlayers });
 // the line wins of a row-major window of the sample machine, for titles that draw their own windows

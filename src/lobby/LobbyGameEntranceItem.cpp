@@ -1,13 +1,17 @@
 #include "lobby/LobbyGameEntranceItem.h"
 
+#include <algorithm>
+
 #include "foundation/core/AnswerValue.h"
 #include "foundation/state/PlayerProxy.h"
 #include "hall/ActivityDynamicLoadController.h"
 #include "hall/MechActivityItem.h"
 #include "lobby/CallerProxy.h"
+#include "lobby/JackpotProxy.h"
 #include "lobby/LobbyMiddleLayout.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "slot/core/SlotMachineProxy.h"
 #include "store/SimpleStoreDownloadProxy.h"
@@ -62,6 +66,17 @@ void KeepLimitedObject(platform::Ref<platform::SceneObject>& slot, platform::Sce
     if (auto* control = object->GetComponent<GameLimitedObjectControl>()) control->Initialize(row);
 }
 
+// The arrangement of the table's row for the game, failing that for its kind, failing that its first.
+void RaiseTileLayout(std::vector<LobbyGameItemData>& table, const std::string& gameId, const std::string& kind) {
+    LobbyGameItemData* layout = nullptr;
+    for (auto& entry : table)
+        if (!layout && entry._type == gameId) layout = &entry;
+    for (auto& entry : table)
+        if (!layout && entry._type == kind) layout = &entry;
+    if (!layout && !table.empty()) layout = &table.front();
+    if (layout) layout->_layout.Invoke();
+}
+
 }  // namespace
 
 void GameLimitedObjectControl::Initialize(const ::GameValueData& row) {
@@ -102,12 +117,83 @@ void GameLimitedObjectControl::OpenSimpleStore(const std::string& type) {
     if (SimpleStoreDownloadProxy::IsExist()) SimpleStoreDownloadProxy::Instance()->OpenSimpleStore(type);
 }
 
+void LobbyGameEntranceItem::SetInteractable(bool interactable) {
+    if (_button) _button->setInteractable(interactable);
+}
+
 void LobbyGameEntranceItem::StartSetValue(const LobbyGameEntranceItemData& data) {
+    const GameValueData& row = data.data;
     _data = data;
+    _premiumLocked = false;
     _OnInitialEvent.Invoke();
     _SetGameID.Invoke(_gamePlatform.GameId);
-    SetTileLabel(*sceneObject(), _gamePlatform.GameName.empty() ? data.data.gameId : _gamePlatform.GameName);
-    if (data.data.isLimited) _OnLimitedObjectEvent.Invoke(data.data.bundle);
+    _SetGameSprite.Invoke(_gamePlatform.GameEnterImage);
+    SetTileLabel(*sceneObject(), _gamePlatform.GameName.empty() ? row.gameId : _gamePlatform.GameName);
+
+    switch (data.status) {
+        case LobbyGameStatus::CommingSoon:
+            _IsComingSoon.Invoke();
+            break;
+        case LobbyGameStatus::Offline:
+            _IsOffline.Invoke();
+            break;
+        case LobbyGameStatus::Online:
+            _IsOnline.Invoke();
+            _SetTopPlayer.Invoke(row.topPlayer);
+            _SetTopScore.Invoke(static_cast<double>(row.topScore));
+            break;
+    }
+    _IsPremium.Invoke(row.isPremium);
+    _IsCompetition.Invoke(row.isCompetition);
+
+    if (row.isPremium) {
+        const bool member = PlayerProxy::IsExist() && PlayerProxy::Instance()->Premium();
+        _OnPremiumMask.Invoke(!member);
+        SetInteractable(member);
+        _premiumLocked = !member;
+    }
+    if (row.isHot && _HotBanner) {
+        _HotBanner->SetParameters(_gamePlatform, _lobbyPlatform, data);
+        _HotBanner->SetLobbyBigBanner();
+    }
+    if (row.isNew) _NewBanner.Invoke();
+
+    const int32_t room = PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
+    const auto& rooms = row.roomWhitelist;
+    if (std::find(rooms.begin(), rooms.end(), room) != rooms.end()) {
+        _OnRoomMask.Invoke(false);
+        if (!_premiumLocked) SetInteractable(true);
+    } else {
+        _OnRoomMask.Invoke(true);
+        SetInteractable(false);
+        for (size_t i = 0; i < _OnRoomLimit.size(); ++i)
+            _OnRoomLimit[i].Invoke(std::find(rooms.begin(), rooms.end(), static_cast<int32_t>(i)) != rooms.end());
+        // the whitelist may repeat a room: the lock's arrangement counts the rooms it names
+        std::vector<int32_t> allowed(rooms);
+        std::sort(allowed.begin(), allowed.end());
+        allowed.erase(std::unique(allowed.begin(), allowed.end()), allowed.end());
+        if (!allowed.empty() && allowed.size() <= _OnLimitLayout.size()) _OnLimitLayout[allowed.size() - 1].Invoke();
+    }
+
+    for (JackpotProxy* ticker : GetComponentsInChildren<JackpotProxy>(true)) ticker->BetLevel(room);
+    _OnTopFlagEvent.Invoke(row.topFlag);
+
+    RaiseTileLayout(_LobbyGameItemDatas, CurrentGameID(), row.type);
+
+    if (row.isLimited) _OnLimitedObjectEvent.Invoke(row.bundle);
+}
+
+void LobbyGameEntranceItem::ShowHeartTime(int32_t remaining) {
+    _heartTimeRemaining = remaining;
+    if (remaining > 0)
+        _HeartTime.Invoke(remaining);
+    else if (_HeartTimePnl && _HeartTimePnl->activeSelf())
+        _HeartTimePnl->SetActive(false);
+}
+
+void LobbyGameEntranceItem::CloseHeartTime() {
+    _heartTimeRemaining = -1;
+    if (_HeartTimePnl && _HeartTimePnl->activeSelf()) _HeartTimePnl->SetActive(false);
 }
 
 void LobbyGameEntranceItem::OpenGameRank() {
@@ -152,8 +238,19 @@ void LobbyGameEntranceItem::DestroyLimitedObject() {
 }
 
 void LobbyHotPanel::SetLobbyBigBanner() {
+    const GameValueData& row = _data.data;
+    DestroyLimitedObject();
+    _OnInitialEvent.Invoke();
+    _SetGameSprite.Invoke(_lobbyPlatform.LobbyNewsImage);
     _SetGameID.Invoke(_lobbyPlatform.GameId);
-    SetTileLabel(*sceneObject(), _gamePlatform.GameName.empty() ? _data.data.gameId : _gamePlatform.GameName);
+    SetTileLabel(*sceneObject(), _gamePlatform.GameName.empty() ? row.gameId : _gamePlatform.GameName);
+    if (row.isPremium) _IsPremium.Invoke();
+    _SetTopPlayer.Invoke(row.topPlayer);
+    _SetTopScore.Invoke(static_cast<double>(row.topScore));
+    _OnTopFlagEvent.Invoke(row.topFlag);
+    RaiseTileLayout(_LobbyGameItemDatas, CurrentGameID(), row.type);
+    _OnRoomEvent.Invoke(PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0);
+    if (row.isLimited) _OnLimitedObjectEvent.Invoke(row.bundle);
 }
 
 void LobbyHotPanel::OpenGameRank() {

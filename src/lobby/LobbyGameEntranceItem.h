@@ -25,7 +25,12 @@
 #include "platform/data/Json.h"
 
 class ActivityDynamicLoadController;
+class LobbyHotPanel;
 class MechActivityItem;
+namespace platform {
+class Button;
+class Sprite;
+}  // namespace platform
 
 enum class LobbyGameStatus : int32_t { CommingSoon = 2, Online = 4, Offline = 8 };
 
@@ -48,6 +53,12 @@ struct GameValueData {
     int64_t topScore = 0;
     platform::Json mechInfo;  // null when the row has none
     bool topFlag = false;
+};
+
+// One row of a tile's layout table: the arrangement for a game id or a game kind.
+struct LobbyGameItemData {
+    std::string _type;
+    Event<> _layout;
 };
 
 struct LobbyGameEntranceItemData {
@@ -93,13 +104,36 @@ class LobbyGameEntranceItem : public platform::Component {
     platform::Ref<ActivityDynamicLoadController> _BundleController;   // loader of the activity objects
     platform::Ref<platform::SceneObject> _limitedObject;              // the loaded limited overlay, if any
     std::vector<platform::Ref<MechActivityItem>> _MechActivityItems;  // activity marks found under the tile
-    Event<> _OnInitialEvent;                       // raised first in StartSetValue, once the tile holds its data
-    StringEvent _SetGameID;                        // the game's id
-    Event<> _OnMECHINFO;                           // a machine-group activity runs
-    GameWinRankDataEvent _OnGameWinRankDataEvent;  // opens the game's weekly win rank
-    StringEvent _OnLimitedObjectEvent;             // asks the scene to load the overlay bundle of that name
+    Event<> _OnInitialEvent;                             // raised first in StartSetValue, once the tile holds its data
+    StringEvent _SetGameID;                              // the game's id
+    Event<> _OnMECHINFO;                                 // a machine-group activity runs
+    GameWinRankDataEvent _OnGameWinRankDataEvent;        // opens the game's weekly win rank
+    StringEvent _OnLimitedObjectEvent;                   // asks the scene to load the overlay bundle of that name
+    platform::Ref<platform::Button> _button;             // the tile's enter button
+    std::vector<LobbyGameItemData> _LobbyGameItemDatas;  // layout table
+    Event<> _NewBanner;
+    platform::Ref<LobbyHotPanel> _HotBanner;  // the hot tile this tile feeds when its game is hot
+    Event<std::shared_ptr<platform::Sprite>> _SetGameSprite;
+    BoolEvent _IsPremium;
+    BoolEvent _IsCompetition;
+    BoolEvent _OnPremiumMask;
+    BoolEvent _OnRoomMask;
+    std::vector<BoolEvent> _OnRoomLimit;  // one per room: is that room allowed
+    std::vector<Event<>> _OnLimitLayout;  // entry n-1 arranges the lock for n allowed rooms
+    Event<> _IsOnline;
+    Event<> _IsComingSoon;
+    Event<> _IsOffline;
+    StringEvent _SetTopPlayer;
+    DoubleEvent _SetTopScore;
+    BoolEvent _OnTopFlagEvent;
+    IntEvent _HeartTime;                                 // heart-time seconds left
+    platform::Ref<platform::SceneObject> _HeartTimePnl;  // the heart-time panel
 
     const std::string& GameId() const { return _data.data.gameId; }
+    const std::string& CurrentGameID() const { return _gamePlatform.GameId; }
+    const std::string& FrontType() const { return _data.data.frontType; }
+    // Premium-only for a player without premium membership: the room's whitelist does not unlock it.
+    bool PremiumLocked() const { return _premiumLocked; }
     ActivityDynamicLoadController* BundleController() const { return _BundleController.get(); }
     void SetParameters(const GamePlatformParameterInformation& game, const LobbyPlatformParameterInformation& lobby) {
         _gamePlatform = game;
@@ -107,14 +141,16 @@ class LobbyGameEntranceItem : public platform::Component {
     }
 
     // ---- filling ----
-    // Fills the tile and makes it tappable when its game is online.
+    // Fills the tile: its status, marks and top player, the premium and room locks (a locked tile's button
+    // takes no taps), its tickers' room, its layout and the overlay bundle it asks for.
     void StartSetValue(const LobbyGameEntranceItemData& data);
     // The tap: an online game is entered through the router.
     void OnClick();
     void ChangeVisable(bool visible);
-    // Heart-time count-down: seconds left, or -1 while the panel is closed.
-    void CloseHeartTime() { _heartTimeRemaining = -1; }
-    void ShowHeartTime(int32_t remaining) { _heartTimeRemaining = remaining; }
+    // Heart-time count-down: seconds left, or -1 while the panel is closed. Time left raises _HeartTime;
+    // none hides the panel.
+    void CloseHeartTime();
+    void ShowHeartTime(int32_t remaining);
     int32_t HeartTimeRemaining() const { return _heartTimeRemaining; }
     void SpecificControl() {}
     // The weekly win rank of the tile's game in the player's room.
@@ -135,7 +171,9 @@ class LobbyGameEntranceItem : public platform::Component {
     void DestroyLimitedObject();
 
   private:
+    void SetInteractable(bool interactable);
     int32_t _heartTimeRemaining = -1;
+    bool _premiumLocked = false;
 };
 
 // The large tile of the first hot game.
@@ -144,17 +182,28 @@ class LobbyHotPanel : public platform::Component {
     GamePlatformParameterInformation _gamePlatform;
     LobbyPlatformParameterInformation _lobbyPlatform;
     LobbyGameEntranceItemData _data;
+    std::vector<LobbyGameItemData> _LobbyGameItemDatas;  // layout table
+    Event<> _OnInitialEvent;
+    Event<std::shared_ptr<platform::Sprite>> _SetGameSprite;
     StringEvent _SetGameID;  // the game's id
+    IntEvent _OnRoomEvent;   // the player's room
+    Event<> _IsPremium;
+    StringEvent _SetTopPlayer;
+    DoubleEvent _SetTopScore;
+    BoolEvent _OnTopFlagEvent;
     GameWinRankDataEvent _OnGameWinRankDataEvent;
     StringEvent _OnLimitedObjectEvent;
     platform::Ref<platform::SceneObject> _limitedObject;
+
+    const std::string& CurrentGameID() const { return _lobbyPlatform.GameId; }
     void SetParameters(const GamePlatformParameterInformation& game, const LobbyPlatformParameterInformation& lobby,
                        const LobbyGameEntranceItemData& data) {
         _gamePlatform = game;
         _lobbyPlatform = lobby;
         _data = data;
     }
-    // Shows the banner of its game; a tap enters it as the ordinary tile does.
+    // Shows the banner of its game, its top player whatever its status; a tap enters it as the ordinary
+    // tile does.
     void SetLobbyBigBanner();
     void OnClick();
     void OpenGameRank();

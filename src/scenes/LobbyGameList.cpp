@@ -1,6 +1,9 @@
 #include "scenes/LobbyGameList.h"
 
+#include <cstdio>
+
 #include <memory>
+#include <utility>
 
 #include "foundation/assets/GameNameParameter.h"
 #include "foundation/core/JsonValueCheck.h"
@@ -19,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/LobbyTickers.h"
+#include "scenes/MachineActivityScenes.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
@@ -114,6 +118,42 @@ void BuildLobbyTileMarks(platform::SceneObject& tile) {
     }
 }
 
+// The dimmed covers of a tile whose game the player may not enter: one for a premium-only game without
+// membership, one for a room outside the game's rooms. They take no taps (the tile's button is locked).
+void BuildLobbyTileLocks(platform::SceneObject& tile, LobbyGameEntranceItem& item) {
+    for (auto [name, mask] :
+         {std::pair{kLobbyTilePremiumLock, &item._OnPremiumMask}, std::pair{kLobbyTileRoomLock, &item._OnRoomMask}}) {
+        platform::SceneObject* cover = tile.CreateChild(name);
+        platform::RectTransform* rect = platform::EnsureRectTransform(*cover);
+        rect->setAnchorMin({0, 0});
+        rect->setAnchorMax({1, 1});
+        rect->setSizeDelta({0, 0});
+        auto* image = cover->AddComponent<platform::Image>();
+        image->setColor(platform::Color::FromBytes(0, 0, 0, 110));
+        image->setRaycastTarget(false);
+        mask->AddPersistentListener(cover, [](platform::SceneObject& o, bool shown) { o.SetActive(shown); });
+        cover->SetActive(false);
+    }
+}
+
+// The heart-time count-down of a tile: a strip above its jackpot, shown while the game's heart time runs.
+void BuildLobbyTileHeartTime(platform::SceneObject& tile, LobbyGameEntranceItem& item) {
+    platform::SceneObject* panel = CreateLobbyTileStrip(tile, kLobbyTileHeartTime, 18, 34, 0);
+    auto* text = panel->AddComponent<platform::Text>();
+    text->setFontSize(12);
+    text->setColor(platform::Color::FromBytes(200, 30, 90));
+    text->setAlignment(platform::TextAnchor::MiddleCenter);
+    text->setRaycastTarget(false);
+    item._HeartTimePnl = platform::Ref<platform::SceneObject>(panel);
+    item._HeartTime.AddPersistentListener(panel, [](platform::SceneObject& o, int32_t seconds) {
+        o.SetActive(true);
+        char shown[16];
+        std::snprintf(shown, sizeof shown, "%d:%02d", seconds / 60, seconds % 60);
+        o.GetComponent<platform::Text>()->setText(shown);
+    });
+    panel->SetActive(false);
+}
+
 // The template of an ordinary (or the tutorial game's) tile: a button captioned with its game, the
 // activity marks, and the place where the game's activity object would be loaded. The tap goes to the
 // tile's component.
@@ -125,15 +165,19 @@ void BuildLobbyTile(platform::SceneObject& tile) {
     tile.AddComponent<platform::Text>();
     platform::Text* caption = BuildLobbyTileCaption(tile);
     auto* item = tile.AddComponent<LobbyGameEntranceItem>();
+    item->_button = platform::Ref<platform::Button>(button);
     item->_SetGameID.AddPersistentListener(
         caption, [](platform::Text& t, const std::string& id) { t.setText(LobbyTileCaption(id)); });
     BuildLobbyTileMarks(tile);
     BuildLobbyTileTicker(tile, *item);
+    BuildLobbyTileHeartTime(tile, *item);
+    BuildLobbyTileLocks(tile, *item);
     item->_OnInitialEvent.AddPersistentListener(item, &LobbyGameEntranceItem::SetMechInfoData);
     platform::SceneObject* loaderObject = tile.CreateChild(kLobbyTileActivityObject);
     platform::EnsureRectTransform(*loaderObject);
     auto* loader = loaderObject->AddComponent<ActivityDynamicLoadController>();
     loader->_MechInfoData._currentLocationType = "Lobby";
+    BindLobbyActivityObject(*loaderObject);
     item->_BundleController = platform::Ref<ActivityDynamicLoadController>(loader);
     button->onClick().AddListener([ref = platform::Ref<LobbyGameEntranceItem>(item)] {
         if (ref) ref->OnClick();

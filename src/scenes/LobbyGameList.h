@@ -15,6 +15,9 @@ inline constexpr const char* kLobbyGameEntranceRoot = "GameEntranceRoot";
 inline constexpr const char* kLobbyTilePool = "LobbyTilePool";
 inline constexpr const char* kLobbyTileMechMark = "MechMark_";  // + the activity type ("tier")
 inline constexpr const char* kLobbyTileActivityObject = "ActivityObject";
+inline constexpr const char* kLobbyTileHeartTime = "HeartTime";
+inline constexpr const char* kLobbyTilePremiumLock = "PremiumLock";
+inline constexpr const char* kLobbyTileRoomLock = "RoomLock";
 
 // Builds the list under the canvas and requests the "slot" tab once the scene has started.
 void BuildLobbyGameList(platform::SceneObject& canvas);

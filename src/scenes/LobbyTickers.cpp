@@ -323,15 +323,21 @@ void BuildLobbySimpleStore(platform::SceneObject& canvas, platform::SceneObject&
         gate, [](SimpleStoreDownloadCtrl& g, const std::string& type) { g.OpenSimpleStoreSystem(type); });
 }
 
-void BuildLobbyTileTicker(platform::SceneObject& tile, LobbyGameEntranceItem& item) {
-    // the ticker: a strip along the tile's bottom, left of the rank button
-    platform::SceneObject* jackpot = tile.CreateChild(kLobbyTileJackpot);
-    platform::RectTransform* rect = platform::EnsureRectTransform(*jackpot);
+platform::SceneObject* CreateLobbyTileStrip(platform::SceneObject& tile, const char* name, float bottom, float top,
+                                            float rightInset) {
+    platform::SceneObject* strip = tile.CreateChild(name);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*strip);
     rect->setAnchorMin({0, 0});
     rect->setAnchorMax({1, 0});
     rect->setPivot({0.5f, 0.0f});
-    rect->setOffsetMin({0, 0});
-    rect->setOffsetMax({-36, 18});
+    rect->setOffsetMin({0, bottom});
+    rect->setOffsetMax({-rightInset, top});
+    return strip;
+}
+
+void BuildLobbyTileTicker(platform::SceneObject& tile, LobbyGameEntranceItem& item) {
+    // the ticker: a strip along the tile's bottom, left of the rank button
+    platform::SceneObject* jackpot = CreateLobbyTileStrip(tile, kLobbyTileJackpot, 0, 18, 36);
     JackpotProxy* ticker = BuildTickerDisplay(*jackpot, 14);
     jackpot->GetComponent<platform::Text>()->setText("0");
     item._SetGameID.AddPersistentListener(ticker, [](JackpotProxy& t, const std::string& id) { t.ID(id); });

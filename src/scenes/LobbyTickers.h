@@ -39,6 +39,10 @@ inline constexpr const char* kGameLimitedStoreButton = "StoreButton";
 // The simple store's download gate; its first open builds the store's pages under the canvas (the
 // content its bundle carries) and opens the asked page.
 void BuildLobbySimpleStore(platform::SceneObject& canvas, platform::SceneObject& services);
+// A child strip along a tile's bottom, from `bottom` to `top` above the tile's lower edge, leaving
+// `rightInset` free on the right.
+platform::SceneObject* CreateLobbyTileStrip(platform::SceneObject& tile, const char* name, float bottom, float top,
+                                            float rightInset);
 // A tile's jackpot ticker ("Jackpot", its game in the player's room) and its rank button.
 void BuildLobbyTileTicker(platform::SceneObject& tile, LobbyGameEntranceItem& item);
 // The weekly win rank panel's gate, opened by the tiles' rank buttons; the panel (hidden until an answer)

@@ -128,7 +128,9 @@ SampleSpinChain BuildSampleSpinChain(const SampleSpinChainParts& parts) {
         else
             paid.AddPersistentListener(check, static_cast<Check>(&CheckPrizeDataPlayer::Check));
     };
-    if (parts.winPlayer) {
+    if (parts.joinLinesToCheck) {
+        parts.joinLinesToCheck(*linePlayer, *check);
+    } else if (parts.winPlayer) {
         linePlayer->_OnStop.AddPersistentListener(parts.winPlayer, &SlotModule::WinPlayer::Play);
         linePlayer->_OnPass.AddPersistentListener(parts.winPlayer, &SlotModule::WinPlayer::Play);
         toCheck(parts.winPlayer->_OnStop);

@@ -61,6 +61,9 @@ struct SampleSpinChainParts {
     // Joins the pay table's result to the line player. Unset: its _SlotModule_OnResponse goes to the line
     // player's Play. A title that reworks the pay result first binds its step here and hands on itself.
     std::function<void(PayTableProducer&, SlotModule::LinePayResultsPlayer&)> joinPayToLines = {};
+    // Joins the line player's end to the prize check in place of the win player (which then stays out of
+    // the chain): a title with its own win presentation binds it here and hands on to the check itself.
+    std::function<void(SlotModule::LinePayResultsPlayer&, CheckPrizeDataPlayer&)> joinLinesToCheck = {};
 };
 
 struct SampleSpinChain {

@@ -39,6 +39,7 @@ class WinPlayer;
 }  // namespace SlotModule
 class CheckPrizeDataPlayer;
 class GameStarter;
+class ScorePlayer;
 class ServerPlatformBackend;
 class GameProxy;
 class PayTableProducer;
@@ -71,6 +72,10 @@ struct SlotTitleSceneSetup {
     // the machine's result source; the scene holds the server backend, a title that takes its results
     // elsewhere adds its own backend to the machine's object
     BackendType backend = BackendType::Server;
+    // Big wins count up in stages (the staged big win) instead of in one count.
+    bool stagedBigWin = false;
+    // Adds the machine to its object (a machine of a kind of its own). Unset: a SlotsMachine.
+    std::function<SlotsMachine*(platform::SceneObject&)> addMachine = {};
     // Joins the spin player's OnListen to a reel listen player (a component the title adds beside the spin
     // player). Unset: OnListen goes to the spin player's NormalStop.
     std::function<void(SpinPlayer&)> joinListen = {};
@@ -89,6 +94,9 @@ struct SlotTitleSceneSetup {
     // Joins the pay table's result to the line player. Unset: the line player plays it. A title that
     // reworks the pay result first (folds its lines into another prize) binds its step here.
     std::function<void(PayTableProducer&, SlotModule::LinePayResultsPlayer&)> joinPayToLines = {};
+    // Joins the line player's end to the prize check. Unset: the kit's win player plays between them. A
+    // title with its own win player binds it here and hands on to the check itself.
+    std::function<void(SlotModule::LinePayResultsPlayer&, CheckPrizeDataPlayer&)> joinLinesToCheck = {};
 };
 
 // The parts of a built title scene that its players are wired to; all belong to the scene.
@@ -103,6 +111,9 @@ struct SlotTitleScene {
     CheckPrizeDataPlayer* chainEnd = nullptr;  // its OnResponse ends a spin's chain
     platform::SceneObject* spinButton = nullptr;
     SlotModule::WinPlayer* win = nullptr;           // shows the winning cells
+    ScorePlayer* score = nullptr;                   // its HighScoreAutoEvent starts the big-win player
+    platform::SceneObject* bigWin = nullptr;        // the kit's big-win player's object (a title may replace it)
+    platform::SceneObject* objectPool = nullptr;    // the scene's object pool of panels (big win, banners)
     platform::SceneObject* effectPool = nullptr;    // the scene's effect pool
     ReconnectProxy* reconnect = nullptr;            // its _LastRollEvent brings the last spin's record to restore from
     ServerPlatformBackend* platformData = nullptr;  // the spin answers' platform data

@@ -1,6 +1,6 @@
 // The lobby's services against the stand-in: the tiles' jackpot tickers climb from what the last scene
 // showed toward the server's samples, the heartbeat tells the server where the player is (the lobby, then
-// the machine), and a tile's rank button shows its game's weekly rank.
+// the machine), and a tile's rank button shows its game's weekly rank, its heart time its count-down.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "DevServer.h"
 #include "IntegrationSupport.h"
 #include "LobbyClientTest.h"
+#include "events/rewards/timed/HeartTimeProxy.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/dialogs/Window.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -20,6 +21,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/services/Purchases.h"
 #include "platform/ui/Text.h"
+#include "scenes/LobbyGameList.h"
 #include "scenes/LobbyStore.h"
 #include "scenes/LobbyTickers.h"
 #include "scenes/SampleMainGameScene.h"
@@ -86,8 +88,34 @@ TEST_F(LobbyServicesTest, TickersClimbFromTheStoredValuesAndTheHeartBeatNamesThe
     EXPECT_LE(Ticker("9001")->Score(), Sample("gameJp_9001_0"));
 }
 
-TEST_F(LobbyServicesTest, ATilesRankButtonShowsItsGamesWeeklyRank) {
+TEST_F(LobbyServicesTest, ATilesRankButtonShowsItsGamesWeeklyRankAndItsHeartTimeCountsDown) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby(false));
+    {
+        // a heart time running on the game in the player's room shows on its tile (the heart-time list is
+        // the whole server's: the fixture holds the server's state for the test)
+        Control("POST", "/__control/heartTime",
+                {{"list", Json::array({{{"room", 0},
+                                        {"gameId", "9001"},
+                                        {"maxDiamond", 50},
+                                        {"remaining", 3000},
+                                        {"totalSecond", 3600}}})}});
+        const std::string heart = TilePath("9001") + "/" + scenes::kLobbyTileHeartTime;
+        int frames = 0;
+        const bool shown = StepUntil(
+            [&] {
+                platform::SceneObject* panel = engine_->Find(heart);
+                if (panel && panel->activeInHierarchy()) return true;
+                // the lobby's requester carries one request at a time: ask again until it takes this one
+                if (frames++ % 30 == 0 && HeartTimeProxy::IsExist()) HeartTimeProxy::Instance()->RecvInitialize();
+                return false;
+            },
+            std::chrono::seconds(30));
+        Control("POST", "/__control/heartTime", {{"list", Json::array()}});
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(engine_->FindComponent<platform::Text>(heart)->text(), "50:00");
+        EXPECT_FALSE(engine_->Find(TilePath("1031") + "/" + scenes::kLobbyTileHeartTime)->activeSelf());
+    }
+
     const std::string rank = TilePath("9001") + "/" + scenes::kLobbyTileRankButton;
     ASSERT_TRUE(StepUntil([&] { return engine_->Find(rank) != nullptr; }));
     ASSERT_TRUE(Tap(rank));

@@ -40,6 +40,7 @@
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "titles/choice_rows/dedidazu/ChoiceSceneStart.h"
 #include "titles/choice_rows/dedidazu/ChoiceSteps.h"
+#include "titles/choice_rows/dedidazu/ChoiceTitleShows.h"
 #include "titles/choice_rows/dedidazu/DEDIDAZUFeatureGamePlayer.h"
 #include "titles/choice_rows/dedidazu/DEDIDAZUFreeGameController.h"
 
@@ -186,8 +187,12 @@ Store* BuildStore(platform::SceneObject& root, SlotTitleScene& title) {
 template <class Traits>
 void BuildMainScene(platform::Scene& scene) {
     const std::string t = Traits::kTitle;
-    SlotTitleScene title = scenes::BuildSlotTitleScene(scene, ChoiceSetup(t, t, SlotType::MainGame));
+    auto shows = std::make_shared<ChoiceShows<Traits>>();
+    scenes::SlotTitleSceneSetup setup = ChoiceSetup(t, t, SlotType::MainGame);
+    ChoiceShowsSetup<Traits>(setup, shows, false);
+    SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.machine) return;
+    BuildChoiceShows<Traits>(title, *shows, false);
     auto parameter = OwnMachineParameter(title);
     platform::SceneObject* root = platform::SceneObject::Create(t + "Title");
     BuildStore<typename Traits::Store>(*root, title);
@@ -239,8 +244,25 @@ void BuildSelectScene(platform::Scene& scene) {
     auto* finish = fade->AddComponent<typename Traits::Finish>();
     buttons->_CallAPI.AddPersistentListener(buttons,
                                             [](typename Traits::Buttons&, int32_t n) { ChoiceHandover::Put(n); });
-    // the chosen button's effect end (an animation event) stands in the scene as the choice's end
-    buttons->_OnFinish.AddPersistentListener(finish, [](typename Traits::Finish& f) { f.SelectFreeGame(); });
+    // the chosen button's effect end opens the free game straight away (the fade has no animation here)
+    auto* effectEnd = panel->AddComponent<typename Traits::ButtonEffectEnd>();
+    effectEnd->Fade = fade;
+    effectEnd->SelectFinish = finish;
+    effectEnd->_PlayBasicChangeScene = false;
+    buttons->_OnFinish.AddPersistentListener(effectEnd, [](typename Traits::ButtonEffectEnd& e) { e.FuEffectEnd(); });
+    // the rules' two pictures in the player's language, or in the one a drop-down picks
+    platform::SceneObject* info = title.canvas->CreateChild("MultiLanguageInfo");
+    platform::EnsureRectTransform(*info)->setAnchoredPosition({0, 240});
+    auto* language = info->AddComponent<typename Traits::MultiLanguageInfo>();
+    for (int k = 0; k < 2; ++k) {
+        platform::SceneObject* picture = info->CreateChild("Info" + std::to_string(k));
+        platform::EnsureRectTransform(*picture)->setSizeDelta({300, 60});
+        platform::EnsureRectTransform(*picture)->setAnchoredPosition({(k == 0 ? -160.0f : 160.0f), 0.0f});
+        language->Infotext.emplace_back(picture->AddComponent<platform::Image>());
+    }
+    for (const char* code : {"en", "es", "cn", "tw"})
+        language->MultiSprite.push_back({code, platform::Sprite::Create(t + "_Info1_" + code, 300, 60),
+                                         platform::Sprite::Create(t + "_Info2_" + code, 300, 60)});
     const std::string freeScene = FeatureScene(title, kChoiceFreeGameKind, t + "_FreeGame");
     auto open = [freeScene](typename Traits::Finish&) { GoToScene(freeScene); };
     finish->_OnFirstFinish.AddPersistentListener(finish, open);
@@ -257,7 +279,10 @@ void BuildSelectScene(platform::Scene& scene) {
 template <class Traits>
 void BuildFreeScene(platform::Scene& scene) {
     const std::string t = Traits::kTitle;
-    SlotTitleScene title = scenes::BuildSlotTitleScene(scene, ChoiceSetup(t + "_FreeGame", t, SlotType::FreeGame));
+    auto shows = std::make_shared<ChoiceShows<Traits>>();
+    scenes::SlotTitleSceneSetup setup = ChoiceSetup(t + "_FreeGame", t, SlotType::FreeGame);
+    ChoiceShowsSetup<Traits>(setup, shows, true);
+    SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.machine) return;
     auto parameter = OwnMachineParameter(title);
     title.machine->_FreeSpin = true;
@@ -333,6 +358,8 @@ void BuildFreeScene(platform::Scene& scene) {
         c.TimesSub();
         GoToScene(t + "_Select");
     });
+
+    BuildChoiceShows<Traits>(title, *shows, true);
 
     auto* start = root->AddComponent<ChoiceSceneStart>();
     platform::Ref<ServerSlotsMachineBackend> backend = title.backend;

@@ -5,6 +5,7 @@
 #include "titles/choice_rows/dedidazu/ChoiceTitleScenes.h"
 #include "titles/choice_rows/dedidazu/DEDIDAZUButtonController.h"
 #include "titles/choice_rows/dedidazu/DEDIDAZUPendingChoice.h"
+#include "titles/choice_rows/dedidazu/DEDIDAZUWildShows.h"
 #include "titles/choice_rows/dedidazu/SelectFinish.h"
 #include "titles/choice_rows/dedidazu/WildChangeTexture.h"
 
@@ -23,6 +24,12 @@ struct DEDIDAZUSceneTraits {
     using Times = SlotModule::FreeGameTimesController;
     using Count = ::DEDIDAZUScatterCountEvent;
     using AddPlayer = SlotModule::DEDIDAZUFreeGameAddPlayer;
+    using FreeSpinAdd = SlotModule::FreeSpinAdd;
+    using WildMultiShow = SlotModule::WildMultiShow;
+    using ObjectMove = ::DEDIDAZUObjectMove;
+    using ObjectMoveFlag = ::ObjectMoveFlag;
+    using MultiLanguageInfo = ::MultiLanguageInfo;
+    using ButtonEffectEnd = ::ButtonEffectEnd;
 
     static void CarryChoice(ServerSlotsMachineBackend& backend, int32_t choice) { backend.selectItem(choice); }
     static void SelectScreenExtras(platform::SceneObject&, Buttons&) {}

@@ -8,24 +8,32 @@
 #include "foundation/effects/EffectState.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "scenes/PoolTemplates.h"
 #include "titles/choice_rows/dragon_jackpot/DJPAnimationEffect.h"
+#include "titles/choice_rows/dragon_jackpot/DJPKindOfKind.h"
 #include "titles/choice_rows/dragon_jackpot/FireBallChangeWild.h"
 #include "titles/choice_rows/dragon_jackpot/FireBallExplosion.h"
+#include "titles/choice_rows/dragon_jackpot/Textureoverride.h"
 
 namespace dragon_jackpot {
 
 namespace {
 
-// A state machine that begins its effect, ends it after `seconds`, then reports the animation's end.
-// `extra` adds parameters (bools, triggers) to the list.
+// A state machine that begins its effect, ends it after `seconds` (with `seconds` 0: when its trigger
+// "Stop" is set), then reports the animation's end. `extra` adds parameters (bools, triggers) to the list.
 std::shared_ptr<platform::AnimatorController> DragonJackpotTimedController(
     const std::string& name, float seconds, platform::Json extra = platform::Json::array()) {
     platform::Json parameters = platform::Json::array({{{"name", "Boost"}, {"type", "Float"}, {"default", 1}}});
     for (auto& p : extra) parameters.push_back(p);
+    const bool untilStop = seconds <= 0;
+    if (untilStop) parameters.push_back({{"name", "Stop"}, {"type", "Trigger"}});
+    const platform::Json toDone = untilStop ? platform::Json{{"to", "Done"}, {"conditions", {{{"parameter", "Stop"}}}}}
+                                            : platform::Json{{"to", "Done"}, {"hasExitTime", true}, {"exitTime", 1}};
     platform::Json json = {{"name", name},
                            {"parameters", parameters},
                            {"layers",
@@ -33,10 +41,11 @@ std::shared_ptr<platform::AnimatorController> DragonJackpotTimedController(
                               {"defaultState", "Play"},
                               {"states",
                                {{{"name", "Play"},
-                                 {"length", seconds},
+                                 {"length", untilStop ? 1.0f : seconds},
+                                 {"loop", untilStop},
                                  {"speedParameter", "Boost"},
                                  {"behaviours", {{{"type", "EffectState"}}}},
-                                 {"transitions", {{{"to", "Done"}, {"hasExitTime", true}, {"exitTime", 1}}}}},
+                                 {"transitions", platform::Json::array({toDone})}},
                                 {{"name", "Done"},
                                  {"length", 0.1},
                                  {"events", {{{"time", 0.05}, {"function", "AnimationEnd"}}}},
@@ -89,6 +98,41 @@ void DragonJackpotAddBall(platform::Transform* parent, const char* name, const c
 }
 
 }  // namespace
+
+void AddDragonJackpotShowTemplates(platform::Transform* effectPool, platform::Transform* objectPool) {
+    RegisterEffectStateBehaviours();
+    const std::pair<const char*, platform::Color> overlays[] = {
+        {kDJPDragonA, platform::Color::FromBytes(220, 60, 60, 150)},
+        {kDJPDragonB, platform::Color::FromBytes(60, 160, 220, 150)},
+        {kDJPDragonC, platform::Color::FromBytes(60, 200, 90, 150)}};
+    static const auto overlay = DragonJackpotTimedController("DJPOverlay", 0);
+    for (const auto& [name, color] : overlays)
+        scenes::AddPoolTemplate(effectPool, name, [c = color](platform::SceneObject& root) {
+            platform::EnsureRectTransform(root)->setSizeDelta({140.0f, 130.0f});
+            root.AddComponent<platform::Image>()->setColor(c);
+            root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(overlay);
+            auto* effect = root.AddComponent<AnimationEffect>();
+            effect->_OnAnimationEnd.AddPersistentListener(effect, &Effect::Despawn);
+            root.AddComponent<DJP_Symbols>();
+        });
+    if (!objectPool) return;
+    scenes::AddPoolTemplate(objectPool, kDJPKindBanner, [](platform::SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta({600.0f, 220.0f});
+        root.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(160, 40, 20, 230));
+        platform::SceneObject* picture = root.CreateChild("Kind");
+        platform::EnsureRectTransform(*picture)->setSizeDelta({560.0f, 80.0f});
+        platform::EnsureRectTransform(*picture)->setAnchoredPosition({0.0f, 50.0f});
+        picture->AddComponent<platform::Image>();
+        platform::SceneObject* prize = root.CreateChild("Prize");
+        platform::EnsureRectTransform(*prize)->setSizeDelta({560.0f, 80.0f});
+        platform::EnsureRectTransform(*prize)->setAnchoredPosition({0.0f, -50.0f});
+        auto* text = prize->AddComponent<platform::Text>();
+        root.AddComponent<DJPAnimationEffect>();
+        auto* banner = root.AddComponent<DJPKindOfKindEffect>();
+        banner->SourceText = text;
+        banner->_AudioSource = root.AddComponent<platform::AudioSource>();
+    });
+}
 
 void AddDragonJackpotTemplates(platform::Transform* poolParent) {
     RegisterEffectStateBehaviours();

@@ -18,7 +18,14 @@ inline constexpr const char* kDJPExplosion = "DJPExplosion";              // whe
 inline constexpr const char* kDJPFireBall = "DJPFireBall";                // spawn point to wild cell
 inline constexpr const char* kDJPChangeWild = "DJPChangeWild";            // left on a wild cell
 
+inline constexpr const char* kDJPDragonA = "DJPDragonA";  // the overlays of King, Queen and Jack
+inline constexpr const char* kDJPDragonB = "DJPDragonB";
+inline constexpr const char* kDJPDragonC = "DJPDragonC";
+inline constexpr const char* kDJPKindBanner = "DJPKindBanner";  // the all-plate banner (object pool)
+
 // Adds every template under `poolParent` (the scene's effect pool object).
 void AddDragonJackpotTemplates(platform::Transform* poolParent);
+// The dragon overlays (effect pool, until their "Stop") and the all-plate banner (object pool).
+void AddDragonJackpotShowTemplates(platform::Transform* effectPool, platform::Transform* objectPool);
 
 }  // namespace dragon_jackpot

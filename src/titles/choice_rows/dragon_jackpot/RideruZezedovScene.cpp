@@ -1,25 +1,36 @@
 #include "titles/choice_rows/dragon_jackpot/RideruZezedovScene.h"
 
+#include <cmath>
 #include <string>
 
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/ReconnectProxy.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/spin/SpinPlayer.h"
+#include "slot/present/pay/CheckPrizeDataPlayer.h"
+#include "slot/present/pay/LinePayResultsPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
 #include "titles/choice_rows/dragon_jackpot/ChangeWildPlayer.h"
+#include "titles/choice_rows/dragon_jackpot/DJPHighScore.h"
+#include "titles/choice_rows/dragon_jackpot/DJPKindOfKind.h"
+#include "titles/choice_rows/dragon_jackpot/DJPWinPlayer.h"
 #include "titles/choice_rows/dragon_jackpot/DragonJackpotChangePlayer.h"
 #include "titles/choice_rows/dragon_jackpot/DragonJackpotLogoPlayer.h"
 #include "titles/choice_rows/dragon_jackpot/DragonJackpotTemplates.h"
 #include "titles/choice_rows/dragon_jackpot/FireFrame.h"
 #include "titles/choice_rows/dragon_jackpot/ScatterLaunchPlayer.h"
+#include "titles/choice_rows/dragon_jackpot/SiblingIndexSet.h"
+#include "titles/choice_rows/dragon_jackpot/Textureoverride.h"
 
 namespace dragon_jackpot {
 
@@ -51,12 +62,125 @@ platform::SceneObject* RideruFrame(platform::SceneObject& parent, const std::str
     return o;
 }
 
+// The title's win shows on the built scene: the dragon overlays, the win player's sounds and draw order,
+// the all-plate banner and the big win.
+void BuildRideruShows(scenes::SlotTitleScene& title, platform::SceneObject& effects, ChangeWildPlayer* wild,
+                      DragonJackpotChangePlayer* change, DJPKindOfKindPayResultPlayer* kind, DJPWinPlayer* djpWin) {
+    platform::SceneObject& canvas = *title.canvas;
+    if (title.effectPool)
+        AddDragonJackpotShowTemplates(title.effectPool->transform(),
+                                      title.objectPool ? title.objectPool->transform() : nullptr);
+    // the cell grid of this layout: the reels' rows and columns
+    constexpr float kRideruRowPitch = 140.0f;
+    constexpr float kRideruReelPitch = 150.0f;
+    platform::SceneObject* winLayer = RideruLayer(canvas, "DJPWinEffects", {0.0f, 0.0f}, {800.0f, 480.0f});
+
+    auto* overlays = platform::SceneObject::Create("Textureoverride")->AddComponent<Textureoverride>();
+    overlays->_TextureName = {kDJPDragonA, kDJPDragonB, kDJPDragonC};
+    overlays->_EffectRoot = effects.transform();
+    overlays->ChangeWildPlayer = wild;
+    for (const auto& reel : title.machine->SlotModule_Reels) overlays->_reels.emplace_back(reel.get());
+    // the overlays leave with a new spin and come back on each reel as it rests and after a dragon change
+    title.machine->_SlotModule_OnSpin.AddPersistentListener(overlays, [](Textureoverride& t, const Response&) {
+        t.Clear();
+        t.ClearStart();
+        t.ClearSymbol();
+    });
+    for (const auto& reel : title.machine->SlotModule_Reels)
+        if (reel) reel->_OnSpinStop.AddPersistentListener(overlays, &Textureoverride::OverrideReel, reel->_OrderIndex);
+    change->_OnTexture.AddPersistentListener(overlays, [](Textureoverride& t, const Response&) {
+        t.Clear();
+        t.OverrideInitialize();
+    });
+
+    djpWin->_EffectRoot = winLayer->transform();
+    djpWin->_CellRowY = {kRideruRowPitch, 0.0f, -kRideruRowPitch};
+    for (int c = 0; c < 5; ++c)
+        djpWin->_CellColumnX[static_cast<size_t>(c)] = (static_cast<float>(c) - 2.0f) * kRideruReelPitch;
+    djpWin->_WinPlayType = DJPWinPlayer::WinBet | DJPWinPlayer::SymbolRank | DJPWinPlayer::LineType;
+    djpWin->_DefaultAudioClip = platform::AudioClip::Create("DJP_Win", 1.0f);
+    djpWin->_MixedKindAudioClip = platform::AudioClip::Create("DJP_WinMixed", 1.0f);
+    for (auto [rank, name] : {std::pair{SlotModule::SlotModule_SymbolRank::King, "DJP_WinDragonA"},
+                              std::pair{SlotModule::SlotModule_SymbolRank::Queen, "DJP_WinDragonB"},
+                              std::pair{SlotModule::SlotModule_SymbolRank::Jack, "DJP_WinDragonC"},
+                              std::pair{SlotModule::SlotModule_SymbolRank::ScatterA, "DJP_WinScatter"}})
+        djpWin->_SymbolAudios.push_back({rank, platform::AudioClip::Create(name, 1.0f)});
+    djpWin->_WinBetAudios = {{0, platform::AudioClip::Create("DJP_WinSmall", 1.0f)},
+                             {5, platform::AudioClip::Create("DJP_WinMiddle", 1.5f)},
+                             {10, platform::AudioClip::Create("DJP_WinLarge", 2.0f)}};
+    djpWin->_WinCountAudios = {{3, platform::AudioClip::Create("DJP_Line3", 1.0f)},
+                               {4, platform::AudioClip::Create("DJP_Line4", 1.0f)},
+                               {5, platform::AudioClip::Create("DJP_Line5", 1.0f)}};
+    auto* sounds = djpWin->sceneObject()->AddComponent<platform::AudioSource>();
+    auto play = [](platform::AudioSource& s, const std::shared_ptr<platform::AudioClip>& c) {
+        if (c) s.PlayOneShot(c);
+    };
+    djpWin->_OnAudio.AddPersistentListener(sounds, play);
+    // the winning dragons' overlays step aside for their win effects; the rest are greyed meanwhile
+    djpWin->_OnStart.AddPersistentListener(overlays, [](Textureoverride& t, const Response& r) {
+        t.TextureDark();
+        t.CheckDragonWinEffect(r);
+    });
+    djpWin->_OnStop.AddPersistentListener(overlays, [](Textureoverride& t, const Response&) {
+        t.TextureLight();
+        t.DragonEffectEnable();
+    });
+    auto* order = winLayer->AddComponent<SiblingIndexSet>();
+    order->_EffectLayer = winLayer;
+    order->_CellRowY = djpWin->_CellRowY;
+    order->_CellColumnX = djpWin->_CellColumnX;
+    djpWin->_OnStart.AddPersistentListener(order,
+                                           [](SiblingIndexSet& s, const Response&) { s.EffectSiblingIndexSet(); });
+
+    kind->_EffectRoot = winLayer->transform();
+    kind->_PayTableParameter = title.assets.payTable;
+    kind->HasKindOfKindEffect = true;
+    kind->DefaultClip = platform::AudioClip::Create("DJP_Kind", 1.0f);
+    auto* kindSounds = kind->sceneObject()->AddComponent<platform::AudioSource>();
+    kind->_AudioEvent.AddPersistentListener(kindSounds, play);
+    auto* control =
+        platform::SceneObject::Create("DJPKindOfKindEffectControl")->AddComponent<DJPKindOfKindEffectControl>();
+    control->EffectName(kDJPKindBanner);
+    control->DJPKindOfKindPayResultPlayer = kind;
+    control->_effectRoot = RideruLayer(canvas, "DJPKindOfKindEffect", {0.0f, 0.0f}, {600.0f, 220.0f})->transform();
+    control->Clip(platform::AudioClip::Create("DJP_KindBanner", 7.0f));
+    kind->_OnKindOfKindEffect.AddPersistentListener(control, &DJPKindOfKindEffectControl::Play);
+    control->_OnEffectDespawn.AddPersistentListener(kind, &DJPKindOfKindPayResultPlayer::StopEffect);
+
+    // the big win: the kit's panel and counters with the title's ticking sound
+    auto* big = platform::SceneObject::Create("DJPHighScoreEffectPlayer")->AddComponent<DJPHighScoreEffectPlayer>();
+    big->ScoreAudioSource = big->sceneObject()->AddComponent<platform::AudioSource>();
+    big->ScoreAudioClip = {platform::AudioClip::Create("DJP_ScoreTick", 0.1f),
+                           platform::AudioClip::Create("DJP_ScoreEnd", 1.0f)};
+    big->NextTime = 0.12f;
+    ReplaceKitBigWin(title, *big);
+
+    // the all-plate prize counted up under the banner with the big win's ticking sound, cleared by a new spin
+    platform::SceneObject* tally = RideruLayer(canvas, "DJPKindWin", {0.0f, -150.0f}, {300.0f, 60.0f});
+    auto* tallyText = tally->AddComponent<platform::Text>();
+    auto* counter = tally->AddComponent<DJPDoubleCounter>();
+    counter->DJPHighScoreEffectPlayer = big;
+    counter->Duration(2.0f);
+    counter->_OnValue.AddPersistentListener(tallyText, [](platform::Text& t, double v) {
+        t.setText(v > 0 ? DJPPlainNumber(std::floor(v)) : std::string());
+    });
+    kind->_OnWinPrize.AddPersistentListener(counter, &DJPDoubleCounter::PlaySound);
+    title.machine->_SlotModule_OnSpin.AddPersistentListener(counter,
+                                                            [](DJPDoubleCounter& c, const Response&) { c.Clear(); });
+}
+
 void BuildRideruZezedov(platform::Scene& scene) {
     // the title's players, made first so that the spin chain can be joined to them
     auto* wild = platform::SceneObject::Create("ChangeWildPlayer")->AddComponent<ChangeWildPlayer>();
     auto* change =
         platform::SceneObject::Create("DragonJackpotChangePlayer")->AddComponent<DragonJackpotChangePlayer>();
     auto* logo = platform::SceneObject::Create("DragonJackpotLogoPlayer")->AddComponent<DragonJackpotLogoPlayer>();
+
+    // the title's win shows: all-plate wins one way, the others through the lines to the win player
+    auto* allword = platform::SceneObject::Create("CheckAllword")->AddComponent<CheckAllword>();
+    auto* kind =
+        platform::SceneObject::Create("DJPKindOfKindPayResultPlayer")->AddComponent<DJPKindOfKindPayResultPlayer>();
+    auto* djpWin = platform::SceneObject::Create("DJPWinPlayer")->AddComponent<DJPWinPlayer>();
 
     scenes::SlotTitleSceneSetup setup;
     setup.sceneName = kRideruZezedov;
@@ -75,6 +199,18 @@ void BuildRideruZezedov(platform::Scene& scene) {
         change->_OnPass.AddPersistentListener(logo, &DragonJackpotLogoPlayer::Play);
         logo->_OnStop.AddPersistentListener(&pay, &PayTableProducer::GenerateWindowPrizes);
         logo->_OnPass.AddPersistentListener(&pay, &PayTableProducer::GenerateWindowPrizes);
+    };
+    setup.joinPayToLines = [allword, kind](PayTableProducer& producer, SlotModule::LinePayResultsPlayer& lines) {
+        producer._SlotModule_OnResponse.AddPersistentListener(allword, &CheckAllword::Play);
+        allword->_Normal.AddPersistentListener(&lines, &SlotModule::LinePayResultsPlayer::Play);
+        allword->_Allword.AddPersistentListener(kind, &DJPKindOfKindPayResultPlayer::Play);
+    };
+    setup.joinLinesToCheck = [djpWin, kind](SlotModule::LinePayResultsPlayer& lines, CheckPrizeDataPlayer& check) {
+        using Check = void (CheckPrizeDataPlayer::*)(CheckPrizeDataPlayer::Response);
+        lines._OnStop.AddPersistentListener(djpWin, &DJPWinPlayer::Play);
+        lines._OnPass.AddPersistentListener(djpWin, &DJPWinPlayer::Play);
+        for (auto* paid : {&djpWin->_OnStop, &djpWin->_OnPass, &kind->_OnStop, &kind->_OnPass})
+            paid->AddPersistentListener(&check, static_cast<Check>(&CheckPrizeDataPlayer::Check));
     };
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.canvas || !title.machine) return;
@@ -141,6 +277,8 @@ void BuildRideruZezedov(platform::Scene& scene) {
         launch->_reels.emplace_back(reel);
         reel->_OnSpinStop.AddPersistentListener(launch, &ScatterLaunchPlayer::PlayReel, reel->_OrderIndex);
     }
+
+    BuildRideruShows(title, *effects, wild, change, kind, djpWin);
 
     // the game entry's last roll brings the frame's level back
     title.reconnect->_LastRollEvent.AddPersistentListener(frame, &FireFrame::ReconnectSetFireFrame);

@@ -6,6 +6,7 @@
 #include "titles/choice_rows/vazozezozezovi/VazoZezoZezovi_ButtonController.h"
 #include "titles/choice_rows/vazozezozezovi/VazoZezoZezovi_PendingChoice.h"
 #include "titles/choice_rows/vazozezozezovi/VazoZezoZezovi_SelectFinish.h"
+#include "titles/choice_rows/vazozezozezovi/VazoZezoZezovi_SmallParts.h"
 #include "titles/choice_rows/vazozezozezovi/VazoZezoZezovi_WildChangeTexture.h"
 
 namespace scenes {
@@ -23,6 +24,12 @@ struct VazoZezoZezoviSceneTraits {
     using Times = SlotModule::VazoZezoZezovi_FreeGameTimesController;
     using Count = SlotModule::VazoZezoZezovi_ScatterCountEvent;
     using AddPlayer = SlotModule::VazoZezoZezovi_FreeGameAddPlayer;
+    using FreeSpinAdd = SlotModule::VazoZezoZezovi_FreeSpinAdd;
+    using WildMultiShow = SlotModule::VazoZezoZezovi_WildMultiShow;
+    using ObjectMove = ::VazoZezoZezovi_ObjectMove;
+    using ObjectMoveFlag = ::VazoZezoZezovi_ObjectMoveFlag;
+    using MultiLanguageInfo = ::VazoZezoZezovi_MultiLanguageInfo;
+    using ButtonEffectEnd = ::VazoZezoZezovi_ButtonEffectEnd;
 
     static void CarryChoice(ServerSlotsMachineBackend& backend, int32_t choice) { backend.selectType(choice); }
     // the choice screen's start step
