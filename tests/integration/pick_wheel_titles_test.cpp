@@ -43,6 +43,7 @@
 #include "titles/pick_wheel/DezUdur/DezUdur_FreeSceneManager.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_MiniFG.h"
 #include "titles/pick_wheel/DidoVuRir/DidoVuRir_MonoSingletonDataset.h"
+#include "titles/pick_wheel/KeeperMirrorScenes.h"
 #include "titles/pick_wheel/PandaLightScenes.h"
 #include "titles/pick_wheel/PickWheelScenes.h"
 #include "titles/pick_wheel/Rivad/PandaFigure.h"
@@ -613,3 +614,115 @@ TEST_F(WolfBeanTitlesTest, VadaviravsDoorsOpenEachGameOnServerAndStoredRounds) {
 }
 
 }  // namespace
+
+class KeeperMirrorTitlesTest : public PickWheelTitlesTest {
+  protected:
+    double Gold() const {
+        return glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["balance"]["gold"];
+    }
+    Json Bonus() const {
+        return glix::integration::Control("GET", "/__control/titles/rorovezuridi?uid=" + uid_, Json());
+    }
+    // Picks the items of `row` in order (skipping hidden ones) until the bonus scene has gone back to the
+    // main game.
+    void PickUntilBack(const std::string& row, const std::string& item, int items) {
+        for (int i = 0; i < items && ActiveScene() != scenes::kRoroveZuridiScene; ++i) {
+            const std::string path = "Canvas/" + row + "/" + item + std::to_string(i);
+            ASSERT_TRUE(StepUntil([&] {
+                return ActiveScene() == scenes::kRoroveZuridiScene ||
+                       (engine_->Find("Canvas/ButtonMask") && !engine_->Find("Canvas/ButtonMask")->activeSelf());
+            }));
+            if (ActiveScene() == scenes::kRoroveZuridiScene) break;
+            auto* o = engine_->Find(path);
+            if (!o || !o->activeSelf()) continue;  // an item opened before the reconnect
+            ASSERT_TRUE(Tap(path)) << path;
+            engine_->Step();
+        }
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kRoroveZuridiScene; }));
+    }
+};
+
+TEST_F(KeeperMirrorTitlesTest, DidurArovidsAllSameWindowIsPaidOnce) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    glix::integration::Control("POST", "/__control/titles/didurarovid",
+                               {{"uid", uid_}, {"answers", {{{"allSame", 13}}}}});
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9603", scenes::kDidurArovidScene));
+    ASSERT_EQ(SlotsMachine::Instance()->SlotModule_Reels.size(), 15u);
+    const double before = Gold();
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    // the big reel takes the window's place and stops on the keeper symbol; the machines hide meanwhile
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find("Canvas/DidurArovidBigReelRoot/DidurArovidBigReel(Clone)"); }));
+    ASSERT_TRUE(StepUntil([&] { return !engine_->Find("Canvas/SlotsMachine")->activeSelf(); }));
+    auto* final =
+        engine_->FindComponent<platform::Image>("Canvas/DidurArovidBigReelRoot/DidurArovidBigReel(Clone)/BigReelSlot5");
+    ASSERT_NE(final, nullptr);
+    ASSERT_TRUE(
+        StepUntil([&] { return final->sprite() && final->sprite()->name() == "Symbol_DidurArovid_Big_Keeper"; }));
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    EXPECT_TRUE(engine_->Find("Canvas/SlotsMachine")->activeSelf());
+    auto r = GameProxy::Instance()->SlotModule_Response();
+    ASSERT_TRUE(r);
+    // five lines of 2 bets and a kind of 20 bets, counted once
+    EXPECT_EQ(r->KindOfKindResult.KindID, 15);
+    EXPECT_EQ(r->TotalScore, 30 * r->Bet);
+    EXPECT_EQ(Gold() - before, 30 * r->Bet);
+    for (const auto& cell : r->WindowSymbolAndAttachementRanks)
+        EXPECT_EQ(cell.Rank, r->WindowSymbolAndAttachementRanks[0].Rank);
+}
+
+TEST_F(KeeperMirrorTitlesTest, RoroveZuridisBonusesAreBookedIntoTheSpinsWin) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    glix::integration::Control("POST", "/__control/titles/rorovezuridi",
+                               {{"uid", uid_}, {"answers", {{{"bonus", 3}}, {{"bonus", 2}}}}});
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9604", scenes::kRoroveZuridiScene));
+    struct Choice {
+        const char* button;
+        const char* scene;
+        const char* row;
+        const char* item;
+        int items;
+    } choices[] = {
+        {"Canvas/Choices/RoroveZuridiChoice0(Clone)", scenes::kRoroveZuridiMirrorScene, "Mirrors", "Mirror", 5},
+        {"Canvas/Choices/RoroveZuridiChoice1(Clone)", scenes::kRoroveZuridiGoodBadScene, "Items", "Item", 6}};
+    double booked = 0;
+    for (const auto& c : choices) {
+        ASSERT_TRUE(StepUntil([&] { return SpinButtonShown(); }));
+        const double before = Gold();
+        ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kRoroveZuridiSelectScene; }));
+        const double bet = GameProxy::Instance()->SlotModule_Response()->Bet;
+        ASSERT_TRUE(StepUntil([&] { return engine_->Find(c.button) != nullptr; }));
+        ASSERT_TRUE(Tap(c.button));
+        ASSERT_TRUE(StepUntil([&] { return ActiveScene() == c.scene; }));
+        double total = 0;
+        auto* text = engine_->FindComponent<platform::Text>("Canvas/BonusTotal");
+        ASSERT_NE(text, nullptr);
+        engine_->Step();
+        ASSERT_NO_FATAL_FAILURE(PickUntilBack(c.row, c.item, c.items));
+        const Json served = Bonus();
+        const double all = served["booked"].get<double>();
+        total = all - booked;
+        booked = all;
+        EXPECT_GT(total, 0);
+        EXPECT_EQ(Gold() - before, total);  // the bet comes from the chips; the picks are the spin's win, once
+        EXPECT_EQ(total, (c.items == 5 ? 6 : 3) * bet);
+    }
+    EXPECT_EQ(Bonus()["steps"].size(), 5u);
+}
+
+TEST_F(KeeperMirrorTitlesTest, RoroveZuridisReconnectHidesTheOpenedItems) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    glix::integration::Control("POST", "/__control/titles/rorovezuridi",
+                               {{"uid", uid_}, {"running", 2}, {"opened", {1, 3}}});
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9604", scenes::kRoroveZuridiScene));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kRoroveZuridiGoodBadScene; }));
+    ASSERT_NO_FATAL_FAILURE(CloseLastSpinNotice());
+    for (int i = 0; i < 6; ++i) {
+        auto* item = engine_->Find("Canvas/Items/Item" + std::to_string(i));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->activeSelf(), i != 1 && i != 3) << i;
+    }
+    // the game goes on with the items left, and ends back in the main game
+    ASSERT_NO_FATAL_FAILURE(PickUntilBack("Items", "Item", 6));
+    EXPECT_EQ(Bonus()["steps"].size(), 2u);
+}
