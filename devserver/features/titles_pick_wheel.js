@@ -46,6 +46,15 @@ const WHEEL_GAME_NO = 1;
 const WHEEL_DEFAULT_ROUNDS = 2;
 const WHEEL_OUTERS = [3, 5, 10];
 const served = new Map(); // uid -> [bg_script]
+const GOLDEN_CARD = 9;
+const CARD_SLOTS = 5; // the face-down row
+const BOARD_POSITIONS = 5; // the score board
+const WILD_SYMBOL = 10;
+const SCHEME_WILD_RAND = 4;
+const FREE_WILD_CELLS = [1, 7, 13]; // row-major
+const FREE_ADDED = 2; // the spins the first free spin of a run adds, on one cell
+const FREE_ADD_CELL = 10; // row-major: the first reel's bottom cell
+const freeRuns = new Map(); // uid -> {left, played}
 const spins = new Map(); // `${uid}/${gameId}` -> count
 let resetRegistered = null;
 
@@ -57,6 +66,7 @@ function remember(state) {
     lastRolls.clear();
     bonuses.clear();
     wheels.clear();
+    freeRuns.clear();
     served.clear();
     spins.clear();
   });
@@ -146,24 +156,31 @@ registerTitleGame('9401', {
 });
 
 // One step of the running card bonus: a round step deals, the swap step places the card and pays.
-function cardStep(bonus) {
+function cardStep(bonus, body) {
   const round = bonus.round;
   const player = (round * 3) % 10;
-  const oneround = { golden_chance_flag: round % 2, golden_result: 9, player_result: player };
+  const oneround = { golden_chance_flag: round % 2, golden_result: GOLDEN_CARD, player_result: player };
   if (bonus.phase === 'round') {
     bonus.phase = 'swap';
     bonus.dealt.push(player);
     return { digit: round, oneround, result: 255, rounds: bonus.rounds, times: bonus.rounds - round + 1, total_win: bonus.total, win: 0 };
   }
-  const win = player * bonus.bet;
+  // the swap: an offered golden card taken ("selectType" 1) is placed instead of the dealt one; the slot
+  // taken ("selectItem") is used
+  const card = oneround.golden_chance_flag === 1 && body.selectType === 1 ? GOLDEN_CARD : player;
+  const slot = Number.isInteger(body.selectItem) && body.selectItem >= 0 && body.selectItem < CARD_SLOTS
+    ? body.selectItem : bonus.slots.indexOf(0);
+  if (slot >= 0) bonus.slots[slot] = 1;
+  const win = card * bonus.bet;
   bonus.total += win;
-  bonus.placed.push(player);
+  bonus.placed.push(card);
   bonus.phase = 'round';
   bonus.round += 1;
-  return { digit: round, oneround, result: player, rounds: bonus.rounds, times: bonus.rounds - round, total_win: bonus.total, win };
+  return { digit: round, oneround, result: card, rounds: bonus.rounds, times: bonus.rounds - round, total_win: bonus.total, win };
 }
 
 registerTitleGame('9402', {
+  freeGames: true,
   get bets() { return machineOf('ZarezudOR').bets; },
   play(ctx, bet) {
     remember(ctx.state);
@@ -178,7 +195,7 @@ registerTitleGame('9402', {
       const wheel = wheels.get(uid);
       if (!bonus && wheel) return wheelStep(uid, wheel, want);
       if (!bonus) return { code: '202.005', message: 'no bonus game runs' };
-      const bg3 = cardStep(bonus);
+      const bg3 = cardStep(bonus, ctx.body);
       const bgScript = { bg3 };
       const log = served.get(uid) || [];
       log.push(bgScript);
@@ -189,16 +206,20 @@ registerTitleGame('9402', {
       } else {
         lastRolls.set(key(uid, '9402'), {
           bg_script: bgScript,
-          symbolRecord: { bg: { selectedItemList: bonus.placed.slice(), item: bonus.dealt.slice() } },
+          symbolRecord: { bg: { selectedItemList: boardOf(bonus.placed), item: bonus.slots.slice() } },
         });
       }
       return { bg_script: bgScript, totalWin: bg3.win, allTotalWin: bonus.total };
     }
+    if (ctx.body.clientGameType === 'fg') return freeSpin(uid, freeRuns.get(uid));
     const features = [];
     const n = countSpin(uid, '9402');
     if (want && Number.isInteger(want.bonus) && want.bonus > 0) {
       features.push({ id: 2, times: want.bonus, win: 0, pos: [], rank: [], game_no: 0 });
-      bonuses.set(uid, { rounds: want.bonus, round: 1, phase: 'round', total: 0, placed: [], dealt: [], bet });
+      bonuses.set(uid, { rounds: want.bonus, round: 1, phase: 'round', total: 0, placed: [], dealt: [], slots: new Array(CARD_SLOTS).fill(0), bet });
+    } else if (want && Number.isInteger(want.free) && want.free > 0) {
+      features.push({ id: 1, times: want.free, win: 0, pos: [], rank: [], game_no: 0 });
+      freeRuns.set(uid, { left: want.free, played: 0 });
     } else if (want && Number.isInteger(want.instant) && want.instant > 0) {
       features.push({ id: 255, times: 0, win: 0, pos: [], rank: [], game_no: 0, sp: { instant_pays_bet: want.instant } });
     } else if ((want && Number.isInteger(want.wheel) && want.wheel > 0) || (!want && n === 1)) {
@@ -213,6 +234,38 @@ registerTitleGame('9402', {
   },
   lastRoll(uid) { return lastRolls.get(key(uid, '9402')); },
 });
+
+// The score board as the last roll holds it: the card on each position, -1 for those not filled.
+function boardOf(placed) {
+  return Array.from({ length: BOARD_POSITIONS }, (_, k) => (k < placed.length ? placed[k] : -1));
+}
+
+// A free spin: the wild on a few cells (Wild_Rand); the first spin of a run adds FREE_ADDED spins
+// ("scatter_add_times" row-major, a feature {"id": 1}).
+function freeSpin(uid, run) {
+  const m = machineOf('ZarezudOR');
+  const features = [];
+  if (run && run.played === 0) {
+    const addTimes = new Array(m.rows * m.columns).fill(0);
+    addTimes[FREE_ADD_CELL] = FREE_ADDED;
+    features.push({ id: 1, times: FREE_ADDED, win: 0, pos: [], rank: [], game_no: 0, sp: { scatter_add_times: addTimes } });
+    run.left += FREE_ADDED;
+  }
+  const { reel } = draw(m, {}, []);
+  const entry = reel.script[0];
+  for (const p of FREE_WILD_CELLS) {
+    reel.symbol[p] = WILD_SYMBOL;
+    entry.symbol[p] = WILD_SYMBOL;
+    entry.scheme[p] |= SCHEME_WILD_RAND;
+  }
+  entry.prize.feature = features;
+  if (run) {
+    run.played += 1;
+    run.left -= 1;
+    if (run.left <= 0) freeRuns.delete(uid);
+  }
+  return { reel, randType: 0, totalWin: 0, allTotalWin: 0, exp: 0 };
+}
 
 // The choice symbol (ScatterA) on the first three cells of the window's top row: those reels stop one
 // before a strip position of the symbol.
