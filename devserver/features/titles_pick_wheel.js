@@ -72,22 +72,24 @@ function remember(state) {
   });
 }
 
-function machineOf(bundleName) {
-  if (machines.has(bundleName)) return machines.get(bundleName);
+// A title's machine: its main-game strips, or with `free` its free-game strips.
+function machineOf(bundleName, free = false) {
+  const cacheKey = free ? `${bundleName}/fg` : bundleName;
+  if (machines.has(cacheKey)) return machines.get(cacheKey);
   const bundle = JSON.parse(fs.readFileSync(path.join(BUNDLES, `${bundleName}.bundle`), 'utf8'));
   const asset = (name) => (bundle.assets.find((a) => a.name === name) || {}).data || {};
   const machine = asset('SlotModule_SlotsMachineParameter');
   const ranks = asset('SlotModule_SymbolRankParameter')._ServerSymbolRank || [];
   const numberOf = new Map(ranks.map((r) => [r.Rank, Number(r.KeyString)]));
   const m = {
-    strips: (machine._SlotModule_MainGame_ReelRankInfos || []).map((reel) =>
+    strips: ((free && machine._SlotModule_FreeGame_ReelRankInfos) || machine._SlotModule_MainGame_ReelRankInfos || []).map((reel) =>
       reel._SlotModule_ReelRankMode[0].SymbolAndAttachementRanks.map((rank) => numberOf.get(rank) || 0),
     ),
     rows: machine._WindowRowCount,
     columns: machine._WindowColumnCount,
     bets: (asset('SlotModule_PayTableParameter')._Bets || []).map((b) => b.SubBet),
   };
-  machines.set(bundleName, m);
+  machines.set(cacheKey, m);
   return m;
 }
 
@@ -243,7 +245,7 @@ function boardOf(placed) {
 // A free spin: the wild on a few cells (Wild_Rand); the first spin of a run adds FREE_ADDED spins
 // ("scatter_add_times" row-major, a feature {"id": 1}).
 function freeSpin(uid, run) {
-  const m = machineOf('ZarezudOR');
+  const m = machineOf('ZarezudOR', true);
   const features = [];
   if (run && run.played === 0) {
     const addTimes = new Array(m.rows * m.columns).fill(0);
