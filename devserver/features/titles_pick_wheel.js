@@ -7,7 +7,10 @@
 //   9402 ZarezudOR: the sample title's reels; a main-game spin queued with {"bonus": n} wins the card
 //        bonus (a feature {"id": 2, "times": n}), {"instant": m} the instant prize (feature 255, "sp"
 //        {"instant_pays_bet": m}), {"wheel": n} the wheel bonus (feature 2, "game_no" 1, n rounds); a
-//        player's second spin wins the wheel bonus of 2 rounds. A feature spin shows the choice symbol
+//        player's second spin wins the wheel bonus of 2 rounds, the third the card bonus of 2 rounds, the
+//        fourth 3 free games ({"free": n} queues n). A free spin ("clientGameType" "fg", on the free-game
+//        strips) turns the row-major cells 1, 7 and 13 wild (Wild_Rand); the first of a run adds 2 spins
+//        (a feature {"id": 1, "times": 2, "sp": {"scatter_add_times": 2 on the row-major cell 10}}). A feature spin shows the choice symbol
 //        (11) on the top row's first three cells. The wheel's steps answer "bg_script" {"inner_result",
 //        "outer_result", "outer_obj", "prize_type", "win", "times"}: the first step rolls the lucky number,
 //        each later one turns the wheel for a round (a step queued as {"wheelStep":
@@ -15,9 +18,11 @@
 //        {"symbolRecord": {"bg": {"innerResult", "innerFlag": 1}}}. Its steps ("clientGameType" "bg") answer "spinData"
 //        {"bg_script": {"bg3": {"digit", "oneround" {"golden_chance_flag", "golden_result",
 //        "player_result"}, "result", "rounds", "times", "total_win", "win"}}, "totalWin"}: per round a
-//        round step (result 255) and a swap step (the card placed; win = card × bet). While a bonus runs,
+//        round step (result 255) and a swap step (the card placed, the golden 9 when the offer of an odd
+//        round is taken with "selectType" 1; win = card × bet; "selectItem" is the face-down slot used). While a bonus runs,
 //        the entry's "lastRoll" is {"bg_script" of the last step, "symbolRecord": {"bg":
-//        {"selectedItemList": the cards placed, "item": the cards dealt}}}.
+//        {"selectedItemList": the card on each of the 5 board positions, -1 where none, "item": 1 for each
+//        of the 5 face-down slots used}}}.
 //
 // Control paths (tests):
 //   POST /__control/titles/pick_wheel {"uid", "gameId", "answers": [{"roll_state"} | {"bonus"} |
@@ -216,12 +221,15 @@ registerTitleGame('9402', {
     if (ctx.body.clientGameType === 'fg') return freeSpin(uid, freeRuns.get(uid));
     const features = [];
     const n = countSpin(uid, '9402');
-    if (want && Number.isInteger(want.bonus) && want.bonus > 0) {
-      features.push({ id: 2, times: want.bonus, win: 0, pos: [], rank: [], game_no: 0 });
-      bonuses.set(uid, { rounds: want.bonus, round: 1, phase: 'round', total: 0, placed: [], dealt: [], slots: new Array(CARD_SLOTS).fill(0), bet });
-    } else if (want && Number.isInteger(want.free) && want.free > 0) {
-      features.push({ id: 1, times: want.free, win: 0, pos: [], rank: [], game_no: 0 });
-      freeRuns.set(uid, { left: want.free, played: 0 });
+    // a player's third spin wins the card bonus of 2 rounds, the fourth 3 free games
+    const cardRounds = want ? want.bonus : n === 2 ? 2 : 0;
+    const freeGames = want ? want.free : n === 3 ? 3 : 0;
+    if (Number.isInteger(cardRounds) && cardRounds > 0) {
+      features.push({ id: 2, times: cardRounds, win: 0, pos: [], rank: [], game_no: 0 });
+      bonuses.set(uid, { rounds: cardRounds, round: 1, phase: 'round', total: 0, placed: [], dealt: [], slots: new Array(CARD_SLOTS).fill(0), bet });
+    } else if (Number.isInteger(freeGames) && freeGames > 0) {
+      features.push({ id: 1, times: freeGames, win: 0, pos: [], rank: [], game_no: 0 });
+      freeRuns.set(uid, { left: freeGames, played: 0 });
     } else if (want && Number.isInteger(want.instant) && want.instant > 0) {
       features.push({ id: 255, times: 0, win: 0, pos: [], rank: [], game_no: 0, sp: { instant_pays_bet: want.instant } });
     } else if ((want && Number.isInteger(want.wheel) && want.wheel > 0) || (!want && n === 1)) {
