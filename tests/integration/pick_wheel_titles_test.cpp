@@ -87,6 +87,26 @@ class PickWheelTitlesTest : public glix::integration::LobbyClientTest {
         ASSERT_TRUE(StepUntil([&] { return engine_->Find(at) && engine_->Find(at)->activeInHierarchy(); }));
         ASSERT_TRUE(Tap(at));
     }
+    // A card step of two rounds as the stand-in answers it, without an offer.
+    static Json CardStep(int digit, int result, int player, int times, int64_t total, int64_t win) {
+        return {{"bg3",
+                 {{"digit", digit},
+                  {"oneround", {{"golden_chance_flag", 0}, {"golden_result", 9}, {"player_result", player}}},
+                  {"result", result},
+                  {"rounds", 2},
+                  {"times", times},
+                  {"total_win", total},
+                  {"win", win}}}};
+    }
+    // Back in ZarezudOR's main scene, its reels still and its game entry answered (its last roll handled).
+    void BackInZarezudORsMainGame() {
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZarezudORScene; }));
+        ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+        ASSERT_TRUE(StepUntil([&] {
+            return engine_->Find(kAlertOkButton) ||
+                   (ReconnectProxy::IsExist() && ReconnectProxy::Instance()->ReconnectAlertFinish());
+        }));
+    }
     static double MainScore() {
         return GameProxy::IsExist() && GameProxy::Instance()->SlotModule_Response()
                    ? GameProxy::Instance()->SlotModule_Response()->CurrentScore
@@ -153,32 +173,12 @@ TEST_F(PickWheelTitlesTest, TheCardBonusBooksItsRoundsAndResumesAPendingRound) {
     ASSERT_EQ(served.size(), 4u);
     EXPECT_EQ(served[0]["bg3"]["result"], 255);
     EXPECT_EQ(served[3]["bg3"]["times"], 0);
-    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZarezudORScene; }));
-    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
-    // the main scene's game entry has been answered (its last roll handled)
-    ASSERT_TRUE(StepUntil([&] {
-        return engine_->Find(kAlertOkButton) ||
-               (ReconnectProxy::IsExist() && ReconnectProxy::Instance()->ReconnectAlertFinish());
-    }));
+    ASSERT_NO_FATAL_FAILURE(BackInZarezudORsMainGame());
 
     // the machine's last roll is a pending round of a running bonus: the round is shown again, its swap
     // is asked for and booked, and the bonus ends with the swap's total
-    const Json pending = {{"bg3",
-                           {{"digit", 2},
-                            {"oneround", {{"golden_chance_flag", 0}, {"golden_result", 9}, {"player_result", 6}}},
-                            {"result", 255},
-                            {"rounds", 2},
-                            {"times", 1},
-                            {"total_win", 300},
-                            {"win", 0}}}};
-    const Json swap = {{"bg3",
-                        {{"digit", 2},
-                         {"oneround", {{"golden_chance_flag", 0}, {"golden_result", 9}, {"player_result", 6}}},
-                         {"result", 6},
-                         {"rounds", 2},
-                         {"times", 0},
-                         {"total_win", 900},
-                         {"win", 600}}}};
+    const Json pending = CardStep(2, 255, 6, 1, 300, 0);
+    const Json swap = CardStep(2, 6, 6, 0, 900, 600);
     Control({{"uid", uid_},
              {"gameId", "9402"},
              {"answers", {{{"step", swap}}}},
@@ -208,7 +208,9 @@ TEST_F(PickWheelTitlesTest, TheCardBonusDealsThePickedCardsTakesTheGoldenOneAndS
     auto* round = engine_->FindComponent<SlotModule::ZuzuvoZidovRoundPlayer>("Canvas/ZuzuvoZidov");
     ASSERT_NE(round, nullptr);
     const std::string cards = "Canvas/ZuzuvoZidov/Cards/Card";
-    auto shown = [&](const std::string& path) { return engine_->Find(path) && engine_->Find(path)->activeInHierarchy(); };
+    auto shown = [&](const std::string& path) {
+        return engine_->Find(path) && engine_->Find(path)->activeInHierarchy();
+    };
     // the first round: slot 2, then the golden card (9) instead of the dealt 3
     ASSERT_TRUE(StepUntil([&] { return round->IsWaiting() && !shown("Canvas/ZuzuvoZidov/Answers"); }));
     ASSERT_TRUE(Tap(cards + "2"));
@@ -226,30 +228,11 @@ TEST_F(PickWheelTitlesTest, TheCardBonusDealsThePickedCardsTakesTheGoldenOneAndS
     EXPECT_EQ(served[3]["bg3"]["result"], 6);
     EXPECT_TRUE(engine_->Find("Canvas/ZuzuvoZidov/Board/Position0/ZuzuvoZidovBoardCard9(Clone)"));
     EXPECT_TRUE(engine_->Find("Canvas/ZuzuvoZidov/Board/Position1/ZuzuvoZidovBoardCard6(Clone)"));
-    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZarezudORScene; }));
-    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
-    ASSERT_TRUE(StepUntil([&] {
-        return engine_->Find(kAlertOkButton) ||
-               (ReconnectProxy::IsExist() && ReconnectProxy::Instance()->ReconnectAlertFinish());
-    }));
+    ASSERT_NO_FATAL_FAILURE(BackInZarezudORsMainGame());
 
     // back into a bonus whose first card (4) is placed from slot 1: the board, the arrow and the row again
-    const Json pending = {{"bg3",
-                           {{"digit", 2},
-                            {"oneround", {{"golden_chance_flag", 0}, {"golden_result", 9}, {"player_result", 6}}},
-                            {"result", 255},
-                            {"rounds", 2},
-                            {"times", 1},
-                            {"total_win", 400},
-                            {"win", 0}}}};
-    const Json swap = {{"bg3",
-                        {{"digit", 2},
-                         {"oneround", {{"golden_chance_flag", 0}, {"golden_result", 9}, {"player_result", 6}}},
-                         {"result", 6},
-                         {"rounds", 2},
-                         {"times", 0},
-                         {"total_win", 1000},
-                         {"win", 600}}}};
+    const Json pending = CardStep(2, 255, 6, 1, 400, 0);
+    const Json swap = CardStep(2, 6, 6, 0, 1000, 600);
     Control({{"uid", uid_},
              {"gameId", "9402"},
              {"answers", {{{"step", swap}}}},
@@ -338,12 +321,7 @@ TEST_F(PickWheelTitlesTest, TheWheelBonusRollsTheLuckyNumberOnceBooksEachRoundOn
     auto* value = engine_->FindComponent<platform::Text>("Canvas/ZarezudORWheel/NumberSlot/Number1/Value");
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->text(), "4");
-    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZarezudORScene; }));
-    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
-    ASSERT_TRUE(StepUntil([&] {
-        return engine_->Find(kAlertOkButton) ||
-               (ReconnectProxy::IsExist() && ReconnectProxy::Instance()->ReconnectAlertFinish());
-    }));
+    ASSERT_NO_FATAL_FAILURE(BackInZarezudORsMainGame());
 
     // a last roll inside a wheel bonus whose lucky number was rolled: it is shown again, not rolled twice
     Control({{"uid", uid_},

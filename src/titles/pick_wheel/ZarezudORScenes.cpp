@@ -29,22 +29,22 @@
 #include "slot/flow/bonus/WheelGame.h"
 #include "slot/flow/features/FreeGameController.h"
 #include "slot/flow/spin/SpinPlayer.h"
+#include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
 #include "slot/present/score/FreeGameScorePlayer.h"
-#include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "titles/pick_wheel/PickWheelScenes.h"
 #include "titles/pick_wheel/ZarezudOR/LuckyNumberReconnect.h"
 #include "titles/pick_wheel/ZarezudOR/OuterWheelRollByPic.h"
 #include "titles/pick_wheel/ZarezudOR/WheelRewardPlayer.h"
 #include "titles/pick_wheel/ZarezudOR/WheelSpinPlayers.h"
-#include "titles/pick_wheel/ZarezudOR/ZarezudOR_ChoiceSymbolPlayer.h"
 #include "titles/pick_wheel/ZarezudOR/ZarezudORWildPlayers.h"
+#include "titles/pick_wheel/ZarezudOR/ZarezudOR_ChoiceSymbolPlayer.h"
+#include "titles/pick_wheel/ZarezudOR/ZarezudOR_SelectBonus.h"
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovCards.h"
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovController.h"
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovPayTableProducer.h"
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovReconnect.h"
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovScorePlayer.h"
-#include "titles/pick_wheel/ZarezudOR/ZarezudOR_SelectBonus.h"
 
 namespace scenes {
 
@@ -61,7 +61,8 @@ constexpr float kZarezudORBackSeconds = 1.0f;     // the wheel bonus's total sta
 constexpr int32_t kZarezudORWheelPositions = 12;  // results 0 to 9, the wild (10) on two positions
 constexpr int32_t kZarezudORPlates = 2;
 constexpr float kZarezudORPickSeconds = 8;
-constexpr int32_t kZarezudORFreeFeature = 1;  // the feature id of the free games  // an untouched pick or plate is made for the player after this
+constexpr int32_t kZarezudORFreeFeature =
+    1;  // the feature id of the free games  // an untouched pick or plate is made for the player after this
 
 SceneObject* ZarezudORRect(SceneObject& parent, const std::string& name, platform::Vector2 size, platform::Vector2 at) {
     return SampleFeatureRect(parent, name, size, at);
@@ -423,14 +424,14 @@ void BuildZarezudORFreeGame(platform::Scene& scene) {
     // the sending places over the reels, the wild layout of a rect per cell, the effects' roots
     SceneObject* sendRoots = ZarezudORRect(*root, "SendRoots", {10, 10}, {0, 0});
     for (int32_t r = 0; r < kZarezudORSendRoots; ++r)
-        steps.send->_effectRoots.emplace_back(
-            ZarezudORRect(*sendRoots, "Send" + std::to_string(r), {10, 10},
-                          {(static_cast<float>(r) - 2.0f) * kZarezudORCellPitch, 300})
-                ->transform());
+        steps.send->_effectRoots.emplace_back(ZarezudORRect(*sendRoots, "Send" + std::to_string(r), {10, 10},
+                                                            {(static_cast<float>(r) - 2.0f) * kZarezudORCellPitch, 300})
+                                                  ->transform());
     steps.send->_effectName = "A_w2_roll_Effect";
     steps.send->_totalShowTime = kZarezudORSendSeconds;
     SceneObject* layout = ZarezudORRect(*root, "WildLayout", {10, 10}, {0, 0});
-    for (int32_t c = 0; c < kZarezudORCells; ++c) ZarezudORRect(*layout, "Cell" + std::to_string(c), {160, 130}, {0, 0});
+    for (int32_t c = 0; c < kZarezudORCells; ++c)
+        ZarezudORRect(*layout, "Cell" + std::to_string(c), {160, 130}, {0, 0});
     steps.give->_layout = layout->transform();
     steps.give->_hintEffectName = "ZarezudORWildHint";
     steps.give->_changeEffectName = "ZarezudORWildChange";
@@ -525,7 +526,8 @@ void AddZuzuvoZidovCards(SlotTitleScene& title, SceneObject& bonus, SlotModule::
         round->_effectNames.push_back("ZuzuvoZidovGolden" + n);
         swap->_effectNames.push_back("ZuzuvoZidovReveal" + n);
         board->_cardNames.push_back("ZuzuvoZidovBoardCard" + n);
-        deck->_cardImageAndCounts.push_back({v == 10 ? 1 : 3, platform::Sprite::Create("ZuzuvoZidovCard" + n, 140, 190)});
+        deck->_cardImageAndCounts.push_back(
+            {v == 10 ? 1 : 3, platform::Sprite::Create("ZuzuvoZidovCard" + n, 140, 190)});
         announcer->_numberSounds.push_back(platform::AudioClip::Create("ZuzuvoZidov_Number" + n, 0.6f));
     }
     for (int32_t d = 0; d <= kZuzuvoZidovPositions; ++d)
@@ -540,10 +542,10 @@ void AddZuzuvoZidovCards(SlotTitleScene& title, SceneObject& bonus, SlotModule::
                                                              "ZuzuvoZidovPosition", {120, 160},
                                                              {(static_cast<float>(p) - 2.0f) * 150.0f, 0})
                                               ->transform());
-    board->_arrow = ZuzuvoZidovPicture(*board->_digitObjects.front()->sceneObject(), "Arrow", "ZuzuvoZidovArrow",
-                                       {60, 40}, {0, 0});
-    board->_lock = ZuzuvoZidovPicture(*board->_digitObjects.back()->sceneObject(), "Lock", "ZuzuvoZidovLock",
-                                      {120, 160}, {0, 0});
+    board->_arrow =
+        ZuzuvoZidovPicture(*board->_digitObjects.front()->sceneObject(), "Arrow", "ZuzuvoZidovArrow", {60, 40}, {0, 0});
+    board->_lock =
+        ZuzuvoZidovPicture(*board->_digitObjects.back()->sceneObject(), "Lock", "ZuzuvoZidovLock", {120, 160}, {0, 0});
 
     // the face-down row: a button per slot takes the player's card
     SceneObject* row = ZarezudORRect(bonus, "Cards", {860, 200}, {0, -100});
@@ -575,8 +577,8 @@ void AddZuzuvoZidovCards(SlotTitleScene& title, SceneObject& bonus, SlotModule::
     SceneObject* golden = ZarezudORRect(bonus, "Golden", {200, 260}, {520, -100});
     golden->AddComponent<platform::Animator>()->setRuntimeAnimatorController(title.assets.hitEffect);
     round->_zuzuvoZidov = golden;
-    round->_zuzuvoZidovCards = ZuzuvoZidovPicture(*golden, "GoldenCard", "ZuzuvoZidovGoldenBack", {140, 190}, {0, 0})
-                                   ->transform();
+    round->_zuzuvoZidovCards =
+        ZuzuvoZidovPicture(*golden, "GoldenCard", "ZuzuvoZidovGoldenBack", {140, 190}, {0, 0})->transform();
     golden->SetActive(false);
     SceneObject* answers = ZarezudORRect(bonus, "Answers", {600, 90}, {0, -260});
     platform::Ref<SlotModule::ZuzuvoZidovController> controllerRef = &controller;
@@ -612,10 +614,10 @@ void AddZuzuvoZidovCards(SlotTitleScene& title, SceneObject& bonus, SlotModule::
         ZarezudOREffectTemplate(pool, deck->_holdWaitCardEffectName, title.assets.hitEffect, false);
     }
     auto* voice = bonus.AddComponent<platform::AudioSource>();
-    announcer->_OnAudio.AddPersistentListener(voice,
-                                              [](platform::AudioSource& a, const std::shared_ptr<platform::AudioClip>& c) {
-                                                  if (c) a.PlayOneShot(c);
-                                              });
+    announcer->_OnAudio.AddPersistentListener(
+        voice, [](platform::AudioSource& a, const std::shared_ptr<platform::AudioClip>& c) {
+            if (c) a.PlayOneShot(c);
+        });
 
     // each record: the round or the swap step (each passes the other kind), then its rounds left, then Next
     reader._OnStop.AddPersistentListener(round, &ZuzuvoZidovRoundPlayer::Play);
@@ -625,13 +627,13 @@ void AddZuzuvoZidovCards(SlotTitleScene& title, SceneObject& bonus, SlotModule::
 
     // the round: a fresh answer, the announcer, the player's card, the offer
     round->_OnPlay.AddPersistentListener(announcer, &ZuzuvoZidovManSoundController::SetData);
-    round->_OnPlay.AddPersistentListener(swap, [controllerRef, backendRef, answered](ZuzuvoZidovSwapPlayer& s,
-                                                                                      const ZuzuvoZidovData&) {
-        s.Change(false);
-        *answered = false;
-        if (controllerRef) controllerRef->Select(0);
-        if (backendRef) backendRef->selectType(-1);
-    });
+    round->_OnPlay.AddPersistentListener(
+        swap, [controllerRef, backendRef, answered](ZuzuvoZidovSwapPlayer& s, const ZuzuvoZidovData&) {
+            s.Change(false);
+            *answered = false;
+            if (controllerRef) controllerRef->Select(0);
+            if (backendRef) backendRef->selectType(-1);
+        });
     // an untouched pick takes the first slot still face down
     round->_OnPlay.AddPersistentListener(round, [swapRef](ZuzuvoZidovRoundPlayer& r, const ZuzuvoZidovData&) {
         if (!swapRef) return;
@@ -651,12 +653,13 @@ void AddZuzuvoZidovCards(SlotTitleScene& title, SceneObject& bonus, SlotModule::
     round->_OnSelectNormal.AddPersistentListener(deck, &ZuzuvoZidovCardData::ShowNormalWaitCard);
     round->_OnSelectGold.AddPersistentListener(deck, &ZuzuvoZidovCardData::ShowGoldWaitCard);
     round->_OnZuzuvoZidov.AddPersistentListener(round, [](ZuzuvoZidovRoundPlayer& r, platform::Transform*) {
-        ZarezudORLater<ZuzuvoZidovRoundPlayer>(r, kZuzuvoZidovMoveSeconds, [](ZuzuvoZidovRoundPlayer& q) { q.EndWait(); });
+        ZarezudORLater<ZuzuvoZidovRoundPlayer>(r, kZuzuvoZidovMoveSeconds,
+                                               [](ZuzuvoZidovRoundPlayer& q) { q.EndWait(); });
     });
-    round->_OnWaitSelect.AddPersistentListener(announcer, [](ZuzuvoZidovManSoundController& a, const ZuzuvoZidovData&) {
-        a.PlayDigitPromptSound();
-    });
-    round->_OnWaitSelect.AddPersistentListener(answers, [](SceneObject& o, const ZuzuvoZidovData&) { o.SetActive(true); });
+    round->_OnWaitSelect.AddPersistentListener(
+        announcer, [](ZuzuvoZidovManSoundController& a, const ZuzuvoZidovData&) { a.PlayDigitPromptSound(); });
+    round->_OnWaitSelect.AddPersistentListener(answers,
+                                               [](SceneObject& o, const ZuzuvoZidovData&) { o.SetActive(true); });
     round->_OnStop.AddPersistentListener(answers, [](SceneObject& o, const ZuzuvoZidovData&) { o.SetActive(false); });
 
     // the swap: the board takes the record, the kept card is revealed and moved, the board shows it
@@ -670,19 +673,21 @@ void AddZuzuvoZidovCards(SlotTitleScene& title, SceneObject& bonus, SlotModule::
         backendRef->selectType(-1);
         backendRef->selectItem(-1);
     });
-    swap->_OnFinalResult.AddPersistentListener(swap, [](ZuzuvoZidovSwapPlayer& s, int32_t card) { s.PlayerResult(card); });
+    swap->_OnFinalResult.AddPersistentListener(swap,
+                                               [](ZuzuvoZidovSwapPlayer& s, int32_t card) { s.PlayerResult(card); });
     swap->_OnGolden.AddPersistentListener(round, &ZuzuvoZidovRoundPlayer::ZuzuvoZidovBack);
     swap->_OnCardShowing.AddPersistentListener(announcer, &ZuzuvoZidovManSoundController::PlayResultSound);
     auto moveEnd = [](ZuzuvoZidovSwapPlayer& s) {
-        ZarezudORLater<ZuzuvoZidovSwapPlayer>(s, kZuzuvoZidovMoveSeconds, [](ZuzuvoZidovSwapPlayer& q) { q.EndWait(); });
+        ZarezudORLater<ZuzuvoZidovSwapPlayer>(s, kZuzuvoZidovMoveSeconds,
+                                              [](ZuzuvoZidovSwapPlayer& q) { q.EndWait(); });
     };
     swap->_OnWaitGoldenMove.AddPersistentListener(swap, moveEnd);
     swap->_OnWaitNormalMove.AddPersistentListener(swap, moveEnd);
     swap->_OnShow.AddPersistentListener(board, &ZuzuvoZidovScoreController::Show);
-    swap->_OnStop.AddPersistentListener(swap, [](ZuzuvoZidovSwapPlayer& s, const ZuzuvoZidovData&) { s.DespawnCard(); });
-    swap->_OnStop.AddPersistentListener(round, [](ZuzuvoZidovRoundPlayer& r, const ZuzuvoZidovData&) {
-        r.DespawnZuzuvoZidovEffect();
-    });
+    swap->_OnStop.AddPersistentListener(swap,
+                                        [](ZuzuvoZidovSwapPlayer& s, const ZuzuvoZidovData&) { s.DespawnCard(); });
+    swap->_OnStop.AddPersistentListener(
+        round, [](ZuzuvoZidovRoundPlayer& r, const ZuzuvoZidovData&) { r.DespawnZuzuvoZidovEffect(); });
     swap->_OnStop.AddPersistentListener(deck, [](ZuzuvoZidovCardData& d, const ZuzuvoZidovData&) {
         d.DespawnWaitCardEffect();
         d.SetAllCardImage();
@@ -691,10 +696,11 @@ void AddZuzuvoZidovCards(SlotTitleScene& title, SceneObject& bonus, SlotModule::
     // the start and the reconnect: the face-down row from the deck, the board and the used cards again
     controller._OnInit.AddPersistentListener(deck, &ZuzuvoZidovCardData::SetAllCardImage);
     reconnect._OnSelectedItemList.AddPersistentListener(board, &ZuzuvoZidovScoreController::ReShow);
-    reconnect._OnSelectedItemList.AddPersistentListener(deck, [](ZuzuvoZidovCardData& d, const std::vector<int32_t>& r) {
-        d.InitUsed(r);
-        d.SetAllCardImage();
-    });
+    reconnect._OnSelectedItemList.AddPersistentListener(deck,
+                                                        [](ZuzuvoZidovCardData& d, const std::vector<int32_t>& r) {
+                                                            d.InitUsed(r);
+                                                            d.SetAllCardImage();
+                                                        });
     reconnect._OnItem.AddPersistentListener(swap, &ZuzuvoZidovSwapPlayer::InitializeCards);
 }
 

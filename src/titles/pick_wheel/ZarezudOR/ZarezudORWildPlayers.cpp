@@ -33,7 +33,8 @@ platform::Routine ZarezudOR_RandomSendWildPlayer::SendRoutine(Response response)
     const double start = platform::Time::time();
     double elapsed = 0;
     while (elapsed <= _totalShowTime && !_effectRoots.empty()) {
-        const auto& root = _effectRoots[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(_effectRoots.size())))];
+        const auto& root =
+            _effectRoots[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(_effectRoots.size())))];
         Effect* effect = root ? SchemeSteps::SpawnAt(_effectName, root.get(), root.get()) : nullptr;
         if (!effect) break;  // nothing to send: the pool lacks the effect or the root is gone
         if (auto* animator = effect->sceneObject()->GetComponent<platform::Animator>()) animator->setSpeed(_speed);
@@ -185,7 +186,8 @@ platform::Routine ZarezudOR_FreeGameAddTimesPlayer::AddRoutine(Response response
     co_await platform::WaitForSeconds{_allEffectDelay};
     for (auto& effect : shown)
         if (effect)
-            if (auto* animator = effect->sceneObject()->GetComponent<platform::Animator>()) animator->SetTrigger("Exit");
+            if (auto* animator = effect->sceneObject()->GetComponent<platform::Animator>())
+                animator->SetTrigger("Exit");
     co_await SchemeBoundedWait([counter] { return *counter < 1; }, "ZarezudOR_FreeGameAddTimesPlayer",
                                "the added spins' effects' end");
     routine_ = {};

@@ -118,8 +118,10 @@ void ZuzuvoZidovRoundPlayer::ZuzuvoZidovBack() {
     effect->OnStop().AddListener([self] {
         if (self) self->DespawnZuzuvoZidovEffect();
     });
-    if (animator) animator->Play("Cards_ZuzuvoZidov_Back");
-    else DespawnZuzuvoZidovEffect();
+    if (animator)
+        animator->Play("Cards_ZuzuvoZidov_Back");
+    else
+        DespawnZuzuvoZidovEffect();
 }
 
 #ifdef GLIX_TESTER_TOOLS

@@ -41,10 +41,10 @@ class ZuzuvoZidovRoundPlayer : public platform::Component {
   public:
     static constexpr int32_t kRoundResult = 255;
 
-    platform::Ref<platform::SceneObject> _zuzuvoZidov;       // shown during the golden offer
-    platform::Ref<platform::Transform> _zuzuvoZidovCards;    // the offer's card; the golden effect takes its place
-    platform::Ref<Effect> _zuzuvoZidovEffect;                // the golden card effect on screen
-    std::vector<std::string> _effectNames;                   // golden card effect per card value
+    platform::Ref<platform::SceneObject> _zuzuvoZidov;     // shown during the golden offer
+    platform::Ref<platform::Transform> _zuzuvoZidovCards;  // the offer's card; the golden effect takes its place
+    platform::Ref<Effect> _zuzuvoZidovEffect;              // the golden card effect on screen
+    std::vector<std::string> _effectNames;                 // golden card effect per card value
     TransformEvent _OnZuzuvoZidov;
     Event<> _OnWaitCard;
     Event<> _noSelect;
@@ -116,7 +116,7 @@ class ZuzuvoZidovSwapPlayer : public platform::Component {
 
 class ZuzuvoZidovScoreController : public platform::Component {
   public:
-    std::vector<std::string> _cardNames;                         // card effect per card value
+    std::vector<std::string> _cardNames;                            // card effect per card value
     std::vector<platform::Ref<platform::Transform>> _digitObjects;  // the positions; the last is locked
     ZuzuvoZidovData _zuzuvoZidovData;
     bool _chooseZuzuvoZidov = false;
@@ -174,7 +174,7 @@ struct ActionSound {
 
 class ZuzuvoZidovManSoundController : public platform::Component {
   public:
-    std::vector<ActionSound> _actionSounds;  // per digit
+    std::vector<ActionSound> _actionSounds;                           // per digit
     std::vector<std::shared_ptr<platform::AudioClip>> _numberSounds;  // per card value
     int32_t _digit = 0;
     ZuzuvoZidovData _zuzuvoZidovData;
