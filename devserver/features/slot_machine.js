@@ -210,12 +210,23 @@ function enter(ctx, query) {
   profile.playingSlotMac = { gameId, room, number, groupId: seat.groupId };
   return {
     data: {
-      slotMac: { gameId, room, number, groupId: seat.groupId, jpDiamonds: 0, jpDiamondsBase: 0 },
+      slotMac: { gameId, room, number, groupId: seat.groupId, ...diamondsAt(seat, ctx.token.uid) },
       gameEndPoint: gameEndPointOf(ctx),
       showFreeSpinBook: false,
       payTable: [],
     },
   };
+}
+
+// The diamond jackpot of a machine as its entry answers it: {jpDiamonds, jpDiamondsBase} (none: 0 and 0).
+let diamondSource = null;
+function diamondsAt(seat, uid) {
+  const own = diamondSource ? diamondSource(seat, uid) : null;
+  return own || { jpDiamonds: 0, jpDiamondsBase: 0 };
+}
+// Lets another feature answer the machines' diamond jackpots: fn(seat, uid) -> {jpDiamonds, jpDiamondsBase} or null.
+function registerDiamonds(fn) {
+  diamondSource = fn;
 }
 
 // Frees the seat: the profile is in the lobby again and the machine's last spin is forgotten.
@@ -751,7 +762,16 @@ function gameEntryAnswer(ctx) {
 // spun here.
 registerMachine('9011');
 
-module.exports = { sampleMachine, playSample, registerPlayType, registerTitleGame, registerGame, registerMachine, gameEntryAnswer };
+module.exports = {
+  sampleMachine,
+  playSample,
+  registerPlayType,
+  registerTitleGame,
+  registerGame,
+  registerMachine,
+  registerDiamonds,
+  gameEntryAnswer,
+};
 // the seats, for the machine hall
 Object.assign(module.exports, { enter, onSeatChange, registerGroupSeats, seatedPlayers });
 // the line wins of a row-major window of the sample machine, for titles that draw their own windows

@@ -5,7 +5,14 @@
 //        "lastRoll" after a spin: {"symbolRecord": {"sp": {"rollState"}, "mg": {"symbol": the window
 //        row-major}}, "allTotalWin"}.
 //   9402 ZarezudOR: the sample title's reels; a main-game spin queued with {"bonus": n} wins the card
-//        bonus (a feature {"id": 2, "times": n}). Its steps ("clientGameType" "bg") answer "spinData"
+//        bonus (a feature {"id": 2, "times": n}), {"instant": m} the instant prize (feature 255, "sp"
+//        {"instant_pays_bet": m}), {"wheel": n} the wheel bonus (feature 2, "game_no" 1, n rounds); a
+//        player's second spin wins the wheel bonus of 2 rounds. A feature spin shows the choice symbol
+//        (11) on the top row's first three cells. The wheel's steps answer "bg_script" {"inner_result",
+//        "outer_result", "outer_obj", "prize_type", "win", "times"}: the first step rolls the lucky number,
+//        each later one turns the wheel for a round (a step queued as {"wheelStep":
+//        {"inner_result", "outer_result"}} forces them); while it runs the entry's "lastRoll" is
+//        {"symbolRecord": {"bg": {"innerResult", "innerFlag": 1}}}. Its steps ("clientGameType" "bg") answer "spinData"
 //        {"bg_script": {"bg3": {"digit", "oneround" {"golden_chance_flag", "golden_result",
 //        "player_result"}, "result", "rounds", "times", "total_win", "win"}}, "totalWin"}: per round a
 //        round step (result 255) and a swap step (the card placed; win = card × bet). While a bonus runs,
@@ -33,6 +40,11 @@ const machines = new Map(); // gameId -> {strips, rows, columns, bets}
 const queues = new Map(); // `${uid}/${gameId}` -> [answer]
 const lastRolls = new Map(); // `${uid}/${gameId}` -> object
 const bonuses = new Map(); // uid -> {rounds, round, phase, total, placed, dealt, bet}
+const wheels = new Map(); // uid -> {rounds, left, inner, bet, total}
+const CHOICE_SYMBOL = 11;
+const WHEEL_GAME_NO = 1;
+const WHEEL_DEFAULT_ROUNDS = 2;
+const WHEEL_OUTERS = [3, 5, 10];
 const served = new Map(); // uid -> [bg_script]
 const spins = new Map(); // `${uid}/${gameId}` -> count
 let resetRegistered = null;
@@ -44,6 +56,7 @@ function remember(state) {
     queues.clear();
     lastRolls.clear();
     bonuses.clear();
+    wheels.clear();
     served.clear();
     spins.clear();
   });
@@ -162,6 +175,8 @@ registerTitleGame('9402', {
         if (want.step === null) return { totalWin: 0 };
         return { bg_script: want.step, totalWin: 0 };
       }
+      const wheel = wheels.get(uid);
+      if (!bonus && wheel) return wheelStep(uid, wheel, want);
       if (!bonus) return { code: '202.005', message: 'no bonus game runs' };
       const bg3 = cardStep(bonus);
       const bgScript = { bg3 };
@@ -180,15 +195,85 @@ registerTitleGame('9402', {
       return { bg_script: bgScript, totalWin: bg3.win, allTotalWin: bonus.total };
     }
     const features = [];
+    const n = countSpin(uid, '9402');
     if (want && Number.isInteger(want.bonus) && want.bonus > 0) {
       features.push({ id: 2, times: want.bonus, win: 0, pos: [], rank: [], game_no: 0 });
       bonuses.set(uid, { rounds: want.bonus, round: 1, phase: 'round', total: 0, placed: [], dealt: [], bet });
+    } else if (want && Number.isInteger(want.instant) && want.instant > 0) {
+      features.push({ id: 255, times: 0, win: 0, pos: [], rank: [], game_no: 0, sp: { instant_pays_bet: want.instant } });
+    } else if ((want && Number.isInteger(want.wheel) && want.wheel > 0) || (!want && n === 1)) {
+      const rounds = want && want.wheel ? want.wheel : WHEEL_DEFAULT_ROUNDS;
+      features.push({ id: 2, times: rounds, win: 0, pos: [], rank: [], game_no: WHEEL_GAME_NO });
+      wheels.set(uid, { rounds, left: rounds, inner: null, bet, total: 0 });
     }
     const { reel } = draw(machineOf('ZarezudOR'), {}, features);
+    // a feature is picked on the choice symbols of the window's top row, three reels
+    if (features.length > 0) showChoiceSymbols(reel, machineOf('ZarezudOR'));
     return { reel, randType: 0, totalWin: 0, allTotalWin: 0, exp: 0 };
   },
   lastRoll(uid) { return lastRolls.get(key(uid, '9402')); },
 });
+
+// The choice symbol (ScatterA) on the first three cells of the window's top row: those reels stop one
+// before a strip position of the symbol.
+function showChoiceSymbols(reel, m) {
+  for (let c = 0; c < 3 && c < m.columns; c += 1) {
+    const strip = m.strips[c];
+    const at = strip.indexOf(CHOICE_SYMBOL);
+    if (at < 0) continue;
+    const stop = (at - 1 + strip.length) % strip.length;
+    reel.stop_pos[c] = stop;
+    reel.symbol_top[c] = strip[stop];
+    reel.symbol_bot[c] = strip[(stop + m.rows + 1) % strip.length];
+    for (let r = 0; r < m.rows; r += 1) {
+      const v = strip[(stop + 1 + r) % strip.length];
+      reel.symbol[r * m.columns + c] = v;
+      reel.script[0].symbol[r * m.columns + c] = v;
+    }
+  }
+  reel.script[0].prize.feature.forEach((f) => {
+    f.rank = f.pos.map((p) => reel.symbol[p]);
+  });
+}
+
+// One step of the wheel bonus: the first rolls the lucky number (three equal numbers pay the inner prize,
+// bet × 10), each later one turns the outer wheel once; a result equal to inner numbers pays bet × their count (10, the wild,
+// pays as all three).
+function wheelStep(uid, wheel, want) {
+  const forced = want && typeof want.wheelStep === 'object' && want.wheelStep !== null ? want.wheelStep : {};
+  const first = wheel.inner === null;
+  if (first) wheel.inner = Array.isArray(forced.inner_result) ? forced.inner_result : [3, 3, 7];
+  const inner = wheel.inner;
+  if (first) {
+    // the lucky number's own step: three equal numbers pay the inner prize; no round is counted
+    const innerWin = inner.every((v) => v === inner[0]) ? wheel.bet * 10 : 0;
+    wheel.total += innerWin;
+    const bgScript = { inner_result: inner, outer_result: 0, outer_obj: 0, prize_type: innerWin > 0 ? 1 : 0, win: innerWin, times: wheel.left };
+    const log = served.get(uid) || [];
+    log.push(bgScript);
+    served.set(uid, log);
+    lastRolls.set(key(uid, '9402'), { symbolRecord: { bg: { innerResult: inner, innerFlag: 1 } } });
+    return { bg_script: bgScript, totalWin: innerWin, allTotalWin: wheel.total };
+  }
+  const step = wheel.rounds - wheel.left;
+  const outer = Number.isInteger(forced.outer_result) ? forced.outer_result : WHEEL_OUTERS[step % WHEEL_OUTERS.length];
+  const same = outer === 10 ? 3 : inner.filter((v) => v === outer).length;
+  const win = same * wheel.bet;
+  const prizeType = outer === 10 ? 3 : same > 0 ? 2 : 0;
+  wheel.left -= 1;
+  wheel.total += win;
+  const bgScript = { inner_result: inner, outer_result: outer, outer_obj: 0, prize_type: prizeType, win, times: wheel.left };
+  const log = served.get(uid) || [];
+  log.push(bgScript);
+  served.set(uid, log);
+  if (wheel.left <= 0) {
+    wheels.delete(uid);
+    lastRolls.delete(key(uid, '9402'));
+  } else {
+    lastRolls.set(key(uid, '9402'), { symbolRecord: { bg: { innerResult: inner, innerFlag: 1 } } });
+  }
+  return { bg_script: bgScript, totalWin: win, allTotalWin: wheel.total };
+}
 
 registerControl('POST', '/__control/titles/pick_wheel', (body, { state }) => {
   remember(state);
@@ -211,5 +296,5 @@ registerControl('POST', '/__control/titles/pick_wheel', (body, { state }) => {
 registerControl('GET', '/__control/titles/pick_wheel', (body, { state, url }) => {
   remember(state);
   const uid = url.searchParams.get('uid') || '';
-  return { value: { bonus: bonuses.get(uid) || null, steps: served.get(uid) || [] } };
+  return { value: { bonus: bonuses.get(uid) || null, wheel: wheels.get(uid) || null, steps: served.get(uid) || [] } };
 });

@@ -29,6 +29,7 @@
 #include "scenes/LobbyGuideScene.h"
 #include "scenes/LobbyNotices.h"
 #include "scenes/LobbyTickers.h"
+#include "scenes/MachineActivityScenes.h"
 #include "scenes/MachineHallScene.h"
 #include "scenes/MechActivityScene.h"
 #include "scenes/PlayerSceneBuilders.h"
@@ -350,6 +351,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     title.starter = starter;
     // the machine hall's parts of a title: the change, the own machine's pages, the group's seats
     BuildTitleMachineHall(title);
+    // the jackpot area: logo or premium jackpot, the diamond meter
+    BuildTitleJackpotManager(title);
     return title;
 }
 

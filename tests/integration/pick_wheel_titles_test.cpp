@@ -50,6 +50,8 @@
 #include "titles/pick_wheel/Rivad/PandaOutFramPlayer.h"
 #include "titles/pick_wheel/Rivad/RivadBigReel.h"
 #include "titles/pick_wheel/WolfBeanScenes.h"
+#include "titles/pick_wheel/ZarezudOR/WheelSpinPlayers.h"
+#include "titles/pick_wheel/ZarezudORScenes.h"
 
 namespace {
 
@@ -63,6 +65,25 @@ class PickWheelTitlesTest : public glix::integration::LobbyClientTest {
     std::string BonusTotal() const {
         auto* text = engine_->FindComponent<platform::Text>("Canvas/ZuzuvoZidov/ZuzuvoZidovTotal");
         return text ? text->text() : "";
+    }
+    // The player leaves ZarezudOR's scene without leaving the seat (as when the app is closed) and taps its
+    // tile again.
+    void ComeBackIntoZarezudOR() {
+        ShortCuter::Instance()->GoTo("lobby");
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
+        const std::string tile = std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMiddleLayout + "/" +
+                                 scenes::kLobbyGameEntranceRoot + "/9402";
+        ASSERT_TRUE(StepUntil([&] { return engine_->Find(tile) != nullptr; }));
+        ASSERT_TRUE(Tap(tile));
+    }
+    // The feature pick of a ZarezudOR spin: the first choice item, then (for a bonus) the plate `plate`.
+    void PickZarezudORFeature(int plate) {
+        const std::string item = "Canvas/ZarezudORChoice/Items/ZarezudORChoiceItem(Clone)/Button";
+        ASSERT_TRUE(StepUntil([&] { return engine_->Find(item) != nullptr; }));
+        ASSERT_TRUE(Tap(item));
+        const std::string at = "Canvas/ZarezudORChoice/Plates/Plate" + std::to_string(plate);
+        ASSERT_TRUE(StepUntil([&] { return engine_->Find(at) && engine_->Find(at)->activeInHierarchy(); }));
+        ASSERT_TRUE(Tap(at));
     }
     static double MainScore() {
         return GameProxy::IsExist() && GameProxy::Instance()->SlotModule_Response()
@@ -118,6 +139,7 @@ TEST_F(PickWheelTitlesTest, TheCardBonusBooksItsRoundsAndResumesAPendingRound) {
     Control({{"uid", uid_}, {"gameId", "9402"}, {"answers", {{{"bonus", 2}}}}});
     ASSERT_NO_FATAL_FAILURE(EnterByTile("9402", scenes::kZarezudORScene));
     ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_NO_FATAL_FAILURE(PickZarezudORFeature(0));
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZarezudORBonusScene; }));
     const double bet = GameProxy::Instance()->SlotModule_Response()->Bet;
     const double before = MainScore();
@@ -160,19 +182,70 @@ TEST_F(PickWheelTitlesTest, TheCardBonusBooksItsRoundsAndResumesAPendingRound) {
              {"answers", {{{"step", swap}}}},
              {"lastRoll",
               {{"bg_script", pending}, {"symbolRecord", {{"bg", {{"selectedItemList", {3}}, {"item", {3, 6}}}}}}}}});
-    // the player leaves the scene without leaving the seat (as when the app is closed)
-    ShortCuter::Instance()->GoTo("lobby");
-    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
-    const std::string tile = std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMiddleLayout + "/" +
-                             scenes::kLobbyGameEntranceRoot + "/9402";
-    ASSERT_TRUE(StepUntil([&] { return engine_->Find(tile) != nullptr; }));
-    ASSERT_TRUE(Tap(tile));
+    ASSERT_NO_FATAL_FAILURE(ComeBackIntoZarezudOR());
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZarezudORBonusScene || ActiveScene() == "ExitRoom"; }));
     ASSERT_EQ(ActiveScene(), scenes::kZarezudORBonusScene);
     const double resumedFrom = MainScore();
     ASSERT_TRUE(StepUntil([&] { return !BonusTotal().empty(); }));
     EXPECT_EQ(BonusTotal(), "900");
     EXPECT_EQ(MainScore() - resumedFrom, 600);
+}
+
+TEST_F(PickWheelTitlesTest, TheWheelBonusRollsTheLuckyNumberOnceBooksEachRoundOnceAndResumesIt) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    // the lucky number 4, 4, 4 (the inner prize), then three rounds: the outer results 4, 7 (a miss) and 10
+    Control({{"uid", uid_},
+             {"gameId", "9402"},
+             {"answers",
+              {{{"wheel", 3}},
+               {{"wheelStep", {{"inner_result", {4, 4, 4}}}}},
+               {{"wheelStep", {{"outer_result", 4}}}},
+               {{"wheelStep", {{"outer_result", 7}}}},
+               {{"wheelStep", {{"outer_result", 10}}}}}}});
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9402", scenes::kZarezudORScene));
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_NO_FATAL_FAILURE(PickZarezudORFeature(1));
+    // the touched plate names the won bonus
+    auto* plateName = engine_->FindComponent<platform::Text>("Canvas/ZarezudORChoice/Plates/Plate1/Name");
+    ASSERT_NE(plateName, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !plateName->text().empty(); }));
+    EXPECT_EQ(plateName->text(), "Lucky Wheel");
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZarezudORWheelScene; }));
+    const double before = MainScore();
+    auto* total = engine_->FindComponent<platform::Text>("Canvas/ZarezudORWheel/Total");
+    ASSERT_NE(total, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !total->text().empty(); }, std::chrono::seconds(40)));
+    Json served = glix::integration::Control("GET", "/__control/titles/pick_wheel?uid=" + uid_, Json())["steps"];
+    ASSERT_EQ(served.size(), 4u);  // the lucky number's step and three rounds
+    int64_t wins = 0;
+    for (const auto& s : served) wins += s["win"].get<int64_t>();
+    EXPECT_EQ(served[0]["prize_type"], 1);
+    EXPECT_EQ(served[2]["win"], 0);
+    EXPECT_EQ(total->text(), std::to_string(wins));
+    EXPECT_EQ(MainScore() - before, static_cast<double>(wins));
+    auto* value = engine_->FindComponent<platform::Text>("Canvas/ZarezudORWheel/NumberSlot/Number1/Value");
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->text(), "4");
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZarezudORScene; }));
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    ASSERT_TRUE(StepUntil([&] {
+        return engine_->Find(kAlertOkButton) ||
+               (ReconnectProxy::IsExist() && ReconnectProxy::Instance()->ReconnectAlertFinish());
+    }));
+
+    // a last roll inside a wheel bonus whose lucky number was rolled: it is shown again, not rolled twice
+    Control({{"uid", uid_},
+             {"gameId", "9402"},
+             {"lastRoll", {{"symbolRecord", {{"bg", {{"innerResult", {2, 5, 2}}, {"innerFlag", 1}}}}}}}});
+    ASSERT_NO_FATAL_FAILURE(ComeBackIntoZarezudOR());
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZarezudORWheelScene || ActiveScene() == "ExitRoom"; }));
+    ASSERT_EQ(ActiveScene(), scenes::kZarezudORWheelScene);
+    auto* inner = engine_->FindComponent<InnerSpinPlayer>("Canvas/ZarezudORWheel");
+    auto* middle = engine_->FindComponent<platform::Text>("Canvas/ZarezudORWheel/NumberSlot/Number1/Value");
+    ASSERT_NE(inner, nullptr);
+    ASSERT_NE(middle, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return inner->_paid; }));
+    EXPECT_EQ(middle->text(), "5");
 }
 
 TEST_F(PickWheelTitlesTest, RivadsAllSameWindowIsPaidOnceAsOneKindSum) {

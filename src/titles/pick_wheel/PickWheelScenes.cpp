@@ -29,6 +29,7 @@
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovPayTableProducer.h"
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovReconnect.h"
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovScorePlayer.h"
+#include "titles/pick_wheel/ZarezudORScenes.h"
 
 namespace scenes {
 
@@ -127,18 +128,28 @@ bool PickWheelWinsCardBonus(const SlotModule::SlotModule_SlotsResponse& r) {
 
 void BuildZarezudOR(platform::Scene& scene) {
     SlotTitleScene title = BuildSlotTitleScene(scene, PickWheelSetup(kZarezudORScene, kZarezudORScene));
-    // a spin that wins the card bonus goes on in the bonus scene
-    if (title.chainEnd)
-        title.chainEnd->OnResponse.AddPersistentListener(title.machine, [](SlotsMachine&, const Response& r) {
-            if (r && PickWheelWinsCardBonus(*r)) platform::SceneManager::LoadScene(kZarezudORBonusScene);
-        });
-    // a last roll inside the card bonus resumes it there
+    // a spin with a feature reveals it on the choice symbols; a won bonus goes on in its scene
+    if (title.chainEnd) AddZarezudORPick(title);
+    // a last roll inside a bonus resumes it there: the card bonus's pending step, the wheel's lucky number
     ReconnectProxy* reconnect = title.reconnect;
     reconnect->_LastRollEvent.AddPersistentListener(title.machine, [](SlotsMachine& m, const platform::Json& lastRoll) {
+        if (!lastRoll.is_object()) return;
         auto bg = lastRoll.find("bg_script");
-        if (bg == lastRoll.end() || bg->is_null()) return;
+        if (bg != lastRoll.end() && !bg->is_null()) {
+            ReconnectProxy::KeepLastRoll(m.GameId(), lastRoll);
+            platform::SceneManager::LoadScene(kZarezudORBonusScene);
+            return;
+        }
+        auto record = lastRoll.find("symbolRecord");
+        if (record == lastRoll.end() || !record->is_object()) return;
+        auto wheel = record->find("bg");
+        if (wheel == record->end() || !wheel->is_object() || !wheel->contains("innerResult")) return;
+        // the same last roll is resumed once: a bonus that found nothing to play does not come back to it
+        static std::string resumed;
+        if (lastRoll.dump() == resumed) return;
+        resumed = lastRoll.dump();
         ReconnectProxy::KeepLastRoll(m.GameId(), lastRoll);
-        platform::SceneManager::LoadScene(kZarezudORBonusScene);
+        platform::SceneManager::LoadScene(kZarezudORWheelScene);
     });
 }
 
@@ -223,6 +234,7 @@ void RegisterPickWheelScenes() {
     platform::SceneRegistry::Register(kDaduvoRerozIdarScene, BuildDaduvoRerozIdar);
     platform::SceneRegistry::Register(kZarezudORScene, BuildZarezudOR);
     platform::SceneRegistry::Register(kZarezudORBonusScene, BuildZarezudORBonusGame);
+    RegisterZarezudORWheelScene();
     RegisterPandaLightScenes();
 }
 

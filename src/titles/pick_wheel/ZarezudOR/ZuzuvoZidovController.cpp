@@ -3,6 +3,7 @@
 #include "foundation/core/Debug.h"
 #include "platform/core/Time.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/GameProxyStorage.h"
 #include "slot/core/RandEngineProxy.h"
 
 namespace SlotModule {
@@ -72,7 +73,8 @@ void ZuzuvoZidovController::Next(const ZuzuvoZidovData& data) {
 
 void ZuzuvoZidovController::NextStepCheck(const ZuzuvoZidovData& data) {
     auto* game = GameProxy::IsExist() ? GameProxy::Instance() : nullptr;
-    if (game && game->SlotModule_Response()) game->SlotModule_Response()->CurrentScore += data.Win;
+    // a step without a win reads -1: nothing is booked below 0
+    if (game && game->SlotModule_Response() && data.Win > 0) game->SlotModule_Response()->CurrentScore += data.Win;
     const int32_t left = game ? game->BonusGameCurrentCount() : 0;
     if (left < 1) {
         Finish(data.TotalWin);
@@ -84,9 +86,9 @@ void ZuzuvoZidovController::NextStepCheck(const ZuzuvoZidovData& data) {
             if (_inBonusGameCallAPI) {
                 _GetBonusSpinAPI.Invoke();
             } else {
-                // stored bonus results are replayed by the game's result store, which this scene lacks
-                Debug::LogError("ZuzuvoZidovController: no stored bonus results to replay");
-                StepMissing();
+                // the steps the first answer brought along, one at a time through the engine service
+                const bool handed = GameProxyStorage::IsExist() && GameProxyStorage::Instance()->CallBonusGameData();
+                if (!handed && stepPending_ && !finished_) StepMissing();
             }
             break;
         case ::BackendType::Dll: {

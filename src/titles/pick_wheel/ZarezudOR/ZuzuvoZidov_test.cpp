@@ -3,6 +3,7 @@
 #include "platform/testing/EngineFixture.h"
 #include "scenes/StateServices.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/GameProxyStorage.h"
 #include "slot/core/LocalRandEngine.h"
 #include "slot/core/RandEngineProxy.h"
 #include "titles/pick_wheel/ZarezudOR/ZarezudOR_TestResult.h"
@@ -358,6 +359,36 @@ TEST(ZuzuvoZidovReconnect, PendingRoundIsShownAgainOtherwiseTheNextStepIsAskedFo
             EXPECT_EQ(lists[1], c.items);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Without requests in the bonus, the server's steps come from the ones the main-game answer brought along;
+// a step whose "win" is empty reads -1 and books nothing.
+TEST_F(ZuzuvoZidovTest, StoredStepsReplayOneAtATimeAndAnEmptyWinBooksNothing) {
+    Build(BackendType::Server, 1, false);
+    auto* storage = engine->sceneObject()->AddComponent<GameProxyStorage>();
+    Step();
+    auto step = [](int digit, int result, int times, platform::Json win, int64_t total) {
+        return platform::Json{{"bg3",
+                               {{"digit", digit},
+                                {"oneround", {{"golden_chance_flag", 0}, {"golden_result", 7}, {"player_result", 3}}},
+                                {"result", result},
+                                {"rounds", 1},
+                                {"times", times},
+                                {"total_win", total},
+                                {"win", win}}}};
+    };
+    storage->SetBonusGameData(platform::Json::array({step(1, 255, 1, nullptr, 0), step(1, 4, 0, 200, 200)}).dump());
+    main->CurrentScore = 1000;
+    controller->Initialize();
+    Advance(1.5);
+    EXPECT_EQ(storage->BonusGameIndex(), 2);
+    EXPECT_EQ(main->CurrentScore, 1200);
+    EXPECT_EQ(finals, std::vector<double>{200});
+    EXPECT_EQ(finishes, 1);
 }
 
 }  // namespace
