@@ -4,13 +4,11 @@
 // server's balance.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "ClassicTitleClientTest.h"
 #include "DevServer.h"
-#include "LobbyClientTest.h"
 #include "app/ScriptPlayer.h"
 #include "classic_slot/titles/ClassicTitleScenes.h"
 #include "classic_slot/titles/VadavIravWinPlayer.h"
@@ -22,12 +20,8 @@ namespace {
 
 using platform::Json;
 
-class ClassicPicksTest : public glix::integration::LobbyClientTest {
+class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
   protected:
-    double ServerCredit() const {
-        const Json balance = glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["balance"];
-        return balance["gold"].get<double>() + balance["chip"].get<double>();
-    }
     // The prizes the pick pays and the picked clock's faces, while the pick scene is up.
     void EveryFrame() override {
         if (ActiveScene() != classic_titles::kVadavIravBonusGame) {
@@ -45,14 +39,6 @@ class ClassicPicksTest : public glix::integration::LobbyClientTest {
         });
         player->_OnStop.AddListener([this](const std::shared_ptr<SlotsResponse>&) { ++stops_; });
     }
-    double ShownBalance() const {
-        auto* text = engine_->FindComponent<platform::Text>("Canvas/BalanceText");
-        if (!text) return -1;
-        std::string digits;
-        for (char c : text->text())
-            if (c >= '0' && c <= '9') digits += c;
-        return digits.empty() ? -1 : std::stod(digits);
-    }
 
     bool hooked_ = false;
     std::vector<double> paid_;
@@ -63,16 +49,9 @@ class ClassicPicksTest : public glix::integration::LobbyClientTest {
 TEST_F(ClassicPicksTest, TheSecondVadavIravSpinOpensThePickWhosePrizesAreBookedOnce) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     const double start = ServerCredit();
-    std::ifstream file(std::string(glix::integration::DevServer::SourceDir()) + "/scripts/plays/classic-picks.play");
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const size_t from = text.find("wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/1002");
-    ASSERT_NE(from, std::string::npos);
-    ScriptPlayer play;
-    std::string error;
-    ASSERT_TRUE(play.Load(text.substr(from), error)) << error;
-    ASSERT_TRUE(
-        StepUntil([&] { return !play.Step(platform::Time::realtimeSinceStartup()); }, std::chrono::seconds(240)));
-    EXPECT_FALSE(play.failed()) << play.failure();
+    // the test's guest is in the lobby already: the play goes on from the title's tile
+    ASSERT_NO_FATAL_FAILURE(
+        PlayFrom("classic-picks.play", "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/1002"));
     ASSERT_EQ(ActiveScene(), classic_titles::kVadavIrav);
 
     // three prize rounds at 2, 5 and 10 line bets, once each, and one end

@@ -1,5 +1,6 @@
 #include "classic_slot/titles/ClassicTitleScenes.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -765,32 +766,48 @@ class RovuziziWheelResume : public platform::Component {
     }
 };
 
-void BuildRovuziziWheelEntry(ClassicScene& s) {
-    auto* bonus = SceneObject::Create("BonusGameProxy")->AddComponent<BonusGameProxy>();
-    bonus->sceneObject()->AddComponent<RovuziziWheelResume>();
+// Takes the bonus object of a title's spin answers into `bonus` with `parse` before the spin is played;
+// a refused one (no "gameNo", or `parse` rejects it) refuses the answer, whose spin then ends on the
+// backend's error path. `heldBack` is what the kept bonus pays: held back from the answer's balance and
+// booked by the bonus scene, which the spin that wins it opens once its result has been shown.
+void BuildClassicBonusEntry(ClassicScene& s, BonusGameProxy* bonus, const char* title, const char* bonusScene,
+                            std::function<bool(BonusGameProxy&, const platform::Json&)> parse,
+                            std::function<double(BonusGameProxy&)> heldBack) {
     platform::Ref<BonusGameProxy> bonusRef = bonus;
     platform::Ref<ServerPlatformBackend> platformRef = s.title.platformData;
     auto previous = s.title.backend->_TitleAnswer;
-    s.title.backend->_TitleAnswer = [previous, bonusRef, platformRef](const platform::Json& answer) {
+    s.title.backend->_TitleAnswer = [previous, bonusRef, platformRef, title, parse,
+                                     heldBack](const platform::Json& answer) {
         if (previous && !previous(answer)) return false;
         const platform::Json* data = answer.is_object() && answer.contains("spinData") ? &answer["spinData"] : &answer;
         if (!data->is_object() || !data->contains("bg") || !(*data)["bg"].is_object()) return true;
         const platform::Json& bg = (*data)["bg"];
-        if (!bg.contains("gameNo") || !bonusRef || !bonusRef->SetBonusServerData(bg, kRovuzizeGameId)) {
-            Debug::LogError("Rovuzizi: the spin's bonus object is refused");
+        if (!bg.contains("gameNo") || !bonusRef || !parse(*bonusRef, bg)) {
+            Debug::LogError(std::string(title) + ": the spin's bonus object is refused");
             return false;
         }
         bonusRef->Save();
-        const auto& wheel = bonusRef->RovuziziBonusGameData();
-        if (platformRef && platformRef->_PlatformData.gold && !wheel.data.empty())
-            *platformRef->_PlatformData.gold -= wheel.bgWin;
+        if (platformRef && platformRef->_PlatformData.gold) *platformRef->_PlatformData.gold -= heldBack(*bonusRef);
         return true;
     };
-    s.chain.producer->_OnFinish.AddPersistentListener(bonus, [platformRef](BonusGameProxy&, const Response& r) {
-        if (!r || !ClassicWinsWheel(*r)) return;
-        if (platformRef) platformRef->SetPlayerCredit();
-        ClassicGoTo(kRovuziziBonusGame);
-    });
+    s.chain.producer->_OnFinish.AddPersistentListener(bonus,
+                                                      [platformRef, bonusScene](BonusGameProxy&, const Response& r) {
+                                                          if (!r || !ClassicWinsWheel(*r)) return;
+                                                          if (platformRef) platformRef->SetPlayerCredit();
+                                                          ClassicGoTo(bonusScene);
+                                                      });
+}
+
+void BuildRovuziziWheelEntry(ClassicScene& s) {
+    auto* bonus = SceneObject::Create("BonusGameProxy")->AddComponent<BonusGameProxy>();
+    bonus->sceneObject()->AddComponent<RovuziziWheelResume>();
+    BuildClassicBonusEntry(
+        s, bonus, kRovuzizi, kRovuziziBonusGame,
+        [](BonusGameProxy& b, const platform::Json& bg) { return b.SetBonusServerData(bg, kRovuzizeGameId); },
+        [](BonusGameProxy& b) {
+            const auto& wheel = b.RovuziziBonusGameData();
+            return wheel.data.empty() ? 0.0 : wheel.bgWin;
+        });
 }
 
 constexpr int32_t kWheelGridCount = 24;
@@ -1078,35 +1095,19 @@ void BuildRovuziziBonusGame(platform::Scene& scene) {
 
 // ---- the VadavIrav pick ----
 
-// VadavIrav's spins carry the pick's bonus object: parsed and kept before the spin is played (a refused
-// one ends the spin on the backend's error path). As with the wheel, the server pays the pick with the
-// spin that wins it; the answer's balance is kept without that amount, which the pick books as it shows
-// its prizes.
+// VadavIrav's spins carry the pick's bonus object; as with the wheel, the server pays the pick with the
+// spin that wins it, and the pick books its prizes as it shows them.
 void BuildVadavIravPickEntry(ClassicScene& s) {
     auto* bonus = SceneObject::Create("BonusGameProxy")->AddComponent<BonusGameProxy>();
-    platform::Ref<BonusGameProxy> bonusRef = bonus;
-    platform::Ref<ServerPlatformBackend> platformRef = s.title.platformData;
-    auto previous = s.title.backend->_TitleAnswer;
-    s.title.backend->_TitleAnswer = [previous, bonusRef, platformRef](const platform::Json& answer) {
-        if (previous && !previous(answer)) return false;
-        const platform::Json* data = answer.is_object() && answer.contains("spinData") ? &answer["spinData"] : &answer;
-        if (!data->is_object() || !data->contains("bg") || !(*data)["bg"].is_object()) return true;
-        const platform::Json& bg = (*data)["bg"];
-        if (!bg.contains("gameNo") || !bonusRef || !bonusRef->SetBonusServerDataForSeperateData(bg, kVadavIravGameId)) {
-            Debug::LogError("VadavIrav: the spin's bonus object is refused");
-            return false;
-        }
-        bonusRef->Save();
-        const auto& pick = bonusRef->VadavIravBonusGameData();
-        if (platformRef && platformRef->_PlatformData.gold && !pick.win.empty())
-            *platformRef->_PlatformData.gold -= pick.bgWin;
-        return true;
-    };
-    s.chain.producer->_OnFinish.AddPersistentListener(bonus, [platformRef](BonusGameProxy&, const Response& r) {
-        if (!r || !ClassicWinsWheel(*r)) return;
-        if (platformRef) platformRef->SetPlayerCredit();
-        ClassicGoTo(kVadavIravBonusGame);
-    });
+    BuildClassicBonusEntry(
+        s, bonus, kVadavIrav, kVadavIravBonusGame,
+        [](BonusGameProxy& b, const platform::Json& bg) {
+            return b.SetBonusServerDataForSeperateData(bg, kVadavIravGameId);
+        },
+        [](BonusGameProxy& b) {
+            const auto& pick = b.VadavIravBonusGameData();
+            return pick.win.empty() ? 0.0 : pick.bgWin;
+        });
 }
 
 // The pick scene: three items ("Canvas/Item0" ...) with their clocks ("Canvas/Clock0" ...); a tap picks
