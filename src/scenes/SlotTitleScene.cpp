@@ -171,7 +171,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
         ->setSizeDelta({kSlotTitleReelPitch * static_cast<float>(reels) + 20.0f, kSlotTitleRowPitch * rows + 20.0f});
     machineObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 24, 64));
     machineObject->AddComponent<platform::RectMask2D>();
-    auto* machine = machineObject->AddComponent<SlotsMachine>();
+    SlotsMachine* machine =
+        setup.addMachine ? setup.addMachine(*machineObject) : machineObject->AddComponent<SlotsMachine>();
     machine->_SlotModule_SlotMachineParameter = assets.machine;
     machine->_SlotModule_SymbolRankParameter = assets.symbolRanks;
     machine->_BackendType = setup.backend;
@@ -249,7 +250,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     auto* button = spin->AddComponent<platform::Button>();
     button->setTargetGraphic(spin->AddComponent<platform::Image>());
     // the wins on their cells, the score, the button's states, auto spin and the counters
-    SampleSlotPresentation presentation = BuildSampleSlotPresentation(*canvas, *machine, assets.machine, *spin);
+    SampleSlotPresentation presentation =
+        BuildSampleSlotPresentation(*canvas, *machine, assets.machine, *spin, setup.stagedBigWin);
     SampleSpinChainParts chainParts;
     chainParts.canvas = canvas;
     chainParts.machine = machine;
