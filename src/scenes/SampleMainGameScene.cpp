@@ -22,6 +22,7 @@
 #include "scenes/SlotBetControls.h"
 #include "slot/core/DllSlotMachineBackend.h"
 #include "slot/core/EffectEnd.h"
+#include "slot/core/GameProxy.h"
 #include "slot/core/GameProxyStorage.h"
 #include "slot/core/InGameJackpotPlayer.h"
 #include "slot/core/InGameJackpotProxy.h"
@@ -32,6 +33,8 @@
 #include "slot/core/SlotModule_GameStarter.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/machines/PachiSlotsMachine.h"
+#include "slot/flow/spin/PachiReelListenPlayer.h"
+#include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #ifdef GLIX_TESTER_TOOLS
 #include "devtools/DebugToolShell.h"
@@ -88,13 +91,17 @@ ReserveDataProxy* BuildSampleSceneServices() {
     return platform::SceneObject::Create("ReserveDataProxy")->AddComponent<ReserveDataProxy>();
 }
 
-void BuildSampleLocalGameOf(platform::Scene& scene, std::string_view sceneName, std::string_view gameId,
-                            std::function<SlotsMachine*(platform::SceneObject&)> addMachine = {});
+SlotTitleScene BuildSampleLocalGameOf(platform::Scene& scene, std::string_view sceneName, std::string_view gameId,
+                                      std::function<SlotsMachine*(platform::SceneObject&)> addMachine = {},
+                                      std::function<void(SpinPlayer&)> joinListen = {});
 
 void BuildSampleMainGame(platform::Scene& scene) {
 #ifdef GLIX_TESTER_TOOLS
     // a tester's switch puts the sample machine on the client's own engine
-    if (DebugToolLocalEngine::On()) return BuildSampleLocalGameOf(scene, kSampleMainGame, "9001");
+    if (DebugToolLocalEngine::On()) {
+        BuildSampleLocalGameOf(scene, kSampleMainGame, "9001");
+        return;
+    }
 #endif
     SlotTitleSceneSetup setup;
     setup.sceneName = kSampleMainGame;
@@ -149,11 +156,13 @@ void BuildSampleMainGame(platform::Scene& scene) {
 }
 
 // The sample machine on the client's own local engine; nothing of its spins reaches a server.
-void BuildSampleLocalGameOf(platform::Scene& scene, std::string_view sceneName, std::string_view gameId,
-                            std::function<SlotsMachine*(platform::SceneObject&)> addMachine) {
+SlotTitleScene BuildSampleLocalGameOf(platform::Scene& scene, std::string_view sceneName, std::string_view gameId,
+                                      std::function<SlotsMachine*(platform::SceneObject&)> addMachine,
+                                      std::function<void(SpinPlayer&)> joinListen) {
     SampleRandEngine::Register();
     SlotTitleSceneSetup setup;
     setup.addMachine = std::move(addMachine);
+    setup.joinListen = std::move(joinListen);
     // 9011 counts its big wins in stages
     setup.stagedBigWin = sceneName == kSampleLocalGame;
     setup.sceneName = sceneName;
@@ -188,6 +197,7 @@ void BuildSampleLocalGameOf(platform::Scene& scene, std::string_view sceneName, 
     // the slot tool reads the sample machine's list
     BuildSlotTesterTools(title, "9001");
 #endif
+    return title;
 }
 
 // 9011: the sample machine on the local engine.
@@ -197,22 +207,34 @@ void BuildSampleLocalGame(platform::Scene& scene) {
 
 // The sample machine as a pachi-slot machine on the local engine: each game costs medals by its type
 // (three for a normal game, one for a replay, none for the bonus games) and the engine's choice state
-// decides how its reels stop.
+// decides how its reels stop, which they do from right to left.
 void BuildSamplePachiGame(platform::Scene& scene) {
     PachiSlotsMachine* pachi = nullptr;
-    BuildSampleLocalGameOf(scene, kSamplePachiGame, kSampleLocalGameId, [&pachi](platform::SceneObject& o) {
+    auto addMachine = [&pachi](platform::SceneObject& o) {
         pachi = o.AddComponent<PachiSlotsMachine>();
         pachi->_PachiGameTypeMai = {{PachiSlotGameType::NG, 3}, {PachiSlotGameType::REPLAY, 1}};
         pachi->_PachiGameTypeSubBetLevel = {{PachiSlotGameType::NG, 0}, {PachiSlotGameType::BB, 0}};
         return pachi;
-    });
+    };
+    auto joinListen = [](SpinPlayer& spin) {
+        auto* listen = spin.sceneObject()->AddComponent<PachiReelListenPlayer>();
+        // the order is one-shot: it is given again before each pass
+        spin._OnListen.AddPersistentListener(listen, [](PachiReelListenPlayer& l, const auto&) {
+            const size_t reels = SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_Reels.size() : 0;
+            std::vector<int32_t> order(reels);
+            for (size_t i = 0; i < reels; ++i) order[i] = static_cast<int32_t>(reels - 1 - i);
+            l.StopReelOrder(std::move(order));
+        });
+        spin._OnListen.AddPersistentListener(listen, &PachiReelListenPlayer::Play);
+    };
+    SlotTitleScene title = BuildSampleLocalGameOf(scene, kSamplePachiGame, kSampleLocalGameId, addMachine, joinListen);
     PachiSlotsMachine::HasChooseState = true;
     PachiSlotsMachine::choiceState = 0;
-    if (!pachi || !RandEngineProxy::IsExist()) return;
-    RandEngineProxy::Instance()->OnRawData.AddPersistentListener(
+    if (!pachi || !title.engine || !title.game) return;
+    title.engine->OnRawData.AddPersistentListener(
         pachi, [](PachiSlotsMachine& m, const std::string& text) { m.DllChoiceState(text); });
-    // the medals a player holds on entering
-    pachi->_Awake.AddPersistentListener(pachi, [](PachiSlotsMachine& m) {
+    // a player short of medals for the next game is given the sample's medals when the machine idles
+    title.game->_OnMainGameIdle.AddPersistentListener(pachi, [](PachiSlotsMachine& m, const auto&) {
         if (PlayerProxy::IsExist() && PlayerProxy::Instance()->Mai() < m.GetNextGameTypeBet())
             PlayerProxy::Instance()->Mai(kSamplePachiStartMedals);
     });

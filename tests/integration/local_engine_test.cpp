@@ -3,6 +3,7 @@
 // its spin has been shown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "DevServer.h"
@@ -18,6 +19,8 @@
 #include "slot/core/SampleRandEngine.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/flow/machines/PachiSlotsMachine.h"
+#include "slot/flow/spin/PachiReelListenPlayer.h"
 
 using platform::Json;
 
@@ -119,6 +122,43 @@ TEST_F(LocalEngineTest, AFreeGameReplaysTheResultsStoredBeforeItsSceneWithoutAsk
     EXPECT_EQ(GameProxy::Instance()->SlotModule_Response(), last);
     EXPECT_EQ(GameProxyStorage::Instance()->_FreeGameResultData.FreeGameIndex, 2);
     EXPECT_EQ(SpinsSent(), before);
+}
+
+TEST_F(LocalEngineTest, ThePachiSampleTakesMedalsAndStopsItsReelsInItsOrderUnderTheEnginesChoiceState) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    SampleRandEngine::Seed(5);
+    ASSERT_NO_FATAL_FAILURE(
+        EnterByTile(std::string(scenes::kSampleLocalGameId), std::string(scenes::kSampleLocalGame)));
+    engine_->LoadScene(std::string(scenes::kSamplePachiGame));
+    engine_->Step();
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == std::string(scenes::kSamplePachiGame); }));
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    ASSERT_TRUE(PachiSlotsMachine::IsExist());
+    auto* listen = platform::Object::FindObjectOfType<PachiReelListenPlayer>();
+    ASSERT_NE(listen, nullptr);
+    std::vector<int32_t> stopped;
+    listen->_ReelListenStop.AddListener([&](int32_t order) { stopped.push_back(order); });
+    for (int spin = 0; spin < 3; ++spin) {
+        const double medals = PlayerProxy::Instance()->Mai();
+        PachiSlotsMachine::choiceState = -1;
+        stopped.clear();
+        ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+        // a normal game costs three medals
+        EXPECT_DOUBLE_EQ(PlayerProxy::Instance()->Mai(), medals - 3);
+        // the engine's state of the spin, taken from its answer
+        const auto& r = GameProxy::Instance()->SlotModule_Response();
+        ASSERT_TRUE(r && !r->SCRIPT_DATA_ST.empty());
+        const auto& stops = RandEngineProxy::Instance()->_MainGameResult.stop_pos;
+        ASSERT_TRUE(stops && !stops->empty());
+        EXPECT_EQ(PachiSlotsMachine::choiceState, stops->front() % 3);
+        // the pass went right to left; the reels land on the engine's stops by themselves, so those that
+        // stopped before their turn are not waited for
+        ASSERT_FALSE(stopped.empty());
+        EXPECT_TRUE(std::is_sorted(stopped.rbegin(), stopped.rend()));
+        EXPECT_EQ(std::adjacent_find(stopped.begin(), stopped.end()), stopped.end());
+        EXPECT_TRUE(listen->StopReelOrder().empty());
+    }
+    EXPECT_EQ(SpinsSent(), 0u);
 }
 
 }  // namespace

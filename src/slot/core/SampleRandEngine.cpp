@@ -237,7 +237,9 @@ std::string SampleRandEngineReel(const std::vector<std::vector<int32_t>>& strips
     entry["bet_per_line"] = static_cast<int64_t>(std::nearbyint(betPerLine));
     entry["id"] = 0;
     entry["multi"] = 1;
-    entry["sp"] = platform::Json::object();
+    // the pachi-slot sample's stop state, read off the first stop so that it costs no draw: 0 stops the
+    // reels plainly at their row, 1 keeps the last reel off a picture line, 2 lets them run to the end
+    entry["sp"] = {{"choice_state", stops[0] % 3}};
     entry["scheme"] = scheme;
     entry["symbol"] = window;
     entry["prize"] = {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/anim/Animator.h"
+#include "platform/ui/Mask.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/ReelTool.h"
@@ -145,4 +146,84 @@ void SlotsMachineOutFrame::ResetReelSpeed() {
         if (reel->_Animator) reel->_Animator->SetFloat("Boost", InitialReelSpeed);
         reel->_OnSpinStop.RemoveAllListeners();
     }
+}
+
+// ---- closing ----
+
+void SlotsMachineOutFrame::CloseOutFrame(int32_t orderIndex) {
+    auto* reel = ReelOfOrder(orderIndex);
+    if (!reel) return;
+    for (const auto& view : reel->_Symbols) {
+        if (!view) continue;
+        view->Rank(SlotModule::SlotModule_SymbolRank{});
+        if (auto* attach = view->Attachement()) attach->Rank(SlotModule::SlotModule_SymbolRank{});
+    }
+}
+
+void SlotsMachineOutFrame::CloseAllOutFrame() {
+    for (size_t i = 0; i < Reels.size(); ++i) CloseOutFrame(static_cast<int32_t>(i));
+}
+
+void SlotsMachineOutFrame::CloseReelOutFrame(int32_t position) {
+    if (position < 0 || static_cast<size_t>(position) >= Reels.size() || !Reels[static_cast<size_t>(position)]) return;
+    CloseOutFrame(Reels[static_cast<size_t>(position)]->_OrderIndex);
+}
+
+void SlotsMachineOutFrame::CloseFrontOutFrame(int32_t orderIndex) {
+    auto* reel = ReelOfOrder(orderIndex);
+    if (!reel || _isAllRankOutFrame || !SlotsMachine::IsExist()) return;
+    const size_t rows = SlotsMachine::Instance()->SlotModule_WindowRowCount();
+    reel->FrontSymbols(std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>(rows));
+    reel->WindoiwTopSymbol(SlotModule::SlotModule_SymbolAndAttachementRank{});
+}
+
+void SlotsMachineOutFrame::CloseFinalOutFrame(int32_t orderIndex) {
+    auto* reel = ReelOfOrder(orderIndex);
+    if (!reel || _isAllRankOutFrame || !SlotsMachine::IsExist()) return;
+    const size_t rows = SlotsMachine::Instance()->SlotModule_WindowRowCount();
+    reel->FinalSymbols(std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>(rows));
+}
+
+// ---- masks ----
+
+float SlotsMachineOutFrame::SpeedScaledDelay(float duration, int32_t position) const {
+    if (duration <= 0) return 0;
+    float boost = 0;
+    if (position >= 0 && static_cast<size_t>(position) < Reels.size()) {
+        const auto& reel = Reels[static_cast<size_t>(position)];
+        if (reel && reel->_Animator) boost = reel->_Animator->GetFloat("Boost");
+    }
+    if (!(boost > 0) || !(_SpinSpeed > 0)) return duration;
+    return duration / (boost / _SpinSpeed);
+}
+
+void SlotsMachineOutFrame::SwitchMask(int32_t position, bool on) {
+    if (position < 0 || static_cast<size_t>(position) >= OutFrameReelMask.size()) return;
+    if (const auto& mask = OutFrameReelMask[static_cast<size_t>(position)]) mask->setEnabled(on);
+}
+
+platform::Routine SlotsMachineOutFrame::MaskAfter(int32_t position, bool on, float delay) {
+    co_await platform::WaitForSeconds{delay};
+    SwitchMask(position, on);
+}
+
+void SlotsMachineOutFrame::OpenRectMask(int32_t orderIndex) {
+    if (OpenRectMaskDuration > 0)
+        StartCoroutine(MaskAfter(orderIndex, true, OpenRectMaskDuration));
+    else
+        SwitchMask(orderIndex, true);
+}
+
+void SlotsMachineOutFrame::CloseRectMask(int32_t orderIndex) {
+    const float delay = SpeedScaledDelay(CloseRectMaskDuration, orderIndex);
+    if (delay > 0)
+        StartCoroutine(MaskAfter(orderIndex, false, delay));
+    else
+        SwitchMask(orderIndex, false);
+}
+
+void SlotsMachineOutFrame::StartSpinCheckOpenMask() {
+    if (!_spinOpenMask) return;
+    for (int32_t position : reelPos) SwitchMask(position, true);
+    _spinOpenMask = false;
 }

@@ -7,11 +7,15 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
 #include "slot/core/SlotsMachine.h"
 
 class SlotModule_Reel;
 class SlotModule_Symbol;
+namespace platform {
+class RectMask2D;
+}
 
 class SlotsMachineOutFrame : public platform::Component {
   public:
@@ -19,9 +23,15 @@ class SlotsMachineOutFrame : public platform::Component {
     bool isWinTransparent = false;                      // its symbols follow the machine's win transparency
     bool isOufFrameTurnSymbol = false;                  // its reels turn their symbols
     std::vector<::SlotsMachineOutFrameInformation> SlotsMachineOutFrameInformation;  // the ranks it shows
-    bool _isInitialTopBot = false;  // it takes the rows above and below the window from the result
-    float InitialReelSpeed = 0;     // "Boost" of its reels at the last start
-    float _SpinSpeed = 4;           // "Boost" a reel gets when it starts
+    bool _isInitialTopBot = false;    // it takes the rows above and below the window from the result
+    float InitialReelSpeed = 0;       // "Boost" of its reels at the last start
+    float _SpinSpeed = 4;             // "Boost" a reel gets when it starts
+    bool _isAllRankOutFrame = false;  // every rank stands out of frame: the front and final closes keep them
+    std::vector<platform::Ref<platform::RectMask2D>> OutFrameReelMask;  // one clip mask per reel position
+    float CloseRectMaskDuration = 0.2f;  // seconds before a reel's mask is switched off, at the spin speed
+    float OpenRectMaskDuration = 0;      // seconds before a reel's mask is switched on
+    bool _spinOpenMask = false;          // one-shot: the next spin start switches the masks of reelPos on
+    std::vector<int32_t> reelPos;
 
     bool ShowsRank(SlotModule::SlotModule_SymbolRank rank) const;
     // Shows the machine's window (and top row) ranks on its reels, as the machine does on its own.
@@ -46,8 +56,29 @@ class SlotsMachineOutFrame : public platform::Component {
     // entry (only the ranks the frame shows) and, when it stops on command, is stopped.
     void StopOutFrameReel(int32_t orderIndex);
     void BlackWindowOutSymbols(bool black);
+
+    // ---- closing: the cells become empty (rank 0) ----
+    void CloseOutFrame(int32_t orderIndex);  // every view of the reel and its attachment
+    void CloseAllOutFrame();
+    void CloseReelOutFrame(int32_t position);     // the same by position in Reels
+    void CloseFrontOutFrame(int32_t orderIndex);  // its front rows and window top, unless every rank shows
+    void CloseFinalOutFrame(int32_t orderIndex);  // its final rows, unless every rank shows
+
+    // ---- masks ----
+    void OpenRectMask(int32_t orderIndex);
+    // Switches the mask off after CloseRectMaskDuration, shortened as the reel runs faster than the spin
+    // speed.
+    void CloseRectMask(int32_t orderIndex);
+    void StartSpinCheckOpenMask();
+    bool SpinOpenMask() const { return _spinOpenMask; }
+    void SpinOpenMask(bool v) { _spinOpenMask = v; }
+    // `duration` scaled by the spin speed over the reel's "Boost"; a reel without a speed (0, a listen
+    // factor of 0 gives it) waits the plain duration rather than dividing by it.
+    float SpeedScaledDelay(float duration, int32_t position) const;
     std::vector<SlotModule_Symbol*> GetWindowSymbols() const;
 
   private:
     SlotModule_Reel* ReelOfOrder(int32_t orderIndex) const;
+    void SwitchMask(int32_t position, bool on);
+    platform::Routine MaskAfter(int32_t position, bool on, float delay);
 };

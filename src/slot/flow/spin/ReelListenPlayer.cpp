@@ -124,7 +124,19 @@ void ReelListenPlayer::StopOnReel(int32_t index) {
     platform::Ref<SlotModule_Reel> reel = ReelListenByOrder(ReelListenMachine(), index);
     if (!reel || !ReelListenInState(*reel, "ReelKeepSpin") || reel->StopType() != ReelStopType::NormalStop) return;
     _StopReelSpin.Invoke(reel->_OrderIndex);
-    reel->StopSpin();
+    StopReel(*reel);
+}
+
+void ReelListenPlayer::StopReel(SlotModule_Reel& reel) {
+    reel.StopSpin();
+}
+
+platform::Ref<SlotModule_Reel> ReelListenPlayer::ReelByOrder(int32_t order) {
+    return ReelListenByOrder(ReelListenMachine(), order);
+}
+
+bool ReelListenPlayer::InKeepSpin(const SlotModule_Reel& reel) {
+    return ReelListenInState(reel, "ReelKeepSpin");
 }
 
 platform::Routine ReelListenPlayer::StopPass(Response response) {
@@ -144,7 +156,7 @@ platform::Routine ReelListenPlayer::StopPass(Response response) {
         if (_SpinPlayer && _SpinPlayer->Skip() && _CanSkipStopSpin) {
             if (reel->StopType() == ReelStopType::NormalStop) {
                 _StopReelSpin.Invoke(i);
-                reel->StopSpin();
+                StopReel(*reel);
             }
             ++i;
             continue;
@@ -158,13 +170,13 @@ platform::Routine ReelListenPlayer::StopPass(Response response) {
             co_await GroupStop(group);
             for (size_t k = 0; k < group.size(); ++k) {
                 _ReelListenStop.Invoke(i + static_cast<int32_t>(k));
-                if (_HasListenerFrame) RemoveFrame(i + static_cast<int32_t>(k));
+                if (_HasListenerFrame && _RemoveFrameAfterStop) RemoveFrame(i + static_cast<int32_t>(k));
             }
             i += static_cast<int32_t>(group.size());
         } else {
             co_await GroupStop({reel});
             _ReelListenStop.Invoke(i);
-            if (_HasListenerFrame) RemoveFrame(i);
+            if (_HasListenerFrame && _RemoveFrameAfterStop) RemoveFrame(i);
             ++i;
         }
     }
@@ -244,7 +256,7 @@ platform::Routine ReelListenPlayer::GroupStop(std::vector<platform::Ref<SlotModu
                 for (auto* outFrame : SpinPlayer::OutFrames(ReelListenMachine())) outFrame->ResetReelSpeed();
             }
             _StopReelSpin.Invoke(reel->_OrderIndex);
-            reel->StopSpin();
+            StopReel(*reel);
         } else {
             bool held = false;
             co_await SlotBoundedWait([reel] { return !reel || !reel->IsSpin(); }, _MaxWaitSeconds, &held);

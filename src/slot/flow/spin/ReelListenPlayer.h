@@ -102,7 +102,7 @@ class ReelListenPlayer : public platform::Component {
     void HasListeneReelAudio(bool v) { _HasListeneReelAudio = v; }
 
     // ---- operations ----
-    void Play(Response response);
+    virtual void Play(Response response);
     std::vector<bool> CheckReelListen(const Response& response);
     virtual void StopOnReel(int32_t index);
     void ForceListen() { _forceListen = true; }
@@ -112,18 +112,23 @@ class ReelListenPlayer : public platform::Component {
 
   protected:
     void Awake() override;
-
-  private:
+    // How a reel in its loop is stopped (every road of the pass goes through here); plainly by default.
+    virtual void StopReel(SlotModule_Reel& reel);
     platform::Routine StopPass(Response response);
     platform::Routine ListenStep(Response response, int32_t idx, std::vector<bool> listen);
     platform::Routine GroupStop(std::vector<platform::Ref<SlotModule_Reel>> reels);
+    // The reel of an order index on the current machine, none when no reel has it.
+    static platform::Ref<SlotModule_Reel> ReelByOrder(int32_t order);
+    static bool InKeepSpin(const SlotModule_Reel& reel);
+    bool _RemoveFrameAfterStop = true;  // the pass takes a reel's frame effect away once it stopped
+    platform::Coroutine routine_;
+
+  private:
     void SpeedUpListened(const Response& response, const std::vector<bool>& listen);
     bool PlayReelStop(const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& cells) const;
     std::vector<SlotModule::SlotModule_SymbolAndAttachementRank> ReelCells(const Response& response, int32_t idx) const;
     void AddFrame(int32_t reel);
     void RemoveFrame(int32_t reel);
-
-    platform::Coroutine routine_;
 };
 
 // Speeds every reel up when at least _wildReelCount window columns are all wild (SchemeType) on the
