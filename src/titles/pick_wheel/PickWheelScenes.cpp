@@ -25,6 +25,7 @@
 #include "slot/present/pay/PayTableProducer.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_SceneController.h"
 #include "titles/pick_wheel/PandaLightScenes.h"
+#include "titles/pick_wheel/PickBonusScenes.h"
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovController.h"
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovPayTableProducer.h"
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovReconnect.h"
@@ -236,6 +237,7 @@ void RegisterPickWheelScenes() {
     platform::SceneRegistry::Register(kZarezudORBonusScene, BuildZarezudORBonusGame);
     RegisterZarezudORWheelScene();
     RegisterPandaLightScenes();
+    RegisterPickBonusScenes();
 }
 
 }  // namespace scenes
