@@ -174,14 +174,22 @@ function zoruStep(ctx, bonus) {
   return { bg_script: step, totalWin: win, allTotalWin: bonus.total };
 }
 
-// The duck jackpot: the first two reels full of the duck, their cells scoring.
+// The duck jackpot: the first two reels stop on their run of three ducks, their cells scoring.
 function duckReels(reel, m) {
   for (let c = 0; c < 2 && c < m.columns; c += 1) {
+    const strip = m.strips[c];
+    const at = strip.findIndex((v, i) => v === DUCK && strip[(i + 1) % strip.length] === DUCK && strip[(i + 2) % strip.length] === DUCK);
+    if (at < 0) continue;
+    const stop = (at - 1 + strip.length) % strip.length;
+    reel.stop_pos[c] = stop;
+    reel.symbol_top[c] = strip[stop];
+    reel.symbol_bot[c] = strip[(stop + m.rows + 1) % strip.length];
     for (let r = 0; r < m.rows; r += 1) {
-      const at = r * m.columns + c;
-      reel.symbol[at] = DUCK;
-      reel.script[0].symbol[at] = DUCK;
-      reel.script[0].scheme[at] |= SCHEME_SCORE;
+      const cell = r * m.columns + c;
+      const v = strip[(stop + 1 + r) % strip.length];
+      reel.symbol[cell] = v;
+      reel.script[0].symbol[cell] = v;
+      reel.script[0].scheme[cell] |= SCHEME_SCORE;
     }
   }
 }

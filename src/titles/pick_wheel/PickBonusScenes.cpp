@@ -416,6 +416,26 @@ void BuildRezarezidBonusGame(platform::Scene& scene) {
 
 // ---- ZoruZurirev ----
 
+// Each reel's stop reaches the duck counter; the machine has its reels once the scene has started.
+class ZoruZurirevReelStops : public platform::Component {
+  public:
+    platform::Ref<SlotsMachine> machine;
+    platform::Ref<RowSymbolRankCounter> counter;
+
+  protected:
+    void Start() override {
+        if (!machine || !counter) return;
+        for (size_t i = 0; i < machine->SlotModule_Reels.size(); ++i) {
+            if (const auto& reel = machine->SlotModule_Reels[i]) {
+                const auto index = static_cast<int32_t>(i);
+                reel->_OnSpinStop.AddListener(counter.get(), [c = counter, index] {
+                    if (c) c->CheckRowSymbolCount(index);
+                });
+            }
+        }
+    }
+};
+
 void BuildZoruZurirev(platform::Scene& scene) {
     ZoruZurirev_DuckShow* duck = nullptr;
     ZoruZurirev_DuckJPPlayer* jackpot = nullptr;
@@ -464,12 +484,9 @@ void BuildZoruZurirev(platform::Scene& scene) {
     counter->_rowSymbolCount = static_cast<int32_t>(title.assets.machine ? title.assets.machine->WindowRowCount() : 3);
     counter->_OnRowSymbolCount.AddPersistentListener(count, [](platform::Text& t, int32_t n) { t.setText(std::to_string(n)); });
     title.spin->_OnStart.AddPersistentListener(counter, [](RowSymbolRankCounter& c, const Response&) { c.ResetCount(); });
-    for (size_t i = 0; i < title.machine->SlotModule_Reels.size(); ++i) {
-        if (const auto& reel = title.machine->SlotModule_Reels[i]) {
-            const auto index = static_cast<int32_t>(i);
-            reel->_OnSpinStop.AddPersistentListener(counter, [index](RowSymbolRankCounter& c) { c.CheckRowSymbolCount(index); });
-        }
-    }
+    auto* stops = root->AddComponent<ZoruZurirevReelStops>();
+    stops->machine = title.machine;
+    stops->counter = counter;
 
     // a won bonus goes on in its scene
     title.chainEnd->OnResponse.AddPersistentListener(duck, [](ZoruZurirev_DuckShow& d, const Response& r) {

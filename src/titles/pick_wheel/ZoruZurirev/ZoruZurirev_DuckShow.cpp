@@ -22,9 +22,10 @@ const platform::Json* ZoruZurirevSpKey(const SlotModule_SlotsResponse& response,
     return it == sp.end() ? nullptr : &it->second;
 }
 
+// The current entry's cell flags (the pay step copies them into Scheme only after the duck has played).
 bool ZoruZurirevSchemeHas(const SlotModule_SlotsResponse& response, Scheme flag) {
-    return std::any_of(response.Scheme.begin(), response.Scheme.end(),
-                       [flag](Scheme s) { return HasScheme(s, flag); });
+    const auto scheme = response.Scheme.empty() ? response.GetCurScheme() : response.Scheme;
+    return std::any_of(scheme.begin(), scheme.end(), [flag](Scheme s) { return HasScheme(s, flag); });
 }
 
 }  // namespace
@@ -81,8 +82,7 @@ void ZoruZurirev_DuckShow::SetDuckState(const ZoruZurirevResponse& response) {
 
 void ZoruZurirev_DuckJPPlayer::Play(const ZoruZurirevResponse& response) {
     if (response && ZoruZurirevShowType(*response) == ZoruZurirev_DuckShow::kShowType &&
-        std::any_of(response->Scheme.begin(), response->Scheme.end(),
-                    [](Scheme s) { return HasScheme(s, Scheme::Score); })) {
+        ZoruZurirevSchemeHas(*response, Scheme::Score)) {
         routine_ = StartCoroutine(JackpotRoutine(response));
         return;
     }
