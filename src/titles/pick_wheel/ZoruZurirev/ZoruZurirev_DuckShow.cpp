@@ -1,6 +1,7 @@
 #include "titles/pick_wheel/ZoruZurirev/ZoruZurirev_DuckShow.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "foundation/core/Debug.h"
@@ -8,6 +9,7 @@
 #include "foundation/effects/EffectPool.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
 
@@ -26,6 +28,12 @@ const platform::Json* ZoruZurirevSpKey(const SlotModule_SlotsResponse& response,
 bool ZoruZurirevSchemeHas(const SlotModule_SlotsResponse& response, Scheme flag) {
     const auto scheme = response.Scheme.empty() ? response.GetCurScheme() : response.Scheme;
     return std::any_of(scheme.begin(), scheme.end(), [flag](Scheme s) { return HasScheme(s, flag); });
+}
+
+// Continues once `done` holds, or after `limit` seconds of game time: no scene call is waited for forever.
+platform::WaitUntil ZoruZurirevWaitAtMost(float limit, std::function<bool()> done) {
+    const double end = platform::Time::time() + limit;
+    return platform::WaitUntil{[end, done = std::move(done)] { return done() || platform::Time::time() >= end; }};
 }
 
 }  // namespace
@@ -62,11 +70,7 @@ void ZoruZurirev_DuckShow::Play(const ZoruZurirevResponse& response) {
 
 platform::Routine ZoruZurirev_DuckShow::ShowRoutine(ZoruZurirevResponse response) {
     _OnPlay.Invoke(response);
-    float waited = 0;
-    while (_wait && waited < _MaxWaitSeconds) {
-        co_await platform::WaitForSeconds{0.05f};
-        waited += 0.05f;
-    }
+    co_await ZoruZurirevWaitAtMost(_MaxWaitSeconds, [this] { return !_wait; });
     _wait = false;
     routine_ = {};
     _OnStop.Invoke(response);
@@ -142,21 +146,13 @@ platform::Routine ZoruZurirev_DuckJPPlayer::JackpotRoutine(ZoruZurirevResponse r
                 }
             }
             _OnEffectPlay.Invoke();
-            float waited = 0;
-            while (effectCount_ > 0 && waited < _MaxWaitSeconds) {
-                co_await platform::WaitForSeconds{0.05f};
-                waited += 0.05f;
-            }
+            co_await ZoruZurirevWaitAtMost(_MaxWaitSeconds, [this] { return effectCount_ <= 0; });
         }
     }
     if (machine) machine->SlotModule_AllSymbolTransparent(false);
     _wait = true;
     _OnPrize.Invoke(_jpWin);
-    float waited = 0;
-    while (_wait && waited < _MaxWaitSeconds) {
-        co_await platform::WaitForSeconds{0.05f};
-        waited += 0.05f;
-    }
+    co_await ZoruZurirevWaitAtMost(_MaxWaitSeconds, [this] { return !_wait; });
     _wait = false;
     routine_ = {};
     _OnStop.Invoke(response);
