@@ -22,6 +22,11 @@ function gameEndPointOf(ctx) {
   remember(ctx.state);
   const uid = ctx.token && ctx.token.uid;
   if (uid !== undefined && overrides.has(uid)) return overrides.get(uid);
+  return ownBaseOf(ctx);
+}
+
+// This stand-in's own base as the request reached it.
+function ownBaseOf(ctx) {
   const host = typeof ctx.headers.host === 'string' && /^[A-Za-z0-9.:[\]-]+$/.test(ctx.headers.host) ? ctx.headers.host : '127.0.0.1';
   return `${ctx.secure ? 'https' : 'http'}://${host}`;
 }
@@ -39,4 +44,4 @@ registerControl('POST', '/__control/game/endPoint', (body, { state }) => {
   return { value: { ok: true } };
 });
 
-module.exports = { gameEndPointOf };
+module.exports = { gameEndPointOf, ownBaseOf };

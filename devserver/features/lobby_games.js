@@ -22,6 +22,11 @@ const GAMES = [
     id: '9004', type: 'competition', frontType: 'slot', status: 'online', isCompetition: true, roomWhitelist: [0, 1],
     mechInfo: { type: 'tier', bundleType: 'Spring', remaining: 3600, langUse: { tierName: 'Spring' } },
   },
+  // the team game of the machine-group activities (machine_activities.js)
+  {
+    id: '9007', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true,
+    mechInfo: { type: 'team', bundleType: 'Spring', id: 'team_spring_1', remaining: 3600, langUse: { teamName: 'Spring' } },
+  },
   { id: '9005', type: 'competition', frontType: 'slot', status: 'online', isCompetition: true, roomWhitelist: [3, 4] },
   { id: '1031', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '1032', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },

@@ -6,7 +6,8 @@
 //                             {"reconnect"}: seats the player (the bearer's uid) at the machine; "data"
 //                             holds "slotMac" {"gameId", "room", "number", "groupId", "jpDiamonds",
 //                             "jpDiamondsBase"}, "gameEndPoint" (this stand-in's own base), "showFreeSpinBook"
-//                             and "payTable" (its pay-table addresses; none here). A game locked above
+//                             and "payTable" (its pay-table picture addresses on the static server: three
+//                             pages for 9001, none for the other games). A game locked above
 //                             the player's level (9002, level 30) answers "034" "034LV 30"
 //   POST /api/game/play       query "type" "gameSpin", the game token, body {"gameId", "room",
 //                             "slotMacNumber", "bet", ...}: one spin of the seated machine. Top-level members
@@ -88,7 +89,7 @@ const { profileOf } = require('./profile');
 const { countSpin } = require('./activities_championships');
 const { spendFreeSpin } = require('./mail_freespin_social');
 const { LOBBY_GAMES } = require('./lobby_games');
-const { gameEndPointOf } = require('./game_end_point');
+const { gameEndPointOf, ownBaseOf } = require('./game_end_point');
 
 const SAMPLE_GAME = '9001';
 // Games locked below a player level: their entry answers "034" with the level in the message.
@@ -210,12 +211,30 @@ function enter(ctx, query) {
   profile.playingSlotMac = { gameId, room, number, groupId: seat.groupId };
   return {
     data: {
-      slotMac: { gameId, room, number, groupId: seat.groupId, jpDiamonds: 0, jpDiamondsBase: 0 },
+      slotMac: { gameId, room, number, groupId: seat.groupId, ...diamondsAt(seat, ctx.token.uid) },
       gameEndPoint: gameEndPointOf(ctx),
       showFreeSpinBook: false,
-      payTable: [],
+      payTable: payTableOf(ctx, gameId),
     },
   };
+}
+
+// The diamond jackpot of a machine as its entry answers it: {jpDiamonds, jpDiamondsBase} (none: 0 and 0).
+let diamondSource = null;
+function diamondsAt(seat, uid) {
+  const own = diamondSource ? diamondSource(seat, uid) : null;
+  return own || { jpDiamonds: 0, jpDiamondsBase: 0 };
+}
+// Lets another feature answer the machines' diamond jackpots: fn(seat, uid) -> {jpDiamonds, jpDiamondsBase} or null.
+function registerDiamonds(fn) {
+  diamondSource = fn;
+}
+
+// The pay-table pages of a game: pictures under "/paytable/<game>/" of the static server (this stand-in).
+const PAY_TABLE_PAGES = { [SAMPLE_GAME]: ['page1.png', 'page2.png', 'page3.png'] };
+function payTableOf(ctx, gameId) {
+  const base = `${ownBaseOf(ctx)}/paytable/${gameId}/`;
+  return (PAY_TABLE_PAGES[gameId] || []).map((page) => base + page);
 }
 
 // Frees the seat: the profile is in the lobby again and the machine's last spin is forgotten.
@@ -751,7 +770,16 @@ function gameEntryAnswer(ctx) {
 // spun here.
 registerMachine('9011');
 
-module.exports = { sampleMachine, playSample, registerPlayType, registerTitleGame, registerGame, registerMachine, gameEntryAnswer };
+module.exports = {
+  sampleMachine,
+  playSample,
+  registerPlayType,
+  registerTitleGame,
+  registerGame,
+  registerMachine,
+  registerDiamonds,
+  gameEntryAnswer,
+};
 // the seats, for the machine hall
 Object.assign(module.exports, { enter, onSeatChange, registerGroupSeats, seatedPlayers });
 // the line wins of a row-major window of the sample machine, for titles that draw their own windows

@@ -187,7 +187,16 @@ void MechActivityProxy::SetMechDataByInitial() {
     }
 }
 
+void MechActivityProxy::ApiReceiveFinish() {
+    _isApiReceiveFinish = true;
+    if (!_startStepsRan) return;
+    if ((currentType() == MechTypeEnum::team && !_isTeamApiReceiveFinish) ||
+        (currentType() == MechTypeEnum::tier && !_isTierApiReceiveFinish))
+        InitialInGameMechGroup();
+}
+
 void MechActivityProxy::InitialInGameMechGroup() {
+    _startStepsRan = true;
     switch (currentType()) {
         case MechTypeEnum::team:
             if (TeamInfoProxy::IsExist()) TeamInfoProxy::Instance()->InitialTeamGroup();
@@ -328,7 +337,7 @@ void MechActivityProxy::RecvPlayerStatus(const SimpleChatPlayerStatus& status) {
 bool MechActivityProxy::CheckSubBetMechActive(double bet) const {
     if (currentType() == MechTypeEnum::tier) {
         if (!TierSystemProxy::IsExist()) return false;
-        const int64_t open = TierSystemProxy::Instance()->OpenBet;
+        const int64_t open = TierSystemProxy::Instance()->OpenBet();
         return open > 0 && bet >= static_cast<double>(open);
     }
     if (currentType() == MechTypeEnum::team) {

@@ -45,6 +45,7 @@ class MechActivityProxy : public MonoSingleton<MechActivityProxy> {
     bool _isTierApiReceiveFinish = false;
     bool _IsLoadingEntry = false;  // a game entry's activity object waits in RESULT for the scene start
     bool _isReloading = false;     // the reload handle: set from ReloadScene until ClickGoBtn
+    bool _startStepsRan = false;   // the slot scene's start steps set up the activity
     platform::Json RESULT;         // the "mechInfo" of the last game entry answer (may be null)
     platform::Json _langUse = platform::Json::object();  // parsed LangUse; null when it was no object
     std::string dartHintType;        // type of the activity announced to follow a running dart board
@@ -66,7 +67,9 @@ class MechActivityProxy : public MonoSingleton<MechActivityProxy> {
     bool IsTeamApiReceiveFinish() const { return _isTeamApiReceiveFinish; }
     bool IsTierApiReceiveFinish() const { return _isTierApiReceiveFinish; }
     bool IsReloading() const { return _isReloading; }
-    void ApiReceiveFinish() { _isApiReceiveFinish = true; }
+    // The game entry's answer is in. One that comes after the scene's start steps (the entry is asked by the
+    // scene itself) sets up the team or tier activity it names, which the start steps could not know.
+    void ApiReceiveFinish();
     void ApiTeamReceiveFinish() { _isTeamApiReceiveFinish = true; }
     void ApiTierReceiveFinish() { _isTierApiReceiveFinish = true; }
 

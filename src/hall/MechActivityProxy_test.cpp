@@ -328,12 +328,12 @@ TEST_F(MechActivityTest, ABetCountsForTheActivityFromItsOpeningBetOn) {
     view->_OnCheckSubBetInfo.AddListener([&] { ++teamChecks; });
 
     Apply(R"({"type": "tier"})");
-    tier->OpenBet = 0;
+    tier->_slotMacTierInfo.OpenBet = 0;
     for (double bet : {0.0, 1.0, 1e12}) EXPECT_FALSE(proxy->CheckSubBetMechActive(bet)) << bet;
-    tier->OpenBet = 500;
+    tier->_slotMacTierInfo.OpenBet = 500;
     EXPECT_FALSE(proxy->CheckSubBetMechActive(499));
     EXPECT_TRUE(proxy->CheckSubBetMechActive(500));
-    tier->OpenBet = 5'000'000'000;  // past 32 bits
+    tier->_slotMacTierInfo.OpenBet = 5'000'000'000;  // past 32 bits
     EXPECT_FALSE(proxy->CheckSubBetMechActive(4'999'999'999.0));
     EXPECT_TRUE(proxy->CheckSubBetMechActive(5'000'000'000.0));
     proxy->ChangeBet();

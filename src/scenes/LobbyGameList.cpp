@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/LobbyTickers.h"
+#include "scenes/MachineActivityScenes.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
@@ -176,6 +177,7 @@ void BuildLobbyTile(platform::SceneObject& tile) {
     platform::EnsureRectTransform(*loaderObject);
     auto* loader = loaderObject->AddComponent<ActivityDynamicLoadController>();
     loader->_MechInfoData._currentLocationType = "Lobby";
+    BindLobbyActivityObject(*loaderObject);
     item->_BundleController = platform::Ref<ActivityDynamicLoadController>(loader);
     button->onClick().AddListener([ref = platform::Ref<LobbyGameEntranceItem>(item)] {
         if (ref) ref->OnClick();

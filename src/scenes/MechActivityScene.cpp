@@ -10,6 +10,7 @@
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SceneData.h"
 
 namespace scenes {
 
@@ -36,6 +37,9 @@ MechActivityProxy* BuildSlotMechActivity() {
     auto* chat = chatObject->AddComponent<SimpleChatProxy>();
     chat->_RpcRequester = chatObject->GetComponent<RpcRequester>();
     platform::SceneObject::Create("DartBoardProxy")->AddComponent<DartBoardProxy>();
+    // the team and tier tables: the start, end, leave and change texts and the requests the start waits for
+    proxy->_TeamInfoParameter = PackagedParameter<TeamInfoParameter>("parameters/TeamInfoParameter.json");
+    proxy->_TierInfoParameter = PackagedParameter<TeamInfoParameter>("parameters/TierInfoParameter.json");
     proxy->_OnStart.AddPersistentListener(proxy, &MechActivityProxy::SetMechDataByInitial);
     proxy->_OnStart.AddPersistentListener(proxy, &MechActivityProxy::InitialInGameMechGroup);
     proxy->_OnStart.AddPersistentListener(proxy, &MechActivityProxy::RegisterNewTrigger);

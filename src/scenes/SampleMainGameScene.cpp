@@ -1,9 +1,11 @@
 #include "scenes/SampleMainGameScene.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "foundation/effects/DoubleCounter.h"
+#include "foundation/state/PlayerProxy.h"
 #include "lobby/JpInfoProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/Scene.h"
@@ -17,6 +19,7 @@
 #include "scenes/SampleFeatureScenes.h"
 #include "scenes/SampleSchemeFeatures.h"
 #include "scenes/SampleWinShows.h"
+#include "scenes/SlotBetControls.h"
 #include "slot/core/DllSlotMachineBackend.h"
 #include "slot/core/EffectEnd.h"
 #include "slot/core/GameProxyStorage.h"
@@ -28,6 +31,7 @@
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_GameStarter.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/flow/machines/PachiSlotsMachine.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #ifdef GLIX_TESTER_TOOLS
 #include "devtools/DebugToolShell.h"
@@ -42,6 +46,8 @@ namespace {
 constexpr double kSampleLocalJackpotDefaults[4] = {50000, 20000, 5000, 1000};
 constexpr float kSampleLocalJackpotMagnification = 1.5f;
 constexpr int32_t kSampleJackpotTiers = 6;
+// the medals of a player who enters the pachi sample without enough for a game
+constexpr double kSamplePachiStartMedals = 100;
 
 // One jackpot item under "Canvas/InGameJackpot": "Jp<n>" with its rolling "Score" and the held
 // "CurrentScore" (hidden until a win is shown), each a counter shown as a whole number.
@@ -82,7 +88,8 @@ ReserveDataProxy* BuildSampleSceneServices() {
     return platform::SceneObject::Create("ReserveDataProxy")->AddComponent<ReserveDataProxy>();
 }
 
-void BuildSampleLocalGameOf(platform::Scene& scene, std::string_view sceneName, std::string_view gameId);
+void BuildSampleLocalGameOf(platform::Scene& scene, std::string_view sceneName, std::string_view gameId,
+                            std::function<SlotsMachine*(platform::SceneObject&)> addMachine = {});
 
 void BuildSampleMainGame(platform::Scene& scene) {
 #ifdef GLIX_TESTER_TOOLS
@@ -103,6 +110,8 @@ void BuildSampleMainGame(platform::Scene& scene) {
     BuildSampleMainFeature(title, BuildSampleReelShow(title));
     BuildSampleSchemeFeatures(title, scheme);
     BuildSampleAttachAndLevel(title, attach);
+    // the bet chooser, the bet panel and the pay-table pages
+    BuildSlotBetControls(*title.canvas);
     // every answered spin is the main-game result kept for the next visit
     title.machine->_SlotModule_OnSpin.AddPersistentListener(
         reserve, [](ReserveDataProxy& r, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& s) {
@@ -140,9 +149,13 @@ void BuildSampleMainGame(platform::Scene& scene) {
 }
 
 // The sample machine on the client's own local engine; nothing of its spins reaches a server.
-void BuildSampleLocalGameOf(platform::Scene& scene, std::string_view sceneName, std::string_view gameId) {
+void BuildSampleLocalGameOf(platform::Scene& scene, std::string_view sceneName, std::string_view gameId,
+                            std::function<SlotsMachine*(platform::SceneObject&)> addMachine) {
     SampleRandEngine::Register();
     SlotTitleSceneSetup setup;
+    setup.addMachine = std::move(addMachine);
+    // 9011 counts its big wins in stages
+    setup.stagedBigWin = sceneName == kSampleLocalGame;
     setup.sceneName = sceneName;
     setup.bundleName = kSampleMainGame;
     setup.gameId = std::string(gameId);
@@ -182,6 +195,29 @@ void BuildSampleLocalGame(platform::Scene& scene) {
     BuildSampleLocalGameOf(scene, kSampleLocalGame, kSampleLocalGameId);
 }
 
+// The sample machine as a pachi-slot machine on the local engine: each game costs medals by its type
+// (three for a normal game, one for a replay, none for the bonus games) and the engine's choice state
+// decides how its reels stop.
+void BuildSamplePachiGame(platform::Scene& scene) {
+    PachiSlotsMachine* pachi = nullptr;
+    BuildSampleLocalGameOf(scene, kSamplePachiGame, kSampleLocalGameId, [&pachi](platform::SceneObject& o) {
+        pachi = o.AddComponent<PachiSlotsMachine>();
+        pachi->_PachiGameTypeMai = {{PachiSlotGameType::NG, 3}, {PachiSlotGameType::REPLAY, 1}};
+        pachi->_PachiGameTypeSubBetLevel = {{PachiSlotGameType::NG, 0}, {PachiSlotGameType::BB, 0}};
+        return pachi;
+    });
+    PachiSlotsMachine::HasChooseState = true;
+    PachiSlotsMachine::choiceState = 0;
+    if (!pachi || !RandEngineProxy::IsExist()) return;
+    RandEngineProxy::Instance()->OnRawData.AddPersistentListener(
+        pachi, [](PachiSlotsMachine& m, const std::string& text) { m.DllChoiceState(text); });
+    // the medals a player holds on entering
+    pachi->_Awake.AddPersistentListener(pachi, [](PachiSlotsMachine& m) {
+        if (PlayerProxy::IsExist() && PlayerProxy::Instance()->Mai() < m.GetNextGameTypeBet())
+            PlayerProxy::Instance()->Mai(kSamplePachiStartMedals);
+    });
+}
+
 }  // namespace
 
 SlotTitleAssets LoadSampleTitleAssets() {
@@ -196,6 +232,7 @@ void RegisterSampleMainGameScene() {
     EffectEnd::Register();
     platform::SceneRegistry::Register(std::string(kSampleMainGame), BuildSampleMainGame);
     platform::SceneRegistry::Register(std::string(kSampleLocalGame), BuildSampleLocalGame);
+    platform::SceneRegistry::Register(std::string(kSamplePachiGame), BuildSamplePachiGame);
     RegisterSampleFreeGameScene();
     RegisterSampleBonusScenes();
 }

@@ -14,6 +14,7 @@ namespace scenes {
 inline constexpr std::string_view kSampleMainGame = "SampleMainGame";
 // 9011, the sample machine on the client's own local engine, with four jackpots that grow by themselves
 inline constexpr std::string_view kSampleLocalGame = "SampleLocalGame";
+inline constexpr std::string_view kSamplePachiGame = "SamplePachiGame";  // by --scene: the pachi-slot sample
 inline constexpr std::string_view kSampleLocalGameId = "9011";
 inline constexpr const char* kSampleSpinButton = kSlotTitleSpinButton;  // under "Canvas"
 

@@ -29,6 +29,7 @@
 #include "slot/present/hud/ButtonSwitcher.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/score/HighScoreEffect.h"
+#include "slot/present/score/HighScoreEffectManager.h"
 #include "slot/present/score/HighScoreEffectPlayer.h"
 #include "slot/present/score/ScorePlayer.h"
 #include "slot/present/win/WinPlayer.h"
@@ -120,7 +121,7 @@ constexpr void (ButtonSwitcher::*kSampleSetState)(const std::string&) = &ButtonS
 SampleSlotPresentation BuildSampleSlotPresentation(
     SceneObject& canvas, SlotsMachine& machine,
     const std::shared_ptr<const SlotModule::SlotModule_SlotsMachineParameter>& machineParameter,
-    SceneObject& spinObject) {
+    SceneObject& spinObject, bool stagedBigWin) {
     SampleSlotPresentation out;
     Ref<SlotsMachine> machineRef = &machine;
 
@@ -158,6 +159,22 @@ SampleSlotPresentation BuildSampleSlotPresentation(
         DoubleCounter* counter = SampleCounter(*amount, kSampleBigWinSeconds);
         auto* effect = root.AddComponent<SlotModule::HighScoreEffect>();
         effect->_Counter = counter;
+    });
+
+    // the staged big win: each stage's count, once done, starts the next; past the last the effect ends
+    AddPoolTemplate(objectPool->transform(), std::string(kSampleStagedBigWinEffect), [](SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta({600, 200});
+        root.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(160, 40, 40, 220));
+        SceneObject* amount = SampleRect(root, "Amount", {560, 120}, {0, 0});
+        DoubleCounter* counter = SampleCounter(*amount, kSampleBigWinSeconds);
+        auto* item = root.AddComponent<HighScoreEffectItem>();
+        item->_Counter = counter;
+        item->_Animator = root.AddComponent<platform::Animator>();
+        counter->_OnStop.AddPersistentListener(item, [](HighScoreEffectItem& i, double) {
+            const bool last = i.currentStage() >= i.stageCount();
+            i.NextState();
+            if (last) i.End();
+        });
     });
 
     SceneObject* effectRoot = SampleRect(canvas, "EffectRoot", {0, 0}, {0, 0});
@@ -263,8 +280,23 @@ SampleSlotPresentation BuildSampleSlotPresentation(
         score->BigWinEvent.back().Name = name;
         score->BigWinEvent.back().Times = times;
     }
-    score->HighScoreAutoEvent.AddPersistentListener(bigWinPlayer, &SlotModule::HighScoreEffectPlayer::Play);
-    bigWinPlayer->_Stop.AddPersistentListener(score, &ScorePlayer::StopBigWinEffect);
+    if (stagedBigWin) {
+        auto* staged = players->CreateChild("HighScoreEffectManager")->AddComponent<HighScoreEffectManager>();
+        staged->EffectName = std::string(kSampleStagedBigWinEffect);
+        staged->_Parent = effectRoot->transform();
+        staged->_InfoGold = out.balanceCounter;
+        staged->ServerPlatformBackend = out.platformData;
+        // a stage from the big-win multiple up, a second to the super win's, then open-ended
+        staged->HighScoreStruct = {{0, kSampleMegaWinTimes, kSampleMegaWinTimes / 2},
+                                   {kSampleMegaWinTimes, kSampleSuperWinTimes, kSampleSuperWinTimes / 2},
+                                   {kSampleSuperWinTimes, 0, kSampleSuperWinTimes}};
+        score->HighScoreAutoEvent.AddPersistentListener(
+            staged, [](HighScoreEffectManager& m, double win, bool autoSkip) { m.Play(win, autoSkip); });
+        staged->_Stop.AddPersistentListener(score, &ScorePlayer::StopBigWinEffect);
+    } else {
+        score->HighScoreAutoEvent.AddPersistentListener(bigWinPlayer, &SlotModule::HighScoreEffectPlayer::Play);
+        bigWinPlayer->_Stop.AddPersistentListener(score, &ScorePlayer::StopBigWinEffect);
+    }
     // A big win's effect counts the win counter up itself, so the win counter takes the wins that fire no
     // tier; the balance comes with the report after a normal win or with the effect's count-up.
     score->_OnNormalScore.AddPersistentListener(out.winCounter.get(), &DoubleCounter::Play);

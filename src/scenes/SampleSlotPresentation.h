@@ -30,6 +30,7 @@ class SceneObject;
 namespace scenes {
 
 inline constexpr std::string_view kSampleBigWinEffect = "BigWinEffect";
+inline constexpr std::string_view kSampleStagedBigWinEffect = "StagedBigWinEffect";
 inline constexpr std::string_view kSampleAutoChoice = "AutoChoice";
 // The big-win tiers of the sample title, as multiples of the bet.
 inline constexpr double kSampleBigWinTimes = 20;
@@ -48,10 +49,11 @@ struct SampleSlotPresentation {
 };
 
 // Under `canvas`, beside the machine; the spin button's states go onto `spinObject`, the scene's button.
+// With `stagedBigWin` the big wins count up in stages (HighScoreEffectManager) instead of in one count.
 SampleSlotPresentation BuildSampleSlotPresentation(
     platform::SceneObject& canvas, SlotsMachine& machine,
     const std::shared_ptr<const SlotModule::SlotModule_SlotsMachineParameter>& machineParameter,
-    platform::SceneObject& spinObject);
+    platform::SceneObject& spinObject, bool stagedBigWin = false);
 // Links the presentation into the spin: the backend's answers give the platform data, the end of the
 // spin's chain (the prize check) hands the result to the score, and the balance counter follows the
 // player's credit between spins.

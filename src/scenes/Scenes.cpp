@@ -7,6 +7,7 @@
 #include "scenes/ExitRoomScene.h"
 #include "scenes/FishTableScene.h"
 #include "scenes/LobbyWheelsScene.h"
+#include "scenes/MachineActivityScenes.h"
 #include "scenes/MachineHallScene.h"
 #include "scenes/NotificationTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -40,6 +41,7 @@ void RegisterAll() {
     RegisterLuckyWheelScene();
     RegisterSampleMainGameScene();
     RegisterMachineHallScenes();
+    RegisterMachineActivityScenes();
     dragon_jackpot::RegisterRideruZezedovScenes();
     ruziz::RegisterRuZizScenes();
     zodevaz::RegisterZODevazScenes();

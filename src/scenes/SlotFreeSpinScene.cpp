@@ -53,16 +53,6 @@ platform::Text* SlotFreeSpinText(SceneObject& parent, const std::string& name, p
     return text;
 }
 
-// The highest sub-bet of the player's room in the scene's bet table, for a free spin at the maximum bet.
-int32_t SlotFreeSpinMaxSubBet() {
-    if (!PayTable::IsExist() || !PlayerProxy::IsExist()) return 0;
-    const auto& bets = PayTable::Instance()->SlotModule_Bets();
-    const int32_t room = PlayerProxy::Instance()->BetLevel();
-    if (room < 0 || static_cast<size_t>(room) >= bets.size() || bets[static_cast<size_t>(room)].SubBet.empty())
-        return 0;
-    return static_cast<int32_t>(bets[static_cast<size_t>(room)].SubBet.size()) - 1;
-}
-
 // "remaining/total" of a row or of the entry in use, kept as the two events come.
 struct SlotFreeSpinCounts {
     int32_t remaining = 0;
@@ -92,9 +82,6 @@ void BuildSlotFreeSpin(SceneObject& canvas, CheckPrizeDataPlayer* chainEnd, Auto
     auto* game = gameObject->AddComponent<FreeSpinGameProxy>();
     auto* bet = gameObject->AddComponent<BetLevelAPI>();
     game->_betLevelAPI = bet;
-    box->_OnFreeSpinOpen.AddPersistentListener(bet, [](BetLevelAPI& b, const std::optional<FreeSpinPlayInfo>&) {
-        b._maxSubBetLevel = SlotFreeSpinMaxSubBet();
-    });
     box->_OnFreeSpinOpen.AddPersistentListener(game, &FreeSpinGameProxy::FreeSpinOpen);
 
     platform::Text* count = SlotFreeSpinText(canvas, kSlotFreeSpinCount, {300, 60}, {360, 300});

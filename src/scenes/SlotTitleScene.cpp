@@ -29,6 +29,7 @@
 #include "scenes/LobbyGuideScene.h"
 #include "scenes/LobbyNotices.h"
 #include "scenes/LobbyTickers.h"
+#include "scenes/MachineActivityScenes.h"
 #include "scenes/MachineHallScene.h"
 #include "scenes/MechActivityScene.h"
 #include "scenes/PlayerSceneBuilders.h"
@@ -170,7 +171,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
         ->setSizeDelta({kSlotTitleReelPitch * static_cast<float>(reels) + 20.0f, kSlotTitleRowPitch * rows + 20.0f});
     machineObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 24, 64));
     machineObject->AddComponent<platform::RectMask2D>();
-    auto* machine = machineObject->AddComponent<SlotsMachine>();
+    SlotsMachine* machine =
+        setup.addMachine ? setup.addMachine(*machineObject) : machineObject->AddComponent<SlotsMachine>();
     machine->_SlotModule_SlotMachineParameter = assets.machine;
     machine->_SlotModule_SymbolRankParameter = assets.symbolRanks;
     machine->_BackendType = setup.backend;
@@ -248,7 +250,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     auto* button = spin->AddComponent<platform::Button>();
     button->setTargetGraphic(spin->AddComponent<platform::Image>());
     // the wins on their cells, the score, the button's states, auto spin and the counters
-    SampleSlotPresentation presentation = BuildSampleSlotPresentation(*canvas, *machine, assets.machine, *spin);
+    SampleSlotPresentation presentation =
+        BuildSampleSlotPresentation(*canvas, *machine, assets.machine, *spin, setup.stagedBigWin);
     SampleSpinChainParts chainParts;
     chainParts.canvas = canvas;
     chainParts.machine = machine;
@@ -350,6 +353,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     title.starter = starter;
     // the machine hall's parts of a title: the change, the own machine's pages, the group's seats
     BuildTitleMachineHall(title);
+    // the jackpot area: logo or premium jackpot, the diamond meter
+    BuildTitleJackpotManager(title);
     return title;
 }
 

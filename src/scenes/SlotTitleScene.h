@@ -72,6 +72,10 @@ struct SlotTitleSceneSetup {
     // the machine's result source; the scene holds the server backend, a title that takes its results
     // elsewhere adds its own backend to the machine's object
     BackendType backend = BackendType::Server;
+    // Big wins count up in stages (the staged big win) instead of in one count.
+    bool stagedBigWin = false;
+    // Adds the machine to its object (a machine of a kind of its own). Unset: a SlotsMachine.
+    std::function<SlotsMachine*(platform::SceneObject&)> addMachine = {};
     // Joins the spin player's OnListen to a reel listen player (a component the title adds beside the spin
     // player). Unset: OnListen goes to the spin player's NormalStop.
     std::function<void(SpinPlayer&)> joinListen = {};

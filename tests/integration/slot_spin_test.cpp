@@ -45,6 +45,7 @@
 #include "scenes/SampleMainGameScene.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/Scenes.h"
+#include "services/social_network/PhotoSticker.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/PayTable.h"
 #include "slot/core/ReelTool.h"
@@ -52,6 +53,7 @@
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/spin/SpinPlayer.h"
+#include "slot/present/hud/PayTableUIControl.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
 
@@ -417,6 +419,52 @@ TEST_F(SlotWinTest, AQueuedLineWinLightsItsLineAndIsBookedALossPassesAndStepsWal
     EXPECT_EQ(Result()->KindOfKindResult.Prize, 500 + kindLine);
     EXPECT_TRUE(Result()->LinePayResults.empty());
     EXPECT_TRUE(kind.linesLit.empty());
+    EXPECT_EQ(failures_, 0);
+}
+
+// The control panel's plus button raises the sub-bet one step: the bet text shows the new bet and the
+// next spin asks for it. The pay table's button opens the pages of the addresses the machine entry gave,
+// each page's picture loaded from the stand-in, and the right arrow turns to the next page.
+TEST_F(SlotWinTest, ARaisedBetReachesTheNextSpinAndThePayTablePagesShowTheEntrysPictures) {
+    ASSERT_NO_FATAL_FAILURE(EnterMachine());
+    const auto& bets = PayTable::Instance()->SlotModule_Bets()[0].SubBet;
+    const int32_t before = Player()->ChildBetLevel();
+    ASSERT_LT(static_cast<size_t>(before) + 1, bets.size());
+    ASSERT_TRUE(Tap("Canvas/ControlPanel/BetPlus"));
+    ASSERT_TRUE(StepUntil([&] { return Player()->ChildBetLevel() != before; }, std::chrono::seconds(10)));
+    EXPECT_EQ(Player()->ChildBetLevel(), before + 1);
+    const double raised = bets[static_cast<size_t>(before) + 1];
+    EXPECT_GT(raised, bets[static_cast<size_t>(before)]);
+    EXPECT_EQ(engine_->FindComponent<platform::Text>("Canvas/ControlPanel/Bet")->text(),
+              platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}", raised));
+    SpinAndWatch();
+    auto plays = http_->Of(ServerSlotsMachineBackend::kPlayPath);
+    ASSERT_FALSE(plays.empty());
+    EXPECT_EQ(plays.back().body["bet"], raised);
+
+    const std::vector<std::string> pages{server().Url("/paytable/9001/page1.png"),
+                                         server().Url("/paytable/9001/page2.png"),
+                                         server().Url("/paytable/9001/page3.png")};
+    EXPECT_EQ(Player()->GetPlayerMachineInfo().paytableUrl, pages);
+    ASSERT_TRUE(Tap("Canvas/PayTableButton"));
+    std::vector<PhotoSticker*> stickers;
+    for (int k = 0; k < 3; ++k)
+        stickers.push_back(
+            engine_->FindComponent<PhotoSticker>("Canvas/PayTableUIControl/View/Page" + std::to_string(k)));
+    ASSERT_TRUE(stickers[0] && stickers[1] && stickers[2]);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            for (size_t k = 0; k < stickers.size(); ++k)
+                if (stickers[k]->shown() != pages[k]) return false;
+            return true;
+        },
+        std::chrono::seconds(20)));
+    auto* pager = engine_->FindComponent<PayTableUIControl>("Canvas/PayTableUIControl/View");
+    ASSERT_NE(pager, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find("Canvas/PayTableUIControl/RightArrow") != nullptr; },
+                          std::chrono::seconds(5)));
+    ASSERT_TRUE(Tap("Canvas/PayTableUIControl/RightArrow"));
+    ASSERT_TRUE(StepUntil([&] { return pager->Page() == 1 && !pager->isPageChanging(); }, std::chrono::seconds(10)));
     EXPECT_EQ(failures_, 0);
 }
 

@@ -123,6 +123,9 @@ void GameGroupDataBaseProxy::Dispatch(const Json& child) {
         } else {
             _OnSimpleWinPlayerEvent.Invoke(status);
         }
+    } else if (kind == "playerTeam") {
+        const Json* info = GameGroupObject(*data, "playerInfo");
+        _OnTeamHintEvent.Invoke(GameGroupText(*data, "slotMacId"), info ? GameGroupText(*info, "objNo") : "");
     } else if (kind == "playerPoke") {
         PlayerPoke(*data);
     } else if (kind == "playerMoneyBag") {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "foundation/core/Event.h"
+#include "foundation/core/Events.h"
 #include "foundation/core/MonoSingleton.h"
 #include "hall/DartBoardData.h"
 #include "hall/SimpleChatPlayerStatus.h"
@@ -28,6 +29,7 @@ class GameGroupDataBaseProxy : public MonoSingleton<GameGroupDataBaseProxy> {
     SimpleChatPlayerStatusEvent _OnSimpleWinPlayerEvent;
     SimpleChatPlayerStatusEvent _OnSimpleMoneyBagPlayerEvent;
     DartBoardRealTimeDataEvent _OnDartBoardInfoUpdateEvent;
+    StringStringEvent _OnTeamHintEvent;  // a seat of the team collected: its machine and object number
     Event<CannedMsgData> _OnCannedMsgDataEvent;
 
     // ---- subscriptions ----

@@ -11,10 +11,7 @@
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/flow/machines/SlotsMachineOutFrame.h"
 
-namespace {
-
-// The bet of (room, sub-bet level) in the scene's bet table; nullopt when either does not index it.
-std::optional<double> SlotsMachineBetOf(int32_t betLevel, int32_t subBetLevel) {
+std::optional<double> SlotsMachine::BetOf(int32_t betLevel, int32_t subBetLevel) {
     if (!PayTable::IsExist()) return std::nullopt;
     const auto& bets = PayTable::Instance()->SlotModule_Bets();
     if (betLevel < 0 || static_cast<size_t>(betLevel) >= bets.size()) return std::nullopt;
@@ -22,8 +19,6 @@ std::optional<double> SlotsMachineBetOf(int32_t betLevel, int32_t subBetLevel) {
     if (subBetLevel < 0 || static_cast<size_t>(subBetLevel) >= sub.size()) return std::nullopt;
     return sub[static_cast<size_t>(subBetLevel)];
 }
-
-}  // namespace
 
 SlotsMachine::SlotsMachine() = default;
 
@@ -135,7 +130,7 @@ void SlotsMachine::SlotModule_Spin() {
     auto* player = PlayerProxy::Instance();
     const int32_t betLevel = player->BetLevel();
     const int32_t childBetLevel = player->ChildBetLevel();
-    auto bet = SlotsMachineBetOf(betLevel, childBetLevel);
+    auto bet = BetOf(betLevel, childBetLevel);
     if (!bet) {
         Debug::LogError("SlotsMachine: bet level " + std::to_string(betLevel) + ", sub-bet level " +
                         std::to_string(childBetLevel) + " is not in the bet table; the spin is refused");
@@ -160,7 +155,7 @@ void SlotsMachine::SlotModule_OnResponse(std::shared_ptr<SlotModule::SlotModule_
     if (!response) return;
     if (!_FreeSpin && PlayerProxy::IsExist()) {
         // the levels of the spin itself, not those current when the answer arrives
-        if (auto bet = SlotsMachineBetOf(response->BetLevel, response->SubBetLevel)) {
+        if (auto bet = BetOf(response->BetLevel, response->SubBetLevel)) {
             PlayerProxy::Instance()->SubtractPlayerCredit(-*bet);
         } else {
             Debug::LogError("SlotsMachine: the answer's bet level is not in the bet table; nothing is debited");

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,8 @@ class SlotsMachine : public MonoSingleton<SlotsMachine> {
     std::vector<SymbolAttachStreamerInfo> _GameSymbolAttachStreamerInfo;
 
     // ---- spin and answer ----
+    // The bet of (room, sub-bet level) in the scene's bet table; nullopt when either does not index it.
+    static std::optional<double> BetOf(int32_t betLevel, int32_t subBetLevel);
     virtual void SlotModule_Spin();
     void SlotModule_OnResponse(std::shared_ptr<SlotModule::SlotModule_SlotsResponse> response);
     SlotModule::SlotModule_SlotsResponseEvent& SlotModuleOnSpin() { return _SlotModule_OnSpin; }

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/core/PlayerPrefsUtility.h"
+#include "foundation/state/PlayerProxy.h"
+#include "hall/ActivityReelAttach.h"
+#include "hall/TeamInfoItems.h"
+#include "hall/TeamInfoMainPanel.h"
+#include "hall/TeamInfoProxy.h"
+#include "hall/TierPanels.h"
+#include "hall/TierSystemProxy.h"
+#include "net/http/RpcTestKit.h"
+#include "platform/core/SceneObject.h"
+#include "slot/core/SlotModule_SlotParameters.h"
+
+namespace {
+
+using platform::Json;
+using SlotModule::SlotModule_SymbolRank;
+
+class MachineActivitiesUnitTest : public rpc_test::RpcFixture {
+  protected:
+    void SetUp() override {
+        PlayerPrefsUtility::uid = "63";
+        RpcFixture::SetUp();
+        SignIn();
+        Step();
+    }
+    void TearDown() override {
+        RpcFixture::TearDown();
+        PlayerPrefsUtility::uid.clear();
+    }
+    template <class T>
+    T* Service(const char* name) {
+        return platform::SceneObject::Create(name)->AddComponent<T>();
+    }
+};
+
+TEST_F(MachineActivitiesUnitTest, TheTeamsTimeCountSeatAndOpenBetFollowTheirRules) {
+    auto* team = Service<TeamInfoProxy>("TeamInfoProxy");
+    int ends = 0;
+    // a remaining time below 1 while the activity runs ends it (through the hub's reload, counted here)
+    team->_OnTeamRemainingEvent.AddListener([&](int64_t r) { ends += r < 1 && team->TeamStatus(); });
+    const struct {
+        Json mechInfo;
+        bool status;
+        int64_t remaining;
+    } times[] = {{{{"type", "team"}, {"remaining", 100}}, true, 97},
+                 {{{"type", "team"}, {"remaining", 2}}, true, 0},
+                 {{{"type", "dart"}, {"bundleType", "Spring"}}, true, 0},  // the bundle type switches it on
+                 {Json(), false, 0}};
+    for (const auto& c : times) {
+        SCOPED_TRACE(c.mechInfo.dump());
+        team->SetTeamInfoData(c.mechInfo);
+        EXPECT_EQ(team->TeamStatus(), c.status);
+        EXPECT_EQ(team->TeamRemaining(), c.remaining);
+    }
+    EXPECT_EQ(ends, 2);
+
+    for (const auto& [count, text] : std::vector<std::pair<int64_t, std::string>>{{99, "99"}, {100, "99+"}, {0, "0"}})
+        EXPECT_EQ(TeamInfoCollectItem::CountText(count), text);
+
+    auto* view = Service<TeamInfoSlotGameGroupUI>("TeamInfoSlotGameGroupUI");
+    auto& machine = PlayerProxy::Instance()->GetPlayerMachineInfo();
+    for (const auto& [number, seat] : std::vector<std::pair<int32_t, int32_t>>{{7, 1}, {5, 4}, {1, 0}, {0, 4}}) {
+        machine.Number = number;
+        EXPECT_EQ(view->SeatPosition(), seat) << number;
+    }
+    // more players than seats fill the seats there are; the own object's hint stays unplayed
+    std::vector<TeamInfoSeat*> seats;
+    for (int i = 0; i < 2; ++i) {
+        seats.push_back(platform::SceneObject::Create("Seat")->AddComponent<TeamInfoSeat>());
+        view->_TeamInfoSeats.emplace_back(seats.back());
+    }
+    view->OnTeamInfoAnswer({{"teamData", {{"type", "team"}, {"bundleType", "Spring"}, {"remaining", 60}}},
+                            {"playerList", {{{"slotMacId", "a"}}, {{"slotMacId", "b"}}, {{"slotMacId", "c"}}}},
+                            {"openBet", 500}});
+    EXPECT_EQ(seats[1]->_slotMacId, "b");
+    EXPECT_EQ(view->openBet(), 500);
+    view->GetRealTimeTeamHint("b", view->selfObjNo());
+    EXPECT_EQ(view->selfslotMacId, "b");
+}
+
+TEST_F(MachineActivitiesUnitTest, TierBonusStatesRankPositionAndTheContinuationsPriceCheck) {
+    const struct {
+        int32_t objCount;
+        std::vector<int32_t> states;
+    } bonuses[] = {{10, {0, 0, 1}}, {20, {0, 0, 0}}, {0, {1, 2, 2}}, {7, {0, 1, 2}}};
+    for (const auto& c : bonuses) {
+        std::vector<BonusList> list(3);
+        for (int i = 0; i < 3; ++i) list[i].Tier = 5 * (i + 1);
+        AssignBonusStates(list, c.objCount);
+        std::vector<int32_t> states;
+        for (const auto& b : list) states.push_back(b.State);
+        EXPECT_EQ(states, c.states) << c.objCount;
+    }
+    EXPECT_FLOAT_EQ(TierMainPanelController::RankPosY(5, 20), 0.75f);
+    EXPECT_FLOAT_EQ(TierMainPanelController::RankPosY(0, 20), 1.0f);
+    EXPECT_FLOAT_EQ(TierMainPanelController::RankPosY(3, 0), 1.0f);
+
+    auto* proxy = Service<TierSystemProxy>("TierSystemProxy");
+    auto* panel = Service<TierMainPanelController>("TierMainPanelController");
+    int ranks = 0;
+    panel->_OnRank.AddListener([&](int32_t r) { ranks = r; });
+    // the answer's rank and continuation are read
+    proxy->OnMainTierInfo(
+        {{"objCount", 10},
+         {"bonusList", {{{"tier", 5}}, {{"tier", 15}}}},
+         {"rank", 4},
+         {"continue", {{"status", true}, {"limit", 2}, {"use", 2}, {"type", "diamond"}, {"value", 50}}}});
+    EXPECT_EQ(ranks, 4);
+    bool canContinue = true;
+    panel->_OnCanContinue.AddListener([&](bool b) { canContinue = b; });
+    panel->ShowContinue();
+    EXPECT_FALSE(canContinue);
+    int notEnough = 0;
+    panel->_OnValueNotEnough.AddListener([&] { ++notEnough; });
+    for (const auto& [diamonds, refused] : std::vector<std::pair<double, int>>{{49.5, 1}, {50, 1}}) {
+        PlayerProxy::Instance()->Ticket(diamonds);
+        panel->ClickContinue();
+        EXPECT_EQ(notEnough, refused) << diamonds;
+    }
+}
+
+TEST_F(MachineActivitiesUnitTest, ASpinsTierDataOfTheWrongShapeKeepsWhatWasShown) {
+    auto* proxy = Service<TierSystemProxy>("TierSystemProxy");
+    proxy->SetGameMechInfo({{"type", "tier"},
+                            {"mechScore", {{"objScore", 100}, {"objCount", 3}}},
+                            {"mechShow", {{"reward", {{"gold", 5000}}}, {"tierCount", 5}}}});
+    EXPECT_TRUE(proxy->GetGameMechInfo().MechShow);
+    // no "mechShow": the flag clears, the reward stays; a "mechScore" that is no object keeps the score
+    proxy->SetGameMechInfo({{"mechScore", 7}, {"mechShow", {{"reward", "bad"}}}});
+    EXPECT_EQ(proxy->GetGameMechInfo().mechScore.ObjScore, 100);
+    EXPECT_EQ(proxy->GetGameMechInfo().TierCount, 3);
+    EXPECT_EQ(proxy->GetGameMechInfo().Reward->Gold, 5000);
+    proxy->SetGameMechInfo({{"type", "tier"}});
+    EXPECT_FALSE(proxy->GetGameMechInfo().MechShow);
+
+    proxy->OnSlotMachineTierInfo({{"tierData", {{"id", "t1"}, {"status", true}}}, {"openBet", 3'000'000'000}});
+    proxy->OnSlotMachineTierInfo({{"tierData", "broken"}, {"openBet", 1}});
+    EXPECT_EQ(proxy->GetSlotMacTierInfoData().tierData.Id, "t1");
+    EXPECT_EQ(proxy->OpenBet(), 3'000'000'000);
+}
+
+TEST(ActivitySymbolPatchTest, AnObjectReplacesTheIdentityOfItsRankAndComesLast) {
+    SlotModule::SlotModule_SlotsMachineParameter machine;
+    std::vector<SlotModule::SlotModule_SymbolIdentity> identities(3);
+    identities[0].Rank(SlotModule_SymbolRank::Zero);
+    identities[1].Rank(SlotModule_SymbolRank::Temp1);
+    identities[2].Rank(SlotModule_SymbolRank::One);
+    machine.SymbolIdentities(identities);
+    const std::vector<ReelAttachData> objects = {{"1", SlotModule_SymbolRank::Temp1, nullptr, nullptr},
+                                                 {"2", SlotModule_SymbolRank::Temp2, nullptr, nullptr}};
+    auto patched = ActivitySymbolPatch::Patched(machine, objects);
+    std::vector<SlotModule_SymbolRank> ranks;
+    for (const auto& id : patched->SymbolIdentities()) ranks.push_back(id.Rank());
+    EXPECT_EQ(ranks, (std::vector<SlotModule_SymbolRank>{SlotModule_SymbolRank::Zero, SlotModule_SymbolRank::One,
+                                                         SlotModule_SymbolRank::Temp1, SlotModule_SymbolRank::Temp2}));
+    EXPECT_EQ(machine.SymbolIdentities().size(), 3u);  // the original stays for the restore
+}
+
+}  // namespace

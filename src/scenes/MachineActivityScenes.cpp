@@ -1,0 +1,637 @@
+#include "scenes/MachineActivityScenes.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "boot/GameStarter.h"
+#include "foundation/assets/SpriteParameter.h"
+#include "foundation/effects/PrefabObjectPool.h"
+#include "foundation/state/PlayerProxy.h"
+#include "hall/ActivityDynamicLoadController.h"
+#include "hall/MechActivityProxy.h"
+#include "hall/TeamInfoItems.h"
+#include "hall/TeamInfoMainPanel.h"
+#include "hall/TeamInfoProxy.h"
+#include "hall/TierPanels.h"
+#include "hall/TierSystemProxy.h"
+#include "lobby/JackpotManager.h"
+#include "net/http/RpcRequester.h"
+#include "platform/assets/Addressables.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/core/Template.h"
+#include "platform/text/Format.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
+#include "scenes/PanelWidgets.h"
+#include "scenes/PoolTemplates.h"
+#include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SampleMainGameScene.h"
+#include "scenes/SceneData.h"
+#include "scenes/SlotTitleScene.h"
+#include "services/realtime/GameGroupDataBaseProxy.h"
+#include "slot/core/SlotMachineProxy.h"
+#include "slot/core/SlotModule_SlotsResponse.h"
+#include "slot/present/pay/CheckPrizeDataPlayer.h"
+
+namespace scenes {
+
+namespace {
+
+namespace w = panel_widgets;
+using platform::SceneObject;
+using SlotModule::SlotModule_SymbolRank;
+
+constexpr const char* kActivityTierObjectEffect = "TierObjectGet";
+constexpr const char* kActivityTeamGetEffect = "TeamObjectGet";
+constexpr const char* kActivityTeamMissEffect = "TeamObjectMiss";
+constexpr const char* kActivityTeamHint = "TeamSeatHint";
+constexpr const char* kActivityCollectRow = "TeamCollectRow";
+constexpr const char* kActivityRewardRow = "TeamRewardRow";
+constexpr int32_t kActivitySeats = 5;
+constexpr int32_t kActivityBonusRows = 3;
+constexpr int32_t kActivityRankRows = 5;
+
+SceneObject* ActRect(SceneObject& parent, const std::string& name, platform::Vector2 size, platform::Vector2 at) {
+    SceneObject* o = parent.CreateChild(name);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*o);
+    rect->setSizeDelta(size);
+    rect->setAnchoredPosition(at);
+    return o;
+}
+
+platform::Text* ActLabel(SceneObject& parent, const std::string& name, platform::Vector2 at, platform::Vector2 size) {
+    return w::Label(parent, name, "", at, size);
+}
+
+platform::Button* ActButton(SceneObject& parent, const std::string& name, const std::string& caption,
+                            platform::Vector2 size, platform::Vector2 at, std::function<void()> click) {
+    platform::Button* button = w::Button(parent, name, caption, at, std::move(click));
+    platform::EnsureRectTransform(*button->sceneObject())->setSizeDelta(size);
+    if (auto* label = button->sceneObject()->GetComponentInChildren<platform::Text>())
+        platform::EnsureRectTransform(*label->sceneObject())->setSizeDelta({size.x - 8, size.y - 8});
+    return button;
+}
+
+SceneObject* ActPanel(SceneObject& parent, const char* name, platform::Vector2 size) {
+    SceneObject* panel = w::Panel(parent, name, size, false);
+    panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(24, 40, 48));
+    return panel;
+}
+
+// An opened panel draws over the machine's other parts (its holder too, where it has one).
+void ActShow(SceneObject& o) {
+    o.SetActive(true);
+    o.transform()->SetAsLastSibling();
+    if (platform::Transform* holder = o.transform()->parent(); holder && holder->parent()) holder->SetAsLastSibling();
+}
+
+std::string ActNumber(double value) {
+    return std::to_string(static_cast<long long>(value));
+}
+
+template <class T>
+T* ActRoot(const SceneObject& any, const std::string& name) {
+    platform::Scene* scene = any.scene();
+    if (!scene) return nullptr;
+    for (SceneObject* root : scene->GetRootGameObjects())
+        if (root->name() == name)
+            if (T* found = root->GetComponent<T>()) return found;
+    return nullptr;
+}
+
+std::shared_ptr<const TeamInfoParameter> ActTierTable() {
+    return PackagedParameter<TeamInfoParameter>("parameters/TierInfoParameter.json");
+}
+
+std::shared_ptr<const TeamInfoParameter> ActTeamTable() {
+    return PackagedParameter<TeamInfoParameter>("parameters/TeamInfoParameter.json");
+}
+
+// The objects of a bundle type, each a picture named after it.
+ActivityBundleReelData ActObjects(const std::string& type,
+                                  const std::vector<std::pair<std::string, SlotModule_SymbolRank>>& objects,
+                                  const std::string& picture) {
+    ActivityBundleReelData row;
+    row.TypeName = type;
+    for (const auto& [number, rank] : objects)
+        row.ReelAttachDatas.push_back({number, rank, platform::Sprite::Create(picture + number, 60, 60),
+                                       platform::Sprite::Create(picture + number + "Dark", 60, 60)});
+    return row;
+}
+
+// An effect template: a tile with a number label.
+void ActEffectTemplate(SceneObject& pool, const std::string& name) {
+    AddPoolTemplate(pool.transform(), name, [](SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta({60, 30});
+        root.AddComponent<platform::Image>()->setRaycastTarget(false);
+        ActLabel(root, "Score", {0, 0}, {60, 30});
+    });
+}
+
+// The window cells of a spin whose attachment is one of the ranks.
+std::vector<int32_t> ActCells(const SlotModule::SlotModule_SlotsResponse& response,
+                              const std::vector<SlotModule_SymbolRank>& ranks) {
+    std::vector<int32_t> cells;
+    const auto& window = response.WindowSymbolAndAttachementRanks;
+    for (size_t i = 0; i < window.size(); ++i)
+        if (std::find(ranks.begin(), ranks.end(), window[i].AttachementRank) != ranks.end())
+            cells.push_back(static_cast<int32_t>(i));
+    return cells;
+}
+
+// ---- the tier game ----
+
+void BuildTierStrip(const SlotTitleScene& title, TierSlotMacController& strip) {
+    SceneObject& view = *strip.sceneObject();
+    view.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 60, 30));
+    platform::Text* status = ActLabel(view, "Status", {-80, 22}, {140, 24});
+    platform::Text* count = ActLabel(view, "TierCount", {60, 22}, {140, 24});
+    platform::Text* multi = ActLabel(view, "Multi", {-80, -2}, {140, 24});
+    platform::Text* time = ActLabel(view, "Remaining", {60, -2}, {140, 24});
+    platform::Text* score = ActLabel(view, "Score", {-80, -26}, {140, 24});
+    platform::Text* bet = ActLabel(view, "OpenBet", {-130, 46}, {40, 20});
+    SceneObject* low = ActRect(view, "BetTooLow", {120, 20}, {-80, 46});
+    low->AddComponent<platform::Text>()->setText("Bet too low");
+    low->SetActive(false);
+    strip._OnStatus.AddPersistentListener(status,
+                                          [](platform::Text& t, bool on) { t.setText(on ? "Tier on" : "Tier off"); });
+    strip._OnCurrentTierCount.AddPersistentListener(
+        count, [](platform::Text& t, int32_t c) { t.setText(platform::Format("Objects {0}", c)); });
+    strip._OnTierCount.AddPersistentListener(
+        count, [](platform::Text& t, int32_t c) { t.setText(platform::Format("Objects {0}", c)); });
+    strip._OnMulti.AddPersistentListener(multi,
+                                         [](platform::Text& t, int32_t m) { t.setText(platform::Format("x{0}", m)); });
+    strip._OnMechInfoMulti.AddPersistentListener(
+        multi, [](platform::Text& t, int32_t m) { t.setText(platform::Format("x{0}", m)); });
+    strip._OnRemaining.AddPersistentListener(time, [](platform::Text& t, double s) { t.setText(ActNumber(s) + "s"); });
+    strip._OnTotalScore.AddPersistentListener(score,
+                                              [](platform::Text& t, double s) { t.setText("Score " + ActNumber(s)); });
+    strip._OnOpenBet.AddPersistentListener(bet, [](platform::Text& t, double b) { t.setText(ActNumber(b)); });
+    strip._OnOpenBetStatus.AddPersistentListener(low, [](SceneObject& o, bool below) { o.SetActive(below); });
+    platform::Ref<TierSlotMacController> ref = &strip;
+    ActButton(view, "MainButton", "Tier", {100, 40}, {90, -30}, [ref] {
+        if (ref) ref->OpenMainPanel();
+    });
+    // the objects of each spin, after its chain; then the reward it reached
+    if (title.chainEnd)
+        title.chainEnd->OnResponse.AddPersistentListener(
+            &strip, [](TierSlotMacController& s, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+                if (!r || !TierBundlePool::IsExist()) return;
+                const std::vector<int32_t> cells = ActCells(*r, TierBundlePool::Instance()->Ranks());
+                if (!cells.empty()) s.PlayGetObj(*r, cells);
+                s.ShowTierCount();
+                s.ShowMechInfoMulti();
+                s.ShowTotalScore();
+                s.ShowReward();
+            });
+    strip._OnEndShowMechInfo.AddPersistentListener(&strip, &TierSlotMacController::StopWaitGetObj);
+}
+
+void BuildTierMainPanel(SceneObject& canvas) {
+    // the service stays active, so that the tier answers find it; its panel shows while it is open
+    SceneObject* holder = ActRect(canvas, "TierMainPanel", {900, 560}, {0, 0});
+    auto* main = holder->AddComponent<TierMainPanelController>();
+    SceneObject* panel = ActPanel(*holder, "Panel", {900, 560});
+    platform::Ref<TierMainPanelController> ref = main;
+    platform::Ref<SceneObject> panelRef = panel;
+    main->_OnMainStart.AddPersistentListener(panel, ActShow);
+    platform::Text* score = ActLabel(*panel, "Score", {-300, 240}, {260, 30});
+    platform::Text* multi = ActLabel(*panel, "Multi", {-60, 240}, {160, 30});
+    platform::Text* rank = ActLabel(*panel, "Rank", {160, 240}, {240, 30});
+    platform::Text* next = ActLabel(*panel, "NextTier", {-300, 200}, {300, 30});
+    main->_OnScore.AddPersistentListener(score,
+                                         [](platform::Text& t, double s) { t.setText("Score " + ActNumber(s)); });
+    main->_OnMulti.AddPersistentListener(multi,
+                                         [](platform::Text& t, int32_t m) { t.setText(platform::Format("x{0}", m)); });
+    main->_OnRank.AddPersistentListener(
+        rank, [](platform::Text& t, int32_t r) { t.setText(platform::Format("Rank {0}", r)); });
+    main->_OnNextTierBonus.AddPersistentListener(next, [](platform::Text& t, const BonusList& b) {
+        const double gold = b.Reward && b.Reward->Gold > 0 ? b.Reward->Gold : 0;
+        t.setText(platform::Format("Next {0}: {1} gold", b.Tier, static_cast<int64_t>(gold)));
+    });
+    // the bonus rows
+    SceneObject* bonuses = ActRect(*panel, "BonusList", {380, 150}, {-220, 90});
+    std::vector<platform::Ref<TierBonusRewardItem>> bonusRows;
+    for (int32_t i = 0; i < kActivityBonusRows; ++i) {
+        SceneObject* rowObject = ActRect(*bonuses, "BonusRow" + std::to_string(i), {380, 40}, {0, 50.0f - 50 * i});
+        auto* row = rowObject->AddComponent<TierBonusRewardItem>();
+        platform::Text* text = ActLabel(*rowObject, "Text", {0, 0}, {380, 40});
+        auto shown = std::make_shared<BonusList>();
+        row->_OnStart.AddPersistentListener(rowObject, [](SceneObject& o) { o.SetActive(true); });
+        row->_OnEnd.AddPersistentListener(text, [row](platform::Text& t) {
+            static const char* const kStates[] = {"reached", "next", "later"};
+            const BonusList& b = row->_bonusList;
+            const char* state = b.State >= 0 && b.State <= 2 ? kStates[b.State] : "";
+            t.setText(platform::Format("{0} objects: {1} gold ({2})", b.Tier,
+                                       static_cast<int64_t>(b.Reward && b.Reward->Gold > 0 ? b.Reward->Gold : 0),
+                                       state));
+        });
+        rowObject->SetActive(false);
+        bonusRows.emplace_back(row);
+    }
+    main->_OnBonusListCount.AddPersistentListener(bonuses, [bonusRows](SceneObject&, int32_t count) {
+        for (int32_t i = 0; i < static_cast<int32_t>(bonusRows.size()); ++i) {
+            if (!bonusRows[i]) continue;
+            bonusRows[i]->sceneObject()->SetActive(false);
+            if (i < count) bonusRows[i]->SetIndex(i);
+        }
+    });
+    main->_OnMainEnd.AddPersistentListener(main, &TierMainPanelController::OpenRewardList);
+    // the rank rows
+    SceneObject* ranks = ActRect(*panel, "RankList", {380, 260}, {220, 40});
+    std::vector<platform::Ref<TierRankItem>> rankRows;
+    for (int32_t i = 0; i < kActivityRankRows; ++i) {
+        SceneObject* rowObject = ActRect(*ranks, "RankRow" + std::to_string(i), {380, 40}, {0, 100.0f - 48 * i});
+        auto* row = rowObject->AddComponent<TierRankItem>();
+        platform::Text* text = ActLabel(*rowObject, "Text", {0, 0}, {380, 40});
+        row->_OnEnd.AddPersistentListener(text, [row](platform::Text& t) {
+            const TierRank& r = row->_tierRank;
+            t.setText(platform::Format("{0}. {1} {2}{3}", r.Rank, r.NickName, r.Tier, row->_mySelf ? " (you)" : ""));
+            t.sceneObject()->parent()->SetActive(true);
+        });
+        rowObject->SetActive(false);
+        rankRows.emplace_back(row);
+    }
+    main->_OnRankList.AddPersistentListener(ranks, [rankRows](SceneObject&, int32_t count) {
+        for (int32_t i = 0; i < static_cast<int32_t>(rankRows.size()); ++i) {
+            if (!rankRows[i]) continue;
+            rankRows[i]->sceneObject()->SetActive(false);
+            if (i < count) rankRows[i]->SetRankData(i);
+        }
+    });
+    platform::Text* position = ActLabel(*panel, "RankPosition", {220, -110}, {380, 30});
+    main->_OnRankPosY.AddPersistentListener(
+        position, [](platform::Text& t, float y) { t.setText(platform::Format("Position {0:0.00}", y)); });
+    // the continuation with its price
+    platform::Text* more = ActLabel(*panel, "Continue", {-220, -60}, {380, 30});
+    main->_OnContinueEnd.AddPersistentListener(more, [ref](platform::Text& t) {
+        if (!ref) return;
+        const TierContinue& c = ref->_tierInfo.Continue;
+        t.setText(platform::Format("Continue {0}/{1} for {2} {3}", c.Use, c.Limit, c.Value, c.Type));
+    });
+    main->_OnMainEnd.AddPersistentListener(main, &TierMainPanelController::ShowContinue);
+    platform::Text* notice = ActLabel(*panel, "Notice", {0, -150}, {600, 30});
+    main->_OnValueNotEnough.AddPersistentListener(notice, [](platform::Text& t) { t.setText("Not enough diamonds"); });
+    main->_OnContinue.AddPersistentListener(notice, [](platform::Text& t) { t.setText("Continued"); });
+    main->_OnContinue.AddPersistentListener(main, [](TierMainPanelController& m) {
+        if (TierSystemProxy::IsExist()) TierSystemProxy::Instance()->GetMainTierInfo();
+        m.ReloadSlotMacTierInfo();
+    });
+    ActButton(*panel, "ContinueButton", "Continue", {180, 56}, {-320, -220}, [ref] {
+        if (ref) ref->ClickContinue();
+    });
+    ActButton(*panel, "CollectButton", "Collect", {180, 56}, {-120, -220}, [ref] {
+        if (ref) ref->ClickCollect();
+    });
+    ActButton(*panel, "RankButton", "Ranks", {180, 56}, {80, -220}, [ref] {
+        if (ref) ref->OpenRankList();
+    });
+    ActButton(*panel, "CloseButton", "Close", {180, 56}, {300, -220}, [ref, panelRef] {
+        if (ref) ref->Close();
+        if (panelRef) panelRef->SetActive(false);
+    });
+
+    // the collect result
+    SceneObject* result = ActPanel(canvas, "TierCollectPanel", {520, 260});
+    auto* collect = result->AddComponent<TierCollectPanelController>();
+    platform::Text* total = ActLabel(*result, "TotalScore", {0, 50}, {480, 50});
+    collect->_OnStart.AddPersistentListener(result, ActShow);
+    collect->_OnTotalScore.AddPersistentListener(
+        total, [](platform::Text& t, double s) { t.setText("Collected " + ActNumber(s)); });
+    main->_OnShowCollect.AddPersistentListener(collect, &TierCollectPanelController::ShowCollectPanel);
+    main->_OnShowCollect.AddPersistentListener(main, [](TierMainPanelController& m) {
+        if (TierSystemProxy::IsExist()) TierSystemProxy::Instance()->GetMainTierInfo();
+        m.ReloadSlotMacTierInfo();
+    });
+    platform::Ref<SceneObject> resultRef = result;
+    ActButton(*result, "CloseButton", "OK", {160, 56}, {0, -70}, [resultRef] {
+        if (resultRef) resultRef->SetActive(false);
+    });
+}
+
+void BuildSampleTierGame(platform::Scene& scene) {
+    SlotTitleSceneSetup setup;
+    setup.sceneName = kSampleTierGame;
+    setup.bundleName = std::string(kSampleMainGame);
+    setup.gameId = "9004";
+    SlotTitleScene title = BuildSlotTitleScene(scene, setup);
+    SceneObject& canvas = *title.canvas;
+
+    SceneObject* proxyObject = SceneObject::Create("TierSystemProxy");
+    BuildRpcRequester(*proxyObject);
+    auto* proxy = proxyObject->AddComponent<TierSystemProxy>();
+    proxy->_RpcRequester = proxyObject->GetComponent<RpcRequester>();
+    proxy->_tierParameter = ActTierTable();
+    proxy->_effectRoot = canvas.transform();
+
+    auto* pool = SceneObject::Create("TierBundlePool")->AddComponent<TierBundlePool>();
+    pool->_tierBundleReelData.push_back(
+        ActObjects("Spring", {{"1", SlotModule_SymbolRank::Temp1}, {"2", SlotModule_SymbolRank::Temp2}}, "TierSpring"));
+
+    SceneObject* strip = ActRect(canvas, "TierSlotMacController", {300, 110}, {270, 290});
+    auto* controller = strip->AddComponent<TierSlotMacController>();
+    SceneObject* effects = canvas.CreateChild("TierEffectPool");
+    controller->_prefabObjectPool = effects->AddComponent<PrefabObjectPool>();
+    ActEffectTemplate(*effects, kActivityTierObjectEffect);
+    BuildTierStrip(title, *controller);
+    BuildTierMainPanel(canvas);
+}
+
+// ---- the team game ----
+
+void BuildTeamRowTemplates(SceneObject& pool, TeamInfoMainPanel& panel) {
+    AddPoolTemplate(pool.transform(), kActivityCollectRow, [](SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta({160, 40});
+        auto* item = root.AddComponent<TeamInfoCollectItem>();
+        platform::Text* text = ActLabel(root, "Text", {0, 0}, {160, 40});
+        auto number = std::make_shared<std::string>();
+        item->_objNoEvent.AddPersistentListener(text, [number](platform::Text&, const std::string& n) { *number = n; });
+        item->_objCountEvent.AddPersistentListener(
+            text, [number](platform::Text& t, const std::string& c) { t.setText("Object " + *number + ": " + c); });
+    });
+    AddPoolTemplate(pool.transform(), kActivityRewardRow, [](SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta({700, 50});
+        auto* item = root.AddComponent<TeamInfoRewardItem>();
+        platform::Text* text = ActLabel(root, "Text", {-120, 0}, {440, 50});
+        for (int32_t i = 0; i < 3; ++i) {
+            SceneObject* ghost = ActRect(root, "Other" + std::to_string(i), {16, 16}, {110.0f + 20 * i, 0});
+            ghost->AddComponent<platform::Image>()->setRaycastTarget(false);
+            item->_OtherGhostObjects.emplace_back(ghost);
+        }
+        auto reward = std::make_shared<double>(0);
+        item->_OnCollectRewardDataEvent.AddPersistentListener(
+            text, [reward, item](platform::Text& t, const CollectRewardDataRef& r) {
+                *reward = r && r->Gold > 0 ? r->Gold : 0;
+                t.setText(platform::Format("{0} gold, own {1}, others {2}{3}", static_cast<int64_t>(*reward),
+                                           item->_ownAmount, std::max<int64_t>(0, item->_otherAmount),
+                                           item->_status ? " ready" : ""));
+            });
+        platform::Button* collect = ActButton(root, "CollectButton", "Collect", {120, 40}, {280, 0}, {});
+        platform::Ref<TeamInfoRewardItem> ref = item;
+        collect->onClick().AddListener([ref] {
+            if (ref) ref->ClickRewardId();
+        });
+        item->_statusTrueEvent.AddPersistentListener(collect,
+                                                     [](platform::Button& b, bool) { b.setInteractable(true); });
+        item->_statusFalseEvent.AddPersistentListener(collect,
+                                                      [](platform::Button& b, bool) { b.setInteractable(false); });
+        item->_ClickRewardId.AddPersistentListener(item, [](TeamInfoRewardItem&, const std::string& id) {
+            if (TeamInfoMainPanel::IsExist()) TeamInfoMainPanel::Instance()->GetCollectInfo(id);
+        });
+    });
+    panel._CollectItemName = kActivityCollectRow;
+    panel._RewardItemName = kActivityRewardRow;
+}
+
+void BuildTeamMainPanel(SceneObject& canvas) {
+    // the service stays active, so that the group view finds it; its panel shows while it is open
+    SceneObject* holder = ActRect(canvas, "TeamInfoMainPanel", {900, 560}, {0, 0});
+    BuildRpcRequester(*holder);
+    auto* panel = holder->AddComponent<TeamInfoMainPanel>();
+    panel->_RpcRequester = holder->GetComponent<RpcRequester>();
+    SceneObject* panelObject = ActPanel(*holder, "Panel", {900, 560});
+    panel->_CollectParent = ActRect(*panelObject, "CollectList", {800, 50}, {0, 200})->transform();
+    panel->_RewardParent = ActRect(*panelObject, "RewardList", {800, 200}, {0, 20})->transform();
+    panel->LoadingWaitPanel = ActRect(*panelObject, "LoadingWait", {60, 60}, {400, 240});
+    panel->LoadingWaitPanel->SetActive(false);
+    SceneObject* poolObject = canvas.CreateChild("TeamRowPool");
+    panel->_PrefabObjectPool = poolObject->AddComponent<PrefabObjectPool>();
+    BuildTeamRowTemplates(*poolObject, *panel);
+    panel->_ShowTeamInfoMainEvent.AddPersistentListener(panelObject, ActShow);
+    panel->_CloseTeamInfoMainEvent.AddPersistentListener(panelObject, w::HideObject);
+    platform::Text* time = ActLabel(*panelObject, "Remaining", {300, 240}, {200, 30});
+    panel->_CountDownTimer.AddPersistentListener(
+        time, [](platform::Text& t, int64_t s) { t.setText(platform::Format("{0}s", s)); });
+    platform::Text* reward = ActLabel(*panelObject, "RewardNotice", {0, -150}, {600, 30});
+    panel->_TeamInfoRewardEvent.AddPersistentListener(reward, [](platform::Text& t, const platform::Json& answer) {
+        double gold = 0;
+        if (answer.is_object() && answer.contains("reward") && answer["reward"].is_object() &&
+            answer["reward"].contains("gold") && answer["reward"]["gold"].is_number())
+            gold = answer["reward"]["gold"].get<double>();
+        t.setText("Collected " + ActNumber(gold) + " gold");
+    });
+    platform::Ref<TeamInfoMainPanel> ref = panel;
+    ActButton(*panelObject, "CloseButton", "Close", {180, 56}, {300, -220}, [ref] {
+        if (ref) ref->CloseTeamInfoMain();
+    });
+}
+
+void BuildTeamGroupView(const SlotTitleScene& title) {
+    SceneObject& canvas = *title.canvas;
+    SceneObject* view = ActRect(canvas, "TeamInfoSlotGameGroupUI", {300, 110}, {270, 290});
+    view->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 30, 70));
+    BuildRpcRequester(*view);
+    auto* group = view->AddComponent<TeamInfoSlotGameGroupUI>();
+    group->_RpcRequester = view->GetComponent<RpcRequester>();
+    group->_SimpleGetTeamObject = kActivityTeamHint;
+    group->_getTeamInfoObjectRoot = canvas.transform();
+    group->LoadingWaitPanel = ActRect(*view, "LoadingWait", {20, 20}, {-140, 45});
+    group->LoadingWaitPanel->SetActive(false);
+    SceneObject* effects = canvas.CreateChild("TeamEffectPool");
+    group->_PrefabObjectPool = effects->AddComponent<PrefabObjectPool>();
+    for (const char* name : {kActivityTeamGetEffect, kActivityTeamMissEffect}) ActEffectTemplate(*effects, name);
+    AddPoolTemplate(effects->transform(), kActivityTeamHint, [](SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta({50, 20});
+        auto* item = root.AddComponent<TeamInfoCollectItem>();
+        platform::Text* text = ActLabel(root, "Text", {0, 0}, {50, 20});
+        item->_objNoEvent.AddPersistentListener(text,
+                                                [](platform::Text& t, const std::string& n) { t.setText("+" + n); });
+    });
+    auto* collect = view->AddComponent<TeamInfoGetCollectEffect>();
+    group->_TeamInfoGetCollectEffect = collect;
+    for (int32_t i = 0; i < kActivitySeats; ++i) {
+        SceneObject* seatObject = ActRect(*view, "Seat" + std::to_string(i), {52, 40}, {-112.0f + 56 * i, 10});
+        seatObject->AddComponent<platform::Image>()->setRaycastTarget(false);
+        auto* seat = seatObject->AddComponent<TeamInfoSeat>();
+        seat->_EffectRoot = ActRect(*seatObject, "Hints", {50, 20}, {0, 0})->transform();
+        group->_TeamInfoSeats.emplace_back(seat);
+        SceneObject* glow = ActRect(*seatObject, "Collected", {52, 6}, {0, -18});
+        glow->AddComponent<platform::Image>()->setRaycastTarget(false);
+        glow->SetActive(false);
+        collect->EffectObject.emplace_back(glow);
+    }
+    // the seat's glow plays for a second, then the effect ends
+    collect->_StartEvent.AddPersistentListener(collect, [](TeamInfoGetCollectEffect& c) { c.End(); });
+    SceneObject* badge = ActRect(*view, "CollectHint", {90, 20}, {100, 45});
+    badge->AddComponent<platform::Text>()->setText("Reward!");
+    badge->SetActive(false);
+    group->_OpenCollectHintEvnet.AddPersistentListener(badge, [](SceneObject& o, bool on) { o.SetActive(on); });
+    SceneObject* low = ActRect(*view, "BetTooLow", {120, 20}, {-60, 45});
+    low->AddComponent<platform::Text>()->setText("Bet too low");
+    low->SetActive(false);
+    group->_OpenBetObject = low;
+    platform::Text* time = ActLabel(*view, "Remaining", {-80, -30}, {140, 24});
+    group->_CountDownTimer.AddPersistentListener(
+        time, [](platform::Text& t, int64_t s) { t.setText(platform::Format("{0}s", s)); });
+    platform::Ref<TeamInfoSlotGameGroupUI> ref = group;
+    ActButton(*view, "MainButton", "Team", {100, 36}, {90, -32}, [ref] {
+        if (ref) ref->ShowTeamInfoMain();
+    });
+    group->_OnShowTeamInfoMain.AddPersistentListener(group, [](TeamInfoSlotGameGroupUI&) {
+        if (TeamInfoMainPanel::IsExist()) TeamInfoMainPanel::Instance()->ShowTeamInfoMain();
+    });
+    // the own object of each spin, after its chain
+    if (title.chainEnd)
+        title.chainEnd->OnResponse.AddPersistentListener(
+            group, [](TeamInfoSlotGameGroupUI& g, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+                if (!r || static_cast<int32_t>(g.selfSymbolRank()) == 0) return;
+                const std::vector<int32_t> cells = ActCells(*r, {g.selfSymbolRank()});
+                if (cells.empty()) return;
+                g.PlayGetTeamInfoObject(*r, cells.front());
+                if (g.getTeamInfoObject) g.PlaySelfHint();
+            });
+    // the other seats' collects through the group's topic
+    if (auto* topic = ActRoot<GameGroupDataBaseProxy>(canvas, "GameGroupDataBaseProxy"))
+        topic->_OnTeamHintEvent.AddPersistentListener(
+            group, [](TeamInfoSlotGameGroupUI& g, const std::string& slotMacId, const std::string& objNo) {
+                g.GetRealTimeTeamHint(slotMacId, objNo);
+            });
+}
+
+void BuildSampleTeamGame(platform::Scene& scene) {
+    SlotTitleSceneSetup setup;
+    setup.sceneName = kSampleTeamGame;
+    setup.bundleName = std::string(kSampleMainGame);
+    setup.gameId = "9007";
+    SlotTitleScene title = BuildSlotTitleScene(scene, setup);
+    auto* team = SceneObject::Create("TeamInfoProxy")->AddComponent<TeamInfoProxy>();
+    team->_TeamInfoParameter = ActTeamTable();
+    auto* pool = SceneObject::Create("TeamInfoBundlePool")->AddComponent<TeamInfoBundlePool>();
+    pool->_TeamInfoBundleDatas.push_back(ActObjects("Spring",
+                                                    {{"1", SlotModule_SymbolRank::Temp1},
+                                                     {"2", SlotModule_SymbolRank::Temp2},
+                                                     {"3", SlotModule_SymbolRank::Jackpot2},
+                                                     {"4", SlotModule_SymbolRank::Extra1},
+                                                     {"5", SlotModule_SymbolRank::Extra2}},
+                                                    "TeamSpring"));
+    BuildTeamGroupView(title);
+    BuildTeamMainPanel(*title.canvas);
+}
+
+// ---- the lobby tiles' activity objects ----
+
+void BuildLobbyActivityObject(SceneObject& root, const std::string& caption) {
+    platform::RectTransform* rect = platform::EnsureRectTransform(root);
+    rect->setSizeDelta({170, 24});
+    rect->setAnchoredPosition({0, -56});
+    auto* text = root.AddComponent<platform::Text>();
+    text->setText(caption);
+    text->setFontSize(14);
+    text->setRaycastTarget(false);
+}
+
+}  // namespace
+
+void BuildTitleJackpotManager(const SlotTitleScene& title) {
+    SceneObject& canvas = *title.canvas;
+    SceneObject* area = ActRect(canvas, "JackpotManager", {300, 60}, {-120, 305});
+    BuildRpcRequester(*area);
+    auto* manager = area->AddComponent<JackpotManager>();
+    manager->_RpcRequester = area->GetComponent<RpcRequester>();
+    SceneObject* logo = ActRect(*area, "GameLogo", {120, 28}, {-80, 14});
+    logo->AddComponent<platform::Text>()->setText("Logo");
+    SceneObject* premium = ActRect(*area, "PremiumJackpot", {120, 28}, {-80, 14});
+    premium->AddComponent<platform::Text>()->setText("Premium jackpot");
+    premium->SetActive(false);
+    manager->_OnGameLogoEvent.AddPersistentListener(logo, [](SceneObject& o, bool on) { o.SetActive(on); });
+    manager->_OnPremiumJackpotEvent.AddPersistentListener(premium, [](SceneObject& o, bool on) { o.SetActive(on); });
+    platform::Text* meter = ActLabel(*area, "DiamondMeter", {-80, -14}, {140, 28});
+    SceneObject* button = ActButton(*area, "CollectButton", "Collect", {110, 44}, {90, 0}, {})->sceneObject();
+    button->SetActive(false);
+    // the meter's maximum and amount; a full meter of a machine that has one brings the collect button
+    auto state = std::make_shared<std::pair<int64_t, int64_t>>(0, 0);
+    manager->_OnDiamondJpMaxEvent.AddPersistentListener(meter,
+                                                        [state](platform::Text&, int64_t max) { state->first = max; });
+    auto show = [state](JackpotManager& m, platform::Text& t, int64_t amount, bool check) {
+        state->second = amount;
+        t.setText(platform::Format("Diamonds {0}/{1}", amount, state->first));
+        if (check && state->first > 0 && amount >= state->first) m.ShowCollectBtn(true);
+    };
+    manager->_OnDiamondJpCurInitEvent.AddPersistentListener(
+        meter, [show, manager](platform::Text& t, int64_t a) { show(*manager, t, a, true); });
+    manager->_OnDiamondJpCurEvent.AddPersistentListener(
+        meter, [show, manager](platform::Text& t, int64_t a) { show(*manager, t, a, true); });
+    manager->_OnDiamondJpClearEvent.AddPersistentListener(
+        meter, [show, manager](platform::Text& t, int64_t a) { show(*manager, t, a, false); });
+    manager->_OnDiamondJpCollectBtnEvent.AddPersistentListener(button,
+                                                               [](SceneObject& o, bool on) { o.SetActive(on); });
+    platform::Ref<JackpotManager> ref = manager;
+    platform::Ref<SceneObject> buttonRef = button;
+    button->GetComponent<platform::Button>()->onClick().AddListener([ref, buttonRef] {
+        if (buttonRef) buttonRef->SetActive(false);
+        if (ref) ref->rpcCollectJackpot();
+    });
+
+    // the reward of a collect; its close adds the gold to the balance
+    SceneObject* effectPanel = ActPanel(canvas, "CollectJackpotEffect", {480, 240});
+    auto* effect = effectPanel->AddComponent<CollectJackpotEffect>();
+    auto icons = std::make_shared<SpriteParameter>();
+    icons->_SpriteList.push_back({"1", platform::Sprite::Create("DiamondJackpot1", 80, 80), ""});
+    effect->_OnSpriteParameter = icons;
+    SceneObject* icon = ActRect(*effectPanel, "Icon", {80, 80}, {-150, 30});
+    icon->AddComponent<platform::Image>();
+    effect->_OnIconEvent.AddPersistentListener(icon, [](SceneObject& o, const std::shared_ptr<platform::Sprite>& s) {
+        o.GetComponent<platform::Image>()->setSprite(s);
+    });
+    platform::Text* gold = ActLabel(*effectPanel, "Gold", {40, 30}, {300, 60});
+    effect->_OnGoldEvent.AddPersistentListener(gold,
+                                               [](platform::Text& t, double g) { t.setText(ActNumber(g) + " gold"); });
+    effect->_OnShowEvent.AddPersistentListener(effectPanel, [](SceneObject& o, bool on) {
+        if (on)
+            ActShow(o);
+        else
+            o.SetActive(false);
+    });
+    effect->_OnAddGoldEvent.AddPersistentListener(effect, [](CollectJackpotEffect&, double g) {
+        if (PlayerProxy::IsExist() && g > 0) PlayerProxy::Instance()->AddGold(g);
+    });
+    manager->_OnCollectJackpotEffectDataEvent.AddPersistentListener(effect, &CollectJackpotEffect::ShowEffect);
+    platform::Ref<CollectJackpotEffect> effectRef = effect;
+    ActButton(*effectPanel, "CloseButton", "OK", {160, 56}, {0, -70}, [effectRef] {
+        if (effectRef) effectRef->Close();
+    });
+
+    // the machine's state at the scene's start and after each spin
+    if (auto* machine = ActRoot<SlotMachineProxy>(canvas, "SlotMachineProxy")) {
+        machine->_OnDiamondJackpotDataEvent.AddPersistentListener(manager, &JackpotManager::InitDiamondJackpotUpdate);
+        machine->_OnDiamondJackpotUpdateEvent.AddPersistentListener(manager, &JackpotManager::DiamondJackpotUpdate);
+    }
+    if (title.starter)
+        title.starter->_OnStart.AddPersistentListener(manager, [](JackpotManager& m) {
+            m.Initializ(PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0);
+            if (SlotMachineProxy::IsExist()) SlotMachineProxy::Instance()->Initialize();
+        });
+}
+
+void BindLobbyActivityObject(SceneObject& loaderObject) {
+    auto* loader = loaderObject.GetComponent<ActivityDynamicLoadController>();
+    if (!loader) return;
+    loader->_OnStartLoad.AddPersistentListener(&loaderObject, [](SceneObject& o, const std::string& address) {
+        // one object per tile: a later load of the same tile takes the place of the last
+        for (int i = o.transform()->childCount() - 1; i >= 0; --i)
+            platform::Addressables::ReleaseInstance(o.transform()->GetChild(i)->sceneObject());
+        platform::Addressables::InstantiateAsync(address, o.transform());
+    });
+}
+
+void RegisterMachineActivityScenes() {
+    RegisterSlotTitleSceneSupport();
+    platform::SceneRegistry::Register(kSampleTierGame, BuildSampleTierGame);
+    platform::SceneRegistry::Register(kSampleTeamGame, BuildSampleTeamGame);
+    platform::PrefabRegistry::Register("tier_spring_Lobby",
+                                       [](SceneObject& root) { BuildLobbyActivityObject(root, "Spring tier"); });
+    platform::PrefabRegistry::Register("team_spring_Lobby",
+                                       [](SceneObject& root) { BuildLobbyActivityObject(root, "Spring team"); });
+    platform::PrefabRegistry::Register("TeamInfoPool_Lobby",
+                                       [](SceneObject& root) { BuildLobbyActivityObject(root, "Team pool"); });
+}
+
+}  // namespace scenes

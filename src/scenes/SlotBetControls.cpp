@@ -1,0 +1,218 @@
+#include "scenes/SlotBetControls.h"
+
+#include <string>
+
+#include "foundation/state/PlayerProxy.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Template.h"
+#include "platform/core/Transform.h"
+#include "platform/text/Culture.h"
+#include "platform/text/Format.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/ButtonLabel.h"
+#include "scenes/PanelWidgets.h"
+#include "scenes/SlotTitleScene.h"
+#include "services/social_network/PhotoSticker.h"
+#include "slot/core/SlotsMachine.h"
+#include "slot/present/BetLevelAPI.h"
+#include "slot/present/hud/BetLevelControl.h"
+#include "slot/present/hud/CheckStateMahcine.h"
+#include "slot/present/hud/PayTableUIControl.h"
+
+namespace scenes {
+
+namespace {
+
+using platform::SceneObject;
+namespace w = panel_widgets;
+
+constexpr int kSlotBetControlsPages = 3;
+
+platform::Button* SlotBetControlsButton(SceneObject& parent, const std::string& name, const std::string& caption,
+                                        platform::Vector2 size, platform::Vector2 at) {
+    platform::Button* button = w::Button(parent, name, caption, at);
+    platform::EnsureRectTransform(*button->sceneObject())->setSizeDelta(size);
+    return button;
+}
+
+std::string SlotBetControlsAmount(double bet) {
+    return platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}", bet);
+}
+
+// The guard of a button while a spin runs: it takes the button's listeners over when it starts.
+void SlotBetControlsGuard(platform::Button& button) {
+    auto* guard = button.sceneObject()->AddComponent<CheckStateMahcine>();
+    guard->FunctionType = FunctionType::IsSlotSpinningState;
+    guard->_checkButton = &button;
+    guard->_MultiLanguageHintAlert = "SlotSpinningHint";
+}
+
+void BuildSlotBetItem(SceneObject& sample) {
+    platform::EnsureRectTransform(sample)->setSizeDelta({160, 44});
+    auto* item = sample.AddComponent<SubBetSample>();
+    auto* choose = sample.AddComponent<platform::Button>();
+    choose->setTargetGraphic(sample.AddComponent<platform::Image>());
+    platform::Text* amount = BuildButtonLabel(sample, "");
+    item->_OnBet.AddPersistentListener(amount,
+                                       [](platform::Text& t, double bet) { t.setText(SlotBetControlsAmount(bet)); });
+    item->_OnBet.AddPersistentListener(item, [](SubBetSample& i, double) {
+        SceneObject& o = *i.sceneObject();
+        platform::EnsureRectTransform(o)->setAnchoredPosition({0, 180.0f - 48.0f * static_cast<float>(i._SubLevel)});
+        o.setName("Bet" + std::to_string(i._SubLevel));
+    });
+    platform::Ref<SubBetSample> chosen = item;
+    choose->onClick().AddListener([chosen] {
+        if (chosen) chosen->Click();
+    });
+}
+
+BetLevelAPI* BuildSlotBetPanel(SceneObject& canvas, platform::Button& opener) {
+    SceneObject* holder = canvas.CreateChild("BetPanelHolder");
+    auto* api = holder->AddComponent<BetLevelAPI>();
+    SceneObject* panel = canvas.CreateChild(kSlotBetPanel);
+    platform::EnsureRectTransform(*panel)->setSizeDelta({180, 420});
+    platform::EnsureRectTransform(*panel)->setAnchoredPosition({175, -60});
+    panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(20, 20, 40));
+    SceneObject* layout = panel->CreateChild("Layout");
+    platform::EnsureRectTransform(*layout)->setSizeDelta({160, 400});
+    // the item template: its amount and its choice, laid out by its index from the top
+    SceneObject* sample = platform::BuildTemplate("SubBetSample", BuildSlotBetItem, holder->transform());
+    sample->SetActive(false);
+    api->BetSample = sample;
+    api->Layout = layout->transform();
+    api->BetPanel = panel;
+    panel->SetActive(false);
+    opener.onClick().AddListener([a = platform::Ref<BetLevelAPI>(api)] {
+        if (!a) return;
+        a->CreateBetItem();
+        a->SwitchSubLevelActivie();
+    });
+    return api;
+}
+
+void BuildSlotPayTablePages(SceneObject& canvas) {
+    SceneObject* root = canvas.CreateChild(kSlotPayTable);
+    platform::EnsureRectTransform(*root)->setSizeDelta({1000, 600});
+    root->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(10, 10, 30));
+    SceneObject* view = root->CreateChild("View");
+    platform::RectTransform* viewRect = platform::EnsureRectTransform(*view);
+    viewRect->setSizeDelta({840, 480});
+    view->AddComponent<platform::Image>();
+    view->AddComponent<platform::RectMask2D>();
+    auto* pager = view->AddComponent<PayTableUIControl>();
+    pager->ScreenCanvas = viewRect;
+    pager->PageChangeDuration = 0.25f;
+    for (int k = 0; k < kSlotBetControlsPages; ++k) {
+        SceneObject* page = view->CreateChild("Page" + std::to_string(k));
+        platform::RectTransform* rect = platform::EnsureRectTransform(*page);
+        rect->setSizeDelta({840, 480});
+        auto* sticker = page->AddComponent<PhotoSticker>();
+        sticker->_image = page->AddComponent<platform::Image>();
+        pager->PageGird.push_back(rect);
+        pager->GameInfoImage.push_back(sticker);
+    }
+    platform::Ref<PayTableUIControl> control = pager;
+    // the page marks: the marks up to the page shown are lit
+    SceneObject* marks = root->CreateChild("PageMarks");
+    platform::EnsureRectTransform(*marks)->setAnchoredPosition({0, 262});
+    auto* points = marks->AddComponent<PointController>();
+    for (int k = 0; k < kSlotBetControlsPages; ++k) {
+        SceneObject* mark = marks->CreateChild("Mark" + std::to_string(k));
+        platform::EnsureRectTransform(*mark)->setSizeDelta({24, 24});
+        platform::EnsureRectTransform(*mark)->setAnchoredPosition({(k - 1) * 40.0f, 0});
+        mark->AddComponent<platform::Image>();
+        points->_pointList.push_back(mark);
+    }
+    pager->OnWatchPage.AddPersistentListener(points, [control](PointController& p) {
+        if (control) p.Open(control->Page() + 1);
+    });
+    pager->LeftArrowButton = SlotBetControlsButton(*root, "LeftArrow", "<", {70, 70}, {-460, 0});
+    pager->LeftArrowButton->onClick().AddListener([control] {
+        if (control) control->AddPage(-1);
+    });
+    pager->RightArrowButton = SlotBetControlsButton(*root, "RightArrow", ">", {70, 70}, {460, 0});
+    pager->RightArrowButton->onClick().AddListener([control] {
+        if (control) control->AddPage(1);
+    });
+    platform::Ref<SceneObject> self = root;
+    SlotBetControlsButton(*root, "CloseButton", "Close", {160, 56}, {0, -265})->onClick().AddListener([control, self] {
+        if (control) control->CloseGameInfoPanel();
+        if (self) self->SetActive(false);
+    });
+    // it opens on the addresses of the machine the player sits at
+    pager->isStart = false;
+    root->SetActive(false);
+    SlotBetControlsButton(canvas, kSlotPayTableButton, "Pays", {140, 60}, {-560, -200})
+        ->onClick()
+        .AddListener([control, self] {
+            if (!self || !control) return;
+            self->SetActive(true);
+            if (PlayerProxy::IsExist())
+                control->SetPayTableInfo(PlayerProxy::Instance()->GetPlayerMachineInfo().paytableUrl);
+            control->OpenGameInfoPanel();
+        });
+}
+
+}  // namespace
+
+void BuildSlotBetControls(SceneObject& canvas) {
+    platform::Transform* panelTransform = canvas.transform()->Find("ControlPanel");
+    if (!panelTransform) return;
+    SceneObject& panel = *panelTransform->sceneObject();
+    auto* control = panel.AddComponent<SlotModule::BetLevelControl>();
+    control->MinusButton = SlotBetControlsButton(panel, "BetMinus", "-", {90, 50}, {475, 25});
+    control->PlusButton = SlotBetControlsButton(panel, "BetPlus", "+", {90, 50}, {575, 25});
+    control->MaxBetButton = SlotBetControlsButton(panel, "MaxBet", "Max bet", {190, 50}, {525, -30});
+    platform::Ref<SlotModule::BetLevelControl> self = control;
+    control->MinusButton->onClick().AddListener([self] {
+        if (self) self->BetLevelDown();
+    });
+    control->PlusButton->onClick().AddListener([self] {
+        if (self) self->BetLevelUp();
+    });
+    control->MaxBetButton->onClick().AddListener([self] {
+        if (self) self->BetMax();
+    });
+    // the bet text shows the bet; a tap on it opens the bet panel
+    SceneObject* betObject = panel.CreateChild("Bet");
+    platform::EnsureRectTransform(*betObject)->setSizeDelta({140, 50});
+    platform::EnsureRectTransform(*betObject)->setAnchoredPosition({175, 0});
+    platform::Text* betText = betObject->AddComponent<platform::Text>();
+    betText->setAlignment(platform::TextAnchor::MiddleCenter);
+    auto* bet = betObject->AddComponent<platform::Button>();
+    bet->setTargetGraphic(betText);
+    control->_OnBet.AddPersistentListener(betText,
+                                          [](platform::Text& t, double v) { t.setText(SlotBetControlsAmount(v)); });
+    // a chosen sub-bet is the player's for the room, and remembered for the next visit
+    control->_OnSubBetLevel.AddPersistentListener(control, [](SlotModule::BetLevelControl&, int32_t index) {
+        if (!PlayerProxy::IsExist()) return;
+        PlayerProxy::Instance()->ChildBetLevel(index);
+        PlayerProxy::Instance()->MemoryChildBetLevel(index);
+    });
+    auto* halls = panel.AddComponent<SlotModule::BetLevelManager>();
+    halls->SetType();
+    halls->betLevelControl = control;
+    BetLevelAPI* api = BuildSlotBetPanel(canvas, *bet);
+    // a bet chosen on the panel shows on the bet text, and the buttons follow it
+    api->_OnBet.AddPersistentListener(betText,
+                                      [](platform::Text& t, double v) { t.setText(SlotBetControlsAmount(v)); });
+    api->_OnBet.AddPersistentListener(control, [](SlotModule::BetLevelControl& c, double) {
+        if (PlayerProxy::IsExist()) c.SubBetLevel(PlayerProxy::Instance()->ChildBetLevel());
+    });
+    // the bet table is the machine's, there once the scene has started
+    if (platform::Transform* machine = canvas.transform()->Find("SlotsMachine"))
+        if (auto* m = machine->sceneObject()->GetComponent<SlotsMachine>())
+            m->_Awake.AddPersistentListener(control, &SlotModule::BetLevelControl::Initialize);
+    for (platform::Button* guarded :
+         {control->MinusButton.get(), control->PlusButton.get(), control->MaxBetButton.get(), bet})
+        SlotBetControlsGuard(*guarded);
+    if (platform::Transform* exit = canvas.transform()->Find(kSlotTitleExitButton))
+        if (auto* exitButton = exit->sceneObject()->GetComponent<platform::Button>()) SlotBetControlsGuard(*exitButton);
+    BuildSlotPayTablePages(canvas);
+}
+
+}  // namespace scenes

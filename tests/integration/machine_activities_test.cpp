@@ -1,0 +1,218 @@
+// The machine-group activities and the diamond jackpot against the stand-in: the tier game 9004 (its
+// strip fills with the objects the spins collect, its main panel shows the rank and buys a continuation
+// once, its collect pays once), the team game 9007 (the group's seats, another seat's collect heard on the
+// group topic, a reward collected once) and a machine's diamond meter filled by spins and collected once.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "DevServer.h"
+#include "IntegrationSupport.h"
+#include "TokenLobbyTest.h"
+#include "foundation/state/PlayerProxy.h"
+#include "foundation/state/SharedInformationProxy.h"
+#include "hall/MechActivityProxy.h"
+#include "hall/TeamInfoItems.h"
+#include "hall/TeamInfoMainPanel.h"
+#include "hall/TeamInfoProxy.h"
+#include "hall/TierPanels.h"
+#include "hall/TierSystemProxy.h"
+#include "lobby/CallerProxy.h"
+#include "platform/core/SceneObject.h"
+#include "platform/testing/PointerHarness.h"
+#include "platform/testing/TestEngine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "scenes/SlotTitleScene.h"
+#include "slot/present/hud/ButtonSwitcher.h"
+
+namespace {
+
+using platform::Json;
+
+class MachineActivitiesTest : public glix::integration::TokenLobbyTest {
+  protected:
+    // the own id (the slot scenes ask for their game entry for a signed-in player) and the realtime
+    // database that carries the group's topic
+    void SetUp() override {
+        TokenLobbyTest::SetUp();
+        PlayerProxy::Instance()->Id(uid_);
+        PlayerProxy::Instance()->SlotMac("slot/mac/:gameId/:roomId");
+        PlayerProxy::Instance()->SaveDataImmediate();
+        SharedInformationProxy::Instance()->RealtimeDbEndPoint(server().Url(""));
+        SharedInformationProxy::Instance()->Save();
+    }
+    void Enter(const std::string& gameId, const std::string& scene) {
+        glix::integration::Control("POST", "/__control/game/balance",
+                                   {{"uid", uid_}, {"gold", 1'000'000}, {"chip", 0}, {"diamond", 60}});
+        PlayerProxy::Instance()->Gold(1'000'000);
+        PlayerProxy::Instance()->Ticket(60);
+        CallerProxy::Instance()->Analysis("/game/" + gameId);
+        ASSERT_TRUE(StepUntil([&] { return glix::integration::ActiveSceneName() == scene; })) << [&] {
+            std::string all;
+            for (const auto& e : engine_->errors()) all += e + "\n";
+            for (const auto& e : engine_->warnings()) all += "W " + e + "\n";
+            return all;
+        }();
+        ASSERT_TRUE(StepUntil(Ready()));
+    }
+    std::function<bool()> Ready() {
+        return [this] {
+            const std::string spin = std::string("Canvas/") + scenes::kSlotTitleSpinButton;
+            platform::SceneObject* button = engine_->Find(spin);
+            auto* states = engine_->FindComponent<ButtonSwitcher>(spin);
+            return button && button->activeInHierarchy() && states && states->State() == ButtonSwitcher::kSpin;
+        };
+    }
+    void Spin() {
+        platform::testing::PointerHarness pointer(*engine_);
+        ASSERT_TRUE(pointer.Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+        ASSERT_FALSE(Ready()());
+        ASSERT_TRUE(StepUntil(Ready()));
+    }
+    void Tap(const std::string& path) {
+        platform::testing::PointerHarness pointer(*engine_);
+        ASSERT_TRUE(pointer.Tap(path)) << path;
+    }
+    std::string TextAt(const std::string& path) {
+        auto* text = engine_->FindComponent<platform::Text>(path);
+        return text ? text->text() : "";
+    }
+    bool Active(const std::string& path) {
+        platform::SceneObject* o = engine_->Find(path);
+        return o && o->activeInHierarchy();
+    }
+    Json Activities() { return glix::integration::Control("GET", "/__control/activities?uid=" + uid_); }
+};
+
+TEST_F(MachineActivitiesTest, TierObjectsFillTheStripTheRankShowsAndAContinuationAndACollectArePaidOnce) {
+    Enter("9004", "SampleTierGame");
+    ASSERT_TRUE(StepUntil([] {
+        return TierSystemProxy::IsExist() && !TierSystemProxy::Instance()->GetSlotMacTierInfoData().tierData.Id.empty();
+    })) << static_cast<int>(MechActivityProxy::Instance()->currentType())
+        << MechActivityProxy::Instance()->_startStepsRan << MechActivityProxy::Instance()->IsApiReceiveFinish()
+        << MechActivityProxy::Instance()->currentTypeString() << [&] {
+               std::string all;
+               for (const auto& e : engine_->errors()) all += e + "\n";
+               return all;
+           }();
+    EXPECT_EQ(TextAt("Canvas/TierSlotMacController/Status"), "Tier on");
+    // two spins: one object, then two; the strip counts them and the objects patch the machine's table
+    Spin();
+    Spin();
+    EXPECT_EQ(TextAt("Canvas/TierSlotMacController/TierCount"), "Objects 3");
+    EXPECT_EQ(TextAt("Canvas/TierSlotMacController/Score"), "Score 300");
+    EXPECT_EQ(TierBundlePool::Instance()->Ranks().size(), 2u);
+
+    Tap("Canvas/TierSlotMacController/MainButton");
+    ASSERT_TRUE(StepUntil([&] { return Active("Canvas/TierMainPanel/Panel"); }));
+    EXPECT_EQ(TextAt("Canvas/TierMainPanel/Panel/Rank"), "Rank 3");  // behind climbers of 12 and 7 objects
+    EXPECT_EQ(TextAt("Canvas/TierMainPanel/Panel/BonusList/BonusRow0/Text"), "5 objects: 5000 gold (next)");
+    EXPECT_EQ(TextAt("Canvas/TierMainPanel/Panel/BonusList/BonusRow1/Text"), "10 objects: 10000 gold (later)");
+    EXPECT_EQ(TextAt("Canvas/TierMainPanel/Panel/Continue"), "Continue 0/2 for 50 diamond");
+    Tap("Canvas/TierMainPanel/Panel/RankButton");
+    ASSERT_TRUE(StepUntil([&] { return Active("Canvas/TierMainPanel/Panel/RankList/RankRow2"); }));
+    EXPECT_EQ(TextAt("Canvas/TierMainPanel/Panel/RankPosition"), "Position 0.25");
+
+    // a continuation of 50 diamonds out of 60, then one the player cannot pay
+    Tap("Canvas/TierMainPanel/Panel/ContinueButton");
+    ASSERT_TRUE(
+        StepUntil([&] { return TextAt("Canvas/TierMainPanel/Panel/Continue") == "Continue 1/2 for 50 diamond"; }));
+    EXPECT_EQ(PlayerProxy::Instance()->Ticket(), 10);
+    Tap("Canvas/TierMainPanel/Panel/ContinueButton");
+    EXPECT_EQ(TextAt("Canvas/TierMainPanel/Panel/Notice"), "Not enough diamonds");
+    EXPECT_EQ(Activities()["tier"]["continues"], 1);
+
+    // the collect pays the score times the multiplier once
+    const double before = PlayerProxy::Instance()->Gold();
+    Tap("Canvas/TierMainPanel/Panel/CollectButton");
+    ASSERT_TRUE(StepUntil([&] { return Active("Canvas/TierCollectPanel"); }));
+    EXPECT_EQ(TextAt("Canvas/TierCollectPanel/TotalScore"), "Collected 600");
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), before + 600);
+    Tap("Canvas/TierCollectPanel/CloseButton");
+    Tap("Canvas/TierMainPanel/Panel/CollectButton");
+    engine_->Advance(2.0);
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), before + 600);
+    EXPECT_EQ(Activities()["collects"].size(), 1u);
+}
+
+TEST_F(MachineActivitiesTest, TheTeamsSeatsHearAnotherSeatAndAReadyRewardIsCollectedOnce) {
+    Enter("9007", "SampleTeamGame");
+    ASSERT_TRUE(StepUntil([] {
+        return TeamInfoSlotGameGroupUI::IsExist() && !TeamInfoSlotGameGroupUI::Instance()->_TeamInfoSeats.empty() &&
+               TeamInfoSlotGameGroupUI::Instance()->_TeamInfoSeats[4]->_slotMacId == "9007_0_5";
+    }));
+    TeamInfoSlotGameGroupUI* group = TeamInfoSlotGameGroupUI::Instance();
+    EXPECT_EQ(group->_TeamInfoSeats[0]->_slotMacId, "9007_0_1");
+    EXPECT_EQ(group->selfObjNo(), "1");
+    EXPECT_EQ(TeamInfoProxy::Instance()->TeamId(), "team_spring_1");
+    EXPECT_GT(group->openBet(), 0);
+
+    // the seat of machine 2 collects: its hint shows at its seat
+    glix::integration::Control("POST", "/__control/team/hint",
+                               {{"gameId", "9007"}, {"room", 0}, {"number", 2}, {"objNo", "2"}});
+    auto hintShown = [&] {
+        platform::SceneObject* hints = engine_->Find("Canvas/TeamInfoSlotGameGroupUI/Seat1/Hints");
+        if (!hints) return false;
+        for (auto* item : hints->GetComponentsInChildren<TeamInfoCollectItem>())
+            if (item->objNo() == "2") return true;
+        return false;
+    };
+    ASSERT_TRUE(StepUntil(hintShown));
+
+    // the own spin collects the own object: the group has two, the first reward is ready
+    Spin();
+    ASSERT_TRUE(StepUntil([&] { return Active("Canvas/TeamInfoSlotGameGroupUI/CollectHint"); }));
+    Tap("Canvas/TeamInfoSlotGameGroupUI/MainButton");
+    auto ready = [&]() -> TeamInfoRewardItem* {
+        platform::SceneObject* list = engine_->Find("Canvas/TeamInfoMainPanel/Panel/RewardList");
+        if (!list) return nullptr;
+        for (auto* item : list->GetComponentsInChildren<TeamInfoRewardItem>())
+            if (item->_id == "team_reward_1") return item;
+        return nullptr;
+    };
+    ASSERT_TRUE(StepUntil([&] { return ready() != nullptr; }));
+    EXPECT_TRUE(ready()->_status);
+    int rows = 0;
+    for (auto* item :
+         engine_->Find("Canvas/TeamInfoMainPanel/Panel/CollectList")->GetComponentsInChildren<TeamInfoCollectItem>())
+        if (item->objCount() > 0) ++rows;
+    EXPECT_EQ(rows, 2);
+
+    const double before = PlayerProxy::Instance()->Gold();
+    ready()->ClickRewardId();
+    ASSERT_TRUE(StepUntil([&] { return PlayerProxy::Instance()->Gold() > before; }));
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), before + 20000);
+    // the refreshed list shows it used; a second collect is refused
+    ASSERT_TRUE(StepUntil([&] { return ready() && !ready()->_status; }));
+    ready()->ClickRewardId();
+    engine_->Advance(2.0);
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), before + 20000);
+    EXPECT_EQ(Activities()["collects"].size(), 1u);
+}
+
+TEST_F(MachineActivitiesTest, SpinsFillTheDiamondMeterWhoseJackpotIsCollectedOnce) {
+    Enter("9004", "SampleTierGame");
+    EXPECT_TRUE(Active("Canvas/JackpotManager/GameLogo"));  // room 0
+    EXPECT_FALSE(Active("Canvas/JackpotManager/CollectButton"));
+    for (int i = 0; i < 3; ++i) Spin();
+    EXPECT_EQ(TextAt("Canvas/JackpotManager/DiamondMeter"), "Diamonds 30/30");
+    ASSERT_TRUE(Active("Canvas/JackpotManager/CollectButton"));
+    const double before = PlayerProxy::Instance()->Gold();
+    Tap("Canvas/JackpotManager/CollectButton");
+    ASSERT_TRUE(StepUntil([&] { return Active("Canvas/CollectJackpotEffect"); }));
+    EXPECT_EQ(TextAt("Canvas/CollectJackpotEffect/Gold"), "50000 gold");
+    EXPECT_EQ(TextAt("Canvas/JackpotManager/DiamondMeter"), "Diamonds 0/30");
+    EXPECT_FALSE(Active("Canvas/JackpotManager/CollectButton"));
+    Tap("Canvas/CollectJackpotEffect/CloseButton");
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), before + 50000);
+    int jackpots = 0;
+    const Json activities = Activities();
+    for (const Json& c : activities["collects"]) jackpots += c["kind"] == "jackpot";
+    EXPECT_EQ(jackpots, 1);
+}
+
+}  // namespace
