@@ -683,7 +683,8 @@ TEST_F(PickBonusTitlesTest, RezarezidsTwoStagesBookTheirCreditsAndTheMultipliedP
     // a last roll inside the first stage: the picks are shown again and their credits collected
     Json picks = Json::array();
     for (int i = 0; i < scenes::kRezarezidItems; ++i) picks.push_back(i == 1 ? 300 : i == 4 ? 500 : -1);
-    LastRoll("9601", {{"symbolRecord", {{"bg", {{"aSelectedItemList", picks}, {"bSelectedItemList", Json::array()}}}}}});
+    LastRoll("9601",
+             {{"symbolRecord", {{"bg", {{"aSelectedItemList", picks}, {"bSelectedItemList", Json::array()}}}}}});
     ASSERT_NO_FATAL_FAILURE(ComeBackInto("9601", scenes::kRezarezidScene));
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kRezarezidBonusScene; }));
     ASSERT_TRUE(StepUntil([&] { return TextAt(board + "4/Button/Value") == "500"; }));

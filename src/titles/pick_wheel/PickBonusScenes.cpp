@@ -98,16 +98,16 @@ const platform::Json* PickBonusBgRecord(const platform::Json& lastRoll) {
 // A last roll inside the bonus (its record names `list`) resumes it in `bonusScene`, once per last roll.
 void PickBonusResumeOnLastRoll(ReconnectProxy& reconnect, SlotsMachine& machine, const char* list,
                                const char* bonusScene) {
-    reconnect._LastRollEvent.AddPersistentListener(
-        &machine, [list, bonusScene](SlotsMachine& m, const platform::Json& lastRoll) {
-            const platform::Json* bg = PickBonusBgRecord(lastRoll);
-            if (!bg || !bg->contains(list)) return;
-            static std::string resumed;
-            if (lastRoll.dump() == resumed) return;
-            resumed = lastRoll.dump();
-            ReconnectProxy::KeepLastRoll(m.GameId(), lastRoll);
-            platform::SceneManager::LoadScene(bonusScene);
-        });
+    reconnect._LastRollEvent.AddPersistentListener(&machine,
+                                                   [list, bonusScene](SlotsMachine& m, const platform::Json& lastRoll) {
+                                                       const platform::Json* bg = PickBonusBgRecord(lastRoll);
+                                                       if (!bg || !bg->contains(list)) return;
+                                                       static std::string resumed;
+                                                       if (lastRoll.dump() == resumed) return;
+                                                       resumed = lastRoll.dump();
+                                                       ReconnectProxy::KeepLastRoll(m.GameId(), lastRoll);
+                                                       platform::SceneManager::LoadScene(bonusScene);
+                                                   });
 }
 
 std::shared_ptr<platform::AnimatorController> PickBonusController(const SlotTitleScene& title, const char* name) {
@@ -150,17 +150,18 @@ void PickBonusBackToMain(platform::Component& host, const char* mainScene, int64
         main->CurrentScore += static_cast<double>(total);
         if (PickBonusWon(main)) main->FeatureGameResultIndex += 1;
     }
-    host.StartCoroutine(PickBonusAfter(kPickBonusShowSeconds, [mainScene] { platform::SceneManager::LoadScene(mainScene); }));
+    host.StartCoroutine(
+        PickBonusAfter(kPickBonusShowSeconds, [mainScene] { platform::SceneManager::LoadScene(mainScene); }));
 }
 
 void PickBonusWireSteps(const SlotTitleScene& title, BonusGameController& controller) {
     controller._PayTableParameter = title.assets.payTable;
     controller._BonusGameToServer = true;
-    controller.GetBonusSpinAPI.AddPersistentListener(title.backend,
-                                                     [](ServerSlotsMachineBackend& b, const Bonus& r) { b.GetSpinAPI(r); });
+    controller.GetBonusSpinAPI.AddPersistentListener(
+        title.backend, [](ServerSlotsMachineBackend& b, const Bonus& r) { b.GetSpinAPI(r); });
     title.backend->_APIError.AddPersistentListener(&controller, &BonusGameController::BonusAnswerFailed);
-    title.engine->_OnChooseData.AddPersistentListener(&controller,
-                                                      [](BonusGameController& c, const ChooseResult& d) { c.ChooseData(d); });
+    title.engine->_OnChooseData.AddPersistentListener(
+        &controller, [](BonusGameController& c, const ChooseResult& d) { c.ChooseData(d); });
 }
 
 // ---- Rezarezid ----
@@ -186,9 +187,11 @@ void BuildRezarezid(platform::Scene& scene) {
     change->_EffectRoot = title.canvas->transform();
     change->NextSceneId = kRezarezidBonusSceneId;
     if (title.effectPool)
-        AddPassingEffectTemplate(title.effectPool->transform(), "RezarezidChangeScene", title.assets.hitEffect, {1280, 720});
+        AddPassingEffectTemplate(title.effectPool->transform(), "RezarezidChangeScene", title.assets.hitEffect,
+                                 {1280, 720});
 
-    title.spin->_OnStart.AddPersistentListener(spinAudio, [](Rezarezid_SpinAudioPlayer& a, const Response&) { a.PlaySpinAudio(); });
+    title.spin->_OnStart.AddPersistentListener(
+        spinAudio, [](Rezarezid_SpinAudioPlayer& a, const Response&) { a.PlaySpinAudio(); });
     // a won bonus: the keys, then the scene change into the bonus
     title.chainEnd->OnResponse.AddPersistentListener(keys, [](Rezarezid_BonusKey& k, const Response& r) {
         if (!PickBonusWon(r)) return;
@@ -253,7 +256,8 @@ class RezarezidPickFlow : public platform::Component {
             board->ChooseRoundEnd(bonus);
             if (init) init->HideKey();
             if (sounds) sounds->PlayAudio(1);
-            PickBonusLater<RezarezidPickFlow>(*this, kPickBonusShowSeconds, [](RezarezidPickFlow& f) { f.SecondStage(); });
+            PickBonusLater<RezarezidPickFlow>(*this, kPickBonusShowSeconds,
+                                              [](RezarezidPickFlow& f) { f.SecondStage(); });
             return;
         }
         board->ChoosePrizeEnd(bonus);
@@ -353,7 +357,8 @@ void BuildRezarezidBonusGame(platform::Scene& scene) {
         init->keySprite.push_back(key);
     }
     platform::Text* bet = SampleFeatureText(*root, "Bet", {300, 60}, {-400, 300});
-    init->_OnBet.AddPersistentListener(bet, [](platform::Text& t, double b) { t.setText(std::to_string(static_cast<int64_t>(b))); });
+    init->_OnBet.AddPersistentListener(
+        bet, [](platform::Text& t, double b) { t.setText(std::to_string(static_cast<int64_t>(b))); });
     flow->init = init;
     auto* change = root->AddComponent<Rezarezid_ChangeSceneEffect>();
     change->_changeEffectName = {"", ""};
@@ -377,7 +382,8 @@ void BuildRezarezidBonusGame(platform::Scene& scene) {
         auto* item = itemObject->AddComponent<Rezarezid_BonusItem>();
         item->_selectItemIndex = i;
         item->_AnimatorTrigger = {"Pick", "Exit"};
-        item->_Audio = {platform::AudioClip::Create("RezarezidCredit", 0.5f), platform::AudioClip::Create("RezarezidExit", 0.5f)};
+        item->_Audio = {platform::AudioClip::Create("RezarezidCredit", 0.5f),
+                        platform::AudioClip::Create("RezarezidExit", 0.5f)};
         item->PrizeTriggers = reveals;
         item->animator = animator;
         item->audio = itemObject->AddComponent<platform::AudioSource>();
@@ -407,7 +413,8 @@ void BuildRezarezidBonusGame(platform::Scene& scene) {
     controller->_OnFail.AddPersistentListener(flow, [](RezarezidPickFlow& f, const Bonus&) { f.Failed(); });
     auto back = [](Rezarezid_ChangeSceneEffect& c, int32_t) {
         if (auto main = PickBonusMainResponse(); main && PickBonusWon(main)) main->FeatureGameResultIndex += 1;
-        c.StartCoroutine(PickBonusAfter(kPickBonusShowSeconds, [] { platform::SceneManager::LoadScene(kRezarezidScene); }));
+        c.StartCoroutine(
+            PickBonusAfter(kPickBonusShowSeconds, [] { platform::SceneManager::LoadScene(kRezarezidScene); }));
     };
     change->_OnPass.AddPersistentListener(change, back);
     change->_OnStop.AddPersistentListener(change, back);
@@ -462,7 +469,8 @@ void BuildZoruZurirev(platform::Scene& scene) {
     duck->_duckAnimator = duckAnimator;
     platform::Text* prize = SampleFeatureText(*root, "Prize", {300, 60}, {0, -100});
     platform::Text* count = SampleFeatureText(*root, "DuckCount", {300, 60}, {0, 100});
-    if (title.effectPool) AddPassingEffectTemplate(title.effectPool->transform(), "Win_Duck", title.assets.hitEffect, {140, 140});
+    if (title.effectPool)
+        AddPassingEffectTemplate(title.effectPool->transform(), "Win_Duck", title.assets.hitEffect, {140, 140});
 
     duck->_OnPlay.AddPersistentListener(duck, [](ZoruZurirev_DuckShow& d, const Response& r) {
         d.SetDuckState(r);
@@ -473,7 +481,8 @@ void BuildZoruZurirev(platform::Scene& scene) {
     jackpot->_OnPrize.AddPersistentListener(jackpot, [prize](ZoruZurirev_DuckJPPlayer& j, double win) {
         // a spin without a duck prize shows none
         if (prize) prize->setText(win >= 0 ? std::to_string(static_cast<int64_t>(win)) : std::string());
-        PickBonusLater<ZoruZurirev_DuckJPPlayer>(j, kPickBonusShowSeconds, [](ZoruZurirev_DuckJPPlayer& p) { p.EndWait(); });
+        PickBonusLater<ZoruZurirev_DuckJPPlayer>(j, kPickBonusShowSeconds,
+                                                 [](ZoruZurirev_DuckJPPlayer& p) { p.EndWait(); });
     });
 
     // the counter of reels that show the duck, from the first reel on
@@ -482,8 +491,10 @@ void BuildZoruZurirev(platform::Scene& scene) {
     counter->_rank = SlotModule_SymbolRank::ScatterB;
     counter->_continueLeastReel = 2;
     counter->_rowSymbolCount = static_cast<int32_t>(title.assets.machine ? title.assets.machine->WindowRowCount() : 3);
-    counter->_OnRowSymbolCount.AddPersistentListener(count, [](platform::Text& t, int32_t n) { t.setText(std::to_string(n)); });
-    title.spin->_OnStart.AddPersistentListener(counter, [](RowSymbolRankCounter& c, const Response&) { c.ResetCount(); });
+    counter->_OnRowSymbolCount.AddPersistentListener(
+        count, [](platform::Text& t, int32_t n) { t.setText(std::to_string(n)); });
+    title.spin->_OnStart.AddPersistentListener(counter,
+                                               [](RowSymbolRankCounter& c, const Response&) { c.ResetCount(); });
     auto* stops = root->AddComponent<ZoruZurirevReelStops>();
     stops->machine = title.machine;
     stops->counter = counter;
@@ -491,7 +502,8 @@ void BuildZoruZurirev(platform::Scene& scene) {
     // a won bonus goes on in its scene
     title.chainEnd->OnResponse.AddPersistentListener(duck, [](ZoruZurirev_DuckShow& d, const Response& r) {
         if (!PickBonusWon(r)) return;
-        d.StartCoroutine(PickBonusAfter(kPickBonusShowSeconds, [] { platform::SceneManager::LoadScene(kZoruZurirevBonusScene); }));
+        d.StartCoroutine(
+            PickBonusAfter(kPickBonusShowSeconds, [] { platform::SceneManager::LoadScene(kZoruZurirevBonusScene); }));
     });
     PickBonusResumeOnLastRoll(*title.reconnect, *title.machine, "selectedItemList", kZoruZurirevBonusScene);
 }
@@ -595,7 +607,8 @@ void BuildZoruZurirevBonusGame(platform::Scene& scene) {
     flow->total = SampleFeatureText(*root, "Total", {300, 60}, {0, -300});
     flow->total->setText("0");
     platform::Text* ducks = SampleFeatureText(*root, "GreenDucks", {300, 60}, {0, 300});
-    pick->_OnTotalGreenDuck.AddPersistentListener(ducks, [](platform::Text& t, int32_t n) { t.setText(std::to_string(n)); });
+    pick->_OnTotalGreenDuck.AddPersistentListener(ducks,
+                                                  [](platform::Text& t, int32_t n) { t.setText(std::to_string(n)); });
     pick->_OnPrize.AddPersistentListener(flow, &ZoruZurirevPickFlow::Prize);
     SceneObject* board = SampleFeatureRect(*root, "Board", {960, 480}, {0, 0});
     for (int32_t i = 0; i < kZoruZurirevItems; ++i) {
@@ -607,12 +620,15 @@ void BuildZoruZurirevBonusGame(platform::Scene& scene) {
         platform::Text* content = SampleFeatureText(*itemObject, "Content", {180, 50}, {0, 30});
         platform::Text* prize = SampleFeatureText(*itemObject, "Prize", {180, 50}, {0, -30});
         auto shows = [content](platform::Text&, int32_t id) {
-            if (content) content->setText(ZoruZurirev_BonusGameController::IsGreenDuck(id) ? "DUCK " + std::to_string(id) : std::to_string(id));
+            if (content)
+                content->setText(ZoruZurirev_BonusGameController::IsGreenDuck(id) ? "DUCK " + std::to_string(id)
+                                                                                  : std::to_string(id));
         };
         item->_OnResult.AddPersistentListener(content, shows);
         item->_OnEndResult.AddPersistentListener(content, shows);
         item->_OnNextResult.AddPersistentListener(content, shows);
-        item->_OnPrize.AddPersistentListener(prize, [](platform::Text& t, double w) { t.setText(std::to_string(static_cast<int64_t>(w))); });
+        item->_OnPrize.AddPersistentListener(
+            prize, [](platform::Text& t, double w) { t.setText(std::to_string(static_cast<int64_t>(w))); });
         pick->_items.push_back(item);
         flow->buttons.push_back(button);
         platform::Ref<ZoruZurirevPickFlow> flowRef = flow;

@@ -44,7 +44,7 @@ class Rezarezid_BonusItem : public platform::Component {
   public:
     int32_t _selectItemIndex = -1;
     IntEvent _NextRoundResult;
-    std::vector<std::string> _AnimatorTrigger;  // [0] a credit revealed, [1] the exit
+    std::vector<std::string> _AnimatorTrigger;                 // [0] a credit revealed, [1] the exit
     std::vector<std::shared_ptr<platform::AudioClip>> _Audio;  // the same order
     std::vector<std::string> PrizeTriggers;  // second-stage reveal of an item not picked, by its value
     bool HasEffect = false;

@@ -19,8 +19,10 @@ std::shared_ptr<platform::AnimatorController> RezarezidTestController() {
         parameters.push_back({{"name", t}, {"type", "Trigger"}});
     platform::Json json = {{"name", "Item"},
                            {"parameters", parameters},
-                           {"layers", {{{"name", "Base Layer"}, {"defaultState", "Idle"},
-                                        {"states", {{{"name", "Idle"}, {"length", 1}, {"loop", true}}}}}}}};
+                           {"layers",
+                            {{{"name", "Base Layer"},
+                              {"defaultState", "Idle"},
+                              {"states", {{{"name", "Idle"}, {"length", 1}, {"loop", true}}}}}}}};
     return platform::AnimatorController::FromJson(json);
 }
 

@@ -104,18 +104,21 @@ void ZoruZurirev_DuckJPPlayer::SetJPWin(const platform::Json& spinResult) {
 
 Effect* ZoruZurirev_DuckJPPlayer::PlayEffect(SlotModule_Symbol* symbol) {
     if (!symbol || !EffectPool::IsExist()) return nullptr;
-    if (_effectRoot) return EffectPool::Instance()->GetEffect(symbol->WinEffectName(), symbol->transform(), _effectRoot.get());
+    if (_effectRoot)
+        return EffectPool::Instance()->GetEffect(symbol->WinEffectName(), symbol->transform(), _effectRoot.get());
     return EffectPool::Instance()->GetEffect(symbol->WinEffectName(), nullptr, symbol->transform());
 }
 
 platform::Routine ZoruZurirev_DuckJPPlayer::JackpotRoutine(ZoruZurirevResponse response) {
     _OnPlay.Invoke(response);
     SlotsMachine* machine = SlotsMachine::IsExist() ? SlotsMachine::Instance() : nullptr;
-    const std::vector<SlotModule_Symbol*> symbols = machine ? machine->SlotModule_GetWindowSymbols() : std::vector<SlotModule_Symbol*>{};
+    const std::vector<SlotModule_Symbol*> symbols =
+        machine ? machine->SlotModule_GetWindowSymbols() : std::vector<SlotModule_Symbol*>{};
     const size_t rows = machine ? machine->SlotModule_WindowRowCount() : 0;
     const size_t columns = machine ? machine->SlotModule_WindowColumnCount() : 0;
     const auto& parameter = machine ? machine->SlotModule_SlotMachineParameter() : nullptr;
-    const int32_t winCount = parameter && parameter->IsWinCountTrigger() ? static_cast<int32_t>(parameter->ReelCount()) : 0;
+    const int32_t winCount =
+        parameter && parameter->IsWinCountTrigger() ? static_cast<int32_t>(parameter->ReelCount()) : 0;
     const auto bits = static_cast<int64_t>(_playRank);
     if (rows * columns > symbols.size()) {
         Debug::LogWarning("ZoruZurirev: the window is smaller than the machine's rows and columns");
@@ -140,9 +143,11 @@ platform::Routine ZoruZurirev_DuckJPPlayer::JackpotRoutine(ZoruZurirevResponse r
                         --effectCount_;
                         if (handle) handle->OnStop().RemoveAllListeners();
                     });
-                    if (auto* a = effect->sceneObject()->GetComponent<platform::Animator>()) a->SetInteger("WinCount", winCount);
+                    if (auto* a = effect->sceneObject()->GetComponent<platform::Animator>())
+                        a->SetInteger("WinCount", winCount);
                     EffectPool::Instance()->PlayEffect(effect, _effectDelayTime, n);
-                    if (_isSymbolImageEnable) machine->SlotModule_SymbolTransparent(static_cast<int32_t>(j * rows + k), true);
+                    if (_isSymbolImageEnable)
+                        machine->SlotModule_SymbolTransparent(static_cast<int32_t>(j * rows + k), true);
                 }
             }
             _OnEffectPlay.Invoke();

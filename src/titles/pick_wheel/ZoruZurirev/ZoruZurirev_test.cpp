@@ -144,11 +144,13 @@ class ZoruZurirevDuckTest : public platform::testing::EngineFixture {
   public:
     void Build() {
         platform::Json parameters = platform::Json::array();
-        for (const char* p : {"State1", "State2", "State3"}) parameters.push_back({{"name", p}, {"type", "Int"}, {"default", -1}});
+        for (const char* p : {"State1", "State2", "State3"})
+            parameters.push_back({{"name", p}, {"type", "Int"}, {"default", -1}});
         auto controller = platform::AnimatorController::FromJson(
             {{"name", "Duck"},
              {"parameters", parameters},
-             {"layers", {{{"name", "Base Layer"}, {"defaultState", "Idle"}, {"states", {{{"name", "Idle"}, {"length", 1}}}}}}}});
+             {"layers",
+              {{{"name", "Base Layer"}, {"defaultState", "Idle"}, {"states", {{{"name", "Idle"}, {"length", 1}}}}}}}});
         LoadScene([this, controller](platform::Scene& s) {
             auto* object = s.CreateObject("Duck");
             show = object->AddComponent<SlotModule::ZoruZurirev_DuckShow>();
