@@ -18,6 +18,7 @@
 #include "titles/choice_rows/dragon_jackpot/RideruZezedovScene.h"
 #include "titles/choice_rows/prize_row/PrizeRowScenes.h"
 #include "titles/choice_rows/ruziz/RuZizScene.h"
+#include "titles/choice_rows/vadovadizi/VadovAdiziScenes.h"
 #include "titles/choice_rows/vazozezozezovi/VazoZezoZezoviScenes.h"
 #include "titles/elimination/ZODevaz/ZODevazScene.h"
 #include "titles/hold_spin/HoldSpinScenes.h"
@@ -44,6 +45,7 @@ void RegisterAll() {
     RegisterMachineActivityScenes();
     dragon_jackpot::RegisterRideruZezedovScenes();
     ruziz::RegisterRuZizScenes();
+    vadovadizi::RegisterVadovAdiziScenes();
     zodevaz::RegisterZODevazScenes();
     RegisterFishTableScene();
     RegisterHoldSpinScenes();
