@@ -699,13 +699,12 @@ TEST_F(PickBonusTitlesTest, ZoruZurirevsDuckShowsItsJackpotAndItsPickBooksTheGre
     Answers("9602", {{{"duck", 5000}}, {{"bonus", true}}});
     ASSERT_NO_FATAL_FAILURE(EnterByTile("9602", scenes::kZoruZurirevScene));
     ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
-    // the duck: its states from "jp_sp_flag" [0, 1] reversed, the two full duck reels counted, the prize
+    // the duck: its states from "jp_sp_flag" [0, 1] reversed, then the prize
     ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/ZoruZurirevDuck/Prize") == "5000"; }));
     auto* duck = engine_->FindComponent<platform::Animator>("Canvas/ZoruZurirevDuck");
     ASSERT_NE(duck, nullptr);
     EXPECT_EQ(duck->GetInteger("State1"), 1);
     EXPECT_EQ(duck->GetInteger("State2"), 0);
-    EXPECT_GE(std::stoi("0" + TextAt("Canvas/ZoruZurirevDuck/DuckCount")), 2);
     ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
 
     ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));

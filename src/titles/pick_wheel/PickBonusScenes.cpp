@@ -1,5 +1,6 @@
 #include "titles/pick_wheel/PickBonusScenes.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -423,24 +424,28 @@ void BuildRezarezidBonusGame(platform::Scene& scene) {
 
 // ---- ZoruZurirev ----
 
-// Each reel's stop reaches the duck counter; the machine has its reels once the scene has started.
+// Each reel's stop reaches the duck counter. The machine makes its reels when its game entry is
+// answered, so they are bound at each spin's start, each reel once.
 class ZoruZurirevReelStops : public platform::Component {
   public:
     platform::Ref<SlotsMachine> machine;
     platform::Ref<RowSymbolRankCounter> counter;
 
-  protected:
-    void Start() override {
+    void Bind() {
         if (!machine || !counter) return;
         for (size_t i = 0; i < machine->SlotModule_Reels.size(); ++i) {
-            if (const auto& reel = machine->SlotModule_Reels[i]) {
-                const auto index = static_cast<int32_t>(i);
-                reel->_OnSpinStop.AddListener(counter.get(), [c = counter, index] {
-                    if (c) c->CheckRowSymbolCount(index);
-                });
-            }
+            SlotModule_Reel* reel = machine->SlotModule_Reels[i].get();
+            if (!reel || std::find(bound_.begin(), bound_.end(), reel) != bound_.end()) continue;
+            bound_.push_back(reel);
+            const auto index = static_cast<int32_t>(i);
+            reel->_OnSpinStop.AddListener(counter.get(), [c = counter, index] {
+                if (c) c->CheckRowSymbolCount(index);
+            });
         }
     }
+
+  private:
+    std::vector<platform::Ref<SlotModule_Reel>> bound_;
 };
 
 void BuildZoruZurirev(platform::Scene& scene) {
@@ -498,6 +503,7 @@ void BuildZoruZurirev(platform::Scene& scene) {
     auto* stops = root->AddComponent<ZoruZurirevReelStops>();
     stops->machine = title.machine;
     stops->counter = counter;
+    title.spin->_OnStart.AddPersistentListener(stops, [](ZoruZurirevReelStops& r, const Response&) { r.Bind(); });
 
     // a won bonus goes on in its scene
     title.chainEnd->OnResponse.AddPersistentListener(duck, [](ZoruZurirev_DuckShow& d, const Response& r) {
