@@ -829,6 +829,7 @@ TEST_F(PickBonusTitlesTest, ZoruZurirevsDuckShowsItsJackpotAndItsPickBooksTheGre
     }));
     EXPECT_FALSE(engine_->FindComponent<platform::Button>(board + "1")->interactable());
     EXPECT_TRUE(engine_->FindComponent<platform::Button>(board + "0")->interactable());
+}
 
 class KeeperMirrorTitlesTest : public PickWheelTitlesTest {
   protected:
