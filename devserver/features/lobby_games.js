@@ -32,6 +32,8 @@ const GAMES = [
   { id: '1032', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9401', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9402', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9601', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9602', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9603', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9604', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9605', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },

@@ -361,3 +361,6 @@ registerControl('GET', '/__control/titles/pick_wheel', (body, { state, url }) =>
   const uid = url.searchParams.get('uid') || '';
   return { value: { bonus: bonuses.get(uid) || null, wheel: wheels.get(uid) || null, steps: served.get(uid) || [] } };
 });
+
+// The reel draw of these titles, for the pick-bonus titles' machines (titles_pick_bonus.js).
+module.exports = { machineOf, draw };

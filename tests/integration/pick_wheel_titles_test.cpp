@@ -27,6 +27,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/testing/PointerHarness.h"
 #include "platform/testing/TestEngine.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
@@ -45,6 +46,7 @@
 #include "titles/pick_wheel/DidoVuRir/DidoVuRir_MonoSingletonDataset.h"
 #include "titles/pick_wheel/KeeperMirrorScenes.h"
 #include "titles/pick_wheel/PandaLightScenes.h"
+#include "titles/pick_wheel/PickBonusScenes.h"
 #include "titles/pick_wheel/PickWheelScenes.h"
 #include "titles/pick_wheel/Rivad/PandaFigure.h"
 #include "titles/pick_wheel/Rivad/PandaGiveWildReelPlayer.h"
@@ -704,6 +706,130 @@ TEST_F(WolfBeanTitlesTest, VadaviravsDoorsOpenEachGameOnServerAndStoredRounds) {
 }
 
 }  // namespace
+
+// Rezarezid's and ZoruZurirev's pick bonuses against the stand-in: each title's second spin goes on in its
+// bonus scene, whose picks are the game server's steps; each bonus's total is booked once on the main-game
+// result; a last roll inside a bonus shows its picks again.
+class PickBonusTitlesTest : public PickWheelTitlesTest {
+  protected:
+    void Answers(const char* game, const Json& answers) {
+        glix::integration::Control("POST", "/__control/titles/pick_bonus",
+                                   {{"uid", uid_}, {"gameId", game}, {"answers", answers}});
+    }
+    void LastRoll(const char* game, const Json& lastRoll) {
+        glix::integration::Control("POST", "/__control/titles/pick_bonus",
+                                   {{"uid", uid_}, {"gameId", game}, {"lastRoll", lastRoll}});
+    }
+    std::string TextAt(const std::string& path) const {
+        auto* text = engine_->FindComponent<platform::Text>(path);
+        return text ? text->text() : "";
+    }
+    static std::string Money(double v) { return std::to_string(static_cast<int64_t>(v)); }
+    void TapWhenOn(const std::string& path) {
+        ASSERT_TRUE(StepUntil([&] {
+            auto* b = engine_->FindComponent<platform::Button>(path);
+            return b && b->IsInteractable();
+        }));
+        ASSERT_TRUE(Tap(path));
+    }
+    void ComeBackInto(const std::string& game, const std::string& scene) {
+        ShortCuter::Instance()->GoTo("lobby");
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
+        ASSERT_NO_FATAL_FAILURE(EnterByTile(game, scene));
+    }
+};
+
+TEST_F(PickBonusTitlesTest, RezarezidsTwoStagesBookTheirCreditsAndTheMultipliedPartOnceAndAReconnectShowsThePicks) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    Answers("9601", {{{"bonus", true}}});
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9601", scenes::kRezarezidScene));
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kRezarezidBonusScene; }));
+    const double bet = GameProxy::Instance()->SlotModule_Response()->Bet;
+    const double before = MainScore();
+    const std::string board = "Canvas/RezarezidBonus/Board/Item";
+    // three credits (5, 10 and 15 bets), then the exit; the items left show what they held
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NO_FATAL_FAILURE(TapWhenOn(board + std::to_string(i) + "/Button"));
+        const double total = bet * 5 * (i + 1) * (i + 2) / 2;
+        ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/RezarezidBonus/Total") == Money(total); }));
+        EXPECT_EQ(TextAt(board + std::to_string(i) + "/Button/Value"), Money(bet * 5 * (i + 1)));
+    }
+    ASSERT_NO_FATAL_FAILURE(TapWhenOn(board + "3/Button"));
+    ASSERT_TRUE(StepUntil([&] { return TextAt(board + "8/Button/Value") == Money(bet * 9); }));
+    EXPECT_EQ(TextAt(board + "4/Button/Value"), Money(bet * 5));
+    EXPECT_EQ(TextAt(board + "3/Button/Value"), "");
+    // the second stage: item 4 holds × 3 of the 30 bets collected
+    ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/RezarezidBonus/Stage") == "x"; }));
+    ASSERT_NO_FATAL_FAILURE(TapWhenOn(board + "4/Button"));
+    ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/RezarezidBonus/Total") == Money(bet * 90); }));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kRezarezidScene; }));
+    EXPECT_EQ(MainScore() - before, bet * 90);
+    Json served = glix::integration::Control("GET", "/__control/titles/pick_bonus?uid=" + uid_, Json())["steps"];
+    ASSERT_EQ(served.size(), 5u);
+    EXPECT_EQ(served[3]["exit"], 1);
+    EXPECT_EQ(served[4]["multi"], 3);
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+
+    // a last roll inside the first stage: the picks are shown again and their credits collected
+    Json picks = Json::array();
+    for (int i = 0; i < scenes::kRezarezidItems; ++i) picks.push_back(i == 1 ? 300 : i == 4 ? 500 : -1);
+    LastRoll("9601",
+             {{"symbolRecord", {{"bg", {{"aSelectedItemList", picks}, {"bSelectedItemList", Json::array()}}}}}});
+    ASSERT_NO_FATAL_FAILURE(ComeBackInto("9601", scenes::kRezarezidScene));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kRezarezidBonusScene; }));
+    ASSERT_TRUE(StepUntil([&] { return TextAt(board + "4/Button/Value") == "500"; }));
+    EXPECT_EQ(TextAt(board + "1/Button/Value"), "300");
+    EXPECT_EQ(TextAt("Canvas/RezarezidBonus/Total"), "800");
+    EXPECT_FALSE(engine_->FindComponent<platform::Button>(board + "1/Button")->interactable());
+    EXPECT_TRUE(engine_->FindComponent<platform::Button>(board + "0/Button")->interactable());
+}
+
+TEST_F(PickBonusTitlesTest, ZoruZurirevsDuckShowsItsJackpotAndItsPickBooksTheGreenDucksOnce) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    Answers("9602", {{{"duck", 5000}}, {{"bonus", true}}});
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9602", scenes::kZoruZurirevScene));
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    // the duck: its states from "jp_sp_flag" [0, 1] reversed, then the prize
+    ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/ZoruZurirevDuck/Prize") == "5000"; }));
+    auto* duck = engine_->FindComponent<platform::Animator>("Canvas/ZoruZurirevDuck");
+    ASSERT_NE(duck, nullptr);
+    EXPECT_EQ(duck->GetInteger("State1"), 1);
+    EXPECT_EQ(duck->GetInteger("State2"), 0);
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZoruZurirevBonusScene; }));
+    const double bet = GameProxy::Instance()->SlotModule_Response()->Bet;
+    const double before = MainScore();
+    const std::string board = "Canvas/ZoruZurirevBonus/Board/Item";
+    // items 0, 1 and 2 hold the green duck 3, the 10 and the green duck 7: 10 bets; the others are shown
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NO_FATAL_FAILURE(TapWhenOn(board + std::to_string(i)));
+        ASSERT_TRUE(StepUntil([&] { return !TextAt(board + std::to_string(i) + "/Content").empty(); }));
+    }
+    ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/ZoruZurirevBonus/GreenDucks") == "6"; }));
+    EXPECT_EQ(TextAt("Canvas/ZoruZurirevBonus/Total"), Money(bet * 10));
+    EXPECT_EQ(TextAt(board + "1/Content"), "10");
+    EXPECT_EQ(TextAt(board + "3/Content"), "DUCK 1");
+    EXPECT_EQ(TextAt(board + "3/Prize"), Money(bet));
+    EXPECT_EQ(MainScore() - before, bet * 10);
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZoruZurirevScene; }));
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+
+    // a last roll inside the pick: the items picked before take no touch
+    Json picked = Json::array();
+    for (int i = 0; i < scenes::kZoruZurirevItems; ++i) picked.push_back(i == 1 || i == 2 ? 1 : 0);
+    LastRoll("9602", {{"symbolRecord", {{"bg", {{"selectedItemList", picked}}}}}});
+    ASSERT_NO_FATAL_FAILURE(ComeBackInto("9602", scenes::kZoruZurirevScene));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZoruZurirevBonusScene; }));
+    ASSERT_TRUE(StepUntil([&] {
+        auto* b = engine_->FindComponent<platform::Button>(board + "2");
+        return b && !b->interactable();
+    }));
+    EXPECT_FALSE(engine_->FindComponent<platform::Button>(board + "1")->interactable());
+    EXPECT_TRUE(engine_->FindComponent<platform::Button>(board + "0")->interactable());
+}
 
 class KeeperMirrorTitlesTest : public PickWheelTitlesTest {
   protected:

@@ -25,6 +25,7 @@
 #include "slot/present/pay/PayTableProducer.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_SceneController.h"
 #include "titles/pick_wheel/PandaLightScenes.h"
+#include "titles/pick_wheel/PickBonusScenes.h"
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovController.h"
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovPayTableProducer.h"
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovReconnect.h"
@@ -237,6 +238,7 @@ void RegisterPickWheelScenes() {
     RegisterZarezudORWheelScene();
     RegisterZarezudORFreeScene();
     RegisterPandaLightScenes();
+    RegisterPickBonusScenes();
 }
 
 }  // namespace scenes

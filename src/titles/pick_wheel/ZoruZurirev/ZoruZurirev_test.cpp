@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+
 #include "platform/testing/EngineFixture.h"
 #include "platform/testing/TestEngine.h"
 #include "titles/pick_wheel/ZoruZurirev/RowSymbolRankCounter.h"
 #include "titles/pick_wheel/ZoruZurirev/ZoruZurirev_BonusGameController.h"
+#include "titles/pick_wheel/ZoruZurirev/ZoruZurirev_DuckShow.h"
 
 namespace {
 
@@ -122,6 +126,107 @@ TEST(RowSymbolRankCounter, CountsReelsOnlyWhileTheFirstReelsQualify) {
         }
         EXPECT_EQ(counts, c.counts);
     }
+}
+
+// ---- the duck ----
+
+std::shared_ptr<SlotModule::SlotModule_SlotsResponse> ZoruZurirevDuckSpin(platform::Json sp, int entries, int index,
+                                                                          SlotModule::Scheme cell) {
+    auto r = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
+    r->SCRIPT_DATA_ST.resize(static_cast<size_t>(entries));
+    for (auto& [k, v] : sp.items()) r->SCRIPT_DATA_ST[0].sp[k] = v;
+    r->DllIndex = index;
+    r->Scheme = {SlotModule::Scheme::StartRoll, cell};
+    return r;
+}
+
+class ZoruZurirevDuckTest : public platform::testing::EngineFixture {
+  public:
+    void Build() {
+        platform::Json parameters = platform::Json::array();
+        for (const char* p : {"State1", "State2", "State3"})
+            parameters.push_back({{"name", p}, {"type", "Int"}, {"default", -1}});
+        auto controller = platform::AnimatorController::FromJson(
+            {{"name", "Duck"},
+             {"parameters", parameters},
+             {"layers",
+              {{{"name", "Base Layer"}, {"defaultState", "Idle"}, {"states", {{{"name", "Idle"}, {"length", 1}}}}}}}});
+        LoadScene([this, controller](platform::Scene& s) {
+            auto* object = s.CreateObject("Duck");
+            show = object->AddComponent<SlotModule::ZoruZurirev_DuckShow>();
+            jackpot = object->AddComponent<SlotModule::ZoruZurirev_DuckJPPlayer>();
+            show->_duckAnimator = object->AddComponent<platform::Animator>();
+            show->_duckAnimator->setRuntimeAnimatorController(controller);
+        });
+        Step();
+        show->_OnPlay.AddListener([this](const auto&) { said.push_back("play"); });
+        show->_OnPass.AddListener([this](const auto&) { said.push_back("pass"); });
+        show->_OnStop.AddListener([this](const auto&) { said.push_back("stop"); });
+    }
+    SlotModule::ZoruZurirev_DuckShow* show = nullptr;
+    SlotModule::ZoruZurirev_DuckJPPlayer* jackpot = nullptr;
+    std::vector<std::string> said;
+};
+
+TEST_F(ZoruZurirevDuckTest, TheShowHoldsTheSpinForAChangeOrAFlaggedDuckOnTheLastEntryAndSetsTheStates) {
+    Build();
+    using SlotModule::Scheme;
+    struct Case {
+        platform::Json sp;
+        int entries, index;
+        Scheme cell;
+        bool plays;
+    };
+    const platform::Json flagged = {{"show_type", 3}, {"jp_sp_flag", {0, 1}}};
+    const Case cases[] = {
+        {flagged, 2, 0, Scheme::None, false},  // the flagged duck waits for the last entry
+        {flagged, 2, 1, Scheme::None, true},
+        {{{"show_type", 3}}, 1, 0, Scheme::Symbol_Change, true},
+        {{{"show_type", 2}, {"jp_sp_flag", {1}}}, 1, 0, Scheme::Symbol_Change, false},
+        {platform::Json::object(), 1, 0, Scheme::Symbol_Change, false},  // no "show_type"
+    };
+    for (const Case& c : cases) {
+        said.clear();
+        show->Play(ZoruZurirevDuckSpin(c.sp, c.entries, c.index, c.cell));
+        if (!c.plays) {
+            EXPECT_EQ(said, std::vector<std::string>{"pass"}) << c.sp.dump();
+            continue;
+        }
+        EXPECT_EQ(said, std::vector<std::string>{"play"}) << c.sp.dump();
+        Step();
+        EXPECT_TRUE(show->Running());
+        show->EndWait();
+        Step(3);
+        EXPECT_EQ(said, (std::vector<std::string>{"play", "stop"}));
+    }
+    show->SetDuckState(ZoruZurirevDuckSpin({{"jp_sp_flag", {2, 0, 1}}}, 1, 0, Scheme::None));
+    EXPECT_EQ(show->_duckAnimator->GetInteger("State1"), 1);
+    EXPECT_EQ(show->_duckAnimator->GetInteger("State2"), 0);
+    EXPECT_EQ(show->_duckAnimator->GetInteger("State3"), 2);
+}
+
+TEST_F(ZoruZurirevDuckTest, TheJackpotPrizeIsTheSpinsDuckWinAndAMissingOneIsMinusOne) {
+    Build();
+    jackpot->SetJPWin({{"spinData", {{"duckWin", 5'000'000'000.0}}}});
+    EXPECT_EQ(jackpot->_jpWin, 5'000'000'000.0);
+    jackpot->SetJPWin({{"spinData", {{"totalWin", 0}}}});
+    EXPECT_EQ(jackpot->_jpWin, -1);
+    // a spin without a scoring cell, or of another show, passes
+    std::vector<double> prizes;
+    int passed = 0;
+    jackpot->_OnPrize.AddListener([&](double w) { prizes.push_back(w); });
+    jackpot->_OnPass.AddListener([&](const auto&) { ++passed; });
+    jackpot->Play(ZoruZurirevDuckSpin({{"show_type", 3}}, 1, 0, SlotModule::Scheme::None));
+    jackpot->Play(ZoruZurirevDuckSpin({{"show_type", 1}}, 1, 0, SlotModule::Scheme::Score));
+    EXPECT_EQ(passed, 2);
+    jackpot->SetJPWin({{"spinData", {{"duckWin", 700}}}});
+    jackpot->Play(ZoruZurirevDuckSpin({{"show_type", 3}}, 1, 0, SlotModule::Scheme::Score));
+    Step(3);
+    EXPECT_EQ(prizes, std::vector<double>{700});
+    EXPECT_TRUE(jackpot->Running());
+    jackpot->EndWait();
+    Step(3);
+    EXPECT_FALSE(jackpot->Running());
 }
 
 }  // namespace
