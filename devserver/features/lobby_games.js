@@ -32,6 +32,8 @@ const GAMES = [
   { id: '1032', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9401', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9402', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9603', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9604', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9605', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9606', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9607', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
@@ -64,6 +66,7 @@ const GAMES = [
   // the classic titles (titles_classic.js)
   { id: '1004', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '1001', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '1002', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
 ];
 
 // The halls of the lobby (lobby_arrival.js): a game without its own list opens in each.

@@ -24,6 +24,7 @@
 #include "titles/hold_spin/HoldSpinScenes.h"
 #include "titles/lamp_ring/LampRingScenes.h"
 #include "titles/pick_wheel/PickWheelScenes.h"
+#include "titles/pick_wheel/KeeperMirrorScenes.h"
 #include "titles/pick_wheel/WolfBeanScenes.h"
 
 namespace scenes {
@@ -51,6 +52,7 @@ void RegisterAll() {
     RegisterHoldSpinScenes();
     RegisterPickWheelScenes();
     RegisterWolfBeanScenes();
+    RegisterKeeperMirrorScenes();
     RegisterDEDIDAZUScenes();
     RegisterVazoZezoZezoviScenes();
     titles::RegisterLampRingScenes();
