@@ -7,6 +7,9 @@
 //   ZaruRavi     wild columns 1 and 3, column 3 of double wilds (symbol 12, WildAll2)
 //   Duduv        two entries: the first gives columns 1, 2 and 3 and wins 10 free games on four scatter
 //                cells, the second (the second match, same window, no wild flags) wins 8 more on three
+//                the third spin gives columns 1, 2 and 3 in its only entry (the large wild, no second
+//                match); the fourth has two entries without wild flags, the first winning 6 free games,
+//                the second 2 (the later entry counts the first's)
 //   Pan          an N-of-a-kind of kind 3 and a feature trigger (id 1) on three cells
 //   JungleIsland an N-of-a-kind of kind 14 (all characters) and a feature trigger on four cells
 //   Scarab       the bonus (feature id 2): three picks; each bonus step ("clientGameType" "bg") answers
@@ -86,6 +89,21 @@ const SECOND_SPINS = {
   },
 };
 
+const DUDUV = '9112';
+const LATER_SPINS = {
+  3: (spinData, bet) => {
+    applyAnswer(spinData, bet, { wildReels: [1, 2, 3] });
+  },
+  4: (spinData, bet) => {
+    const first = applyAnswer(spinData, bet, {});
+    withFeature(first, feature(FREE_FEATURE, 6, [0, 4, 10], first));
+    const second = { ...first, id: 1, scheme: first.scheme.slice(), symbol: first.symbol.slice() };
+    second.prize = { line: [], all_plate: { win: 0, pos: [], rank: [], type: 0 } };
+    withFeature(second, feature(FREE_FEATURE, 2, [0, 4, 10], second));
+    spinData.reel.script = [first, second];
+  },
+};
+
 function startBonus(spinData, gameId, p, bet) {
   const entry = spinData.reel.script[0];
   const picks = gameId === SCARAB ? SCARAB_TYPES.length : REVER_PICKS.length;
@@ -134,6 +152,10 @@ for (const gameId of ['9107', '9108', '9109', '9111', '9112', '9113', '9114', '9
       remember(ctx.state);
       const p = playerOf(ctx.token.uid, gameId);
       p.spins += 1;
+      if (gameId === DUDUV && LATER_SPINS[p.spins]) {
+        LATER_SPINS[p.spins](spinData, bet);
+        return;
+      }
       if (p.spins !== 2) return;
       if (bonusGame) startBonus(spinData, gameId, p, bet);
       else if (SECOND_SPINS[gameId]) SECOND_SPINS[gameId](spinData, bet);

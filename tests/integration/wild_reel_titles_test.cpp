@@ -6,17 +6,22 @@
 #include <set>
 
 #include "LampRingClientTest.h"
+#include "foundation/effects/Effect.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/audio/AudioLog.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/ReconnectProxy.h"
+#include "slot/core/SlotModule_Reel.h"
+#include "slot/core/SlotsMachine.h"
+#include "slot/flow/features/WildReelPlayers.h"
 #include "slot/present/pay/KindOfKindPayResultPlayer.h"
 #include "titles/lamp_ring/WildReelScenes.h"
 #include "titles/lamp_ring/duduv/DuduvGiveReel.h"
@@ -103,6 +108,50 @@ TEST_F(WildReelTitlesTest, WildReelTitlesShowTheirWildColumnsOnTheSecondSpin) {
     ASSERT_FALSE(spin->FeatureGameResult.empty());
     EXPECT_EQ(spin->FeatureGameResult[0].PlayTimes, 18);
     EXPECT_EQ(spin->FeatureGameResult[0].Position.size(), 4u);
+
+    // three given reels without a second match: the large wild stands on the middle one, under the
+    // title's effect root; the other reels still looping stop one by one, the last after a suspense (a
+    // reel may have stopped by itself by then)
+    auto* wild3 = engine_->FindComponent<SlotModule::GiveWildReelPlayer_V2>("DuduvGiveReel");
+    auto* stop3 = engine_->FindComponent<SlotModule::Duduv_GiveWild3ReelReelStopPlayer>("DuduvGiveReel");
+    ASSERT_TRUE(wild3 && stop3 && !wild3->_EffectNames.empty());
+    std::vector<platform::Transform*> parents;
+    std::vector<platform::Vector3> places;
+    wild3->_EffectNames[0]._OnStartEffect.AddListener([&](Effect* e) {
+        if (!e) return;
+        parents.push_back(e->transform()->parent());
+        places.push_back(e->transform()->position());
+    });
+    int listens = 0, stops = 0;
+    stop3->_OnReelListen.AddListener([&] { ++listens; });
+    stop3->_OnReelStop.AddListener([&] { ++stops; });
+    int ends = 0;
+    stop3->_OnStop.AddListener([&](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) { ++ends; });
+    ASSERT_TRUE(Tap(Spin()));
+    ASSERT_TRUE(StepUntil([&] { return !Shown(Spin()); }, std::chrono::seconds(10)));
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    ASSERT_EQ(places.size(), 1u);
+    platform::Transform* middle = nullptr;
+    for (const auto& reel : SlotsMachine::Instance()->SlotModule_Reels)
+        if (reel && reel->_OrderIndex == 2) middle = reel->transform()->parent();
+    ASSERT_NE(middle, nullptr);
+    EXPECT_NEAR(places[0].x, middle->position().x, 0.01);
+    EXPECT_NEAR(places[0].y, middle->position().y, 0.01);
+    ASSERT_NE(parents[0], nullptr);
+    EXPECT_EQ(parents[0]->sceneObject()->name(), "DuduvEffects");
+    EXPECT_EQ(ends, 1);
+    EXPECT_LE(listens, 1);
+    EXPECT_GE(stops, listens);
+    EXPECT_LE(stops, 2);
+
+    // two entries without given reels: the later entry counts the 6 free games the first won, not its 2
+    ASSERT_TRUE(Tap(Spin()));
+    ASSERT_TRUE(StepUntil([&] { return !Shown(Spin()); }, std::chrono::seconds(10)));
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    const auto& later = GameProxy::Instance()->SlotModule_Response();
+    ASSERT_TRUE(later && !later->FeatureGameResult.empty());
+    EXPECT_EQ(later->FeatureGameResult[0].PlayTimes, 6);
+    EXPECT_EQ(later->FeatureGameResult[0].FeatureID, 1);
 }
 
 TEST_F(WildReelTitlesTest, ZaruRavisWildReelsTakeTurnEffectsWithoutRepeat) {

@@ -150,6 +150,37 @@ TEST_F(WildReelPlayersTest, DuduvHoldsTheFirstMatchsFreeGamesBackAndAddsThemToTh
     EXPECT_EQ(give->LockingReelIndex, -1);
 }
 
+TEST_F(WildReelPlayersTest, DuduvsLaterEntryCountsTheFreeGamesOfTheFirst) {
+    auto* change = Add<Duduv_FeatureGameDataChange>();
+    int handed = 0;
+    change->_ChangeFeatureResponseTimes.AddListener(
+        [&](const std::shared_ptr<SlotModule_SlotsResponse>&) { ++handed; });
+    auto r = std::make_shared<SlotModule_SlotsResponse>();
+    r->SCRIPT_DATA_ST.resize(2);
+    FEATURE_GAME_DATA_ST six;
+    six.times = 6;
+    r->SCRIPT_DATA_ST[0].prize.featureGame = std::vector<FEATURE_GAME_DATA_ST>{six};
+    // at the first entry nothing changes
+    change->ChangeFeatureResponseTimes(r);
+    EXPECT_TRUE(r->FeatureGameResult.empty());
+    // at the later one: a result of the first entry's count, also where the later one won its own
+    r->DllIndex = 1;
+    change->ChangeFeatureResponseTimes(r);
+    ASSERT_EQ(r->FeatureGameResult.size(), 1u);
+    EXPECT_EQ(r->FeatureGameResult[0].PlayTimes, 6);
+    EXPECT_EQ(r->FeatureGameResult[0].FeatureID, 1);
+    r->FeatureGameResult = {{2, 0, {0, 4, 10}, {}, 2, 0, {}}};
+    change->ChangeFeatureResponseTimes(r);
+    EXPECT_EQ(r->FeatureGameResult[0].PlayTimes, 6);
+    EXPECT_EQ(r->FeatureGameResult[0].FeatureID, 1);
+    // a one-entry response keeps its result
+    r->SCRIPT_DATA_ST.resize(1);
+    r->FeatureGameResult[0].PlayTimes = 2;
+    change->ChangeFeatureResponseTimes(r);
+    EXPECT_EQ(r->FeatureGameResult[0].PlayTimes, 2);
+    EXPECT_EQ(handed, 4);
+}
+
 TEST(ZaruRaviRuleBag, NoRuleRepeatsUntilAllWereUsedThenTheFirstComesBack) {
     platform::RandomStream random(7);
     for (int first = 0; first < 3; ++first) {

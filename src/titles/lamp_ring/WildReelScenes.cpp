@@ -24,6 +24,7 @@
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/bonus/BonusGameController.h"
+#include "slot/flow/features/WildReelPlayers.h"
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/KindOfKindPayResultPlayer.h"
@@ -32,6 +33,7 @@
 #include "titles/lamp_ring/WildReelColumns.h"
 #include "titles/lamp_ring/WildReelSounds.h"
 #include "titles/lamp_ring/duduv/DuduvGiveReel.h"
+#include "titles/lamp_ring/duduv/Duduv_Wild3ChangeRoot.h"
 #include "titles/lamp_ring/jungleisland/JungleIslandSounds.h"
 #include "titles/lamp_ring/pan/PanSounds.h"
 #include "titles/lamp_ring/reveradevu/ReverAdevuEffects.h"
@@ -190,14 +192,29 @@ void BuildDuduv(platform::Scene& scene) {
     give = players->AddComponent<Duduv_GiveReelSecMatch>();
     check = players->AddComponent<Duduv_SchemeTypeCheck>();
     change = players->AddComponent<Duduv_FeatureGameDataChange>();
+    // a spin whose given reels come without a second match: one large wild over three of them, centred
+    // on the middle one, then the plainer stop of the reels still looping
+    auto* wild3 = players->AddComponent<GiveWildReelPlayer_V2>();
+    auto* stop3 = players->AddComponent<Duduv_GiveWild3ReelReelStopPlayer>();
+    auto* centre = players->AddComponent<Duduv_Wild3ChangeRoot>();
     scenes::SlotTitleSceneSetup setup;
     setup.sceneName = std::string(kDuduv);
     setup.bundleName = std::string(kDuduv);
     setup.joinListen = [&](SpinPlayer& spin) {
         check->_SpinPlayer = &spin;
         give->_SpinPlayer = &spin;
+        wild3->_SpinPlayer = &spin;
+        stop3->_SpinPlayer = &spin;
         spin._OnListen.AddPersistentListener(check, &Duduv_SchemeTypeCheck::Play);
-        check->_OnSchemeTrue.AddPersistentListener(give, &Duduv_GiveReelSecMatch::Play);
+        platform::Ref<GiveWildReelPlayer_V2> wild = wild3;
+        check->_OnSchemeTrue.AddPersistentListener(give, [wild](Duduv_GiveReelSecMatch& g, const Response& r) {
+            if (r && r->SCRIPT_DATA_ST.size() > 1)
+                g.Play(r);
+            else if (wild)
+                wild->Play(r);
+        });
+        wild3->_OnStop.AddPersistentListener(stop3, &Duduv_GiveWild3ReelReelStopPlayer::Play);
+        wild3->_OnPass.AddPersistentListener(&spin, &SpinPlayer::NormalStop);
         check->_OnSpinSkip.AddPersistentListener(&spin, &SpinPlayer::NormalStop);
         check->_OnPass.AddPersistentListener(&spin, &SpinPlayer::NormalStop);
         give->_OnPass.AddPersistentListener(&spin, &SpinPlayer::NormalStop);
@@ -205,6 +222,8 @@ void BuildDuduv(platform::Scene& scene) {
             g.AnimationEffectStop();
             g.ClearData();
         });
+        spin._OnStart.AddPersistentListener(wild3,
+                                            [](GiveWildReelPlayer_V2& w, const Response&) { w.ClearAllEffect(); });
     };
     // the later entry: the second match before its pay
     setup.joinNextEntryToPay = [&](CheckPrizeDataPlayer& c, PayTableProducer& producer) {
@@ -217,16 +236,33 @@ void BuildDuduv(platform::Scene& scene) {
     setup.joinPayToLines = [&](PayTableProducer& producer, LinePayResultsPlayer& lines) {
         producer._SlotModule_OnResponse.AddPersistentListener(give,
                                                               &Duduv_GiveReelSecMatch::FeatureGameResultDataChange);
+        // without a locking reel, a later entry counts the free games its first entry won
+        platform::Ref<Duduv_GiveReelSecMatch> locking = give;
         give->_FeatureGameResultDataChange.AddPersistentListener(
+            change, [locking](Duduv_FeatureGameDataChange& d, const Response& r) {
+                if (locking && locking->reelCountList.empty())
+                    d.ChangeFeatureResponseTimes(r);
+                else
+                    d.ChangeWindowSymbol(r);
+            });
+        change->_ChangeFeatureResponseTimes.AddPersistentListener(
             change, [](Duduv_FeatureGameDataChange& d, const Response& r) { d.ChangeWindowSymbol(r); });
         change->ChangeSymbolEffect.AddPersistentListener(&lines, &LinePayResultsPlayer::Play);
     };
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.canvas) return;
-    WildReelEffects(scene, title, {"DuduvFireFrame", "DuduvBigFireFrame", "DuduvSymbolFire"});
+    WildReelEffects(scene, title, {"DuduvFireFrame", "DuduvBigFireFrame", "DuduvSymbolFire", "DuduvWild3"});
     give->_FireFrameName = "DuduvFireFrame";
     give->_BigFireFrameName = "DuduvBigFireFrame";
     give->_EffectRoot = WildReelRoot(title, "DuduvEffects");
+    EffectEvents large;
+    large._EffectName = "DuduvWild3";
+    large._Count = 3;
+    large._SpawnSingleEffect = true;
+    large._OnStartEffect.AddPersistentListener(centre, &WildReelRootChange::Play);
+    wild3->_EffectNames.push_back(std::move(large));
+    wild3->_EffectRoot = WildReelRoot(title, "DuduvWild3Spawn");
+    centre->_EffectRoot = give->_EffectRoot->sceneObject();
     for (SlotModule_SymbolRank rank : {SlotModule_SymbolRank::WildAll, SlotModule_SymbolRank::ScatterA})
         give->_EffectData.push_back({rank, "DuduvSymbolFire"});
     // a window of the first match that shows no scatter shows no effect

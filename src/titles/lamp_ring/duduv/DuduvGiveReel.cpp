@@ -240,6 +240,40 @@ void Duduv_GiveReelSecMatch::ClearData() {
     SaveFeatureGameResult.reset();
 }
 
+// ---- Duduv_GiveWild3ReelReelStopPlayer ----
+
+void Duduv_GiveWild3ReelReelStopPlayer::Play(Response response) {
+    StartCoroutine(StopRoutine(std::move(response)));
+}
+
+platform::Routine Duduv_GiveWild3ReelReelStopPlayer::StopRoutine(Response response) {
+    std::vector<platform::Ref<SlotModule_Reel>> reels;
+    if (SlotsMachine::IsExist()) reels = SlotsMachine::Instance()->SlotModule_Reels;
+    std::vector<platform::Ref<SlotModule_Reel>> looping;
+    for (const auto& reel : reels) {
+        if (!reel || !reel->IsSpin()) continue;
+        const double until = platform::Time::time() + _EffectWaitLimit;
+        while (reel && reel->IsSpin() && !reel->IsKeep() && platform::Time::time() < until)
+            co_await platform::NextFrame{};
+        if (reel && reel->_Animator && reel->_Animator->GetCurrentAnimatorStateInfo(0).IsName("ReelKeepSpin"))
+            looping.push_back(reel);
+    }
+    const float pause = _SpinPlayer ? _SpinPlayer->_StopSpinDuration : 0;
+    for (size_t i = 0; i < looping.size(); ++i) {
+        const auto& reel = looping[i];
+        if (i + 1 == looping.size()) {
+            if (reel && reel->_Animator)
+                reel->_Animator->SetFloat("Boost", reel->_Animator->GetFloat("Boost") * ListenReelBoost);
+            _OnReelListen.Invoke();
+            co_await platform::WaitForSeconds{ListenReelDuration};
+        }
+        if (reel) reel->StopSpin();
+        _OnReelStop.Invoke();
+        if (pause > 0) co_await platform::WaitForSeconds{pause};
+    }
+    _OnStop.Invoke(response);
+}
+
 // ---- Duduv_FeatureGameDataChange ----
 
 void Duduv_FeatureGameDataChange::ChangeWindowSymbol() {

@@ -5,6 +5,8 @@
 //                                 other reels stopped, suspense on the locking reel), the second match (an
 //                                 effect per symbol of the locking reel and a big fire frame), and the free
 //                                 games won in the first match held back and added to the second
+//   Duduv_GiveWild3ReelReelStopPlayer  the plainer stop of a spin with given reels: the reels still
+//                                 looping stop one by one, the last after a suspense
 //   Duduv_FeatureGameDataChange   the window's scatters and the second match's free-game count for the
 //                                 feature presentation
 //   Duduv_FeatureGameAudioChoose  the free-game call, or the title's own, by the trigger count
@@ -83,6 +85,22 @@ class Duduv_GiveReelSecMatch : public platform::Component {
     platform::Routine StopReels();
     platform::Routine SecondMatch(Response response);
     bool firstStopsRunning_ = false;
+};
+
+class Duduv_GiveWild3ReelReelStopPlayer : public platform::Component {
+  public:
+    using Response = std::shared_ptr<SlotModule_SlotsResponse>;
+    platform::Ref<SpinPlayer> _SpinPlayer;
+    float ListenReelDuration = 3;
+    float ListenReelBoost = 2.2f;
+    Event<> _OnReelListen, _OnReelStop;
+    SlotModule_SlotsResponseEvent _OnStop, _OnPass;
+    float _EffectWaitLimit = 15.0f;  // seconds a spinning reel may take to reach its loop
+
+    void Play(Response response);
+
+  private:
+    platform::Routine StopRoutine(Response response);
 };
 
 class Duduv_FeatureGameDataChange : public platform::Component {
