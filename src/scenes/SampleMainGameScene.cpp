@@ -156,6 +156,8 @@ void BuildSampleLocalGameOf(platform::Scene& scene, std::string_view sceneName, 
     setup.addMachine = std::move(addMachine);
     // 9011 counts its big wins in stages
     setup.stagedBigWin = sceneName == kSampleLocalGame;
+    // the pachi sample washes them into the balances
+    setup.washBigWin = sceneName == kSamplePachiGame;
     setup.sceneName = sceneName;
     setup.bundleName = kSampleMainGame;
     setup.gameId = std::string(gameId);
