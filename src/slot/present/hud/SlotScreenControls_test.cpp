@@ -8,6 +8,7 @@
 #include "platform/testing/EngineFixture.h"
 #include "platform/ui/Text.h"
 #include "slot/core/PayTable.h"
+#include "slot/present/hud/BetFrame_ChangeUI.h"
 #include "slot/present/hud/LevelUpEffect.h"
 #include "slot/present/hud/MainGameControl.h"
 #include "slot/present/hud/ObjectMove.h"
@@ -84,6 +85,19 @@ TEST_F(SlotScreenControlsTest, TheTopPanelKeepsItsPairForAStateNoPairCarriesAndT
     EXPECT_FLOAT_EQ(ObjectMove::Fraction(0.5f, 2), 0.25f);
     EXPECT_FLOAT_EQ(ObjectMove::Fraction(3, 2), 1);
     EXPECT_FLOAT_EQ(ObjectMove::Fraction(0, 0), 1);
+}
+
+TEST(BetFrameChangeUITest, RoomsOpenInOrderUpToTheFirstAboveThePlayersLevel) {
+    struct Case {
+        std::vector<int32_t> levels;
+        int32_t level;
+        size_t open;
+    };
+    for (const Case& c : {Case{{0, 10, 5}, 7, 1}, Case{{0, 10, 5}, 10, 3}, Case{{0, 5, 10}, 7, 2}, Case{{}, 0, 1},
+                          Case{{50}, 0, 1}}) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(BetFrame_ChangeUI::OpenRooms(c.levels, c.level), c.open);
+    }
 }
 
 }  // namespace
