@@ -23,6 +23,7 @@
 #include "slot/present/hud/CheckStateMahcine.h"
 #include "slot/present/hud/MainGameControl.h"
 #include "slot/present/hud/PayTableUIControl.h"
+#include "slot/present/hud/VisibilityEvent.h"
 
 namespace scenes {
 
@@ -99,6 +100,10 @@ BetLevelAPI* BuildSlotBetPanel(SceneObject& canvas, platform::Button& opener) {
         f.BetLevel(PlayerProxy::Instance()->GetPlayerMachineInfo().Room);
         f.ChildBetLevel(PlayerProxy::Instance()->ChildBetLevel());
     });
+    // the frame's chooser is open while the panel shows
+    auto* shown = panel->AddComponent<VisibilityEvent>();
+    shown->_OnEnableEvent.AddPersistentListener(frame, &MainGameControl::OpenBetChooseUI);
+    shown->_OnDisableEvent.AddPersistentListener(frame, &MainGameControl::CloseBetChooseUI);
     panel->SetActive(false);
     opener.onClick().AddListener([a = platform::Ref<BetLevelAPI>(api)] {
         if (!a) return;

@@ -1,6 +1,6 @@
 // The pachi sample washes its big wins into the control panel's win counter (which shows the win alone)
-// at a pace of its rooms' factor: the effect comes from the scene's pool, counts, and goes back when the wash is over. The
-// sample's bet panel names the room the player sits in.
+// at a pace of its rooms' factor: the effect comes from the scene's pool, counts, and goes back when the wash is over.
+// The sample's bet panel names the room the player sits in.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/SampleMainGameScene.h"
 #include "scenes/SlotBetControls.h"
+#include "slot/present/hud/MainGameControl.h"
 #include "slot/present/score/GlobalHighScoreEffect.h"
 
 namespace {
@@ -64,6 +65,9 @@ TEST_F(SlotBigWinWashTest, TheBetPanelNamesTheRoomThePlayerSitsIn) {
     const int32_t room = PlayerProxy::Instance()->GetPlayerMachineInfo().Room;
     EXPECT_EQ(engine_->FindComponent<platform::Text>(std::string("Canvas/") + scenes::kSlotBetPanel + "/Room")->text(),
               "Room " + std::to_string(room + 1));
+    auto* frame = engine_->FindComponent<MainGameControl>(std::string("Canvas/") + scenes::kSlotBetPanel);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isOpen());
     ASSERT_NO_FATAL_FAILURE(BackToLobby());
 }
 

@@ -15,4 +15,6 @@ void LevelUpEffect::Play(int32_t level, const platform::Json& reward) {
     sceneObject()->SetActive(true);
 }
 
-void LevelUpEffect::OK() { sceneObject()->SetActive(false); }
+void LevelUpEffect::OK() {
+    sceneObject()->SetActive(false);
+}

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/Object.h"
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 
 namespace platform {
 class SceneObject;

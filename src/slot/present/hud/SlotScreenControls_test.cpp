@@ -93,8 +93,8 @@ TEST(BetFrameChangeUITest, RoomsOpenInOrderUpToTheFirstAboveThePlayersLevel) {
         int32_t level;
         size_t open;
     };
-    for (const Case& c : {Case{{0, 10, 5}, 7, 1}, Case{{0, 10, 5}, 10, 3}, Case{{0, 5, 10}, 7, 2}, Case{{}, 0, 1},
-                          Case{{50}, 0, 1}}) {
+    for (const Case& c :
+         {Case{{0, 10, 5}, 7, 1}, Case{{0, 10, 5}, 10, 3}, Case{{0, 5, 10}, 7, 2}, Case{{}, 0, 1}, Case{{50}, 0, 1}}) {
         SCOPED_TRACE(c.level);
         EXPECT_EQ(BetFrame_ChangeUI::OpenRooms(c.levels, c.level), c.open);
     }

@@ -119,8 +119,9 @@ void HighScoreEffectPlayer::Play(double value, bool AutoSkip) {
     const bool paid = PlayerProxy::IsExist() && PlayerProxy::Instance()->isPaid();
     const double bet = PlayerProxy::IsExist() ? PlayerProxy::Instance()->CurrentBet() : 0;
     const double winBetFactor = GetWinBetFactor(value, bet);
-    for (auto [counter, duration] : {std::pair{&_InfoGold, &_infoDuration}, std::pair{&_CountrolChip, &_controlDuration},
-                                      std::pair{&_FreeSpinCountrolChip, &_freeDuration}}) {
+    for (auto [counter, duration] :
+         {std::pair{&_InfoGold, &_infoDuration}, std::pair{&_CountrolChip, &_controlDuration},
+          std::pair{&_FreeSpinCountrolChip, &_freeDuration}}) {
         if (!*counter) continue;
         *duration = (*counter)->Duration();
         (*counter)->Skip(false);
