@@ -32,6 +32,8 @@ const GAMES = [
   { id: '1032', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9401', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9402', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9603', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9604', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9605', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9606', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9607', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
@@ -40,10 +42,19 @@ const GAMES = [
   { id: '9202', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9211', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9212', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9213', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   // the lamp-ring titles (titles_lamp_ring.js)
   { id: '9104', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9105', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9106', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9107', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9108', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9109', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9111', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9112', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9113', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9114', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9115', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9102', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9103', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9301', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
@@ -55,6 +66,7 @@ const GAMES = [
   // the classic titles (titles_classic.js)
   { id: '1004', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '1001', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '1002', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
 ];
 
 // The halls of the lobby (lobby_arrival.js): a game without its own list opens in each.

@@ -50,7 +50,16 @@ function applyQueued(uid, spinData, bet) {
   const own = queued.get(uid);
   const queue = own && own.length > 0 ? own : queued.get('*');
   if (!queue || queue.length === 0) return false;
-  const a = queue.shift();
+  const entry = applyAnswer(spinData, bet, queue.shift());
+  const log = played.get(uid) || [];
+  log.push(entry);
+  if (log.length > 20) log.shift();
+  played.set(uid, log);
+  return true;
+}
+
+// Turns the drawn spin into the answer `a` (the keys above); the answered script entry.
+function applyAnswer(spinData, bet, a) {
   const { rows, columns, lines } = sampleMachine();
   const reel = spinData.reel;
   const entry = reel.script[0];
@@ -96,11 +105,7 @@ function applyQueued(uid, spinData, bet) {
   const win = wins.reduce((sum, w) => sum + w.win, 0) + extra;
   spinData.totalWin = win;
   spinData.allTotalWin = win;
-  const log = played.get(uid) || [];
-  log.push(entry);
-  if (log.length > 20) log.shift();
-  played.set(uid, log);
-  return true;
+  return entry;
 }
 
 // One answer as the control path takes it, or an error text.
@@ -160,4 +165,4 @@ registerControl('GET', '/__control/game/sample_scheme', (body, { state, url }) =
   return { value: { queued: (queued.get(uid) || []).length, played: played.get(uid) || [] } };
 });
 
-module.exports = { applyQueued, remember };
+module.exports = { applyQueued, applyAnswer, remember };

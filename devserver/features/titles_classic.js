@@ -16,6 +16,10 @@
 // {"curLamp" (the lamp's key: "3", "5", "7" pay 2, 5, 10 times the bet, "L" hands the row to the small
 // slot), "lampPrize" and "rollPrize" {"multi", "win"}, "win"}. The small slot shows "rollPrize" "multi" as
 // spins of 20, 10 or 5 times the bet. "bgWin" is added to the balance with the spin.
+// 1002 VadavIrav, a line machine like 1004: a player's second spin wins a line and the pick bonus:
+// "prize" "feature" [{"id": 2, "times": 1, "scene": "VadavIrav_BonusGame"}] and "bg" {"gameNo" 3, "bgWin",
+// "data" [{"win"} per round, the last the exit round with "showTimes" (the rounds of the items not
+// picked)]}; "bgWin" is added to the balance with the spin.
 // The wheel's bonus choice "game.spin" {"gameId", "useBet" (the bet room as text), "select"} answers the
 // player's pending wheel of that game: {"bg" (the bonus object the spin carried, null when none is
 // pending), "achievement" [], "totalWin" (its "bgWin", 0 when none), "luckyTime" {"goal", "lvPoint",
@@ -30,6 +34,7 @@ const { playSample, registerTitleGame, sampleMachine } = require('./slot_machine
 
 const ROVUZIZI = '1004';
 const CLASSIC_1001 = '1001';
+const VADAVIRAV = '1002';
 const SCATTER = 11;
 const WILD = 10;
 const WAYS_MULTIPLIERS = { 3: 2, 4: 5, 5: 20 }; // bet per way times this, by the columns of the win
@@ -149,7 +154,22 @@ function play1001(first, bet) {
   return spinData;
 }
 
-for (const gameId of [ROVUZIZI, CLASSIC_1001]) {
+// The pick bonus of a 1002 spin: three rounds paying 2, 5 and 10 times the line bet, then the exit round;
+// the items not picked would have given 2 and 4 rounds ("showTimes" of the last row).
+function vadavIravPick(bet) {
+  const lineBet = Math.floor(bet / sampleMachine().lines.length);
+  const win = [2, 5, 10, 0].map((m) => m * lineBet);
+  const data = win.map((w, k) => (k === win.length - 1 ? { win: w, showTimes: [2, 4] } : { win: w }));
+  return { gameNo: 3, bgWin: win.reduce((sum, w) => sum + w, 0), data };
+}
+
+function withPick(spinData, bet) {
+  spinData.reel.script[0].prize.feature = [{ id: 2, symbol: SCATTER, times: 1, win: 0, scene: 'VadavIrav_BonusGame', pos: [], rank: [] }];
+  spinData.bg = vadavIravPick(bet);
+  return spinData;
+}
+
+for (const gameId of [ROVUZIZI, CLASSIC_1001, VADAVIRAV]) {
   registerTitleGame(gameId, {
     bets: sampleMachine().bets,
     play: (ctx, bet) => {
@@ -158,6 +178,7 @@ for (const gameId of [ROVUZIZI, CLASSIC_1001]) {
       const n = spins.get(key) || 0;
       spins.set(key, n + 1);
       pendingWheels.delete(key);
+      if (gameId === VADAVIRAV) return n === 1 ? withPick(playRovuzizi(false, bet, true), bet) : playRovuzizi(n === 0, bet);
       if (gameId !== ROVUZIZI) return play1001(n === 0, bet);
       if (n !== 1) return playRovuzizi(n === 0, bet);
       // the wheel's spin pays a line of its own too, which the title books beside the wheel's rounds
@@ -207,4 +228,4 @@ registerPath('/game.board', (ctx) => {
   };
 });
 
-module.exports = { scatterWins, waysWins, rovuziziWheel };
+module.exports = { scatterWins, waysWins, rovuziziWheel, vadavIravPick };

@@ -7,7 +7,10 @@
 //   9402 ZarezudOR: the sample title's reels; a main-game spin queued with {"bonus": n} wins the card
 //        bonus (a feature {"id": 2, "times": n}), {"instant": m} the instant prize (feature 255, "sp"
 //        {"instant_pays_bet": m}), {"wheel": n} the wheel bonus (feature 2, "game_no" 1, n rounds); a
-//        player's second spin wins the wheel bonus of 2 rounds. A feature spin shows the choice symbol
+//        player's second spin wins the wheel bonus of 2 rounds, the third the card bonus of 2 rounds, the
+//        fourth 3 free games ({"free": n} queues n). A free spin ("clientGameType" "fg", on the free-game
+//        strips) turns the row-major cells 1, 7 and 13 wild (Wild_Rand); the first of a run adds 2 spins
+//        (a feature {"id": 1, "times": 2, "sp": {"scatter_add_times": 2 on the row-major cell 10}}). A feature spin shows the choice symbol
 //        (11) on the top row's first three cells. The wheel's steps answer "bg_script" {"inner_result",
 //        "outer_result", "outer_obj", "prize_type", "win", "times"}: the first step rolls the lucky number,
 //        each later one turns the wheel for a round (a step queued as {"wheelStep":
@@ -15,9 +18,11 @@
 //        {"symbolRecord": {"bg": {"innerResult", "innerFlag": 1}}}. Its steps ("clientGameType" "bg") answer "spinData"
 //        {"bg_script": {"bg3": {"digit", "oneround" {"golden_chance_flag", "golden_result",
 //        "player_result"}, "result", "rounds", "times", "total_win", "win"}}, "totalWin"}: per round a
-//        round step (result 255) and a swap step (the card placed; win = card × bet). While a bonus runs,
+//        round step (result 255) and a swap step (the card placed, the golden 9 when the offer of an odd
+//        round is taken with "selectType" 1; win = card × bet; "selectItem" is the face-down slot used). While a bonus runs,
 //        the entry's "lastRoll" is {"bg_script" of the last step, "symbolRecord": {"bg":
-//        {"selectedItemList": the cards placed, "item": the cards dealt}}}.
+//        {"selectedItemList": the card on each of the 5 board positions, -1 where none, "item": 1 for each
+//        of the 5 face-down slots used}}}.
 //
 // Control paths (tests):
 //   POST /__control/titles/pick_wheel {"uid", "gameId", "answers": [{"roll_state"} | {"bonus"} |
@@ -46,6 +51,15 @@ const WHEEL_GAME_NO = 1;
 const WHEEL_DEFAULT_ROUNDS = 2;
 const WHEEL_OUTERS = [3, 5, 10];
 const served = new Map(); // uid -> [bg_script]
+const GOLDEN_CARD = 9;
+const CARD_SLOTS = 5; // the face-down row
+const BOARD_POSITIONS = 5; // the score board
+const WILD_SYMBOL = 10;
+const SCHEME_WILD_RAND = 4;
+const FREE_WILD_CELLS = [1, 7, 13]; // row-major
+const FREE_ADDED = 2; // the spins the first free spin of a run adds, on one cell
+const FREE_ADD_CELL = 10; // row-major: the first reel's bottom cell
+const freeRuns = new Map(); // uid -> {left, played}
 const spins = new Map(); // `${uid}/${gameId}` -> count
 let resetRegistered = null;
 
@@ -57,27 +71,30 @@ function remember(state) {
     lastRolls.clear();
     bonuses.clear();
     wheels.clear();
+    freeRuns.clear();
     served.clear();
     spins.clear();
   });
 }
 
-function machineOf(bundleName) {
-  if (machines.has(bundleName)) return machines.get(bundleName);
+// A title's machine: its main-game strips, or with `free` its free-game strips.
+function machineOf(bundleName, free = false) {
+  const cacheKey = free ? `${bundleName}/fg` : bundleName;
+  if (machines.has(cacheKey)) return machines.get(cacheKey);
   const bundle = JSON.parse(fs.readFileSync(path.join(BUNDLES, `${bundleName}.bundle`), 'utf8'));
   const asset = (name) => (bundle.assets.find((a) => a.name === name) || {}).data || {};
   const machine = asset('SlotModule_SlotsMachineParameter');
   const ranks = asset('SlotModule_SymbolRankParameter')._ServerSymbolRank || [];
   const numberOf = new Map(ranks.map((r) => [r.Rank, Number(r.KeyString)]));
   const m = {
-    strips: (machine._SlotModule_MainGame_ReelRankInfos || []).map((reel) =>
+    strips: ((free && machine._SlotModule_FreeGame_ReelRankInfos) || machine._SlotModule_MainGame_ReelRankInfos || []).map((reel) =>
       reel._SlotModule_ReelRankMode[0].SymbolAndAttachementRanks.map((rank) => numberOf.get(rank) || 0),
     ),
     rows: machine._WindowRowCount,
     columns: machine._WindowColumnCount,
     bets: (asset('SlotModule_PayTableParameter')._Bets || []).map((b) => b.SubBet),
   };
-  machines.set(bundleName, m);
+  machines.set(cacheKey, m);
   return m;
 }
 
@@ -146,24 +163,31 @@ registerTitleGame('9401', {
 });
 
 // One step of the running card bonus: a round step deals, the swap step places the card and pays.
-function cardStep(bonus) {
+function cardStep(bonus, body) {
   const round = bonus.round;
   const player = (round * 3) % 10;
-  const oneround = { golden_chance_flag: round % 2, golden_result: 9, player_result: player };
+  const oneround = { golden_chance_flag: round % 2, golden_result: GOLDEN_CARD, player_result: player };
   if (bonus.phase === 'round') {
     bonus.phase = 'swap';
     bonus.dealt.push(player);
     return { digit: round, oneround, result: 255, rounds: bonus.rounds, times: bonus.rounds - round + 1, total_win: bonus.total, win: 0 };
   }
-  const win = player * bonus.bet;
+  // the swap: an offered golden card taken ("selectType" 1) is placed instead of the dealt one; the slot
+  // taken ("selectItem") is used
+  const card = oneround.golden_chance_flag === 1 && body.selectType === 1 ? GOLDEN_CARD : player;
+  const slot = Number.isInteger(body.selectItem) && body.selectItem >= 0 && body.selectItem < CARD_SLOTS
+    ? body.selectItem : bonus.slots.indexOf(0);
+  if (slot >= 0) bonus.slots[slot] = 1;
+  const win = card * bonus.bet;
   bonus.total += win;
-  bonus.placed.push(player);
+  bonus.placed.push(card);
   bonus.phase = 'round';
   bonus.round += 1;
-  return { digit: round, oneround, result: player, rounds: bonus.rounds, times: bonus.rounds - round, total_win: bonus.total, win };
+  return { digit: round, oneround, result: card, rounds: bonus.rounds, times: bonus.rounds - round, total_win: bonus.total, win };
 }
 
 registerTitleGame('9402', {
+  freeGames: true,
   get bets() { return machineOf('ZarezudOR').bets; },
   play(ctx, bet) {
     remember(ctx.state);
@@ -178,7 +202,7 @@ registerTitleGame('9402', {
       const wheel = wheels.get(uid);
       if (!bonus && wheel) return wheelStep(uid, wheel, want);
       if (!bonus) return { code: '202.005', message: 'no bonus game runs' };
-      const bg3 = cardStep(bonus);
+      const bg3 = cardStep(bonus, ctx.body);
       const bgScript = { bg3 };
       const log = served.get(uid) || [];
       log.push(bgScript);
@@ -189,16 +213,23 @@ registerTitleGame('9402', {
       } else {
         lastRolls.set(key(uid, '9402'), {
           bg_script: bgScript,
-          symbolRecord: { bg: { selectedItemList: bonus.placed.slice(), item: bonus.dealt.slice() } },
+          symbolRecord: { bg: { selectedItemList: boardOf(bonus.placed), item: bonus.slots.slice() } },
         });
       }
       return { bg_script: bgScript, totalWin: bg3.win, allTotalWin: bonus.total };
     }
+    if (ctx.body.clientGameType === 'fg') return freeSpin(uid, freeRuns.get(uid));
     const features = [];
     const n = countSpin(uid, '9402');
-    if (want && Number.isInteger(want.bonus) && want.bonus > 0) {
-      features.push({ id: 2, times: want.bonus, win: 0, pos: [], rank: [], game_no: 0 });
-      bonuses.set(uid, { rounds: want.bonus, round: 1, phase: 'round', total: 0, placed: [], dealt: [], bet });
+    // a player's third spin wins the card bonus of 2 rounds, the fourth 3 free games
+    const cardRounds = want ? want.bonus : n === 2 ? 2 : 0;
+    const freeGames = want ? want.free : n === 3 ? 3 : 0;
+    if (Number.isInteger(cardRounds) && cardRounds > 0) {
+      features.push({ id: 2, times: cardRounds, win: 0, pos: [], rank: [], game_no: 0 });
+      bonuses.set(uid, { rounds: cardRounds, round: 1, phase: 'round', total: 0, placed: [], dealt: [], slots: new Array(CARD_SLOTS).fill(0), bet });
+    } else if (Number.isInteger(freeGames) && freeGames > 0) {
+      features.push({ id: 1, times: freeGames, win: 0, pos: [], rank: [], game_no: 0 });
+      freeRuns.set(uid, { left: freeGames, played: 0 });
     } else if (want && Number.isInteger(want.instant) && want.instant > 0) {
       features.push({ id: 255, times: 0, win: 0, pos: [], rank: [], game_no: 0, sp: { instant_pays_bet: want.instant } });
     } else if ((want && Number.isInteger(want.wheel) && want.wheel > 0) || (!want && n === 1)) {
@@ -213,6 +244,38 @@ registerTitleGame('9402', {
   },
   lastRoll(uid) { return lastRolls.get(key(uid, '9402')); },
 });
+
+// The score board as the last roll holds it: the card on each position, -1 for those not filled.
+function boardOf(placed) {
+  return Array.from({ length: BOARD_POSITIONS }, (_, k) => (k < placed.length ? placed[k] : -1));
+}
+
+// A free spin: the wild on a few cells (Wild_Rand); the first spin of a run adds FREE_ADDED spins
+// ("scatter_add_times" row-major, a feature {"id": 1}).
+function freeSpin(uid, run) {
+  const m = machineOf('ZarezudOR', true);
+  const features = [];
+  if (run && run.played === 0) {
+    const addTimes = new Array(m.rows * m.columns).fill(0);
+    addTimes[FREE_ADD_CELL] = FREE_ADDED;
+    features.push({ id: 1, times: FREE_ADDED, win: 0, pos: [], rank: [], game_no: 0, sp: { scatter_add_times: addTimes } });
+    run.left += FREE_ADDED;
+  }
+  const { reel } = draw(m, {}, []);
+  const entry = reel.script[0];
+  for (const p of FREE_WILD_CELLS) {
+    reel.symbol[p] = WILD_SYMBOL;
+    entry.symbol[p] = WILD_SYMBOL;
+    entry.scheme[p] |= SCHEME_WILD_RAND;
+  }
+  entry.prize.feature = features;
+  if (run) {
+    run.played += 1;
+    run.left -= 1;
+    if (run.left <= 0) freeRuns.delete(uid);
+  }
+  return { reel, randType: 0, totalWin: 0, allTotalWin: 0, exp: 0 };
+}
 
 // The choice symbol (ScatterA) on the first three cells of the window's top row: those reels stop one
 // before a strip position of the symbol.

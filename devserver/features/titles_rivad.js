@@ -39,7 +39,7 @@ const KIND_MULTIPLE = 20; // its N-of-a-kind prize 20 bets
 // wilds on the corner cells and three cells changed to the panda; the second is all-same.
 const DEFAULT_SPINS = { 0: { wildRow: [1, 3], wildRand: [0, 14], symbolChange: [1, 6, 12] }, 1: { allSame: PANDA } };
 
-let machine = null;
+const machines = new Map(); // bundle name -> {strips, bets}
 const queues = new Map(); // uid -> [answer]
 const spins = new Map(); // uid -> count
 const lastRolls = new Map(); // uid -> the entry's "lastRoll": {"reel": the last spin's reel, "allTotalWin"}
@@ -55,18 +55,20 @@ function remember(state) {
   });
 }
 
-function machineOf() {
-  if (machine) return machine;
-  const file = path.resolve(__dirname, '..', '..', 'assets', 'packaged', 'aa', 'bundles', 'Rivad.bundle');
+// The strips (engine numbers per cell) and bets of a fifteen-cell title's bundle.
+function machineOf(bundleName = 'Rivad') {
+  if (machines.has(bundleName)) return machines.get(bundleName);
+  const file = path.resolve(__dirname, '..', '..', 'assets', 'packaged', 'aa', 'bundles', `${bundleName}.bundle`);
   const bundle = JSON.parse(fs.readFileSync(file, 'utf8'));
   const asset = (name) => (bundle.assets.find((a) => a.name === name) || {}).data || {};
   const m = asset('SlotModule_SlotsMachineParameter');
   const numberOf = new Map((asset('SlotModule_SymbolRankParameter')._ServerSymbolRank || []).map((r) => [r.Rank, Number(r.KeyString)]));
-  machine = {
+  const machine = {
     strips: m._SlotModule_MainGame_ReelRankInfos.map((reel) =>
       reel._SlotModule_ReelRankMode[0].SymbolAndAttachementRanks.map((rank) => numberOf.get(rank) || 0)),
     bets: (asset('SlotModule_PayTableParameter')._Bets || []).map((b) => b.SubBet),
   };
+  machines.set(bundleName, machine);
   return machine;
 }
 
@@ -83,8 +85,9 @@ function stopFor(strip, symbol) {
   return at < 0 ? 0 : (at - 1 + strip.length) % strip.length;
 }
 
-// The cells' wanted symbols (cell -> engine number) of an answer, and their flags.
-function wanted(want) {
+// The cells' wanted symbols (cell -> engine number) of an answer, and their flags; a changed cell shows
+// `changeTo`.
+function wanted(want, changeTo = PANDA) {
   const cells = new Array(CELLS).fill(undefined);
   const flags = new Array(CELLS).fill(FLAG.start);
   const mark = (list, flag, symbol) => {
@@ -96,7 +99,7 @@ function wanted(want) {
   };
   for (const c of want.wildRow || []) mark([c * 3, c * 3 + 1, c * 3 + 2], FLAG.wildRow, WILD);
   mark(want.wildRand, FLAG.wildRand, WILD);
-  mark(want.symbolChange, FLAG.symbolChange, PANDA);
+  mark(want.symbolChange, FLAG.symbolChange, changeTo);
   if (Array.isArray(want.symbolRow) && want.symbolRow.length > 0) mark(want.symbolRow, FLAG.symbolRow, PANDA);
   for (let k = 0; k < Math.min(CELLS, want.scatter || 0); k += 1) cells[k] = SCATTER;
   if (Number.isInteger(want.allSame)) for (let k = 0; k < CELLS; k += 1) {
@@ -106,9 +109,10 @@ function wanted(want) {
   return { cells, flags };
 }
 
-function play(want, bet) {
-  const { strips } = machineOf();
-  const { cells, flags } = wanted(want);
+// A spin of a fifteen-cell title: the window drawn and flagged as `want` asks, on the strips of `bundle`.
+function play(want, bet, { bundle = 'Rivad', changeTo = PANDA } = {}) {
+  const { strips } = machineOf(bundle);
+  const { cells, flags } = wanted(want, changeTo);
   const reel = { start_pos: [], stop_pos: [], index: [], mode: [], reel_length: [], symbol_top: [], symbol_bot: [] };
   for (let k = 0; k < CELLS; k += 1) {
     const strip = strips[k];
@@ -176,3 +180,5 @@ registerControl('POST', '/__control/titles/rivad', (body, { state }) => {
   queues.set(body.uid, (queues.get(body.uid) || []).concat(body.answers));
   return { value: { ok: true } };
 });
+
+module.exports = { machineOf, play, SCATTER };

@@ -222,14 +222,14 @@ void BuildLobbyGameList(platform::SceneObject& canvas) {
     platform::RectTransform* rootRect = platform::EnsureRectTransform(*root);
     layout->rctLayout = platform::Ref<platform::RectTransform>(rootRect);
     layout->GameEntranceRoot = platform::Ref<platform::SceneObject>(root);
-    // The tiles stand in rows of ten in list order (the hot tile first), left to right and top down;
-    // tiles hidden by the filter leave no gap. Three rows fill the list's place above the wheels.
+    // The tiles stand in rows of twelve in list order (the hot tile first), left to right and top down;
+    // tiles hidden by the filter leave no gap. Four rows fill the list's place above the wheels.
     rootRect->setSizeDelta({1240, 200});
     auto* grid = root->AddComponent<platform::GridLayoutGroup>();
-    grid->setCellSize({118, 90});
+    grid->setCellSize({97, 66});
     grid->setSpacing({6, 6});
     grid->setConstraint(platform::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid->setConstraintCount(10);
+    grid->setConstraintCount(12);
     grid->setChildAlignment(platform::TextAnchor::UpperCenter);
     layout->_OnOpenSlotLayOutEvent.AddPersistentListener(
         layout, [](LobbyMiddleLayout& list, bool) { list.GameEntranceRootUpdate(); });

@@ -296,10 +296,10 @@ void BuildGameLimitedOverlay(LobbyGameEntranceItem& item, const std::string& bun
     rect->setOffsetMax({0, -20});
     auto* control = overlay->AddComponent<GameLimitedObjectControl>();
     platform::Text* content = LobbyTickerText(*overlay->CreateChild("Content"), 14);
-    platform::EnsureRectTransform(*content->sceneObject())->setAnchoredPosition({0, 12});
+    platform::EnsureRectTransform(*content->sceneObject())->setAnchoredPosition({0, 16});
     control->_OnContentEvent.AddPersistentListener(content,
                                                    [](platform::Text& t, const std::string& c) { t.setText(c); });
-    LobbyTickerButtonDoing(*overlay, kGameLimitedStoreButton, {70, 22}, {0, -12}, "Premium",
+    LobbyTickerButtonDoing(*overlay, kGameLimitedStoreButton, {70, 22}, {0, -2}, "Premium",
                            [ref = platform::Ref<GameLimitedObjectControl>(control)] {
                                if (ref) ref->OpenSimpleStore("premium");
                            });

@@ -18,11 +18,13 @@
 #include "titles/choice_rows/dragon_jackpot/RideruZezedovScene.h"
 #include "titles/choice_rows/prize_row/PrizeRowScenes.h"
 #include "titles/choice_rows/ruziz/RuZizScene.h"
+#include "titles/choice_rows/vadovadizi/VadovAdiziScenes.h"
 #include "titles/choice_rows/vazozezozezovi/VazoZezoZezoviScenes.h"
 #include "titles/elimination/ZODevaz/ZODevazScene.h"
 #include "titles/hold_spin/HoldSpinScenes.h"
 #include "titles/lamp_ring/LampRingScenes.h"
 #include "titles/pick_wheel/PickWheelScenes.h"
+#include "titles/pick_wheel/KeeperMirrorScenes.h"
 #include "titles/pick_wheel/WolfBeanScenes.h"
 
 namespace scenes {
@@ -44,11 +46,13 @@ void RegisterAll() {
     RegisterMachineActivityScenes();
     dragon_jackpot::RegisterRideruZezedovScenes();
     ruziz::RegisterRuZizScenes();
+    vadovadizi::RegisterVadovAdiziScenes();
     zodevaz::RegisterZODevazScenes();
     RegisterFishTableScene();
     RegisterHoldSpinScenes();
     RegisterPickWheelScenes();
     RegisterWolfBeanScenes();
+    RegisterKeeperMirrorScenes();
     RegisterDEDIDAZUScenes();
     RegisterVazoZezoZezoviScenes();
     titles::RegisterLampRingScenes();

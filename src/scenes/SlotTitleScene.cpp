@@ -364,4 +364,13 @@ void RegisterSlotTitleSceneSupport() {
     RegisterRewardDisplayTemplates();
 }
 
+std::shared_ptr<platform::AnimatorController> LoadTitleAnimator(const SlotTitleScene& title, const std::string& name) {
+    if (!title.bundle) return nullptr;
+    std::string error;
+    auto controller = std::dynamic_pointer_cast<platform::AnimatorController>(
+        title.bundle->LoadAsset<platform::RuntimeAnimatorController>(name, error));
+    if (!controller) Debug::LogError(name + ": " + error);
+    return controller;
+}
+
 }  // namespace scenes

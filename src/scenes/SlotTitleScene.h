@@ -134,6 +134,8 @@ SlotTitleAssets LoadSlotTitleAssets(platform::AssetBundle* bundle, std::string_v
 std::optional<platform::Json> ReadTitleParameter(platform::AssetBundle& bundle, std::string_view name);
 
 SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneSetup& setup);
+// An animator controller of the title's bundle; null (error logged) when it has none of that name.
+std::shared_ptr<platform::AnimatorController> LoadTitleAnimator(const SlotTitleScene& title, const std::string& name);
 // Registers what every title scene builds from (the reels' state behaviour, the activity and reward
 // templates); called by each title's scene registration, before its scenes are registered.
 void RegisterSlotTitleSceneSupport();

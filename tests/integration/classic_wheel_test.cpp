@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "ClassicTitleClientTest.h"
 #include "DevServer.h"
-#include "LobbyClientTest.h"
 #include "app/ScriptPlayer.h"
 #include "classic_slot/info/GameInformation.h"
 #include "classic_slot/titles/ClassicTitleScenes.h"
@@ -28,12 +28,8 @@ namespace {
 
 using platform::Json;
 
-class ClassicWheelTest : public glix::integration::LobbyClientTest {
+class ClassicWheelTest : public glix::integration::ClassicTitleClientTest {
   protected:
-    double ServerCredit() const {
-        const Json balance = glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["balance"];
-        return balance["gold"].get<double>() + balance["chip"].get<double>();
-    }
     // The amounts the wheel's score step books and the small slot's spins, while the wheel scene is up.
     void EveryFrame() override {
         if (ActiveScene() != classic_titles::kRovuziziBonusGame) {
@@ -48,14 +44,6 @@ class ClassicWheelTest : public glix::integration::LobbyClientTest {
         score->_OnPlay.AddListener([this](double v) { booked_.push_back(v); });
         spin->_OnStop.AddListener([this](const std::shared_ptr<WheelResponse>&) { ++smallSpins_; });
     }
-    double ShownBalance() const {
-        auto* text = engine_->FindComponent<platform::Text>("Canvas/BalanceText");
-        if (!text) return -1;
-        std::string digits;
-        for (char c : text->text())
-            if (c >= '0' && c <= '9') digits += c;
-        return digits.empty() ? -1 : std::stod(digits);
-    }
 
     bool hooked_ = false;
     std::vector<double> booked_;
@@ -65,17 +53,9 @@ class ClassicWheelTest : public glix::integration::LobbyClientTest {
 TEST_F(ClassicWheelTest, TheSecondRovuziziSpinOpensTheWheelWhoseThreeRoundsAreBookedOnce) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     const double start = ServerCredit();
-    std::ifstream file(std::string(glix::integration::DevServer::SourceDir()) + "/scripts/plays/classic-wheel.play");
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     // the test's guest is in the lobby already: the play goes on from the title's tile
-    const size_t from = text.find("wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/1004");
-    ASSERT_NE(from, std::string::npos);
-    ScriptPlayer play;
-    std::string error;
-    ASSERT_TRUE(play.Load(text.substr(from), error)) << error;
-    ASSERT_TRUE(
-        StepUntil([&] { return !play.Step(platform::Time::realtimeSinceStartup()); }, std::chrono::seconds(240)));
-    EXPECT_FALSE(play.failed()) << play.failure();
+    ASSERT_NO_FATAL_FAILURE(
+        PlayFrom("classic-wheel.play", "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/1004"));
     ASSERT_EQ(ActiveScene(), classic_titles::kRovuzizi);
 
     // three rounds, each booked once at the server's amount: 5, 15 (the small slot's) and 10 times the bet

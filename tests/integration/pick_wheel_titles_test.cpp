@@ -43,6 +43,7 @@
 #include "titles/pick_wheel/DezUdur/DezUdur_FreeSceneManager.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_MiniFG.h"
 #include "titles/pick_wheel/DidoVuRir/DidoVuRir_MonoSingletonDataset.h"
+#include "titles/pick_wheel/KeeperMirrorScenes.h"
 #include "titles/pick_wheel/PandaLightScenes.h"
 #include "titles/pick_wheel/PickWheelScenes.h"
 #include "titles/pick_wheel/Rivad/PandaFigure.h"
@@ -51,6 +52,8 @@
 #include "titles/pick_wheel/Rivad/RivadBigReel.h"
 #include "titles/pick_wheel/WolfBeanScenes.h"
 #include "titles/pick_wheel/ZarezudOR/WheelSpinPlayers.h"
+#include "titles/pick_wheel/ZarezudOR/ZarezudORWildPlayers.h"
+#include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovCards.h"
 #include "titles/pick_wheel/ZarezudORScenes.h"
 
 namespace {
@@ -84,6 +87,26 @@ class PickWheelTitlesTest : public glix::integration::LobbyClientTest {
         const std::string at = "Canvas/ZarezudORChoice/Plates/Plate" + std::to_string(plate);
         ASSERT_TRUE(StepUntil([&] { return engine_->Find(at) && engine_->Find(at)->activeInHierarchy(); }));
         ASSERT_TRUE(Tap(at));
+    }
+    // A card step of two rounds as the stand-in answers it, without an offer.
+    static Json CardStep(int digit, int result, int player, int times, int64_t total, int64_t win) {
+        return {{"bg3",
+                 {{"digit", digit},
+                  {"oneround", {{"golden_chance_flag", 0}, {"golden_result", 9}, {"player_result", player}}},
+                  {"result", result},
+                  {"rounds", 2},
+                  {"times", times},
+                  {"total_win", total},
+                  {"win", win}}}};
+    }
+    // Back in ZarezudOR's main scene, its reels still and its game entry answered (its last roll handled).
+    void BackInZarezudORsMainGame() {
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZarezudORScene; }));
+        ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+        ASSERT_TRUE(StepUntil([&] {
+            return engine_->Find(kAlertOkButton) ||
+                   (ReconnectProxy::IsExist() && ReconnectProxy::Instance()->ReconnectAlertFinish());
+        }));
     }
     static double MainScore() {
         return GameProxy::IsExist() && GameProxy::Instance()->SlotModule_Response()
@@ -151,32 +174,12 @@ TEST_F(PickWheelTitlesTest, TheCardBonusBooksItsRoundsAndResumesAPendingRound) {
     ASSERT_EQ(served.size(), 4u);
     EXPECT_EQ(served[0]["bg3"]["result"], 255);
     EXPECT_EQ(served[3]["bg3"]["times"], 0);
-    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZarezudORScene; }));
-    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
-    // the main scene's game entry has been answered (its last roll handled)
-    ASSERT_TRUE(StepUntil([&] {
-        return engine_->Find(kAlertOkButton) ||
-               (ReconnectProxy::IsExist() && ReconnectProxy::Instance()->ReconnectAlertFinish());
-    }));
+    ASSERT_NO_FATAL_FAILURE(BackInZarezudORsMainGame());
 
     // the machine's last roll is a pending round of a running bonus: the round is shown again, its swap
     // is asked for and booked, and the bonus ends with the swap's total
-    const Json pending = {{"bg3",
-                           {{"digit", 2},
-                            {"oneround", {{"golden_chance_flag", 0}, {"golden_result", 9}, {"player_result", 6}}},
-                            {"result", 255},
-                            {"rounds", 2},
-                            {"times", 1},
-                            {"total_win", 300},
-                            {"win", 0}}}};
-    const Json swap = {{"bg3",
-                        {{"digit", 2},
-                         {"oneround", {{"golden_chance_flag", 0}, {"golden_result", 9}, {"player_result", 6}}},
-                         {"result", 6},
-                         {"rounds", 2},
-                         {"times", 0},
-                         {"total_win", 900},
-                         {"win", 600}}}};
+    const Json pending = CardStep(2, 255, 6, 1, 300, 0);
+    const Json swap = CardStep(2, 6, 6, 0, 900, 600);
     Control({{"uid", uid_},
              {"gameId", "9402"},
              {"answers", {{{"step", swap}}}},
@@ -189,6 +192,99 @@ TEST_F(PickWheelTitlesTest, TheCardBonusBooksItsRoundsAndResumesAPendingRound) {
     ASSERT_TRUE(StepUntil([&] { return !BonusTotal().empty(); }));
     EXPECT_EQ(BonusTotal(), "900");
     EXPECT_EQ(MainScore() - resumedFrom, 600);
+}
+
+// The player picks the face-down cards and takes the golden card offered in the first round: the server
+// places the golden card, the board shows both cards, each win is booked once; a last roll inside the
+// bonus shows the board and the used slots again.
+TEST_F(PickWheelTitlesTest, TheCardBonusDealsThePickedCardsTakesTheGoldenOneAndShowsTheBoardAgain) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    Control({{"uid", uid_}, {"gameId", "9402"}, {"answers", {{{"bonus", 2}}}}});
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9402", scenes::kZarezudORScene));
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_NO_FATAL_FAILURE(PickZarezudORFeature(0));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZarezudORBonusScene; }));
+    const double bet = GameProxy::Instance()->SlotModule_Response()->Bet;
+    const double before = MainScore();
+    auto* round = engine_->FindComponent<SlotModule::ZuzuvoZidovRoundPlayer>("Canvas/ZuzuvoZidov");
+    ASSERT_NE(round, nullptr);
+    const std::string cards = "Canvas/ZuzuvoZidov/Cards/Card";
+    auto shown = [&](const std::string& path) {
+        return engine_->Find(path) && engine_->Find(path)->activeInHierarchy();
+    };
+    // the first round: slot 2, then the golden card (9) instead of the dealt 3
+    ASSERT_TRUE(StepUntil([&] { return round->IsWaiting() && !shown("Canvas/ZuzuvoZidov/Answers"); }));
+    ASSERT_TRUE(Tap(cards + "2"));
+    ASSERT_TRUE(StepUntil([&] { return shown("Canvas/ZuzuvoZidov/Answers/Take"); }));
+    ASSERT_TRUE(Tap("Canvas/ZuzuvoZidov/Answers/Take"));
+    // the second round (no offer): slot 0; the slot used before is gone
+    ASSERT_TRUE(StepUntil([&] { return !shown(cards + "2") && round->IsWaiting(); }));
+    ASSERT_TRUE(Tap(cards + "0"));
+    ASSERT_TRUE(StepUntil([&] { return !BonusTotal().empty(); }));
+    EXPECT_EQ(BonusTotal(), std::to_string(static_cast<int64_t>(15 * bet)));
+    EXPECT_EQ(MainScore() - before, 15 * bet);
+    Json served = glix::integration::Control("GET", "/__control/titles/pick_wheel?uid=" + uid_, Json())["steps"];
+    ASSERT_EQ(served.size(), 4u);
+    EXPECT_EQ(served[1]["bg3"]["result"], 9);
+    EXPECT_EQ(served[3]["bg3"]["result"], 6);
+    EXPECT_TRUE(engine_->Find("Canvas/ZuzuvoZidov/Board/Position0/ZuzuvoZidovBoardCard9(Clone)"));
+    EXPECT_TRUE(engine_->Find("Canvas/ZuzuvoZidov/Board/Position1/ZuzuvoZidovBoardCard6(Clone)"));
+    ASSERT_NO_FATAL_FAILURE(BackInZarezudORsMainGame());
+
+    // back into a bonus whose first card (4) is placed from slot 1: the board, the arrow and the row again
+    const Json pending = CardStep(2, 255, 6, 1, 400, 0);
+    const Json swap = CardStep(2, 6, 6, 0, 1000, 600);
+    Control({{"uid", uid_},
+             {"gameId", "9402"},
+             {"answers", {{{"step", swap}}}},
+             {"lastRoll",
+              {{"bg_script", pending},
+               {"symbolRecord", {{"bg", {{"selectedItemList", {4, -1, -1, -1, -1}}, {"item", {0, 1, 0, 0, 0}}}}}}}}});
+    ASSERT_NO_FATAL_FAILURE(ComeBackIntoZarezudOR());
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZarezudORBonusScene || ActiveScene() == "ExitRoom"; }));
+    ASSERT_EQ(ActiveScene(), scenes::kZarezudORBonusScene);
+    round = engine_->FindComponent<SlotModule::ZuzuvoZidovRoundPlayer>("Canvas/ZuzuvoZidov");
+    ASSERT_NE(round, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return round->IsWaiting(); }));
+    EXPECT_TRUE(engine_->Find("Canvas/ZuzuvoZidov/Board/Position0/ZuzuvoZidovBoardCard4(Clone)"));
+    EXPECT_TRUE(engine_->Find("Canvas/ZuzuvoZidov/Board/Position1/Arrow"));
+    EXPECT_FALSE(shown(cards + "1"));
+    const double resumedFrom = MainScore();
+    ASSERT_TRUE(Tap(cards + "3"));
+    ASSERT_TRUE(StepUntil([&] { return !BonusTotal().empty(); }));
+    EXPECT_EQ(BonusTotal(), "1000");
+    EXPECT_EQ(MainScore() - resumedFrom, 600);
+    EXPECT_TRUE(engine_->Find("Canvas/ZuzuvoZidov/Board/Position1/ZuzuvoZidovBoardCard6(Clone)"));
+}
+
+// ZarezudOR's free games: each spin sends and changes its wild cells before the pay; the first adds two
+// spins, shown on their cell, so that the three won become five; then the main game again.
+TEST_F(PickWheelTitlesTest, ZarezudORsFreeGamesChangeTheirWildsAndAddTheSpinsShown) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    Control({{"uid", uid_}, {"gameId", "9402"}, {"answers", {{{"free", 3}}}}});
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9402", scenes::kZarezudORScene));
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    const std::string item = "Canvas/ZarezudORChoice/Items/ZarezudORChoiceItem(Clone)/Button";
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(item) != nullptr; }));
+    ASSERT_TRUE(Tap(item));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZarezudORFreeScene; }));
+    auto* give = engine_->FindComponent<ZarezudOR_GiveWildPlayer>("ZarezudORFreeSteps");
+    auto* send = engine_->FindComponent<ZarezudOR_RandomSendWildPlayer>("ZarezudORFreeSteps");
+    auto* added = engine_->FindComponent<ZarezudOR_FreeGameAddTimesPlayer>("Canvas/ZarezudORFree");
+    ASSERT_TRUE(give && send && added);
+    int changes = 0, sendings = 0, adds = 0;
+    size_t wilds = 0;
+    give->_OnStop.AddListener([&](const ZarezudOR_GiveWildPlayer::Response&) {
+        ++changes;
+        wilds = give->_effects.size();
+    });
+    send->_OnStop.AddListener([&](const ZarezudOR_RandomSendWildPlayer::Response&) { ++sendings; });
+    added->_OnStart.AddListener([&](const ZarezudOR_FreeGameAddTimesPlayer::Response&) { ++adds; });
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZarezudORScene; }, std::chrono::seconds(120)));
+    EXPECT_EQ(sendings, 5);
+    EXPECT_EQ(changes, 5);
+    EXPECT_EQ(wilds, 6u);  // three hints and three changes a spin
+    EXPECT_EQ(adds, 1);
 }
 
 TEST_F(PickWheelTitlesTest, TheWheelBonusRollsTheLuckyNumberOnceBooksEachRoundOnceAndResumesIt) {
@@ -226,12 +322,7 @@ TEST_F(PickWheelTitlesTest, TheWheelBonusRollsTheLuckyNumberOnceBooksEachRoundOn
     auto* value = engine_->FindComponent<platform::Text>("Canvas/ZarezudORWheel/NumberSlot/Number1/Value");
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->text(), "4");
-    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZarezudORScene; }));
-    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
-    ASSERT_TRUE(StepUntil([&] {
-        return engine_->Find(kAlertOkButton) ||
-               (ReconnectProxy::IsExist() && ReconnectProxy::Instance()->ReconnectAlertFinish());
-    }));
+    ASSERT_NO_FATAL_FAILURE(BackInZarezudORsMainGame());
 
     // a last roll inside a wheel bonus whose lucky number was rolled: it is shown again, not rolled twice
     Control({{"uid", uid_},
@@ -613,3 +704,115 @@ TEST_F(WolfBeanTitlesTest, VadaviravsDoorsOpenEachGameOnServerAndStoredRounds) {
 }
 
 }  // namespace
+
+class KeeperMirrorTitlesTest : public PickWheelTitlesTest {
+  protected:
+    double Gold() const {
+        return glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["balance"]["gold"];
+    }
+    Json Bonus() const {
+        return glix::integration::Control("GET", "/__control/titles/rorovezuridi?uid=" + uid_, Json());
+    }
+    // Picks the items of `row` in order (skipping hidden ones) until the bonus scene has gone back to the
+    // main game.
+    void PickUntilBack(const std::string& row, const std::string& item, int items) {
+        for (int i = 0; i < items && ActiveScene() != scenes::kRoroveZuridiScene; ++i) {
+            const std::string path = "Canvas/" + row + "/" + item + std::to_string(i);
+            ASSERT_TRUE(StepUntil([&] {
+                return ActiveScene() == scenes::kRoroveZuridiScene ||
+                       (engine_->Find("Canvas/ButtonMask") && !engine_->Find("Canvas/ButtonMask")->activeSelf());
+            }));
+            if (ActiveScene() == scenes::kRoroveZuridiScene) break;
+            auto* o = engine_->Find(path);
+            if (!o || !o->activeSelf()) continue;  // an item opened before the reconnect
+            ASSERT_TRUE(Tap(path)) << path;
+            engine_->Step();
+        }
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kRoroveZuridiScene; }));
+    }
+};
+
+TEST_F(KeeperMirrorTitlesTest, DidurArovidsAllSameWindowIsPaidOnce) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    glix::integration::Control("POST", "/__control/titles/didurarovid",
+                               {{"uid", uid_}, {"answers", {{{"allSame", 13}}}}});
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9603", scenes::kDidurArovidScene));
+    ASSERT_EQ(SlotsMachine::Instance()->SlotModule_Reels.size(), 15u);
+    const double before = Gold();
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    // the big reel takes the window's place and stops on the keeper symbol; the machines hide meanwhile
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find("Canvas/DidurArovidBigReelRoot/DidurArovidBigReel(Clone)"); }));
+    ASSERT_TRUE(StepUntil([&] { return !engine_->Find("Canvas/SlotsMachine")->activeSelf(); }));
+    auto* final =
+        engine_->FindComponent<platform::Image>("Canvas/DidurArovidBigReelRoot/DidurArovidBigReel(Clone)/BigReelSlot5");
+    ASSERT_NE(final, nullptr);
+    ASSERT_TRUE(
+        StepUntil([&] { return final->sprite() && final->sprite()->name() == "Symbol_DidurArovid_Big_Keeper"; }));
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    EXPECT_TRUE(engine_->Find("Canvas/SlotsMachine")->activeSelf());
+    auto r = GameProxy::Instance()->SlotModule_Response();
+    ASSERT_TRUE(r);
+    // five lines of 2 bets and a kind of 20 bets, counted once
+    EXPECT_EQ(r->KindOfKindResult.KindID, 15);
+    EXPECT_EQ(r->TotalScore, 30 * r->Bet);
+    EXPECT_EQ(Gold() - before, 30 * r->Bet);
+    for (const auto& cell : r->WindowSymbolAndAttachementRanks)
+        EXPECT_EQ(cell.Rank, r->WindowSymbolAndAttachementRanks[0].Rank);
+}
+
+TEST_F(KeeperMirrorTitlesTest, RoroveZuridisBonusesAreBookedIntoTheSpinsWin) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    glix::integration::Control("POST", "/__control/titles/rorovezuridi",
+                               {{"uid", uid_}, {"answers", {{{"bonus", 3}}, {{"bonus", 2}}}}});
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9604", scenes::kRoroveZuridiScene));
+    struct Choice {
+        const char* button;
+        const char* scene;
+        const char* row;
+        const char* item;
+        int items;
+    } choices[] = {
+        {"Canvas/Choices/RoroveZuridiChoice0(Clone)", scenes::kRoroveZuridiMirrorScene, "Mirrors", "Mirror", 5},
+        {"Canvas/Choices/RoroveZuridiChoice1(Clone)", scenes::kRoroveZuridiGoodBadScene, "Items", "Item", 6}};
+    double booked = 0;
+    for (const auto& c : choices) {
+        ASSERT_TRUE(StepUntil([&] { return SpinButtonShown(); }));
+        const double before = Gold();
+        ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kRoroveZuridiSelectScene; }));
+        const double bet = GameProxy::Instance()->SlotModule_Response()->Bet;
+        ASSERT_TRUE(StepUntil([&] { return engine_->Find(c.button) != nullptr; }));
+        ASSERT_TRUE(Tap(c.button));
+        ASSERT_TRUE(StepUntil([&] { return ActiveScene() == c.scene; }));
+        double total = 0;
+        auto* text = engine_->FindComponent<platform::Text>("Canvas/BonusTotal");
+        ASSERT_NE(text, nullptr);
+        engine_->Step();
+        ASSERT_NO_FATAL_FAILURE(PickUntilBack(c.row, c.item, c.items));
+        const Json served = Bonus();
+        const double all = served["booked"].get<double>();
+        total = all - booked;
+        booked = all;
+        EXPECT_GT(total, 0);
+        EXPECT_EQ(Gold() - before, total);  // the bet comes from the chips; the picks are the spin's win, once
+        EXPECT_EQ(total, (c.items == 5 ? 6 : 3) * bet);
+    }
+    EXPECT_EQ(Bonus()["steps"].size(), 5u);
+}
+
+TEST_F(KeeperMirrorTitlesTest, RoroveZuridisReconnectHidesTheOpenedItems) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    glix::integration::Control("POST", "/__control/titles/rorovezuridi",
+                               {{"uid", uid_}, {"running", 2}, {"opened", {1, 3}}});
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9604", scenes::kRoroveZuridiScene));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kRoroveZuridiGoodBadScene; }));
+    ASSERT_NO_FATAL_FAILURE(CloseLastSpinNotice());
+    for (int i = 0; i < 6; ++i) {
+        auto* item = engine_->Find("Canvas/Items/Item" + std::to_string(i));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->activeSelf(), i != 1 && i != 3) << i;
+    }
+    // the game goes on with the items left, and ends back in the main game
+    ASSERT_NO_FATAL_FAILURE(PickUntilBack("Items", "Item", 6));
+    EXPECT_EQ(Bonus()["steps"].size(), 2u);
+}

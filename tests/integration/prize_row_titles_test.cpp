@@ -33,6 +33,7 @@
 #include "slot/core/SlotsMachine.h"
 #include "titles/choice_rows/prize_row/PrizeRowFeaturePayResultPlayers.h"
 #include "titles/choice_rows/prize_row/PrizeRowScenes.h"
+#include "titles/choice_rows/prize_row/ZazIvurez_FeatureEffectPlayer.h"
 
 namespace {
 
@@ -162,9 +163,20 @@ TEST_P(PrizeRowTitlesTest, TheMainGamePaysTheCellsOfTheReelsWithWinsAndTheFreeGa
 
     // ---- the main game: reels 0, 1, 2 hit; reel 1's filler pays nothing there ----
     std::vector<double> prizes;
+    std::vector<std::string> order;
     Pay()->OnFeaturePrize.AddListener([&](double w) { prizes.push_back(w); });
+    Pay()->OnStart.AddListener([&order] { order.push_back("pay"); });
+    if (title.zazIvurez) {
+        // ZazIvurez's archer shoots at the three won specials before the row pays
+        auto* archer = engine_->FindComponent<SlotModule::ZazIvurez_FeatureEffectPlayer>("Canvas/ZazIvurezArcher");
+        ASSERT_NE(archer, nullptr);
+        archer->_OnStart.AddListener([&order] { order.push_back("arrows"); });
+    }
     Queue(Json{{"scatterReels", {0, 1, 2}}, {"scatterScore", {100, 255, 50, 255, 255}}});
     ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    const std::vector<std::string> steps =
+        title.zazIvurez ? std::vector<std::string>{"arrows", "pay"} : std::vector<std::string>{"pay"};
+    EXPECT_EQ(order, steps);
     if (title.zazIvurez)
         EXPECT_EQ(prizes, (std::vector<double>{50, 100}));
     else

@@ -159,7 +159,8 @@ TEST_F(ScreenLayout, EveryScreenOfTheDefaultPlayReads) {
                                       {"1031", "ZORadav"},
                                       {"9302", "RIraVedaz"},
                                       {"1004", "Rovuzizi"},
-                                      {"1001", "Classic1001"}}) {
+                                      {"1001", "Classic1001"},
+                                      {"1002", "VadavIrav"}}) {
         ASSERT_NO_FATAL_FAILURE(EnterByTile(t.gameId, t.scene));
         Settle();
         ExpectReadable(t.scene);

@@ -1,5 +1,6 @@
 #include "classic_slot/titles/ClassicTitleScenes.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -28,6 +29,7 @@
 #include "classic_slot/results/WinPlayer.h"
 #include "classic_slot/titles/FeatureGamePlayers.h"
 #include "classic_slot/titles/GiveWildSpinPlayer.h"
+#include "classic_slot/titles/VadavIravWinPlayer.h"
 #include "classic_slot/titles/WildPlayControl.h"
 #include "classic_slot/wheel/ClassicSceneUtilities.h"
 #include "classic_slot/wheel/WheelBackends.h"
@@ -563,10 +565,25 @@ bool BuildClassicScene(platform::Scene& scene, const char* sceneName, const char
 }
 
 void BuildRovuziziWheelEntry(ClassicScene& s);
+void BuildVadavIravPickEntry(ClassicScene& s);
+void BuildClassicLineChain(ClassicScene& s);
 
 void BuildRovuzizi(platform::Scene& scene) {
     ClassicScene s;
     if (!BuildClassicScene(scene, kRovuzizi, kRovuzizeGameId, s)) return;
+    BuildClassicLineChain(s);
+    BuildRovuziziWheelEntry(s);
+}
+
+void BuildVadavIrav(platform::Scene& scene) {
+    ClassicScene s;
+    if (!BuildClassicScene(scene, kVadavIrav, kVadavIravGameId, s)) return;
+    BuildClassicLineChain(s);
+    BuildVadavIravPickEntry(s);
+}
+
+// The line machine's steps: spin, lines, scatters, the shared tail.
+void BuildClassicLineChain(ClassicScene& s) {
     ClassicChain& c = s.chain;
     SceneObject& flow = *s.flow;
     const auto window = s.title.machine->GetWindowSymbols();
@@ -610,7 +627,6 @@ void BuildRovuzizi(platform::Scene& scene) {
     linePay->_OnLineWinPrize.AddPersistentListener(c.counter, &ClassicWinCounter::Add);
     linePay->_OnSkip.AddPersistentListener(c.counter, &ClassicWinCounter::Set);
     BuildClassicTail(flow, *s.title.canvas, c, *scatter, *win, s.assets.payTable);
-    BuildRovuziziWheelEntry(s);
 }
 
 void BuildClassic1001(platform::Scene& scene) {
@@ -750,32 +766,48 @@ class RovuziziWheelResume : public platform::Component {
     }
 };
 
-void BuildRovuziziWheelEntry(ClassicScene& s) {
-    auto* bonus = SceneObject::Create("BonusGameProxy")->AddComponent<BonusGameProxy>();
-    bonus->sceneObject()->AddComponent<RovuziziWheelResume>();
+// Takes the bonus object of a title's spin answers into `bonus` with `parse` before the spin is played;
+// a refused one (no "gameNo", or `parse` rejects it) refuses the answer, whose spin then ends on the
+// backend's error path. `heldBack` is what the kept bonus pays: held back from the answer's balance and
+// booked by the bonus scene, which the spin that wins it opens once its result has been shown.
+void BuildClassicBonusEntry(ClassicScene& s, BonusGameProxy* bonus, const char* title, const char* bonusScene,
+                            std::function<bool(BonusGameProxy&, const platform::Json&)> parse,
+                            std::function<double(BonusGameProxy&)> heldBack) {
     platform::Ref<BonusGameProxy> bonusRef = bonus;
     platform::Ref<ServerPlatformBackend> platformRef = s.title.platformData;
     auto previous = s.title.backend->_TitleAnswer;
-    s.title.backend->_TitleAnswer = [previous, bonusRef, platformRef](const platform::Json& answer) {
+    s.title.backend->_TitleAnswer = [previous, bonusRef, platformRef, title, parse,
+                                     heldBack](const platform::Json& answer) {
         if (previous && !previous(answer)) return false;
         const platform::Json* data = answer.is_object() && answer.contains("spinData") ? &answer["spinData"] : &answer;
         if (!data->is_object() || !data->contains("bg") || !(*data)["bg"].is_object()) return true;
         const platform::Json& bg = (*data)["bg"];
-        if (!bg.contains("gameNo") || !bonusRef || !bonusRef->SetBonusServerData(bg, kRovuzizeGameId)) {
-            Debug::LogError("Rovuzizi: the spin's bonus object is refused");
+        if (!bg.contains("gameNo") || !bonusRef || !parse(*bonusRef, bg)) {
+            Debug::LogError(std::string(title) + ": the spin's bonus object is refused");
             return false;
         }
         bonusRef->Save();
-        const auto& wheel = bonusRef->RovuziziBonusGameData();
-        if (platformRef && platformRef->_PlatformData.gold && !wheel.data.empty())
-            *platformRef->_PlatformData.gold -= wheel.bgWin;
+        if (platformRef && platformRef->_PlatformData.gold) *platformRef->_PlatformData.gold -= heldBack(*bonusRef);
         return true;
     };
-    s.chain.producer->_OnFinish.AddPersistentListener(bonus, [platformRef](BonusGameProxy&, const Response& r) {
-        if (!r || !ClassicWinsWheel(*r)) return;
-        if (platformRef) platformRef->SetPlayerCredit();
-        ClassicGoTo(kRovuziziBonusGame);
-    });
+    s.chain.producer->_OnFinish.AddPersistentListener(bonus,
+                                                      [platformRef, bonusScene](BonusGameProxy&, const Response& r) {
+                                                          if (!r || !ClassicWinsWheel(*r)) return;
+                                                          if (platformRef) platformRef->SetPlayerCredit();
+                                                          ClassicGoTo(bonusScene);
+                                                      });
+}
+
+void BuildRovuziziWheelEntry(ClassicScene& s) {
+    auto* bonus = SceneObject::Create("BonusGameProxy")->AddComponent<BonusGameProxy>();
+    bonus->sceneObject()->AddComponent<RovuziziWheelResume>();
+    BuildClassicBonusEntry(
+        s, bonus, kRovuzizi, kRovuziziBonusGame,
+        [](BonusGameProxy& b, const platform::Json& bg) { return b.SetBonusServerData(bg, kRovuzizeGameId); },
+        [](BonusGameProxy& b) {
+            const auto& wheel = b.RovuziziBonusGameData();
+            return wheel.data.empty() ? 0.0 : wheel.bgWin;
+        });
 }
 
 constexpr int32_t kWheelGridCount = 24;
@@ -1061,6 +1093,95 @@ void BuildRovuziziBonusGame(platform::Scene& scene) {
     });
 }
 
+// ---- the VadavIrav pick ----
+
+// VadavIrav's spins carry the pick's bonus object; as with the wheel, the server pays the pick with the
+// spin that wins it, and the pick books its prizes as it shows them.
+void BuildVadavIravPickEntry(ClassicScene& s) {
+    auto* bonus = SceneObject::Create("BonusGameProxy")->AddComponent<BonusGameProxy>();
+    BuildClassicBonusEntry(
+        s, bonus, kVadavIrav, kVadavIravBonusGame,
+        [](BonusGameProxy& b, const platform::Json& bg) {
+            return b.SetBonusServerDataForSeperateData(bg, kVadavIravGameId);
+        },
+        [](BonusGameProxy& b) {
+            const auto& pick = b.VadavIravBonusGameData();
+            return pick.win.empty() ? 0.0 : pick.bgWin;
+        });
+}
+
+// The pick scene: three items ("Canvas/Item0" ...) with their clocks ("Canvas/Clock0" ...); a tap picks
+// the item, whose clock counts down as its prizes are taken; "Canvas/PickWin" shows what was taken. At
+// the exit the prizes join the balance and the title comes back.
+void BuildVadavIravBonusGame(platform::Scene& scene) {
+    scenes::BuildSceneChangeKit(scene);
+    auto bundle = scenes::OpenSlotTitleBundle(kRovuzizi);
+    ClassicAssets assets;
+    if (bundle) assets = LoadClassicAssets(*bundle, kVadavIravGameId);
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<platform::Canvas>();
+    platform::EnsureRectTransform(*canvas);
+    SceneObject::Create("GameProxy")->AddComponent<GameProxy>();
+    SceneObject::Create("BonusGameProxy")->AddComponent<BonusGameProxy>();
+
+    SceneObject* flow = SceneObject::Create("PickFlow");
+    auto* player = ClassicStep<VadavIravWinPlayer>(*flow, "VadavIravWinPlayer");
+    player->_PayTableParameter = assets.payTable;
+    player->_stealWait = 0.3f;
+    player->_getPrizeWait = 0.4f;
+    player->_boxAnimationName = "Open";
+    player->_jackAppearWait = 0.2f;
+    player->_boxAnimationWait = 0.2f;
+    player->_boxOpenAudio = ClassicClip("PickOpen", 0.3f);
+    // the prize items at 2, 5 and 10 times the line bet, and the exit
+    const std::vector<std::pair<SymbolRank, int32_t>> kinds = {
+        {SymbolRank::Zero, 2}, {SymbolRank::One, 5}, {SymbolRank::Two, 10}, {SymbolRank::Exit, 0}};
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        VadavIravItemIdentity identity;
+        identity._Index = static_cast<int32_t>(k);
+        identity._Rank = kinds[k].first;
+        identity._Reflection.Type =
+            kinds[k].first == SymbolRank::Exit ? ReflectionType::Exit : ReflectionType::WinPrize;
+        identity._Reflection.Value = kinds[k].second;
+        player->_itemIdentity.push_back(identity);
+        player->_audioWithRanks.push_back({kinds[k].first, ClassicClip("PickPrize", 0.3f)});
+    }
+    // each clock's faces: counts 20 down to 0, more than twice the rounds a pick gives
+    std::vector<std::string> faces;
+    for (int32_t c = 20; c >= 0; --c) faces.push_back(std::to_string(c));
+    faces.pop_back();
+    platform::Ref<VadavIravWinPlayer> playerRef = player;
+    for (int32_t k = 0; k < 3; ++k) {
+        SceneObject* item = ClassicRect(*canvas, "Item" + std::to_string(k), {200, 200}, {-300.0f + 300.0f * k, 40});
+        item->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(120, 80, 40));
+        item->AddComponent<platform::Button>()->onClick().AddListener([playerRef, k] {
+            if (!playerRef || playerRef->Playing()) return;
+            playerRef->SelectIndex(k + 1);
+            playerRef->Play(std::make_shared<SlotsResponse>(GameProxy::IsExist() ? GameProxy::Instance()->Response()
+                                                                                 : SlotsResponse{}));
+        });
+        player->_canSelecteItems.emplace_back(item);
+        platform::Text* face =
+            WheelText(*canvas, ("Clock" + std::to_string(k)).c_str(), {-300.0f + 300.0f * k, -120}, "");
+        auto* clock = face->sceneObject()->AddComponent<VadavIravTimerController>();
+        clock->_image = face;
+        clock->_sprites = faces;
+        face->sceneObject()->SetActive(false);
+        player->_clocks.emplace_back(clock);
+    }
+    platform::Text* winText = WheelText(*canvas, "PickWin", {0, -300}, "0");
+    auto taken = std::make_shared<double>(0);
+    player->_OnWinPrize.AddPersistentListener(winText, [taken](platform::Text& t, double v) {
+        *taken += v;
+        t.setText(WheelAmount(*taken));
+    });
+    player->_OnStop.AddPersistentListener(player, [taken](VadavIravWinPlayer&, const Response&) {
+        if (PlayerProxy::IsExist() && *taken > 0) PlayerProxy::Instance()->AddGold(*taken);
+        *taken = 0;
+        if (BonusGameProxy::IsExist()) BonusGameProxy::Instance()->ClearAll();
+        ClassicGoTo(kVadavIrav);
+    });
+}
 }  // namespace
 
 void RegisterClassicTitleScenes() {
@@ -1069,6 +1190,8 @@ void RegisterClassicTitleScenes() {
     platform::SceneRegistry::Register(kRovuzizi, BuildRovuzizi);
     platform::SceneRegistry::Register(kClassic1001, BuildClassic1001);
     platform::SceneRegistry::Register(kRovuziziBonusGame, BuildRovuziziBonusGame);
+    platform::SceneRegistry::Register(kVadavIrav, BuildVadavIrav);
+    platform::SceneRegistry::Register(kVadavIravBonusGame, BuildVadavIravBonusGame);
 }
 
 }  // namespace classic_titles

@@ -10,6 +10,9 @@
 //       ("Canvas/Ring/Light") round a one-cell small slot ("Canvas/ClassicMachine", its symbol in
 //       "Canvas/SmallSlotText"); "Canvas/WheelRounds" shows the rounds won, "Canvas/WheelPrize" the last
 //       prize shown and "Canvas/WheelWin" what the wheel has booked.
+//   "VadavIrav" (game 1002, on Rovuzizi's bundle): a line machine like Rovuzizi whose spins may win the pick
+//       "VadavIrav_BonusGame": three items ("Canvas/Item0" ...) with their clocks ("Canvas/Clock0" ...);
+//       the picked item's prizes show in "Canvas/PickWin", and the title comes back at the exit.
 // "Canvas/ClassicMachine" holds the classic reels ("Reel0" ...), "ClassicFlow" the chain's steps, and
 // "Canvas/ClassicWin" the number of the prizes the steps have announced in the current spin (0 at first).
 #pragma once
@@ -20,6 +23,9 @@ inline constexpr const char* kRovuzizi = "Rovuzizi";
 inline constexpr const char* kRovuzizeGameId = "1004";
 inline constexpr const char* kClassic1001 = "Classic1001";
 inline constexpr const char* kClassic1001GameId = "1001";
+inline constexpr const char* kVadavIrav = "VadavIrav";
+inline constexpr const char* kVadavIravGameId = "1002";
+inline constexpr const char* kVadavIravBonusGame = "VadavIrav_BonusGame";
 inline constexpr const char* kClassicMachine = "ClassicMachine";  // under "Canvas"
 inline constexpr const char* kClassicWin = "ClassicWin";          // under "Canvas"
 inline constexpr const char* kClassicFlow = "ClassicFlow";

@@ -40,6 +40,7 @@
 #include "titles/lamp_ring/LampRingBonusGameController.h"
 #include "titles/lamp_ring/LampRingInnerReel.h"
 #include "titles/lamp_ring/LampRingPlayers.h"
+#include "titles/lamp_ring/WildReelScenes.h"
 #include "titles/lamp_ring/zazer/ZazerScenes.h"
 
 namespace titles {
@@ -480,6 +481,8 @@ void RegisterLampRingScenes(BackendType backend) {
     });
     // the titles of the same family with their symbol-change free game
     RegisterZazerScenes();
+    // the wild-reel titles and their neighbours
+    RegisterWildReelScenes();
 }
 
 }  // namespace titles

@@ -199,7 +199,7 @@ void BuildZarezudORBonusGame(platform::Scene& scene) {
     // each step: its text → its record → the rounds left → the next step
     title.engine->_OnBonusGameRawData.AddPersistentListener(reader,
                                                             &SlotModule::ZuzuvoZidovPayTableProducer::GenerateRawData);
-    reader->_OnStop.AddPersistentListener(score, &SlotModule::ZuzuvoZidovScorePlayer::Play);
+    AddZuzuvoZidovCards(title, *bonus, *controller, *reader, *score, *reconnect);
     reader->_OnNoData.AddPersistentListener(controller, &SlotModule::ZuzuvoZidovController::StepMissing);
     score->_OnStop.AddPersistentListener(controller, &SlotModule::ZuzuvoZidovController::Next);
     // the game server's steps: an answer without a step, or a failed request, ends the bonus
@@ -235,6 +235,7 @@ void RegisterPickWheelScenes() {
     platform::SceneRegistry::Register(kZarezudORScene, BuildZarezudOR);
     platform::SceneRegistry::Register(kZarezudORBonusScene, BuildZarezudORBonusGame);
     RegisterZarezudORWheelScene();
+    RegisterZarezudORFreeScene();
     RegisterPandaLightScenes();
 }
 

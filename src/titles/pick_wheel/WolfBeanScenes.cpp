@@ -39,6 +39,7 @@
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "titles/TitleBonusScene.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_BonusA.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_BonusB.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_FreeSceneManager.h"
@@ -211,16 +212,7 @@ platform::Routine WolfBeanAfter(float seconds, std::function<void()> fn) {
 void WolfBeanFinishBonus(platform::Component& host, platform::Text* total, ServerPlatformBackend* platformData,
                          double win, const std::string& mainScene) {
     if (total) total->setText("WIN " + std::to_string(static_cast<int64_t>(win)));
-    if (platformData) platformData->SetPlayerCredit();
-    if (GameProxy::IsExist()) {
-        GameProxy::Instance()->BonusGameTotalCount(0);
-        GameProxy::Instance()->BonusGameCurrentCount(0);
-        if (const auto& r = GameProxy::Instance()->SlotModule_Response()) {
-            r->IsInFeatureGamePlayerState = false;
-            r->FeatureGameResult.clear();
-        }
-    }
-    host.StartCoroutine(WolfBeanLoadLater(mainScene, kWolfBeanBackSeconds));
+    EndTitleBonus(host, platformData, mainScene, kWolfBeanBackSeconds);
 }
 
 SlotTitleScene WolfBeanBonusTitle(platform::Scene& scene, const char* name, const char* bundle) {

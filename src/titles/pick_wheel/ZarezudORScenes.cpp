@@ -7,6 +7,8 @@
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -25,14 +27,24 @@
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/bonus/WheelGame.h"
+#include "slot/flow/features/FreeGameController.h"
+#include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
+#include "slot/present/pay/PayTableProducer.h"
+#include "slot/present/score/FreeGameScorePlayer.h"
 #include "titles/pick_wheel/PickWheelScenes.h"
 #include "titles/pick_wheel/ZarezudOR/LuckyNumberReconnect.h"
 #include "titles/pick_wheel/ZarezudOR/OuterWheelRollByPic.h"
 #include "titles/pick_wheel/ZarezudOR/WheelRewardPlayer.h"
 #include "titles/pick_wheel/ZarezudOR/WheelSpinPlayers.h"
+#include "titles/pick_wheel/ZarezudOR/ZarezudORWildPlayers.h"
 #include "titles/pick_wheel/ZarezudOR/ZarezudOR_ChoiceSymbolPlayer.h"
 #include "titles/pick_wheel/ZarezudOR/ZarezudOR_SelectBonus.h"
+#include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovCards.h"
+#include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovController.h"
+#include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovPayTableProducer.h"
+#include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovReconnect.h"
+#include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovScorePlayer.h"
 
 namespace scenes {
 
@@ -48,7 +60,9 @@ constexpr float kZarezudORShowSeconds = 1.0f;     // a reward show, a panel chan
 constexpr float kZarezudORBackSeconds = 1.0f;     // the wheel bonus's total stays this long
 constexpr int32_t kZarezudORWheelPositions = 12;  // results 0 to 9, the wild (10) on two positions
 constexpr int32_t kZarezudORPlates = 2;
-constexpr float kZarezudORPickSeconds = 8;  // an untouched pick or plate is made for the player after this
+constexpr float kZarezudORPickSeconds = 8;
+constexpr int32_t kZarezudORFreeFeature =
+    1;  // the feature id of the free games  // an untouched pick or plate is made for the player after this
 
 SceneObject* ZarezudORRect(SceneObject& parent, const std::string& name, platform::Vector2 size, platform::Vector2 at) {
     return SampleFeatureRect(parent, name, size, at);
@@ -165,6 +179,10 @@ void AddZarezudORPick(SlotTitleScene& title) {
             if (feature->FeatureID == ZarezudOR_ChoiceSymbolPlayer::kInstantPrizeFeature) {
                 if (checkRef) checkRef->Check(r);
                 r->FeatureGameResultIndex += 1;
+                return;
+            }
+            if (feature->FeatureID == kZarezudORFreeFeature && feature->PlayTimes >= 1) {
+                platform::SceneManager::LoadScene(kZarezudORFreeScene);
                 return;
             }
             if (feature->FeatureID < 2 || feature->PlayTimes < 1) return;
@@ -347,6 +365,343 @@ void BuildZarezudORWheelGame(platform::Scene& scene) {
 
 void RegisterZarezudORWheelScene() {
     platform::SceneRegistry::Register(kZarezudORWheelScene, BuildZarezudORWheelGame);
+}
+
+}  // namespace scenes
+
+namespace scenes {
+
+namespace {
+
+constexpr float kZarezudORSendSeconds = 1.5f;    // how long wilds are sent on a spin that turns cells wild
+constexpr float kZarezudORHintSeconds = 0.3f;    // the pause after each wild hint
+constexpr float kZarezudORChangeSeconds = 0.6f;  // the pause after the change effects
+constexpr int32_t kZarezudORSendRoots = 5;       // a sending place over each reel
+constexpr int32_t kZarezudORCells = 15;          // the window's cells
+constexpr float kZarezudORCellPitch = 170.0f;
+
+// The free games' steps between the reels' stop and the pay: the sending, then the wild hints and change.
+struct ZarezudORFreeSteps {
+    ZarezudOR_RandomSendWildPlayer* send = nullptr;
+    ZarezudOR_GiveWildPlayer* give = nullptr;
+};
+
+// The series starts once the scene is up, on the main result that won it.
+class ZarezudORFreeStart : public platform::Component {
+  public:
+    platform::Ref<FreeGameController> series;
+
+  protected:
+    void Start() override {
+        if (series) series->Initialize();
+    }
+};
+
+void BuildZarezudORFreeGame(platform::Scene& scene) {
+    ZarezudORFreeSteps steps;
+    SlotTitleSceneSetup setup;
+    setup.sceneName = kZarezudORFreeScene;
+    setup.bundleName = kZarezudORScene;
+    setup.slotType = SlotModule::SlotType::FreeGame;
+    setup.joinSpinToPay = [&steps](SpinPlayer& spin, PayTableProducer& pay) {
+        SceneObject* holder = SceneObject::Create("ZarezudORFreeSteps");
+        steps.send = holder->AddComponent<ZarezudOR_RandomSendWildPlayer>();
+        steps.give = holder->AddComponent<ZarezudOR_GiveWildPlayer>();
+        spin._OnStop.AddPersistentListener(steps.send, &ZarezudOR_RandomSendWildPlayer::Play);
+        spin._OnPass.AddPersistentListener(steps.send, &ZarezudOR_RandomSendWildPlayer::Play);
+        steps.send->_OnStop.AddPersistentListener(steps.give, &ZarezudOR_GiveWildPlayer::Play);
+        steps.send->_OnPass.AddPersistentListener(steps.give, &ZarezudOR_GiveWildPlayer::Play);
+        steps.give->_OnStop.AddPersistentListener(&pay, &PayTableProducer::GenerateWindowPrizes);
+        steps.give->_OnPass.AddPersistentListener(&pay, &PayTableProducer::GenerateWindowPrizes);
+    };
+    SlotTitleScene title = BuildSlotTitleScene(scene, setup);
+    if (!title.canvas || !title.machine || !title.chainEnd || !steps.send) return;
+    title.machine->_FreeSpin = true;
+    if (title.backend) title.backend->InFreeGameCallAPI = true;
+    title.spinButton->SetActive(false);
+    SceneObject* root = ZarezudORRect(*title.canvas, "ZarezudORFree", {1280, 720}, {0, 0});
+
+    // the sending places over the reels, the wild layout of a rect per cell, the effects' roots
+    SceneObject* sendRoots = ZarezudORRect(*root, "SendRoots", {10, 10}, {0, 0});
+    for (int32_t r = 0; r < kZarezudORSendRoots; ++r)
+        steps.send->_effectRoots.emplace_back(ZarezudORRect(*sendRoots, "Send" + std::to_string(r), {10, 10},
+                                                            {(static_cast<float>(r) - 2.0f) * kZarezudORCellPitch, 300})
+                                                  ->transform());
+    steps.send->_effectName = "A_w2_roll_Effect";
+    steps.send->_totalShowTime = kZarezudORSendSeconds;
+    SceneObject* layout = ZarezudORRect(*root, "WildLayout", {10, 10}, {0, 0});
+    for (int32_t c = 0; c < kZarezudORCells; ++c)
+        ZarezudORRect(*layout, "Cell" + std::to_string(c), {160, 130}, {0, 0});
+    steps.give->_layout = layout->transform();
+    steps.give->_hintEffectName = "ZarezudORWildHint";
+    steps.give->_changeEffectName = "ZarezudORWildChange";
+    steps.give->_effectRoot = ZarezudORRect(*root, "Wilds", {10, 10}, {0, 0})->transform();
+    steps.give->_delayTime = kZarezudORHintSeconds;
+    steps.give->_lastDelayTime = kZarezudORChangeSeconds;
+    auto* added = root->AddComponent<ZarezudOR_FreeGameAddTimesPlayer>();
+    added->_effectRoot = ZarezudORRect(*root, "AddedTimes", {10, 10}, {0, 0})->transform();
+    for (int32_t n : {1, 2, 3, 5}) added->_timesAndEffectNames.push_back({n, "ZarezudORAddTimes" + std::to_string(n)});
+    if (title.effectPool) {
+        platform::Transform* pool = title.effectPool->transform();
+        AddPassingEffectTemplate(pool, steps.send->_effectName, title.assets.hitEffect, {160, 160});
+        AddPassingEffectTemplate(pool, steps.give->_hintEffectName, title.assets.hitEffect, {160, 130});
+        ZarezudOREffectTemplate(pool, steps.give->_changeEffectName, title.assets.hitEffect, false);
+        for (const auto& row : added->_timesAndEffectNames)
+            AddPassingEffectTemplate(pool, row.EffectName, title.assets.hitEffect, {160, 130});
+    }
+
+    // the series: the main result's free games, a spin each, the spins a spin adds; then the main game
+    auto* series = root->AddComponent<FreeGameController>();
+    series->_addTimesDuration = 0.3f;
+    auto* score = root->AddComponent<SlotModule::FreeGameScorePlayer>();
+    platform::Text* count = ZarezudORText(*root, "FreeGameCount", {0, 300});
+    title.game->_OnFreeGameCurrentCount.AddPersistentListener(
+        count, [](platform::Text& t, int32_t left) { t.setText(std::to_string(left)); });
+    series->_OnSpin.AddPersistentListener(title.machine, [](SlotsMachine& m, const Response&) { m.SlotModule_Spin(); });
+    series->_OnSpin.AddPersistentListener(steps.give, [](ZarezudOR_GiveWildPlayer& g, const Response&) { g.Init(); });
+    // a spin's end: its scoring cells clear the wilds left on the reels, its added spins are shown and counted
+    title.chainEnd->OnResponse.AddPersistentListener(steps.give, &ZarezudOR_GiveWildPlayer::ClearAllEffect);
+    title.chainEnd->OnResponse.AddPersistentListener(added, &ZarezudOR_FreeGameAddTimesPlayer::Play);
+    title.chainEnd->OnResponse.AddPersistentListener(title.spinButton,
+                                                     [](SceneObject& o, const Response&) { o.SetActive(false); });
+    added->_OnStop.AddPersistentListener(score, &SlotModule::FreeGameScorePlayer::Play);
+    added->_OnPass.AddPersistentListener(score, &SlotModule::FreeGameScorePlayer::Play);
+    score->OnStop.AddPersistentListener(series, &FreeGameController::Play);
+    series->_OnFinish.AddPersistentListener(series, [](FreeGameController& s, const Response&) {
+        if (GameProxy::IsExist()) GameProxy::Instance()->FreeGameTotalCount(0);
+        if (auto main = ZarezudORMainResponse())
+            if (const auto* f = ZarezudORFeature(*main); f && f->FeatureID == kZarezudORFreeFeature)
+                main->FeatureGameResultIndex += 1;
+        s.StartCoroutine(
+            ZarezudORAfter(kZarezudORBackSeconds, [] { platform::SceneManager::LoadScene(kZarezudORScene); }));
+    });
+    root->AddComponent<ZarezudORFreeStart>()->series = series;
+}
+
+}  // namespace
+
+void RegisterZarezudORFreeScene() {
+    platform::SceneRegistry::Register(kZarezudORFreeScene, BuildZarezudORFreeGame);
+}
+
+}  // namespace scenes
+
+namespace scenes {
+
+namespace {
+
+using SlotModule::ZuzuvoZidovData;
+constexpr float kZuzuvoZidovCardSeconds = 8;     // an untouched card or answer falls to its default after this
+constexpr float kZuzuvoZidovMoveSeconds = 0.4f;  // a card's move to the board, the golden offer's entrance
+constexpr float kZuzuvoZidovShowSeconds = 0.4f;  // the reveal's and the board's pauses
+constexpr int32_t kZuzuvoZidovCardKinds = 11;    // the cards 0 to 10 (10 opens the board's lock)
+
+// A picture `sprite` of `size` at `at` under `parent`, touchable when `button` is set.
+SceneObject* ZuzuvoZidovPicture(SceneObject& parent, const std::string& name, const std::string& sprite,
+                                platform::Vector2 size, platform::Vector2 at) {
+    SceneObject* object = ZarezudORRect(parent, name, size, at);
+    object->AddComponent<platform::Image>()->setSprite(
+        platform::Sprite::Create(sprite, static_cast<int32_t>(size.x), static_cast<int32_t>(size.y)));
+    return object;
+}
+
+}  // namespace
+
+void AddZuzuvoZidovCards(SlotTitleScene& title, SceneObject& bonus, SlotModule::ZuzuvoZidovController& controller,
+                         SlotModule::ZuzuvoZidovPayTableProducer& reader, SlotModule::ZuzuvoZidovScorePlayer& score,
+                         ZuzuvoZidovReconnect& reconnect) {
+    using namespace SlotModule;
+    auto* round = bonus.AddComponent<ZuzuvoZidovRoundPlayer>();
+    auto* swap = bonus.AddComponent<ZuzuvoZidovSwapPlayer>();
+    auto* board = bonus.AddComponent<ZuzuvoZidovScoreController>();
+    auto* deck = bonus.AddComponent<ZuzuvoZidovCardData>();
+    auto* announcer = bonus.AddComponent<ZuzuvoZidovManSoundController>();
+    round->_waitLimit = kZuzuvoZidovCardSeconds;
+    swap->_waitLimit = kZuzuvoZidovCardSeconds;
+    swap->_showWait = kZuzuvoZidovShowSeconds;
+    swap->_prepareSoundTime = kZuzuvoZidovShowSeconds;
+    swap->_resultSoundWait = kZuzuvoZidovShowSeconds;
+    for (int32_t v = 0; v < kZuzuvoZidovCardKinds; ++v) {
+        const std::string n = std::to_string(v);
+        round->_effectNames.push_back("ZuzuvoZidovGolden" + n);
+        swap->_effectNames.push_back("ZuzuvoZidovReveal" + n);
+        board->_cardNames.push_back("ZuzuvoZidovBoardCard" + n);
+        deck->_cardImageAndCounts.push_back(
+            {v == 10 ? 1 : 3, platform::Sprite::Create("ZuzuvoZidovCard" + n, 140, 190)});
+        announcer->_numberSounds.push_back(platform::AudioClip::Create("ZuzuvoZidov_Number" + n, 0.6f));
+    }
+    for (int32_t d = 0; d <= kZuzuvoZidovPositions; ++d)
+        announcer->_actionSounds.push_back(
+            {platform::AudioClip::Create("ZuzuvoZidov_Action" + std::to_string(d), 0.8f),
+             platform::AudioClip::Create("ZuzuvoZidov_Prompt" + std::to_string(d), 0.8f)});
+
+    // the score board: its positions, the arrow on the next, the lock on the last
+    SceneObject* boardObject = ZarezudORRect(bonus, "Board", {760, 180}, {0, 190});
+    for (int32_t p = 0; p < kZuzuvoZidovPositions; ++p)
+        board->_digitObjects.emplace_back(ZuzuvoZidovPicture(*boardObject, "Position" + std::to_string(p),
+                                                             "ZuzuvoZidovPosition", {120, 160},
+                                                             {(static_cast<float>(p) - 2.0f) * 150.0f, 0})
+                                              ->transform());
+    board->_arrow =
+        ZuzuvoZidovPicture(*board->_digitObjects.front()->sceneObject(), "Arrow", "ZuzuvoZidovArrow", {60, 40}, {0, 0});
+    board->_lock =
+        ZuzuvoZidovPicture(*board->_digitObjects.back()->sceneObject(), "Lock", "ZuzuvoZidovLock", {120, 160}, {0, 0});
+
+    // the face-down row: a button per slot takes the player's card
+    SceneObject* row = ZarezudORRect(bonus, "Cards", {860, 200}, {0, -100});
+    platform::Ref<ZuzuvoZidovRoundPlayer> roundRef = round;
+    platform::Ref<ZuzuvoZidovSwapPlayer> swapRef = swap;
+    platform::Ref<ServerSlotsMachineBackend> backendRef = title.backend;
+    auto picking = std::make_shared<bool>(false);
+    for (int32_t i = 0; i < kZuzuvoZidovSlots; ++i) {
+        SceneObject* slot = ZuzuvoZidovPicture(*row, "Card" + std::to_string(i), "ZuzuvoZidovCardBack", {140, 190},
+                                               {(static_cast<float>(i) - 2.0f) * 170.0f, 0});
+        slot->AddComponent<platform::Button>()->onClick().AddListener([roundRef, swapRef, backendRef, picking, i] {
+            if (!*picking || !roundRef) return;
+            *picking = false;
+            roundRef->SelectIndex(i);
+            if (swapRef) swapRef->SelectIndex(i);
+            // the game server keeps the slot taken for the swap step (it marks the used slots)
+            if (backendRef) backendRef->selectItem(i);
+            roundRef->EndWait();
+        });
+        swap->_cards.emplace_back(slot);
+        deck->_cardImages.emplace_back(slot->GetComponent<platform::Image>());
+    }
+    deck->_waitCardRoot = ZarezudORRect(bonus, "WaitCard", {10, 10}, {0, 0})->transform();
+    deck->_normalWaitCardEffectName = "ZuzuvoZidovWaitNormal";
+    deck->_holdWaitCardEffectName = "ZuzuvoZidovWaitGold";
+    swap->_effectRoot = ZarezudORRect(bonus, "Reveal", {10, 10}, {0, 0})->transform();
+
+    // the golden offer and its two answers: take the golden card (Select 1) or keep the dealt one (0)
+    SceneObject* golden = ZarezudORRect(bonus, "Golden", {200, 260}, {520, -100});
+    golden->AddComponent<platform::Animator>()->setRuntimeAnimatorController(title.assets.hitEffect);
+    round->_zuzuvoZidov = golden;
+    round->_zuzuvoZidovCards =
+        ZuzuvoZidovPicture(*golden, "GoldenCard", "ZuzuvoZidovGoldenBack", {140, 190}, {0, 0})->transform();
+    golden->SetActive(false);
+    SceneObject* answers = ZarezudORRect(bonus, "Answers", {600, 90}, {0, -260});
+    platform::Ref<SlotModule::ZuzuvoZidovController> controllerRef = &controller;
+    auto answered = std::make_shared<bool>(false);
+    const char* answerKeys[] = {"ZarezudOR_Card_Keep", "ZarezudOR_Card_Take"};
+    for (int32_t take = 0; take < 2; ++take) {
+        SceneObject* answer =
+            ZuzuvoZidovPicture(*answers, take == 1 ? "Take" : "Keep", take == 1 ? "ZuzuvoZidovTake" : "ZuzuvoZidovKeep",
+                               {260, 80}, {take == 1 ? 150.0f : -150.0f, 0});
+        auto* fetcher = answer->AddComponent<MultiLanguageFetcher>();
+        fetcher->_Key = answerKeys[take];
+        fetcher->_OnFetch.AddPersistentListener(ZarezudORText(*answer, "Label", {0, 0}), &platform::Text::setText);
+        answer->AddComponent<platform::Button>()->onClick().AddListener(
+            [roundRef, swapRef, controllerRef, backendRef, answered, take] {
+                if (*answered || !roundRef || !roundRef->IsWaiting()) return;
+                *answered = true;
+                if (controllerRef) controllerRef->Select(take);
+                if (backendRef) backendRef->selectType(take);
+                if (swapRef) swapRef->Change(take == 1);
+                roundRef->EndWait();
+            });
+    }
+    answers->SetActive(false);
+    if (title.effectPool) {
+        platform::Transform* pool = title.effectPool->transform();
+        for (int32_t v = 0; v < kZuzuvoZidovCardKinds; ++v) {
+            ZarezudOREffectTemplate(pool, round->_effectNames[static_cast<size_t>(v)], title.assets.hitEffect, false);
+            AddPassingEffectTemplate(pool, swap->_effectNames[static_cast<size_t>(v)], title.assets.hitEffect,
+                                     {140, 190});
+            ZarezudOREffectTemplate(pool, board->_cardNames[static_cast<size_t>(v)], title.assets.hitEffect, false);
+        }
+        ZarezudOREffectTemplate(pool, deck->_normalWaitCardEffectName, title.assets.hitEffect, false);
+        ZarezudOREffectTemplate(pool, deck->_holdWaitCardEffectName, title.assets.hitEffect, false);
+    }
+    auto* voice = bonus.AddComponent<platform::AudioSource>();
+    announcer->_OnAudio.AddPersistentListener(
+        voice, [](platform::AudioSource& a, const std::shared_ptr<platform::AudioClip>& c) {
+            if (c) a.PlayOneShot(c);
+        });
+
+    // each record: the round or the swap step (each passes the other kind), then its rounds left, then Next
+    reader._OnStop.AddPersistentListener(round, &ZuzuvoZidovRoundPlayer::Play);
+    reader._OnStop.AddPersistentListener(swap, &ZuzuvoZidovSwapPlayer::Play);
+    round->_OnStop.AddPersistentListener(&score, &ZuzuvoZidovScorePlayer::Play);
+    swap->_OnStop.AddPersistentListener(&score, &ZuzuvoZidovScorePlayer::Play);
+
+    // the round: a fresh answer, the announcer, the player's card, the offer
+    round->_OnPlay.AddPersistentListener(announcer, &ZuzuvoZidovManSoundController::SetData);
+    round->_OnPlay.AddPersistentListener(
+        swap, [controllerRef, backendRef, answered](ZuzuvoZidovSwapPlayer& s, const ZuzuvoZidovData&) {
+            s.Change(false);
+            *answered = false;
+            if (controllerRef) controllerRef->Select(0);
+            if (backendRef) backendRef->selectType(-1);
+        });
+    // an untouched pick takes the first slot still face down
+    round->_OnPlay.AddPersistentListener(round, [swapRef](ZuzuvoZidovRoundPlayer& r, const ZuzuvoZidovData&) {
+        if (!swapRef) return;
+        int32_t first = 0;
+        for (size_t i = 0; i < swapRef->_cards.size(); ++i)
+            if (swapRef->_cards[i] && swapRef->_cards[i]->activeSelf()) {
+                first = static_cast<int32_t>(i);
+                break;
+            }
+        r.SelectIndex(first);
+        swapRef->SelectIndex(first);
+    });
+    round->_OnWaitCard.AddPersistentListener(announcer, &ZuzuvoZidovManSoundController::PlayActionCountSound);
+    round->_OnWaitCard.AddPersistentListener(row, [picking](SceneObject&) { *picking = true; });
+    round->_OnPlayerResult.AddPersistentListener(row, [picking](SceneObject&, int32_t) { *picking = false; });
+    round->_OnPlayerResult.AddPersistentListener(deck, &ZuzuvoZidovCardData::UseCard);
+    round->_OnSelectNormal.AddPersistentListener(deck, &ZuzuvoZidovCardData::ShowNormalWaitCard);
+    round->_OnSelectGold.AddPersistentListener(deck, &ZuzuvoZidovCardData::ShowGoldWaitCard);
+    round->_OnZuzuvoZidov.AddPersistentListener(round, [](ZuzuvoZidovRoundPlayer& r, platform::Transform*) {
+        ZarezudORLater<ZuzuvoZidovRoundPlayer>(r, kZuzuvoZidovMoveSeconds,
+                                               [](ZuzuvoZidovRoundPlayer& q) { q.EndWait(); });
+    });
+    round->_OnWaitSelect.AddPersistentListener(
+        announcer, [](ZuzuvoZidovManSoundController& a, const ZuzuvoZidovData&) { a.PlayDigitPromptSound(); });
+    round->_OnWaitSelect.AddPersistentListener(answers,
+                                               [](SceneObject& o, const ZuzuvoZidovData&) { o.SetActive(true); });
+    round->_OnStop.AddPersistentListener(answers, [](SceneObject& o, const ZuzuvoZidovData&) { o.SetActive(false); });
+
+    // the swap: the board takes the record, the kept card is revealed and moved, the board shows it
+    swap->_OnPlay.AddPersistentListener(board, [swapRef](ZuzuvoZidovScoreController& b, const ZuzuvoZidovData& d) {
+        b.SetData(d);
+        b.ChooseZuzuvoZidov(swapRef && swapRef->Change());
+    });
+    swap->_OnPlay.AddPersistentListener(announcer, &ZuzuvoZidovManSoundController::SetData);
+    swap->_OnPlay.AddPersistentListener(deck, [backendRef](ZuzuvoZidovCardData&, const ZuzuvoZidovData&) {
+        if (!backendRef) return;
+        backendRef->selectType(-1);
+        backendRef->selectItem(-1);
+    });
+    swap->_OnFinalResult.AddPersistentListener(swap,
+                                               [](ZuzuvoZidovSwapPlayer& s, int32_t card) { s.PlayerResult(card); });
+    swap->_OnGolden.AddPersistentListener(round, &ZuzuvoZidovRoundPlayer::ZuzuvoZidovBack);
+    swap->_OnCardShowing.AddPersistentListener(announcer, &ZuzuvoZidovManSoundController::PlayResultSound);
+    auto moveEnd = [](ZuzuvoZidovSwapPlayer& s) {
+        ZarezudORLater<ZuzuvoZidovSwapPlayer>(s, kZuzuvoZidovMoveSeconds,
+                                              [](ZuzuvoZidovSwapPlayer& q) { q.EndWait(); });
+    };
+    swap->_OnWaitGoldenMove.AddPersistentListener(swap, moveEnd);
+    swap->_OnWaitNormalMove.AddPersistentListener(swap, moveEnd);
+    swap->_OnShow.AddPersistentListener(board, &ZuzuvoZidovScoreController::Show);
+    swap->_OnStop.AddPersistentListener(swap,
+                                        [](ZuzuvoZidovSwapPlayer& s, const ZuzuvoZidovData&) { s.DespawnCard(); });
+    swap->_OnStop.AddPersistentListener(
+        round, [](ZuzuvoZidovRoundPlayer& r, const ZuzuvoZidovData&) { r.DespawnZuzuvoZidovEffect(); });
+    swap->_OnStop.AddPersistentListener(deck, [](ZuzuvoZidovCardData& d, const ZuzuvoZidovData&) {
+        d.DespawnWaitCardEffect();
+        d.SetAllCardImage();
+    });
+
+    // the start and the reconnect: the face-down row from the deck, the board and the used cards again
+    controller._OnInit.AddPersistentListener(deck, &ZuzuvoZidovCardData::SetAllCardImage);
+    reconnect._OnSelectedItemList.AddPersistentListener(board, &ZuzuvoZidovScoreController::ReShow);
+    reconnect._OnSelectedItemList.AddPersistentListener(deck,
+                                                        [](ZuzuvoZidovCardData& d, const std::vector<int32_t>& r) {
+                                                            d.InitUsed(r);
+                                                            d.SetAllCardImage();
+                                                        });
+    reconnect._OnItem.AddPersistentListener(swap, &ZuzuvoZidovSwapPlayer::InitializeCards);
 }
 
 }  // namespace scenes

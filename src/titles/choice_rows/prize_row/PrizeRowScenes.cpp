@@ -1,6 +1,7 @@
 #include "titles/choice_rows/prize_row/PrizeRowScenes.h"
 
 #include <string>
+#include <type_traits>
 
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/DoubleCounter.h"
@@ -23,6 +24,7 @@
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
 #include "titles/choice_rows/prize_row/PrizeRowFeaturePayResultPlayers.h"
+#include "titles/choice_rows/prize_row/ZazIvurez_FeatureEffectPlayer.h"
 
 namespace scenes {
 
@@ -74,7 +76,7 @@ void BuildPrizeRowCells(platform::SceneObject& rowObject) {
 template <class Ice>
 void AddPrizeRowEffects(platform::SceneObject& pool, std::shared_ptr<platform::AnimatorController> controller) {
     const char* passing[] = {"PrizeRowLight0", "PrizeRowLight1", "PrizeRowLight2", "PrizeRowCount", "IceBeam",
-                             "WildBeam",       "ExpandWild",     "RandWild",       "PrizeRowScene"};
+                             "WildBeam",       "ExpandWild",     "RandWild",       "PrizeRowScene", "ZazIvurezArrow"};
     for (const char* name : passing) {
         const bool counts = std::string(name) == "PrizeRowCount";
         AddPoolTemplate(pool.transform(), name, [controller, counts](platform::SceneObject& root) {
@@ -98,6 +100,42 @@ void AddPrizeRowEffects(platform::SceneObject& pool, std::shared_ptr<platform::A
         root.AddComponent<AnimationEffect>();
         root.AddComponent<Ice>();
     });
+}
+
+// ZazIvurez's archer: "Shoot" looses the shot (ShootStart) and ends the archer's special animation
+// (StopFeatureEffect) by the events of its state.
+SlotModule::ZazIvurez_FeatureEffectPlayer* PlaceZazIvurezArcher(SlotTitleScene& parts,
+                                                                SlotModule::ZazIvurez_SpecialReelPlayer& row) {
+    platform::SceneObject* archer = parts.canvas->CreateChild("ZazIvurezArcher");
+    platform::EnsureRectTransform(*archer)->setAnchoredPosition({-560.0f, 300.0f});
+    archer->AddComponent<platform::Image>();
+    platform::Json shoot = {
+        {"name", "Shoot"},
+        {"length", 0.6},
+        {"events", {{{"time", 0.2}, {"function", "ShootStart"}}, {{"time", 0.5}, {"function", "StopFeatureEffect"}}}},
+        {"transitions", {{{"to", "Idle"}, {"hasExitTime", true}, {"exitTime", 1}}}}};
+    platform::Json idle = {{"name", "Idle"},
+                           {"length", 1},
+                           {"loop", true},
+                           {"transitions", {{{"to", "Shoot"}, {"conditions", {{{"parameter", "Shoot"}}}}}}}};
+    platform::Json json = {{"name", "ZazIvurezArcher"},
+                           {"parameters", {{{"name", "Shoot"}, {"type", "Trigger"}}}},
+                           {"layers", {{{"name", "Base Layer"}, {"defaultState", "Idle"}, {"states", {idle, shoot}}}}}};
+    std::string error;
+    auto controller = platform::AnimatorController::FromJson(json, &error);
+    auto* animator = archer->AddComponent<platform::Animator>();
+    if (controller) animator->setRuntimeAnimatorController(controller);
+    auto* feature = archer->AddComponent<SlotModule::ZazIvurez_FeatureEffectPlayer>();
+    feature->_SpecialReelPlayer = &row;
+    feature->_rank = SlotModule::SlotModule_SymbolRank::ScatterA;
+    feature->_effectName = "ZazIvurezArrow";
+    feature->_SpecialTrigger = "Feature";
+    feature->_EffectSpeed = 1.5f;
+    platform::SceneObject* arrows = parts.canvas->CreateChild("ZazIvurezArrows");
+    platform::EnsureRectTransform(*arrows);
+    feature->_EffectRoot = arrows->transform();
+    feature->_OnStart.AddPersistentListener(animator, [](platform::Animator& a) { a.SetTrigger("Shoot"); });
+    return feature;
 }
 
 platform::SceneObject* PrizeRowRoot(platform::Scene& scene, const std::string& name) {
@@ -192,14 +230,26 @@ void BuildPrizeRowTitle(platform::Scene& scene, const std::string& title, SlotTy
     }
     parts.machine->_SlotModule_OnSpin.AddPersistentListener(
         row, [](Row& r, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) { r.StartSpin(); });
-    // the reels' stop draws the row of the result, stores its sp and pays it
+    // the reels' stop draws the row of the result, stores its sp and pays it (ZazIvurez: after the
+    // archer's arrows)
     platform::Ref<Pay> payRef = pay;
-    auto stopped = [payRef](Row& r, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response) {
+    platform::Ref<SlotModule::ZazIvurez_FeatureEffectPlayer> archerRef;
+    if constexpr (std::is_same_v<Row, SlotModule::ZazIvurez_SpecialReelPlayer>) {
+        auto* archer = PlaceZazIvurezArcher(parts, *row);
+        auto toPay = [](Pay& p, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) { p.Play(r); };
+        archer->_OnStop.AddPersistentListener(pay, toPay);
+        archer->_OnSkip.AddPersistentListener(pay, toPay);
+        archerRef = archer;
+    }
+    auto stopped = [payRef, archerRef](Row& r, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response) {
         r.SetInitialized();
         r.SetFinalSymbolInitialized();
         r.StopSpin();
         if (response && Storage::IsExist()) Storage::Instance()->SpinSetData(*response);
-        if (payRef) payRef->Play(response);
+        if (archerRef)
+            archerRef->Play(response);
+        else if (payRef)
+            payRef->Play(response);
     };
     parts.spin->_OnStop.AddPersistentListener(row, stopped);
     parts.spin->_OnPass.AddPersistentListener(row, stopped);

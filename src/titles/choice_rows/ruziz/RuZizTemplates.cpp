@@ -66,10 +66,13 @@ std::shared_ptr<platform::AnimatorController> RuZizReelController() {
     return RuZizController(json);
 }
 
-// An effect that begins at once and ends after `seconds`, or (`untilStop`) when its trigger "Stop" comes.
-std::shared_ptr<platform::AnimatorController> RuZizEffectController(const char* name, double seconds, bool untilStop) {
+// An effect that begins at once and ends after `seconds`, or (`untilStop`) when its trigger "Stop" comes;
+// `winCount` gives it the integer "WinCount" its variants are chosen by.
+std::shared_ptr<platform::AnimatorController> RuZizEffectController(const char* name, double seconds, bool untilStop,
+                                                                    bool winCount = false) {
     platform::Json parameters = platform::Json::array(
         {{{"name", "Boost"}, {"type", "Float"}, {"default", 1}}, {{"name", "Stop"}, {"type", "Trigger"}}});
+    if (winCount) parameters.push_back({{"name", "WinCount"}, {"type", "Int"}, {"default", 0}});
     platform::Json show =
         untilStop
             ? RuZizState("Show", 1, platform::Json::array({{{"type", "EffectStateEnter"}}}), RuZizOn("Out", "Stop"),
@@ -87,15 +90,35 @@ std::shared_ptr<platform::AnimatorController> RuZizEffectController(const char* 
     return RuZizController(json);
 }
 
+// A hint: its animation's end (which lights the row) comes before the effect stops and goes back to the
+// pool, so that the light is told while the hint is still counted.
+std::shared_ptr<platform::AnimatorController> RuZizHintController() {
+    platform::Json parameters = platform::Json::array({{{"name", "WinCount"}, {"type", "Int"}, {"default", 0}}});
+    platform::Json show =
+        RuZizState("Show", 0.6, platform::Json::array({{{"type", "EffectStateEnter"}}}), RuZizExit("Out"));
+    show["events"] = platform::Json::array({{{"time", 0.55}, {"function", "AnimationEnd"}}});
+    platform::Json out =
+        RuZizState("Out", 0.2, platform::Json::array({{{"type", "EffectStateExit"}}}), RuZizExit("Idle"));
+    platform::Json idle = RuZizState("Idle", 1, platform::Json::array(), platform::Json::array(), true);
+    platform::Json json = {
+        {"name", kRuZizHint},
+        {"parameters", parameters},
+        {"layers", {{{"name", "Base Layer"}, {"defaultState", "Show"}, {"states", {show, out, idle}}}}}};
+    return RuZizController(json);
+}
+
 void RuZizAddEffect(platform::Transform* parent, const char* name, std::shared_ptr<platform::AnimatorController> c,
-                    platform::Vector2 size, platform::Color color) {
-    scenes::AddPoolTemplate(parent, name, [c, size, color](platform::SceneObject& root) {
+                    platform::Vector2 size, platform::Color color, bool despawnOnStop = false) {
+    scenes::AddPoolTemplate(parent, name, [c, size, color, despawnOnStop](platform::SceneObject& root) {
         platform::EnsureRectTransform(root)->setSizeDelta(size);
         root.AddComponent<platform::Image>()->setColor(color);
         auto* animator = root.AddComponent<platform::Animator>();
         if (c) animator->setRuntimeAnimatorController(c);
         auto* effect = root.AddComponent<AnimationEffect>();
-        effect->_OnAnimationEnd.AddPersistentListener(effect, &Effect::Despawn);
+        if (despawnOnStop)
+            effect->_OnStopEffect.AddPersistentListener(effect, [](AnimationEffect& e, Effect*) { e.Despawn(); });
+        else
+            effect->_OnAnimationEnd.AddPersistentListener(effect, &Effect::Despawn);
     });
 }
 
@@ -122,6 +145,45 @@ void RuZizAddReel(platform::Transform* parent, const char* name, bool revert,
 
 }  // namespace
 
+std::shared_ptr<platform::AnimatorController> RuZizLightController() {
+    platform::Json parameters = platform::Json::array();
+    for (const char* t : {"Start", "Into", "Stay"}) parameters.push_back({{"name", t}, {"type", "Trigger"}});
+    platform::Json toAll = platform::Json::array();
+    for (const char* to : {"Start", "Into", "Stay"})
+        toAll.push_back({{"to", to}, {"conditions", {{{"parameter", to}}}}});
+    platform::Json json = {{"name", "RuZizLight"},
+                           {"parameters", parameters},
+                           {"layers",
+                            {{{"name", "Base Layer"},
+                              {"defaultState", "Stay"},
+                              {"states",
+                               {RuZizState("Stay", 1, platform::Json::array(), toAll, true),
+                                RuZizState("Start", 1, platform::Json::array(), toAll, true),
+                                RuZizState("Into", 1, platform::Json::array(), toAll, true)}}}}}};
+    return RuZizController(json);
+}
+
+std::shared_ptr<platform::AnimatorController> RuZizItemController() {
+    platform::Json parameters = platform::Json::array(
+        {{{"name", "Select"}, {"type", "Trigger"}}, {{"name", "NonSelect"}, {"type", "Trigger"}}});
+    platform::Json covered =
+        RuZizState("Covered", 1, platform::Json::array(),
+                   platform::Json::array({{{"to", "Select"}, {"conditions", {{{"parameter", "Select"}}}}},
+                                          {{"to", "NonSelect"}, {"conditions", {{{"parameter", "NonSelect"}}}}}}),
+                   true);
+    platform::Json select = RuZizState("Select", 0.4, platform::Json::array(), RuZizExit("Shown"));
+    select["events"] = platform::Json::array({{{"time", 0.4}, {"function", "EffectStop"}}});
+    platform::Json nonSelect = RuZizState("NonSelect", 0.3, platform::Json::array(), RuZizExit("Shown"));
+    nonSelect["events"] = platform::Json::array({{{"time", 0.3}, {"function", "EffectStop"}}});
+    platform::Json shown = RuZizState("Shown", 1, platform::Json::array(), platform::Json::array(), true);
+    platform::Json json = {
+        {"name", "RuZizItem"},
+        {"parameters", parameters},
+        {"layers",
+         {{{"name", "Base Layer"}, {"defaultState", "Covered"}, {"states", {covered, select, nonSelect, shown}}}}}};
+    return RuZizController(json);
+}
+
 void AddRuZizTemplates(platform::Transform* poolParent) {
     RegisterEffectStateBehaviours();
     RegisterRuZizReSpinReelState();
@@ -134,6 +196,12 @@ void AddRuZizTemplates(platform::Transform* poolParent) {
                    platform::Color::FromBytes(255, 80, 200, 90));
     RuZizAddEffect(poolParent, kRuZizSymbolFrame, RuZizEffectController(kRuZizSymbolFrame, 1.0, false),
                    {140.0f, 130.0f}, platform::Color::FromBytes(255, 255, 255, 90));
+    RuZizAddEffect(poolParent, kRuZizHint, RuZizHintController(), {140.0f, 130.0f},
+                   platform::Color::FromBytes(120, 220, 255, 120), true);
+    RuZizAddEffect(poolParent, kRuZizWildReel, RuZizEffectController(kRuZizWildReel, 1.0, false, true),
+                   {150.0f, 420.0f}, platform::Color::FromBytes(255, 200, 60, 110));
+    RuZizAddEffect(poolParent, kRuZizWild3, RuZizEffectController(kRuZizWild3, 1.2, false, true), {450.0f, 420.0f},
+                   platform::Color::FromBytes(255, 160, 40, 90));
 }
 
 }  // namespace ruziz

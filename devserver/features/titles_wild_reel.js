@@ -1,0 +1,166 @@
+'use strict';
+// The wild-reel titles and their neighbours, played on the sample machine (slot_machine.js registerGame):
+// Scarab (9107), Pan (9108), JungleIsland (9109), VevavAdivez (9111), Duduv (9112), ZaruRavi (9113),
+// Zezizode (9114) and ReverAdevu (9115). A player's second spin of each shows the title's feature (the
+// keys of sample_scheme.js applyAnswer; positions row-major):
+//   VevavAdivez  whole wild columns 1, 2 and 3 (scheme Wild_Row), the entry's "scatter_count" [2]
+//   ZaruRavi     wild columns 1 and 3, column 3 of double wilds (symbol 12, WildAll2)
+//   Duduv        two entries: the first gives columns 1, 2 and 3 and wins 10 free games on four scatter
+//                cells, the second (the second match, same window, no wild flags) wins 8 more on three
+//   Pan          an N-of-a-kind of kind 3 and a feature trigger (id 1) on three cells
+//   JungleIsland an N-of-a-kind of kind 14 (all characters) and a feature trigger on four cells
+//   Scarab       the bonus (feature id 2): three picks; each bonus step ("clientGameType" "bg") answers
+//                "bg_script" {"result" (the item type 0..2), "item_collect" [collected so far], "win",
+//                "next" (1 while a pick follows), "total_win"}
+//                (the spin that wins a bonus pays nothing else)
+//   ReverAdevu   the bonus: four picks, one per floor, "bg_script" {"id" (the symbol behind the door:
+//                1, 2, 3, then 0 on the top floor), "state" 2, 4, 6, 7, "win", "total_win", "next"}
+// Each bonus step's win is added to the player's gold. The game entry's "lastRoll" of a player with a
+// bonus in play carries its state: Scarab's "symbolRecord" {"bg" {"selectedItemList" (1 for the slots
+// picked, in pick order from slot 0), "itemList" (their types)}} and "bg_script" {"item_collect"};
+// ReverAdevu's "bg_script" {"state", "total_win"}.
+//
+// Control path (tests):
+//   GET /__control/titles/wild_reel?uid=U&gameId=G   {"spins", "bonus": the bonus in play or null,
+//        "steps": the bonus steps served, "booked": the sum of their wins}
+
+const { registerControl } = require('../control');
+const { registerGame } = require('./slot_machine');
+const { applyAnswer } = require('./sample_scheme');
+
+const FREE_FEATURE = 1;
+const BONUS_FEATURE = 2;
+const SCARAB = '9107';
+const REVER = '9115';
+const SCARAB_TYPES = [0, 2, 1];
+const REVER_PICKS = [{ id: 1, state: 2 }, { id: 2, state: 4 }, { id: 3, state: 6 }, { id: 0, state: 7 }];
+const DOUBLE_WILD = 12;
+
+const players = new Map(); // `${uid}_${gameId}` -> {spins, bonus, steps, booked}
+const resetRegistered = new WeakSet();
+
+function remember(state) {
+  if (!state || resetRegistered.has(state)) return;
+  resetRegistered.add(state);
+  state.onReset(() => players.clear());
+}
+
+function playerOf(uid, gameId) {
+  const key = `${uid}_${gameId}`;
+  if (!players.has(key)) players.set(key, { spins: 0, bonus: null, steps: [], booked: 0 });
+  return players.get(key);
+}
+
+function feature(id, times, pos, entry, gameNo = 0) {
+  return { id, times, win: 0, pos, rank: pos.map((p) => entry.symbol[p]), game_no: gameNo };
+}
+
+function withFeature(entry, f) {
+  entry.prize = { ...entry.prize, feature: [...(entry.prize.feature || []), f] };
+}
+
+const SECOND_SPINS = {
+  '9111': (spinData, bet) => {
+    const entry = applyAnswer(spinData, bet, { wildReels: [1, 2, 3] });
+    entry.scatter_count = [2];
+  },
+  '9113': (spinData, bet) => {
+    const entry = applyAnswer(spinData, bet, { wildReels: [1, 3] });
+    for (let r = 0; r < 3; r += 1) entry.symbol[r * 5 + 3] = DOUBLE_WILD;
+  },
+  '9112': (spinData, bet) => {
+    const first = applyAnswer(spinData, bet, { wildReels: [1, 2, 3] });
+    withFeature(first, feature(FREE_FEATURE, 10, [0, 4, 10, 14], first));
+    const second = { ...first, id: 1, scheme: first.scheme.map((s) => s & ~2), symbol: first.symbol.slice() };
+    second.prize = { line: [], all_plate: { win: 0, pos: [], rank: [], type: 0 } };
+    withFeature(second, feature(FREE_FEATURE, 8, [0, 4, 10], second));
+    spinData.reel.script = [first, second];
+  },
+  '9108': (spinData, bet) => {
+    const entry = applyAnswer(spinData, bet, { allPlate: { type: 3, win: bet * 5 } });
+    withFeature(entry, feature(FREE_FEATURE, 5, [0, 2, 4], entry));
+  },
+  '9109': (spinData, bet) => {
+    const entry = applyAnswer(spinData, bet, { allPlate: { type: 14, win: bet * 5 } });
+    withFeature(entry, feature(FREE_FEATURE, 5, [0, 2, 4, 6], entry));
+  },
+};
+
+function startBonus(spinData, gameId, p, bet) {
+  const entry = spinData.reel.script[0];
+  const picks = gameId === SCARAB ? SCARAB_TYPES.length : REVER_PICKS.length;
+  // the spin that wins the bonus pays nothing else, so that the bonus is its whole win
+  entry.prize = { ...entry.prize, line: [], all_plate: { win: 0, pos: [], rank: [], type: 0 } };
+  entry.scheme = entry.scheme.map((s) => s & ~1);
+  spinData.totalWin = 0;
+  spinData.allTotalWin = 0;
+  withFeature(entry, feature(BONUS_FEATURE, picks, [0, 2, 4], entry, 1));
+  for (const c of [0, 2, 4]) entry.scheme[c] |= 1;
+  p.bonus = { picks, done: 0, bet, total: 0, collect: 0, items: [] };
+  p.steps = [];
+}
+
+function scarabStep(b) {
+  const result = SCARAB_TYPES[b.done];
+  b.collect += 1;
+  b.items.push(result);
+  const win = (result + 1) * Math.round(b.bet / 10);
+  return { result, item_collect: [b.collect], win, next: b.done + 1 < b.picks ? 1 : 0 };
+}
+
+function reverStep(b) {
+  const pick = REVER_PICKS[b.done];
+  const win = (pick.id + 1) * Math.round(b.bet / 5);
+  return { id: pick.id, result: pick.id, state: pick.state, win, next: b.done + 1 < b.picks ? 1 : 0, exit: b.done + 1 < b.picks ? 0 : 1 };
+}
+
+function lastRollOf(gameId, p) {
+  const b = p.bonus;
+  if (!b) return undefined;
+  if (gameId === SCARAB) {
+    return {
+      symbolRecord: { bg: { selectedItemList: Array.from({ length: 9 }, (_, i) => (i < b.items.length ? 1 : 0)), itemList: b.items.slice() } },
+      bg_script: { item_collect: [b.collect] },
+    };
+  }
+  const state = b.done > 0 ? REVER_PICKS[b.done - 1].state : 0;
+  return { bg_script: { state, total_win: b.total } };
+}
+
+for (const gameId of ['9107', '9108', '9109', '9111', '9112', '9113', '9114', '9115']) {
+  const bonusGame = gameId === SCARAB || gameId === REVER;
+  registerGame(gameId, {
+    after(ctx, spinData, plan, bet) {
+      remember(ctx.state);
+      const p = playerOf(ctx.token.uid, gameId);
+      p.spins += 1;
+      if (p.spins !== 2) return;
+      if (bonusGame) startBonus(spinData, gameId, p, bet);
+      else if (SECOND_SPINS[gameId]) SECOND_SPINS[gameId](spinData, bet);
+    },
+    bonusStep: bonusGame
+      ? (uid) => {
+        const p = playerOf(uid, gameId);
+        const b = p.bonus;
+        if (!b || b.done >= b.picks) return { code: '202.005', message: 'no bonus game in play' };
+        const step = gameId === SCARAB ? scarabStep(b) : reverStep(b);
+        b.done += 1;
+        b.total += step.win;
+        step.total_win = b.total;
+        p.steps.push(step);
+        p.booked += step.win;
+        if (b.done >= b.picks) p.bonus = null;
+        return { spinData: { bg_script: step, totalWin: step.win, allTotalWin: b.total }, win: step.win };
+      }
+      : undefined,
+    lastRoll: bonusGame ? ({ uid }) => lastRollOf(gameId, playerOf(uid, gameId)) : undefined,
+  });
+}
+
+registerControl('GET', '/__control/titles/wild_reel', (body, { state, url }) => {
+  remember(state);
+  const p = playerOf(url.searchParams.get('uid') || '', url.searchParams.get('gameId') || '');
+  return { value: { spins: p.spins, bonus: p.bonus, steps: p.steps, booked: p.booked } };
+});
+
+module.exports = {};

@@ -1,0 +1,107 @@
+#include "classic_slot/titles/VadavIravWinPlayer.h"
+
+#include <algorithm>
+
+#include "classic_slot/bonus/BonusGameProxy.h"
+#include "classic_slot/core/SlotsMachineParameter.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Text.h"
+#include "slot/core/GameProxy.h"
+
+void VadavIravTimerController::Show(int32_t index) {
+    if (_sprites.empty()) return;
+    // a count above the clock's faces shows its first face, one below them its last
+    _shown = std::clamp(index, 0, static_cast<int32_t>(_sprites.size()) - 1);
+    if (_image) _image->setText(_sprites[static_cast<size_t>(_shown)]);
+}
+
+const VadavIravItemIdentity* VadavIravWinPlayer::PrizeIdentity(const std::vector<VadavIravItemIdentity>& identities,
+                                                               double prize, double bet, int64_t lines) {
+    if (identities.empty()) return nullptr;
+    const int64_t whole = static_cast<int64_t>(prize);
+    const int64_t lineBet = lines > 0 ? static_cast<int64_t>(bet) / lines : 0;
+    const int64_t times = lineBet > 0 ? whole / lineBet : 0;
+    for (const auto& identity : identities)
+        if (identity._Reflection.Value == times) return &identity;
+    return &identities.front();
+}
+
+void VadavIravWinPlayer::Play(std::shared_ptr<SlotsResponse> response) {
+    if (_Coroutine.isRunning()) return;
+    if (_selectIndex == 0) _selectIndex = platform::Random::Range(1, 4);
+    _Coroutine = StartCoroutine(Sequence(std::move(response)));
+}
+
+void VadavIravWinPlayer::PlayRankAudio(SymbolRank rank) {
+    for (const auto& a : _audioWithRanks)
+        if (a.Rank == rank) {
+            _audioClipEvent.Invoke(a.Audio);
+            return;
+        }
+}
+
+platform::Routine VadavIravWinPlayer::Sequence(std::shared_ptr<SlotsResponse> response) {
+    const VadavIravBonusGameData data =
+        BonusGameProxy::IsExist() ? BonusGameProxy::Instance()->VadavIravBonusGameData() : VadavIravBonusGameData{};
+    SlotsResponse* current = GameProxy::IsExist() ? &GameProxy::Instance()->Response() : nullptr;
+    const size_t picked = static_cast<size_t>(std::clamp(_selectIndex, 1, 3) - 1);
+    _OnPlay.Invoke();
+
+    // the clocks: the picked one at twice the server's rounds, the others at twice what they would give
+    size_t other = 0;
+    for (size_t j = 0; j < _clocks.size(); ++j) {
+        if (!_clocks[j]) continue;
+        int32_t count = 0;
+        if (j == picked)
+            count = 2 * data.Times;
+        else if (other < data.showTimes.size())
+            count = 2 * data.showTimes[other++];
+        _clocks[j]->StartSecend(count);
+        _clocks[j]->InitClockSprite();
+        _clocks[j]->sceneObject()->SetActive(true);
+    }
+    if (picked < _canSelecteItems.size() && _canSelecteItems[picked]) {
+        platform::Ref<platform::SceneObject> item = _canSelecteItems[picked];
+        if (std::find(_selectedItems.begin(), _selectedItems.end(), item) == _selectedItems.end())
+            _selectedItems.push_back(item);
+    }
+    std::string name = _boxAnimationName;
+    name.erase(0, name.find_first_not_of(" \t"));
+    if (!name.empty()) {
+        co_await platform::WaitForSeconds{_jackAppearWait};
+        _audioClipEvent.Invoke(_boxOpenAudio);
+        co_await platform::WaitForSeconds{_boxAnimationWait};
+    }
+    for (size_t j = 0; j < _clocks.size(); ++j) {
+        if (!_clocks[j]) continue;
+        if (j == picked)
+            _clocks[j]->SetSelectClockTime();
+        else
+            _clocks[j]->sceneObject()->SetActive(false);
+    }
+    VadavIravTimerController* clock = picked < _clocks.size() ? _clocks[picked].get() : nullptr;
+    const int64_t lines = _PayTableParameter ? static_cast<int64_t>(_PayTableParameter->PayLines().size()) : 0;
+    for (size_t i = 0; i + 1 < data.win.size(); ++i) {
+        if (clock) clock->ReduceSomeSecned(1);
+        const double prize = static_cast<double>(static_cast<int64_t>(data.win[i]));
+        const VadavIravItemIdentity* identity = PrizeIdentity(_itemIdentity, prize, current ? current->Bet : 0, lines);
+        co_await platform::WaitForSeconds{_stealWait};
+        if (clock) clock->ReduceSomeSecned(1);
+        co_await platform::WaitForSeconds{_getPrizeWait};
+        PlayRankAudio(identity ? identity->_Rank : SymbolRank::Zero);
+        _OnWinPrize.Invoke(prize);
+        if (current) {
+            current->CurrentScore += prize;
+            current->TotalScore += prize;
+        }
+    }
+    // the exit round
+    co_await platform::WaitForSeconds{_stealWait};
+    co_await platform::WaitForSeconds{_getPrizeWait};
+    PlayRankAudio(SymbolRank::Exit);
+    if (clock) clock->sceneObject()->SetActive(false);
+    _Coroutine = {};
+    _selectIndex = 0;
+    _OnStop.Invoke(response);
+}

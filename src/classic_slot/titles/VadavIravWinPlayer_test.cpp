@@ -1,0 +1,116 @@
+// The VadavIrav pick: the clocks' start counts and count-down, the prize kinds by line bet, one run at a
+// time, every prize but the exit round's paid into the current response.
+#include "classic_slot/titles/VadavIravWinPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include "classic_slot/bonus/BonusGameProxy.h"
+#include "classic_slot/core/SlotsMachineParameter.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/testing/EngineFixture.h"
+#include "slot/core/GameProxy.h"
+
+namespace {
+
+class VadavIravPickTest : public platform::testing::EngineFixture {
+  protected:
+    void Build(const platform::Json& bg) {
+        LoadScene([this](platform::Scene& s) {
+            game = s.CreateObject("Game")->AddComponent<GameProxy>();
+            bonus = s.CreateObject("Bonus")->AddComponent<BonusGameProxy>();
+            player = s.CreateObject("Pick")->AddComponent<VadavIravWinPlayer>();
+            for (int k = 0; k < 3; ++k) {
+                auto* clock = s.CreateObject("Clock" + std::to_string(k))->AddComponent<VadavIravTimerController>();
+                for (int c = 20; c >= 1; --c) clock->_sprites.push_back(std::to_string(c));
+                player->_clocks.emplace_back(clock);
+                clocks.push_back(clock);
+            }
+        });
+        Step();
+        ASSERT_TRUE(bonus->SetBonusServerDataForSeperateData(bg, "1002"));
+        std::vector<PayLine> lines(25);
+        player->_PayTableParameter =
+            std::make_shared<PayTableParameter>(lines, std::vector<PayPrize>{}, std::vector<PayPrize>{},
+                                                std::vector<AllOfAKindPrize>{}, std::vector<MixedKindPrize>{});
+        player->_getPrizeWait = 0.2f;
+        player->_stealWait = 0.1f;
+        player->_OnWinPrize.AddListener([this](double v) {
+            paid.push_back(v);
+            faces.push_back(clocks[static_cast<size_t>(player->SelectIndex() - 1)]->ShownFace());
+        });
+        player->_OnStop.AddListener([this](const std::shared_ptr<SlotsResponse>&) { ++stops; });
+        game->Response().Bet = 50;
+    }
+
+    platform::Ref<GameProxy> game;
+    platform::Ref<BonusGameProxy> bonus;
+    platform::Ref<VadavIravWinPlayer> player;
+    std::vector<VadavIravTimerController*> clocks;
+    std::vector<double> paid;
+    std::vector<int32_t> faces;
+    int stops = 0;
+};
+
+// five rounds (four prizes and the exit); the items not picked would have given 3 and 4
+const platform::Json kPickRows = platform::Json::parse(
+    R"({"gameNo": 3, "bgWin": 170, "data": [{"win": 100}, {"win": 4}, {"win": 20.7}, {"win": 46},
+        {"win": 0, "showTimes": [3, 4]}]})");
+
+TEST_F(VadavIravPickTest, ThePickedClockStartsAtTwiceTheRoundsAndLosesTwoFacesARoundWhileThePrizesArePaid) {
+    ASSERT_NO_FATAL_FAILURE(Build(kPickRows));
+    player->SelectIndex(2);
+    player->Play(std::make_shared<SlotsResponse>());
+    Step();
+    EXPECT_EQ(clocks[0]->StartSecend(), 6);
+    EXPECT_EQ(clocks[1]->StartSecend(), 10);
+    EXPECT_EQ(clocks[2]->StartSecend(), 8);
+    player->Play(std::make_shared<SlotsResponse>());  // a run is going: ignored
+    Advance(5);
+    EXPECT_EQ(stops, 1);
+    // the fraction of a prize is dropped; the exit round pays nothing
+    EXPECT_EQ(paid, (std::vector<double>{100, 4, 20, 46}));
+    EXPECT_DOUBLE_EQ(game->Response().TotalScore, 170);
+    EXPECT_DOUBLE_EQ(game->Response().CurrentScore, 170);
+    // 20 faces, start 10: face 10 at the pick, two on per round
+    EXPECT_EQ(faces, (std::vector<int32_t>{12, 14, 16, 18}));
+    EXPECT_FALSE(clocks[0]->sceneObject()->activeSelf());
+    EXPECT_EQ(player->SelectIndex(), 0);
+}
+
+TEST_F(VadavIravPickTest, AClockFaceStaysInsideItsListAndAPickWithoutChoiceTakesOneOfTheThree) {
+    // twelve rounds on a clock of 20 faces: 24 counts run past the last face
+    platform::Json rows = platform::Json::parse(R"({"gameNo": 3, "bgWin": 0, "data": []})");
+    for (int k = 0; k < 12; ++k) rows["data"].push_back({{"win", 0}});
+    ASSERT_NO_FATAL_FAILURE(Build(rows));
+    player->Play(std::make_shared<SlotsResponse>());
+    Step();
+    EXPECT_GE(player->SelectIndex(), 1);
+    EXPECT_LE(player->SelectIndex(), 3);
+    Advance(10);
+    EXPECT_EQ(stops, 1);
+    for (int32_t face : faces) {
+        EXPECT_GE(face, 0);
+        EXPECT_LT(face, 20);
+    }
+}
+
+TEST(VadavIravPrizeKind, ThePrizeKindIsTheMultipleOfTheLineBet) {
+    std::vector<VadavIravItemIdentity> kinds(3);
+    kinds[0]._Reflection.Value = 2;
+    kinds[1]._Reflection.Value = 50;
+    kinds[2]._Reflection.Value = 10;
+    struct Case {
+        double prize, bet;
+        int64_t lines;
+        int32_t value;
+    } cases[] = {{100, 50, 25, 50}, {20, 50, 25, 10}, {7, 50, 25, 2}, {100, 10, 25, 2}, {100, 50, 0, 2}};
+    for (const auto& c : cases) {
+        const VadavIravItemIdentity* kind = VadavIravWinPlayer::PrizeIdentity(kinds, c.prize, c.bet, c.lines);
+        ASSERT_NE(kind, nullptr);
+        EXPECT_EQ(kind->_Reflection.Value, c.value) << c.prize << " on " << c.bet;
+    }
+    EXPECT_EQ(VadavIravWinPlayer::PrizeIdentity({}, 100, 50, 25), nullptr);
+}
+
+}  // namespace

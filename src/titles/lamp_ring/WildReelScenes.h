@@ -1,0 +1,62 @@
+// The scenes of the wild-reel titles and their neighbours on the slot title kit, each main scene named
+// by its bundle: VevavAdivez (9111), Duduv (9112), ZaruRavi (9113), Zezizode (9114), Pan (9108),
+// JungleIsland (9109), and Scarab (9107) and ReverAdevu (9115) with their bonus scenes "Scarab_BonusGame"
+// (a pick board) and "ReverAdevu_BonusGame" (a tower of four floors of doors).
+//
+//   VevavAdivez   spin → its reel listen (suspense on scatter reels; every reel with three wild reels) →
+//                 intro effect → wild-row show → pay
+//   Duduv         spin → scheme check → first match (locking reel, fire frame, listen) or the plain stop →
+//                 pay; the later entry's pay is preceded by the second match; the free games of the first
+//                 match are carried into the second
+//   ZaruRavi      spin loop → give-wild-reel show (a turn effect per wild reel) → stop → pay
+//   Zezizode      its music, fire flicker, spin and win calls
+//   Pan           one call per stopping reel telling whether the line holds; the feature call
+//   JungleIsland  all-kind routing with its repeat counts and mix calls; line and feature calls
+//   Scarab, ReverAdevu  a spin that won the bonus (feature 2) loads the bonus scene
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "scenes/SlotTitleScene.h"
+
+class BonusGameController;
+class ServerPlatformBackend;
+namespace platform {
+class Scene;
+class SceneObject;
+}  // namespace platform
+
+namespace titles {
+
+inline constexpr std::string_view kVevavAdivez = "VevavAdivez";
+inline constexpr std::string_view kDuduv = "Duduv";
+inline constexpr std::string_view kZaruRavi = "ZaruRavi";
+inline constexpr std::string_view kZezizode = "Zezizode";
+inline constexpr std::string_view kPan = "Pan";
+inline constexpr std::string_view kJungleIsland = "JungleIsland";
+inline constexpr std::string_view kScarab = "Scarab";
+inline constexpr std::string_view kReverAdevu = "ReverAdevu";
+inline constexpr const char* kScarabItems = "Items";  // under "Canvas": Item0 ..
+inline constexpr int kScarabItemCount = 9;
+inline constexpr const char* kScarabPickPrompt = "ScarabPickPrompt";          // under "Canvas"
+inline constexpr const char* kReverAdevuPickPrompt = "ReverAdevuPickPrompt";  // under "Canvas"
+inline constexpr int kReverAdevuFloors = 4;                                   // under "Canvas": Floor0/Door0 ..
+
+void RegisterWildReelScenes();
+
+// A bonus scene "<title>_BonusGame" on the slot title kit, without its spin button (the bonus is played
+// by its own objects); its canvas is null when the kit could not build it.
+scenes::SlotTitleScene WildReelBonusTitle(platform::Scene& scene, std::string_view title);
+// The bonus steps' controller under `parent`: each step asked of the game server, its answer or failure
+// handed back.
+BonusGameController* WildReelBonusController(const scenes::SlotTitleScene& title, platform::SceneObject& parent);
+// A bonus scene's end, shared by the two bonus scenes: the last answer's balance, the feature done, back
+// to the main scene.
+void WildReelBonusEnd(ServerPlatformBackend* platformData, const std::string& mainScene);
+
+// The bonus scenes (scarab/ScarabScene.cpp, reveradevu/ReverAdevuScene.cpp).
+void RegisterScarabBonusScene();
+void RegisterReverAdevuBonusScene();
+
+}  // namespace titles

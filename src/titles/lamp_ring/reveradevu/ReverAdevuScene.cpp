@@ -1,0 +1,290 @@
+// "ReverAdevu_BonusGame": the tower of four floors ("Canvas/Floor0/Door0" ..) on the slot title kit. As
+// the scene starts the ground floor opens; a door tapped (or, once the count-down has run out, a random
+// door of the floor) asks for the pick; the answer opens the doors, and while the server says another
+// pick follows the next floor opens; at the end the game goes back to the main scene.
+#include <memory>
+#include <string>
+
+#include "foundation/effects/AnimationEffect.h"
+#include "foundation/effects/DynamicEffect.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/PoolTemplates.h"
+#include "scenes/SlotTitleScene.h"
+#include "slot/core/GameProxy.h"
+#include "slot/core/RandEngineProxy.h"
+#include "slot/core/ReconnectProxy.h"
+#include "slot/core/ServerPlatformBackend.h"
+#include "slot/core/ServerSlotsMachineBackend.h"
+#include "slot/core/SlotModule_GameStarter.h"
+#include "slot/flow/bonus/BonusGameController.h"
+#include "titles/lamp_ring/WildReelScenes.h"
+#include "titles/lamp_ring/reveradevu/ReverAdevuBonus.h"
+#include "titles/lamp_ring/reveradevu/ReverAdevuEffects.h"
+
+namespace titles {
+
+namespace {
+
+using namespace SlotModule;
+using BonusResponse = std::shared_ptr<SlotModule_BonusResponse>;
+
+constexpr int kReverAdevuDoors[kReverAdevuFloors] = {5, 4, 3, 2};
+constexpr const char* kReverAdevuPrizeEffect = "ReverAdevuPrize";
+
+// One pick's end is announced once (the close of a floor and an effect's end both announce it).
+struct ReverAdevuScenePick {
+    bool ended = true;
+    bool finished = false;
+};
+
+ReverAdevu_BonusParameters ReverAdevuSceneParameters() {
+    ReverAdevu_BonusParameters p;
+    for (int32_t s = 0; s <= 4; ++s) {
+        const std::string n = "ReverAdevuSymbol" + std::to_string(s);
+        p._symbols.push_back({s, n + "Black", n + "Win", n + "TopWin", n + "TopLose", n + "Special"});
+    }
+    for (int step = 1; step <= 7; ++step) {
+        p._times.push_back({{step, step * 2, step * 3}});
+        p._sceneName.push_back("Tower" + std::to_string(step));
+    }
+    return p;
+}
+
+void BuildReverAdevuBonus(platform::Scene& scene) {
+    scenes::SlotTitleScene title = WildReelBonusTitle(scene, kReverAdevu);
+    if (!title.canvas) return;
+
+    platform::SceneObject* root = title.canvas->CreateChild("ReverAdevuBonus");
+    platform::EnsureRectTransform(*root);
+    auto* tower = root->AddComponent<ReverAdevu_BonusPlayer>();
+    auto* next = root->AddComponent<ReverAdevu_BonusNextPlayer>();
+    auto* init = root->AddComponent<ReverAdevu_BonusGameInit>();
+    auto* finish = root->AddComponent<ReverAdevu_BonusFeatureGameFinish>();
+    auto* countDown = root->AddComponent<ReverAdevu_CountDownTimer>();
+    auto* controller = WildReelBonusController(title, *root);
+    auto* sceneAni = root->AddComponent<platform::Animator>();
+    const auto doorController = scenes::LoadTitleAnimator(title, "ReverAdevuDoor");
+    const auto lightController = scenes::LoadTitleAnimator(title, "ReverAdevuLight");
+    if (auto tower = scenes::LoadTitleAnimator(title, "ReverAdevuTower")) sceneAni->setRuntimeAnimatorController(tower);
+    tower->_SceneAni = sceneAni;
+    next->_sceneAni = sceneAni;
+    next->_DelayTime = 0.3f;
+    tower->_BonusParameters = ReverAdevuSceneParameters();
+    tower->_WasCallApi = true;
+    tower->_OpenDoorDelayTime = 0.3f;
+    tower->_DespawnDelayTime = 0.1f;
+    finish->_FaHaiDelayTime = 1.0f;
+    finish->_XuXianDelayTime = 1.5f;
+    countDown->_countDownTime = 10;
+
+    // the effects behind the doors
+    platform::SceneObject* effects = title.canvas->CreateChild("ReverAdevuEffects");
+    platform::EnsureRectTransform(*effects);
+    tower->_EffectRoot = effects->transform();
+    platform::SceneObject* special = title.canvas->CreateChild("ReverAdevuSpecial");
+    platform::EnsureRectTransform(*special);
+    tower->_SpecialEffectRoot = special->transform();
+    for (platform::SceneObject* top : scene.GetRootGameObjects()) {
+        if (top->name() != "EffectPool") continue;
+        auto hit = title.assets.hitEffect;
+        for (const auto& identity : tower->_BonusParameters._symbols)
+            for (const std::string& name : {identity._BlackEffect, identity._WinEffect, identity._TopFloorWinEffect,
+                                            identity._TopFloorLoseEffect, identity._SpecialEffect})
+                scenes::AddPoolTemplate(top->transform(), name, [hit](platform::SceneObject& o) {
+                    platform::EnsureRectTransform(o)->setSizeDelta({90, 140});
+                    o.AddComponent<platform::Image>();
+                    auto* animator = o.AddComponent<platform::Animator>();
+                    if (hit) animator->setRuntimeAnimatorController(hit);
+                    auto* effect = o.AddComponent<AnimationEffect>();
+                    effect->_OnStopEffect.AddPersistentListener(effect,
+                                                                [](AnimationEffect& e, Effect*) { e.Despawn(); });
+                });
+    }
+
+    // shown while a floor takes a pick
+    platform::SceneObject* prompt = title.canvas->CreateChild(kReverAdevuPickPrompt);
+    platform::EnsureRectTransform(*prompt)->setAnchoredPosition({0, 250});
+    prompt->AddComponent<platform::Text>()->setText("OPEN A DOOR");
+    prompt->SetActive(false);
+    platform::Ref<platform::SceneObject> promptRef = prompt;
+    tower->_OnCallNext.AddPersistentListener(
+        prompt, [](platform::SceneObject& o, const BonusResponse&) { o.SetActive(false); });
+    for (platform::SceneObject* top : scene.GetRootGameObjects()) {
+        if (top->name() != "EffectPool") continue;
+        scenes::AddPoolTemplate(top->transform(), kReverAdevuPrizeEffect, [](platform::SceneObject& o) {
+            platform::EnsureRectTransform(o)->setSizeDelta({160, 50});
+            o.AddComponent<platform::Animator>();
+            auto* number = o.AddComponent<platform::Text>();
+            auto* effect = o.AddComponent<DynamicEffect>();
+            effect->_OnDouble.AddPersistentListener(
+                number, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+            // the zero text: a pick that pays nothing shows it, and its stop player ends the effect
+            auto* zero = o.CreateChild("Zero")->AddComponent<platform::Text>();
+            zero->setText("0");
+            zero->setEnabled(false);
+            auto* stop = o.AddComponent<ReverAdevu_BonusEffectStop>();
+            stop->dynamicEffect = effect;
+            effect->RegisterMessage("ReverAdevuPrizeEnd", [stop, effect] {
+                stop->PlayEffectStop();
+                if (effect->Status() != EffectStatus::Stop) effect->Stop();
+            });
+            effect->_OnPlayEffect.AddPersistentListener(
+                effect, [](DynamicEffect& e, Effect*) { e.Invoke("ReverAdevuPrizeEnd", 1.0f); });
+            effect->_OnStopEffect.AddPersistentListener(effect, [](DynamicEffect& e, Effect*) { e.Despawn(); });
+        });
+    }
+    // the floors and their doors; a floor's doors take taps only while it is the current floor
+    auto pick = std::make_shared<ReverAdevuScenePick>();
+    platform::Ref<ReverAdevu_BonusPlayer> towerRef = tower;
+    platform::Ref<ReverAdevu_CountDownTimer> countRef = countDown;
+    std::vector<platform::SceneObject*> floors;
+    for (int f = 0; f < kReverAdevuFloors; ++f) {
+        platform::SceneObject* floor = title.canvas->CreateChild("Floor" + std::to_string(f));
+        platform::EnsureRectTransform(*floor)->setAnchoredPosition({0, -220.0f + f * 150.0f});
+        floors.push_back(floor);
+        DoorButton row;
+        row.ID = f;
+        row._door = floor;
+        for (int d = 0; d < kReverAdevuDoors[f]; ++d) {
+            platform::SceneObject* door = floor->CreateChild("Door" + std::to_string(d));
+            auto* rect = platform::EnsureRectTransform(*door);
+            rect->setSizeDelta({90, 130});
+            rect->setAnchoredPosition({(d - (kReverAdevuDoors[f] - 1) / 2.0f) * 110.0f, 0});
+            door->AddComponent<platform::Image>();
+            auto* doorAnimator = door->AddComponent<platform::Animator>();
+            if (doorController) doorAnimator->setRuntimeAnimatorController(doorController);
+            row._button.emplace_back(doorAnimator);
+            auto* button = door->AddComponent<platform::Button>();
+            button->setInteractable(false);
+            button->onClick().AddListener([towerRef, countRef, d] {
+                if (!towerRef || !towerRef->_CanOpenDoor) return;
+                if (countRef) countRef->TimerPass();
+                towerRef->ButtonIndex(d);
+                towerRef->OpenDoor();
+            });
+        }
+        tower->_Door.push_back(std::move(row));
+        tower->_Floor.emplace_back();
+        tower->_Floor.back()._floor = f;
+        // the floor becomes current: its doors open for a pick, the count-down runs
+        tower->_Floor.back()._OnStart.AddPersistentListener(
+            floor, [countRef, promptRef](platform::SceneObject& o, const BonusResponse&) {
+                for (platform::Button* b : o.GetComponentsInChildren<platform::Button>(true)) b->setInteractable(true);
+                if (promptRef) promptRef->SetActive(true);
+                if (countRef) countRef->TimeStart();
+            });
+    }
+    for (int s = 0; s <= 4; ++s) {
+        platform::SceneObject* light = title.canvas->CreateChild("SymbolLight" + std::to_string(s));
+        platform::EnsureRectTransform(*light)->setAnchoredPosition({-560.0f, 200.0f - s * 60.0f});
+        light->AddComponent<platform::Image>();
+        auto* animator = light->AddComponent<platform::Animator>();
+        if (lightController) animator->setRuntimeAnimatorController(lightController);
+        animator->setEnabled(false);
+        tower->_symbolWinLight.emplace_back(animator);
+    }
+    for (int t = 0; t < 3; ++t) {
+        auto* text = title.canvas->CreateChild("Times" + std::to_string(t))->AddComponent<platform::Text>();
+        platform::EnsureRectTransform(*text->sceneObject())->setAnchoredPosition({540.0f, 120.0f - t * 50.0f});
+        tower->_TimesText.emplace_back(text);
+    }
+    platform::SceneObject* score = title.canvas->CreateChild("ScoreRoot");
+    platform::EnsureRectTransform(*score);
+    tower->_ScoreRoot = score->transform();
+    // each pick's prize flies up from the chosen door as a number effect
+    auto* prizes = score->AddComponent<ReverAdevu_BonusDynamicEffectPlayer>();
+    prizes->_transform = score->transform();
+    prizes->_AttachChild = true;
+    prizes->_EffectName = kReverAdevuPrizeEffect;
+    tower->_OnWinPrize.AddPersistentListener(prizes, &ReverAdevu_BonusDynamicEffectPlayer::Play);
+    auto* timerText = title.canvas->CreateChild("CountDown")->AddComponent<platform::Text>();
+    platform::EnsureRectTransform(*timerText->sceneObject())->setAnchoredPosition({0, 300});
+    countDown->_timerText = timerText;
+    countDown->_format = "{0}";
+    auto* betText = title.canvas->CreateChild("BetText")->AddComponent<platform::Text>();
+    platform::EnsureRectTransform(*betText->sceneObject())->setAnchoredPosition({-400, 300});
+    auto* totalText = title.canvas->CreateChild("TotalText")->AddComponent<platform::Text>();
+    platform::EnsureRectTransform(*totalText->sceneObject())->setAnchoredPosition({400, 300});
+    init->_OnBetText.AddPersistentListener(betText, &platform::Text::setText);
+    init->_OnTotalText.AddPersistentListener(
+        totalText, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+    // the count-down's end opens a random door of the idle floor
+    countDown->_OnStop.AddPersistentListener(tower, [](ReverAdevu_BonusPlayer& t) {
+        if (t._CanOpenDoor) t.RandomOpenDoor();
+    });
+
+    // the start: the bonus response, the texts and the ground floor (or the floor a reconnect restores)
+    auto startFloor = [](ReverAdevu_BonusPlayer& t, const BonusResponse& r) {
+        t.SetFloorSymbolID(r);
+        t.TimesTextInit(r);
+        t.Init(r);
+    };
+    root->AddComponent<SlotModule::GameStarter>()->_OnStart.AddPersistentListener(
+        tower, [controller, init, startFloor](ReverAdevu_BonusPlayer& t) {
+            if (!GameProxy::IsExist()) return;
+            if (t.isSceneInitializing || t._IsReconnect) return;
+            controller->Initialize(GameProxy::Instance()->SlotModule_Response());
+            const BonusResponse bonus = GameProxy::Instance()->SlotModule_BonusGameResponse();
+            init->Init(bonus);
+            if (bonus) startFloor(t, bonus);
+        });
+    if (title.reconnect)
+        title.reconnect->_LastRollEvent.AddPersistentListener(
+            tower, [](ReverAdevu_BonusPlayer& t, const platform::Json& last) {
+                // only a stored bonus in play is restored
+                if (last.is_object() && last.contains("bg_script") && last["bg_script"].is_object()) t.InitState(last);
+            });
+    // a pick: asked of the game server; its answer opens the doors
+    tower->_OnOpenDoor.AddPersistentListener(tower, [pick](ReverAdevu_BonusPlayer&) { pick->ended = false; });
+    tower->_OnCallNext.AddPersistentListener(
+        controller, [](BonusGameController& c, const BonusResponse& r) { c.NextRoundResult(r); });
+    controller->_OnPlay.AddPersistentListener(
+        tower, [](ReverAdevu_BonusPlayer& t, const BonusResponse&) { t.IsApiFinish(true); });
+    // the pick's end: its floor's doors close for taps; the next floor, or the end
+    std::vector<platform::Ref<platform::SceneObject>> floorRefs(floors.begin(), floors.end());
+    tower->_OnStop.AddPersistentListener(
+        next, [pick, floorRefs](ReverAdevu_BonusNextPlayer& n, const BonusResponse& r) {
+            if (pick->finished || (pick->ended && r && r->BonusChooseData.Next >= 1)) return;
+            pick->ended = true;
+            for (const auto& f : floorRefs)
+                if (f)
+                    for (platform::Button* b : f->GetComponentsInChildren<platform::Button>(true))
+                        b->setInteractable(false);
+            n.Play(r);
+        });
+    next->_OnNext.AddPersistentListener(tower, [startFloor](ReverAdevu_BonusPlayer& t, const BonusResponse& r) {
+        t._IsReconnect = false;
+        startFloor(t, r);
+    });
+    next->_OnFinish.AddPersistentListener(finish,
+                                          [pick, countRef](ReverAdevu_BonusFeatureGameFinish& f, const BonusResponse&) {
+                                              if (pick->finished) return;
+                                              pick->finished = true;
+                                              if (countRef) countRef->TimerKill();
+                                              f.DespawnTotalWinText();
+                                          });
+    const std::string mainScene(kReverAdevu);
+    // the last answer holds the balance after the bonus
+    platform::Ref<ServerPlatformBackend> platformData = title.platformData;
+    finish->_OnFinish.AddPersistentListener(finish, [mainScene, platformData](ReverAdevu_BonusFeatureGameFinish&) {
+        WildReelBonusEnd(platformData.get(), mainScene);
+    });
+}
+
+}  // namespace
+
+void RegisterReverAdevuBonusScene() {
+    platform::SceneRegistry::Register(std::string(kReverAdevu) + "_BonusGame", BuildReverAdevuBonus);
+}
+
+}  // namespace titles

@@ -1,0 +1,48 @@
+// A lobby client test of the classic titles: the player's credit on the stand-in, the balance the title
+// shows, and a play script played on from one of its lines (the test's guest is in the lobby already).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "DevServer.h"
+#include "LobbyClientTest.h"
+#include "app/ScriptPlayer.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Text.h"
+
+namespace glix::integration {
+
+class ClassicTitleClientTest : public LobbyClientTest {
+  protected:
+    double ServerCredit() const {
+        const platform::Json balance = Control("GET", "/__control/game?uid=" + uid_, platform::Json())["balance"];
+        return balance["gold"].get<double>() + balance["chip"].get<double>();
+    }
+    double ShownBalance() const {
+        auto* text = engine_->FindComponent<platform::Text>("Canvas/BalanceText");
+        if (!text) return -1;
+        std::string digits;
+        for (char c : text->text())
+            if (c >= '0' && c <= '9') digits += c;
+        return digits.empty() ? -1 : std::stod(digits);
+    }
+    // Plays scripts/plays/`name` from its line `from` to its end.
+    void PlayFrom(const std::string& name, const std::string& from) {
+        std::ifstream file(std::string(DevServer::SourceDir()) + "/scripts/plays/" + name);
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << name;
+        ScriptPlayer play;
+        std::string error;
+        ASSERT_TRUE(play.Load(text.substr(at), error)) << error;
+        ASSERT_TRUE(
+            StepUntil([&] { return !play.Step(platform::Time::realtimeSinceStartup()); }, std::chrono::seconds(240)));
+        EXPECT_FALSE(play.failed()) << play.failure();
+    }
+};
+
+}  // namespace glix::integration
