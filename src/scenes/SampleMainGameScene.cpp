@@ -165,6 +165,8 @@ SlotTitleScene BuildSampleLocalGameOf(platform::Scene& scene, std::string_view s
     setup.joinListen = std::move(joinListen);
     // 9011 counts its big wins in stages
     setup.stagedBigWin = sceneName == kSampleLocalGame;
+    // the pachi sample washes them into the balances
+    setup.washBigWin = sceneName == kSamplePachiGame;
     setup.sceneName = sceneName;
     setup.bundleName = kSampleMainGame;
     setup.gameId = std::string(gameId);

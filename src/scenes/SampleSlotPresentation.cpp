@@ -28,6 +28,7 @@
 #include "slot/present/hud/AutoSpinerPanel.h"
 #include "slot/present/hud/ButtonSwitcher.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
+#include "slot/present/score/GlobalHighScoreEffect.h"
 #include "slot/present/score/HighScoreEffect.h"
 #include "slot/present/score/HighScoreEffectManager.h"
 #include "slot/present/score/HighScoreEffectPlayer.h"
@@ -121,7 +122,7 @@ constexpr void (ButtonSwitcher::*kSampleSetState)(const std::string&) = &ButtonS
 SampleSlotPresentation BuildSampleSlotPresentation(
     SceneObject& canvas, SlotsMachine& machine,
     const std::shared_ptr<const SlotModule::SlotModule_SlotsMachineParameter>& machineParameter,
-    SceneObject& spinObject, bool stagedBigWin) {
+    SceneObject& spinObject, bool stagedBigWin, bool washBigWin) {
     SampleSlotPresentation out;
     Ref<SlotsMachine> machineRef = &machine;
 
@@ -174,6 +175,26 @@ SampleSlotPresentation BuildSampleSlotPresentation(
             const bool last = i.currentStage() >= i.stageCount();
             i.NextState();
             if (last) i.End();
+        });
+    });
+
+    // the washed big win: its play runs the wash at once, and the count's end ends the effect
+    AddPoolTemplate(objectPool->transform(), std::string(kSampleWashBigWinEffect), [](SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta({600, 200});
+        root.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 120, 60, 220));
+        SceneObject* amount = SampleRect(root, "Amount", {560, 120}, {0, 0});
+        DoubleCounter* counter = SampleCounter(*amount, kSampleBigWinSeconds);
+        auto* effect = root.AddComponent<::HighScoreEffect>();
+        effect->_Counter = counter;
+        effect->_Animator = root.AddComponent<platform::Animator>();
+        effect->_PlayEffect.AddPersistentListener(effect, [](::HighScoreEffect& e, double) {
+            e.ReadyWashScore();
+            e.AnimationScorePlaySub();
+        });
+        counter->_OnStop.AddPersistentListener(effect, [](::HighScoreEffect& e, double) {
+            if (!e.IsInScorePlayState()) return;
+            e.AnimationStop();
+            e.End();
         });
     });
 
@@ -293,6 +314,17 @@ SampleSlotPresentation BuildSampleSlotPresentation(
         score->HighScoreAutoEvent.AddPersistentListener(
             staged, [](HighScoreEffectManager& m, double win, bool autoSkip) { m.Play(win, autoSkip); });
         staged->_Stop.AddPersistentListener(score, &ScorePlayer::StopBigWinEffect);
+    } else if (washBigWin) {
+        auto* wash = players->CreateChild("HighScoreWashPlayer")->AddComponent<::HighScoreEffectPlayer>();
+        wash->EffectName = std::string(kSampleWashBigWinEffect);
+        wash->_Parent = effectRoot->transform();
+        wash->_InfoGold = out.balanceCounter;
+        wash->_CountrolChip = out.winCounter;
+        // every room washes ten bets a second (a win of 20 bets in 2 seconds)
+        for (int32_t room = 0; room < PlayerProxy::RoomCount; ++room)
+            wash->DeltaTimes.push_back({room, kSampleWashBetsPerSecond});
+        score->HighScoreAutoEvent.AddPersistentListener(wash, &::HighScoreEffectPlayer::Play);
+        wash->_Stop.AddPersistentListener(score, &ScorePlayer::StopBigWinEffect);
     } else {
         score->HighScoreAutoEvent.AddPersistentListener(bigWinPlayer, &SlotModule::HighScoreEffectPlayer::Play);
         bigWinPlayer->_Stop.AddPersistentListener(score, &ScorePlayer::StopBigWinEffect);

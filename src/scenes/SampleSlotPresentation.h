@@ -31,6 +31,8 @@ namespace scenes {
 
 inline constexpr std::string_view kSampleBigWinEffect = "BigWinEffect";
 inline constexpr std::string_view kSampleStagedBigWinEffect = "StagedBigWinEffect";
+inline constexpr std::string_view kSampleWashBigWinEffect = "WashBigWinEffect";
+inline constexpr double kSampleWashBetsPerSecond = 10;  // the washed big win's room factor
 inline constexpr std::string_view kSampleAutoChoice = "AutoChoice";
 // The big-win tiers of the sample title, as multiples of the bet.
 inline constexpr double kSampleBigWinTimes = 20;
@@ -49,11 +51,13 @@ struct SampleSlotPresentation {
 };
 
 // Under `canvas`, beside the machine; the spin button's states go onto `spinObject`, the scene's button.
-// With `stagedBigWin` the big wins count up in stages (HighScoreEffectManager) instead of in one count.
+// With `stagedBigWin` the big wins count up in stages (HighScoreEffectManager) instead of in one count;
+// with `washBigWin` they are washed into the balances at a pace that grows with the win (the global
+// HighScoreEffectPlayer).
 SampleSlotPresentation BuildSampleSlotPresentation(
     platform::SceneObject& canvas, SlotsMachine& machine,
     const std::shared_ptr<const SlotModule::SlotModule_SlotsMachineParameter>& machineParameter,
-    platform::SceneObject& spinObject, bool stagedBigWin = false);
+    platform::SceneObject& spinObject, bool stagedBigWin = false, bool washBigWin = false);
 // Links the presentation into the spin: the backend's answers give the platform data, the end of the
 // spin's chain (the prize check) hands the result to the score, and the balance counter follows the
 // player's credit between spins.

@@ -21,7 +21,9 @@
 #include "slot/present/BetLevelAPI.h"
 #include "slot/present/hud/BetLevelControl.h"
 #include "slot/present/hud/CheckStateMahcine.h"
+#include "slot/present/hud/MainGameControl.h"
 #include "slot/present/hud/PayTableUIControl.h"
+#include "slot/present/hud/VisibilityEvent.h"
 
 namespace scenes {
 
@@ -85,6 +87,23 @@ BetLevelAPI* BuildSlotBetPanel(SceneObject& canvas, platform::Button& opener) {
     api->BetSample = sample;
     api->Layout = layout->transform();
     api->BetPanel = panel;
+    // the room's name above its bets
+    auto* frame = panel->AddComponent<MainGameControl>();
+    SceneObject* room = panel->CreateChild("Room");
+    platform::EnsureRectTransform(*room)->setSizeDelta({160, 30});
+    platform::EnsureRectTransform(*room)->setAnchoredPosition({0, 230});
+    frame->FrameText = room->AddComponent<platform::Text>();
+    frame->FrameText->setAlignment(platform::TextAnchor::MiddleCenter);
+    for (int32_t n = 1; n <= PlayerProxy::RoomCount; ++n) frame->MainBet.push_back("Room " + std::to_string(n));
+    api->_OnBet.AddPersistentListener(frame, [](MainGameControl& f, double) {
+        if (!PlayerProxy::IsExist()) return;
+        f.BetLevel(PlayerProxy::Instance()->GetPlayerMachineInfo().Room);
+        f.ChildBetLevel(PlayerProxy::Instance()->ChildBetLevel());
+    });
+    // the frame's chooser is open while the panel shows
+    auto* shown = panel->AddComponent<VisibilityEvent>();
+    shown->_OnEnableEvent.AddPersistentListener(frame, &MainGameControl::OpenBetChooseUI);
+    shown->_OnDisableEvent.AddPersistentListener(frame, &MainGameControl::CloseBetChooseUI);
     panel->SetActive(false);
     opener.onClick().AddListener([a = platform::Ref<BetLevelAPI>(api)] {
         if (!a) return;

@@ -79,23 +79,23 @@ platform::SceneObject* BuildSlotLevelUpPanel(platform::SceneObject& canvas) {
     platform::EnsureRectTransform(*panel)->setSizeDelta({520, 160});
     auto* close = panel->AddComponent<platform::Button>();
     close->setTargetGraphic(panel->AddComponent<platform::Image>());
-    platform::Ref<platform::SceneObject> self = panel;
-    close->onClick().AddListener([self] {
-        if (self) self->SetActive(false);
-    });
     auto* effect = panel->AddComponent<LevelUpEffect>();
+    close->onClick().AddListener([e = platform::Ref<LevelUpEffect>(effect)] {
+        if (e) e->OK();
+    });
     platform::SceneObject* levelObject = panel->CreateChild("Level");
     platform::EnsureRectTransform(*levelObject)->setSizeDelta({500, 60});
     auto* level = levelObject->AddComponent<platform::Text>();
-    effect->OnLevel.AddPersistentListener(level, [](platform::Text& t, int32_t lv) {
+    effect->_OnLevel.AddPersistentListener(level, [](platform::Text& t, int32_t lv) {
         t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "Level {0}", lv));
     });
     platform::SceneObject* goldObject = panel->CreateChild("Gold");
     platform::EnsureRectTransform(*goldObject)->setSizeDelta({500, 60});
     platform::EnsureRectTransform(*goldObject)->setAnchoredPosition({0, -50});
     auto* gold = goldObject->AddComponent<platform::Text>();
-    effect->OnGold.AddPersistentListener(gold, [](platform::Text& t, double v) {
-        t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "+{0:N0}", v));
+    effect->_OnGold.AddPersistentListener(gold, [](platform::Text& t, int64_t v) {
+        // a reward without gold shows no amount
+        t.setText(v < 0 ? std::string() : platform::Format(platform::CultureInfo::InvariantCulture(), "+{0:N0}", v));
     });
     panel->SetActive(false);
     return panel;

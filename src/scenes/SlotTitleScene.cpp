@@ -251,7 +251,7 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     button->setTargetGraphic(spin->AddComponent<platform::Image>());
     // the wins on their cells, the score, the button's states, auto spin and the counters
     SampleSlotPresentation presentation =
-        BuildSampleSlotPresentation(*canvas, *machine, assets.machine, *spin, setup.stagedBigWin);
+        BuildSampleSlotPresentation(*canvas, *machine, assets.machine, *spin, setup.stagedBigWin, setup.washBigWin);
     SampleSpinChainParts chainParts;
     chainParts.canvas = canvas;
     chainParts.machine = machine;

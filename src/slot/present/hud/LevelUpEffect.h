@@ -1,8 +1,8 @@
 // LevelUpEffect: the level-up panel of a slot scene. Play announces the level reached and the reward's
 // gold, chip and diamonds through its events (the panel's texts bind to them) and shows the panel, the
-// object it sits on.
+// object it sits on; OK hides it. A reward member that is missing or no whole number is announced as -1.
 //
-//   effect->Play(12, {{"gold", 5000}, {"chip", 0}, {"diamond", 3}});
+//   effect->Play(12, {{"gold", 5000}, {"chip", 0}});   // _OnGold(5000), _OnChip(0), _OnDimond(-1)
 #pragma once
 
 #include <cstdint>
@@ -13,12 +13,12 @@
 
 class LevelUpEffect : public platform::Component {
   public:
-    IntEvent OnLevel;        // the level reached
-    BoolEvent OnShowDimond;  // the reward holds diamonds
-    DoubleEvent OnDimond;    // the reward's diamonds
-    DoubleEvent OnGold;      // the reward's gold
-    DoubleEvent OnChip;      // the reward's chip
+    IntEvent _OnLevel;        // the level reached
+    BoolEvent _OnShowDimond;  // the reward holds diamonds
+    LongEvent _OnDimond;      // the reward's diamonds
+    LongEvent _OnGold;        // the reward's gold
+    LongEvent _OnChip;        // the reward's chip
 
-    // A reward member that is missing or no number counts as 0.
     void Play(int32_t level, const platform::Json& reward);
+    void OK();
 };

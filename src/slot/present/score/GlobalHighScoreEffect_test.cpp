@@ -1,0 +1,26 @@
+#include "slot/present/score/GlobalHighScoreEffect.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(GlobalHighScoreEffectTest, TheWashPaceGrowsPerHundredBetsAndARoomWithoutARowCountsAtOne) {
+    struct Case {
+        double value, bet, factor;
+    };
+    for (const Case& c : {Case{25000, 100, 2.0}, Case{9999, 100, 1.0}, Case{10000, 100, 1.5},
+                          Case{500, 0.4, 1.0} /* a bet rounding to 0 */}) {
+        SCOPED_TRACE(c.value);
+        EXPECT_DOUBLE_EQ(HighScoreEffectPlayer::GetWinBetFactor(c.value, c.bet), c.factor);
+    }
+
+    HighScoreEffectPlayer player;
+    player.DeltaTimes = {{0, 2}, {1, 0}, {0, 5}};
+    EXPECT_DOUBLE_EQ(player.RoomFactor(0), 2);  // the first row of the room
+    EXPECT_DOUBLE_EQ(player.RoomFactor(1), 1);  // a factor of 0 would never end the count
+    EXPECT_DOUBLE_EQ(player.RoomFactor(4), 1);  // no row
+    EXPECT_FLOAT_EQ(HighScoreEffect::WashDuration(3000, 100, 2 * player.RoomFactor(4)), 15);
+    EXPECT_FLOAT_EQ(HighScoreEffect::WashDuration(3000, 0, 1), 0);
+}
+
+}  // namespace
