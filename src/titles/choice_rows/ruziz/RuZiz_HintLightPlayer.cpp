@@ -1,4 +1,4 @@
-#include "titles/choice_rows/ruziz/RuZiz_HintSpecialEffectLightPlayer.h"
+#include "titles/choice_rows/ruziz/RuZiz_HintLightPlayer.h"
 
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "titles/choice_rows/ruziz/RuZiz_HintSpecialEffectPlayer.h"
+#include "titles/choice_rows/ruziz/RuZiz_HintEffectPlayer.h"
 
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
