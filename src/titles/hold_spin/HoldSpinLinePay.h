@@ -34,14 +34,11 @@
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/spin/SpinPlayer.h"
+#include "slot/present/win/WinPlayer.h"
 #include "titles/hold_spin/HoldSpinShared.h"
 
 namespace SlotModule {
 
-struct SymbolRankAudioClipPair {
-    SlotModule_SymbolRank SymbolRank{};
-    std::shared_ptr<platform::AudioClip> AudioClip;
-};
 struct HoldSpinSortDescends {
     std::vector<SymbolRankAudioClipPair> _SymbolAudios;
     int32_t _theSmallestPrizeCount = 0;

@@ -34,8 +34,6 @@
 
 namespace SlotModule {
 
-class SpriteEvent;
-
 namespace hold_spin {
 
 // bet × multiplier to the nearest whole credit, halves to even; clamped to the 64-bit range.
