@@ -16,8 +16,16 @@
 //        and {"jpClass": "gameJp", "gameId": "9001", "room", "sampleJp", "sampleJpDefault"} of the sample
 //        title in every room (four jackpots, the first beyond 32 bits, each list 100 above the last)
 //
+// By default a player's second main spin at each title triggers the bonus. While a bonus is open (its
+// spins not all answered), the game entry's "lastRoll" carries it: "randType" "bg", "bgRemainder",
+// "bgTotalTimes", "fgTotalTimes", "fgRemainder", "reel" ("script" [{"sp": the stage}], "symbol" the
+// window, row-major) and "symbolRecord" ("mg" and "bg" "current": "roll" and "prize").
+//
 // Control paths (tests):
 //   POST /__control/holdspin/bonus {"uid"}: the player's next main spin of either title triggers the bonus
+//   POST /__control/holdspin/open {"uid", "gameId", "bet", "fgTotalTimes", "fgRemainder"}: a bonus of the
+//        title is left open after its first bonus spin (inside a free game when "fgTotalTimes" is given),
+//        as a lost connection leaves it; the next game entry answers it in "lastRoll"
 //   GET  /__control/holdspin?uid=U  {"bonus": the running bonus or null, "bonusSpins": bonus spins answered}
 
 const { registerPath } = require('../api');
@@ -44,6 +52,7 @@ function sampleJpRise(state) {
 const LANDING_CELL = 4; // the money item that lands on the first bonus spin
 
 const triggers = new Set(); // uids whose next main spin triggers the bonus
+const mainSpins = new Map(); // "uid/gameId" -> main spins played
 const bonuses = new Map(); // uid -> the running bonus
 const bonusSpins = new Map(); // uid -> bonus spins answered
 const resetRegistered = new WeakSet();
@@ -53,6 +62,7 @@ function remember(state) {
   resetRegistered.add(state);
   state.onReset(() => {
     triggers.clear();
+    mainSpins.clear();
     bonuses.clear();
     bonusSpins.clear();
   });
@@ -89,12 +99,13 @@ function trigger(uid, gameId, bet) {
     if (r === 1) prize[cell] = bet * (Number(cell) + 1);
     else jp[cell] = JACKPOTS[r - 2];
   }
-  const bonus = { gameId, bet, roll, prize, jp, times: 3, added: 0, step: 0 };
+  const bonus = { gameId, bet, roll, prize, jp, times: 3, added: 0, step: 0, total: 3, window: null, fg: null };
   bonuses.set(uid, bonus);
   bonusSpins.set(uid, 0);
   const reel = spinData.reel;
   const window = windowOf(roll, reel.symbol);
   reel.symbol = window;
+  bonus.window = window.slice();
   const entry = reel.script[0];
   entry.symbol = window.slice();
   entry.scheme = window.map(() => START_ROLL);
@@ -143,6 +154,8 @@ function bonusSpin(uid, bet) {
     reel.symbol_bot.push(1);
   }
   reel.symbol = window;
+  bonus.window = window.slice();
+  if (bonus.added > 0) bonus.total += bonus.added;
   reel.attach = window.map(() => 0);
   const stage = stageOf(bonus);
   const lines = sampleMachine().lines.length;
@@ -168,15 +181,35 @@ function bonusSpin(uid, bet) {
 
 // The machines of both titles take the sample's rooms and bets; a bonus spin is paid for by the spin that
 // won it (the game server takes no bet for "clientGameType" "bg").
+// The open bonus as the game entry's "lastRoll" gives it.
+function lastRollOf(uid, gameId) {
+  const bonus = bonuses.get(uid);
+  if (!bonus || bonus.gameId !== gameId || bonus.step < 1) return undefined;
+  const stage = stageOf(bonus);
+  const cells = { roll: stage.roll, prize: stage.prize };
+  return {
+    randType: 'bg',
+    bgRemainder: bonus.times,
+    bgTotalTimes: bonus.total,
+    fgTotalTimes: bonus.fg ? bonus.fg.total : 0,
+    fgRemainder: bonus.fg ? bonus.fg.left : 0,
+    reel: { script: [{ sp: stage }], symbol: bonus.window.slice() },
+    symbolRecord: { mg: cells, fg: cells, bg: { current: cells } },
+  };
+}
+
 for (const gameId of GAMES) {
   registerTitleGame(gameId, {
     bets: sampleMachine().bets,
-    lastRoll: () => undefined,
+    lastRoll: (uid) => lastRollOf(uid, gameId),
     play: (ctx, bet) => {
       remember(ctx.state);
       const uid = ctx.token.uid;
       if (isBonusSpin(ctx)) return bonusSpin(uid, bet);
-      if (triggers.has(uid)) {
+      const key = `${uid}/${gameId}`;
+      const played = (mainSpins.get(key) || 0) + 1;
+      mainSpins.set(key, played);
+      if (triggers.has(uid) || played === 2) {
         triggers.delete(uid);
         return trigger(uid, gameId, bet);
       }
@@ -220,6 +253,26 @@ registerControl('POST', '/__control/holdspin/bonus', (body, { state }) => {
   if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
   triggers.add(body.uid);
   return { value: { ok: true } };
+});
+
+registerControl('POST', '/__control/holdspin/open', (body, { state }) => {
+  remember(state);
+  if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
+  const gameId = String(body.gameId || '');
+  if (!GAMES.includes(gameId)) return { status: 400, value: { ok: false, error: 'gameId must be 1031 or 1032' } };
+  const bet = Number(body.bet);
+  if (!Number.isFinite(bet) || bet <= 0) return { status: 400, value: { ok: false, error: 'bet must be a positive number' } };
+  trigger(body.uid, gameId, bet);
+  bonusSpin(body.uid, bet);
+  const bonus = bonuses.get(body.uid);
+  if (body.fgTotalTimes !== undefined) {
+    const total = Number(body.fgTotalTimes);
+    const left = Number(body.fgRemainder || 0);
+    if (!Number.isInteger(total) || !Number.isInteger(left) || total < left || left < 0)
+      return { status: 400, value: { ok: false, error: 'fgTotalTimes and fgRemainder must be whole counts' } };
+    bonus.fg = { total, left };
+  }
+  return { value: { ok: true, bonus } };
 });
 
 registerControl('GET', '/__control/holdspin', (body, { state, url }) => {

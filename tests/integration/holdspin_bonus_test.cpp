@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ClassicTitleClientTest.h"
 #include "ClientEngine.h"
 #include "DevServer.h"
 #include "IntegrationSupport.h"
@@ -40,7 +41,7 @@ using glix::integration::DevServer;
 using platform::Json;
 using namespace SlotModule;
 
-class HoldSpinBonusTest : public glix::integration::LobbyClientTest {
+class HoldSpinBonusTest : public glix::integration::ClassicTitleClientTest {
   protected:
     // The bonus spins the client has sent so far.
     std::vector<Json> BonusRequests() const {
@@ -56,14 +57,16 @@ class HoldSpinBonusTest : public glix::integration::LobbyClientTest {
     platform::Json ServerGame() const {
         return glix::integration::Control("GET", "/__control/game?uid=" + uid_, platform::Json());
     }
-    double ServerCredit() const {
-        platform::Json balance = ServerGame()["balance"];
-        return balance["chip"].get<double>() + balance["gold"].get<double>();
-    }
 
     // Enters the title from its lobby tile and plays a bonus the server triggers, of `bonusSpins` spins.
     template <class T>
     void PlayWholeBonus(const std::string& gameId, std::string_view sceneName, size_t bonusSpins);
+
+    void EveryFrame() override {
+        if (hook_) hook_();
+    }
+    std::function<void()> hook_;
+    bool hooked_ = false;
 };
 
 template <class T>
@@ -166,6 +169,78 @@ TEST_F(HoldSpinBonusTest, ABonusWhoseSpinsTheServerRefusesEndsWithWhatItHasWon) 
     EXPECT_EQ(RandEngineProxy::Instance()->GameSlotType(), SlotType::MainGame);
     // the bonus pays nothing the server did not: the player's credit ends where the server's does
     ASSERT_TRUE(StepUntil([&] { return PlayerProxy::Instance()->PlayerScoreCredit() == ServerCredit(); }));
+}
+
+// The play of both titles: each second spin wins the bonus, entered through its fade-in; each bonus is
+// paid once (the player's credit ends where the server's does).
+TEST_F(HoldSpinBonusTest, ThePlayEntersEachTitlesBonusThroughItsFadeInAndPaysItOnce) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    int fadeins = 0, entries = 0;
+    std::string hooked;
+    hook_ = [&] {
+        const std::string scene = ActiveScene();
+        if (scene == hooked) return;
+        if (scene == scenes::kZORadavScene && ZORadav_BonusGameIntoPlayer::IsExist()) {
+            ZORadav_BonusGameIntoPlayer::Instance()->_OnBonusGameFadein.AddListener([&](const auto&) { ++fadeins; });
+            ZORadav_BonusGameIntoPlayer::Instance()->_OnStop.AddListener([&](const auto&) { ++entries; });
+        } else if (scene == scenes::kZiriroDororScene && ZiriroDoror_BonusGameIntoPlayer::IsExist()) {
+            ZiriroDoror_BonusGameIntoPlayer::Instance()->_OnBonusGameFadein.AddListener([&](const auto&) { ++fadeins; });
+            ZiriroDoror_BonusGameIntoPlayer::Instance()->_OnStop.AddListener([&](const auto&) { ++entries; });
+        } else {
+            return;
+        }
+        hooked = scene;
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        PlayFrom("hold-spin-jackpot-titles.play", "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/1031"));
+    hook_ = nullptr;
+    EXPECT_EQ(fadeins, 2);
+    EXPECT_EQ(entries, 2);
+    EXPECT_EQ(BonusRequests().size(), 5u + 4u);
+    ASSERT_TRUE(StepUntil([&] { return PlayerProxy::Instance()->PlayerScoreCredit() == ServerCredit(); }));
+}
+
+// A bonus left open (by itself, and inside a free game) comes back with the game entry's last roll: it
+// resumes without its fade-in, plays its spins left and is paid once.
+TEST_F(HoldSpinBonusTest, ABonusLeftOpenResumesOnReEntryWithoutItsFadeInAndIsPaidOnce) {
+    struct Case {
+        const char* name;
+        Json open;
+    };
+    const Case cases[] = {{"a bonus", Json::object()}, {"inside a free game", Json{{"fgTotalTimes", 10}, {"fgRemainder", 4}}}};
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json open = c.open;
+        open["uid"] = uid_;
+        open["gameId"] = "1031";
+        open["bet"] = 100;
+        ASSERT_TRUE(glix::integration::Control("POST", "/__control/holdspin/open", open)["ok"].get<bool>());
+        const size_t before = BonusRequests().size();
+        const double serverBefore = ServerCredit();
+        int fadeins = 0;
+        bool ended = false;
+        hook_ = [&] {
+            if (ActiveScene() != scenes::kZORadavScene || !ZORadav_BonusGameIntoPlayer::IsExist() || hooked_) return;
+            hooked_ = true;
+            ZORadav_BonusGameIntoPlayer::Instance()->_OnBonusGameFadein.AddListener([&](const auto&) { ++fadeins; });
+            ZORadav_BonusGameIntoPlayer::Instance()->_OnStop.AddListener([&](const auto&) { ended = true; });
+        };
+        hooked_ = false;
+        ASSERT_NO_FATAL_FAILURE(EnterByTile("1031", std::string(scenes::kZORadavScene)));
+        ASSERT_TRUE(StepUntil([&] { return ended || ActiveScene() == "ExitRoom"; }, std::chrono::seconds(90)));
+        hook_ = nullptr;
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(fadeins, 0);
+        EXPECT_GT(BonusRequests().size(), before);
+        // the server closed the bonus and paid it; the client books the same once
+        EXPECT_EQ(glix::integration::Control("GET", "/__control/holdspin?uid=" + uid_, Json())["bonus"], Json());
+        EXPECT_GT(ServerCredit(), serverBefore);
+        ASSERT_TRUE(StepUntil([&] { return PlayerProxy::Instance()->PlayerScoreCredit() == ServerCredit(); }));
+        const std::string spinButton = "Canvas/" + std::string(scenes::kSlotTitleSpinButton);
+        ASSERT_TRUE(StepUntil([&] { return engine_->Find(spinButton) && engine_->Find(spinButton)->activeSelf(); }));
+        ASSERT_NO_FATAL_FAILURE(BackToLobby());
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "foundation/core/Debug.h"
 #include "foundation/effects/DoubleCounter.h"
+#include "foundation/state/PlayerProxy.h"
 #include "lobby/JpInfoProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/anim/Animator.h"
@@ -16,14 +17,21 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SlotTitleScene.h"
+#include "foundation/effects/AnimationEffect.h"
+#include "platform/audio/AudioSource.h"
+#include "slot/core/ClinetSlotMachineBackend.h"
+#include "slot/core/DllSlotMachineBackend.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/ReconnectProxy.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/spin/SpinPlayer.h"
+#include "slot/present/pay/LinePayResultsPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
 #include "titles/hold_spin/ZiriroDoror.h"
 
@@ -53,6 +61,12 @@ struct HoldSpinKit<ZORadavTitle> {
     using SpinPlayer = ZORadav_BonusGameSpinPlayer;
     using Pay = ZORadav_BonusGamePayResultPlayer;
     using ReelsSet = ZORadav_BonusGameReelsSet;
+    using LinePay = ZORadav_LinePayResultsPlayer;
+    using PayItem = ZORadav_PayTableItem;
+    using PayTableParameter = ZORadav_EachBetPayTableParameter;
+    using Fadein = ZORadav_BonusFadeinPlayer;
+    using ParameterChange = ZORadav_BonusGameParameterChange;
+    using Audio = ZORadav_AudioPlayer;
     static constexpr const char* kGameId = "1031";
 };
 template <>
@@ -61,6 +75,12 @@ struct HoldSpinKit<ZiriroDororTitle> {
     using SpinPlayer = ZiriroDoror_BonusGameSpinPlayer;
     using Pay = ZiriroDoror_BonusGamePayResultPlayer;
     using ReelsSet = ZiriroDoror_BonusGameReelsSet;
+    using LinePay = ZiriroDoror_LinePayResultsPlayer;
+    using PayItem = ZiriroDororPayTableItem;
+    using PayTableParameter = ZiriroDororEachPayTableParameter;
+    using Fadein = ZiriroDoror_BonusFadeinPlayer;
+    using ParameterChange = ZiriroDoror_BonusGameParameterChange;
+    using Audio = ZiriroDoror_AudioPlayer;
     static constexpr const char* kGameId = "1032";
 };
 
@@ -96,6 +116,67 @@ class HoldSpinCellLight : public platform::Component {
     }
 };
 
+// The jackpot labels of the rolls 2-6 (Grand .. Mini), as the hint effects and the cells show them.
+std::string HoldSpinRollLabel(int32_t roll) {
+    return roll >= 2 && roll <= 6 ? std::string(kHoldSpinJackpotNames[roll - 2]) : std::string();
+}
+
+// A pooled effect's animation without a controller: it begins on the next frame and has shown itself after
+// `seconds`; it reports its stop and stays on screen until it is returned.
+class HoldSpinShownAfter : public platform::Component {
+  public:
+    float _Seconds = 0.4f;
+
+  protected:
+    void OnEnable() override { StartCoroutine(EndLater()); }
+
+  private:
+    // its animation begins on the frame after it was taken (its listeners are set by then) and ends later
+    platform::Routine EndLater() {
+        co_await platform::NextFrame{};
+        if (auto* e = GetComponent<AnimationEffect>()) e->Begin();
+        co_await platform::WaitForSeconds{_Seconds};
+        if (auto* e = GetComponent<AnimationEffect>()) e->End();
+    }
+};
+
+// The fade-in of the bonus: a dark screen for a moment, then the entry goes on.
+template <class Entry>
+class HoldSpinFadeinOverlay : public platform::Component {
+  public:
+    float _Seconds = 0.6f;
+    platform::Ref<Entry> _Entry;
+    void Show() {
+        sceneObject()->SetActive(true);
+        StartCoroutine(HideLater());
+    }
+
+  private:
+    platform::Routine HideLater() {
+        co_await platform::WaitForSeconds{_Seconds};
+        sceneObject()->SetActive(false);
+        if (_Entry) _Entry->BgFadeinIsStopState(true);
+    }
+};
+
+// An effect template of the scene's pool: a tile with a label that shows itself and stays until returned.
+template <class Setup>
+void HoldSpinEffectTemplate(platform::SceneObject& pool, const std::string& name, platform::Vector2 size,
+                            platform::Color color, Setup setup) {
+    AddPoolTemplate(pool.transform(), name, [size, color, setup](platform::SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta(size);
+        auto* image = root.AddComponent<platform::Image>();
+        image->setColor(color);
+        image->setRaycastTarget(false);
+        root.AddComponent<platform::Animator>();
+        root.AddComponent<platform::AudioSource>();
+        root.AddComponent<AnimationEffect>();
+        root.AddComponent<HoldSpinShownAfter>();
+        platform::Text* label = HoldSpinLabel(root, "Label", {0, 0});
+        setup(root, *label);
+    });
+}
+
 // The feature entries of the result's current script entry, as the pay step will read them; the flow
 // reads them before the pay step runs.
 void HoldSpinFeaturesOf(SlotModule_SlotsResponse& r) {
@@ -114,12 +195,17 @@ void HoldSpinFeaturesOf(SlotModule_SlotsResponse& r) {
 }
 
 // The bonus machine's asset: the main machine's symbols and strips on one reel per window cell.
-std::shared_ptr<SlotModule_SlotsMachineParameter> HoldSpinBonusParameter(const SlotModule_SlotsMachineParameter& main) {
+std::shared_ptr<SlotModule_SlotsMachineParameter> HoldSpinBonusParameter(const SlotModule_SlotsMachineParameter& main,
+                                                                           const std::string& hintEffect) {
     auto p = std::make_shared<SlotModule_SlotsMachineParameter>(main);
     p->_ReelSymbolCount = 1;
     p->_ReelCount = main.WindowRowCount() * main.WindowColumnCount();
     p->_WindowRowCount = main.WindowRowCount();
     p->_WindowColumnCount = main.WindowColumnCount();
+    auto ids = p->SymbolIdentities();
+    for (auto& id : ids)
+        if (id.Rank() == SlotModule_SymbolRank::ScatterA) id._HintEffectName = hintEffect;
+    p->SymbolIdentities(std::move(ids));
     return p;
 }
 
@@ -133,6 +219,10 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
     using JpItem = typename T::JpItem;
     using BonusSpin = typename Kit::SpinPlayer;
     using Pay = typename Kit::Pay;
+    using LinePay = typename Kit::LinePay;
+    using Setting = typename T::Setting;
+    using Hint = typename T::Hint;
+    using Entry = typename T::Entry;
 
     SpinPlayer* mainSpin = nullptr;
     PayTableProducer* payTable = nullptr;
@@ -142,6 +232,20 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
     setup.joinSpinToPay = [&](SpinPlayer& s, PayTableProducer& p) {
         mainSpin = &s;
         payTable = &p;
+    };
+    // the title's own line-pay player stands in the framework's place: the chain goes on from its end
+    LinePay* linePay = nullptr;
+    setup.joinPayToLines = [&](PayTableProducer& producer, SlotModule::LinePayResultsPlayer& lines) {
+        platform::SceneObject* o = platform::SceneObject::Create(std::string(T::kName) + "_LinePayResultsPlayer");
+        o->SetActive(false);  // its chip pool is set before it wakes
+        linePay = o->template AddComponent<LinePay>();
+        producer._SlotModule_OnResponse.AddPersistentListener(linePay, &LinePay::Play);
+        linePay->_OnStop.AddPersistentListener(&lines, [](SlotModule::LinePayResultsPlayer& l, const Response& r) {
+            l._OnStop.Invoke(r);
+        });
+        linePay->_OnPass.AddPersistentListener(&lines, [](SlotModule::LinePayResultsPlayer& l, const Response& r) {
+            l._OnPass.Invoke(r);
+        });
     };
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
     if (!title.assets.machine || !mainSpin || !payTable) {
@@ -153,6 +257,14 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
     auto mainParameter = std::make_shared<SlotModule_SlotsMachineParameter>(*title.assets.machine);
     title.engine->_SlotModule_SlotsMachineParameter = mainParameter;
     title.machine->_SlotModule_SlotMachineParameter = mainParameter;
+    // the items' hints are the title's own effect, on both machines
+    const std::string hintEffect = std::string(T::kName) + "_JpHint";
+    {
+        auto ids = mainParameter->SymbolIdentities();
+        for (auto& id : ids)
+            if (id.Rank() == SlotModule_SymbolRank::ScatterA) id._HintEffectName = hintEffect;
+        mainParameter->SymbolIdentities(std::move(ids));
+    }
     // bonus answers carry a slot result ("script") in their reel
     title.engine->_useSlotResult = true;
 
@@ -193,12 +305,15 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
     platform::SceneObject* bonusObject = title.canvas->CreateChild(std::string(T::kName) + "_BonusGameSlotsMachine");
     platform::EnsureRectTransform(*bonusObject)->setAnchoredPosition({0.0f, kHoldSpinBonusTop});
     auto* bonus = bonusObject->template AddComponent<Machine>();
-    bonus->_SlotModule_SlotMachineParameter = HoldSpinBonusParameter(*mainParameter);
+    bonus->_SlotModule_SlotMachineParameter = HoldSpinBonusParameter(*mainParameter, hintEffect);
     bonus->_SlotModule_SymbolRankParameter = title.assets.symbolRanks;
     bonus->_BackendType = BackendType::Server;
     bonus->_ServerBackend = title.backend;
     const uint32_t rows = mainParameter->WindowRowCount();
     const uint32_t cols = mainParameter->WindowColumnCount();
+    // the hints of the items, kept above the cells until the bonus returns them
+    platform::SceneObject* hintRoot = title.canvas->CreateChild(std::string(T::kName) + "_HintEffectRoot");
+    platform::EnsureRectTransform(*hintRoot)->setAnchoredPosition({0.0f, 0.0f});
     for (uint32_t c = 0; c < cols; ++c) {
         for (uint32_t r = 0; r < rows; ++r) {
             const int32_t order = static_cast<int32_t>(c * rows + r);
@@ -221,6 +336,31 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
                 platform::SceneObject* over = view->CreateChild("Attachement");
                 over->AddComponent<platform::Image>();
                 symbol->_Attachement = over->AddComponent<SlotModule_Symbol>();
+                symbol->effectRoot(hintRoot->transform());
+                // the value on the item's face: money, or the jackpot it carries
+                auto* setting = view->template AddComponent<Setting>();
+                setting->SymbolIndex = v;
+                setting->ReelIndex = order;
+                setting->_ReelSymbolCount = kHoldSpinCellViews;
+                setting->_InsertCount = 0;
+                setting->_Reel = reel;
+                setting->SpecialSymbolRank = {SlotModule_SymbolRank::ScatterA};
+                setting->_JackpotRanks = {SlotModule_SymbolRank::ScatterA};
+                // the cell's own view stands for the cell's stage entry (row-major)
+                if (v == 1) setting->FinalSymbolIndex = hold_spin::ReelMajorToRowMajor(order, static_cast<int32_t>(rows), static_cast<int32_t>(cols));
+                if constexpr (!T::kZiriroDoror)
+                    setting->_ShouldBonusGameInit = [] { return Flow::IsExist() && Flow::Instance()->ShouldBonusGameInit(); };
+                platform::Text* value = HoldSpinLabel(*view, "Value", {0, 0});
+                value->setFontSize(20);
+                value->setResizeTextMaxSize(20);
+                setting->_SetScore.AddPersistentListener(value, [](platform::Text& t, int64_t v) { t.setText(std::to_string(v)); });
+                setting->_SetSprite.AddPersistentListener(value, [](platform::Text& t, const std::shared_ptr<platform::Sprite>& sprite) {
+                    t.setText(sprite ? sprite->name() : std::string("JP"));
+                });
+                setting->_CloseItem.AddPersistentListener(value, [](platform::Text& t) { t.setText(""); });
+                symbol->_OnSetRank.AddPersistentListener(setting, &Setting::Play);
+                reel->_OnTurnSymbol.AddPersistentListener(setting, &Setting::SetReelMode);
+                reel->_OnSpinStart.AddPersistentListener(setting, [](Setting& st, int32_t) { st.OnReelStartSetData(); });
             }
             bonus->SlotModule_Reels.emplace_back(reel);
         }
@@ -314,7 +454,15 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
     // the bonus spins are the current records while the bonus runs, so the stage and the jackpots read them
     bonus->_SlotModule_OnSpin.AddPersistentListener(title.game,
                                                     [](GameProxy& g, const Response& r) { g.SlotModule_Response(r); });
-    bonus->_SlotModule_OnSpin.AddPersistentListener(stage, [](Stage& s, const Response&) { s.SpDataInit(); });
+    bonus->_SlotModule_OnSpin.AddPersistentListener(stage, [](Stage& s, const Response& r) {
+        // an answer of the local engine or the client's random window carries no stage: the bonus keeps
+        // the items it holds and counts its spins down itself
+        if (r && r->_ResponseType != BackendType::Server && !(r->GetCurSCRIPT_DATA_ST() && !r->GetCurSCRIPT_DATA_ST()->sp.empty())) {
+            s.Times(std::max(0, s.Times() - 1));
+            return;
+        }
+        s.SpDataInit();
+    });
     if constexpr (T::kZiriroDoror) {
         bonusSpin->_SpinPlayer = mainSpin;
         auto* before = spinObject->template AddComponent<ZiriroDororSpinBeforePlayer>();
@@ -369,31 +517,275 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
     for (auto* end : {&bonusSpin->_OnStop, &bonusSpin->_OnPass})
         end->AddPersistentListener(flow, [](Flow& f, const Response&) { f.IsBonusSpinStopState(true); });
 
-    // ---- the main chain: spin → (bonus) → pay ----
-    // Until the bonus entry is built, a main result with the bonus feature starts the flow at once.
-    mainSpin->_OnStop.AddPersistentListener(flow, [](Flow& f, const Response& r) {
-        if (!r) return;
-        HoldSpinFeaturesOf(*r);
-        const bool bonusFeature = std::any_of(r->FeatureGameResult.begin(), r->FeatureGameResult.end(),
-                                              [](const SlotModule_FeatureGameResult& g) { return g.FeatureID == 2; });
-        if (bonusFeature) {
-            f.BonusGameIntoInit();
-            f.ShouldBonusGameInitState(true);
-            f.IsBonusGamePlaying(true);
-        }
+    // ---- the item hints ----
+    auto* hint = platform::SceneObject::Create(std::string(T::kName) + "_JpItemHintPlayer")->template AddComponent<Hint>();
+    hint->HintSymbolRank = {SlotModule_SymbolRank::ScatterA};
+    hint->_HintEffectRoot = hintRoot->transform();
+    hint->_CheckSlotType = SlotType::MainGame;
+    hint->isCheckBonusGame = false;  // the items hint on every spin, as they land
+    hint->BonusItemAudio = platform::AudioClip::Create(std::string(T::kName) + "_BonusItem", 0.3f);
+    hint->BonusItem6Audio = platform::AudioClip::Create(std::string(T::kName) + "_BonusItem6", 0.3f);
+    hint->BonusBigItemAudio = platform::AudioClip::Create(std::string(T::kName) + "_BonusBigItem", 0.5f);
+    flow->_HintEffectRoot = hintRoot;
+    jackpot->_PlayHint.AddPersistentListener(hint, &Hint::PlayHint);
+    // the main reels hint their items as they stop; a new main answer returns the last spin's hints
+    for (size_t r = 0; r < title.machine->SlotModule_Reels.size(); ++r) {
+        const auto& reel = title.machine->SlotModule_Reels[r];
+        if (!reel) continue;
+        for (const auto& symbol : reel->_Symbols)
+            if (symbol) symbol->effectRoot(hintRoot->transform());
+        reel->_OnSpinStop.AddPersistentListener(jackpot, [r](Jackpot& j) { j.CheckJPWin(static_cast<int32_t>(r)); });
+    }
+    title.machine->_SlotModule_OnSpin.AddPersistentListener(hint, [](Hint& h, const Response&) {
+        if (Flow::IsExist() && Flow::Instance()->IsBonusGamePlaying()) return;
+        h.DespawnHintEffect();
+        h.ResetData();
+    });
+    flow->_BonusGameInit.AddPersistentListener(hint, &Hint::ResetData);
+    flow->_OnEffectDespawn.AddPersistentListener(hint, &Hint::DespawnHintEffect);
+    if (title.effectPool) {
+        HoldSpinEffectTemplate(*title.effectPool, hintEffect, {kHoldSpinCellPitch - 10, 36},
+                               platform::Color::FromBytes(255, 200, 40, 200),
+                               [](platform::SceneObject& root, platform::Text& label) {
+                                   // the label of a roll: the prize of a money item, the jackpot's name
+                                   const auto bind = [&label](LongEvent& e, int32_t roll) {
+                                       e.AddPersistentListener(&label, [roll](platform::Text& t, int64_t prize) {
+                                           t.setText(roll == 1 ? std::to_string(prize) : HoldSpinRollLabel(roll));
+                                       });
+                                   };
+                                   if constexpr (T::kZiriroDoror) {
+                                       auto* set = root.AddComponent<ZiriroDoror_SpHintPlayer>();
+                                       for (int32_t roll = 1; roll <= 6; ++roll) {
+                                           set->_OnNormal.push_back({roll, {}});
+                                           set->_OnBlack.push_back({roll, {}});
+                                       }
+                                       for (auto& e : set->_OnNormal) bind(e.Invoke, e.Index);
+                                   } else {
+                                       auto* set = root.AddComponent<ZORadav_JpHintImageSet>();
+                                       for (int32_t roll = 1; roll <= 6; ++roll) set->_indexAndInvokes.push_back({roll, {}});
+                                       for (auto& e : set->_indexAndInvokes) bind(e.Invoke, e.Index);
+                                   }
+                               });
+    }
+
+    // ---- the bonus entry: fade-in, start, the wait for the bonus's end ----
+    auto* entry = platform::SceneObject::Create(std::string(T::kName) + "_BonusGameIntoPlayer")->template AddComponent<Entry>();
+    platform::SceneObject* fadeObject = title.canvas->CreateChild(std::string(T::kName) + "_BonusFadein");
+    platform::EnsureRectTransform(*fadeObject)->setSizeDelta({1280, 720});
+    fadeObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(0, 0, 0, 200));
+    platform::Text* fadeText = HoldSpinLabel(*fadeObject, "Spins", {0, 0});
+    auto* overlay = fadeObject->template AddComponent<HoldSpinFadeinOverlay<Entry>>();
+    overlay->_Entry = entry;
+    fadeObject->SetActive(false);
+    auto* fadein = fadeObject->template AddComponent<typename Kit::Fadein>();
+    fadein->_BackgroundInit.AddPersistentListener(fadeText, [](platform::Text& t, int32_t n) {
+        t.setText(std::to_string(n) + " SPINS");
+    });
+    fadein->_OnTimer.AddPersistentListener(overlay, &HoldSpinFadeinOverlay<Entry>::Show);
+    entry->_OnBonusGameFadein.AddPersistentListener(fadein, [](typename Kit::Fadein& f, const Response& r) { f.Play(r); });
+    auto* change = entry->sceneObject()->template AddComponent<typename Kit::ParameterChange>();
+    change->_SlotsMachineParameter = mainParameter;
+    entry->_OnBonusGameStart.AddPersistentListener(change, [](typename Kit::ParameterChange& c, const Response&) { c.ChangeToBonusGame(); });
+    entry->_OnStop.AddPersistentListener(change, [](typename Kit::ParameterChange& c, const Response&) { c.ExitBonusGame(); });
+    // the bonus spins on the main machine's back end: the local engine and the client's random window
+    // answer at once, the server through its request
+    bonus->_DllBackend = bonusObject->template AddComponent<DllSlotMachineBackend>();
+    WireDllBackendToEngine(*title.engine, *static_cast<DllSlotMachineBackend*>(bonus->_DllBackend.get()));
+    auto* clinet = bonusObject->template AddComponent<ClinetSlotMachineBackend>();
+    clinet->GetClinetWindowRank.assign(rows * cols, {SlotModule_SymbolRank::Zero, {}});
+    clinet->_Types.assign(rows * cols, 0);
+    clinet->_Indices.assign(rows * cols, 0);
+    bonus->_ClinetBackend = clinet;
+    entry->_OnBonusGameStart.AddPersistentListener(flow, [bonus, machine = title.machine](Flow& f, const Response& r) {
+        bonus->_BackendType = machine->GetBackendType();
+        f.BonusGameIntoInit();
+        f.ShouldBonusGameInitState(true);
+        f.IsBonusGamePlaying(true);
         f.Play(r);
     });
+    flow->_OnStop.AddPersistentListener(entry, [](Entry& e, const Response&) { e.BgIsStopState(true); });
+    // a reconnect into an open bonus: the counters, the stage and the window, then the entry without its
+    // fade-in
+    if (title.reconnect) {
+        title.reconnect->_LastRollEvent.AddPersistentListener(entry, &Entry::ReconnectInitialGameResponse);
+        title.reconnect->_SymbolInitialLastRollEvent.AddPersistentListener(entry, &Entry::ReconeectInitialDictionary);
+    }
+    entry->_OnBonusGameReconnectInit.AddPersistentListener(entry, &Entry::Play);
+
+    // ---- the pay-table page of the bet level ----
+    auto payParameter = std::make_shared<typename Kit::PayTableParameter>();
+    const SlotModule_SymbolRank pageRanks[] = {SlotModule_SymbolRank::One, SlotModule_SymbolRank::Two,
+                                               SlotModule_SymbolRank::Three, SlotModule_SymbolRank::Four};
+    for (int32_t level = 0; level < 5; ++level) {
+        HoldSpinPayTableMagnificationList list;
+        list.BetLevel = level;
+        for (int32_t k = 0; k < 4; ++k) {
+            const int32_t base = (4 - k) * 10 * (level + 1);
+            list.PayTableParameter.push_back({pageRanks[k], k == 0 ? 4 : 3, base * 5, base * 2, base, base / 5});
+        }
+        payParameter->_PayTableMagnification.push_back(std::move(list));
+    }
+    entry->_gameParameter = payParameter;
+    platform::SceneObject* page = title.canvas->CreateChild(std::string(T::kName) + "_PayTable");
+    platform::EnsureRectTransform(*page)->setSizeDelta({700, 420});
+    page->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(20, 20, 40, 240));
+    for (int32_t k = 0; k < 4; ++k) {
+        platform::SceneObject* row = page->CreateChild("Item" + std::to_string(k));
+        platform::EnsureRectTransform(*row)->setAnchoredPosition({0.0f, 120.0f - 80.0f * static_cast<float>(k)});
+        auto* item = row->template AddComponent<typename Kit::PayItem>();
+        item->_Rank = pageRanks[k];
+        const char* names[] = {"x5", "x4", "x3", "x2"};
+        IntEvent* events[] = {&item->_5Magnification, &item->_4Magnification, &item->_3Magnification, &item->_2Magnification};
+        for (int32_t n = 0; n < 4; ++n) {
+            platform::Text* t = HoldSpinLabel(*row, names[n], {-240.0f + 160.0f * static_cast<float>(n), 0.0f});
+            t->setText("");
+            events[n]->AddPersistentListener(t, [](platform::Text& text, int32_t v) { text.setText(std::to_string(v)); });
+        }
+    }
+    platform::SceneObject* pageClose = page->CreateChild("Close");
+    platform::EnsureRectTransform(*pageClose)->setSizeDelta({120, 50});
+    platform::EnsureRectTransform(*pageClose)->setAnchoredPosition({0, -180});
+    pageClose->AddComponent<platform::Image>();
+    platform::Ref<platform::SceneObject> pageRef(page);
+    pageClose->AddComponent<platform::Button>()->onClick().AddListener([pageRef] {
+        if (pageRef) pageRef->SetActive(false);
+    });
+    entry->_PayTable = page;
+    page->SetActive(false);
+    platform::SceneObject* pageButton = title.canvas->CreateChild(std::string(T::kName) + "_PayTableButton");
+    platform::EnsureRectTransform(*pageButton)->setSizeDelta({110, 50});
+    platform::EnsureRectTransform(*pageButton)->setAnchoredPosition({kHoldSpinJackpotColumn, -300.0f});
+    pageButton->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(80, 60, 140));
+    HoldSpinLabel(*pageButton, "Label", {0, 0})->setText("PAYS");
+    platform::Ref<Entry> entryRef(entry);
+    pageButton->AddComponent<platform::Button>()->onClick().AddListener([pageRef, entryRef] {
+        if (!pageRef || !entryRef) return;
+        pageRef->SetActive(true);
+        if (T::Stage::IsExist() && PlayerProxy::IsExist()) T::Stage::Instance()->BetLevel(PlayerProxy::Instance()->BetLevel());
+        entryRef->StartInitPayTableScore();
+    });
+
+    // ---- the title's tracks: the main game's and the bonus's, switched by fading ----
+    auto* audio = entry->sceneObject()->template AddComponent<typename Kit::Audio>();
+    audio->_PauseWaitForSec = 0.2f;
+    audio->_DecreaseSpeed = 0.1f;
+    audio->_IncreaseSpeed = 0.1f;
+    for (const char* key : {"Main", "Bonus"}) {
+        platform::SceneObject* track = entry->sceneObject()->CreateChild(std::string("Track_") + key);
+        auto* source = track->AddComponent<platform::AudioSource>();
+        auto clip = platform::AudioClip::Create(std::string(T::kName) + "_" + key, 30.0f);
+        source->setClip(clip);
+        source->setLoop(true);
+        const bool main = std::string(key) == "Main";
+        source->setVolume(main ? 0.8f : 0.0f);
+        source->Play();
+        if (!main) source->Pause();
+        audio->_CustomizedAudios.push_back({key, clip, source, 0.8f});
+    }
+    entry->_OnBonusGameStart.AddPersistentListener(audio, [](typename Kit::Audio& a, const Response&) {
+        a.PauseCustomizedAudio("Main");
+        a.StartCustomizedAudio("Bonus");
+    });
+    entry->_OnStop.AddPersistentListener(audio, [](typename Kit::Audio& a, const Response&) {
+        a.StopPauseRoutine();
+        a.QuickPauseCustomizedAudio("Bonus");
+        a.StartCustomizedAudio("Main");
+    });
+
+    // ---- the main chain: spin → (teaser or notice) → entry → (bonus) → pay ----
+    platform::SceneObject* teaserObject = title.canvas->CreateChild(std::string(T::kName) + "_FeatureTeaser");
+    SlotModule_SlotsResponseEvent* teaserEnds[2] = {nullptr, nullptr};
+    std::function<void(const Response&)> teaserPlay;
+    const std::string teaserEffect = std::string(T::kName) + "_Teaser";
+    if (title.effectPool)
+        HoldSpinEffectTemplate(*title.effectPool, teaserEffect, {400, 120}, platform::Color::FromBytes(200, 40, 40, 220),
+                               [](platform::SceneObject&, platform::Text& label) { label.setText(T::kZiriroDoror ? "BONUS?" : "DRAGON"); });
+    if constexpr (T::kZiriroDoror) {
+        teaserObject->SetActive(false);
+        auto* notice = teaserObject->template AddComponent<ZiriroDoror_NoticePlayer>();
+        notice->_NoticePlayProb = 0.75f;
+        notice->WaitEffectStop = true;
+        teaserObject->SetActive(true);
+        notice->_OnEffectStart.AddPersistentListener(notice, [teaserObject, teaserEffect](ZiriroDoror_NoticePlayer& n) {
+            if (!EffectPool::IsExist()) return n.WaitEffectStopState(true);
+            Effect* e = EffectPool::Instance()->GetEffect(teaserEffect, platform::Vector3{}, platform::Quaternion::identity(), teaserObject->transform());
+            if (!e) return n.WaitEffectStopState(true);
+            platform::Ref<ZiriroDoror_NoticePlayer> ref(&n);
+            platform::Ref<Effect> er(e);
+            e->OnStop().AddListener([ref, er] {
+                if (ref) ref->WaitEffectStopState(true);
+                if (er) er->Despawn();
+            });
+            e->Play();
+        });
+        teaserEnds[0] = &notice->_OnStop;
+        teaserEnds[1] = &notice->_OnPass;
+        platform::Ref<ZiriroDoror_NoticePlayer> ref(notice);
+        teaserPlay = [ref](const Response& r) {
+            if (ref) ref->Play(r);
+        };
+    } else {
+        teaserObject->SetActive(false);
+        auto* dragon = teaserObject->template AddComponent<ZORadav_GordanDragonPlayer>();
+        dragon->DragonPlayProb = 0.5f;
+        dragon->WaitEffectStop = true;
+        dragon->_EffectRoot = teaserObject->transform();
+        teaserObject->SetActive(true);
+        dragon->_OnEffectStart.AddPersistentListener(dragon, [teaserEffect](ZORadav_GordanDragonPlayer& d) {
+            d.GordanDragonEffectPlayer(teaserEffect);
+        });
+        dragon->_OnEffectStop.AddPersistentListener(dragon, [](ZORadav_GordanDragonPlayer& d) {
+            d.WaitEffectStopState(true);
+            if (d._EffectRoot)
+                for (auto* e : d._EffectRoot->sceneObject()->template GetComponentsInChildren<AnimationEffect>(false)) e->Despawn();
+        });
+        teaserEnds[0] = &dragon->_OnStop;
+        teaserEnds[1] = &dragon->_OnPass;
+        platform::Ref<ZORadav_GordanDragonPlayer> ref(dragon);
+        teaserPlay = [ref](const Response& r) {
+            if (ref) ref->Play(r);
+        };
+    }
+    for (auto* end : teaserEnds) end->AddPersistentListener(entry, &Entry::Play);
+    mainSpin->_OnStop.AddPersistentListener(entry, [teaserPlay](Entry&, const Response& r) {
+        if (!r) return;
+        HoldSpinFeaturesOf(*r);
+        teaserPlay(r);
+    });
     mainSpin->_OnPass.AddPersistentListener(payTable, &PayTableProducer::GenerateWindowPrizes);
+    entry->_OnPass.AddPersistentListener(payTable, &PayTableProducer::GenerateWindowPrizes);
     flow->_OnPass.AddPersistentListener(payTable, &PayTableProducer::GenerateWindowPrizes);
-    // the flow's end: the main machine is current again, its result (with the bonus total) is the
+    // the entry's end: the main machine is current again, its result (with the bonus total) is the
     // state's again, and the pay step shows it
-    flow->_OnStop.AddPersistentListener(flow, [](Flow& f, const Response&) {
+    entry->_OnStop.AddPersistentListener(flow, [](Flow& f, const Response&) {
         f.BonusGameExit();
         f.IsBonusGamePlaying(false);
     });
-    flow->_OnStop.AddPersistentListener(title.game, [](GameProxy& g, const Response& r) { g.SlotModule_Response(r); });
-    flow->_OnStop.AddPersistentListener(stage, [](Stage& s, const Response&) { s.ClearData(); });
-    flow->_OnStop.AddPersistentListener(payTable, &PayTableProducer::GenerateWindowPrizes);
+    entry->_OnStop.AddPersistentListener(title.game, [](GameProxy& g, const Response& r) { g.SlotModule_Response(r); });
+    entry->_OnStop.AddPersistentListener(stage, [](Stage& s, const Response&) { s.ClearData(); });
+    entry->_OnStop.AddPersistentListener(payTable, &PayTableProducer::GenerateWindowPrizes);
+
+    // the line player's chip pool, now that the chain has built it
+    if (linePay) {
+        if (platform::Transform* chip = title.canvas->transform()->Find("ChipPoolFrame")) linePay->chipPoolFrame(chip->sceneObject());
+        linePay->_WinEffectPlaySec = 0.3f;
+        linePay->_EffectRoot = hintRoot->transform();
+        linePay->sceneObject()->SetActive(true);
+    }
+
+    // ZORadav's listen sound: the reel's anticipation by the items landed before it
+    if constexpr (!T::kZiriroDoror) {
+        auto* listen = entry->sceneObject()->template AddComponent<ZORadav_ListenReelAudioPlayer>();
+        listen->CheckRank = SlotModule_SymbolRank::ScatterA;
+        auto* source = entry->sceneObject()->template AddComponent<platform::AudioSource>();
+        for (int32_t n = 1; n <= 4; ++n) {
+            auto clip = platform::AudioClip::Create("ZORadav_Listen" + std::to_string(n), 0.5f);
+            listen->_indexAndInvokes.push_back({n, {}});
+            listen->_indexAndInvokes.back().Invoke.AddPersistentListener(source, [clip](platform::AudioSource& a, int32_t) { a.PlayOneShot(clip); });
+        }
+        for (const auto& reel : title.machine->SlotModule_Reels)
+            if (reel) reel->_OnStartStop.AddPersistentListener(listen, &ZORadav_ListenReelAudioPlayer::Play);
+    }
 }
 
 void BuildZORadav(platform::Scene& scene) {

@@ -1,4 +1,6 @@
 #include "titles/hold_spin/HoldSpinShared.h"
+#include "titles/hold_spin/HoldSpinEntry.h"
+#include "titles/hold_spin/HoldSpinLinePay.h"
 
 #include <random>
 
@@ -94,6 +96,77 @@ platform::Routine WaitBounded(std::function<bool()> done, float limit, std::stri
         waited += platform::Time::deltaTime();
         co_await platform::NextFrame{};
     }
+}
+
+std::vector<SlotModule_SymbolAndAttachementRank> RowMajorCodesToRanks(const std::vector<int32_t>& codes,
+                                                                      int32_t rows, int32_t columns,
+                                                                      const SlotModule_SymbolRankParameter* table) {
+    std::vector<SlotModule_SymbolAndAttachementRank> out;
+    if (!table || rows <= 0 || columns <= 0) return out;
+    if (codes.size() < static_cast<size_t>(rows) * static_cast<size_t>(columns)) {
+        Debug::LogError("hold-and-spin window: " + std::to_string(codes.size()) + " codes for a " +
+                        std::to_string(rows) + " x " + std::to_string(columns) + " window");
+        return out;
+    }
+    out.reserve(static_cast<size_t>(rows * columns));
+    for (int32_t c = 0; c < columns; ++c)
+        for (int32_t r = 0; r < rows; ++r) {
+            const std::string key = std::to_string(codes[static_cast<size_t>(r * columns + c)]);
+            SlotModule_SymbolAndAttachementRank pair{};
+            for (const auto& row : table->ServerSymbolRank())
+                if (row.KeyString == key) {
+                    pair.Rank = row.Rank;
+                    break;
+                }
+            out.push_back(pair);
+        }
+    return out;
+}
+
+namespace {
+SlotSpDictionary HoldSpinSharedOneKey(const platform::Json& object, const std::string& key) {
+    SlotSpDictionary sp;
+    if (object.is_object())
+        if (auto it = object.find(key); it != object.end()) sp.emplace(key, *it);
+    return sp;
+}
+}  // namespace
+
+std::optional<std::vector<int32_t>> LastRollIntList(const platform::Json& object, const std::string& key) {
+    return SpIntList(HoldSpinSharedOneKey(object, key), key);
+}
+
+std::optional<std::vector<int64_t>> LastRollLongList(const platform::Json& object, const std::string& key) {
+    return SpLongList(HoldSpinSharedOneKey(object, key), key);
+}
+
+}  // namespace SlotModule::hold_spin
+
+namespace SlotModule::hold_spin {
+
+std::shared_ptr<platform::AudioClip> LineWinSound(const SlotModule_SlotsResponse& response,
+                                                  const HoldSpinSortDescends& sort, SlotModule_SymbolRank scatters) {
+    const auto soundOf = [&sort](SlotModule_SymbolRank rank) -> std::shared_ptr<platform::AudioClip> {
+        for (const auto& p : sort._SymbolAudios)
+            if (p.SymbolRank == rank) return p.AudioClip;
+        return {};
+    };
+    const auto counts = [&sort](size_t n) { return static_cast<int64_t>(n) >= sort._theSmallestPrizeCount; };
+    // the highest-ranked line; of equal ranks the first
+    const SlotModule_LinePayResult* best = nullptr;
+    for (const auto& l : response.LinePayResults)
+        if (counts(l.LineSymbolRanks.size()) &&
+            (!best || static_cast<int64_t>(l.Rank) > static_cast<int64_t>(best->Rank)))
+            best = &l;
+    std::shared_ptr<platform::AudioClip> clip = best ? soundOf(best->Rank) : nullptr;
+    if (!response.FeatureGameResult.empty() && sort._addScatterOrderByDescend)
+        for (const auto& f : response.FeatureGameResult) {
+            if (!counts(f.LineSymbolRanks.size()) || f.LineSymbolRanks.empty()) continue;
+            if (!(static_cast<int32_t>(f.LineSymbolRanks.front()) & static_cast<int32_t>(scatters))) continue;
+            if (auto s = soundOf(f.LineSymbolRanks.front())) clip = s;
+            break;
+        }
+    return clip;
 }
 
 }  // namespace SlotModule::hold_spin

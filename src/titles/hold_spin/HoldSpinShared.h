@@ -23,11 +23,17 @@ class ZORadav_BetLevelData;
 class ZORadav_BonusGamePlayer;
 class ZORadav_JackpotPlayer;
 class ZORadav_JpItemInfomation;
+class ZORadav_JpItemHintPlayer;
+class ZORadav_SymbolRankOtherSetting;
+class ZORadav_BonusGameIntoPlayer;
 class ZiriroDoror_BonusGameSlotsMachine;
 class ZiriroDoror_BetLevelData;
 class ZiriroDoror_BonusGamePlayer;
 class ZiriroDoror_JackpotPlayer;
 class ZiriroDoror_JpItemInfomation;
+class ZiriroDoror_JpItemHintPlayer;
+class ZiriroDoror_SymbolRankOtherSetting;
+class ZiriroDoror_BonusGameIntoPlayer;
 
 // The components of one title, as the shared templates reach them.
 struct ZORadavTitle {
@@ -38,6 +44,9 @@ struct ZORadavTitle {
     using Flow = ZORadav_BonusGamePlayer;
     using Jackpot = ZORadav_JackpotPlayer;
     using JpItem = ZORadav_JpItemInfomation;
+    using Hint = ZORadav_JpItemHintPlayer;
+    using Setting = ZORadav_SymbolRankOtherSetting;
+    using Entry = ZORadav_BonusGameIntoPlayer;
 };
 struct ZiriroDororTitle {
     static constexpr bool kZiriroDoror = true;
@@ -47,6 +56,9 @@ struct ZiriroDororTitle {
     using Flow = ZiriroDoror_BonusGamePlayer;
     using Jackpot = ZiriroDoror_JackpotPlayer;
     using JpItem = ZiriroDoror_JpItemInfomation;
+    using Hint = ZiriroDoror_JpItemHintPlayer;
+    using Setting = ZiriroDoror_SymbolRankOtherSetting;
+    using Entry = ZiriroDoror_BonusGameIntoPlayer;
 };
 
 namespace hold_spin {

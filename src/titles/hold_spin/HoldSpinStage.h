@@ -181,7 +181,8 @@ class HoldSpinBetLevelData : public MonoSingleton<Self> {
         if (sp.count("roll")) _Roll = hold_spin::SpIntList(sp, "roll");
         if (auto v = hold_spin::SpCount(sp, "times")) _Times = ClampCount(*v);
         if (auto v = hold_spin::SpCount(sp, "added_times")) _Added_Times = ClampCount(*v);
-        if (auto v = hold_spin::SpCount(sp, "win")) _win = *v;
+        // a null or empty "win" reads -1: no win, never one that lowers the spin's total
+        if (auto v = hold_spin::SpCount(sp, "win")) _win = std::max<int64_t>(0, *v);
     }
     void ClearData() {
         _Roll.reset();

@@ -182,6 +182,10 @@ TEST_F(HoldSpinSceneTest, StageReadsItsKeysFreshFromEveryResultWithMoneyInSixtyF
     EXPECT_FALSE(stage->JpPrize());
     EXPECT_EQ(stage->Times(), -1);
     EXPECT_EQ(stage->win(), 0);
+    // a null "win" is no win, never one below 0
+    game->SlotModule_Response(WithSp(platform::Json::parse(R"({"win": null})")));
+    stage->SpDataInit();
+    EXPECT_EQ(stage->win(), 0);
 
     // a list with a value that is no whole number is no list at all
     game->SlotModule_Response(WithSp(platform::Json::parse(R"({"roll": [1, "x", 2]})")));

@@ -12,6 +12,12 @@
 #include "titles/hold_spin/HoldSpinBonusSpin.h"
 #include "titles/hold_spin/HoldSpinJackpot.h"
 #include "titles/hold_spin/HoldSpinStage.h"
+#include "titles/hold_spin/HoldSpinAudio.h"
+#include "titles/hold_spin/HoldSpinEntry.h"
+#include "titles/hold_spin/HoldSpinHints.h"
+#include "titles/hold_spin/HoldSpinLinePay.h"
+#include "titles/hold_spin/HoldSpinPayPage.h"
+#include "titles/hold_spin/HoldSpinSymbolValue.h"
 
 namespace SlotModule {
 
@@ -139,5 +145,12 @@ class ZORadav_BonusGameWindowSymbolResult : public platform::Component {
   public:
     void Play(std::shared_ptr<SlotModule_SlotsResponse> response);
 };
+
+// ---- money values, hints, entry, line pays, pay page and audio ----
+class ZORadav_SymbolRankOtherSetting
+    : public HoldSpinSymbolRankOtherSetting<ZORadav_SymbolRankOtherSetting, ZORadavTitle> {};
+class ZORadav_JpItemHintPlayer : public HoldSpinJpItemHintPlayer<ZORadav_JpItemHintPlayer, ZORadavTitle> {};
+class ZORadav_BonusGameIntoPlayer : public HoldSpinBonusGameIntoPlayer<ZORadav_BonusGameIntoPlayer, ZORadavTitle> {};
+class ZORadav_LinePayResultsPlayer : public HoldSpinLinePayResultsPlayer<ZORadav_LinePayResultsPlayer> {};
 
 }  // namespace SlotModule

@@ -75,4 +75,11 @@ class ZiriroDororSpinBeforePlayer : public platform::Component {
     void WindowResultPlay(std::shared_ptr<SlotModule_SlotsResponse> response);
 };
 
+// ---- money values, hints, entry, line pays, pay page and audio ----
+class ZiriroDoror_SymbolRankOtherSetting
+    : public HoldSpinSymbolRankOtherSetting<ZiriroDoror_SymbolRankOtherSetting, ZiriroDororTitle> {};
+class ZiriroDoror_JpItemHintPlayer : public HoldSpinJpItemHintPlayer<ZiriroDoror_JpItemHintPlayer, ZiriroDororTitle> {};
+class ZiriroDoror_BonusGameIntoPlayer : public HoldSpinBonusGameIntoPlayer<ZiriroDoror_BonusGameIntoPlayer, ZiriroDororTitle> {};
+class ZiriroDoror_LinePayResultsPlayer : public HoldSpinLinePayResultsPlayer<ZiriroDoror_LinePayResultsPlayer> {};
+
 }  // namespace SlotModule
