@@ -29,9 +29,9 @@
 // counts (Duduv's second spin 18, the first match's 10 carried into the second's 8; its fourth 6, the
 // later entry counting the first's; Pan and JungleIsland 5); each free game ("clientGameType" "fg")
 // debits nothing, pays its win and answers "randType" 1 while more are left ("fgRemainder" the games
-// left, "fgTotalTimes" those granted), 0 on the last; one with none left answers "202.010". ReverAdevu's
-// free games mark two cells that score nothing with the scheme flag 32 (Symbol_Change), which the
-// client turns wild.
+// left, "fgTotalTimes" those granted, "allTotalWin" the series' wins so far), 0 on the last; one with
+// none left answers "202.010". ReverAdevu's free games mark two cells that score nothing with the
+// scheme flag 32 (Symbol_Change), which the client turns wild.
 //
 // Control path (tests):
 //   GET /__control/titles/wild_reel?uid=U&gameId=G   {"spins", "bonus": the bonus in play or null,
@@ -153,6 +153,7 @@ function playFree(spinData, gameId, p) {
   f.left -= 1;
   f.played += 1;
   f.won += spinData.totalWin || 0;
+  spinData.allTotalWin = f.won; // the series' wins so far
   spinData.randType = f.left > 0 ? 1 : 0;
   spinData.fgRemainder = f.left;
   spinData.fgTotalTimes = f.granted;
