@@ -266,9 +266,9 @@ TEST_F(WildReelTitlesTest, PanAndJungleIslandVoiceTheirKindsAndTriggers) {
         for (int r = 0; r < 5; ++r) n += Started("Pan_ReelWin" + std::to_string(r));
         return n;
     };
-    ASSERT_TRUE(StepUntil(
-        [&] { return ActiveScene() == titles::kPan && Started("Pan_FeatureCall") == 3 && voiced() == 5; },
-        std::chrono::seconds(20)))
+    ASSERT_TRUE(
+        StepUntil([&] { return ActiveScene() == titles::kPan && Started("Pan_FeatureCall") == 3 && voiced() == 5; },
+                  std::chrono::seconds(20)))
         << voiced();
     EXPECT_EQ(Started("Pan_ReelWin0"), 1u);  // the first reel always starts the line
     // then its five free games, each starting its line on the first reel again

@@ -69,8 +69,7 @@ void BuildWildReelFree(platform::Scene& scene, const std::string& name) {
             spin._OnPass.AddPersistentListener(reset, play);
             reset->_OnStop.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
         };
-    if (name == kPan)
-        setup.joinListen = [&](SpinPlayer& spin) { listen = JoinPanReelListen(spin); };
+    if (name == kPan) setup.joinListen = [&](SpinPlayer& spin) { listen = JoinPanReelListen(spin); };
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.canvas || !title.machine || !title.chainEnd || !title.game) return;
     // each free spin asks the game server and takes no bet; the series spins, not the player
@@ -103,16 +102,15 @@ void BuildWildReelFree(platform::Scene& scene, const std::string& name) {
                                           [](SlotsMachine& m, const WildReelFreeResponse&) { m.SlotModule_Spin(); });
     // a spin's end: its win on the series' total, the games it added, the next spin or the end
     title.chainEnd->OnResponse.AddPersistentListener(score, &FreeGameScorePlayer::Play);
-    title.chainEnd->OnResponse.AddPersistentListener(title.spinButton, [](platform::SceneObject& o,
-                                                                          const WildReelFreeResponse&) {
-        o.SetActive(false);
-    });
+    if (title.spinButton)
+        title.chainEnd->OnResponse.AddPersistentListener(
+            title.spinButton, [](platform::SceneObject& o, const WildReelFreeResponse&) { o.SetActive(false); });
     score->OnStop.AddPersistentListener(series, &FreeGameController::Play);
     platform::Ref<ServerPlatformBackend> platformData = title.platformData;
-    series->_OnFinish.AddPersistentListener(series, [name, platformData](FreeGameController&,
-                                                                        const WildReelFreeResponse&) {
-        WildReelFeatureEnd(platformData.get(), name);
-    });
+    series->_OnFinish.AddPersistentListener(series,
+                                            [name, platformData](FreeGameController&, const WildReelFreeResponse&) {
+                                                WildReelFeatureEnd(platformData.get(), name);
+                                            });
     root->AddComponent<WildReelFreeStart>()->series = series;
 }
 
@@ -127,7 +125,8 @@ platform::Routine WildReelFreeAfter(float seconds, std::string scene) {
 void WildReelToFree(const scenes::SlotTitleScene& title, const std::string& freeScene, float afterSeconds) {
     platform::Ref<platform::SceneObject> spinButton = title.spinButton;
     title.chainEnd->OnResponse.AddPersistentListener(
-        title.chainEnd, [freeScene, afterSeconds, spinButton](CheckPrizeDataPlayer& end, const WildReelFreeResponse& r) {
+        title.chainEnd,
+        [freeScene, afterSeconds, spinButton](CheckPrizeDataPlayer& end, const WildReelFreeResponse& r) {
             if (!r || !GameProxy::IsExist()) return;
             for (size_t i = 0; i < r->FeatureGameResult.size(); ++i) {
                 const auto& f = r->FeatureGameResult[i];
@@ -149,7 +148,8 @@ void WildReelToFree(const scenes::SlotTitleScene& title, const std::string& free
 void RegisterWildReelFreeScenes() {
     for (std::string_view title : {kDuduv, kPan, kJungleIsland, kReverAdevu}) {
         const std::string name(title);
-        platform::SceneRegistry::Register(name + "_FreeGame", [name](platform::Scene& s) { BuildWildReelFree(s, name); });
+        platform::SceneRegistry::Register(name + "_FreeGame",
+                                          [name](platform::Scene& s) { BuildWildReelFree(s, name); });
     }
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/assets/GameNameParameter.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -19,8 +21,6 @@
 #include "scenes/PoolTemplates.h"
 #include "scenes/SceneData.h"
 #include "scenes/SlotTitleScene.h"
-#include "foundation/assets/GameNameParameter.h"
-#include "foundation/core/AnswerValue.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/ReconnectProxy.h"
 #include "slot/core/ServerPlatformBackend.h"
@@ -592,15 +592,15 @@ void WildReelReconnectRoad(const scenes::SlotTitleScene& title, const std::strin
             if (AnswerValue::Read<int32_t>(last, "bgRemainder").value_or(0) < 1) return;
             r.GoToReconnectScene(last);
         });
-    title.reconnect->_GoToScene.AddPersistentListener(
-        title.reconnect, [mainScene](ReconnectProxy&, const std::string& scene) {
-            // only the title's own feature scenes; the road's other ends (the lobby when the game is not
-            // in the table, the main scene) leave the player where he is
-            if (scene.rfind(mainScene + "_", 0) != 0) return;
-            // the live game state takes the rebuilt one, which it stores again as this scene ends
-            if (GameProxy::IsExist()) GameProxy::Instance()->LoadData();
-            platform::SceneManager::LoadScene(scene);
-        });
+    // only the title's own feature scenes; the road's other ends (the lobby when the game is not in the
+    // table, the main scene) leave the player where he is
+    auto follow = [mainScene](ReconnectProxy&, const std::string& scene) {
+        if (scene.rfind(mainScene + "_", 0) != 0) return;
+        // the live game state takes the rebuilt one, which it stores again as this scene ends
+        if (GameProxy::IsExist()) GameProxy::Instance()->LoadData();
+        platform::SceneManager::LoadScene(scene);
+    };
+    title.reconnect->_GoToScene.AddPersistentListener(title.reconnect, follow);
 }
 
 void RegisterWildReelScenes() {

@@ -144,12 +144,13 @@ void BuildScarabBonus(platform::Scene& scene) {
         board, [mainScene, platformData](ScarabController&) { WildReelFeatureEnd(platformData.get(), mainScene); });
     // otherwise the scene's own game entry brings it back, before any pick of this scene
     if (title.reconnect)
-        title.reconnect->_LastRollEvent.AddPersistentListener(
-            board, [state](ScarabController& b, const platform::Json& last) {
-                if (state->restored || !b._usedIndexes.empty()) return;
-                state->restored = true;
-                b.InitState(last);
-            });
+        title.reconnect->_LastRollEvent.AddPersistentListener(board,
+                                                              [state](ScarabController& b, const platform::Json& last) {
+                                                                  if (state->restored || !b._usedIndexes.empty())
+                                                                      return;
+                                                                  state->restored = true;
+                                                                  b.InitState(last);
+                                                              });
 }
 
 }  // namespace
