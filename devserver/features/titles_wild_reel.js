@@ -18,14 +18,25 @@
 //                (the spin that wins a bonus pays nothing else)
 //   ReverAdevu   the bonus: four picks, one per floor, "bg_script" {"id" (the symbol behind the door:
 //                1, 2, 3, then 0 on the top floor), "state" 2, 4, 6, 7, "win", "total_win", "next"}
+//   ReverAdevu   its third spin wins 3 free games (feature id 1 on three cells)
 // Each bonus step's win is added to the player's gold. The game entry's "lastRoll" of a player with a
-// bonus in play carries its state: Scarab's "symbolRecord" {"bg" {"selectedItemList" (1 for the slots
-// picked, in pick order from slot 0), "itemList" (their types)}} and "bg_script" {"item_collect"};
-// ReverAdevu's "bg_script" {"state", "total_win"}.
+// bonus in play (kept after he left the machine) carries "randType" "bg", "bgRemainder" (picks left),
+// "bgTotalTimes", "bet", "allTotalWin" (the bonus's wins so far), "symbolRecord" {"mg" {"symbol",
+// "script": the entries of the spin that won it}, "bg" {"gameNo" 1, ...}} and its state: Scarab's
+// "symbolRecord"."bg" {"selectedItemList" (1 for the slots picked, in pick order from slot 0), "itemList"
+// (their types)} and "bg_script" {"item_collect"}; ReverAdevu's "bg_script" {"state", "total_win"}.
+// Free games (Duduv, Pan, JungleIsland, ReverAdevu): a spin that wins them grants as many as the client
+// counts (Duduv's second spin 18, the first match's 10 carried into the second's 8; its fourth 6, the
+// later entry counting the first's; Pan and JungleIsland 5); each free game ("clientGameType" "fg")
+// debits nothing, pays its win and answers "randType" 1 while more are left ("fgRemainder" the games
+// left, "fgTotalTimes" those granted, "allTotalWin" the series' wins so far), 0 on the last; one with
+// none left answers "202.010". ReverAdevu's free games mark two cells that score nothing with the
+// scheme flag 32 (Symbol_Change), which the client turns wild.
 //
 // Control path (tests):
 //   GET /__control/titles/wild_reel?uid=U&gameId=G   {"spins", "bonus": the bonus in play or null,
-//        "steps": the bonus steps served, "booked": the sum of their wins}
+//        "steps": the bonus steps served, "booked": the sum of their wins, "free" {"granted", "left",
+//        "played", "won": the free games' wins}}
 
 const { registerControl } = require('../control');
 const { registerGame } = require('./slot_machine');
@@ -38,6 +49,13 @@ const REVER = '9115';
 const SCARAB_TYPES = [0, 2, 1];
 const REVER_PICKS = [{ id: 1, state: 2 }, { id: 2, state: 4 }, { id: 3, state: 6 }, { id: 0, state: 7 }];
 const DOUBLE_WILD = 12;
+const FREE_GAMES = new Set(['9108', '9109', '9112', '9115']);
+const REVER_FREE_SPIN = 3; // ReverAdevu's spin that wins its free games
+const REVER_FREE_TIMES = 3;
+const SCHEME_SCORE = 1;
+const SCHEME_CHANGE = 32;
+const CHANGE_CELLS = 2;
+const BONUS_GAME_NO = 1;
 
 const players = new Map(); // `${uid}_${gameId}` -> {spins, bonus, steps, booked}
 const resetRegistered = new WeakSet();
@@ -50,7 +68,9 @@ function remember(state) {
 
 function playerOf(uid, gameId) {
   const key = `${uid}_${gameId}`;
-  if (!players.has(key)) players.set(key, { spins: 0, bonus: null, steps: [], booked: 0 });
+  if (!players.has(key)) {
+    players.set(key, { spins: 0, bonus: null, steps: [], booked: 0, free: { granted: 0, left: 0, played: 0, won: 0 } });
+  }
   return players.get(key);
 }
 
@@ -78,14 +98,17 @@ const SECOND_SPINS = {
     second.prize = { line: [], all_plate: { win: 0, pos: [], rank: [], type: 0 } };
     withFeature(second, feature(FREE_FEATURE, 8, [0, 4, 10], second));
     spinData.reel.script = [first, second];
+    return 18; // the first match's 10 carried into the second's 8
   },
   '9108': (spinData, bet) => {
     const entry = applyAnswer(spinData, bet, { allPlate: { type: 3, win: bet * 5 } });
     withFeature(entry, feature(FREE_FEATURE, 5, [0, 2, 4], entry));
+    return 5;
   },
   '9109': (spinData, bet) => {
     const entry = applyAnswer(spinData, bet, { allPlate: { type: 14, win: bet * 5 } });
     withFeature(entry, feature(FREE_FEATURE, 5, [0, 2, 4, 6], entry));
+    return 5;
   },
 };
 
@@ -101,8 +124,45 @@ const LATER_SPINS = {
     second.prize = { line: [], all_plate: { win: 0, pos: [], rank: [], type: 0 } };
     withFeature(second, feature(FREE_FEATURE, 2, [0, 4, 10], second));
     spinData.reel.script = [first, second];
+    return 6; // the later entry counts the first's
   },
 };
+
+// ReverAdevu's spin that wins free games: the trigger on three cells of the top row
+function reverFreeSpin(spinData) {
+  const entry = spinData.reel.script[0];
+  withFeature(entry, feature(FREE_FEATURE, REVER_FREE_TIMES, [0, 2, 4], entry));
+  for (const c of [0, 2, 4]) entry.scheme[c] |= SCHEME_SCORE;
+  return REVER_FREE_TIMES;
+}
+
+const isFree = (body) => body.clientGameType === 'fg';
+
+// A spin that won free games starts them on the stand-in's side.
+function grantFree(spinData, p, times) {
+  if (!Number.isInteger(times) || times < 1) return;
+  p.free = { granted: times, left: times, played: 0, won: 0 };
+  spinData.randType = 1;
+  spinData.fgRemainder = times;
+  spinData.fgTotalTimes = times;
+}
+
+// One free game: counted down; ReverAdevu's marks cells for the client's wild change.
+function playFree(spinData, gameId, p) {
+  const f = p.free;
+  f.left -= 1;
+  f.played += 1;
+  f.won += spinData.totalWin || 0;
+  spinData.allTotalWin = f.won; // the series' wins so far
+  spinData.randType = f.left > 0 ? 1 : 0;
+  spinData.fgRemainder = f.left;
+  spinData.fgTotalTimes = f.granted;
+  if (gameId !== REVER) return;
+  for (const entry of spinData.reel.script) {
+    const open = entry.scheme.map((s, i) => i).filter((i) => !(entry.scheme[i] & SCHEME_SCORE));
+    for (const c of open.slice(0, CHANGE_CELLS)) entry.scheme[c] |= SCHEME_CHANGE;
+  }
+}
 
 function startBonus(spinData, gameId, p, bet) {
   const entry = spinData.reel.script[0];
@@ -114,7 +174,7 @@ function startBonus(spinData, gameId, p, bet) {
   spinData.allTotalWin = 0;
   withFeature(entry, feature(BONUS_FEATURE, picks, [0, 2, 4], entry, 1));
   for (const c of [0, 2, 4]) entry.scheme[c] |= 1;
-  p.bonus = { picks, done: 0, bet, total: 0, collect: 0, items: [] };
+  p.bonus = { picks, done: 0, bet, total: 0, collect: 0, items: [], symbol: spinData.reel.symbol.slice(), script: JSON.parse(JSON.stringify(spinData.reel.script)) };
   p.steps = [];
 }
 
@@ -135,30 +195,55 @@ function reverStep(b) {
 function lastRollOf(gameId, p) {
   const b = p.bonus;
   if (!b) return undefined;
+  const roll = {
+    randType: 'bg',
+    bgRemainder: b.picks - b.done,
+    bgTotalTimes: b.picks,
+    bet: b.bet,
+    allTotalWin: b.total,
+    symbolRecord: { mg: { symbol: b.symbol.slice(), attach: [], script: b.script }, bg: { gameNo: BONUS_GAME_NO } },
+  };
   if (gameId === SCARAB) {
-    return {
-      symbolRecord: { bg: { selectedItemList: Array.from({ length: 9 }, (_, i) => (i < b.items.length ? 1 : 0)), itemList: b.items.slice() } },
-      bg_script: { item_collect: [b.collect] },
-    };
+    roll.symbolRecord.bg.selectedItemList = Array.from({ length: 9 }, (_, i) => (i < b.items.length ? 1 : 0));
+    roll.symbolRecord.bg.itemList = b.items.slice();
+    roll.bg_script = { item_collect: [b.collect] };
+    return roll;
   }
   const state = b.done > 0 ? REVER_PICKS[b.done - 1].state : 0;
-  return { bg_script: { state, total_win: b.total } };
+  roll.bg_script = { state, total_win: b.total };
+  return roll;
 }
 
 for (const gameId of ['9107', '9108', '9109', '9111', '9112', '9113', '9114', '9115']) {
   const bonusGame = gameId === SCARAB || gameId === REVER;
+  const freeGames = FREE_GAMES.has(gameId);
   registerGame(gameId, {
+    before(ctx) {
+      remember(ctx.state);
+      if (!freeGames || !isFree(ctx.body)) return {};
+      const p = playerOf(ctx.token.uid, gameId);
+      if (p.free.left < 1) return { code: '202.010', message: 'no free game to play' };
+      return { free: true };
+    },
     after(ctx, spinData, plan, bet) {
       remember(ctx.state);
       const p = playerOf(ctx.token.uid, gameId);
+      if (freeGames && isFree(ctx.body)) {
+        playFree(spinData, gameId, p);
+        return;
+      }
       p.spins += 1;
       if (gameId === DUDUV && LATER_SPINS[p.spins]) {
-        LATER_SPINS[p.spins](spinData, bet);
+        grantFree(spinData, p, LATER_SPINS[p.spins](spinData, bet));
+        return;
+      }
+      if (gameId === REVER && p.spins === REVER_FREE_SPIN) {
+        grantFree(spinData, p, reverFreeSpin(spinData));
         return;
       }
       if (p.spins !== 2) return;
       if (bonusGame) startBonus(spinData, gameId, p, bet);
-      else if (SECOND_SPINS[gameId]) SECOND_SPINS[gameId](spinData, bet);
+      else if (SECOND_SPINS[gameId]) grantFree(spinData, p, SECOND_SPINS[gameId](spinData, bet));
     },
     bonusStep: bonusGame
       ? (uid) => {
@@ -182,7 +267,7 @@ for (const gameId of ['9107', '9108', '9109', '9111', '9112', '9113', '9114', '9
 registerControl('GET', '/__control/titles/wild_reel', (body, { state, url }) => {
   remember(state);
   const p = playerOf(url.searchParams.get('uid') || '', url.searchParams.get('gameId') || '');
-  return { value: { spins: p.spins, bonus: p.bonus, steps: p.steps, booked: p.booked } };
+  return { value: { spins: p.spins, bonus: p.bonus, steps: p.steps, booked: p.booked, free: p.free } };
 });
 
 module.exports = {};

@@ -202,6 +202,8 @@ platform::Routine ReconnectProxy::GoToReconnectSceneRoutine(Json lastRoll) {
         _SlotModule_ResponseData.Response->IsInFeatureGamePlayerState = true;
     }
     GameProxy::SaveGameRecords(gameId, _GameData, _SlotModule_ResponseData);
+    // the scene of the feature in play restores its state from the same last roll
+    if (result != "done") KeepLastRoll(gameId, lastRoll);
     _GoToScene.Invoke(scene);
 }
 

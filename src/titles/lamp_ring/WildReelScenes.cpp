@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/assets/GameNameParameter.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -17,8 +19,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/PoolTemplates.h"
+#include "scenes/SceneData.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/ReconnectProxy.h"
 #include "slot/core/ServerPlatformBackend.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_Reel.h"
@@ -284,6 +288,7 @@ void BuildDuduv(platform::Scene& scene) {
     title.chainEnd->OnResponse.AddPersistentListener(choose, [](Duduv_FeatureGameAudioChoose& c, const Response& r) {
         if (r && !r->FeatureGameResult.empty() && r->FeatureGameResult[0].PlayTimes > 0) c.AudioChoose(r);
     });
+    WildReelToFree(title, std::string(kDuduv) + "_FreeGame");
 }
 
 // ---- ZaruRavi ----
@@ -403,24 +408,10 @@ void BuildPan(platform::Scene& scene) {
     scenes::SlotTitleSceneSetup setup;
     setup.sceneName = std::string(kPan);
     setup.bundleName = std::string(kPan);
-    setup.joinListen = [&](SpinPlayer& spin) {
-        listen = spin.sceneObject()->AddComponent<Pan_ReelListenAudioController>();
-        listen->_spinPlayer = &spin;
-        listen->_StopSpinDuration = 0.4f;
-        // the longer pause is set before the reels stop, and given back at the listen's end
-        spin._OnListen.AddPersistentListener(listen, [](Pan_ReelListenAudioController& l, const Response& r) {
-            l.StopSpinSetDuration();
-            l.Play(r);
-        });
-        spin._OnListen.AddPersistentListener(&spin, &SpinPlayer::NormalStop);
-    };
+    setup.joinListen = [&](SpinPlayer& spin) { listen = JoinPanReelListen(spin); };
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
-    if (!title.canvas || !listen) return;
-    auto* source = WildReelSource(*title.canvas, "ReelListenAudio");
-    listen->_reelSource = source;
-    listen->_reelWinClip = WildReelClips("Pan_ReelWin", 5);
-    listen->_reelLoseClip = WildReelClip("Pan_ReelLose", 0.3f);
-    listen->_reelSkipClip = WildReelClip("Pan_ReelSkip", 0.3f);
+    if (!title.canvas || !listen || !title.chainEnd) return;
+    platform::AudioSource* source = JoinPanReelSounds(*title.canvas, *listen);
     auto* feature = source->sceneObject()->AddComponent<Pan_FeatureGameAudioController>();
     feature->_audioTime = 3;
     feature->_audioPlayDuration = 0.5f;
@@ -429,6 +420,9 @@ void BuildPan(platform::Scene& scene) {
     title.chainEnd->OnResponse.AddPersistentListener(feature, [](Pan_FeatureGameAudioController& f, const Response& r) {
         if (r && !r->FeatureGameResult.empty()) f.Play();
     });
+    // the free game once the feature call has sounded its times
+    WildReelToFree(title, std::string(kPan) + "_FreeGame",
+                   static_cast<float>(feature->_audioTime) * feature->_audioPlayDuration);
 }
 
 // ---- JungleIsland ----
@@ -479,6 +473,7 @@ void BuildJungleIsland(platform::Scene& scene) {
                                                          if (r && !r->FeatureGameResult.empty())
                                                              f.PlayAudio(r->FeatureGameResult[0].FeatureID);
                                                      });
+    WildReelToFree(title, std::string(kJungleIsland) + "_FreeGame");
 }
 
 // ---- Scarab and ReverAdevu: the main scenes ----
@@ -501,7 +496,9 @@ void BuildBonusTitle(platform::Scene& scene, const std::string& name) {
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.canvas || !title.chainEnd) return;
     WildReelToBonus(title, name + "_BonusGame");
+    WildReelReconnectRoad(title, name);
     if (name != kReverAdevu) return;
+    WildReelToFree(title, name + "_FreeGame");
     if (kinds) kinds->_EffectRoot = WildReelRoot(title, "KindOfKindEffects");
     // the call of the scene change into the bonus (or a free game)
     auto* source = WildReelSource(*title.canvas, "SceneChangeAudio");
@@ -518,6 +515,30 @@ void BuildBonusTitle(platform::Scene& scene, const std::string& name) {
 }
 
 }  // namespace
+
+SlotModule::Pan_ReelListenAudioController* JoinPanReelListen(SpinPlayer& spin) {
+    using namespace SlotModule;
+    auto* listen = spin.sceneObject()->AddComponent<Pan_ReelListenAudioController>();
+    listen->_spinPlayer = &spin;
+    listen->_StopSpinDuration = 0.4f;
+    // the longer pause is set before the reels stop, and given back at the listen's end
+    spin._OnListen.AddPersistentListener(listen, [](Pan_ReelListenAudioController& l, const Response& r) {
+        l.StopSpinSetDuration();
+        l.Play(r);
+    });
+    spin._OnListen.AddPersistentListener(&spin, &SpinPlayer::NormalStop);
+    return listen;
+}
+
+platform::AudioSource* JoinPanReelSounds(platform::SceneObject& canvas,
+                                         SlotModule::Pan_ReelListenAudioController& listen) {
+    auto* source = WildReelSource(canvas, "ReelListenAudio");
+    listen._reelSource = source;
+    listen._reelWinClip = WildReelClips("Pan_ReelWin", 5);
+    listen._reelLoseClip = WildReelClip("Pan_ReelLose", 0.3f);
+    listen._reelSkipClip = WildReelClip("Pan_ReelSkip", 0.3f);
+    return source;
+}
 
 scenes::SlotTitleScene WildReelBonusTitle(platform::Scene& scene, std::string_view name) {
     scenes::SlotTitleSceneSetup setup;
@@ -546,14 +567,40 @@ BonusGameController* WildReelBonusController(const scenes::SlotTitleScene& title
     return controller;
 }
 
-void WildReelBonusEnd(ServerPlatformBackend* platformData, const std::string& mainScene) {
+void WildReelFeatureEnd(ServerPlatformBackend* platformData, const std::string& mainScene) {
     if (platformData) platformData->SetPlayerCredit();
     if (GameProxy::IsExist()) {
         GameProxy::Instance()->BonusGameTotalCount(0);
         GameProxy::Instance()->BonusGameCurrentCount(0);
+        GameProxy::Instance()->FreeGameTotalCount(0);
+        GameProxy::Instance()->FreeGameCurrentCount(0);
         if (const auto& spin = GameProxy::Instance()->SlotModule_Response()) spin->IsInFeatureGamePlayerState = false;
     }
     platform::SceneManager::LoadScene(mainScene);
+}
+
+void WildReelReconnectRoad(const scenes::SlotTitleScene& title, const std::string& mainScene) {
+    if (!title.reconnect) return;
+    // the game table whose rows name the feature scenes, as the boot scene's road has it
+    if (!title.reconnect->_GameNameParameter)
+        title.reconnect->_GameNameParameter =
+            scenes::PackagedParameter<GameNameParameter>("parameters/GameNameParameter.json");
+    title.reconnect->_LastRollEvent.AddPersistentListener(
+        title.reconnect, [](ReconnectProxy& r, const platform::Json& last) {
+            if (!last.is_object()) return;
+            if (AnswerValue::Read<std::string>(last, "randType").value_or("") != "bg") return;
+            if (AnswerValue::Read<int32_t>(last, "bgRemainder").value_or(0) < 1) return;
+            r.GoToReconnectScene(last);
+        });
+    // only the title's own feature scenes; the road's other ends (the lobby when the game is not in the
+    // table, the main scene) leave the player where he is
+    auto follow = [mainScene](ReconnectProxy&, const std::string& scene) {
+        if (scene.rfind(mainScene + "_", 0) != 0) return;
+        // the live game state takes the rebuilt one, which it stores again as this scene ends
+        if (GameProxy::IsExist()) GameProxy::Instance()->LoadData();
+        platform::SceneManager::LoadScene(scene);
+    };
+    title.reconnect->_GoToScene.AddPersistentListener(title.reconnect, follow);
 }
 
 void RegisterWildReelScenes() {
@@ -570,6 +617,7 @@ void RegisterWildReelScenes() {
     }
     RegisterScarabBonusScene();
     RegisterReverAdevuBonusScene();
+    RegisterWildReelFreeScenes();
 }
 
 }  // namespace titles

@@ -12,7 +12,9 @@
 //   Zezizode      its music, fire flicker, spin and win calls
 //   Pan           one call per stopping reel telling whether the line holds; the feature call
 //   JungleIsland  all-kind routing with its repeat counts and mix calls; line and feature calls
-//   Scarab, ReverAdevu  a spin that won the bonus (feature 2) loads the bonus scene
+//   Scarab, ReverAdevu  a spin that won the bonus (feature 2) loads the bonus scene; a game entry whose
+//                 last spin left a bonus unfinished ("randType" "bg") opens that bonus scene again
+//   Duduv, Pan, JungleIsland, ReverAdevu  a spin that won free games (feature 1) loads "<title>_FreeGame"
 #pragma once
 
 #include <string>
@@ -21,11 +23,16 @@
 #include "scenes/SlotTitleScene.h"
 
 class BonusGameController;
+class SpinPlayer;
 class ServerPlatformBackend;
 namespace platform {
+class AudioSource;
 class Scene;
 class SceneObject;
 }  // namespace platform
+namespace SlotModule {
+class Pan_ReelListenAudioController;
+}
 
 namespace titles {
 
@@ -42,6 +49,7 @@ inline constexpr int kScarabItemCount = 9;
 inline constexpr const char* kScarabPickPrompt = "ScarabPickPrompt";          // under "Canvas"
 inline constexpr const char* kReverAdevuPickPrompt = "ReverAdevuPickPrompt";  // under "Canvas"
 inline constexpr int kReverAdevuFloors = 4;                                   // under "Canvas": Floor0/Door0 ..
+inline constexpr const char* kWildReelFreeCount = "FreeGameCount";            // under "Canvas": games left
 
 void RegisterWildReelScenes();
 
@@ -51,12 +59,25 @@ scenes::SlotTitleScene WildReelBonusTitle(platform::Scene& scene, std::string_vi
 // The bonus steps' controller under `parent`: each step asked of the game server, its answer or failure
 // handed back.
 BonusGameController* WildReelBonusController(const scenes::SlotTitleScene& title, platform::SceneObject& parent);
-// A bonus scene's end, shared by the two bonus scenes: the last answer's balance, the feature done, back
-// to the main scene.
-void WildReelBonusEnd(ServerPlatformBackend* platformData, const std::string& mainScene);
+// A feature scene's end, shared by the bonus and free-game scenes: the last answer's balance, the
+// feature done, back to the main scene.
+void WildReelFeatureEnd(ServerPlatformBackend* platformData, const std::string& mainScene);
+// A spin that won free games loads `freeScene` once its chain has shown every entry, `afterSeconds`
+// later (the main scene's own calls of the win first).
+void WildReelToFree(const scenes::SlotTitleScene& title, const std::string& freeScene, float afterSeconds = 0);
+// A game entry whose last spin left the title's bonus unfinished ("randType" "bg", bonus rounds left)
+// takes the reconnect road: the state rebuilt from that spin, the bonus scene of its game number (the
+// game table's BonusGameBundleInfo), which restores the bonus from the same last roll.
+void WildReelReconnectRoad(const scenes::SlotTitleScene& title, const std::string& mainScene);
+// Pan's per-reel line calls: the listen beside the spin player, and its sounds on the canvas.
+SlotModule::Pan_ReelListenAudioController* JoinPanReelListen(SpinPlayer& spin);
+platform::AudioSource* JoinPanReelSounds(platform::SceneObject& canvas,
+                                         SlotModule::Pan_ReelListenAudioController& listen);
 
 // The bonus scenes (scarab/ScarabScene.cpp, reveradevu/ReverAdevuScene.cpp).
 void RegisterScarabBonusScene();
 void RegisterReverAdevuBonusScene();
+// The free-game scenes (WildReelFreeGames.cpp).
+void RegisterWildReelFreeScenes();
 
 }  // namespace titles

@@ -2,9 +2,11 @@
 // the scene starts the ground floor opens; a door tapped (or, once the count-down has run out, a random
 // door of the floor) asks for the pick; the answer opens the doors, and while the server says another
 // pick follows the next floor opens; at the end the game goes back to the main scene.
+#include <algorithm>
 #include <memory>
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/DynamicEffect.h"
 #include "platform/anim/Animator.h"
@@ -26,6 +28,7 @@
 #include "slot/core/ServerPlatformBackend.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_GameStarter.h"
+#include "slot/core/SlotsMachine.h"
 #include "slot/flow/bonus/BonusGameController.h"
 #include "titles/lamp_ring/WildReelScenes.h"
 #include "titles/lamp_ring/reveradevu/ReverAdevuBonus.h"
@@ -94,13 +97,21 @@ void BuildReverAdevuBonus(platform::Scene& scene) {
     platform::SceneObject* special = title.canvas->CreateChild("ReverAdevuSpecial");
     platform::EnsureRectTransform(*special);
     tower->_SpecialEffectRoot = special->transform();
+    // the top floor's special effect glides from the chosen door to its root
+    auto* glide = special->AddComponent<ReverAdevu_BonusSpecialEffect>();
+    glide->_SpecialEffectRoot = special;
+    glide->_Speed = 0.2f;
+    glide->_DelayTime = 0.2f;
+    glide->_RunEffectTime = 0.8f;
+    platform::Ref<ReverAdevu_BonusSpecialEffect> glideRef = glide;
     for (platform::SceneObject* top : scene.GetRootGameObjects()) {
         if (top->name() != "EffectPool") continue;
         auto hit = title.assets.hitEffect;
         for (const auto& identity : tower->_BonusParameters._symbols)
             for (const std::string& name : {identity._BlackEffect, identity._WinEffect, identity._TopFloorWinEffect,
-                                            identity._TopFloorLoseEffect, identity._SpecialEffect})
-                scenes::AddPoolTemplate(top->transform(), name, [hit](platform::SceneObject& o) {
+                                            identity._TopFloorLoseEffect, identity._SpecialEffect}) {
+                const bool glides = name == identity._SpecialEffect;
+                scenes::AddPoolTemplate(top->transform(), name, [hit, glides, glideRef](platform::SceneObject& o) {
                     platform::EnsureRectTransform(o)->setSizeDelta({90, 140});
                     o.AddComponent<platform::Image>();
                     auto* animator = o.AddComponent<platform::Animator>();
@@ -108,7 +119,12 @@ void BuildReverAdevuBonus(platform::Scene& scene) {
                     auto* effect = o.AddComponent<AnimationEffect>();
                     effect->_OnStopEffect.AddPersistentListener(effect,
                                                                 [](AnimationEffect& e, Effect*) { e.Despawn(); });
+                    if (glides)
+                        effect->_OnPlayEffect.AddPersistentListener(effect, [glideRef](AnimationEffect&, Effect* e) {
+                            if (glideRef) glideRef->Play(e);
+                        });
                 });
+            }
     }
 
     // shown while a floor takes a pick
@@ -148,6 +164,7 @@ void BuildReverAdevuBonus(platform::Scene& scene) {
     platform::Ref<ReverAdevu_BonusPlayer> towerRef = tower;
     platform::Ref<ReverAdevu_CountDownTimer> countRef = countDown;
     std::vector<platform::SceneObject*> floors;
+    auto floorList = std::make_shared<std::vector<platform::Ref<platform::SceneObject>>>();
     for (int f = 0; f < kReverAdevuFloors; ++f) {
         platform::SceneObject* floor = title.canvas->CreateChild("Floor" + std::to_string(f));
         platform::EnsureRectTransform(*floor)->setAnchoredPosition({0, -220.0f + f * 150.0f});
@@ -177,11 +194,20 @@ void BuildReverAdevuBonus(platform::Scene& scene) {
         tower->_Floor.emplace_back();
         tower->_Floor.back()._floor = f;
         // the floor becomes current: its doors open for a pick, the count-down runs
+        // (a restore passes the floors below the current one again: the last floor started is current,
+        // with the one count-down)
+        floorList->emplace_back(floor);
         tower->_Floor.back()._OnStart.AddPersistentListener(
-            floor, [countRef, promptRef](platform::SceneObject& o, const BonusResponse&) {
-                for (platform::Button* b : o.GetComponentsInChildren<platform::Button>(true)) b->setInteractable(true);
+            floor, [countRef, promptRef, floorList](platform::SceneObject& o, const BonusResponse&) {
+                for (const auto& f : *floorList)
+                    if (f)
+                        for (platform::Button* b : f->GetComponentsInChildren<platform::Button>(true))
+                            b->setInteractable(f.get() == &o);
                 if (promptRef) promptRef->SetActive(true);
-                if (countRef) countRef->TimeStart();
+                if (countRef) {
+                    countRef->TimerKill();
+                    countRef->TimeStart();
+                }
             });
     }
     for (int s = 0; s <= 4; ++s) {
@@ -208,12 +234,15 @@ void BuildReverAdevuBonus(platform::Scene& scene) {
     prizes->_EffectName = kReverAdevuPrizeEffect;
     tower->_OnWinPrize.AddPersistentListener(prizes, &ReverAdevu_BonusDynamicEffectPlayer::Play);
     auto* timerText = title.canvas->CreateChild("CountDown")->AddComponent<platform::Text>();
+    timerText->setRaycastTarget(false);  // the texts leave the exit button free for taps
     platform::EnsureRectTransform(*timerText->sceneObject())->setAnchoredPosition({0, 300});
     countDown->_timerText = timerText;
     countDown->_format = "{0}";
     auto* betText = title.canvas->CreateChild("BetText")->AddComponent<platform::Text>();
+    betText->setRaycastTarget(false);
     platform::EnsureRectTransform(*betText->sceneObject())->setAnchoredPosition({-400, 300});
     auto* totalText = title.canvas->CreateChild("TotalText")->AddComponent<platform::Text>();
+    totalText->setRaycastTarget(false);
     platform::EnsureRectTransform(*totalText->sceneObject())->setAnchoredPosition({400, 300});
     init->_OnBetText.AddPersistentListener(betText, &platform::Text::setText);
     init->_OnTotalText.AddPersistentListener(
@@ -229,21 +258,32 @@ void BuildReverAdevuBonus(platform::Scene& scene) {
         t.TimesTextInit(r);
         t.Init(r);
     };
+    // a tower re-entered by the reconnect road comes back on the floor of the last roll it was left on;
+    // the scene's own game entry, answered after the start, changes nothing then
+    const std::string gameId = title.machine ? title.machine->GameId() : std::string();
     root->AddComponent<SlotModule::GameStarter>()->_OnStart.AddPersistentListener(
-        tower, [controller, init, startFloor](ReverAdevu_BonusPlayer& t) {
+        tower, [controller, init, startFloor, gameId](ReverAdevu_BonusPlayer& t) {
             if (!GameProxy::IsExist()) return;
             if (t.isSceneInitializing || t._IsReconnect) return;
             controller->Initialize(GameProxy::Instance()->SlotModule_Response());
             const BonusResponse bonus = GameProxy::Instance()->SlotModule_BonusGameResponse();
             init->Init(bonus);
+            const auto last = ReconnectProxy::TakeLastRoll(gameId);
+            // only a stored bonus in play is restored
+            if (last && last->is_object() && last->contains("bg_script") && (*last)["bg_script"].is_object()) {
+                t.InitState(*last);
+                if (bonus) {
+                    // the symbols and multipliers of the floor coming after the stored pick
+                    auto stored = std::make_shared<SlotModule_BonusResponse>(*bonus);
+                    stored->BonusChooseData.State =
+                        std::max(0, AnswerValue::Read<int32_t>((*last)["bg_script"], "state").value_or(0));
+                    t.SetFloorSymbolID(stored);
+                    t.TimesTextInit(stored);
+                }
+                return;
+            }
             if (bonus) startFloor(t, bonus);
         });
-    if (title.reconnect)
-        title.reconnect->_LastRollEvent.AddPersistentListener(
-            tower, [](ReverAdevu_BonusPlayer& t, const platform::Json& last) {
-                // only a stored bonus in play is restored
-                if (last.is_object() && last.contains("bg_script") && last["bg_script"].is_object()) t.InitState(last);
-            });
     // a pick: asked of the game server; its answer opens the doors
     tower->_OnOpenDoor.AddPersistentListener(tower, [pick](ReverAdevu_BonusPlayer&) { pick->ended = false; });
     tower->_OnCallNext.AddPersistentListener(
@@ -277,7 +317,7 @@ void BuildReverAdevuBonus(platform::Scene& scene) {
     // the last answer holds the balance after the bonus
     platform::Ref<ServerPlatformBackend> platformData = title.platformData;
     finish->_OnFinish.AddPersistentListener(finish, [mainScene, platformData](ReverAdevu_BonusFeatureGameFinish&) {
-        WildReelBonusEnd(platformData.get(), mainScene);
+        WildReelFeatureEnd(platformData.get(), mainScene);
     });
 }
 

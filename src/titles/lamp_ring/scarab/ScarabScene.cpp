@@ -23,6 +23,7 @@
 #include "slot/core/ServerPlatformBackend.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_GameStarter.h"
+#include "slot/core/SlotsMachine.h"
 #include "slot/flow/bonus/BonusGameController.h"
 #include "titles/lamp_ring/WildReelScenes.h"
 #include "titles/lamp_ring/scarab/ScarabBonus.h"
@@ -41,6 +42,7 @@ constexpr float kScarabSceneShowSeconds = 0.8f;
 
 struct ScarabSceneBoard {
     bool open = false;
+    bool restored = false;  // the board was rebuilt from a stored last spin
 };
 
 void BuildScarabBonus(platform::Scene& scene) {
@@ -96,8 +98,14 @@ void BuildScarabBonus(platform::Scene& scene) {
     platform::EnsureRectTransform(*win->sceneObject())->setAnchoredPosition({0, -240});
 
     // the picks' answers: asked of the game server, each handed to the pick player
+    // a board re-entered by the reconnect road first comes back from the last roll it was left on
+    const std::string gameId = title.machine ? title.machine->GameId() : std::string();
     root->AddComponent<SlotModule::GameStarter>()->_OnStart.AddPersistentListener(
-        controller, [](BonusGameController& c) {
+        controller, [boardRef, state, gameId](BonusGameController& c) {
+            if (auto last = ReconnectProxy::TakeLastRoll(gameId); last && boardRef) {
+                state->restored = true;
+                boardRef->InitState(*last);
+            }
             if (GameProxy::IsExist()) c.Initialize(GameProxy::Instance()->SlotModule_Response());
         });
     controller->_OnPlay.AddPersistentListener(player, &ScarabPayResultPlayer::Play);
@@ -107,8 +115,10 @@ void BuildScarabBonus(platform::Scene& scene) {
         if (promptRef) promptRef->SetActive(true);
         b.AllTurnFront();
     });
-    player->_OnItemCollect.AddPersistentListener(collect,
-                                                 [](platform::Text& t, int32_t n) { t.setText(std::to_string(n)); });
+    auto showCollect = [](platform::Text& t, int32_t n) { t.setText(std::to_string(n)); };
+    player->_OnItemCollect.AddPersistentListener(collect, showCollect);
+    // and as a restored board has it
+    board->_OnItemCollect.AddPersistentListener(collect, showCollect);
     player->_OnWinPrize.AddPersistentListener(
         win, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
     // the next pick's set-up and the result's display end at once
@@ -131,9 +141,16 @@ void BuildScarabBonus(platform::Scene& scene) {
     // the last answer holds the balance after the board
     platform::Ref<ServerPlatformBackend> platformData = title.platformData;
     board->_OnShowNotUsed.AddPersistentListener(
-        board, [mainScene, platformData](ScarabController&) { WildReelBonusEnd(platformData.get(), mainScene); });
-    // a board left in the middle comes back from the stored last spin
-    if (title.reconnect) title.reconnect->_LastRollEvent.AddPersistentListener(board, &ScarabController::InitState);
+        board, [mainScene, platformData](ScarabController&) { WildReelFeatureEnd(platformData.get(), mainScene); });
+    // otherwise the scene's own game entry brings it back, before any pick of this scene
+    if (title.reconnect)
+        title.reconnect->_LastRollEvent.AddPersistentListener(board,
+                                                              [state](ScarabController& b, const platform::Json& last) {
+                                                                  if (state->restored || !b._usedIndexes.empty())
+                                                                      return;
+                                                                  state->restored = true;
+                                                                  b.InitState(last);
+                                                              });
 }
 
 }  // namespace
