@@ -155,11 +155,13 @@ SceneObject* BuildSampleGuideFinger(SceneObject& canvas, platform::SceneObject& 
     return finger;
 }
 
-// The reels' tap area behind every other part: during a spin a tap hurries its reels to their stops (for
+// The reels' tap area: during a spin a tap hurries its reels to their stops (for
 // that spin); after it, a tap ends the count of the win.
 void BuildSampleBackground(SlotTitleScene& title, GameControlPanel& panel) {
     SceneObject* area = SampleScreenPartsRect(*title.canvas, kSampleBackground, {900, 420}, {0, 20});
-    area->transform()->SetAsFirstSibling();
+    // just over the reels (which take no taps of their own), under every button
+    if (title.machine && title.machine->transform()->parent() == title.canvas->transform())
+        area->transform()->SetSiblingIndex(title.machine->transform()->GetSiblingIndex() + 1);
     auto* image = area->AddComponent<platform::Image>();
     image->setColor(platform::Color{0, 0, 0, 0});
     auto* tap = area->AddComponent<platform::Button>();
@@ -168,7 +170,7 @@ void BuildSampleBackground(SlotTitleScene& title, GameControlPanel& panel) {
     tap->onClick().AddListener([panelRef] {
         if (!panelRef) return;
         panelRef->CloseGuideFinger();
-        if (SceneCheck::CheckIsSlotSpinningState(false))
+        if (SceneCheck::CheckIsSlotSpinningState(true))
             panelRef->ClickBackGroundStopState();
         else
             panelRef->ClickBackGroundSkipState();

@@ -15,7 +15,7 @@ inline constexpr const char* kSampleTopPanel = "TopPanel";  // under "Canvas": "
 inline constexpr const char* kSampleInfoButton = "InfoButton";
 inline constexpr const char* kSampleInfoMenu = "InfoMenu";  // "FAQ" and "Messenger"
 inline constexpr const char* kSampleGuideFinger = "GuideFinger";
-inline constexpr const char* kSampleBackground = "Background";  // the reels' tap area, behind everything
+inline constexpr const char* kSampleBackground = "Background";  // the reels' tap area, under the buttons
 inline constexpr const char* kSampleHallButton = "HallButton";  // shows the current hall's name
 inline constexpr const char* kSampleHallPanel = "HallPanel";    // "Room1" .. "Room6"
 

@@ -1,14 +1,16 @@
 // The sample machine's small screen parts, played through its screen: the top panel names its state and
 // the player's VIP level, the information menu slides out and opens the FAQ in the player's language, the
-// guide finger slides to the spin button and goes with the first tap, the background ends a win's count,
-// and the hall panel offers the rooms the player's level opens and seats the player in the one tapped.
+// guide finger slides to the spin button and goes with the first tap, the background hurries a spin's
+// reels and ends a win's count, and the hall panel offers the rooms the player's level opens and seats the player in the one tapped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "LobbyClientTest.h"
+#include "foundation/effects/DoubleCounter.h"
 #include "foundation/state/PlayerProxy.h"
+#include "foundation/state/SceneCheck.h"
 #include "foundation/state/SystemProxy.h"
 #include "platform/app/Application.h"
 #include "platform/core/SceneObject.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/SampleMainGameScene.h"
 #include "scenes/SampleScreenParts.h"
+#include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/hud/InfoMenuButton.h"
 #include "slot/present/hud/TopPanelStatus.h"
 
@@ -80,8 +83,24 @@ TEST_F(SlotScreenPartsTest, TheTopPanelTheInfoMenuAndTheGuideFingerPlayOnTheSamp
     EXPECT_TRUE(finger->activeSelf());
     const float endY = engine_->Find(At("GuideFingerEnd"))->transform()->position().y;
     ASSERT_TRUE(StepUntil([&] { return finger->transform()->position().y == endY; }, std::chrono::seconds(10)));
-    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    // ---- a tap on the reels' background during the spin hurries its reels, for that spin only ----
+    auto* spin = platform::Object::FindObjectOfType<SpinPlayer>();
+    ASSERT_NE(spin, nullptr);
+    ASSERT_TRUE(Tap(At(scenes::kSlotTitleSpinButton)));
     EXPECT_FALSE(finger->activeSelf());
+    ASSERT_TRUE(SceneCheck::CheckIsSlotSpinningState(true));
+    ASSERT_TRUE(Tap(At(scenes::kSampleBackground)));
+    EXPECT_TRUE(spin->Skip());
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    EXPECT_FALSE(spin->Skip());
+    // after it, a tap ends the count of the win at once
+    auto* win = engine_->FindComponent<DoubleCounter>(At("ControlPanel/Win"));
+    ASSERT_NE(win, nullptr);
+    win->Duration(30);
+    win->Play(win->Value() + 1000);
+    ASSERT_TRUE(win->IsCounting());
+    ASSERT_TRUE(Tap(At(scenes::kSampleBackground)));
+    ASSERT_TRUE(StepUntil([&] { return !win->IsCounting(); }, std::chrono::seconds(5)));
     ASSERT_NO_FATAL_FAILURE(BackToLobby());
 }
 
