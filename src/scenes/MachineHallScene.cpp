@@ -1,4 +1,5 @@
 #include "scenes/MachineHallScene.h"
+#include "scenes/SlotBetControls.h"
 
 #include <memory>
 #include <string>
@@ -713,6 +714,8 @@ void BuildSampleDartGame(platform::Scene& scene) {
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
     BuildTitleIslandPanel(*title.canvas);
     BuildDartBoard(title);
+    // the bet chooser and panel, whose bets show the dart board's marker
+    BuildSlotBetControls(*title.canvas);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "scenes/SampleBonusScenes.h"
 #include "scenes/SampleFeatureScenes.h"
 #include "scenes/SampleSchemeFeatures.h"
+#include "scenes/SampleScreenParts.h"
 #include "scenes/SampleWinShows.h"
 #include "scenes/SlotBetControls.h"
 #include "slot/core/DllSlotMachineBackend.h"
@@ -119,6 +120,8 @@ void BuildSampleMainGame(platform::Scene& scene) {
     BuildSampleAttachAndLevel(title, attach);
     // the bet chooser, the bet panel and the pay-table pages
     BuildSlotBetControls(*title.canvas);
+    // the top panel, the information menu, the guide finger, the background taps and the hall panel
+    BuildSampleScreenParts(title, "9001");
     // every answered spin is the main-game result kept for the next visit
     title.machine->_SlotModule_OnSpin.AddPersistentListener(
         reserve, [](ReserveDataProxy& r, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& s) {

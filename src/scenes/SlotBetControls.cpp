@@ -66,6 +66,13 @@ void BuildSlotBetItem(SceneObject& sample) {
         platform::EnsureRectTransform(o)->setAnchoredPosition({0, 180.0f - 48.0f * static_cast<float>(i._SubLevel)});
         o.setName("Bet" + std::to_string(i._SubLevel));
     });
+    // the dart board's marker beside the bets that take part in its game
+    SceneObject* dart = sample.CreateChild("Dart");
+    platform::EnsureRectTransform(*dart)->setSizeDelta({16, 16});
+    platform::EnsureRectTransform(*dart)->setAnchoredPosition({66, 0});
+    dart->AddComponent<platform::Image>()->setColor(platform::Color{0.9f, 0.2f, 0.2f, 1.0f});
+    dart->SetActive(false);
+    item->BetShowDart_.AddPersistentListener(dart, [](SceneObject& d, bool shown) { d.SetActive(shown); });
     platform::Ref<SubBetSample> chosen = item;
     choose->onClick().AddListener([chosen] {
         if (chosen) chosen->Click();

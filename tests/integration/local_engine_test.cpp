@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "DevServer.h"
 #include "IntegrationSupport.h"
 #include "LobbyClientTest.h"
+#include "app/ScriptPlayer.h"
 #include "foundation/state/PlayerProxy.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "scenes/SampleMainGameScene.h"
 #include "slot/core/GameProxy.h"
@@ -158,6 +162,30 @@ TEST_F(LocalEngineTest, ThePachiSampleTakesMedalsAndStopsItsReelsInItsOrderUnder
         EXPECT_EQ(std::adjacent_find(stopped.begin(), stopped.end()), stopped.end());
         EXPECT_TRUE(listen->StopReelOrder().empty());
     }
+    EXPECT_EQ(SpinsSent(), 0u);
+}
+
+// The pachi sample's play, in the scene it opens: its three games take three medals each and send nothing.
+TEST_F(LocalEngineTest, ThePlayOfThePachiSampleRuns) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(
+        EnterByTile(std::string(scenes::kSampleLocalGameId), std::string(scenes::kSampleLocalGame)));
+    engine_->LoadScene(std::string(scenes::kSamplePachiGame));
+    engine_->Step();
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == std::string(scenes::kSamplePachiGame); }));
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    ASSERT_TRUE(PachiSlotsMachine::IsExist());
+    // enough medals for the three games, so that none is topped up between them
+    PlayerProxy::Instance()->Mai(30);
+    std::ifstream file(std::string(glix::integration::DevServer::SourceDir()) + "/scripts/plays/pachi-slot.play");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ScriptPlayer play;
+    std::string error;
+    ASSERT_TRUE(play.Load(text, error)) << error;
+    ASSERT_TRUE(
+        StepUntil([&] { return !play.Step(platform::Time::realtimeSinceStartup()); }, std::chrono::seconds(120)));
+    EXPECT_FALSE(play.failed()) << play.failure();
+    EXPECT_DOUBLE_EQ(PlayerProxy::Instance()->Mai(), 30 - 3 * 3);
     EXPECT_EQ(SpinsSent(), 0u);
 }
 

@@ -19,10 +19,13 @@
 #include "hall/MachineChange.h"
 #include "hall/MachineEntry.h"
 #include "hall/MachineList.h"
+#include "hall/MechActivityProxy.h"
 #include "hall/SimpleChatProxy.h"
 #include "platform/testing/PointerHarness.h"
 #include "platform/testing/TestEngine.h"
+#include "scenes/SlotBetControls.h"
 #include "scenes/SlotTitleScene.h"
+#include "slot/core/PayTable.h"
 #include "slot/present/hud/ButtonSwitcher.h"
 
 namespace {
@@ -172,6 +175,40 @@ TEST_F(MachineHallIntegrationTest, ADartOwnsItsCellAndAFinishedBoardSettlesItsGo
     ASSERT_TRUE(
         StepUntil([] { return DartBoardProxy::Instance()->GetCurrentCellGetCount() == 0; }, std::chrono::seconds(15)));
     EXPECT_FALSE(DartBoardProxy::Instance()->GetIsFinishShow());
+}
+
+// The bet panel of the dart-board game marks the bets that take part in its board: those of at least its
+// open bet.
+TEST_F(MachineHallIntegrationTest, TheBetPanelMarksTheBetsThatTakePartInTheDartBoard) {
+    glix::integration::Control("POST", "/__control/game/balance", {{"uid", uid_}, {"gold", 100000}, {"chip", 5000}});
+    MachineEntry::Instance()->RandomEntry("9006/2");
+    ASSERT_TRUE(InScene("SampleDartGame"));
+    ASSERT_TRUE(StepUntil([] {
+        return DartBoardProxy::IsExist() && DartBoardProxy::Instance()->OpenBetValue() >= 1 &&
+               DartBoardProxy::Instance()->_DartBoardMainData()._itemDataList.size() == 15 &&
+               MechActivityProxy::IsExist() && MechActivityProxy::Instance()->currentType() == MechTypeEnum::dart &&
+               PayTable::IsExist() && !PayTable::Instance()->SlotModule_Bets().empty();
+    }));
+    const auto room = static_cast<size_t>(PlayerProxy::Instance()->BetLevel());
+    ASSERT_LT(room, PayTable::Instance()->SlotModule_Bets().size());
+    const auto bets = PayTable::Instance()->SlotModule_Bets()[room].SubBet;
+    ASSERT_GE(bets.size(), 2u);
+    // the board opens at the room's second bet
+    DartBoardProxy::Instance()->OpenBetValue(static_cast<int64_t>(bets[1]));
+    ASSERT_TRUE(StepUntil([&] {
+        platform::SceneObject* bet = engine_->Find(std::string("Canvas/") + scenes::kSlotBetText);
+        return bet && bet->activeInHierarchy();
+    }));
+    platform::testing::PointerHarness pointer(*engine_);
+    ASSERT_TRUE(pointer.Tap(std::string("Canvas/") + scenes::kSlotBetText));
+    const std::string layout = std::string("Canvas/") + scenes::kSlotBetPanel + "/Layout/Bet";
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(layout + std::to_string(bets.size() - 1)) != nullptr; }));
+    for (size_t k = 0; k < bets.size(); ++k) {
+        SCOPED_TRACE(k);
+        platform::SceneObject* dart = engine_->Find(layout + std::to_string(k) + "/Dart");
+        ASSERT_NE(dart, nullptr);
+        EXPECT_EQ(dart->activeSelf(), bets[k] >= bets[1]);
+    }
 }
 
 }  // namespace

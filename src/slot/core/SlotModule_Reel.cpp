@@ -42,6 +42,10 @@ SlotModule_Symbol* SlotModule_Reel::View(int32_t i) const {
     return _Symbols[static_cast<size_t>(i)].get();
 }
 
+void SlotModule_Reel::ResetOutFrame() {
+    if (SlotModule_Symbol* below = ButtonSlotModuleSymbol()) below->SetOutFrame(below->Rank());
+}
+
 std::vector<SlotModule_Symbol*> SlotModule_Reel::Views(int32_t first, int32_t count) const {
     std::vector<SlotModule_Symbol*> out;
     for (int32_t k = 0; k < count; ++k) {

@@ -130,6 +130,8 @@ class SlotModule_Reel : public platform::Component {
     SlotModule_Symbol* TopSlotModuleSymbol() const { return View(0); }
     SlotModule_Symbol* WindowTopSlotModuleSymbol() const { return View(_ReelSymbolCount + 1); }
     SlotModule_Symbol* ButtonSlotModuleSymbol() const { return View(ViewCount() - 1); }
+    // The slot just below the window takes the size of its rank (out of frame or the machine's own).
+    void ResetOutFrame();
     std::vector<SlotModule_Symbol*> FrontSymbol() const {
         return Views(ViewCount() - 1 - _ReelSymbolCount, _ReelSymbolCount);
     }

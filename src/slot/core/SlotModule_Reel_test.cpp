@@ -407,6 +407,20 @@ TEST_F(OutFrameReel, OnlyTheSetsRanksEnterAndTheyTakeTheirOwnSize) {
     view->Rank(SlotModule_SymbolRank::Three);
     EXPECT_EQ(platform::RectTransform::Of(view->sceneObject())->sizeDelta().x, 100);
 
+    // the set's rank reset sizes the slot below the window for its rank again, after its delay
+    auto* below = reel->ButtonSlotModuleSymbol();
+    below->Rank(SlotModule_SymbolRank::Two);
+    platform::RectTransform::Of(below->sceneObject())->setSizeDelta({50, 50});
+    frame->ResetOutFrameRankDuration = 0.3f;
+    frame->ResetOutFrameRank(0);
+    EXPECT_EQ(platform::RectTransform::Of(below->sceneObject())->sizeDelta().x, 50);
+    Advance(0.4);
+    EXPECT_EQ(platform::RectTransform::Of(below->sceneObject())->sizeDelta().x, 200);
+    platform::RectTransform::Of(below->sceneObject())->setSizeDelta({50, 50});
+    frame->ResetOutFrameRankDuration = 0;
+    frame->ResetOutFrameRank(0);
+    EXPECT_EQ(platform::RectTransform::Of(below->sceneObject())->sizeDelta().x, 200);
+
     // a set whose reels do not turn their symbols ignores turns
     frame->isOufFrameTurnSymbol = false;
     const int32_t before = reel->ReelStartPos();

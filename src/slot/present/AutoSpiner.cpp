@@ -26,6 +26,11 @@ void AutoSpiner::LoadData() {
     _AutoSpinInfo = info;
 }
 
+bool AutoSpiner::StoredStopAtJpWin() {
+    if (auto stored = PlayerPrefsUtility::LoadData<AutoSpinInfo>(kAutoSpinInfoKey)) return stored->isStopAtJpWin;
+    return AutoSpinInfo{}.isStopAtJpWin;
+}
+
 void AutoSpiner::SaveData() const {
     PlayerPrefsUtility::SaveData(_AutoSpinInfo, kAutoSpinInfoKey);
 }

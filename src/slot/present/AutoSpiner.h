@@ -63,6 +63,8 @@ class AutoSpiner : public MonoSingleton<AutoSpiner> {
     void SkipType(int32_t v) { _AutoSpinInfo.SkipType = v; }
     bool isStopAtJpWin() const { return _AutoSpinInfo.isStopAtJpWin; }
     void isStopAtJpWin(bool v) { _AutoSpinInfo.isStopAtJpWin = v; }
+    // The player's stored setting (on by default), for a scene without an auto spin.
+    static bool StoredStopAtJpWin();
     bool isStopAtCount() const { return _AutoSpinInfo.isStopAtCount; }
     void isStopAtCount(bool v) { _AutoSpinInfo.isStopAtCount = v; }
     int32_t StopAtCount() const { return _AutoSpinInfo.StopAtCount; }

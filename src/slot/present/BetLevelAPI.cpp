@@ -5,6 +5,7 @@
 #include "foundation/core/AnswerValue.h"
 #include "foundation/effects/PrefabPool.h"
 #include "foundation/state/PlayerProxy.h"
+#include "hall/DartBoardProxy.h"
 #include "hall/MechActivityItem.h"
 #include "hall/MechActivityProxy.h"
 #include "platform/core/SceneObject.h"
@@ -105,7 +106,11 @@ void BetLevelAPI::CreateBetItem() {
         auto* item = PrefabPool::Spawn(BetSample->GetComponent<SubBetSample>(), Layout->position(),
                                        platform::Quaternion::identity(), Layout.get());
         if (!item) continue;
-        if (!dart) item->BetShowMechInfo(bets[k]);
+        if (!dart)
+            item->BetShowMechInfo(bets[k]);
+        else if (DartBoardProxy::IsExist() && DartBoardProxy::Instance()->OpenBetValue() >= 1)
+            // the dart board's marker on the bets that take part in it
+            item->BetShowDart(bets[k] >= static_cast<double>(DartBoardProxy::Instance()->OpenBetValue()));
         item->_SubLevel = static_cast<int32_t>(k);
         item->SetBetValue(bets[k]);
         platform::Ref<BetLevelAPI> self = this;

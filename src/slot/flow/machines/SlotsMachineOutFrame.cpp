@@ -222,6 +222,29 @@ void SlotsMachineOutFrame::CloseRectMask(int32_t orderIndex) {
         SwitchMask(orderIndex, false);
 }
 
+void SlotsMachineOutFrame::ResetOutFrameRank(int32_t orderIndex) {
+    const float delay = SpeedScaledDelay(ResetOutFrameRankDuration, orderIndex);
+    if (delay > 0)
+        StartCoroutine(ResetRankAfter(orderIndex, delay));
+    else
+        ResetRankNow(orderIndex);
+}
+
+void SlotsMachineOutFrame::ResetRankNow(int32_t position) {
+    if (position < 0) return;
+    const auto at = static_cast<size_t>(position);
+    if (SlotsMachine::IsExist()) {
+        const auto& reels = SlotsMachine::Instance()->SlotModule_Reels;
+        if (at < reels.size() && reels[at]) reels[at]->ResetOutFrame();
+    }
+    if (at < Reels.size() && Reels[at]) Reels[at]->ResetOutFrame();
+}
+
+platform::Routine SlotsMachineOutFrame::ResetRankAfter(int32_t position, float delay) {
+    co_await platform::WaitForSeconds{delay};
+    ResetRankNow(position);
+}
+
 void SlotsMachineOutFrame::StartSpinCheckOpenMask() {
     if (!_spinOpenMask) return;
     for (int32_t position : reelPos) SwitchMask(position, true);

@@ -30,6 +30,7 @@ class SlotsMachineOutFrame : public platform::Component {
     std::vector<platform::Ref<platform::RectMask2D>> OutFrameReelMask;  // one clip mask per reel position
     float CloseRectMaskDuration = 0.2f;  // seconds before a reel's mask is switched off, at the spin speed
     float OpenRectMaskDuration = 0;      // seconds before a reel's mask is switched on
+    float ResetOutFrameRankDuration = 0.3f;  // seconds before the slot below a reel's window is resized
     bool _spinOpenMask = false;          // one-shot: the next spin start switches the masks of reelPos on
     std::vector<int32_t> reelPos;
 
@@ -70,6 +71,9 @@ class SlotsMachineOutFrame : public platform::Component {
     // speed.
     void CloseRectMask(int32_t orderIndex);
     void StartSpinCheckOpenMask();
+    // After ResetOutFrameRankDuration (shortened as the reel runs faster), the machine's reel and this
+    // set's reel at that position size the slot just below their window for its rank.
+    void ResetOutFrameRank(int32_t orderIndex);
     bool SpinOpenMask() const { return _spinOpenMask; }
     void SpinOpenMask(bool v) { _spinOpenMask = v; }
     // `duration` scaled by the spin speed over the reel's "Boost"; a reel without a speed (0, a listen
@@ -81,4 +85,6 @@ class SlotsMachineOutFrame : public platform::Component {
     SlotModule_Reel* ReelOfOrder(int32_t orderIndex) const;
     void SwitchMask(int32_t position, bool on);
     platform::Routine MaskAfter(int32_t position, bool on, float delay);
+    void ResetRankNow(int32_t position);
+    platform::Routine ResetRankAfter(int32_t position, float delay);
 };

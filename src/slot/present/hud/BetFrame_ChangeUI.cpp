@@ -10,7 +10,7 @@
 
 void BetFrame_ChangeUI::Start() {
     if (!PayTable::IsExist()) return;
-    if (_BetFocus.size() != PayTable::Instance()->Bets().size()) {
+    if (_BetFocus.size() != PayTable::Instance()->SlotModule_Bets().size()) {
         Debug::LogError("_BetFocus.Length 不等於 PayTable.Instance.Bets.Length");
         return;
     }

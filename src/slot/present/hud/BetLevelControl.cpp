@@ -110,17 +110,17 @@ void BetLevelControl::ChangeMainBet(int32_t betLevel) {
 void BetLevelManager::Start() {
     if (!betLevelControl) betLevelControl = platform::Object::FindObjectOfType<BetLevelControl>(true);
     const int32_t room = GameProxy::IsExist() ? GameProxy::Instance()->BetLevel() : 0;
-    OnText.Invoke(TypeName(room));
+    OnText.Invoke(HallName(room));
 }
 
-std::string BetLevelManager::TypeName(int32_t room) const {
+std::string BetLevelManager::HallName(int32_t room) const {
     if (room < 0 || static_cast<size_t>(room) >= _Types.size()) return "";
     return _Types[static_cast<size_t>(room)];
 }
 
 void BetLevelManager::ChangeBetType(int32_t type) {
     OnOpen.Invoke(false);
-    OnText.Invoke(TypeName(type));
+    OnText.Invoke(HallName(type));
     if (PlayerProxy::IsExist()) PlayerProxy::Instance()->BetLevel(type);
     if (betLevelControl) betLevelControl->Initialize();
     OnInit.Invoke();

@@ -79,7 +79,7 @@ class BetLevelManager : public platform::Component {
 
   private:
     // The hall's name; "" for a room without one.
-    std::string TypeName(int32_t room) const;
+    std::string HallName(int32_t room) const;
 };
 
 }  // namespace SlotModule

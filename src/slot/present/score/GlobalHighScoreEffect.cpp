@@ -9,6 +9,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "slot/core/GameProxy.h"
+#include "slot/present/AutoSpiner.h"
 
 // ---- HighScoreEffect ----
 
@@ -179,9 +180,23 @@ void HighScoreEffectPlayer::Play(double value, bool AutoSkip) {
         _readyToWashScore.Invoke();
     });
     effect->WaitTakePicEvent.AddListener(this, [this] { _preparingAddChip.Invoke(); });
-    const bool autoSkip = (GameProxy::IsExist() && GameProxy::Instance()->AutoCurrentCount() > 0) || AutoSkip;
+    if (!_AutoSpiner) _AutoSpiner = platform::Object::FindObjectOfType<AutoSpiner>(true);
+    // without an auto spin in the scene its stored setting holds
+    const bool stopAtJpWin = _AutoSpiner ? _AutoSpiner->isStopAtJpWin() : AutoSpiner::StoredStopAtJpWin();
+    double jackpotScore = 0;
+    int32_t autoCount = 0;
+    if (GameProxy::IsExist()) {
+        autoCount = GameProxy::Instance()->AutoCurrentCount();
+        if (const auto& main = GameProxy::Instance()->SlotModule_Response()) jackpotScore = main->JackpotPayResult.Score;
+    }
+    const bool autoSkip = AutoSkipOf(stopAtJpWin, jackpotScore, autoCount, AutoSkip);
     object->SetActive(true);
     effect->Play(value, autoSkip, bet, winBetFactor * roomFactor, paid);
+}
+
+bool HighScoreEffectPlayer::AutoSkipOf(bool stopAtJpWin, double jackpotScore, int32_t autoCount, bool AutoSkip) {
+    if (stopAtJpWin && jackpotScore > 0) return false;
+    return autoCount > 0 || AutoSkip;
 }
 
 void HighScoreEffectPlayer::ClickGetScore() {

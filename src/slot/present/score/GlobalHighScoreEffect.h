@@ -79,6 +79,8 @@ class HighScoreEffect : public platform::Component {
     bool PlayToGoldInfo = false;
 };
 
+class AutoSpiner;
+
 class HighScoreEffectPlayer : public platform::Component {
   public:
     HighScoreEffectPlayer();
@@ -93,8 +95,12 @@ class HighScoreEffectPlayer : public platform::Component {
     Event<> _readyToWashScore;
     Event<> _Stop;
     std::vector<::DeltaTimes> DeltaTimes;
+    platform::Ref<AutoSpiner> _AutoSpiner;  // the scene's auto spin; the first one found when unset
 
     void Play(double value, bool AutoSkip);
+    // Whether the effect skips its end by itself: never for a jackpot win while auto spin stops at jackpot
+    // wins; otherwise while auto spin runs, or when asked.
+    static bool AutoSkipOf(bool stopAtJpWin, double jackpotScore, int32_t autoCount, bool AutoSkip);
     // 1 + 0.5 per whole hundred bets in the win (both rounded to whole numbers first)
     static double GetWinBetFactor(double value, double bet);
     // The room's factor; 1 for a room without a row, or with a factor that is not above 0.

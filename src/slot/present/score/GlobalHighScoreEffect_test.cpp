@@ -23,4 +23,19 @@ TEST(GlobalHighScoreEffectTest, TheWashPaceGrowsPerHundredBetsAndARoomWithoutARo
     EXPECT_FLOAT_EQ(HighScoreEffect::WashDuration(3000, 0, 1), 0);
 }
 
+TEST(GlobalHighScoreEffectTest, AJackpotWinDoesNotSkipItselfWhileAutoSpinStopsAtJackpots) {
+    struct Case {
+        bool stopAtJp;
+        double jackpot;
+        int32_t autoCount;
+        bool asked, skips;
+    };
+    for (const Case& c : {Case{true, 500, 10, false, false}, Case{true, 500, 0, true, false},
+                          Case{false, 500, 10, false, true}, Case{true, 0, 10, false, true},
+                          Case{true, 0, 0, false, false}, Case{true, 0, 0, true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.stopAtJp << " " << c.jackpot << " " << c.autoCount << " " << c.asked);
+        EXPECT_EQ(HighScoreEffectPlayer::AutoSkipOf(c.stopAtJp, c.jackpot, c.autoCount, c.asked), c.skips);
+    }
+}
+
 }  // namespace
