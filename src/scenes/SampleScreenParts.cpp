@@ -65,8 +65,9 @@ platform::Button* SampleScreenPartsButton(SceneObject& parent, const std::string
 
 // The top panel: the screen's state, the game's small icon and the player's VIP level.
 void BuildSampleTopPanel(SceneObject& canvas, const std::string& gameId, SlotsMachine* machine) {
-    SceneObject* top = SampleScreenPartsRect(canvas, kSampleTopPanel, {420, 40}, {0, 280});
-    platform::Text* state = w::Label(*top, "State", "", {-60, 0}, {200, 40});
+    // in the column right of the reels, below the heart time
+    SceneObject* top = SampleScreenPartsRect(canvas, kSampleTopPanel, {240, 100}, {510, 150});
+    platform::Text* state = w::Label(*top, "State", "", {0, 25}, {220, 40});
     auto* status = top->AddComponent<TopPanelStatus>();
     status->_state = eTopPanelState::eMainGame;
     for (auto [s, caption] : {std::pair{eTopPanelState::eMainGame, "Main game"},
@@ -78,7 +79,7 @@ void BuildSampleTopPanel(SceneObject& canvas, const std::string& gameId, SlotsMa
     }
     status->Initialize();
 
-    SceneObject* iconObject = SampleScreenPartsRect(*top, "GameIcon", {40, 40}, {-190, 0});
+    SceneObject* iconObject = SampleScreenPartsRect(*top, "GameIcon", {40, 40}, {-80, -25});
     auto* iconImage = iconObject->AddComponent<platform::Image>();
     auto* icon = iconObject->AddComponent<GameSmallIcon>();
     if (std::optional<platform::Json> data = SceneDataAsset("GameSmallIconParameter"))
@@ -88,7 +89,7 @@ void BuildSampleTopPanel(SceneObject& canvas, const std::string& gameId, SlotsMa
     });
     icon->Initialize(gameId);
 
-    SceneObject* vipObject = SampleScreenPartsRect(*top, "VIP", {120, 40}, {140, 0});
+    SceneObject* vipObject = SampleScreenPartsRect(*top, "VIP", {120, 40}, {30, -25});
     auto* vip = vipObject->AddComponent<VIPLevelImageControl>();
     vip->TargetImage = vipObject->AddComponent<platform::Image>();
     vip->Key = VipLevelKey::Icon;
@@ -197,7 +198,7 @@ void BuildSampleHallPanel(SceneObject& canvas) {
     platform::Transform* controlPanel = canvas.transform()->Find("ControlPanel");
     auto* halls = controlPanel ? controlPanel->sceneObject()->GetComponent<SlotModule::BetLevelManager>() : nullptr;
     if (!halls) return;
-    platform::Button* open = SampleScreenPartsButton(canvas, kSampleHallButton, "", {130, 56}, {-420, -300});
+    platform::Button* open = SampleScreenPartsButton(canvas, kSampleHallButton, "", {130, 56}, {-565, 75});
     platform::Text* name = open->sceneObject()->GetComponentInChildren<platform::Text>();
     SceneObject* panel = SampleScreenPartsRect(canvas, kSampleHallPanel, {180, 380}, {0, 30});
     panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(20, 20, 40));
