@@ -10,6 +10,9 @@
 #include "services/FirebaseAnalyticsManager.h"
 #include "social/friends/FriendBlackProxy.h"
 #include "slot/core/SlotMachineProxy.h"
+#include "social/chat/ChatRoomPanels.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/RectTransform.h"
 
 using platform::Json;
 
@@ -137,6 +140,16 @@ void ChatRoomProxy::ScrollRectContentToolUpdateElementList(std::vector<ScrollEle
 void ChatRoomProxy::DestroyAllData() {
     _ChatRoomDataList.clear();
     if (_ScrollRectContentTool) _ScrollRectContentTool->ClearScrollRectElementToolList();
+}
+
+void ChatRoomProxy::InitMessageTmp(platform::SceneObject& element) {
+    if (auto* row = element.GetComponentInChildren<ChatRoomMessage>(true)) row->Initialize(tmp);
+}
+
+void ChatRoomProxy::CheckBlackBlockGroup() {
+    if (!_MessagePrefabLayout) return;
+    for (auto* detail : _MessagePrefabLayout->sceneObject()->GetComponentsInChildren<ChatMessageDetail>(true))
+        detail->CheckBlackBlock();
 }
 
 // ---- the room ----
