@@ -11,6 +11,7 @@
 #include "lobby/CallerProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/Prefab.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "platform/core/Time.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/ProfileFriendsScene.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -51,7 +51,7 @@ constexpr const char* kLobbyWindowsChatRow = "ChatRoomMessageSample";
 constexpr const char* kLobbyWindowsChampionshipEvent = "champ-spring";
 constexpr const char* kLobbyWindowsTeamEvent = "champ-team";
 constexpr int kLobbyWindowsTeamSlots = 4;
-constexpr int kLobbyWindowsShownRanks = 8;
+constexpr int kLobbyWindowsShownRanks = 6;
 
 // A window opened through its download gate: its opening shows the placed window and runs its start.
 class LobbyWindowDownloadCtrl : public SystemDownloadCtrl {
@@ -87,7 +87,8 @@ class LobbyWindowsMarqueePace : public platform::Component {
 };
 
 // A text that shows what a player wrote or the server sent: never rich text.
-Text* WindowLabel(SceneObject& parent, const std::string& name, platform::Vector2 at, platform::Vector2 size = {400, 40}) {
+Text* WindowLabel(SceneObject& parent, const std::string& name, platform::Vector2 at,
+                  platform::Vector2 size = {400, 40}) {
     Text* label = w::Label(parent, name, "", at, size);
     label->setSupportRichText(false);
     return label;
@@ -180,7 +181,8 @@ void BuildChatRow(SceneObject& root) {
     detail->_OnNicknameEvent.AddPersistentListener(nickname, &Text::setText);
     detail->_OnMessageEvent.AddPersistentListener(message, &Text::setText);
     detail->_OnTimeEvent.AddPersistentListener(time, &Text::setText);
-    detail->_OnSlotPic.AddPersistentListener(message, [](Text& t, const std::string& url) { t.setText("[photo] " + url); });
+    detail->_OnSlotPic.AddPersistentListener(message,
+                                             [](Text& t, const std::string& url) { t.setText("[photo] " + url); });
     detail->_OnOpenBlackBlockEvent.AddPersistentListener(cover, &w::ShowObject);
     detail->_OnCloseBlackBlockEvent.AddPersistentListener(cover, &w::HideObject);
     for (int s = 0; s <= static_cast<int>(eChatRoomMessage::eOther_Gift); ++s) {
@@ -225,13 +227,15 @@ void BuildPreviewLine(SceneObject& root) {
     Text* line = WindowLabel(root, "Line", {0, 0}, {280, 24});
     auto text = std::make_shared<std::string>();
     item->_OnMessageEvent.AddPersistentListener(line, [text](Text&, const std::string& m) { *text = m; });
-    item->_OnNickNameEvent.AddPersistentListener(line, [text](Text& t, const std::string& n) { t.setText(n + ": " + *text); });
+    item->_OnNickNameEvent.AddPersistentListener(
+        line, [text](Text& t, const std::string& n) { t.setText(n + ": " + *text); });
 }
 
 void OpenChatPage(SceneObject& community, SceneObject& page) {
     community.transform()->SetAsLastSibling();
     community.SetActive(true);
-    if (platform::Transform* friends = community.transform()->Find(kFriendPage)) friends->sceneObject()->SetActive(false);
+    if (platform::Transform* friends = community.transform()->Find(kFriendPage))
+        friends->sceneObject()->SetActive(false);
     page.SetActive(true);
     SceneObject* roomObject = SceneObject::Find(std::string(kSocialServices) + "/" + kChatRoomProxy);
     if (auto* room = roomObject ? roomObject->GetComponent<ChatRoomProxy>() : nullptr) room->Initialize();
@@ -242,7 +246,8 @@ void BuildChatPage(SceneObject& canvas) {
     SceneObject* roomObject = SceneObject::Find(std::string(kSocialServices) + "/" + kChatRoomProxy);
     ChatRoomProxy* room = roomObject ? roomObject->GetComponent<ChatRoomProxy>() : nullptr;
     if (!found || !room) {
-        Debug::LogError(std::string("lobby windows: no ") + (found ? "chat room" : "community panel") + " for the chat page");
+        Debug::LogError(std::string("lobby windows: no ") + (found ? "chat room" : "community panel") +
+                        " for the chat page");
         return;
     }
     SceneObject& community = *found->sceneObject();
@@ -270,9 +275,50 @@ void BuildChatPage(SceneObject& canvas) {
             if (row->sceneObject()->activeSelf()) shown.push_back(row);
         for (size_t i = 0; i + kChatPageRows < shown.size(); ++i) shown[i]->Despawn();
     });
+    // the header: the player's name; the title banner; the switch between big and small pictures
+    SceneObject* headerObject = page->CreateChild("Header");
+    platform::EnsureRectTransform(*headerObject)->setAnchoredPosition({-150, 270});
+    auto* header = headerObject->AddComponent<ChatRoomMain>();
+    header->_StateEvents.push_back(ChatRoomStatusEvent{});
+    Text* own = WindowLabel(*headerObject, "Nickname", {0, 0}, {300, 40});
+    header->_OnNicknameEvent.AddPersistentListener(own, &Text::setText);
+    header->_OnUpdatelastTimeStampEvent.AddPersistentListener(frame, &ChatRoomFrame::UpdatePlayerLastTimeStamp);
+    room->_OnStartChatRoomEvent.AddPersistentListener(header, [](ChatRoomMain& h) { h.Initialize(); });
+    SceneObject* titleObject = page->CreateChild("TitleBanner");
+    platform::EnsureRectTransform(*titleObject)->setAnchoredPosition({180, 270});
+    auto* banner = titleObject->AddComponent<ChatRoomTitle>();
+    for (eTitle status : {eTitle::eDefault, eTitle::eNewTitle}) {
+        TitleStatusEvent entry;
+        entry.Status = status;
+        banner->_OnStateEvents.push_back(entry);
+    }
+    Text* bannerText = WindowLabel(*titleObject, "Title", {0, 0}, {300, 40});
+    banner->_OnTitle.AddPersistentListener(bannerText, &Text::setText);
+    room->_OnTitle.AddPersistentListener(banner, &ChatRoomTitle::Initialize);
+    auto* pictures = page->AddComponent<ChatRoomPicSetting>();
+    for (eChatRoomPicSetting size : {eChatRoomPicSetting::eBig, eChatRoomPicSetting::eSmall}) {
+        ChatRoomPicSettingEvent entry;
+        entry.State = size;
+        pictures->_OnChatRoomPicSettingEvents.push_back(entry);
+    }
+    Ref<ChatRoomPicSetting> picturesRef(pictures);
+    platform::Button* small =
+        WindowButton(*page, "PicSettingButton", "Small pictures", {540, -230}, {150, 60}, [picturesRef] {
+            if (picturesRef)
+                picturesRef->picSettingState(picturesRef->CurrentEvent() &&
+                                             picturesRef->CurrentEvent()->State == eChatRoomPicSetting::eBig);
+        });
+    Text* smallCaption = small->sceneObject()->GetComponentInChildren<Text>();
+    for (auto& entry : pictures->_OnChatRoomPicSettingEvents) {
+        const std::string caption = entry.State == eChatRoomPicSetting::eBig ? "Small pictures" : "Big pictures";
+        if (smallCaption)
+            entry._OnEvent->AddPersistentListener(smallCaption, [caption](Text& t) { t.setText(caption); });
+    }
+    room->_OnStartChatRoomEvent.AddPersistentListener(pictures, &ChatRoomPicSetting::Initialize);
     Text* channel = WindowLabel(*page, "Channel", {-470, 270}, {260, 40});
     room->_OnChannelEvent.AddPersistentListener(channel, &Text::setText);
-    room->_OnChannelEvent.AddPersistentListener(frame, [](ChatRoomFrame& f, const std::string&) { f.DestroyMessage(); });
+    room->_OnChannelEvent.AddPersistentListener(frame,
+                                                [](ChatRoomFrame& f, const std::string&) { f.DestroyMessage(); });
     room->_OnStartChatRoomEvent.AddPersistentListener(room, &ChatRoomProxy::UpdateChannel);
 
     auto typed = std::make_shared<std::string>();
@@ -306,7 +352,7 @@ void BuildChatPage(SceneObject& canvas) {
                 if (channelsRef) channelsRef->ClickChange(code);
             });
     });
-    WindowButton(*page, "ChannelButton", "Channel", {400, -230}, {180, 60}, [channelsRef] {
+    WindowButton(*page, "ChannelButton", "Channel", {360, -230}, {180, 60}, [channelsRef] {
         if (channelsRef) channelsRef->OpenChannels();
     });
 
@@ -334,8 +380,8 @@ void BuildChatPage(SceneObject& canvas) {
     SceneObject* starter = canvas.CreateChild("ChatRoomPageStarter");
     starter->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(page, [open, roomRef2](SceneObject& p) {
         if (FriendBlackProxy::IsExist() && roomRef2)
-            FriendBlackProxy::Instance()->_OnBlackListChanged.AddPersistentListener(roomRef2.get(),
-                                                                                  &ChatRoomProxy::CheckBlackBlockGroup);
+            FriendBlackProxy::Instance()->_OnBlackListChanged.AddPersistentListener(
+                roomRef2.get(), &ChatRoomProxy::CheckBlackBlockGroup);
         if (CallerProxy::IsExist())
             CallerProxy::Instance()->_OnOpenChatRoom.AddPersistentListener(&p, [open](SceneObject&) { open(); });
     });
@@ -352,7 +398,8 @@ void BuildRankRow(SceneObject& root) {
     Text* own = WindowLabel(root, "Own", {320, 0}, {100, 36});
     row->_OnRankEvent.AddPersistentListener(rank, [](Text& t, int32_t v) { t.setText(std::to_string(v)); });
     row->_OnNickNameEvent.AddPersistentListener(nickname, &Text::setText);
-    row->_OnScoreEvent.AddPersistentListener(score, [](Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+    row->_OnScoreEvent.AddPersistentListener(
+        score, [](Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
     row->_IsMyselfEvent.AddPersistentListener(own, [](Text& t, bool mine) { t.setText(mine ? "You" : ""); });
     row->_OnCurrentCountEvent.AddPersistentListener(own, &Text::setText);
 }
@@ -373,14 +420,17 @@ void BuildGameEntrance(SceneObject& root) {
     }
 }
 
-void BuildChampionshipWindow(SceneObject& root) { WindowPanel(root, "Championship"); }
+void BuildChampionshipWindow(SceneObject& root) {
+    WindowPanel(root, "Championship");
+}
 
 void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) {
     auto* proxy = window.AddComponent<ChampionshipProxy>();
     proxy->_rpcRequester = WindowRequester(window);
     auto* layout = window.AddComponent<ChampionshipLayout>();
-    for (auto status : {ChampionshipLayout::eChampionshipTimeType::open, ChampionshipLayout::eChampionshipTimeType::close,
-                        ChampionshipLayout::eChampionshipTimeType::comingSoon}) {
+    for (auto status :
+         {ChampionshipLayout::eChampionshipTimeType::open, ChampionshipLayout::eChampionshipTimeType::close,
+          ChampionshipLayout::eChampionshipTimeType::comingSoon}) {
         ChampionshipLayout::ChampionshipTimeTypeEvent entry;
         entry.Status = status;
         layout->_OnStateEvents.push_back(entry);
@@ -389,11 +439,11 @@ void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) 
     Text* bonus = WindowLabel(window, "TopBonus", {0, 255}, {400, 40});
     Text* time = WindowLabel(window, "Status", {380, 255}, {300, 40});
     layout->_OnSloganEvent.AddPersistentListener(slogan, &Text::setText);
-    layout->_OnTopBonusEvent.AddPersistentListener(bonus, [](Text& t, double v) {
-        t.setText("Top prize " + std::to_string(static_cast<int64_t>(v)));
-    });
+    layout->_OnTopBonusEvent.AddPersistentListener(
+        bonus, [](Text& t, double v) { t.setText("Top prize " + std::to_string(static_cast<int64_t>(v))); });
     for (auto& entry : layout->_OnStateEvents)
-        entry._OnTimeEvent->AddPersistentListener(time, [](Text& t, int32_t s) { t.setText(std::to_string(s) + " s left"); });
+        entry._OnTimeEvent->AddPersistentListener(time,
+                                                  [](Text& t, int32_t s) { t.setText(std::to_string(s) + " s left"); });
 
     SceneObject* marqueeObject = window.CreateChild("Marquee");
     platform::RectTransform* marqueeRect = platform::EnsureRectTransform(*marqueeObject);
@@ -412,20 +462,36 @@ void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) 
     ranks->Rect = platform::EnsureRectTransform(*ranksObject);
     Ref<ChampionshipProxy> proxyRef(proxy);
     ranks->_OnRowMade = [proxyRef](ChampionshipPlayerElement& row) {
-        row._OnOtherPlayerEvent.AddPersistentListener(&row, [proxyRef](ChampionshipPlayerElement&, const std::string& uid) {
-            if (proxyRef) proxyRef->OpenOtherPlayerInfo(uid);
-        });
+        row._OnOtherPlayerEvent.AddPersistentListener(&row,
+                                                      [proxyRef](ChampionshipPlayerElement&, const std::string& uid) {
+                                                          if (proxyRef) proxyRef->OpenOtherPlayerInfo(uid);
+                                                      });
     };
-    layout->_OnOtherRankEvent.AddPersistentListener(ranks, [](ChampionshipRankLayout& r, const std::vector<ChampionshipPlayerData>& all) {
-        r.Despawn();
-        std::vector<ChampionshipPlayerData> shown(all.begin(), all.begin() + std::min<size_t>(all.size(), kLobbyWindowsShownRanks));
-        r.InitializeAll(shown);
-    });
+    layout->_OnOtherRankEvent.AddPersistentListener(
+        ranks, [](ChampionshipRankLayout& r, const std::vector<ChampionshipPlayerData>& all) {
+            r.Despawn();
+            std::vector<ChampionshipPlayerData> shown(
+                all.begin(), all.begin() + std::min<size_t>(all.size(), kLobbyWindowsShownRanks));
+            r.InitializeAll(shown);
+        });
+    // the top three, on fixed rows
+    SceneObject* topObject = WindowList(window, "Top3", {320, -190}, {560, 130}, 4);
+    auto* top = topObject->AddComponent<ChampionshipTopRankLayout>();
+    Ref<ChampionshipPlayerElement>* slots[] = {&top->_rank1ObjectName, &top->_rank2ObjectName, &top->_rank3ObjectName};
+    for (int r = 0; r < 3; ++r) {
+        SceneObject* rowObject = topObject->CreateChild("Rank" + std::to_string(r + 1));
+        BuildRankRow(*rowObject);
+        platform::EnsureRectTransform(*rowObject)->setSizeDelta({560, 40});
+        *slots[r] = Ref<ChampionshipPlayerElement>(rowObject->GetComponent<ChampionshipPlayerElement>());
+        rowObject->SetActive(false);
+    }
+    layout->_OnOtherRankEvent.AddPersistentListener(top, &ChampionshipTopRankLayout::InitializeTop);
     SceneObject* ownObject = window.CreateChild("OwnRow");
     BuildRankRow(*ownObject);
     platform::EnsureRectTransform(*ownObject)->setAnchoredPosition({-200, -250});
-    layout->_OnSelfRankEvent.AddPersistentListener(ownObject->GetComponent<ChampionshipPlayerElement>(),
-                                                   [](ChampionshipPlayerElement& e, const ChampionshipPlayerData& d) { e.Initialize(d); });
+    layout->_OnSelfRankEvent.AddPersistentListener(
+        ownObject->GetComponent<ChampionshipPlayerElement>(),
+        [](ChampionshipPlayerElement& e, const ChampionshipPlayerData& d) { e.Initialize(d); });
 
     // the information page: its texts and the games and rooms that count
     SceneObject* info = w::Panel(window, "InfoPage", {600, 420}, false);
@@ -466,13 +532,16 @@ void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) 
     Text* teamRanks = WindowLabel(*teams, "TeamRanks", {0, -110}, {560, 40});
     auto* group = teams->AddComponent<ChampionshipGroupRankLayout>();
     group->_GroupNameEvent.AddPersistentListener(teamName, &Text::setText);
-    group->_OnOtherRankEvent.AddPersistentListener(teamRanks, [](Text& t, const std::vector<ChampionshipPlayerData>& list) {
-        std::string all;
-        for (const auto& p : list) all += (all.empty() ? "" : ", ") + p.nickname;
-        t.setText(all);
-    });
+    group->_OnOtherRankEvent.AddPersistentListener(teamRanks,
+                                                   [](Text& t, const std::vector<ChampionshipPlayerData>& list) {
+                                                       std::string all;
+                                                       for (const auto& p : list)
+                                                           all += (all.empty() ? "" : ", ") + p.nickname;
+                                                       t.setText(all);
+                                                   });
     proxy->_OnTeamChampionshipMainDataEvent.AddPersistentListener(overview, &ChampionshipTeamGroupLayout::Initialize);
-    proxy->_OnTeamChampionshipMainDataEvent.AddPersistentListener(teams, [](SceneObject& o, const ChampionshipMainData&) { o.SetActive(true); });
+    proxy->_OnTeamChampionshipMainDataEvent.AddPersistentListener(
+        teams, [](SceneObject& o, const ChampionshipMainData&) { o.SetActive(true); });
     proxy->_OnTeamRankLayoutEvent.AddPersistentListener(group, &ChampionshipGroupRankLayout::Initialize);
     for (StringEvent* search : {&overview->_SearchTeamRankPanelEvent, &group->_SearchTeamRankPanelEvent})
         search->AddPersistentListener(proxy, [](ChampionshipProxy& p, const std::string& team) { p.Initialize(team); });
@@ -521,7 +590,8 @@ void BuildAchievementRow(SceneObject& root) {
     row->_OnCurConditionEvent.AddPersistentListener(progress, [max](Text& t, double v) {
         t.setText(std::to_string(static_cast<int64_t>(v)) + "/" + std::to_string(static_cast<int64_t>(*max)));
     });
-    row->_OnProgressEvent.AddPersistentListener(progress->sceneObject(), [](SceneObject& o, bool shown) { o.SetActive(shown); });
+    row->_OnProgressEvent.AddPersistentListener(progress->sceneObject(),
+                                                [](SceneObject& o, bool shown) { o.SetActive(shown); });
     const char* names[] = {"In progress", "Done", "Ready"};
     for (auto s : {AchievementElement::eCollectStatus::eNotFinish, AchievementElement::eCollectStatus::eFinish,
                    AchievementElement::eCollectStatus::eCollect}) {
@@ -537,29 +607,57 @@ void BuildAchievementRow(SceneObject& root) {
     collect->onClick().AddListener([ref] {
         if (ref) ref->CollectReward();
     });
+    platform::Button* info = WindowButton(root, "InfoButton", "?", {-520, 0}, {50, 50}, [ref] {
+        if (ref) ref->OpenInfo();
+    });
+    row->_OnInfoEvent.AddPersistentListener(info->sceneObject(),
+                                            [](SceneObject& o, bool shown) { o.SetActive(shown); });
+    info->sceneObject()->SetActive(false);
 }
 
-void BuildAchievementWindow(SceneObject& root) { WindowPanel(root, "Achievements"); }
+void BuildAchievementWindow(SceneObject& root) {
+    WindowPanel(root, "Achievements");
+}
 
 void BindAchievementWindow(SceneObject& window, AchievementNewDownloadCtrl& gate) {
     auto* proxy = window.AddComponent<AchievementProxy>();
     proxy->_RpcRequester = WindowRequester(window);
     gate._systamProxy = proxy;
+    SceneObject* infoPage = w::Panel(window, "InfoPage", {600, 300}, false);
+    infoPage->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 50, 80));
+    auto* info = infoPage->AddComponent<AchievementInfoDetail>();
+    Text* infoBody = WindowLabel(*infoPage, "Body", {0, 40}, {560, 60});
+    info->_OnInfoBodyEvent.AddPersistentListener(infoBody, &Text::setText);
+    info->_OnShowEvent.AddPersistentListener(infoPage, [](SceneObject& o) {
+        o.transform()->SetAsLastSibling();
+        o.SetActive(true);
+    });
+    info->_OnCloseEvent.AddPersistentListener(infoPage, &w::HideObject);
+    Ref<AchievementInfoDetail> infoRef(info);
+    WindowButton(*infoPage, "CloseInfo", "Back", {0, -100}, {140, 50}, [infoRef] {
+        if (infoRef) infoRef->Close();
+    });
     SceneObject* rowsObject = WindowList(window, "Rows", {0, 0}, {1000, 520});
     auto* content = rowsObject->AddComponent<AchievementContent>();
     content->_rect = platform::EnsureRectTransform(*rowsObject);
     Ref<AchievementProxy> proxyRef(proxy);
-    content->_OnRowMade = [proxyRef](AchievementElement& row) {
-        row._OnCollectEvent.AddPersistentListener(&row, [proxyRef](AchievementElement&, const Ref<AchievementElement>& e) {
-            if (proxyRef && e) proxyRef->CollectReward(*e.get());
+    content->_OnRowMade = [proxyRef, infoRef](AchievementElement& row) {
+        row._OnCollectEvent.AddPersistentListener(&row,
+                                                  [proxyRef](AchievementElement&, const Ref<AchievementElement>& e) {
+                                                      if (proxyRef && e) proxyRef->CollectReward(*e.get());
+                                                  });
+        row._OnInfoDataEvent.AddPersistentListener(&row, [infoRef](AchievementElement&, const AchievementInfoData& d) {
+            if (infoRef) infoRef->Open(d);
         });
     };
-    proxy->_OnAchievementMainStructureEvent.AddPersistentListener(content, [](AchievementContent& c, const AchievementMainStructure& m) {
-        c.Despawn();
-        c.Initialize(m);
-    });
+    proxy->_OnAchievementMainStructureEvent.AddPersistentListener(
+        content, [](AchievementContent& c, const AchievementMainStructure& m) {
+            c.Despawn();
+            c.Initialize(m);
+        });
     proxy->_OnShowEvent.AddPersistentListener(&window, &w::ShowObject);
     proxy->_OnCloseEvent.AddPersistentListener(&window, &w::HideObject);
+
     WindowButton(window, "CloseButton", "Close", {560, 310}, {140, 60}, [proxyRef] {
         if (proxyRef) proxyRef->Close();
     });
@@ -585,7 +683,8 @@ void BuildMailRow(SceneObject& root) {
         entry->_OnChip.AddPersistentListener(amount, [](Text& x, double v) {
             x.setText(v > 0 ? std::to_string(static_cast<int64_t>(v)) + " chips" : "");
         });
-        entry->_OnButtonShow.AddPersistentListener(buttonObject, [](SceneObject& o, bool shown) { o.SetActive(shown); });
+        entry->_OnButtonShow.AddPersistentListener(buttonObject,
+                                                   [](SceneObject& o, bool shown) { o.SetActive(shown); });
         entry->_OnButtonSet.AddPersistentListener(look, [](MailButtonSwitcher& l, eMailClickState s) { l.State(s); });
         row->_StateMailTypeEvents.push_back(entry);
     }
@@ -623,7 +722,8 @@ void BuildBannerRow(SceneObject& root) {
         entry->OnClick.AddPersistentListener(row, &BannerUIControl::RunEvent);
         look->_StateEvents.push_back(entry);
     }
-    row->_OnStart.AddPersistentListener(look, [](BannerButtonSwitcher& l, const MailBanner& b) { l.State(b.ClickState()); });
+    row->_OnStart.AddPersistentListener(look,
+                                        [](BannerButtonSwitcher& l, const MailBanner& b) { l.State(b.ClickState()); });
     Ref<BannerButtonSwitcher> ref(look);
     WindowButton(root, "Button", "Open", {420, 0}, {150, 50}, [ref] {
         if (ref) ref->Click();
@@ -709,7 +809,8 @@ void BindMailWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) {
     mail->_OnReloadItmesBoardWithOldPos.AddPersistentListener(rows, show);
     gate._OnOpen.AddPersistentListener(rows, [show](SceneObject& r) {
         show(r);
-        if (auto* request = MailProxy::Instance()->sceneObject()->GetComponent<MailRequest>()) request->GetMailListRequest();
+        if (auto* request = MailProxy::Instance()->sceneObject()->GetComponent<MailRequest>())
+            request->GetMailListRequest();
     });
 }
 
@@ -723,8 +824,8 @@ void BindFreeSpinWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) {
     auto show = [](SceneObject& r) {
         std::vector<std::string> lines;
         for (const auto& e : FreeSpinBoxProxy::Instance()->FreeSpinPlayInfoDic())
-            lines.push_back(e.gameType + "  room " + std::to_string(e.roomType) + "  " + std::to_string(e.remaining) + "/" +
-                            std::to_string(e.total));
+            lines.push_back(e.gameType + "  room " + std::to_string(e.roomType) + "  " + std::to_string(e.remaining) +
+                            "/" + std::to_string(e.total));
         if (lines.empty()) lines.push_back("No free spins");
         ShowListRows(r, lines);
     };

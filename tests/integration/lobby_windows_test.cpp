@@ -69,7 +69,8 @@ TEST_F(LobbyWindowsTest, TwoPlayersChatAndABlockedSendersLineIsCovered) {
     ASSERT_TRUE(StepUntil([&] { return Preview().find(theirs) != std::string::npos; })) << Preview();
 
     // the own line: a row, but never in the preview; a listed word is sent as a star
-    engine_->FindComponent<platform::InputField>(std::string(kLobbyWindowsChatPage) + "/Input")->setText("no SCAM here");
+    engine_->FindComponent<platform::InputField>(std::string(kLobbyWindowsChatPage) + "/Input")
+        ->setText("no SCAM here");
     ASSERT_TRUE(Tap(std::string(kLobbyWindowsChatPage) + "/SendButton"));
     ASSERT_TRUE(StepUntil([&] { return RowsSaying("no * here").size() == 1; }));
     EXPECT_EQ(Preview().find("no * here"), std::string::npos);

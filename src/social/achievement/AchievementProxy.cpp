@@ -67,7 +67,9 @@ void AchievementProxy::CheckBannerStatus() {
         [](const ErrorInfo&) {});
 }
 
-void AchievementProxy::CollectReward(const AchievementElement& element) { CollectReward(element.id()); }
+void AchievementProxy::CollectReward(const AchievementElement& element) {
+    CollectReward(element.id());
+}
 
 void AchievementProxy::CollectReward(const std::string& id) {
     if (!_RpcRequester) return;

@@ -117,7 +117,9 @@ class AchievementElement : public platform::Component {
     static float FillOf(double ownBar, double finishBar);
 
     void Initialize(const AchievementElementData& data);
-    eCollectStatus CollectStatus() const { return _OnCurrentStatus ? _OnCurrentStatus->State : eCollectStatus::eNotFinish; }
+    eCollectStatus CollectStatus() const {
+        return _OnCurrentStatus ? _OnCurrentStatus->State : eCollectStatus::eNotFinish;
+    }
     void CollectStatus(eCollectStatus state);
     const std::string& id() const { return _achievementElementData.id; }
     const AchievementElementData& Data() const { return _achievementElementData; }

@@ -103,8 +103,10 @@ void ChampionshipLayout::remaining() {
 
 std::vector<std::string> ChampionshipLayout::MarqueeLines(const ChampionshipMainData& d) {
     std::vector<std::string> lines;
-    if (d.status == "open") lines.push_back(ChampionshipPanelsText("compMarqueeRunning"));
-    else if (d.status == "close") lines.push_back(ChampionshipPanelsText("compMarqueeAwardSent", {d.slogan}));
+    if (d.status == "open")
+        lines.push_back(ChampionshipPanelsText("compMarqueeRunning"));
+    else if (d.status == "close")
+        lines.push_back(ChampionshipPanelsText("compMarqueeAwardSent", {d.slogan}));
     else if (d.status == "comingSoon")
         lines.push_back(ChampionshipPanelsText("compMarqueeYourScore3", {d.slogan, DateText(d.startTime)}));
     if (!d.selfData) return lines;
@@ -122,7 +124,9 @@ std::vector<std::string> ChampionshipLayout::MarqueeLines(const ChampionshipMain
     return lines;
 }
 
-void ChampionshipLayout::cycleMarquee() { _OnCycleMarqueeEvent.Invoke(MarqueeLines(_championshipMainData)); }
+void ChampionshipLayout::cycleMarquee() {
+    _OnCycleMarqueeEvent.Invoke(MarqueeLines(_championshipMainData));
+}
 
 // ---- one row ----
 
@@ -222,8 +226,8 @@ void ChampionshipRankLayout::InitializeAll(const std::vector<ChampionshipPlayerD
 }
 
 void ChampionshipRankLayout::InitializeWithoutTop(const std::vector<ChampionshipPlayerData>& playerDatas) {
-    _CurrentPlayerDatas.assign(playerDatas.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(3, playerDatas.size())),
-                               playerDatas.end());
+    _CurrentPlayerDatas.assign(
+        playerDatas.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(3, playerDatas.size())), playerDatas.end());
     _OnInitialEvent.Invoke();
     _NoRecordEvent.Invoke(playerDatas.size() < 4);
     for (const auto& entry : playerDatas)
@@ -276,7 +280,8 @@ void ChampionshipDetailLayout::Initialize(const ChampionshipDetalData& data) {
 void ChampionshipDetailLayout::DespawnGameEntranceObject() {
     if (!GameEntranceLayout) return;
     std::vector<platform::SceneObject*> old;
-    for (int i = 0; i < GameEntranceLayout->childCount(); ++i) old.push_back(GameEntranceLayout->GetChild(i)->sceneObject());
+    for (int i = 0; i < GameEntranceLayout->childCount(); ++i)
+        old.push_back(GameEntranceLayout->GetChild(i)->sceneObject());
     for (auto* o : old) {
         o->SetActive(false);
         platform::Object::Destroy(o);

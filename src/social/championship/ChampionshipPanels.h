@@ -77,7 +77,9 @@ class ChampionshipLayout : public platform::Component {
     ChampionshipMainDataEvent _ChampionshipTeamEvent;
 
     const ChampionshipMainData& MainData() const { return _championshipMainData; }
-    eChampionshipTimeType Status() const { return _OnCurrentStatus ? _OnCurrentStatus->Status : eChampionshipTimeType::close; }
+    eChampionshipTimeType Status() const {
+        return _OnCurrentStatus ? _OnCurrentStatus->Status : eChampionshipTimeType::close;
+    }
     void Status(eChampionshipTimeType status);
 
     void Initialize(const ChampionshipMainData& mainData);

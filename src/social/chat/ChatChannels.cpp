@@ -74,7 +74,9 @@ void ChannelsItem::Initialize(const std::string& channel) {
     if (_OnCurrentStatus) _OnCurrentStatus->OnEvent->Invoke();
 }
 
-void ChannelsItem::Despawn() { platform::Object::Destroy(sceneObject()); }
+void ChannelsItem::Despawn() {
+    platform::Object::Destroy(sceneObject());
+}
 
 void ChannelsProxy::Despawn() {
     for (auto* item : ChatChannelsChildren<ChannelsItem>(_rect.get())) {

@@ -12,7 +12,9 @@
 
 namespace {
 
-bool ChatPanelsIsOwn(const std::string& uid) { return PlayerProxy::IsExist() && uid == PlayerProxy::Instance()->Id(); }
+bool ChatPanelsIsOwn(const std::string& uid) {
+    return PlayerProxy::IsExist() && uid == PlayerProxy::Instance()->Id();
+}
 
 template <class Entry, class State>
 const Entry* ChatPanelsFirst(const std::vector<Entry>& entries, State state) {
@@ -68,11 +70,16 @@ void ChatRoomFrame::UpdatePlayerLastTimeStamp() {
 
 bool ChatRoomMessage::LayoutOf(const std::string& type, bool own, eChatRoomMessage& layout) {
     using M = eChatRoomMessage;
-    if (type == "0") layout = own ? M::eSelf_Message : M::eOther_Message;
-    else if (type == "1") layout = own ? M::eSelf_Pic : M::eOther_Pic;
-    else if (type == "2") layout = own ? M::eSelf_Emoji : M::eOther_Emoji;
-    else if (type == "3") layout = own ? M::eSelf_Gift : M::eOther_Gift;
-    else return false;
+    if (type == "0")
+        layout = own ? M::eSelf_Message : M::eOther_Message;
+    else if (type == "1")
+        layout = own ? M::eSelf_Pic : M::eOther_Pic;
+    else if (type == "2")
+        layout = own ? M::eSelf_Emoji : M::eOther_Emoji;
+    else if (type == "3")
+        layout = own ? M::eSelf_Gift : M::eOther_Gift;
+    else
+        return false;
     return true;
 }
 
@@ -134,7 +141,9 @@ void ChatMessageDetail::InitializeCommon(const ChatRoomData& data) {
     CheckBlackBlock();
 }
 
-void ChatMessageDetail::InitializeMessage(const ChatRoomData& data) { InitializeCommon(data); }
+void ChatMessageDetail::InitializeMessage(const ChatRoomData& data) {
+    InitializeCommon(data);
+}
 
 void ChatMessageDetail::InitializeEmoji(const ChatRoomData& data) {
     InitializeCommon(data);
@@ -159,7 +168,9 @@ void ChatMessageDetail::CheckBlackBlock() {
 
 // ---- ChatRoomMain ----
 
-void ChatRoomMain::QuestRewardState(eChatRoomStatus state) { _CurrentState = ChatPanelsFirst(_StateEvents, state); }
+void ChatRoomMain::QuestRewardState(eChatRoomStatus state) {
+    _CurrentState = ChatPanelsFirst(_StateEvents, state);
+}
 
 void ChatRoomMain::RaiseCurrent() {
     if (_CurrentState) _CurrentState->OnEvent->Invoke();
@@ -178,7 +189,9 @@ void ChatRoomMain::SetNickname(const CahtRoomNickName& data) {
     RaiseCurrent();
 }
 
-void ChatRoomMain::KeyBoardShow(bool show) { _OnKeyInEvent.Invoke(AnimatorCtrlInfo{"KeyIn", show ? 1 : 0, false}); }
+void ChatRoomMain::KeyBoardShow(bool show) {
+    _OnKeyInEvent.Invoke(AnimatorCtrlInfo{"KeyIn", show ? 1 : 0, false});
+}
 
 // ---- ChatRoomPicSetting ----
 

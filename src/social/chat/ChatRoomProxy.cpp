@@ -6,13 +6,13 @@
 #include "foundation/widgets/ScrollRectContentTool.h"
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcRequester.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/RectTransform.h"
 #include "services/realtime/ChatRoomDataBaseProxy.h"
 #include "services/FirebaseAnalyticsManager.h"
 #include "social/friends/FriendBlackProxy.h"
 #include "slot/core/SlotMachineProxy.h"
 #include "social/chat/ChatRoomPanels.h"
-#include "platform/core/SceneObject.h"
-#include "platform/ui/RectTransform.h"
 
 using platform::Json;
 

@@ -7,7 +7,9 @@
 
 namespace {
 
-char ChatTablesLower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char ChatTablesLower(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 // The position of `word` in `text` from `from` on, upper and lower case alike; npos when absent.
 size_t ChatTablesFind(const std::string& text, const std::string& word, size_t from) {
@@ -87,7 +89,9 @@ bool SwearWordsParameter::CheckSwearWords(const std::string& str, const std::str
     });
 }
 
-void SwearWordsParameter::Filter(std::string& text) const { Filter(text, DeviceLanguage()); }
+void SwearWordsParameter::Filter(std::string& text) const {
+    Filter(text, DeviceLanguage());
+}
 
 void SwearWordsParameter::Filter(std::string& text, const std::string& langCode) const {
     const int32_t language = LanguageNumber(langCode);

@@ -14,7 +14,8 @@ TEST(ChatTables, EmojiLookupsTakeTheFirstMatch) {
     auto a = platform::Sprite::Create("a", 1, 1), b = platform::Sprite::Create("b", 1, 1),
          c = platform::Sprite::Create("c", 1, 1);
     EmojiSpriteParameter table;
-    table._emojiMain = {{"1", {{"smile", a, ""}}}, {"2", {{"smile", b, ""}, {"wink_big", c, ""}}}, {"1", {{"cry", c, ""}}}};
+    table._emojiMain = {
+        {"1", {{"smile", a, ""}}}, {"2", {{"smile", b, ""}, {"wink_big", c, ""}}}, {"1", {{"cry", c, ""}}}};
     EXPECT_EQ(table.GetEmoji("1", "smile"), a);
     EXPECT_EQ(table.GetEmoji("2", "wink_big"), c);
     EXPECT_EQ(table.GetEmoji("1", "cry"), nullptr);  // the first group "1" has no such key
@@ -65,9 +66,11 @@ TEST(ChatRooms, RowLayoutsFollowTypeAndSender) {
         bool known;
         M layout;
     } cases[] = {
-        {"0", true, true, M::eSelf_Message}, {"0", false, true, M::eOther_Message}, {"1", true, true, M::eSelf_Pic},
-        {"1", false, true, M::eOther_Pic},   {"2", true, true, M::eSelf_Emoji},    {"2", false, true, M::eOther_Emoji},
-        {"3", true, true, M::eSelf_Gift},    {"3", false, true, M::eOther_Gift},   {"4", false, false, M::eSelf_Message},
+        {"0", true, true, M::eSelf_Message},   {"0", false, true, M::eOther_Message},
+        {"1", true, true, M::eSelf_Pic},       {"1", false, true, M::eOther_Pic},
+        {"2", true, true, M::eSelf_Emoji},     {"2", false, true, M::eOther_Emoji},
+        {"3", true, true, M::eSelf_Gift},      {"3", false, true, M::eOther_Gift},
+        {"4", false, false, M::eSelf_Message},
     };
     for (const auto& c : cases) {
         M layout = M::eSelf_Message;

@@ -119,8 +119,8 @@ void MailUIControl::CheckGamePic(const std::string& picIndexAddress, eMailMsgTyp
     if (msgType == eMailMsgType::eMailTypeMsgShare)
         e->_OnSprite.Invoke(box->GetGameSprite(picIndexAddress));
     else
-        e->_OnSprite.Invoke(box->GetGameSpriteFromMailParameter(msgType == eMailMsgType::eMailTypeMsgGift ? "giftPic"
-                                                                                                        : "OfficialHeadPic"));
+        e->_OnSprite.Invoke(box->GetGameSpriteFromMailParameter(
+            msgType == eMailMsgType::eMailTypeMsgGift ? "giftPic" : "OfficialHeadPic"));
 }
 
 void MailUIControl::RunEvent() {
@@ -196,7 +196,8 @@ void BannerUIControl::RunEvent() {
             OpenURL(_BannerData.url);
             break;
         case eMailBannerClickState::eBannerClickStateAppOpen:
-            if (!_BannerData.path.empty() && CallerProxy::IsExist()) CallerProxy::Instance()->Analysis(_BannerData.path);
+            if (!_BannerData.path.empty() && CallerProxy::IsExist())
+                CallerProxy::Instance()->Analysis(_BannerData.path);
             break;
         case eMailBannerClickState::eBannerClickTypeNone:
             break;

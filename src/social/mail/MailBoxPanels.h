@@ -21,7 +21,12 @@ namespace platform {
 class Transform;
 }
 
-enum class eMailMsgType { eMailMsgTypeAnnouncement = 0, eMailTypeMsgGift = 1, eMailTypeMsgShare = 2, eMailTypeMsgNone = 3 };
+enum class eMailMsgType {
+    eMailMsgTypeAnnouncement = 0,
+    eMailTypeMsgGift = 1,
+    eMailTypeMsgShare = 2,
+    eMailTypeMsgNone = 3
+};
 enum class eMailClickState {
     eMailClickStateMsgAnnouncement = 0,
     eMailClickTypeMsgOfficialGift = 1,
@@ -88,7 +93,9 @@ class MailUIControl : public MailBaseUI {
 
     const MailMsg& GetMsgData() const { return _MsgData; }
     const std::string& MailId() const { return _MsgData.id; }
-    eMailMsgType MailTypeState() const { return _CurrentMailType ? _CurrentMailType->State : eMailMsgType::eMailTypeMsgNone; }
+    eMailMsgType MailTypeState() const {
+        return _CurrentMailType ? _CurrentMailType->State : eMailMsgType::eMailTypeMsgNone;
+    }
     void MailTypeState(eMailMsgType state);
     eMailGiftType MailGiftTypeState() const {
         return _CurrentMailGiftType ? _CurrentMailGiftType->State : eMailGiftType::eMailGiftTypeWithNone;

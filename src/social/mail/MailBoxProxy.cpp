@@ -28,7 +28,9 @@ double MailBoxAmount(const Json& dic, const char* key) {
     return SafeJsonRead::Number<double>(dic, key);
 }
 
-platform::Transform* StartOf(const platform::Ref<platform::SceneObject>& at) { return at ? at->transform() : nullptr; }
+platform::Transform* StartOf(const platform::Ref<platform::SceneObject>& at) {
+    return at ? at->transform() : nullptr;
+}
 
 }  // namespace
 

@@ -11,7 +11,9 @@ using platform::Json;
 
 TEST(MailBox, MessagesAndBannersReadWithTheirDefaults) {
     MailMsg m;
-    ASSERT_TRUE(MailMsg::Read(Json{{"id", "1"}, {"class1", "1"}, {"publishDate", "2026-01-02"},
+    ASSERT_TRUE(MailMsg::Read(Json{{"id", "1"},
+                                   {"class1", "1"},
+                                   {"publishDate", "2026-01-02"},
                                    {"collect", {{"chip", 20000000000.0}, {"ticket", 3}}}},
                               m));
     EXPECT_TRUE(m.isTop);  // no "isTop": pinned
@@ -28,9 +30,8 @@ TEST(MailBox, MessagesAndBannersReadWithTheirDefaults) {
     EXPECT_FALSE(MailMsg::Read(Json("text"), m));
 
     MailBanner b;
-    ASSERT_TRUE(MailBanner::Read(Json{{"id", "b1"}, {"click", "9"},
-                                      {"buy", {{"google", {{"productId", "pack_gold_100"}}}}}},
-                                 b));
+    ASSERT_TRUE(MailBanner::Read(
+        Json{{"id", "b1"}, {"click", "9"}, {"buy", {{"google", {{"productId", "pack_gold_100"}}}}}}, b));
     EXPECT_EQ(b.refId, "b1");
     EXPECT_EQ(b.ClickState(), eMailBannerClickState::eBannerClickTypeNone);
     ASSERT_TRUE(b.buy[0]);

@@ -35,7 +35,8 @@ bool GameActivityDetailIsRush(const std::string& kind) {
 
 // ---- the table parameter ----
 
-std::optional<std::string> GameActivityDetailTableParameter::GetActivityDetailItemTitleName(const std::string& type) const {
+std::optional<std::string> GameActivityDetailTableParameter::GetActivityDetailItemTitleName(
+    const std::string& type) const {
     if (type.empty()) return std::nullopt;
     for (const auto& row : Table)
         if (row._activityType == type) return row._itemTitleName;
@@ -56,10 +57,10 @@ void GameActivityDetailItem::SetData(const Json& cells) {
     for (size_t i = 0; i < cells.size() && i < _OnColumnText.size(); ++i) {
         if (!_OnColumnText[i]) continue;
         const Json& cell = cells[i];
-        _OnColumnText[i]->Invoke(cell.is_null()       ? std::string()
-                                 : cell.is_string()   ? cell.get<std::string>()
-                                 : cell.is_number()   ? GameActivityDetailNumberText(cell.get<double>())
-                                                      : cell.dump());
+        _OnColumnText[i]->Invoke(cell.is_null()     ? std::string()
+                                 : cell.is_string() ? cell.get<std::string>()
+                                 : cell.is_number() ? GameActivityDetailNumberText(cell.get<double>())
+                                                    : cell.dump());
     }
 }
 
@@ -164,7 +165,8 @@ void GameActivityDetail::SetDetailData(const Json& originResult, const std::stri
             ++i;
         }
     }
-    if (GameActivityProxy::IsExist()) GameActivityProxy::Instance()->SetPlayerData(eventId, type, _gameActivityDetailBarInfo);
+    if (GameActivityProxy::IsExist())
+        GameActivityProxy::Instance()->SetPlayerData(eventId, type, _gameActivityDetailBarInfo);
     SetBarData(eventId);
 
     if (SafeJsonRead::HasValue(data, "info"))
@@ -222,7 +224,8 @@ void GameActivityDetail::SetBarData(const std::string& eventId) {
 }
 
 void GameActivityDetail::PlayBarData(bool isAddBar) {
-    auto* data = GameActivityProxy::IsExist() ? GameActivityProxy::Instance()->GetGameActivityPlayer(_eventId) : nullptr;
+    auto* data =
+        GameActivityProxy::IsExist() ? GameActivityProxy::Instance()->GetGameActivityPlayer(_eventId) : nullptr;
     if (!data) return;
     for (size_t slot = 0; slot < 2 && slot < data->barDataList.size() && slot < _gameActivityDetailBarEvent.size();
          ++slot) {
@@ -245,7 +248,8 @@ void GameActivityDetail::UpdatePlayData(int32_t index) {
 }
 
 void GameActivityDetail::UpdateValue(int32_t index) {
-    auto* data = GameActivityProxy::IsExist() ? GameActivityProxy::Instance()->GetGameActivityPlayer(_eventId) : nullptr;
+    auto* data =
+        GameActivityProxy::IsExist() ? GameActivityProxy::Instance()->GetGameActivityPlayer(_eventId) : nullptr;
     if (!data || index < 0 || static_cast<size_t>(index) >= data->barDataList.size() ||
         static_cast<size_t>(index) >= _gameActivityDetailBarEvent.size())
         return;
@@ -289,16 +293,20 @@ void GameActivityDetail::SetFakeDetailData(const Json&, const std::string&, cons
     const Json plates = Json{{"head", {"plate", "city", "score"}},
                              {"body", {{"allPlate_0", "a", "1"}, {"allPlate_1", "b", "2"}, {"allPlate_2", "c", "3"}}}};
     if (eventId == "100001")
-        SetDetailData(GameActivityDetailFake("winSpin", "10000", "6000", "4000", two), "\xE5\x8D\x83\xE8\xBD\x89\xE8\xB3\xBD", eventId, "winSpin");
+        SetDetailData(GameActivityDetailFake("winSpin", "10000", "6000", "4000", two),
+                      "\xE5\x8D\x83\xE8\xBD\x89\xE8\xB3\xBD", eventId, "winSpin");
     else if (eventId == "100002")
-        SetDetailData(GameActivityDetailFake("asyncRushCity", "100", "20", "500", plates), "\xE6\x94\xBB\xE5\x9F\x8E", eventId, "asyncRushCity");
+        SetDetailData(GameActivityDetailFake("asyncRushCity", "100", "20", "500", plates), "\xE6\x94\xBB\xE5\x9F\x8E",
+                      eventId, "asyncRushCity");
     else if (eventId == "100003")
-        SetDetailData(GameActivityDetailFake("winSpin", "99999", "5000", "300", two), "\xE5\x8D\x83\xE8\xBD\x89\xE8\xB3\xBD", eventId, "winSpin");
+        SetDetailData(GameActivityDetailFake("winSpin", "99999", "5000", "300", two),
+                      "\xE5\x8D\x83\xE8\xBD\x89\xE8\xB3\xBD", eventId, "winSpin");
 }
 
 void GameActivityDetail::SetFakeGameEventDetailData100001a() {
     if (!GameActivityProxy::IsExist() || !GameActivityProxy::Instance()->IsDebugTest()) return;
     const Json two = Json{{"head", {"rank", "score"}}, {"body", {{"1", "100"}, {"2", "90"}, {"3", "80"}}}};
-    SetDetailData(GameActivityDetailFake("winSpin", "15000", "8000", "5000", two), "\xE5\x8D\x83\xE8\xBD\x89\xE8\xB3\xBD", "100001", "winSpin");
+    SetDetailData(GameActivityDetailFake("winSpin", "15000", "8000", "5000", two),
+                  "\xE5\x8D\x83\xE8\xBD\x89\xE8\xB3\xBD", "100001", "winSpin");
 }
 #endif

@@ -16,7 +16,8 @@ class GameActivityDetailTest : public platform::testing::EngineFixture {};
 
 TEST_F(GameActivityDetailTest, TheSecondOpeningMovesTheBarsFromWhatWasShown) {
     auto* player = platform::SceneObject::Create("Player")->AddComponent<GameActivityPlayer>();
-    player->SetActivityData("e", "rushBoss", std::vector<Bar>{{0, "1000", "800", "hp", "strip"}, {1, "", "7", "n", "lattice"}});
+    player->SetActivityData("e", "rushBoss",
+                            std::vector<Bar>{{0, "1000", "800", "hp", "strip"}, {1, "", "7", "n", "lattice"}});
     auto* data = player->Find("e");
     ASSERT_TRUE(data);
     ASSERT_EQ(data->barDataList.size(), 2u);

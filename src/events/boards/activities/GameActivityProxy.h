@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "events/boards/activities/GameActivityDetail.h"
 #include "foundation/core/Events.h"
 #include "foundation/core/MonoSingleton.h"
 #include "platform/core/Object.h"
 #include "platform/data/Json.h"
-#include "events/boards/activities/GameActivityDetail.h"
 
 class GameActivityItem;
 

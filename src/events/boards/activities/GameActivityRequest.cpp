@@ -84,7 +84,8 @@ void GameActivityRequest::GetGameActivityDetail(const std::string& type, const s
     platform::Ref<GameActivityRequest> self(this);
     Send(kDetailPath, body, [self, type, eventId, provider](const Json& answer) {
         if (!self) return;
-        if (SafeJsonRead::HasValue(answer, "data")) self->_CreateActivityDetailItemEvent.Invoke(answer, type, eventId, provider);
+        if (SafeJsonRead::HasValue(answer, "data"))
+            self->_CreateActivityDetailItemEvent.Invoke(answer, type, eventId, provider);
         self->_OnEnd.Invoke();
     });
 }

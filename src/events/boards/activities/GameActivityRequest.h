@@ -7,10 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/Component.h"
-#include "platform/core/Object.h"
 #include "events/boards/activities/GameActivityDetail.h"
 #include "foundation/core/Events.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
 #include "platform/data/Json.h"
 
 class RpcRequester;
