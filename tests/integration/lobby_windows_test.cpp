@@ -4,9 +4,12 @@
 // server's balances, and a spin's activity page in the sample machine.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "LobbyClientTest.h"
+#include "app/ScriptPlayer.h"
+#include "platform/core/Time.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -145,6 +148,21 @@ TEST_F(LobbyWindowsTest, ASpinsActivityOpensItsPage) {
     EXPECT_EQ(bar->text(), "Goal 1000/10000");
     auto* info = engine_->FindComponent<platform::Text>("Canvas/GameActivityDetail/Info");
     EXPECT_EQ(info->text(), "Spin the sample game\nto climb the race");
+}
+
+// The play of the lobby's windows, from the lobby on (the fixture boots to it).
+TEST_F(LobbyWindowsTest, ThePlayOfTheLobbyWindowsRuns) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    std::ifstream file(std::string(glix::integration::DevServer::SourceDir()) + "/scripts/plays/lobby-windows.play");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const size_t from = text.find("wait object LobbyCanvas/AnnouncementControl");
+    ASSERT_NE(from, std::string::npos);
+    ScriptPlayer play;
+    std::string error;
+    ASSERT_TRUE(play.Load(text.substr(from), error)) << error;
+    ASSERT_TRUE(
+        StepUntil([&] { return !play.Step(platform::Time::realtimeSinceStartup()); }, std::chrono::seconds(180)));
+    EXPECT_FALSE(play.failed()) << play.failure();
 }
 
 }  // namespace
