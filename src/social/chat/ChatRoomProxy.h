@@ -26,6 +26,7 @@ class ChatRoomProxy : public MonoSingleton<ChatRoomProxy> {
   public:
     static constexpr const char* kSendPath = "/api/chat/send";
     static constexpr float kLayoutDelaySeconds = 0.5f;
+    static constexpr double kOpenWaitSeconds = 15;  // the longest wait for the channel listener
 
     using SendEvent = std::function<void()>;
 
