@@ -4,6 +4,9 @@
 //   POST /api/activity/getActivityList {"gameId", "room"}
 //        data [{"type", "eventId", "provider", "data" {"value", "threshold", "score", "topScore"}}]: the
 //        activities running in that game (none in another game)
+//   POST /api/activity/getActivityData {"gameId", "room", "eventId", "provider"}: data {"title", "eventId",
+//        "barDetail" [a strip bar toward the goal, a lattice of spins without its own numbers], "info", "list"
+//        {"head", "body"}, "treasureType"}; null for an activity not running in that game
 //   POST /api/activity/getRank {"eventId"[, "gameId", "room", "teamId"]}
 //        the championship's standings as top-level members: "message", "slogan", "detailImgUrl",
 //        "totalReward", "endRemaining", "beginRemaining", "status", "startTime", "endTime", "detail",
@@ -12,6 +15,8 @@
 //        championship has finished with a prize for the player, the first answer also carries
 //        "paytoshow" (the prize) and "playerInfo" (the balances with the prize credited), and the prize is
 //        then claimed. An unknown championship answers "382.001".
+//        "champ-team" is a team championship: without "teamId" its overview ("teamInfo", "teamTop3"), with
+//        one that team's ranking ("teamTop3" null)
 //   POST /api/game/play  the spin: each spin adds kSpinScore to the player's score in every running
 //        activity and championship of its game; the answer carries "activityList" [{"eventId", "data"}].
 //        The spin's own result belongs to the game server's stand-in; a fuller one merges
@@ -27,7 +32,11 @@ const { registerPath } = require('../api');
 const { profileOf } = require('./profile');
 
 const kSpinScore = 1000;
-const GAMES = ['SampleMainGame'];
+// The activities and championships count in the sample game, keyed by its game id (the client's machine
+// sends "9001"); its scene name is taken as the same game.
+const GAMES = ['9001'];
+const GAME_ALIASES = { SampleMainGame: '9001' };
+const gameKey = (gameId) => (typeof gameId === 'string' ? GAME_ALIASES[gameId] || gameId : '');
 const CHAMPIONSHIP = {
   eventId: 'champ-spring',
   slogan: 'Spring Cup',
@@ -36,6 +45,16 @@ const CHAMPIONSHIP = {
   rivals: [10000, 9000, 8000, 7000, 6000, 5000, 4000, 3000, 2000, 1000],
   startTime: 1767225600,
   endTime: 1893456000,
+};
+const TEAM_CHAMPIONSHIP = {
+  eventId: 'champ-team',
+  slogan: 'Team Cup',
+  totalReward: 3000000,
+  teams: [
+    { id: 'team-red', name: 'Red', members: [9000, 4000] },
+    { id: 'team-blue', name: 'Blue', members: [8000, 7000, 1000] },
+    { id: 'team-gold', name: 'Gold', members: [6000] },
+  ],
 };
 const ACTIVITY = { type: 'spinRace', eventId: 'act-spin', provider: 'winSpin', threshold: 10000, topScore: 10000 };
 
@@ -68,7 +87,7 @@ function competitionRanksOf(state, uid) {
 }
 
 function spinActivityList(state, uid, gameId) {
-  if (!GAMES.includes(gameId)) return [];
+  if (!GAMES.includes(gameKey(gameId))) return [];
   const player = playerOf(state, uid);
   return [{ eventId: ACTIVITY.eventId, data: activityData(player) }];
 }
@@ -93,11 +112,34 @@ function standings(player, uid) {
 
 registerPath('/api/activity/getActivityList', (ctx) => {
   const player = playerOf(ctx.state, ctx.token.uid);
-  if (!GAMES.includes(ctx.body.gameId)) return { data: [] };
+  if (!GAMES.includes(gameKey(ctx.body.gameId))) return { data: [] };
   return { data: [{ type: ACTIVITY.type, eventId: ACTIVITY.eventId, provider: ACTIVITY.provider, data: activityData(player) }] };
 });
 
+// The page of one running activity: its title, a strip bar toward the goal, a lattice count of spins, an
+// information text, the ranking table and the treasure.
+registerPath('/api/activity/getActivityData', (ctx) => {
+  const body = ctx.body || {};
+  if (body.eventId !== ACTIVITY.eventId || !GAMES.includes(gameKey(body.gameId))) return { data: null };
+  const player = playerOf(ctx.state, ctx.token.uid);
+  const rows = standings(player, ctx.token.uid).slice(0, 5).map((e) => [String(e.rank), e.nickname, String(e.score)]);
+  return {
+    data: {
+      title: 'Spin race',
+      eventId: ACTIVITY.eventId,
+      barDetail: [
+        { threshold: ACTIVITY.threshold, value: Math.min(scoreOf(player), ACTIVITY.threshold), title: 'Goal', type: 'strip' },
+        { value: player.spins, title: 'Spins', type: 'lattice' },
+      ],
+      info: 'Spin the sample game\\nto climb the race',
+      list: { head: ['Rank', 'Player', 'Score'], body: rows },
+      treasureType: { typeId: '1', level: 1 },
+    },
+  };
+});
+
 registerPath('/api/activity/getRank', (ctx) => {
+  if (ctx.body.eventId === TEAM_CHAMPIONSHIP.eventId) return { members: teamStandings(ctx) };
   if (ctx.body.eventId !== CHAMPIONSHIP.eventId) return { code: '382.001', message: 'no such championship' };
   const uid = ctx.token.uid;
   const player = playerOf(ctx.state, uid);
@@ -132,9 +174,44 @@ registerPath('/api/activity/getRank', (ctx) => {
   return { members };
 });
 
+// ---- the team championship ----
+// Its overview ("teamInfo", "teamTop3": each team's three best) without a "teamId"; with one, that team's
+// ranking ("teamInfo" with it marked current, "teamTop3" null). The player's team is the first.
+
+function teamStandings(ctx) {
+  const uid = ctx.token.uid;
+  const player = playerOf(ctx.state, uid);
+  const teams = TEAM_CHAMPIONSHIP.teams.map((t, i) => {
+    const members = t.members.map((score, j) => ({ uid: `${t.id}-${j + 1}`, nickname: `${t.name} ${j + 1}`, score }));
+    if (i === 0) members.push({ uid, nickname: `player ${uid}`, score: scoreOf(player) });
+    members.sort((a, b) => b.score - a.score);
+    const ranked = members.map((m, r) => ({ rank: r + 1, lv: 10, countryCode: 'TW', avatar: '1', currentScore: 0,
+      team: t.name, qualified: true, ...m }));
+    return { ...t, ranked, total: members.reduce((sum, m) => sum + m.score, 0) };
+  });
+  const lead = Math.max(...teams.map((t) => t.total));
+  const asked = typeof ctx.body.teamId === 'string' ? ctx.body.teamId : '';
+  const shown = teams.find((t) => t.id === asked);
+  const teamInfo = teams.map((t, i) => ({ id: t.id, name: t.name, current: shown ? t === shown : i === 0,
+    crown: t.total === lead, totalScore: String(t.total) }));
+  const now = Math.floor(Date.now() / 1000);
+  return {
+    message: '', slogan: TEAM_CHAMPIONSHIP.slogan, detailImgUrl: '', totalReward: TEAM_CHAMPIONSHIP.totalReward,
+    endRemaining: Math.max(0, CHAMPIONSHIP.endTime - now), beginRemaining: 0, status: 'open',
+    startTime: CHAMPIONSHIP.startTime, endTime: CHAMPIONSHIP.endTime,
+    detail: { title: TEAM_CHAMPIONSHIP.slogan, info: 'Teams score in the sample game', info2: '', imgUrl: '', participate: '' },
+    roomIdList: [0, 1, 2], gameIdList: GAMES,
+    data: shown ? shown.ranked : teams[0].ranked,
+    playerData: { rank: 0, count: player.spins, uid, nickname: `player ${uid}`, score: scoreOf(player) },
+    spinThreshold: 0,
+    teamInfo,
+    teamTop3: shown ? null : teams.map((t) => ({ id: t.id, rankList: t.ranked.slice(0, 3) })),
+  };
+}
+
 // One spin of the player in that game: the activity list of the spin's answer.
 function countSpin(state, uid, gameId) {
-  const game = typeof gameId === 'string' ? gameId : '';
+  const game = gameKey(gameId);
   if (GAMES.includes(game)) playerOf(state, uid).spins += 1;
   return spinActivityList(state, uid, game);
 }

@@ -68,7 +68,7 @@ function realtimeTopics(uid) {
 }
 
 function lobbyChannels() {
-  return [{ langCode: 'en', topic: 'chat/lobby/en' }];
+  return [{ langCode: 'en', topic: 'chat/lobby/en' }, { langCode: 'tw', topic: 'chat/lobby/tw' }];
 }
 
 function tokenMembers(session) {

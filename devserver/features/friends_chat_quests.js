@@ -25,7 +25,7 @@ const { registerPath } = require('../api');
 const services = require('../services');
 const { profileOf, isKnownPlayer, uidByNickname } = require('./profile');
 
-const CHANNELS = ['en'];
+const CHANNELS = ['en', 'tw'];
 const kKeptMessages = 50;
 const kMaxMessageLength = 500;
 const PASS_LEVELS = [

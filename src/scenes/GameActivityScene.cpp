@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "events/boards/activities/GameActivityDetail.h"
 #include "events/boards/activities/GameActivityItem.h"
 #include "events/boards/activities/GameActivityObjectPool.h"
 #include "events/boards/activities/GameActivityProxy.h"
@@ -27,6 +28,8 @@ namespace {
 
 using platform::SceneObject;
 using platform::Text;
+
+constexpr const char* kActivityDetailRow = "ActivityDetailRow";
 
 // The button's states: it opens or starts with a short animation, then idles; its end animation sends
 // "Despawn" when it is over.
@@ -94,8 +97,112 @@ void BuildActivityButton(SceneObject& root) {
     item->_OnScoreEvent.AddPersistentListener(score, [](Text& t, double v) { t.setText(ActivityNumber(v)); });
     platform::Ref<GameActivityItem> ref(item);
     button->onClick().AddListener([ref] {
-        if (ref) ref->ButtonClick();
+        if (!ref) return;
+        ref->ButtonClick();
+        // The activity's page: asked for with the activity's type, id and kind.
+        if (!GameActivityProxy::IsExist()) return;
+        auto* request = GameActivityProxy::Instance()->sceneObject()->GetComponentInChildren<GameActivityRequest>(true);
+        if (request) request->GetGameActivityDetail(ref->type, ref->eventId, ref->provider);
     });
+}
+
+// One row of an activity page's table: up to three columns of text.
+void BuildActivityDetailRow(SceneObject& root) {
+    platform::EnsureRectTransform(root)->setSizeDelta({520, 40});
+    auto* item = root.AddComponent<GameActivityDetailItem>();
+    for (int c = 0; c < 3; ++c) {
+        Text* cell = ActivityLabel(root, ("Cell" + std::to_string(c)).c_str(), {-170.0f + 170.0f * c, 0});
+        cell->setSupportRichText(false);
+        auto event = std::make_shared<StringEvent>();
+        event->AddPersistentListener(cell, &Text::setText);
+        item->_OnColumnText.push_back(event);
+    }
+}
+
+// The page of one activity: its title, two bar slots, the information text, the table and the close.
+void BuildActivityDetailPage(SceneObject& canvas, GameActivityProxy& proxy, GameActivityRequest& request) {
+    SceneObject* page = canvas.CreateChild(kGameActivityDetail);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*page);
+    rect->setSizeDelta({640, 560});
+    page->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 40, 70));
+    page->SetActive(false);
+    auto* detail = page->AddComponent<GameActivityDetail>();
+    auto table = std::make_shared<GameActivityDetailTableParameter>();
+    for (const char* kind : {"winSpin", "rushCity", "asyncRushCity", "rushBoss"})
+        table->Table.push_back({kind, kActivityDetailRow, kActivityDetailRow});
+    detail->_gameActivityDetailTableParameter = table;
+    Text* title = ActivityLabel(*page, "Title", {0, 240});
+    platform::EnsureRectTransform(*title->sceneObject())->setSizeDelta({560, 40});
+    title->setSupportRichText(false);
+    detail->_OnTitle.AddPersistentListener(title, &Text::setText);
+    for (int b = 0; b < 2; ++b) {
+        SceneObject* slot = page->CreateChild("Bar" + std::to_string(b));
+        platform::RectTransform* slotRect = platform::EnsureRectTransform(*slot);
+        slotRect->setSizeDelta({560, 40});
+        slotRect->setAnchoredPosition({0, 180.0f - 50.0f * b});
+        Text* label = ActivityLabel(*slot, "Value", {0, 0});
+        platform::EnsureRectTransform(*label->sceneObject())->setSizeDelta({560, 40});
+        detail->_barInfo.emplace_back(slot);
+        auto events = std::make_shared<GameActivityDetail::GameActivityDetailBarEvent>();
+        auto shown = std::make_shared<std::pair<std::string, std::pair<float, float>>>();
+        auto draw = [shown](Text& t) {
+            std::string text = shown->first + " " + ActivityNumber(shown->second.first);
+            if (shown->second.second >= 0) text += "/" + ActivityNumber(shown->second.second);
+            t.setText(text);
+        };
+        events->_OnBarTitle.AddPersistentListener(label, [shown](Text&, const std::string& v) { shown->first = v; });
+        events->_OnBarMax.AddPersistentListener(label, [shown](Text&, float v) { shown->second.second = v; });
+        events->_OnLattice.AddPersistentListener(label, [shown](Text&) { shown->second.second = -1; });
+        events->_OnBarValue.AddPersistentListener(label, [shown, draw](Text& t, float v) {
+            shown->second.first = v;
+            draw(t);
+        });
+        detail->_gameActivityDetailBarEvent.push_back(events);
+        // A move has no animation here: the bar takes its new values at once, and the player keeps them.
+        platform::Ref<GameActivityDetail> detailRef(detail);
+        const int index = b;
+        auto settle = [detailRef, index](Text&, float) {
+            if (!detailRef) return;
+            detailRef->UpdatePlayData(index);
+            detailRef->UpdateValue(index);
+        };
+        events->_OnPlayStrip.AddPersistentListener(label, settle);
+        events->_OnPlayLattice.AddPersistentListener(label, settle);
+    }
+    Text* info = ActivityLabel(*page, "Info", {0, 70});
+    platform::EnsureRectTransform(*info->sceneObject())->setSizeDelta({560, 80});
+    info->setSupportRichText(false);
+    detail->_OnInfo.AddPersistentListener(info, &Text::setText);
+    SceneObject* rows = page->CreateChild("Table");
+    platform::RectTransform* rowsRect = platform::EnsureRectTransform(*rows);
+    rowsRect->setSizeDelta({560, 200});
+    rowsRect->setAnchoredPosition({0, -100});
+    auto* layout = rows->AddComponent<platform::VerticalLayoutGroup>();
+    layout->setChildControlHeight(false);
+    layout->setChildForceExpandHeight(false);
+    detail->_detailRoot = rowsRect;
+    detail->rtContent = rowsRect;
+    request._CreateActivityDetailItemEvent.AddPersistentListener(detail, &GameActivityDetail::SetDetailData);
+#ifdef GLIX_TESTER_TOOLS
+    request._CreateActivityDetailItemEventForTest.AddPersistentListener(detail, &GameActivityDetail::SetFakeDetailData);
+#endif
+    detail->_OnOpen.AddPersistentListener(page, [](SceneObject& o) {
+        o.transform()->SetAsLastSibling();
+        o.SetActive(true);
+    });
+    SceneObject* close = page->CreateChild("CloseButton");
+    platform::RectTransform* closeRect = platform::EnsureRectTransform(*close);
+    closeRect->setSizeDelta({140, 50});
+    closeRect->setAnchoredPosition({220, -240});
+    auto* closeImage = close->AddComponent<platform::Image>();
+    auto* closeButton = close->AddComponent<platform::Button>();
+    closeButton->setTargetGraphic(closeImage);
+    ActivityLabel(*close, "Label", {0, 0})->setText("Close");
+    platform::Ref<SceneObject> pageRef(page);
+    closeButton->onClick().AddListener([pageRef] {
+        if (pageRef) pageRef->SetActive(false);
+    });
+    (void)proxy;
 }
 
 }  // namespace
@@ -108,6 +215,7 @@ GameActivityRequest* BuildGameActivityColumn(SceneObject& canvas) {
     SceneObject* activityPool = SceneObject::Create("GameActivityObjectPool");
     activityPool->AddComponent<GameActivityObjectPool>();
     AddPoolTemplate(activityPool->transform(), GameActivityProxy::kButtonTemplate);
+    AddPoolTemplate(activityPool->transform(), kActivityDetailRow, BuildActivityDetailRow);
 
     SceneObject* root = canvas.CreateChild(kGameActivityRoot);
     platform::RectTransform* layout = platform::EnsureRectTransform(*root);
@@ -125,6 +233,8 @@ GameActivityRequest* BuildGameActivityColumn(SceneObject& canvas) {
     BuildRpcRequester(*requestObject);
     auto* request = requestObject->AddComponent<GameActivityRequest>();
     request->_rpcRequester = requestObject->GetComponent<RpcRequester>();
+    proxy->_gameActivityPlayer = root->AddComponent<GameActivityPlayer>();
+    BuildActivityDetailPage(canvas, *proxy, *request);
     return request;
 }
 

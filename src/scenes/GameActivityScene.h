@@ -12,6 +12,7 @@ namespace scenes {
 
 inline constexpr const char* kGameActivityRoot = "GameActivity";
 inline constexpr const char* kGameActivityColumn = "RightContent";
+inline constexpr const char* kGameActivityDetail = "GameActivityDetail";  // the page of one activity
 inline constexpr float kActivityEndSeconds = 0.5f;
 
 // Builds "GameActivity" (the proxy, its column, the request) under `canvas` and the pools at the scene

@@ -1,4 +1,5 @@
 #include "scenes/SceneChangeKit.h"
+
 #ifdef GLIX_TESTER_TOOLS
 #include "scenes/TesterToolsScene.h"
 #endif
@@ -39,6 +40,7 @@
 #include "scenes/LobbyServices.h"
 #include "scenes/LobbyStore.h"
 #include "scenes/LobbyTickers.h"
+#include "scenes/LobbyWindowsScene.h"
 #include "scenes/LobbyWheelsScene.h"
 #include "scenes/MachineHallScene.h"
 #include "scenes/PlayerSceneBuilders.h"
@@ -148,6 +150,8 @@ void BuildLobby(platform::Scene& scene) {
     // the marquee, the banners, the announcement, the activity pages, the covers, the event strip and the
     // property windows, the cheque, the blind box and the present store
     BuildLobbyNotices(*canvas, *services, ScenePlayer(scene), SceneMoneyFlow(scene));
+    // the chat room page, the championship, achievement, mail and free-spin windows and their buttons
+    BuildLobbyWindows(*canvas);
 #ifdef GLIX_TESTER_TOOLS
     BuildLobbyDebugTool(*canvas);
 #endif

@@ -14,6 +14,7 @@
 #include "scenes/SampleMainGameScene.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/StateServices.h"
+#include "scenes/LobbyWindowsScene.h"
 #include "titles/choice_rows/dedidazu/DEDIDAZUScenes.h"
 #include "titles/choice_rows/dragon_jackpot/RideruZezedovScene.h"
 #include "titles/choice_rows/prize_row/PrizeRowScenes.h"
@@ -58,6 +59,8 @@ void RegisterAll() {
     titles::RegisterLampRingScenes();
     RegisterPrizeRowScenes();
     classic_titles::RegisterClassicTitleScenes();
+    // the lobby windows' templates: chat rows, channel buttons, ranking rows, the windows themselves
+    RegisterLobbyWindowTemplates();
 }
 
 }  // namespace scenes

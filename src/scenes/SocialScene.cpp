@@ -1,6 +1,5 @@
 #include "scenes/SocialScene.h"
 
-#include <deque>
 #include <memory>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/LobbyWindowsScene.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "services/realtime/ChatRoomDataBaseProxy.h"
 #include "social/chat/ChatRoomProxy.h"
@@ -81,24 +81,8 @@ void BuildLobbySocial(SceneObject& canvas) {
     SceneObject* entryObject = services->CreateChild(kMainQuestGetMissionInfo);
     entryObject->AddComponent<MainQuestGetMissionInfo>()->_RpcRequester = SocialRequester(*entryObject);
 
-    // The chat column: the latest lines, as plain text (another player's text never sets rich text), at
-    // the lobby's bottom-left; it only shows, so taps go through to what lies under it.
-    SceneObject* column = canvas.CreateChild(kChatColumn);
-    platform::RectTransform* rect = platform::EnsureRectTransform(*column);
-    rect->setSizeDelta({500, 160});
-    rect->setAnchoredPosition({-380.0f, -270.0f});
-    auto* text = column->AddComponent<platform::Text>();
-    text->setSupportRichText(false);
-    text->setRaycastTarget(false);
-    auto lines = std::make_shared<std::deque<std::string>>();
-    room->_OnChatRoomEvent.AddPersistentListener(column, [text, lines](SceneObject&, const ChatRoomData& data) {
-        lines->push_back(data.nickname + ": " +
-                         (data.type == "0" || data.type == "3" ? data.message : std::string("[") + data.type + "]"));
-        while (lines->size() > static_cast<size_t>(kChatColumnLines)) lines->pop_front();
-        std::string all;
-        for (const auto& line : *lines) all += (all.empty() ? "" : "\n") + line;
-        text->setText(all);
-    });
+    // The chat preview: the last text lines of other players.
+    BuildLobbyChatPreview(canvas);
 }
 
 }  // namespace scenes

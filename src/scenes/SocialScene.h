@@ -1,6 +1,6 @@
 // The lobby's social and quest services: the friend lookup list, the block list, the lobby chat room
 // with its stored-message sync and channel listener, the mission pass, the main quest's proxy and entry
-// icon, and a chat column that shows the latest messages. Each service has its own requester. The lobby
+// icon, and the chat preview that shows the latest lines of other players. Each service has its own requester. The lobby
 // loads the block list and the friend list when it starts; once it is in, the chat listener loads the channel's stored
 // messages and listens to it. A sent chat line starts the send cool-down, during which another is refused.
 #pragma once
@@ -20,8 +20,6 @@ inline constexpr const char* kChatRoomDataBaseProxy = "ChatRoomDataBaseProxy";
 inline constexpr const char* kMissionPassProxy = "MissionPassProxy";
 inline constexpr const char* kMainQuestProxy = "MainQuestProxy";
 inline constexpr const char* kMainQuestGetMissionInfo = "MainQuestGetMissionInfo";
-inline constexpr const char* kChatColumn = "ChatColumn";
-inline constexpr int kChatColumnLines = 5;
 inline constexpr const char* kChatSendTimer = "SendTimer";  // under the chat room's object
 inline constexpr int32_t kChatSendCoolDownSeconds = 3;
 

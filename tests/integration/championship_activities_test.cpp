@@ -26,7 +26,7 @@ namespace {
 
 using platform::Json;
 
-constexpr const char* kChampionshipGame = "SampleMainGame";
+constexpr const char* kChampionshipGame = "9001";  // the sample machine's game id
 constexpr const char* kChampionshipEvent = "champ-spring";
 
 class ChampionshipActivitiesTest : public rpc_road::RpcRoadFixture {

@@ -1,5 +1,5 @@
 // The lobby chat of a new guest against the stand-in server: the lobby loads the block list and then the
-// channel's stored lines into the chat column by itself, listens to the channel for new ones, and a line
+// channel's stored lines into the chat preview by itself, listens to the channel for new ones, and a line
 // the player sends starts the send cool-down, during which a second line is refused.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 
 #include "LobbyClientTest.h"
 #include "platform/ui/Text.h"
+#include "scenes/LobbyWindowsScene.h"
 #include "scenes/SocialScene.h"
 #include "services/realtime/ChatRoomDataBaseProxy.h"
 #include "social/chat/ChatRoomProxy.h"
@@ -28,10 +29,13 @@ class LobbyChatTest : public glix::integration::LobbyClientTest {
         const Json answer = Json::from_msgpack(request->downloadedData(), true, false);
         ASSERT_EQ(answer.value("code", ""), "200") << answer.dump();
     }
+    // The lines the lobby's chat preview shows.
     std::string Column() {
-        auto* text =
-            engine_->FindComponent<platform::Text>(std::string(scenes::kLobbyCanvas) + "/" + scenes::kChatColumn);
-        return text ? text->text() : std::string();
+        std::string all;
+        auto* preview = engine_->Find(std::string(scenes::kLobbyCanvas) + "/" + scenes::kChatRoomLite);
+        if (!preview) return all;
+        for (auto* line : preview->GetComponentsInChildren<platform::Text>(false)) all += line->text() + "\n";
+        return all;
     }
     bool ColumnHas(const std::string& line) { return Column().find(line) != std::string::npos; }
 };

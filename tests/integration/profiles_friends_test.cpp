@@ -68,7 +68,8 @@ class ProfilesFriendsTest : public glix::integration::LobbyClientTest {
     static std::string OwnNickname(const char* head) { return head + std::to_string(::getpid() % 1000000); }
 
     void OpenFriendPage() {
-        TapWhenClear("LobbyCanvas/CommunityButton");
+        TapWhenClear("LobbyCanvas/CommunityButton");  // the panel opens on its chat page
+        TapWhenClear("LobbyCanvas/CommunityPanel/FriendTab");
         ASSERT_TRUE(StepUntil([&] { return Shown(std::string(kFriendPage) + "/AddForm/Input"); }));
     }
     void FollowByNickname(const std::string& nickname) {

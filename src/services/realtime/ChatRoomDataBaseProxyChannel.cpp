@@ -6,6 +6,7 @@
 #include "platform/data/JsonText.h"
 #include "platform/services/RealtimeDatabase.h"
 #include "services/realtime/ChatRoomDataBaseProxy.h"
+#include "social/chat/ChatChannels.h"
 #include "social/chat/ChatRoomProxy.h"
 #include "social/chat/ChatSyncProxy.h"
 
@@ -21,12 +22,14 @@ const PlayerProxy::LobbyChatChannels* ChatChannelOf(const std::string& code) {
     return nullptr;
 }
 
-// The player's channel: the current one when known, else the one of the device language, else "en"; null
+// The player's channel: the current one when known, else the chart's one for the device language, else "en"; null
 // without such a channel in the log-in's list.
 const PlayerProxy::LobbyChatChannels* ChatChosenChannel() {
     if (!PlayerProxy::IsExist()) return nullptr;
     const PlayerProxy::LobbyChatChannels* channel = ChatChannelOf(PlayerProxy::Instance()->CurrentChannels());
-    if (!channel && SystemProxy::IsExist()) channel = ChatChannelOf(SystemProxy::Instance()->LanguageCode());
+    if (!channel && SystemProxy::IsExist())
+        channel = ChatChannelOf(
+            ChatRoomChannelsChartParameter::Lobby().GetChannelKey(SystemProxy::Instance()->LanguageCode()));
     if (!channel) channel = ChatChannelOf("en");
     return channel;
 }

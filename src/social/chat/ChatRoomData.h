@@ -56,6 +56,9 @@ struct ReadToInfo {
 
 struct ChatRoomTitleData {
     std::string title;
+    int32_t id = 0;
+    int64_t startTime = 0;
+    int64_t endTime = 0;
 };
 
 class ChatRoomDataEvent : public Event<ChatRoomData> {};

@@ -1,15 +1,20 @@
 #include "social/chat/ChatRoomProxy.h"
 
 #include "content/I18n.h"
+#include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/widgets/ScrollRectContentTool.h"
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcRequester.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/ui/RectTransform.h"
 #include "services/realtime/ChatRoomDataBaseProxy.h"
 #include "services/FirebaseAnalyticsManager.h"
 #include "social/friends/FriendBlackProxy.h"
 #include "slot/core/SlotMachineProxy.h"
+#include "social/chat/ChatRoomPanels.h"
 
 using platform::Json;
 
@@ -139,6 +144,16 @@ void ChatRoomProxy::DestroyAllData() {
     if (_ScrollRectContentTool) _ScrollRectContentTool->ClearScrollRectElementToolList();
 }
 
+void ChatRoomProxy::InitMessageTmp(platform::SceneObject& element) {
+    if (auto* row = element.GetComponentInChildren<ChatRoomMessage>(true)) row->Initialize(tmp);
+}
+
+void ChatRoomProxy::CheckBlackBlockGroup() {
+    if (!_MessagePrefabLayout) return;
+    for (auto* detail : _MessagePrefabLayout->sceneObject()->GetComponentsInChildren<ChatMessageDetail>(true))
+        detail->CheckBlackBlock();
+}
+
 // ---- the room ----
 
 void ChatRoomProxy::Initialize() {
@@ -150,8 +165,15 @@ platform::Routine ChatRoomProxy::OpenRoutine() {
     auto ready = [] { return ChatRoomDataBaseProxy::IsExist() && ChatRoomDataBaseProxy::Instance()->RecvInit; };
     if (!ready()) {
         _OnShowLoadingUIEvent.Invoke(true);
-        co_await platform::WaitUntil{ready};
+        // The listener's start is waited for a bounded time: without it the room stays closed.
+        const double deadline = platform::Time::realtimeSinceStartup() + kOpenWaitSeconds;
+        co_await platform::WaitUntil{[&] { return ready() || platform::Time::realtimeSinceStartup() > deadline; }};
         _OnShowLoadingUIEvent.Invoke(false);
+        if (!ready()) {
+            Debug::Log("chat room: the channel listener did not start in time");
+            _openRoutine = {};
+            co_return;
+        }
     }
     _OnStartChatRoomEvent.Invoke();
     StartCoroutine(LayoutRoutine());

@@ -18,15 +18,21 @@
 class RpcRequester;
 class ScrollRectContentTool;
 
+namespace platform {
+class RectTransform;
+}
+
 class ChatRoomProxy : public MonoSingleton<ChatRoomProxy> {
   public:
     static constexpr const char* kSendPath = "/api/chat/send";
     static constexpr float kLayoutDelaySeconds = 0.5f;
+    static constexpr double kOpenWaitSeconds = 15;  // the longest wait for the channel listener
 
     using SendEvent = std::function<void()>;
 
     platform::Ref<ScrollRectContentTool> _ScrollRectContentTool;
     platform::Ref<RpcRequester> _RpcRequester;
+    platform::Ref<platform::RectTransform> _MessagePrefabLayout;  // the parent of the chat rows
     ChatRoomData tmp;
 
     ChatRoomDataEvent _OnChatRoomEvent;
@@ -77,6 +83,10 @@ class ChatRoomProxy : public MonoSingleton<ChatRoomProxy> {
     void UpdateChatRoomDataList(std::vector<ChatRoomData> list) { _ChatRoomDataList = std::move(list); }
     void ScrollRectContentToolUpdateElementList(std::vector<ScrollElementInfo> list);
     void DestroyAllData();
+    // The row of a newly made scroll element takes the last received message.
+    void InitMessageTmp(platform::SceneObject& element);
+    // Every row under the rows' parent, inactive ones too, checks its blocked-sender cover again.
+    void CheckBlackBlockGroup();
 
     // ---- the room ----
     void Initialize();

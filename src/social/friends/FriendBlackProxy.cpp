@@ -45,6 +45,7 @@ void FriendBlackProxy::ReadAnswer(const Json& answer) {
     }
     _friendBlackListMain = std::move(list);
     _blackList = std::move(uids);
+    _OnBlackListChanged.Invoke();
 }
 
 bool FriendBlackProxy::IsBlackList(const std::string& uid) const {
@@ -57,6 +58,7 @@ void FriendBlackProxy::AddBlackList(const std::string& uid) {
     entry.uid = uid;
     _friendBlackListMain.FriendDataList.push_back(std::move(entry));
     _blackList.insert(uid);
+    _OnBlackListChanged.Invoke();
 }
 
 void FriendBlackProxy::RemoveBlackList(const std::string& uid) {
@@ -64,4 +66,5 @@ void FriendBlackProxy::RemoveBlackList(const std::string& uid) {
     auto it = std::find_if(list.begin(), list.end(), [&](const FriendData& f) { return f.uid == uid; });
     if (it != list.end()) list.erase(it);
     _blackList.erase(uid);
+    _OnBlackListChanged.Invoke();
 }

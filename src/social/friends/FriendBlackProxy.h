@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "foundation/core/Event.h"
 #include "foundation/core/MonoSingleton.h"
 #include "platform/core/Object.h"
 #include "platform/data/Json.h"
@@ -19,6 +20,7 @@ class FriendBlackProxy : public MonoSingleton<FriendBlackProxy> {
     static constexpr const char* kBlackListPath = "/api/friend/blackList";
 
     platform::Ref<RpcRequester> _RpcRequester;
+    Event<> _OnBlackListChanged;  // the list was loaded, or a uid was added or removed
 
     const FriendListMain& FriendBlackListMain() const { return _friendBlackListMain; }
     bool IsInit() const { return _IsInit; }

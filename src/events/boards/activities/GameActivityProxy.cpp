@@ -129,6 +129,7 @@ void GameActivityProxy::AddButton(platform::SceneObject* button, const Info& inf
     if (!button) return;
     auto* item = button->GetComponent<GameActivityItem>();
     if (!item) return;
+    button->setName(info.eventId);  // the button is found by its activity's id
     item->SetItmData(info);
     _GameActivityItemList.emplace_back(item);
     if (auto* effect = button->GetComponent<AnimationEffect>()) effect->Play();

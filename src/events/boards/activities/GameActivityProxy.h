@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "events/boards/activities/GameActivityDetail.h"
 #include "foundation/core/Events.h"
 #include "foundation/core/MonoSingleton.h"
 #include "platform/core/Object.h"
@@ -50,6 +51,20 @@ class GameActivityProxy : public MonoSingleton<GameActivityProxy> {
     std::vector<GameEventInfo> _GameEventInfoList;                       // the running activities
     std::vector<GameEventInfo> _GameEventUpdateInfoList;                 // scratch of a list update
     bool IsDebugTest() const { return _isDebugTest; }
+    // The detail page's bar player: the bar values each activity's page showed last.
+    platform::Ref<GameActivityPlayer> _gameActivityPlayer;
+
+    // ---- the detail page's bars ----
+    void SetPlayerData(const std::string& eventId, const std::string& type,
+                       const std::vector<GameActivityDetail::GameActivityDetailBarInfo>& listInfo) {
+        if (_gameActivityPlayer) _gameActivityPlayer->SetActivityData(eventId, type, listInfo);
+    }
+    GameActivityPlayer::GameActivityPlayData* GetGameActivityPlayer(const std::string& eventId) {
+        return _gameActivityPlayer ? _gameActivityPlayer->Find(eventId) : nullptr;
+    }
+    void UpdatePlayDataAfterPlay(const std::string& eventId, int32_t index) {
+        if (_gameActivityPlayer) _gameActivityPlayer->UpdatePlayValueAfterPlay(eventId, index);
+    }
 
     // ---- lists ----
     // Stores a fresh list (entries that are no objects are left out), then raises _OnCreate.

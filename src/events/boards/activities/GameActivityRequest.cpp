@@ -67,3 +67,25 @@ void GameActivityRequest::UpdateGameActivityList() {
         GameActivityProxy::Instance()->CheckGameEventDataList(answer["data"]);
     });
 }
+
+void GameActivityRequest::GetGameActivityDetail(const std::string& type, const std::string& eventId,
+                                                const std::string& provider) {
+    _OnStart.Invoke();
+#ifdef GLIX_TESTER_TOOLS
+    if (IsDebugTest()) {
+        _CreateActivityDetailItemEventForTest.Invoke(Json(), type, eventId, provider);
+        _OnEnd.Invoke();
+        return;
+    }
+#endif
+    Json body = MachineBody();
+    body["eventId"] = eventId;
+    body["provider"] = provider;
+    platform::Ref<GameActivityRequest> self(this);
+    Send(kDetailPath, body, [self, type, eventId, provider](const Json& answer) {
+        if (!self) return;
+        if (SafeJsonRead::HasValue(answer, "data"))
+            self->_CreateActivityDetailItemEvent.Invoke(answer, type, eventId, provider);
+        self->_OnEnd.Invoke();
+    });
+}

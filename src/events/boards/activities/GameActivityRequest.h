@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "events/boards/activities/GameActivityDetail.h"
+#include "foundation/core/Events.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/data/Json.h"
@@ -19,9 +21,16 @@ class GameActivityRequest : public platform::Component {
     static constexpr const char* kDetailPath = "/api/activity/getActivityData";
 
     platform::Ref<RpcRequester> _rpcRequester;
+    Event<> _OnStart;
+    Event<> _OnEnd;
+    GameActivityEventDetailEvent _CreateActivityDetailItemEvent;
+    GameActivityEventDetailEvent _CreateActivityDetailItemEventForTest;
 
     void GetGameActivityList();
     void UpdateGameActivityList();
+    // The page of one activity: "gameId", "room", "eventId" and "provider"; an answer with "data" goes
+    // to the page, and every answer ends the wait (a failed request ends neither).
+    void GetGameActivityDetail(const std::string& type, const std::string& eventId, const std::string& provider);
     // The body of every request: "gameId" and "room" of the player's machine.
     static platform::Json MachineBody();
 

@@ -1,0 +1,902 @@
+#include "scenes/LobbyWindowsScene.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/SceneStarter.h"
+#include "content/SystemDownloadCtrl.h"
+#include "foundation/core/Debug.h"
+#include "foundation/state/PlayerProxy.h"
+#include "lobby/CallerProxy.h"
+#include "net/http/RpcRequester.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "scenes/PanelWidgets.h"
+#include "scenes/ProfileFriendsScene.h"
+#include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SceneChangeKit.h"
+#include "scenes/SocialScene.h"
+#include "social/achievement/AchievementProxy.h"
+#include "social/championship/ChampionshipPanels.h"
+#include "social/championship/ChampionshipProxy.h"
+#include "social/chat/ChatChannels.h"
+#include "social/chat/ChatRoomPanels.h"
+#include "social/chat/ChatRoomProxy.h"
+#include "social/chat/ChatTables.h"
+#include "social/friends/FriendBlackProxy.h"
+#include "social/mail/FreeSpinBoxProxy.h"
+#include "social/mail/FreeSpinBoxRequest.h"
+#include "social/mail/MailBoxPanels.h"
+#include "social/mail/MailProxy.h"
+#include "social/mail/MailRequest.h"
+
+namespace scenes {
+
+namespace {
+
+namespace w = panel_widgets;
+using platform::Ref;
+using platform::SceneObject;
+using platform::Text;
+
+constexpr const char* kLobbyWindowsChatRow = "ChatRoomMessageSample";
+constexpr const char* kLobbyWindowsChampionshipEvent = "champ-spring";
+constexpr const char* kLobbyWindowsTeamEvent = "champ-team";
+constexpr int kLobbyWindowsTeamSlots = 4;
+constexpr int kLobbyWindowsShownRanks = 6;
+
+// A window opened through its download gate: its opening shows the placed window and runs its start.
+class LobbyWindowDownloadCtrl : public SystemDownloadCtrl {
+  public:
+    Event<> _OnOpen;
+
+  protected:
+    void Initialize() override {
+        if (_object) {
+            _object->transform()->SetAsLastSibling();
+            _object->SetActive(true);
+        }
+        _OnOpen.Invoke();
+    }
+};
+
+// Plays the championship marquee's lines one after another, a line every few seconds.
+class LobbyWindowsMarqueePace : public platform::Component {
+  public:
+    Ref<CycleMarqueeProxy> _marquee;
+    float _seconds = 3;
+
+  protected:
+    void Update() override {
+        _elapsed += platform::Time::deltaTime();
+        if (_elapsed < _seconds) return;
+        _elapsed = 0;
+        if (_marquee) _marquee->ShowMessage();
+    }
+
+  private:
+    float _elapsed = 0;
+};
+
+// A text that shows what a player wrote or the server sent: never rich text.
+Text* WindowLabel(SceneObject& parent, const std::string& name, platform::Vector2 at,
+                  platform::Vector2 size = {400, 40}) {
+    Text* label = w::Label(parent, name, "", at, size);
+    label->setSupportRichText(false);
+    return label;
+}
+
+platform::Button* WindowButton(SceneObject& parent, const std::string& name, const std::string& caption,
+                               platform::Vector2 at, platform::Vector2 size, std::function<void()> click) {
+    platform::Button* button = w::Button(parent, name, caption, at, std::move(click));
+    platform::EnsureRectTransform(*button->sceneObject())->setSizeDelta(size);
+    return button;
+}
+
+// A full-screen window with a backdrop that takes the taps meant for the lobby under it, and its close.
+SceneObject* WindowPanel(SceneObject& root, const std::string& title) {
+    platform::EnsureRectTransform(root)->setSizeDelta({1280, 720});
+    root.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(28, 34, 58));
+    w::Label(root, "Title", title, {-420, 310}, {360, 50});
+    return &root;
+}
+
+RpcRequester* WindowRequester(SceneObject& owner) {
+    SceneObject* requester = owner.CreateChild("RpcRequester");
+    BuildRpcRequester(*requester);
+    return requester->GetComponent<RpcRequester>();
+}
+
+SceneObject* WindowList(SceneObject& parent, const std::string& name, platform::Vector2 at, platform::Vector2 size,
+                        float spacing = 6) {
+    SceneObject* list = parent.CreateChild(name);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*list);
+    rect->setSizeDelta(size);
+    rect->setAnchoredPosition(at);
+    auto* layout = list->AddComponent<platform::VerticalLayoutGroup>();
+    layout->setSpacing(spacing);
+    layout->setChildForceExpandHeight(false);
+    layout->setChildControlHeight(false);
+    return list;
+}
+
+// The lobby's button of a window, in the right half of the free space.
+platform::Button* LobbyWindowButton(SceneObject& canvas, const char* name, const char* caption, platform::Vector2 at,
+                                    Ref<LobbyWindowDownloadCtrl> gate) {
+    return WindowButton(canvas, name, caption, at, {110, 44}, [gate] {
+        if (gate) gate->OpenSystem();
+    });
+}
+
+// The gate of a window: its beginning places the window's template under the lobby canvas by the
+// feature's name, binds it (`bind`) and hands it to the gate, whose opening then goes on into it.
+template <class Gate>
+Gate* WindowGate(SceneObject& canvas, const std::string& feature, std::function<void(SceneObject&, Gate&)> bind) {
+    auto* gate = canvas.CreateChild(feature + "DownloadCtrl")->AddComponent<Gate>();
+    gate->_systemBundleName = feature;
+    Ref<SceneObject> canvasRef(&canvas);
+    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [canvasRef, bind](Gate& g, const std::string& name) {
+        if (!canvasRef) return;
+        SceneObject* window = SpawnSocialTemplate(name, canvasRef->transform());
+        if (!window) return;
+        window->SetActive(false);
+        bind(*window, g);
+        g.AssignObject(window);
+        g.OpenSystem();
+    });
+    return gate;
+}
+
+// ---- the chat ----
+
+const SwearWordsParameter& LobbyWindowsSwearWords() {
+    static const SwearWordsParameter table = [] {
+        SwearWordsParameter made;
+        for (const char* word : {"scam", "cheat"}) made.AddWord(word);
+        return made;
+    }();
+    return table;
+}
+
+void BuildChatRow(SceneObject& root) {
+    platform::EnsureRectTransform(root)->setSizeDelta({1160, 48});
+    auto* row = root.AddComponent<ChatRoomMessage>();
+    auto* detail = root.AddComponent<ChatMessageDetail>();
+    Text* nickname = WindowLabel(root, "Nickname", {-440, 0}, {260, 44});
+    Text* message = WindowLabel(root, "Message", {60, 0}, {720, 44});
+    Text* time = WindowLabel(root, "Time", {510, 0}, {120, 44});
+    SceneObject* cover = root.CreateChild("Cover");
+    platform::EnsureRectTransform(*cover)->setSizeDelta({1160, 48});
+    cover->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(10, 10, 10));
+    w::Label(*cover, "Label", "Blocked player", {0, 0}, {400, 40});
+    cover->SetActive(false);
+    detail->_OnNicknameEvent.AddPersistentListener(nickname, &Text::setText);
+    detail->_OnMessageEvent.AddPersistentListener(message, &Text::setText);
+    detail->_OnTimeEvent.AddPersistentListener(time, &Text::setText);
+    detail->_OnSlotPic.AddPersistentListener(message,
+                                             [](Text& t, const std::string& url) { t.setText("[photo] " + url); });
+    detail->_OnOpenBlackBlockEvent.AddPersistentListener(cover, &w::ShowObject);
+    detail->_OnCloseBlackBlockEvent.AddPersistentListener(cover, &w::HideObject);
+    for (int s = 0; s <= static_cast<int>(eChatRoomMessage::eOther_Gift); ++s) {
+        ChatRoomMessageEvent entry;
+        entry.State = static_cast<eChatRoomMessage>(s);
+        using M = eChatRoomMessage;
+        if (entry.State == M::eSelf_Emoji || entry.State == M::eOther_Emoji)
+            entry._OnEvent->AddPersistentListener(detail, &ChatMessageDetail::InitializeEmoji);
+        else if (entry.State >= M::eSelf_Pic && entry.State <= M::eOther_Pic_S)
+            entry._OnEvent->AddPersistentListener(detail, &ChatMessageDetail::InitializeSharePic);
+        else
+            entry._OnEvent->AddPersistentListener(detail, &ChatMessageDetail::InitializeMessage);
+        row->_OnChatRoomMessageEvents.push_back(entry);
+    }
+}
+
+void BuildChannelButton(SceneObject& root) {
+    platform::EnsureRectTransform(root)->setSizeDelta({160, 60});
+    auto* image = root.AddComponent<platform::Image>();
+    auto* button = root.AddComponent<platform::Button>();
+    button->setTargetGraphic(image);
+    auto* item = root.AddComponent<ChannelsItem>();
+    Text* label = w::Label(root, "Label", "", {0, 0}, {150, 50});
+    item->_OnLanguageEvent.AddPersistentListener(label, &Text::setText);
+    for (eChannels status : {eChannels::eSelf, eChannels::eOther}) {
+        ChannelsEvent entry;
+        entry.Status = status;
+        const platform::Color color = status == eChannels::eSelf ? platform::Color::FromBytes(60, 150, 90)
+                                                                 : platform::Color::FromBytes(90, 90, 110);
+        entry.OnEvent->AddPersistentListener(image, [color](platform::Image& i) { i.setColor(color); });
+        item->_OnStateEvents.push_back(entry);
+    }
+    Ref<ChannelsItem> ref(item);
+    button->onClick().AddListener([ref] {
+        if (ref) ref->ClickChange();
+    });
+}
+
+void BuildPreviewLine(SceneObject& root) {
+    platform::EnsureRectTransform(root)->setSizeDelta({280, 24});
+    auto* item = root.AddComponent<ChatRoomLiteMessageItem>();
+    Text* line = WindowLabel(root, "Line", {0, 0}, {280, 24});
+    auto text = std::make_shared<std::string>();
+    item->_OnMessageEvent.AddPersistentListener(line, [text](Text&, const std::string& m) { *text = m; });
+    item->_OnNickNameEvent.AddPersistentListener(
+        line, [text](Text& t, const std::string& n) { t.setText(n + ": " + *text); });
+}
+
+void OpenChatPage(SceneObject& community, SceneObject& page) {
+    community.transform()->SetAsLastSibling();
+    community.SetActive(true);
+    if (platform::Transform* friends = community.transform()->Find(kFriendPage))
+        friends->sceneObject()->SetActive(false);
+    page.SetActive(true);
+    SceneObject* roomObject = SceneObject::Find(std::string(kSocialServices) + "/" + kChatRoomProxy);
+    if (auto* room = roomObject ? roomObject->GetComponent<ChatRoomProxy>() : nullptr) room->Initialize();
+}
+
+void BuildChatPage(SceneObject& canvas) {
+    platform::Transform* found = canvas.transform()->Find(kCommunityPanel);
+    SceneObject* roomObject = SceneObject::Find(std::string(kSocialServices) + "/" + kChatRoomProxy);
+    ChatRoomProxy* room = roomObject ? roomObject->GetComponent<ChatRoomProxy>() : nullptr;
+    if (!found || !room) {
+        Debug::LogError(std::string("lobby windows: no ") + (found ? "chat room" : "community panel") +
+                        " for the chat page");
+        return;
+    }
+    SceneObject& community = *found->sceneObject();
+    SceneObject* page = w::Panel(community, kChatRoomPage, {1240, 600}, false);
+    platform::EnsureRectTransform(*page)->setAnchoredPosition({0, -40});
+
+    SceneObject* frameObject = page->CreateChild("Frame");
+    platform::RectTransform* frameRect = platform::EnsureRectTransform(*frameObject);
+    frameRect->setSizeDelta({1200, 440});
+    frameRect->setAnchoredPosition({0, 60});
+    auto* scroll = frameObject->AddComponent<platform::ScrollRect>();
+    auto* frame = frameObject->AddComponent<ChatRoomFrame>();
+    frame->_scrollControl = scroll;
+    SceneObject* rows = WindowList(*frameObject, "Rows", {0, 0}, {1180, 430}, 4);
+    scroll->setContent(platform::EnsureRectTransform(*rows));
+    scroll->setViewport(frameRect);
+    room->_MessagePrefabLayout = platform::EnsureRectTransform(*rows);
+    Ref<ChatRoomFrame> frameRef(frame);
+    room->_OnChatRoomEvent.AddPersistentListener(rows, [frameRef](SceneObject& list, const ChatRoomData& data) {
+        if (frameRef) frameRef->recvChatRoomMessage(data);
+        SceneObject* made = SpawnSocialTemplate(kLobbyWindowsChatRow, list.transform());
+        if (auto* row = made ? made->GetComponent<ChatRoomMessage>() : nullptr) row->Initialize(data);
+        std::vector<ChatRoomMessage*> shown;
+        for (auto* row : list.GetComponentsInChildren<ChatRoomMessage>(true))
+            if (row->sceneObject()->activeSelf()) shown.push_back(row);
+        for (size_t i = 0; i + kChatPageRows < shown.size(); ++i) shown[i]->Despawn();
+    });
+    // the header: the player's name; the title banner; the switch between big and small pictures
+    SceneObject* headerObject = page->CreateChild("Header");
+    platform::EnsureRectTransform(*headerObject)->setAnchoredPosition({-150, 270});
+    auto* header = headerObject->AddComponent<ChatRoomMain>();
+    header->_StateEvents.push_back(ChatRoomStatusEvent{});
+    Text* own = WindowLabel(*headerObject, "Nickname", {0, 0}, {300, 40});
+    header->_OnNicknameEvent.AddPersistentListener(own, &Text::setText);
+    header->_OnUpdatelastTimeStampEvent.AddPersistentListener(frame, &ChatRoomFrame::UpdatePlayerLastTimeStamp);
+    room->_OnStartChatRoomEvent.AddPersistentListener(header, [](ChatRoomMain& h) { h.Initialize(); });
+    SceneObject* titleObject = page->CreateChild("TitleBanner");
+    platform::EnsureRectTransform(*titleObject)->setAnchoredPosition({180, 270});
+    auto* banner = titleObject->AddComponent<ChatRoomTitle>();
+    for (eTitle status : {eTitle::eDefault, eTitle::eNewTitle}) {
+        TitleStatusEvent entry;
+        entry.Status = status;
+        banner->_OnStateEvents.push_back(entry);
+    }
+    Text* bannerText = WindowLabel(*titleObject, "Title", {0, 0}, {300, 40});
+    banner->_OnTitle.AddPersistentListener(bannerText, &Text::setText);
+    room->_OnTitle.AddPersistentListener(banner, &ChatRoomTitle::Initialize);
+    auto* pictures = page->AddComponent<ChatRoomPicSetting>();
+    for (eChatRoomPicSetting size : {eChatRoomPicSetting::eBig, eChatRoomPicSetting::eSmall}) {
+        ChatRoomPicSettingEvent entry;
+        entry.State = size;
+        pictures->_OnChatRoomPicSettingEvents.push_back(entry);
+    }
+    Ref<ChatRoomPicSetting> picturesRef(pictures);
+    platform::Button* small =
+        WindowButton(*page, "PicSettingButton", "Small pictures", {540, -230}, {150, 60}, [picturesRef] {
+            if (picturesRef)
+                picturesRef->picSettingState(picturesRef->CurrentEvent() &&
+                                             picturesRef->CurrentEvent()->State == eChatRoomPicSetting::eBig);
+        });
+    Text* smallCaption = small->sceneObject()->GetComponentInChildren<Text>();
+    for (auto& entry : pictures->_OnChatRoomPicSettingEvents) {
+        const std::string caption = entry.State == eChatRoomPicSetting::eBig ? "Small pictures" : "Big pictures";
+        if (smallCaption)
+            entry._OnEvent->AddPersistentListener(smallCaption, [caption](Text& t) { t.setText(caption); });
+    }
+    room->_OnStartChatRoomEvent.AddPersistentListener(pictures, &ChatRoomPicSetting::Initialize);
+    Text* channel = WindowLabel(*page, "Channel", {-470, 270}, {260, 40});
+    room->_OnChannelEvent.AddPersistentListener(channel, &Text::setText);
+    room->_OnChannelEvent.AddPersistentListener(frame,
+                                                [](ChatRoomFrame& f, const std::string&) { f.DestroyMessage(); });
+    room->_OnStartChatRoomEvent.AddPersistentListener(room, &ChatRoomProxy::UpdateChannel);
+
+    auto typed = std::make_shared<std::string>();
+    platform::InputField* input = w::Input(*page, "Input", {-260, -230}, [typed](const std::string& v) { *typed = v; });
+    platform::EnsureRectTransform(*input->sceneObject())->setSizeDelta({600, 64});
+    input->textComponent()->setSupportRichText(false);
+    platform::InputField* inputRef = input;
+    Ref<ChatRoomProxy> roomRef(room);
+    WindowButton(*page, "SendButton", "Send", {170, -230}, {160, 60}, [typed, roomRef, inputRef] {
+        std::string text = *typed;
+        LobbyWindowsSwearWords().Filter(text);
+        if (roomRef && !text.empty()) roomRef->SendChatroomMessage(text);
+        inputRef->setText("");
+    });
+
+    SceneObject* chooser = w::Panel(*page, "Channels", {700, 200}, false);
+    chooser->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 40, 70));
+    SceneObject* buttons = chooser->CreateChild("Buttons");
+    platform::RectTransform* buttonsRect = platform::EnsureRectTransform(*buttons);
+    buttonsRect->setSizeDelta({660, 80});
+    buttons->AddComponent<platform::HorizontalLayoutGroup>()->setSpacing(20);
+    auto* channels = chooser->AddComponent<ChannelsProxy>();
+    channels->_rect = buttonsRect;
+    channels->_OnLayoutEvent.AddPersistentListener(chooser, [](SceneObject& o, bool shown) { o.SetActive(shown); });
+    Ref<ChannelsProxy> channelsRef(channels);
+    // Each new button passes its choice to the chooser.
+    channels->_OnLayoutEvent.AddPersistentListener(buttons, [channelsRef](SceneObject& b, bool shown) {
+        if (!shown) return;
+        for (auto* item : b.GetComponentsInChildren<ChannelsItem>(true))
+            item->_OnClick.AddPersistentListener(item, [channelsRef](ChannelsItem&, const std::string& code) {
+                if (channelsRef) channelsRef->ClickChange(code);
+            });
+    });
+    WindowButton(*page, "ChannelButton", "Channel", {360, -230}, {180, 60}, [channelsRef] {
+        if (channelsRef) channelsRef->OpenChannels();
+    });
+
+    Ref<SceneObject> communityRef(&community), pageRef(page);
+    auto open = [communityRef, pageRef] {
+        if (communityRef && pageRef) OpenChatPage(*communityRef.get(), *pageRef.get());
+    };
+    WindowButton(community, "ChatTab", "Chat", {-280, 310}, {200, 60}, open);
+    if (platform::Transform* friendTab = community.transform()->Find("FriendTab"))
+        if (auto* b = friendTab->sceneObject()->GetComponent<platform::Button>())
+            b->onClick().AddListener([pageRef] {
+                if (pageRef) pageRef->SetActive(false);
+            });
+    // The community button, the preview and the "/chatroom" path open the panel on the chat page.
+    if (platform::Transform* button = canvas.transform()->Find(kCommunityButton))
+        if (auto* b = button->sceneObject()->GetComponent<platform::Button>()) {
+            b->onClick().RemoveAllListeners();
+            b->onClick().AddListener(open);
+        }
+    if (platform::Transform* preview = canvas.transform()->Find(kChatRoomLite))
+        if (auto* b = preview->sceneObject()->GetComponent<platform::Button>()) b->onClick().AddListener(open);
+    // Once the scene's services stand: a change of the block list re-checks the rows' covers, and the
+    // "/chatroom" path opens the page.
+    Ref<ChatRoomProxy> roomRef2(room);
+    SceneObject* starter = canvas.CreateChild("ChatRoomPageStarter");
+    starter->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(page, [open, roomRef2](SceneObject& p) {
+        if (FriendBlackProxy::IsExist() && roomRef2)
+            FriendBlackProxy::Instance()->_OnBlackListChanged.AddPersistentListener(
+                roomRef2.get(), &ChatRoomProxy::CheckBlackBlockGroup);
+        if (CallerProxy::IsExist())
+            CallerProxy::Instance()->_OnOpenChatRoom.AddPersistentListener(&p, [open](SceneObject&) { open(); });
+    });
+}
+
+// ---- the championship ----
+
+void BuildRankRow(SceneObject& root) {
+    platform::EnsureRectTransform(root)->setSizeDelta({760, 40});
+    auto* row = root.AddComponent<ChampionshipPlayerElement>();
+    Text* rank = WindowLabel(root, "Rank", {-330, 0}, {80, 36});
+    Text* nickname = WindowLabel(root, "Nickname", {-130, 0}, {300, 36});
+    Text* score = WindowLabel(root, "Score", {130, 0}, {200, 36});
+    Text* own = WindowLabel(root, "Own", {320, 0}, {100, 36});
+    row->_OnRankEvent.AddPersistentListener(rank, [](Text& t, int32_t v) { t.setText(std::to_string(v)); });
+    row->_OnNickNameEvent.AddPersistentListener(nickname, &Text::setText);
+    row->_OnScoreEvent.AddPersistentListener(
+        score, [](Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+    row->_IsMyselfEvent.AddPersistentListener(own, [](Text& t, bool mine) { t.setText(mine ? "You" : ""); });
+    row->_OnCurrentCountEvent.AddPersistentListener(own, &Text::setText);
+}
+
+void BuildGameEntrance(SceneObject& root) {
+    platform::EnsureRectTransform(root)->setSizeDelta({560, 40});
+    auto* entrance = root.AddComponent<ChampionshipGameElement>();
+    Text* game = WindowLabel(root, "Game", {-200, 0}, {160, 36});
+    auto id = std::make_shared<std::string>();
+    entrance->_OnGameIconEvent.AddPersistentListener(game, [](Text&, const std::shared_ptr<platform::Sprite>&) {});
+    for (int room = 0; room < 6; ++room) {
+        SceneObject* o = root.CreateChild("Room" + std::to_string(room));
+        platform::RectTransform* rect = platform::EnsureRectTransform(*o);
+        rect->setSizeDelta({50, 36});
+        rect->setAnchoredPosition({-80.0f + 56.0f * room, 0});
+        w::Label(*o, "Label", std::to_string(room), {0, 0}, {40, 30});
+        entrance->_OnRoomObjects.emplace_back(o);
+    }
+}
+
+void BuildChampionshipWindow(SceneObject& root) {
+    WindowPanel(root, "Championship");
+}
+
+void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) {
+    auto* proxy = window.AddComponent<ChampionshipProxy>();
+    proxy->_rpcRequester = WindowRequester(window);
+    auto* layout = window.AddComponent<ChampionshipLayout>();
+    for (auto status :
+         {ChampionshipLayout::eChampionshipTimeType::open, ChampionshipLayout::eChampionshipTimeType::close,
+          ChampionshipLayout::eChampionshipTimeType::comingSoon}) {
+        ChampionshipLayout::ChampionshipTimeTypeEvent entry;
+        entry.Status = status;
+        layout->_OnStateEvents.push_back(entry);
+    }
+    Text* slogan = WindowLabel(window, "Slogan", {0, 300}, {400, 44});
+    Text* bonus = WindowLabel(window, "TopBonus", {0, 255}, {400, 40});
+    Text* time = WindowLabel(window, "Status", {380, 255}, {300, 40});
+    layout->_OnSloganEvent.AddPersistentListener(slogan, &Text::setText);
+    layout->_OnTopBonusEvent.AddPersistentListener(
+        bonus, [](Text& t, double v) { t.setText("Top prize " + std::to_string(static_cast<int64_t>(v))); });
+    for (auto& entry : layout->_OnStateEvents)
+        entry._OnTimeEvent->AddPersistentListener(time,
+                                                  [](Text& t, int32_t s) { t.setText(std::to_string(s) + " s left"); });
+
+    SceneObject* marqueeObject = window.CreateChild("Marquee");
+    platform::RectTransform* marqueeRect = platform::EnsureRectTransform(*marqueeObject);
+    marqueeRect->setSizeDelta({900, 40});
+    marqueeRect->setAnchoredPosition({0, 210});
+    auto* marquee = marqueeObject->AddComponent<CycleMarqueeProxy>();
+    auto* item = marqueeObject->AddComponent<CycleMarqueeItem>();
+    Text* line = WindowLabel(*marqueeObject, "Line", {0, 0}, {900, 40});
+    marquee->_OnMessageEvent.AddPersistentListener(item, &CycleMarqueeItem::Initialize);
+    item->_OnMessageEvent.AddPersistentListener(line, &Text::setText);
+    marqueeObject->AddComponent<LobbyWindowsMarqueePace>()->_marquee = marquee;
+    layout->_OnCycleMarqueeEvent.AddPersistentListener(marquee, &CycleMarqueeProxy::Initialize);
+
+    SceneObject* ranksObject = WindowList(window, "Ranks", {-200, -20}, {760, 380}, 4);
+    auto* ranks = ranksObject->AddComponent<ChampionshipRankLayout>();
+    ranks->Rect = platform::EnsureRectTransform(*ranksObject);
+    Ref<ChampionshipProxy> proxyRef(proxy);
+    ranks->_OnRowMade = [proxyRef](ChampionshipPlayerElement& row) {
+        row._OnOtherPlayerEvent.AddPersistentListener(&row,
+                                                      [proxyRef](ChampionshipPlayerElement&, const std::string& uid) {
+                                                          if (proxyRef) proxyRef->OpenOtherPlayerInfo(uid);
+                                                      });
+    };
+    layout->_OnOtherRankEvent.AddPersistentListener(
+        ranks, [](ChampionshipRankLayout& r, const std::vector<ChampionshipPlayerData>& all) {
+            r.Despawn();
+            std::vector<ChampionshipPlayerData> shown(
+                all.begin(), all.begin() + std::min<size_t>(all.size(), kLobbyWindowsShownRanks));
+            r.InitializeAll(shown);
+        });
+    // the top three, on fixed rows
+    SceneObject* topObject = WindowList(window, "Top3", {320, -190}, {560, 130}, 4);
+    auto* top = topObject->AddComponent<ChampionshipTopRankLayout>();
+    Ref<ChampionshipPlayerElement>* slots[] = {&top->_rank1ObjectName, &top->_rank2ObjectName, &top->_rank3ObjectName};
+    for (int r = 0; r < 3; ++r) {
+        SceneObject* rowObject = topObject->CreateChild("Rank" + std::to_string(r + 1));
+        BuildRankRow(*rowObject);
+        platform::EnsureRectTransform(*rowObject)->setSizeDelta({560, 40});
+        *slots[r] = Ref<ChampionshipPlayerElement>(rowObject->GetComponent<ChampionshipPlayerElement>());
+        rowObject->SetActive(false);
+    }
+    layout->_OnOtherRankEvent.AddPersistentListener(top, &ChampionshipTopRankLayout::InitializeTop);
+    SceneObject* ownObject = window.CreateChild("OwnRow");
+    BuildRankRow(*ownObject);
+    platform::EnsureRectTransform(*ownObject)->setAnchoredPosition({-200, -250});
+    layout->_OnSelfRankEvent.AddPersistentListener(
+        ownObject->GetComponent<ChampionshipPlayerElement>(),
+        [](ChampionshipPlayerElement& e, const ChampionshipPlayerData& d) { e.Initialize(d); });
+
+    // the information page: its texts and the games and rooms that count
+    SceneObject* info = w::Panel(window, "InfoPage", {600, 420}, false);
+    platform::EnsureRectTransform(*info)->setAnchoredPosition({320, -30});
+    info->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 50, 80));
+    auto* detail = info->AddComponent<ChampionshipDetailLayout>();
+    Text* infoTitle = WindowLabel(*info, "InfoTitle", {0, 180}, {560, 40});
+    Text* infoText = WindowLabel(*info, "Info", {0, 130}, {560, 40});
+    Text* dates = WindowLabel(*info, "Dates", {0, 85}, {560, 40});
+    detail->_OnTitleEvent.AddPersistentListener(infoTitle, &Text::setText);
+    detail->_OnInfoEvent.AddPersistentListener(infoText, &Text::setText);
+    detail->_OnTimeDateEvent.AddPersistentListener(dates, &Text::setText);
+    detail->_OnLayoutEvent.AddPersistentListener(info, [](SceneObject& o, bool shown) { o.SetActive(shown); });
+    SceneObject* games = WindowList(*info, "Games", {0, -40}, {560, 160});
+    detail->GameEntranceLayout = platform::EnsureRectTransform(*games);
+    layout->_OnChampionshipDetalDataEvent.AddPersistentListener(detail, &ChampionshipDetailLayout::Initialize);
+    Ref<ChampionshipDetailLayout> detailRef(detail);
+    WindowButton(window, "InfoButton", "Info", {560, 180}, {120, 50}, [detailRef] {
+        if (detailRef) detailRef->Show();
+    });
+    WindowButton(*info, "CloseInfo", "Back", {220, -180}, {120, 44}, [detailRef] {
+        if (detailRef) detailRef->Close();
+    });
+
+    // the team pages: the overview of the teams, and one team's ranking paged between teams
+    SceneObject* teams = w::Panel(window, "TeamPage", {600, 420}, false);
+    platform::EnsureRectTransform(*teams)->setAnchoredPosition({320, -30});
+    teams->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(50, 40, 80));
+    auto* overview = teams->AddComponent<ChampionshipTeamGroupLayout>();
+    overview->MakeSlots(kLobbyWindowsTeamSlots);
+    for (int k = 0; k < kLobbyWindowsTeamSlots; ++k) {
+        Text* name = WindowLabel(*teams, "Team" + std::to_string(k), {-100, 170.0f - 50 * k}, {300, 40});
+        Text* total = WindowLabel(*teams, "TeamScore" + std::to_string(k), {150, 170.0f - 50 * k}, {200, 40});
+        overview->_TeamNameEvents[static_cast<size_t>(k)]->AddPersistentListener(name, &Text::setText);
+        overview->_TeamTotalScoreEvents[static_cast<size_t>(k)]->AddPersistentListener(total, &Text::setText);
+    }
+    Text* teamName = WindowLabel(*teams, "TeamName", {0, -60}, {500, 40});
+    Text* teamRanks = WindowLabel(*teams, "TeamRanks", {0, -110}, {560, 40});
+    auto* group = teams->AddComponent<ChampionshipGroupRankLayout>();
+    group->_GroupNameEvent.AddPersistentListener(teamName, &Text::setText);
+    group->_OnOtherRankEvent.AddPersistentListener(teamRanks,
+                                                   [](Text& t, const std::vector<ChampionshipPlayerData>& list) {
+                                                       std::string all;
+                                                       for (const auto& p : list)
+                                                           all += (all.empty() ? "" : ", ") + p.nickname;
+                                                       t.setText(all);
+                                                   });
+    proxy->_OnTeamChampionshipMainDataEvent.AddPersistentListener(overview, &ChampionshipTeamGroupLayout::Initialize);
+    proxy->_OnTeamChampionshipMainDataEvent.AddPersistentListener(
+        teams, [](SceneObject& o, const ChampionshipMainData&) { o.SetActive(true); });
+    proxy->_OnTeamRankLayoutEvent.AddPersistentListener(group, &ChampionshipGroupRankLayout::Initialize);
+    for (StringEvent* search : {&overview->_SearchTeamRankPanelEvent, &group->_SearchTeamRankPanelEvent})
+        search->AddPersistentListener(proxy, [](ChampionshipProxy& p, const std::string& team) { p.Initialize(team); });
+    Ref<ChampionshipTeamGroupLayout> overviewRef(overview);
+    Ref<ChampionshipGroupRankLayout> groupRef(group);
+    WindowButton(*teams, "FirstTeam", "Team 1", {-200, -170}, {140, 44}, [overviewRef] {
+        if (overviewRef) overviewRef->SearchTeamRankPanel(0);
+    });
+    WindowButton(*teams, "NextTeam", "Next", {0, -170}, {120, 44}, [groupRef] {
+        if (groupRef) groupRef->NextPage();
+    });
+    WindowButton(*teams, "CloseTeams", "Back", {200, -170}, {120, 44}, [teams] { teams->SetActive(false); });
+    WindowButton(window, "TeamButton", "Teams", {560, 120}, {120, 50}, [proxyRef] {
+        ChampionshipRpcData data;
+        data.eventId = kLobbyWindowsTeamEvent;
+        if (proxyRef) proxyRef->Initialize(data);
+    });
+
+    proxy->_OnSelfChampionshipMainDataEvent.AddPersistentListener(layout, &ChampionshipLayout::Initialize);
+    Ref<ChampionshipLayout> layoutRef(layout);
+    Ref<SceneObject> windowRef(&window);
+    WindowButton(window, "CloseButton", "Close", {560, 310}, {140, 60}, [layoutRef, windowRef] {
+        if (layoutRef) layoutRef->Close();
+        if (windowRef) windowRef->SetActive(false);
+    });
+    gate._OnOpen.AddPersistentListener(proxy, [](ChampionshipProxy& p) {
+        ChampionshipRpcData data;
+        data.eventId = kLobbyWindowsChampionshipEvent;
+        p.Initialize(data);
+    });
+}
+
+// ---- the achievements ----
+
+void BuildAchievementRow(SceneObject& root) {
+    platform::EnsureRectTransform(root)->setSizeDelta({1000, 60});
+    auto* row = root.AddComponent<AchievementElement>();
+    Text* body = WindowLabel(root, "Body", {-260, 0}, {460, 50});
+    Text* progress = WindowLabel(root, "Progress", {90, 0}, {200, 50});
+    Text* state = WindowLabel(root, "State", {250, 0}, {140, 50});
+    platform::Button* collect = WindowButton(root, "CollectButton", "Collect", {410, 0}, {150, 50}, {});
+    SceneObject* collectObject = collect->sceneObject();
+    row->_OnTitleEvent.AddPersistentListener(body, &Text::setText);
+    auto max = std::make_shared<double>(0);
+    row->_OnMaxConditionEvent.AddPersistentListener(progress, [max](Text&, double v) { *max = v; });
+    row->_OnCurConditionEvent.AddPersistentListener(progress, [max](Text& t, double v) {
+        t.setText(std::to_string(static_cast<int64_t>(v)) + "/" + std::to_string(static_cast<int64_t>(*max)));
+    });
+    row->_OnProgressEvent.AddPersistentListener(progress->sceneObject(),
+                                                [](SceneObject& o, bool shown) { o.SetActive(shown); });
+    const char* names[] = {"In progress", "Done", "Ready"};
+    for (auto s : {AchievementElement::eCollectStatus::eNotFinish, AchievementElement::eCollectStatus::eFinish,
+                   AchievementElement::eCollectStatus::eCollect}) {
+        AchievementElement::CollectStatusEvent entry;
+        entry.State = s;
+        const std::string name = names[static_cast<int>(s)];
+        const bool ready = s == AchievementElement::eCollectStatus::eCollect;
+        entry.OnLayout->AddPersistentListener(state, [name](Text& t) { t.setText(name); });
+        entry.OnLayout->AddPersistentListener(collectObject, [ready](SceneObject& o) { o.SetActive(ready); });
+        row->_OnStateEvents.push_back(entry);
+    }
+    Ref<AchievementElement> ref(row);
+    collect->onClick().AddListener([ref] {
+        if (ref) ref->CollectReward();
+    });
+    platform::Button* info = WindowButton(root, "InfoButton", "?", {-520, 0}, {50, 50}, [ref] {
+        if (ref) ref->OpenInfo();
+    });
+    row->_OnInfoEvent.AddPersistentListener(info->sceneObject(),
+                                            [](SceneObject& o, bool shown) { o.SetActive(shown); });
+    info->sceneObject()->SetActive(false);
+}
+
+void BuildAchievementWindow(SceneObject& root) {
+    WindowPanel(root, "Achievements");
+}
+
+void BindAchievementWindow(SceneObject& window, AchievementNewDownloadCtrl& gate) {
+    auto* proxy = window.AddComponent<AchievementProxy>();
+    proxy->_RpcRequester = WindowRequester(window);
+    gate._systamProxy = proxy;
+    SceneObject* infoPage = w::Panel(window, "InfoPage", {600, 300}, false);
+    infoPage->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 50, 80));
+    auto* info = infoPage->AddComponent<AchievementInfoDetail>();
+    Text* infoBody = WindowLabel(*infoPage, "Body", {0, 40}, {560, 60});
+    info->_OnInfoBodyEvent.AddPersistentListener(infoBody, &Text::setText);
+    info->_OnShowEvent.AddPersistentListener(infoPage, [](SceneObject& o) {
+        o.transform()->SetAsLastSibling();
+        o.SetActive(true);
+    });
+    info->_OnCloseEvent.AddPersistentListener(infoPage, &w::HideObject);
+    Ref<AchievementInfoDetail> infoRef(info);
+    WindowButton(*infoPage, "CloseInfo", "Back", {0, -100}, {140, 50}, [infoRef] {
+        if (infoRef) infoRef->Close();
+    });
+    SceneObject* rowsObject = WindowList(window, "Rows", {0, 0}, {1000, 520});
+    auto* content = rowsObject->AddComponent<AchievementContent>();
+    content->_rect = platform::EnsureRectTransform(*rowsObject);
+    Ref<AchievementProxy> proxyRef(proxy);
+    content->_OnRowMade = [proxyRef, infoRef](AchievementElement& row) {
+        row._OnCollectEvent.AddPersistentListener(&row,
+                                                  [proxyRef](AchievementElement&, const Ref<AchievementElement>& e) {
+                                                      if (proxyRef && e) proxyRef->CollectReward(*e.get());
+                                                  });
+        row._OnInfoDataEvent.AddPersistentListener(&row, [infoRef](AchievementElement&, const AchievementInfoData& d) {
+            if (infoRef) infoRef->Open(d);
+        });
+    };
+    proxy->_OnAchievementMainStructureEvent.AddPersistentListener(
+        content, [](AchievementContent& c, const AchievementMainStructure& m) {
+            c.Despawn();
+            c.Initialize(m);
+        });
+    proxy->_OnShowEvent.AddPersistentListener(&window, &w::ShowObject);
+    proxy->_OnCloseEvent.AddPersistentListener(&window, &w::HideObject);
+
+    WindowButton(window, "CloseButton", "Close", {560, 310}, {140, 60}, [proxyRef] {
+        if (proxyRef) proxyRef->Close();
+    });
+}
+
+// ---- the older mail box ----
+
+void BuildMailRow(SceneObject& root) {
+    platform::EnsureRectTransform(root)->setSizeDelta({1000, 60});
+    auto* row = root.AddComponent<MailUIControl>();
+    auto* look = root.AddComponent<MailButtonSwitcher>();
+    Text* name = WindowLabel(root, "Name", {-360, 0}, {260, 50});
+    Text* content = WindowLabel(root, "Content", {-40, 0}, {380, 50});
+    Text* amount = WindowLabel(root, "Amount", {240, 0}, {180, 50});
+    platform::Button* button = WindowButton(root, "Button", "Open", {420, 0}, {150, 50}, {});
+    SceneObject* buttonObject = button->sceneObject();
+    Text* caption = buttonObject->GetComponentInChildren<Text>();
+    for (int t = 0; t <= 2; ++t) {
+        auto entry = std::make_shared<StateMailTypeEvent>();
+        entry->State = static_cast<eMailMsgType>(t);
+        entry->_OnName.AddPersistentListener(name, &Text::setText);
+        entry->_OnContent.AddPersistentListener(content, &Text::setText);
+        entry->_OnChip.AddPersistentListener(amount, [](Text& x, double v) {
+            x.setText(v > 0 ? std::to_string(static_cast<int64_t>(v)) + " chips" : "");
+        });
+        entry->_OnButtonShow.AddPersistentListener(buttonObject,
+                                                   [](SceneObject& o, bool shown) { o.SetActive(shown); });
+        entry->_OnButtonSet.AddPersistentListener(look, [](MailButtonSwitcher& l, eMailClickState s) { l.State(s); });
+        row->_StateMailTypeEvents.push_back(entry);
+    }
+    for (int g = 0; g <= 3; ++g) {
+        auto entry = std::make_shared<StateMailGiftTypeEvent>();
+        entry->State = static_cast<eMailGiftType>(g);
+        row->_StateMailGiftTypeEvents.push_back(entry);
+    }
+    const char* captions[] = {"Go", "Collect", "Collect"};
+    for (int c = 0; c <= 2; ++c) {
+        auto entry = std::make_shared<StateMailEvent>();
+        entry->State = static_cast<eMailClickState>(c);
+        const std::string text = captions[c];
+        if (caption) entry->OnEnter.AddPersistentListener(caption, [text](Text& x) { x.setText(text); });
+        look->_StateEvents.push_back(entry);
+    }
+    row->_OnStart.AddPersistentListener(row, &MailUIControl::SetMsgMailType);
+    row->_OnStart.AddPersistentListener(row, &MailUIControl::SetMsgGiftType);
+    row->_OnStart.AddPersistentListener(row, &MailUIControl::SetClickType);
+    Ref<MailUIControl> ref(row);
+    button->onClick().AddListener([ref] {
+        if (ref) ref->RunEvent();
+    });
+}
+
+void BuildBannerRow(SceneObject& root) {
+    platform::EnsureRectTransform(root)->setSizeDelta({1000, 60});
+    auto* row = root.AddComponent<BannerUIControl>();
+    auto* look = root.AddComponent<BannerButtonSwitcher>();
+    Text* picture = WindowLabel(root, "Picture", {-200, 0}, {560, 50});
+    row->_OnPicByUrl.AddPersistentListener(picture, &Text::setText);
+    for (int c = 0; c <= 3; ++c) {
+        auto entry = std::make_shared<StateBannerEvent>();
+        entry->State = static_cast<eMailBannerClickState>(c);
+        entry->OnClick.AddPersistentListener(row, &BannerUIControl::RunEvent);
+        look->_StateEvents.push_back(entry);
+    }
+    row->_OnStart.AddPersistentListener(look,
+                                        [](BannerButtonSwitcher& l, const MailBanner& b) { l.State(b.ClickState()); });
+    Ref<BannerButtonSwitcher> ref(look);
+    WindowButton(root, "Button", "Open", {420, 0}, {150, 50}, [ref] {
+        if (ref) ref->Click();
+    });
+}
+
+void BuildMailMainWindow(SceneObject& root) {
+    WindowPanel(root, "Mail box");
+    SceneObject* board = root.CreateChild("OutsideBoard");
+    platform::EnsureRectTransform(*board)->setSizeDelta({1100, 560});
+    SceneObject* box = board->CreateChild("BoxListPanel");
+    platform::EnsureRectTransform(*box)->setSizeDelta({1100, 560});
+    SceneObject* mask = box->CreateChild("Mask");
+    platform::EnsureRectTransform(*mask)->setSizeDelta({1100, 560});
+    WindowList(*mask, "BGPanel", {0, 0}, {1000, 540});
+}
+
+void BindMailMainWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) {
+    auto* proxy = window.AddComponent<MailBoxProxy>();
+    proxy->_RpcRequester = WindowRequester(window);
+    auto* panel = window.AddComponent<MailMainUIControl>();
+    panel->_PanelListTrans = window.transform()->Find("OutsideBoard/BoxListPanel/Mask/BGPanel");
+    Text* empty = WindowLabel(window, "Empty", {0, 0}, {500, 50});
+    panel->_OnHaveLetter.AddPersistentListener(empty, [](Text& t, bool none) { t.setText(none ? "No mail" : ""); });
+    proxy->_OnResponse.AddPersistentListener(panel, &MailMainUIControl::OpenMailUI);
+    proxy->_OnResponse.AddPersistentListener(panel, [](MailMainUIControl& p, const MailBoxListResponse& box) {
+        p.ClearMailData();
+        p.CreateMail(box);
+    });
+    proxy->_OnCollectResponse.AddPersistentListener(panel, &MailMainUIControl::DoCollectResponse);
+    proxy->_OnChip.AddPersistentListener(empty, [](Text& t, platform::Transform*, double total) {
+        t.setText("Chips " + std::to_string(static_cast<int64_t>(total)));
+    });
+    panel->_OnOpenPanel.AddPersistentListener(&window, &w::ShowObject);
+    panel->_CloseMailPanel.AddPersistentListener(&window, &w::HideObject);
+    Ref<MailMainUIControl> panelRef(panel);
+    WindowButton(window, "CloseButton", "Close", {560, 310}, {140, 60}, [panelRef] {
+        if (panelRef) panelRef->CloseMailUI();
+    });
+    gate._OnOpen.AddPersistentListener(panel, &MailMainUIControl::OpenPanel);
+    gate._OnOpen.AddPersistentListener(proxy, &MailBoxProxy::Request);
+}
+
+// ---- the mail box and the free-spin box ----
+
+void BuildListWindow(SceneObject& root, const char* title) {
+    WindowPanel(root, title);
+    WindowList(root, "Rows", {0, 0}, {1000, 520});
+}
+
+Text* ListWindowRow(SceneObject& rows, int index) {
+    const std::string name = "Row" + std::to_string(index);
+    if (platform::Transform* t = rows.transform()->Find(name)) return t->sceneObject()->GetComponent<Text>();
+    Text* label = WindowLabel(rows, name, {0, 0}, {1000, 44});
+    return label;
+}
+
+void ShowListRows(SceneObject& rows, const std::vector<std::string>& lines) {
+    for (int i = 0; i < rows.childCount(); ++i) rows.child(i)->SetActive(false);
+    for (size_t i = 0; i < lines.size() && i < 10; ++i) {
+        Text* row = ListWindowRow(rows, static_cast<int>(i));
+        row->setText(lines[i]);
+        row->sceneObject()->SetActive(true);
+    }
+}
+
+void BindMailWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) {
+    SceneObject* rows = window.transform()->Find("Rows")->sceneObject();
+    Ref<SceneObject> windowRef(&window);
+    WindowButton(window, "CloseButton", "Close", {560, 310}, {140, 60}, [windowRef] {
+        if (windowRef) windowRef->SetActive(false);
+    });
+    MailProxy* mail = MailProxy::IsExist() ? MailProxy::Instance() : nullptr;
+    if (!mail) return;
+    auto show = [](SceneObject& r) {
+        std::vector<std::string> lines;
+        if (MailProxy::IsExist())
+            for (const auto& m : MailProxy::Instance()->MailDataList()) lines.push_back(m.title);
+        if (lines.empty()) lines.push_back("No mail");
+        ShowListRows(r, lines);
+    };
+    mail->_OnReloadItmesBoard.AddPersistentListener(rows, show);
+    mail->_OnReloadItmesBoardWithOldPos.AddPersistentListener(rows, show);
+    gate._OnOpen.AddPersistentListener(rows, [show](SceneObject& r) {
+        show(r);
+        if (auto* request = MailProxy::Instance()->sceneObject()->GetComponent<MailRequest>())
+            request->GetMailListRequest();
+    });
+}
+
+void BindFreeSpinWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) {
+    SceneObject* rows = window.transform()->Find("Rows")->sceneObject();
+    Ref<SceneObject> windowRef(&window);
+    WindowButton(window, "CloseButton", "Close", {560, 310}, {140, 60}, [windowRef] {
+        if (windowRef) windowRef->SetActive(false);
+    });
+    if (!FreeSpinBoxProxy::IsExist()) return;
+    auto show = [](SceneObject& r) {
+        std::vector<std::string> lines;
+        for (const auto& e : FreeSpinBoxProxy::Instance()->FreeSpinPlayInfoDic())
+            lines.push_back(e.gameType + "  room " + std::to_string(e.roomType) + "  " + std::to_string(e.remaining) +
+                            "/" + std::to_string(e.total));
+        if (lines.empty()) lines.push_back("No free spins");
+        ShowListRows(r, lines);
+    };
+    auto* request = FreeSpinBoxProxy::Instance()->sceneObject()->GetComponent<FreeSpinBoxRequest>();
+    if (request) request->_OnInitEnd.AddPersistentListener(rows, show);
+    Ref<FreeSpinBoxRequest> requestRef(request);
+    gate._OnOpen.AddPersistentListener(rows, [show, requestRef](SceneObject& r) {
+        show(r);
+        if (requestRef) requestRef->InitFreeSpinBoxListRequest();
+    });
+}
+
+}  // namespace
+
+void RegisterLobbyWindowTemplates() {
+    using platform::PrefabRegistry;
+    PrefabRegistry::Register(kLobbyWindowsChatRow, BuildChatRow);
+    PrefabRegistry::Register(ChannelsProxy::kButtonTemplate, BuildChannelButton);
+    PrefabRegistry::Register(ChatRoomLiteProxy::kLineTemplate, BuildPreviewLine);
+    for (const char* rank : {"ChampionshipRank1", "ChampionshipRank2", "ChampionshipRank3", "ChampionshipRank4"})
+        PrefabRegistry::Register(rank, BuildRankRow);
+    PrefabRegistry::Register("ChampionshipGameEntrance", BuildGameEntrance);
+    PrefabRegistry::Register(kChampionshipLayout, BuildChampionshipWindow);
+    PrefabRegistry::Register(AchievementContent::kRowTemplate, BuildAchievementRow);
+    PrefabRegistry::Register(kAchievementPanel, BuildAchievementWindow);
+    PrefabRegistry::Register(MailUIControl::kTemplate, BuildMailRow);
+    PrefabRegistry::Register(BannerUIControl::kTemplate, BuildBannerRow);
+    PrefabRegistry::Register(kMailMainUI, BuildMailMainWindow);
+    PrefabRegistry::Register(kMailPanelWindow, [](SceneObject& root) { BuildListWindow(root, "Mail"); });
+    PrefabRegistry::Register(kFreeSpinBoxPanel, [](SceneObject& root) { BuildListWindow(root, "Free spins"); });
+}
+
+void BuildLobbyChatPreview(SceneObject& canvas) {
+    // The preview: the last text lines of other players at the lobby's bottom-left; a tap opens the chat.
+    SceneObject* preview = canvas.CreateChild(kChatRoomLite);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*preview);
+    rect->setSizeDelta({290, 56});
+    rect->setAnchoredPosition({-490.0f, 231.0f});  // in the upper left corner, above the sample machine's button
+    auto* image = preview->AddComponent<platform::Image>();
+    image->setColor(platform::Color::FromBytes(20, 20, 40));
+    preview->AddComponent<platform::Button>()->setTargetGraphic(image);
+    SceneObject* lines = WindowList(*preview, "Lines", {0, 0}, {280, 52}, 2);
+    auto* lite = preview->AddComponent<ChatRoomLiteProxy>();
+    lite->_rect = platform::EnsureRectTransform(*lines);
+    SceneObject* roomObject = SceneObject::Find(std::string(kSocialServices) + "/" + kChatRoomProxy);
+    if (auto* room = roomObject ? roomObject->GetComponent<ChatRoomProxy>() : nullptr)
+        room->_OnChatRoomEvent.AddPersistentListener(lite, &ChatRoomLiteProxy::ShowChatLite);
+}
+
+void BuildLobbyWindows(SceneObject& canvas) {
+    BuildChatPage(canvas);
+    auto* championship = WindowGate<LobbyWindowDownloadCtrl>(canvas, kChampionshipLayout, BindChampionshipWindow);
+    auto* achievement = WindowGate<AchievementNewDownloadCtrl>(canvas, kAchievementPanel, BindAchievementWindow);
+    auto* mailBox = WindowGate<LobbyWindowDownloadCtrl>(canvas, kMailMainUI, BindMailMainWindow);
+    auto* mail = WindowGate<LobbyWindowDownloadCtrl>(canvas, kMailPanelWindow, BindMailWindow);
+    auto* freeSpins = WindowGate<LobbyWindowDownloadCtrl>(canvas, kFreeSpinBoxPanel, BindFreeSpinWindow);
+
+    // a row in the free strip between the game list and the lobby's row of round buttons, to the right
+    LobbyWindowButton(canvas, kChampionshipButton, "Champion", {195, -20}, Ref<LobbyWindowDownloadCtrl>(championship));
+    WindowButton(canvas, kAchievementButton, "Achieve", {315, -20}, {110, 44},
+                 [gate = Ref<AchievementNewDownloadCtrl>(achievement)] {
+                     if (gate) gate->OpenSystem();
+                 });
+    LobbyWindowButton(canvas, kMailBoxButton, "Old mail", {435, -20}, Ref<LobbyWindowDownloadCtrl>(mailBox));
+    LobbyWindowButton(canvas, kFreeSpinButton, "Free spin", {555, -20}, Ref<LobbyWindowDownloadCtrl>(freeSpins));
+    // The mail button opens the mail box window too.
+    if (platform::Transform* button = canvas.transform()->Find("MailButton"))
+        if (auto* b = button->sceneObject()->GetComponent<platform::Button>())
+            b->onClick().AddListener([gate = Ref<LobbyWindowDownloadCtrl>(mail)] {
+                if (gate) gate->OpenSystem();
+            });
+}
+
+}  // namespace scenes

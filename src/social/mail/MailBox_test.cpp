@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "social/mail/MailBoxPanels.h"
+#include "social/mail/MailBoxProxy.h"
+
+namespace {
+
+using platform::Json;
+
+TEST(MailBox, MessagesAndBannersReadWithTheirDefaults) {
+    MailMsg m;
+    ASSERT_TRUE(MailMsg::Read(Json{{"id", "1"},
+                                   {"class1", "1"},
+                                   {"publishDate", "2026-01-02"},
+                                   {"collect", {{"chip", 20000000000.0}, {"ticket", 3}}}},
+                              m));
+    EXPECT_TRUE(m.isTop);  // no "isTop": pinned
+    EXPECT_EQ(m.creDate, "2026-01-02");
+    EXPECT_EQ(m.chip, 20000000000.0);
+    EXPECT_FALSE(m.go);
+    ASSERT_TRUE(MailMsg::Read(Json{{"class1", "0"}, {"isTop", "0"}, {"go", "x"}}, m));
+    EXPECT_FALSE(m.isTop);
+    ASSERT_TRUE(m.go);
+    EXPECT_EQ(m.go->url, "");
+    // no kind, or no object: skipped
+    EXPECT_FALSE(MailMsg::Read(Json{{"class1", "x"}}, m));
+    EXPECT_FALSE(MailMsg::Read(Json{{"id", "2"}}, m));
+    EXPECT_FALSE(MailMsg::Read(Json("text"), m));
+
+    MailBanner b;
+    ASSERT_TRUE(MailBanner::Read(
+        Json{{"id", "b1"}, {"click", "9"}, {"buy", {{"google", {{"productId", "pack_gold_100"}}}}}}, b));
+    EXPECT_EQ(b.refId, "b1");
+    EXPECT_EQ(b.ClickState(), eMailBannerClickState::eBannerClickTypeNone);
+    ASSERT_TRUE(b.buy[0]);
+    EXPECT_EQ(b.buy[0]->productId, "pack_gold");
+    EXPECT_FALSE(b.buy[1]);
+    EXPECT_EQ(Buy::ProductIdOf("plain"), "plain");
+}
+
+TEST(MailBox, PinnedMessagesComeFirstThenMessagesAndBannersByDate) {
+    MailBoxListResponse box;
+    auto msg = [](const char* id, const char* date, bool top) {
+        MailMsg m;
+        m.id = id;
+        m.creDate = date;
+        m.isTop = top;
+        return m;
+    };
+    MailBanner banner;
+    banner.id = "banner";
+    banner.creDate = "2026-05";
+    box._msg = std::vector<MailMsg>{msg("old", "2026-01", false), msg("pinA", "2026-02", true),
+                                    msg("same", "2026-05", false), msg("pinB", "2026-03", true)};
+    box._banner = std::vector<MailBanner>{banner};
+    std::string order;
+    for (const MailBase* e : MailMainUIControl::Order(box)) order += e->id + " ";
+    EXPECT_EQ(order, "pinB pinA same banner old ");
+    EXPECT_TRUE(MailMainUIControl::Order(MailBoxListResponse()).empty());
+}
+
+TEST(MailBox, OnlyWebAddressesOpen) {
+    for (const char* url : {"https://a.b/c", "http://x"}) EXPECT_TRUE(MailBaseUI::IsWebAddress(url)) << url;
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "", "ftp://x"})
+        EXPECT_FALSE(MailBaseUI::IsWebAddress(url)) << url;
+}
+
+}  // namespace

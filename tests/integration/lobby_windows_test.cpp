@@ -1,0 +1,168 @@
+// The lobby's windows against the stand-in: two players chat (the other's line as a row and in the
+// preview, the own line as a row only, the blocked sender's cover), the championship's ranking rows with
+// the own row found by uid, an achievement and the older mail box's gift each collected once with the
+// server's balances, and a spin's activity page in the sample machine.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "LobbyClientTest.h"
+#include "app/ScriptPlayer.h"
+#include "platform/core/Time.h"
+#include "foundation/state/PlayerProxy.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "scenes/LobbyWindowsScene.h"
+#include "scenes/SampleMainGameScene.h"
+#include "social/achievement/AchievementProxy.h"
+#include "social/championship/ChampionshipPanels.h"
+#include "social/chat/ChatRoomPanels.h"
+#include "social/friends/FriendBlackProxy.h"
+
+namespace {
+
+using platform::Json;
+
+constexpr const char* kLobbyWindowsChatPage = "LobbyCanvas/CommunityPanel/ChatRoomPage";
+
+class LobbyWindowsTest : public glix::integration::LobbyClientTest {
+  protected:
+    // A lobby line of another player, sent past the client with that player's session.
+    void SayAs(const std::string& uid, const std::string& text) {
+        const Json session = glix::integration::Control("POST", "/__control/tokens", Json{{"uid", uid}});
+        const Json body{{"uid", nullptr}, {"class1", "0"}, {"topicId", "en"}, {"message", text}, {"type", "0"}};
+        auto request = platform::HttpRequest::Post(glix::integration::DevServer::Get().Url("/api/chat/send"),
+                                                   Json::to_msgpack(Json(body.dump())));
+        request->SetRequestHeader("Authorization", "Bearer " + session.value("glixToken", ""));
+        ASSERT_TRUE(glix::integration::SendAndAwait(*request));
+    }
+    bool Shown(const std::string& path) {
+        platform::SceneObject* o = engine_->Find(path);
+        return o && o->activeInHierarchy();
+    }
+    void TapShown(const std::string& path) {
+        ASSERT_TRUE(StepUntil([&] { return Shown(path); }, std::chrono::seconds(30))) << path;
+        ASSERT_TRUE(Tap(path)) << path;
+    }
+    // The chat rows on the page whose message is `text`.
+    std::vector<ChatRoomMessage*> RowsSaying(const std::string& text) {
+        std::vector<ChatRoomMessage*> out;
+        if (auto* page = engine_->Find(kLobbyWindowsChatPage))
+            for (auto* row : page->GetComponentsInChildren<ChatRoomMessage>(true))
+                if (row->sceneObject()->activeSelf() && row->chatRoomData().message == text) out.push_back(row);
+        return out;
+    }
+    std::string Preview() {
+        std::string all;
+        if (auto* preview = engine_->Find(std::string("LobbyCanvas/") + scenes::kChatRoomLite))
+            for (auto* t : preview->GetComponentsInChildren<platform::Text>(false)) all += t->text() + "\n";
+        return all;
+    }
+};
+
+TEST_F(LobbyWindowsTest, TwoPlayersChatAndABlockedSendersLineIsCovered) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/CommunityButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown(std::string(kLobbyWindowsChatPage) + "/Input"); }));
+    const std::string other = glix::integration::OwnTestPath("windows-", "-other");
+    const std::string theirs = "hello from " + other;
+    ASSERT_NO_FATAL_FAILURE(SayAs(other, theirs));
+    ASSERT_TRUE(StepUntil([&] { return RowsSaying(theirs).size() == 1; }));
+    ASSERT_TRUE(StepUntil([&] { return Preview().find(theirs) != std::string::npos; })) << Preview();
+
+    // the own line: a row, but never in the preview; a listed word is sent as a star
+    engine_->FindComponent<platform::InputField>(std::string(kLobbyWindowsChatPage) + "/Input")
+        ->setText("no SCAM here");
+    ASSERT_TRUE(Tap(std::string(kLobbyWindowsChatPage) + "/SendButton"));
+    ASSERT_TRUE(StepUntil([&] { return RowsSaying("no * here").size() == 1; }));
+    EXPECT_EQ(Preview().find("no * here"), std::string::npos);
+
+    // the other player is blocked: the row already on screen gets its cover
+    ChatRoomMessage* row = RowsSaying(theirs).front();
+    platform::SceneObject* cover = row->sceneObject()->transform()->Find("Cover")->sceneObject();
+    EXPECT_FALSE(cover->activeSelf());
+    FriendBlackProxy::Instance()->AddBlackList(other);
+    EXPECT_TRUE(cover->activeSelf());
+}
+
+TEST_F(LobbyWindowsTest, TheChampionshipsRowsShowTheRankingAndTheOwnRowByUid) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/ChampionshipButton"));
+    const std::string ranks = "LobbyCanvas/ChampionshipLayout/Ranks";
+    ASSERT_TRUE(StepUntil([&] { return Shown(ranks + "/ChampionshipRank1"); }));
+    auto* first = engine_->FindComponent<platform::Text>(ranks + "/ChampionshipRank1/Nickname");
+    EXPECT_EQ(first->text(), "Rival 1");
+    auto* own = engine_->FindComponent<platform::Text>("LobbyCanvas/ChampionshipLayout/OwnRow/Own");
+    EXPECT_EQ(own->text(), "0/30");  // the own row: its spins toward the threshold
+    auto* own2 = engine_->FindComponent<ChampionshipPlayerElement>("LobbyCanvas/ChampionshipLayout/OwnRow");
+    EXPECT_TRUE(own2->IsMyself());
+}
+
+TEST_F(LobbyWindowsTest, AnAchievementAndAnOlderGiftAreCollectedOnceWithTheServersBalances) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/AchievementButton"));
+    const std::string collect = "LobbyCanvas/AchievementPanel/Rows/SampleItem_Achievement_A001_001/CollectButton";
+    ASSERT_NO_FATAL_FAILURE(TapShown(collect));
+    ASSERT_TRUE(StepUntil([&] { return !Shown(collect) && PlayerProxy::Instance()->Gold() == 103000.0; }));
+    // a second collect of the same achievement pays nothing
+    const size_t sent = http_->Of("/api/achievement/collect").size();
+    AchievementProxy::Instance()->CollectReward("A001_001");
+    ASSERT_TRUE(StepUntil([&] { return http_->Of("/api/achievement/collect").size() == sent + 1; }));
+    engine_->Step(10);
+    ASSERT_TRUE(Tap("LobbyCanvas/AchievementPanel/CloseButton"));
+
+    ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/MailBoxButton"));
+    const std::string list = "LobbyCanvas/MailMainUI/OutsideBoard/BoxListPanel/Mask/BGPanel";
+    ASSERT_TRUE(StepUntil([&] { return Shown(list + "/MailSample_mail-gift-1/Button"); }));
+    // the pinned gift is first, then the banner (newer) before the announcement
+    auto* rows = engine_->Find(list);
+    ASSERT_EQ(rows->childCount(), 3);
+    EXPECT_EQ(rows->child(0)->name(), "MailSample_mail-gift-1");
+    EXPECT_EQ(rows->child(1)->name(), "BannerSample_banner-1");
+    const double ticket = PlayerProxy::Instance()->Ticket();
+    ASSERT_TRUE(Tap(list + "/MailSample_mail-gift-1/Button"));
+    ASSERT_TRUE(StepUntil([&] { return !Shown(list + "/MailSample_mail-gift-1"); }));
+    EXPECT_EQ(PlayerProxy::Instance()->Chip(), 5000.0 + 2500);
+    EXPECT_EQ(PlayerProxy::Instance()->Ticket(), ticket + 3);
+    // asked again, the box no longer holds the gift
+    ASSERT_TRUE(Tap("LobbyCanvas/MailMainUI/CloseButton"));
+    ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/MailBoxButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown(list + "/BannerSample_banner-1"); }));
+    EXPECT_FALSE(engine_->Find(list + "/MailSample_mail-gift-1"));
+}
+
+TEST_F(LobbyWindowsTest, ASpinsActivityOpensItsPage) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", std::string(scenes::kSampleMainGame)));
+    ASSERT_NO_FATAL_FAILURE(CloseLastSpinNotice());
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    const std::string button = "Canvas/GameActivity/RightContent/act-spin";
+    ASSERT_NO_FATAL_FAILURE(TapShown(button));
+    ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/GameActivityDetail"); }));
+    ASSERT_TRUE(StepUntil([&] {
+        auto* title = engine_->FindComponent<platform::Text>("Canvas/GameActivityDetail/Title");
+        return title && title->text() == "Spin race";
+    }));
+    auto* bar = engine_->FindComponent<platform::Text>("Canvas/GameActivityDetail/Bar0/Value");
+    EXPECT_EQ(bar->text(), "Goal 1000/10000");
+    auto* info = engine_->FindComponent<platform::Text>("Canvas/GameActivityDetail/Info");
+    EXPECT_EQ(info->text(), "Spin the sample game\nto climb the race");
+}
+
+// The play of the lobby's windows, from the lobby on (the fixture boots to it).
+TEST_F(LobbyWindowsTest, ThePlayOfTheLobbyWindowsRuns) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    std::ifstream file(std::string(glix::integration::DevServer::SourceDir()) + "/scripts/plays/lobby-windows.play");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const size_t from = text.find("wait object LobbyCanvas/AnnouncementControl");
+    ASSERT_NE(from, std::string::npos);
+    ScriptPlayer play;
+    std::string error;
+    ASSERT_TRUE(play.Load(text.substr(from), error)) << error;
+    ASSERT_TRUE(
+        StepUntil([&] { return !play.Step(platform::Time::realtimeSinceStartup()); }, std::chrono::seconds(180)));
+    EXPECT_FALSE(play.failed()) << play.failure();
+}
+
+}  // namespace
