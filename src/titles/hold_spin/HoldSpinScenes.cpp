@@ -548,9 +548,14 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
                                platform::Color::FromBytes(255, 200, 40, 200),
                                [](platform::SceneObject& root, platform::Text& label) {
                                    // the label of a roll: the prize of a money item, the jackpot's name
-                                   const auto bind = [&label](LongEvent& e, int32_t roll) {
-                                       e.AddPersistentListener(&label, [roll](platform::Text& t, int64_t prize) {
-                                           t.setText(roll == 1 ? std::to_string(prize) : HoldSpinRollLabel(roll));
+                                   // bound to the effect's own image, whose copy each pooled effect has
+                                   auto* image = root.GetComponent<platform::Image>();
+                                   (void)label;
+                                   const auto bind = [image](LongEvent& e, int32_t roll) {
+                                       e.AddPersistentListener(image, [roll](platform::Image& i, int64_t prize) {
+                                           platform::Transform* at = i.transform()->Find("Label");
+                                           if (auto* t = at ? at->sceneObject()->GetComponent<platform::Text>() : nullptr)
+                                               t->setText(roll == 1 ? std::to_string(prize) : HoldSpinRollLabel(roll));
                                        });
                                    };
                                    if constexpr (T::kZiriroDoror) {
