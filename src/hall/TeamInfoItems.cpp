@@ -1,6 +1,7 @@
 #include "hall/TeamInfoItems.h"
 
 #include "foundation/core/AnswerValue.h"
+#include "foundation/effects/PrefabPool.h"
 #include "hall/TeamInfoProxy.h"
 #include "platform/core/SceneObject.h"
 
@@ -32,7 +33,8 @@ void TeamInfoGetCollectEffect::Play(bool isGet, platform::SceneObject* effect, i
 platform::Routine TeamInfoGetCollectEffect::EffectLife(platform::Ref<platform::SceneObject> effect) {
     co_await platform::WaitForSeconds{kEffectSeconds};
     _isMissedEffectStop = true;
-    if (effect) effect->SetActive(false);
+    // back to its pool, so that spins do not pile up clones
+    if (effect) PrefabPool::Despawn(effect.get(), 0);
 }
 
 platform::Routine TeamInfoGetCollectEffect::PlayRoutine(bool isGet) {

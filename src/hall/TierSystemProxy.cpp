@@ -5,6 +5,7 @@
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/PrefabObjectPool.h"
+#include "foundation/effects/PrefabPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "hall/MechActivityProxy.h"
 #include "hall/SimpleChatProxy.h"
@@ -392,8 +393,9 @@ platform::Routine TierSlotMacController::GetObjRoutine(std::vector<platform::Ref
     _showing = true;
     // the first effect that stops ends the wait; without any the display ends at once
     if (!effects.empty()) co_await platform::WaitForSeconds{kEffectSeconds};
+    // the effects go back to their pool, so that spins do not pile up clones
     for (auto& effect : effects)
-        if (effect) effect->SetActive(false);
+        if (effect) PrefabPool::Despawn(effect.get(), 0);
     _showing = false;
     _OnEndShowMechInfo.Invoke();
 }

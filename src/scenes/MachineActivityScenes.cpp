@@ -34,6 +34,7 @@
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SampleMainGameScene.h"
+#include "scenes/SampleWinShows.h"
 #include "scenes/SceneData.h"
 #include "scenes/SlotTitleScene.h"
 #include "services/realtime/GameGroupDataBaseProxy.h"
@@ -136,15 +137,12 @@ void ActEffectTemplate(SceneObject& pool, const std::string& name) {
     });
 }
 
-// The window cells of a spin whose attachment is one of the ranks.
-std::vector<int32_t> ActCells(const SlotModule::SlotModule_SlotsResponse& response,
-                              const std::vector<SlotModule_SymbolRank>& ranks) {
-    std::vector<int32_t> cells;
-    const auto& window = response.WindowSymbolAndAttachementRanks;
-    for (size_t i = 0; i < window.size(); ++i)
-        if (std::find(ranks.begin(), ranks.end(), window[i].AttachementRank) != ranks.end())
-            cells.push_back(static_cast<int32_t>(i));
-    return cells;
+// The ranks of a pool's collect objects.
+std::vector<SlotModule_SymbolRank> ActObjectRanks(const std::vector<ActivityBundleReelData>& rows) {
+    std::vector<SlotModule_SymbolRank> ranks;
+    for (const ActivityBundleReelData& row : rows)
+        for (const ReelAttachData& object : row.ReelAttachDatas) ranks.push_back(object.Rank);
+    return ranks;
 }
 
 // ---- the tier game ----
@@ -180,13 +178,12 @@ void BuildTierStrip(const SlotTitleScene& title, TierSlotMacController& strip) {
     ActButton(view, "MainButton", "Tier", {100, 40}, {90, -30}, [ref] {
         if (ref) ref->OpenMainPanel();
     });
-    // the objects of each spin, after its chain; then the reward it reached
+    // the attachment player shows the objects of each spin in its chain; after the chain the strip's
+    // counts and the reward it reached
     if (title.chainEnd)
         title.chainEnd->OnResponse.AddPersistentListener(
             &strip, [](TierSlotMacController& s, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
-                if (!r || !TierBundlePool::IsExist()) return;
-                const std::vector<int32_t> cells = ActCells(*r, TierBundlePool::Instance()->Ranks());
-                if (!cells.empty()) s.PlayGetObj(*r, cells);
+                if (!r) return;
                 s.ShowTierCount();
                 s.ShowMechInfoMulti();
                 s.ShowTotalScore();
@@ -322,6 +319,7 @@ void BuildSampleTierGame(platform::Scene& scene) {
     setup.sceneName = kSampleTierGame;
     setup.bundleName = std::string(kSampleMainGame);
     setup.gameId = "9004";
+    auto attach = JoinSampleAttach(setup);
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
     SceneObject& canvas = *title.canvas;
 
@@ -335,6 +333,7 @@ void BuildSampleTierGame(platform::Scene& scene) {
     auto* pool = SceneObject::Create("TierBundlePool")->AddComponent<TierBundlePool>();
     pool->_tierBundleReelData.push_back(
         ActObjects("Spring", {{"1", SlotModule_SymbolRank::Temp1}, {"2", SlotModule_SymbolRank::Temp2}}, "TierSpring"));
+    BuildSampleAttach(title, attach, ActObjectRanks(pool->_tierBundleReelData));
 
     SceneObject* strip = ActRect(canvas, "TierSlotMacController", {300, 110}, {270, 290});
     auto* controller = strip->AddComponent<TierSlotMacController>();
@@ -478,16 +477,7 @@ void BuildTeamGroupView(const SlotTitleScene& title) {
     group->_OnShowTeamInfoMain.AddPersistentListener(group, [](TeamInfoSlotGameGroupUI&) {
         if (TeamInfoMainPanel::IsExist()) TeamInfoMainPanel::Instance()->ShowTeamInfoMain();
     });
-    // the own object of each spin, after its chain
-    if (title.chainEnd)
-        title.chainEnd->OnResponse.AddPersistentListener(
-            group, [](TeamInfoSlotGameGroupUI& g, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
-                if (!r || static_cast<int32_t>(g.selfSymbolRank()) == 0) return;
-                const std::vector<int32_t> cells = ActCells(*r, {g.selfSymbolRank()});
-                if (cells.empty()) return;
-                g.PlayGetTeamInfoObject(*r, cells.front());
-                if (g.getTeamInfoObject) g.PlaySelfHint();
-            });
+    // the own object of each spin is shown by the attachment player in the spin's chain
     // the other seats' collects through the group's topic
     if (auto* topic = ActRoot<GameGroupDataBaseProxy>(canvas, "GameGroupDataBaseProxy"))
         topic->_OnTeamHintEvent.AddPersistentListener(
@@ -501,6 +491,7 @@ void BuildSampleTeamGame(platform::Scene& scene) {
     setup.sceneName = kSampleTeamGame;
     setup.bundleName = std::string(kSampleMainGame);
     setup.gameId = "9007";
+    auto attach = JoinSampleAttach(setup);
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
     auto* team = SceneObject::Create("TeamInfoProxy")->AddComponent<TeamInfoProxy>();
     team->_TeamInfoParameter = ActTeamTable();
@@ -512,6 +503,7 @@ void BuildSampleTeamGame(platform::Scene& scene) {
                                                      {"4", SlotModule_SymbolRank::Extra1},
                                                      {"5", SlotModule_SymbolRank::Extra2}},
                                                     "TeamSpring"));
+    BuildSampleAttach(title, attach, ActObjectRanks(pool->_TeamInfoBundleDatas));
     BuildTeamGroupView(title);
     BuildTeamMainPanel(*title.canvas);
 }

@@ -121,7 +121,11 @@ SampleSpinChain BuildSampleSpinChain(const SampleSpinChainParts& parts) {
     else
         parts.producer->_SlotModule_OnResponse.AddPersistentListener(linePlayer,
                                                                      &SlotModule::LinePayResultsPlayer::Play);
-    parts.producer->_SlotModule_OnPass.AddPersistentListener(check, static_cast<Check>(&CheckPrizeDataPlayer::Check));
+    if (parts.joinPassToCheck)
+        parts.joinPassToCheck(*parts.producer, *check);
+    else
+        parts.producer->_SlotModule_OnPass.AddPersistentListener(check,
+                                                                 static_cast<Check>(&CheckPrizeDataPlayer::Check));
     auto toCheck = [&parts, check](SlotModule::SlotModule_SlotsResponseEvent& paid) {
         if (parts.joinPaidToCheck)
             parts.joinPaidToCheck(paid, *check);

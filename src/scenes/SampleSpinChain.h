@@ -64,6 +64,9 @@ struct SampleSpinChainParts {
     // Joins the line player's end to the prize check in place of the win player (which then stays out of
     // the chain): a title with its own win presentation binds it here and hands on to the check itself.
     std::function<void(SlotModule::LinePayResultsPlayer&, CheckPrizeDataPlayer&)> joinLinesToCheck = {};
+    // Joins the pay table's pass (an entry without prizes, which no line or win player sees) to the prize
+    // check in place of Check.
+    std::function<void(PayTableProducer&, CheckPrizeDataPlayer&)> joinPassToCheck = {};
 };
 
 struct SampleSpinChain {

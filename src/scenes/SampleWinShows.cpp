@@ -145,32 +145,44 @@ void BuildSampleLevelBar(SlotTitleScene& title) {
 
 // ---- the main game's attachments and level ----
 
+namespace {
+
+// The attachment player, made at the chain's first join, ending in the prize check.
+SlotModule::SlotModule_AttachPlayer& SampleAttachOf(SampleWinShowPlayers& p, CheckPrizeDataPlayer& check) {
+    if (!p.attach) {
+        p.attach = SampleWinRoot(p)->CreateChild("AttachPlayer")->AddComponent<SlotModule::SlotModule_AttachPlayer>();
+        p.attach->_OnStop.AddPersistentListener(&check, kSampleWinCheck);
+        p.attach->_OnPass.AddPersistentListener(&check, kSampleWinCheck);
+    }
+    return *p.attach;
+}
+
+void SampleAttachPlay(SlotModule::SlotModule_AttachPlayer& a, const Response& r) {
+    if (!r) return;
+    // The pay clears each entry's jackpot: the entry the player serves takes the spin's jackpot win from
+    // the platform data again before the player reads it.
+    const int32_t served = r->SCRIPT_DATA_ST.size() >= 2 ? a.DllIndex() : 0;
+    if (a._ServerPlatformBackend && r->DllIndex == served)
+        r->JackpotPayResult.Score = static_cast<double>(a._ServerPlatformBackend->JpWin());
+    // the stopped reels show the attachment symbols the record's cells carry
+    const auto window = SlotModule::PayWindowSymbols();
+    const auto& cells = r->WindowSymbolAndAttachementRanks;
+    for (size_t i = 0; i < window.size() && i < cells.size(); ++i)
+        if (window[i] && window[i]->Attachement() && cells[i].AttachementRank != SlotModule::SlotModule_SymbolRank{})
+            window[i]->Attachement()->Rank(cells[i].AttachementRank);
+    a.Play(r);
+}
+
+}  // namespace
+
 std::shared_ptr<SampleWinShowPlayers> JoinSampleAttach(SlotTitleSceneSetup& setup) {
     auto players = std::make_shared<SampleWinShowPlayers>();
     setup.joinPaidToCheck = [players](SlotModule::SlotModule_SlotsResponseEvent& paid, CheckPrizeDataPlayer& check) {
-        SampleWinShowPlayers& p = *players;
-        if (!p.attach) {
-            p.attach =
-                SampleWinRoot(p)->CreateChild("AttachPlayer")->AddComponent<SlotModule::SlotModule_AttachPlayer>();
-            p.attach->_OnStop.AddPersistentListener(&check, kSampleWinCheck);
-            p.attach->_OnPass.AddPersistentListener(&check, kSampleWinCheck);
-        }
-        // The pay clears each entry's jackpot: the entry the player serves takes the spin's jackpot win
-        // from the platform data again before the player reads it.
-        paid.AddPersistentListener(p.attach.get(), [](SlotModule::SlotModule_AttachPlayer& a, const Response& r) {
-            if (!r) return;
-            const int32_t served = r->SCRIPT_DATA_ST.size() >= 2 ? a.DllIndex() : 0;
-            if (a._ServerPlatformBackend && r->DllIndex == served)
-                r->JackpotPayResult.Score = static_cast<double>(a._ServerPlatformBackend->JpWin());
-            // the stopped reels show the attachment symbols the record's cells carry
-            const auto window = SlotModule::PayWindowSymbols();
-            const auto& cells = r->WindowSymbolAndAttachementRanks;
-            for (size_t i = 0; i < window.size() && i < cells.size(); ++i)
-                if (window[i] && window[i]->Attachement() &&
-                    cells[i].AttachementRank != SlotModule::SlotModule_SymbolRank{})
-                    window[i]->Attachement()->Rank(cells[i].AttachementRank);
-            a.Play(r);
-        });
+        paid.AddPersistentListener(&SampleAttachOf(*players, check), SampleAttachPlay);
+    };
+    // a spin without prizes skips the line and win players, not its attachments
+    setup.joinPassToCheck = [players](PayTableProducer& producer, CheckPrizeDataPlayer& check) {
+        producer._SlotModule_OnPass.AddPersistentListener(&SampleAttachOf(*players, check), SampleAttachPlay);
     };
     return players;
 }
@@ -178,7 +190,12 @@ std::shared_ptr<SampleWinShowPlayers> JoinSampleAttach(SlotTitleSceneSetup& setu
 void BuildSampleAttachAndLevel(SlotTitleScene& title, const std::shared_ptr<SampleWinShowPlayers>& players) {
     if (!title.canvas) return;
     BuildSampleLevelBar(title);
-    if (!players || !players->attach) return;
+    BuildSampleAttach(title, players, {});
+}
+
+void BuildSampleAttach(SlotTitleScene& title, const std::shared_ptr<SampleWinShowPlayers>& players,
+                       const std::vector<SlotModule::SlotModule_SymbolRank>& objectRanks) {
+    if (!title.canvas || !players || !players->attach) return;
     SlotModule::SlotModule_AttachPlayer* attach = players->attach.get();
     attach->_ServerPlatformBackend = title.platformData;
     if (platform::Transform* root = title.canvas->transform()->Find("EffectRoot")) attach->_EffectRoot = root;
@@ -193,6 +210,9 @@ void BuildSampleAttachAndLevel(SlotTitleScene& title, const std::shared_ptr<Samp
         auto table = std::make_shared<SlotModule::SlotModule_SymbolRankParameter>();
         table->_ServerSymbolRank = {{kSamplePremiumMarker, SlotModule::SlotModule_SymbolRank::Jackpot2},
                                     {kSampleGameMarker, SlotModule::SlotModule_SymbolRank::Jackpot}};
+        // an activity's collect objects ride on their cells under their own rank's number
+        for (SlotModule::SlotModule_SymbolRank rank : objectRanks)
+            table->_ServerSymbolRank.push_back({std::to_string(static_cast<int64_t>(rank)), rank});
         title.engine->_AttachSymbolRankParameter = std::move(table);
     }
 }

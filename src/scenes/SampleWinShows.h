@@ -5,6 +5,8 @@
 //                   plays its cells' hit effects and the card "Canvas/EffectRoot/GameJackpotEffect(Clone)"
 //                   (or "PremiumJackpotEffect"), which counts the win until the player collects it
 //                   ("…/Card/CollectButton"); the dart of a machine group's board plays there too.
+//                   The tier and team games (9004, 9007) put the same player there, for their
+//                   activities' collect objects.
 //                   "Canvas/InfoBar/LevelBar": the level's experience (ProgressBarManager), filled by the
 //                   platform data's experience events, its level in "…/LevelBar/Level".
 //   SampleFreeGame  LinePayResultsAndWinPlayer → ScatterPayResultsPlayer → EntireLinePayResultPlayer (the
@@ -15,6 +17,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+#include "slot/core/SlotModule_SymbolRank.h"
 
 namespace scenes {
 
@@ -26,6 +31,10 @@ struct SampleWinShowPlayers;
 std::shared_ptr<SampleWinShowPlayers> JoinSampleAttach(SlotTitleSceneSetup& setup);
 // Its roots, cards, attachment ranks and platform data, and the level bar.
 void BuildSampleAttachAndLevel(SlotTitleScene& title, const std::shared_ptr<SampleWinShowPlayers>& players);
+// Only its roots, cards, attachment ranks and platform data; the machine-group activities' collect
+// objects (`objectRanks`) are marked on the reels by their ranks' numbers.
+void BuildSampleAttach(SlotTitleScene& title, const std::shared_ptr<SampleWinShowPlayers>& players,
+                       const std::vector<SlotModule::SlotModule_SymbolRank>& objectRanks);
 
 // Joins the free game's win players between the pay table and the prize check.
 std::shared_ptr<SampleWinShowPlayers> JoinSampleFreeGameWins(SlotTitleSceneSetup& setup);

@@ -268,6 +268,7 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     chainParts.joinPaidToCheck = setup.joinPaidToCheck;
     chainParts.joinPayToLines = setup.joinPayToLines;
     chainParts.joinLinesToCheck = setup.joinLinesToCheck;
+    chainParts.joinPassToCheck = setup.joinPassToCheck;
     SampleSpinChain chain = BuildSampleSpinChain(chainParts);
     CheckPrizeDataPlayer* chainEnd = chain.check;
 

@@ -99,6 +99,10 @@ struct SlotTitleSceneSetup {
     // Joins the line player's end to the prize check. Unset: the kit's win player plays between them. A
     // title with its own win player binds it here and hands on to the check itself.
     std::function<void(SlotModule::LinePayResultsPlayer&, CheckPrizeDataPlayer&)> joinLinesToCheck = {};
+    // Joins the pay table's pass (an entry without prizes, which no line or win player sees) to the prize
+    // check. Unset: its _SlotModule_OnPass goes to Check. A title whose player after the wins shows
+    // something on any spin (attachments) binds it here too.
+    std::function<void(PayTableProducer&, CheckPrizeDataPlayer&)> joinPassToCheck = {};
 };
 
 // The parts of a built title scene that its players are wired to; all belong to the scene.

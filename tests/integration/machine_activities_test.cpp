@@ -4,10 +4,13 @@
 // group topic, a reward collected once) and a machine's diamond meter filled by spins and collected once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DevServer.h"
 #include "IntegrationSupport.h"
@@ -27,6 +30,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scenes/SlotTitleScene.h"
+#include "slot/core/SlotModule_Symbol.h"
+#include "slot/core/SlotsMachine.h"
 #include "slot/present/hud/ButtonSwitcher.h"
 
 namespace {
@@ -85,6 +90,51 @@ class MachineActivitiesTest : public glix::integration::TokenLobbyTest {
         platform::SceneObject* o = engine_->Find(path);
         return o && o->activeInHierarchy();
     }
+    // The active clones of an effect template under the canvas.
+    std::vector<platform::SceneObject*> Effects(const std::string& name) {
+        std::vector<platform::SceneObject*> out;
+        platform::SceneObject* canvas = engine_->Find("Canvas");
+        if (!canvas) return out;
+        for (int i = 0; i < canvas->transform()->childCount(); ++i) {
+            platform::SceneObject* child = canvas->transform()->GetChild(i)->sceneObject();
+            if (child->name() == name + "(Clone)" && child->activeInHierarchy()) out.push_back(child);
+        }
+        return out;
+    }
+    // The window cell an effect stands on; -1 for none.
+    static int CellOf(const platform::SceneObject& effect) {
+        const auto window = SlotsMachine::Instance()->SlotModule_GetWindowSymbols();
+        for (size_t i = 0; i < window.size(); ++i) {
+            const platform::Vector3 at = window[i]->transform()->position();
+            const platform::Vector3 e = effect.transform()->position();
+            if (std::abs(at.x - e.x) < 0.5f && std::abs(at.y - e.y) < 0.5f) return static_cast<int>(i);
+        }
+        return -1;
+    }
+    // Taps the spin and waits for the tier objects' effects on `cells`, each labelled with the object's
+    // score, while the spin has not come back; once it has, they are gone.
+    void SpinShowingTierObjects(const std::vector<int>& cells) {
+        Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton);
+        ASSERT_TRUE(StepUntil([&] { return Effects("TierObjectGet").size() == cells.size(); })) << [&] {
+            std::string all;
+            platform::SceneObject* canvas = engine_->Find("Canvas");
+            for (int i = 0; i < canvas->transform()->childCount(); ++i)
+                all += canvas->transform()->GetChild(i)->sceneObject()->name() + " ";
+            for (const auto& e : engine_->errors()) all += e + "\n";
+            return all;
+        }();
+        EXPECT_FALSE(Ready()());
+        std::vector<int> shown;
+        for (platform::SceneObject* effect : Effects("TierObjectGet")) {
+            shown.push_back(CellOf(*effect));
+            auto* label = effect->GetComponentInChildren<platform::Text>();
+            EXPECT_EQ(label ? label->text() : "", "100");
+        }
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(shown, cells);
+        ASSERT_TRUE(StepUntil(Ready()));
+        EXPECT_TRUE(Effects("TierObjectGet").empty());
+    }
     Json Activities() { return glix::integration::Control("GET", "/__control/activities?uid=" + uid_); }
 };
 
@@ -100,9 +150,10 @@ TEST_F(MachineActivitiesTest, TierObjectsFillTheStripTheRankShowsAndAContinuatio
                return all;
            }();
     EXPECT_EQ(TextAt("Canvas/TierSlotMacController/Status"), "Tier on");
-    // two spins: one object, then two; the strip counts them and the objects patch the machine's table
-    Spin();
-    Spin();
+    // two spins: one object, then two, each shown on its cell by the attachment player while the spin
+    // waits; the strip counts them and the objects patch the machine's table
+    SpinShowingTierObjects({6});
+    SpinShowingTierObjects({6, 7});
     EXPECT_EQ(TextAt("Canvas/TierSlotMacController/TierCount"), "Objects 3");
     EXPECT_EQ(TextAt("Canvas/TierSlotMacController/Score"), "Score 300");
     EXPECT_EQ(TierBundlePool::Instance()->Ranks().size(), 2u);
@@ -163,9 +214,31 @@ TEST_F(MachineActivitiesTest, TheTeamsSeatsHearAnotherSeatAndAReadyRewardIsColle
     };
     ASSERT_TRUE(StepUntil(hintShown));
 
-    // the own spin collects the own object: the group has two, the first reward is ready
+    // the own spin collects the own object, shown on its cell (the window's middle) and at the own seat:
+    // the group has two, the first reward is ready
     Spin();
     ASSERT_TRUE(StepUntil([&] { return Active("Canvas/TeamInfoSlotGameGroupUI/CollectHint"); }));
+    std::vector<platform::SceneObject*> got = Effects("TeamObjectGet");
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(CellOf(*got[0]), 7);
+    EXPECT_TRUE(Active("Canvas/TeamInfoSlotGameGroupUI/Seat0/Collected"));
+    // the next spin shows the object missed and plays no own hint; the one after collects it again, and
+    // the own seat, known from the group topic by then, plays its hint
+    auto ownHints = [&] {
+        int n = 0;
+        platform::SceneObject* hints = engine_->Find("Canvas/TeamInfoSlotGameGroupUI/Seat0/Hints");
+        if (hints)
+            for (auto* item : hints->GetComponentsInChildren<TeamInfoCollectItem>()) n += item->objNo() == "1";
+        return n;
+    };
+    const int hintsBefore = ownHints();
+    Spin();
+    ASSERT_TRUE(StepUntil([&] { return Effects("TeamObjectMiss").size() == 1u; }));
+    EXPECT_EQ(CellOf(*Effects("TeamObjectMiss")[0]), 7);
+    EXPECT_EQ(ownHints(), hintsBefore);
+    Spin();
+    ASSERT_TRUE(StepUntil([&] { return ownHints() == hintsBefore + 1; }));
+    ASSERT_TRUE(StepUntil([&] { return Effects("TeamObjectGet").empty(); }));
     Tap("Canvas/TeamInfoSlotGameGroupUI/MainButton");
     auto ready = [&]() -> TeamInfoRewardItem* {
         platform::SceneObject* list = engine_->Find("Canvas/TeamInfoMainPanel/Panel/RewardList");

@@ -22,6 +22,7 @@
 #include "LobbyClientTest.h"
 #include "boot/CheckCountryCode.h"
 #include "content/ShortCuter.h"
+#include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SharedInformationProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/anim/Animator.h"
@@ -785,18 +786,94 @@ TEST_F(PickBonusTitlesTest, RezarezidsTwoStagesBookTheirCreditsAndTheMultipliedP
     EXPECT_TRUE(engine_->FindComponent<platform::Button>(board + "0/Button")->interactable());
 }
 
+TEST_F(PickBonusTitlesTest, RezarezidsBonusLeftMidwayGoesOnAfterComingBackAndIsPaidOnce) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    Answers("9601", {{{"bonus", true}}});
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9601", scenes::kRezarezidScene));
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kRezarezidBonusScene; }));
+    const double bet = GameProxy::Instance()->SlotModule_Response()->Bet;
+    auto gold = [&] {
+        return glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["balance"]["gold"]
+            .get<double>();
+    };
+    const double goldBefore = gold();
+    const std::string board = "Canvas/RezarezidBonus/Board/Item";
+    // two credits (5 and 10 bets), then the player leaves the game
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_NO_FATAL_FAILURE(TapWhenOn(board + std::to_string(i) + "/Button"));
+        ASSERT_TRUE(
+            StepUntil([&] { return TextAt(board + std::to_string(i) + "/Button/Value") == Money(bet * 5 * (i + 1)); }));
+    }
+    ASSERT_NO_FATAL_FAILURE(ComeBackInto("9601", scenes::kRezarezidScene));
+    // the game's last roll brings the bonus back with its picks and their credits
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kRezarezidBonusScene; }));
+    ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/RezarezidBonus/Total") == Money(bet * 15); }));
+    EXPECT_EQ(TextAt(board + "1/Button/Value"), Money(bet * 10));
+    EXPECT_FALSE(engine_->FindComponent<platform::Button>(board + "0/Button")->interactable());
+    const double before = MainScore();
+    // the third credit (15 bets), the exit, then × 3 of the 30 bets collected
+    ASSERT_NO_FATAL_FAILURE(TapWhenOn(board + "2/Button"));
+    ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/RezarezidBonus/Total") == Money(bet * 30); }));
+    ASSERT_NO_FATAL_FAILURE(TapWhenOn(board + "3/Button"));
+    ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/RezarezidBonus/Stage") == "x"; }));
+    ASSERT_NO_FATAL_FAILURE(TapWhenOn(board + "4/Button"));
+    ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/RezarezidBonus/Total") == Money(bet * 90); }));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kRezarezidScene; }));
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    // each pick was served once, and the bonus is booked and paid once: the picks before leaving too
+    const Json served = glix::integration::Control("GET", "/__control/titles/pick_bonus?uid=" + uid_, Json())["steps"];
+    EXPECT_EQ(served.size(), 5u);
+    EXPECT_EQ(MainScore() - before, bet * 90);
+    EXPECT_EQ(gold() - goldBefore, bet * 90);
+    engine_->Advance(2.0);
+    EXPECT_EQ(MainScore() - before, bet * 90);
+    // the next spin's answer brings the balance: the server's, with the bonus in it once
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_TRUE(StepUntil([&] { return !SpinButtonShown(); }));
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    engine_->Advance(2.0);
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), gold());
+}
+
 TEST_F(PickBonusTitlesTest, ZoruZurirevsDuckShowsItsJackpotAndItsPickBooksTheGreenDucksOnce) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
-    Answers("9602", {{{"duck", 5000}}, {{"bonus", true}}});
+    Answers("9602", {{{"duck", 5000}}, {{"duck", 7000}}, {{"bonus", true}}});
     ASSERT_NO_FATAL_FAILURE(EnterByTile("9602", scenes::kZoruZurirevScene));
-    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
-    // the duck: its states from "jp_sp_flag" [0, 1] reversed, then the prize
-    ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/ZoruZurirevDuck/Prize") == "5000"; }));
-    auto* duck = engine_->FindComponent<platform::Animator>("Canvas/ZoruZurirevDuck");
-    ASSERT_NE(duck, nullptr);
-    EXPECT_EQ(duck->GetInteger("State1"), 1);
-    EXPECT_EQ(duck->GetInteger("State2"), 0);
-    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    // The reels the duck counter counts: with the first two reels full of ducks, every reel full of them.
+    auto duckReels = [] {
+        const auto r = GameProxy::Instance()->SlotModule_Response();
+        const size_t rows = SlotsMachine::Instance()->SlotModule_WindowRowCount();
+        auto full = [&](size_t reel) {
+            for (size_t k = 0; k < rows; ++k) {
+                const size_t at = reel * rows + k;
+                if (at >= r->WindowSymbolAndAttachementRanks.size() ||
+                    (static_cast<int64_t>(r->WindowSymbolAndAttachementRanks[at].Rank) &
+                     static_cast<int64_t>(SlotModule::SlotModule_SymbolRank::ScatterB)) == 0)
+                    return false;
+            }
+            return true;
+        };
+        if (!full(0) || !full(1)) return 0;
+        int n = 0;
+        for (size_t j = 0; j < SlotsMachine::Instance()->SlotModule_ReelCount(); ++j) n += full(j);
+        return n;
+    };
+    // two duck spins: the duck's states from "jp_sp_flag" [0, 1] reversed, its full reels counted (on the
+    // second spin too), the prize
+    for (const char* prize : {"5000", "7000"}) {
+        SCOPED_TRACE(prize);
+        ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+        ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/ZoruZurirevDuck/Prize") == prize; }));
+        auto* duck = engine_->FindComponent<platform::Animator>("Canvas/ZoruZurirevDuck");
+        ASSERT_NE(duck, nullptr);
+        EXPECT_EQ(duck->GetInteger("State1"), 1);
+        EXPECT_EQ(duck->GetInteger("State2"), 0);
+        const int counted = duckReels();
+        EXPECT_GE(counted, 2);
+        EXPECT_EQ(TextAt("Canvas/ZoruZurirevDuck/DuckCount"), std::to_string(counted));
+        ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    }
 
     ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZoruZurirevBonusScene; }));

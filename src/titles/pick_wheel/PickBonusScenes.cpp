@@ -424,29 +424,15 @@ void BuildRezarezidBonusGame(platform::Scene& scene) {
 
 // ---- ZoruZurirev ----
 
-// Each reel's stop reaches the duck counter. The machine makes its reels when its game entry is
-// answered, so they are bound at each spin's start, each reel once.
-class ZoruZurirevReelStops : public platform::Component {
-  public:
-    platform::Ref<SlotsMachine> machine;
-    platform::Ref<RowSymbolRankCounter> counter;
-
-    void Bind() {
-        if (!machine || !counter) return;
-        for (size_t i = 0; i < machine->SlotModule_Reels.size(); ++i) {
-            SlotModule_Reel* reel = machine->SlotModule_Reels[i].get();
-            if (!reel || std::find(bound_.begin(), bound_.end(), reel) != bound_.end()) continue;
-            bound_.push_back(reel);
-            const auto index = static_cast<int32_t>(i);
-            reel->_OnSpinStop.AddListener(counter.get(), [c = counter, index] {
-                if (c) c->CheckRowSymbolCount(index);
-            });
-        }
-    }
-
-  private:
-    std::vector<platform::Ref<SlotModule_Reel>> bound_;
-};
+// The longest strip of the title's main game, in symbols.
+int32_t ZoruZurirevLongestStrip(const SlotTitleScene& title) {
+    size_t longest = 0;
+    if (title.assets.machine)
+        for (const auto& reel : title.assets.machine->StripsOf(SlotModule::SlotType::MainGame))
+            for (const auto& mode : reel._SlotModule_ReelRankMode)
+                longest = std::max(longest, mode.SymbolAndAttachementRanks.size());
+    return static_cast<int32_t>(longest);
+}
 
 void BuildZoruZurirev(platform::Scene& scene) {
     ZoruZurirev_DuckShow* duck = nullptr;
@@ -500,10 +486,17 @@ void BuildZoruZurirev(platform::Scene& scene) {
         count, [](platform::Text& t, int32_t n) { t.setText(std::to_string(n)); });
     title.spin->_OnStart.AddPersistentListener(counter,
                                                [](RowSymbolRankCounter& c, const Response&) { c.ResetCount(); });
-    auto* stops = root->AddComponent<ZoruZurirevReelStops>();
-    stops->machine = title.machine;
-    stops->counter = counter;
-    title.spin->_OnStart.AddPersistentListener(stops, [](ZoruZurirevReelStops& r, const Response&) { r.Bind(); });
+    // The counter qualifies the first reels in the order the reels stop, so the reels stop in turn: each
+    // rolls at least a strip longer than the one before it. Each reel's stop reaches the counter through a
+    // scene binding, which the spin player's clearing of a reel's run-time listeners after a spin keeps.
+    const int32_t stagger = ZoruZurirevLongestStrip(title) + 1;
+    const auto reels = title.machine->GetComponentsInChildren<SlotModule_Reel>(true);
+    for (size_t i = 0; i < reels.size(); ++i) {
+        const auto index = static_cast<int32_t>(i);
+        reels[i]->_AtleastRollCount += index * stagger;
+        reels[i]->_OnSpinStop.AddPersistentListener(counter,
+                                                    [index](RowSymbolRankCounter& c) { c.CheckRowSymbolCount(index); });
+    }
 
     // a won bonus goes on in its scene
     title.chainEnd->OnResponse.AddPersistentListener(duck, [](ZoruZurirev_DuckShow& d, const Response& r) {

@@ -8,6 +8,8 @@
 #include "hall/DartBoardControl.h"
 #include "hall/DartBoardProxy.h"
 #include "hall/DartBoardReportProxy.h"
+#include "hall/TeamInfoProxy.h"
+#include "hall/TierSystemProxy.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "slot/core/ServerPlatformBackend.h"
@@ -36,6 +38,24 @@ std::vector<int32_t> SlotModule_AttachPlayer::ServerTransformToClinet(const std:
     std::vector<int32_t> out;
     for (size_t i = 0; i < array.size(); ++i)
         if (array[i] == tag) out.push_back(static_cast<int32_t>(i));
+    return out;
+}
+
+int32_t SlotModule_AttachPlayer::GetRankIndex(const std::vector<SlotModule_SymbolAndAttachementRank>& dataArray,
+                                              SlotModule_SymbolRank checkRank) {
+    if (checkRank == SlotModule_SymbolRank{}) return -1;
+    for (size_t i = 0; i < dataArray.size(); ++i)
+        if (dataArray[i].AttachementRank == checkRank) return static_cast<int32_t>(i);
+    return -1;
+}
+
+std::vector<int32_t> SlotModule_AttachPlayer::GetRanksIndex(
+    const std::vector<SlotModule_SymbolAndAttachementRank>& dataArray,
+    const std::vector<SlotModule_SymbolRank>& checkRank) {
+    std::vector<int32_t> out;
+    for (size_t i = 0; i < dataArray.size(); ++i)
+        for (SlotModule_SymbolRank rank : checkRank)
+            if (dataArray[i].AttachementRank == rank) out.push_back(static_cast<int32_t>(i));
     return out;
 }
 
@@ -93,6 +113,29 @@ void SlotModule_AttachPlayer::Play(Response response) {
     if (cell >= 0 && DartBoardProxy::IsExist() && _ServerPlatformBackend) {
         DartRoad(response, cell);
         return;
+    }
+    const auto& window = response->WindowSymbolAndAttachementRanks;
+    if (served && TeamInfoSlotGameGroupUI::IsExist()) {
+        const int32_t own = GetRankIndex(window, TeamInfoSlotGameGroupUI::Instance()->selfSymbolRank());
+        if (own >= 0) {
+            TeamRoad(response, own);
+            return;
+        }
+    }
+    if (served && TierSlotMacController::IsExist() && TierBundlePool::IsExist()) {
+        std::vector<int32_t> cells = GetRanksIndex(window, TierBundlePool::Instance()->Ranks());
+        if (!cells.empty()) {
+            TierSlotMacController* tier = TierSlotMacController::Instance();
+            tier->PlayGetObj(*response, cells);
+            // a tier show that does not hold the chain (or one that ended at once) waits on nothing
+            if (tier->IsSkipProcess() || !tier->WaitGetObj()) {
+                CleanJackpotEffect();
+                _OnStop.Invoke(response);
+            } else {
+                routine_ = StartCoroutine(TierRoutine(std::move(response), std::move(cells)));
+            }
+            return;
+        }
     }
     CleanJackpotEffect();
     _OnPass.Invoke(response);
@@ -198,6 +241,30 @@ void SlotModule_AttachPlayer::DartRoad(const Response& response, int32_t cell) {
         }
     StartCoroutine(DartEnd(platform::Ref<platform::SceneObject>(effect), win));
     CleanJackpotEffect();
+    _OnStop.Invoke(response);
+}
+
+// ---- the team and tier roads ----
+
+void SlotModule_AttachPlayer::TeamRoad(const Response& response, int32_t cell) {
+    TeamInfoSlotGameGroupUI* group = TeamInfoSlotGameGroupUI::Instance();
+    group->PlayGetTeamInfoObject(*response, cell);
+    if (group->getTeamInfoObject) group->PlaySelfHint();
+    routine_ = {};
+    CleanJackpotEffect();
+    _OnStop.Invoke(response);
+}
+
+platform::Routine SlotModule_AttachPlayer::TierRoutine(Response response, std::vector<int32_t> cells) {
+    bool held = false;
+    co_await SlotBoundedWait(
+        [] { return !TierSlotMacController::IsExist() || !TierSlotMacController::Instance()->WaitGetObj(); },
+        kTierShowWaitSeconds, &held);
+    if (!held)
+        Debug::LogError("SlotModule_AttachPlayer: the tier show of " + std::to_string(cells.size()) +
+                        " objects released no wait; the chain goes on");
+    CleanJackpotEffect();
+    routine_ = {};
     _OnStop.Invoke(response);
 }
 

@@ -7,7 +7,13 @@
 //      starts, and _JackpotScoreEvent names the pool won once the card has ended
 //   2. the dart of the machine group's dart board: the hit or miss effect of the board on the dart's
 //      cell, whose score label takes the cell and the win; once it has flown the board shows the own hit
-//   3. otherwise it passes
+//   3. the own collect object of the machine group's team activity (the first cell whose attachment is
+//      the group view's selfSymbolRank): the group view's collect effect and, when the spin got it, the
+//      own seat's hint; the chain goes on at once
+//   4. the tier objects of the tier activity (the cells whose attachment is one of TierBundlePool's
+//      Ranks): the tier strip's collect show, which holds the chain until its WaitGetObj is cleared
+//      (not with IsSkipProcess; at most kTierShowWaitSeconds)
+//   5. otherwise it passes
 //
 //   previous player → attach->Play(response) → _OnStart → road → _OnStop, or _OnPass
 //
@@ -39,6 +45,7 @@ class SlotModule_AttachPlayer : public platform::Component {
     static constexpr int32_t kPremiumJackpot = 1;
     static constexpr int32_t kGameJackpot = 2;
     static constexpr float kJackpotCardWaitSeconds = 30.0f;
+    static constexpr float kTierShowWaitSeconds = 30.0f;
 
     // ---- scene data ----
     int32_t _dllIndex = 0;
@@ -75,6 +82,13 @@ class SlotModule_AttachPlayer : public platform::Component {
     // The window cell of the spin's dart: the first cell whose attachment is the dart, else the cell the
     // platform data names for a spin that carried dart data; -1 for none.
     int32_t DartCell(const SlotModule_SlotsResponse& response) const;
+    // The first cell whose attachment is `checkRank`; -1 for none and for the empty rank.
+    static int32_t GetRankIndex(const std::vector<SlotModule_SymbolAndAttachementRank>& dataArray,
+                                SlotModule_SymbolRank checkRank);
+    // The cells, ascending, whose attachment is one of `checkRank`: a cell once per entry it equals (a
+    // rank listed twice lists its cells twice).
+    static std::vector<int32_t> GetRanksIndex(const std::vector<SlotModule_SymbolAndAttachementRank>& dataArray,
+                                              const std::vector<SlotModule_SymbolRank>& checkRank);
     // Whether the spin takes the jackpot road (a scored cell in the entry's scheme, a win above 0, and
     // the entry this player serves, unless _onlyCheckSchemeAndScore).
     bool IsJackpotRoad(const SlotModule_SlotsResponse& response) const;
@@ -86,6 +100,8 @@ class SlotModule_AttachPlayer : public platform::Component {
     // Takes the card from the scene-wide object pool and plays it; false when there is none.
     bool PlayJackpotCard(const std::string& name, double score);
     void DartRoad(const Response& response, int32_t cell);
+    void TeamRoad(const Response& response, int32_t cell);
+    platform::Routine TierRoutine(Response response, std::vector<int32_t> cells);
 
     platform::Coroutine routine_;
 };

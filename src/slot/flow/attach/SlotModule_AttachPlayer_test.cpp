@@ -7,6 +7,9 @@
 
 #include "foundation/effects/GameObjectPool.h"
 #include "hall/DartBoardProxy.h"
+#include "hall/TeamInfoItems.h"
+#include "hall/TeamInfoProxy.h"
+#include "hall/TierSystemProxy.h"
 #include "platform/core/SceneObject.h"
 #include "scenes/PoolTemplates.h"
 #include "slot/core/ServerPlatformBackend.h"
@@ -156,6 +159,132 @@ TEST_F(AttachPlayerTest, AnEntryThePlayerDoesNotServePassesUnlessOnlySchemeAndSc
     EXPECT_EQ(log.back(), "stop");
     EXPECT_EQ(SlotModule_AttachPlayer::ServerTransformToClinet({0, 1, 2, 1}, 1), (std::vector<int32_t>{1, 3}));
     EXPECT_TRUE(SlotModule_AttachPlayer::ServerTransformToClinet({}, 1).empty());
+}
+
+// The team and tier roads: the own team object and the tier objects ride on window cells as attachments.
+class AttachPlayerActivityTest : public AttachPlayerTest {
+  protected:
+    void BuildActivities(bool team, bool tier) {
+        Build();
+        platform::Scene& s = *attach->sceneObject()->scene();
+        if (team) {
+            auto* groupObject = s.CreateObject("TeamGroup");
+            group = groupObject->AddComponent<TeamInfoSlotGameGroupUI>();
+            auto* collect = groupObject->AddComponent<TeamInfoGetCollectEffect>();
+            group->_TeamInfoGetCollectEffect = collect;
+            collect->_OnIntialEvent.AddListener(
+                [this] { log.push_back(std::string("team") + (group->getTeamInfoObject ? " got" : " missed")); });
+        }
+        if (tier) {
+            s.CreateObject("TierPool")->AddComponent<TierBundlePool>();
+            strip = s.CreateObject("TierStrip")->AddComponent<TierSlotMacController>();
+            strip->_OnGetCount.AddListener([this](int32_t n) { log.push_back("tier " + std::to_string(n)); });
+            // the scene ends the hold when the objects' show ends
+            strip->_OnEndShowMechInfo.AddListener([this] { log.push_back("shown"); });
+        }
+        Step();  // the views start (and read no seat entry of their own)
+        if (group) group->_selfSlotGameRankData.Rank = Rank::Temp1;
+        if (strip) TierBundlePool::Instance()->_ranks = {Rank::Temp2, Rank::Extra1, Rank::Temp2};
+    }
+    // A spin without a jackpot whose cells carry `attachments` ({cell, rank}).
+    Response ActivitySpin(const std::vector<std::pair<int, Rank>>& attachments, int32_t entries = 1,
+                          int32_t dllIndex = 0) {
+        std::vector<std::pair<std::vector<int32_t>, std::vector<int32_t>>> script;
+        for (int32_t i = 0; i < entries; ++i) script.push_back({slot_flow_test::Cells(64), slot_flow_test::Cells(2)});
+        auto r = slot_flow_test::MakeResponse(script);
+        r->DllIndex = dllIndex;
+        r->WindowSymbolAndAttachementRanks = std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>(15);
+        for (const auto& [cell, rank] : attachments) r->WindowSymbolAndAttachementRanks[cell].AttachementRank = rank;
+        return r;
+    }
+
+    TeamInfoSlotGameGroupUI* group = nullptr;
+    TierSlotMacController* strip = nullptr;
+};
+
+TEST_F(AttachPlayerActivityTest, TheRoadsTakeTheirTurnsAfterTheDart) {
+    struct Case {
+        const char* name;
+        bool team, tier;
+        std::vector<std::pair<int, Rank>> cells;
+        int32_t entries, dllIndex;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"the own object outranks the tier objects",
+         true,
+         true,
+         {{4, Rank::Temp2}, {6, Rank::Temp1}},
+         1,
+         0,
+         {"team missed", "stop"}},
+        {"the dart outranks the own object", true, true, {{6, Rank::Temp1}, {9, Rank::Dart}}, 1, 0, {"stop"}},
+        {"a listed rank twice hands its cell over twice",
+         true,
+         true,
+         {{3, Rank::Temp2}, {8, Rank::Extra1}},
+         1,
+         0,
+         {"tier 3", "shown"}},
+        {"without the group view the own rank is no road", false, true, {{6, Rank::Temp1}}, 1, 0, {"pass"}},
+        {"without the tier strip the tier objects are no road", true, false, {{3, Rank::Temp2}}, 1, 0, {"pass"}},
+        {"an entry the player does not serve shows no object",
+         true,
+         true,
+         {{6, Rank::Temp1}, {3, Rank::Temp2}},
+         2,
+         1,
+         {"pass"}},
+        {"no object on the window passes", true, true, {{3, Rank::Temp1 | Rank::Temp2}}, 1, 0, {"pass"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        group = nullptr;
+        strip = nullptr;
+        BuildActivities(c.team, c.tier);
+        log.clear();
+        attach->Play(ActivitySpin(c.cells, c.entries, c.dllIndex));
+        EXPECT_EQ(log, c.log);
+    }
+}
+
+TEST_F(AttachPlayerActivityTest, TheTierShowHoldsTheChainUntilItsWaitIsReleasedUnlessItSkips) {
+    BuildActivities(false, true);
+    // the hold lasts until the scene releases it, not merely until the objects' show has ended
+    attach->Play(ActivitySpin({{2, Rank::Temp2}}));
+    Advance(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"tier 2", "shown"}));
+    strip->StopWaitGetObj();
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"tier 2", "shown", "stop"}));
+
+    // a show that skips the hold lets the chain go on at once
+    log.clear();
+    strip->isSkipProcess = true;
+    attach->Play(ActivitySpin({{2, Rank::Temp2}}));
+    EXPECT_EQ(log, (std::vector<std::string>{"tier 2", "shown", "stop"}));
+
+    // a hold that is never released costs the bound, not the game
+    log.clear();
+    strip->isSkipProcess = false;
+    attach->Play(ActivitySpin({{2, Rank::Temp2}}));
+    Advance(SlotModule_AttachPlayer::kTierShowWaitSeconds - 1);
+    EXPECT_EQ(log.back(), "shown");
+    RunToEnd(2);
+    EXPECT_EQ(log.back(), "stop");
+}
+
+TEST_F(AttachPlayerActivityTest, RankIndices) {
+    using SlotModule::SlotModule_SymbolAndAttachementRank;
+    std::vector<SlotModule_SymbolAndAttachementRank> window(6);
+    window[1].AttachementRank = window[4].AttachementRank = Rank::Temp1;
+    window[2].AttachementRank = Rank::Temp2;
+    EXPECT_EQ(SlotModule_AttachPlayer::GetRankIndex(window, Rank::Temp1), 1);
+    EXPECT_EQ(SlotModule_AttachPlayer::GetRankIndex(window, Rank{}), -1);  // an empty own rank never matches
+    EXPECT_EQ(SlotModule_AttachPlayer::GetRankIndex(window, Rank::Extra2), -1);
+    EXPECT_EQ(SlotModule_AttachPlayer::GetRanksIndex(window, {Rank::Temp2, Rank::Temp1, Rank::Temp2}),
+              (std::vector<int32_t>{1, 2, 2, 4}));
+    EXPECT_TRUE(SlotModule_AttachPlayer::GetRanksIndex(window, {}).empty());
 }
 
 }  // namespace
