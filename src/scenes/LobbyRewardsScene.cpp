@@ -324,6 +324,12 @@ void LobbyRewardsTreasureMap(SceneObject& canvas) {
 
     // the map opens for the player's tap; the lobby's own request at its start only fills the strip
     auto asked = std::make_shared<bool>(false);
+    // after a collect the open map is asked again: the server has readied its next item
+    proxy->_OnCollectSuccess.AddPersistentListener(layout, &TreasureMapLayout::ReloadGoldMap);
+    layout->_ReloadGoldMapEvent.AddListener([p, asked] {
+        *asked = true;
+        if (p) p->Initialize();
+    });
     proxy->_OnTreasureMapDataEvent.AddListener([layoutRef, asked](const TreasureMapData& map) {
         if (!*asked || !layoutRef) return;
         *asked = false;
@@ -436,7 +442,7 @@ void LobbyRewardsStampAlbum(SceneObject& canvas) {
     layout->_OnStampAlbumTextureDataEvent.resize(kLobbyRewardsStampSlots);
     for (int i = 0; i < kLobbyRewardsStampSlots; ++i) {
         SceneObject* o = widgets::Panel(*panel, platform::Format("Stamp{0}", i).c_str(), {130, 150}, true);
-        platform::EnsureRectTransform(*o)->setAnchoredPosition({-110.0f + 150.0f * (i % 4), 150.0f - 170.0f * (i / 4)});
+        platform::EnsureRectTransform(*o)->setAnchoredPosition({-40.0f + 150.0f * (i % 4), 150.0f - 170.0f * (i / 4)});
         auto* image = o->AddComponent<platform::Image>();
         auto* cell = o->AddComponent<StampAlbumTextureItem>();
         cell->_parameter = pictures;
@@ -702,10 +708,13 @@ AccumulatValueProxy* LobbyRewardsAccumulatValue(SceneObject& canvas) {
     // one activity's bar and rewards
     SceneObject* detail = LobbyRewardsPanel(canvas, "AccumulatValueActivity");
     auto* manager = detail->AddComponent<AccumulatValueActivityManager>();
+    // the bars start at their left ends: a reward stands at its score's share of the bar's width
     SceneObject* big = widgets::Panel(*detail, "BigBar", {500, 130}, true);
-    platform::EnsureRectTransform(*big)->setAnchoredPosition({-250, 130});
+    platform::EnsureRectTransform(*big)->setPivot({0, 0.5f});
+    platform::EnsureRectTransform(*big)->setAnchoredPosition({-450, 130});
     SceneObject* small = widgets::Panel(*detail, "SmallBar", {500, 130}, true);
-    platform::EnsureRectTransform(*small)->setAnchoredPosition({-250, -40});
+    platform::EnsureRectTransform(*small)->setPivot({0, 0.5f});
+    platform::EnsureRectTransform(*small)->setAnchoredPosition({-450, -40});
     manager->_rectBigReward = big;
     manager->_rectSmallReward = small;
     manager->_barWidth = 500;
