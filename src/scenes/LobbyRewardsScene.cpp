@@ -386,8 +386,10 @@ StampAlbumLable* LobbyRewardsStampLabel(SceneObject& list, StampAlbumLayout& lay
 void LobbyRewardsStampAlbum(SceneObject& canvas) {
     SceneObject* panel = LobbyRewardsPanel(canvas, "StampAlbumLayout");
     auto* proxy = panel->AddComponent<StampAlbumProxy>();
-    BuildRpcRequester(*panel);
-    proxy->_RpcRequester = panel->GetComponent<RpcRequester>();
+    // the requests run on an object of their own: the panel is hidden while it is closed
+    SceneObject* requester = SceneObject::Create("StampAlbumRequester");
+    BuildRpcRequester(*requester);
+    proxy->_RpcRequester = requester->GetComponent<RpcRequester>();
     auto* collect = panel->AddComponent<StampAlbumCollectProxy>();
     collect->_RpcRequester = proxy->_RpcRequester;
     auto* layout = panel->AddComponent<StampAlbumLayout>();
@@ -481,13 +483,48 @@ void LobbyRewardsStampAlbum(SceneObject& canvas) {
         barShown->second = v;
         showBar(t);
     });
+    bar->_OnStampAlbumTicketDataEvent.resize(3);
+    bar->_OnPlayTicketItemEvent.resize(3);
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* t = widgets::Panel(*barObject, platform::Format("Ticket{0}", i).c_str(), {60, 40}, true);
+        platform::EnsureRectTransform(*t)->setAnchoredPosition({300.0f + 70.0f * i, 0});
+        auto* ticket = t->AddComponent<StampAlbumTicket>();
+        platform::Text* amount = LobbyRewardsText(*t, "AmountText", {0, 0}, {60, 36});
+        ticket->_OnAmountEvent.AddPersistentListener(amount, [](platform::Text& x, int32_t n) { x.setText(std::to_string(n)); });
+        platform::Text* got = LobbyRewardsText(*t, "Collected", {0, -30}, {60, 24}, "got");
+        ticket->_OnCollectEvent.AddPersistentListener(got->sceneObject(), &SceneObject::SetActive);
+        bar->_OnStampAlbumTicketDataEvent[static_cast<size_t>(i)].AddPersistentListener(ticket, &StampAlbumTicket::Initialize);
+        bar->_OnPlayTicketItemEvent[static_cast<size_t>(i)].AddPersistentListener(ticket, &StampAlbumTicket::ShowCollectEffect);
+    }
     layout->_OnStampAlbumTextureData.AddPersistentListener(bar, &StampAlbumCollectBar::Initialize);
+    // the page's stamps at a glance: a strip of small cells under the title
+    SceneObject* strip = widgets::Panel(*panel, "PageStamps", {600, 30}, true);
+    platform::EnsureRectTransform(*strip)->setAnchoredPosition({60, 225});
+    auto* grid = strip->AddComponent<StampTextureContent>();
+    grid->_objectName = "StampCell";
+    grid->_spawnCell = [pictures](SceneObject& parent) -> StampAlbumTextureItem* {
+        const int n = parent.childCount();
+        SceneObject* o = widgets::Panel(parent, platform::Format("StampCell{0}", n).c_str(), {28, 28}, true);
+        platform::EnsureRectTransform(*o)->setAnchoredPosition({-280.0f + 34.0f * n, 0});
+        auto* image = o->AddComponent<platform::Image>();
+        auto* cell = o->AddComponent<StampAlbumTextureItem>();
+        cell->_parameter = pictures;
+        cell->_OnTextureEvent.AddPersistentListener(image, &platform::Image::setSprite);
+        return cell;
+    };
+    layout->_StampAlbumCategoryDataEvent.AddPersistentListener(grid, [](StampTextureContent& g, const StampAlbumCategoryData& page) {
+        g.Despawn();
+        g.Initialize(page.listTextureData);
+    });
     proxy->_OnStampAlbumDataEvent.AddPersistentListener(layout, &StampAlbumLayout::Initialize);
     proxy->_OnStampAlbumChangeTextureDataEvent.AddListener(
         [decomposeRef, b = Ref<StampAlbumCollectBar>(bar), barText = Ref<platform::Text>(barText), barShown,
          showBar](const StampAlbumChangeTextureData& change) {
             if (decomposeRef) decomposeRef->Close();
-            if (b) b->UpdateCollectBar(change);
+            if (b) {
+                b->UpdateCollectBar(change);
+                b->PlayTicketItem();
+            }
             barShown->first = change.myVal;
             if (barText) showBar(*barText);
         });
@@ -548,6 +585,40 @@ void LobbyRewardsLottery(SceneObject& canvas) {
         if (n > 0) r.SetBetRecordData(0);
     });
 
+    // the picked numbers as balls, the top prize row and the last draw
+    SceneObject* balls = widgets::Panel(*panel, "Balls", {400, 44}, true);
+    platform::EnsureRectTransform(*balls)->setAnchoredPosition({250, 120});
+    auto* prompt = balls->AddComponent<KelvoLotteryBetBallPrompt>();
+    for (int i = 0; i < 5; ++i)
+        prompt->_numberTexts.emplace_back(
+            LobbyRewardsText(*balls, platform::Format("Ball{0}", i), {-140.0f + 70.0f * i, 0}, {60, 40}));
+    controller->_OnMyNumberList.AddPersistentListener(prompt, [](KelvoLotteryBetBallPrompt& b, const std::vector<int32_t>& n) {
+        for (auto& t : b._numberTexts)
+            if (t) t->setText("");
+        b.SetNumbers(n);
+    });
+    SceneObject* prizeObject = widgets::Panel(*panel, "TopPrizeRow", {400, 44}, true);
+    platform::EnsureRectTransform(*prizeObject)->setAnchoredPosition({250, 200});
+    auto* prize = prizeObject->AddComponent<KelvoLotteryRewardItem>();
+    platform::Text* prizeText = LobbyRewardsText(*prizeObject, "Text", {0, 0}, {400, 40});
+    prize->_OnGold.AddPersistentListener(prizeText, [](platform::Text& t, double g) { t.setText("1st " + LobbyRewardsAmount(g)); });
+    prize->_OnEventPremiumDay.AddPersistentListener(prizeText, [](platform::Text& t, int32_t d) {
+        t.setText(t.text() + platform::Format(" + {0} premium days", d));
+    });
+    controller->_OnInfoSetted.AddPersistentListener(prize, [](KelvoLotteryRewardItem& r) {
+        r.SetRewardData(0);
+        r.SetEventData(r._rewardList.PrizeType);
+    });
+    SceneObject* historyObject = widgets::Panel(*panel, "LastDraw", {400, 44}, true);
+    platform::EnsureRectTransform(*historyObject)->setAnchoredPosition({250, -110});
+    auto* history = historyObject->AddComponent<KelvoLotteryRecordItem>();
+    for (int i = 0; i < 5; ++i)
+        history->_numberTexts.emplace_back(
+            LobbyRewardsText(*historyObject, platform::Format("Ball{0}", i), {-140.0f + 70.0f * i, 0}, {60, 40}));
+    proxy->_OnHistoryCount.AddPersistentListener(history, [](KelvoLotteryRecordItem& r, int32_t n) {
+        if (n > 0) r.SetHistoryData(0);
+    });
+
     for (int i = 0; i < kLobbyRewardsNumbers; ++i) {
         platform::Button* b = LobbyRewardsButton(*panel, platform::Format("Number{0}", i + 1), std::to_string(i + 1),
                                                  {-420.0f + 84.0f * (i % 5), 170.0f - 70.0f * (i / 5)}, {74, 56});
@@ -606,8 +677,9 @@ void LobbyRewardsLottery(SceneObject& canvas) {
         g.AssignObject(p->sceneObject());
         g.OpenSystem();
     });
-    entry->onClick().AddListener([g = Ref<KelvoLotteryDownloadCtrl>(gate)] {
+    entry->onClick().AddListener([g = Ref<KelvoLotteryDownloadCtrl>(gate), p] {
         if (g) g->OpenSystem();
+        if (p) p->GetHistory();
     });
     // the entrance shows while the server runs the lottery
     proxy->_OnEntranceActive.AddPersistentListener(entry->sceneObject(), &SceneObject::SetActive);

@@ -57,6 +57,8 @@ TEST_F(LobbyRewardsTest, AMapItemIsCollectedOnceAndFillsTheLuckyPicksProgress) {
     const double before = Log()["gold"].get<double>();
     ASSERT_TRUE(Tap("LobbyCanvas/TreasureMapButton"));
     TapWhenShown("LobbyCanvas/TreasureMapLayout/Item0/CollectButton");
+    // a player without premium is offered the premium store first; after it the collect goes on
+    TapWhenShown("LobbyCanvas/SimpleStore/PREMIUM/CloseButton");
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/TreasureMapLayout/Item0/Collected"); }));
     // the map asked again: the server readied the next item
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/TreasureMapLayout/Item1/CollectButton"); }));

@@ -125,9 +125,11 @@ void AccumulatValueProxy::SetCollect(AccumulatValueRewardElement* rewardElement,
     if (const Json* info = SafeJsonRead::Object(answer, "playerInfo"); info && PlayerProxy::IsExist())
         PlayerProxy::Instance()->SetPlayerAssets(*info);
     const std::string eventId = rewardElement ? rewardElement->_data.eventId : _accumulatValueActivityMainData.eventId;
+    // the element takes its answer before the detail is rebuilt: the rebuilt bar replaces the elements
+    platform::Ref<AccumulatValueRewardElement> element = rewardElement;
+    if (element) element->CollectRewardEffect(answer);
     _accumulatValueActivityMainData = _processAccumulateValueInfo(eventId, answer);
     _OnUpdateActivityDataEvent.Invoke(_accumulatValueActivityMainData);
-    if (rewardElement) rewardElement->CollectRewardEffect(answer);
     if (JsonValueCheck::GetBool(answer, "finialFlag")) _OnCollectFinalEvent.Invoke();
 }
 
