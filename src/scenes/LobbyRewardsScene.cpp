@@ -755,9 +755,13 @@ AccumulatValueProxy* LobbyRewardsAccumulatValue(SceneObject& canvas) {
     platform::Button* entry = LobbyRewardsEntry(canvas, "AccumulatValueButton", "Value", 4, [p] {
         if (p) p->GetActivityList();
     });
-    auto* checker = entry->sceneObject()->AddComponent<AccumulatValueChecker>();
-    BuildRpcRequester(*entry->sceneObject());
-    checker->_RpcRequester = entry->sceneObject()->GetComponent<RpcRequester>();
+    // the red dot's checker asks when it starts: it starts once the player is signed in
+    SceneObject* checkerObject = SceneObject::Create("AccumulatValueChecker");
+    checkerObject->SetActive(false);
+    auto* checker = checkerObject->AddComponent<AccumulatValueChecker>();
+    BuildRpcRequester(*checkerObject);
+    checker->_RpcRequester = checkerObject->GetComponent<RpcRequester>();
+    LobbyRewardsOnStart(*proxy->sceneObject(), [c = Ref<SceneObject>(checkerObject)] { LobbyRewardsShow(c, true); });
     SceneObject* dot = widgets::Panel(*entry->sceneObject(), "RedDot", {10, 10}, false);
     platform::EnsureRectTransform(*dot)->setAnchoredPosition({22, 9});
     dot->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(230, 40, 40));
