@@ -362,6 +362,10 @@ const news = [
   { id: 'news-4', name: 'Lobby only', urlOpenBlank: 'neither', url: '', picLobby: 'LobbyOnly', type: 'notice', autoLobby: 'y' },
 ];
 
-registerPath('/api/ad/list', () => ({ data: news }));
+// With "triggerReborn" = "y" the list also carries the revival map (lobby_rewards.js).
+registerPath('/api/ad/list', (ctx) => {
+  if (String((ctx.query || {}).triggerReborn || '') !== 'y') return { data: news };
+  return { data: news, members: require('./lobby_rewards').revivalMembers(ctx) };
+});
 
 module.exports = { packs, premiumPacks, piggyProducts };

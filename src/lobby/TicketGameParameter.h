@@ -33,6 +33,23 @@ class TicketGameParameter {
   public:
     std::vector<TicketGameParameterInformation> _TicketGameParameterInformations;
 
+    // The first row of that game name; an empty row when there is none.
+    TicketGameParameterInformation GetTicketGameParameterInformation(const std::string& gameName) const {
+        for (const auto& row : _TicketGameParameterInformations)
+            if (row.GameName == gameName) return row;
+        return {};
+    }
+    std::shared_ptr<platform::Sprite> GetGameEnterImage(const std::string& gameName) const {
+        return GetTicketGameParameterInformation(gameName).GameEnterImage;
+    }
+    std::string GetGameName(const std::string& gameName) const {
+        return GetTicketGameParameterInformation(gameName).GameName;
+    }
+    std::string GetMainGameBundleName(const std::string& gameName) const {
+        return GetTicketGameParameterInformation(gameName).MainGameBundleName;
+    }
+    std::string GetType(const std::string& gameName) const { return GetTicketGameParameterInformation(gameName).Type; }
+
     static constexpr auto Fields() {
         return std::tuple{platform::Field("_TicketGameParameterInformations",
                                           &TicketGameParameter::_TicketGameParameterInformations)};

@@ -141,6 +141,12 @@ void BuildLobbyRewardEvents(platform::SceneObject& canvas) {
     platform::Button* ad = DailyBonusButtonOf(*machineObject, "AdButton", {-250, -250});
     platform::Button* close = DailyBonusButtonOf(*machineObject, "CloseButton", {250, -250});
     for (auto* b : {spin, collect, ad}) b->sceneObject()->SetActive(false);
+    // the premium membership's offer, for players without it: the simple store's "PREMIUM" page
+    platform::Button* premium = DailyBonusButtonOf(*machineObject, "PremiumButton", {-330, 250});
+    control->_OnPremium.AddPersistentListener(premium->sceneObject(), &platform::SceneObject::SetActive);
+    premium->onClick().AddListener([p = platform::Ref<DailyBonusProxy>(proxy)] {
+        if (p) p->OpenSimpleStorePremium();
+    });
     panel->SetActive(false);
 
     platform::Ref<DailyBonusProxy> p = proxy;

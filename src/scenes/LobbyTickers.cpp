@@ -272,6 +272,13 @@ SimpleStoreProxy* BuildSimpleStorePages(platform::SceneObject& canvas) {
     closeButton->onClick().AddListener([] {
         if (SimpleStoreDownloadProxy::IsExist()) SimpleStoreDownloadProxy::Instance()->CloseSimpleStore();
     });
+    // the treasure map's item that opened the store goes on with its collect after it, bought or closed
+    closeButton->onClick().AddListener([ref = platform::Ref<SimpleStorePanelItem>(item)] {
+        if (ref) ref->TreasureMapProxyRunSimpleStoreCallBack();
+    });
+    if (SimpleStoreDownloadProxy::IsExist())
+        SimpleStoreDownloadProxy::Instance()->_PayToShowResultEndEvent.AddPersistentListener(
+            item, &SimpleStorePanelItem::TreasureMapProxyRunSimpleStoreCallBack);
     SimpleStoreType type;
     type.storeType = kSimpleStorePremium;
     type.openStoreEvent.AddPersistentListener(page, [](platform::SceneObject& o) { o.SetActive(true); });

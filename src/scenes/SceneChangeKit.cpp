@@ -36,6 +36,7 @@
 #include "scenes/LobbyGameList.h"
 #include "scenes/LobbyMall.h"
 #include "scenes/LobbyNews.h"
+#include "scenes/LobbyRewardsScene.h"
 #include "scenes/LobbyNotices.h"
 #include "scenes/LobbyServices.h"
 #include "scenes/LobbyStore.h"
@@ -135,6 +136,8 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbyPanelOrder(*ranks);
     // the profiles and the friend page, whose profile the championship's player events open
     BuildLobbyProfiles(*canvas);
+    // the treasure map, the Lucky Pick, the stamp album, the lottery and the offers, under the reward display
+    BuildLobbyRewards(*canvas);
     BuildRewardDisplay(*canvas);
     platform::SceneObject* services = platform::SceneObject::Create(kLobbyServices);
     BuildLobbyServices(*services);

@@ -24,12 +24,12 @@ class Animator;
 }
 
 // A stamp of the stamp album attached to a product.
-struct StampAlbumTextureItem {
+struct ProductStampItem {
     std::string id;
     std::string categoryId;
     int32_t amount = 0;
 };
-class StampAlbumTextureItemEvent : public Event<StampAlbumTextureItem> {};
+class ProductStampItemEvent : public Event<ProductStampItem> {};
 
 class MainStoreUI_Despoit_Item : public platform::Component {
   public:
@@ -41,7 +41,7 @@ class MainStoreUI_Despoit_Item : public platform::Component {
         _goldBonusEvent, _ePointBonusEvent, _bonusPercentageEvent;
     IntEvent _vipPointEvent, _GoldIconIndexEvent, _vipEvent, _premiumDaysEvent, _vipPointBonusEvent;
     BoolEvent _isHotEvent, _HasDetailActive, _DetailExtendActive, _IsLevelUp;
-    StampAlbumTextureItemEvent _OnStampAlbumTextureItemEvent;
+    ProductStampItemEvent _OnStampAlbumTextureItemEvent;
     PresentBoxElementDataEvent _OnPresentBoxElementDataEvent;
     int32_t ShowEventLimit = 3;
     platform::Ref<platform::Animator> _ItemMainLayout;  // the row's animator

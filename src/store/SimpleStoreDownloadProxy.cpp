@@ -5,6 +5,8 @@
 
 #include "content/MultiLanguageParameters.h"
 #include "content/MultilanguageManager.h"
+#include "events/rewards/collect/TreasureMap.h"
+#include "events/rewards/timed/LobbyOffers.h"
 #include "foundation/assets/BasicSpriteParameter.h"
 #include "platform/core/SceneObject.h"
 #include "social/rewards/ChestShowProxy.h"
@@ -163,4 +165,16 @@ void SimpleStorePanelItem::BuyCurrentStoreProductId(int32_t index) {
         if (MoneyFlowInit::IsExist()) MoneyFlowInit::Instance()->StartBuyInit(row.productId + ".a", "");
         return;
     }
+}
+
+void SimpleStoreProxy::OpenReBirthProxy() {
+    if (ReBirthProxy::IsExist()) ReBirthProxy::Instance()->rpcReBirth();
+}
+
+void SimpleStorePanelItem::TreasureMapProxyRunSimpleStoreCallBack() {
+    if (TreasureMapProxy::IsExist()) TreasureMapProxy::Instance()->RunSimpleStoreCallBack();
+}
+
+void SimpleStorePanelItem::TreasureMapProxyCancelSimpleStoreCallBack() {
+    if (TreasureMapProxy::IsExist()) TreasureMapProxy::Instance()->CancelSimpleStoreCallBack();
 }

@@ -66,7 +66,8 @@ class SimpleStoreProxy : public MonoSingleton<SimpleStoreProxy> {
     // Whether a row shows the type (in upper case).
     bool HasStore(const std::string& type) const;
     void DownloadAddressableTexture(const std::string& key);
-    void OpenReBirthProxy() {}
+    // Asks the revival offer's status when the offer's service stands in the scene.
+    void OpenReBirthProxy();
 };
 
 class SimpleStoreDownloadCtrl : public SystemDownloadCtrl {
@@ -106,6 +107,7 @@ class SimpleStorePanelItem : public platform::Component {
     void RefreshBannerImage(const std::string& key);
     // Starts the purchase of the first row of that index ("<productId>.a" toward the server).
     void BuyCurrentStoreProductId(int32_t index);
-    void TreasureMapProxyRunSimpleStoreCallBack() {}
-    void TreasureMapProxyCancelSimpleStoreCallBack() {}
+    // The treasure map's callback after a quick-store purchase, or its drop when the store closes without one.
+    void TreasureMapProxyRunSimpleStoreCallBack();
+    void TreasureMapProxyCancelSimpleStoreCallBack();
 };

@@ -12,6 +12,7 @@
 #include "net/http/SafeEndPoint.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/PlayerPrefs.h"
+#include "store/SimpleStoreDownloadProxy.h"
 
 using platform::Json;
 namespace S = SafeJsonRead;
@@ -237,6 +238,10 @@ void DailyBonusProxy::RollTheGoldMiniGame(const Json& result) {
 
 void DailyBonusProxy::JPUpdate() {
     _OnJPUpdate.Invoke(_DailyBonusSpinData.jp);
+}
+
+void DailyBonusProxy::OpenSimpleStorePremium() {
+    if (SimpleStoreDownloadProxy::IsExist()) SimpleStoreDownloadProxy::Instance()->OpenSimpleStore("PREMIUM");
 }
 
 int32_t DailyBonusProxy::GetAwardIndex(int32_t winId) const {

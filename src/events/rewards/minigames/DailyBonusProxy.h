@@ -114,6 +114,8 @@ class DailyBonusProxy : public MonoSingleton<DailyBonusProxy> {
     void PressSlotMachine(const std::string& miniGameType);
     void RollTheGoldMiniGame(const platform::Json& result);
     void JPUpdate();
+    // Opens the simple store on its "PREMIUM" page.
+    void OpenSimpleStorePremium();
     // The Index of the first award row with that id; -1 when none has it.
     int32_t GetAwardIndex(int32_t winId) const;
 };

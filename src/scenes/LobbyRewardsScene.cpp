@@ -1,0 +1,990 @@
+#include "scenes/LobbyRewardsScene.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "boot/GameStarter.h"
+#include "content/ShortCuter.h"
+#include "events/rewards/collect/AccumulatValue.h"
+#include "events/rewards/collect/KelvoLottery.h"
+#include "events/rewards/collect/LuckyPick.h"
+#include "events/rewards/collect/StampAlbum.h"
+#include "events/rewards/collect/TreasureMap.h"
+#include "events/rewards/timed/CountDownActivity.h"
+#include "events/rewards/timed/LobbyOffers.h"
+#include "foundation/state/PlayerProxy.h"
+#include "lobby/TicketGameParameter.h"
+#include "net/http/RpcRequester.h"
+#include "net/http/RpcRequesterNew.h"
+#include "platform/app/Application.h"
+#include "platform/core/Object.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/text/Format.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
+#include "scenes/PanelWidgets.h"
+#include "scenes/PlayerSceneBuilders.h"
+#include "scenes/RpcRequesterPrefab.h"
+#include "social/rewards/ChestShowProxy.h"
+#include "social/rewards/EmojiSpriteParameter.h"
+
+namespace scenes {
+
+namespace {
+
+using platform::Ref;
+using platform::SceneObject;
+namespace widgets = panel_widgets;
+
+// The block of entrances under the game list's last row, left of its middle: two rows of four.
+constexpr float kLobbyRewardsFirstX = 137.0f;
+constexpr float kLobbyRewardsStep = 62.0f;
+constexpr float kLobbyRewardsTopY = -280.0f;
+constexpr float kLobbyRewardsLowY = -315.0f;
+constexpr platform::Vector2 kLobbyRewardsEntrySize{58, 30};
+constexpr int kLobbyRewardsMapItems = 5;
+constexpr int kLobbyRewardsCards = 3;
+constexpr int kLobbyRewardsStampSlots = 8;
+constexpr int kLobbyRewardsNumbers = 20;
+
+// Runs its start at the scene's start, where the scene has no starter of the player's profile.
+class LobbyRewardsStarter : public platform::Component {
+  public:
+    std::function<void()> run;
+
+  protected:
+    void Start() override {
+        if (run) run();
+    }
+};
+
+// Runs `start` once the lobby's starter has the player's profile, or at the scene's start without one.
+void LobbyRewardsOnStart(SceneObject& owner, std::function<void()> start) {
+    SceneObject* starterObject = SceneObject::Find(kGameStarter);
+    GameStarter* starter = starterObject ? starterObject->GetComponent<GameStarter>() : nullptr;
+    if (!starter) {
+        owner.AddComponent<LobbyRewardsStarter>()->run = std::move(start);
+        return;
+    }
+    starter->_OnStart.AddListener(&owner, [start] {
+        if (!PlayerProxy::IsExist() || PlayerProxy::Instance()->Id().empty()) return;
+        start();
+    });
+}
+
+void LobbyRewardsShow(const Ref<SceneObject>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+std::string LobbyRewardsAmount(double value) {
+    return platform::Format("{0:N0}", static_cast<int64_t>(value));
+}
+
+platform::Button* LobbyRewardsButton(SceneObject& parent, const std::string& name, const std::string& caption,
+                                     platform::Vector2 at, platform::Vector2 size, std::function<void()> click = {}) {
+    platform::Button* b = widgets::Button(parent, name, caption, at, std::move(click));
+    platform::EnsureRectTransform(*b->sceneObject())->setSizeDelta(size);
+    return b;
+}
+
+// An entrance of the block: slot 0 .. 3 on the upper row, 4 .. 7 on the lower.
+platform::Button* LobbyRewardsEntry(SceneObject& canvas, const std::string& name, const std::string& caption, int slot,
+                                    std::function<void()> click = {}) {
+    const platform::Vector2 at{kLobbyRewardsFirstX + kLobbyRewardsStep * static_cast<float>(slot % 4),
+                               slot < 4 ? kLobbyRewardsTopY : kLobbyRewardsLowY};
+    return LobbyRewardsButton(canvas, name, caption, at, kLobbyRewardsEntrySize, std::move(click));
+}
+
+platform::Text* LobbyRewardsText(SceneObject& parent, const std::string& name, platform::Vector2 at,
+                                 platform::Vector2 size = {400, 44}, const std::string& text = "") {
+    platform::Text* t = widgets::Label(parent, name, text, at, size);
+    t->setColor(platform::Color::white());
+    t->setAlignment(platform::TextAnchor::MiddleCenter);
+    return t;
+}
+
+// A panel over the lobby with its ground (which keeps taps from the lobby) and a close button.
+SceneObject* LobbyRewardsPanel(SceneObject& canvas, const std::string& name, std::function<void()> close = {}) {
+    SceneObject* panel = widgets::Panel(canvas, name.c_str(), {1000, 620}, false);
+    panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(26, 30, 56));
+    Ref<SceneObject> self = panel;
+    LobbyRewardsButton(*panel, "CloseButton", "Close", {400, -260}, {160, 64}, [self, close] {
+        if (close) close();
+        LobbyRewardsShow(self, false);
+    });
+    return panel;
+}
+
+template <class T>
+T* LobbyRewardsService(const char* name) {
+    SceneObject* o = SceneObject::Create(name);
+    BuildRpcRequester(*o);
+    return o->AddComponent<T>();
+}
+
+RpcRequester* LobbyRewardsRequester(platform::Component& c) {
+    return c.sceneObject()->GetComponent<RpcRequester>();
+}
+
+// A picture address of the server is loaded only when it is a web address (http or https).
+void LobbyRewardsPicture(platform::Image& image, const std::string& address) {
+    if (!platform::Application::IsWebAddress(address)) {
+        image.setSprite(nullptr);
+        return;
+    }
+    image.setSprite(platform::Sprite::Create(address, 256, 128));
+}
+
+// ---- the treasure map and the Lucky Pick ----
+
+void LobbyRewardsLuckyPick(SceneObject& canvas, TreasureMapProxy& map) {
+    auto* panelService = LobbyRewardsService<LuckyPickPanel>("LuckyPickPanel");
+    panelService->_RpcRequester = LobbyRewardsRequester(*panelService);
+
+    // the strip: the finished progress slots; a tap asks for a pick while one is open
+    platform::Button* strip = LobbyRewardsEntry(canvas, "LuckyPickStatus", "Pick", 1);
+    auto* status = strip->sceneObject()->AddComponent<LuckyPickStatus>();
+    status->_LuckyPickUIs.resize(5);
+    Ref<platform::Text> caption = strip->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<platform::Text>();
+    status->_OpenEvent.AddListener([caption, s = Ref<LuckyPickStatus>(status)] {
+        if (caption && s) caption->setText(platform::Format("Pick {0}/5", s->luckyPickInfoData().finishCount));
+    });
+    Ref<platform::Button> stripButton = strip;
+    status->_LuckyPickBtnOn.AddListener([stripButton] {
+        if (stripButton) stripButton->setInteractable(true);
+    });
+    status->_LuckyPickBtnOff.AddListener([stripButton] {
+        if (stripButton) stripButton->setInteractable(false);
+    });
+    strip->onClick().AddListener([s = Ref<LuckyPickStatus>(status)] {
+        if (s) s->RpcGetGoldPick();
+    });
+    map._LuckyPickInfoDataEvent.AddListener([s = Ref<LuckyPickStatus>(status)](const LuckyPickInfoData& info) {
+        if (!s) return;
+        s->SetPickFiveInfoData(info);
+        s->ShowUI();
+    });
+
+    // the cards: the touched one shows the row's hit, the others what could have been won
+    Ref<TreasureMapProxy> mapRef = &map;
+    SceneObject* panel = LobbyRewardsPanel(canvas, "LuckyPickPanel", [mapRef] {
+        if (mapRef) mapRef->Initialize();  // the strip shows the progress after the pick
+    });
+    auto* show = panel->AddComponent<LuckyPickRewardShow1>();
+    Ref<LuckyPickRewardShow1> showRef = show;
+    platform::Text* bonus = LobbyRewardsText(*panel, "BonusText", {0, 230});
+    platform::Text* last = LobbyRewardsText(*panel, "LastCardText", {0, -160}, {400, 44}, "The ladder's last row");
+    last->sceneObject()->SetActive(false);
+    for (int i = 0; i < kLobbyRewardsCards; ++i) {
+        platform::Button* b = LobbyRewardsButton(*panel, platform::Format("Card{0}", i), "?", {-250.0f + 250.0f * i, 40},
+                                                 {200, 240});
+        auto* card = b->sceneObject()->AddComponent<LuckyPickReward>();
+        card->_ChooseIndex = i;
+        platform::Text* reward = LobbyRewardsText(*b->sceneObject(), "RewardText", {0, -80}, {190, 40});
+        card->_CollectRewardDataEvent.AddPersistentListener(
+            reward, [](platform::Text& t, const CollectRewardData& r) { t.setText(LobbyRewardsAmount(r.Gold)); });
+        card->_BigRewardDataEvent.AddPersistentListener(reward, [](platform::Text& t, const CollectRewardData& r) {
+            t.setText("Bonus " + LobbyRewardsAmount(r.Gold));
+        });
+        b->onClick().AddListener([c = Ref<LuckyPickReward>(card)] {
+            if (c) c->ChooseThis();
+        });
+        card->_ChooseThisEvent.AddPersistentListener(show, &LuckyPickRewardShow1::PlaySelectAnimator);
+        // the cards have no animations: a double-up's card ends as it starts
+        card->_OnTrigger.AddListener([showRef](const std::string& trigger) {
+            if (showRef && (trigger == "Close" || trigger == "NextReward" || trigger == "BigReward"))
+                showRef->RewardDoubleUpDone();
+        });
+        show->_LuckyPickRewards.emplace_back(card);
+    }
+    show->_InitialBonusValueEvent.AddPersistentListener(
+        bonus, [](platform::Text& t, double gold) { t.setText("Bonus card " + LobbyRewardsAmount(gold)); });
+    show->_PlayBonusDoubleUpEvent.AddPersistentListener(
+        bonus, [](platform::Text& t, double gold) { t.setText("Double up: bonus " + LobbyRewardsAmount(gold)); });
+    // a turn: the others are revealed, then the reward shows; its display's close checks the double-up
+    show->_PlaySelectAnimatorEvent.AddListener([showRef](int32_t) {
+        if (!showRef) return;
+        showRef->PlayNotSelectAnimator();
+        showRef->ShowPayToShow();
+    });
+    auto deal = [showRef] {
+        if (!showRef) return;
+        showRef->OnInitial();
+        showRef->ShowCurrentRewards();
+    };
+    show->_HasBonusRewardEvent.AddListener(deal);
+    show->_NotHasBonusRewardEvent.AddListener(deal);
+    Ref<SceneObject> lastRef = last->sceneObject(), panelRef = panel;
+    show->_OnLastCardEvent.AddListener([lastRef] { LobbyRewardsShow(lastRef, true); });
+    panelService->_OpenPanelEvent.AddListener([panelRef, lastRef, deal] {
+        LobbyRewardsShow(panelRef, true);
+        LobbyRewardsShow(lastRef, false);
+        deal();
+    });
+    panelService->_ClosePanelEvent.AddListener([panelRef] { LobbyRewardsShow(panelRef, false); });
+}
+
+void LobbyRewardsTreasureMap(SceneObject& canvas) {
+    auto* proxy = LobbyRewardsService<TreasureMapProxy>("TreasureMapProxy");
+    proxy->_RpcRequester = LobbyRewardsRequester(*proxy);
+    SceneObject* panel = LobbyRewardsPanel(canvas, "TreasureMapLayout");
+    auto* layout = panel->AddComponent<TreasureMapLayout>();
+    Ref<TreasureMapLayout> layoutRef = layout;
+    // the close button closes the map and offers the speed-up to the players it is for
+    platform::Button* close = panel->transform()->Find("CloseButton")->sceneObject()->GetComponent<platform::Button>();
+    close->onClick().AddListener([layoutRef, p = Ref<TreasureMapProxy>(proxy)] {
+        if (layoutRef) layoutRef->Close();
+        if (p) p->CloseToCheckTreasureMapSpeedUpMin();
+    });
+    layout->_OnLayoutEvent.AddPersistentListener(panel, &SceneObject::SetActive);
+    platform::Text* picture = LobbyRewardsText(*panel, "MapText", {-300, 250}, {300, 44});
+    layout->_OnAnimatorCtrlEvent.AddPersistentListener(
+        picture, [](platform::Text& t, const AnimatorCtrlInfo& info) { t.setText(platform::Format("Map {0}", info.value)); });
+    platform::Text* next = LobbyRewardsText(*panel, "NextMapText", {200, 250}, {400, 44});
+    proxy->_OnChipSec.AddPersistentListener(
+        next, [](platform::Text& t, int32_t s) { t.setText(platform::Format("Next map in {0} s", s)); });
+    proxy->_OnNoChipSec.AddPersistentListener(next, [](platform::Text& t) { t.setText(""); });
+    platform::Text* speedUp = LobbyRewardsText(*panel, "SpeedUpText", {0, -200}, {600, 44}, "Speed the next map up");
+    speedUp->sceneObject()->SetActive(false);
+    proxy->_OnOpenTreasureMapSpeedUpEvent.AddListener([s = Ref<SceneObject>(speedUp->sceneObject())] {
+        LobbyRewardsShow(s, true);
+    });
+
+    layout->_OnItemDataEvent.resize(kLobbyRewardsMapItems);
+    Ref<TreasureMapProxy> p = proxy;
+    for (int i = 0; i < kLobbyRewardsMapItems; ++i) {
+        SceneObject* o = widgets::Panel(*panel, platform::Format("Item{0}", i).c_str(), {170, 220}, true);
+        platform::EnsureRectTransform(*o)->setAnchoredPosition({-380.0f + 190.0f * i, 40});
+        o->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(60, 52, 30));
+        auto* item = o->AddComponent<TreasureItem>();
+        item->_SimpleStoreType = "PREMIUM";
+        auto* look = o->AddComponent<TreasureItemButtonStatus>();
+        platform::Text* value = LobbyRewardsText(*o, "ValueText", {0, 60}, {160, 40});
+        platform::Button* collect = LobbyRewardsButton(*o, "CollectButton", "Collect", {0, -50}, {150, 56});
+        platform::Text* collected = LobbyRewardsText(*o, "Collected", {0, -50}, {150, 40}, "Collected");
+        platform::Text* locked = LobbyRewardsText(*o, "Locked", {0, -50}, {150, 40}, "Locked");
+        Ref<SceneObject> c = collect->sceneObject(), d = collected->sceneObject(), l = locked->sceneObject();
+        auto state = [c, d, l](bool onCollect, bool onCollected, bool onLock) {
+            LobbyRewardsShow(c, onCollect);
+            LobbyRewardsShow(d, onCollected);
+            LobbyRewardsShow(l, onLock);
+        };
+        using S = TreasureItem::eTreasureItemCollectState;
+        item->_OnCollectStateEvents.resize(3);
+        item->_OnCollectStateEvents[0].State = S::eCollect;
+        item->_OnCollectStateEvents[0].OnLayout.AddListener([state](const TreasureItemData&) { state(true, false, false); });
+        item->_OnCollectStateEvents[1].State = S::eCollected;
+        Ref<TreasureItem> itemRef = item;
+        item->_OnCollectStateEvents[1].OnLayout.AddListener([state, itemRef](const TreasureItemData& data) {
+            state(false, true, false);
+            // a collect just answered: the reward display shows what the item gave
+            if (!itemRef || !itemRef->inCollectProcess || !ChestShowProxy::IsExist()) return;
+            platform::Json shown = platform::Json::object();
+            if (data.type == "premium")
+                shown["premiumDays"] = 1;
+            else if (!data.type.empty())
+                shown[data.type] = data.value;
+            ChestShowProxy::Instance()->OpenNormalAndChest(shown);
+        });
+        item->_OnCollectStateEvents[2].State = S::eLock;
+        item->_OnCollectStateEvents[2].OnLayout.AddListener([state](const TreasureItemData&) { state(false, false, true); });
+        state(false, false, true);
+        using L = TreasureItemButtonStatus::eTreasureItemState;
+        const std::vector<std::pair<L, const char*>> looks = {
+            {L::eCoin, "Gold"},           {L::eTicket, "Diamonds"},           {L::ePremium, "Premium"},
+            {L::eFinalCoin, "Final gold"}, {L::eFinalTicket, "Final diamonds"}, {L::eFinalPremium, "Final premium"},
+            {L::eEPoint, "E-points"},     {L::eFinalEPoint, "Final e-points"}};
+        for (const auto& [s, name] : looks) {
+            look->_OnItemStateEvents.emplace_back();
+            look->_OnItemStateEvents.back().State = s;
+            look->_OnItemStateEvents.back().OnValueEvent.AddPersistentListener(
+                value, [label = std::string(name)](platform::Text& t, double v) {
+                    t.setText(label + " " + LobbyRewardsAmount(v));
+                });
+        }
+        layout->_OnItemDataEvent[static_cast<size_t>(i)].AddPersistentListener(item, &TreasureItem::Initialize);
+        layout->_OnItemDataEvent[static_cast<size_t>(i)].AddPersistentListener(look, &TreasureItemButtonStatus::Initialize);
+        collect->onClick().AddListener([itemRef] {
+            if (itemRef) itemRef->CheckAD();
+        });
+        item->_OnTreasureItemCollectEvent.AddListener([p](TreasureItem* it) {
+            if (p) p->CollectCoin(it);
+        });
+        // the lobby's map items ask no video of the player: the collect goes on at once
+        item->_OnRewardVideoEvent.AddListener([itemRef] {
+            if (itemRef) itemRef->CollectItem();
+        });
+    }
+
+    // the map opens for the player's tap; the lobby's own request at its start only fills the strip
+    auto asked = std::make_shared<bool>(false);
+    // after a collect the open map is asked again: the server has readied its next item
+    proxy->_OnCollectSuccess.AddPersistentListener(layout, &TreasureMapLayout::ReloadGoldMap);
+    layout->_ReloadGoldMapEvent.AddListener([p, asked] {
+        *asked = true;
+        if (p) p->Initialize();
+    });
+    proxy->_OnTreasureMapDataEvent.AddListener([layoutRef, asked](const TreasureMapData& map) {
+        if (!*asked || !layoutRef) return;
+        *asked = false;
+        layoutRef->OpenTreasureMapLayout(map);
+    });
+    LobbyRewardsEntry(canvas, "TreasureMapButton", "Map", 0, [p, asked] {
+        *asked = true;
+        if (p) p->Initialize();
+    });
+    LobbyRewardsOnStart(*proxy->sceneObject(), [p] {
+        if (p) p->Initialize();
+    });
+    LobbyRewardsLuckyPick(canvas, *proxy);
+}
+
+// ---- the stamp album ----
+
+std::shared_ptr<EmojiSpriteParameter> LobbyRewardsStampPictures() {
+    auto table = std::make_shared<EmojiSpriteParameter>();
+    for (const auto& [group, count] : std::vector<std::pair<std::string, int>>{{"sea", 9}, {"sky", 8}}) {
+        EmojiSpriteParameter::EmojiGroup g{group, {}};
+        for (int i = 1; i <= count; ++i) {
+            const std::string key = platform::Format("{0}_{1}", group, i);
+            g.sprites.push_back({key, platform::Sprite::Create("Stamp_" + key, 64, 64)});
+        }
+        table->_EmojiGroups.push_back(std::move(g));
+    }
+    return table;
+}
+
+StampAlbumLable* LobbyRewardsStampLabel(SceneObject& list, StampAlbumLayout& layout, StampAlbumCollectProxy& collect) {
+    const int n = list.childCount();
+    platform::Button* b = LobbyRewardsButton(list, platform::Format("Label{0}", n), "", {0, 200.0f - 64.0f * n}, {220, 56});
+    auto* label = b->sceneObject()->AddComponent<StampAlbumLable>();
+    platform::Text* caption = b->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<platform::Text>();
+    label->_TitleEvent.AddPersistentListener(caption, &platform::Text::setText);
+    platform::Button* get = LobbyRewardsButton(*b->sceneObject(), "CollectButton", "Collect", {170, 0}, {110, 50});
+    get->sceneObject()->SetActive(false);
+    label->_CanCollectEvent.AddPersistentListener(get->sceneObject(), [](SceneObject& o, int32_t) { o.SetActive(true); });
+    label->_CannotCollectEvent.AddPersistentListener(get->sceneObject(), [](SceneObject& o, int32_t) { o.SetActive(false); });
+    label->_IsCollectedEvent.AddPersistentListener(get->sceneObject(), [](SceneObject& o, int32_t) { o.SetActive(false); });
+    Ref<StampAlbumLable> labelRef = label;
+    get->onClick().AddListener([labelRef] {
+        if (labelRef) labelRef->Collect();
+    });
+    b->onClick().AddListener([labelRef] {
+        if (labelRef) labelRef->Click();
+    });
+    label->_ClickEvent.AddPersistentListener(&layout, &StampAlbumLayout::ChangePage);
+    label->_CollectEvent.AddPersistentListener(&collect, &StampAlbumCollectProxy::StampCollect);
+    return label;
+}
+
+void LobbyRewardsStampAlbum(SceneObject& canvas) {
+    SceneObject* panel = LobbyRewardsPanel(canvas, "StampAlbumLayout");
+    auto* proxy = panel->AddComponent<StampAlbumProxy>();
+    // the requests run on an object of their own: the panel is hidden while it is closed
+    SceneObject* requester = SceneObject::Create("StampAlbumRequester");
+    BuildRpcRequester(*requester);
+    proxy->_RpcRequester = requester->GetComponent<RpcRequester>();
+    auto* collect = panel->AddComponent<StampAlbumCollectProxy>();
+    collect->_RpcRequester = proxy->_RpcRequester;
+    auto* layout = panel->AddComponent<StampAlbumLayout>();
+    Ref<StampAlbumLayout> layoutRef = layout;
+    panel->transform()->Find("CloseButton")->sceneObject()->GetComponent<platform::Button>()->onClick().AddListener(
+        [layoutRef] {
+            if (layoutRef) layoutRef->Close();
+        });
+    layout->_OnLayoutEvent.AddPersistentListener(panel, &SceneObject::SetActive);
+    SceneObject* list = widgets::Panel(*panel, "CategoryList", {240, 480}, true);
+    platform::EnsureRectTransform(*list)->setAnchoredPosition({-360, 0});
+    layout->CategoryListLayout = list;
+    Ref<StampAlbumCollectProxy> collectRef = collect;
+    layout->CategorySample = [layoutRef, collectRef](SceneObject& parent) -> StampAlbumLable* {
+        if (!layoutRef || !collectRef) return nullptr;
+        return LobbyRewardsStampLabel(parent, *layoutRef, *collectRef);
+    };
+    // the labels' list keeps its place: the block of labels here is never longer than the panel
+    layout->startLableTopPos = 0;
+    layout->lableHeight = 0;
+    platform::Text* title = LobbyRewardsText(*panel, "TitleText", {60, 260});
+    layout->_OnTitleEvent.AddPersistentListener(title, &platform::Text::setText);
+    platform::Text* page = LobbyRewardsText(*panel, "PageText", {60, -190}, {200, 40});
+    layout->_OnPageNumberEvent.AddPersistentListener(page, &platform::Text::setText);
+    LobbyRewardsButton(*panel, "PrevButton", "<", {-90, -190}, {80, 50}, [layoutRef] {
+        if (layoutRef) layoutRef->PrePage();
+    });
+    LobbyRewardsButton(*panel, "NextButton", ">", {210, -190}, {80, 50}, [layoutRef] {
+        if (layoutRef) layoutRef->NextPage();
+    });
+
+    // the break-down dialog
+    SceneObject* dialog = widgets::Panel(*panel, "Decompose", {520, 300}, false);
+    dialog->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(50, 44, 80));
+    auto* decompose = dialog->AddComponent<StampAlbumDecompose>();
+    auto pictures = LobbyRewardsStampPictures();
+    decompose->_parameter = pictures;
+    decompose->_OnLayoutEvent.AddPersistentListener(dialog, &SceneObject::SetActive);
+    platform::Text* spare = LobbyRewardsText(*dialog, "AmountText", {0, 80}, {480, 44});
+    decompose->_OnAmountEvent.AddPersistentListener(
+        spare, [](platform::Text& t, int32_t n) { t.setText(platform::Format("Break down {0} copies", n)); });
+    Ref<StampAlbumDecompose> decomposeRef = decompose;
+    LobbyRewardsButton(*dialog, "ConfirmButton", "Break down", {-120, -80}, {200, 60}, [decomposeRef] {
+        if (decomposeRef) decomposeRef->ClickChangeTexture();
+    });
+    LobbyRewardsButton(*dialog, "CancelButton", "Cancel", {120, -80}, {200, 60}, [decomposeRef] {
+        if (decomposeRef) decomposeRef->Close();
+    });
+    decompose->_OnStampAlbumChangeTextureEvent.AddPersistentListener(proxy, &StampAlbumProxy::TextureChange);
+
+    // the stamp cells of a page
+    layout->_OnStampAlbumTextureDataEvent.resize(kLobbyRewardsStampSlots);
+    for (int i = 0; i < kLobbyRewardsStampSlots; ++i) {
+        SceneObject* o = widgets::Panel(*panel, platform::Format("Stamp{0}", i).c_str(), {130, 150}, true);
+        platform::EnsureRectTransform(*o)->setAnchoredPosition({-40.0f + 150.0f * (i % 4), 150.0f - 170.0f * (i / 4)});
+        auto* image = o->AddComponent<platform::Image>();
+        auto* cell = o->AddComponent<StampAlbumTextureItem>();
+        cell->_parameter = pictures;
+        cell->_stampTypes = std::vector<StampAlbumTextureItem::StampType>(2);
+        cell->_stampTypes[0].Type = "common";
+        cell->_stampTypes[1].Type = "exclusive";
+        cell->_OnLayoutEvent.AddPersistentListener(o, &SceneObject::SetActive);
+        cell->_OnTextureEvent.AddPersistentListener(image, &platform::Image::setSprite);
+        platform::Text* amount = LobbyRewardsText(*o, "AmountText", {0, 40}, {120, 36});
+        cell->_OnAmountEvent.AddPersistentListener(amount,
+                                                   [](platform::Text& t, int32_t n) { t.setText(platform::Format("x{0}", n)); });
+        platform::Button* down = LobbyRewardsButton(*o, "BreakDownButton", "Break", {0, -45}, {120, 50});
+        cell->_OnBreakDownTipEvent.AddPersistentListener(down->sceneObject(), &SceneObject::SetActive);
+        down->onClick().AddListener([c = Ref<StampAlbumTextureItem>(cell)] {
+            if (c) c->OpenDecompose();
+        });
+        cell->_OnStampAlbumTextureItemEvent.AddPersistentListener(decompose, &StampAlbumDecompose::Initialize);
+        layout->_OnStampAlbumTextureDataEvent[static_cast<size_t>(i)].AddPersistentListener(cell,
+                                                                                            &StampAlbumTextureItem::Initialize);
+    }
+
+    // the collection bar and its tickets
+    SceneObject* barObject = widgets::Panel(*panel, "CollectBar", {500, 40}, true);
+    platform::EnsureRectTransform(*barObject)->setAnchoredPosition({60, -250});
+    auto* bar = barObject->AddComponent<StampAlbumCollectBar>();
+    platform::Text* barText = LobbyRewardsText(*barObject, "BarText", {0, 0}, {500, 40});
+    auto barShown = std::make_shared<std::pair<int32_t, int32_t>>(0, 0);
+    auto showBar = [barShown](platform::Text& t) {
+        t.setText(platform::Format("Album {0} / {1}", barShown->first, barShown->second));
+    };
+    bar->_OnCurValEvent.AddPersistentListener(barText, [barShown, showBar](platform::Text& t, int32_t v) {
+        barShown->first = v;
+        showBar(t);
+    });
+    bar->_OnMaxValEvent.AddPersistentListener(barText, [barShown, showBar](platform::Text& t, int32_t v) {
+        barShown->second = v;
+        showBar(t);
+    });
+    bar->_OnStampAlbumTicketDataEvent.resize(3);
+    bar->_OnPlayTicketItemEvent.resize(3);
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* t = widgets::Panel(*barObject, platform::Format("Ticket{0}", i).c_str(), {60, 40}, true);
+        platform::EnsureRectTransform(*t)->setAnchoredPosition({300.0f + 70.0f * i, 0});
+        auto* ticket = t->AddComponent<StampAlbumTicket>();
+        platform::Text* amount = LobbyRewardsText(*t, "AmountText", {0, 0}, {60, 36});
+        ticket->_OnAmountEvent.AddPersistentListener(amount, [](platform::Text& x, int32_t n) { x.setText(std::to_string(n)); });
+        platform::Text* got = LobbyRewardsText(*t, "Collected", {0, -30}, {60, 24}, "got");
+        ticket->_OnCollectEvent.AddPersistentListener(got->sceneObject(), &SceneObject::SetActive);
+        bar->_OnStampAlbumTicketDataEvent[static_cast<size_t>(i)].AddPersistentListener(ticket, &StampAlbumTicket::Initialize);
+        bar->_OnPlayTicketItemEvent[static_cast<size_t>(i)].AddPersistentListener(ticket, &StampAlbumTicket::ShowCollectEffect);
+    }
+    layout->_OnStampAlbumTextureData.AddPersistentListener(bar, &StampAlbumCollectBar::Initialize);
+    // the page's stamps at a glance: a strip of small cells under the title
+    SceneObject* strip = widgets::Panel(*panel, "PageStamps", {600, 30}, true);
+    platform::EnsureRectTransform(*strip)->setAnchoredPosition({60, 225});
+    auto* grid = strip->AddComponent<StampTextureContent>();
+    grid->_objectName = "StampCell";
+    grid->_spawnCell = [pictures](SceneObject& parent) -> StampAlbumTextureItem* {
+        const int n = parent.childCount();
+        SceneObject* o = widgets::Panel(parent, platform::Format("StampCell{0}", n).c_str(), {28, 28}, true);
+        platform::EnsureRectTransform(*o)->setAnchoredPosition({-280.0f + 34.0f * n, 0});
+        auto* image = o->AddComponent<platform::Image>();
+        auto* cell = o->AddComponent<StampAlbumTextureItem>();
+        cell->_parameter = pictures;
+        cell->_OnTextureEvent.AddPersistentListener(image, &platform::Image::setSprite);
+        return cell;
+    };
+    layout->_StampAlbumCategoryDataEvent.AddPersistentListener(grid, [](StampTextureContent& g, const StampAlbumCategoryData& page) {
+        g.Despawn();
+        g.Initialize(page.listTextureData);
+    });
+    proxy->_OnStampAlbumDataEvent.AddPersistentListener(layout, &StampAlbumLayout::Initialize);
+    proxy->_OnStampAlbumChangeTextureDataEvent.AddListener(
+        [decomposeRef, b = Ref<StampAlbumCollectBar>(bar), barText = Ref<platform::Text>(barText), barShown,
+         showBar](const StampAlbumChangeTextureData& change) {
+            if (decomposeRef) decomposeRef->Close();
+            if (b) {
+                b->UpdateCollectBar(change);
+                b->PlayTicketItem();
+            }
+            barShown->first = change.myVal;
+            if (barText) showBar(*barText);
+        });
+
+    // the lobby's entrance: the feature's objects stand in the lobby, so the download is at once
+    platform::Button* entry = LobbyRewardsEntry(canvas, "StampAlbumButton", "Stamps", 2);
+    auto* gate = entry->sceneObject()->AddComponent<StampAlbumDownloadCtrl>();
+    gate->_systemBundleName = "stampalbum";
+    Ref<SceneObject> panelRef = panel;
+    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [panelRef](StampAlbumDownloadCtrl& g, const std::string&) {
+        if (!panelRef) return;
+        g.AssignObject(panelRef.get());
+        g.OpenSystem();
+    });
+    entry->onClick().AddListener([g = Ref<StampAlbumDownloadCtrl>(gate)] {
+        if (g) g->OpenSystem();
+    });
+}
+
+// ---- the Kelvo lottery ----
+
+void LobbyRewardsLottery(SceneObject& canvas) {
+    auto* proxy = LobbyRewardsService<KelvoLotteryProxy>("KelvoLotteryProxy");
+    proxy->_rpcRequester = LobbyRewardsRequester(*proxy);
+    for (const char* path : {KelvoLotteryProxy::kLobbyPath, KelvoLotteryProxy::kInfoPath, KelvoLotteryProxy::kHistoryPath,
+                             KelvoLotteryProxy::kBetPath}) {
+        CallAPI::APIEventSwitcher row;
+        row.EventName = path;
+        row.DefaultError.AddPersistentListener(proxy, &CallAPI::AlertErrorMessage);
+        proxy->_apiEventSwitchers.push_back(std::move(row));
+    }
+    SceneObject* panel = LobbyRewardsPanel(canvas, "KelvoLotteryPanel");
+    auto* controller = panel->AddComponent<KelvoLotteryController>();
+    Ref<KelvoLotteryController> c = controller;
+    Ref<KelvoLotteryProxy> p = proxy;
+    platform::Text* top = LobbyRewardsText(*panel, "TopPrizeText", {-200, 260});
+    controller->_OnTopPrize.AddPersistentListener(
+        top, [](platform::Text& t, double gold) { t.setText("Top prize " + LobbyRewardsAmount(gold)); });
+    platform::Text* draw = LobbyRewardsText(*panel, "DrawText", {250, 260});
+    controller->_OnLotteryId.AddPersistentListener(
+        draw, [](platform::Text& t, const std::string& id) { t.setText("Draw " + id); });
+    platform::Text* picked = LobbyRewardsText(*panel, "NumbersText", {250, 60});
+    controller->_OnMyNumberList.AddPersistentListener(picked, [](platform::Text& t, const std::vector<int32_t>& numbers) {
+        std::string text;
+        for (int32_t n : numbers) text += (text.empty() ? "" : " ") + std::to_string(n);
+        t.setText(text);
+    });
+    platform::Text* bets = LobbyRewardsText(*panel, "BetsText", {250, 0});
+    controller->_OnPlayerBetsCount.AddPersistentListener(
+        bets, [](platform::Text& t, int32_t n) { t.setText(platform::Format("Bets placed: {0}", n)); });
+    SceneObject* recordObject = widgets::Panel(*panel, "LastBet", {400, 44}, true);
+    platform::EnsureRectTransform(*recordObject)->setAnchoredPosition({250, -60});
+    auto* record = recordObject->AddComponent<KelvoLotteryBetRecordItem>();
+    for (int i = 0; i < 5; ++i)
+        record->_text.emplace_back(
+            LobbyRewardsText(*recordObject, platform::Format("Number{0}", i), {-140.0f + 70.0f * i, 0}, {60, 40}));
+    proxy->_OnPlayerBetsCount.AddPersistentListener(record, [](KelvoLotteryBetRecordItem& r, int32_t n) {
+        if (n > 0) r.SetBetRecordData(0);
+    });
+
+    // the picked numbers as balls, the top prize row and the last draw
+    SceneObject* balls = widgets::Panel(*panel, "Balls", {400, 44}, true);
+    platform::EnsureRectTransform(*balls)->setAnchoredPosition({250, 120});
+    auto* prompt = balls->AddComponent<KelvoLotteryBetBallPrompt>();
+    for (int i = 0; i < 5; ++i)
+        prompt->_numberTexts.emplace_back(
+            LobbyRewardsText(*balls, platform::Format("Ball{0}", i), {-140.0f + 70.0f * i, 0}, {60, 40}));
+    controller->_OnMyNumberList.AddPersistentListener(prompt, [](KelvoLotteryBetBallPrompt& b, const std::vector<int32_t>& n) {
+        for (auto& t : b._numberTexts)
+            if (t) t->setText("");
+        b.SetNumbers(n);
+    });
+    SceneObject* prizeObject = widgets::Panel(*panel, "TopPrizeRow", {400, 44}, true);
+    platform::EnsureRectTransform(*prizeObject)->setAnchoredPosition({250, 200});
+    auto* prize = prizeObject->AddComponent<KelvoLotteryRewardItem>();
+    platform::Text* prizeText = LobbyRewardsText(*prizeObject, "Text", {0, 0}, {400, 40});
+    prize->_OnGold.AddPersistentListener(prizeText, [](platform::Text& t, double g) { t.setText("1st " + LobbyRewardsAmount(g)); });
+    prize->_OnEventPremiumDay.AddPersistentListener(prizeText, [](platform::Text& t, int32_t d) {
+        t.setText(t.text() + platform::Format(" + {0} premium days", d));
+    });
+    controller->_OnInfoSetted.AddPersistentListener(prize, [](KelvoLotteryRewardItem& r) {
+        r.SetRewardData(0);
+        r.SetEventData(r._rewardList.PrizeType);
+    });
+    SceneObject* historyObject = widgets::Panel(*panel, "LastDraw", {400, 44}, true);
+    platform::EnsureRectTransform(*historyObject)->setAnchoredPosition({250, -110});
+    auto* history = historyObject->AddComponent<KelvoLotteryRecordItem>();
+    for (int i = 0; i < 5; ++i)
+        history->_numberTexts.emplace_back(
+            LobbyRewardsText(*historyObject, platform::Format("Ball{0}", i), {-140.0f + 70.0f * i, 0}, {60, 40}));
+    proxy->_OnHistoryCount.AddPersistentListener(history, [](KelvoLotteryRecordItem& r, int32_t n) {
+        if (n > 0) r.SetHistoryData(0);
+    });
+
+    for (int i = 0; i < kLobbyRewardsNumbers; ++i) {
+        platform::Button* b = LobbyRewardsButton(*panel, platform::Format("Number{0}", i + 1), std::to_string(i + 1),
+                                                 {-420.0f + 84.0f * (i % 5), 170.0f - 70.0f * (i / 5)}, {74, 56});
+        auto* item = b->sceneObject()->AddComponent<KelvoLotteryNumberItem>();
+        Ref<KelvoLotteryNumberItem> itemRef = item;
+        b->onClick().AddListener([itemRef] {
+            if (itemRef) itemRef->SelectState();
+        });
+        auto* image = b->sceneObject()->GetComponent<platform::Image>();
+        item->_OnSelect.AddListener([c, i, im = Ref<platform::Image>(image)] {
+            if (im) im->setColor(platform::Color::FromBytes(255, 200, 80));
+            if (c) c->Select(i + 1);
+        });
+        item->_OnCancel.AddListener([c, i, im = Ref<platform::Image>(image)] {
+            if (im) im->setColor(platform::Color::white());
+            if (c) c->Cancel(i + 1);
+        });
+        controller->_numberItems.emplace_back(item);
+    }
+    LobbyRewardsButton(*panel, "AutoButton", "Auto pick", {-250, -160}, {180, 60}, [c] {
+        if (c) c->AutoSelect();
+    });
+    auto send = [p, c](const char* type) {
+        if (!p || !c) return;
+        p->Numbers(c->_mySelectedNumbers);
+        p->SendBet(type);
+    };
+    platform::Button* bet = LobbyRewardsButton(*panel, "BetButton", "Bet diamonds", {0, -160}, {200, 60}, [send] { send("diamond"); });
+    platform::Button* ad = LobbyRewardsButton(*panel, "AdButton", "Bet by ad", {230, -160}, {200, 60}, [send] { send("ad"); });
+    controller->_OnBetButton.AddPersistentListener(bet, &platform::Button::setInteractable);
+    controller->_OnAdButton.AddPersistentListener(ad, &platform::Button::setInteractable);
+    controller->_OnAdButtonActive.AddPersistentListener(ad->sceneObject(), &SceneObject::SetActive);
+    bet->setInteractable(false);
+    ad->setInteractable(false);
+    // an accepted bet goes first in the list; the board is cleared for the next
+    proxy->_OnMyBet.AddListener([p, c](const std::vector<int32_t>& numbers) {
+        if (!p || !c || numbers.empty()) return;
+        p->AddPlayerBet(numbers);
+        c->CancelAll();
+        c->SetInfo();
+        c->ButtonState();
+    });
+    Ref<SceneObject> panelRef = panel;
+    proxy->_OnEventCount.AddListener([c, panelRef](int32_t) {
+        if (!c) return;
+        c->SetInfo();
+        c->ButtonState();
+        LobbyRewardsShow(panelRef, true);
+    });
+
+    platform::Button* entry = LobbyRewardsEntry(canvas, "LotteryEntrance", "Lotto", 3);
+    auto* gate = entry->sceneObject()->AddComponent<KelvoLotteryDownloadCtrl>();
+    gate->_systemBundleName = "kelvolottery";
+    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [p](KelvoLotteryDownloadCtrl& g, const std::string&) {
+        if (!p) return;
+        g.AssignObject(p->sceneObject());
+        g.OpenSystem();
+    });
+    entry->onClick().AddListener([g = Ref<KelvoLotteryDownloadCtrl>(gate), p] {
+        if (g) g->OpenSystem();
+        if (p) p->GetHistory();
+    });
+    // the entrance shows while the server runs the lottery
+    proxy->_OnEntranceActive.AddPersistentListener(entry->sceneObject(), &SceneObject::SetActive);
+    LobbyRewardsOnStart(*proxy->sceneObject(), [p] {
+        if (p) p->GetLobbyLottery();
+    });
+}
+
+// ---- the accumulated-value offers ----
+
+AccumulatValueActivityElement* LobbyRewardsActivity(SceneObject& list, AccumulatValueProxy& proxy) {
+    const int n = list.childCount();
+    platform::Button* b = LobbyRewardsButton(list, platform::Format("Activity{0}", n), "", {0, 200.0f - 80.0f * n}, {600, 64});
+    auto* element = b->sceneObject()->AddComponent<AccumulatValueActivityElement>();
+    platform::Text* caption = b->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<platform::Text>();
+    element->_OnTypeEvent.AddPersistentListener(caption, [](platform::Text& t, bool limited) {
+        t.setText(limited ? "Limited value offer" : "Value offer");
+    });
+    platform::Text* mark = LobbyRewardsText(*b->sceneObject(), "CollectMark", {250, 0}, {80, 40}, "!");
+    element->_OnCollectFlagEvent.AddPersistentListener(mark->sceneObject(), &SceneObject::SetActive);
+    b->onClick().AddListener([e = Ref<AccumulatValueActivityElement>(element)] {
+        if (e) e->ClickOpen();
+    });
+    element->_OnOpenInfoEvent.AddPersistentListener(
+        &proxy, [](AccumulatValueProxy& p, const std::string& id) { p.GetAccumulateValueInfo(id); });
+    return element;
+}
+
+AccumulatValueRewardElement* LobbyRewardsValueReward(SceneObject& bar, AccumulatValueProxy& proxy) {
+    const int n = bar.childCount();
+    SceneObject* o = widgets::Panel(bar, platform::Format("Reward{0}", n).c_str(), {120, 120}, true);
+    o->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(70, 60, 30));
+    auto* element = o->AddComponent<AccumulatValueRewardElement>();
+    platform::Text* score = LobbyRewardsText(*o, "ScoreText", {0, 40}, {110, 36});
+    element->_OnScoreEvent.AddPersistentListener(score, [](platform::Text& t, int32_t s) { t.setText(std::to_string(s)); });
+    platform::Text* reward = LobbyRewardsText(*o, "RewardText", {0, 5}, {110, 30});
+    element->_OnRewardEvent.AddPersistentListener(
+        reward, [](platform::Text& t, const CollectRewardData& r) { t.setText(LobbyRewardsAmount(r.Gold)); });
+    platform::Button* get = LobbyRewardsButton(*o, "CollectButton", "Collect", {0, -35}, {110, 44});
+    platform::Text* done = LobbyRewardsText(*o, "Done", {0, -35}, {110, 36}, "Done");
+    Ref<SceneObject> g = get->sceneObject(), d = done->sceneObject();
+    using S = AccumulatValueRewardElement::eCollectStatus;
+    element->_OnStateEvents.resize(3);
+    const std::vector<std::tuple<S, bool, bool>> states = {
+        {S::eNotFinish, false, false}, {S::eCollect, true, false}, {S::eFinish, false, true}};
+    for (size_t i = 0; i < states.size(); ++i) {
+        const auto [s, onGet, onDone] = states[i];
+        element->_OnStateEvents[i].State = s;
+        element->_OnStateEvents[i].OnLayout.AddListener([g, d, onGet, onDone] {
+            LobbyRewardsShow(g, onGet);
+            LobbyRewardsShow(d, onDone);
+        });
+    }
+    LobbyRewardsShow(g, false);
+    LobbyRewardsShow(d, false);
+    Ref<AccumulatValueRewardElement> e = element;
+    get->onClick().AddListener([e] {
+        if (e) e->CollectReward();
+    });
+    element->_OnCollectRewardEvent.AddPersistentListener(&proxy, &AccumulatValueProxy::GetReward);
+    element->_OnRewardEffectEvent.AddListener([e] {
+        if (e) e->CheckShowChestProxy();
+    });
+    return element;
+}
+
+AccumulatValueProxy* LobbyRewardsAccumulatValue(SceneObject& canvas) {
+    platform::SceneObject::Create("AccumulatValuePrefsUtility")->AddComponent<AccumulatValuePrefsUtility>();
+    auto* proxy = LobbyRewardsService<AccumulatValueProxy>("AccumulatValueProxy");
+    proxy->_RpcRequester = LobbyRewardsRequester(*proxy);
+    Ref<AccumulatValueProxy> p = proxy;
+
+    platform::Button* entry = LobbyRewardsEntry(canvas, "AccumulatValueButton", "Value", 4, [p] {
+        if (p) p->GetActivityList();
+    });
+    // the red dot's checker asks when it starts: it starts once the player is signed in
+    SceneObject* checkerObject = SceneObject::Create("AccumulatValueChecker");
+    checkerObject->SetActive(false);
+    auto* checker = checkerObject->AddComponent<AccumulatValueChecker>();
+    BuildRpcRequester(*checkerObject);
+    checker->_RpcRequester = checkerObject->GetComponent<RpcRequester>();
+    LobbyRewardsOnStart(*proxy->sceneObject(), [c = Ref<SceneObject>(checkerObject)] { LobbyRewardsShow(c, true); });
+    SceneObject* dot = widgets::Panel(*entry->sceneObject(), "RedDot", {10, 10}, false);
+    platform::EnsureRectTransform(*dot)->setAnchoredPosition({22, 9});
+    dot->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(230, 40, 40));
+    checker->_OnRedDotEvent.AddPersistentListener(dot, &SceneObject::SetActive);
+    proxy->_OnRedDotEvent.AddPersistentListener(dot, &SceneObject::SetActive);
+
+    // the list of the running activities
+    SceneObject* listPanel = LobbyRewardsPanel(canvas, "AccumulatValueList");
+    auto* list = listPanel->AddComponent<AccumulatValueList>();
+    SceneObject* rows = widgets::Panel(*listPanel, "Activities", {620, 480}, true);
+    list->_rect = rows;
+    list->_spawnElement = [p](SceneObject& parent) -> AccumulatValueActivityElement* {
+        return p ? LobbyRewardsActivity(parent, *p) : nullptr;
+    };
+    list->_OnShowEvent.AddPersistentListener(listPanel, &panel_widgets::ShowObject);
+    list->_OnRedDotEvent.AddPersistentListener(dot, &SceneObject::SetActive);
+    proxy->_OnAccumulatValueActivityListEvent.AddPersistentListener(list, &AccumulatValueList::Initialize);
+    proxy->_OnUpdateAccumulatValueActivityListEvent.AddPersistentListener(list, &AccumulatValueList::UpdateActivity);
+
+    // one activity's bar and rewards
+    SceneObject* detail = LobbyRewardsPanel(canvas, "AccumulatValueActivity");
+    auto* manager = detail->AddComponent<AccumulatValueActivityManager>();
+    // the bars start at their left ends: a reward stands at its score's share of the bar's width
+    SceneObject* big = widgets::Panel(*detail, "BigBar", {500, 130}, true);
+    platform::EnsureRectTransform(*big)->setPivot({0, 0.5f});
+    platform::EnsureRectTransform(*big)->setAnchoredPosition({-450, 130});
+    SceneObject* small = widgets::Panel(*detail, "SmallBar", {500, 130}, true);
+    platform::EnsureRectTransform(*small)->setPivot({0, 0.5f});
+    platform::EnsureRectTransform(*small)->setAnchoredPosition({-450, -40});
+    manager->_rectBigReward = big;
+    manager->_rectSmallReward = small;
+    manager->_barWidth = 500;
+    manager->_spawnReward = [p](SceneObject& bar, bool) -> AccumulatValueRewardElement* {
+        return p ? LobbyRewardsValueReward(bar, *p) : nullptr;
+    };
+    manager->_OnShowEvent.AddPersistentListener(detail, &panel_widgets::ShowObject);
+    platform::Text* value = LobbyRewardsText(*detail, "ValueText", {-200, 260});
+    manager->_OnValueEvent.AddPersistentListener(
+        value, [](platform::Text& t, int32_t v) { t.setText(platform::Format("Your value {0}", v)); });
+    platform::Text* maxScore = LobbyRewardsText(*detail, "MaxScoreText", {250, 260});
+    manager->_OnMaxScoreEvent.AddPersistentListener(
+        maxScore, [](platform::Text& t, int32_t v) { t.setText(platform::Format("Goal {0}", v)); });
+    platform::Text* price = LobbyRewardsText(*detail, "PriceTipText", {0, -160}, {800, 40});
+    manager->_OnPriceTipEvent.AddPersistentListener(price, &platform::Text::setText);
+    SceneObject* banner = widgets::Panel(*detail, "Banner", {256, 128}, true);
+    platform::EnsureRectTransform(*banner)->setAnchoredPosition({330, 60});
+    auto* bannerImage = banner->AddComponent<platform::Image>();
+    manager->_OnBannerEvent.AddPersistentListener(bannerImage, &LobbyRewardsPicture);
+    platform::Text* tip = LobbyRewardsText(*detail, "TipText", {0, -210}, {800, 40}, "Your value grows as you play");
+    tip->sceneObject()->SetActive(false);
+    manager->_OnTipEvent.AddListener([t = Ref<SceneObject>(tip->sceneObject())] { LobbyRewardsShow(t, true); });
+    proxy->_OnAccumulatValueActivityMainData.AddPersistentListener(manager, &AccumulatValueActivityManager::Initialize);
+    Ref<AccumulatValueActivityManager> m = manager;
+    Ref<AccumulatValueList> l = list;
+    proxy->_OnUpdateActivityDataEvent.AddListener([m, l](const AccumulatValueActivityMainData& d) {
+        if (m) {
+            m->_detail = d;
+            m->UpdateData();
+        }
+        if (l) {
+            l->UpdateActivityTip(d);
+            l->CheckCollectFlag();
+        }
+    });
+    return proxy;
+}
+
+// ---- the revival offer, the specialised activities, the lucky words, a ticket game, the count-down ----
+
+void LobbyRewardsReBirth(SceneObject& canvas) {
+    auto* proxy = LobbyRewardsService<ReBirthProxy>("ReBirthProxy");
+    proxy->_rpcRequester = LobbyRewardsRequester(*proxy);
+    Ref<ReBirthProxy> p = proxy;
+    SceneObject* panel = LobbyRewardsPanel(canvas, "ReBirthPanel", [p] {
+        if (p) p->Close();
+    });
+    platform::Text* status = LobbyRewardsText(*panel, "StatusText", {0, 60}, {800, 60});
+    proxy->_OnOpenEvent.AddPersistentListener(panel, &panel_widgets::ShowObject);
+    proxy->_OnCloseEvent.AddPersistentListener(panel, &panel_widgets::HideObject);
+    proxy->_OnTreasureEvent.AddPersistentListener(status, [](platform::Text& t) { t.setText("The revival offer is on"); });
+    proxy->_OnCountDownEvent.AddPersistentListener(status, [](platform::Text& t, int32_t s) {
+        t.setText(platform::Format("The revival offer comes again in {0}:{1:00}:{2:00}", s / 3600, s / 60 % 60, s % 60));
+    });
+    LobbyRewardsEntry(canvas, "ReBirthButton", "Revive", 5, [p] {
+        if (p) p->Open();
+    });
+}
+
+void LobbyRewardsActivities(SceneObject& canvas, AccumulatValueProxy& value) {
+    auto* proxy = LobbyRewardsService<SpecialiseActivityProxy>("SpecialiseActivityProxy");
+    proxy->_rpcRequester = LobbyRewardsRequester(*proxy);
+    SceneObject* content = widgets::Panel(canvas, "SpecialiseActivities", kLobbyRewardsEntrySize, true);
+    platform::EnsureRectTransform(*content)->setAnchoredPosition(
+        {kLobbyRewardsFirstX + kLobbyRewardsStep * 2, kLobbyRewardsLowY});
+    auto* list = content->AddComponent<SpecialiseActivityContent>();
+    Ref<AccumulatValueProxy> v = &value;
+    list->_spawnItem = [v](SceneObject& parent) -> SpecialiseActivityItem* {
+        // one icon fills the block's place; more stand beside it
+        const int n = parent.childCount();
+        platform::Button* b = LobbyRewardsButton(parent, platform::Format("Activity{0}", n), "Offer",
+                                                 {static_cast<float>(n) * kLobbyRewardsStep, 0}, kLobbyRewardsEntrySize);
+        auto* item = b->sceneObject()->AddComponent<SpecialiseActivityItem>();
+        item->_OnStateEvents.resize(1);
+        item->_OnStateEvents[0]._OnSpecialiseActivityItemDataEvent.AddListener([v](const SpecialiseActivityItemData& d) {
+            if (v) v->GetAccumulateValueInfo(d);
+        });
+        b->onClick().AddListener([i = Ref<SpecialiseActivityItem>(item)] {
+            if (i) i->OnClick();
+        });
+        return item;
+    };
+    proxy->_OnSpecialiseActivityMainStructureEvent.AddListener(
+        [l = Ref<SpecialiseActivityContent>(list)](const SpecialiseActivityMainStructure& main) {
+            if (!l) return;
+            l->Despawn();
+            l->Initialize(main);
+        });
+    LobbyRewardsOnStart(*proxy->sceneObject(), [p = Ref<SpecialiseActivityProxy>(proxy)] {
+        if (p) p->Initialize();
+    });
+}
+
+void LobbyRewardsTicketGame(SceneObject& canvas) {
+    platform::Button* entry = LobbyRewardsEntry(canvas, "TicketGameEntrance", "Bingo", 7);
+    auto* item = entry->sceneObject()->AddComponent<TicketGameEntranceItem>();
+    auto table = std::make_shared<TicketGameParameter>();
+    TicketGameParameterInformation row;
+    row.GameName = "bingo";
+    row.Type = "bingo";
+    row.MainGameBundleName = "Bingo";
+    row.InGameToTicketGamePath = "/ticketGame/bingo";
+    table->_TicketGameParameterInformations.push_back(row);
+    item->_TicketGameParameter = table;
+    platform::Text* caption = entry->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<platform::Text>();
+    item->_ComingSoonEvent.AddPersistentListener(caption, [](platform::Text& t) { t.setText("Soon"); });
+    item->_CloseEvent.AddPersistentListener(caption, [](platform::Text& t) { t.setText("Closed"); });
+    Ref<platform::Button> b = entry;
+    item->_OnlineEvent.AddListener([b] {
+        if (b) b->setInteractable(true);
+    });
+    item->_ComingSoonEvent.AddListener([b] {
+        if (b) b->setInteractable(false);
+    });
+    item->_CloseEvent.AddListener([b] {
+        if (b) b->setInteractable(false);
+    });
+    item->_GoToLoadingSceneEvent.AddListener([](const std::string& scene) {
+        if (!scene.empty() && ShortCuter::IsExist()) ShortCuter::Instance()->GoTo(scene);
+    });
+    entry->onClick().AddListener([i = Ref<TicketGameEntranceItem>(item)] {
+        if (i && i->Status() == "online") i->GoToTicketGame();
+    });
+    // the ticket game of this season: announced, a day to go
+    item->StartSetValue(platform::Json{{"type", "bingo"}, {"status", "coming soon"}, {"showRemaining", true}, {"remaining", 86400}});
+}
+
+void LobbyRewardsLuckyWords(SceneObject& canvas) {
+    SceneObject* feature = SceneObject::Create("LuckyWords");
+    BuildRpcRequesterNew(*feature);
+    auto* proxy = feature->AddComponent<LuckyWordsProxy>();
+    proxy->_RpcRequester = feature->GetComponent<RpcRequesterNew>();
+    SceneObject* panel = LobbyRewardsPanel(canvas, "LuckyWordsPanel");
+    auto* layout = panel->AddComponent<LuckyWordsLayout>();
+    LobbyRewardsText(*panel, "Body", {0, 60}, {800, 60}, "Find the lucky words in the machines");
+    layout->_OpenPanelEvent.AddPersistentListener(panel, &panel_widgets::ShowObject);
+    layout->_ClosePanelEvent.AddPersistentListener(panel, &panel_widgets::HideObject);
+    proxy->_OnInitEvent.AddPersistentListener(layout, &LuckyWordsLayout::OpenPanel);
+    platform::Button* entry = LobbyRewardsButton(canvas, "LuckyWordsButton", "Lucky words", {-270, 335}, {130, 34});
+    auto* gate = entry->sceneObject()->AddComponent<LuckyWordsDownloadCtrl>();
+    gate->_systemBundleName = "luckywords";
+    Ref<SceneObject> featureRef = feature;
+    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [featureRef](LuckyWordsDownloadCtrl& g, const std::string&) {
+        if (!featureRef) return;
+        g.AssignObject(featureRef.get());
+        g.OpenSystem();
+    });
+    entry->onClick().AddListener([g = Ref<LuckyWordsDownloadCtrl>(gate)] {
+        if (g) g->OpenSystem();
+    });
+}
+
+void LobbyRewardsCountDown(SceneObject& canvas) {
+    platform::Text* text = LobbyRewardsText(canvas, "CountDownActivity", {-270, 296}, {130, 36});
+    SceneObject* o = text->sceneObject();
+    auto* count = o->AddComponent<CountDownActivityProxy>();
+    count->_activityType = "newYear";
+    count->_format = "1/1/2027 00:00:00";
+    for (int i = 0; i < 2; ++i) {
+        SceneObject* r = o->CreateChild(platform::Format("RpcRequester{0}", i));
+        BuildRpcRequester(*r);
+        count->_RpcPool.push_back({r->GetComponent<RpcRequester>(), false});
+    }
+    // a day before the moment, the server hears how far the count-down has run
+    count->_conditiuonEvent.resize(1);
+    count->_conditiuonEvent[0].condition = 86400;
+    Ref<CountDownActivityProxy> c = count;
+    count->_conditiuonEvent[0]._OnConditionEvent.AddListener([c](int32_t) {
+        if (c) c->SendActivityEvent();
+    });
+    count->_OnTimerEvent.AddPersistentListener(text, [](platform::Text& t, int32_t s) {
+        t.setText(platform::Format("{0}d {1}:{2:00}:{3:00}", s / 86400, s / 3600 % 24, s / 60 % 60, s % 60));
+    });
+    count->_OnEndEvent.AddPersistentListener(text, [](platform::Text& t) { t.setText("Happy new year"); });
+    count->_OnEndEvent.AddListener([c] {
+        if (c) c->SendActivityFinish();
+    });
+    LobbyRewardsOnStart(*o, [c] {
+        if (c && !c->timeOut) c->SendActivityJoin();
+    });
+}
+
+}  // namespace
+
+void BuildLobbyRewards(SceneObject& canvas) {
+    LobbyRewardsTreasureMap(canvas);
+    LobbyRewardsStampAlbum(canvas);
+    LobbyRewardsLottery(canvas);
+    AccumulatValueProxy* value = LobbyRewardsAccumulatValue(canvas);
+    LobbyRewardsReBirth(canvas);
+    LobbyRewardsActivities(canvas, *value);
+    LobbyRewardsTicketGame(canvas);
+    LobbyRewardsLuckyWords(canvas);
+    LobbyRewardsCountDown(canvas);
+}
+
+}  // namespace scenes

@@ -1,0 +1,145 @@
+// The lobby's collect rewards through the client against the stand-in: a treasure-map item collected
+// once (the balance as the stand-in's) with the Lucky Pick's progress, a stamp category collected, a
+// lottery bet kept by the server, an accumulated-value reward collected, and the play of the lobby's
+// rewards.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "LobbyClientTest.h"
+#include "app/ScriptPlayer.h"
+#include "events/rewards/collect/LuckyPick.h"
+#include "foundation/state/PlayerProxy.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using glix::integration::Control;
+using glix::integration::DevServer;
+using platform::Json;
+
+class LobbyRewardsTest : public glix::integration::LobbyClientTest {
+  protected:
+    void SetUp() override {
+        LobbyClientTest::SetUp();
+        // the balances stay a new player's, so that the client's and the stand-in's can be compared
+        BootToLobby(false);
+        CloseAnnouncement();
+    }
+    void CloseAnnouncement() {
+        const std::string close = "LobbyCanvas/AnnouncementControl/Body/CloseButton";
+        if (StepUntil([&] { return Shown(close); }, std::chrono::seconds(30))) ASSERT_TRUE(Tap(close));
+        ASSERT_TRUE(StepUntil([&] { return !Shown("LobbyCanvas/AnnouncementControl/Body"); }));
+    }
+    bool Shown(const std::string& path) {
+        platform::SceneObject* o = engine_->Find(path);
+        return o && o->activeInHierarchy();
+    }
+    std::string TextAt(const std::string& path) {
+        platform::SceneObject* o = engine_->Find(path);
+        auto* t = o ? o->GetComponent<platform::Text>() : nullptr;
+        return t ? t->text() : "(none)";
+    }
+    void TapWhenShown(const std::string& path) {
+        ASSERT_TRUE(StepUntil([&] { return Shown(path); })) << path;
+        ASSERT_TRUE(Tap(path)) << path;
+    }
+    void CloseRewardDisplay() {
+        TapWhenShown("LobbyCanvas/RewardPanel/CloseButton");
+    }
+    Json Log() { return Control("GET", "/__control/lobbyRewards?uid=" + uid_); }
+    static double Gold() { return PlayerProxy::Instance()->Gold(); }
+};
+
+TEST_F(LobbyRewardsTest, AMapItemIsCollectedOnceAndFillsTheLuckyPicksProgress) {
+    const double before = Log()["gold"].get<double>();
+    ASSERT_TRUE(Tap("LobbyCanvas/TreasureMapButton"));
+    TapWhenShown("LobbyCanvas/TreasureMapLayout/Item0/CollectButton");
+    // a player without premium is offered the premium store first; after it the collect goes on
+    TapWhenShown("LobbyCanvas/SimpleStore/PREMIUM/CloseButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/TreasureMapLayout/Item0/Collected"); }));
+    // the map asked again: the server readied the next item
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/TreasureMapLayout/Item1/CollectButton"); }));
+    EXPECT_FALSE(Shown("LobbyCanvas/TreasureMapLayout/Item0/CollectButton"));
+    Json log = Log();
+    EXPECT_EQ(log["mapCollects"].size(), 1u);
+    EXPECT_EQ(log["gold"].get<double>(), before + 5000);
+    EXPECT_EQ(Gold(), log["gold"].get<double>());
+    EXPECT_EQ(TextAt("LobbyCanvas/TreasureMapLayout/Item0/ValueText"), "Gold 5,000");
+    auto* strip = engine_->FindComponent<LuckyPickStatus>("LobbyCanvas/LuckyPickStatus");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->luckyPickInfoData().treasureTotalCount, 5);
+    EXPECT_EQ(strip->luckyPickInfoData().treasureCompleteCount, 1);
+    EXPECT_TRUE(strip->luckyPickInfoData().status);  // a new player's pick is open
+    CloseRewardDisplay();
+}
+
+TEST_F(LobbyRewardsTest, AFinishedStampCategoryIsCollectedAndTheAlbumComesBack) {
+    ASSERT_TRUE(Tap("LobbyCanvas/StampAlbumButton"));
+    TapWhenShown("LobbyCanvas/StampAlbumLayout/CategoryList/Label0/CollectButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/RewardPanel/CloseButton"); }));
+    Json log = Log();
+    ASSERT_EQ(log["stampCollects"].size(), 1u);
+    EXPECT_EQ(log["album"]["categoryList"][0]["status"], 2);
+    EXPECT_EQ(Gold(), log["gold"].get<double>());
+    // the rebuilt album shows the category collected: no collect button any more
+    ASSERT_TRUE(StepUntil([&] { return !Shown("LobbyCanvas/StampAlbumLayout/CategoryList/Label0/CollectButton"); }));
+    CloseRewardDisplay();
+}
+
+TEST_F(LobbyRewardsTest, ALotteryBetIsSentInOrderAndKeptByTheServer) {
+    ASSERT_TRUE(Tap("LobbyCanvas/LotteryEntrance"));
+    for (int n : {7, 3, 15, 1, 9}) TapWhenShown("LobbyCanvas/KelvoLotteryPanel/Number" + std::to_string(n));
+    // a sixth number is locked out of a full bet
+    ASSERT_TRUE(Tap("LobbyCanvas/KelvoLotteryPanel/Number2"));
+    EXPECT_EQ(TextAt("LobbyCanvas/KelvoLotteryPanel/NumbersText"), "7 3 15 1 9");
+    TapWhenShown("LobbyCanvas/KelvoLotteryPanel/AdButton");
+    ASSERT_TRUE(StepUntil([&] { return TextAt("LobbyCanvas/KelvoLotteryPanel/BetsText") == "Bets placed: 1"; }));
+    Json log = Log();
+    ASSERT_EQ(log["bets"].size(), 1u);
+    EXPECT_EQ(log["bets"][0]["bet"], Json::array({1, 3, 7, 9, 15}));
+    EXPECT_EQ(TextAt("LobbyCanvas/KelvoLotteryPanel/LastBet/Number0"), "1");
+    // opened again, the draw's bets come from the server
+    ASSERT_TRUE(Tap("LobbyCanvas/KelvoLotteryPanel/CloseButton"));
+    ASSERT_TRUE(StepUntil([&] { return !Shown("LobbyCanvas/KelvoLotteryPanel"); }));
+    ASSERT_TRUE(Tap("LobbyCanvas/LotteryEntrance"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/KelvoLotteryPanel"); }));
+    EXPECT_EQ(TextAt("LobbyCanvas/KelvoLotteryPanel/BetsText"), "Bets placed: 1");
+}
+
+TEST_F(LobbyRewardsTest, AnAccumulatedRewardIsCollectedAndTheRedDotGoes) {
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/AccumulatValueButton/RedDot"); }));
+    ASSERT_TRUE(Tap("LobbyCanvas/AccumulatValueButton"));
+    TapWhenShown("LobbyCanvas/AccumulatValueList/Activities/Activity0");
+    TapWhenShown("LobbyCanvas/AccumulatValueActivity/SmallBar/Reward0/CollectButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/AccumulatValueActivity/SmallBar/Reward0/Done"); }));
+    Json log = Log();
+    ASSERT_EQ(log["accumulateCollects"].size(), 1u);
+    EXPECT_EQ(log["accumulateCollects"][0], (Json{{"eventId", "acc1"}, {"rewardId", "acc_r1"}}));
+    EXPECT_EQ(Gold(), log["gold"].get<double>());
+    // the next reward is beyond the player's value: nothing is left to collect
+    EXPECT_FALSE(Shown("LobbyCanvas/AccumulatValueButton/RedDot"));
+    EXPECT_FALSE(Shown("LobbyCanvas/AccumulatValueActivity/SmallBar/Reward1/CollectButton"));
+}
+
+TEST_F(LobbyRewardsTest, ThePlayOfTheLobbysRewardsRuns) {
+    std::ifstream file(std::string(DevServer::SourceDir()) + "/scripts/plays/lobby-rewards.play");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const size_t from = text.find("tap LobbyCanvas/TreasureMapButton");
+    ASSERT_NE(from, std::string::npos);
+    ScriptPlayer play;
+    std::string error;
+    ASSERT_TRUE(play.Load(text.substr(from), error)) << error;
+    ASSERT_TRUE(
+        StepUntil([&] { return !play.Step(platform::Time::realtimeSinceStartup()); }, std::chrono::seconds(120)));
+    EXPECT_FALSE(play.failed()) << play.failure();
+    Json log = Log();
+    EXPECT_EQ(log["picks"].size(), 1u);
+    EXPECT_EQ(log["changes"].size(), 1u);
+    EXPECT_EQ(log["bets"].size(), 1u);
+    EXPECT_EQ(Gold(), log["gold"].get<double>());
+}
+
+}  // namespace
