@@ -24,9 +24,9 @@
 // player's pending wheel of that game: {"bg" (the bonus object the spin carried, null when none is
 // pending), "achievement" [], "totalWin" (its "bgWin", 0 when none), "luckyTime" {"goal", "lvPoint",
 // "ticket"}}; the wheel stays pending until the player's next spin of the game.
-// A player's second 1001 spin wins the click-select bonus: "prize" "feature" [{"id": 2, "times": 1, "scene":
-// "VadovAdizi_ClickSelect"}]; its third the lane bonus (scene "VarurIzoru_Lanes"). The bonus scene's choice
-// "game.spin" {"gameId": "1001", "useBet", "select" (the position or lane picked)} answers it once: "bg"
+// A player's third 1002 spin wins the click-select bonus: "prize" "feature" [{"id": 2, "times": 1, "scene":
+// "VadovAdizi_ClickSelect"}]; its fourth the lane bonus (scene "VarurIzoru_Lanes"). The bonus scene's choice
+// "game.spin" {"gameId": "1002", "useBet", "select" (the position or lane picked)} answers it once: "bg"
 // {"gameNo" 1, "bgWin", "data": one entry per pick {"win", "result": {"result" (item key: "0" and "1"
 // pay 3 and 5 times the line bet, "2" is the jackpot item, "3" the exit), "win", "endWin", "showTimes",
 // "jpWin", "jpScore"}}} or {"gameNo" 2, "bgWin", "data": [{"win", "result": {"multi", "prize", "path"
@@ -52,7 +52,7 @@ const MAX_TRIES = 5000;
 
 const spins = new Map(); // `${uid}/${gameId}` -> spins played
 const pendingWheels = new Map(); // `${uid}/${gameId}` -> the bonus object of the last spin, while pending
-const pendingPicks = new Map(); // `${uid}/1001` -> {kind: 'click' | 'lanes', bet}: a pick bonus to answer
+const pendingPicks = new Map(); // `${uid}/1002` -> {kind: 'click' | 'lanes', bet}: a pick bonus to answer
 const CLICK_SCENE = 'VadovAdizi_ClickSelect';
 const LANES_SCENE = 'VarurIzoru_Lanes';
 let resetRegistered = null;
@@ -224,15 +224,15 @@ for (const gameId of [ROVUZIZI, CLASSIC_1001, VADAVIRAV]) {
       const n = spins.get(key) || 0;
       spins.set(key, n + 1);
       pendingWheels.delete(key);
-      if (gameId === VADAVIRAV) return n === 1 ? withPick(playRovuzizi(false, bet, true), bet) : playRovuzizi(n === 0, bet);
-      if (gameId === CLASSIC_1001) {
+      if (gameId === VADAVIRAV) {
         pendingPicks.delete(key);
-        if (n === 1 || n === 2) {
-          pendingPicks.set(key, { kind: n === 1 ? 'click' : 'lanes', bet });
-          return withPickBonus(play1001(false, bet), n === 1 ? CLICK_SCENE : LANES_SCENE);
+        if (n === 2 || n === 3) {
+          pendingPicks.set(key, { kind: n === 2 ? 'click' : 'lanes', bet });
+          return withPickBonus(playRovuzizi(false, bet), n === 2 ? CLICK_SCENE : LANES_SCENE);
         }
-        return play1001(n === 0, bet);
+        return n === 1 ? withPick(playRovuzizi(false, bet, true), bet) : playRovuzizi(n === 0, bet);
       }
+      if (gameId !== ROVUZIZI) return play1001(n === 0, bet);
       if (n !== 1) return playRovuzizi(n === 0, bet);
       // the wheel's spin pays a line of its own too, which the title books beside the wheel's rounds
       const spinData = withWheel(playRovuzizi(false, bet, true), bet);

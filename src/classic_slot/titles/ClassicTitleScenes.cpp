@@ -365,7 +365,7 @@ struct ClassicScene {
 
 // ---- the information panel ----
 
-bool ClassicWinsWheel(const SlotsResponse& r);
+bool ClassicWinsWheel(const SlotsResponse& r, const std::string& scene = std::string());
 
 // A winner row: date, nickname, score and bet texts, the kind's mark.
 void ClassicWinnerRow(SceneObject& row) {
@@ -573,7 +573,7 @@ bool BuildClassicScene(platform::Scene& scene, const char* sceneName, const char
 void BuildRovuziziWheelEntry(ClassicScene& s);
 void BuildVadavIravPickEntry(ClassicScene& s);
 void BuildClassicLineChain(ClassicScene& s);
-void BuildClassic1001PickEntry(ClassicScene& s);
+void BuildClassicPickBonusEntry(ClassicScene& s, const char* title, const char* gameId);
 
 void BuildRovuzizi(platform::Scene& scene) {
     ClassicScene s;
@@ -587,6 +587,7 @@ void BuildVadavIrav(platform::Scene& scene) {
     if (!BuildClassicScene(scene, kVadavIrav, kVadavIravGameId, s)) return;
     BuildClassicLineChain(s);
     BuildVadavIravPickEntry(s);
+    BuildClassicPickBonusEntry(s, kVadavIrav, kVadavIravGameId);
 }
 
 // The line machine's steps: spin, lines, scatters, the shared tail.
@@ -720,7 +721,6 @@ void BuildClassic1001(platform::Scene& scene) {
     ways->_OnLineWinPrize.AddPersistentListener(c.counter, &ClassicWinCounter::Add);
     ways->_OnSkip.AddPersistentListener(c.counter, &ClassicWinCounter::Set);
     BuildClassicTail(flow, *s.title.canvas, c, *scatter, *waysWin, s.assets.payTable);
-    BuildClassic1001PickEntry(s);
 }
 
 // ---- the Rovuzizi wheel ----
@@ -732,11 +732,17 @@ void ClassicGoTo(const std::string& scene) {
         Debug::LogError("classic titles: no navigation to open " + scene);
 }
 
-bool ClassicWinsWheel(const SlotsResponse& r) {
+// Whether the response wins bonus rounds of `scene` (any scene when empty; a feature that names no scene
+// names the title's own).
+bool ClassicWinsWheel(const SlotsResponse& r, const std::string& scene) {
+    auto wins = [&scene](const FeatureGame& f) {
+        return f.Type == FeatureGameType::BonusGame && f.FratureGameCount > 0 &&
+               (scene.empty() || f.FeatureGameScene.empty() || f.FeatureGameScene == scene);
+    };
     for (const auto& f : r.LineFeatureGameResults)
-        if (f.FeatureGame.Type == FeatureGameType::BonusGame && f.FeatureGame.FratureGameCount > 0) return true;
+        if (wins(f.FeatureGame)) return true;
     for (const auto& f : r.ScatterFeatureGameResults)
-        if (f.FeatureGame.Type == FeatureGameType::BonusGame && f.FeatureGame.FratureGameCount > 0) return true;
+        if (wins(f.FeatureGame)) return true;
     return false;
 }
 
@@ -800,7 +806,7 @@ void BuildClassicBonusEntry(ClassicScene& s, BonusGameProxy* bonus, const char* 
     };
     s.chain.producer->_OnFinish.AddPersistentListener(bonus,
                                                       [platformRef, bonusScene](BonusGameProxy&, const Response& r) {
-                                                          if (!r || !ClassicWinsWheel(*r)) return;
+                                                          if (!r || !ClassicWinsWheel(*r, bonusScene)) return;
                                                           if (platformRef) platformRef->SetPlayerCredit();
                                                           ClassicGoTo(bonusScene);
                                                       });
@@ -1191,7 +1197,17 @@ void BuildVadavIravBonusGame(platform::Scene& scene) {
     });
 }
 
-// ---- Classic1001's pick bonuses ----
+// ---- the click-select and lane bonuses ----
+
+// The title that opened a pick bonus, which the bonus asks its picks for and comes back to.
+struct ClassicPickOpener {
+    std::string title = kVadavIrav;
+    std::string gameId = kVadavIravGameId;
+};
+ClassicPickOpener& ClassicPickOpenerNow() {
+    static ClassicPickOpener opener;
+    return opener;
+}
 
 // Opens a pick bonus once its scene has started: the proxy takes the game's response and raises its first
 // step.
@@ -1213,12 +1229,12 @@ void StartClassicPick(SceneObject& flow, BonusGameNewProxy* proxy) {
     flow.AddComponent<ClassicPickStart>()->proxy = proxy;
 }
 
-// A Classic1001 spin whose feature names a pick bonus opens it once the spin has been shown; the bonus
-// scene asks the server for the picks and books them.
-void BuildClassic1001PickEntry(ClassicScene& s) {
+// A spin whose feature names a pick bonus opens it once the spin has been shown; the bonus scene asks
+// the server for the picks and books them.
+void BuildClassicPickBonusEntry(ClassicScene& s, const char* title, const char* gameId) {
     platform::Ref<ServerPlatformBackend> platformRef = s.title.platformData;
     s.chain.producer->_OnFinish.AddPersistentListener(
-        s.chain.producer, [platformRef](ClassicResponseProducer&, const Response& r) {
+        s.chain.producer, [platformRef, title, gameId](ClassicResponseProducer&, const Response& r) {
             if (!r) return;
             for (const auto& f : r->ScatterFeatureGameResults) {
                 const std::string& scene = f.FeatureGame.FeatureGameScene;
@@ -1226,6 +1242,7 @@ void BuildClassic1001PickEntry(ClassicScene& s) {
                     (scene != kVadovAdiziClickSelect && scene != kVarurIzoruLanes))
                     continue;
                 if (platformRef) platformRef->SetPlayerCredit();
+                ClassicPickOpenerNow() = {title, gameId};
                 ClassicGoTo(scene);
                 return;
             }
@@ -1233,8 +1250,8 @@ void BuildClassic1001PickEntry(ClassicScene& s) {
 }
 
 // The shared part of a pick bonus scene: the canvas, the game state, the proxy with its backend on one
-// object (the choice goes out as "game.spin" for game 1001), the transition banner and the end step,
-// which books what the bonus paid and goes back to Classic1001.
+// object (the choice goes out as "game.spin" for the title that opened it), the transition banner and
+// the end step, which books what the bonus paid and goes back to that title.
 struct ClassicPickScene {
     SceneObject* canvas = nullptr;
     SceneObject* flow = nullptr;
@@ -1263,7 +1280,7 @@ ClassicPickScene BuildClassicPickScene(platform::Scene& scene, std::vector<Bonus
     p.proxy->_BonusGameType = std::move(kinds);
     p.proxy->_BackendType = BackendType::Server;
     p.proxy->_Backend = p.backend;
-    p.proxy->_GameId = kClassic1001GameId;
+    p.proxy->_GameId = ClassicPickOpenerNow().gameId;
     p.proxy->_ClickGameParameter = std::move(parameter);
     p.flow = SceneObject::Create("PickFlow");
     p.win = WheelText(*p.canvas, "PickWin", {0, -300}, "0");
@@ -1289,7 +1306,7 @@ ClassicPickScene BuildClassicPickScene(platform::Scene& scene, std::vector<Bonus
             proxyRef->ClearAll();
             proxyRef->Save();
         }
-        ClassicGoTo(kClassic1001);
+        ClassicGoTo(ClassicPickOpenerNow().title);
     });
     return p;
 }
@@ -1340,7 +1357,7 @@ struct ClassicPickAccepting {
 // two picks make a round, the round's second pick shows what the others held, and the exit item ends it.
 std::shared_ptr<ClickGameParameter> VadovAdiziClickParameter() {
     auto parameter = std::make_shared<ClickGameParameter>();
-    parameter->_GameId = kClassic1001GameId;
+    parameter->_GameId = ClassicPickOpenerNow().gameId;
     const std::vector<std::tuple<SymbolRank, ReflectionType, int32_t>> kinds = {
         {SymbolRank::Zero, ReflectionType::WinPrize, 3},
         {SymbolRank::One, ReflectionType::WinPrize, 5},
