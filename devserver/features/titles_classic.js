@@ -28,7 +28,7 @@
 // "VadovAdizi_ClickSelect"}]; its fourth the lane bonus (scene "VarurIzoru_Lanes"). The bonus scene's choice
 // "game.spin" {"gameId": "1002", "useBet", "select" (the position or lane picked)} answers it once: "bg"
 // {"gameNo" 1, "bgWin", "data": one entry per pick {"win", "result": {"result" (item key: "0" and "1"
-// pay 3 and 5 times the line bet, "2" is the jackpot item, "3" the exit), "win", "endWin", "showTimes",
+// pay 3 and 5 times the bet, "2" is the jackpot item (50 line bets), "3" the exit), "win", "endWin", "showTimes",
 // "jpWin", "jpScore"}}} or {"gameNo" 2, "bgWin", "data": [{"win", "result": {"multi", "prize", "path"
 // (three lanes, the chosen first, ten blocks of opened cells each), "worth" (a cell's value x 100),
 // "win"}}]}, with "totalWin" its "bgWin", which is added to the balance then.
@@ -186,8 +186,8 @@ function withPick(spinData, bet) {
 function clickSelectBonus(bet) {
   const lineBet = Math.floor(bet / sampleMachine().lines.length);
   const picks = [
-    { result: 0, win: 3 * lineBet },
-    { result: 1, win: 5 * lineBet },
+    { result: 0, win: 3 * bet },
+    { result: 1, win: 5 * bet },
     { result: 2, win: 0, jpWin: 50 * lineBet, jpScore: 500 * lineBet },
     { result: 3, win: 0 },
   ];

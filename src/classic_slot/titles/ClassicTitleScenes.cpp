@@ -1361,7 +1361,7 @@ std::shared_ptr<ClickGameParameter> VadovAdiziClickParameter() {
     const std::vector<std::tuple<SymbolRank, ReflectionType, int32_t>> kinds = {
         {SymbolRank::Zero, ReflectionType::WinPrize, 3},
         {SymbolRank::One, ReflectionType::WinPrize, 5},
-        {SymbolRank::Two, ReflectionType::Lucky, 20},
+        {SymbolRank::Two, ReflectionType::Lucky, 0},  // the jackpot item pays the pick's jackpot win
         {SymbolRank::Exit, ReflectionType::Exit, 0}};
     for (size_t k = 0; k < kinds.size(); ++k) {
         ItemIdentity identity;
@@ -1449,6 +1449,17 @@ void BuildVadovAdiziClickSelect(platform::Scene& scene) {
         });
     }
     board->SetAllIndex();
+    // the prize table beside the board: each item's prize at the spin's bet ("Canvas/Prize0" ...)
+    auto* table = boardObject->AddComponent<BoardControl>();
+    table->_parameter = parameter;
+    table->_OnBoardScore.resize(parameter->_itemIdentity.size());
+    for (size_t k = 0; k < parameter->_itemIdentity.size(); ++k) {
+        platform::Text* prize =
+            WheelText(*p.canvas, ("Prize" + std::to_string(k)).c_str(), {-450.0f + 300.0f * k, -200}, "");
+        table->_OnBoardScore[k].AddPersistentListener(prize,
+                                                      [](platform::Text& t, double v) { t.setText(WheelAmount(v)); });
+    }
+    p.proxy->_OnInit.AddPersistentListener(table, [](BoardControl& b) { b.SetScoreBoardInit(); });
     auto open = [accepting](ChoiceControl&, const Response&) { accepting->Set(true); };
     board->_OnStart.AddPersistentListener(board, open);
     board->_OnStartInSameRound.AddPersistentListener(board, open);
@@ -1479,9 +1490,15 @@ void BuildVadovAdiziClickSelect(platform::Scene& scene) {
         b.Init(r);
     });
     control->_OnPlaySameRound.AddPersistentListener(board, &ChoiceControl::InitInSameRound);
-    control->_OnEnd.AddPersistentListener(p.proxy, &BonusGameNewProxy::PlayEnd);
+    // the controller keeps the title's window aside while the bonus shows: its first play opens the
+    // board, its second (at the end) puts the window back and ends the bonus
+    auto* controller = p.flow->AddComponent<ClickGameController>();
+    controller->_chipPoolFrameText = p.win;
+    p.proxy->_OnNext.AddPersistentListener(controller, [](ClickGameController& c, const Response&) { c.Initialize(); });
+    controller->_OnNext.AddPersistentListener(board, &ChoiceControl::Init);
+    control->_OnEnd.AddPersistentListener(controller, &ClickGameController::Play);
+    controller->_OnFinish.AddPersistentListener(p.proxy, &BonusGameNewProxy::PlayEnd);
     p.proxy->_OnFinish.AddPersistentListener(p.finish, [](BonusGameFinish& f, const Response&) { f.Play(); });
-    p.proxy->_OnNext.AddPersistentListener(board, &ChoiceControl::Init);
     control->Init();
     StartClassicPick(*p.flow, p.proxy);
 }
