@@ -24,6 +24,14 @@
 // player's pending wheel of that game: {"bg" (the bonus object the spin carried, null when none is
 // pending), "achievement" [], "totalWin" (its "bgWin", 0 when none), "luckyTime" {"goal", "lvPoint",
 // "ticket"}}; the wheel stays pending until the player's next spin of the game.
+// A player's third 1002 spin wins the click-select bonus: "prize" "feature" [{"id": 2, "times": 1, "scene":
+// "VadovAdizi_ClickSelect"}]; its fourth the lane bonus (scene "VarurIzoru_Lanes"). The bonus scene's choice
+// "game.spin" {"gameId": "1002", "useBet", "select" (the position or lane picked)} answers it once: "bg"
+// {"gameNo" 1, "bgWin", "data": one entry per pick {"win", "result": {"result" (item key: "0" and "1"
+// pay 3 and 5 times the bet, "2" is the jackpot item (50 line bets), "3" the exit), "win", "endWin", "showTimes",
+// "jpWin", "jpScore"}}} or {"gameNo" 2, "bgWin", "data": [{"win", "result": {"multi", "prize", "path"
+// (three lanes, the chosen first, ten blocks of opened cells each), "worth" (a cell's value x 100),
+// "win"}}]}, with "totalWin" its "bgWin", which is added to the balance then.
 // The information panel's board "game.board" {"gameId", "useBet" (the bet room, 0-5)} answers (top-level
 // members) the game's lists of that room: "mega" (biggest wins) and "jp" (jackpot wins), rows {"time" (Unix
 // seconds as text), "mxid", "nickname", "pic", "score", "style" ("0" big win, "1" jackpot), "totalBet" (-1
@@ -31,6 +39,7 @@
 
 const { registerPath } = require('../api');
 const { playSample, registerTitleGame, sampleMachine } = require('./slot_machine');
+const { profileOf } = require('./profile');
 
 const ROVUZIZI = '1004';
 const CLASSIC_1001 = '1001';
@@ -43,6 +52,9 @@ const MAX_TRIES = 5000;
 
 const spins = new Map(); // `${uid}/${gameId}` -> spins played
 const pendingWheels = new Map(); // `${uid}/${gameId}` -> the bonus object of the last spin, while pending
+const pendingPicks = new Map(); // `${uid}/1002` -> {kind: 'click' | 'lanes', bet}: a pick bonus to answer
+const CLICK_SCENE = 'VadovAdizi_ClickSelect';
+const LANES_SCENE = 'VarurIzoru_Lanes';
 let resetRegistered = null;
 
 function remember(state) {
@@ -51,6 +63,7 @@ function remember(state) {
   state.onReset(() => {
     spins.clear();
     pendingWheels.clear();
+    pendingPicks.clear();
   });
 }
 
@@ -169,6 +182,39 @@ function withPick(spinData, bet) {
   return spinData;
 }
 
+// The picks of a click-select bonus: two prizes, the jackpot item, the exit.
+function clickSelectBonus(bet) {
+  const lineBet = Math.floor(bet / sampleMachine().lines.length);
+  const picks = [
+    { result: 0, win: 3 * bet },
+    { result: 1, win: 5 * bet },
+    { result: 2, win: 0, jpWin: 50 * lineBet, jpScore: 500 * lineBet },
+    { result: 3, win: 0 },
+  ];
+  const data = picks.map((p) => ({
+    win: p.win,
+    result: { result: p.result, win: p.win, endWin: 0, showTimes: 0, jpWin: p.jpWin || 0, jpScore: p.jpScore || 0 },
+  }));
+  return { gameNo: 1, times: data.length, bgWin: picks.reduce((sum, p) => sum + p.win + (p.jpWin || 0), 0), data };
+}
+
+// The lanes of a lane bonus: the chosen lane opens 35 cells in its first four blocks, at multiplier 2.
+function lanesBonus(bet) {
+  const lineBet = Math.floor(bet / sampleMachine().lines.length);
+  const worth = lineBet;
+  const path = [[10, 10, 10, 5, 0, 0, 0, 0, 0, 0], [1, 1, 1, 1, 0, 0, 0, 0, 0, 0], [2, 0, 2, 0, 0, 0, 0, 0, 0, 0]];
+  const multi = [2, 3, 4];
+  const cells = path[0].reduce((sum, n) => sum + n, 0);
+  const win = cells * worth * multi[0];
+  const prize = path.map((p) => p.reduce((sum, n) => sum + n, 0));
+  return { gameNo: 2, times: 1, bgWin: win, data: [{ win, result: { multi, prize, path, worth: worth * 100, win } }] };
+}
+
+function withPickBonus(spinData, scene) {
+  spinData.reel.script[0].prize.feature = [{ id: 2, symbol: SCATTER, times: 1, win: 0, scene, pos: [], rank: [] }];
+  return spinData;
+}
+
 for (const gameId of [ROVUZIZI, CLASSIC_1001, VADAVIRAV]) {
   registerTitleGame(gameId, {
     bets: sampleMachine().bets,
@@ -178,7 +224,14 @@ for (const gameId of [ROVUZIZI, CLASSIC_1001, VADAVIRAV]) {
       const n = spins.get(key) || 0;
       spins.set(key, n + 1);
       pendingWheels.delete(key);
-      if (gameId === VADAVIRAV) return n === 1 ? withPick(playRovuzizi(false, bet, true), bet) : playRovuzizi(n === 0, bet);
+      if (gameId === VADAVIRAV) {
+        pendingPicks.delete(key);
+        if (n === 2 || n === 3) {
+          pendingPicks.set(key, { kind: n === 2 ? 'click' : 'lanes', bet });
+          return withPickBonus(playRovuzizi(false, bet), n === 2 ? CLICK_SCENE : LANES_SCENE);
+        }
+        return n === 1 ? withPick(playRovuzizi(false, bet, true), bet) : playRovuzizi(n === 0, bet);
+      }
       if (gameId !== ROVUZIZI) return play1001(n === 0, bet);
       if (n !== 1) return playRovuzizi(n === 0, bet);
       // the wheel's spin pays a line of its own too, which the title books beside the wheel's rounds
@@ -195,7 +248,16 @@ registerPath('/game.spin', (ctx) => {
   const body = ctx.body || {};
   if (typeof body.gameId !== 'string' || typeof body.useBet !== 'string' || !Number.isInteger(body.select))
     return { code: '400', message: 'gameId and useBet must be texts, select an integer' };
-  const bg = pendingWheels.get(`${ctx.token.uid}/${body.gameId}`) || null;
+  const key = `${ctx.token.uid}/${body.gameId}`;
+  const pick = pendingPicks.get(key);
+  if (pick) {
+    // a pick bonus is answered once and paid with its answer
+    pendingPicks.delete(key);
+    const bg = pick.kind === 'click' ? clickSelectBonus(pick.bet) : lanesBonus(pick.bet);
+    profileOf(ctx.state, ctx.token.uid).data.gold += bg.bgWin;
+    return { members: { bg, achievement: [], totalWin: bg.bgWin, luckyTime: { goal: 1000000, lvPoint: 0, ticket: 0 } } };
+  }
+  const bg = pendingWheels.get(key) || null;
   return {
     members: { bg, achievement: [], totalWin: bg ? bg.bgWin : 0, luckyTime: { goal: 1000000, lvPoint: 0, ticket: 0 } },
   };
@@ -228,4 +290,4 @@ registerPath('/game.board', (ctx) => {
   };
 });
 
-module.exports = { scatterWins, waysWins, rovuziziWheel, vadavIravPick };
+module.exports = { scatterWins, waysWins, rovuziziWheel, vadavIravPick, clickSelectBonus, lanesBonus };

@@ -32,8 +32,9 @@ struct SelectRequest {
     int32_t SelectIndex = 0;
 };
 
-// The record of the bonus in progress, stored as "BaseBonusGameData".
+// The record of the bonus in progress, stored as "BaseBonusGameData" with the fields of its kind.
 struct BaseBonusGameData {
+    virtual ~BaseBonusGameData() = default;
     int32_t times = 0;
     int32_t nowGameIndex = 0;
     double bgWin = 0;
@@ -44,6 +45,61 @@ struct BaseBonusGameData {
                           platform::Field("bgWin", &R::bgWin), platform::Field("SingleDataIndex", &R::SingleDataIndex)};
     }
 };
+
+// One pick of a click-select bonus: the item the server revealed and what it pays.
+struct ClickSelectData {
+    int32_t result = 0;
+    double win = 0;
+    double endWin = 0;  // paid when the collection completes at this pick
+    int32_t showTimes = 0;
+    double jpwin = 0;    // the pick's jackpot prize
+    double jpTotal = 0;  // the jackpot shown after the pick
+    static constexpr auto Fields() {
+        using R = ClickSelectData;
+        return std::tuple{platform::Field("result", &R::result),   platform::Field("win", &R::win),
+                          platform::Field("endWin", &R::endWin),   platform::Field("showTimes", &R::showTimes),
+                          platform::Field("jpwin", &R::jpwin),     platform::Field("jpTotal", &R::jpTotal)};
+    }
+};
+
+struct ClickSelectBonusGameData : BaseBonusGameData {
+    std::vector<ClickSelectData> data;
+    static constexpr auto Fields() {
+        return std::tuple_cat(BaseBonusGameData::Fields(),
+                              std::tuple{platform::Field("data", &ClickSelectBonusGameData::data)});
+    }
+};
+
+// Per block of a lane, how many of its cells open.
+struct PathData {
+    std::vector<int32_t> pathdata;
+    static constexpr auto Fields() { return std::tuple{platform::Field("pathdata", &PathData::pathdata)}; }
+};
+
+// The lanes as a title's player lays them out: per lane its prize, multiplier and path.
+struct PerformanceData {
+    std::vector<double> prize;
+    std::vector<int32_t> multi;
+    std::vector<PathData> path;
+};
+
+// The three lanes of a performance bonus; entry 0 is the lane the player chose.
+struct PerformanceBonusGameData : BaseBonusGameData {
+    std::vector<double> prize;
+    std::vector<int32_t> multi;
+    std::vector<PathData> path;
+    double worth = 0;  // one opened cell
+    double win = 0;    // the player's prize
+    static constexpr auto Fields() {
+        using R = PerformanceBonusGameData;
+        return std::tuple_cat(BaseBonusGameData::Fields(),
+                              std::tuple{platform::Field("prize", &R::prize), platform::Field("multi", &R::multi),
+                                         platform::Field("path", &R::path), platform::Field("worth", &R::worth),
+                                         platform::Field("win", &R::win)});
+    }
+};
+
+class ClickGameParameter;
 
 class BonusGameNewProxy : public MonoSingleton<BonusGameNewProxy> {
   public:
@@ -63,7 +119,8 @@ class BonusGameNewProxy : public MonoSingleton<BonusGameNewProxy> {
     std::string _GameId;
     std::vector<BonusGameType> _BonusGameType;
     std::optional<platform::Json> _BGData, _BGDataTmp;
-    std::optional<BaseBonusGameData> _BonusGameData;
+    std::shared_ptr<BaseBonusGameData> _BonusGameData;
+    std::shared_ptr<const ClickGameParameter> _ClickGameParameter;
     std::shared_ptr<SlotsResponse> _response;
 
     int32_t BonusGameSelect() const { return _bonusGameSelect; }
@@ -85,7 +142,23 @@ class BonusGameNewProxy : public MonoSingleton<BonusGameNewProxy> {
     bool CreateData(BonusGameType type);
     void Save();
     void Load();
-    void ClearAll() { _BonusGameData = BaseBonusGameData{}; }
+    void ClearAll() { _BonusGameData = std::make_shared<BaseBonusGameData>(); }
+    // Makes an empty click-select record the current one.
+    void SetTmpData() { _BonusGameData = std::make_shared<ClickSelectBonusGameData>(); }
+    // Rebuilds the click-select record with one more pick: the last pick's item moves to the new last
+    // pick (with no prize), the pick before it takes the item of the one before (or the first item that
+    // is no exit). Nothing without a click-select record of at least one pick.
+    void ResetData();
+    template <class T>
+    T* GetBonusGameData() const {
+        return dynamic_cast<T*>(_BonusGameData.get());
+    }
+    // The parses of the two pick kinds; false (the record keeps what it had) when a required key is missing.
+    static bool ParseClickSelect(const platform::Json& BG, ClickSelectBonusGameData& out);
+    static bool ParsePerformance(const platform::Json& BG, PerformanceBonusGameData& out);
+    // The local backend's demonstration records.
+    static ClickSelectBonusGameData ClickSelectFakeData();
+    static PerformanceBonusGameData PerformanceFakeData();
 
   protected:
     void Awake() override;

@@ -8,8 +8,10 @@
 
 namespace {
 
+// The scene machine's game; a bonus scene without a machine names its game on the proxy.
 std::string BonusBackendGameId() {
-    return SlotsMachine::IsExist() && SlotsMachine::Instance() ? SlotsMachine::Instance()->GameId() : std::string();
+    if (SlotsMachine::IsExist() && SlotsMachine::Instance()) return SlotsMachine::Instance()->GameId();
+    return BonusGameNewProxy::IsExist() ? BonusGameNewProxy::Instance()->_GameId : std::string();
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "classic_slot/bonus/BonusGameNewProxy.h"
 #include "classic_slot/bonus/BonusGameProxy.h"
 #include "classic_slot/bonus/BonusSlotMachineBackend.h"
+#include "classic_slot/bonus/ChoiceControl.h"
+#include "classic_slot/bonus/ClickGameControl.h"
 #include "classic_slot/core/AudioManager.h"
 #include "classic_slot/core/ClassicAnimations.h"
 #include "classic_slot/core/ClassicResponseProducer.h"
@@ -27,7 +29,9 @@
 #include "classic_slot/results/ScatterPayResultsPlayer.h"
 #include "classic_slot/results/WinLines.h"
 #include "classic_slot/results/WinPlayer.h"
+#include "classic_slot/titles/ClassicPickWinPlayers.h"
 #include "classic_slot/titles/FeatureGamePlayers.h"
+#include "classic_slot/titles/FeatureGameSceneChangeEffect.h"
 #include "classic_slot/titles/GiveWildSpinPlayer.h"
 #include "classic_slot/titles/VadavIravWinPlayer.h"
 #include "classic_slot/titles/WildPlayControl.h"
@@ -39,6 +43,7 @@
 #include "content/ShortCuter.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
+#include "foundation/effects/DoubleCounter.h"
 #include "foundation/effects/EffectState.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
@@ -60,6 +65,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/LineChart.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
@@ -359,7 +365,7 @@ struct ClassicScene {
 
 // ---- the information panel ----
 
-bool ClassicWinsWheel(const SlotsResponse& r);
+bool ClassicWinsWheel(const SlotsResponse& r, const std::string& scene = std::string());
 
 // A winner row: date, nickname, score and bet texts, the kind's mark.
 void ClassicWinnerRow(SceneObject& row) {
@@ -567,6 +573,7 @@ bool BuildClassicScene(platform::Scene& scene, const char* sceneName, const char
 void BuildRovuziziWheelEntry(ClassicScene& s);
 void BuildVadavIravPickEntry(ClassicScene& s);
 void BuildClassicLineChain(ClassicScene& s);
+void BuildClassicPickBonusEntry(ClassicScene& s, const char* title, const char* gameId);
 
 void BuildRovuzizi(platform::Scene& scene) {
     ClassicScene s;
@@ -580,6 +587,7 @@ void BuildVadavIrav(platform::Scene& scene) {
     if (!BuildClassicScene(scene, kVadavIrav, kVadavIravGameId, s)) return;
     BuildClassicLineChain(s);
     BuildVadavIravPickEntry(s);
+    BuildClassicPickBonusEntry(s, kVadavIrav, kVadavIravGameId);
 }
 
 // The line machine's steps: spin, lines, scatters, the shared tail.
@@ -724,11 +732,17 @@ void ClassicGoTo(const std::string& scene) {
         Debug::LogError("classic titles: no navigation to open " + scene);
 }
 
-bool ClassicWinsWheel(const SlotsResponse& r) {
+// Whether the response wins bonus rounds of `scene` (any scene when empty; a feature that names no scene
+// names the title's own).
+bool ClassicWinsWheel(const SlotsResponse& r, const std::string& scene) {
+    auto wins = [&scene](const FeatureGame& f) {
+        return f.Type == FeatureGameType::BonusGame && f.FratureGameCount > 0 &&
+               (scene.empty() || f.FeatureGameScene.empty() || f.FeatureGameScene == scene);
+    };
     for (const auto& f : r.LineFeatureGameResults)
-        if (f.FeatureGame.Type == FeatureGameType::BonusGame && f.FeatureGame.FratureGameCount > 0) return true;
+        if (wins(f.FeatureGame)) return true;
     for (const auto& f : r.ScatterFeatureGameResults)
-        if (f.FeatureGame.Type == FeatureGameType::BonusGame && f.FeatureGame.FratureGameCount > 0) return true;
+        if (wins(f.FeatureGame)) return true;
     return false;
 }
 
@@ -792,7 +806,7 @@ void BuildClassicBonusEntry(ClassicScene& s, BonusGameProxy* bonus, const char* 
     };
     s.chain.producer->_OnFinish.AddPersistentListener(bonus,
                                                       [platformRef, bonusScene](BonusGameProxy&, const Response& r) {
-                                                          if (!r || !ClassicWinsWheel(*r)) return;
+                                                          if (!r || !ClassicWinsWheel(*r, bonusScene)) return;
                                                           if (platformRef) platformRef->SetPlayerCredit();
                                                           ClassicGoTo(bonusScene);
                                                       });
@@ -1182,6 +1196,370 @@ void BuildVadavIravBonusGame(platform::Scene& scene) {
         ClassicGoTo(kVadavIrav);
     });
 }
+
+// ---- the click-select and lane bonuses ----
+
+// The title that opened a pick bonus, which the bonus asks its picks for and comes back to.
+struct ClassicPickOpener {
+    std::string title = kVadavIrav;
+    std::string gameId = kVadavIravGameId;
+};
+ClassicPickOpener& ClassicPickOpenerNow() {
+    static ClassicPickOpener opener;
+    return opener;
+}
+
+// Opens a pick bonus once its scene has started: the proxy takes the game's response and raises its first
+// step.
+class ClassicPickStart : public platform::Component {
+  public:
+    platform::Ref<BonusGameNewProxy> proxy;
+
+  protected:
+    void Start() override { StartCoroutine(OpenRoutine()); }
+
+  private:
+    platform::Routine OpenRoutine() {
+        co_await platform::NextFrame{};
+        if (proxy) proxy->Initialize();
+    }
+};
+
+void StartClassicPick(SceneObject& flow, BonusGameNewProxy* proxy) {
+    flow.AddComponent<ClassicPickStart>()->proxy = proxy;
+}
+
+// A spin whose feature names a pick bonus opens it once the spin has been shown; the bonus scene asks
+// the server for the picks and books them.
+void BuildClassicPickBonusEntry(ClassicScene& s, const char* title, const char* gameId) {
+    platform::Ref<ServerPlatformBackend> platformRef = s.title.platformData;
+    s.chain.producer->_OnFinish.AddPersistentListener(
+        s.chain.producer, [platformRef, title, gameId](ClassicResponseProducer&, const Response& r) {
+            if (!r) return;
+            for (const auto& f : r->ScatterFeatureGameResults) {
+                const std::string& scene = f.FeatureGame.FeatureGameScene;
+                if (f.FeatureGame.Type != FeatureGameType::BonusGame ||
+                    (scene != kVadovAdiziClickSelect && scene != kVarurIzoruLanes))
+                    continue;
+                if (platformRef) platformRef->SetPlayerCredit();
+                ClassicPickOpenerNow() = {title, gameId};
+                ClassicGoTo(scene);
+                return;
+            }
+        });
+}
+
+// The shared part of a pick bonus scene: the canvas, the game state, the proxy with its backend on one
+// object (the choice goes out as "game.spin" for the title that opened it), the transition banner and
+// the end step, which books what the bonus paid and goes back to that title.
+struct ClassicPickScene {
+    SceneObject* canvas = nullptr;
+    SceneObject* flow = nullptr;
+    BonusGameNewProxy* proxy = nullptr;
+    BonusSlotMachineBackend* backend = nullptr;
+    BonusGameFinish* finish = nullptr;
+    FeatureGameSceneChangeEffect* banner = nullptr;
+    platform::Text* win = nullptr;
+};
+
+ClassicPickScene BuildClassicPickScene(platform::Scene& scene, std::vector<BonusGameNewProxy::BonusGameType> kinds,
+                                       std::shared_ptr<const ClickGameParameter> parameter) {
+    ClassicPickScene p;
+    scenes::BuildSceneChangeKit(scene);
+    p.canvas = SceneObject::Create("Canvas");
+    p.canvas->AddComponent<platform::Canvas>();
+    platform::EnsureRectTransform(*p.canvas);
+    auto* game = SceneObject::Create("GameProxy")->AddComponent<GameProxy>();
+    // the bonus counts its prizes from zero on the response that won it
+    game->Response().CurrentScore = 0;
+    game->Response().TotalScore = 0;
+    SceneObject* proxyObject = SceneObject::Create("BonusGameNewProxy");
+    scenes::BuildRpcRequester(*proxyObject);
+    p.backend = proxyObject->AddComponent<BonusSlotMachineBackend>();
+    p.proxy = proxyObject->AddComponent<BonusGameNewProxy>();
+    p.proxy->_BonusGameType = std::move(kinds);
+    p.proxy->_BackendType = BackendType::Server;
+    p.proxy->_Backend = p.backend;
+    p.proxy->_GameId = ClassicPickOpenerNow().gameId;
+    p.proxy->_ClickGameParameter = std::move(parameter);
+    p.flow = SceneObject::Create("PickFlow");
+    p.win = WheelText(*p.canvas, "PickWin", {0, -300}, "0");
+
+    // the end: the banner shows the bonus's total; when it has played the bonus is booked and left
+    p.finish = ClassicStep<BonusGameFinish>(*p.flow, "BonusGameFinish");
+    p.finish->_duration = 0.3f;
+    SceneObject* bannerObject = ClassicRect(*p.canvas, "FeatureGameSceneChangeEffect", {500, 120}, {0, 120});
+    bannerObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 30, 90, 220));
+    platform::Text* bannerText = WheelText(*bannerObject, "Score", {0, 0}, "");
+    p.banner = bannerObject->AddComponent<FeatureGameSceneChangeEffect>();
+    p.banner->_BonusGameFinish = p.finish;
+    p.banner->_ShowSeconds = 1.0f;
+    p.banner->_Text.AddPersistentListener(bannerText, [](platform::Text& t, double v) { t.setText(WheelAmount(v)); });
+    bannerObject->SetActive(false);
+    p.finish->_OnPlayEffect.AddPersistentListener(
+        p.banner, [](FeatureGameSceneChangeEffect& b, double score, int32_t kind) { b.ShowEndScore(score, kind); });
+    platform::Ref<BonusGameNewProxy> proxyRef = p.proxy;
+    p.finish->_OnFinish.AddPersistentListener(p.finish, [proxyRef](BonusGameFinish&) {
+        const double paid = GameProxy::IsExist() ? GameProxy::Instance()->Response().TotalScore : 0;
+        if (PlayerProxy::IsExist() && paid > 0) PlayerProxy::Instance()->AddGold(paid);
+        if (proxyRef) {
+            proxyRef->ClearAll();
+            proxyRef->Save();
+        }
+        ClassicGoTo(ClassicPickOpenerNow().title);
+    });
+    return p;
+}
+
+// Sends the player's choice and, once its answer has filled the record, runs `then`; a failed choice
+// (logged) runs `failed` so the player may pick again. The wait is bounded.
+class ClassicPickChoice : public platform::Component {
+  public:
+    platform::Ref<BonusGameNewProxy> proxy;
+    platform::Ref<BonusSlotMachineBackend> backend;
+    float limit = 15.0f;
+
+    bool Busy() const { return _Coroutine.isRunning(); }
+    void Send(int32_t select, std::function<void()> then, std::function<void()> failed) {
+        if (Busy() || !proxy || !backend) return;
+        _Coroutine = StartCoroutine(SendRoutine(select, std::move(then), std::move(failed)));
+    }
+
+  private:
+    platform::Routine SendRoutine(int32_t select, std::function<void()> then, std::function<void()> failed) {
+        proxy->BonusGameSelect(select);
+        proxy->BonusSelect();
+        platform::Ref<BonusSlotMachineBackend> b = backend;
+        co_await ClickBoundedWait([b] { return !b || !b->Busy(); }, limit, "the bonus choice");
+        if (b && !b->Busy() && b->APIReceivedSucced) {
+            if (proxy) proxy->Save();
+            if (then) then();
+        } else {
+            Debug::LogError("classic pick: the choice was not answered; pick again");
+            if (failed) failed();
+        }
+    }
+    platform::Coroutine _Coroutine;
+};
+
+// Whether the board takes a pick now, shown by its prompt.
+struct ClassicPickAccepting {
+    bool open = false;
+    platform::Ref<SceneObject> prompt;
+    void Set(bool v) {
+        open = v;
+        if (prompt) prompt->SetActive(v);
+    }
+};
+
+// The click-select bonus: six positions ("Canvas/Board/Choice0" ...); the first pick asks the server for
+// the picks, every pick reveals its item and pays it ("Canvas/PickWin", the jackpot on "Canvas/Jackpot");
+// two picks make a round, the round's second pick shows what the others held, and the exit item ends it.
+std::shared_ptr<ClickGameParameter> VadovAdiziClickParameter() {
+    auto parameter = std::make_shared<ClickGameParameter>();
+    parameter->_GameId = ClassicPickOpenerNow().gameId;
+    const std::vector<std::tuple<SymbolRank, ReflectionType, int32_t>> kinds = {
+        {SymbolRank::Zero, ReflectionType::WinPrize, 3},
+        {SymbolRank::One, ReflectionType::WinPrize, 5},
+        {SymbolRank::Two, ReflectionType::Lucky, 0},  // the jackpot item pays the pick's jackpot win
+        {SymbolRank::Exit, ReflectionType::Exit, 0}};
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        ItemIdentity identity;
+        identity._Index = static_cast<int32_t>(k);
+        identity._Rank = std::get<0>(kinds[k]);
+        identity._Reflection.Type = std::get<1>(kinds[k]);
+        identity._Reflection.Value = std::get<2>(kinds[k]);
+        identity._sprite = platform::Sprite::Create(std::string("ClickItem") + std::to_string(k), 64, 64);
+        parameter->_itemIdentity.push_back(identity);
+    }
+    for (int32_t i = 0; i < 6; ++i) parameter->_item.push_back({i, {}, true, nullptr, "Choice" + std::to_string(i)});
+    parameter->_rule = {2, -1, 3, true};
+    parameter->_itemResultCount = {0, 0, 0, 1, 1, 2, 3};
+    return parameter;
+}
+
+std::shared_ptr<SymbolRankParameter> VadovAdiziClickKeys() {
+    auto keys = std::make_shared<SymbolRankParameter>();
+    keys->_ServerSymbolRank = {
+        {"0", SymbolRank::Zero}, {"1", SymbolRank::One}, {"2", SymbolRank::Two}, {"3", SymbolRank::Exit}};
+    return keys;
+}
+
+void BuildVadovAdiziClickSelect(platform::Scene& scene) {
+    auto parameter = VadovAdiziClickParameter();
+    ClassicPickScene p = BuildClassicPickScene(
+        scene,
+        {BonusGameNewProxy::BonusGameType::LittleMary, BonusGameNewProxy::BonusGameType::ClickSelect,
+         BonusGameNewProxy::BonusGameType::PerformancePlay},
+        parameter);
+    auto* control = p.flow->AddComponent<ClickGameControl>();
+    control->_clickGameParameter = parameter;
+    control->_symbolRankParameter = VadovAdiziClickKeys();
+    control->_NewRoundWaitTime = 0.3f;
+    control->_SameRoundWaitTime = 0.2f;
+    control->_FinishGameWaitTime = 0.3f;
+    auto* player = ClassicStep<VadovAdiziWinPlayer>(*p.flow, "VadovAdiziWinPlayer");
+    player->_getPrizeWait = player->_getPrizeFirstTimeWait = 0.3f;
+    player->_afterPrizeWait = 0.3f;
+    auto* choice = p.flow->AddComponent<ClassicPickChoice>();
+    choice->proxy = p.proxy;
+    choice->backend = p.backend;
+
+    SceneObject* boardObject = ClassicRect(*p.canvas, "Board", {720, 300}, {0, 0});
+    auto* board = boardObject->AddComponent<ChoiceControl>();
+    board->_parameter = parameter;
+    platform::Text* jackpot = WheelText(*p.canvas, "Jackpot", {0, 300}, "");
+    // "Canvas/PickPrompt" shows while the board takes a pick
+    platform::Text* prompt = WheelText(*p.canvas, "PickPrompt", {0, 200}, "PICK ONE");
+    prompt->sceneObject()->SetActive(false);
+    auto accepting = std::make_shared<ClassicPickAccepting>();
+    accepting->prompt = prompt->sceneObject();
+    platform::Ref<ChoiceControl> boardRef = board;
+    platform::Ref<ClassicPickChoice> choiceRef = choice;
+    platform::Ref<BonusGameNewProxy> proxyRef = p.proxy;
+    for (int32_t i = 0; i < 6; ++i) {
+        SceneObject* cell = ClassicRect(*boardObject, "Choice" + std::to_string(i), {100, 100},
+                                        {-300.0f + 120.0f * i, 0});
+        board->_itemContainer.emplace_back(cell);
+        auto* image = cell->AddComponent<platform::Image>();
+        image->setColor(platform::Color::FromBytes(90, 60, 30));
+        auto* item = cell->AddComponent<ChoiceObject>();
+        item->_resultImage.emplace_back(image);
+        cell->AddComponent<platform::Button>()->onClick().AddListener(
+            [item = platform::Ref<ChoiceObject>(item)] {
+                if (item) item->ClickButton();
+            });
+        item->_OnClick.AddPersistentListener(board, [accepting, choiceRef, proxyRef](ChoiceControl& b, int32_t index) {
+            if (!accepting->open || b.Picking() || b.CheckAlreadyOpen(index)) return;
+            accepting->Set(false);
+            const auto* record = proxyRef ? proxyRef->GetBonusGameData<ClickSelectBonusGameData>() : nullptr;
+            if (record && !record->data.empty()) {
+                b.SelectResult(index);
+                return;
+            }
+            // the first pick asks the server for the bonus's picks
+            platform::Ref<ChoiceControl> self = &b;
+            if (choiceRef)
+                choiceRef->Send(
+                    index,
+                    [self, index] {
+                        if (self) self->SelectResult(index);
+                    },
+                    [accepting] { accepting->Set(true); });
+        });
+    }
+    board->SetAllIndex();
+    // the prize table beside the board: each item's prize at the spin's bet ("Canvas/Prize0" ...)
+    auto* table = boardObject->AddComponent<BoardControl>();
+    table->_parameter = parameter;
+    table->_OnBoardScore.resize(parameter->_itemIdentity.size());
+    for (size_t k = 0; k < parameter->_itemIdentity.size(); ++k) {
+        platform::Text* prize =
+            WheelText(*p.canvas, ("Prize" + std::to_string(k)).c_str(), {-450.0f + 300.0f * k, -200}, "");
+        table->_OnBoardScore[k].AddPersistentListener(prize,
+                                                      [](platform::Text& t, double v) { t.setText(WheelAmount(v)); });
+    }
+    p.proxy->_OnInit.AddPersistentListener(table, [](BoardControl& b) { b.SetScoreBoardInit(); });
+    auto open = [accepting](ChoiceControl&, const Response&) { accepting->Set(true); };
+    board->_OnStart.AddPersistentListener(board, open);
+    board->_OnStartInSameRound.AddPersistentListener(board, open);
+    board->_OnResult.AddPersistentListener(control, &ClickGameControl::UpdateData);
+    board->_OnResult.AddPersistentListener(player, [](VadovAdiziWinPlayer& w, int32_t) {
+        w.Play(std::make_shared<SlotsResponse>(GameProxy::IsExist() ? GameProxy::Instance()->Response()
+                                                                    : SlotsResponse{}));
+    });
+    // a round's closing pick shows what the other positions held
+    board->_OnResult.AddPersistentListener(board, [](ChoiceControl& b, int32_t) {
+        if (b.GetIsNeedShowOther()) b.ShowOtherResult(-1);
+    });
+    player->_OnWinPrize.AddPersistentListener(p.win, [](platform::Text& t, double) {
+        t.setText(WheelAmount(GameProxy::IsExist() ? GameProxy::Instance()->Response().TotalScore : 0));
+    });
+    player->_OnBigWinPrize.AddPersistentListener(p.win, [](platform::Text& t, double) {
+        t.setText(WheelAmount(GameProxy::IsExist() ? GameProxy::Instance()->Response().TotalScore : 0));
+    });
+    player->_OnJPUpdate.AddPersistentListener(jackpot, [](platform::Text& t, double v) { t.setText(WheelAmount(v)); });
+    player->_OnStop.AddPersistentListener(p.proxy, [control = platform::Ref<ClickGameControl>(control)](
+                                                       BonusGameNewProxy& proxy, const Response& r) {
+        proxy.GoNextRound();
+        proxy.Save();
+        if (control) control->CheckGame(r);
+    });
+    control->_OnPlayNextRound.AddPersistentListener(board, [](ChoiceControl& b, const Response& r) {
+        b.ResetAnimator();
+        b.Init(r);
+    });
+    control->_OnPlaySameRound.AddPersistentListener(board, &ChoiceControl::InitInSameRound);
+    // the controller keeps the title's window aside while the bonus shows: its first play opens the
+    // board, its second (at the end) puts the window back and ends the bonus
+    auto* controller = p.flow->AddComponent<ClickGameController>();
+    controller->_chipPoolFrameText = p.win;
+    p.proxy->_OnNext.AddPersistentListener(controller, [](ClickGameController& c, const Response&) { c.Initialize(); });
+    controller->_OnNext.AddPersistentListener(board, &ChoiceControl::Init);
+    control->_OnEnd.AddPersistentListener(controller, &ClickGameController::Play);
+    controller->_OnFinish.AddPersistentListener(p.proxy, &BonusGameNewProxy::PlayEnd);
+    p.proxy->_OnFinish.AddPersistentListener(p.finish, [](BonusGameFinish& f, const Response&) { f.Play(); });
+    control->Init();
+    StartClassicPick(*p.flow, p.proxy);
+}
+
+// The lane bonus: three lanes ("Canvas/Lane0" ...), each with its running total ("Canvas/LaneScore0" ...);
+// the lane tapped is the player's choice, sent to the server, whose answer opens the lanes' cells; the
+// chosen lane's total, times its multiplier, is the prize.
+void BuildVarurIzoruLanes(platform::Scene& scene) {
+    ClassicPickScene p = BuildClassicPickScene(
+        scene,
+        {BonusGameNewProxy::BonusGameType::LittleMary, BonusGameNewProxy::BonusGameType::ClickSelect,
+         BonusGameNewProxy::BonusGameType::PerformancePlay},
+        nullptr);
+    auto* player = ClassicStep<VarurIzoruWinPlayer>(*p.flow, "VarurIzoruWinPlayer");
+    player->_startWait = 0.2f;
+    player->_eachTimeWait = 0.02f;
+    player->_eachBlockWait = 0.05f;
+    auto* choice = p.flow->AddComponent<ClassicPickChoice>();
+    choice->proxy = p.proxy;
+    choice->backend = p.backend;
+    platform::Ref<VarurIzoruWinPlayer> playerRef = player;
+    platform::Ref<ClassicPickChoice> choiceRef = choice;
+    for (int32_t lane = 0; lane < 3; ++lane) {
+        SceneObject* laneObject = ClassicRect(*p.canvas, "Lane" + std::to_string(lane), {180, 360},
+                                              {-250.0f + 250.0f * lane, 40});
+        laneObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 90, 60));
+        platform::Text* total = WheelText(*p.canvas, ("LaneScore" + std::to_string(lane)).c_str(),
+                                          {-250.0f + 250.0f * lane, -180}, "0");
+        auto* counter = total->sceneObject()->AddComponent<DoubleCounter>();
+        counter->SetDuration(0.1f);
+        counter->_OnValue.AddPersistentListener(total, [](platform::Text& t, double v) { t.setText(WheelAmount(v)); });
+        player->_TmpScoreCounter.emplace_back(counter);
+        laneObject->AddComponent<platform::Button>()->onClick().AddListener([playerRef, choiceRef, lane] {
+            if (!playerRef || playerRef->Playing() || !choiceRef || choiceRef->Busy()) return;
+            choiceRef->Send(
+                lane,
+                [playerRef, lane] {
+                    if (!playerRef) return;
+                    playerRef->SelectIndex(lane);
+                    playerRef->Play(std::make_shared<SlotsResponse>(
+                        GameProxy::IsExist() ? GameProxy::Instance()->Response() : SlotsResponse{}));
+                },
+                nullptr);
+        });
+    }
+    // each opened cell of a lane adds a cell's worth to its total; the counters are multiplied at the end
+    player->_OnPlay.AddPersistentListener(player, [](VarurIzoruWinPlayer& w) {
+        for (auto& c : w._TmpScoreCounter)
+            if (c) c->Value(0);
+    });
+    player->_OnStop.AddPersistentListener(player, [](VarurIzoruWinPlayer& w, const Response&) {
+        for (int32_t lane = 0; lane < 3; ++lane)
+            for (int32_t n = 0; n < VarurIzoruWinPlayer::OpenedCells(w._performanceData.path[static_cast<size_t>(lane)]); ++n)
+                w.AddScoreInTmp(lane);
+        w.MultiScoreInTmp();
+    });
+    player->_OnWinPrize.AddPersistentListener(p.win, [](platform::Text& t, double v) { t.setText(WheelAmount(v)); });
+    player->_OnFinish.AddPersistentListener(p.proxy, &BonusGameNewProxy::PlayEnd);
+    p.proxy->_OnFinish.AddPersistentListener(p.finish, [](BonusGameFinish& f, const Response&) { f.Play(); });
+    StartClassicPick(*p.flow, p.proxy);
+}
 }  // namespace
 
 void RegisterClassicTitleScenes() {
@@ -1192,6 +1570,8 @@ void RegisterClassicTitleScenes() {
     platform::SceneRegistry::Register(kRovuziziBonusGame, BuildRovuziziBonusGame);
     platform::SceneRegistry::Register(kVadavIrav, BuildVadavIrav);
     platform::SceneRegistry::Register(kVadavIravBonusGame, BuildVadavIravBonusGame);
+    platform::SceneRegistry::Register(kVadovAdiziClickSelect, BuildVadovAdiziClickSelect);
+    platform::SceneRegistry::Register(kVarurIzoruLanes, BuildVarurIzoruLanes);
 }
 
 }  // namespace classic_titles

@@ -13,6 +13,13 @@
 //   "VadavIrav" (game 1002, on Rovuzizi's bundle): a line machine like Rovuzizi whose spins may win the pick
 //       "VadavIrav_BonusGame": three items ("Canvas/Item0" ...) with their clocks ("Canvas/Clock0" ...);
 //       the picked item's prizes show in "Canvas/PickWin", and the title comes back at the exit.
+//   "VadovAdizi_ClickSelect" (a click-select bonus, opened by a VadavIrav spin whose feature names it):
+//       six positions ("Canvas/Board/Choice0" ...); the first pick asks the server ("game.spin") for the
+//       picks, each pick reveals its item and pays it into "Canvas/PickWin" (the jackpot on
+//       "Canvas/Jackpot"); the exit item ends it, the banner shows the total and the title comes back.
+//   "VarurIzoru_Lanes" (a lane bonus, opened the same way): three lanes ("Canvas/Lane0" ...) with their totals
+//       ("Canvas/LaneScore0" ...); the lane tapped is sent as the choice, the lanes open their cells, the
+//       chosen lane's total times its multiplier is paid ("Canvas/PickWin") and the title comes back.
 // "Canvas/ClassicMachine" holds the classic reels ("Reel0" ...), "ClassicFlow" the chain's steps, and
 // "Canvas/ClassicWin" the number of the prizes the steps have announced in the current spin (0 at first).
 #pragma once
@@ -26,6 +33,8 @@ inline constexpr const char* kClassic1001GameId = "1001";
 inline constexpr const char* kVadavIrav = "VadavIrav";
 inline constexpr const char* kVadavIravGameId = "1002";
 inline constexpr const char* kVadavIravBonusGame = "VadavIrav_BonusGame";
+inline constexpr const char* kVadovAdiziClickSelect = "VadovAdizi_ClickSelect";
+inline constexpr const char* kVarurIzoruLanes = "VarurIzoru_Lanes";
 inline constexpr const char* kClassicMachine = "ClassicMachine";  // under "Canvas"
 inline constexpr const char* kClassicWin = "ClassicWin";          // under "Canvas"
 inline constexpr const char* kClassicFlow = "ClassicFlow";

@@ -1,0 +1,48 @@
+// The banner of a feature game's way in and out: it shows the score carried into or won in the feature
+// game and, when its show has played, hands control to the feature-game step (LoadViceGame) or back to
+// the main game (LoadMainGame, which lets the bonus's end step finish). The animation states that call
+// these in the full presentation ("FreeGame_Exit", "BonusGame_Exit" entered; "FreeGameCount01",
+// "BonusGameCount01" left) are stood in for by a timed show of _ShowSeconds.
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/core/Event.h"
+#include "foundation/core/Events.h"
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+
+class ScatterFeatureGamePlayer;
+class LineFeatureGamePlayer;
+class BonusGameFinish;
+
+class FeatureGameSceneChangeEffect : public platform::Component {
+  public:
+    enum class EffectPlayType : int32_t { Scatter = 0, Line = 1 };
+
+    EffectPlayType _EffectPlayType = EffectPlayType::Scatter;
+    platform::Ref<ScatterFeatureGamePlayer> _ScatterFeatureGamePlayer;
+    platform::Ref<LineFeatureGamePlayer> _LineFeatureGamePlayer;
+    platform::Ref<BonusGameFinish> _BonusGameFinish;
+    bool _AddTotalWin = false;
+    DoubleEvent _Text;
+    Event<> _OnEffectStop;
+    float _ShowSeconds = 1.0f;
+
+    Event<>& OnEffectStop() { return _OnEffectStop; }
+    // The classic response's CurrentScore, raised on _Text.
+    void ShowEntryScore();
+    // Shows the banner with `chip`; at the show's end the main game is loaded back.
+    void ShowEndScore(double chip, int32_t type);
+    // Shows the entry banner; at the show's end the feature game is entered.
+    void ShowEntry();
+    void LoadViceGame();
+    void LoadMainGame();
+    // The state hooks of the banner's animation.
+    void OnStateEnter(const std::string& state);
+    void OnStateExit(const std::string& state);
+
+  private:
+    platform::Routine ShowRoutine(bool entry);
+    platform::Coroutine _Coroutine;
+};
