@@ -42,7 +42,7 @@
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_MiniFGController.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_ReelPlayer.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_SceneController.h"
-#include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_SpecialGamePlayer.h"
+#include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BeansGame.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/VazozaDE_BonusGameD.h"
 #include "titles/pick_wheel/RurivovUviv/RurivovUviv_PayResultPlayer.h"
 #include "titles/pick_wheel/RurivovUviv/RurivovUviv_PressStages.h"
@@ -739,6 +739,18 @@ void BuildRurivovUviv(platform::Scene& scene) {
     setup.bundleName = kRurivovUvivScene;
     // every entry goes from its pay to the stage check, the catches and the grouped line wins, then to
     // its booking (the kit's line and win players stay out of it)
+    // every entry (the base spin and each press) has its prizes read, then goes to the stage check, the
+    // catches and the grouped line wins, then to its booking (the kit's line and win players stay out)
+    auto readEntry = [](PayTableProducer& p, const Response& r) {
+        if (r) p.GenerateIndexWindowPrize(r->DllIndex, r);
+    };
+    setup.joinSpinToPay = [readEntry](SpinPlayer& spin, PayTableProducer& pay) {
+        spin._OnStop.AddPersistentListener(&pay, readEntry);
+        spin._OnPass.AddPersistentListener(&pay, readEntry);
+    };
+    setup.joinNextEntryToPay = [readEntry](CheckPrizeDataPlayer& check, PayTableProducer& pay) {
+        check.PayTableProducer.AddPersistentListener(&pay, readEntry);
+    };
     setup.joinPayToLines = [&producer](PayTableProducer& pay, SlotModule::LinePayResultsPlayer&) { producer = &pay; };
     setup.joinLinesToCheck = [&checker](SlotModule::LinePayResultsPlayer&, CheckPrizeDataPlayer& check) { checker = &check; };
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
@@ -804,7 +816,7 @@ void BuildRurivovUviv(platform::Scene& scene) {
     holder->SetActive(true);
 
     using Check = void (CheckPrizeDataPlayer::*)(std::shared_ptr<SlotModule::SlotModule_SlotsResponse>);
-    producer->_SlotModule_OnResponse.AddPersistentListener(stages, &RurivovUviv_BonusGameTypeCheck::Play);
+    producer->_SlotModule_OnWindowResult.AddPersistentListener(stages, &RurivovUviv_BonusGameTypeCheck::Play);
     stages->_OnStop.AddPersistentListener(catches, &RurivovUviv_GetPlayer::Play);
     catches->_OnStop.AddPersistentListener(pays, &RurivovUviv_PayResultPlayer::Play);
     pays->_OnStop.AddPersistentListener(checker, static_cast<Check>(&CheckPrizeDataPlayer::Check));

@@ -1,4 +1,4 @@
-#include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_SpecialGamePlayer.h"
+#include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BeansGame.h"
 
 #include <algorithm>
 #include <numeric>
