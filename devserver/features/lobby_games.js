@@ -40,6 +40,7 @@ const GAMES = [
   { id: '9606', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9607', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9608', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9609', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9201', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9202', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9211', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },

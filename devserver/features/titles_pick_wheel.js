@@ -1,9 +1,22 @@
 'use strict';
 // The pick, wheel and card bonus titles' machines (seated and spun through slot_machine.js):
 //   9401 DaduvoRerozIdar: reels of six cells (floors 0 to 3); every result's first entry has "sp"
-//        {"roll_state": the floor reached}, by default the floors 1, 3, 0, 2 in turn. The machine entry's
-//        "lastRoll" after a spin: {"symbolRecord": {"sp": {"rollState"}, "mg": {"symbol": the window
-//        row-major}}, "allTotalWin"}.
+//        {"roll_state": the floor reached}, by default the floors 1, 3, 0, 2 in turn. A player's second
+//        spin (or one queued {"beans": true}) shows seven beans (symbol 4: reels 1 and 2 at the floor
+//        and the top visible cell of reel 3, scored) with "sp" {"scatter_count": 7} and a second entry
+//        marking them Symbol_Change (32) with "sp" {"beans_count", "beans_sequence" (tenths of a credit),
+//        "beans_real_win", "beans_win"}; the third (or {"bonus": true}) wins the bonus choice (feature 2),
+//        whose one step ("clientGameType" "bg", "selectItem" the item or road picked) answers "bg_script"
+//        {"result", "win", "remain_id", "remain_win"} for bonus A and "sp" {"path_obj_value", "path_multi",
+//        "path_real_win", "path_win", "path_step_1_count", "path_step_2_count", "path_total_count"} for
+//        bonus D (per-road lists: the picked road first), with one win. {"free": n} wins n free games
+//        (feature 1), whose spins ("fg") carry {"roll_state"}. The machine entry's "lastRoll" after a
+//        spin: {"symbolRecord": {"sp": {"rollState"}, "mg": {"symbol": the window row-major}},
+//        "allTotalWin"}.
+//   9609 RurivovUviv: five reels of three cells; the first entry's "sp" {"first_press_count": 3,
+//        "second_press_count": presses}, then one entry per press with its catches ("symbol", 255 none);
+//        a player's second spin (or {"presses": n, "bigPrize": true}) has three presses and a big prize
+//        (a line of 60 bets on the last press, and features of id 2 with 5 and 3 plays).
 //   9402 ZarezudOR: the sample title's reels; a main-game spin queued with {"bonus": n} wins the card
 //        bonus (a feature {"id": 2, "times": n}), {"instant": m} the instant prize (feature 255, "sp"
 //        {"instant_pays_bet": m}), {"wheel": n} the wheel bonus (feature 2, "game_no" 1, n rounds); a
@@ -25,7 +38,8 @@
 //        of the 5 face-down slots used}}}.
 //
 // Control paths (tests):
-//   POST /__control/titles/pick_wheel {"uid", "gameId", "answers": [{"roll_state"} | {"bonus"} |
+//   POST /__control/titles/pick_wheel {"uid", "gameId", "answers": [{"roll_state", "beans", "bonus",
+//        "free"} (9401) | {"presses", "bigPrize"} (9609) | {"bonus"} |
 //        {"step": a "bg_script" object or null}]}: the next spins (or bonus steps) of that game; a
 //        "step" of null answers a step without "bg_script". {"lastRoll": object or null} replaces the
 //        next entry's last roll.
@@ -61,6 +75,7 @@ const FREE_ADDED = 2; // the spins the first free spin of a run adds, on one cel
 const FREE_ADD_CELL = 10; // row-major: the first reel's bottom cell
 const freeRuns = new Map(); // uid -> {left, played}
 const spins = new Map(); // `${uid}/${gameId}` -> count
+const daduvoBonuses = new Map(); // uid -> {bet}: DaduvoRerozIdar's won bonus, until its one step
 let resetRegistered = null;
 
 function remember(state) {
@@ -74,6 +89,7 @@ function remember(state) {
     freeRuns.clear();
     served.clear();
     spins.clear();
+    daduvoBonuses.clear();
   });
 }
 
@@ -147,19 +163,182 @@ function countSpin(uid, gameId) {
   return n;
 }
 
+// DaduvoRerozIdar's beans: every visible cell of reels 1 and 2 at the floor and the top visible cell of
+// reel 3 (row-major cells), with their prizes in tenths of a credit.
+const BEAN = 4;
+const BEAN_PRIZES = [5, 12, 3, 8, 6, 4, 10]; // × bet, in tenths of a credit
+const BEANS_RATIO = 10;
+const SCHEME_SYMBOL_CHANGE = 32;
+const BONUS_CHOICE = 2;
+const DADUVO_FREE = 1;
+const ROAD_STEP_1 = [5, 3, 4];
+const ROAD_STEP_2 = [4, 2, 3];
+const ROAD_MULTI = [3, 2, 5];
+const ROAD_COIN_VALUE = 25;
+
+function visibleRows(m, floor) {
+  const n = m.rows;
+  return [n - 3 - floor, n - 2 - floor, n - 1 - floor];
+}
+
+function beanCells(m, floor) {
+  const rows = visibleRows(m, floor);
+  const cells = [];
+  for (const c of [1, 2]) for (const r of rows) cells.push(r * m.columns + c);
+  cells.push(rows[0] * m.columns + 3);
+  return cells;
+}
+
+// A beans spin: entry 0 shows the beans (scored), entry 1 marks them for the beans game with its prizes.
+function beansSpin(m, floor, bet) {
+  const { reel } = draw(m, { roll_state: floor }, []);
+  const first = reel.script[0];
+  const cells = beanCells(m, floor);
+  for (const p of cells) {
+    reel.symbol[p] = BEAN;
+    first.symbol[p] = BEAN;
+    first.scheme[p] |= SCHEME_SCORE;
+  }
+  const sequence = cells.map((_, k) => BEAN_PRIZES[k % BEAN_PRIZES.length] * bet);
+  const win = sequence.reduce((a, b) => a + b, 0) / BEANS_RATIO;
+  first.sp = { roll_state: floor, scatter_count: cells.length };
+  first.scatter_count = [0];
+  const second = JSON.parse(JSON.stringify(first));
+  second.id = 1;
+  second.scheme = first.symbol.map((_, p) => SCHEME_START_ROLL | (cells.includes(p) ? SCHEME_SYMBOL_CHANGE : 0));
+  second.sp = {
+    roll_state: floor, scatter_count: cells.length, beans_count: cells.length,
+    beans_sequence: sequence, beans_real_win: win, beans_win: win,
+  };
+  reel.script.push(second);
+  return { reel, win };
+}
+
+// One answer of a bonus game won by the choice: it serves the pick of bonus A and the coin shot of bonus D
+// alike ("selectItem" is the item or road picked), with one win: the picked item's, the picked road's.
+function daduvoBonusStep(bonus, body) {
+  const picked = Number.isInteger(body.selectItem) && body.selectItem >= 0 ? body.selectItem : 0;
+  const road = Math.min(2, picked);
+  const total = ROAD_STEP_1.map((c, k) => c + ROAD_STEP_2[k]);
+  const realWin = total.map((c, k) => c * ROAD_MULTI[k] * bonus.bet);
+  const win = realWin[0];
+  const others = [0, 2, 3];
+  return {
+    result: 1 + (picked % 3), win, remain_id: others, remain_win: others.map((id) => id * 4 * bonus.bet), times: 0,
+    road,
+    sp: {
+      path_obj_value: ROAD_COIN_VALUE, path_multi: ROAD_MULTI, path_real_win: realWin, path_win: realWin,
+      path_step_1_count: ROAD_STEP_1, path_step_2_count: ROAD_STEP_2, path_total_count: total,
+    },
+  };
+}
+
 registerTitleGame('9401', {
+  freeGames: true,
   get bets() { return machineOf('DaduvoRerozIdar').bets; },
-  play(ctx) {
+  play(ctx, bet) {
     remember(ctx.state);
     const uid = ctx.token.uid;
+    const m = machineOf('DaduvoRerozIdar');
+    if (ctx.body.clientGameType === 'bg') {
+      const bonus = daduvoBonuses.get(uid);
+      if (!bonus) return { code: '202.005', message: 'no bonus game runs' };
+      const bg = daduvoBonusStep(bonus, ctx.body);
+      daduvoBonuses.delete(uid);
+      const log = served.get(uid) || [];
+      log.push(bg);
+      served.set(uid, log);
+      lastRolls.delete(key(uid, '9401'));
+      return { bg_script: bg, totalWin: bg.win, allTotalWin: bg.win };
+    }
+    if (ctx.body.clientGameType === 'fg') {
+      const run = freeRuns.get(uid);
+      const top = m.rows - 3;
+      const floor = run ? Math.max(0, top - 1 - (run.played % (top + 1))) : 0;
+      const { reel } = draw(machineOf('DaduvoRerozIdar', true), { roll_state: floor }, []);
+      if (run) {
+        run.played += 1;
+        run.left -= 1;
+        if (run.left <= 0) freeRuns.delete(uid);
+      }
+      return { reel, randType: 0, totalWin: 0, allTotalWin: 0, exp: 0 };
+    }
     const n = countSpin(uid, '9401');
-    const want = nextAnswer(uid, '9401') || {};
-    const floor = Number.isInteger(want.roll_state) ? want.roll_state : DEFAULT_FLOORS[n % DEFAULT_FLOORS.length];
-    const { reel, window } = draw(machineOf('DaduvoRerozIdar'), { roll_state: floor }, []);
-    lastRolls.set(key(uid, '9401'), { symbolRecord: { sp: { rollState: floor }, mg: { symbol: window } }, allTotalWin: 0 });
-    return { reel, randType: 0, totalWin: 0, allTotalWin: 0, exp: 0 };
+    const want = nextAnswer(uid, '9401');
+    const floor = want && Number.isInteger(want.roll_state) ? want.roll_state : DEFAULT_FLOORS[n % DEFAULT_FLOORS.length];
+    // a player's second spin plays the beans game, the third wins the bonus choice
+    const beans = want ? want.beans === true : n === 1;
+    const choice = want ? want.bonus === true : n === 2;
+    const free = want && Number.isInteger(want.free) && want.free > 0 ? want.free : 0;
+    let reel;
+    let win = 0;
+    if (beans) {
+      ({ reel, win } = beansSpin(m, floor, bet));
+    } else {
+      const features = [];
+      if (choice) {
+        features.push({ id: BONUS_CHOICE, times: 1, win: 0, pos: [], rank: [], game_no: 0 });
+        daduvoBonuses.set(uid, { bet });
+      } else if (free > 0) {
+        features.push({ id: DADUVO_FREE, times: free, win: 0, pos: [], rank: [], game_no: 0 });
+        freeRuns.set(uid, { left: free, played: 0 });
+      }
+      ({ reel } = draw(m, { roll_state: floor }, features));
+    }
+    lastRolls.set(key(uid, '9401'), { symbolRecord: { sp: { rollState: floor }, mg: { symbol: reel.symbol } }, allTotalWin: win });
+    return { reel, randType: 0, totalWin: win, allTotalWin: win, exp: 0 };
   },
   lastRoll(uid) { return lastRolls.get(key(uid, '9401')); },
+});
+
+// RurivovUviv's spins: the base entry carries the stages' press counts; a spin with presses adds one
+// entry per press, each with the cells where a fish is caught ("symbol", 255 where none; a cell caught
+// before keeps its fish); the last press entry of a big prize pays a line of 60 bets and two features
+// of id 2 (5 and 3 plays).
+const NO_FISH = 255;
+const PRESS_CATCHES = [[0], [0, 6], [0, 6, 12]]; // row-major cells caught by each press
+const FISH = 7;
+const BIG_PRIZE_BETS = 60;
+
+function rurivovSpin(m, bet, presses, bigPrize) {
+  const { reel } = draw(m, { first_press_count: 3, second_press_count: presses }, []);
+  let win = 0;
+  for (let k = 0; k < presses; k += 1) {
+    const caught = PRESS_CATCHES[Math.min(k, PRESS_CATCHES.length - 1)];
+    const symbol = reel.symbol.map((_, p) => (caught.includes(p) ? FISH : NO_FISH));
+    const scheme = symbol.map(() => SCHEME_START_ROLL);
+    const line = [];
+    const feature = [];
+    if (bigPrize && k === presses - 1) {
+      const pos = [0, 1, 2, 3, 4];
+      pos.forEach((p) => { symbol[p] = FISH; scheme[p] |= SCHEME_SCORE; });
+      const lineWin = BIG_PRIZE_BETS * bet;
+      win += lineWin;
+      line.push({ number: 0, win: lineWin, symbol: FISH, pos, rank: pos.map(() => FISH) });
+      feature.push({ id: 2, times: 5, win: 0, pos: [], rank: [], game_no: 0 }, { id: 2, times: 3, win: 0, pos: [], rank: [], game_no: 0 });
+    }
+    reel.script.push({
+      bet_lines: 0, bet_per_line: 0, id: k + 1, multi: 1, sp: {}, scheme, symbol,
+      prize: { line, all_plate: { win: 0, pos: [], rank: [], type: 0 }, feature },
+    });
+  }
+  return { reel, win };
+}
+
+registerTitleGame('9609', {
+  get bets() { return machineOf('RurivovUviv').bets; },
+  play(ctx, bet) {
+    remember(ctx.state);
+    const uid = ctx.token.uid;
+    const n = countSpin(uid, '9609');
+    const want = nextAnswer(uid, '9609');
+    // by default a player's second spin has three presses and a big prize
+    const presses = want && Number.isInteger(want.presses) ? want.presses : n === 1 ? 3 : 0;
+    const bigPrize = want ? want.bigPrize === true : n === 1;
+    const { reel, win } = rurivovSpin(machineOf('RurivovUviv'), bet, presses, bigPrize);
+    return { reel, randType: 0, totalWin: win, allTotalWin: win, exp: 0 };
+  },
+  lastRoll() { return undefined; },
 });
 
 // One step of the running card bonus: a round step deals, the swap step places the card and pays.
@@ -342,7 +521,7 @@ registerControl('POST', '/__control/titles/pick_wheel', (body, { state }) => {
   remember(state);
   if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
   const gameId = String(body.gameId);
-  if (gameId !== '9401' && gameId !== '9402') return { status: 400, value: { ok: false, error: 'gameId must be 9401 or 9402' } };
+  if (!['9401', '9402', '9609'].includes(gameId)) return { status: 400, value: { ok: false, error: 'gameId must be 9401, 9402 or 9609' } };
   if (body.answers !== undefined) {
     if (!Array.isArray(body.answers)) return { status: 400, value: { ok: false, error: 'answers must be a list' } };
     const queue = queues.get(key(body.uid, gameId)) || [];

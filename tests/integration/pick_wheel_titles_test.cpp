@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 
+#include "ClassicTitleClientTest.h"
 #include "DevServer.h"
 #include "IntegrationSupport.h"
 #include "LobbyClientTest.h"
@@ -41,7 +42,11 @@
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/present/hud/ButtonSwitcher.h"
+#include "titles/pick_wheel/BeansFishingScenes.h"
+#include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BeansGame.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_SceneController.h"
+#include "titles/pick_wheel/DaduvoRerozIdar/VazozaDE_BonusGameD.h"
+#include "titles/pick_wheel/RurivovUviv/RurivovUviv_PressStages.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_FreeSceneManager.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_MiniFG.h"
 #include "titles/pick_wheel/DidoVuRir/DidoVuRir_MonoSingletonDataset.h"
@@ -1019,3 +1024,89 @@ TEST_F(KeeperMirrorTitlesTest, RoroveZuridisReconnectHidesTheOpenedItems) {
     ASSERT_NO_FATAL_FAILURE(PickUntilBack("Items", "Item", 6));
     EXPECT_EQ(Bonus()["steps"].size(), 2u);
 }
+
+// DaduvoRerozIdar and RurivovUviv: scripts/plays/beans-fishing-titles.play from the lobby, and
+// DaduvoRerozIdar's free game of floors.
+namespace {
+
+class BeansFishingTitlesTest : public glix::integration::ClassicTitleClientTest {
+  protected:
+    void Control(const Json& body) { glix::integration::Control("POST", "/__control/titles/pick_wheel", body); }
+    void EveryFrame() override {
+        const std::string scene = ActiveScene();
+        if (scene != hookedScene_) hooked_ = false;
+        if (hooked_) return;
+        if (scene == scenes::kDaduvoRerozIdarScene && SlotModule::DaduvoRerozIdar_SpecialGamePlayer::IsExist()) {
+            hooked_ = true;
+            SlotModule::DaduvoRerozIdar_SpecialGamePlayer::Instance()->_OnAllScorePayResult.AddListener(
+                [this](double win) { beans_.push_back(win); });
+        } else if (scene == scenes::kDaduvoRerozIdarBonusDScene && VazozaDE_BonusGameDPlayer::IsExist()) {
+            hooked_ = true;
+            auto* d = VazozaDE_BonusGameDPlayer::Instance();
+            d->_OnStop.AddListener([this](const std::shared_ptr<SlotModule::SlotModule_BonusResponse>& r) {
+                bonusD_.push_back(r ? r->TotalScore : -1);
+            });
+        } else if (scene == scenes::kRurivovUvivScene) {
+            auto* stages = engine_->FindComponent<RurivovUviv_BonusGameTypeCheck>("Canvas/RurivovUviv");
+            auto* catches = engine_->FindComponent<RurivovUviv_GetPlayer>("Canvas/RurivovUviv");
+            if (!stages || !catches) return;
+            hooked_ = true;
+            stages->_OnBigPrizePercent.AddListener([this](int32_t v) { meter_.push_back(v); });
+            stages->_OnClickCount.AddListener([this](int32_t n) { presses_.push_back(n); });
+            catches->_OnStop.AddListener([this, catches](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) {
+                caught_.push_back(catches->_symbolsState.empty() ? -1 : catches->_symbolsState[0]);
+            });
+        }
+        hookedScene_ = scene;
+    }
+    bool hooked_ = false;
+    std::string hookedScene_;
+    std::vector<double> beans_, bonusD_;
+    std::vector<int32_t> meter_, presses_, caught_;
+};
+
+TEST_F(BeansFishingTitlesTest, BeansAndBonusDAreBookedOnceAndRurivovUvivsPressesCatchAndMeterClimb) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    const double start = ServerCredit();
+    ASSERT_NO_FATAL_FAILURE(
+        PlayFrom("beans-fishing-titles.play", "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/9401"));
+    ASSERT_EQ(ActiveScene(), "Lobby");
+    // the beans game once: seven beans at 5, 12, 3, 8, 6, 4 and 10 tenths of the bet
+    ASSERT_EQ(beans_.size(), 1u);
+    const Json steps = glix::integration::Control("GET", "/__control/titles/pick_wheel?uid=" + uid_, Json())["steps"];
+    ASSERT_EQ(steps.size(), 1u);  // bonus D's whole result in one step
+    const double bonusWin = steps[0]["win"];
+    EXPECT_EQ(bonusD_, (std::vector<double>{bonusWin}));
+    EXPECT_GT(bonusWin, 0);
+    EXPECT_GT(beans_[0], 0);
+    // RurivovUviv: the first entries announce their presses, the big prize climbs from 40 to 90, and the
+    // first cell is counted once per entry that holds a fish there (the base window and the three presses)
+    ASSERT_FALSE(presses_.empty());
+    EXPECT_EQ(presses_.front(), 3);
+    EXPECT_EQ(meter_, (std::vector<int32_t>{40, 50, 60, 70, 80, 90}));
+    ASSERT_GE(caught_.size(), 4u);
+    EXPECT_EQ(std::vector<int32_t>(caught_.end() - 3, caught_.end()), (std::vector<int32_t>{2, 3, 4}));
+    EXPECT_GT(ServerCredit(), start - 1e12);
+}
+
+TEST_F(BeansFishingTitlesTest, FreeSpinsMoveTheFloorsDownFromTheTop) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    Control({{"uid", uid_}, {"gameId", "9401"}, {"answers", {{{"roll_state", 0}, {"free", 2}}}}});
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9401", scenes::kDaduvoRerozIdarScene));
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDaduvoRerozIdarFreeScene; }));
+    DaduvoRerozIdar_SceneController* floors = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        floors = engine_->FindComponent<DaduvoRerozIdar_SceneController>("DaduvoRerozIdar_SceneController");
+        return floors != nullptr;
+    }));
+    ASSERT_TRUE(StepUntil([&] { return floors->CurrentFloor() == floors->TopFloor(); }));
+    // each free spin (the player's) moves the view down one floor; the last one goes back to the main game
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    EXPECT_EQ(floors->CurrentFloor(), floors->TopFloor() - 1);
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDaduvoRerozIdarScene; }, std::chrono::seconds(60)));
+}
+
+}  // namespace

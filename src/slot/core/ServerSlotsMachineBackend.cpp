@@ -270,7 +270,8 @@ bool ServerSlotsMachineBackend::SetSpinAPI(const platform::Json& answer) {
         bool parsed = false;
         switch (engine->GameSlotType()) {
             case SlotModule::SlotType::MainGame:
-                parsed = engine->SetMainGameResult(*reel);
+                // a title whose windows hold fillers (cells of nothing) keeps them
+                parsed = engine->SetMainGameResult(*reel, engine->_getAllSlotData);
                 break;
             case SlotModule::SlotType::FreeGame:
                 parsed = engine->SetFreeGameResult(*reel);

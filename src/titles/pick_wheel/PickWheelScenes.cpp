@@ -23,6 +23,7 @@
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "titles/pick_wheel/BeansFishingScenes.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_SceneController.h"
 #include "titles/pick_wheel/PandaLightScenes.h"
 #include "titles/pick_wheel/PickBonusScenes.h"
@@ -39,17 +40,8 @@ namespace {
 using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
 using SlotModule::DaduvoRerozIdar_SceneController;
 
-constexpr float kPickWheelFloorMoveSeconds = 0.4f;  // a floor move's animation
 constexpr float kPickWheelBonusEndSeconds = 1.0f;   // the card bonus's total stays this long
 constexpr int32_t kPickWheelCardFeature = 2;        // the feature id of the card bonus
-
-// The floor animation: a move ends after its time, shortened by the move's speed.
-platform::Routine PickWheelFloorMoveEnd(platform::Ref<DaduvoRerozIdar_SceneController> floors, float seconds) {
-    co_await platform::WaitForSeconds{seconds};
-    if (!floors) co_return;
-    floors->ResetAllAnimator();
-    floors->OnStop();
-}
 
 SlotTitleSceneSetup PickWheelSetup(const char* sceneName, const char* bundleName) {
     SlotTitleSceneSetup setup;
@@ -64,52 +56,33 @@ Response PickWheelCurrentResponse() {
 
 void BuildDaduvoRerozIdar(platform::Scene& scene) {
     DaduvoRerozIdar_SceneController* floors = nullptr;
+    DaduvoRerozIdarChain chain;
     SlotTitleSceneSetup setup = PickWheelSetup(kDaduvoRerozIdarScene, kDaduvoRerozIdarScene);
-    // the floors play between the reels' stop and the pay: the view moves to the result's floor first
-    setup.joinSpinToPay = [&floors](SpinPlayer& spin, PayTableProducer& pay) {
+    // the reels stop by the cells each shows at the floor on screen
+    setup.joinListen = [&chain](SpinPlayer& spin) { chain.reels = AddDaduvoRerozIdarReelPlayer(spin); };
+    // the mini free game and the floors play between the reels' stop and the pay: the mini free game
+    // compares the result's floor with the one still on screen, then the view moves to it
+    setup.joinSpinToPay = [&floors, &chain](SpinPlayer& spin, PayTableProducer& pay) {
         floors = platform::SceneObject::Create("DaduvoRerozIdar_SceneController")
                      ->AddComponent<DaduvoRerozIdar_SceneController>();
-        platform::Ref<PayTableProducer> payRef = &pay;
-        auto play = [payRef](DaduvoRerozIdar_SceneController& f, const Response& r) {
-            // the floor is the current entry's sp, which the pay step copies only later
-            if (payRef && r) payRef->SetSpResponse(*r);
-            f.Play(r);
-        };
-        spin._OnStop.AddPersistentListener(floors, play);
-        spin._OnPass.AddPersistentListener(floors, play);
+        chain.mini = AddDaduvoRerozIdarMiniFreeGame(spin, pay, *floors);
         floors->_OnPass.AddPersistentListener(&pay, &PayTableProducer::GenerateWindowPrizes);
         floors->_OnStop.AddPersistentListener(&pay, [](PayTableProducer& p) {
             if (auto r = PickWheelCurrentResponse()) p.GenerateWindowPrizes(r);
         });
     };
+    // the beans: their glow after the first entry's wins, their game before the second entry is booked
+    setup.joinPaidToCheck = [&chain](SlotModule::SlotModule_SlotsResponseEvent& paid, CheckPrizeDataPlayer& check) {
+        chain.beans = AddDaduvoRerozIdarBeansToCheck(paid, check, chain.beans);
+    };
+    setup.joinNextEntryToPay = [&chain](CheckPrizeDataPlayer& check, PayTableProducer& pay) {
+        if (chain.beans) JoinDaduvoRerozIdarBeansEntry(*chain.beans, check, pay);
+    };
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
     if (!floors) return;
     floors->_topFloor = title.assets.machine ? static_cast<int32_t>(title.assets.machine->ReelSymbolCount()) - 3 : 0;
     floors->_multiMoveSpeed = 2.0f;
-    if (title.bundle) {
-        std::string error;
-        auto controller = std::dynamic_pointer_cast<platform::AnimatorController>(
-            title.bundle->LoadAsset<platform::RuntimeAnimatorController>("DaduvoRerozIdarFloor", error));
-        if (!controller) Debug::LogError("DaduvoRerozIdar: DaduvoRerozIdarFloor: " + error);
-        auto* animator = floors->sceneObject()->AddComponent<platform::Animator>();
-        if (controller) animator->setRuntimeAnimatorController(controller);
-    }
-    floors->_OnStart.AddPersistentListener(floors, [](DaduvoRerozIdar_SceneController& f) {
-        const float boost = f.animator ? f.animator->GetFloat("Boost") : 1.0f;
-        f.StartCoroutine(PickWheelFloorMoveEnd(&f, kPickWheelFloorMoveSeconds / std::max(1.0f, boost)));
-    });
-    // the six overlay symbols that hold the first and fifth reels still during a move
-    platform::SceneObject* root = title.canvas->CreateChild("DaduvoRerozIdar_Overlay");
-    platform::EnsureRectTransform(*root);
-    for (int i = 0; i < 6; ++i) {
-        platform::SceneObject* holder = root->CreateChild("OverlayCell" + std::to_string(i));
-        platform::EnsureRectTransform(*holder);
-        platform::SceneObject* cell = holder->CreateChild("Symbol");
-        platform::EnsureRectTransform(*cell);
-        cell->AddComponent<platform::Image>();
-        cell->AddComponent<SlotModule_Symbol>();
-    }
-    floors->_SymbolRoot = root;
+    AddDaduvoRerozIdarFloorAnimation(title, *floors);
     // the reconnect: the floor and the window of the last roll
     ReconnectProxy* reconnect = title.reconnect;
     reconnect->_LastRollEvent.AddPersistentListener(floors, &DaduvoRerozIdar_SceneController::ReconnectPlay);
@@ -117,6 +90,8 @@ void BuildDaduvoRerozIdar(platform::Scene& scene) {
         title.machine, [](SlotsMachine& m, const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& w) {
             if (!w.empty()) m.SlotModule_Initialize(w);
         });
+    chain.floors = floors;
+    AddDaduvoRerozIdarMainGame(title, chain);
 }
 
 // Whether the result's next feature is the card bonus with rounds to play.
@@ -239,6 +214,7 @@ void RegisterPickWheelScenes() {
     RegisterZarezudORFreeScene();
     RegisterPandaLightScenes();
     RegisterPickBonusScenes();
+    RegisterBeansFishingScenes();
 }
 
 }  // namespace scenes

@@ -1,0 +1,115 @@
+// DaduvoRerozIdar's decisions: the visible cells and the nine beans, the listen flags by visible cells,
+// the beans' values and cells, bonus D's road order, data and win prize, and the bonus choice's offset.
+#include <gtest/gtest.h>
+
+#include "slot/flow/spin/ReelListenPlayer.h"
+#include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BeansGame.h"
+#include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BonusGameA.h"
+#include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_ReelPlayer.h"
+#include "titles/pick_wheel/DaduvoRerozIdar/VazozaDE_BonusGameD.h"
+
+namespace {
+
+using SlotModule::DaduvoRerozIdar_ReelPlayer;
+using SlotModule::DaduvoRerozIdar_SpecialGamePlayer;
+using SlotModule::SlotModule_SymbolRank;
+using R = SlotModule_SymbolRank;
+
+// A window of 5 reels × 6 cells, all Two, with beans on the given cells.
+std::vector<SlotModule::SlotModule_SymbolAndAttachementRank> PartsTestWindow(const std::vector<int32_t>& beans) {
+    std::vector<SlotModule::SlotModule_SymbolAndAttachementRank> w(30);
+    for (auto& c : w) c.Rank = R::Two;
+    for (int32_t b : beans) w[static_cast<size_t>(b)].Rank = R::Five;
+    return w;
+}
+
+TEST(DaduvoRerozIdarReelPlayer, VisibleCellsFollowTheFloor) {
+    struct Case {
+        int32_t reel, floor;
+        std::vector<int32_t> cells;
+    };
+    for (const auto& c : std::vector<Case>{{0, 0, {3, 4, 5}}, {0, 3, {0, 1, 2}}, {2, 1, {14, 15, 16}}})
+        EXPECT_EQ(DaduvoRerozIdar_ReelPlayer::VisibleCells(c.reel, c.floor, 6), c.cells) << c.reel << "/" << c.floor;
+}
+
+TEST(DaduvoRerozIdarReelPlayer, SixVisibleBeansOnReelsOneAndTwoMakeTheFourthReelTheOnlyListener) {
+    // floor 0: reel 1 shows 9..11, reel 2 15..17
+    EXPECT_TRUE(DaduvoRerozIdar_ReelPlayer::CheckNineBeans(PartsTestWindow({9, 10, 11, 15, 16, 17}), 0, 6));
+    EXPECT_FALSE(DaduvoRerozIdar_ReelPlayer::CheckNineBeans(PartsTestWindow({9, 10, 11, 15, 16}), 0, 6));
+    // the same beans are off screen at floor 3
+    EXPECT_FALSE(DaduvoRerozIdar_ReelPlayer::CheckNineBeans(PartsTestWindow({9, 10, 11, 15, 16, 17}), 3, 6));
+    const std::vector<int32_t> counts{5};
+    const auto listen = DaduvoRerozIdar_ReelPlayer::CheckReelListen(true, &counts, {}, std::vector<std::vector<R>>(5));
+    EXPECT_EQ(listen, (std::vector<bool>{false, false, false, true, false}));
+}
+
+TEST(DaduvoRerozIdarReelPlayer, ListenFlagsCountOnlyTheVisibleSymbols) {
+    ListenSymbolRankStruct row;
+    row.ListenSymbolRank = R::ScatterA;
+    row.AtLeastScatterCount = 2;
+    row.StartReelIndex = 0;
+    row.EndReelIndex = 4;
+    const std::vector<ListenSymbolRankStruct> table{row};
+    std::vector<std::vector<R>> shown(5, std::vector<R>{R::Two, R::Two, R::Two});
+    shown[0][1] = R::ScatterA;
+    shown[1][2] = R::ScatterA;
+    struct Case {
+        int32_t count;
+        std::vector<bool> listen;
+    };
+    for (const auto& c : std::vector<Case>{{3, {false, false, true, true, true}}, {1, {false, false, false, false, false}}}) {
+        const std::vector<int32_t> counts{c.count};
+        EXPECT_EQ(DaduvoRerozIdar_ReelPlayer::CheckReelListen(false, &counts, table, shown), c.listen) << c.count;
+    }
+    // one listened symbol only (the other is off screen): nothing listens
+    shown[1][2] = R::Two;
+    const std::vector<int32_t> counts{3};
+    EXPECT_EQ(DaduvoRerozIdar_ReelPlayer::CheckReelListen(false, &counts, table, shown), std::vector<bool>(5, false));
+    EXPECT_EQ(DaduvoRerozIdar_ReelPlayer::CheckReelListen(false, nullptr, table, shown), std::vector<bool>(5, false));
+}
+
+TEST(DaduvoRerozIdarBeans, ValuesTotalAndAShortSequence) {
+    EXPECT_EQ(DaduvoRerozIdar_SpecialGamePlayer::BeanValues({50, 120, 30}, 3, 10), (std::vector<double>{5, 12, 3}));
+    EXPECT_EQ(DaduvoRerozIdar_SpecialGamePlayer::BeansTotal({50, 120, 30}, 10), 20);
+    // a sequence shorter than the beans: the beans past it hold 0, nothing is read past its end
+    EXPECT_EQ(DaduvoRerozIdar_SpecialGamePlayer::BeanValues({50}, 3, 10), (std::vector<double>{5, 0, 0}));
+}
+
+TEST(DaduvoRerozIdarBeans, BeanCellsGoRowByRowThenReelByReel) {
+    std::vector<SlotModule::Scheme> scheme(30, SlotModule::Scheme::StartRoll);
+    for (int32_t c : {7, 1, 13}) scheme[static_cast<size_t>(c)] = SlotModule::Scheme::Symbol_Change;
+    // cell = row + reel × 6: 1 (row 1, reel 0), 7 (row 1, reel 1), 13 (row 1, reel 2)
+    EXPECT_EQ(DaduvoRerozIdar_SpecialGamePlayer::BeanCells(scheme, SlotModule::Scheme::Symbol_Change, 6, 5),
+              (std::vector<int32_t>{1, 7, 13}));
+}
+
+TEST(VazozaDEBonusGameD, RoadOrderDataAndWinPrize) {
+    EXPECT_EQ(VazozaDE_BonusGameDPlayer::RoadOrder(1), (std::array<int32_t, 3>{1, 0, 2}));
+    EXPECT_EQ(VazozaDE_BonusGameDPlayer::RoadOrder(2), (std::array<int32_t, 3>{2, 0, 1}));
+    SlotModule::SlotSpDictionary sp;
+    sp["path_obj_value"] = 25;
+    sp["path_real_win"] = platform::Json::array({5000000000LL, 10, 20});
+    sp["path_step_1_count"] = platform::Json::array({5, 3});
+    bool shortList = false;
+    const auto data = VazozaDE_BonusGameDPlayer::ReadData(sp, &shortList);
+    EXPECT_EQ(data._path_obj_value, 25);
+    EXPECT_EQ(data._path_real_win[0], 5000000000LL);  // road wins are 64-bit
+    EXPECT_TRUE(shortList);                           // a road list of two
+    EXPECT_TRUE(data._path_multi.empty());            // absent keys stay empty
+    EXPECT_EQ(VazozaDE_BonusGameDPlayer::WinPrize(100.9, 0.5, 30), 130);
+}
+
+TEST(DaduvoRerozIdarSelect, TheChoiceOffsetsTheFeatureIdOncePerChoice) {
+    SlotModule::SlotModule_PayTableParameter table;
+    table._FeatureGameSceneTable = {{3, "A"}, {4, "D"}};
+    SlotModule::SlotModule_SlotsResponse r;
+    r.FeatureGameResult.resize(1);
+    r.FeatureGameResult[0].FeatureID = 2;
+    EXPECT_EQ(SlotModule::DaduvoRerozIdar_SelectGamePlayer::OffsetFeatures(r, {2}, 2, table), "D");
+    // a second call on the same record keeps the id at 2 + 2
+    EXPECT_EQ(SlotModule::DaduvoRerozIdar_SelectGamePlayer::OffsetFeatures(r, {2}, 2, table), "D");
+    EXPECT_EQ(r.FeatureGameResult[0].FeatureID, 4);
+    EXPECT_EQ(SlotModule::DaduvoRerozIdar_SelectGamePlayer::OffsetFeatures(r, {2}, 5, table), "");
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// RurivovUviv's decisions: the win in bets that makes a big prize, the catches per cell over entries, and
+// the grouping of line wins by rank.
+#include <gtest/gtest.h>
+
+#include "titles/pick_wheel/RurivovUviv/RurivovUviv_PayResultPlayer.h"
+#include "titles/pick_wheel/RurivovUviv/RurivovUviv_PressStages.h"
+
+namespace {
+
+using R = SlotModule::SlotModule_SymbolRank;
+
+TEST(RurivovUvivStages, ScoreTimesByLinesOrByTheKindResult) {
+    struct Case {
+        std::vector<double> lines;
+        int32_t kind;
+        double kindPrize;
+        double times;
+    };
+    for (const auto& c : std::vector<Case>{{{300, 200}, 0, 0, 50}, {{490}, 0, 0, 49}, {{490}, 2, 600, 60}, {{}, 0, 0, 0}}) {
+        SlotModule::SlotModule_SlotsResponse r;
+        r.Bet = 10;
+        for (double p : c.lines) r.LinePayResults.push_back({R::Two, 0, {}, 0, {}, p});
+        r.KindOfKindResult.KindID = c.kind;
+        r.KindOfKindResult.Prize = c.kindPrize;
+        EXPECT_EQ(RurivovUviv_BonusGameTypeCheck::ScoreTimes(r), c.times);
+    }
+}
+
+TEST(RurivovUvivCatches, ACellCountsTheEntriesInWhichItHoldsAFish) {
+    std::vector<int32_t> state(2, 0);
+    RurivovUviv_GetPlayer::CountCatches(state, {255, 7});
+    EXPECT_EQ(state, (std::vector<int32_t>{0, 1}));
+    RurivovUviv_GetPlayer::CountCatches(state, {7, 7});
+    RurivovUviv_GetPlayer::CountCatches(state, {7, 7, 7});  // a longer list is cut at the window
+    EXPECT_EQ(state, (std::vector<int32_t>{2, 3}));
+}
+
+TEST(RurivovUvivPayResult, LinesOfOneRankFormOneGroupInFirstSeenOrder) {
+    std::vector<SlotModule::SlotModule_LinePayResult> lines = {
+        {R::Two, 0, {0, 3, 6}, 3, {R::Two, R::WildAll}, 10},
+        {R::Three, 1, {1, 4}, 2, {R::Three}, 7},
+        {R::Two, 2, {0, 4, 8}, 3, {R::Two}, 20},
+        {R::Two, 3, {3, 6}, 2, {R::WildAll}, 5},
+    };
+    const auto groups = RurivovUviv_PayResultPlayer::Groups(lines);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].Rank, R::Two);
+    EXPECT_EQ(groups[0].Prize, 35);
+    EXPECT_EQ(groups[0].LineIndexes, (std::vector<int32_t>{0, 2, 3}));
+    EXPECT_EQ(groups[0].Positions, (std::vector<int32_t>{0, 3, 6, 4, 8}));
+    EXPECT_EQ(groups[0].LineSymbolRanks, (std::vector<R>{R::Two, R::WildAll}));
+    EXPECT_EQ(groups[1].Rank, R::Three);
+}
+
+}  // namespace
