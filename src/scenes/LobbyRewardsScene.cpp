@@ -32,7 +32,7 @@
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "social/rewards/ChestShowProxy.h"
-#include "social/rewards/EmojiSpriteParameter.h"
+#include "social/chat/ChatTables.h"
 
 namespace scenes {
 
@@ -350,12 +350,12 @@ void LobbyRewardsTreasureMap(SceneObject& canvas) {
 std::shared_ptr<EmojiSpriteParameter> LobbyRewardsStampPictures() {
     auto table = std::make_shared<EmojiSpriteParameter>();
     for (const auto& [group, count] : std::vector<std::pair<std::string, int>>{{"sea", 9}, {"sky", 8}}) {
-        EmojiSpriteParameter::EmojiGroup g{group, {}};
+        EmojiSpriteMain g{group, {}};
         for (int i = 1; i <= count; ++i) {
             const std::string key = platform::Format("{0}_{1}", group, i);
-            g.sprites.push_back({key, platform::Sprite::Create("Stamp_" + key, 64, 64)});
+            g.emojiSprite.push_back({key, platform::Sprite::Create("Stamp_" + key, 64, 64), ""});
         }
-        table->_EmojiGroups.push_back(std::move(g));
+        table->_emojiMain.push_back(std::move(g));
     }
     return table;
 }

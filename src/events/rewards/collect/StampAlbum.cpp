@@ -14,7 +14,7 @@
 #include "platform/core/Transform.h"
 #include "platform/text/Format.h"
 #include "social/rewards/ChestShowProxy.h"
-#include "social/rewards/EmojiSpriteParameter.h"
+#include "social/chat/ChatTables.h"
 
 using platform::Json;
 
