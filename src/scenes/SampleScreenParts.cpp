@@ -28,6 +28,7 @@
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/GameControlPanel.h"
+#include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/hud/BetFrame_ChangeUI.h"
 #include "slot/present/hud/BetLevelControl.h"
 #include "slot/present/hud/GameSmallIcon.h"
