@@ -738,6 +738,27 @@ class PickBonusTitlesTest : public PickWheelTitlesTest {
         }));
         ASSERT_TRUE(Tap(path));
     }
+    double ServerCredit() const {
+        const Json balance = glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["balance"];
+        return balance["gold"].get<double>() + balance["chip"].get<double>();
+    }
+    // The main scene's balance counter, its digits.
+    double ShownBalance() const {
+        std::string digits;
+        for (char c : TextAt("Canvas/InfoBar/Balance"))
+            if (c >= '0' && c <= '9') digits += c;
+        return digits.empty() ? -1 : std::stod(digits);
+    }
+    // Back in the main scene after a bonus, before any further spin: the player's balance and the shown one
+    // are the server's, the bonus's win in them once (it stays so: nothing adds it again).
+    void BalanceIsTheServersAfterTheBonus() {
+        const double server = ServerCredit();
+        ASSERT_TRUE(StepUntil([&] { return ShownBalance() == server; })) << ShownBalance() << " != " << server;
+        EXPECT_EQ(PlayerProxy::Instance()->PlayerScoreCredit(), server);
+        engine_->Advance(3.0);
+        EXPECT_EQ(ShownBalance(), server);
+        EXPECT_EQ(PlayerProxy::Instance()->PlayerScoreCredit(), server);
+    }
     void ComeBackInto(const std::string& game, const std::string& scene) {
         ShortCuter::Instance()->GoTo("lobby");
         ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
@@ -771,6 +792,7 @@ TEST_F(PickBonusTitlesTest, RezarezidsTwoStagesBookTheirCreditsAndTheMultipliedP
     ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/RezarezidBonus/Total") == Money(bet * 90); }));
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kRezarezidScene; }));
     EXPECT_EQ(MainScore() - before, bet * 90);
+    ASSERT_NO_FATAL_FAILURE(BalanceIsTheServersAfterTheBonus());
     Json served = glix::integration::Control("GET", "/__control/titles/pick_bonus?uid=" + uid_, Json())["steps"];
     ASSERT_EQ(served.size(), 5u);
     EXPECT_EQ(served[3]["exit"], 1);
@@ -833,7 +855,8 @@ TEST_F(PickBonusTitlesTest, RezarezidsBonusLeftMidwayGoesOnAfterComingBackAndIsP
     EXPECT_EQ(gold() - goldBefore, bet * 90);
     engine_->Advance(2.0);
     EXPECT_EQ(MainScore() - before, bet * 90);
-    // the next spin's answer brings the balance: the server's, with the bonus in it once
+    ASSERT_NO_FATAL_FAILURE(BalanceIsTheServersAfterTheBonus());
+    // the next spin's answer keeps it the server's, with the bonus in it once
     ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
     ASSERT_TRUE(StepUntil([&] { return !SpinButtonShown(); }));
     ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
@@ -898,6 +921,7 @@ TEST_F(PickBonusTitlesTest, ZoruZurirevsDuckShowsItsJackpotAndItsPickBooksTheGre
     EXPECT_EQ(MainScore() - before, bet * 10);
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZoruZurirevScene; }));
     ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    ASSERT_NO_FATAL_FAILURE(BalanceIsTheServersAfterTheBonus());
 
     // a last roll inside the pick: the items picked before take no touch
     Json picked = Json::array();

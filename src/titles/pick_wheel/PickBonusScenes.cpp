@@ -29,6 +29,7 @@
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/ReconnectProxy.h"
+#include "slot/core/ServerPlatformBackend.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
@@ -36,6 +37,7 @@
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "titles/TitleBonusScene.h"
 #include "titles/pick_wheel/Rezarezid/Rezarezid_BonusGame.h"
 #include "titles/pick_wheel/ZoruZurirev/RowSymbolRankCounter.h"
 #include "titles/pick_wheel/ZoruZurirev/ZoruZurirev_BonusGameController.h"
@@ -145,14 +147,13 @@ Bonus PickBonusStart(BonusGameController& controller) {
     return bonus;
 }
 
-// The end of a bonus: its total on the main-game result (unless booked already), the feature done, back.
-void PickBonusBackToMain(platform::Component& host, const char* mainScene, int64_t total) {
-    if (auto main = PickBonusMainResponse()) {
-        main->CurrentScore += static_cast<double>(total);
-        if (PickBonusWon(main)) main->FeatureGameResultIndex += 1;
-    }
-    host.StartCoroutine(
-        PickBonusAfter(kPickBonusShowSeconds, [mainScene] { platform::SceneManager::LoadScene(mainScene); }));
+// The end of a bonus: its total on the main-game result's shown win (unless added there already), then the
+// titles' bonus end: the balance of the last step's answer shown (the server books each step's win with
+// its answer, so the main scene adds nothing to the balance), the feature done, back to `mainScene`.
+void PickBonusBackToMain(platform::Component& host, ServerPlatformBackend* platformData, const char* mainScene,
+                         int64_t total) {
+    if (auto main = PickBonusMainResponse()) main->CurrentScore += static_cast<double>(total);
+    EndTitleBonus(host, platformData, mainScene, kPickBonusShowSeconds);
 }
 
 void PickBonusWireSteps(const SlotTitleScene& title, BonusGameController& controller) {
@@ -412,10 +413,10 @@ void BuildRezarezidBonusGame(platform::Scene& scene) {
 
     controller->_OnPlay.AddPersistentListener(flow, &RezarezidPickFlow::Played);
     controller->_OnFail.AddPersistentListener(flow, [](RezarezidPickFlow& f, const Bonus&) { f.Failed(); });
-    auto back = [](Rezarezid_ChangeSceneEffect& c, int32_t) {
-        if (auto main = PickBonusMainResponse(); main && PickBonusWon(main)) main->FeatureGameResultIndex += 1;
-        c.StartCoroutine(
-            PickBonusAfter(kPickBonusShowSeconds, [] { platform::SceneManager::LoadScene(kRezarezidScene); }));
+    // the scene change's effect has added the collected credits to the main-game result
+    platform::Ref<ServerPlatformBackend> platformData = title.platformData;
+    auto back = [platformData](Rezarezid_ChangeSceneEffect& c, int32_t) {
+        PickBonusBackToMain(c, platformData.get(), kRezarezidScene, 0);
     };
     change->_OnPass.AddPersistentListener(change, back);
     change->_OnStop.AddPersistentListener(change, back);
@@ -513,6 +514,7 @@ class ZoruZurirevPickFlow : public platform::Component {
     platform::Ref<BonusGameController> controller;
     platform::Ref<ZoruZurirev_BonusGameController> pick;
     platform::Ref<ServerSlotsMachineBackend> backend;
+    platform::Ref<ServerPlatformBackend> platformData;
     platform::Ref<platform::Text> total;
     std::vector<platform::Ref<platform::Button>> buttons;
     int64_t won = 0;
@@ -548,7 +550,7 @@ class ZoruZurirevPickFlow : public platform::Component {
         done = true;
         pick->ShowAll(false);
         pick->GetTotalGreenDuck();
-        PickBonusBackToMain(*this, kZoruZurirevScene, won);
+        PickBonusBackToMain(*this, platformData.get(), kZoruZurirevScene, won);
     }
     void Prize(double win) {
         if (win <= 0) return;
@@ -559,7 +561,7 @@ class ZoruZurirevPickFlow : public platform::Component {
         if (done) return;
         done = true;
         Debug::LogWarning("ZoruZurirev: a bonus step failed; the bonus ends with what was won");
-        PickBonusBackToMain(*this, kZoruZurirevScene, won);
+        PickBonusBackToMain(*this, platformData.get(), kZoruZurirevScene, won);
     }
 
   protected:
@@ -603,6 +605,7 @@ void BuildZoruZurirevBonusGame(platform::Scene& scene) {
     flow->controller = controller;
     flow->pick = pick;
     flow->backend = title.backend;
+    flow->platformData = title.platformData;
     flow->total = SampleFeatureText(*root, "Total", {300, 60}, {0, -300});
     flow->total->setText("0");
     platform::Text* ducks = SampleFeatureText(*root, "GreenDucks", {300, 60}, {0, 300});
