@@ -2,6 +2,14 @@
 // the beans' values and cells, bonus D's road order, data and win prize, and the bonus choice's offset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "platform/core/Time.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/testing/EngineFixture.h"
 #include "slot/flow/spin/ReelListenPlayer.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BeansGame.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BonusGameA.h"
@@ -97,6 +105,43 @@ TEST(VazozaDEBonusGameD, RoadOrderDataAndWinPrize) {
     EXPECT_TRUE(shortList);                           // a road list of two
     EXPECT_TRUE(data._path_multi.empty());            // absent keys stay empty
     EXPECT_EQ(VazozaDE_BonusGameDPlayer::WinPrize(100.9, 0.5, 30), 130);
+}
+
+// Coins flying up at a thin catch line (10 deep, at y 100): each counts once, whether a frame's move
+// lands it inside the line or carries it past between two physics steps; coins never count on each other.
+class VazozaDECoinTest : public platform::testing::EngineFixture {};
+
+TEST_F(VazozaDECoinTest, EveryCoinCountsOnceAtTheCatchLineWhateverItsSpeed) {
+    platform::Time::setFixedDeltaTime(0.02f);
+    struct Case {
+        float speed;       // distance per frame
+        int32_t coins;     // flying up one road, 5 apart (overlapping each other)
+    };
+    for (const auto& c : std::vector<Case>{{3, 1}, {37, 1}, {400, 1}, {37, 3}, {3, 3}}) {
+        std::vector<int32_t> counted;
+        LoadScene([&](platform::Scene& s) {
+            auto* line = s.CreateObject("CoinCatch")->AddComponent<platform::BoxCollider2D>();
+            line->transform()->setPosition({0, 100, 0});
+            line->setSize({1000, 10});
+            line->setIsTrigger(true);
+            for (int32_t k = 0; k < c.coins; ++k) {
+                platform::SceneObject* o = s.CreateObject("Coin" + std::to_string(k));
+                o->transform()->setPosition({0, -5.0f * static_cast<float>(k), 0});
+                auto* collider = o->AddComponent<platform::CircleCollider2D>();
+                collider->setRadius(4);
+                collider->setIsTrigger(true);
+                auto* coin = o->AddComponent<VazozaDE_ColliderPlayer>();
+                coin->_GoldFlySpeed = c.speed;
+                coin->RoadIndex(k);
+                coin->_OnCollider.AddListener([&counted](int32_t road) { counted.push_back(road); });
+            }
+        });
+        Advance(2.0);
+        std::sort(counted.begin(), counted.end());
+        std::vector<int32_t> each(static_cast<size_t>(c.coins));
+        std::iota(each.begin(), each.end(), 0);
+        EXPECT_EQ(counted, each) << "speed " << c.speed << ", coins " << c.coins;
+    }
 }
 
 TEST(DaduvoRerozIdarSelect, TheChoiceOffsetsTheFeatureIdOncePerChoice) {
