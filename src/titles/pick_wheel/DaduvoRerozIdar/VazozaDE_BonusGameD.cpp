@@ -259,9 +259,10 @@ void VazozaDE_BonusGameDPlayer::OpenSelectWinPoint() {
 
 double VazozaDE_BonusGameDPlayer::CountersValue(bool current) {
     double sum = 0;
+    // the shown counters alone: a counter hidden since the road changed keeps the first step's coins
     for (auto* list : {&_playerSelectWins, &_playerNoSelectWins})
         for (auto& c : *list)
-            if (c) sum += current ? c->GetCurrentValue() : c->Value();
+            if (VazozaDECounterShown(c.get())) sum += current ? c->GetCurrentValue() : c->Value();
     return sum;
 }
 
