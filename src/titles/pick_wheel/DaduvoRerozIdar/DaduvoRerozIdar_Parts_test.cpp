@@ -13,6 +13,7 @@
 #include "slot/flow/spin/ReelListenPlayer.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BeansGame.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BonusGameA.h"
+#include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_MiniFGController.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_ReelPlayer.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/VazozaDE_BonusGameD.h"
 
@@ -141,6 +142,52 @@ TEST_F(VazozaDECoinTest, EveryCoinCountsOnceAtTheCatchLineWhateverItsSpeed) {
         std::vector<int32_t> each(static_cast<size_t>(c.coins));
         std::iota(each.begin(), each.end(), 0);
         EXPECT_EQ(counted, each) << "speed " << c.speed << ", coins " << c.coins;
+    }
+}
+
+// The mini free game: spins lifting the floor add up their wins, SetTotalScore puts the sum so far on each
+// as its total; the first spin that does not lift it (or wins free games) ends the run and keeps its own.
+class DaduvoRerozIdarMiniRunTest : public platform::testing::EngineFixture {};
+
+TEST_F(DaduvoRerozIdarMiniRunTest, TheRunsWinsAddUpOnEachSpinUntilItEnds) {
+    SlotModule::DaduvoRerozIdar_MiniFGController* mini = nullptr;
+    LoadScene([&](platform::Scene& s) {
+        mini = s.CreateObject("Mini")->AddComponent<SlotModule::DaduvoRerozIdar_MiniFGController>();
+    });
+    Step();
+    int32_t stops = 0;
+    // as the scene joins it: the run's end clears the running flag
+    mini->_OnStop.AddListener([&](const SlotModule::DaduvoRerozIdar_MiniFGController::Response&) {
+        ++stops;
+        mini->IsFreeSpinning(false);
+    });
+    struct Case {
+        int32_t roll;      // the spin's floor; -1: none in the result
+        double win;        // the spin's own win
+        bool freeGames;    // the spin wins free games
+        double total;      // its total after SetTotalScore
+        int32_t stopsAfter;
+    };
+    for (const auto& c : std::vector<Case>{{1, 100, false, 100, 0},
+                                           {2, 50, false, 150, 0},
+                                           {0, 30, false, 30, 1},  // the run ends: the spin keeps its own
+                                           {2, 20, false, 20, 1},  // a new run
+                                           {3, 5, true, 5, 2},     // free games won end it
+                                           {-1, 7, false, 7, 3}}) {
+        auto r = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
+        if (c.roll >= 0) r->sp["roll_state"] = c.roll;
+        r->CurrentScore = c.win;
+        r->TotalScore = c.win;
+        if (c.freeGames) {
+            r->FeatureGameResult.resize(1);
+            r->FeatureGameResult[0].PlayTimes = 5;
+            r->FeatureGameResultIndex = 0;
+        }
+        mini->Play(r);
+        Step(2);
+        mini->SetTotalScore(r);
+        EXPECT_EQ(r->TotalScore, c.total) << "roll " << c.roll << " win " << c.win;
+        EXPECT_EQ(stops, c.stopsAfter) << "roll " << c.roll << " win " << c.win;
     }
 }
 
