@@ -44,6 +44,7 @@
 #include "slot/present/hud/ButtonSwitcher.h"
 #include "titles/pick_wheel/BeansFishingScenes.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BeansGame.h"
+#include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BonusGameA.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_SceneController.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/VazozaDE_BonusGameD.h"
 #include "titles/pick_wheel/RurivovUviv/RurivovUviv_PressStages.h"
@@ -1070,6 +1071,12 @@ class BeansFishingTitlesTest : public glix::integration::ClassicTitleClientTest 
             d->_OnStop.AddListener([this](const std::shared_ptr<SlotModule::SlotModule_BonusResponse>& r) {
                 bonusD_.push_back(r ? r->TotalScore : -1);
             });
+        } else if (scene == scenes::kDaduvoRerozIdarBonusAScene && SlotModule::DaduvoRerozIdar_BonusGameAPlayer::IsExist()) {
+            hooked_ = true;
+            SlotModule::DaduvoRerozIdar_BonusGameAPlayer::Instance()->_OnStop.AddListener(
+                [this](const std::shared_ptr<SlotModule::SlotModule_BonusResponse>& r) {
+                    bonusA_.push_back(r ? static_cast<double>(r->BonusChooseData.Win) : -1);
+                });
         } else if (scene == scenes::kRurivovUvivScene) {
             auto* stages = engine_->FindComponent<RurivovUviv_BonusGameTypeCheck>("Canvas/RurivovUviv");
             auto* catches = engine_->FindComponent<RurivovUviv_GetPlayer>("Canvas/RurivovUviv");
@@ -1085,7 +1092,7 @@ class BeansFishingTitlesTest : public glix::integration::ClassicTitleClientTest 
     }
     bool hooked_ = false;
     std::string hookedScene_;
-    std::vector<double> beans_, bonusD_;
+    std::vector<double> beans_, bonusD_, bonusA_;
     std::vector<int32_t> meter_, presses_, caught_;
 };
 
@@ -1111,6 +1118,34 @@ TEST_F(BeansFishingTitlesTest, BeansAndBonusDAreBookedOnceAndRurivovUvivsPresses
     ASSERT_GE(caught_.size(), 4u);
     EXPECT_EQ(std::vector<int32_t>(caught_.end() - 3, caught_.end()), (std::vector<int32_t>{2, 3, 4}));
     EXPECT_GT(ServerCredit(), start - 1e12);
+}
+
+TEST_F(BeansFishingTitlesTest, BonusAsPickIsSentAndItsWinBookedOnce) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    Control({{"uid", uid_}, {"gameId", "9401"}, {"answers", {{{"bonus", true}}}}});
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9401", scenes::kDaduvoRerozIdarScene));
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDaduvoRerozIdarSelectScene; }));
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find("Canvas/SelectGame/Choice0") != nullptr; }));
+    const double beforeBonus = ServerCredit();  // the spin's bet is taken
+    ASSERT_TRUE(Tap("Canvas/SelectGame/Choice0"));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDaduvoRerozIdarBonusAScene; }));
+    ASSERT_TRUE(StepUntil([&] { return hooked_ && engine_->Find("Canvas/BonusA/Item2") != nullptr; }));
+    ASSERT_TRUE(StepUntil([&] {
+        Tap("Canvas/BonusA/Item2");
+        return SlotModule::DaduvoRerozIdar_BonusGameAPlayer::Instance()->ClickIndex() >= 0;
+    }));
+    EXPECT_EQ(SlotModule::DaduvoRerozIdar_BonusGameAPlayer::Instance()->ClickIndex(), 2);
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDaduvoRerozIdarScene; }, std::chrono::seconds(60)));
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    // one step served, for the item picked; its win shown by the client and booked by the server once
+    const Json steps = glix::integration::Control("GET", "/__control/titles/pick_wheel?uid=" + uid_, Json())["steps"];
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0]["result"], 3);  // 1 + the item picked (2)
+    const double win = steps[0]["win"];
+    EXPECT_GT(win, 0);
+    EXPECT_EQ(bonusA_, (std::vector<double>{win}));
+    EXPECT_DOUBLE_EQ(ServerCredit(), beforeBonus + win);
 }
 
 TEST_F(BeansFishingTitlesTest, FreeSpinsMoveTheFloorsDownFromTheTop) {

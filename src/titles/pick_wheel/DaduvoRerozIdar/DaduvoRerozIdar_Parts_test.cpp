@@ -2,9 +2,18 @@
 // the beans' values and cells, bonus D's road order, data and win prize, and the bonus choice's offset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "platform/core/Time.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/testing/EngineFixture.h"
 #include "slot/flow/spin/ReelListenPlayer.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BeansGame.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BonusGameA.h"
+#include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_MiniFGController.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_ReelPlayer.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/VazozaDE_BonusGameD.h"
 
@@ -97,6 +106,89 @@ TEST(VazozaDEBonusGameD, RoadOrderDataAndWinPrize) {
     EXPECT_TRUE(shortList);                           // a road list of two
     EXPECT_TRUE(data._path_multi.empty());            // absent keys stay empty
     EXPECT_EQ(VazozaDE_BonusGameDPlayer::WinPrize(100.9, 0.5, 30), 130);
+}
+
+// Coins flying up at a thin catch line (10 deep, at y 100): each counts once, whether a frame's move
+// lands it inside the line or carries it past between two physics steps; coins never count on each other.
+class VazozaDECoinTest : public platform::testing::EngineFixture {};
+
+TEST_F(VazozaDECoinTest, EveryCoinCountsOnceAtTheCatchLineWhateverItsSpeed) {
+    platform::Time::setFixedDeltaTime(0.02f);
+    struct Case {
+        float speed;       // distance per frame
+        int32_t coins;     // flying up one road, 5 apart (overlapping each other)
+    };
+    for (const auto& c : std::vector<Case>{{3, 1}, {37, 1}, {400, 1}, {37, 3}, {3, 3}}) {
+        std::vector<int32_t> counted;
+        LoadScene([&](platform::Scene& s) {
+            auto* line = s.CreateObject("CoinCatch")->AddComponent<platform::BoxCollider2D>();
+            line->transform()->setPosition({0, 100, 0});
+            line->setSize({1000, 10});
+            line->setIsTrigger(true);
+            for (int32_t k = 0; k < c.coins; ++k) {
+                platform::SceneObject* o = s.CreateObject("Coin" + std::to_string(k));
+                o->transform()->setPosition({0, -5.0f * static_cast<float>(k), 0});
+                auto* collider = o->AddComponent<platform::CircleCollider2D>();
+                collider->setRadius(4);
+                collider->setIsTrigger(true);
+                auto* coin = o->AddComponent<VazozaDE_ColliderPlayer>();
+                coin->_GoldFlySpeed = c.speed;
+                coin->RoadIndex(k);
+                coin->_OnCollider.AddListener([&counted](int32_t road) { counted.push_back(road); });
+            }
+        });
+        Advance(2.0);
+        std::sort(counted.begin(), counted.end());
+        std::vector<int32_t> each(static_cast<size_t>(c.coins));
+        std::iota(each.begin(), each.end(), 0);
+        EXPECT_EQ(counted, each) << "speed " << c.speed << ", coins " << c.coins;
+    }
+}
+
+// The mini free game: spins lifting the floor add up their wins, SetTotalScore puts the sum so far on each
+// as its total; the first spin that does not lift it (or wins free games) ends the run and keeps its own.
+class DaduvoRerozIdarMiniRunTest : public platform::testing::EngineFixture {};
+
+TEST_F(DaduvoRerozIdarMiniRunTest, TheRunsWinsAddUpOnEachSpinUntilItEnds) {
+    SlotModule::DaduvoRerozIdar_MiniFGController* mini = nullptr;
+    LoadScene([&](platform::Scene& s) {
+        mini = s.CreateObject("Mini")->AddComponent<SlotModule::DaduvoRerozIdar_MiniFGController>();
+    });
+    Step();
+    int32_t stops = 0;
+    // as the scene joins it: the run's end clears the running flag
+    mini->_OnStop.AddListener([&](const SlotModule::DaduvoRerozIdar_MiniFGController::Response&) {
+        ++stops;
+        mini->IsFreeSpinning(false);
+    });
+    struct Case {
+        int32_t roll;      // the spin's floor; -1: none in the result
+        double win;        // the spin's own win
+        bool freeGames;    // the spin wins free games
+        double total;      // its total after SetTotalScore
+        int32_t stopsAfter;
+    };
+    for (const auto& c : std::vector<Case>{{1, 100, false, 100, 0},
+                                           {2, 50, false, 150, 0},
+                                           {0, 30, false, 30, 1},  // the run ends: the spin keeps its own
+                                           {2, 20, false, 20, 1},  // a new run
+                                           {3, 5, true, 5, 2},     // free games won end it
+                                           {-1, 7, false, 7, 3}}) {
+        auto r = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
+        if (c.roll >= 0) r->sp["roll_state"] = c.roll;
+        r->CurrentScore = c.win;
+        r->TotalScore = c.win;
+        if (c.freeGames) {
+            r->FeatureGameResult.resize(1);
+            r->FeatureGameResult[0].PlayTimes = 5;
+            r->FeatureGameResultIndex = 0;
+        }
+        mini->Play(r);
+        Step(2);
+        mini->SetTotalScore(r);
+        EXPECT_EQ(r->TotalScore, c.total) << "roll " << c.roll << " win " << c.win;
+        EXPECT_EQ(stops, c.stopsAfter) << "roll " << c.roll << " win " << c.win;
+    }
 }
 
 TEST(DaduvoRerozIdarSelect, TheChoiceOffsetsTheFeatureIdOncePerChoice) {

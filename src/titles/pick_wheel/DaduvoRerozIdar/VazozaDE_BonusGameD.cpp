@@ -12,6 +12,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/ReelTool.h"
@@ -57,22 +58,49 @@ void VazozaDEShowCounter(DoubleCounter* counter, bool shown) {
 
 // ---- coins and the jack ----
 
+bool VazozaDE_ColliderPlayer::IsJack() const {
+    return sceneObject()->name().find("Jack") != std::string::npos;
+}
+
 void VazozaDE_ColliderPlayer::Update() {
-    if (sceneObject()->name().find("Jack") != std::string::npos) return;
+    if (IsJack()) return;
     auto* t = transform();
+    const platform::Vector3 from = t->position();
     auto p = t->localPosition();
     p.y += _GoldFlySpeed;
     t->setLocalPosition(p);
+    if (_caught) return;
+    // the sweep of this frame's move: the physics steps see the coin only where it stands at each step
+    auto* own = GetComponent<platform::Collider2D>();
+    if (!own || !own->enabled()) return;
+    const platform::Vector3 to = t->position();
+    const platform::Vector2 move{to.x - from.x, to.y - from.y};
+    const float distance = std::sqrt(move.x * move.x + move.y * move.y);
+    if (distance <= 0) return;
+    const float radius = own->WorldShape().radius;
+    for (const auto& hit : platform::Physics2D::CircleCastAll({from.x, from.y}, radius, {move.x / distance, move.y / distance},
+                                                             distance)) {
+        if (!hit.collider || hit.collider == own) continue;
+        Catch(hit.collider);
+        if (_caught) return;
+    }
 }
 
 void VazozaDE_ColliderPlayer::OnTriggerEnter2D(platform::Collider2D* other) {
-    const bool jack = sceneObject()->name().find("Jack") != std::string::npos;
-    if (jack) {
+    if (IsJack()) {
         if (other && other->sceneObject()->name().find("Coin") != std::string::npos &&
             VazozaDE_BonusGameDPlayer::IsExist())
             ShowWin(VazozaDE_BonusGameDPlayer::Instance()->GameDataInfo()._path_obj_value / 10.0);
         return;
     }
+    Catch(other);
+}
+
+void VazozaDE_ColliderPlayer::Catch(platform::Collider2D* other) {
+    if (_caught || !other) return;
+    // another coin on the way is no place to arrive at
+    if (auto* flyer = other->GetComponent<VazozaDE_ColliderPlayer>(); flyer && !flyer->IsJack()) return;
+    _caught = true;
     _OnCollider.Invoke(_roadIndex);
 }
 
@@ -231,9 +259,10 @@ void VazozaDE_BonusGameDPlayer::OpenSelectWinPoint() {
 
 double VazozaDE_BonusGameDPlayer::CountersValue(bool current) {
     double sum = 0;
+    // the shown counters alone: a counter hidden since the road changed keeps the first step's coins
     for (auto* list : {&_playerSelectWins, &_playerNoSelectWins})
         for (auto& c : *list)
-            if (c) sum += current ? c->GetCurrentValue() : c->Value();
+            if (VazozaDECounterShown(c.get())) sum += current ? c->GetCurrentValue() : c->Value();
     return sum;
 }
 

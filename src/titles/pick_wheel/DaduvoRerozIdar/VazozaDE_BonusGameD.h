@@ -49,6 +49,9 @@ struct VazozaDEBGDPlayerDataInfo {
     std::vector<int32_t> _path_total_count;
 };
 
+// A coin counts once, at the first collider it meets other than a coin (the jack or the catch line): as a
+// trigger in a physics step, or by the sweep of its move in a frame, so that a coin flying farther in a
+// frame than the catch line is deep still counts. Coins never count on each other.
 class VazozaDE_ColliderPlayer : public platform::Component, public platform::TriggerHandler2D {
   public:
     int32_t _roadIndex = 0;
@@ -64,9 +67,16 @@ class VazozaDE_ColliderPlayer : public platform::Component, public platform::Tri
     void OnTriggerEnter2D(platform::Collider2D* other) override;
     // The jack's win effect with a value.
     void ShowWin(double value);
+    bool IsJack() const;
+    bool IsCaught() const { return _caught; }
 
   protected:
+    void OnEnable() override { _caught = false; }
     void Update() override;
+
+  private:
+    bool _caught = false;
+    void Catch(platform::Collider2D* other);
 };
 
 struct DaduvoRerozIdarBGDItemInfo {

@@ -2,6 +2,12 @@
 // the grouping of line wins by rank.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "platform/testing/EngineFixture.h"
+#include "slot/core/SlotsMachine.h"
+
 #include "titles/pick_wheel/RurivovUviv/RurivovUviv_PayResultPlayer.h"
 #include "titles/pick_wheel/RurivovUviv/RurivovUviv_PressStages.h"
 
@@ -50,6 +56,34 @@ TEST(RurivovUvivPayResult, LinesOfOneRankFormOneGroupInFirstSeenOrder) {
     EXPECT_EQ(groups[0].Positions, (std::vector<int32_t>{0, 3, 6, 4, 8}));
     EXPECT_EQ(groups[0].LineSymbolRanks, (std::vector<R>{R::Two, R::WildAll}));
     EXPECT_EQ(groups[1].Rank, R::Three);
+}
+
+// The player's skip before the show: no group plays, the wins are shown at once (the lines' sum, the
+// jackpot apart) and the show ends in a few frames, not after a wait's bound.
+class RurivovUvivSkipTest : public platform::testing::EngineFixture {};
+
+TEST_F(RurivovUvivSkipTest, ASkippedShowGivesTheLinesSumAtOnceAndEnds) {
+    RurivovUviv_PayResultPlayer* pays = nullptr;
+    LoadScene([&](platform::Scene& s) {
+        s.CreateObject("Machine")->AddComponent<SlotsMachine>()->Skip(true);
+        pays = s.CreateObject("Pays")->AddComponent<RurivovUviv_PayResultPlayer>();
+    });
+    Step();
+    std::vector<double> skipped;
+    int32_t stops = 0, lineWins = 0;
+    pays->_OnSkip.AddListener([&](double v) { skipped.push_back(v); });
+    pays->_OnStop.AddListener([&](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) { ++stops; });
+    pays->_OnLineWinPrize.AddListener([&](double) { ++lineWins; });
+    auto r = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
+    r->LinePayResults = {{R::Two, 0, {0, 3, 6}, 3, {R::Two}, 10}, {R::Three, 1, {1, 4}, 2, {R::Three}, 7}};
+    r->JackpotPayResult.Score = 4;
+    r->CurrentScore = 4;
+    pays->Play(r);
+    Step(10);
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(lineWins, 0);
+    EXPECT_EQ(r->CurrentScore, 21);
+    EXPECT_EQ(skipped, (std::vector<double>{17}));
 }
 
 }  // namespace
