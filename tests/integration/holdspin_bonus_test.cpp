@@ -5,6 +5,7 @@
 // the server's do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -136,6 +137,9 @@ void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_vi
     // cell reel lands on the answer's cell, whose stage entry the label reads
     EXPECT_GE(hintLabels.size(), hintsAtLeast);
     for (size_t i = 0; i < hintLabels.size(); ++i) EXPECT_FALSE(hintLabels[i].empty()) << "hint " << i;
+    // the money item landing on the first bonus spin shows its prize, ten bets
+    EXPECT_NE(std::find(hintLabels.begin(), hintLabels.end(), std::to_string(static_cast<int64_t>(bet * 10))),
+              hintLabels.end());
 
     // none of the bonus spins took credit (the main spin's bet only)
     ASSERT_EQ(creditAtBonusAnswers.size(), bonusSpins);
