@@ -5,8 +5,10 @@
 // the server's do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "net/http/WebRequester.h"
 #include "platform/testing/PointerHarness.h"
 #include "platform/testing/TestEngine.h"
+#include "platform/ui/Text.h"
 #include "scenes/BootScene.h"
 #include "scenes/LobbyGameList.h"
 #include "scenes/SceneChangeKit.h"
@@ -60,7 +63,7 @@ class HoldSpinBonusTest : public glix::integration::ClassicTitleClientTest {
 
     // Enters the title from its lobby tile and plays a bonus the server triggers, of `bonusSpins` spins.
     template <class T>
-    void PlayWholeBonus(const std::string& gameId, std::string_view sceneName, size_t bonusSpins);
+    void PlayWholeBonus(const std::string& gameId, std::string_view sceneName, size_t bonusSpins, size_t hintsAtLeast);
 
     void EveryFrame() override {
         if (hook_) hook_();
@@ -70,7 +73,8 @@ class HoldSpinBonusTest : public glix::integration::ClassicTitleClientTest {
 };
 
 template <class T>
-void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_view sceneName, size_t bonusSpins) {
+void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_view sceneName, size_t bonusSpins,
+                                       size_t hintsAtLeast) {
     using Machine = typename T::Machine;
     using Flow = typename T::Flow;
     using Jackpot = typename T::Jackpot;
@@ -104,9 +108,38 @@ void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_vi
     Flow::Instance()->_OnStop.AddListener([&](const auto&) { bonusEnded = true; });
     const std::string spinButton = "Canvas/" + std::string(scenes::kSlotTitleSpinButton);
 
+    // every hint shown above the cells (a clone's each appearance is one hint) and the label it showed
+    const std::string hintRoot = "Canvas/" + std::string(T::kName) + "_HintEffectRoot";
+    std::vector<std::string> hintLabels;
+    std::map<int32_t, size_t> showing;  // the clones on screen, by instance id, to their hint
+    hook_ = [&] {
+        platform::SceneObject* root = engine_->Find(hintRoot);
+        if (!root) return;
+        std::map<int32_t, size_t> now;
+        for (int i = 0; i < root->childCount(); ++i) {
+            platform::SceneObject* e = root->transform()->GetChild(i)->sceneObject();
+            if (!e->activeInHierarchy()) continue;
+            auto it = showing.find(e->GetInstanceID());
+            const size_t at = it != showing.end() ? it->second : hintLabels.size();
+            if (at == hintLabels.size()) hintLabels.emplace_back();
+            now[e->GetInstanceID()] = at;
+            platform::Transform* label = e->transform()->Find("Label");
+            auto* text = label ? label->sceneObject()->template GetComponent<platform::Text>() : nullptr;
+            if (text && !text->text().empty()) hintLabels[at] = text->text();
+        }
+        showing = std::move(now);
+    };
     ASSERT_TRUE(Tap(spinButton));
     ASSERT_TRUE(StepUntil([&] { return bonusEnded || ActiveScene() == "ExitRoom"; }));
+    hook_ = nullptr;
     ASSERT_TRUE(bonusEnded);
+    // the items hinted (at least the one that lands in the bonus), each with its prize or jackpot: a
+    // cell reel lands on the answer's cell, whose stage entry the label reads
+    EXPECT_GE(hintLabels.size(), hintsAtLeast);
+    for (size_t i = 0; i < hintLabels.size(); ++i) EXPECT_FALSE(hintLabels[i].empty()) << "hint " << i;
+    // the money item landing on the first bonus spin shows its prize, ten bets
+    EXPECT_NE(std::find(hintLabels.begin(), hintLabels.end(), std::to_string(static_cast<int64_t>(bet * 10))),
+              hintLabels.end());
 
     // none of the bonus spins took credit (the main spin's bet only)
     ASSERT_EQ(creditAtBonusAnswers.size(), bonusSpins);
@@ -136,12 +169,12 @@ void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_vi
 
 // ZORadav: three spins, two more granted by the time-add pick, the last ending with "times" 0.
 TEST_F(HoldSpinBonusTest, ABonusOfZORadavPlaysThroughOnTheServersAnswersWithoutTakingCredit) {
-    PlayWholeBonus<ZORadavTitle>("1031", scenes::kZORadavScene, 5);
+    PlayWholeBonus<ZORadavTitle>("1031", scenes::kZORadavScene, 5, 1);
 }
 
 // ZiriroDoror: an item lands on the first spin and "times" starts over at 3, then runs out.
 TEST_F(HoldSpinBonusTest, ABonusOfZiriroDororPlaysThroughOnTheServersAnswersWithoutTakingCredit) {
-    PlayWholeBonus<ZiriroDororTitle>("1032", scenes::kZiriroDororScene, 4);
+    PlayWholeBonus<ZiriroDororTitle>("1032", scenes::kZiriroDororScene, 4, 1);
 }
 
 // ZiriroDoror, every bonus spin refused: the first refusal ends the bonus with what it has won (the

@@ -179,6 +179,7 @@ class HoldSpinBonusGameSpinPlayer : public platform::Component {
                 reelStopEvent().Invoke(i);
             } else {
                 skipEvent().Invoke(i);
+                LandOnAnswer(reel.get());
                 reel->StopSpin();
             }
         }
@@ -188,6 +189,18 @@ class HoldSpinBonusGameSpinPlayer : public platform::Component {
     IntEvent* _StopSkipEvent = nullptr;
 
   private:
+    // The answer's own cell onto a cell reel about to stop: the reel rolls its strip while it spins, and
+    // what it lands on is the cell the answer's window (and its stage lists) give, never a strip symbol
+    // the answer does not hold.
+    void LandOnAnswer(SlotModule_Reel* reel) {
+        if (!reel || !landing_ || !T::Machine::IsExist()) return;
+        auto& m = *T::Machine::Instance();
+        const auto perReel = m._SlotModule_WindowToReels(landing_->WindowSymbolAndAttachementRanks);
+        const auto at = static_cast<size_t>(reel->_OrderIndex);
+        if (reel->_OrderIndex >= 0 && at < perReel.size() && !perReel[at].empty()) reel->FinalSymbols(perReel[at]);
+    }
+    Response landing_;  // the answer the cell reels are spinning for
+
     IntEvent& reelStopEvent() { return _StopReelEvent ? *_StopReelEvent : _ReelStop; }
     IntEvent& skipEvent() { return _StopSkipEvent ? *_StopSkipEvent : _StopReelSpinSkip; }
     std::string Who() const { return std::string(T::kName) + "_BonusGameSpinPlayer"; }
@@ -199,6 +212,7 @@ class HoldSpinBonusGameSpinPlayer : public platform::Component {
                                             Who() + ": a cell reel reaching its loop");
             if (reel && hold_spin::InKeepSpin(reel.get())) {
                 skipEvent().Invoke(reel->_OrderIndex);
+                LandOnAnswer(reel.get());
                 reel->StopSpin();
                 wait = StopSpacing();
             }
@@ -207,6 +221,7 @@ class HoldSpinBonusGameSpinPlayer : public platform::Component {
     }
 
     platform::Routine SpinRoutine(Response response) {
+        landing_ = response;
         _OnStart.Invoke(response);
         _curStopReel.clear();
         _ReelStopCount = 0;
@@ -288,6 +303,7 @@ class HoldSpinBonusGameSpinPlayer : public platform::Component {
             co_await hold_spin::WaitBounded([reel] { return !reel || hold_spin::InKeepSpin(reel.get()); }, _WaitLimit,
                                             Who() + ": a cell reel reaching its loop");
             if (!reel) continue;
+            LandOnAnswer(reel.get());
             reel->StopSpin();
             if (!Skip() && _StopSpinDuration > 0) co_await platform::WaitForSeconds{_StopSpinDuration};
         }

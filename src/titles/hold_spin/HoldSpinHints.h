@@ -253,12 +253,18 @@ class HoldSpinJpItemHintPlayer : public MonoSingleton<Self> {
                             [s](const platform::Ref<SlotModule_Symbol>& p) { return p.get() == s; }))
                 continue;
             const int32_t key = keyOf(i);
-            Effect* effect = EffectPool::Instance()->GetEffect(s->HintEffectName(), platform::Vector3{},
-                                                               platform::Quaternion::identity(), s->transform());
-            if (!effect) continue;
             auto* stage = Stage();
             const int32_t roll = stage ? stage->RollAt(key) : 0;
             const int64_t prize = stage ? stage->PrizeAt(key) : 0;
+            // an item the answer's stage does not hold (roll 0) has no prize or jackpot to show
+            if (roll == 0) {
+                Debug::LogError(std::string(T::kName) + "_JpItemHintPlayer: no stage item for cell " +
+                                std::to_string(key) + "; no hint");
+                continue;
+            }
+            Effect* effect = EffectPool::Instance()->GetEffect(s->HintEffectName(), platform::Vector3{},
+                                                               platform::Quaternion::identity(), s->transform());
+            if (!effect) continue;
             if (auto* animator = effect->template GetComponent<platform::Animator>())
                 HintAnimatorDic.emplace(key, animator);  // the first one stays
             ++_HintsStarted;

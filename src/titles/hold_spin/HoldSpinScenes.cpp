@@ -528,13 +528,13 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
     hint->BonusBigItemAudio = platform::AudioClip::Create(std::string(T::kName) + "_BonusBigItem", 0.5f);
     flow->_HintEffectRoot = hintRoot;
     jackpot->_PlayHint.AddPersistentListener(hint, &Hint::PlayHint);
-    // the main reels hint their items as they stop; a new main answer returns the last spin's hints
-    for (size_t r = 0; r < title.machine->SlotModule_Reels.size(); ++r) {
-        const auto& reel = title.machine->SlotModule_Reels[r];
-        if (!reel) continue;
+    // the main reels hint their items as they stop; a new main answer returns the last spin's hints.
+    // The machine lists its reels only when it wakes, so they are taken from below it here.
+    for (auto* reel : title.machine->template GetComponentsInChildren<SlotModule_Reel>(true)) {
         for (const auto& symbol : reel->_Symbols)
             if (symbol) symbol->effectRoot(hintRoot->transform());
-        reel->_OnSpinStop.AddPersistentListener(jackpot, [r](Jackpot& j) { j.CheckJPWin(static_cast<int32_t>(r)); });
+        const int32_t r = reel->_OrderIndex;
+        reel->_OnSpinStop.AddPersistentListener(jackpot, [r](Jackpot& j) { j.CheckJPWin(r); });
     }
     title.machine->_SlotModule_OnSpin.AddPersistentListener(hint, [](Hint& h, const Response&) {
         if (Flow::IsExist() && Flow::Instance()->IsBonusGamePlaying()) return;
@@ -788,8 +788,8 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
             listen->_indexAndInvokes.push_back({n, {}});
             listen->_indexAndInvokes.back().Invoke.AddPersistentListener(source, [clip](platform::AudioSource& a, int32_t) { a.PlayOneShot(clip); });
         }
-        for (const auto& reel : title.machine->SlotModule_Reels)
-            if (reel) reel->_OnStartStop.AddPersistentListener(listen, &ZORadav_ListenReelAudioPlayer::Play);
+        for (auto* reel : title.machine->template GetComponentsInChildren<SlotModule_Reel>(true))
+            reel->_OnStartStop.AddPersistentListener(listen, &ZORadav_ListenReelAudioPlayer::Play);
     }
 }
 
