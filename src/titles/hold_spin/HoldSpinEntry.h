@@ -202,11 +202,11 @@ class HoldSpinBonusGameIntoPlayer : public MonoSingleton<Self> {
             }
         }
         if (const auto rec = lastRoll.find("symbolRecord"); rec != lastRoll.end() && rec->is_object() && stage) {
-            const char* key = GameType() == SlotType::MainGame   ? "mg"
-                              : GameType() == SlotType::FreeGame ? "fg"
-                                                                 : nullptr;
-            if (key)
-                if (const auto s = rec->find(key); s != rec->end() && s->is_object()) ReadStageLists(*stage, *s, false);
+            const char* roadName = GameType() == SlotType::MainGame   ? "mg"
+                                   : GameType() == SlotType::FreeGame ? "fg"
+                                                                      : nullptr;
+            if (roadName)
+                if (const auto s = rec->find(roadName); s != rec->end() && s->is_object()) ReadStageLists(*stage, *s, false);
             if (inBonus && randType == "bg")
                 if (const auto bg = rec->find("bg"); bg != rec->end() && bg->is_object())
                     if (const auto cur = bg->find("current"); cur != bg->end() && cur->is_object())
