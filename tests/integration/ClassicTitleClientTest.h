@@ -36,9 +36,13 @@ class ClassicTitleClientTest : public LobbyClientTest {
         std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         const size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos) << name;
+        ASSERT_NO_FATAL_FAILURE(PlayLines(text.substr(at)));
+    }
+    // Plays the script lines `text`.
+    void PlayLines(const std::string& text) {
         ScriptPlayer play;
         std::string error;
-        ASSERT_TRUE(play.Load(text.substr(at), error)) << error;
+        ASSERT_TRUE(play.Load(text, error)) << error;
         ASSERT_TRUE(
             StepUntil([&] { return !play.Step(platform::Time::realtimeSinceStartup()); }, std::chrono::seconds(240)));
         EXPECT_FALSE(play.failed()) << play.failure();

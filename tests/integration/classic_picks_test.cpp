@@ -1,9 +1,10 @@
-// VadavIrav's pick against the stand-in: scripts/plays/classic-picks.play from the lobby. The second spin
-// wins the pick; the pick scene takes the picked item's prizes (2, 5 and 10 times the line bet, then the
-// exit), its clock counting down two per round, books them once and the title comes back showing the
-// server's balance. Classic1001's pick bonuses, scripts/plays/classic-pick-bonuses.play: the click-select
-// bonus sends one "game.spin" with the first pick and pays its picks by their items; the lane bonus sends
-// the lane and pays its chosen lane; both book what the server paid.
+// VadavIrav's bonuses against the stand-in: scripts/plays/classic-picks.play from the lobby. The second
+// spin wins the pick; the pick scene takes the picked item's prizes (2, 5 and 10 times the line bet, then
+// the exit), its clock counting down two per round, books them once and the title comes back showing the
+// server's balance. The title spins on after each bonus: its third spin opens the click-select bonus, which
+// sends one "game.spin" with the first pick and pays its picks by their items, its fourth the lane bonus,
+// which sends the lane and pays its chosen lane; both book what the server paid. Classic1001 spins again
+// after its first spin.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -21,46 +22,76 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/SlotsMachine.h"
 
 namespace {
 
 using platform::Json;
 
+// The spins each title scene answered, and the pick, click-select and lane bonuses' players, hooked while
+// each scene is up.
 class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
   protected:
-    // The prizes the pick pays and the picked clock's faces, while the pick scene is up.
     void EveryFrame() override {
-        if (ActiveScene() != classic_titles::kVadavIravBonusGame) {
-            hooked_ = false;
-            return;
+        const std::string scene = ActiveScene();
+        if (scene == hooked_) return;
+        if (scene == classic_titles::kVadavIrav || scene == classic_titles::kClassic1001) {
+            if (!SlotsMachine::IsExist()) return;
+            hooked_ = scene;
+            SlotsMachine::Instance()->_SlotModule_OnSpin.AddListener([this, scene](const auto&) { ++spins_[scene]; });
+        } else if (scene == classic_titles::kVadavIravBonusGame) {
+            auto* player = engine_->FindComponent<VadavIravWinPlayer>("PickFlow/VadavIravWinPlayer");
+            auto* clock = engine_->FindComponent<VadavIravTimerController>("Canvas/Clock0");
+            if (!player || !clock) return;
+            hooked_ = scene;
+            player->_OnWinPrize.AddListener([this, clock](double v) {
+                paid_.push_back(v);
+                faces_.push_back(clock->ShownFace());
+            });
+            player->_OnStop.AddListener([this](const std::shared_ptr<SlotsResponse>&) { ++stops_; });
+        } else if (scene == classic_titles::kVadovAdiziClickSelect || scene == classic_titles::kVarurIzoruLanes) {
+            auto* backend = engine_->FindComponent<BonusSlotMachineBackend>("BonusGameNewProxy");
+            if (!backend) return;
+            hooked_ = scene;
+            backend->_gettedRequest.AddListener([this, scene](const auto&) { ++choices_[scene]; });
+            if (auto* pick = engine_->FindComponent<VadovAdiziWinPlayer>("PickFlow/VadovAdiziWinPlayer")) {
+                pick->_OnScore.AddListener([this](double v) { picks_.push_back(v); });
+                pick->_OnStop.AddListener([this](const std::shared_ptr<SlotsResponse>&) {
+                    if (auto* p = BonusGameNewProxy::Instance())
+                        if (const auto* d = p->GetBonusGameData<ClickSelectBonusGameData>()) clickWin_ = d->bgWin;
+                });
+            }
+            if (auto* lanes = engine_->FindComponent<VarurIzoruWinPlayer>("PickFlow/VarurIzoruWinPlayer")) {
+                lanes->_OnWinPrize.AddListener([this](double v) {
+                    lanes_.push_back(v);
+                    if (auto* p = BonusGameNewProxy::Instance())
+                        if (const auto* d = p->GetBonusGameData<PerformanceBonusGameData>()) lanesWin_ = d->win;
+                });
+            }
+        } else {
+            hooked_ = scene;
         }
-        if (hooked_) return;
-        auto* player = engine_->FindComponent<VadavIravWinPlayer>("PickFlow/VadavIravWinPlayer");
-        auto* clock = engine_->FindComponent<VadavIravTimerController>("Canvas/Clock0");
-        if (!player || !clock) return;
-        hooked_ = true;
-        player->_OnWinPrize.AddListener([this, clock](double v) {
-            paid_.push_back(v);
-            faces_.push_back(clock->ShownFace());
-        });
-        player->_OnStop.AddListener([this](const std::shared_ptr<SlotsResponse>&) { ++stops_; });
     }
 
-    bool hooked_ = false;
-    std::vector<double> paid_;
+    std::string hooked_;
+    std::map<std::string, int> spins_, choices_;
+    std::vector<double> paid_, picks_, lanes_;
     std::vector<int32_t> faces_;
     int stops_ = 0;
+    double clickWin_ = 0, lanesWin_ = 0;
 };
 
-TEST_F(ClassicPicksTest, TheSecondVadavIravSpinOpensThePickWhosePrizesAreBookedOnce) {
+TEST_F(ClassicPicksTest, VadavIravSpinsOnAfterEachBonusWhosePrizesAreBookedOnce) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     const double start = ServerCredit();
     // the test's guest is in the lobby already: the play goes on from the title's tile
     ASSERT_NO_FATAL_FAILURE(
         PlayFrom("classic-picks.play", "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/1002"));
     ASSERT_EQ(ActiveScene(), classic_titles::kVadavIrav);
+    // two spins, then one after the pick and one after the click-select bonus
+    EXPECT_EQ(spins_[classic_titles::kVadavIrav], 4);
 
-    // three prize rounds at 2, 5 and 10 line bets, once each, and one end
+    // the pick: three prize rounds at 2, 5 and 10 line bets, once each, and one end
     const double bet = GameProxy::Instance()->Response().Bet;
     ASSERT_GT(bet, 0);
     ASSERT_EQ(paid_.size(), 3u);
@@ -70,68 +101,45 @@ TEST_F(ClassicPicksTest, TheSecondVadavIravSpinOpensThePickWhosePrizesAreBookedO
     EXPECT_EQ(stops_, 1);
     // the picked clock (four rounds: 8 counts on 20 faces) lowers two faces a round
     EXPECT_EQ(faces_, (std::vector<int32_t>{14, 16, 18}));
+
+    // one choice per bonus
+    EXPECT_EQ(choices_[classic_titles::kVadovAdiziClickSelect], 1);
+    EXPECT_EQ(choices_[classic_titles::kVarurIzoruLanes], 1);
+    // four picks: two prizes of 3 and 5 bets, the jackpot of 50 line bets, the exit of nothing (the pick's
+    // first prize is 2 line bets)
+    const double lineBet = paid_[0] / 2;
+    ASSERT_EQ(picks_.size(), 4u);
+    EXPECT_EQ(picks_[0], 3 * bet);
+    EXPECT_EQ(picks_[1], 5 * bet);
+    EXPECT_EQ(picks_[2], 50 * lineBet);
+    EXPECT_EQ(picks_[3], 0);
+    EXPECT_EQ(picks_[0] + picks_[1] + picks_[2], clickWin_);
+    // the chosen lane: 35 cells at a line bet each, times 2, what the server paid
+    ASSERT_EQ(lanes_.size(), 1u);
+    EXPECT_EQ(lanes_[0], lanesWin_);
+    EXPECT_EQ(lanes_[0], 70 * lineBet);
+
     const double credit = ServerCredit();
     EXPECT_GT(credit, start);
     EXPECT_EQ(ShownBalance(), credit);
     ASSERT_NO_FATAL_FAILURE(BackToLobby());
 }
 
-// Classic1001's two pick bonuses, hooked while each scene is up.
-class ClassicPickBonusesTest : public glix::integration::ClassicTitleClientTest {
-  protected:
-    void EveryFrame() override {
-        const std::string scene = ActiveScene();
-        if (scene != classic_titles::kVadovAdiziClickSelect && scene != classic_titles::kVarurIzoruLanes) {
-            hooked_.clear();
-            return;
-        }
-        if (hooked_ == scene) return;
-        auto* backend = engine_->FindComponent<BonusSlotMachineBackend>("BonusGameNewProxy");
-        if (!backend) return;
-        hooked_ = scene;
-        backend->_gettedRequest.AddListener([this, scene](const auto&) { ++choices_[scene]; });
-        if (auto* pick = engine_->FindComponent<VadovAdiziWinPlayer>("PickFlow/VadovAdiziWinPlayer")) {
-            pick->_OnScore.AddListener([this](double v) { picks_.push_back(v); });
-            pick->_OnStop.AddListener([this](const std::shared_ptr<SlotsResponse>&) {
-                if (auto* p = BonusGameNewProxy::Instance())
-                    if (const auto* d = p->GetBonusGameData<ClickSelectBonusGameData>()) clickWin_ = d->bgWin;
-            });
-        }
-        if (auto* lanes = engine_->FindComponent<VarurIzoruWinPlayer>("PickFlow/VarurIzoruWinPlayer")) {
-            lanes->_OnWinPrize.AddListener([this](double v) {
-                lanes_.push_back(v);
-                if (auto* p = BonusGameNewProxy::Instance())
-                    if (const auto* d = p->GetBonusGameData<PerformanceBonusGameData>()) lanesWin_ = d->win;
-            });
-        }
-    }
-
-    std::string hooked_;
-    std::map<std::string, int> choices_;
-    std::vector<double> picks_, lanes_;
-    double clickWin_ = 0, lanesWin_ = 0;
-};
-
-TEST_F(ClassicPickBonusesTest, TheClickSelectAndLaneBonusesAskTheServerOnceAndPayWhatItDecided) {
+TEST_F(ClassicPicksTest, Classic1001SpinsAgainAfterItsFirstSpin) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
-    ASSERT_NO_FATAL_FAILURE(
-        PlayFrom("classic-pick-bonuses.play", "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/1001"));
+    ASSERT_NO_FATAL_FAILURE(PlayLines(
+        "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/1001 30\n"
+        "tap LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/1001\n"
+        "wait scene Classic1001 60\n"
+        "wait object Canvas/SpinButton 30\n"
+        "tap Canvas/SpinButton\n"
+        "wait object Canvas/SpinButton 60\n"
+        "tap Canvas/SpinButton\n"
+        "wait object Canvas/SpinButton 60\n"
+        "tap Canvas/SpinButton\n"
+        "wait object Canvas/SpinButton 60\n"));
     ASSERT_EQ(ActiveScene(), classic_titles::kClassic1001);
-    // one choice per bonus
-    EXPECT_EQ(choices_[classic_titles::kVadovAdiziClickSelect], 1);
-    EXPECT_EQ(choices_[classic_titles::kVarurIzoruLanes], 1);
-    // four picks: two prizes of 3 and 5 line bets, the jackpot of 50, the exit of nothing
-    ASSERT_EQ(picks_.size(), 4u);
-    EXPECT_GT(picks_[0], 0);
-    EXPECT_EQ(picks_[1] * 3, picks_[0] * 5);
-    EXPECT_EQ(picks_[2] * 3, picks_[0] * 50);
-    EXPECT_EQ(picks_[3], 0);
-    EXPECT_EQ(picks_[0] + picks_[1] + picks_[2], clickWin_);
-    // the chosen lane: 35 cells at a line bet each, times 2, what the server paid
-    ASSERT_EQ(lanes_.size(), 1u);
-    EXPECT_EQ(lanes_[0], lanesWin_);
-    EXPECT_EQ(lanes_[0] * 3, picks_[0] * 70);
-    EXPECT_EQ(ShownBalance(), ServerCredit());
+    EXPECT_EQ(spins_[classic_titles::kClassic1001], 3);
     ASSERT_NO_FATAL_FAILURE(BackToLobby());
 }
 

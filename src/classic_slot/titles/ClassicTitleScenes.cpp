@@ -78,6 +78,7 @@
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_SlotParameters.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/present/hud/ButtonSwitcher.h"
 #include "slot/present/GameControlPanel.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 
@@ -538,21 +539,34 @@ bool BuildClassicScene(platform::Scene& scene, const char* sceneName, const char
     out.title.backend->_TitleAnswer = [producerRef](const platform::Json& answer) {
         return producerRef && producerRef->TakeAnswer(answer);
     };
-    // the spin button comes back once both chains have shown the spin: the slot core's and the classic one
+    // the spin button comes back once both chains have shown the spin: the slot core's, whose score step
+    // turns the button's state back from "Stop" when it has booked the spin (a tap before that would stop
+    // an auto spin instead of spinning), and the classic one
     if (out.title.chainEnd && out.title.spinButton) {
         platform::Ref<SceneObject> button = out.title.spinButton;
+        platform::Ref<ButtonSwitcher> switcher = out.title.spinButton->GetComponent<ButtonSwitcher>();
         // the app's "a slot spin runs" flag follows the button, as the title kit keeps it
         platform::Ref<GameControlPanel> panel = out.title.canvas->GetComponent<GameControlPanel>();
         auto coreEnded = std::make_shared<bool>(true);
         machine._SlotModule_OnSpin.AddPersistentListener(
             producer, [coreEnded](ClassicResponseProducer&, const auto&) { *coreEnded = false; });
         out.title.chainEnd->OnResponse.AddPersistentListener(
-            producer, [button, panel, coreEnded](ClassicResponseProducer& p, const auto&) {
-                *coreEnded = true;
-                if (!p.Playing() || !button) return;
+            producer, [button, switcher, panel, coreEnded](ClassicResponseProducer& p, const auto&) {
+                const bool scoring = switcher && switcher->State() == "Stop";
+                if (!scoring) *coreEnded = true;
+                if ((!p.Playing() && !scoring) || !button) return;
                 button->SetActive(false);
                 if (panel) panel->IsSlotSpinningState(true);
             });
+        if (switcher)
+            switcher->_OnStateChanged.AddPersistentListener(
+                producer, [button, panel, coreEnded](ClassicResponseProducer& p, const std::string& state) {
+                    if (state == "Stop") return;
+                    *coreEnded = true;
+                    if (p.Playing() || !button || button->activeSelf()) return;
+                    button->SetActive(true);
+                    if (panel) panel->IsSlotSpinningState(false);
+                });
         producer->_OnFinish.AddPersistentListener(
             producer, [button, panel, coreEnded](ClassicResponseProducer&, const Response&) {
                 if (!*coreEnded || !button || button->activeSelf()) return;
