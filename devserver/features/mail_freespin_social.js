@@ -16,6 +16,8 @@
 //   POST /api/standin/freeSpin/set {"data": [...]}: replaces the caller's entries
 //   POST /__control/freeSpin/set {"uid", "data": [...]}: replaces a player's entries; /__control/freeSpin/get
 //                             {"uid"} answers {"ok", "data"}: the player's entries
+//   POST /__control/box/reset {"uid"}: the player's mail box and free-spin box start again as a new
+//                             player's (tests whose guest is kept between runs)
 //   spendFreeSpin(state, uid, freeSpin), for the game server's spin (slot_machine.js): a spin whose body
 //                             has "freeSpin" {"bet", "gameId", "room"} spends one spin of that entry and
 //                             its answer's "playerData" carries "freeSpinSet" (the entries after it); an
@@ -187,6 +189,14 @@ registerControl('POST', '/__control/freeSpin/set', (body, { state }) => {
   if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
   if (!Array.isArray(body.data)) return { status: 400, value: { ok: false, error: 'data must be a list' } };
   freeSpins.set(body.uid, body.data);
+  return { value: { ok: true } };
+});
+
+registerControl('POST', '/__control/box/reset', (body, { state }) => {
+  remember(state);
+  if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
+  boxes.delete(body.uid);
+  freeSpins.delete(body.uid);
   return { value: { ok: true } };
 });
 

@@ -7,6 +7,7 @@
 #include "content/SceneStarter.h"
 #include "content/SystemDownloadCtrl.h"
 #include "foundation/core/Debug.h"
+#include "foundation/effects/PrefabObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/CallerProxy.h"
 #include "net/http/RpcRequester.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "scenes/PanelWidgets.h"
+#include "scenes/PoolTemplates.h"
 #include "scenes/ProfileFriendsScene.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
@@ -32,11 +34,15 @@
 #include "social/chat/ChatRoomProxy.h"
 #include "social/chat/ChatTables.h"
 #include "social/friends/FriendBlackProxy.h"
+#include "social/mail/FreeSpinBoxItem.h"
 #include "social/mail/FreeSpinBoxProxy.h"
 #include "social/mail/FreeSpinBoxRequest.h"
 #include "social/mail/MailBoxPanels.h"
+#include "social/mail/MailChest.h"
+#include "social/mail/MailPanels.h"
 #include "social/mail/MailProxy.h"
 #include "social/mail/MailRequest.h"
+#include "social/profile/OtherProfileInfoRequest.h"
 
 namespace scenes {
 
@@ -91,6 +97,7 @@ Text* WindowLabel(SceneObject& parent, const std::string& name, platform::Vector
                   platform::Vector2 size = {400, 40}) {
     Text* label = w::Label(parent, name, "", at, size);
     label->setSupportRichText(false);
+    label->setRaycastTarget(false);  // the taps go to the buttons under a text
     return label;
 }
 
@@ -126,6 +133,22 @@ SceneObject* WindowList(SceneObject& parent, const std::string& name, platform::
     layout->setChildForceExpandHeight(false);
     layout->setChildControlHeight(false);
     return list;
+}
+
+// A player's profile: the own one through the lobby's profile button, another's by its uid.
+void OpenLobbyProfile(const std::string& uid) {
+    if (uid.empty()) return;
+    if (PlayerProxy::IsExist() && uid == PlayerProxy::Instance()->Id()) {
+        SceneObject* own = SceneObject::Find(std::string("LobbyCanvas/") + kProfileButton);
+        if (auto* button = own ? own->GetComponent<platform::Button>() : nullptr) button->onClick().Invoke();
+        return;
+    }
+    SceneObject* found = SceneObject::Find(std::string(kProfileServices) + "/OtherProfileInfoRequest");
+    if (auto* request = found ? found->GetComponent<OtherProfileInfoRequest>() : nullptr) {
+        request->GetOtherUserData(uid);
+    } else {
+        Debug::LogError("lobby windows: no profile request for a player's profile");
+    }
 }
 
 // The lobby's button of a window, in the right half of the free space.
@@ -171,6 +194,13 @@ void BuildChatRow(SceneObject& root) {
     auto* row = root.AddComponent<ChatRoomMessage>();
     auto* detail = root.AddComponent<ChatMessageDetail>();
     Text* nickname = WindowLabel(root, "Nickname", {-440, 0}, {260, 44});
+    // a tap on the sender's name opens the sender's profile
+    Ref<ChatRoomMessage> rowRef(row);
+    WindowButton(root, "ProfileButton", "", {-440, 0}, {260, 44}, [rowRef] {
+        if (rowRef) rowRef->OpenProfile();
+    });
+    row->_OnProfileEvent.AddPersistentListener(row,
+                                               [](ChatRoomMessage&, const std::string& uid) { OpenLobbyProfile(uid); });
     Text* message = WindowLabel(root, "Message", {60, 0}, {720, 44});
     Text* time = WindowLabel(root, "Time", {510, 0}, {120, 44});
     SceneObject* cover = root.CreateChild("Cover");
@@ -401,6 +431,14 @@ void BuildRankRow(SceneObject& root) {
     row->_OnScoreEvent.AddPersistentListener(
         score, [](Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
     row->_IsMyselfEvent.AddPersistentListener(own, [](Text& t, bool mine) { t.setText(mine ? "You" : ""); });
+    // a tap on the row opens the player's profile (the own row the own profile)
+    Ref<ChampionshipPlayerElement> rowRef(row);
+    WindowButton(root, "PlayerButton", "", {-130, 0}, {300, 36}, [rowRef] {
+        if (rowRef) rowRef->OnClickOpenOtherPlayer();
+    });
+    row->_OnSelfPlayerEvent.AddPersistentListener(row, [](ChampionshipPlayerElement&) {
+        if (PlayerProxy::IsExist()) OpenLobbyProfile(PlayerProxy::Instance()->Id());
+    });
     row->_OnCurrentCountEvent.AddPersistentListener(own, &Text::setText);
 }
 
@@ -483,9 +521,13 @@ void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) 
         BuildRankRow(*rowObject);
         platform::EnsureRectTransform(*rowObject)->setSizeDelta({560, 40});
         *slots[r] = Ref<ChampionshipPlayerElement>(rowObject->GetComponent<ChampionshipPlayerElement>());
+        ranks->_OnRowMade(*slots[r]->get());
         rowObject->SetActive(false);
     }
     layout->_OnOtherRankEvent.AddPersistentListener(top, &ChampionshipTopRankLayout::InitializeTop);
+    // a row's player event opens that player's profile
+    proxy->_OnOpenOtherPlayerInfoEvent.AddPersistentListener(
+        proxy, [](ChampionshipProxy&, const std::string& uid) { OpenLobbyProfile(uid); });
     SceneObject* ownObject = window.CreateChild("OwnRow");
     BuildRankRow(*ownObject);
     platform::EnsureRectTransform(*ownObject)->setAnchoredPosition({-200, -250});
@@ -620,8 +662,12 @@ void BuildAchievementWindow(SceneObject& root) {
 }
 
 void BindAchievementWindow(SceneObject& window, AchievementNewDownloadCtrl& gate) {
-    auto* proxy = window.AddComponent<AchievementProxy>();
-    proxy->_RpcRequester = WindowRequester(window);
+    // the list's model stands in the lobby from its start (its badge asks before the window is there)
+    AchievementProxy* proxy = AchievementProxy::IsExist() ? AchievementProxy::Instance() : nullptr;
+    if (!proxy) {
+        proxy = window.AddComponent<AchievementProxy>();
+        proxy->_RpcRequester = WindowRequester(window);
+    }
     gate._systamProxy = proxy;
     SceneObject* infoPage = w::Panel(window, "InfoPage", {600, 300}, false);
     infoPage->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 50, 80));
@@ -660,6 +706,26 @@ void BindAchievementWindow(SceneObject& window, AchievementNewDownloadCtrl& gate
 
     WindowButton(window, "CloseButton", "Close", {560, 310}, {140, 60}, [proxyRef] {
         if (proxyRef) proxyRef->Close();
+    });
+}
+
+// The achievements' model at the lobby's start, and the badge on its button: shown while an
+// achievement waits to be collected (asked once the player is signed in), gone when none is left.
+void BuildAchievementBadge(SceneObject& canvas, SceneObject& button) {
+    SceneObject* service = canvas.CreateChild("AchievementService");
+    auto* proxy = service->AddComponent<AchievementProxy>();
+    proxy->_RpcRequester = WindowRequester(*service);
+    SceneObject* badge = button.CreateChild("Badge");
+    platform::RectTransform* rect = platform::EnsureRectTransform(*badge);
+    rect->setSizeDelta({24, 24});
+    rect->setAnchoredPosition({48, 18});
+    badge->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(220, 40, 40));
+    w::Label(*badge, "Label", "!", {0, 0}, {20, 20});
+    badge->SetActive(false);
+    proxy->_OnBannerStatusEvent.AddPersistentListener(badge, [](SceneObject& b, bool shown) { b.SetActive(shown); });
+    proxy->_OnCloseTipEvent.AddPersistentListener(badge, &w::HideObject);
+    service->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(proxy, [](AchievementProxy& p) {
+        if (PlayerProxy::IsExist() && !PlayerProxy::Instance()->Id().empty()) p.CheckBannerStatus();
     });
 }
 
@@ -767,74 +833,435 @@ void BindMailMainWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) {
     gate._OnOpen.AddPersistentListener(proxy, &MailBoxProxy::Request);
 }
 
-// ---- the mail box and the free-spin box ----
+// ---- the mail box ----
 
-void BuildListWindow(SceneObject& root, const char* title) {
-    WindowPanel(root, title);
-    WindowList(root, "Rows", {0, 0}, {1000, 520});
-}
-
-Text* ListWindowRow(SceneObject& rows, int index) {
-    const std::string name = "Row" + std::to_string(index);
-    if (platform::Transform* t = rows.transform()->Find(name)) return t->sceneObject()->GetComponent<Text>();
-    Text* label = WindowLabel(rows, name, {0, 0}, {1000, 44});
-    return label;
-}
-
-void ShowListRows(SceneObject& rows, const std::vector<std::string>& lines) {
-    for (int i = 0; i < rows.childCount(); ++i) rows.child(i)->SetActive(false);
-    for (size_t i = 0; i < lines.size() && i < 10; ++i) {
-        Text* row = ListWindowRow(rows, static_cast<int>(i));
-        row->setText(lines[i]);
-        row->sceneObject()->SetActive(true);
+// The amounts a mail or a collect names, gathered into one line as their events come.
+class LobbyWindowsAmounts {
+  public:
+    explicit LobbyWindowsAmounts(Text* target, std::string prefix = "") : _target(target), _prefix(std::move(prefix)) {}
+    void Reset() {
+        _parts.clear();
+        Show();
     }
+    void Add(const std::string& name, double amount) {
+        _parts.push_back(name + " " + std::to_string(static_cast<int64_t>(amount)));
+        Show();
+    }
+
+  private:
+    void Show() {
+        std::string all;
+        for (const auto& part : _parts) all += (all.empty() ? "" : ", ") + part;
+        if (_target) _target->setText(all.empty() ? all : _prefix + all);
+    }
+    Ref<Text> _target;
+    std::string _prefix;
+    std::vector<std::string> _parts;
+};
+
+// Binds the amount events of a row or the detail view to one line of text.
+void BindMailAmounts(MailViewBase& view, Text* line) {
+    auto amounts = std::make_shared<LobbyWindowsAmounts>(line);
+    view._OnColletReset.AddPersistentListener(line, [amounts](Text&) { amounts->Reset(); });
+    view._OnSetCoin.AddPersistentListener(line, [amounts](Text&, double v) { amounts->Add("Gold", v); });
+    view._OnSetTicket.AddPersistentListener(line, [amounts](Text&, int64_t v) { amounts->Add("Diamonds", v); });
+    view._OnSetEPoint.AddPersistentListener(line, [amounts](Text&, double v) { amounts->Add("Points", v); });
+    view._OnSetGemEvent.AddPersistentListener(line, [amounts](Text&, double v) { amounts->Add("Gems", v); });
+    view._OnSetTexture.AddPersistentListener(line, [amounts](Text&, int64_t v) { amounts->Add("Stamps", v); });
+    view._OnSetPresent.AddPersistentListener(line, [amounts](Text&, int64_t v) { amounts->Add("Presents", v); });
+    view._OnSetProp.AddPersistentListener(line, [amounts](Text&, int64_t v) { amounts->Add("Props", v); });
+    view._OnSetLuxury.AddPersistentListener(line, [amounts](Text&, int64_t v) { amounts->Add("Luxury", v); });
+    view._OnSetTreasureBox.AddPersistentListener(line, [amounts](Text&, int32_t) { amounts->Add("Treasure", 1); });
+}
+
+std::string MailAge(int64_t seconds) {
+    if (seconds < 60) return "just now";
+    if (seconds < 3600) return std::to_string(seconds / 60) + " min ago";
+    if (seconds < 86400) return std::to_string(seconds / 3600) + " h ago";
+    return std::to_string(seconds / 86400) + " d ago";
+}
+
+// The actions a row or the detail view reports, to the box's requests and model.
+void BindMailActions(MailViewBase& view, MailRequest* request) {
+    Ref<MailRequest> requestRef(request);
+    view._OnCollectClick.AddPersistentListener(&view, [requestRef](MailViewBase&, const std::string& id) {
+        if (requestRef) requestRef->MailCollectRequest(id);
+    });
+    view._OnDeleteClick.AddPersistentListener(&view, [requestRef](MailViewBase&, const std::string& id) {
+        if (requestRef) requestRef->MailDeleteRequest(id);
+    });
+    view._OnViewClick.AddPersistentListener(&view, [requestRef](MailViewBase&, const std::string& id) {
+        if (requestRef) requestRef->MailViewRequest(id);
+        if (!MailProxy::IsExist()) return;
+        MailProxy::Instance()->SetIsReadInClient(id);
+        MailProxy::Instance()->ReloadItmes(false);
+    });
+}
+
+// The buttons of a row or of the detail view, each hidden until its mail names it.
+SceneObject* MailButton(SceneObject& parent, const std::string& name, const std::string& caption, platform::Vector2 at,
+                        std::function<void()> click) {
+    SceneObject* o = WindowButton(parent, name, caption, at, {110, 40}, std::move(click))->sceneObject();
+    o->SetActive(false);
+    return o;
+}
+
+// One side of a row: the normal mail ("Mail01") or the special one ("Mail02_Special").
+MailItemPanel* BuildMailItem(SceneObject& row, const char* name, bool special) {
+    SceneObject* side = row.CreateChild(name);
+    platform::EnsureRectTransform(*side)->setSizeDelta({740, 56});
+    auto* item = side->AddComponent<MailItemPanel>();
+    Ref<MailItemPanel> ref(item);
+    // a tap on the row's text opens its detail view
+    WindowButton(*side, "OpenButton", "", {-150, 0}, {420, 52}, [ref] {
+        if (ref) ref->ButtonClickOpenDetailPanel();
+    });
+    Text* title = WindowLabel(*side, "Title", {-200, 12}, {320, 28});
+    SceneObject* contentObject = side->CreateChild("Content");
+    platform::EnsureRectTransform(*contentObject)->setAnchoredPosition({-200, -14});
+    Text* content = WindowLabel(*contentObject, "Text", {0, 0}, {320, 26});
+    Text* amounts = WindowLabel(*side, "Amounts", {70, 12}, {220, 28});
+    Text* time = WindowLabel(*side, "Time", {70, -14}, {220, 26});
+    Text* unread = WindowLabel(*side, "Unread", {-355, 0}, {40, 40});
+    if (special) {
+        item->_TitleText = title;
+        SceneObject* banner = side->CreateChild("Banner");
+        platform::EnsureRectTransform(*banner)->setAnchoredPosition({-200, -14});
+        Text* bannerText = WindowLabel(*banner, "Text", {0, 0}, {320, 26});
+        item->_TitleBanner = banner;
+        item->_ContentText = contentObject;
+        item->_OnSetBannerPic.AddPersistentListener(
+            bannerText, [](Text& t, const std::string& url) { t.setText("[banner] " + url); });
+    } else {
+        item->_OnContent.AddPersistentListener(title, &Text::setText);
+        item->_DetailContentText = contentObject;
+    }
+    item->_OnContentDetail.AddPersistentListener(content, &Text::setText);
+    item->_OnReadHide.AddPersistentListener(unread, [](Text& t, bool unreadMail) { t.setText(unreadMail ? "*" : ""); });
+    item->_OnSetItemTime.AddPersistentListener(time, [](Text& t, int64_t s) { t.setText(MailAge(s)); });
+    BindMailAmounts(*item, amounts);
+    item->_CollectButton = MailButton(*side, "CollectButton", "Collect", {250, 0}, [ref] {
+        if (ref) ref->CollectRequest();
+    });
+    item->_OpenBoxButton = MailButton(*side, "OpenBoxButton", "Open box", {250, 0}, [ref] {
+        if (ref) ref->CollectRequest();
+    });
+    item->_GoButton = MailButton(*side, "GoButton", "Go", {250, 0}, [ref] {
+        if (ref) ref->RowGoClick();
+    });
+    item->_ViewButton = MailButton(*side, "ViewButton", "View", {250, 0}, [ref] {
+        if (ref) ref->ViewRequest();
+    });
+    item->_DeleteButton = MailButton(*side, "DeleteButton", "Delete", {365, 0}, [ref] {
+        if (ref) ref->DeleteRequest();
+    });
+    side->SetActive(false);
+    return item;
+}
+
+void BuildMailReward(SceneObject& root) {
+    platform::EnsureRectTransform(root)->setSizeDelta({400, 36});
+    auto* item = root.AddComponent<MailRewardItem>();
+    Text* kind = WindowLabel(root, "Kind", {-150, 0}, {100, 32});
+    Text* name = WindowLabel(root, "Name", {0, 0}, {200, 32});
+    Text* count = WindowLabel(root, "Count", {160, 0}, {80, 32});
+    const char* kinds[] = {"Stamp", "Present", "Prop", "Luxury"};
+    for (int k = 0; k < 4; ++k) {
+        MailRewardItem::MailRewardTypeEvent entry;
+        entry.State = static_cast<MailRewardItem::eMailRewardType>(k);
+        entry.OnLayoutEvent.AddPersistentListener(kind, [text = std::string(kinds[k])](Text& t) { t.setText(text); });
+        item->_OnStateEvents.push_back(std::move(entry));
+    }
+    item->_OnName.AddPersistentListener(name, &Text::setText);
+    item->_OnPrizeCount.AddPersistentListener(count, [](Text& t, int64_t v) { t.setText("x" + std::to_string(v)); });
+    item->_OnPrizeLevel.resize(2);
+}
+
+void BuildMailWindow(SceneObject& root) {
+    WindowPanel(root, "Mail");
+    WindowList(root, "Rows", {-230, -20}, {760, 560}, 6);
+    WindowLabel(root, "Empty", {-230, 0}, {500, 50});
+}
+
+// The detail view of one mail, beside the rows.
+MailOpenPanel* BuildMailDetail(SceneObject& window, MailRequest* request) {
+    SceneObject* detailObject = w::Panel(window, "Detail", {480, 560}, false);
+    platform::EnsureRectTransform(*detailObject)->setAnchoredPosition({390, -20});
+    detailObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 50, 80));
+    auto* detail = detailObject->AddComponent<MailOpenPanel>();
+    Ref<MailOpenPanel> ref(detail);
+    detail->_TitleText = WindowLabel(*detailObject, "Sender", {0, 240}, {440, 36});
+    Text* content = WindowLabel(*detailObject, "Content", {0, 195}, {440, 36});
+    Text* time = WindowLabel(*detailObject, "Time", {0, 155}, {440, 30});
+    Text* body = WindowLabel(*detailObject, "Body", {0, 80}, {440, 100});
+    SceneObject* banner = detailObject->CreateChild("Banner");
+    platform::EnsureRectTransform(*banner)->setAnchoredPosition({0, 0});
+    Text* bannerText = WindowLabel(*banner, "Text", {0, 0}, {440, 36});
+    detail->_BannerImage = banner;
+    Text* amounts = WindowLabel(*detailObject, "Amounts", {0, -50}, {440, 36});
+    Text* endDate = WindowLabel(*detailObject, "EndDate", {0, -95}, {440, 30});
+    detail->_OnContent.AddPersistentListener(content, &Text::setText);
+    detail->_OnDetailContent.AddPersistentListener(body, &Text::setText);
+    detail->_OnSetDiffTime.AddPersistentListener(time, [](Text& t, int64_t s) { t.setText(MailAge(s)); });
+    detail->_OnSetBanner.AddPersistentListener(bannerText,
+                                               [](Text& t, const std::string& url) { t.setText("[banner] " + url); });
+    detail->_OnEndDateEvent.AddPersistentListener(endDate,
+                                                  [](Text& t, const std::string& d) { t.setText("Until " + d); });
+    BindMailAmounts(*detail, amounts);
+    detail->_DetailCollectButton = MailButton(*detailObject, "DetailCollectButton", "Collect", {-90, -170}, [ref] {
+        if (ref) ref->CollectRequest();
+    });
+    detail->_DetailOpenBoxButton = MailButton(*detailObject, "DetailOpenBoxButton", "Open box", {-90, -170}, [ref] {
+        if (ref) ref->CollectRequest();
+    });
+    detail->_DetailGoButton = MailButton(*detailObject, "DetailGoButton", "Go", {-90, -170}, [ref] {
+        if (ref) ref->GoClick();
+    });
+    detail->_DetailViewButton = MailButton(*detailObject, "DetailViewButton", "View", {-90, -170}, [ref] {
+        if (ref) ref->ViewRequest();
+    });
+    detail->_DetailDeleteButton = MailButton(*detailObject, "DetailDeleteButton", "Delete", {-90, -170}, [ref] {
+        if (ref) ref->DeleteRequest();
+    });
+    detail->_BackButton = MailButton(*detailObject, "BackButton", "Back", {90, -170}, [ref] {
+        if (ref) ref->ClosePanel();
+    });
+    detail->_SingleBackButton = MailButton(*detailObject, "SingleBackButton", "Back", {0, -170}, [ref] {
+        if (ref) ref->ClosePanel();
+    });
+    detail->_OnCloseDetailDetailPanel.AddPersistentListener(detailObject, &w::HideObject);
+    BindMailActions(*detail, request);
+    return detail;
+}
+
+// The reward chest a collect shows: its amounts, the mail's title and one item view per item.
+void BuildMailChest(SceneObject& window, MailRequest* request) {
+    SceneObject* chestObject = w::Panel(window, "Chest", {560, 400}, false);
+    chestObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(70, 50, 30));
+    auto* chest = chestObject->AddComponent<MailChest>();
+    Text* title = WindowLabel(*chestObject, "Title", {0, 160}, {500, 40});
+    Text* amounts = WindowLabel(*chestObject, "Amounts", {0, 115}, {500, 40});
+    SceneObject* items = WindowList(*chestObject, "Items", {0, -20}, {420, 200}, 4);
+    SceneObject* poolObject = chestObject->CreateChild("RewardTemplates");
+    auto* pool = poolObject->AddComponent<PrefabObjectPool>();
+    AddPoolTemplate(poolObject->transform(), chest->_sampleItemName, BuildMailReward);
+    chest->_prefabObjectPool = pool;
+    chest->_root = items;
+    auto line = std::make_shared<LobbyWindowsAmounts>(amounts, "You got ");
+    chest->_OnReset.AddPersistentListener(amounts, [line](Text&) { line->Reset(); });
+    chest->_OnReset.AddPersistentListener(chest, &MailChest::ResetElement);
+    chest->_OnGold.AddPersistentListener(amounts, [line](Text&, double v) { line->Add("Gold", v); });
+    chest->_OnChip.AddPersistentListener(amounts, [line](Text&, double v) { line->Add("Chips", v); });
+    chest->_OnDiamod.AddPersistentListener(amounts, [line](Text&, int64_t v) { line->Add("Diamonds", v); });
+    chest->_OnEPoint.AddPersistentListener(amounts, [line](Text&, double v) { line->Add("Points", v); });
+    chest->_OnGemEvent.AddPersistentListener(amounts, [line](Text&, double v) { line->Add("Gems", v); });
+    chest->_OnTitle.AddPersistentListener(title, &Text::setText);
+    WindowButton(*chestObject, "ChestClose", "OK", {0, -160}, {140, 50},
+                 [chestObject] { chestObject->SetActive(false); });
+    if (!request) return;
+    auto show = [](MailChest& c, const MailRewardTotalData& reward) {
+        c.sceneObject()->transform()->SetAsLastSibling();
+        c.sceneObject()->SetActive(true);
+        c.SetPresent(reward);
+    };
+    request->_OnReceiveNormalReward.AddPersistentListener(chest, show);
+    request->_OnReceiveTreasureReward.AddPersistentListener(chest, show);
+}
+
+SceneObject* MailRowAt(SceneObject& rows, int32_t index) {
+    const std::string name = "Mail" + std::to_string(index);
+    if (platform::Transform* t = rows.transform()->Find(name)) return t->sceneObject();
+    SceneObject* row = rows.CreateChild(name);
+    platform::EnsureRectTransform(*row)->setSizeDelta({740, 56});
+    return row;
 }
 
 void BindMailWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) {
     SceneObject* rows = window.transform()->Find("Rows")->sceneObject();
+    Text* empty = window.transform()->Find("Empty")->sceneObject()->GetComponent<Text>();
     Ref<SceneObject> windowRef(&window);
     WindowButton(window, "CloseButton", "Close", {560, 310}, {140, 60}, [windowRef] {
         if (windowRef) windowRef->SetActive(false);
     });
     MailProxy* mail = MailProxy::IsExist() ? MailProxy::Instance() : nullptr;
     if (!mail) return;
-    auto show = [](SceneObject& r) {
-        std::vector<std::string> lines;
-        if (MailProxy::IsExist())
-            for (const auto& m : MailProxy::Instance()->MailDataList()) lines.push_back(m.title);
-        if (lines.empty()) lines.push_back("No mail");
-        ShowListRows(r, lines);
+    MailRequest* request = mail->sceneObject()->GetComponent<MailRequest>();
+    MailPanel* shell = mail->sceneObject()->GetComponent<MailPanel>();
+    MailOpenPanel* detail = BuildMailDetail(window, request);
+    BuildMailChest(window, request);
+    if (shell) {
+        shell->_OnShowMail.AddPersistentListener(empty, [](Text& t) { t.setText(""); });
+        shell->_OnShowEmptyMail.AddPersistentListener(empty, [](Text& t) { t.setText("No mail"); });
+        shell->_OnMailControl.AddPersistentListener(rows, [](SceneObject& r, bool collecting) {
+            for (auto* b : r.GetComponentsInChildren<platform::Button>(true)) b->setInteractable(!collecting);
+        });
+    }
+    Ref<MailOpenPanel> detailRef(detail);
+    Ref<MailPanel> shellRef(shell);
+    // Each mail of the list on its row; both sides of the row are asked, so that the one of its kind shows.
+    auto draw = [detailRef, shellRef, request = Ref<MailRequest>(request)](SceneObject& r) {
+        if (!MailProxy::IsExist()) return;
+        const int32_t count = static_cast<int32_t>(MailProxy::Instance()->MailDataList().size());
+        for (int32_t i = 0; i < count; ++i) {
+            SceneObject* row = MailRowAt(r, i);
+            if (!row->transform()->Find("Mail01")) {
+                for (MailItemPanel* side :
+                     {BuildMailItem(*row, "Mail01", false), BuildMailItem(*row, "Mail02_Special", true)}) {
+                    BindMailActions(*side, request.get());
+                    side->_OnOpenDetailPanelClick.AddPersistentListener(
+                        side, [detailRef](MailItemPanel&, int32_t index) {
+                            if (!detailRef || !MailProxy::IsExist()) return;
+                            detailRef->GetDate(index);
+                            // the first opening marks the mail read, on the server too
+                            MailProxy::Instance()->DoSendServerRead(index);
+                            MailProxy::Instance()->SetIsReadInClient(index);
+                        });
+                }
+            }
+            row->SetActive(true);
+            row->transform()->Find("Mail01")->sceneObject()->GetComponent<MailItemPanel>()->GetDate(i);
+            row->transform()->Find("Mail02_Special")->sceneObject()->GetComponent<MailItemPanel>()->GetSpDate(i);
+        }
+        for (int i = 0; i < r.childCount(); ++i)
+            if (i >= count) r.child(i)->SetActive(false);
+        // the detail view follows its mail (its buttons after a collect), and closes when it is gone
+        if (detailRef && detailRef->sceneObject()->activeSelf()) {
+            if (MailProxy::Instance()->MailAt(detailRef->_MailIndex)) {
+                detailRef->GetDate(detailRef->_MailIndex);
+            } else {
+                detailRef->ClosePanel();
+            }
+        }
+        if (shellRef) shellRef->ShowMailPanel();
     };
-    mail->_OnReloadItmesBoard.AddPersistentListener(rows, show);
-    mail->_OnReloadItmesBoardWithOldPos.AddPersistentListener(rows, show);
-    gate._OnOpen.AddPersistentListener(rows, [show](SceneObject& r) {
-        show(r);
-        if (auto* request = MailProxy::Instance()->sceneObject()->GetComponent<MailRequest>())
-            request->GetMailListRequest();
+    mail->_OnReloadItmesBoard.AddPersistentListener(rows, draw);
+    mail->_OnReloadItmesBoardWithOldPos.AddPersistentListener(rows, draw);
+    gate._OnOpen.AddPersistentListener(rows, [draw, request = Ref<MailRequest>(request)](SceneObject& r) {
+        draw(r);
+        if (request) request->GetMailListRequest();
     });
+}
+
+// ---- the free-spin box ----
+
+constexpr int kLobbyWindowsFreeSpinRows = 8;
+
+void BuildFreeSpinWindow(SceneObject& root) {
+    WindowPanel(root, "Free spins");
+    WindowList(root, "Rows", {0, -40}, {1000, 460}, 6);
+}
+
+void BuildFreeSpinItem(SceneObject& row, FreeSpinBoxProxy* box) {
+    platform::EnsureRectTransform(row)->setSizeDelta({1000, 48});
+    auto* item = row.AddComponent<FreeSpinBoxItem>();
+    Text* kind = WindowLabel(row, "Type", {-330, 0}, {300, 44});
+    Text* game = WindowLabel(row, "Game", {-60, 0}, {200, 44});
+    Text* count = WindowLabel(row, "Count", {110, 0}, {120, 44});
+    static const char* const kLobbyWindowsFreeSpinTypes[] = {"All games, max bet", "One game, max bet",
+                                                             "All games, min bet", "One game, min bet"};
+    for (size_t t = 0; t < item->_OnFreeSpinType.size(); ++t)
+        item->_OnFreeSpinType[t].AddPersistentListener(
+            kind, [name = std::string(kLobbyWindowsFreeSpinTypes[t])](Text& x) { x.setText(name); });
+    auto counts = std::make_shared<std::pair<int32_t, int32_t>>();
+    item->_OnRemainCount.AddPersistentListener(count, [counts](Text& t, int32_t v) {
+        counts->first = v;
+        t.setText(std::to_string(counts->first) + "/" + std::to_string(counts->second));
+    });
+    item->_OnMAxCount.AddPersistentListener(count, [counts](Text& t, int32_t v) {
+        counts->second = v;
+        t.setText(std::to_string(counts->first) + "/" + std::to_string(counts->second));
+    });
+    Ref<FreeSpinBoxItem> ref(item);
+    item->_OnFreeSpinTypeReset.AddPersistentListener(game, [ref](Text& t) {
+        auto entry = ref && FreeSpinBoxProxy::IsExist() ? FreeSpinBoxProxy::Instance()->GetShowTypeInfo(ref->_itemIndex)
+                                                        : std::nullopt;
+        t.setText(!entry                                           ? ""
+                  : entry->gameType == FreeSpinBoxProxy::kAllGames ? "Every game"
+                                                                   : "Game " + entry->gameType);
+    });
+    SceneObject* use = WindowButton(row, "UseButton", "Use", {290, 0}, {120, 44}, [ref] {
+                           if (ref) ref->ClickUse();
+                       })->sceneObject();
+    item->_OnUse.AddPersistentListener(use, &w::ShowObject);
+    item->_OnNoUse.AddPersistentListener(use, &w::HideObject);
+    WindowButton(row, "InfoButton", "?", {420, 0}, {60, 44}, [ref] {
+        if (ref) ref->ClickInfo();
+    });
+    if (box) item->_OnUseFreeSpinEvent.AddPersistentListener(box, &FreeSpinBoxProxy::ClickUseFreeSpinByIndex);
 }
 
 void BindFreeSpinWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) {
     SceneObject* rows = window.transform()->Find("Rows")->sceneObject();
-    Ref<SceneObject> windowRef(&window);
-    WindowButton(window, "CloseButton", "Close", {560, 310}, {140, 60}, [windowRef] {
-        if (windowRef) windowRef->SetActive(false);
+    auto* panel = window.AddComponent<FreeSpinBoxPanel>();
+    panel->_OnOpenPanel.AddPersistentListener(&window, &w::ShowObject);
+    panel->_OnClosePanel.AddPersistentListener(&window, &w::HideObject);
+    Ref<FreeSpinBoxPanel> panelRef(panel);
+    WindowButton(window, "CloseButton", "Close", {560, 310}, {140, 60}, [panelRef] {
+        if (panelRef) panelRef->ClosePanel();
+    });
+    // the window's notes: entries are played inside a machine; an empty page; the VIP page's level
+    Text* where = WindowLabel(window, "UseNote", {0, 250}, {700, 40});
+    panel->_OnCanNotUse.AddPersistentListener(where,
+                                              [](Text& t) { t.setText("Free spins are played inside a machine"); });
+    panel->_OnCanUse.AddPersistentListener(where, [](Text& t) { t.setText(""); });
+    Text* empty = WindowLabel(window, "Empty", {0, 0}, {600, 40});
+    panel->_OnListEmpty.AddPersistentListener(empty, [](Text& t) { t.setText("No free spins on this page"); });
+    panel->_OnListNotEmpty.AddPersistentListener(empty, [](Text& t) { t.setText(""); });
+    Text* vip = WindowLabel(window, "VipNote", {0, -280}, {600, 40});
+    panel->_OnVipLevelOk.AddPersistentListener(vip, [](Text& t) { t.setText(""); });
+    panel->_OnVipLevelNotOk.AddPersistentListener(vip, [](Text& t) {
+        t.setText("This room's free spins need VIP " + std::to_string(FreeSpinBoxProxy::kVipPageLevel));
     });
     if (!FreeSpinBoxProxy::IsExist()) return;
-    auto show = [](SceneObject& r) {
-        std::vector<std::string> lines;
-        for (const auto& e : FreeSpinBoxProxy::Instance()->FreeSpinPlayInfoDic())
-            lines.push_back(e.gameType + "  room " + std::to_string(e.roomType) + "  " + std::to_string(e.remaining) +
-                            "/" + std::to_string(e.total));
-        if (lines.empty()) lines.push_back("No free spins");
-        ShowListRows(r, lines);
+    FreeSpinBoxProxy* box = FreeSpinBoxProxy::Instance();
+    std::vector<Ref<FreeSpinBoxItem>> items;
+    for (int i = 0; i < kLobbyWindowsFreeSpinRows; ++i) {
+        SceneObject* row = rows->CreateChild("Item" + std::to_string(i));
+        BuildFreeSpinItem(*row, box);
+        row->SetActive(false);
+        items.emplace_back(row->GetComponent<FreeSpinBoxItem>());
+    }
+    // A page: the entries of one room on the rows, then the window's checks.
+    auto showPage = [items](FreeSpinBoxPanel& p, int32_t room) {
+        if (!FreeSpinBoxProxy::IsExist()) return;
+        FreeSpinBoxProxy* proxy = FreeSpinBoxProxy::Instance();
+        proxy->CurrentPage(room);
+        proxy->SetShowRoomTypePlayListInfo(room);
+        proxy->SetDynamicCount();
+        const size_t shown = proxy->FreeSpinPlayShowInfoDic().size();
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (!items[i]) continue;
+            items[i]->sceneObject()->SetActive(i < shown);
+            items[i]->SetData(static_cast<int32_t>(i));
+        }
+        p.CheckCanUse();
+        p.CheckListIsEmpty();
+        p.CheckVipLevel();
     };
-    auto* request = FreeSpinBoxProxy::Instance()->sceneObject()->GetComponent<FreeSpinBoxRequest>();
-    if (request) request->_OnInitEnd.AddPersistentListener(rows, show);
-    Ref<FreeSpinBoxRequest> requestRef(request);
-    gate._OnOpen.AddPersistentListener(rows, [show, requestRef](SceneObject& r) {
-        show(r);
-        if (requestRef) requestRef->InitFreeSpinBoxListRequest();
+    // the page tabs: every room, and the entries good in any room
+    const std::pair<int32_t, const char*> pages[] = {
+        {FreeSpinBoxProxy::kAnyRoom, "Any room"}, {0, "Room 1"}, {1, "Room 2"}, {2, "Room 3"}, {3, "Room 4"}};
+    float x = -400;
+    for (const auto& [room, caption] : pages) {
+        WindowButton(window, "Page" + std::to_string(room), caption, {x, 200}, {150, 48},
+                     [panelRef, showPage, room = room] {
+                         if (panelRef) showPage(*panelRef.get(), room);
+                     });
+        x += 170;
+    }
+    box->_OnPageOpenWithIndex.AddPersistentListener(panel, showPage);
+    if (auto* request = box->sceneObject()->GetComponent<FreeSpinBoxRequest>())
+        request->_OnInitEnd.AddPersistentListener(panel, [showPage](FreeSpinBoxPanel& p) {
+            if (FreeSpinBoxProxy::IsExist()) showPage(p, FreeSpinBoxProxy::Instance()->CurrentPage());
+        });
+    Ref<FreeSpinBoxProxy> boxRef(box);
+    gate._OnOpen.AddPersistentListener(panel, [boxRef](FreeSpinBoxPanel& p) {
+        p.OpenPanel();
+        if (!boxRef) return;
+        // the player's room first, then the server's list onto it
+        boxRef->OpenBoxCurPage();
+        if (auto* request = boxRef->sceneObject()->GetComponent<FreeSpinBoxRequest>())
+            request->InitFreeSpinBoxListRequest();
     });
 }
 
@@ -854,8 +1281,8 @@ void RegisterLobbyWindowTemplates() {
     PrefabRegistry::Register(MailUIControl::kTemplate, BuildMailRow);
     PrefabRegistry::Register(BannerUIControl::kTemplate, BuildBannerRow);
     PrefabRegistry::Register(kMailMainUI, BuildMailMainWindow);
-    PrefabRegistry::Register(kMailPanelWindow, [](SceneObject& root) { BuildListWindow(root, "Mail"); });
-    PrefabRegistry::Register(kFreeSpinBoxPanel, [](SceneObject& root) { BuildListWindow(root, "Free spins"); });
+    PrefabRegistry::Register(kMailPanelWindow, BuildMailWindow);
+    PrefabRegistry::Register(kFreeSpinBoxPanel, BuildFreeSpinWindow);
 }
 
 void BuildLobbyChatPreview(SceneObject& canvas) {
@@ -885,10 +1312,11 @@ void BuildLobbyWindows(SceneObject& canvas) {
 
     // a row in the free strip between the game list and the lobby's row of round buttons, to the right
     LobbyWindowButton(canvas, kChampionshipButton, "Champion", {195, -20}, Ref<LobbyWindowDownloadCtrl>(championship));
-    WindowButton(canvas, kAchievementButton, "Achieve", {315, -20}, {110, 44},
-                 [gate = Ref<AchievementNewDownloadCtrl>(achievement)] {
-                     if (gate) gate->OpenSystem();
-                 });
+    platform::Button* achievementButton = WindowButton(canvas, kAchievementButton, "Achieve", {315, -20}, {110, 44},
+                                                       [gate = Ref<AchievementNewDownloadCtrl>(achievement)] {
+                                                           if (gate) gate->OpenSystem();
+                                                       });
+    BuildAchievementBadge(canvas, *achievementButton->sceneObject());
     LobbyWindowButton(canvas, kMailBoxButton, "Old mail", {435, -20}, Ref<LobbyWindowDownloadCtrl>(mailBox));
     LobbyWindowButton(canvas, kFreeSpinButton, "Free spin", {555, -20}, Ref<LobbyWindowDownloadCtrl>(freeSpins));
     // The mail button opens the mail box window too.

@@ -19,6 +19,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/data/Json.h"
+#include "store/PresentStorePlayerData.h"
 
 class RpcRequester;
 class PrefabObjectPool;
@@ -27,12 +28,6 @@ class PresentStoreElement;
 namespace platform {
 class Sprite;
 }
-
-struct PresentStorePlayerData {
-    std::string uid;
-    std::string name;
-};
-class PresentStorePlayerDataEvent : public Event<PresentStorePlayerData> {};
 
 struct PresentStoreElementData {
     std::string presentId;

@@ -1,7 +1,8 @@
 // The lobby's windows against the stand-in: two players chat (the other's line as a row and in the
-// preview, the own line as a row only, the blocked sender's cover), the championship's ranking rows with
-// the own row found by uid, an achievement and the older mail box's gift each collected once with the
-// server's balances, and a spin's activity page in the sample machine.
+// preview, the own line as a row only, the sender's profile, the blocked sender's cover), the
+// championship's ranking rows with the own row found by uid and a row's profile, an achievement (and its
+// badge) and the older mail box's gift each collected once with the server's balances, the mail window's
+// rows and detail view collected once, the free-spin box's pages, and a spin's activity page.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,8 +10,9 @@
 
 #include "LobbyClientTest.h"
 #include "app/ScriptPlayer.h"
-#include "platform/core/Time.h"
 #include "foundation/state/PlayerProxy.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "scenes/LobbyWindowsScene.h"
@@ -19,6 +21,8 @@
 #include "social/championship/ChampionshipPanels.h"
 #include "social/chat/ChatRoomPanels.h"
 #include "social/friends/FriendBlackProxy.h"
+#include "social/mail/MailChest.h"
+#include "social/mail/MailPanels.h"
 
 namespace {
 
@@ -37,6 +41,8 @@ class LobbyWindowsTest : public glix::integration::LobbyClientTest {
         request->SetRequestHeader("Authorization", "Bearer " + session.value("glixToken", ""));
         ASSERT_TRUE(glix::integration::SendAndAwait(*request));
     }
+    // The guest is kept between runs: its mail and free-spin boxes start again as a new player's.
+    void ResetBoxes() { glix::integration::Control("POST", "/__control/box/reset", Json{{"uid", uid_}}); }
     bool Shown(const std::string& path) {
         platform::SceneObject* o = engine_->Find(path);
         return o && o->activeInHierarchy();
@@ -78,8 +84,21 @@ TEST_F(LobbyWindowsTest, TwoPlayersChatAndABlockedSendersLineIsCovered) {
     ASSERT_TRUE(StepUntil([&] { return RowsSaying("no * here").size() == 1; }));
     EXPECT_EQ(Preview().find("no * here"), std::string::npos);
 
-    // the other player is blocked: the row already on screen gets its cover
+    // the sender's name opens the sender's profile
     ChatRoomMessage* row = RowsSaying(theirs).front();
+    row->sceneObject()
+        ->transform()
+        ->Find("ProfileButton")
+        ->sceneObject()
+        ->GetComponent<platform::Button>()
+        ->onClick()
+        .Invoke();
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/OtherProfilePanel"); }));
+    ASSERT_FALSE(http_->Of("/api/player/info").empty());
+    EXPECT_NE(http_->Of("/api/player/info").back().url.find(other), std::string::npos);
+    ASSERT_TRUE(Tap("LobbyCanvas/OtherProfilePanel/CloseButton"));
+
+    // the other player is blocked: the row already on screen gets its cover
     platform::SceneObject* cover = row->sceneObject()->transform()->Find("Cover")->sceneObject();
     EXPECT_FALSE(cover->activeSelf());
     FriendBlackProxy::Instance()->AddBlackList(other);
@@ -97,14 +116,21 @@ TEST_F(LobbyWindowsTest, TheChampionshipsRowsShowTheRankingAndTheOwnRowByUid) {
     EXPECT_EQ(own->text(), "0/30");  // the own row: its spins toward the threshold
     auto* own2 = engine_->FindComponent<ChampionshipPlayerElement>("LobbyCanvas/ChampionshipLayout/OwnRow");
     EXPECT_TRUE(own2->IsMyself());
+    // a row's player opens that player's profile
+    ASSERT_TRUE(Tap(ranks + "/ChampionshipRank1/PlayerButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/OtherProfilePanel"); }));
+    EXPECT_NE(http_->Of("/api/player/info").back().url.find("rival-1"), std::string::npos);
 }
 
 TEST_F(LobbyWindowsTest, AnAchievementAndAnOlderGiftAreCollectedOnceWithTheServersBalances) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    // the button's badge while an achievement waits, gone once it is collected
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/AchievementButton/Badge"); }));
     ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/AchievementButton"));
     const std::string collect = "LobbyCanvas/AchievementPanel/Rows/SampleItem_Achievement_A001_001/CollectButton";
     ASSERT_NO_FATAL_FAILURE(TapShown(collect));
     ASSERT_TRUE(StepUntil([&] { return !Shown(collect) && PlayerProxy::Instance()->Gold() == 103000.0; }));
+    EXPECT_FALSE(Shown("LobbyCanvas/AchievementButton/Badge"));
     // a second collect of the same achievement pays nothing
     const size_t sent = http_->Of("/api/achievement/collect").size();
     AchievementProxy::Instance()->CollectReward("A001_001");
@@ -150,9 +176,79 @@ TEST_F(LobbyWindowsTest, ASpinsActivityOpensItsPage) {
     EXPECT_EQ(info->text(), "Spin the sample game\nto climb the race");
 }
 
+TEST_F(LobbyWindowsTest, TheMailWindowsRowsAndDetailCollectOnceWithTheServersBalances) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ResetBoxes();
+    ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/MailButton"));
+    // the pinned news first, then the newest
+    const std::string rows = "LobbyCanvas/MailPanel/Rows/";
+    ASSERT_TRUE(StepUntil([&] { return Shown(rows + "Mail1/Mail01/CollectButton"); }));
+    EXPECT_EQ(engine_->FindComponent<platform::Text>(rows + "Mail0/Mail01/Title")->text(), "News");
+    EXPECT_TRUE(Shown(rows + "Mail0/Mail01/ViewButton"));
+    EXPECT_TRUE(Shown(rows + "Mail2/Mail01/OpenBoxButton"));  // the treasure box's collect
+    EXPECT_FALSE(Shown(rows + "Mail2/Mail01/CollectButton"));
+    EXPECT_EQ(engine_->FindComponent<platform::Text>(rows + "Mail1/Mail01/Amounts")->text(), "Gold 1000, Diamonds 2");
+
+    const double gold = PlayerProxy::Instance()->Gold(), diamonds = PlayerProxy::Instance()->Ticket();
+    ASSERT_TRUE(Tap(rows + "Mail1/Mail01/CollectButton"));
+    ASSERT_TRUE(
+        StepUntil([&] { return Shown("LobbyCanvas/MailPanel/Chest") && Shown(rows + "Mail1/Mail01/DeleteButton"); }));
+    EXPECT_EQ(engine_->FindComponent<platform::Text>("LobbyCanvas/MailPanel/Chest/Title")->text(), "Welcome back");
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), gold + 1000);
+    EXPECT_EQ(PlayerProxy::Instance()->Ticket(), diamonds + 2);
+    EXPECT_FALSE(Shown(rows + "Mail1/Mail01/CollectButton"));
+    ASSERT_TRUE(Tap("LobbyCanvas/MailPanel/Chest/ChestClose"));
+    // asked again, the server pays nothing
+    const size_t sent = http_->Of("/api/box/collect").size();
+    engine_->FindComponent<MailItemPanel>(rows + "Mail1/Mail01")->CollectRequest();
+    ASSERT_TRUE(StepUntil([&] { return http_->Of("/api/box/collect").size() == sent + 1; }));
+    // the refusal's notice closes by itself
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find("LoadingCanvas/Prompt(Clone)") != nullptr; }));
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find("LoadingCanvas/Prompt(Clone)") == nullptr; }));
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), gold + 1000);
+
+    // the treasure's detail view: its sender and its box, whose item the chest lists
+    const double chips = PlayerProxy::Instance()->Chip();
+    ASSERT_TRUE(Tap(rows + "Mail2/Mail01/OpenButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/MailPanel/Detail/DetailOpenBoxButton"); }));
+    EXPECT_EQ(engine_->FindComponent<platform::Text>("LobbyCanvas/MailPanel/Detail/Sender")->text(), "System");
+    EXPECT_TRUE(Shown("LobbyCanvas/MailPanel/Detail/BackButton"));
+    ASSERT_TRUE(Tap("LobbyCanvas/MailPanel/Detail/DetailOpenBoxButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/MailPanel/Detail/DetailDeleteButton"); }));
+    EXPECT_EQ(PlayerProxy::Instance()->Chip(), chips + 500);
+    std::vector<std::string> names;
+    for (auto* item :
+         engine_->Find("LobbyCanvas/MailPanel/Chest/Items")->GetComponentsInChildren<MailRewardItem>(false))
+        names.push_back(
+            item->sceneObject()->transform()->Find("Name")->sceneObject()->GetComponent<platform::Text>()->text());
+    EXPECT_EQ(names, std::vector<std::string>{"Rose"});
+}
+
+TEST_F(LobbyWindowsTest, TheFreeSpinBoxShowsAPageOfTheEntriesWithoutUseInTheLobby) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ResetBoxes();
+    ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/FreeSpinButton"));
+    const std::string box = "LobbyCanvas/FreeSpinBoxPanel/";
+    auto text = [&](const std::string& path) { return engine_->FindComponent<platform::Text>(box + path)->text(); };
+    ASSERT_TRUE(StepUntil([&] { return Shown(box + "Rows/Item0") && text("Rows/Item0/Count") == "2/2"; }));
+    EXPECT_EQ(text("Rows/Item0/Type"), "One game, min bet");
+    EXPECT_EQ(text("Rows/Item0/Game"), "Game 1001");
+    EXPECT_FALSE(Shown(box + "Rows/Item0/UseButton"));
+    EXPECT_FALSE(Shown(box + "Rows/Item1"));
+    EXPECT_EQ(text("UseNote"), "Free spins are played inside a machine");
+    ASSERT_TRUE(Tap(box + "Page-1"));
+    EXPECT_EQ(text("Rows/Item0/Type"), "All games, max bet");
+    EXPECT_EQ(text("Rows/Item0/Count"), "5/5");
+    ASSERT_TRUE(Tap(box + "Page3"));
+    EXPECT_FALSE(Shown(box + "Rows/Item0"));
+    EXPECT_EQ(text("Empty"), "No free spins on this page");
+    EXPECT_NE(text("VipNote"), "");
+}
+
 // The play of the lobby's windows, from the lobby on (the fixture boots to it).
 TEST_F(LobbyWindowsTest, ThePlayOfTheLobbyWindowsRuns) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ResetBoxes();
     std::ifstream file(std::string(glix::integration::DevServer::SourceDir()) + "/scripts/plays/lobby-windows.play");
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     const size_t from = text.find("wait object LobbyCanvas/AnnouncementControl");
