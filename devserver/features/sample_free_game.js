@@ -19,7 +19,8 @@
 //        "freeWin": w}: the next n main-game spins open the feature with t games (default 3) and the pick's
 //        symbol o (a text; null: "sp" without "obj"); the next k free spins re-trigger t more games; each
 //        free spin of the coming series wins w more (an all-of-a-kind record of type 1 on every cell); the
-//        next "fiveLine" free spins are drawn to pay a line of five symbols across the window
+//        next "fiveLine" free spins are drawn to pay a line of five symbols across the window; the next
+//        "outFrame" main-game spins land one ScatterA, at the top of reel 2, and open nothing
 //   GET  /__control/game/sample_free?uid=U   the player's state: {"mainSpins", "series" {"total", "left",
 //        "win"} or null, "lastSeries" (the last finished series), ...}
 
@@ -33,6 +34,8 @@ const schemeFeatures = require('./sample_scheme');
 const SAMPLE_GAME = '9001';
 const SCATTER_A = 11;
 const SCATTER_REELS = [0, 2, 4];
+// the reel of the one ScatterA an "outFrame" spin lands
+const OUT_FRAME_REELS = [2];
 const DEFAULT_FEATURE_SPIN = 6;
 const DEFAULT_TIMES = 3;
 // Draws looked through for a free game with a five-symbol line before giving up.
@@ -54,7 +57,7 @@ function remember(state) {
 
 function stateOf(uid) {
   if (!players.has(uid)) {
-    players.set(uid, { mainSpins: 0, force: 0, times: DEFAULT_TIMES, obj: undefined, retrigger: 0, freeWin: 0, fiveLine: 0, series: null, lastSeries: null });
+    players.set(uid, { mainSpins: 0, force: 0, times: DEFAULT_TIMES, obj: undefined, retrigger: 0, freeWin: 0, fiveLine: 0, outFrame: 0, series: null, lastSeries: null });
   }
   return players.get(uid);
 }
@@ -156,6 +159,12 @@ registerGame(SAMPLE_GAME, {
       const forced = st.force > 0;
       if (forced) st.force -= 1;
       // a queued scheme answer (sample_scheme.js) takes the spin, before the default features
+      if (!forced && st.outFrame > 0) {
+        st.outFrame -= 1;
+        replaceWindow(spinData, drawWindow(sampleMachine().strips, OUT_FRAME_REELS), bet);
+        markScatterCounts(spinData);
+        return;
+      }
       if (!forced && schemeFeatures.applyQueued(ctx.token.uid, spinData, bet)) {
         markScatterCounts(spinData);
         return;
@@ -219,7 +228,7 @@ registerGame(SAMPLE_GAME, {
 registerControl('POST', '/__control/game/sample_free', (body, { state }) => {
   remember(state);
   if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
-  for (const key of ['feature', 'retrigger', 'freeWin', 'fiveLine']) {
+  for (const key of ['feature', 'retrigger', 'freeWin', 'fiveLine', 'outFrame']) {
     if (body[key] !== undefined && (!Number.isInteger(body[key]) || body[key] < 0)) {
       return { status: 400, value: { ok: false, error: `${key} must be a whole number` } };
     }
@@ -234,6 +243,7 @@ registerControl('POST', '/__control/game/sample_free', (body, { state }) => {
   if (body.retrigger !== undefined) st.retrigger = body.retrigger;
   if (body.freeWin !== undefined) st.freeWin = body.freeWin;
   if (body.fiveLine !== undefined) st.fiveLine = body.fiveLine;
+  if (body.outFrame !== undefined) st.outFrame = body.outFrame;
   return { value: { ok: true, state: st } };
 });
 

@@ -17,6 +17,7 @@
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SampleBonusScenes.h"
 #include "scenes/SampleFeatureScenes.h"
+#include "scenes/SampleOutFrame.h"
 #include "scenes/SampleSchemeFeatures.h"
 #include "scenes/SampleScreenParts.h"
 #include "scenes/SampleWinShows.h"
@@ -122,6 +123,8 @@ void BuildSampleMainGame(platform::Scene& scene) {
     BuildSlotBetControls(*title.canvas);
     // the top panel, the information menu, the guide finger, the background taps and the hall panel
     BuildSampleScreenParts(title, "9001");
+    // ScatterA stands out of the reel frame once its reel has stopped
+    BuildSampleOutFrame(title);
     // every answered spin is the main-game result kept for the next visit
     title.machine->_SlotModule_OnSpin.AddPersistentListener(
         reserve, [](ReserveDataProxy& r, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& s) {

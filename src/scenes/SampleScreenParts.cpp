@@ -36,6 +36,7 @@
 #include "slot/present/hud/ObjectMove.h"
 #include "slot/present/hud/TopPanelStatus.h"
 #include "slot/present/hud/VIPLevelImageControl.h"
+#include "slot/present/pay/CheckPrizeDataPlayer.h"
 
 namespace scenes {
 

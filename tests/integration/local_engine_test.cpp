@@ -189,4 +189,19 @@ TEST_F(LocalEngineTest, ThePlayOfThePachiSampleRuns) {
     EXPECT_EQ(SpinsSent(), 0u);
 }
 
+// Opened cold (no sign-in, so no server address), the pachi sample plays game after game: the machine's
+// activity list, which has no server to ask, is not asked, rather than sent to a bare path that fails as a
+// malformed address and takes the player to the exit scene.
+TEST_F(LocalEngineTest, ThePachiSampleOpenedColdPlaysOnWithoutAskingForItsActivities) {
+    engine_->LoadScene(std::string(scenes::kSamplePachiGame));
+    engine_->Step();
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == std::string(scenes::kSamplePachiGame); }));
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    for (int spin = 0; spin < 3; ++spin) {
+        ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+        ASSERT_EQ(ActiveScene(), std::string(scenes::kSamplePachiGame)) << RpcRequester::_SaveData.errorMsg;
+    }
+    EXPECT_TRUE(http_->Of("/api/activity/getActivityList").empty());
+}
+
 }  // namespace

@@ -15,12 +15,19 @@
 #include "platform/app/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/SampleMainGameScene.h"
+#include "scenes/SampleOutFrame.h"
 #include "scenes/SampleScreenParts.h"
+#include "slot/core/SlotModule_Reel.h"
+#include "slot/core/SlotModule_Symbol.h"
+#include "slot/core/SlotsMachine.h"
+#include "slot/flow/machines/SlotsMachineOutFrame.h"
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/hud/InfoMenuButton.h"
 #include "slot/present/hud/TopPanelStatus.h"
@@ -128,6 +135,68 @@ TEST_F(SlotScreenPartsTest, TheHallPanelOpensTheRoomsOfThePlayersLevelAndSeatsTh
     EXPECT_FALSE(Shown(hall));
     EXPECT_EQ(PlayerProxy::Instance()->BetLevel(), 0);
     EXPECT_EQ(TextAt(std::string(scenes::kSampleHallButton) + "/Label")->text(), "體驗廳");
+    ASSERT_NO_FATAL_FAILURE(BackToLobby());
+}
+
+// A spin landing one ScatterA at the top of reel 2: while the reels spin the out-of-frame masks clip them;
+// once reel 2 has stopped its out-of-frame reel shows that ScatterA (and nothing else) larger than its
+// cell, and its mask opens after its delay, letting it stand out of the frame until the next spin.
+TEST_F(SlotScreenPartsTest, AStoppedScatterAStandsOutOfTheFrameUntilTheNextSpin) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    glix::integration::Control("POST", "/__control/game/sample_free", platform::Json{{"uid", uid_}, {"outFrame", 1}});
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", std::string(scenes::kSampleMainGame)));
+    auto* frame = engine_->FindComponent<SlotsMachineOutFrame>(At(scenes::kSampleOutFrame));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->Reels.size(), 5u);
+    ASSERT_EQ(frame->OutFrameReelMask.size(), 5u);
+    auto masksOn = [&] {
+        int on = 0;
+        for (const auto& m : frame->OutFrameReelMask) on += m && m->enabled() ? 1 : 0;
+        return on;
+    };
+    constexpr auto kScatterA = SlotModule::SlotModule_SymbolRank::ScatterA;
+    EXPECT_EQ(masksOn(), 0);  // the idle window stands out as it is
+    SlotModule_Reel* outReel = frame->Reels[2].get();
+    double stoppedAt = -1;
+    outReel->_OnSpinStop.AddListener(frame, [&] { stoppedAt = platform::Time::time(); });
+
+    ASSERT_TRUE(Tap(At(scenes::kSlotTitleSpinButton)));
+    ASSERT_TRUE(StepUntil([&] { return outReel->IsSpin() || stoppedAt >= 0; }));
+    // the spin's start clipped every reel, once
+    EXPECT_EQ(masksOn(), 5);
+    EXPECT_FALSE(frame->SpinOpenMask());
+    ASSERT_TRUE(StepUntil([&] { return stoppedAt >= 0; }));
+    // stopped, its mask still clips it; the stop's ScatterA alone is on its window, drawn larger
+    EXPECT_TRUE(frame->OutFrameReelMask[2]->enabled());
+    const auto window = outReel->GetWindowSymbols();
+    ASSERT_EQ(window.size(), 3u);
+    EXPECT_EQ(window[0]->Rank(), kScatterA);
+    EXPECT_EQ(window[1]->Rank(), SlotModule::SlotModule_SymbolRank{});
+    EXPECT_EQ(window[2]->Rank(), SlotModule::SlotModule_SymbolRank{});
+    const auto* machineCell = SlotsMachine::Instance()->SlotModule_Reels[2]->GetWindowSymbols()[0];
+    EXPECT_EQ(machineCell->Rank(), kScatterA);
+    EXPECT_GT(platform::RectTransform::Of(window[0]->sceneObject())->sizeDelta().x,
+              SlotsMachine::Instance()->OriginSymbolSize().x);
+    // its mask opens after CloseRectMaskDuration at the spin's speed
+    ASSERT_TRUE(StepUntil([&] { return !frame->OutFrameReelMask[2]->enabled(); }));
+    const double opened = platform::Time::time() - stoppedAt;
+    EXPECT_GE(opened, frame->CloseRectMaskDuration * 0.9);
+    EXPECT_LE(opened, frame->CloseRectMaskDuration + 0.2);
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown() && masksOn() == 0; }));
+    EXPECT_TRUE(frame->SpinOpenMask());
+    EXPECT_EQ(outReel->GetWindowSymbols()[0]->Rank(), kScatterA);
+
+    // the next spin clips again and leaves only the ScatterA of its own window out of the frame
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    ASSERT_TRUE(StepUntil([&] { return masksOn() == 0; }));
+    for (size_t r = 0; r < 5; ++r) {
+        const auto out = frame->Reels[r]->GetWindowSymbols();
+        const auto in = SlotsMachine::Instance()->SlotModule_Reels[r]->GetWindowSymbols();
+        ASSERT_EQ(out.size(), in.size());
+        for (size_t k = 0; k < out.size(); ++k)
+            EXPECT_EQ(out[k]->Rank(), in[k]->Rank() == kScatterA ? kScatterA : SlotModule::SlotModule_SymbolRank{})
+                << "reel " << r << " row " << k;
+    }
     ASSERT_NO_FATAL_FAILURE(BackToLobby());
 }
 

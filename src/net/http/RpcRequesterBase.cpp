@@ -82,6 +82,10 @@ std::string RpcRequesterBase::GetUrl() {
     return uri;
 }
 
+bool RpcRequesterBase::HasServerBase() const {
+    return !_baseUri.empty() || !rpc_services::SpecificUri().empty();
+}
+
 void RpcRequesterBase::RequestError() {
     StopCoroutine(_RetryRoutine);
     _RetryRoutine = StartCoroutine(_RetrySend());

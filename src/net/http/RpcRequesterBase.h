@@ -44,6 +44,9 @@ class RpcRequesterBase : public platform::Component {
     bool CheckTokenExpired(bool isGameToken) const;
     // The shared API base when set (kept as `uri`), else the address of the request built last.
     std::string GetUrl();
+    // A request without a base of its own has somewhere to go: the shared API base is set, or an
+    // earlier request of this requester had a base. Without one its address would be a bare path.
+    bool HasServerBase() const;
     bool IsGameToken() const { return _IsGameToken; }
     const std::string& RequestType() const { return _RequestType; }
     void setRequestType(std::string type) { _RequestType = std::move(type); }

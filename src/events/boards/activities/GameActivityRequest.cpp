@@ -34,6 +34,12 @@ void GameActivityRequest::Send(const char* path, const Json& body, std::function
         Debug::LogError(std::string("GameActivityRequest: no requester for ") + path);
         return;
     }
+    // a scene opened without signing in (a sample started by name) has no server to ask: a bare path
+    // would fail as a malformed address and take the player to the exit scene
+    if (!_rpcRequester->HasServerBase()) {
+        Debug::LogError(std::string("GameActivityRequest: no server address; ") + path + " is not asked");
+        return;
+    }
     _rpcRequester->Request(path, "POST", body, Json(), std::move(answer), [path](const ErrorInfo& error) {
         Debug::Log(std::string(path) + " " + error.Code + " " + error.Message);
     });

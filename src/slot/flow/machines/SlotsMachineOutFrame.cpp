@@ -23,7 +23,7 @@ void SlotsMachineOutFrame::SlotModule_InitializeOutFrame(
         static_cast<size_t>(machine->SlotModule_WindowRowCount()) * machine->SlotModule_WindowColumnCount();
     const size_t perReel = machine->SlotModule_ReelSymbolCount();
     for (size_t i = 0; i < Reels.size(); ++i) {
-        if (!Reels[i] || (i + 1) * perReel > window || window + i >= ranks.size()) continue;
+        if (!Reels[i] || (i + 1) * perReel > window || (i + 1) * perReel > ranks.size()) continue;
         std::vector<SlotModule::SlotModule_SymbolAndAttachementRank> cells;
         for (size_t k = 0; k < perReel; ++k) {
             auto pair = ranks[i * perReel + k];
@@ -31,8 +31,11 @@ void SlotsMachineOutFrame::SlotModule_InitializeOutFrame(
             if (!ShowsRank(pair.Rank)) pair.Rank = SlotModule::SlotModule_SymbolRank{};
             cells.push_back(pair);
         }
-        auto top = ranks[window + i];
+        // the window-top row is optional: an empty cell without it
+        auto top = window + i < ranks.size() ? ranks[window + i] : SlotModule::SlotModule_SymbolAndAttachementRank{};
         if (!ShowsRank(top.Rank)) top.Rank = SlotModule::SlotModule_SymbolRank{};
+        // a one-row reel's spare views keep nothing of the last window
+        if (perReel <= 1) CloseReelOutFrame(static_cast<int32_t>(i));
         Reels[i]->Initialize(cells, static_cast<int32_t>(perReel), top);
     }
 }
