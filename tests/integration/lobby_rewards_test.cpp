@@ -12,6 +12,7 @@
 #include "events/rewards/collect/LuckyPick.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -87,6 +88,19 @@ TEST_F(LobbyRewardsTest, AFinishedStampCategoryIsCollectedAndTheAlbumComesBack) 
     // the rebuilt album shows the category collected: no collect button any more
     ASSERT_TRUE(StepUntil([&] { return !Shown("LobbyCanvas/StampAlbumLayout/CategoryList/Label0/CollectButton"); }));
     CloseRewardDisplay();
+}
+
+TEST_F(LobbyRewardsTest, ThePropertyPanelsTextureButtonOpensTheStampAlbum) {
+    ASSERT_TRUE(Tap("LobbyCanvas/PropertyTab"));
+    const std::string texture = "LobbyCanvas/LobbyPropertyLayOutCtrl/Texture";
+    ASSERT_TRUE(StepUntil([&] {
+        platform::SceneObject* o = engine_->Find(texture);
+        auto* b = o ? o->GetComponent<platform::Button>() : nullptr;
+        return Shown(texture) && b && b->interactable();
+    }));
+    ASSERT_TRUE(Tap(texture));
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/StampAlbumLayout/CategoryList/Label0"); }));
+    EXPECT_FALSE(Shown("LobbyCanvas/LobbyPropertyLayOutCtrl"));
 }
 
 TEST_F(LobbyRewardsTest, ALotteryBetIsSentInOrderAndKeptByTheServer) {
