@@ -123,6 +123,43 @@ TEST_F(LobbyRewardsTest, ALotteryBetIsSentInOrderAndKeptByTheServer) {
     EXPECT_EQ(TextAt("LobbyCanvas/KelvoLotteryPanel/BetsText"), "Bets placed: 1");
 }
 
+TEST_F(LobbyRewardsTest, TheLotterysHistoryAndPrizeScreensShowTheServersRows) {
+    ASSERT_TRUE(Tap("LobbyCanvas/LotteryEntrance"));
+    // the draw and its history are asked side by side at the opening: the bet screen shows the last draw
+    ASSERT_TRUE(StepUntil([&] { return TextAt("LobbyCanvas/KelvoLotteryPanel/LastDraw/Ball0") == "2"; }));
+    TapWhenShown("LobbyCanvas/KelvoLotteryPanel/HistoryButton");
+    const std::string history = "LobbyCanvas/KelvoLotteryHistory/";
+    ASSERT_TRUE(StepUntil([&] { return Shown(history + "Row1"); }));
+    EXPECT_EQ(TextAt(history + "Row0/Id"), "Draw 202612280001");
+    std::string balls;
+    for (int b = 0; b < 5; ++b) balls += TextAt(history + "Row0/Ball" + std::to_string(b)) + " ";
+    EXPECT_EQ(balls, "2 5 9 13 18 ");
+    EXPECT_EQ(TextAt(history + "Row0/TopNumber"), "Top 9");
+    EXPECT_EQ(TextAt(history + "Row1/TopPrize"), "800,000");
+    EXPECT_FALSE(Shown(history + "Row2"));
+    EXPECT_FALSE(Shown(history + "Empty"));
+    ASSERT_TRUE(Tap(history + "CloseButton"));
+
+    TapWhenShown("LobbyCanvas/KelvoLotteryPanel/PrizesButton");
+    const std::string prizes = "LobbyCanvas/KelvoLotteryPrizes/";
+    ASSERT_TRUE(StepUntil([&] { return Shown(prizes + "Row2"); }));
+    struct Row {
+        const char* rank;
+        const char* gold;
+        const char* extra;
+    };
+    const Row rows[] = {{"Prize 1", "1,000,000", "+ 50,000 gold + 1 premium days"},
+                        {"Prize 2", "100,000", ""},
+                        {"Prize 3", "10,000", ""}};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const std::string row = prizes + "Row" + std::to_string(i) + "/";
+        EXPECT_EQ(TextAt(row + "PrizeType"), rows[i].rank) << i;
+        EXPECT_EQ(TextAt(row + "Gold"), rows[i].gold) << i;
+        EXPECT_EQ(TextAt(row + "Event"), rows[i].extra) << i;
+    }
+    EXPECT_FALSE(Shown(prizes + "Row3"));
+}
+
 TEST_F(LobbyRewardsTest, AnAccumulatedRewardIsCollectedAndTheRedDotGoes) {
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/AccumulatValueButton/RedDot"); }));
     ASSERT_TRUE(Tap("LobbyCanvas/AccumulatValueButton"));
