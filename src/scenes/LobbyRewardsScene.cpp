@@ -32,6 +32,7 @@
 #include "scenes/PanelWidgets.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "services/GoogleMobileAdsObject.h"
 #include "social/rewards/ChestShowProxy.h"
 #include "social/rewards/EmojiSpriteParameter.h"
 
@@ -271,6 +272,9 @@ void LobbyRewardsTreasureMap(SceneObject& canvas) {
         platform::Button* collect = LobbyRewardsButton(*o, "CollectButton", "Collect", {0, -50}, {150, 56});
         platform::Text* collected = LobbyRewardsText(*o, "Collected", {0, -50}, {150, 40}, "Collected");
         platform::Text* locked = LobbyRewardsText(*o, "Locked", {0, -50}, {150, 40}, "Locked");
+        platform::Text* adMark = LobbyRewardsText(*o, "AdMark", {0, 10}, {160, 40}, "Video");
+        adMark->sceneObject()->SetActive(false);
+        look->_OnADEvent.AddPersistentListener(adMark->sceneObject(), &SceneObject::SetActive);
         Ref<SceneObject> c = collect->sceneObject(), d = collected->sceneObject(), l = locked->sceneObject();
         auto state = [c, d, l](bool onCollect, bool onCollected, bool onLock) {
             LobbyRewardsShow(c, onCollect);
@@ -318,9 +322,18 @@ void LobbyRewardsTreasureMap(SceneObject& canvas) {
         item->_OnTreasureItemCollectEvent.AddListener([p](TreasureItem* it) {
             if (p) p->CollectCoin(it);
         });
-        // the lobby's map items ask no video of the player: the collect goes on at once
-        item->_OnRewardVideoEvent.AddListener([itemRef] {
+        // an item that asks for a video plays the rewarded ad; its earned reward goes on with the collect.
+        // The item is free while the ad plays: an ad closed before its reward (or not ready) leaves the
+        // item for another try, and the collect's request marks it again.
+        auto* video = o->AddComponent<GoogleMobileAdsObject>();
+        video->adKey = "treasureMapAD";
+        video->_OnFinished.AddListener([itemRef] {
             if (itemRef) itemRef->CollectItem();
+        });
+        item->_OnRewardVideoEvent.AddListener([itemRef, v = Ref<GoogleMobileAdsObject>(video)] {
+            if (!itemRef || !v) return;
+            itemRef->inCollectProcess = false;
+            v->WatchRewardVideo();
         });
     }
 

@@ -12,6 +12,7 @@
 #include "events/rewards/collect/LuckyPick.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/Time.h"
+#include "platform/services/MobileAds.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -74,6 +75,35 @@ TEST_F(LobbyRewardsTest, AMapItemIsCollectedOnceAndFillsTheLuckyPicksProgress) {
     EXPECT_EQ(strip->luckyPickInfoData().treasureTotalCount, 5);
     EXPECT_EQ(strip->luckyPickInfoData().treasureCompleteCount, 1);
     EXPECT_TRUE(strip->luckyPickInfoData().status);  // a new player's pick is open
+    CloseRewardDisplay();
+}
+
+TEST_F(LobbyRewardsTest, AMapItemThatAsksForAVideoIsCollectedAfterTheAdsReward) {
+    ASSERT_TRUE(Tap("LobbyCanvas/TreasureMapButton"));
+    TapWhenShown("LobbyCanvas/TreasureMapLayout/Item0/CollectButton");
+    TapWhenShown("LobbyCanvas/SimpleStore/PREMIUM/CloseButton");
+    CloseRewardDisplay();
+    const std::string item = "LobbyCanvas/TreasureMapLayout/Item1/";
+    ASSERT_TRUE(StepUntil([&] { return Shown(item + "CollectButton"); }));
+    EXPECT_TRUE(Shown(item + "AdMark"));
+    EXPECT_FALSE(Shown("LobbyCanvas/TreasureMapLayout/Item0/AdMark"));
+    auto& ads = platform::services::MobileAdsStandIn::Current();
+    const int shows = ads.CountOf("Show");
+    // an ad closed before its reward collects nothing and leaves the item for another try
+    ads.Script("Show", platform::services::StandInReply::Cancel());
+    ASSERT_TRUE(Tap(item + "CollectButton"));
+    ASSERT_TRUE(StepUntil([&] { return ads.CountOf("Show") == shows + 1; }));
+    for (int i = 0; i < 30; ++i) engine_->Step();
+    EXPECT_EQ(Log()["mapCollects"].size(), 1u);
+    EXPECT_TRUE(Shown(item + "CollectButton"));
+    const double diamonds = Log()["diamond"].get<double>();
+    ASSERT_TRUE(Tap(item + "CollectButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown(item + "Collected"); }));
+    EXPECT_EQ(ads.CountOf("Show"), shows + 2);
+    Json log = Log();
+    EXPECT_EQ(log["mapCollects"].size(), 2u);
+    EXPECT_EQ(log["diamond"].get<double>(), diamonds + 5);
+    EXPECT_EQ(PlayerProxy::Instance()->Ticket(), log["diamond"].get<double>());
     CloseRewardDisplay();
 }
 
