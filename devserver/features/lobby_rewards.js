@@ -6,7 +6,8 @@
 //
 //   GET  /api/gold/map | /api/monopoly/map   {"mapIndex", "chipAwardList" [{"status" 0 collectable | 1
 //                                   collected | 2 locked, "type", "value", "ad"}], "pickFiveInfo"
-//                                   {"finishCount", "status"}, "remaining"}; a new player's first item is ready
+//                                   {"finishCount", "status"}, "remaining"}; a new player's first item is ready;
+//                                   the second item asks for a rewarded video before its collect
 //   POST /api/gold/collect | /api/monopoly/collect   collects the map's ready item and readies the next:
 //                                   {"collectObject" {"type", "value"}, "collectMapRemaining",
 //                                   "pickFiveInfo"}; "029.001" when no item is ready, "029.002" when the
@@ -56,7 +57,7 @@ const { profileOf } = require('./profile');
 
 const MAP_ITEMS = [
   { type: 'gold', value: 5000, ad: false },
-  { type: 'diamond', value: 5, ad: false },
+  { type: 'diamond', value: 5, ad: true },
   { type: 'gold', value: 10000, ad: false },
   { type: 'ePoint', value: 50, ad: false },
   { type: 'gold', value: 50000, ad: false },

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/SceneStarter.h"
+#include "events/rewards/collect/StampAlbum.h"
 #include "foundation/assets/GameWinTypeParameter.h"
 #include "foundation/core/PanelOrderManager.h"
 #include "foundation/effects/GameObjectPool.h"
@@ -802,9 +803,17 @@ void BuildNoticesProperty(SceneObject& canvas, LobbyTabAPIRequest* tabs) {
         platform::Ref<SceneObject>(NoticesButton(*window, "Luxury", "Luxury", {-360, 180}, {200, 60}, [luxuryProxy] {
                                        if (luxuryProxy) luxuryProxy->Initialize();
                                    })->sceneObject());
-    // no texture album in this lobby: its button stands for the state the server gives it
+    // the texture button leaves the property panel for the stamp album, through the album's gate
     property->PropertyObj[1] = platform::Ref<SceneObject>(
-        NoticesButton(*window, "Texture", "Textures", {-120, 180}, {200, 60})->sceneObject());
+        NoticesButton(*window, "Texture", "Textures", {-120, 180}, {200, 60},
+                      [p = platform::Ref<LobbyPropertyLayOutCtrl>(property), w = platform::Ref<SceneObject>(window)] {
+                          SceneObject* entry = SceneObject::Find("LobbyCanvas/StampAlbumButton");
+                          auto* gate = entry ? entry->GetComponent<StampAlbumDownloadCtrl>() : nullptr;
+                          if (!gate) return;
+                          if (p) p->CloseLayOut();
+                          if (w) w->SetActive(false);
+                          gate->OpenSystem();
+                      })->sceneObject());
     property->PropertyObj[2] =
         platform::Ref<SceneObject>(NoticesButton(*window, "Present", "Presents", {120, 180}, {200, 60}, [presentProxy] {
                                        if (presentProxy) presentProxy->Initialize();

@@ -18,6 +18,7 @@
 #include "lobby/TicketGameParameter.h"
 #include "net/http/RpcRequester.h"
 #include "net/http/RpcRequesterNew.h"
+#include "net/http/WebRequester.h"
 #include "platform/app/Application.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
@@ -31,6 +32,7 @@
 #include "scenes/PanelWidgets.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "services/GoogleMobileAdsObject.h"
 #include "social/rewards/ChestShowProxy.h"
 #include "social/chat/ChatTables.h"
 
@@ -52,6 +54,7 @@ constexpr int kLobbyRewardsMapItems = 5;
 constexpr int kLobbyRewardsCards = 3;
 constexpr int kLobbyRewardsStampSlots = 8;
 constexpr int kLobbyRewardsNumbers = 20;
+constexpr int kLobbyRewardsLotteryRows = 8;  // rows of the lottery's history and prize screens
 
 // Runs its start at the scene's start, where the scene has no starter of the player's profile.
 class LobbyRewardsStarter : public platform::Component {
@@ -269,6 +272,9 @@ void LobbyRewardsTreasureMap(SceneObject& canvas) {
         platform::Button* collect = LobbyRewardsButton(*o, "CollectButton", "Collect", {0, -50}, {150, 56});
         platform::Text* collected = LobbyRewardsText(*o, "Collected", {0, -50}, {150, 40}, "Collected");
         platform::Text* locked = LobbyRewardsText(*o, "Locked", {0, -50}, {150, 40}, "Locked");
+        platform::Text* adMark = LobbyRewardsText(*o, "AdMark", {0, 10}, {160, 40}, "Video");
+        adMark->sceneObject()->SetActive(false);
+        look->_OnADEvent.AddPersistentListener(adMark->sceneObject(), &SceneObject::SetActive);
         Ref<SceneObject> c = collect->sceneObject(), d = collected->sceneObject(), l = locked->sceneObject();
         auto state = [c, d, l](bool onCollect, bool onCollected, bool onLock) {
             LobbyRewardsShow(c, onCollect);
@@ -316,9 +322,18 @@ void LobbyRewardsTreasureMap(SceneObject& canvas) {
         item->_OnTreasureItemCollectEvent.AddListener([p](TreasureItem* it) {
             if (p) p->CollectCoin(it);
         });
-        // the lobby's map items ask no video of the player: the collect goes on at once
-        item->_OnRewardVideoEvent.AddListener([itemRef] {
+        // an item that asks for a video plays the rewarded ad; its earned reward goes on with the collect.
+        // The item is free while the ad plays: an ad closed before its reward (or not ready) leaves the
+        // item for another try, and the collect's request marks it again.
+        auto* video = o->AddComponent<GoogleMobileAdsObject>();
+        video->adKey = "treasureMapAD";
+        video->_OnFinished.AddListener([itemRef] {
             if (itemRef) itemRef->CollectItem();
+        });
+        item->_OnRewardVideoEvent.AddListener([itemRef, v = Ref<GoogleMobileAdsObject>(video)] {
+            if (!itemRef || !v) return;
+            itemRef->inCollectProcess = false;
+            v->WatchRewardVideo();
         });
     }
 
@@ -546,9 +561,104 @@ void LobbyRewardsStampAlbum(SceneObject& canvas) {
 
 // ---- the Kelvo lottery ----
 
+// Row i of a list screen: rows of 44 from the top of the panel down.
+SceneObject* LobbyRewardsListRow(SceneObject& panel, int i) {
+    SceneObject* row = widgets::Panel(panel, platform::Format("Row{0}", i).c_str(), {900, 44}, false);
+    platform::EnsureRectTransform(*row)->setAnchoredPosition({0, 190.0f - 50.0f * static_cast<float>(i)});
+    return row;
+}
+
+// Shows the first `count` rows (at most the screen's) and fills each with `fill`; the empty text shows
+// when there is none.
+template <class Row>
+void LobbyRewardsFillRows(const std::vector<Ref<Row>>& rows, const Ref<SceneObject>& empty, int32_t count,
+                          const std::function<void(Row&, int32_t)>& fill) {
+    LobbyRewardsShow(empty, count <= 0);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i]) continue;
+        const bool used = static_cast<int32_t>(i) < count;
+        rows[i]->sceneObject()->SetActive(used);
+        if (used) fill(*rows[i], static_cast<int32_t>(i));
+    }
+}
+
+// The history screen: one row per past draw, newest first, asked of the server at each opening.
+void LobbyRewardsLotteryHistory(SceneObject& canvas, SceneObject& lottery, KelvoLotteryProxy& proxy) {
+    SceneObject* panel = LobbyRewardsPanel(canvas, "KelvoLotteryHistory");
+    LobbyRewardsText(*panel, "Title", {0, 260}, {600, 44}, "Past draws");
+    Ref<SceneObject> empty = LobbyRewardsText(*panel, "Empty", {0, 0}, {600, 44}, "No draws yet")->sceneObject();
+    std::vector<Ref<KelvoLotteryRecordItem>> rows;
+    for (int i = 0; i < kLobbyRewardsLotteryRows; ++i) {
+        SceneObject* row = LobbyRewardsListRow(*panel, i);
+        auto* item = row->AddComponent<KelvoLotteryRecordItem>();
+        platform::Text* id = LobbyRewardsText(*row, "Id", {-330, 0}, {220, 40});
+        item->_OnLotteryId.AddPersistentListener(id, [](platform::Text& t, const std::string& v) { t.setText("Draw " + v); });
+        for (int b = 0; b < 5; ++b)
+            item->_numberTexts.emplace_back(
+                LobbyRewardsText(*row, platform::Format("Ball{0}", b), {-160.0f + 64.0f * b, 0}, {56, 40}));
+        platform::Text* topNumber = LobbyRewardsText(*row, "TopNumber", {220, 0}, {140, 40});
+        item->_OnTopNumber.AddPersistentListener(
+            topNumber, [](platform::Text& t, int32_t n) { t.setText(platform::Format("Top {0}", n)); });
+        platform::Text* topPrize = LobbyRewardsText(*row, "TopPrize", {370, 0}, {160, 40});
+        item->_OnTopScore.AddPersistentListener(topPrize,
+                                                [](platform::Text& t, double v) { t.setText(LobbyRewardsAmount(v)); });
+        rows.emplace_back(item);
+    }
+    proxy._OnHistoryCount.AddListener([rows, empty](int32_t n) {
+        LobbyRewardsFillRows<KelvoLotteryRecordItem>(rows, empty, n,
+                                                     [](KelvoLotteryRecordItem& r, int32_t i) { r.SetHistoryData(i); });
+    });
+    Ref<SceneObject> panelRef = panel;
+    Ref<KelvoLotteryProxy> p = &proxy;
+    LobbyRewardsButton(lottery, "HistoryButton", "History", {-80, -250}, {180, 56}, [panelRef, p] {
+        LobbyRewardsShow(panelRef, true);
+        if (p) p->GetHistory();
+    });
+}
+
+// The prize screen: one row per prize of the draw with the event's extra prizes of its rank.
+void LobbyRewardsLotteryPrizes(SceneObject& canvas, SceneObject& lottery, KelvoLotteryController& controller) {
+    SceneObject* panel = LobbyRewardsPanel(canvas, "KelvoLotteryPrizes");
+    LobbyRewardsText(*panel, "Title", {0, 260}, {600, 44}, "Prizes");
+    Ref<SceneObject> empty = LobbyRewardsText(*panel, "Empty", {0, 0}, {600, 44}, "No prizes")->sceneObject();
+    std::vector<Ref<KelvoLotteryRewardItem>> rows;
+    for (int i = 0; i < kLobbyRewardsLotteryRows; ++i) {
+        SceneObject* row = LobbyRewardsListRow(*panel, i);
+        auto* item = row->AddComponent<KelvoLotteryRewardItem>();
+        platform::Text* rank = LobbyRewardsText(*row, "PrizeType", {-330, 0}, {200, 40});
+        item->_OnPrizeType.AddPersistentListener(
+            rank, [](platform::Text& t, int32_t n) { t.setText(platform::Format("Prize {0}", n)); });
+        platform::Text* gold = LobbyRewardsText(*row, "Gold", {-120, 0}, {200, 40});
+        item->_OnGold.AddPersistentListener(gold, [](platform::Text& t, double v) { t.setText(LobbyRewardsAmount(v)); });
+        platform::Text* extra = LobbyRewardsText(*row, "Event", {220, 0}, {440, 40});
+        item->_OnEventStart.AddPersistentListener(extra, [](platform::Text& t) { t.setText(""); });
+        auto add = [](platform::Text& t, const std::string& part) { t.setText(t.text().empty() ? part : t.text() + " " + part); };
+        item->_OnEventGold.AddPersistentListener(
+            extra, [add](platform::Text& t, double v) { add(t, "+ " + LobbyRewardsAmount(v) + " gold"); });
+        item->_OnEventTicket.AddPersistentListener(
+            extra, [add](platform::Text& t, double v) { add(t, "+ " + LobbyRewardsAmount(v) + " diamonds"); });
+        item->_OnEventPremiumDay.AddPersistentListener(
+            extra, [add](platform::Text& t, int32_t d) { add(t, platform::Format("+ {0} premium days", d)); });
+        rows.emplace_back(item);
+    }
+    // the rows follow the draw the bet screen shows
+    controller._OnRewardCount.AddListener([rows, empty](int32_t n) {
+        LobbyRewardsFillRows<KelvoLotteryRewardItem>(rows, empty, n, [](KelvoLotteryRewardItem& r, int32_t i) {
+            r.SetRewardData(i);
+            r.SetEventData(r._rewardList.PrizeType);
+        });
+    });
+    Ref<SceneObject> panelRef = panel;
+    LobbyRewardsButton(lottery, "PrizesButton", "Prizes", {-300, -250}, {180, 56},
+                       [panelRef] { LobbyRewardsShow(panelRef, true); });
+}
+
 void LobbyRewardsLottery(SceneObject& canvas) {
     auto* proxy = LobbyRewardsService<KelvoLotteryProxy>("KelvoLotteryProxy");
     proxy->_rpcRequester = LobbyRewardsRequester(*proxy);
+    // the four paths go out side by side (the draw and its history at the opening); each path itself
+    // carries one request at a time
+    if (auto* web = proxy->sceneObject()->GetComponent<WebRequester>()) web->Sendcontinuously = true;
     for (const char* path : {KelvoLotteryProxy::kLobbyPath, KelvoLotteryProxy::kInfoPath, KelvoLotteryProxy::kHistoryPath,
                              KelvoLotteryProxy::kBetPath}) {
         CallAPI::APIEventSwitcher row;
@@ -686,6 +796,8 @@ void LobbyRewardsLottery(SceneObject& canvas) {
     LobbyRewardsOnStart(*proxy->sceneObject(), [p] {
         if (p) p->GetLobbyLottery();
     });
+    LobbyRewardsLotteryHistory(canvas, *panel, *proxy);
+    LobbyRewardsLotteryPrizes(canvas, *panel, *controller);
 }
 
 // ---- the accumulated-value offers ----

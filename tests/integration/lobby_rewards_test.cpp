@@ -12,6 +12,8 @@
 #include "events/rewards/collect/LuckyPick.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/Time.h"
+#include "platform/services/MobileAds.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -76,6 +78,35 @@ TEST_F(LobbyRewardsTest, AMapItemIsCollectedOnceAndFillsTheLuckyPicksProgress) {
     CloseRewardDisplay();
 }
 
+TEST_F(LobbyRewardsTest, AMapItemThatAsksForAVideoIsCollectedAfterTheAdsReward) {
+    ASSERT_TRUE(Tap("LobbyCanvas/TreasureMapButton"));
+    TapWhenShown("LobbyCanvas/TreasureMapLayout/Item0/CollectButton");
+    TapWhenShown("LobbyCanvas/SimpleStore/PREMIUM/CloseButton");
+    CloseRewardDisplay();
+    const std::string item = "LobbyCanvas/TreasureMapLayout/Item1/";
+    ASSERT_TRUE(StepUntil([&] { return Shown(item + "CollectButton"); }));
+    EXPECT_TRUE(Shown(item + "AdMark"));
+    EXPECT_FALSE(Shown("LobbyCanvas/TreasureMapLayout/Item0/AdMark"));
+    auto& ads = platform::services::MobileAdsStandIn::Current();
+    const int shows = ads.CountOf("Show");
+    // an ad closed before its reward collects nothing and leaves the item for another try
+    ads.Script("Show", platform::services::StandInReply::Cancel());
+    ASSERT_TRUE(Tap(item + "CollectButton"));
+    ASSERT_TRUE(StepUntil([&] { return ads.CountOf("Show") == shows + 1; }));
+    for (int i = 0; i < 30; ++i) engine_->Step();
+    EXPECT_EQ(Log()["mapCollects"].size(), 1u);
+    EXPECT_TRUE(Shown(item + "CollectButton"));
+    const double diamonds = Log()["diamond"].get<double>();
+    ASSERT_TRUE(Tap(item + "CollectButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown(item + "Collected"); }));
+    EXPECT_EQ(ads.CountOf("Show"), shows + 2);
+    Json log = Log();
+    EXPECT_EQ(log["mapCollects"].size(), 2u);
+    EXPECT_EQ(log["diamond"].get<double>(), diamonds + 5);
+    EXPECT_EQ(PlayerProxy::Instance()->Ticket(), log["diamond"].get<double>());
+    CloseRewardDisplay();
+}
+
 TEST_F(LobbyRewardsTest, AFinishedStampCategoryIsCollectedAndTheAlbumComesBack) {
     ASSERT_TRUE(Tap("LobbyCanvas/StampAlbumButton"));
     TapWhenShown("LobbyCanvas/StampAlbumLayout/CategoryList/Label0/CollectButton");
@@ -87,6 +118,19 @@ TEST_F(LobbyRewardsTest, AFinishedStampCategoryIsCollectedAndTheAlbumComesBack) 
     // the rebuilt album shows the category collected: no collect button any more
     ASSERT_TRUE(StepUntil([&] { return !Shown("LobbyCanvas/StampAlbumLayout/CategoryList/Label0/CollectButton"); }));
     CloseRewardDisplay();
+}
+
+TEST_F(LobbyRewardsTest, ThePropertyPanelsTextureButtonOpensTheStampAlbum) {
+    ASSERT_TRUE(Tap("LobbyCanvas/PropertyTab"));
+    const std::string texture = "LobbyCanvas/LobbyPropertyLayOutCtrl/Texture";
+    ASSERT_TRUE(StepUntil([&] {
+        platform::SceneObject* o = engine_->Find(texture);
+        auto* b = o ? o->GetComponent<platform::Button>() : nullptr;
+        return Shown(texture) && b && b->interactable();
+    }));
+    ASSERT_TRUE(Tap(texture));
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/StampAlbumLayout/CategoryList/Label0"); }));
+    EXPECT_FALSE(Shown("LobbyCanvas/LobbyPropertyLayOutCtrl"));
 }
 
 TEST_F(LobbyRewardsTest, ALotteryBetIsSentInOrderAndKeptByTheServer) {
@@ -107,6 +151,43 @@ TEST_F(LobbyRewardsTest, ALotteryBetIsSentInOrderAndKeptByTheServer) {
     ASSERT_TRUE(Tap("LobbyCanvas/LotteryEntrance"));
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/KelvoLotteryPanel"); }));
     EXPECT_EQ(TextAt("LobbyCanvas/KelvoLotteryPanel/BetsText"), "Bets placed: 1");
+}
+
+TEST_F(LobbyRewardsTest, TheLotterysHistoryAndPrizeScreensShowTheServersRows) {
+    ASSERT_TRUE(Tap("LobbyCanvas/LotteryEntrance"));
+    // the draw and its history are asked side by side at the opening: the bet screen shows the last draw
+    ASSERT_TRUE(StepUntil([&] { return TextAt("LobbyCanvas/KelvoLotteryPanel/LastDraw/Ball0") == "2"; }));
+    TapWhenShown("LobbyCanvas/KelvoLotteryPanel/HistoryButton");
+    const std::string history = "LobbyCanvas/KelvoLotteryHistory/";
+    ASSERT_TRUE(StepUntil([&] { return Shown(history + "Row1"); }));
+    EXPECT_EQ(TextAt(history + "Row0/Id"), "Draw 202612280001");
+    std::string balls;
+    for (int b = 0; b < 5; ++b) balls += TextAt(history + "Row0/Ball" + std::to_string(b)) + " ";
+    EXPECT_EQ(balls, "2 5 9 13 18 ");
+    EXPECT_EQ(TextAt(history + "Row0/TopNumber"), "Top 9");
+    EXPECT_EQ(TextAt(history + "Row1/TopPrize"), "800,000");
+    EXPECT_FALSE(Shown(history + "Row2"));
+    EXPECT_FALSE(Shown(history + "Empty"));
+    ASSERT_TRUE(Tap(history + "CloseButton"));
+
+    TapWhenShown("LobbyCanvas/KelvoLotteryPanel/PrizesButton");
+    const std::string prizes = "LobbyCanvas/KelvoLotteryPrizes/";
+    ASSERT_TRUE(StepUntil([&] { return Shown(prizes + "Row2"); }));
+    struct Row {
+        const char* rank;
+        const char* gold;
+        const char* extra;
+    };
+    const Row rows[] = {{"Prize 1", "1,000,000", "+ 50,000 gold + 1 premium days"},
+                        {"Prize 2", "100,000", ""},
+                        {"Prize 3", "10,000", ""}};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const std::string row = prizes + "Row" + std::to_string(i) + "/";
+        EXPECT_EQ(TextAt(row + "PrizeType"), rows[i].rank) << i;
+        EXPECT_EQ(TextAt(row + "Gold"), rows[i].gold) << i;
+        EXPECT_EQ(TextAt(row + "Event"), rows[i].extra) << i;
+    }
+    EXPECT_FALSE(Shown(prizes + "Row3"));
 }
 
 TEST_F(LobbyRewardsTest, AnAccumulatedRewardIsCollectedAndTheRedDotGoes) {
