@@ -113,18 +113,6 @@ platform::Routine VadovAdiziWinPlayer::PickRoutine(std::shared_ptr<SlotsResponse
 
 // ---- the lanes ----
 
-const PerformanceEffectItemObject* PerformanceGameParameter::GetEffectItemObject(int32_t id) const {
-    for (const auto& item : _EffectItemObject)
-        if (item.Id() == id) return &item;
-    return nullptr;
-}
-
-const PerformanceAdditionItemObject* PerformanceGameParameter::GetAdditionItemObject(int32_t id) const {
-    for (const auto& item : _AdditionItemObject)
-        if (item.Id() == id) return &item;
-    return nullptr;
-}
-
 PerformanceData VarurIzoruWinPlayer::LanesOf(const PerformanceBonusGameData& P, int32_t k) {
     PerformanceData lanes;
     lanes.path.resize(3);
@@ -156,11 +144,11 @@ void VarurIzoruWinPlayer::SetPerformanceData() {
 void VarurIzoruWinPlayer::SetFinalAddition() {
     if (!_Parameter) return;
     for (size_t i = 0; i < _performanceData.multi.size(); ++i) {
-        const PerformanceAdditionItemObject* item = _Parameter->GetAdditionItemObject(_performanceData.multi[i]);
+        const ::AdditionItemObject* item = _Parameter->GetAdditionItemObject(_performanceData.multi[i]);
         if (!item) continue;
-        if (i < _additionNum.size() && _additionNum[i]) _additionNum[i]->setSprite(item->AdditionSprite);
+        if (i < _additionNum.size() && _additionNum[i]) _additionNum[i]->setSprite(item->_AdditionSprite);
         if (i < _additionNumLight.size() && _additionNumLight[i])
-            _additionNumLight[i]->setSprite(item->AdditionSpriteHighlight);
+            _additionNumLight[i]->setSprite(item->_AdditionSpriteHighlight);
     }
 }
 
@@ -210,7 +198,7 @@ platform::Routine VarurIzoruWinPlayer::LaneRoutine(std::shared_ptr<SlotsResponse
                 const auto& path = lanes.path[static_cast<size_t>(l)].pathdata;
                 if (b >= path.size() || j >= path[b]) continue;
                 if (l == k) score += P.worth;
-                const PerformanceEffectItemObject* e = _Parameter ? _Parameter->GetEffectItemObject(l) : nullptr;
+                const ::EffectItemObject* e = _Parameter ? _Parameter->GetEffectItemObject(l) : nullptr;
                 platform::Transform* root =
                     static_cast<size_t>(j) < _effectRoot.size() ? _effectRoot[static_cast<size_t>(j)].get() : nullptr;
                 if (!e || !root || !EffectPool::IsExist()) continue;

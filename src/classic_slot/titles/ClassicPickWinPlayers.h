@@ -21,6 +21,7 @@
 #include "foundation/core/Events.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
+#include "slot/present/SlotScreenTables.h"
 
 class DoubleCounter;
 namespace platform {
@@ -64,25 +65,7 @@ class VadovAdiziWinPlayer : public platform::Component {
     platform::Coroutine _Coroutine;
 };
 
-// Per lane its effect names, per multiplier its pictures.
-struct PerformanceEffectItemObject {
-    int32_t ObjId = 0;
-    std::string _ItemName, _EffectName;
-    int32_t Id() const { return ObjId; }
-};
-struct PerformanceAdditionItemObject {
-    int32_t ObjId = 0;
-    std::shared_ptr<platform::Sprite> AdditionSprite, AdditionSpriteHighlight;
-    int32_t Id() const { return ObjId; }
-};
-class PerformanceGameParameter {
-  public:
-    std::vector<PerformanceEffectItemObject> _EffectItemObject;
-    std::vector<PerformanceAdditionItemObject> _AdditionItemObject;
-    const PerformanceEffectItemObject* GetEffectItemObject(int32_t id) const;
-    const PerformanceAdditionItemObject* GetAdditionItemObject(int32_t id) const;
-};
-
+// Per lane its effect names, per multiplier its pictures: the slot screen's performance table.
 class VarurIzoruWinPlayer : public platform::Component {
   public:
     std::shared_ptr<const PerformanceGameParameter> _Parameter;
