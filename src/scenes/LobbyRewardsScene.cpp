@@ -29,6 +29,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "scenes/AccountPanelsScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -101,7 +102,11 @@ platform::Button* LobbyRewardsEntry(SceneObject& canvas, const std::string& name
                                     std::function<void()> click = {}) {
     const platform::Vector2 at{kLobbyRewardsFirstX + kLobbyRewardsStep * static_cast<float>(slot % 4),
                                slot < 4 ? kLobbyRewardsTopY : kLobbyRewardsLowY};
-    return LobbyRewardsButton(canvas, name, caption, at, kLobbyRewardsEntrySize, std::move(click));
+    platform::Button* b = LobbyRewardsButton(canvas, name, caption, at, kLobbyRewardsEntrySize, std::move(click));
+    // The entrances lie under the settings menu, whose frame covers the bottom strip while it is open.
+    if (platform::Transform* menu = canvas.transform()->Find(kFeatureMainUI))
+        b->transform()->SetSiblingIndex(menu->GetSiblingIndex());
+    return b;
 }
 
 platform::Text* LobbyRewardsText(SceneObject& parent, const std::string& name, platform::Vector2 at,

@@ -338,8 +338,11 @@ std::optional<SlotModule::SlotModule_ReelData> RandEngineProxy::CallGetNextRoll(
     if (!strip || startpos < 0 || static_cast<size_t>(startpos) >= strip->size()) return std::nullopt;
     SlotModule::SlotModule_ReelData data;
     data.ReelRank = (*strip)[static_cast<size_t>(startpos)];
+    // The walk steps back and wraps at the range, or at the strip's end when the range is unset or longer
+    // than the strip (a range past the strip would step off it and stop the reel).
+    const int32_t length = static_cast<int32_t>(strip->size());
     int32_t next = startpos - 1;
-    if (next < 0) next = maxrange >= 1 ? maxrange - 1 : static_cast<int32_t>(strip->size()) - 1;
+    if (next < 0) next = maxrange >= 1 && maxrange <= length ? maxrange - 1 : length - 1;
     data.ReelStartPos = next;
     return data;
 }
@@ -358,7 +361,7 @@ std::optional<std::vector<SlotModule::SlotModule_SymbolRank>> RandEngineProxy::G
         if (p < 0 || p >= length) return false;
         out.push_back((*strip)[static_cast<size_t>(p)]);
         --p;
-        if (p < 0) p = maxrange >= 1 ? maxrange - 1 : length - 1;
+        if (p < 0) p = maxrange >= 1 && maxrange <= length ? maxrange - 1 : length - 1;
         return true;
     };
     int32_t p = startpos + 2;

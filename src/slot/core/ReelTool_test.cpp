@@ -118,6 +118,7 @@ TEST_F(ReelToolScene, StripWalkStepsBackAndWrapsAtTheRangeOrTheStripsEnd) {
     const Case cases[] = {
         {"wrap to the strip's end", 0, 0, 39, SlotModule_SymbolRank::Zero},
         {"wrap to the range", 0, 30, 29, SlotModule_SymbolRank::Zero},
+        {"a range past the strip wraps at its end", 0, 45, 39, SlotModule_SymbolRank::Zero},
         {"plain step", 13, 0, 12, SlotModule_SymbolRank::Three},
     };
     for (const auto& c : cases) {
