@@ -278,6 +278,18 @@ void SlotModule_Reel::TurnSymbol(int32_t) {
         step = RandEngineProxy::Instance()->CallGetNextRoll(_ReelIndex, _ReelMode, _ReelStartPos, _ReelMaxRange,
                                                             single ? &single->SlotModuleReelRankInfos() : nullptr);
     }
+    if (!step && RandEngineProxy::IsExist()) {
+        // The strip table in use changed under the spinning reel (the game's type went from the main to
+        // the free strips, or back) and the position lies past the new strip's end: the walk goes on
+        // from the same position on the new strip.
+        const auto* table = StripTable();
+        const auto* strip = table ? SlotModule::FindStrip(*table, _ReelIndex, _ReelMode) : nullptr;
+        if (strip && !strip->empty() && _ReelStartPos >= static_cast<int32_t>(strip->size())) {
+            _ReelStartPos %= static_cast<int32_t>(strip->size());
+            step = RandEngineProxy::Instance()->CallGetNextRoll(_ReelIndex, _ReelMode, _ReelStartPos, _ReelMaxRange,
+                                                                single ? &single->SlotModuleReelRankInfos() : nullptr);
+        }
+    }
     if (!step) {
         // a strip position the table does not hold: stop instead of spinning for good
         Debug::LogError("SlotModule_Reel " + std::to_string(_OrderIndex) + ": strip position " +

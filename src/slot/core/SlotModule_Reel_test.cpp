@@ -124,11 +124,19 @@ TEST_F(ReelOnAnimator, StripValuesOutsideTheTableAreRefusedAndABadPositionStopsT
     }
     // a position written past the check: the first turn fails and the reel stops instead of spinning on
     reel->StopType(ReelStopType::CheckStopPos);
-    reel->_ReelStartPos = 400;
+    reel->_ReelStartPos = -3;
     reel->StartSpin();
     SpinUntilStopped(300);
     EXPECT_FALSE(reel->IsSpin());
     EXPECT_EQ(reel->reelRollCount, 0);
+    // a position past the strip's end (the table in use changed under the reel, main strips to free
+    // ones): the walk goes on from the same place on this strip and reaches its stop
+    reel->_ReelStartPos = 400;
+    reel->StartSpin();
+    SpinUntilStopped(300);
+    EXPECT_FALSE(reel->IsSpin());
+    EXPECT_GT(reel->reelRollCount, 0);
+    EXPECT_EQ(reel->ReelStartPos(), 7);  // one past the stop at 8
 }
 
 TEST_F(ReelOnAnimator, TurnsMoveEveryViewDownAndTheStoppedReelTakesTheRemainder) {

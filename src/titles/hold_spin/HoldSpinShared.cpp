@@ -2,6 +2,7 @@
 #include "titles/hold_spin/HoldSpinEntry.h"
 #include "titles/hold_spin/HoldSpinLinePay.h"
 
+#include <cmath>
 #include <random>
 
 #include "foundation/core/Debug.h"
@@ -15,6 +16,17 @@ bool HoldSpinSharedIsBlank(const platform::Json& v) {
     return v.is_null() || (v.is_string() && v.get_ref<const std::string&>().empty());
 }
 
+// A whole number, also one written with a fraction of zero ("5000000000.0", as an answer that went
+// through floating point carries money beyond 32 bits).
+std::optional<int64_t> HoldSpinSharedWhole(const platform::Json& v) {
+    if (v.is_number_integer()) return v.get<int64_t>();
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (std::isfinite(d) && d == std::floor(d) && d >= -9.2e18 && d <= 9.2e18) return static_cast<int64_t>(d);
+    }
+    return std::nullopt;
+}
+
 template <class T>
 std::optional<std::vector<T>> HoldSpinSharedList(const SlotSpDictionary& sp, const std::string& key) {
     auto it = sp.find(key);
@@ -26,11 +38,12 @@ std::optional<std::vector<T>> HoldSpinSharedList(const SlotSpDictionary& sp, con
     std::vector<T> out;
     out.reserve(it->second.size());
     for (const auto& e : it->second) {
-        if (!e.is_number_integer()) {
+        const std::optional<int64_t> whole = HoldSpinSharedWhole(e);
+        if (!whole) {
             Debug::LogError("hold-and-spin stage: \"" + key + "\" holds a value that is no whole number");
             return std::nullopt;
         }
-        const int64_t v = e.get<int64_t>();
+        const int64_t v = *whole;
         if constexpr (sizeof(T) < sizeof(int64_t)) {
             if (v < INT32_MIN || v > INT32_MAX) {
                 Debug::LogError("hold-and-spin stage: \"" + key + "\" holds a value beyond 32 bits");
@@ -66,7 +79,7 @@ std::optional<int64_t> SpCount(const SlotSpDictionary& sp, const std::string& ke
     auto it = sp.find(key);
     if (it == sp.end()) return std::nullopt;
     if (HoldSpinSharedIsBlank(it->second)) return -1;
-    if (it->second.is_number_integer()) return it->second.get<int64_t>();
+    if (auto whole = HoldSpinSharedWhole(it->second)) return *whole;
     if (it->second.is_string()) {
         const auto& s = it->second.get_ref<const std::string&>();
         try {

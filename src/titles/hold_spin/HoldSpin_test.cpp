@@ -191,6 +191,14 @@ TEST_F(HoldSpinSceneTest, StageReadsItsKeysFreshFromEveryResultWithMoneyInSixtyF
     game->SlotModule_Response(WithSp(platform::Json::parse(R"({"roll": [1, "x", 2]})")));
     stage->SpDataInit();
     EXPECT_FALSE(stage->Roll());
+    game->SlotModule_Response(WithSp(platform::Json::parse(R"({"jp_prize": [0, 2.5]})")));
+    stage->SpDataInit();
+    EXPECT_FALSE(stage->JpPrize());
+    // money written with a zero fraction is the whole number
+    game->SlotModule_Response(WithSp(platform::Json::parse(R"({"jp_prize": [0, 5000000000.0], "win": 5000010560.0})")));
+    stage->SpDataInit();
+    EXPECT_EQ(stage->JpPrizeAt(1), 5'000'000'000);
+    EXPECT_EQ(stage->win(), 5'000'010'560);
 
     // the stage's own draw: a range of one value
     stage->_ScoreList = {{1, 0, 50}, {2, 51, 80}};
