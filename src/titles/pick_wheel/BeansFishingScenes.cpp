@@ -38,12 +38,13 @@
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
 #include "titles/TitleBonusScene.h"
+#include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BeansGame.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BonusGameA.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_MiniFGController.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_ReelPlayer.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_SceneController.h"
-#include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BeansGame.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/VazozaDE_BonusGameD.h"
+#include "titles/pick_wheel/PickWheelSceneKit.h"
 #include "titles/pick_wheel/RurivovUviv/RurivovUviv_PayResultPlayer.h"
 #include "titles/pick_wheel/RurivovUviv/RurivovUviv_PressStages.h"
 
@@ -55,6 +56,7 @@ using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
 using Bonus = std::shared_ptr<SlotModule::SlotModule_BonusResponse>;
 using platform::SceneObject;
 using SlotModule::DaduvoRerozIdar_SceneController;
+namespace kit = pick_wheel_kit;
 
 constexpr const char* kBeansFishingMain = "DaduvoRerozIdar";
 constexpr float kBeansFishingFloorMoveSeconds = 0.4f;  // a floor move's animation
@@ -67,80 +69,6 @@ constexpr float kBeansFishingCoinStart = -250.0f;
 constexpr float kBeansFishingCatchLine = 260.0f;
 
 // ---- scene helpers ----
-
-SceneObject* BeansFishingRect(SceneObject& parent, const std::string& name, platform::Vector2 size, platform::Vector2 at) {
-    SceneObject* o = parent.CreateChild(name);
-    auto* rect = platform::EnsureRectTransform(*o);
-    rect->setSizeDelta(size);
-    rect->setAnchoredPosition(at);
-    return o;
-}
-
-platform::Image* BeansFishingPicture(SceneObject& parent, const std::string& name, const std::string& sprite,
-                                     platform::Vector2 size, platform::Vector2 at) {
-    auto* image = BeansFishingRect(parent, name, size, at)->AddComponent<platform::Image>();
-    image->setSprite(platform::Sprite::Create(sprite, size.x, size.y));
-    return image;
-}
-
-platform::Text* BeansFishingText(SceneObject& parent, const std::string& name, platform::Vector2 size,
-                                 platform::Vector2 at, const std::string& text = "") {
-    auto* t = BeansFishingRect(parent, name, size, at)->AddComponent<platform::Text>();
-    t->setText(text);
-    return t;
-}
-
-platform::Button* BeansFishingButton(SceneObject& parent, const std::string& name, const std::string& sprite,
-                                     platform::Vector2 size, platform::Vector2 at) {
-    platform::Image* image = BeansFishingPicture(parent, name, sprite, size, at);
-    auto* button = image->sceneObject()->AddComponent<platform::Button>();
-    button->setTargetGraphic(image);
-    return button;
-}
-
-platform::Animator* BeansFishingAnimate(SceneObject& o, const SlotTitleScene& title, const std::string& controller) {
-    auto* animator = o.AddComponent<platform::Animator>();
-    if (auto c = LoadTitleAnimator(title, controller)) animator->setRuntimeAnimatorController(c);
-    return animator;
-}
-
-platform::Routine BeansFishingAfter(float seconds, std::function<void()> fn) {
-    co_await platform::WaitForSeconds{seconds};
-    fn();
-}
-
-Response BeansFishingMainResponse() {
-    return GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_Response() : nullptr;
-}
-
-SlotTitleScene BeansFishingBonusTitle(platform::Scene& scene, const char* name) {
-    SlotTitleSceneSetup setup;
-    setup.sceneName = name;
-    setup.bundleName = kBeansFishingMain;
-    setup.slotType = SlotModule::SlotType::BonusGame;
-    SlotTitleScene title = BuildSlotTitleScene(scene, setup);
-    if (title.spinButton) title.spinButton->SetActive(false);  // the bonus plays by its own controls
-    if (title.canvas)
-        if (auto* exit = title.canvas->transform()->Find(kSlotTitleExitButton)) exit->sceneObject()->SetActive(false);
-    return title;
-}
-
-// The feature scene of a result: the first feature with plays whose kind the pay table names a scene
-// for (the record then points at it); "" when none.
-std::string BeansFishingFeatureScene(SlotModule::SlotModule_SlotsResponse& r,
-                                     const SlotModule::SlotModule_PayTableParameter* payTable) {
-    if (!payTable) return {};
-    for (size_t i = 0; i < r.FeatureGameResult.size(); ++i) {
-        const auto& f = r.FeatureGameResult[i];
-        if (f.PlayTimes < 1) continue;
-        for (const auto& row : payTable->FeatureGameSceneTable())
-            if (row.KindID == f.FeatureID && !row.FeatureGameScene.empty()) {
-                r.FeatureGameResultIndex = static_cast<int32_t>(i);
-                return row.FeatureGameScene;
-            }
-    }
-    return {};
-}
 
 // The floor animation: a move ends after its time, shortened by the move's speed.
 platform::Routine BeansFishingFloorMoveEnd(platform::Ref<DaduvoRerozIdar_SceneController> floors, float seconds) {
@@ -172,8 +100,8 @@ SlotModule::DaduvoRerozIdar_ReelPlayer* AddDaduvoRerozIdarReelPlayer(SpinPlayer&
     return reels;
 }
 
-SlotModule::DaduvoRerozIdar_MiniFGController* AddDaduvoRerozIdarMiniFreeGame(
-    SpinPlayer& spin, PayTableProducer& pay, DaduvoRerozIdar_SceneController& floors) {
+SlotModule::DaduvoRerozIdar_MiniFGController* AddDaduvoRerozIdarMiniFreeGame(SpinPlayer& spin, PayTableProducer& pay,
+                                                                             DaduvoRerozIdar_SceneController& floors) {
     auto* mini = SceneObject::Create("DaduvoRerozIdar_MiniFGController")
                      ->AddComponent<SlotModule::DaduvoRerozIdar_MiniFGController>();
     mini->_SceneController = &floors;
@@ -222,16 +150,16 @@ void JoinDaduvoRerozIdarBeansEntry(SlotModule::DaduvoRerozIdar_SpecialGamePlayer
                                    PayTableProducer& pay) {
     platform::Ref<PayTableProducer> payRef = &pay;
     // the second entry's beans play before its pay would clear the win they add
-    check.PayTableProducer.AddPersistentListener(&beans, [payRef](SlotModule::DaduvoRerozIdar_SpecialGamePlayer& b,
-                                                                  const Response& r) {
-        if (!r || r->DllIndex != 1) {
-            if (payRef) payRef->GenerateWindowPrizes(r);
-            return;
-        }
-        if (payRef) payRef->SetSpResponse(*r);
-        r->CurrentScore = 0;
-        b.Play(r);
-    });
+    check.PayTableProducer.AddPersistentListener(
+        &beans, [payRef](SlotModule::DaduvoRerozIdar_SpecialGamePlayer& b, const Response& r) {
+            if (!r || r->DllIndex != 1) {
+                if (payRef) payRef->GenerateWindowPrizes(r);
+                return;
+            }
+            if (payRef) payRef->SetSpResponse(*r);
+            r->CurrentScore = 0;
+            b.Play(r);
+        });
 }
 
 void AddDaduvoRerozIdarFloorAnimation(SlotTitleScene& title, DaduvoRerozIdar_SceneController& floors) {
@@ -274,9 +202,8 @@ void BeansFishingBeanTemplate(SlotTitleScene& title) {
         platform::EnsureRectTransform(*label)->setSizeDelta({120, 40});
         auto* text = label->AddComponent<platform::Text>();
         text->setRaycastTarget(false);
-        bean->_OnValue.AddPersistentListener(text, [](platform::Text& t, double v) {
-            t.setText(std::to_string(static_cast<int64_t>(v)));
-        });
+        bean->_OnValue.AddPersistentListener(
+            text, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
     });
 }
 
@@ -297,8 +224,8 @@ void AddDaduvoRerozIdarMainGame(SlotTitleScene& title, const DaduvoRerozIdarChai
     // the beans: roots above the reels, the bean effect in the pool, a timer that opens untouched beans
     if (auto* beans = chain.beans; beans && title.effectPool) {
         BeansFishingBeanTemplate(title);
-        beans->_EffectRoot = BeansFishingRect(*title.canvas, "DaduvoRerozIdarBeans", {10, 10}, {0, 0})->transform();
-        beans->_GoldEffectRoot = BeansFishingRect(*title.canvas, "DaduvoRerozIdarGoldBeans", {10, 10}, {0, 0})->transform();
+        beans->_EffectRoot = kit::Rect(*title.canvas, "DaduvoRerozIdarBeans", {10, 10}, {0, 0})->transform();
+        beans->_GoldEffectRoot = kit::Rect(*title.canvas, "DaduvoRerozIdarGoldBeans", {10, 10}, {0, 0})->transform();
         beans->_EffectName = "DaduvoRerozIdarBean";
         beans->_Rank = SlotModule::SlotModule_SymbolRank::Five;
         beans->_beansCount = 6;
@@ -307,7 +234,7 @@ void AddDaduvoRerozIdarMainGame(SlotTitleScene& title, const DaduvoRerozIdarChai
         beans->_EffectDelayTime = 0.05f;
         beans->_StartDelayTime = 0.3f;
         beans->_StopDelayTime = 0.5f;
-        platform::Text* total = BeansFishingText(*title.canvas, "DaduvoRerozIdarBeansWin", {300, 50}, {0, 320});
+        platform::Text* total = kit::Label(*title.canvas, "DaduvoRerozIdarBeansWin", {300, 50}, {0, 320});
         total->sceneObject()->SetActive(false);
         beans->_OnGameStart.AddPersistentListener(total, [](platform::Text& t) {
             t.setText("BEANS");
@@ -316,20 +243,22 @@ void AddDaduvoRerozIdarMainGame(SlotTitleScene& title, const DaduvoRerozIdarChai
         beans->_OnAllScorePayResult.AddPersistentListener(total, [](platform::Text& t, double win) {
             t.setText("BEANS WIN " + std::to_string(static_cast<int64_t>(win)));
         });
-        beans->_OnStop.AddPersistentListener(total, [](platform::Text& t, const Response&) { t.sceneObject()->SetActive(false); });
+        beans->_OnStop.AddPersistentListener(
+            total, [](platform::Text& t, const Response&) { t.sceneObject()->SetActive(false); });
         // every opening (a touch or the timer) starts the wait for the next one afresh
         auto generation = std::make_shared<int32_t>(0);
         auto arm = [generation](SlotModule::DaduvoRerozIdar_SpecialGamePlayer& b) {
             const int32_t at = ++*generation;
             platform::Ref<SlotModule::DaduvoRerozIdar_SpecialGamePlayer> ref = &b;
-            b.StartCoroutine(BeansFishingAfter(kBeansFishingUntouchedSeconds, [ref, generation, at] {
+            b.StartCoroutine(kit::After(kBeansFishingUntouchedSeconds, [ref, generation, at] {
                 if (ref && *generation == at) ref->RandOpenGold();
             }));
         };
         beans->_OnGameClickStart.AddPersistentListener(beans, arm);
-        beans->_OnPayResult.AddPersistentListener(beans, [generation](SlotModule::DaduvoRerozIdar_SpecialGamePlayer& b, double) {
+        beans->_OnPayResult.AddPersistentListener(beans, [generation](SlotModule::DaduvoRerozIdar_SpecialGamePlayer& b,
+                                                                      double) {
             ++*generation;
-            b.StartCoroutine(BeansFishingAfter(0.0f, [ref = platform::Ref<SlotModule::DaduvoRerozIdar_SpecialGamePlayer>(&b)] {
+            b.StartCoroutine(kit::After(0.0f, [ref = platform::Ref<SlotModule::DaduvoRerozIdar_SpecialGamePlayer>(&b)] {
                 if (ref) ref->CheckClickStop();
             }));
         });
@@ -337,19 +266,19 @@ void AddDaduvoRerozIdarMainGame(SlotTitleScene& title, const DaduvoRerozIdarChai
     // after the spin: a mini free game's sum as the spin's total, then the spin's feature in its scene
     auto payTable = title.assets.payTable;
     platform::Ref<SlotModule::DaduvoRerozIdar_MiniFGController> mini = chain.mini;
-    title.chainEnd->OnResponse.AddPersistentListener(chain.floors, [payTable, mini](DaduvoRerozIdar_SceneController& f,
-                                                                                    const Response& r) {
-        if (!r) return;
-        if (mini) mini->SetTotalScore(r);
-        const std::string next = BeansFishingFeatureScene(*r, payTable.get());
-        if (next.empty()) return;
-        if (next == kDaduvoRerozIdarFreeScene && GameProxy::IsExist()) {
-            const auto& feature = r->FeatureGameResult[static_cast<size_t>(r->FeatureGameResultIndex)];
-            GameProxy::Instance()->FreeGameTotalCount(feature.PlayTimes);
-            GameProxy::Instance()->FreeGameCurrentCount(feature.PlayTimes);
-        }
-        f.StartCoroutine(BeansFishingAfter(0.5f, [next] { platform::SceneManager::LoadScene(next); }));
-    });
+    title.chainEnd->OnResponse.AddPersistentListener(
+        chain.floors, [payTable, mini](DaduvoRerozIdar_SceneController& f, const Response& r) {
+            if (!r) return;
+            if (mini) mini->SetTotalScore(r);
+            const std::string next = kit::FeatureScene(*r, payTable.get(), false);
+            if (next.empty()) return;
+            if (next == kDaduvoRerozIdarFreeScene && GameProxy::IsExist()) {
+                const auto& feature = r->FeatureGameResult[static_cast<size_t>(r->FeatureGameResultIndex)];
+                GameProxy::Instance()->FreeGameTotalCount(feature.PlayTimes);
+                GameProxy::Instance()->FreeGameCurrentCount(feature.PlayTimes);
+            }
+            f.StartCoroutine(kit::After(0.5f, [next] { platform::SceneManager::LoadScene(next); }));
+        });
 }
 
 namespace {
@@ -364,7 +293,8 @@ void BuildDaduvoRerozIdarFreeGame(platform::Scene& scene) {
     setup.bundleName = kBeansFishingMain;
     setup.slotType = SlotModule::SlotType::FreeGame;
     setup.joinSpinToPay = [&floors, continued](SpinPlayer& spin, PayTableProducer& pay) {
-        floors = SceneObject::Create("DaduvoRerozIdar_SceneController")->AddComponent<DaduvoRerozIdar_SceneController>();
+        floors =
+            SceneObject::Create("DaduvoRerozIdar_SceneController")->AddComponent<DaduvoRerozIdar_SceneController>();
         platform::Ref<PayTableProducer> payRef = &pay;
         auto play = [payRef, continued](DaduvoRerozIdar_SceneController& f, const Response& r) {
             if (payRef && r) payRef->SetSpResponse(*r);
@@ -406,16 +336,15 @@ void BuildDaduvoRerozIdarFreeGame(platform::Scene& scene) {
         title.game, [](GameProxy& g, const Response& r) { g.SlotModule_FreeGameResponse(r); });
     floors->_topFloor = title.assets.machine ? static_cast<int32_t>(title.assets.machine->ReelSymbolCount()) - 3 : 0;
     floors->_multiMoveSpeed = 2.0f;
-    SceneObject* background = BeansFishingPicture(*title.canvas, "DaduvoRerozIdarFreeBackground",
-                                                  "DaduvoRerozIdar_FreeBackground", {1280, 720}, {0, 0})
+    SceneObject* background = kit::Picture(*title.canvas, "DaduvoRerozIdarFreeBackground",
+                                           "DaduvoRerozIdar_FreeBackground", {1280, 720}, {0, 0})
                                   ->sceneObject();
     background->transform()->SetSiblingIndex(0);
-    floors->_freeAnimator = BeansFishingAnimate(*background, title, "DaduvoRerozIdarFreeBackground");
+    floors->_freeAnimator = kit::AnimateFromTitle(*background, title, "DaduvoRerozIdarFreeBackground");
     AddDaduvoRerozIdarFloorAnimation(title, *floors);
-    platform::Text* floorText = BeansFishingText(*title.canvas, "DaduvoRerozIdarFloorNumber", {240, 50}, {520, 250});
-    floors->_OnStart.AddPersistentListener(floorText, [floors](platform::Text& t) {
-        t.setText("FLOOR " + std::to_string(floors->CurrentFloor()));
-    });
+    platform::Text* floorText = kit::Label(*title.canvas, "DaduvoRerozIdarFloorNumber", {240, 50}, {520, 250});
+    floors->_OnStart.AddPersistentListener(
+        floorText, [floors](platform::Text& t) { t.setText("FLOOR " + std::to_string(floors->CurrentFloor())); });
     // the start: the top floor, or the floor of the last roll
     floors->sceneObject()->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(
         floors, [floorText](DaduvoRerozIdar_SceneController& f) {
@@ -430,16 +359,17 @@ void BuildDaduvoRerozIdarFreeGame(platform::Scene& scene) {
         const int32_t left = GameProxy::Instance()->FreeGameCurrentCount() - 1;
         GameProxy::Instance()->FreeGameCurrentCount(std::max(0, left));
         if (left > 0) return;
-        f.StartCoroutine(BeansFishingAfter(kBeansFishingBackSeconds, [] { platform::SceneManager::LoadScene(kBeansFishingMain); }));
+        f.StartCoroutine(
+            kit::After(kBeansFishingBackSeconds, [] { platform::SceneManager::LoadScene(kBeansFishingMain); }));
     });
 }
 
 // ---- DaduvoRerozIdar: the bonus choice ----
 
 void BuildDaduvoRerozIdarSelect(platform::Scene& scene) {
-    SlotTitleScene title = BeansFishingBonusTitle(scene, kDaduvoRerozIdarSelectScene);
+    SlotTitleScene title = kit::BonusTitle(scene, kDaduvoRerozIdarSelectScene, kBeansFishingMain);
     if (!title.canvas) return;
-    SceneObject* root = BeansFishingRect(*title.canvas, "SelectGame", {900, 400}, {0, 0});
+    SceneObject* root = kit::Rect(*title.canvas, "SelectGame", {900, 400}, {0, 0});
     auto* select = root->AddComponent<SlotModule::DaduvoRerozIdar_SelectGamePlayer>();
     select->_PayTableParameter = title.assets.payTable;
     platform::Ref<SlotModule::DaduvoRerozIdar_SelectGamePlayer> ref = select;
@@ -447,15 +377,15 @@ void BuildDaduvoRerozIdarSelect(platform::Scene& scene) {
     // choice 0 is bonus A (feature 2 + 1), choice 1 bonus D (feature 2 + 2)
     const char* const looks[2] = {"DaduvoRerozIdar_ChoiceA", "DaduvoRerozIdar_ChoiceD"};
     for (int32_t i = 0; i < 2; ++i) {
-        platform::Button* b = BeansFishingButton(*root, "Choice" + std::to_string(i), looks[i], {300, 300},
+        platform::Button* b = kit::PictureButton(*root, "Choice" + std::to_string(i), looks[i], {300, 300},
                                                  {(static_cast<float>(i) - 0.5f) * 400.0f, 0});
-        select->animators.emplace_back(BeansFishingAnimate(*b->sceneObject(), title, "DaduvoRerozIdarChoice"));
+        select->animators.emplace_back(kit::AnimateFromTitle(*b->sceneObject(), title, "DaduvoRerozIdarChoice"));
         select->_GameEvent.push_back({std::to_string(i), {}});
         b->onClick().AddListener([ref, chosen, i] {
             if (!ref || *chosen) return;
             *chosen = true;
             ref->Click(i);
-            ref->StartCoroutine(BeansFishingAfter(0.6f, [ref] {
+            ref->StartCoroutine(kit::After(0.6f, [ref] {
                 if (ref) ref->GoToScene();
             }));
         });
@@ -463,22 +393,24 @@ void BuildDaduvoRerozIdarSelect(platform::Scene& scene) {
     for (int32_t i = 0; i < 2; ++i)
         select->_GameEvent[static_cast<size_t>(i)].indexEvent.AddPersistentListener(
             select, [i](SlotModule::DaduvoRerozIdar_SelectGamePlayer& s) { s.BonusID(i + 1); });
-    BeansFishingText(*title.canvas, "ChooseNow", {400, 50}, {0, 250}, "CHOOSE A BONUS");
-    select->_GoToFeatureScene.AddPersistentListener(select, [](SlotModule::DaduvoRerozIdar_SelectGamePlayer&,
-                                                               const std::string& next) {
-        platform::SceneManager::LoadScene(next);
-    });
-    root->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(select, [chosen](SlotModule::DaduvoRerozIdar_SelectGamePlayer& s) {
-        s.OnInitial();
-        platform::Ref<SlotModule::DaduvoRerozIdar_SelectGamePlayer> r = &s;
-        s.StartCoroutine(BeansFishingAfter(kBeansFishingAutoPickSeconds, [r, chosen] {
-            if (r && !*chosen) r->RandButtomClick();
-        }));
-    });
+    kit::Label(*title.canvas, "ChooseNow", {400, 50}, {0, 250}, "CHOOSE A BONUS");
+    select->_GoToFeatureScene.AddPersistentListener(
+        select, [](SlotModule::DaduvoRerozIdar_SelectGamePlayer&, const std::string& next) {
+            platform::SceneManager::LoadScene(next);
+        });
+    root->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(
+        select, [chosen](SlotModule::DaduvoRerozIdar_SelectGamePlayer& s) {
+            s.OnInitial();
+            platform::Ref<SlotModule::DaduvoRerozIdar_SelectGamePlayer> r = &s;
+            s.StartCoroutine(kit::After(kBeansFishingAutoPickSeconds, [r, chosen] {
+                if (r && !*chosen) r->RandButtomClick();
+            }));
+        });
 }
 
 // The end of a bonus: its total shown, the balance of the last answer, back to the main game.
-void BeansFishingFinish(platform::Component& host, platform::Text* total, ServerPlatformBackend* platformData, double win) {
+void BeansFishingFinish(platform::Component& host, platform::Text* total, ServerPlatformBackend* platformData,
+                        double win) {
     if (total) total->setText("WIN " + std::to_string(static_cast<int64_t>(win)));
     EndTitleBonus(host, platformData, kBeansFishingMain, kBeansFishingBackSeconds);
 }
@@ -486,25 +418,25 @@ void BeansFishingFinish(platform::Component& host, platform::Text* total, Server
 // ---- DaduvoRerozIdar: bonus A, the pick ----
 
 void BuildDaduvoRerozIdarBonusA(platform::Scene& scene) {
-    SlotTitleScene title = BeansFishingBonusTitle(scene, kDaduvoRerozIdarBonusAScene);
+    SlotTitleScene title = kit::BonusTitle(scene, kDaduvoRerozIdarBonusAScene, kBeansFishingMain);
     if (!title.canvas || !title.backend || !title.engine) return;
-    platform::Text* total = BeansFishingText(*title.canvas, "BonusTotal", {400, 60}, {0, -300}, "WIN 0");
-    SceneObject* holder = BeansFishingRect(*title.canvas, "BonusA", {1000, 300}, {0, 0});
+    platform::Text* total = kit::Label(*title.canvas, "BonusTotal", {400, 60}, {0, -300}, "WIN 0");
+    SceneObject* holder = kit::Rect(*title.canvas, "BonusA", {1000, 300}, {0, 0});
     holder->SetActive(false);
     auto* controller = holder->AddComponent<BonusGameController>();
     controller->_PayTableParameter = title.assets.payTable;
     for (int32_t i = 0; i < kBeansFishingItems; ++i) {
-        platform::Button* b = BeansFishingButton(*holder, "Item" + std::to_string(i), "DaduvoRerozIdar_Item",
+        platform::Button* b = kit::PictureButton(*holder, "Item" + std::to_string(i), "DaduvoRerozIdar_Item",
                                                  {200, 220}, {(static_cast<float>(i) - 1.5f) * 240.0f, 0});
         SceneObject* o = b->sceneObject();
         auto* item = o->AddComponent<SlotModule::DaduvoRerozIdar_BonusGameAItem>();
         item->Index(i);
-        item->_Animator = BeansFishingAnimate(*o, title, "DaduvoRerozIdarItem");
-        item->_WinPoint = BeansFishingText(*o, "WinPoint", {200, 50}, {0, -80});
-        item->_LosePoint = BeansFishingText(*o, "LosePoint", {200, 50}, {0, -80});
+        item->_Animator = kit::AnimateFromTitle(*o, title, "DaduvoRerozIdarItem");
+        item->_WinPoint = kit::Label(*o, "WinPoint", {200, 50}, {0, -80});
+        item->_LosePoint = kit::Label(*o, "LosePoint", {200, 50}, {0, -80});
         item->_WinPoint->setEnabled(false);
         item->_LosePoint->setEnabled(false);
-        platform::Image* look = BeansFishingPicture(*o, "Look", "DaduvoRerozIdar_Item_Closed", {140, 140}, {0, 20});
+        platform::Image* look = kit::Picture(*o, "Look", "DaduvoRerozIdar_Item_Closed", {140, 140}, {0, 20});
         // the looks per result id: 0 empty, 1 credits, 2 more credits, 3 the jackpot pot
         for (int32_t id = 0; id < 4; ++id) {
             SlotModule::DaduvoRerozIdarBGAItemInfo info;
@@ -527,7 +459,7 @@ void BuildDaduvoRerozIdarBonusA(platform::Scene& scene) {
     }
     auto* player = holder->AddComponent<SlotModule::DaduvoRerozIdar_BonusGameAPlayer>();
     holder->SetActive(true);
-    platform::Text* prompt = BeansFishingText(*title.canvas, "PickNow", {400, 50}, {0, 250}, "PICK ONE");
+    platform::Text* prompt = kit::Label(*title.canvas, "PickNow", {400, 50}, {0, 250}, "PICK ONE");
     JoinTitleBonusSteps(*controller, *title.backend, *title.engine);
     controller->_OnInit.AddPersistentListener(player, &SlotModule::DaduvoRerozIdar_BonusGameAPlayer::OnInit);
     player->_OnInitEvent.AddPersistentListener(player, [](SlotModule::DaduvoRerozIdar_BonusGameAPlayer& p) {
@@ -535,7 +467,7 @@ void BuildDaduvoRerozIdarBonusA(platform::Scene& scene) {
         p.CanInit(true);
         p.StageInit();
         platform::Ref<SlotModule::DaduvoRerozIdar_BonusGameAPlayer> ref = &p;
-        p.StartCoroutine(BeansFishingAfter(kBeansFishingAutoPickSeconds, [ref] {
+        p.StartCoroutine(kit::After(kBeansFishingAutoPickSeconds, [ref] {
             if (ref && ref->ClickIndex() < 0) ref->RandomClick();
         }));
     });
@@ -545,19 +477,22 @@ void BuildDaduvoRerozIdarBonusA(platform::Scene& scene) {
         c.NextRoundResult(r);
     });
     player->_OnTimeKill.AddPersistentListener(prompt, [](platform::Text& t) { t.sceneObject()->SetActive(false); });
-    controller->_OnPlay.AddPersistentListener(player, [](SlotModule::DaduvoRerozIdar_BonusGameAPlayer& p, const Bonus& r) {
-        p.Play(r);
-        p.IsApiDone(true);
-    });
+    controller->_OnPlay.AddPersistentListener(player,
+                                              [](SlotModule::DaduvoRerozIdar_BonusGameAPlayer& p, const Bonus& r) {
+                                                  p.Play(r);
+                                                  p.IsApiDone(true);
+                                              });
     // the picked item's opening ends after its animation
-    player->_OnPayResult.AddPersistentListener(player, [](SlotModule::DaduvoRerozIdar_BonusGameAPlayer& p, const Bonus&) {
-        platform::Ref<SlotModule::DaduvoRerozIdar_BonusGameAPlayer> ref = &p;
-        p.StartCoroutine(BeansFishingAfter(0.5f, [ref] {
-            if (!ref) return;
-            for (auto& item : ref->_GameItems)
-                if (item && item->Index() == ref->ClickIndex()) item->IsOpen(true);
-        }));
-    });
+    player->_OnPayResult.AddPersistentListener(player,
+                                               [](SlotModule::DaduvoRerozIdar_BonusGameAPlayer& p, const Bonus&) {
+                                                   platform::Ref<SlotModule::DaduvoRerozIdar_BonusGameAPlayer> ref = &p;
+                                                   p.StartCoroutine(kit::After(0.5f, [ref] {
+                                                       if (!ref) return;
+                                                       for (auto& item : ref->_GameItems)
+                                                           if (item && item->Index() == ref->ClickIndex())
+                                                               item->IsOpen(true);
+                                                   }));
+                                               });
     ServerPlatformBackend* platformData = title.platformData;
     player->_OnStop.AddPersistentListener(controller, [total, platformData](BonusGameController& c, const Bonus& r) {
         const double win = r ? static_cast<double>(r->BonusChooseData.Win) : 0.0;
@@ -567,7 +502,8 @@ void BuildDaduvoRerozIdarBonusA(platform::Scene& scene) {
     controller->_OnFail.AddPersistentListener(controller, [total, platformData](BonusGameController& c, const Bonus&) {
         BeansFishingFinish(c, total, platformData, 0);
     });
-    holder->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(controller, [](BonusGameController& c) { c.Initialize(); });
+    holder->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(
+        controller, [](BonusGameController& c) { c.Initialize(); });
 }
 
 // ---- DaduvoRerozIdar: bonus D, the coin shot ----
@@ -589,66 +525,67 @@ void BeansFishingCoinTemplate(SlotTitleScene& title) {
         auto* flyer = root.AddComponent<VazozaDE_ColliderPlayer>();
         flyer->_GoldFlySpeed = 20;
         // a coin counts once: it is caught where it arrives
-        flyer->_OnCollider.AddPersistentListener(animator, [](platform::Animator& a, int32_t) { a.SetTrigger("Caught"); });
+        flyer->_OnCollider.AddPersistentListener(animator,
+                                                 [](platform::Animator& a, int32_t) { a.SetTrigger("Caught"); });
     });
-    AddPassingEffectTemplate(title.effectPool->transform(), "DaduvoRerozIdarCoinWin", title.assets.hitEffect, {120, 50});
+    AddPassingEffectTemplate(title.effectPool->transform(), "DaduvoRerozIdarCoinWin", title.assets.hitEffect,
+                             {120, 50});
 }
 
 void BuildDaduvoRerozIdarBonusD(platform::Scene& scene) {
-    SlotTitleScene title = BeansFishingBonusTitle(scene, kDaduvoRerozIdarBonusDScene);
+    SlotTitleScene title = kit::BonusTitle(scene, kDaduvoRerozIdarBonusDScene, kBeansFishingMain);
     if (!title.canvas || !title.backend || !title.engine || !title.effectPool) return;
     BeansFishingCoinTemplate(title);
-    platform::Text* total = BeansFishingText(*title.canvas, "BonusTotal", {400, 60}, {0, -330}, "WIN 0");
-    SceneObject* holder = BeansFishingRect(*title.canvas, "BonusD", {1000, 700}, {0, 0});
+    platform::Text* total = kit::Label(*title.canvas, "BonusTotal", {400, 60}, {0, -330}, "WIN 0");
+    SceneObject* holder = kit::Rect(*title.canvas, "BonusD", {1000, 700}, {0, 0});
     holder->SetActive(false);
     auto* controller = holder->AddComponent<BonusGameController>();
     controller->_PayTableParameter = title.assets.payTable;
-    SceneObject* wins = BeansFishingRect(*holder, "Wins", {1000, 80}, {0, 300});
-    SceneObject* eggs = BeansFishingRect(*holder, "Eggs", {1000, 120}, {0, 180});
-    SceneObject* coinRoots = BeansFishingRect(*holder, "CoinRoots", {1000, 10}, {0, kBeansFishingCoinStart});
-    SceneObject* roads = BeansFishingRect(*holder, "Roads", {1000, 600}, {0, 0});
+    SceneObject* wins = kit::Rect(*holder, "Wins", {1000, 80}, {0, 300});
+    SceneObject* eggs = kit::Rect(*holder, "Eggs", {1000, 120}, {0, 180});
+    SceneObject* coinRoots = kit::Rect(*holder, "CoinRoots", {1000, 10}, {0, kBeansFishingCoinStart});
+    SceneObject* roads = kit::Rect(*holder, "Roads", {1000, 600}, {0, 0});
     std::vector<platform::Ref<platform::Transform>> roots;
     for (int32_t r = 0; r < VazozaDE_BonusGameDPlayer::kRoads; ++r) {
         const float x = (static_cast<float>(r) - 1.0f) * kBeansFishingRoadPitch;
-        BeansFishingButton(*roads, "Road" + std::to_string(r), "DaduvoRerozIdar_Road", {220, 420}, {x, -20});
-        roots.emplace_back(BeansFishingRect(*coinRoots, "Root" + std::to_string(r), {10, 10}, {x, 0})->transform());
-        SceneObject* win = BeansFishingRect(*wins, "Road" + std::to_string(r), {200, 40}, {x, 0});
+        kit::PictureButton(*roads, "Road" + std::to_string(r), "DaduvoRerozIdar_Road", {220, 420}, {x, -20});
+        roots.emplace_back(kit::Rect(*coinRoots, "Root" + std::to_string(r), {10, 10}, {x, 0})->transform());
+        SceneObject* win = kit::Rect(*wins, "Road" + std::to_string(r), {200, 40}, {x, 0});
         auto* picked = win->AddComponent<DoubleCounter>();
         picked->Duration(0.5f);
         auto* pickedText = win->AddComponent<platform::Text>();
         pickedText->setEnabled(false);
-        BeansFishingAnimate(*win, title, "DaduvoRerozIdarRoadWin");
-        picked->_OnValue.AddPersistentListener(pickedText, [](platform::Text& t, double v) {
-            t.setText(std::to_string(static_cast<int64_t>(v)));
-        });
-        SceneObject* other = BeansFishingRect(*win, "NoSelect", {200, 40}, {0, 0});
+        kit::AnimateFromTitle(*win, title, "DaduvoRerozIdarRoadWin");
+        picked->_OnValue.AddPersistentListener(
+            pickedText, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+        SceneObject* other = kit::Rect(*win, "NoSelect", {200, 40}, {0, 0});
         auto* otherCounter = other->AddComponent<DoubleCounter>();
         otherCounter->Duration(0.5f);
         auto* otherText = other->AddComponent<platform::Text>();
         otherText->setEnabled(false);
-        BeansFishingAnimate(*other, title, "DaduvoRerozIdarRoadWin");
-        otherCounter->_OnValue.AddPersistentListener(otherText, [](platform::Text& t, double v) {
-            t.setText(std::to_string(static_cast<int64_t>(v)));
-        });
-        platform::Image* eggLook = BeansFishingPicture(*eggs, "Egg" + std::to_string(r), "DaduvoRerozIdar_Egg", {110, 120}, {x, 0});
+        kit::AnimateFromTitle(*other, title, "DaduvoRerozIdarRoadWin");
+        otherCounter->_OnValue.AddPersistentListener(
+            otherText, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+        platform::Image* eggLook =
+            kit::Picture(*eggs, "Egg" + std::to_string(r), "DaduvoRerozIdar_Egg", {110, 120}, {x, 0});
         eggLook->setRaycastTarget(false);  // the roads below take the taps
         auto* egg = eggLook->sceneObject()->AddComponent<VazozaDE_BonusGameDEggItem>();
         egg->_roadIndex = r;
-        egg->animator = BeansFishingAnimate(*eggLook->sceneObject(), title, "DaduvoRerozIdarEgg");
+        egg->animator = kit::AnimateFromTitle(*eggLook->sceneObject(), title, "DaduvoRerozIdarEgg");
         for (int32_t m = 1; m <= 10; ++m)
-            egg->_itemInfos.push_back({m, platform::Sprite::Create("DaduvoRerozIdar_Egg_x" + std::to_string(m), 110, 120)});
-        egg->_OnSprite.AddPersistentListener(eggLook, [](platform::Image& im, const std::shared_ptr<platform::Sprite>& s) {
-            im.setSprite(s);
-        });
+            egg->_itemInfos.push_back(
+                {m, platform::Sprite::Create("DaduvoRerozIdar_Egg_x" + std::to_string(m), 110, 120)});
+        egg->_OnSprite.AddPersistentListener(
+            eggLook, [](platform::Image& im, const std::shared_ptr<platform::Sprite>& s) { im.setSprite(s); });
     }
     // the line the coins arrive at, and the jack on the picked road
     // (deep, so that no coin flies through it between two physics steps)
-    auto* catchLine = BeansFishingRect(*holder, "CoinCatch", {1000, 200}, {0, kBeansFishingCatchLine + 100})
+    auto* catchLine = kit::Rect(*holder, "CoinCatch", {1000, 200}, {0, kBeansFishingCatchLine + 100})
                           ->AddComponent<platform::BoxCollider2D>();
     catchLine->setSize({1000, 200});
     catchLine->setIsTrigger(true);
-    SceneObject* mover = BeansFishingRect(*holder, "JackMover", {120, 160}, {0, 60});
-    platform::Image* jackLook = BeansFishingPicture(*mover, "Jack", "DaduvoRerozIdar_Jack", {120, 160}, {0, 0});
+    SceneObject* mover = kit::Rect(*holder, "JackMover", {120, 160}, {0, 60});
+    platform::Image* jackLook = kit::Picture(*mover, "Jack", "DaduvoRerozIdar_Jack", {120, 160}, {0, 0});
     jackLook->setRaycastTarget(false);  // the road behind the jack takes the taps
     SceneObject* jack = jackLook->sceneObject();
     auto* jackCollider = jack->AddComponent<platform::BoxCollider2D>();
@@ -656,7 +593,7 @@ void BuildDaduvoRerozIdarBonusD(platform::Scene& scene) {
     jackCollider->setIsTrigger(true);
     auto* jackPlayer = jack->AddComponent<VazozaDE_ColliderPlayer>();
     jackPlayer->_effectName = "DaduvoRerozIdarCoinWin";
-    platform::Text* jackValue = BeansFishingText(*mover, "JackValue", {200, 40}, {0, 100});
+    platform::Text* jackValue = kit::Label(*mover, "JackValue", {200, 40}, {0, 100});
     jackValue->setRaycastTarget(false);
     jackPlayer->_OnFloat.AddPersistentListener(jackValue, [](platform::Text& t, float v) {
         const auto tenths = static_cast<int64_t>(v * 10.0f + 0.5f);
@@ -665,8 +602,8 @@ void BuildDaduvoRerozIdarBonusD(platform::Scene& scene) {
     auto* player = holder->AddComponent<VazozaDE_BonusGameDPlayer>();
     player->_EffectName = "DaduvoRerozIdarCoin";
     player->_EfffectRoots = roots;
-    player->_JackMoveController = BeansFishingAnimate(*mover, title, "DaduvoRerozIdarJack");
-    player->_JackAnimator = BeansFishingAnimate(*jack, title, "DaduvoRerozIdarJack");
+    player->_JackMoveController = kit::AnimateFromTitle(*mover, title, "DaduvoRerozIdarJack");
+    player->_JackAnimator = kit::AnimateFromTitle(*jack, title, "DaduvoRerozIdarJack");
     player->_GoldEggRoot = eggs->transform();
     player->_PlayerWinRoot = wins->transform();
     player->_StartDelaySecond = 0.3f;
@@ -676,10 +613,11 @@ void BuildDaduvoRerozIdarBonusD(platform::Scene& scene) {
     player->_GoldFlyDelaySecond = 0.1f;
     player->_RandRange = 2;
     holder->SetActive(true);
-    platform::Text* prompt = BeansFishingText(*title.canvas, "PickRoad", {400, 50}, {0, -280}, "PICK A ROAD");
+    platform::Text* prompt = kit::Label(*title.canvas, "PickRoad", {400, 50}, {0, -280}, "PICK A ROAD");
     prompt->sceneObject()->SetActive(false);
     for (int32_t r = 0; r < VazozaDE_BonusGameDPlayer::kRoads; ++r) {
-        auto* road = roads->transform()->Find("Road" + std::to_string(r))->sceneObject()->GetComponent<platform::Button>();
+        auto* road =
+            roads->transform()->Find("Road" + std::to_string(r))->sceneObject()->GetComponent<platform::Button>();
         road->onClick().AddListener([ref = platform::Ref<VazozaDE_BonusGameDPlayer>(player), r] {
             if (ref) ref->ClickIndex(r);
         });
@@ -692,7 +630,7 @@ void BuildDaduvoRerozIdarBonusD(platform::Scene& scene) {
         const int32_t at = ++*generation;
         if (prompt) prompt->sceneObject()->SetActive(true);
         platform::Ref<VazozaDE_BonusGameDPlayer> ref = &p;
-        p.StartCoroutine(BeansFishingAfter(kBeansFishingAutoPickSeconds, [ref, generation, at] {
+        p.StartCoroutine(kit::After(kBeansFishingAutoPickSeconds, [ref, generation, at] {
             if (ref && *generation == at) ref->RandomClick();
         }));
     });
@@ -712,13 +650,12 @@ void BuildDaduvoRerozIdarBonusD(platform::Scene& scene) {
     // the eggs' score animation ends: the road wins count up
     player->_OnPlayEggEffect.AddPersistentListener(player, [](VazozaDE_BonusGameDPlayer& p) {
         platform::Ref<VazozaDE_BonusGameDPlayer> ref = &p;
-        p.StartCoroutine(BeansFishingAfter(p._ToDownDelaySecond + 0.6f, [ref] {
+        p.StartCoroutine(kit::After(p._ToDownDelaySecond + 0.6f, [ref] {
             if (ref) ref->IsGoldMulti(true);
         }));
     });
-    player->_OnWinPrize.AddPersistentListener(total, [](platform::Text& t, double w) {
-        t.setText("WIN " + std::to_string(static_cast<int64_t>(w)));
-    });
+    player->_OnWinPrize.AddPersistentListener(
+        total, [](platform::Text& t, double w) { t.setText("WIN " + std::to_string(static_cast<int64_t>(w))); });
     ServerPlatformBackend* platformData = title.platformData;
     player->_OnStop.AddPersistentListener(controller, [platformData](BonusGameController& c, const Bonus&) {
         EndTitleBonus(c, platformData, kBeansFishingMain, kBeansFishingBackSeconds);
@@ -726,7 +663,8 @@ void BuildDaduvoRerozIdarBonusD(platform::Scene& scene) {
     controller->_OnFail.AddPersistentListener(controller, [total, platformData](BonusGameController& c, const Bonus&) {
         BeansFishingFinish(c, total, platformData, 0);
     });
-    holder->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(controller, [](BonusGameController& c) { c.Initialize(); });
+    holder->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(
+        controller, [](BonusGameController& c) { c.Initialize(); });
 }
 
 // ---- RurivovUviv ----
@@ -752,67 +690,69 @@ void BuildRurivovUviv(platform::Scene& scene) {
         check.PayTableProducer.AddPersistentListener(&pay, readEntry);
     };
     setup.joinPayToLines = [&producer](PayTableProducer& pay, SlotModule::LinePayResultsPlayer&) { producer = &pay; };
-    setup.joinLinesToCheck = [&checker](SlotModule::LinePayResultsPlayer&, CheckPrizeDataPlayer& check) { checker = &check; };
+    setup.joinLinesToCheck = [&checker](SlotModule::LinePayResultsPlayer&, CheckPrizeDataPlayer& check) {
+        checker = &check;
+    };
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
     if (!title.canvas || !title.machine || !producer || !checker) return;
     // the press entries' cells without a fish are 255: they stay in the windows
     if (title.engine) title.engine->_getAllSlotData = true;
-    SceneObject* holder = BeansFishingRect(*title.canvas, "RurivovUviv", {10, 10}, {0, 0});
+    SceneObject* holder = kit::Rect(*title.canvas, "RurivovUviv", {10, 10}, {0, 0});
     holder->SetActive(false);
     auto* stages = holder->AddComponent<RurivovUviv_BonusGameTypeCheck>();
     auto* catches = holder->AddComponent<RurivovUviv_GetPlayer>();
-    SceneObject* linesRoot = BeansFishingRect(*holder, "Lines", {10, 10}, {0, 0});
+    SceneObject* linesRoot = kit::Rect(*holder, "Lines", {10, 10}, {0, 0});
     const auto lineCount = title.assets.payTable ? title.assets.payTable->_PayLines.size() : 0;
     for (size_t k = 0; k < lineCount; ++k) {
-        SceneObject* line = BeansFishingPicture(*linesRoot, "Line" + std::to_string(k), "RurivovUviv_Line" + std::to_string(k),
-                                                {760, 20}, {0, 0})
+        SceneObject* line = kit::Picture(*linesRoot, "Line" + std::to_string(k), "RurivovUviv_Line" + std::to_string(k),
+                                         {760, 20}, {0, 0})
                                 ->sceneObject();
         line->AddComponent<Line>()->Index(static_cast<int32_t>(k));
         line->SetActive(false);
     }
-    SceneObject* chipPool = BeansFishingRect(*title.canvas, "RurivovUvivChipPool", {200, 50}, {-450, 250});
+    SceneObject* chipPool = kit::Rect(*title.canvas, "RurivovUvivChipPool", {200, 50}, {-450, 250});
     auto* chips = chipPool->AddComponent<DoubleCounter>();
     auto* chipText = chipPool->AddComponent<platform::Text>();
     chipText->setRaycastTarget(false);
-    chips->_OnValue.AddPersistentListener(chipText, [](platform::Text& t, double v) {
-        t.setText(std::to_string(static_cast<int64_t>(v)));
-    });
+    chips->_OnValue.AddPersistentListener(
+        chipText, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
     auto* pays = holder->AddComponent<RurivovUviv_PayResultPlayer>();
     pays->_chipPoolFrame = chipPool;
-    pays->_effectRoot = BeansFishingRect(*title.canvas, "RurivovUvivEffects", {10, 10}, {0, 0})->transform();
+    pays->_effectRoot = kit::Rect(*title.canvas, "RurivovUvivEffects", {10, 10}, {0, 0})->transform();
     // the fishing animation, its meter and the catch
-    platform::Image* fishingLook = BeansFishingPicture(*title.canvas, "Fishing", "RurivovUviv_Fishing", {400, 200}, {0, 200});
+    platform::Image* fishingLook = kit::Picture(*title.canvas, "Fishing", "RurivovUviv_Fishing", {400, 200}, {0, 200});
     fishingLook->setRaycastTarget(false);
     SceneObject* fishing = fishingLook->sceneObject();
-    platform::Text* meter = BeansFishingText(*fishing, "Meter", {200, 50}, {0, -60});
+    platform::Text* meter = kit::Label(*fishing, "Meter", {200, 50}, {0, -60});
     fishing->SetActive(false);
-    platform::Image* gettingLook = BeansFishingPicture(*title.canvas, "Getting", "RurivovUviv_Getting", {400, 200}, {0, 200});
+    platform::Image* gettingLook = kit::Picture(*title.canvas, "Getting", "RurivovUviv_Getting", {400, 200}, {0, 200});
     gettingLook->setRaycastTarget(false);
     SceneObject* getting = gettingLook->sceneObject();
     getting->SetActive(false);
     stages->_fishingAnimation = fishing;
     stages->_gettingAnimation = getting;
-    platform::Text* presses = BeansFishingText(*title.canvas, "Presses", {300, 50}, {-450, 300});
-    platform::Text* plays = BeansFishingText(*title.canvas, "PlaysWon", {300, 50}, {450, 300});
+    platform::Text* presses = kit::Label(*title.canvas, "Presses", {300, 50}, {-450, 300});
+    platform::Text* plays = kit::Label(*title.canvas, "PlaysWon", {300, 50}, {450, 300});
     presses->setRaycastTarget(false);
     plays->setRaycastTarget(false);
     // the catches' pictures, one per window cell, reel-major
     const int32_t rows = title.assets.machine ? static_cast<int32_t>(title.assets.machine->ReelSymbolCount()) : 0;
     const int32_t reels = title.assets.machine ? static_cast<int32_t>(title.assets.machine->WindowColumnCount()) : 0;
-    SceneObject* caughtRoot = BeansFishingRect(*title.canvas, "RurivovUvivCatches", {10, 10}, {0, 0});
+    SceneObject* caughtRoot = kit::Rect(*title.canvas, "RurivovUvivCatches", {10, 10}, {0, 0});
     for (int32_t reel = 0; reel < reels; ++reel)
         for (int32_t row = 0; row < rows; ++row) {
             const int32_t cell = reel * rows + row;
-            platform::Image* image = BeansFishingPicture(*caughtRoot, "Cell" + std::to_string(cell), "RurivovUviv_Caught",
-                                                         {60, 40}, {(static_cast<float>(reel) - 2.0f) * 150.0f,
-                                                                    (1.0f - static_cast<float>(row)) * 140.0f + 50.0f});
+            platform::Image* image = kit::Picture(
+                *caughtRoot, "Cell" + std::to_string(cell), "RurivovUviv_Caught", {60, 40},
+                {(static_cast<float>(reel) - 2.0f) * 150.0f, (1.0f - static_cast<float>(row)) * 140.0f + 50.0f});
             image->setRaycastTarget(false);
             image->sceneObject()->SetActive(false);
             catches->_symbolImages.emplace_back(image);
         }
     catches->_noFishEffectName = "RurivovUvivNoFish";
     if (title.effectPool)
-        AddPassingEffectTemplate(title.effectPool->transform(), "RurivovUvivNoFish", title.assets.hitEffect, {140, 130});
+        AddPassingEffectTemplate(title.effectPool->transform(), "RurivovUvivNoFish", title.assets.hitEffect,
+                                 {140, 130});
     holder->SetActive(true);
 
     using Check = void (CheckPrizeDataPlayer::*)(std::shared_ptr<SlotModule::SlotModule_SlotsResponse>);
@@ -825,13 +765,12 @@ void BuildRurivovUviv(platform::Scene& scene) {
     stages->_OnClickCount.AddPersistentListener(stages, [presses](RurivovUviv_BonusGameTypeCheck& s, int32_t n) {
         if (presses) presses->setText("PRESS " + std::to_string(n));
         platform::Ref<RurivovUviv_BonusGameTypeCheck> ref = &s;
-        s.StartCoroutine(BeansFishingAfter(0.4f, [ref] {
+        s.StartCoroutine(kit::After(0.4f, [ref] {
             if (ref) ref->EndWait();
         }));
     });
-    stages->_OnBigPrizePercent.AddPersistentListener(meter, [](platform::Text& t, int32_t v) {
-        t.setText(std::to_string(v) + "%");
-    });
+    stages->_OnBigPrizePercent.AddPersistentListener(
+        meter, [](platform::Text& t, int32_t v) { t.setText(std::to_string(v) + "%"); });
     stages->_OnScoreTimes.AddPersistentListener(stages, [](RurivovUviv_BonusGameTypeCheck& s, double) {
         s.StartCoroutine([](platform::Ref<RurivovUviv_BonusGameTypeCheck> ref) -> platform::Routine {
             for (int step = 0; step < 6 && ref; ++step) {
@@ -854,10 +793,13 @@ void BuildRurivovUviv(platform::Scene& scene) {
             if (g && *g) (*g)->SetActive(false);
         }(hideGetting));
     });
-    stages->_OnPlayTimes.AddPersistentListener(plays, [](platform::Text& t, int32_t n) { t.setText("PLAYS " + std::to_string(n)); });
-    title.chainEnd->OnResponse.AddPersistentListener(stages, [](RurivovUviv_BonusGameTypeCheck& s, const Response&) { s.ShowPlayTimes(); });
+    stages->_OnPlayTimes.AddPersistentListener(
+        plays, [](platform::Text& t, int32_t n) { t.setText("PLAYS " + std::to_string(n)); });
+    title.chainEnd->OnResponse.AddPersistentListener(
+        stages, [](RurivovUviv_BonusGameTypeCheck& s, const Response&) { s.ShowPlayTimes(); });
     // a new spin clears the catches
-    title.machine->_SlotModule_OnSpin.AddPersistentListener(catches, [](RurivovUviv_GetPlayer& g, const Response&) { g.ResetState(); });
+    title.machine->_SlotModule_OnSpin.AddPersistentListener(
+        catches, [](RurivovUviv_GetPlayer& g, const Response&) { g.ResetState(); });
     // the player's skip cuts the grouped show short
     if (auto* button = title.spinButton ? title.spinButton->GetComponent<platform::Button>() : nullptr)
         button->onClick().AddListener([ref = platform::Ref<RurivovUviv_PayResultPlayer>(pays)] {

@@ -45,6 +45,7 @@
 #include "titles/pick_wheel/DidurArovid/DidurArovidBigReel.h"
 #include "titles/pick_wheel/DidurArovid/DidurArovidKeeper.h"
 #include "titles/pick_wheel/DidurArovid/DidurArovidRows.h"
+#include "titles/pick_wheel/PickWheelSceneKit.h"
 #include "titles/pick_wheel/RoroveZuridi/RoroveZuridi_BonusGame.h"
 #include "titles/pick_wheel/RoroveZuridi/RoroveZuridi_BonusGame2.h"
 #include "titles/pick_wheel/RoroveZuridi/RoroveZuridi_BonusSelect.h"
@@ -58,6 +59,7 @@ using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
 using Bonus = std::shared_ptr<SlotModule::SlotModule_BonusResponse>;
 using platform::SceneObject;
 using SlotModule::Scheme;
+namespace kit = pick_wheel_kit;
 
 constexpr float kKeeperMirrorCell = 150.0f;  // a cell's width
 constexpr float kKeeperMirrorRow = 140.0f;   // a cell's height
@@ -71,93 +73,6 @@ constexpr int32_t kKeeperMirrorItems = 6;
 const char* const kKeeperMirrorBigNames[10] = {"Ball", "Boot", "Glove", "Whistle", "Flag",
                                                "Cup",  "Ace",  "King",  "Queen",   "Keeper"};
 const int32_t kKeeperMirrorBigNumbers[10] = {0, 2, 3, 4, 5, 6, 7, 8, 9, 13};
-
-SceneObject* KeeperMirrorRect(SceneObject& parent, const std::string& name, platform::Vector2 size,
-                              platform::Vector2 at) {
-    SceneObject* o = parent.CreateChild(name);
-    auto* rect = platform::EnsureRectTransform(*o);
-    rect->setSizeDelta(size);
-    rect->setAnchoredPosition(at);
-    return o;
-}
-
-platform::Image* KeeperMirrorPicture(SceneObject& parent, const std::string& name, const std::string& sprite,
-                                     platform::Vector2 size, platform::Vector2 at) {
-    auto* image = KeeperMirrorRect(parent, name, size, at)->AddComponent<platform::Image>();
-    image->setSprite(platform::Sprite::Create(sprite, static_cast<int>(size.x), static_cast<int>(size.y)));
-    return image;
-}
-
-platform::Text* KeeperMirrorText(SceneObject& parent, const std::string& name, platform::Vector2 size,
-                                 platform::Vector2 at, const std::string& text = {}) {
-    auto* t = KeeperMirrorRect(parent, name, size, at)->AddComponent<platform::Text>();
-    t->setText(text);
-    return t;
-}
-
-// One state of a title's state machine: played by its trigger from any state, `length` long, sending
-// its reports (messages by name) at their times, then back to idle unless it loops.
-struct KeeperMirrorClip {
-    std::string state;
-    std::string trigger;
-    float length = 0.3f;
-    std::vector<std::pair<float, std::string>> events = {};
-    bool loop = false;
-    std::string behaviour = {};
-    std::string next = "Idle";
-};
-
-std::shared_ptr<platform::AnimatorController> KeeperMirrorController(const std::string& name,
-                                                                     const std::vector<KeeperMirrorClip>& clips,
-                                                                     const std::vector<std::string>& ints = {}) {
-    platform::Json parameters = platform::Json::array();
-    platform::Json states = platform::Json::array();
-    platform::Json any = platform::Json::array();
-    states.push_back({{"name", "Idle"}, {"length", 1}, {"loop", true}});
-    for (const auto& i : ints) parameters.push_back({{"name", i}, {"type", "Int"}, {"default", 0}});
-    for (const auto& c : clips) {
-        platform::Json state = {{"name", c.state}, {"length", c.length}, {"loop", c.loop}};
-        platform::Json events = platform::Json::array();
-        for (const auto& [at, function] : c.events) events.push_back({{"time", at}, {"function", function}});
-        if (!events.empty()) state["events"] = events;
-        if (!c.behaviour.empty()) state["behaviours"] = platform::Json::array({{{"type", c.behaviour}}});
-        if (!c.loop)
-            state["transitions"] = platform::Json::array({{{"to", c.next}, {"hasExitTime", true}, {"exitTime", 1}}});
-        states.push_back(state);
-        if (c.trigger.empty()) continue;
-        parameters.push_back({{"name", c.trigger}, {"type", "Trigger"}});
-        any.push_back({{"to", c.state}, {"conditions", platform::Json::array({{{"parameter", c.trigger}}})}});
-    }
-    platform::Json layer = {{"name", "Base Layer"}, {"defaultState", "Idle"}, {"states", states}};
-    if (!any.empty()) layer["anyState"] = any;
-    const platform::Json doc = {{"name", name}, {"parameters", parameters}, {"layers", platform::Json::array({layer})}};
-    std::string error;
-    auto controller = platform::AnimatorController::FromJsonText(doc.dump(), &error);
-    if (!controller) Debug::LogError("KeeperMirrorScenes: " + name + ": " + error);
-    return controller;
-}
-
-platform::Animator* KeeperMirrorAnimate(SceneObject& o, std::shared_ptr<platform::AnimatorController> controller) {
-    auto* animator = o.AddComponent<platform::Animator>();
-    if (controller) animator->setRuntimeAnimatorController(controller);
-    return animator;
-}
-
-// The receiver of an animated object's reports: each report calls what the scene binds to it.
-class KeeperMirrorReports : public platform::Component {
-  public:
-    void On(const std::string& report, std::function<void()> fn) { RegisterMessage(report, std::move(fn)); }
-};
-
-KeeperMirrorReports* KeeperMirrorReportsOf(SceneObject& o) {
-    auto* r = o.GetComponent<KeeperMirrorReports>();
-    return r ? r : o.AddComponent<KeeperMirrorReports>();
-}
-
-platform::Routine KeeperMirrorAfter(float seconds, std::function<void()> fn) {
-    co_await platform::WaitForSeconds{seconds};
-    fn();
-}
 
 // The symbol rank of an engine number by the title's own table (Zero without one).
 SlotModule::SlotModule_SymbolRank KeeperMirrorRank(
@@ -189,21 +104,22 @@ void DidurArovidLayOutCells(SlotTitleScene& title) {
 
 void DidurArovidBigReelTemplate(SceneObject& pool,
                                 std::shared_ptr<const SlotModule::SlotModule_SymbolRankParameter> ranks) {
-    auto controller = KeeperMirrorController(
-        "DidurArovidBigReel", {{"DidurArovid_BigReelKeepSpin", "StartSpin", 0.3f, {}, true, "DidurArovidBigReelState"},
-                               {"DidurArovid_BigReelStopSpin",
-                                "StopSpin",
-                                0.6f,
-                                {{0.3f, "PlayAudio"}},
-                                false,
-                                "DidurArovidBigReelState",
-                                "Stopped"},
-                               {"Stopped", "", 1.0f, {}, true}});
+    auto controller =
+        kit::Controller("KeeperMirrorScenes", "DidurArovidBigReel",
+                        {{"DidurArovid_BigReelKeepSpin", "StartSpin", 0.3f, {}, true, "DidurArovidBigReelState"},
+                         {"DidurArovid_BigReelStopSpin",
+                          "StopSpin",
+                          0.6f,
+                          {{0.3f, "PlayAudio"}},
+                          false,
+                          "DidurArovidBigReelState",
+                          "Stopped"},
+                         {"Stopped", "", 1.0f, {}, true}});
     AddPoolTemplate(pool.transform(), "DidurArovidBigReel", [controller, ranks](SceneObject& root) {
         platform::EnsureRectTransform(root)->setSizeDelta(
             {kKeeperMirrorCell * kKeeperMirrorColumns, kKeeperMirrorRow * kKeeperMirrorRows});
         root.AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("DidurArovid_BigReelFrame", 750, 420));
-        KeeperMirrorAnimate(root, controller);
+        kit::Animate(root, controller);
         root.AddComponent<AnimationEffect>();
         auto* big = root.AddComponent<DidurArovid::DidurArovidBigReelSlotMachine>();
         big->reelInfoCount = 12;
@@ -215,14 +131,13 @@ void DidurArovidBigReelTemplate(SceneObject& pool,
                  KeeperMirrorRank(ranks, kKeeperMirrorBigNumbers[i])});
         // seven slots: the first five scroll, slot 5 (second from the end) holds the final picture
         for (int s = 0; s < 7; ++s) {
-            SceneObject* slot = KeeperMirrorRect(root, "BigReelSlot" + std::to_string(s), {300, 130},
-                                                 {0.0f, (5.0f - static_cast<float>(s)) * 140.0f});
+            SceneObject* slot = kit::Rect(root, "BigReelSlot" + std::to_string(s), {300, 130},
+                                          {0.0f, (5.0f - static_cast<float>(s)) * 140.0f});
             big->images.push_back(slot->AddComponent<platform::Image>());
         }
-        KeeperMirrorReportsOf(root)->On("PlayAudio",
-                                        [ref = platform::Ref<DidurArovid::DidurArovidBigReelSlotMachine>(big)] {
-                                            if (ref) ref->PlayAudio();
-                                        });
+        kit::ReportsOf(root)->On("PlayAudio", [ref = platform::Ref<DidurArovid::DidurArovidBigReelSlotMachine>(big)] {
+            if (ref) ref->PlayAudio();
+        });
     });
 }
 
@@ -279,21 +194,21 @@ void BuildDidurArovid(platform::Scene& scene) {
     spin->WaitSpecialEffect = true;
 
     // the role on the pitch and its reports
-    SceneObject* role = KeeperMirrorPicture(*title.canvas, "Keeper", "DidurArovid_Keeper", {150, 200},
-                                            {kKeeperMirrorCell * 2.5f + 95.0f, -60.0f})
+    SceneObject* role = kit::Picture(*title.canvas, "Keeper", "DidurArovid_Keeper", {150, 200},
+                                     {kKeeperMirrorCell * 2.5f + 95.0f, -60.0f})
                             ->sceneObject();
-    keeper->_Role = KeeperMirrorAnimate(
-        *role, KeeperMirrorController("DidurArovidKeeper", {{"Out", "Out", 0.5f, {{0.5f, "RoleOutFin"}}},
-                                                            {"Ready", "Ready", 0.4f, {{0.4f, "RoleReadyFin"}}},
-                                                            {"ShotA", "ShotA", 0.4f, {{0.4f, "RoleShotAFin"}}},
-                                                            {"Idle2", "Idle", 1.0f, {{0.5f, "Role"}}}}));
+    keeper->_Role = kit::Animate(*role, kit::Controller("KeeperMirrorScenes", "DidurArovidKeeper",
+                                                        {{"Out", "Out", 0.5f, {{0.5f, "RoleOutFin"}}},
+                                                         {"Ready", "Ready", 0.4f, {{0.4f, "RoleReadyFin"}}},
+                                                         {"ShotA", "ShotA", 0.4f, {{0.4f, "RoleShotAFin"}}},
+                                                         {"Idle2", "Idle", 1.0f, {{0.5f, "Role"}}}}));
     platform::Ref<DidurArovid::DidurArovidSpecialPlayer> keeperRef = keeper;
     auto mark = [keeperRef](void (DidurArovid::DidurArovidSpecialPlayer::*set)(bool)) {
         return [keeperRef, set] {
             if (keeperRef) (keeperRef.get()->*set)(true);
         };
     };
-    KeeperMirrorReports* reports = KeeperMirrorReportsOf(*role);
+    kit::Reports* reports = kit::ReportsOf(*role);
     reports->On("RoleOutFin", mark(&DidurArovid::DidurArovidSpecialPlayer::IsRoleOutFin));
     reports->On("RoleReadyFin", mark(&DidurArovid::DidurArovidSpecialPlayer::IsRoleReadyFin));
     reports->On("RoleShotAFin", mark(&DidurArovid::DidurArovidSpecialPlayer::IsRoleShotAFin));
@@ -301,8 +216,7 @@ void BuildDidurArovid(platform::Scene& scene) {
         if (keeperRef) keeperRef->Role();
     });
     // the entries: random wilds, wild columns, rows and all-same windows (shot at from the keeper)
-    platform::Transform* shotRoot =
-        KeeperMirrorRect(*title.canvas, "DidurArovidShotRoot", {10, 10}, {0, 0})->transform();
+    platform::Transform* shotRoot = kit::Rect(*title.canvas, "DidurArovidShotRoot", {10, 10}, {0, 0})->transform();
     for (Scheme flag : {Scheme::Wild_Rand, Scheme::Wild_Row, Scheme::Symbol_Row, Scheme::All_Same}) {
         DidurArovid::DidurArovidSchemeAndResponse entry;
         entry.scheme = flag;
@@ -325,7 +239,7 @@ void BuildDidurArovid(platform::Scene& scene) {
     rows->kindOfKindPayResult = kind;
     rows->SlotsMachines.push_back(title.machine->sceneObject());
     rows->_allSameEffectName = "DidurArovidBigReel";
-    rows->_allSameRoot = KeeperMirrorRect(*title.canvas, "DidurArovidBigReelRoot", {10, 10}, {0, 0})->transform();
+    rows->_allSameRoot = kit::Rect(*title.canvas, "DidurArovidBigReelRoot", {10, 10}, {0, 0})->transform();
     rows->_RollSecond = 1.5f;
     rows->allSamePlayEffectTime = 2;
     for (int32_t i = 0; i < 10; ++i) {
@@ -347,14 +261,14 @@ void BuildDidurArovid(platform::Scene& scene) {
     kind->PlayEffectTime = 1;
 
     // the give-scatter ball: after the spin's features, the kick hands out the changed cells' scatters
-    SceneObject* markers = KeeperMirrorRect(*title.canvas, "DidurArovidCells", {10, 10}, {0, 0});
+    SceneObject* markers = kit::Rect(*title.canvas, "DidurArovidCells", {10, 10}, {0, 0});
     for (int32_t k = 0; k < kKeeperMirrorColumns * kKeeperMirrorRows; ++k)
-        KeeperMirrorRect(*markers, "Cell" + std::to_string(k), {10, 10}, KeeperMirrorCellPlace(k));
+        kit::Rect(*markers, "Cell" + std::to_string(k), {10, 10}, KeeperMirrorCellPlace(k));
     SceneObject* ballRoot =
-        KeeperMirrorRect(*title.canvas, "DidurArovidBall", {10, 10}, {kKeeperMirrorCell * 2.5f + 95.0f, -160.0f});
+        kit::Rect(*title.canvas, "DidurArovidBall", {10, 10}, {kKeeperMirrorCell * 2.5f + 95.0f, -160.0f});
     auto* ball = ballRoot->AddComponent<DidurArovid::DidurArovidGiveScatterPlayer>();
     ball->_ballEffectRoot = ballRoot->transform();
-    ball->_manEffectRoot = KeeperMirrorRect(*title.canvas, "DidurArovidMen", {10, 10}, {0, 0})->transform();
+    ball->_manEffectRoot = kit::Rect(*title.canvas, "DidurArovidMen", {10, 10}, {0, 0})->transform();
     ball->_SymbolRoot = markers->transform();
     ball->_ballEffectName = "DidurArovidBallEffect";
     ball->_blackManEffectName = "DidurArovidBlackMan";
@@ -368,7 +282,7 @@ void BuildDidurArovid(platform::Scene& scene) {
         a.SetTrigger("ShotA");
         // the kick lands as the shot's report comes
         if (ballRef)
-            ballRef->StartCoroutine(KeeperMirrorAfter(0.4f, [ballRef] {
+            ballRef->StartCoroutine(kit::After(0.4f, [ballRef] {
                 if (ballRef) ballRef->IsRoleKick(true);
             }));
     });
@@ -378,12 +292,12 @@ void BuildDidurArovid(platform::Scene& scene) {
     });
 
     // the stadium lights, drawn as the scene starts
-    SceneObject* lights = KeeperMirrorPicture(*title.canvas, "DidurArovidLights", "DidurArovid_Lights", {600, 40},
-                                              {0.0f, kKeeperMirrorRow * 1.5f + 40.0f})
+    SceneObject* lights = kit::Picture(*title.canvas, "DidurArovidLights", "DidurArovid_Lights", {600, 40},
+                                       {0.0f, kKeeperMirrorRow * 1.5f + 40.0f})
                               ->sceneObject();
     auto* light = lights->AddComponent<DidurArovid::DidurArovidRandLightPlayer>();
-    light->animator =
-        KeeperMirrorAnimate(*lights, KeeperMirrorController("DidurArovidLights", {{"None", "None", 0.5f}}, {"Rand"}));
+    light->animator = kit::Animate(
+        *lights, kit::Controller("KeeperMirrorScenes", "DidurArovidLights", {{"None", "None", 0.5f}}, {"Rand"}));
 
     if (title.effectPool) {
         auto* pool = title.effectPool;
@@ -453,7 +367,7 @@ void BuildRoroveZuridi(platform::Scene& scene) {
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
     if (!title.canvas || !title.machine || !title.chainEnd || !expand || !wait) return;
     expand->transform()->SetParent(title.canvas->transform(), false);
-    expand->_EffectRoot = KeeperMirrorRect(*title.canvas, "RoroveZuridiExpandRoot", {10, 10}, {0, 0})->transform();
+    expand->_EffectRoot = kit::Rect(*title.canvas, "RoroveZuridiExpandRoot", {10, 10}, {0, 0})->transform();
     static const char* const kRoroveZuridiExpanders[3] = {"Queen", "Princess", "Mirror"};
     auto* expandSound = expand->sceneObject()->AddComponent<platform::AudioSource>();
     for (int32_t i = 0; i < 3; ++i) {
@@ -504,7 +418,7 @@ void BuildRoroveZuridi(platform::Scene& scene) {
         if (!r || !payTable) return;
         const std::string next = RoroveZuridiFeatureScene(*r, payTable.get());
         if (next.empty()) return;
-        m.StartCoroutine(KeeperMirrorAfter(0.5f, [next] { platform::SceneManager::LoadScene(next); }));
+        m.StartCoroutine(kit::After(0.5f, [next] { platform::SceneManager::LoadScene(next); }));
     });
     // a last roll inside the good-or-bad game goes back into it
     title.reconnect->_LastRollEvent.AddPersistentListener(
@@ -543,19 +457,19 @@ void RoroveZuridiFinish(platform::Component& host, platform::Text* total, Server
         }
     }
     host.StartCoroutine(
-        KeeperMirrorAfter(kKeeperMirrorBackSeconds, [] { platform::SceneManager::LoadScene(kRoroveZuridiScene); }));
+        kit::After(kKeeperMirrorBackSeconds, [] { platform::SceneManager::LoadScene(kRoroveZuridiScene); }));
 }
 
 void BuildRoroveZuridiSelect(platform::Scene& scene) {
     SlotTitleScene title = RoroveZuridiBonusTitle(scene, kRoroveZuridiSelectScene);
     if (!title.canvas) return;
-    SceneObject* holder = KeeperMirrorRect(*title.canvas, "RoroveZuridiSelect", {10, 10}, {0, 0});
+    SceneObject* holder = kit::Rect(*title.canvas, "RoroveZuridiSelect", {10, 10}, {0, 0});
     holder->SetActive(false);
     auto* controller = holder->AddComponent<RoroveZuridi::RoroveZuridi_BonusGameSelectController>();
     auto* select = holder->AddComponent<RoroveZuridi::RoroveZuridi_BonusSelectGame>();
     auto* layout = holder->AddComponent<RoroveZuridi::RoroveZuridi_BonusSelectLayoutInit>();
     select->_PayTableParameter = title.assets.payTable;
-    controller->_effectRoot = KeeperMirrorRect(*title.canvas, "Choices", {900, 300}, {0, 0})->transform();
+    controller->_effectRoot = kit::Rect(*title.canvas, "Choices", {900, 300}, {0, 0})->transform();
     static const char* const kRoroveZuridiChoices[2] = {"MIRRORS", "GOOD OR BAD"};
     for (int32_t i = 0; i < 2; ++i) {
         controller->_buttonEffectName.push_back("RoroveZuridiChoice" + std::to_string(i));
@@ -571,19 +485,19 @@ void BuildRoroveZuridiSelect(platform::Scene& scene) {
     }
     select->_GoToFeatureScene.AddPersistentListener(
         select, [](RoroveZuridi::RoroveZuridi_BonusSelectGame& s, const std::string& name) {
-            s.StartCoroutine(KeeperMirrorAfter(0.4f, [name] { platform::SceneManager::LoadScene(name); }));
+            s.StartCoroutine(kit::After(0.4f, [name] { platform::SceneManager::LoadScene(name); }));
         });
-    platform::Text* bet = KeeperMirrorText(*title.canvas, "Bet", {300, 50}, {-300, -250});
-    platform::Text* win = KeeperMirrorText(*title.canvas, "TotalWin", {300, 50}, {300, -250});
-    KeeperMirrorText(*title.canvas, "ChooseNow", {500, 50}, {0, 200}, "CHOOSE YOUR BONUS");
+    platform::Text* bet = kit::Label(*title.canvas, "Bet", {300, 50}, {-300, -250});
+    platform::Text* win = kit::Label(*title.canvas, "TotalWin", {300, 50}, {300, -250});
+    kit::Label(*title.canvas, "ChooseNow", {500, 50}, {0, 200}, "CHOOSE YOUR BONUS");
     layout->_OnBet.AddPersistentListener(
         bet, [](platform::Text& t, double v) { t.setText("BET " + std::to_string(static_cast<int64_t>(v))); });
     layout->_OnTotalWin.AddPersistentListener(
         win, [](platform::Text& t, double v) { t.setText("WIN " + std::to_string(static_cast<int64_t>(v))); });
     holder->SetActive(true);
     if (title.effectPool) {
-        auto choiceController = KeeperMirrorController(
-            "RoroveZuridiChoice", {{"Select", "Select", 0.3f}, {"NotSelected", "NotSelected", 0.3f}});
+        auto choiceController = kit::Controller("KeeperMirrorScenes", "RoroveZuridiChoice",
+                                                {{"Select", "Select", 0.3f}, {"NotSelected", "NotSelected", 0.3f}});
         for (int32_t i = 0; i < 2; ++i)
             AddPoolTemplate(title.effectPool->transform(), "RoroveZuridiChoice" + std::to_string(i),
                             [choiceController, i](SceneObject& root) {
@@ -593,7 +507,7 @@ void BuildRoroveZuridiSelect(platform::Scene& scene) {
                                 root.AddComponent<platform::Image>()->setSprite(
                                     platform::Sprite::Create("RoroveZuridi_Choice" + std::to_string(i), 320, 200));
                                 root.AddComponent<platform::Button>();
-                                KeeperMirrorAnimate(root, choiceController);
+                                kit::Animate(root, choiceController);
                                 root.AddComponent<AnimationEffect>();
                                 auto* carrier = root.AddComponent<EventProcessor>();
                                 platform::Text* label = BuildButtonLabel(root, "");
@@ -612,7 +526,7 @@ void BuildRoroveZuridiSelect(platform::Scene& scene) {
                         ->setAnchoredPosition({(static_cast<float>(i) - 0.5f) * 380.0f, 0.0f});
             layout->Init();
             // an untouched choice is made for the player
-            c.StartCoroutine(KeeperMirrorAfter(kKeeperMirrorAutoPick, [selectRef] {
+            c.StartCoroutine(kit::After(kKeeperMirrorAutoPick, [selectRef] {
                 if (selectRef) selectRef->RandButtomClick();
             }));
         });
@@ -630,7 +544,7 @@ RoroveZuridiPick RoroveZuridiPickParts(SlotTitleScene& title, SceneObject& holde
     parts.controller = holder.AddComponent<BonusGameController>();
     parts.controller->_PayTableParameter = title.assets.payTable;
     parts.pay = holder.AddComponent<RoroveZuridi::RoroveZuridi_BonusGamePayResultPlayer>();
-    parts.total = KeeperMirrorText(*title.canvas, "BonusTotal", {400, 60}, {0, -300}, "WIN 0");
+    parts.total = kit::Label(*title.canvas, "BonusTotal", {400, 60}, {0, -300}, "WIN 0");
     parts.controller->GetBonusSpinAPI.AddPersistentListener(
         title.backend, [](ServerSlotsMachineBackend& b, const Bonus& r) { b.GetSpinAPI(r); });
     title.backend->_APIError.AddPersistentListener(parts.controller, &BonusGameController::BonusAnswerFailed);
@@ -651,27 +565,28 @@ RoroveZuridiPick RoroveZuridiPickParts(SlotTitleScene& title, SceneObject& holde
 void BuildRoroveZuridiMirrors(platform::Scene& scene) {
     SlotTitleScene title = RoroveZuridiBonusTitle(scene, kRoroveZuridiMirrorScene);
     if (!title.canvas || !title.backend || !title.engine) return;
-    SceneObject* holder = KeeperMirrorRect(*title.canvas, "RoroveZuridiMirrors", {10, 10}, {0, 0});
+    SceneObject* holder = kit::Rect(*title.canvas, "RoroveZuridiMirrors", {10, 10}, {0, 0});
     holder->SetActive(false);
     RoroveZuridiPick parts = RoroveZuridiPickParts(title, *holder);
-    SceneObject* row = KeeperMirrorRect(*title.canvas, "Mirrors", {1000, 260}, {0, -40});
+    SceneObject* row = kit::Rect(*title.canvas, "Mirrors", {1000, 260}, {0, -40});
     auto* player = holder->AddComponent<RoroveZuridi::RoroveZuridi_BonusGamePlayer>();
     player->_BonusItemRoot = row->transform();
-    auto mirrorController = KeeperMirrorController(
-        "RoroveZuridiMirror", {{"Select", "Select", 0.5f, {{0.5f, "EffectStop"}}, false, {}, "Open"},
-                               {"NonSelect", "NonSelect", 0.4f, {{0.4f, "EffectStop"}}, false, {}, "Open"},
-                               {"Open", "", 1.0f, {}, true},
-                               {"Reset", "Reset", 0.3f}});
+    auto mirrorController =
+        kit::Controller("KeeperMirrorScenes", "RoroveZuridiMirror",
+                        {{"Select", "Select", 0.5f, {{0.5f, "EffectStop"}}, false, {}, "Open"},
+                         {"NonSelect", "NonSelect", 0.4f, {{0.4f, "EffectStop"}}, false, {}, "Open"},
+                         {"Open", "", 1.0f, {}, true},
+                         {"Reset", "Reset", 0.3f}});
     for (int32_t i = 0; i < kKeeperMirrorMirrors; ++i) {
-        SceneObject* m = KeeperMirrorPicture(*row, "Mirror" + std::to_string(i), "RoroveZuridi_Mirror", {170, 240},
-                                             {(static_cast<float>(i) - 2.0f) * 190.0f, 0})
+        SceneObject* m = kit::Picture(*row, "Mirror" + std::to_string(i), "RoroveZuridi_Mirror", {170, 240},
+                                      {(static_cast<float>(i) - 2.0f) * 190.0f, 0})
                              ->sceneObject();
         auto* button = m->AddComponent<platform::Button>();
         auto* item = m->AddComponent<RoroveZuridi::RoroveZuridi_BonusGameItem>();
         item->_selectItemIndex = i;
-        item->_Animator = KeeperMirrorAnimate(*m, mirrorController);
+        item->_Animator = kit::Animate(*m, mirrorController);
         auto node = [m](const char* name, const char* sprite) {
-            SceneObject* n = KeeperMirrorPicture(*m, name, sprite, {140, 160}, {0, 20})->sceneObject();
+            SceneObject* n = kit::Picture(*m, name, sprite, {140, 160}, {0, 20})->sceneObject();
             n->SetActive(false);
             return n;
         };
@@ -679,7 +594,7 @@ void BuildRoroveZuridiMirrors(platform::Scene& scene) {
         item->_SelectPrincess = node("SelectPrincess", "RoroveZuridi_Princess");
         item->_NonSelectQueen = node("NonSelectQueen", "RoroveZuridi_Queen_Dark");
         item->_NonSelectPrincess = node("NonSelectPrincess", "RoroveZuridi_Princess_Dark");
-        platform::Text* score = KeeperMirrorText(*m, "Score", {160, 40}, {0, -95});
+        platform::Text* score = kit::Label(*m, "Score", {160, 40}, {0, -95});
         item->_ItemScore.AddPersistentListener(score,
                                                [](platform::Text& t, int64_t v) { t.setText(std::to_string(v)); });
         auto show = [](SceneObject& o) { o.SetActive(true); };
@@ -691,7 +606,7 @@ void BuildRoroveZuridiMirrors(platform::Scene& scene) {
         button->onClick().AddListener([itemRef] {
             if (itemRef) itemRef->SelectObj();
         });
-        KeeperMirrorReportsOf(*m)->On("EffectStop", [itemRef] {
+        kit::ReportsOf(*m)->On("EffectStop", [itemRef] {
             if (itemRef) itemRef->EffectStop();
         });
         item->_EffectOnStop.AddPersistentListener(
@@ -708,12 +623,12 @@ void BuildRoroveZuridiMirrors(platform::Scene& scene) {
                                                      });
     }
     SceneObject* queen =
-        KeeperMirrorPicture(*title.canvas, "Queen", "RoroveZuridi_QueenFigure", {160, 220}, {-520, 150})->sceneObject();
-    auto* queenAni = KeeperMirrorAnimate(
-        *queen, KeeperMirrorController("RoroveZuridiQueen", {{"Angry", "Queen", 0.5f, {{0.5f, "QueenEffectStop"}}},
-                                                             {"Cry", "Princess", 0.5f, {{0.5f, "QueenEffectStop"}}},
-                                                             {"LookAround", "LookAround", 1.0f}}));
-    SceneObject* mask = KeeperMirrorRect(*title.canvas, "ButtonMask", {1000, 260}, {0, -40});
+        kit::Picture(*title.canvas, "Queen", "RoroveZuridi_QueenFigure", {160, 220}, {-520, 150})->sceneObject();
+    auto* queenAni = kit::Animate(*queen, kit::Controller("KeeperMirrorScenes", "RoroveZuridiQueen",
+                                                          {{"Angry", "Queen", 0.5f, {{0.5f, "QueenEffectStop"}}},
+                                                           {"Cry", "Princess", 0.5f, {{0.5f, "QueenEffectStop"}}},
+                                                           {"LookAround", "LookAround", 1.0f}}));
+    SceneObject* mask = kit::Rect(*title.canvas, "ButtonMask", {1000, 260}, {0, -40});
     mask->AddComponent<platform::Image>()->setColor({0, 0, 0, 0.01f});
     mask->SetActive(false);
     player->_ButtonMask = mask;
@@ -722,7 +637,7 @@ void BuildRoroveZuridiMirrors(platform::Scene& scene) {
     player->_SelectPrincess.AddPersistentListener(queenAni, [](platform::Animator& a) { a.SetTrigger("Princess"); });
     player->_QueenLookAround.AddPersistentListener(queenAni, [](platform::Animator& a) { a.SetTrigger("LookAround"); });
     platform::Ref<RoroveZuridi::RoroveZuridi_BonusGamePlayer> playerRef = player;
-    KeeperMirrorReportsOf(*queen)->On("QueenEffectStop", [playerRef] {
+    kit::ReportsOf(*queen)->On("QueenEffectStop", [playerRef] {
         if (playerRef) playerRef->QueenEffectState(true);
     });
     player->_ResetMirror.AddPersistentListener(player, &RoroveZuridi::RoroveZuridi_BonusGamePlayer::_ResetTrigger);
@@ -743,13 +658,13 @@ void BuildRoroveZuridiMirrors(platform::Scene& scene) {
             }
             RoroveZuridiFinish(p, total, platformData);
         });
-    KeeperMirrorText(*title.canvas, "PickNow", {400, 50}, {0, 160}, "PICK A MIRROR");
+    kit::Label(*title.canvas, "PickNow", {400, 50}, {0, 160}, "PICK A MIRROR");
     holder->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(
         player, [controller = parts.controller](RoroveZuridi::RoroveZuridi_BonusGamePlayer& p) {
             p.Init();
             controller->Initialize();
             platform::Ref<RoroveZuridi::RoroveZuridi_BonusGamePlayer> ref = &p;
-            p.StartCoroutine(KeeperMirrorAfter(kKeeperMirrorAutoPick, [ref] {
+            p.StartCoroutine(kit::After(kKeeperMirrorAutoPick, [ref] {
                 if (ref && ref->_ButtonMask && !ref->_ButtonMask->activeSelf()) ref->AutoChooseRound();
             }));
         });
@@ -758,51 +673,50 @@ void BuildRoroveZuridiMirrors(platform::Scene& scene) {
 void BuildRoroveZuridiGoodBad(platform::Scene& scene) {
     SlotTitleScene title = RoroveZuridiBonusTitle(scene, kRoroveZuridiGoodBadScene);
     if (!title.canvas || !title.backend || !title.engine) return;
-    SceneObject* holder = KeeperMirrorRect(*title.canvas, "RoroveZuridiGoodBad", {10, 10}, {0, 0});
+    SceneObject* holder = kit::Rect(*title.canvas, "RoroveZuridiGoodBad", {10, 10}, {0, 0});
     RoroveZuridiPick parts = RoroveZuridiPickParts(title, *holder);
-    SceneObject* row = KeeperMirrorRect(*title.canvas, "Items", {1100, 220}, {0, -40});
-    auto itemController = KeeperMirrorController(
-        "RoroveZuridiItem", {{"Select", "Select", 0.5f, {{0.5f, "EffectStop"}}, false, {}, "Open"},
-                             {"NonSelect", "NonSelect", 0.4f, {{0.4f, "EffectStop"}}, false, {}, "Open"},
-                             {"Open", "", 1.0f, {}, true}});
+    SceneObject* row = kit::Rect(*title.canvas, "Items", {1100, 220}, {0, -40});
+    auto itemController = kit::Controller("KeeperMirrorScenes", "RoroveZuridiItem",
+                                          {{"Select", "Select", 0.5f, {{0.5f, "EffectStop"}}, false, {}, "Open"},
+                                           {"NonSelect", "NonSelect", 0.4f, {{0.4f, "EffectStop"}}, false, {}, "Open"},
+                                           {"Open", "", 1.0f, {}, true}});
     auto* player = holder->AddComponent<RoroveZuridi::RoroveZuridi_BonusGame2Player>();
     player->_BonusItemRoot = row->transform();
     for (int32_t i = 0; i < kKeeperMirrorItems; ++i) {
-        SceneObject* o = KeeperMirrorPicture(*row, "Item" + std::to_string(i), "RoroveZuridi_Chest", {160, 200},
-                                             {(static_cast<float>(i) - 2.5f) * 180.0f, 0})
+        SceneObject* o = kit::Picture(*row, "Item" + std::to_string(i), "RoroveZuridi_Chest", {160, 200},
+                                      {(static_cast<float>(i) - 2.5f) * 180.0f, 0})
                              ->sceneObject();
         auto* button = o->AddComponent<platform::Button>();
         auto* item = o->AddComponent<RoroveZuridi::RoroveZuridi_BonusGame2Item>();
         item->_selectItemIndex = i;
-        item->_Animator = KeeperMirrorAnimate(*o, itemController);
-        SceneObject* good = KeeperMirrorPicture(*o, "Good", "RoroveZuridi_Good", {120, 120}, {0, 20})->sceneObject();
-        SceneObject* bad = KeeperMirrorPicture(*o, "Bad", "RoroveZuridi_Bad", {120, 120}, {0, 20})->sceneObject();
+        item->_Animator = kit::Animate(*o, itemController);
+        SceneObject* good = kit::Picture(*o, "Good", "RoroveZuridi_Good", {120, 120}, {0, 20})->sceneObject();
+        SceneObject* bad = kit::Picture(*o, "Bad", "RoroveZuridi_Bad", {120, 120}, {0, 20})->sceneObject();
         good->SetActive(false);
         bad->SetActive(false);
         item->_Good.AddPersistentListener(good, [](SceneObject& g) { g.SetActive(true); });
         item->_Bad.AddPersistentListener(bad, [](SceneObject& b) { b.SetActive(true); });
-        platform::Text* score = KeeperMirrorText(*o, "Score", {160, 40}, {0, -85});
+        platform::Text* score = kit::Label(*o, "Score", {160, 40}, {0, -85});
         item->_ItemScore.AddPersistentListener(score,
                                                [](platform::Text& t, int64_t v) { t.setText(std::to_string(v)); });
         platform::Ref<RoroveZuridi::RoroveZuridi_BonusGame2Item> itemRef = item;
         button->onClick().AddListener([itemRef] {
             if (itemRef) itemRef->SelectObj();
         });
-        KeeperMirrorReportsOf(*o)->On("EffectStop", [itemRef] {
+        kit::ReportsOf(*o)->On("EffectStop", [itemRef] {
             if (itemRef) itemRef->EffectStop();
         });
     }
     player->Init();
     SceneObject* figures =
-        KeeperMirrorPicture(*title.canvas, "Figures", "RoroveZuridi_QueenAndPrincess", {220, 220}, {-520, 150})
-            ->sceneObject();
-    auto* figuresAni = KeeperMirrorAnimate(
-        *figures, KeeperMirrorController("RoroveZuridiFigures", {{"Cheer", "Good", 0.5f, {{0.5f, "QueenEffectStop"}}},
-                                                                 {"Sad", "Bad", 0.5f, {{0.5f, "QueenEffectStop"}}},
-                                                                 {"QueenLook", "QueenLook", 1.0f},
-                                                                 {"PrincessLook", "PrincessLook", 1.0f}}));
+        kit::Picture(*title.canvas, "Figures", "RoroveZuridi_QueenAndPrincess", {220, 220}, {-520, 150})->sceneObject();
+    auto* figuresAni = kit::Animate(*figures, kit::Controller("KeeperMirrorScenes", "RoroveZuridiFigures",
+                                                              {{"Cheer", "Good", 0.5f, {{0.5f, "QueenEffectStop"}}},
+                                                               {"Sad", "Bad", 0.5f, {{0.5f, "QueenEffectStop"}}},
+                                                               {"QueenLook", "QueenLook", 1.0f},
+                                                               {"PrincessLook", "PrincessLook", 1.0f}}));
     platform::Ref<RoroveZuridi::RoroveZuridi_BonusGame2Player> playerRef = player;
-    KeeperMirrorReportsOf(*figures)->On("QueenEffectStop", [playerRef] {
+    kit::ReportsOf(*figures)->On("QueenEffectStop", [playerRef] {
         if (playerRef) playerRef->QueenEffectState(true);
     });
     player->_SelectGoog.AddPersistentListener(figuresAni, [](platform::Animator& a) { a.SetTrigger("Good"); });
@@ -811,7 +725,7 @@ void BuildRoroveZuridiGoodBad(platform::Scene& scene) {
                                                    [](platform::Animator& a) { a.SetTrigger("QueenLook"); });
     player->_PrincessLookAround.AddPersistentListener(figuresAni,
                                                       [](platform::Animator& a) { a.SetTrigger("PrincessLook"); });
-    SceneObject* mask = KeeperMirrorRect(*title.canvas, "ButtonMask", {1100, 220}, {0, -40});
+    SceneObject* mask = kit::Rect(*title.canvas, "ButtonMask", {1100, 220}, {0, -40});
     mask->AddComponent<platform::Image>()->setColor({0, 0, 0, 0.01f});
     mask->SetActive(false);
     player->_AfterSelectButton.AddPersistentListener(mask, [](SceneObject& m, bool on) { m.SetActive(on); });
@@ -829,7 +743,7 @@ void BuildRoroveZuridiGoodBad(platform::Scene& scene) {
     }
     parts.controller->_OnPlay.AddPersistentListener(player, [](RoroveZuridi::RoroveZuridi_BonusGame2Player& p,
                                                                const Bonus&) { p.StartCoroutine(p.PlaySelectObj()); });
-    platform::Text* shown = KeeperMirrorText(*title.canvas, "PickScore", {300, 50}, {0, 160});
+    platform::Text* shown = kit::Label(*title.canvas, "PickScore", {300, 50}, {0, 160});
     player->_Score.AddPersistentListener(shown, [](platform::Text& t, int64_t v) { t.setText(std::to_string(v)); });
     player->_ResetScore.AddPersistentListener(shown, [](platform::Text& t) { t.setText(""); });
     auto ended = std::make_shared<bool>(false);
@@ -874,11 +788,11 @@ void BuildRoroveZuridiGoodBad(platform::Scene& scene) {
             }
             platform::Ref<RoroveZuridi::RoroveZuridi_BonusGame2Player> ref = &p;
             platform::Ref<SceneObject> maskRef = mask;
-            p.StartCoroutine(KeeperMirrorAfter(kKeeperMirrorAutoPick, [ref, maskRef] {
+            p.StartCoroutine(kit::After(kKeeperMirrorAutoPick, [ref, maskRef] {
                 if (ref && maskRef && !maskRef->activeSelf()) ref->AutoChooseRound();
             }));
         });
-    KeeperMirrorText(*title.canvas, "PickNow", {400, 50}, {0, 220}, "GOOD OR BAD");
+    kit::Label(*title.canvas, "PickNow", {400, 50}, {0, 220}, "GOOD OR BAD");
 }
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
 #include "titles/TitleBonusScene.h"
+#include "titles/pick_wheel/PickWheelSceneKit.h"
 #include "titles/pick_wheel/Rezarezid/Rezarezid_BonusGame.h"
 #include "titles/pick_wheel/ZoruZurirev/RowSymbolRankCounter.h"
 #include "titles/pick_wheel/ZoruZurirev/ZoruZurirev_BonusGameController.h"
@@ -48,6 +49,7 @@ namespace scenes {
 namespace {
 
 using platform::SceneObject;
+namespace kit = pick_wheel_kit;
 using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
 using Bonus = std::shared_ptr<SlotModule::SlotModule_BonusResponse>;
 using namespace SlotModule;
@@ -62,30 +64,15 @@ Bonus PickBonusCurrent() {
     return GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_BonusGameResponse() : nullptr;
 }
 
-Response PickBonusMainResponse() {
-    return GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_Response() : nullptr;
-}
-
-const SlotModule_FeatureGameResult* PickBonusFeature(const SlotModule_SlotsResponse& r) {
-    const int32_t at = r.FeatureGameResultIndex;
-    if (at < 0 || static_cast<size_t>(at) >= r.FeatureGameResult.size()) return nullptr;
-    return &r.FeatureGameResult[static_cast<size_t>(at)];
-}
-
 bool PickBonusWon(const Response& r) {
-    const auto* f = r ? PickBonusFeature(*r) : nullptr;
+    const auto* f = r ? kit::CurrentFeature(*r) : nullptr;
     return f && f->FeatureID == kPickBonusFeature && f->PlayTimes > 0;
-}
-
-platform::Routine PickBonusAfter(float seconds, std::function<void()> what) {
-    co_await platform::WaitForSeconds{seconds};
-    what();
 }
 
 template <class T>
 void PickBonusLater(T& host, float seconds, std::function<void(T&)> what) {
     platform::Ref<T> ref = &host;
-    host.StartCoroutine(PickBonusAfter(seconds, [ref, what] {
+    host.StartCoroutine(kit::After(seconds, [ref, what] {
         if (ref) what(*ref);
     }));
 }
@@ -134,7 +121,7 @@ SlotTitleScene PickBonusTitle(platform::Scene& scene, const char* sceneName, con
 
 // The bonus's start response: from the spin that won it, or a fresh one at the spin's bet (a resumed game).
 Bonus PickBonusStart(BonusGameController& controller) {
-    auto main = PickBonusMainResponse();
+    auto main = kit::MainResponse();
     Bonus bonus = main && PickBonusWon(main) ? BonusGameController::StartBonusResponse(main, true) : nullptr;
     if (!bonus) {
         bonus = std::make_shared<SlotModule_BonusResponse>();
@@ -152,7 +139,7 @@ Bonus PickBonusStart(BonusGameController& controller) {
 // its answer, so the main scene adds nothing to the balance), the feature done, back to `mainScene`.
 void PickBonusBackToMain(platform::Component& host, ServerPlatformBackend* platformData, const char* mainScene,
                          int64_t total) {
-    if (auto main = PickBonusMainResponse()) main->CurrentScore += static_cast<double>(total);
+    if (auto main = kit::MainResponse()) main->CurrentScore += static_cast<double>(total);
     EndTitleBonus(host, platformData, mainScene, kPickBonusShowSeconds);
 }
 
@@ -503,7 +490,7 @@ void BuildZoruZurirev(platform::Scene& scene) {
     title.chainEnd->OnResponse.AddPersistentListener(duck, [](ZoruZurirev_DuckShow& d, const Response& r) {
         if (!PickBonusWon(r)) return;
         d.StartCoroutine(
-            PickBonusAfter(kPickBonusShowSeconds, [] { platform::SceneManager::LoadScene(kZoruZurirevBonusScene); }));
+            kit::After(kPickBonusShowSeconds, [] { platform::SceneManager::LoadScene(kZoruZurirevBonusScene); }));
     });
     PickBonusResumeOnLastRoll(*title.reconnect, *title.machine, "selectedItemList", kZoruZurirevBonusScene);
 }

@@ -44,6 +44,7 @@
 #include "titles/pick_wheel/DezUdur/DezUdur_BonusB.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_FreeSceneManager.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_MiniFG.h"
+#include "titles/pick_wheel/PickWheelSceneKit.h"
 #include "titles/pick_wheel/Vadavirav/VadaviravBonusGameController.h"
 #include "titles/pick_wheel/Vadavirav/VadaviravBonusGames.h"
 #include "titles/pick_wheel/Vadavirav/VadaviravFeatureEntry.h"
@@ -56,6 +57,7 @@ namespace {
 using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
 using Bonus = std::shared_ptr<SlotModule::SlotModule_BonusResponse>;
 using platform::SceneObject;
+namespace kit = pick_wheel_kit;
 
 constexpr float kWolfBeanBackSeconds = 1.5f;    // a bonus's total stays this long
 constexpr float kWolfBeanAutoSpinGap = 0.6f;    // between two spins of the mini free game
@@ -69,162 +71,11 @@ constexpr int32_t kWolfBeanCloths = 7;
 
 // ---- scene helpers ----
 
-SceneObject* WolfBeanRect(SceneObject& parent, const std::string& name, platform::Vector2 size, platform::Vector2 at) {
-    SceneObject* o = parent.CreateChild(name);
-    auto* rect = platform::EnsureRectTransform(*o);
-    rect->setSizeDelta(size);
-    rect->setAnchoredPosition(at);
-    return o;
-}
-
-platform::Image* WolfBeanPicture(SceneObject& parent, const std::string& name, const std::string& sprite,
-                                 platform::Vector2 size, platform::Vector2 at) {
-    SceneObject* o = WolfBeanRect(parent, name, size, at);
-    auto* image = o->AddComponent<platform::Image>();
-    image->setSprite(platform::Sprite::Create(sprite, size.x, size.y));
-    return image;
-}
-
-platform::Text* WolfBeanText(SceneObject& parent, const std::string& name, platform::Vector2 size, platform::Vector2 at,
-                             const std::string& text = "") {
-    SceneObject* o = WolfBeanRect(parent, name, size, at);
-    auto* t = o->AddComponent<platform::Text>();
-    t->setText(text);
-    return t;
-}
-
-platform::Button* WolfBeanButton(SceneObject& parent, const std::string& name, const std::string& sprite,
-                                 platform::Vector2 size, platform::Vector2 at, const std::string& caption) {
-    platform::Image* image = WolfBeanPicture(parent, name, sprite, size, at);
-    auto* button = image->sceneObject()->AddComponent<platform::Button>();
-    button->setTargetGraphic(image);
-    if (!caption.empty()) BuildButtonLabel(*image->sceneObject(), caption);
-    return button;
-}
-
-// One animation of a state machine: a state played by its trigger (or only by name, without one), its
-// length, and the reports it sends at its times.
-struct WolfBeanClip {
-    std::string state;
-    std::string trigger;
-    float length = 0.3f;
-    std::vector<std::pair<float, std::string>> events = {};
-    bool loop = false;
-    std::string behaviour = {};
-};
-
-// A state machine of an idle state and the clips; each clip goes back to idle when it ends (a looping
-// clip stays). Int parameters are kept for the scene's readers.
-std::shared_ptr<platform::AnimatorController> WolfBeanController(const std::string& name,
-                                                                 const std::vector<WolfBeanClip>& clips,
-                                                                 const std::vector<std::string>& ints = {}) {
-    platform::Json parameters = platform::Json::array();
-    platform::Json states = platform::Json::array();
-    platform::Json any = platform::Json::array();
-    states.push_back({{"name", "Idle"}, {"length", 1}, {"loop", true}});
-    for (const auto& i : ints) parameters.push_back({{"name", i}, {"type", "Int"}, {"default", 0}});
-    for (const auto& c : clips) {
-        platform::Json state = {{"name", c.state}, {"length", c.length}, {"loop", c.loop}};
-        platform::Json events = platform::Json::array();
-        for (const auto& [at, function] : c.events) events.push_back({{"time", at}, {"function", function}});
-        if (!events.empty()) state["events"] = events;
-        if (!c.behaviour.empty()) state["behaviours"] = platform::Json::array({{{"type", c.behaviour}}});
-        if (!c.loop)
-            state["transitions"] = platform::Json::array({{{"to", "Idle"}, {"hasExitTime", true}, {"exitTime", 1}}});
-        states.push_back(state);
-        if (c.trigger.empty()) continue;
-        parameters.push_back({{"name", c.trigger}, {"type", "Trigger"}});
-        any.push_back({{"to", c.state}, {"conditions", platform::Json::array({{{"parameter", c.trigger}}})}});
-    }
-    platform::Json layer = {{"name", "Base Layer"}, {"defaultState", "Idle"}, {"states", states}};
-    if (!any.empty()) layer["anyState"] = any;
-    const platform::Json doc = {{"name", name}, {"parameters", parameters}, {"layers", platform::Json::array({layer})}};
-    std::string error;
-    auto controller = platform::AnimatorController::FromJsonText(doc.dump(), &error);
-    if (!controller) Debug::LogError("WolfBeanScenes: " + name + ": " + error);
-    return controller;
-}
-
-platform::Animator* WolfBeanAnimate(SceneObject& o, std::shared_ptr<platform::AnimatorController> controller) {
-    auto* animator = o.AddComponent<platform::Animator>();
-    if (controller) animator->setRuntimeAnimatorController(controller);
-    return animator;
-}
-
-// The receiver of an animated object's reports: each report name calls what the scene binds to it.
-class WolfBeanReports : public platform::Component {
-  public:
-    void On(const std::string& report, std::function<void()> fn) { RegisterMessage(report, std::move(fn)); }
-};
-
-WolfBeanReports* WolfBeanReportsOf(SceneObject& o) {
-    auto* r = o.GetComponent<WolfBeanReports>();
-    return r ? r : o.AddComponent<WolfBeanReports>();
-}
-
-std::shared_ptr<const SlotModule::SlotModule_SymbolRankParameter> WolfBeanTable(platform::AssetBundle* bundle,
-                                                                                const char* name) {
-    if (!bundle) return nullptr;
-    auto j = ReadTitleParameter(*bundle, name);
-    if (!j) return nullptr;
-    return std::make_shared<SlotModule::SlotModule_SymbolRankParameter>(
-        SlotModule::SlotModule_SymbolRankParameter::FromJson(*j));
-}
-
-Response WolfBeanMainResponse() {
-    return GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_Response() : nullptr;
-}
-
-const SlotModule::SlotModule_FeatureGameResult* WolfBeanCurrentFeature(const SlotModule::SlotModule_SlotsResponse& r) {
-    const int32_t at = r.FeatureGameResultIndex;
-    if (at < 0 || static_cast<size_t>(at) >= r.FeatureGameResult.size()) return nullptr;
-    return &r.FeatureGameResult[static_cast<size_t>(at)];
-}
-
-// The feature scene of a result: the first feature with plays whose kind the pay table names a scene
-// for; "" when none.
-std::string WolfBeanFeatureScene(SlotModule::SlotModule_SlotsResponse& r,
-                                 const SlotModule::SlotModule_PayTableParameter* payTable) {
-    if (!payTable) return {};
-    for (size_t i = 0; i < r.FeatureGameResult.size(); ++i) {
-        const auto& f = r.FeatureGameResult[i];
-        if (f.PlayTimes < 1) continue;
-        for (const auto& row : payTable->FeatureGameSceneTable())
-            if (row.KindID == f.FeatureID) {
-                r.FeatureGameResultIndex = static_cast<int32_t>(i);
-                return row.FeatureGameScene;
-            }
-    }
-    return {};
-}
-
-platform::Routine WolfBeanLoadLater(std::string scene, float seconds) {
-    co_await platform::WaitForSeconds{seconds};
-    platform::SceneManager::LoadScene(scene);
-}
-
-platform::Routine WolfBeanAfter(float seconds, std::function<void()> fn) {
-    co_await platform::WaitForSeconds{seconds};
-    fn();
-}
-
 // A bonus's end: its total shown, the balance of the last answer, the feature done, back to the main game.
 void WolfBeanFinishBonus(platform::Component& host, platform::Text* total, ServerPlatformBackend* platformData,
                          double win, const std::string& mainScene) {
     if (total) total->setText("WIN " + std::to_string(static_cast<int64_t>(win)));
     EndTitleBonus(host, platformData, mainScene, kWolfBeanBackSeconds);
-}
-
-SlotTitleScene WolfBeanBonusTitle(platform::Scene& scene, const char* name, const char* bundle) {
-    SlotTitleSceneSetup setup;
-    setup.sceneName = name;
-    setup.bundleName = bundle;
-    setup.slotType = SlotModule::SlotType::BonusGame;
-    SlotTitleScene title = BuildSlotTitleScene(scene, setup);
-    if (title.spinButton) title.spinButton->SetActive(false);  // the bonus plays by its own controls
-    if (title.canvas)
-        if (auto* exit = title.canvas->transform()->Find(kSlotTitleExitButton)) exit->sceneObject()->SetActive(false);
-    return title;
 }
 
 // ---- DezUdur: the main game and its mini free game ----
@@ -244,28 +95,29 @@ void BuildDezUdur(platform::Scene& scene) {
     setup.bundleName = kDezUdurScene;
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
     if (!title.canvas || !title.machine || !title.chainEnd || !title.spinButton) return;
-    if (auto attach = WolfBeanTable(title.bundle.get(), "DezUdur_AttachSymbolRankParameter"))
+    if (auto attach = kit::RankTable(title.bundle.get(), "DezUdur_AttachSymbolRankParameter"))
         title.engine->_AttachSymbolRankParameter = attach;
 
     // the backdrop, dark while the mini free game runs; the counter panel beside the window
-    SceneObject* backdrop = WolfBeanRect(*title.canvas, "DezUdurBackdrop", {1280, 720}, {0, 0});
+    SceneObject* backdrop = kit::Rect(*title.canvas, "DezUdurBackdrop", {1280, 720}, {0, 0});
     backdrop->transform()->SetSiblingIndex(0);
-    SceneObject* dark = WolfBeanPicture(*backdrop, "Dark", "DezUdur_DarkBackdrop", {1280, 720}, {0, 0})->sceneObject();
+    SceneObject* dark = kit::Picture(*backdrop, "Dark", "DezUdur_DarkBackdrop", {1280, 720}, {0, 0})->sceneObject();
     dark->SetActive(false);
-    platform::Animator* backdropAni = WolfBeanAnimate(
-        *backdrop, WolfBeanController("DezUdurBackdrop",
-                                      {{"Dark", "Dark", 0.3f, {{0.0f, "Darken"}}},
-                                       {"Light", "Light", 0.5f, {{0.5f, "SceneResetFin"}}},
-                                       {"Collect", "Collect", 0.5f, {{0.0f, "Darken"}, {0.5f, "ReconnectInitFin"}}}}));
-    SceneObject* panel = WolfBeanRect(*title.canvas, "DezUdurFreeSpins", {220, 90}, {520, 200});
-    SceneObject* counter = WolfBeanPicture(*panel, "Counter", "DezUdur_Counter", {220, 90}, {0, 0})->sceneObject();
-    platform::Text* count = WolfBeanText(*counter, "Count", {200, 60}, {0, 0});
+    platform::Animator* backdropAni = kit::Animate(
+        *backdrop, kit::Controller("WolfBeanScenes", "DezUdurBackdrop",
+                                   {{"Dark", "Dark", 0.3f, {{0.0f, "Darken"}}},
+                                    {"Light", "Light", 0.5f, {{0.5f, "SceneResetFin"}}},
+                                    {"Collect", "Collect", 0.5f, {{0.0f, "Darken"}, {0.5f, "ReconnectInitFin"}}}}));
+    SceneObject* panel = kit::Rect(*title.canvas, "DezUdurFreeSpins", {220, 90}, {520, 200});
+    SceneObject* counter = kit::Picture(*panel, "Counter", "DezUdur_Counter", {220, 90}, {0, 0})->sceneObject();
+    platform::Text* count = kit::Label(*counter, "Count", {200, 60}, {0, 0});
     counter->SetActive(false);
-    platform::Animator* panelAni = WolfBeanAnimate(
-        *panel, WolfBeanController("DezUdurFreeSpins", {{"Move", "Move", 0.3f, {{0.0f, "ShowCounter"}}},
-                                                        {"Reset", "Reset", 0.3f, {{0.3f, "HideCounter"}}}}));
+    platform::Animator* panelAni =
+        kit::Animate(*panel, kit::Controller("WolfBeanScenes", "DezUdurFreeSpins",
+                                             {{"Move", "Move", 0.3f, {{0.0f, "ShowCounter"}}},
+                                              {"Reset", "Reset", 0.3f, {{0.3f, "HideCounter"}}}}));
 
-    SceneObject* holder = WolfBeanRect(*title.canvas, "DezUdurMiniFG", {10, 10}, {0, 0});
+    SceneObject* holder = kit::Rect(*title.canvas, "DezUdurMiniFG", {10, 10}, {0, 0});
     holder->SetActive(false);
     auto* manager = holder->AddComponent<DezUdur_MainSceneManager>();
     auto* controller = holder->AddComponent<DezUdur_MiniFGController>();
@@ -275,7 +127,7 @@ void BuildDezUdur(platform::Scene& scene) {
     controller->_MainSceneManager = manager;
     controller->_MiniFGReelDelatTime = 0.2f;
     controller->_EffectName = "DezUdurWildReel";
-    controller->_EffectRoot = WolfBeanRect(*title.canvas, "DezUdurReelMarks", {10, 10}, {0, 0})->transform();
+    controller->_EffectRoot = kit::Rect(*title.canvas, "DezUdurReelMarks", {10, 10}, {0, 0})->transform();
     holder->SetActive(true);
     if (title.effectPool)
         AddPassingEffectTemplate(title.effectPool->transform(), "DezUdurWildReel", title.assets.hitEffect, {170, 420});
@@ -283,7 +135,7 @@ void BuildDezUdur(platform::Scene& scene) {
     platform::Ref<SceneObject> darkRef = dark;
     platform::Ref<SceneObject> counterRef = counter;
     platform::Ref<DezUdur_MainSceneManager> managerRef = manager;
-    WolfBeanReports* backdropReports = WolfBeanReportsOf(*backdrop);
+    kit::Reports* backdropReports = kit::ReportsOf(*backdrop);
     backdropReports->On("Darken", [darkRef] {
         if (darkRef) darkRef->SetActive(true);
     });
@@ -294,7 +146,7 @@ void BuildDezUdur(platform::Scene& scene) {
     backdropReports->On("ReconnectInitFin", [managerRef] {
         if (managerRef) managerRef->ReconnectInitFin();
     });
-    WolfBeanReports* panelReports = WolfBeanReportsOf(*panel);
+    kit::Reports* panelReports = kit::ReportsOf(*panel);
     panelReports->On("ShowCounter", [counterRef] {
         if (counterRef) counterRef->SetActive(true);
     });
@@ -334,7 +186,7 @@ void BuildDezUdur(platform::Scene& scene) {
         });
     }
     controller->_OnStartSpin.AddPersistentListener(controller, [](DezUdur_MiniFGController& c) {
-        c.StartCoroutine(WolfBeanAfter(0.3f, [ref = platform::Ref<DezUdur_MiniFGController>(&c)] {
+        c.StartCoroutine(kit::After(0.3f, [ref = platform::Ref<DezUdur_MiniFGController>(&c)] {
             if (ref) ref->MiniFGJpRank();
         }));
     });
@@ -354,14 +206,14 @@ void BuildDezUdur(platform::Scene& scene) {
     auto payTable = title.assets.payTable;
     manager->OnEffectStop.AddPersistentListener(manager, [payTable](DezUdur_MainSceneManager& m, const Response& r) {
         if (!r || !payTable) return;
-        const std::string next = WolfBeanFeatureScene(*r, payTable.get());
+        const std::string next = kit::FeatureScene(*r, payTable.get(), true);
         if (next.empty()) return;
         if (next == kDezUdurFreeGameScene && GameProxy::IsExist()) {
-            const auto* f = WolfBeanCurrentFeature(*r);
+            const auto* f = kit::CurrentFeature(*r);
             GameProxy::Instance()->FreeGameTotalCount(f ? f->PlayTimes : 0);
             GameProxy::Instance()->FreeGameCurrentCount(f ? f->PlayTimes : 0);
         }
-        m.StartCoroutine(WolfBeanLoadLater(next, 0.5f));
+        m.StartCoroutine(kit::LoadLater(next, 0.5f));
     });
 
     // the last roll: a running mini free game is restored, and its spins go on; a free game of houses
@@ -422,54 +274,57 @@ void BuildDezUdurFreeGame(platform::Scene& scene) {
     title.machine->_SlotModule_OnSpin.AddPersistentListener(
         title.game, [](GameProxy& g, const Response& r) { g.SlotModule_FreeGameResponse(r); });
 
-    SceneObject* row = WolfBeanRect(*title.canvas, "Houses", {900, 120}, {0, 250});
+    SceneObject* row = kit::Rect(*title.canvas, "Houses", {900, 120}, {0, 250});
     SceneObject* holder = houses->sceneObject();
     auto report = [holder](const char* name, void (DezUdur_FreeSceneManager::*fn)()) {
         return [holder, name, fn](SceneObject& o) {
             (void)name;
             platform::Ref<DezUdur_FreeSceneManager> h = holder->GetComponent<DezUdur_FreeSceneManager>();
-            WolfBeanReportsOf(o)->On(name, [h, fn] {
+            kit::ReportsOf(o)->On(name, [h, fn] {
                 if (h) (h.get()->*fn)();
             });
         };
     };
     for (int32_t h = 1; h <= kWolfBeanHouses; ++h) {
-        SceneObject* house = WolfBeanPicture(*row, "House" + std::to_string(h), "DezUdur_House" + std::to_string(h),
-                                             {150, 110}, {(static_cast<float>(h) - 3.0f) * 170.0f, 0})
+        SceneObject* house = kit::Picture(*row, "House" + std::to_string(h), "DezUdur_House" + std::to_string(h),
+                                          {150, 110}, {(static_cast<float>(h) - 3.0f) * 170.0f, 0})
                                  ->sceneObject();
-        houses->_houseAni.push_back(WolfBeanAnimate(
-            *house, WolfBeanController("DezUdurHouse", {{"Blow", "Blow", 0.4f, {{0.4f, "BuildBlowFinish"}}}})));
+        houses->_houseAni.push_back(kit::Animate(
+            *house,
+            kit::Controller("WolfBeanScenes", "DezUdurHouse", {{"Blow", "Blow", 0.4f, {{0.4f, "BuildBlowFinish"}}}})));
         report("BuildBlowFinish", &DezUdur_FreeSceneManager::BuildBlowFinish)(*house);
         houses->_AudioClip.push_back(nullptr);
         if (h < 2) continue;
-        SceneObject* border = WolfBeanPicture(*house, "Border", "DezUdur_Border", {150, 110}, {0, 0})->sceneObject();
+        SceneObject* border = kit::Picture(*house, "Border", "DezUdur_Border", {150, 110}, {0, 0})->sceneObject();
         houses->_border.push_back(border);
-        SceneObject* hide = WolfBeanRect(*house, "HideSister", {60, 60}, {-40, -40});
-        houses->_hideSisterAni.push_back(WolfBeanAnimate(
-            *hide, WolfBeanController("DezUdurSister", {{"Move", "Move", 0.4f, {{0.4f, "ScaryFinish"}}}})));
+        SceneObject* hide = kit::Rect(*house, "HideSister", {60, 60}, {-40, -40});
+        houses->_hideSisterAni.push_back(kit::Animate(
+            *hide,
+            kit::Controller("WolfBeanScenes", "DezUdurSister", {{"Move", "Move", 0.4f, {{0.4f, "ScaryFinish"}}}})));
         report("ScaryFinish", &DezUdur_FreeSceneManager::ScaryFinish)(*hide);
-        SceneObject* wave = WolfBeanRect(*house, "WaveSister", {60, 60}, {40, -40});
+        SceneObject* wave = kit::Rect(*house, "WaveSister", {60, 60}, {40, -40});
         houses->_waveSisterAni.push_back(
-            WolfBeanAnimate(*wave, WolfBeanController("DezUdurWave", {{"Wave", "Wave", 0.4f}})));
+            kit::Animate(*wave, kit::Controller("WolfBeanScenes", "DezUdurWave", {{"Wave", "Wave", 0.4f}})));
     }
-    SceneObject* wolf = WolfBeanPicture(*title.canvas, "Wolf", "DezUdur_Wolf", {140, 160}, {-560, 120})->sceneObject();
-    houses->_wolfAni =
-        WolfBeanAnimate(*wolf, WolfBeanController("DezUdurWolf", {{"Select", "Select", 0.2f},
-                                                                  {"Fail", "Fail", 0.5f, {{0.5f, "NoBlowFinish"}}},
-                                                                  {"Run", "Run", 0.5f, {{0.5f, "WolfBlowFinish"}}}}));
+    SceneObject* wolf = kit::Picture(*title.canvas, "Wolf", "DezUdur_Wolf", {140, 160}, {-560, 120})->sceneObject();
+    houses->_wolfAni = kit::Animate(*wolf, kit::Controller("WolfBeanScenes", "DezUdurWolf",
+                                                           {{"Select", "Select", 0.2f},
+                                                            {"Fail", "Fail", 0.5f, {{0.5f, "NoBlowFinish"}}},
+                                                            {"Run", "Run", 0.5f, {{0.5f, "WolfBlowFinish"}}}}));
     report("NoBlowFinish", &DezUdur_FreeSceneManager::NoBlowFinish)(*wolf);
     report("WolfBlowFinish", &DezUdur_FreeSceneManager::WolfBlowFinish)(*wolf);
-    SceneObject* mirror = WolfBeanRect(*title.canvas, "MirrorSymbols", {750, 420}, {0, 0});
-    houses->_reelSymbolsAni = WolfBeanAnimate(
-        *mirror, WolfBeanController("DezUdurMirror",
-                                    {{"Move", "Move", 0.6f, {{0.6f, "MoveFinish"}}}, {"Reset", "Reset", 0.1f}}));
+    SceneObject* mirror = kit::Rect(*title.canvas, "MirrorSymbols", {750, 420}, {0, 0});
+    houses->_reelSymbolsAni = kit::Animate(
+        *mirror, kit::Controller("WolfBeanScenes", "DezUdurMirror",
+                                 {{"Move", "Move", 0.6f, {{0.6f, "MoveFinish"}}}, {"Reset", "Reset", 0.1f}}));
     report("MoveFinish", &DezUdur_FreeSceneManager::MoveFinish)(*mirror);
     for (int i = 0; i < 15; ++i)
-        WolfBeanRect(*mirror, "Mirror" + std::to_string(i), {140, 130}, {0, 0})->AddComponent<platform::Image>();
-    platform::Text* multiplier = WolfBeanText(*title.canvas, "DezUdurMultiplier", {200, 60}, {520, 250}, "x1");
+        kit::Rect(*mirror, "Mirror" + std::to_string(i), {140, 130}, {0, 0})->AddComponent<platform::Image>();
+    platform::Text* multiplier = kit::Label(*title.canvas, "DezUdurMultiplier", {200, 60}, {520, 250}, "x1");
     SceneObject* display = multiplier->sceneObject();
-    houses->_multiplierAnimator = WolfBeanAnimate(*display, WolfBeanController("DezUdurMultiplier", {}, {"Next"}));
-    houses->_sceneAnimator = WolfBeanAnimate(*row, WolfBeanController("DezUdurHouses", {}, {"House"}));
+    houses->_multiplierAnimator =
+        kit::Animate(*display, kit::Controller("WolfBeanScenes", "DezUdurMultiplier", {}, {"Next"}));
+    houses->_sceneAnimator = kit::Animate(*row, kit::Controller("WolfBeanScenes", "DezUdurHouses", {}, {"House"}));
     houses->_borderCloseDelayTime = 0.3f;
     holder->SetActive(true);
     // the display shows the house's multiplier once the scene has moved on, and as it starts
@@ -508,7 +363,7 @@ void BuildDezUdurFreeGame(platform::Scene& scene) {
         GameProxy::Instance()->FreeGameCurrentCount(std::max(0, left));
         if (left > 0) return;
         h.ClosePanel();
-        h.StartCoroutine(WolfBeanLoadLater(kDezUdurScene, kWolfBeanBackSeconds));
+        h.StartCoroutine(kit::LoadLater(kDezUdurScene, kWolfBeanBackSeconds));
     });
 }
 
@@ -530,11 +385,11 @@ std::shared_ptr<DezUdur_BonusParameter> DezUdurItemPictures() {
 }
 
 void BuildDezUdurBonusA(platform::Scene& scene) {
-    SlotTitleScene title = WolfBeanBonusTitle(scene, kDezUdurBonusAScene, kDezUdurScene);
+    SlotTitleScene title = kit::BonusTitle(scene, kDezUdurBonusAScene, kDezUdurScene);
     if (!title.canvas || !title.backend || !title.engine) return;
-    platform::Text* total = WolfBeanText(*title.canvas, kWolfBeanBonusTotal, {400, 60}, {0, -300}, "WIN 0");
+    platform::Text* total = kit::Label(*title.canvas, kWolfBeanBonusTotal, {400, 60}, {0, -300}, "WIN 0");
 
-    SceneObject* holder = WolfBeanRect(*title.canvas, "DezUdurBonusA", {10, 10}, {0, 0});
+    SceneObject* holder = kit::Rect(*title.canvas, "DezUdurBonusA", {10, 10}, {0, 0});
     holder->SetActive(false);
     auto* player = holder->AddComponent<DezUdur_BonusAPlayer>();
     auto* turn = holder->AddComponent<DezUdur_BonusGamePlayer>();
@@ -544,65 +399,70 @@ void BuildDezUdurBonusA(platform::Scene& scene) {
     player->dezUdur_BonusParameters = DezUdurItemPictures();
     platform::Ref<DezUdur_BonusAPlayer> playerRef = player;
     auto relay = [playerRef](SceneObject& o, const char* name, void (DezUdur_BonusAPlayer::*fn)()) {
-        WolfBeanReportsOf(o)->On(name, [playerRef, fn] {
+        kit::ReportsOf(o)->On(name, [playerRef, fn] {
             if (playerRef) (playerRef.get()->*fn)();
         });
     };
 
     // the basket row and its baskets
-    SceneObject* row = WolfBeanRect(*title.canvas, "Baskets", {900, 180}, {0, -80});
-    player->_selectRootAnimator = WolfBeanAnimate(
-        *row, WolfBeanController("DezUdurBaskets",
-                                 {{"Reset", "Reset", 0.1f}, {"Move", "Move", 0.4f, {{0.4f, "ButtonSetFinish"}}}}));
+    SceneObject* row = kit::Rect(*title.canvas, "Baskets", {900, 180}, {0, -80});
+    player->_selectRootAnimator = kit::Animate(
+        *row, kit::Controller("WolfBeanScenes", "DezUdurBaskets",
+                              {{"Reset", "Reset", 0.1f}, {"Move", "Move", 0.4f, {{0.4f, "ButtonSetFinish"}}}}));
     relay(*row, "ButtonSetFinish", &DezUdur_BonusAPlayer::ButtonSetFinish);
-    auto basketController = WolfBeanController("DezUdurBasket", {{"Open", "Open", 0.4f, {{0.4f, "OpenAni"}}},
-                                                                 {"Black", "Black", 0.3f, {{0.3f, "OpenAni"}}},
-                                                                 {"Reset", "Reset", 0.1f}});
+    auto basketController = kit::Controller("WolfBeanScenes", "DezUdurBasket",
+                                            {{"Open", "Open", 0.4f, {{0.4f, "OpenAni"}}},
+                                             {"Black", "Black", 0.3f, {{0.3f, "OpenAni"}}},
+                                             {"Reset", "Reset", 0.1f}});
     for (int32_t i = 0; i < kWolfBeanBaskets; ++i) {
-        platform::Button* b = WolfBeanButton(*row, "Basket" + std::to_string(i), "DezUdur_Basket", {150, 160},
-                                             {(static_cast<float>(i) - 2.0f) * 170.0f, 0}, "");
+        platform::Button* b = kit::PictureButton(*row, "Basket" + std::to_string(i), "DezUdur_Basket", {150, 160},
+                                                 {(static_cast<float>(i) - 2.0f) * 170.0f, 0}, "");
         SceneObject* basket = b->sceneObject();
         basket->SetActive(false);
         auto* symbol = basket->AddComponent<DezUdur_BonusASymbol>();
         symbol->_buttonIndex = i;
         symbol->_button = b;
-        symbol->_itemImage = WolfBeanRect(*basket, "Item", {120, 120}, {0, 10})->AddComponent<platform::Image>();
-        symbol->_animator = WolfBeanAnimate(*basket, basketController);
+        symbol->_itemImage = kit::Rect(*basket, "Item", {120, 120}, {0, 10})->AddComponent<platform::Image>();
+        symbol->_animator = kit::Animate(*basket, basketController);
         symbol->OnClick.AddPersistentListener(player, [](DezUdur_BonusAPlayer& p, int32_t n) { p.ClickIndex(n); });
         basket->SetActive(true);
         player->dezUdur_BonusASymbols.push_back(symbol);
     }
-    SceneObject* wolf = WolfBeanPicture(*title.canvas, "Wolf", "DezUdur_Wolf", {160, 200}, {-450, 180})->sceneObject();
-    player->_wolfAnimator = WolfBeanAnimate(
-        *wolf, WolfBeanController("DezUdurWolfFloors", {{"Exit", "Exit", 0.5f}, {"Reset", "Reset", 0.1f}}, {"Floor"}));
-    SceneObject* girls =
-        WolfBeanPicture(*title.canvas, "Girls", "DezUdur_Girls", {200, 140}, {450, 180})->sceneObject();
-    player->_girlsAnimator = WolfBeanAnimate(
-        *girls, WolfBeanController("DezUdurGirls", {{"Reset", "Reset", 0.5f, {{0.5f, "PayResultFinish"}}},
-                                                    {"Exit", "Exit", 0.5f, {{0.5f, "PayResultFinish"}}},
-                                                    {"Dec", "Dec", 0.5f, {{0.5f, "PayResultFinish"}}}}));
+    SceneObject* wolf = kit::Picture(*title.canvas, "Wolf", "DezUdur_Wolf", {160, 200}, {-450, 180})->sceneObject();
+    player->_wolfAnimator =
+        kit::Animate(*wolf, kit::Controller("WolfBeanScenes", "DezUdurWolfFloors",
+                                            {{"Exit", "Exit", 0.5f}, {"Reset", "Reset", 0.1f}}, {"Floor"}));
+    SceneObject* girls = kit::Picture(*title.canvas, "Girls", "DezUdur_Girls", {200, 140}, {450, 180})->sceneObject();
+    player->_girlsAnimator =
+        kit::Animate(*girls, kit::Controller("WolfBeanScenes", "DezUdurGirls",
+                                             {{"Reset", "Reset", 0.5f, {{0.5f, "PayResultFinish"}}},
+                                              {"Exit", "Exit", 0.5f, {{0.5f, "PayResultFinish"}}},
+                                              {"Dec", "Dec", 0.5f, {{0.5f, "PayResultFinish"}}}}));
     relay(*girls, "PayResultFinish", &DezUdur_BonusAPlayer::PayResultFinish);
-    SceneObject* pot = WolfBeanPicture(*title.canvas, "Pot", "DezUdur_Pot", {160, 140}, {-450, -20})->sceneObject();
-    player->_potAnimator = WolfBeanAnimate(*pot, WolfBeanController("DezUdurPot", {{"Fire1", "Fire1", 0.3f},
-                                                                                   {"Fire2", "Fire2", 0.3f},
-                                                                                   {"Fire3", "Fire3", 0.3f},
-                                                                                   {"Fire4", "Fire4", 0.3f},
-                                                                                   {"Exit", "Exit", 0.4f}}));
-    SceneObject* interface = WolfBeanRect(*title.canvas, "Interface", {600, 80}, {0, 120});
+    SceneObject* pot = kit::Picture(*title.canvas, "Pot", "DezUdur_Pot", {160, 140}, {-450, -20})->sceneObject();
+    player->_potAnimator = kit::Animate(*pot, kit::Controller("WolfBeanScenes", "DezUdurPot",
+                                                              {{"Fire1", "Fire1", 0.3f},
+                                                               {"Fire2", "Fire2", 0.3f},
+                                                               {"Fire3", "Fire3", 0.3f},
+                                                               {"Fire4", "Fire4", 0.3f},
+                                                               {"Exit", "Exit", 0.4f}}));
+    SceneObject* interface = kit::Rect(*title.canvas, "Interface", {600, 80}, {0, 120});
     for (int32_t i = 0; i < kWolfBeanItems; ++i) {
         SceneObject* item =
-            WolfBeanPicture(*interface, "Item" + std::to_string(i), "DezUdur_Interface" + std::to_string(i), {90, 70},
-                            {(static_cast<float>(i) - 2.0f) * 110.0f, 0})
+            kit::Picture(*interface, "Item" + std::to_string(i), "DezUdur_Interface" + std::to_string(i), {90, 70},
+                         {(static_cast<float>(i) - 2.0f) * 110.0f, 0})
                 ->sceneObject();
         // the fire's score lights the pot when it ends
         std::vector<std::pair<float, std::string>> events;
         if (i == 3) events.push_back({0.3f, "FireFinish"});
-        player->_interfaceAnimator.push_back(WolfBeanAnimate(
-            *item, WolfBeanController("DezUdurInterface", {{"Score", "Score", 0.3f, events}, {"End", "End", 0.1f}})));
+        player->_interfaceAnimator.push_back(
+            kit::Animate(*item, kit::Controller("WolfBeanScenes", "DezUdurInterface",
+                                                {{"Score", "Score", 0.3f, events}, {"End", "End", 0.1f}})));
         if (i == 3) relay(*item, "FireFinish", &DezUdur_BonusAPlayer::FireFinish);
     }
-    SceneObject* collect = WolfBeanRect(*title.canvas, "Collect", {200, 60}, {450, -20});
-    player->_collectAnimator = WolfBeanAnimate(*collect, WolfBeanController("DezUdurCollect", {}, {"Collect"}));
+    SceneObject* collect = kit::Rect(*title.canvas, "Collect", {200, 60}, {450, -20});
+    player->_collectAnimator =
+        kit::Animate(*collect, kit::Controller("WolfBeanScenes", "DezUdurCollect", {}, {"Collect"}));
     platform::Text* collectText = collect->AddComponent<platform::Text>();
     collectText->setText("0/3");
     holder->SetActive(true);
@@ -633,7 +493,7 @@ void BuildDezUdurBonusA(platform::Scene& scene) {
         t.setText("WIN " + std::to_string(static_cast<int64_t>(*won)));
     });
     // "PickNow" shows while the baskets take a pick
-    SceneObject* prompt = WolfBeanText(*title.canvas, "PickNow", {400, 50}, {0, 60}, "PICK A BASKET")->sceneObject();
+    SceneObject* prompt = kit::Label(*title.canvas, "PickNow", {400, 50}, {0, 60}, "PICK A BASKET")->sceneObject();
     prompt->SetActive(false);
     player->OnInit.AddPersistentListener(prompt, [](SceneObject& o) { o.SetActive(true); });
     player->OnCallAPI.AddPersistentListener(prompt, [](SceneObject& o, const Bonus&) { o.SetActive(false); });
@@ -642,7 +502,7 @@ void BuildDezUdurBonusA(platform::Scene& scene) {
         platform::Ref<DezUdur_BonusAPlayer> ref = &p;
         const int32_t turnAt = static_cast<int32_t>(p.boxOpenCount.size());
         (void)turnAt;
-        p.StartCoroutine(WolfBeanAfter(kWolfBeanAutoPickSeconds, [ref] {
+        p.StartCoroutine(kit::After(kWolfBeanAutoPickSeconds, [ref] {
             if (ref && !ref->isClick) ref->RandButtonClick();
         }));
     });
@@ -669,15 +529,15 @@ void DezUdurWheelRound(ServerSlotsMachineBackend& backend, SlotModule::WheelPayT
 }
 
 void BuildDezUdurBonusB(platform::Scene& scene) {
-    SlotTitleScene title = WolfBeanBonusTitle(scene, kDezUdurBonusBScene, kDezUdurScene);
+    SlotTitleScene title = kit::BonusTitle(scene, kDezUdurBonusBScene, kDezUdurScene);
     if (!title.canvas || !title.backend || !title.engine) return;
-    platform::Text* total = WolfBeanText(*title.canvas, kWolfBeanBonusTotal, {400, 60}, {0, -300}, "WIN 0");
-    auto inner = WolfBeanTable(title.bundle.get(), "DezUdur_BonusBInnerRank");
-    auto outer = WolfBeanTable(title.bundle.get(), "DezUdur_BonusBOuterRank");
+    platform::Text* total = kit::Label(*title.canvas, kWolfBeanBonusTotal, {400, 60}, {0, -300}, "WIN 0");
+    auto inner = kit::RankTable(title.bundle.get(), "DezUdur_BonusBInnerRank");
+    auto outer = kit::RankTable(title.bundle.get(), "DezUdur_BonusBOuterRank");
     // the wheel's keys are read on its own table
     if (inner) title.engine->_SymbolRankParameter = inner;
 
-    SceneObject* holder = WolfBeanRect(*title.canvas, "DezUdurBonusB", {10, 10}, {0, 0});
+    SceneObject* holder = kit::Rect(*title.canvas, "DezUdurBonusB", {10, 10}, {0, 0});
     holder->SetActive(false);
     auto* producer = holder->AddComponent<SlotModule::WheelPayTableProducer>();
     producer->_innerSymbolRankParameter = inner;
@@ -690,27 +550,26 @@ void BuildDezUdurBonusB(platform::Scene& scene) {
     auto* wolfPlayer = holder->AddComponent<DezUdur_BonusBPlayer>();
     wolfPlayer->_OuterCheck = static_cast<int32_t>(DezUdur_BonusBPlayer::DezUdur_BonusRank::Twenty) |
                               static_cast<int32_t>(DezUdur_BonusBPlayer::DezUdur_BonusRank::Fifty);
-    SceneObject* wolf = WolfBeanPicture(*title.canvas, "Wolf", "DezUdur_Wolf", {180, 220}, {-300, 120})->sceneObject();
-    wolfPlayer->_WolfAnimator = WolfBeanAnimate(
-        *wolf, WolfBeanController("DezUdurWheelWolf", {{"DezUdur_B_Wolf_ScoreA_Animation", "Big", 0.6f},
-                                                       {"DezUdur_B_Wolf_ScoreB_Animation", "Small", 0.6f},
-                                                       {"DezUdur_B_Wolf_Exit_Animation", "Exit", 0.6f},
-                                                       {"DezUdur_B_Wolf_Reset", "Reset", 0.1f}}));
+    SceneObject* wolf = kit::Picture(*title.canvas, "Wolf", "DezUdur_Wolf", {180, 220}, {-300, 120})->sceneObject();
+    wolfPlayer->_WolfAnimator = kit::Animate(*wolf, kit::Controller("WolfBeanScenes", "DezUdurWheelWolf",
+                                                                    {{"DezUdur_B_Wolf_ScoreA_Animation", "Big", 0.6f},
+                                                                     {"DezUdur_B_Wolf_ScoreB_Animation", "Small", 0.6f},
+                                                                     {"DezUdur_B_Wolf_Exit_Animation", "Exit", 0.6f},
+                                                                     {"DezUdur_B_Wolf_Reset", "Reset", 0.1f}}));
     SceneObject* reel =
-        WolfBeanPicture(*title.canvas, "InnerReel", "DezUdur_InnerReel", {200, 120}, {0, 80})->sceneObject();
-    platform::Text* face = WolfBeanText(*reel, "Face", {180, 60}, {0, 0});
-    wolfPlayer->_ReelAnimator =
-        WolfBeanAnimate(*reel, WolfBeanController("DezUdurInnerReel",
-                                                  {{"x1", "x1", 0.4f, {{0.4f, "WheelReelStop"}}},
-                                                   {"x2", "x2", 0.4f, {{0.4f, "WheelReelStop"}}},
-                                                   {"Exit", "Exit", 0.4f, {{0.4f, "WheelReelStop"}}}},
-                                                  {"StartSpin"}));
+        kit::Picture(*title.canvas, "InnerReel", "DezUdur_InnerReel", {200, 120}, {0, 80})->sceneObject();
+    platform::Text* face = kit::Label(*reel, "Face", {180, 60}, {0, 0});
+    wolfPlayer->_ReelAnimator = kit::Animate(*reel, kit::Controller("WolfBeanScenes", "DezUdurInnerReel",
+                                                                    {{"x1", "x1", 0.4f, {{0.4f, "WheelReelStop"}}},
+                                                                     {"x2", "x2", 0.4f, {{0.4f, "WheelReelStop"}}},
+                                                                     {"Exit", "Exit", 0.4f, {{0.4f, "WheelReelStop"}}}},
+                                                                    {"StartSpin"}));
     platform::Ref<DezUdur_WheelPayResultPlayer> payRef = pay;
-    WolfBeanReportsOf(*reel)->On("WheelReelStop", [payRef] {
+    kit::ReportsOf(*reel)->On("WheelReelStop", [payRef] {
         if (payRef) payRef->WheelReelStop();
     });
-    platform::Text* outerPrize = WolfBeanText(*title.canvas, "OuterPrize", {300, 50}, {0, -80});
-    platform::Text* innerPrize = WolfBeanText(*title.canvas, "InnerPrize", {300, 50}, {0, -140});
+    platform::Text* outerPrize = kit::Label(*title.canvas, "OuterPrize", {300, 50}, {0, -80});
+    platform::Text* innerPrize = kit::Label(*title.canvas, "InnerPrize", {300, 50}, {0, -140});
     holder->SetActive(true);
 
     // a round: its data to the record, the reel's start, the pay step; then the next round or the end
@@ -753,7 +612,7 @@ void BuildDezUdurBonusB(platform::Scene& scene) {
             *won += static_cast<double>(record->WheelResultData.Win);
             total->setText("WIN " + std::to_string(static_cast<int64_t>(*won)));
             if (record->WheelResultData.Times > 0 && backend && producerRef) {
-                p.StartCoroutine(WolfBeanAfter(0.5f, [backend, producerRef, record] {
+                p.StartCoroutine(kit::After(0.5f, [backend, producerRef, record] {
                     if (backend && producerRef) DezUdurWheelRound(*backend, *producerRef, record);
                 }));
                 return;
@@ -766,7 +625,7 @@ void BuildDezUdurBonusB(platform::Scene& scene) {
                                             });
     holder->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(
         producer, [backend](SlotModule::WheelPayTableProducer& p) {
-            Bonus record = BonusGameController::StartBonusResponse(WolfBeanMainResponse(), false);
+            Bonus record = BonusGameController::StartBonusResponse(kit::MainResponse(), false);
             if (!record || !backend) return;
             DezUdurWheelRound(*backend, p, record);
         });
@@ -799,7 +658,7 @@ void BuildVadavirav(platform::Scene& scene) {
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
     if (!title.canvas || !title.machine || !title.chainEnd || !win) return;
     win->SymbolRankParameter = title.assets.symbolRanks;
-    win->_EffectRoot = WolfBeanRect(*title.canvas, "VadaviravWinEffects", {10, 10}, {0, 0})->transform();
+    win->_EffectRoot = kit::Rect(*title.canvas, "VadaviravWinEffects", {10, 10}, {0, 0})->transform();
     win->_SortDescends._DescendType = VadaviravWinPlayer::Rank;
     win->_SortDescends._theSmallestPrizeCount = 3;
     win->_SortDescends._addScatterOrderByDescend = true;
@@ -816,20 +675,21 @@ void BuildVadavirav(platform::Scene& scene) {
                                         });
 
     // the bean, the vine and Jack, then the doors
-    SceneObject* holder = WolfBeanRect(*title.canvas, "VadaviravEntry", {10, 10}, {0, 0});
+    SceneObject* holder = kit::Rect(*title.canvas, "VadaviravEntry", {10, 10}, {0, 0});
     auto* trigger = holder->AddComponent<VadaviravFeatureGameTrigger>();
     if (title.assets.payTable) trigger->_FeatureGameSceneTable = title.assets.payTable->FeatureGameSceneTable();
     auto* change = holder->AddComponent<VadaviravChangeSceneEffect>();
     change->_EffectRoot = holder->transform();
     change->_changeEffectName = {"", "", "VadaviravChange", "VadaviravChange", "VadaviravChange"};
     auto* show = holder->AddComponent<VadaviravFeatureGameEffectPlayer>();
-    show->_GameSceneAnimator = WolfBeanAnimate(*holder, WolfBeanController("VadaviravGame", {{"Play", "Play", 0.5f}}));
+    show->_GameSceneAnimator =
+        kit::Animate(*holder, kit::Controller("WolfBeanScenes", "VadaviravGame", {{"Play", "Play", 0.5f}}));
     show->BeanEffectName = "VadaviravBean";
     show->VineEffectName = "VadaviravVine";
     show->JackEffectName = "VadaviravJack";
-    show->_BeanEffectRoot = WolfBeanRect(*title.canvas, "BeanRoot", {150, 150}, {0, 180})->transform();
-    show->_VineEffectRoot = WolfBeanRect(*title.canvas, "VineRoot", {150, 420}, {0, 0})->transform();
-    show->_JackEffectRoot = WolfBeanRect(*title.canvas, "JackRoot", {140, 200}, {-520, -60})->transform();
+    show->_BeanEffectRoot = kit::Rect(*title.canvas, "BeanRoot", {150, 150}, {0, 180})->transform();
+    show->_VineEffectRoot = kit::Rect(*title.canvas, "VineRoot", {150, 420}, {0, 0})->transform();
+    show->_JackEffectRoot = kit::Rect(*title.canvas, "JackRoot", {140, 200}, {-520, -60})->transform();
     auto* relay = holder->AddComponent<VadaviravChangeScatter>();
     auto* invoke = holder->AddComponent<VadaviravGameInvoke>();
     auto* voice = holder->AddComponent<VadaviravPlayEffectAudio>();
@@ -843,25 +703,25 @@ void BuildVadavirav(platform::Scene& scene) {
         AddPassingEffectTemplate(title.effectPool->transform(), "VadaviravChange", title.assets.hitEffect, {1280, 720});
     }
 
-    SceneObject* doors = WolfBeanRect(*title.canvas, "BonusSelect", {1000, 420}, {0, 0});
+    SceneObject* doors = kit::Rect(*title.canvas, "BonusSelect", {1000, 420}, {0, 0});
     doors->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(20, 40, 20, 230));
     doors->SetActive(false);
     auto* select = doors->AddComponent<VadaviravBonusSelectPlayer>();
-    SceneObject* jackRoot = WolfBeanRect(*doors, "Jack", {140, 200}, {0, -120});
-    SceneObject* jack = WolfBeanPicture(*jackRoot, "JackFigure", "Vadavirav_Jack", {140, 200}, {0, 0})->sceneObject();
-    WolfBeanAnimate(*jack,
-                    WolfBeanController("VadaviravJackDoors",
-                                       {{"JackDoor0", "0", 0.3f}, {"JackDoor1", "1", 0.3f}, {"JackDoor2", "2", 0.3f}}));
+    SceneObject* jackRoot = kit::Rect(*doors, "Jack", {140, 200}, {0, -120});
+    SceneObject* jack = kit::Picture(*jackRoot, "JackFigure", "Vadavirav_Jack", {140, 200}, {0, 0})->sceneObject();
+    kit::Animate(*jack,
+                 kit::Controller("WolfBeanScenes", "VadaviravJackDoors",
+                                 {{"JackDoor0", "0", 0.3f}, {"JackDoor1", "1", 0.3f}, {"JackDoor2", "2", 0.3f}}));
     select->JackRoot = platform::EnsureRectTransform(*jackRoot);
-    select->time = WolfBeanText(*doors, "Time", {200, 50}, {0, 170});
-    auto doorController = WolfBeanController("VadaviravDoor", {{"DoorOpen", "Open", 0.4f}});
+    select->time = kit::Label(*doors, "Time", {200, 50}, {0, 170});
+    auto doorController = kit::Controller("WolfBeanScenes", "VadaviravDoor", {{"DoorOpen", "Open", 0.4f}});
     platform::Ref<SceneObject> doorsRef = doors;
     platform::Ref<VadaviravBonusSelectPlayer> selectRef = select;
     auto chosen = std::make_shared<bool>(false);
     for (int32_t d = 0; d < 3; ++d) {
-        platform::Button* b = WolfBeanButton(*doors, "Door" + std::to_string(d), "Vadavirav_Door", {220, 280},
-                                             {(static_cast<float>(d) - 1.0f) * 280.0f, 10}, "");
-        select->DoorAnimator.push_back(WolfBeanAnimate(*b->sceneObject(), doorController));
+        platform::Button* b = kit::PictureButton(*doors, "Door" + std::to_string(d), "Vadavirav_Door", {220, 280},
+                                                 {(static_cast<float>(d) - 1.0f) * 280.0f, 10}, "");
+        select->DoorAnimator.push_back(kit::Animate(*b->sceneObject(), doorController));
         b->onClick().AddListener([selectRef, chosen, d] {
             if (!selectRef || *chosen) return;
             *chosen = true;
@@ -876,7 +736,7 @@ void BuildVadavirav(platform::Scene& scene) {
     });
     platform::Ref<VadaviravFeatureGameTrigger> triggerRef = trigger;
     select->_CallSpinAPI.AddPersistentListener(select, [triggerRef](VadaviravBonusSelectPlayer& s, int32_t) {
-        s.StartCoroutine(WolfBeanAfter(1.0f, [triggerRef] {
+        s.StartCoroutine(kit::After(1.0f, [triggerRef] {
             if (triggerRef) triggerRef->ShowChangeSceneEffect();
         }));
     });
@@ -896,7 +756,7 @@ void BuildVadavirav(platform::Scene& scene) {
         *chosen = false;
         if (!selectRef) return;
         selectRef->time->setText(std::to_string(static_cast<int>(kWolfBeanAutoPickSeconds)));
-        selectRef->StartCoroutine(WolfBeanAfter(kWolfBeanAutoPickSeconds, [selectRef, chosen] {
+        selectRef->StartCoroutine(kit::After(kWolfBeanAutoPickSeconds, [selectRef, chosen] {
             if (selectRef && !*chosen) selectRef->AutoSelect();
         }));
     });
@@ -905,7 +765,7 @@ void BuildVadavirav(platform::Scene& scene) {
     // a spin that won the bonus starts the show (the relay hands the spin on as the scatter count would)
     title.chainEnd->OnResponse.AddPersistentListener(relay, &VadaviravChangeScatter::ChangeScatterCount);
     relay->_OnResponse.AddPersistentListener(invoke, [](VadaviravGameInvoke& i, const Response& r) {
-        const auto* f = r ? WolfBeanCurrentFeature(*r) : nullptr;
+        const auto* f = r ? kit::CurrentFeature(*r) : nullptr;
         if (f && f->FeatureID >= 2 && f->PlayTimes >= 1) i.CallInvoke();
     });
     show->_OnPass.AddPersistentListener(show,
@@ -926,12 +786,12 @@ struct VadaviravBonusParts {
 // the bet and total texts, and the end that goes back to the main game.
 VadaviravBonusParts BuildVadaviravBonus(platform::Scene& scene, const char* name, int32_t gameNo) {
     VadaviravBonusParts parts;
-    parts.title = WolfBeanBonusTitle(scene, name, kVadaviravScene);
+    parts.title = kit::BonusTitle(scene, name, kVadaviravScene);
     SlotTitleScene& title = parts.title;
     if (!title.canvas || !title.backend || !title.engine) return parts;
-    parts.total = WolfBeanText(*title.canvas, kWolfBeanBonusTotal, {400, 60}, {0, -300}, "WIN 0");
-    platform::Text* betText = WolfBeanText(*title.canvas, "BonusBet", {300, 50}, {-450, -300});
-    SceneObject* holder = WolfBeanRect(*title.canvas, "VadaviravBonus", {10, 10}, {0, 0});
+    parts.total = kit::Label(*title.canvas, kWolfBeanBonusTotal, {400, 60}, {0, -300}, "WIN 0");
+    platform::Text* betText = kit::Label(*title.canvas, "BonusBet", {300, 50}, {-450, -300});
+    SceneObject* holder = kit::Rect(*title.canvas, "VadaviravBonus", {10, 10}, {0, 0});
     holder->AddComponent<GameProxyStorage>();
     auto* controller = holder->AddComponent<VadaviravBonusGameController>();
     auto* init = holder->AddComponent<VadaviravBonusGameInit>();
@@ -1001,39 +861,40 @@ void BuildVadaviravTreasure(platform::Scene& scene) {
     VadaviravBonusParts parts = BuildVadaviravBonus(scene, kVadaviravTreasureScene, 1);
     SlotTitleScene& title = parts.title;
     if (!parts.controller) return;
-    SceneObject* row = WolfBeanRect(*title.canvas, "Treasures", {900, 260}, {0, 0});
-    SceneObject* jack = WolfBeanRect(*title.canvas, "Jack", {140, 200}, {0, -117});
-    WolfBeanPicture(*jack, "JackFigure", "Vadavirav_Jack", {140, 200}, {0, 0});
+    SceneObject* row = kit::Rect(*title.canvas, "Treasures", {900, 260}, {0, 0});
+    SceneObject* jack = kit::Rect(*title.canvas, "Jack", {140, 200}, {0, -117});
+    kit::Picture(*jack, "JackFigure", "Vadavirav_Jack", {140, 200}, {0, 0});
     jack->SetActive(false);
     auto* game = jack->AddComponent<VadaviravJackAPlayer>();
-    std::vector<WolfBeanClip> rounds;
+    std::vector<kit::Clip> rounds;
     for (int k = 0; k < 5; ++k)
         rounds.push_back({"JackRound" + std::to_string(k),
                           std::to_string(k),
                           1.0f,
                           {{0.2f, "OpenTreasures"}, {0.5f, "WinPrize"}, {1.0f, "Begin"}}});
     rounds.push_back({"JackEnd", "End", 1.2f, {{0.2f, "OpenTreasures"}, {0.5f, "WinPrize"}, {1.2f, "GameEnd"}}});
-    WolfBeanAnimate(*jack, WolfBeanController("VadaviravJackA", rounds));
+    kit::Animate(*jack, kit::Controller("WolfBeanScenes", "VadaviravJackA", rounds));
     game->_bonusGameController = parts.controller;
     game->_audioSource = jack->AddComponent<platform::AudioSource>();
     for (int i = 0; i < 5; ++i)
         game->_audios.push_back(platform::AudioClip::Create("Vadavirav_Treasure" + std::to_string(i), 1.0f));
     for (int f = 0; f < kWolfBeanClockFaces; ++f)
         game->clocks.push_back(platform::Sprite::Create("Vadavirav_Clock" + std::to_string(f), 80, 80));
-    game->_timesText = WolfBeanText(*title.canvas, "Times", {200, 50}, {0, 200});
-    auto boxController = WolfBeanController(
-        "VadaviravBox", {{"BoxIdleAnimation", "", 0.5f, {}, true}, {"BoxOpenAnimation", "", 0.5f, {}, true}});
+    game->_timesText = kit::Label(*title.canvas, "Times", {200, 50}, {0, 200});
+    auto boxController =
+        kit::Controller("WolfBeanScenes", "VadaviravBox",
+                        {{"BoxIdleAnimation", "", 0.5f, {}, true}, {"BoxOpenAnimation", "", 0.5f, {}, true}});
     platform::Ref<VadaviravJackAPlayer> gameRef = game;
     auto picked = std::make_shared<bool>(false);
     for (int32_t i = 0; i < 3; ++i) {
-        platform::Button* b = WolfBeanButton(*row, "Box" + std::to_string(i), "Vadavirav_Box", {220, 220},
-                                             {(static_cast<float>(i) - 1.0f) * 280.0f, 0}, "");
+        platform::Button* b = kit::PictureButton(*row, "Box" + std::to_string(i), "Vadavirav_Box", {220, 220},
+                                                 {(static_cast<float>(i) - 1.0f) * 280.0f, 0}, "");
         SceneObject* box = b->sceneObject();
-        game->Treasures.push_back(WolfBeanAnimate(*box, boxController));
-        game->timer.push_back(WolfBeanPicture(*box, "Clock", "Vadavirav_Clock0", {80, 80}, {0, 70})
+        game->Treasures.push_back(kit::Animate(*box, boxController));
+        game->timer.push_back(kit::Picture(*box, "Clock", "Vadavirav_Clock0", {80, 80}, {0, 70})
                                   ->sceneObject()
                                   ->GetComponent<platform::Image>());
-        WolfBeanText(*box, "Prize", {200, 50}, {0, -70});
+        kit::Label(*box, "Prize", {200, 50}, {0, -70});
         b->onClick().AddListener([gameRef, picked, i] {
             if (!gameRef || *picked) return;
             *picked = true;
@@ -1074,27 +935,29 @@ void BuildVadaviravDoor(platform::Scene& scene) {
     VadaviravBonusParts parts = BuildVadaviravBonus(scene, kVadaviravDoorScene, 2);
     SlotTitleScene& title = parts.title;
     if (!parts.controller) return;
-    SceneObject* row = WolfBeanRect(*title.canvas, "Doors", {1100, 300}, {0, 40});
-    SceneObject* jack = WolfBeanRect(*title.canvas, "Jack", {120, 180}, {-255, -160});
-    WolfBeanPicture(*jack, "JackFigure", "Vadavirav_Jack", {120, 180}, {0, 0});
+    SceneObject* row = kit::Rect(*title.canvas, "Doors", {1100, 300}, {0, 40});
+    SceneObject* jack = kit::Rect(*title.canvas, "Jack", {120, 180}, {-255, -160});
+    kit::Picture(*jack, "JackFigure", "Vadavirav_Jack", {120, 180}, {0, 0});
     jack->SetActive(false);
     auto* game = jack->AddComponent<VadaviravJackPlayer>();
-    WolfBeanAnimate(*jack, WolfBeanController("VadaviravJack", {{"JackArrivalAnimation", "", 0.6f},
-                                                                {"JackBurnAnimation", "", 1.0f, {{1.0f, "GameEnd"}}}}));
+    kit::Animate(*jack, kit::Controller("WolfBeanScenes", "VadaviravJack",
+                                        {{"JackArrivalAnimation", "", 0.6f},
+                                         {"JackBurnAnimation", "", 1.0f, {{1.0f, "GameEnd"}}}}));
     game->_jackobj = jack->transform();
-    SceneObject* hide = WolfBeanPicture(*row, "JackHide", "Vadavirav_JackHide", {100, 120}, {0, -127})->sceneObject();
-    WolfBeanAnimate(*hide, WolfBeanController("VadaviravJackHide", {{"JackHide", "", 0.5f}}));
+    SceneObject* hide = kit::Picture(*row, "JackHide", "Vadavirav_JackHide", {100, 120}, {0, -127})->sceneObject();
+    kit::Animate(*hide, kit::Controller("WolfBeanScenes", "VadaviravJackHide", {{"JackHide", "", 0.5f}}));
     game->_jackhide = hide;
-    game->_fire = WolfBeanPicture(*row, "Fire", "Vadavirav_Fire", {100, 120}, {0, -127})->transform();
-    game->Timer = WolfBeanText(*title.canvas, "Timer", {200, 50}, {0, 220});
-    auto doorController = WolfBeanController("VadaviravDoors", {{"DoorIdleAnimation", "", 0.5f, {}, true},
-                                                                {"DoorOpenAnimation", "Open", 0.4f},
-                                                                {"DoorFlashAnimation", "Select", 0.4f}});
+    game->_fire = kit::Picture(*row, "Fire", "Vadavirav_Fire", {100, 120}, {0, -127})->transform();
+    game->Timer = kit::Label(*title.canvas, "Timer", {200, 50}, {0, 220});
+    auto doorController = kit::Controller("WolfBeanScenes", "VadaviravDoors",
+                                          {{"DoorIdleAnimation", "", 0.5f, {}, true},
+                                           {"DoorOpenAnimation", "Open", 0.4f},
+                                           {"DoorFlashAnimation", "Select", 0.4f}});
     // a woman by the doors reports the end of her greeting: the doors flash for the first pick
     SceneObject* woman =
-        WolfBeanPicture(*title.canvas, "Woman", "Vadavirav_Woman", {120, 180}, {480, -160})->sceneObject();
-    WolfBeanAnimate(*woman,
-                    WolfBeanController("VadaviravWoman", {{"WomanGreet", "", 0.8f, {}, false, "VadaviravState"}}));
+        kit::Picture(*title.canvas, "Woman", "Vadavirav_Woman", {120, 180}, {480, -160})->sceneObject();
+    kit::Animate(*woman, kit::Controller("WolfBeanScenes", "VadaviravWoman",
+                                         {{"WomanGreet", "", 0.8f, {}, false, "VadaviravState"}}));
     auto* womanPlayer = woman->AddComponent<VadaviravWomanPlayer>();
     platform::Ref<VadaviravJackPlayer> gameRef = game;
     auto busy = std::make_shared<bool>(true);  // a door is being played
@@ -1102,8 +965,8 @@ void BuildVadaviravDoor(platform::Scene& scene) {
     for (int32_t i = 0; i < kWolfBeanDoors; ++i) {
         const float x = (static_cast<float>(i) - 2.0f) * 210.0f;
         platform::Button* b =
-            WolfBeanButton(*row, "Door" + std::to_string(i), "Vadavirav_Door", {180, 240}, {x, 20}, "");
-        game->_Buttons.push_back(WolfBeanAnimate(*b->sceneObject(), doorController));
+            kit::PictureButton(*row, "Door" + std::to_string(i), "Vadavirav_Door", {180, 240}, {x, 20}, "");
+        game->_Buttons.push_back(kit::Animate(*b->sceneObject(), doorController));
         buttons.push_back(b);
         platform::Ref<VadaviravBonusGameController> controllerRef = parts.controller;
         b->onClick().AddListener([gameRef, busy, i, x, controllerRef] {
@@ -1112,11 +975,11 @@ void BuildVadaviravDoor(platform::Scene& scene) {
             gameRef->ButtonIndex(i);
             gameRef->EndX(x);
             // the door opens on the round's result (already asked for), pays, then Jack steals or burns
-            gameRef->StartCoroutine(WolfBeanAfter(0.1f, [gameRef] {
+            gameRef->StartCoroutine(kit::After(0.1f, [gameRef] {
                 if (!gameRef) return;
                 gameRef->OpenDoor();
                 gameRef->ShowWinPrize();
-                gameRef->StartCoroutine(WolfBeanAfter(0.8f, [gameRef] {
+                gameRef->StartCoroutine(kit::After(0.8f, [gameRef] {
                     if (gameRef) gameRef->JackSelect();
                 }));
             }));
@@ -1158,31 +1021,31 @@ void BuildVadaviravCloth(platform::Scene& scene) {
     VadaviravBonusParts parts = BuildVadaviravBonus(scene, kVadaviravClothScene, 3);
     SlotTitleScene& title = parts.title;
     if (!parts.controller) return;
-    SceneObject* row = WolfBeanRect(*title.canvas, "Cloths", {1150, 260}, {0, 40});
-    SceneObject* jack = WolfBeanRect(*title.canvas, "Jack", {120, 180}, {-560, -160});
-    WolfBeanPicture(*jack, "JackFigure", "Vadavirav_Jack", {120, 180}, {0, 0});
+    SceneObject* row = kit::Rect(*title.canvas, "Cloths", {1150, 260}, {0, 40});
+    SceneObject* jack = kit::Rect(*title.canvas, "Jack", {120, 180}, {-560, -160});
+    kit::Picture(*jack, "JackFigure", "Vadavirav_Jack", {120, 180}, {0, 0});
     jack->SetActive(false);
     auto* game = jack->AddComponent<VadaviravJackCPlayer>();
-    WolfBeanAnimate(*jack, WolfBeanController("VadaviravJackC", {{"JackIn", "In", 0.4f}}));
+    kit::Animate(*jack, kit::Controller("WolfBeanScenes", "VadaviravJackC", {{"JackIn", "In", 0.4f}}));
     game->_JackPosX = -560;
     game->_JackPosY = -160;
-    game->_times = WolfBeanText(*title.canvas, "Times", {200, 50}, {0, 220});
-    std::vector<WolfBeanClip> clothClips = {{"MaskAnimation", "", 0.5f, {}, true},
-                                            {"MaskHideAnimation", "", 0.5f, {}, true},
-                                            {"ClothOpen", "ClothOpen", 0.4f},
-                                            {"ClothSing", "Sing", 0.5f},
-                                            {"ClothScream", "Scream", 0.5f}};
+    game->_times = kit::Label(*title.canvas, "Times", {200, 50}, {0, 220});
+    std::vector<kit::Clip> clothClips = {{"MaskAnimation", "", 0.5f, {}, true},
+                                         {"MaskHideAnimation", "", 0.5f, {}, true},
+                                         {"ClothOpen", "ClothOpen", 0.4f},
+                                         {"ClothSing", "Sing", 0.5f},
+                                         {"ClothScream", "Scream", 0.5f}};
     for (int k = 0; k < 6; ++k) clothClips.push_back({"ClothTake" + std::to_string(k), std::to_string(k), 0.3f});
-    auto clothController = WolfBeanController("VadaviravCloth", clothClips);
+    auto clothController = kit::Controller("WolfBeanScenes", "VadaviravCloth", clothClips);
     platform::Ref<VadaviravJackCPlayer> gameRef = game;
     auto busy = std::make_shared<bool>(true);
     for (int32_t i = 0; i < kWolfBeanCloths; ++i) {
-        platform::Button* b = WolfBeanButton(*row, "Cloth" + std::to_string(i), "Vadavirav_Cloth", {140, 200},
-                                             {(static_cast<float>(i) - 3.0f) * 160.0f, 0}, "");
-        platform::Animator* cloth = WolfBeanAnimate(*b->sceneObject(), clothController);
+        platform::Button* b = kit::PictureButton(*row, "Cloth" + std::to_string(i), "Vadavirav_Cloth", {140, 200},
+                                                 {(static_cast<float>(i) - 3.0f) * 160.0f, 0}, "");
+        platform::Animator* cloth = kit::Animate(*b->sceneObject(), clothController);
         game->Cloths.push_back(cloth);
-        game->ScoreTexts.push_back(WolfBeanText(*row, "Score" + std::to_string(i), {140, 40},
-                                                {(static_cast<float>(i) - 3.0f) * 160.0f, -130}));
+        game->ScoreTexts.push_back(
+            kit::Label(*row, "Score" + std::to_string(i), {140, 40}, {(static_cast<float>(i) - 3.0f) * 160.0f, -130}));
         platform::Ref<platform::Animator> clothRef = cloth;
         b->onClick().AddListener([gameRef, busy, i, clothRef] {
             if (!gameRef || !clothRef || *busy) return;
@@ -1192,7 +1055,7 @@ void BuildVadaviravCloth(platform::Scene& scene) {
             gameRef->OpenCloth();
             gameRef->HideMaskCltoh();
             gameRef->WinPrize();
-            gameRef->StartCoroutine(WolfBeanAfter(0.5f, [gameRef] {
+            gameRef->StartCoroutine(kit::After(0.5f, [gameRef] {
                 if (!gameRef) return;
                 gameRef->TakeCloth();
                 gameRef->End();
@@ -1213,7 +1076,7 @@ void BuildVadaviravCloth(platform::Scene& scene) {
                                                     [busy](VadaviravJackCPlayer&, const Bonus&) { *busy = false; });
     game->_OnCountDown.AddPersistentListener(game, [](VadaviravJackCPlayer& g) { g.JackStartSteal(); });
     game->_OnGiantUpAudio.AddPersistentListener(game, [](VadaviravJackCPlayer& g) {
-        g.StartCoroutine(WolfBeanAfter(1.0f, [ref = platform::Ref<VadaviravJackCPlayer>(&g)] {
+        g.StartCoroutine(kit::After(1.0f, [ref = platform::Ref<VadaviravJackCPlayer>(&g)] {
             if (ref) ref->GameEnd();
         }));
     });

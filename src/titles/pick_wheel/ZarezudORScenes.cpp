@@ -32,6 +32,7 @@
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
 #include "slot/present/score/FreeGameScorePlayer.h"
+#include "titles/pick_wheel/PickWheelSceneKit.h"
 #include "titles/pick_wheel/PickWheelScenes.h"
 #include "titles/pick_wheel/ZarezudOR/LuckyNumberReconnect.h"
 #include "titles/pick_wheel/ZarezudOR/OuterWheelRollByPic.h"
@@ -51,6 +52,7 @@ namespace scenes {
 namespace {
 
 using platform::SceneObject;
+namespace kit = pick_wheel_kit;
 using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
 using BonusRecord = std::shared_ptr<SlotModule::SlotModule_BonusResponse>;
 
@@ -72,15 +74,10 @@ platform::Text* ZarezudORText(SceneObject& parent, const std::string& name, plat
     return SampleFeatureText(parent, name, {200, 60}, at);
 }
 
-// Calls `what` on `host` after `seconds` of game time (the scene's end reports of a presentation).
-platform::Routine ZarezudORAfter(float seconds, std::function<void()> what) {
-    co_await platform::WaitForSeconds{seconds};
-    what();
-}
 template <class T>
 void ZarezudORLater(T& host, float seconds, std::function<void(T&)> what) {
     platform::Ref<T> ref = &host;
-    host.StartCoroutine(ZarezudORAfter(seconds, [ref, what] {
+    host.StartCoroutine(kit::After(seconds, [ref, what] {
         if (ref) what(*ref);
     }));
 }
@@ -101,16 +98,6 @@ void ZarezudOREffectTemplate(platform::Transform* pool, const std::string& name,
             button->AddComponent<platform::Button>();
         }
     });
-}
-
-const SlotModule::SlotModule_FeatureGameResult* ZarezudORFeature(const SlotModule::SlotModule_SlotsResponse& r) {
-    const int32_t at = r.FeatureGameResultIndex;
-    if (at < 0 || static_cast<size_t>(at) >= r.FeatureGameResult.size()) return nullptr;
-    return &r.FeatureGameResult[static_cast<size_t>(at)];
-}
-
-Response ZarezudORMainResponse() {
-    return GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_Response() : nullptr;
 }
 
 }  // namespace
@@ -155,7 +142,7 @@ void AddZarezudORPick(SlotTitleScene& title) {
 
     // a spin with a feature to reveal holds the chain's end for the pick
     title.chainEnd->OnResponse.AddPersistentListener(choice, [](ZarezudOR_ChoiceSymbolPlayer& c, const Response& r) {
-        const auto* feature = r ? ZarezudORFeature(*r) : nullptr;
+        const auto* feature = r ? kit::CurrentFeature(*r) : nullptr;
         if (feature && feature->FeatureID >= 1) c.Play(r);
     });
     choice->_OnStart.AddPersistentListener(choice, [](ZarezudOR_ChoiceSymbolPlayer& c, const Response&) {
@@ -174,7 +161,7 @@ void AddZarezudORPick(SlotTitleScene& title) {
     choice->_OnStop.AddPersistentListener(
         choice, [platesRef, checkRef](ZarezudOR_ChoiceSymbolPlayer&, const Response& r) {
             if (platesRef) platesRef->SetActive(false);
-            const auto* feature = r ? ZarezudORFeature(*r) : nullptr;
+            const auto* feature = r ? kit::CurrentFeature(*r) : nullptr;
             if (!feature) return;
             if (feature->FeatureID == ZarezudOR_ChoiceSymbolPlayer::kInstantPrizeFeature) {
                 if (checkRef) checkRef->Check(r);
@@ -219,24 +206,23 @@ class ZarezudORWheelFlow : public platform::Component {
     void Finish() {
         if (finished) return;
         finished = true;
-        auto main = ZarezudORMainResponse();
+        auto main = kit::MainResponse();
         if (main) {
             main->CurrentScore += record->CurrentScore;
-            if (const auto* f = ZarezudORFeature(*main); f && f->FeatureID >= 2) main->FeatureGameResultIndex += 1;
+            if (const auto* f = kit::CurrentFeature(*main); f && f->FeatureID >= 2) main->FeatureGameResultIndex += 1;
         }
         if (total) total->setText(std::to_string(static_cast<int64_t>(record->CurrentScore)));
-        StartCoroutine(
-            ZarezudORAfter(kZarezudORBackSeconds, [] { platform::SceneManager::LoadScene(kZarezudORScene); }));
+        StartCoroutine(kit::After(kZarezudORBackSeconds, [] { platform::SceneManager::LoadScene(kZarezudORScene); }));
     }
 
   protected:
     void Start() override {
-        auto main = ZarezudORMainResponse();
+        auto main = kit::MainResponse();
         int32_t plays = 0;
         if (main) {
             record->Bet = main->Bet;
             record->_ResponseType = main->_ResponseType;
-            if (const auto* f = ZarezudORFeature(*main)) plays = f->PlayTimes;
+            if (const auto* f = kit::CurrentFeature(*main)) plays = f->PlayTimes;
         }
         if (GameProxy::IsExist()) {
             auto* game = GameProxy::Instance();
@@ -469,11 +455,10 @@ void BuildZarezudORFreeGame(platform::Scene& scene) {
     score->OnStop.AddPersistentListener(series, &FreeGameController::Play);
     series->_OnFinish.AddPersistentListener(series, [](FreeGameController& s, const Response&) {
         if (GameProxy::IsExist()) GameProxy::Instance()->FreeGameTotalCount(0);
-        if (auto main = ZarezudORMainResponse())
-            if (const auto* f = ZarezudORFeature(*main); f && f->FeatureID == kZarezudORFreeFeature)
+        if (auto main = kit::MainResponse())
+            if (const auto* f = kit::CurrentFeature(*main); f && f->FeatureID == kZarezudORFreeFeature)
                 main->FeatureGameResultIndex += 1;
-        s.StartCoroutine(
-            ZarezudORAfter(kZarezudORBackSeconds, [] { platform::SceneManager::LoadScene(kZarezudORScene); }));
+        s.StartCoroutine(kit::After(kZarezudORBackSeconds, [] { platform::SceneManager::LoadScene(kZarezudORScene); }));
     });
     root->AddComponent<ZarezudORFreeStart>()->series = series;
 }
