@@ -43,4 +43,28 @@ function drawWindow(strips, rows) {
   return { reel, window };
 }
 
-module.exports = { titleMachine, drawWindow };
+// The control of a title's scripted play: POST {"uid", "gameId", "answers": [...], "lastRoll"} queues
+// answers for the player's next spins of that game and sets (or, with null, clears) the game entry's last
+// roll. `queues` and `lastRolls` are the module's maps, keyed by key(uid, gameId).
+function scriptedPlayControl(gameIds, { queues, lastRolls, key }) {
+  return (body) => {
+    if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
+    const gameId = String(body.gameId);
+    if (!gameIds.includes(gameId)) {
+      return { status: 400, value: { ok: false, error: `gameId must be ${gameIds.slice(0, -1).join(', ')}${gameIds.length > 1 ? ' or ' : ''}${gameIds[gameIds.length - 1]}` } };
+    }
+    if (body.answers !== undefined) {
+      if (!Array.isArray(body.answers)) return { status: 400, value: { ok: false, error: 'answers must be a list' } };
+      const queue = queues.get(key(body.uid, gameId)) || [];
+      queue.push(...body.answers.filter((a) => a !== null && typeof a === 'object'));
+      queues.set(key(body.uid, gameId), queue);
+    }
+    if (body.lastRoll !== undefined) {
+      if (body.lastRoll === null) lastRolls.delete(key(body.uid, gameId));
+      else lastRolls.set(key(body.uid, gameId), body.lastRoll);
+    }
+    return { value: { ok: true } };
+  };
+}
+
+module.exports = { titleMachine, drawWindow, scriptedPlayControl };

@@ -24,6 +24,7 @@
 const { registerControl } = require('../control');
 const { registerTitleGame } = require('./slot_machine');
 const { machineOf, draw } = require('./titles_pick_wheel');
+const { scriptedPlayControl } = require('./title_window');
 
 const SCHEME_SCORE = 1;
 const DUCK = 12;
@@ -220,22 +221,10 @@ registerTitleGame('9602', {
   lastRoll(uid) { return lastRolls.get(key(uid, '9602')); },
 });
 
+const scriptedPlay = scriptedPlayControl(['9601', '9602'], { queues, lastRolls, key });
 registerControl('POST', '/__control/titles/pick_bonus', (body, { state }) => {
   remember(state);
-  if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
-  const gameId = String(body.gameId);
-  if (gameId !== '9601' && gameId !== '9602') return { status: 400, value: { ok: false, error: 'gameId must be 9601 or 9602' } };
-  if (body.answers !== undefined) {
-    if (!Array.isArray(body.answers)) return { status: 400, value: { ok: false, error: 'answers must be a list' } };
-    const queue = queues.get(key(body.uid, gameId)) || [];
-    queue.push(...body.answers.filter((a) => a !== null && typeof a === 'object'));
-    queues.set(key(body.uid, gameId), queue);
-  }
-  if (body.lastRoll !== undefined) {
-    if (body.lastRoll === null) lastRolls.delete(key(body.uid, gameId));
-    else lastRolls.set(key(body.uid, gameId), body.lastRoll);
-  }
-  return { value: { ok: true } };
+  return scriptedPlay(body);
 });
 
 registerControl('GET', '/__control/titles/pick_bonus', (body, { state, url }) => {

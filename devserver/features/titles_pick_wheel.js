@@ -49,6 +49,7 @@ const fs = require('fs');
 const path = require('path');
 const { registerControl } = require('../control');
 const { registerTitleGame } = require('./slot_machine');
+const { scriptedPlayControl } = require('./title_window');
 
 const BUNDLES = path.resolve(__dirname, '..', '..', 'assets', 'packaged', 'aa', 'bundles');
 const SCHEME_START_ROLL = 64;
@@ -517,22 +518,10 @@ function wheelStep(uid, wheel, want) {
   return { bg_script: bgScript, totalWin: win, allTotalWin: wheel.total };
 }
 
+const scriptedPlay = scriptedPlayControl(['9401', '9402', '9609'], { queues, lastRolls, key });
 registerControl('POST', '/__control/titles/pick_wheel', (body, { state }) => {
   remember(state);
-  if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
-  const gameId = String(body.gameId);
-  if (!['9401', '9402', '9609'].includes(gameId)) return { status: 400, value: { ok: false, error: 'gameId must be 9401, 9402 or 9609' } };
-  if (body.answers !== undefined) {
-    if (!Array.isArray(body.answers)) return { status: 400, value: { ok: false, error: 'answers must be a list' } };
-    const queue = queues.get(key(body.uid, gameId)) || [];
-    queue.push(...body.answers.filter((a) => a !== null && typeof a === 'object'));
-    queues.set(key(body.uid, gameId), queue);
-  }
-  if (body.lastRoll !== undefined) {
-    if (body.lastRoll === null) lastRolls.delete(key(body.uid, gameId));
-    else lastRolls.set(key(body.uid, gameId), body.lastRoll);
-  }
-  return { value: { ok: true } };
+  return scriptedPlay(body);
 });
 
 registerControl('GET', '/__control/titles/pick_wheel', (body, { state, url }) => {
