@@ -1,8 +1,12 @@
 #include "titles/choice_rows/dedidazu/ChoiceSteps.h"
 
 #include "foundation/core/Debug.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
+#include "slot/core/SlotsMachine.h"
 #include "titles/choice_rows/dedidazu/ChoiceResultValues.h"
 
 namespace SlotModule {
@@ -29,6 +33,26 @@ std::optional<int32_t> ChoiceStepsInt(const platform::Json& object, const char* 
 
 std::shared_ptr<SlotModule_SlotsResponse> ChoiceMainResponse() {
     return GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_Response() : nullptr;
+}
+
+BackendType ChoiceBackend() {
+    if (SlotsMachine::IsExist()) return SlotsMachine::Instance()->GetBackendType();
+    auto main = ChoiceMainResponse();
+    return main ? main->_ResponseType : BackendType::Server;
+}
+
+platform::Ref<platform::SceneObject> ChoiceButtonPart(platform::Transform* t, int index) {
+    if (!t || index < 0 || index >= t->childCount()) return nullptr;
+    platform::Transform* c = t->GetChild(index);
+    return c ? c->sceneObject() : nullptr;
+}
+
+void ChoiceButtonTrigger(const platform::Ref<platform::SceneObject>& o, const char* trigger) {
+    if (auto* a = o ? o->GetComponent<platform::Animator>() : nullptr) a->SetTrigger(trigger);
+}
+
+void ChoiceButtonAnimatorOn(const platform::Ref<platform::SceneObject>& o, bool on) {
+    if (auto* a = o ? o->GetComponent<platform::Animator>() : nullptr) a->setEnabled(on);
 }
 
 bool WriteServerChoice(SlotModule_SlotsResponse* response, int32_t n, const std::vector<int32_t>& ButtonIndexTimes) {

@@ -12,8 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Object.h"
 #include "platform/data/Json.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
+
+namespace platform {
+class SceneObject;
+class Transform;
+}  // namespace platform
 
 namespace SlotModule {
 
@@ -34,6 +40,15 @@ struct ChoiceHandover {
 
 // The current main-game result of the game state; null without one.
 std::shared_ptr<SlotModule_SlotsResponse> ChoiceMainResponse();
+
+// The back end of the choice: the machine's, else the main result's (the server without either).
+BackendType ChoiceBackend();
+
+// The choice buttons' parts: the child `index` of `t` (null past its children); the trigger set on, and
+// the animator switched on or off, of an object that may be gone or have no animator.
+platform::Ref<platform::SceneObject> ChoiceButtonPart(platform::Transform* t, int index);
+void ChoiceButtonTrigger(const platform::Ref<platform::SceneObject>& o, const char* trigger);
+void ChoiceButtonAnimatorOn(const platform::Ref<platform::SceneObject>& o, bool on);
 
 // Server path: the first feature result of `response` becomes free game 1 with ButtonIndexTimes[n] spins.
 // A result without feature results gets one; a button without an entry in the table grants 0 spins

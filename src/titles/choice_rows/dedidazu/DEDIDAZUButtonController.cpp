@@ -13,18 +13,6 @@ namespace SlotModule {
 
 namespace {
 
-platform::Animator* DEDIDAZUButtonAnimator(const platform::Ref<platform::SceneObject>& o) {
-    return o ? o->GetComponent<platform::Animator>() : nullptr;
-}
-
-void DEDIDAZUButtonTrigger(const platform::Ref<platform::SceneObject>& o, const char* trigger) {
-    if (auto* a = DEDIDAZUButtonAnimator(o)) a->SetTrigger(trigger);
-}
-
-void DEDIDAZUButtonAnimatorOn(const platform::Ref<platform::SceneObject>& o, bool on) {
-    if (auto* a = DEDIDAZUButtonAnimator(o)) a->setEnabled(on);
-}
-
 void DEDIDAZUButtonShow(const platform::Ref<platform::SceneObject>& o,
                         const std::shared_ptr<platform::Sprite>& sprite) {
     if (!o) return;
@@ -34,12 +22,6 @@ void DEDIDAZUButtonShow(const platform::Ref<platform::SceneObject>& o,
 template <class List>
 std::shared_ptr<platform::Sprite> DEDIDAZUButtonAt(const List& list, size_t i) {
     return i < list.size() ? list[i] : nullptr;
-}
-
-platform::Ref<platform::SceneObject> DEDIDAZUButtonChild(platform::Transform* t, int index) {
-    if (!t || index >= t->childCount()) return nullptr;
-    platform::Transform* c = t->GetChild(index);
-    return c ? c->sceneObject() : nullptr;
 }
 
 }  // namespace
@@ -52,9 +34,9 @@ void DEDIDAZUButtonController::Awake() {
         auto* button = child ? child->sceneObject()->GetComponent<platform::Button>() : nullptr;
         if (!button) continue;
         _Button.emplace_back(child->sceneObject());
-        _Background.push_back(DEDIDAZUButtonChild(child, 0));
-        _Image.push_back(DEDIDAZUButtonChild(child, 1));
-        _Number.push_back(DEDIDAZUButtonChild(child, 2));
+        _Background.push_back(ChoiceButtonPart(child, 0));
+        _Image.push_back(ChoiceButtonPart(child, 1));
+        _Number.push_back(ChoiceButtonPart(child, 2));
         _ButtonClick.emplace_back(button);
     }
     for (size_t i = 0; i < _ButtonClick.size(); ++i) ClickButton(_ButtonClick[i].get(), static_cast<int32_t>(i));
@@ -66,12 +48,6 @@ void DEDIDAZUButtonController::ClickButton(platform::Button* b, int32_t Number) 
     b->onClick().AddListener([self, Number] {
         if (self) self->ClickButtonListener(Number);
     });
-}
-
-BackendType DEDIDAZUButtonController::ChoiceBackend() const {
-    if (SlotsMachine::IsExist()) return SlotsMachine::Instance()->GetBackendType();
-    auto main = ChoiceMainResponse();
-    return main ? main->_ResponseType : BackendType::Server;
 }
 
 void DEDIDAZUButtonController::ClickButtonListener(int32_t Number) {
@@ -86,13 +62,13 @@ void DEDIDAZUButtonController::ClickButtonListener(int32_t Number) {
     for (size_t i = 0; i < _Button.size(); ++i) {
         if (_ButtonClick[i]) _ButtonClick[i]->setInteractable(false);
         if (i == n) {
-            DEDIDAZUButtonTrigger(_Button[i], "Select");
-            DEDIDAZUButtonTrigger(_Background[n], "Select");
-            DEDIDAZUButtonTrigger(_Image[n], "Select");
+            ChoiceButtonTrigger(_Button[i], "Select");
+            ChoiceButtonTrigger(_Background[n], "Select");
+            ChoiceButtonTrigger(_Image[n], "Select");
         } else {
-            DEDIDAZUButtonTrigger(_Button[i], "Small");
-            DEDIDAZUButtonAnimatorOn(_Background[i], false);
-            DEDIDAZUButtonAnimatorOn(_Image[i], false);
+            ChoiceButtonTrigger(_Button[i], "Small");
+            ChoiceButtonAnimatorOn(_Background[i], false);
+            ChoiceButtonAnimatorOn(_Image[i], false);
             DEDIDAZUButtonShow(_Background[i], _BlackBackGround);
             DEDIDAZUButtonShow(_Image[i], DEDIDAZUButtonAt(_BlackImage, i));
             DEDIDAZUButtonShow(_Number[i], DEDIDAZUButtonAt(_BlackNumber, i));
@@ -138,9 +114,9 @@ void DEDIDAZUButtonController::AutoSelect() {
 void DEDIDAZUButtonController::Idle() {
     chosen_ = false;
     for (size_t i = 0; i < _Button.size(); ++i) {
-        DEDIDAZUButtonTrigger(_Button[i], "Idle");
-        DEDIDAZUButtonAnimatorOn(_Background[i], true);
-        DEDIDAZUButtonAnimatorOn(_Image[i], true);
+        ChoiceButtonTrigger(_Button[i], "Idle");
+        ChoiceButtonAnimatorOn(_Background[i], true);
+        ChoiceButtonAnimatorOn(_Image[i], true);
         DEDIDAZUButtonShow(_Background[i], _NormalBackGround);
         DEDIDAZUButtonShow(_Image[i], DEDIDAZUButtonAt(_NormalImage, i));
         DEDIDAZUButtonShow(_Number[i], DEDIDAZUButtonAt(_NormalkNumber, i));

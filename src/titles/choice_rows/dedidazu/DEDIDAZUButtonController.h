@@ -63,7 +63,6 @@ class DEDIDAZUButtonController : public platform::Component {
     void Awake() override;
 
   private:
-    BackendType ChoiceBackend() const;
     bool chosen_ = false;
 };
 

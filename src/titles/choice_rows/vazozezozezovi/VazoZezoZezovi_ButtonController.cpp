@@ -12,24 +12,6 @@ namespace SlotModule {
 
 namespace {
 
-platform::Animator* VazoButtonAnimator(const platform::Ref<platform::SceneObject>& o) {
-    return o ? o->GetComponent<platform::Animator>() : nullptr;
-}
-
-void VazoButtonTrigger(const platform::Ref<platform::SceneObject>& o, const char* trigger) {
-    if (auto* a = VazoButtonAnimator(o)) a->SetTrigger(trigger);
-}
-
-void VazoButtonAnimatorOn(const platform::Ref<platform::SceneObject>& o, bool on) {
-    if (auto* a = VazoButtonAnimator(o)) a->setEnabled(on);
-}
-
-platform::Ref<platform::SceneObject> VazoButtonChild(platform::Transform* t, int index) {
-    if (!t || index >= t->childCount()) return nullptr;
-    platform::Transform* c = t->GetChild(index);
-    return c ? c->sceneObject() : nullptr;
-}
-
 void VazoButtonStoreKind(int32_t kind) {
     if (VazoZezoZezovi_WildChangeTexture::IsExist()) {
         VazoZezoZezovi_WildChangeTexture::Instance()->WildIndex(kind);
@@ -48,8 +30,8 @@ void VazoZezoZezovi_ButtonController::Awake() {
         auto* button = child ? child->sceneObject()->GetComponent<platform::Button>() : nullptr;
         if (!button) continue;
         _Button.emplace_back(child->sceneObject());
-        _Background.push_back(VazoButtonChild(child, 0));
-        _Image.push_back(VazoButtonChild(child, 1));
+        _Background.push_back(ChoiceButtonPart(child, 0));
+        _Image.push_back(ChoiceButtonPart(child, 1));
         _ButtonClick.emplace_back(button);
     }
     for (size_t i = 0; i < _ButtonClick.size(); ++i) ClickButton(_ButtonClick[i].get(), static_cast<int32_t>(i));
@@ -74,22 +56,16 @@ void VazoZezoZezovi_ButtonController::ClickButtonListener(int32_t Number) {
     for (size_t i = 0; i < _Button.size(); ++i) {
         if (_ButtonClick[i]) _ButtonClick[i]->setInteractable(false);
         if (i == n) {
-            VazoButtonTrigger(_Button[i], "Select");
-            VazoButtonTrigger(_Background[n], "Select");
-            VazoButtonTrigger(_Image[n], "Select");
+            ChoiceButtonTrigger(_Button[i], "Select");
+            ChoiceButtonTrigger(_Background[n], "Select");
+            ChoiceButtonTrigger(_Image[n], "Select");
         } else {
-            VazoButtonTrigger(_Button[i], "Small");
-            VazoButtonAnimatorOn(_Background[i], false);
-            VazoButtonAnimatorOn(_Image[i], false);
+            ChoiceButtonTrigger(_Button[i], "Small");
+            ChoiceButtonAnimatorOn(_Background[i], false);
+            ChoiceButtonAnimatorOn(_Image[i], false);
         }
     }
-    BackendType backend = BackendType::Server;
-    if (SlotsMachine::IsExist()) {
-        backend = SlotsMachine::Instance()->GetBackendType();
-    } else if (auto main = ChoiceMainResponse()) {
-        backend = main->_ResponseType;
-    }
-    switch (backend) {
+    switch (ChoiceBackend()) {
         case BackendType::Server:
             WriteServerChoice(ChoiceMainResponse().get(), Number, ButtonIndexTimes);
             VazoButtonStoreKind(Number + 1);
@@ -114,9 +90,9 @@ void VazoZezoZezovi_ButtonController::CallDll(int32_t Number) {
 void VazoZezoZezovi_ButtonController::Idle() {
     chosen_ = false;
     for (size_t i = 0; i < _Button.size(); ++i) {
-        VazoButtonTrigger(_Button[i], "Idle");
-        VazoButtonAnimatorOn(_Background[i], true);
-        VazoButtonAnimatorOn(_Image[i], true);
+        ChoiceButtonTrigger(_Button[i], "Idle");
+        ChoiceButtonAnimatorOn(_Background[i], true);
+        ChoiceButtonAnimatorOn(_Image[i], true);
         if (_ButtonClick[i]) _ButtonClick[i]->setInteractable(true);
     }
 }
