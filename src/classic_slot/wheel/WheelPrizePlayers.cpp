@@ -9,6 +9,24 @@
 #include "platform/audio/AudioClip.h"
 #include "slot/core/GameProxy.h"
 
+namespace {
+
+// The end of a prize: the record's prize flag is cleared and its stop event raised, unless free ring
+// rounds were won, which go on with the flag kept.
+template <class Player>
+void WheelPrizeEnd(Player& player, const std::shared_ptr<WheelResponse>& response) {
+    player.wheelIn = false;
+    if (response->ExtraRoundTimes < 1) {
+        response->RemoveState(WheelResponse::WheelState::OnPrize);
+        WheelKeepRecord(*response);
+        player._OnStop.Invoke(response);
+    } else {
+        player._OnFreeGame.Invoke(response);
+    }
+}
+
+}  // namespace
+
 // ---- WheelPayTable ----
 
 WheelPayResult WheelPayTable::WheelPrize(const std::vector<WheelSymbolIdentity>& wheelSymbolIdentity,
@@ -93,14 +111,35 @@ platform::Routine WheelPayResultPlayer::PrizeRoutine(std::shared_ptr<WheelRespon
             co_return;
     }
     co_await platform::WaitForSeconds{_duration};
+    WheelPrizeEnd(*this, response);
+}
+
+// ---- FreeWheelPayResultPlayer ----
+
+void FreeWheelPayResultPlayer::Play(std::shared_ptr<WheelResponse> response) {
     wheelIn = false;
-    if (response->ExtraRoundTimes < 1) {
-        response->RemoveState(WheelResponse::WheelState::OnPrize);
-        WheelKeepRecord(*response);
-        _OnStop.Invoke(response);
-    } else {
-        _OnFreeGame.Invoke(response);
+    if (!response) return;
+    if (!response->HasState(WheelResponse::WheelState::OnPrize)) {
+        _OnPass.Invoke(response);
+        return;
     }
+    _Coroutine = StartCoroutine(PrizeRoutine(std::move(response)));
+}
+
+platform::Routine FreeWheelPayResultPlayer::PrizeRoutine(std::shared_ptr<WheelResponse> response) {
+    co_await platform::WaitUntil{[this] { return wheelIn; }};
+    co_await platform::WaitForSeconds{0.3f};
+    const MaryPrize prize = response->WheelFreeTimePayResult.MaryPrize;
+    if (prize.Type == ReflectionType::WinPrize) {
+        if (prize.Value > 0) {
+            _OnWinPrize.Invoke(prize.Value);
+            _OnWinPrizeAudio.Invoke(_winPrizeAudio);
+            response->CurrentScore += prize.Value;
+        }
+        _duration = _winDuration;
+    }
+    co_await platform::WaitForSeconds{_duration};
+    WheelPrizeEnd(*this, response);
 }
 
 // ---- WheelSlotsWinPlayer ----
