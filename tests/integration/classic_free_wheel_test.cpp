@@ -109,6 +109,41 @@ TEST_F(ClassicFreeWheelTest, The1009WheelsAllWildRoundMakesThreeFreeSpinsAndEver
     ASSERT_NO_FATAL_FAILURE(BackToLobby());
 }
 
+// The client closes in the middle of the all-wild round's free spins; started again, the player's entry
+// into the title opens the wheel, which plays that round again from its start (its lamp, small slot and
+// free spins) and then the third: each round booked once in all, at the client's count of it.
+TEST_F(ClassicFreeWheelTest, A1009WheelLeftDuringItsFreeSpinsPlaysThatRoundAgainFromItsStart) {
+    UseOwnDataFolder("classic-free-wheel");
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile(classic_titles::kClassic1009GameId, classic_titles::kClassic1009));
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    ASSERT_TRUE(Tap("Canvas/SpinButton"));
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == classic_titles::kClassic1009BonusGame; }));
+    const Seen& wheel = seen_[classic_titles::kClassic1009BonusGame];
+    ASSERT_TRUE(StepUntil([&] { return wheel.freeLamps.size() == 2; }));
+    const double bet = GameProxy::Instance()->Response().Bet;
+    ASSERT_GT(bet, 0);
+    ASSERT_EQ(wheel.booked, (std::vector<double>{6 * bet}));
+
+    StartOnTheFolder();
+    hookedOn_.clear();
+    StartAtBoot();
+    ASSERT_TRUE(StepUntil(
+        [&] { return ActiveScene() == classic_titles::kClassic1009BonusGame || ActiveScene() == "ExitRoom"; },
+        std::chrono::seconds(120)));
+    ASSERT_EQ(ActiveScene(), classic_titles::kClassic1009BonusGame) << RpcRequester::_SaveData.errorMsg;
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == classic_titles::kClassic1009; }, std::chrono::seconds(180)));
+    EXPECT_EQ(wheel.booked, (std::vector<double>{6 * bet, 47 * bet, 12 * bet}));
+    EXPECT_EQ(wheel.clientTotals, wheel.booked);
+    // two free spins before the close, the round's three again after it
+    EXPECT_EQ(wheel.freeLamps.size(), 5u);
+    EXPECT_TRUE(http_->Of("/game.spin").empty());  // the resumed wheel asks for no bonus again
+    EXPECT_EQ(GameProxy::Instance()->WheelCurrentCount(), 0);
+    EXPECT_FALSE(GameProxy::Instance()->WheelResponse().AnyState());
+    ASSERT_TRUE(StepUntil([&] { return ShownBalance() == ServerCredit(); }));
+    ASSERT_NO_FATAL_FAILURE(BackToLobby());
+}
+
 TEST_F(ClassicFreeWheelTest, The1001WheelSpinsItsSmallSlotOnceARoundAndBooksEachRoundOnce) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     ASSERT_NO_FATAL_FAILURE(

@@ -902,12 +902,28 @@ std::string WheelAmount(double v) {
 // (its answer confirms the rows and the server's total), the doors open, the rounds run. A wheel left
 // mid-way resumes from its stored rows without a new choice (the choice would restart its rows), and a
 // choice that fails leaves the rows the winning spin carried.
+// A round of the 1001 and 1009 wheels moves the row pointer on when its small slot spins, before its
+// score (and its free spins) have played: a round left in the middle is played again from its start, its
+// row pointer back on the round and no free spin made.
+void ClassicWheelRewind(BonusGameProxy& b, const std::string& gameId) {
+    const int32_t round = b.NowBonusGameIndex();
+    auto rewind = [round](auto& d) {
+        if (round >= 0 && round < d.SingleDataIndex) d.SingleDataIndex = round;
+    };
+    if (gameId == kClassic1001GameId) rewind(b.GlixBonusGameData());
+    if (gameId == kClassic1009GameId) {
+        rewind(b.VadovAdiziBonusGameData());
+        b.VadovAdiziBonusGameData().WildDataIndex = -1;
+    }
+}
+
 class ClassicWheelStart : public platform::Component {
   public:
     platform::Ref<WheelRunPlayer> run;
     platform::Ref<DoorController> door;
     platform::Ref<BonusGameNewProxy> choice;
     std::string gameId;
+    bool rollEveryRound = false;
 
     static bool Resuming(const std::string& gameId) {
         if (GameProxy::IsExist() && GameProxy::Instance()->WheelResponse().AnyState()) return true;
@@ -916,6 +932,9 @@ class ClassicWheelStart : public platform::Component {
 
   protected:
     void Start() override {
+        if (rollEveryRound && BonusGameProxy::IsExist() && GameProxy::IsExist() &&
+            GameProxy::Instance()->WheelResponse().AnyState())
+            ClassicWheelRewind(*BonusGameProxy::Instance(), gameId);
         if (run) run->Intialize();
         StartCoroutine(OpenRoutine());
     }
@@ -1091,6 +1110,7 @@ void BuildClassicWheelScene(platform::Scene& scene, const ClassicWheelTitle& t) 
     start->door = door;
     start->choice = choice;
     start->gameId = t.gameId;
+    start->rollEveryRound = t.rollEveryRound;
 
     // the decorations: the ring's animator plays "Open" when the rounds are announced; the banner hides
     // itself at its clip's end
