@@ -1116,7 +1116,9 @@ void BuildClassicWheelScene(platform::Scene& scene, const ClassicWheelTitle& t) 
     // itself at its clip's end
     SceneObject* decorations = SceneObject::Create("SceneAttachController");
     auto* attach = decorations->AddComponent<SceneAttachController>();
-    attach->_animator.emplace_back(ring->AddComponent<platform::Animator>());
+    auto* ringAnimator = ring->AddComponent<platform::Animator>();
+    ringAnimator->setRuntimeAnimatorController(ClassicWheelRingController());
+    attach->_animator.emplace_back(ringAnimator);
     auto* attachObject = flow->AddComponent<SceneAttachObject>();
     SceneObject* banner = ClassicRect(*canvas, "WheelBanner", {360, 60}, {0, 250});
     auto* bannerAnimation = banner->AddComponent<AnimationController>();
@@ -1127,6 +1129,12 @@ void BuildClassicWheelScene(platform::Scene& scene, const ClassicWheelTitle& t) 
 
     controller->_OnAddTimes.AddPersistentListener(attachObject,
                                                   [](SceneAttachObject& a, float) { a.DoScenePlay("Open"); });
+    // the prize animation's events: a prize shown plays the ring's "Win", its booking plays "Idle"
+    auto* anima = ring->AddComponent<WinPrizeAnimaManager>();
+    anima->_OnWin.AddPersistentListener(attachObject, [](SceneAttachObject& a) { a.DoScenePlay("Win"); });
+    anima->_WinStop.AddPersistentListener(attachObject, [](SceneAttachObject& a) { a.DoScenePlay("Idle"); });
+    prize->_OnWinPrize.AddPersistentListener(anima, [](WinPrizeAnimaManager& a, double) { a.Win(); });
+    score->_OnPlay.AddPersistentListener(anima, [](WinPrizeAnimaManager& a, double) { a.WinStop(); });
     door->_OnOpen.AddPersistentListener(controller, [](WheelBonusGameController& c, const Wheel&) { c.Initialize(); });
     controller->_OnAddTimes.AddPersistentListener(rounds, [](platform::Text& r, float n) {
         r.setText(platform::Format("WHEEL ROUNDS {0}", static_cast<int32_t>(n)));
@@ -1162,15 +1170,29 @@ void BuildClassicWheelScene(platform::Scene& scene, const ClassicWheelTitle& t) 
                 shown += (shown.empty() ? "" : " ") + SymbolRankName(cell.Rank);
         c.setText(shown);
     });
-    // the small slot's end: the round's score, or first its free wheel spins
+    // the small slot's end: its pay line over its cells, then the round's score, or first its free spins
+    SceneObject* lineObject = flow->CreateChild("WheelLinePayResultPlayer");
+    SceneObject* line = lineObject->CreateChild("Line0");
+    line->SetActive(false);
+    std::vector<platform::Ref<Symbol>> cells;
+    for (Symbol* symbol : slots->GetWindowSymbols()) cells.emplace_back(symbol);
+    line->AddComponent<Linelegacy>()->SetSymbols(std::move(cells));
+    auto* linePay = lineObject->AddComponent<WheelLinePayResultPlayer>();
+    linePay->_MaryParameter = mary;
+    linePay->_EffectRoot = reels.root ? reels.root->transform() : nullptr;
     std::vector<WheelResponseEvent*> slotEnd = {&slotWin->_OnBack, &slotWin->_OnPass};
     if (t.rollEveryRound) slotEnd.push_back(&slotWin->_OnStop);
+    for (WheelResponseEvent* e : slotEnd)
+        e->AddPersistentListener(linePay, [](WheelLinePayResultPlayer& p, const Wheel& r) { p.Play(r); });
+    linePay->_OnLineWinPrize.AddPersistentListener(prizeText,
+                                                   [](platform::Text& p, double v) { p.setText(WheelAmount(v)); });
+    std::vector<WheelResponseEvent*> linesEnd = {&linePay->_OnWheelStop, &linePay->_OnWheelPass};
     if (t.freeWheel) {
         FreeWheelProcessing* freeWheel = BuildClassicFreeWheel(*flow, *canvas, *ring, t, *prizeText, *score);
-        for (WheelResponseEvent* e : slotEnd)
+        for (WheelResponseEvent* e : linesEnd)
             e->AddPersistentListener(freeWheel, [](FreeWheelProcessing& f, const Wheel& r) { f.Spin(r); });
     } else {
-        for (WheelResponseEvent* e : slotEnd)
+        for (WheelResponseEvent* e : linesEnd)
             e->AddPersistentListener(score, [](WheelScorePlayer& p, const Wheel& r) { p.Play(r); });
     }
     slotWin->_OnWinPriz.AddPersistentListener(prizeText,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "classic_slot/titles/ClassicTitleScenes.h"
+#include "platform/anim/AnimatorController.h"
 
 namespace classic_titles {
 
@@ -52,7 +53,7 @@ std::shared_ptr<SymbolRankParameter> WheelTitlesKeys(std::vector<ServerSymbolRan
 std::shared_ptr<SlotsMachineParameter> WheelTitlesThreeReels(const std::string& gameId) {
     auto p = std::make_shared<SlotsMachineParameter>();
     p->_GameId = gameId;
-    p->_ProcessState = ProcessState::Spin | ProcessState::Win;
+    p->_ProcessState = ProcessState::Spin | ProcessState::LinePayResults | ProcessState::Win;
     p->_ReelCount = p->_WindowColumnCount = 3;
     p->_ReelSymbolCount = p->_WindowRowCount = 1;
     for (SymbolRank r : {SymbolRank::Three, SymbolRank::Five, SymbolRank::Seven})
@@ -94,7 +95,27 @@ std::vector<WheelTitlesKind> WheelTitlesCoinsAnd(WheelTitlesKind last) {
     return kinds;
 }
 
+constexpr const char* kWheelTitlesRingAnimations = R"({
+  "name": "WheelRing",
+  "parameters": [{"name": "Open", "type": "Trigger"}, {"name": "Win", "type": "Trigger"},
+                 {"name": "Idle", "type": "Trigger"}],
+  "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+    {"name": "Idle", "length": 1, "loop": true,
+     "transitions": [{"to": "Open", "conditions": [{"parameter": "Open"}]},
+                     {"to": "Win", "conditions": [{"parameter": "Win"}]}]},
+    {"name": "Open", "length": 0.5,
+     "transitions": [{"to": "Win", "conditions": [{"parameter": "Win"}]},
+                     {"to": "Idle", "hasExitTime": true, "exitTime": 1}]},
+    {"name": "Win", "length": 0.4, "loop": true,
+     "transitions": [{"to": "Idle", "conditions": [{"parameter": "Idle"}]}]}
+  ]}]
+})";
+
 }  // namespace
+
+std::shared_ptr<platform::AnimatorController> ClassicWheelRingController() {
+    return platform::AnimatorController::FromJsonText(kWheelTitlesRingAnimations);
+}
 
 // The 1004 ring: the coin grids pay 2, 5 and 10 times the bet, the lucky grid hands the round to the small
 // slot: one reel of one cell whose symbols take 20, 10 or 5 times the bet off the row's roll, and the exit

@@ -14,6 +14,10 @@
 #include "classic_slot/core/SlotsMachineParameter.h"
 #include "classic_slot/wheel/WheelResponse.h"
 
+namespace platform {
+class AnimatorController;
+}
+
 namespace classic_titles {
 
 struct ClassicWheelTitle {
@@ -27,6 +31,10 @@ struct ClassicWheelTitle {
     bool rollEveryRound = false;  // the small slot spins once after every lamp (else after the lucky lamp)
     bool freeWheel = false;       // an all-wild round makes free wheel spins after the small slot
 };
+
+// The ring's animations, played by the scene's decorations: "Open" when the rounds are announced, "Win"
+// while a prize shows, "Idle" once it is booked.
+std::shared_ptr<platform::AnimatorController> ClassicWheelRingController();
 
 ClassicWheelTitle RovuziziWheelTitle();
 ClassicWheelTitle Classic1009WheelTitle();

@@ -339,6 +339,60 @@ TEST_F(WheelTest, AFreeWheelPrizeShowsAndCountsCoinsOnly) {
     }
 }
 
+// The small slot's pay lines: only prizes of 1 or more are shown and announced, all of them counted; a
+// skipping machine announces their total once; a record without the step's flag passes.
+TEST_F(WheelTest, TheSmallSlotsLinesAnnounceWholePrizesAndCountAll) {
+    Build("1009");
+    WheelLinePayResultPlayer* lines = nullptr;
+    LoadScene(
+        [&](platform::Scene& s) {
+            platform::SceneObject* o = s.CreateObject("Lines");
+            for (int k = 0; k < 2; ++k) {
+                platform::SceneObject* line = o->CreateChild("Line" + std::to_string(k));
+                line->AddComponent<Linelegacy>();
+                line->SetActive(false);
+            }
+            lines = o->AddComponent<WheelLinePayResultPlayer>();
+        },
+        "Lines", platform::LoadSceneMode::Additive);
+    ASSERT_EQ(lines->_Lines.size(), 2u);
+    struct Case {
+        bool skip, flagged;
+        std::vector<double> announced, skipped;
+        int stops, passes;
+    } cases[] = {{false, true, {30}, {}, 1, 0}, {true, true, {}, {30}, 1, 0}, {false, false, {}, {}, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skip);
+        slots->Skip(c.skip);
+        std::vector<double> announced, skipped;
+        int stops = 0, passes = 0;
+        lines->_OnLineWinPrize.RemoveAllListeners();
+        lines->_OnSkip.RemoveAllListeners();
+        lines->_OnWheelStop.RemoveAllListeners();
+        lines->_OnWheelPass.RemoveAllListeners();
+        lines->_OnLineWinPrize.AddListener([&](double v) { announced.push_back(v); });
+        lines->_OnSkip.AddListener([&](double v) { skipped.push_back(v); });
+        lines->_OnWheelStop.AddListener([&](const std::shared_ptr<WheelResponse>&) { ++stops; });
+        lines->_OnWheelPass.AddListener([&](const std::shared_ptr<WheelResponse>&) { ++passes; });
+        auto r = std::make_shared<WheelResponse>();
+        if (c.flagged) r->SlotStates(ProcessState::LinePayResults);
+        LinePayResult half, whole;
+        half.LineIndex = 0;
+        half.PayPrize = {SymbolRank::Three, 3, 0.5};
+        whole.LineIndex = 1;
+        whole.PayPrize = {SymbolRank::Five, 3, 30};
+        r->LinePayResults = std::vector<LinePayResult>{half, whole};
+        lines->Play(r);
+        Advance(1);
+        EXPECT_EQ(announced, c.announced);
+        EXPECT_EQ(skipped, c.skipped);
+        EXPECT_EQ(stops, c.stops);
+        EXPECT_EQ(passes, c.passes);
+        EXPECT_EQ(r->CurrentScore, c.flagged ? 30.5 : 0);
+        EXPECT_FALSE(r->HasState(ProcessState::LinePayResults));
+    }
+}
+
 TEST_F(WheelTest, PrizesAndTheScoreCheckBookTheServersAmount) {
     Build();
     // a coin grid pays its value times the bet; another kind keeps its value
