@@ -32,6 +32,18 @@ void WheelPrizeEnd(Player& player, const std::shared_ptr<WheelResponse>& respons
     }
 }
 
+// The step contract: a record without the step's flag is passed on at once, else the step starts.
+template <class State, class Start>
+void WheelPrizeStep(const std::shared_ptr<WheelResponse>& response, State flag, WheelResponseEvent& pass,
+                    Start start) {
+    if (!response) return;
+    if (!response->HasState(flag)) {
+        pass.Invoke(response);
+        return;
+    }
+    start();
+}
+
 }  // namespace
 
 // ---- WheelPayTable ----
@@ -79,12 +91,8 @@ void WheelPayResultPlayer::Play(std::shared_ptr<WheelResponse> response) {
 }
 
 void WheelPayResultPlayer::PlayNew(std::shared_ptr<WheelResponse> response) {
-    if (!response) return;
-    if (!response->HasState(WheelResponse::WheelState::OnPrize)) {
-        _OnPass.Invoke(response);
-        return;
-    }
-    _Coroutine = StartCoroutine(PrizeRoutine(std::move(response)));
+    WheelPrizeStep(response, WheelResponse::WheelState::OnPrize, _OnPass,
+                   [&] { _Coroutine = StartCoroutine(PrizeRoutine(response)); });
 }
 
 platform::Routine WheelPayResultPlayer::PrizeRoutine(std::shared_ptr<WheelResponse> response) {
@@ -125,12 +133,8 @@ platform::Routine WheelPayResultPlayer::PrizeRoutine(std::shared_ptr<WheelRespon
 
 void FreeWheelPayResultPlayer::Play(std::shared_ptr<WheelResponse> response) {
     wheelIn = false;
-    if (!response) return;
-    if (!response->HasState(WheelResponse::WheelState::OnPrize)) {
-        _OnPass.Invoke(response);
-        return;
-    }
-    _Coroutine = StartCoroutine(PrizeRoutine(std::move(response)));
+    WheelPrizeStep(response, WheelResponse::WheelState::OnPrize, _OnPass,
+                   [&] { _Coroutine = StartCoroutine(PrizeRoutine(response)); });
 }
 
 platform::Routine FreeWheelPayResultPlayer::PrizeRoutine(std::shared_ptr<WheelResponse> response) {
@@ -152,12 +156,7 @@ platform::Routine FreeWheelPayResultPlayer::PrizeRoutine(std::shared_ptr<WheelRe
 // ---- WheelSlotsWinPlayer ----
 
 void WheelSlotsWinPlayer::Play(std::shared_ptr<WheelResponse> response) {
-    if (!response) return;
-    if (!response->HasState(ProcessState::Win)) {
-        _OnPass.Invoke(response);
-        return;
-    }
-    _Coroutine = StartCoroutine(WinRoutine(std::move(response)));
+    WheelPrizeStep(response, ProcessState::Win, _OnPass, [&] { _Coroutine = StartCoroutine(WinRoutine(response)); });
 }
 
 platform::Routine WheelSlotsWinPlayer::WinRoutine(std::shared_ptr<WheelResponse> response) {
@@ -196,12 +195,8 @@ void WheelLinePayResultPlayer::Awake() {
 }
 
 void WheelLinePayResultPlayer::Play(std::shared_ptr<WheelResponse> response) {
-    if (!response) return;
-    if (!response->HasState(ProcessState::LinePayResults)) {
-        _OnWheelPass.Invoke(response);
-        return;
-    }
-    _Coroutine = StartCoroutine(LineRoutine(std::move(response)));
+    WheelPrizeStep(response, ProcessState::LinePayResults, _OnWheelPass,
+                   [&] { _Coroutine = StartCoroutine(LineRoutine(response)); });
 }
 
 platform::Routine WheelLinePayResultPlayer::LineRoutine(std::shared_ptr<WheelResponse> response) {
