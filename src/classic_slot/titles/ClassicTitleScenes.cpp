@@ -587,7 +587,7 @@ bool BuildClassicScene(platform::Scene& scene, const char* sceneName, const char
 }
 
 void BuildRovuziziWheelEntry(ClassicScene& s);
-void BuildClassicWheelEntry(ClassicScene& s, const ClassicWheelTitle& wheel);
+void BuildClassicWheelEntry(ClassicScene& s, const ClassicWheelTitle& t);
 void BuildVadavIravPickEntry(ClassicScene& s);
 void BuildClassicLineChain(ClassicScene& s);
 void BuildClassicPickBonusEntry(ClassicScene& s, const char* title, const char* gameId);
@@ -864,20 +864,15 @@ void BuildClassicBonusEntry(ClassicScene& s, BonusGameProxy* bonus, const char* 
 }
 
 // The title's side of its wheel: the spins' bonus objects kept, the wheel opened by a spin that wins it
-// and by an entry while a wheel is left to play. The wheel's description lives as long as the app.
-void BuildClassicWheelEntry(ClassicScene& s, const ClassicWheelTitle& wheel) {
-    static std::vector<std::unique_ptr<ClassicWheelTitle>> kept;
-    const ClassicWheelTitle* t = nullptr;
-    for (const auto& k : kept)
-        if (k->gameId == wheel.gameId) t = k.get();
-    if (!t) t = kept.emplace_back(std::make_unique<ClassicWheelTitle>(wheel)).get();
+// and by an entry while a wheel is left to play.
+void BuildClassicWheelEntry(ClassicScene& s, const ClassicWheelTitle& t) {
     auto* bonus = SceneObject::Create("BonusGameProxy")->AddComponent<BonusGameProxy>();
     auto* resume = bonus->sceneObject()->AddComponent<ClassicWheelResume>();
-    resume->gameId = t->gameId;
-    resume->wheelScene = t->wheelScene;
-    const std::string gameId = t->gameId;
+    resume->gameId = t.gameId;
+    resume->wheelScene = t.wheelScene;
+    const std::string gameId = t.gameId;
     BuildClassicBonusEntry(
-        s, bonus, t->title.c_str(), t->wheelScene.c_str(),
+        s, bonus, t.title, t.wheelScene,
         [gameId](BonusGameProxy& b, const platform::Json& bg) { return b.SetBonusServerData(bg, gameId); },
         [gameId](BonusGameProxy& b) { return ClassicWheelHeldBack(b, gameId); });
 }
@@ -1006,7 +1001,7 @@ void BuildClassicWheelScene(platform::Scene& scene, const ClassicWheelTitle& t) 
     RegisterClassicReelStateBehaviour();
     auto bundle = scenes::OpenSlotTitleBundle(kRovuzizi);
     ClassicAssets assets;
-    if (bundle) assets = LoadClassicAssets(*bundle, t.gameId.c_str());
+    if (bundle) assets = LoadClassicAssets(*bundle, t.gameId);
     const auto mary = t.ring;
     const auto keys = t.keys;
 

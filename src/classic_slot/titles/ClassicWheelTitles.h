@@ -21,9 +21,9 @@ class AnimatorController;
 namespace classic_titles {
 
 struct ClassicWheelTitle {
-    std::string title;       // the title scene the wheel comes back to
-    std::string gameId;
-    std::string wheelScene;  // the wheel's own scene
+    const char* title = "";       // the title scene the wheel comes back to
+    const char* gameId = "";
+    const char* wheelScene = "";  // the wheel's own scene
     std::shared_ptr<MaryParameter> ring;
     std::shared_ptr<SymbolRankParameter> keys;  // the server's lamp and roll keys
     std::shared_ptr<SlotsMachineParameter> smallSlot;
