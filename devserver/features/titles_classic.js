@@ -20,6 +20,16 @@
 // "prize" "feature" [{"id": 2, "times": 1, "scene": "VadavIrav_BonusGame"}] and "bg" {"gameNo" 3, "bgWin",
 // "data" [{"win"} per round, the last the exit round with "showTimes" (the rounds of the items not
 // picked)]}; "bgWin" is added to the balance with the spin.
+// 1009 Classic1009, a line machine like 1004 whose second spin wins VadovAdizi's lamp-and-roll wheel:
+// "prize" "feature" [{"id": 2, "times": 3, "scene": "Classic1009_BonusGame"}] and "bg" {"gameNo" 0, "times",
+// "bgWin", "data"}, one row per round {"win", "result": {"curLamp" ("3", "5", "7" pay 2, 5, 10 times the
+// bet, "W" the all-wild lamp pays nothing itself), "curRoll" (the three small-slot cells; the first pays
+// 1, 2 or 5 times the bet for "3", "5", "7"), "lampPrize" (a list of {"result", "type", "data", "rate",
+// "win"}: the lamp's prize, or on an all-wild lamp the prize of each free wheel spin: the free lamp's
+// value (2, 5, 10) times the small slot's cells of its key times the bet), "rollPrize" (one such object),
+// "curLampWild" (the free wheel spins' lamps, [] when none)}}; "win" is the round's whole prize. A
+// player's third 1001 spin wins the 1001 wheel (scene "Classic1001_BonusGame"), rows {"curLamp" ("L" the
+// lucky lamp), "curRoll", "lampPrize" and "rollPrize" {"result", "type", "data", "multi", "win"}, "win"}.
 // The wheel's bonus choice "game.spin" {"gameId", "useBet" (the bet room as text), "select"} answers the
 // player's pending wheel of that game: {"bg" (the bonus object the spin carried, null when none is
 // pending), "achievement" [], "totalWin" (its "bgWin", 0 when none), "luckyTime" {"goal", "lvPoint",
@@ -44,6 +54,7 @@ const { profileOf } = require('./profile');
 const ROVUZIZI = '1004';
 const CLASSIC_1001 = '1001';
 const VADAVIRAV = '1002';
+const CLASSIC_1009 = '1009';
 const SCATTER = 11;
 const WILD = 10;
 const WAYS_MULTIPLIERS = { 3: 2, 4: 5, 5: 20 }; // bet per way times this, by the columns of the win
@@ -132,9 +143,53 @@ function rovuziziWheel(bet) {
   return { gameNo: 0, times: data.length, bgWin: data.reduce((sum, r) => sum + r.win, 0), data };
 }
 
-function withWheel(spinData, bet) {
-  spinData.reel.script[0].prize.feature = [{ id: 2, symbol: SCATTER, times: 3, win: 0, scene: 'Rovuzizi_BonusGame', pos: [], rank: [] }];
-  spinData.bg = rovuziziWheel(bet);
+// The lamps' and small-slot cells' values, by key.
+const WHEEL_LAMP = { 3: 2, 5: 5, 7: 10 };
+const WHEEL_ROLL = { 3: 1, 5: 2, 7: 5 };
+
+function wheelPrize(key, multi, bet, rateKey) {
+  return { result: key, type: '0', data: 0, [rateKey]: multi, win: multi * bet };
+}
+
+// The wheel rounds of a 1009 spin: a lamp of 5, the all-wild lamp whose three free spins run to 7, 3 and
+// 7 (the small slot showing 7, 7, 3 pays 20, 2 and 20 times the bet), a lamp of 10.
+function classic1009Wheel(bet) {
+  const row = (curLamp, curRoll, curLampWild) => {
+    const rollMulti = WHEEL_ROLL[curRoll[0]];
+    const lamps = curLampWild.length > 0
+      ? curLampWild.map((k) => wheelPrize(k, WHEEL_LAMP[k] * curRoll.filter((c) => c === k).length, bet, 'rate'))
+      : [wheelPrize(curLamp, WHEEL_LAMP[curLamp] || 0, bet, 'rate')];
+    const lampWin = lamps.reduce((sum, l) => sum + l.win, 0);
+    return {
+      win: lampWin + rollMulti * bet,
+      result: { curLamp, curRoll, lampPrize: lamps, rollPrize: wheelPrize(curRoll[0], rollMulti, bet, 'rate'), curLampWild },
+    };
+  };
+  const data = [row('5', ['3', '5', '7'], []), row('W', ['7', '7', '3'], ['7', '3', '7']), row('7', ['5', '3', '3'], [])];
+  return { gameNo: 0, times: data.length, bgWin: data.reduce((sum, r) => sum + r.win, 0), data };
+}
+
+// The wheel rounds of a 1001 spin: a lamp of 10, the lucky lamp, a lamp of 2, each with its small slot.
+function classic1001Wheel(bet) {
+  const row = (curLamp, curRoll) => {
+    const lampPrize = wheelPrize(curLamp, WHEEL_LAMP[curLamp] || 0, bet, 'multi');
+    const rollPrize = wheelPrize(curRoll[0], WHEEL_ROLL[curRoll[0]], bet, 'multi');
+    return { curLamp, curRoll, lampPrize, rollPrize, win: lampPrize.win + rollPrize.win };
+  };
+  const data = [row('7', ['5', '3', '3']), row('L', ['7', '5', '3']), row('3', ['3', '7', '7'])];
+  return { gameNo: 0, times: data.length, bgWin: data.reduce((sum, r) => sum + r.win, 0), data };
+}
+
+const WHEELS = {
+  [ROVUZIZI]: { scene: 'Rovuzizi_BonusGame', rows: rovuziziWheel },
+  [CLASSIC_1009]: { scene: 'Classic1009_BonusGame', rows: classic1009Wheel },
+  [CLASSIC_1001]: { scene: 'Classic1001_BonusGame', rows: classic1001Wheel },
+};
+
+function withWheel(spinData, bet, gameId = ROVUZIZI) {
+  const wheel = WHEELS[gameId];
+  spinData.reel.script[0].prize.feature = [{ id: 2, symbol: SCATTER, times: 3, win: 0, scene: wheel.scene, pos: [], rank: [] }];
+  spinData.bg = wheel.rows(bet);
   return spinData;
 }
 
@@ -215,7 +270,7 @@ function withPickBonus(spinData, scene) {
   return spinData;
 }
 
-for (const gameId of [ROVUZIZI, CLASSIC_1001, VADAVIRAV]) {
+for (const gameId of [ROVUZIZI, CLASSIC_1001, VADAVIRAV, CLASSIC_1009]) {
   registerTitleGame(gameId, {
     bets: sampleMachine().bets,
     play: (ctx, bet) => {
@@ -232,10 +287,11 @@ for (const gameId of [ROVUZIZI, CLASSIC_1001, VADAVIRAV]) {
         }
         return n === 1 ? withPick(playRovuzizi(false, bet, true), bet) : playRovuzizi(n === 0, bet);
       }
-      if (gameId !== ROVUZIZI) return play1001(n === 0, bet);
-      if (n !== 1) return playRovuzizi(n === 0, bet);
+      if (gameId === CLASSIC_1001 && n !== 2) return play1001(n === 0, bet);
+      if (gameId !== CLASSIC_1001 && n !== 1) return playRovuzizi(n === 0, bet);
       // the wheel's spin pays a line of its own too, which the title books beside the wheel's rounds
-      const spinData = withWheel(playRovuzizi(false, bet, true), bet);
+      const won = gameId === CLASSIC_1001 ? play1001(false, bet) : playRovuzizi(false, bet, true);
+      const spinData = withWheel(won, bet, gameId);
       pendingWheels.set(key, spinData.bg);
       return spinData;
     },
@@ -290,4 +346,4 @@ registerPath('/game.board', (ctx) => {
   };
 });
 
-module.exports = { scatterWins, waysWins, rovuziziWheel, vadavIravPick, clickSelectBonus, lanesBonus };
+module.exports = { scatterWins, waysWins, rovuziziWheel, classic1009Wheel, classic1001Wheel, vadavIravPick, clickSelectBonus, lanesBonus };

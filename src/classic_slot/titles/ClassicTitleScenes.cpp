@@ -30,12 +30,14 @@
 #include "classic_slot/results/WinLines.h"
 #include "classic_slot/results/WinPlayer.h"
 #include "classic_slot/titles/ClassicPickWinPlayers.h"
+#include "classic_slot/titles/ClassicWheelTitles.h"
 #include "classic_slot/titles/FeatureGamePlayers.h"
 #include "classic_slot/titles/FeatureGameSceneChangeEffect.h"
 #include "classic_slot/titles/GiveWildSpinPlayer.h"
 #include "classic_slot/titles/VadavIravWinPlayer.h"
 #include "classic_slot/titles/WildPlayControl.h"
 #include "classic_slot/wheel/ClassicSceneUtilities.h"
+#include "classic_slot/wheel/FreeWheelProcessing.h"
 #include "classic_slot/wheel/WheelBackends.h"
 #include "classic_slot/wheel/WheelBonusGameController.h"
 #include "classic_slot/wheel/WheelMachines.h"
@@ -585,6 +587,7 @@ bool BuildClassicScene(platform::Scene& scene, const char* sceneName, const char
 }
 
 void BuildRovuziziWheelEntry(ClassicScene& s);
+void BuildClassicWheelEntry(ClassicScene& s, const ClassicWheelTitle& t);
 void BuildVadavIravPickEntry(ClassicScene& s);
 void BuildClassicLineChain(ClassicScene& s);
 void BuildClassicPickBonusEntry(ClassicScene& s, const char* title, const char* gameId);
@@ -594,6 +597,14 @@ void BuildRovuzizi(platform::Scene& scene) {
     if (!BuildClassicScene(scene, kRovuzizi, kRovuzizeGameId, s)) return;
     BuildClassicLineChain(s);
     BuildRovuziziWheelEntry(s);
+}
+
+// Game 1009: a line machine like Rovuzizi whose spins may win VadovAdizi's lamp-and-roll wheel.
+void BuildClassic1009(platform::Scene& scene) {
+    ClassicScene s;
+    if (!BuildClassicScene(scene, kClassic1009, kClassic1009GameId, s)) return;
+    BuildClassicLineChain(s);
+    BuildClassicWheelEntry(s, Classic1009WheelTitle());
 }
 
 void BuildVadavIrav(platform::Scene& scene) {
@@ -735,6 +746,7 @@ void BuildClassic1001(platform::Scene& scene) {
     ways->_OnLineWinPrize.AddPersistentListener(c.counter, &ClassicWinCounter::Add);
     ways->_OnSkip.AddPersistentListener(c.counter, &ClassicWinCounter::Set);
     BuildClassicTail(flow, *s.title.canvas, c, *scatter, *waysWin, s.assets.payTable);
+    BuildClassicWheelEntry(s, Classic1001WheelTitle());
 }
 
 // ---- the Rovuzizi wheel ----
@@ -773,15 +785,40 @@ bool ClassicWinsWheel(const SlotsResponse& r, const std::string& scene) {
 // the same balance.
 // A wheel the player left in the middle (the app closed, the title left) is open again as soon as the
 // title is entered: its stored rounds, rows and round record are played on from where they stood.
-class RovuziziWheelResume : public platform::Component {
+struct ClassicWheelRows {
+    size_t rows = 0;
+    int32_t next = 0;  // the next row to play
+};
+
+ClassicWheelRows ClassicWheelRowsOf(BonusGameProxy& b, const std::string& gameId) {
+    auto of = [](const auto& d) { return ClassicWheelRows{d.data.size(), d.SingleDataIndex}; };
+    if (gameId == kClassic1001GameId) return of(b.GlixBonusGameData());
+    if (gameId == kClassic1009GameId) return of(b.VadovAdiziBonusGameData());
+    if (gameId == kRovuzizeGameId) return of(b.RovuziziBonusGameData());
+    return {};
+}
+
+// What the wheel's bonus object pays, held back from the spin's balance until the wheel books it.
+double ClassicWheelHeldBack(BonusGameProxy& b, const std::string& gameId) {
+    auto of = [](const auto& d) { return d.data.empty() ? 0.0 : d.bgWin; };
+    if (gameId == kClassic1001GameId) return of(b.GlixBonusGameData());
+    if (gameId == kClassic1009GameId) return of(b.VadovAdiziBonusGameData());
+    if (gameId == kRovuzizeGameId) return of(b.RovuziziBonusGameData());
+    return 0;
+}
+
+class ClassicWheelResume : public platform::Component {
   public:
-    static bool WheelLeftToPlay() {
+    std::string gameId;
+    std::string wheelScene;
+
+    static bool WheelLeftToPlay(const std::string& gameId) {
         if (GameProxy::IsExist() &&
             (GameProxy::Instance()->WheelCurrentCount() > 0 || GameProxy::Instance()->WheelResponse().AnyState()))
             return true;
         if (!BonusGameProxy::IsExist()) return false;
-        const auto& rows = BonusGameProxy::Instance()->RovuziziBonusGameData();
-        return !rows.data.empty() && rows.SingleDataIndex < static_cast<int32_t>(rows.data.size());
+        const ClassicWheelRows rows = ClassicWheelRowsOf(*BonusGameProxy::Instance(), gameId);
+        return rows.rows > 0 && rows.next < static_cast<int32_t>(rows.rows);
     }
 
   protected:
@@ -790,7 +827,7 @@ class RovuziziWheelResume : public platform::Component {
   private:
     platform::Routine ResumeRoutine() {
         co_await platform::NextFrame{};
-        if (WheelLeftToPlay()) ClassicGoTo(kRovuziziBonusGame);
+        if (WheelLeftToPlay(gameId)) ClassicGoTo(wheelScene);
     }
 };
 
@@ -826,85 +863,22 @@ void BuildClassicBonusEntry(ClassicScene& s, BonusGameProxy* bonus, const char* 
                                                       });
 }
 
-void BuildRovuziziWheelEntry(ClassicScene& s) {
+// The title's side of its wheel: the spins' bonus objects kept, the wheel opened by a spin that wins it
+// and by an entry while a wheel is left to play.
+void BuildClassicWheelEntry(ClassicScene& s, const ClassicWheelTitle& t) {
     auto* bonus = SceneObject::Create("BonusGameProxy")->AddComponent<BonusGameProxy>();
-    bonus->sceneObject()->AddComponent<RovuziziWheelResume>();
+    auto* resume = bonus->sceneObject()->AddComponent<ClassicWheelResume>();
+    resume->gameId = t.gameId;
+    resume->wheelScene = t.wheelScene;
+    const std::string gameId = t.gameId;
     BuildClassicBonusEntry(
-        s, bonus, kRovuzizi, kRovuziziBonusGame,
-        [](BonusGameProxy& b, const platform::Json& bg) { return b.SetBonusServerData(bg, kRovuzizeGameId); },
-        [](BonusGameProxy& b) {
-            const auto& wheel = b.RovuziziBonusGameData();
-            return wheel.data.empty() ? 0.0 : wheel.bgWin;
-        });
+        s, bonus, t.title, t.wheelScene,
+        [gameId](BonusGameProxy& b, const platform::Json& bg) { return b.SetBonusServerData(bg, gameId); },
+        [gameId](BonusGameProxy& b) { return ClassicWheelHeldBack(b, gameId); });
 }
 
-constexpr int32_t kWheelGridCount = 24;
-constexpr float kWheelRadius = 250.0f;
-
-// The ring of the 1004 wheel: Three, Five, Three, Seven, Three, Lucky, four times round; the coin grids
-// pay 2, 5 and 10 times the bet, the lucky grid hands the round to the small slot.
-std::shared_ptr<MaryParameter> RovuziziMaryParameter() {
-    struct Kind {
-        SymbolRank rank;
-        ReflectionType type;
-        int32_t value;
-    };
-    static constexpr Kind kKinds[] = {{SymbolRank::Three, ReflectionType::WinPrize, 2},
-                                      {SymbolRank::Five, ReflectionType::WinPrize, 5},
-                                      {SymbolRank::Seven, ReflectionType::WinPrize, 10},
-                                      {SymbolRank::Lucky, ReflectionType::Lucky, 0}};
-    static constexpr int32_t kPattern[] = {0, 1, 0, 2, 0, 3};
-    auto mary = std::make_shared<MaryParameter>();
-    mary->_GameId = kRovuzizeGameId;
-    for (const Kind& k : kKinds) {
-        WheelSymbolIdentity identity;
-        identity._Rank = k.rank;
-        identity._Reflection = {k.type, k.value, 0};
-        identity._SymbolEffectName = "WheelLight";
-        mary->_SymbolIdentities.push_back(identity);
-    }
-    for (int32_t g = 0; g < kWheelGridCount; ++g) {
-        const int32_t kind = kPattern[g % 6];
-        const float angle = 2.0f * 3.14159265f * static_cast<float>(g) / static_cast<float>(kWheelGridCount);
-        mary->_IndexAndPosition.push_back(
-            {kKinds[kind].rank, {kWheelRadius * std::sin(angle), kWheelRadius * std::cos(angle)}, g, ""});
-        mary->_SymbolIdentities[static_cast<size_t>(kind)]._GridIndex.push_back(g);
-    }
-    return mary;
-}
-
-std::shared_ptr<SymbolRankParameter> RovuziziWheelKeys() {
-    auto keys = std::make_shared<SymbolRankParameter>();
-    keys->_ServerSymbolRank = {
-        {"3", SymbolRank::Three}, {"5", SymbolRank::Five}, {"7", SymbolRank::Seven}, {"L", SymbolRank::Lucky}};
-    return keys;
-}
-
-// The small slot: one reel of one cell whose symbols take 20, 10 or 5 times the bet off the row's roll,
-// and the exit that ends it.
-std::shared_ptr<SlotsMachineParameter> RovuziziSmallSlot() {
-    auto p = std::make_shared<SlotsMachineParameter>();
-    p->_GameId = kRovuzizeGameId;
-    p->_ProcessState = ProcessState::Spin | ProcessState::Win;
-    p->_ReelCount = p->_ReelSymbolCount = p->_WindowRowCount = p->_WindowColumnCount = 1;
-    for (SymbolRank r : {SymbolRank::King, SymbolRank::Queen, SymbolRank::Jack, SymbolRank::Exit})
-        p->_SymbolIdentities.emplace_back(r, "", "", "");
-    p->_ReelRanks = {{0,
-                      0,
-                      {{SymbolRank::King, {}},
-                       {SymbolRank::Jack, {}},
-                       {SymbolRank::Queen, {}},
-                       {SymbolRank::Exit, {}},
-                       {SymbolRank::Jack, {}},
-                       {SymbolRank::Queen, {}}}}};
-    return p;
-}
-
-std::shared_ptr<PayTableParameter> RovuziziSmallSlotPrizes() {
-    auto p = std::make_shared<PayTableParameter>();
-    p->_LinePrizes = {
-        {SymbolRank::King, 1, 20}, {SymbolRank::Queen, 1, 10}, {SymbolRank::Jack, 1, 5}, {SymbolRank::Exit, 1, -1}};
-    return p;
+void BuildRovuziziWheelEntry(ClassicScene& s) {
+    BuildClassicWheelEntry(s, RovuziziWheelTitle());
 }
 
 platform::Text* WheelText(SceneObject& canvas, const char* name, platform::Vector2 at, const std::string& text) {
@@ -923,26 +897,46 @@ std::string WheelAmount(double v) {
 // (its answer confirms the rows and the server's total), the doors open, the rounds run. A wheel left
 // mid-way resumes from its stored rows without a new choice (the choice would restart its rows), and a
 // choice that fails leaves the rows the winning spin carried.
-class RovuziziWheelStart : public platform::Component {
+// A round of the 1001 and 1009 wheels moves the row pointer on when its small slot spins, before its
+// score (and its free spins) have played: a round left in the middle is played again from its start, its
+// row pointer back on the round and no free spin made.
+void ClassicWheelRewind(BonusGameProxy& b, const std::string& gameId) {
+    const int32_t round = b.NowBonusGameIndex();
+    auto rewind = [round](auto& d) {
+        if (round >= 0 && round < d.SingleDataIndex) d.SingleDataIndex = round;
+    };
+    if (gameId == kClassic1001GameId) rewind(b.GlixBonusGameData());
+    if (gameId == kClassic1009GameId) {
+        rewind(b.VadovAdiziBonusGameData());
+        b.VadovAdiziBonusGameData().WildDataIndex = -1;
+    }
+}
+
+class ClassicWheelStart : public platform::Component {
   public:
     platform::Ref<WheelRunPlayer> run;
     platform::Ref<DoorController> door;
     platform::Ref<BonusGameNewProxy> choice;
+    std::string gameId;
+    bool rollEveryRound = false;
 
-    static bool Resuming() {
+    static bool Resuming(const std::string& gameId) {
         if (GameProxy::IsExist() && GameProxy::Instance()->WheelResponse().AnyState()) return true;
-        return BonusGameProxy::IsExist() && BonusGameProxy::Instance()->RovuziziBonusGameData().SingleDataIndex > 0;
+        return BonusGameProxy::IsExist() && ClassicWheelRowsOf(*BonusGameProxy::Instance(), gameId).next > 0;
     }
 
   protected:
     void Start() override {
+        if (rollEveryRound && BonusGameProxy::IsExist() && GameProxy::IsExist() &&
+            GameProxy::Instance()->WheelResponse().AnyState())
+            ClassicWheelRewind(*BonusGameProxy::Instance(), gameId);
         if (run) run->Intialize();
         StartCoroutine(OpenRoutine());
     }
 
   private:
     platform::Routine OpenRoutine() {
-        if (choice && choice->_Backend && !Resuming()) {
+        if (choice && choice->_Backend && !Resuming(gameId)) {
             choice->BonusSelect();
             // the choice ends with its answer, its error, or the request layer's own handling
             while (choice && choice->_Backend && choice->_Backend->Busy()) co_await platform::NextFrame{};
@@ -951,14 +945,65 @@ class RovuziziWheelStart : public platform::Component {
     }
 };
 
-void BuildRovuziziBonusGame(platform::Scene& scene) {
+using Wheel = std::shared_ptr<WheelResponse>;
+
+// The free wheel spins of an all-wild round, after its small slot: a second light runs to the server's
+// lamp of each free spin ("Canvas/Ring/FreeLight"), its prize shows, and when none is due the round goes
+// on to its score.
+FreeWheelProcessing* BuildClassicFreeWheel(SceneObject& flow, SceneObject& canvas, SceneObject& ring,
+                                           const ClassicWheelTitle& t, platform::Text& prizeText,
+                                           WheelScorePlayer& score) {
+    SceneObject* freeLight = ClassicRect(ring, kWheelFreeLight, {64, 52}, {0, 0});
+    freeLight->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(80, 255, 160, 170));
+    freeLight->SetActive(false);
+    platform::Text* count = WheelText(canvas, kWheelFreeSpins, {0, 20}, "");
+    auto* freeWheel = ClassicStep<FreeWheelProcessing>(flow, "FreeWheelProcessing");
+    freeWheel->_SymbolRankParameter = t.keys;
+    freeWheel->_maryParameter = t.ring;
+    auto* run = ClassicStep<FreeWheelRunPlayer>(flow, "FreeWheelRunPlayer");
+    run->_light = freeLight;
+    run->_maryParameter = t.ring;
+    run->_runingNextTime = 0.03f;
+    run->_roundTimes = 1;
+    run->_lestCount = 4;
+    run->_stopWaitTime = 0.3f;
+    run->_startCount = 1;
+    run->_runningAudio = ClassicClip("WheelRunning", 0.05f);
+    auto* prize = ClassicStep<FreeWheelPayResultPlayer>(flow, "FreeWheelPayResultPlayer");
+    prize->_maryParameter = t.ring;
+    prize->_winDuration = prize->_duration = 0.6f;
+    prize->_winPrizeAudio = ClassicClip("WheelWinPrize", 0.5f);
+
+    // the small slot's end asks for a free spin; each free spin's prize asks for the next
+    freeWheel->_OnSpin.AddPersistentListener(prize, [](FreeWheelPayResultPlayer& p, const Wheel& r) { p.Play(r); });
+    freeWheel->_OnSpin.AddPersistentListener(run, [](FreeWheelRunPlayer& p, const Wheel& r) { p.Go(r); });
+    freeWheel->_OnSpin.AddPersistentListener(count, [](platform::Text& c, const Wheel&) {
+        const int32_t w =
+            BonusGameProxy::IsExist() ? BonusGameProxy::Instance()->VadovAdiziBonusGameData().WildDataIndex : 0;
+        c.setText(platform::Format("FREE WHEEL {0}/{1}", w + 1, FreeWheelProcessing::kLastFreeSpin + 1));
+    });
+    run->_WheelStop.AddPersistentListener(prize, [](FreeWheelPayResultPlayer& p, const Wheel&) { p.WheelStop(); });
+    for (WheelResponseEvent* e : {&prize->_OnStop, &prize->_OnPass, &prize->_OnFreeGame})
+        e->AddPersistentListener(freeWheel, [](FreeWheelProcessing& f, const Wheel& r) { f.Spin(r); });
+    prize->_OnWinPrize.AddPersistentListener(&prizeText,
+                                             [](platform::Text& p, double v) { p.setText(WheelAmount(v)); });
+    freeWheel->_OnStop.AddPersistentListener(&score, [](WheelScorePlayer& p, const Wheel& r) { p.Play(r); });
+    freeWheel->_OnStop.AddPersistentListener(count, [](platform::Text& c, const Wheel&) { c.setText(""); });
+    freeWheel->_OnStop.AddPersistentListener(freeLight, [](SceneObject& l, const Wheel&) { l.SetActive(false); });
+    return freeWheel;
+}
+
+// A classic wheel scene: the ring of lamp grids ("Canvas/Ring/Grid0" ...) with its light round the small
+// slot, the round loop, the doors and the decorations; at its end the rounds' booked amounts join the
+// balance and the title comes back.
+void BuildClassicWheelScene(platform::Scene& scene, const ClassicWheelTitle& t) {
     scenes::BuildSceneChangeKit(scene);
     RegisterClassicReelStateBehaviour();
     auto bundle = scenes::OpenSlotTitleBundle(kRovuzizi);
     ClassicAssets assets;
-    if (bundle) assets = LoadClassicAssets(*bundle, kRovuzizeGameId);
-    const auto mary = RovuziziMaryParameter();
-    const auto keys = RovuziziWheelKeys();
+    if (bundle) assets = LoadClassicAssets(*bundle, t.gameId);
+    const auto mary = t.ring;
+    const auto keys = t.keys;
 
     SceneObject* canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<platform::Canvas>();
@@ -968,13 +1013,14 @@ void BuildRovuziziBonusGame(platform::Scene& scene) {
     SceneObject* slotObject = SceneObject::Create("WheelSlotsMachine");
     auto* slotsBackend = slotObject->AddComponent<WheelSlotsMachineBackend>();
     slotsBackend->_SymbolRankParameter = keys;
-    slotsBackend->_Types = {0};
-    slotsBackend->_Indices = {-1};
+    const auto reelCount = static_cast<size_t>(t.smallSlot->ReelCount());
+    slotsBackend->_Types.assign(reelCount, 0);
+    slotsBackend->_Indices.assign(reelCount, -1);
     auto* slots = slotObject->AddComponent<WheelSlotsMachine>();
     auto gameParameter = std::make_shared<SlotModule::SlotModule_SlotsMachineParameter>();
-    gameParameter->GameId(kRovuzizeGameId);
+    gameParameter->GameId(t.gameId);
     slots->_SlotModule_SlotMachineParameter = gameParameter;
-    slots->_SlotsMachineParameter = RovuziziSmallSlot();
+    slots->_SlotsMachineParameter = t.smallSlot;
     slots->_BackendType = BackendType::Server;
     slots->FreeSpin(true);
     ClassicReels reels = BuildClassicReels(*canvas, *slots, slots->_SlotsMachineParameter);
@@ -1003,7 +1049,8 @@ void BuildRovuziziBonusGame(platform::Scene& scene) {
     wheel->_BackendType = BackendType::Server;
 
     // the ring and its light
-    SceneObject* ring = ClassicRect(*canvas, kWheelRing, {2 * kWheelRadius + 80, 2 * kWheelRadius + 80}, {0, 0});
+    constexpr float kRingSize = 580.0f;
+    SceneObject* ring = ClassicRect(*canvas, kWheelRing, {kRingSize, kRingSize}, {0, 0});
     for (const auto& grid : mary->IndexAndPosition()) {
         SceneObject* cell = ClassicRect(*ring, "Grid" + std::to_string(grid.GridIndex), {56, 44}, grid.Position);
         cell->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 60, 110));
@@ -1011,9 +1058,9 @@ void BuildRovuziziBonusGame(platform::Scene& scene) {
             WheelPayTable::WheelPrize(mary->SymbolIdentities(), mary->IndexAndPosition(), grid.GridIndex, 1);
         auto* label = ClassicRect(*cell, "Label", {56, 44}, {0, 0})->AddComponent<platform::Text>();
         label->setFontSize(16);
-        label->setText(prize.MaryPrize.Type == ReflectionType::WinPrize
-                           ? platform::Format("x{0}", prize.MaryPrize.Value)
-                           : std::string("LUCKY"));
+        label->setText(prize.MaryPrize.Type == ReflectionType::WinPrize ? platform::Format("x{0}", prize.MaryPrize.Value)
+                       : prize.MaryPrize.Type == ReflectionType::Wild   ? std::string("WILD")
+                                                                        : std::string("LUCKY"));
     }
     SceneObject* light = ClassicRect(*ring, "Light", {64, 52}, {0, 0});
     light->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(255, 220, 60, 160));
@@ -1047,22 +1094,26 @@ void BuildRovuziziBonusGame(platform::Scene& scene) {
     spin->_FinalDuration = 0.1f;
     auto* slotWin = ClassicStep<WheelSlotsWinPlayer>(*flow, "WheelSlotsWinPlayer");
     slotWin->_duration = 0.5f;
-    slotWin->_parameter = RovuziziSmallSlotPrizes();
+    slotWin->_parameter = t.smallSlotPrizes;
     auto* score = ClassicStep<WheelScorePlayer>(*flow, "WheelScorePlayer");
     auto* controller = ClassicStep<WheelBonusGameController>(*flow, "WheelBonusGameController");
     controller->_addTimesDuration = 1.0f;
     auto* door = ClassicStep<DoorController>(*flow, "DoorController");
     door->_duration = 0.5f;
-    auto* start = flow->AddComponent<RovuziziWheelStart>();
+    auto* start = flow->AddComponent<ClassicWheelStart>();
     start->run = run;
     start->door = door;
     start->choice = choice;
+    start->gameId = t.gameId;
+    start->rollEveryRound = t.rollEveryRound;
 
     // the decorations: the ring's animator plays "Open" when the rounds are announced; the banner hides
     // itself at its clip's end
     SceneObject* decorations = SceneObject::Create("SceneAttachController");
     auto* attach = decorations->AddComponent<SceneAttachController>();
-    attach->_animator.emplace_back(ring->AddComponent<platform::Animator>());
+    auto* ringAnimator = ring->AddComponent<platform::Animator>();
+    ringAnimator->setRuntimeAnimatorController(ClassicWheelRingController());
+    attach->_animator.emplace_back(ringAnimator);
     auto* attachObject = flow->AddComponent<SceneAttachObject>();
     SceneObject* banner = ClassicRect(*canvas, "WheelBanner", {360, 60}, {0, 250});
     auto* bannerAnimation = banner->AddComponent<AnimationController>();
@@ -1071,12 +1122,17 @@ void BuildRovuziziBonusGame(platform::Scene& scene) {
     flow->AddComponent<DebugState>();
 #endif
 
-    using Wheel = std::shared_ptr<WheelResponse>;
     controller->_OnAddTimes.AddPersistentListener(attachObject,
                                                   [](SceneAttachObject& a, float) { a.DoScenePlay("Open"); });
+    // the prize animation's events: a prize shown plays the ring's "Win", its booking plays "Idle"
+    auto* anima = ring->AddComponent<WinPrizeAnimaManager>();
+    anima->_OnWin.AddPersistentListener(attachObject, [](SceneAttachObject& a) { a.DoScenePlay("Win"); });
+    anima->_WinStop.AddPersistentListener(attachObject, [](SceneAttachObject& a) { a.DoScenePlay("Idle"); });
+    prize->_OnWinPrize.AddPersistentListener(anima, [](WinPrizeAnimaManager& a, double) { a.Win(); });
+    score->_OnPlay.AddPersistentListener(anima, [](WinPrizeAnimaManager& a, double) { a.WinStop(); });
     door->_OnOpen.AddPersistentListener(controller, [](WheelBonusGameController& c, const Wheel&) { c.Initialize(); });
-    controller->_OnAddTimes.AddPersistentListener(rounds, [](platform::Text& t, float n) {
-        t.setText(platform::Format("WHEEL ROUNDS {0}", static_cast<int32_t>(n)));
+    controller->_OnAddTimes.AddPersistentListener(rounds, [](platform::Text& r, float n) {
+        r.setText(platform::Format("WHEEL ROUNDS {0}", static_cast<int32_t>(n)));
     });
     controller->_OnWheelRun.AddPersistentListener(wheel, [](WheelMachine& m, const Wheel& r) { m.Spin(r); });
     wheel->_OnSpin.AddPersistentListener(prize, [](WheelPayResultPlayer& p, const Wheel&) { p.WheelStart(); });
@@ -1086,39 +1142,85 @@ void BuildRovuziziBonusGame(platform::Scene& scene) {
     run->_WheelStop.AddPersistentListener(pays, [](WheelPayTable& p, const Wheel& r) { p.GeneratePrizes(r); });
     for (WheelResponseEvent* e : {&pays->_OnStop, &pays->_OnPass})
         e->AddPersistentListener(prize, [](WheelPayResultPlayer& p, const Wheel& r) { p.PlayNew(r); });
-    for (WheelResponseEvent* e : {&prize->_OnStop, &prize->_OnPass, &prize->_OnFreeGame})
-        e->AddPersistentListener(score, [](WheelScorePlayer& p, const Wheel& r) { p.Play(r); });
-    prize->_OnWinPrize.AddPersistentListener(prizeText, [](platform::Text& t, double v) { t.setText(WheelAmount(v)); });
-    // the lucky grid hands the round to the small slot, which spins until its exit cell
-    prize->_OnLucky.AddPersistentListener(slots, [](WheelSlotsMachine& m, const Wheel&) { m.Spin(); });
+    prize->_OnWinPrize.AddPersistentListener(prizeText, [](platform::Text& p, double v) { p.setText(WheelAmount(v)); });
+    auto spinSlot = [](WheelSlotsMachine& m, const Wheel&) { m.Spin(); };
+    if (t.rollEveryRound) {
+        // every round's prize hands it to the small slot, which spins once with the round's roll
+        for (WheelResponseEvent* e : {&prize->_OnStop, &prize->_OnPass, &prize->_OnFreeGame, &prize->_OnLucky})
+            e->AddPersistentListener(slots, spinSlot);
+    } else {
+        // the lucky grid hands the round to the small slot, which spins until its exit cell
+        for (WheelResponseEvent* e : {&prize->_OnStop, &prize->_OnPass, &prize->_OnFreeGame})
+            e->AddPersistentListener(score, [](WheelScorePlayer& p, const Wheel& r) { p.Play(r); });
+        prize->_OnLucky.AddPersistentListener(slots, spinSlot);
+        slotWin->_OnStop.AddPersistentListener(slots, spinSlot);
+    }
     slots->_OnWheelSlotsSpin.AddPersistentListener(spin, [](WheelSpinPlayer& p, const Wheel& r) { p.Play(r); });
     for (WheelResponseEvent* e : {&spin->_OnStop, &spin->_OnPass})
         e->AddPersistentListener(slotWin, [](WheelSlotsWinPlayer& p, const Wheel& r) { p.Play(r); });
-    spin->_OnStop.AddPersistentListener(cellText, [](platform::Text& t, const Wheel& r) {
-        const auto& window = r->WindowSymbolAndAttachementRanks;
-        t.setText(window && !window->empty() ? SymbolRankName(window->front().Rank) : std::string());
+    spin->_OnStop.AddPersistentListener(cellText, [](platform::Text& c, const Wheel& r) {
+        std::string shown;
+        if (r->WindowSymbolAndAttachementRanks)
+            for (const auto& cell : *r->WindowSymbolAndAttachementRanks)
+                shown += (shown.empty() ? "" : " ") + SymbolRankName(cell.Rank);
+        c.setText(shown);
     });
-    slotWin->_OnStop.AddPersistentListener(slots, [](WheelSlotsMachine& m, const Wheel&) { m.Spin(); });
-    for (WheelResponseEvent* e : {&slotWin->_OnBack, &slotWin->_OnPass})
-        e->AddPersistentListener(score, [](WheelScorePlayer& p, const Wheel& r) { p.Play(r); });
+    // the small slot's end: its pay line over its cells, then the round's score, or first its free spins
+    SceneObject* lineObject = flow->CreateChild("WheelLinePayResultPlayer");
+    SceneObject* line = lineObject->CreateChild("Line0");
+    line->SetActive(false);
+    std::vector<platform::Ref<Symbol>> cells;
+    for (Symbol* symbol : slots->GetWindowSymbols()) cells.emplace_back(symbol);
+    line->AddComponent<Linelegacy>()->SetSymbols(std::move(cells));
+    auto* linePay = lineObject->AddComponent<WheelLinePayResultPlayer>();
+    linePay->_MaryParameter = mary;
+    linePay->_EffectRoot = reels.root ? reels.root->transform() : nullptr;
+    std::vector<WheelResponseEvent*> slotEnd = {&slotWin->_OnBack, &slotWin->_OnPass};
+    if (t.rollEveryRound) slotEnd.push_back(&slotWin->_OnStop);
+    for (WheelResponseEvent* e : slotEnd)
+        e->AddPersistentListener(linePay, [](WheelLinePayResultPlayer& p, const Wheel& r) { p.Play(r); });
+    linePay->_OnLineWinPrize.AddPersistentListener(prizeText,
+                                                   [](platform::Text& p, double v) { p.setText(WheelAmount(v)); });
+    std::vector<WheelResponseEvent*> linesEnd = {&linePay->_OnWheelStop, &linePay->_OnWheelPass};
+    if (t.freeWheel) {
+        FreeWheelProcessing* freeWheel = BuildClassicFreeWheel(*flow, *canvas, *ring, t, *prizeText, *score);
+        for (WheelResponseEvent* e : linesEnd)
+            e->AddPersistentListener(freeWheel, [](FreeWheelProcessing& f, const Wheel& r) { f.Spin(r); });
+    } else {
+        for (WheelResponseEvent* e : linesEnd)
+            e->AddPersistentListener(score, [](WheelScorePlayer& p, const Wheel& r) { p.Play(r); });
+    }
     slotWin->_OnWinPriz.AddPersistentListener(prizeText,
-                                              [](platform::Text& t, double v) { t.setText(WheelAmount(v)); });
+                                              [](platform::Text& p, double v) { p.setText(WheelAmount(v)); });
     auto booked = std::make_shared<double>(0);
-    score->_OnPlay.AddPersistentListener(winText, [booked](platform::Text& t, double v) {
+    score->_OnPlay.AddPersistentListener(winText, [booked](platform::Text& w, double v) {
         *booked += v;
-        t.setText(WheelAmount(*booked));
+        w.setText(WheelAmount(*booked));
     });
     for (WheelResponseEvent* e : {&score->_OnStop, &score->_OnPass})
         e->AddPersistentListener(controller, [](WheelBonusGameController& c, const Wheel&) { c.Next(); });
     // the wheel is over: the rounds' booked amounts join the player's balance (the server paid them with
     // the spin that won the wheel), its rows are spent, and the title takes the booked totals back
-    controller->_OnFinish.AddPersistentListener(controller, [booked](WheelBonusGameController&, const Response&) {
+    const std::string title = t.title;
+    controller->_OnFinish.AddPersistentListener(controller, [booked, title](WheelBonusGameController&, const Response&) {
         if (PlayerProxy::IsExist() && *booked > 0) PlayerProxy::Instance()->AddGold(*booked);
         *booked = 0;
         if (BonusGameProxy::IsExist()) BonusGameProxy::Instance()->ClearAll();
         if (GameProxy::IsExist()) GameProxy::Instance()->WheelResponse(WheelResponse{});
-        ClassicGoTo(kRovuzizi);
+        ClassicGoTo(title);
     });
+}
+
+void BuildRovuziziBonusGame(platform::Scene& scene) {
+    BuildClassicWheelScene(scene, RovuziziWheelTitle());
+}
+
+void BuildClassic1009BonusGame(platform::Scene& scene) {
+    BuildClassicWheelScene(scene, Classic1009WheelTitle());
+}
+
+void BuildClassic1001BonusGame(platform::Scene& scene) {
+    BuildClassicWheelScene(scene, Classic1001WheelTitle());
 }
 
 // ---- the VadavIrav pick ----
@@ -1586,6 +1688,10 @@ void RegisterClassicTitleScenes() {
     platform::SceneRegistry::Register(kVadavIravBonusGame, BuildVadavIravBonusGame);
     platform::SceneRegistry::Register(kVadovAdiziClickSelect, BuildVadovAdiziClickSelect);
     platform::SceneRegistry::Register(kVarurIzoruLanes, BuildVarurIzoruLanes);
+    // the 1009 and 1001 wheels
+    platform::SceneRegistry::Register(kClassic1009, BuildClassic1009);
+    platform::SceneRegistry::Register(kClassic1009BonusGame, BuildClassic1009BonusGame);
+    platform::SceneRegistry::Register(kClassic1001BonusGame, BuildClassic1001BonusGame);
 }
 
 }  // namespace classic_titles

@@ -10,6 +10,11 @@
 //       ("Canvas/Ring/Light") round a one-cell small slot ("Canvas/ClassicMachine", its symbol in
 //       "Canvas/SmallSlotText"); "Canvas/WheelRounds" shows the rounds won, "Canvas/WheelPrize" the last
 //       prize shown and "Canvas/WheelWin" what the wheel has booked.
+//   "Classic1009" (game 1009, on Rovuzizi's bundle): a line machine like Rovuzizi whose spins may win the
+//       wheel "Classic1009_BonusGame": the same ring and texts round a three-reel small slot that spins once
+//       a round; a round whose lamp is the all-wild grid then runs "Canvas/Ring/FreeLight" up to three
+//       times to the server's lamps ("Canvas/FreeWheelText" counts them), each free spin paying its prize.
+//   "Classic1001_BonusGame" (Classic1001's wheel, the same as 1009's without the free spins).
 //   "VadavIrav" (game 1002, on Rovuzizi's bundle): a line machine like Rovuzizi whose spins may win the pick
 //       "VadavIrav_BonusGame": three items ("Canvas/Item0" ...) with their clocks ("Canvas/Clock0" ...);
 //       the picked item's prizes show in "Canvas/PickWin", and the title comes back at the exit.
@@ -44,6 +49,13 @@ inline constexpr const char* kWheelRounds = "WheelRounds";       // under "Canva
 inline constexpr const char* kWheelPrize = "WheelPrize";         // under "Canvas"
 inline constexpr const char* kWheelWin = "WheelWin";             // under "Canvas"
 inline constexpr const char* kWheelSmallSlot = "SmallSlotText";  // under "Canvas"
+// the wheel of game 1009 and its title, and the wheel of Classic1001
+inline constexpr const char* kClassic1009 = "Classic1009";
+inline constexpr const char* kClassic1009GameId = "1009";
+inline constexpr const char* kClassic1009BonusGame = "Classic1009_BonusGame";
+inline constexpr const char* kClassic1001BonusGame = "Classic1001_BonusGame";
+inline constexpr const char* kWheelFreeLight = "FreeLight";      // under "Canvas/Ring"
+inline constexpr const char* kWheelFreeSpins = "FreeWheelText";  // under "Canvas"
 
 void RegisterClassicTitleScenes();
 

@@ -232,20 +232,33 @@ void WheelRunPlayer::ShowLight(int32_t grid) {
 }
 
 void WheelRunPlayer::Go(std::shared_ptr<WheelResponse> response) {
-    if (!response || !response->HasState(WheelResponse::WheelState::GoRound) || !_maryParameter) return;
+    if (!response || !response->HasState(WheelResponse::WheelState::GoRound)) return;
+    // a divisor of 0 would make the first wait endless: it counts as 1
+    StartRun(std::move(response), _runingNextTime / static_cast<float>(_startCount > 0 ? _startCount : 1), true);
+}
+
+void FreeWheelRunPlayer::Go(std::shared_ptr<WheelResponse> response) {
+    if (!response || Running()) return;
+    _startIndex = GameProxy::IsExist() ? GameProxy::Instance()->WheelResponse().WindowStartIndex
+                                       : response->WindowStartIndex;
+    StartRun(std::move(response), _runingNextTime * static_cast<float>(_startCount > 0 ? _startCount : 1), false);
+}
+
+void WheelRunPlayer::StartRun(std::shared_ptr<WheelResponse> response, float firstInterval, bool clearGoRound) {
+    if (!_maryParameter) return;
     const int32_t n = static_cast<int32_t>(_maryParameter->IndexAndPosition().size());
     if (n == 0) return;
+    if (_startIndex < 0 || _startIndex >= n) _startIndex = 0;
     int32_t t = response->WindowTargetIndex;
     if (t >= n) t -= n;
     _targetGrid = t;
-    // a divisor of 0 would make the first wait endless: it counts as 1
-    _startNextTime = _runingNextTime / static_cast<float>(_startCount > 0 ? _startCount : 1);
+    _startNextTime = firstInterval;
     _gridCount = RunDistance(n, _startIndex, t, _roundTimes, _skipGridCount);
     _steps = 0;
-    _Coroutine = StartCoroutine(RunRoutine(std::move(response)));
+    _Coroutine = StartCoroutine(RunRoutine(std::move(response), clearGoRound));
 }
 
-platform::Routine WheelRunPlayer::RunRoutine(std::shared_ptr<WheelResponse> response) {
+platform::Routine WheelRunPlayer::RunRoutine(std::shared_ptr<WheelResponse> response, bool clearGoRound) {
     const int32_t n = static_cast<int32_t>(_maryParameter->IndexAndPosition().size());
     const int32_t k = _skipGridCount + 1 > 0 ? _skipGridCount + 1 : 1;
     while (true) {
@@ -263,7 +276,7 @@ platform::Routine WheelRunPlayer::RunRoutine(std::shared_ptr<WheelResponse> resp
         ++_steps;
     }
     response->WindowStartIndex = _startIndex;
-    response->RemoveState(WheelResponse::WheelState::GoRound);
+    if (clearGoRound) response->RemoveState(WheelResponse::WheelState::GoRound);
     WheelKeepRecord(*response);
     co_await platform::WaitForSeconds{_stopWaitTime};
     _WheelStop.Invoke(response);

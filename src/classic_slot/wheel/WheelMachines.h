@@ -2,7 +2,8 @@
 // grids: it asks WheelBackend for a round and hands the filled WheelResponse to the ring's players.
 // WheelSlotsMachine is the small slot inside the ring, whose spins come from WheelSlotsMachineBackend.
 // WheelSpinPlayer spins and stops the small slot's reels; WheelRunPlayer moves the light from grid to
-// grid until it lands on the round's target grid. Each player passes the record on at once when its flag
+// grid until it lands on the round's target grid, and FreeWheelRunPlayer does the same for a free wheel
+// spin (from the grid the last run left the light on, whatever the record's flags). Each player passes the record on at once when its flag
 // is not set, and otherwise clears its flag when it has played and raises its stop event.
 #pragma once
 
@@ -117,8 +118,21 @@ class WheelRunPlayer : public platform::Component {
     // The distance of a run of `grids` grids from `start` to `target`, a multiple of the step.
     static int32_t RunDistance(int32_t grids, int32_t start, int32_t target, int32_t roundTimes, int32_t skip);
 
+  protected:
+    // Runs the light from `_startIndex` to the record's target; the landing stores the grid and, when
+    // `clearGoRound`, clears the run's flag.
+    void StartRun(std::shared_ptr<WheelResponse> response, float firstInterval, bool clearGoRound);
+
   private:
     void ShowLight(int32_t grid);
-    platform::Routine RunRoutine(std::shared_ptr<WheelResponse> response);
+    platform::Routine RunRoutine(std::shared_ptr<WheelResponse> response, bool clearGoRound);
     platform::Coroutine _Coroutine;
+};
+
+// The light run of a free wheel spin: it always runs, starts on the grid stored in the game state's
+// record (where the last run landed), its first interval is _runingNextTime times _startCount, and its
+// landing clears no flag.
+class FreeWheelRunPlayer : public WheelRunPlayer {
+  public:
+    void Go(std::shared_ptr<WheelResponse> response);
 };

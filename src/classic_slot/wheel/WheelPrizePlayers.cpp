@@ -2,12 +2,49 @@
 
 #include <algorithm>
 
+#include "classic_slot/core/ClassicEffects.h"
+#include "classic_slot/core/Symbol.h"
 #include "classic_slot/wheel/WheelMachines.h"
+#include "foundation/effects/Effect.h"
+#include "foundation/effects/EffectPool.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/RectTransform.h"
 #include "content/MultilanguageManager.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "lobby/CallerProxy.h"
 #include "platform/audio/AudioClip.h"
 #include "slot/core/GameProxy.h"
+
+namespace {
+
+// The end of a prize: the record's prize flag is cleared and its stop event raised, unless free ring
+// rounds were won, which go on with the flag kept.
+template <class Player>
+void WheelPrizeEnd(Player& player, const std::shared_ptr<WheelResponse>& response) {
+    player.wheelIn = false;
+    if (response->ExtraRoundTimes < 1) {
+        response->RemoveState(WheelResponse::WheelState::OnPrize);
+        WheelKeepRecord(*response);
+        player._OnStop.Invoke(response);
+    } else {
+        player._OnFreeGame.Invoke(response);
+    }
+}
+
+// The step contract: a record without the step's flag is passed on at once, else the step starts.
+template <class State, class Start>
+void WheelPrizeStep(const std::shared_ptr<WheelResponse>& response, State flag, WheelResponseEvent& pass,
+                    Start start) {
+    if (!response) return;
+    if (!response->HasState(flag)) {
+        pass.Invoke(response);
+        return;
+    }
+    start();
+}
+
+}  // namespace
 
 // ---- WheelPayTable ----
 
@@ -54,12 +91,8 @@ void WheelPayResultPlayer::Play(std::shared_ptr<WheelResponse> response) {
 }
 
 void WheelPayResultPlayer::PlayNew(std::shared_ptr<WheelResponse> response) {
-    if (!response) return;
-    if (!response->HasState(WheelResponse::WheelState::OnPrize)) {
-        _OnPass.Invoke(response);
-        return;
-    }
-    _Coroutine = StartCoroutine(PrizeRoutine(std::move(response)));
+    WheelPrizeStep(response, WheelResponse::WheelState::OnPrize, _OnPass,
+                   [&] { _Coroutine = StartCoroutine(PrizeRoutine(response)); });
 }
 
 platform::Routine WheelPayResultPlayer::PrizeRoutine(std::shared_ptr<WheelResponse> response) {
@@ -93,25 +126,37 @@ platform::Routine WheelPayResultPlayer::PrizeRoutine(std::shared_ptr<WheelRespon
             co_return;
     }
     co_await platform::WaitForSeconds{_duration};
+    WheelPrizeEnd(*this, response);
+}
+
+// ---- FreeWheelPayResultPlayer ----
+
+void FreeWheelPayResultPlayer::Play(std::shared_ptr<WheelResponse> response) {
     wheelIn = false;
-    if (response->ExtraRoundTimes < 1) {
-        response->RemoveState(WheelResponse::WheelState::OnPrize);
-        WheelKeepRecord(*response);
-        _OnStop.Invoke(response);
-    } else {
-        _OnFreeGame.Invoke(response);
+    WheelPrizeStep(response, WheelResponse::WheelState::OnPrize, _OnPass,
+                   [&] { _Coroutine = StartCoroutine(PrizeRoutine(response)); });
+}
+
+platform::Routine FreeWheelPayResultPlayer::PrizeRoutine(std::shared_ptr<WheelResponse> response) {
+    co_await platform::WaitUntil{[this] { return wheelIn; }};
+    co_await platform::WaitForSeconds{0.3f};
+    const MaryPrize prize = response->WheelFreeTimePayResult.MaryPrize;
+    if (prize.Type == ReflectionType::WinPrize) {
+        if (prize.Value > 0) {
+            _OnWinPrize.Invoke(prize.Value);
+            _OnWinPrizeAudio.Invoke(_winPrizeAudio);
+            response->CurrentScore += prize.Value;
+        }
+        _duration = _winDuration;
     }
+    co_await platform::WaitForSeconds{_duration};
+    WheelPrizeEnd(*this, response);
 }
 
 // ---- WheelSlotsWinPlayer ----
 
 void WheelSlotsWinPlayer::Play(std::shared_ptr<WheelResponse> response) {
-    if (!response) return;
-    if (!response->HasState(ProcessState::Win)) {
-        _OnPass.Invoke(response);
-        return;
-    }
-    _Coroutine = StartCoroutine(WinRoutine(std::move(response)));
+    WheelPrizeStep(response, ProcessState::Win, _OnPass, [&] { _Coroutine = StartCoroutine(WinRoutine(response)); });
 }
 
 platform::Routine WheelSlotsWinPlayer::WinRoutine(std::shared_ptr<WheelResponse> response) {
@@ -139,6 +184,82 @@ platform::Routine WheelSlotsWinPlayer::WinRoutine(std::shared_ptr<WheelResponse>
         response->RemoveState(ProcessState::Win);
         WheelKeepRecord(*response);
         _OnBack.Invoke(response);
+    }
+}
+
+// ---- WheelLinePayResultPlayer ----
+
+void WheelLinePayResultPlayer::Awake() {
+    _Lines.clear();
+    for (auto* line : sceneObject()->GetComponentsInChildren<Linelegacy>(true)) _Lines.emplace_back(line);
+}
+
+void WheelLinePayResultPlayer::Play(std::shared_ptr<WheelResponse> response) {
+    WheelPrizeStep(response, ProcessState::LinePayResults, _OnWheelPass,
+                   [&] { _Coroutine = StartCoroutine(LineRoutine(response)); });
+}
+
+platform::Routine WheelLinePayResultPlayer::LineRoutine(std::shared_ptr<WheelResponse> response) {
+    const auto results = response->LinePayResults.value_or(std::vector<LinePayResult>{});
+    _ShowCoroutine = StartCoroutine(LineShow(results));
+    co_await LinkPrize(response);
+    for (const auto& result : results) response->CurrentScore += result.PayPrize.Prize;
+    response->RemoveState(ProcessState::LinePayResults);
+    WheelKeepRecord(*response);
+    _OnWheelStop.Invoke(response);
+}
+
+platform::Routine WheelLinePayResultPlayer::LineShow(std::vector<LinePayResult> results) {
+    double total = 0;
+    for (const auto& result : results) {
+        const double prize = result.PayPrize.Prize;
+        if (prize < 1) continue;
+        const auto index = static_cast<size_t>(result.LineIndex);
+        Linelegacy* line = result.LineIndex >= 0 && index < _Lines.size() ? _Lines[index].get() : nullptr;
+        ClassicLiveEffects shown;
+        if (line) {
+            const int32_t cells = static_cast<int32_t>(line->Symbols().size());
+            for (int32_t k = 0; k < result.PayPrize.Count && k < cells; ++k) {
+                Symbol* symbol = line->SymbolAt(result.IsLeftStart ? k : cells - 1 - k);
+                Effect* effect = ClassicSpawnAt(symbol ? symbol->HitEffectName() : std::string(), symbol, nullptr);
+                if (!effect) continue;
+                if (_EffectRoot) effect->transform()->SetParent(_EffectRoot.get(), true);
+                if (_effectSize.x != 0 || _effectSize.y != 0)
+                    if (auto* rect = platform::RectTransform::Of(effect->sceneObject())) rect->setSizeDelta(_effectSize);
+                shown.Track(effect, this, line->sceneObject());
+                effect->Play();
+            }
+            // the last effect's stop hides the line; a line that got none is hidden at once
+            line->sceneObject()->SetActive(!shown.Empty());
+        }
+        total += prize;
+        if (ClassicMachineSkip()) continue;
+        _OnLineWinPrize.Invoke(prize);
+        while (!shown.Empty() && !ClassicMachineSkip()) co_await platform::NextFrame{};
+    }
+    if (ClassicMachineSkip() && total > 0) _OnSkip.Invoke(total);
+    auto anyShown = [this] {
+        return std::any_of(_Lines.begin(), _Lines.end(),
+                           [](const auto& l) { return l && l->sceneObject()->activeSelf(); });
+    };
+    while (anyShown()) co_await platform::NextFrame{};
+}
+
+platform::Routine WheelLinePayResultPlayer::LinkPrize(std::shared_ptr<WheelResponse> response) {
+    if (!response->LinePayResults || response->LinePayResults->empty() || !_MaryParameter || !EffectPool::IsExist())
+        co_return;
+    const int32_t count = response->LinePayResults->front().PayPrize.Count;
+    for (const auto& link : _MaryParameter->LinkPrizeIconPosition()) {
+        if (link.LinkCount != count) continue;
+        Effect* effect = EffectPool::Instance()->GetEffect(link.EffectName, platform::Vector3{link.Position.x, link.Position.y, 0},
+                                                           platform::Quaternion::identity(), _EffectRoot.get());
+        if (!effect) co_return;
+        if (auto* rect = platform::RectTransform::Of(effect->sceneObject())) rect->setAnchoredPosition(link.Position);
+        ClassicLiveEffects playing;
+        playing.Track(effect, this);
+        effect->Play();
+        while (!playing.Empty()) co_await platform::NextFrame{};
+        co_return;
     }
 }
 

@@ -1,7 +1,8 @@
 // The players that follow the light's landing on a classic wheel: WheelPayTable chooses the target
 // grid's prize, WheelPayResultPlayer shows it (coins, exit, free rounds, or the lucky path that hands the
-// round to the small slot), WheelSlotsWinPlayer pays the small slot's window from the line prize table,
-// and WheelScorePlayer books the round into the main game's record and checks it against the server's
+// round to the small slot), FreeWheelPayResultPlayer shows the prize of a free wheel spin,
+// WheelSlotsWinPlayer pays the small slot's window from the line prize table,
+// WheelLinePayResultPlayer shows the small slot's pay lines and link prize, and WheelScorePlayer books the round into the main game's record and checks it against the server's
 // figure. Each passes the record on at once when its flag is not set.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "classic_slot/core/Linelegacy.h"
 #include "classic_slot/core/SlotsMachineParameter.h"
 #include "classic_slot/wheel/WheelResponse.h"
 #include "foundation/core/Event.h"
@@ -18,6 +20,7 @@
 
 namespace platform {
 class AudioClip;
+class Transform;
 }
 
 class WheelPayTable : public platform::Component {
@@ -54,6 +57,29 @@ class WheelPayResultPlayer : public platform::Component {
     platform::Coroutine _Coroutine;
 };
 
+// The prize of a free wheel spin (the record's WheelFreeTimePayResult): a coin prize is shown and added to
+// the record's CurrentScore; any other kind only waits. Its end is the ring prize's.
+class FreeWheelPayResultPlayer : public platform::Component {
+  public:
+    std::shared_ptr<MaryParameter> _maryParameter;
+    std::string _exitName;
+    float _duration = 0;
+    float _winDuration = 1, _exitDuration = 1, _luckyDuration = 1;
+    std::shared_ptr<platform::AudioClip> _winPrizeAudio;
+    DoubleEvent _OnWinPrize;
+    Event<> _OnExit, _OnLuckyAudio;
+    WheelResponseEvent _OnFreeGame, _OnLucky, _OnStop, _OnPass;
+    Event<std::shared_ptr<platform::AudioClip>> _OnWinPrizeAudio;
+    bool wheelIn = false;  // the free spin's light has landed
+
+    void Play(std::shared_ptr<WheelResponse> response);
+    void WheelStop() { wheelIn = true; }
+
+  private:
+    platform::Routine PrizeRoutine(std::shared_ptr<WheelResponse> response);
+    platform::Coroutine _Coroutine;
+};
+
 class WheelSlotsWinPlayer : public platform::Component {
   public:
     float _duration = 0;
@@ -66,6 +92,39 @@ class WheelSlotsWinPlayer : public platform::Component {
   private:
     platform::Routine WinRoutine(std::shared_ptr<WheelResponse> response);
     platform::Coroutine _Coroutine;
+};
+
+// The small slot's pay lines: each line result of a prize of 1 or more lights its symbols' hit effects
+// and is announced (only counted while the machine skips); the link prize of the first line's length plays
+// its effect; the lines' prizes join the record's CurrentScore.
+class WheelLinePayResultPlayer : public platform::Component {
+  public:
+    std::shared_ptr<MaryParameter> _MaryParameter;
+    platform::Ref<platform::Transform> _EffectRoot;
+    platform::Vector2 _effectSize{0, 0};
+    std::vector<platform::Ref<Linelegacy>> _Lines;  // the line objects among the children, found at creation
+    DoubleEvent _OnLineWinPrize, _OnSkip;
+    WheelResponseEvent _OnWheelStop, _OnWheelPass;
+
+    void Play(std::shared_ptr<WheelResponse> response);
+
+  protected:
+    void Awake() override;
+
+  private:
+    platform::Routine LineRoutine(std::shared_ptr<WheelResponse> response);
+    platform::Routine LineShow(std::vector<LinePayResult> results);
+    platform::Routine LinkPrize(std::shared_ptr<WheelResponse> response);
+    platform::Coroutine _Coroutine, _ShowCoroutine;
+};
+
+// Two events for the prize animations to raise.
+class WinPrizeAnimaManager : public platform::Component {
+  public:
+    Event<> _OnWin, _WinStop;
+
+    void Win() { _OnWin.Invoke(); }
+    void WinStop() { _WinStop.Invoke(); }
 };
 
 class WheelScorePlayer : public platform::Component {

@@ -256,6 +256,143 @@ TEST_F(WheelTest, TheLightRunsWholeTurnsInStepsAndLandsOnItsTarget) {
     EXPECT_EQ(stops, 1);
 }
 
+// A free spin's run starts on the grid the game state's record stands on, runs whatever the record's
+// flags and clears none of them.
+TEST_F(WheelTest, AFreeWheelRunStartsWhereTheLastRunLandedAndClearsNoFlag) {
+    Build("1009");
+    platform::SceneObject* light = nullptr;
+    FreeWheelRunPlayer* run = nullptr;
+    LoadScene(
+        [&](platform::Scene& s) {
+            platform::SceneObject* o = s.CreateObject("FreeRun");
+            light = o->CreateChild("Light");
+            run = o->AddComponent<FreeWheelRunPlayer>();
+        },
+        "FreeRun", platform::LoadSceneMode::Additive);
+    run->_light = light;
+    run->_maryParameter = mary;
+    run->_roundTimes = 0;
+    int stops = 0;
+    run->_WheelStop.AddListener([&](const std::shared_ptr<WheelResponse>&) { ++stops; });
+    struct Case {
+        WheelResponse::WheelState flags;
+        int32_t start, target, steps;
+    } cases[] = {{WheelResponse::WheelState::GoRound, 3, 1, 4}, {WheelResponse::WheelState{}, 1, 5, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        game->WheelResponse().WindowStartIndex = c.start;
+        auto record = std::make_shared<WheelResponse>();
+        record->WheelStates(c.flags);
+        record->WindowTargetIndex = c.target;
+        const int before = stops;
+        run->Go(record);
+        Advance(10);
+        EXPECT_EQ(stops, before + 1);
+        EXPECT_EQ(run->_steps, c.steps);
+        EXPECT_EQ(record->WindowStartIndex, c.target);
+        EXPECT_EQ(game->WheelResponse().WindowStartIndex, c.target);
+        EXPECT_EQ(record->WheelStates(), c.flags);
+    }
+}
+
+// A free spin's prize: a coin prize is shown and counted, any other kind only waits; both end the prize.
+TEST_F(WheelTest, AFreeWheelPrizeShowsAndCountsCoinsOnly) {
+    Build("1009");
+    auto* prize = Find("Wheel")->AddComponent<FreeWheelPayResultPlayer>();
+    prize->_winDuration = prize->_duration = 0.1f;
+    struct Case {
+        ReflectionType type;
+        double value;
+        bool flagged;
+        std::vector<double> shown;
+        double counted;
+        int stops, passes;
+    } cases[] = {{ReflectionType::WinPrize, 300, true, {300}, 300, 1, 0},
+                 {ReflectionType::FreeGame, 5, true, {}, 0, 1, 0},
+                 {ReflectionType::WinPrize, 300, false, {}, 0, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        std::vector<double> shown;
+        int stops = 0, passes = 0;
+        prize->_OnWinPrize.RemoveAllListeners();
+        prize->_OnStop.RemoveAllListeners();
+        prize->_OnPass.RemoveAllListeners();
+        prize->_OnWinPrize.AddListener([&](double v) { shown.push_back(v); });
+        prize->_OnStop.AddListener([&](const std::shared_ptr<WheelResponse>&) { ++stops; });
+        prize->_OnPass.AddListener([&](const std::shared_ptr<WheelResponse>&) { ++passes; });
+        auto r = std::make_shared<WheelResponse>();
+        if (c.flagged) r->WheelStates(WheelResponse::WheelState::OnPrize);
+        r->WheelFreeTimePayResult.MaryPrize.Type = c.type;
+        r->WheelFreeTimePayResult.MaryPrize.Value = c.value;
+        // the ring's prize is not the free spin's
+        r->WheelPayResult.MaryPrize.Value = 7;
+        prize->Play(r);
+        Advance(1);
+        EXPECT_EQ(stops, 0);  // the prize waits for the free light's landing
+        prize->WheelStop();
+        Advance(2);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(r->CurrentScore, c.counted);
+        EXPECT_EQ(stops, c.stops);
+        EXPECT_EQ(passes, c.passes);
+        EXPECT_FALSE(r->HasState(WheelResponse::WheelState::OnPrize));
+    }
+}
+
+// The small slot's pay lines: only prizes of 1 or more are shown and announced, all of them counted; a
+// skipping machine announces their total once; a record without the step's flag passes.
+TEST_F(WheelTest, TheSmallSlotsLinesAnnounceWholePrizesAndCountAll) {
+    Build("1009");
+    WheelLinePayResultPlayer* lines = nullptr;
+    LoadScene(
+        [&](platform::Scene& s) {
+            platform::SceneObject* o = s.CreateObject("Lines");
+            for (int k = 0; k < 2; ++k) {
+                platform::SceneObject* line = o->CreateChild("Line" + std::to_string(k));
+                line->AddComponent<Linelegacy>();
+                line->SetActive(false);
+            }
+            lines = o->AddComponent<WheelLinePayResultPlayer>();
+        },
+        "Lines", platform::LoadSceneMode::Additive);
+    ASSERT_EQ(lines->_Lines.size(), 2u);
+    struct Case {
+        bool skip, flagged;
+        std::vector<double> announced, skipped;
+        int stops, passes;
+    } cases[] = {{false, true, {30}, {}, 1, 0}, {true, true, {}, {30}, 1, 0}, {false, false, {}, {}, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skip);
+        slots->Skip(c.skip);
+        std::vector<double> announced, skipped;
+        int stops = 0, passes = 0;
+        lines->_OnLineWinPrize.RemoveAllListeners();
+        lines->_OnSkip.RemoveAllListeners();
+        lines->_OnWheelStop.RemoveAllListeners();
+        lines->_OnWheelPass.RemoveAllListeners();
+        lines->_OnLineWinPrize.AddListener([&](double v) { announced.push_back(v); });
+        lines->_OnSkip.AddListener([&](double v) { skipped.push_back(v); });
+        lines->_OnWheelStop.AddListener([&](const std::shared_ptr<WheelResponse>&) { ++stops; });
+        lines->_OnWheelPass.AddListener([&](const std::shared_ptr<WheelResponse>&) { ++passes; });
+        auto r = std::make_shared<WheelResponse>();
+        if (c.flagged) r->SlotStates(ProcessState::LinePayResults);
+        LinePayResult half, whole;
+        half.LineIndex = 0;
+        half.PayPrize = {SymbolRank::Three, 3, 0.5};
+        whole.LineIndex = 1;
+        whole.PayPrize = {SymbolRank::Five, 3, 30};
+        r->LinePayResults = std::vector<LinePayResult>{half, whole};
+        lines->Play(r);
+        Advance(1);
+        EXPECT_EQ(announced, c.announced);
+        EXPECT_EQ(skipped, c.skipped);
+        EXPECT_EQ(stops, c.stops);
+        EXPECT_EQ(passes, c.passes);
+        EXPECT_EQ(r->CurrentScore, c.flagged ? 30.5 : 0);
+        EXPECT_FALSE(r->HasState(ProcessState::LinePayResults));
+    }
+}
+
 TEST_F(WheelTest, PrizesAndTheScoreCheckBookTheServersAmount) {
     Build();
     // a coin grid pays its value times the bet; another kind keeps its value
