@@ -107,6 +107,20 @@ void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_vi
     bool bonusEnded = false;
     Flow::Instance()->_OnStop.AddListener([&](const auto&) { bonusEnded = true; });
     const std::string spinButton = "Canvas/" + std::string(scenes::kSlotTitleSpinButton);
+    // as the bonus begins, the main reels have landed on the trigger's items: one a reel, on the cells
+    // (row, reel) (0, 0), (1, 1), (2, 2), (1, 3), (2, 4), and nowhere else
+    std::vector<std::vector<SlotModule_SymbolRank>> landed;
+    Flow::Instance()->_SetTotalTimes.AddListener([&](int32_t) {
+        if (!landed.empty()) return;
+        auto* machineObject = engine_->Find("Canvas/SlotsMachine");
+        auto* main = machineObject ? machineObject->GetComponent<SlotsMachine>() : nullptr;
+        if (!main) return;
+        for (const auto& reel : main->SlotModule_Reels) {
+            landed.emplace_back();
+            if (reel)
+                for (auto* symbol : reel->GetWindowSymbols()) landed.back().push_back(symbol->Rank());
+        }
+    });
 
     // every hint shown above the cells (a clone's each appearance is one hint) and the label it showed
     const std::string hintRoot = "Canvas/" + std::string(T::kName) + "_HintEffectRoot";
@@ -133,6 +147,13 @@ void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_vi
     ASSERT_TRUE(StepUntil([&] { return bonusEnded || ActiveScene() == "ExitRoom"; }));
     hook_ = nullptr;
     ASSERT_TRUE(bonusEnded);
+    ASSERT_EQ(landed.size(), 5u);
+    const size_t itemRow[] = {0, 1, 2, 1, 2};
+    for (size_t c = 0; c < landed.size(); ++c) {
+        ASSERT_EQ(landed[c].size(), 3u) << "reel " << c;
+        for (size_t r = 0; r < 3; ++r)
+            EXPECT_EQ(landed[c][r] == SlotModule_SymbolRank::ScatterA, r == itemRow[c]) << "reel " << c << " row " << r;
+    }
     // the items hinted (at least the one that lands in the bonus), each with its prize or jackpot: a
     // cell reel lands on the answer's cell, whose stage entry the label reads
     EXPECT_GE(hintLabels.size(), hintsAtLeast);
@@ -150,7 +171,7 @@ void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_vi
     EXPECT_EQ(glix::integration::Control("GET", "/__control/holdspin?uid=" + uid_, Json())["bonus"], Json());
 
     // the bonus total: the items' money and jackpots (Grand beyond 32 bits), added to the main result once
-    const double total = bet * (1 + 3 + 9 + 15) + bet * 10 + 5e9 + 10000;
+    const double total = bet * (1 + 9 + 15) + bet * 10 + 5e9 + 10000;
     // the chain has ended when the spin button is back
     ASSERT_TRUE(StepUntil([&] { return engine_->Find(spinButton)->activeSelf(); }));
     auto chainEnded = GameProxy::Instance()->SlotModule_Response();
