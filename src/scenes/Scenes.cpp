@@ -24,6 +24,7 @@
 #include "titles/elimination/ZODevaz/ZODevazScene.h"
 #include "titles/hold_spin/HoldSpinScenes.h"
 #include "titles/lamp_ring/LampRingScenes.h"
+#include "titles/big_reels/vudozivezovu/VudoziVezovuScenes.h"
 #include "titles/pick_wheel/PickWheelScenes.h"
 #include "titles/pick_wheel/KeeperMirrorScenes.h"
 #include "titles/pick_wheel/WolfBeanScenes.h"
@@ -57,6 +58,7 @@ void RegisterAll() {
     RegisterDEDIDAZUScenes();
     RegisterVazoZezoZezoviScenes();
     titles::RegisterLampRingScenes();
+    titles::RegisterVudoziVezovuScenes();
     RegisterPrizeRowScenes();
     classic_titles::RegisterClassicTitleScenes();
     // the lobby windows' templates: chat rows, channel buttons, ranking rows, the windows themselves

@@ -225,8 +225,8 @@ TEST_F(HoldSpinBonusTest, ABonusWhoseSpinsTheServerRefusesEndsWithWhatItHasWon) 
     ASSERT_TRUE(StepUntil([&] { return PlayerProxy::Instance()->PlayerScoreCredit() == ServerCredit(); }));
 }
 
-// The play of both titles: each second spin wins the bonus, entered through its fade-in; each bonus is
-// paid once (the player's credit ends where the server's does).
+// The play of both titles (and of VudoziVezovu after them): each second spin wins the bonus, entered through
+// its fade-in; each bonus is paid once (the player's credit ends where the server's does).
 TEST_F(HoldSpinBonusTest, ThePlayEntersEachTitlesBonusThroughItsFadeInAndPaysItOnce) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     int fadeins = 0, entries = 0;
@@ -250,7 +250,7 @@ TEST_F(HoldSpinBonusTest, ThePlayEntersEachTitlesBonusThroughItsFadeInAndPaysItO
     hook_ = nullptr;
     EXPECT_EQ(fadeins, 2);
     EXPECT_EQ(entries, 2);
-    EXPECT_EQ(BonusRequests().size(), 5u + 4u);
+    EXPECT_EQ(BonusRequests().size(), 5u + 4u + 3u);  // and VudoziVezovu's three wheel rounds
     ASSERT_TRUE(StepUntil([&] { return PlayerProxy::Instance()->PlayerScoreCredit() == ServerCredit(); }));
 }
 
