@@ -33,6 +33,7 @@
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/PayTable.h"
+#include "slot/core/SampleRandEngine.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
 #include "titles/hold_spin/HoldSpinScenes.h"
@@ -252,6 +253,49 @@ TEST_F(HoldSpinBonusTest, ThePlayEntersEachTitlesBonusThroughItsFadeInAndPaysItO
     EXPECT_EQ(entries, 2);
     EXPECT_EQ(BonusRequests().size(), 5u + 4u + 3u);  // and VudoziVezovu's three wheel rounds
     ASSERT_TRUE(StepUntil([&] { return PlayerProxy::Instance()->PlayerScoreCredit() == ServerCredit(); }));
+}
+
+// A bonus on the local engine: the main machine's type is the client's own engine (its spins still come
+// from the server's backend it started with), so the bonus machine takes the local-engine back end as the
+// bonus begins. Its cell reels spin on the engine's answers without a bonus request to the server; those
+// carry no stage, so the bonus keeps the trigger's items, counts its three spins down itself and pays the
+// items into the main result once.
+TEST_F(HoldSpinBonusTest, ABonusOnTheLocalEngineSpinsItsCellsWithoutTheServerAndPaysTheItemsOnce) {
+    using T = ZORadavTitle;
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("1031", std::string(scenes::kZORadavScene)));
+    ASSERT_TRUE(StepUntil([&] { return SystemIdle() && PlayerProxy::IsExist(); }));
+    auto* machineObject = engine_->Find("Canvas/SlotsMachine");
+    ASSERT_NE(machineObject, nullptr);
+    auto* main = machineObject->GetComponent<SlotsMachine>();
+    ASSERT_NE(main, nullptr);
+    main->_BackendType = BackendType::Dll;
+    // the client's own engine, as a title on the local engine names it
+    RandEngineProxy::Instance()->_libRandEngineClassName = SampleRandEngine::kClassName;
+    glix::integration::Control("POST", "/__control/holdspin/bonus", Json{{"uid", uid_}});
+    const double bet = PayTable::Instance()
+                           ->SlotModule_Bets()[0]
+                           .SubBet[static_cast<size_t>(PlayerProxy::Instance()->ChildBetLevel())];
+    std::vector<BackendType> answeredBy;
+    T::Machine::Instance()->_SlotModule_OnSpin.AddListener(
+        [&](const auto& r) { answeredBy.push_back(r ? r->_ResponseType : BackendType::Server); });
+    bool bonusEnded = false;
+    double booked = -1;  // the main result's win as the bonus hands it back
+    T::Flow::Instance()->_OnStop.AddListener([&](const auto& r) {
+        bonusEnded = true;
+        if (r) booked = r->CurrentScore;
+    });
+    const std::string spinButton = "Canvas/" + std::string(scenes::kSlotTitleSpinButton);
+    ASSERT_TRUE(Tap(spinButton));
+    ASSERT_TRUE(StepUntil([&] { return bonusEnded || ActiveScene() == "ExitRoom"; }));
+    ASSERT_TRUE(bonusEnded);
+    EXPECT_EQ(answeredBy, std::vector<BackendType>(3, BackendType::Dll));
+    EXPECT_TRUE(BonusRequests().empty());
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(spinButton)->activeSelf(); }));
+    // the main result takes the trigger's items, and nothing the engine's answers do not hold: money on
+    // three cells, Grand and Mini
+    EXPECT_EQ(booked, bet * (1 + 9 + 15) + 5e9 + 10000);
+    EXPECT_EQ(RandEngineProxy::Instance()->GameSlotType(), SlotType::MainGame);
 }
 
 // A bonus left open (by itself, and inside a free game) comes back with the game entry's last roll: it
