@@ -377,8 +377,8 @@ void BuildSampleBonusGame(platform::Scene& scene) {
 // The ring: 24 cells round a 7×7 square, clockwise from the upper left corner; each cell shows one of
 // the machine's symbols (engine numbers 1 to 9), the wild (10), the exit or (one cell) the lucky cell of
 // the rotary bonus.
-std::shared_ptr<SlotModule::SlotModule_MaryParameter> SampleWheelRing(const std::string& gameId,
-    const SlotModule::SlotModule_SymbolRankParameter* ranks) {
+std::shared_ptr<SlotModule::SlotModule_MaryParameter> SampleWheelRing(
+    const std::string& gameId, const SlotModule::SlotModule_SymbolRankParameter* ranks) {
     auto ring = std::make_shared<SlotModule::SlotModule_MaryParameter>();
     ring->_GameId = gameId;
     const int pattern[] = {1, 2, 3, kSampleWheelExitNumber, 4, 5, 6, 10, 7, 8, 9, kSampleWheelExitNumber};
@@ -605,7 +605,8 @@ void BuildWheelBonusScene(platform::Scene& scene, const WheelBonusSetup& setup) 
     });
     pay->_OnStop.AddPersistentListener(link, [](SlotModule::WheelInnerSameCheck& l, const Bonus&) { l.EffectEnd(); });
     if (setup.joinPayToClosing) {
-        WheelBonusParts parts{title, *root, *producer, *pay, *closing, [total, showWin](double win) { showWin(*total, win); }};
+        WheelBonusParts parts{title, *root,    *producer,
+                              *pay,  *closing, [total, showWin](double win) { showWin(*total, win); }};
         setup.joinPayToClosing(parts);
     } else {
         pay->_OnStop.AddPersistentListener(closing, &SlotModule::WheelScorePlayer::Play);

@@ -34,8 +34,10 @@ T VudoziVezovuRead(const platform::Json& object, std::string_view key, const cha
     }
 }
 
-// The time routines wait on; an effect or a release that never comes is given up after `seconds`.
-bool VudoziVezovuPast(double deadline) { return platform::Time::time() >= deadline; }
+// Whether a routine's bounded wait has reached its deadline (an effect or a release that never came).
+bool VudoziVezovuPast(double deadline) {
+    return platform::Time::time() >= deadline;
+}
 
 }  // namespace
 
@@ -79,8 +81,8 @@ void VudoziVezovu_MariJackpotPlayer::Play(std::shared_ptr<SlotModule_BonusRespon
     running_ = StartCoroutine(JackpotRoutine(std::move(response)));
 }
 
-Effect* VudoziVezovu_MariJackpotPlayer::PlayPass(const WheelResult& result, const std::vector<SlotModule_Symbol*>& window,
-                                                 int32_t round) {
+Effect* VudoziVezovu_MariJackpotPlayer::PlayPass(const WheelResult& result,
+                                                 const std::vector<SlotModule_Symbol*>& window, int32_t round) {
     Effect* last = nullptr;
     for (int32_t p : result.InnerPos) {
         if (p == kVudoziVezovuNoPos) continue;
@@ -212,8 +214,8 @@ void VudoziVezovu_ReelBonusController::White() {
 
 Effect* VudoziVezovu_ReelBonusController::Spawn(const std::string& name, platform::Transform* parent) {
     if (name.empty() || !EffectPool::IsExist() || !_reelSymbol) return nullptr;
-    Effect* effect = EffectPool::Instance()->GetEffect(name, _reelSymbol->transform(),
-                                                       parent ? parent : sceneObject()->transform());
+    Effect* effect =
+        EffectPool::Instance()->GetEffect(name, _reelSymbol->transform(), parent ? parent : sceneObject()->transform());
     if (!effect) return nullptr;
     if (auto* number = effect->GetComponentInChildren<TextFormator>(true)) number->Int(_times);
     return effect;

@@ -66,11 +66,13 @@ platform::Routine VudoziVezovuAfter(float seconds, std::function<void()> what) {
 std::shared_ptr<platform::AnimatorController> VudoziVezovuController(float seconds) {
     const std::string length = platform::Format(platform::CultureInfo::InvariantCulture(), "{0}", seconds);
     const std::string text =
-        seconds > 0 ? R"({"name": "Show", "layers": [{"defaultState": "Show", "states": [
-    {"name": "Show", "length": )" + length +
-                          R"(, "behaviours": [{"type": "EffectState"}], "transitions": [{"to": "Rest", "hasExitTime": true, "exitTime": 1}]},
+        seconds > 0
+            ? R"({"name": "Show", "layers": [{"defaultState": "Show", "states": [
+    {"name": "Show", "length": )" +
+                  length +
+                  R"(, "behaviours": [{"type": "EffectState"}], "transitions": [{"to": "Rest", "hasExitTime": true, "exitTime": 1}]},
     {"name": "Rest", "length": 1, "loop": true}]}]})"
-                    : R"({"name": "Loop", "layers": [{"defaultState": "Loop", "states": [
+            : R"({"name": "Loop", "layers": [{"defaultState": "Loop", "states": [
     {"name": "Loop", "length": 1, "loop": true}]}]})";
     std::string error;
     auto controller = platform::AnimatorController::FromJsonText(text, &error);
@@ -108,7 +110,8 @@ void PlaceVudoziVezovuCells(const scenes::SlotTitleScene& title, SceneObject& ef
                 views.push_back(view);
         for (size_t v = 1; v + 1 < views.size(); ++v) {
             SlotModule_Symbol* symbol = views[v];
-            SceneObject* plate = scenes::SampleFeatureRect(*symbol->sceneObject(), kVudoziVezovuTimes, {90, 36}, {0, -30});
+            SceneObject* plate =
+                scenes::SampleFeatureRect(*symbol->sceneObject(), kVudoziVezovuTimes, {90, 36}, {0, -30});
             plate->AddComponent<platform::Image>()->setRaycastTarget(false);
             auto* controller = plate->AddComponent<VudoziVezovu_ReelBonusController>();
             controller->_normalImage = platform::Sprite::Create("Symbol_VudoziVezovu_TimesPlate", 90, 36);
@@ -131,23 +134,27 @@ void PlaceVudoziVezovuCells(const scenes::SlotTitleScene& title, SceneObject& ef
             loop->_reel = reel;
             loop->_symbol = symbol;
             loop->_effectName = kVudoziVezovuWildLoop;
+            platform::Ref<VudoziVezovu_BonusLoopEffect> loopRef = loop;
             // a turn takes the loops and the dark plates away; the stop shows the count and its hint
-            reel->_OnFirstSpinStart.AddPersistentListener(controller, [loop](VudoziVezovu_ReelBonusController& c, int32_t) {
-                c.DespawnLoopEffect();
-                c.White();
-                if (loop) loop->DespawnEffect();
-            });
-            reel->_OnSpinStop.AddPersistentListener(controller, [loop](VudoziVezovu_ReelBonusController& c) {
+            reel->_OnFirstSpinStart.AddPersistentListener(controller,
+                                                          [loopRef](VudoziVezovu_ReelBonusController& c, int32_t) {
+                                                              c.DespawnLoopEffect();
+                                                              c.White();
+                                                              if (loopRef) loopRef->DespawnEffect();
+                                                          });
+            reel->_OnSpinStop.AddPersistentListener(controller, [loopRef](VudoziVezovu_ReelBonusController& c) {
                 c.CheckSymbol();
                 c.Hint();
-                if (loop) loop->ShowLoop();
+                if (loopRef) loopRef->ShowLoop();
             });
-            title.chainEnd->OnResponse.AddPersistentListener(controller, [](VudoziVezovu_ReelBonusController& c,
-                                                                            const Response& r) {
-                if (!r) return;
-                for (const auto& f : r->FeatureGameResult)
-                    if (f.FeatureID == kVudoziVezovuBonusFeature) return c.Win();
-            });
+            // the spin's end: a bonus won plays the counts' win, else the counts darken until the next turn
+            title.chainEnd->OnResponse.AddPersistentListener(
+                controller, [](VudoziVezovu_ReelBonusController& c, const Response& r) {
+                    if (!r) return;
+                    for (const auto& f : r->FeatureGameResult)
+                        if (f.FeatureID == kVudoziVezovuBonusFeature) return c.Win();
+                    if (c._reelSymbolObject && c._reelSymbolObject->activeSelf()) c.Dark();
+                });
         }
     }
 }
@@ -183,9 +190,11 @@ void BuildVudoziVezovuMain(platform::Scene& scene) {
         }));
     });
 
-    AddVudoziVezovuEffect(*title.effectPool, kVudoziVezovuTimesHint, 0.4f, platform::Color::FromBytes(120, 220, 255, 170));
+    AddVudoziVezovuEffect(*title.effectPool, kVudoziVezovuTimesHint, 0.4f,
+                          platform::Color::FromBytes(120, 220, 255, 170));
     AddVudoziVezovuEffect(*title.effectPool, kVudoziVezovuTimesLoop, 0, platform::Color::FromBytes(80, 160, 255, 110));
-    AddVudoziVezovuEffect(*title.effectPool, kVudoziVezovuTimesWin, 0.6f, platform::Color::FromBytes(255, 220, 80, 180));
+    AddVudoziVezovuEffect(*title.effectPool, kVudoziVezovuTimesWin, 0.6f,
+                          platform::Color::FromBytes(255, 220, 80, 180));
     AddVudoziVezovuEffect(*title.effectPool, kVudoziVezovuWildLoop, 0, platform::Color::FromBytes(255, 120, 200, 110));
     SceneObject* effects = scenes::SampleFeatureRect(*title.canvas, "VudoziVezovu_EffectRoot", {0, 0}, {0, 0});
     PlaceVudoziVezovuCells(title, *effects);
@@ -211,7 +220,8 @@ void BuildVudoziVezovuMain(platform::Scene& scene) {
 // The Mari jackpot after each round's pay: the answer's jackpot over the inner window, shown, added to the
 // round and the game's total, then the round's closing pause.
 void JoinVudoziVezovuJackpot(scenes::WheelBonusParts& parts) {
-    auto* mari = parts.root.CreateChild("VudoziVezovu_MariJackpotPlayer")->AddComponent<VudoziVezovu_MariJackpotPlayer>();
+    auto* mari =
+        parts.root.CreateChild("VudoziVezovu_MariJackpotPlayer")->AddComponent<VudoziVezovu_MariJackpotPlayer>();
     mari->_slotsMachineParameter = parts.title.assets.machine;
     mari->_PlayEffectTime = 2;
     mari->_DelayTime = 0.2f;
