@@ -16,6 +16,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
+#include "slot/core/DllSlotMachineBackend.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "titles/hold_spin/ZORadav.h"
 
@@ -46,6 +47,8 @@ struct HoldSpinBenchMachine {
             auto* stage = scene.CreateObject("Stage")->AddComponent<ZORadav_BetLevelData>();
             stage->_ReelExtraParameter = std::make_shared<ZORadav_ReelExtraParameter>();
             auto* machine = scene.CreateObject("Bonus")->AddComponent<ZORadav_BonusGameSlotsMachine>();
+            // the machine turns on the local engine's back end, as the bonus does on that back end
+            machine->_DllBackend = machine->sceneObject()->AddComponent<DllSlotMachineBackend>();
             for (int r = 0; r < kHoldSpinBenchReels; ++r) {
                 SceneObject* reelObject = machine->sceneObject()->CreateChild("Reel" + std::to_string(r));
                 auto* reel = reelObject->AddComponent<SlotModule_Reel>();

@@ -71,6 +71,8 @@ const GAMES = [
   { id: '1001', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '1002', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '1009', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  // VudoziVezovu and its wheel bonus (titles_vudozivezovu.js)
+  { id: '9701', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
 ];
 
 // The halls of the lobby (lobby_arrival.js): a game without its own list opens in each.

@@ -3,8 +3,8 @@
 // and the jackpot list.
 //
 //   POST /api/game/play (a seated machine of 1031 or 1032): a main spin ("clientGameType" "mg") plays the
-//        sample machine; the spin that triggers the bonus has no line win, money and jackpot items on six
-//        cells and the bonus feature ("prize" "feature" [{"id": 2, "times": 3}]). Its entry's "sp" holds
+//        sample machine; the spin that triggers the bonus has no line win, money and jackpot items on five
+//        cells (one a reel, its stops landing them there) and the bonus feature ("prize" "feature" [{"id": 2, "times": 3}]). Its entry's "sp" holds
 //        the stage: "roll" (15 cells, row-major: 0 none, 1 money, 2-6 jackpot Grand..Mini), "prize",
 //        "jp_prize", "times", "added_times", "win". A bonus spin ("clientGameType" "bg") takes no bet and
 //        answers a reel of per-column strip data on the free-game strips, the window (item cells held:
@@ -30,7 +30,7 @@
 
 const { registerPath } = require('../api');
 const { registerControl } = require('../control');
-const { registerTitleGame, playSample, sampleMachine } = require('./slot_machine');
+const { registerTitleGame, playSample, sampleMachine, windowAt } = require('./slot_machine');
 
 const GAMES = ['1031', '1032'];
 const ROWS = 3;
@@ -38,8 +38,10 @@ const COLUMNS = 5;
 const ITEM = 11; // the engine number of the money and jackpot symbol
 const START_ROLL = 64;
 const FREE_STRIP_LENGTH = 24; // the bonus walks the machine's free-game strips
-// The trigger's items: row-major cell → roll (1 money, 2 Grand, 6 Mini).
-const TRIGGER_ITEMS = { 0: 1, 2: 1, 6: 2, 8: 1, 12: 6, 14: 1 };
+// The trigger's items, one on each reel (each main strip holds the item once): row-major cell → roll
+// (1 money, 2 Grand, 6 Mini). The reels stop where their item lands on the cell's row; that window pays
+// no line.
+const TRIGGER_ITEMS = { 0: 1, 6: 2, 12: 6, 8: 1, 14: 1 };
 const JACKPOTS = [5000000000, 200000, 100000, 50000, 10000]; // Grand (beyond 32 bits) .. Mini
 // The sample title 9001's four jackpots (the first beyond 32 bits); each list shows them 100 higher.
 const SAMPLE_JACKPOTS = [3000000000, 50000, 20000, 5000];
@@ -89,8 +91,24 @@ function windowOf(roll, base) {
   return roll.map((r, i) => (r !== 0 ? ITEM : base[i] === ITEM ? 1 : base[i]));
 }
 
+// The main stops that land each trigger item on its cell: a stop s shows strip positions s + 1 .. s + rows,
+// so the item at strip position a sits on row r when s = a − 1 − r.
+function triggerStops() {
+  const { strips } = sampleMachine();
+  return strips.map((strip, c) => {
+    const cell = Object.keys(TRIGGER_ITEMS).map(Number).find((k) => k % COLUMNS === c);
+    const row = Math.floor(cell / COLUMNS);
+    const at = strip.indexOf(ITEM);
+    return (((at - 1 - row) % strip.length) + strip.length) % strip.length;
+  });
+}
+
 function trigger(uid, gameId, bet) {
   const spinData = playSample(bet, { lines: 0 });
+  // the reels land on the items: the window is the strips' at the trigger's stops
+  const landed = windowAt(sampleMachine().strips, triggerStops(), spinData.reel.start_pos);
+  Object.assign(spinData.reel, landed.reel);
+  spinData.reel.symbol = landed.window;
   const roll = new Array(ROWS * COLUMNS).fill(0);
   const prize = new Array(ROWS * COLUMNS).fill(0);
   const jp = new Array(ROWS * COLUMNS).fill(0);

@@ -123,7 +123,8 @@ void AddSampleBonusFlights(SceneObject& pool) {
 
 // The end of either game: the total flies to the balance (at most a few seconds), the bonus counts are
 // cleared and the main game comes back.
-SlotModule::BonusWaitPlayer* BuildSampleBonusReturn(SceneObject& root, SceneObject& canvas, platform::Text& total) {
+SlotModule::BonusWaitPlayer* BuildSampleBonusReturn(SceneObject& root, SceneObject& canvas, platform::Text& total,
+                                                    const std::string& mainScene = "SampleMainGame") {
     auto* fly = root.CreateChild("DynamicEffectPlayer")->AddComponent<DynamicEffectPlayer>();
     fly->_EffectName = kSampleBonusCoin;
     fly->_SpeedTime = 0.6f;
@@ -168,7 +169,7 @@ SlotModule::BonusWaitPlayer* BuildSampleBonusReturn(SceneObject& root, SceneObje
     platform::Ref<ServerPlatformBackend> platformData;
     if (platform::Transform* holder = canvas.transform()->Find("Players/ServerPlatformBackend"))
         platformData = holder->sceneObject()->GetComponent<ServerPlatformBackend>();
-    back->_OnStop.AddPersistentListener(back, [platformData](SlotModule::BonusWaitPlayer&, const Bonus&) {
+    back->_OnStop.AddPersistentListener(back, [platformData, mainScene](SlotModule::BonusWaitPlayer&, const Bonus&) {
         if (platformData) platformData->SetPlayerCredit();
         if (GameProxy::IsExist()) {
             GameProxy::Instance()->BonusGameTotalCount(0);
@@ -177,7 +178,7 @@ SlotModule::BonusWaitPlayer* BuildSampleBonusReturn(SceneObject& root, SceneObje
                 spin->IsInFeatureGamePlayerState = false;
         }
         if (ShortCuter::IsExist()) {
-            ShortCuter::Instance()->GoTo("SampleMainGame");
+            ShortCuter::Instance()->GoTo(mainScene);
         } else {
             Debug::LogError("sample bonus: no navigation back to the main game");
         }
@@ -190,10 +191,11 @@ void StartSampleBonusObjects() {
     if (!GameObjectPool::IsExist()) SceneObject::Create("GameObjectPool")->AddComponent<GameObjectPool>();
 }
 
-SlotTitleScene BuildSampleBonusTitle(platform::Scene& scene, std::string_view name) {
+SlotTitleScene BuildSampleBonusTitle(platform::Scene& scene, std::string_view name,
+                                     std::string_view bundle = "SampleMainGame") {
     SlotTitleSceneSetup setup;
     setup.sceneName = std::string(name);
-    setup.bundleName = "SampleMainGame";
+    setup.bundleName = std::string(bundle);
     setup.slotType = SlotModule::SlotType::BonusGame;
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
     if (title.spinButton) title.spinButton->SetActive(false);  // the bonus plays by its own buttons
@@ -376,9 +378,9 @@ void BuildSampleBonusGame(platform::Scene& scene) {
 // the machine's symbols (engine numbers 1 to 9), the wild (10), the exit or (one cell) the lucky cell of
 // the rotary bonus.
 std::shared_ptr<SlotModule::SlotModule_MaryParameter> SampleWheelRing(
-    const SlotModule::SlotModule_SymbolRankParameter* ranks) {
+    const std::string& gameId, const SlotModule::SlotModule_SymbolRankParameter* ranks) {
     auto ring = std::make_shared<SlotModule::SlotModule_MaryParameter>();
-    ring->_GameId = "9001";
+    ring->_GameId = gameId;
     const int pattern[] = {1, 2, 3, kSampleWheelExitNumber, 4, 5, 6, 10, 7, 8, 9, kSampleWheelExitNumber};
     for (int i = 0; i < kSampleWheelCells; ++i) {
         const int side = i / 6, along = i % 6;
@@ -433,12 +435,14 @@ std::shared_ptr<SlotModule::SlotModule_MaryParameter> SampleWheelRing(
     return ring;
 }
 
-void BuildSampleWheelGame(platform::Scene& scene) {
-    SlotTitleScene title = BuildSampleBonusTitle(scene, kSampleWheelGame);
+}  // namespace
+
+void BuildWheelBonusScene(platform::Scene& scene, const WheelBonusSetup& setup) {
+    SlotTitleScene title = BuildSampleBonusTitle(scene, setup.sceneName, setup.bundleName);
     if (!title.canvas || !title.effectPool || !title.backend || !title.engine) return;
     SceneObject* root = SceneObject::Create("SlotFeature");
     const auto* ranks = title.assets.symbolRanks.get();
-    auto ring = SampleWheelRing(ranks);
+    auto ring = SampleWheelRing(setup.gameId, ranks);
     // the ring's own symbol table: the machine's, and the exit
     auto outer = std::make_shared<SlotModule::SlotModule_SymbolRankParameter>();
     if (ranks) *outer = *ranks;
@@ -531,7 +535,7 @@ void BuildSampleWheelGame(platform::Scene& scene) {
     auto* scoreFly = root->CreateChild("ScoreEffectPlayer")->AddComponent<ScoreEffectPlayer>();
     scoreFly->_EffectName = kSampleBonusScore;
     scoreFly->_Target = total->transform();
-    SlotModule::BonusWaitPlayer* back = BuildSampleBonusReturn(*root, *title.canvas, *total);
+    SlotModule::BonusWaitPlayer* back = BuildSampleBonusReturn(*root, *title.canvas, *total, setup.mainScene);
 
     // the rotary bonus of the lucky cell: one reel over the window whose spins show multiples of the
     // bet adding up to the round's total (the round's first inner number picks it), then an exit
@@ -599,10 +603,14 @@ void BuildSampleWheelGame(platform::Scene& scene) {
         link->Play();
         showWin(t, win);
     });
-    pay->_OnStop.AddPersistentListener(closing, [link](SlotModule::WheelScorePlayer& c, const Bonus& bonus) {
-        link->EffectEnd();
-        c.Play(bonus);
-    });
+    pay->_OnStop.AddPersistentListener(link, [](SlotModule::WheelInnerSameCheck& l, const Bonus&) { l.EffectEnd(); });
+    if (setup.joinPayToClosing) {
+        WheelBonusParts parts{title, *root,    *producer,
+                              *pay,  *closing, [total, showWin](double win) { showWin(*total, win); }};
+        setup.joinPayToClosing(parts);
+    } else {
+        pay->_OnStop.AddPersistentListener(closing, &SlotModule::WheelScorePlayer::Play);
+    }
     closing->_OnStop.AddPersistentListener(
         controller, [](WheelGameController& c, const Bonus& bonus) { c.CheckNextResult(bonus); });
     // the rotary rounds: each spin shows its multiple, pays bet × multiple, and the next one follows
@@ -642,6 +650,12 @@ void BuildSampleWheelGame(platform::Scene& scene) {
         run->Initialize();
         c.Initialize();
     });
+}
+
+namespace {
+
+void BuildSampleWheelGame(platform::Scene& scene) {
+    BuildWheelBonusScene(scene, {std::string(kSampleWheelGame), "SampleMainGame", "9001", "SampleMainGame", {}});
 }
 
 }  // namespace

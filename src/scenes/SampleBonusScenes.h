@@ -20,6 +20,7 @@
 // so far.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,8 +33,15 @@ class AnimatorController;
 class SceneObject;
 }  // namespace platform
 class FeatureGameRouterPlayer;
+namespace SlotModule {
+class WheelPayResultPlayer;
+class WheelPayTableProducer;
+class WheelScorePlayer;
+}  // namespace SlotModule
 
 namespace scenes {
+
+struct SlotTitleScene;
 
 inline constexpr std::string_view kSampleBonusGame = "SampleBonusGame";
 inline constexpr std::string_view kSampleWheelGame = "SampleWheelGame";
@@ -49,6 +57,25 @@ void JoinSampleBonusRoute(FeatureGameRouterPlayer& router);
 void AddSampleBonusTile(platform::SceneObject& pool, const std::string& name, platform::Vector2 size,
                         platform::Color color, const std::shared_ptr<platform::AnimatorController>& controller,
                         bool untilAsked = false);
+// The parts of a wheel bonus scene a title joins its own players to.
+struct WheelBonusParts {
+    const SlotTitleScene& title;
+    platform::SceneObject& root;  // the players' object
+    SlotModule::WheelPayTableProducer& producer;
+    SlotModule::WheelPayResultPlayer& pay;
+    SlotModule::WheelScorePlayer& closing;  // a round's closing pause, before the next round
+    std::function<void(double)> addWin;     // adds to the game's total, which flies to the balance at its end
+};
+struct WheelBonusSetup {
+    std::string sceneName, bundleName, gameId;
+    std::string mainScene;  // where the game goes back to
+    // Joins the end of a round's pay to the round's closing pause. Unset: the pay's _OnStop plays it. A
+    // title that shows something after the pay (a jackpot) binds its player here and hands on to it.
+    std::function<void(WheelBonusParts&)> joinPayToClosing = {};
+};
+// A wheel bonus scene as "SampleWheelGame" is built (the ring, the window, the rounds' players and the
+// way back), of the title's bundle.
+void BuildWheelBonusScene(platform::Scene& scene, const WheelBonusSetup& setup);
 // Registers "SampleBonusGame" and "SampleWheelGame".
 void RegisterSampleBonusScenes();
 

@@ -15,6 +15,7 @@
 #include "scenes/SceneChangeKit.h"
 #include "scenes/StateServices.h"
 #include "scenes/LobbyWindowsScene.h"
+#include "titles/big_reels/vudozivezovu/VudoziVezovuScenes.h"
 #include "titles/choice_rows/dedidazu/DEDIDAZUScenes.h"
 #include "titles/choice_rows/dragon_jackpot/RideruZezedovScene.h"
 #include "titles/choice_rows/prize_row/PrizeRowScenes.h"
@@ -57,6 +58,7 @@ void RegisterAll() {
     RegisterDEDIDAZUScenes();
     RegisterVazoZezoZezoviScenes();
     titles::RegisterLampRingScenes();
+    titles::RegisterVudoziVezovuScenes();
     RegisterPrizeRowScenes();
     classic_titles::RegisterClassicTitleScenes();
     // the lobby windows' templates: chat rows, channel buttons, ranking rows, the windows themselves

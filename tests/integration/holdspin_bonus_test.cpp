@@ -33,6 +33,7 @@
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/PayTable.h"
+#include "slot/core/SampleRandEngine.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
 #include "titles/hold_spin/HoldSpinScenes.h"
@@ -107,6 +108,20 @@ void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_vi
     bool bonusEnded = false;
     Flow::Instance()->_OnStop.AddListener([&](const auto&) { bonusEnded = true; });
     const std::string spinButton = "Canvas/" + std::string(scenes::kSlotTitleSpinButton);
+    // as the bonus begins, the main reels have landed on the trigger's items: one a reel, on the cells
+    // (row, reel) (0, 0), (1, 1), (2, 2), (1, 3), (2, 4), and nowhere else
+    std::vector<std::vector<SlotModule_SymbolRank>> landed;
+    Flow::Instance()->_SetTotalTimes.AddListener([&](int32_t) {
+        if (!landed.empty()) return;
+        auto* machineObject = engine_->Find("Canvas/SlotsMachine");
+        auto* main = machineObject ? machineObject->GetComponent<SlotsMachine>() : nullptr;
+        if (!main) return;
+        for (const auto& reel : main->SlotModule_Reels) {
+            landed.emplace_back();
+            if (reel)
+                for (auto* symbol : reel->GetWindowSymbols()) landed.back().push_back(symbol->Rank());
+        }
+    });
 
     // every hint shown above the cells (a clone's each appearance is one hint) and the label it showed
     const std::string hintRoot = "Canvas/" + std::string(T::kName) + "_HintEffectRoot";
@@ -133,6 +148,13 @@ void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_vi
     ASSERT_TRUE(StepUntil([&] { return bonusEnded || ActiveScene() == "ExitRoom"; }));
     hook_ = nullptr;
     ASSERT_TRUE(bonusEnded);
+    ASSERT_EQ(landed.size(), 5u);
+    const size_t itemRow[] = {0, 1, 2, 1, 2};
+    for (size_t c = 0; c < landed.size(); ++c) {
+        ASSERT_EQ(landed[c].size(), 3u) << "reel " << c;
+        for (size_t r = 0; r < 3; ++r)
+            EXPECT_EQ(landed[c][r] == SlotModule_SymbolRank::ScatterA, r == itemRow[c]) << "reel " << c << " row " << r;
+    }
     // the items hinted (at least the one that lands in the bonus), each with its prize or jackpot: a
     // cell reel lands on the answer's cell, whose stage entry the label reads
     EXPECT_GE(hintLabels.size(), hintsAtLeast);
@@ -150,7 +172,7 @@ void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_vi
     EXPECT_EQ(glix::integration::Control("GET", "/__control/holdspin?uid=" + uid_, Json())["bonus"], Json());
 
     // the bonus total: the items' money and jackpots (Grand beyond 32 bits), added to the main result once
-    const double total = bet * (1 + 3 + 9 + 15) + bet * 10 + 5e9 + 10000;
+    const double total = bet * (1 + 9 + 15) + bet * 10 + 5e9 + 10000;
     // the chain has ended when the spin button is back
     ASSERT_TRUE(StepUntil([&] { return engine_->Find(spinButton)->activeSelf(); }));
     auto chainEnded = GameProxy::Instance()->SlotModule_Response();
@@ -204,8 +226,8 @@ TEST_F(HoldSpinBonusTest, ABonusWhoseSpinsTheServerRefusesEndsWithWhatItHasWon) 
     ASSERT_TRUE(StepUntil([&] { return PlayerProxy::Instance()->PlayerScoreCredit() == ServerCredit(); }));
 }
 
-// The play of both titles: each second spin wins the bonus, entered through its fade-in; each bonus is
-// paid once (the player's credit ends where the server's does).
+// The play of both titles (and of VudoziVezovu after them): each second spin wins the bonus, entered through
+// its fade-in; each bonus is paid once (the player's credit ends where the server's does).
 TEST_F(HoldSpinBonusTest, ThePlayEntersEachTitlesBonusThroughItsFadeInAndPaysItOnce) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     int fadeins = 0, entries = 0;
@@ -229,8 +251,51 @@ TEST_F(HoldSpinBonusTest, ThePlayEntersEachTitlesBonusThroughItsFadeInAndPaysItO
     hook_ = nullptr;
     EXPECT_EQ(fadeins, 2);
     EXPECT_EQ(entries, 2);
-    EXPECT_EQ(BonusRequests().size(), 5u + 4u);
+    EXPECT_EQ(BonusRequests().size(), 5u + 4u + 3u);  // and VudoziVezovu's three wheel rounds
     ASSERT_TRUE(StepUntil([&] { return PlayerProxy::Instance()->PlayerScoreCredit() == ServerCredit(); }));
+}
+
+// A bonus on the local engine: the main machine's type is the client's own engine (its spins still come
+// from the server's backend it started with), so the bonus machine takes the local-engine back end as the
+// bonus begins. Its cell reels spin on the engine's answers without a bonus request to the server; those
+// carry no stage, so the bonus keeps the trigger's items, counts its three spins down itself and pays the
+// items into the main result once.
+TEST_F(HoldSpinBonusTest, ABonusOnTheLocalEngineSpinsItsCellsWithoutTheServerAndPaysTheItemsOnce) {
+    using T = ZORadavTitle;
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("1031", std::string(scenes::kZORadavScene)));
+    ASSERT_TRUE(StepUntil([&] { return SystemIdle() && PlayerProxy::IsExist(); }));
+    auto* machineObject = engine_->Find("Canvas/SlotsMachine");
+    ASSERT_NE(machineObject, nullptr);
+    auto* main = machineObject->GetComponent<SlotsMachine>();
+    ASSERT_NE(main, nullptr);
+    main->_BackendType = BackendType::Dll;
+    // the client's own engine, as a title on the local engine names it
+    RandEngineProxy::Instance()->_libRandEngineClassName = SampleRandEngine::kClassName;
+    glix::integration::Control("POST", "/__control/holdspin/bonus", Json{{"uid", uid_}});
+    const double bet = PayTable::Instance()
+                           ->SlotModule_Bets()[0]
+                           .SubBet[static_cast<size_t>(PlayerProxy::Instance()->ChildBetLevel())];
+    std::vector<BackendType> answeredBy;
+    T::Machine::Instance()->_SlotModule_OnSpin.AddListener(
+        [&](const auto& r) { answeredBy.push_back(r ? r->_ResponseType : BackendType::Server); });
+    bool bonusEnded = false;
+    double booked = -1;  // the main result's win as the bonus hands it back
+    T::Flow::Instance()->_OnStop.AddListener([&](const auto& r) {
+        bonusEnded = true;
+        if (r) booked = r->CurrentScore;
+    });
+    const std::string spinButton = "Canvas/" + std::string(scenes::kSlotTitleSpinButton);
+    ASSERT_TRUE(Tap(spinButton));
+    ASSERT_TRUE(StepUntil([&] { return bonusEnded || ActiveScene() == "ExitRoom"; }));
+    ASSERT_TRUE(bonusEnded);
+    EXPECT_EQ(answeredBy, std::vector<BackendType>(3, BackendType::Dll));
+    EXPECT_TRUE(BonusRequests().empty());
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(spinButton)->activeSelf(); }));
+    // the main result takes the trigger's items, and nothing the engine's answers do not hold: money on
+    // three cells, Grand and Mini
+    EXPECT_EQ(booked, bet * (1 + 9 + 15) + 5e9 + 10000);
+    EXPECT_EQ(RandEngineProxy::Instance()->GameSlotType(), SlotType::MainGame);
 }
 
 // A bonus left open (by itself, and inside a free game) comes back with the game entry's last roll: it
