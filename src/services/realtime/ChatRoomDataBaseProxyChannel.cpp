@@ -9,6 +9,7 @@
 #include "social/chat/ChatChannels.h"
 #include "social/chat/ChatRoomProxy.h"
 #include "social/chat/ChatSyncProxy.h"
+#include "social/chat/CommunityManager.h"
 
 using platform::Json;
 
@@ -91,6 +92,7 @@ void ChatRoomDataBaseProxy::MessageProcess(const Json& dic) {
         _newMessages.push_back(dic);
         return;
     }
+    if (CommunityManager::IsExist()) CommunityManager::Instance()->recvMessage();
     if (ChatRoomProxy::IsExist()) ChatRoomProxy::Instance()->recvChatRoomMessage(ChatRoomData::FromEntry(dic));
 }
 
