@@ -149,7 +149,18 @@ void CommunityClearRows(SceneObject* rows) {
     for (auto* row : rows->GetComponentsInChildren<ChatRoomMessage>(true)) SocialDespawn(*row->sceneObject());
 }
 
-SceneObject* CommunityPanelObject() { return SceneObject::Find(std::string(kLobbyCanvas) + "/" + kCommunityPanel); }
+// A child of the lobby canvas by name, hidden or shown (a path finds shown objects only).
+Ref<SceneObject>& CommunityCanvas() {
+    static Ref<SceneObject> canvas;  // the lobby canvas the chats were built on
+    return canvas;
+}
+
+SceneObject* CommunityCanvasChild(const char* name) {
+    SceneObject* canvas = CommunityCanvas().get();
+    return canvas ? CommunityChild(*canvas, name) : nullptr;
+}
+
+SceneObject* CommunityPanelObject() { return CommunityCanvasChild(kCommunityPanel); }
 
 // Shows one page of the community panel (null: none of these), hides the others and the pickers.
 void ShowCommunityPage(const char* shown, eCommunityStatus status) {
@@ -641,7 +652,8 @@ void BindPushes(CommunityManager& manager) {
     // an interaction lights its tab's flag, and refreshes the page when it is shown
     actions->_OnInteractiveEvent.AddPersistentListener(&manager, [](CommunityManager&) {
         if (MeLightProxy* light = CommunityLight()) light->showLight("interactive");
-        SceneObject* page = SceneObject::Find(std::string(kLobbyCanvas) + "/" + kCommunityPanel + "/" + kInteractionPage);
+        SceneObject* panel = CommunityPanelObject();
+        SceneObject* page = panel ? CommunityChild(*panel, kInteractionPage) : nullptr;
         if (page && page->activeInHierarchy())
             if (auto* proxy = page->GetComponent<InteractionProxy>()) proxy->Initialize();
     });
@@ -713,10 +725,13 @@ void BuildTabs(SceneObject& canvas, SceneObject& community) {
 
 // The other player's profile gains its private chat button.
 void BuildProfilePrivateChat() {
-    if (!OtherProfileInfoRequest::IsExist()) return;
-    OtherProfileInfoRequest* request = OtherProfileInfoRequest::Instance();
-    SceneObject* panel = SceneObject::Find(std::string(kLobbyCanvas) + "/" + kOtherProfilePanel);
-    if (!panel) return;
+    SceneObject* panel = CommunityCanvasChild(kOtherProfilePanel);
+    SceneObject* found = SceneObject::Find(std::string(kProfileServices) + "/OtherProfileInfoRequest");
+    auto* request = found ? found->GetComponent<OtherProfileInfoRequest>() : nullptr;
+    if (!request || !panel) {
+        Debug::LogError("community chats: no other player's profile for its private chat button");
+        return;
+    }
     Ref<OtherProfileInfoRequest> ref(request);
     platform::Button* button = CommunityButtonAt(*panel, "PrivateChatButton", "Private chat", {250, 90}, {220, 60}, [ref] {
         if (ref) ref->PrivateChat();
@@ -773,6 +788,7 @@ void RegisterCommunityChatTemplates() {
 }
 
 void BuildLobbyCommunityChats(SceneObject& canvas) {
+    CommunityCanvas() = Ref<SceneObject>(&canvas);
     SceneObject* community = CommunityPanelObject();
     if (!community) {
         Debug::LogError("community chats: no community panel");

@@ -78,7 +78,7 @@ void EmojiMessageProxy::ReadListAnswer(const Json& answer) {
     _OnCreateEvent.Invoke(_emojiMain);
 }
 
-void EmojiMessageProxy::SendEmojiMessage(const EmojiKeyInfo& info) {
+void EmojiMessageProxy::SendEmojiMessage(const SocialChat::EmojiKeyInfo& info) {
     _ChatRoomSendMessage.message = info.Index + "_" + info.Key;
     rpcSendMessage(_ChatRoomSendMessage);
 }
@@ -116,7 +116,7 @@ void EmojiContent::CreateEmojiItem(const std::string& index, const std::string& 
     auto* item = made ? made->GetComponent<EmojiSpriteElement>() : nullptr;
     if (!item) return;
     item->_parameter = _parameter;
-    item->Initialize(EmojiKeyInfo{index, key, type});
+    item->Initialize(SocialChat::EmojiKeyInfo{index, key, type});
     if (_OnItemMade) _OnItemMade(*item);
 }
 
@@ -154,7 +154,7 @@ void EmojiContent::Despawn() {
 
 // ---- a button ----
 
-void EmojiSpriteElement::Initialize(const EmojiKeyInfo& info) {
+void EmojiSpriteElement::Initialize(const SocialChat::EmojiKeyInfo& info) {
     _OnEmojiSpriteEvent.Invoke(_parameter ? _parameter->GetEmoji(info.Index, info.Key) : nullptr);
     _OnLimitEvent.Invoke(info.type == "exclusive");
     _emojiInfo = info;
@@ -164,5 +164,5 @@ void EmojiSpriteElement::Despawn() { SocialDespawn(*sceneObject()); }
 
 void EmojiSpriteElement::SendEmoji() {
     _OnOftenEvent.Invoke(EmojiOften{_emojiInfo.Index, _emojiInfo.Key, _emojiInfo.type});
-    _OnSendEmojiEvent.Invoke(EmojiKeyInfo{_emojiInfo.Index, _emojiInfo.Key, ""});
+    _OnSendEmojiEvent.Invoke(SocialChat::EmojiKeyInfo{_emojiInfo.Index, _emojiInfo.Key, ""});
 }

@@ -25,11 +25,15 @@ class RectTransform;
 class Sprite;
 }  // namespace platform
 
+// The chat's emoji key (the machine group's emoji key of the hall is another record of this name).
+namespace SocialChat {
 struct EmojiKeyInfo {
     std::string Index;  // the group's or category's id
     std::string Key;    // the emoji's key inside it
     std::string type;   // the category's kind ("exclusive" shows the limit mark)
 };
+class EmojiKeyInfoEvent : public Event<EmojiKeyInfo> {};
+}  // namespace SocialChat
 
 struct EmojiTextureInfo {
     std::string id;
@@ -54,7 +58,6 @@ class EmojiMainEvent : public Event<EmojiMain> {};
 class EmojiDataEvent : public Event<EmojiData> {};
 class EmojiTextureInfoEvent : public Event<EmojiTextureInfo> {};
 class EmojiOftenEvent : public Event<EmojiOften> {};
-class EmojiKeyInfoEvent : public Event<EmojiKeyInfo> {};
 
 class EmojiMessageProxy : public MonoSingleton<EmojiMessageProxy> {
   public:
@@ -71,7 +74,7 @@ class EmojiMessageProxy : public MonoSingleton<EmojiMessageProxy> {
     void rpcGetEmojiList();
     // Takes a list answer.
     void ReadListAnswer(const platform::Json& answer);
-    void SendEmojiMessage(const EmojiKeyInfo& info);
+    void SendEmojiMessage(const SocialChat::EmojiKeyInfo& info);
     bool rpcSendMessage(const CahtRoomSendMessage& record);
     void AddOftenEmoji(const EmojiOften& often);
     // Loads the often-used list from the player's record (also when the proxy starts).
@@ -123,13 +126,13 @@ class EmojiSpriteElement : public platform::Component {
     SpriteEvent _OnEmojiSpriteEvent;
     BoolEvent _OnLimitEvent;
     EmojiOftenEvent _OnOftenEvent;
-    EmojiKeyInfoEvent _OnSendEmojiEvent;
+    SocialChat::EmojiKeyInfoEvent _OnSendEmojiEvent;
 
-    void Initialize(const EmojiKeyInfo& info);
+    void Initialize(const SocialChat::EmojiKeyInfo& info);
     void SendEmoji();
     void Despawn();
-    const EmojiKeyInfo& emojiInfo() const { return _emojiInfo; }
+    const SocialChat::EmojiKeyInfo& emojiInfo() const { return _emojiInfo; }
 
   private:
-    EmojiKeyInfo _emojiInfo;
+    SocialChat::EmojiKeyInfo _emojiInfo;
 };
