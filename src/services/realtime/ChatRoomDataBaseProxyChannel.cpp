@@ -40,6 +40,12 @@ const PlayerProxy::LobbyChatChannels* ChatChosenChannel() {
 void ChatRoomDataBaseProxy::StateNormal() {
     if (_isLoading) {
         _isLoading = false;
+        // the new scene's chat room takes the kept messages, then those that came during the change
+        // (kept until a scene with a chat room takes them)
+        if (ChatRoomProxy::IsExist()) {
+            ChatRoomProxy::Instance()->ChatRoomDataList(std::move(_ChatRoomNormalDataList));
+            _ChatRoomNormalDataList.clear();
+        }
         std::vector<Json> waiting;
         waiting.swap(_newMessages);
         for (const Json& entry : waiting) MessageProcess(entry);
