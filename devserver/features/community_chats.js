@@ -16,8 +16,7 @@
 //   GET  /api/chat/gm              "data" [{"topicId", "name", "avatar", "uid", "status", "redDot"}]: two GMs,
 //                                  the first "offline", the second "online"
 //   POST /api/chat/readTo {"class1", "topicId"}: the conversation is read; "light": the player's red-dot flags
-//   GET  /api/texture/list         "categoryList" [{"id", "title", "type", "textureList" [{"id",
-//                                  "categoryId", "stars", "amount"}]}]
+//   (the emojis a player owns are his stamps: "/api/texture/list" of lobby_rewards.js)
 //   GET  /api/me/Interaction       "data" [{"body", "eventCode", "id", "nickname", "time", "timeStr", "uid",
 //                                  "args" {"gameType", "uid", "room", "gameId", "number", "group"}}], newest
 //                                  first. A follow (POST /api/friend "add") makes one for the followed player,
@@ -42,12 +41,6 @@ const kRivalUid = /^rival-\d+$/;
 const GMS = [
   { uid: 'gm-1', name: 'Ann (GM)', avatar: 'gm1', status: 'offline' },
   { uid: 'gm-2', name: 'Ben (GM)', avatar: 'gm2', status: 'online' },
-];
-const EMOJI_CATEGORIES = [
-  { id: 'c1', title: 'Stars', type: 'normal',
-    textureList: [{ id: 'star', categoryId: 'c1', stars: 1, amount: 3 }, { id: 'crown', categoryId: 'c1', stars: 2, amount: 0 }] },
-  { id: 'c2', title: 'Exclusive', type: 'exclusive',
-    textureList: [{ id: 'diamond', categoryId: 'c2', stars: 3, amount: 1 }] },
 ];
 const PINTOP = {
   interaction: { body: 'Who followed you and who played with you' },
@@ -244,8 +237,6 @@ registerPath('/api/chat/readTo', (ctx) => {
   light.chatList = anyUnreadPrivate(me);
   return { members: { light: { ...light } } };
 });
-
-registerPath('/api/texture/list', () => ({ members: { categoryList: EMOJI_CATEGORIES } }));
 
 registerPath('/api/pintop/list', () => ({ members: { pintop: PINTOP } }));
 

@@ -750,13 +750,20 @@ std::shared_ptr<const EmojiSpriteParameter> CommunityEmojiTable() {
         auto made = std::make_shared<EmojiSpriteParameter>();
         const std::vector<std::pair<std::string, std::vector<std::string>>> groups = {
             {"free", {"smile", "wink", "laugh", "cry", "angry", "love", "cool", "sleep"}},
-            {"c1", {"star", "crown"}},
-            {"c2", {"diamond", "dragon"}},
         };
         for (const auto& [group, keys] : groups) {
             EmojiSpriteMain entry{group, {}};
             for (const auto& key : keys)
                 entry.emojiSprite.push_back({key, platform::Sprite::Create("Emoji_" + group + "_" + key, 64, 64), ""});
+            made->_emojiMain.push_back(std::move(entry));
+        }
+        // the stamp album's categories, which the server lists as the emojis a player owns
+        for (const auto& [group, count] : std::vector<std::pair<std::string, int>>{{"sea", 9}, {"sky", 8}}) {
+            EmojiSpriteMain entry{group, {}};
+            for (int i = 1; i <= count; ++i) {
+                const std::string key = group + "_" + std::to_string(i);
+                entry.emojiSprite.push_back({key, platform::Sprite::Create("Stamp_" + key, 64, 64), ""});
+            }
             made->_emojiMain.push_back(std::move(entry));
         }
         return made;

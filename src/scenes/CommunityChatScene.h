@@ -31,7 +31,8 @@ inline constexpr const char* kRedDot = "RedDot";
 inline constexpr int kCommunityShownRows = 8;  // the chat-list, interaction and conversation rows a page shows
 inline constexpr int kGMSlots = 2;
 
-// The emoji pictures of the chat windows: the free group "free" and the server's categories "c1", "c2".
+// The emoji pictures of the chat windows and the stamp album: the free group "free" and the server's
+// categories of owned emojis, "sea" and "sky".
 std::shared_ptr<const EmojiSpriteParameter> CommunityEmojiTable();
 // Opens the private chat with the player `uid` (nothing for an empty uid or the player's own).
 void OpenCommunityPrivateChat(const std::string& uid);
