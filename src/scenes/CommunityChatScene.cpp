@@ -719,7 +719,21 @@ void BuildTabs(SceneObject& canvas, SceneObject& community) {
     if (SceneObject* b = CommunityChild(community, "CloseButton"))
         if (auto* button = b->GetComponent<platform::Button>())
             button->onClick().AddListener([] {
-                if (CommunityManager::IsExist()) CommunityManager::Instance()->ResetPage();
+                // an open private chat ends with the panel: its topic is dropped and read
+                SceneObject* panel = CommunityPanelObject();
+                SceneObject* window = panel ? CommunityChild(*panel, kPrivateChat) : nullptr;
+                auto* proxy = CommunityService<PrivateChatProxy>("PrivateChatProxy");
+                if (window && window->activeSelf() && proxy) {
+                    proxy->Close();
+                    proxy->DestroyChatRoomDataList();
+                    CommunityClearRows(CommunityChild(*window, "Rows"));
+                    window->SetActive(false);
+                }
+                if (CommunityManager::IsExist()) {
+                    CommunityManager::Instance()->IsPrivateTalk(false);
+                    CommunityManager::Instance()->CurPreivateTopic("");
+                    CommunityManager::Instance()->ResetPage();
+                }
             });
 }
 
