@@ -209,4 +209,5 @@ registerControl('POST', '/__control/light', (body, { state }) => {
   return { value: { ok: true } };
 });
 
-module.exports = {};
+// The red-dot flags of a player, for the features whose news lights one.
+module.exports = { lightOf };

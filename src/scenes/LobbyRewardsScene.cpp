@@ -1,3 +1,4 @@
+#include "scenes/CommunityChatScene.h"
 #include "scenes/LobbyRewardsScene.h"
 
 #include <functional>
@@ -367,18 +368,8 @@ void LobbyRewardsTreasureMap(SceneObject& canvas) {
 
 // ---- the stamp album ----
 
-std::shared_ptr<EmojiSpriteParameter> LobbyRewardsStampPictures() {
-    auto table = std::make_shared<EmojiSpriteParameter>();
-    for (const auto& [group, count] : std::vector<std::pair<std::string, int>>{{"sea", 9}, {"sky", 8}}) {
-        EmojiSpriteMain g{group, {}};
-        for (int i = 1; i <= count; ++i) {
-            const std::string key = platform::Format("{0}_{1}", group, i);
-            g.emojiSprite.push_back({key, platform::Sprite::Create("Stamp_" + key, 64, 64), ""});
-        }
-        table->_emojiMain.push_back(std::move(g));
-    }
-    return table;
-}
+// The stamps' pictures are the chat's emoji table: a stamp is an emoji the player owns.
+std::shared_ptr<const EmojiSpriteParameter> LobbyRewardsStampPictures() { return CommunityEmojiTable(); }
 
 StampAlbumLable* LobbyRewardsStampLabel(SceneObject& list, StampAlbumLayout& layout, StampAlbumCollectProxy& collect) {
     const int n = list.childCount();

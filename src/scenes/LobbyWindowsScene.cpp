@@ -19,7 +19,9 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "scenes/CommunityChatScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/ProfileFriendsScene.h"
@@ -202,6 +204,15 @@ void BuildChatRow(SceneObject& root) {
     row->_OnProfileEvent.AddPersistentListener(row,
                                                [](ChatRoomMessage&, const std::string& uid) { OpenLobbyProfile(uid); });
     Text* message = WindowLabel(root, "Message", {60, 0}, {720, 44});
+    // the sender's private chat; emojis show by their pictures' names (the art has none)
+    WindowButton(root, "PrivateChatButton", "PM", {-265, 0}, {70, 40}, [rowRef] {
+        if (rowRef) OpenCommunityPrivateChat(rowRef->chatRoomData().uid);
+    });
+    row->_parameter = CommunityEmojiTable();
+    detail->_parameter = row->_parameter;
+    detail->_OnEmoji.AddPersistentListener(message, [](Text& t, const std::shared_ptr<platform::Sprite>& s) {
+        t.setText(s ? "[" + s->name() + "]" : "");
+    });
     Text* time = WindowLabel(root, "Time", {510, 0}, {120, 44});
     SceneObject* cover = root.CreateChild("Cover");
     platform::EnsureRectTransform(*cover)->setSizeDelta({1160, 48});

@@ -41,6 +41,7 @@
 #include "scenes/LobbyServices.h"
 #include "scenes/LobbyStore.h"
 #include "scenes/LobbyTickers.h"
+#include "scenes/CommunityChatScene.h"
 #include "scenes/LobbyWindowsScene.h"
 #include "scenes/LobbyWheelsScene.h"
 #include "scenes/MachineHallScene.h"
@@ -155,6 +156,8 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbyNotices(*canvas, *services, ScenePlayer(scene), SceneMoneyFlow(scene));
     // the chat room page, the championship, achievement, mail and free-spin windows and their buttons
     BuildLobbyWindows(*canvas);
+    // the community panel's GM, chat-list and interaction pages, the private chat and the chat pickers
+    BuildLobbyCommunityChats(*canvas);
 #ifdef GLIX_TESTER_TOOLS
     BuildLobbyDebugTool(*canvas);
 #endif

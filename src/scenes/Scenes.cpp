@@ -14,6 +14,7 @@
 #include "scenes/SampleMainGameScene.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/StateServices.h"
+#include "scenes/CommunityChatScene.h"
 #include "scenes/LobbyWindowsScene.h"
 #include "titles/big_reels/vudozivezovu/VudoziVezovuScenes.h"
 #include "titles/choice_rows/dedidazu/DEDIDAZUScenes.h"
@@ -63,6 +64,8 @@ void RegisterAll() {
     classic_titles::RegisterClassicTitleScenes();
     // the lobby windows' templates: chat rows, channel buttons, ranking rows, the windows themselves
     RegisterLobbyWindowTemplates();
+    // the community chats' templates: chat-list and interaction rows, emoji buttons
+    RegisterCommunityChatTemplates();
 }
 
 }  // namespace scenes

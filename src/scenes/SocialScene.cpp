@@ -53,8 +53,9 @@ void BuildLobbySocial(SceneObject& canvas) {
     friends->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(friendList, [](FriendListDataManager& f) {
         if (PlayerProxy::IsExist() && !PlayerProxy::Instance()->Id().empty()) f.Initialize();
     });
+    // the lobby chat's listener survives scene loads: one root object, made by the first lobby
     if (!ChatRoomDataBaseProxy::IsExist())
-        services->CreateChild(kChatRoomDataBaseProxy)->AddComponent<ChatRoomDataBaseProxy>();
+        SceneObject::Create(kChatRoomDataBaseProxy)->AddComponent<ChatRoomDataBaseProxy>();
     SceneObject* sync = services->CreateChild(kChatSyncProxy);
     sync->AddComponent<ChatSyncProxy>()->_rpcRequester = SocialRequester(*sync);
     SceneObject* roomObject = services->CreateChild(kChatRoomProxy);

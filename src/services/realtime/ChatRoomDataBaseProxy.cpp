@@ -2,25 +2,20 @@
 
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
+#include "social/chat/ChatRoomProxy.h"
 
-void ChatRoomDataBaseProxy::Awake() {
-    MonoSingleton<ChatRoomDataBaseProxy>::Awake();
-    // Every loaded scene, the one that made the listener included, takes the chat over.
-    platform::Ref<ChatRoomDataBaseProxy> self(this);
-    _sceneLoadedId = platform::SceneManager::AddSceneLoaded([self](platform::Scene&, platform::LoadSceneMode) {
-        if (self) self->StateNormal();
-    });
-}
+// Every loaded scene, the one that made the listener included, takes the chat over.
+void ChatRoomDataBaseProxy::Sceneloaded(platform::Scene&, platform::LoadSceneMode) { StateNormal(); }
 
 void ChatRoomDataBaseProxy::OnDestroy() {
-    platform::SceneManager::RemoveSceneLoaded(_sceneLoadedId);
-    _sceneLoadedId = 0;
-    MonoSingleton<ChatRoomDataBaseProxy>::OnDestroy();
+    if (Instance() == this) DropChatRoomTopic();
+    MonoSingletonDontDestroyOnLoad<ChatRoomDataBaseProxy>::OnDestroy();
 }
 
 void ChatRoomDataBaseProxy::StateLoading() {
     _newMessages.clear();
     _isLoading = true;
+    if (ChatRoomProxy::IsExist()) _ChatRoomNormalDataList = ChatRoomProxy::Instance()->ChatRoomDataList();
 }
 
 void ChatRoomDataBaseProxy::DestroyInstanceObject() {

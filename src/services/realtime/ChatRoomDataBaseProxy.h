@@ -1,23 +1,31 @@
-// ChatRoomDataBaseProxy: the lobby chat listener over the realtime database. A scene change puts it into
-// its loading state, so that messages that arrive meanwhile wait for the new scene's chat room; once a
-// scene has loaded they go to it, and while the channel is not yet listened to, its stored messages are
-// asked for (the chat sync), after which the live listening starts.
+// ChatRoomDataBaseProxy: the lobby chat listener over the realtime database. It survives scene loads: a
+// scene change puts it into its loading state, keeping the chat room's messages and buffering the ones
+// that arrive meanwhile; once a scene has loaded, its chat room takes the kept messages, then the buffered
+// ones in arrival order, and while the channel is not yet listened to, its stored messages are asked for
+// (the chat sync), after which the live listening starts. Each message also tells the community page.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "foundation/core/MonoSingleton.h"
+#include "foundation/core/MonoSingletonDontDestroyOnLoad.h"
+#include "social/chat/ChatRoomData.h"
 #include "platform/data/Json.h"
 
-class ChatRoomDataBaseProxy : public MonoSingleton<ChatRoomDataBaseProxy> {
+class ChatRoomDataBaseProxy : public MonoSingletonDontDestroyOnLoad<ChatRoomDataBaseProxy> {
   public:
     // Messages received and not yet shown, oldest first.
     std::vector<platform::Json> _newMessages;
     bool _isLoading = false;
 
-    // Empties the buffer of new messages and marks the listener as loading.
+    // The chat room's messages, kept across a scene change.
+    std::vector<ChatRoomData> _ChatRoomNormalDataList;
+
+    // Empties the buffer of new messages, marks the listener as loading and keeps the chat room's messages.
     void StateLoading();
+    void FinishLoadingState() { StateNormal(); }
+    // Only marks the listener ready; the subscription is SubscribeChatRoomTopic's.
+    void Initialize() { RecvInit = true; }
     // A scene has loaded: the buffered messages go to its chat room; while the channel is not listened to,
     // its stored messages are loaded, then the live listening starts.
     void StateNormal();
@@ -34,15 +42,15 @@ class ChatRoomDataBaseProxy : public MonoSingleton<ChatRoomDataBaseProxy> {
 
     // Stops listening to the channel's topic (a new channel, the log-out).
     void DropChatRoomTopic();
+    void DestroyChatRoomCallBack() { DropChatRoomTopic(); }
     // Releases the listener: its topic is dropped and its object destroyed (a restart, the log-out).
     static void DestroyInstanceObject();
 
   protected:
-    void Awake() override;
+    void Sceneloaded(platform::Scene& scene, platform::LoadSceneMode mode) override;
     void OnDestroy() override;
 
   private:
-    int _sceneLoadedId = 0;
     int _chatListenerId = 0;
     platform::Json _chatLastEntry;  // the entry taken in last
 };

@@ -9,6 +9,7 @@
 #include "social/chat/ChatChannels.h"
 #include "social/chat/ChatRoomProxy.h"
 #include "social/chat/ChatSyncProxy.h"
+#include "social/chat/CommunityManager.h"
 
 using platform::Json;
 
@@ -39,6 +40,12 @@ const PlayerProxy::LobbyChatChannels* ChatChosenChannel() {
 void ChatRoomDataBaseProxy::StateNormal() {
     if (_isLoading) {
         _isLoading = false;
+        // the new scene's chat room takes the kept messages, then those that came during the change
+        // (kept until a scene with a chat room takes them)
+        if (ChatRoomProxy::IsExist()) {
+            ChatRoomProxy::Instance()->ChatRoomDataList(std::move(_ChatRoomNormalDataList));
+            _ChatRoomNormalDataList.clear();
+        }
         std::vector<Json> waiting;
         waiting.swap(_newMessages);
         for (const Json& entry : waiting) MessageProcess(entry);
@@ -91,6 +98,7 @@ void ChatRoomDataBaseProxy::MessageProcess(const Json& dic) {
         _newMessages.push_back(dic);
         return;
     }
+    if (CommunityManager::IsExist()) CommunityManager::Instance()->recvMessage();
     if (ChatRoomProxy::IsExist()) ChatRoomProxy::Instance()->recvChatRoomMessage(ChatRoomData::FromEntry(dic));
 }
 

@@ -21,6 +21,12 @@ platform::SceneObject* SpawnSocialTemplate(const std::string& name, platform::Tr
     return made;
 }
 
+void SocialDespawn(platform::SceneObject& row) {
+    row.setName(row.name() + " (despawned)");
+    row.SetActive(false);
+    platform::Object::Destroy(&row);
+}
+
 namespace {
 
 template <class T>

@@ -101,3 +101,6 @@ class ChatRoomLiteProxy : public platform::Component {
 // A copy of the registered template `name` under `parent`; null (and an error in the log) when there is
 // no such template.
 platform::SceneObject* SpawnSocialTemplate(const std::string& name, platform::Transform* parent);
+// Takes a spawned row away: it is hidden and renamed at once (so that a path finds only the rows that
+// stay), and destroyed at the end of the frame.
+void SocialDespawn(platform::SceneObject& row);

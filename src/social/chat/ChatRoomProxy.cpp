@@ -15,6 +15,7 @@
 #include "social/friends/FriendBlackProxy.h"
 #include "slot/core/SlotMachineProxy.h"
 #include "social/chat/ChatRoomPanels.h"
+#include "social/chat/ChatSend.h"
 
 using platform::Json;
 
@@ -26,9 +27,7 @@ std::string ChatCurrentChannel() {
 
 std::string ChatText(const std::string& key) { return Mgl::I18n::Instance().__(key); }
 
-void ChatPrompt(const std::string& text) {
-    if (WindowManager::IsExist()) WindowManager::Instance()->Prompt(text);
-}
+void ChatPrompt(const std::string& text) { ChatSend::Prompt(text); }
 
 std::string ChatReplaceAll(std::string text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -91,35 +90,18 @@ void ChatRoomProxy::InitPhraseMessage() {
     _OnInitPhraseEvent.Invoke(_ChatRoomSendMessage);
 }
 
-Json ChatRoomProxy::SendBody(const CahtRoomSendMessage& data) {
-    Json body = Json::object();
-    body["uid"] = data.uid.empty() ? Json() : Json(data.uid);
-    body["class1"] = data.class1;
-    body["topicId"] = data.topicId;
-    body["message"] = data.message;
-    body["type"] = data.type;
-    return body;
-}
+Json ChatRoomProxy::SendBody(const CahtRoomSendMessage& data) { return ChatSend::Body(data); }
 
 bool ChatRoomProxy::rpcSendMessage(const CahtRoomSendMessage& data, SendEvent sendEvent) {
-    if (data.message.empty()) return false;
-    if (_isCountingDown) {
-        ChatPrompt(ChatText("chatTooFast"));
-        return false;
-    }
-    if (!_RpcRequester) return false;
     platform::Ref<ChatRoomProxy> self(this);
     const std::string type = data.type;
-    return _RpcRequester->Request(
-        kSendPath, "POST", SendBody(data), Json(),
-        [self, type, sendEvent = std::move(sendEvent)](const Json&) {
-            if (!self) return;
-            self->_OnStartTimer.Invoke();
-            if (sendEvent) sendEvent();
-            if (type == "0") self->_OnSendMsgEvent.Invoke();
-            FirebaseAnalyticsManager::SendLogEvent("profile_interact", {{"action_type", "chat"}});
-        },
-        [](const ErrorInfo& error) { ChatPrompt(error.Message); });
+    return ChatSend::Send(_RpcRequester.get(), data, _isCountingDown, [self, type, sendEvent = std::move(sendEvent)] {
+        if (!self) return;
+        self->_OnStartTimer.Invoke();
+        if (sendEvent) sendEvent();
+        if (type == "0") self->_OnSendMsgEvent.Invoke();
+        FirebaseAnalyticsManager::SendLogEvent("profile_interact", {{"action_type", "chat"}});
+    });
 }
 
 // ---- messages ----

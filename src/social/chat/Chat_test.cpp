@@ -179,4 +179,17 @@ TEST_F(ChatTest, ASyncAnswerWithoutDataStillSubscribes) {
     EXPECT_EQ(PlayerProxy::Instance()->CurrentChannels(), "es");
 }
 
+TEST_F(ChatTest, LinesOfASceneChangeFollowTheKeptOnesInTheNextChatRoom) {
+    room->recvChatRoomMessage(From("a", "before"));
+    listener->StateLoading();
+    listener->MessageProcess(Json{{"uid", "b"}, {"message", "during 1"}});
+    listener->MessageProcess(Json{{"uid", "c"}, {"message", "during 2"}});
+    room->DestroyAllData();  // the next scene's chat room starts empty
+    EXPECT_TRUE(room->ChatRoomDataList().empty());
+    listener->StateNormal();
+    std::vector<std::string> lines;
+    for (const auto& d : room->ChatRoomDataList()) lines.push_back(d.message);
+    EXPECT_EQ(lines, (std::vector<std::string>{"before", "during 1", "during 2"}));
+}
+
 }  // namespace
