@@ -15,6 +15,7 @@
 #include "scenes/SceneChangeKit.h"
 #include "scenes/StateServices.h"
 #include "scenes/LobbyWindowsScene.h"
+#include "scenes/TicketGameScenes.h"
 #include "titles/choice_rows/dedidazu/DEDIDAZUScenes.h"
 #include "titles/choice_rows/dragon_jackpot/RideruZezedovScene.h"
 #include "titles/choice_rows/prize_row/PrizeRowScenes.h"
@@ -42,6 +43,7 @@ void RegisterAll() {
     RegisterNotificationTemplates();
     RegisterStartScenes();
     RegisterLuckyWheelScene();
+    RegisterTicketGameScenes();
     RegisterSampleMainGameScene();
     RegisterMachineHallScenes();
     RegisterMachineActivityScenes();

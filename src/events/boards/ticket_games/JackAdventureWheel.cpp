@@ -168,7 +168,11 @@ void JackAdventureWheelRunPlayer::ShowGrid(int32_t grid) {
 
 void JackAdventureWheelRunPlayer::EffectStop() {
     platform::Transform* root = _EffectRoot ? _EffectRoot.get() : transform();
-    for (auto* effect : root->sceneObject()->GetComponentsInChildren<AnimationEffect>()) effect->End();
+    // an effect that was never begun by its animation has no end to raise: it goes back to its pool itself
+    for (auto* effect : root->sceneObject()->GetComponentsInChildren<AnimationEffect>()) {
+        effect->End();
+        if (effect->sceneObject()->activeSelf()) effect->Despawn();
+    }
 }
 
 platform::Routine JackAdventureWheelRunPlayer::LampRun() {
