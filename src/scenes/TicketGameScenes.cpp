@@ -62,7 +62,7 @@ constexpr const char* kTicketGameFrame = "Frame_JackAdventure";
 constexpr const char* kTicketGameShare = "WinShare_JackAdventure";
 constexpr const char* kTicketGameJackEffect = "JackEffect_JackAdventure";
 // the lobby buttons, one above the other in the middle of the free space of the top row
-constexpr float kLobbyTicketGamesX = 77;
+constexpr float kLobbyTicketGamesX = 86;  // right of the announcement's close button
 constexpr float kLobbyTicketGamesTopY = 336;
 constexpr float kLobbyTicketGamesStep = 44;
 
