@@ -160,6 +160,8 @@ void JackAdventureBetGroup::SetBetCoinGroup(const std::vector<double>& dataArray
                                  ? UnitConversion(dataArray[k])
                                  : platform::Format(platform::CultureInfo::InvariantCulture(), "{0}", dataArray[k]));
         } else {
+            // a hidden button stands for no stake: it is never the chosen one
+            item->ClickIndex(-1);
             item->sceneObject()->SetActive(false);
         }
     }

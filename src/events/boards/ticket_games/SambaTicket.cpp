@@ -305,6 +305,8 @@ void SambaTicketChoosePlayer::NextRound() {
 }
 
 platform::Routine SambaTicketChoosePlayer::StageReset() {
+    // no pick while the board resets
+    canSelect = false;
     _waitForResetGate = false;
     _ResetEvent.Invoke();
     float waited = 0;
