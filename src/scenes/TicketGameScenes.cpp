@@ -685,7 +685,7 @@ void BuildSambaTicket(platform::Scene& scene) {
     scorePlayer->_goldEvent.AddPersistentListener(resultBonus, [](platform::Text& t, double v) {
         t.setText("Star bonus " + TicketGameAmount(v) + " gold");
     });
-    scorePlayer->_diamondEvent.AddPersistentListener(resultBonus, [](platform::Text& t, int32_t v) {
+    scorePlayer->_diamondEvent.AddPersistentListener(resultBonus, [](platform::Text& t, int64_t v) {
         t.setText("Star bonus " + std::to_string(v) + " diamonds");
     });
     scorePlayer->_premiunmEvent.AddPersistentListener(resultBonus, [](platform::Text& t, int32_t v) {

@@ -166,6 +166,15 @@ TEST_F(TicketGamesTest, AFiveStarGamePickedToOutIsPaidItsTotal) {
     EXPECT_EQ(Diamonds(), log["diamond"].get<double>());
 }
 
+TEST_F(TicketGamesTest, TheLobbysTicketGameEntranceLeadsToJackAdventure) {
+    EXPECT_EQ(TextAt("LobbyCanvas/TicketGameEntrance/Label"), "Jack");
+    ASSERT_TRUE(Tap("LobbyCanvas/TicketGameEntrance"));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "JackAdventure"; }));
+    ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/Stakes/Stake0/Label") == "5"; }));
+    ASSERT_TRUE(Tap("Canvas/ExitButton"));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
+}
+
 TEST_F(TicketGamesTest, ThePlayOfTheTicketGamesRuns) {
     std::ifstream file(std::string(DevServer::SourceDir()) + "/scripts/plays/ticket-games.play");
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

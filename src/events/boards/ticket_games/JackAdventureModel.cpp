@@ -192,23 +192,23 @@ JackAdventureTicketData JackAdventureModelRound(const Json& round) {
     t.isCommon = !t.innerObj.empty() &&
                  std::all_of(t.innerObj.begin(), t.innerObj.end(), [&](JackRank r) { return r == t.innerObj[0]; });
     t.isListen = t.innerObj.size() < 2 || t.innerObj[0] == t.innerObj[1];
-    t.innerWinGold = JsonValueCheck::GetInt(round, "innerWinGold");
-    t.innerWinDiamond = JsonValueCheck::GetInt(round, "innerWinDiamond");
+    t.innerWinGold = JsonValueCheck::GetLong(round, "innerWinGold");
+    t.innerWinDiamond = JsonValueCheck::GetLong(round, "innerWinDiamond");
     t.outerIndex = JsonValueCheck::GetInt(round, "outerIndex");
-    t.outerWinGold = JsonValueCheck::GetInt(round, "outerWinGold");
-    t.outerWinDiamond = JsonValueCheck::GetInt(round, "outerWinDiamond");
+    t.outerWinGold = JsonValueCheck::GetLong(round, "outerWinGold");
+    t.outerWinDiamond = JsonValueCheck::GetLong(round, "outerWinDiamond");
     t.outerPos = JackAdventureModelIntArray(round, "outerPos");
     t.fgFlag = JsonValueCheck::GetBool(round, "fgFlag");
     t.fgTotal = JsonValueCheck::GetInt(round, "fgTotal");
     t.spFlag = JsonValueCheck::GetBool(round, "spFlag");
     t.spIndex = JsonValueCheck::GetInt(round, "spIndex");
-    t.spWinGold = JsonValueCheck::GetInt(round, "spWinGold");
-    t.spWinDiamond = JsonValueCheck::GetInt(round, "spWinDiamond");
+    t.spWinGold = JsonValueCheck::GetLong(round, "spWinGold");
+    t.spWinDiamond = JsonValueCheck::GetLong(round, "spWinDiamond");
     t.spPos = JackAdventureModelIntArray(round, "spPos");
-    t.gold = JsonValueCheck::GetInt(round, "gold");
-    t.totalGold = JsonValueCheck::GetInt(round, "totalGold");
-    t.diamond = JsonValueCheck::GetInt(round, "diamond");
-    t.totalDiamond = JsonValueCheck::GetInt(round, "totalDiamond");
+    t.gold = JsonValueCheck::GetLong(round, "gold");
+    t.totalGold = JsonValueCheck::GetLong(round, "totalGold");
+    t.diamond = JsonValueCheck::GetLong(round, "diamond");
+    t.totalDiamond = JsonValueCheck::GetLong(round, "totalDiamond");
     return t;
 }
 
@@ -221,9 +221,9 @@ bool JackAdventureServerData::SetData(const Json& result) {
         auto info = result.find("playerInfo");
         if (info != result.end() && info->is_object()) {
             next.playerInfo.gold = JsonValueCheck::Getdouble(*info, "gold");
-            next.playerInfo.diamond = JsonValueCheck::GetInt(*info, "diamond");
+            next.playerInfo.diamond = JsonValueCheck::GetLong(*info, "diamond");
             if (info->contains("isPremium")) next.playerInfo.isPremium = JsonValueCheck::GetBool(*info, "isPremium");
-            if (info->contains("premiumEx")) next.playerInfo.premiumEx = JsonValueCheck::GetInt(*info, "premiumEx");
+            if (info->contains("premiumEx")) next.playerInfo.premiumEx = JsonValueCheck::GetLong(*info, "premiumEx");
         }
         next.datas.clear();
         if (auto rounds = JsonValueCheck::GetArray<JsonMap>(result, "data"))

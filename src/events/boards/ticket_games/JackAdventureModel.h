@@ -128,34 +128,35 @@ class JackAdventureGameProxy : public MonoSingleton<JackAdventureGameProxy> {
 };
 
 // ---- the play answer ----
+// Amounts in 64 bits: the servers send balances and wins beyond 32 bits.
 struct JackAdventurePlayerInfoData {
     double gold = 0;
-    int32_t diamond = 0;
+    int64_t diamond = 0;
     bool isPremium = false;
-    int32_t premiumEx = 0;
+    int64_t premiumEx = 0;
 };
 
 struct JackAdventureTicketData {
     std::vector<JackRank> innerObj;
     bool isCommon = false;
     bool isListen = false;
-    int32_t innerWinGold = 0;
-    int32_t innerWinDiamond = 0;
+    int64_t innerWinGold = 0;
+    int64_t innerWinDiamond = 0;
     int32_t outerIndex = 0;
-    int32_t outerWinGold = 0;
-    int32_t outerWinDiamond = 0;
+    int64_t outerWinGold = 0;
+    int64_t outerWinDiamond = 0;
     std::vector<int32_t> outerPos;
     bool fgFlag = false;
     int32_t fgTotal = 0;
     bool spFlag = false;
     int32_t spIndex = -1;
-    int32_t spWinGold = 0;
-    int32_t spWinDiamond = 0;
+    int64_t spWinGold = 0;
+    int64_t spWinDiamond = 0;
     std::vector<int32_t> spPos;
     int32_t gold = 0;
-    int32_t totalGold = 0;
-    int32_t diamond = 0;
-    int32_t totalDiamond = 0;
+    int64_t totalGold = 0;
+    int64_t diamond = 0;
+    int64_t totalDiamond = 0;
 };
 
 struct JackAdventureAllData {

@@ -124,6 +124,11 @@ TEST_F(JackAdventureTest, APlayAnswerReadsItsRoundsFlagsAndBalances) {
         EXPECT_EQ(data->PlayerInfo().diamond, 12);
         EXPECT_TRUE(data->PlayerInfo().isPremium);  // no "isPremium": kept
     }
+    // amounts beyond 32 bits
+    ASSERT_TRUE(data->SetData(Json{{"playerInfo", {{"diamond", 6000000000LL}}},
+                                   {"data", Json::array({Json{{"innerObj", {1, 1, 1}}, {"totalGold", 7000000000LL}}})}}));
+    EXPECT_EQ(data->Datas()[0].totalGold, 7000000000LL);
+    EXPECT_EQ(data->PlayerInfo().diamond, 6000000000LL);
     // an answer of the wrong shape leaves the record as it was
     EXPECT_FALSE(data->SetData(Json{{"data", Json::array({Json{{"innerObj", "three"}}})}}));
     EXPECT_EQ(data->Datas()[0].innerObj.size(), 3u);

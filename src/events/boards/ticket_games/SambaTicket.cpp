@@ -25,9 +25,9 @@ bool SambaTicketServerData::SetData(const Json& result) {
         auto info = result.find("playerInfo");
         if (info != result.end() && info->is_object()) {
             next.playerInfo.gold = JsonValueCheck::Getdouble(*info, "gold");
-            next.playerInfo.diamond = JsonValueCheck::GetInt(*info, "diamond");
+            next.playerInfo.diamond = JsonValueCheck::GetLong(*info, "diamond");
             if (info->contains("isPremium")) next.playerInfo.isPremium = JsonValueCheck::GetBool(*info, "isPremium");
-            next.playerInfo.premiumEx = JsonValueCheck::GetInt(*info, "premiumEx");
+            next.playerInfo.premiumEx = JsonValueCheck::GetLong(*info, "premiumEx");
         }
         next.datas.clear();
         if (auto rounds = JsonValueCheck::GetArray<JsonMap>(result, "data")) {
@@ -39,7 +39,7 @@ bool SambaTicketServerData::SetData(const Json& result) {
                 round.score = JsonValueCheck::Getdouble(r, "score");
                 round.starCount = JsonValueCheck::GetInt(r, "starCount");
                 round.starPremiumDays = JsonValueCheck::GetInt(r, "starPremiumDays");
-                round.starDiamond = JsonValueCheck::GetInt(r, "starDiamond");
+                round.starDiamond = JsonValueCheck::GetLong(r, "starDiamond");
                 round.starGold = JsonValueCheck::Getdouble(r, "starGold");
                 if (auto prizes = JsonValueCheck::GetArray<JsonMap>(r, "list"))
                     for (const auto& p : *prizes)

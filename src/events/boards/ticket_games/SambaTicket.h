@@ -26,11 +26,12 @@ class RpcRequester;
 class ErrorInfo;
 
 // ---- the record ----
+// Amounts in 64 bits: the servers send balances beyond 32 bits.
 struct SambaTicketPlayerInfoData {
     double gold = 0;
-    int32_t diamond = 0;
+    int64_t diamond = 0;
     bool isPremium = false;
-    int32_t premiumEx = 0;
+    int64_t premiumEx = 0;
 };
 
 struct SambaTicketListData {
@@ -44,7 +45,7 @@ struct SambaTicketData {
     double score = 0;
     int32_t starCount = 0;
     int32_t starPremiumDays = 0;
-    int32_t starDiamond = 0;
+    int64_t starDiamond = 0;
     double starGold = 0;
     std::vector<SambaTicketListData> list;
 };
@@ -197,7 +198,8 @@ class SambaTicketEndPlayer : public platform::Component {
     Event<> _SelectScoreEvent, _SelectExitEvent, _SelectStarEvent, _HitStarPlay, _NormalNotEnd;
     AllDataIndexEvent _ScoreEffectPlay;
     DoubleEvent _scoreEvent;
-    IntEvent _starPremiumDaysEvent, _starDiamondEvent;
+    IntEvent _starPremiumDaysEvent;
+    LongEvent _starDiamondEvent;
     DoubleEvent _starGoldEvent;
 
     void OnInitial() { SetUIData({}, -1); }
@@ -226,7 +228,8 @@ class SambaTicketScorePlayer : public platform::Component {
     std::vector<BigWinEvents> _BigWinEventsList;
     Event<> _PlayEvent, _NoScoreEvent, _ScoreEffectEnd;
     DoubleEvent _goldEvent;
-    IntEvent _diamondEvent, _premiunmEvent;
+    LongEvent _diamondEvent;
+    IntEvent _premiunmEvent;
     DoubleEvent _totalWinEvent;
     Event<> _PhotoScreenShot;
 
