@@ -23,6 +23,7 @@
 #include "net/http/RpcRequester.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/anim/StateMachineBehaviour.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
@@ -192,7 +193,8 @@ JackAdventure_Reel* JackAdventureReel(SceneObject& reels, int i, std::shared_ptr
 
 void BuildJackAdventure(platform::Scene& scene) {
     BuildSceneChangeKit(scene);
-    RegisterJackAdventureReelState();
+    // the reels' animator reports its loops and stops through this behaviour (again is harmless)
+    platform::StateMachineBehaviourRegistry::Register<JackAdventure_ReelState>("JackAdventure_ReelState");
     std::shared_ptr<platform::AssetBundle> bundle = OpenSlotTitleBundle("JackAdventure");
     auto machine = std::make_shared<SlotModule::SlotModule_SlotsMachineParameter>();
     auto ranks = std::make_shared<SlotModule::SlotModule_SymbolRankParameter>();

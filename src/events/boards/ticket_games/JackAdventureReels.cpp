@@ -206,10 +206,6 @@ void JackAdventure_ReelState::OnStateExit(platform::Animator*, const platform::A
     }
 }
 
-void RegisterJackAdventureReelState() {
-    platform::StateMachineBehaviourRegistry::Register<JackAdventure_ReelState>("JackAdventure_ReelState");
-}
-
 // ---- the spin player ----
 
 void JackAdventure_SpinPlayer::Play(int32_t round) {

@@ -128,9 +128,6 @@ class JackAdventure_ReelState : public platform::StateMachineBehaviour {
                      int layerIndex) override;
 };
 
-// Registers JackAdventure_ReelState with the animator's behaviour registry (again is harmless).
-void RegisterJackAdventureReelState();
-
 class JackAdventure_SpinPlayer : public platform::Component {
   public:
     float _StartSpinDuration = 0.1f;

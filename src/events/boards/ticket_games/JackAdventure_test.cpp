@@ -10,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/testing/EngineFixture.h"
+#include "platform/ui/Image.h"
 #include "slot/core/SlotModule_SlotParameters.h"
 
 namespace {
@@ -299,6 +300,76 @@ TEST_F(JackAdventureTest, TheStakeButtonsShowTheStakesAndChooseTheFirst) {
     group->SetBetCoinGroup(std::vector<double>{1500});
     EXPECT_EQ(items[0]->ShowString(), "1500");
 }
+
+TEST_F(JackAdventureTest, AReelReadsItsStripBackwardsOneStepPerTurn) {
+    auto ring = std::make_shared<JackAdventureWheelGameParameter>(*proxy->_WheelGameParameter);
+    ring->_RollInfo.resize(1);
+    ring->SetRoll();
+    ASSERT_EQ(ring->_RollInfo[0]._Ranks.size(), 128u);
+    for (R r : ring->_RollInfo[0]._Ranks) EXPECT_NE(r, R::ScatterA);
+    ring->_RollInfo[0]._Ranks[0] = R::Ten;
+    ring->_RollInfo[0]._Ranks[1] = R::Jack;
+    ring->_RollInfo[0]._Ranks[127] = R::King;
+    proxy->_WheelGameParameter = ring;
+    platform::SceneObject* o = platform::SceneObject::Create("Reel");
+    for (int k = 0; k < 7; ++k) o->CreateChild("Symbol" + std::to_string(k))->AddComponent<platform::Image>();
+    auto* reel = o->AddComponent<JackAdventure_Reel>();
+    ASSERT_EQ(reel->_Symbols.size(), 7u);
+    const auto step = reel->CallGetNextRoll(0, 0);
+    EXPECT_EQ(step.rank, R::Ten);
+    EXPECT_EQ(step.nextRank, R::Jack);
+    EXPECT_EQ(step.reelStartPos, 127);
+    const auto last = reel->CallGetNextRoll(127, 0);
+    EXPECT_EQ(last.nextRank, R::Ten);  // the strip wraps at its end
+    EXPECT_EQ(last.reelStartPos, 126);
+    reel->TurnSymbol(1);
+    reel->TurnSymbol(2);
+    EXPECT_EQ(reel->ReelStartPos(), 126);
+    EXPECT_EQ(reel->_CurrentReelRank[2], R::Ten);   // the next rank of the second step
+    EXPECT_EQ(reel->_CurrentReelRank[3], R::King);  // the rank read second
+}
+
+TEST_F(JackAdventureTest, TheRewardTableShowsTheStakesRewardsEntryByEntry) {
+    platform::SceneObject* root = platform::SceneObject::Create("RewardTable");
+    std::vector<double> scores(6, -1);
+    std::vector<JackAdventureRedeemItem*> items;
+    for (size_t k = 0; k < 6; ++k) {
+        auto* item = root->CreateChild("Redeem" + std::to_string(k))->AddComponent<JackAdventureRedeemItem>();
+        item->_OnScore.AddListener([&scores, k](double v) { scores[k] = v; });
+        items.push_back(item);
+    }
+    bool gold = false, ticket = false;
+    items[1]->_OnGold.AddListener([&](bool on) { gold = gold || on; });
+    items[1]->_OnTicket.AddListener([&](bool on) { ticket = ticket || on; });
+    auto* ui = root->AddComponent<JackAdventureUIController>();
+    ui->_RedeemRoot = root->transform();
+    ui->FindRedeemItems();
+    ui->SetCurrentDiamondReward({{R::Ten, "gold", 10}, {R::Jack, "diamond", 2}, {R::Queen, "", 3}, {R::King, "gold", 4},
+                                 {R::Ten, "gold", 5}});
+    EXPECT_EQ(scores, (std::vector<double>{10, 2, 3, 4, 5, -1}));  // the sixth entry keeps its content
+    EXPECT_TRUE(ticket);
+    EXPECT_FALSE(gold);
+    EXPECT_EQ(items[3]->Rank(), R::King);
+}
+
+#ifdef GLIX_TESTER_TOOLS
+TEST_F(JackAdventureTest, ATestAnswerPlaysWithoutARequestInTheSameFrame) {
+    auto* server = platform::SceneObject::Create("Server")->AddComponent<JackAdventureServerPlayer>();
+    server->isTestResult = true;
+    server->_TestResultStr = R"({"data": [{"innerObj": [4, 4, 4], "totalGold": 9}], "playerInfo": {"gold": 1, "diamond": 2}})";
+    int ended = 0;
+    server->_EndCallApi.AddListener([&] { ++ended; });
+    server->StartCallApi(10);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(data->Datas()[0].innerObj, (std::vector<R>{R::King, R::King, R::King}));
+    // a series received: the next play waits until the scene releases it
+    server->StartCallApi(10);
+    EXPECT_EQ(ended, 1);
+    server->IsPlay(false);
+    server->StartCallApi(10);
+    EXPECT_EQ(ended, 2);
+}
+#endif
 
 TEST_F(JackAdventureTest, ARoundWithFewerSymbolsThanReelsEndsItsSpinAtOnce) {
     data->SetData(Json{{"data", Json::array({Json{{"innerObj", {1, 2}}}})}});
