@@ -67,7 +67,8 @@ constexpr float kLobbyTicketGamesX = 86;  // right of the announcement's close b
 constexpr float kLobbyTicketGamesTopY = 336;
 constexpr float kLobbyTicketGamesStep = 44;
 
-SceneObject* TicketGameNode(SceneObject& parent, const std::string& name, platform::Vector2 at, platform::Vector2 size) {
+SceneObject* TicketGameNode(SceneObject& parent, const std::string& name, platform::Vector2 at,
+                            platform::Vector2 size) {
     SceneObject* o = parent.CreateChild(name);
     platform::RectTransform* rect = platform::EnsureRectTransform(*o);
     rect->setSizeDelta(size);
@@ -147,7 +148,8 @@ void TicketGameBalances(SceneObject& canvas, PlayerProxy* player, platform::Text
     gold = TicketGameText(canvas, "GoldText", {-200, 320}, {260, 40});
     diamonds = TicketGameText(canvas, "DiamondText", {200, 320}, {260, 40});
     if (player) {
-        player->_OnGold.AddPersistentListener(gold, [](platform::Text& t, double v) { t.setText(TicketGameAmount(v)); });
+        player->_OnGold.AddPersistentListener(gold,
+                                              [](platform::Text& t, double v) { t.setText(TicketGameAmount(v)); });
         player->_OnTicket.AddPersistentListener(diamonds,
                                                 [](platform::Text& t, double v) { t.setText(TicketGameAmount(v)); });
     }
@@ -172,7 +174,8 @@ void TicketGameExit(SceneObject& canvas) {
 
 // ---- JackAdventure ----
 
-JackAdventure_Reel* JackAdventureReel(SceneObject& reels, int i, std::shared_ptr<platform::AnimatorController> controller) {
+JackAdventure_Reel* JackAdventureReel(SceneObject& reels, int i,
+                                      std::shared_ptr<platform::AnimatorController> controller) {
     SceneObject* o = TicketGameNode(reels, platform::Format("Reel{0}", i), {-160.0f + 160.0f * i, 0}, {140, 140});
     // six images: the top, the two window-top images, the two back images, the window and the bottom
     const float ys[] = {210, 140, 140, 70, 70, 0, -140};
@@ -230,19 +233,25 @@ void BuildJackAdventure(platform::Scene& scene) {
     pool->AddComponent<EffectPool>();
     auto lampController = TicketGameController(bundle.get(), "JackAdventureLamp");
     auto winController = TicketGameController(bundle.get(), "JackAdventureWinEffect");
-    TicketGameEffectTemplate(*pool, kTicketGameLamp, {90, 80}, platform::Color::FromBytes(255, 230, 90, 140), lampController);
-    TicketGameEffectTemplate(*pool, kTicketGameWin, {130, 130}, platform::Color::FromBytes(255, 120, 60, 140), winController);
-    TicketGameEffectTemplate(*pool, kTicketGameFrame, {140, 140}, platform::Color::FromBytes(90, 255, 140, 120), winController);
-    TicketGameEffectTemplate(*pool, kTicketGameJackEffect, {140, 140}, platform::Color::FromBytes(255, 255, 255, 90), winController);
-    TicketGameEffectTemplate(*pool, kTicketGameShare, {130, 60}, platform::Color::FromBytes(40, 40, 40, 160), winController,
-                             [](SceneObject& root) {
+    TicketGameEffectTemplate(*pool, kTicketGameLamp, {90, 80}, platform::Color::FromBytes(255, 230, 90, 140),
+                             lampController);
+    TicketGameEffectTemplate(*pool, kTicketGameWin, {130, 130}, platform::Color::FromBytes(255, 120, 60, 140),
+                             winController);
+    TicketGameEffectTemplate(*pool, kTicketGameFrame, {140, 140}, platform::Color::FromBytes(90, 255, 140, 120),
+                             winController);
+    TicketGameEffectTemplate(*pool, kTicketGameJackEffect, {140, 140}, platform::Color::FromBytes(255, 255, 255, 90),
+                             winController);
+    TicketGameEffectTemplate(*pool, kTicketGameShare, {130, 60}, platform::Color::FromBytes(40, 40, 40, 160),
+                             winController, [](SceneObject& root) {
                                  auto* item = root.AddComponent<JackAdventureWinItem>();
                                  platform::Text* amount = TicketGameText(root, "Amount", {0, 0}, {130, 50});
                                  item->_OnInit.AddPersistentListener(amount, [](platform::Text& t) { t.setText(""); });
-                                 item->_OnGold.AddPersistentListener(
-                                     amount, [](platform::Text& t, double v) { t.setText(TicketGameAmount(v) + " gold"); });
-                                 item->_OnTicket.AddPersistentListener(
-                                     amount, [](platform::Text& t, double v) { t.setText(TicketGameAmount(v) + " diamonds"); });
+                                 item->_OnGold.AddPersistentListener(amount, [](platform::Text& t, double v) {
+                                     t.setText(TicketGameAmount(v) + " gold");
+                                 });
+                                 item->_OnTicket.AddPersistentListener(amount, [](platform::Text& t, double v) {
+                                     t.setText(TicketGameAmount(v) + " diamonds");
+                                 });
                              });
 
     // ---- the screen ----
@@ -253,7 +262,8 @@ void BuildJackAdventure(platform::Scene& scene) {
     platform::Text *gold = nullptr, *diamonds = nullptr;
     TicketGameBalances(*canvas, player, gold, diamonds);
     auto* goldCounter = gold->sceneObject()->AddComponent<DoubleCounter>();
-    goldCounter->_OnValue.AddPersistentListener(gold, [](platform::Text& t, double v) { t.setText(TicketGameAmount(v)); });
+    goldCounter->_OnValue.AddPersistentListener(gold,
+                                                [](platform::Text& t, double v) { t.setText(TicketGameAmount(v)); });
     auto* diamondCounter = diamonds->sceneObject()->AddComponent<DoubleCounter>();
     diamondCounter->_OnValue.AddPersistentListener(diamonds,
                                                    [](platform::Text& t, double v) { t.setText(TicketGameAmount(v)); });
@@ -298,13 +308,13 @@ void BuildJackAdventure(platform::Scene& scene) {
     pay->_frameWinEffectName = kTicketGameShare;
     auto* score = services->AddComponent<JackAdventureScorePlayer>();
     score->_TicketRatio = 10;
-    for (auto [name, gate] : std::vector<std::pair<const char*, double>>{{"Big win", 5}, {"Mega win", 10}, {"Super win", 20}}) {
+    for (auto [name, gate] :
+         std::vector<std::pair<const char*, double>>{{"Big win", 5}, {"Mega win", 10}, {"Super win", 20}}) {
         score->_BigWinEventList.emplace_back();
         score->_BigWinEventList.back().Name = name;
         score->_BigWinEventList.back().Gate = gate;
-        score->_BigWinEventList.back().Event.AddPersistentListener(bigWin, [name = std::string(name)](platform::Text& t) {
-            t.setText(name);
-        });
+        score->_BigWinEventList.back().Event.AddPersistentListener(
+            bigWin, [name = std::string(name)](platform::Text& t) { t.setText(name); });
     }
 
     // Jack, the grass, the banner and the reward table
@@ -334,7 +344,8 @@ void BuildJackAdventure(platform::Scene& scene) {
         platform::Text* amount = TicketGameText(*row, "Score", {40, 0}, {150, 40});
         platform::Text* kind = TicketGameText(*row, "Kind", {40, -26}, {150, 20});
         item->_OnSymbol.AddPersistentListener(symbol, &platform::Image::setSprite);
-        item->_OnScore.AddPersistentListener(amount, [](platform::Text& t, double v) { t.setText(TicketGameAmount(v)); });
+        item->_OnScore.AddPersistentListener(amount,
+                                             [](platform::Text& t, double v) { t.setText(TicketGameAmount(v)); });
         item->_OnGold.AddPersistentListener(kind, [](platform::Text& t, bool on) {
             if (on) t.setText("gold");
         });
@@ -348,28 +359,29 @@ void BuildJackAdventure(platform::Scene& scene) {
     // the stakes and the play button
     SceneObject* stakes = TicketGameNode(*canvas, "Stakes", {-120, -330}, {500, 60});
     for (int i = 0; i < kTicketGameStakes; ++i) {
-        platform::Button* b = TicketGameButton(*stakes, platform::Format("Stake{0}", i), {-170.0f + 170.0f * i, 0}, "-", {150, 52});
+        platform::Button* b =
+            TicketGameButton(*stakes, platform::Format("Stake{0}", i), {-170.0f + 170.0f * i, 0}, "-", {150, 52});
         auto* item = b->sceneObject()->AddComponent<JackAdventureBetItem>();
         item->_image = b->sceneObject()->GetComponent<platform::Image>();
-        platform::Text* caption = b->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<platform::Text>();
+        platform::Text* caption =
+            b->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<platform::Text>();
         item->_ShowStringEvent.AddPersistentListener(caption, &platform::Text::setText);
         platform::Image* look = item->_image.get();
         item->_ButtonEvents.resize(2);
         item->_ButtonEvents[0].Status = ButtonStatus::Selected;
-        item->_ButtonEvents[0]._DoEvent.AddPersistentListener(look, [](platform::Image& im) {
-            im.setColor(platform::Color::FromBytes(255, 200, 60));
-        });
+        item->_ButtonEvents[0]._DoEvent.AddPersistentListener(
+            look, [](platform::Image& im) { im.setColor(platform::Color::FromBytes(255, 200, 60)); });
         item->_ButtonEvents[1].Status = ButtonStatus::NotSelected;
-        item->_ButtonEvents[1]._DoEvent.AddPersistentListener(look, [](platform::Image& im) {
-            im.setColor(platform::Color::white());
-        });
+        item->_ButtonEvents[1]._DoEvent.AddPersistentListener(
+            look, [](platform::Image& im) { im.setColor(platform::Color::white()); });
         b->onClick().AddListener([i = Ref<JackAdventureBetItem>(item)] {
             if (i) i->OnClickIndex();
         });
     }
     auto* group = stakes->AddComponent<JackAdventureBetGroup>();
     group->FindItems();
-    for (auto& item : group->_JackAdventureBetItemLists) item->_ClickIndexEvent.AddPersistentListener(group, &JackAdventureBetGroup::ChooseIndex);
+    for (auto& item : group->_JackAdventureBetItemLists)
+        item->_ClickIndexEvent.AddPersistentListener(group, &JackAdventureBetGroup::ChooseIndex);
     platform::Button* play = TicketGameButton(*canvas, "PlayButton", {300, -330}, "Play", {150, 56});
     play->setInteractable(false);
 
@@ -378,15 +390,15 @@ void BuildJackAdventure(platform::Scene& scene) {
     Ref<JackAdventureServerPlayer> serverRef = server;
     Ref<JackAdventureGamePlayer> playerRef = gamePlayer;
     Ref<platform::Text> winRef = win, freeRef = freeGames, bigRef = bigWin;
-    panel->_UseDiamond.AddPersistentListener(group, [](JackAdventureBetGroup& g, const std::vector<int32_t>& v) {
-        g.SetBetCoinGroup(v);
-    });
+    panel->_UseDiamond.AddPersistentListener(
+        group, [](JackAdventureBetGroup& g, const std::vector<int32_t>& v) { g.SetBetCoinGroup(v); });
     panel->_OnAPISuccess.AddListener([playRef] {
         if (playRef) playRef->setInteractable(true);
     });
     // a stake is spent only while no series runs
     play->onClick().AddListener([p = Ref<JackAdventureGameProxy>(proxy), serverRef, playerRef, winRef, bigRef] {
-        if (!p || !serverRef || serverRef->Playing() || serverRef->InFlight() || (playerRef && playerRef->Running())) return;
+        if (!p || !serverRef || serverRef->Playing() || serverRef->InFlight() || (playerRef && playerRef->Running()))
+            return;
         if (winRef) winRef->setText("");
         if (bigRef) bigRef->sceneObject()->SetActive(false);
         p->OnSpin();
@@ -429,19 +441,21 @@ void BuildJackAdventure(platform::Scene& scene) {
     });
     score->_OnPass.AddPersistentListener(gamePlayer, &JackAdventureGamePlayer::ScorePlayerStop);
     score->_ScoreEffectEnd.AddPersistentListener(gamePlayer, &JackAdventureGamePlayer::ScorePlayerStop);
-    score->_totalWinEvent.AddPersistentListener(win, [](platform::Text& t, double v) {
-        t.setText("Total " + TicketGameAmount(v) + " gold");
-    });
+    score->_totalWinEvent.AddPersistentListener(
+        win, [](platform::Text& t, double v) { t.setText("Total " + TicketGameAmount(v) + " gold"); });
     // the big win shows a while, then the series ends
-    score->_PlayEvent.AddListener([bigRef, d = Ref<TicketGameScenesDelay>(delay), s = Ref<JackAdventureScorePlayer>(score)] {
-        if (bigRef) bigRef->sceneObject()->SetActive(true);
-        if (d) d->After(1.5f, [s] {
-            if (s) s->ScoreEffectEnd();
+    score->_PlayEvent.AddListener(
+        [bigRef, d = Ref<TicketGameScenesDelay>(delay), s = Ref<JackAdventureScorePlayer>(score)] {
+            if (bigRef) bigRef->sceneObject()->SetActive(true);
+            if (d)
+                d->After(1.5f, [s] {
+                    if (s) s->ScoreEffectEnd();
+                });
         });
-    });
     // the series is over: the balances count to the server's, and the next play is allowed
     gamePlayer->_OnPlayerGoldEvent.AddPersistentListener(goldCounter, [](DoubleCounter& c, double v) { c.Play(v); });
-    gamePlayer->_OnPlayerTicketEvent.AddPersistentListener(diamondCounter, [](DoubleCounter& c, double v) { c.Play(v); });
+    gamePlayer->_OnPlayerTicketEvent.AddPersistentListener(diamondCounter,
+                                                           [](DoubleCounter& c, double v) { c.Play(v); });
     gamePlayer->_OnPlayerGoldEvent.AddListener([](double v) {
         if (PlayerProxy::IsExist()) PlayerProxy::Instance()->Gold(v);
     });
@@ -533,21 +547,21 @@ void BuildSambaTicket(platform::Scene& scene) {
     server->_ChooseDiamondIndexEvent.resize(kTicketGameStakes);
     std::vector<Ref<platform::Button>> tierButtons;
     for (int i = 0; i < kTicketGameStakes; ++i) {
-        platform::Button* b = TicketGameButton(*tiers, platform::Format("Tier{0}", i), {-300.0f + 300.0f * i, 0}, "-", {220, 80});
+        platform::Button* b =
+            TicketGameButton(*tiers, platform::Format("Tier{0}", i), {-300.0f + 300.0f * i, 0}, "-", {220, 80});
         tierButtons.emplace_back(b);
-        platform::Text* caption = b->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<platform::Text>();
+        platform::Text* caption =
+            b->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<platform::Text>();
         platform::Text* bonus = TicketGameText(*b->sceneObject(), "Bonus", {0, -28}, {200, 22});
         auto& events = panel->_TicketGameEvents[static_cast<size_t>(i)];
-        events._useDiamondEvent.AddPersistentListener(caption, [](platform::Text& t, int32_t v) {
-            t.setText(std::to_string(v) + " diamonds");
-        });
-        events._GoldEvent.AddPersistentListener(bonus, [](platform::Text& t, double v) { t.setText("5 stars: " + TicketGameAmount(v) + " gold"); });
-        events._DiamondEvent.AddPersistentListener(bonus, [](platform::Text& t, double v) {
-            t.setText("5 stars: " + TicketGameAmount(v) + " diamonds");
-        });
-        events._PremiumDaysEvent.AddPersistentListener(bonus, [](platform::Text& t, int32_t v) {
-            t.setText("5 stars: " + std::to_string(v) + " premium days");
-        });
+        events._useDiamondEvent.AddPersistentListener(
+            caption, [](platform::Text& t, int32_t v) { t.setText(std::to_string(v) + " diamonds"); });
+        events._GoldEvent.AddPersistentListener(
+            bonus, [](platform::Text& t, double v) { t.setText("5 stars: " + TicketGameAmount(v) + " gold"); });
+        events._DiamondEvent.AddPersistentListener(
+            bonus, [](platform::Text& t, double v) { t.setText("5 stars: " + TicketGameAmount(v) + " diamonds"); });
+        events._PremiumDaysEvent.AddPersistentListener(
+            bonus, [](platform::Text& t, int32_t v) { t.setText("5 stars: " + std::to_string(v) + " premium days"); });
         events._StartUseDiamondEvent.AddPersistentListener(server, &SambaTicketServerPlayer::StartCallApi);
         b->onClick().AddListener([p = Ref<SambaTicketMainPanel>(panel), s = Ref<SambaTicketServerPlayer>(server), i] {
             if (!p || !s || s->Playing() || s->InFlight()) return;
@@ -566,28 +580,29 @@ void BuildSambaTicket(platform::Scene& scene) {
     platform::Text* scoreText = TicketGameText(*board, "ScoreText", {0, 100}, {240, 36});
     SambaTicketChoosePlayer::ButtonList row;
     for (int i = 0; i < 5; ++i) {
-        platform::Button* b = TicketGameButton(*board, platform::Format("Button{0}", i), {-340.0f + 170.0f * i, -10}, "?", {150, 110});
+        platform::Button* b =
+            TicketGameButton(*board, platform::Format("Button{0}", i), {-340.0f + 170.0f * i, -10}, "?", {150, 110});
         auto* button = b->sceneObject()->AddComponent<SambaTicketButton>();
         button->_buttonIndex = i;
-        platform::Text* caption = b->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<platform::Text>();
+        platform::Text* caption =
+            b->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<platform::Text>();
         platform::Image* look = b->sceneObject()->GetComponent<platform::Image>();
         auto kind = std::make_shared<std::string>();
         button->_InitialEvent.AddPersistentListener(caption, [](platform::Text& t) { t.setText("?"); });
         button->_ResetAnimator.AddPersistentListener(caption, [](platform::Text& t) { t.setText("?"); });
-        button->_ResetAnimator.AddPersistentListener(look, [](platform::Image& im) { im.setColor(platform::Color::white()); });
+        button->_ResetAnimator.AddPersistentListener(
+            look, [](platform::Image& im) { im.setColor(platform::Color::white()); });
         button->_goldEvent.AddListener([kind] { *kind = "gold"; });
         button->_starEvent.AddListener([kind] { *kind = "star"; });
         button->_outEvent.AddListener([kind] { *kind = "out"; });
-        button->_valueEvent.AddPersistentListener(caption, [kind](platform::Text& t, int32_t v) {
-            t.setText(*kind == "gold" ? std::to_string(v) : *kind);
-        });
-        button->_ScoreEvent.AddPersistentListener(caption, [](platform::Text& t, int32_t v) { t.setText(std::to_string(v)); });
-        button->_SelectAnimator.AddPersistentListener(look, [](platform::Image& im) {
-            im.setColor(platform::Color::FromBytes(255, 200, 60));
-        });
-        button->_NotSelectAnimator.AddPersistentListener(look, [](platform::Image& im) {
-            im.setColor(platform::Color::FromBytes(120, 120, 120));
-        });
+        button->_valueEvent.AddPersistentListener(
+            caption, [kind](platform::Text& t, int32_t v) { t.setText(*kind == "gold" ? std::to_string(v) : *kind); });
+        button->_ScoreEvent.AddPersistentListener(caption,
+                                                  [](platform::Text& t, int32_t v) { t.setText(std::to_string(v)); });
+        button->_SelectAnimator.AddPersistentListener(
+            look, [](platform::Image& im) { im.setColor(platform::Color::FromBytes(255, 200, 60)); });
+        button->_NotSelectAnimator.AddPersistentListener(
+            look, [](platform::Image& im) { im.setColor(platform::Color::FromBytes(120, 120, 120)); });
         b->onClick().AddListener([c = Ref<SambaTicketChoosePlayer>(chooser), i] {
             if (c) c->SelectButtonIndex(i);
         });
@@ -599,7 +614,8 @@ void BuildSambaTicket(platform::Scene& scene) {
     // the stars
     SceneObject* starRow = TicketGameNode(*canvas, "Stars", {0, 140}, {400, 50});
     for (int i = 0; i < 5; ++i) {
-        SceneObject* star = TicketGameNode(*starRow, platform::Format("Star{0}", i), {-140.0f + 70.0f * i, 0}, {50, 50});
+        SceneObject* star =
+            TicketGameNode(*starRow, platform::Format("Star{0}", i), {-140.0f + 70.0f * i, 0}, {50, 50});
         auto* image = star->AddComponent<platform::Image>();
         image->setRaycastTarget(false);
         image->setColor(platform::Color::FromBytes(80, 80, 80));
@@ -636,67 +652,68 @@ void BuildSambaTicket(platform::Scene& scene) {
         for (auto& b : tierButtons)
             if (b) b->setInteractable(on);
     };
-    server->_EndCallApi.AddListener([c, e = Ref<SambaTicketEndPlayer>(end), st = Ref<SambaTicketStarBonus>(stars), boardRef,
-                                     tiersActive] {
-        tiersActive(false);
-        if (boardRef) boardRef->SetActive(true);
-        if (!c || !e || !st) return;
-        c->OnInitial();
-        e->OnInitial();
-        st->InitialStarCount();
-        c->SetFirstChoose();
-    });
+    server->_EndCallApi.AddListener(
+        [c, e = Ref<SambaTicketEndPlayer>(end), st = Ref<SambaTicketStarBonus>(stars), boardRef, tiersActive] {
+            tiersActive(false);
+            if (boardRef) boardRef->SetActive(true);
+            if (!c || !e || !st) return;
+            c->OnInitial();
+            e->OnInitial();
+            st->InitialStarCount();
+            c->SetFirstChoose();
+        });
     chooser->_OnIntiailEvent.AddPersistentListener(gateText, [](platform::Text& t) { t.setText("Gate 1"); });
     chooser->_NextRoundEvent.AddListener([c, g = Ref<platform::Text>(gateText)] {
         if (c && g) g->setText(platform::Format("Gate {0}", c->gate + 1));
     });
     // the board's reset takes a moment; then the first row of the next stage is open
     chooser->_ResetEvent.AddListener([c, d, g = Ref<platform::Text>(gateText)] {
-        if (d) d->After(0.5f, [c] {
-            if (c) c->WaitForResetGate();
-        });
+        if (d)
+            d->After(0.5f, [c] {
+                if (c) c->WaitForResetGate();
+            });
     });
     // the reset's end shows the new stage's multiplier, just before its first row opens
     chooser->_multiEvent.AddListener([c, g = Ref<platform::Text>(gateText)](int32_t) {
         if (c && g && c->round > 0 && c->gate == 0) g->setText("Stage gate 1");
     });
-    chooser->_multiEvent.AddPersistentListener(multiText, [](platform::Text& t, int32_t v) {
-        t.setText(v > 0 ? "x" + std::to_string(v) : "");
-    });
+    chooser->_multiEvent.AddPersistentListener(
+        multiText, [](platform::Text& t, int32_t v) { t.setText(v > 0 ? "x" + std::to_string(v) : ""); });
     chooser->_EndChooseEvent.AddPersistentListener(end, &SambaTicketEndPlayer::CheckEnd);
     chooser->_starDataEvent.AddPersistentListener(stars, &SambaTicketStarBonus::SetData);
-    end->_scoreEvent.AddPersistentListener(scoreText, [](platform::Text& t, double v) { t.setText("Win " + TicketGameAmount(v)); });
+    end->_scoreEvent.AddPersistentListener(
+        scoreText, [](platform::Text& t, double v) { t.setText("Win " + TicketGameAmount(v)); });
     end->_HitStarPlay.AddPersistentListener(stars, &SambaTicketStarBonus::HitStarPlay);
     end->_NormalNotEnd.AddPersistentListener(chooser, &SambaTicketChoosePlayer::NextRound);
     stars->_NotEffectEnd.AddPersistentListener(chooser, &SambaTicketChoosePlayer::NextRound);
     stars->_StartEffectPlayEvent.AddListener([d, st = Ref<SambaTicketStarBonus>(stars)] {
-        if (d) d->After(1.0f, [st] {
-            if (st) st->StartEffectEnd();
-        });
+        if (d)
+            d->After(1.0f, [st] {
+                if (st) st->StartEffectEnd();
+            });
     });
     stars->_StartEffectEnd.AddPersistentListener(chooser, &SambaTicketChoosePlayer::NextRound);
     end->_ScoreEffectPlay.AddPersistentListener(scorePlayer, &SambaTicketScorePlayer::StartEffectPlay);
-    scorePlayer->_PlayEvent.AddListener([resultRef, rb = Ref<platform::Text>(resultBonus), rt = Ref<platform::Text>(resultTier)] {
-        if (rb) rb->setText("");
-        if (rt) rt->setText("");
-        if (resultRef) resultRef->SetActive(true);
-    });
-    scorePlayer->_totalWinEvent.AddPersistentListener(total, [](platform::Text& t, double v) {
-        t.setText("Total " + TicketGameAmount(v) + " gold");
-    });
-    scorePlayer->_goldEvent.AddPersistentListener(resultBonus, [](platform::Text& t, double v) {
-        t.setText("Star bonus " + TicketGameAmount(v) + " gold");
-    });
-    scorePlayer->_diamondEvent.AddPersistentListener(resultBonus, [](platform::Text& t, int64_t v) {
-        t.setText("Star bonus " + std::to_string(v) + " diamonds");
-    });
+    scorePlayer->_PlayEvent.AddListener(
+        [resultRef, rb = Ref<platform::Text>(resultBonus), rt = Ref<platform::Text>(resultTier)] {
+            if (rb) rb->setText("");
+            if (rt) rt->setText("");
+            if (resultRef) resultRef->SetActive(true);
+        });
+    scorePlayer->_totalWinEvent.AddPersistentListener(
+        total, [](platform::Text& t, double v) { t.setText("Total " + TicketGameAmount(v) + " gold"); });
+    scorePlayer->_goldEvent.AddPersistentListener(
+        resultBonus, [](platform::Text& t, double v) { t.setText("Star bonus " + TicketGameAmount(v) + " gold"); });
+    scorePlayer->_diamondEvent.AddPersistentListener(
+        resultBonus, [](platform::Text& t, int64_t v) { t.setText("Star bonus " + std::to_string(v) + " diamonds"); });
     scorePlayer->_premiunmEvent.AddPersistentListener(resultBonus, [](platform::Text& t, int32_t v) {
         t.setText("Star bonus " + std::to_string(v) + " premium days");
     });
     scorePlayer->_NoScoreEvent.AddListener([d, c] {
-        if (d) d->After(0.5f, [c] {
-            if (c) c->StageEndEvent();
-        });
+        if (d)
+            d->After(0.5f, [c] {
+                if (c) c->StageEndEvent();
+            });
     });
     ok->onClick().AddListener([resultRef, sp = Ref<SambaTicketScorePlayer>(scorePlayer)] {
         if (resultRef) resultRef->SetActive(false);
@@ -733,8 +750,9 @@ void BuildLobbyTicketGames(SceneObject& canvas) {
         const char* caption;
         const char* path;
         float y;
-    } kButtons[] = {{kJackAdventureButton, "Jack", "/ticketGame/JackAdventure", kLobbyTicketGamesTopY},
-                    {kFiveStarButton, "Five stars", "/ticketGame/SambaTicket", kLobbyTicketGamesTopY - kLobbyTicketGamesStep}};
+    } kButtons[] = {
+        {kJackAdventureButton, "Jack", "/ticketGame/JackAdventure", kLobbyTicketGamesTopY},
+        {kFiveStarButton, "Five stars", "/ticketGame/SambaTicket", kLobbyTicketGamesTopY - kLobbyTicketGamesStep}};
     for (const auto& b : kButtons) {
         platform::Button* button = TicketGameButton(canvas, b.name, {kLobbyTicketGamesX, b.y}, b.caption, {92, 40});
         button->onClick().AddListener([path = std::string(b.path)] {

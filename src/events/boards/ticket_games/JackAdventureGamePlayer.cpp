@@ -17,8 +17,7 @@
 namespace {
 
 const JackAdventureWheelGameParameter* JackAdventureGamePlayerParameter() {
-    return JackAdventureGameProxy::IsExist() ? JackAdventureGameProxy::Instance()->_WheelGameParameter.get()
-                                             : nullptr;
+    return JackAdventureGameProxy::IsExist() ? JackAdventureGameProxy::Instance()->_WheelGameParameter.get() : nullptr;
 }
 
 int32_t JackAdventureGamePlayerGridOf(JackRank rank) {
@@ -37,7 +36,8 @@ bool JackAdventureGamePlayerAllZero(const std::vector<int32_t>& v) {
 void JackAdventureGamePlayer::Start() {
     _OnAwake.Invoke();
     if (_JackAdventure_Reel.empty())
-        for (auto* reel : sceneObject()->GetComponentsInChildren<JackAdventure_Reel>()) _JackAdventure_Reel.emplace_back(reel);
+        for (auto* reel : sceneObject()->GetComponentsInChildren<JackAdventure_Reel>())
+            _JackAdventure_Reel.emplace_back(reel);
     SlotInitialize();
 }
 
@@ -128,8 +128,9 @@ platform::Routine JackAdventureGamePlayer::FreeGameAward(int32_t round) {
 platform::Routine JackAdventureGamePlayer::Sequence() {
     _OnStart.Invoke();
     _FreeSpinTotalTimes = 0;
-    const int32_t R =
-        JackAdventureServerData::IsExist() ? static_cast<int32_t>(JackAdventureServerData::Instance()->Datas().size()) : 0;
+    const int32_t R = JackAdventureServerData::IsExist()
+                          ? static_cast<int32_t>(JackAdventureServerData::Instance()->Datas().size())
+                          : 0;
     JackAdventurePayResultPlayer* pay =
         JackAdventurePayResultPlayer::IsExist() ? JackAdventurePayResultPlayer::Instance() : nullptr;
     bool anyFreeGame = false;
@@ -148,8 +149,10 @@ platform::Routine JackAdventureGamePlayer::Sequence() {
             _OnMarySpin.Invoke(i, true);
             co_await WaitFlag(&_isOuterMaryStop, "train run");
             co_await platform::WaitForSeconds{_SpinToPayResultTimeDelay};
-            if (pay) pay->TrainPlay(i);
-            else _isPayResultStop = true;
+            if (pay)
+                pay->TrainPlay(i);
+            else
+                _isPayResultStop = true;
             co_await WaitFlag(&_isPayResultStop, "train result");
             _OnPayResultStop.Invoke();
             if (round.fgFlag) {
@@ -173,15 +176,19 @@ platform::Routine JackAdventureGamePlayer::Sequence() {
         co_await WaitFlag(&_isInnerStop, "inner reels");
         if (round.isCommon) {
             _isCommonResultStop = false;
-            if (pay) pay->CommonPlay(i);
-            else _isCommonResultStop = true;
+            if (pay)
+                pay->CommonPlay(i);
+            else
+                _isCommonResultStop = true;
             co_await WaitFlag(&_isCommonResultStop, "all-same result");
         }
         co_await WaitFlag(&_isOuterMaryStop, "lamp run");
         if (round.outerWinGold >= 1 || round.outerWinDiamond >= 1)
             co_await platform::WaitForSeconds{_SpinToPayResultTimeDelay};
-        if (pay) pay->Play(i);
-        else _isPayResultStop = true;
+        if (pay)
+            pay->Play(i);
+        else
+            _isPayResultStop = true;
         co_await WaitFlag(&_isPayResultStop, "wheel result");
         _OnPayResultStop.Invoke();
         if (round.spFlag) continue;

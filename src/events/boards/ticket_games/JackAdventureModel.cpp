@@ -12,12 +12,12 @@
 #include "lobby/CallerProxy.h"
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcRequester.h"
-#include "platform/ui/Sprite.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "slot/core/SlotModule_SlotParameters.h"
 
 using platform::Json;
@@ -177,8 +177,7 @@ JackRank JackAdventureGameProxy::MapServerSymbol(int32_t number) const {
 namespace {
 
 JackRank JackAdventureModelMap(int32_t number) {
-    return JackAdventureGameProxy::IsExist() ? JackAdventureGameProxy::Instance()->MapServerSymbol(number)
-                                             : JackRank{};
+    return JackAdventureGameProxy::IsExist() ? JackAdventureGameProxy::Instance()->MapServerSymbol(number) : JackRank{};
 }
 
 std::vector<int32_t> JackAdventureModelIntArray(const Json& round, const char* key) {
@@ -331,7 +330,8 @@ void JackAdventureTicketMainPanel::InfoError(const ErrorInfo& error) {
     _Coroutine = {};
     _running = false;
     if (WindowManager::IsExist())
-        WindowManager::Instance()->Alert(MultilanguageManager::GetMultiLanguageData(key), [] { JackAdventureToLobby(); });
+        WindowManager::Instance()->Alert(MultilanguageManager::GetMultiLanguageData(key),
+                                         [] { JackAdventureToLobby(); });
 }
 
 // ---- the play request ----
@@ -474,7 +474,8 @@ void JackAdventureServerPlayer::HackerSet() {
 
 void JackAdventureServerPlayer::SetHackerInnerObjText() {
     if (!_HackerInnerObjText.empty())
-        _innerObj = JackAdventureModelReadInputs(_HackerInnerObjText, "[JackAdventure] InnerObj請填滿三個物件！！！！！");
+        _innerObj =
+            JackAdventureModelReadInputs(_HackerInnerObjText, "[JackAdventure] InnerObj請填滿三個物件！！！！！");
 }
 
 void JackAdventureServerPlayer::SetHackerOuterIndex() {
@@ -493,7 +494,8 @@ void JackAdventureServerPlayer::SetHackerFgInnerObj() {
 
 void JackAdventureServerPlayer::SetHackerFgOuterIndex() {
     if (!_HackerFgOuterIndexText.empty())
-        _fgOuterIndex = JackAdventureModelReadInputs(_HackerFgOuterIndexText, "[JackAdventure] FgOuterIndex請填滿！！！！！");
+        _fgOuterIndex =
+            JackAdventureModelReadInputs(_HackerFgOuterIndexText, "[JackAdventure] FgOuterIndex請填滿！！！！！");
 }
 
 void JackAdventureServerPlayer::SetHackerSpIndex() {

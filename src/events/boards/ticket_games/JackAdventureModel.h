@@ -220,9 +220,15 @@ class JackAdventureServerPlayer : public platform::Component {
     Event<> _StartCallApi, _EndCallApi, _APIERROR;
     platform::Coroutine _Coroutine;
 
-    void IsPlay(bool value) { _isPlay = value; }
-    bool Playing() const { return _isPlay; }
-    bool InFlight() const { return _running; }
+    void IsPlay(bool value) {
+        _isPlay = value;
+    }
+    bool Playing() const {
+        return _isPlay;
+    }
+    bool InFlight() const {
+        return _running;
+    }
 
     void StartCallApi(int32_t useDiamond);
     void StopGetPlay();
@@ -238,7 +244,9 @@ class JackAdventureServerPlayer : public platform::Component {
         _HackerFgOuterIndexText, _HackerSpIndexText;
     platform::Ref<platform::InputField> _HackerOuterIndexText;
 
-    bool IsHacker() const { return _isHacker; }
+    bool IsHacker() const {
+        return _isHacker;
+    }
     void HackerSet();
     void SetHackerInnerObjText();
     void SetHackerOuterIndex();

@@ -22,8 +22,7 @@ const JackAdventureTicketData* JackAdventurePayResultsRound(int32_t round) {
 }
 
 const JackAdventureWheelGameParameter* JackAdventurePayResultsParameter() {
-    return JackAdventureGameProxy::IsExist() ? JackAdventureGameProxy::Instance()->_WheelGameParameter.get()
-                                             : nullptr;
+    return JackAdventureGameProxy::IsExist() ? JackAdventureGameProxy::Instance()->_WheelGameParameter.get() : nullptr;
 }
 
 bool JackAdventurePayResultsAnyOne(const std::vector<int32_t>& v) {
@@ -31,7 +30,8 @@ bool JackAdventurePayResultsAnyOne(const std::vector<int32_t>& v) {
 }
 
 void JackAdventurePayResultsMark(const std::vector<JackRank>& ranks, const char* key) {
-    if (JackAdventureUIController::IsExist()) JackAdventureUIController::Instance()->SetRedeemAnimatorTrigger(ranks, key);
+    if (JackAdventureUIController::IsExist())
+        JackAdventureUIController::Instance()->SetRedeemAnimatorTrigger(ranks, key);
 }
 
 }  // namespace
@@ -106,7 +106,8 @@ platform::Routine JackAdventurePayResultPlayer::Common(int32_t round) {
     const JackAdventureTicketData r = *JackAdventurePayResultsRound(round);
     _OnCommonStart.Invoke();
     const double gold = r.innerWinGold, diamond = r.innerWinDiamond;
-    const size_t n = JackAdventureGamePlayer::IsExist() ? JackAdventureGamePlayer::Instance()->_JackAdventure_Reel.size() : 0;
+    const size_t n =
+        JackAdventureGamePlayer::IsExist() ? JackAdventureGamePlayer::Instance()->_JackAdventure_Reel.size() : 0;
     for (size_t k = 0; k < n; ++k)
         if (Effect* e = PlayEffect(_frameEffectName, ReelImage(k))) e->Play();
     const JackRank symbol = r.innerObj.empty() ? JackRank{} : r.innerObj[0];
@@ -148,7 +149,8 @@ std::vector<int32_t> JackAdventurePayResultPlayer::MatchedCars(const std::vector
                                                                const std::vector<JackRank>& winning) {
     std::vector<int32_t> matched;
     for (size_t k = 0; k < cars.size(); ++k)
-        if (std::find(winning.begin(), winning.end(), cars[k]) != winning.end()) matched.push_back(static_cast<int32_t>(k));
+        if (std::find(winning.begin(), winning.end(), cars[k]) != winning.end())
+            matched.push_back(static_cast<int32_t>(k));
     return matched;
 }
 

@@ -69,7 +69,8 @@ std::vector<int32_t> JackAdventure_Reel::BottomIndexes() const {
 
 std::vector<std::shared_ptr<platform::Sprite>> JackAdventure_Reel::Sprites(const std::vector<int32_t>& at) const {
     std::vector<std::shared_ptr<platform::Sprite>> out;
-    for (int32_t i : at) out.push_back(_Symbols[static_cast<size_t>(i)] ? _Symbols[static_cast<size_t>(i)]->sprite() : nullptr);
+    for (int32_t i : at)
+        out.push_back(_Symbols[static_cast<size_t>(i)] ? _Symbols[static_cast<size_t>(i)]->sprite() : nullptr);
     return out;
 }
 
@@ -134,7 +135,8 @@ std::vector<std::shared_ptr<platform::Sprite>> JackAdventure_Reel::GetSprites(co
     return out;
 }
 
-JackAdventure_Reel::JackAdventureReelData JackAdventure_Reel::CallGetNextRoll(int32_t startpos, int32_t maxrange) const {
+JackAdventure_Reel::JackAdventureReelData JackAdventure_Reel::CallGetNextRoll(int32_t startpos,
+                                                                              int32_t maxrange) const {
     JackAdventureReelData step;
     const JackAdventureWheelGameParameter* p = JackAdventureReelsParameter();
     if (!p || _OrderIndex < 0 || _OrderIndex >= static_cast<int32_t>(p->RollInfo().size())) return step;
@@ -216,9 +218,11 @@ platform::Routine JackAdventure_SpinPlayer::Spin(int32_t round) {
     currentRound = round;
     auto stops = std::make_shared<int32_t>(0);
     _curStopReel.clear();
-    const JackAdventureServerData* data = JackAdventureServerData::IsExist() ? JackAdventureServerData::Instance() : nullptr;
+    const JackAdventureServerData* data =
+        JackAdventureServerData::IsExist() ? JackAdventureServerData::Instance() : nullptr;
     const JackAdventureTicketData* target = data ? data->Round(round) : nullptr;
-    JackAdventureGamePlayer* player = JackAdventureGamePlayer::IsExist() ? JackAdventureGamePlayer::Instance() : nullptr;
+    JackAdventureGamePlayer* player =
+        JackAdventureGamePlayer::IsExist() ? JackAdventureGamePlayer::Instance() : nullptr;
     const int32_t count = JackAdventureReelsCount();
     // a round that cannot be spun (fewer symbols than reels, a symbol without an identity) ends at once
     bool bad = !target || !player || static_cast<int32_t>(target->innerObj.size()) < count;
@@ -269,14 +273,16 @@ platform::Routine JackAdventure_SpinPlayer::Spin(int32_t round) {
         if (reel) reel->_OnSpinStop.RemoveListener(id);
     if (WaitScatterHintEnd) {
         co_await platform::NextFrame{};
-        co_await platform::WaitUntil{[this] { return sceneObject()->GetComponentsInChildren<AnimationEffect>().empty(); }};
+        co_await platform::WaitUntil{
+            [this] { return sceneObject()->GetComponentsInChildren<AnimationEffect>().empty(); }};
     }
     co_await platform::WaitForSeconds{_FinalDuration};
     _OnStop.Invoke();
 }
 
 platform::Routine JackAdventure_SpinPlayer::StopReels(bool listen) {
-    JackAdventureGamePlayer* player = JackAdventureGamePlayer::IsExist() ? JackAdventureGamePlayer::Instance() : nullptr;
+    JackAdventureGamePlayer* player =
+        JackAdventureGamePlayer::IsExist() ? JackAdventureGamePlayer::Instance() : nullptr;
     if (player) {
         const std::vector<platform::Ref<JackAdventure_Reel>> reels = player->_JackAdventure_Reel;
         const int32_t count = static_cast<int32_t>(reels.size());
@@ -303,7 +309,8 @@ platform::Routine JackAdventure_SpinPlayer::Listen(platform::Ref<JackAdventure_R
 }
 
 void JackAdventure_SpinPlayer::ReelStopEvent(int32_t orderIndex) {
-    const JackAdventureServerData* data = JackAdventureServerData::IsExist() ? JackAdventureServerData::Instance() : nullptr;
+    const JackAdventureServerData* data =
+        JackAdventureServerData::IsExist() ? JackAdventureServerData::Instance() : nullptr;
     const JackAdventureTicketData* round = data ? data->Round(currentRound) : nullptr;
     if (!round || orderIndex < 0 || orderIndex >= static_cast<int32_t>(round->innerObj.size())) return;
     if (round->innerObj[static_cast<size_t>(orderIndex)] != JackRank::King) return;

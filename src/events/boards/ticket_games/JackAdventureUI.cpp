@@ -88,8 +88,10 @@ void JackAdventureUIController::JackWin(JackRank rank) {
 void JackAdventureUIController::RandomJackStaAni() {
     const int32_t r = platform::Random::Range(0, 4);
     if (!_JackAnimator) return;
-    if (r == 3) _JackAnimator->SetTrigger("StaB");
-    else if (r == 2) _JackAnimator->SetTrigger("StaA");
+    if (r == 3)
+        _JackAnimator->SetTrigger("StaB");
+    else if (r == 2)
+        _JackAnimator->SetTrigger("StaA");
 }
 
 void JackAdventureUIController::JackReset(bool check) {
@@ -179,7 +181,8 @@ void JackAdventureBetGroup::ChooseIndex(int32_t index) {
     // a stake beyond 32 bits is none the game sells: no stake is chosen
     proxy->PlayerDiamond(value >= 0 && value <= 2147483647.0 ? static_cast<int32_t>(value) : 0);
     if (const auto* rewards = proxy->GetCurrentDiamondReward(proxy->PlayerDiamond()))
-        if (JackAdventureUIController::IsExist()) JackAdventureUIController::Instance()->SetCurrentDiamondReward(*rewards);
+        if (JackAdventureUIController::IsExist())
+            JackAdventureUIController::Instance()->SetCurrentDiamondReward(*rewards);
 }
 
 std::string JackAdventureBetGroup::UnitConversion(double value) {

@@ -183,22 +183,27 @@ platform::Routine JackAdventureWheelRunPlayer::LampRun() {
     Effect* lamp = nullptr;
     for (int32_t k = 0; k < _startCount; ++k) {
         _startNextTime -= _runingNextTime;
-        _OnRunning.Invoke(_startCountSounds.empty() ? _runningAudio
-                                                    : _startCountSounds[static_cast<size_t>(k) % _startCountSounds.size()]);
+        _OnRunning.Invoke(_startCountSounds.empty()
+                              ? _runningAudio
+                              : _startCountSounds[static_cast<size_t>(k) % _startCountSounds.size()]);
         Fade(lamp);
         CheckGridAndIndex();
         if (k + 1 < _startCount) {
             lamp = PlayEffect();
-            if (_mode1) co_await platform::WaitForSeconds{_startNextTime};
-            else if (_mode2) co_await platform::WaitForSeconds{_startWait};
+            if (_mode1)
+                co_await platform::WaitForSeconds{_startNextTime};
+            else if (_mode2)
+                co_await platform::WaitForSeconds{_startWait};
         }
     }
     lamp = nullptr;
     _OnLoopRolling.Invoke();
     while (_gridCount > F) {
         lamp = PlayEffect();
-        if (_mode1) co_await platform::WaitForSeconds{_startNextTime};
-        else if (_mode2) co_await platform::WaitForSeconds{_loopWait};
+        if (_mode1)
+            co_await platform::WaitForSeconds{_startNextTime};
+        else if (_mode2)
+            co_await platform::WaitForSeconds{_loopWait};
         if (_runningAudio) _OnRunning.Invoke(_runningAudio);
         Fade(lamp);
         CheckGridAndIndex();
@@ -211,10 +216,13 @@ platform::Routine JackAdventureWheelRunPlayer::LampRun() {
             if (auto* a = JackAdventureWheelAnimator(lamp)) a->SetTrigger("Win");
             break;
         }
-        if (_mode1) co_await platform::WaitForSeconds{_startNextTime};
-        else if (_mode2) co_await platform::WaitForSeconds{_lastFirstWait + _lastWait * static_cast<float>(k)};
-        _OnRunning.Invoke(_lastCountSounds.empty() ? _runningAudio
-                                                   : _lastCountSounds[static_cast<size_t>(k) % _lastCountSounds.size()]);
+        if (_mode1)
+            co_await platform::WaitForSeconds{_startNextTime};
+        else if (_mode2)
+            co_await platform::WaitForSeconds{_lastFirstWait + _lastWait * static_cast<float>(k)};
+        _OnRunning.Invoke(_lastCountSounds.empty()
+                              ? _runningAudio
+                              : _lastCountSounds[static_cast<size_t>(k) % _lastCountSounds.size()]);
         _startNextTime += _lastStop;
         Fade(lamp);
         CheckGridAndIndex();
@@ -238,8 +246,10 @@ platform::Routine JackAdventureWheelRunPlayer::TrainRun() {
     _effect.assign(static_cast<size_t>(T), {});
     for (int32_t k = 0; k < T; ++k) {
         Effect* head = PlayEffect();
-        if (_train_mode1) co_await platform::WaitForSeconds{_train_startNextTime};
-        else if (_train_mode2) co_await platform::WaitForSeconds{_train_startWait};
+        if (_train_mode1)
+            co_await platform::WaitForSeconds{_train_startNextTime};
+        else if (_train_mode2)
+            co_await platform::WaitForSeconds{_train_startWait};
         _train_startNextTime -= _train_runingNextTime;
         CheckGridAndIndex();
         cars.emplace_back(head);
@@ -255,15 +265,19 @@ platform::Routine JackAdventureWheelRunPlayer::TrainRun() {
     };
     while (_gridCount > F) {
         advance();
-        if (_train_mode1) co_await platform::WaitForSeconds{_train_startNextTime};
-        else if (_train_mode2) co_await platform::WaitForSeconds{_train_loopWait};
+        if (_train_mode1)
+            co_await platform::WaitForSeconds{_train_startNextTime};
+        else if (_train_mode2)
+            co_await platform::WaitForSeconds{_train_loopWait};
         CheckGridAndIndex();
     }
     for (int32_t k = 0; k <= L() + F + 1; ++k) {
         advance();
         if (_gridCount < _stepWidth) break;
-        if (_train_mode1) co_await platform::WaitForSeconds{_train_startNextTime};
-        else if (_train_mode2) co_await platform::WaitForSeconds{_train_lastWait};
+        if (_train_mode1)
+            co_await platform::WaitForSeconds{_train_startNextTime};
+        else if (_train_mode2)
+            co_await platform::WaitForSeconds{_train_lastWait};
         _train_startNextTime += _lastStop;
         CheckGridAndIndex();
     }

@@ -35,7 +35,8 @@ class JackAdventureTest : public platform::testing::EngineFixture {
             spin = reels->AddComponent<JackAdventure_SpinPlayer>();
         });
         auto ranks = std::make_shared<SlotModule::SlotModule_SymbolRankParameter>();
-        for (auto [key, rank] : std::vector<std::pair<const char*, R>>{{"1", R::Ten}, {"2", R::Jack}, {"3", R::Queen}, {"4", R::King}})
+        for (auto [key, rank] :
+             std::vector<std::pair<const char*, R>>{{"1", R::Ten}, {"2", R::Jack}, {"3", R::Queen}, {"4", R::King}})
             ranks->_ServerSymbolRank.push_back({key, rank});
         proxy->_SymbolRankParameter = ranks;
         auto machine = std::make_shared<SlotModule::SlotModule_SlotsMachineParameter>();
@@ -44,7 +45,8 @@ class JackAdventureTest : public platform::testing::EngineFixture {
         proxy->_SlotsMachineParameter = machine;
         // a ring of 24 grids: grid g shows Ten, Jack, Queen, King in turn
         auto ring = std::make_shared<JackAdventureWheelGameParameter>();
-        for (R r : {R::Ten, R::Jack, R::Queen, R::King}) ring->_SymbolIdentities.push_back({r, {}, "", "", {}, {}, {}, {}});
+        for (R r : {R::Ten, R::Jack, R::Queen, R::King})
+            ring->_SymbolIdentities.push_back({r, {}, "", "", {}, {}, {}, {}});
         for (int g = 0; g < 24; ++g) ring->_SymbolIdentities[static_cast<size_t>(g % 4)]._GridIndex.push_back(g);
         ring->SetRank();
         proxy->_WheelGameParameter = ring;
@@ -126,8 +128,9 @@ TEST_F(JackAdventureTest, APlayAnswerReadsItsRoundsFlagsAndBalances) {
         EXPECT_TRUE(data->PlayerInfo().isPremium);  // no "isPremium": kept
     }
     // amounts beyond 32 bits
-    ASSERT_TRUE(data->SetData(Json{{"playerInfo", {{"diamond", 6000000000LL}}},
-                                   {"data", Json::array({Json{{"innerObj", {1, 1, 1}}, {"totalGold", 7000000000LL}}})}}));
+    ASSERT_TRUE(
+        data->SetData(Json{{"playerInfo", {{"diamond", 6000000000LL}}},
+                           {"data", Json::array({Json{{"innerObj", {1, 1, 1}}, {"totalGold", 7000000000LL}}})}}));
     EXPECT_EQ(data->Datas()[0].totalGold, 7000000000LL);
     EXPECT_EQ(data->PlayerInfo().diamond, 6000000000LL);
     // an answer of the wrong shape leaves the record as it was
@@ -140,13 +143,14 @@ TEST_F(JackAdventureTest, TheInfoAnswerGivesEachStakeItsRewardTable) {
     bool success = false;
     panel->_UseDiamond.AddListener([&](const std::vector<int32_t>& v) { stakes = v; });
     panel->_OnAPISuccess.AddListener([&] { success = true; });
-    panel->SetInfo(Json{{"data", Json::array({Json{{"useDiamond", 10},
-                                                   {"rewardList", Json::array({
-                                                                      Json{{"type", 1}, {"reward", {{"gold", 20}}}},
-                                                                      Json{{"type", 2}, {"reward", {{"gold", 5}, {"diamond", 2}}}},
-                                                                      Json{{"type", 3}, {"reward", Json::object()}},
-                                                                      Json{{"reward", {{"gold", 1}}}},
-                                                                  })}}})}});
+    panel->SetInfo(
+        Json{{"data", Json::array({Json{{"useDiamond", 10},
+                                        {"rewardList", Json::array({
+                                                           Json{{"type", 1}, {"reward", {{"gold", 20}}}},
+                                                           Json{{"type", 2}, {"reward", {{"gold", 5}, {"diamond", 2}}}},
+                                                           Json{{"type", 3}, {"reward", Json::object()}},
+                                                           Json{{"reward", {{"gold", 1}}}},
+                                                       })}}})}});
     EXPECT_EQ(stakes, std::vector<int32_t>{10});
     EXPECT_TRUE(success);
     const auto* rewards = proxy->GetCurrentDiamondReward(10);
@@ -225,7 +229,8 @@ TEST_F(JackAdventureTest, TheTrainsCarsAndItsWinningSymbol) {
     EXPECT_EQ(JackAdventurePayResultPlayer::GreatestSymbol({R::Ten, R::ScatterB, R::Queen}), R::Queen);
     EXPECT_EQ(JackAdventurePayResultPlayer::GreatestSymbol({R::ScatterA}), std::nullopt);
     // a result with no reel in it passes at once
-    data->SetData(Json{{"data", Json::array({Json{{"innerObj", {1, 2, 3}}, {"outerPos", {0, 0, 0}}, {"spPos", {0, 0, 0}}}})}});
+    data->SetData(
+        Json{{"data", Json::array({Json{{"innerObj", {1, 2, 3}}, {"outerPos", {0, 0, 0}}, {"spPos", {0, 0, 0}}}})}});
     int passes = 0;
     pay->_OnPass.AddListener([&] { ++passes; });
     pay->Play(0);
@@ -240,7 +245,8 @@ TEST_F(JackAdventureTest, TheBigWinTierOfTheSeriesWinAgainstTheStake) {
     for (double gate : {5.0, 10.0, 20.0}) {
         score->_BigWinEventList.emplace_back();
         score->_BigWinEventList.back().Gate = gate;
-        score->_BigWinEventList.back().Event.AddListener([&raised, gate] { raised.push_back("tier " + std::to_string(int(gate))); });
+        score->_BigWinEventList.back().Event.AddListener(
+            [&raised, gate] { raised.push_back("tier " + std::to_string(int(gate))); });
     }
     score->_PlayEvent.AddListener([&] { raised.push_back("play"); });
     score->_OnPass.AddListener([&] { raised.push_back("pass"); });
@@ -261,7 +267,9 @@ TEST_F(JackAdventureTest, TheBigWinTierOfTheSeriesWinAgainstTheStake) {
         SCOPED_TRACE(c.name);
         raised.clear();
         proxy->PlayerDiamond(c.stake);
-        data->SetData(Json{{"data", Json::array({Json{{"innerObj", {1, 2, 3}}, {"totalGold", c.gold}, {"totalDiamond", c.diamond}}})}});
+        data->SetData(
+            Json{{"data",
+                  Json::array({Json{{"innerObj", {1, 2, 3}}, {"totalGold", c.gold}, {"totalDiamond", c.diamond}}})}});
         score->StartEffectPlay(0);
         EXPECT_EQ(raised, c.want);
     }
@@ -271,7 +279,7 @@ TEST_F(JackAdventureTest, StakeTextsInUnits) {
     struct Case {
         double value;
         const char* text;
-    } cases[] = {{999, "999"},  {1000, "1K"},      {1500, "1.5K"}, {1999, "1.9K"},
+    } cases[] = {{999, "999"},       {1000, "1K"},    {1500, "1.5K"},     {1999, "1.9K"},
                  {999999, "999.9K"}, {1000000, "1M"}, {2000000000, "2B"}, {5e12, "5000B"}};
     for (const auto& c : cases) EXPECT_EQ(JackAdventureBetGroup::UnitConversion(c.value), c.text) << c.value;
 }
@@ -279,14 +287,17 @@ TEST_F(JackAdventureTest, StakeTextsInUnits) {
 TEST_F(JackAdventureTest, TheStakeButtonsShowTheStakesAndChooseTheFirst) {
     platform::SceneObject* root = platform::SceneObject::Create("Stakes");
     std::vector<JackAdventureBetItem*> items;
-    for (int i = 0; i < 4; ++i) items.push_back(root->CreateChild("Stake" + std::to_string(i))->AddComponent<JackAdventureBetItem>());
+    for (int i = 0; i < 4; ++i)
+        items.push_back(root->CreateChild("Stake" + std::to_string(i))->AddComponent<JackAdventureBetItem>());
     std::vector<std::string> looks;
     for (auto* item : items) {
         item->_ButtonEvents.resize(2);
         item->_ButtonEvents[0].Status = ButtonStatus::NotSelected;
-        item->_ButtonEvents[0]._DoEvent.AddListener([&looks, item] { looks.push_back(item->sceneObject()->name() + " off"); });
+        item->_ButtonEvents[0]._DoEvent.AddListener(
+            [&looks, item] { looks.push_back(item->sceneObject()->name() + " off"); });
         item->_ButtonEvents[1].Status = ButtonStatus::Selected;
-        item->_ButtonEvents[1]._DoEvent.AddListener([&looks, item] { looks.push_back(item->sceneObject()->name() + " on"); });
+        item->_ButtonEvents[1]._DoEvent.AddListener(
+            [&looks, item] { looks.push_back(item->sceneObject()->name() + " on"); });
     }
     auto* group = root->AddComponent<JackAdventureBetGroup>();
     ASSERT_EQ(group->JackAdventureBetItemLists().size(), 4u);
@@ -344,8 +355,8 @@ TEST_F(JackAdventureTest, TheRewardTableShowsTheStakesRewardsEntryByEntry) {
     auto* ui = root->AddComponent<JackAdventureUIController>();
     ui->_RedeemRoot = root->transform();
     ui->FindRedeemItems();
-    ui->SetCurrentDiamondReward({{R::Ten, "gold", 10}, {R::Jack, "diamond", 2}, {R::Queen, "", 3}, {R::King, "gold", 4},
-                                 {R::Ten, "gold", 5}});
+    ui->SetCurrentDiamondReward(
+        {{R::Ten, "gold", 10}, {R::Jack, "diamond", 2}, {R::Queen, "", 3}, {R::King, "gold", 4}, {R::Ten, "gold", 5}});
     EXPECT_EQ(scores, (std::vector<double>{10, 2, 3, 4, 5, -1}));  // the sixth entry keeps its content
     EXPECT_TRUE(ticket);
     EXPECT_FALSE(gold);
@@ -356,7 +367,8 @@ TEST_F(JackAdventureTest, TheRewardTableShowsTheStakesRewardsEntryByEntry) {
 TEST_F(JackAdventureTest, ATestAnswerPlaysWithoutARequestInTheSameFrame) {
     auto* server = platform::SceneObject::Create("Server")->AddComponent<JackAdventureServerPlayer>();
     server->isTestResult = true;
-    server->_TestResultStr = R"({"data": [{"innerObj": [4, 4, 4], "totalGold": 9}], "playerInfo": {"gold": 1, "diamond": 2}})";
+    server->_TestResultStr =
+        R"({"data": [{"innerObj": [4, 4, 4], "totalGold": 9}], "playerInfo": {"gold": 1, "diamond": 2}})";
     int ended = 0;
     server->_EndCallApi.AddListener([&] { ++ended; });
     server->StartCallApi(10);

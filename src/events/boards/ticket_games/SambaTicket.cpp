@@ -44,7 +44,8 @@ bool SambaTicketServerData::SetData(const Json& result) {
                 if (auto prizes = JsonValueCheck::GetArray<JsonMap>(r, "list"))
                     for (const auto& p : *prizes)
                         if (p.is_object())
-                            round.list.push_back({JsonValueCheck::GetString(p, "type"), JsonValueCheck::GetInt(p, "value")});
+                            round.list.push_back(
+                                {JsonValueCheck::GetString(p, "type"), JsonValueCheck::GetInt(p, "value")});
                 next.datas.push_back(std::move(round));
             }
         }
@@ -120,7 +121,8 @@ void SambaTicketMainPanel::SetInfo(const Json& answer) {
                 auto bonus = tier.find("bonus");
                 if (!events || bonus == tier.end() || !bonus->is_object()) continue;
                 if (bonus->contains("gold")) events->_GoldEvent.Invoke(JsonValueCheck::Getdouble(*bonus, "gold"));
-                if (bonus->contains("diamond")) events->_DiamondEvent.Invoke(JsonValueCheck::Getdouble(*bonus, "diamond"));
+                if (bonus->contains("diamond"))
+                    events->_DiamondEvent.Invoke(JsonValueCheck::Getdouble(*bonus, "diamond"));
                 if (bonus->contains("premiumDays"))
                     events->_PremiumDaysEvent.Invoke(JsonValueCheck::GetInt(*bonus, "premiumDays"));
             }
@@ -138,7 +140,8 @@ void SambaTicketMainPanel::InfoError(const ErrorInfo& error) {
     _Coroutine = {};
     _running = false;
     if (WindowManager::IsExist())
-        WindowManager::Instance()->Alert(MultilanguageManager::GetMultiLanguageData(key), [] { JackAdventureToLobby(); });
+        WindowManager::Instance()->Alert(MultilanguageManager::GetMultiLanguageData(key),
+                                         [] { JackAdventureToLobby(); });
 }
 
 void SambaTicketMainPanel::StartUseDiamondEvent(int32_t index) {
@@ -213,9 +216,12 @@ void SambaTicketServerPlayer::PlayError(const ErrorInfo& error) {
 void SambaTicketButton::SetData(const SambaTicketData& round, int32_t dataIndex) {
     if (dataIndex < 0 || dataIndex >= static_cast<int32_t>(round.list.size())) return;
     const SambaTicketListData& prize = round.list[static_cast<size_t>(dataIndex)];
-    if (prize.type == "gold") _goldEvent.Invoke();
-    else if (prize.type == "star") _starEvent.Invoke();
-    else if (prize.type == "out") _outEvent.Invoke();
+    if (prize.type == "gold")
+        _goldEvent.Invoke();
+    else if (prize.type == "star")
+        _starEvent.Invoke();
+    else if (prize.type == "out")
+        _outEvent.Invoke();
     InitScore = prize.value;
     const int64_t score = static_cast<int64_t>(round.multi) * prize.value;
     GetScore = score > INT32_MAX ? INT32_MAX : score < INT32_MIN ? INT32_MIN : static_cast<int32_t>(score);
@@ -365,14 +371,20 @@ platform::Routine SambaTicketEndPlayer::End(SambaTicketAllData allData, int32_t 
     const std::string type = r.index >= 0 && r.index < static_cast<int32_t>(r.list.size())
                                  ? r.list[static_cast<size_t>(r.index)].type
                                  : std::string("out");
-    if (type == "star") _SelectStarEvent.Invoke();
-    else if (type == "gold") _SelectScoreEvent.Invoke();
-    else _SelectExitEvent.Invoke();
+    if (type == "star")
+        _SelectStarEvent.Invoke();
+    else if (type == "gold")
+        _SelectScoreEvent.Invoke();
+    else
+        _SelectExitEvent.Invoke();
     co_await platform::WaitForSeconds{_DelayDuration};
     SetUIData(allData, index);
-    if (type == "star") _HitStarPlay.Invoke();
-    else if (type == "gold") _NormalNotEnd.Invoke();
-    else _ScoreEffectPlay.Invoke(allData, index);
+    if (type == "star")
+        _HitStarPlay.Invoke();
+    else if (type == "gold")
+        _NormalNotEnd.Invoke();
+    else
+        _ScoreEffectPlay.Invoke(allData, index);
 }
 
 // ---- the win show ----
@@ -393,11 +405,16 @@ void SambaTicketScorePlayer::StartEffectPlay(const SambaTicketAllData& allData, 
 
 void SambaTicketScorePlayer::SetData(const SambaTicketData& data) {
     bool bonus = true;
-    if (data.starDiamond >= 1) _diamondEvent.Invoke(data.starDiamond);
-    else if (data.starGold > 0) _goldEvent.Invoke(data.starGold);
-    else if (data.starPremiumDays >= 1) _premiunmEvent.Invoke(data.starPremiumDays);
-    else bonus = false;
-    const int32_t tier = SambaTicketServerData::IsExist() ? SambaTicketServerData::Instance()->chooseDiamondIndex() : -1;
+    if (data.starDiamond >= 1)
+        _diamondEvent.Invoke(data.starDiamond);
+    else if (data.starGold > 0)
+        _goldEvent.Invoke(data.starGold);
+    else if (data.starPremiumDays >= 1)
+        _premiunmEvent.Invoke(data.starPremiumDays);
+    else
+        bonus = false;
+    const int32_t tier =
+        SambaTicketServerData::IsExist() ? SambaTicketServerData::Instance()->chooseDiamondIndex() : -1;
     if (tier >= 0 && tier < static_cast<int32_t>(_BigWinEventsList.size())) {
         auto& entries = _BigWinEventsList[static_cast<size_t>(tier)]._BigWinEvents;
         for (auto it = entries.rbegin(); it != entries.rend(); ++it)
@@ -441,8 +458,11 @@ void SambaTicketStarBonus::StartEffectEnd() {
 }
 
 void SambaTicketStarBonus::SetData(const SambaTicketListData& data) {
-    if (data.type == "gold") _goldEvent.Invoke();
-    else if (data.type == "diamond") _diamondEvent.Invoke();
-    else if (data.type == "premiumDays") _premiunmEvent.Invoke();
+    if (data.type == "gold")
+        _goldEvent.Invoke();
+    else if (data.type == "diamond")
+        _diamondEvent.Invoke();
+    else if (data.type == "premiumDays")
+        _premiunmEvent.Invoke();
     _valueEvent.Invoke(data.value);
 }

@@ -161,7 +161,8 @@ class SambaTicketButton : public platform::Component {
 class SambaTicketChoosePlayer : public platform::Component {
   public:
     struct ButtonList {
-        std::vector<platform::Ref<SambaTicketButton>> _SambaTicketButtons = std::vector<platform::Ref<SambaTicketButton>>(5);
+        std::vector<platform::Ref<SambaTicketButton>> _SambaTicketButtons =
+            std::vector<platform::Ref<SambaTicketButton>>(5);
     };
 
     std::vector<ButtonList> _ButtonList = std::vector<ButtonList>(3);

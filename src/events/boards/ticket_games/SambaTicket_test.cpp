@@ -38,7 +38,8 @@ class SambaTicketTest : public platform::testing::EngineFixture {
         Json list = Json::array();
         for (int k = 0; k < 5; ++k) list.push_back(Json{{"type", "gold"}, {"value", 10 * (k + 1)}});
         Json data_ = Json::array();
-        for (int r = 0; r < rounds; ++r) data_.push_back(Json{{"multi", multi}, {"index", index}, {"score", 10}, {"list", list}});
+        for (int r = 0; r < rounds; ++r)
+            data_.push_back(Json{{"multi", multi}, {"index", index}, {"score", 10}, {"list", list}});
         ASSERT_TRUE(data->SetData(Json{{"data", data_}, {"totalScore", 10}, {"initStartCount", 3}}));
     }
     platform::Ref<PlayerProxy> player;
@@ -230,8 +231,9 @@ TEST_F(SambaTicketTest, TheWinShowRaisesTheHighestBigWinEntryItReaches) {
 }
 
 TEST_F(SambaTicketTest, TheEndOfTheGameWritesTheAnswersBalances) {
-    ASSERT_TRUE(data->SetData(Json{{"playerInfo", {{"gold", 12345}, {"diamond", 7}, {"isPremium", true}, {"premiumEx", 99}}},
-                                   {"data", Json::array()}}));
+    ASSERT_TRUE(
+        data->SetData(Json{{"playerInfo", {{"gold", 12345}, {"diamond", 7}, {"isPremium", true}, {"premiumEx", 99}}},
+                           {"data", Json::array()}}));
     int ended = 0;
     chooser->_StageEndEvent.AddListener([&] { ++ended; });
     chooser->StageEndEvent();
