@@ -166,6 +166,18 @@ TEST_F(TicketGamesTest, AFiveStarGamePickedToOutIsPaidItsTotal) {
     EXPECT_EQ(Diamonds(), log["diamond"].get<double>());
 }
 
+TEST_F(TicketGamesTest, AnEndedEventsInfoAnswerLeadsBackToTheLobby) {
+    Control("POST", "/__control/ticketGame", Json{{"ended", true}});
+    for (const char* button : {"LobbyCanvas/JackAdventureButton", "LobbyCanvas/FiveStarButton"}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(Tap(button));
+        ASSERT_TRUE(StepUntil([&] { return ActiveScene() != "Lobby" && engine_->Find(kAlertOkButton) != nullptr; }));
+        ASSERT_TRUE(Tap(kAlertOkButton));
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
+    }
+    EXPECT_EQ(Plays(), 0u);
+}
+
 TEST_F(TicketGamesTest, TheLobbysTicketGameEntranceLeadsToJackAdventure) {
     EXPECT_EQ(TextAt("LobbyCanvas/TicketGameEntrance/Label"), "Jack");
     ASSERT_TRUE(Tap("LobbyCanvas/TicketGameEntrance"));

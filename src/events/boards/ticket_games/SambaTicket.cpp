@@ -16,6 +16,11 @@
 
 using platform::Json;
 
+namespace {
+// The longest a play may stay with the request layer.
+constexpr float kSambaTicketPlayLimit = 95.0f;
+}  // namespace
+
 // ---- the record ----
 
 bool SambaTicketServerData::SetData(const Json& result) {
@@ -183,8 +188,15 @@ platform::Routine SambaTicketServerPlayer::Play(int32_t useDiamond) {
                                            [self](const ErrorInfo& error) {
                                                if (self) self->PlayError(error);
                                            });
-    if (!sent) _running = false;
     co_await platform::NextFrame{};
+    // An answer that the request layer handles itself reaches neither callback: once the layer lets go of
+    // the request without one, the game may be asked for again.
+    float waited = 0;
+    while (sent && _running && _RpcRequester && _RpcRequester->IsCarryingRequest() && waited < kSambaTicketPlayLimit) {
+        co_await platform::NextFrame{};
+        waited += platform::Time::unscaledDeltaTime();
+    }
+    _running = false;
 }
 
 void SambaTicketServerPlayer::PlayAnswer(const Json& answer) {
