@@ -239,6 +239,42 @@ TEST_F(JackAdventureTest, TheTrainsCarsAndItsWinningSymbol) {
     EXPECT_EQ(passes, 3);
 }
 
+TEST_F(JackAdventureTest, AnAllSameWinIsPaidInSharesPerReelAndAWheelWinOnce) {
+    for (int i = 0; i < 3; ++i) {
+        platform::SceneObject* o = platform::SceneObject::Create("Reel" + std::to_string(i));
+        for (int k = 0; k < 7; ++k) o->CreateChild("Symbol" + std::to_string(k))->AddComponent<platform::Image>();
+        auto* reel = o->AddComponent<JackAdventure_Reel>();
+        reel->_OrderIndex = i;
+        gamePlayer->_JackAdventure_Reel.emplace_back(reel);
+    }
+    pay->_frameWinEffectDelayTime = 0;
+    data->SetData(
+        Json{{"data", Json::array({Json{{"innerObj", {1, 1, 1}}, {"innerWinGold", 300}, {"innerWinDiamond", 0}},
+                                   Json{{"innerObj", {1, 2, 3}},
+                                        {"outerIndex", 1},
+                                        {"outerPos", {0, 1, 0}},
+                                        {"outerWinGold", 40},
+                                        {"outerWinDiamond", 2}}})}});
+    std::vector<double> gold, diamonds;
+    pay->_OnGold.AddListener([&](double v) { gold.push_back(v); });
+    pay->_OnTicket.AddListener([&](double v) { diamonds.push_back(v); });
+    int commonStops = 0, stops = 0;
+    pay->_OnCommonStop.AddListener([&] { ++commonStops; });
+    pay->_OnStop.AddListener([&] { ++stops; });
+    pay->CommonPlay(0);
+    Step(10);
+    EXPECT_EQ(gold, (std::vector<double>{100, 100, 100}));
+    EXPECT_EQ(diamonds, (std::vector<double>{0, 0, 0}));
+    EXPECT_EQ(commonStops, 1);
+    gold.clear();
+    diamonds.clear();
+    pay->Play(1);
+    Step(5);
+    EXPECT_EQ(gold, std::vector<double>{40});
+    EXPECT_EQ(diamonds, std::vector<double>{2});
+    EXPECT_EQ(stops, 1);
+}
+
 TEST_F(JackAdventureTest, TheBigWinTierOfTheSeriesWinAgainstTheStake) {
     score->_TicketRatio = 5;
     std::vector<std::string> raised;
