@@ -431,6 +431,13 @@ void BuildJackAdventure(platform::Scene& scene) {
     pay->_OnStop.AddPersistentListener(gamePlayer, &JackAdventureGamePlayer::PayResultStop);
     pay->_OnPass.AddPersistentListener(gamePlayer, &JackAdventureGamePlayer::PayResultStop);
     pay->_OnTrainStart.AddPersistentListener(wheel, &JackAdventureWheelRunPlayer::PlayLoopWheelItemAnimation);
+    // the winning lamp loops while its result shows, and flashes once when it is over
+    pay->_OnStart.AddListener([w = Ref<JackAdventureWheelRunPlayer>(wheel), g = Ref<JackAdventure_SpinPlayer>(spin)] {
+        if (!w || !g || !JackAdventureServerData::IsExist()) return;
+        if (const JackAdventureTicketData* r = JackAdventureServerData::Instance()->Round(g->currentRound))
+            w->PlayCurrentWheelItemAnimation(r->outerIndex);
+    });
+    gamePlayer->_OnPayResultStop.AddPersistentListener(wheel, &JackAdventureWheelRunPlayer::StopWheelItemAnimation);
     pay->_OnGold.AddPersistentListener(ui, &JackAdventureUIController::SetGold);
     pay->_OnTicket.AddPersistentListener(ui, &JackAdventureUIController::SetTicket);
     ui->_OnGold.AddPersistentListener(win, [](platform::Text& t, double v) {
