@@ -35,10 +35,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/PanelWidgets.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -481,6 +483,39 @@ void BuildJackAdventure(platform::Scene& scene) {
         if (serverRef) serverRef->IsPlay(false);
         if (playRef) playRef->setInteractable(true);
     });
+
+#ifdef GLIX_TESTER_TOOLS
+    // the tester's input panel: the inputs are collected and kept (the play never carries them)
+    SceneObject* hacker = TicketGameNode(*canvas, "HackerPanel", {0, 0}, {900, 300});
+    hacker->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(20, 20, 20, 230));
+    auto inputs = [&](const char* name, int count, float y) {
+        std::vector<Ref<platform::InputField>> out;
+        for (int k = 0; k < count; ++k)
+            out.emplace_back(
+                panel_widgets::Input(*hacker, platform::Format("{0}{1}", name, k), {-300.0f + 160.0f * k, y}));
+        return out;
+    };
+    server->_HackerInnerObjText = inputs("InnerObj", 3, 110);
+    server->_HackerOuterIndexText = inputs("OuterIndex", 1, 55)[0];
+    server->_HackerFgInnerObjText = inputs("FgInnerObj", 3, 0);
+    server->_HackerFgOuterIndexText = inputs("FgOuterIndex", 3, -55);
+    server->_HackerSpIndexText = inputs("SpIndex", 3, -110);
+    Ref<JackAdventureServerPlayer> hackerServer = server;
+    Ref<SceneObject> hackerRef = hacker;
+    TicketGameButton(*hacker, "SetButton", {330, 60}, "Set", {120, 48})->onClick().AddListener([hackerServer] {
+        if (hackerServer) hackerServer->HackerSet();
+    });
+    TicketGameButton(*hacker, "EndButton", {330, -10}, "End", {120, 48})->onClick().AddListener([hackerServer] {
+        if (hackerServer) hackerServer->EndHacker();
+    });
+    TicketGameButton(*hacker, "CloseButton", {330, -80}, "Close", {120, 48})->onClick().AddListener([hackerRef] {
+        if (hackerRef) hackerRef->SetActive(false);
+    });
+    hacker->SetActive(false);
+    TicketGameButton(*canvas, "HackerButton", {-560, 250}, "Test", {120, 48})->onClick().AddListener([hackerRef] {
+        if (hackerRef) hackerRef->SetActive(true);
+    });
+#endif
 
     // on start: the stakes are asked for and the light waits on a start grid
     struct Opening : platform::Component {
