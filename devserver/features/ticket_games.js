@@ -23,7 +23,8 @@
 //
 // Control paths (tests):
 //   POST /__control/ticketGame {"ended": true|false} ends or reopens both games; {"uid", "failNext": code}
-//        refuses the player's next play with that code
+//        refuses the player's next play with that code; {"uid", "shortRoundNext": true} answers the player's
+//        next JackAdventure series with a first round of one inner symbol, one of them unknown (9)
 //   GET  /__control/ticketGame?uid=U {"plays" [{"type", "body"}], "diamond", "gold", "stars"}
 
 const { registerPath } = require('../api');
@@ -58,7 +59,7 @@ function playerOf(state, uid) {
   remember(state);
   let p = players.get(uid);
   if (!p) {
-    p = { plays: [], beanSeries: 0, sambaGames: 0, stars: NEW_PLAYER_STARS, failNext: null };
+    p = { plays: [], beanSeries: 0, sambaGames: 0, stars: NEW_PLAYER_STARS, failNext: null, shortRoundNext: false };
     players.set(uid, p);
   }
   return p;
@@ -149,6 +150,10 @@ function randomSeries(stake) {
 function playBean(ctx, p, profile, stake) {
   const rounds = p.beanSeries === 0 ? firstSeries(stake) : randomSeries(stake);
   p.beanSeries += 1;
+  if (p.shortRoundNext) {
+    p.shortRoundNext = false;
+    rounds[0].innerObj = [9];
+  }
   let totalGold = 0;
   let totalDiamond = 0;
   for (const r of rounds) {
@@ -288,6 +293,8 @@ registerControl('POST', '/__control/ticketGame', (body, { state }) => {
   if (typeof body.ended === 'boolean') ended = body.ended;
   if (typeof body.uid === 'string' && body.uid !== '' && typeof body.failNext === 'string')
     playerOf(state, body.uid).failNext = body.failNext;
+  if (typeof body.uid === 'string' && body.uid !== '' && body.shortRoundNext === true)
+    playerOf(state, body.uid).shortRoundNext = true;
   return { value: { ok: true } };
 });
 

@@ -101,6 +101,18 @@ TEST_F(TicketGamesTest, ASeriesFromTheLobbyTakesTheStakeOnceAndEndsOnTheServersB
     EXPECT_GT(rounds.back().totalGold, 0);
 }
 
+TEST_F(TicketGamesTest, ARoundWithoutASymbolPerReelEndsItsShowAndTheBalancesAreStillTheServers) {
+    ASSERT_NO_FATAL_FAILURE(OpenJackAdventure());
+    Control("POST", "/__control/ticketGame", Json{{"uid", uid_}, {"shortRoundNext", true}});
+    ASSERT_TRUE(Tap("Canvas/PlayButton"));
+    ASSERT_TRUE(StepUntil([&] { return JackAdventureGamePlayer::Instance()->Running(); }));
+    ASSERT_TRUE(StepUntil([&] { return SeriesOver(); }, std::chrono::seconds(120)));
+    EXPECT_TRUE(engine_->LoggedError("has no symbol for every reel"));
+    Json log = Log();
+    EXPECT_EQ(Diamonds(), log["diamond"].get<double>());
+    EXPECT_EQ(Gold(), log["gold"].get<double>());
+}
+
 TEST_F(TicketGamesTest, AnUnaffordableStakeSendsNothing) {
     ASSERT_NO_FATAL_FAILURE(OpenJackAdventure());
     ASSERT_LT(Diamonds(), 50);
