@@ -17,6 +17,7 @@
 #include "events/rewards/timed/LobbyOffers.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/TicketGameParameter.h"
+#include "scenes/TicketGameScenes.h"
 #include "net/http/RpcRequester.h"
 #include "net/http/RpcRequesterNew.h"
 #include "net/http/WebRequester.h"
@@ -993,17 +994,14 @@ void LobbyRewardsActivities(SceneObject& canvas, AccumulatValueProxy& value) {
 }
 
 void LobbyRewardsTicketGame(SceneObject& canvas) {
-    platform::Button* entry = LobbyRewardsEntry(canvas, "TicketGameEntrance", "Bingo", 7);
+    platform::Button* entry = LobbyRewardsEntry(canvas, "TicketGameEntrance", "Jack", 7);
     auto* item = entry->sceneObject()->AddComponent<TicketGameEntranceItem>();
-    auto table = std::make_shared<TicketGameParameter>();
-    TicketGameParameterInformation row;
-    row.GameName = "bingo";
-    row.Type = "bingo";
-    row.MainGameBundleName = "Bingo";
-    row.InGameToTicketGamePath = "/ticketGame/bingo";
-    table->_TicketGameParameterInformations.push_back(row);
-    item->_TicketGameParameter = table;
+    // the router's table of the ticket games: the entrance leads to the scene its row names
+    item->_TicketGameParameter = TicketGameTable();
     platform::Text* caption = entry->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<platform::Text>();
+    item->_GameNameEvent.AddPersistentListener(caption, [](platform::Text& t, const std::string& name) {
+        if (!name.empty()) t.setText(name == "JackAdventure" ? "Jack" : name);
+    });
     item->_ComingSoonEvent.AddPersistentListener(caption, [](platform::Text& t) { t.setText("Soon"); });
     item->_CloseEvent.AddPersistentListener(caption, [](platform::Text& t) { t.setText("Closed"); });
     Ref<platform::Button> b = entry;
@@ -1022,8 +1020,8 @@ void LobbyRewardsTicketGame(SceneObject& canvas) {
     entry->onClick().AddListener([i = Ref<TicketGameEntranceItem>(item)] {
         if (i && i->Status() == "online") i->GoToTicketGame();
     });
-    // the ticket game of this season: announced, a day to go
-    item->StartSetValue(platform::Json{{"type", "bingo"}, {"status", "coming soon"}, {"showRemaining", true}, {"remaining", 86400}});
+    // the ticket game of this season: JackAdventure, open
+    item->StartSetValue(platform::Json{{"type", "JackAdventure"}, {"status", "online"}, {"showRemaining", false}, {"remaining", 0}});
 }
 
 void LobbyRewardsLuckyWords(SceneObject& canvas) {

@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
+#include "scenes/TicketGameScenes.h"
 #include "slot/core/SlotMachineProxy.h"
 #include "store/DepositSuccessAlert.h"
 #include "store/MoneyFlow.h"
@@ -44,7 +45,11 @@ platform::Ref<RpcRequester> RouterRequester(platform::SceneObject& parent, const
 CallerProxy* BuildRouterAt(platform::SceneObject& object) {
     auto* router = object.AddComponent<CallerProxy>();
     router->_GameNameParameter = RouterGameTable();
-    router->_TicketGameParameter = std::make_shared<TicketGameParameter>();
+    router->_TicketGameParameter = TicketGameTable();
+    // a ticket game's scene is loaded by the address its row names
+    router->_OnOpenTicketGame.AddListener([](const std::string& address) {
+        if (!address.empty() && ShortCuter::IsExist()) ShortCuter::Instance()->GoTo(address);
+    });
     return router;
 }
 

@@ -37,6 +37,7 @@
 #include "scenes/LobbyMall.h"
 #include "scenes/LobbyNews.h"
 #include "scenes/LobbyRewardsScene.h"
+#include "scenes/TicketGameScenes.h"
 #include "scenes/LobbyNotices.h"
 #include "scenes/LobbyServices.h"
 #include "scenes/LobbyStore.h"
@@ -139,6 +140,8 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbyProfiles(*canvas);
     // the treasure map, the Lucky Pick, the stamp album, the lottery and the offers, under the reward display
     BuildLobbyRewards(*canvas);
+    // the two diamond ticket games' buttons
+    BuildLobbyTicketGames(*canvas);
     BuildRewardDisplay(*canvas);
     platform::SceneObject* services = platform::SceneObject::Create(kLobbyServices);
     BuildLobbyServices(*services);

@@ -17,6 +17,7 @@
 #include "scenes/CommunityChatScene.h"
 #include "scenes/LobbyWindowsScene.h"
 #include "titles/big_reels/vudozivezovu/VudoziVezovuScenes.h"
+#include "scenes/TicketGameScenes.h"
 #include "titles/choice_rows/dedidazu/DEDIDAZUScenes.h"
 #include "titles/choice_rows/dragon_jackpot/RideruZezedovScene.h"
 #include "titles/choice_rows/prize_row/PrizeRowScenes.h"
@@ -44,6 +45,7 @@ void RegisterAll() {
     RegisterNotificationTemplates();
     RegisterStartScenes();
     RegisterLuckyWheelScene();
+    RegisterTicketGameScenes();
     RegisterSampleMainGameScene();
     RegisterMachineHallScenes();
     RegisterMachineActivityScenes();
