@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,17 @@
 #include "app/ScriptPlayer.h"
 #include "classic_slot/bonus/BonusGameNewProxy.h"
 #include "classic_slot/bonus/BonusSlotMachineBackend.h"
+#include "classic_slot/bonus/ChoiceControl.h"
+#include "classic_slot/bonus/ChoiceManager.h"
+#include "classic_slot/results/ClassicFreeGames.h"
 #include "classic_slot/titles/ClassicPickWinPlayers.h"
 #include "classic_slot/titles/ClassicTitleScenes.h"
 #include "classic_slot/titles/VadavIravWinPlayer.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/text/Format.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/SlotsMachine.h"
@@ -39,6 +47,26 @@ class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
             if (!SlotsMachine::IsExist()) return;
             hooked_ = scene;
             SlotsMachine::Instance()->_SlotModule_OnSpin.AddListener([this, scene](const auto&) { ++spins_[scene]; });
+            const std::string flow = classic_titles::kClassicFlow;
+            if (auto* run = engine_->FindComponent<Classic::FreeGameController>(flow + "/FreeGameController")) {
+                run->_OnAddTimes.AddListener([this](float n) { freeAdded_.push_back(static_cast<int>(n)); });
+                run->_OnFinish.AddListener([this](const std::shared_ptr<SlotsResponse>&) { ++freeEnds_; });
+            }
+            if (auto* score = engine_->FindComponent<Classic::FreeGameScorePlayer>(flow + "/FreeGameScorePlayer"))
+                score->_OnStop.AddListener([this](const std::shared_ptr<SlotsResponse>& r) {
+                    // each free spin: the client's sum of its wins against the server's settled total
+                    freeShown_.push_back(r->CurrentScore);
+                    freeSettled_.push_back(r->ServerTotalScore);
+                    freeCollected_ = GameProxy::Instance()->Response().CurrentScore;
+                });
+            if (auto* choice = engine_->FindComponent<ChoiceManager>(flow)) {
+                choice->_OnFreeGameTotalCount.AddListener([this](int32_t n) { choiceTotal_ = n; });
+                choice->_OnSymbol.AddListener([this](const auto& sprite) { choiceSymbol_ = sprite ? sprite->name() : ""; });
+                for (auto& item : choice->ChoiceItems)
+                    item->_OnStart.AddListener([this] { ++choiceShows_; });
+            }
+            if (engine_->FindComponent<platform::Text>("Canvas/FreeGameCount"))
+                GameProxy::Instance()->_OnFreeGameCurrentCount.AddListener([this](int32_t n) { freeLeft_.push_back(n); });
         } else if (scene == classic_titles::kVadavIravBonusGame) {
             auto* player = engine_->FindComponent<VadavIravWinPlayer>("PickFlow/VadavIravWinPlayer");
             auto* clock = engine_->FindComponent<VadavIravTimerController>("Canvas/Clock0");
@@ -54,6 +82,19 @@ class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
             if (!backend) return;
             hooked_ = scene;
             backend->_gettedRequest.AddListener([this, scene](const auto&) { ++choices_[scene]; });
+            if (auto* board = engine_->FindComponent<ChoiceControl>("Canvas/Board")) {
+                platform::Ref<ChoiceControl> boardRef = board;
+                // the amounts the pooled prize effects show over the picked positions
+                board->_OnResult.AddListener([this, boardRef](int32_t) {
+                    if (!boardRef) return;
+                    for (ChoiceObjectEffect* e : boardRef->GetComponentsInChildren<ChoiceObjectEffect>())
+                        if (auto* t = e->sceneObject()->transform()->Find("Score"))
+                            if (auto* text = t->sceneObject()->GetComponent<platform::Text>())
+                                shownPrizes_.insert(text->text());
+                });
+            }
+            if (auto* shortcut = engine_->FindComponent<VadovAdiziShortCut>("PickFlow"))
+                shortcut->_OnGoto.AddListener([this](const std::string& s) { gotos_.push_back(s); });
             if (auto* pick = engine_->FindComponent<VadovAdiziWinPlayer>("PickFlow/VadovAdiziWinPlayer")) {
                 pick->_OnScore.AddListener([this](double v) { picks_.push_back(v); });
                 pick->_OnStop.AddListener([this](const std::shared_ptr<SlotsResponse>&) {
@@ -77,6 +118,14 @@ class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
     std::map<std::string, int> spins_, choices_;
     std::vector<double> paid_, picks_, lanes_;
     std::vector<int32_t> faces_;
+    std::set<std::string> shownPrizes_;
+    std::vector<int> freeAdded_;
+    std::vector<int32_t> freeLeft_;
+    std::vector<double> freeShown_, freeSettled_;
+    double freeCollected_ = 0;
+    int freeEnds_ = 0, choiceTotal_ = 0, choiceShows_ = 0;
+    std::string choiceSymbol_;
+    std::vector<std::string> gotos_;
     int stops_ = 0;
     double clickWin_ = 0, lanesWin_ = 0;
 };
@@ -88,8 +137,9 @@ TEST_F(ClassicPicksTest, VadavIravSpinsOnAfterEachBonusWhosePrizesAreBookedOnce)
     ASSERT_NO_FATAL_FAILURE(
         PlayFrom("classic-picks.play", "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/1002"));
     ASSERT_EQ(ActiveScene(), classic_titles::kVadavIrav);
-    // two spins, then one after the pick and one after the click-select bonus
-    EXPECT_EQ(spins_[classic_titles::kVadavIrav], 4);
+    // two spins, then one after the pick, one after the click-select bonus, one after the lanes, and the
+    // fifteen free games that one won
+    EXPECT_EQ(spins_[classic_titles::kVadavIrav], 20);
 
     // the pick: three prize rounds at 2, 5 and 10 line bets, once each, and one end
     const double bet = GameProxy::Instance()->Response().Bet;
@@ -114,14 +164,37 @@ TEST_F(ClassicPicksTest, VadavIravSpinsOnAfterEachBonusWhosePrizesAreBookedOnce)
     EXPECT_EQ(picks_[2], 50 * lineBet);
     EXPECT_EQ(picks_[3], 0);
     EXPECT_EQ(picks_[0] + picks_[1] + picks_[2], clickWin_);
+    // the two prize items showed their amounts over their positions; the bonus's short cut led back
+    EXPECT_EQ(shownPrizes_, (std::set<std::string>{platform::Format("{0:N0}", 3 * bet),
+                                                   platform::Format("{0:N0}", 5 * bet)}));
+    EXPECT_EQ(gotos_, (std::vector<std::string>{classic_titles::kVadavIrav}));
     // the chosen lane: 35 cells at a line bet each, times 2, what the server paid
     ASSERT_EQ(lanes_.size(), 1u);
     EXPECT_EQ(lanes_[0], lanesWin_);
     EXPECT_EQ(lanes_[0], 70 * lineBet);
 
+    // the free games: the choice showed the ten games won and the scatter symbol on the picked item (all
+    // three items played their effects); ten, then five more on the third free game; fifteen free spins
+    // scored at the server's totals and collected by the main result; one end
+    EXPECT_EQ(choiceTotal_, 10);
+    EXPECT_EQ(choiceSymbol_, "FreeSymbolA");
+    EXPECT_EQ(choiceShows_, 3);
+    EXPECT_EQ(freeAdded_, (std::vector<int>{10, 5}));
+    ASSERT_EQ(freeSettled_.size(), 15u);
+    EXPECT_EQ(freeShown_, freeSettled_);
+    double settled = 0;
+    for (double v : freeSettled_) settled += v;
+    EXPECT_GT(settled, 0);
+    EXPECT_GE(freeCollected_, settled);
+    EXPECT_EQ(freeEnds_, 1);
+    ASSERT_FALSE(freeLeft_.empty());
+    EXPECT_EQ(freeLeft_.back(), 0);
+
     const double credit = ServerCredit();
     EXPECT_GT(credit, start);
-    EXPECT_EQ(ShownBalance(), credit);
+    // the balance counts up to the server's after the last free game
+    EXPECT_TRUE(StepUntil([&] { return ShownBalance() == credit; }, std::chrono::seconds(30)))
+        << ShownBalance() << " shown, " << credit << " on the server";
     ASSERT_NO_FATAL_FAILURE(BackToLobby());
 }
 
