@@ -36,6 +36,9 @@
 // The free games are the player's next spins with "clientGameType" "fg" (nothing debited; a free game
 // asked for with none left is refused with "400"); each wins a line, and the third of
 // a run wins five free games more ({"id": 1, "symbol": 11, "times": 5}).
+// A player's sixth 1002 spin shows five jackpot symbols on the top row, "prize" "jackpot" {"symbol": 10,
+// "win" (1000 line bets), "pos"}, credited with the spin (in its "totalWin"); its seventh three, whose
+// "win" (100 line bets) is no jackpot and is not credited.
 // The information panel's board "game.board" {"gameId", "useBet" (the bet room, 0-5)} answers (top-level
 // members) the game's lists of that room: "mega" (biggest wins) and "jp" (jackpot wins), rows {"time" (Unix
 // seconds as text), "mxid", "nickname", "pic", "score", "style" ("0" big win, "1" jackpot), "totalBet" (-1
@@ -240,6 +243,17 @@ function freeGame(key, bet) {
   return spinData;
 }
 
+function withJackpot(spinData, bet, count) {
+  const lineBet = Math.floor(bet / sampleMachine().lines.length);
+  const win = (count === 5 ? 1000 : 100) * lineBet;
+  spinData.reel.script[0].prize.jackpot = { symbol: WILD, win, pos: Array.from({ length: count }, (_, k) => k) };
+  if (count === 5) {
+    spinData.totalWin += win;
+    spinData.allTotalWin += win;
+  }
+  return spinData;
+}
+
 function withPickBonus(spinData, scene) {
   spinData.reel.script[0].prize.feature = [{ id: 2, symbol: SCATTER, times: 1, win: 0, scene, pos: [], rank: [] }];
   return spinData;
@@ -259,6 +273,7 @@ for (const gameId of [ROVUZIZI, CLASSIC_1001, VADAVIRAV]) {
       pendingWheels.delete(key);
       if (gameId === VADAVIRAV) {
         pendingPicks.delete(key);
+        if (n === 5 || n === 6) return withJackpot(playRovuzizi(false, bet), bet, n === 5 ? 5 : 3);
         if (n === 4) {
           freeRuns.set(key, { left: FREE_GAMES, played: 0 });
           return withFreeGames(playRovuzizi(false, bet), FREE_GAMES);

@@ -59,6 +59,11 @@ class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
                     freeSettled_.push_back(r->ServerTotalScore);
                     freeCollected_ = GameProxy::Instance()->Response().CurrentScore;
                 });
+            if (auto* jackpot = engine_->FindComponent<Classic::JackpotPlayer>(flow + "/JackpotPlayer")) {
+                for (HighScoreAutoEvent* e : {&jackpot->_OnJackpot4, &jackpot->_OnJackpot5})
+                    e->AddListener([this](double v, bool) { jackpots_.push_back(v); });
+                jackpot->_OnJackpotEvent.AddListener([this](const Jackpot& j) { jackpotGames_.push_back(j.gameId); });
+            }
             if (auto* choice = engine_->FindComponent<ChoiceManager>(flow)) {
                 choice->_OnFreeGameTotalCount.AddListener([this](int32_t n) { choiceTotal_ = n; });
                 choice->_OnSymbol.AddListener([this](const auto& sprite) { choiceSymbol_ = sprite ? sprite->name() : ""; });
@@ -120,6 +125,8 @@ class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
     std::vector<int32_t> faces_;
     std::set<std::string> shownPrizes_;
     std::vector<int> freeAdded_;
+    std::vector<double> jackpots_;
+    std::vector<std::string> jackpotGames_;
     std::vector<int32_t> freeLeft_;
     std::vector<double> freeShown_, freeSettled_;
     double freeCollected_ = 0;
@@ -138,8 +145,8 @@ TEST_F(ClassicPicksTest, VadavIravSpinsOnAfterEachBonusWhosePrizesAreBookedOnce)
         PlayFrom("classic-picks.play", "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/1002"));
     ASSERT_EQ(ActiveScene(), classic_titles::kVadavIrav);
     // two spins, then one after the pick, one after the click-select bonus, one after the lanes, and the
-    // fifteen free games that one won
-    EXPECT_EQ(spins_[classic_titles::kVadavIrav], 20);
+    // fifteen free games that one won, and the two jackpot spins
+    EXPECT_EQ(spins_[classic_titles::kVadavIrav], 22);
 
     // the pick: three prize rounds at 2, 5 and 10 line bets, once each, and one end
     const double bet = GameProxy::Instance()->Response().Bet;
@@ -189,6 +196,11 @@ TEST_F(ClassicPicksTest, VadavIravSpinsOnAfterEachBonusWhosePrizesAreBookedOnce)
     EXPECT_EQ(freeEnds_, 1);
     ASSERT_FALSE(freeLeft_.empty());
     EXPECT_EQ(freeLeft_.back(), 0);
+
+    // five jackpot symbols credit the platform's jackpot of 1000 line bets; three credit nothing, their
+    // record handed on without a game
+    EXPECT_EQ(jackpots_, (std::vector<double>{1000 * lineBet}));
+    EXPECT_EQ(jackpotGames_, (std::vector<std::string>{"Platform", ""}));
 
     const double credit = ServerCredit();
     EXPECT_GT(credit, start);

@@ -167,6 +167,16 @@ std::shared_ptr<SlotsResponse> ClassicResponseBuilder::Build(const Json& answer,
         }
     }
     response->ScatterPayResults = std::move(scatters);
+    // the jackpot symbols: their count is the server's (cells outside the window are not shown)
+    const Json* jackpot = BuilderMember(prizes, "jackpot");
+    if (jackpot && jackpot->is_object()) {
+        ScatterPayResult j;
+        const Json* pos = BuilderList(*jackpot, "pos");
+        j.ScatterSymbolIndices = shape.Cells(pos);
+        j.PayPrize = {rankOf(jackpot->value("symbol", Json())), pos ? static_cast<int32_t>(pos->size()) : 0,
+                      BuilderNumber(*jackpot, "win")};
+        response->JackpotPayResult = std::move(j);
+    }
     if (const Json* list = BuilderList(prizes, "ways")) {
         std::vector<AllWaysPayResult> ways;
         for (const auto& o : *list) {
@@ -266,6 +276,7 @@ std::shared_ptr<SlotsResponse> ClassicResponseBuilder::Build(const Json& answer,
     response->TotalScore = total;
     response->_ResponseType = BackendType::Server;
     response->State(machine.GetProcessState());
+    if (jackpot && jackpot->is_object()) response->State(response->State() | ProcessState::JackpotPayResult);
     response->SecondState(machine.GetSecondProcessState());
     return response;
 }

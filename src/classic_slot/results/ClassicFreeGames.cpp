@@ -2,9 +2,19 @@
 
 #include <algorithm>
 
+#include "classic_slot/bonus/ClickGameControl.h"
+#include "classic_slot/core/ClassicEffects.h"
+#include "classic_slot/core/Symbol.h"
 #include "content/MultilanguageManager.h"
 #include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
+#include "foundation/effects/AnimationEffect.h"
+#include "foundation/effects/Effect.h"
+#include "foundation/state/PlayerProxy.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "slot/core/SlotsMachine.h"
 #include "lobby/CallerProxy.h"
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
@@ -119,6 +129,68 @@ void FreeGameScorePlayer::Play(std::shared_ptr<SlotsResponse> response) {
     }
     _OnPlay.Invoke(settled);
     response->RemoveState(ProcessState::Score);
+    _OnStop.Invoke(response);
+}
+
+// ---- the jackpot ----
+
+namespace {
+
+void ClassicFreeGamesExitEffects(platform::Transform* root) {
+    if (!root) return;
+    for (AnimationEffect* effect : root->sceneObject()->GetComponentsInChildren<AnimationEffect>())
+        if (auto* animator = effect->GetComponent<platform::Animator>()) animator->SetTrigger("Exit");
+}
+
+}  // namespace
+
+void JackpotPlayer::Play(std::shared_ptr<SlotsResponse> response) {
+    if (!response) return;
+    if (!response->HasState(ProcessState::JackpotPayResult)) {
+        _OnPass.Invoke(response);
+        return;
+    }
+    _Coroutine = StartCoroutine(JackpotRoutine(std::move(response)));
+}
+
+platform::Routine JackpotPlayer::JackpotRoutine(std::shared_ptr<SlotsResponse> response) {
+    const ScatterPayResult jackpot = response->JackpotPayResult.value_or(ScatterPayResult{});
+    const int32_t count = jackpot.PayPrize.Count;
+    const double prize = jackpot.PayPrize.Prize;
+    ClassicFreeGamesExitEffects(_EffectRoot.get());
+    // the symbols' hit effects, as many as the count says and the record holds cells for
+    const auto window = ClassicWindowSymbols();
+    for (int32_t i = 0; i < count && static_cast<size_t>(i) < jackpot.ScatterSymbolIndices.size(); ++i) {
+        Symbol* symbol = ClassicCell(window, jackpot.ScatterSymbolIndices[static_cast<size_t>(i)]);
+        Symbol* attachment = symbol ? symbol->Attachement() : nullptr;
+        if (!attachment) continue;
+        Effect* effect = ClassicSpawnAt(attachment->HitEffectName(), symbol, _EffectRoot.get());
+        if (!effect) continue;
+        ClassicSetEffectInt(effect, "Daimond", count);
+        effect->Play();
+    }
+    if (prize > 0) {
+        if (count == 5) _gettingJackpot5.Invoke();
+        if (count == 4) _gettingJackpot4.Invoke();
+        co_await platform::WaitForSeconds{_jackpotEffectDuration};
+    }
+    Jackpot record;
+    if (PlayerProxy::IsExist()) record.room = PlayerProxy::Instance()->BetLevel();
+    if (prize > 0 && (count == 4 || count == 5)) {
+        record.gameId = count == 4 ? (SlotsMachine::IsExist() ? SlotsMachine::Instance()->GameId() : std::string())
+                                   : std::string("Platform");
+        response->CurrentScore += prize;
+        _IsStop = false;
+        if (count == 4)
+            _OnJackpot4.Invoke(prize, false);
+        else
+            _OnJackpot5.Invoke(prize, false);
+    }
+    co_await ClickBoundedWait([this] { return _IsStop; }, _stopLimit, "the jackpot's celebration");
+    ClassicFreeGamesExitEffects(_EffectRoot.get());
+    _Coroutine = {};
+    response->RemoveState(ProcessState::JackpotPayResult);
+    if (prize > 0) _OnJackpotEvent.Invoke(record);
     _OnStop.Invoke(response);
 }
 

@@ -3,7 +3,8 @@
 // (_OnSpin) while games are left and reports the run's end (_OnFinish). FreeGameScorePlayer is the free
 // spin's score step: it settles the spin's win (the server's figure on a server result), and when the
 // client's sum differs it stops auto spin and alerts ("00-01-1001"); the settled win joins the main
-// game's result, which collects the run.
+// game's result, which collects the run. JackpotPlayer shows a spin's jackpot symbols and credits the
+// game's jackpot (four symbols) or the platform's (five); other counts credit nothing.
 //
 //   controller->Initialize();   // the main result that won the run: its games, then the first _OnSpin
 //   controller->Play(r);        // after each free spin: its games won again, the next _OnSpin or _OnFinish
@@ -15,12 +16,14 @@
 #include "classic_slot/core/SlotsResponse.h"
 #include "foundation/core/Event.h"
 #include "foundation/core/Events.h"
+#include "lobby/Jackpot.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 
 namespace platform {
 class Text;
-}
+class Transform;
+}  // namespace platform
 
 namespace Classic {
 
@@ -56,6 +59,27 @@ class FreeGameScorePlayer : public platform::Component {
     void Play(std::shared_ptr<SlotsResponse> response);
     // The win a result settles: the server's total on a server result, the client's sum on a local one.
     static double SettledScore(const SlotsResponse& response);
+};
+
+// The step of the JackpotPayResult flag. The wait for the celebration's end (Stop) is bounded by _stopLimit
+// (logged).
+class JackpotPlayer : public platform::Component {
+  public:
+    platform::Ref<platform::Transform> _EffectRoot;
+    float _jackpotEffectDuration = 0;
+    float _stopLimit = 30;
+    JackpotEvent _OnJackpotEvent;
+    SlotsResponseEvent _OnStop, _OnPass;
+    Event<> _gettingJackpot4, _gettingJackpot5;
+    HighScoreAutoEvent _OnJackpot5, _OnJackpot4;
+    bool _IsStop = true;
+
+    void Play(std::shared_ptr<SlotsResponse> response);
+    void Stop() { _IsStop = true; }
+
+  private:
+    platform::Routine JackpotRoutine(std::shared_ptr<SlotsResponse> response);
+    platform::Coroutine _Coroutine;
 };
 
 }  // namespace Classic

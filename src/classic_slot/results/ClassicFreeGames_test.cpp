@@ -1,5 +1,6 @@
 // The classic free-game run (counting, retriggers, the last spin), the free spin's score check, the
-// free-game choice screen, the animation relay and the end banner's starter outside the slot core.
+// jackpot step, the free-game choice screen, the animation relay and the end banner's starter outside
+// the slot core.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -187,6 +188,61 @@ TEST_F(ClassicFreeGamesTest, AFreeSpinIsBookedAtTheSettledWinAndAMismatchStopsAu
         EXPECT_EQ(game->Response().CurrentScore, 1000 + c.booked);
         EXPECT_EQ(game->AutoTotalCount() == 0 && game->AutoCurrentCount() == 0, c.stopsAuto);
         EXPECT_FALSE(r->HasState(ProcessState::Score));
+    }
+}
+
+TEST_F(ClassicFreeGamesTest, FiveJackpotSymbolsCreditThePlatformsJackpotAfterTheCelebrationAndThreeNothing) {
+    Build();
+    auto* jackpot = Find("Flow")->AddComponent<Classic::JackpotPlayer>();
+    jackpot->_jackpotEffectDuration = 0.5f;
+    struct Case {
+        bool flagged;
+        int32_t count;
+        double prize;
+        int getting5, credited;
+        const char* gameId;  // null: no record
+    } cases[] = {{true, 5, 50000, 1, 1, "Platform"},
+                 {true, 3, 700, 0, 0, ""},
+                 {true, 5, 0, 0, 0, nullptr},
+                 {false, 5, 50000, 0, 0, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " symbols, " << c.prize);
+        int getting5 = 0, stops = 0, passes = 0;
+        std::vector<double> credited;
+        std::vector<std::string> records;
+        jackpot->_gettingJackpot5.RemoveAllListeners();
+        jackpot->_OnJackpot5.RemoveAllListeners();
+        jackpot->_OnJackpotEvent.RemoveAllListeners();
+        jackpot->_OnStop.RemoveAllListeners();
+        jackpot->_OnPass.RemoveAllListeners();
+        jackpot->_gettingJackpot5.AddListener([&] { ++getting5; });
+        jackpot->_OnJackpot5.AddListener([&](double v, bool) { credited.push_back(v); });
+        jackpot->_OnJackpotEvent.AddListener([&](const Jackpot& j) { records.push_back(j.gameId); });
+        jackpot->_OnStop.AddListener([&](const std::shared_ptr<SlotsResponse>&) { ++stops; });
+        jackpot->_OnPass.AddListener([&](const std::shared_ptr<SlotsResponse>&) { ++passes; });
+        auto r = std::make_shared<SlotsResponse>();
+        r->CurrentScore = 100;
+        if (c.flagged) r->State(ProcessState::JackpotPayResult);
+        // cells past the window show nothing and do not change the count
+        ScatterPayResult hit;
+        hit.ScatterSymbolIndices = {0, 1, 2, 99, 100};
+        hit.PayPrize = {SymbolRank::Jackpot, c.count, c.prize};
+        r->JackpotPayResult = hit;
+        jackpot->Play(r);
+        Advance(1.0);
+        EXPECT_EQ(getting5, c.getting5);
+        EXPECT_EQ(credited.size(), static_cast<size_t>(c.credited));
+        EXPECT_EQ(r->CurrentScore, 100 + (c.credited ? c.prize : 0));
+        if (c.credited) {
+            // the celebration's end lets the step go on
+            EXPECT_EQ(stops, 0);
+            jackpot->Stop();
+            Step(2);
+        }
+        EXPECT_EQ(stops, c.flagged ? 1 : 0);
+        EXPECT_EQ(passes, c.flagged ? 0 : 1);
+        EXPECT_EQ(records, c.gameId ? std::vector<std::string>{c.gameId} : std::vector<std::string>{});
+        EXPECT_FALSE(r->HasState(ProcessState::JackpotPayResult));
     }
 }
 

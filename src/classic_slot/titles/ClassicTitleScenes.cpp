@@ -277,6 +277,31 @@ ClassicChain BuildClassicCommon(SceneObject& flow, SceneObject& canvas, const Cl
     return c;
 }
 
+platform::Text* WheelText(SceneObject& canvas, const char* name, platform::Vector2 at, const std::string& text);
+std::string WheelAmount(double v);
+constexpr const char* kClassicJackpotWin = "ClassicJackpotWin";  // under "Canvas"
+
+// A jackpot's celebration: its amount shown for `seconds`, then the jackpot step goes on.
+class ClassicJackpotShow : public platform::Component {
+  public:
+    platform::Ref<Classic::JackpotPlayer> player;
+    platform::Ref<platform::Text> text;
+    float seconds = 1.0f;
+
+    void Show(double amount) {
+        sceneObject()->SetActive(true);
+        if (text) text->setText("JACKPOT " + WheelAmount(amount));
+        StartCoroutine(ShowRoutine());
+    }
+
+  private:
+    platform::Routine ShowRoutine() {
+        co_await platform::WaitForSeconds{seconds};
+        if (player) player->Stop();
+        sceneObject()->SetActive(false);
+    }
+};
+
 // The steps after the pays: the whole-window wins and their card, then (after the win step) the feature
 // triggers, whose transition passes at once (these titles have no feature scene), and the producer's end.
 template <class WinStep>
@@ -307,6 +332,9 @@ void BuildClassicTail(SceneObject& flow, SceneObject& canvas, ClassicChain& c, S
             });
         });
     }
+    auto* jackpot = ClassicStep<Classic::JackpotPlayer>(flow, "JackpotPlayer");
+    jackpot->_EffectRoot = canvas.transform()->Find(kClassicMachine);
+    jackpot->_jackpotEffectDuration = 0.5f;
     auto* scatterFeature = ClassicStep<ScatterFeatureGamePlayer>(flow, "ScatterFeatureGamePlayer");
     auto* lineFeature = ClassicStep<LineFeatureGamePlayer>(flow, "LineFeatureGamePlayer");
 
@@ -319,8 +347,20 @@ void BuildClassicTail(SceneObject& flow, SceneObject& canvas, ClassicChain& c, S
     next(allKind->_OnPass, mixedKind);
     next(mixedKind->_OnStop, &win);
     next(mixedKind->_OnPass, &win);
-    next(win._OnStop, scatterFeature);
-    next(win._OnPass, scatterFeature);
+    next(win._OnStop, jackpot);
+    next(win._OnPass, jackpot);
+    next(jackpot->_OnStop, scatterFeature);
+    next(jackpot->_OnPass, scatterFeature);
+    // a credited jackpot: its amount on "Canvas/ClassicJackpotWin" for a while, then the chain goes on
+    platform::Text* jackpotText = WheelText(canvas, kClassicJackpotWin, {kClassicMachineX, kClassicMachineY + 150}, "");
+    jackpotText->sceneObject()->SetActive(false);
+    auto* celebration = jackpotText->sceneObject()->AddComponent<ClassicJackpotShow>();
+    celebration->player = jackpot;
+    celebration->text = jackpotText;
+    for (HighScoreAutoEvent* e : {&jackpot->_OnJackpot4, &jackpot->_OnJackpot5}) {
+        e->AddPersistentListener(celebration, [](ClassicJackpotShow& show, double v, bool) { show.Show(v); });
+        e->AddPersistentListener(c.counter, [](ClassicWinCounter& w, double v, bool) { w.Add(v); });
+    }
     next(scatterFeature->_OnStop, lineFeature);
     next(scatterFeature->_OnPass, lineFeature);
     // a free spin's score step (the others pass it), then the producer's end
@@ -1669,8 +1709,11 @@ class ClassicFreeRun : public platform::Component {
     }
     // The run's spins are over; the run ends (End) when its closing banner has played.
     void EndSpins() { Spins(false); }
+    // The button comes back unless the slot core still scores the last free spin (its state "Stop", when
+    // a tap would stop an auto spin instead of spinning): the title brings it back when that ends.
     void End() {
         running_ = false;
+        if (switcher && switcher->State() == "Stop") return;
         if (button) button->SetActive(true);
         if (panel) panel->IsSlotSpinningState(false);
     }
