@@ -39,6 +39,9 @@
 // A player's sixth 1002 spin shows five jackpot symbols on the top row, "prize" "jackpot" {"symbol": 10,
 // "win" (1000 line bets), "pos"}, credited with the spin (in its "totalWin"); its seventh three, whose
 // "win" (100 line bets) is no jackpot and is not credited.
+// A player's eighth 1002 spin changes the faces of its middle row's first three cells into symbol 1 in a
+// second pass: "change_face" {"pos" (row-major), "item", "hint": true}; the changed window pays nothing
+// more.
 // The information panel's board "game.board" {"gameId", "useBet" (the bet room, 0-5)} answers (top-level
 // members) the game's lists of that room: "mega" (biggest wins) and "jp" (jackpot wins), rows {"time" (Unix
 // seconds as text), "mxid", "nickname", "pic", "score", "style" ("0" big win, "1" jackpot), "totalBet" (-1
@@ -62,6 +65,7 @@ const pendingWheels = new Map(); // `${uid}/${gameId}` -> the bonus object of th
 const pendingPicks = new Map(); // `${uid}/1002` -> {kind: 'click' | 'lanes', bet}: a pick bonus to answer
 const freeRuns = new Map(); // `${uid}/1002` -> {left, played}: the player's free games
 const FREE_GAMES = 10;
+const CHANGED_FACE = 1;
 const FREE_RETRIGGER = 5;
 const FREE_RETRIGGER_SPIN = 2;
 const CLICK_SCENE = 'VadovAdizi_ClickSelect';
@@ -274,6 +278,12 @@ for (const gameId of [ROVUZIZI, CLASSIC_1001, VADAVIRAV]) {
       if (gameId === VADAVIRAV) {
         pendingPicks.delete(key);
         if (n === 5 || n === 6) return withJackpot(playRovuzizi(false, bet), bet, n === 5 ? 5 : 3);
+        if (n === 7) {
+          const spinData = playRovuzizi(false, bet);
+          const { columns } = sampleMachine();
+          spinData.change_face = { pos: [columns, columns + 1, columns + 2], item: CHANGED_FACE, hint: true };
+          return spinData;
+        }
         if (n === 4) {
           freeRuns.set(key, { left: FREE_GAMES, played: 0 });
           return withFreeGames(playRovuzizi(false, bet), FREE_GAMES);

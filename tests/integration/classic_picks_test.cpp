@@ -19,6 +19,8 @@
 #include "classic_slot/bonus/BonusSlotMachineBackend.h"
 #include "classic_slot/bonus/ChoiceControl.h"
 #include "classic_slot/bonus/ChoiceManager.h"
+#include "classic_slot/core/Symbol.h"
+#include "classic_slot/results/ChangeFaceDataPlayer.h"
 #include "classic_slot/results/ClassicFreeGames.h"
 #include "classic_slot/titles/ClassicPickWinPlayers.h"
 #include "classic_slot/titles/ClassicTitleScenes.h"
@@ -64,6 +66,17 @@ class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
                     e->AddListener([this](double v, bool) { jackpots_.push_back(v); });
                 jackpot->_OnJackpotEvent.AddListener([this](const Jackpot& j) { jackpotGames_.push_back(j.gameId); });
             }
+            if (auto* faces = engine_->FindComponent<ChangeFaceDataPlayer>(flow + "/ChangeFaceDataPlayer"))
+                faces->_OnStop.AddListener([this](const std::shared_ptr<SlotsResponse>& r) {
+                    // the changed cells show the new symbol, in the window and in the response
+                    const auto window = SlotsMachine::Instance()->GetWindowSymbols();
+                    for (int32_t cell : *r->ChangeFaceData->Indices) {
+                        changed_.push_back(window[static_cast<size_t>(cell)]->Rank() == r->ChangeFaceData->WinItem &&
+                                           (*r->WindowSymbolAndAttachementRanks)[static_cast<size_t>(cell)].Rank ==
+                                               r->ChangeFaceData->WinItem);
+                    }
+                    faceSecondSpin_ = r->HasSecondState(SecondProcessState::Spin);
+                });
             if (auto* choice = engine_->FindComponent<ChoiceManager>(flow)) {
                 choice->_OnFreeGameTotalCount.AddListener([this](int32_t n) { choiceTotal_ = n; });
                 choice->_OnSymbol.AddListener([this](const auto& sprite) { choiceSymbol_ = sprite ? sprite->name() : ""; });
@@ -126,6 +139,8 @@ class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
     std::set<std::string> shownPrizes_;
     std::vector<int> freeAdded_;
     std::vector<double> jackpots_;
+    std::vector<bool> changed_;
+    bool faceSecondSpin_ = true;
     std::vector<std::string> jackpotGames_;
     std::vector<int32_t> freeLeft_;
     std::vector<double> freeShown_, freeSettled_;
@@ -145,8 +160,8 @@ TEST_F(ClassicPicksTest, VadavIravSpinsOnAfterEachBonusWhosePrizesAreBookedOnce)
         PlayFrom("classic-picks.play", "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/1002"));
     ASSERT_EQ(ActiveScene(), classic_titles::kVadavIrav);
     // two spins, then one after the pick, one after the click-select bonus, one after the lanes, and the
-    // fifteen free games that one won, and the two jackpot spins
-    EXPECT_EQ(spins_[classic_titles::kVadavIrav], 22);
+    // fifteen free games that one won, the two jackpot spins and the changed faces' spin
+    EXPECT_EQ(spins_[classic_titles::kVadavIrav], 23);
 
     // the pick: three prize rounds at 2, 5 and 10 line bets, once each, and one end
     const double bet = GameProxy::Instance()->Response().Bet;
@@ -201,6 +216,10 @@ TEST_F(ClassicPicksTest, VadavIravSpinsOnAfterEachBonusWhosePrizesAreBookedOnce)
     // record handed on without a game
     EXPECT_EQ(jackpots_, (std::vector<double>{1000 * lineBet}));
     EXPECT_EQ(jackpotGames_, (std::vector<std::string>{"Platform", ""}));
+
+    // the eighth spin's three changed faces, their second-pass spin done
+    EXPECT_EQ(changed_, (std::vector<bool>{true, true, true}));
+    EXPECT_FALSE(faceSecondSpin_);
 
     const double credit = ServerCredit();
     EXPECT_GT(credit, start);

@@ -275,9 +275,19 @@ std::shared_ptr<SlotsResponse> ClassicResponseBuilder::Build(const Json& answer,
     total += response->AllOfAKindPayResult->AllOfAKindPrize.Prize + response->MixedKindPayResult->MixedKindPrize.Prize;
     response->TotalScore = total;
     response->_ResponseType = BackendType::Server;
+    // the changed faces of the second pass: the cells (in the window) that turn into the item
+    const Json* changeFace = BuilderMember(data, "change_face");
+    if (changeFace && changeFace->is_object()) {
+        ChangeFaceData faces;
+        faces.Indices = shape.Cells(BuilderList(*changeFace, "pos"));
+        faces.WinItem = rankOf(changeFace->value("item", Json()));
+        faces.PlayHintFlag = changeFace->value("hint", false);
+        response->ChangeFaceData = std::move(faces);
+    }
     response->State(machine.GetProcessState());
     if (jackpot && jackpot->is_object()) response->State(response->State() | ProcessState::JackpotPayResult);
     response->SecondState(machine.GetSecondProcessState());
+    if (response->ChangeFaceData) response->SecondState(response->SecondState() | SecondProcessState::Spin);
     return response;
 }
 

@@ -41,14 +41,14 @@ void FreeGameController::Initialize() {
     SlotsResponse& main = GameProxy::Instance()->Response();
     if (_chipPoolFrameText && main.CurrentScore <= 0) _chipPoolFrameText->setText("GOOD LUCK!");
     // the routine works on the main result itself, so that its games leave its lists
-    Start(std::shared_ptr<SlotsResponse>(std::shared_ptr<SlotsResponse>{}, &main));
+    Run(std::shared_ptr<SlotsResponse>(std::shared_ptr<SlotsResponse>{}, &main));
 }
 
-void FreeGameController::Play(std::shared_ptr<SlotsResponse> response) { Start(std::move(response)); }
+void FreeGameController::Play(std::shared_ptr<SlotsResponse> response) { Run(std::move(response)); }
 
 void FreeGameController::Next() {
     if (!GameProxy::IsExist()) return;
-    Start(std::shared_ptr<SlotsResponse>(std::shared_ptr<SlotsResponse>{}, &GameProxy::Instance()->FreeGameResponse()));
+    Run(std::shared_ptr<SlotsResponse>(std::shared_ptr<SlotsResponse>{}, &GameProxy::Instance()->FreeGameResponse()));
 }
 
 void FreeGameController::FreeSpin10() {
@@ -60,7 +60,7 @@ void FreeGameController::FreeSpin10() {
     Initialize();
 }
 
-void FreeGameController::Start(std::shared_ptr<SlotsResponse> response) {
+void FreeGameController::Run(std::shared_ptr<SlotsResponse> response) {
     if (!response) return;
     _Coroutine = StartCoroutine(Routine(std::move(response)));
     ++_PlayTime;

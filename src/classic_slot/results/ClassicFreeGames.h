@@ -46,7 +46,7 @@ class FreeGameController : public platform::Component {
     bool Running() const { return _Coroutine.isRunning(); }
 
   private:
-    void Start(std::shared_ptr<SlotsResponse> response);
+    void Run(std::shared_ptr<SlotsResponse> response);
     platform::Routine Routine(std::shared_ptr<SlotsResponse> response);
     platform::Coroutine _Coroutine;
 };

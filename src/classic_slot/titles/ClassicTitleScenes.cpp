@@ -24,7 +24,9 @@
 #include "classic_slot/core/SpinPlayer.h"
 #include "classic_slot/info/GameInformation.h"
 #include "classic_slot/results/AllWaysPlayers.h"
+#include "classic_slot/results/ChangeFaceDataPlayer.h"
 #include "classic_slot/results/ClassicFreeGames.h"
+#include "classic_slot/core/ClassicEffects.h"
 #include "classic_slot/results/ClassicWinCounter.h"
 #include "classic_slot/results/KindOfKindEffect.h"
 #include "classic_slot/results/KindResultPlayers.h"
@@ -302,6 +304,72 @@ class ClassicJackpotShow : public platform::Component {
     }
 };
 
+constexpr const char* kClassicFaceReel = "ClassicFaceReel";
+constexpr const char* kClassicAllView = "ClassicAllView";
+constexpr const char* kClassicFire = "ClassicFire";
+constexpr int32_t kClassicFaceReelPictures = 8;
+
+// The picture reel's roll stood in for by time: it reports its start and, later, its landing.
+class ClassicFaceReelRoll : public platform::Component {
+  public:
+    platform::Ref<ChangeFaceDataPlayer> player;
+    float startSeconds = 0.3f, landSeconds = 0.5f;
+
+  protected:
+    void Start() override { StartCoroutine(RollRoutine()); }
+
+  private:
+    platform::Routine RollRoutine() {
+        co_await platform::WaitForSeconds{startSeconds};
+        if (player) player->StopReelStart();
+        co_await platform::WaitForSeconds{landSeconds};
+        if (player) player->StopReelRoll();
+    }
+};
+
+// The changed-faces step of the second pass: a holder for a picture reel on each window cell, the reel's
+// template (eight pictures) in the scene's object pool, the whole-view light and the cells' fire in its
+// effect pool; the pictures are the machine's symbols', the first the gold one.
+ChangeFaceDataPlayer* BuildClassicChangeFaces(SceneObject& flow, SceneObject& canvas) {
+    auto* faces = ClassicStep<ChangeFaceDataPlayer>(flow, "ChangeFaceDataPlayer");
+    platform::EnsureRectTransform(*faces->sceneObject())->setSizeDelta({400, 300});
+    faces->ChangeFaceEffect = kClassicFaceReel;
+    faces->AllViewEffect = kClassicAllView;
+    faces->GridEffect = kClassicFire;
+    faces->FireDuration = 0.3f;
+    faces->_EffectRoot = canvas.transform()->Find(kClassicMachine);
+    for (Symbol* symbol : ClassicWindowSymbols())
+        faces->_SingleReels.emplace_back(
+            symbol ? ClassicRect(*symbol->sceneObject(), "FaceReel", {kClassicCellWidth, kClassicCellHeight}, {0, 0})
+                         ->transform()
+                   : nullptr);
+    if (SlotsMachine::IsExist() && SlotsMachine::Instance()->_SlotsMachineParameter)
+        for (const auto& identity : SlotsMachine::Instance()->_SlotsMachineParameter->SymbolIdentities())
+            if (identity.Sprite()) faces->_SingleRollImage.push_back({identity.Rank(), identity.Sprite()});
+    platform::Ref<ChangeFaceDataPlayer> player = faces;
+    if (SceneObject* pool = SceneObject::Find("Canvas/SlotObjectPool"))
+        scenes::AddPoolTemplate(pool->transform(), kClassicFaceReel, [player](SceneObject& root) {
+            platform::EnsureRectTransform(root)->setSizeDelta({kClassicCellWidth, kClassicCellHeight});
+            for (int32_t i = 0; i < kClassicFaceReelPictures; ++i)
+                ClassicRect(root, "Picture" + std::to_string(i), {kClassicCellWidth - 4, kClassicCellHeight - 4},
+                            {0, (static_cast<float>(kClassicFaceReelPictures) / 2 - static_cast<float>(i)) * kClassicCellHeight})
+                    ->AddComponent<platform::Image>();
+            root.AddComponent<ClassicFaceReelRoll>()->player = player;
+        });
+    if (SceneObject* effects = SceneObject::Find("EffectPool")) {
+        auto controller = ClassicCellEffectController();
+        for (const char* name : {kClassicAllView, kClassicFire})
+            scenes::AddPoolTemplate(effects->transform(), name, [controller](SceneObject& root) {
+                platform::EnsureRectTransform(root)->setSizeDelta({kClassicCellWidth, kClassicCellHeight});
+                root.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(255, 90, 20, 150));
+                root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
+                auto* effect = root.AddComponent<AnimationEffect>();
+                effect->_OnStopEffect.AddPersistentListener(effect, [](AnimationEffect& e, Effect*) { e.Despawn(); });
+            });
+    }
+    return faces;
+}
+
 // The steps after the pays: the whole-window wins and their card, then (after the win step) the feature
 // triggers, whose transition passes at once (these titles have no feature scene), and the producer's end.
 template <class WinStep>
@@ -332,6 +400,7 @@ void BuildClassicTail(SceneObject& flow, SceneObject& canvas, ClassicChain& c, S
             });
         });
     }
+    auto* faces = BuildClassicChangeFaces(flow, canvas);
     auto* jackpot = ClassicStep<Classic::JackpotPlayer>(flow, "JackpotPlayer");
     jackpot->_EffectRoot = canvas.transform()->Find(kClassicMachine);
     jackpot->_jackpotEffectDuration = 0.5f;
@@ -347,8 +416,10 @@ void BuildClassicTail(SceneObject& flow, SceneObject& canvas, ClassicChain& c, S
     next(allKind->_OnPass, mixedKind);
     next(mixedKind->_OnStop, &win);
     next(mixedKind->_OnPass, &win);
-    next(win._OnStop, jackpot);
-    next(win._OnPass, jackpot);
+    next(win._OnStop, faces);
+    next(win._OnPass, faces);
+    next(faces->_OnStop, jackpot);
+    next(faces->_OnPass, jackpot);
     next(jackpot->_OnStop, scatterFeature);
     next(jackpot->_OnPass, scatterFeature);
     // a credited jackpot: its amount on "Canvas/ClassicJackpotWin" for a while, then the chain goes on
