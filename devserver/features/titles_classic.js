@@ -42,6 +42,8 @@
 // A player's eighth 1002 spin changes the faces of its middle row's first three cells into symbol 1 in a
 // second pass: "change_face" {"pos" (row-major), "item", "hint": true}; the changed window pays nothing
 // more.
+// A player's ninth 1002 spin carries pairs: "boy_girl" [1, 12, 4], the row-major cells of their left
+// symbols (the right one is the cell beside it on the next reel; the last has none in the window).
 // The information panel's board "game.board" {"gameId", "useBet" (the bet room, 0-5)} answers (top-level
 // members) the game's lists of that room: "mega" (biggest wins) and "jp" (jackpot wins), rows {"time" (Unix
 // seconds as text), "mxid", "nickname", "pic", "score", "style" ("0" big win, "1" jackpot), "totalBet" (-1
@@ -278,6 +280,11 @@ for (const gameId of [ROVUZIZI, CLASSIC_1001, VADAVIRAV]) {
       if (gameId === VADAVIRAV) {
         pendingPicks.delete(key);
         if (n === 5 || n === 6) return withJackpot(playRovuzizi(false, bet), bet, n === 5 ? 5 : 3);
+        if (n === 8) {
+          const spinData = playRovuzizi(false, bet);
+          spinData.boy_girl = [1, 12, 4];
+          return spinData;
+        }
         if (n === 7) {
           const spinData = playRovuzizi(false, bet);
           const { columns } = sampleMachine();

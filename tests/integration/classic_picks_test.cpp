@@ -7,6 +7,7 @@
 // after its first spin.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -22,6 +23,7 @@
 #include "classic_slot/core/Symbol.h"
 #include "classic_slot/results/ChangeFaceDataPlayer.h"
 #include "classic_slot/results/ClassicFreeGames.h"
+#include "classic_slot/results/PairSymbolRankPlayer.h"
 #include "classic_slot/titles/ClassicPickWinPlayers.h"
 #include "classic_slot/titles/ClassicTitleScenes.h"
 #include "classic_slot/titles/VadavIravWinPlayer.h"
@@ -76,6 +78,13 @@ class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
                                                r->ChangeFaceData->WinItem);
                     }
                     faceSecondSpin_ = r->HasSecondState(SecondProcessState::Spin);
+                });
+            if (auto* pairs = engine_->FindComponent<PairSymbolRankPlayer>(flow + "/PairSymbolRankPlayer"))
+                pairs->_OnStop.AddListener([this](const std::shared_ptr<SlotsResponse>& r) {
+                    const auto& window = *r->WindowSymbolAndAttachementRanks;
+                    for (size_t cell = 0; cell < window.size(); ++cell)
+                        if (window[cell].Rank == SymbolRank::Seven) pairCells_.push_back(static_cast<int32_t>(cell));
+                    pairLefts_ = *r->BoyGirlIndices;
                 });
             if (auto* choice = engine_->FindComponent<ChoiceManager>(flow)) {
                 choice->_OnFreeGameTotalCount.AddListener([this](int32_t n) { choiceTotal_ = n; });
@@ -140,6 +149,7 @@ class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
     std::vector<int> freeAdded_;
     std::vector<double> jackpots_;
     std::vector<bool> changed_;
+    std::vector<int32_t> pairCells_, pairLefts_;
     bool faceSecondSpin_ = true;
     std::vector<std::string> jackpotGames_;
     std::vector<int32_t> freeLeft_;
@@ -160,8 +170,8 @@ TEST_F(ClassicPicksTest, VadavIravSpinsOnAfterEachBonusWhosePrizesAreBookedOnce)
         PlayFrom("classic-picks.play", "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/1002"));
     ASSERT_EQ(ActiveScene(), classic_titles::kVadavIrav);
     // two spins, then one after the pick, one after the click-select bonus, one after the lanes, and the
-    // fifteen free games that one won, the two jackpot spins and the changed faces' spin
-    EXPECT_EQ(spins_[classic_titles::kVadavIrav], 23);
+    // fifteen free games that one won, the two jackpot spins, the changed faces' and the pairs' spins
+    EXPECT_EQ(spins_[classic_titles::kVadavIrav], 24);
 
     // the pick: three prize rounds at 2, 5 and 10 line bets, once each, and one end
     const double bet = GameProxy::Instance()->Response().Bet;
@@ -220,6 +230,12 @@ TEST_F(ClassicPicksTest, VadavIravSpinsOnAfterEachBonusWhosePrizesAreBookedOnce)
     // the eighth spin's three changed faces, their second-pass spin done
     EXPECT_EQ(changed_, (std::vector<bool>{true, true, true}));
     EXPECT_FALSE(faceSecondSpin_);
+
+    // the ninth spin's pairs (left cells 3, 8 and 12 of a window of three rows, reel by reel): both halves
+    // of the first two and the left one of the last, whose partner lies past the window, are sevens
+    EXPECT_EQ(pairLefts_, (std::vector<int32_t>{3, 8, 12}));
+    for (int32_t cell : {3, 6, 8, 11, 12})
+        EXPECT_NE(std::find(pairCells_.begin(), pairCells_.end(), cell), pairCells_.end()) << cell;
 
     const double credit = ServerCredit();
     EXPECT_GT(credit, start);

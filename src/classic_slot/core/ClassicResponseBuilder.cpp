@@ -275,6 +275,8 @@ std::shared_ptr<SlotsResponse> ClassicResponseBuilder::Build(const Json& answer,
     total += response->AllOfAKindPayResult->AllOfAKindPrize.Prize + response->MixedKindPayResult->MixedKindPrize.Prize;
     response->TotalScore = total;
     response->_ResponseType = BackendType::Server;
+    // the pairs: the window cells of their left symbols
+    if (const Json* list = BuilderList(data, "boy_girl")) response->BoyGirlIndices = shape.Cells(list);
     // the changed faces of the second pass: the cells (in the window) that turn into the item
     const Json* changeFace = BuilderMember(data, "change_face");
     if (changeFace && changeFace->is_object()) {

@@ -10,6 +10,7 @@
 //   prize.feature (with "pos" or "line")          → ScatterFeatureGameResults / LineFeatureGameResults
 //   prize.jackpot {"symbol", "win", "pos"}         → JackpotPayResult (and its flag)
 //   change_face {"pos", "item", "hint"}            → ChangeFaceData (and the second pass's Spin flag)
+//   boy_girl (the pairs' left cells, row-major)   → BoyGirlIndices
 //   totalWin                                      → ServerTotalScore
 //   give_wild, give_wild2, wild_pos_in_row        → GiveWildIndices, GiveWildIndices2, WildPosInRow
 //   final_symbol (row-major)                      → FinalWindowSymbolAndAttachementRanks

@@ -26,6 +26,7 @@
 #include "classic_slot/results/AllWaysPlayers.h"
 #include "classic_slot/results/ChangeFaceDataPlayer.h"
 #include "classic_slot/results/ClassicFreeGames.h"
+#include "classic_slot/results/PairSymbolRankPlayer.h"
 #include "classic_slot/core/ClassicEffects.h"
 #include "classic_slot/results/ClassicWinCounter.h"
 #include "classic_slot/results/KindOfKindEffect.h"
@@ -305,6 +306,8 @@ class ClassicJackpotShow : public platform::Component {
 };
 
 constexpr const char* kClassicFaceReel = "ClassicFaceReel";
+constexpr const char* kClassicPairLeft = "ClassicPairLeft";
+constexpr const char* kClassicPairRight = "ClassicPairRight";
 constexpr const char* kClassicAllView = "ClassicAllView";
 constexpr const char* kClassicFire = "ClassicFire";
 constexpr int32_t kClassicFaceReelPictures = 8;
@@ -772,7 +775,26 @@ void BuildClassicLineChain(ClassicScene& s) {
     c.producer->_OnResponse.AddPersistentListener(c.spin, [](Classic::SpinPlayer& p, const Response& r) { p.Play(r); });
     c.spin->_OnStart.AddPersistentListener(winLines,
                                            [](Classic::WinLineManager& m, const Response&) { m.CloseAllLineLight(); });
+    // the pairs turn into one symbol before the pays are shown
+    auto* pairs = ClassicStep<PairSymbolRankPlayer>(flow, "PairSymbolRankPlayer");
+    pairs->_EffectRoot = s.reels.root->transform();
+    pairs->AfterChangeRank = SymbolRank::Seven;
+    pairs->LeftSymbolEffect = kClassicPairLeft;
+    pairs->RightSymbolEffect = kClassicPairRight;
+    if (SceneObject* effects = SceneObject::Find("EffectPool")) {
+        auto controller = ClassicCellEffectController();
+        for (const char* name : {kClassicPairLeft, kClassicPairRight})
+            scenes::AddPoolTemplate(effects->transform(), name, [controller](SceneObject& root) {
+                platform::EnsureRectTransform(root)->setSizeDelta({kClassicCellWidth, kClassicCellHeight});
+                root.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(240, 80, 160, 150));
+                root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
+                auto* effect = root.AddComponent<AnimationEffect>();
+                effect->_OnStopEffect.AddPersistentListener(effect, [](AnimationEffect& e, Effect*) { e.Despawn(); });
+            });
+    }
     for (SlotsResponseEvent* e : {&c.spin->_OnStop, &c.spin->_OnPass})
+        e->AddPersistentListener(pairs, [](PairSymbolRankPlayer& p, const Response& r) { p.Play(r); });
+    for (SlotsResponseEvent* e : {&pairs->_OnStop, &pairs->_OnPass})
         e->AddPersistentListener(linePay, [](LinePayResultsPlayer& p, const Response& r) { p.Play(r); });
     for (SlotsResponseEvent* e : {&linePay->_OnStop, &linePay->_OnPass})
         e->AddPersistentListener(scatter, [](ScatterPayResultsPlayer& p, const Response& r) { p.Play(r); });
