@@ -44,12 +44,16 @@
 // more.
 // A player's ninth 1002 spin carries pairs: "boy_girl" [1, 12, 4], the row-major cells of their left
 // symbols (the right one is the cell beside it on the next reel; the last has none in the window).
+// Control path (tests): POST /__control/titles/classic {"uid", "gameId", "spins" (the main-game spins the
+// player has played, so that the next is spin spins + 1), "failFree" (the player's next free games that
+// fail with "202.010" before they are played)}.
 // The information panel's board "game.board" {"gameId", "useBet" (the bet room, 0-5)} answers (top-level
 // members) the game's lists of that room: "mega" (biggest wins) and "jp" (jackpot wins), rows {"time" (Unix
 // seconds as text), "mxid", "nickname", "pic", "score", "style" ("0" big win, "1" jackpot), "totalBet" (-1
 // when unknown)}; room r's scores are r + 1 times room 0's.
 
 const { registerPath } = require('../api');
+const { registerControl } = require('../control');
 const { playSample, registerTitleGame, sampleMachine } = require('./slot_machine');
 const { profileOf } = require('./profile');
 
@@ -66,6 +70,7 @@ const spins = new Map(); // `${uid}/${gameId}` -> spins played
 const pendingWheels = new Map(); // `${uid}/${gameId}` -> the bonus object of the last spin, while pending
 const pendingPicks = new Map(); // `${uid}/1002` -> {kind: 'click' | 'lanes', bet}: a pick bonus to answer
 const freeRuns = new Map(); // `${uid}/1002` -> {left, played}: the player's free games
+const failingFree = new Map(); // `${uid}/1002` -> free games still to fail
 const FREE_GAMES = 10;
 const CHANGED_FACE = 1;
 const FREE_RETRIGGER = 5;
@@ -82,6 +87,7 @@ function remember(state) {
     pendingWheels.clear();
     pendingPicks.clear();
     freeRuns.clear();
+    failingFree.clear();
   });
 }
 
@@ -272,8 +278,14 @@ for (const gameId of [ROVUZIZI, CLASSIC_1001, VADAVIRAV]) {
     play: (ctx, bet) => {
       remember(ctx.state);
       const key = `${ctx.token.uid}/${gameId}`;
-      if (gameId === VADAVIRAV && ctx.body && ctx.body.clientGameType === 'fg')
+      if (gameId === VADAVIRAV && ctx.body && ctx.body.clientGameType === 'fg') {
+        const failing = failingFree.get(key) || 0;
+        if (failing > 0) {
+          failingFree.set(key, failing - 1);
+          return { code: '202.010', message: 'the free game could not be played' };
+        }
         return freeGame(key, bet) || { code: '400', message: 'no free games left' };
+      }
       const n = spins.get(key) || 0;
       spins.set(key, n + 1);
       pendingWheels.delete(key);
@@ -312,6 +324,16 @@ for (const gameId of [ROVUZIZI, CLASSIC_1001, VADAVIRAV]) {
     lastRoll: () => undefined,
   });
 }
+
+registerControl('POST', '/__control/titles/classic', (body, { state }) => {
+  remember(state);
+  if (typeof body.uid !== 'string' || typeof body.gameId !== 'string')
+    return { status: 400, value: { ok: false, error: 'uid and gameId must be texts' } };
+  const key = `${body.uid}/${body.gameId}`;
+  if (Number.isInteger(body.spins) && body.spins >= 0) spins.set(key, body.spins);
+  if (Number.isInteger(body.failFree) && body.failFree >= 0) failingFree.set(key, body.failFree);
+  return { value: { ok: true } };
+});
 
 registerPath('/game.spin', (ctx) => {
   remember(ctx.state);

@@ -27,6 +27,7 @@
 #include "classic_slot/titles/ClassicPickWinPlayers.h"
 #include "classic_slot/titles/ClassicTitleScenes.h"
 #include "classic_slot/titles/VadavIravWinPlayer.h"
+#include "foundation/dialogs/WindowManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -242,6 +243,34 @@ TEST_F(ClassicPicksTest, VadavIravSpinsOnAfterEachBonusWhosePrizesAreBookedOnce)
     // the balance counts up to the server's after the last free game
     EXPECT_TRUE(StepUntil([&] { return ShownBalance() == credit; }, std::chrono::seconds(30)))
         << ShownBalance() << " shown, " << credit << " on the server";
+    ASSERT_NO_FATAL_FAILURE(BackToLobby());
+}
+
+TEST_F(ClassicPicksTest, AFreeGameThatCouldNotBePlayedIsAskedForAgainAndTheRunPlaysOn) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    // the player's next VadavIrav spin is its fifth, which wins the free games; the first two free games
+    // asked for fail
+    glix::integration::Control("POST", "/__control/titles/classic", Json{{"uid", uid_}, {"gameId", "1002"}, {"spins", 4}, {"failFree", 2}});
+    ASSERT_NO_FATAL_FAILURE(PlayLines(
+        "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/1002 30\n"
+        "tap LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/1002\n"
+        "wait scene VadavIrav 60\n"
+        "wait object Canvas/SpinButton 30\n"
+        "tap Canvas/SpinButton\n"
+        "wait object Canvas/FreeGameChoice 60\n"
+        "tap Canvas/FreeGameChoice/Item0\n"
+        "wait object Canvas/FreeGameCount 30\n"
+        "wait gone Canvas/FreeGameCount 300\n"
+        "wait object Canvas/SpinButton 60\n"));
+    EXPECT_EQ(freeAdded_, (std::vector<int>{10, 5}));
+    EXPECT_EQ(freeSettled_.size(), 15u);
+    EXPECT_EQ(freeEnds_, 1);
+    const double credit = ServerCredit();
+    EXPECT_TRUE(StepUntil([&] { return ShownBalance() == credit; }, std::chrono::seconds(30)))
+        << ShownBalance() << " shown, " << credit << " on the server";
+    // the player was told of the failed free games; their notices are closed before leaving
+    EXPECT_NE(engine_->Find(kAlertOkButton), nullptr);
+    WindowManager::Instance()->CloseAllAlert();
     ASSERT_NO_FATAL_FAILURE(BackToLobby());
 }
 

@@ -1810,8 +1810,31 @@ class ClassicFreeRun : public platform::Component {
         if (button) button->SetActive(true);
         if (panel) panel->IsSlotSpinningState(false);
     }
-    void SpinNext() { StartCoroutine(SpinRoutine()); }
+    void SpinNext() {
+        failures_ = 0;
+        StartCoroutine(SpinRoutine());
+    }
+    // A free spin that could not be made is asked for again, up to `retries` times; after that the run
+    // ends here (logged): the spins left stay the server's.
+    void SpinFailed() {
+        if (!running_) return;
+        if (++failures_ <= retries) {
+            StartCoroutine(SpinRoutine());
+            return;
+        }
+        Debug::LogError("classic free games: the free spin failed " + std::to_string(failures_) +
+                        " times; the run ends");
+        if (GameProxy::IsExist()) {
+            GameProxy::Instance()->FreeGameCurrentCount(0);
+            GameProxy::Instance()->FreeGameTotalCount(0);
+        }
+        EndSpins();
+        End();
+        _OnGaveUp.Invoke();
+    }
     void Choose(ChoiceManager* manager) { StartCoroutine(ChooseRoutine(manager)); }
+    int32_t retries = 3;
+    Event<> _OnGaveUp;
 
   protected:
     void Update() override {
@@ -1838,6 +1861,7 @@ class ClassicFreeRun : public platform::Component {
         if (ref && !ref->Chosen()) ref->TimeStopChoiceItem();
     }
     bool running_ = false;
+    int32_t failures_ = 0;
 };
 
 bool ClassicWinsFreeGames(const SlotsResponse& r) {
@@ -1986,10 +2010,16 @@ void BuildVadavIravFreeGames(ClassicScene& s) {
             controllerRef->Initialize();
         });
     controller->_OnSpin.AddPersistentListener(run, [](ClassicFreeRun& r, const Response&) { r.SpinNext(); });
+    s.title.backend->_APIError.AddPersistentListener(run, [](ClassicFreeRun& r) { r.SpinFailed(); });
     controller->_OnFinish.AddPersistentListener(run, [changeScene = platform::Ref<PlayChangeSceneEffect>(changeScene)](
                                                          ClassicFreeRun& r, const Response&) {
         r.EndSpins();
         if (changeScene) changeScene->Play();
+    });
+    run->_OnGaveUp.AddPersistentListener(run, [countRef, runWinRef, countAnimationRef](ClassicFreeRun&) {
+        if (countAnimationRef) countAnimationRef->SetIntergetStop("Act");
+        if (countRef) countRef->SetActive(false);
+        if (runWinRef) runWinRef->SetActive(false);
     });
     changeScene->_OnStopEffect.AddPersistentListener(
         run, [countRef, runWinRef, countAnimationRef](ClassicFreeRun& r) {
