@@ -228,6 +228,8 @@ TEST_F(ClassicPicksTest, VadavIravSpinsOnAfterEachBonusWhosePrizesAreBookedOnce)
     EXPECT_EQ(jackpots_, (std::vector<double>{1000 * lineBet}));
     EXPECT_EQ(jackpotGames_, (std::vector<std::string>{"Platform", ""}));
 
+    // every bounded wait of the steps ended by itself (the picture reels reported their start and landing)
+    for (const auto& e : engine_->errors()) EXPECT_EQ(e.find("no end after"), std::string::npos) << e;
     // the eighth spin's three changed faces, their second-pass spin done
     EXPECT_EQ(changed_, (std::vector<bool>{true, true, true}));
     EXPECT_FALSE(faceSecondSpin_);

@@ -209,6 +209,8 @@ struct ClassicChain {
     ClassicWinCounter* counter = nullptr;
     // made by the tail: the scatter feature step, and what its free-game effect does (passes at once
     // unless the title shows a way into its free games)
+    std::vector<Symbol*> window;                       // the machine's window cells, reel by reel
+    std::shared_ptr<const SlotsMachineParameter> machine;  // their faces
     ScatterFeatureGamePlayer* scatterFeature = nullptr;
     Classic::FreeGameScorePlayer* freeScore = nullptr;
     std::shared_ptr<std::function<void(ScatterFeatureGamePlayer&)>> freeGameEffect =
@@ -319,7 +321,8 @@ class ClassicFaceReelRoll : public platform::Component {
     float startSeconds = 0.3f, landSeconds = 0.5f;
 
   protected:
-    void Start() override { StartCoroutine(RollRoutine()); }
+    // each time the pool hands the reel out (a pooled clone may have started before)
+    void OnEnable() override { StartCoroutine(RollRoutine()); }
 
   private:
     platform::Routine RollRoutine() {
@@ -333,7 +336,7 @@ class ClassicFaceReelRoll : public platform::Component {
 // The changed-faces step of the second pass: a holder for a picture reel on each window cell, the reel's
 // template (eight pictures) in the scene's object pool, the whole-view light and the cells' fire in its
 // effect pool; the pictures are the machine's symbols', the first the gold one.
-ChangeFaceDataPlayer* BuildClassicChangeFaces(SceneObject& flow, SceneObject& canvas) {
+ChangeFaceDataPlayer* BuildClassicChangeFaces(SceneObject& flow, SceneObject& canvas, const ClassicChain& c) {
     auto* faces = ClassicStep<ChangeFaceDataPlayer>(flow, "ChangeFaceDataPlayer");
     platform::EnsureRectTransform(*faces->sceneObject())->setSizeDelta({400, 300});
     faces->ChangeFaceEffect = kClassicFaceReel;
@@ -341,13 +344,13 @@ ChangeFaceDataPlayer* BuildClassicChangeFaces(SceneObject& flow, SceneObject& ca
     faces->GridEffect = kClassicFire;
     faces->FireDuration = 0.3f;
     faces->_EffectRoot = canvas.transform()->Find(kClassicMachine);
-    for (Symbol* symbol : ClassicWindowSymbols())
+    for (Symbol* symbol : c.window)
         faces->_SingleReels.emplace_back(
             symbol ? ClassicRect(*symbol->sceneObject(), "FaceReel", {kClassicCellWidth, kClassicCellHeight}, {0, 0})
                          ->transform()
                    : nullptr);
-    if (SlotsMachine::IsExist() && SlotsMachine::Instance()->_SlotsMachineParameter)
-        for (const auto& identity : SlotsMachine::Instance()->_SlotsMachineParameter->SymbolIdentities())
+    if (c.machine)
+        for (const auto& identity : c.machine->SymbolIdentities())
             if (identity.Sprite()) faces->_SingleRollImage.push_back({identity.Rank(), identity.Sprite()});
     platform::Ref<ChangeFaceDataPlayer> player = faces;
     if (SceneObject* pool = SceneObject::Find("Canvas/SlotObjectPool"))
@@ -403,7 +406,7 @@ void BuildClassicTail(SceneObject& flow, SceneObject& canvas, ClassicChain& c, S
             });
         });
     }
-    auto* faces = BuildClassicChangeFaces(flow, canvas);
+    auto* faces = BuildClassicChangeFaces(flow, canvas, c);
     auto* jackpot = ClassicStep<Classic::JackpotPlayer>(flow, "JackpotPlayer");
     jackpot->_EffectRoot = canvas.transform()->Find(kClassicMachine);
     jackpot->_jackpotEffectDuration = 0.5f;
@@ -658,6 +661,8 @@ bool BuildClassicScene(platform::Scene& scene, const char* sceneName, const char
     out.reels = BuildClassicReels(*out.title.canvas, machine, out.assets.machine);
     out.flow = SceneObject::Create(kClassicFlow);
     out.chain = BuildClassicCommon(*out.flow, *out.title.canvas, out.reels);
+    out.chain.window = machine.GetWindowSymbols();
+    out.chain.machine = out.assets.machine;
     // the bet list of the first room, kept for the scene's bet controls
     std::vector<int32_t> bets;
     if (!out.assets.payTable->Bets().empty())
