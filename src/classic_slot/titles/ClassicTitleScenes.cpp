@@ -26,6 +26,7 @@
 #include "classic_slot/results/AllWaysPlayers.h"
 #include "classic_slot/results/ChangeFaceDataPlayer.h"
 #include "classic_slot/results/ClassicFreeGames.h"
+#include "classic_slot/results/FireBlinking.h"
 #include "classic_slot/results/PairSymbolRankPlayer.h"
 #include "classic_slot/core/ClassicEffects.h"
 #include "classic_slot/results/ClassicWinCounter.h"
@@ -365,9 +366,11 @@ ChangeFaceDataPlayer* BuildClassicChangeFaces(SceneObject& flow, SceneObject& ca
     if (SceneObject* effects = SceneObject::Find("EffectPool")) {
         auto controller = ClassicCellEffectController();
         for (const char* name : {kClassicAllView, kClassicFire})
-            scenes::AddPoolTemplate(effects->transform(), name, [controller](SceneObject& root) {
+            scenes::AddPoolTemplate(effects->transform(), name, [controller, name](SceneObject& root) {
                 platform::EnsureRectTransform(root)->setSizeDelta({kClassicCellWidth, kClassicCellHeight});
                 root.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(255, 90, 20, 150));
+                // the cells' fire flickers
+                if (std::string(name) == kClassicFire) root.AddComponent<FireBlinking>();
                 root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
                 auto* effect = root.AddComponent<AnimationEffect>();
                 effect->_OnStopEffect.AddPersistentListener(effect, [](AnimationEffect& e, Effect*) { e.Despawn(); });
