@@ -35,19 +35,35 @@
 // pending), "achievement" [], "totalWin" (its "bgWin", 0 when none), "luckyTime" {"goal", "lvPoint",
 // "ticket"}}; the wheel stays pending until the player's next spin of the game.
 // A player's third 1002 spin wins the click-select bonus: "prize" "feature" [{"id": 2, "times": 1, "scene":
-// "VadovAdizi_ClickSelect"}]; its fourth the lane bonus (scene "VarurIzoru_Lanes"). The bonus scene's choice
+// "VadovAdizi_ClickSelect"}]; its fourth (which also wins a line) the lane bonus (scene "VarurIzoru_Lanes"). The bonus scene's choice
 // "game.spin" {"gameId": "1002", "useBet", "select" (the position or lane picked)} answers it once: "bg"
 // {"gameNo" 1, "bgWin", "data": one entry per pick {"win", "result": {"result" (item key: "0" and "1"
 // pay 3 and 5 times the bet, "2" is the jackpot item (50 line bets), "3" the exit), "win", "endWin", "showTimes",
 // "jpWin", "jpScore"}}} or {"gameNo" 2, "bgWin", "data": [{"win", "result": {"multi", "prize", "path"
 // (three lanes, the chosen first, ten blocks of opened cells each), "worth" (a cell's value x 100),
 // "win"}}]}, with "totalWin" its "bgWin", which is added to the balance then.
+// A player's fifth 1002 spin wins ten free games: "prize" "feature" [{"id": 1, "symbol": 11, "times": 10}].
+// The free games are the player's next spins with "clientGameType" "fg" (nothing debited; a free game
+// asked for with none left is refused with "400"); each wins a line, and the third of
+// a run wins five free games more ({"id": 1, "symbol": 11, "times": 5}).
+// A player's sixth 1002 spin shows five jackpot symbols on the top row, "prize" "jackpot" {"symbol": 10,
+// "win" (1000 line bets), "pos"}, credited with the spin (in its "totalWin"); its seventh three, whose
+// "win" (100 line bets) is no jackpot and is not credited.
+// A player's eighth 1002 spin changes the faces of its middle row's first three cells into symbol 1 in a
+// second pass: "change_face" {"pos" (row-major), "item", "hint": true}; the changed window pays nothing
+// more.
+// A player's ninth 1002 spin carries pairs: "boy_girl" [1, 12, 4], the row-major cells of their left
+// symbols (the right one is the cell beside it on the next reel; the last has none in the window).
+// Control path (tests): POST /__control/titles/classic {"uid", "gameId", "spins" (the main-game spins the
+// player has played, so that the next is spin spins + 1), "failFree" (the player's next free games that
+// fail with "202.010" before they are played)}.
 // The information panel's board "game.board" {"gameId", "useBet" (the bet room, 0-5)} answers (top-level
 // members) the game's lists of that room: "mega" (biggest wins) and "jp" (jackpot wins), rows {"time" (Unix
 // seconds as text), "mxid", "nickname", "pic", "score", "style" ("0" big win, "1" jackpot), "totalBet" (-1
 // when unknown)}; room r's scores are r + 1 times room 0's.
 
 const { registerPath } = require('../api');
+const { registerControl } = require('../control');
 const { playSample, registerTitleGame, sampleMachine } = require('./slot_machine');
 const { profileOf } = require('./profile');
 
@@ -64,6 +80,12 @@ const MAX_TRIES = 5000;
 const spins = new Map(); // `${uid}/${gameId}` -> spins played
 const pendingWheels = new Map(); // `${uid}/${gameId}` -> the bonus object of the last spin, while pending
 const pendingPicks = new Map(); // `${uid}/1002` -> {kind: 'click' | 'lanes', bet}: a pick bonus to answer
+const freeRuns = new Map(); // `${uid}/1002` -> {left, played}: the player's free games
+const failingFree = new Map(); // `${uid}/1002` -> free games still to fail
+const FREE_GAMES = 10;
+const CHANGED_FACE = 1;
+const FREE_RETRIGGER = 5;
+const FREE_RETRIGGER_SPIN = 2;
 const CLICK_SCENE = 'VadovAdizi_ClickSelect';
 const LANES_SCENE = 'VarurIzoru_Lanes';
 let resetRegistered = null;
@@ -75,6 +97,8 @@ function remember(state) {
     spins.clear();
     pendingWheels.clear();
     pendingPicks.clear();
+    freeRuns.clear();
+    failingFree.clear();
   });
 }
 
@@ -265,6 +289,38 @@ function lanesBonus(bet) {
   return { gameNo: 2, times: 1, bgWin: win, data: [{ win, result: { multi, prize, path, worth: worth * 100, win } }] };
 }
 
+function withFreeGames(spinData, times) {
+  spinData.reel.script[0].prize.feature = [{ id: 1, symbol: SCATTER, times, win: 0, pos: [], rank: [] }];
+  return spinData;
+}
+
+// A free game of the player's run; null when none is left.
+function freeGame(key, bet) {
+  const run = freeRuns.get(key);
+  if (!run || run.left <= 0) return null;
+  run.left -= 1;
+  const k = run.played;
+  run.played += 1;
+  const spinData = playRovuzizi(false, bet, true);
+  if (k === FREE_RETRIGGER_SPIN) {
+    run.left += FREE_RETRIGGER;
+    withFreeGames(spinData, FREE_RETRIGGER);
+  }
+  if (run.left <= 0) freeRuns.delete(key);
+  return spinData;
+}
+
+function withJackpot(spinData, bet, count) {
+  const lineBet = Math.floor(bet / sampleMachine().lines.length);
+  const win = (count === 5 ? 1000 : 100) * lineBet;
+  spinData.reel.script[0].prize.jackpot = { symbol: WILD, win, pos: Array.from({ length: count }, (_, k) => k) };
+  if (count === 5) {
+    spinData.totalWin += win;
+    spinData.allTotalWin += win;
+  }
+  return spinData;
+}
+
 function withPickBonus(spinData, scene) {
   spinData.reel.script[0].prize.feature = [{ id: 2, symbol: SCATTER, times: 1, win: 0, scene, pos: [], rank: [] }];
   return spinData;
@@ -273,17 +329,43 @@ function withPickBonus(spinData, scene) {
 for (const gameId of [ROVUZIZI, CLASSIC_1001, VADAVIRAV, CLASSIC_1009]) {
   registerTitleGame(gameId, {
     bets: sampleMachine().bets,
+    freeGames: gameId === VADAVIRAV,
     play: (ctx, bet) => {
       remember(ctx.state);
       const key = `${ctx.token.uid}/${gameId}`;
+      if (gameId === VADAVIRAV && ctx.body && ctx.body.clientGameType === 'fg') {
+        const failing = failingFree.get(key) || 0;
+        if (failing > 0) {
+          failingFree.set(key, failing - 1);
+          return { code: '202.010', message: 'the free game could not be played' };
+        }
+        return freeGame(key, bet) || { code: '400', message: 'no free games left' };
+      }
       const n = spins.get(key) || 0;
       spins.set(key, n + 1);
       pendingWheels.delete(key);
       if (gameId === VADAVIRAV) {
         pendingPicks.delete(key);
+        if (n === 5 || n === 6) return withJackpot(playRovuzizi(false, bet), bet, n === 5 ? 5 : 3);
+        if (n === 8) {
+          const spinData = playRovuzizi(false, bet);
+          spinData.boy_girl = [1, 12, 4];
+          return spinData;
+        }
+        if (n === 7) {
+          const spinData = playRovuzizi(false, bet);
+          const { columns } = sampleMachine();
+          spinData.change_face = { pos: [columns, columns + 1, columns + 2], item: CHANGED_FACE, hint: true };
+          return spinData;
+        }
+        if (n === 4) {
+          freeRuns.set(key, { left: FREE_GAMES, played: 0 });
+          return withFreeGames(playRovuzizi(false, bet), FREE_GAMES);
+        }
         if (n === 2 || n === 3) {
           pendingPicks.set(key, { kind: n === 2 ? 'click' : 'lanes', bet });
-          return withPickBonus(playRovuzizi(false, bet), n === 2 ? CLICK_SCENE : LANES_SCENE);
+          // the lane bonus's spin wins a line too, so that the title's notice of it is there to close
+          return withPickBonus(playRovuzizi(false, bet, n === 3), n === 2 ? CLICK_SCENE : LANES_SCENE);
         }
         return n === 1 ? withPick(playRovuzizi(false, bet, true), bet) : playRovuzizi(n === 0, bet);
       }
@@ -298,6 +380,16 @@ for (const gameId of [ROVUZIZI, CLASSIC_1001, VADAVIRAV, CLASSIC_1009]) {
     lastRoll: () => undefined,
   });
 }
+
+registerControl('POST', '/__control/titles/classic', (body, { state }) => {
+  remember(state);
+  if (typeof body.uid !== 'string' || typeof body.gameId !== 'string')
+    return { status: 400, value: { ok: false, error: 'uid and gameId must be texts' } };
+  const key = `${body.uid}/${body.gameId}`;
+  if (Number.isInteger(body.spins) && body.spins >= 0) spins.set(key, body.spins);
+  if (Number.isInteger(body.failFree) && body.failFree >= 0) failingFree.set(key, body.failFree);
+  return { value: { ok: true } };
+});
 
 registerPath('/game.spin', (ctx) => {
   remember(ctx.state);

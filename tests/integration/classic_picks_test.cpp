@@ -7,7 +7,9 @@
 // after its first spin.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,10 +18,21 @@
 #include "app/ScriptPlayer.h"
 #include "classic_slot/bonus/BonusGameNewProxy.h"
 #include "classic_slot/bonus/BonusSlotMachineBackend.h"
+#include "classic_slot/bonus/ChoiceControl.h"
+#include "classic_slot/bonus/ChoiceManager.h"
+#include "classic_slot/core/Symbol.h"
+#include "classic_slot/results/ChangeFaceDataPlayer.h"
+#include "classic_slot/results/ClassicFreeGames.h"
+#include "classic_slot/results/PairSymbolRankPlayer.h"
 #include "classic_slot/titles/ClassicPickWinPlayers.h"
 #include "classic_slot/titles/ClassicTitleScenes.h"
 #include "classic_slot/titles/VadavIravWinPlayer.h"
+#include "foundation/dialogs/WindowManager.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/text/Format.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/SlotsMachine.h"
@@ -39,6 +52,49 @@ class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
             if (!SlotsMachine::IsExist()) return;
             hooked_ = scene;
             SlotsMachine::Instance()->_SlotModule_OnSpin.AddListener([this, scene](const auto&) { ++spins_[scene]; });
+            const std::string flow = classic_titles::kClassicFlow;
+            if (auto* run = engine_->FindComponent<Classic::FreeGameController>(flow + "/FreeGameController")) {
+                run->_OnAddTimes.AddListener([this](float n) { freeAdded_.push_back(static_cast<int>(n)); });
+                run->_OnFinish.AddListener([this](const std::shared_ptr<SlotsResponse>&) { ++freeEnds_; });
+            }
+            if (auto* score = engine_->FindComponent<Classic::FreeGameScorePlayer>(flow + "/FreeGameScorePlayer"))
+                score->_OnStop.AddListener([this](const std::shared_ptr<SlotsResponse>& r) {
+                    // each free spin: the client's sum of its wins against the server's settled total
+                    freeShown_.push_back(r->CurrentScore);
+                    freeSettled_.push_back(r->ServerTotalScore);
+                    freeCollected_ = GameProxy::Instance()->Response().CurrentScore;
+                });
+            if (auto* jackpot = engine_->FindComponent<Classic::JackpotPlayer>(flow + "/JackpotPlayer")) {
+                for (HighScoreAutoEvent* e : {&jackpot->_OnJackpot4, &jackpot->_OnJackpot5})
+                    e->AddListener([this](double v, bool) { jackpots_.push_back(v); });
+                jackpot->_OnJackpotEvent.AddListener([this](const Jackpot& j) { jackpotGames_.push_back(j.gameId); });
+            }
+            if (auto* faces = engine_->FindComponent<ChangeFaceDataPlayer>(flow + "/ChangeFaceDataPlayer"))
+                faces->_OnStop.AddListener([this](const std::shared_ptr<SlotsResponse>& r) {
+                    // the changed cells show the new symbol, in the window and in the response
+                    const auto window = SlotsMachine::Instance()->GetWindowSymbols();
+                    for (int32_t cell : *r->ChangeFaceData->Indices) {
+                        changed_.push_back(window[static_cast<size_t>(cell)]->Rank() == r->ChangeFaceData->WinItem &&
+                                           (*r->WindowSymbolAndAttachementRanks)[static_cast<size_t>(cell)].Rank ==
+                                               r->ChangeFaceData->WinItem);
+                    }
+                    faceSecondSpin_ = r->HasSecondState(SecondProcessState::Spin);
+                });
+            if (auto* pairs = engine_->FindComponent<PairSymbolRankPlayer>(flow + "/PairSymbolRankPlayer"))
+                pairs->_OnStop.AddListener([this](const std::shared_ptr<SlotsResponse>& r) {
+                    const auto& window = *r->WindowSymbolAndAttachementRanks;
+                    for (size_t cell = 0; cell < window.size(); ++cell)
+                        if (window[cell].Rank == SymbolRank::Seven) pairCells_.push_back(static_cast<int32_t>(cell));
+                    pairLefts_ = *r->BoyGirlIndices;
+                });
+            if (auto* choice = engine_->FindComponent<ChoiceManager>(flow)) {
+                choice->_OnFreeGameTotalCount.AddListener([this](int32_t n) { choiceTotal_ = n; });
+                choice->_OnSymbol.AddListener([this](const auto& sprite) { choiceSymbol_ = sprite ? sprite->name() : ""; });
+                for (auto& item : choice->ChoiceItems)
+                    item->_OnStart.AddListener([this] { ++choiceShows_; });
+            }
+            if (engine_->FindComponent<platform::Text>("Canvas/FreeGameCount"))
+                GameProxy::Instance()->_OnFreeGameCurrentCount.AddListener([this](int32_t n) { freeLeft_.push_back(n); });
         } else if (scene == classic_titles::kVadavIravBonusGame) {
             auto* player = engine_->FindComponent<VadavIravWinPlayer>("PickFlow/VadavIravWinPlayer");
             auto* clock = engine_->FindComponent<VadavIravTimerController>("Canvas/Clock0");
@@ -54,6 +110,19 @@ class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
             if (!backend) return;
             hooked_ = scene;
             backend->_gettedRequest.AddListener([this, scene](const auto&) { ++choices_[scene]; });
+            if (auto* board = engine_->FindComponent<ChoiceControl>("Canvas/Board")) {
+                platform::Ref<ChoiceControl> boardRef = board;
+                // the amounts the pooled prize effects show over the picked positions
+                board->_OnResult.AddListener([this, boardRef](int32_t) {
+                    if (!boardRef) return;
+                    for (ChoiceObjectEffect* e : boardRef->GetComponentsInChildren<ChoiceObjectEffect>())
+                        if (auto* t = e->sceneObject()->transform()->Find("Score"))
+                            if (auto* text = t->sceneObject()->GetComponent<platform::Text>())
+                                shownPrizes_.insert(text->text());
+                });
+            }
+            if (auto* shortcut = engine_->FindComponent<VadovAdiziShortCut>("PickFlow"))
+                shortcut->_OnGoto.AddListener([this](const std::string& s) { gotos_.push_back(s); });
             if (auto* pick = engine_->FindComponent<VadovAdiziWinPlayer>("PickFlow/VadovAdiziWinPlayer")) {
                 pick->_OnScore.AddListener([this](double v) { picks_.push_back(v); });
                 pick->_OnStop.AddListener([this](const std::shared_ptr<SlotsResponse>&) {
@@ -77,6 +146,19 @@ class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
     std::map<std::string, int> spins_, choices_;
     std::vector<double> paid_, picks_, lanes_;
     std::vector<int32_t> faces_;
+    std::set<std::string> shownPrizes_;
+    std::vector<int> freeAdded_;
+    std::vector<double> jackpots_;
+    std::vector<bool> changed_;
+    std::vector<int32_t> pairCells_, pairLefts_;
+    bool faceSecondSpin_ = true;
+    std::vector<std::string> jackpotGames_;
+    std::vector<int32_t> freeLeft_;
+    std::vector<double> freeShown_, freeSettled_;
+    double freeCollected_ = 0;
+    int freeEnds_ = 0, choiceTotal_ = 0, choiceShows_ = 0;
+    std::string choiceSymbol_;
+    std::vector<std::string> gotos_;
     int stops_ = 0;
     double clickWin_ = 0, lanesWin_ = 0;
 };
@@ -88,8 +170,9 @@ TEST_F(ClassicPicksTest, VadavIravSpinsOnAfterEachBonusWhosePrizesAreBookedOnce)
     ASSERT_NO_FATAL_FAILURE(
         PlayFrom("classic-picks.play", "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/1002"));
     ASSERT_EQ(ActiveScene(), classic_titles::kVadavIrav);
-    // two spins, then one after the pick and one after the click-select bonus
-    EXPECT_EQ(spins_[classic_titles::kVadavIrav], 4);
+    // two spins, then one after the pick, one after the click-select bonus, one after the lanes, and the
+    // fifteen free games that one won, the two jackpot spins, the changed faces' and the pairs' spins
+    EXPECT_EQ(spins_[classic_titles::kVadavIrav], 24);
 
     // the pick: three prize rounds at 2, 5 and 10 line bets, once each, and one end
     const double bet = GameProxy::Instance()->Response().Bet;
@@ -114,14 +197,82 @@ TEST_F(ClassicPicksTest, VadavIravSpinsOnAfterEachBonusWhosePrizesAreBookedOnce)
     EXPECT_EQ(picks_[2], 50 * lineBet);
     EXPECT_EQ(picks_[3], 0);
     EXPECT_EQ(picks_[0] + picks_[1] + picks_[2], clickWin_);
+    // the two prize items showed their amounts over their positions; the bonus's short cut led back
+    EXPECT_EQ(shownPrizes_, (std::set<std::string>{platform::Format("{0:N0}", 3 * bet),
+                                                   platform::Format("{0:N0}", 5 * bet)}));
+    EXPECT_EQ(gotos_, (std::vector<std::string>{classic_titles::kVadavIrav}));
     // the chosen lane: 35 cells at a line bet each, times 2, what the server paid
     ASSERT_EQ(lanes_.size(), 1u);
     EXPECT_EQ(lanes_[0], lanesWin_);
     EXPECT_EQ(lanes_[0], 70 * lineBet);
 
+    // the free games: the choice showed the ten games won and the scatter symbol on the picked item (all
+    // three items played their effects); ten, then five more on the third free game; fifteen free spins
+    // scored at the server's totals and collected by the main result; one end
+    EXPECT_EQ(choiceTotal_, 10);
+    EXPECT_EQ(choiceSymbol_, "FreeSymbolA");
+    EXPECT_EQ(choiceShows_, 3);
+    EXPECT_EQ(freeAdded_, (std::vector<int>{10, 5}));
+    ASSERT_EQ(freeSettled_.size(), 15u);
+    EXPECT_EQ(freeShown_, freeSettled_);
+    double settled = 0;
+    for (double v : freeSettled_) settled += v;
+    EXPECT_GT(settled, 0);
+    EXPECT_GE(freeCollected_, settled);
+    EXPECT_EQ(freeEnds_, 1);
+    ASSERT_FALSE(freeLeft_.empty());
+    EXPECT_EQ(freeLeft_.back(), 0);
+
+    // five jackpot symbols credit the platform's jackpot of 1000 line bets; three credit nothing, their
+    // record handed on without a game
+    EXPECT_EQ(jackpots_, (std::vector<double>{1000 * lineBet}));
+    EXPECT_EQ(jackpotGames_, (std::vector<std::string>{"Platform", ""}));
+
+    // every bounded wait of the steps ended by itself (the picture reels reported their start and landing)
+    for (const auto& e : engine_->errors()) EXPECT_EQ(e.find("no end after"), std::string::npos) << e;
+    // the eighth spin's three changed faces, their second-pass spin done
+    EXPECT_EQ(changed_, (std::vector<bool>{true, true, true}));
+    EXPECT_FALSE(faceSecondSpin_);
+
+    // the ninth spin's pairs (left cells 3, 8 and 12 of a window of three rows, reel by reel): both halves
+    // of the first two and the left one of the last, whose partner lies past the window, are sevens
+    EXPECT_EQ(pairLefts_, (std::vector<int32_t>{3, 8, 12}));
+    for (int32_t cell : {3, 6, 8, 11, 12})
+        EXPECT_NE(std::find(pairCells_.begin(), pairCells_.end(), cell), pairCells_.end()) << cell;
+
     const double credit = ServerCredit();
     EXPECT_GT(credit, start);
-    EXPECT_EQ(ShownBalance(), credit);
+    // the balance counts up to the server's after the last free game
+    EXPECT_TRUE(StepUntil([&] { return ShownBalance() == credit; }, std::chrono::seconds(30)))
+        << ShownBalance() << " shown, " << credit << " on the server";
+    ASSERT_NO_FATAL_FAILURE(BackToLobby());
+}
+
+TEST_F(ClassicPicksTest, AFreeGameThatCouldNotBePlayedIsAskedForAgainAndTheRunPlaysOn) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    // the player's next VadavIrav spin is its fifth, which wins the free games; the first two free games
+    // asked for fail
+    glix::integration::Control("POST", "/__control/titles/classic", Json{{"uid", uid_}, {"gameId", "1002"}, {"spins", 4}, {"failFree", 2}});
+    ASSERT_NO_FATAL_FAILURE(PlayLines(
+        "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/1002 30\n"
+        "tap LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/1002\n"
+        "wait scene VadavIrav 60\n"
+        "wait object Canvas/SpinButton 30\n"
+        "tap Canvas/SpinButton\n"
+        "wait object Canvas/FreeGameChoice 60\n"
+        "tap Canvas/FreeGameChoice/Item0\n"
+        "wait object Canvas/FreeGameCount 30\n"
+        "wait gone Canvas/FreeGameCount 300\n"
+        "wait object Canvas/SpinButton 60\n"));
+    EXPECT_EQ(freeAdded_, (std::vector<int>{10, 5}));
+    EXPECT_EQ(freeSettled_.size(), 15u);
+    EXPECT_EQ(freeEnds_, 1);
+    const double credit = ServerCredit();
+    EXPECT_TRUE(StepUntil([&] { return ShownBalance() == credit; }, std::chrono::seconds(30)))
+        << ShownBalance() << " shown, " << credit << " on the server";
+    // the player was told of the failed free games; their notices are closed before leaving
+    EXPECT_NE(engine_->Find(kAlertOkButton), nullptr);
+    WindowManager::Instance()->CloseAllAlert();
     ASSERT_NO_FATAL_FAILURE(BackToLobby());
 }
 

@@ -167,6 +167,16 @@ std::shared_ptr<SlotsResponse> ClassicResponseBuilder::Build(const Json& answer,
         }
     }
     response->ScatterPayResults = std::move(scatters);
+    // the jackpot symbols: their count is the server's (cells outside the window are not shown)
+    const Json* jackpot = BuilderMember(prizes, "jackpot");
+    if (jackpot && jackpot->is_object()) {
+        ScatterPayResult j;
+        const Json* pos = BuilderList(*jackpot, "pos");
+        j.ScatterSymbolIndices = shape.Cells(pos);
+        j.PayPrize = {rankOf(jackpot->value("symbol", Json())), pos ? static_cast<int32_t>(pos->size()) : 0,
+                      BuilderNumber(*jackpot, "win")};
+        response->JackpotPayResult = std::move(j);
+    }
     if (const Json* list = BuilderList(prizes, "ways")) {
         std::vector<AllWaysPayResult> ways;
         for (const auto& o : *list) {
@@ -265,8 +275,21 @@ std::shared_ptr<SlotsResponse> ClassicResponseBuilder::Build(const Json& answer,
     total += response->AllOfAKindPayResult->AllOfAKindPrize.Prize + response->MixedKindPayResult->MixedKindPrize.Prize;
     response->TotalScore = total;
     response->_ResponseType = BackendType::Server;
+    // the pairs: the window cells of their left symbols
+    if (const Json* list = BuilderList(data, "boy_girl")) response->BoyGirlIndices = shape.Cells(list);
+    // the changed faces of the second pass: the cells (in the window) that turn into the item
+    const Json* changeFace = BuilderMember(data, "change_face");
+    if (changeFace && changeFace->is_object()) {
+        ChangeFaceData faces;
+        faces.Indices = shape.Cells(BuilderList(*changeFace, "pos"));
+        faces.WinItem = rankOf(changeFace->value("item", Json()));
+        faces.PlayHintFlag = changeFace->value("hint", false);
+        response->ChangeFaceData = std::move(faces);
+    }
     response->State(machine.GetProcessState());
+    if (jackpot && jackpot->is_object()) response->State(response->State() | ProcessState::JackpotPayResult);
     response->SecondState(machine.GetSecondProcessState());
+    if (response->ChangeFaceData) response->SecondState(response->SecondState() | SecondProcessState::Spin);
     return response;
 }
 

@@ -8,11 +8,14 @@
 //   reel.script[0].prize.line / all_plate         → LinePayResults / AllOfAKindPayResult
 //   prize.scatter / ways / mixed_plate            → ScatterPayResults / AllWaysPayResults / MixedKindPayResult
 //   prize.feature (with "pos" or "line")          → ScatterFeatureGameResults / LineFeatureGameResults
+//   prize.jackpot {"symbol", "win", "pos"}         → JackpotPayResult (and its flag)
+//   change_face {"pos", "item", "hint"}            → ChangeFaceData (and the second pass's Spin flag)
+//   boy_girl (the pairs' left cells, row-major)   → BoyGirlIndices
 //   totalWin                                      → ServerTotalScore
 //   give_wild, give_wild2, wild_pos_in_row        → GiveWildIndices, GiveWildIndices2, WildPosInRow
 //   final_symbol (row-major)                      → FinalWindowSymbolAndAttachementRanks
 //
-// Both flag sets come from the machine parameter, so the machine's steps play. The builder takes a window
+// Both flag sets come from the machine parameter, so the machine's steps play (a jackpot adds its own). The builder takes a window
 // only when it fits the machine and every cell holds a known symbol; anything else gives no response.
 #pragma once
 

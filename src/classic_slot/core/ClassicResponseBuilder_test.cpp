@@ -97,6 +97,38 @@ TEST(ClassicResponseBuilder, AFittingAnswerBecomesTheResponseReelByReelWithTheMa
     EXPECT_EQ(r->SecondState(), SecondProcessState::PayTable);
 }
 
+TEST(ClassicResponseBuilder, JackpotsChangedFacesAndPairsAreReadWithTheirFlagsAndKeepOnlyWindowCells) {
+    const ClassicResponseBuilder builder = BuilderTestMachine();
+    std::string error;
+    Json answer = BuilderTestAnswer();
+    Json& data = answer["spinData"];
+    // five jackpot cells, one past the window: the count stays the server's, the cells those in the window
+    data["reel"]["script"][0]["prize"]["jackpot"] = Json::parse(R"({"symbol": 10, "win": 50000, "pos": [0, 1, 2, 3, 40]})");
+    data["change_face"] = Json::parse(R"({"pos": [5, 6, 99], "item": 3, "hint": true})");
+    data["boy_girl"] = Json::parse("[1, 12]");
+    auto r = builder.Build(answer, error);
+    ASSERT_TRUE(r) << error;
+    ASSERT_TRUE(r->JackpotPayResult);
+    EXPECT_EQ(r->JackpotPayResult->PayPrize.Count, 5);
+    EXPECT_EQ(r->JackpotPayResult->PayPrize.Prize, 50000);
+    EXPECT_EQ(r->JackpotPayResult->ScatterSymbolIndices, (std::vector<int32_t>{0, 3, 6, 9}));
+    EXPECT_TRUE(r->HasState(ProcessState::JackpotPayResult | ProcessState::Win));
+    ASSERT_TRUE(r->ChangeFaceData && r->ChangeFaceData->Indices);
+    EXPECT_EQ(*r->ChangeFaceData->Indices, (std::vector<int32_t>{1, 4}));
+    EXPECT_EQ(r->ChangeFaceData->WinItem, SymbolRank::Four);
+    EXPECT_TRUE(r->ChangeFaceData->PlayHintFlag);
+    EXPECT_TRUE(r->HasSecondState(SecondProcessState::Spin | SecondProcessState::PayTable));
+    EXPECT_EQ(*r->BoyGirlIndices, (std::vector<int32_t>{3, 8}));
+
+    // without them: no records, the machine's flags only
+    auto plain = builder.Build(BuilderTestAnswer(), error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_FALSE(plain->JackpotPayResult);
+    EXPECT_FALSE(plain->ChangeFaceData);
+    EXPECT_FALSE(plain->HasState(ProcessState::JackpotPayResult));
+    EXPECT_FALSE(plain->HasSecondState(SecondProcessState::Spin));
+}
+
 TEST(ClassicResponseBuilder, AnAnswerThatDoesNotFitTheMachineGivesNoResponse) {
     struct Case {
         const char* name;

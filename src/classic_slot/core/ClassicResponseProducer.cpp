@@ -13,6 +13,14 @@ bool ClassicResponseProducer::TakeAnswer(const platform::Json& answer) {
     return true;
 }
 
+void ClassicResponseProducer::Keep(const SlotsResponse& response) const {
+    if (!GameProxy::IsExist()) return;
+    if (_FreeGame)
+        GameProxy::Instance()->FreeGameResponse(response);
+    else
+        GameProxy::Instance()->Response(response);
+}
+
 void ClassicResponseProducer::Play(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& booked) {
     std::shared_ptr<SlotsResponse> response = std::move(pending_);
     pending_ = {};
@@ -22,13 +30,14 @@ void ClassicResponseProducer::Play(const std::shared_ptr<SlotModule::SlotModule_
         response->BetLevel = booked->BetLevel;
         response->Bet = booked->Bet;
     }
-    if (GameProxy::IsExist()) GameProxy::Instance()->Response(*response);
+    if (_FreeGame) response->State(response->State() | ProcessState::Score);
+    Keep(*response);
     playing_ = true;
     _OnResponse.Invoke(response);
 }
 
 void ClassicResponseProducer::Finish(const std::shared_ptr<SlotsResponse>& response) {
     playing_ = false;
-    if (response && GameProxy::IsExist()) GameProxy::Instance()->Response(*response);
+    if (response) Keep(*response);
     _OnFinish.Invoke(response);
 }

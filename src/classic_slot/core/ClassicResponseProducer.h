@@ -4,6 +4,8 @@
 // nothing debited or played. Once the slot core has booked the spin (its spin event, after the debit),
 // Play makes the result, with the spin's bet, the game state's GameProxy.Response and hands it to the
 // chain's first step (_OnResponse); Finish, at the chain's end, keeps the presented result there.
+// During a free-game run (_FreeGame) the results are the free spins': kept in GameProxy.FreeGameResponse
+// (the main result collects the run) and scored by the chain's free-game score step.
 #pragma once
 
 #include <memory>
@@ -18,6 +20,7 @@ class ClassicResponseProducer : public platform::Component {
     ClassicResponseBuilder _Builder;
     SlotsResponseEvent _OnResponse;  // the chain's first step
     SlotsResponseEvent _OnFinish;    // a spin's result has been presented
+    bool _FreeGame = false;          // the spins are a free-game run's
 
     bool TakeAnswer(const platform::Json& answer);
     void Play(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& booked);
@@ -27,6 +30,7 @@ class ClassicResponseProducer : public platform::Component {
     bool Playing() const { return playing_; }
 
   private:
+    void Keep(const SlotsResponse& response) const;
     std::shared_ptr<SlotsResponse> pending_;
     bool playing_ = false;
 };

@@ -1,5 +1,6 @@
 #include "classic_slot/titles/ClassicTitleScenes.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -12,6 +13,7 @@
 #include "classic_slot/bonus/BonusGameProxy.h"
 #include "classic_slot/bonus/BonusSlotMachineBackend.h"
 #include "classic_slot/bonus/ChoiceControl.h"
+#include "classic_slot/bonus/ChoiceManager.h"
 #include "classic_slot/bonus/ClickGameControl.h"
 #include "classic_slot/core/AudioManager.h"
 #include "classic_slot/core/ClassicAnimations.h"
@@ -22,6 +24,11 @@
 #include "classic_slot/core/SpinPlayer.h"
 #include "classic_slot/info/GameInformation.h"
 #include "classic_slot/results/AllWaysPlayers.h"
+#include "classic_slot/results/ChangeFaceDataPlayer.h"
+#include "classic_slot/results/ClassicFreeGames.h"
+#include "classic_slot/results/FireBlinking.h"
+#include "classic_slot/results/PairSymbolRankPlayer.h"
+#include "classic_slot/core/ClassicEffects.h"
 #include "classic_slot/results/ClassicWinCounter.h"
 #include "classic_slot/results/KindOfKindEffect.h"
 #include "classic_slot/results/KindResultPlayers.h"
@@ -46,6 +53,7 @@
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/DoubleCounter.h"
+#include "foundation/effects/EffectPool.h"
 #include "foundation/effects/EffectState.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
@@ -202,6 +210,15 @@ struct ClassicChain {
     Classic::ReelStopEventManager* stopEvents = nullptr;
     AudioManager* audio = nullptr;
     ClassicWinCounter* counter = nullptr;
+    // made by the tail: the scatter feature step, and what its free-game effect does (passes at once
+    // unless the title shows a way into its free games)
+    std::vector<Symbol*> window;                       // the machine's window cells, reel by reel
+    std::shared_ptr<const SlotsMachineParameter> machine;  // their faces
+    ScatterFeatureGamePlayer* scatterFeature = nullptr;
+    Classic::FreeGameScorePlayer* freeScore = nullptr;
+    std::shared_ptr<std::function<void(ScatterFeatureGamePlayer&)>> freeGameEffect =
+        std::make_shared<std::function<void(ScatterFeatureGamePlayer&)>>(
+            [](ScatterFeatureGamePlayer& p) { p.PassTheFreeGameEffect(); });
 };
 
 // The steps every classic title has: the producer, the spin step with its reel-stop hints and sounds, the
@@ -268,6 +285,102 @@ ClassicChain BuildClassicCommon(SceneObject& flow, SceneObject& canvas, const Cl
     return c;
 }
 
+platform::Text* WheelText(SceneObject& canvas, const char* name, platform::Vector2 at, const std::string& text);
+std::string WheelAmount(double v);
+constexpr const char* kClassicJackpotWin = "ClassicJackpotWin";  // under "Canvas"
+
+// A jackpot's celebration: its amount shown for `seconds`, then the jackpot step goes on.
+class ClassicJackpotShow : public platform::Component {
+  public:
+    platform::Ref<Classic::JackpotPlayer> player;
+    platform::Ref<platform::Text> text;
+    float seconds = 1.0f;
+
+    void Show(double amount) {
+        sceneObject()->SetActive(true);
+        if (text) text->setText("JACKPOT " + WheelAmount(amount));
+        StartCoroutine(ShowRoutine());
+    }
+
+  private:
+    platform::Routine ShowRoutine() {
+        co_await platform::WaitForSeconds{seconds};
+        if (player) player->Stop();
+        sceneObject()->SetActive(false);
+    }
+};
+
+constexpr const char* kClassicFaceReel = "ClassicFaceReel";
+constexpr const char* kClassicPairLeft = "ClassicPairLeft";
+constexpr const char* kClassicPairRight = "ClassicPairRight";
+constexpr const char* kClassicAllView = "ClassicAllView";
+constexpr const char* kClassicFire = "ClassicFire";
+constexpr int32_t kClassicFaceReelPictures = 8;
+
+// The picture reel's roll stood in for by time: it reports its start and, later, its landing.
+class ClassicFaceReelRoll : public platform::Component {
+  public:
+    platform::Ref<ChangeFaceDataPlayer> player;
+    float startSeconds = 0.3f, landSeconds = 0.5f;
+
+  protected:
+    // each time the pool hands the reel out (a pooled clone may have started before)
+    void OnEnable() override { StartCoroutine(RollRoutine()); }
+
+  private:
+    platform::Routine RollRoutine() {
+        co_await platform::WaitForSeconds{startSeconds};
+        if (player) player->StopReelStart();
+        co_await platform::WaitForSeconds{landSeconds};
+        if (player) player->StopReelRoll();
+    }
+};
+
+// The changed-faces step of the second pass: a holder for a picture reel on each window cell, the reel's
+// template (eight pictures) in the scene's object pool, the whole-view light and the cells' fire in its
+// effect pool; the pictures are the machine's symbols', the first the gold one.
+ChangeFaceDataPlayer* BuildClassicChangeFaces(SceneObject& flow, SceneObject& canvas, const ClassicChain& c) {
+    auto* faces = ClassicStep<ChangeFaceDataPlayer>(flow, "ChangeFaceDataPlayer");
+    platform::EnsureRectTransform(*faces->sceneObject())->setSizeDelta({400, 300});
+    faces->ChangeFaceEffect = kClassicFaceReel;
+    faces->AllViewEffect = kClassicAllView;
+    faces->GridEffect = kClassicFire;
+    faces->FireDuration = 0.3f;
+    faces->_EffectRoot = canvas.transform()->Find(kClassicMachine);
+    for (Symbol* symbol : c.window)
+        faces->_SingleReels.emplace_back(
+            symbol ? ClassicRect(*symbol->sceneObject(), "FaceReel", {kClassicCellWidth, kClassicCellHeight}, {0, 0})
+                         ->transform()
+                   : nullptr);
+    if (c.machine)
+        for (const auto& identity : c.machine->SymbolIdentities())
+            if (identity.Sprite()) faces->_SingleRollImage.push_back({identity.Rank(), identity.Sprite()});
+    platform::Ref<ChangeFaceDataPlayer> player = faces;
+    if (SceneObject* pool = SceneObject::Find("Canvas/SlotObjectPool"))
+        scenes::AddPoolTemplate(pool->transform(), kClassicFaceReel, [player](SceneObject& root) {
+            platform::EnsureRectTransform(root)->setSizeDelta({kClassicCellWidth, kClassicCellHeight});
+            for (int32_t i = 0; i < kClassicFaceReelPictures; ++i)
+                ClassicRect(root, "Picture" + std::to_string(i), {kClassicCellWidth - 4, kClassicCellHeight - 4},
+                            {0, (static_cast<float>(kClassicFaceReelPictures) / 2 - static_cast<float>(i)) * kClassicCellHeight})
+                    ->AddComponent<platform::Image>();
+            root.AddComponent<ClassicFaceReelRoll>()->player = player;
+        });
+    if (SceneObject* effects = SceneObject::Find("EffectPool")) {
+        auto controller = ClassicCellEffectController();
+        for (const char* name : {kClassicAllView, kClassicFire})
+            scenes::AddPoolTemplate(effects->transform(), name, [controller, name](SceneObject& root) {
+                platform::EnsureRectTransform(root)->setSizeDelta({kClassicCellWidth, kClassicCellHeight});
+                root.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(255, 90, 20, 150));
+                // the cells' fire flickers
+                if (std::string(name) == kClassicFire) root.AddComponent<FireBlinking>();
+                root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
+                auto* effect = root.AddComponent<AnimationEffect>();
+                effect->_OnStopEffect.AddPersistentListener(effect, [](AnimationEffect& e, Effect*) { e.Despawn(); });
+            });
+    }
+    return faces;
+}
+
 // The steps after the pays: the whole-window wins and their card, then (after the win step) the feature
 // triggers, whose transition passes at once (these titles have no feature scene), and the producer's end.
 template <class WinStep>
@@ -298,6 +411,10 @@ void BuildClassicTail(SceneObject& flow, SceneObject& canvas, ClassicChain& c, S
             });
         });
     }
+    auto* faces = BuildClassicChangeFaces(flow, canvas, c);
+    auto* jackpot = ClassicStep<Classic::JackpotPlayer>(flow, "JackpotPlayer");
+    jackpot->_EffectRoot = canvas.transform()->Find(kClassicMachine);
+    jackpot->_jackpotEffectDuration = 0.5f;
     auto* scatterFeature = ClassicStep<ScatterFeatureGamePlayer>(flow, "ScatterFeatureGamePlayer");
     auto* lineFeature = ClassicStep<LineFeatureGamePlayer>(flow, "LineFeatureGamePlayer");
 
@@ -310,12 +427,32 @@ void BuildClassicTail(SceneObject& flow, SceneObject& canvas, ClassicChain& c, S
     next(allKind->_OnPass, mixedKind);
     next(mixedKind->_OnStop, &win);
     next(mixedKind->_OnPass, &win);
-    next(win._OnStop, scatterFeature);
-    next(win._OnPass, scatterFeature);
+    next(win._OnStop, faces);
+    next(win._OnPass, faces);
+    next(faces->_OnStop, jackpot);
+    next(faces->_OnPass, jackpot);
+    next(jackpot->_OnStop, scatterFeature);
+    next(jackpot->_OnPass, scatterFeature);
+    // a credited jackpot: its amount on "Canvas/ClassicJackpotWin" for a while, then the chain goes on
+    platform::Text* jackpotText = WheelText(canvas, kClassicJackpotWin, {kClassicMachineX, kClassicMachineY + 150}, "");
+    jackpotText->sceneObject()->SetActive(false);
+    auto* celebration = jackpotText->sceneObject()->AddComponent<ClassicJackpotShow>();
+    celebration->player = jackpot;
+    celebration->text = jackpotText;
+    for (HighScoreAutoEvent* e : {&jackpot->_OnJackpot4, &jackpot->_OnJackpot5}) {
+        e->AddPersistentListener(celebration, [](ClassicJackpotShow& show, double v, bool) { show.Show(v); });
+        e->AddPersistentListener(c.counter, [](ClassicWinCounter& w, double v, bool) { w.Add(v); });
+    }
     next(scatterFeature->_OnStop, lineFeature);
     next(scatterFeature->_OnPass, lineFeature);
-    for (SlotsResponseEvent* e : {&lineFeature->_OnStop, &lineFeature->_OnPass})
+    // a free spin's score step (the others pass it), then the producer's end
+    auto* freeScore = ClassicStep<Classic::FreeGameScorePlayer>(flow, "FreeGameScorePlayer");
+    next(lineFeature->_OnStop, freeScore);
+    next(lineFeature->_OnPass, freeScore);
+    for (SlotsResponseEvent* e : {&freeScore->_OnStop, &freeScore->_OnPass})
         e->AddPersistentListener(c.producer, [](ClassicResponseProducer& p, const Response& r) { p.Finish(r); });
+    c.scatterFeature = scatterFeature;
+    c.freeScore = freeScore;
     for (KindPayResultPlayerBase* kind :
          {static_cast<KindPayResultPlayerBase*>(allKind), static_cast<KindPayResultPlayerBase*>(mixedKind)}) {
         kind->_OnAllOfKindEffect.AddPersistentListener(card,
@@ -324,8 +461,10 @@ void BuildClassicTail(SceneObject& flow, SceneObject& canvas, ClassicChain& c, S
         card->_OnEffectDespawn.AddPersistentListener(kind, [](KindPayResultPlayerBase& k) { k.Stop(); });
     }
     scatter._OnScatterWinPrize.AddPersistentListener(c.counter, &ClassicWinCounter::Add);
-    for (Event<>* e : {&scatterFeature->_OnPlayFreeGameEffect, &scatterFeature->_OnPlayBonusGameEffect})
-        e->AddPersistentListener(scatterFeature, [](ScatterFeatureGamePlayer& p) { p.PassTheFreeGameEffect(); });
+    scatterFeature->_OnPlayBonusGameEffect.AddPersistentListener(
+        scatterFeature, [](ScatterFeatureGamePlayer& p) { p.PassTheFreeGameEffect(); });
+    scatterFeature->_OnPlayFreeGameEffect.AddPersistentListener(
+        scatterFeature, [effect = c.freeGameEffect](ScatterFeatureGamePlayer& p) { (*effect)(p); });
     lineFeature->_OnPlayFreeGameEffect.AddPersistentListener(
         lineFeature, [](LineFeatureGamePlayer& p) { p.PassTheFreeGameEffect(); });
     SceneObject* winAudio = flow.CreateChild("WinAudio");
@@ -527,6 +666,8 @@ bool BuildClassicScene(platform::Scene& scene, const char* sceneName, const char
     out.reels = BuildClassicReels(*out.title.canvas, machine, out.assets.machine);
     out.flow = SceneObject::Create(kClassicFlow);
     out.chain = BuildClassicCommon(*out.flow, *out.title.canvas, out.reels);
+    out.chain.window = machine.GetWindowSymbols();
+    out.chain.machine = out.assets.machine;
     // the bet list of the first room, kept for the scene's bet controls
     std::vector<int32_t> bets;
     if (!out.assets.payTable->Bets().empty())
@@ -591,6 +732,7 @@ void BuildClassicWheelEntry(ClassicScene& s, const ClassicWheelTitle& t);
 void BuildVadavIravPickEntry(ClassicScene& s);
 void BuildClassicLineChain(ClassicScene& s);
 void BuildClassicPickBonusEntry(ClassicScene& s, const char* title, const char* gameId);
+void BuildVadavIravFreeGames(ClassicScene& s);
 
 void BuildRovuzizi(platform::Scene& scene) {
     ClassicScene s;
@@ -613,6 +755,7 @@ void BuildVadavIrav(platform::Scene& scene) {
     BuildClassicLineChain(s);
     BuildVadavIravPickEntry(s);
     BuildClassicPickBonusEntry(s, kVadavIrav, kVadavIravGameId);
+    BuildVadavIravFreeGames(s);
 }
 
 // The line machine's steps: spin, lines, scatters, the shared tail.
@@ -651,7 +794,26 @@ void BuildClassicLineChain(ClassicScene& s) {
     c.producer->_OnResponse.AddPersistentListener(c.spin, [](Classic::SpinPlayer& p, const Response& r) { p.Play(r); });
     c.spin->_OnStart.AddPersistentListener(winLines,
                                            [](Classic::WinLineManager& m, const Response&) { m.CloseAllLineLight(); });
+    // the pairs turn into one symbol before the pays are shown
+    auto* pairs = ClassicStep<PairSymbolRankPlayer>(flow, "PairSymbolRankPlayer");
+    pairs->_EffectRoot = s.reels.root->transform();
+    pairs->AfterChangeRank = SymbolRank::Seven;
+    pairs->LeftSymbolEffect = kClassicPairLeft;
+    pairs->RightSymbolEffect = kClassicPairRight;
+    if (SceneObject* effects = SceneObject::Find("EffectPool")) {
+        auto controller = ClassicCellEffectController();
+        for (const char* name : {kClassicPairLeft, kClassicPairRight})
+            scenes::AddPoolTemplate(effects->transform(), name, [controller](SceneObject& root) {
+                platform::EnsureRectTransform(root)->setSizeDelta({kClassicCellWidth, kClassicCellHeight});
+                root.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(240, 80, 160, 150));
+                root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
+                auto* effect = root.AddComponent<AnimationEffect>();
+                effect->_OnStopEffect.AddPersistentListener(effect, [](AnimationEffect& e, Effect*) { e.Despawn(); });
+            });
+    }
     for (SlotsResponseEvent* e : {&c.spin->_OnStop, &c.spin->_OnPass})
+        e->AddPersistentListener(pairs, [](PairSymbolRankPlayer& p, const Response& r) { p.Play(r); });
+    for (SlotsResponseEvent* e : {&pairs->_OnStop, &pairs->_OnPass})
         e->AddPersistentListener(linePay, [](LinePayResultsPlayer& p, const Response& r) { p.Play(r); });
     for (SlotsResponseEvent* e : {&linePay->_OnStop, &linePay->_OnPass})
         e->AddPersistentListener(scatter, [](ScatterPayResultsPlayer& p, const Response& r) { p.Play(r); });
@@ -1415,14 +1577,20 @@ ClassicPickScene BuildClassicPickScene(platform::Scene& scene, std::vector<Bonus
     p.finish->_OnPlayEffect.AddPersistentListener(
         p.banner, [](FeatureGameSceneChangeEffect& b, double score, int32_t kind) { b.ShowEndScore(score, kind); });
     platform::Ref<BonusGameNewProxy> proxyRef = p.proxy;
-    p.finish->_OnFinish.AddPersistentListener(p.finish, [proxyRef](BonusGameFinish&) {
+    platform::Ref<SceneObject> flowRef = p.flow;
+    p.finish->_OnFinish.AddPersistentListener(p.finish, [proxyRef, flowRef](BonusGameFinish&) {
         const double paid = GameProxy::IsExist() ? GameProxy::Instance()->Response().TotalScore : 0;
         if (PlayerProxy::IsExist() && paid > 0) PlayerProxy::Instance()->AddGold(paid);
+        // a bonus with a short cut goes where the player's picked item leads, any other back to its title
+        auto* shortcut = flowRef ? flowRef->GetComponent<VadovAdiziShortCut>() : nullptr;
+        if (shortcut)
+            shortcut->GotoNextBonusGame();
+        else
+            ClassicGoTo(ClassicPickOpenerNow().title);
         if (proxyRef) {
             proxyRef->ClearAll();
             proxyRef->Save();
         }
-        ClassicGoTo(ClassicPickOpenerNow().title);
     });
     return p;
 }
@@ -1468,6 +1636,22 @@ struct ClassicPickAccepting {
     }
 };
 
+constexpr const char* kClickPrizeEffect = "ClickPrize";
+
+// The pooled prize effect of a picked position: its amount ("Score") over the position.
+void AddClickPrizeEffect(SceneObject& pool) {
+    scenes::AddPoolTemplate(pool.transform(), kClickPrizeEffect, [](SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta({100, 40});
+        root.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(250, 210, 60, 200));
+        root.AddComponent<platform::Animator>();
+        root.AddComponent<AnimationEffect>();
+        auto* amount = root.AddComponent<ChoiceObjectEffect>();
+        auto* text = ClassicRect(root, "Score", {100, 40}, {0, 0})->AddComponent<platform::Text>();
+        text->setFontSize(20);
+        amount->_OnScore.AddPersistentListener(text, [](platform::Text& t, double v) { t.setText(WheelAmount(v)); });
+    });
+}
+
 // The click-select bonus: six positions ("Canvas/Board/Choice0" ...); the first pick asks the server for
 // the picks, every pick reveals its item and pays it ("Canvas/PickWin", the jackpot on "Canvas/Jackpot");
 // two picks make a round, the round's second pick shows what the others held, and the exit item ends it.
@@ -1486,9 +1670,12 @@ std::shared_ptr<ClickGameParameter> VadovAdiziClickParameter() {
         identity._Reflection.Type = std::get<1>(kinds[k]);
         identity._Reflection.Value = std::get<2>(kinds[k]);
         identity._sprite = platform::Sprite::Create(std::string("ClickItem") + std::to_string(k), 64, 64);
+        // a prize item shows its amount on the picked position
+        if (std::get<1>(kinds[k]) == ReflectionType::WinPrize) identity._ItemEffectName = kClickPrizeEffect;
         parameter->_itemIdentity.push_back(identity);
     }
-    for (int32_t i = 0; i < 6; ++i) parameter->_item.push_back({i, {}, true, nullptr, "Choice" + std::to_string(i)});
+    // each position leads, once the bonus is over, to the scene it names: the title that opened the bonus
+    for (int32_t i = 0; i < 6; ++i) parameter->_item.push_back({i, {}, true, nullptr, ClassicPickOpenerNow().title});
     parameter->_rule = {2, -1, 3, true};
     parameter->_itemResultCount = {0, 0, 0, 1, 1, 2, 3};
     return parameter;
@@ -1524,6 +1711,15 @@ void BuildVadovAdiziClickSelect(platform::Scene& scene) {
     SceneObject* boardObject = ClassicRect(*p.canvas, "Board", {720, 300}, {0, 0});
     auto* board = boardObject->AddComponent<ChoiceControl>();
     board->_parameter = parameter;
+    SceneObject* effects = SceneObject::Create("EffectPool");
+    effects->AddComponent<EffectPool>();
+    AddClickPrizeEffect(*effects);
+    // the bonus over, the picked position's item names where the player goes
+    auto* shortcut = p.flow->AddComponent<VadovAdiziShortCut>();
+    shortcut->_parameter = parameter;
+    shortcut->_OnGoto.AddPersistentListener(shortcut, [](VadovAdiziShortCut&, const std::string& scene) {
+        ClassicGoTo(scene.empty() ? ClassicPickOpenerNow().title : scene);
+    });
     platform::Text* jackpot = WheelText(*p.canvas, "Jackpot", {0, 300}, "");
     // "Canvas/PickPrompt" shows while the board takes a pick
     platform::Text* prompt = WheelText(*p.canvas, "PickPrompt", {0, 200}, "PICK ONE");
@@ -1675,6 +1871,274 @@ void BuildVarurIzoruLanes(platform::Scene& scene) {
     player->_OnFinish.AddPersistentListener(p.proxy, &BonusGameNewProxy::PlayEnd);
     p.proxy->_OnFinish.AddPersistentListener(p.finish, [](BonusGameFinish& f, const Response&) { f.Play(); });
     StartClassicPick(*p.flow, p.proxy);
+}
+
+// ---- VadavIrav's free games ----
+
+constexpr const char* kFreeChoiceEffect = "FreeChoice";
+constexpr const char* kFreeNoChoiceEffect = "FreeNoChoice";
+// The games-left counter's animation: it counts ("Counting") while its "Act" is 1.
+constexpr const char* kFreeCountAnimation = R"({
+  "name": "FreeGameCount",
+  "parameters": [{"name": "Act", "type": "Int"}],
+  "layers": [{"defaultState": "Idle", "states": [
+    {"name": "Idle", "length": 1, "loop": true,
+     "transitions": [{"to": "Counting", "conditions": [{"parameter": "Act", "mode": "Equals", "threshold": 1}]}]},
+    {"name": "Counting", "length": 1, "loop": true,
+     "transitions": [{"to": "Idle", "conditions": [{"parameter": "Act", "mode": "NotEqual", "threshold": 1}]}]}
+  ]}]
+})";
+
+// A free-game run of a classic title: while it runs the spin button stays away, the spins cost nothing
+// and go out as free games ("fg"), their results are the run's, and each free spin starts once the slot
+// core is ready for it (its button state back at "Spin", no spin or request running; the wait is
+// bounded). The choice screen, when the player does not pick, picks for them after `chooseLimit`.
+class ClassicFreeRun : public platform::Component {
+  public:
+    platform::Ref<SceneObject> button;
+    platform::Ref<ButtonSwitcher> switcher;
+    platform::Ref<GameControlPanel> panel;
+    platform::Ref<SlotsMachine> machine;
+    platform::Ref<ServerSlotsMachineBackend> backend;
+    platform::Ref<ClassicResponseProducer> producer;
+    float readyLimit = 15.0f;
+    float chooseLimit = 15.0f;
+
+    bool Running() const { return running_; }
+    void Begin() {
+        running_ = true;
+        Spins(true);
+        if (panel) panel->IsSlotSpinningState(true);
+    }
+    // The run's spins are over; the run ends (End) when its closing banner has played.
+    void EndSpins() { Spins(false); }
+    // The button comes back unless the slot core still scores the last free spin (its state "Stop", when
+    // a tap would stop an auto spin instead of spinning): the title brings it back when that ends.
+    void End() {
+        running_ = false;
+        if (switcher && switcher->State() == "Stop") return;
+        if (button) button->SetActive(true);
+        if (panel) panel->IsSlotSpinningState(false);
+    }
+    void SpinNext() {
+        failures_ = 0;
+        StartCoroutine(SpinRoutine());
+    }
+    // A free spin that could not be made is asked for again, up to `retries` times; after that the run
+    // ends here (logged): the spins left stay the server's.
+    void SpinFailed() {
+        if (!running_) return;
+        if (++failures_ <= retries) {
+            StartCoroutine(SpinRoutine());
+            return;
+        }
+        Debug::LogError("classic free games: the free spin failed " + std::to_string(failures_) +
+                        " times; the run ends");
+        if (GameProxy::IsExist()) {
+            GameProxy::Instance()->FreeGameCurrentCount(0);
+            GameProxy::Instance()->FreeGameTotalCount(0);
+        }
+        EndSpins();
+        End();
+        _OnGaveUp.Invoke();
+    }
+    void Choose(ChoiceManager* manager) { StartCoroutine(ChooseRoutine(manager)); }
+    int32_t retries = 3;
+    Event<> _OnGaveUp;
+
+  protected:
+    void Update() override {
+        if (running_ && button && button->activeSelf()) button->SetActive(false);
+    }
+
+  private:
+    void Spins(bool free) {
+        if (producer) producer->_FreeGame = free;
+        if (machine) machine->FreeSpin(free);
+        if (backend) backend->CustomGameType(free ? "fg" : "");
+    }
+    bool Ready() const {
+        return (!switcher || switcher->State() == "Spin") && (!machine || !machine->IsSpin()) &&
+               (!backend || !backend->IsBusy()) && (!producer || !producer->Playing());
+    }
+    platform::Routine SpinRoutine() {
+        co_await ClickBoundedWait([this] { return Ready(); }, readyLimit, "the free spin's start");
+        if (switcher) switcher->Click();
+    }
+    platform::Routine ChooseRoutine(ChoiceManager* manager) {
+        platform::Ref<ChoiceManager> ref = manager;
+        co_await ClickBoundedWait([ref] { return !ref || ref->Chosen(); }, chooseLimit, "the free-game choice");
+        if (ref && !ref->Chosen()) ref->TimeStopChoiceItem();
+    }
+    bool running_ = false;
+    int32_t failures_ = 0;
+};
+
+bool ClassicWinsFreeGames(const SlotsResponse& r) {
+    for (const auto& f : r.LineFeatureGameResults)
+        if (f.FeatureGame.Type == FeatureGameType::FreeGame && f.FeatureGame.FratureGameCount > 0) return true;
+    for (const auto& f : r.ScatterFeatureGameResults)
+        if (f.FeatureGame.Type == FeatureGameType::FreeGame && f.FeatureGame.FratureGameCount > 0) return true;
+    return false;
+}
+
+// A spin that wins free games shows the choice screen ("Canvas/FreeGameChoice": three items "Item0" ...,
+// the won symbol "Symbol", the games won "Total"); the item picked shows the symbol won, the others the
+// symbols not won; then the way-in banner ("Canvas/FreeGameBanner"), and once the spin has been shown
+// the run: "Canvas/FreeGameCount" counts the games left, "Canvas/FreeGameWin" the run's win; free
+// games won again join the run. At its end the banner shows the last result's score and the main game
+// comes back.
+void BuildVadavIravFreeGames(ClassicScene& s) {
+    ClassicChain& c = s.chain;
+    SceneObject& canvas = *s.title.canvas;
+    auto* run = s.flow->AddComponent<ClassicFreeRun>();
+    run->button = s.title.spinButton;
+    run->switcher = s.title.spinButton ? s.title.spinButton->GetComponent<ButtonSwitcher>() : nullptr;
+    run->panel = canvas.GetComponent<GameControlPanel>();
+    run->machine = s.title.machine;
+    run->backend = s.title.backend;
+    run->producer = c.producer;
+    auto* controller = ClassicStep<Classic::FreeGameController>(*s.flow, "FreeGameController");
+    controller->_AddTimesDuration = 0.5f;
+
+    // the choice screen's effects: the symbol won on the picked item, the others' on the rest
+    if (s.title.effectPool) {
+        auto effectController = ClassicCellEffectController();
+        for (const auto& [name, color] : {std::pair{kFreeChoiceEffect, platform::Color::FromBytes(250, 210, 60, 200)},
+                                          std::pair{kFreeNoChoiceEffect, platform::Color::FromBytes(90, 90, 90, 200)}})
+            scenes::AddPoolTemplate(s.title.effectPool->transform(), name, [effectController, color](SceneObject& root) {
+                platform::EnsureRectTransform(root)->setSizeDelta({120, 120});
+                root.AddComponent<platform::Image>()->setColor(color);
+                root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(effectController);
+                auto* effect = root.AddComponent<AnimationEffect>();
+                effect->_OnStopEffect.AddPersistentListener(effect, [](AnimationEffect& e, Effect*) { e.Despawn(); });
+            });
+    }
+    auto* manager = s.flow->AddComponent<ChoiceManager>();
+    auto table = std::make_shared<ChoiceManagerParameter>();
+    const std::vector<std::pair<SymbolRank, const char*>> symbols = {
+        {SymbolRank::ScatterA, "FreeSymbolA"}, {SymbolRank::ScatterB, "FreeSymbolB"}, {SymbolRank::ScatterC, "FreeSymbolC"}};
+    for (const auto& [rank, picture] : symbols) {
+        table->_choiceSymbolData.push_back(
+            {rank, kFreeChoiceEffect, kFreeNoChoiceEffect, platform::Sprite::Create(picture, 80, 80)});
+        manager->_SymbolTable.push_back(rank);
+    }
+    manager->parameter = table;
+    SceneObject* choice = ClassicRect(canvas, "FreeGameChoice", {760, 420}, {0, 0});
+    choice->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(20, 30, 60, 235));
+    auto* symbol = ClassicRect(*choice, "Symbol", {80, 80}, {0, 150})->AddComponent<platform::Image>();
+    manager->_OnSymbol.AddPersistentListener(
+        symbol, [](platform::Image& i, const std::shared_ptr<platform::Sprite>& sprite) { i.setSprite(sprite); });
+    platform::Text* total = WheelText(*choice, "Total", {0, -160}, "");
+    manager->_OnFreeGameTotalCount.AddPersistentListener(
+        total, [](platform::Text& t, int32_t n) { t.setText(platform::Format("{0} FREE GAMES", n)); });
+    platform::Ref<ChoiceManager> managerRef = manager;
+    for (int32_t k = 0; k < 3; ++k) {
+        SceneObject* itemObject = ClassicRect(*choice, "Item" + std::to_string(k), {160, 160}, {-220.0f + 220.0f * k, 0});
+        itemObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(120, 60, 140));
+        auto* item = itemObject->AddComponent<ChoiceItem>();
+        item->_ItemIndex = k;
+        item->_EffectRoot = itemObject->transform();
+        itemObject->AddComponent<platform::Button>()->onClick().AddListener(
+            [item = platform::Ref<ChoiceItem>(item)] {
+                if (item) item->ItemClick();
+            });
+        item->_OnClick.AddPersistentListener(manager, [](ChoiceManager& m, int32_t i) { m.ChoiceItem(i); });
+        manager->ChoiceItems.emplace_back(item);
+    }
+    choice->SetActive(false);
+
+    // the way-in banner hands the spin back to its scatter feature step; the same banner ends the run
+    SceneObject* bannerObject = ClassicRect(canvas, "FreeGameBanner", {500, 120}, {0, 120});
+    bannerObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 30, 90, 220));
+    platform::Text* bannerText = WheelText(*bannerObject, "Score", {0, 0}, "");
+    auto* banner = bannerObject->AddComponent<FeatureGameSceneChangeEffect>();
+    banner->_ScatterFeatureGamePlayer = c.scatterFeature;
+    banner->_ShowSeconds = 0.8f;
+    banner->_Text.AddPersistentListener(bannerText, [](platform::Text& t, double v) { t.setText(WheelAmount(v)); });
+    bannerObject->SetActive(false);
+    auto* changeScene = s.flow->AddComponent<PlayChangeSceneEffect>();
+    changeScene->_FeatureGameSceneChangeEffect = banner;
+
+    // the run's counters: the games left (its animation's "Act" on while the run plays) and the run's win
+    platform::Text* count = WheelText(canvas, "FreeGameCount", {kClassicMachineX, kClassicMachineY - 150}, "");
+    count->sceneObject()->AddComponent<platform::Animator>()->setRuntimeAnimatorController(
+        platform::AnimatorController::FromJsonText(kFreeCountAnimation));
+    auto* countAnimation = count->sceneObject()->AddComponent<AnimatorControl>();
+    count->sceneObject()->SetActive(false);
+    platform::Text* runWin = WheelText(canvas, "FreeGameWin", {kClassicMachineX, kClassicMachineY - 190}, "");
+    runWin->sceneObject()->SetActive(false);
+    if (s.title.game)
+        s.title.game->_OnFreeGameCurrentCount.AddPersistentListener(
+            count, [](platform::Text& t, int32_t n) { t.setText(platform::Format("FREE GAMES {0}", n)); });
+    c.freeScore->_OnPlay.AddPersistentListener(runWin, [](platform::Text& t, double) {
+        t.setText(WheelAmount(GameProxy::IsExist() ? GameProxy::Instance()->Response().CurrentScore : 0));
+    });
+
+    platform::Ref<ClassicFreeRun> runRef = run;
+    platform::Ref<SceneObject> choiceRef = choice;
+    *c.freeGameEffect = [runRef, managerRef, choiceRef](ScatterFeatureGamePlayer& p) {
+        // free games won again in a run join it without a new choice
+        if (!runRef || runRef->Running() || !managerRef || !choiceRef) {
+            p.PassTheFreeGameEffect();
+            return;
+        }
+        // the symbol shown won is the feature's own when the table has it
+        SymbolRank won = managerRef->_SymbolTable.empty() ? SymbolRank{} : managerRef->_SymbolTable.front();
+        if (GameProxy::IsExist())
+            for (const auto& f : GameProxy::Instance()->Response().ScatterFeatureGameResults)
+                if (f.FeatureGame.Type == FeatureGameType::FreeGame &&
+                    std::find(managerRef->_SymbolTable.begin(), managerRef->_SymbolTable.end(),
+                              f.FeatureGame.SymbolRank) != managerRef->_SymbolTable.end())
+                    won = f.FeatureGame.SymbolRank;
+        managerRef->ChoiceSymbol(won);
+        choiceRef->SetActive(true);
+        managerRef->Initialized();
+        runRef->Choose(managerRef.get());
+    };
+    platform::Ref<FeatureGameSceneChangeEffect> bannerRef = banner;
+    manager->_OnEnd.AddPersistentListener(manager, [choiceRef, bannerRef](ChoiceManager&) {
+        if (choiceRef) choiceRef->SetActive(false);
+        if (bannerRef) bannerRef->ShowEntry();
+    });
+    platform::Ref<Classic::FreeGameController> controllerRef = controller;
+    platform::Ref<SceneObject> countRef = count->sceneObject();
+    platform::Ref<SceneObject> runWinRef = runWin->sceneObject();
+    platform::Ref<AnimatorControl> countAnimationRef = countAnimation;
+    c.producer->_OnFinish.AddPersistentListener(
+        run, [controllerRef, countRef, runWinRef, countAnimationRef](ClassicFreeRun& r, const Response& response) {
+            if (!response || !controllerRef) return;
+            if (r.Running()) {
+                controllerRef->Play(response);
+                return;
+            }
+            if (!ClassicWinsFreeGames(*response)) return;
+            r.Begin();
+            if (countRef) countRef->SetActive(true);
+            if (runWinRef) runWinRef->SetActive(true);
+            if (countAnimationRef) countAnimationRef->SetIntergetStart("Act");
+            controllerRef->Initialize();
+        });
+    controller->_OnSpin.AddPersistentListener(run, [](ClassicFreeRun& r, const Response&) { r.SpinNext(); });
+    s.title.backend->_APIError.AddPersistentListener(run, [](ClassicFreeRun& r) { r.SpinFailed(); });
+    controller->_OnFinish.AddPersistentListener(run, [changeScene = platform::Ref<PlayChangeSceneEffect>(changeScene)](
+                                                         ClassicFreeRun& r, const Response&) {
+        r.EndSpins();
+        if (changeScene) changeScene->Play();
+    });
+    run->_OnGaveUp.AddPersistentListener(run, [countRef, runWinRef, countAnimationRef](ClassicFreeRun&) {
+        if (countAnimationRef) countAnimationRef->SetIntergetStop("Act");
+        if (countRef) countRef->SetActive(false);
+        if (runWinRef) runWinRef->SetActive(false);
+    });
+    changeScene->_OnStopEffect.AddPersistentListener(
+        run, [countRef, runWinRef, countAnimationRef](ClassicFreeRun& r) {
+            if (countAnimationRef) countAnimationRef->SetIntergetStop("Act");
+            if (countRef) countRef->SetActive(false);
+            if (runWinRef) runWinRef->SetActive(false);
+            if (GameProxy::IsExist()) GameProxy::Instance()->FreeGameTotalCount(0);
+            r.End();
+        });
 }
 }  // namespace
 

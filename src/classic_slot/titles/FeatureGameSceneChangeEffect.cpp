@@ -7,6 +7,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/RandEngineProxy.h"
 
 void FeatureGameSceneChangeEffect::ShowEntryScore() {
     if (!GameProxy::IsExist()) return;
@@ -59,4 +60,26 @@ void FeatureGameSceneChangeEffect::OnStateEnter(const std::string& state) {
 
 void FeatureGameSceneChangeEffect::OnStateExit(const std::string& state) {
     if (state == "FreeGameCount01" || state == "BonusGameCount01") LoadMainGame();
+}
+
+void PlayChangeSceneEffect::Play() {
+    const auto* core = GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_Response().get() : nullptr;
+    if (!RandEngineProxy::IsExist() || !core || !_FeatureGameSceneChangeEffect) {
+        _OnStopEffect.Invoke();
+        return;
+    }
+    const double chip = _ShouldAddTotalScore ? core->TotalScore + core->CurrentScore : core->CurrentScore;
+    const int32_t kind = RandEngineProxy::Instance()->GameSlotType() == SlotModule::SlotType::FreeGame ? 1 : 0;
+    // one listener for the component's life; it answers only the banners this component started (the
+    // same banner may show a way in)
+    if (!_listening) {
+        _listening = true;
+        _FeatureGameSceneChangeEffect->OnEffectStop().AddPersistentListener(this, [](PlayChangeSceneEffect& p) {
+            if (!p._waiting) return;
+            p._waiting = false;
+            p._OnStopEffect.Invoke();
+        });
+    }
+    _waiting = true;
+    _FeatureGameSceneChangeEffect->ShowEndScore(chip, kind);
 }

@@ -46,3 +46,19 @@ class FeatureGameSceneChangeEffect : public platform::Component {
     platform::Routine ShowRoutine(bool entry);
     platform::Coroutine _Coroutine;
 };
+
+// Starts the end banner of a feature game of the slot core's machine with the core result's score (its
+// total added when _ShouldAddTotalScore), kind 1 in a free game, else 0; _OnStopEffect when the banner
+// has played, at once when there is no banner or no core result to show.
+class PlayChangeSceneEffect : public platform::Component {
+  public:
+    platform::Ref<FeatureGameSceneChangeEffect> _FeatureGameSceneChangeEffect;
+    bool _ShouldAddTotalScore = false;
+    Event<> _OnStopEffect;
+
+    void Play();
+
+  private:
+    bool _listening = false;
+    bool _waiting = false;
+};
