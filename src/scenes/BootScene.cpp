@@ -21,6 +21,7 @@
 #include "scenes/ButtonLabel.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SceneData.h"
 #include "services/FirebaseDynamicLinkProxy.h"
 #include "services/GoogleSignInProxy.h"
 #include "services/push/FirebaseProxy.h"
@@ -149,7 +150,9 @@ void BuildBootDriver(platform::SceneObject& root, platform::SceneObject& canvas)
     // The lobby log-in hands the tutorial list over to this service; the invite-link service keeps its
     // own object, which survives the scene loads.
     root.AddComponent<PlayerTutorialInfoProxy>();
-    root.CreateChild("FirebaseDynamicLinkProxy")->AddComponent<FirebaseDynamicLinkProxy>();
+    auto* links = root.CreateChild("FirebaseDynamicLinkProxy")->AddComponent<FirebaseDynamicLinkProxy>();
+    // the product's link domain, page, picture host and store ids are deployment settings
+    if (auto parameter = SceneParameter<DynamicLinkParameter>("DynamicLinkParameter")) links->ApplyParameter(*parameter);
 
     // The platform log-ins: success completes the choice, a failure or cancel returns to the choice.
     auto* facebook = root.AddComponent<FacebookProxy>();

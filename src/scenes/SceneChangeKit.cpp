@@ -31,6 +31,7 @@
 #include "scenes/DailyBonusScene.h"
 #include "scenes/DialogTemplates.h"
 #include "scenes/FishTableScene.h"
+#include "scenes/GiftsLinksScene.h"
 #include "scenes/LanguageScenes.h"
 #include "scenes/LobbyArrivalScene.h"
 #include "scenes/LobbyGameList.h"
@@ -155,6 +156,8 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbyNotices(*canvas, *services, ScenePlayer(scene), SceneMoneyFlow(scene));
     // the chat room page, the championship, achievement, mail and free-spin windows and their buttons
     BuildLobbyWindows(*canvas);
+    // gold gifts, the referral page, the social-connect reminder, the cloud messages' prompts, link rewards
+    BuildLobbyGiftsLinks(*canvas);
 #ifdef GLIX_TESTER_TOOLS
     BuildLobbyDebugTool(*canvas);
 #endif
