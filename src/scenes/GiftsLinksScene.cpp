@@ -137,7 +137,6 @@ std::string GiftsAmount(double value) {
 struct GiftsParts {
     Ref<GiftProxy> proxy;
     Ref<GiftRequest> request;
-    Ref<GiftsLinksChain> chain;
     Ref<SceneObject> panel;
     Ref<SceneObject> sendPage;
     Ref<SceneObject> messages;
@@ -433,11 +432,8 @@ void BuildGifts(SceneObject& canvas, SceneObject& services) {
     auto* request = object->AddComponent<GiftRequest>();
     request->_RpcRequester = GiftsLinksRequester(services, "Gift");
     request->MakeRequestEvents();
-    auto* chain = object->AddComponent<GiftsLinksChain>();
-    chain->_requester = request->_RpcRequester;
     parts->proxy = proxy;
     parts->request = request;
-    parts->chain = chain;
 
     BuildGiftAlert(canvas, *proxy);
     SceneObject* panel = GiftsPanel(canvas, kGiftPanel);
@@ -447,11 +443,9 @@ void BuildGifts(SceneObject& canvas, SceneObject& services) {
     BuildGiftLogPage(parts);
     proxy->_GameObjPage = {Ref<SceneObject>(), parts->messages, parts->log};
 
+    // the gift requests wait their turn on the one requester (GiftRequest queues them)
     auto later = [parts](std::function<void(GiftRequest&)> step) {
-        if (!parts->chain) return;
-        parts->chain->Then([parts, step] {
-            if (parts->request) step(*parts->request);
-        });
+        if (parts->request) step(*parts->request);
     };
     auto openSend = [parts, later] {
         GiftsShowPage(*parts, parts->sendPage.get());
@@ -508,7 +502,7 @@ void BuildGifts(SceneObject& canvas, SceneObject& services) {
 
 // ---- the referral page ----
 
-RecommendSystemProgressSingleBlock* BuildReferStage(SceneObject& bar, int32_t index, Ref<GiftsLinksChain> chain,
+RecommendSystemProgressSingleBlock* BuildReferStage(SceneObject& bar, int32_t index,
                                                     Ref<RecommendSystemProgressProxy> progress) {
     const std::string name = "Stage" + std::to_string(index);
     if (platform::Transform* kept = bar.transform()->Find(name))
@@ -555,7 +549,6 @@ RecommendSystemProgressSingleBlock* BuildReferStage(SceneObject& bar, int32_t in
         element, [progress](RecommendSystemProgressElement& e, RecommendSystemProgressElement*) {
             if (progress) progress->AskCollectAPI(&e);
         });
-    (void)chain;
     return block;
 }
 
@@ -602,8 +595,8 @@ void BuildRefer(SceneObject& canvas, SceneObject& services) {
         SceneObject* stages = page->CreateChild("Stages");
         platform::EnsureRectTransform(*stages)->setSizeDelta({1100, 220});
         auto* bar = stages->AddComponent<RecommendSystemProgressManager>();
-        bar->_blockBuilder = [chainRef, progressRef](SceneObject& root, int32_t index) {
-            return BuildReferStage(root, index, chainRef, progressRef);
+        bar->_blockBuilder = [progressRef](SceneObject& root, int32_t index) {
+            return BuildReferStage(root, index, progressRef);
         };
         progressRef->_OnPassProgressData.AddPersistentListener(bar, &RecommendSystemProgressManager::UpdateProgressData);
         progressRef->_OnPassProgressData.AddPersistentListener(value, [](Text& t, const RecommendSystemProgressData& d) {
@@ -791,9 +784,12 @@ void BuildLinkReward(SceneObject& canvas, SceneObject& services) {
 }  // namespace
 
 void BuildLobbyGiftsLinks(SceneObject& canvas) {
-    if (PlayerProxy::IsExist() && PlayerProxy::Instance()->VipGiftFee().empty())
-        PlayerProxy::Instance()->VipGiftFee(kGiftsLinksFees);
     SceneObject* services = SceneObject::Create(kGiftsLinksServices);
+    // the player state's gift fee table is scene data
+    services->AddComponent<GiftsLinksStarter>()->_onStart = [] {
+        if (PlayerProxy::IsExist() && PlayerProxy::Instance()->VipGiftFee().empty())
+            PlayerProxy::Instance()->VipGiftFee(kGiftsLinksFees);
+    };
     BuildGifts(canvas, *services);
     BuildRefer(canvas, *services);
     BuildConnectHint(canvas, *services);

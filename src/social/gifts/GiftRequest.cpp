@@ -102,9 +102,28 @@ void GiftRequest::Send(const std::string& key, const std::string& path, const st
                        Json query, const std::string& id) {
     GetEvent("start", key);
     if (!_RpcRequester) return;
+    Waiting request{key, path, verb, id, std::move(body), std::move(query)};
+    // an answer's own handling still holds the requester: a request it starts goes on a later frame
+    if (!_waiting.empty() || _RpcRequester->IsCarryingRequest()) {
+        _waiting.push_back(std::move(request));
+        return;
+    }
+    SendNow(request);
+}
+
+void GiftRequest::Update() {
+    if (_waiting.empty() || !_RpcRequester || _RpcRequester->IsCarryingRequest()) return;
+    Waiting request = std::move(_waiting.front());
+    _waiting.erase(_waiting.begin());
+    SendNow(request);
+}
+
+void GiftRequest::SendNow(const Waiting& request) {
     platform::Ref<GiftRequest> self = this;
+    const std::string key = request.key;
+    const std::string id = request.id;
     _RpcRequester->Request(
-        path, verb, body, query,
+        request.path, request.verb, request.body, request.query,
         [self, key, id](const Json& answer) {
             if (self) self->OnAnswer(key, answer, id);
         },

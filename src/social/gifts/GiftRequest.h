@@ -87,7 +87,17 @@ class GiftRequest : public platform::Component {
 
     void TestPrompt();
 
+  protected:
+    // Sends the request that waited for the requester, once it is free.
+    void Update() override;
+
   private:
+    struct Waiting {
+        std::string key, path, verb, id;
+        platform::Json body, query;
+    };
+    std::vector<Waiting> _waiting;  // requests that came while another was in flight, in order
+    void SendNow(const Waiting& request);
     void Send(const std::string& key, const std::string& path, const std::string& verb, platform::Json body,
               platform::Json query, const std::string& id = "");
     void ApplyPlayerData(const platform::Json& answer);
