@@ -471,7 +471,7 @@ void BuildGifts(SceneObject& canvas, SceneObject& services) {
 
     // The gift button: the qualification check, then the sender's quota and the panel on its send page.
     Ref<GiftRequest> requestRef(request);
-    GiftsButton(canvas, kGiftButton, "Gifts", {84, -21}, {96, 44}, [requestRef] {
+    GiftsButton(canvas, kGiftButton, "Gifts", {151, 335}, {120, 42}, [requestRef] {
         if (requestRef) requestRef->GiftEntry();
     });
     proxy->_OnShowLayout.AddPersistentListener(panel, [openSend](SceneObject& p) {
@@ -623,7 +623,7 @@ void BuildRefer(SceneObject& canvas, SceneObject& services) {
     GiftsButton(*panel, "CloseButton", "Close", {560, 310}, {140, 60}, [panelRef] {
         if (panelRef) panelRef->SetActive(false);
     });
-    GiftsButton(canvas, kReferButton, "Invite", {220, 40}, {112, 56}, [panelRef, gateRef] {
+    GiftsButton(canvas, kReferButton, "Invite", {151, 291}, {120, 42}, [panelRef, gateRef] {
         if (!panelRef) return;
         GiftsRaise(*panelRef.get());
         if (gateRef) gateRef->OpenSystem();
