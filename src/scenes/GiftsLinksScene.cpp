@@ -398,8 +398,12 @@ void BuildGiftMessagesPage(std::shared_ptr<GiftsParts> parts) {
     parts->proxy->_OnSetWaitSec.AddPersistentListener(
         wait, [](Text& t, int32_t s) { t.setText("A new code in " + std::to_string(s) + " s"); });
     parts->proxy->_OnCanResend.AddPersistentListener(wait, [](Text& t) { t.setText("A code is on its way"); });
-    if (GiftRequest::RequestEvent* row = request->Row("gift/code/request"))
+    Text* sent = GiftsLabel(*code, "Sent", {0, 90}, {600, 36});
+    if (GiftRequest::RequestEvent* row = request->Row("gift/code/request")) {
+        row->_OnStart.AddPersistentListener(sent, [](Text& t) { t.setText(""); });
+        row->_OnEnd.AddPersistentListener(sent, [](Text& t) { t.setText("A code was sent to your phone"); });
         row->_OnTimesOver.AddPersistentListener(wait, [](Text& t) { t.setText("A code was sent a moment ago"); });
+    }
     list->_OnCodeConfirm.AddPersistentListener(request, &GiftRequest::GiftCodeConfirm);
     list->_OnCodeRequestAgain.AddPersistentListener(request, &GiftRequest::GiftCodeRequest);
 }

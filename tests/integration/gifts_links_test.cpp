@@ -80,7 +80,9 @@ TEST_F(GiftsLinksTest, AGiftToARivalMovesTheGoldOnceAtItsConfirmedCode) {
     const std::string row = std::string(kGiftsPanel) + "/Messages/Rows/Row0";
     TapWhenShown(row + "/CodeButton");
     const std::string code = std::string(kGiftsPanel) + "/Messages/CodePanel";
-    ASSERT_TRUE(WaitText(code + "/Wait", "A code is on its way"));
+    ASSERT_TRUE(WaitText(code + "/Sent", "A code was sent to your phone"));
+    // the next code only after the cool-down
+    EXPECT_NE(TextOf(code + "/Wait").find("A new code in 1"), std::string::npos) << TextOf(code + "/Wait");
     std::string sent;
     ASSERT_TRUE(StepUntil([&] {
         sent = Control("GET", "/__control/gift/code?id=" + std::to_string(id)).value("code", "");
