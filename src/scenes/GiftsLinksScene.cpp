@@ -420,12 +420,14 @@ void BuildGiftLogPage(std::shared_ptr<GiftsParts> parts) {
     list->_rowBuilder = [parts](SceneObject& root, int32_t index) {
         return BuildGiftMessageRow(root, index, parts, true);
     };
+    // the log's "none" text follows the gift list through its own panel
+    auto* empty = page->AddComponent<GiftGiftPanel>();
     Text* none = GiftsLabel(*page, "None", {0, 220}, {400, 40});
-    list->_OnDataIsEmpty.AddPersistentListener(none, [](Text& t) { t.setText("No gifts yet"); });
-    list->_OnDataNotEmpty.AddPersistentListener(none, [](Text& t) { t.setText(""); });
+    empty->_OnDataIsEmpty.AddPersistentListener(none, [](Text& t) { t.setText("No gifts yet"); });
+    empty->_OnDataNotEmpty.AddPersistentListener(none, [](Text& t) { t.setText(""); });
     if (GiftRequest::RequestEvent* row = parts->request->Row("gift/log")) {
         row->_OnEnd.AddPersistentListener(list, &GiftMessagePanel::CreateItem);
-        row->_OnEnd.AddPersistentListener(list, &GiftMessagePanel::CheckIsDataEmpty);
+        row->_OnEnd.AddPersistentListener(empty, &GiftGiftPanel::CheckIsDataEmpty);
     }
 }
 
