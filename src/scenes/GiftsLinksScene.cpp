@@ -198,6 +198,13 @@ SceneObject* BuildGiftMessageRow(SceneObject& root, int32_t index, std::shared_p
     item->_OnIsWait.AddPersistentListener(state, [](Text& t) { t.setText("Waiting"); });
     item->_OnSendSuccess.AddPersistentListener(state, [](Text& t) { t.setText("Done"); });
     item->_OnSendFail.AddPersistentListener(state, [](Text& t) { t.setText("Failed"); });
+    // the first events of a fill: a reused row starts from no kind and no state
+    auto clear = [kind, state](GiftMessageItem&) {
+        kind->setText("");
+        state->setText("");
+    };
+    item->_OnBGEven.AddPersistentListener(item, clear);
+    item->_OnBGOdd.AddPersistentListener(item, clear);
     if (log) return row;
 
     Ref<GiftMessageItem> itemRef(item);
@@ -211,13 +218,11 @@ SceneObject* BuildGiftMessageRow(SceneObject& root, int32_t index, std::shared_p
         if (itemRef) itemRef->CancelRequest();
     });
     Ref<SceneObject> acceptRef(accept->sceneObject()), codeRef(code->sceneObject()), cancelRef(cancel->sceneObject());
-    auto reset = [acceptRef, codeRef, cancelRef, kind, state](GiftMessageItem&) {
+    auto reset = [acceptRef, codeRef, cancelRef](GiftMessageItem&) {
         for (const Ref<SceneObject>& b : {acceptRef, codeRef, cancelRef})
             if (b) b->SetActive(false);
-        kind->setText("");
-        state->setText("");
     };
-    // the first events of a fill: the row starts from no button and no state
+    // ... and from no button
     item->_OnBGEven.AddPersistentListener(item, reset);
     item->_OnBGOdd.AddPersistentListener(item, reset);
     item->_OnIsSenderBtn.AddPersistentListener(item, [codeRef, cancelRef, state](GiftMessageItem&) {
@@ -460,7 +465,11 @@ void BuildGifts(SceneObject& canvas, SceneObject& services) {
     };
     auto openMessages = [parts, later] {
         GiftsShowPage(*parts, parts->messages.get());
-        later([](GiftRequest& r) { r.GetGiftMessage(); });
+        // the server first lets the gifts under way for too long expire, then lists the rest
+        later([](GiftRequest& r) {
+            r.GiftCheckExpire();
+            r.GetGiftMessage();
+        });
     };
     auto openLog = [parts, later] {
         GiftsShowPage(*parts, parts->log.get());
