@@ -52,6 +52,9 @@ function newProfile(uid) {
       ranking: { global: '', local: '' },
       plateImages: [],
       followers: 0,
+      // the gift conditions: a new player meets them all (features/gifts_links.js checks them)
+      isTrx: false,
+      isTrxCondition: { lv: 1, vip: 0, tel: true, tel24: true, frozen: false },
     },
     vipUpgradRule: [0, 1000, 5000, 20000, 100000, 500000, 2000000],
     // The player level that each bet of a game needs, by bet (the first is always open).

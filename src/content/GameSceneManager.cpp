@@ -10,7 +10,7 @@ void GameSceneManager::Sceneloaded(platform::Scene& scene, platform::LoadSceneMo
 }
 
 void GameSceneManager::SceneUnloaded(platform::Scene& scene) {
-    (void)scene;
+    _lastUnloaded = scene.name();
     ReleaseAllWebRequests();
     MemoryTool::FreeMemory();
 }

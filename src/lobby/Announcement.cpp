@@ -60,9 +60,14 @@ void AnnouncementControl::CheckAnnouncementOpen(bool forceOpen) {
     _rpcRequest->Request(
         "lobby.getAnnouncement", Json::object(),
         [self, forceOpen](const Json& answer) {
-            if (self) self->ReadCheckAnswer(answer, forceOpen);
+            if (!self) return;
+            self->ReadCheckAnswer(answer, forceOpen);
+            self->_OnCheckEnd.Invoke();
         },
-        [](const ErrorInfo& error) { Debug::LogError("[AnnouncementControl] check failed: " + error.Message); });
+        [self](const ErrorInfo& error) {
+            Debug::LogError("[AnnouncementControl] check failed: " + error.Message);
+            if (self) self->_OnCheckEnd.Invoke();
+        });
 }
 
 void AnnouncementControl::SendReadAnnouncement() {

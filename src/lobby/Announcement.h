@@ -32,6 +32,7 @@ class AnnouncementControl : public PanelProxy {
   public:
     StringEvent _OnVersion;
     StringEvent _OnContent;
+    Event<> _OnCheckEnd;  // a check was answered (and its panel queued when it opens): later panels queue behind it
     platform::Ref<RpcRequester> _rpcRequest;  // the requester on the same object when not set
     std::string version;                      // the version of the announcement last received
 

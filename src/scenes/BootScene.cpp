@@ -21,6 +21,7 @@
 #include "scenes/ButtonLabel.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SceneData.h"
 #include "services/FirebaseDynamicLinkProxy.h"
 #include "services/GoogleSignInProxy.h"
 #include "services/push/FirebaseProxy.h"
@@ -147,9 +148,11 @@ void BuildBootDriver(platform::SceneObject& root, platform::SceneObject& canvas)
     boot->_OnAlreadyLogin.AddPersistentListener(boot, &Bootstraper::IsLogin);
 
     // The lobby log-in hands the tutorial list over to this service; the invite-link service keeps its
-    // own object, which survives the scene loads.
+    // own root object, which survives the scene loads (a child would go with the boot scene's root).
     root.AddComponent<PlayerTutorialInfoProxy>();
-    root.CreateChild("FirebaseDynamicLinkProxy")->AddComponent<FirebaseDynamicLinkProxy>();
+    auto* links = platform::SceneObject::Create("FirebaseDynamicLinkProxy")->AddComponent<FirebaseDynamicLinkProxy>();
+    // the product's link domain, page, picture host and store ids are deployment settings
+    if (auto parameter = SceneParameter<DynamicLinkParameter>("DynamicLinkParameter")) links->ApplyParameter(*parameter);
 
     // The platform log-ins: success completes the choice, a failure or cancel returns to the choice.
     auto* facebook = root.AddComponent<FacebookProxy>();

@@ -31,6 +31,7 @@
 #include "scenes/DailyBonusScene.h"
 #include "scenes/DialogTemplates.h"
 #include "scenes/FishTableScene.h"
+#include "scenes/GiftsLinksScene.h"
 #include "scenes/LanguageScenes.h"
 #include "scenes/LobbyArrivalScene.h"
 #include "scenes/LobbyGameList.h"
@@ -161,6 +162,8 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbyWindows(*canvas);
     // the community panel's GM, chat-list and interaction pages, the private chat and the chat pickers
     BuildLobbyCommunityChats(*canvas);
+    // gold gifts, the referral page, the social-connect reminder, the cloud messages' prompts, link rewards
+    BuildLobbyGiftsLinks(*canvas);
 #ifdef GLIX_TESTER_TOOLS
     BuildLobbyDebugTool(*canvas);
 #endif

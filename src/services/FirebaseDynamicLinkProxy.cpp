@@ -7,6 +7,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "platform/app/Application.h"
 #include "platform/services/DynamicLinks.h"
+#include "services/links/FanPageDynamicLink.h"
 
 namespace {
 
@@ -57,8 +58,9 @@ void FirebaseDynamicLinkProxy::CreateLink() {
     ShortLinkRequest request;
     request.link = DynamicLinkDeepLink(_baseLink, playerId);
     request.domainUriPrefix = _dynamicLinkURI;
-    request.iosBundleId = Application::identifier();
-    request.androidPackageName = Application::identifier();
+    request.iosBundleId = _iosBundleId.empty() ? Application::identifier() : _iosBundleId;
+    request.iosAppStoreId = _iosAppStoreId;
+    request.androidPackageName = _androidPackageName.empty() ? Application::identifier() : _androidPackageName;
     request.socialTitle = MultilanguageManager::GetMultiLanguageData("sharePictureBelow");
     request.socialDescription = MultilanguageManager::GetMultiLanguageData("shareDescription");
     request.socialImageUrl = _image.empty() ? Application::gateUrl() + kDynamicLinkIconPath : _image;
@@ -93,13 +95,15 @@ void FirebaseDynamicLinkProxy::processUrl(const std::string& url) {
     _OnLogEvent.Invoke("Received dynamic link " + url);
     size_t question = url.find('?');
     std::string query = question == std::string::npos ? url : url.substr(question + 1);
+    // Pairs are joined with "," or with a query's "&": reading only "," made "invitedby=123&linkBonus=x"
+    // one pair whose inviter was "123&linkBonus".
     std::vector<std::string> pairs;
     size_t from = 0;
     while (true) {
-        size_t comma = query.find(',', from);
-        pairs.push_back(query.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
-        if (comma == std::string::npos) break;
-        from = comma + 1;
+        size_t cut = query.find_first_of(",&", from);
+        pairs.push_back(query.substr(from, cut == std::string::npos ? std::string::npos : cut - from));
+        if (cut == std::string::npos) break;
+        from = cut + 1;
     }
     DynamicLinkEvent(pairs);
 }
@@ -116,9 +120,24 @@ void FirebaseDynamicLinkProxy::DynamicLinkEvent(const std::vector<std::string>& 
             otherOneLink = value;
         } else if (key == "linkBonus") {
             // Kept until the link reward claims it.
+            if (value.empty()) continue;
             dynamicLinkEventList.push_back(value);
+            CallEventsApi();
         }
     }
+}
+
+void FirebaseDynamicLinkProxy::CallEventsApi() {
+    if (FanPageDynamicLinkProxy::IsExist()) FanPageDynamicLinkProxy::Instance()->CheckPendingEventAndSend();
+}
+
+void FirebaseDynamicLinkProxy::ApplyParameter(const DynamicLinkParameter& parameter) {
+    if (!parameter.baseLink.empty()) _baseLink = parameter.baseLink;
+    if (!parameter.dynamicLinkURI.empty()) _dynamicLinkURI = parameter.dynamicLinkURI;
+    if (!parameter.imageHost.empty()) _image = parameter.imageHost + kDynamicLinkIconPath;
+    if (!parameter.iosBundleId.empty()) _iosBundleId = parameter.iosBundleId;
+    if (!parameter.iosAppStoreId.empty()) _iosAppStoreId = parameter.iosAppStoreId;
+    if (!parameter.androidPackageName.empty()) _androidPackageName = parameter.androidPackageName;
 }
 
 void FirebaseDynamicLinkProxy::DynamicLinkEventRemove(const std::string& value) {

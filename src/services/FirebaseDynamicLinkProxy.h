@@ -8,12 +8,34 @@
 //   body["invitedSessionId"] = FirebaseDynamicLinkProxy::Instance()->OtherOneLink();
 #pragma once
 
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "foundation/core/Events.h"
 #include "foundation/core/EventFields.h"
 #include "foundation/core/MonoSingletonDontDestroy.h"
+#include "platform/data/Record.h"
+
+// The product's deployment values of its invite links (the packaged data asset "DynamicLinkParameter"):
+// an empty value keeps the proxy's own default.
+struct DynamicLinkParameter {
+    std::string baseLink;        // the product's page, ending in "?invitedby={0}"
+    std::string dynamicLinkURI;  // the short links' domain prefix
+    std::string imageHost;       // the host of the preview picture "/social/linkIcon.png"
+    std::string iosBundleId;
+    std::string iosAppStoreId;
+    std::string androidPackageName;
+
+    static constexpr auto Fields() {
+        using D = DynamicLinkParameter;
+        return std::tuple{platform::Field("baseLink", &D::baseLink), platform::Field("dynamicLinkURI", &D::dynamicLinkURI),
+                          platform::Field("imageHost", &D::imageHost), platform::Field("iosBundleId", &D::iosBundleId),
+                          platform::Field("iosAppStoreId", &D::iosAppStoreId),
+                          platform::Field("androidPackageName", &D::androidPackageName)};
+    }
+};
 
 class FirebaseDynamicLinkProxy : public MonoSingletonDontDestroy<FirebaseDynamicLinkProxy> {
   public:
@@ -21,6 +43,11 @@ class FirebaseDynamicLinkProxy : public MonoSingletonDontDestroy<FirebaseDynamic
     std::string _baseLink = "https://social.example/glixslots?invitedby={0}";  // "{0}": the player id
     std::string _dynamicLinkURI = "https://glixslots.page.link";               // prefix of the short links
     std::string _image;  // preview picture; "" for the static file server's "/social/linkIcon.png"
+    std::string _iosBundleId;         // "" for the app's identifier
+    std::string _iosAppStoreId;
+    std::string _androidPackageName;  // "" for the app's identifier
+    // Takes the deployment values that the parameter gives.
+    void ApplyParameter(const DynamicLinkParameter& parameter);
 
     StringEvent _OnInvitedbyEvent;  // the inviter's id of a received link
     StringEvent _OnLogEvent;        // progress and error texts for a log view
@@ -45,10 +72,13 @@ class FirebaseDynamicLinkProxy : public MonoSingletonDontDestroy<FirebaseDynamic
     void CreateMyLink();
     // Asks the dynamic-link service for a short link to the player's deep link.
     void CreateLink();
-    // Reads the pairs of a received link: the text after the first "?", split at ",", each "key=value".
+    // Reads the pairs of a received link: the text after the first "?", split at "," and at "&", each
+    // "key=value".
     void processUrl(const std::string& url);
     // Handles "key=value" texts: "invitedby" names the inviter, "linkBonus" adds a pending bonus.
     void DynamicLinkEvent(const std::vector<std::string>& pairs);
+    // Asks the link reward service, when the scene has one, to claim the pending bonuses.
+    void CallEventsApi();
     // Removes the first pending bonus equal to `value`.
     void DynamicLinkEventRemove(const std::string& value);
 

@@ -80,7 +80,7 @@ TEST_F(FirebaseDynamicLinkProxyTest, AReceivedLinkNamesTheInviterAndQueuesItsBon
     };
     const std::vector<Case> cases = {
         {"pairs split at commas", "https://glix.page.link/x?invitedby=123,linkBonus=fan7", "123", {"fan7"}},
-        {"pairs joined by & read as one", "https://x/?invitedby=123&linkBonus=fan7", "123&linkBonus", {}},
+        {"pairs joined by & split too", "https://x/?invitedby=123&linkBonus=fan7", "123", {"fan7"}},
         {"no query changes nothing", "https://glix.page.link/x", "", {}},
         {"a bonus twice is queued twice", "linkBonus=b,linkBonus=b,other=1,bare", "", {"b", "b"}},
     };

@@ -1,0 +1,29 @@
+// The lobby's gifts and links: the gift button ("GiftButton") runs the gift entry (the refusal alert
+// "GiftAlert" when the player may not send) and opens the gift panel ("GiftPanel": the receiver box
+// with the players gifts went to, the transfer panel "Transfer", the pending gifts with their code panel
+// "Messages", the log "Log"); the referral button ("ReferButton") opens the referral page
+// ("ReferLinkPanel": the own invite link with its share and copy buttons and the stages "Stages/Stage0"..)
+// through its download gate; the social-connect reminder ("ConnectFacebookHint") queues itself on
+// arriving from "Boot", at a large credit and when asked; the cloud messages' prompts
+// ("InviteMessagePrompt", "PresentMessagePrompt"); and the link reward service, whose rewards go to the
+// reward display.
+#pragma once
+
+#include "platform/core/SceneObject.h"
+
+namespace scenes {
+
+inline constexpr const char* kGiftButton = "GiftButton";
+inline constexpr const char* kGiftPanel = "GiftPanel";
+inline constexpr const char* kGiftAlertPanel = "GiftAlert";
+inline constexpr const char* kReferButton = "ReferButton";
+inline constexpr const char* kReferLinkPanel = "ReferLinkPanel";
+inline constexpr const char* kConnectFacebookHint = "ConnectFacebookHint";
+inline constexpr const char* kInviteMessagePrompt = "InviteMessagePrompt";
+inline constexpr const char* kPresentMessagePrompt = "PresentMessagePrompt";
+inline constexpr const char* kGiftsLinksServices = "GiftsLinksServices";
+inline constexpr int kGiftShownRows = 6;  // the rows a gift list shows
+
+void BuildLobbyGiftsLinks(platform::SceneObject& canvas);
+
+}  // namespace scenes
