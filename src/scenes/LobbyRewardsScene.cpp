@@ -47,12 +47,13 @@ using platform::Ref;
 using platform::SceneObject;
 namespace widgets = panel_widgets;
 
-// The block of entrances beside the game list's last row, right of its ninth tile: two rows of four.
-constexpr float kLobbyRewardsFirstX = 343.0f;
-constexpr float kLobbyRewardsStep = 62.0f;
+// The block of entrances beside the game list's last row, over its last two tiles' places: two rows of
+// four.
+constexpr float kLobbyRewardsFirstX = 434.0f;
+constexpr float kLobbyRewardsStep = 48.0f;
 constexpr float kLobbyRewardsTopY = -280.0f;
 constexpr float kLobbyRewardsLowY = -315.0f;
-constexpr platform::Vector2 kLobbyRewardsEntrySize{58, 30};
+constexpr platform::Vector2 kLobbyRewardsEntrySize{46, 30};
 constexpr int kLobbyRewardsMapItems = 5;
 constexpr int kLobbyRewardsCards = 3;
 constexpr int kLobbyRewardsStampSlots = 8;

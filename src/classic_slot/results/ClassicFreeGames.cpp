@@ -4,6 +4,7 @@
 
 #include "classic_slot/bonus/ClickGameControl.h"
 #include "classic_slot/core/ClassicEffects.h"
+#include "classic_slot/core/ClassicScoreBook.h"
 #include "classic_slot/core/Symbol.h"
 #include "content/MultilanguageManager.h"
 #include "foundation/core/Debug.h"
@@ -112,21 +113,9 @@ void FreeGameScorePlayer::Play(std::shared_ptr<SlotsResponse> response) {
         // server's amount is booked even so.
         Debug::LogError("FreeGameScorePlayer: the free spin showed " + std::to_string(response->CurrentScore) +
                         ", the server settled " + std::to_string(settled));
-        if (GameProxy::IsExist()) {
-            GameProxy::Instance()->AutoCurrentCount(0);
-            GameProxy::Instance()->AutoTotalCount(0);
-        }
-        if (WindowManager::IsExist())
-            WindowManager::Instance()->Alert(MultilanguageManager::GetMultiLanguageData("00-01-1001"), [] {
-                if (GameProxy::IsExist()) GameProxy::Instance()->ClearAll();
-                if (CallerProxy::IsExist()) CallerProxy::Instance()->Analysis("/");
-            });
+        Classic::AlertScoreMismatch();
     }
-    if (GameProxy::IsExist()) {
-        SlotsResponse& main = GameProxy::Instance()->Response();
-        main.TotalScore += settled;
-        main.CurrentScore += settled;
-    }
+    Classic::BookOnMainResult(settled);
     _OnPlay.Invoke(settled);
     response->RemoveState(ProcessState::Score);
     _OnStop.Invoke(response);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classic_slot/core/ClassicEffects.h"
+#include "classic_slot/core/ClassicScoreBook.h"
 #include "classic_slot/core/Symbol.h"
 #include "classic_slot/wheel/WheelMachines.h"
 #include "foundation/effects/Effect.h"
@@ -286,21 +287,9 @@ void WheelScorePlayer::Play(std::shared_ptr<WheelResponse> response) {
     if (response->TotalScore != amount) {
         // the client's figure is not the server's: auto spin stops and, after the alert, the game's state
         // is cleared and the app restarts at its boot scene; the server's amount is booked even so
-        if (GameProxy::IsExist()) {
-            GameProxy::Instance()->AutoCurrentCount(0);
-            GameProxy::Instance()->AutoTotalCount(0);
-        }
-        if (WindowManager::IsExist())
-            WindowManager::Instance()->Alert(MultilanguageManager::GetMultiLanguageData("00-01-1001"), [] {
-                if (GameProxy::IsExist()) GameProxy::Instance()->ClearAll();
-                if (CallerProxy::IsExist()) CallerProxy::Instance()->Analysis("/");
-            });
+        Classic::AlertScoreMismatch();
     }
-    if (GameProxy::IsExist()) {
-        SlotsResponse& main = GameProxy::Instance()->Response();
-        main.TotalScore += amount;
-        main.CurrentScore += amount;
-    }
+    Classic::BookOnMainResult(amount);
     _OnPlay.Invoke(amount);
     response->RemoveState(WheelResponse::WheelState::Score);
     WheelKeepRecord(*response);

@@ -1,0 +1,29 @@
+#include "classic_slot/core/ClassicScoreBook.h"
+
+#include "content/MultilanguageManager.h"
+#include "foundation/dialogs/WindowManager.h"
+#include "lobby/CallerProxy.h"
+#include "slot/core/GameProxy.h"
+
+namespace Classic {
+
+void AlertScoreMismatch() {
+    if (GameProxy::IsExist()) {
+        GameProxy::Instance()->AutoCurrentCount(0);
+        GameProxy::Instance()->AutoTotalCount(0);
+    }
+    if (WindowManager::IsExist())
+        WindowManager::Instance()->Alert(MultilanguageManager::GetMultiLanguageData("00-01-1001"), [] {
+            if (GameProxy::IsExist()) GameProxy::Instance()->ClearAll();
+            if (CallerProxy::IsExist()) CallerProxy::Instance()->Analysis("/");
+        });
+}
+
+void BookOnMainResult(double amount) {
+    if (!GameProxy::IsExist()) return;
+    auto& main = GameProxy::Instance()->Response();
+    main.TotalScore += amount;
+    main.CurrentScore += amount;
+}
+
+}  // namespace Classic
