@@ -26,6 +26,7 @@
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SocialScene.h"
+#include "services/FirebaseAnalyticsManager.h"
 #include "social/achievement/AchievementProxy.h"
 #include "social/championship/ChampionshipPanels.h"
 #include "social/championship/ChampionshipProxy.h"
@@ -661,12 +662,25 @@ void BuildAchievementWindow(SceneObject& root) {
     WindowPanel(root, "Achievements");
 }
 
+// The analytics of the achievement list: the tracked achievement shown ready to collect, and collected.
+void BindAchievementAnalytics(AchievementProxy& proxy) {
+    proxy._OnAnalyticsShowEvent.AddPersistentListener(&proxy, [](AchievementProxy&) {
+        FirebaseAnalyticsManager::SendLogEvent(kAchievementShownEvent,
+                                               {{"achievement_id", AchievementProxy::kAnalyticsId}});
+    });
+    proxy._OnAnalyticsCollectEvent.AddPersistentListener(&proxy, [](AchievementProxy&) {
+        FirebaseAnalyticsManager::SendLogEvent(kAchievementCollectedEvent,
+                                               {{"achievement_id", AchievementProxy::kAnalyticsId}});
+    });
+}
+
 void BindAchievementWindow(SceneObject& window, AchievementNewDownloadCtrl& gate) {
     // the list's model stands in the lobby from its start (its badge asks before the window is there)
     AchievementProxy* proxy = AchievementProxy::IsExist() ? AchievementProxy::Instance() : nullptr;
     if (!proxy) {
         proxy = window.AddComponent<AchievementProxy>();
         proxy->_RpcRequester = WindowRequester(window);
+        BindAchievementAnalytics(*proxy);
     }
     gate._systamProxy = proxy;
     SceneObject* infoPage = w::Panel(window, "InfoPage", {600, 300}, false);
@@ -715,6 +729,7 @@ void BuildAchievementBadge(SceneObject& canvas, SceneObject& button) {
     SceneObject* service = canvas.CreateChild("AchievementService");
     auto* proxy = service->AddComponent<AchievementProxy>();
     proxy->_RpcRequester = WindowRequester(*service);
+    BindAchievementAnalytics(*proxy);
     SceneObject* badge = button.CreateChild("Badge");
     platform::RectTransform* rect = platform::EnsureRectTransform(*badge);
     rect->setSizeDelta({24, 24});
