@@ -273,6 +273,36 @@ TEST_F(LobbyWindowsTest, TheMailWindowsRowsAndDetailCollectOnceWithTheServersBal
     EXPECT_EQ(names, std::vector<std::string>{"Rose"});
 }
 
+TEST_F(LobbyWindowsTest, CollectAllTakesEveryMailOnceAndSumsTheRun) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ResetBoxes();
+    ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/MailButton"));
+    const std::string rows = "LobbyCanvas/MailPanel/Rows/";
+    ASSERT_TRUE(StepUntil([&] { return Shown(rows + "Mail1/Mail01/CollectButton"); }));
+    const double gold = PlayerProxy::Instance()->Gold(), chips = PlayerProxy::Instance()->Chip();
+    const size_t sent = http_->Of("/api/box/collect").size();
+    ASSERT_TRUE(Tap("LobbyCanvas/MailPanel/CollectAllButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/MailPanel/CollectAll"); }));
+    // one collect per mail, the run's amounts in the summary instead of a chest per mail
+    EXPECT_EQ(http_->Of("/api/box/collect").size(), sent + 2);
+    EXPECT_EQ(engine_->FindComponent<platform::Text>("LobbyCanvas/MailPanel/CollectAll/Amounts")->text(),
+              "Collected Chips 500, Gold 1000, Diamonds 2");
+    EXPECT_FALSE(Shown("LobbyCanvas/MailPanel/Chest"));
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), gold + 1000);
+    EXPECT_EQ(PlayerProxy::Instance()->Chip(), chips + 500);
+    EXPECT_TRUE(Shown(rows + "Mail1/Mail01/DeleteButton"));
+    EXPECT_TRUE(Shown(rows + "Mail2/Mail01/DeleteButton"));
+    EXPECT_TRUE(engine_->FindComponent<platform::Button>("LobbyCanvas/MailPanel/CollectAllButton")->interactable());
+    // a press on the summary closes it; a second run finds nothing
+    ASSERT_TRUE(Tap("LobbyCanvas/MailPanel/CollectAll"));
+    EXPECT_FALSE(Shown("LobbyCanvas/MailPanel/CollectAll"));
+    ASSERT_TRUE(Tap("LobbyCanvas/MailPanel/CollectAllButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/MailPanel/CollectAll"); }));
+    EXPECT_EQ(engine_->FindComponent<platform::Text>("LobbyCanvas/MailPanel/CollectAll/Amounts")->text(),
+              "Nothing to collect");
+    EXPECT_EQ(http_->Of("/api/box/collect").size(), sent + 2);
+}
+
 TEST_F(LobbyWindowsTest, TheFreeSpinBoxShowsAPageOfTheEntriesWithoutUseInTheLobby) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     ResetBoxes();
