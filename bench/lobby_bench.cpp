@@ -69,9 +69,7 @@ struct LobbyBenchScene {
         // the displays find their jackpots once
         Frame();
     }
-    void Frame() {
-        bench.Frame();
-    }
+    void Frame() { bench.Frame(); }
 };
 
 void BM_LobbyTickersFrame(benchmark::State& state) {

@@ -135,9 +135,7 @@ struct WinBenchScene {
         });
         player->_OnPlayEffectIndex.AddListener([this](int32_t) { ++effects; });
     }
-    void Frame() {
-        bench.Frame();
-    }
+    void Frame() { bench.Frame(); }
     void WinFrame() {
         if (stopped) {
             stopped = false;
