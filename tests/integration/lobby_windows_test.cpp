@@ -135,15 +135,11 @@ TEST_F(LobbyWindowsTest, TheChampionshipsRowsShowTheRankingAndTheOwnRowByUid) {
     auto* music = engine_->FindComponent<platform::AudioSource>(std::string(scenes::kLobbyServices) +
                                                                 "/BackGroundMusicController/LobbyMusic");
     ASSERT_TRUE(music);
-    EXPECT_GT(music->audibleVolume(), 0.0f);
+    EXPECT_TRUE(music->isPlaying());  // how loud follows the player's music switch
     ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/ChampionshipButton"));
     const std::string ranks = "LobbyCanvas/ChampionshipLayout/Ranks";
     ASSERT_TRUE(StepUntil([&] { return Shown(ranks + "/ChampionshipRank1"); }));
     EXPECT_TRUE(music->isPaused());
-    ASSERT_TRUE(Tap("LobbyCanvas/ChampionshipLayout/CloseButton"));
-    EXPECT_GT(music->audibleVolume(), 0.0f);
-    ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/ChampionshipButton"));
-    ASSERT_TRUE(StepUntil([&] { return Shown(ranks + "/ChampionshipRank1"); }));
     auto* first = engine_->FindComponent<platform::Text>(ranks + "/ChampionshipRank1/Nickname");
     EXPECT_EQ(first->text(), "Rival 1");
     auto* own = engine_->FindComponent<platform::Text>("LobbyCanvas/ChampionshipLayout/OwnRow/Own");
@@ -154,6 +150,10 @@ TEST_F(LobbyWindowsTest, TheChampionshipsRowsShowTheRankingAndTheOwnRowByUid) {
     ASSERT_TRUE(Tap(ranks + "/ChampionshipRank1/PlayerButton"));
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/OtherProfilePanel"); }));
     EXPECT_NE(http_->Of("/api/player/info").back().url.find("rival-1"), std::string::npos);
+    ASSERT_TRUE(Tap("LobbyCanvas/OtherProfilePanel/CloseButton"));
+    EXPECT_TRUE(music->isPaused());
+    ASSERT_TRUE(Tap("LobbyCanvas/ChampionshipLayout/CloseButton"));
+    EXPECT_TRUE(music->isPlaying());
 }
 
 TEST_F(LobbyWindowsTest, AnAchievementAndAnOlderGiftAreCollectedOnceWithTheServersBalances) {
