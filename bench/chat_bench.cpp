@@ -8,12 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchEngine.h"
 #include "bench/BenchSummary.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/SceneRegistry.h"
 #include "social/chat/ChatRoomPanels.h"
 #include "social/chat/ChatTables.h"
 
@@ -39,22 +36,14 @@ ChatRoomData ChatBenchMessage(int i) {
 }
 
 struct ChatBenchScene {
-    ManualClock* clock = nullptr;
-    std::unique_ptr<Engine> engine;
+    glix::bench::BenchEngine bench;
     ChatRoomFrame* frame = nullptr;
     std::vector<ChatRoomMessage*> rows;
     std::string shown;  // what the rows showed last, so that nothing is optimised away
     int next = 0;
 
     explicit ChatBenchScene(int count) {
-        auto c = std::make_unique<ManualClock>();
-        clock = c.get();
-        Engine::Options options;
-        options.clock = std::move(c);
-        options.randomSeed = 1;
-        engine = std::make_unique<Engine>(std::move(options));
-        const std::string name = "ChatBench" + std::to_string(count);
-        SceneRegistry::Register(name, [this, count](Scene& scene) {
+        bench.LoadScene("ChatBench" + std::to_string(count), [this, count](Scene& scene) {
             SceneObject* root = scene.CreateObject("Frame");
             frame = root->AddComponent<ChatRoomFrame>();
             for (int i = 0; i < count; ++i) {
@@ -72,7 +61,6 @@ struct ChatBenchScene {
                 rows.push_back(row);
             }
         });
-        SceneManager::LoadSceneImmediate(name);
         Frame();
     }
     // One message arrives: the frame takes it, the oldest row shows it, and the frame runs.
@@ -81,8 +69,7 @@ struct ChatBenchScene {
         if (frame) frame->recvChatRoomMessage(data);
         if (!rows.empty()) rows[static_cast<size_t>(next) % rows.size()]->Initialize(data);
         ++next;
-        clock->Advance(1.0 / 60.0);
-        engine->StepFrame();
+        bench.Frame();
     }
 };
 

@@ -13,11 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchEngine.h"
 #include "bench/BenchSummary.h"
 #include "platform/app/Screen.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/SceneRegistry.h"
 #include "platform/render/CanvasRenderer.h"
 #include "platform/testing/UIBuilder.h"
 
@@ -31,15 +29,11 @@ constexpr int kDrawBenchWidth = 1280, kDrawBenchHeight = 720;
 
 // An engine on a manual clock with a lobby-like canvas: rows of tiles (images in panels) and labels.
 struct DrawBench {
-    std::unique_ptr<Engine> engine;
+    glix::bench::BenchEngine bench;
 
     DrawBench() {
-        Engine::Options options;
-        options.clock = std::make_unique<ManualClock>();
-        options.randomSeed = 1;
-        engine = std::make_unique<Engine>(std::move(options));
         Screen::SetDevice(kDrawBenchWidth, kDrawBenchHeight, 160);
-        SceneRegistry::Register("DrawBench", [](Scene&) {
+        bench.LoadScene("DrawBench", [](Scene&) {
             Canvas* canvas = testing::MakeCanvas();
             Transform* root = canvas->transform();
             for (int i = 0; i < kDrawBenchImages; ++i) {
@@ -54,8 +48,7 @@ struct DrawBench {
                     {static_cast<float>((i * 61) % 1200) - 600.0f, static_cast<float>((i * 29) % 680) - 340.0f});
             }
         });
-        SceneManager::LoadSceneImmediate("DrawBench");
-        engine->StepFrame();
+        bench.Step();
     }
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchEngine.h"
 #include "bench/BenchSummary.h"
 #include "fish/net/FishMachineProxy.h"
 #include "fish/seat/AimControl.h"
@@ -16,11 +17,7 @@
 #include "fish/seat/LockTargetManager.h"
 #include "fish/table/FishControl.h"
 #include "fish/table/FishTableParameters.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/SceneRegistry.h"
 
 namespace {
 
@@ -36,17 +33,10 @@ std::string FishBenchType(int i) {
 }
 
 struct FishBenchTable {
-    ManualClock* clock = nullptr;
-    std::unique_ptr<Engine> engine;
+    glix::bench::BenchEngine bench;
 
     FishBenchTable() {
-        auto c = std::make_unique<ManualClock>();
-        clock = c.get();
-        Engine::Options options;
-        options.clock = std::move(c);
-        options.randomSeed = 1;
-        engine = std::make_unique<Engine>(std::move(options));
-        SceneRegistry::Register("FishBench", [](Scene& scene) {
+        bench.LoadScene("FishBench", [](Scene& scene) {
             auto* proxy = scene.CreateObject("FishMachineProxy")->AddComponent<FishMachineProxy>();
             auto groups = std::make_shared<TargetTypeParameter>();
             LockTargetDataList list;
@@ -79,7 +69,6 @@ struct FishBenchTable {
                 if (seat > 0) aim->SetLockTargetFishData("f" + std::to_string(kFishBenchFish - seat));
             }
         });
-        SceneManager::LoadSceneImmediate("FishBench");
         auto* proxy = FishMachineProxy::Instance();
         platform::Json players = platform::Json::array();
         for (int seat = 1; seat <= kFishBenchSeats; ++seat)
@@ -95,10 +84,7 @@ struct FishBenchTable {
         manager->ConfirmSelectItem(0);
         Frame();
     }
-    void Frame() {
-        clock->Advance(1.0 / 60.0);
-        engine->StepFrame();
-    }
+    void Frame() { bench.Frame(); }
 };
 
 void BM_FishLockedSeatsFrame(benchmark::State& state) {

@@ -20,12 +20,11 @@
 #include <string>
 #include <vector>
 
-#include "BenchSummary.h"
+#include "bench/BenchEngine.h"
+#include "bench/BenchSummary.h"
 #include "platform/core/Component.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Routine.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/SceneRegistry.h"
+#include "platform/core/SceneObject.h"
 
 namespace {
 
@@ -66,20 +65,13 @@ Routine EveryFrame(uint64_t* counter) {
 
 // An engine on a manual clock with the benchmark's scene loaded and one frame stepped.
 struct Bench {
-    ManualClock* clock = nullptr;
-    std::unique_ptr<Engine> engine;
+    glix::bench::BenchEngine bench;
     std::vector<Spinner*> spinners;
     RoutineHost* host = nullptr;
     uint64_t resumes = 0;
 
     Bench(int components, int sleepers, int resumers) {
-        auto c = std::make_unique<ManualClock>();
-        clock = c.get();
-        Engine::Options options;
-        options.clock = std::move(c);
-        options.randomSeed = 1;
-        engine = std::make_unique<Engine>(std::move(options));
-        SceneRegistry::Register("Bench", [this, components](Scene& scene) {
+        bench.LoadScene("Bench", [this, components](Scene& scene) {
             SceneObject* root = scene.CreateObject("Root");
             host = root->AddComponent<RoutineHost>();
             for (int i = 0; i < components; ++i) {
@@ -88,16 +80,12 @@ struct Bench {
                                          : static_cast<Spinner*>(o->AddComponent<SpinnerB>()));
             }
         });
-        SceneManager::LoadSceneImmediate("Bench");
         // Waits spread over the future, none due while the benchmark runs.
         for (int i = 0; i < sleepers; ++i) host->StartCoroutine(Sleeper(1e6f + static_cast<float>(i)));
         for (int i = 0; i < resumers; ++i) host->StartCoroutine(EveryFrame(&resumes));
         Frame();
     }
-    void Frame() {
-        clock->Advance(1.0 / 60.0);
-        engine->StepFrame();
-    }
+    void Frame() { bench.Frame(); }
 };
 
 void BM_Floor_VirtualCalls(benchmark::State& state) {

@@ -10,10 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchEngine.h"
 #include "bench/BenchSummary.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
 #include "slot/core/DllSlotMachineBackend.h"
@@ -31,19 +29,12 @@ constexpr int kHoldSpinBenchStrip = 24;
 constexpr int kHoldSpinBenchRepetitions = 5;
 
 struct HoldSpinBenchMachine {
-    ManualClock* clock = nullptr;
-    std::unique_ptr<Engine> engine;
+    glix::bench::BenchEngine bench;
     std::vector<SlotModule_Reel*> reels;
     int turn = 0;
 
     HoldSpinBenchMachine() {
-        auto c = std::make_unique<ManualClock>();
-        clock = c.get();
-        Engine::Options options;
-        options.clock = std::move(c);
-        options.randomSeed = 1;
-        engine = std::make_unique<Engine>(std::move(options));
-        SceneRegistry::Register("HoldSpinBench", [this](Scene& scene) {
+        bench.LoadScene("HoldSpinBench", [this](Scene& scene) {
             auto* stage = scene.CreateObject("Stage")->AddComponent<ZORadav_BetLevelData>();
             stage->_ReelExtraParameter = std::make_shared<ZORadav_ReelExtraParameter>();
             auto* machine = scene.CreateObject("Bonus")->AddComponent<ZORadav_BonusGameSlotsMachine>();
@@ -66,13 +57,11 @@ struct HoldSpinBenchMachine {
                 reels.push_back(reel);
             }
         });
-        SceneManager::LoadSceneImmediate("HoldSpinBench");
     }
     void Frame() {
         ++turn;
         for (auto* reel : reels) reel->_OnTurnSymbol.Invoke(0, 0, turn % kHoldSpinBenchStrip, kHoldSpinBenchStrip);
-        clock->Advance(1.0 / 60.0);
-        engine->StepFrame();
+        bench.Frame();
     }
 };
 

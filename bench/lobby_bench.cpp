@@ -9,16 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchEngine.h"
 #include "bench/BenchSummary.h"
 #include "lobby/JackpotProvider.h"
 #include "lobby/JackpotProxy.h"
 #include "lobby/JackpotUpdater.h"
 #include "lobby/JpInfoProxy.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/SceneRegistry.h"
 
 namespace {
 
@@ -42,18 +39,11 @@ Jackpot LobbyBenchJackpot(int i, double jp) {
 }
 
 struct LobbyBenchScene {
-    ManualClock* clock = nullptr;
-    std::unique_ptr<Engine> engine;
+    glix::bench::BenchEngine bench;
     double sum = 0;  // what the tickers showed, so that nothing is optimised away
 
     LobbyBenchScene() {
-        auto c = std::make_unique<ManualClock>();
-        clock = c.get();
-        Engine::Options options;
-        options.clock = std::move(c);
-        options.randomSeed = 1;
-        engine = std::make_unique<Engine>(std::move(options));
-        SceneRegistry::Register("LobbyBench", [this](Scene& scene) {
+        bench.LoadScene("LobbyBench", [this](Scene& scene) {
             auto* poll = scene.CreateObject("JpInfoProxy")->AddComponent<JpInfoProxy>();
             poll->CanRunJP = false;
             auto* provider = scene.CreateObject("JackpotProvider")->AddComponent<JackpotProvider>();
@@ -74,16 +64,12 @@ struct LobbyBenchScene {
                 }
             }
         });
-        SceneManager::LoadSceneImmediate("LobbyBench");
         Frame();
         JackpotUpdater::Instance()->Initialize();
         // the displays find their jackpots once
         Frame();
     }
-    void Frame() {
-        clock->Advance(1.0 / 60.0);
-        engine->StepFrame();
-    }
+    void Frame() { bench.Frame(); }
 };
 
 void BM_LobbyTickersFrame(benchmark::State& state) {

@@ -8,13 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchEngine.h"
 #include "bench/BenchSummary.h"
 #include "platform/app/Application.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/SceneRegistry.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/SampleRandEngine.h"
 #include "slot/core/SlotsMachine.h"
@@ -28,17 +25,14 @@ constexpr int kLocalEngineBenchRepetitions = 5;
 constexpr double kLocalEngineBenchBet = 50;
 
 struct LocalEngineScene {
-    std::unique_ptr<platform::Engine> engine;
+    glix::bench::BenchEngine bench;
     RandEngineProxy* proxy = nullptr;
     std::string answer;  // one answer of the engine, for the decode alone
     LocalEngineScene() {
-        platform::Engine::Options options;
-        options.clock = std::make_unique<platform::ManualClock>();
-        engine = std::make_unique<platform::Engine>(std::move(options));
         platform::Application::setStreamingAssetsPath("assets/packaged");
         SampleRandEngine::Register();
         SampleRandEngine::Seed(1);
-        platform::SceneRegistry::Register("LocalEngineBench", [this](platform::Scene& scene) {
+        bench.LoadScene("LocalEngineBench", [this](platform::Scene& scene) {
             proxy = scene.CreateObject("Engine")->AddComponent<RandEngineProxy>();
             proxy->_GameSlotType = SlotModule::SlotType::MainGame;
             proxy->_libRandEngineClassName = SampleRandEngine::kClassName;
@@ -46,7 +40,6 @@ struct LocalEngineScene {
             machine->_SlotModule_SlotMachineParameter = std::make_shared<SlotModule::SlotModule_SlotsMachineParameter>(
                 "9011", 3, 5, std::vector<SlotModule::SlotModule_SymbolIdentity>{});
         });
-        platform::SceneManager::LoadSceneImmediate("LocalEngineBench");
         proxy->Initialize();
         answer = SampleRandEngine::GetMainGameResult(Json{{"bet_per_line", 10}}.dump()).value_or("");
     }

@@ -24,12 +24,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchEngine.h"
 #include "bench/BenchSummary.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
-#include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneRegistry.h"
 
@@ -81,23 +81,16 @@ struct TouchB : Touch {
 };
 
 struct Lobby {
-    ManualClock* clock = nullptr;
-    std::unique_ptr<Engine> engine;
+    glix::bench::BenchEngine bench;
     std::vector<Animator*> animators;
     std::shared_ptr<AnimatorController> controller;
     std::shared_ptr<AudioClip> music;
     size_t nextTrigger = 0;
 
     Lobby() {
-        auto c = std::make_unique<ManualClock>();
-        clock = c.get();
-        Engine::Options options;
-        options.clock = std::move(c);
-        options.randomSeed = 1;
-        engine = std::make_unique<Engine>(std::move(options));
         controller = AnimatorController::FromJsonText(kIcon);
         music = AudioClip::Create("LobbyLoop", 30.0f);
-        SceneRegistry::Register("LobbyBench", [this](Scene& scene) {
+        bench.LoadScene("LobbyBench", [this](Scene& scene) {
             SceneObject* root = scene.CreateObject("Lobby");
             std::vector<SceneObject*> groups;
             for (int g = 0; g < kGroups - 1; ++g) groups.push_back(root->CreateChild("Row"));
@@ -117,14 +110,12 @@ struct Lobby {
                 }
             }
         });
-        SceneManager::LoadSceneImmediate("LobbyBench");
         for (AudioSource* s : Object::FindObjectsOfType<AudioSource>()) s->Play();
         Frame();
     }
     void Frame() {
         for (int i = 0; i < kTriggersPerFrame; ++i) animators[nextTrigger++ % animators.size()]->SetTrigger("Shine");
-        clock->Advance(1.0 / 60.0);
-        engine->StepFrame();
+        bench.Frame();
     }
 };
 
@@ -166,14 +157,9 @@ void BM_LobbyFrame(benchmark::State& state) {
 
 // Unloading: scenes of `roots` root objects with `perRoot` objects under each (one component each).
 struct UnloadBench {
-    std::unique_ptr<Engine> engine;
+    glix::bench::BenchEngine bench;
 
     UnloadBench(int roots, int perRoot) {
-        auto c = std::make_unique<ManualClock>();
-        Engine::Options options;
-        options.clock = std::move(c);
-        options.randomSeed = 1;
-        engine = std::make_unique<Engine>(std::move(options));
         SceneRegistry::Register("UnloadBench", [roots, perRoot](Scene& scene) {
             for (int r = 0; r < roots; ++r) {
                 SceneObject* root = scene.CreateObject("Root");

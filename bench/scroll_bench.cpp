@@ -12,14 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchEngine.h"
 #include "bench/BenchSummary.h"
 #include "foundation/effects/PrefabPool.h"
 #include "foundation/widgets/DynamicScrollContent.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/SceneRegistry.h"
 #include "platform/core/Template.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -34,19 +31,15 @@ constexpr float kScrollBenchViewHeight = 450;
 constexpr float kScrollBenchStep = 37;
 
 struct ScrollBenchList {
-    std::unique_ptr<Engine> engine;
+    glix::bench::BenchEngine bench;
     DynamicScrollContent* list = nullptr;
     int rows = 0;
     float scrolled = 0;
     int64_t shown = 0;
 
     explicit ScrollBenchList(int rowCount) : rows(rowCount) {
-        Engine::Options options;
-        options.clock = std::make_unique<ManualClock>();
-        options.randomSeed = 1;
-        engine = std::make_unique<Engine>(std::move(options));
         std::string name = "ScrollBench" + std::to_string(rowCount);
-        SceneRegistry::Register(name, [this](Scene& scene) {
+        bench.LoadScene(name, [this](Scene& scene) {
             SceneObject* canvas = scene.CreateObject("Canvas");
             canvas->AddComponent<Canvas>();
             SceneObject* view = SceneObject::Create("List", canvas->transform());
@@ -72,8 +65,7 @@ struct ScrollBenchList {
             list->elementPrefab = row->GetComponent<DynamicScrollElement>();
             list->setElementCount(rows);
         });
-        SceneManager::LoadSceneImmediate(name);
-        engine->StepFrame();
+        bench.Step();
     }
     // One scroll step down; back to the top past the end.
     void Step() {

@@ -7,11 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Clock.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneManager.h"
+#include "bench/BenchEngine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/SceneRegistry.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/SlotsMachine.h"
 
@@ -62,19 +59,15 @@ const std::string& SpinReelText() {
 }
 
 struct SlotParseScene {
-    std::unique_ptr<platform::Engine> engine;
+    glix::bench::BenchEngine bench;
     RandEngineProxy* proxy = nullptr;
     SlotParseScene() {
-        platform::Engine::Options options;
-        options.clock = std::make_unique<platform::ManualClock>();
-        engine = std::make_unique<platform::Engine>(std::move(options));
-        platform::SceneRegistry::Register("SlotParseBench", [this](platform::Scene& scene) {
+        bench.LoadScene("SlotParseBench", [this](platform::Scene& scene) {
             proxy = scene.CreateObject("Engine")->AddComponent<RandEngineProxy>();
             auto* machine = scene.CreateObject("Machine")->AddComponent<SlotsMachine>();
             machine->_SlotModule_SlotMachineParameter = std::make_shared<SlotModule::SlotModule_SlotsMachineParameter>(
                 "9001", 3, 5, std::vector<SlotModule::SlotModule_SymbolIdentity>{});
         });
-        platform::SceneManager::LoadSceneImmediate("SlotParseBench");
     }
 };
 

@@ -12,17 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchEngine.h"
 #include "bench/BenchSummary.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/EffectPool.h"
 #include "foundation/effects/EffectState.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/SceneRegistry.h"
 #include "scenes/PoolTemplates.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_SlotParameters.h"
@@ -62,8 +59,7 @@ struct WinBenchReturn : Component {
 };
 
 struct WinBenchScene {
-    ManualClock* clock = nullptr;
-    std::unique_ptr<Engine> engine;
+    glix::bench::BenchEngine bench;
     std::shared_ptr<AnimatorController> controller;
     std::shared_ptr<SlotModule::SlotModule_SlotsResponse> record;
     SlotModule::WinPlayer* player = nullptr;
@@ -72,12 +68,6 @@ struct WinBenchScene {
     int64_t effects = 0;   // effects that began
 
     WinBenchScene() {
-        auto c = std::make_unique<ManualClock>();
-        clock = c.get();
-        Engine::Options options;
-        options.clock = std::move(c);
-        options.randomSeed = 1;
-        engine = std::make_unique<Engine>(std::move(options));
         RegisterEffectStateBehaviours();
         controller = AnimatorController::FromJsonText(kWinBenchEffect);
 
@@ -89,7 +79,7 @@ struct WinBenchScene {
             ids.push_back(id);
         }
         auto parameter = std::make_shared<SlotModule::SlotModule_SlotsMachineParameter>("9001", 3, 5, ids);
-        SceneRegistry::Register("WinBench", [this, parameter](Scene& scene) {
+        bench.LoadScene("WinBench", [this, parameter](Scene& scene) {
             SceneObject* machineObject = scene.CreateObject("Machine");
             auto* machine = machineObject->AddComponent<SlotsMachine>();
             machine->_SlotModule_SlotMachineParameter = parameter;
@@ -116,7 +106,6 @@ struct WinBenchScene {
             player->_EffectRoot = scene.CreateObject("EffectRoot")->transform();
             player->_PlayEffectTimes = kWinBenchCycles;
         });
-        SceneManager::LoadSceneImmediate("WinBench");
         Frame();
         // every cell shows a base symbol; the 20 lines cover every cell
         std::vector<SlotModule::SlotModule_SymbolAndAttachementRank> window;
@@ -146,10 +135,7 @@ struct WinBenchScene {
         });
         player->_OnPlayEffectIndex.AddListener([this](int32_t) { ++effects; });
     }
-    void Frame() {
-        clock->Advance(1.0 / 60.0);
-        engine->StepFrame();
-    }
+    void Frame() { bench.Frame(); }
     void WinFrame() {
         if (stopped) {
             stopped = false;

@@ -22,6 +22,8 @@ const ACHIEVEMENTS = [
   { id: 'A002_001', body: 'Spin 10 times', reward: { diamond: 5 }, finishBar: 10, ready: false,
     info: { pic: '', body: 'Any slot game counts' } },
   { id: 'A003_001', body: 'Reach level 5', reward: { gold: 10000 }, finishBar: 0, ready: false },
+  // the achievement whose showing and collect the client reports to its analytics
+  { id: 'A064_007', body: 'Follow a friend', reward: { gold: 2000 }, finishBar: 1, ready: false },
 ];
 const GIFT = { id: 'mail-gift-1', chip: 2500, ticket: 3 };
 

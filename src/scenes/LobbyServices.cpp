@@ -1,8 +1,13 @@
 #include "scenes/LobbyServices.h"
 
 #include "events/rewards/timed/LuckyCoinTimer.h"
+#include "foundation/state/SharedInformationProxy.h"
+#include "foundation/widgets/BackGroundMusicController.h"
 #include "lobby/NoticeProxy.h"
 #include "net/http/RpcRequester.h"
+#include "net/http/WebRequester.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
 #include "scenes/MechActivityScene.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -38,9 +43,51 @@ platform::SceneObject* LobbyChild(platform::SceneObject& root, const char* name)
     return root.CreateChild(name);
 }
 
+constexpr float kLobbyServicesMusicSeconds = 120.0f;
+
+// One of the lobby's music players: a looping clip on its mixer group, sounding from the start when it has
+// a clip.
+platform::AudioSource* LobbyMusicPlayer(BackGroundMusicController& controller, const char* name,
+                                        const std::string& clip, const char* group) {
+    auto* source = controller.sceneObject()->CreateChild(name)->AddComponent<platform::AudioSource>();
+    source->setLoop(true);
+    if (!clip.empty()) {
+        source->setClip(platform::AudioClip::Create(clip, kLobbyServicesMusicSeconds));
+        source->setPlayOnAwake(true);
+    }
+    controller.RecombineAudioMixer(source, group);
+    return source;
+}
+
+// The lobby's background music and, when the gate names a festival, its theme. A window with its own look
+// and sound pauses them (CloseMusic, CloseFestival); its closing asks for the player's switches on the mixer
+// again (SetAudioMixer), and the paused music plays on.
+void BuildLobbyMusic(platform::SceneObject& root) {
+    auto* controller = LobbyChild(root, "BackGroundMusicController")->AddComponent<BackGroundMusicController>();
+    const std::string festivalName =
+        SharedInformationProxy::IsExist() ? SharedInformationProxy::Instance()->Festival() : "";
+    platform::AudioSource* music = LobbyMusicPlayer(*controller, "LobbyMusic", "BGM_Lobby", "Music");
+    platform::AudioSource* festival = LobbyMusicPlayer(
+        *controller, "FestivalMusic", festivalName.empty() ? "" : "BGM_Festival_" + festivalName, "Festival");
+    auto play = [](platform::AudioSource& s) {
+        if (!s.isPlaying()) s.Play();
+    };
+    controller->_OnOpenMusicEvent.AddPersistentListener(music, play);
+    controller->_OnOpenFestivalEvent.AddPersistentListener(festival, play);
+    controller->_OnCloseMusicEvent.AddPersistentListener(music, &platform::AudioSource::Pause);
+    controller->_OnCloseFestivalEvent.AddPersistentListener(festival, &platform::AudioSource::Pause);
+    controller->_OnSetAudioMixerEvent.AddPersistentListener(controller, [](BackGroundMusicController&) {
+        if (SharedInformationProxy::IsExist()) SharedInformationProxy::Instance()->SetAudioMixer();
+    });
+    controller->_OnSetAudioMixerEvent.AddPersistentListener(music, &platform::AudioSource::UnPause);
+    controller->_OnSetAudioMixerEvent.AddPersistentListener(festival, &platform::AudioSource::UnPause);
+}
+
 }  // namespace
 
 void BuildLobbyServices(platform::SceneObject& root) {
+    BuildLobbyMusic(root);
+
     // The database connection survives scene loads; the dispatcher lives with this scene.
     auto* database = platform::SceneObject::Create("FirebaseDatabaseProxy")->AddComponent<FirebaseDatabaseProxy>();
     auto* actions = LobbyChild(root, "ActionAllDataBaseProxy")->AddComponent<ActionAllDataBaseProxy>();
@@ -77,6 +124,9 @@ void BuildLobbyServices(platform::SceneObject& root) {
     // collect-all loop go through the requests.
     platform::SceneObject* mailObject = LobbyChild(root, "MailProxy");
     BuildRpcRequester(*mailObject);
+    // A mail's opening marks it read on the server while the player may already tap its collect: the
+    // requests go out side by side (their answers are matched by id), so that none is dropped.
+    if (auto* web = mailObject->GetComponent<WebRequester>()) web->Sendcontinuously = true;
     auto* mail = mailObject->AddComponent<MailProxy>();
     mailObject->AddComponent<MailPanel>();
     auto* mailRequest = mailObject->AddComponent<MailRequest>();

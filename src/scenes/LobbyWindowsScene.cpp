@@ -28,6 +28,7 @@
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SocialScene.h"
+#include "services/FirebaseAnalyticsManager.h"
 #include "social/achievement/AchievementProxy.h"
 #include "social/championship/ChampionshipPanels.h"
 #include "social/championship/ChampionshipProxy.h"
@@ -41,6 +42,7 @@
 #include "social/mail/FreeSpinBoxRequest.h"
 #include "social/mail/MailBoxPanels.h"
 #include "social/mail/MailChest.h"
+#include "social/mail/MailDownloadCtrl.h"
 #include "social/mail/MailPanels.h"
 #include "social/mail/MailProxy.h"
 #include "social/mail/MailRequest.h"
@@ -672,12 +674,25 @@ void BuildAchievementWindow(SceneObject& root) {
     WindowPanel(root, "Achievements");
 }
 
+// The analytics of the achievement list: the tracked achievement shown ready to collect, and collected.
+void BindAchievementAnalytics(AchievementProxy& proxy) {
+    proxy._OnAnalyticsShowEvent.AddPersistentListener(&proxy, [](AchievementProxy&) {
+        FirebaseAnalyticsManager::SendLogEvent(kAchievementShownEvent,
+                                               {{"achievement_id", AchievementProxy::kAnalyticsId}});
+    });
+    proxy._OnAnalyticsCollectEvent.AddPersistentListener(&proxy, [](AchievementProxy&) {
+        FirebaseAnalyticsManager::SendLogEvent(kAchievementCollectedEvent,
+                                               {{"achievement_id", AchievementProxy::kAnalyticsId}});
+    });
+}
+
 void BindAchievementWindow(SceneObject& window, AchievementNewDownloadCtrl& gate) {
     // the list's model stands in the lobby from its start (its badge asks before the window is there)
     AchievementProxy* proxy = AchievementProxy::IsExist() ? AchievementProxy::Instance() : nullptr;
     if (!proxy) {
         proxy = window.AddComponent<AchievementProxy>();
         proxy->_RpcRequester = WindowRequester(window);
+        BindAchievementAnalytics(*proxy);
     }
     gate._systamProxy = proxy;
     SceneObject* infoPage = w::Panel(window, "InfoPage", {600, 300}, false);
@@ -726,6 +741,7 @@ void BuildAchievementBadge(SceneObject& canvas, SceneObject& button) {
     SceneObject* service = canvas.CreateChild("AchievementService");
     auto* proxy = service->AddComponent<AchievementProxy>();
     proxy->_RpcRequester = WindowRequester(*service);
+    BindAchievementAnalytics(*proxy);
     SceneObject* badge = button.CreateChild("Badge");
     platform::RectTransform* rect = platform::EnsureRectTransform(*badge);
     rect->setSizeDelta({24, 24});
@@ -1045,8 +1061,17 @@ MailOpenPanel* BuildMailDetail(SceneObject& window, MailRequest* request) {
     return detail;
 }
 
+// A run of the collect-all loop: while it runs, the collects' amounts add up for its summary instead of
+// each showing the chest (an answer's missing amount comes as -1 and adds nothing).
+struct LobbyWindowsCollectAllRun {
+    bool running = false;
+    double chip = 0;
+    double gold = 0;
+    int64_t diamond = 0;
+};
+
 // The reward chest a collect shows: its amounts, the mail's title and one item view per item.
-void BuildMailChest(SceneObject& window, MailRequest* request) {
+void BuildMailChest(SceneObject& window, MailRequest* request, std::shared_ptr<LobbyWindowsCollectAllRun> run) {
     SceneObject* chestObject = w::Panel(window, "Chest", {560, 400}, false);
     chestObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(70, 50, 30));
     auto* chest = chestObject->AddComponent<MailChest>();
@@ -1070,13 +1095,74 @@ void BuildMailChest(SceneObject& window, MailRequest* request) {
     WindowButton(*chestObject, "ChestClose", "OK", {0, -160}, {140, 50},
                  [chestObject] { chestObject->SetActive(false); });
     if (!request) return;
-    auto show = [](MailChest& c, const MailRewardTotalData& reward) {
+    auto show = [run](MailChest& c, const MailRewardTotalData& reward) {
+        if (run->running) return;
         c.sceneObject()->transform()->SetAsLastSibling();
         c.sceneObject()->SetActive(true);
         c.SetPresent(reward);
     };
     request->_OnReceiveNormalReward.AddPersistentListener(chest, show);
     request->_OnReceiveTreasureReward.AddPersistentListener(chest, show);
+}
+
+// The collect-all button and the summary of its run: the loop collects the mails one by one (the rows'
+// buttons locked meanwhile), then the summary shows what the run brought; a press anywhere on it, or its
+// button, closes it.
+void BuildMailCollectAll(SceneObject& window, MailProxy& mail, MailRequest* request, MailPanel* shell,
+                         std::shared_ptr<LobbyWindowsCollectAllRun> run) {
+    Ref<MailProxy> mailRef(&mail);
+    platform::Button* collectAll =
+        WindowButton(window, "CollectAllButton", "Collect all", {380, 310}, {160, 60}, [mailRef] {
+            if (mailRef) mailRef->CollectAllContinue();
+        });
+    SceneObject* summaryObject = w::Panel(window, "CollectAll", {560, 300}, false);
+    summaryObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 60, 40));
+    auto* summary = summaryObject->AddComponent<MailCollectAllPanel>();
+    summaryObject->AddComponent<MailCollectSkip>()->_OnClick.AddPersistentListener(summaryObject, &w::HideObject);
+    Text* amounts = WindowLabel(*summaryObject, "Amounts", {0, 90}, {520, 40});
+    auto line = std::make_shared<LobbyWindowsAmounts>(amounts, "Collected ");
+    summary->_OnReceiveAll.AddPersistentListener(amounts, [line](Text& t) {
+        line->Reset();
+        t.setText("Nothing to collect");
+    });
+    auto add = [line](const char* name) {
+        return [line, name](Text&, double v) {
+            if (v > 0) line->Add(name, v);
+        };
+    };
+    summary->_OnReceiveChip.AddPersistentListener(amounts, add("Chips"));
+    summary->_OnReceiveGold.AddPersistentListener(amounts, add("Gold"));
+    summary->_OnReceiveDiamond.AddPersistentListener(amounts, [line](Text&, int64_t v) {
+        if (v > 0) line->Add("Diamonds", static_cast<double>(v));
+    });
+    WindowButton(*summaryObject, "CollectAllClose", "OK", {0, -100}, {140, 50},
+                 [summaryObject] { summaryObject->SetActive(false); });
+    if (request) {
+        request->_OnCollectChip.AddPersistentListener(summary, [run](MailCollectAllPanel&, double v) {
+            if (run->running && v > 0) run->chip += v;
+        });
+        request->_OnCollectGold.AddPersistentListener(summary, [run](MailCollectAllPanel&, double v) {
+            if (run->running && v > 0) run->gold += v;
+        });
+        request->_OnCollectDiamond.AddPersistentListener(summary, [run](MailCollectAllPanel&, int64_t v) {
+            if (run->running && v > 0) run->diamond += v;
+        });
+    }
+    if (!shell) return;
+    shell->_OnMailControl.AddPersistentListener(
+        collectAll, [](platform::Button& b, bool collecting) { b.setInteractable(!collecting); });
+    // the loop tells the shell at each of its steps; its first starts the run, its end shows the summary
+    shell->_OnMailControl.AddPersistentListener(summary, [run](MailCollectAllPanel& p, bool collecting) {
+        if (collecting) {
+            if (!run->running) *run = LobbyWindowsCollectAllRun{true};
+            return;
+        }
+        if (!run->running) return;
+        run->running = false;
+        p.sceneObject()->transform()->SetAsLastSibling();
+        p.sceneObject()->SetActive(true);
+        p.SetReceiveData(platform::Json{{"chip", run->chip}, {"gold", run->gold}, {"diamond", run->diamond}});
+    });
 }
 
 SceneObject* MailRowAt(SceneObject& rows, int32_t index) {
@@ -1099,7 +1185,9 @@ void BindMailWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) {
     MailRequest* request = mail->sceneObject()->GetComponent<MailRequest>();
     MailPanel* shell = mail->sceneObject()->GetComponent<MailPanel>();
     MailOpenPanel* detail = BuildMailDetail(window, request);
-    BuildMailChest(window, request);
+    auto run = std::make_shared<LobbyWindowsCollectAllRun>();
+    BuildMailChest(window, request, run);
+    BuildMailCollectAll(window, *mail, request, shell, run);
     if (shell) {
         shell->_OnShowMail.AddPersistentListener(empty, [](Text& t) { t.setText(""); });
         shell->_OnShowEmptyMail.AddPersistentListener(empty, [](Text& t) { t.setText("No mail"); });

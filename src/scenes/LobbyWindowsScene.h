@@ -22,6 +22,10 @@ inline constexpr const char* kMailMainUI = "MailMainUI";
 inline constexpr const char* kFreeSpinButton = "FreeSpinButton";
 inline constexpr const char* kFreeSpinBoxPanel = "FreeSpinBoxPanel";
 inline constexpr int kChatPageRows = 8;
+// The analytics events of the tracked achievement (parameter "achievement_id"): listed ready to collect,
+// and collected.
+inline constexpr const char* kAchievementShownEvent = "achievement_show";
+inline constexpr const char* kAchievementCollectedEvent = "achievement_collect";
 
 // The chat preview, in the place of the chat column (built with the lobby's social services).
 void BuildLobbyChatPreview(platform::SceneObject& canvas);

@@ -11,12 +11,15 @@
 #include "LobbyClientTest.h"
 #include "app/ScriptPlayer.h"
 #include "foundation/state/PlayerProxy.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "scenes/LobbyServices.h"
 #include "scenes/LobbyWindowsScene.h"
 #include "scenes/SampleMainGameScene.h"
+#include "services/FirebaseAnalyticsManager.h"
 #include "social/achievement/AchievementProxy.h"
 #include "social/championship/ChampionshipPanels.h"
 #include "social/chat/ChatRoomPanels.h"
@@ -32,14 +35,30 @@ constexpr const char* kLobbyWindowsChatPage = "LobbyCanvas/CommunityPanel/ChatRo
 
 class LobbyWindowsTest : public glix::integration::LobbyClientTest {
   protected:
-    // A lobby line of another player, sent past the client with that player's session.
-    void SayAs(const std::string& uid, const std::string& text) {
+    // A request of a player's session, sent past the client.
+    static void PostAs(const std::string& uid, const std::string& path, const Json& body) {
         const Json session = glix::integration::Control("POST", "/__control/tokens", Json{{"uid", uid}});
-        const Json body{{"uid", nullptr}, {"class1", "0"}, {"topicId", "en"}, {"message", text}, {"type", "0"}};
-        auto request = platform::HttpRequest::Post(glix::integration::DevServer::Get().Url("/api/chat/send"),
+        auto request = platform::HttpRequest::Post(glix::integration::DevServer::Get().Url(path),
                                                    Json::to_msgpack(Json(body.dump())));
         request->SetRequestHeader("Authorization", "Bearer " + session.value("glixToken", ""));
         ASSERT_TRUE(glix::integration::SendAndAwait(*request));
+    }
+    // A lobby line of another player.
+    void SayAs(const std::string& uid, const std::string& text) {
+        PostAs(uid, "/api/chat/send",
+               Json{{"uid", nullptr}, {"class1", "0"}, {"topicId", "en"}, {"message", text}, {"type", "0"}});
+    }
+    // How many analytics events of that name the client has sent, and the last one's parameters.
+    static size_t SentCount(const std::string& name) {
+        size_t n = 0;
+        for (const auto& e : FirebaseAnalyticsManager::SentEvents()) n += e.name == name ? 1 : 0;
+        return n;
+    }
+    static std::vector<std::pair<std::string, std::string>> LastSent(const std::string& name) {
+        const auto& sent = FirebaseAnalyticsManager::SentEvents();
+        for (auto e = sent.rbegin(); e != sent.rend(); ++e)
+            if (e->name == name) return e->parameters;
+        return {};
     }
     // The guest is kept between runs: its mail and free-spin boxes start again as a new player's.
     void ResetBoxes() { glix::integration::Control("POST", "/__control/box/reset", Json{{"uid", uid_}}); }
@@ -80,8 +99,13 @@ TEST_F(LobbyWindowsTest, TwoPlayersChatAndABlockedSendersLineIsCovered) {
     // the own line: a row, but never in the preview; a listed word is sent as a star
     engine_->FindComponent<platform::InputField>(std::string(kLobbyWindowsChatPage) + "/Input")
         ->setText("no SCAM here");
+    FirebaseAnalyticsManager::ClearSentEvents();
     ASSERT_TRUE(Tap(std::string(kLobbyWindowsChatPage) + "/SendButton"));
     ASSERT_TRUE(StepUntil([&] { return RowsSaying("no * here").size() == 1; }));
+    // a sent line is reported once as a profile interaction
+    EXPECT_EQ(SentCount("profile_interact"), 1u);
+    EXPECT_EQ(LastSent("profile_interact"),
+              (std::vector<std::pair<std::string, std::string>>{{"action_type", "chat"}}));
     EXPECT_EQ(Preview().find("no * here"), std::string::npos);
 
     // the sender's name opens the sender's profile
@@ -107,9 +131,15 @@ TEST_F(LobbyWindowsTest, TwoPlayersChatAndABlockedSendersLineIsCovered) {
 
 TEST_F(LobbyWindowsTest, TheChampionshipsRowsShowTheRankingAndTheOwnRowByUid) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    // the lobby's music sounds until the championship's page opens, and plays on once it closes
+    auto* music = engine_->FindComponent<platform::AudioSource>(std::string(scenes::kLobbyServices) +
+                                                                "/BackGroundMusicController/LobbyMusic");
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->isPlaying());  // how loud follows the player's music switch
     ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/ChampionshipButton"));
     const std::string ranks = "LobbyCanvas/ChampionshipLayout/Ranks";
     ASSERT_TRUE(StepUntil([&] { return Shown(ranks + "/ChampionshipRank1"); }));
+    EXPECT_TRUE(music->isPaused());
     auto* first = engine_->FindComponent<platform::Text>(ranks + "/ChampionshipRank1/Nickname");
     EXPECT_EQ(first->text(), "Rival 1");
     auto* own = engine_->FindComponent<platform::Text>("LobbyCanvas/ChampionshipLayout/OwnRow/Own");
@@ -120,6 +150,10 @@ TEST_F(LobbyWindowsTest, TheChampionshipsRowsShowTheRankingAndTheOwnRowByUid) {
     ASSERT_TRUE(Tap(ranks + "/ChampionshipRank1/PlayerButton"));
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/OtherProfilePanel"); }));
     EXPECT_NE(http_->Of("/api/player/info").back().url.find("rival-1"), std::string::npos);
+    ASSERT_TRUE(Tap("LobbyCanvas/OtherProfilePanel/CloseButton"));
+    EXPECT_TRUE(music->isPaused());
+    ASSERT_TRUE(Tap("LobbyCanvas/ChampionshipLayout/CloseButton"));
+    EXPECT_TRUE(music->isPlaying());
 }
 
 TEST_F(LobbyWindowsTest, AnAchievementAndAnOlderGiftAreCollectedOnceWithTheServersBalances) {
@@ -136,6 +170,21 @@ TEST_F(LobbyWindowsTest, AnAchievementAndAnOlderGiftAreCollectedOnceWithTheServe
     AchievementProxy::Instance()->CollectReward("A001_001");
     ASSERT_TRUE(StepUntil([&] { return http_->Of("/api/achievement/collect").size() == sent + 1; }));
     engine_->Step(10);
+    ASSERT_TRUE(Tap("LobbyCanvas/AchievementPanel/CloseButton"));
+
+    // the tracked achievement: reported when the list shows it ready, and when it is collected
+    ASSERT_NO_FATAL_FAILURE(PostAs(uid_, "/api/standin/achievement/ready", Json{{"taskId", "A064_007"}}));
+    FirebaseAnalyticsManager::ClearSentEvents();
+    ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/AchievementButton"));
+    const std::string tracked = "LobbyCanvas/AchievementPanel/Rows/SampleItem_Achievement_A064_007/CollectButton";
+    ASSERT_TRUE(StepUntil([&] { return Shown(tracked); }));
+    EXPECT_EQ(SentCount(scenes::kAchievementShownEvent), 1u);
+    EXPECT_EQ(SentCount(scenes::kAchievementCollectedEvent), 0u);
+    ASSERT_TRUE(Tap(tracked));
+    ASSERT_TRUE(StepUntil([&] { return SentCount(scenes::kAchievementCollectedEvent) == 1; }));
+    EXPECT_EQ(LastSent(scenes::kAchievementCollectedEvent),
+              (std::vector<std::pair<std::string, std::string>>{{"achievement_id", "A064_007"}}));
+    EXPECT_EQ(SentCount(scenes::kAchievementShownEvent), 1u);  // the list after the collect no longer has it ready
     ASSERT_TRUE(Tap("LobbyCanvas/AchievementPanel/CloseButton"));
 
     ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/MailBoxButton"));
@@ -222,6 +271,36 @@ TEST_F(LobbyWindowsTest, TheMailWindowsRowsAndDetailCollectOnceWithTheServersBal
         names.push_back(
             item->sceneObject()->transform()->Find("Name")->sceneObject()->GetComponent<platform::Text>()->text());
     EXPECT_EQ(names, std::vector<std::string>{"Rose"});
+}
+
+TEST_F(LobbyWindowsTest, CollectAllTakesEveryMailOnceAndSumsTheRun) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ResetBoxes();
+    ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/MailButton"));
+    const std::string rows = "LobbyCanvas/MailPanel/Rows/";
+    ASSERT_TRUE(StepUntil([&] { return Shown(rows + "Mail1/Mail01/CollectButton"); }));
+    const double gold = PlayerProxy::Instance()->Gold(), chips = PlayerProxy::Instance()->Chip();
+    const size_t sent = http_->Of("/api/box/collect").size();
+    ASSERT_TRUE(Tap("LobbyCanvas/MailPanel/CollectAllButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/MailPanel/CollectAll"); }));
+    // one collect per mail, the run's amounts in the summary instead of a chest per mail
+    EXPECT_EQ(http_->Of("/api/box/collect").size(), sent + 2);
+    EXPECT_EQ(engine_->FindComponent<platform::Text>("LobbyCanvas/MailPanel/CollectAll/Amounts")->text(),
+              "Collected Chips 500, Gold 1000, Diamonds 2");
+    EXPECT_FALSE(Shown("LobbyCanvas/MailPanel/Chest"));
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), gold + 1000);
+    EXPECT_EQ(PlayerProxy::Instance()->Chip(), chips + 500);
+    EXPECT_TRUE(Shown(rows + "Mail1/Mail01/DeleteButton"));
+    EXPECT_TRUE(Shown(rows + "Mail2/Mail01/DeleteButton"));
+    EXPECT_TRUE(engine_->FindComponent<platform::Button>("LobbyCanvas/MailPanel/CollectAllButton")->interactable());
+    // a press on the summary closes it; a second run finds nothing
+    ASSERT_TRUE(Tap("LobbyCanvas/MailPanel/CollectAll"));
+    EXPECT_FALSE(Shown("LobbyCanvas/MailPanel/CollectAll"));
+    ASSERT_TRUE(Tap("LobbyCanvas/MailPanel/CollectAllButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/MailPanel/CollectAll"); }));
+    EXPECT_EQ(engine_->FindComponent<platform::Text>("LobbyCanvas/MailPanel/CollectAll/Amounts")->text(),
+              "Nothing to collect");
+    EXPECT_EQ(http_->Of("/api/box/collect").size(), sent + 2);
 }
 
 TEST_F(LobbyWindowsTest, TheFreeSpinBoxShowsAPageOfTheEntriesWithoutUseInTheLobby) {

@@ -8,6 +8,7 @@
 #include "foundation/assets/GamePlatformParameter.h"
 #include "foundation/core/Debug.h"
 #include "foundation/state/PlayerProxy.h"
+#include "foundation/widgets/BackGroundMusicController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "social/chat/ChatChannels.h"
@@ -76,11 +77,17 @@ void ChampionshipLayout::Initialize(const ChampionshipMainData& mainData) {
     _OnChampionshipDetalDataEvent.Invoke(mainData.championshipDetalData);
     remaining();
     cycleMarquee();
+    // the page's own look and sound: the lobby's music and festival music are silent until it closes
+    if (BackGroundMusicController::IsExist()) {
+        BackGroundMusicController::Instance()->CloseMusic();
+        BackGroundMusicController::Instance()->CloseFestival();
+    }
 }
 
 void ChampionshipLayout::Close() {
     _OnLayoutEvent.Invoke(false);
     _OnCloseEvent.Invoke();
+    if (BackGroundMusicController::IsExist()) BackGroundMusicController::Instance()->SetAudioMixer();
 }
 
 void ChampionshipLayout::remaining() {

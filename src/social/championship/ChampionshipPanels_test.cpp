@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/I18n.h"
+#include "foundation/widgets/BackGroundMusicController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/testing/EngineFixture.h"
 #include "social/championship/ChampionshipPanels.h"
@@ -84,6 +85,20 @@ TEST_F(ChampionshipPanelsTest, TheMarqueeCyclesAndTeamPagesWrap) {
     for (auto& e : teams->_TeamNameEvents) e->AddListener([&](const std::string& n) { names += n; });
     teams->Initialize(d);  // the third team has no slot: skipped
     EXPECT_EQ(names, "AB");
+}
+
+TEST_F(ChampionshipPanelsTest, TheMainPageSilencesTheLobbyMusicUntilItCloses) {
+    auto* music = platform::SceneObject::Create("Music")->AddComponent<BackGroundMusicController>();
+    std::string heard;
+    music->_OnCloseMusicEvent.AddListener([&] { heard += "music "; });
+    music->_OnCloseFestivalEvent.AddListener([&] { heard += "festival "; });
+    music->_OnSetAudioMixerEvent.AddListener([&] { heard += "mixer"; });
+    auto* layout = platform::SceneObject::Create("Page")->AddComponent<ChampionshipLayout>();
+    layout->_OnOpenEvent.AddListener([&] { heard += "open "; });
+    layout->Initialize(ChampionshipMainData{});
+    EXPECT_EQ(heard, "open music festival ");
+    layout->Close();
+    EXPECT_EQ(heard, "open music festival mixer");
 }
 
 }  // namespace

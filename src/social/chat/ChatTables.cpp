@@ -1,14 +1,16 @@
 #include "social/chat/ChatTables.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "foundation/state/SystemProxy.h"
 
 namespace {
 
+// Latin capitals to small ones, every other byte as it is (the invariant culture's case of the words; the
+// bytes of other scripts' UTF-8 never change, whatever locale the process has). Inline, since the filter
+// asks it for every byte of a line against every word of the table.
 char ChatTablesLower(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 // The position of `word` in `text` from `from` on, upper and lower case alike; npos when absent.

@@ -32,8 +32,9 @@ TEST(ChatTables, EmojiLookupsTakeTheFirstMatch) {
 TEST(ChatTables, TheFilterReplacesLiteralWordsByOneStarAndQuotes) {
     SwearWordsParameter table;
     table.AddWord("bad");
-    table.AddWord("a.c");  // a pattern character stays literal text
-    table.AddWord("");     // an empty word matches nothing
+    table.AddWord("a.c");           // a pattern character stays literal text
+    table.AddWord("");              // an empty word matches nothing
+    table.AddWord("\xE9\xA8\x99");  // 騙: the bytes of other scripts are compared as they are
     struct Case {
         std::string in, lang, out;
         bool found;
@@ -43,6 +44,7 @@ TEST(ChatTables, TheFilterReplacesLiteralWordsByOneStarAndQuotes) {
         {"x a.c y", "tw", "x * y", true},
         {"say \"hi\" \\ ok", "es", "say \xE3\x80\x83hi\xE3\x80\x83 \xEF\xBC\xBC ok", false},
         {"", "en", "", false},
+        {"\xE4\xBD\xA0\xE9\xA8\x99 \xC9\xA8\x99", "tw", "\xE4\xBD\xA0* \xC9\xA8\x99", true},
     };
     for (const auto& c : cases) {
         std::string text = c.in;
