@@ -122,6 +122,11 @@ TEST_F(GiftsLinksTest, ACancelledGiftMovesNothing) {
     BootToLobby();
     const int64_t id = SendGift("Rival 4", "30000");
     ASSERT_GT(id, 0);
+    // the row's name opens the rival's profile over the panel
+    TapWhenShown(std::string(kGiftsPanel) + "/Messages/Rows/Row0/NameButton");
+    ASSERT_TRUE(WaitText("LobbyCanvas/OtherProfilePanel/NickName", "Rival 4"));
+    TapWhenShown("LobbyCanvas/OtherProfilePanel/CloseButton");
+    ASSERT_TRUE(StepUntil([&] { return !Shown("LobbyCanvas/OtherProfilePanel"); }));
     TapWhenShown(std::string(kGiftsPanel) + "/Messages/Rows/Row0/CancelButton");
     ASSERT_TRUE(WaitText(std::string(kGiftsPanel) + "/Messages/None", "No gifts waiting"));
     EXPECT_EQ(ServerGifts(uid_)["gifts"].back()["status"], "4");
