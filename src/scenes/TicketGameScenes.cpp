@@ -25,6 +25,8 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/StateMachineBehaviour.h"
 #include "platform/assets/AssetBundle.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -321,6 +323,22 @@ void BuildJackAdventure(platform::Scene& scene) {
 
     // Jack, the grass, the banner and the reward table
     auto* ui = canvas->AddComponent<JackAdventureUIController>();
+
+    // the sounds: the lamp run's steps, the special grids' win, the free-game banner and the wins
+    auto* sounds = TicketGameNode(*canvas, "JackAdventureAudio", {0, 0}, {1, 1})->AddComponent<platform::AudioSource>();
+    wheel->_runningAudio = platform::AudioClip::Create("JackAdventure_LampStep", 0.1f);
+    wheel->_OnRunning.AddPersistentListener(
+        sounds, [](platform::AudioSource& source, const std::shared_ptr<platform::AudioClip>& clip) {
+            if (clip) source.PlayOneShot(clip);
+        });
+    const std::pair<Event<>*, const char*> kJackAdventureSounds[] = {
+        {&gamePlayer->_OnMarySpWinAudio, "JackAdventure_SpWin"},
+        {&ui->_OnFreeGameAudio, "JackAdventure_FreeGame"},
+        {&ui->_OnBigWinAudio, "JackAdventure_BigWin"},
+        {&ui->_OnWinAudio, "JackAdventure_Win"}};
+    for (const auto& [event, name] : kJackAdventureSounds)
+        event->AddPersistentListener(sounds, [clip = platform::AudioClip::Create(name, 1.0f)](
+                                                 platform::AudioSource& source) { source.PlayOneShot(clip); });
     SceneObject* jack = TicketGameNode(*canvas, "Jack", {470, 180}, {140, 140});
     jack->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("JackAdventure_Jack", 140, 140));
     auto* jackAnimator = jack->AddComponent<platform::Animator>();

@@ -4,6 +4,7 @@
 // event sending the player to the lobby; a five-star game picked to "out" with its total paid; and the
 // play of both games.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <fstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "events/boards/ticket_games/JackAdventureModel.h"
 #include "events/boards/ticket_games/SambaTicket.h"
 #include "foundation/state/PlayerProxy.h"
+#include "platform/audio/AudioLog.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -82,12 +84,17 @@ TEST_F(TicketGamesTest, ASeriesFromTheLobbyTakesTheStakeOnceAndEndsOnTheServersB
     std::vector<std::string> counts;
     auto* player = JackAdventureGamePlayer::Instance();
     player->_OnFreeSpinPlayAdd.AddListener([&counts](int32_t n) { counts.push_back(std::to_string(n)); });
+    platform::AudioLog::Clear();
     ASSERT_TRUE(Tap("Canvas/PlayButton"));
     engine_->Step();
     EXPECT_EQ(Diamonds(), diamonds - 10);  // spent on the tap, before the answer
     ASSERT_TRUE(StepUntil([&] { return JackAdventureGamePlayer::Instance()->Running(); }));
     ASSERT_TRUE(StepUntil([&] { return SeriesOver(); }, std::chrono::seconds(120)));
     EXPECT_EQ(counts, (std::vector<std::string>{"2", "1", "0"}));
+    // the lamp run's steps and the free-game banner were heard
+    const auto clips = platform::AudioLog::ClipsStarted();
+    EXPECT_GT(std::count(clips.begin(), clips.end(), "JackAdventure_LampStep"), 0);
+    EXPECT_EQ(std::count(clips.begin(), clips.end(), "JackAdventure_FreeGame"), 1);
     const auto& rounds = JackAdventureServerData::Instance()->Datas();
     ASSERT_EQ(rounds.size(), 4u);
     EXPECT_TRUE(rounds[1].isCommon);
