@@ -1,5 +1,6 @@
 #include "events/boards/main_quest/MainQuestConfigPanelItem.h"
 
+#include <algorithm>
 #include <string>
 
 #include "foundation/assets/GameIconSpriteParameter.h"
@@ -34,7 +35,13 @@ void MainQuestConfigPanelItem::ClickReward() {
 }
 
 void MainQuestConfigPanelItem::GoToDirect() {
-    if (!IsCurrentStage() || currentMap.gameId.empty()) return;
+    if (!IsCurrentStage()) return;
+    // the game id stands in a path command: letters, digits and "_" only
+    const std::string& id = currentMap.gameId;
+    if (id.empty() || !std::all_of(id.begin(), id.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        }))
+        return;
     // a machine change on the way needs no confirmation
     if (MachineChange::IsExist()) MachineChange::Instance()->forceExit(true);
     // the game id is the server's text, the room a number: the command holds no other placeholder
