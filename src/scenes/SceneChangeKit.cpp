@@ -48,6 +48,7 @@
 #include "scenes/ProfileFriendsScene.h"
 #include "scenes/RankingsScene.h"
 #include "scenes/RewardDisplayScene.h"
+#include "scenes/EventWindowsScene.h"
 #include "scenes/RouterAndStore.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
@@ -155,6 +156,8 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbyNotices(*canvas, *services, ScenePlayer(scene), SceneMoneyFlow(scene));
     // the chat room page, the championship, achievement, mail and free-spin windows and their buttons
     BuildLobbyWindows(*canvas);
+    // the season pass, the main quest, the bingo quest and the monthly collection, with their entries
+    BuildLobbyEventWindows(*canvas, *services);
 #ifdef GLIX_TESTER_TOOLS
     BuildLobbyDebugTool(*canvas);
 #endif
