@@ -37,12 +37,20 @@
 //                                    "playerInfo" and the event; "1403.001" too few diamonds, "1403.002"
 //                                    still cooling down
 //
+//   POST /api/standin/eventWindows/push {"action", "data"}  a push to the bearer's player topic (child
+//                                    "eventWindows" of "action/player/<uid>", rewritten with {"action",
+//                                    "data", "time"}) for "missionPassComplete", "mainQuestComplete",
+//                                    "bingoTask" and "collectionTask" (tests)
+//
 // Control paths (tests):
 //   POST /__control/eventWindows/reset {"uid"}: that player's bingo card and monthly event start again
 //   GET  /__control/eventWindows?uid=U {"bingo", "monthly"}: what the stand-in booked
+//   POST /__control/eventWindows/gems {"uid" ("*": every player met from now on), "gem"}: the gems of the
+//        player (to buy pass experience with)
 
 const { registerPath } = require('../api');
 const { registerControl } = require('../control');
+const services = require('../services');
 const { profileOf } = require('./profile');
 
 const BINGO_SIZE = 5;
@@ -73,6 +81,7 @@ const kMonthlySwapDiamonds = 5;
 const kMonthlySeconds = 30 * 86400;
 
 const players = new Map(); // uid -> {bingo, monthly}
+let everyonesGems = null; // the gems of "*" for the players met from now on
 const resetRegistered = new WeakSet();
 
 function newBingo() {
@@ -96,12 +105,16 @@ function newMonthly() {
 function playerOf(state, uid) {
   if (!resetRegistered.has(state)) {
     resetRegistered.add(state);
-    state.onReset(() => players.clear());
+    state.onReset(() => {
+      players.clear();
+      everyonesGems = null;
+    });
   }
   let player = players.get(uid);
   if (!player) {
     player = { bingo: newBingo(), monthly: newMonthly() };
     players.set(uid, player);
+    if (everyonesGems !== null) profileOf(state, uid).data.gem = everyonesGems;
   }
   return player;
 }
@@ -278,6 +291,22 @@ registerPath('/api/collection/changeTask', (ctx) => {
   return { members: { ...monthlyMembers(monthly), playerInfo: balances(profile) } };
 });
 
+// ---- pushes ----
+
+const PUSHED_ACTIONS = ['missionPassComplete', 'mainQuestComplete', 'bingoTask', 'collectionTask'];
+
+registerPath('/api/standin/eventWindows/push', (ctx) => {
+  const { action, data } = ctx.body || {};
+  if (!PUSHED_ACTIONS.includes(action)) return { code: '400', message: 'unknown action' };
+  const child = `action/player/${ctx.token.uid}/eventWindows`;
+  // The child exists first, so that its rewrite is the change the client hears of.
+  if (services.database.read(child) === null) services.database.write(child, '{}');
+  const entry = { action, time: Date.now() };
+  if (data !== null && typeof data === 'object') entry.data = data;
+  services.database.write(child, JSON.stringify(entry));
+  return {};
+});
+
 // ---- control ----
 
 registerControl('POST', '/__control/eventWindows/reset', (body, { state }) => {
@@ -285,6 +314,20 @@ registerControl('POST', '/__control/eventWindows/reset', (body, { state }) => {
   if (typeof uid !== 'string' || !uid) return { status: 400, value: { ok: false, error: 'no uid' } };
   playerOf(state, uid);
   players.set(uid, { bingo: newBingo(), monthly: newMonthly() });
+  return { value: { ok: true } };
+});
+
+registerControl('POST', '/__control/eventWindows/gems', (body, { state }) => {
+  const { uid, gem } = body || {};
+  if (typeof uid !== 'string' || !uid || !Number.isInteger(gem) || gem < 0) {
+    return { status: 400, value: { ok: false, error: 'uid and gem' } };
+  }
+  if (uid === '*') {
+    playerOf(state, '');
+    everyonesGems = gem;
+  } else {
+    profileOf(state, uid).data.gem = gem;
+  }
   return { value: { ok: true } };
 });
 

@@ -1,5 +1,6 @@
 #include "scenes/EventWindowsScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,7 +84,8 @@ void Show(const Ref<SceneObject>& object, bool shown) {
 // pop-up chain's step of `key` lasts while it is shown.
 SceneObject* EventWindow(SceneObject& canvas, const char* name, const std::string& title, const std::string& key,
                          std::function<void()> close) {
-    SceneObject* window = w::Panel(canvas, name, {1280, 720}, false);
+    // built shown, so that its pools find their templates (EventWindowsReady hides it)
+    SceneObject* window = w::Panel(canvas, name, {1280, 720}, true);
     window->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(24, 30, 54));
     EventText(*window, "Title", {-380, 320}, {460, 44}, title);
     EventButton(*window, "CloseButton", "Close", {560, 320}, {130, 50}, std::move(close));
@@ -91,12 +93,39 @@ SceneObject* EventWindow(SceneObject& canvas, const char* name, const std::strin
     return window;
 }
 
-// A lobby entry in the free space right of the balance; it stays under the settings menu.
+// A window opens over the lobby and its other windows, but under the reward display and the chest, which
+// show what the window's collects won.
+void RaiseWindow(SceneObject& window) {
+    platform::Transform* canvas = window.transform()->parent();
+    int index = -1;
+    if (canvas)
+        for (const char* over : {"ChestDisplay", "RewardPanel"})
+            if (platform::Transform* t = canvas->Find(over))
+                index = index < 0 ? t->GetSiblingIndex() : std::min(index, t->GetSiblingIndex());
+    if (index < 0) {
+        window.transform()->SetAsLastSibling();
+    } else {
+        window.transform()->SetSiblingIndex(window.transform()->GetSiblingIndex() < index ? index - 1 : index);
+    }
+    window.SetActive(true);
+}
+
+// A window's pools take in their templates while it is shown; then it hides until opened.
+void EventWindowsReady(SceneObject& window) {
+    for (PrefabObjectPool* pool : window.GetComponentsInChildren<PrefabObjectPool>(true)) pool->Initialize();
+    window.SetActive(false);
+}
+
+// A lobby entry in the free space right of the balance.
 platform::Button* EventEntry(SceneObject& canvas, const char* name, const std::string& caption, platform::Vector2 at,
                              std::function<void()> click) {
     platform::Button* entry = EventButton(canvas, name, caption, at, {128, 38}, std::move(click));
-    if (platform::Transform* menu = canvas.transform()->Find(kFeatureMainUI))
-        entry->transform()->SetSiblingIndex(menu->GetSiblingIndex());
+    // under the announcement and the settings menu, which open over the lobby's buttons
+    int index = -1;
+    for (const char* over : {"AnnouncementControl", kFeatureMainUI})
+        if (platform::Transform* t = canvas.transform()->Find(over))
+            index = index < 0 ? t->GetSiblingIndex() : std::min(index, t->GetSiblingIndex());
+    if (index >= 0) entry->transform()->SetSiblingIndex(index);
     return entry;
 }
 
@@ -299,7 +328,6 @@ void BuildMissionPass(SceneObject& canvas, SceneObject& services, ActionAllDataB
     // the task page and the experience purchase
     SceneObject* page = window->CreateChild("TaskPage");
     platform::EnsureRectTransform(*page)->setSizeDelta({1280, 560});
-    page->SetActive(false);
     auto* progress = window->AddComponent<MissionPassPlayerMissionPassPanel>();
     auto* daily = page->AddComponent<MissionPassDailyConfigPanel>();
     SceneObject* rush = page->CreateChild("RushTasks");
@@ -387,8 +415,7 @@ void BuildMissionPass(SceneObject& canvas, SceneObject& services, ActionAllDataB
     // the proxy's events
     proxy->_OpenPanelEvent.AddListener([windowRef, p, trackRef, pageRef, timesUp, full] {
         if (!windowRef || !p) return;
-        windowRef->transform()->SetAsLastSibling();
-        windowRef->SetActive(true);
+        RaiseWindow(*windowRef);
         Show(pageRef, false);
         Show(trackRef, true);
         if (timesUp) timesUp->sceneObject()->SetActive(false);
@@ -462,6 +489,8 @@ void BuildMissionPass(SceneObject& canvas, SceneObject& services, ActionAllDataB
     // the purchase of the paid pass reaches the pass through its gate
     (void)services;
     if (chain) chain->_MissionPassDownloadCtrl = platform::Ref<SystemDownloadCtrl>(gate);
+    EventWindowsReady(*window);
+    page->SetActive(false);
 }
 
 // ---- the main quest ----
@@ -605,15 +634,13 @@ void BuildMainQuest(SceneObject& canvas, ActionAllDataBaseProxy* actions, LobbyP
     trigger->_OnOpenChooseStageEvent.AddListener([chooseRef, routeRef, rm] {
         Show(routeRef, false);
         if (!chooseRef) return;
-        chooseRef->transform()->SetAsLastSibling();
-        chooseRef->SetActive(true);
+        RaiseWindow(*chooseRef);
         if (rm) rm->ShowMainQuestChooseStagePanel();
     });
     trigger->_OnOpenMainPanelEvent.AddListener([chooseRef, routeRef, c](bool needSpawn) {
         Show(chooseRef, false);
         if (!routeRef || !c) return;
-        routeRef->transform()->SetAsLastSibling();
-        routeRef->SetActive(true);
+        RaiseWindow(*routeRef);
         c->OpenPanel(needSpawn);
         c->MoveConfigPanelToLevel();
         c->CheckAutoClickReward();
@@ -628,8 +655,7 @@ void BuildMainQuest(SceneObject& canvas, ActionAllDataBaseProxy* actions, LobbyP
     for (Event<>* opened : {&proxy->_OpenMainQuestCompletePanelEvent, &proxy->_OpenMainQuestCompletePanelEvent_V})
         opened->AddListener([completeRef] {
             if (!completeRef) return;
-            completeRef->transform()->SetAsLastSibling();
-            completeRef->SetActive(true);
+            RaiseWindow(*completeRef);
         });
 
     // the gate and the entry icon
@@ -664,6 +690,9 @@ void BuildMainQuest(SceneObject& canvas, ActionAllDataBaseProxy* actions, LobbyP
             if (gateRef && !bundle.empty()) gateRef->OpenMainQuestCompletePanel(bundle);
         });
     if (chain) chain->_MainQuestDownloadCtrl = gateRef;
+    EventWindowsReady(*choose);
+    EventWindowsReady(*route);
+    EventWindowsReady(*complete);
 }
 
 // ---- the bingo quest ----
@@ -957,8 +986,7 @@ void BuildBingo(SceneObject& canvas, SceneObject& services, LobbyPanelOrderManag
     });
     panel->_OpenPanel.AddListener([windowRef, p] {
         if (!windowRef) return;
-        windowRef->transform()->SetAsLastSibling();
-        windowRef->SetActive(true);
+        RaiseWindow(*windowRef);
         if (p) p->GetBingoDetail();
     });
     panel->_ClosePanel.AddListener([windowRef] { Show(windowRef, false); });
@@ -1001,6 +1029,7 @@ void BuildBingo(SceneObject& canvas, SceneObject& services, LobbyPanelOrderManag
         if (li && PlayerProxy::IsExist() && !PlayerProxy::Instance()->Id().empty()) li->GetLobbyBingo();
     });
     if (chain) chain->_BingoQuestDownloadCtrl = platform::Ref<SystemDownloadCtrl>(gate);
+    EventWindowsReady(*window);
 }
 
 // ---- the monthly collection ----
@@ -1247,8 +1276,7 @@ void BuildMonthly(SceneObject& canvas, SceneObject& services) {
     });
     proxy->_OnOpen.AddListener([windowRef, p] {
         if (!windowRef) return;
-        windowRef->transform()->SetAsLastSibling();
-        windowRef->SetActive(true);
+        RaiseWindow(*windowRef);
         if (p) p->CallInfo();
     });
     proxy->_OnClose.AddListener([windowRef] { Show(windowRef, false); });
@@ -1276,6 +1304,7 @@ void BuildMonthly(SceneObject& canvas, SceneObject& services) {
     });
     Ref<Text> caption = entrance->sceneObject()->GetComponentInChildren<Text>();
     entry->_OnComingSoon.AddListener([caption](bool soon) { SetText(caption, soon ? "Soon" : "Monthly"); });
+    EventWindowsReady(*window);
 }
 
 }  // namespace
