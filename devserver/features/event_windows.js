@@ -8,7 +8,8 @@
 //                                    "status", "ready"}], "finishLineAmount", "finishTaskAmount",
 //                                    "amountOfAd", "amountLimit", "remaining", "awardList" (entry j: the
 //                                    reward of j+1 lines), "winCheck" {"line", "detail"}, "extraAwardList"),
-//                                    "bingoTaskList" {"taskList", "premiumTaskList"}, "bingoInfoStatus"
+//                                    "bingoTaskList" {"taskList", "premiumTaskList"}, "bingoInfoStatus" ("close" once every
+//                                    line is done, else empty)
 //   POST /api/bingo/collect {"taskId"} a complete task's balls draw numbers onto the card, once: "taskInfo",
 //                                    "getRollObject" {"playerRoll", "keyList"}, "award" (the schedule's
 //                                    rewards of the lines it finished, by name), "awardTextureList",
@@ -43,8 +44,9 @@
 //                                    "bingoTask" and "collectionTask" (tests)
 //
 // Control paths (tests):
-//   POST /__control/eventWindows/reset {"uid"}: that player's bingo card and monthly event start again
-//   GET  /__control/eventWindows?uid=U {"bingo", "monthly"}: what the stand-in booked
+//   POST /__control/eventWindows/reset {"uid"}: that player's bingo card, monthly event, season pass and
+//        main quest start again as a new player's
+//   GET  /__control/eventWindows?uid=U {"balances", "bingo", "monthly"}: what the stand-in booked
 //   POST /__control/eventWindows/gems {"uid" ("*": every player met from now on), "gem"}: the gems of the
 //        player (to buy pass experience with)
 
@@ -150,7 +152,10 @@ const taskOut = (t, premium) => ({ id: t.id, threshold: t.threshold, value: t.va
   isComplete: t.value >= t.threshold, isCollect: t.collected, title: t.title, chatroom: '', isPremium: premium });
 
 const bingoTasks = (bingo) => ({ taskList: bingo.tasks.map((t) => taskOut(t, false)), premiumTaskList: taskOut(bingo.premium, true) });
-const bingoStatus = (bingo) => (bingo.lines >= BINGO_SIZE ? 'close' : 'open');
+// The answers' "bingoInfoStatus": "close" once every line is done, else empty (a card of the next level
+// would name itself here; this stand-in deals one card level).
+const bingoStatus = (bingo) => (bingo.lines >= BINGO_SIZE ? 'close' : '');
+const lobbyStatus = (bingo) => (bingo.lines >= BINGO_SIZE ? 'close' : 'open');
 
 function findBingoTask(bingo, id) {
   if (bingo.premium.id === id) return bingo.premium;
@@ -161,7 +166,7 @@ registerPath('/api/lobby/bingo', (ctx) => {
   const { bingo } = playerOf(ctx.state, ctx.token.uid);
   const next = BINGO_AWARDS[Math.min(bingo.lines, BINGO_AWARDS.length - 1)];
   return { members: { bingoInfo: { level: bingo.level, line: `${bingo.lines}/${BINGO_SIZE}`, nextAward: next,
-    remaining: kBingoRemaining, expiration: kBingoRemaining, status: bingoStatus(bingo) } } };
+    remaining: kBingoRemaining, expiration: kBingoRemaining, status: lobbyStatus(bingo) } } };
 });
 
 registerPath('/api/bingo/info', (ctx) => {
@@ -314,6 +319,11 @@ registerControl('POST', '/__control/eventWindows/reset', (body, { state }) => {
   if (typeof uid !== 'string' || !uid) return { status: 400, value: { ok: false, error: 'no uid' } };
   playerOf(state, uid);
   players.set(uid, { bingo: newBingo(), monthly: newMonthly() });
+  // the season pass and the main quest are served beside the friends
+  const friends = require('./friends_chat_quests').friendsOf(state, uid);
+  friends.pass = { passExp: 150, collected: new Set(), paid: false };
+  friends.quest = { room: null, currentSort: 0 };
+  friends.over = false;
   return { value: { ok: true } };
 });
 
@@ -331,11 +341,12 @@ registerControl('POST', '/__control/eventWindows/gems', (body, { state }) => {
   return { value: { ok: true } };
 });
 
-registerControl('GET', '/__control/eventWindows', (body, { url }) => {
-  const player = players.get(url.searchParams.get('uid') || '');
+registerControl('GET', '/__control/eventWindows', (body, { state, url }) => {
+  const uid = url.searchParams.get('uid') || '';
+  const player = players.get(uid);
   if (!player) return { value: { bingo: null, monthly: null } };
   const { bingo, monthly } = player;
-  return { value: { bingo: { collects: bingo.collects, ads: bingo.ads, lines: bingo.lines, drawn: [...bingo.drawn] },
+  return { value: { balances: balances(profileOf(state, uid)), bingo: { collects: bingo.collects, ads: bingo.ads, lines: bingo.lines, drawn: [...bingo.drawn] },
     monthly: { points: monthly.points, collects: monthly.collects, swaps: monthly.swaps, counts: monthly.counts } } };
 });
 
