@@ -110,13 +110,25 @@ void RaiseWindow(SceneObject& window) {
     window.SetActive(true);
 }
 
+// A wait layer over a window while its request runs: it takes the window's taps, so that nothing is asked
+// of a page the answer is about to replace.
+SceneObject* WaitLayer(SceneObject& window, const char* name) {
+    SceneObject* layer = w::Panel(window, name, {1280, 720}, true);
+    layer->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(0, 0, 0, 80));
+    EventText(*layer, "Label", {0, 0}, {300, 50}, "Loading...");
+    return layer;
+}
+
 // A window's pools take in their templates while it is shown; then it hides until opened.
 void EventWindowsReady(SceneObject& window) {
     for (PrefabObjectPool* pool : window.GetComponentsInChildren<PrefabObjectPool>(true)) pool->Initialize();
+    // the wait layer stands over everything of its window
+    for (const char* layer : {"Loading", "Wait"})
+        if (platform::Transform* t = window.transform()->Find(layer)) t->SetAsLastSibling();
     window.SetActive(false);
 }
 
-// A lobby entry in the free space right of the balance.
+// A lobby entry in the free space right of the balance (the monthly one right of the lower reward block).
 platform::Button* EventEntry(SceneObject& canvas, const char* name, const std::string& caption, platform::Vector2 at,
                              std::function<void()> click) {
     platform::Button* entry = EventButton(canvas, name, caption, at, {128, 38}, std::move(click));
@@ -798,9 +810,7 @@ void BuildBingo(SceneObject& canvas, SceneObject& services, LobbyPanelOrderManag
         close->sceneObject()->GetComponent<platform::Button>()->onClick().AddListener([mp] {
             if (mp) mp->ClosePanel();
         });
-    SceneObject* wait = EventText(*window, "Wait", {0, 0}, {300, 50}, "Loading...")->sceneObject();
-    wait->SetActive(false);
-    panel->LayoutWaitPanel = wait;
+    panel->LayoutWaitPanel = WaitLayer(*window, "Wait");
 #ifdef GLIX_TESTER_TOOLS
     // the tester's button: every incomplete task through the ad request
     SceneObject* hacker = EventButton(*window, "HackerTool", "All ads", {560, -320}, {130, 44}, {})->sceneObject();
@@ -1030,6 +1040,7 @@ void BuildBingo(SceneObject& canvas, SceneObject& services, LobbyPanelOrderManag
     });
     if (chain) chain->_BingoQuestDownloadCtrl = platform::Ref<SystemDownloadCtrl>(gate);
     EventWindowsReady(*window);
+    panel->LayoutWaitPanel->SetActive(false);
 }
 
 // ---- the monthly collection ----
@@ -1098,8 +1109,7 @@ void BuildMonthly(SceneObject& canvas, SceneObject& services) {
         close->sceneObject()->GetComponent<platform::Button>()->onClick().AddListener([f] {
             if (f) f->ClosePanel();
         });
-    SceneObject* loading = EventText(*window, "Loading", {0, -320}, {300, 36}, "Loading...")->sceneObject();
-    loading->SetActive(false);
+    SceneObject* loading = WaitLayer(*window, "Loading");
     proxy->_LoadingPanel = loading;
     Ref<Text> title = window->transform()->Find("Title")->sceneObject()->GetComponent<Text>();
     Ref<Text> description = EventText(*window, "Description", {-380, 280}, {460, 36});
@@ -1287,7 +1297,7 @@ void BuildMonthly(SceneObject& canvas, SceneObject& services) {
     });
 
     // the entrance
-    platform::Button* entrance = EventEntry(canvas, kMonthlyEntrance, "Monthly", {12, 292}, {});
+    platform::Button* entrance = EventEntry(canvas, kMonthlyEntrance, "Monthly", {547, -289}, {});
     auto* entry = entrance->sceneObject()->AddComponent<MonthlyTaskEntranceInfo>();
     entry->_EntranceRoot = entrance->sceneObject();
     Ref<MonthlyTaskEntranceInfo> en(entry);
@@ -1305,6 +1315,7 @@ void BuildMonthly(SceneObject& canvas, SceneObject& services) {
     Ref<Text> caption = entrance->sceneObject()->GetComponentInChildren<Text>();
     entry->_OnComingSoon.AddListener([caption](bool soon) { SetText(caption, soon ? "Soon" : "Monthly"); });
     EventWindowsReady(*window);
+    loading->SetActive(false);
 }
 
 }  // namespace

@@ -40,8 +40,12 @@ class EventWindowsTest : public glix::integration::LobbyClientTest {
         auto* b = engine_->FindComponent<platform::Button>(path);
         return b && b->sceneObject()->activeInHierarchy() && b->IsInteractable();
     }
+    // Whether a window's wait layer is up (its request runs).
+    bool Waiting() {
+        return Shown(Lobby(scenes::kMonthlyTaskPanel) + "/Loading") || Shown(Lobby(scenes::kBingoQuestMainPanel) + "/Wait");
+    }
     void TapWhen(const std::string& path) {
-        ASSERT_TRUE(StepUntil([&] { return Pressable(path); }, std::chrono::seconds(30))) << path;
+        ASSERT_TRUE(StepUntil([&] { return Pressable(path) && !Waiting(); }, std::chrono::seconds(30))) << path;
         ASSERT_TRUE(Tap(path)) << path;
     }
     std::string TextAt(const std::string& path) {
