@@ -62,6 +62,7 @@ Text* EventText(SceneObject& parent, const std::string& name, platform::Vector2 
                 const std::string& text = "") {
     Text* label = w::Label(parent, name, text, at, size);
     label->setSupportRichText(false);  // server texts show as they are
+    label->setColor(platform::Color::white());
     return label;
 }
 
@@ -96,17 +97,10 @@ SceneObject* EventWindow(SceneObject& canvas, const char* name, const std::strin
 // A window opens over the lobby and its other windows, but under the reward display and the chest, which
 // show what the window's collects won.
 void RaiseWindow(SceneObject& window) {
-    platform::Transform* canvas = window.transform()->parent();
-    int index = -1;
-    if (canvas)
+    window.transform()->SetAsLastSibling();
+    if (platform::Transform* canvas = window.transform()->parent())
         for (const char* over : {"ChestDisplay", "RewardPanel"})
-            if (platform::Transform* t = canvas->Find(over))
-                index = index < 0 ? t->GetSiblingIndex() : std::min(index, t->GetSiblingIndex());
-    if (index < 0) {
-        window.transform()->SetAsLastSibling();
-    } else {
-        window.transform()->SetSiblingIndex(window.transform()->GetSiblingIndex() < index ? index - 1 : index);
-    }
+            if (platform::Transform* t = canvas->Find(over)) t->SetAsLastSibling();
     window.SetActive(true);
 }
 
@@ -559,7 +553,9 @@ void BuildMainQuest(SceneObject& canvas, ActionAllDataBaseProxy* actions, LobbyP
                                              {320, 200}, [rm, room] {
                                                  if (rm && *room >= 0) rm->ChooseStage(*room);
                                              });
+        slot->sceneObject()->GetComponent<platform::Image>()->setColor(platform::Color::FromBytes(44, 52, 86));
         Ref<Text> caption = slot->sceneObject()->GetComponentInChildren<Text>();
+        caption->setColor(platform::Color::white());
         Ref<Text> level = EventText(*slot->sceneObject(), "Level", {0, -40}, {280, 36});
         Ref<Text> reward = EventText(*slot->sceneObject(), "LastReward", {0, -80}, {280, 36});
         rooms->_OnSetRoomEvents.emplace_back();
@@ -714,6 +710,7 @@ void BuildBingoCell(SceneObject& root) {
     auto* image = root.AddComponent<platform::Image>();
     auto* cell = root.AddComponent<BingoQuestRollObject>();
     Ref<Text> number = EventText(root, "Number", {0, 0}, {52, 52});
+    number->setColor(platform::Color::black());  // on the cell's light face
     Ref<platform::Image> im(image);
     cell->_RollObjectNumber.AddListener([number](int32_t n) { SetText(number, std::to_string(n)); });
     cell->_RollObjectReached.AddListener([im] {
