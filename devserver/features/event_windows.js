@@ -70,7 +70,7 @@ const MONTHLY_TASKS = [
   { id: 'mt-1', name: 'Welcome', title: 'Log in this month', threshold: 1, points: 50, gameId: '', room: [],
     redirect: '/lobby' },
   { id: 'mt-2', name: 'Spinner', title: 'Spin 20 times in the sample game', threshold: 20, points: 80,
-    gameId: 'SampleMainGame', room: [0, 1], redirect: '/game/[gameId]/[room]' },
+    gameId: '9001', room: [0, 1], redirect: '/game/[gameId]/[room]' },
   { id: 'mt-3', name: 'Winner', title: 'Win 5 times', threshold: 5, points: 120, gameId: '', room: [],
     redirect: '/lobby/[room]' },
 ];

@@ -122,6 +122,10 @@ TEST_F(EventWindowsTest, AQuestRoomStartsItsRouteAndTheFirstRewardStageIsCollect
     EXPECT_EQ(Gold(), before + 2000);
     EXPECT_EQ(Gold(), Profile().value("gold", -1.0));
     EXPECT_EQ(http_->Of("/api/mainQuest/getReward").size(), 1u);
+    // the current task stage's button goes into its game, in the route's room
+    ASSERT_TRUE(Tap(route + "Stage1/GoButton"));
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "SampleMainGame"; }, std::chrono::seconds(60)));
+    EXPECT_EQ(PlayerProxy::Instance()->BetLevel(), 0);
 }
 
 TEST_F(EventWindowsTest, ABingoCollectDrawsItsCellsFinishesALineAndPaysItOnceWithinTheAdLimit) {
