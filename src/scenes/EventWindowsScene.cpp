@@ -35,6 +35,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/AccountPanelsScene.h"
+#include "scenes/ChampionshipScene.h"
+#include "scenes/LobbyArrivalScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -152,7 +154,8 @@ RpcRequester* EventRequester(SceneObject& owner) {
 // Pooled rows are renamed by their place once a build has made them ("Level0", "Stage1", ...).
 void NameRows(platform::Transform* layout, const std::string& prefix) {
     if (!layout) return;
-    for (int i = 0; i < layout->childCount(); ++i) layout->GetChild(i)->sceneObject()->setName(prefix + std::to_string(i));
+    for (int i = 0; i < layout->childCount(); ++i)
+        layout->GetChild(i)->sceneObject()->setName(prefix + std::to_string(i));
 }
 
 std::string RewardText(const CollectRewardDataRef& reward) {
@@ -198,9 +201,8 @@ void BuildPassRow(SceneObject& root, bool big) {
     Ref<platform::Button> freeRef(freeButton), paidRef(paidButton);
     Ref<Text> freeState = EventText(root, "FreeState", {460, 0}, {130, 36});
     row->_thresholdEvent.AddListener([threshold](int32_t v) { SetText(threshold, platform::Format("{0:N0} exp", v)); });
-    row->_barRatioEvent.AddListener([bar](float r) {
-        SetText(bar, std::to_string(static_cast<int>(std::clamp(r, 0.0f, 1.0f) * 100.0f)) + "%");
-    });
+    row->_barRatioEvent.AddListener(
+        [bar](float r) { SetText(bar, std::to_string(static_cast<int>(std::clamp(r, 0.0f, 1.0f) * 100.0f)) + "%"); });
     row->_freeRewardEvent.AddListener([free](const CollectRewardDataRef& r) { SetText(free, RewardText(r)); });
     row->_paidRewardEvent.AddListener([paid](const CollectRewardDataRef& r) { SetText(paid, RewardText(r)); });
     // the looks of the reward states: 1 ready, 2 collected, 0 not reached; an unpaid pass's 98 and 99
@@ -220,7 +222,9 @@ void BuildPassRow(SceneObject& root, bool big) {
             if (!paidRef) return;
             paidRef->setInteractable(status == 1);
             if (auto* t = paidRef->sceneObject()->GetComponentInChildren<Text>())
-                t->setText(status == MissionPassConfigItem::kPaidReachedState ? "Gold pass" : status == 2 ? "Taken" : "Paid");
+                t->setText(status == MissionPassConfigItem::kPaidReachedState ? "Gold pass"
+                           : status == 2                                      ? "Taken"
+                                                                              : "Paid");
         });
         row->_paidRewardStatusEvent.push_back(std::move(entry));
     }
@@ -240,9 +244,8 @@ void BuildPassTaskRow(SceneObject& root) {
     auto threshold = std::make_shared<int64_t>(0);
     row->_titleEvent.AddListener([title](const std::string& t) { SetText(title, t); });
     row->_thresholdEvent.AddListener([threshold](int64_t v) { *threshold = v; });
-    row->_valueEvent.AddListener([progress, threshold](int64_t v) {
-        SetText(progress, std::to_string(v) + "/" + std::to_string(*threshold));
-    });
+    row->_valueEvent.AddListener(
+        [progress, threshold](int64_t v) { SetText(progress, std::to_string(v) + "/" + std::to_string(*threshold)); });
     row->_LockStageEvent.AddListener([state] { SetText(state, "Locked"); });
     row->_ClearStageEvent.AddListener([state](bool clear) { SetText(state, clear ? "Done" : ""); });
     for (const char* key : {"dailyTask", "rushTask"}) {
@@ -283,7 +286,8 @@ void BuildMissionPass(SceneObject& canvas, SceneObject& services, ActionAllDataB
     SceneObject* poolObject = track->CreateChild("RowTemplates");
     auto* pool = poolObject->AddComponent<PrefabObjectPool>();
     AddPoolTemplate(poolObject->transform(), config->RewardItem, [](SceneObject& r) { BuildPassRow(r, false); });
-    AddPoolTemplate(poolObject->transform(), config->_FirstMissionPassConfigItem, [](SceneObject& r) { BuildPassRow(r, false); });
+    AddPoolTemplate(poolObject->transform(), config->_FirstMissionPassConfigItem,
+                    [](SceneObject& r) { BuildPassRow(r, false); });
     config->_PrefabObjectPool = pool;
     config->RewardItemLayout = levels->transform();
     config->_contentScrollRect = levelsRect;
@@ -306,7 +310,8 @@ void BuildMissionPass(SceneObject& canvas, SceneObject& services, ActionAllDataB
         if (!on) SetText(count, "");
     });
     config->_CanCollectCountEvent.AddListener([count](int32_t n) { SetText(count, std::to_string(n)); });
-    config->_OnRemainingEvent.AddListener([remaining](int32_t s) { SetText(remaining, platform::Format("{0:N0} s left", s)); });
+    config->_OnRemainingEvent.AddListener(
+        [remaining](int32_t s) { SetText(remaining, platform::Format("{0:N0} s left", s)); });
     config->_OnNoLimitTimeEvent.AddListener([remaining] { SetText(remaining, ""); });
     config->_titleEvent.AddListener([windowRef](const std::string& t) {
         if (!windowRef || t.empty()) return;
@@ -357,7 +362,8 @@ void BuildMissionPass(SceneObject& canvas, SceneObject& services, ActionAllDataB
     progress->_passExpEvent.AddListener([exp, threshold](int64_t e) {
         SetText(exp, platform::Format("Pass experience {0:N0} / {1:N0}", e, *threshold));
     });
-    daily->_OnRemainingEvent.AddListener([refresh](int32_t s) { SetText(refresh, platform::Format("New tasks in {0:N0} s", s)); });
+    daily->_OnRemainingEvent.AddListener(
+        [refresh](int32_t s) { SetText(refresh, platform::Format("New tasks in {0:N0} s", s)); });
     Ref<SceneObject> trackRef(track), pageRef(page);
     EventButton(*window, "TaskTab", "Tasks", {-80, 270}, {130, 44}, [trackRef, pageRef] {
         Show(trackRef, false);
@@ -383,7 +389,8 @@ void BuildMissionPass(SceneObject& canvas, SceneObject& services, ActionAllDataB
     EventButton(*confirm, "CancelButton", "Cancel", {90, -60}, {140, 50}, [confirmRef] { Show(confirmRef, false); });
     Ref<Text> full = EventText(*window, "BuyExpFull", {0, -300}, {500, 36}, "This level's experience is full");
     full->sceneObject()->SetActive(false);
-    progress->_payForExpEvent.AddListener([price](const CollectRewardDataRef& r) { SetText(price, "Missing experience for " + RewardText(r)); });
+    progress->_payForExpEvent.AddListener(
+        [price](const CollectRewardDataRef& r) { SetText(price, "Missing experience for " + RewardText(r)); });
     progress->_OpenPayForExpPanelEvent.AddListener([confirmRef] {
         if (confirmRef) {
             confirmRef->transform()->SetAsLastSibling();
@@ -540,19 +547,20 @@ void BuildMainQuest(SceneObject& canvas, ActionAllDataBaseProxy* actions, LobbyP
     Ref<MainQuestGetMissionInfo> en(entry);
 
     // the check and the rooms
-    SceneObject* choose = EventWindow(canvas, kMainQuestChooseStagePanel, "Main quest: choose a room", "mainQuest", [p] {
-        if (p) p->ClosePanel();
-    });
+    SceneObject* choose =
+        EventWindow(canvas, kMainQuestChooseStagePanel, "Main quest: choose a room", "mainQuest", [p] {
+            if (p) p->ClosePanel();
+        });
     Ref<SceneObject> chooseRef(choose);
     auto* trigger = choose->AddComponent<MainQuestCheckTrigger>();
     auto* rooms = choose->AddComponent<MainQuestChooseStagePanel>();
     Ref<MainQuestChooseStagePanel> rm(rooms);
     for (int i = 0; i < kEventWindowsQuestRooms; ++i) {
         auto room = std::make_shared<int32_t>(-1);
-        platform::Button* slot = EventButton(*choose, platform::Format("Room{0}", i), "", {-200.0f + 400.0f * i, 0},
-                                             {320, 200}, [rm, room] {
-                                                 if (rm && *room >= 0) rm->ChooseStage(*room);
-                                             });
+        platform::Button* slot =
+            EventButton(*choose, platform::Format("Room{0}", i), "", {-200.0f + 400.0f * i, 0}, {320, 200}, [rm, room] {
+                if (rm && *room >= 0) rm->ChooseStage(*room);
+            });
         slot->sceneObject()->GetComponent<platform::Image>()->setColor(platform::Color::FromBytes(44, 52, 86));
         Ref<Text> caption = slot->sceneObject()->GetComponentInChildren<Text>();
         caption->setColor(platform::Color::white());
@@ -564,9 +572,11 @@ void BuildMainQuest(SceneObject& canvas, ActionAllDataBaseProxy* actions, LobbyP
             SetText(caption, platform::Format("Room {0}", r));
         });
         rooms->_OnSetLevelEvents.emplace_back();
-        rooms->_OnSetLevelEvents.back().AddListener([level](int32_t lv) { SetText(level, platform::Format("Level {0} needed", lv)); });
+        rooms->_OnSetLevelEvents.back().AddListener(
+            [level](int32_t lv) { SetText(level, platform::Format("Level {0} needed", lv)); });
         rooms->_OnSetLastRewardEvent.emplace_back();
-        rooms->_OnSetLastRewardEvent.back().AddListener([reward](const CollectRewardDataRef& r) { SetText(reward, RewardText(r)); });
+        rooms->_OnSetLastRewardEvent.back().AddListener(
+            [reward](const CollectRewardDataRef& r) { SetText(reward, RewardText(r)); });
     }
     rooms->_OnInitialEvent.AddListener([chooseRef] {
         if (!chooseRef) return;
@@ -592,17 +602,22 @@ void BuildMainQuest(SceneObject& canvas, ActionAllDataBaseProxy* actions, LobbyP
     row->setChildControlWidth(false);
     SceneObject* poolObject = route->CreateChild("StageTemplates");
     auto* pool = poolObject->AddComponent<PrefabObjectPool>();
-    AddPoolTemplate(poolObject->transform(), config->MainQuestTaskSample, [](SceneObject& r) { BuildQuestStageRow(r, "Task"); });
-    AddPoolTemplate(poolObject->transform(), config->MainQuestRewardSample, [](SceneObject& r) { BuildQuestStageRow(r, "Reward"); });
-    AddPoolTemplate(poolObject->transform(), config->MainQuestFianlRewardSample, [](SceneObject& r) { BuildQuestStageRow(r, "Final"); });
+    AddPoolTemplate(poolObject->transform(), config->MainQuestTaskSample,
+                    [](SceneObject& r) { BuildQuestStageRow(r, "Task"); });
+    AddPoolTemplate(poolObject->transform(), config->MainQuestRewardSample,
+                    [](SceneObject& r) { BuildQuestStageRow(r, "Reward"); });
+    AddPoolTemplate(poolObject->transform(), config->MainQuestFianlRewardSample,
+                    [](SceneObject& r) { BuildQuestStageRow(r, "Final"); });
     config->_PrefabObjectPool = pool;
     config->StageItemLayout = stages->transform();
     config->_contentScrollRect = stagesRect;
     Ref<MainQuestConfigPanel> c(config);
     Ref<Text> remaining = EventText(*route, "Remaining", {0, 320}, {260, 40});
     Ref<Text> finalReward = EventText(*route, "FinalReward", {0, -250}, {500, 40});
-    config->_OnRemainingEvent.AddListener([remaining](int32_t s) { SetText(remaining, platform::Format("{0:N0} s left", s)); });
-    config->_OnSetFinalRewardEvent.AddListener([finalReward](const CollectRewardDataRef& r) { SetText(finalReward, "Final: " + RewardText(r)); });
+    config->_OnRemainingEvent.AddListener(
+        [remaining](int32_t s) { SetText(remaining, platform::Format("{0:N0} s left", s)); });
+    config->_OnSetFinalRewardEvent.AddListener(
+        [finalReward](const CollectRewardDataRef& r) { SetText(finalReward, "Final: " + RewardText(r)); });
     auto bindRows = [c, p] {
         if (!c) return;
         NameRows(c->StageItemLayout.get(), "Stage");
@@ -627,7 +642,8 @@ void BuildMainQuest(SceneObject& canvas, ActionAllDataBaseProxy* actions, LobbyP
     SceneObject* complete = EventWindow(canvas, kMainQuestCompletePanel, "Main quest complete", "", {});
     Ref<SceneObject> completeRef(complete);
     if (auto* close = complete->transform()->Find("CloseButton"))
-        close->sceneObject()->GetComponent<platform::Button>()->onClick().AddListener([completeRef] { Show(completeRef, false); });
+        close->sceneObject()->GetComponent<platform::Button>()->onClick().AddListener(
+            [completeRef] { Show(completeRef, false); });
 
     // the flow: the event's answer runs the check, which opens the rooms or the route
     auto check = [trigger = Ref<MainQuestCheckTrigger>(trigger)] {
@@ -953,7 +969,8 @@ void BuildBingo(SceneObject& canvas, SceneObject& services, LobbyPanelOrderManag
     // the upgrade's road deals a new card: the detail is asked again
     auto upgraded = std::make_shared<bool>(false);
     effect->_Initial.AddListener([upgraded, p] {
-        *upgraded = p && !p->_bingoCollectData.BingoInfoStatus.empty() && p->_bingoCollectData.BingoInfoStatus != "close";
+        *upgraded =
+            p && !p->_bingoCollectData.BingoInfoStatus.empty() && p->_bingoCollectData.BingoInfoStatus != "close";
     });
     effect->_End.AddListener([upgraded, p] {
         if (*upgraded && p) p->GetBingoDetail();
@@ -969,14 +986,15 @@ void BuildBingo(SceneObject& canvas, SceneObject& services, LobbyPanelOrderManag
             BindBingoTaskRow(*r, p, e);
         }
     };
-    row(BingoQuestProxy::kInfoPath).APISuccess.AddListener([mp, rp, sp, tp, bindNewRows, card = Ref<SceneObject>(card)] {
-        if (rp) rp->ShowBingoQuestRollValueByInitial();
-        if (card) NameRows(card->transform(), "Cell");
-        if (sp) sp->ShowBingoQuestScheduleValueByInitial();
-        if (tp) tp->ShowBingoQuestTaskValueByInitial();
-        bindNewRows();
-        if (mp) mp->isGetBingoInfo(true);
-    });
+    row(BingoQuestProxy::kInfoPath)
+        .APISuccess.AddListener([mp, rp, sp, tp, bindNewRows, card = Ref<SceneObject>(card)] {
+            if (rp) rp->ShowBingoQuestRollValueByInitial();
+            if (card) NameRows(card->transform(), "Cell");
+            if (sp) sp->ShowBingoQuestScheduleValueByInitial();
+            if (tp) tp->ShowBingoQuestTaskValueByInitial();
+            bindNewRows();
+            if (mp) mp->isGetBingoInfo(true);
+        });
     row(BingoQuestProxy::kAdPath).APISuccess.AddListener([tp, bindNewRows] {
         if (tp) tp->ShowBingoQuestTaskValueByAdBack();
         bindNewRows();
@@ -1020,8 +1038,10 @@ void BuildBingo(SceneObject& canvas, SceneObject& services, LobbyPanelOrderManag
     row(BingoQuestProxy::kLobbyPath).APISuccess.AddListener([li] {
         if (li) li->ShowBingoQuestLobbyInfoByInitial();
     });
-    if (BingoQuestIntermediary::IsExist()) {
-        BingoQuestIntermediary* bridge = BingoQuestIntermediary::Instance();
+    // this lobby's bridge (the singleton may still be the last lobby's while this one is built)
+    SceneObject* bridgeObject = SceneObject::Find(std::string(kLobbyArrivalServices) + "/BingoQuestIntermediary");
+    if (BingoQuestIntermediary* bridge =
+            bridgeObject ? bridgeObject->GetComponent<BingoQuestIntermediary>() : nullptr) {
         bridge->_NormalTaskCountEvent.AddListener([li](int32_t n) {
             if (li) li->NormalTaskCount(n);
         });
@@ -1063,10 +1083,13 @@ void BuildMonthlyReward(SceneObject& root, bool allClear) {
     button->onClick().AddListener([o] {
         if (o && o->ObjectType() == MonthlyTaskObjectType::available) o->OnClick();
     });
-    object->_OnCollectRewardDataEvent.AddListener([reward](const CollectRewardDataRef& r) { SetText(reward, RewardText(r)); });
+    object->_OnCollectRewardDataEvent.AddListener(
+        [reward](const CollectRewardDataRef& r) { SetText(reward, RewardText(r)); });
     object->rewardPanel._OnTimes.AddListener([times](const std::string& t) { SetText(times, t); });
-    object->rewardPanel._OnCollectionCount.AddListener([points](int64_t n) { SetText(points, platform::Format("{0:N0} points", n)); });
-    for (MonthlyTaskObjectType type : {MonthlyTaskObjectType::conduct, MonthlyTaskObjectType::available, MonthlyTaskObjectType::finish}) {
+    object->rewardPanel._OnCollectionCount.AddListener(
+        [points](int64_t n) { SetText(points, platform::Format("{0:N0} points", n)); });
+    for (MonthlyTaskObjectType type :
+         {MonthlyTaskObjectType::conduct, MonthlyTaskObjectType::available, MonthlyTaskObjectType::finish}) {
         MonthlyTaskObject::ObjectPanel entry;
         entry._Type = type;
         entry._Event.AddListener([b, type] {
@@ -1146,7 +1169,8 @@ void BuildMonthly(SceneObject& canvas, SceneObject& services) {
     page->_OnTitle.AddListener([taskTitle](const std::string& t) { SetText(taskTitle, t); });
     page->_ProgressContent.AddListener([progress](const std::string& t) { SetText(progress, t); });
     page->_OnCollectionCount.AddListener([points](double n) { SetText(points, platform::Format("{0:N0} points", n)); });
-    page->_OnTaskCollectionCount.AddListener([taskPoints](const std::string& n) { SetText(taskPoints, "+" + n + " points"); });
+    page->_OnTaskCollectionCount.AddListener(
+        [taskPoints](const std::string& n) { SetText(taskPoints, "+" + n + " points"); });
     for (MonthlyTaskStatusType type : {MonthlyTaskStatusType::change, MonthlyTaskStatusType::insufficient,
                                        MonthlyTaskStatusType::cd, MonthlyTaskStatusType::complete}) {
         MonthlyTaskTaskPanel::TypeEvent<MonthlyTaskStatusType> entry;
@@ -1157,9 +1181,9 @@ void BuildMonthly(SceneObject& canvas, SceneObject& services) {
         });
         page->_OnTaskStatus.push_back(std::move(entry));
     }
-    for (MonthlyTaskRedirectType type : {MonthlyTaskRedirectType::game, MonthlyTaskRedirectType::allgame,
-                                         MonthlyTaskRedirectType::luckywheel, MonthlyTaskRedirectType::piggybank,
-                                         MonthlyTaskRedirectType::store, MonthlyTaskRedirectType::none}) {
+    for (MonthlyTaskRedirectType type :
+         {MonthlyTaskRedirectType::game, MonthlyTaskRedirectType::allgame, MonthlyTaskRedirectType::luckywheel,
+          MonthlyTaskRedirectType::piggybank, MonthlyTaskRedirectType::store, MonthlyTaskRedirectType::none}) {
         MonthlyTaskTaskPanel::TypeEvent<MonthlyTaskRedirectType> entry;
         entry.type = type;
         entry._Event.AddListener([goRef, type] {
@@ -1197,7 +1221,8 @@ void BuildMonthly(SceneObject& canvas, SceneObject& services) {
     SceneObject* poolObject = window->CreateChild("RewardTemplates");
     page->_ObjectPool = poolObject->AddComponent<PrefabObjectPool>();
     AddPoolTemplate(poolObject->transform(), page->_OnTaskObject, [](SceneObject& r) { BuildMonthlyReward(r, false); });
-    AddPoolTemplate(poolObject->transform(), page->_OnTaskAllObject, [](SceneObject& r) { BuildMonthlyReward(r, true); });
+    AddPoolTemplate(poolObject->transform(), page->_OnTaskAllObject,
+                    [](SceneObject& r) { BuildMonthlyReward(r, true); });
     page->_Root = rewards->transform();
     auto* themes = window->AddComponent<MonthlyConfigManager>();
     page->monthlyConfigManager = themes;
@@ -1236,7 +1261,8 @@ void BuildMonthly(SceneObject& canvas, SceneObject& services) {
         chestRef->transform()->SetAsLastSibling();
         chestRef->SetActive(true);
     });
-    chest->_OnCollectRewardDataEvent.AddListener([chestReward](const CollectRewardDataRef& r) { SetText(chestReward, RewardText(r)); });
+    chest->_OnCollectRewardDataEvent.AddListener(
+        [chestReward](const CollectRewardDataRef& r) { SetText(chestReward, RewardText(r)); });
     chest->_OnCloseAni.AddListener([ch] {
         if (ch) ch->ClosePanel();
     });
@@ -1320,7 +1346,10 @@ void BuildMonthly(SceneObject& canvas, SceneObject& services) {
 void BuildLobbyEventWindows(SceneObject& canvas, SceneObject& services) {
     platform::Transform* child = services.transform()->Find("ActionAllDataBaseProxy");
     auto* actions = child ? child->sceneObject()->GetComponent<ActionAllDataBaseProxy>() : nullptr;
-    LobbyPanelOrderManager* chain = LobbyPanelOrderManager::IsExist() ? LobbyPanelOrderManager::Instance() : nullptr;
+    // the chain of this lobby (found as the arrival's builder finds it; the singleton may still be the last
+    // lobby's while this one is built)
+    SceneObject* chainObject = SceneObject::Find(kLobbyPanelOrderManager);
+    LobbyPanelOrderManager* chain = chainObject ? chainObject->GetComponent<LobbyPanelOrderManager>() : nullptr;
     BuildMissionPass(canvas, services, actions, chain);
     BuildMainQuest(canvas, actions, chain);
     BuildBingo(canvas, services, chain);

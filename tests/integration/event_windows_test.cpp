@@ -42,7 +42,8 @@ class EventWindowsTest : public glix::integration::LobbyClientTest {
     }
     // Whether a window's wait layer is up (its request runs).
     bool Waiting() {
-        return Shown(Lobby(scenes::kMonthlyTaskPanel) + "/Loading") || Shown(Lobby(scenes::kBingoQuestMainPanel) + "/Wait");
+        return Shown(Lobby(scenes::kMonthlyTaskPanel) + "/Loading") ||
+               Shown(Lobby(scenes::kBingoQuestMainPanel) + "/Wait");
     }
     void TapWhen(const std::string& path) {
         ASSERT_TRUE(StepUntil([&] { return Pressable(path) && !Waiting(); }, std::chrono::seconds(30))) << path;
@@ -76,7 +77,9 @@ class EventWindowsTest : public glix::integration::LobbyClientTest {
             glix::integration::DevServer::Get().Url(""));
         actions->Initialize(root);
         bool ready = false;
-        root.Child(uid_ + "/ready").AddValueChangedListener([&](const platform::services::DatabaseEvent&) { ready = true; });
+        root.Child(uid_ + "/ready").AddValueChangedListener([&](const platform::services::DatabaseEvent&) {
+            ready = true;
+        });
         ASSERT_TRUE(StepUntil([&] { return ready; }));
     }
     Json Booked() { return Control("GET", "/__control/eventWindows?uid=" + uid_); }
@@ -136,7 +139,8 @@ TEST_F(EventWindowsTest, ABingoCollectDrawsItsCellsFinishesALineAndPaysItOnceWit
     ASSERT_TRUE(ShowsText(bingo + "Award", "You won 3,000 gold"));
     ASSERT_TRUE(StepUntil([&] { return Shown(bingo + "Lines/Line0"); }));
     EXPECT_FALSE(Shown(bingo + "Lines/Line1"));
-    for (int cell = 0; cell < 5; ++cell) EXPECT_EQ(TextAt(bingo + "Card/Cell" + std::to_string(cell) + "/Number"), std::to_string(cell + 1));
+    for (int cell = 0; cell < 5; ++cell)
+        EXPECT_EQ(TextAt(bingo + "Card/Cell" + std::to_string(cell) + "/Number"), std::to_string(cell + 1));
     ASSERT_TRUE(ShowsText(bingo + "Schedule/Step0", "Done 3,000 gold"));
     EXPECT_EQ(Gold(), before + 3000);
     EXPECT_EQ(Gold(), Profile().value("gold", -1.0));
@@ -190,8 +194,9 @@ TEST_F(EventWindowsTest, ThePushesLightTheEntries) {
                                    Json{{"action", "missionPassComplete"}, {"data", {{"awardable", true}}}}));
     const std::string icon = Lobby(scenes::kMissionPassIcon) + "/";
     ASSERT_TRUE(StepUntil([&] { return Shown(icon + "CompletedMark") && Shown(icon + "UnCollectedMark"); }));
-    ASSERT_NO_FATAL_FAILURE(PostAs("/api/standin/eventWindows/push",
-                                   Json{{"action", "collectionTask"}, {"data", {{"tasksList", Json::array({Json::object()})}}}}));
+    ASSERT_NO_FATAL_FAILURE(
+        PostAs("/api/standin/eventWindows/push",
+               Json{{"action", "collectionTask"}, {"data", {{"tasksList", Json::array({Json::object()})}}}}));
     ASSERT_TRUE(StepUntil([&] { return Shown(Lobby(scenes::kMonthlyEntrance) + "/Tip"); }));
     ASSERT_NO_FATAL_FAILURE(PostAs("/api/standin/eventWindows/push",
                                    Json{{"action", "mainQuestComplete"}, {"data", {{"bundle", "mainquest"}}}}));
@@ -202,6 +207,31 @@ TEST_F(EventWindowsTest, ThePushesLightTheEntries) {
     TapWhen(Lobby(scenes::kMissionPassIcon));
     ASSERT_TRUE(StepUntil([&] { return Shown(Lobby(scenes::kMissionPassPanel) + "/TaskPage/DailyTasks"); }));
     EXPECT_FALSE(Shown(icon + "CompletedMark"));
+}
+
+TEST_F(EventWindowsTest, ThePopUpChainOpensTheAwardablePassAndBingoThroughTheirGates) {
+    Control("POST", "/__control/lobbyArrival",
+            Json{{"uid", uid_}, {"awardable", Json::array({"missionPass", "bingo"})}});
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", "SampleMainGame"));
+    ASSERT_NO_FATAL_FAILURE(BackToLobby());
+    const std::string announcement = Lobby("AnnouncementControl/Body/CloseButton");
+    const std::string pass = Lobby(scenes::kMissionPassPanel);
+    const std::string bingo = Lobby(scenes::kBingoQuestMainPanel);
+    // the chain's panels come one after another, each once the one before it is closed
+    for (const std::string& window : {pass, bingo}) {
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                if (Pressable(announcement)) Tap(announcement);
+                return Shown(window);
+            },
+            std::chrono::seconds(60)))
+            << window;
+        TapWhen(window + "/CloseButton");
+        ASSERT_TRUE(StepUntil([&] { return !Shown(window); }));
+    }
+    EXPECT_FALSE(http_->Of("/api/missionPass/info").empty());
+    EXPECT_FALSE(http_->Of("/api/bingo/info").empty());
+    Control("POST", "/__control/lobbyArrival", Json{{"uid", uid_}, {"awardable", Json::array()}});
 }
 
 // The play of the event windows, from the lobby on (the fixture boots to it and gives the gems).

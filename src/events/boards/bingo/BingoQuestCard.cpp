@@ -80,7 +80,8 @@ void BingoQuestCollectEffect::InitialState() {
     if (!collect->BingoInfoStatus.empty() && collect->BingoInfoStatus != "close") {
         Mark(eEffectState::BingoUpgradeEffect, false);
         Mark(eEffectState::BingoUpgradeEffect2, false);
-        if (collect->UpgradeInfo && (!collect->UpgradeInfo->Awards.empty() || !collect->UpgradeInfo->AwardTextureList.empty()))
+        if (collect->UpgradeInfo &&
+            (!collect->UpgradeInfo->Awards.empty() || !collect->UpgradeInfo->AwardTextureList.empty()))
             Mark(eEffectState::BingoUpgradeGetAwardAndScehdule, false);
     }
 }
@@ -99,12 +100,10 @@ platform::Routine BingoQuestCollectEffect::Play(eEffectState state) {
     step->_PlayEvent.Invoke();
     platform::Ref<BingoQuestCollectEffect> self(this);
     const double until = platform::Time::time() + kStepTimeoutSeconds;
-    co_await platform::WaitUntil{[self, state, until] {
-        return !self || self->Ended(state) || platform::Time::time() > until;
-    }};
+    co_await platform::WaitUntil{
+        [self, state, until] { return !self || self->Ended(state) || platform::Time::time() > until; }};
     if (self && !Ended(state)) {
-        Debug::LogError("bingo: a collect step did not end in time: " +
-                        std::to_string(static_cast<int>(state)));
+        Debug::LogError("bingo: a collect step did not end in time: " + std::to_string(static_cast<int>(state)));
         Mark(state, true);
     }
 }
@@ -177,8 +176,8 @@ void BingoQuestRollPanel::ShowBingoQuestRollValue(const bingo::Info& info) {
     SetRollObjectLevel(level, info);
     for (const bingo::RollObject& entry : info.RollObjects) {
         if (!_RollObjectPool || !RollObjectLayout) break;
-        platform::SceneObject* made =
-            _RollObjectPool->GetGameObject(RollObjectSample, platform::Vector3{}, platform::Quaternion{}, RollObjectLayout.get());
+        platform::SceneObject* made = _RollObjectPool->GetGameObject(RollObjectSample, platform::Vector3{},
+                                                                     platform::Quaternion{}, RollObjectLayout.get());
         auto* cell = made ? made->GetComponent<BingoQuestRollObject>() : nullptr;
         if (!cell) continue;
         made->SetActive(true);
@@ -220,7 +219,8 @@ std::vector<int32_t> BingoQuestRollPanel::GetNewWinLine(const std::vector<int32_
             WinCheckLineRecord.push_back(index);
             continue;
         }
-        if (std::find(WinCheckLineRecord.begin(), WinCheckLineRecord.end(), index) != WinCheckLineRecord.end()) continue;
+        if (std::find(WinCheckLineRecord.begin(), WinCheckLineRecord.end(), index) != WinCheckLineRecord.end())
+            continue;
         WinCheckLineRecord.push_back(index);
         fresh.push_back(index);
     }
@@ -271,14 +271,16 @@ void BingoQuestRollPanel::ShowLineHitEffect() {
         _RollAndLineObjectEffectEnd.Invoke();
         return;
     }
-    const int32_t level = BingoQuestProxy::IsExist() ? GetBingoLevel(BingoQuestProxy::Instance()->_bingoDetail.Info) : 0;
+    const int32_t level =
+        BingoQuestProxy::IsExist() ? GetBingoLevel(BingoQuestProxy::Instance()->_bingoDetail.Info) : 0;
     std::vector<platform::Ref<BingoQuestLineObject>> marks;
     if (level >= 0 && static_cast<size_t>(level) < _BingoRollLevelStruct.size())
         marks = _BingoRollLevelStruct[static_cast<size_t>(level)].LineObjects;
     bool waiting = false;
     for (int32_t line : fresh) {
-        auto found = std::find_if(marks.begin(), marks.end(),
-                                  [line](const platform::Ref<BingoQuestLineObject>& m) { return m && m->LineKey() == line; });
+        auto found = std::find_if(marks.begin(), marks.end(), [line](const platform::Ref<BingoQuestLineObject>& m) {
+            return m && m->LineKey() == line;
+        });
         if (found == marks.end()) continue;
         platform::SceneObject* mark = (*found)->sceneObject();
         mark->SetActive(true);
@@ -299,7 +301,8 @@ void BingoQuestRollPanel::ShowLineHitEffect() {
 
 void BingoQuestRollPanel::ShowBingoUpGrade() {
     if (!_EffectObjectPool || !BingoUpgradeEffectLayout) return;
-    Effect* effect = _EffectObjectPool->GetEffect(BingoUpgradeEffect, BingoUpgradeEffectLayout.get(), BingoUpgradeEffectLayout.get());
+    Effect* effect = _EffectObjectPool->GetEffect(BingoUpgradeEffect, BingoUpgradeEffectLayout.get(),
+                                                  BingoUpgradeEffectLayout.get());
     if (!effect) return;
     UpgradeEffect = effect->sceneObject();
     effect->Play();

@@ -14,7 +14,9 @@
 
 namespace {
 
-bool BingoPanelsPremium() { return PlayerProxy::IsExist() && PlayerProxy::Instance()->Premium(); }
+bool BingoPanelsPremium() {
+    return PlayerProxy::IsExist() && PlayerProxy::Instance()->Premium();
+}
 
 }  // namespace
 
@@ -80,8 +82,8 @@ void BingoQuestTaskPanel::ShowBingoQuestTaskValue(const bingo::BingoTaskList& li
         BingoQuestTaskObject* row = nullptr;
         if (_IsNeedReload) {
             if (_RowPool && NoramlBingoTaskLayout) {
-                platform::SceneObject* made = _RowPool->GetGameObject(NoramlBingoTaskSample, platform::Vector3{},
-                                                                      platform::Quaternion{}, NoramlBingoTaskLayout.get());
+                platform::SceneObject* made = _RowPool->GetGameObject(
+                    NoramlBingoTaskSample, platform::Vector3{}, platform::Quaternion{}, NoramlBingoTaskLayout.get());
                 row = made ? made->GetComponent<BingoQuestTaskObject>() : nullptr;
             }
         } else if (i < _BingoQuestTaskObjectList.size()) {
@@ -172,7 +174,8 @@ void BingoQuestMainPanel::OpenPanel() {
 platform::Routine BingoQuestMainPanel::OpenRoutine() {
     platform::Ref<BingoQuestMainPanel> self(this);
     const double until = platform::Time::time() + kOpenTimeoutSeconds;
-    co_await platform::WaitUntil{[self, until] { return !self || self->_isGetBingoInfo || platform::Time::time() > until; }};
+    co_await platform::WaitUntil{
+        [self, until] { return !self || self->_isGetBingoInfo || platform::Time::time() > until; }};
     if (!_isGetBingoInfo) Debug::LogError("bingo: the card did not arrive; the panel shows what it has");
     _isOpen = true;
     _MainLayoutIsOpen.Invoke(true);
@@ -229,7 +232,8 @@ void BingoQuestLobbyInfo::ShowBingoQuestLobbyInfoByInitial() {
 }
 
 void BingoQuestLobbyInfo::SetUnCollectedObject() {
-    const bool closed = BingoQuestIntermediary::IsExist() && BingoQuestIntermediary::Instance()->BingoInfoStatus() == "close";
+    const bool closed =
+        BingoQuestIntermediary::IsExist() && BingoQuestIntermediary::Instance()->BingoInfoStatus() == "close";
     const bool glow = (_normalTaskCount > 0 || (BingoPanelsPremium() && _premiumTaskCount > 0)) && !closed;
     _OnGetEffect.Invoke(glow);
     _BingoAnimatorLight.Invoke(glow);

@@ -134,7 +134,7 @@ class BingoQuestDownloadCtrl : public SystemDownloadCtrl {
 class BingoQuestLobbyInfo : public platform::Component {
   public:
     struct LevelAwardStruct {
-        int32_t level = 0;  // a card layout index
+        int32_t level = 0;     // a card layout index
         std::string awardStr;  // a text key
     };
     struct AwardListStruct {

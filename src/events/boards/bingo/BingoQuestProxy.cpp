@@ -161,8 +161,9 @@ void BingoQuestProxy::AnalyzeBingoAd(const Json& result) {
 void BingoQuestProxy::AnalyzeBingoCollect(const Json& result) {
     TaskListClear();
     bingo::BingoCollectData data = _bingoCollectData;
-    data.BingoInfoStatus = SafeJsonRead::HasValue(result, "bingoInfoStatus") ? JsonValueCheck::GetString(result, "bingoInfoStatus")
-                                                                             : std::string();
+    data.BingoInfoStatus = SafeJsonRead::HasValue(result, "bingoInfoStatus")
+                               ? JsonValueCheck::GetString(result, "bingoInfoStatus")
+                               : std::string();
     if (BingoQuestIntermediary::IsExist()) BingoQuestIntermediary::Instance()->BingoInfoStatus(data.BingoInfoStatus);
     if (const Json* card = BingoProxyObject(result, "bingoInfo")) data.BingoInfo = SetBingoInfo(*card);
     if (const Json* task = BingoProxyObject(result, "taskInfo")) data.TaskInfo = SetBingoTask(*task, false);
@@ -185,7 +186,8 @@ void BingoQuestProxy::AnalyzeBingoCollect(const Json& result) {
     if (const Json* upgrade = BingoProxyObject(result, "upgradeInfo")) {
         auto info = std::make_shared<bingo::UpgradeInfo>();
         info->Awards = BingoProxyAwards(BingoProxyObject(*upgrade, "award"));
-        if (const Json* upExtra = BingoProxyObject(*upgrade, "extraAward")) info->ExtraAward = BingoProxyExtra(*upExtra);
+        if (const Json* upExtra = BingoProxyObject(*upgrade, "extraAward"))
+            info->ExtraAward = BingoProxyExtra(*upExtra);
         info->AwardTextureList = BingoProxyTextures(BingoProxyArray(*upgrade, "awardTextureList"));
         data.UpgradeInfo = info;
     }

@@ -14,8 +14,13 @@ namespace {
 using platform::Json;
 
 Json BingoTestTask(int id, bool complete, bool collected, bool premium = false) {
-    return Json{{"id", id}, {"threshold", 10}, {"value", complete ? 10 : 3}, {"ballCount", 2},
-                {"isComplete", complete}, {"isCollect", collected}, {"isPremium", premium}};
+    return Json{{"id", id},
+                {"threshold", 10},
+                {"value", complete ? 10 : 3},
+                {"ballCount", 2},
+                {"isComplete", complete},
+                {"isCollect", collected},
+                {"isPremium", premium}};
 }
 
 class BingoTest : public platform::testing::EngineFixture {
@@ -30,9 +35,12 @@ class BingoTest : public platform::testing::EngineFixture {
         auto* effect = platform::SceneObject::Create("Effect")->AddComponent<BingoQuestCollectEffect>();
         using S = BingoQuestCollectEffect::eEffectState;
         const std::vector<std::pair<S, const char*>> steps = {
-            {S::GetTaskBallEffect, "GetTaskBallEffect"}, {S::RollAndLineObject, "RollAndLineObject"},
-            {S::GetAwardAndScehdule, "GetAwardAndScehdule"}, {S::ChangeTaskEffect, "ChangeTaskEffect"},
-            {S::BingoUpgradeEffect, "BingoUpgradeEffect"}, {S::BingoUpgradeEffect2, "BingoUpgradeEffect2"},
+            {S::GetTaskBallEffect, "GetTaskBallEffect"},
+            {S::RollAndLineObject, "RollAndLineObject"},
+            {S::GetAwardAndScehdule, "GetAwardAndScehdule"},
+            {S::ChangeTaskEffect, "ChangeTaskEffect"},
+            {S::BingoUpgradeEffect, "BingoUpgradeEffect"},
+            {S::BingoUpgradeEffect2, "BingoUpgradeEffect2"},
             {S::BingoUpgradeGetAwardAndScehdule, "BingoUpgradeGetAwardAndScehdule"}};
         for (const auto& [state, name] : steps) {
             if (skipUpgradeStep && state == S::BingoUpgradeEffect2) continue;  // a step the scene lacks
@@ -55,12 +63,13 @@ class BingoTest : public platform::testing::EngineFixture {
 };
 
 TEST_F(BingoTest, TheDetailBooksCompleteUncollectedTasksOnTheBridge) {
-    proxy->AnalyzeBingoDetail(Json{{"bingoInfo", {{"level", 5}, {"amountOfAd", 1}}},
-                                   {"bingoTaskList",
-                                    {{"taskList", Json::array({BingoTestTask(1, true, false), BingoTestTask(2, true, false),
-                                                               BingoTestTask(3, true, false), BingoTestTask(4, true, true),
-                                                               BingoTestTask(5, false, false)})},
-                                     {"premiumTaskList", BingoTestTask(9, true, false, true)}}}});
+    proxy->AnalyzeBingoDetail(Json{
+        {"bingoInfo", {{"level", 5}, {"amountOfAd", 1}}},
+        {"bingoTaskList",
+         {{"taskList",
+           Json::array({BingoTestTask(1, true, false), BingoTestTask(2, true, false), BingoTestTask(3, true, false),
+                        BingoTestTask(4, true, true), BingoTestTask(5, false, false)})},
+          {"premiumTaskList", BingoTestTask(9, true, false, true)}}}});
     EXPECT_EQ(bridge->NormalTaskCount(), 3);
     EXPECT_EQ(bridge->PremiumTaskCount(), 1);
     EXPECT_EQ(proxy->UnCollectedNormalTaskId(), (std::vector<std::string>{"1", "2", "3"}));
@@ -93,18 +102,30 @@ TEST_F(BingoTest, TheCollectSequencePlaysItsStepsInOrderOnEveryRoad) {
         std::vector<std::string> log;
     };
     const Json award = Json{{"line1", {{"gold", 3000}}}};
-    for (const Case& c : std::vector<Case>{
-             {"plain", Json{{"bingoInfoStatus", ""}}, false,
-              {"GetTaskBallEffect", "RollAndLineObject", "ChangeTaskEffect", "refresh", "end"}},
-             {"a line's reward", Json{{"award", award}}, false,
-              {"GetTaskBallEffect", "RollAndLineObject", "GetAwardAndScehdule", "lobby", "ChangeTaskEffect", "refresh", "end"}},
-             {"closed", Json{{"bingoInfoStatus", "close"}, {"upgradeInfo", {{"award", award}}}}, false,
-              {"GetTaskBallEffect", "RollAndLineObject", "ChangeTaskEffect", "refresh", "end"}},
-             {"upgraded", Json{{"bingoInfoStatus", "next"}}, false,
-              {"GetTaskBallEffect", "RollAndLineObject", "ChangeTaskEffect", "BingoUpgradeEffect", "BingoUpgradeEffect2", "end"}},
-             {"upgraded without a listed step", Json{{"bingoInfoStatus", "next"}, {"upgradeInfo", {{"award", award}}}}, true,
-              {"GetTaskBallEffect", "RollAndLineObject", "ChangeTaskEffect", "BingoUpgradeEffect",
-               "BingoUpgradeGetAwardAndScehdule", "end"}}}) {
+    for (const Case& c :
+         std::vector<Case>{{"plain",
+                            Json{{"bingoInfoStatus", ""}},
+                            false,
+                            {"GetTaskBallEffect", "RollAndLineObject", "ChangeTaskEffect", "refresh", "end"}},
+                           {"a line's reward",
+                            Json{{"award", award}},
+                            false,
+                            {"GetTaskBallEffect", "RollAndLineObject", "GetAwardAndScehdule", "lobby",
+                             "ChangeTaskEffect", "refresh", "end"}},
+                           {"closed",
+                            Json{{"bingoInfoStatus", "close"}, {"upgradeInfo", {{"award", award}}}},
+                            false,
+                            {"GetTaskBallEffect", "RollAndLineObject", "ChangeTaskEffect", "refresh", "end"}},
+                           {"upgraded",
+                            Json{{"bingoInfoStatus", "next"}},
+                            false,
+                            {"GetTaskBallEffect", "RollAndLineObject", "ChangeTaskEffect", "BingoUpgradeEffect",
+                             "BingoUpgradeEffect2", "end"}},
+                           {"upgraded without a listed step",
+                            Json{{"bingoInfoStatus", "next"}, {"upgradeInfo", {{"award", award}}}},
+                            true,
+                            {"GetTaskBallEffect", "RollAndLineObject", "ChangeTaskEffect", "BingoUpgradeEffect",
+                             "BingoUpgradeGetAwardAndScehdule", "end"}}}) {
         SCOPED_TRACE(c.name);
         proxy->AnalyzeBingoCollect(c.answer);
         std::vector<std::string> log;

@@ -99,8 +99,8 @@ void MainQuestConfigPanel::OpenPanel(bool needSpawn) {
                 continue;  // no row template for another kind of stage
             }
             if (!_PrefabObjectPool || !StageItemLayout) continue;
-            platform::SceneObject* made =
-                _PrefabObjectPool->GetGameObject(sample, platform::Vector3{}, platform::Quaternion{}, StageItemLayout.get());
+            platform::SceneObject* made = _PrefabObjectPool->GetGameObject(
+                sample, platform::Vector3{}, platform::Quaternion{}, StageItemLayout.get());
             auto* row = made ? made->GetComponent<MainQuestConfigPanelItem>() : nullptr;
             if (!row) continue;
             made->SetActive(true);

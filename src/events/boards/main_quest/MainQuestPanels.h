@@ -12,8 +12,8 @@
 
 #include "foundation/core/Events.h"
 #include "platform/core/Component.h"
-#include "platform/core/Object.h"
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 #include "social/rewards/CollectRewardData.h"
 
 class MainQuestConfigPanelItem;

@@ -35,10 +35,11 @@ TEST_F(MainQuestPanelsTest, TheCheckOpensTheRoomsWithoutARouteOrAfterItsEndElseT
         Json route;
         const char* screen;
     };
-    for (const Case& c : std::vector<Case>{{"no route", nullptr, "rooms"},
-                                           {"done", Json{{"room", 0}, {"currentSort", 2}, {"map", map}}, "rooms"},
-                                           {"a task in the lobby", Json{{"room", 0}, {"currentSort", 1}, {"map", map}}, "route"},
-                                           {"a reward", Json{{"room", 0}, {"currentSort", 0}, {"map", map}}, "route"}}) {
+    for (const Case& c :
+         std::vector<Case>{{"no route", nullptr, "rooms"},
+                           {"done", Json{{"room", 0}, {"currentSort", 2}, {"map", map}}, "rooms"},
+                           {"a task in the lobby", Json{{"room", 0}, {"currentSort", 1}, {"map", map}}, "route"},
+                           {"a reward", Json{{"room", 0}, {"currentSort", 0}, {"map", map}}, "route"}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Check(Json{{"config", {{"mqId", "m"}}}, {"playerMainQuest", c.route}}), c.screen);
     }
@@ -66,8 +67,8 @@ TEST_F(MainQuestPanelsTest, ScrollingPutsTheRowInViewAndClampsTheLevel) {
 }
 
 TEST_F(MainQuestPanelsTest, OnlyTheCurrentStageCollectsAndTheRouteMarksItsFirstRewardStage) {
-    MainQuestPlayerMainQuestStruct route =
-        MainQuestPlayerMainQuestStruct::FromJson(Json{{"room", 0}, {"currentSort", 1}, {"map", Json::array({Json{{"type", "task"}}, Json{{"type", "reward"}}})}});
+    MainQuestPlayerMainQuestStruct route = MainQuestPlayerMainQuestStruct::FromJson(Json{
+        {"room", 0}, {"currentSort", 1}, {"map", Json::array({Json{{"type", "task"}}, Json{{"type", "reward"}}})}});
     std::vector<std::string> asked;
     for (const MainQuestMapStruct& stage : route.maps) {
         auto* row = platform::SceneObject::Create("Row")->AddComponent<MainQuestConfigPanelItem>();

@@ -73,7 +73,9 @@ void MissionPassConfigItem::ClickListType(int32_t listType) {
     _GetMissionPassRewardEvent.Invoke(listType, _MissionPassRewardListStruct.threshold);
 }
 
-void MissionPassConfigItem::PutBar(int64_t value) { _barRatioEvent.Invoke(BarRatio(value, minBarValue, maxBarValue)); }
+void MissionPassConfigItem::PutBar(int64_t value) {
+    _barRatioEvent.Invoke(BarRatio(value, minBarValue, maxBarValue));
+}
 
 void MissionPassConfigItem::PlayExpBar(int64_t destination, int64_t addAverage, float duration) {
     if (_barRunning) return;
@@ -104,7 +106,8 @@ void MissionPassConfigItem::PlayUnlockRewardCollect() {
     RaiseState(_freeRewardStatusEvent, 1);
     const auto* player = MissionPassConfigPlayer();
     const float ratio = BarRatio(MissionPassConfigExp(), minBarValue, maxBarValue);
-    RaiseState(_paidRewardStatusEvent, player && player->isPaid ? 1 : (ratio >= 1.0f ? kPaidReachedState : kPaidBelowState));
+    RaiseState(_paidRewardStatusEvent,
+               player && player->isPaid ? 1 : (ratio >= 1.0f ? kPaidReachedState : kPaidBelowState));
 }
 
 void MissionPassConfigItem::PlayBigMissionPassBuyExpEffect() {
@@ -259,7 +262,8 @@ void MissionPassConfigPanel::MoveConfigPanelToLevel(int32_t level) {
     } else if (level == last) {
         at.x = -70000;  // the scroll view stops it at the end of the list
     } else {
-        const platform::RectTransform* row = platform::RectTransform::Of(rows[static_cast<size_t>(level)]->sceneObject());
+        const platform::RectTransform* row =
+            platform::RectTransform::Of(rows[static_cast<size_t>(level)]->sceneObject());
         at.x = ScrollOffsetVector2.x - (row ? row->anchoredPosition().x : 0.0f);
     }
     _contentScrollRect->setAnchoredPosition(at);
@@ -289,7 +293,8 @@ platform::Routine MissionPassConfigPanel::AddExpRoutine() {
         platform::Ref<MissionPassConfigItem> row(rows[previous]);
         row->PlayFullExpBar(step, seconds);
         const double until = platform::Time::time() + MissionPassBuyExpPlayer::kStepTimeoutSeconds;
-        co_await platform::WaitUntil{[row, until] { return !row || !row->IsBarRunning() || platform::Time::time() > until; }};
+        co_await platform::WaitUntil{
+            [row, until] { return !row || !row->IsBarRunning() || platform::Time::time() > until; }};
         MissionPassConfigItem* next = previous + 1 < rows.size() ? rows[previous + 1] : _BigMissionPassConfigItem.get();
         if (next) next->PlaySpecExpBar(step, seconds);
     }
@@ -326,11 +331,16 @@ void MissionPassConfigPanel::ShowBuyExpTextEffect() {
 
 const char* MissionPassBuyExpPlayer::StateName(eEffectState state) {
     switch (state) {
-        case eEffectState::MoveCamera: return "MoveCamera";
-        case eEffectState::AddExpAndExpBar: return "AddExpAndExpBar";
-        case eEffectState::UnlockRewardCollect: return "UnlockRewardCollect";
-        case eEffectState::ShowBuyExpTextEffect: return "ShowBuyExpTextEffect";
-        case eEffectState::None: break;
+        case eEffectState::MoveCamera:
+            return "MoveCamera";
+        case eEffectState::AddExpAndExpBar:
+            return "AddExpAndExpBar";
+        case eEffectState::UnlockRewardCollect:
+            return "UnlockRewardCollect";
+        case eEffectState::ShowBuyExpTextEffect:
+            return "ShowBuyExpTextEffect";
+        case eEffectState::None:
+            break;
     }
     return "None";
 }
@@ -351,7 +361,9 @@ void MissionPassBuyExpPlayer::SetEffectEnd(const std::string& key) {
         }
 }
 
-void MissionPassBuyExpPlayer::ShowAddExp() { _passExpEvent.Invoke(MissionPassConfigInt(MissionPassConfigExp())); }
+void MissionPassBuyExpPlayer::ShowAddExp() {
+    _passExpEvent.Invoke(MissionPassConfigInt(MissionPassConfigExp()));
+}
 
 platform::Routine MissionPassBuyExpPlayer::StepRoutine() {
     _OnBeginEvent.Invoke();
@@ -369,7 +381,7 @@ platform::Routine MissionPassBuyExpPlayer::StepRoutine() {
         }};
         if (self && i < _StateEvents.size() && !_StateEvents[i].isEffectEnd)
             Debug::LogError(std::string("mission pass: the buy-experience step ") + StateName(_StateEvents[i].key) +
-                              " did not end in time");
+                            " did not end in time");
     }
     _OnEndEvent.Invoke();
     _playing = false;

@@ -14,9 +14,9 @@
 #include "events/boards/mission_pass/MissionPassRecords.h"
 #include "foundation/core/Events.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
-#include "platform/core/Math.h"
 #include "social/rewards/CollectRewardData.h"
 
 class PrefabObjectPool;
@@ -134,7 +134,13 @@ class MissionPassConfigPanel : public platform::Component {
 
 class MissionPassBuyExpPlayer : public platform::Component {
   public:
-    enum class eEffectState { None = 0, MoveCamera = 1, AddExpAndExpBar = 2, UnlockRewardCollect = 3, ShowBuyExpTextEffect = 4 };
+    enum class eEffectState {
+        None = 0,
+        MoveCamera = 1,
+        AddExpAndExpBar = 2,
+        UnlockRewardCollect = 3,
+        ShowBuyExpTextEffect = 4
+    };
     struct EffectStateEvent {
         eEffectState key = eEffectState::None;
         float effectDuration = -1;

@@ -16,8 +16,9 @@ class MissionPassPanelsTest : public platform::testing::EngineFixture {
   protected:
     void SetUp() override { proxy = platform::SceneObject::Create("Pass")->AddComponent<MissionPassProxy>(); }
     void Model(int64_t passExp, const std::string& paid, const Json& levels) {
-        proxy->_rpcSetMissionPassInfo(Json{{"config", {{"passId", "p1"}, {"rewardList", levels}}},
-                                           {"playerMissionPass", {{"passExp", passExp}, {"isPaid", paid}, {"currentSort", 2}}}});
+        proxy->_rpcSetMissionPassInfo(
+            Json{{"config", {{"passId", "p1"}, {"rewardList", levels}}},
+                 {"playerMissionPass", {{"passExp", passExp}, {"isPaid", paid}, {"currentSort", 2}}}});
     }
     // A row that records the paid state it shows.
     MissionPassConfigItem* Row(int64_t from, int64_t to, std::vector<int32_t>& shown) {
@@ -40,8 +41,12 @@ TEST_F(MissionPassPanelsTest, BarRatiosSpanEachLevelAndEqualBoundsNeverDivide) {
         int64_t value, from, to;
         float ratio;
     };
-    for (const Case& c : std::vector<Case>{{350, 0, 100, 3.5f}, {350, 100, 300, 1.25f}, {350, 300, 600, 0.16667f},
-                                           {100, 100, 100, 1.0f}, {50, 100, 100, 0.0f}, {6000000000LL, 0, 6000000000LL, 1.0f}}) {
+    for (const Case& c : std::vector<Case>{{350, 0, 100, 3.5f},
+                                           {350, 100, 300, 1.25f},
+                                           {350, 300, 600, 0.16667f},
+                                           {100, 100, 100, 1.0f},
+                                           {50, 100, 100, 0.0f},
+                                           {6000000000LL, 0, 6000000000LL, 1.0f}}) {
         SCOPED_TRACE(std::to_string(c.value) + " in " + std::to_string(c.from) + ".." + std::to_string(c.to));
         EXPECT_NEAR(MissionPassConfigItem::BarRatio(c.value, c.from, c.to), c.ratio, 1e-4);
     }

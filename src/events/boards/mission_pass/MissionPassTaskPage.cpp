@@ -15,7 +15,8 @@
 
 namespace {
 
-MissionPassTaskItem* MissionPassTaskPageRow(PrefabObjectPool* pool, platform::Transform* layout, const std::string& name) {
+MissionPassTaskItem* MissionPassTaskPageRow(PrefabObjectPool* pool, platform::Transform* layout,
+                                            const std::string& name) {
     if (!pool || !layout) return nullptr;
     platform::SceneObject* made = pool->GetGameObject(name, platform::Vector3{}, platform::Quaternion{}, layout);
     if (!made) return nullptr;
@@ -51,7 +52,8 @@ void MissionPassTaskItem::RaiseRooms(const std::vector<int32_t>& rooms) {
     for (BoolEvent& mark : _RoomLimitEvents) mark.Invoke(false);
     if (rooms.empty() || static_cast<int32_t>(rooms.size()) >= RoomMaxCount) return;
     for (int32_t room : rooms)
-        if (room >= 0 && static_cast<size_t>(room) < _RoomLimitEvents.size()) _RoomLimitEvents[static_cast<size_t>(room)].Invoke(true);
+        if (room >= 0 && static_cast<size_t>(room) < _RoomLimitEvents.size())
+            _RoomLimitEvents[static_cast<size_t>(room)].Invoke(true);
 }
 
 void MissionPassTaskItem::SetData(const MissionPassDailyConfigStruct& data,
@@ -118,7 +120,8 @@ platform::Json MissionPassPlayerMissionPassPanel::GetCurrentLevelPayForExp(int32
     if (!MissionPassProxy::IsExist()) return platform::Json::object();
     const auto& levels = MissionPassProxy::Instance()->rewardList();
     if (levels.empty()) return platform::Json::object();
-    const platform::Json& price = levels[static_cast<size_t>(std::clamp(level, 0, static_cast<int32_t>(levels.size()) - 1))].payForExp;
+    const platform::Json& price =
+        levels[static_cast<size_t>(std::clamp(level, 0, static_cast<int32_t>(levels.size()) - 1))].payForExp;
     return price.is_object() ? price : platform::Json::object();
 }
 
@@ -150,7 +153,9 @@ void MissionPassPlayerMissionPassPanel::ShowMissionPassPlayerMissionPassPanel() 
 }
 
 void MissionPassPlayerMissionPassPanel::OpenPayForExpPanel() {
-    const int64_t exp = MissionPassProxy::IsExist() ? MissionPassProxy::Instance()->missionPassInfoStruct().playerMissionPass.passExp : 0;
+    const int64_t exp = MissionPassProxy::IsExist()
+                            ? MissionPassProxy::Instance()->missionPassInfoStruct().playerMissionPass.passExp
+                            : 0;
     if (exp >= currentLevelPassExpThreshold) {
         _OpenFullPayForExpPanelEvent.Invoke();
         return;
@@ -164,7 +169,9 @@ void MissionPassPlayerMissionPassPanel::OpenPayForExpPanel() {
         WindowManager::Instance()->Prompt(MultilanguageManager::GetMultiLanguageData("moneyBagAssetNotEnough"));
 }
 
-void MissionPassPlayerMissionPassPanel::DespawnObject() { MissionPassTaskPageDespawn(TaskItemLayout.get()); }
+void MissionPassPlayerMissionPassPanel::DespawnObject() {
+    MissionPassTaskPageDespawn(TaskItemLayout.get());
+}
 
 // ---- the daily chain ----
 
@@ -182,4 +189,6 @@ void MissionPassDailyConfigPanel::ShowMissionPassDailyConfigPanel() {
             row->SetData(info.dailyConfig[i], info.playerMissionPass, i + 1 < info.dailyConfig.size());
 }
 
-void MissionPassDailyConfigPanel::DespawnObject() { MissionPassTaskPageDespawn(TaskItemLayout.get()); }
+void MissionPassDailyConfigPanel::DespawnObject() {
+    MissionPassTaskPageDespawn(TaskItemLayout.get());
+}

@@ -80,7 +80,9 @@ class MissionPassPlayerMissionPassPanel : public platform::Component {
     int64_t GetCurrentLevelPassExpThreshold(int32_t level) const;
     platform::Json GetCurrentLevelPayForExp(int32_t level) const;
     void OpenPayForExpPanel();
-    void ComfirmPayForExpPanel() { _ComfirmPayForExpPanelEvent.Invoke(currentLevelPayForExp, currentLevelPassExpThreshold); }
+    void ComfirmPayForExpPanel() {
+        _ComfirmPayForExpPanelEvent.Invoke(currentLevelPayForExp, currentLevelPassExpThreshold);
+    }
     void DespawnObject();
 };
 

@@ -66,7 +66,8 @@ void MonthlyTaskChest::OpenPanel() {
     if (!rewards) return;
     for (const MonthlTaskRewardList& reward : *rewards)
         if (reward.ID == proxy->ClickRewardId()) {
-            _OnCollectRewardDataEvent.Invoke(reward.RewardData ? reward.RewardData : std::make_shared<CollectRewardData>());
+            _OnCollectRewardDataEvent.Invoke(reward.RewardData ? reward.RewardData
+                                                               : std::make_shared<CollectRewardData>());
             return;
         }
 }
@@ -74,7 +75,8 @@ void MonthlyTaskChest::OpenPanel() {
 void MonthlyTaskChest::OnClick(const std::string& type) {
     if (type == "share") {
         if (ChatRoomProxy::IsExist() && MonthlyTaskProxy::IsExist())
-            ChatRoomProxy::Instance()->SendShareMonthlyMessage(MonthlyTaskProxy::Instance()->MonthlyTaskInfoData().TitleText());
+            ChatRoomProxy::Instance()->SendShareMonthlyMessage(
+                MonthlyTaskProxy::Instance()->MonthlyTaskInfoData().TitleText());
         return;
     }
     _OnCloseAni.Invoke();

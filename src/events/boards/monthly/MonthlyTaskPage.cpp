@@ -27,7 +27,8 @@ bool MonthlyPageSafeId(const std::string& id) {
     });
 }
 
-void MonthlyPageSprite(const std::vector<platform::Ref<platform::Image>>& images, const std::shared_ptr<platform::Sprite>& sprite) {
+void MonthlyPageSprite(const std::vector<platform::Ref<platform::Image>>& images,
+                       const std::shared_ptr<platform::Sprite>& sprite) {
     if (!sprite) return;
     for (const auto& image : images)
         if (image) image->setSprite(sprite);
@@ -51,7 +52,8 @@ std::shared_ptr<platform::Sprite> MonthlyConfigSpriteParameter::GetSprite(const 
     return nullptr;
 }
 
-std::shared_ptr<platform::Sprite> MonthlyConfigManager::GetSprite(const std::string& title, const std::string& key) const {
+std::shared_ptr<platform::Sprite> MonthlyConfigManager::GetSprite(const std::string& title,
+                                                                  const std::string& key) const {
     return _ConfigSpriteParameter ? _ConfigSpriteParameter->GetSprite(key, title) : nullptr;
 }
 
@@ -216,7 +218,8 @@ void MonthlyTaskTaskPanel::Task() {
 platform::SceneObject* MonthlyTaskTaskPanel::Spawn(const std::string& name) {
     if (_ObjectPool) return _ObjectPool->GetGameObject(name, platform::Vector3{}, platform::Quaternion{}, _Root.get());
     if (GameObjectPool::IsExist())
-        return GameObjectPool::Instance()->GetGameObject(name, platform::Vector3{}, platform::Quaternion{}, _Root.get());
+        return GameObjectPool::Instance()->GetGameObject(name, platform::Vector3{}, platform::Quaternion{},
+                                                         _Root.get());
     return nullptr;
 }
 
@@ -235,14 +238,14 @@ void MonthlyTaskTaskPanel::RewardList() {
 }
 
 void MonthlyTaskTaskPanel::AllReward() {
-    const bool all = std::all_of(monthlyTaskObjects.begin(), monthlyTaskObjects.end(), [](const auto& o) {
-        return !o || o->ObjectType() == MonthlyTaskObjectType::finish;
-    });
+    const bool all = std::all_of(monthlyTaskObjects.begin(), monthlyTaskObjects.end(),
+                                 [](const auto& o) { return !o || o->ObjectType() == MonthlyTaskObjectType::finish; });
     platform::SceneObject* made = Spawn(_OnTaskAllObject);
     auto* object = made ? made->GetComponent<MonthlyTaskObject>() : nullptr;
     if (!object) return;
     made->SetActive(true);
-    MonthlyPageSprite(object->_ChangeSprites, monthlyConfigManager ? monthlyConfigManager->CurrentSprite("medal") : nullptr);
+    MonthlyPageSprite(object->_ChangeSprites,
+                      monthlyConfigManager ? monthlyConfigManager->CurrentSprite("medal") : nullptr);
     monthlyTaskAllClearObjects.emplace_back(object);
     object->SetAllView(all);
 }
@@ -289,4 +292,6 @@ void MonthlyTaskTaskPanel::GoRedirect(int32_t roomID) {
     if (!command.empty() && CallerProxy::IsExist()) CallerProxy::Instance()->Analysis(command);
 }
 
-void MonthlyTaskTaskPanel::TestLobby() { Debug::LogError("/Lobby/[room]"); }
+void MonthlyTaskTaskPanel::TestLobby() {
+    Debug::LogError("/Lobby/[room]");
+}

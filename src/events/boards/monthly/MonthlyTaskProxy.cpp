@@ -297,7 +297,8 @@ void MonthlyTaskProxy::ShowErrorMsg() {
 platform::Routine MonthlyTaskProxy::EndRoutine() {
     platform::Ref<MonthlyTaskProxy> self(this);
     const double until = platform::Time::time() + kChestWaitSeconds;
-    co_await platform::WaitUntil{[self, until] { return !self || !self->_isGetChesting || platform::Time::time() > until; }};
+    co_await platform::WaitUntil{
+        [self, until] { return !self || !self->_isGetChesting || platform::Time::time() > until; }};
     if (_isGetChesting) Debug::LogError("[MonthlyTask] the exchange's reward display did not close; the event ends");
     if (WindowManager::IsExist())
         WindowManager::Instance()->Prompt(MultilanguageManager::GetMultiLanguageData("eventEnd"));

@@ -124,7 +124,9 @@ class MonthlyTaskProxy : public CallAPISingletion<MonthlyTaskProxy> {
     // ---- state ----
     const MonthlyTaskInfo& MonthlyTaskInfoData() const { return _monthlyTaskInfo; }
     const MonthlTaskTask& MonthlyTaskTaskData() const { return _monthlyTaskTask; }
-    const std::optional<std::vector<MonthlTaskRewardList>>& MonthlyTaskRewardListData() const { return _monthlyTaskRewardList; }
+    const std::optional<std::vector<MonthlTaskRewardList>>& MonthlyTaskRewardListData() const {
+        return _monthlyTaskRewardList;
+    }
     int64_t GetCollectionCount() const { return _getCollectionCount; }
     void GetCollectionCount(int64_t value) {
         _getCollectionCount = value;

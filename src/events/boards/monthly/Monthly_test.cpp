@@ -50,13 +50,14 @@ TEST_F(MonthlyTest, TaskAndRewardStates) {
         double diamonds;
         S state;
     };
-    for (const Case& c : std::vector<Case>{{"1", 50, 0, S::complete}, {"0", 5, 100, S::cd}, {"0", 0, 5, S::change},
-                                           {"0", 0, 4, S::insufficient}}) {
+    for (const Case& c : std::vector<Case>{
+             {"1", 50, 0, S::complete}, {"0", 5, 100, S::cd}, {"0", 0, 5, S::change}, {"0", 0, 4, S::insufficient}}) {
         MonthlTaskTask task;
         task.Status = c.status;
         task.ChangeCD = c.cd;
         task.ChangeCondition = "5";
-        EXPECT_EQ(MonthlyTaskTaskPanel::StatusOf(task, c.diamonds), c.state) << c.status << " " << c.cd << " " << c.diamonds;
+        EXPECT_EQ(MonthlyTaskTaskPanel::StatusOf(task, c.diamonds), c.state)
+            << c.status << " " << c.cd << " " << c.diamonds;
     }
     using O = MonthlyTaskObjectType;
     auto reward = [](int32_t count, int32_t limit) {
@@ -82,8 +83,13 @@ TEST_F(MonthlyTest, AnAnswerWithoutATaskClosesQuietlyAtTheStartAndWithThePromptL
     auto* proxy = platform::SceneObject::Create("Monthly")->AddComponent<MonthlyTaskProxy>();
     int closed = 0;
     proxy->_OnClose.AddListener([&] { ++closed; });
-    const Json good = Json{{"id", "m"}, {"title", "T"}, {"medalId", "b"}, {"reward", {{"medal", {{"id", "a"}}}}},
-                           {"remaining", 100.5}, {"endTime", 4102444800LL}, {"task", {{"id", "t1"}, {"room", {0, 1}}}}};
+    const Json good = Json{{"id", "m"},
+                           {"title", "T"},
+                           {"medalId", "b"},
+                           {"reward", {{"medal", {{"id", "a"}}}}},
+                           {"remaining", 100.5},
+                           {"endTime", 4102444800LL},
+                           {"task", {{"id", "t1"}, {"room", {0, 1}}}}};
     proxy->CollectionInfo(good);
     EXPECT_EQ(proxy->MonthlyTaskInfoData().MedalId.value_or(""), "b");  // "medalId" wins
     EXPECT_TRUE(proxy->EventOpenning());
