@@ -40,6 +40,7 @@
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SceneChangeKit.h"
 #include "scenes/SocialScene.h"
 #include "services/GoogleMobileAdsObject.h"
 #include "services/realtime/ActionAllDataBaseProxy.h"
@@ -1342,6 +1343,16 @@ void BuildMonthly(SceneObject& canvas, SceneObject& services) {
 }
 
 }  // namespace
+
+void OpenLobbyMainQuest(const std::string& bundle) {
+    SceneObject* gate = SceneObject::Find(std::string(kLobbyCanvas) + "/MainQuestDownloadCtrl");
+    if (auto* g = gate ? gate->GetComponent<MainQuestDownloadCtrl>() : nullptr) g->OpenPanel(bundle);
+}
+
+void OpenLobbyMissionPass(const std::string& bundle) {
+    SceneObject* gate = SceneObject::Find(std::string(kLobbyCanvas) + "/MissionPassDownloadCtrl");
+    if (auto* g = gate ? gate->GetComponent<MissionPassDownloadCtrl>() : nullptr) g->OpenPanel(bundle);
+}
 
 void BuildLobbyEventWindows(SceneObject& canvas, SceneObject& services) {
     platform::Transform* child = services.transform()->Find("ActionAllDataBaseProxy");

@@ -8,6 +8,8 @@
 // pop-up chain calls too. The lobby starts the entries' loads.
 #pragma once
 
+#include <string>
+
 #include "platform/core/SceneObject.h"
 
 namespace scenes {
@@ -22,6 +24,10 @@ inline constexpr const char* kBingoWidget = "BingoWidget";
 inline constexpr const char* kBingoQuestMainPanel = "BingoQuestMainPanel";
 inline constexpr const char* kMonthlyEntrance = "MonthlyEntrance";
 inline constexpr const char* kMonthlyTaskPanel = "MonthlyTaskPanel";
+
+// The lobby event strip's entries open the quest and the pass through their gates.
+void OpenLobbyMainQuest(const std::string& bundle);
+void OpenLobbyMissionPass(const std::string& bundle);
 
 // After the lobby's services (the push dispatcher) and its pop-up chain are built.
 void BuildLobbyEventWindows(platform::SceneObject& canvas, platform::SceneObject& services);

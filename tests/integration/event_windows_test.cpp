@@ -107,6 +107,10 @@ TEST_F(EventWindowsTest, APassLevelIsCollectedOnceAndBoughtExperienceReachesTheN
     EXPECT_EQ(TextAt(pass + "Track/CollectCount"), "1");
     ASSERT_TRUE(Tap(pass + "CloseButton"));
     EXPECT_FALSE(Shown(pass));
+    // the event strip's entry opens the pass too
+    TapWhen(Lobby("EventTab"));
+    TapWhen(Lobby("LobbyEventCtrl/Strip/missionPasslobby(Clone)"));
+    ASSERT_TRUE(StepUntil([&] { return Shown(pass); }));
 }
 
 TEST_F(EventWindowsTest, AQuestRoomStartsItsRouteAndTheFirstRewardStageIsCollectedByItself) {
