@@ -30,6 +30,7 @@
 
 namespace platform {
 class AnimatorController;
+class Scene;
 class SceneObject;
 }  // namespace platform
 class FeatureGameRouterPlayer;
