@@ -495,7 +495,7 @@ void BuildGifts(SceneObject& canvas, SceneObject& services) {
 
     // The gift button: the qualification check, then the sender's quota and the panel on its send page.
     Ref<GiftRequest> requestRef(request);
-    GiftsButton(canvas, kGiftButton, "Gifts", {176, 335}, {84, 42}, [requestRef] {
+    GiftsButton(canvas, kGiftButton, "Gifts", {-100, 291}, {84, 42}, [requestRef] {
         if (requestRef) requestRef->GiftEntry();
     });
     proxy->_OnShowLayout.AddPersistentListener(panel, [openSend](SceneObject& p) {
@@ -647,7 +647,7 @@ void BuildRefer(SceneObject& canvas, SceneObject& services) {
     GiftsButton(*panel, "CloseButton", "Close", {560, 310}, {140, 60}, [panelRef] {
         if (panelRef) panelRef->SetActive(false);
     });
-    GiftsButton(canvas, kReferButton, "Invite", {176, 291}, {84, 42}, [panelRef, gateRef] {
+    GiftsButton(canvas, kReferButton, "Invite", {-190, 291}, {84, 42}, [panelRef, gateRef] {
         if (!panelRef) return;
         GiftsRaise(*panelRef.get());
         if (gateRef) gateRef->OpenSystem();

@@ -67,7 +67,8 @@ constexpr const char* kTicketGameFrame = "Frame_JackAdventure";
 constexpr const char* kTicketGameShare = "WinShare_JackAdventure";
 constexpr const char* kTicketGameJackEffect = "JackEffect_JackAdventure";
 // the lobby buttons, one above the other in the middle of the free space of the top row
-constexpr float kLobbyTicketGamesX = 86;  // right of the announcement's close button
+constexpr float kLobbyTicketGamesX = -284;      // the five-star game's, right of the mail button
+constexpr float kLobbyTicketGamesJackX = -154;  // JackAdventure's, right of the lucky words
 constexpr float kLobbyTicketGamesTopY = 336;
 constexpr float kLobbyTicketGamesStep = 44;
 
@@ -809,12 +810,13 @@ void BuildLobbyTicketGames(SceneObject& canvas) {
         const char* name;
         const char* caption;
         const char* path;
-        float y;
+        platform::Vector2 at;
     } kButtons[] = {
-        {kJackAdventureButton, "Jack", "/ticketGame/JackAdventure", kLobbyTicketGamesTopY},
-        {kFiveStarButton, "Five stars", "/ticketGame/SambaTicket", kLobbyTicketGamesTopY - kLobbyTicketGamesStep}};
+        {kJackAdventureButton, "Jack", "/ticketGame/JackAdventure", {kLobbyTicketGamesJackX, kLobbyTicketGamesTopY}},
+        {kFiveStarButton, "Five stars", "/ticketGame/SambaTicket",
+         {kLobbyTicketGamesX, kLobbyTicketGamesTopY - kLobbyTicketGamesStep}}};
     for (const auto& b : kButtons) {
-        platform::Button* button = TicketGameButton(canvas, b.name, {kLobbyTicketGamesX, b.y}, b.caption, {92, 40});
+        platform::Button* button = TicketGameButton(canvas, b.name, b.at, b.caption, {92, 40});
         button->onClick().AddListener([path = std::string(b.path)] {
             if (CallerProxy::IsExist()) CallerProxy::Instance()->Analysis(path);
         });
