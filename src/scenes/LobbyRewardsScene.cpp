@@ -862,7 +862,7 @@ AccumulatValueProxy* LobbyRewardsAccumulatValue(SceneObject& canvas) {
     proxy->_RpcRequester = LobbyRewardsRequester(*proxy);
     Ref<AccumulatValueProxy> p = proxy;
 
-    platform::Button* entry = LobbyRewardsEntry(canvas, "AccumulatValueButton", "Value", 4, [p] {
+    platform::Button* entry = LobbyRewardsEntry(canvas, "AccumulatValueButton", "Value", 7, [p] {
         if (p) p->GetActivityList();
     });
     // the red dot's checker asks when it starts: it starts once the player is signed in
@@ -995,7 +995,7 @@ void LobbyRewardsActivities(SceneObject& canvas, AccumulatValueProxy& value) {
 }
 
 void LobbyRewardsTicketGame(SceneObject& canvas) {
-    platform::Button* entry = LobbyRewardsEntry(canvas, "TicketGameEntrance", "Jack", 7);
+    platform::Button* entry = LobbyRewardsEntry(canvas, "TicketGameEntrance", "Jack", 4);
     auto* item = entry->sceneObject()->AddComponent<TicketGameEntranceItem>();
     // the router's table of the ticket games: the entrance leads to the scene its row names
     item->_TicketGameParameter = TicketGameTable();
