@@ -56,18 +56,17 @@ class ChoiceWildShowBase : public platform::Component {
     float _MaxWaitSeconds = 10.0f;
     SlotModule_SlotsResponseEvent _OnStop, _OnPass;
 
-    // The last window cell holding WildAll; 0 when there is none.
-    static int32_t WildCell() {
-        if (!SlotsMachine::IsExist()) return 0;
-        const auto window = SlotsMachine::Instance()->SlotModule_GetWindowSymbols();
+    // The last cell of the result's window holding WildAll; 0 when there is none. The result, not the
+    // reels' symbol objects, says where the wild is: it is what the reels land on.
+    static int32_t WildCell(const SlotModule_SlotsResponse& r) {
+        const auto& window = r.WindowSymbolAndAttachementRanks;
         for (size_t i = window.size(); i-- > 0;)
-            if (window[i] && window[i]->Rank() == SlotModule_SymbolRank::WildAll) return static_cast<int32_t>(i);
+            if (window[i].Rank == SlotModule_SymbolRank::WildAll) return static_cast<int32_t>(i);
         return 0;
     }
-    static bool WindowHasWild() {
-        if (!SlotsMachine::IsExist()) return false;
-        for (auto* s : SlotsMachine::Instance()->SlotModule_GetWindowSymbols())
-            if (s && s->Rank() == SlotModule_SymbolRank::WildAll) return true;
+    static bool WindowHasWild(const SlotModule_SlotsResponse& r) {
+        for (const auto& cell : r.WindowSymbolAndAttachementRanks)
+            if (cell.Rank == SlotModule_SymbolRank::WildAll) return true;
         return false;
     }
 
@@ -77,7 +76,7 @@ class ChoiceWildShowBase : public platform::Component {
     platform::Routine Show(Response r, std::string effectName, bool onlyChosen, Picture picture) {
         const auto window = SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_GetWindowSymbols()
                                                     : std::vector<SlotModule_Symbol*>{};
-        const int32_t cell = WildCell();
+        const int32_t cell = r ? WildCell(*r) : 0;
         SlotModule_Symbol* symbol =
             static_cast<size_t>(cell) < window.size() ? window[static_cast<size_t>(cell)] : nullptr;
         Effect* effect = SchemeSteps::SpawnAt(effectName, symbol, _EffectRoot.get());
@@ -159,7 +158,7 @@ class ChoiceWildMultiShow : public ChoiceWildShowBase<Wild, Move> {
     std::vector<std::shared_ptr<platform::Sprite>> MultiTexture;  // by multiplier (ChoiceMultiTextureIndex)
 
     void Play(Response r) {
-        if (!r || Store::WildMulti <= 1 || !this->WindowHasWild()) {
+        if (!r || Store::WildMulti <= 1 || !this->WindowHasWild(*r)) {
             this->_OnPass.Invoke(r);
             return;
         }
