@@ -125,10 +125,6 @@ SceneObject* GiftsChild(SceneObject& parent, const char* name) {
     return child ? child->sceneObject() : nullptr;
 }
 
-void GiftsSetText(Text* label, const std::string& text) {
-    if (label) label->setText(text);
-}
-
 std::string GiftsAmount(double value) {
     return std::fabs(value) < 9.0e18 ? std::to_string(static_cast<int64_t>(value)) : std::string("-");
 }
@@ -657,13 +653,15 @@ void BuildRefer(SceneObject& canvas, SceneObject& services) {
 // ---- the social-connect reminder ----
 
 void BuildConnectHint(SceneObject& canvas, SceneObject& services) {
+    // A strip in the free band between the game list and the top row's store button, so that the reminder
+    // covers no button while it waits for the player.
     SceneObject* object = canvas.CreateChild(kConnectFacebookHint);
     platform::RectTransform* rect = platform::EnsureRectTransform(*object);
-    rect->setSizeDelta({176, 72});
-    rect->setAnchoredPosition({548, -300});
+    rect->setSizeDelta({250, 42});
+    rect->setAnchoredPosition({515, 233});
     auto* hint = object->AddComponent<ConnectFacebookHint>();
     SceneObject* frame = object->CreateChild("Frame");
-    platform::EnsureRectTransform(*frame)->setSizeDelta({176, 72});
+    platform::EnsureRectTransform(*frame)->setSizeDelta({250, 42});
     frame->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 50, 90));
     frame->SetActive(false);
     const char* views[][2] = {{"BuyKelvoHint", "Connect to keep your Kelvo"},
@@ -673,7 +671,10 @@ void BuildConnectHint(SceneObject& canvas, SceneObject& services) {
     Ref<platform::SceneObject>* fields[] = {&hint->BuyKelvoHint, &hint->BootToLobbyHint, &hint->NotEnoughChipHint,
                                             &hint->TooMuchHint};
     for (int i = 0; i < 4; ++i) {
-        Text* label = w::Label(*frame, views[i][0], views[i][1], {0, 16}, {170, 34});
+        Text* label = w::Label(*frame, views[i][0], views[i][1], {-62, 0}, {120, 40});
+        label->setResizeTextForBestFit(true);
+        label->setResizeTextMinSize(8);
+        label->setResizeTextMaxSize(16);
         label->sceneObject()->SetActive(false);
         *fields[i] = label->sceneObject();
     }
@@ -687,12 +688,12 @@ void BuildConnectHint(SceneObject& canvas, SceneObject& services) {
     });
     Ref<ConnectFacebookHint> hintRef(hint);
     auto shown = std::make_shared<int32_t>(-1);  // the view on show, for the silence button
-    GiftsButton(*frame, "ConnectButton", "Connect", {-58, -18}, {56, 30}, [hintRef] {
+    GiftsButton(*frame, "ConnectButton", "Connect", {23, 0}, {40, 30}, [hintRef] {
         if (!hintRef) return;
         hintRef->ClickFacebookLogin();
         hintRef->CloseAllFacebookHint();
     });
-    platform::Button* silence = GiftsButton(*frame, "SilenceButton", "Mute", {0, -18}, {56, 30}, {});
+    platform::Button* silence = GiftsButton(*frame, "SilenceButton", "Mute", {65, 0}, {40, 30}, {});
     Text* silenceCaption = silence->sceneObject()->GetComponentInChildren<Text>();
     silence->onClick().AddListener([hintRef, shown, silenceCaption] {
         if (!hintRef) return;
@@ -706,7 +707,7 @@ void BuildConnectHint(SceneObject& canvas, SceneObject& services) {
         }
         if (silenceCaption) silenceCaption->setText(on ? "Muted" : "Mute");
     });
-    GiftsButton(*frame, "CloseButton", "Close", {58, -18}, {56, 30}, [hintRef] {
+    GiftsButton(*frame, "CloseButton", "Close", {106, 0}, {36, 30}, [hintRef] {
         if (hintRef) hintRef->CloseAllFacebookHint();
     });
     Ref<SceneObject> frameRef(frame);

@@ -1,4 +1,3 @@
-#include "scenes/CommunityChatScene.h"
 #include "scenes/LobbyRewardsScene.h"
 
 #include <functional>
@@ -17,7 +16,6 @@
 #include "events/rewards/timed/LobbyOffers.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/TicketGameParameter.h"
-#include "scenes/TicketGameScenes.h"
 #include "net/http/RpcRequester.h"
 #include "net/http/RpcRequesterNew.h"
 #include "net/http/WebRequester.h"
@@ -32,9 +30,11 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/AccountPanelsScene.h"
+#include "scenes/CommunityChatScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "scenes/TicketGameScenes.h"
 #include "services/GoogleMobileAdsObject.h"
 #include "social/rewards/ChestShowProxy.h"
 #include "social/chat/ChatTables.h"
