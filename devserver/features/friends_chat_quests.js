@@ -35,7 +35,7 @@ const PASS_LEVELS = [
 ];
 const QUEST_ROUTE = [
   { type: 'reward', data: { gold: 2000 } },
-  { type: 'task', gameId: 'SampleMainGame', taskCount: 1 },
+  { type: 'task', gameId: '9001', taskCount: 1 },
   { type: 'reward', data: { gold: 5000 } },
 ];
 

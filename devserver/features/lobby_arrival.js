@@ -10,8 +10,6 @@
 //   POST /api/room/change/v1 {"room"}         top-level "game": the hall's game rows (the lobby list's rows
 //        of that room; the level locks are the lobby's to show); a room outside 0 to 2 answers "051.001"
 //   POST /api/room/check {"room"}             "code" "200"; a room outside 0 to 2 answers "051.002"
-//   GET  /api/bingo/info ?chatroom            top-level "bingoInfoStatus", "bingoTaskList" {"taskList",
-//        "premiumTaskList"} (the tasks a test set; none complete by default)
 //   POST /api/rookie/update {"type", "step", "pass"}  the player's stage (100 for a guest unless a test set
 //        it) and trigger flags; a stage raised to 2 or more pays "gold" 5000 once per stage
 //   POST /api/tutorial/getReward {"tId"}      a listed unfinished tutorial pays its gold once: top-level
@@ -26,7 +24,7 @@
 //
 // Control paths (tests):
 //   POST /__control/lobbyArrival {"uid", "popUpProducts": [ids], "awardable": [types], "publicationCollect",
-//        "rookieStep", "bingoTasks": {"taskList", "premiumTaskList"}}: what that player's lobby finds
+//        "rookieStep"}: what that player's lobby finds
 //   GET  /__control/lobbyArrival?uid=U        {"tutorialRewards", "packCollects", "redeemed", "rookieUpdates"}
 
 const { registerPath } = require('../api');
@@ -73,7 +71,6 @@ function playerOf(state, uid) {
       tutorialRewards: 0,
       redeemed: [],
       rookieUpdates: [],
-      bingoTasks: { taskList: [], premiumTaskList: {} },
     };
     players.set(uid, p);
   }
@@ -135,11 +132,6 @@ registerPath('/api/room/change/v1', (ctx) => {
 registerPath('/api/room/check', (ctx) => {
   if (hall(Number(ctx.body.room)) === null) return { code: '051.002', message: 'this hall is closed to you' };
   return { data: {} };
-});
-
-registerPath('/api/bingo/info', (ctx) => {
-  const p = playerOf(ctx.state, ctx.token.uid);
-  return { members: { bingoInfoStatus: 'open', bingoTaskList: p.bingoTasks } };
 });
 
 registerPath('/api/rookie/update', (ctx) => {
@@ -230,7 +222,6 @@ registerControl('POST', '/__control/lobbyArrival', (body, { state }) => {
     p.rookie.rookieCurrentStep = body.rookieStep;
     profileOf(state, body.uid).rookieStatus = { ...p.rookie };
   }
-  if (body.bingoTasks !== null && typeof body.bingoTasks === 'object') p.bingoTasks = body.bingoTasks;
   return { value: { ok: true } };
 });
 

@@ -33,6 +33,7 @@ class BingoQuestIntermediary : public MonoSingleton<BingoQuestIntermediary> {
         _PremiumTaskCountEvent.Invoke(value);
     }
     const std::string& BingoInfoStatus() const { return _bingoInfoStatus; }
+    void BingoInfoStatus(const std::string& value) { _bingoInfoStatus = value; }
 
     void ShowBingoQuestLobbyInfoByInitial() { _ShowBingoQuestLobbyInfoByInitialEvent.Invoke(); }
     // GET /api/bingo/info, unless this object is inactive or the bingo event is locked.

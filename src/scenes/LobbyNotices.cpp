@@ -33,6 +33,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/EventWindowsScene.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RewardDisplayScene.h"
@@ -494,10 +495,13 @@ void BuildNoticesEntranceTemplates(PrefabObjectPool& pool) {
     platform::Transform* at = pool.transform();
     AddPoolTemplate(at, "mainQuestlobby", [](SceneObject& o) {
         NoticesQuestEntrance<LobbyMainQuestLayOutCtrl>(o, "Main quest", &LobbyMainQuestLayOutCtrl::OpenMainQuest);
+        // the strip's entry opens the quest through its gate, with the strip's bundle
+        o.GetComponent<LobbyMainQuestLayOutCtrl>()->_OnOpenMainQuestEvent.AddListener(&OpenLobbyMainQuest);
     });
     AddPoolTemplate(at, "missionPasslobby", [](SceneObject& o) {
         NoticesQuestEntrance<LobbyMissionPassLayOutCtrl>(o, "Mission pass",
                                                          &LobbyMissionPassLayOutCtrl::OpenMissionPass);
+        o.GetComponent<LobbyMissionPassLayOutCtrl>()->_OnOpenMissionPassEvent.AddListener(&OpenLobbyMissionPass);
     });
     for (const char* name : {"achievementlobby", "referlinklobby"}) {
         AddPoolTemplate(at, name, [name](SceneObject& o) {

@@ -51,6 +51,7 @@
 #include "scenes/ProfileFriendsScene.h"
 #include "scenes/RankingsScene.h"
 #include "scenes/RewardDisplayScene.h"
+#include "scenes/EventWindowsScene.h"
 #include "scenes/RouterAndStore.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
@@ -164,6 +165,8 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbyCommunityChats(*canvas);
     // gold gifts, the referral page, the social-connect reminder, the cloud messages' prompts, link rewards
     BuildLobbyGiftsLinks(*canvas);
+    // the season pass, the main quest, the bingo quest and the monthly collection, with their entries
+    BuildLobbyEventWindows(*canvas, *services);
 #ifdef GLIX_TESTER_TOOLS
     BuildLobbyDebugTool(*canvas);
 #endif

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/MultilanguageManager.h"
-#include "events/boards/MonthlyTaskProxy.h"
+#include "events/boards/monthly/MonthlyTaskProxy.h"
 #include "events/rewards/ActivityEventLockProxy.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"

@@ -1,6 +1,6 @@
 #include "social/mail/MailDownloadCtrl.h"
 
-#include "events/boards/BingoQuestMainPanel.h"
+#include "events/boards/bingo/BingoQuestPanels.h"
 #include "foundation/widgets/PageControl.h"
 #include "platform/core/SceneObject.h"
 #include "store/PresentBoxProxy.h"

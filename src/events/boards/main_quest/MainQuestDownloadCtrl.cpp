@@ -25,6 +25,8 @@ void MainQuestDownloadCtrl::OpenMainQuestCompletePanel(const std::string& bundle
 
 MainQuestProxy* MainQuestDownloadCtrl::Proxy() {
     if (!_systamProxy && _object) _systamProxy = _object->GetComponentInChildren<MainQuestProxy>(true);
+    // the lobby keeps the quest's service beside its windows
+    if (!_systamProxy && MainQuestProxy::IsExist()) _systamProxy = MainQuestProxy::Instance();
     return _systamProxy.get();
 }
 

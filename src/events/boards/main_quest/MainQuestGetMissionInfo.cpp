@@ -39,7 +39,9 @@ void MainQuestGetMissionInfo::OnApplicationPause(bool paused) {
     if (paused) SaveData();
 }
 
-void MainQuestGetMissionInfo::SaveData() { PlayerPrefsUtility::SaveData(_MainQuestSaveData, kSaveName); }
+void MainQuestGetMissionInfo::SaveData() {
+    PlayerPrefsUtility::SaveData(_MainQuestSaveData, kSaveName);
+}
 
 void MainQuestGetMissionInfo::LoadData() {
     if (auto stored = PlayerPrefsUtility::LoadData<MainQuestSaveData>(kSaveName)) _MainQuestSaveData = *stored;

@@ -22,9 +22,9 @@ class MainQuestGetMissionInfo : public MonoSingleton<MainQuestGetMissionInfo> {
         std::string bundle;
         bool needShowMainQuestCompletePanel = false;
         static constexpr auto Fields() {
-            return std::tuple{platform::Field("bundle", &MainQuestSaveData::bundle),
-                              platform::Field("needShowMainQuestCompletePanel",
-                                              &MainQuestSaveData::needShowMainQuestCompletePanel)};
+            return std::tuple{
+                platform::Field("bundle", &MainQuestSaveData::bundle),
+                platform::Field("needShowMainQuestCompletePanel", &MainQuestSaveData::needShowMainQuestCompletePanel)};
         }
     };
     static constexpr const char* kSaveName = "MainQuestSaveData";

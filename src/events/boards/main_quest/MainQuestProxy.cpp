@@ -68,9 +68,13 @@ void MainQuestProxy::StopRpcCoroutine() {
     ++_serial;
 }
 
-void MainQuestProxy::RpcGetMainQuestInfo() { Send(Kind::Info, "GET", kInfoPath, Json::object()); }
+void MainQuestProxy::RpcGetMainQuestInfo() {
+    Send(Kind::Info, "GET", kInfoPath, Json::object());
+}
 
-void MainQuestProxy::RpcGetMainQuestStart(int32_t room) { Send(Kind::Start, "POST", kStartPath, Json{{"room", room}}); }
+void MainQuestProxy::RpcGetMainQuestStart(int32_t room) {
+    Send(Kind::Start, "POST", kStartPath, Json{{"room", room}});
+}
 
 void MainQuestProxy::RpcGetMainQuestGetReward(MainQuestConfigPanelItem* item) {
     if (_requesting) return;

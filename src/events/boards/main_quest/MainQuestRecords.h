@@ -13,7 +13,7 @@
 
 struct MainQuestOptionConfigStruct {
     int32_t room = 0;
-    int32_t lv = 0;  // the player level the room asks for
+    int32_t lv = 0;             // the player level the room asks for
     platform::Json lastReward;  // null when none
 };
 
@@ -30,8 +30,8 @@ struct MainQuestConfigStruct {
 };
 
 struct MainQuestMapStruct {
-    int32_t index = 0;  // position in the route
-    std::string type;   // "task" or "reward"
+    int32_t index = 0;    // position in the route
+    std::string type;     // "task" or "reward"
     platform::Json data;  // a reward stage's rewards
     std::string gameId;
     int32_t taskCount = 0;

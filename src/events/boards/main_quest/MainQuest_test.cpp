@@ -20,7 +20,8 @@ Json MainQuestAnswer(int32_t currentSort, Json extra = Json::object()) {
                    {"playerMainQuest",
                     {{"room", 2},
                      {"currentSort", currentSort},
-                     {"map", Json::array({Json{{"type", "task"}, {"gameId", "g1"}}, Json{{"type", "reward"}, {"data", {{"gold", 50}}}},
+                     {"map", Json::array({Json{{"type", "task"}, {"gameId", "g1"}},
+                                          Json{{"type", "reward"}, {"data", {{"gold", 50}}}},
                                           Json{{"type", "task"}, {"gameId", "g2"}}})},
                      {"taskList", Json::array({Json{{"title", "Spin"}, {"value", 1500}, {"threshold", 2000}},
                                                Json{{"title", "Win"}, {"value", 7}, {"threshold", 7}}})}}}};

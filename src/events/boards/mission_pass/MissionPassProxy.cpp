@@ -68,7 +68,9 @@ void MissionPassProxy::StopRpcCoroutine() {
     ++_serial;  // a late answer is ignored
 }
 
-void MissionPassProxy::RpcGetMissionPassInfo() { Send(Kind::Info, kInfoPath, "GET", Json::object()); }
+void MissionPassProxy::RpcGetMissionPassInfo() {
+    Send(Kind::Info, kInfoPath, "GET", Json::object());
+}
 
 void MissionPassProxy::RpcGetMissionPassGetReward(int32_t listType, int64_t index) {
     Send(Kind::GetReward, kGetRewardPath, "POST", Json{{"listType", listType}, {"index", index}});

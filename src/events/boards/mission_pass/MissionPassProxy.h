@@ -50,7 +50,9 @@ class MissionPassProxy : public MonoSingleton<MissionPassProxy> {
     int32_t CurrentMissionPassLevel = 0;
 
     const MissionPassInfoStruct& missionPassInfoStruct() const { return _missionPassInfoStruct; }
-    const std::vector<MissionPassRewardListStruct>& rewardList() const { return _missionPassInfoStruct.config.rewardList; }
+    const std::vector<MissionPassRewardListStruct>& rewardList() const {
+        return _missionPassInfoStruct.config.rewardList;
+    }
     const std::string& MissionPassProductId() const { return _missionPassInfoStruct.config.productId; }
     bool IsRequesting() const { return _requesting; }
 

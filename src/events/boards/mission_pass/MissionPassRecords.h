@@ -13,7 +13,7 @@
 struct MissionPassRewardListStruct {
     int32_t level = 0;  // position in the season's list
     int64_t threshold = 0;
-    platform::Json freeReward;  // null when none
+    platform::Json freeReward;     // null when none
     int32_t freeRewardStatus = 0;  // 1: ready to collect
     platform::Json paidReward;
     int32_t paidRewardStatus = 0;

@@ -54,13 +54,14 @@ class MissionPassTest : public rpc_test::RpcFixture {
 };
 
 TEST_F(MissionPassTest, TheLevelReachedByExperience) {
-    const std::vector<std::pair<int64_t, int32_t>> cases = {
-        {0, 0}, {99, 0}, {100, 1}, {299, 1}, {300, 2}, {5999999999LL, 2}, {6000000000LL, 3}};
+    const std::vector<std::pair<int64_t, int32_t>> cases = {{0, 0},   {99, 0},           {100, 1},         {299, 1},
+                                                            {300, 2}, {5999999999LL, 2}, {6000000000LL, 3}};
     proxy->_rpcSetMissionPassInfo(MissionPassAnswer(0));
     for (const auto& [exp, level] : cases) EXPECT_EQ(proxy->GetPassExpThreshold(exp), level) << exp;
     EXPECT_EQ(proxy->missionPassInfoStruct().config.endTime, -1);
     EXPECT_EQ(proxy->rewardList()[2].threshold, 6000000000LL);
-    for (const auto& [paid, expected] : std::vector<std::pair<std::string, bool>>{{"Y", true}, {"y", false}, {"N", false}}) {
+    for (const auto& [paid, expected] :
+         std::vector<std::pair<std::string, bool>>{{"Y", true}, {"y", false}, {"N", false}}) {
         proxy->_rpcSetMissionPassInfo(MissionPassAnswer(0, paid));
         EXPECT_EQ(proxy->missionPassInfoStruct().playerMissionPass.isPaid, expected) << paid;
     }

@@ -1,0 +1,251 @@
+#include "events/boards/bingo/BingoQuestProxy.h"
+
+#include "foundation/core/JsonValueCheck.h"
+#include "foundation/core/SafeJsonRead.h"
+#include "foundation/state/PlayerProxy.h"
+#include "lobby/BingoQuestIntermediary.h"
+#include "slot/core/GameProxy.h"
+
+using platform::Json;
+
+namespace {
+
+const Json* BingoProxyObject(const Json& dic, const char* key) {
+    return dic.is_object() ? SafeJsonRead::Object(dic, key) : nullptr;
+}
+
+const Json* BingoProxyArray(const Json& dic, const char* key) {
+    if (!dic.is_object()) return nullptr;
+    auto found = dic.find(key);
+    return found != dic.end() && found->is_array() ? &*found : nullptr;
+}
+
+std::vector<bingo::RollObject> BingoProxyRolls(const Json* list) {
+    std::vector<bingo::RollObject> out;
+    if (!list) return out;
+    for (const Json& entry : *list) {
+        if (!entry.is_object()) continue;
+        out.push_back({JsonValueCheck::GetInt(entry, "key"), JsonValueCheck::GetInt(entry, "status"),
+                       JsonValueCheck::GetBool(entry, "ready")});
+    }
+    return out;
+}
+
+std::shared_ptr<bingo::ExtraAward> BingoProxyExtra(const Json& entry) {
+    auto extra = std::make_shared<bingo::ExtraAward>();
+    extra->Line = SafeJsonRead::HasValue(entry, "line") ? JsonValueCheck::GetInt(entry, "line") : -1;
+    const Json* award = BingoProxyObject(entry, "award");
+    if (award) extra->Award = *award;
+    return extra;
+}
+
+// One Award per key of the object, in the object's order.
+std::vector<bingo::Award> BingoProxyAwards(const Json* award) {
+    std::vector<bingo::Award> out;
+    if (!award) return out;
+    for (auto it = award->begin(); it != award->end(); ++it)
+        out.push_back({it.key(), it.value().is_object() ? it.value() : Json()});
+    return out;
+}
+
+std::vector<bingo::AwardTexture> BingoProxyTextures(const Json* list) {
+    std::vector<bingo::AwardTexture> out;
+    if (!list) return out;
+    for (const Json& entry : *list) {
+        if (!entry.is_object()) continue;
+        bingo::AwardTexture t;
+        t.Id = JsonValueCheck::GetString(entry, "id");
+        if (entry.contains("categoryId")) t.CategoryId = JsonValueCheck::GetString(entry, "categoryId");
+        if (entry.contains("bundleKey")) t.BundleKey = JsonValueCheck::GetString(entry, "bundleKey");
+        t.Url = JsonValueCheck::GetString(entry, "url");
+        t.IsNew = JsonValueCheck::GetBool(entry, "isNew");
+        t.Stars = JsonValueCheck::GetInt(entry, "stars");
+        t.Type = JsonValueCheck::GetString(entry, "type");
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
+}  // namespace
+
+int32_t bingo::CardLayoutIndex(int32_t level) {
+    if (level == 7) return 2;
+    if (level == 5) return 1;
+    return 0;
+}
+
+std::string BingoQuestProxy::Location() const {
+    return GameProxy::IsExist() ? GameProxy::Instance()->GameId() : std::string();
+}
+
+Json BingoQuestProxy::ChatroomQuery() const {
+    return Json{{"chatroom", PlayerProxy::IsExist() ? PlayerProxy::Instance()->CurrentChannels() : std::string()}};
+}
+
+// ---- requests ----
+
+void BingoQuestProxy::GetLobbyBingo() {
+    platform::Ref<BingoQuestProxy> self(this);
+    GetRequest(kLobbyPath, "GET", nullptr, nullptr, [self](const Json& answer) {
+        if (self) self->AnalyzeLobbyBingoApiData(answer);
+    });
+}
+
+void BingoQuestProxy::GetBingoDetail() {
+    platform::Ref<BingoQuestProxy> self(this);
+    GetRequest(kInfoPath, "GET", nullptr, ChatroomQuery(), [self](const Json& answer) {
+        if (self) self->AnalyzeBingoDetail(answer);
+    });
+}
+
+void BingoQuestProxy::SendBingoAd(int32_t taskId) {
+    platform::Ref<BingoQuestProxy> self(this);
+    GetRequest(kAdPath, "POST", Json{{"taskId", taskId}}, ChatroomQuery(), [self](const Json& answer) {
+        if (self) self->AnalyzeBingoAd(answer);
+    });
+}
+
+void BingoQuestProxy::BingoReset(const std::string& type) {
+    GetRequest(kResetPath, "POST", Json{{"type", type}}, ChatroomQuery(), nullptr);
+}
+
+void BingoQuestProxy::BingoCollect(int32_t id) {
+    platform::Ref<BingoQuestProxy> self(this);
+    GetRequest(kCollectPath, "POST", Json{{"taskId", id}}, ChatroomQuery(), [self](const Json& answer) {
+        if (self) self->AnalyzeBingoCollect(answer);
+    });
+}
+
+// ---- answers ----
+
+void BingoQuestProxy::AnalyzeLobbyBingoApiData(const Json& result) {
+    const bool firstDetailPending = !_IsFirstGetBingoInfo;
+    bingo::LobbyBingoInfo info;
+    if (const Json* data = BingoProxyObject(result, "bingoInfo")) {
+        info.Level = JsonValueCheck::GetInt(*data, "level");
+        info.Line = JsonValueCheck::GetString(*data, "line");
+        if (const Json* next = BingoProxyObject(*data, "nextAward")) info.NextAward = *next;
+        info.Remaining = JsonValueCheck::GetInt(*data, "remaining");
+        info.Expiration = JsonValueCheck::GetInt(*data, "expiration");
+        info.Status = JsonValueCheck::GetString(*data, "status");
+    }
+    _lobbyBingoInfo = info;
+    if (firstDetailPending && AutoGetBingoInfo) GetBingoDetail();
+}
+
+bool BingoQuestProxy::ReadTaskList(const Json& answer, bingo::BingoTaskList& into) {
+    const Json* lists = BingoProxyObject(answer, "bingoTaskList");
+    if (!lists) return false;
+    bingo::BingoTaskList read;
+    if (const Json* normal = BingoProxyArray(*lists, "taskList"))
+        for (const Json& task : *normal)
+            if (task.is_object()) read.NormalTaskLists.push_back(SetBingoTask(task, true));
+    if (const Json* premium = BingoProxyObject(*lists, "premiumTaskList"))
+        read.PremiumTaskList = SetBingoTask(*premium, true);
+    into = std::move(read);
+    return true;
+}
+
+void BingoQuestProxy::AnalyzeBingoDetail(const Json& result) {
+    TaskListClear();
+    if (const Json* card = BingoProxyObject(result, "bingoInfo")) _bingoDetail.Info = SetBingoInfo(*card);
+    ReadTaskList(result, _bingoDetail.BingoTaskList);
+    _IsFirstGetBingoInfo = true;
+}
+
+void BingoQuestProxy::AnalyzeBingoAd(const Json& result) {
+    TaskListClear();
+    ReadTaskList(result, _adBackTaskData);
+}
+
+void BingoQuestProxy::AnalyzeBingoCollect(const Json& result) {
+    TaskListClear();
+    bingo::BingoCollectData data = _bingoCollectData;
+    data.BingoInfoStatus = SafeJsonRead::HasValue(result, "bingoInfoStatus")
+                               ? JsonValueCheck::GetString(result, "bingoInfoStatus")
+                               : std::string();
+    if (BingoQuestIntermediary::IsExist()) BingoQuestIntermediary::Instance()->BingoInfoStatus(data.BingoInfoStatus);
+    if (const Json* card = BingoProxyObject(result, "bingoInfo")) data.BingoInfo = SetBingoInfo(*card);
+    if (const Json* task = BingoProxyObject(result, "taskInfo")) data.TaskInfo = SetBingoTask(*task, false);
+    if (const Json* roll = BingoProxyObject(result, "getRollObject")) {
+        data.GetRollObjects = BingoProxyRolls(BingoProxyArray(*roll, "playerRoll"));
+        data.KeyList.clear();
+        if (const Json* keys = BingoProxyArray(*roll, "keyList"))
+            for (const Json& key : *keys)
+                if (key.is_number_integer()) data.KeyList.push_back(key.get<int32_t>());
+    } else {
+        data.GetRollObjects.clear();
+        data.KeyList.clear();
+    }
+    data.Awards = BingoProxyAwards(BingoProxyObject(result, "award"));
+    ReadTaskList(result, data.BingoTaskList);
+    data.AwardTextureList = BingoProxyTextures(BingoProxyArray(result, "awardTextureList"));
+    const Json* extra = BingoProxyObject(result, "extraAward");
+    data.ExtraAward = extra ? BingoProxyExtra(*extra) : nullptr;
+    data.UpgradeInfo = nullptr;
+    if (const Json* upgrade = BingoProxyObject(result, "upgradeInfo")) {
+        auto info = std::make_shared<bingo::UpgradeInfo>();
+        info->Awards = BingoProxyAwards(BingoProxyObject(*upgrade, "award"));
+        if (const Json* upExtra = BingoProxyObject(*upgrade, "extraAward"))
+            info->ExtraAward = BingoProxyExtra(*upExtra);
+        info->AwardTextureList = BingoProxyTextures(BingoProxyArray(*upgrade, "awardTextureList"));
+        data.UpgradeInfo = info;
+    }
+    const Json* player = BingoProxyObject(result, "playerInfo");
+    data.PlayerInfo = player ? *player : Json::object();
+    _bingoCollectData = std::move(data);
+}
+
+bingo::Info BingoQuestProxy::SetBingoInfo(const Json& bingoInfo) {
+    bingo::Info info;
+    info.SessionId = JsonValueCheck::GetString(bingoInfo, "sessionId");
+    info.Level = JsonValueCheck::GetInt(bingoInfo, "level");
+    info.RollObjects = BingoProxyRolls(BingoProxyArray(bingoInfo, "rollObject"));
+    info.FinishLineAmount = JsonValueCheck::GetInt(bingoInfo, "finishLineAmount");
+    info.FinishTaskAmount = JsonValueCheck::GetInt(bingoInfo, "finishTaskAmount");
+    info.AmountOfAd = JsonValueCheck::GetInt(bingoInfo, "amountOfAd");
+    info.AmountLimit = bingoInfo.contains("amountLimit") ? JsonValueCheck::GetInt(bingoInfo, "amountLimit") : 0;
+    info.Remaining = JsonValueCheck::GetInt(bingoInfo, "remaining");
+    if (const Json* awards = BingoProxyArray(bingoInfo, "awardList"))
+        for (const Json& award : *awards) info.AwardLists.push_back(award.is_object() ? award : Json());
+    if (const Json* check = BingoProxyObject(bingoInfo, "winCheck")) {
+        info.WinCheck.Line = JsonValueCheck::GetInt(*check, "line");
+        if (const Json* detail = BingoProxyArray(*check, "detail"))
+            for (const Json& d : *detail) info.WinCheck.Detail.push_back(d.is_number_integer() ? d.get<int32_t>() : 0);
+    }
+    if (const Json* extras = BingoProxyArray(bingoInfo, "extraAwardList"))
+        for (const Json& entry : *extras)
+            if (entry.is_object()) info.ExtraAwardList.push_back(BingoProxyExtra(entry));
+    return info;
+}
+
+bingo::BingoTask BingoQuestProxy::SetBingoTask(const Json& taskData, bool needCheck) {
+    bingo::BingoTask task;
+    task.Id = JsonValueCheck::GetInt(taskData, "id");
+    task.Threshold = JsonValueCheck::GetLong(taskData, "threshold");
+    task.Value = JsonValueCheck::GetLong(taskData, "value");
+    task.BallCount = JsonValueCheck::GetInt(taskData, "ballCount");
+    task.IsComplete = JsonValueCheck::GetBool(taskData, "isComplete");
+    task.IsCollect = JsonValueCheck::GetBool(taskData, "isCollect");
+    task.Title = JsonValueCheck::GetString(taskData, "title");
+    task.Chatroom = JsonValueCheck::GetString(taskData, "chatroom");
+    task.IsPremium = JsonValueCheck::GetBool(taskData, "isPremium");
+    if (!needCheck) return task;
+    if (task.IsComplete && !task.IsCollect)
+        (task.IsPremium ? _UnCollectedPremiumTaskId : _UnCollectedNormalTaskId).push_back(std::to_string(task.Id));
+    if (BingoQuestIntermediary::IsExist()) {
+        BingoQuestIntermediary* bridge = BingoQuestIntermediary::Instance();
+        bridge->PremiumTaskCount(static_cast<int32_t>(_UnCollectedPremiumTaskId.size()));
+        bridge->NormalTaskCount(static_cast<int32_t>(_UnCollectedNormalTaskId.size()));
+    }
+    return task;
+}
+
+void BingoQuestProxy::TaskListClear() {
+    _UnCollectedNormalTaskId.clear();
+    _UnCollectedPremiumTaskId.clear();
+}
+
+void BingoQuestProxy::ShowBingoQuestLobbyInfoByInitial() {
+    if (BingoQuestIntermediary::IsExist()) BingoQuestIntermediary::Instance()->ShowBingoQuestLobbyInfoByInitial();
+}

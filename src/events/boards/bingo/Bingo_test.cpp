@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "events/boards/bingo/BingoQuestCard.h"
+#include "events/boards/bingo/BingoQuestPanels.h"
+#include "events/boards/bingo/BingoQuestProxy.h"
+#include "lobby/BingoQuestIntermediary.h"
+#include "platform/testing/EngineFixture.h"
+
+namespace {
+
+using platform::Json;
+
+Json BingoTestTask(int id, bool complete, bool collected, bool premium = false) {
+    return Json{{"id", id},
+                {"threshold", 10},
+                {"value", complete ? 10 : 3},
+                {"ballCount", 2},
+                {"isComplete", complete},
+                {"isCollect", collected},
+                {"isPremium", premium}};
+}
+
+class BingoTest : public platform::testing::EngineFixture {
+  protected:
+    void SetUp() override {
+        platform::SceneObject* o = platform::SceneObject::Create("Bingo");
+        bridge = o->AddComponent<BingoQuestIntermediary>();
+        proxy = o->AddComponent<BingoQuestProxy>();
+    }
+    // A sequencer whose steps end as soon as they are played, recording them.
+    BingoQuestCollectEffect* Sequencer(std::vector<std::string>& log, bool skipUpgradeStep = false) {
+        auto* effect = platform::SceneObject::Create("Effect")->AddComponent<BingoQuestCollectEffect>();
+        using S = BingoQuestCollectEffect::eEffectState;
+        const std::vector<std::pair<S, const char*>> steps = {
+            {S::GetTaskBallEffect, "GetTaskBallEffect"},
+            {S::RollAndLineObject, "RollAndLineObject"},
+            {S::GetAwardAndScehdule, "GetAwardAndScehdule"},
+            {S::ChangeTaskEffect, "ChangeTaskEffect"},
+            {S::BingoUpgradeEffect, "BingoUpgradeEffect"},
+            {S::BingoUpgradeEffect2, "BingoUpgradeEffect2"},
+            {S::BingoUpgradeGetAwardAndScehdule, "BingoUpgradeGetAwardAndScehdule"}};
+        for (const auto& [state, name] : steps) {
+            if (skipUpgradeStep && state == S::BingoUpgradeEffect2) continue;  // a step the scene lacks
+            BingoQuestCollectEffect::EffectStateEvent step;
+            step.EffectState = state;
+            std::string key = name;
+            step._PlayEvent.AddListener([&log, effect, key] {
+                log.push_back(key);
+                effect->SetEffectEnd(key);
+            });
+            effect->_StateEvents.push_back(std::move(step));
+        }
+        effect->_RefreshBingoInfo.AddListener([&log] { log.push_back("refresh"); });
+        effect->_RefreshCLobbyInfo.AddListener([&log] { log.push_back("lobby"); });
+        effect->_End.AddListener([&log] { log.push_back("end"); });
+        return effect;
+    }
+    BingoQuestIntermediary* bridge = nullptr;
+    BingoQuestProxy* proxy = nullptr;
+};
+
+TEST_F(BingoTest, TheDetailBooksCompleteUncollectedTasksOnTheBridge) {
+    proxy->AnalyzeBingoDetail(Json{
+        {"bingoInfo", {{"level", 5}, {"amountOfAd", 1}}},
+        {"bingoTaskList",
+         {{"taskList",
+           Json::array({BingoTestTask(1, true, false), BingoTestTask(2, true, false), BingoTestTask(3, true, false),
+                        BingoTestTask(4, true, true), BingoTestTask(5, false, false)})},
+          {"premiumTaskList", BingoTestTask(9, true, false, true)}}}});
+    EXPECT_EQ(bridge->NormalTaskCount(), 3);
+    EXPECT_EQ(bridge->PremiumTaskCount(), 1);
+    EXPECT_EQ(proxy->UnCollectedNormalTaskId(), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(proxy->_bingoDetail.Info.AmountLimit, 0);  // absent: no ads
+    EXPECT_TRUE(proxy->IsFirstGetBingoInfo());
+    // an answer without the card or the tasks keeps the records it had
+    proxy->AnalyzeBingoDetail(Json::object());
+    EXPECT_EQ(proxy->_bingoDetail.Info.Level, 5);
+    EXPECT_EQ(proxy->_bingoDetail.BingoTaskList.NormalTaskLists.size(), 5u);
+}
+
+TEST_F(BingoTest, CardLayoutsAndTheWidgetsGlow) {
+    for (const auto& [level, index] : std::vector<std::pair<int, int>>{{7, 2}, {5, 1}, {1, 0}, {-1, 0}})
+        EXPECT_EQ(bingo::CardLayoutIndex(level), index) << level;
+    auto* widget = platform::SceneObject::Create("Widget")->AddComponent<BingoQuestLobbyInfo>();
+    std::vector<bool> glow;
+    widget->_OnGetEffect.AddListener([&](bool on) { glow.push_back(on); });
+    widget->PremiumTaskCount(1);  // not premium: premium tasks do not count
+    widget->NormalTaskCount(2);
+    bridge->BingoInfoStatus("close");
+    widget->SetUnCollectedObject();
+    EXPECT_EQ(glow, (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(BingoTest, TheCollectSequencePlaysItsStepsInOrderOnEveryRoad) {
+    struct Case {
+        const char* name;
+        Json answer;
+        bool skipUpgradeStep;
+        std::vector<std::string> log;
+    };
+    const Json award = Json{{"line1", {{"gold", 3000}}}};
+    for (const Case& c :
+         std::vector<Case>{{"plain",
+                            Json{{"bingoInfoStatus", ""}},
+                            false,
+                            {"GetTaskBallEffect", "RollAndLineObject", "ChangeTaskEffect", "refresh", "end"}},
+                           {"a line's reward",
+                            Json{{"award", award}},
+                            false,
+                            {"GetTaskBallEffect", "RollAndLineObject", "GetAwardAndScehdule", "lobby",
+                             "ChangeTaskEffect", "refresh", "end"}},
+                           {"closed",
+                            Json{{"bingoInfoStatus", "close"}, {"upgradeInfo", {{"award", award}}}},
+                            false,
+                            {"GetTaskBallEffect", "RollAndLineObject", "ChangeTaskEffect", "refresh", "end"}},
+                           {"upgraded",
+                            Json{{"bingoInfoStatus", "next"}},
+                            false,
+                            {"GetTaskBallEffect", "RollAndLineObject", "ChangeTaskEffect", "BingoUpgradeEffect",
+                             "BingoUpgradeEffect2", "end"}},
+                           {"upgraded without a listed step",
+                            Json{{"bingoInfoStatus", "next"}, {"upgradeInfo", {{"award", award}}}},
+                            true,
+                            {"GetTaskBallEffect", "RollAndLineObject", "ChangeTaskEffect", "BingoUpgradeEffect",
+                             "BingoUpgradeGetAwardAndScehdule", "end"}}}) {
+        SCOPED_TRACE(c.name);
+        proxy->AnalyzeBingoCollect(c.answer);
+        std::vector<std::string> log;
+        Sequencer(log, c.skipUpgradeStep)->ShowCollectEffectState();
+        Step(3);
+        EXPECT_EQ(log, c.log);
+    }
+}
+
+TEST_F(BingoTest, AStepThatNeverEndsIsGivenUpAndTheSequenceEnds) {
+    auto* effect = platform::SceneObject::Create("Effect")->AddComponent<BingoQuestCollectEffect>();
+    BingoQuestCollectEffect::EffectStateEvent step;
+    step.EffectState = BingoQuestCollectEffect::eEffectState::GetTaskBallEffect;  // never reports its end
+    effect->_StateEvents.push_back(std::move(step));
+    bool ended = false;
+    effect->_End.AddListener([&] { ended = true; });
+    effect->ShowCollectEffectState();
+    Advance(BingoQuestCollectEffect::kStepTimeoutSeconds - 1);
+    EXPECT_FALSE(ended);
+    Advance(2);
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(BingoTest, TheRewardShowGoesOnPastAShortSchedule) {
+    proxy->AnalyzeBingoCollect(Json{{"award", {{"line1", {{"gold", 1}}}, {"line2", {{"gold", 2}}}}}});
+    auto* schedule = platform::SceneObject::Create("Schedule")->AddComponent<BingoQuestSchedulePanel>();
+    schedule->_ScheduleObjectSetting.resize(1);  // fewer steps than rewards
+    schedule->_ScheduleObjectSetting[0].PlayHitEffect.AddListener([schedule] { schedule->PlayNextGetRewardEffect(); });
+    int shown = 0;
+    bool ended = false;
+    schedule->_OnGetAwardObjectEvent.AddListener([&](const Json&) {
+        ++shown;
+        schedule->PlayGetScheduleEffect();
+    });
+    schedule->_GetAwardAndScehduleEffectEnd.AddListener([&] { ended = true; });
+    schedule->InitialPlayGetRewardEffect(true);
+    EXPECT_EQ(shown, 2);
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(BingoTest, TheAdButtonShowsOnlyWithinTheCardsLimit) {
+    auto* panel = platform::SceneObject::Create("Tasks")->AddComponent<BingoQuestTaskPanel>();
+    auto* row = platform::SceneObject::Create("Premium")->AddComponent<BingoQuestTaskObject>();
+    panel->SpecialTaskObject = row;
+    std::vector<bool> ad;
+    auto* normal = platform::SceneObject::Create("Row")->AddComponent<BingoQuestTaskObject>();
+    normal->_OnMovieBtn.AddListener([&](bool on) { ad.push_back(on); });
+    bingo::BingoTask task;
+    for (const auto& [watched, limit] : std::vector<std::pair<int, int>>{{1, 2}, {2, 2}, {0, 0}}) {
+        panel->AmountOfAd(watched);
+        panel->AmountLimit(limit);
+        normal->SetValue(task, panel->AmountOfAd() < panel->AmountLimit());
+    }
+    EXPECT_EQ(ad, (std::vector<bool>{true, false, false}));
+    // a row whose balls are gone takes none
+    normal->PlayGetTaskBallEffect();
+    EXPECT_EQ(normal->BallCount(), 0);
+}
+
+}  // namespace

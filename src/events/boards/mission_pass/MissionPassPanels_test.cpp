@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "events/boards/mission_pass/MissionPassConfigPanel.h"
+#include "events/boards/mission_pass/MissionPassProxy.h"
+#include "events/boards/mission_pass/MissionPassTaskPage.h"
+#include "platform/testing/EngineFixture.h"
+
+namespace {
+
+using platform::Json;
+
+class MissionPassPanelsTest : public platform::testing::EngineFixture {
+  protected:
+    void SetUp() override { proxy = platform::SceneObject::Create("Pass")->AddComponent<MissionPassProxy>(); }
+    void Model(int64_t passExp, const std::string& paid, const Json& levels) {
+        proxy->_rpcSetMissionPassInfo(
+            Json{{"config", {{"passId", "p1"}, {"rewardList", levels}}},
+                 {"playerMissionPass", {{"passExp", passExp}, {"isPaid", paid}, {"currentSort", 2}}}});
+    }
+    // A row that records the paid state it shows.
+    MissionPassConfigItem* Row(int64_t from, int64_t to, std::vector<int32_t>& shown) {
+        auto* row = platform::SceneObject::Create("Row")->AddComponent<MissionPassConfigItem>();
+        row->minBarValue = from;
+        row->maxBarValue = to;
+        for (int32_t s : {0, 1, 2, 98, 99}) {
+            RewardStatusStruct entry;
+            entry.status = s;
+            entry._LayoutEvent.AddListener([&shown, s] { shown.push_back(s); });
+            row->_paidRewardStatusEvent.push_back(std::move(entry));
+        }
+        return row;
+    }
+    MissionPassProxy* proxy = nullptr;
+};
+
+TEST_F(MissionPassPanelsTest, BarRatiosSpanEachLevelAndEqualBoundsNeverDivide) {
+    struct Case {
+        int64_t value, from, to;
+        float ratio;
+    };
+    for (const Case& c : std::vector<Case>{{350, 0, 100, 3.5f},
+                                           {350, 100, 300, 1.25f},
+                                           {350, 300, 600, 0.16667f},
+                                           {100, 100, 100, 1.0f},
+                                           {50, 100, 100, 0.0f},
+                                           {6000000000LL, 0, 6000000000LL, 1.0f}}) {
+        SCOPED_TRACE(std::to_string(c.value) + " in " + std::to_string(c.from) + ".." + std::to_string(c.to));
+        EXPECT_NEAR(MissionPassConfigItem::BarRatio(c.value, c.from, c.to), c.ratio, 1e-4);
+    }
+}
+
+TEST_F(MissionPassPanelsTest, CollectAllCountsTheReadyFreeAndPaidRewards) {
+    auto level = [](int32_t free, int32_t paid) {
+        MissionPassRewardListStruct l;
+        l.freeRewardStatus = free;
+        l.paidRewardStatus = paid;
+        return l;
+    };
+    EXPECT_EQ(MissionPassConfigPanel::CanCollectCount({level(1, 0), level(1, 1), level(2, 0)}), 3);
+    EXPECT_EQ(MissionPassConfigPanel::CanCollectCount({level(2, 2), level(0, 0)}), 0);
+    EXPECT_EQ(MissionPassConfigPanel::CanCollectCount({}), 0);
+}
+
+TEST_F(MissionPassPanelsTest, AnUnpaidPassShowsReachedAndLockedPaidStatesAPaidOneTheServers) {
+    const Json levels = Json::array({Json{{"threshold", 100}, {"paidReward", {{"gem", 10}}}, {"paidRewardStatus", 1}},
+                                     Json{{"threshold", 300}, {"paidReward", {{"gem", 20}}}, {"paidRewardStatus", 1}},
+                                     Json{{"threshold", 600}, {"paidReward", {{"gem", 30}}}, {"paidRewardStatus", 0}}});
+    struct Case {
+        const char* paid;
+        std::vector<int32_t> states;
+    };
+    for (const Case& c : std::vector<Case>{{"N", {98, 98, 99}}, {"Y", {1, 1, 0}}}) {
+        SCOPED_TRACE(c.paid);
+        Model(350, c.paid, levels);
+        std::vector<int32_t> shown;
+        const int64_t bounds[] = {0, 100, 300, 600};
+        for (size_t i = 0; i < 3; ++i) Row(bounds[i], bounds[i + 1], shown)->SetData(proxy->rewardList()[i]);
+        EXPECT_EQ(shown, c.states);
+    }
+}
+
+TEST_F(MissionPassPanelsTest, TheBuildMakesOneRowPerLevelAndReusesThemForTheSameSeason) {
+    Model(150, "N", Json::array({Json{{"threshold", 100}}, Json{{"threshold", 300}}, Json{{"threshold", 600}}}));
+    auto* panel = platform::SceneObject::Create("Track")->AddComponent<MissionPassConfigPanel>();
+    std::vector<std::string> calls;
+    panel->_OnStartSpawnEvent.AddListener([&] { calls.push_back("spawn"); });
+    panel->_OnNotSpawnEvent.AddListener([&] { calls.push_back("reuse"); });
+    panel->_OnStopSpawnEvent.AddListener([&] { calls.push_back("stop"); });
+    panel->ShowMissionPassConfigPanel(true);
+    Step(5);
+    panel->ShowMissionPassConfigPanel(true);  // the same season: the rows stay
+    Step(5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"spawn", "stop", "reuse"}));
+    EXPECT_EQ(panel->BackupPassId, "p1");
+    // a build stopped half-way forgets its season: the next makes the rows anew
+    panel->ShowMissionPassConfigPanel(true);
+    panel->ShowMissionPassConfigPanel(true);
+    Step(5);
+    EXPECT_EQ(calls.back(), "stop");
+}
+
+TEST_F(MissionPassPanelsTest, ADailyChainShowsDoneInProgressAndLockedTasks) {
+    MissionPassPlayerMissionPassStruct player;
+    player.currentSort = 2;
+    player.currentValue = 4;
+    std::vector<std::string> seen;
+    for (int32_t priority : {1, 2, 3}) {
+        auto* row = platform::SceneObject::Create("Task")->AddComponent<MissionPassTaskItem>();
+        row->_ClearStageEvent.AddListener([&](bool done) { seen.push_back(done ? "done" : "open"); });
+        row->_LockStageEvent.AddListener([&] { seen.push_back("locked"); });
+        row->_barRatioEvent.AddListener([&](float r) { seen.push_back(std::to_string(static_cast<int>(r * 100))); });
+        row->_HasNextStageEvent.AddListener([&](bool next) { seen.push_back(next ? "next" : "last"); });
+        MissionPassDailyConfigStruct task;
+        task.priority = priority;
+        task.threshold = 10;
+        task.rooms = {1};
+        row->SetData(task, player, priority < 3);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"done", "100", "next", "open", "40", "next", "open", "locked", "last"}));
+    EXPECT_EQ(MissionPassTaskItem::Ratio(3, 0), 1.0f);  // a goal of 0 never divides
+}
+
+}  // namespace

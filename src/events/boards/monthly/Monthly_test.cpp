@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "events/boards/monthly/MonthlyTaskPage.h"
+#include "events/boards/monthly/MonthlyTaskProxy.h"
+#include "platform/testing/EngineFixture.h"
+
+namespace {
+
+using platform::Json;
+
+class MonthlyTest : public platform::testing::EngineFixture {};
+
+TEST_F(MonthlyTest, RedirectKindsAndTheirFilledCommands) {
+    struct Case {
+        std::string redirect;
+        MonthlyTaskRedirectType kind;
+        std::string command;
+    };
+    using R = MonthlyTaskRedirectType;
+    for (const Case& c : std::vector<Case>{{"/game/[gameId]/[room]", R::game, "/game/21/3"},
+                                           {"/lobby/[room]", R::allgame, "/lobby/3"},
+                                           {"/lobby", R::allgame, "/lobby"},
+                                           {"/Lobby/[room]", R::none, "/Lobby/[room]"},
+                                           {"/buy/pack/item", R::store, "/buy/pack/item"},
+                                           {"/luckywheel", R::luckywheel, "/luckywheel"},
+                                           {"/piggyBank/x", R::piggybank, "/piggyBank/x"},
+                                           {"", R::none, ""}}) {
+        SCOPED_TRACE(c.redirect);
+        MonthlTaskTask task;
+        task.Redirect = c.redirect;
+        task.GameID = "21";
+        EXPECT_EQ(MonthlyTaskTaskPanel::RedirectKind(c.redirect), c.kind);
+        EXPECT_EQ(MonthlyTaskTaskPanel::FilledRedirect(task, 3), c.command);
+    }
+    // a game id that could reach another path is not sent
+    MonthlTaskTask task;
+    task.Redirect = "/game/[gameId]/[room]";
+    task.GameID = "21/../buy";
+    EXPECT_EQ(MonthlyTaskTaskPanel::FilledRedirect(task, 3), "");
+}
+
+TEST_F(MonthlyTest, TaskAndRewardStates) {
+    using S = MonthlyTaskStatusType;
+    struct Case {
+        const char* status;
+        int32_t cd;
+        double diamonds;
+        S state;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"1", 50, 0, S::complete}, {"0", 5, 100, S::cd}, {"0", 0, 5, S::change}, {"0", 0, 4, S::insufficient}}) {
+        MonthlTaskTask task;
+        task.Status = c.status;
+        task.ChangeCD = c.cd;
+        task.ChangeCondition = "5";
+        EXPECT_EQ(MonthlyTaskTaskPanel::StatusOf(task, c.diamonds), c.state)
+            << c.status << " " << c.cd << " " << c.diamonds;
+    }
+    using O = MonthlyTaskObjectType;
+    auto reward = [](int32_t count, int32_t limit) {
+        MonthlTaskRewardList r;
+        r.Count = count;
+        r.Limit = limit;
+        r.CollectionCount = 100;
+        return r;
+    };
+    EXPECT_EQ(MonthlyTaskObject::StateOf(100, reward(0, 1)), O::available);
+    EXPECT_EQ(MonthlyTaskObject::StateOf(99, reward(0, 1)), O::conduct);
+    EXPECT_EQ(MonthlyTaskObject::StateOf(500, reward(1, 1)), O::finish);
+    EXPECT_EQ(MonthlyTaskObject::StateOf(500, reward(0, -1)), O::finish);
+}
+
+TEST_F(MonthlyTest, TaskNumbersReadDecimalTextsOnly) {
+    for (const auto& [text, value] : std::vector<std::pair<std::string, int64_t>>{
+             {"20", 20}, {"-3", -3}, {"6000000000", 6000000000LL}, {"", 0}, {"1.5", 0}, {"x", 0}, {"-", 0}})
+        EXPECT_EQ(MonthlyTaskProxy::TaskNumber(text), value) << text;
+}
+
+TEST_F(MonthlyTest, AnAnswerWithoutATaskClosesQuietlyAtTheStartAndWithThePromptLater) {
+    auto* proxy = platform::SceneObject::Create("Monthly")->AddComponent<MonthlyTaskProxy>();
+    int closed = 0;
+    proxy->_OnClose.AddListener([&] { ++closed; });
+    const Json good = Json{{"id", "m"},
+                           {"title", "T"},
+                           {"medalId", "b"},
+                           {"reward", {{"medal", {{"id", "a"}}}}},
+                           {"remaining", 100.5},
+                           {"endTime", 4102444800LL},
+                           {"task", {{"id", "t1"}, {"room", {0, 1}}}}};
+    proxy->CollectionInfo(good);
+    EXPECT_EQ(proxy->MonthlyTaskInfoData().MedalId.value_or(""), "b");  // "medalId" wins
+    EXPECT_TRUE(proxy->EventOpenning());
+    EXPECT_EQ(closed, 0);
+    proxy->CollectionInfo(Json{{"title", "T"}});  // no task: the event keeps its record and the window closes
+    Step(2);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(proxy->MonthlyTaskInfoData().Task->ID, "t1");
+    EXPECT_TRUE(proxy->MonthlyTaskTaskData().ID.empty());
+    // an answer without "remaining" ends the event at once
+    proxy->CollectionInfo(Json{{"task", {{"id", "t2"}}}});
+    Step(2);
+    EXPECT_EQ(closed, 2);
+}
+
+}  // namespace
