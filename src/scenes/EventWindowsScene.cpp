@@ -39,6 +39,7 @@
 #include "scenes/LobbyArrivalScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
+#include "scenes/LobbyStartHook.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SocialScene.h"
@@ -1101,7 +1102,12 @@ void BuildMonthlyReward(SceneObject& root, bool allClear) {
 }
 
 void BuildMonthly(SceneObject& canvas, SceneObject& services) {
+    // The collection asks the server as it starts: it starts once the lobby has a signed-in player.
     SceneObject* proxyObject = services.CreateChild("MonthlyTaskProxy");
+    proxyObject->SetActive(false);
+    LobbyStartHook(services, [o = Ref<SceneObject>(proxyObject)] {
+        if (o) o->SetActive(true);
+    });
     auto* proxy = proxyObject->AddComponent<MonthlyTaskProxy>();
     proxy->_rpcRequester = EventRequester(*proxyObject);
     proxy->_StartCallApi = true;
