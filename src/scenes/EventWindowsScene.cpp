@@ -1327,7 +1327,7 @@ void BuildMonthly(SceneObject& canvas, SceneObject& services) {
     });
 
     // the entrance
-    platform::Button* entrance = EventEntry(canvas, kMonthlyEntrance, "Monthly", {547, -289}, {});
+    platform::Button* entrance = EventEntry(canvas, kMonthlyEntrance, "Monthly", {456, 233}, {});
     auto* entry = entrance->sceneObject()->AddComponent<MonthlyTaskEntranceInfo>();
     entry->_EntranceRoot = entrance->sceneObject();
     Ref<MonthlyTaskEntranceInfo> en(entry);

@@ -1,5 +1,6 @@
 #include "scenes/GiftsLinksScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/LobbyServices.h"
+#include "scenes/AccountPanelsScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
@@ -652,16 +654,28 @@ void BuildRefer(SceneObject& canvas, SceneObject& services) {
 
 // ---- the social-connect reminder ----
 
+// Over the lobby's buttons, but under the announcement and the settings menu, which open over them.
+void ConnectHintRaise(platform::Transform& hint) {
+    platform::Transform* canvas = hint.parent();
+    if (!canvas) return;
+    hint.SetAsLastSibling();
+    int index = -1;
+    for (const char* over : {"AnnouncementControl", kFeatureMainUI})
+        if (platform::Transform* t = canvas->Find(over))
+            index = index < 0 ? t->GetSiblingIndex() : std::min(index, t->GetSiblingIndex());
+    if (index >= 0) hint.SetSiblingIndex(index);
+}
+
 void BuildConnectHint(SceneObject& canvas, SceneObject& services) {
-    // A strip in the free band between the game list and the top row's store button, so that the reminder
-    // covers no button while it waits for the player.
+    // A strip along the lobby's bottom edge, under the game list's last row, so that the reminder covers
+    // no button while it waits for the player.
     SceneObject* object = canvas.CreateChild(kConnectFacebookHint);
     platform::RectTransform* rect = platform::EnsureRectTransform(*object);
-    rect->setSizeDelta({250, 42});
-    rect->setAnchoredPosition({515, 233});
+    rect->setSizeDelta({420, 28});
+    rect->setAnchoredPosition({-410, -346});
     auto* hint = object->AddComponent<ConnectFacebookHint>();
     SceneObject* frame = object->CreateChild("Frame");
-    platform::EnsureRectTransform(*frame)->setSizeDelta({250, 42});
+    platform::EnsureRectTransform(*frame)->setSizeDelta({420, 28});
     frame->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 50, 90));
     frame->SetActive(false);
     const char* views[][2] = {{"BuyKelvoHint", "Connect to keep your Kelvo"},
@@ -671,10 +685,11 @@ void BuildConnectHint(SceneObject& canvas, SceneObject& services) {
     Ref<platform::SceneObject>* fields[] = {&hint->BuyKelvoHint, &hint->BootToLobbyHint, &hint->NotEnoughChipHint,
                                             &hint->TooMuchHint};
     for (int i = 0; i < 4; ++i) {
-        Text* label = w::Label(*frame, views[i][0], views[i][1], {-62, 0}, {120, 40});
+        Text* label = w::Label(*frame, views[i][0], views[i][1], {-85, 0}, {240, 26});
         label->setResizeTextForBestFit(true);
-        label->setResizeTextMinSize(8);
+        label->setResizeTextMinSize(12);
         label->setResizeTextMaxSize(16);
+        label->setColor(platform::Color::FromBytes(235, 235, 245));
         label->sceneObject()->SetActive(false);
         *fields[i] = label->sceneObject();
     }
@@ -688,12 +703,12 @@ void BuildConnectHint(SceneObject& canvas, SceneObject& services) {
     });
     Ref<ConnectFacebookHint> hintRef(hint);
     auto shown = std::make_shared<int32_t>(-1);  // the view on show, for the silence button
-    GiftsButton(*frame, "ConnectButton", "Connect", {23, 0}, {40, 30}, [hintRef] {
+    GiftsButton(*frame, "ConnectButton", "Connect", {66, 0}, {56, 24}, [hintRef] {
         if (!hintRef) return;
         hintRef->ClickFacebookLogin();
         hintRef->CloseAllFacebookHint();
     });
-    platform::Button* silence = GiftsButton(*frame, "SilenceButton", "Mute", {65, 0}, {40, 30}, {});
+    platform::Button* silence = GiftsButton(*frame, "SilenceButton", "Mute", {124, 0}, {56, 24}, {});
     Text* silenceCaption = silence->sceneObject()->GetComponentInChildren<Text>();
     silence->onClick().AddListener([hintRef, shown, silenceCaption] {
         if (!hintRef) return;
@@ -707,7 +722,7 @@ void BuildConnectHint(SceneObject& canvas, SceneObject& services) {
         }
         if (silenceCaption) silenceCaption->setText(on ? "Muted" : "Mute");
     });
-    GiftsButton(*frame, "CloseButton", "Close", {106, 0}, {36, 30}, [hintRef] {
+    GiftsButton(*frame, "CloseButton", "Close", {182, 0}, {56, 24}, [hintRef] {
         if (hintRef) hintRef->CloseAllFacebookHint();
     });
     Ref<SceneObject> frameRef(frame);
@@ -715,7 +730,7 @@ void BuildConnectHint(SceneObject& canvas, SceneObject& services) {
         *shown = h.openIndex;
         if (silenceCaption) silenceCaption->setText("Mute");
         if (frameRef && h.openIndex >= 0 && h.openIndex <= 3) {
-            frameRef->transform()->parent()->SetAsLastSibling();
+            ConnectHintRaise(*frameRef->transform()->parent());
             frameRef->SetActive(true);
         }
         h.OpenFaceBookHintIndex();

@@ -31,6 +31,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/AccountPanelsScene.h"
 #include "scenes/CommunityChatScene.h"
+#include "scenes/LobbyStartHook.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -59,31 +60,6 @@ constexpr int kLobbyRewardsCards = 3;
 constexpr int kLobbyRewardsStampSlots = 8;
 constexpr int kLobbyRewardsNumbers = 20;
 constexpr int kLobbyRewardsLotteryRows = 8;  // rows of the lottery's history and prize screens
-
-// Runs its start at the scene's start, where the scene has no starter of the player's profile.
-class LobbyRewardsStarter : public platform::Component {
-  public:
-    std::function<void()> run;
-
-  protected:
-    void Start() override {
-        if (run) run();
-    }
-};
-
-// Runs `start` once the lobby's starter has the player's profile, or at the scene's start without one.
-void LobbyRewardsOnStart(SceneObject& owner, std::function<void()> start) {
-    SceneObject* starterObject = SceneObject::Find(kGameStarter);
-    GameStarter* starter = starterObject ? starterObject->GetComponent<GameStarter>() : nullptr;
-    if (!starter) {
-        owner.AddComponent<LobbyRewardsStarter>()->run = std::move(start);
-        return;
-    }
-    starter->_OnStart.AddListener(&owner, [start] {
-        if (!PlayerProxy::IsExist() || PlayerProxy::Instance()->Id().empty()) return;
-        start();
-    });
-}
 
 void LobbyRewardsShow(const Ref<SceneObject>& o, bool on) {
     if (o) o->SetActive(on);
@@ -362,7 +338,7 @@ void LobbyRewardsTreasureMap(SceneObject& canvas) {
         *asked = true;
         if (p) p->Initialize();
     });
-    LobbyRewardsOnStart(*proxy->sceneObject(), [p] {
+    LobbyStartHook(*proxy->sceneObject(), [p] {
         if (p) p->Initialize();
     });
     LobbyRewardsLuckyPick(canvas, *proxy);
@@ -791,7 +767,7 @@ void LobbyRewardsLottery(SceneObject& canvas) {
     });
     // the entrance shows while the server runs the lottery
     proxy->_OnEntranceActive.AddPersistentListener(entry->sceneObject(), &SceneObject::SetActive);
-    LobbyRewardsOnStart(*proxy->sceneObject(), [p] {
+    LobbyStartHook(*proxy->sceneObject(), [p] {
         if (p) p->GetLobbyLottery();
     });
     LobbyRewardsLotteryHistory(canvas, *panel, *proxy);
@@ -871,7 +847,7 @@ AccumulatValueProxy* LobbyRewardsAccumulatValue(SceneObject& canvas) {
     auto* checker = checkerObject->AddComponent<AccumulatValueChecker>();
     BuildRpcRequester(*checkerObject);
     checker->_RpcRequester = checkerObject->GetComponent<RpcRequester>();
-    LobbyRewardsOnStart(*proxy->sceneObject(), [c = Ref<SceneObject>(checkerObject)] { LobbyRewardsShow(c, true); });
+    LobbyStartHook(*proxy->sceneObject(), [c = Ref<SceneObject>(checkerObject)] { LobbyRewardsShow(c, true); });
     SceneObject* dot = widgets::Panel(*entry->sceneObject(), "RedDot", {10, 10}, false);
     platform::EnsureRectTransform(*dot)->setAnchoredPosition({22, 9});
     dot->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(230, 40, 40));
@@ -989,7 +965,7 @@ void LobbyRewardsActivities(SceneObject& canvas, AccumulatValueProxy& value) {
             l->Despawn();
             l->Initialize(main);
         });
-    LobbyRewardsOnStart(*proxy->sceneObject(), [p = Ref<SpecialiseActivityProxy>(proxy)] {
+    LobbyStartHook(*proxy->sceneObject(), [p = Ref<SpecialiseActivityProxy>(proxy)] {
         if (p) p->Initialize();
     });
 }
@@ -1075,7 +1051,7 @@ void LobbyRewardsCountDown(SceneObject& canvas) {
     count->_OnEndEvent.AddListener([c] {
         if (c) c->SendActivityFinish();
     });
-    LobbyRewardsOnStart(*o, [c] {
+    LobbyStartHook(*o, [c] {
         if (c && !c->timeOut) c->SendActivityJoin();
     });
 }

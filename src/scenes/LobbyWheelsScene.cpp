@@ -37,6 +37,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/DailyBonusScene.h"
+#include "scenes/LobbyStartHook.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -158,33 +159,6 @@ class LobbyWheelsCountDown : public platform::Component {
     double _left = 0;
     bool _running = false;
 };
-
-// Runs its start at the scene's start, where the scene has no starter of the player's profile.
-class LobbyWheelsStarter : public platform::Component {
-  public:
-    std::function<void()> run;
-
-  protected:
-    void Start() override {
-        if (run) run();
-    }
-};
-
-// Runs `start` when the lobby starts: once the scene's starter has the player's profile (its _OnStart), or
-// at the scene's start where there is no starter. A start that `asks` the server waits for a player who
-// has logged in: without an account there is nothing to ask.
-void LobbyWheelsOnStart(SceneObject& owner, std::function<void()> start, bool asks) {
-    SceneObject* starterObject = SceneObject::Find(kGameStarter);
-    GameStarter* starter = starterObject ? starterObject->GetComponent<GameStarter>() : nullptr;
-    if (!starter) {
-        owner.AddComponent<LobbyWheelsStarter>()->run = std::move(start);
-        return;
-    }
-    starter->_OnStart.AddListener(&owner, [start, asks] {
-        if (asks && (!PlayerProxy::IsExist() || PlayerProxy::Instance()->Id().empty())) return;
-        start();
-    });
-}
 
 // ---- the pool's templates ----
 
@@ -393,7 +367,7 @@ void LobbyWheelsLuckyCoin(SceneObject& canvas, SceneObject& lobbyServices) {
         PlayerProxy::Instance()->_OnChipSec.AddListener(timer, [t](int32_t left) {
             if (t) t->StartFrom(static_cast<float>(left));
         });
-    LobbyWheelsOnStart(
+    LobbyStartHook(
         *node,
         [t, p = Ref<LobbyLuckyCoinManager>(points)] {
             if (p) p->Initialize();
@@ -515,7 +489,7 @@ void LobbyWheelsLittleMary(SceneObject& canvas) {
         p->RemoveLittleMarySpinData();
         p->SendMarqueeSend();
     });
-    LobbyWheelsOnStart(
+    LobbyStartHook(
         *proxy->sceneObject(),
         [p] {
             if (p) p->CheckSpinResult();
@@ -541,7 +515,7 @@ void LobbyWheelsMoneyBag(SceneObject& canvas, ActionAllDataBaseProxy* actions) {
     proxy->rpcRequester = proxy->sceneObject()->GetComponent<RpcRequester>();
     // the room's event is asked when the lobby starts, with the player's room
     proxy->NeedCallApi = false;
-    LobbyWheelsOnStart(
+    LobbyStartHook(
         *proxy->sceneObject(),
         [p = Ref<MoneyBagProxy>(proxy)] {
             if (p) p->GetMoneyBagShowRequest();
@@ -670,7 +644,7 @@ void LobbyWheelsFlashMissions(SceneObject& canvas, ActionAllDataBaseProxy* actio
     if (actions)
         actions->_OnFlashMissionRealTimeDataEvent.AddPersistentListener(
             entrance, &FlashMissionEntranceCtrl::ProcessRealTimeFlashMissionEvent);
-    LobbyWheelsOnStart(
+    LobbyStartHook(
         *proxy->sceneObject(),
         [p] {
             if (p) p->GetFlashEntrance();
@@ -835,7 +809,7 @@ void BuildMachineHeartTime(SceneObject& canvas, platform::Vector2 at) {
     open->onClick().AddListener([h = Ref<HeartTimeProxy>(heart)] {
         if (h) h->ClickInitializeInGame();
     });
-    LobbyWheelsOnStart(
+    LobbyStartHook(
         *heart->sceneObject(),
         [h = Ref<HeartTimeProxy>(heart)] {
             if (h) h->RecvInitializeInGame();
