@@ -5,9 +5,11 @@
 #include <string>
 
 #include "fish/net/FishMachineEntry.h"
+#include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "hall/MachineEntry.h"
+#include "platform/core/Object.h"
 #include "platform/services/Gallery.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Button.h"
@@ -33,6 +35,7 @@
 #include "social/profile/ProfileRecordTabs.h"
 #include "social/profile/ProfileViews.h"
 #include "social/profile/RecordProxy.h"
+#include "store/PresentStore.h"
 
 namespace scenes {
 
@@ -84,6 +87,17 @@ SceneObject* ProfilePanel(SceneObject& canvas, const char* name) {
 void ProfileRaise(SceneObject& panel) {
     panel.transform()->SetAsLastSibling();
     panel.SetActive(true);
+}
+
+// A gift to another player opens the present store for that player (the lobby's present-store window).
+void ProfileOpenPresentStore(const PresentStorePlayerData& player) {
+    auto* gate = platform::Object::FindObjectOfType<PresentStoreDownloadCtrl>(true);
+    if (!gate) {
+        Debug::LogError("a gift to " + player.uid + ": no present store in the scene");
+        return;
+    }
+    gate->PresentStorePlayerData(player);
+    gate->Initialize();
 }
 
 void ShowText(StringEvent& event, Text* label, const std::string& prefix = "") {
@@ -259,6 +273,11 @@ void BuildOtherProfile(SceneObject& canvas) {
     platform::Button* join = ProfileButtonAt(*panel, "JoinButton", "Play together", {500, 170}, {220, 60}, [ref] {
         if (ref) ref->OnJoinGame();
     });
+    ProfileButtonAt(*panel, "GiftButton", "Send a present", {250, 90}, {220, 60}, [ref] {
+        if (ref) ref->ClickGift();
+    });
+    request->_OnOtherGiftEvent.AddPersistentListener(
+        request, [](OtherProfileInfoRequest&, const PresentStorePlayerData& player) { ProfileOpenPresentStore(player); });
     ProfileButtonAt(*panel, "CloseButton", "Close", {560, -310}, {140, 60}, [ref] {
         if (ref) ref->ClosePanel();
     });
@@ -545,6 +564,11 @@ FriendListElement* BuildFriendRow(SceneObject& rows, int32_t index) {
         if (ref) ref->OpenPlayerInfo();
     });
     (void)infoButton;
+    ProfileButtonAt(*row, "GiftButton", "Gift", {355, 0}, {130, 44}, [ref] {
+        if (ref) ref->ClickGift();
+    });
+    element->_OnOtherGiftEvent.AddPersistentListener(
+        element, [](FriendListElement&, const PresentStorePlayerData& player) { ProfileOpenPresentStore(player); });
     if (OtherProfileInfoRequest::IsExist())
         element->_OnOpenPlayerInfoEvent.AddPersistentListener(OtherProfileInfoRequest::Instance(),
                                                               &OtherProfileInfoRequest::GetOtherUserData);

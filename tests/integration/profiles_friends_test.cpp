@@ -136,6 +136,29 @@ TEST_F(ProfilesFriendsTest, FollowByNicknameUnfollowBlockAndUnblockShowInBothLis
     EXPECT_EQ(ServerProfile()["following"], Json::array());
 }
 
+TEST_F(ProfilesFriendsTest, AFriendsRowAndHisProfileOpenThePresentStoreForHim) {
+    BootToLobby();
+    OpenFriendPage();
+    FollowByNickname("Rival 2");
+    const std::string row = std::string(kFriendPage) + "/Rows/Row0";
+    ASSERT_TRUE(WaitText(row + "/Nickname", "Rival 2"));
+    const std::string present = "LobbyCanvas/PresentStore/List/PresentStoreRow(Clone)/BuyButton";
+
+    // his row's gift: the present store for him, its list asked for
+    TapWhenClear(row + "/GiftButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(present); }, std::chrono::seconds(30)));
+    EXPECT_EQ(TextOf("LobbyCanvas/PresentStore/Nickname"), "Rival 2");
+    TapWhenClear("LobbyCanvas/PresentStore/CloseButton");
+    ASSERT_TRUE(StepUntil([&] { return !Shown("LobbyCanvas/PresentStore"); }));
+
+    // and his profile's
+    TapWhenClear(row + "/InfoButton");
+    ASSERT_TRUE(WaitText(std::string(kOther) + "/NickName", "Rival 2"));
+    TapWhenClear(std::string(kOther) + "/GiftButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(present); }, std::chrono::seconds(30)));
+    EXPECT_EQ(TextOf("LobbyCanvas/PresentStore/Nickname"), "Rival 2");
+}
+
 TEST_F(ProfilesFriendsTest, ANicknameAndAnAvatarChangeAtTheStandInAndATakenNameIsRefused) {
     BootToLobby();
     const std::string before = ServerProfile()["nickname"].get<std::string>();
