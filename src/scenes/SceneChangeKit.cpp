@@ -1,6 +1,7 @@
 #include "scenes/SceneChangeKit.h"
 
 #ifdef GLIX_TESTER_TOOLS
+#include "scenes/BoardEventScenes.h"
 #include "scenes/TesterToolsScene.h"
 #endif
 
@@ -155,6 +156,7 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbyNotices(*canvas, *services, ScenePlayer(scene), SceneMoneyFlow(scene));
     // the chat room page, the championship, achievement, mail and free-spin windows and their buttons
     BuildLobbyWindows(*canvas);
+    BuildLobbyBoardEvents(*canvas, router);
 #ifdef GLIX_TESTER_TOOLS
     BuildLobbyDebugTool(*canvas);
 #endif

@@ -3,6 +3,7 @@
 #include "classic_slot/titles/ClassicTitleScenes.h"
 #include "foundation/assets/SpriteParameter.h"
 #include "foundation/effects/EffectState.h"
+#include "scenes/BoardEventScenes.h"
 #include "scenes/DialogTemplates.h"
 #include "scenes/ExitRoomScene.h"
 #include "scenes/FishTableScene.h"
@@ -61,6 +62,7 @@ void RegisterAll() {
     classic_titles::RegisterClassicTitleScenes();
     // the lobby windows' templates: chat rows, channel buttons, ranking rows, the windows themselves
     RegisterLobbyWindowTemplates();
+    RegisterBoardEventScenes();
 }
 
 }  // namespace scenes
