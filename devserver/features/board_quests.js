@@ -31,7 +31,8 @@
 //                                complete or already collected
 //
 // Control paths (tests):
-//   POST /__control/monopoly {"uid", "rolls": [n...]} the next plays' dice; {"uid", "end": true} ends the event
+//   POST /__control/monopoly {"uid", "rolls": [n...]} the next plays' dice (without "uid": the first plays of
+//                            every player new to the board); {"uid", "end": true} ends the event
 //                            for the player; {"uid", "points": n} sets the player's event points
 //   GET  /__control/monopoly?uid=U {"plays", "ePoint", "gold", "nowZone", "nowGrid", "houses", "paid",
 //                            "cardPays", "tunnelPays", "questCollects", "chip", "diamond"}
@@ -78,11 +79,15 @@ const QUEST_BONUS = 2;
 
 const players = new Map(); // uid -> the player's board and quest
 const resetRegistered = new WeakSet();
+let firstRolls = []; // the dice of every new player of the board, set by the control path without a uid
 
 function remember(state) {
   if (!state || resetRegistered.has(state)) return;
   resetRegistered.add(state);
-  state.onReset(() => players.clear());
+  state.onReset(() => {
+    players.clear();
+    firstRolls = [];
+  });
 }
 
 function newZone(z) {
@@ -106,7 +111,8 @@ function playerOf(state, uid) {
   if (!p) {
     p = {
       board: null,
-      rolls: [],
+      rolls: [...firstRolls],
+      rollsGiven: firstRolls.length > 0,
       ended: false,
       plays: 0,
       paid: [],
@@ -252,7 +258,8 @@ registerPath('/api/monopoly/info', (ctx) => {
   if (p.ended) return refuse('392.004', 'the event is over');
   const profile = profileOf(ctx.state, uid);
   if (ctx.body.reset === true) p.board = null;
-  return { members: { ePoint: profile.data.ePoint, ...stateOf(boardOf(p, profile)) } };
+  const board = boardOf(p, profile);
+  return { members: { ePoint: profile.data.ePoint, ...stateOf(board) } };
 });
 
 registerPath('/api/monopoly/action', (ctx) => {
@@ -364,6 +371,11 @@ registerPath('/quests.collectReward', (ctx) => {
 // ---- control ----
 
 registerControl('POST', '/__control/monopoly', (body, { state }) => {
+  remember(state);
+  if (typeof body.uid !== 'string') {
+    firstRolls = Array.isArray(body.rolls) ? body.rolls.map((n) => Math.max(0, Math.floor(Number(n) || 0))) : [];
+    return { value: { ok: true } };
+  }
   const p = playerOf(state, body.uid);
   if (Array.isArray(body.rolls)) {
     p.rolls.push(...body.rolls.map((n) => Math.max(0, Math.floor(Number(n) || 0))));

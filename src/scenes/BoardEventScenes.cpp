@@ -536,9 +536,19 @@ void BuildBoard(platform::Scene& scene) {
     if (player) {
         player->_OnGold.AddPersistentListener(gold, [](Text& t, double v) { t.setText(BoardAmount(v) + " gold"); });
         player->_OnEPoint.AddPersistentListener(points, [](Text& t, double v) { t.setText(BoardAmount(v) + " pts"); });
-        gold->setText(BoardAmount(player->Gold()) + " gold");
-        points->setText(BoardAmount(player->EPoint()) + " pts");
     }
+    // the balances as they stand when the board opens
+    struct Balances : platform::Component {
+        Ref<Text> gold, points;
+        void Start() override {
+            if (!PlayerProxy::IsExist()) return;
+            if (gold) gold->setText(BoardAmount(PlayerProxy::Instance()->Gold()) + " gold");
+            if (points) points->setText(BoardAmount(PlayerProxy::Instance()->EPoint()) + " pts");
+        }
+    };
+    auto* balances = canvas->AddComponent<Balances>();
+    balances->gold = gold;
+    balances->points = points;
     model->_playNeedEvent.AddPersistentListener(need, [](Text& t, int32_t n) { t.setText("Play: " + std::to_string(n) + " pts"); });
     // the server's balances reach the player state; a price is shown spent at once
     auto toPlayer = [](void (PlayerProxy::*set)(double)) {
@@ -648,6 +658,8 @@ void BuildBoard(platform::Scene& scene) {
     model->_playStatusEvent.AddPersistentListener(playButton, [](platform::Button& b, bool running) {
         b.setInteractable(!running);
     });
+    Text* turn = BoardText(*canvas, "TurnText", {-250, -300}, {200, 40}, "Your turn");
+    model->_playStatusEvent.AddPersistentListener(turn, [](Text& t, bool running) { t.setText(running ? "Moving" : "Your turn"); });
     SceneObject* notEnough = BoardPanel(*canvas, "NotEnough", {0, -230}, {360, 50}, platform::Color::FromBytes(90, 20, 20));
     Text* notEnoughText = BoardText(*notEnough, "Text", {0, 0}, {340, 44});
     action->_NotEnoughEvent.AddPersistentListener(notEnough, [notEnoughText](SceneObject& o, double price) {

@@ -99,8 +99,9 @@ void MonopolyEntranceServer::DespawnRows() {
 
 void MonopolyEntranceServer::OpenPanel() {
     DespawnRows();
-    StartCallApi();
+    // the panel is shown first: its request routine runs on the panel's object
     _OpenPanelEvent.Invoke();
+    StartCallApi();
 }
 
 void MonopolyEntranceServer::ClosePanel() {
@@ -113,6 +114,7 @@ void MonopolyEntranceServer::StartCallApi() {
     if (_running) return;
     _running = true;
     _routine = StartCoroutine(CallApiRoutine());
+    if (!_routine) _running = false;
 }
 
 void MonopolyEntranceServer::StopCallApi() {
@@ -191,6 +193,7 @@ void MonopolyInfoServer::Begin(bool reset) {
     if (_running) return;
     _running = true;
     _routine = StartCoroutine(CallApiRoutine(reset));
+    if (!_routine) _running = false;
 }
 
 void MonopolyInfoServer::StopCallApi() {
@@ -279,6 +282,7 @@ void MonopolyActionServer::StartCallApi(const std::string& type, int32_t zoneNum
     if (_running) return;
     _running = true;
     _routine = StartCoroutine(CallApiRoutine(type, zoneNumber, price, std::move(next)));
+    if (!_routine) _running = false;
 }
 
 void MonopolyActionServer::StopCallApi() {
