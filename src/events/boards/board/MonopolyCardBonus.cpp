@@ -20,7 +20,8 @@ constexpr double kMonopolyCardBonusFlopSeconds = 30.0;
 void MonopolyCardBonusItem::Initialize(const MonopolyCardItemDataRef& data) {
     _isSelect = false;
     _hasEntry = static_cast<bool>(data);
-    _monopolyCardItemData = data ? data : std::make_shared<MonopolyCardItemData>();
+    // the card keeps a copy: the entry it is handed later must not change the answer's list
+    _monopolyCardItemData = data ? std::make_shared<MonopolyCardItemData>(*data) : std::make_shared<MonopolyCardItemData>();
     _OnRewardEvent.Invoke(_monopolyCardItemData->reward);
     _OnAnimatorCtrlEvent.Invoke(AnimatorCtrlInfo{"back", 0, false});
 }
