@@ -736,7 +736,7 @@ void BuildLobbyBoardList(SceneObject& canvas, CallerProxy* router) {
     auto open = [s] {
         if (s) s->OpenPanel();
     };
-    BoardButton(canvas, "MonopolyButton", kLobbyMonopolyButtonAt, {100, 40}, "Board", open);
+    BoardButton(canvas, "MonopolyButton", kLobbyMonopolyButtonAt, kLobbyBoardButtonSize, "Board", open);
     if (router) router->_OnOpenMonopoly.AddListener(open);
 }
 
@@ -877,11 +877,11 @@ void BuildLobbyQuestList(SceneObject& canvas) {
     });
 
     // the lobby entry
-    platform::Button* entry = BoardButton(canvas, "QuestButton", kLobbyQuestButtonAt, {100, 40}, "Quests", [pr] {
+    platform::Button* entry = BoardButton(canvas, "QuestButton", kLobbyQuestButtonAt, kLobbyBoardButtonSize, "Quests", [pr] {
         if (pr) pr->ShowQuestMainUI();
     });
     auto* questItem = entry->sceneObject()->AddComponent<QuestItem>();
-    Text* gift = BoardText(*entry->sceneObject(), "Gift", {44, 16}, {16, 16}, "!");
+    Text* gift = BoardText(*entry->sceneObject(), "Gift", {28, 14}, {12, 12}, "!");
     gift->sceneObject()->SetActive(false);
     questItem->_OnShowGift.AddPersistentListener(gift->sceneObject(), &BoardShow);
     proxy->_OnQuestDataEvent.AddPersistentListener(questItem, [](QuestItem& q, const QuestMainDataRef& data) {

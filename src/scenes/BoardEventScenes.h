@@ -11,9 +11,11 @@ class SceneObject;
 
 namespace scenes {
 
-// Where the two lobby buttons stand (free places of the lobby's screen).
-inline constexpr platform::Vector2 kLobbyMonopolyButtonAt{-585.0f, 40.0f};
-inline constexpr platform::Vector2 kLobbyQuestButtonAt{-585.0f, -10.0f};
+// Where the two lobby buttons stand: the free column at the screen's left edge, left of the activity
+// button and the news carousel.
+inline constexpr platform::Vector2 kLobbyMonopolyButtonAt{-600.0f, 40.0f};
+inline constexpr platform::Vector2 kLobbyQuestButtonAt{-600.0f, -10.0f};
+inline constexpr platform::Vector2 kLobbyBoardButtonSize{70.0f, 40.0f};
 
 // The board list and the quest list in the lobby; the router's "/monopoly" opens the board list.
 void BuildLobbyBoardEvents(platform::SceneObject& canvas, CallerProxy* router);
