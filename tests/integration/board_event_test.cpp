@@ -8,6 +8,7 @@
 
 #include "LobbyClientTest.h"
 #include "events/boards/board/MonopolyMapProxy.h"
+#include "events/boards/board/MonopolyServers.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/ui/Text.h"
 
@@ -123,6 +124,19 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     EXPECT_EQ(TextAt("Canvas/TurnText"), "Your turn");
     EXPECT_EQ(Server()["plays"], plays);
     EXPECT_TRUE(MonopolyMapProxy::Instance()->inPlayActionDone());
+}
+
+TEST_F(BoardEventTest, TheEventStripsBoardEntranceEntersTheBoard) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_TRUE(Tap("LobbyCanvas/EventTab"));
+    const std::string entrance = "LobbyCanvas/LobbyEventCtrl/Strip/monopolylobby(Clone)";
+    ASSERT_TRUE(StepUntil([&] { return Shown(entrance); }));
+    ASSERT_TRUE(Tap(entrance));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "monopoly01"; }));
+    ASSERT_TRUE(StepUntil([&] { return Shown(std::string(kZone0) + "Grid1/MonopolyReward(Clone)"); }));
+    // the board the player chose is kept on the device
+    EXPECT_EQ(MonopolyProxy::Instance()->id(), "mono-1");
+    EXPECT_EQ(MonopolyProxy::Instance()->bundle(), "Monopoly01");
 }
 
 TEST_F(BoardEventTest, TheQuestListsFirstTaskIsCollectedOnceWithItsBox) {
