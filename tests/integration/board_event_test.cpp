@@ -61,6 +61,17 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     ASSERT_NO_FATAL_FAILURE(EnterBoard());
     EXPECT_EQ(TextAt("Canvas/PlayNeedText"), "Play: 10 pts");
 
+    // the play cost table: one row per price range
+    ASSERT_TRUE(Tap("Canvas/NeedInfoButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/NeedInfo/Rows"); }));
+    platform::SceneObject* rows = engine_->Find("Canvas/NeedInfo/Rows");
+    ASSERT_EQ(rows->childCount(), 2);
+    platform::Transform* range = rows->child(0)->transform()->Find("Range");
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->sceneObject()->GetComponent<platform::Text>()->text(), "Plays 0 to 9");
+    ASSERT_TRUE(Tap("Canvas/NeedInfo/CloseButton"));
+    EXPECT_FALSE(Shown("Canvas/NeedInfo"));
+
     ASSERT_NO_FATAL_FAILURE(Turn("Canvas/PlayButton"));
     Json server = Server();
     EXPECT_EQ(server["nowGrid"], 1);
@@ -80,6 +91,14 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     EXPECT_DOUBLE_EQ(server["gold"].get<double>(), before - 1000);
     EXPECT_EQ(TextAt(std::string(kZone0) + "Grid2/MonopolyHouse(Clone)/Level"), "L1");
     EXPECT_DOUBLE_EQ(PlayerProxy::Instance()->Gold(), server["gold"].get<double>());
+
+    // the house's reward table: a row per level, each listing that level's rewards and those below
+    ASSERT_TRUE(Tap(std::string(kZone0) + "Grid2/MonopolyHouse(Clone)/InfoButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/SmallRewardInfo/Row2"); }));
+    EXPECT_EQ(TextAt("Canvas/SmallRewardInfo/Row0/Level"), "L0");
+    EXPECT_EQ(TextAt("Canvas/SmallRewardInfo/Row2/Level"), "L2 max");
+    EXPECT_EQ(engine_->Find("Canvas/SmallRewardInfo/Row1/Rewards")->childCount(), 3);
+    ASSERT_TRUE(Tap("Canvas/SmallRewardInfo/CloseButton"));
 
     // the card table: two cards turned by the player, the other two by themselves
     ASSERT_TRUE(Tap("Canvas/PlayButton"));
@@ -124,6 +143,13 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     EXPECT_EQ(TextAt("Canvas/TurnText"), "Your turn");
     EXPECT_EQ(Server()["plays"], plays);
     EXPECT_TRUE(MonopolyMapProxy::Instance()->inPlayActionDone());
+
+    // the event is over: its dialog leads back to the lobby
+    glix::integration::Control("POST", "/__control/monopoly", Json{{"uid", uid_}, {"end", true}});
+    ASSERT_TRUE(Tap("Canvas/PlayButton"));
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(kAlertOkButton) != nullptr; }));
+    ASSERT_TRUE(Tap(kAlertOkButton));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
 }
 
 TEST_F(BoardEventTest, TheEventStripsBoardEntranceEntersTheBoard) {
