@@ -8,8 +8,10 @@
 #include "events/boards/board/MonopolyInfoPanels.h"
 #include "events/boards/board/MonopolyMapProxy.h"
 #include "events/boards/board/MonopolyMapUI.h"
+#include "events/boards/board/MonopolyReels.h"
 #include "events/boards/board/MonopolyServers.h"
 #include "events/boards/board/MonopolyTunnel.h"
+#include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/RpcTestKit.h"
 
@@ -348,5 +350,64 @@ TEST_F(MonopolyTest, AMoveIsSentOnceAndItsRefusalReleasesTheTurn) {
     Step();
     EXPECT_EQ(rpc_test::JsonBody(http_.last()).value("zoneNumber", -1), 1);
 }
+
+TEST_F(MonopolyTest, ARewardSymbolShowsTheFirstAmountAndChecksItAgainstTheBalance) {
+    PlayerProxy::Instance()->Ticket(5);
+    PlayerProxy::Instance()->Gold(100);
+    struct Case {
+        const char* name;
+        Json reward;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"gold before points", {{"gold", 50}, {"ePoint", 7}}, {"gold 50", "enough 1"}},
+        {"diamonds owned", {{"diamond", 5}}, {"diamond 5", "enough 1"}},
+        {"diamonds short", {{"diamond", 6}}, {"diamond 6", "enough 0"}},
+        {"a prop", {{"propId", "p1"}, {"propAmount", 3}}, {"prop p1 3"}},
+        {"a prop's amount first", {{"propAmount", 3}, {"propId", "p1"}}, {"prop  3"}},
+        {"premium days, no check", {{"premium", 2}}, {"premium 2"}},
+        {"no dictionary", nullptr, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* symbol = services->CreateChild(c.name)->AddComponent<MonopolyRewardObject>();
+        std::vector<std::string> shown;
+        auto amount = [&](const char* what) { return [&shown, what](double v) { shown.push_back(std::string(what) + " " + std::to_string(static_cast<int64_t>(v))); }; };
+        symbol->_OnGoldEvent.AddListener(amount("gold"));
+        symbol->_OnEPointEvent.AddListener(amount("ePoint"));
+        symbol->_OnDiamondEvent.AddListener(amount("diamond"));
+        symbol->_OnPremiumEvent.AddListener([&](int32_t d) { shown.push_back("premium " + std::to_string(d)); });
+        symbol->_HasEnoughAssetEvent.AddListener([&](bool e) { shown.push_back(std::string("enough ") + (e ? "1" : "0")); });
+        symbol->_PropBoxElementDataEvent.AddListener(
+            [&](const PropBoxElementData& p) { shown.push_back("prop " + p.propId + " " + std::to_string(p.amount)); });
+        symbol->SetData(c.reward);
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
+TEST_F(MonopolyTest, TheChosenBoardIsKeptOnTheDevice) {
+    auto* row = services->CreateChild("Row")->AddComponent<MonopolyEntranceItem>();
+    std::vector<std::string> raised;
+    row->_bundleEvent.AddListener([&](const std::string& b) { raised.push_back(b); });
+    row->_onlineEvent.AddListener([&] { raised.push_back("online"); });
+    row->_comingSoonEvent.AddListener([&] { raised.push_back("soon"); });
+    row->_remainingEvent.AddListener([&](int32_t r) { raised.push_back(std::to_string(r)); });
+    row->SetData({{"id", "mono-2"}, {"status", "paused"}, {"remaining", 60}, {"bundle", "Monopoly02"}});
+    row->SetData({{"id", "mono-2"}, {"status", "online"}, {"remaining", nullptr}, {"bundle", "Monopoly02"}});
+    row->GoTo();
+    EXPECT_EQ(raised, (std::vector<std::string>{"60", "online", "60", "monopoly02"}));
+    auto stored = PlayerPrefsUtility::LoadData<MonopolyProxy::MonopolySaveData>(MonopolyProxy::kSaveDataName);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->id, "mono-2");
+    EXPECT_EQ(stored->bundle, "Monopoly02");
+    EXPECT_EQ(PlayerPrefsUtility::LoadDataString(MonopolyProxy::kSaveDataName), R"({"bundle":"Monopoly02","id":"mono-2"})");
+}
+
+#ifdef GLIX_TESTER_TOOLS
+TEST_F(MonopolyTest, ATestersPointGoesWithEveryMove) {
+    EXPECT_FALSE(server->Body("play", 0).contains("point"));
+    server->hackerPoint("4");
+    EXPECT_EQ(server->Body("up", 0).value("point", ""), "4");
+}
+#endif
 
 }  // namespace
