@@ -132,9 +132,13 @@ SceneObject* BoardTemplate(SceneObject& parent, const std::string& name, platfor
     return o;
 }
 
-std::string BoardAmount(double v) { return platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}", v); }
+std::string BoardAmount(double v) {
+    return platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}", v);
+}
 
-void BoardShow(SceneObject& o, bool shown) { o.SetActive(shown); }
+void BoardShow(SceneObject& o, bool shown) {
+    o.SetActive(shown);
+}
 
 // Runs a step after some seconds of game time (the stand-in of an animation's length).
 class BoardTimedCall : public platform::Component {
@@ -162,7 +166,8 @@ void BoardRewardSymbol(SceneObject& o, const std::string& unit) {
     symbol->_OnGoldEvent.AddPersistentListener(amount, show);
     symbol->_OnEPointEvent.AddPersistentListener(amount, show);
     symbol->_OnDiamondEvent.AddPersistentListener(amount, show);
-    symbol->_OnPremiumEvent.AddPersistentListener(amount, [](Text& t, int32_t d) { t.setText(std::to_string(d) + " days"); });
+    symbol->_OnPremiumEvent.AddPersistentListener(amount,
+                                                  [](Text& t, int32_t d) { t.setText(std::to_string(d) + " days"); });
     symbol->_PropBoxElementDataEvent.AddPersistentListener(
         amount, [](Text& t, const PropBoxElementData& p) { t.setText(p.propId + " x" + std::to_string(p.amount)); });
 }
@@ -172,9 +177,8 @@ void BoardBigSymbol(SceneObject& o) {
     auto* symbol = o.AddComponent<MonopolyBigRewardItem>();
     Text* text = BoardText(o, "Wheel", {0, 0}, {80, 24});
     symbol->_wheelEvent.AddPersistentListener(text, [](Text& t, int32_t w) { t.setText("x" + std::to_string(w)); });
-    symbol->_wheelWithRewardEvent.AddPersistentListener(text, [](Text& t, int32_t w) {
-        t.setText(w < 0 ? "ALL" : "x" + std::to_string(w) + "+");
-    });
+    symbol->_wheelWithRewardEvent.AddPersistentListener(
+        text, [](Text& t, int32_t w) { t.setText(w < 0 ? "ALL" : "x" + std::to_string(w) + "+"); });
 }
 
 // The reel of a house or a landmark: a few visible slots and the stop slot.
@@ -196,7 +200,8 @@ MonopolyMapItem* BoardGridItem(SceneObject& o, const std::string& caption) {
     BoardText(o, "Type", {0, 22}, {90, 22}, caption);
     Text* level = BoardText(o, "Level", {30, 0}, {30, 20});
     item->_levelEvent.AddPersistentListener(level, [](Text& t, int32_t l) { t.setText("L" + std::to_string(l)); });
-    item->_levelMaxEvent.AddPersistentListener(level, [](Text& t, int32_t l) { t.setText("L" + std::to_string(l) + "*"); });
+    item->_levelMaxEvent.AddPersistentListener(level,
+                                               [](Text& t, int32_t l) { t.setText("L" + std::to_string(l) + "*"); });
     SceneObject* token = BoardNode(o, "Token", {-34, 0}, {20, 20});
     token->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(230, 60, 60));
     token->SetActive(false);
@@ -242,7 +247,9 @@ void BoardRewardTemplate(SceneObject& o) {
     item->_valueEvent.AddPersistentListener(symbol, &MonopolyRewardObject::SetData);
 }
 
-void BoardPlainTemplate(SceneObject& o, const std::string& caption) { BoardGridItem(o, caption); }
+void BoardPlainTemplate(SceneObject& o, const std::string& caption) {
+    BoardGridItem(o, caption);
+}
 
 void BoardCardTemplate(SceneObject& o) {
     MonopolyMapItem* item = BoardGridItem(o, "Card");
@@ -256,8 +263,9 @@ void BoardTunnelTemplate(SceneObject& o) {
     MonopolyMapItem* item = BoardGridItem(o, "Tunnel");
     auto* situation = o.AddComponent<MonopolyTunnelTaskSituation>();
     item->_TunnelTaskSituation = situation;
-    for (auto state : {MonopolyTunnelTaskSituation::eTaskStatus::eNotFinish,
-                       MonopolyTunnelTaskSituation::eTaskStatus::eCollect, MonopolyTunnelTaskSituation::eTaskStatus::eNone}) {
+    for (auto state :
+         {MonopolyTunnelTaskSituation::eTaskStatus::eNotFinish, MonopolyTunnelTaskSituation::eTaskStatus::eCollect,
+          MonopolyTunnelTaskSituation::eTaskStatus::eNone}) {
         auto row = std::make_unique<MonopolyTunnelTaskSituation::CollectStatusEvent>();
         row->State = state;
         situation->_OnStateEvents.push_back(std::move(row));
@@ -269,13 +277,13 @@ void BoardTunnelTemplate(SceneObject& o) {
     });
     // the collect animation opens the reward display halfway
     Ref<MonopolyTunnelTaskSituation> s(situation);
-    situation->OnAnimatorCtrlInfoEvent.AddPersistentListener(situation, [s](MonopolyTunnelTaskSituation& t,
-                                                                            const AnimatorCtrlInfo& c) {
-        if (c.key != "Bonus") return;
-        BoardTimer(*t.sceneObject())->After(kBoardEffectSeconds, [s] {
-            if (s) s->CheckShowChestProxy();
+    situation->OnAnimatorCtrlInfoEvent.AddPersistentListener(
+        situation, [s](MonopolyTunnelTaskSituation& t, const AnimatorCtrlInfo& c) {
+            if (c.key != "Bonus") return;
+            BoardTimer(*t.sceneObject())->After(kBoardEffectSeconds, [s] {
+                if (s) s->CheckShowChestProxy();
+            });
         });
-    });
     Ref<MonopolyMapItem> target(item);
     BoardButton(o, "InfoButton", {38, 22}, {18, 18}, "i", [target] {
         if (target) target->ShowTunnelInfo();
@@ -324,7 +332,8 @@ std::shared_ptr<MonopolyMapParameter> BoardParameter() {
     auto bundle = OpenSlotTitleBundle(kBoardBundleName);
     if (!bundle) return std::make_shared<MonopolyMapParameter>();
     auto json = ReadTitleParameter(*bundle, "MonopolyMapParameter");
-    return std::make_shared<MonopolyMapParameter>(json ? MonopolyMapParameter::FromJson(*json) : MonopolyMapParameter{});
+    return std::make_shared<MonopolyMapParameter>(json ? MonopolyMapParameter::FromJson(*json)
+                                                       : MonopolyMapParameter{});
 }
 
 // Every template name the table names, as pool templates of the scene's pool.
@@ -382,7 +391,8 @@ void BuildBoardCardTable(SceneObject& canvas) {
         });
     });
     for (int i = 0; i < kBoardCards; ++i) {
-        SceneObject* cardObject = BoardNode(*table, platform::Format("Card{0}", i), {-210.0f + 140.0f * i, -10}, {110, 120});
+        SceneObject* cardObject =
+            BoardNode(*table, platform::Format("Card{0}", i), {-210.0f + 140.0f * i, -10}, {110, 120});
         auto* button = cardObject->AddComponent<platform::Button>();
         button->setTargetGraphic(cardObject->AddComponent<platform::Image>());
         auto* card = cardObject->AddComponent<MonopolyCardBonusItem>();
@@ -397,18 +407,21 @@ void BuildBoardCardTable(SceneObject& canvas) {
                 t.setText("?");
                 return;
             }
-            t.setText(r->Gold > 0 ? BoardAmount(r->Gold) + " gold" : r->ePoint > 0 ? BoardAmount(r->ePoint) + " pts" : "-");
+            t.setText(r->Gold > 0     ? BoardAmount(r->Gold) + " gold"
+                      : r->ePoint > 0 ? BoardAmount(r->ePoint) + " pts"
+                                      : "-");
         });
         // a tapped card counts against the threshold and shows its reward; a card that turns by itself counts down
-        card->_OnAnimatorCtrlEvent.AddPersistentListener(card, [m](MonopolyCardBonusItem& item, const AnimatorCtrlInfo& a) {
-            if (!m) return;
-            if (a.key == "bonus") {
-                m->MinusCardThreshold();
-                item.CheckShowChestProxy();
-            } else if (a.key == "NoBonus") {
-                m->MinusCoverCount();
-            }
-        });
+        card->_OnAnimatorCtrlEvent.AddPersistentListener(card,
+                                                         [m](MonopolyCardBonusItem& item, const AnimatorCtrlInfo& a) {
+                                                             if (!m) return;
+                                                             if (a.key == "bonus") {
+                                                                 m->MinusCardThreshold();
+                                                                 item.CheckShowChestProxy();
+                                                             } else if (a.key == "NoBonus") {
+                                                                 m->MinusCoverCount();
+                                                             }
+                                                         });
         manager->_monopolyCardBonusItems.emplace_back(card);
     }
     for (int z = 0; z < kBoardZones; ++z) manager->_OnZoneEvent.push_back(std::make_unique<Event<>>());
@@ -432,7 +445,8 @@ void BuildBoardInfoPanels(SceneObject& canvas, MonopolyMapUI& view) {
     });
     needUI->MonopolyPlayNeedItem = rowTemplate;
     Text* count = BoardText(*need, "PlayCount", {0, 110}, {300, 30});
-    needUI->_playCountEvent.AddPersistentListener(count, [](Text& t, int32_t n) { t.setText("Plays: " + std::to_string(n)); });
+    needUI->_playCountEvent.AddPersistentListener(count,
+                                                  [](Text& t, int32_t n) { t.setText("Plays: " + std::to_string(n)); });
     needUI->_OpenPanelEvent.AddPersistentListener(need, [](SceneObject& o) { o.SetActive(true); });
     needUI->_ClosePanelEvent.AddPersistentListener(need, [](SceneObject& o) { o.SetActive(false); });
     Ref<MonopolyNeedInfoUI> n(needUI);
@@ -444,14 +458,16 @@ void BuildBoardInfoPanels(SceneObject& canvas, MonopolyMapUI& view) {
     });
 
     // a house's reward table
-    SceneObject* small = BoardPanel(canvas, "SmallRewardInfo", {0, 0}, {500, 280}, platform::Color::FromBytes(30, 30, 30));
+    SceneObject* small =
+        BoardPanel(canvas, "SmallRewardInfo", {0, 0}, {500, 280}, platform::Color::FromBytes(30, 30, 30));
     auto* smallUI = small->AddComponent<MonopolySmallRewardUI>();
     for (int i = 0; i < kBoardSmallRewardRows; ++i) {
         SceneObject* row = BoardNode(*small, platform::Format("Row{0}", i), {0, 80.0f - 70.0f * i}, {480, 60});
         auto* item = row->AddComponent<MonopolySmallRewardItem>();
         Text* level = BoardText(*row, "Level", {-200, 0}, {70, 30});
         item->_LevelEvent.AddPersistentListener(level, [](Text& t, int32_t l) { t.setText("L" + std::to_string(l)); });
-        item->_LevelMaxEvent.AddPersistentListener(level, [](Text& t, int32_t l) { t.setText("L" + std::to_string(l) + " max"); });
+        item->_LevelMaxEvent.AddPersistentListener(
+            level, [](Text& t, int32_t l) { t.setText("L" + std::to_string(l) + " max"); });
         item->RewardRoot = BoardNode(*row, "Rewards", {40, 0}, {380, 40});
         SceneObject* rewardTemplate =
             BoardTemplate(*row, "RewardTemplate", [](SceneObject& o) { BoardRewardSymbol(o, ""); });
@@ -474,9 +490,8 @@ void BuildBoardInfoPanels(SceneObject& canvas, MonopolyMapUI& view) {
     Text* progress = BoardText(*tunnel, "Progress", {0, 0}, {360, 40});
     tunnelUI->OnContentEvent.AddPersistentListener(content, &Text::setText);
     tunnelUI->OnValueEvent.AddPersistentListener(progress, [](Text& t, int32_t v) { t.setText(std::to_string(v)); });
-    tunnelUI->OnThresholdEvent.AddPersistentListener(progress, [](Text& t, int32_t v) {
-        t.setText(t.text() + " / " + std::to_string(v));
-    });
+    tunnelUI->OnThresholdEvent.AddPersistentListener(
+        progress, [](Text& t, int32_t v) { t.setText(t.text() + " / " + std::to_string(v)); });
     tunnelUI->_OnShowWaitForCollectEvent.AddPersistentListener(progress, [](Text& t) { t.setText("Ready"); });
     tunnelUI->OpenPanelEvent.AddPersistentListener(tunnel, [](SceneObject& o) { o.SetActive(true); });
     tunnelUI->ClosePanelEvent.AddPersistentListener(tunnel, [](SceneObject& o) { o.SetActive(false); });
@@ -549,7 +564,8 @@ void BuildBoard(platform::Scene& scene) {
     auto* balances = canvas->AddComponent<Balances>();
     balances->gold = gold;
     balances->points = points;
-    model->_playNeedEvent.AddPersistentListener(need, [](Text& t, int32_t n) { t.setText("Play: " + std::to_string(n) + " pts"); });
+    model->_playNeedEvent.AddPersistentListener(
+        need, [](Text& t, int32_t n) { t.setText("Play: " + std::to_string(n) + " pts"); });
     // the server's balances reach the player state; a price is shown spent at once
     auto toPlayer = [](void (PlayerProxy::*set)(double)) {
         return [set](double v) {
@@ -580,7 +596,8 @@ void BuildBoard(platform::Scene& scene) {
         Text* title = BoardText(*zoneObject, "Title", {0, 60}, {400, 36});
         zone->_zoneTitleEvent.AddPersistentListener(title, &Text::setText);
         Text* zoneLevel = BoardText(*zoneObject, "ZoneLevel", {0, 20}, {200, 30});
-        zone->_zoneLevelEvent.AddPersistentListener(zoneLevel, [](Text& t, int32_t l) { t.setText("Level " + std::to_string(l)); });
+        zone->_zoneLevelEvent.AddPersistentListener(
+            zoneLevel, [](Text& t, int32_t l) { t.setText("Level " + std::to_string(l)); });
         // the slots run round a ring: the top row left to right, then down the right, the bottom row back
         const int slots = kBoardZoneSlots[z];
         const int top = (slots + 1) / 2;
@@ -588,7 +605,8 @@ void BuildBoard(platform::Scene& scene) {
             const bool upper = g < top;
             const int column = upper ? g : slots - 1 - g;
             const float x = -450.0f + 110.0f * static_cast<float>(column);
-            SceneObject* root = BoardNode(*zoneObject, platform::Format("Grid{0}", g), {x, upper ? 160.0f : -160.0f}, {96, 72});
+            SceneObject* root =
+                BoardNode(*zoneObject, platform::Format("Grid{0}", g), {x, upper ? 160.0f : -160.0f}, {96, 72});
             if (g == kBoardLandmarkSlot[z]) BoardLandmarkItem(*root);
             MonopolyMapUI::MapItemInfo slot;
             slot.Root = root;
@@ -618,7 +636,8 @@ void BuildBoard(platform::Scene& scene) {
         camera->_CameraItemInfos.push_back(std::move(camRow));
         view->_ZoneItemInfos.push_back(std::move(zone));
     }
-    view->_ShowExitInfoEvent.AddPersistentListener(exits, [](MonopolyExitAction& e, int32_t zone) { e.ShowExitInfo(zone); });
+    view->_ShowExitInfoEvent.AddPersistentListener(exits,
+                                                   [](MonopolyExitAction& e, int32_t zone) { e.ShowExitInfo(zone); });
 
     // ---- the play ----
     SceneObject* diceObject = BoardNode(*canvas, "Dice", {400, -300}, {80, 44});
@@ -655,12 +674,13 @@ void BuildBoard(platform::Scene& scene) {
     platform::Button* playButton = BoardButton(*canvas, "PlayButton", {0, -300}, {180, 56}, "Play", [a] {
         if (a) a->PlayAction();
     });
-    model->_playStatusEvent.AddPersistentListener(playButton, [](platform::Button& b, bool running) {
-        b.setInteractable(!running);
-    });
+    model->_playStatusEvent.AddPersistentListener(
+        playButton, [](platform::Button& b, bool running) { b.setInteractable(!running); });
     Text* turn = BoardText(*canvas, "TurnText", {-250, -300}, {200, 40}, "Your turn");
-    model->_playStatusEvent.AddPersistentListener(turn, [](Text& t, bool running) { t.setText(running ? "Moving" : "Your turn"); });
-    SceneObject* notEnough = BoardPanel(*canvas, "NotEnough", {0, -230}, {360, 50}, platform::Color::FromBytes(90, 20, 20));
+    model->_playStatusEvent.AddPersistentListener(
+        turn, [](Text& t, bool running) { t.setText(running ? "Moving" : "Your turn"); });
+    SceneObject* notEnough =
+        BoardPanel(*canvas, "NotEnough", {0, -230}, {360, 50}, platform::Color::FromBytes(90, 20, 20));
     Text* notEnoughText = BoardText(*notEnough, "Text", {0, 0}, {340, 44});
     action->_NotEnoughEvent.AddPersistentListener(notEnough, [notEnoughText](SceneObject& o, double price) {
         notEnoughText->setText("Not enough: " + BoardAmount(price) + " needed");
@@ -697,15 +717,15 @@ void BuildBoard(platform::Scene& scene) {
 void BuildLobbyBoardList(SceneObject& canvas, CallerProxy* router) {
     SceneObject* services = SceneObject::Create("MonopolyLobbyServices");
     services->AddComponent<MonopolyProxy>();
-    SceneObject* panel = BoardPanel(canvas, "MonopolyEntrance", {0, 0}, {640, 360}, platform::Color::FromBytes(20, 40, 60));
+    SceneObject* panel =
+        BoardPanel(canvas, "MonopolyEntrance", {0, 0}, {640, 360}, platform::Color::FromBytes(20, 40, 60));
     BuildRpcRequester(*panel);
     auto* server = panel->AddComponent<MonopolyEntranceServer>();
     server->_RpcRequester = panel->GetComponent<RpcRequester>();
     BoardText(*panel, "Title", {0, 150}, {400, 40}, "Board events");
     Text* remaining = BoardText(*panel, "Remaining", {0, 110}, {400, 30});
-    server->_remainingEvent.AddPersistentListener(remaining, [](Text& t, int32_t s) {
-        t.setText(std::to_string(s / 3600) + " h left");
-    });
+    server->_remainingEvent.AddPersistentListener(
+        remaining, [](Text& t, int32_t s) { t.setText(std::to_string(s / 3600) + " h left"); });
     SceneObject* rows = BoardNode(*panel, "Entrances", {0, 0}, {600, 200});
     rows->AddComponent<platform::VerticalLayoutGroup>()->setSpacing(8);
     server->GameEntranceRoot = rows;
@@ -753,10 +773,13 @@ void BuildLobbyQuestList(SceneObject& canvas) {
     proxy->_QuestCollectRPC = collectRpc->GetComponent<RpcRequester>();
     auto names = std::make_shared<QuestDataParamater>();
     names->_QuestMainData.questData.push_back(
-        {"daily", {{"r1", {{"t1", "questTaskSpin"}, {"t2", "questTaskWin"}, {"t3", "questTaskBigWin"}, {"h1", "questTaskHide"}}}}});
+        {"daily",
+         {{"r1",
+           {{"t1", "questTaskSpin"}, {"t2", "questTaskWin"}, {"t3", "questTaskBigWin"}, {"h1", "questTaskHide"}}}}});
     proxy->_paramater = names;
 
-    SceneObject* panel = BoardPanel(canvas, "QuestSystemMain", {0, 0}, {720, 440}, platform::Color::FromBytes(30, 40, 30));
+    SceneObject* panel =
+        BoardPanel(canvas, "QuestSystemMain", {0, 0}, {720, 440}, platform::Color::FromBytes(30, 40, 30));
     auto* main = panel->AddComponent<QuestSystemMain>();
     SceneObject* mask = BoardPanel(*panel, "Mask", {0, 0}, {720, 440}, platform::Color(0, 0, 0, 0.3f));
     proxy->_Mask = mask;
@@ -789,7 +812,8 @@ void BuildLobbyQuestList(SceneObject& canvas) {
             const bool done = state == QuestTask::eQuestTaskState::eReceived;
             entry->OnEvent.AddPersistentListener(collect->sceneObject(),
                                                  [collectable](SceneObject& o) { o.SetActive(collectable); });
-            entry->OnEvent.AddPersistentListener(received->sceneObject(), [done](SceneObject& o) { o.SetActive(done); });
+            entry->OnEvent.AddPersistentListener(received->sceneObject(),
+                                                 [done](SceneObject& o) { o.SetActive(done); });
             task->_StateEvents.push_back(std::move(entry));
         }
         collect->sceneObject()->SetActive(false);
@@ -862,8 +886,10 @@ void BuildLobbyQuestList(SceneObject& canvas) {
     boxWin->_CollectStartPos = win->transform();
     Text* winChip = BoardText(*win, "Chip", {0, 50}, {300, 40});
     Text* winTicket = BoardText(*win, "Ticket", {0, 10}, {300, 40});
-    boxWin->_OnChipEvent.AddPersistentListener(winChip, [](Text& t, double v) { t.setText(BoardAmount(v) + " chips"); });
-    boxWin->_OnTicketEvent.AddPersistentListener(winTicket, [](Text& t, int32_t v) { t.setText(std::to_string(v) + " tickets"); });
+    boxWin->_OnChipEvent.AddPersistentListener(winChip,
+                                               [](Text& t, double v) { t.setText(BoardAmount(v) + " chips"); });
+    boxWin->_OnTicketEvent.AddPersistentListener(winTicket,
+                                                 [](Text& t, int32_t v) { t.setText(std::to_string(v) + " tickets"); });
     boxWin->_OnShowUI.AddPersistentListener(win, &BoardShow);
     show->_OnQuestBoxWinEvent.AddPersistentListener(boxWin, &QuestBoxWin::ShowQuestBoxWin);
     boxWin->_OnCheckQuestOver.AddPersistentListener(show, &QuestCollectReward::CheckQuestOver);
@@ -877,9 +903,10 @@ void BuildLobbyQuestList(SceneObject& canvas) {
     });
 
     // the lobby entry
-    platform::Button* entry = BoardButton(canvas, "QuestButton", kLobbyQuestButtonAt, kLobbyBoardButtonSize, "Quests", [pr] {
-        if (pr) pr->ShowQuestMainUI();
-    });
+    platform::Button* entry =
+        BoardButton(canvas, "QuestButton", kLobbyQuestButtonAt, kLobbyBoardButtonSize, "Quests", [pr] {
+            if (pr) pr->ShowQuestMainUI();
+        });
     auto* questItem = entry->sceneObject()->AddComponent<QuestItem>();
     Text* gift = BoardText(*entry->sceneObject(), "Gift", {28, 14}, {12, 12}, "!");
     gift->sceneObject()->SetActive(false);

@@ -21,7 +21,8 @@ void MonopolyCardBonusItem::Initialize(const MonopolyCardItemDataRef& data) {
     _isSelect = false;
     _hasEntry = static_cast<bool>(data);
     // the card keeps a copy: the entry it is handed later must not change the answer's list
-    _monopolyCardItemData = data ? std::make_shared<MonopolyCardItemData>(*data) : std::make_shared<MonopolyCardItemData>();
+    _monopolyCardItemData =
+        data ? std::make_shared<MonopolyCardItemData>(*data) : std::make_shared<MonopolyCardItemData>();
     _OnRewardEvent.Invoke(_monopolyCardItemData->reward);
     _OnAnimatorCtrlEvent.Invoke(AnimatorCtrlInfo{"back", 0, false});
 }
@@ -67,8 +68,7 @@ void MonopolyCardBonusManager::Initialize(const MonopolyCardRewardDataRef& cardR
     _monopolyCardReward = cardReward ? cardReward : std::make_shared<MonopolyCardRewardData>();
     _endRunFunc = std::move(end);
     auto& entries = _monopolyCardReward->monopolyCardItemDatas;
-    const int32_t cards =
-        static_cast<int32_t>(std::min(entries.size(), _monopolyCardBonusItems.size()));
+    const int32_t cards = static_cast<int32_t>(std::min(entries.size(), _monopolyCardBonusItems.size()));
     _flopCount = 0;
     _threshold = std::clamp(_monopolyCardReward->threshold, 0, cards);
     _alwaysCoverCount = cards - _threshold;
@@ -78,7 +78,8 @@ void MonopolyCardBonusManager::Initialize(const MonopolyCardRewardDataRef& cardR
         if (_monopolyCardBonusItems[i])
             _monopolyCardBonusItems[i]->Initialize(i < entries.size() ? entries[i] : nullptr);
     Shuffle(entries);
-    std::stable_partition(entries.begin(), entries.end(), [](const MonopolyCardItemDataRef& e) { return e && e->draw; });
+    std::stable_partition(entries.begin(), entries.end(),
+                          [](const MonopolyCardItemDataRef& e) { return e && e->draw; });
     if (_watch) StopCoroutine(_watch);
     _watching = true;
     _watch = StartCoroutine(WatchRoutine());

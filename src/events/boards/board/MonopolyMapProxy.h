@@ -28,24 +28,45 @@ class MonopolyMapProxy : public MonoSingleton<MonopolyMapProxy> {
 
     // ---- properties (the first six raise their event on every write) ----
     const std::string& bundle() const { return monopolyInfo.bundle; }
-    void bundle(const std::string& v) { monopolyInfo.bundle = v; _bundleEvent.Invoke(v); }
+    void bundle(const std::string& v) {
+        monopolyInfo.bundle = v;
+        _bundleEvent.Invoke(v);
+    }
     int32_t remaining() const { return monopolyInfo.remaining; }
-    void remaining(int32_t v) { monopolyInfo.remaining = v; _remainingEvent.Invoke(v); }
+    void remaining(int32_t v) {
+        monopolyInfo.remaining = v;
+        _remainingEvent.Invoke(v);
+    }
     double ePoint() const { return monopolyInfo.ePoint; }
-    void ePoint(double v) { monopolyInfo.ePoint = v; _ePointEvent.Invoke(v); }
+    void ePoint(double v) {
+        monopolyInfo.ePoint = v;
+        _ePointEvent.Invoke(v);
+    }
     int32_t playNeed() const { return monopolyInfo.playNeed; }
-    void playNeed(int32_t v) { monopolyInfo.playNeed = v; _playNeedEvent.Invoke(v); }
+    void playNeed(int32_t v) {
+        monopolyInfo.playNeed = v;
+        _playNeedEvent.Invoke(v);
+    }
     int32_t nowZone() const { return monopolyInfo.nowZone; }
-    void nowZone(int32_t v) { monopolyInfo.nowZone = v; _nowZoneEvent.Invoke(v); }
+    void nowZone(int32_t v) {
+        monopolyInfo.nowZone = v;
+        _nowZoneEvent.Invoke(v);
+    }
     int32_t nowGrid() const { return monopolyInfo.nowGrid; }
-    void nowGrid(int32_t v) { monopolyInfo.nowGrid = v; _nowGridEvent.Invoke(v); }
+    void nowGrid(int32_t v) {
+        monopolyInfo.nowGrid = v;
+        _nowGridEvent.Invoke(v);
+    }
     bool playStatus() const { return monopolyInfo.playStatus; }
     const std::string& action() const { return monopolyInfo.action; }
     const std::vector<int32_t>& exitList() const { return monopolyInfo.exitList; }
     const std::vector<MonopolyZone>& zones() const { return monopolyInfo.zones; }
     // True while no turn is in progress; a write raises _playStatusEvent with the opposite.
     bool inPlayActionDone() const { return _inPlayActionDone; }
-    void inPlayActionDone(bool v) { _inPlayActionDone = v; _playStatusEvent.Invoke(!v); }
+    void inPlayActionDone(bool v) {
+        _inPlayActionDone = v;
+        _playStatusEvent.Invoke(!v);
+    }
 
     // ---- answers ----
     void SetInfoData(const platform::Json& answer);

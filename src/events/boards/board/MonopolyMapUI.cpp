@@ -20,7 +20,9 @@
 
 namespace {
 
-MonopolyMapProxy* MonopolyMapUIModel() { return MonopolyMapProxy::IsExist() ? MonopolyMapProxy::Instance() : nullptr; }
+MonopolyMapProxy* MonopolyMapUIModel() {
+    return MonopolyMapProxy::IsExist() ? MonopolyMapProxy::Instance() : nullptr;
+}
 
 void MonopolyMapUIEndTurn() {
     if (MonopolyActionProxy::IsExist()) MonopolyActionProxy::Instance()->ActionDone();
@@ -208,7 +210,9 @@ void MonopolyMapItem::UpgrateEffectEnd() {
     MonopolyMapUI::Instance()->UpdateTunnelOnly();
 }
 
-void MonopolyMapItem::ActionDone() { MonopolyMapUIEndTurn(); }
+void MonopolyMapItem::ActionDone() {
+    MonopolyMapUIEndTurn();
+}
 
 void MonopolyMapItem::UpdateMapTunnel() {
     if (MonopolyMapUI::IsExist()) MonopolyMapUI::Instance()->UpdateTunnelOnly();
@@ -238,14 +242,24 @@ void MonopolyMapItem::StartBigReelSpin(int32_t zone) {
 
 // ---- MonopolyMapUI: the model's view ----
 
-int32_t MonopolyMapUI::nowZone() const { return MonopolyMapUIModel() ? MonopolyMapUIModel()->nowZone() : 0; }
-int32_t MonopolyMapUI::nowGrid() const { return MonopolyMapUIModel() ? MonopolyMapUIModel()->nowGrid() : 0; }
-std::string MonopolyMapUI::action() const { return MonopolyMapUIModel() ? MonopolyMapUIModel()->action() : ""; }
-int32_t MonopolyMapUI::oldZone() const { return MonopolyMapUIModel() ? MonopolyMapUIModel()->oldZone : 0; }
+int32_t MonopolyMapUI::nowZone() const {
+    return MonopolyMapUIModel() ? MonopolyMapUIModel()->nowZone() : 0;
+}
+int32_t MonopolyMapUI::nowGrid() const {
+    return MonopolyMapUIModel() ? MonopolyMapUIModel()->nowGrid() : 0;
+}
+std::string MonopolyMapUI::action() const {
+    return MonopolyMapUIModel() ? MonopolyMapUIModel()->action() : "";
+}
+int32_t MonopolyMapUI::oldZone() const {
+    return MonopolyMapUIModel() ? MonopolyMapUIModel()->oldZone : 0;
+}
 void MonopolyMapUI::oldZone(int32_t v) {
     if (MonopolyMapUIModel()) MonopolyMapUIModel()->oldZone = v;
 }
-int32_t MonopolyMapUI::oldGrid() const { return MonopolyMapUIModel() ? MonopolyMapUIModel()->oldGrid : 0; }
+int32_t MonopolyMapUI::oldGrid() const {
+    return MonopolyMapUIModel() ? MonopolyMapUIModel()->oldGrid : 0;
+}
 void MonopolyMapUI::oldGrid(int32_t v) {
     if (MonopolyMapUIModel()) MonopolyMapUIModel()->oldGrid = v;
 }

@@ -50,8 +50,8 @@ struct MonopolyMap {
     int32_t zoneIndex = 0;  // the zone's position in the zone list
     std::string type;
     int32_t level = 0;
-    platform::Json rewardValue;  // reward grids; null for none
-    int32_t houseValue = 0;      // house grids
+    platform::Json rewardValue;            // reward grids; null for none
+    int32_t houseValue = 0;                // house grids
     MonopolyTunnelTaskDataRef tunnelTask;  // tunnel grids; null for none
 };
 

@@ -125,8 +125,8 @@ void MonopolyBigRewardItem::ShowBigRewardGroup() {
     if (big && big->premiumDays > 0) _OnPremiumEvent.Invoke(big->premiumDays);
     if (ZoneRewardGroupRoot && ZoneRewardGroupItem)
         for (const Json& reward : action->GetSmallRewardGroup()) {
-            platform::SceneObject* clone = PrefabPool::Spawn(ZoneRewardGroupItem.get(), {}, platform::Quaternion::identity(),
-                                                             ZoneRewardGroupRoot->transform());
+            platform::SceneObject* clone = PrefabPool::Spawn(
+                ZoneRewardGroupItem.get(), {}, platform::Quaternion::identity(), ZoneRewardGroupRoot->transform());
             if (!clone) continue;
             clone->SetActive(true);
             if (auto* symbol = clone->GetComponent<MonopolyRewardObject>()) symbol->SetData(reward);
@@ -150,7 +150,8 @@ void MonopolyReelPlayerItem::SetSmallRewardItem(const Json& reward, platform::Sc
 void MonopolyReelPlayerItem::SetBigRewardItem(const MonopolyBigRewardList& entry, platform::SceneObject* slot,
                                               int32_t zoneIndex) {
     if (!_MonopolyMapParameter) return;
-    const std::string name = _MonopolyMapParameter->GetBigRewardPrefabNameByType(zoneIndex, entry.wheel < 0 ? "all" : "notAll");
+    const std::string name =
+        _MonopolyMapParameter->GetBigRewardPrefabNameByType(zoneIndex, entry.wheel < 0 ? "all" : "notAll");
     if (platform::SceneObject* clone = MonopolyReelsSpawn(name, slot))
         if (auto* symbol = clone->GetComponent<MonopolyBigRewardItem>()) symbol->SetData(entry);
 }
@@ -161,8 +162,9 @@ void MonopolyReelPlayerItem::StartSmallReelSpin(int32_t zoneIndex, int32_t level
     const std::vector<Json> fillers = map->GetSmallRewardReelList(zoneIndex, level);
     if (!fillers.empty())
         for (auto& slot : _ReelRoots)
-            SetSmallRewardItem(fillers[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(fillers.size())))],
-                               slot.get(), zoneIndex);
+            SetSmallRewardItem(
+                fillers[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(fillers.size())))],
+                slot.get(), zoneIndex);
     if (const MonopolySmallRewardList* won = map->GetSmallRewardListByNo(zoneIndex, smallNo))
         SetSmallRewardItem(won->reward, _FinalRoot.get(), zoneIndex);
     StartSpin(level);
@@ -175,8 +177,9 @@ void MonopolyReelPlayerItem::StartBigReelSpin(int32_t zoneIndex) {
     const std::vector<MonopolyBigRewardList> fillers = map->GetBigRewardList(zoneIndex, level);
     if (!fillers.empty())
         for (auto& slot : _ReelRoots)
-            SetBigRewardItem(fillers[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(fillers.size())))],
-                             slot.get(), zoneIndex);
+            SetBigRewardItem(
+                fillers[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(fillers.size())))],
+                slot.get(), zoneIndex);
     const MonopolyActionProxy* action = MonopolyActionProxy::IsExist() ? MonopolyActionProxy::Instance() : nullptr;
     if (action && action->reward())
         if (const MonopolyBigRewardList* won = map->GetBigRewardListByNo(zoneIndex, action->reward()->bigInfo.no))

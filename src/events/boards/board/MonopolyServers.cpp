@@ -28,7 +28,9 @@ std::string MonopolyServersLower(std::string s) {
     return s;
 }
 
-std::string MonopolyServersText(const char* key) { return Mgl::I18n::Instance().__(key); }
+std::string MonopolyServersText(const char* key) {
+    return Mgl::I18n::Instance().__(key);
+}
 
 void MonopolyServersAlert(const std::string& text, std::function<void()> next = {}) {
     if (WindowManager::IsExist()) {
@@ -38,7 +40,9 @@ void MonopolyServersAlert(const std::string& text, std::function<void()> next = 
     }
 }
 
-MonopolyMapProxy* MonopolyServersMap() { return MonopolyMapProxy::IsExist() ? MonopolyMapProxy::Instance() : nullptr; }
+MonopolyMapProxy* MonopolyServersMap() {
+    return MonopolyMapProxy::IsExist() ? MonopolyMapProxy::Instance() : nullptr;
+}
 
 }  // namespace
 
@@ -59,7 +63,9 @@ void MonopolyProxy::LoadData() {
     PlayerPrefsUtility::LoadDataOverwrite(monopolySaveData, kSaveDataName);
 }
 
-void MonopolyProxy::SaveData() const { PlayerPrefsUtility::SaveData(monopolySaveData, kSaveDataName); }
+void MonopolyProxy::SaveData() const {
+    PlayerPrefsUtility::SaveData(monopolySaveData, kSaveDataName);
+}
 
 // ---- MonopolyEntranceItem ----
 
@@ -168,8 +174,8 @@ void MonopolyEntranceServer::DealWithAPIData() {
                 break;
             }
         if (!GameEntranceRoot || !row->entranceName) continue;
-        platform::SceneObject* clone =
-            PrefabPool::Spawn(row->entranceName.get(), {}, platform::Quaternion::identity(), GameEntranceRoot->transform());
+        platform::SceneObject* clone = PrefabPool::Spawn(row->entranceName.get(), {}, platform::Quaternion::identity(),
+                                                         GameEntranceRoot->transform());
         if (!clone) continue;
         clone->SetActive(true);
         if (auto* item = clone->GetComponent<MonopolyEntranceItem>()) item->SetData(element);
@@ -201,7 +207,9 @@ void MonopolyInfoServer::StopCallApi() {
     _routine = {};
 }
 
-void MonopolyInfoServer::WaitForMapInitial() { StartCoroutine(WaitRoutine()); }
+void MonopolyInfoServer::WaitForMapInitial() {
+    StartCoroutine(WaitRoutine());
+}
 
 platform::Routine MonopolyInfoServer::WaitRoutine() {
     co_await platform::WaitForSeconds{_WaitForMapInitialSecond};
@@ -213,38 +221,35 @@ platform::Routine MonopolyInfoServer::CallApiRoutine(bool reset) {
     body["monopolyId"] = MonopolyProxy::IsExist() ? MonopolyProxy::Instance()->id() : std::string();
     if (reset) body["reset"] = true;
     platform::Ref<MonopolyInfoServer> self(this);
-    const bool sent = _RpcRequester && _RpcRequester->Request(
-                                           kInfoPath, "POST", body, Json::object(),
-                                           [self, reset](const Json& answer) {
-                                               if (!self) return;
-                                               self->_running = false;
-                                               self->_routine = {};
-                                               if (MonopolyMapProxy* map = MonopolyServersMap()) {
-                                                   map->SetInfoData(answer);
-                                                   map->SetMapData(answer);
-                                               }
-                                               if (reset) {
-                                                   self->_ResetMapProxyEvent.Invoke(MonopolyServersLower(
-                                                       MonopolyProxy::IsExist() ? MonopolyProxy::Instance()->bundle()
-                                                                                : std::string()));
-                                               } else {
-                                                   self->_EndCallApi.Invoke();
-                                               }
-                                           },
-                                           [self](const ErrorInfo& error) {
-                                               if (!self) return;
-                                               self->_running = false;
-                                               self->_routine = {};
-                                               self->_ErrorCallApi.Invoke();
-                                               MonopolyServersAlert(
-                                                   MonopolyServersText(error.Code == "006.001"
-                                                                           ? "playTogetherRoomEntryFailedLV"
-                                                                           : "monoIsEnd"),
-                                                   [] {
-                                                       if (CallerProxy::IsExist())
-                                                           CallerProxy::Instance()->Analysis("/lobby");
-                                                   });
-                                           });
+    const bool sent =
+        _RpcRequester &&
+        _RpcRequester->Request(
+            kInfoPath, "POST", body, Json::object(),
+            [self, reset](const Json& answer) {
+                if (!self) return;
+                self->_running = false;
+                self->_routine = {};
+                if (MonopolyMapProxy* map = MonopolyServersMap()) {
+                    map->SetInfoData(answer);
+                    map->SetMapData(answer);
+                }
+                if (reset) {
+                    self->_ResetMapProxyEvent.Invoke(MonopolyServersLower(
+                        MonopolyProxy::IsExist() ? MonopolyProxy::Instance()->bundle() : std::string()));
+                } else {
+                    self->_EndCallApi.Invoke();
+                }
+            },
+            [self](const ErrorInfo& error) {
+                if (!self) return;
+                self->_running = false;
+                self->_routine = {};
+                self->_ErrorCallApi.Invoke();
+                MonopolyServersAlert(
+                    MonopolyServersText(error.Code == "006.001" ? "playTogetherRoomEntryFailedLV" : "monoIsEnd"), [] {
+                        if (CallerProxy::IsExist()) CallerProxy::Instance()->Analysis("/lobby");
+                    });
+            });
     if (!sent) {
         _running = false;
         _routine = {};

@@ -152,8 +152,12 @@ class MonopolyActionServer : public MonoSingleton<MonopolyActionServer> {
 #ifdef GLIX_TESTER_TOOLS
     // Tester input: when set, every move carries it as "point".
     std::string _hackerPoint;
-    const std::string& hackerPoint() const { return _hackerPoint; }
-    void hackerPoint(const std::string& v) { _hackerPoint = v; }
+    const std::string& hackerPoint() const {
+        return _hackerPoint;
+    }
+    void hackerPoint(const std::string& v) {
+        _hackerPoint = v;
+    }
 #endif
     Event<> _StartCallApi, _EndCallApi, _ErrorCallApi;
     DoubleEvent _NotEnoughEvent;
@@ -168,7 +172,9 @@ class MonopolyActionServer : public MonoSingleton<MonopolyActionServer> {
     void StartCallApi(const std::string& type, int32_t zoneNumber, const platform::Json& price, Next next);
     void UseAsset(const platform::Json& price);
     void StopCallApi();
-    bool Running() const { return _running; }
+    bool Running() const {
+        return _running;
+    }
     // The body of a move (tests read it).
     platform::Json Body(const std::string& type, int32_t zoneNumber) const;
 

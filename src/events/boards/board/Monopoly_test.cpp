@@ -44,7 +44,8 @@ class MonopolyTest : public rpc_test::RpcFixture {
     void SetUp() override {
         RpcFixture::SetUp();
         SignIn();
-        Mgl::I18n::InitConfig(R"({"monoDailyInfoText1": "{0}-{1}", "monoDailyInfoText2": "{0}+", "monoIsEnd": "Over"})");
+        Mgl::I18n::InitConfig(
+            R"({"monoDailyInfoText1": "{0}-{1}", "monoDailyInfoText2": "{0}+", "monoIsEnd": "Over"})");
         services = platform::SceneObject::Create("Board");
         map = services->AddComponent<MonopolyMapProxy>();
         action = services->AddComponent<MonopolyActionProxy>();
@@ -87,22 +88,27 @@ class MonopolyTest : public rpc_test::RpcFixture {
 };
 
 TEST_F(MonopolyTest, TheBoardStateKeepsWhatAnAnswerLeavesOut) {
-    map->SetMapData({{"ePoint", 50.5},
-                     {"nowZone", 0},
-                     {"nowGrid", 2},
-                     {"playNeed", 10},
-                     {"playNeedInfo", {{"playCount", 3}, {"data", Json::array({Json{{"start", 0}, {"end", 9}, {"need", 10}},
-                                                                               Json{{"start", 10}, {"need", 20}},
-                                                                               Json{{"start", 20}, {"end", nullptr}, {"need", 30}},
-                                                                               7})}}},
-                     {"zone", Json::array({MonopolyTestZone({"none", "card", "house", "reward"}), "not a zone"})}});
+    map->SetMapData(
+        {{"ePoint", 50.5},
+         {"nowZone", 0},
+         {"nowGrid", 2},
+         {"playNeed", 10},
+         {"playNeedInfo",
+          {{"playCount", 3},
+           {"data", Json::array({Json{{"start", 0}, {"end", 9}, {"need", 10}}, Json{{"start", 10}, {"need", 20}},
+                                 Json{{"start", 20}, {"end", nullptr}, {"need", 30}}, 7})}}},
+         {"zone", Json::array({MonopolyTestZone({"none", "card", "house", "reward"}), "not a zone"})}});
     struct Case {
         const char* name;
         Json answer;
         int32_t nowGrid, zones, ranges;
     } cases[] = {
         {"no zone keeps the board", {{"nowGrid", 3}, {"playNeed", 20}}, 3, 1, 3},
-        {"null parts keep the board and the cost table", {{"nowGrid", 1}, {"zone", nullptr}, {"playNeedInfo", nullptr}}, 1, 1, 3},
+        {"null parts keep the board and the cost table",
+         {{"nowGrid", 1}, {"zone", nullptr}, {"playNeedInfo", nullptr}},
+         1,
+         1,
+         3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,7 +160,9 @@ TEST_F(MonopolyTest, TheWalkWrapsAndAlwaysMovesOneGrid) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.point);
         std::vector<std::string> types(10, "none");
-        map->SetMapData({{"nowZone", 0}, {"nowGrid", (c.from + std::max(c.point, 1)) % 10}, {"zone", Json::array({MonopolyTestZone(types)})}});
+        map->SetMapData({{"nowZone", 0},
+                         {"nowGrid", (c.from + std::max(c.point, 1)) % 10},
+                         {"zone", Json::array({MonopolyTestZone(types)})}});
         if (!view) BuildView(10);
         view->oldZone(0);
         view->oldGrid(c.from);
@@ -178,9 +186,15 @@ TEST_F(MonopolyTest, ALandingEndsItsTurnOnce) {
     } cases[] = {
         {"none", "none", {{"gridType", "none"}}, 1},
         {"a tunnel without a token reward", "tunnel", {{"gridType", "tunnel"}}, 1},
-        {"a tunnel whose token reward is empty", "tunnel", {{"gridType", "tunnel"}, {"tunnelInfo", {{"reward", Json::object()}}}}, 1},
+        {"a tunnel whose token reward is empty",
+         "tunnel",
+         {{"gridType", "tunnel"}, {"tunnelInfo", {{"reward", Json::object()}}}},
+         1},
         {"a house without a reel", "house", {{"gridType", "house"}, {"smallNo", 1}}, 1},
-        {"a card without a table", "card", {{"gridType", "card"}, {"cardInfo", {{"threshold", 1}, {"itemList", Json::array()}}}}, 1},
+        {"a card without a table",
+         "card",
+         {{"gridType", "card"}, {"cardInfo", {{"threshold", 1}, {"itemList", Json::array()}}}},
+         1},
         {"a reward waits for the scene", "reward", {{"gridType", "reward"}}, 0},
     };
     for (const auto& c : cases) {
@@ -230,7 +244,8 @@ TEST_F(MonopolyTest, TheCardTableShowsTheDrawnEntriesFirstAndEndsOnce) {
     std::vector<MonopolyCardBonusItem*> cards;
     for (int i = 0; i < 6; ++i) {
         auto* card = services->CreateChild("Card" + std::to_string(i))->AddComponent<MonopolyCardBonusItem>();
-        card->_OnCheckRealRewardEvent.AddListener([manager](MonopolyCardBonusItem* c) { manager->SetRealCardReward(c); });
+        card->_OnCheckRealRewardEvent.AddListener(
+            [manager](MonopolyCardBonusItem* c) { manager->SetRealCardReward(c); });
         card->_OnAnimatorCtrlEvent.AddListener([manager](const AnimatorCtrlInfo& a) {
             if (a.key == "bonus") manager->MinusCardThreshold();
             if (a.key == "NoBonus") manager->MinusCoverCount();
@@ -281,8 +296,9 @@ TEST_F(MonopolyTest, TheShuffleReachesEveryPosition) {
 TEST_F(MonopolyTest, TheTunnelStateFollowsTheServersStatus) {
     auto* situation = services->AddComponent<MonopolyTunnelTaskSituation>();
     std::vector<std::string> rows;
-    for (auto s : {MonopolyTunnelTaskSituation::eTaskStatus::eNotFinish, MonopolyTunnelTaskSituation::eTaskStatus::eCollect,
-                   MonopolyTunnelTaskSituation::eTaskStatus::eNone}) {
+    for (auto s :
+         {MonopolyTunnelTaskSituation::eTaskStatus::eNotFinish, MonopolyTunnelTaskSituation::eTaskStatus::eCollect,
+          MonopolyTunnelTaskSituation::eTaskStatus::eNone}) {
         auto row = std::make_unique<MonopolyTunnelTaskSituation::CollectStatusEvent>();
         row->State = s;
         row->OnAnimation.AddListener([&rows, s](const AnimatorCtrlInfo& a) {
@@ -371,12 +387,17 @@ TEST_F(MonopolyTest, ARewardSymbolShowsTheFirstAmountAndChecksItAgainstTheBalanc
         SCOPED_TRACE(c.name);
         auto* symbol = services->CreateChild(c.name)->AddComponent<MonopolyRewardObject>();
         std::vector<std::string> shown;
-        auto amount = [&](const char* what) { return [&shown, what](double v) { shown.push_back(std::string(what) + " " + std::to_string(static_cast<int64_t>(v))); }; };
+        auto amount = [&](const char* what) {
+            return [&shown, what](double v) {
+                shown.push_back(std::string(what) + " " + std::to_string(static_cast<int64_t>(v)));
+            };
+        };
         symbol->_OnGoldEvent.AddListener(amount("gold"));
         symbol->_OnEPointEvent.AddListener(amount("ePoint"));
         symbol->_OnDiamondEvent.AddListener(amount("diamond"));
         symbol->_OnPremiumEvent.AddListener([&](int32_t d) { shown.push_back("premium " + std::to_string(d)); });
-        symbol->_HasEnoughAssetEvent.AddListener([&](bool e) { shown.push_back(std::string("enough ") + (e ? "1" : "0")); });
+        symbol->_HasEnoughAssetEvent.AddListener(
+            [&](bool e) { shown.push_back(std::string("enough ") + (e ? "1" : "0")); });
         symbol->_PropBoxElementDataEvent.AddListener(
             [&](const PropBoxElementData& p) { shown.push_back("prop " + p.propId + " " + std::to_string(p.amount)); });
         symbol->SetData(c.reward);
@@ -399,7 +420,8 @@ TEST_F(MonopolyTest, TheChosenBoardIsKeptOnTheDevice) {
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->id, "mono-2");
     EXPECT_EQ(stored->bundle, "Monopoly02");
-    EXPECT_EQ(PlayerPrefsUtility::LoadDataString(MonopolyProxy::kSaveDataName), R"({"bundle":"Monopoly02","id":"mono-2"})");
+    EXPECT_EQ(PlayerPrefsUtility::LoadDataString(MonopolyProxy::kSaveDataName),
+              R"({"bundle":"Monopoly02","id":"mono-2"})");
 }
 
 #ifdef GLIX_TESTER_TOOLS

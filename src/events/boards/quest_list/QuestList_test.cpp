@@ -42,15 +42,17 @@ TEST_F(QuestListTest, TheListNamesItsTasksAndTheCollectSendsItsRound) {
     QuestMainDataRef shown;
     proxy->_OnQuestDataEvent.AddListener([&](const QuestMainDataRef& q) { shown = q; });
     proxy->ShowQuestMainUI();
-    Answer("200", {{"name", "Daily"},
-                   {"identifyKey", "daily"},
-                   {"questId", "q1"},
-                   {"roundId", "r1"},
-                   {"normalTasks", Json::array({Json{{"taskId", "t1"}, {"status", 1}, {"threshold", 10}, {"value", 10},
-                                                     {"reward", {{"chip", 500}}}},
-                                                Json{{"taskId", "t9"}}, 3})},
-                   {"hideTask", {{"taskId", "h1"}, {"isLock", 1}}},
-                   {"box", {{"needKey", 3}, {"curKey", 1}, {"type", 2}}}});
+    Answer("200",
+           {{"name", "Daily"},
+            {"identifyKey", "daily"},
+            {"questId", "q1"},
+            {"roundId", "r1"},
+            {"normalTasks",
+             Json::array(
+                 {Json{{"taskId", "t1"}, {"status", 1}, {"threshold", 10}, {"value", 10}, {"reward", {{"chip", 500}}}},
+                  Json{{"taskId", "t9"}}, 3})},
+            {"hideTask", {{"taskId", "h1"}, {"isLock", 1}}},
+            {"box", {{"needKey", 3}, {"curKey", 1}, {"type", 2}}}});
     ASSERT_TRUE(shown);
     ASSERT_EQ(shown->QuestTaskList.size(), 2u);
     EXPECT_EQ(shown->QuestTaskList[0].name, "Spin 10 times");

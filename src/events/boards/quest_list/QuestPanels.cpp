@@ -16,7 +16,8 @@ std::string QuestPanelsBar(int64_t value, int64_t threshold) {
 }
 
 float QuestPanelsFill(int64_t threshold, int64_t current) {
-    return current < threshold ? static_cast<float>(static_cast<double>(current) / static_cast<double>(threshold)) : 1.0f;
+    return current < threshold ? static_cast<float>(static_cast<double>(current) / static_cast<double>(threshold))
+                               : 1.0f;
 }
 
 }  // namespace
@@ -61,7 +62,9 @@ void QuestHideTask::UpdateBarByFill(int64_t threshold, int64_t current) {
     _OnBarFill.Invoke(QuestPanelsFill(threshold, current));
 }
 
-void QuestHideTask::CloseHideTask() { _CurrentState = QuestSelectState(_StateEvents, eQuestHideTaskState::eLock); }
+void QuestHideTask::CloseHideTask() {
+    _CurrentState = QuestSelectState(_StateEvents, eQuestHideTaskState::eLock);
+}
 
 void QuestHideTask::CollectReward() {
     _OnCollectReward.Invoke(_taskId);
@@ -123,7 +126,8 @@ void QuestItem::Initialize(const QuestItemData& data) {
     }
     _OpenQuestPanel.Invoke();
     _CurrentState = QuestSelectState(_StateEvents, static_cast<eQuestItemState>(data.type));
-    _OnNeedKey.Invoke("GET <size=67>" + std::to_string(data.needKey) + "</size> " + (data.needKey > 1 ? "KEYS" : "KEY"));
+    _OnNeedKey.Invoke("GET <size=67>" + std::to_string(data.needKey) + "</size> " +
+                      (data.needKey > 1 ? "KEYS" : "KEY"));
     _OnShowGift.Invoke(data.collect);
     if (data.refreshTime > 0) {
         _OnHideMask.Invoke();

@@ -55,7 +55,9 @@ class QuestTask : public platform::Component {
     FloatEvent _OnBarFill;
     StringEvent _OnCollectReward;
 
-    eQuestTaskState QuestTaskState() const { return _CurrentState ? _CurrentState->State_ : eQuestTaskState::eProgressing; }
+    eQuestTaskState QuestTaskState() const {
+        return _CurrentState ? _CurrentState->State_ : eQuestTaskState::eProgressing;
+    }
     void Initialize(const QuestTaskData& item);
     void UpdateBarByFill(int64_t threshold, int64_t current);
     void CollectReward();
@@ -88,7 +90,7 @@ class QuestRewardInfo : public platform::Component {
         eQuestRewardState State_{};
         Event<> OnEvent;
         std::vector<std::unique_ptr<ColorEvent>> OnKeyState;  // one per key slot
-        std::vector<std::unique_ptr<Event<>>> OnKeyAnimator;      // one per key slot
+        std::vector<std::unique_ptr<Event<>>> OnKeyAnimator;  // one per key slot
         IntEvent QuestRewardState;
         Event<> ShowQuestIsOpend;
     };
@@ -117,7 +119,9 @@ class QuestItem : public platform::Component {
     StringEvent _OnNeedKey;
     IntEvent _OnCountDownTimer;
 
-    eQuestItemState QuestItemState() const { return _CurrentState ? _CurrentState->State_ : eQuestItemState::eLevelCopper; }
+    eQuestItemState QuestItemState() const {
+        return _CurrentState ? _CurrentState->State_ : eQuestItemState::eLevelCopper;
+    }
     void Initialize(const QuestItemData& data);
     void ShowGift(int32_t notificationClass);
     // The lobby entry's record of a quest list answer (the quest runs when it has a quest id).

@@ -95,7 +95,8 @@ void QuestSystemProxy::OnListAnswer(const Json& answer) {
         task.status = QuestSystemProxyNumber<int32_t>(*t, "status");
         task.threshold = QuestSystemProxyNumber<int64_t>(*t, "threshold");
         task.value = QuestSystemProxyNumber<int64_t>(*t, "value");
-        if (const Json* reward = rd::Object(*t, "reward")) task.reward = QuestSystemProxyNumber<double>(*reward, "chip");
+        if (const Json* reward = rd::Object(*t, "reward"))
+            task.reward = QuestSystemProxyNumber<double>(*reward, "chip");
         task.name = name(task.taskId);
         quest->QuestTaskList.push_back(std::move(task));
     }
@@ -143,20 +144,20 @@ void QuestSystemProxy::CollectReward(const std::string& taskId) {
 void QuestSystemProxy::SendCollectRewardRPC(const std::string& taskId) {
     Json body = {{"questId", _QuestMainData->QuestBaseData_.questId}, {"roundId", GetRoundID()}, {"taskId", taskId}};
     platform::Ref<QuestSystemProxy> self(this);
-    const bool sent = _QuestCollectRPC &&
-                      _QuestCollectRPC->Request(
-                          kCollectRewardPath, "POST", body, Json::object(),
-                          [self](const Json& answer) {
-                              if (!self) return;
-                              const QuestCollectRewardData data = self->ReadCollect(answer);
-                              self->_OnQuestCollectRewardDataEvent.Invoke(data);
-                              self->EndCollect();
-                          },
-                          [self](const ErrorInfo& error) {
-                              Debug::LogFormat("quests.collectReward {0} {1}", error.Code, error.Message);
-                              // a failed collect leaves the panel usable: the task can be collected again
-                              if (self) self->EndCollect();
-                          });
+    const bool sent =
+        _QuestCollectRPC && _QuestCollectRPC->Request(
+                                kCollectRewardPath, "POST", body, Json::object(),
+                                [self](const Json& answer) {
+                                    if (!self) return;
+                                    const QuestCollectRewardData data = self->ReadCollect(answer);
+                                    self->_OnQuestCollectRewardDataEvent.Invoke(data);
+                                    self->EndCollect();
+                                },
+                                [self](const ErrorInfo& error) {
+                                    Debug::LogFormat("quests.collectReward {0} {1}", error.Code, error.Message);
+                                    // a failed collect leaves the panel usable: the task can be collected again
+                                    if (self) self->EndCollect();
+                                });
     if (!sent) EndCollect();
 }
 

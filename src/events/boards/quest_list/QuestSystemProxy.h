@@ -129,12 +129,22 @@ class QuestSystemProxy : public MonoSingleton<QuestSystemProxy> {
     QuestMainDataRef _QuestMainData = std::make_shared<QuestMainData>();
     bool isCollecting = false;
 
-    const QuestDataParamater* QuestDataParamater_() const { return _paramater.get(); }
-    const QuestMainDataRef& QuestMainData_() const { return _QuestMainData; }
-    void QuestMainData_(QuestMainDataRef v) { _QuestMainData = std::move(v); }
-    const std::string& GetRoundID() const { return _QuestMainData->QuestBaseData_.roundId; }
+    const QuestDataParamater* QuestDataParamater_() const {
+        return _paramater.get();
+    }
+    const QuestMainDataRef& QuestMainData_() const {
+        return _QuestMainData;
+    }
+    void QuestMainData_(QuestMainDataRef v) {
+        _QuestMainData = std::move(v);
+    }
+    const std::string& GetRoundID() const {
+        return _QuestMainData->QuestBaseData_.roundId;
+    }
 
-    void ShowQuestMainUI() { SendGetQuestDataRPC(); }
+    void ShowQuestMainUI() {
+        SendGetQuestDataRPC();
+    }
     void SendGetQuestDataRPC();
     void CollectReward(const std::string& taskId);
     void SendCollectRewardRPC(const std::string& taskId);
@@ -144,7 +154,9 @@ class QuestSystemProxy : public MonoSingleton<QuestSystemProxy> {
     QuestCollectRewardData ReadCollect(const platform::Json& answer) const;
 
   protected:
-    void Awake() override { MonoSingleton::Awake(); }
+    void Awake() override {
+        MonoSingleton::Awake();
+    }
 
   private:
     void EndCollect();
