@@ -56,8 +56,8 @@ class BoardEventTest : public glix::integration::LobbyClientTest {
 
 TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
-    // reward, house, card, tunnel, landmark, then the exit three grids on
-    glix::integration::Control("POST", "/__control/monopoly", Json{{"uid", uid_}, {"rolls", {1, 1, 1, 1, 1, 3}}});
+    // reward, house, card, tunnel, the tunnel again (once round the ring), landmark, then the exit three grids on
+    glix::integration::Control("POST", "/__control/monopoly", Json{{"uid", uid_}, {"rolls", {1, 1, 1, 1, 10, 1, 3}}});
     ASSERT_NO_FATAL_FAILURE(EnterBoard());
     EXPECT_EQ(TextAt("Canvas/PlayNeedText"), "Play: 10 pts");
 
@@ -118,6 +118,12 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     // the tunnel counts the landing, the landmark spins the zone's houses
     ASSERT_NO_FATAL_FAILURE(Turn("Canvas/PlayButton"));
     EXPECT_EQ(TextAt(std::string(kZone0) + "Grid4/MonopolyTunnel(Clone)/Progress"), "1/2");
+    // the second landing completes the task: its collect effect pays it and then ends the turn
+    EXPECT_EQ(Server()["tunnelPays"], 0);
+    ASSERT_NO_FATAL_FAILURE(Turn("Canvas/PlayButton"));
+    EXPECT_EQ(Server()["tunnelPays"], 1);
+    EXPECT_EQ(TextAt(std::string(kZone0) + "Grid4/MonopolyTunnel(Clone)/Progress"), "0/2");
+    EXPECT_DOUBLE_EQ(PlayerProxy::Instance()->Gold(), Server()["gold"].get<double>());
     ASSERT_NO_FATAL_FAILURE(Turn("Canvas/PlayButton"));
     EXPECT_TRUE(TokenOn(std::string(kZone0) + "Grid5"));
     int landmarkRewards = 0;
