@@ -192,6 +192,7 @@ registerPath('/api/lobby/event/v1', async (ctx) => {
     { type: 'bingo', data: { level: 1, line: '0', nextAward: { gold: 5000 }, remaining: 43200, expiration: 43200, status: 'open', awardable: false } },
     { type: 'achievement', data: { status: 'online', light: true } },
     { type: 'cheque', data: [chequeEntry(ctx.state, ctx.token.uid)] },
+    { type: 'monopoly', data: [{ id: 'mono-1', status: 'online', remaining: 7 * 86400, bundle: 'Monopoly01' }] },
   );
   return { ...answer, members: { ...members, list } };
 });

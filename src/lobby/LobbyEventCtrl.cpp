@@ -1,5 +1,6 @@
 #include "lobby/LobbyEventCtrl.h"
 
+#include "events/boards/board/MonopolyServers.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/effects/PrefabObjectPool.h"
@@ -128,6 +129,8 @@ void LobbyEventCtrl::Pass(const std::string& type, platform::SceneObject& entran
         if (auto* c = entrance.GetComponent<LobbyBingoLayOutCtrl>()) c->AnalyzeLobbyBingoApiData(data);
     } else if (type == "ticketGame") {
         if (auto* c = entrance.GetComponent<LobbyTicketGameLayoutCtrl>()) c->PassApiData(data);
+    } else if (type == "monopoly") {
+        if (auto* c = entrance.GetComponent<MonopolyEntranceItem>()) c->SetData(data);
     } else if (type == "cheque") {
         if (auto* c = entrance.GetComponent<ChequeEntranceItem>()) c->SetData(data);
     }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "content/SceneStarter.h"
+#include "content/ShortCuter.h"
+#include "events/boards/board/MonopolyServers.h"
 #include "events/rewards/collect/StampAlbum.h"
 #include "foundation/assets/GameWinTypeParameter.h"
 #include "foundation/core/PanelOrderManager.h"
@@ -542,6 +544,20 @@ void BuildNoticesEntranceTemplates(PrefabObjectPool& pool) {
     AddPoolTemplate(at, "ticketGamelobby", [](SceneObject& o) {
         NoticesEntrance(o, "Tickets");
         o.AddComponent<LobbyTicketGameLayoutCtrl>();
+    });
+    // a board of the board event: its button enters the board's scene
+    AddPoolTemplate(at, "monopolylobby", [](SceneObject& o) {
+        NoticesEntrance(o, "Board");
+        auto* item = o.AddComponent<MonopolyEntranceItem>();
+        Text* count = NoticesCountDown(o);
+        item->_remainingEvent.AddPersistentListener(count, [](Text& t, int32_t s) { NoticesTimeText(t, s); });
+        item->_bundleEvent.AddPersistentListener(item, [](MonopolyEntranceItem&, const std::string& scene) {
+            if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo(scene);
+        });
+        platform::Ref<MonopolyEntranceItem> target(item);
+        o.GetComponent<platform::Button>()->onClick().AddListener([target] {
+            if (target) target->GoTo();
+        });
     });
     AddPoolTemplate(at, "chequelobby", [](SceneObject& o) {
         NoticesEntrance(o, "Cheque");

@@ -1,6 +1,7 @@
 #include "scenes/SceneChangeKit.h"
 
 #ifdef GLIX_TESTER_TOOLS
+#include "scenes/BoardEventScenes.h"
 #include "scenes/TesterToolsScene.h"
 #endif
 
@@ -167,6 +168,7 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbyGiftsLinks(*canvas);
     // the season pass, the main quest, the bingo quest and the monthly collection, with their entries
     BuildLobbyEventWindows(*canvas, *services);
+    BuildLobbyBoardEvents(*canvas, router);
 #ifdef GLIX_TESTER_TOOLS
     BuildLobbyDebugTool(*canvas);
 #endif

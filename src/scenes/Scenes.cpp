@@ -3,6 +3,7 @@
 #include "classic_slot/titles/ClassicTitleScenes.h"
 #include "foundation/assets/SpriteParameter.h"
 #include "foundation/effects/EffectState.h"
+#include "scenes/BoardEventScenes.h"
 #include "scenes/DialogTemplates.h"
 #include "scenes/ExitRoomScene.h"
 #include "scenes/FishTableScene.h"
@@ -68,6 +69,7 @@ void RegisterAll() {
     RegisterLobbyWindowTemplates();
     // the community chats' templates: chat-list and interaction rows, emoji buttons
     RegisterCommunityChatTemplates();
+    RegisterBoardEventScenes();
 }
 
 }  // namespace scenes

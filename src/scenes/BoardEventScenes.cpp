@@ -1,0 +1,931 @@
+// The board event's scenes and the lobby's quest list.
+//
+// In the lobby:
+//   LobbyCanvas/MonopolyButton                 opens the board list (also the router's "/monopoly")
+//   LobbyCanvas/MonopolyEntrance/Entrances/<id>  one row per board (MonopolyEntranceItem), its GoButton
+//                                              enters the board's scene (its bundle in lower case)
+//   LobbyCanvas/QuestButton                    the quest list's lobby entry (QuestItem); opens
+//   LobbyCanvas/QuestSystemMain                the quest panel: Tasks/Task0.. (QuestTask, CollectButton),
+//                                              HideTask, RewardInfo, BoxWin (OkButton), CloseButton
+//
+// The board's scene "monopoly01" (the bundle "Monopoly01": MonopolyMapParameter and the grid and reward
+// templates):
+//   Canvas/Board/Zone<z>/Grid<g>               the grid slots; the landmark's item stands in its slot
+//   Canvas/Board/Zone<z>/Exit<to>              the exit arrows
+//   Canvas/PlayButton, Canvas/Dice             a play and its dice
+//   Canvas/CardBonus/Card<i>                   the card table
+//   Canvas/NeedInfo, Canvas/SmallRewardInfo, Canvas/TunnelInfo   the info panels (with their buttons)
+//   Canvas/GoldText, Canvas/EPointText, Canvas/ExitButton
+#include "scenes/BoardEventScenes.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/ShortCuter.h"
+#include "events/boards/board/MonopolyCardBonus.h"
+#include "events/boards/board/MonopolyInfoPanels.h"
+#include "events/boards/board/MonopolyMapProxy.h"
+#include "events/boards/board/MonopolyMapUI.h"
+#include "events/boards/board/MonopolyReels.h"
+#include "events/boards/board/MonopolyServers.h"
+#include "events/boards/board/MonopolyTunnel.h"
+#include "events/boards/quest_list/QuestPanels.h"
+#include "events/boards/quest_list/QuestSystemProxy.h"
+#include "foundation/core/Debug.h"
+#include "foundation/effects/GameObjectPool.h"
+#include "foundation/state/PlayerProxy.h"
+#include "lobby/CallerProxy.h"
+#include "net/http/RpcRequester.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/core/Transform.h"
+#include "platform/text/Format.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/ButtonLabel.h"
+#include "scenes/PlayerSceneBuilders.h"
+#include "scenes/PoolTemplates.h"
+#include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SceneChangeKit.h"
+#include "scenes/SlotTitleScene.h"
+
+namespace scenes {
+
+namespace {
+
+using platform::Ref;
+using platform::SceneObject;
+using platform::Text;
+
+// The board's scene data: the slots of each zone (as many as the board's grids) and where its landmark
+// stands; the stand-in's board "mono-1" has zones of 10 and 8 grids.
+constexpr const char* kBoardSceneName = "monopoly01";
+constexpr const char* kBoardBundleName = "Monopoly01";
+constexpr int kBoardZoneSlots[] = {10, 8};
+constexpr int kBoardLandmarkSlot[] = {5, 4};
+constexpr int kBoardZones = 2;
+constexpr int kBoardCards = 4;
+constexpr int kBoardSmallRewardRows = 3;
+constexpr int kBoardReelSlots = 3;
+constexpr float kBoardDiceSeconds = 0.6f;
+constexpr float kBoardReelSeconds = 1.0f;
+constexpr float kBoardRewardSeconds = 0.8f;
+constexpr float kBoardEffectSeconds = 0.5f;
+constexpr int kQuestTaskRows = 3;
+constexpr int kQuestKeySlots = 3;
+
+// ---- widgets ----
+
+SceneObject* BoardNode(SceneObject& parent, const std::string& name, platform::Vector2 at, platform::Vector2 size) {
+    SceneObject* o = parent.CreateChild(name);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*o);
+    rect->setSizeDelta(size);
+    rect->setAnchoredPosition(at);
+    return o;
+}
+
+Text* BoardText(SceneObject& parent, const std::string& name, platform::Vector2 at, platform::Vector2 size,
+                const std::string& text = "") {
+    auto* t = BoardNode(parent, name, at, size)->AddComponent<Text>();
+    t->setColor(platform::Color::white());
+    t->setFontSize(18);
+    t->setResizeTextForBestFit(true);
+    t->setResizeTextMinSize(8);
+    t->setResizeTextMaxSize(18);
+    t->setAlignment(platform::TextAnchor::MiddleCenter);
+    t->setRaycastTarget(false);
+    t->setText(text);
+    return t;
+}
+
+platform::Button* BoardButton(SceneObject& parent, const std::string& name, platform::Vector2 at,
+                              platform::Vector2 size, const std::string& caption, std::function<void()> click) {
+    SceneObject* o = BoardNode(parent, name, at, size);
+    auto* button = o->AddComponent<platform::Button>();
+    button->setTargetGraphic(o->AddComponent<platform::Image>());
+    BuildButtonLabel(*o, caption);
+    if (click) button->onClick().AddListener(std::move(click));
+    return button;
+}
+
+SceneObject* BoardPanel(SceneObject& parent, const std::string& name, platform::Vector2 at, platform::Vector2 size,
+                        platform::Color color) {
+    SceneObject* o = BoardNode(parent, name, at, size);
+    o->AddComponent<platform::Image>()->setColor(color);
+    o->SetActive(false);
+    return o;
+}
+
+// An inactive template under `parent` built by `build`: clones run the builder again.
+SceneObject* BoardTemplate(SceneObject& parent, const std::string& name, platform::Prefab::Builder build) {
+    SceneObject* o = platform::Object::Instantiate(*platform::Prefab::Make(name, std::move(build)), parent.transform());
+    o->SetActive(false);
+    return o;
+}
+
+std::string BoardAmount(double v) {
+    return platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}", v);
+}
+
+void BoardShow(SceneObject& o, bool shown) {
+    o.SetActive(shown);
+}
+
+// Runs a step after some seconds of game time (the stand-in of an animation's length).
+class BoardTimedCall : public platform::Component {
+  public:
+    void After(float seconds, std::function<void()> step) { StartCoroutine(Run(seconds, std::move(step))); }
+
+  private:
+    platform::Routine Run(float seconds, std::function<void()> step) {
+        co_await platform::WaitForSeconds{seconds};
+        if (step) step();
+    }
+};
+
+BoardTimedCall* BoardTimer(SceneObject& o) {
+    auto* t = o.GetComponent<BoardTimedCall>();
+    return t ? t : o.AddComponent<BoardTimedCall>();
+}
+
+// A reward symbol: its amount as a text.
+void BoardRewardSymbol(SceneObject& o, const std::string& unit) {
+    platform::EnsureRectTransform(o)->setSizeDelta({80, 24});
+    auto* symbol = o.AddComponent<MonopolyRewardObject>();
+    Text* amount = BoardText(o, "Amount", {0, 0}, {80, 24});
+    auto show = [unit](Text& t, double v) { t.setText(BoardAmount(v) + " " + unit); };
+    symbol->_OnGoldEvent.AddPersistentListener(amount, show);
+    symbol->_OnEPointEvent.AddPersistentListener(amount, show);
+    symbol->_OnDiamondEvent.AddPersistentListener(amount, show);
+    symbol->_OnPremiumEvent.AddPersistentListener(amount,
+                                                  [](Text& t, int32_t d) { t.setText(std::to_string(d) + " days"); });
+    symbol->_PropBoxElementDataEvent.AddPersistentListener(
+        amount, [](Text& t, const PropBoxElementData& p) { t.setText(p.propId + " x" + std::to_string(p.amount)); });
+}
+
+void BoardBigSymbol(SceneObject& o) {
+    platform::EnsureRectTransform(o)->setSizeDelta({80, 24});
+    auto* symbol = o.AddComponent<MonopolyBigRewardItem>();
+    Text* text = BoardText(o, "Wheel", {0, 0}, {80, 24});
+    symbol->_wheelEvent.AddPersistentListener(text, [](Text& t, int32_t w) { t.setText("x" + std::to_string(w)); });
+    symbol->_wheelWithRewardEvent.AddPersistentListener(
+        text, [](Text& t, int32_t w) { t.setText(w < 0 ? "ALL" : "x" + std::to_string(w) + "+"); });
+}
+
+// The reel of a house or a landmark: a few visible slots and the stop slot.
+MonopolyReelPlayerItem* BoardReel(SceneObject& item) {
+    SceneObject* reelObject = BoardNode(item, "Reel", {0, -30}, {90, 24});
+    auto* reel = reelObject->AddComponent<MonopolyReelPlayerItem>();
+    for (int i = 0; i < kBoardReelSlots; ++i)
+        reel->_ReelRoots.emplace_back(BoardNode(*reelObject, platform::Format("Slot{0}", i), {0, 0}, {80, 24}));
+    reel->_FinalRoot = BoardNode(*reelObject, "Final", {0, 0}, {80, 24});
+    return reel;
+}
+
+// ---- the grid templates (the bundle's prefabs) ----
+
+MonopolyMapItem* BoardGridItem(SceneObject& o, const std::string& caption) {
+    platform::EnsureRectTransform(o)->setSizeDelta({96, 72});
+    o.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 60, 90));
+    auto* item = o.AddComponent<MonopolyMapItem>();
+    BoardText(o, "Type", {0, 22}, {90, 22}, caption);
+    Text* level = BoardText(o, "Level", {30, 0}, {30, 20});
+    item->_levelEvent.AddPersistentListener(level, [](Text& t, int32_t l) { t.setText("L" + std::to_string(l)); });
+    item->_levelMaxEvent.AddPersistentListener(level,
+                                               [](Text& t, int32_t l) { t.setText("L" + std::to_string(l) + "*"); });
+    SceneObject* token = BoardNode(o, "Token", {-34, 0}, {20, 20});
+    token->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(230, 60, 60));
+    token->SetActive(false);
+    item->_PlayerInHereEvent.AddPersistentListener(token, &BoardShow);
+    item->_PlayerNotHereEvent.AddPersistentListener(token, &BoardShow);
+    return item;
+}
+
+void BoardHouseTemplate(SceneObject& o) {
+    MonopolyMapItem* item = BoardGridItem(o, "House");
+    item->_MonopolyReelItem = BoardReel(o);
+    Ref<MonopolyMapItem> target(item);
+    platform::Button* up = BoardButton(o, "UpgradeButton", {0, 0}, {50, 22}, "Build", [target] {
+        if (target) target->ClickUpgrate();
+    });
+    up->sceneObject()->SetActive(false);
+    item->_boolValueEvent.AddPersistentListener(up->sceneObject(), &BoardShow);
+    BoardButton(o, "InfoButton", {38, 22}, {18, 18}, "i", [target] {
+        if (target) target->ShowUpgrate();
+    });
+    // the reel stops once its spin has run; the build effect ends after its own length
+    MonopolyReelPlayerItem* reel = item->_MonopolyReelItem.get();
+    Ref<MonopolyReelPlayerItem> reelRef(reel);
+    reel->_StartSpinEvent.AddPersistentListener(reel, [reelRef](MonopolyReelPlayerItem& r) {
+        BoardTimer(*r.sceneObject())->After(kBoardReelSeconds, [reelRef] {
+            if (reelRef) reelRef->StopSmallReelSpin();
+        });
+    });
+    item->_OnShowUpgrateEffectEvent.AddPersistentListener(item, [target](MonopolyMapItem& i) {
+        BoardTimer(*i.sceneObject())->After(kBoardEffectSeconds, [target] {
+            if (!target) return;
+            target->UpgrateEffectEnd();
+            target->ActionDone();
+        });
+    });
+}
+
+void BoardRewardTemplate(SceneObject& o) {
+    MonopolyMapItem* item = BoardGridItem(o, "Reward");
+    SceneObject* value = BoardNode(o, "Value", {0, -22}, {80, 24});
+    BoardRewardSymbol(*value, "");
+    auto* symbol = value->GetComponent<MonopolyRewardObject>();
+    item->_valueEvent.AddPersistentListener(symbol, &MonopolyRewardObject::SetData);
+}
+
+void BoardPlainTemplate(SceneObject& o, const std::string& caption) {
+    BoardGridItem(o, caption);
+}
+
+void BoardCardTemplate(SceneObject& o) {
+    MonopolyMapItem* item = BoardGridItem(o, "Card");
+    Ref<MonopolyMapItem> target(item);
+    BoardButton(o, "InfoButton", {38, 22}, {18, 18}, "i", [target] {
+        if (target) target->ShowCardTip();
+    });
+}
+
+void BoardTunnelTemplate(SceneObject& o) {
+    MonopolyMapItem* item = BoardGridItem(o, "Tunnel");
+    auto* situation = o.AddComponent<MonopolyTunnelTaskSituation>();
+    item->_TunnelTaskSituation = situation;
+    for (auto state :
+         {MonopolyTunnelTaskSituation::eTaskStatus::eNotFinish, MonopolyTunnelTaskSituation::eTaskStatus::eCollect,
+          MonopolyTunnelTaskSituation::eTaskStatus::eNone}) {
+        auto row = std::make_unique<MonopolyTunnelTaskSituation::CollectStatusEvent>();
+        row->State = state;
+        situation->_OnStateEvents.push_back(std::move(row));
+    }
+    Text* progress = BoardText(o, "Progress", {0, -22}, {80, 22});
+    item->_TunnelTaskDataInitEvent.AddPersistentListener(situation, &MonopolyTunnelTaskSituation::Initialize);
+    item->_TunnelTaskDataInitEvent.AddPersistentListener(progress, [](Text& t, const MonopolyTunnelTaskDataRef& task) {
+        t.setText(task ? std::to_string(task->value) + "/" + std::to_string(task->threshold) : "");
+    });
+    // the collect animation opens the reward display halfway
+    Ref<MonopolyTunnelTaskSituation> s(situation);
+    situation->OnAnimatorCtrlInfoEvent.AddPersistentListener(
+        situation, [s](MonopolyTunnelTaskSituation& t, const AnimatorCtrlInfo& c) {
+            if (c.key != "Bonus") return;
+            BoardTimer(*t.sceneObject())->After(kBoardEffectSeconds, [s] {
+                if (s) s->CheckShowChestProxy();
+            });
+        });
+    Ref<MonopolyMapItem> target(item);
+    BoardButton(o, "InfoButton", {38, 22}, {18, 18}, "i", [target] {
+        if (target) target->ShowTunnelInfo();
+    });
+}
+
+// The landmark's item belongs to the scene: it stands in its slot from the start.
+void BoardLandmarkItem(SceneObject& root) {
+    SceneObject* o = root.CreateChild("Landmark");
+    MonopolyMapItem* item = BoardGridItem(*o, "Landmark");
+    MonopolyReelPlayerItem* reel = BoardReel(*o);
+    item->_MonopolyReelItem = reel;
+    Ref<MonopolyReelPlayerItem> reelRef(reel);
+    // the big reel runs, then the houses of the zone spin theirs
+    reel->_StartSpinEvent.AddPersistentListener(reel, [reelRef](MonopolyReelPlayerItem& r) {
+        BoardTimer(*r.sceneObject())->After(kBoardReelSeconds, [reelRef] {
+            if (!reelRef) return;
+            reelRef->StopBigReelSpin();
+            reelRef->StartSmallReelGroupSpin();
+        });
+    });
+    Ref<MonopolyMapItem> target(item);
+    BoardButton(*o, "InfoButton", {38, 22}, {18, 18}, "i", [target] {
+        if (target) target->ShowLandmarkDetail();
+    });
+}
+
+void RegisterBoardPrefabs() {
+    using platform::PrefabRegistry;
+    PrefabRegistry::Register("MonopolyHouse", BoardHouseTemplate);
+    PrefabRegistry::Register("MonopolyReward", BoardRewardTemplate);
+    PrefabRegistry::Register("MonopolyExit", [](SceneObject& o) { BoardPlainTemplate(o, "Exit"); });
+    PrefabRegistry::Register("MonopolyNone", [](SceneObject& o) { BoardPlainTemplate(o, "Start"); });
+    PrefabRegistry::Register("MonopolyCard", BoardCardTemplate);
+    PrefabRegistry::Register("MonopolyTunnel", BoardTunnelTemplate);
+    PrefabRegistry::Register("MonopolyGoldSymbol", [](SceneObject& o) { BoardRewardSymbol(o, "gold"); });
+    PrefabRegistry::Register("MonopolyEPointSymbol", [](SceneObject& o) { BoardRewardSymbol(o, "pts"); });
+    PrefabRegistry::Register("MonopolyDiamondSymbol", [](SceneObject& o) { BoardRewardSymbol(o, "dia"); });
+    PrefabRegistry::Register("MonopolyPropSymbol", [](SceneObject& o) { BoardRewardSymbol(o, ""); });
+    PrefabRegistry::Register("MonopolyBigAll", BoardBigSymbol);
+    PrefabRegistry::Register("MonopolyBigNotAll", BoardBigSymbol);
+}
+
+// The template table out of the board's bundle; an empty table (error logged) without one.
+std::shared_ptr<MonopolyMapParameter> BoardParameter() {
+    auto bundle = OpenSlotTitleBundle(kBoardBundleName);
+    if (!bundle) return std::make_shared<MonopolyMapParameter>();
+    auto json = ReadTitleParameter(*bundle, "MonopolyMapParameter");
+    return std::make_shared<MonopolyMapParameter>(json ? MonopolyMapParameter::FromJson(*json)
+                                                       : MonopolyMapParameter{});
+}
+
+// Every template name the table names, as pool templates of the scene's pool.
+void BoardPoolTemplates(SceneObject& poolObject, const MonopolyMapParameter& table) {
+    std::vector<std::string> names;
+    auto add = [&names](const std::string& n) {
+        if (!n.empty() && std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
+    };
+    for (const auto& zone : table.MonopolyZoneInfoDatas()) {
+        for (const auto& r : zone._MonopolyMapItemDatas) add(r.PrefabName);
+        for (const auto& r : zone._MonopolySmallRewardDatas) add(r.PrefabName);
+        for (const auto& r : zone._MonopolyBigRewardDatas) add(r.PrefabName);
+    }
+    for (const std::string& name : names) AddPoolTemplate(poolObject.transform(), name);
+}
+
+// ---- the board's scene ----
+
+// Ends the turn of a play that landed on a reward or an exit once the landing has been shown: those
+// landings leave the end to the scene.
+class BoardLandingWatch : public platform::Component {
+  public:
+    bool armed = false;
+    float _seconds = kBoardRewardSeconds;
+
+  protected:
+    void Update() override {
+        if (!armed || !MonopolyMapUI::IsExist() || MonopolyMapUI::Instance()->Walking()) return;
+        armed = false;
+        const MonopolyMap* grid = MonopolyMapUI::Instance()->playerMap();
+        if (!grid || (grid->type != "reward" && grid->type != "exit")) return;
+        BoardTimer(*sceneObject())->After(_seconds, [] {
+            if (MonopolyActionProxy::IsExist()) MonopolyActionProxy::Instance()->ActionDone();
+        });
+    }
+};
+
+void BuildBoardCardTable(SceneObject& canvas) {
+    SceneObject* table = BoardPanel(canvas, "CardBonus", {0, -40}, {600, 220}, platform::Color::FromBytes(60, 30, 70));
+    // the manager lives on an active holder: its watch routine must run while the table is hidden
+    SceneObject* holder = canvas.CreateChild("CardBonusManager");
+    auto* manager = holder->AddComponent<MonopolyCardBonusManager>();
+    Ref<MonopolyCardBonusManager> m(manager);
+    Text* left = BoardText(*table, "Left", {0, 85}, {400, 30});
+    manager->_OnCardBrandThresholdEvent.AddPersistentListener(
+        left, [](Text& t, int32_t n) { t.setText("Cards to turn: " + std::to_string(n)); });
+    manager->_OnOpenEvent.AddPersistentListener(table, [](SceneObject& o) { o.SetActive(true); });
+    manager->_OnCloseEvent.AddPersistentListener(table, [](SceneObject& o) { o.SetActive(false); });
+    manager->_OnCheckCardBounsEndEvent.AddPersistentListener(manager, &MonopolyCardBonusManager::FlopNoSelectCards);
+    // the table closes once every card shows its face
+    manager->_OnShowAllCardsOverEvent.AddPersistentListener(manager, [](MonopolyCardBonusManager& mm) {
+        Ref<MonopolyCardBonusManager> r(&mm);
+        BoardTimer(*mm.sceneObject())->After(kBoardEffectSeconds, [r] {
+            if (r) r->Close();
+        });
+    });
+    for (int i = 0; i < kBoardCards; ++i) {
+        SceneObject* cardObject =
+            BoardNode(*table, platform::Format("Card{0}", i), {-210.0f + 140.0f * i, -10}, {110, 120});
+        auto* button = cardObject->AddComponent<platform::Button>();
+        button->setTargetGraphic(cardObject->AddComponent<platform::Image>());
+        auto* card = cardObject->AddComponent<MonopolyCardBonusItem>();
+        Text* face = BoardText(*cardObject, "Face", {0, 0}, {100, 40}, "?");
+        Ref<MonopolyCardBonusItem> c(card);
+        button->onClick().AddListener([c] {
+            if (c && !c->_isSelect) c->Click();
+        });
+        card->_OnCheckRealRewardEvent.AddPersistentListener(manager, &MonopolyCardBonusManager::SetRealCardReward);
+        card->_OnRewardEvent.AddPersistentListener(face, [c](Text& t, const CollectRewardDataRef& r) {
+            if (!c || !c->_isSelect || !r) {
+                t.setText("?");
+                return;
+            }
+            t.setText(r->Gold > 0     ? BoardAmount(r->Gold) + " gold"
+                      : r->ePoint > 0 ? BoardAmount(r->ePoint) + " pts"
+                                      : "-");
+        });
+        // a tapped card counts against the threshold and shows its reward; a card that turns by itself counts down
+        card->_OnAnimatorCtrlEvent.AddPersistentListener(card,
+                                                         [m](MonopolyCardBonusItem& item, const AnimatorCtrlInfo& a) {
+                                                             if (!m) return;
+                                                             if (a.key == "bonus") {
+                                                                 m->MinusCardThreshold();
+                                                                 item.CheckShowChestProxy();
+                                                             } else if (a.key == "NoBonus") {
+                                                                 m->MinusCoverCount();
+                                                             }
+                                                         });
+        manager->_monopolyCardBonusItems.emplace_back(card);
+    }
+    for (int z = 0; z < kBoardZones; ++z) manager->_OnZoneEvent.push_back(std::make_unique<Event<>>());
+}
+
+void BuildBoardInfoPanels(SceneObject& canvas, MonopolyMapUI& view) {
+    // the play cost table
+    SceneObject* need = BoardPanel(canvas, "NeedInfo", {0, 0}, {420, 260}, platform::Color::FromBytes(30, 30, 30));
+    auto* needUI = need->AddComponent<MonopolyNeedInfoUI>();
+    SceneObject* rows = BoardNode(*need, "Rows", {0, 10}, {400, 180});
+    rows->AddComponent<platform::VerticalLayoutGroup>()->setSpacing(4);
+    needUI->MonopolyPlayNeedRoot = rows;
+    SceneObject* rowTemplate = BoardTemplate(*need, "RowTemplate", [](SceneObject& o) {
+        platform::EnsureRectTransform(o)->setSizeDelta({400, 30});
+        auto* rowItem = o.AddComponent<MonopolyNeedInfoItem>();
+        Text* rowText = BoardText(o, "Range", {-60, 0}, {260, 30});
+        Text* rowNeed = BoardText(o, "Need", {150, 0}, {80, 30});
+        rowItem->_limitItem.AddPersistentListener(rowText, &Text::setText);
+        rowItem->_NolimitItem.AddPersistentListener(rowText, &Text::setText);
+        rowItem->_needEvent.AddPersistentListener(rowNeed, [](Text& t, int32_t n) { t.setText(std::to_string(n)); });
+    });
+    needUI->MonopolyPlayNeedItem = rowTemplate;
+    Text* count = BoardText(*need, "PlayCount", {0, 110}, {300, 30});
+    needUI->_playCountEvent.AddPersistentListener(count,
+                                                  [](Text& t, int32_t n) { t.setText("Plays: " + std::to_string(n)); });
+    needUI->_OpenPanelEvent.AddPersistentListener(need, [](SceneObject& o) { o.SetActive(true); });
+    needUI->_ClosePanelEvent.AddPersistentListener(need, [](SceneObject& o) { o.SetActive(false); });
+    Ref<MonopolyNeedInfoUI> n(needUI);
+    BoardButton(*need, "CloseButton", {0, -110}, {100, 32}, "Close", [n] {
+        if (n) n->ClosePanel();
+    });
+    BoardButton(canvas, "NeedInfoButton", {230, -300}, {110, 44}, "Costs", [n] {
+        if (n) n->OpenPanel();
+    });
+
+    // a house's reward table
+    SceneObject* small =
+        BoardPanel(canvas, "SmallRewardInfo", {0, 0}, {500, 280}, platform::Color::FromBytes(30, 30, 30));
+    auto* smallUI = small->AddComponent<MonopolySmallRewardUI>();
+    for (int i = 0; i < kBoardSmallRewardRows; ++i) {
+        SceneObject* row = BoardNode(*small, platform::Format("Row{0}", i), {0, 80.0f - 70.0f * i}, {480, 60});
+        auto* item = row->AddComponent<MonopolySmallRewardItem>();
+        Text* level = BoardText(*row, "Level", {-200, 0}, {70, 30});
+        item->_LevelEvent.AddPersistentListener(level, [](Text& t, int32_t l) { t.setText("L" + std::to_string(l)); });
+        item->_LevelMaxEvent.AddPersistentListener(
+            level, [](Text& t, int32_t l) { t.setText("L" + std::to_string(l) + " max"); });
+        item->RewardRoot = BoardNode(*row, "Rewards", {40, 0}, {380, 40});
+        SceneObject* rewardTemplate =
+            BoardTemplate(*row, "RewardTemplate", [](SceneObject& o) { BoardRewardSymbol(o, ""); });
+        item->RewardItem = rewardTemplate;
+        item->_ActiveEvent.AddPersistentListener(row, &BoardShow);
+        smallUI->monopolySmallRewardItems.emplace_back(item);
+    }
+    smallUI->_OpenPanelEvent.AddPersistentListener(small, [](SceneObject& o) { o.SetActive(true); });
+    smallUI->_ClosePanelEvent.AddPersistentListener(small, [](SceneObject& o) { o.SetActive(false); });
+    view._showUpgrateEvent.AddPersistentListener(smallUI, &MonopolySmallRewardUI::OpenPanel);
+    Ref<MonopolySmallRewardUI> s(smallUI);
+    BoardButton(*small, "CloseButton", {0, -120}, {100, 32}, "Close", [s] {
+        if (s) s->ClosePanel();
+    });
+
+    // a tunnel's task
+    SceneObject* tunnel = BoardPanel(canvas, "TunnelInfo", {0, 0}, {400, 200}, platform::Color::FromBytes(30, 30, 30));
+    auto* tunnelUI = tunnel->AddComponent<MonopolyTunnelInfoLayOutCtrl>();
+    Text* content = BoardText(*tunnel, "Content", {0, 50}, {360, 40});
+    Text* progress = BoardText(*tunnel, "Progress", {0, 0}, {360, 40});
+    tunnelUI->OnContentEvent.AddPersistentListener(content, &Text::setText);
+    tunnelUI->OnValueEvent.AddPersistentListener(progress, [](Text& t, int32_t v) { t.setText(std::to_string(v)); });
+    tunnelUI->OnThresholdEvent.AddPersistentListener(
+        progress, [](Text& t, int32_t v) { t.setText(t.text() + " / " + std::to_string(v)); });
+    tunnelUI->_OnShowWaitForCollectEvent.AddPersistentListener(progress, [](Text& t) { t.setText("Ready"); });
+    tunnelUI->OpenPanelEvent.AddPersistentListener(tunnel, [](SceneObject& o) { o.SetActive(true); });
+    tunnelUI->ClosePanelEvent.AddPersistentListener(tunnel, [](SceneObject& o) { o.SetActive(false); });
+    view._OnShowTunnelInfoEvent.AddPersistentListener(tunnelUI, &MonopolyTunnelInfoLayOutCtrl::Init);
+    Ref<MonopolyTunnelInfoLayOutCtrl> t(tunnelUI);
+    BoardButton(*tunnel, "CloseButton", {0, -70}, {100, 32}, "Close", [t] {
+        if (t) t->ClosePanel();
+    });
+
+    // the landmark's and the card grid's tips
+    SceneObject* tip = BoardPanel(canvas, "Tip", {0, 200}, {500, 60}, platform::Color::FromBytes(20, 20, 20));
+    Text* tipText = BoardText(*tip, "Text", {0, 0}, {480, 50});
+    auto showTip = [tipText](SceneObject& o, const std::string& text) {
+        tipText->setText(text);
+        o.SetActive(true);
+        BoardTimer(o)->After(2.0f, [r = Ref<SceneObject>(&o)] {
+            if (r) r->SetActive(false);
+        });
+    };
+    view._OnLandParkTipEvent.AddPersistentListener(tip, showTip);
+    view._OnLandmarkUpgradeTipEvent.AddPersistentListener(tip, showTip);
+    view._OnShowCardInfoTipEvent.AddPersistentListener(
+        tip, [showTip](SceneObject& o) { showTip(o, "Turn the cards the table allows"); });
+}
+
+void BuildBoard(platform::Scene& scene) {
+    BuildSceneChangeKit(scene);
+    RegisterBoardPrefabs();
+    PlayerProxy* player = ScenePlayer(scene);
+    std::shared_ptr<MonopolyMapParameter> table = BoardParameter();
+
+    // ---- services ----
+    SceneObject* services = SceneObject::Create("MonopolyServices");
+    services->AddComponent<MonopolyProxy>();
+    auto* model = services->AddComponent<MonopolyMapProxy>();
+    auto* actionProxy = services->AddComponent<MonopolyActionProxy>();
+    SceneObject* infoObject = services->CreateChild("MonopolyInfoServer");
+    BuildRpcRequester(*infoObject);
+    auto* info = infoObject->AddComponent<MonopolyInfoServer>();
+    info->_RpcRequester = infoObject->GetComponent<RpcRequester>();
+    SceneObject* actionObject = services->CreateChild("MonopolyActionServer");
+    BuildRpcRequester(*actionObject);
+    auto* action = actionObject->AddComponent<MonopolyActionServer>();
+    action->_RpcRequester = actionObject->GetComponent<RpcRequester>();
+    SceneObject* poolObject = SceneObject::Create("GameObjectPool");
+    poolObject->AddComponent<GameObjectPool>();
+    BoardPoolTemplates(*poolObject, *table);
+    auto* watch = services->AddComponent<BoardLandingWatch>();
+
+    // ---- the canvas ----
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<platform::Canvas>();
+    platform::EnsureRectTransform(*canvas);
+    Text* gold = BoardText(*canvas, "GoldText", {-380, 310}, {220, 36});
+    Text* points = BoardText(*canvas, "EPointText", {-140, 310}, {220, 36});
+    Text* need = BoardText(*canvas, "PlayNeedText", {100, 310}, {220, 36});
+    if (player) {
+        player->_OnGold.AddPersistentListener(gold, [](Text& t, double v) { t.setText(BoardAmount(v) + " gold"); });
+        player->_OnEPoint.AddPersistentListener(points, [](Text& t, double v) { t.setText(BoardAmount(v) + " pts"); });
+    }
+    // the balances as they stand when the board opens
+    struct Balances : platform::Component {
+        Ref<Text> gold, points;
+        void Start() override {
+            if (!PlayerProxy::IsExist()) return;
+            if (gold) gold->setText(BoardAmount(PlayerProxy::Instance()->Gold()) + " gold");
+            if (points) points->setText(BoardAmount(PlayerProxy::Instance()->EPoint()) + " pts");
+        }
+    };
+    auto* balances = canvas->AddComponent<Balances>();
+    balances->gold = gold;
+    balances->points = points;
+    model->_playNeedEvent.AddPersistentListener(
+        need, [](Text& t, int32_t n) { t.setText("Play: " + std::to_string(n) + " pts"); });
+    // the server's balances reach the player state; a price is shown spent at once
+    auto toPlayer = [](void (PlayerProxy::*set)(double)) {
+        return [set](double v) {
+            if (PlayerProxy::IsExist()) (PlayerProxy::Instance()->*set)(v);
+        };
+    };
+    model->_ePointEvent.AddListener(toPlayer(static_cast<void (PlayerProxy::*)(double)>(&PlayerProxy::EPoint)));
+    actionProxy->_OnGoldEvent.AddListener(toPlayer(static_cast<void (PlayerProxy::*)(double)>(&PlayerProxy::Gold)));
+    actionProxy->_OnEPointEvent.AddListener(toPlayer(static_cast<void (PlayerProxy::*)(double)>(&PlayerProxy::EPoint)));
+    actionProxy->_OnTicketEvent.AddListener(toPlayer(static_cast<void (PlayerProxy::*)(double)>(&PlayerProxy::Ticket)));
+    actionProxy->_OnGemEvent.AddListener(toPlayer(static_cast<void (PlayerProxy::*)(double)>(&PlayerProxy::Gem)));
+    action->_useEPointEvent.AddListener(toPlayer(&PlayerProxy::AddEPoint));
+    action->_useGoldEvent.AddListener(toPlayer(&PlayerProxy::AddGold));
+    action->_useTicketEvent.AddListener(toPlayer(&PlayerProxy::AddTicket));
+
+    // ---- the board ----
+    SceneObject* boardObject = BoardNode(*canvas, "Board", {0, 20}, {1100, 480});
+    auto* view = boardObject->AddComponent<MonopolyMapUI>();
+    view->_MonopolyMapParameter = table;
+    auto* camera = boardObject->AddComponent<MonopolyCameraPlayer>();
+    SceneObject* content = BoardNode(*boardObject, "Content", {0, 0}, {1100, 480});
+    camera->ScrollPositionObj = content;
+    auto* exits = boardObject->AddComponent<MonopolyExitAction>();
+    Ref<MonopolyActionServer> a(action);
+    for (int z = 0; z < kBoardZones; ++z) {
+        SceneObject* zoneObject = BoardNode(*content, platform::Format("Zone{0}", z), {0, 0}, {1100, 480});
+        auto zone = std::make_unique<MonopolyMapUI::ZoneItemInfo>();
+        Text* title = BoardText(*zoneObject, "Title", {0, 60}, {400, 36});
+        zone->_zoneTitleEvent.AddPersistentListener(title, &Text::setText);
+        Text* zoneLevel = BoardText(*zoneObject, "ZoneLevel", {0, 20}, {200, 30});
+        zone->_zoneLevelEvent.AddPersistentListener(
+            zoneLevel, [](Text& t, int32_t l) { t.setText("Level " + std::to_string(l)); });
+        // the slots run round a ring: the top row left to right, then down the right, the bottom row back
+        const int slots = kBoardZoneSlots[z];
+        const int top = (slots + 1) / 2;
+        for (int g = 0; g < slots; ++g) {
+            const bool upper = g < top;
+            const int column = upper ? g : slots - 1 - g;
+            const float x = -450.0f + 110.0f * static_cast<float>(column);
+            SceneObject* root =
+                BoardNode(*zoneObject, platform::Format("Grid{0}", g), {x, upper ? 160.0f : -160.0f}, {96, 72});
+            if (g == kBoardLandmarkSlot[z]) BoardLandmarkItem(*root);
+            MonopolyMapUI::MapItemInfo slot;
+            slot.Root = root;
+            zone->MapItemInfos.push_back(slot);
+        }
+        for (int to = 0; to < kBoardZones; ++to) {
+            if (to == z) continue;
+            auto row = std::make_unique<MonopolyExitAction::ZoneExitInfo>();
+            row->NowIndex = z;
+            row->GoToIndex = to;
+            platform::Button* arrow = BoardButton(*zoneObject, platform::Format("Exit{0}", to), {0, -60}, {200, 44},
+                                                  platform::Format("To zone {0}", to + 1), [a, to] {
+                                                      if (a) a->ExitAction(to);
+                                                  });
+            arrow->sceneObject()->SetActive(false);
+            row->_ArrorActiveEvent.AddPersistentListener(arrow->sceneObject(), &BoardShow);
+            exits->_ZoneExitInfos.push_back(std::move(row));
+        }
+        auto camRow = std::make_unique<MonopolyCameraPlayer::CameraItemInfo>();
+        camRow->index = z;
+        // centring a zone shows it alone
+        camRow->zoneCenterCam.AddListener([content, z] {
+            for (int i = 0; i < kBoardZones; ++i)
+                if (auto* t = content->transform()->Find(platform::Format("Zone{0}", i)))
+                    t->sceneObject()->SetActive(i == z);
+        });
+        camera->_CameraItemInfos.push_back(std::move(camRow));
+        view->_ZoneItemInfos.push_back(std::move(zone));
+    }
+    view->_ShowExitInfoEvent.AddPersistentListener(exits,
+                                                   [](MonopolyExitAction& e, int32_t zone) { e.ShowExitInfo(zone); });
+
+    // ---- the play ----
+    SceneObject* diceObject = BoardNode(*canvas, "Dice", {400, -300}, {80, 44});
+    auto* play = diceObject->AddComponent<MonopolyPlayAction>();
+    Text* dice = BoardText(*diceObject, "Number", {0, 0}, {80, 44});
+    play->_pointEvent.AddPersistentListener(dice, [](Text& t, int32_t n) { t.setText(std::to_string(n)); });
+    Ref<MonopolyPlayAction> p(play);
+    play->_pointEvent.AddPersistentListener(play, [p](MonopolyPlayAction& pa, int32_t) {
+        BoardTimer(*pa.sceneObject())->After(kBoardDiceSeconds, [p] {
+            if (p) p->NumberStop();
+        });
+    });
+    Ref<BoardLandingWatch> w(watch);
+    play->_NumberStopEvent.AddPersistentListener(view, [w](MonopolyMapUI& v) {
+        if (w) w->armed = true;
+        v.UpdatePlayerPosition();
+    });
+    auto* up = boardObject->AddComponent<MonopolyUpAction>();
+    actionProxy->_ActionPlayEvent.AddPersistentListener(play, &MonopolyPlayAction::ActionStart);
+    actionProxy->_ActionUpEvent.AddPersistentListener(up, &MonopolyUpAction::ActionStart);
+    actionProxy->_ActionExitEvent.AddPersistentListener(exits, &MonopolyExitAction::ActionStart);
+    // a zone change: the arrows go, the camera centres the new zone and the token stands on its grid
+    Ref<MonopolyCameraPlayer> cam(camera);
+    exits->_ActionStartEvent.AddPersistentListener(view, [cam, e = Ref<MonopolyExitAction>(exits)](MonopolyMapUI& v) {
+        if (e) e->CloseAllExitZone();
+        if (cam) cam->SetCurrentZoneCenter();
+        v.ShowUI(false);
+        v.InitialPlayerPosition();
+        if (MonopolyActionProxy::IsExist()) MonopolyActionProxy::Instance()->ActionDone();
+    });
+    action->_EndCallApi.AddPersistentListener(actionProxy, &MonopolyActionProxy::ShowActionType);
+    // the board refreshes once a move is answered (the build button follows the token)
+    actionProxy->_DoEndingActionEvent.AddPersistentListener(view, [](MonopolyMapUI& v) { v.ShowUI(false); });
+    platform::Button* playButton = BoardButton(*canvas, "PlayButton", {0, -300}, {180, 56}, "Play", [a] {
+        if (a) a->PlayAction();
+    });
+    model->_playStatusEvent.AddPersistentListener(
+        playButton, [](platform::Button& b, bool running) { b.setInteractable(!running); });
+    Text* turn = BoardText(*canvas, "TurnText", {-250, -300}, {200, 40}, "Your turn");
+    model->_playStatusEvent.AddPersistentListener(
+        turn, [](Text& t, bool running) { t.setText(running ? "Moving" : "Your turn"); });
+    SceneObject* notEnough =
+        BoardPanel(*canvas, "NotEnough", {0, -230}, {360, 50}, platform::Color::FromBytes(90, 20, 20));
+    Text* notEnoughText = BoardText(*notEnough, "Text", {0, 0}, {340, 44});
+    action->_NotEnoughEvent.AddPersistentListener(notEnough, [notEnoughText](SceneObject& o, double price) {
+        notEnoughText->setText("Not enough: " + BoardAmount(price) + " needed");
+        o.SetActive(true);
+        BoardTimer(o)->After(2.0f, [r = Ref<SceneObject>(&o)] {
+            if (r) r->SetActive(false);
+        });
+    });
+
+    BuildBoardCardTable(*canvas);
+    BuildBoardInfoPanels(*canvas, *view);
+
+    // ---- opening ----
+    Ref<MonopolyMapUI> v(view);
+    info->_EndCallApi.AddPersistentListener(view, [cam](MonopolyMapUI& mv) {
+        mv.OpenPanel();
+        mv.InitialPlayerPosition();
+        if (cam) cam->SetCurrentZoneCenter();
+    });
+    struct Opening : platform::Component {
+        Ref<MonopolyInfoServer> info;
+        void Start() override {
+            if (info) info->StartCallApi();
+        }
+    };
+    services->AddComponent<Opening>()->info = info;
+    BoardButton(*canvas, "ExitButton", {-560, 310}, {100, 44}, "Lobby", [] {
+        if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo("lobby");
+    });
+}
+
+// ---- the lobby: the board list ----
+
+void BuildLobbyBoardList(SceneObject& canvas, CallerProxy* router) {
+    SceneObject* services = SceneObject::Create("MonopolyLobbyServices");
+    services->AddComponent<MonopolyProxy>();
+    SceneObject* panel =
+        BoardPanel(canvas, "MonopolyEntrance", {0, 0}, {640, 360}, platform::Color::FromBytes(20, 40, 60));
+    BuildRpcRequester(*panel);
+    auto* server = panel->AddComponent<MonopolyEntranceServer>();
+    server->_RpcRequester = panel->GetComponent<RpcRequester>();
+    BoardText(*panel, "Title", {0, 150}, {400, 40}, "Board events");
+    Text* remaining = BoardText(*panel, "Remaining", {0, 110}, {400, 30});
+    server->_remainingEvent.AddPersistentListener(
+        remaining, [](Text& t, int32_t s) { t.setText(std::to_string(s / 3600) + " h left"); });
+    SceneObject* rows = BoardNode(*panel, "Entrances", {0, 0}, {600, 200});
+    rows->AddComponent<platform::VerticalLayoutGroup>()->setSpacing(8);
+    server->GameEntranceRoot = rows;
+    // the row template: a clone is named after its board's id once filled, its button enters the board
+    SceneObject* rowTemplate = BoardTemplate(*panel, "EntranceTemplate", [](SceneObject& o) {
+        platform::EnsureRectTransform(o)->setSizeDelta({560, 60});
+        o.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 70, 100));
+        auto* item = o.AddComponent<MonopolyEntranceItem>();
+        Text* state = BoardText(o, "Status", {-150, 0}, {200, 40});
+        item->_onlineEvent.AddPersistentListener(state, [](Text& t) { t.setText("Online"); });
+        item->_comingSoonEvent.AddPersistentListener(state, [](Text& t) { t.setText("Coming soon"); });
+        item->_idEvent.AddPersistentListener(&o, [](SceneObject& row, const std::string& id) { row.setName(id); });
+        Ref<MonopolyEntranceItem> r(item);
+        BoardButton(o, "GoButton", {200, 0}, {120, 44}, "Go", [r] {
+            if (r) r->GoTo();
+        });
+        item->_bundleEvent.AddPersistentListener(item, [](MonopolyEntranceItem&, const std::string& scene) {
+            if (ShortCuter::IsExist()) ShortCuter::Instance()->GoTo(scene);
+        });
+    });
+    server->_MonopolyDatas.push_back({"monopoly01", rowTemplate});
+    server->_OpenPanelEvent.AddPersistentListener(panel, [](SceneObject& o) { o.SetActive(true); });
+    server->_ClosePanelEvent.AddPersistentListener(panel, [](SceneObject& o) { o.SetActive(false); });
+    Ref<MonopolyEntranceServer> s(server);
+    BoardButton(*panel, "CloseButton", {0, -150}, {120, 40}, "Close", [s] {
+        if (s) s->ClosePanel();
+    });
+    auto open = [s] {
+        if (s) s->OpenPanel();
+    };
+    BoardButton(canvas, "MonopolyButton", kLobbyMonopolyButtonAt, kLobbyBoardButtonSize, "Board", open);
+    if (router) router->_OnOpenMonopoly.AddListener(open);
+}
+
+// ---- the lobby: the quest list ----
+
+void BuildLobbyQuestList(SceneObject& canvas) {
+    SceneObject* services = SceneObject::Create("QuestSystemServices");
+    auto* proxy = services->AddComponent<QuestSystemProxy>();
+    SceneObject* listRpc = services->CreateChild("QuestSystemRPC");
+    BuildRpcRequester(*listRpc);
+    proxy->_QuestSystemRPC = listRpc->GetComponent<RpcRequester>();
+    SceneObject* collectRpc = services->CreateChild("QuestCollectRPC");
+    BuildRpcRequester(*collectRpc);
+    proxy->_QuestCollectRPC = collectRpc->GetComponent<RpcRequester>();
+    auto names = std::make_shared<QuestDataParamater>();
+    names->_QuestMainData.questData.push_back(
+        {"daily",
+         {{"r1",
+           {{"t1", "questTaskSpin"}, {"t2", "questTaskWin"}, {"t3", "questTaskBigWin"}, {"h1", "questTaskHide"}}}}});
+    proxy->_paramater = names;
+
+    SceneObject* panel =
+        BoardPanel(canvas, "QuestSystemMain", {0, 0}, {720, 440}, platform::Color::FromBytes(30, 40, 30));
+    auto* main = panel->AddComponent<QuestSystemMain>();
+    SceneObject* mask = BoardPanel(*panel, "Mask", {0, 0}, {720, 440}, platform::Color(0, 0, 0, 0.3f));
+    proxy->_Mask = mask;
+    Text* name = BoardText(*panel, "QuestName", {0, 190}, {400, 40});
+    main->_OnQuestName.AddPersistentListener(name, &Text::setText);
+    main->_OnShowUI.AddPersistentListener(panel, &BoardShow);
+    proxy->_OnQuestDataEvent.AddPersistentListener(main, &QuestSystemMain::ShowQuestSystemMainUI);
+    Ref<QuestSystemProxy> pr(proxy);
+
+    SceneObject* tasks = BoardNode(*panel, "Tasks", {-90, 40}, {500, 240});
+    for (int i = 0; i < kQuestTaskRows; ++i) {
+        SceneObject* row = BoardNode(*tasks, platform::Format("Task{0}", i), {0, 80.0f - 80.0f * i}, {500, 70});
+        auto* task = row->AddComponent<QuestTask>();
+        Text* taskName = BoardText(*row, "Name", {-150, 15}, {180, 30});
+        Text* bar = BoardText(*row, "Bar", {-150, -15}, {180, 26});
+        Text* chip = BoardText(*row, "Chip", {50, 0}, {120, 30});
+        task->_OnTaskName.AddPersistentListener(taskName, &Text::setText);
+        task->_OnBarNumber.AddPersistentListener(bar, &Text::setText);
+        task->_OnRewardChip.AddPersistentListener(chip, [](Text& t, double v) { t.setText(BoardAmount(v)); });
+        Ref<QuestTask> tr(task);
+        platform::Button* collect = BoardButton(*row, "CollectButton", {190, 0}, {110, 44}, "Collect", [tr] {
+            if (tr) tr->CollectReward();
+        });
+        Text* received = BoardText(*row, "Received", {190, 0}, {110, 44}, "Done");
+        for (auto state : {QuestTask::eQuestTaskState::eProgressing, QuestTask::eQuestTaskState::eCollect,
+                           QuestTask::eQuestTaskState::eReceived}) {
+            auto entry = std::make_unique<QuestStateEntry<QuestTask::eQuestTaskState>>();
+            entry->State_ = state;
+            const bool collectable = state == QuestTask::eQuestTaskState::eCollect;
+            const bool done = state == QuestTask::eQuestTaskState::eReceived;
+            entry->OnEvent.AddPersistentListener(collect->sceneObject(),
+                                                 [collectable](SceneObject& o) { o.SetActive(collectable); });
+            entry->OnEvent.AddPersistentListener(received->sceneObject(),
+                                                 [done](SceneObject& o) { o.SetActive(done); });
+            task->_StateEvents.push_back(std::move(entry));
+        }
+        collect->sceneObject()->SetActive(false);
+        received->sceneObject()->SetActive(false);
+        task->_OnCollectReward.AddPersistentListener(proxy, &QuestSystemProxy::CollectReward);
+        auto listEvent = std::make_unique<QuestTaskListEvent>();
+        listEvent->AddPersistentListener(task, &QuestTask::Initialize);
+        main->_OnQuestItemListEvent.push_back(std::move(listEvent));
+    }
+
+    SceneObject* hideRow = BoardNode(*panel, "HideTask", {-90, -130}, {500, 60});
+    auto* hide = hideRow->AddComponent<QuestHideTask>();
+    Text* hideText = BoardText(*hideRow, "Name", {-100, 0}, {280, 40});
+    hide->_OnTaskName.AddPersistentListener(hideText, &Text::setText);
+    for (auto state : {QuestHideTask::eQuestHideTaskState::eProgressing, QuestHideTask::eQuestHideTaskState::eCollect,
+                       QuestHideTask::eQuestHideTaskState::eReceived, QuestHideTask::eQuestHideTaskState::eLock}) {
+        auto entry = std::make_unique<QuestStateEntry<QuestHideTask::eQuestHideTaskState>>();
+        entry->State_ = state;
+        if (state == QuestHideTask::eQuestHideTaskState::eLock)
+            entry->OnEvent.AddPersistentListener(hideText, [](Text& t) { t.setText("Locked"); });
+        hide->_StateEvents.push_back(std::move(entry));
+    }
+    main->_OnQuestHideTaskDataEvent.AddPersistentListener(hide, &QuestHideTask::Initialize);
+
+    SceneObject* boxObject = BoardNode(*panel, "RewardInfo", {250, 40}, {180, 200});
+    auto* box = boxObject->AddComponent<QuestRewardInfo>();
+    Text* boxText = BoardText(*boxObject, "Box", {0, 60}, {170, 40});
+    std::vector<platform::Image*> keys;
+    for (int k = 0; k < kQuestKeySlots; ++k) {
+        SceneObject* key = BoardNode(*boxObject, platform::Format("Key{0}", k), {-50.0f + 50.0f * k, 0}, {36, 36});
+        keys.push_back(key->AddComponent<platform::Image>());
+    }
+    const char* boxNames[] = {"Copper box", "Silver box", "Gold box"};
+    for (int s = 0; s < 3; ++s) {
+        auto entry = std::make_unique<QuestRewardInfo::QuestStateEvent>();
+        entry->State_ = static_cast<QuestRewardInfo::eQuestRewardState>(s);
+        entry->OnEvent.AddPersistentListener(boxText, [n = std::string(boxNames[s])](Text& t) { t.setText(n); });
+        entry->ShowQuestIsOpend.AddPersistentListener(boxText, [](Text& t) { t.setText(t.text() + " (open)"); });
+        for (platform::Image* key : keys) {
+            auto color = std::make_unique<ColorEvent>();
+            color->AddPersistentListener(key, &platform::Image::setColor);
+            entry->OnKeyState.push_back(std::move(color));
+            entry->OnKeyAnimator.push_back(std::make_unique<Event<>>());
+        }
+        box->_StateEvents.push_back(std::move(entry));
+    }
+    main->_OnQuestRewardInfoDataEvent.AddPersistentListener(box, &QuestRewardInfo::Initialize);
+
+    // the collect show and the box-win window
+    auto* show = panel->AddComponent<QuestCollectReward>();
+    show->_CollectStartPos = panel->transform();
+    proxy->_OnQuestCollectRewardDataEvent.AddPersistentListener(show, &QuestCollectReward::CollectReward);
+    show->_OnRelodQuestPanel.AddPersistentListener(proxy, &QuestSystemProxy::SendGetQuestDataRPC);
+    // the key flies to its slot, lights it, then the box may open
+    Ref<QuestCollectReward> sh(show);
+    Ref<QuestRewardInfo> bx(box);
+    show->_OnKeyAnimatorEvent.AddPersistentListener(show, &QuestCollectReward::TreasureChestKeyAnimator);
+    show->_OnTreasureChestKeyAnimatorEvent.AddPersistentListener(box, [sh](QuestRewardInfo& b, int32_t slot) {
+        b.ShowKeyAnimator(slot);
+        b.UpdateKeyStatus(slot);
+        BoardTimer(*b.sceneObject())->After(kBoardEffectSeconds, [sh] {
+            if (sh) sh->CheckShowQuestBoxWin();
+        });
+    });
+    show->_OnChip.AddPersistentListener(show, [](QuestCollectReward&, platform::Transform*, double chips) {
+        if (PlayerProxy::IsExist()) PlayerProxy::Instance()->Chip(PlayerProxy::Instance()->Chip() + chips);
+    });
+    SceneObject* win = BoardPanel(*panel, "BoxWin", {0, 0}, {400, 240}, platform::Color::FromBytes(90, 70, 20));
+    auto* boxWin = win->AddComponent<QuestBoxWin>();
+    boxWin->_CollectStartPos = win->transform();
+    Text* winChip = BoardText(*win, "Chip", {0, 50}, {300, 40});
+    Text* winTicket = BoardText(*win, "Ticket", {0, 10}, {300, 40});
+    boxWin->_OnChipEvent.AddPersistentListener(winChip,
+                                               [](Text& t, double v) { t.setText(BoardAmount(v) + " chips"); });
+    boxWin->_OnTicketEvent.AddPersistentListener(winTicket,
+                                                 [](Text& t, int32_t v) { t.setText(std::to_string(v) + " tickets"); });
+    boxWin->_OnShowUI.AddPersistentListener(win, &BoardShow);
+    show->_OnQuestBoxWinEvent.AddPersistentListener(boxWin, &QuestBoxWin::ShowQuestBoxWin);
+    boxWin->_OnCheckQuestOver.AddPersistentListener(show, &QuestCollectReward::CheckQuestOver);
+    Ref<QuestBoxWin> bw(boxWin);
+    BoardButton(*win, "OkButton", {0, -70}, {120, 44}, "Great", [bw] {
+        if (bw) bw->ClickGreat();
+    });
+
+    BoardButton(*panel, "CloseButton", {300, 190}, {90, 36}, "Close", [m = Ref<QuestSystemMain>(main)] {
+        if (m) m->PanelActive(false);
+    });
+
+    // the lobby entry
+    platform::Button* entry =
+        BoardButton(canvas, "QuestButton", kLobbyQuestButtonAt, kLobbyBoardButtonSize, "Quests", [pr] {
+            if (pr) pr->ShowQuestMainUI();
+        });
+    auto* questItem = entry->sceneObject()->AddComponent<QuestItem>();
+    Text* gift = BoardText(*entry->sceneObject(), "Gift", {28, 14}, {12, 12}, "!");
+    gift->sceneObject()->SetActive(false);
+    questItem->_OnShowGift.AddPersistentListener(gift->sceneObject(), &BoardShow);
+    proxy->_OnQuestDataEvent.AddPersistentListener(questItem, [](QuestItem& q, const QuestMainDataRef& data) {
+        if (data) q.Initialize(QuestItem::FromQuest(*data));
+    });
+}
+
+}  // namespace
+
+void BuildLobbyBoardEvents(SceneObject& canvas, CallerProxy* router) {
+    BuildLobbyBoardList(canvas, router);
+    BuildLobbyQuestList(canvas);
+}
+
+void RegisterBoardEventScenes() {
+    RegisterBoardPrefabs();
+    platform::SceneRegistry::Register(kBoardSceneName, BuildBoard);
+}
+
+}  // namespace scenes

@@ -1,0 +1,195 @@
+// The board event and the quest list against the stand-in, through the client: from the lobby's board list
+// into the board's scene, turns on the server's dice landing on a reward, a house (then built up), the card
+// table (every card turned, the drawn ones paid once), a tunnel, the landmark and an exit to the other zone,
+// a move the server refuses for want of points; and the quest list's first task collected once with its box.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "LobbyClientTest.h"
+#include "events/boards/board/MonopolyMapProxy.h"
+#include "events/boards/board/MonopolyServers.h"
+#include "foundation/state/PlayerProxy.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using platform::Json;
+
+class BoardEventTest : public glix::integration::LobbyClientTest {
+  protected:
+    static constexpr const char* kZone0 = "Canvas/Board/Content/Zone0/";
+
+    std::string TextAt(const std::string& path) const {
+        platform::SceneObject* o = engine_->Find(path);
+        auto* t = o ? o->GetComponent<platform::Text>() : nullptr;
+        return t ? t->text() : "(none)";
+    }
+    bool Shown(const std::string& path) const {
+        platform::SceneObject* o = engine_->Find(path);
+        return o && o->activeInHierarchy();
+    }
+    Json Server() { return glix::integration::Control("GET", "/__control/monopoly?uid=" + uid_); }
+    void EnterBoard() {
+        ASSERT_TRUE(Tap("LobbyCanvas/MonopolyButton"));
+        const std::string go = "LobbyCanvas/MonopolyEntrance/Entrances/mono-1/GoButton";
+        ASSERT_TRUE(StepUntil([&] { return Shown(go); }));
+        ASSERT_TRUE(Tap(go));
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == "monopoly01"; }));
+        ASSERT_TRUE(StepUntil([&] { return Shown(std::string(kZone0) + "Grid1/MonopolyReward(Clone)"); }));
+    }
+    // One move from a tap, until its turn has ended.
+    void Turn(const std::string& tap) {
+        ASSERT_TRUE(Tap(tap));
+        ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/TurnText") == "Moving"; }));
+        ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/TurnText") == "Your turn"; }));
+    }
+    static bool TokenOn(const std::string& slot) {
+        platform::SceneObject* root = platform::SceneObject::Find(slot);
+        if (!root || root->childCount() == 0) return false;
+        for (int i = 0; i < root->childCount(); ++i)
+            if (platform::Transform* t = root->child(i)->transform()->Find("Token"))
+                if (t->sceneObject()->activeSelf()) return true;
+        return false;
+    }
+};
+
+TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    // reward, house, card, tunnel, the tunnel again (once round the ring), landmark, then the exit three grids on
+    glix::integration::Control("POST", "/__control/monopoly", Json{{"uid", uid_}, {"rolls", {1, 1, 1, 1, 10, 1, 3}}});
+    ASSERT_NO_FATAL_FAILURE(EnterBoard());
+    EXPECT_EQ(TextAt("Canvas/PlayNeedText"), "Play: 10 pts");
+
+    // the play cost table: one row per price range
+    ASSERT_TRUE(Tap("Canvas/NeedInfoButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/NeedInfo/Rows"); }));
+    platform::SceneObject* rows = engine_->Find("Canvas/NeedInfo/Rows");
+    ASSERT_EQ(rows->childCount(), 2);
+    platform::Transform* range = rows->child(0)->transform()->Find("Range");
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->sceneObject()->GetComponent<platform::Text>()->text(), "Plays 0 to 9");
+    ASSERT_TRUE(Tap("Canvas/NeedInfo/CloseButton"));
+    EXPECT_FALSE(Shown("Canvas/NeedInfo"));
+
+    ASSERT_NO_FATAL_FAILURE(Turn("Canvas/PlayButton"));
+    Json server = Server();
+    EXPECT_EQ(server["nowGrid"], 1);
+    ASSERT_EQ(server["paid"].size(), 1u);
+    EXPECT_EQ(server["paid"][0]["reward"], (Json{{"gold", 500}}));
+    EXPECT_TRUE(TokenOn(std::string(kZone0) + "Grid1"));
+    EXPECT_DOUBLE_EQ(PlayerProxy::Instance()->Gold(), server["gold"].get<double>());
+
+    // the house: its reel pays, then it is built up to level 1
+    ASSERT_NO_FATAL_FAILURE(Turn("Canvas/PlayButton"));
+    const std::string build = std::string(kZone0) + "Grid2/MonopolyHouse(Clone)/UpgradeButton";
+    ASSERT_TRUE(StepUntil([&] { return Shown(build); }));
+    const double before = Server()["gold"].get<double>();
+    ASSERT_NO_FATAL_FAILURE(Turn(build));
+    server = Server();
+    EXPECT_EQ(server["houses"][0][0], 1);
+    EXPECT_DOUBLE_EQ(server["gold"].get<double>(), before - 1000);
+    EXPECT_EQ(TextAt(std::string(kZone0) + "Grid2/MonopolyHouse(Clone)/Level"), "L1");
+    EXPECT_DOUBLE_EQ(PlayerProxy::Instance()->Gold(), server["gold"].get<double>());
+
+    // the house's reward table: a row per level, each listing that level's rewards and those below
+    ASSERT_TRUE(Tap(std::string(kZone0) + "Grid2/MonopolyHouse(Clone)/InfoButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/SmallRewardInfo/Row2"); }));
+    EXPECT_EQ(TextAt("Canvas/SmallRewardInfo/Row0/Level"), "L0");
+    EXPECT_EQ(TextAt("Canvas/SmallRewardInfo/Row2/Level"), "L2 max");
+    EXPECT_EQ(engine_->Find("Canvas/SmallRewardInfo/Row1/Rewards")->childCount(), 3);
+    ASSERT_TRUE(Tap("Canvas/SmallRewardInfo/CloseButton"));
+
+    // the card table: two cards turned by the player, the other two by themselves
+    ASSERT_TRUE(Tap("Canvas/PlayButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/CardBonus/Card0"); }));
+    ASSERT_TRUE(Tap("Canvas/CardBonus/Card0"));
+    ASSERT_TRUE(Tap("Canvas/CardBonus/Card3"));
+    ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/TurnText") == "Your turn"; }));
+    ASSERT_TRUE(StepUntil([&] { return !Shown("Canvas/CardBonus"); }));
+    EXPECT_NE(TextAt("Canvas/CardBonus/Card0/Face"), "?");
+    EXPECT_NE(TextAt("Canvas/CardBonus/Card3/Face"), "?");
+    server = Server();
+    EXPECT_EQ(server["cardPays"], 1);
+    int cardRewards = 0;
+    for (const Json& p : server["paid"]) cardRewards += p["why"] == "card";
+    EXPECT_EQ(cardRewards, 2);
+
+    // the tunnel counts the landing, the landmark spins the zone's houses
+    ASSERT_NO_FATAL_FAILURE(Turn("Canvas/PlayButton"));
+    EXPECT_EQ(TextAt(std::string(kZone0) + "Grid4/MonopolyTunnel(Clone)/Progress"), "1/2");
+    // the second landing completes the task: its collect effect pays it and then ends the turn
+    EXPECT_EQ(Server()["tunnelPays"], 0);
+    ASSERT_NO_FATAL_FAILURE(Turn("Canvas/PlayButton"));
+    EXPECT_EQ(Server()["tunnelPays"], 1);
+    EXPECT_EQ(TextAt(std::string(kZone0) + "Grid4/MonopolyTunnel(Clone)/Progress"), "0/2");
+    EXPECT_DOUBLE_EQ(PlayerProxy::Instance()->Gold(), Server()["gold"].get<double>());
+    ASSERT_NO_FATAL_FAILURE(Turn("Canvas/PlayButton"));
+    EXPECT_TRUE(TokenOn(std::string(kZone0) + "Grid5"));
+    int landmarkRewards = 0;
+    server = Server();
+    for (const Json& p : server["paid"]) landmarkRewards += p["why"] == "landmark";
+    EXPECT_EQ(landmarkRewards, 2);
+
+    // the exit: its arrow takes the token to the other zone
+    ASSERT_NO_FATAL_FAILURE(Turn("Canvas/PlayButton"));
+    const std::string arrow = std::string(kZone0) + "Exit1";
+    ASSERT_TRUE(StepUntil([&] { return Shown(arrow); }));
+    ASSERT_NO_FATAL_FAILURE(Turn(arrow));
+    EXPECT_EQ(Server()["nowZone"], 1);
+    EXPECT_TRUE(Shown("Canvas/Board/Content/Zone1"));
+    EXPECT_FALSE(Shown("Canvas/Board/Content/Zone0"));
+    EXPECT_TRUE(TokenOn("Canvas/Board/Content/Zone1/Grid0"));
+
+    // the server refuses a play it finds no points for: the turn is free again and the price shows
+    glix::integration::Control("POST", "/__control/monopoly", Json{{"uid", uid_}, {"points", 0}});
+    const int plays = Server()["plays"].get<int>();
+    ASSERT_TRUE(Tap("Canvas/PlayButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/NotEnough"); }));
+    EXPECT_EQ(TextAt("Canvas/TurnText"), "Your turn");
+    EXPECT_EQ(Server()["plays"], plays);
+    EXPECT_TRUE(MonopolyMapProxy::Instance()->inPlayActionDone());
+
+    // the event is over: its dialog leads back to the lobby
+    glix::integration::Control("POST", "/__control/monopoly", Json{{"uid", uid_}, {"end", true}});
+    ASSERT_TRUE(Tap("Canvas/PlayButton"));
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(kAlertOkButton) != nullptr; }));
+    ASSERT_TRUE(Tap(kAlertOkButton));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
+}
+
+TEST_F(BoardEventTest, TheEventStripsBoardEntranceEntersTheBoard) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_TRUE(Tap("LobbyCanvas/EventTab"));
+    const std::string entrance = "LobbyCanvas/LobbyEventCtrl/Strip/monopolylobby(Clone)";
+    ASSERT_TRUE(StepUntil([&] { return Shown(entrance); }));
+    ASSERT_TRUE(Tap(entrance));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "monopoly01"; }));
+    ASSERT_TRUE(StepUntil([&] { return Shown(std::string(kZone0) + "Grid1/MonopolyReward(Clone)"); }));
+    // the board the player chose is kept on the device
+    EXPECT_EQ(MonopolyProxy::Instance()->id(), "mono-1");
+    EXPECT_EQ(MonopolyProxy::Instance()->bundle(), "Monopoly01");
+}
+
+TEST_F(BoardEventTest, TheQuestListsFirstTaskIsCollectedOnceWithItsBox) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_TRUE(Tap("LobbyCanvas/QuestButton"));
+    const std::string collect = "LobbyCanvas/QuestSystemMain/Tasks/Task0/CollectButton";
+    ASSERT_TRUE(StepUntil([&] { return Shown(collect); }));
+    EXPECT_FALSE(Shown("LobbyCanvas/QuestSystemMain/Tasks/Task1/CollectButton"));
+    const double chips = Server()["chip"].get<double>();
+    ASSERT_TRUE(Tap(collect));
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/QuestSystemMain/BoxWin/OkButton"); }));
+    EXPECT_EQ(TextAt("LobbyCanvas/QuestSystemMain/BoxWin/Ticket"), "1 tickets");
+    ASSERT_TRUE(Tap("LobbyCanvas/QuestSystemMain/BoxWin/OkButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/QuestSystemMain/Tasks/Task0/Received"); }));
+    EXPECT_FALSE(Shown(collect));
+    Json server = Server();
+    ASSERT_EQ(server["questCollects"].size(), 1u);
+    EXPECT_TRUE(server["questCollects"][0]["isbox"].get<bool>());
+    EXPECT_DOUBLE_EQ(server["chip"].get<double>(), chips + 1000);
+    // the panel asks for the quest again and shows the box opened
+    EXPECT_TRUE(StepUntil([&] { return TextAt("LobbyCanvas/QuestSystemMain/RewardInfo/Box") == "Copper box (open)"; }));
+}
+
+}  // namespace
