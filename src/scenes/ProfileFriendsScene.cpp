@@ -96,6 +96,8 @@ void ProfileOpenPresentStore(const PresentStorePlayerData& player) {
         Debug::LogError("a gift to " + player.uid + ": no present store in the scene");
         return;
     }
+    // over the community panel and the profile it was opened from
+    gate->transform()->SetAsLastSibling();
     gate->PresentStorePlayerData(player);
     gate->Initialize();
 }
@@ -273,7 +275,7 @@ void BuildOtherProfile(SceneObject& canvas) {
     platform::Button* join = ProfileButtonAt(*panel, "JoinButton", "Play together", {500, 170}, {220, 60}, [ref] {
         if (ref) ref->OnJoinGame();
     });
-    ProfileButtonAt(*panel, "GiftButton", "Send a present", {250, 90}, {220, 60}, [ref] {
+    ProfileButtonAt(*panel, "GiftButton", "Present", {400, -310}, {140, 60}, [ref] {
         if (ref) ref->ClickGift();
     });
     request->_OnOtherGiftEvent.AddPersistentListener(
