@@ -16,12 +16,7 @@
 //   Canvas/CardBonus/Card<i>                   the card table
 //   Canvas/NeedInfo, Canvas/SmallRewardInfo, Canvas/TunnelInfo   the info panels (with their buttons)
 //   Canvas/GoldText, Canvas/EPointText, Canvas/ExitButton
-#include "scenes/BoardEventScenes.h"
 
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
 
 #include "content/ShortCuter.h"
 #include "events/boards/board/MonopolyCardBonus.h"
@@ -51,12 +46,18 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/BoardEventScenes.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/PanelWidgets.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SlotTitleScene.h"
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace scenes {
 
@@ -114,6 +115,7 @@ platform::Button* BoardButton(SceneObject& parent, const std::string& name, plat
     button->setTargetGraphic(o->AddComponent<platform::Image>());
     BuildButtonLabel(*o, caption);
     if (click) button->onClick().AddListener(std::move(click));
+    panel_widgets::UnderLobbyOverlays(*o);
     return button;
 }
 

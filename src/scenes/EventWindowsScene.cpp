@@ -130,12 +130,7 @@ void EventWindowsReady(SceneObject& window) {
 platform::Button* EventEntry(SceneObject& canvas, const char* name, const std::string& caption, platform::Vector2 at,
                              std::function<void()> click) {
     platform::Button* entry = EventButton(canvas, name, caption, at, {128, 38}, std::move(click));
-    // under the announcement and the settings menu, which open over the lobby's buttons
-    int index = -1;
-    for (const char* over : {"AnnouncementControl", kFeatureMainUI})
-        if (platform::Transform* t = canvas.transform()->Find(over))
-            index = index < 0 ? t->GetSiblingIndex() : std::min(index, t->GetSiblingIndex());
-    if (index >= 0) entry->transform()->SetSiblingIndex(index);
+    w::UnderLobbyOverlays(*entry->sceneObject());
     return entry;
 }
 

@@ -1,6 +1,5 @@
 #include "scenes/GiftsLinksScene.h"
 
-#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -21,7 +20,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/LobbyServices.h"
-#include "scenes/AccountPanelsScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
@@ -493,9 +491,10 @@ void BuildGifts(SceneObject& canvas, SceneObject& services) {
 
     // The gift button: the qualification check, then the sender's quota and the panel on its send page.
     Ref<GiftRequest> requestRef(request);
-    GiftsButton(canvas, kGiftButton, "Gifts", {-100, 291}, {84, 42}, [requestRef] {
+    platform::Button* giftButton = GiftsButton(canvas, kGiftButton, "Gifts", {-100, 291}, {84, 42}, [requestRef] {
         if (requestRef) requestRef->GiftEntry();
     });
+    w::UnderLobbyOverlays(*giftButton->sceneObject());
     proxy->_OnShowLayout.AddPersistentListener(panel, [openSend](SceneObject& p) {
         GiftsRaise(p);
         openSend();
@@ -645,26 +644,15 @@ void BuildRefer(SceneObject& canvas, SceneObject& services) {
     GiftsButton(*panel, "CloseButton", "Close", {560, 310}, {140, 60}, [panelRef] {
         if (panelRef) panelRef->SetActive(false);
     });
-    GiftsButton(canvas, kReferButton, "Invite", {-190, 291}, {84, 42}, [panelRef, gateRef] {
+    platform::Button* referButton = GiftsButton(canvas, kReferButton, "Invite", {-190, 291}, {84, 42}, [panelRef, gateRef] {
         if (!panelRef) return;
         GiftsRaise(*panelRef.get());
         if (gateRef) gateRef->OpenSystem();
     });
+    w::UnderLobbyOverlays(*referButton->sceneObject());
 }
 
 // ---- the social-connect reminder ----
-
-// Over the lobby's buttons, but under the announcement and the settings menu, which open over them.
-void ConnectHintRaise(platform::Transform& hint) {
-    platform::Transform* canvas = hint.parent();
-    if (!canvas) return;
-    hint.SetAsLastSibling();
-    int index = -1;
-    for (const char* over : {"AnnouncementControl", kFeatureMainUI})
-        if (platform::Transform* t = canvas->Find(over))
-            index = index < 0 ? t->GetSiblingIndex() : std::min(index, t->GetSiblingIndex());
-    if (index >= 0) hint.SetSiblingIndex(index);
-}
 
 void BuildConnectHint(SceneObject& canvas, SceneObject& services) {
     // A strip along the lobby's bottom edge, under the game list's last row, so that the reminder covers
@@ -730,7 +718,7 @@ void BuildConnectHint(SceneObject& canvas, SceneObject& services) {
         *shown = h.openIndex;
         if (silenceCaption) silenceCaption->setText("Mute");
         if (frameRef && h.openIndex >= 0 && h.openIndex <= 3) {
-            ConnectHintRaise(*frameRef->transform()->parent());
+            w::UnderLobbyOverlays(*frameRef->transform()->parent()->sceneObject());
             frameRef->SetActive(true);
         }
         h.OpenFaceBookHintIndex();

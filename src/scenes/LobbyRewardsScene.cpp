@@ -82,9 +82,7 @@ platform::Button* LobbyRewardsEntry(SceneObject& canvas, const std::string& name
     const platform::Vector2 at{kLobbyRewardsFirstX + kLobbyRewardsStep * static_cast<float>(slot % 4),
                                slot < 4 ? kLobbyRewardsTopY : kLobbyRewardsLowY};
     platform::Button* b = LobbyRewardsButton(canvas, name, caption, at, kLobbyRewardsEntrySize, std::move(click));
-    // The entrances lie under the settings menu, whose frame covers the bottom strip while it is open.
-    if (platform::Transform* menu = canvas.transform()->Find(kFeatureMainUI))
-        b->transform()->SetSiblingIndex(menu->GetSiblingIndex());
+    widgets::UnderLobbyOverlays(*b->sceneObject());
     return b;
 }
 

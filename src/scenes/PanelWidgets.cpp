@@ -1,11 +1,15 @@
 #include "scenes/PanelWidgets.h"
 
+#include <algorithm>
+
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/AccountPanelsScene.h"
 #include "scenes/ButtonLabel.h"
 
 namespace scenes::panel_widgets {
@@ -70,6 +74,18 @@ void ShowObject(platform::SceneObject& object) {
 
 void HideObject(platform::SceneObject& object) {
     object.SetActive(false);
+}
+
+void UnderLobbyOverlays(platform::SceneObject& object) {
+    platform::Transform* self = object.transform();
+    platform::Transform* parent = self->parent();
+    if (!parent) return;
+    self->SetAsLastSibling();
+    int index = -1;
+    for (const char* over : {"AnnouncementControl", kFeatureMainUI})
+        if (platform::Transform* t = parent->Find(over))
+            index = index < 0 ? t->GetSiblingIndex() : std::min(index, t->GetSiblingIndex());
+    if (index >= 0) self->SetSiblingIndex(index);
 }
 
 }  // namespace scenes::panel_widgets

@@ -33,5 +33,9 @@ void Show(platform::SceneObject* object, bool shown);
 // The listeners that show or hide the object they are bound to.
 void ShowObject(platform::SceneObject& object);
 void HideObject(platform::SceneObject& object);
+// Puts a lobby button built after the lobby's overlays (the announcement and the settings menu, which
+// open over the lobby's buttons) just under them among its siblings, so that an open overlay takes the
+// taps on its own buttons; left as it is where its parent holds neither.
+void UnderLobbyOverlays(platform::SceneObject& object);
 
 }  // namespace scenes::panel_widgets

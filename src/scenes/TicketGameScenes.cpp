@@ -817,6 +817,7 @@ void BuildLobbyTicketGames(SceneObject& canvas) {
          {kLobbyTicketGamesX, kLobbyTicketGamesTopY - kLobbyTicketGamesStep}}};
     for (const auto& b : kButtons) {
         platform::Button* button = TicketGameButton(canvas, b.name, b.at, b.caption, {92, 40});
+        panel_widgets::UnderLobbyOverlays(*button->sceneObject());
         button->onClick().AddListener([path = std::string(b.path)] {
             if (CallerProxy::IsExist()) CallerProxy::Instance()->Analysis(path);
         });

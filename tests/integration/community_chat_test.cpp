@@ -229,10 +229,12 @@ TEST_F(CommunityChatTest, ALobbyLineDuringASceneChangeShowsAfterwards) {
     ASSERT_EQ(during.value("code", ""), "200");
     ASSERT_TRUE(StepUntil([] { return glix::integration::ActiveSceneName() == "Lobby"; }));
     // the lobby's new chat room holds the kept line, then the new one, which also shows in the preview
+    // (other tests talk on the same channel at the same time: only these two lines' order counts)
     ASSERT_TRUE(StepUntil([] {
         std::vector<std::string> lines;
-        for (const auto& d : ChatRoomProxy::Instance()->ChatRoomDataList()) lines.push_back(d.message);
-        return lines.size() >= 2 && lines.front() == "before the change" && lines.back() == "during the change";
+        for (const auto& d : ChatRoomProxy::Instance()->ChatRoomDataList())
+            if (d.message == "before the change" || d.message == "during the change") lines.push_back(d.message);
+        return lines == std::vector<std::string>{"before the change", "during the change"};
     }));
     ASSERT_TRUE(StepUntil([&] {
         std::string all;

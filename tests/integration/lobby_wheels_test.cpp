@@ -213,7 +213,9 @@ TEST_F(LobbyWheelsTest, AMoneyBagPushedToThePlayersRoomIsCollectedFromItsIcon) {
     EXPECT_EQ(log["bagCollects"].size(), 1u);
     EXPECT_EQ(log["gold"].get<double>(), gold + 8000);
     EXPECT_EQ(player->Ticket(), log["diamond"].get<double>());
-    EXPECT_EQ(TextAt("LobbyCanvas/MoneyBagPanel/GoldText"), "0");  // the emptied bag
+    // the emptied bag (its amount is written after the balance)
+    EXPECT_TRUE(StepUntil([&] { return TextAt("LobbyCanvas/MoneyBagPanel/GoldText") == "0"; }))
+        << TextAt("LobbyCanvas/MoneyBagPanel/GoldText");
 }
 
 TEST_F(LobbyWheelsTest, AFlashMissionPushedToThePlayerIsCollectedOnce) {
