@@ -222,8 +222,11 @@ void BuildLobbyGameList(platform::SceneObject& canvas) {
     platform::RectTransform* viewRect = platform::EnsureRectTransform(*object);
     viewRect->setSizeDelta({kLobbyListRight - kLobbyListLeft, kLobbyListHeight});
     viewRect->setAnchoredPosition({(kLobbyListLeft + kLobbyListRight) / 2, kLobbyListTop - kLobbyListHeight / 2});
+    // the mask's shape only: it catches no taps of its own (a drag starts on a tile and reaches the list
+    // through it), so that what lies under the list's free places keeps its taps, as before it had a mask
     auto* viewImage = object->AddComponent<platform::Image>();
     viewImage->setColor(platform::Color::FromBytes(0, 0, 0, 0));
+    viewImage->setRaycastTarget(false);
     object->AddComponent<platform::Mask>()->setShowMaskGraphic(false);
     auto* layout = object->AddComponent<LobbyMiddleLayout>();
     layout->_GamePlatformParameter = LobbyListGameTable();
