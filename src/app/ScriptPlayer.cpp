@@ -15,6 +15,7 @@
 #include "platform/testing/PointerHarness.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -277,6 +278,8 @@ bool ScriptPlayer::PlayDue(double nowSeconds) {
             platform::SceneObject* object = platform::SceneObject::Find(line.target);
             platform::Button* button = object ? object->GetComponent<platform::Button>() : nullptr;
             if (!button) return Fail(line, "no active button at " + line.target);
+            // a player scrolls a list until the button is in view before tapping it
+            platform::ScrollRect::RevealInScrollViews(*object);
             if (std::string refusal = TapRefusal(*object, *button); !refusal.empty())
                 return Fail(line, "cannot tap " + line.target + ": " + refusal);
             const std::string_view kSpinButton = "SpinButton";

@@ -14,7 +14,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -234,6 +236,29 @@ TEST_F(ScriptPlayerTest, ATapThatAPlayerCouldNotMakeFailsWithTheReason) {
     }
     EXPECT_EQ(taps_, 0);
     EXPECT_FALSE(shown_->activeSelf());
+}
+
+TEST_F(ScriptPlayerTest, ATapOnAButtonOfAListScrollsItIntoViewFirst) {
+    // a masked view 200 wide over a row of content whose second button lies beyond the view
+    platform::SceneObject* canvas = platform::SceneObject::Find("Canvas");
+    platform::Image* view = platform::testing::MakeImage(canvas->transform(), "List", {0, 250}, {200, 80});
+    view->sceneObject()->AddComponent<platform::Mask>();
+    platform::RectTransform* content = platform::testing::MakeRect(view->transform(), "Content", {0, 0}, {600, 80});
+    content->SetLayout({0, 1}, {0, 1}, {0, 1}, {0, 0}, {600, 80});
+    platform::Button* hidden = platform::testing::MakeButton(content, "Hidden", {0, 0}, {100, 80});
+    hidden->rectTransform()->SetLayout({0, 1}, {0, 1}, {0, 1}, {450, 0}, {100, 80});
+    hidden->onClick().AddListener([this] { ++taps_; });
+    auto* scroll = view->sceneObject()->AddComponent<platform::ScrollRect>();
+    scroll->setContent(content);
+    scroll->setVertical(false);
+    Step();
+    ScriptPlayer player;
+    std::string error;
+    ASSERT_TRUE(player.Load("tap Canvas/List/Content/Hidden\n", error));
+    Play(player, 5);
+    EXPECT_FALSE(player.failed()) << player.failure();
+    EXPECT_EQ(taps_, 1);
+    EXPECT_NEAR(content->anchoredPosition().x, -350, 0.01f);
 }
 
 TEST_F(ScriptPlayerTest, ARaisedWaitEndsOnceTheTextShowsMoreThanItsNoteOrGivesUp) {

@@ -27,7 +27,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/video/VideoPlayer.h"
 #include "scenes/ButtonLabel.h"
@@ -356,19 +355,14 @@ void BuildLobbyNewbie(SceneObject& canvas, SceneObject& services) {
     }
     manager->ProfileStepInit();
 
-    // The game list: a scroll view over its tiles (their paths stay), moved by the tutorial to the tile it
-    // highlights; the first tile's step opens its mask there.
+    // The game list's scroll view, moved by the tutorial to the tile it highlights; the first tile's step
+    // opens its mask there.
     SceneObject* list = SceneObject::Find(std::string(kLobbyCanvas) + "/" + kLobbyMiddleLayout);
     SceneObject* root =
         list ? SceneObject::Find(std::string(kLobbyCanvas) + "/" + kLobbyMiddleLayout + "/" + kLobbyGameEntranceRoot)
              : nullptr;
     if (!list || !root) return;
     platform::RectTransform* rootRect = platform::EnsureRectTransform(*root);
-    platform::EnsureRectTransform(*list)->setSizeDelta(rootRect->sizeDelta());
-    auto* scroll = list->AddComponent<platform::ScrollRect>();
-    scroll->setContent(rootRect);
-    scroll->setVertical(false);
-    scroll->setMovementType(platform::ScrollRect::MovementType::Unrestricted);
     auto* move = list->AddComponent<NewbieMoveControl>();
     move->_middleLayout = platform::Ref<SceneObject>(root);
     move->_gameId = "9001";

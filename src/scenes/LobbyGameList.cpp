@@ -16,9 +16,12 @@
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/LobbyTickers.h"
@@ -213,8 +216,18 @@ void BuildLobbyTilePool(const LobbyMiddleLayout& layout) {
 }  // namespace
 
 void BuildLobbyGameList(platform::SceneObject& canvas) {
+    // The list's view: a masked window over the tiles that a finger drags sideways (with a spring at
+    // its ends); tiles outside it are not drawn and take no taps.
     platform::SceneObject* object = canvas.CreateChild(kLobbyMiddleLayout);
-    platform::EnsureRectTransform(*object)->setAnchoredPosition({0.0f, -150.0f});
+    platform::RectTransform* viewRect = platform::EnsureRectTransform(*object);
+    viewRect->setSizeDelta({kLobbyListRight - kLobbyListLeft, kLobbyListHeight});
+    viewRect->setAnchoredPosition({(kLobbyListLeft + kLobbyListRight) / 2, kLobbyListTop - kLobbyListHeight / 2});
+    // the mask's shape only: it catches no taps of its own (a drag starts on a tile and reaches the list
+    // through it), so that what lies under the list's free places keeps its taps, as before it had a mask
+    auto* viewImage = object->AddComponent<platform::Image>();
+    viewImage->setColor(platform::Color::FromBytes(0, 0, 0, 0));
+    viewImage->setRaycastTarget(false);
+    object->AddComponent<platform::Mask>()->setShowMaskGraphic(false);
     auto* layout = object->AddComponent<LobbyMiddleLayout>();
     layout->_GamePlatformParameter = LobbyListGameTable();
     layout->_LobbyPlatformParameter = LobbyListLobbyTable();
@@ -222,15 +235,24 @@ void BuildLobbyGameList(platform::SceneObject& canvas) {
     platform::RectTransform* rootRect = platform::EnsureRectTransform(*root);
     layout->rctLayout = platform::Ref<platform::RectTransform>(rootRect);
     layout->GameEntranceRoot = platform::Ref<platform::SceneObject>(root);
-    // The tiles stand in rows of twelve in list order (the hot tile first), left to right and top down;
-    // tiles hidden by the filter leave no gap. Four rows fill the list's place above the wheels.
-    rootRect->setSizeDelta({1240, 200});
+    // The tiles stand in columns of four in list order (the hot tile first), top down and then the next
+    // column to the right; tiles hidden by the filter leave no gap. The content hangs from the view's
+    // left edge and is as wide as its columns.
+    rootRect->SetLayout({0, 1}, {0, 1}, {0, 1}, {0, 0}, {kLobbyTileWidth, kLobbyListHeight});
     auto* grid = root->AddComponent<platform::GridLayoutGroup>();
-    grid->setCellSize({97, 66});
-    grid->setSpacing({6, 6});
-    grid->setConstraint(platform::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid->setConstraintCount(12);
-    grid->setChildAlignment(platform::TextAnchor::UpperCenter);
+    grid->setCellSize({kLobbyTileWidth, kLobbyTileHeight});
+    grid->setSpacing({kLobbyTileGap, kLobbyTileGap});
+    grid->setStartAxis(platform::GridLayoutGroup::Axis::Vertical);
+    grid->setConstraint(platform::GridLayoutGroup::Constraint::FixedRowCount);
+    grid->setConstraintCount(kLobbyListRows);
+    grid->setChildAlignment(platform::TextAnchor::UpperLeft);
+    root->AddComponent<platform::ContentSizeFitter>()->setHorizontalFit(
+        platform::ContentSizeFitter::FitMode::PreferredSize);
+    auto* scroll = object->AddComponent<platform::ScrollRect>();
+    scroll->setContent(rootRect);
+    scroll->setViewport(viewRect);
+    scroll->setVertical(false);
+    scroll->setMovementType(platform::ScrollRect::MovementType::Elastic);
     layout->_OnOpenSlotLayOutEvent.AddPersistentListener(
         layout, [](LobbyMiddleLayout& list, bool) { list.GameEntranceRootUpdate(); });
     BuildLobbyTilePool(*layout);

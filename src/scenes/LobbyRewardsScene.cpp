@@ -31,6 +31,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/AccountPanelsScene.h"
 #include "scenes/CommunityChatScene.h"
+#include "scenes/LobbyGameList.h"
 #include "scenes/LobbyStartHook.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PlayerSceneBuilders.h"
@@ -48,13 +49,13 @@ using platform::Ref;
 using platform::SceneObject;
 namespace widgets = panel_widgets;
 
-// The block of entrances beside the game list's last row, over its last two tiles' places: two rows of
-// four.
-constexpr float kLobbyRewardsFirstX = 434.0f;
-constexpr float kLobbyRewardsStep = 48.0f;
-constexpr float kLobbyRewardsTopY = -280.0f;
-constexpr float kLobbyRewardsLowY = -315.0f;
-constexpr platform::Vector2 kLobbyRewardsEntrySize{46, 30};
+// The block of entrances in the strip right of the game list's view, as high as the list: two columns
+// of four rows, each row level with a row of tiles.
+constexpr platform::Vector2 kLobbyRewardsEntrySize{58, 56};
+constexpr float kLobbyRewardsStepX = 64.0f;
+constexpr float kLobbyRewardsStepY = kLobbyTileHeight + kLobbyTileGap;
+constexpr float kLobbyRewardsFirstX = kLobbyListRight + 4.0f + kLobbyRewardsEntrySize.x / 2;
+constexpr float kLobbyRewardsTopY = kLobbyListTop - kLobbyTileHeight / 2;
 constexpr int kLobbyRewardsMapItems = 5;
 constexpr int kLobbyRewardsCards = 3;
 constexpr int kLobbyRewardsStampSlots = 8;
@@ -76,11 +77,16 @@ platform::Button* LobbyRewardsButton(SceneObject& parent, const std::string& nam
     return b;
 }
 
-// An entrance of the block: slot 0 .. 3 on the upper row, 4 .. 7 on the lower.
+// Where the block's slot stands: slots 0 and 1 on the top row, left and right, 2 and 3 below, ... 6 and 7.
+platform::Vector2 LobbyRewardsSlotAt(int slot) {
+    return {kLobbyRewardsFirstX + kLobbyRewardsStepX * static_cast<float>(slot % 2),
+            kLobbyRewardsTopY - kLobbyRewardsStepY * static_cast<float>(slot / 2)};
+}
+
+// An entrance of the block at its slot (0 .. 7).
 platform::Button* LobbyRewardsEntry(SceneObject& canvas, const std::string& name, const std::string& caption, int slot,
                                     std::function<void()> click = {}) {
-    const platform::Vector2 at{kLobbyRewardsFirstX + kLobbyRewardsStep * static_cast<float>(slot % 4),
-                               slot < 4 ? kLobbyRewardsTopY : kLobbyRewardsLowY};
+    const platform::Vector2 at = LobbyRewardsSlotAt(slot);
     platform::Button* b = LobbyRewardsButton(canvas, name, caption, at, kLobbyRewardsEntrySize, std::move(click));
     widgets::UnderLobbyOverlays(*b->sceneObject());
     return b;
@@ -938,15 +944,14 @@ void LobbyRewardsActivities(SceneObject& canvas, AccumulatValueProxy& value) {
     auto* proxy = LobbyRewardsService<SpecialiseActivityProxy>("SpecialiseActivityProxy");
     proxy->_rpcRequester = LobbyRewardsRequester(*proxy);
     SceneObject* content = widgets::Panel(canvas, "SpecialiseActivities", kLobbyRewardsEntrySize, true);
-    platform::EnsureRectTransform(*content)->setAnchoredPosition(
-        {kLobbyRewardsFirstX + kLobbyRewardsStep * 2, kLobbyRewardsLowY});
+    platform::EnsureRectTransform(*content)->setAnchoredPosition(LobbyRewardsSlotAt(6));
     auto* list = content->AddComponent<SpecialiseActivityContent>();
     Ref<AccumulatValueProxy> v = &value;
     list->_spawnItem = [v](SceneObject& parent) -> SpecialiseActivityItem* {
         // one icon fills the block's place; more stand beside it
         const int n = parent.childCount();
         platform::Button* b = LobbyRewardsButton(parent, platform::Format("Activity{0}", n), "Offer",
-                                                 {static_cast<float>(n) * kLobbyRewardsStep, 0}, kLobbyRewardsEntrySize);
+                                                 {static_cast<float>(n) * kLobbyRewardsStepX, 0}, kLobbyRewardsEntrySize);
         auto* item = b->sceneObject()->AddComponent<SpecialiseActivityItem>();
         item->_OnStateEvents.resize(1);
         item->_OnStateEvents[0]._OnSpecialiseActivityItemDataEvent.AddListener([v](const SpecialiseActivityItemData& d) {

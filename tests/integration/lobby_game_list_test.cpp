@@ -2,6 +2,7 @@
 // tile per row in the answer's order (competition rows only in their rooms, one hot tile), names the
 // level-locked game that unlocks next, and a tap on a tile enters its machine through the router. A row's
 // machine-group activity reaches the lobby's activity hub and shows as the mark of its type on the tile.
+// The list scrolls sideways under a finger: the columns beyond its view come into it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "hall/MechActivityProxy.h"
 #include "lobby/LobbyMiddleLayout.h"
 #include "net/http/RpcRequester.h"
+#include "platform/render/CanvasRenderer.h"
 #include "platform/testing/PointerHarness.h"
 #include "platform/testing/TestEngine.h"
 #include "scenes/BootScene.h"
@@ -116,6 +118,43 @@ TEST_F(LobbyGameListTest, ARowsActivityReachesTheHubAndShowsOnItsTile) {
         ASSERT_NE(mark, nullptr);
         EXPECT_EQ(mark->activeSelf(), id == "9004");
     }
+}
+
+TEST_F(LobbyGameListTest, AFingerDragsTheListSidewaysToTheColumnsBeyondItsView) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby(false));
+    ASSERT_TRUE(StepUntil([] { return TileIds().size() > 44; }));
+    for (int i = 0; i < 5; ++i) engine_->Step();
+    platform::SceneObject* root = engine_->Find(std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMiddleLayout +
+                                                "/" + scenes::kLobbyGameEntranceRoot);
+    ASSERT_NE(root, nullptr);
+    std::vector<platform::SceneObject*> shown;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (root->child(i)->activeSelf()) shown.push_back(root->child(i));
+    ASSERT_GT(shown.size(), 44u);
+    auto seen = [](platform::SceneObject* tile) {
+        platform::CanvasRenderer::PixelBox b = platform::CanvasRenderer::ShownBoxOf(*platform::RectTransform::Of(tile));
+        return b[0] < b[2] && b[1] < b[3];
+    };
+    // columns of four: the eleventh column is in view, the last tile (past the eleventh) beyond it
+    platform::SceneObject* inView = shown[40];
+    platform::SceneObject* beyond = shown.back();
+    EXPECT_TRUE(seen(inView));
+    EXPECT_FALSE(seen(beyond));
+
+    platform::testing::PointerHarness pointer(*engine_);
+    std::optional<platform::Vector2> from = platform::testing::PointerHarness::ScreenPositionOf(*inView);
+    ASSERT_TRUE(from);
+    pointer.Drag(*from, *from - platform::Vector2{700, 0}, 8);
+    for (int i = 0; i < 60; ++i) engine_->Step();
+    EXPECT_EQ(ActiveScene(), "Lobby");  // a drag enters no game
+    ASSERT_TRUE(seen(beyond));
+    // a finger on it now reaches it
+    std::optional<platform::Vector2> at = platform::testing::PointerHarness::ScreenPositionOf(*beyond);
+    ASSERT_TRUE(at);
+    bool reached = false;
+    for (platform::SceneObject* o = platform::testing::PointerHarness::ObjectAt(*at); o; o = o->parent())
+        reached = reached || o == beyond;
+    EXPECT_TRUE(reached);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Every screen that the default play shows reads: on the first frame of the lobby, the sample machine,
 // the fish table and each title that the play enters (once it has settled), no two buttons a player can
-// see and press overlap, each lies inside the screen, and no text inks outside its rect.
+// see and press overlap (the part of them that a list's view shows), each lies inside the screen, and no
+// text inks outside its rect.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -90,7 +91,9 @@ class ScreenLayout : public glix::integration::LobbyClientTest {
             const auto* b = o->GetComponent<platform::Button>();
             const auto* rt = platform::RectTransform::Of(o);
             if (!b || !rt || !CanPress(*b)) continue;
-            Box box = platform::CanvasRenderer::ScreenBoxOf(*rt);
+            // what a mask above it (a list's view) leaves seen: a button scrolled out of the view takes no taps
+            Box box = platform::CanvasRenderer::ShownBoxOf(*rt);
+            if (box[0] >= box[2] || box[1] >= box[3]) continue;
             buttons.push_back({ScreenLayoutPath(o), box, o});
             if (box[0] < 0 || box[1] < 0 || box[2] > w || box[3] > h)
                 faults.push_back("button " + buttons.back().path + " leaves the screen: " + ScreenLayoutBoxText(box));

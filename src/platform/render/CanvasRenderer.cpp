@@ -1120,6 +1120,18 @@ struct RenderParts {
     bool ignoreParentGroups = false;
 };
 
+// What a rect mask leaves seen of its rect's screen box `b`: the box less its padding.
+RenderBox RenderRectMaskBox(RenderBox b, const RectTransform& rt, const RectMask2D& mask) {
+    Rect r = rt.rect();
+    float scale = r.width > 0 ? (b.x1 - b.x0) / r.width : 1.0f;
+    Vector4 pad = mask.padding();
+    b.x0 += static_cast<int>(std::lround(pad.x * scale));
+    b.y0 += static_cast<int>(std::lround(pad.y * scale));
+    b.x1 -= static_cast<int>(std::lround(pad.z * scale));
+    b.y1 -= static_cast<int>(std::lround(pad.w * scale));
+    return b;
+}
+
 RenderParts RenderPartsOf(const RectTransform& rt) {
     RenderParts parts;
     for (const UIBehaviour* u : rt.uiComponents()) {
@@ -1216,17 +1228,8 @@ void RenderObject(RenderPass& pass, const SceneObject* object, const RenderBox& 
             }
         }
         if (masking) childClip = childClip.Intersect(RenderBoundsOf(q));
-        if (const RectMask2D* rm = parts.rectMask; rm && rm->IsActive()) {
-            RenderBox b = RenderBoundsOf(q);
-            Rect r = rt->rect();
-            float scale = r.width > 0 ? (b.x1 - b.x0) / r.width : 1.0f;
-            Vector4 pad = rm->padding();
-            b.x0 += static_cast<int>(std::lround(pad.x * scale));
-            b.y0 += static_cast<int>(std::lround(pad.y * scale));
-            b.x1 -= static_cast<int>(std::lround(pad.z * scale));
-            b.y1 -= static_cast<int>(std::lround(pad.w * scale));
-            childClip = childClip.Intersect(b);
-        }
+        if (const RectMask2D* rm = parts.rectMask; rm && rm->IsActive())
+            childClip = childClip.Intersect(RenderRectMaskBox(RenderBoundsOf(q), *rt, *rm));
     } else {
         groupsAlpha = CanvasGroup::EffectAt(object).alpha;
     }
@@ -1459,6 +1462,19 @@ RenderView CanvasRendererViewOf(const SceneObject* object) {
 CanvasRenderer::PixelBox CanvasRenderer::ScreenBoxOf(const RectTransform& rect) {
     RenderBox b = RenderBoundsOf(RenderQuadOf(&rect, CanvasRendererViewOf(rect.sceneObject())));
     return {b.x0, b.y0, b.x1, b.y1};
+}
+
+CanvasRenderer::PixelBox CanvasRenderer::ShownBoxOf(const RectTransform& rect) {
+    const RenderView view = CanvasRendererViewOf(rect.sceneObject());
+    RenderBox shown = RenderBoundsOf(RenderQuadOf(&rect, view));
+    for (const SceneObject* o = rect.sceneObject()->parent(); o && !shown.empty(); o = o->parent()) {
+        const RectTransform* rt = RectTransform::Of(o);
+        if (!rt) continue;
+        const RenderParts parts = RenderPartsOf(*rt);
+        if (parts.mask && parts.mask->MaskEnabled()) shown = shown.Intersect(RenderBoundsOf(RenderQuadOf(rt, view)));
+        if (const RectMask2D* rm = parts.rectMask; rm && rm->IsActive()) shown = shown.Intersect(RenderRectMaskBox(RenderBoundsOf(RenderQuadOf(rt, view)), *rt, *rm));
+    }
+    return {shown.x0, shown.y0, shown.x1, shown.y1};
 }
 
 bool CanvasRenderer::InkedBoxOf(const Text& text, PixelBox& ink) {

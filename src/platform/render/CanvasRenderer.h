@@ -58,6 +58,9 @@ class CanvasRenderer {
     using PixelBox = std::array<int, 4>;
     // The screen box of a rect transform of a canvas, as the frame draws it.
     static PixelBox ScreenBoxOf(const RectTransform& rect);
+    // The part of that box which the masks above the rect leave seen, as the frame clips it: empty
+    // (x0 >= x1 or y0 >= y1) when they hide it all.
+    static PixelBox ShownBoxOf(const RectTransform& rect);
     // The box of the pixels that `text` inks when drawn as the frame draws it but clipped to the screen
     // only; false when it inks nothing.
     static bool InkedBoxOf(const Text& text, PixelBox& ink);

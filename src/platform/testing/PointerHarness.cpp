@@ -5,6 +5,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace platform::testing {
 
@@ -63,6 +64,8 @@ SceneObject* PointerHarness::TapAt(Vector2 p) {
 bool PointerHarness::Tap(std::string_view path) {
     SceneObject* target = t_.Find(path);
     if (!target) return false;
+    // a finger scrolls a list until the object is in view before it taps it
+    ScrollRect::RevealInScrollViews(*target);
     std::optional<Vector2> at = ScreenPositionOf(*target);
     if (!at) return false;
     Ref<SceneObject> keep = target;

@@ -31,7 +31,7 @@ class PointerHarness {
     // ---- taps ----
     // A finger down at the point (one frame), then up (one frame). Returns the object it went down on.
     SceneObject* TapAt(Vector2 screenPoint);
-    // Taps the object's screen position; true when what the finger hit is the object or lies under it
+    // Taps the object's screen position, once the scroll views above it have brought it into view; true when what the finger hit is the object or lies under it
     // (the tap reached it rather than something covering it). False, with nothing raised, for a path
     // that names no object.
     bool Tap(std::string_view path);

@@ -157,6 +157,55 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     }
 }
 
+bool ScrollRect::ScrollIntoView(const RectTransform& target) {
+    RectTransform* c = content_.get();
+    if (!c || !target.IsChildOf(c)) return false;
+    EnsureLayoutHasRebuilt();
+    UpdateBounds();
+    RectTransform* view = viewRect();
+    Vector2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vector2 hi{-lo.x, -lo.y};
+    for (auto& w : target.GetWorldCorners()) {
+        Vector3 p = view->InverseTransformPoint(w);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    // the move in the view's space: its start shown first (the left edge, the top edge)
+    Vector2 delta{};
+    if (horizontal_) {
+        if (hi.x - lo.x > viewBounds_.size().x || lo.x < viewBounds_.min.x)
+            delta.x = viewBounds_.min.x - lo.x;
+        else if (hi.x > viewBounds_.max.x)
+            delta.x = viewBounds_.max.x - hi.x;
+    }
+    if (vertical_) {
+        if (hi.y - lo.y > viewBounds_.size().y || hi.y > viewBounds_.max.y)
+            delta.y = viewBounds_.max.y - hi.y;
+        else if (lo.y < viewBounds_.min.y)
+            delta.y = viewBounds_.min.y - lo.y;
+    }
+    velocity_ = {};
+    if (delta == Vector2{}) return true;
+    // the same move in the space the content's position is measured in
+    const Transform* space = c->parent();
+    Vector3 from = view->TransformPoint({0, 0, 0}), to = view->TransformPoint({delta.x, delta.y, 0});
+    if (space) {
+        from = space->InverseTransformPoint(from);
+        to = space->InverseTransformPoint(to);
+    }
+    c->setAnchoredPosition(c->anchoredPosition() + Vector2{to.x - from.x, to.y - from.y});
+    UpdateBounds();
+    return true;
+}
+
+void ScrollRect::RevealInScrollViews(const SceneObject& object) {
+    const auto* target = dynamic_cast<const RectTransform*>(object.transform());
+    if (!target) return;
+    for (const SceneObject* o = object.parent(); o; o = o->parent())
+        for (ScrollRect* scroll : o->GetComponents<ScrollRect>())
+            if (scroll->isActiveAndEnabled()) scroll->ScrollIntoView(*target);
+}
+
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
     RectTransform* c = content_.get();
     if (!c) return;

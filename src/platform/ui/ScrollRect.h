@@ -73,6 +73,13 @@ class ScrollRect : public UIBehaviour,
     float verticalNormalizedPosition() const;
     void setVerticalNormalizedPosition(float v) { SetNormalizedPosition(v, 1); }
     UIEvent<Vector2>& onValueChanged() { return onValueChanged_; }
+    // Moves the content, on the axes it scrolls along and as little as it takes, so that `target` (a rect
+    // under the content) lies inside the view; a target wider than the view gets its start shown. Any
+    // glide stops. False when the target is not under the content.
+    bool ScrollIntoView(const RectTransform& target);
+    // Each scroll view above `object` brings it into view, the innermost first: what a finger would
+    // scroll before it can reach an object of a list.
+    static void RevealInScrollViews(const SceneObject& object);
 
     // ---- pointer ----
     void OnInitializePotentialDrag(PointerEventData& eventData) override;

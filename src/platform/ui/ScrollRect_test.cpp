@@ -5,6 +5,8 @@
 #include "platform/testing/EngineFixture.h"
 #include "platform/testing/PointerHarness.h"
 #include "platform/testing/UIBuilder.h"
+#include "platform/render/CanvasRenderer.h"
+#include "platform/ui/Mask.h"
 
 namespace platform {
 namespace {
@@ -103,6 +105,97 @@ TEST_F(ScrollRectTest, PullingPastTheTopSpringsBack) {
         Advance(1.0);
         EXPECT_NEAR(content->anchoredPosition().y, c.after, 0.5f);
     }
+}
+
+// A sideways list: a masked view 350 wide (screen x 465 .. 815) over ten buttons of 100 in a row from its
+// left edge; the fourth is half in view, the rest beyond it hidden.
+class ScrollRectRowTest : public EngineFixture {
+  protected:
+    ScrollRect* scroll = nullptr;
+    RectTransform* content = nullptr;
+    std::vector<Button*> items;
+    int clicked = -1;
+    PointerHarness pointer{*this};
+
+    void SetUp() override {
+        LoadScene([this](Scene&) {
+            Canvas* canvas = testing::MakeCanvas();
+            Image* view = testing::MakeImage(canvas->transform(), "View", {0, 0}, {350, 100});
+            view->sceneObject()->AddComponent<Mask>()->setShowMaskGraphic(false);
+            content = testing::MakeRect(view->transform(), "Content", {0, 0}, {1000, 100});
+            content->SetLayout({0, 1}, {0, 1}, {0, 1}, {0, 0}, {1000, 100});
+            for (int i = 0; i < 10; ++i) {
+                Button* b = testing::MakeButton(content, "Item" + std::to_string(i), {0, 0}, {100, 100});
+                b->rectTransform()->SetLayout({0, 1}, {0, 1}, {0, 1}, {100.0f * i, 0}, {100, 100});
+                b->onClick().AddListener([this, i] { clicked = i; });
+                items.push_back(b);
+            }
+            scroll = view->sceneObject()->AddComponent<ScrollRect>();
+            scroll->setContent(content);
+            scroll->setVertical(false);
+        });
+        Step();
+    }
+};
+
+TEST_F(ScrollRectRowTest, ScrollIntoViewMovesTheContentAsLittleAsItTakes) {
+    struct Case {
+        int item;
+        float contentX;  // where the content stands after
+    };
+    const Case cases[] = {
+        {0, 0},       // in view: nothing moves
+        {6, -350},    // beyond the right edge: its right edge on the view's
+        {5, -350},    // in view now
+        {1, -100},    // before the left edge: its left edge on the view's
+        {9, -650},    // the last: the content's end on the view's
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        EXPECT_TRUE(scroll->ScrollIntoView(*items[c.item]->rectTransform()));
+        EXPECT_NEAR(content->anchoredPosition().x, c.contentX, 0.01f);
+        EXPECT_NEAR(content->anchoredPosition().y, 0, 0.01f);
+    }
+    RectTransform* outside = testing::MakeRect(scroll->rectTransform(), "Outside", {0, 0}, {10, 10});
+    EXPECT_FALSE(scroll->ScrollIntoView(*outside));
+}
+
+TEST_F(ScrollRectRowTest, TheMaskHidesWhatLiesOutsideTheViewFromTapsAndTheFrame) {
+    using Box = CanvasRenderer::PixelBox;
+    struct Case {
+        int item;
+        int x0, x1;  // the shown part on the screen; empty when x0 == x1
+    };
+    const Case cases[] = {{0, 465, 565}, {3, 765, 815}, {6, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        Box shown = CanvasRenderer::ShownBoxOf(*items[c.item]->rectTransform());
+        if (c.x0 == c.x1) {
+            EXPECT_TRUE(shown[0] >= shown[2] || shown[1] >= shown[3]);
+        } else {
+            EXPECT_NEAR(shown[0], c.x0, 1);
+            EXPECT_NEAR(shown[2], c.x1, 1);
+        }
+    }
+    // a finger where the hidden item lies reaches nothing of the list
+    EXPECT_NE(pointer.TapAt({1115, 360}), items[6]->sceneObject());
+    EXPECT_EQ(clicked, -1);
+}
+
+TEST_F(ScrollRectRowTest, TheHarnessScrollsAHiddenItemIntoViewBeforeItTaps) {
+    EXPECT_TRUE(pointer.Tap("Canvas/View/Content/Item8"));
+    EXPECT_EQ(clicked, 8);
+    EXPECT_NEAR(content->anchoredPosition().x, -550, 0.01f);
+}
+
+TEST_F(ScrollRectRowTest, ADragSidewaysBringsTheHiddenItemsUnderTheFinger) {
+    pointer.Drag({800, 360}, {500, 360}, 6);
+    Advance(2.0);
+    EXPECT_LT(content->anchoredPosition().x, -200);
+    EXPECT_GE(content->anchoredPosition().x, -650.01f);  // no further than the content's end
+    EXPECT_EQ(clicked, -1);  // a drag is no tap
+    CanvasRenderer::PixelBox shown = CanvasRenderer::ShownBoxOf(*items[6]->rectTransform());
+    EXPECT_LT(shown[0], shown[2]);
 }
 
 }  // namespace
