@@ -13,6 +13,12 @@
 #include "foundation/state/PlayerProxy.h"
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/ReelTool.h"
+#include "slot/core/SlotModule_Symbol.h"
+#include "slot/core/SlotsMachine.h"
+#include "titles/elimination/RevizUre/RevizUreComboPlayer.h"
+#include "titles/elimination/RevizUre/RevizUreSameMachine.h"
+#include "titles/elimination/RevizUre/RevizUreScene.h"
 #include "titles/elimination/ZODevaz/ZODevazGameController.h"
 #include "titles/elimination/ZODevaz/ZODevazHistory.h"
 #include "titles/elimination/ZODevaz/ZODevazScene.h"
@@ -84,6 +90,63 @@ TEST_F(EliminationTitlesTest, ZODevazsFirstSpinPlaysThreeStepsAndItsLastRollCome
     ASSERT_NE(Controller(), nullptr);
     EXPECT_EQ(Controller()->CurrentMulti(), ended);
     EXPECT_GT(ShownHistory(), 0);
+}
+
+// RevizUre from its tile: the first spin's three winning steps, each step's board the stand-in's window
+// of that entry, the combo count rising with the paying groups; the collectors come back with the last
+// roll.
+TEST_F(EliminationTitlesTest, RevizUresFirstSpinPlaysThreeStepsAndItsCollectorsComeBack) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9502", revizure::kRevizUre));
+    auto* combo =
+        engine_->FindComponent<RevizUreComboPlayer>(std::string("Canvas/") + revizure::kRevizUreComboPlayer);
+    auto* same = engine_->FindComponent<RevizUreSameMachine>("Canvas/RevizUreSameMachine");
+    auto* comboText = engine_->FindComponent<platform::Text>(std::string("Canvas/") + revizure::kRevizUreCombo);
+    ASSERT_TRUE(combo && same && comboText);
+    EXPECT_EQ(comboText->text(), "0");
+    ASSERT_EQ(combo->_comboItems.size(), 8u);
+    ASSERT_EQ(combo->_collectItems.size(), 3u);
+
+    // the board of every step as it arrives, against the window the stand-in gave that entry
+    std::vector<bool> boards;
+    auto arrived = [&boards](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+        const auto* entry = r ? r->GetCurSCRIPT_DATA_ST() : nullptr;
+        auto ranks = entry ? ReelTool::TransFormToSymbolRankAttachmentRank(entry->symbol) : std::nullopt;
+        const auto views = SlotsMachine::Instance()->SlotModule_GetWindowSymbols();
+        bool same = ranks && ranks->size() == views.size();
+        for (size_t i = 0; same && i < views.size(); ++i) same = views[i] && views[i]->Rank() == (*ranks)[i].Rank;
+        boards.push_back(same);
+    };
+    same->_OnSkip.AddListener(arrived);
+    same->_OnStop.AddListener(arrived);
+    std::vector<int32_t> combos;
+    combo->_OnCombo.AddListener([&](int32_t v) { combos.push_back(v); });
+    const Json before = ServerBalance();
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+
+    const auto response = GameProxy::Instance()->SlotModule_Response();
+    ASSERT_TRUE(response);
+    ASSERT_EQ(response->SCRIPT_DATA_ST.size(), 4u);
+    EXPECT_EQ(boards, (std::vector<bool>{true, true, true, true}));
+    ASSERT_FALSE(combos.empty());
+    EXPECT_GE(combos.back(), 3);
+    EXPECT_EQ(comboText->text(), std::to_string(combos.back()));
+    EXPECT_GE(combo->lineResultData.size(), 3u);
+    const Json after = ServerBalance();
+    EXPECT_GT(response->TotalScore, 0);
+    EXPECT_EQ(after["gold"].get<double>() + after["chip"].get<double>(),
+              before["gold"].get<double>() + before["chip"].get<double>() - response->Bet + response->TotalScore);
+    const auto& last = response->SCRIPT_DATA_ST.back().sp;
+    ASSERT_TRUE(last.count("cur_scatter_count"));
+    const auto counts = last.at("cur_scatter_count").get<std::vector<int32_t>>();
+
+    // into the title again: the collectors show the last step's counts
+    ASSERT_NO_FATAL_FAILURE(BackToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9502", revizure::kRevizUre));
+    combo = engine_->FindComponent<RevizUreComboPlayer>(std::string("Canvas/") + revizure::kRevizUreComboPlayer);
+    ASSERT_TRUE(combo);
+    ASSERT_EQ(counts.size(), combo->_collectItems.size());
+    for (size_t i = 0; i < counts.size(); ++i) EXPECT_EQ(combo->_collectItems[i]->Count(), counts[i]) << i;
 }
 
 }  // namespace
