@@ -22,6 +22,7 @@
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/spin/ReelStopEventManager.h"
 #include "slot/flow/spin/SpinPlayer.h"
+#include "slot/present/audio/AudioManager.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
 #include "titles/elimination/RevizUre/RevizUreComboPlayer.h"
@@ -255,6 +256,41 @@ void BuildRevizUre(platform::Scene& scene) {
     auto* shake = title.canvas->CreateChild("RevizUreShake")->AddComponent<CameraShake>();
     shake->_targetTransform = title.machine->transform();
     platform::Text* comboText = RevizUreText(*title.canvas, kRevizUreCombo, "0", {420.0f, 300.0f});
+    // the all-combo bonus's amount, shown for a moment
+    platform::Text* bonusText = RevizUreText(*title.canvas, "RevizUreAllComboWin", "", {420.0f, 250.0f});
+    auto* bonusClose = bonusText->sceneObject()->AddComponent<ScoreTextClose>();
+    bonusClose->_CloseTime = 2.0f;
+    bonusText->sceneObject()->SetActive(false);
+    // the combo's music: a set of its own from five and from ten combos on
+    auto* audio = title.canvas->CreateChild("RevizUreAudioPlayer")->AddComponent<RevizUreAudioPlayer>();
+    audio->_AudioEvents.resize(2);
+    audio->_AudioEvents[0].combo = 5;
+    audio->_AudioEvents[1].combo = 10;
+    auto* sounds = audio->sceneObject()->AddComponent<SlotModule::AudioManager>();
+    audio->_AudioEvents[0].invoke.AddPersistentListener(sounds, [](SlotModule::AudioManager& a) { a.Play("ComboLevel1"); });
+    audio->_AudioEvents[1].invoke.AddPersistentListener(sounds, [](SlotModule::AudioManager& a) { a.Play("ComboLevel2"); });
+    frames->sceneObject()->AddComponent<color>();
+    // two fire spots beside the board; the more combos, the likelier and faster they burn
+    frames->_UIInfos.resize(2);
+    frames->_UIInfos[0].min = 0;
+    frames->_UIInfos[0].max = 5;
+    frames->_UIInfos[0]._interval = 30;
+    frames->_UIInfos[0]._speed = 1.0f;
+    frames->_UIInfos[1].min = 5;
+    frames->_UIInfos[1].max = -1;
+    frames->_UIInfos[1]._interval = 70;
+    frames->_UIInfos[1]._speed = 2.0f;
+    frames->_OnFire.resize(2);
+    for (int i = 0; i < 2; ++i) {
+        platform::SceneObject* spot = title.canvas->CreateChild("RevizUreFire" + std::to_string(i));
+        platform::EnsureRectTransform(*spot)->setAnchoredPosition({i == 0 ? -380.0f : 380.0f, -300.0f});
+        platform::EnsureRectTransform(*spot)->setSizeDelta({60.0f, 90.0f});
+        auto* fire = spot->AddComponent<platform::Image>();
+        fire->setColor(platform::Color::FromBytes(255, 120, 30, 200));
+        fire->setEnabled(false);
+        frames->_OnFireAni.emplace_back(spot->AddComponent<platform::Animator>());
+        frames->_OnFire[i].AddPersistentListener(fire, [](platform::Image& f) { f.setEnabled(true); });
+    }
     if (platform::SceneObject* pool = platform::SceneObject::Find("EffectPool")) {
         AddRevizUreFallingSymbol(pool->transform(), title.assets.hitEffect);
         AddRevizUreFlyingScore(pool->transform(), title.assets.hitEffect);
@@ -270,6 +306,17 @@ void BuildRevizUre(platform::Scene& scene) {
     });
     combo->_OnCombo.AddPersistentListener(comboText, [](platform::Text& t, int32_t v) { t.setText(std::to_string(v)); });
     combo->_OnCombo.AddPersistentListener(frames, [](RevizUreUIController& f, int32_t v) { f.Combo(v); });
+    combo->_OnCombo.AddPersistentListener(audio, &RevizUreAudioPlayer::PlayBGM);
+    combo->_OnComboEffect.AddPersistentListener(frames, [](RevizUreUIController& f, int32_t) {
+        f.Play(0);
+        f.Play(1);
+    });
+    combo->_OnInit.AddPersistentListener(audio, &RevizUreAudioPlayer::OnInit);
+    same->_OnAllComboWin.AddPersistentListener(bonusText, [](platform::Text& t, double v) {
+        t.setText(std::to_string(static_cast<int64_t>(v)));
+        t.sceneObject()->SetActive(true);
+        if (auto* close = t.GetComponent<ScoreTextClose>()) close->TextClose(close->_CloseTime);
+    });
     combo->_OnPayLine.AddPersistentListener(lines, &RevizUrePayLinePlayer::PayLine);
     lines->_OnPayLinePos.AddPersistentListener(frames, &RevizUreUIController::PayLine);
     combo->_OnWin.AddPersistentListener(score, &RevizUreScorePlayer::Play);
