@@ -14,6 +14,8 @@
 // The game entry's "lastRoll" of a player who spun: {"randType": "mg", "symbolRecord": {"mg": {"script":
 // [{"sp": {"row_index"}}]}, "fg": {"finalMulti", "script": [{"multi", "prize": {"line": [{"win", "rank"}]}}]}}}
 // of the last spin, the steps oldest first ("finalMulti" the multiplier it ended on).
+// Its "reel": {"script": [{"multi"}]} is the free game's score multiplier, ZODEVAZ_FREE_MULTI, which the
+// free game "ZODevaz_FreeGame" lets the player pick as it starts.
 
 const { lineWins, playSample, registerTitleGame, sampleMachine } = require('./slot_machine');
 
@@ -24,6 +26,7 @@ const SCHEME_SCORE = 1;
 const MAX_ENTRIES = 6;
 const FIRST_WINNING_STEPS = 3;
 const REFILL_TRIES = 2000;
+const ZODEVAZ_FREE_MULTI = 5;
 
 const spins = new Map(); // uid -> spins played
 const lastRolls = new Map(); // uid -> "lastRoll" of the last spin
@@ -129,6 +132,7 @@ function playZODevaz(uid, bet) {
   spinData.allTotalWin = total;
   lastRolls.set(uid, {
     randType: 'mg',
+    reel: { script: [{ multi: ZODEVAZ_FREE_MULTI }] },
     symbolRecord: {
       mg: { script: [{ sp: { row_index: 0 } }] },
       fg: {

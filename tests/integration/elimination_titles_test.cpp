@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "LobbyClientTest.h"
 #include "foundation/state/PlayerProxy.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/ReelTool.h"
@@ -90,6 +92,35 @@ TEST_F(EliminationTitlesTest, ZODevazsFirstSpinPlaysThreeStepsAndItsLastRollCome
     ASSERT_NE(Controller(), nullptr);
     EXPECT_EQ(Controller()->CurrentMulti(), ended);
     EXPECT_GT(ShownHistory(), 0);
+}
+
+// ZODevaz's free game as it starts: its multiplier pick shows the last roll's multiplier on the box the
+// player touches and the multipliers not won on the others.
+TEST_F(EliminationTitlesTest, ZODevazsFreeGameLetsThePlayerPickItsMultiplier) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9501", zodevaz::kZODevaz));
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    // the free game opens from the main game's scene, as a won feature does
+    engine_->LoadScene(zodevaz::kZODevazFreeGame);
+    const std::string panel = std::string("Canvas/") + zodevaz::kZODevazScoreTimes;
+    auto shown = [&] {
+        platform::SceneObject* o = engine_->Find(panel);
+        return o && o->activeSelf();
+    };
+    ASSERT_TRUE(StepUntil(shown));
+    auto boxText = [&](int i) {
+        auto* t = engine_->FindComponent<platform::Text>(panel + "/Box" + std::to_string(i) + "/Times");
+        return t ? t->text() : std::string("none");
+    };
+    EXPECT_EQ(boxText(2), "?");
+    ASSERT_TRUE(Tap(panel + "/Box2"));
+    ASSERT_TRUE(StepUntil([&] { return !shown(); }, std::chrono::seconds(20)));
+    EXPECT_EQ(boxText(2), "x5");
+    std::multiset<std::string> others{boxText(0), boxText(1), boxText(3)};
+    EXPECT_EQ(others, (std::multiset<std::string>{"x2", "x3", "x10"}));
+    auto* won = engine_->FindComponent<platform::Text>(std::string("Canvas/") + zodevaz::kZODevazScoreTimesValue);
+    ASSERT_NE(won, nullptr);
+    EXPECT_EQ(won->text(), "x5");
 }
 
 // RevizUre from its tile: the first spin's three winning steps, each step's board the stand-in's window
