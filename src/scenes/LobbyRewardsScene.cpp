@@ -45,8 +45,8 @@ using platform::Ref;
 using platform::SceneObject;
 namespace widgets = panel_widgets;
 
-// The block of entrances under the game list's last row, left of its middle: two rows of four.
-constexpr float kLobbyRewardsFirstX = 240.0f;
+// The block of entrances under the game list's last row, right of its last tiles: two rows of four.
+constexpr float kLobbyRewardsFirstX = 340.0f;
 constexpr float kLobbyRewardsStep = 62.0f;
 constexpr float kLobbyRewardsTopY = -280.0f;
 constexpr float kLobbyRewardsLowY = -315.0f;
