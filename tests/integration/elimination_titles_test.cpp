@@ -23,6 +23,7 @@
 #include "titles/elimination/RevizUre/RevizUreScene.h"
 #include "titles/elimination/ZODevaz/ZODevazGameController.h"
 #include "titles/elimination/ZODevaz/ZODevazHistory.h"
+#include "titles/elimination/ZODevaz/ZODevazSameMachine.h"
 #include "titles/elimination/ZODevaz/ZODevazScene.h"
 
 namespace {
@@ -40,6 +41,15 @@ class EliminationTitlesTest : public glix::integration::LobbyClientTest {
     std::string MultiText() const {
         auto* text = engine_->FindComponent<platform::Text>(std::string("Canvas/") + zodevaz::kZODevazMulti);
         return text ? text->text() : "";
+    }
+    // Whether the machine shows the current script entry's window.
+    static bool ShowsEntryWindow(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+        const auto* entry = r ? r->GetCurSCRIPT_DATA_ST() : nullptr;
+        auto ranks = entry ? ReelTool::TransFormToSymbolRankAttachmentRank(entry->symbol) : std::nullopt;
+        const auto views = SlotsMachine::Instance()->SlotModule_GetWindowSymbols();
+        bool same = ranks && ranks->size() == views.size();
+        for (size_t i = 0; same && i < views.size(); ++i) same = views[i] && views[i]->Rank() == (*ranks)[i].Rank;
+        return same;
     }
     // The history items that show a paid line.
     int ShownHistory() const {
@@ -62,6 +72,13 @@ TEST_F(EliminationTitlesTest, ZODevazsFirstSpinPlaysThreeStepsAndItsLastRollCome
 
     std::vector<int> multis;
     Controller()->MultiSet.AddListener([&](int32_t v) { multis.push_back(v); });
+    // every step begins on the window the stand-in gave its entry
+    std::vector<bool> boards;
+    auto* processor = engine_->FindComponent<ZODevazGameProcessor>("ZODevazGameProcessor");
+    ASSERT_NE(processor, nullptr);
+    processor->_OnStop.AddListener([&](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+        boards.push_back(ShowsEntryWindow(r));
+    });
     const Json before = ServerBalance();
     ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
 
@@ -69,6 +86,7 @@ TEST_F(EliminationTitlesTest, ZODevazsFirstSpinPlaysThreeStepsAndItsLastRollCome
     const auto response = GameProxy::Instance()->SlotModule_Response();
     ASSERT_TRUE(response);
     EXPECT_EQ(response->SCRIPT_DATA_ST.size(), 4u);
+    EXPECT_EQ(boards, (std::vector<bool>{true, true, true, true}));
     ASSERT_FALSE(multis.empty());
     const int reached = *std::max_element(multis.begin(), multis.end());
     EXPECT_GE(reached, 3);
@@ -141,12 +159,7 @@ TEST_F(EliminationTitlesTest, RevizUresFirstSpinPlaysThreeStepsAndItsCollectorsC
     // the board of every step as it arrives, against the window the stand-in gave that entry
     std::vector<bool> boards;
     auto arrived = [&boards](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
-        const auto* entry = r ? r->GetCurSCRIPT_DATA_ST() : nullptr;
-        auto ranks = entry ? ReelTool::TransFormToSymbolRankAttachmentRank(entry->symbol) : std::nullopt;
-        const auto views = SlotsMachine::Instance()->SlotModule_GetWindowSymbols();
-        bool same = ranks && ranks->size() == views.size();
-        for (size_t i = 0; same && i < views.size(); ++i) same = views[i] && views[i]->Rank() == (*ranks)[i].Rank;
-        boards.push_back(same);
+        boards.push_back(ShowsEntryWindow(r));
     };
     same->_OnSkip.AddListener(arrived);
     same->_OnStop.AddListener(arrived);
