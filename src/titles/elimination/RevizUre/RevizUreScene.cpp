@@ -74,6 +74,21 @@ void AddRevizUreFlyingScore(platform::Transform* pool, std::shared_ptr<platform:
     });
 }
 
+// The state machine of the level bars, the combo list and the fire spots: their parameters on one still
+// state (the board has no animation of its own for them).
+std::shared_ptr<platform::AnimatorController> RevizUreStates() {
+    static const std::shared_ptr<platform::AnimatorController> states = platform::AnimatorController::FromJsonText(
+        R"({"parameters": [{"name": "combo", "type": "Int"}, {"name": "Boost", "type": "Float", "default": 1},
+            {"name": "Fall", "type": "Trigger"}], "layers": [{"states": [{"name": "Idle", "loop": true}]}]})");
+    return states;
+}
+
+platform::Animator* RevizUreAnimator(platform::SceneObject& o) {
+    auto* animator = o.AddComponent<platform::Animator>();
+    animator->setRuntimeAnimatorController(RevizUreStates());
+    return animator;
+}
+
 platform::Text* RevizUreText(platform::SceneObject& parent, const std::string& name, const std::string& text,
                              platform::Vector2 at) {
     platform::SceneObject* o = parent.CreateChild(name);
@@ -92,7 +107,7 @@ RevizUreComboPlayer* BuildRevizUreComboPlayer(platform::SceneObject& canvas) {
     for (int i = kRevizUreLevelBars; i-- > 0;) {
         platform::SceneObject* o = root->CreateChild("Level" + std::to_string(i));
         platform::EnsureRectTransform(*o)->setAnchoredPosition({static_cast<float>(i) * 60.0f - 60.0f, 300.0f});
-        o->AddComponent<platform::Animator>();
+        RevizUreAnimator(*o);
         auto* bar = o->AddComponent<RevizUreLevelItem>();
         bar->_index = i;
         platform::Text* multi = RevizUreText(*o, "Multi", "", {0.0f, 0.0f});
@@ -116,7 +131,7 @@ RevizUreComboPlayer* BuildRevizUreComboPlayer(platform::SceneObject& canvas) {
         });
         item->_OnCount.AddPersistentListener(count, [](platform::Text& t, int32_t v) { t.setText(std::to_string(v)); });
     }
-    list->AddComponent<platform::Animator>();
+    RevizUreAnimator(*list);
     const SlotModule_SymbolRank collected[kRevizUreCollectors] = {
         SlotModule_SymbolRank::ScatterA, SlotModule_SymbolRank::ScatterB, SlotModule_SymbolRank::ScatterC};
     for (int i = 0; i < kRevizUreCollectors; ++i) {
@@ -230,7 +245,15 @@ void BuildRevizUre(platform::Scene& scene) {
         // the wins into the combo list, the all-combo bonus, then every paying cell vanishes
         paid.AddPersistentListener(&check, [](CheckPrizeDataPlayer&, const Response& r) {
             if (!r || !RevizUreSameMachine::IsExist()) return;
-            if (RevizUreComboPlayer::IsExist()) RevizUreComboPlayer::Instance()->PayResult(r);
+            if (RevizUreComboPlayer::IsExist()) {
+                RevizUreComboPlayer* combo = RevizUreComboPlayer::Instance();
+                combo->PayResult(r);
+                // collected scatters fly to their collectors, which take the step's counts
+                if (!r->FeatureGameResult.empty()) {
+                    combo->PayFeatureResult(r->FeatureGameResult.front().LineSymbolRanks);
+                    combo->PlayScatterClearEffect(r);
+                }
+            }
             RevizUreSameMachine::Instance()->AllMatchPlay(r);
         });
     };
@@ -288,7 +311,7 @@ void BuildRevizUre(platform::Scene& scene) {
         auto* fire = spot->AddComponent<platform::Image>();
         fire->setColor(platform::Color::FromBytes(255, 120, 30, 200));
         fire->setEnabled(false);
-        frames->_OnFireAni.emplace_back(spot->AddComponent<platform::Animator>());
+        frames->_OnFireAni.emplace_back(RevizUreAnimator(*spot));
         frames->_OnFire[i].AddPersistentListener(fire, [](platform::Image& f) { f.setEnabled(true); });
     }
     if (platform::SceneObject* pool = platform::SceneObject::Find("EffectPool")) {
@@ -296,7 +319,15 @@ void BuildRevizUre(platform::Scene& scene) {
         AddRevizUreFlyingScore(pool->transform(), title.assets.hitEffect);
     }
 
-    // a new spin starts the combo state over
+    // a new spin ends the copies of the last one and, in a fast auto spin, lets the machine skip
+    title.machine->_SlotModule_OnSpin.AddPersistentListener(same, [](RevizUreSameMachine& m, const Response&) {
+        m.StopAllEffect();
+        m.CheckAutoSpin();
+        m.StartAutoSpin();
+    });
+    same->_OnExtremelyAutoSpin.AddPersistentListener(same, [](RevizUreSameMachine& m) { m._fallSpeed = 4.0f; });
+    same->_OnDefaultAutoSpin.AddPersistentListener(same, [](RevizUreSameMachine& m) { m._fallSpeed = 2.0f; });
+        // a new spin starts the combo state over
     title.machine->_SlotModule_OnSpin.AddPersistentListener(combo, [](RevizUreComboPlayer& c, const Response&) {
         c.Init();
     });

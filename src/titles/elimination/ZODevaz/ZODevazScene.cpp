@@ -75,6 +75,23 @@ void AddZODevazEffect(platform::Transform* pool, const char* name, std::shared_p
     });
 }
 
+// The state machine of the board, the multiplier's banner and ring light and the history column: their
+// parameters on one still state (the title has no animation of its own for them).
+std::shared_ptr<platform::AnimatorController> ZODevazSceneStates() {
+    static const std::shared_ptr<platform::AnimatorController> states = platform::AnimatorController::FromJsonText(
+        R"({"parameters": [{"name": "BoardPos", "type": "Int"}, {"name": "Multi", "type": "Int"},
+            {"name": "InitHistoryCount", "type": "Int"}, {"name": "FallingSpeed", "type": "Float", "default": 1},
+            {"name": "Play", "type": "Trigger"}, {"name": "Exit", "type": "Trigger"}, {"name": "Init", "type": "Trigger"}],
+            "layers": [{"states": [{"name": "Idle", "loop": true}]}]})");
+    return states;
+}
+
+platform::Animator* ZODevazSceneAnimator(platform::SceneObject& o) {
+    auto* animator = o.AddComponent<platform::Animator>();
+    animator->setRuntimeAnimatorController(ZODevazSceneStates());
+    return animator;
+}
+
 platform::Text* ZODevazSceneText(platform::SceneObject& parent, const char* name, const std::string& text,
                                  platform::Vector2 at) {
     platform::SceneObject* o = parent.CreateChild(name);
@@ -88,7 +105,7 @@ platform::Text* ZODevazSceneText(platform::SceneObject& parent, const char* name
 void BuildZODevazHistory(platform::SceneObject& canvas, ZODevazHistoryPlayer*& player) {
     platform::SceneObject* column = canvas.CreateChild(kZODevazHistoryColumn);
     platform::EnsureRectTransform(*column)->setAnchoredPosition({520.0f, 0.0f});
-    column->AddComponent<platform::Animator>();
+    ZODevazSceneAnimator(*column);
     for (int i = 0; i < kZODevazHistoryItems; ++i) {
         platform::SceneObject* itemObject = column->CreateChild("Item" + std::to_string(i));
         platform::EnsureRectTransform(*itemObject)
@@ -239,10 +256,10 @@ void BuildZODevaz(platform::Scene& scene, SlotModule::SlotType type) {
     auto* controllerObject = title.canvas->CreateChild("ZODevazGameController");
     platform::EnsureRectTransform(*controllerObject);
     auto* controller = controllerObject->AddComponent<ZODevazGameController>();
-    controller->FreeGameBoardAnimator = controllerObject->AddComponent<platform::Animator>();
+    controller->FreeGameBoardAnimator = ZODevazSceneAnimator(*controllerObject);
     platform::Text* multiText = ZODevazSceneText(*title.canvas, kZODevazMulti, "1", {420.0f, 260.0f});
-    controller->LoopCircleLight = multiText->sceneObject()->AddComponent<platform::Animator>();
-    controller->MultiAni = controllerObject->CreateChild("MultiBanner")->AddComponent<platform::Animator>();
+    controller->LoopCircleLight = ZODevazSceneAnimator(*multiText->sceneObject());
+    controller->MultiAni = ZODevazSceneAnimator(*controllerObject->CreateChild("MultiBanner"));
     controller->MultiSet.AddPersistentListener(multiText,
                                                [](platform::Text& t, int32_t v) { t.setText(std::to_string(v)); });
     ZODevazHistoryPlayer* history = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/data/Json.h"
+#include "platform/ui/Image.h"
 #include "platform/testing/EngineFixture.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/SlotCoreTestSupport.h"
@@ -217,6 +218,25 @@ TEST_F(ZODevazFlagsTest, TheFlaggedCellsOfTheWindow) {
         r->SCRIPT_DATA_ST.push_back(entry);
         controller->SpDataInit(r);
         EXPECT_EQ(controller->FlaggedCells(15), c.cells) << c.name;
+    }
+}
+
+TEST_F(ZODevazFlagsTest, ARankWithoutAnIdentityFallsAsABlankCopy) {
+    BuildMachine();
+    Step();
+    auto* o = platform::SceneObject::Create("Copy");
+    auto* image = o->AddComponent<platform::Image>();
+    auto* copy = o->AddComponent<ZODevazSameSymbol>();
+    struct Case {
+        SlotModule::SlotModule_SymbolRank rank;
+        bool shown;
+    };
+    for (const Case& c : std::vector<Case>{{SlotModule::SlotModule_SymbolRank::Two, true},
+                                           {SlotModule::SlotModule_SymbolRank::WildAll, false},
+                                           {static_cast<SlotModule::SlotModule_SymbolRank>(0), false}}) {
+        copy->Rank(c.rank);
+        EXPECT_EQ(image->enabled(), c.shown) << static_cast<int32_t>(c.rank);
+        EXPECT_EQ(copy->Rank(), c.rank);
     }
 }
 
