@@ -15,7 +15,8 @@
 // [{"sp": {"row_index"}}]}, "fg": {"finalMulti", "script": [{"multi", "prize": {"line": [{"win", "rank"}]}}]}}}
 // of the last spin, the steps oldest first ("finalMulti" the multiplier it ended on).
 // Its "reel": {"script": [{"multi"}]} is the free game's score multiplier, ZODEVAZ_FREE_MULTI, which the
-// free game "ZODevaz_FreeGame" lets the player pick as it starts.
+// free game "ZODevaz_FreeGame" lets the player pick as it starts. A free spin ("clientGameType" "fg")
+// takes no bet and its entries' "multi" (and wins) are the step's times that multiplier.
 
 const { lineWins, playSample, registerTitleGame, sampleMachine } = require('./slot_machine');
 
@@ -95,18 +96,19 @@ function entryOf(id, window, wins, multi, betLines, betPerLine, columns) {
   };
 }
 
-function playZODevaz(uid, bet) {
+function playZODevaz(uid, bet, free = false) {
   const { strips, rows, columns, lines } = sampleMachine();
   const betPerLine = bet / Math.max(1, lines.length);
   const n = spins.get(uid) || 0;
-  spins.set(uid, n + 1);
-  const first = n === 0;
+  if (!free) spins.set(uid, n + 1);
+  const first = n === 0 && !free;
   const spinData = playSample(bet, first ? { win: true } : {});
   const entries = [];
   let window = spinData.reel.symbol;
   let total = 0;
   for (let id = 0; id < MAX_ENTRIES; id += 1) {
-    const multi = id + 1;
+    // a free spin's steps pay at the free game's multiplier times the step's
+    const multi = (id + 1) * (free ? ZODEVAZ_FREE_MULTI : 1);
     const wins = lineWins(window, betPerLine).map((w) => ({ ...w, win: w.win * multi }));
     const last = wins.length === 0 || id === MAX_ENTRIES - 1 || (first && id === FIRST_WINNING_STEPS);
     if (last) {
@@ -131,7 +133,7 @@ function playZODevaz(uid, bet) {
   spinData.totalWin = total;
   spinData.allTotalWin = total;
   lastRolls.set(uid, {
-    randType: 'mg',
+    randType: free ? 'fg' : 'mg',
     reel: { script: [{ multi: ZODEVAZ_FREE_MULTI }] },
     symbolRecord: {
       mg: { script: [{ sp: { row_index: 0 } }] },
@@ -148,9 +150,11 @@ registerTitleGame(ZODEVAZ_GAME, {
   bets: sampleMachine().bets,
   play: (ctx, bet) => {
     remember(ctx.state);
-    return playZODevaz(ctx.token.uid, bet);
+    return playZODevaz(ctx.token.uid, bet, Boolean(ctx.body && ctx.body.clientGameType === 'fg'));
   },
   lastRoll: (uid) => lastRolls.get(uid),
+  // the free game's spins ("clientGameType" "fg") take no bet
+  freeGames: true,
 });
 
 // ---- RevizUre (9502): a 5 x 5 elimination board ----
