@@ -76,9 +76,8 @@ TEST_F(EliminationTitlesTest, ZODevazsFirstSpinPlaysThreeStepsAndItsLastRollCome
     std::vector<bool> boards;
     auto* processor = engine_->FindComponent<ZODevazGameProcessor>("ZODevazGameProcessor");
     ASSERT_NE(processor, nullptr);
-    processor->_OnStop.AddListener([&](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
-        boards.push_back(ShowsEntryWindow(r));
-    });
+    processor->_OnStop.AddListener(
+        [&](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) { boards.push_back(ShowsEntryWindow(r)); });
     const Json before = ServerBalance();
     ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
 
@@ -147,8 +146,7 @@ TEST_F(EliminationTitlesTest, ZODevazsFreeGameLetsThePlayerPickItsMultiplier) {
 TEST_F(EliminationTitlesTest, RevizUresFirstSpinPlaysThreeStepsAndItsCollectorsComeBack) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     ASSERT_NO_FATAL_FAILURE(EnterByTile("9502", revizure::kRevizUre));
-    auto* combo =
-        engine_->FindComponent<RevizUreComboPlayer>(std::string("Canvas/") + revizure::kRevizUreComboPlayer);
+    auto* combo = engine_->FindComponent<RevizUreComboPlayer>(std::string("Canvas/") + revizure::kRevizUreComboPlayer);
     auto* same = engine_->FindComponent<RevizUreSameMachine>("Canvas/RevizUreSameMachine");
     auto* comboText = engine_->FindComponent<platform::Text>(std::string("Canvas/") + revizure::kRevizUreCombo);
     ASSERT_TRUE(combo && same && comboText);

@@ -28,7 +28,9 @@ std::shared_ptr<SlotModule::SlotModule_SlotsResponse> ScoreTimesRecord() {
 
 }  // namespace
 
-void ScoreTimesSelectPlayer::Play() { StartCoroutine(PickRoutine()); }
+void ScoreTimesSelectPlayer::Play() {
+    StartCoroutine(PickRoutine());
+}
 
 platform::Routine ScoreTimesSelectPlayer::PickRoutine() {
     if (_getMultiByResponse) {

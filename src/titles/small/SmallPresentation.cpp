@@ -24,23 +24,37 @@ void ReelAnimation::Awake() {
     OnCreate();
 }
 
-platform::Animator* ReelAnimation::Machine() { return CachedEffectAnimator(*this, _Animator); }
+platform::Animator* ReelAnimation::Machine() {
+    return CachedEffectAnimator(*this, _Animator);
+}
 
-float ReelAnimation::Boost() { return EffectBoost(Machine()); }
+float ReelAnimation::Boost() {
+    return EffectBoost(Machine());
+}
 
-void ReelAnimation::Boost(float value) { SetEffectBoost(Machine(), value); }
+void ReelAnimation::Boost(float value) {
+    SetEffectBoost(Machine(), value);
+}
 
-void ReelAnimation::Play() { SetEffectAnimatorRunning(Machine(), true); }
+void ReelAnimation::Play() {
+    SetEffectAnimatorRunning(Machine(), true);
+}
 
-void ReelAnimation::Stop() { SetEffectAnimatorRunning(_Animator.get(), false); }
+void ReelAnimation::Stop() {
+    SetEffectAnimatorRunning(_Animator.get(), false);
+}
 
-void ReelAnimation::Begin() { RaiseBegin(); }
+void ReelAnimation::Begin() {
+    RaiseBegin();
+}
 
 void ReelAnimation::End() {
     if (_Status == EffectStatus::Play) RaiseEnd();
 }
 
-void ReelAnimation::OnSpawn() { SetEffectAnimatorRunning(_Animator.get(), false); }
+void ReelAnimation::OnSpawn() {
+    SetEffectAnimatorRunning(_Animator.get(), false);
+}
 
 void ReelAnimation::OnDespawn() {
     _OnPlay.RemoveAllListeners();
@@ -54,7 +68,9 @@ void ScoreTextClose::OnEnable() {
     if (_Close) StartCoroutine(CloseRoutine(_CloseTime));
 }
 
-void ScoreTextClose::TextClose(float time) { StartCoroutine(CloseRoutine(time)); }
+void ScoreTextClose::TextClose(float time) {
+    StartCoroutine(CloseRoutine(time));
+}
 
 platform::Routine ScoreTextClose::CloseRoutine(float time) {
     co_await platform::WaitForSeconds{time};

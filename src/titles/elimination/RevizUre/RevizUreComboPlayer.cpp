@@ -90,8 +90,9 @@ void RevizUreComboItem::SetView(const RevizUreLineResult& entry) {
         _OnComboAll.Invoke();
     } else {
         const auto bits = static_cast<int64_t>(entry.rank);
-        auto it = std::find_if(_comboInfo.begin(), _comboInfo.end(),
-                               [bits](const RevizUreComboInfo& info) { return (static_cast<int64_t>(info.rank) & bits) != 0; });
+        auto it = std::find_if(_comboInfo.begin(), _comboInfo.end(), [bits](const RevizUreComboInfo& info) {
+            return (static_cast<int64_t>(info.rank) & bits) != 0;
+        });
         if (it != _comboInfo.end()) {
             if (it->sprite) _OnSprite.Invoke(it->sprite);
             _OnCount.Invoke(entry.count);
@@ -125,15 +126,14 @@ void RevizUreComboPlayer::Collect() {
     for (auto it = levels.rbegin(); it != levels.rend(); ++it) _levelItems.emplace_back(*it);
     _collectItems.clear();
     for (auto* item : GetComponentsInChildren<RevizUreCollectItem>(true)) _collectItems.emplace_back(item);
-    for (size_t i = 0; i < _levelItems.size(); ++i)
-        _levelItems[i]->Init(i < _multiArray.size() ? _multiArray[i] : 0);
+    for (size_t i = 0; i < _levelItems.size(); ++i) _levelItems[i]->Init(i < _multiArray.size() ? _multiArray[i] : 0);
     _collectRank.clear();
     _collectResult.clear();
     for (const auto& collector : _collectItems) {
         _collectRank.push_back(collector->TargetRank());
-        auto full = std::find_if(_collectArray.begin(), _collectArray.end(), [&collector](const RevizUreCollectResult& c) {
-            return c.rank == collector->TargetRank();
-        });
+        auto full =
+            std::find_if(_collectArray.begin(), _collectArray.end(),
+                         [&collector](const RevizUreCollectResult& c) { return c.rank == collector->TargetRank(); });
         if (full != _collectArray.end()) collector->SetMaxValue(full->totalCount);
         _collectResult.push_back({collector->TargetRank(), 0});
     }
@@ -233,8 +233,8 @@ RevizUreLineResult RevizUreComboPlayer::EntryOf(const SlotModule::SlotModule_Slo
     const auto& line = response.LinePayResults[static_cast<size_t>(index)];
     const auto count = static_cast<int32_t>(
         std::count_if(line.Position.begin(), line.Position.end(), [](int32_t p) { return p != kRevizUreComboFiller; }));
-    return RevizUreLineResult{response.DllIndex, index, false, line.Rank, count, _multi,
-                              static_cast<int64_t>(line.Prize), _level};
+    return RevizUreLineResult{
+        response.DllIndex, index, false, line.Rank, count, _multi, static_cast<int64_t>(line.Prize), _level};
 }
 
 void RevizUreComboPlayer::AddEntry(const RevizUreLineResult& entry) {
@@ -275,9 +275,10 @@ void RevizUreComboPlayer::PayResult(Response response) {
 
 platform::Routine RevizUreComboPlayer::PayRoutine(std::vector<RevizUreLineResult> entries) {
     for (const auto& entry : entries) {
-        const bool shown = std::any_of(lineResultData.begin(), lineResultData.end(), [&entry](const RevizUreLineResult& e) {
-            return !e.comboAll && e.scriptIndex == entry.scriptIndex && e.key == entry.key;
-        });
+        const bool shown =
+            std::any_of(lineResultData.begin(), lineResultData.end(), [&entry](const RevizUreLineResult& e) {
+                return !e.comboAll && e.scriptIndex == entry.scriptIndex && e.key == entry.key;
+            });
         if (shown) continue;
         if (_ComboAni) _ComboAni->SetTrigger("Fall");
         AddEntry(entry);
@@ -296,7 +297,8 @@ void RevizUreComboPlayer::PayFeatureResult(const std::vector<SlotModule_SymbolRa
     if (!response || response->FeatureGameResult.empty()) return;
     // a list missing or shorter than the collectors leaves the counts it does not reach
     const auto counts = RevizUreComboInts(RevizUreComboSp(*response), "cur_scatter_count");
-    for (size_t i = 0; counts && i < _collectResult.size() && i < counts->size(); ++i) _collectResult[i].count = (*counts)[i];
+    for (size_t i = 0; counts && i < _collectResult.size() && i < counts->size(); ++i)
+        _collectResult[i].count = (*counts)[i];
     if (ranks.empty()) return;
     bool any = false;
     for (SlotModule_SymbolRank rank : ranks) {
@@ -310,8 +312,9 @@ void RevizUreComboPlayer::PayFeatureResult(const std::vector<SlotModule_SymbolRa
             }
     }
     if (!any) return;
-    auto feature = std::find_if(response->FeatureGameResult.begin(), response->FeatureGameResult.end(),
-                                [&ranks](const SlotModule::SlotModule_FeatureGameResult& f) { return f.LineSymbolRanks == ranks; });
+    auto feature = std::find_if(
+        response->FeatureGameResult.begin(), response->FeatureGameResult.end(),
+        [&ranks](const SlotModule::SlotModule_FeatureGameResult& f) { return f.LineSymbolRanks == ranks; });
     if (feature != response->FeatureGameResult.end()) _OnPayLine.Invoke(feature->Position);
 }
 
@@ -321,7 +324,8 @@ void RevizUreComboPlayer::PlayScatterClearEffect(Response response) {
     const auto views = SlotsMachine::Instance()->SlotModule_GetWindowSymbols();
     for (const auto& feature : response->FeatureGameResult) {
         auto target = std::find_if(_collectRank.begin(), _collectRank.end(), [&feature](SlotModule_SymbolRank r) {
-            return std::find(feature.LineSymbolRanks.begin(), feature.LineSymbolRanks.end(), r) != feature.LineSymbolRanks.end();
+            return std::find(feature.LineSymbolRanks.begin(), feature.LineSymbolRanks.end(), r) !=
+                   feature.LineSymbolRanks.end();
         });
         if (target == _collectRank.end()) continue;
         const SlotModule_SymbolRank rank = *target;

@@ -27,7 +27,9 @@ void RevizUreUIController::Awake() {
     for (auto* image : images) _Line.emplace_back(image);
 }
 
-void RevizUreUIController::Play(int32_t index) { PlayWithDraw(index, platform::Random::Range(0, _Max)); }
+void RevizUreUIController::Play(int32_t index) {
+    PlayWithDraw(index, platform::Random::Range(0, _Max));
+}
 
 void RevizUreUIController::PlayWithDraw(int32_t index, int32_t draw) {
     int32_t interval = 0;
@@ -41,7 +43,8 @@ void RevizUreUIController::PlayWithDraw(int32_t index, int32_t draw) {
     }
     if (draw >= interval || index < 0) return;
     if (static_cast<size_t>(index) < _OnFire.size()) _OnFire[index].Invoke();
-    if (static_cast<size_t>(index) < _OnFireAni.size() && _OnFireAni[index]) _OnFireAni[index]->SetFloat("Boost", speed);
+    if (static_cast<size_t>(index) < _OnFireAni.size() && _OnFireAni[index])
+        _OnFireAni[index]->SetFloat("Boost", speed);
 }
 
 void RevizUreUIController::PayLine(const std::vector<int32_t>& cells) {
@@ -70,10 +73,18 @@ void RevizUrePayLinePlayer::StopPayLine() {
     if (_LineRenderer) _LineRenderer->sceneObject()->SetActive(false);
 }
 
-void RevizUrePayLinePlayer::Test1() { PayLine({1, 2, 6, 8, 11, 12, 13, 18, 19, 23, 24}); }
-void RevizUrePayLinePlayer::Test2() { PayLine({2, 6, 7, 8, 10, 11, 12, 13, 14, 16, 17, 18, 22}); }
-void RevizUrePayLinePlayer::Test3() { PayLine({0, 1, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 19, 20, 24}); }
-void RevizUrePayLinePlayer::Test4() { PayLine({0, 2, 5, 6, 7, 8, 11, 13, 15, 16, 17, 20}); }
+void RevizUrePayLinePlayer::Test1() {
+    PayLine({1, 2, 6, 8, 11, 12, 13, 18, 19, 23, 24});
+}
+void RevizUrePayLinePlayer::Test2() {
+    PayLine({2, 6, 7, 8, 10, 11, 12, 13, 14, 16, 17, 18, 22});
+}
+void RevizUrePayLinePlayer::Test3() {
+    PayLine({0, 1, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 19, 20, 24});
+}
+void RevizUrePayLinePlayer::Test4() {
+    PayLine({0, 2, 5, 6, 7, 8, 11, 13, 15, 16, 17, 20});
+}
 void RevizUrePayLinePlayer::Test5() {
     PayLine({0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 14, 15, 16, 18, 19, 20, 21, 22, 23, 24});
 }
@@ -83,7 +94,8 @@ void RevizUrePayLinePlayer::Test5() {
 void RevizUreScorePlayer::Play(double amount) {
     if (!_isPlay || !EffectPool::IsExist()) return;
     EffectPool* pool = EffectPool::Instance();
-    Effect* effect = pool->GetEffect(_EffectName, platform::Vector3{}, platform::Quaternion::identity(), _Transform.get());
+    Effect* effect =
+        pool->GetEffect(_EffectName, platform::Vector3{}, platform::Quaternion::identity(), _Transform.get());
     if (auto* dynamic = dynamic_cast<DynamicEffect*>(effect)) dynamic->Play(amount);
 }
 

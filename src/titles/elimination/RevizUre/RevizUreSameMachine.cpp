@@ -75,8 +75,8 @@ void RevizUreSameReel::Initial(const std::vector<SlotModule_SymbolRank>& ranks) 
     RevizUreSameMachine* machine = RevizUreSameMachine::Instance();
     const auto n = static_cast<int32_t>(ranks.size());
     for (int32_t j = 0; j < n && j < static_cast<int32_t>(_roots.size()); ++j) {
-        Effect* effect = pool->GetEffect(_symbolName, platform::Vector3{}, platform::Quaternion::identity(),
-                                         _roots[j].get());
+        Effect* effect =
+            pool->GetEffect(_symbolName, platform::Vector3{}, platform::Quaternion::identity(), _roots[j].get());
         if (!effect) continue;
         RevizUreSameBoost(effect, machine->FallSpeed());
         const SlotModule_SymbolRank rank = ranks[n - 1 - j];
@@ -105,7 +105,8 @@ void RevizUreSameReel::Initial(const std::vector<SlotModule_SymbolRank>& ranks) 
     }
     for (const auto& copy : _Symbols)
         if (copy)
-            if (auto* symbol = copy->sceneObject()->GetComponentInChildren<RevizUreSameSymbol>(true)) symbol->FallIndex(n);
+            if (auto* symbol = copy->sceneObject()->GetComponentInChildren<RevizUreSameSymbol>(true))
+                symbol->FallIndex(n);
 }
 
 // ---- the machine ----
@@ -154,7 +155,8 @@ void RevizUreSameMachine::EliminatePlay(Response response) {
         return;
     }
     std::set<int32_t> gone;
-    for (const auto& feature : response->FeatureGameResult) gone.insert(feature.Position.begin(), feature.Position.end());
+    for (const auto& feature : response->FeatureGameResult)
+        gone.insert(feature.Position.begin(), feature.Position.end());
     for (const auto& line : response->LinePayResults) gone.insert(line.Position.begin(), line.Position.end());
     _surviveIndexList = {};
     _surviveEffectList = {};
@@ -178,9 +180,8 @@ void RevizUreSameMachine::EliminatePlay(Response response) {
             _surviveEffectList.emplace_back(effect);
         }
     }
-    const auto reels = static_cast<int32_t>(_reels.empty() && perReel > 0
-                                                ? response->WindowSymbolAndAttachementRanks.size() / perReel
-                                                : _reels.size());
+    const auto reels = static_cast<int32_t>(
+        _reels.empty() && perReel > 0 ? response->WindowSymbolAndAttachementRanks.size() / perReel : _reels.size());
     _fallIndexList.assign(reels, perReel);
     for (int32_t cell : _surviveIndexList)
         if (perReel > 0 && cell / perReel < reels) --_fallIndexList[cell / perReel];

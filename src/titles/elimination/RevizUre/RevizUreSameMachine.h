@@ -43,7 +43,7 @@ class RevizUreSameSpinPlayer : public platform::Component {};
 class RevizUreSameReel : public platform::Component {
   public:
     std::string _symbolName = "RevizUreSymbol";
-    std::vector<platform::Ref<Effect>> _Symbols;        // the copies dropped in last
+    std::vector<platform::Ref<Effect>> _Symbols;             // the copies dropped in last
     std::vector<platform::Ref<platform::Transform>> _roots;  // spawn points, the last child first
 
     // Drops `ranks` (the reel's new cells, top first) in: the lowest new cell on _roots[0]; each copy

@@ -111,24 +111,25 @@ RevizUreComboPlayer* BuildRevizUreComboPlayer(platform::SceneObject& canvas) {
         auto* bar = o->AddComponent<RevizUreLevelItem>();
         bar->_index = i;
         platform::Text* multi = RevizUreText(*o, "Multi", "", {0.0f, 0.0f});
-        bar->_OnMulti.AddPersistentListener(multi, [](platform::Text& t, int32_t v) { t.setText("x" + std::to_string(v)); });
+        bar->_OnMulti.AddPersistentListener(multi,
+                                            [](platform::Text& t, int32_t v) { t.setText("x" + std::to_string(v)); });
     }
     platform::SceneObject* list = root->CreateChild("ComboList");
     platform::EnsureRectTransform(*list);
     for (int i = 0; i < kRevizUreComboViews; ++i) {
         platform::SceneObject* o = list->CreateChild("Combo" + std::to_string(i));
-        platform::EnsureRectTransform(*o)->setAnchoredPosition({0.0f, 220.0f - static_cast<float>(i) * kRevizUreViewPitch});
+        platform::EnsureRectTransform(*o)->setAnchoredPosition(
+            {0.0f, 220.0f - static_cast<float>(i) * kRevizUreViewPitch});
         auto* item = o->AddComponent<RevizUreComboItem>();
         item->_orderIndex = i;
-        for (SlotModule_SymbolRank rank : {SlotModule_SymbolRank::Two, SlotModule_SymbolRank::Three,
-                                           SlotModule_SymbolRank::Four, SlotModule_SymbolRank::Five,
-                                           SlotModule_SymbolRank::Six, SlotModule_SymbolRank::Seven})
+        for (SlotModule_SymbolRank rank :
+             {SlotModule_SymbolRank::Two, SlotModule_SymbolRank::Three, SlotModule_SymbolRank::Four,
+              SlotModule_SymbolRank::Five, SlotModule_SymbolRank::Six, SlotModule_SymbolRank::Seven})
             item->_comboInfo.push_back({rank, nullptr});
         platform::Text* win = RevizUreText(*o, "Win", "", {40.0f, 0.0f});
         platform::Text* count = RevizUreText(*o, "Count", "", {-60.0f, 0.0f});
-        item->_OnWin.AddPersistentListener(win, [](platform::Text& t, double v) {
-            t.setText(std::to_string(static_cast<int64_t>(v)));
-        });
+        item->_OnWin.AddPersistentListener(
+            win, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
         item->_OnCount.AddPersistentListener(count, [](platform::Text& t, int32_t v) { t.setText(std::to_string(v)); });
     }
     RevizUreAnimator(*list);
@@ -164,7 +165,8 @@ RevizUreUIController* BuildRevizUreFrames(platform::SceneObject& canvas, const S
     for (int c = 0; c < kRevizUreBoard * kRevizUreBoard; ++c) {
         platform::SceneObject* o = root->CreateChild("Frame" + std::to_string(c));
         platform::EnsureRectTransform(*o)->setSizeDelta({kRevizUreCell, kRevizUreCell});
-        if (static_cast<size_t>(c) < views.size() && views[c]) o->transform()->setPosition(views[c]->transform()->position());
+        if (static_cast<size_t>(c) < views.size() && views[c])
+            o->transform()->setPosition(views[c]->transform()->position());
         o->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(255, 200, 60, 90));
         o->SetActive(false);
     }
@@ -290,8 +292,10 @@ void BuildRevizUre(platform::Scene& scene) {
     audio->_AudioEvents[0].combo = 5;
     audio->_AudioEvents[1].combo = 10;
     auto* sounds = audio->sceneObject()->AddComponent<SlotModule::AudioManager>();
-    audio->_AudioEvents[0].invoke.AddPersistentListener(sounds, [](SlotModule::AudioManager& a) { a.Play("ComboLevel1"); });
-    audio->_AudioEvents[1].invoke.AddPersistentListener(sounds, [](SlotModule::AudioManager& a) { a.Play("ComboLevel2"); });
+    audio->_AudioEvents[0].invoke.AddPersistentListener(sounds,
+                                                        [](SlotModule::AudioManager& a) { a.Play("ComboLevel1"); });
+    audio->_AudioEvents[1].invoke.AddPersistentListener(sounds,
+                                                        [](SlotModule::AudioManager& a) { a.Play("ComboLevel2"); });
     frames->sceneObject()->AddComponent<color>();
     // two fire spots beside the board; the more combos, the likelier and faster they burn
     frames->_UIInfos.resize(2);
@@ -327,15 +331,15 @@ void BuildRevizUre(platform::Scene& scene) {
     });
     same->_OnExtremelyAutoSpin.AddPersistentListener(same, [](RevizUreSameMachine& m) { m._fallSpeed = 4.0f; });
     same->_OnDefaultAutoSpin.AddPersistentListener(same, [](RevizUreSameMachine& m) { m._fallSpeed = 2.0f; });
-        // a new spin starts the combo state over
-    title.machine->_SlotModule_OnSpin.AddPersistentListener(combo, [](RevizUreComboPlayer& c, const Response&) {
-        c.Init();
-    });
+    // a new spin starts the combo state over
+    title.machine->_SlotModule_OnSpin.AddPersistentListener(combo,
+                                                            [](RevizUreComboPlayer& c, const Response&) { c.Init(); });
     title.machine->_SlotModule_OnSpin.AddPersistentListener(frames, [](RevizUreUIController& f, const Response&) {
         f.CloseAllLine();
         f.Init();
     });
-    combo->_OnCombo.AddPersistentListener(comboText, [](platform::Text& t, int32_t v) { t.setText(std::to_string(v)); });
+    combo->_OnCombo.AddPersistentListener(comboText,
+                                          [](platform::Text& t, int32_t v) { t.setText(std::to_string(v)); });
     combo->_OnCombo.AddPersistentListener(frames, [](RevizUreUIController& f, int32_t v) { f.Combo(v); });
     combo->_OnCombo.AddPersistentListener(audio, &RevizUreAudioPlayer::PlayBGM);
     combo->_OnComboEffect.AddPersistentListener(frames, [](RevizUreUIController& f, int32_t) {
@@ -362,11 +366,13 @@ void BuildRevizUre(platform::Scene& scene) {
     };
     same->_OnStop.AddPersistentListener(same, arrived);
     same->_OnSkip.AddPersistentListener(same, arrived);
-    same->_OnEliminateStop.AddPersistentListener(same, [checker, frames, shake](RevizUreSameMachine&, const Response& r) {
-        frames->CloseAllLine();
-        shake->EndShack();
-        checker->Check(r);
-    });
+    same->_OnEliminateStop.AddPersistentListener(
+        same, [checker, frames, shake, lines](RevizUreSameMachine&, const Response& r) {
+            frames->CloseAllLine();
+            lines->StopPayLine();
+            shake->EndShack();
+            checker->Check(r);
+        });
 
     // the game entry's last roll: the collectors (and inside a feature the combo) of the spin left
     title.reconnect->_LastRollEvent.AddPersistentListener(combo, &RevizUreComboPlayer::ReconnectInitial);

@@ -12,8 +12,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/data/Json.h"
-#include "platform/ui/Image.h"
 #include "platform/testing/EngineFixture.h"
+#include "platform/ui/Image.h"
 #include "scenes/PoolTemplates.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
@@ -66,7 +66,8 @@ class RevizUreComboTest : public platform::testing::EngineFixture {
                     ->_targetRank = rank;
             combo = root->AddComponent<RevizUreComboPlayer>();
             combo->_multiArray = {2, 3, 5};
-            combo->_collectArray = {{SlotModule_SymbolRank::ScatterA, 10, ""}, {SlotModule_SymbolRank::ScatterB, 6, ""}};
+            combo->_collectArray = {{SlotModule_SymbolRank::ScatterA, 10, ""},
+                                    {SlotModule_SymbolRank::ScatterB, 6, ""}};
             combo->Collect();
         });
         Step();
@@ -90,9 +91,7 @@ TEST_F(RevizUreComboTest, TheComboCountFillsTheLevelBars) {
         std::vector<int32_t> bars;  // the "combo" of bars 0, 1, 2 (-1: left as it was)
     };
     const std::vector<Case> cases = {
-        {12, 2, {5, 5, 2}},
-        {10, 2, {5, 5, 0}},
-        {3, 0, {3, 5, 0}},  // bars above the level keep their state
+        {12, 2, {5, 5, 2}}, {10, 2, {5, 5, 0}}, {3, 0, {3, 5, 0}},  // bars above the level keep their state
     };
     ASSERT_EQ(combo->_levelItems.size(), 3u);
     EXPECT_EQ(combo->_levelItems[0]->ItemIndex(), 0);  // reverse child order
@@ -161,10 +160,14 @@ TEST_F(RevizUreComboTest, CollectorCountsAndTheReconnect) {
         std::vector<int32_t> counts;
     };
     const std::vector<Case> cases = {
-        {"restored", R"({"symbolRecord": {"mg": {"script": [{"sp": {}}, {"sp": {"cur_scatter_count": [4, 2]}}]}}})", {4, 2}},
+        {"restored",
+         R"({"symbolRecord": {"mg": {"script": [{"sp": {}}, {"sp": {"cur_scatter_count": [4, 2]}}]}}})",
+         {4, 2}},
         // a full collector starts over
         {"full", R"({"symbolRecord": {"mg": {"script": [{"sp": {"cur_scatter_count": [10, 6]}}]}}})", {0, 0}},
-        {"shorter than the collectors", R"({"symbolRecord": {"mg": {"script": [{"sp": {"cur_scatter_count": [7]}}]}}})", {0, 0}},
+        {"shorter than the collectors",
+         R"({"symbolRecord": {"mg": {"script": [{"sp": {"cur_scatter_count": [7]}}]}}})",
+         {0, 0}},
         {"sp no object", R"({"symbolRecord": {"mg": {"script": [{"sp": 3}]}}})", {0, 0}},
         {"empty script", R"({"symbolRecord": {"mg": {"script": []}}})", {0, 0}},
         {"no level", R"({"symbolRecord": 4})", {0, 0}},
@@ -211,7 +214,8 @@ class RevizUreMachineTest : public platform::testing::EngineFixture {
             auto* root = s.CreateObject("Machine");
             for (int r = 0; r < 5; ++r) {
                 auto* reel = platform::SceneObject::Create("Reel" + std::to_string(r), root->transform());
-                for (int k = 0; k < 5; ++k) platform::SceneObject::Create("Root" + std::to_string(k), reel->transform());
+                for (int k = 0; k < 5; ++k)
+                    platform::SceneObject::Create("Root" + std::to_string(k), reel->transform());
                 reel->AddComponent<RevizUreSameReel>();
             }
             hints = s.CreateObject("Hints")->AddComponent<ReelStopEventManager>();
@@ -261,7 +265,9 @@ TEST_F(RevizUreMachineTest, TheEmptiedCellsOfAReelDropInAndTheRestFall) {
 
     const auto& dropped = machine->_reels[2]->_Symbols;
     ASSERT_EQ(dropped.size(), 2u);
-    auto rankOf = [](const Effect* e) { return e->sceneObject()->GetComponentInChildren<RevizUreSameSymbol>(true)->Rank(); };
+    auto rankOf = [](const Effect* e) {
+        return e->sceneObject()->GetComponentInChildren<RevizUreSameSymbol>(true)->Rank();
+    };
     EXPECT_EQ(dropped[0]->transform()->parent(), machine->_reels[2]->_roots[0].get());
     EXPECT_EQ(rankOf(dropped[0].get()), SlotModule_SymbolRank::ScatterA);  // cell 11, the lowest new one
     EXPECT_EQ(rankOf(dropped[1].get()), next->WindowSymbolAndAttachementRanks[10].Rank);
@@ -275,7 +281,8 @@ TEST_F(RevizUreMachineTest, TheEmptiedCellsOfAReelDropInAndTheRestFall) {
 
     // every copy lands: the scatter hints, each landing sounds, the fall ends
     for (const auto& e : dropped) e->sceneObject()->SendMessage("Begin"), e->sceneObject()->SendMessage("End");
-    for (const auto& e : machine->_surviveEffectList) e->sceneObject()->SendMessage("Begin"), e->sceneObject()->SendMessage("End");
+    for (const auto& e : machine->_surviveEffectList)
+        e->sceneObject()->SendMessage("Begin"), e->sceneObject()->SendMessage("End");
     Step(2);
     EXPECT_EQ(hinted, (std::vector<std::pair<int32_t, SlotModule_SymbolRank>>{{0, SlotModule_SymbolRank::ScatterA}}));
     EXPECT_EQ(falls, 2);
@@ -313,7 +320,8 @@ TEST_F(RevizUreMachineTest, TheAllComboBonusIsPaidBeforeTheVanish) {
 TEST_F(RevizUreMachineTest, FireBandsFramesAndCorners) {
     auto* frames = platform::SceneObject::Create("Frames");
     for (int c = 0; c < 25; ++c)
-        platform::SceneObject::Create("Frame" + std::to_string(c), frames->transform())->AddComponent<platform::Image>();
+        platform::SceneObject::Create("Frame" + std::to_string(c), frames->transform())
+            ->AddComponent<platform::Image>();
     auto& ui = *frames->AddComponent<RevizUreUIController>();
     ASSERT_EQ(ui._Line.size(), 25u);
     ui.CloseAllLine();

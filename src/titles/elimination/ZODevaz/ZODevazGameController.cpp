@@ -60,7 +60,8 @@ std::vector<int32_t> ZODevazGameController::FlaggedCells(size_t windowCells) con
     const auto& flags = *_GameData.active_pos;
     for (size_t k = 0; k < flags.size() && k < windowCells; ++k)
         if (flags[k] == 1)
-            if (const int32_t cell = ReelTool::Transportation(static_cast<int32_t>(k)); cell >= 0) cells.push_back(cell);
+            if (const int32_t cell = ReelTool::Transportation(static_cast<int32_t>(k)); cell >= 0)
+                cells.push_back(cell);
     return cells;
 }
 

@@ -79,10 +79,10 @@ Effect* ZODevazProcessPlayer::PlayCounted(const std::string& name, int32_t cell,
 
 platform::Routine ZODevazProcessPlayer::ProcessRoutine(Response response) {
     const int32_t type = ZODevazGameController::IsExist() ? ZODevazGameController::Instance()->Type() : 0;
-    const std::vector<int32_t> cells = ZODevazGameController::IsExist()
-                                           ? ZODevazGameController::Instance()->FlaggedCells(
-                                                 response->WindowSymbolAndAttachementRanks.size())
-                                           : std::vector<int32_t>{};
+    const std::vector<int32_t> cells =
+        ZODevazGameController::IsExist()
+            ? ZODevazGameController::Instance()->FlaggedCells(response->WindowSymbolAndAttachementRanks.size())
+            : std::vector<int32_t>{};
     _EffectStop = false;
     _OnStart.Invoke(response);
     co_await ZODevazProcessBoundedWait([this] { return _EffectStop; });

@@ -102,8 +102,9 @@ void ZODevazSameSymbol::PlayHintEffect() {
 
 void ZODevazSameMachine::EliminateProcessPlay(Response response) {
     const size_t window = response ? response->WindowSymbolAndAttachementRanks.size() : 0;
-    const std::vector<int32_t> vanish =
-        ZODevazGameController::IsExist() ? ZODevazGameController::Instance()->FlaggedCells(window) : std::vector<int32_t>{};
+    const std::vector<int32_t> vanish = ZODevazGameController::IsExist()
+                                            ? ZODevazGameController::Instance()->FlaggedCells(window)
+                                            : std::vector<int32_t>{};
     BuildSurvivors(Kind::Process, vanish, response);
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/effects/EffectPool.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
@@ -18,11 +19,10 @@
 #include "platform/ui/Text.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/SlotTitleScene.h"
-#include "platform/core/Routine.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/ReconnectProxy.h"
-#include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/ReelTool.h"
+#include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_SlotParameters.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/spin/SpinPlayer.h"
@@ -173,20 +173,21 @@ void BuildZODevazScoreTimes(platform::SceneObject& canvas) {
             if (ref) ref->Select(i);
         });
         platform::Text* value = ZODevazSceneText(*box, "Times", "?", {0.0f, 0.0f});
-        pick->_OnTimesEvents[i].AddPersistentListener(value, [](platform::Text& t, int32_t v) {
-            t.setText("x" + std::to_string(v));
-        });
+        pick->_OnTimesEvents[i].AddPersistentListener(
+            value, [](platform::Text& t, int32_t v) { t.setText("x" + std::to_string(v)); });
     }
     platform::Text* won = ZODevazSceneText(canvas, kZODevazScoreTimesValue, "", {420.0f, 200.0f});
     pick->_OnScoreTimes.AddPersistentListener(won, [](platform::Text& t, const std::string& v) { t.setText("x" + v); });
-    pick->_OnGetScoreTimes.AddPersistentListener(pacer, [](ZODevazScenePickPacer& p, const std::string&) { p.Later(); });
+    pick->_OnGetScoreTimes.AddPersistentListener(pacer,
+                                                 [](ZODevazScenePickPacer& p, const std::string&) { p.Later(); });
     pick->_OnScoreTimes.AddPersistentListener(pacer, [](ZODevazScenePickPacer& p, const std::string&) { p.Later(); });
     platform::RectTransform* panelRect = platform::EnsureRectTransform(*panel);
-    pick->_OnPlay.AddPersistentListener(panelRect, [](platform::RectTransform& r) { r.sceneObject()->SetActive(true); });
-    pick->_OnStop.AddPersistentListener(panelRect, [](platform::RectTransform& r) { r.sceneObject()->SetActive(false); });
-    pick->_ReconnectScoreExit.AddPersistentListener(panelRect, [](platform::RectTransform& r) {
-        r.sceneObject()->SetActive(false);
-    });
+    pick->_OnPlay.AddPersistentListener(panelRect,
+                                        [](platform::RectTransform& r) { r.sceneObject()->SetActive(true); });
+    pick->_OnStop.AddPersistentListener(panelRect,
+                                        [](platform::RectTransform& r) { r.sceneObject()->SetActive(false); });
+    pick->_ReconnectScoreExit.AddPersistentListener(
+        panelRect, [](platform::RectTransform& r) { r.sceneObject()->SetActive(false); });
     panel->SetActive(false);
 }
 
@@ -346,20 +347,22 @@ void BuildZODevaz(platform::Scene& scene, SlotModule::SlotType type) {
     BuildZODevazScoreTimes(*title.canvas);
     auto* pick = title.canvas->GetComponentInChildren<ScoreTimesSelectPlayer>(true);
     // a free game left running shows its multiplier again; one that starts lets the player pick it
-    reconnect->_LastRollEvent.AddPersistentListener(pick, [](ScoreTimesSelectPlayer& p, const platform::Json& lastRoll) {
-        bool resumed = false;
-        const int id = p._ReconnectScoreExit.AddListener([&resumed] { resumed = true; });
-        p.ReconnectScoreExit(lastRoll);
-        p._ReconnectScoreExit.RemoveListener(id);
-        if (!resumed) p.Play();
-    });
+    reconnect->_LastRollEvent.AddPersistentListener(
+        pick, [](ScoreTimesSelectPlayer& p, const platform::Json& lastRoll) {
+            bool resumed = false;
+            const int id = p._ReconnectScoreExit.AddListener([&resumed] { resumed = true; });
+            p.ReconnectScoreExit(lastRoll);
+            p._ReconnectScoreExit.RemoveListener(id);
+            if (!resumed) p.Play();
+        });
 }
 
 }  // namespace
 
 void RegisterZODevazScenes() {
     scenes::RegisterSlotTitleSceneSupport();
-    platform::SceneRegistry::Register(kZODevaz, [](platform::Scene& s) { BuildZODevaz(s, SlotModule::SlotType::MainGame); });
+    platform::SceneRegistry::Register(kZODevaz,
+                                      [](platform::Scene& s) { BuildZODevaz(s, SlotModule::SlotType::MainGame); });
     platform::SceneRegistry::Register(kZODevazFreeGame,
                                       [](platform::Scene& s) { BuildZODevaz(s, SlotModule::SlotType::FreeGame); });
 }
