@@ -64,6 +64,7 @@ const GAMES = [
   { id: '9302', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   // the elimination title (titles_elimination.js)
   { id: '9501', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9502', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   // the title on the client's own local engine: seated here, spun on the client
   { id: '9011', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   // the classic titles (titles_classic.js)

@@ -14,6 +14,9 @@
 // The game entry's "lastRoll" of a player who spun: {"randType": "mg", "symbolRecord": {"mg": {"script":
 // [{"sp": {"row_index"}}]}, "fg": {"finalMulti", "script": [{"multi", "prize": {"line": [{"win", "rank"}]}}]}}}
 // of the last spin, the steps oldest first ("finalMulti" the multiplier it ended on).
+// Its "reel": {"script": [{"multi"}]} is the free game's score multiplier, ZODEVAZ_FREE_MULTI, which the
+// free game "ZODevaz_FreeGame" lets the player pick as it starts. A free spin ("clientGameType" "fg")
+// takes no bet and its entries' "multi" (and wins) are the step's times that multiplier.
 
 const { lineWins, playSample, registerTitleGame, sampleMachine } = require('./slot_machine');
 
@@ -24,6 +27,7 @@ const SCHEME_SCORE = 1;
 const MAX_ENTRIES = 6;
 const FIRST_WINNING_STEPS = 3;
 const REFILL_TRIES = 2000;
+const ZODEVAZ_FREE_MULTI = 5;
 
 const spins = new Map(); // uid -> spins played
 const lastRolls = new Map(); // uid -> "lastRoll" of the last spin
@@ -35,6 +39,8 @@ function remember(state) {
   state.onReset(() => {
     spins.clear();
     lastRolls.clear();
+    revizUreSpins.clear();
+    revizUreRolls.clear();
   });
 }
 
@@ -90,18 +96,19 @@ function entryOf(id, window, wins, multi, betLines, betPerLine, columns) {
   };
 }
 
-function playZODevaz(uid, bet) {
+function playZODevaz(uid, bet, free = false) {
   const { strips, rows, columns, lines } = sampleMachine();
   const betPerLine = bet / Math.max(1, lines.length);
   const n = spins.get(uid) || 0;
-  spins.set(uid, n + 1);
-  const first = n === 0;
+  if (!free) spins.set(uid, n + 1);
+  const first = n === 0 && !free;
   const spinData = playSample(bet, first ? { win: true } : {});
   const entries = [];
   let window = spinData.reel.symbol;
   let total = 0;
   for (let id = 0; id < MAX_ENTRIES; id += 1) {
-    const multi = id + 1;
+    // a free spin's steps pay at the free game's multiplier times the step's
+    const multi = (id + 1) * (free ? ZODEVAZ_FREE_MULTI : 1);
     const wins = lineWins(window, betPerLine).map((w) => ({ ...w, win: w.win * multi }));
     const last = wins.length === 0 || id === MAX_ENTRIES - 1 || (first && id === FIRST_WINNING_STEPS);
     if (last) {
@@ -126,7 +133,8 @@ function playZODevaz(uid, bet) {
   spinData.totalWin = total;
   spinData.allTotalWin = total;
   lastRolls.set(uid, {
-    randType: 'mg',
+    randType: free ? 'fg' : 'mg',
+    reel: { script: [{ multi: ZODEVAZ_FREE_MULTI }] },
     symbolRecord: {
       mg: { script: [{ sp: { row_index: 0 } }] },
       fg: {
@@ -142,9 +150,168 @@ registerTitleGame(ZODEVAZ_GAME, {
   bets: sampleMachine().bets,
   play: (ctx, bet) => {
     remember(ctx.state);
-    return playZODevaz(ctx.token.uid, bet);
+    return playZODevaz(ctx.token.uid, bet, Boolean(ctx.body && ctx.body.clientGameType === 'fg'));
   },
   lastRoll: (uid) => lastRolls.get(uid),
+  // the free game's spins ("clientGameType" "fg") take no bet
+  freeGames: true,
 });
 
-module.exports = { wildCell, fallen, playZODevaz };
+// ---- RevizUre (9502): a 5 x 5 elimination board ----
+// Each row is a pay line: a run of three or more of one symbol (wilds count) from the left pays the bet
+// per line times 2, 5 or 20 for 3, 4 or 5 cells, times the step's "multiplier". Every cell of every paying
+// run vanishes (no wild stays), the cells above fall and new symbols drop in at the top of each reel from
+// its strip; the next entry holds that window. Each entry's "sp": "combo_times" (the paying runs of the
+// spin so far, this step's included), "multiplier" (1 + one per five runs before the step), "cur_scatter_count"
+// (per collector: the scatters on the entries' windows so far, modulo the collector's full count 10; the
+// second and third collectors stay 0), "all_combo_win" 0. A player's first spin plays three winning steps
+// (four entries); later ones step on while the window pays, at most six entries.
+// The game entry's "lastRoll": {"randType": "mg", "symbolRecord": {"mg": {"script": [{"sp"}, ...]}}}.
+
+const fs = require('fs');
+const path = require('path');
+
+const REVIZURE_GAME = '9502';
+const REVIZURE_SIZE = 5;
+const REVIZURE_PAYS = { 3: 2, 4: 5, 5: 20 };
+const REVIZURE_COLLECT_FULL = 10;
+const REVIZURE_SCATTER_RANK = 32768;
+const REVIZURE_BUNDLE = path.join(__dirname, '..', '..', 'assets', 'packaged', 'aa', 'bundles', 'RevizUre.bundle');
+
+const revizUreSpins = new Map(); // uid -> spins played
+const revizUreRolls = new Map(); // uid -> "lastRoll"
+let revizUreMachine = null;
+
+function revizUreSetup() {
+  if (revizUreMachine) return revizUreMachine;
+  const bundle = JSON.parse(fs.readFileSync(REVIZURE_BUNDLE, 'utf8'));
+  const asset = (name) => (bundle.assets.find((a) => a.name === name) || {}).data || {};
+  const ranks = asset('SlotModule_SymbolRankParameter')._ServerSymbolRank || [];
+  const numberOf = new Map(ranks.map((r) => [r.Rank, Number(r.KeyString)]));
+  const strips = (asset('SlotModule_SlotsMachineParameter')._SlotModule_MainGame_ReelRankInfos || []).map((reel) =>
+    reel._SlotModule_ReelRankMode[0].SymbolAndAttachementRanks.map((rank) => numberOf.get(rank) || 0),
+  );
+  const bets = (asset('SlotModule_PayTableParameter')._Bets || []).map((b) => b.SubBet);
+  revizUreMachine = { strips, bets, wild: numberOf.get(16382), scatter: numberOf.get(REVIZURE_SCATTER_RANK) };
+  return revizUreMachine;
+}
+
+// The paying runs of a row-major 5 x 5 window, one per row.
+function revizUreWins(window, betPerLine, multiplier) {
+  const { wild } = revizUreSetup();
+  const wins = [];
+  for (let r = 0; r < REVIZURE_SIZE; r += 1) {
+    const row = window.slice(r * REVIZURE_SIZE, (r + 1) * REVIZURE_SIZE);
+    const paying = row.find((s) => s !== wild);
+    const symbol = paying === undefined ? wild : paying;
+    let run = 0;
+    while (run < row.length && (row[run] === symbol || row[run] === wild)) run += 1;
+    if (!REVIZURE_PAYS[run]) continue;
+    const pos = [];
+    for (let c = 0; c < run; c += 1) pos.push(r * REVIZURE_SIZE + c);
+    wins.push({ number: r, win: betPerLine * REVIZURE_PAYS[run] * multiplier, symbol, pos, rank: row.slice(0, run) });
+  }
+  return wins;
+}
+
+function revizUreDraw(strip) {
+  return strip[Math.floor(Math.random() * strip.length)];
+}
+
+// The window after `wins` vanish: the rest fall, new symbols drop in on top.
+function revizUreFallen(window, wins) {
+  const { strips } = revizUreSetup();
+  const gone = new Set();
+  for (const w of wins) for (const p of w.pos) gone.add(p);
+  const out = new Array(window.length);
+  for (let c = 0; c < REVIZURE_SIZE; c += 1) {
+    const staying = [];
+    for (let r = 0; r < REVIZURE_SIZE; r += 1) if (!gone.has(r * REVIZURE_SIZE + c)) staying.push(window[r * REVIZURE_SIZE + c]);
+    const fresh = REVIZURE_SIZE - staying.length;
+    for (let r = 0; r < REVIZURE_SIZE; r += 1) out[r * REVIZURE_SIZE + c] = r < fresh ? revizUreDraw(strips[c]) : staying[r - fresh];
+  }
+  return out;
+}
+
+// The reel record of the strips stopped at random, and its row-major window.
+function revizUreReel() {
+  const { strips } = revizUreSetup();
+  const reel = { start_pos: [], stop_pos: [], index: [], mode: [], reel_length: [], symbol_top: [], symbol_bot: [] };
+  const window = new Array(REVIZURE_SIZE * REVIZURE_SIZE);
+  strips.forEach((strip, c) => {
+    const stop = Math.floor(Math.random() * strip.length);
+    reel.start_pos.push(Math.floor(Math.random() * strip.length));
+    reel.stop_pos.push(stop);
+    reel.index.push(c);
+    reel.mode.push(0);
+    reel.reel_length.push(strip.length);
+    reel.symbol_top.push(strip[stop % strip.length]);
+    reel.symbol_bot.push(strip[(stop + REVIZURE_SIZE + 1) % strip.length]);
+    for (let r = 0; r < REVIZURE_SIZE; r += 1) window[r * REVIZURE_SIZE + c] = strip[(stop + 1 + r) % strip.length];
+  });
+  return { reel, window };
+}
+
+function playRevizUre(uid, bet) {
+  const { scatter } = revizUreSetup();
+  const betPerLine = bet / REVIZURE_SIZE;
+  const n = revizUreSpins.get(uid) || 0;
+  revizUreSpins.set(uid, n + 1);
+  const first = n === 0;
+  let drawn = revizUreReel();
+  for (let t = 1; first && t < REFILL_TRIES && revizUreWins(drawn.window, betPerLine, 1).length === 0; t += 1) drawn = revizUreReel();
+  const { reel } = drawn;
+  let window = drawn.window;
+  const entries = [];
+  let combo = 0;
+  let scatters = 0;
+  let total = 0;
+  for (let id = 0; id < MAX_ENTRIES; id += 1) {
+    const multiplier = 1 + Math.floor(combo / 5);
+    scatters += window.filter((s) => s === scatter).length;
+    const found = revizUreWins(window, betPerLine, multiplier);
+    const last = found.length === 0 || id === MAX_ENTRIES - 1 || (first && id === FIRST_WINNING_STEPS);
+    const wins = last ? [] : found;
+    combo += wins.length;
+    const scheme = window.map(() => SCHEME_START_ROLL);
+    for (const w of wins) for (const p of w.pos) scheme[p] |= SCHEME_SCORE;
+    entries.push({
+      bet_lines: REVIZURE_SIZE,
+      bet_per_line: betPerLine,
+      id,
+      multi: multiplier,
+      sp: { combo_times: combo, multiplier, cur_scatter_count: [scatters % REVIZURE_COLLECT_FULL, 0, 0], all_combo_win: 0 },
+      scheme,
+      symbol: window.slice(),
+      prize: { line: wins, all_plate: { win: 0, pos: [], rank: [], type: 0 } },
+    });
+    if (last) break;
+    total += wins.reduce((sum, w) => sum + w.win, 0);
+    const wantWin = first && id + 1 < FIRST_WINNING_STEPS;
+    const wantRest = first && id + 1 === FIRST_WINNING_STEPS;
+    const nextMulti = 1 + Math.floor(combo / 5);
+    let next = revizUreFallen(window, wins);
+    for (let t = 1; t < REFILL_TRIES; t += 1) {
+      const pays = revizUreWins(next, betPerLine, nextMulti).length > 0;
+      if ((!wantWin || pays) && (!wantRest || !pays)) break;
+      next = revizUreFallen(window, wins);
+    }
+    window = next;
+  }
+  reel.symbol = entries[0].symbol.slice();
+  reel.attach = reel.symbol.map(() => 0);
+  reel.script = entries;
+  revizUreRolls.set(uid, { randType: 'mg', symbolRecord: { mg: { script: entries.map((e) => ({ sp: { ...e.sp } })) } } });
+  return { reel, randType: 0, totalWin: total, allTotalWin: total, exp: 0 };
+}
+
+registerTitleGame(REVIZURE_GAME, {
+  bets: revizUreSetup().bets,
+  play: (ctx, bet) => {
+    remember(ctx.state);
+    return playRevizUre(ctx.token.uid, bet);
+  },
+  lastRoll: (uid) => revizUreRolls.get(uid),
+});
+
+module.exports = { wildCell, fallen, playZODevaz, revizUreWins, revizUreFallen, playRevizUre };

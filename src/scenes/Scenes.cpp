@@ -25,6 +25,7 @@
 #include "titles/choice_rows/ruziz/RuZizScene.h"
 #include "titles/choice_rows/vadovadizi/VadovAdiziScenes.h"
 #include "titles/choice_rows/vazozezozezovi/VazoZezoZezoviScenes.h"
+#include "titles/elimination/RevizUre/RevizUreScene.h"
 #include "titles/elimination/ZODevaz/ZODevazScene.h"
 #include "titles/hold_spin/HoldSpinScenes.h"
 #include "titles/lamp_ring/LampRingScenes.h"
@@ -54,6 +55,7 @@ void RegisterAll() {
     ruziz::RegisterRuZizScenes();
     vadovadizi::RegisterVadovAdiziScenes();
     zodevaz::RegisterZODevazScenes();
+    revizure::RegisterRevizUreScenes();
     RegisterFishTableScene();
     RegisterHoldSpinScenes();
     RegisterPickWheelScenes();

@@ -6,15 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "LobbyClientTest.h"
 #include "foundation/state/PlayerProxy.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/ReelTool.h"
+#include "slot/core/SlotModule_Symbol.h"
+#include "slot/core/SlotsMachine.h"
+#include "titles/elimination/RevizUre/RevizUreComboPlayer.h"
+#include "titles/elimination/RevizUre/RevizUreSameMachine.h"
+#include "titles/elimination/RevizUre/RevizUreScene.h"
 #include "titles/elimination/ZODevaz/ZODevazGameController.h"
 #include "titles/elimination/ZODevaz/ZODevazHistory.h"
+#include "titles/elimination/ZODevaz/ZODevazSameMachine.h"
 #include "titles/elimination/ZODevaz/ZODevazScene.h"
 
 namespace {
@@ -32,6 +41,15 @@ class EliminationTitlesTest : public glix::integration::LobbyClientTest {
     std::string MultiText() const {
         auto* text = engine_->FindComponent<platform::Text>(std::string("Canvas/") + zodevaz::kZODevazMulti);
         return text ? text->text() : "";
+    }
+    // Whether the machine shows the current script entry's window.
+    static bool ShowsEntryWindow(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+        const auto* entry = r ? r->GetCurSCRIPT_DATA_ST() : nullptr;
+        auto ranks = entry ? ReelTool::TransFormToSymbolRankAttachmentRank(entry->symbol) : std::nullopt;
+        const auto views = SlotsMachine::Instance()->SlotModule_GetWindowSymbols();
+        bool same = ranks && ranks->size() == views.size();
+        for (size_t i = 0; same && i < views.size(); ++i) same = views[i] && views[i]->Rank() == (*ranks)[i].Rank;
+        return same;
     }
     // The history items that show a paid line.
     int ShownHistory() const {
@@ -54,6 +72,12 @@ TEST_F(EliminationTitlesTest, ZODevazsFirstSpinPlaysThreeStepsAndItsLastRollCome
 
     std::vector<int> multis;
     Controller()->MultiSet.AddListener([&](int32_t v) { multis.push_back(v); });
+    // every step begins on the window the stand-in gave its entry
+    std::vector<bool> boards;
+    auto* processor = engine_->FindComponent<ZODevazGameProcessor>("ZODevazGameProcessor");
+    ASSERT_NE(processor, nullptr);
+    processor->_OnStop.AddListener(
+        [&](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) { boards.push_back(ShowsEntryWindow(r)); });
     const Json before = ServerBalance();
     ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
 
@@ -61,6 +85,7 @@ TEST_F(EliminationTitlesTest, ZODevazsFirstSpinPlaysThreeStepsAndItsLastRollCome
     const auto response = GameProxy::Instance()->SlotModule_Response();
     ASSERT_TRUE(response);
     EXPECT_EQ(response->SCRIPT_DATA_ST.size(), 4u);
+    EXPECT_EQ(boards, (std::vector<bool>{true, true, true, true}));
     ASSERT_FALSE(multis.empty());
     const int reached = *std::max_element(multis.begin(), multis.end());
     EXPECT_GE(reached, 3);
@@ -84,6 +109,86 @@ TEST_F(EliminationTitlesTest, ZODevazsFirstSpinPlaysThreeStepsAndItsLastRollCome
     ASSERT_NE(Controller(), nullptr);
     EXPECT_EQ(Controller()->CurrentMulti(), ended);
     EXPECT_GT(ShownHistory(), 0);
+}
+
+// ZODevaz's free game as it starts: its multiplier pick shows the last roll's multiplier on the box the
+// player touches and the multipliers not won on the others.
+TEST_F(EliminationTitlesTest, ZODevazsFreeGameLetsThePlayerPickItsMultiplier) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9501", zodevaz::kZODevaz));
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    // the free game opens from the main game's scene, as a won feature does
+    engine_->LoadScene(zodevaz::kZODevazFreeGame);
+    const std::string panel = std::string("Canvas/") + zodevaz::kZODevazScoreTimes;
+    auto shown = [&] {
+        platform::SceneObject* o = engine_->Find(panel);
+        return o && o->activeSelf();
+    };
+    ASSERT_TRUE(StepUntil(shown));
+    auto boxText = [&](int i) {
+        auto* t = engine_->FindComponent<platform::Text>(panel + "/Box" + std::to_string(i) + "/Times");
+        return t ? t->text() : std::string("none");
+    };
+    EXPECT_EQ(boxText(2), "?");
+    ASSERT_TRUE(Tap(panel + "/Box2"));
+    ASSERT_TRUE(StepUntil([&] { return !shown(); }, std::chrono::seconds(20)));
+    EXPECT_EQ(boxText(2), "x5");
+    std::multiset<std::string> others{boxText(0), boxText(1), boxText(3)};
+    EXPECT_EQ(others, (std::multiset<std::string>{"x2", "x3", "x10"}));
+    auto* won = engine_->FindComponent<platform::Text>(std::string("Canvas/") + zodevaz::kZODevazScoreTimesValue);
+    ASSERT_NE(won, nullptr);
+    EXPECT_EQ(won->text(), "x5");
+}
+
+// RevizUre from its tile: the first spin's three winning steps, each step's board the stand-in's window
+// of that entry, the combo count rising with the paying groups; the collectors come back with the last
+// roll.
+TEST_F(EliminationTitlesTest, RevizUresFirstSpinPlaysThreeStepsAndItsCollectorsComeBack) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9502", revizure::kRevizUre));
+    auto* combo = engine_->FindComponent<RevizUreComboPlayer>(std::string("Canvas/") + revizure::kRevizUreComboPlayer);
+    auto* same = engine_->FindComponent<RevizUreSameMachine>("Canvas/RevizUreSameMachine");
+    auto* comboText = engine_->FindComponent<platform::Text>(std::string("Canvas/") + revizure::kRevizUreCombo);
+    ASSERT_TRUE(combo && same && comboText);
+    EXPECT_EQ(comboText->text(), "0");
+    ASSERT_EQ(combo->_comboItems.size(), 8u);
+    ASSERT_EQ(combo->_collectItems.size(), 3u);
+
+    // the board of every step as it arrives, against the window the stand-in gave that entry
+    std::vector<bool> boards;
+    auto arrived = [&boards](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+        boards.push_back(ShowsEntryWindow(r));
+    };
+    same->_OnSkip.AddListener(arrived);
+    same->_OnStop.AddListener(arrived);
+    std::vector<int32_t> combos;
+    combo->_OnCombo.AddListener([&](int32_t v) { combos.push_back(v); });
+    const Json before = ServerBalance();
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+
+    const auto response = GameProxy::Instance()->SlotModule_Response();
+    ASSERT_TRUE(response);
+    ASSERT_EQ(response->SCRIPT_DATA_ST.size(), 4u);
+    EXPECT_EQ(boards, (std::vector<bool>{true, true, true, true}));
+    ASSERT_FALSE(combos.empty());
+    EXPECT_GE(combos.back(), 3);
+    EXPECT_EQ(comboText->text(), std::to_string(combos.back()));
+    EXPECT_GE(combo->lineResultData.size(), 3u);
+    const Json after = ServerBalance();
+    EXPECT_GT(response->TotalScore, 0);
+    EXPECT_EQ(after["gold"].get<double>() + after["chip"].get<double>(),
+              before["gold"].get<double>() + before["chip"].get<double>() - response->Bet + response->TotalScore);
+    const auto& last = response->SCRIPT_DATA_ST.back().sp;
+    ASSERT_TRUE(last.count("cur_scatter_count"));
+    const auto counts = last.at("cur_scatter_count").get<std::vector<int32_t>>();
+
+    // into the title again: the collectors show the last step's counts
+    ASSERT_NO_FATAL_FAILURE(BackToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9502", revizure::kRevizUre));
+    combo = engine_->FindComponent<RevizUreComboPlayer>(std::string("Canvas/") + revizure::kRevizUreComboPlayer);
+    ASSERT_TRUE(combo);
+    ASSERT_EQ(counts.size(), combo->_collectItems.size());
+    for (size_t i = 0; i < counts.size(); ++i) EXPECT_EQ(combo->_collectItems[i]->Count(), counts[i]) << i;
 }
 
 }  // namespace

@@ -54,6 +54,17 @@ std::vector<SlotModule_SymbolRank> ZODevazControllerRanks(const platform::Json& 
 
 }  // namespace
 
+std::vector<int32_t> ZODevazGameController::FlaggedCells(size_t windowCells) const {
+    std::vector<int32_t> cells;
+    if (!_GameData.active_pos) return cells;
+    const auto& flags = *_GameData.active_pos;
+    for (size_t k = 0; k < flags.size() && k < windowCells; ++k)
+        if (flags[k] == 1)
+            if (const int32_t cell = ReelTool::Transportation(static_cast<int32_t>(k)); cell >= 0)
+                cells.push_back(cell);
+    return cells;
+}
+
 void ZODevazGameController::SpDataInit(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response) {
     ClearData();
     if (!response) return;

@@ -57,6 +57,9 @@ class ZODevazGameController : public MonoSingleton<ZODevazGameController> {
     void RowIndex(int32_t value);
     int32_t Type() const { return _GameData.type; }
     const std::optional<std::vector<int32_t>>& ActivePos() const { return _GameData.active_pos; }
+    // The reel-major cells of the flags that are 1, in flag order; a flag past the window's `windowCells`
+    // names no cell and is skipped (a shorter list leaves the rest of the window unflagged).
+    std::vector<int32_t> FlaggedCells(size_t windowCells) const;
 
     // ---- board multiplier ----
     int32_t CurrentMulti() const { return _CurrentMulti; }

@@ -79,13 +79,10 @@ Effect* ZODevazProcessPlayer::PlayCounted(const std::string& name, int32_t cell,
 
 platform::Routine ZODevazProcessPlayer::ProcessRoutine(Response response) {
     const int32_t type = ZODevazGameController::IsExist() ? ZODevazGameController::Instance()->Type() : 0;
-    std::vector<int32_t> cells;
-    if (ZODevazGameController::IsExist()) {
-        if (const auto& flags = ZODevazGameController::Instance()->ActivePos()) {
-            for (size_t k = 0; k < flags->size(); ++k)
-                if ((*flags)[k] == 1) cells.push_back(ReelTool::Transportation(static_cast<int32_t>(k)));
-        }
-    }
+    const std::vector<int32_t> cells =
+        ZODevazGameController::IsExist()
+            ? ZODevazGameController::Instance()->FlaggedCells(response->WindowSymbolAndAttachementRanks.size())
+            : std::vector<int32_t>{};
     _EffectStop = false;
     _OnStart.Invoke(response);
     co_await ZODevazProcessBoundedWait([this] { return _EffectStop; });

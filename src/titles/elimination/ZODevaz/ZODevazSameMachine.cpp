@@ -101,13 +101,10 @@ void ZODevazSameSymbol::PlayHintEffect() {
 // ---- the vanish sets ----
 
 void ZODevazSameMachine::EliminateProcessPlay(Response response) {
-    std::vector<int32_t> vanish;
-    if (ZODevazGameController::IsExist()) {
-        if (const auto& flags = ZODevazGameController::Instance()->ActivePos()) {
-            for (size_t k = 0; k < flags->size(); ++k)
-                if ((*flags)[k] == 1) vanish.push_back(ReelTool::Transportation(static_cast<int32_t>(k)));
-        }
-    }
+    const size_t window = response ? response->WindowSymbolAndAttachementRanks.size() : 0;
+    const std::vector<int32_t> vanish = ZODevazGameController::IsExist()
+                                            ? ZODevazGameController::Instance()->FlaggedCells(window)
+                                            : std::vector<int32_t>{};
     BuildSurvivors(Kind::Process, vanish, response);
 }
 

@@ -8,17 +8,21 @@
 #include "foundation/effects/EffectPool.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/SlotTitleScene.h"
+#include "slot/core/GameProxy.h"
 #include "slot/core/ReconnectProxy.h"
 #include "slot/core/ReelTool.h"
+#include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_SlotParameters.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/spin/SpinPlayer.h"
@@ -28,6 +32,7 @@
 #include "titles/elimination/ZODevaz/ZODevazHistory.h"
 #include "titles/elimination/ZODevaz/ZODevazProcessPlayer.h"
 #include "titles/elimination/ZODevaz/ZODevazSameMachine.h"
+#include "titles/small/ScoreTimesSelectPlayer.h"
 
 namespace zodevaz {
 
@@ -70,6 +75,23 @@ void AddZODevazEffect(platform::Transform* pool, const char* name, std::shared_p
     });
 }
 
+// The state machine of the board, the multiplier's banner and ring light and the history column: their
+// parameters on one still state (the title has no animation of its own for them).
+std::shared_ptr<platform::AnimatorController> ZODevazSceneStates() {
+    static const std::shared_ptr<platform::AnimatorController> states = platform::AnimatorController::FromJsonText(
+        R"({"parameters": [{"name": "BoardPos", "type": "Int"}, {"name": "Multi", "type": "Int"},
+            {"name": "InitHistoryCount", "type": "Int"}, {"name": "FallingSpeed", "type": "Float", "default": 1},
+            {"name": "Play", "type": "Trigger"}, {"name": "Exit", "type": "Trigger"}, {"name": "Init", "type": "Trigger"}],
+            "layers": [{"states": [{"name": "Idle", "loop": true}]}]})");
+    return states;
+}
+
+platform::Animator* ZODevazSceneAnimator(platform::SceneObject& o) {
+    auto* animator = o.AddComponent<platform::Animator>();
+    animator->setRuntimeAnimatorController(ZODevazSceneStates());
+    return animator;
+}
+
 platform::Text* ZODevazSceneText(platform::SceneObject& parent, const char* name, const std::string& text,
                                  platform::Vector2 at) {
     platform::SceneObject* o = parent.CreateChild(name);
@@ -83,7 +105,7 @@ platform::Text* ZODevazSceneText(platform::SceneObject& parent, const char* name
 void BuildZODevazHistory(platform::SceneObject& canvas, ZODevazHistoryPlayer*& player) {
     platform::SceneObject* column = canvas.CreateChild(kZODevazHistoryColumn);
     platform::EnsureRectTransform(*column)->setAnchoredPosition({520.0f, 0.0f});
-    column->AddComponent<platform::Animator>();
+    ZODevazSceneAnimator(*column);
     for (int i = 0; i < kZODevazHistoryItems; ++i) {
         platform::SceneObject* itemObject = column->CreateChild("Item" + std::to_string(i));
         platform::EnsureRectTransform(*itemObject)
@@ -113,7 +135,63 @@ void BuildZODevazHistory(platform::SceneObject& canvas, ZODevazHistoryPlayer*& p
     player->_WindowHistoryCount = kZODevazHistoryItems - 1;
 }
 
-void BuildZODevaz(platform::Scene& scene) {
+// Lets the multiplier pick go on a moment after each of its reveals (the boxes have no animation of
+// their own to end them).
+class ZODevazScenePickPacer : public platform::Component {
+  public:
+    platform::Ref<ScoreTimesSelectPlayer> pick;
+    void Later() { StartCoroutine(LaterRoutine()); }
+
+  private:
+    platform::Routine LaterRoutine() {
+        co_await platform::WaitForSeconds{0.6f};
+        if (pick) pick->EndWait();
+    }
+};
+
+// The free game's multiplier pick: four boxes, the one touched shows the free game's multiplier and the
+// others the multipliers not won; "Canvas/ZODevazScoreTimesValue" shows the multiplier won.
+void BuildZODevazScoreTimes(platform::SceneObject& canvas) {
+    platform::SceneObject* panel = canvas.CreateChild(kZODevazScoreTimes);
+    platform::EnsureRectTransform(*panel)->setAnchoredPosition({0.0f, 0.0f});
+    platform::SceneObject* holder = canvas.CreateChild("ZODevazScoreTimesPlayer");
+    auto* pick = holder->AddComponent<ScoreTimesSelectPlayer>();
+    pick->_getMultiByResponse = true;
+    pick->_endDelay = 1.0f;
+    pick->_scoreTimes = {2, 3, 5, 10};
+    pick->_OnTimesEvents.resize(kZODevazScoreTimesBoxes);
+    auto* pacer = holder->AddComponent<ZODevazScenePickPacer>();
+    pacer->pick = pick;
+    for (int i = 0; i < kZODevazScoreTimesBoxes; ++i) {
+        platform::SceneObject* box = panel->CreateChild("Box" + std::to_string(i));
+        platform::EnsureRectTransform(*box)->setAnchoredPosition({(static_cast<float>(i) - 1.5f) * 160.0f, 0.0f});
+        platform::EnsureRectTransform(*box)->setSizeDelta({140.0f, 140.0f});
+        auto* button = box->AddComponent<platform::Button>();
+        button->setTargetGraphic(box->AddComponent<platform::Image>());
+        platform::Ref<ScoreTimesSelectPlayer> ref(pick);
+        button->onClick().AddListener([ref, i] {
+            if (ref) ref->Select(i);
+        });
+        platform::Text* value = ZODevazSceneText(*box, "Times", "?", {0.0f, 0.0f});
+        pick->_OnTimesEvents[i].AddPersistentListener(
+            value, [](platform::Text& t, int32_t v) { t.setText("x" + std::to_string(v)); });
+    }
+    platform::Text* won = ZODevazSceneText(canvas, kZODevazScoreTimesValue, "", {420.0f, 200.0f});
+    pick->_OnScoreTimes.AddPersistentListener(won, [](platform::Text& t, const std::string& v) { t.setText("x" + v); });
+    pick->_OnGetScoreTimes.AddPersistentListener(pacer,
+                                                 [](ZODevazScenePickPacer& p, const std::string&) { p.Later(); });
+    pick->_OnScoreTimes.AddPersistentListener(pacer, [](ZODevazScenePickPacer& p, const std::string&) { p.Later(); });
+    platform::RectTransform* panelRect = platform::EnsureRectTransform(*panel);
+    pick->_OnPlay.AddPersistentListener(panelRect,
+                                        [](platform::RectTransform& r) { r.sceneObject()->SetActive(true); });
+    pick->_OnStop.AddPersistentListener(panelRect,
+                                        [](platform::RectTransform& r) { r.sceneObject()->SetActive(false); });
+    pick->_ReconnectScoreExit.AddPersistentListener(
+        panelRect, [](platform::RectTransform& r) { r.sceneObject()->SetActive(false); });
+    panel->SetActive(false);
+}
+
+void BuildZODevaz(platform::Scene& scene, SlotModule::SlotType type) {
     auto* processor = platform::SceneObject::Create("ZODevazGameProcessor")->AddComponent<ZODevazGameProcessor>();
     auto step = std::make_shared<ZODevazSceneStep>();
     platform::SceneObject* steps = platform::SceneObject::Create("ZODevazSteps");
@@ -124,8 +202,10 @@ void BuildZODevaz(platform::Scene& scene) {
     CheckPrizeDataPlayer* checker = nullptr;
 
     scenes::SlotTitleSceneSetup setup;
-    setup.sceneName = kZODevaz;
+    const bool free = type != SlotModule::SlotType::MainGame;
+    setup.sceneName = free ? kZODevazFreeGame : kZODevaz;
     setup.bundleName = kZODevaz;
+    setup.slotType = type;
     // each entry begins with its step data and feature, on the reels' stop and on every next entry
     auto begin = [processor, step](const Response& r) {
         if (!r) return;
@@ -177,10 +257,10 @@ void BuildZODevaz(platform::Scene& scene) {
     auto* controllerObject = title.canvas->CreateChild("ZODevazGameController");
     platform::EnsureRectTransform(*controllerObject);
     auto* controller = controllerObject->AddComponent<ZODevazGameController>();
-    controller->FreeGameBoardAnimator = controllerObject->AddComponent<platform::Animator>();
+    controller->FreeGameBoardAnimator = ZODevazSceneAnimator(*controllerObject);
     platform::Text* multiText = ZODevazSceneText(*title.canvas, kZODevazMulti, "1", {420.0f, 260.0f});
-    controller->LoopCircleLight = multiText->sceneObject()->AddComponent<platform::Animator>();
-    controller->MultiAni = controllerObject->CreateChild("MultiBanner")->AddComponent<platform::Animator>();
+    controller->LoopCircleLight = ZODevazSceneAnimator(*multiText->sceneObject());
+    controller->MultiAni = ZODevazSceneAnimator(*controllerObject->CreateChild("MultiBanner"));
     controller->MultiSet.AddPersistentListener(multiText,
                                                [](platform::Text& t, int32_t v) { t.setText(std::to_string(v)); });
     ZODevazHistoryPlayer* history = nullptr;
@@ -255,13 +335,36 @@ void BuildZODevaz(platform::Scene& scene) {
     ReconnectProxy* reconnect = title.reconnect;
     reconnect->_LastRollEvent.AddPersistentListener(controller, &ZODevazGameController::MGReconnectInit);
     reconnect->_LastRollEvent.AddPersistentListener(controller, &ZODevazGameController::ReconnectInit);
+    if (!free) return;
+
+    // the free game: its spins ask the game server and take no bet; its multiplier is picked as it starts
+    title.machine->_FreeSpin = true;
+    if (title.backend) title.backend->InFreeGameCallAPI = true;
+    title.game->SlotModule_OnFreeGameIdle.AddPersistentListener(
+        title.machine, [](SlotsMachine& m, const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& ranks) {
+            m.SlotModule_Initialize(ranks);
+        });
+    BuildZODevazScoreTimes(*title.canvas);
+    auto* pick = title.canvas->GetComponentInChildren<ScoreTimesSelectPlayer>(true);
+    // a free game left running shows its multiplier again; one that starts lets the player pick it
+    reconnect->_LastRollEvent.AddPersistentListener(
+        pick, [](ScoreTimesSelectPlayer& p, const platform::Json& lastRoll) {
+            bool resumed = false;
+            const int id = p._ReconnectScoreExit.AddListener([&resumed] { resumed = true; });
+            p.ReconnectScoreExit(lastRoll);
+            p._ReconnectScoreExit.RemoveListener(id);
+            if (!resumed) p.Play();
+        });
 }
 
 }  // namespace
 
 void RegisterZODevazScenes() {
     scenes::RegisterSlotTitleSceneSupport();
-    platform::SceneRegistry::Register(kZODevaz, BuildZODevaz);
+    platform::SceneRegistry::Register(kZODevaz,
+                                      [](platform::Scene& s) { BuildZODevaz(s, SlotModule::SlotType::MainGame); });
+    platform::SceneRegistry::Register(kZODevazFreeGame,
+                                      [](platform::Scene& s) { BuildZODevaz(s, SlotModule::SlotType::FreeGame); });
 }
 
 }  // namespace zodevaz

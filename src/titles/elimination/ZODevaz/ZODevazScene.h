@@ -11,6 +11,12 @@ inline constexpr const char* kZODevaz = "ZODevaz";
 inline constexpr const char* kZODevazMulti = "ZODevazMulti";            // under "Canvas"
 inline constexpr const char* kZODevazHistoryColumn = "ZODevazHistory";  // under "Canvas"
 inline constexpr int kZODevazHistoryItems = 4;
+// The free game "ZODevaz_FreeGame": the same machine, its multiplier picked from four boxes as it starts
+// ("Canvas/ZODevazScoreTimes/Box0".."Box3"), the multiplier won on "Canvas/ZODevazScoreTimesValue".
+inline constexpr const char* kZODevazFreeGame = "ZODevaz_FreeGame";
+inline constexpr const char* kZODevazScoreTimes = "ZODevazScoreTimes";            // under "Canvas"
+inline constexpr const char* kZODevazScoreTimesValue = "ZODevazScoreTimesValue";  // under "Canvas"
+inline constexpr int kZODevazScoreTimesBoxes = 4;
 
 void RegisterZODevazScenes();
 

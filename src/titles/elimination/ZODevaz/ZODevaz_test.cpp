@@ -10,8 +10,10 @@
 #include "platform/core/SceneObject.h"
 #include "platform/data/Json.h"
 #include "platform/testing/EngineFixture.h"
+#include "platform/ui/Image.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/SlotCoreTestSupport.h"
+#include "slot/core/SlotsMachine.h"
 #include "titles/elimination/ZODevaz/ZODevazGameController.h"
 #include "titles/elimination/ZODevaz/ZODevazHistory.h"
 #include "titles/elimination/ZODevaz/ZODevazProcessPlayer.h"
@@ -183,6 +185,59 @@ TEST_F(ZODevazSceneTest, AReconnectRestoresTheLatestFourRecords) {
     controller->ReconnectInit(platform::Json::parse(R"({"symbolRecord": 5})"));
     EXPECT_EQ(history->LinePayHistoryCount, 0);
     EXPECT_EQ(controller->CurrentMulti(), 4);
+}
+
+// On the 5 x 3 machine: the flags name reel-major cells; a list shorter than the window leaves the rest
+// unflagged, flags past the window and values other than 1 name no cell.
+class ZODevazFlagsTest : public slot_test::SlotCoreFixture {
+  protected:
+    ZODevazGameController* controller = nullptr;
+};
+
+TEST_F(ZODevazFlagsTest, TheFlaggedCellsOfTheWindow) {
+    BuildMachine([this](platform::Scene& s, SlotsMachine*) {
+        controller = s.CreateObject("Controller")->AddComponent<ZODevazGameController>();
+    });
+    Step();
+    struct Case {
+        const char* name;
+        const char* sp;
+        std::vector<int32_t> cells;
+    };
+    const std::vector<Case> cases = {
+        {"row-major 3 and 7", R"({"active_pos": [0, 0, 0, 1, 0, 0, 0, 1]})", {9, 7}},
+        {"past the window", R"({"active_pos": [1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1]})", {0}},
+        {"255 and 2 are no flag", R"({"active_pos": [255, 2, 1]})", {6}},
+        {"none", R"({})", {}},
+    };
+    for (const Case& c : cases) {
+        auto r = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
+        SlotModule::SCRIPT_DATA_ST entry;
+        const platform::Json sp = platform::Json::parse(c.sp);
+        for (auto it = sp.begin(); it != sp.end(); ++it) entry.sp[it.key()] = it.value();
+        r->SCRIPT_DATA_ST.push_back(entry);
+        controller->SpDataInit(r);
+        EXPECT_EQ(controller->FlaggedCells(15), c.cells) << c.name;
+    }
+}
+
+TEST_F(ZODevazFlagsTest, ARankWithoutAnIdentityFallsAsABlankCopy) {
+    BuildMachine();
+    Step();
+    auto* o = platform::SceneObject::Create("Copy");
+    auto* image = o->AddComponent<platform::Image>();
+    auto* copy = o->AddComponent<ZODevazSameSymbol>();
+    struct Case {
+        SlotModule::SlotModule_SymbolRank rank;
+        bool shown;
+    };
+    for (const Case& c : std::vector<Case>{{SlotModule::SlotModule_SymbolRank::Two, true},
+                                           {SlotModule::SlotModule_SymbolRank::WildAll, false},
+                                           {static_cast<SlotModule::SlotModule_SymbolRank>(0), false}}) {
+        copy->Rank(c.rank);
+        EXPECT_EQ(image->enabled(), c.shown) << static_cast<int32_t>(c.rank);
+        EXPECT_EQ(copy->Rank(), c.rank);
+    }
 }
 
 }  // namespace
