@@ -69,7 +69,10 @@ const GAMES = [
   // the classic titles (titles_classic.js)
   { id: '1004', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '1001', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
-  { id: '1002', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '1002', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },  // DadirOruved, Zidoriz and VuzudOrirudo (titles_wild_fire.js)
+  { id: '9711', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9712', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9713', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
 ];
 
 // The halls of the lobby (lobby_arrival.js): a game without its own list opens in each.

@@ -22,6 +22,8 @@
 #include "titles/choice_rows/vadovadizi/VadovAdiziScenes.h"
 #include "titles/choice_rows/vazozezozezovi/VazoZezoZezoviScenes.h"
 #include "titles/elimination/ZODevaz/ZODevazScene.h"
+#include "titles/big_reels/WildFireScenes.h"
+#include "titles/hold_spin/DadirOruvedScene.h"
 #include "titles/hold_spin/HoldSpinScenes.h"
 #include "titles/lamp_ring/LampRingScenes.h"
 #include "titles/pick_wheel/PickWheelScenes.h"
@@ -59,6 +61,8 @@ void RegisterAll() {
     titles::RegisterLampRingScenes();
     RegisterPrizeRowScenes();
     classic_titles::RegisterClassicTitleScenes();
+    RegisterDadirOruvedScene();
+    big_reels::RegisterWildFireScenes();
     // the lobby windows' templates: chat rows, channel buttons, ranking rows, the windows themselves
     RegisterLobbyWindowTemplates();
 }
