@@ -14,6 +14,11 @@ const { registerPath } = require('../api');
 const GAMES = [
   { id: '9001', type: 'normal', frontType: 'slot', status: 'online', isHot: true, isNew: false },
   { id: '9002', type: 'normal', frontType: 'slot', status: 'coming soon', isHot: false, isNew: true },
+  // DadirOruved, Zidoriz and VuzudOrirudo (titles_wild_fire.js): rows limited to the second and third halls
+  // (the client keeps a room-limited row only in its rooms), since the first hall's four rows are full
+  { id: '9711', type: 'competition', frontType: 'slot', status: 'online', isHot: false, isNew: true, roomWhitelist: [1, 2] },
+  { id: '9712', type: 'competition', frontType: 'slot', status: 'online', isHot: false, isNew: true, roomWhitelist: [1, 2] },
+  { id: '9713', type: 'competition', frontType: 'slot', status: 'online', isHot: false, isNew: true, roomWhitelist: [1, 2] },
   {
     id: '9003', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: false,
     bundle: 'level_GameLimited', content: 'LV20', isLimited: true, isEligible: false,
@@ -69,11 +74,7 @@ const GAMES = [
   // the classic titles (titles_classic.js)
   { id: '1004', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '1001', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
-  { id: '1002', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },  // DadirOruved, Zidoriz and VuzudOrirudo (titles_wild_fire.js)
-  { id: '9711', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
-  { id: '9712', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
-  { id: '9713', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
-];
+  { id: '1002', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },];
 
 // The halls of the lobby (lobby_arrival.js): a game without its own list opens in each.
 const EVERY_HALL = [0, 1, 2];

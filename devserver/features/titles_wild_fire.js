@@ -13,6 +13,7 @@
 //   VuzudOrirudo  spins 2 and 3: two entries: the first shows the fire wild (12) and flags it and the
 //                 cells it burns with Symbol_Change, the second shows the burnt window (the wild, 10, on
 //                 those cells) and pays; spin 2 burns on reels 1 and 4, spin 3 on reels 0, 2 and 4 only
+// The reels of a feature spin land on its first entry's window.
 // DadirOruved's bonus step ("clientGameType" "bg") answers "bg_script" {"win" (the picked item's prize),
 // "total_win", "remain_win" (the picked item's prize first, then the others'), "next" 0, "exit" 1}; its
 // win is added to the player's gold. While the bonus is in play the game entry's "lastRoll" carries
@@ -55,6 +56,11 @@ function playerOf(uid, gameId) {
 
 const NO_PLATE = { win: 0, pos: [], rank: [], type: 0 };
 
+// The reels land on the first entry's window (the features' symbols, not the drawn ones).
+function land(spinData) {
+  spinData.reel.symbol = spinData.reel.script[0].symbol.slice();
+}
+
 // Two entries: the first shows `first` (cell -> symbol) on the drawn window with `flagged` carrying
 // Symbol_Change and pays nothing; the second is the answered window `a`, which pays.
 function changeEntries(spinData, bet, first, flagged, a) {
@@ -95,6 +101,7 @@ function zidorizSpin(spinData, bet) {
   for (const c of [6, 13]) pos[c] = 1; // the centres
   for (const c of [5, 7, 14, 0]) pos[c] = 2; // wings; cell 0 lies beside no centre
   const entry = applyAnswer(spinData, bet, { wildCells: [6, 13, 5, 7, 14] });
+  if (entry.symbol[0] === WILD) entry.symbol[0] = 1; // the lone wing shows no wild of its own
   entry.sp = { rand_wild_pos: pos };
 }
 
@@ -123,6 +130,8 @@ registerGame(DADIR, {
     p.spins += 1;
     if (DADIR_SPINS[p.spins]) DADIR_SPINS[p.spins](spinData, bet);
     else if (p.spins === 5) startBonus(spinData, p, bet);
+    else return;
+    land(spinData);
   },
   bonusStep(uid) {
     const p = playerOf(uid, DADIR);
@@ -148,7 +157,9 @@ registerGame(ZIDORIZ, {
     remember(ctx.state);
     const p = playerOf(ctx.token.uid, ZIDORIZ);
     p.spins += 1;
-    if (p.spins === 2) zidorizSpin(spinData, bet);
+    if (p.spins !== 2) return;
+    zidorizSpin(spinData, bet);
+    land(spinData);
   },
 });
 
@@ -157,7 +168,9 @@ registerGame(VUZUD, {
     remember(ctx.state);
     const p = playerOf(ctx.token.uid, VUZUD);
     p.spins += 1;
-    if (VUZUD_SPINS[p.spins]) vuzudSpin(spinData, bet, VUZUD_SPINS[p.spins]);
+    if (!VUZUD_SPINS[p.spins]) return;
+    vuzudSpin(spinData, bet, VUZUD_SPINS[p.spins]);
+    land(spinData);
   },
 });
 

@@ -73,23 +73,36 @@ WindowSymbolResult* WildFireWindowResult(platform::Scene& scene) {
     return nullptr;
 }
 
+// The scene's window writer, found once the scene is built; the steps bound before take it from here.
+using WildFireWindow = std::shared_ptr<platform::Ref<WindowSymbolResult>>;
+
+// The reels land on their strips; the result's window (its features' symbols) goes onto the views.
+void WildFireShowResult(const WildFireWindow& window, const Response& r) {
+    if (window && *window && r) (*window)->ChangeWindowsSymbol(r);
+}
+
 // ---- Zidoriz ----
 
 void BuildZidoriz(platform::Scene& scene) {
     ZidorizWildFramePlayer* frame = nullptr;
+    auto window = std::make_shared<platform::Ref<WindowSymbolResult>>();
     scenes::SlotTitleSceneSetup setup;
     setup.sceneName = std::string(kZidoriz);
     setup.bundleName = std::string(kZidoriz);
     // the frames of the random-wild cells come between the reels' stop and the pay
-    setup.joinSpinToPay = [&frame](SpinPlayer& spin, PayTableProducer& producer) {
+    setup.joinSpinToPay = [&frame, window](SpinPlayer& spin, PayTableProducer& producer) {
         frame = spin.sceneObject()->AddComponent<ZidorizWildFramePlayer>();
-        spin._OnStop.AddPersistentListener(frame, &ZidorizWildFramePlayer::Play);
+        spin._OnStop.AddPersistentListener(frame, [window](ZidorizWildFramePlayer& f, const Response& r) {
+            WildFireShowResult(window, r);
+            f.Play(r);
+        });
         spin._OnPass.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
         frame->_OnStop.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
         frame->_OnPass.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
     };
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.canvas || !title.spin || !frame) return;
+    *window = WildFireWindowResult(scene);
     SpinPlayer* spin = title.spin;
 
     WildFireEffects(scene, title.assets.hitEffect,
@@ -169,8 +182,12 @@ void BuildVuzudOrirudo(platform::Scene& scene) {
         spin._OnListen.AddPersistentListener(&spin, &SpinPlayer::NormalStop);
     };
     // the change on the fire wilds between the reels' stop and the pay
-    setup.joinSpinToPay = [special, feature](SpinPlayer& spin, PayTableProducer& producer) {
-        spin._OnStop.AddPersistentListener(special, &VuzudOrirudoSpecialPlayer::Play);
+    auto shown = std::make_shared<platform::Ref<WindowSymbolResult>>();
+    setup.joinSpinToPay = [special, feature, shown](SpinPlayer& spin, PayTableProducer& producer) {
+        spin._OnStop.AddPersistentListener(special, [shown](VuzudOrirudoSpecialPlayer& p, const Response& r) {
+            WildFireShowResult(shown, r);
+            p.Play(r);
+        });
         spin._OnPass.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
         special->_OnPass.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
         special->_OnStop.AddPersistentListener(feature, &VuzudOrirudoFeaturePlayer::Play);
@@ -188,6 +205,7 @@ void BuildVuzudOrirudo(platform::Scene& scene) {
     };
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.canvas || !title.spin) return;
+    *shown = WildFireWindowResult(scene);
     SpinPlayer* spin = title.spin;
 
     WildFireEffects(scene, scenes::LoadTitleAnimator(title, "VuzudOrirudoWildChange"),

@@ -186,6 +186,12 @@ void DadirOruvedItemTemplate(platform::SceneObject& pool) {
         item->PartiaclItem = particle->transform();
         auto* move = root.AddComponent<DadirOruved_BonusGameItemMove>();
         move->_spendTime = 0.6f;
+        // the flight starts with the item's appearance, as its animation's event would start it
+        move->_immediatelyStart = false;
+        auto* flag = root.AddComponent<DadirOruved_BonusGameItemMoveFlag>();
+        flag->DadirOruvedObjectMove = move;
+        root.GetComponent<DadirOruvedItemEffect>()->OnPlay().AddPersistentListener(
+            flag, &DadirOruved_BonusGameItemMoveFlag::StartMove);
     });
 }
 
@@ -216,8 +222,13 @@ void BuildDadirOruved(platform::Scene& scene) {
         spin._OnListen.AddPersistentListener(&spin, &SpinPlayer::NormalStop);
     };
     // the rank change between the reels' stop and the pay
-    setup.joinSpinToPay = [rank](SpinPlayer& spin, PayTableProducer& producer) {
-        spin._OnStop.AddPersistentListener(rank, &DadirOruved_RankChangeEffectPlayer::Play);
+    // the reels land on their strips; the result's window (wilds, bonus symbols) goes onto the views first
+    auto shown = std::make_shared<platform::Ref<WindowSymbolResult>>();
+    setup.joinSpinToPay = [rank, shown](SpinPlayer& spin, PayTableProducer& producer) {
+        spin._OnStop.AddPersistentListener(rank, [shown](DadirOruved_RankChangeEffectPlayer& p, const Response& r) {
+            if (*shown && r) (*shown)->ChangeWindowsSymbol(r);
+            p.Play(r);
+        });
         spin._OnPass.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
         rank->_OnPass.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
     };
@@ -353,6 +364,7 @@ void BuildDadirOruved(platform::Scene& scene) {
             windowResult = w;
             break;
         }
+    *shown = windowResult;
     auto redraw = [windowResult, payRef](DadirOruved_CheckChangeWindowSymbol&, const Response& r) {
         if (r)
             if (const auto* entry = r->GetCurSCRIPT_DATA_ST())

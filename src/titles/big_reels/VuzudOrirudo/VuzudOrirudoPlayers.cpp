@@ -34,9 +34,8 @@ void VuzudOrirudoSpecialPlayer::Play(Response response) {
     bool hasTarget = false;
     for (SlotModule_Symbol* s : window)
         if (s && s->Rank() == _TargetRank) hasTarget = true;
-    bool hasScheme = false;
-    for (SlotModule::Scheme s : response->Scheme)
-        if ((static_cast<int32_t>(s) & static_cast<int32_t>(_SchemeType)) > 0) hasScheme = true;
+    // the flags of the entry being shown (the result's Scheme list is filled only at its pay)
+    const bool hasScheme = SlotModule::SchemeSteps::AnyCell(*response, _SchemeType);
     if (!hasTarget || !hasScheme) {
         _OnPass.Invoke(response);
         return;
@@ -55,9 +54,7 @@ platform::Routine VuzudOrirudoSpecialPlayer::ChangeRoutine(Response response) {
     for (size_t i = 0; i < window.size(); ++i) {
         SlotModule_Symbol* symbol = window[i];
         if (!symbol || symbol->Rank() != _TargetRank) continue;
-        if (i >= response->Scheme.size() ||
-            (static_cast<int32_t>(response->Scheme[i]) & static_cast<int32_t>(_SchemeType)) <= 0)
-            continue;
+        if (!SlotModule::SchemeSteps::CellHas(SlotModule::SchemeSteps::EntryScheme(*response), i, _SchemeType)) continue;
         ++effectCount;
         const int32_t reel = rows > 0 ? static_cast<int32_t>(i) / rows : 0;
         const bool both = VuzudOrirudoBothWays(reel);
