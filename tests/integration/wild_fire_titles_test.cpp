@@ -15,7 +15,7 @@
 #include "titles/big_reels/Zidoriz/ZidorizPlayers.h"
 #include "titles/hold_spin/DadirOruved/DadirOruved_BonusGame.h"
 #include "titles/hold_spin/DadirOruved/DadirOruved_RankChange.h"
-#include "titles/hold_spin/DadirOruved/DadirOruved_SpecialPlayerData.h"
+#include "titles/hold_spin/DadirOruved/DadirOruved_FeatureState.h"
 #include "titles/hold_spin/DadirOruved/DadirOruved_WildPlayers.h"
 #include "titles/hold_spin/DadirOruvedScene.h"
 

@@ -16,7 +16,7 @@
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/flow/BoundedWait.h"
-#include "titles/hold_spin/DadirOruved/DadirOruved_SpecialPlayerData.h"
+#include "titles/hold_spin/DadirOruved/DadirOruved_FeatureState.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/machines/SlotsMachineOutFrame.h"
 #include "slot/flow/spin/SpinPlayer.h"
-#include "titles/hold_spin/DadirOruved/DadirOruved_SpecialPlayerData.h"
+#include "titles/hold_spin/DadirOruved/DadirOruved_FeatureState.h"
 
 namespace {
 

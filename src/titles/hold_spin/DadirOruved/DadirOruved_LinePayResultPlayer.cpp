@@ -1,7 +1,7 @@
 #include "titles/hold_spin/DadirOruved/DadirOruved_LinePayResultPlayer.h"
 
 #include "slot/present/pay/LinePayResultsPlayer.h"
-#include "titles/hold_spin/DadirOruved/DadirOruved_SpecialPlayerData.h"
+#include "titles/hold_spin/DadirOruved/DadirOruved_FeatureState.h"
 
 std::vector<int32_t> DadirOruved_LinePayResultPlayer::CoveredCells(const SlotModule::SlotModule_SlotsResponse& response) {
     std::vector<int32_t> covered;

@@ -12,7 +12,7 @@
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/BoundedWait.h"
-#include "titles/hold_spin/DadirOruved/DadirOruved_SpecialPlayerData.h"
+#include "titles/hold_spin/DadirOruved/DadirOruved_FeatureState.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "titles/hold_spin/DadirOruved/DadirOruved_HideWindowSymbol.h"
 #include "titles/hold_spin/DadirOruved/DadirOruved_LinePayResultPlayer.h"
 #include "titles/hold_spin/DadirOruved/DadirOruved_RankChange.h"
-#include "titles/hold_spin/DadirOruved/DadirOruved_SpecialPlayerData.h"
+#include "titles/hold_spin/DadirOruved/DadirOruved_FeatureState.h"
 #include "titles/hold_spin/DadirOruved/DadirOruved_WildPlayers.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "titles/hold_spin/DadirOruved/DadirOruved_SpecialPlayerData.h"
+#include "titles/hold_spin/DadirOruved/DadirOruved_FeatureState.h"
 
 #include <algorithm>
 
