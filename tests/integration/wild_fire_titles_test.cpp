@@ -2,6 +2,7 @@
 // titles' features counted as the client plays them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,32 @@ TEST_F(WildFireTitlesTest, EachTitlePlaysItsFeaturesAndTheBonusIsBookedOnce) {
     // the centres and the wings beside them; the wing beside no centre stays as it is
     EXPECT_EQ(zidorizWilds_, (std::vector<int>{1, 1, 1, 1, 1, 0}));
     EXPECT_EQ(burns_, (std::vector<std::string>{"long", "short"}));
+}
+
+// A player who leaves DadirOruved while its pick bonus waits for his pick finds the bonus again on his
+// return, rebuilt from the main window the server reports, and it is paid once.
+TEST_F(WildFireTitlesTest, ALeftPickBonusIsRebuiltOnReturnAndPaidOnce) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    std::string spins;
+    for (int i = 0; i < 4; ++i)
+        spins += "tap Canvas/SpinButton\nwait gone Canvas/SpinButton 10\nwait object Canvas/SpinButton 60\n";
+    const std::string items = "Canvas/DadirOruvedBonusBackground/BonusItems/";
+    ASSERT_NO_FATAL_FAILURE(PlayLines(
+        "tap LobbyCanvas/HallButton\nwait object LobbyCanvas/LobbyHallPanel/Hall1 30\ntap LobbyCanvas/LobbyHallPanel/Hall1\n"
+        "wait gone LobbyCanvas/LobbyHallPanel 30\nwait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/9711 30\n"
+        "tap LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/9711\nwait scene DadirOruved 60\nwait object Canvas/SpinButton 30\n" +
+        spins + "tap Canvas/SpinButton\nwait object " + items + "BonusItem1 60\n"
+        "tap Canvas/ExitButton\nwait object LoadingCanvas/Confirm(Clone)/ConfirmButton 10\n"
+        "tap LoadingCanvas/Confirm(Clone)/ConfirmButton\nwait scene Lobby 60\n"
+        "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/9711 30\n"
+        "tap LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/9711\nwait scene DadirOruved 60\n"
+        "wait object " + items + "BonusItem2 60\ntap " + items + "BonusItem2\n"
+        "wait gone Canvas/DadirOruvedBonusBackground 30\nwait object Canvas/SpinButton 60\n"));
+    const Json stand = glix::integration::Control("GET", "/__control/titles/wild_fire?uid=" + uid_ + "&gameId=9711", Json());
+    EXPECT_TRUE(stand["bonus"].is_null());
+    EXPECT_GT(stand["booked"].get<double>(), 0);
+    // the bonus of the return: one stop, after the first entry's bonus never ended
+    EXPECT_EQ(std::count(dadir_.begin(), dadir_.end(), "bonus"), 1);
 }
 
 }  // namespace

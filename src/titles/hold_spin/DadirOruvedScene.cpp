@@ -124,6 +124,15 @@ class DadirOruvedWildReelShow : public platform::Component {
     }
 };
 
+// The cell anchors follow the window's symbols (laid at each spin, and at a bonus rebuilt on entry).
+void DadirOruvedLayAnchors(DadirOruved_SpecialPlayerData& data) {
+    const auto window = SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_GetWindowSymbols()
+                                                : std::vector<SlotModule_Symbol*>{};
+    for (size_t i = 0; i < window.size() && i < data.ListSymbolRectTransform.size(); ++i)
+        if (window[i] && data.ListSymbolRectTransform[i])
+            data.ListSymbolRectTransform[i]->setPosition(window[i]->transform()->position());
+}
+
 platform::SceneObject* DadirOruvedEffectPool(platform::Scene& scene) {
     for (platform::SceneObject* top : scene.GetRootGameObjects())
         if (top && top->name() == "EffectPool") return top;
@@ -408,6 +417,7 @@ void BuildDadirOruved(platform::Scene& scene) {
             title.backend, [](ServerSlotsMachineBackend& b, const BonusResponse& r) { b.GetSpinAPI(r); });
         title.backend->_APIError.AddPersistentListener(controller, [](BonusGameController& c) { c.BonusAnswerFailed(); });
     }
+    bonus->_OnStart.AddPersistentListener(data, [](DadirOruved_SpecialPlayerData& d, const Response&) { DadirOruvedLayAnchors(d); });
     bonus->_OnStart.AddPersistentListener(controller, [](BonusGameController& c, const Response& r) { c.Initialize(r); });
     bonus->_OnStartBgBackground.AddPersistentListener(bonus, [](DadirOruved_BonusGamePlayer& b, const Response&) {
         if (b.BGBackground) b.BGBackground->SetActive(true);
@@ -466,12 +476,7 @@ void BuildDadirOruved(platform::Scene& scene) {
             d->HavePlayWildReel(false);
             d->HavePlayWildSymbol(false);
             d->HavePlayRankChange(false);
-            // the cell anchors follow the window's symbols
-            const auto window = SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_GetWindowSymbols()
-                                                        : std::vector<SlotModule_Symbol*>{};
-            for (size_t i = 0; i < window.size() && i < d->ListSymbolRectTransform.size(); ++i)
-                if (window[i] && d->ListSymbolRectTransform[i])
-                    d->ListSymbolRectTransform[i]->setPosition(window[i]->transform()->position());
+            DadirOruvedLayAnchors(*d);
         }
         if (auto* g = f.GetComponent<DadirOruved_GiveWildSymbolPlayer>()) g->ClearListEffects();
         if (auto* r = f.GetComponent<DadirOruved_RankChangeEffectPlayer>()) r->EffectListClear();

@@ -175,8 +175,10 @@ void DadirOruved_BonusGamePlayer::BonusGameReConnectCheck(const platform::Json& 
     const int64_t totalWin = JsonValueCheck::GetLong(Rpcresult, "totalWin");
     const auto mgSymbol = JsonValueCheck::GetArray<int32_t>(Rpcresult, "mgSymbol");
     if (!GameProxy::IsExist()) return;
+    // a client that enters the machine again holds no spin yet: the rebuilt bonus gets a result of its own
+    if (!GameProxy::Instance()->SlotModule_Response())
+        GameProxy::Instance()->SlotModule_Response(std::make_shared<SlotModule::SlotModule_SlotsResponse>());
     const Response& main = GameProxy::Instance()->SlotModule_Response();
-    if (!main) return;
     if (bgRemainder >= 1) {
         SlotModule::SlotModule_FeatureGameResult bonus;
         bonus.FeatureID = 2;
