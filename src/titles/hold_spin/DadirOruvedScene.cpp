@@ -35,6 +35,7 @@
 #include "slot/flow/bonus/BonusGameController.h"
 #include "slot/flow/machines/WindowSymbolResult.h"
 #include "slot/flow/spin/SpinPlayer.h"
+#include "slot/present/AutoSpiner.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/LinePayResultsPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
@@ -131,6 +132,14 @@ void DadirOruvedLayAnchors(DadirOruved_SpecialPlayerData& data) {
     for (size_t i = 0; i < window.size() && i < data.ListSymbolRectTransform.size(); ++i)
         if (window[i] && data.ListSymbolRectTransform[i])
             data.ListSymbolRectTransform[i]->setPosition(window[i]->transform()->position());
+}
+
+// Under auto spin nobody taps: the bonus picks an item by itself after a moment.
+constexpr float kDadirOruvedAutoPickSeconds = 1.5f;
+
+platform::Routine DadirOruvedAutoPick(platform::Ref<DadirOruved_BonusGamePlayer> bonus) {
+    co_await platform::WaitForSeconds{kDadirOruvedAutoPickSeconds};
+    if (bonus && bonus->SelectIndex() < 0) bonus->RandSelectItem();
 }
 
 platform::SceneObject* DadirOruvedEffectPool(platform::Scene& scene) {
@@ -424,6 +433,9 @@ void BuildDadirOruved(platform::Scene& scene) {
         // each item is named by its place, so that a tap finds it
         for (const auto& entry : b.EffectList)
             if (entry._Effect) entry._Effect->sceneObject()->setName("BonusItem" + std::to_string(entry.ItemIndex));
+    });
+    bonus->_OnStartBgBackground.AddPersistentListener(bonus, [](DadirOruved_BonusGamePlayer& b, const Response&) {
+        if (AutoSpiner::IsExist() && AutoSpiner::Instance()->isInAutoSpinState) b.StartCoroutine(DadirOruvedAutoPick(&b));
     });
     bonus->_OnSelectBonusItem.AddPersistentListener(controller, [](BonusGameController& c, int32_t) { c.NextRoundResult(); });
     controller->_OnPlay.AddPersistentListener(bonus, &DadirOruved_BonusGamePlayer::SelectItemEffectPlay);

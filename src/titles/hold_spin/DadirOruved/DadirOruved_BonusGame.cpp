@@ -153,8 +153,9 @@ void DadirOruved_BonusGamePlayer::ShowOtherScore() {
 void DadirOruved_BonusGamePlayer::RandSelectItem() {
     auto* data = DadirOruvedBonusData();
     if (!data || EffectList.empty()) return;
-    const size_t r = static_cast<size_t>(data->RandInt(3));
-    if (r >= EffectList.size() || !EffectList[r].BonusGameItem) return;
+    // one of the first three items; with fewer items on the backdrop the draw wraps onto those there are
+    const size_t r = static_cast<size_t>(data->RandInt(3)) % EffectList.size();
+    if (!EffectList[r].BonusGameItem) return;
     if (auto* button = EffectList[r].BonusGameItem->CocoButton.get())
         button->onClick().Invoke();
     else

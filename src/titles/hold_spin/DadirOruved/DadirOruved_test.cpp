@@ -332,4 +332,20 @@ TEST_F(DadirOruvedTest, CycledSoundsShareOneIndex) {
     EXPECT_EQ(source->oneShotCount(), 5);
 }
 
+TEST_F(DadirOruvedTest, ARandomPickTapsAnItemOnTheBackdropOnce) {
+    BuildTitle();
+    std::vector<int32_t> picks;
+    bonus->_OnSelectBonusItem.AddListener([&picks](int32_t i) { picks.push_back(i); });
+    for (int k = 0; k < 2; ++k) {  // fewer items than the draw's three
+        auto* item = platform::SceneObject::Create("Item" + std::to_string(k))->AddComponent<DadirOruved_BonusGameItem>();
+        item->ItemIndex(k);
+        item->CurrentBonusGamePlayer = bonus;
+        bonus->EffectList.push_back({k, nullptr, item});
+    }
+    bonus->RandSelectItem();
+    bonus->RandSelectItem();
+    ASSERT_EQ(picks.size(), 1u);
+    EXPECT_LT(picks[0], 2);
+}
+
 }  // namespace
