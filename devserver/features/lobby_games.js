@@ -74,6 +74,10 @@ const GAMES = [
   { id: '1009', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   // VudoziVezovu and its wheel bonus (titles_vudozivezovu.js)
   { id: '9701', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  // DadirOruved, Zidoriz and VuzudOrirudo (titles_wild_fire.js)
+  { id: '9711', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9712', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9713', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
 ];
 
 // The halls of the lobby (lobby_arrival.js): a game without its own list opens in each.

@@ -27,6 +27,8 @@
 #include "titles/choice_rows/vazozezozezovi/VazoZezoZezoviScenes.h"
 #include "titles/elimination/RevizUre/RevizUreScene.h"
 #include "titles/elimination/ZODevaz/ZODevazScene.h"
+#include "titles/big_reels/WildFireScenes.h"
+#include "titles/hold_spin/DadirOruvedScene.h"
 #include "titles/hold_spin/HoldSpinScenes.h"
 #include "titles/lamp_ring/LampRingScenes.h"
 #include "titles/pick_wheel/PickWheelScenes.h"
@@ -67,6 +69,8 @@ void RegisterAll() {
     titles::RegisterVudoziVezovuScenes();
     RegisterPrizeRowScenes();
     classic_titles::RegisterClassicTitleScenes();
+    RegisterDadirOruvedScene();
+    big_reels::RegisterWildFireScenes();
     // the lobby windows' templates: chat rows, channel buttons, ranking rows, the windows themselves
     RegisterLobbyWindowTemplates();
     // the community chats' templates: chat-list and interaction rows, emoji buttons
