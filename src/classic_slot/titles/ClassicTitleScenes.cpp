@@ -96,6 +96,12 @@ namespace classic_titles {
 
 namespace {
 
+// Whether the title is on its way to another scene (a bonus, the lobby): its spin button stays away then,
+// a tap in the scene change would spin on a title that is being left.
+bool ClassicLeaving() {
+    return ShortCuter::IsExist() && ShortCuter::Instance()->IsRunningShortCuter();
+}
+
 using platform::SceneObject;
 using Response = std::shared_ptr<SlotsResponse>;
 
@@ -706,13 +712,13 @@ bool BuildClassicScene(platform::Scene& scene, const char* sceneName, const char
                 producer, [button, panel, coreEnded](ClassicResponseProducer& p, const std::string& state) {
                     if (state == "Stop") return;
                     *coreEnded = true;
-                    if (p.Playing() || !button || button->activeSelf()) return;
+                    if (p.Playing() || !button || button->activeSelf() || ClassicLeaving()) return;
                     button->SetActive(true);
                     if (panel) panel->IsSlotSpinningState(false);
                 });
         producer->_OnFinish.AddPersistentListener(
             producer, [button, panel, coreEnded](ClassicResponseProducer&, const Response&) {
-                if (!*coreEnded || !button || button->activeSelf()) return;
+                if (!*coreEnded || !button || button->activeSelf() || ClassicLeaving()) return;
                 button->SetActive(true);
                 if (panel) panel->IsSlotSpinningState(false);
             });
@@ -1017,12 +1023,15 @@ void BuildClassicBonusEntry(ClassicScene& s, BonusGameProxy* bonus, const char* 
         if (platformRef && platformRef->_PlatformData.gold) *platformRef->_PlatformData.gold -= heldBack(*bonusRef);
         return true;
     };
-    s.chain.producer->_OnFinish.AddPersistentListener(bonus,
-                                                      [platformRef, bonusScene](BonusGameProxy&, const Response& r) {
-                                                          if (!r || !ClassicWinsWheel(*r, bonusScene)) return;
-                                                          if (platformRef) platformRef->SetPlayerCredit();
-                                                          ClassicGoTo(bonusScene);
-                                                      });
+    platform::Ref<SceneObject> spinButton = s.title.spinButton;
+    s.chain.producer->_OnFinish.AddPersistentListener(
+        bonus, [platformRef, bonusScene, spinButton](BonusGameProxy&, const Response& r) {
+            if (!r || !ClassicWinsWheel(*r, bonusScene)) return;
+            if (platformRef) platformRef->SetPlayerCredit();
+            ClassicGoTo(bonusScene);
+            // the spin that ended here has shown the button again: it stays away while the bonus opens
+            if (spinButton && ClassicLeaving()) spinButton->SetActive(false);
+        });
 }
 
 // The title's side of its wheel: the spins' bonus objects kept, the wheel opened by a spin that wins it
