@@ -10,7 +10,10 @@
 #include "DevServer.h"
 #include "IntegrationSupport.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/SlotsMachine.h"
 #include "titles/big_reels/VuzudOrirudo/VuzudOrirudoPlayers.h"
 #include "titles/big_reels/WildFireScenes.h"
 #include "titles/big_reels/Zidoriz/ZidorizPlayers.h"
@@ -42,6 +45,19 @@ class WildFireTitlesTest : public glix::integration::ClassicTitleClientTest {
                 dadir_.push_back(DadirOruved_SpecialPlayerData::Instance()->PlayWildReelIsContinuous() ? "block" : "reels");
             });
             check->_CheckPlayWildSymbolEnd.AddListener([this](const Response&) { dadir_.push_back("listen"); });
+            // a column filled by dropped wilds is announced by its top cell; once the drops are done its
+            // cell overlays are closed under the reel's picture, a lone dropped wild keeps its overlay
+            auto* give = features->GetComponent<DadirOruved_GiveWildSymbolPlayer>();
+            give->_OnEffectStartAfter.AddListener([this](int32_t order) { filledColumns_.push_back(order); });
+            give->_OnStop.AddListener([this](const Response&) {
+                if (!overlays_.empty()) return;  // the first spin's drops
+                for (const auto& image : DadirOruved_SpecialPlayerData::Instance()->ListSymbolImage)
+                    overlays_.push_back(image && image->enabled() ? 1 : 0);
+            });
+            // the bonus symbols leave their cells as their items fly out, and are back after the bonus
+            auto* bonus = features->GetComponent<DadirOruved_BonusGamePlayer>();
+            bonus->_OnStartBgBackground.AddListener([this](const Response&) { bonusCellsShown_ = ShownCells(); });
+            bonus->_OnStop.AddListener([this](const Response&) { afterBonusShown_ = ShownCells(); });
             features->GetComponent<DadirOruved_RankChangeEffectPlayer>()->_OnStop.AddListener(
                 [this](const Response&) { dadir_.push_back("rank"); });
             features->GetComponent<DadirOruved_BonusGamePlayer>()->_OnStop.AddListener([this](const Response& r) {
@@ -65,7 +81,17 @@ class WildFireTitlesTest : public glix::integration::ClassicTitleClientTest {
             special->_OnSpAudio.AddListener([this] { burns_.push_back("long"); });
         }
     }
+    // the window cells (vertical order) whose symbol is shown
+    static std::vector<int> ShownCells() {
+        std::vector<int> shown;
+        const auto window = SlotsMachine::Instance()->SlotModule_GetWindowSymbols();
+        for (size_t i = 0; i < window.size(); ++i)
+            if (window[i] && window[i]->transform()->localScale().sqrMagnitude() > 0.5f) shown.push_back(static_cast<int>(i));
+        return shown;
+    }
     bool hooked_ = false;
+    std::vector<int32_t> filledColumns_;
+    std::vector<int> overlays_, bonusCellsShown_, afterBonusShown_;
     std::string hookedScene_;
     std::vector<std::string> dadir_, burns_;
     std::vector<int> zidorizWilds_;
@@ -85,6 +111,13 @@ TEST_F(WildFireTitlesTest, EachTitlePlaysItsFeaturesAndTheBonusIsBookedOnce) {
     EXPECT_EQ(dadir_[5], "listen");
     EXPECT_EQ(dadir_[6], "rank");
     EXPECT_EQ(dadir_[7], "bonus");
+    // the first spin drops wilds on the whole of reel 4 and one on cell 7
+    EXPECT_EQ(filledColumns_, (std::vector<int32_t>{4}));
+    ASSERT_EQ(overlays_.size(), 15u);
+    EXPECT_EQ(overlays_[7], 1);
+    EXPECT_EQ((std::vector<int>(overlays_.begin() + 12, overlays_.end())), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(afterBonusShown_.size(), 15u) << ::testing::PrintToString(afterBonusShown_);
+    EXPECT_LT(bonusCellsShown_.size(), 15u) << ::testing::PrintToString(bonusCellsShown_);
     const Json bonus = glix::integration::Control("GET", "/__control/titles/wild_fire?uid=" + uid_ + "&gameId=9711", Json());
     EXPECT_TRUE(bonus["bonus"].is_null());
     EXPECT_GT(bonus["booked"].get<double>(), 0);

@@ -123,6 +123,14 @@ void BuildZidoriz(platform::Scene& scene) {
     give->endLeftRightWildDelayTime = 1.2f;
     spin->WaitSpecialEffect = true;
     spin->_OnPlaySpecialEffect.AddPersistentListener(give, &ZidorizGiveWildSymbolPlayer::Play);
+    // a paid spin that won a feature lights its scatters; the changed ranks are drawn onto the window
+    if (title.payTable)
+        title.payTable->_SlotModule_OnResponse.AddPersistentListener(give, [window](ZidorizGiveWildSymbolPlayer& g,
+                                                                                     const Response& r) {
+            if (!r || r->FeatureGameResult.empty()) return;
+            g.ChangeScatterWindowSymbol(r);
+            WildFireShowResult(window, r);
+        });
     auto release = [](SpinPlayer& s, const Response&) { s.StopSpecailEffectStop(); };
     give->_OnStop.AddPersistentListener(spin, release);
     give->_OnPass.AddPersistentListener(spin, release);

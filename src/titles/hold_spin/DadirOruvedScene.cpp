@@ -77,8 +77,23 @@ class DadirOruvedWildReelShow : public platform::Component {
     void Play(Response response) {
         if (response) StartCoroutine(Show(std::move(response)));
     }
+    // The picture of one wild reel over the machine reel of that order.
+    void PlayReelPicture(int32_t order) {
+        if (!SlotsMachine::IsExist() || !EffectPool::IsExist()) return;
+        for (const auto& r : SlotsMachine::Instance()->SlotModule_Reels)
+            if (r && r->_OrderIndex == order) PlayReelPicture(*r);
+    }
 
   private:
+    void PlayReelPicture(SlotModule_Reel& reel) {
+        if (!EffectPool::IsExist()) return;
+        platform::Transform* at = reel.transform()->parent() ? reel.transform()->parent() : reel.transform();
+        if (Effect* e = EffectPool::Instance()->GetEffect("DadirOruved_WildReel", at, _EffectRoot.get())) {
+            e->transform()->setPosition(reel.transform()->position());
+            e->Play();
+        }
+    }
+
     platform::Routine Show(Response response) {
         auto* data = DadirOruved_SpecialPlayerData::IsExist() ? DadirOruved_SpecialPlayerData::Instance() : nullptr;
         if (!data || !SlotsMachine::IsExist()) co_return;
@@ -101,13 +116,7 @@ class DadirOruvedWildReelShow : public platform::Component {
             for (const auto& r : SlotsMachine::Instance()->SlotModule_Reels)
                 if (r && r->_OrderIndex == c) reel = r.get();
             if (!reel) continue;
-            if (!block && EffectPool::IsExist()) {
-                platform::Transform* at = reel->transform()->parent() ? reel->transform()->parent() : reel->transform();
-                if (Effect* e = EffectPool::Instance()->GetEffect("DadirOruved_WildReel", at, _EffectRoot.get())) {
-                    e->transform()->setPosition(reel->transform()->position());
-                    e->Play();
-                }
-            }
+            if (!block) PlayReelPicture(*reel);
             if (reel->IsSpin()) {
                 co_await SlotBoundedWait(
                     [reel] {
@@ -345,6 +354,19 @@ void BuildDadirOruved(platform::Scene& scene) {
     give->_OnStop.AddPersistentListener(give, symbolsDone);
     give->_OnPass.AddPersistentListener(give, symbolsDone);
     give->_OnEffectStartAfterStopReel.AddPersistentListener(hide, &DadirOruved_HideWindowSymbol::GiveWildPlay);
+    // a column filled by dropped wilds: its reel picture goes up as its top cell drops; once the drops are
+    // done the picture covers the column, whose cell overlays close
+    auto filledColumns = std::make_shared<std::vector<int32_t>>();
+    platform::Ref<DadirOruvedWildReelShow> reelShowRef = reelShow;
+    give->_OnEffectStartAfter.AddPersistentListener(give, [filledColumns, reelShowRef](DadirOruved_GiveWildSymbolPlayer&,
+                                                                                       int32_t order) {
+        filledColumns->push_back(order);
+        if (reelShowRef) reelShowRef->PlayReelPicture(order);
+    });
+    give->_OnStop.AddPersistentListener(give, [filledColumns](DadirOruved_GiveWildSymbolPlayer& g, const Response&) {
+        for (int32_t order : *filledColumns) g.CloseImage(order);
+        filledColumns->clear();
+    });
     check->_CheckPlayWildSymbolEnd.AddPersistentListener(listen, &DadirOruved_ReelListenWildPlayer::Play);
     listen->_OnStop.AddPersistentListener(check, [](DadirOruved_SpecialPlayerCheck& c, const Response&) {
         c.IsReelListenRollingState(false);
@@ -444,9 +466,24 @@ void BuildDadirOruved(platform::Scene& scene) {
         Debug::LogError("DadirOruved: the bonus pick's answer failed; the bonus ends");
         b.WaitUntilBonusScoreStopState(true);
     });
+    // each bonus symbol leaves its cell as its item flies out and is back when the backdrop closes
+    auto outputCells = std::make_shared<std::vector<int32_t>>();
+    bonus->_OnEffectStartOutputIndex.AddPersistentListener(hide, [outputCells](DadirOruved_HideWindowSymbol& h,
+                                                                               int32_t cell) {
+        outputCells->push_back(cell);
+        h.SetSymbolScaleZero(cell);
+    });
     bonus->_OnCloseBgBackground.AddPersistentListener(bonus, [](DadirOruved_BonusGamePlayer& b) {
         if (b.BGBackground) b.BGBackground->SetActive(false);
         b.WaitForBgBackgroundCloseStopState(true);
+    });
+    bonus->_OnCloseBgBackground.AddPersistentListener(hide, [outputCells](DadirOruved_HideWindowSymbol& h) {
+        for (int32_t cell : *outputCells) h.SetSymbolScaleOne(cell);
+        outputCells->clear();
+    });
+    // a bonus rebuilt on entry starts from the stored window, every symbol shown with its picture
+    bonus->_ReConnectToBonusGame.AddPersistentListener(hide, [](DadirOruved_HideWindowSymbol& h, const Response&) {
+        h.WinPlayerSetWindowSymbolScale(1);
     });
     bonus->_OnStop.AddPersistentListener(bonus, [](DadirOruved_BonusGamePlayer& b, const Response&) { b.ClearData(); });
     if (title.reconnect)

@@ -109,7 +109,7 @@ platform::Routine DadirOruved_HideWindowSymbol::AdjacentSequence() {
     if (data && data->CurrentResponse())
         reels = DadirOruved_SpecialPlayerData::FlaggedReels(DadirOruved_SpecialPlayerData::EntryScheme(*data->CurrentResponse()),
                                                            data->SchemeType_WildReel, data->Columns(), data->Rows());
-    Debug::LogError("ThreeReelEffectPlay Start");
+    Debug::Log("ThreeReelEffectPlay Start");
     for (int32_t r : reels)
         co_await HideSequence(r, ContinuousStartHideWindowTopSymbol, ContinuousStartHideForntSymbol,
                               ContinuousHideSymbolSec);
