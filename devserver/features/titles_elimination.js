@@ -17,6 +17,9 @@
 // Its "reel": {"script": [{"multi"}]} is the free game's score multiplier, ZODEVAZ_FREE_MULTI, which the
 // free game "ZODevaz_FreeGame" lets the player pick as it starts. A free spin ("clientGameType" "fg")
 // takes no bet and its entries' "multi" (and wins) are the step's times that multiplier.
+// A player's second spin wins ZODEVAZ_FREE_TIMES free games: its last entry carries the feature (id 1,
+// on the top row's first three cells) and the answer "randType" 1, "fgRemainder" and "fgTotalTimes";
+// each free spin counts them down ("randType" 0 with none left).
 
 const { lineWins, playSample, registerTitleGame, sampleMachine } = require('./slot_machine');
 
@@ -28,9 +31,13 @@ const MAX_ENTRIES = 6;
 const FIRST_WINNING_STEPS = 3;
 const REFILL_TRIES = 2000;
 const ZODEVAZ_FREE_MULTI = 5;
+const ZODEVAZ_FREE_SPIN = 1; // the spin (counted from 0) that wins the free games
+const ZODEVAZ_FREE_TIMES = 2;
+const ZODEVAZ_FREE_FEATURE = 1;
 
 const spins = new Map(); // uid -> spins played
 const lastRolls = new Map(); // uid -> "lastRoll" of the last spin
+const freeLeft = new Map(); // uid -> ZODevaz free games left
 const resetRegistered = new WeakSet();
 
 function remember(state) {
@@ -39,6 +46,7 @@ function remember(state) {
   state.onReset(() => {
     spins.clear();
     lastRolls.clear();
+    freeLeft.clear();
     revizUreSpins.clear();
     revizUreRolls.clear();
   });
@@ -132,6 +140,21 @@ function playZODevaz(uid, bet, free = false) {
   spinData.reel.script = entries;
   spinData.totalWin = total;
   spinData.allTotalWin = total;
+  if (!free && n === ZODEVAZ_FREE_SPIN) {
+    const last = entries[entries.length - 1];
+    const pos = [0, 1, 2];
+    last.prize.feature = [{ id: ZODEVAZ_FREE_FEATURE, times: ZODEVAZ_FREE_TIMES, win: 0, pos, rank: pos.map((p) => last.symbol[p]), game_no: 0 }];
+    freeLeft.set(uid, ZODEVAZ_FREE_TIMES);
+    spinData.randType = 1;
+    spinData.fgRemainder = ZODEVAZ_FREE_TIMES;
+    spinData.fgTotalTimes = ZODEVAZ_FREE_TIMES;
+  } else if (free) {
+    const left = Math.max(0, (freeLeft.get(uid) || 0) - 1);
+    freeLeft.set(uid, left);
+    spinData.randType = left > 0 ? 1 : 0;
+    spinData.fgRemainder = left;
+    spinData.fgTotalTimes = ZODEVAZ_FREE_TIMES;
+  }
   lastRolls.set(uid, {
     randType: free ? 'fg' : 'mg',
     reel: { script: [{ multi: ZODEVAZ_FREE_MULTI }] },

@@ -111,14 +111,15 @@ TEST_F(EliminationTitlesTest, ZODevazsFirstSpinPlaysThreeStepsAndItsLastRollCome
     EXPECT_GT(ShownHistory(), 0);
 }
 
-// ZODevaz's free game as it starts: its multiplier pick shows the last roll's multiplier on the box the
-// player touches and the multipliers not won on the others.
-TEST_F(EliminationTitlesTest, ZODevazsFreeGameLetsThePlayerPickItsMultiplier) {
+// ZODevaz's second spin wins two free games: the free game opens from the main game, its multiplier pick
+// shows the last roll's multiplier on the box the player touches and the multipliers not won on the
+// others, the two free spins play by themselves, and the main game comes back with the server's balance.
+TEST_F(EliminationTitlesTest, ZODevazsSecondSpinOpensItsFreeGameWhoseMultiplierThePlayerPicks) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     ASSERT_NO_FATAL_FAILURE(EnterByTile("9501", zodevaz::kZODevaz));
     ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
-    // the free game opens from the main game's scene, as a won feature does
-    engine_->LoadScene(zodevaz::kZODevazFreeGame);
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == zodevaz::kZODevazFreeGame; }));
     const std::string panel = std::string("Canvas/") + zodevaz::kZODevazScoreTimes;
     auto shown = [&] {
         platform::SceneObject* o = engine_->Find(panel);
@@ -130,6 +131,9 @@ TEST_F(EliminationTitlesTest, ZODevazsFreeGameLetsThePlayerPickItsMultiplier) {
         return t ? t->text() : std::string("none");
     };
     EXPECT_EQ(boxText(2), "?");
+    // the free spins, counted as they are answered
+    int freeSpins = 0;
+    SlotsMachine::Instance()->_SlotModule_OnSpin.AddListener([&freeSpins](const auto&) { ++freeSpins; });
     ASSERT_TRUE(Tap(panel + "/Box2"));
     ASSERT_TRUE(StepUntil([&] { return !shown(); }, std::chrono::seconds(20)));
     EXPECT_EQ(boxText(2), "x5");
@@ -138,6 +142,13 @@ TEST_F(EliminationTitlesTest, ZODevazsFreeGameLetsThePlayerPickItsMultiplier) {
     auto* won = engine_->FindComponent<platform::Text>(std::string("Canvas/") + zodevaz::kZODevazScoreTimesValue);
     ASSERT_NE(won, nullptr);
     EXPECT_EQ(won->text(), "x5");
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == zodevaz::kZODevaz; }, std::chrono::seconds(120)));
+    EXPECT_EQ(freeSpins, 2);
+    const Json after = ServerBalance();
+    EXPECT_TRUE(StepUntil([&] {
+        return PlayerProxy::Instance()->Gold() + PlayerProxy::Instance()->Chip() ==
+               after["gold"].get<double>() + after["chip"].get<double>();
+    }, std::chrono::seconds(10)));
 }
 
 // RevizUre from its tile: the first spin's three winning steps, each step's board the stand-in's window
