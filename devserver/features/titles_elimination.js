@@ -189,6 +189,9 @@ registerTitleGame(ZODEVAZ_GAME, {
 // (per collector: the scatters on the entries' windows so far, modulo the collector's full count 10; the
 // second and third collectors stay 0), "all_combo_win" 0. A player's first spin plays three winning steps
 // (four entries); later ones step on while the window pays, at most six entries.
+// A player's second spin shows a scatter on its first board (drawn again until one lands),
+// which that entry's "prize" "feature" (id REVIZURE_COLLECT_FEATURE, no games) collects, and its last
+// paying entry carries the all-combo bonus: "all_combo_win" REVIZURE_ALL_COMBO_TIMES bets, paid with the spin.
 // The game entry's "lastRoll": {"randType": "mg", "symbolRecord": {"mg": {"script": [{"sp"}, ...]}}}.
 
 const fs = require('fs');
@@ -198,6 +201,9 @@ const REVIZURE_GAME = '9502';
 const REVIZURE_SIZE = 5;
 const REVIZURE_PAYS = { 3: 2, 4: 5, 5: 20 };
 const REVIZURE_COLLECT_FULL = 10;
+const REVIZURE_BONUS_SPIN = 1; // the spin (counted from 0) with a collected scatter and the all-combo bonus
+const REVIZURE_COLLECT_FEATURE = 4;
+const REVIZURE_ALL_COMBO_TIMES = 10;
 const REVIZURE_SCATTER_RANK = 32768;
 const REVIZURE_BUNDLE = path.join(__dirname, '..', '..', 'assets', 'packaged', 'aa', 'bundles', 'RevizUre.bundle');
 
@@ -283,8 +289,11 @@ function playRevizUre(uid, bet) {
   const first = n === 0;
   let drawn = revizUreReel();
   for (let t = 1; first && t < REFILL_TRIES && revizUreWins(drawn.window, betPerLine, 1).length === 0; t += 1) drawn = revizUreReel();
+  const bonus = n === REVIZURE_BONUS_SPIN;
+  for (let t = 1; bonus && t < REFILL_TRIES && !drawn.window.includes(scatter); t += 1) drawn = revizUreReel();
   const { reel } = drawn;
   let window = drawn.window;
+  if (bonus && !window.includes(scatter)) window[window.length - 1] = scatter;
   const entries = [];
   let combo = 0;
   let scatters = 0;
@@ -308,6 +317,11 @@ function playRevizUre(uid, bet) {
       symbol: window.slice(),
       prize: { line: wins, all_plate: { win: 0, pos: [], rank: [], type: 0 } },
     });
+    const entry = entries[entries.length - 1];
+    if (bonus && id === 0) {
+      const pos = window.map((v, i) => (v === scatter ? i : -1)).filter((i) => i >= 0);
+      entry.prize.feature = [{ id: REVIZURE_COLLECT_FEATURE, times: 0, win: 0, pos, rank: pos.map(() => scatter), game_no: 0 }];
+    }
     if (last) break;
     total += wins.reduce((sum, w) => sum + w.win, 0);
     const wantWin = first && id + 1 < FIRST_WINNING_STEPS;
@@ -320,6 +334,12 @@ function playRevizUre(uid, bet) {
       next = revizUreFallen(window, wins);
     }
     window = next;
+  }
+  if (bonus) {
+    // the all-combo bonus rides on the last paying step
+    const paying = entries.length > 1 ? entries[entries.length - 2] : entries[0];
+    paying.sp.all_combo_win = bet * REVIZURE_ALL_COMBO_TIMES;
+    total += paying.sp.all_combo_win;
   }
   reel.symbol = entries[0].symbol.slice();
   reel.attach = reel.symbol.map(() => 0);

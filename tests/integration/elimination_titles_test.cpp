@@ -202,4 +202,38 @@ TEST_F(EliminationTitlesTest, RevizUresFirstSpinPlaysThreeStepsAndItsCollectorsC
     for (size_t i = 0; i < counts.size(); ++i) EXPECT_EQ(combo->_collectItems[i]->Count(), counts[i]) << i;
 }
 
+// RevizUre's second spin: the scatter on its first board flies to its collector, and its last step's
+// all-combo bonus shakes the board, shows its amount and is paid once with the spin, as the server booked.
+TEST_F(EliminationTitlesTest, RevizUresSecondSpinCollectsItsScatterAndPaysTheAllComboBonus) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9502", revizure::kRevizUre));
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    auto* combo = engine_->FindComponent<RevizUreComboPlayer>(std::string("Canvas/") + revizure::kRevizUreComboPlayer);
+    auto* same = engine_->FindComponent<RevizUreSameMachine>("Canvas/RevizUreSameMachine");
+    ASSERT_TRUE(combo && same);
+    int collected = 0, shakes = 0;
+    std::vector<double> bonuses;
+    combo->_OnScatterCollect.AddListener([&collected] { ++collected; });
+    same->_OnAllComboStart.AddListener([&shakes] { ++shakes; });
+    same->_OnAllComboWin.AddListener([&bonuses](double v) { bonuses.push_back(v); });
+    const Json before = ServerBalance();
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+
+    const auto response = GameProxy::Instance()->SlotModule_Response();
+    ASSERT_TRUE(response);
+    // the scatter's light plays out on its cell before it flies
+    EXPECT_TRUE(StepUntil([&collected] { return collected >= 1; }, std::chrono::seconds(10)));
+    EXPECT_EQ(shakes, 1);
+    ASSERT_EQ(bonuses.size(), 1u);
+    EXPECT_EQ(bonuses[0], response->Bet * 10);
+    const Json after = ServerBalance();
+    EXPECT_GE(response->TotalScore, bonuses[0]);
+    EXPECT_EQ(after["gold"].get<double>() + after["chip"].get<double>(),
+              before["gold"].get<double>() + before["chip"].get<double>() - response->Bet + response->TotalScore);
+    EXPECT_TRUE(StepUntil([&] {
+        return PlayerProxy::Instance()->Gold() + PlayerProxy::Instance()->Chip() ==
+               after["gold"].get<double>() + after["chip"].get<double>();
+    }, std::chrono::seconds(10)));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/DynamicEffect.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -55,8 +56,27 @@ void AddRevizUreFallingSymbol(platform::Transform* pool, std::shared_ptr<platfor
         effect->_OnAnimationEnd.AddPersistentListener(effect, &Effect::Despawn);
         platform::SceneObject* view = root.CreateChild("Symbol");
         platform::EnsureRectTransform(*view)->setSizeDelta({kRevizUreCell, kRevizUreCell});
-        view->AddComponent<platform::Image>();
+        // a falling picture catches no taps (its copies fly over the controls)
+        view->AddComponent<platform::Image>()->setRaycastTarget(false);
         view->AddComponent<RevizUreSameSymbol>()->animator = animator;
+    });
+}
+
+// A collected scatter's light on its cell, and its flight to the collector: effects on the title's
+// hit-effect animation that end by themselves; their pictures catch no taps.
+constexpr const char* kRevizUreScatterClear = "RevizUreScatterClear";
+constexpr const char* kRevizUreCollectFly = "RevizUreCollectFly";
+void AddRevizUreCollectEffect(platform::Transform* pool, const char* name, std::shared_ptr<platform::AnimatorController> c) {
+    scenes::AddPoolTemplate(pool, name, [c](platform::SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta({kRevizUreCell, kRevizUreCell});
+        auto* light = root.AddComponent<platform::Image>();
+        light->setColor(platform::Color::FromBytes(120, 255, 160, 140));
+        light->setRaycastTarget(false);
+        auto* animator = root.AddComponent<platform::Animator>();
+        if (c) animator->setRuntimeAnimatorController(c);
+        auto* effect = root.AddComponent<AnimationEffect>();
+        effect->_DelaySecend = 0.1f;
+        effect->_OnAnimationEnd.AddPersistentListener(effect, &Effect::Despawn);
     });
 }
 
@@ -150,8 +170,9 @@ RevizUreComboPlayer* BuildRevizUreComboPlayer(platform::SceneObject& canvas) {
     player->_multiArray = {2, 3, 5};
     for (SlotModule_SymbolRank rank : collected) {
         player->_collectArray.push_back({rank, kRevizUreCollectFull, ""});
-        player->_collectResultInfo.push_back({rank, 0, "RevizUreCollectFly"});
+        player->_collectResultInfo.push_back({rank, 0, kRevizUreCollectFly});
     }
+    player->_scatterClearEffectName = kRevizUreScatterClear;
     player->_effectRoot = root->transform();
     player->Collect();
     return player;
@@ -167,7 +188,9 @@ RevizUreUIController* BuildRevizUreFrames(platform::SceneObject& canvas, const S
         platform::EnsureRectTransform(*o)->setSizeDelta({kRevizUreCell, kRevizUreCell});
         if (static_cast<size_t>(c) < views.size() && views[c])
             o->transform()->setPosition(views[c]->transform()->position());
-        o->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(255, 200, 60, 90));
+        auto* frame = o->AddComponent<platform::Image>();
+        frame->setColor(platform::Color::FromBytes(255, 200, 60, 90));
+        frame->setRaycastTarget(false);
         o->SetActive(false);
     }
     return root->AddComponent<RevizUreUIController>();
@@ -321,6 +344,8 @@ void BuildRevizUre(platform::Scene& scene) {
     if (platform::SceneObject* pool = platform::SceneObject::Find("EffectPool")) {
         AddRevizUreFallingSymbol(pool->transform(), title.assets.hitEffect);
         AddRevizUreFlyingScore(pool->transform(), title.assets.hitEffect);
+        AddRevizUreCollectEffect(pool->transform(), kRevizUreScatterClear, title.assets.hitEffect);
+        AddRevizUreCollectEffect(pool->transform(), kRevizUreCollectFly, title.assets.hitEffect);
     }
 
     // a new spin ends the copies of the last one and, in a fast auto spin, lets the machine skip

@@ -68,7 +68,12 @@ void AddZODevazEffect(platform::Transform* pool, const char* name, std::shared_p
                       bool falling) {
     scenes::AddPoolTemplate(pool, name, [c, falling](platform::SceneObject& root) {
         platform::EnsureRectTransform(root)->setSizeDelta({140.0f, 130.0f});
-        if (!falling) root.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(120, 220, 255, 110));
+        // the effects' pictures catch no taps (they play over the board and the controls)
+        if (!falling) {
+            auto* light = root.AddComponent<platform::Image>();
+            light->setColor(platform::Color::FromBytes(120, 220, 255, 110));
+            light->setRaycastTarget(false);
+        }
         auto* animator = root.AddComponent<platform::Animator>();
         if (c) animator->setRuntimeAnimatorController(c);
         auto* effect = root.AddComponent<AnimationEffect>();
@@ -77,7 +82,7 @@ void AddZODevazEffect(platform::Transform* pool, const char* name, std::shared_p
         if (!falling) return;
         platform::SceneObject* view = root.CreateChild("Symbol");
         platform::EnsureRectTransform(*view)->setSizeDelta({140.0f, 130.0f});
-        view->AddComponent<platform::Image>();
+        view->AddComponent<platform::Image>()->setRaycastTarget(false);
         view->AddComponent<ZODevazSameSymbol>()->animator = animator;
     });
 }
