@@ -89,6 +89,43 @@ TEST_F(CasinoPlayersTest, TheWinSoundIsTheLastThresholdTheWinReaches) {
     EXPECT_TRUE(none);
 }
 
+TEST_F(CasinoPlayersTest, ASkipMidWayEndsTheShownLineAndSumsUpEveryPrize) {
+    Build();
+    ResponsePtr r = Response("bcbcbcbcbcbcbcb", ProcessState::Win);
+    r->Bet = 100;
+    r->LinePayResults = std::vector<LinePayResult>{CasinoTestLine(0, {0, 3, 6, 9, 12}, 3, 10),
+                                                   CasinoTestLine(1, {1, 4, 7, 10, 13}, 3, 20),
+                                                   CasinoTestLine(2, {2, 5, 8, 11, 14}, 3, 30)};
+    std::vector<double> announced, skipped;
+    int stops = 0;
+    win->_gettingPrize.AddListener([&](double v) { announced.push_back(v); });
+    win->_OnSkip.AddListener([&](double v) { skipped.push_back(v); });
+    win->_OnStop.AddListener([&](const ResponsePtr&) { ++stops; });
+    win->Play(r);
+    Step();
+    Advance(0.1);
+    // the player skips while the first line is shown: the second line's prize goes to the summary unannounced
+    machine->Skip(true);
+    Advance(2.0);
+    ASSERT_EQ(stops, 1);
+    EXPECT_EQ(announced, (std::vector<double>{10}));
+    EXPECT_EQ(skipped, (std::vector<double>{60}));
+    EXPECT_EQ(r->CurrentScore, 60);
+    for (const char* line : {"Casino/Line0", "Casino/Line1", "Casino/Line2"}) EXPECT_FALSE(Find(line)->activeSelf()) << line;
+    // the pay step on a skip shows every paying line at once with the total, which it adds
+    ResponsePtr p = Response("bcbcbcbcbcbcbcb", ProcessState::LinePayResults);
+    p->LinePayResults = r->LinePayResults;
+    skipped.clear();
+    pay->_OnSkip.AddListener([&](double v) { skipped.push_back(v); });
+    pay->Play(p);
+    Step();
+    EXPECT_TRUE(Find("Casino/Line1")->activeSelf());
+    Advance(2.0);
+    EXPECT_EQ(skipped, (std::vector<double>{60}));
+    EXPECT_EQ(p->CurrentScore, 60);
+    EXPECT_FALSE(p->HasState(ProcessState::LinePayResults));
+}
+
 TEST_F(CasinoPlayersTest, ARightStartingLineCollectsItsLastCells) {
     EXPECT_EQ(CasinoCollectWinIdices({}, {CasinoTestLine(0, {10, 11, 12, 13, 14}, 3, 1, false)}),
               (std::vector<int32_t>{14, 13, 12}));
