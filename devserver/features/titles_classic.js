@@ -54,6 +54,10 @@
 // more.
 // A player's ninth 1002 spin carries pairs: "boy_girl" [1, 12, 4], the row-major cells of their left
 // symbols (the right one is the cell beside it on the next reel; the last has none in the window).
+// A player's tenth 1002 spin gives a symbol in a second pass: "give_symbol" {"symbol" (the first plain
+// symbol of the window, keys 1 to 9), "ranks" (the window after it is given, row-major: the middle row all
+// that symbol, its other cells of it turned into the next symbol)}; the given window's middle line pays its
+// five (20 line bets), which "totalWin" holds beside the spin's own wins.
 // Control path (tests): POST /__control/titles/classic {"uid", "gameId", "spins" (the main-game spins the
 // player has played, so that the next is spin spins + 1), "failFree" (the player's next free games that
 // fail with "202.010" before they are played)}.
@@ -87,6 +91,7 @@ const CHANGED_FACE = 1;
 const FREE_RETRIGGER = 5;
 const FREE_RETRIGGER_SPIN = 2;
 const CLICK_SCENE = 'VadovAdizi_ClickSelect';
+const GIVE_FIVE = 20; // the given middle line's five, in line bets
 const LANES_SCENE = 'VarurIzoru_Lanes';
 let resetRegistered = null;
 
@@ -321,6 +326,20 @@ function withJackpot(spinData, bet, count) {
   return spinData;
 }
 
+function withGivenSymbol(spinData, bet) {
+  const { rows, columns, lines } = sampleMachine();
+  const window = spinData.reel.symbol;
+  const given = window.find((k) => k >= 1 && k <= 9) || 1;
+  const other = (given % 9) + 1;
+  const middle = Math.floor(rows / 2);
+  const ranks = window.map((k, p) => (Math.floor(p / columns) === middle ? given : k === given ? other : k));
+  spinData.give_symbol = { symbol: given, ranks };
+  const win = (bet / lines.length) * GIVE_FIVE;
+  spinData.totalWin += win;
+  spinData.allTotalWin += win;
+  return spinData;
+}
+
 function withPickBonus(spinData, scene) {
   spinData.reel.script[0].prize.feature = [{ id: 2, symbol: SCATTER, times: 1, win: 0, scene, pos: [], rank: [] }];
   return spinData;
@@ -347,6 +366,7 @@ for (const gameId of [ROVUZIZI, CLASSIC_1001, VADAVIRAV, CLASSIC_1009]) {
       if (gameId === VADAVIRAV) {
         pendingPicks.delete(key);
         if (n === 5 || n === 6) return withJackpot(playRovuzizi(false, bet), bet, n === 5 ? 5 : 3);
+        if (n === 9) return withGivenSymbol(playRovuzizi(false, bet), bet);
         if (n === 8) {
           const spinData = playRovuzizi(false, bet);
           spinData.boy_girl = [1, 12, 4];

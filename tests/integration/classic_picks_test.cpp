@@ -4,7 +4,8 @@
 // server's balance. The title spins on after each bonus: its third spin opens the click-select bonus, which
 // sends one "game.spin" with the first pick and pays its picks by their items, its fourth the lane bonus,
 // which sends the lane and pays its chosen lane; both book what the server paid. Classic1001 spins again
-// after its first spin.
+// after its first spin. VadavIrav shows its wins with the Casino steps, each spin's announced prizes adding
+// up to what its win step books; its tenth spin gives a symbol whose second pass pays the given middle line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,13 +24,17 @@
 #include "classic_slot/core/Symbol.h"
 #include "classic_slot/results/ChangeFaceDataPlayer.h"
 #include "classic_slot/results/ClassicFreeGames.h"
+#include "classic_slot/results/GiveSymbolPlayers.h"
 #include "classic_slot/results/PairSymbolRankPlayer.h"
+#include "classic_slot/titles/CasinoPlayers.h"
 #include "classic_slot/titles/ClassicPickWinPlayers.h"
 #include "classic_slot/titles/ClassicTitleScenes.h"
+#include "classic_slot/titles/FeatureGameSceneChangeEffect.h"
 #include "classic_slot/titles/VadavIravWinPlayer.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Transform.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Sprite.h"
@@ -80,6 +85,37 @@ class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
                     }
                     faceSecondSpin_ = r->HasSecondState(SecondProcessState::Spin);
                 });
+            if (auto* casino = engine_->FindComponent<CasinoWinPlayer>(flow + "/CasinoLines")) {
+                casino->_gettingPrize.AddListener([this](double v) { casinoAnnounced_ += v; });
+                casino->_gettingPrizeAudio.AddListener([this](const std::shared_ptr<platform::AudioClip>& clip) {
+                    if (clip) casinoSounds_.insert(clip->name());
+                });
+                casino->_OnStop.AddListener([this](const std::shared_ptr<SlotsResponse>& r) {
+                    double prizes = 0;
+                    for (const auto& l : r->LinePayResults.value_or(std::vector<LinePayResult>{})) prizes += l.PayPrize.Prize;
+                    for (const auto& x : r->ScatterPayResults.value_or(std::vector<ScatterPayResult>{})) prizes += x.PayPrize.Prize;
+                    casinoWins_.push_back({casinoAnnounced_, prizes, r->CurrentScore, r->ServerTotalScore});
+                    casinoAnnounced_ = 0;
+                });
+            }
+            if (auto* pay = engine_->FindComponent<CasinoPayResultsPlayer>(flow + "/CasinoLines"))
+                pay->_OnAudio.AddListener([this](const std::shared_ptr<platform::AudioClip>& clip) {
+                    if (clip) casinoSounds_.insert(clip->name());
+                });
+            if (auto* ranks = engine_->FindComponent<ChangeRankToOthers>(flow + "/ChangeRankToOthers"))
+                ranks->_OnStop.AddListener([this](const std::shared_ptr<SlotsResponse>&) { ++rankChanges_; });
+            if (auto* given = engine_->FindComponent<GiveSymbolWinPlayer>(flow + "/GiveSymbolWinPlayer"))
+                given->_OnStop.AddListener([this](const std::shared_ptr<SlotsResponse>& r) {
+                    givenSymbol_ = r->GiveSymbolData->GiveSymbol;
+                    givenWindow_.clear();
+                    for (const auto& cell : *r->WindowSymbolAndAttachementRanks) givenWindow_.push_back(cell.Rank);
+                    givenLines_ = r->LinePayResults.value_or(std::vector<LinePayResult>{});
+                    givenShown_ = r->CurrentScore;
+                    givenSettled_ = r->ServerTotalScore;
+                    givenSecond_ = static_cast<int32_t>(r->SecondState());
+                });
+            if (auto* banner = engine_->FindComponent<FeatureGameSceneChangeEffect>("Canvas/FreeGameBanner"))
+                banner->_OnEffectStop.AddListener([this] { ++bannerHandOvers_; });
             if (auto* pairs = engine_->FindComponent<PairSymbolRankPlayer>(flow + "/PairSymbolRankPlayer"))
                 pairs->_OnStop.AddListener([this](const std::shared_ptr<SlotsResponse>& r) {
                     const auto& window = *r->WindowSymbolAndAttachementRanks;
@@ -161,6 +197,18 @@ class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
     std::vector<std::string> gotos_;
     int stops_ = 0;
     double clickWin_ = 0, lanesWin_ = 0;
+    struct CasinoWin {
+        double announced, prizes, shown, settled;
+    };
+    std::vector<CasinoWin> casinoWins_;
+    double casinoAnnounced_ = 0;
+    std::set<std::string> casinoSounds_;
+    int rankChanges_ = 0, bannerHandOvers_ = 0;
+    SymbolRank givenSymbol_{};
+    std::vector<SymbolRank> givenWindow_;
+    std::vector<LinePayResult> givenLines_;
+    double givenShown_ = -1, givenSettled_ = -2;
+    int32_t givenSecond_ = -1;
 };
 
 TEST_F(ClassicPicksTest, VadavIravSpinsOnAfterEachBonusWhosePrizesAreBookedOnce) {
@@ -171,8 +219,9 @@ TEST_F(ClassicPicksTest, VadavIravSpinsOnAfterEachBonusWhosePrizesAreBookedOnce)
         PlayFrom("classic-picks.play", "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/1002"));
     ASSERT_EQ(ActiveScene(), classic_titles::kVadavIrav);
     // two spins, then one after the pick, one after the click-select bonus, one after the lanes, and the
-    // fifteen free games that one won, the two jackpot spins, the changed faces' and the pairs' spins
-    EXPECT_EQ(spins_[classic_titles::kVadavIrav], 24);
+    // fifteen free games that one won, the two jackpot spins, the changed faces', the pairs' and the given
+    // symbol's spins
+    EXPECT_EQ(spins_[classic_titles::kVadavIrav], 25);
 
     // the pick: three prize rounds at 2, 5 and 10 line bets, once each, and one end
     const double bet = GameProxy::Instance()->Response().Bet;
@@ -239,6 +288,34 @@ TEST_F(ClassicPicksTest, VadavIravSpinsOnAfterEachBonusWhosePrizesAreBookedOnce)
     EXPECT_EQ(pairLefts_, (std::vector<int32_t>{3, 8, 12}));
     for (int32_t cell : {3, 6, 8, 11, 12})
         EXPECT_NE(std::find(pairCells_.begin(), pairCells_.end(), cell), pairCells_.end()) << cell;
+
+    // every spin's wins were shown by the Casino win step: its announced prizes are the spin's line and
+    // scatter prizes, which it booked; a plain winning spin booked the server's win
+    ASSERT_EQ(casinoWins_.size(), 25u);
+    bool server = false;
+    for (const auto& w : casinoWins_) {
+        EXPECT_EQ(w.announced, w.prizes);
+        EXPECT_EQ(w.shown, w.prizes);
+        if (w.prizes > 0 && w.shown == w.settled) server = true;
+    }
+    EXPECT_TRUE(server);
+    // the Casino sounds: the pay step's by the win against the bet, the win step's prize sound
+    EXPECT_TRUE(casinoSounds_.count("CasinoWin") || casinoSounds_.count("CasinoWinTwice") ||
+                casinoSounds_.count("CasinoWinFive") || casinoSounds_.count("CasinoWinTen"));
+    EXPECT_TRUE(casinoSounds_.count("CasinoPrize") || casinoSounds_.count("CasinoPrizeBig"));
+    EXPECT_GT(rankChanges_, 0);
+    // the free games' banner handed control in and out by its animation's states
+    EXPECT_EQ(bannerHandOvers_, 2);
+    // the tenth spin's given symbol: the middle row re-skinned to it, its middle line paying its five
+    // (20 line bets), the spin booking the server's win, its second pass done
+    ASSERT_EQ(givenWindow_.size(), 15u);
+    for (size_t cell = 1; cell < givenWindow_.size(); cell += 3) EXPECT_EQ(givenWindow_[cell], givenSymbol_) << cell;
+    ASSERT_EQ(givenLines_.size(), 1u);
+    EXPECT_EQ(givenLines_[0].LineIndex, 1);
+    EXPECT_EQ(givenLines_[0].PayPrize.Count, 5);
+    EXPECT_EQ(givenLines_[0].PayPrize.Prize, 20 * lineBet);
+    EXPECT_EQ(givenShown_, givenSettled_);
+    EXPECT_EQ(givenSecond_, 0);
 
     const double credit = ServerCredit();
     EXPECT_GT(credit, start);

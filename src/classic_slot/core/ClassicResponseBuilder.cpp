@@ -286,10 +286,25 @@ std::shared_ptr<SlotsResponse> ClassicResponseBuilder::Build(const Json& answer,
         faces.PlayHintFlag = changeFace->value("hint", false);
         response->ChangeFaceData = std::move(faces);
     }
+    // the given symbol of the second pass: the symbol and the window after it is given (row-major)
+    const Json* give = BuilderMember(data, "give_symbol");
+    if (give && give->is_object()) {
+        GiveSymbolData given;
+        given.GiveSymbol = rankOf(give->value("symbol", Json()));
+        if (const Json* list = BuilderList(*give, "ranks"); list && static_cast<int64_t>(list->size()) == cells) {
+            std::vector<SymbolRank> ranks(static_cast<size_t>(cells));
+            for (int64_t p = 0; p < cells; ++p) ranks[static_cast<size_t>(shape.Cell(p))] = rankOf((*list)[static_cast<size_t>(p)]);
+            given.Indices = std::move(ranks);
+        }
+        response->GiveSymbolData = std::move(given);
+    }
     response->State(machine.GetProcessState());
     if (jackpot && jackpot->is_object()) response->State(response->State() | ProcessState::JackpotPayResult);
     response->SecondState(machine.GetSecondProcessState());
     if (response->ChangeFaceData) response->SecondState(response->SecondState() | SecondProcessState::Spin);
+    if (response->GiveSymbolData && response->GiveSymbolData->Indices)
+        response->SecondState(response->SecondState() | SecondProcessState::Spin | SecondProcessState::PayTable |
+                              SecondProcessState::LinePayResults | SecondProcessState::Win);
     return response;
 }
 

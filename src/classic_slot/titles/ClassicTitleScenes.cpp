@@ -27,6 +27,7 @@
 #include "classic_slot/results/ChangeFaceDataPlayer.h"
 #include "classic_slot/results/ClassicFreeGames.h"
 #include "classic_slot/results/FireBlinking.h"
+#include "classic_slot/results/GiveSymbolPlayers.h"
 #include "classic_slot/results/PairSymbolRankPlayer.h"
 #include "classic_slot/core/ClassicEffects.h"
 #include "classic_slot/results/ClassicWinCounter.h"
@@ -36,6 +37,7 @@
 #include "classic_slot/results/ScatterPayResultsPlayer.h"
 #include "classic_slot/results/WinLines.h"
 #include "classic_slot/results/WinPlayer.h"
+#include "classic_slot/titles/CasinoPlayers.h"
 #include "classic_slot/titles/ClassicPickWinPlayers.h"
 #include "classic_slot/titles/ClassicWheelTitles.h"
 #include "classic_slot/titles/FeatureGamePlayers.h"
@@ -222,6 +224,10 @@ struct ClassicChain {
     std::shared_ptr<const SlotsMachineParameter> machine;  // their faces
     ScatterFeatureGamePlayer* scatterFeature = nullptr;
     Classic::FreeGameScorePlayer* freeScore = nullptr;
+    // set before the tail is made: the second pass also gives symbols (its line effects on these lines)
+    bool givesSymbols = false;
+    SceneObject* lineRoot = nullptr;
+    GiveSymbolPlayer* giveSymbol = nullptr;
     std::shared_ptr<std::function<void(ScatterFeatureGamePlayer&)>> freeGameEffect =
         std::make_shared<std::function<void(ScatterFeatureGamePlayer&)>>(
             [](ScatterFeatureGamePlayer& p) { p.PassTheFreeGameEffect(); });
@@ -389,8 +395,77 @@ ChangeFaceDataPlayer* BuildClassicChangeFaces(SceneObject& flow, SceneObject& ca
 
 // The steps after the pays: the whole-window wins and their card, then (after the win step) the feature
 // triggers, whose transition passes at once (these titles have no feature scene), and the producer's end.
-template <class WinStep>
-void BuildClassicTail(SceneObject& flow, SceneObject& canvas, ClassicChain& c, ScatterPayResultsPlayer& scatter,
+void AddClassicCellEffect(const char* name, platform::Color color) {
+    SceneObject* effects = SceneObject::Find("EffectPool");
+    if (!effects) return;
+    auto controller = ClassicCellEffectController();
+    scenes::AddPoolTemplate(effects->transform(), name, [controller, color](SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta({kClassicCellWidth, kClassicCellHeight});
+        root.AddComponent<platform::Image>()->setColor(color);
+        root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
+        auto* effect = root.AddComponent<AnimationEffect>();
+        effect->_OnStopEffect.AddPersistentListener(effect, [](AnimationEffect& e, Effect*) { e.Despawn(); });
+    });
+}
+
+constexpr const char* kClassicGiveUp = "ClassicGiveUp";
+constexpr const char* kClassicGiveMiddle = "ClassicGiveMiddle";
+constexpr const char* kClassicGiveDown = "ClassicGiveDown";
+
+// The second pass's given symbols: their arrival on their reels, the new window's pays, their line effects
+// and wins; it ends where `next` goes on.
+template <class Next>
+void BuildClassicGiveSymbols(SceneObject& flow, ClassicChain& c, Next* next,
+                             const std::shared_ptr<const PayTableParameter>& payTable, platform::AudioSource* winSource) {
+    auto* give = ClassicStep<GiveSymbolPlayer>(flow, "GiveSymbolPlayer");
+    auto table = std::make_shared<GiveSymbolParameter>();
+    if (c.machine)
+        for (const auto& identity : c.machine->SymbolIdentities())
+            table->_GiveSymbol.push_back({identity.Rank(), kClassicGiveUp, kClassicGiveDown, kClassicGiveMiddle});
+    give->_GiveSymbolPara = table;
+    give->_ChgSymbolDuration = 0.4f;
+    give->_IdleDuration = 0.2f;
+    SceneObject* machine = SceneObject::Find(std::string("Canvas/") + kClassicMachine);
+    if (machine) {
+        give->_EffectRoot = machine->transform();
+        for (Reel* reel : machine->GetComponentsInChildren<Reel>()) give->_Rect.emplace_back(reel->transform());
+    }
+    for (const char* name : {kClassicGiveUp, kClassicGiveMiddle, kClassicGiveDown})
+        AddClassicCellEffect(name, platform::Color::FromBytes(60, 220, 120, 150));
+    auto* pays = ClassicStep<GiveSymbolPayTable>(flow, "GiveSymbolPayTable");
+    pays->_Parameter = payTable;
+    auto* lines = ClassicStep<GiveSymbolPayResult>(flow, "GiveSymbolPayResult");
+    lines->_EffectRoot = machine ? machine->transform() : nullptr;
+    lines->_LineRoot = c.lineRoot ? c.lineRoot->transform() : nullptr;
+    lines->_effectDelayTime = 0;
+    auto* win = ClassicStep<GiveSymbolWinPlayer>(flow, "GiveSymbolWinPlayer");
+    win->_EffectRoot = machine ? machine->transform() : nullptr;
+    win->_WinPlayType = WinPlayType::WinBet;
+    win->_DefaultAudioClip = ClassicClip("ClassicGiveWin", 1.0f);
+    win->_WinBetAudios = {{10, ClassicClip("ClassicGiveWinBig", 2.0f)}};
+    give->_OnGiveSymboAudio.AddPersistentListener(winSource, [](platform::AudioSource& a) {
+        a.setClip(ClassicClip("ClassicGiveSymbol", 0.5f));
+        a.Play();
+    });
+    for (SlotsResponseEvent* e : {&give->_OnStop, &give->_OnPass})
+        e->AddPersistentListener(pays, [](GiveSymbolPayTable& p, const Response& r) { p.GenerateWindowPrizes(r); });
+    for (SlotsResponseEvent* e : {&pays->_OnResponse, &pays->_OnPass})
+        e->AddPersistentListener(lines, [](GiveSymbolPayResult& p, const Response& r) { p.Play(r); });
+    for (SlotsResponseEvent* e : {&lines->_OnStop, &lines->_OnPass})
+        e->AddPersistentListener(win, [](GiveSymbolWinPlayer& p, const Response& r) { p.Play(r); });
+    for (SlotsResponseEvent* e : {&win->_OnStop, &win->_OnPass})
+        e->AddPersistentListener(next, [](Next& n, const Response& r) { n.Play(r); });
+    lines->_OnSkip.AddPersistentListener(c.counter, &ClassicWinCounter::Add);
+    win->_OnAudio.AddPersistentListener(winSource,
+                                        [](platform::AudioSource& s, const std::shared_ptr<platform::AudioClip>& clip) {
+                                            s.setClip(clip);
+                                            s.Play();
+                                        });
+    c.giveSymbol = give;
+}
+
+template <class PayStep, class WinStep>
+void BuildClassicTail(SceneObject& flow, SceneObject& canvas, ClassicChain& c, PayStep& scatter,
                       WinStep& win, const std::shared_ptr<const PayTableParameter>& payTable) {
     auto* allKind = ClassicStep<AllOfAKindPayResultPlayer>(flow, "AllOfAKindPayResultPlayer");
     auto* mixedKind = ClassicStep<MixedKindPayResultsPlayer>(flow, "MixedKindPayResultsPlayer");
@@ -433,8 +508,23 @@ void BuildClassicTail(SceneObject& flow, SceneObject& canvas, ClassicChain& c, S
     next(allKind->_OnPass, mixedKind);
     next(mixedKind->_OnStop, &win);
     next(mixedKind->_OnPass, &win);
-    next(win._OnStop, faces);
-    next(win._OnPass, faces);
+    SceneObject* winAudio = flow.CreateChild("WinAudio");
+    auto* winSource = winAudio->AddComponent<platform::AudioSource>();
+    if (c.givesSymbols) {
+        // the second pass: given symbols when the spin gives one, else changed faces
+        BuildClassicGiveSymbols(flow, c, jackpot, payTable, winSource);
+        platform::Ref<GiveSymbolPlayer> give = c.giveSymbol;
+        for (SlotsResponseEvent* e : {&win._OnStop, &win._OnPass})
+            e->AddPersistentListener(faces, [give](ChangeFaceDataPlayer& f, const Response& r) {
+                if (give && r && r->GiveSymbolData && r->GiveSymbolData->Indices)
+                    give->Play(r);
+                else
+                    f.Play(r);
+            });
+    } else {
+        next(win._OnStop, faces);
+        next(win._OnPass, faces);
+    }
     next(faces->_OnStop, jackpot);
     next(faces->_OnPass, jackpot);
     next(jackpot->_OnStop, scatterFeature);
@@ -466,20 +556,18 @@ void BuildClassicTail(SceneObject& flow, SceneObject& canvas, ClassicChain& c, S
         kind->_OnWinPrize.AddPersistentListener(c.counter, &ClassicWinCounter::Add);
         card->_OnEffectDespawn.AddPersistentListener(kind, [](KindPayResultPlayerBase& k) { k.Stop(); });
     }
-    scatter._OnScatterWinPrize.AddPersistentListener(c.counter, &ClassicWinCounter::Add);
     scatterFeature->_OnPlayBonusGameEffect.AddPersistentListener(
         scatterFeature, [](ScatterFeatureGamePlayer& p) { p.PassTheFreeGameEffect(); });
     scatterFeature->_OnPlayFreeGameEffect.AddPersistentListener(
         scatterFeature, [effect = c.freeGameEffect](ScatterFeatureGamePlayer& p) { (*effect)(p); });
     lineFeature->_OnPlayFreeGameEffect.AddPersistentListener(
         lineFeature, [](LineFeatureGamePlayer& p) { p.PassTheFreeGameEffect(); });
-    SceneObject* winAudio = flow.CreateChild("WinAudio");
-    auto* winSource = winAudio->AddComponent<platform::AudioSource>();
-    win._OnAudio.AddPersistentListener(winSource,
-                                       [](platform::AudioSource& s, const std::shared_ptr<platform::AudioClip>& clip) {
-                                           s.setClip(clip);
-                                           s.Play();
-                                       });
+    if constexpr (requires { win._OnAudio; })
+        win._OnAudio.AddPersistentListener(
+            winSource, [](platform::AudioSource& s, const std::shared_ptr<platform::AudioClip>& clip) {
+                s.setClip(clip);
+                s.Play();
+            });
 }
 
 struct ClassicAssets {
@@ -737,6 +825,7 @@ void BuildRovuziziWheelEntry(ClassicScene& s);
 void BuildClassicWheelEntry(ClassicScene& s, const ClassicWheelTitle& t);
 void BuildVadavIravPickEntry(ClassicScene& s);
 void BuildClassicLineChain(ClassicScene& s);
+void BuildCasinoLineChain(ClassicScene& s);
 void BuildClassicPickBonusEntry(ClassicScene& s, const char* title, const char* gameId);
 void BuildVadavIravFreeGames(ClassicScene& s);
 
@@ -758,10 +847,24 @@ void BuildClassic1009(platform::Scene& scene) {
 void BuildVadavIrav(platform::Scene& scene) {
     ClassicScene s;
     if (!BuildClassicScene(scene, kVadavIrav, kVadavIravGameId, s)) return;
-    BuildClassicLineChain(s);
+    BuildCasinoLineChain(s);
     BuildVadavIravPickEntry(s);
     BuildClassicPickBonusEntry(s, kVadavIrav, kVadavIravGameId);
     BuildVadavIravFreeGames(s);
+}
+
+// The pairs turn into one symbol before the pays are shown (after the spin step).
+PairSymbolRankPlayer* BuildClassicPairs(ClassicScene& s) {
+    auto* pairs = ClassicStep<PairSymbolRankPlayer>(*s.flow, "PairSymbolRankPlayer");
+    pairs->_EffectRoot = s.reels.root->transform();
+    pairs->AfterChangeRank = SymbolRank::Seven;
+    pairs->LeftSymbolEffect = kClassicPairLeft;
+    pairs->RightSymbolEffect = kClassicPairRight;
+    for (const char* name : {kClassicPairLeft, kClassicPairRight})
+        AddClassicCellEffect(name, platform::Color::FromBytes(240, 80, 160, 150));
+    for (SlotsResponseEvent* e : {&s.chain.spin->_OnStop, &s.chain.spin->_OnPass})
+        e->AddPersistentListener(pairs, [](PairSymbolRankPlayer& p, const Response& r) { p.Play(r); });
+    return pairs;
 }
 
 // The line machine's steps: spin, lines, scatters, the shared tail.
@@ -800,25 +903,7 @@ void BuildClassicLineChain(ClassicScene& s) {
     c.producer->_OnResponse.AddPersistentListener(c.spin, [](Classic::SpinPlayer& p, const Response& r) { p.Play(r); });
     c.spin->_OnStart.AddPersistentListener(winLines,
                                            [](Classic::WinLineManager& m, const Response&) { m.CloseAllLineLight(); });
-    // the pairs turn into one symbol before the pays are shown
-    auto* pairs = ClassicStep<PairSymbolRankPlayer>(flow, "PairSymbolRankPlayer");
-    pairs->_EffectRoot = s.reels.root->transform();
-    pairs->AfterChangeRank = SymbolRank::Seven;
-    pairs->LeftSymbolEffect = kClassicPairLeft;
-    pairs->RightSymbolEffect = kClassicPairRight;
-    if (SceneObject* effects = SceneObject::Find("EffectPool")) {
-        auto controller = ClassicCellEffectController();
-        for (const char* name : {kClassicPairLeft, kClassicPairRight})
-            scenes::AddPoolTemplate(effects->transform(), name, [controller](SceneObject& root) {
-                platform::EnsureRectTransform(root)->setSizeDelta({kClassicCellWidth, kClassicCellHeight});
-                root.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(240, 80, 160, 150));
-                root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
-                auto* effect = root.AddComponent<AnimationEffect>();
-                effect->_OnStopEffect.AddPersistentListener(effect, [](AnimationEffect& e, Effect*) { e.Despawn(); });
-            });
-    }
-    for (SlotsResponseEvent* e : {&c.spin->_OnStop, &c.spin->_OnPass})
-        e->AddPersistentListener(pairs, [](PairSymbolRankPlayer& p, const Response& r) { p.Play(r); });
+    auto* pairs = BuildClassicPairs(s);
     for (SlotsResponseEvent* e : {&pairs->_OnStop, &pairs->_OnPass})
         e->AddPersistentListener(linePay, [](LinePayResultsPlayer& p, const Response& r) { p.Play(r); });
     for (SlotsResponseEvent* e : {&linePay->_OnStop, &linePay->_OnPass})
@@ -827,7 +912,70 @@ void BuildClassicLineChain(ClassicScene& s) {
         winLines, [](Classic::WinLineManager& m, const Response&) { m.PlayWinLineFlashAnimtion(); });
     linePay->_OnLineWinPrize.AddPersistentListener(c.counter, &ClassicWinCounter::Add);
     linePay->_OnSkip.AddPersistentListener(c.counter, &ClassicWinCounter::Set);
+    scatter->_OnScatterWinPrize.AddPersistentListener(c.counter, &ClassicWinCounter::Add);
     BuildClassicTail(flow, *s.title.canvas, c, *scatter, *win, s.assets.payTable);
+}
+
+constexpr const char* kCasinoFrame = "CasinoFrame";
+
+// The Casino machine's steps: spin, pairs, the Casino pay step (lines and scatters; the machine's own
+// scatter step is left out), the rank change (the sevens shown turn into kings), the shared tail with the
+// Casino win step, and a second pass that changes faces or gives symbols. "ClassicFlow/CasinoLines" holds
+// both Casino steps and the pay lines' drawings ("Line0" ...).
+void BuildCasinoLineChain(ClassicScene& s) {
+    ClassicChain& c = s.chain;
+    SceneObject& flow = *s.flow;
+    const auto window = s.title.machine->GetWindowSymbols();
+    s.assets.machine->_ProcessState = static_cast<ProcessState>(static_cast<int32_t>(s.assets.machine->GetProcessState()) &
+                                                                ~static_cast<int32_t>(ProcessState::ScatterPayResults));
+    SceneObject* linesObject = flow.CreateChild("CasinoLines");
+    const auto& payLines = s.assets.payTable->PayLines();
+    for (size_t k = 0; k < payLines.size(); ++k) {
+        SceneObject* line = ClassicRect(*linesObject, "Line" + std::to_string(k), {4, 4}, {0, 0});
+        line->SetActive(false);
+        std::vector<platform::Ref<Symbol>> symbols;
+        for (int32_t cell : payLines[k].Indices)
+            if (cell >= 0 && static_cast<size_t>(cell) < window.size()) symbols.emplace_back(window[static_cast<size_t>(cell)]);
+        line->AddComponent<Linelegacy>()->SetSymbols(std::move(symbols));
+    }
+    c.lineRoot = linesObject;
+    c.givesSymbols = true;
+    auto* pay = linesObject->AddComponent<CasinoPayResultsPlayer>();
+    pay->_EffectRoot = s.reels.root->transform();
+    pay->_defaultAudioClip = ClassicClip("CasinoWin", 1.0f);
+    pay->_audios = {{2, ClassicClip("CasinoWinTwice", 1.0f)}, {5, ClassicClip("CasinoWinFive", 1.5f)},
+                    {10, ClassicClip("CasinoWinTen", 2.0f)}};
+    auto* win = linesObject->AddComponent<CasinoWinPlayer>();
+    win->_effectRoot = s.reels.root->transform();
+    win->_frame = kCasinoFrame;
+    win->_effectSize = {4, 4};
+    win->_audioWithBet = {{1, ClassicClip("CasinoPrize", 1.0f)}, {5, ClassicClip("CasinoPrizeBig", 2.0f)}};
+    AddClassicCellEffect(kCasinoFrame, platform::Color::FromBytes(250, 220, 60, 160));
+    auto* ranks = ClassicStep<ChangeRankToOthers>(flow, "ChangeRankToOthers");
+    ranks->_effectRoot = s.reels.root->transform();
+    ranks->_changeRankToOtherRank = {{SymbolRank::Seven, SymbolRank::King, 0}};
+    ranks->_audioClip = ClassicClip("CasinoRankChange", 0.5f);
+
+    SceneObject* audioObject = flow.CreateChild("CasinoAudio");
+    auto* source = audioObject->AddComponent<platform::AudioSource>();
+    auto play = [](platform::AudioSource& a, const std::shared_ptr<platform::AudioClip>& clip) {
+        if (!clip) return;
+        a.setClip(clip);
+        a.Play();
+    };
+    for (AudioClipEvent* e : {&pay->_OnAudio, &win->_gettingPrizeAudio, &ranks->_playingChangeAudio})
+        e->AddPersistentListener(source, play);
+
+    c.producer->_OnResponse.AddPersistentListener(c.spin, [](Classic::SpinPlayer& p, const Response& r) { p.Play(r); });
+    auto* pairs = BuildClassicPairs(s);
+    for (SlotsResponseEvent* e : {&pairs->_OnStop, &pairs->_OnPass})
+        e->AddPersistentListener(pay, [](CasinoPayResultsPlayer& p, const Response& r) { p.Play(r); });
+    for (SlotsResponseEvent* e : {&pay->_OnStop, &pay->_OnPass})
+        e->AddPersistentListener(ranks, [](ChangeRankToOthers& p, const Response& r) { p.Play(r); });
+    pay->_OnSkip.AddPersistentListener(c.counter, &ClassicWinCounter::Set);
+    win->_gettingPrize.AddPersistentListener(c.counter, &ClassicWinCounter::Add);
+    win->_OnSkip.AddPersistentListener(c.counter, &ClassicWinCounter::Set);
+    BuildClassicTail(flow, *s.title.canvas, c, *ranks, *win, s.assets.payTable);
 }
 
 void BuildClassic1001(platform::Scene& scene) {
@@ -913,6 +1061,7 @@ void BuildClassic1001(platform::Scene& scene) {
         e->AddPersistentListener(scatter, [](ScatterPayResultsPlayer& p, const Response& r) { p.Play(r); });
     ways->_OnLineWinPrize.AddPersistentListener(c.counter, &ClassicWinCounter::Add);
     ways->_OnSkip.AddPersistentListener(c.counter, &ClassicWinCounter::Set);
+    scatter->_OnScatterWinPrize.AddPersistentListener(c.counter, &ClassicWinCounter::Add);
     BuildClassicTail(flow, *s.title.canvas, c, *scatter, *waysWin, s.assets.payTable);
     BuildClassicWheelEntry(s, Classic1001WheelTitle());
 }
@@ -1581,6 +1730,7 @@ ClassicPickScene BuildClassicPickScene(platform::Scene& scene, std::vector<Bonus
     p.banner = bannerObject->AddComponent<FeatureGameSceneChangeEffect>();
     p.banner->_BonusGameFinish = p.finish;
     p.banner->_ShowSeconds = 1.0f;
+    bannerObject->AddComponent<platform::Animator>()->setRuntimeAnimatorController(FeatureGameBannerController(1.0f));
     p.banner->_Text.AddPersistentListener(bannerText, [](platform::Text& t, double v) { t.setText(WheelAmount(v)); });
     bannerObject->SetActive(false);
     p.finish->_OnPlayEffect.AddPersistentListener(
@@ -2064,6 +2214,7 @@ void BuildVadavIravFreeGames(ClassicScene& s) {
     auto* banner = bannerObject->AddComponent<FeatureGameSceneChangeEffect>();
     banner->_ScatterFeatureGamePlayer = c.scatterFeature;
     banner->_ShowSeconds = 0.8f;
+    bannerObject->AddComponent<platform::Animator>()->setRuntimeAnimatorController(FeatureGameBannerController(0.8f));
     banner->_Text.AddPersistentListener(bannerText, [](platform::Text& t, double v) { t.setText(WheelAmount(v)); });
     bannerObject->SetActive(false);
     auto* changeScene = s.flow->AddComponent<PlayChangeSceneEffect>();

@@ -15,7 +15,10 @@
 //       a round; a round whose lamp is the all-wild grid then runs "Canvas/Ring/FreeLight" up to three
 //       times to the server's lamps ("Canvas/FreeWheelText" counts them), each free spin paying its prize.
 //   "Classic1001_BonusGame" (Classic1001's wheel, the same as 1009's without the free spins).
-//   "VadavIrav" (game 1002, on Rovuzizi's bundle): a line machine like Rovuzizi whose spins may win the pick
+//   "VadavIrav" (game 1002, on Rovuzizi's bundle): a line machine of the Casino kind. Steps: spin, pairs,
+//       the Casino pay step (lines and scatters), the rank change, all-of-a-kind, mixed-kind, the Casino win
+//       step, a second pass (changed faces, or a given symbol with its own pays, line effects and wins),
+//       jackpot, feature triggers, the free-game score. Its spins may win the pick
 //       "VadavIrav_BonusGame": three items ("Canvas/Item0" ...) with their clocks ("Canvas/Clock0" ...);
 //       the picked item's prizes show in "Canvas/PickWin", and the title comes back at the exit.
 //   "VadovAdizi_ClickSelect" (a click-select bonus, opened by a VadavIrav spin whose feature names it):

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "classic_slot/bonus/ClickGameControl.h"
+#include "classic_slot/titles/HighScoreState.h"
 #include "classic_slot/titles/FeatureGamePlayers.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/text/Format.h"
 #include "platform/core/SceneObject.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
@@ -19,6 +22,7 @@ void FeatureGameSceneChangeEffect::ShowEndScore(double chip, int32_t type) {
     sceneObject()->SetActive(true);
     if (auto* animator = GetComponent<platform::Animator>()) {
         animator->SetInteger("Kind", type);
+        animator->SetInteger("Entry", 0);
         animator->SetTrigger("Show");
     }
     _Coroutine = StartCoroutine(ShowRoutine(false));
@@ -27,12 +31,26 @@ void FeatureGameSceneChangeEffect::ShowEndScore(double chip, int32_t type) {
 void FeatureGameSceneChangeEffect::ShowEntry() {
     ShowEntryScore();
     sceneObject()->SetActive(true);
-    if (auto* animator = GetComponent<platform::Animator>()) animator->SetTrigger("Show");
+    if (auto* animator = GetComponent<platform::Animator>()) {
+        animator->SetInteger("Entry", 1);
+        animator->SetTrigger("Show");
+    }
     _Coroutine = StartCoroutine(ShowRoutine(true));
 }
 
 platform::Routine FeatureGameSceneChangeEffect::ShowRoutine(bool entry) {
-    co_await platform::WaitForSeconds{_ShowSeconds};
+    handedOn_ = false;
+    auto* animator = GetComponent<platform::Animator>();
+    if (animator && animator->runtimeAnimatorController()) {
+        // the animation's hook states hand control on; a show whose hook never comes is ended here
+        co_await ClickBoundedWait([this] { return handedOn_; }, _ShowSeconds + 5.0f, "the feature banner's show");
+        if (handedOn_) {
+            sceneObject()->SetActive(false);
+            co_return;
+        }
+    } else {
+        co_await platform::WaitForSeconds{_ShowSeconds};
+    }
     if (entry)
         OnStateEnter("FreeGame_Exit");
     else
@@ -41,6 +59,7 @@ platform::Routine FeatureGameSceneChangeEffect::ShowRoutine(bool entry) {
 }
 
 void FeatureGameSceneChangeEffect::LoadViceGame() {
+    handedOn_ = true;
     _OnEffectStop.Invoke();
     if (_EffectPlayType == EffectPlayType::Line) {
         if (_LineFeatureGamePlayer) _LineFeatureGamePlayer->PassTheFreeGameEffect();
@@ -50,6 +69,7 @@ void FeatureGameSceneChangeEffect::LoadViceGame() {
 }
 
 void FeatureGameSceneChangeEffect::LoadMainGame() {
+    handedOn_ = true;
     _OnEffectStop.Invoke();
     if (_BonusGameFinish) _BonusGameFinish->Stop();
 }
@@ -82,4 +102,23 @@ void PlayChangeSceneEffect::Play() {
     }
     _waiting = true;
     _FeatureGameSceneChangeEffect->ShowEndScore(chip, kind);
+}
+
+std::shared_ptr<platform::AnimatorController> FeatureGameBannerController(float showSeconds) {
+    RegisterHighScoreState();
+    const std::string seconds = platform::Format("{0}", showSeconds > 0.05f ? showSeconds : 0.05f);
+    return platform::AnimatorController::FromJsonText(R"({
+  "name": "FeatureGameBanner",
+  "parameters": [{"name": "Show", "type": "Trigger"}, {"name": "Entry", "type": "Int"}, {"name": "Kind", "type": "Int"}],
+  "layers": [{"defaultState": "Idle", "states": [
+    {"name": "Idle", "length": 1, "loop": true,
+     "transitions": [{"to": "FreeGameIn", "conditions": [{"parameter": "Show"}, {"parameter": "Entry", "mode": "Equals", "threshold": 1}]},
+                     {"to": "FreeGameCount01", "conditions": [{"parameter": "Show"}, {"parameter": "Entry", "mode": "Equals", "threshold": 0}]}]},
+    {"name": "FreeGameIn", "length": )" + seconds + R"(, "transitions": [{"to": "FreeGame_Exit", "hasExitTime": true, "exitTime": 1}]},
+    {"name": "FreeGame_Exit", "length": 0.1, "behaviours": [{"type": "HighScoreState"}],
+     "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]},
+    {"name": "FreeGameCount01", "length": )" + seconds + R"(, "behaviours": [{"type": "HighScoreState"}],
+     "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]}
+  ]}]
+})");
 }

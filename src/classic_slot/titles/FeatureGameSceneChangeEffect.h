@@ -1,17 +1,23 @@
 // The banner of a feature game's way in and out: it shows the score carried into or won in the feature
 // game and, when its show has played, hands control to the feature-game step (LoadViceGame) or back to
 // the main game (LoadMainGame, which lets the bonus's end step finish). The animation states that call
-// these in the full presentation ("FreeGame_Exit", "BonusGame_Exit" entered; "FreeGameCount01",
-// "BonusGameCount01" left) are stood in for by a timed show of _ShowSeconds.
+// these ("FreeGame_Exit", "BonusGame_Exit" entered; "FreeGameCount01", "BonusGameCount01" left) run
+// HighScoreState, which calls them; FeatureGameBannerController is such an animation, its shows _ShowSeconds
+// long. A banner without an animation stands its states in by a timed show of _ShowSeconds. The banner
+// hides itself once its show has handed control on.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "foundation/core/Event.h"
 #include "foundation/core/Events.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 
+namespace platform {
+class AnimatorController;
+}
 class ScatterFeatureGamePlayer;
 class LineFeatureGamePlayer;
 class BonusGameFinish;
@@ -45,7 +51,12 @@ class FeatureGameSceneChangeEffect : public platform::Component {
   private:
     platform::Routine ShowRoutine(bool entry);
     platform::Coroutine _Coroutine;
+    bool handedOn_ = false;  // the current show's state hook has run
 };
+
+// The banner's animation: on "Show" with "Entry" 1 the way in ("FreeGameIn", then "FreeGame_Exit"), with
+// "Entry" 0 the way out ("FreeGameCount01"), each `showSeconds` long; both hook states run HighScoreState.
+std::shared_ptr<platform::AnimatorController> FeatureGameBannerController(float showSeconds);
 
 // Starts the end banner of a feature game of the slot core's machine with the core result's score (its
 // total added when _ShouldAddTotalScore), kind 1 in a free game, else 0; _OnStopEffect when the banner
