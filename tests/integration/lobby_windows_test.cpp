@@ -361,7 +361,9 @@ TEST_F(LobbyWindowsTest, TheMailGateOpensTheMailTabThePresentsAndTheBingoCard) {
     ASSERT_TRUE(Tap(window + "Rows/Mail3/Mail01/GoButton"));
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/BingoQuestMainPanel"); }));
     EXPECT_FALSE(Shown("LobbyCanvas/MailPanel"));
-    ASSERT_TRUE(StepUntil([&] { return http_->Of("/api/bingo/info").size() > cards; }));
+    ASSERT_TRUE(StepUntil([&] {
+        return http_->Of("/api/bingo/info").size() > cards && !Shown("LobbyCanvas/BingoQuestMainPanel/Wait");
+    }));
     ASSERT_TRUE(Tap("LobbyCanvas/BingoQuestMainPanel/CloseButton"));
     // the mail button opens the window again, on its mail tab, with a new list
     const size_t lists = http_->Of("/api/box/list").size();
