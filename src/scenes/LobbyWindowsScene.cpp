@@ -1202,6 +1202,26 @@ SceneObject* MailRowAt(SceneObject& rows, int32_t index) {
     return row;
 }
 
+// The names of the free-spin entry types, by type.
+constexpr const char* kLobbyWindowsFreeSpinTypes[] = {"All games, max bet", "One game, max bet", "All games, min bet",
+                                                      "One game, min bet"};
+
+// "remaining/total" of a free-spin entry on a text, from its two count events.
+void BindFreeSpinCounts(Text* count, IntEvent& remaining, IntEvent& total) {
+    auto counts = std::make_shared<std::pair<int32_t, int32_t>>();
+    auto show = [counts](Text& t) {
+        t.setText(std::to_string(counts->first) + "/" + std::to_string(counts->second));
+    };
+    remaining.AddPersistentListener(count, [counts, show](Text& t, int32_t v) {
+        counts->first = v;
+        show(t);
+    });
+    total.AddPersistentListener(count, [counts, show](Text& t, int32_t v) {
+        counts->second = v;
+        show(t);
+    });
+}
+
 // The mail window's free-spin strip: the player's free-spin box entries, one view each, as the box's
 // list arrives.
 constexpr int kLobbyWindowsMailFreeSpins = 3;
@@ -1211,8 +1231,6 @@ void BuildMailFreeSpins(SceneObject& window) {
     platform::RectTransform* stripRect = platform::EnsureRectTransform(*strip);
     stripRect->setSizeDelta({760, 40});
     stripRect->setAnchoredPosition({-230, -325});
-    static const char* const kMailFreeSpinTypes[] = {"All games, max bet", "One game, max bet", "All games, min bet",
-                                                     "One game, min bet"};
     std::vector<Ref<MailFreeSpin>> views;
     for (int i = 0; i < kLobbyWindowsMailFreeSpins; ++i) {
         SceneObject* entry = strip->CreateChild("Entry" + std::to_string(i));
@@ -1226,19 +1244,11 @@ void BuildMailFreeSpins(SceneObject& window) {
         view->_OnFreeSpinTypeReset.AddPersistentListener(kind, [](Text& t) { t.setText(""); });
         for (size_t k = 0; k < view->_OnFreeSpinType.size(); ++k)
             view->_OnFreeSpinType[k].AddPersistentListener(
-                kind, [name = std::string(kMailFreeSpinTypes[k])](Text& t) { t.setText(name); });
+                kind, [name = std::string(kLobbyWindowsFreeSpinTypes[k])](Text& t) { t.setText(name); });
         view->_OnRoomTypeName.AddPersistentListener(where, [](Text& t, int32_t room) {
             t.setText(room == FreeSpinBoxProxy::kAnyRoom ? "Any room" : "Room " + std::to_string(room + 1));
         });
-        auto counts = std::make_shared<std::pair<int32_t, int32_t>>();
-        view->_OnCurTime.AddPersistentListener(count, [counts](Text& t, int32_t v) {
-            counts->first = v;
-            t.setText(std::to_string(counts->first) + "/" + std::to_string(counts->second));
-        });
-        view->_OnMaxTime.AddPersistentListener(count, [counts](Text& t, int32_t v) {
-            counts->second = v;
-            t.setText(std::to_string(counts->first) + "/" + std::to_string(counts->second));
-        });
+        BindFreeSpinCounts(count, view->_OnCurTime, view->_OnMaxTime);
         entry->SetActive(false);
         views.emplace_back(view);
     }
@@ -1384,20 +1394,10 @@ void BuildFreeSpinItem(SceneObject& row, FreeSpinBoxProxy* box) {
     Text* kind = WindowLabel(row, "Type", {-330, 0}, {300, 44});
     Text* game = WindowLabel(row, "Game", {-60, 0}, {200, 44});
     Text* count = WindowLabel(row, "Count", {110, 0}, {120, 44});
-    static const char* const kLobbyWindowsFreeSpinTypes[] = {"All games, max bet", "One game, max bet",
-                                                             "All games, min bet", "One game, min bet"};
     for (size_t t = 0; t < item->_OnFreeSpinType.size(); ++t)
         item->_OnFreeSpinType[t].AddPersistentListener(
             kind, [name = std::string(kLobbyWindowsFreeSpinTypes[t])](Text& x) { x.setText(name); });
-    auto counts = std::make_shared<std::pair<int32_t, int32_t>>();
-    item->_OnRemainCount.AddPersistentListener(count, [counts](Text& t, int32_t v) {
-        counts->first = v;
-        t.setText(std::to_string(counts->first) + "/" + std::to_string(counts->second));
-    });
-    item->_OnMAxCount.AddPersistentListener(count, [counts](Text& t, int32_t v) {
-        counts->second = v;
-        t.setText(std::to_string(counts->first) + "/" + std::to_string(counts->second));
-    });
+    BindFreeSpinCounts(count, item->_OnRemainCount, item->_OnMAxCount);
     Ref<FreeSpinBoxItem> ref(item);
     item->_OnFreeSpinTypeReset.AddPersistentListener(game, [ref](Text& t) {
         auto entry = ref && FreeSpinBoxProxy::IsExist() ? FreeSpinBoxProxy::Instance()->GetShowTypeInfo(ref->_itemIndex)
