@@ -89,6 +89,9 @@ function starterMails() {
     mail({ title: 'Treasure', class1: 'treasureBox', listButton: 'collect', detailButton: 'collect', publishDate: now - 120,
       collect: { chip: 500, present: [{ id: 'p1', title: 'Rose', type: 'common', isPremium: 0, isLimit: 1, amount: 1 }] } }),
     mail({ title: 'News', class1: 'operation', isTop: true, publishDate: now - 3600, go: { url: 'https://example.com/news', path: '' } }),
+    // the bingo card's mail: its go opens the bingo card
+    mail({ title: 'Bingo week', eventType: 'bingoQuest', listButton: 'go', detailButton: 'go', publishDate: now - 7200,
+      go: { url: '', path: '' } }),
   ];
 }
 

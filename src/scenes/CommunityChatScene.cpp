@@ -1,5 +1,6 @@
 #include "scenes/CommunityChatScene.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -131,16 +132,15 @@ void CommunityCoolDown(SceneObject& owner, P* proxy, Event<>& start) {
     timer->_OnTimeEnd.AddPersistentListener(proxy, [](P& p) { p.IsCountingDown(false); });
 }
 
-// A conversation's rows: each taken message becomes a row (the chat room's template), the oldest going past
-// the page's rows.
-void CommunityConversationRows(SceneObject& rows, ChatRoomDataEvent& event) {
-    event.AddPersistentListener(&rows, [](SceneObject& list, const ChatRoomData& data) {
-        SceneObject* made = SpawnSocialTemplate(kCommunityChatRow, list.transform());
-        if (auto* row = made ? made->GetComponent<ChatRoomMessage>() : nullptr) row->Initialize(data);
-        std::vector<ChatRoomMessage*> shown;
-        for (auto* row : list.GetComponentsInChildren<ChatRoomMessage>(true))
-            if (row->sceneObject()->activeSelf()) shown.push_back(row);
-        for (size_t i = 0; i + kCommunityShownRows < shown.size(); ++i) SocialDespawn(*shown[i]->sceneObject());
+// A conversation's rows: each taken message redraws the conversation's last messages on the page's rows,
+// each row reading its message from the conversation by index (`fill`).
+template <class P>
+void CommunityConversationRows(SceneObject& rows, P* proxy, void (ChatRoomMessage::*fill)(size_t)) {
+    Ref<P> ref(proxy);
+    proxy->_OnChatRoomEvent.AddPersistentListener(&rows, [ref, fill](SceneObject& list, const ChatRoomData&) {
+        if (!ref) return;
+        ShowChatRows(list, ref->ChatRoomDataList().size(), kCommunityShownRows,
+                     [fill](ChatRoomMessage& row, size_t index) { (row.*fill)(index); });
     });
 }
 
@@ -389,7 +389,7 @@ void BuildPrivateChat(SceneObject& community, SceneObject& services, ReadToProxy
     window->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 44, 64));
     Text* partner = CommunityLabel(*window, "Partner", {-400, 250}, {360, 44});
     SceneObject* rows = CommunityList(*window, "Rows", {0, 20}, {1180, 400});
-    CommunityConversationRows(*rows, proxy->_OnChatRoomEvent);
+    CommunityConversationRows(*rows, proxy, &ChatRoomMessage::GetPrivateMessageData);
     proxy->_OnStartPrivateChatEvent.AddPersistentListener(partner, [](Text& t, const PrivateChatData& data) {
         t.setText(data.nickName);
         if (CommunityManager::IsExist()) CommunityManager::Instance()->CurPreivateTopic(data.topicId);
@@ -527,7 +527,7 @@ void BuildGMPage(SceneObject& community, SceneObject& services, ReadToProxy* rea
     platform::EnsureRectTransform(*talk)->setAnchoredPosition({0, 0});
     Text* partner = CommunityLabel(*talk, "Partner", {160, 250}, {500, 44});
     SceneObject* rows = CommunityList(*talk, "Rows", {160, 20}, {880, 400});
-    CommunityConversationRows(*rows, proxy->_OnChatRoomEvent);
+    CommunityConversationRows(*rows, proxy, &ChatRoomMessage::GetGMMessageData);
     proxy->_OnListenTopic.AddPersistentListener(partner, [ref, rows](Text& t, const std::string& topic) {
         CommunityClearRows(rows);
         if (ref && ref->currentGM()) t.setText(ref->currentGM()->nickName);
@@ -624,6 +624,11 @@ void BindRedDots(SceneObject& canvas, SceneObject& community, CommunityManager& 
         m.CheckRedDot(eCommunityStatus::eChatRoom, on);
     });
     if (interactionDot) light->_OnInteractiveEvent.AddPersistentListener(interactionDot, &CommunityShow);
+    // The interactions (follows, plays with the player) are the friends' news: their unread state is the
+    // friend page's, which has no dot of its own and lights the community button's.
+    light->_OnInteractiveEvent.AddPersistentListener(&manager, [](CommunityManager& m, bool on) {
+        m.CheckRedDot(eCommunityStatus::eFriendList, on);
+    });
     manager._OnLightEvent.AddPersistentListener(light, &MeLightProxy::showLight);
     manager._OnAudioEvent.AddPersistentListener(&manager, [](CommunityManager&) { Debug::Log("community: new message"); });
     if (auto* readTo = CommunityService<ReadToProxy>("ReadToProxy"))
@@ -800,6 +805,26 @@ void OpenCommunityPrivateChat(const std::string& uid) {
     ShowCommunityPage(kPrivateChat, eCommunityStatus::eNone);
     if (CommunityManager::IsExist()) CommunityManager::Instance()->IsPrivateTalk(true);
     proxy->Initialize(uid);
+}
+
+void ShowChatRows(SceneObject& rows, size_t count, size_t shown,
+                  const std::function<void(ChatRoomMessage&, size_t)>& fill) {
+    std::vector<ChatRoomMessage*> active;
+    for (auto* row : rows.GetComponentsInChildren<ChatRoomMessage>(true))
+        if (row->sceneObject()->activeSelf()) active.push_back(row);
+    const size_t wanted = std::min(count, shown);
+    while (active.size() > wanted) {
+        SocialDespawn(*active.front()->sceneObject());
+        active.erase(active.begin());
+    }
+    while (active.size() < wanted) {
+        SceneObject* made = SpawnSocialTemplate(kCommunityChatRow, rows.transform());
+        auto* row = made ? made->GetComponent<ChatRoomMessage>() : nullptr;
+        if (!row) break;
+        made->transform()->SetAsLastSibling();
+        active.push_back(row);
+    }
+    for (size_t i = 0; i < active.size(); ++i) fill(*active[i], count - active.size() + i);
 }
 
 void RegisterCommunityChatTemplates() {

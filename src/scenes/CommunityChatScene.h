@@ -8,11 +8,14 @@
 // always-active "CommunityServices", with the two conversation listeners.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/core/SceneObject.h"
 
+class ChatRoomMessage;
 class EmojiSpriteParameter;
 
 namespace scenes {
@@ -39,5 +42,9 @@ void OpenCommunityPrivateChat(const std::string& uid);
 // After the community panel's chat room and friend pages are built.
 void BuildLobbyCommunityChats(platform::SceneObject& canvas);
 void RegisterCommunityChatTemplates();
+// Shows a chat's last `shown` messages of its `count` on the rows under `rows`, oldest first: rows are
+// made or taken away as needed, and `fill` gives each row its message by the message's list index.
+void ShowChatRows(platform::SceneObject& rows, size_t count, size_t shown,
+                  const std::function<void(ChatRoomMessage&, size_t)>& fill);
 
 }  // namespace scenes

@@ -9,6 +9,7 @@
 #include "foundation/core/Debug.h"
 #include "foundation/effects/PrefabObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
+#include "foundation/widgets/PageControl.h"
 #include "lobby/CallerProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/Prefab.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/CommunityChatScene.h"
+#include "scenes/EventWindowsScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/ProfileFriendsScene.h"
@@ -47,6 +49,7 @@
 #include "social/mail/MailProxy.h"
 #include "social/mail/MailRequest.h"
 #include "social/profile/OtherProfileInfoRequest.h"
+#include "store/PresentBoxProxy.h"
 
 namespace scenes {
 
@@ -164,20 +167,28 @@ platform::Button* LobbyWindowButton(SceneObject& canvas, const char* name, const
 }
 
 // The gate of a window: its beginning places the window's template under the lobby canvas by the
-// feature's name, binds it (`bind`) and hands it to the gate, whose opening then goes on into it.
+// feature's name (a feature whose window the lobby already placed there takes that one), binds it (`bind`)
+// and hands it to the gate, whose opening then goes on into it, and into the sub-page asked for.
 template <class Gate>
-Gate* WindowGate(SceneObject& canvas, const std::string& feature, std::function<void(SceneObject&, Gate&)> bind) {
+Gate* WindowGate(SceneObject& canvas, const std::string& feature,
+                 std::function<void(SceneObject&, Gate&)> bind = {}) {
     auto* gate = canvas.CreateChild(feature + "DownloadCtrl")->AddComponent<Gate>();
     gate->_systemBundleName = feature;
     Ref<SceneObject> canvasRef(&canvas);
     gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [canvasRef, bind](Gate& g, const std::string& name) {
         if (!canvasRef) return;
-        SceneObject* window = SpawnSocialTemplate(name, canvasRef->transform());
-        if (!window) return;
-        window->SetActive(false);
-        bind(*window, g);
+        platform::Transform* placed = canvasRef->transform()->Find(name);
+        SceneObject* window = placed ? placed->sceneObject() : SpawnSocialTemplate(name, canvasRef->transform());
+        if (!window) {
+            Debug::LogError("lobby windows: no window for the feature " + name);
+            g._downloadStatus = SystemDownloadCtrl::eDownloadStatus::Wait;  // a later opening tries again
+            return;
+        }
+        if (!placed) window->SetActive(false);
+        if (bind) bind(*window, g);
         g.AssignObject(window);
         g.OpenSystem();
+        g.CheckEvent();
     });
     return gate;
 }
@@ -309,14 +320,17 @@ void BuildChatPage(SceneObject& canvas) {
     scroll->setViewport(frameRect);
     room->_MessagePrefabLayout = platform::EnsureRectTransform(*rows);
     Ref<ChatRoomFrame> frameRef(frame);
-    room->_OnChatRoomEvent.AddPersistentListener(rows, [frameRef](SceneObject& list, const ChatRoomData& data) {
+    // The rows show the room's last messages, each read from the room's list by its index: a new message
+    // redraws them, and so does each opening (the list a scene change kept comes back on the rows).
+    Ref<ChatRoomProxy> listRef(room);
+    auto redraw = [listRef](SceneObject& list) {
+        if (!listRef) return;
+        ShowChatRows(list, listRef->ChatRoomDataList().size(), kChatPageRows,
+                     [](ChatRoomMessage& row, size_t index) { row.GetMessageData(index); });
+    };
+    room->_OnChatRoomEvent.AddPersistentListener(rows, [frameRef, redraw](SceneObject& list, const ChatRoomData& data) {
         if (frameRef) frameRef->recvChatRoomMessage(data);
-        SceneObject* made = SpawnSocialTemplate(kLobbyWindowsChatRow, list.transform());
-        if (auto* row = made ? made->GetComponent<ChatRoomMessage>() : nullptr) row->Initialize(data);
-        std::vector<ChatRoomMessage*> shown;
-        for (auto* row : list.GetComponentsInChildren<ChatRoomMessage>(true))
-            if (row->sceneObject()->activeSelf()) shown.push_back(row);
-        for (size_t i = 0; i + kChatPageRows < shown.size(); ++i) shown[i]->Despawn();
+        redraw(list);
     });
     // the header: the player's name; the title banner; the switch between big and small pictures
     SceneObject* headerObject = page->CreateChild("Header");
@@ -363,6 +377,7 @@ void BuildChatPage(SceneObject& canvas) {
     room->_OnChannelEvent.AddPersistentListener(frame,
                                                 [](ChatRoomFrame& f, const std::string&) { f.DestroyMessage(); });
     room->_OnStartChatRoomEvent.AddPersistentListener(room, &ChatRoomProxy::UpdateChannel);
+    room->_OnStartChatRoomEvent.AddPersistentListener(rows, redraw);  // after the channel's clearing of the rows
 
     auto typed = std::make_shared<std::string>();
     platform::InputField* input = w::Input(*page, "Input", {-260, -230}, [typed](const std::string& v) { *typed = v; });
@@ -933,8 +948,22 @@ SceneObject* MailButton(SceneObject& parent, const std::string& name, const std:
     return o;
 }
 
+// The bingo card's mails go to the bingo card, through its gate, and the mail window closes; every other
+// mail's go is its own (its path or its address).
+constexpr const char* kLobbyWindowsBingoMail = "bingoQuest";
+
+bool LobbyWindowsGoBingo(int32_t index, const Ref<MailProxyDownloadCtrl>& bingo, SceneObject& view) {
+    const MailData* mail = MailProxy::IsExist() ? MailProxy::Instance()->MailAt(index) : nullptr;
+    if (!bingo || !mail || mail->eventType != kLobbyWindowsBingoMail) return false;
+    platform::Transform* window = view.transform();
+    while (window->parent() && window->parent()->sceneObject()->name() != "LobbyCanvas") window = window->parent();
+    window->sceneObject()->SetActive(false);
+    bingo->OpenSystem();
+    return true;
+}
+
 // One side of a row: the normal mail ("Mail01") or the special one ("Mail02_Special").
-MailItemPanel* BuildMailItem(SceneObject& row, const char* name, bool special) {
+MailItemPanel* BuildMailItem(SceneObject& row, const char* name, bool special, Ref<MailProxyDownloadCtrl> bingo) {
     SceneObject* side = row.CreateChild(name);
     platform::EnsureRectTransform(*side)->setSizeDelta({740, 56});
     auto* item = side->AddComponent<MailItemPanel>();
@@ -973,8 +1002,8 @@ MailItemPanel* BuildMailItem(SceneObject& row, const char* name, bool special) {
     item->_OpenBoxButton = MailButton(*side, "OpenBoxButton", "Open box", {250, 0}, [ref] {
         if (ref) ref->CollectRequest();
     });
-    item->_GoButton = MailButton(*side, "GoButton", "Go", {250, 0}, [ref] {
-        if (ref) ref->RowGoClick();
+    item->_GoButton = MailButton(*side, "GoButton", "Go", {250, 0}, [ref, bingo] {
+        if (ref && !LobbyWindowsGoBingo(ref->_MailIndex, bingo, *ref->sceneObject())) ref->RowGoClick();
     });
     item->_ViewButton = MailButton(*side, "ViewButton", "View", {250, 0}, [ref] {
         if (ref) ref->ViewRequest();
@@ -1011,7 +1040,7 @@ void BuildMailWindow(SceneObject& root) {
 }
 
 // The detail view of one mail, beside the rows.
-MailOpenPanel* BuildMailDetail(SceneObject& window, MailRequest* request) {
+MailOpenPanel* BuildMailDetail(SceneObject& window, MailRequest* request, Ref<MailProxyDownloadCtrl> bingo) {
     SceneObject* detailObject = w::Panel(window, "Detail", {480, 560}, false);
     platform::EnsureRectTransform(*detailObject)->setAnchoredPosition({390, -20});
     detailObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 50, 80));
@@ -1041,8 +1070,8 @@ MailOpenPanel* BuildMailDetail(SceneObject& window, MailRequest* request) {
     detail->_DetailOpenBoxButton = MailButton(*detailObject, "DetailOpenBoxButton", "Open box", {-90, -170}, [ref] {
         if (ref) ref->CollectRequest();
     });
-    detail->_DetailGoButton = MailButton(*detailObject, "DetailGoButton", "Go", {-90, -170}, [ref] {
-        if (ref) ref->GoClick();
+    detail->_DetailGoButton = MailButton(*detailObject, "DetailGoButton", "Go", {-90, -170}, [ref, bingo] {
+        if (ref && !LobbyWindowsGoBingo(ref->_MailIndex, bingo, *ref->sceneObject())) ref->GoClick();
     });
     detail->_DetailViewButton = MailButton(*detailObject, "DetailViewButton", "View", {-90, -170}, [ref] {
         if (ref) ref->ViewRequest();
@@ -1173,7 +1202,116 @@ SceneObject* MailRowAt(SceneObject& rows, int32_t index) {
     return row;
 }
 
-void BindMailWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) {
+// The names of the free-spin entry types, by type.
+constexpr const char* kLobbyWindowsFreeSpinTypes[] = {"All games, max bet", "One game, max bet", "All games, min bet",
+                                                      "One game, min bet"};
+
+// "remaining/total" of a free-spin entry on a text, from its two count events.
+void BindFreeSpinCounts(Text* count, IntEvent& remaining, IntEvent& total) {
+    auto counts = std::make_shared<std::pair<int32_t, int32_t>>();
+    auto show = [counts](Text& t) {
+        t.setText(std::to_string(counts->first) + "/" + std::to_string(counts->second));
+    };
+    remaining.AddPersistentListener(count, [counts, show](Text& t, int32_t v) {
+        counts->first = v;
+        show(t);
+    });
+    total.AddPersistentListener(count, [counts, show](Text& t, int32_t v) {
+        counts->second = v;
+        show(t);
+    });
+}
+
+// The mail window's free-spin strip: the player's free-spin box entries, one view each, as the box's
+// list arrives.
+constexpr int kLobbyWindowsMailFreeSpins = 3;
+
+void BuildMailFreeSpins(SceneObject& window) {
+    SceneObject* strip = window.CreateChild("FreeSpin");
+    platform::RectTransform* stripRect = platform::EnsureRectTransform(*strip);
+    stripRect->setSizeDelta({760, 40});
+    stripRect->setAnchoredPosition({-230, -325});
+    std::vector<Ref<MailFreeSpin>> views;
+    for (int i = 0; i < kLobbyWindowsMailFreeSpins; ++i) {
+        SceneObject* entry = strip->CreateChild("Entry" + std::to_string(i));
+        platform::RectTransform* rect = platform::EnsureRectTransform(*entry);
+        rect->setSizeDelta({250, 40});
+        rect->setAnchoredPosition({-255.0f + 255.0f * i, 0});
+        auto* view = entry->AddComponent<MailFreeSpin>();
+        Text* kind = WindowLabel(*entry, "Type", {0, 10}, {250, 20});
+        Text* where = WindowLabel(*entry, "Room", {-60, -10}, {130, 20});
+        Text* count = WindowLabel(*entry, "Count", {70, -10}, {110, 20});
+        view->_OnFreeSpinTypeReset.AddPersistentListener(kind, [](Text& t) { t.setText(""); });
+        for (size_t k = 0; k < view->_OnFreeSpinType.size(); ++k)
+            view->_OnFreeSpinType[k].AddPersistentListener(
+                kind, [name = std::string(kLobbyWindowsFreeSpinTypes[k])](Text& t) { t.setText(name); });
+        view->_OnRoomTypeName.AddPersistentListener(where, [](Text& t, int32_t room) {
+            t.setText(room == FreeSpinBoxProxy::kAnyRoom ? "Any room" : "Room " + std::to_string(room + 1));
+        });
+        BindFreeSpinCounts(count, view->_OnCurTime, view->_OnMaxTime);
+        entry->SetActive(false);
+        views.emplace_back(view);
+    }
+    if (!FreeSpinBoxProxy::IsExist()) return;
+    auto* request = FreeSpinBoxProxy::Instance()->sceneObject()->GetComponent<FreeSpinBoxRequest>();
+    if (!request) return;
+    request->_OnInitEnd.AddPersistentListener(strip, [views](SceneObject&) {
+        if (!FreeSpinBoxProxy::IsExist()) return;
+        const auto& entries = FreeSpinBoxProxy::Instance()->FreeSpinPlayInfoDic();
+        for (size_t i = 0; i < views.size(); ++i) {
+            if (!views[i]) continue;
+            views[i]->sceneObject()->SetActive(i < entries.size());
+            if (i < entries.size()) views[i]->SetFreeSpinData(entries[i]);
+        }
+    });
+}
+
+// The mail window's tabs: its opening ("mail") shows the window on the mail tab, whose choice draws the
+// rows and asks for the list and the free-spin box; the presents tab opens the player's present box
+// ("presentBox"), over the window.
+void BindMailTabs(SceneObject& window, MailDownloadCtrl& gate, SceneObject& rows,
+                  std::function<void(SceneObject&)> openMail) {
+    auto* tabs = window.AddComponent<PageControl>();
+    tabs->BunntoClickEvent.resize(2);
+    tabs->_OnBeforeClickClosePage.resize(2);
+    Ref<PageControl> tabsRef(tabs);
+    const std::pair<const char*, const char*> captions[] = {{"MailTab", "Mail"}, {"PresentTab", "Presents"}};
+    for (int i = 0; i < 2; ++i)
+        tabs->_button.emplace_back(WindowButton(window, captions[i].first, captions[i].second,
+                                                {-120.0f + 160.0f * i, 310}, {150, 56}, [tabsRef, i] {
+                                                    if (tabsRef) tabsRef->ButtonClickAndRunEvent(i);
+                                                }));
+    tabs->_OnPreOpenButtonEvent.AddPersistentListener(&window, [](SceneObject& w) {
+        w.transform()->SetAsLastSibling();
+        w.SetActive(true);
+    });
+    tabs->BunntoClickEvent[0].AddPersistentListener(&rows, [openMail](SceneObject& r) {
+        openMail(r);
+        if (!FreeSpinBoxProxy::IsExist()) return;
+        if (auto* request = FreeSpinBoxProxy::Instance()->sceneObject()->GetComponent<FreeSpinBoxRequest>())
+            request->InitFreeSpinBoxListRequest();
+    });
+    Ref<MailDownloadCtrl> gateRef(&gate);
+    tabs->BunntoClickEvent[1].AddPersistentListener(tabs, [gateRef](PageControl& t) {
+        if (gateRef) gateRef->OpenSystemByEventString("presentBox");
+        t.PageButtonInit(0);  // the rows stay the window's page: the presents tab opens the box again
+    });
+    BuildMailFreeSpins(window);
+    // the player's present box is the lobby's (its window stands beside the property panel); it shows over
+    // the mail window
+    platform::Transform* canvas = window.transform()->parent();
+    platform::Transform* presents = canvas ? canvas->Find("PresentBox") : nullptr;
+    auto* box = presents ? presents->sceneObject()->GetComponent<PresentBoxProxy>() : nullptr;
+    if (!box) {
+        Debug::LogError("lobby windows: no present box for the mail window");
+        return;
+    }
+    gate._presentBoxProxy = Ref<PresentBoxProxy>(box);
+    box->_OnPresentBoxMainDataEvent.AddPersistentListener(
+        presents->sceneObject(), [](SceneObject& o, const PresentBoxMainData&) { o.transform()->SetAsLastSibling(); });
+}
+
+void BindMailWindow(SceneObject& window, MailDownloadCtrl& gate, Ref<MailProxyDownloadCtrl> bingo) {
     SceneObject* rows = window.transform()->Find("Rows")->sceneObject();
     Text* empty = window.transform()->Find("Empty")->sceneObject()->GetComponent<Text>();
     Ref<SceneObject> windowRef(&window);
@@ -1184,7 +1322,7 @@ void BindMailWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) {
     if (!mail) return;
     MailRequest* request = mail->sceneObject()->GetComponent<MailRequest>();
     MailPanel* shell = mail->sceneObject()->GetComponent<MailPanel>();
-    MailOpenPanel* detail = BuildMailDetail(window, request);
+    MailOpenPanel* detail = BuildMailDetail(window, request, bingo);
     auto run = std::make_shared<LobbyWindowsCollectAllRun>();
     BuildMailChest(window, request, run);
     BuildMailCollectAll(window, *mail, request, shell, run);
@@ -1198,14 +1336,14 @@ void BindMailWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) {
     Ref<MailOpenPanel> detailRef(detail);
     Ref<MailPanel> shellRef(shell);
     // Each mail of the list on its row; both sides of the row are asked, so that the one of its kind shows.
-    auto draw = [detailRef, shellRef, request = Ref<MailRequest>(request)](SceneObject& r) {
+    auto draw = [detailRef, shellRef, bingo, request = Ref<MailRequest>(request)](SceneObject& r) {
         if (!MailProxy::IsExist()) return;
         const int32_t count = static_cast<int32_t>(MailProxy::Instance()->MailDataList().size());
         for (int32_t i = 0; i < count; ++i) {
             SceneObject* row = MailRowAt(r, i);
             if (!row->transform()->Find("Mail01")) {
                 for (MailItemPanel* side :
-                     {BuildMailItem(*row, "Mail01", false), BuildMailItem(*row, "Mail02_Special", true)}) {
+                     {BuildMailItem(*row, "Mail01", false, bingo), BuildMailItem(*row, "Mail02_Special", true, bingo)}) {
                     BindMailActions(*side, request.get());
                     side->_OnOpenDetailPanelClick.AddPersistentListener(
                         side, [detailRef](MailItemPanel&, int32_t index) {
@@ -1235,7 +1373,7 @@ void BindMailWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) {
     };
     mail->_OnReloadItmesBoard.AddPersistentListener(rows, draw);
     mail->_OnReloadItmesBoardWithOldPos.AddPersistentListener(rows, draw);
-    gate._OnOpen.AddPersistentListener(rows, [draw, request = Ref<MailRequest>(request)](SceneObject& r) {
+    BindMailTabs(window, gate, *rows, [draw, request = Ref<MailRequest>(request)](SceneObject& r) {
         draw(r);
         if (request) request->GetMailListRequest();
     });
@@ -1256,20 +1394,10 @@ void BuildFreeSpinItem(SceneObject& row, FreeSpinBoxProxy* box) {
     Text* kind = WindowLabel(row, "Type", {-330, 0}, {300, 44});
     Text* game = WindowLabel(row, "Game", {-60, 0}, {200, 44});
     Text* count = WindowLabel(row, "Count", {110, 0}, {120, 44});
-    static const char* const kLobbyWindowsFreeSpinTypes[] = {"All games, max bet", "One game, max bet",
-                                                             "All games, min bet", "One game, min bet"};
     for (size_t t = 0; t < item->_OnFreeSpinType.size(); ++t)
         item->_OnFreeSpinType[t].AddPersistentListener(
             kind, [name = std::string(kLobbyWindowsFreeSpinTypes[t])](Text& x) { x.setText(name); });
-    auto counts = std::make_shared<std::pair<int32_t, int32_t>>();
-    item->_OnRemainCount.AddPersistentListener(count, [counts](Text& t, int32_t v) {
-        counts->first = v;
-        t.setText(std::to_string(counts->first) + "/" + std::to_string(counts->second));
-    });
-    item->_OnMAxCount.AddPersistentListener(count, [counts](Text& t, int32_t v) {
-        counts->second = v;
-        t.setText(std::to_string(counts->first) + "/" + std::to_string(counts->second));
-    });
+    BindFreeSpinCounts(count, item->_OnRemainCount, item->_OnMAxCount);
     Ref<FreeSpinBoxItem> ref(item);
     item->_OnFreeSpinTypeReset.AddPersistentListener(game, [ref](Text& t) {
         auto entry = ref && FreeSpinBoxProxy::IsExist() ? FreeSpinBoxProxy::Instance()->GetShowTypeInfo(ref->_itemIndex)
@@ -1406,7 +1534,12 @@ void BuildLobbyWindows(SceneObject& canvas) {
     auto* championship = WindowGate<LobbyWindowDownloadCtrl>(canvas, kChampionshipLayout, BindChampionshipWindow);
     auto* achievement = WindowGate<AchievementNewDownloadCtrl>(canvas, kAchievementPanel, BindAchievementWindow);
     auto* mailBox = WindowGate<LobbyWindowDownloadCtrl>(canvas, kMailMainUI, BindMailMainWindow);
-    auto* mail = WindowGate<LobbyWindowDownloadCtrl>(canvas, kMailPanelWindow, BindMailWindow);
+    // the bingo card's gate: its window stands in the lobby already (the lobby's event windows)
+    Ref<MailProxyDownloadCtrl> bingo(WindowGate<MailProxyDownloadCtrl>(canvas, kBingoQuestMainPanel));
+    auto* mail = WindowGate<MailDownloadCtrl>(canvas, kMailPanelWindow,
+                                              [bingo](SceneObject& window, MailDownloadCtrl& gate) {
+                                                  BindMailWindow(window, gate, bingo);
+                                              });
     auto* freeSpins = WindowGate<LobbyWindowDownloadCtrl>(canvas, kFreeSpinBoxPanel, BindFreeSpinWindow);
 
     // a row in the free strip between the game list and the lobby's row of round buttons, to the right
@@ -1421,8 +1554,8 @@ void BuildLobbyWindows(SceneObject& canvas) {
     // The mail button opens the mail box window too.
     if (platform::Transform* button = canvas.transform()->Find("MailButton"))
         if (auto* b = button->sceneObject()->GetComponent<platform::Button>())
-            b->onClick().AddListener([gate = Ref<LobbyWindowDownloadCtrl>(mail)] {
-                if (gate) gate->OpenSystem();
+            b->onClick().AddListener([gate = Ref<MailDownloadCtrl>(mail)] {
+                if (gate) gate->OpenSystemByEventString("mail");
             });
 }
 

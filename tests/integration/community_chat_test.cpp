@@ -1,9 +1,11 @@
 // The community panel's chats against the stand-in: two players talk in private both ways (the push lights
 // the dots, the conversation is listed, opened, answered and deleted after confirming), a GM conversation
-// with an emoji and a phrase sent, a lobby line that arrives during a scene change shown afterwards, a
-// follow listed as an interaction, and the play of the community chats.
+// with an emoji and a phrase sent, a lobby line that arrives during a scene change shown afterwards (on
+// the chat page's rows too, after the kept lines), a follow listed as an interaction (lighting the
+// community button's dot), and the play of the community chats.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -21,6 +23,7 @@
 #include "services/realtime/ChatRoomDataBaseProxy.h"
 #include "social/chat/ChatRoomPanels.h"
 #include "social/chat/ChatRoomProxy.h"
+#include "social/chat/CommunityManager.h"
 
 namespace {
 
@@ -244,6 +247,21 @@ TEST_F(CommunityChatTest, ALobbyLineDuringASceneChangeShowsAfterwards) {
     }));
     // no page of the community panel is shown: the line lit the chat room's dot
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/CommunityButton/RedDot"); }));
+    // the chat page's rows show the kept line and the new one again, oldest first (each while it is among
+    // the page's last rows: other tests talk on the channel too)
+    ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/CommunityButton"));
+    const std::string rows = P("ChatRoomPage/Frame/Rows");
+    ASSERT_TRUE(StepUntil([&] { return RowsSaying(rows, "during the change") == 1; }));
+    const auto& list = ChatRoomProxy::Instance()->ChatRoomDataList();
+    std::vector<std::string> expected;
+    for (size_t i = list.size() > scenes::kChatPageRows ? list.size() - scenes::kChatPageRows : 0; i < list.size(); ++i)
+        expected.push_back(list[i].message);
+    std::vector<std::string> shown;
+    for (auto* row : engine_->Find(rows)->GetComponentsInChildren<ChatRoomMessage>(false))
+        shown.push_back(row->chatRoomData().message);
+    EXPECT_EQ(shown, expected);
+    const bool keptShown = std::find(expected.begin(), expected.end(), "before the change") != expected.end();
+    EXPECT_EQ(RowsSaying(rows, "before the change"), keptShown ? 1u : 0u);
 }
 
 TEST_F(CommunityChatTest, AFollowIsListedAsAnInteraction) {
@@ -253,6 +271,14 @@ TEST_F(CommunityChatTest, AFollowIsListedAsAnInteraction) {
     As(other, "GET", "/api/chat/topicId?uid=" + uid_);  // the fan is a known player from now on
     const Json followed = As(other, "POST", "/api/friend", Json{{"action", "add"}, {"uid", uid_}});
     ASSERT_EQ(followed.value("code", ""), "200") << followed.dump();
+    // the interaction lights the community button's dot, through the friends' unread state
+    auto friendsUnread = [] {
+        if (!CommunityManager::IsExist()) return false;
+        const auto& status = CommunityManager::Instance()->DicStatus();
+        auto at = status.find(eCommunityStatus::eFriendList);
+        return at != status.end() && at->second;
+    };
+    ASSERT_TRUE(StepUntil([&] { return friendsUnread() && Shown("LobbyCanvas/CommunityButton/RedDot"); }));
     ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/CommunityButton"));
     // the push lights the interaction tab's dot
     ASSERT_TRUE(StepUntil([&] { return Shown(P("InteractionTab/RedDot")); }));
@@ -262,6 +288,7 @@ TEST_F(CommunityChatTest, AFollowIsListedAsAnInteraction) {
     EXPECT_EQ(TextOf(P("InteractionPage/Rows/Row0/ActionButton/Label")), "Look");
     EXPECT_EQ(TextOf(P("InteractionPage/Pinned")), "Who followed you and who played with you");
     ASSERT_TRUE(StepUntil([&] { return !Shown(P("InteractionTab/RedDot")); }));
+    EXPECT_FALSE(friendsUnread());
     // the row's button opens the fan's profile
     ASSERT_TRUE(Tap(P("InteractionPage/Rows/Row0/ActionButton")));
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/OtherProfilePanel"); }));

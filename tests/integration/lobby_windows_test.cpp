@@ -2,7 +2,9 @@
 // preview, the own line as a row only, the sender's profile, the blocked sender's cover), the
 // championship's ranking rows with the own row found by uid and a row's profile, an achievement (and its
 // badge) and the older mail box's gift each collected once with the server's balances, the mail window's
-// rows and detail view collected once, the free-spin box's pages, and a spin's activity page.
+// rows and detail view collected once, its gate's tabs (the mail tab with its free-spin strip, the
+// presents tab's present box) and the bingo mail's go to the bingo card, the free-spin box's pages, and a
+// spin's activity page.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -322,6 +324,52 @@ TEST_F(LobbyWindowsTest, TheFreeSpinBoxShowsAPageOfTheEntriesWithoutUseInTheLobb
     EXPECT_FALSE(Shown(box + "Rows/Item0"));
     EXPECT_EQ(text("Empty"), "No free spins on this page");
     EXPECT_NE(text("VipNote"), "");
+}
+
+TEST_F(LobbyWindowsTest, TheMailGateOpensTheMailTabThePresentsAndTheBingoCard) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ResetBoxes();
+    ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/MailButton"));
+    const std::string window = "LobbyCanvas/MailPanel/";
+    auto text = [&](const std::string& path) {
+        auto* t = engine_->FindComponent<platform::Text>(window + path);
+        return t ? t->text() : std::string("(none)");
+    };
+    ASSERT_TRUE(StepUntil([&] { return Shown(window + "Rows/Mail3/Mail01/GoButton"); }));
+    EXPECT_EQ(text("Rows/Mail3/Mail01/Title"), "Bingo week");
+    // the free-spin strip: the box's entries in the server's order, a view each
+    ASSERT_TRUE(StepUntil([&] { return Shown(window + "FreeSpin/Entry1"); }));
+    EXPECT_EQ(text("FreeSpin/Entry0/Type"), "One game, min bet");
+    EXPECT_EQ(text("FreeSpin/Entry0/Room"), "Room 1");
+    EXPECT_EQ(text("FreeSpin/Entry0/Count"), "2/2");
+    EXPECT_EQ(text("FreeSpin/Entry1/Type"), "All games, max bet");
+    EXPECT_EQ(text("FreeSpin/Entry1/Room"), "Any room");
+    EXPECT_EQ(text("FreeSpin/Entry1/Count"), "5/5");
+    EXPECT_FALSE(Shown(window + "FreeSpin/Entry2"));
+    // the presents tab asks for the player's present box, shown over the mail window; the tab stays usable
+    const size_t presents = http_->Of("/api/present/box").size();
+    ASSERT_TRUE(Tap(window + "PresentTab"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/PresentBox/List/PresentBoxRow(Clone)"); }));
+    EXPECT_EQ(http_->Of("/api/present/box").size(), presents + 1);
+    EXPECT_TRUE(Shown("LobbyCanvas/MailPanel"));
+    EXPECT_GT(engine_->Find("LobbyCanvas/PresentBox")->transform()->GetSiblingIndex(),
+              engine_->Find("LobbyCanvas/MailPanel")->transform()->GetSiblingIndex());
+    ASSERT_TRUE(Tap("LobbyCanvas/PresentBox/CloseButton"));
+    EXPECT_TRUE(engine_->FindComponent<platform::Button>(window + "PresentTab")->interactable());
+    // the bingo mail's go closes the window and opens the bingo card, which asks for its card
+    const size_t cards = http_->Of("/api/bingo/info").size();
+    ASSERT_TRUE(Tap(window + "Rows/Mail3/Mail01/GoButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/BingoQuestMainPanel"); }));
+    EXPECT_FALSE(Shown("LobbyCanvas/MailPanel"));
+    ASSERT_TRUE(StepUntil([&] {
+        return http_->Of("/api/bingo/info").size() > cards && !Shown("LobbyCanvas/BingoQuestMainPanel/Wait");
+    }));
+    ASSERT_TRUE(Tap("LobbyCanvas/BingoQuestMainPanel/CloseButton"));
+    // the mail button opens the window again, on its mail tab, with a new list
+    const size_t lists = http_->Of("/api/box/list").size();
+    ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/MailButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/MailPanel") && http_->Of("/api/box/list").size() > lists; }));
+    EXPECT_FALSE(engine_->FindComponent<platform::Button>(window + "MailTab")->interactable());  // the page shown
 }
 
 // The play of the lobby's windows, from the lobby on (the fixture boots to it).

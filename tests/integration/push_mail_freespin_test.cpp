@@ -172,7 +172,7 @@ TEST_F(PushMailFreeSpinTest, MailsAreCollectedOneAndAllWithTheBalancesTheServerA
     });
     request->GetMailListRequest();
     ASSERT_TRUE(StepUntil([&] { return listed; }));
-    ASSERT_EQ(mail->MailDataList().size(), 3u);
+    ASSERT_EQ(mail->MailDataList().size(), 4u);  // news, welcome, treasure, bingo card
     EXPECT_TRUE(mail->MailDataList().front().isTop);  // the pinned news first
 
     PlayerProxy::Instance()->Gold(0);

@@ -7,6 +7,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "social/chat/ChatRoomProxy.h"
+#include "social/chat/GMChat.h"
+#include "social/chat/PrivateChatProxy.h"
 #include "social/chat/ChatTables.h"
 #include "social/friends/FriendBlackProxy.h"
 
@@ -99,6 +101,18 @@ void ChatRoomMessage::GetMessageData(size_t index) {
     if (!ChatRoomProxy::IsExist()) return;
     const auto& list = ChatRoomProxy::Instance()->ChatRoomDataList();
     if (index < list.size()) Initialize(list[index]);
+}
+
+void ChatRoomMessage::GetPrivateMessageData(size_t index) {
+    if (!PrivateChatProxy::IsExist()) return;
+    const PrivateChatProxy* chat = PrivateChatProxy::Instance();
+    if (index < chat->ChatRoomDataList().size()) Initialize(chat->GetMessageData(index));
+}
+
+void ChatRoomMessage::GetGMMessageData(size_t index) {
+    if (!GMChatProxy::IsExist()) return;
+    const GMChatProxy* chat = GMChatProxy::Instance();
+    if (index < chat->ChatRoomDataList().size()) Initialize(chat->GetMessageData(index));
 }
 
 void ChatRoomMessage::Despawn() {

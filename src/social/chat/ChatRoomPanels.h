@@ -86,6 +86,9 @@ class ChatRoomMessage : public platform::Component {
 
     void Initialize(const ChatRoomData& data);
     void GetMessageData(size_t index);
+    // The same from the private and the GM conversation; nothing past the conversation's end.
+    void GetPrivateMessageData(size_t index);
+    void GetGMMessageData(size_t index);
     void OpenProfile() { _OnProfileEvent.Invoke(_chatRoomData.uid); }
     void Despawn();
 

@@ -8,6 +8,7 @@
 #include "net/http/RpcTestKit.h"
 #include "services/realtime/ChatTopicDataBaseProxy.h"
 #include "social/chat/ChatList.h"
+#include "social/chat/ChatRoomPanels.h"
 #include "social/chat/CommunityManager.h"
 #include "social/chat/EmojiMessage.h"
 #include "social/chat/GMChat.h"
@@ -165,6 +166,30 @@ TEST_F(CommunityChatsTest, APrivateWindowTakesOnlyItsOwnTopic) {
     listener->CloseTopic("t-b");
     EXPECT_EQ(listener->Topic(), "");
     EXPECT_EQ(taken, (std::vector<std::string>{"t-b:new"}));
+}
+
+// A row reads its message by index from the private or the GM conversation; past the end it stays as it was.
+TEST_F(CommunityChatsTest, ARowReadsItsMessageByIndexFromItsConversation) {
+    OpenPrivate();
+    for (const char* line : {"one", "two"})
+        privateChat->recvTopicMessage("t-bo", ChatRoomData::FromEntry(Json{{"message", line}, {"type", "0"}}));
+    gm->ListenTopic(GM("g1", "online"));
+    gm->recvChatRoomMessage(ChatRoomData::FromEntry(Json{{"message", "hello"}, {"type", "0"}}));
+    auto* row = platform::SceneObject::Create("Row")->AddComponent<ChatRoomMessage>();
+    const struct {
+        void (ChatRoomMessage::*read)(size_t);
+        size_t index;
+        const char* shown;
+    } kCommunityChatsReads[] = {{&ChatRoomMessage::GetPrivateMessageData, 1, "two"},
+                                {&ChatRoomMessage::GetPrivateMessageData, 0, "one"},
+                                {&ChatRoomMessage::GetPrivateMessageData, 2, "one"},
+                                {&ChatRoomMessage::GetGMMessageData, 0, "hello"},
+                                {&ChatRoomMessage::GetGMMessageData, 1, "hello"},
+                                {&ChatRoomMessage::GetPrivateMessageData, 7, "hello"}};
+    for (const auto& c : kCommunityChatsReads) {
+        (row->*c.read)(c.index);
+        EXPECT_EQ(row->chatRoomData().message, c.shown) << c.index;
+    }
 }
 
 TEST_F(CommunityChatsTest, TheGMPagePreselectsTheFirstGMOnlineAndCountsTheOthersDots) {
