@@ -78,6 +78,11 @@ const GAMES = [
   { id: '9711', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9712', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9713', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  // DidedoRidud, Dizo, Vorar and Razorudi (titles_choice_wild.js)
+  { id: '9610', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9611', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9612', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9613', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
 ];
 
 // The halls of the lobby (lobby_arrival.js): a game without its own list opens in each.

@@ -32,6 +32,8 @@
 #include "titles/hold_spin/HoldSpinScenes.h"
 #include "titles/lamp_ring/LampRingScenes.h"
 #include "titles/pick_wheel/PickWheelScenes.h"
+#include "titles/pick_wheel/WildLineScenes.h"
+#include "titles/choice_rows/didedoridud/DidedoRidudScenes.h"
 #include "titles/pick_wheel/KeeperMirrorScenes.h"
 #include "titles/pick_wheel/WolfBeanScenes.h"
 
@@ -71,6 +73,8 @@ void RegisterAll() {
     classic_titles::RegisterClassicTitleScenes();
     RegisterDadirOruvedScene();
     big_reels::RegisterWildFireScenes();
+    RegisterWildLineScenes();
+    RegisterDidedoRidudScenes();
     // the lobby windows' templates: chat rows, channel buttons, ranking rows, the windows themselves
     RegisterLobbyWindowTemplates();
     // the community chats' templates: chat-list and interaction rows, emoji buttons

@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/data/Json.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
 
@@ -49,6 +52,35 @@ BackendType ChoiceBackend();
 platform::Ref<platform::SceneObject> ChoiceButtonPart(platform::Transform* t, int index);
 void ChoiceButtonTrigger(const platform::Ref<platform::SceneObject>& o, const char* trigger);
 void ChoiceButtonAnimatorOn(const platform::Ref<platform::SceneObject>& o, bool on);
+
+// A click on `b` calls `self`'s ClickButtonListener(Number) while `self` lives.
+template <class Controller>
+void ChoiceClickTo(Controller& self, platform::Button* b, int32_t Number) {
+    if (!b) return;
+    platform::Ref<Controller> ref = &self;
+    b->onClick().AddListener([ref, Number] {
+        if (ref) ref->ClickButtonListener(Number);
+    });
+}
+
+// The creation walk of a choice screen: each direct child of `own` with a UI button is the next button;
+// its children 0, 1, … go into `parts[0]`, `parts[1]`, … (null past its children); then each button's
+// click goes to `self`'s ClickButton.
+template <class Controller>
+void ChoiceButtonWalk(Controller& self, platform::Transform* own, std::vector<platform::Ref<platform::SceneObject>>& buttons,
+                      const std::vector<std::vector<platform::Ref<platform::SceneObject>>*>& parts,
+                      std::vector<platform::Ref<platform::Button>>& clicks) {
+    const int count = own ? own->childCount() : 0;
+    for (int c = 0; c < count; ++c) {
+        platform::Transform* child = own->GetChild(c);
+        auto* button = child ? child->sceneObject()->GetComponent<platform::Button>() : nullptr;
+        if (!button) continue;
+        buttons.emplace_back(child->sceneObject());
+        for (size_t k = 0; k < parts.size(); ++k) parts[k]->push_back(ChoiceButtonPart(child, static_cast<int>(k)));
+        clicks.emplace_back(button);
+    }
+    for (size_t i = 0; i < clicks.size(); ++i) self.ClickButton(clicks[i].get(), static_cast<int32_t>(i));
+}
 
 // Server path: the first feature result of `response` becomes free game 1 with ButtonIndexTimes[n] spins.
 // A result without feature results gets one; a button without an entry in the table grants 0 spins

@@ -183,9 +183,21 @@ Store* BuildStore(platform::SceneObject& root, SlotTitleScene& title) {
     return store;
 }
 
+// The title's feature player: its own (Traits::FeatureGame) or the choice titles' one.
+template <class Traits>
+struct ChoiceFeatureOf {
+    using type = DEDIDAZUFeatureGamePlayer;
+};
+template <class Traits>
+    requires requires { typename Traits::FeatureGame; }
+struct ChoiceFeatureOf<Traits> {
+    using type = typename Traits::FeatureGame;
+};
+
 // ---- the main game ----
 template <class Traits>
 void BuildMainScene(platform::Scene& scene) {
+    using Feature = typename ChoiceFeatureOf<Traits>::type;
     const std::string t = Traits::kTitle;
     auto shows = std::make_shared<ChoiceShows<Traits>>();
     scenes::SlotTitleSceneSetup setup = ChoiceSetup(t, t, SlotType::MainGame);
@@ -200,11 +212,11 @@ void BuildMainScene(platform::Scene& scene) {
     auto* start = root->AddComponent<ChoiceSceneStart>();
     start->_OnStart.AddPersistentListener(wild, [](typename Traits::Wild& w) { w.Initial(); });
 
-    auto* feature = root->CreateChild("FeatureGamePlayer")->AddComponent<DEDIDAZUFeatureGamePlayer>();
+    auto* feature = root->CreateChild("FeatureGamePlayer")->template AddComponent<Feature>();
     if (title.chainEnd)
         title.chainEnd->OnResponse.AddPersistentListener(
             feature,
-            [](DEDIDAZUFeatureGamePlayer& f, const std::shared_ptr<SlotModule_SlotsResponse>& r) { f.Play(r); });
+            [](Feature& f, const std::shared_ptr<SlotModule_SlotsResponse>& r) { f.Play(r); });
     // the spin button stays away while the feature leads to its scene
     feature->_OnStart.AddPersistentListener(title.spinButton,
                                             [](platform::SceneObject& o, int32_t) { o.SetActive(false); });
@@ -213,7 +225,9 @@ void BuildMainScene(platform::Scene& scene) {
         title.spinButton,
         [](platform::SceneObject& o, const std::shared_ptr<SlotModule_SlotsResponse>&) { o.SetActive(true); });
     feature->_GoToFeatureScene.AddPersistentListener(
-        feature, [](DEDIDAZUFeatureGamePlayer&, const std::string& scene) { GoToScene(scene); });
+        feature, [](Feature&, const std::string& scene) { GoToScene(scene); });
+    if constexpr (requires { Traits::MainSceneExtras(title, *root, *feature); })
+        Traits::MainSceneExtras(title, *root, *feature);
 }
 
 // ---- the choice screen ----
@@ -230,10 +244,13 @@ void BuildSelectScene(platform::Scene& scene) {
     platform::SceneObject* panel = title.canvas->CreateChild("ChoicePanel");
     platform::EnsureRectTransform(*panel)->setSizeDelta({1000, 400});
     auto* buttons = panel->AddComponent<typename Traits::Buttons>();
-    buttons->ButtonIndexTimes = {Traits::kButtonIndexTimes.begin(), Traits::kButtonIndexTimes.end()};
-    for (int i = 0; i < 5; ++i) {
+    if constexpr (requires { buttons->ButtonIndexTimes; })
+        buttons->ButtonIndexTimes = {Traits::kButtonIndexTimes.begin(), Traits::kButtonIndexTimes.end()};
+    constexpr int kButtons = static_cast<int>(Traits::kButtonIndexTimes.size());
+    for (int i = 0; i < kButtons; ++i) {
         platform::SceneObject* b = LookObject(*panel, "Button" + std::to_string(i), {180, 300});
-        platform::EnsureRectTransform(*b)->setAnchoredPosition({(static_cast<float>(i) - 2.0f) * 190.0f, 0.0f});
+        platform::EnsureRectTransform(*b)->setAnchoredPosition(
+            {(static_cast<float>(i) - static_cast<float>(kButtons - 1) / 2.0f) * 190.0f, 0.0f});
         b->AddComponent<platform::Button>()->setTargetGraphic(b->GetComponent<platform::Image>());
         LookObject(*b, "Background", {180, 300});
         LookObject(*b, "Image", {150, 150});
@@ -273,6 +290,8 @@ void BuildSelectScene(platform::Scene& scene) {
     start->_OnStart.AddPersistentListener(buttons, [](typename Traits::Buttons& b) { b.Idle(); });
     start->_OnTimeout.AddPersistentListener(buttons, [](typename Traits::Buttons& b) { b.AutoSelect(); });
     Traits::SelectScreenExtras(*root, *buttons);
+    if constexpr (requires { Traits::SelectScreenTitle(title, *start, *buttons); })
+        Traits::SelectScreenTitle(title, *start, *buttons);
 }
 
 // ---- the free game ----

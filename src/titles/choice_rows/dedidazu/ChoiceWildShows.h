@@ -144,7 +144,9 @@ class ChoiceFreeSpinAdd : public ChoiceWildShowBase<Wild, Move> {
                 _OnAddTimesSec.Invoke(_addOneTimesDuration * static_cast<float>(k));
                 entry = static_cast<size_t>(k - 1);
             }
-            if (image && entry < FreeSpinTexture.size()) image->setSprite(FreeSpinTexture[entry]);
+            // a count past the pictures shows the first one
+            if (image && !FreeSpinTexture.empty())
+                image->setSprite(FreeSpinTexture[entry < FreeSpinTexture.size() ? entry : 0]);
         }));
     }
 };

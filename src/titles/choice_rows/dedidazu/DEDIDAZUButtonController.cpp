@@ -26,29 +26,9 @@ std::shared_ptr<platform::Sprite> DEDIDAZUButtonAt(const List& list, size_t i) {
 
 }  // namespace
 
-void DEDIDAZUButtonController::Awake() {
-    platform::Transform* own = transform();
-    const int count = own ? own->childCount() : 0;
-    for (int c = 0; c < count; ++c) {
-        platform::Transform* child = own->GetChild(c);
-        auto* button = child ? child->sceneObject()->GetComponent<platform::Button>() : nullptr;
-        if (!button) continue;
-        _Button.emplace_back(child->sceneObject());
-        _Background.push_back(ChoiceButtonPart(child, 0));
-        _Image.push_back(ChoiceButtonPart(child, 1));
-        _Number.push_back(ChoiceButtonPart(child, 2));
-        _ButtonClick.emplace_back(button);
-    }
-    for (size_t i = 0; i < _ButtonClick.size(); ++i) ClickButton(_ButtonClick[i].get(), static_cast<int32_t>(i));
-}
+void DEDIDAZUButtonController::Awake() { ChoiceButtonWalk(*this, transform(), _Button, {&_Background, &_Image, &_Number}, _ButtonClick); }
 
-void DEDIDAZUButtonController::ClickButton(platform::Button* b, int32_t Number) {
-    if (!b) return;
-    platform::Ref<DEDIDAZUButtonController> self = this;
-    b->onClick().AddListener([self, Number] {
-        if (self) self->ClickButtonListener(Number);
-    });
-}
+void DEDIDAZUButtonController::ClickButton(platform::Button* b, int32_t Number) { ChoiceClickTo(*this, b, Number); }
 
 void DEDIDAZUButtonController::ClickButtonListener(int32_t Number) {
     if (Number < 0 || static_cast<size_t>(Number) >= _Button.size()) {

@@ -14,6 +14,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/SlotTitleScene.h"
@@ -22,9 +23,17 @@
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/spin/SpinPlayer.h"
+#include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
 #include "titles/choice_rows/prize_row/PrizeRowFeaturePayResultPlayers.h"
+#include "titles/choice_rows/prize_row/PrizeRowArcher.h"
+#include "titles/choice_rows/prize_row/PrizeRowRouting.h"
 #include "titles/choice_rows/prize_row/ZazIvurez_FeatureEffectPlayer.h"
+#include "titles/choice_rows/prize_row/ZazIvurez_OutFrame.h"
+#include "platform/anim/StateMachineBehaviour.h"
+#include "slot/core/SlotModule_Reel.h"
+#include "slot/core/SlotModule_Symbol.h"
+#include "titles/pick_wheel/PickWheelSceneKit.h"
 
 namespace scenes {
 
@@ -134,8 +143,100 @@ SlotModule::ZazIvurez_FeatureEffectPlayer* PlaceZazIvurezArcher(SlotTitleScene& 
     platform::SceneObject* arrows = parts.canvas->CreateChild("ZazIvurezArrows");
     platform::EnsureRectTransform(*arrows);
     feature->_EffectRoot = arrows->transform();
-    feature->_OnStart.AddPersistentListener(animator, [](platform::Animator& a) { a.SetTrigger("Shoot"); });
+    auto* houyi = archer->AddComponent<SlotModule::ZazIvurez_HouyiAnimationPlayer>();
+    feature->_OnStart.AddPersistentListener(houyi, &SlotModule::ZazIvurez_HouyiAnimationPlayer::ShootEffect);
+    parts.spin->_OnStart.AddPersistentListener(
+        houyi, [](SlotModule::ZazIvurez_HouyiAnimationPlayer& h, const auto&) { h.ResetAnimation(); });
     return feature;
+}
+
+// ZazIvurez's out-of-frame layer over the reels: a column of symbol views per reel at its cells, each
+// landing ("BigReelInAnimation") as its reel stops and lifting ("BigReelOutAnimation") at a spin's start;
+// it shows the scatters and the wilds of the window.
+SlotModule::ZazIvurez_OutFrame* PlaceZazIvurezOutFrame(SlotTitleScene& parts) {
+    platform::SceneObject* machineObject = parts.machine->sceneObject();
+    platform::SceneObject* layer = parts.canvas->CreateChild("ZazIvurezOutFrame");
+    auto* layerRect = platform::EnsureRectTransform(*layer);
+    if (auto* m = platform::RectTransform::Of(machineObject)) {
+        layerRect->setSizeDelta(m->sizeDelta());
+        layerRect->setAnchoredPosition(m->anchoredPosition());
+    }
+    auto controller = scenes::pick_wheel_kit::Controller(
+        "ZazIvurez", "ZazIvurezOutFrame",
+        {{"BigReelInAnimation", "", 0.2f, {}, false, "", "Shown"},
+         {"BigReelOutAnimation", "", 0.1f, {}, false, "", "Idle"},
+         {"Shown", "", 1.0f, {}, true}});
+    // the machine gathers its reels when it starts: the scene takes them from below it now
+    std::vector<SlotModule_Reel*> reels = parts.machine->GetComponentsInChildren<SlotModule_Reel>(true);
+    const int rows = parts.assets.machine ? static_cast<int>(parts.assets.machine->ReelSymbolCount()) : 3;
+    for (size_t k = 0; k < reels.size(); ++k) {
+        platform::SceneObject* column = layer->CreateChild("OutFrameColumn" + std::to_string(k));
+        auto* columnRect = platform::EnsureRectTransform(*column);
+        if (auto* rr = platform::RectTransform::Of(reels[k]->sceneObject())) {
+            columnRect->setSizeDelta(rr->sizeDelta());
+            columnRect->setAnchoredPosition(rr->anchoredPosition());
+        }
+        scenes::pick_wheel_kit::Animate(*column, controller);
+        // the window's views: the reel's symbol views after the one above the window
+        std::vector<SlotModule_Symbol*> cells = reels[k]->GetComponentsInChildren<SlotModule_Symbol>(true);
+        std::vector<SlotModule_Symbol*> windowCells;
+        for (size_t v = 1; v < cells.size() && static_cast<int>(windowCells.size()) < rows; ++v)
+            if (cells[v]->transform()->parent() == reels[k]->transform()) windowCells.push_back(cells[v]);
+        for (SlotModule_Symbol* cell : windowCells) {
+            platform::SceneObject* view = column->CreateChild("OutFrameSymbol");
+            auto* viewRect = platform::EnsureRectTransform(*view);
+            if (auto* cr = platform::RectTransform::Of(cell->sceneObject())) {
+                viewRect->setSizeDelta(cr->sizeDelta());
+                viewRect->setAnchoredPosition(cr->anchoredPosition());
+            }
+            view->AddComponent<platform::Image>();
+            view->AddComponent<SlotModule_Symbol>();
+        }
+        column->AddComponent<SlotModule::ZazIvurez_OutFrame_Reel>()->_OrderIndex = static_cast<int32_t>(k);
+    }
+    auto* frame = layer->AddComponent<SlotModule::ZazIvurez_OutFrame>();
+    frame->_SymbolRank = {SlotModule::SlotModule_SymbolRank::ScatterA, SlotModule::SlotModule_SymbolRank::WildAll};
+    frame->_Scheme = SlotModule::Scheme::Wild_Rand;
+    for (SlotModule_Reel* reel : reels) {
+        auto* landing = reel->sceneObject()->AddComponent<SlotModule::ZazIvurez_OutFrameReel>();
+        landing->OutFrame = frame;
+        landing->_OrderIndex = reel->_OrderIndex;
+        const int32_t order = reel->_OrderIndex;
+        reel->_OnSpinStop.AddPersistentListener(landing, [frame = platform::Ref<SlotModule::ZazIvurez_OutFrame>(frame),
+                                                          order](SlotModule::ZazIvurez_OutFrameReel& l) {
+            if (frame) frame->SlotModule_GetWindowOutSymbols(order);
+            l.PlayOutFrameAnimation();
+        });
+    }
+    parts.spin->_OnStart.AddPersistentListener(frame, [](SlotModule::ZazIvurez_OutFrame& f, const auto&) {
+        f.StartSpin();
+        f.BlackOutFrame(false);
+    });
+    parts.machine->_OnSymbolInitiated.AddPersistentListener(
+        frame, [](SlotModule::ZazIvurez_OutFrame& f, const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& r) {
+            f.InitialOutFrame(r);
+        });
+    return frame;
+}
+
+// RIraVedaz's archer: a spin that wins cheers two loops of "Cheer_Animation", then leaves it.
+void PlaceRIraVedazArcher(SlotTitleScene& parts) {
+    namespace kit = scenes::pick_wheel_kit;
+    platform::SceneObject* archer = kit::Rect(*parts.canvas, "RIraVedazArcher", {160, 220}, {-560.0f, 300.0f});
+    archer->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RIraVedaz_Houyi", 160, 220));
+    kit::Animate(*archer, kit::Controller("RIraVedaz", "RIraVedazArcher",
+                                          {{"Cheer_Animation", "WinShow", 0.5f, {{0.5f, "CheerUpdate"}}, true},
+                                           {"WaitA_Animation", "WinExit", 0.3f}}));
+    auto* houyi = archer->AddComponent<SlotModule::RIraVedaz_HouyiAnimationPlayer>();
+    platform::Ref<SlotModule::RIraVedaz_HouyiAnimationPlayer> h = houyi;
+    scenes::pick_wheel_kit::ReportsOf(*archer)->On("CheerUpdate", [h] {
+        if (h) h->CheerUpdate();
+    });
+    if (parts.chainEnd)
+        parts.chainEnd->OnResponse.AddPersistentListener(
+            houyi, [](SlotModule::RIraVedaz_HouyiAnimationPlayer& a, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+                if (r && r->TotalScore > 0) a.CheerAnimation(2);
+            });
 }
 
 platform::SceneObject* PrizeRowRoot(platform::Scene& scene, const std::string& name) {
@@ -234,26 +335,63 @@ void BuildPrizeRowTitle(platform::Scene& scene, const std::string& title, SlotTy
     // archer's arrows)
     platform::Ref<Pay> payRef = pay;
     platform::Ref<SlotModule::ZazIvurez_FeatureEffectPlayer> archerRef;
+    platform::Ref<SlotModule::ZazIvurez_OutFrame> outFrameRef;
     if constexpr (std::is_same_v<Row, SlotModule::ZazIvurez_SpecialReelPlayer>) {
         auto* archer = PlaceZazIvurezArcher(parts, *row);
         auto toPay = [](Pay& p, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) { p.Play(r); };
         archer->_OnStop.AddPersistentListener(pay, toPay);
         archer->_OnSkip.AddPersistentListener(pay, toPay);
         archerRef = archer;
+        outFrameRef = PlaceZazIvurezOutFrame(parts);
+        pay->_SymbolAndAttachementRanksEvent.AddPersistentListener(outFrameRef.get(), &SlotModule::ZazIvurez_OutFrame::ChangeRank);
+    } else {
+        PlaceRIraVedazArcher(parts);
     }
-    auto stopped = [payRef, archerRef](Row& r, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response) {
-        r.SetInitialized();
-        r.SetFinalSymbolInitialized();
-        r.StopSpin();
-        if (response && Storage::IsExist()) Storage::Instance()->SpinSetData(*response);
+    // the special feature step comes first; its end hands on to the archer (ZazIvurez) or the pay
+    using Special = std::conditional_t<std::is_same_v<Row, SlotModule::ZazIvurez_SpecialReelPlayer>,
+                                       SlotModule::ZazIvurez_SpecialFeaturePlayer, SlotModule::RIraVedaz_SpecialFeaturePlayer>;
+    auto* special = rowObject->AddComponent<Special>();
+    special->_HasSpecialEffect = false;
+    special->OnStop.AddPersistentListener(special, [payRef, archerRef](Special&, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response) {
         if (archerRef)
             archerRef->Play(response);
         else if (payRef)
             payRef->Play(response);
+    });
+    platform::Ref<Special> specialRef = special;
+    auto stopped = [specialRef](Row& r, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response) {
+        r.SetInitialized();
+        r.SetFinalSymbolInitialized();
+        r.StopSpin();
+        if (response && Storage::IsExist()) Storage::Instance()->SpinSetData(*response);
+        if (specialRef) specialRef->Play(response);
     };
+    // the scatter hint: a reel that stops on scatters marks them and wakes the cell above it
+    using Hint = std::conditional_t<std::is_same_v<Row, SlotModule::ZazIvurez_SpecialReelPlayer>,
+                                    SlotModule::ZazIvurez_ScatterEffectPlayer, SlotModule::RIraVedaz_ScatterEffectPlayer>;
+    auto* hint = rowObject->AddComponent<Hint>();
+    hint->_SpecialReelPlayer = row;
+    hint->_SpinPlayer = parts.spin;
+    hint->_SymbolRank = SlotModule::SlotModule_SymbolRank::ScatterA;
+    hint->_effectName = "PrizeRowLight0";
+    hint->_effectLightName = "PrizeRowLight1";
+    hint->_EffectRoot = holder("ScatterHintRoot");
+    for (SlotModule_Reel* reel : parts.machine->GetComponentsInChildren<SlotModule_Reel>(true))
+        reel->_OnSpinStop.AddPersistentListener(hint, &Hint::PlayScatterHintEffect, reel->_OrderIndex);
     parts.spin->_OnStop.AddPersistentListener(row, stopped);
     parts.spin->_OnPass.AddPersistentListener(row, stopped);
     pay->OnStop.AddPersistentListener(pay, [](Pay& p, const auto&) { p.IceEffectSetParent(); });
+    // a paid entry whose cells are all plain shows the result's window again (and on the out-of-frame layer)
+    using Routing = std::conditional_t<std::is_same_v<Row, SlotModule::ZazIvurez_SpecialReelPlayer>,
+                                       SlotModule::ZazIvurez_ResultPlayer, SlotModule::RIraVedaz_ResultPlayer>;
+    using Reset = std::conditional_t<std::is_same_v<Row, SlotModule::ZazIvurez_SpecialReelPlayer>,
+                                     SlotModule::ZazIvurez_ResetRank, SlotModule::RIraVedaz_ResetRank>;
+    auto* routing = parts.canvas->AddComponent<Routing>();
+    auto* reset = parts.canvas->AddComponent<Reset>();
+    pay->OnStop.AddPersistentListener(routing, &Routing::Play);
+    routing->OnPlay.AddPersistentListener(reset, &Reset::Play);
+    if (outFrameRef)
+        reset->OnOutFrameReset.AddPersistentListener(outFrameRef.get(), &SlotModule::ZazIvurez_OutFrame::ResetRank);
     pay->_SymbolAndAttachementRanksEvent.AddPersistentListener(pay, &Pay::ChangeRank);
     // the game entry's last roll: the row and the standing ice wilds of the spin the player left
     ReconnectProxy* reconnect = parts.reconnect;
@@ -279,6 +417,8 @@ void BuildRIraVedaz(platform::Scene& scene, SlotType type) {
 
 void RegisterPrizeRowScenes() {
     RegisterSlotTitleSceneSupport();
+    platform::StateMachineBehaviourRegistry::Register<SlotModule::ZazIvurez_ReelState>("ZazIvurez_ReelState");
+    platform::StateMachineBehaviourRegistry::Register<SlotModule::ZazIvurez_OutReelState>("ZazIvurez_OutReelState");
     platform::SceneRegistry::Register("ZazIvurez", [](platform::Scene& s) { BuildZazIvurez(s, SlotType::MainGame); });
     platform::SceneRegistry::Register("ZazIvurez_FreeGame",
                                       [](platform::Scene& s) { BuildZazIvurez(s, SlotType::FreeGame); });

@@ -22,28 +22,9 @@ void VazoButtonStoreKind(int32_t kind) {
 
 }  // namespace
 
-void VazoZezoZezovi_ButtonController::Awake() {
-    platform::Transform* own = transform();
-    const int count = own ? own->childCount() : 0;
-    for (int c = 0; c < count; ++c) {
-        platform::Transform* child = own->GetChild(c);
-        auto* button = child ? child->sceneObject()->GetComponent<platform::Button>() : nullptr;
-        if (!button) continue;
-        _Button.emplace_back(child->sceneObject());
-        _Background.push_back(ChoiceButtonPart(child, 0));
-        _Image.push_back(ChoiceButtonPart(child, 1));
-        _ButtonClick.emplace_back(button);
-    }
-    for (size_t i = 0; i < _ButtonClick.size(); ++i) ClickButton(_ButtonClick[i].get(), static_cast<int32_t>(i));
-}
+void VazoZezoZezovi_ButtonController::Awake() { ChoiceButtonWalk(*this, transform(), _Button, {&_Background, &_Image}, _ButtonClick); }
 
-void VazoZezoZezovi_ButtonController::ClickButton(platform::Button* b, int32_t Number) {
-    if (!b) return;
-    platform::Ref<VazoZezoZezovi_ButtonController> self = this;
-    b->onClick().AddListener([self, Number] {
-        if (self) self->ClickButtonListener(Number);
-    });
-}
+void VazoZezoZezovi_ButtonController::ClickButton(platform::Button* b, int32_t Number) { ChoiceClickTo(*this, b, Number); }
 
 void VazoZezoZezovi_ButtonController::ClickButtonListener(int32_t Number) {
     if (Number < 0 || static_cast<size_t>(Number) >= _Button.size()) {

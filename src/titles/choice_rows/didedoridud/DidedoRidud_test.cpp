@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "platform/audio/AudioClip.h"
+
+#include "titles/choice_rows/didedoridud/DidedoRidudChoice.h"
+
+namespace {
+
+using SlotModule::DidedoRidud_ButtonController;
+
+TEST(DidedoRidudTest, ScatterCountOfTheLastRoll) {
+    DidedoRidud_ButtonController b;
+    b.MGScatterCount = 7;
+    b.GameEntryInit(platform::Json());  // no last roll: unchanged
+    EXPECT_EQ(b.MGScatterCount, 7);
+    b.GameEntryInit({{"reel", {{"script", {{{"scatter_count", {3}}}, {{"symbol", {1}}}, {{"scatter_count", {4, 1}}}}}}}});
+    EXPECT_EQ(b.MGScatterCount, 4);
+}
+
+TEST(DidedoRidudTest, TimesByScatterCountAndButton) {
+    DidedoRidud_ButtonController b;
+    b._TimesList = {{3, {2, 3, 4, 5}}, {4, {3, 4, 5, 6}}};
+    b.MGScatterCount = 4;
+    EXPECT_EQ(b.TimesOf(0), 3);
+    EXPECT_EQ(b.TimesOf(3), 6);
+    EXPECT_FALSE(b.TimesOf(4));
+    b.MGScatterCount = 5;  // no entry for five scatters
+    EXPECT_FALSE(b.TimesOf(0));
+}
+
+TEST(DidedoRidudTest, EngineAnswerWithoutTimesKeepsTheButtons) {
+    EXPECT_EQ(DidedoRidud_ButtonController::AnswerTimes(R"({"reel": {"free_game_times": 12}})", 4), 12);
+    EXPECT_EQ(DidedoRidud_ButtonController::AnswerTimes(R"({"reel": {}})", 4), 4);
+    EXPECT_EQ(DidedoRidud_ButtonController::AnswerTimes("not json", 4), 4);
+    EXPECT_EQ(DidedoRidud_ButtonController::AnswerTimes(std::nullopt, 5), 5);
+}
+
+TEST(DidedoRidudTest, GuardRaisesOnce) {
+    SlotModule::DidedoRidud_SelectGamePlayer guard;
+    int started = 0, finished = 0;
+    guard._OnStart.AddListener([&] { ++started; });
+    guard._OnSelectFinish.AddListener([&] { ++finished; });
+    guard.OnStart();
+    guard.OnStart();
+    guard.SelectFreeGmae();
+    guard.SelectFreeGmae();
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST(DidedoRidudTest, FeatureSoundByScatterCount) {
+    SlotModule::DidedoRidud_FeatureGameAudio audio;
+    auto three = std::make_shared<platform::AudioClip>("three", 1.0f, 44100, 1);
+    audio._FreeGameAudio = {{3, three}, {4, nullptr}};
+    std::vector<std::shared_ptr<platform::AudioClip>> played;
+    audio._PlayAudioClip.AddListener([&](const auto& c) { played.push_back(c); });
+    for (size_t n : {3u, 4u, 5u}) {
+        auto r = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
+        r->FeatureGameResult.emplace_back();
+        r->FeatureGameResult.back().LineSymbolRanks.resize(n);
+        audio.Play(r);
+    }
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0], three);
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// ZazIvurez's out-of-frame layer, DidedoRidud, Dizo, Vorar and Razorudi: scripts/plays/choice-wild-titles.play
+// from the lobby, in two parts, with what the titles' steps did counted as the client plays them; and a
+// player who leaves Dizo's free game with a locked column finds it locked on his return.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ClassicTitleClientTest.h"
+#include "DevServer.h"
+#include "IntegrationSupport.h"
+#include "platform/core/SceneObject.h"
+#include "titles/choice_rows/didedoridud/DidedoRidudChoice.h"
+#include "titles/pick_wheel/Dizo/DizoPlayers.h"
+#include "titles/pick_wheel/Vorar/Vorar_GiveWildHorizontal.h"
+
+namespace {
+
+using Json = platform::Json;
+using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
+
+class ChoiceWildTitlesTest : public glix::integration::ClassicTitleClientTest {
+  protected:
+    void EveryFrame() override {
+        const std::string scene = ActiveScene();
+        if (scene != hookedScene_) hooked_ = false;
+        hookedScene_ = scene;
+        if (hooked_) return;
+        if (scene == "DidedoRidud_Select") {
+            auto* buttons = engine_->FindComponent<SlotModule::DidedoRidud_ButtonController>("Canvas/ChoicePanel");
+            if (!buttons) return;
+            hooked_ = true;
+            buttons->_CallAPI.AddListener([this, buttons](int32_t n) {
+                choice_ = n;
+                scatters_ = buttons->MGScatterCount;
+            });
+        } else if (scene == "Dizo_FreeGame") {
+            auto* wild = engine_->FindComponent<SlotModule::Dizo_WildReelPlayer>("DizoWildReelPlayer");
+            if (!wild) return;
+            hooked_ = true;
+            dizo_ = wild;
+            wild->OnStop.AddListener([this, wild](const Response&) { locked_.push_back(wild->_lockFrameList); });
+        } else if (scene == "Vorar") {
+            auto* rows = engine_->FindComponent<SlotModule::Vorar_GiveWildHorizontal>("VorarGiveWildHorizontal");
+            if (!rows) return;
+            hooked_ = true;
+            rows->_OnStop.AddListener([this, rows](const Response&) {
+                vorarRows_ = rows->RowEffectList;
+                vorarCounts_ = rows->RowEffectWildNumList;
+            });
+        }
+    }
+    // Plays scripts/plays/`name` from its line `from` up to its line `to`.
+    void PlayBetween(const std::string& name, const std::string& from, const std::string& to) {
+        std::ifstream file(std::string(glix::integration::DevServer::SourceDir()) + "/scripts/plays/" + name);
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        const size_t end = to.empty() ? text.size() : text.find(to, at);
+        ASSERT_NE(end, std::string::npos) << to;
+        ASSERT_NO_FATAL_FAILURE(PlayLines(text.substr(at, end - at)));
+    }
+    bool hooked_ = false;
+    std::string hookedScene_;
+    int32_t choice_ = -1, scatters_ = -1;
+    platform::Ref<SlotModule::Dizo_WildReelPlayer> dizo_;
+    std::vector<std::vector<int32_t>> locked_;
+    std::vector<int32_t> vorarRows_, vorarCounts_;
+};
+
+const char* kChoiceWildPlay = "choice-wild-titles.play";
+const char* kChoiceWildZaz = "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/9301 30";
+const char* kChoiceWildDizo = "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/9611 30";
+
+TEST_F(ChoiceWildTitlesTest, ZazIvurezAndDidedoRidudPlayTheirRoads) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    glix::integration::Control("POST", "/__control/titles/choice_rows/answers",
+                               Json{{"uid", uid_},
+                                    {"gameId", "9301"},
+                                    {"answers", {{{"scatterReels", {0, 1, 2}}, {"scatterScore", {100, 255, 50, 255, 255}}}}}});
+    ASSERT_NO_FATAL_FAILURE(PlayBetween(kChoiceWildPlay, kChoiceWildZaz, kChoiceWildDizo));
+    EXPECT_EQ(ActiveScene(), "Lobby");
+    // the timer's pick went to the server as the button's index, at the winning spin's three scatters
+    EXPECT_EQ(scatters_, 3);
+    EXPECT_GE(choice_, 0);
+    EXPECT_LE(choice_, 3);
+    const Json st = glix::integration::Control("GET", "/__control/titles/choice_wild?uid=" + uid_ + "&gameId=9610", Json());
+    EXPECT_TRUE(st["series"].is_null());  // the series was played out
+}
+
+TEST_F(ChoiceWildTitlesTest, DizoVorarAndRazorudiPlayTheirRoads) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(PlayBetween(kChoiceWildPlay, kChoiceWildDizo, ""));
+    EXPECT_EQ(ActiveScene(), "Lobby");
+    // reel 1 locked by the first free spin, reel 3 moved and locked by the second; the third adds none
+    ASSERT_EQ(locked_.size(), 2u) << ::testing::PrintToString(locked_);
+    EXPECT_EQ(locked_[0], (std::vector<int32_t>{1}));
+    EXPECT_EQ(locked_[1], (std::vector<int32_t>{1, 3}));
+    // the middle row from column 2: three cells turn wild
+    EXPECT_EQ(vorarRows_, (std::vector<int32_t>{1}));
+    EXPECT_EQ(vorarCounts_, (std::vector<int32_t>{3}));
+}
+
+TEST_F(ChoiceWildTitlesTest, DizoFreeGameComesBackWithItsLockedColumns) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    const std::string spin = "tap Canvas/SpinButton\nwait gone Canvas/SpinButton 10\nwait object Canvas/SpinButton 60\n";
+    ASSERT_NO_FATAL_FAILURE(PlayLines(
+        "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/9611 30\n"
+        "tap LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/9611\nwait scene Dizo 60\nwait object Canvas/SpinButton 30\n" +
+        spin + "tap Canvas/SpinButton\nwait scene Dizo_FreeGame 60\nwait object Canvas/SpinButton 30\n"
+        "tap Canvas/SpinButton\nwait object Canvas/DizoLockWilds/Dizo_LockWild(Clone) 30\nwait object Canvas/SpinButton 60\n"
+        "tap Canvas/ExitButton\nwait object LoadingCanvas/Confirm(Clone)/ConfirmButton 10\n"
+        "tap LoadingCanvas/Confirm(Clone)/ConfirmButton\nwait scene Lobby 60\n"
+        "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/9611 30\n"
+        "tap LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/9611\nwait scene Dizo_FreeGame 60\n"
+        "wait object Canvas/DizoLockWilds/Dizo_LockWild(Clone) 30\n"));
+    ASSERT_TRUE(dizo_);
+    EXPECT_EQ(dizo_->_lockFrameList, (std::vector<int32_t>{1}));
+}
+
+}  // namespace
