@@ -78,6 +78,12 @@ const GAMES = [
   { id: '9711', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9712', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9713', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  // Keno, GlixSlot and the pick-bonus titles ZazOzirUzerizev, Dezur and VarurIzoru (titles_keno.js)
+  { id: '9511', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9521', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9531', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9532', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9533', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
 ];
 
 // The halls of the lobby (lobby_arrival.js): a game without its own list opens in each.

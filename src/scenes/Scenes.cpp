@@ -29,6 +29,7 @@
 #include "titles/elimination/ZODevaz/ZODevazScene.h"
 #include "titles/big_reels/WildFireScenes.h"
 #include "titles/hold_spin/DadirOruvedScene.h"
+#include "titles/keno/KenoScene.h"
 #include "titles/hold_spin/HoldSpinScenes.h"
 #include "titles/lamp_ring/LampRingScenes.h"
 #include "titles/pick_wheel/PickWheelScenes.h"
@@ -71,6 +72,7 @@ void RegisterAll() {
     classic_titles::RegisterClassicTitleScenes();
     RegisterDadirOruvedScene();
     big_reels::RegisterWildFireScenes();
+    keno::RegisterKenoScenes();
     // the lobby windows' templates: chat rows, channel buttons, ranking rows, the windows themselves
     RegisterLobbyWindowTemplates();
     // the community chats' templates: chat-list and interaction rows, emoji buttons
