@@ -123,3 +123,7 @@ registerControl('GET', '/__control/titles/keno', (body, { state, url }) => {
 });
 
 module.exports = { KENO };
+
+// GlixSlot (9521), the sister platform's title, plays on the sample machine's strips: its first spin pays
+// the top line, as every sample title's does.
+require('./slot_machine').registerMachine('9521');

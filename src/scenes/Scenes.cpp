@@ -30,6 +30,7 @@
 #include "titles/big_reels/WildFireScenes.h"
 #include "titles/hold_spin/DadirOruvedScene.h"
 #include "titles/keno/KenoScene.h"
+#include "titles/glix/GlixScene.h"
 #include "titles/hold_spin/HoldSpinScenes.h"
 #include "titles/lamp_ring/LampRingScenes.h"
 #include "titles/pick_wheel/PickWheelScenes.h"
@@ -73,6 +74,7 @@ void RegisterAll() {
     RegisterDadirOruvedScene();
     big_reels::RegisterWildFireScenes();
     keno::RegisterKenoScenes();
+    glix::RegisterGlixScenes();
     // the lobby windows' templates: chat rows, channel buttons, ranking rows, the windows themselves
     RegisterLobbyWindowTemplates();
     // the community chats' templates: chat-list and interaction rows, emoji buttons
