@@ -31,6 +31,7 @@
 #include "titles/hold_spin/DadirOruvedScene.h"
 #include "titles/keno/KenoScene.h"
 #include "titles/glix/GlixScene.h"
+#include "titles/small/SmallTitleScenes.h"
 #include "titles/hold_spin/HoldSpinScenes.h"
 #include "titles/lamp_ring/LampRingScenes.h"
 #include "titles/pick_wheel/PickWheelScenes.h"
@@ -75,6 +76,7 @@ void RegisterAll() {
     big_reels::RegisterWildFireScenes();
     keno::RegisterKenoScenes();
     glix::RegisterGlixScenes();
+    small_titles::RegisterSmallTitleScenes();
     // the lobby windows' templates: chat rows, channel buttons, ranking rows, the windows themselves
     RegisterLobbyWindowTemplates();
     // the community chats' templates: chat-list and interaction rows, emoji buttons
