@@ -10,7 +10,8 @@
 // "playerPrize": [{"seqPickNumber", "winCount", "winNumber"}]}}}.
 //
 // Control paths (tests):
-//   GET  /__control/titles/keno?uid=U   {"picks": the pick rows of the player's draws, in order}
+//   GET  /__control/titles/keno?uid=U   {"picks": the pick rows of the player's draws, in order, "lastRoll":
+//        the last draw's record or null}
 
 const fs = require('fs');
 const path = require('path');
@@ -119,7 +120,7 @@ registerTitleGame(KENO, {
 registerControl('GET', '/__control/titles/keno', (body, { state, url }) => {
   remember(state);
   const uid = url.searchParams.get('uid') || '';
-  return { value: { picks: picksOf.get(uid) || [] } };
+  return { value: { picks: picksOf.get(uid) || [], lastRoll: lastRolls.get(uid) || null } };
 });
 
 module.exports = { KENO };
