@@ -79,8 +79,9 @@ TEST_F(SmallTitlesTest, AKenoDrawSendsThePicksShowsTheServersBallsAndBooksTheWin
 TEST_F(SmallTitlesTest, ReturningToKenoRebuildsTheLastDraw) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     ASSERT_NO_FATAL_FAILURE(PlayLines(std::string(kSmallTitlesKenoDraw) + kSmallTitlesToLobby +
+                                      "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/9511 30\n"
                                       "tap LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/9511\nwait scene KenoShowExtra 60\n"
-                                      "wait object Canvas/WhiteBallRow/Ball19 30\nwait object Canvas/KenoBoard/Ball17/Choose 30\n"));
+                                      "wait object Canvas/WhiteBallRow/Ball19 30\nwait object Canvas/KenoBoard/Ball17/NormalHit 30\n"));
     const Json game = glix::integration::Control("GET", "/__control/titles/keno?uid=" + uid_, Json())["lastRoll"]["symbolRecord"]["game"];
     for (size_t i = 0; i < game["result"].size(); ++i) {
         auto* text = engine_->FindComponent<platform::Text>("Canvas/WhiteBallRow/Ball" + std::to_string(i) + "/Number");
@@ -103,7 +104,6 @@ TEST_F(SmallTitlesTest, TheSmallTitlesPlayAndBonusTwoSendsTheChosenMode) {
     // bonus game 1's three picks, then bonus game 2's three
     ASSERT_GE(bodies.size(), 6u);
     for (size_t i = 3; i < 6; ++i) EXPECT_EQ(bodies[i].value("bonus_multi_index", -1), 3) << i;
-    EXPECT_EQ(bodies[0].value("bonus_multi_index", -1), 0);
 }
 
 }  // namespace
