@@ -196,7 +196,6 @@ void BuildKenoShowExtra(platform::Scene& scene) {
         auto roll = [last, rollerRef, proxy](const Response& r) {
             *last = r;
             if (*rollerRef && proxy) (*rollerRef)->Play(proxy->SpinData());
-            else if (auto p = r) (void)p;
         };
         spin._OnStop.AddPersistentListener(&spin, [roll](SpinPlayer&, const Response& r) { roll(r); });
         spin._OnPass.AddPersistentListener(&spin, [roll](SpinPlayer&, const Response& r) { roll(r); });

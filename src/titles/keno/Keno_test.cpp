@@ -167,6 +167,25 @@ TEST_F(KenoShowExtraSceneTest, ARollWhoseBallsNeverLandEndsAfterItsLimitWithTheW
     EXPECT_FALSE(roll->IsRolling());
 }
 
+TEST_F(KenoShowExtraSceneTest, AutoPlayDrawsAgainAfterItsPauseUntilClosed) {
+    auto* autoSpiner = proxy->sceneObject()->AddComponent<KenoShowExtraAutoSpiner>();
+    int draws = 0;
+    autoSpiner->_OnOpenAutoSpinerEvent.AddListener([&] { ++draws; });
+    autoSpiner->OpenAutoSpiner();
+    EXPECT_EQ(autoSpiner->AutoCount, 2147483647);
+    EXPECT_EQ(autoSpiner->AutoRemainCount, 2147483647);
+    EXPECT_EQ(draws, 1);
+    autoSpiner->CallNextSpin();
+    Advance(0.9);
+    EXPECT_EQ(draws, 1);
+    Advance(0.2);
+    EXPECT_EQ(draws, 2);
+    autoSpiner->CallNextSpin();
+    autoSpiner->CloseAutoSpiner();
+    Advance(1.5);
+    EXPECT_EQ(draws, 2);
+}
+
 TEST(KenoShowExtraRules, ThePayTableListsABallCountsRowsLastFirstAndLacksPayNothing) {
     SlotModule::KenoShowExtraPayTableParameter table;
     table._KenoShowExtraPayTableSturcts = {{3, 2, 1.0}, {4, 2, 2.0}, {3, 3, 5.0}};

@@ -515,7 +515,6 @@ void BuildDezurBonusGame(platform::Scene& scene) {
         doors->_itemAndLevels.push_back(std::move(data));
     }
     doors->SetCurrentLevelData();
-    auto levelWin = std::make_shared<int64_t>(0);
     flow->onRound = [doors, flow](const Bonus& r) {
         if (!r) return flow->RoundShown();
         r->TotalScore += static_cast<double>(r->BonusChooseData.Win);
@@ -540,7 +539,6 @@ void BuildDezurBonusGame(platform::Scene& scene) {
         doors->InitState(lastRoll);
         doors->SetCurrentLevelData();
     };
-    (void)levelWin;
 }
 
 // ---- VarurIzoru ----
