@@ -83,6 +83,12 @@ const GAMES = [
   { id: '9611', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9612', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9613', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  // Keno, GlixSlot and the pick-bonus titles ZazOzirUzerizev, Dezur and VarurIzoru (titles_keno.js)
+  { id: '9511', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9521', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9531', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9532', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9533', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
 ];
 
 // The halls of the lobby (lobby_arrival.js): a game without its own list opens in each.

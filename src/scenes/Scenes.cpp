@@ -29,6 +29,9 @@
 #include "titles/elimination/ZODevaz/ZODevazScene.h"
 #include "titles/big_reels/WildFireScenes.h"
 #include "titles/hold_spin/DadirOruvedScene.h"
+#include "titles/keno/KenoScene.h"
+#include "titles/glix/GlixScene.h"
+#include "titles/small/SmallTitleScenes.h"
 #include "titles/hold_spin/HoldSpinScenes.h"
 #include "titles/lamp_ring/LampRingScenes.h"
 #include "titles/pick_wheel/PickWheelScenes.h"
@@ -75,6 +78,9 @@ void RegisterAll() {
     big_reels::RegisterWildFireScenes();
     RegisterWildLineScenes();
     RegisterDidedoRidudScenes();
+    keno::RegisterKenoScenes();
+    glix::RegisterGlixScenes();
+    small_titles::RegisterSmallTitleScenes();
     // the lobby windows' templates: chat rows, channel buttons, ranking rows, the windows themselves
     RegisterLobbyWindowTemplates();
     // the community chats' templates: chat-list and interaction rows, emoji buttons

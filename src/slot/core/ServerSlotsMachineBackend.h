@@ -74,6 +74,10 @@ class ServerSlotsMachineBackend : public SlotModule_SlotMachineBackend {
     void selectItem(int32_t v) { _selectItem = v; }
     const std::string& CustomGameType() const { return _customGameType; }
     void CustomGameType(std::string v) { _customGameType = std::move(v); }
+    // a title's extra body pairs of every spin (anything but an object sends none)
+    void CustomInputData(platform::Json v) { _CustomInputData = v.is_object() ? std::move(v) : platform::Json::object(); }
+    // tester input for the server ("" sends none)
+    void CustomHackerInputData(std::string v) { _CustomHackerInputData = std::move(v); }
     void ReelIndex(std::vector<int32_t> v) { _ReelIndex = std::move(v); }
     void ReelMode(std::vector<int32_t> v) { _ReelMode = std::move(v); }
     void ReelStartPos(std::vector<int32_t> v) { _ReelStartPos = std::move(v); }
