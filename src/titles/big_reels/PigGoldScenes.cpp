@@ -516,6 +516,11 @@ void DerarAdidoDigitTemplate(const scenes::SlotTitleScene& title) {
         for (int32_t i = 0; i < 5; ++i)
             reel->texts.emplace_back(scenes::SampleFeatureText(root, "Digit" + std::to_string(i), {60, 90}, {0, (2 - i) * 90.0f}));
         reel->_text.emplace_back(scenes::SampleFeatureText(root, "Landed", {60, 90}, {0, 0}));
+        // the glow named after the landed digit
+        auto* glow = root.AddComponent<DerarAdidoTextSymbol>();
+        glow->_slotMachine = reel;
+        glow->_animator = animator;
+        reel->_OnLoopStop.AddPersistentListener(glow, &DerarAdidoTextSymbol::Play);
     });
 }
 

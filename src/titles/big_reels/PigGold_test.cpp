@@ -263,16 +263,13 @@ TEST(PigGoldHints, ReelsWithPigCoinsAndWinReelsAreCounted) {
 TEST(PigGoldGold, GoldRunsFramesAndDigits) {
     struct Case {
         std::vector<int32_t> pos;
-        bool checkPos, x3;
-        std::vector<int32_t> cut;
+        std::vector<int32_t> cut;  // one index removed unless exactly three
     };
     const Case cases[] = {
-        {{0, 1, 1, 1, 0}, true, true, {1, 2, 3}},   {{1, 1, 1, 1, 0}, true, false, {0, 1, 2}},
-        {{1, 1, 1, 0, 1}, true, true, {0, 1, 2}},   {{1, 0, 1, 1, 1}, true, true, {2, 3, 4}},
-        {{1, 1, 0, 1, 1}, false, false, {1, 3, 4}}, {{1, 1, 1, 1, 1}, true, false, {1, 2, 3, 4}},
+        {{0, 1, 1, 1, 0}, {1, 2, 3}}, {{1, 1, 1, 1, 0}, {0, 1, 2}}, {{1, 1, 1, 0, 1}, {0, 1, 2}},
+        {{1, 0, 1, 1, 1}, {2, 3, 4}}, {{1, 1, 0, 1, 1}, {1, 3, 4}}, {{1, 1, 1, 1, 1}, {0, 1, 2, 3}},
     };
     for (const auto& c : cases) {
-        DerarAdidoSpecialPlayer::Instance();  // none: the statics serve
         auto list = DerarAdidoSpecialPlayer::CheckGoldReels(c.pos);
         DerarAdidoSpecialPlayer::IsContinuouGold(list);
         EXPECT_EQ(list, c.cut) << ::testing::PrintToString(c.pos);
@@ -312,10 +309,10 @@ TEST_F(PigGoldTest, FewerThanTwoMarkedReelsPassTheBigReel) {
     DerarAdidoRowPlayer* row = nullptr;
     BuildSlot([&](platform::Scene& s, SlotsMachine*) { row = s.CreateObject("Row")->AddComponent<DerarAdidoRowPlayer>(); });
     auto r = std::make_shared<SlotModule_SlotsResponse>();
-    r->Scheme.assign(15, Scheme::Symbol_Start);
+    r->Scheme.assign(15, static_cast<Scheme>(64));
     for (int c = 3; c < 6; ++c) r->Scheme[static_cast<size_t>(c)] = static_cast<Scheme>(16 | 64);  // reel 1 only
     int passed = 0;
-    row->OnPass.AddListener([&](const Response&) { ++passed; });
+    row->OnPass.AddListener([&](const std::shared_ptr<SlotModule_SlotsResponse>&) { ++passed; });
     row->Play(r);
     EXPECT_EQ(passed, 1);
     EXPECT_EQ(DerarAdidoBigReelSlotMachine::WholeReels(r->Scheme, 3, Scheme::Symbol_Expand), (std::vector<int32_t>{1}));

@@ -193,6 +193,7 @@ std::vector<int32_t> DerarAdidoBigReelSlotMachine::WholeReels(const std::vector<
 void DerarAdidoBigReelSlotMachine::_InternalOnLoopStop() {
     auto record = DerarAdidoCurrent();
     if (record) {
+        if (record->Scheme.empty()) record->UpdateScheme();
         const int32_t rows = DerarAdidoRows();
         const auto whole = WholeReels(record->Scheme, rows, _schemeType);
         // fewer than two marked reels: no centre reel, the big reel keeps its picture
@@ -270,6 +271,8 @@ std::vector<SlotModule_Reel*> DerarAdidoRowPlayer::GetNineCenterReel(const SlotM
 
 void DerarAdidoRowPlayer::Play(std::shared_ptr<SlotModule_SlotsResponse> response) {
     if (!response) return;
+    // before the pay the record holds no flags of its entry yet: they are read from the entry
+    if (response->Scheme.empty()) response->UpdateScheme();
     const auto f = static_cast<int32_t>(_schemeType);
     const bool any = std::any_of(response->Scheme.begin(), response->Scheme.end(),
                                  [f](Scheme s) { return (static_cast<int32_t>(s) & f) == f; });
