@@ -89,6 +89,9 @@ const GAMES = [
   { id: '9531', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9532', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9533', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  // DeduzuRE and DerarAdido (titles_pig_gold.js)
+  { id: '9708', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9709', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
 ];
 
 // The halls of the lobby (lobby_arrival.js): a game without its own list opens in each.

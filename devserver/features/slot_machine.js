@@ -487,6 +487,9 @@ registerPath('/api/game/play', (ctx) => {
     balance.gold += titleSpin.totalWin || 0;
     // a title's bonus rounds won with the spin are paid with it
     if (titleSpin.bg && Number.isFinite(titleSpin.bg.bgWin)) balance.gold += titleSpin.bg.bgWin;
+    // a title's feature prizes that its client books itself, beside the spin's total: paid with the spin
+    if (Number.isFinite(titleSpin.featureWin)) balance.gold += titleSpin.featureWin;
+    delete titleSpin.featureWin;
     const player = playerData(profile);
     if (freeSpinSet) player.freeSpinSet = freeSpinSet;
     return answered(titleSpin, player, { canDoubleGame: false, activityList: countSpin(ctx.state, uid, body.gameId) }, bet);

@@ -20,8 +20,9 @@ void JpInfoProxy::Start() {
 platform::Routine JpInfoProxy::Poll() {
     while (true) {
         if (CanRunJP) GetJpList();
-        // a period of 0 or less would ask every frame: the default period stands in
-        co_await platform::WaitForSeconds{Duration > 0 ? Duration : 10.0f};
+        // a period of 0 or less would ask every frame: the default period stands in; the period is real
+        // time, so a panel that stops the game clock does not stop the list
+        co_await platform::WaitForSecondsRealtime{Duration > 0 ? Duration : 10.0f};
     }
 }
 

@@ -28,6 +28,7 @@
 #include "titles/elimination/RevizUre/RevizUreScene.h"
 #include "titles/elimination/ZODevaz/ZODevazScene.h"
 #include "titles/big_reels/WildFireScenes.h"
+#include "titles/big_reels/PigGoldScenes.h"
 #include "titles/hold_spin/DadirOruvedScene.h"
 #include "titles/keno/KenoScene.h"
 #include "titles/glix/GlixScene.h"
@@ -81,6 +82,7 @@ void RegisterAll() {
     keno::RegisterKenoScenes();
     glix::RegisterGlixScenes();
     small_titles::RegisterSmallTitleScenes();
+    big_reels::RegisterPigGoldScenes();
     // the lobby windows' templates: chat rows, channel buttons, ranking rows, the windows themselves
     RegisterLobbyWindowTemplates();
     // the community chats' templates: chat-list and interaction rows, emoji buttons

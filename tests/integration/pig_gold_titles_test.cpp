@@ -1,0 +1,92 @@
+// DeduzuRE and DerarAdido: scripts/plays/pig-gold-titles.play from the lobby, with the bank prize, the
+// jackpot and the gold win counted as the client books them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ClassicTitleClientTest.h"
+#include "DevServer.h"
+#include "IntegrationSupport.h"
+#include "platform/core/SceneObject.h"
+#include "slot/core/GameProxy.h"
+#include "titles/big_reels/PigGoldScenes.h"
+#include "titles/big_reels/deduzure/DeduzuRE.h"
+#include "titles/big_reels/deraradido/DerarAdido.h"
+
+namespace {
+
+using Json = platform::Json;
+using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
+using namespace SlotModule;
+
+class PigGoldTitlesTest : public glix::integration::ClassicTitleClientTest {
+  protected:
+    void EveryFrame() override {
+        const std::string scene = ActiveScene();
+        if (scene != hookedScene_) hooked_ = false;
+        hookedScene_ = scene;
+        if (hooked_) return;
+        if (scene == big_reels::kDeduzuRE) {
+            auto* bank = engine_->FindComponent<DeduzuRE_PigBankGamePlayer>("Canvas/DeduzuRE_PigBankGamePlayer");
+            auto* bonus = engine_->FindComponent<DeduzuRE_BonusGamePlayer>("Canvas/DeduzuRE_BonusGame");
+            if (!bank || !bonus || !DeduzuRE_JackpotProxy::IsExist()) return;
+            hooked_ = true;
+            bank->OnScorePlayer.AddListener([this](double v) { bankPaid_.push_back(v); });
+            bonus->OnScorePlayer.AddListener([this](double v) { jackpotPaid_.push_back(v); });
+            bonus->OnScore.AddListener([this](int32_t k) { kinds_.push_back(k); });
+            DeduzuRE_JackpotProxy::Instance()->OnPauseRequest.AddListener([this] { ++pauseLists_; });
+            auto* coins = engine_->FindComponent<DeduzuRE_PigBankAniPlayer>("Canvas/DeduzuRE_PigBank");
+            if (coins) coins->OnGetCoinAudio.AddListener([this] { ++coins_; });
+        } else if (scene == big_reels::kDerarAdido && DerarAdidoSpecialPlayer::IsExist()) {
+            auto* game = engine_->FindComponent<DerarAdidoSpecialGamePlayer>("Canvas/DerarAdido_NormalGame");
+            auto* row = DerarAdidoSpecialPlayer::Instance()->GetComponent<DerarAdidoRowPlayer>();
+            if (!game) return;
+            hooked_ = true;
+            game->_OnScore.AddListener([this](double v) {
+                goldPaid_.push_back(v);
+                const auto& r = GameProxy::Instance()->SlotModule_Response();
+                afterGold_ = r ? r->TotalScore : -1;
+            });
+            game->OnDigit.AddListener([this](int32_t d) { digits_.push_back(d); });
+            DerarAdidoSpecialPlayer::Instance()->OnNormalStart.AddListener([this](const Response& r) { beforeGold_ = r->TotalScore; });
+            DerarAdidoSpecialPlayer::Instance()->OnSpStop.AddListener([this](const Response& r) { atStop_ = r->TotalScore; });
+            if (row) row->OnStart.AddListener([this](const Response&) { ++bigReels_; });
+        }
+    }
+    bool hooked_ = false;
+    std::string hookedScene_;
+    std::vector<double> bankPaid_, jackpotPaid_, goldPaid_;
+    std::vector<int32_t> kinds_, digits_;
+    int pauseLists_ = 0, coins_ = 0, bigReels_ = 0;
+    double beforeGold_ = -1, afterGold_ = -1, atStop_ = -1;
+};
+
+TEST_F(PigGoldTitlesTest, TheBankTheJackpotAndTheGoldWinAreEachBookedOnce) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(PlayFrom("pig-gold-titles.play", "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/9708"));
+    ASSERT_EQ(ActiveScene(), "Lobby");
+    const Json stand = glix::integration::Control("GET", "/__control/titles/pig_gold?uid=" + uid_, Json());
+    EXPECT_GT(coins_, 0);
+    // the bank's prize and the jackpot: each paid once, at the server's amount and kind
+    ASSERT_EQ(bankPaid_.size(), 1u);
+    EXPECT_DOUBLE_EQ(bankPaid_[0], stand["booked"]["bank"].get<double>());
+    ASSERT_EQ(jackpotPaid_.size(), 1u);
+    EXPECT_DOUBLE_EQ(jackpotPaid_[0], stand["booked"]["jackpot"].get<double>());
+    EXPECT_EQ(kinds_, (std::vector<int32_t>{2}));
+    // the win asked for the fresh list once, and the stand-in answered it
+    EXPECT_EQ(pauseLists_, 1);
+    EXPECT_GE(stand["jpLists"].get<int>(), 1);
+    // DerarAdido: the big reel, then the gold win landing digit by digit from the last, added once
+    EXPECT_GE(bigReels_, 1);
+    ASSERT_EQ(goldPaid_.size(), 1u);
+    const double gold = stand["booked"]["gold"].get<double>();
+    EXPECT_DOUBLE_EQ(goldPaid_[0], gold);
+    EXPECT_DOUBLE_EQ(afterGold_ - beforeGold_, gold);
+    EXPECT_DOUBLE_EQ(atStop_, afterGold_);
+    std::string landed;
+    for (auto it = digits_.rbegin(); it != digits_.rend(); ++it) landed += std::to_string(*it);
+    EXPECT_EQ(landed, std::to_string(static_cast<int64_t>(gold)));
+}
+
+}  // namespace
