@@ -66,6 +66,10 @@ class RerovOriz_BigSymbol : public platform::Component {
     std::string _Win3x3EffectName, _Win3x4EffectName;
 
     void Start() override;
+    const std::string& Win3x3EffectName() const { return _Win3x3EffectName; }
+    void Win3x3EffectName(std::string v) { _Win3x3EffectName = std::move(v); }
+    const std::string& Win3x4EffectName() const { return _Win3x4EffectName; }
+    void Win3x4EffectName(std::string v) { _Win3x4EffectName = std::move(v); }
     SlotModule::SlotModule_SymbolRank Rank() const { return _Rank; }
     void Rank(SlotModule::SlotModule_SymbolRank value);
     bool Transparent() const;
