@@ -6,12 +6,13 @@
 //
 // RerovOriz, a player's spins (the first entry's "sp"):
 //   2  "show_type" 3: the big symbol 3x3 behind doors: "reel_door_pos" [1, 2, 2, 2, 1] (four doors and
-//      more: the suspense stop), "door_show_flag" 1; the first entry flags reels 1-3 with Symbol_Expand (16)
+//      more: the suspense stop; reel 0 shows three Fives, so reel 4 listens), "door_show_flag" 1; the first entry flags reels 1-3 with Symbol_Expand (16)
 //      and one cell of reels 0 and 4 with Symbol_Change (32), pays nothing; the second entry is the opened
 //      window (reels 1-3 all the big symbol, the changed cells new symbols) and pays
 //   3  "show_type" 2: the nine-grid wilds, "rand_wild_pos" 1 (wave 1) and 2 (wave 2) on all nine cells of
 //      reels 1-3; they show the wild
-//   4  "show_type" 4: the big symbol 3x4, doors [2, 2, 2, 2, 0]
+//   4  "show_type" 4: the big symbol 3x4, doors [2, 2, 2, 2, 1]: four reels stopped under it, the last
+//      listens at once
 //   5  "show_type" 1: three random wilds; 6 "show_type" 5; the others "show_type" 0
 // VarezErodi, per spin: "reel" "bet_cash_index" (the bet's place in its room's list), "current_combo_times"
 // and "next_combo_times" (one [main game, free game] per bet of the room; the combo level of that bet,
@@ -151,6 +152,10 @@ function cellsOfReels(m, reels) {
 
 function reroBigDoor(m, bet, doors, showType) {
   const { reel, window } = draw(m);
+  // the first door reel stops on three Fives (engine number 4): it counts for the listen, so the reel
+  // after the covered ones listens
+  const firstDoor = doors.indexOf(1);
+  if (firstDoor >= 0) for (const p of cellsOfReels(m, [firstDoor])) window[p] = 4;
   const covered = doors.map((d, c) => (d === 2 ? c : -1)).filter((c) => c >= 0);
   const big = 3; // the big symbol: engine number 3
   const opened = window.slice();
@@ -187,7 +192,7 @@ function playRero(ctx, bet) {
   let spin;
   if (p.spins === 2) spin = reroBigDoor(m, bet, [1, 2, 2, 2, 1], 3);
   else if (p.spins === 3) spin = reroWilds(m, bet, 2);
-  else if (p.spins === 4) spin = reroBigDoor(m, bet, [2, 2, 2, 2, 0], 4);
+  else if (p.spins === 4) spin = reroBigDoor(m, bet, [2, 2, 2, 2, 1], 4);
   else if (p.spins === 5) spin = reroWilds(m, bet, 1);
   else {
     const { reel, window } = draw(m);

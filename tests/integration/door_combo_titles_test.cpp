@@ -45,7 +45,7 @@ class DoorComboTitlesTest : public glix::integration::ClassicTitleClientTest {
             check->_OnCrownReSpinStart.AddListener([this](const Response& r) { varez_.push_back("respin" + std::to_string(r->DllIndex)); });
             players->GetComponent<VarezErodi_CrownWinEffectPlayer>()->_OnEffectStop.AddListener([this](const Response& r) {
                 varez_.push_back("crown" + std::to_string(r->DllIndex));
-                crownScore_ = r->CurrentScore;
+                crownScore_ = static_cast<double>(VarezErodi_SpDataParameter::Instance()->Game_jp_win());
             });
         }
     }
@@ -65,16 +65,19 @@ TEST_F(DoorComboTitlesTest, EachTitlesRoadAndACrownPartyPaidOnceAtItsLastEntry) 
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     ASSERT_NO_FATAL_FAILURE(PlayFrom("door-combo-titles.play", "tap LobbyCanvas/HallButton"));
     ASSERT_EQ(ActiveScene(), "Lobby");
-    // four doors and more: the reels still turning listened one by one; the doors opened on the 3x3 symbol
+    // four doors and more: the reel still turning after four stopped ones listened; the doors opened on the
+    // 3x3 symbol
     EXPECT_GT(listens_, 0);
-    ASSERT_EQ(bigRanks_.size(), 1u);
+    ASSERT_EQ(bigRanks_.size(), 2u);  // the 3x3 and then the 3x4 big door
     EXPECT_EQ(bigRanks_[0], static_cast<int64_t>(SlotModule::SlotModule_SymbolRank::Four));
     EXPECT_EQ(rero_, (std::vector<std::string>{"nine"}));
     // the party's tip once, three respins, the crown award once, at the last entry; then the combo party
     EXPECT_EQ(varez_, (std::vector<std::string>{"party", "respin1", "respin2", "respin3", "crown3", "combo"}));
     const Json varez = glix::integration::Control("GET", "/__control/titles/door_combo?uid=" + uid_ + "&gameId=9714", Json());
     EXPECT_EQ(varez["spins"].get<int>(), 3);
+    // the award of the last entry, ten bets: the crown party's whole win on the stand-in
     EXPECT_GT(crownScore_, 0);
+    EXPECT_LE(crownScore_, varez["won"].get<double>());
 }
 
 TEST_F(DoorComboTitlesTest, TheComboLevelIsKeptAcrossARestartForItsPlayerOnly) {
