@@ -614,10 +614,13 @@ void RerovOriz_ListenPlayer::Start() {
 void RerovOriz_ListenPlayer::ListenPlay(Response response) {
     if (!response) return;
     if (reels.empty()) Start();
-    auto found = response->sp.find("reel_door_pos");
-    if (found != response->sp.end() && !found->second.is_null()) {
+    // the entry's data, when the feature step has not put it on the result yet
+    const auto* entry = response->GetCurSCRIPT_DATA_ST();
+    const SlotModule::SlotSpDictionary& sp = response->sp.count("reel_door_pos") || !entry ? response->sp : entry->sp;
+    auto found = sp.find("reel_door_pos");
+    if (found != sp.end() && !found->second.is_null()) {
         doorPos = found->second;
-        if (!reelDoor) reelDoor = RerovOrizList(response->sp, "reel_door_pos");
+        if (!reelDoor) reelDoor = RerovOrizList(sp, "reel_door_pos");
     }
     const int32_t doors = reelDoor ? static_cast<int32_t>(std::count_if(reelDoor->begin(), reelDoor->end(),
                                                                          [](int32_t v) { return v > 0; }))
