@@ -92,6 +92,9 @@ const GAMES = [
   // DeduzuRE and DerarAdido (titles_pig_gold.js)
   { id: '9708', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9709', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  // RerovOriz and VarezErodi (titles_door_combo.js)
+  { id: '9710', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9714', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
 ];
 
 // The halls of the lobby (lobby_arrival.js): a game without its own list opens in each.

@@ -29,6 +29,7 @@
 #include "titles/elimination/ZODevaz/ZODevazScene.h"
 #include "titles/big_reels/WildFireScenes.h"
 #include "titles/big_reels/PigGoldScenes.h"
+#include "titles/big_reels/DoorComboScenes.h"
 #include "titles/hold_spin/DadirOruvedScene.h"
 #include "titles/keno/KenoScene.h"
 #include "titles/glix/GlixScene.h"
@@ -83,6 +84,7 @@ void RegisterAll() {
     glix::RegisterGlixScenes();
     small_titles::RegisterSmallTitleScenes();
     big_reels::RegisterPigGoldScenes();
+    big_reels::RegisterDoorComboScenes();
     // the lobby windows' templates: chat rows, channel buttons, ranking rows, the windows themselves
     RegisterLobbyWindowTemplates();
     // the community chats' templates: chat-list and interaction rows, emoji buttons

@@ -1,0 +1,316 @@
+'use strict';
+// RerovOriz (9710) and VarezErodi (9714), each played on the strips, bets and pay lines of its own bundle
+// (assets/packaged/aa/bundles/<title>.bundle). A stop position s of a strip shows s + 1, s + 2 ... in the
+// window (one cell per row; VarezErodi has one strip per cell, reel-major). Windows, schemes and "pos" are
+// row-major. Lines pay 2, 5 or 20 times the bet per line for 3, 4 or 5 in a row from the left (wild 10).
+//
+// RerovOriz, a player's spins (the first entry's "sp"):
+//   2  "show_type" 3: the big symbol 3x3 behind doors: "reel_door_pos" [1, 2, 2, 2, 1] (four doors and
+//      more: the suspense stop; reel 0 shows three Fives, so reel 4 listens), "door_show_flag" 1; the first entry flags reels 1-3 with Symbol_Expand (16)
+//      and one cell of reels 0 and 4 with Symbol_Change (32), pays nothing; the second entry is the opened
+//      window (reels 1-3 all the big symbol, the changed cells new symbols) and pays
+//   3  "show_type" 2: the nine-grid wilds, "rand_wild_pos" 1 (wave 1) and 2 (wave 2) on all nine cells of
+//      reels 1-3; they show the wild
+//   4  "show_type" 4: the big symbol 3x4, doors [2, 2, 2, 2, 1]: four reels stopped under it, the last
+//      listens at once
+//   5  "show_type" 1: three random wilds; 6 "show_type" 5; the others "show_type" 0
+// VarezErodi, per spin: "reel" "bet_cash_index" (the bet's place in its room's list), "current_combo_times"
+// and "next_combo_times" (one [main game, free game] per bet of the room; the combo level of that bet,
+// 0 to 5, rises by one per spin, kept per player), also in the game entry's "lastRoll" "reel". Each
+// entry's "sp": "add_combo_count", "all_plate_count", "game_jp_times", "game_jp_type", "game_jp_win".
+//   2  the crown party: entry 0 "game_jp_times" 3 and two crowns (14); entries 1-3 respin the other
+//      cells (StartRoll 64 on them only), each adding a crown; entry 3 "game_jp_type" 2, "game_jp_win"
+//      10 bets: the spin's whole win, paid once
+//   3  the combo party: cells 1 and 5 with Symbol_Change, "add_combo_count" 1, "multi" 2 on a paying line
+//   4  the multi-kind-of-kind party: entry 0 "all_plate_count" 1, entry 1 Symbol_Expand on every cell
+//
+// Control path (tests):
+//   GET /__control/titles/door_combo?uid=U&gameId=G   {"spins", "won", "combo"}
+
+const fs = require('fs');
+const path = require('path');
+const { registerControl } = require('../control');
+const { registerTitleGame } = require('./slot_machine');
+
+const RERO = '9710';
+const VAREZ = '9714';
+const WILD = 10;
+const CROWN = 14;
+const START_ROLL = 64;
+const SCORE = 1;
+const EXPAND = 16;
+const CHANGE = 32;
+const PAYS = { 3: 2, 4: 5, 5: 20 };
+const COMBO_MAX = 5;
+
+const players = new Map(); // `${uid}_${gameId}` -> {spins, won, combo: {betIndex: level}, lastRoll}
+const resetRegistered = new WeakSet();
+const machines = {};
+
+function remember(state) {
+  if (!state || resetRegistered.has(state)) return;
+  resetRegistered.add(state);
+  state.onReset(() => players.clear());
+}
+
+function playerOf(uid, gameId) {
+  const key = `${uid}_${gameId}`;
+  if (!players.has(key)) players.set(key, { spins: 0, won: 0, combo: {}, lastRoll: undefined });
+  return players.get(key);
+}
+
+function machineOf(title) {
+  if (machines[title]) return machines[title];
+  const file = path.join(__dirname, '..', '..', 'assets', 'packaged', 'aa', 'bundles', `${title}.bundle`);
+  const bundle = JSON.parse(fs.readFileSync(file, 'utf8'));
+  const asset = (name) => (bundle.assets.find((a) => a.name === name) || {}).data || {};
+  const numberOf = new Map((asset('SlotModule_SymbolRankParameter')._ServerSymbolRank || []).map((r) => [r.Rank, Number(r.KeyString)]));
+  const m = asset('SlotModule_SlotsMachineParameter');
+  const strips = (m._SlotModule_MainGame_ReelRankInfos || []).map((reel) =>
+    reel._SlotModule_ReelRankMode[0].SymbolAndAttachementRanks.map((rank) => numberOf.get(rank) || 1),
+  );
+  const rows = m._WindowRowCount;
+  const columns = m._WindowColumnCount;
+  const pay = asset('SlotModule_PayTableParameter');
+  // pay lines reel-major in the asset, row-major here
+  const lines = (pay._PayLines || []).map((l) => l.Position.map((q) => (q % rows) * columns + Math.floor(q / rows)));
+  machines[title] = { strips, rows, columns, lines, bets: (pay._Bets || []).map((b) => b.SubBet), perCell: strips.length === rows * columns };
+  return machines[title];
+}
+
+function lineWins(m, window, betPerLine, multi = 1) {
+  const wins = [];
+  m.lines.forEach((positions, number) => {
+    const symbols = positions.map((p) => window[p]);
+    const paying = symbols.find((s) => s !== WILD);
+    const symbol = paying === undefined ? WILD : paying;
+    let run = 0;
+    while (run < symbols.length && (symbols[run] === symbol || symbols[run] === WILD)) run += 1;
+    if (!PAYS[run]) return;
+    wins.push({ number, win: betPerLine * PAYS[run] * multi, symbol, pos: positions.slice(0, run), rank: symbols.slice(0, run) });
+  });
+  return wins;
+}
+
+// The strips stopped at random: the reel record and its row-major window.
+function draw(m) {
+  const reel = { start_pos: [], stop_pos: [], index: [], mode: [], reel_length: [], symbol_top: [], symbol_bot: [] };
+  const window = new Array(m.rows * m.columns);
+  m.strips.forEach((strip, i) => {
+    const stop = Math.floor(Math.random() * strip.length);
+    reel.start_pos.push(Math.floor(Math.random() * strip.length));
+    reel.stop_pos.push(stop);
+    reel.index.push(i);
+    reel.mode.push(0);
+    reel.reel_length.push(strip.length);
+    reel.symbol_top.push(strip[stop % strip.length]);
+    const shown = m.perCell ? 1 : m.rows;
+    reel.symbol_bot.push(strip[(stop + shown + 1) % strip.length]);
+    if (m.perCell) {
+      const column = Math.floor(i / m.rows);
+      const row = i % m.rows;
+      window[row * m.columns + column] = strip[(stop + 1) % strip.length];
+    } else {
+      for (let r = 0; r < m.rows; r += 1) window[r * m.columns + i] = strip[(stop + 1 + r) % strip.length];
+    }
+  });
+  return { reel, window };
+}
+
+function entry(m, id, window, bet, sp, multi = 1, pay = true) {
+  const betPerLine = bet / Math.max(1, m.lines.length);
+  const wins = pay ? lineWins(m, window, betPerLine, multi) : [];
+  const scheme = window.map(() => START_ROLL);
+  for (const w of wins) for (const p of w.pos) scheme[p] |= SCORE;
+  return {
+    bet_lines: m.lines.length,
+    bet_per_line: betPerLine,
+    id,
+    multi,
+    sp,
+    scheme,
+    symbol: window.slice(),
+    prize: { line: wins, all_plate: { win: 0, pos: [], rank: [], type: 0 } },
+  };
+}
+
+function finish(reel, entries, extraWin = 0) {
+  reel.symbol = entries[0].symbol.slice();
+  reel.attach = reel.symbol.map(() => 0);
+  reel.script = entries;
+  const total = entries.reduce((sum, e) => sum + e.prize.line.reduce((s, w) => s + w.win, 0), 0) + extraWin;
+  return { reel, randType: 0, totalWin: total, allTotalWin: total, exp: 0 };
+}
+
+// ---- RerovOriz ----
+
+function cellsOfReels(m, reels) {
+  const cells = [];
+  for (const c of reels) for (let r = 0; r < m.rows; r += 1) cells.push(r * m.columns + c);
+  return cells;
+}
+
+function reroBigDoor(m, bet, doors, showType) {
+  const { reel, window } = draw(m);
+  // the first door reel stops on three Fives (engine number 4): it counts for the listen, so the reel
+  // after the covered ones listens
+  const firstDoor = doors.indexOf(1);
+  if (firstDoor >= 0) for (const p of cellsOfReels(m, [firstDoor])) window[p] = 4;
+  const covered = doors.map((d, c) => (d === 2 ? c : -1)).filter((c) => c >= 0);
+  const big = 3; // the big symbol: engine number 3
+  const opened = window.slice();
+  for (const p of cellsOfReels(m, covered)) opened[p] = big;
+  const changed = [];
+  doors.forEach((d, c) => {
+    if (d === 1) changed.push(m.columns + c); // the middle cell of a door reel
+  });
+  for (const p of changed) opened[p] = big;
+  const first = entry(m, 0, window, bet, { show_type: showType, reel_door_pos: doors, door_show_flag: 1 }, 1, false);
+  for (const p of cellsOfReels(m, covered)) first.scheme[p] |= EXPAND;
+  for (const p of changed) first.scheme[p] |= CHANGE;
+  const second = entry(m, 1, opened, bet, {});
+  return finish(reel, [first, second]);
+}
+
+function reroWilds(m, bet, showType) {
+  const { reel, window } = draw(m);
+  const pos = new Array(m.rows * m.columns).fill(0);
+  if (showType === 2) {
+    for (const p of cellsOfReels(m, [1, 2, 3])) pos[p] = p % 2 === 0 ? 1 : 2;
+  } else {
+    for (const p of [1, 7, 13]) pos[p] = 1;
+  }
+  const shown = window.map((s, p) => (pos[p] > 0 ? WILD : s));
+  const e = entry(m, 0, shown, bet, { show_type: showType, rand_wild_pos: pos });
+  return finish(reel, [e]);
+}
+
+function playRero(ctx, bet) {
+  const m = machineOf('RerovOriz');
+  const p = playerOf(ctx.token.uid, RERO);
+  p.spins += 1;
+  let spin;
+  if (p.spins === 2) spin = reroBigDoor(m, bet, [1, 2, 2, 2, 1], 3);
+  else if (p.spins === 3) spin = reroWilds(m, bet, 2);
+  else if (p.spins === 4) spin = reroBigDoor(m, bet, [2, 2, 2, 2, 1], 4);
+  else if (p.spins === 5) spin = reroWilds(m, bet, 1);
+  else {
+    const { reel, window } = draw(m);
+    spin = finish(reel, [entry(m, 0, window, bet, { show_type: p.spins === 6 ? 5 : 0 })]);
+  }
+  p.won += spin.totalWin;
+  return spin;
+}
+
+// ---- VarezErodi ----
+
+function varezComboRecord(m, p, room, bet) {
+  const bets = m.bets[room] || m.bets[0];
+  // a bet's list: its place in the first room of the table that holds it (as the client finds it)
+  const first = m.bets.find((list) => list.includes(bet)) || bets;
+  const index = Math.max(0, first.indexOf(bet));
+  const before = p.combo[index] || 0;
+  const after = Math.min(COMBO_MAX, before + 1);
+  p.combo[index] = after;
+  const list = bets.map((b, i) => [p.combo[i] || 0, 0]);
+  const current = list.map((l) => l.slice());
+  return { bet_cash_index: index, current_combo_times: current, next_combo_times: list };
+}
+
+function varezSp(extra = {}) {
+  return { add_combo_count: 0, all_plate_count: 0, game_jp_times: 0, game_jp_type: 0, game_jp_win: 0, ...extra };
+}
+
+function varezCrown(m, bet) {
+  const { reel, window } = draw(m);
+  const win = Math.round(bet * 10);
+  let shown = window.map((s) => (s === CROWN ? 1 : s));
+  shown[0] = CROWN;
+  shown[4] = CROWN;
+  const entries = [entry(m, 0, shown, bet, varezSp({ game_jp_times: 3 }), 1, false)];
+  const next = [8, 2, 6];
+  for (let id = 1; id <= 3; id += 1) {
+    const respun = shown.map((s) => (s === CROWN ? CROWN : ((s + id) % 9) + 1));
+    respun[next[id - 1]] = CROWN;
+    const sp = id === 3 ? varezSp({ game_jp_type: 2, game_jp_win: win }) : varezSp();
+    const e = entry(m, id, respun, bet, sp, 1, false);
+    e.scheme = shown.map((s) => (s === CROWN ? 0 : START_ROLL));
+    entries.push(e);
+    shown = respun;
+  }
+  return finish(reel, entries, win);
+}
+
+function varezCombo(m, bet) {
+  const { reel, window } = draw(m);
+  const shown = window.slice();
+  for (const p of [0, 1, 2]) shown[p] = 4; // a paying top row
+  const e = entry(m, 0, shown, bet, varezSp({ add_combo_count: 1 }), 2);
+  for (const p of [1, 5]) e.scheme[p] |= CHANGE;
+  return finish(reel, [e]);
+}
+
+function varezKindOfKind(m, bet) {
+  const { reel, window } = draw(m);
+  const first = entry(m, 0, window, bet, varezSp({ all_plate_count: 1 }), 1, false);
+  const all = window.map(() => 5);
+  const second = entry(m, 1, all, bet, varezSp());
+  second.scheme = second.scheme.map((s) => s | EXPAND);
+  return finish(reel, [first, second]);
+}
+
+function playVarez(ctx, bet, room) {
+  const m = machineOf('VarezErodi');
+  const p = playerOf(ctx.token.uid, VAREZ);
+  p.spins += 1;
+  let spin;
+  if (p.spins === 2) spin = varezCrown(m, bet);
+  else if (p.spins === 3) spin = varezCombo(m, bet);
+  else if (p.spins === 4) spin = varezKindOfKind(m, bet);
+  else {
+    const { reel, window } = draw(m);
+    spin = finish(reel, [entry(m, 0, window, bet, varezSp())]);
+  }
+  Object.assign(spin.reel, varezComboRecord(m, p, room, bet));
+  p.won += spin.totalWin;
+  p.lastRoll = {
+    reel: {
+      bet_cash_index: spin.reel.bet_cash_index,
+      current_combo_times: spin.reel.current_combo_times,
+      next_combo_times: spin.reel.next_combo_times,
+    },
+  };
+  return spin;
+}
+
+function roomOf(m, bet) {
+  const room = m.bets.findIndex((list) => list.includes(bet));
+  return room < 0 ? 0 : room;
+}
+
+registerTitleGame(RERO, {
+  bets: machineOf('RerovOriz').bets,
+  play: (ctx, bet) => {
+    remember(ctx.state);
+    return playRero(ctx, bet);
+  },
+  lastRoll: () => undefined,
+});
+
+registerTitleGame(VAREZ, {
+  bets: machineOf('VarezErodi').bets,
+  play: (ctx, bet) => {
+    remember(ctx.state);
+    const m = machineOf('VarezErodi');
+    return playVarez(ctx, bet, roomOf(m, bet));
+  },
+  lastRoll: (uid) => playerOf(uid, VAREZ).lastRoll,
+});
+
+registerControl('GET', '/__control/titles/door_combo', (body, { state, url }) => {
+  remember(state);
+  const p = playerOf(url.searchParams.get('uid') || '', url.searchParams.get('gameId') || '');
+  return { value: { spins: p.spins, won: p.won, combo: p.combo } };
+});
+
+module.exports = { lineWins, machineOf, playRero, playVarez };

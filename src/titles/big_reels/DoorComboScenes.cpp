@@ -1,0 +1,576 @@
+#include "titles/big_reels/DoorComboScenes.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/effects/Effect.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/anim/StateMachineBehaviour.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
+#include "scenes/PoolTemplates.h"
+#include "scenes/SampleOutFrame.h"
+#include "scenes/SlotTitleScene.h"
+#include "slot/core/ReconnectProxy.h"
+#include "slot/core/ServerSlotsMachineBackend.h"
+#include "slot/core/SlotModule_Reel.h"
+#include "slot/core/SlotModule_Symbol.h"
+#include "slot/core/SlotsMachine.h"
+#include "slot/flow/features/SchemeSteps.h"
+#include "slot/flow/machines/WindowSymbolResult.h"
+#include "slot/flow/spin/SpinPlayer.h"
+#include "slot/present/pay/CheckPrizeDataPlayer.h"
+#include "slot/present/pay/PayTableProducer.h"
+#include "slot/present/win/WinPlayer.h"
+#include "titles/big_reels/rerovoriz/RerovOrizPlayers.h"
+#include "titles/big_reels/varezerodi/VarezErodiPlayers.h"
+
+namespace big_reels {
+
+namespace {
+
+using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
+using Clip = std::shared_ptr<platform::AudioClip>;
+using SlotModule::SlotType;
+
+constexpr float kDoorComboCell = 130.0f;  // the kit's reel and row pitch
+
+Clip DoorComboClip(const std::string& name, float seconds) {
+    return std::make_shared<platform::AudioClip>(name, seconds, 44100, 1);
+}
+
+void DoorComboEffects(const scenes::SlotTitleScene& title, const std::shared_ptr<platform::AnimatorController>& controller,
+                      const std::vector<std::string>& names, platform::Vector2 size) {
+    if (!title.effectPool) return;
+    for (const auto& name : names) scenes::AddPassingEffectTemplate(title.effectPool->transform(), name, controller, size);
+}
+
+platform::Transform* DoorComboRoot(platform::SceneObject& parent, const std::string& name) {
+    platform::SceneObject* root = parent.CreateChild(name);
+    platform::EnsureRectTransform(*root);
+    return root->transform();
+}
+
+// A root with `cells` children, laid over the window cells from `first` on (reel-major) at each spin's
+// start, when the machine's window views are known: effects spawned at a cell stand over it.
+platform::Transform* DoorComboCellRoot(platform::SceneObject& parent, const std::string& name, int32_t cells) {
+    platform::Transform* root = DoorComboRoot(parent, name);
+    for (int32_t i = 0; i < cells; ++i)
+        platform::EnsureRectTransform(*root->sceneObject()->CreateChild("Cell" + std::to_string(i)))
+            ->setSizeDelta({kDoorComboCell, kDoorComboCell});
+    return root;
+}
+
+void DoorComboLayCells(platform::Transform* root, int32_t first) {
+    if (!root || !SlotsMachine::IsExist()) return;
+    const auto window = SlotsMachine::Instance()->SlotModule_GetWindowSymbols();
+    for (int32_t i = 0; i < root->childCount(); ++i) {
+        const size_t at = static_cast<size_t>(first + i);
+        if (at < window.size() && window[at]) root->GetChild(i)->setPosition(window[at]->transform()->position());
+    }
+}
+
+WindowSymbolResult* DoorComboWindowResult(platform::Scene& scene) {
+    for (platform::SceneObject* top : scene.GetRootGameObjects())
+        if (auto* result = top ? top->GetComponentInChildren<WindowSymbolResult>(true) : nullptr) return result;
+    return nullptr;
+}
+
+using DoorComboWindow = std::shared_ptr<platform::Ref<WindowSymbolResult>>;
+
+void DoorComboShow(const DoorComboWindow& window, const Response& r) {
+    if (window && *window && r) (*window)->ChangeWindowsSymbol(r);
+}
+
+platform::AudioSource* DoorComboSource(platform::SceneObject& parent, const std::string& name) {
+    auto* source = parent.CreateChild(name)->AddComponent<platform::AudioSource>();
+    source->setPlayOnAwake(false);
+    return source;
+}
+
+std::string DoorComboSceneName(const std::string& title, SlotType type) {
+    return type == SlotType::FreeGame ? title + "_FreeGame" : title;
+}
+
+// ---- RerovOriz ----
+
+RerovOriz_BigReelPlayer* BuildRerovOrizBigReel(const scenes::SlotTitleScene& title, const std::string& name, BigReelType type,
+                                               std::shared_ptr<const RerovOriz_BigRankParameter> table) {
+    platform::SceneObject* object = title.canvas->CreateChild(name);
+    platform::EnsureRectTransform(*object);
+    auto* player = object->AddComponent<RerovOriz_BigReelPlayer>();
+    player->bigRankParameter = std::move(table);
+    player->bigReelType = type;
+    player->bigSymbolSize = type == BigReelType::ThreexThree ? platform::Vector2{390, 390} : platform::Vector2{520, 390};
+    player->_SpinPlayer = title.spin;
+    platform::SceneObject* spin = object->CreateChild("Spin");
+    platform::EnsureRectTransform(*spin);
+    auto* animator = spin->AddComponent<platform::Animator>();
+    if (auto c = scenes::LoadTitleAnimator(title, "RerovOrizBigReel")) animator->setRuntimeAnimatorController(c);
+    player->animator = animator;
+    spin->AddComponent<RerovOriz_BigReelEventInstruction>();
+    platform::SceneObject* image = spin->CreateChild("BigSymbol");
+    platform::EnsureRectTransform(*image)->setSizeDelta(player->bigSymbolSize);
+    auto* picture = image->AddComponent<platform::Image>();
+    picture->setEnabled(false);
+    auto* symbol = image->AddComponent<RerovOriz_BigSymbol>();
+    symbol->BigReelPlayer = player;
+    symbol->_Image = picture;
+    if (type == BigReelType::ThreexFour)
+        for (const char* side : {"Left", "Right"}) {
+            platform::SceneObject* part = spin->CreateChild(std::string("BigSymbol") + side);
+            platform::EnsureRectTransform(*part)->setSizeDelta({kDoorComboCell, kDoorComboCell * 3});
+            auto* img = part->AddComponent<platform::Image>();
+            img->setEnabled(false);
+            (std::string(side) == "Left" ? symbol->_Image_L : symbol->_Image_R) = img;
+        }
+    spin->GetComponent<RerovOriz_BigReelEventInstruction>()->_BigSymbol = symbol;
+    player->bigSymbol = symbol;
+    return player;
+}
+
+void BuildRerovOriz(platform::Scene& scene, SlotType type) {
+    platform::SceneObject* players = platform::SceneObject::Create("RerovOrizPlayers");
+    auto* special = players->AddComponent<RerovOriz_SpecialPlayer>();
+    auto* listen = players->AddComponent<RerovOriz_ListenPlayer>();
+    auto* skip = players->AddComponent<RerovOriz_SkipStopAudioPlayer>();
+    auto* door = players->AddComponent<RerovOriz_OpenDoorPlayer>();
+    auto* noFlaw = players->AddComponent<RerovOriz_NoFlawPlayer>();
+    auto* waitHint = players->AddComponent<RerovOriz_WaitHintEffect>();
+    auto window = std::make_shared<platform::Ref<WindowSymbolResult>>();
+
+    scenes::SlotTitleSceneSetup setup;
+    setup.sceneName = DoorComboSceneName(std::string(kRerovOriz), type);
+    setup.bundleName = std::string(kRerovOriz);
+    setup.slotType = type;
+    // the doors' listen stops the reels when four or more reels carry a door
+    setup.joinListen = [listen](SpinPlayer& spin) {
+        listen->_SpinPlayer = &spin;
+        spin._OnListen.AddPersistentListener(listen, &RerovOriz_ListenPlayer::ListenPlay);
+        listen->OnListenStop.AddPersistentListener(&spin, &SpinPlayer::NormalStop);
+    };
+    // the reels' stop → the door hints → the doors open → the first entry's pay (the opened window is the next)
+    setup.joinSpinToPay = [door, window](SpinPlayer& spin, PayTableProducer& producer) {
+        spin._OnStop.AddPersistentListener(door, [window](RerovOriz_OpenDoorPlayer& d, const Response& r) {
+            DoorComboShow(window, r);
+            d.Play(r);
+        });
+        spin._OnPass.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
+        door->OnStop.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
+    };
+    // the opened window: the second entry's symbols, the wilds of the first cleared
+    setup.joinNextEntryToPay = [door, special, window](CheckPrizeDataPlayer& check, PayTableProducer& producer) {
+        platform::Ref<PayTableProducer> pay = &producer;
+        check.PayTableProducer.AddPersistentListener(door, [special, window, pay](RerovOriz_OpenDoorPlayer& d, const Response& r) {
+            if (r && r->DllIndex > 0) {
+                DoorComboShow(window, r);
+                d.DllChangeWindowSymbol(r);
+                special->StopRandWildEffect(r);
+                special->StopNineWildEffect(r);
+                special->StopEffectReelSymbolTransparent();
+            }
+            if (pay) pay->GenerateWindowPrizes(r);
+        });
+    };
+    scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
+    if (!title.canvas || !title.spin || !title.machine) return;
+    *window = DoorComboWindowResult(scene);
+    scenes::BuildSampleOutFrame(title);
+    SpinPlayer* spin = title.spin;
+    special->_SpinPlayer = spin;
+
+    auto effect = scenes::LoadTitleAnimator(title, "RerovOrizDoor");
+    DoorComboEffects(title, effect,
+                     {"RerovOriz_DoorFast", "RerovOriz_DoorNormal", "RerovOriz_RandWild", "RerovOriz_NineWild",
+                      "RerovOriz_Wild", "RerovOriz_Special", "RerovOriz_Hint"},
+                     {kDoorComboCell, kDoorComboCell});
+    DoorComboEffects(title, effect, {"RerovOriz_BigDoor", "RerovOriz_BigReveal"}, {kDoorComboCell * 3, kDoorComboCell * 3});
+
+    // the feature entries, one per show type
+    const std::vector<std::pair<std::string, std::string>> named = {{"1", "RerovOriz_RandWild"}, {"2", "RerovOriz_NineWild"},
+                                                                    {"3", "RerovOriz_BigReveal"}, {"4", "RerovOriz_BigReveal"},
+                                                                    {"5", "RerovOriz_Special"}};
+    auto* calls = DoorComboSource(*title.canvas, "RerovOrizAudio");
+    for (const auto& [key, wild] : named) {
+        RerovOrizSpecialName n;
+        n._Key = key;
+        n._SpecialMechanismEffect = "RerovOriz_Special";
+        n._SpecialMechanismWildEffect = key == "1" || key == "2" ? "RerovOriz_Wild" : wild;
+        n._SpecialMechanismEffectDelayTime = 0.3f;
+        n._SpecialMechanismWildDelayTime = 0.1f;
+        n.IsInfo = true;
+        n.dudurodAzudSpecials->effectAudioClips = {DoorComboClip("RerovOriz_Special" + key, 0.4f)};
+        for (int i = 0; i < 9; ++i) n.dudurodAzudSpecials->wildAudioClips.push_back(DoorComboClip("RerovOriz_Wild", 0.2f));
+        n.dudurodAzudSpecials->OnEffectAudio.AddPersistentListener(calls, [](platform::AudioSource& a, const Clip& c) { a.PlayOneShot(c); });
+        n.dudurodAzudSpecials->OnWildAudio.AddPersistentListener(calls, [](platform::AudioSource& a, const Clip& c) { a.PlayOneShot(c); });
+        special->dudurodAzudSpecialNames.push_back(std::move(n));
+    }
+    platform::SceneObject& canvas = *title.canvas;
+    special->_effectRoot_B = DoorComboRoot(canvas, "RerovOrizEffectB");
+    special->_effect_B_WildRoot = DoorComboCellRoot(canvas, "RerovOrizWildB", 15);
+    special->_effectRoot_C = DoorComboRoot(canvas, "RerovOrizEffectC");
+    // the nine-grid: the cells of reels 1 to 3, reel-major
+    special->_effect_C_WildRoot = DoorComboCellRoot(canvas, "RerovOrizWildC", 9);
+    spin->_OnStart.AddPersistentListener(special, [](RerovOriz_SpecialPlayer& s, const Response&) {
+        DoorComboLayCells(s._effect_B_WildRoot.get(), 0);
+        DoorComboLayCells(s._effect_C_WildRoot.get(), 3);
+    });
+    special->_effectRoot_D = DoorComboRoot(canvas, "RerovOrizEffectD");
+    special->_effectRoot_E = DoorComboRoot(canvas, "RerovOrizEffectE");
+    special->_effect_3x3_WildRoot = DoorComboRoot(canvas, "RerovOrizReveal3x3");
+    {
+        platform::Transform* four = DoorComboRoot(canvas, "RerovOrizReveal3x4");
+        for (int start = 0; start < 2; ++start) {
+            platform::SceneObject* at = four->sceneObject()->CreateChild("Block" + std::to_string(start));
+            platform::EnsureRectTransform(*at)->setSizeDelta({kDoorComboCell * 4, kDoorComboCell * 3});
+            platform::EnsureRectTransform(*at)->setAnchoredPosition({(static_cast<float>(start) - 0.5f) * kDoorComboCell, 0});
+        }
+        special->_effect_3x4_WildRoot = four;
+    }
+    std::shared_ptr<const RerovOriz_BigRankParameter> table;
+    if (title.bundle)
+        if (auto j = scenes::ReadTitleParameter(*title.bundle, "RerovOriz_BigRankParameter"))
+            table = std::make_shared<RerovOriz_BigRankParameter>(RerovOriz_BigRankParameter::FromJson(*j));
+    special->_3x3_Reel = BuildRerovOrizBigReel(title, "RerovOrizBigReel3x3", BigReelType::ThreexThree, table);
+    special->_3x4_Reel = BuildRerovOrizBigReel(title, "RerovOrizBigReel3x4", BigReelType::ThreexFour, table);
+
+    // the features while the reels turn
+    spin->WaitSpecialEffect = true;
+    spin->_OnPlaySpecialEffect.AddPersistentListener(skip, &RerovOriz_SkipStopAudioPlayer::CheckSpecial);
+    spin->_OnPlaySpecialEffect.AddPersistentListener(special, &RerovOriz_SpecialPlayer::Play);
+    auto release = [](SpinPlayer& s, const Response&) { s.StopSpecailEffectStop(); };
+    special->OnStop.AddPersistentListener(spin, release);
+    special->OnNineWildStop.AddPersistentListener(spin, release);
+    special->OnPass.AddPersistentListener(spin, release);
+    // each reel's start turns the big reels once a spin; each reel's stop: its door hint, the scatter kept
+    // whole, the stop sound
+    spin->_OutReelStartSpin.AddPersistentListener(special->_3x3_Reel.get(), [](RerovOriz_BigReelPlayer& b, int32_t) { b.StartSpin(); });
+    spin->_OutReelStartSpin.AddPersistentListener(special->_3x4_Reel.get(), [](RerovOriz_BigReelPlayer& b, int32_t) { b.StartSpin(); });
+    for (auto& reel : title.machine->SlotModule_Reels) {
+        if (!reel) continue;
+        const int32_t order = reel->_OrderIndex;
+        reel->_OnSpinStop.AddPersistentListener(listen, [order](RerovOriz_ListenPlayer& l) { l.PlayHintEffect(order); });
+        reel->_OnSpinStop.AddPersistentListener(noFlaw, [order](RerovOriz_NoFlawPlayer& n) { n.CheckHintSymbol(order); });
+    }
+    listen->_StopReelSpin.AddPersistentListener(skip, &RerovOriz_SkipStopAudioPlayer::SkipAudio);
+    skip->reelListenPlayer = listen;
+    listen->_effectRoot = DoorComboRoot(canvas, "RerovOrizHints");
+    listen->ReelMulti = 1.5f;
+    listen->_ListenDuration = 0.4f;
+    waitHint->HintTrasform = listen->_effectRoot;
+
+    // the doors: hints first, then the cell doors and the big door over the covered reels
+    door->FastOpenEffectName = "RerovOriz_DoorFast";
+    door->NormalOpenEffectName = "RerovOriz_DoorNormal";
+    door->FastOpenAudio = DoorComboClip("RerovOriz_DoorFast", 0.3f);
+    door->NormalOpenAudio = DoorComboClip("RerovOriz_DoorNormal", 0.6f);
+    door->_effectRoot = DoorComboRoot(canvas, "RerovOrizDoors");
+    door->_effect_BigDoor_Root = DoorComboRoot(canvas, "RerovOrizBigDoor");
+    door->OnDoorHint.AddPersistentListener(listen, &RerovOriz_ListenPlayer::CheckHintStop);
+    listen->OnHintStop.AddPersistentListener(door, &RerovOriz_OpenDoorPlayer::HintStop);
+    door->OnOpenAudio.AddPersistentListener(calls, [](platform::AudioSource& a, const Clip& c) { a.PlayOneShot(c); });
+    door->OnBigDoorOpen.AddPersistentListener(special, &RerovOriz_SpecialPlayer::StopEffectReelSymbolTransparent);
+    noFlaw->_WinRoot = title.win ? title.win->transform() : nullptr;
+    noFlaw->_FeatureRoot = special->_effectRoot_E;
+
+    // each spin starts with the doors forgotten, the big symbols cleared and the window whole
+    spin->_OnStart.AddPersistentListener(listen, [](RerovOriz_ListenPlayer& l, const Response&) { l.ResetReelDoor(); });
+    spin->_OnStart.AddPersistentListener(skip, [](RerovOriz_SkipStopAudioPlayer& s, const Response&) { s.ResetBool(); });
+    spin->_OnStart.AddPersistentListener(special, [](RerovOriz_SpecialPlayer& s, const Response&) {
+        for (RerovOriz_BigReelPlayer* big : {s._3x3_Reel.get(), s._3x4_Reel.get()})
+            if (big && big->BigSymbol()) big->BigSymbol()->Rank(SlotModule::SlotModule_SymbolRank{});
+        if (SlotsMachine::IsExist()) SlotsMachine::Instance()->SlotModule_AllSymbolTransparent(false);
+    });
+}
+
+// ---- VarezErodi ----
+
+constexpr int32_t kVarezErodiSourceReel = 4;  // the window's middle cell
+
+void LayVarezErodiCells(const scenes::SlotTitleScene& title) {
+    SlotsMachine* machine = title.machine;
+    const int32_t rows = static_cast<int32_t>(machine->SlotModule_WindowRowCount());
+    const int32_t columns = static_cast<int32_t>(machine->SlotModule_WindowColumnCount());
+    if (auto* frame = platform::RectTransform::Of(machine->sceneObject()))
+        frame->setSizeDelta({kDoorComboCell * static_cast<float>(columns) + 20.0f, kDoorComboCell * static_cast<float>(rows) + 20.0f});
+    // the way back to the lobby above the window's upper left corner
+    if (platform::Transform* exit = title.canvas->transform()->Find(scenes::kSlotTitleExitButton))
+        if (auto* rect = platform::RectTransform::Of(exit->sceneObject()))
+            rect->setAnchoredPosition({-kDoorComboCell * static_cast<float>(columns) / 2.0f, kDoorComboCell * static_cast<float>(rows) / 2.0f + 60.0f});
+    for (auto& reel : machine->SlotModule_Reels) {
+        if (!reel) continue;
+        const int32_t k = reel->_OrderIndex;
+        const float column = static_cast<float>(k / rows) - (static_cast<float>(columns) - 1.0f) / 2.0f;
+        const float row = (static_cast<float>(rows) - 1.0f) / 2.0f - static_cast<float>(k % rows);
+        if (auto* rect = platform::RectTransform::Of(reel->sceneObject()))
+            rect->setAnchoredPosition({column * kDoorComboCell, row * kDoorComboCell});
+    }
+}
+
+VarezErodi_BigReelPlayer* BuildVarezErodiBigReel(const scenes::SlotTitleScene& title) {
+    platform::SceneObject* object = title.canvas->CreateChild("VarezErodiBigReel");
+    platform::EnsureRectTransform(*object)->setAnchoredPosition({430, 0});
+    auto* player = object->AddComponent<VarezErodi_BigReelPlayer>();
+    if (title.bundle)
+        if (auto j = scenes::ReadTitleParameter(*title.bundle, "VarezErodi_BigReelMachineParameter"))
+            player->BigReelSlotMachineParameter = std::make_shared<SlotModule::SlotModule_SlotsMachineParameter>(
+                SlotModule::SlotModule_SlotsMachineParameter::FromJson(*j));
+    platform::SceneObject* holder = object->CreateChild("Holder");
+    platform::EnsureRectTransform(*holder);
+    platform::SceneObject* reelObject = holder->CreateChild("BigReel");
+    platform::EnsureRectTransform(*reelObject)->setSizeDelta({kDoorComboCell * 1.5f, kDoorComboCell * 1.5f});
+    auto* animator = reelObject->AddComponent<platform::Animator>();
+    if (auto c = scenes::LoadTitleAnimator(title, "VarezErodiBigReel")) animator->setRuntimeAnimatorController(c);
+    // top, the window's picture, the window-top, front and back, bottom
+    for (int i = 0; i < 5; ++i) {
+        platform::SceneObject* image = reelObject->CreateChild("Image" + std::to_string(i));
+        platform::EnsureRectTransform(*image)->setSizeDelta({kDoorComboCell * 1.5f, kDoorComboCell * 1.5f});
+        image->AddComponent<platform::Image>();
+    }
+    auto* reel = reelObject->AddComponent<VarezErodi_Reel>();
+    reel->_Player = player;
+    reel->Awake();
+    player->BigSlotModule_Reel = reel;
+    player->_Animator = animator;
+    auto& reels = title.machine->SlotModule_Reels;
+    if (static_cast<size_t>(kVarezErodiSourceReel) < reels.size()) player->OriginalSlotModule_Reel = reels[kVarezErodiSourceReel];
+    player->_SpinSpeed = 2.0f;
+    player->_LoopDuration = 0.5f;
+    player->_SpinStopAfterDuration = 0.3f;
+    player->_SpinPlayer = title.spin;
+    return player;
+}
+
+void BuildVarezErodi(platform::Scene& scene, SlotType type) {
+    // the data service first: the spin chain's steps read it
+    platform::SceneObject* players = platform::SceneObject::Create("VarezErodiPlayers");
+    auto* data = players->AddComponent<VarezErodi_SpDataParameter>();
+    data->SaveDataGameId = "VarezErodiComboData";
+    data->_SpecialBigAwardMulti = 50;
+    data->_SpecialMidAwardMulti = 20;
+    data->_SpecialMinAwardMulti = 10;
+    auto* check = players->AddComponent<VarezErodi_SpecialPlayCheck>();
+    auto* stopCheck = players->AddComponent<VarezErodi_SpecialPlayerStopCheckPlayer>();
+    auto* combo = players->AddComponent<VarezErodi_ComboPartyPlayer>();
+    auto* crown = players->AddComponent<VarezErodi_CrownWinEffectPlayer>();
+    auto* multi = players->AddComponent<VarezErodi_WinMultiEffectPlayer>();
+    auto* plates = players->AddComponent<RoyalFurit_BackgroundController>();
+    auto window = std::make_shared<platform::Ref<WindowSymbolResult>>();
+
+    scenes::SlotTitleSceneSetup setup;
+    setup.sceneName = DoorComboSceneName(std::string(kVarezErodi), type);
+    setup.bundleName = std::string(kVarezErodi);
+    setup.slotType = type;
+    // each entry: its values read, the party check, the multiplier, the party's close (the crown award at
+    // the crown party's last entry), then the pay
+    auto entryStep = [data, check, window](const Response& r) {
+        data->SpDataInit(r);
+        DoorComboShow(window, r);
+        check->Play(r);
+    };
+    setup.joinSpinToPay = [entryStep, check, stopCheck, crown, multi](SpinPlayer& spin, PayTableProducer& producer) {
+        spin._OnStop.AddPersistentListener(check, [entryStep](VarezErodi_SpecialPlayCheck&, const Response& r) { entryStep(r); });
+        spin._OnPass.AddPersistentListener(check, [entryStep](VarezErodi_SpecialPlayCheck&, const Response& r) { entryStep(r); });
+        check->_OnPass.AddPersistentListener(multi, &VarezErodi_WinMultiEffectPlayer::Play);
+        check->_OnEffectStop.AddPersistentListener(multi, &VarezErodi_WinMultiEffectPlayer::Play);
+        multi->_OnPass.AddPersistentListener(stopCheck, &VarezErodi_SpecialPlayerStopCheckPlayer::ClearData);
+        multi->_OnStop.AddPersistentListener(stopCheck, &VarezErodi_SpecialPlayerStopCheckPlayer::ClearData);
+        stopCheck->_OnCrownReSpinStop.AddPersistentListener(crown, &VarezErodi_CrownWinEffectPlayer::Play);
+        stopCheck->_OnStop.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
+        stopCheck->_OnPass.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
+        crown->_OnEffectStop.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
+        crown->_OnPass.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
+    };
+    setup.joinNextEntryToPay = [entryStep](CheckPrizeDataPlayer& check, PayTableProducer&) {
+        check.PayTableProducer.AddPersistentListener(&check, [entryStep](CheckPrizeDataPlayer&, const Response& r) { entryStep(r); });
+    };
+    scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
+    if (!title.canvas || !title.spin || !title.machine) return;
+    *window = DoorComboWindowResult(scene);
+    LayVarezErodiCells(title);
+    SpinPlayer* spin = title.spin;
+    platform::SceneObject& canvas = *title.canvas;
+
+    auto effect = scenes::LoadTitleAnimator(title, "VarezErodiEffect");
+    DoorComboEffects(title, effect, {"VarezErodi_ComboFrame", "VarezErodi_CrownFrame", "VarezErodi_CrownWin", "VarezErodi_Multi"},
+                     {kDoorComboCell, kDoorComboCell});
+    DoorComboEffects(title, effect, {"VarezErodi_PartyTime", "VarezErodi_CrownAward", "VarezErodi_BigReelFrame"},
+                     {kDoorComboCell * 3, kDoorComboCell * 3});
+
+    // the combo meter
+    platform::SceneObject* meter = canvas.CreateChild("VarezErodiComboMeter");
+    platform::EnsureRectTransform(*meter)->setAnchoredPosition({-430, 120});
+    meter->AddComponent<VarezErodi_GiveCombo>();
+    auto* meterAnimator = meter->AddComponent<platform::Animator>();
+    if (auto c = scenes::LoadTitleAnimator(title, "VarezErodiCombo")) meterAnimator->setRuntimeAnimatorController(c);
+    data->_ComboAnimator = meterAnimator;
+    platform::SceneObject* level = meter->CreateChild("Level");
+    platform::EnsureRectTransform(*level)->setSizeDelta({180, 40});
+    auto* levelText = level->AddComponent<platform::Text>();
+    levelText->setText("COMBO 0");
+    data->_OnComboSet.AddPersistentListener(levelText, [](platform::Text& t, int32_t v) { t.setText("COMBO " + std::to_string(v)); });
+    // the special awards beside it, multiplier times the bet
+    platform::SceneObject* awards = canvas.CreateChild("VarezErodiAwards");
+    platform::EnsureRectTransform(*awards)->setAnchoredPosition({-430, -40});
+    int row = 0;
+    for (DoubleEvent* award : {&data->_SpecialBigAward, &data->_SpecialMidAward, &data->_SpecialMinAward}) {
+        platform::SceneObject* line = awards->CreateChild("Award" + std::to_string(row));
+        platform::EnsureRectTransform(*line)->setAnchoredPosition({0, -40.0f * static_cast<float>(row)});
+        auto* text = line->AddComponent<platform::Text>();
+        award->AddPersistentListener(text, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+        SpecialAwards plate;
+        plate._Image = line->AddComponent<platform::Image>();
+        plate.SpecialIndex = 3 - row;  // 3 the big award, 1 the small one
+        plates->_SpecialAwards.push_back(plate);
+        ++row;
+    }
+
+    // the combo party, while the reels still turn
+    combo->_SpinPlayer = spin;
+    combo->_PartyTimeEffect = "VarezErodi_PartyTime";
+    combo->_PartyTimeRoot = DoorComboRoot(canvas, "VarezErodiComboPartyTime");
+    combo->_ComboSymbolFrameEffect = "VarezErodi_ComboFrame";
+    combo->_ComboSymbolFrameEffectRoot = DoorComboRoot(canvas, "VarezErodiComboFrames");
+    combo->ComboPartyFrameEffectWaitingDuration = 0.2f;
+    combo->WaitForSecStopComboReel = 0.2f;
+    combo->WaitForSecStopComboParty = 0.2f;
+    spin->WaitSpecialEffect = true;
+    spin->_OnPlaySpecialEffect.AddPersistentListener(combo, [data](VarezErodi_ComboPartyPlayer& c, const Response& r) {
+        data->SpDataInit(r);
+        c.Play(r);
+    });
+    auto release = [](SpinPlayer& s, const Response&) { s.StopSpecailEffectStop(); };
+    combo->_OnStop.AddPersistentListener(spin, release);
+    combo->_OnPass.AddPersistentListener(spin, release);
+    combo->_OnStart.AddPersistentListener(data, [](VarezErodi_SpDataParameter& d, const Response&) { d.ComboParty(true); });
+
+    // the parties over several entries
+    check->_PartyTimeEffect = "VarezErodi_PartyTime";
+    check->_PartyTimeRoot = DoorComboRoot(canvas, "VarezErodiPartyTime");
+    check->_BigReelFrameEffectName = "VarezErodi_BigReelFrame";
+    check->_BigReeoFrameRoot = DoorComboRoot(canvas, "VarezErodiBigReelFrame");
+    check->_CrownPartySymbolFrameEffect = "VarezErodi_CrownFrame";
+    check->_CrownPartySymbolFrameEffectRoot = DoorComboRoot(canvas, "VarezErodiCrownFrames");
+    check->_KindOfKindPartySpinWaitForSec = 1.2f;
+    // a respin's cells that now show the crown lose their frames
+    check->_OnEffectStop.AddPersistentListener(check, [](VarezErodi_SpecialPlayCheck& c, const Response&) {
+        if (!SlotsMachine::IsExist()) return;
+        for (auto& reel : SlotsMachine::Instance()->SlotModule_Reels)
+            if (reel) c.CrownPartyReelFrameDespown(reel->_OrderIndex);
+    });
+    VarezErodi_BigReelPlayer* big = BuildVarezErodiBigReel(title);
+    check->_OnPlayMultiKindOfKindStart.AddPersistentListener(big, [](VarezErodi_BigReelPlayer& b, const std::shared_ptr<platform::Sprite>&) {
+        b.InitReelParameter(nullptr);
+        b._StartSpin();
+    });
+    stopCheck->_OnPlayMultiKindOfKindStop.AddPersistentListener(big, [](VarezErodi_BigReelPlayer& b, const Response&) { b.ClearData(); });
+
+    // the crown award and its amount
+    crown->CrownEffectRoot = DoorComboRoot(canvas, "VarezErodiCrownEffects");
+    for (int32_t t = 1; t <= 3; ++t)
+        crown->_CrownEffectData.push_back({t, "VarezErodi_CrownAward", DoorComboClip("VarezErodi_Crown" + std::to_string(t), 1.0f), 0.6f});
+    auto* calls = DoorComboSource(canvas, "VarezErodiAudio");
+    crown->_OnSpecialWinEffectStart.AddPersistentListener(calls, [](platform::AudioSource& a, const Clip& c) { a.PlayOneShot(c); });
+    platform::SceneObject* crownScore = canvas.CreateChild("VarezErodiCrownScore");
+    platform::EnsureRectTransform(*crownScore)->setAnchoredPosition({0, 240});
+    auto* scoreSet = crownScore->AddComponent<VarezErodi_CrownWinScoreSetPlayer>();
+    scoreSet->_ScoreText = crownScore->AddComponent<platform::Text>();
+    crown->_OnSpecialWinEffectStart.AddPersistentListener(scoreSet, [](VarezErodi_CrownWinScoreSetPlayer& s, const Clip&) { s.EffectStart(); });
+    crown->_OnSpecialWinEffectStart.AddPersistentListener(plates, [](RoyalFurit_BackgroundController& p, const Clip&) { p.SpecialAwardsImageOpen(); });
+
+    // the win multiplier: one pooled animation per multiplier, its end lets the chain go on
+    multi->WinMultiEffectRoot = DoorComboRoot(canvas, "VarezErodiMulti");
+    for (int32_t m = 2; m <= 3; ++m) {
+        MultiNumIndex rowOf;
+        rowOf._MultiNum = m;
+        rowOf._OnStart->AddPersistentListener(multi, [](VarezErodi_WinMultiEffectPlayer& w) {
+            Effect* e = SlotModule::SchemeSteps::SpawnAt("VarezErodi_Multi", w.WinMultiEffectRoot.get(), w.WinMultiEffectRoot.get());
+            if (!e) {
+                w.IsMultiEffectStopState(true);
+                return;
+            }
+            platform::Ref<VarezErodi_WinMultiEffectPlayer> held = &w;
+            // a passing effect stops as its animation ends
+            e->OnStop().AddListener(&w, [held] {
+                if (held) held->IsMultiEffectStopState(true);
+            });
+            SlotModule::SchemeSteps::PlayEffect(e, 0, 0);
+        });
+        multi->_MultiNumIndex.push_back(std::move(rowOf));
+    }
+    multi->_OnStop.AddPersistentListener(multi, [](VarezErodi_WinMultiEffectPlayer& w, const Response&) { w.EffectStop(); });
+
+    // the plates of the background: one per symbol and count of a line
+    platform::SceneObject* board = canvas.CreateChild("VarezErodiPlates");
+    platform::EnsureRectTransform(*board)->setAnchoredPosition({430, -200});
+    int32_t plateIndex = 0;
+    for (const auto& id : title.machine->SlotModule_SymbolIdentities()) {
+        platform::SceneObject* plate = board->CreateChild("Plate" + std::to_string(plateIndex));
+        platform::EnsureRectTransform(*plate)->setSizeDelta({60, 20});
+        auto* image = plate->AddComponent<platform::Image>();
+        plate->SetActive(false);
+        plates->_LineWinImageIndex.push_back({image, id.Rank(), plateIndex, 3});
+        ++plateIndex;
+    }
+
+    // the raw spin data: the combo lists and one step of the meter; the last spin's lists on entering
+    if (title.backend)
+        title.backend->_OnRawData.AddPersistentListener(data, [](VarezErodi_SpDataParameter& d, const std::string& text) {
+            d.DeserializeData(text);
+            d.ComboCountSet();
+        });
+    if (title.reconnect)
+        title.reconnect->_LastRollEvent.AddPersistentListener(data, [](VarezErodi_SpDataParameter& d, const platform::Json& last) {
+            d.ReConnectCheck(last);
+            d.ComboTimesSet();
+        });
+    // each bet of the table selects its combo list: the place of the sub-bet in its room
+    for (const auto& room : title.assets.payTable ? title.assets.payTable->Bets() : std::vector<BetArray>{})
+        for (size_t i = 0; i < room.SubBet.size(); ++i) data->_BetComboIndexList.push_back({room.SubBet[i], static_cast<int32_t>(i)});
+    // the stored lists of this player, once the machine is up
+    title.machine->_Awake.AddPersistentListener(data, [](VarezErodi_SpDataParameter& d) { d.LoadData(); });
+
+    // each spin starts with the plates off; its end keeps the combo lists and closes the parties
+    spin->_OnStart.AddPersistentListener(plates, [](RoyalFurit_BackgroundController& p, const Response& r) {
+        p.LinePayResultImageClose();
+        p.SpecialAwardsImageClose();
+        p.KindoOfKindImageClose(r);
+    });
+    title.chainEnd->OnResponse.AddPersistentListener(data, [check, combo, plates](VarezErodi_SpDataParameter& d, const Response&) {
+        d.CurrentComboCountCheckBeforeFinal();
+        d.ComboCountFinalCheck();
+        d.SaveData();
+        check->CrownPartyReelFrameDespownAll();
+        combo->DespownFrameList();
+        plates->LinePayResultImageOpen();
+        d.CrownParty(false);
+        d.MultiKindOfKindParty(false);
+        d.ComboParty(false);
+    });
+}
+
+}  // namespace
+
+void RegisterDoorComboScenes() {
+    scenes::RegisterSlotTitleSceneSupport();
+    platform::StateMachineBehaviourRegistry::Register<VarezErodi_ReelState>("VarezErodiReelState");
+    platform::SceneRegistry::Register(std::string(kRerovOriz), [](platform::Scene& s) { BuildRerovOriz(s, SlotType::MainGame); });
+    platform::SceneRegistry::Register(std::string(kRerovOriz) + "_FreeGame",
+                                      [](platform::Scene& s) { BuildRerovOriz(s, SlotType::FreeGame); });
+    platform::SceneRegistry::Register(std::string(kVarezErodi), [](platform::Scene& s) { BuildVarezErodi(s, SlotType::MainGame); });
+    platform::SceneRegistry::Register(std::string(kVarezErodi) + "_FreeGame",
+                                      [](platform::Scene& s) { BuildVarezErodi(s, SlotType::FreeGame); });
+}
+
+}  // namespace big_reels
