@@ -100,7 +100,7 @@ class Event {
         std::vector<std::shared_ptr<Entry>> persistent = persistent_;
         std::vector<std::shared_ptr<Entry>> runtime = runtime_;
         for (const auto& e : persistent) {
-            if (e->Callable()) e->call(args...);
+            if (e->Callable() && !muted_) e->call(args...);
         }
         for (const auto& e : runtime) {
             if (e->Callable()) e->call(args...);
@@ -197,6 +197,11 @@ class Event {
     }
     // Persistent listeners, those whose target was destroyed included.
     int GetPersistentEventCount() const { return static_cast<int>(persistent_.size()); }
+    // Switches the persistent listeners off (a raise skips them) and back on; the run-time ones still
+    // hear every raise. Lets a component change a value silently for the scene's listeners.
+    void MutePersistentListeners() { muted_ = true; }
+    void UnmutePersistentListeners() { muted_ = false; }
+    bool PersistentListenersMuted() const { return muted_; }
     // The target of a persistent listener (null once destroyed or out of range).
     platform::Object* GetPersistentTarget(int index) const {
         if (index < 0 || index >= GetPersistentEventCount()) return nullptr;
@@ -261,9 +266,11 @@ class Event {
         for (const auto& e : other.persistent_) persistent_.push_back(std::make_shared<Entry>(*e));
         for (const auto& e : other.runtime_) runtime_.push_back(std::make_shared<Entry>(*e));
         lastId_ = other.lastId_;
+        muted_ = other.muted_;
     }
 
     std::vector<std::shared_ptr<Entry>> persistent_;
     std::vector<std::shared_ptr<Entry>> runtime_;
     int lastId_ = 0;
+    bool muted_ = false;
 };

@@ -76,6 +76,25 @@ TEST_F(EventTest, RemovingAllListenersKeepsThoseOfTheSceneData) {
     EXPECT_EQ(e.GetPersistentEventCount(), 1);
 }
 
+TEST_F(EventTest, MutedSceneListenersMissRaisesUntilUnmutedAndRuntimeOnesHearAll) {
+    StringEvent e;
+    Label* label = MakeLabel("Label");
+    e.AddPersistentListener(label, &Label::SetText);
+    int runtime = 0;
+    e.AddListener([&](const std::string&) { ++runtime; });
+
+    e.MutePersistentListeners();
+    e.Invoke("quiet");
+    StringEvent copy = e;  // a copy keeps the switch
+    copy.Invoke("copied");
+    e.UnmutePersistentListeners();
+    e.Invoke("heard");
+
+    EXPECT_EQ(calls, (std::vector<std::string>{"Label:heard"}));
+    EXPECT_EQ(runtime, 3);
+    EXPECT_TRUE(copy.PersistentListenersMuted());
+}
+
 TEST_F(EventTest, ListenersOfDestroyedTargetsAreSkippedButStillCounted) {
     StringEvent e;
     Label* gone = MakeLabel("Gone");

@@ -1248,16 +1248,14 @@ void DeduzuRE_SpecialJPPanel::OnDisable() {
 
 void DeduzuRE_SpecialJPPanel::Awake() {
     if (!_dropdown) _dropdown = GetComponentInChildren<platform::Dropdown>(true);
-    if (_dropdown) _dropdown->onValueChanged().AddListener([this](int v) {
-        if (!muted_) _OnToggle.Invoke(v);
-    });
+    if (_dropdown) _dropdown->onValueChanged().AddListener([this](int v) { _OnToggle.Invoke(v); });
 }
 
 void DeduzuRE_SpecialJPPanel::InitToggle() {
     if (!_dropdown) return;
-    Mute();
+    Mute(_OnToggle);
     _dropdown->setValue(0);
-    Unmute();
+    Unmute(_OnToggle);
 }
 
 // ================= reel hints and the out-frame scatter =================

@@ -537,18 +537,15 @@ class DeduzuRE_SpecialJPPanel : public platform::Component {
   public:
     platform::Ref<platform::Dropdown> _dropdown;  // found among the children
     IntEvent _OnToggle;                           // the drop-down's choice, to the scene's listeners
-    // The drop-down's choice stops reaching the scene's listeners, and comes to them again.
-    void Mute() { muted_ = true; }
-    void Unmute() { muted_ = false; }
+    // The listeners the scene stored with `event` are switched off, and back on.
+    static void Mute(IntEvent& event) { event.MutePersistentListeners(); }
+    static void Unmute(IntEvent& event) { event.UnmutePersistentListeners(); }
     void InitToggle();
 
   protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-
-  private:
-    bool muted_ = false;
 };
 
 // ================= reel hints and the out-frame scatter =================
