@@ -28,6 +28,7 @@
 #include "titles/elimination/RevizUre/RevizUreScene.h"
 #include "titles/elimination/ZODevaz/ZODevazScene.h"
 #include "titles/big_reels/WildFireScenes.h"
+#include "titles/big_reels/TrainRowsScenes.h"
 #include "titles/hold_spin/DadirOruvedScene.h"
 #include "titles/hold_spin/HoldSpinScenes.h"
 #include "titles/lamp_ring/LampRingScenes.h"
@@ -71,6 +72,7 @@ void RegisterAll() {
     classic_titles::RegisterClassicTitleScenes();
     RegisterDadirOruvedScene();
     big_reels::RegisterWildFireScenes();
+    big_reels::RegisterTrainRowsScenes();
     // the lobby windows' templates: chat rows, channel buttons, ranking rows, the windows themselves
     RegisterLobbyWindowTemplates();
     // the community chats' templates: chat-list and interaction rows, emoji buttons
