@@ -22,6 +22,8 @@
 //
 // Control path (tests):
 //   GET /__control/titles/train_rows?uid=U&gameId=G   {"spins", "bonus", "booked", "level", "allTotalWin"}
+//   POST /__control/titles/train_rows/bonus {"uid", "bet", "trainsRun"}: the player left RevedoZidid's train
+//        bonus in play (its first `trainsRun` trains already paid): his next entry finds it in "lastRoll"
 
 const { registerControl } = require('../control');
 const { registerGame } = require('./slot_machine');
@@ -210,6 +212,25 @@ registerControl('GET', '/__control/titles/train_rows', (body, { state, url }) =>
   remember(state);
   const p = playerOf(url.searchParams.get('uid') || '', url.searchParams.get('gameId') || '');
   return { value: { spins: p.spins, bonus: p.bonus, booked: p.booked, level: p.level, allTotalWin: p.allTotalWin } };
+});
+
+registerControl('POST', '/__control/titles/train_rows/bonus', (body, { state }) => {
+  remember(state);
+  if (!body || !body.uid) return { status: 400, value: { ok: false, error: 'uid is missing' } };
+  const p = playerOf(body.uid, REVEDO);
+  const bet = Number(body.bet || 10);
+  const unit = unitOf(bet);
+  const coins = coinLists(unit);
+  const window = new Array(15).fill(1);
+  for (const cell of Object.keys(COINS)) window[Number(cell)] = COIN_SYMBOL;
+  p.bonus = { bet, unit, next: 0, total: 0, window, coins };
+  for (let i = 0; i < Number(body.trainsRun || 0) && i < TRAINS.length - 1; ++i) {
+    const win = TRAINS[i].score.reduce((a, c) => a + c * unit, 0);
+    p.bonus.total += win;
+    p.bonus.next += 1;
+    p.booked += win;
+  }
+  return { value: { ok: true, bonus: p.bonus } };
 });
 
 module.exports = {};

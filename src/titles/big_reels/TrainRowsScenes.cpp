@@ -177,8 +177,13 @@ void BuildRevedoZididBonus(platform::Scene& scene) {
         });
 
     // the bonus starts from the spin that won it; each train asks for the next when it leaves
+    // a bonus entered by the reconnect road finds its last roll stored for it
+    const std::string gameId = title.machine ? title.machine->GameId() : std::string();
+    platform::Ref<RevedoZidid_SetTrainHead> queueRef = queue;
     root->AddComponent<SlotModule::GameStarter>()->_OnStart.AddPersistentListener(
-        controller, [](BonusGameController& c) {
+        controller, [gameId, queueRef](BonusGameController& c) {
+            if (const auto last = ReconnectProxy::TakeLastRoll(gameId); last && queueRef && queueRef->TrainState.empty())
+                queueRef->Reconnect(*last);
             if (!GameProxy::IsExist()) return;
             c.Initialize(GameProxy::Instance()->SlotModule_Response());
             if (const BonusResponse bonus = GameProxy::Instance()->SlotModule_BonusGameResponse()) c.NextRoundResult(bonus);
