@@ -20,6 +20,7 @@
 #include "slot/core/ServerPlatformBackend.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/core/ReconnectProxy.h"
+#include "boot/GameStarter.h"
 #include "slot/core/SlotModule_GameStarter.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/bonus/BonusGameController.h"
@@ -27,6 +28,8 @@
 #include "slot/present/pay/PayTableProducer.h"
 #include "titles/big_reels/darezuduza/DareZuduzaPlayers.h"
 #include "titles/big_reels/revedozidid/RevedoZididPlayers.h"
+#include "titles/big_reels/revedozidid/RevedoZididRandEngine.h"
+#include "slot/core/RandEngineProxy.h"
 #include "titles/big_reels/verure/VerurePlayers.h"
 #include "titles/lamp_ring/WildReelScenes.h"
 
@@ -138,6 +141,16 @@ void BuildRevedoZidid(platform::Scene& scene) {
         }
     });
     titles::WildReelReconnectRoad(title, std::string(kRevedoZidid));
+
+    // a machine on the local engine sets it up for its line count as the scene starts
+    auto* local = players->AddComponent<RevedoZidid_CustomizedRandEngine>();
+    local->_betLines = {25};
+    if (title.starter && title.engine) {
+        platform::Ref<RandEngineProxy> engine = title.engine;
+        title.starter->_OnStart.AddPersistentListener(local, [engine](RevedoZidid_CustomizedRandEngine& l) {
+            if (engine && !engine->_libRandEngineClassName.empty()) l.InitRandEngine(0);
+        });
+    }
 }
 
 void BuildRevedoZididBonus(platform::Scene& scene) {

@@ -3,12 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "foundation/state/PlayerProxy.h"
 #include "platform/core/SceneObject.h"
+#include "platform/data/JsonText.h"
+#include "slot/core/LocalRandEngine.h"
+#include "slot/core/PayTable.h"
+#include "slot/core/RandEngineProxy.h"
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
 #include "slot/present/PresentTestSupport.h"
 #include "titles/big_reels/darezuduza/DareZuduzaPlayers.h"
 #include "titles/big_reels/revedozidid/RevedoZididPlayers.h"
+#include "titles/big_reels/revedozidid/RevedoZididRandEngine.h"
 #include "titles/big_reels/verure/VerurePlayers.h"
 
 namespace {
@@ -290,6 +296,80 @@ TEST_F(TrainRowsTest, ThunderStrikesTheReelsAboveOneAndSkipsCellsPastTheTexts) {
     thunder->_OnPass.AddListener([&](const Response&) { ++passes; });
     thunder->Play(TrainRowsResult({}));
     EXPECT_EQ(passes, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class TrainRowsEngineTest : public present_test::PresentFixture {
+  protected:
+    void SetUp() override {
+        PresentFixture::SetUp();
+        StandInRandEngine::Reset();
+        Build([this](platform::Scene& s) {
+            auto* o = s.CreateObject("Engine");
+            proxy = o->AddComponent<RandEngineProxy>();
+            o->AddComponent<PayTable>()->SlotModule_Bets({{{10, 20}}, {{30, 60}}, {{50, 100, 200}}});
+            o->AddComponent<PlayerProxy>();
+            local = o->AddComponent<RevedoZidid_CustomizedRandEngine>();
+        });
+        proxy->_libRandEngineClassName = StandInRandEngine::kClassName;
+        PlayerProxy::Instance()->BetLevel(2);
+        PlayerProxy::Instance()->ChildBetLevel(1);
+        local->_betLines = {10, 25, 0};
+    }
+    RandEngineProxy* proxy = nullptr;
+    RevedoZidid_CustomizedRandEngine* local = nullptr;
+};
+
+const char* const kTrainRowsInitAnswer =
+    R"({"prize_toint": 1, "prize_weight_table_mg": [[1]], "all_plate_przie_table_mg": [3, 255, 5],
+        "reel_data_mg": [[[1, 2]]], "reel_data_count_mg": [[2]], "prize_weight_table_fg": [[2]],
+        "all_plate_przie_table_fg": [], "reel_data_fg": [[[3]]], "reel_data_count_fg": [[1]]})";
+
+TEST_F(TrainRowsEngineTest, TheEngineGetsTheLinesAndBetAndItsTablesAreStored) {
+    StandInRandEngine::Queue("Rand_InitRandomEngine", kTrainRowsInitAnswer);
+    int inits = 0;
+    local->_OnInit.AddListener([&](const Json&) { ++inits; });
+    ASSERT_TRUE(local->InitRandEngine(1));
+    const Json in = platform::ParseJson(StandInRandEngine::Inputs("Rand_InitRandomEngine").back());
+    EXPECT_EQ(in["bet_lines"], 25);
+    EXPECT_DOUBLE_EQ(in["bet_per_line"].get<double>(), 4.0);
+    EXPECT_DOUBLE_EQ(in["bet_rate"].get<double>(), 1.0);
+    EXPECT_DOUBLE_EQ(in["max_bet"].get<double>(), 200.0);
+    EXPECT_EQ(in["mg_setup_rate"], 0);
+    EXPECT_EQ(in["mg_setup_rate_type"], 0);
+    EXPECT_EQ(in["mode_index"], 2);
+    EXPECT_EQ(proxy->RandomEngine.all_plate_przie_table_mg, (std::vector<int32_t>{3, 5}));
+    EXPECT_EQ(proxy->RandomEngine.max_line_num, 25);
+    EXPECT_EQ(inits, 1);
+}
+
+TEST_F(TrainRowsEngineTest, RefusedCallsAndIncompleteAnswersKeepTheTables) {
+    StandInRandEngine::Queue("Rand_InitRandomEngine", kTrainRowsInitAnswer);
+    ASSERT_TRUE(local->InitRandEngine(0));
+    const size_t calls = StandInRandEngine::Inputs("Rand_InitRandomEngine").size();
+    EXPECT_FALSE(local->InitRandEngine(2));  // zero lines: no call
+    EXPECT_FALSE(local->InitRandEngine(7));  // outside the line table
+    EXPECT_EQ(StandInRandEngine::Inputs("Rand_InitRandomEngine").size(), calls);
+    StandInRandEngine::Queue("Rand_InitRandomEngine", R"({"prize_toint": 1})");
+    EXPECT_FALSE(local->InitRandEngine(1));
+    EXPECT_EQ(proxy->RandomEngine.all_plate_przie_table_mg, (std::vector<int32_t>{3, 5}));
+    EXPECT_EQ(proxy->RandomEngine.max_line_num, 10);
+}
+
+TEST_F(TrainRowsEngineTest, SoundCheckPlaysTheChangesSound) {
+    local->_indexAndSounds.resize(1);
+    local->_indexAndSounds[0].CurrentIndex = 1;
+    local->_indexAndSounds[0].NextIndex = 2;
+    int own = 0, fallback = 0;
+    local->_indexAndSounds[0].OnChange.AddListener([&] { ++own; });
+    local->_OnDefaultChange.AddListener([&] { ++fallback; });
+    for (int index : {1, 1, 2, 0}) local->SoundCheck(index);
+    EXPECT_EQ(own, 1);
+    EXPECT_EQ(fallback, 1);
+    EXPECT_EQ(local->_currentIndex, 0);
 }
 
 }  // namespace
