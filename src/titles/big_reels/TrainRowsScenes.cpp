@@ -1,5 +1,6 @@
 #include "titles/big_reels/TrainRowsScenes.h"
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/ServerPlatformBackend.h"
+#include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/core/ReconnectProxy.h"
 #include "boot/GameStarter.h"
@@ -27,6 +29,7 @@
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
 #include "titles/big_reels/darezuduza/DareZuduzaPlayers.h"
+#include "titles/big_reels/revedozidid/RevedoZididFlow.h"
 #include "titles/big_reels/revedozidid/RevedoZididPlayers.h"
 #include "titles/big_reels/revedozidid/RevedoZididRandEngine.h"
 #include "slot/core/RandEngineProxy.h"
@@ -82,10 +85,14 @@ void BuildRevedoZidid(platform::Scene& scene) {
     setup.sceneName = std::string(kRevedoZidid);
     setup.bundleName = std::string(kRevedoZidid);
     // the coins are shot between the reels' stop and the pay
-    setup.joinSpinToPay = [coins](SpinPlayer& spin, PayTableProducer& producer) {
+    auto* turn = players->AddComponent<RevedoZidid_TurnSceneAni>();
+    setup.joinSpinToPay = [coins, turn](SpinPlayer& spin, PayTableProducer& producer) {
         spin._OnStop.AddPersistentListener(coins, &RevedoZidid_GetCoinPlayer::Play);
         spin._OnPass.AddPersistentListener(coins, &RevedoZidid_GetCoinPlayer::Play);
-        coins->OnEnd.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
+        // the coins come first; a feature result then plays its scene change before the pay
+        coins->OnEnd.AddPersistentListener(turn, &RevedoZidid_TurnSceneAni::Play);
+        turn->CoinShow.AddPersistentListener(turn, [](RevedoZidid_TurnSceneAni& t, const Response&) { t.CoinShowEnd(); });
+        turn->OnPass.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
     };
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.canvas || !title.spin) return;
@@ -127,19 +134,52 @@ void BuildRevedoZidid(platform::Scene& scene) {
         *total = 0;
     });
 
-    // a spin that won the train bonus loads its scene once the chain has shown every entry
-    const std::string bonusScene = std::string(kRevedoZidid) + "_BonusGame";
-    title.chainEnd->OnResponse.AddPersistentListener(title.canvas, [bonusScene](platform::SceneObject&, const Response& r) {
-        if (!r) return;
-        for (size_t i = 0; i < r->FeatureGameResult.size(); ++i) {
-            if (r->FeatureGameResult[i].FeatureID != kTrainRowsBonusFeature) continue;
-            r->FeatureGameResultIndex = static_cast<int32_t>(i);
-            r->IsInFeatureGamePlayerState = true;
-            r->CurrentScore = 0;
-            platform::SceneManager::LoadScene(bonusScene);
-            return;
-        }
+    // the bonus's scene change: the call, a pause
+    turn->ArrTurnSceneData.resize(1);
+    turn->ArrTurnSceneData[0].FeatureId = kTrainRowsBonusFeature;
+    turn->ArrTurnSceneData[0]._DelayTurnScene = 0.5f;
+    auto* call = TrainRowsText(*title.canvas, "RevedoZididTrainCall", "ALL ABOARD", {0, 200});
+    call->sceneObject()->SetActive(false);
+    turn->ArrTurnSceneData[0].OnPlayTurnScene.AddPersistentListener(call, [](platform::Text& t, int32_t) {
+        t.sceneObject()->SetActive(true);
     });
+
+    // a spin that won the train bonus counts it once the chain has shown every entry, then loads its scene
+    auto* getBonus = players->AddComponent<RevedoZidid_CheckGetBonusGame>();
+    auto* count = players->AddComponent<RevedoZidid_CheckBonusCount>();
+    getBonus->InBonusGameFeatureId = kTrainRowsBonusFeature;
+    title.chainEnd->OnResponse.AddPersistentListener(getBonus, &RevedoZidid_CheckGetBonusGame::Play);
+    getBonus->OnGetBonusGame.AddPersistentListener(count, &RevedoZidid_CheckBonusCount::AddBonusCount);
+    const std::string bonusScene = std::string(kRevedoZidid) + "_BonusGame";
+    platform::Ref<RevedoZidid_CheckGetBonusGame> getBonusRef = getBonus;
+    getBonus->OnEnd.AddPersistentListener(count, [getBonusRef](RevedoZidid_CheckBonusCount& c, const Response& r) {
+        if (!r || !getBonusRef || !getBonusRef->HasFeature(*r)) return;
+        for (size_t i = 0; i < r->FeatureGameResult.size(); ++i)
+            if (r->FeatureGameResult[i].FeatureID == kTrainRowsBonusFeature) r->FeatureGameResultIndex = static_cast<int32_t>(i);
+        r->IsInFeatureGamePlayerState = true;
+        r->CurrentScore = 0;  // the chain booked the spin's own win already
+        c.Play();
+    });
+    count->OnGoBG.AddPersistentListener(count, [bonusScene](RevedoZidid_CheckBonusCount&) {
+        platform::SceneManager::LoadScene(bonusScene);
+    });
+
+    // the game jackpots of the screen, and the coins and jackpots of a last window after a reconnect
+    auto* jackpots = players->AddComponent<RevedoZidid_SetGameJp>();
+    jackpots->JPEvent.resize(4);
+    platform::SceneObject* jpRow = TrainRowsNode(title, "RevedoZididJackpots", {0, 380});
+    for (size_t j = 0; j < 4; ++j) {
+        auto* text = TrainRowsText(*jpRow, "Jp" + std::to_string(j + 1), "0", {-300.0f + 200.0f * static_cast<float>(j), 0});
+        jackpots->JPEvent[j].AddPersistentListener(text, [](platform::Text& t, double v) {
+            t.setText(RevedoZidid_GetCoinPlayer::ToK(v));
+        });
+    }
+    title.spin->_OnStop.AddPersistentListener(jackpots, [](RevedoZidid_SetGameJp& j, const Response& r) { j.Play(r); });
+    auto* symbols = players->AddComponent<RevedoZidid_ReconnectSymbol>();
+    if (title.reconnect) {
+        title.reconnect->_LastRollEvent.AddPersistentListener(jackpots, &RevedoZidid_SetGameJp::MGReconnect);
+        title.reconnect->_LastRollEvent.AddPersistentListener(symbols, &RevedoZidid_ReconnectSymbol::MGReconnect);
+    }
     titles::WildReelReconnectRoad(title, std::string(kRevedoZidid));
 
     // a machine on the local engine sets it up for its line count as the scene starts
@@ -168,6 +208,36 @@ void BuildRevedoZididBonus(platform::Scene& scene) {
         t.setText(std::to_string(static_cast<int64_t>(v) + std::atoll(t.text().c_str())));
     });
 
+    // the jackpots of the screen, and the badge of a jackpot car
+    auto* jackpots = root->AddComponent<RevedoZidid_SetGameJp>();
+    jackpots->JPEvent.resize(4);
+    platform::SceneObject* jpRow = TrainRowsNode(title, "RevedoZididJackpots", {0, 380});
+    for (size_t j = 0; j < 4; ++j) {
+        auto* text = TrainRowsText(*jpRow, "Jp" + std::to_string(j + 1), "0", {-300.0f + 200.0f * static_cast<float>(j), 0});
+        jackpots->JPEvent[j].AddPersistentListener(text, [](platform::Text& t, double v) {
+            t.setText(RevedoZidid_GetCoinPlayer::ToK(v));
+        });
+    }
+    jackpots->TotalScore.AddPersistentListener(board, [](platform::Text& t, double v) {
+        if (v > 0 && std::atoll(t.text().c_str()) == 0) t.setText(std::to_string(static_cast<int64_t>(v)));
+    });
+    controller->_OnPlay.AddPersistentListener(jackpots, &RevedoZidid_SetGameJp::InBonusGmaeJP);
+    // the trains still to come, from each step's answer
+    auto* times = root->AddComponent<RevedoZidid_SetTrainTime>();
+    auto* timesText = TrainRowsText(*title.canvas, "RevedoZididTrainsLeft", "", {-400, 220});
+    times->TotalTime.AddPersistentListener(timesText, [](platform::Text& t, int32_t n) { t.setText(std::to_string(n)); });
+    if (title.backend) title.backend->_APIResultBackend.AddPersistentListener(times, &RevedoZidid_SetTrainTime::Play);
+    auto* badge = root->AddComponent<RevedoZidid_JpRoot>();
+    platform::SceneObject* badges = TrainRowsNode(title, "RevedoZididCarJackpot", {0, 100});
+    for (int32_t jp = 2; jp <= 5; ++jp) {
+        platform::SceneObject* b = badges->CreateChild("JP" + std::to_string(jp - 1));
+        platform::EnsureRectTransform(*b);
+        b->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RevedoZidid_TrainJp" + std::to_string(jp - 1), 80, 40));
+        badge->Jp.push_back({jp, b});
+    }
+    badge->Init();
+    trains->OnShowJp.AddPersistentListener(badge, [](RevedoZidid_JpRoot& b, int32_t prize) { b.SetJp(prize); });
+
     // the queue of waiting heads, rebuilt from the game entry's last roll
     auto* queue = root->AddComponent<RevedoZidid_SetTrainHead>();
     platform::SceneObject* slots = TrainRowsNode(title, kRevedoZididQueue, {-400, 150});
@@ -188,6 +258,7 @@ void BuildRevedoZididBonus(platform::Scene& scene) {
         title.reconnect->_LastRollEvent.AddPersistentListener(queue, [](RevedoZidid_SetTrainHead& q, const platform::Json& last) {
             if (q.TrainState.empty()) q.Reconnect(last);
         });
+    if (title.reconnect) title.reconnect->_LastRollEvent.AddPersistentListener(jackpots, &RevedoZidid_SetGameJp::BGReconnect);
 
     // the bonus starts from the spin that won it; each train asks for the next when it leaves
     // a bonus entered by the reconnect road finds its last roll stored for it
@@ -209,12 +280,66 @@ void BuildRevedoZididBonus(platform::Scene& scene) {
     });
     platform::Ref<ServerPlatformBackend> platformData = title.platformData;
     const std::string mainScene(kRevedoZidid);
+    // the last step's balance is booked here: no notice of a pending spin waits in the main scene
     auto leave = [platformData, mainScene](RevedoZidid_TrainController&, const BonusResponse&) {
-        titles::WildReelFeatureEnd(platformData.get(), mainScene);
+        if (platformData) {
+            platformData->SetPlayerCredit();
+            platformData->IsReconnect(false);
+        }
+        titles::WildReelFeatureEnd(nullptr, mainScene);
     };
     trains->OnEnd.AddPersistentListener(trains, leave);
     controller->_OnFail.AddPersistentListener(trains, [platformData, mainScene](RevedoZidid_TrainController&, const BonusResponse&) {
         titles::WildReelFeatureEnd(platformData.get(), mainScene);
+    });
+}
+
+// The free games: every free spin's coins, the train it wins joining the row of won trains, and at the
+// last free game the train bonus when a train was won, else the main game.
+void BuildRevedoZididFree(platform::Scene& scene) {
+    platform::SceneObject* players = platform::SceneObject::Create("RevedoZididFreePlayers");
+    auto* coins = players->AddComponent<RevedoZidid_GetCoinPlayer>();
+    scenes::SlotTitleSceneSetup setup;
+    setup.sceneName = std::string(kRevedoZidid) + "_FreeGame";
+    setup.bundleName = std::string(kRevedoZidid);
+    setup.slotType = SlotModule::SlotType::FreeGame;
+    setup.joinSpinToPay = [coins](SpinPlayer& spin, PayTableProducer& producer) {
+        spin._OnStop.AddPersistentListener(coins, &RevedoZidid_GetCoinPlayer::Play);
+        spin._OnPass.AddPersistentListener(coins, &RevedoZidid_GetCoinPlayer::Play);
+        coins->OnEnd.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
+    };
+    scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
+    if (!title.canvas || !title.spin || !title.chainEnd) return;
+    auto* won = players->AddComponent<RevedoZidid_FGTrainTypePlayer>();
+    platform::SceneObject* row = TrainRowsNode(title, "RevedoZididWonTrains", {-400, 150});
+    for (int32_t k = 0; k < 5; ++k) {
+        platform::SceneObject* slot = row->CreateChild("Slot" + std::to_string(k));
+        platform::EnsureRectTransform(*slot)->setAnchoredPosition({0, -60.0f * static_cast<float>(k)});
+        won->Root.push_back(slot->transform());
+    }
+    const char* const colours[] = {"Black", "Green", "Blue", "Red", "Gold"};
+    std::vector<std::string> heads;
+    for (int32_t c = 1; c <= 5; ++c) {
+        won->TrainEffect.push_back({static_cast<TRAIN_STATE>(c), std::string("RevedoZidid_") + colours[c - 1] + "Head"});
+        heads.push_back(won->TrainEffect.back().second);
+    }
+    TrainRowsEffects(title, heads);
+    auto* count = players->AddComponent<RevedoZidid_CheckBonusCount>();
+    won->OnGetBonus.AddPersistentListener(count, &RevedoZidid_CheckBonusCount::AddBonusCount);
+    title.chainEnd->OnResponse.AddPersistentListener(won, &RevedoZidid_FGTrainTypePlayer::CheckTrainHead);
+    if (title.reconnect) title.reconnect->_LastRollEvent.AddPersistentListener(won, &RevedoZidid_FGTrainTypePlayer::Reconnect);
+    auto* remain = players->AddComponent<RevedoZidid_CheckFeatureGamePlayer>();
+    if (title.backend)
+        title.backend->_APIResultBackend.AddPersistentListener(remain, &RevedoZidid_CheckFeatureGamePlayer::GetFGRemainTime);
+    title.chainEnd->OnResponse.AddPersistentListener(remain, [](RevedoZidid_CheckFeatureGamePlayer& c, const Response&) { c.Check(); });
+    remain->OnBackMainGameEvent.AddPersistentListener(count, &RevedoZidid_CheckBonusCount::Play);
+    const std::string bonusScene = std::string(kRevedoZidid) + "_BonusGame";
+    platform::Ref<ServerPlatformBackend> platformData = title.platformData;
+    count->OnGoBG.AddPersistentListener(count, [bonusScene](RevedoZidid_CheckBonusCount&) {
+        platform::SceneManager::LoadScene(bonusScene);
+    });
+    count->OnGoMG.AddPersistentListener(count, [platformData](RevedoZidid_CheckBonusCount&) {
+        titles::WildReelFeatureEnd(platformData.get(), std::string(kRevedoZidid));
     });
 }
 
@@ -363,6 +488,7 @@ void RegisterTrainRowsScenes() {
     scenes::RegisterSlotTitleSceneSupport();
     platform::SceneRegistry::Register(std::string(kRevedoZidid), BuildRevedoZidid);
     platform::SceneRegistry::Register(std::string(kRevedoZidid) + "_BonusGame", BuildRevedoZididBonus);
+    platform::SceneRegistry::Register(std::string(kRevedoZidid) + "_FreeGame", BuildRevedoZididFree);
     platform::SceneRegistry::Register(std::string(kDareZuduza), BuildDareZuduza);
     platform::SceneRegistry::Register(std::string(kVerure), BuildVerure);
 }
