@@ -32,6 +32,7 @@
 #include "titles/big_reels/revedozidid/RevedoZididFlow.h"
 #include "titles/big_reels/revedozidid/RevedoZididPlayers.h"
 #include "titles/big_reels/revedozidid/RevedoZididRandEngine.h"
+#include "titles/big_reels/revedozidid/RevedoZididReels.h"
 #include "slot/core/RandEngineProxy.h"
 #include "titles/big_reels/verure/VerurePlayers.h"
 #include "titles/lamp_ring/WildReelScenes.h"
@@ -86,16 +87,48 @@ void BuildRevedoZidid(platform::Scene& scene) {
     setup.bundleName = std::string(kRevedoZidid);
     // the coins are shot between the reels' stop and the pay
     auto* turn = players->AddComponent<RevedoZidid_TurnSceneAni>();
-    setup.joinSpinToPay = [coins, turn](SpinPlayer& spin, PayTableProducer& producer) {
-        spin._OnStop.AddPersistentListener(coins, &RevedoZidid_GetCoinPlayer::Play);
-        spin._OnPass.AddPersistentListener(coins, &RevedoZidid_GetCoinPlayer::Play);
-        // the coins come first; a feature result then plays its scene change before the pay
+    auto* wilds = players->AddComponent<GoldenTraiin_GiveWildReel>();
+    auto* scatters = players->AddComponent<RevedoZidid_ScatterWinPlayer>();
+    RevedoZidid_ReelListen* listen = nullptr;
+    // the reels stop one by one; four coins make the fifth reel listen
+    setup.joinListen = [&listen](SpinPlayer& spin) {
+        listen = spin.sceneObject()->AddComponent<RevedoZidid_ReelListen>();
+        listen->_SpinPlayer = &spin;
+        listen->ListenCount = 4;
+        listen->ReelMulti = 1.5f;
+        for (int32_t reel = 0; reel < 5; ++reel) listen->ReelData.push_back({{reel * 3, reel * 3 + 1, reel * 3 + 2}});
+        spin._OnListen.AddPersistentListener(listen, &RevedoZidid_ReelListen::PlayRevedoZidid);
+    };
+    setup.joinSpinToPay = [coins, turn, wilds, scatters](SpinPlayer& spin, PayTableProducer& producer) {
+        // the wild reels, then the coins; a feature result then plays its scene change, the scatters
+        // their wins, before the pay
+        spin._OnStop.AddPersistentListener(wilds, &GoldenTraiin_GiveWildReel::Play);
+        spin._OnPass.AddPersistentListener(wilds, &GoldenTraiin_GiveWildReel::Play);
+        wilds->OnPass.AddPersistentListener(coins, &RevedoZidid_GetCoinPlayer::Play);
         coins->OnEnd.AddPersistentListener(turn, &RevedoZidid_TurnSceneAni::Play);
         turn->CoinShow.AddPersistentListener(turn, [](RevedoZidid_TurnSceneAni& t, const Response&) { t.CoinShowEnd(); });
-        turn->OnPass.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
+        turn->OnPass.AddPersistentListener(scatters, &RevedoZidid_ScatterWinPlayer::Play);
+        scatters->OnEnd.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
     };
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.canvas || !title.spin) return;
+
+    // the wild reels' effects per row, under a root per reel; the scatters' wins
+    wilds->WinEffectRoot = TrainRowsNode(title, "RevedoZididWildWins")->transform();
+    for (int32_t reel = 0; reel < 5; ++reel)
+        wilds->EffectRoot.push_back(TrainRowsNode(title, "RevedoZididWildReel" + std::to_string(reel), TrainRowsCellAt(reel * 3 + 1, 3))->transform());
+    for (int32_t row = 0; row < 3; ++row) wilds->EffectData.push_back({row, "RevedoZidid_WildRow" + std::to_string(row)});
+    TrainRowsEffects(title, {"RevedoZidid_WildRow0", "RevedoZidid_WildRow1", "RevedoZidid_WildRow2"});
+    wilds->_DelayGiveWildPlayTime = 0.3f;
+    scatters->ScatterWinRank = {SlotModule::SlotModule_SymbolRank::ScatterA};
+    if (listen) {
+        platform::SceneObject* listenEffect = TrainRowsNode(title, "RevedoZididListen", TrainRowsCellAt(13, 3));
+        listenEffect->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RevedoZidid_Listen", 130, 390));
+        listenEffect->SetActive(false);
+        listen->_ListenObject = listenEffect;
+        listen->TrainRank = {SlotModule::SlotModule_SymbolRank::Lucky};
+        listen->_StopReelSpin.AddPersistentListener(listen, [](RevedoZidid_ReelListen& l, int32_t reel) { l.ReelStop(reel); });
+    }
 
     // the coins on the window cells (row-major, as the engine lists them) and their counter
     platform::SceneObject* layer = TrainRowsNode(title, "RevedoZididCoins");
