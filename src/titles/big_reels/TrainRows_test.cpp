@@ -13,7 +13,9 @@
 #include "slot/core/GameProxy.h"
 #include "slot/present/PresentTestSupport.h"
 #include "titles/big_reels/darezuduza/DareZuduzaPlayers.h"
+#include "titles/big_reels/revedozidid/RevedoZididFlow.h"
 #include "titles/big_reels/revedozidid/RevedoZididPlayers.h"
+#include "titles/big_reels/revedozidid/RevedoZididReels.h"
 #include "titles/big_reels/revedozidid/RevedoZididRandEngine.h"
 #include "titles/big_reels/verure/VerurePlayers.h"
 
@@ -110,6 +112,7 @@ TEST(TrainRowsRulesTest, BurnPausesAfterEveryReelCountPlusOneCells) {
 
 class TrainRowsTest : public present_test::PresentFixture {
   protected:
+    static platform::SceneObject* sceneObjectOf(platform::Component* c) { return c->sceneObject(); }
     template <class T>
     T* Add() {
         T* added = nullptr;
@@ -370,6 +373,105 @@ TEST_F(TrainRowsEngineTest, SoundCheckPlaysTheChangesSound) {
     EXPECT_EQ(own, 1);
     EXPECT_EQ(fallback, 1);
     EXPECT_EQ(local->_currentIndex, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrainRowsTest, ScreenJackpotsPreferTheScreenListAndRestoresStopQuietly) {
+    auto* jp = Add<RevedoZidid_SetGameJp>();
+    jp->JPEvent.resize(2);
+    std::vector<double> shown, totals;
+    for (auto& e : jp->JPEvent) e.AddListener([&](double v) { shown.push_back(v); });
+    jp->TotalScore.AddListener([&](double v) { totals.push_back(v); });
+    jp->Play(Json{{"cur_screen_sp_awards", {1, 2}}, {"screen_sp_awards", {7, 255, 8}}, {"cur_screen_score", 30}});
+    EXPECT_EQ(shown, (std::vector<double>{7, 8}));
+    EXPECT_EQ(totals, (std::vector<double>{30}));
+    shown.clear();
+    jp->BGReconnect(Json{{"symbolRecord", {{"external", {{"bgTotalWin", 0}, {"bgSpAwards", {3, 4}}}}}}});
+    jp->FGReconnect(Json{{"symbolRecord", {{"sp", {{"scoreObjTotalWin", 0}}}}}});
+    jp->MGReconnect(Json{{"symbolRecord", 5}});
+    EXPECT_EQ(shown, (std::vector<double>{3, 4}));
+    EXPECT_EQ(totals.size(), 1u);
+}
+
+TEST_F(TrainRowsTest, TheCarBadgeShowsTheIntegerPartsJackpot) {
+    auto* root = Add<RevedoZidid_JpRoot>();
+    for (int jp = 2; jp <= 4; ++jp) root->Jp.push_back({jp, platform::SceneObject::Create("B" + std::to_string(jp))});
+    root->SetJp(3.7);
+    EXPECT_FALSE(root->Jp[0].second->activeSelf());
+    EXPECT_TRUE(root->Jp[1].second->activeSelf());
+    EXPECT_FALSE(root->Jp[2].second->activeSelf());
+}
+
+TEST_F(TrainRowsTest, FlowDecisionsOnBonusFeatureAndFreeGamesLeft) {
+    auto* get = Add<RevedoZidid_CheckGetBonusGame>();
+    get->DelayTime = 1;
+    int won = 0, ends = 0;
+    get->OnGetBonusGame.AddListener([&] { ++won; });
+    get->OnEnd.AddListener([&](const Response&) { ++ends; });
+    auto r = TrainRowsResult({});
+    r->FeatureGameResult.resize(1);
+    r->FeatureGameResult[0].FeatureID = 1;
+    get->Play(r);
+    EXPECT_EQ(ends, 1);
+    r->FeatureGameResult.resize(2);
+    r->FeatureGameResult[1].FeatureID = 2;
+    get->Play(r);
+    EXPECT_EQ(won, 1);
+    EXPECT_EQ(ends, 1);
+    Advance(1.2);
+    EXPECT_EQ(ends, 2);
+
+    auto* fg = sceneObjectOf(get)->AddComponent<RevedoZidid_CheckFeatureGamePlayer>();
+    fg->FgRemainder = 3;
+    fg->GetFGRemainTime(Json{{"other", 1}});
+    EXPECT_EQ(fg->FgRemainder, 3);
+    int on = 0, back = 0;
+    fg->OnGoFG.AddListener([&] { ++on; });
+    fg->OnBackMainGameEvent.AddListener([&] { ++back; });
+    fg->Check();
+    fg->GetFGRemainTime(Json{{"spinData", {{"fgRemainder", 0}}}});
+    fg->Check();
+    EXPECT_EQ(on, 1);
+    EXPECT_EQ(back, 1);
+}
+
+TEST_F(TrainRowsTest, WonTrainsTakeTheNextSlotAndUnknownOnesNone) {
+    auto* won = Add<RevedoZidid_FGTrainTypePlayer>();
+    won->TrainEffect = {{TRAIN_STATE::GREEN, "big1"}, {TRAIN_STATE::GOLD, "big2"}};
+    for (int k = 0; k < 2; ++k) won->Root.push_back(platform::SceneObject::Create("Slot" + std::to_string(k))->transform());
+    won->CheckTrainHead(TrainRowsResult({{"bonus_type", 4}}));
+    EXPECT_EQ(won->EffectIndex, 0);
+    won->Reconnect(Json{{"symbolRecord", {{"external", {{"bgRemainType", {2, 0, 5, 2, 0}}}}}}});
+    EXPECT_EQ(won->EffectIndex, 2);  // the third train finds no slot
+}
+
+TEST_F(TrainRowsTest, GivingCellsTakeTheirRowsEffectAndCoinsOutsideTheLineCount) {
+    auto* wilds = Add<GoldenTraiin_GiveWildReel>();
+    wilds->NeedGiveWildRank = SlotModule::SlotModule_SymbolRank::ScatterA;
+    wilds->EffectData = {{0, "row0"}, {1, "row1"}};
+    std::vector<SlotModule::SlotModule_SymbolRank> window(15, SlotModule::SlotModule_SymbolRank::Two);
+    window[7] = SlotModule::SlotModule_SymbolRank::ScatterA;
+    window[2] = SlotModule::SlotModule_SymbolRank::ScatterA;  // row 2: no effect, skipped
+    const auto giving = wilds->GivingCells(window, 3);
+    ASSERT_EQ(giving.size(), 1u);
+    EXPECT_EQ(giving[0].reel, 2);
+    EXPECT_EQ(giving[0].effect, "row1");
+    // a scheme without the whole Wild_Row value passes with the ranks unchanged
+    int passes = 0;
+    wilds->OnPass.AddListener([&](const Response&) { ++passes; });
+    auto r = TrainRowsResult({}, std::vector<int32_t>(15, 2 | 64));
+    wilds->Play(r);
+    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(r->WindowSymbolAndAttachementRanks[0].Rank, SlotModule::SlotModule_SymbolRank::Two);
+
+    auto* listen = sceneObjectOf(wilds)->AddComponent<RevedoZidid_ReelListen>();
+    listen->OutLineSymbolIndex = {0};
+    auto coins = TrainRowsResult({});
+    for (int cell : {0, 3, 6, 9}) coins->WindowSymbolAndAttachementRanks[static_cast<size_t>(cell)].Rank = listen->Rank;
+    EXPECT_EQ(listen->CoinCount(*coins), 3);
 }
 
 }  // namespace
