@@ -392,10 +392,12 @@ void BuildDareZuduza(platform::Scene& scene) {
             l.SaveResponse(r);
             l.Play();
         });
-        // the pay follows the level step, whichever way it ends
-        platform::Ref<PayTableProducer> pay = &producer;
-        auto onPay = [pay](DareZuduzaScatterAni& l) {
-            if (pay && l._Response) pay->GenerateWindowPrizes(l._Response);
+        // the pay follows the level step, whichever way it ends (the mini free game's score first)
+        auto* mini = levels->sceneObject()->AddComponent<DareZuduzaSetMiniFgScore>();
+        mini->OnPass.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
+        platform::Ref<DareZuduzaSetMiniFgScore> miniRef = mini;
+        auto onPay = [miniRef](DareZuduzaScatterAni& l) {
+            if (miniRef && l._Response) miniRef->Play(l._Response);
         };
         for (Event<>* e : {&levels->_OnCanSpin, &levels->_OnCanAutoSpin, &levels->_OnPlayExpendUp, &levels->_OnPlayExpendDown})
             e->AddPersistentListener(levels, onPay);
@@ -434,6 +436,30 @@ void BuildDareZuduza(platform::Scene& scene) {
     });
     expend->_OnExtendEnd.AddPersistentListener(levels, [](DareZuduzaScatterAni& l) { l._IsAniEnd(true); });
 
+    // the scatters' hints on the open cells once the wilds have spread
+    auto* hint = players->AddComponent<DareZuduzaPlayHint>();
+    hint->_scatterData = {{SlotModule::SlotModule_SymbolRank::ScatterA, 3}};
+    give->_OnStop.AddPersistentListener(hint, [](DareZuduzaPlayHint& h, const Response& r) {
+        if (!r) return;
+        for (size_t i = 0; i < r->WindowSymbolAndAttachementRanks.size(); ++i)
+            if (r->WindowSymbolAndAttachementRanks[i].Rank == SlotModule::SlotModule_SymbolRank::ScatterA)
+                h.Play(static_cast<int32_t>(i), SlotModule::SlotModule_SymbolRank::ScatterA);
+    });
+    // the listen of a spin that the framework's check marks
+    auto* listenCheck = players->AddComponent<DareZuduzaCheckListenReel>();
+    auto* listener = players->AddComponent<ReelListenPlayer>();
+    listener->_SpinPlayer = title.spin;
+    ListenSymbolRankStruct rule;  // the scatter's listen: reels 3 to 5 once two earlier reels show it
+    rule.ListenSymbolRank = SlotModule::SlotModule_SymbolRank::ScatterA;
+    rule.AtLeastScatterCount = 2;
+    rule.StartReelIndex = 3;
+    rule.EndReelIndex = 5;
+    listener->_ListenSymbolRankList = {rule};
+    listenCheck->_ReelListenPlayer = listener;
+    auto* listenText = TrainRowsText(*title.canvas, "DareZuduzaListen", "", {-560, 320});
+    listenCheck->_OnPlay.AddPersistentListener(listenText, [](platform::Text& t) { t.setText("LISTEN"); });
+    title.spin->_OnStop.AddPersistentListener(listenCheck, &DareZuduzaCheckListenReel::Play);
+
     // a reconnect restores the level and the main game's total win
     auto* reconnect = players->AddComponent<DareZuduzaReconnect>();
     if (title.reconnect)
@@ -444,6 +470,42 @@ void BuildDareZuduza(platform::Scene& scene) {
     });
     reconnect->TotalScore.AddPersistentListener(levels, &DareZuduzaScatterAni::ReconnectSocre);
     title.spin->_OnStart.AddPersistentListener(give, [](DareZuduzaGiveWild& g, const Response&) { g.ResetAllEffect(); });
+}
+
+// The free games: each free spin's level step opens its rows before the pay.
+void BuildDareZuduzaFree(platform::Scene& scene) {
+    platform::SceneObject* players = platform::SceneObject::Create("DareZuduzaFreePlayers");
+    auto* levels = players->AddComponent<DareZuduzaFreeGameScatterAni>();
+    scenes::SlotTitleSceneSetup setup;
+    setup.sceneName = std::string(kDareZuduza) + "_FreeGame";
+    setup.bundleName = std::string(kDareZuduza);
+    setup.slotType = SlotModule::SlotType::FreeGame;
+    setup.joinSpinToPay = [levels](SpinPlayer& spin, PayTableProducer& producer) {
+        spin._OnStop.AddPersistentListener(levels, &DareZuduzaFreeGameScatterAni::Play);
+        spin._OnPass.AddPersistentListener(levels, &DareZuduzaFreeGameScatterAni::Play);
+        levels->_OnStop.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
+    };
+    scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
+    if (!title.canvas) return;
+    auto* rows = players->AddComponent<DareZuduzaRowController>();
+    rows->LockData = {{{0, 3, 6, 9, 12}}, {{2, 5, 8, 11, 14}}};
+    rows->BuildLockTable();
+    auto* expend = players->AddComponent<DareZuduzaFreeGameExpendReel>();
+    platform::SceneObject* covers = TrainRowsNode(title, "DareZuduzaFreeRows");
+    for (int32_t row : {0, 2}) {
+        platform::SceneObject* cover = covers->CreateChild("Row" + std::to_string(row));
+        platform::EnsureRectTransform(*cover)->setAnchoredPosition({0, (1.0f - static_cast<float>(row)) * kTrainRowsCell});
+        cover->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("DareZuduza_Lock", 650, 120));
+        expend->_ArrExpendAnimator.push_back(cover);
+    }
+    levels->_OnStart.AddPersistentListener(expend, [](DareZuduzaFreeGameExpendReel& e, int32_t level) { e.PlayExtendAni(level); });
+    expend->_OnExtendEnd.AddPersistentListener(levels, [](DareZuduzaFreeGameScatterAni& l) { l._IsAniEnd(true); });
+    auto* reconnect = players->AddComponent<DareZuduzaReconnect>();
+    if (title.reconnect) title.reconnect->_LastRollEvent.AddPersistentListener(reconnect, &DareZuduzaReconnect::ReconnectData);
+    reconnect->RowState.AddPersistentListener(expend, [](DareZuduzaFreeGameExpendReel& e, int32_t now, int32_t next) {
+        if (DareZuduzaRowController::IsExist()) DareZuduzaRowController::Instance()->SetNowOpenRow(next);
+        e.ReconnectAniPlay(now, next);
+    });
 }
 
 // ---- Verure ----
@@ -523,6 +585,7 @@ void RegisterTrainRowsScenes() {
     platform::SceneRegistry::Register(std::string(kRevedoZidid) + "_BonusGame", BuildRevedoZididBonus);
     platform::SceneRegistry::Register(std::string(kRevedoZidid) + "_FreeGame", BuildRevedoZididFree);
     platform::SceneRegistry::Register(std::string(kDareZuduza), BuildDareZuduza);
+    platform::SceneRegistry::Register(std::string(kDareZuduza) + "_FreeGame", BuildDareZuduzaFree);
     platform::SceneRegistry::Register(std::string(kVerure), BuildVerure);
 }
 

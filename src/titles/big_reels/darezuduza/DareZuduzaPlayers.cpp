@@ -242,3 +242,85 @@ platform::Routine DareZuduzaExpendReel::Extend() {
     if (_ExpendSeconds > 0) co_await platform::WaitForSeconds{_ExpendSeconds};
     _OnExtendEnd.Invoke();
 }
+
+// ---- DareZuduzaFreeGameScatterAni ----
+
+void DareZuduzaFreeGameScatterAni::Play(Response response) {
+    if (!response) return;
+    int32_t cur = 0, next = 0;
+    if (!DareZuduzaScatterAni::ReadStates(*response, cur, next)) {
+        _OnStop.Invoke(response);
+        return;
+    }
+    if (DareZuduzaRowController::IsExist()) DareZuduzaRowController::Instance()->SetNowOpenRow(next);
+    if (cur == next) {
+        _OnStop.Invoke(response);
+        return;
+    }
+    StartCoroutine(AniPlay(std::move(response), cur, next));
+}
+
+platform::Routine DareZuduzaFreeGameScatterAni::AniPlay(Response response, int32_t cur, int32_t next) {
+    if (next > cur && _HaveFrontAni && _ForntAni) {
+        _ForntAni->SetActive(true);
+        platform::Ref<platform::SceneObject> front = _ForntAni;
+        co_await SlotModule::SchemeBoundedWait([front] { return !front || !front->activeSelf(); },
+                                               "DareZuduzaFreeGameScatterAni", "the lead-in's end");
+    }
+    _OnStart.Invoke(next);
+    co_await SlotModule::SchemeBoundedWait([this] { return IsAniEnd; }, "DareZuduzaFreeGameScatterAni", "the expansion's end");
+    IsAniEnd = false;
+    _OnStop.Invoke(response);
+}
+
+// ---- DareZuduzaFreeGameExpendReel ----
+
+void DareZuduzaFreeGameExpendReel::Start() {
+    if (_ArrExpendAnimator.empty()) Debug::LogError("_ArrExpendAnimator is null or Length = 0 ");
+}
+
+void DareZuduzaFreeGameExpendReel::PlayExtendAni(int32_t count) {
+    if (count < 1) {
+        _OnExtendEnd.Invoke();
+        return;
+    }
+    StartCoroutine(Extend(count));
+}
+
+platform::Routine DareZuduzaFreeGameExpendReel::Extend(int32_t count) {
+    _OnExtendStart.Invoke();
+    for (int32_t i = 0; i < count && static_cast<size_t>(i) < _ArrExpendAnimator.size(); ++i) {
+        platform::Ref<platform::SceneObject> row = _ArrExpendAnimator[static_cast<size_t>(i)];
+        if (!row || !row->activeSelf()) continue;
+        if (_ExpendSeconds > 0) co_await platform::WaitForSeconds{_ExpendSeconds};
+        if (row) row->SetActive(false);
+    }
+    _OnExtendEnd.Invoke();
+}
+
+void DareZuduzaFreeGameExpendReel::ReconnectAniPlay(int32_t, int32_t next) {
+    for (int32_t i = 0; i < next && static_cast<size_t>(i) < _ArrExpendAnimator.size(); ++i)
+        if (auto& row = _ArrExpendAnimator[static_cast<size_t>(i)]; row && row->activeSelf()) row->SetActive(false);
+}
+
+// ---- DareZuduzaPlayHint, DareZuduzaCheckListenReel, DareZuduzaSetMiniFgScore ----
+
+void DareZuduzaPlayHint::Play(int32_t symbolIndex, SlotModule::SlotModule_SymbolRank rank) {
+    if (DareZuduzaRowController::IsExist() && !DareZuduzaRowController::Instance()->IsOpenRow(symbolIndex)) return;
+    auto entry = std::find_if(_scatterData.begin(), _scatterData.end(), [rank](const auto& d) { return d.symbolRank == rank; });
+    if (entry == _scatterData.end()) return;
+    const auto window = SlotModule::SchemeSteps::WindowSymbols();
+    if (SlotModule_Symbol* symbol = SlotModule::SchemeSteps::SymbolAt(window, symbolIndex)) symbol->PlayHintEffect();
+    _OnHint.Invoke(entry->ScatterCount, rank);
+}
+
+void DareZuduzaCheckListenReel::Play(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response) {
+    if (!_ReelListenPlayer || !response) return;
+    const auto marked = _ReelListenPlayer->CheckReelListen(response);
+    if (std::any_of(marked.begin(), marked.end(), [](bool b) { return b; })) _OnPlay.Invoke();
+}
+
+void DareZuduzaSetMiniFgScore::Play(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response) {
+    if (DareZuduzaRowController::IsExist() && DareZuduzaRowController::Instance()->_IsMiniFgType()) OnPlay.Invoke(response);
+    OnPass.Invoke(response);
+}

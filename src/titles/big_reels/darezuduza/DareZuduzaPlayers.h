@@ -24,6 +24,7 @@
 #include "platform/data/Json.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
 #include "slot/core/SlotModule_SymbolRank.h"
+#include "slot/flow/spin/ReelListenPlayer.h"
 
 namespace platform {
 class SceneObject;
@@ -135,4 +136,61 @@ class DareZuduzaExpendReel : public platform::Component {
 
   private:
     platform::Routine Extend();
+};
+
+// The free game's level step: the same as the main game's, ending with _OnStop.
+class DareZuduzaFreeGameScatterAni : public platform::Component {
+  public:
+    using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
+    IntEvent _OnStart;
+    SlotModule::SlotModule_SlotsResponseEvent _OnStop;
+    bool _HaveFrontAni = false;
+    platform::Ref<platform::SceneObject> _ForntAni;
+    bool IsAniEnd = false;
+    void _IsAniEnd(bool v) { IsAniEnd = v; }
+    void Play(Response response);
+
+  private:
+    platform::Routine AniPlay(Response response, int32_t cur, int32_t next);
+};
+
+// The free game's rows: the first `count` still shown play their opening in turn.
+class DareZuduzaFreeGameExpendReel : public platform::Component {
+  public:
+    std::vector<platform::Ref<platform::SceneObject>> _ArrExpendAnimator;  // a row's cover each
+    float _ExpendSeconds = 0.3f;                                          // one row's opening
+    Event<> _OnExtendStart, _OnExtendEnd;
+    void Start() override;
+    void PlayExtendAni(int32_t count);
+    void ReconnectAniPlay(int32_t now, int32_t next);
+
+  private:
+    platform::Routine Extend(int32_t count);
+};
+
+// The scatter hint of an open cell only.
+class DareZuduzaPlayHint : public platform::Component {
+  public:
+    struct ScatterData {
+        SlotModule::SlotModule_SymbolRank symbolRank{};
+        int32_t ScatterCount = 0;
+    };
+    std::vector<ScatterData> _scatterData;
+    SlotModule::ScatterHintEvent _OnHint;
+    void Play(int32_t symbolIndex, SlotModule::SlotModule_SymbolRank rank);
+};
+
+// Raises _OnPlay when the framework's listen check marks a reel.
+class DareZuduzaCheckListenReel : public platform::Component {
+  public:
+    platform::Ref<ReelListenPlayer> _ReelListenPlayer;
+    Event<> _OnPlay;
+    void Play(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response);
+};
+
+// The mini free game's score: OnPlay while it runs, OnPass always.
+class DareZuduzaSetMiniFgScore : public platform::Component {
+  public:
+    SlotModule::SlotModule_SlotsResponseEvent OnPlay, OnPass;
+    void Play(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response);
 };
