@@ -475,3 +475,36 @@ TEST_F(TrainRowsTest, GivingCellsTakeTheirRowsEffectAndCoinsOutsideTheLineCount)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TrainRowsTest, FreeGameRowsOpenOnlyThoseStillShownAndAReconnectTotalIsSixtyFourBit) {
+    auto* rows = Add<DareZuduzaFreeGameExpendReel>();
+    for (int i = 0; i < 3; ++i) rows->_ArrExpendAnimator.push_back(platform::SceneObject::Create("Row" + std::to_string(i)));
+    rows->_ArrExpendAnimator[0]->SetActive(false);
+    int ends = 0;
+    rows->_OnExtendEnd.AddListener([&] { ++ends; });
+    rows->PlayExtendAni(3);
+    Advance(0.35);
+    EXPECT_FALSE(rows->_ArrExpendAnimator[1]->activeSelf());
+    EXPECT_TRUE(rows->_ArrExpendAnimator[2]->activeSelf());
+    Advance(0.35);
+    EXPECT_FALSE(rows->_ArrExpendAnimator[2]->activeSelf());
+    EXPECT_EQ(ends, 1);
+    rows->PlayExtendAni(0);
+    EXPECT_EQ(ends, 2);
+
+    auto* reconnect = sceneObjectOf(rows)->AddComponent<DareZuduzaReconnect>();
+    std::vector<int64_t> totals;
+    std::vector<int32_t> levels;
+    reconnect->TotalScore.AddListener([&](int64_t t) { totals.push_back(t); });
+    reconnect->RowState.AddListener([&](int32_t, int32_t next) { levels.push_back(next); });
+    reconnect->ReconnectData(Json{{"symbolRecord", {{"external", {{"curState", 1}, {"nextState", 2}}}}}, {"allTotalWin", 6000000000LL}});
+    reconnect->ReconnectData(Json{{"symbolRecord", {{"external", {{"curState", 0}, {"nextState", 1}}}}}});
+    reconnect->ReconnectData(Json{{"symbolRecord", Json::object()}});
+    Advance(0.1);
+    EXPECT_EQ(totals, (std::vector<int64_t>{6000000000LL, 0}));
+    EXPECT_EQ(levels, (std::vector<int32_t>{2, 1}));
+}
+
+}  // namespace
