@@ -95,6 +95,10 @@ const GAMES = [
   // RerovOriz and VarezErodi (titles_door_combo.js)
   { id: '9710', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
   { id: '9714', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  // RevedoZidid, DareZuduza and Verure (titles_train_rows.js)
+  { id: '9705', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9706', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
+  { id: '9707', type: 'normal', frontType: 'slot', status: 'online', isHot: false, isNew: true },
 ];
 
 // The halls of the lobby (lobby_arrival.js): a game without its own list opens in each.

@@ -30,6 +30,7 @@
 #include "titles/big_reels/WildFireScenes.h"
 #include "titles/big_reels/PigGoldScenes.h"
 #include "titles/big_reels/DoorComboScenes.h"
+#include "titles/big_reels/TrainRowsScenes.h"
 #include "titles/hold_spin/DadirOruvedScene.h"
 #include "titles/keno/KenoScene.h"
 #include "titles/glix/GlixScene.h"
@@ -85,6 +86,7 @@ void RegisterAll() {
     small_titles::RegisterSmallTitleScenes();
     big_reels::RegisterPigGoldScenes();
     big_reels::RegisterDoorComboScenes();
+    big_reels::RegisterTrainRowsScenes();
     // the lobby windows' templates: chat rows, channel buttons, ranking rows, the windows themselves
     RegisterLobbyWindowTemplates();
     // the community chats' templates: chat-list and interaction rows, emoji buttons

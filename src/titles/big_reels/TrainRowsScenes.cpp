@@ -1,0 +1,592 @@
+#include "titles/big_reels/TrainRowsScenes.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/effects/Effect.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
+#include "scenes/PoolTemplates.h"
+#include "scenes/SlotTitleScene.h"
+#include "slot/core/GameProxy.h"
+#include "slot/core/ServerPlatformBackend.h"
+#include "slot/core/ServerSlotsMachineBackend.h"
+#include "slot/present/pay/CheckPrizeDataPlayer.h"
+#include "slot/core/ReconnectProxy.h"
+#include "boot/GameStarter.h"
+#include "slot/core/SlotModule_GameStarter.h"
+#include "slot/core/SlotsMachine.h"
+#include "slot/flow/bonus/BonusGameController.h"
+#include "slot/flow/spin/SpinPlayer.h"
+#include "slot/present/pay/PayTableProducer.h"
+#include "titles/big_reels/darezuduza/DareZuduzaPlayers.h"
+#include "titles/big_reels/revedozidid/RevedoZididFlow.h"
+#include "titles/big_reels/revedozidid/RevedoZididPlayers.h"
+#include "titles/big_reels/revedozidid/RevedoZididRandEngine.h"
+#include "titles/big_reels/revedozidid/RevedoZididReels.h"
+#include "slot/core/RandEngineProxy.h"
+#include "titles/big_reels/verure/VerurePlayers.h"
+#include "titles/lamp_ring/WildReelScenes.h"
+
+namespace big_reels {
+
+namespace {
+
+using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
+using BonusResponse = std::shared_ptr<SlotModule::SlotModule_BonusResponse>;
+
+constexpr float kTrainRowsCell = 130.0f;
+constexpr int32_t kTrainRowsBonusFeature = 2;
+
+platform::SceneObject* TrainRowsNode(const scenes::SlotTitleScene& title, const std::string& name,
+                                     platform::Vector2 at = {0, 0}) {
+    platform::SceneObject* o = title.canvas->CreateChild(name);
+    platform::EnsureRectTransform(*o)->setAnchoredPosition(at);
+    return o;
+}
+
+platform::Text* TrainRowsText(platform::SceneObject& parent, const std::string& name, const std::string& text,
+                              platform::Vector2 at = {0, 0}) {
+    platform::SceneObject* o = parent.CreateChild(name);
+    platform::EnsureRectTransform(*o)->setAnchoredPosition(at);
+    auto* t = o->AddComponent<platform::Text>();
+    t->setText(text);
+    return t;
+}
+
+void TrainRowsEffects(const scenes::SlotTitleScene& title, const std::vector<std::string>& names) {
+    if (!title.effectPool) return;
+    for (const auto& name : names)
+        scenes::AddPassingEffectTemplate(title.effectPool->transform(), name, title.assets.hitEffect,
+                                         {kTrainRowsCell, kTrainRowsCell});
+}
+
+// The cell's centre in the 5-column window, reel-major index.
+platform::Vector2 TrainRowsCellAt(int32_t cell, int32_t rows) {
+    const int32_t reel = cell / rows, row = cell % rows;
+    return {(static_cast<float>(reel) - 2.0f) * kTrainRowsCell,
+            (static_cast<float>(rows - 1) / 2.0f - static_cast<float>(row)) * kTrainRowsCell};
+}
+
+// ---- RevedoZidid ----
+
+void BuildRevedoZidid(platform::Scene& scene) {
+    platform::SceneObject* players = platform::SceneObject::Create("RevedoZididPlayers");
+    auto* coins = players->AddComponent<RevedoZidid_GetCoinPlayer>();
+    scenes::SlotTitleSceneSetup setup;
+    setup.sceneName = std::string(kRevedoZidid);
+    setup.bundleName = std::string(kRevedoZidid);
+    // the coins are shot between the reels' stop and the pay
+    auto* turn = players->AddComponent<RevedoZidid_TurnSceneAni>();
+    auto* wilds = players->AddComponent<GoldenTraiin_GiveWildReel>();
+    auto* scatters = players->AddComponent<RevedoZidid_ScatterWinPlayer>();
+    RevedoZidid_ReelListen* listen = nullptr;
+    // the reels stop one by one; four coins make the fifth reel listen
+    setup.joinListen = [&listen](SpinPlayer& spin) {
+        listen = spin.sceneObject()->AddComponent<RevedoZidid_ReelListen>();
+        listen->_SpinPlayer = &spin;
+        listen->ListenCount = 4;
+        listen->ReelMulti = 1.5f;
+        for (int32_t reel = 0; reel < 5; ++reel) listen->ReelData.push_back({{reel * 3, reel * 3 + 1, reel * 3 + 2}});
+        spin._OnListen.AddPersistentListener(listen, &RevedoZidid_ReelListen::PlayRevedoZidid);
+    };
+    setup.joinSpinToPay = [coins, turn, wilds, scatters](SpinPlayer& spin, PayTableProducer& producer) {
+        // the wild reels, then the coins; a feature result then plays its scene change, the scatters
+        // their wins, before the pay
+        spin._OnStop.AddPersistentListener(wilds, &GoldenTraiin_GiveWildReel::Play);
+        spin._OnPass.AddPersistentListener(wilds, &GoldenTraiin_GiveWildReel::Play);
+        wilds->OnPass.AddPersistentListener(coins, &RevedoZidid_GetCoinPlayer::Play);
+        coins->OnEnd.AddPersistentListener(turn, &RevedoZidid_TurnSceneAni::Play);
+        turn->CoinShow.AddPersistentListener(turn, [](RevedoZidid_TurnSceneAni& t, const Response&) { t.CoinShowEnd(); });
+        turn->OnPass.AddPersistentListener(scatters, &RevedoZidid_ScatterWinPlayer::Play);
+        scatters->OnEnd.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
+    };
+    scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
+    if (!title.canvas || !title.spin) return;
+
+    // the wild reels' effects per row, under a root per reel; the scatters' wins
+    wilds->WinEffectRoot = TrainRowsNode(title, "RevedoZididWildWins")->transform();
+    for (int32_t reel = 0; reel < 5; ++reel)
+        wilds->EffectRoot.push_back(TrainRowsNode(title, "RevedoZididWildReel" + std::to_string(reel), TrainRowsCellAt(reel * 3 + 1, 3))->transform());
+    for (int32_t row = 0; row < 3; ++row) wilds->EffectData.push_back({row, "RevedoZidid_WildRow" + std::to_string(row)});
+    TrainRowsEffects(title, {"RevedoZidid_WildRow0", "RevedoZidid_WildRow1", "RevedoZidid_WildRow2"});
+    wilds->_DelayGiveWildPlayTime = 0.3f;
+    scatters->ScatterWinRank = {SlotModule::SlotModule_SymbolRank::ScatterA};
+    if (listen) {
+        platform::SceneObject* listenEffect = TrainRowsNode(title, "RevedoZididListen", TrainRowsCellAt(13, 3));
+        listenEffect->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RevedoZidid_Listen", 130, 390));
+        listenEffect->SetActive(false);
+        listen->_ListenObject = listenEffect;
+        listen->TrainRank = {SlotModule::SlotModule_SymbolRank::Lucky};
+        listen->_StopReelSpin.AddPersistentListener(listen, [](RevedoZidid_ReelListen& l, int32_t reel) { l.ReelStop(reel); });
+    }
+
+    // the coins on the window cells (row-major, as the engine lists them) and their counter
+    platform::SceneObject* layer = TrainRowsNode(title, "RevedoZididCoins");
+    for (int32_t i = 0; i < 15; ++i) {
+        const int32_t reelMajor = (i % 5) * 3 + i / 5;
+        platform::SceneObject* coin = layer->CreateChild("Coin" + std::to_string(i));
+        platform::EnsureRectTransform(*coin)->setAnchoredPosition(TrainRowsCellAt(reelMajor, 3));
+        coin->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RevedoZidid_Coin", 90, 90));
+        coins->ScoreText.push_back(TrainRowsText(*coin, "Value", ""));
+        platform::SceneObject* badge = coin->CreateChild("JpBadge");
+        platform::EnsureRectTransform(*badge);
+        badge->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RevedoZidid_JpBadge", 60, 30));
+        badge->SetActive(false);
+        coins->ScoreJP.push_back(badge);
+        coin->SetActive(false);
+        coins->Coin.push_back(coin);
+        platform::SceneObject* shot = layer->CreateChild("CoinShot" + std::to_string(i));
+        platform::EnsureRectTransform(*shot)->setAnchoredPosition({0, 300});
+        shot->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RevedoZidid_CoinShot", 40, 40));
+        shot->SetActive(false);
+        coins->CoinShot.push_back(shot);
+    }
+    coins->CoinShowDelayTime = 0.1f;
+    coins->ShotInHightLightDelay = 0.1f;
+    coins->CoinShowEndDelayTime = 0.3f;
+    platform::SceneObject* counterObject = TrainRowsNode(title, kRevedoZididCounter, {0, 300});
+    auto* counter = counterObject->AddComponent<platform::Text>();
+    counter->setText("0");
+    auto total = std::make_shared<double>(0);
+    coins->AddScore.AddPersistentListener(counter, [total](platform::Text& t, double v) {
+        *total += v;
+        t.setText(std::to_string(static_cast<int64_t>(*total)));
+    });
+    title.spin->_OnStart.AddPersistentListener(coins, [total](RevedoZidid_GetCoinPlayer& c, const Response&) {
+        c.ReSetAllCoin();
+        *total = 0;
+    });
+
+    // the bonus's scene change: the call, a pause
+    turn->ArrTurnSceneData.resize(1);
+    turn->ArrTurnSceneData[0].FeatureId = kTrainRowsBonusFeature;
+    turn->ArrTurnSceneData[0]._DelayTurnScene = 0.5f;
+    auto* call = TrainRowsText(*title.canvas, "RevedoZididTrainCall", "ALL ABOARD", {0, 200});
+    call->sceneObject()->SetActive(false);
+    turn->ArrTurnSceneData[0].OnPlayTurnScene.AddPersistentListener(call, [](platform::Text& t, int32_t) {
+        t.sceneObject()->SetActive(true);
+    });
+
+    // a spin that won the train bonus counts it once the chain has shown every entry, then loads its scene
+    auto* getBonus = players->AddComponent<RevedoZidid_CheckGetBonusGame>();
+    auto* count = players->AddComponent<RevedoZidid_CheckBonusCount>();
+    getBonus->InBonusGameFeatureId = kTrainRowsBonusFeature;
+    title.chainEnd->OnResponse.AddPersistentListener(getBonus, &RevedoZidid_CheckGetBonusGame::Play);
+    getBonus->OnGetBonusGame.AddPersistentListener(count, &RevedoZidid_CheckBonusCount::AddBonusCount);
+    const std::string bonusScene = std::string(kRevedoZidid) + "_BonusGame";
+    platform::Ref<RevedoZidid_CheckGetBonusGame> getBonusRef = getBonus;
+    getBonus->OnEnd.AddPersistentListener(count, [getBonusRef](RevedoZidid_CheckBonusCount& c, const Response& r) {
+        if (!r || !getBonusRef || !getBonusRef->HasFeature(*r)) return;
+        for (size_t i = 0; i < r->FeatureGameResult.size(); ++i)
+            if (r->FeatureGameResult[i].FeatureID == kTrainRowsBonusFeature) r->FeatureGameResultIndex = static_cast<int32_t>(i);
+        r->IsInFeatureGamePlayerState = true;
+        r->CurrentScore = 0;  // the chain booked the spin's own win already
+        c.Play();
+    });
+    count->OnGoBG.AddPersistentListener(count, [bonusScene](RevedoZidid_CheckBonusCount&) {
+        platform::SceneManager::LoadScene(bonusScene);
+    });
+
+    // the game jackpots of the screen, and the coins and jackpots of a last window after a reconnect
+    auto* jackpots = players->AddComponent<RevedoZidid_SetGameJp>();
+    jackpots->JPEvent.resize(4);
+    platform::SceneObject* jpRow = TrainRowsNode(title, "RevedoZididJackpots", {0, 380});
+    for (size_t j = 0; j < 4; ++j) {
+        auto* text = TrainRowsText(*jpRow, "Jp" + std::to_string(j + 1), "0", {-300.0f + 200.0f * static_cast<float>(j), 0});
+        jackpots->JPEvent[j].AddPersistentListener(text, [](platform::Text& t, double v) {
+            t.setText(RevedoZidid_GetCoinPlayer::ToK(v));
+        });
+    }
+    title.spin->_OnStop.AddPersistentListener(jackpots, [](RevedoZidid_SetGameJp& j, const Response& r) { j.Play(r); });
+    auto* symbols = players->AddComponent<RevedoZidid_ReconnectSymbol>();
+    if (title.reconnect) {
+        title.reconnect->_LastRollEvent.AddPersistentListener(jackpots, &RevedoZidid_SetGameJp::MGReconnect);
+        title.reconnect->_LastRollEvent.AddPersistentListener(symbols, &RevedoZidid_ReconnectSymbol::MGReconnect);
+    }
+    titles::WildReelReconnectRoad(title, std::string(kRevedoZidid));
+
+    // a machine on the local engine sets it up for its line count as the scene starts
+    auto* local = players->AddComponent<RevedoZidid_CustomizedRandEngine>();
+    local->_betLines = {25};
+    if (title.starter && title.engine) {
+        platform::Ref<RandEngineProxy> engine = title.engine;
+        title.starter->_OnStart.AddPersistentListener(local, [engine](RevedoZidid_CustomizedRandEngine& l) {
+            if (engine && !engine->_libRandEngineClassName.empty()) l.InitRandEngine(0);
+        });
+    }
+}
+
+void BuildRevedoZididBonus(platform::Scene& scene) {
+    scenes::SlotTitleScene title = titles::WildReelBonusTitle(scene, kRevedoZidid);
+    if (!title.canvas) return;
+    platform::SceneObject* root = TrainRowsNode(title, "RevedoZididBonus");
+    auto* controller = titles::WildReelBonusController(title, *root);
+    auto* trains = root->AddComponent<RevedoZidid_TrainController>();
+    trains->Root = TrainRowsNode(title, kRevedoZididTrains, {0, -100})->transform();
+    trains->TrainBodyCount = 3;
+    trains->CarInterval = 0.3f;
+    trains->DelayEndTime = 1.0f;
+    auto* board = TrainRowsText(*title.canvas, "RevedoZididBoard", "0", {0, 300});
+    trains->ScoreBoardEvent.AddPersistentListener(board, [](platform::Text& t, double v) {
+        t.setText(std::to_string(static_cast<int64_t>(v) + std::atoll(t.text().c_str())));
+    });
+
+    // the jackpots of the screen, and the badge of a jackpot car
+    auto* jackpots = root->AddComponent<RevedoZidid_SetGameJp>();
+    jackpots->JPEvent.resize(4);
+    platform::SceneObject* jpRow = TrainRowsNode(title, "RevedoZididJackpots", {0, 380});
+    for (size_t j = 0; j < 4; ++j) {
+        auto* text = TrainRowsText(*jpRow, "Jp" + std::to_string(j + 1), "0", {-300.0f + 200.0f * static_cast<float>(j), 0});
+        jackpots->JPEvent[j].AddPersistentListener(text, [](platform::Text& t, double v) {
+            t.setText(RevedoZidid_GetCoinPlayer::ToK(v));
+        });
+    }
+    jackpots->TotalScore.AddPersistentListener(board, [](platform::Text& t, double v) {
+        if (v > 0 && std::atoll(t.text().c_str()) == 0) t.setText(std::to_string(static_cast<int64_t>(v)));
+    });
+    controller->_OnPlay.AddPersistentListener(jackpots, &RevedoZidid_SetGameJp::InBonusGmaeJP);
+    // the trains still to come, from each step's answer
+    auto* times = root->AddComponent<RevedoZidid_SetTrainTime>();
+    auto* timesText = TrainRowsText(*title.canvas, "RevedoZididTrainsLeft", "", {-400, 220});
+    times->TotalTime.AddPersistentListener(timesText, [](platform::Text& t, int32_t n) { t.setText(std::to_string(n)); });
+    if (title.backend) title.backend->_APIResultBackend.AddPersistentListener(times, &RevedoZidid_SetTrainTime::Play);
+    auto* badge = root->AddComponent<RevedoZidid_JpRoot>();
+    platform::SceneObject* badges = TrainRowsNode(title, "RevedoZididCarJackpot", {0, 100});
+    for (int32_t jp = 2; jp <= 5; ++jp) {
+        platform::SceneObject* b = badges->CreateChild("JP" + std::to_string(jp - 1));
+        platform::EnsureRectTransform(*b);
+        b->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RevedoZidid_TrainJp" + std::to_string(jp - 1), 80, 40));
+        badge->Jp.push_back({jp, b});
+    }
+    badge->Init();
+    trains->OnShowJp.AddPersistentListener(badge, [](RevedoZidid_JpRoot& b, int32_t prize) { b.SetJp(prize); });
+
+    // the queue of waiting heads, rebuilt from the game entry's last roll
+    auto* queue = root->AddComponent<RevedoZidid_SetTrainHead>();
+    platform::SceneObject* slots = TrainRowsNode(title, kRevedoZididQueue, {-400, 150});
+    for (int32_t k = 0; k < 5; ++k) {
+        platform::SceneObject* slot = slots->CreateChild("Slot" + std::to_string(k));
+        platform::EnsureRectTransform(*slot)->setAnchoredPosition({0, -60.0f * static_cast<float>(k)});
+        queue->Root.push_back(slot->transform());
+    }
+    const char* const colours[] = {"Black", "Green", "Blue", "Red", "Gold"};
+    for (int32_t c = 1; c <= 5; ++c)
+        queue->TrainHeadType.push_back({static_cast<TRAIN_STATE>(c), std::string(colours[c - 1]) + "Head"});
+    platform::SceneObject* glow = slots->CreateChild("Glow");
+    platform::EnsureRectTransform(*glow);
+    glow->SetActive(false);
+    queue->Glow = glow;
+    queue->DelayOpenGlow = 0.2f;
+    if (title.reconnect)
+        title.reconnect->_LastRollEvent.AddPersistentListener(queue, [](RevedoZidid_SetTrainHead& q, const platform::Json& last) {
+            if (q.TrainState.empty()) q.Reconnect(last);
+        });
+    if (title.reconnect) title.reconnect->_LastRollEvent.AddPersistentListener(jackpots, &RevedoZidid_SetGameJp::BGReconnect);
+
+    // the bonus starts from the spin that won it; each train asks for the next when it leaves
+    // a bonus entered by the reconnect road finds its last roll stored for it
+    const std::string gameId = title.machine ? title.machine->GameId() : std::string();
+    platform::Ref<RevedoZidid_SetTrainHead> queueRef = queue;
+    root->AddComponent<SlotModule::GameStarter>()->_OnStart.AddPersistentListener(
+        controller, [gameId, queueRef](BonusGameController& c) {
+            if (const auto last = ReconnectProxy::TakeLastRoll(gameId); last && queueRef && queueRef->TrainState.empty())
+                queueRef->Reconnect(*last);
+            if (!GameProxy::IsExist()) return;
+            c.Initialize(GameProxy::Instance()->SlotModule_Response());
+            if (const BonusResponse bonus = GameProxy::Instance()->SlotModule_BonusGameResponse()) c.NextRoundResult(bonus);
+        });
+    controller->_OnPlay.AddPersistentListener(trains, &RevedoZidid_TrainController::Play);
+    controller->_OnPlay.AddPersistentListener(queue, [](RevedoZidid_SetTrainHead& q, const BonusResponse&) { q.SetTrain(); });
+    trains->OnNext.AddPersistentListener(controller, [](BonusGameController& c) {
+        if (GameProxy::IsExist())
+            if (const BonusResponse bonus = GameProxy::Instance()->SlotModule_BonusGameResponse()) c.NextRoundResult(bonus);
+    });
+    platform::Ref<ServerPlatformBackend> platformData = title.platformData;
+    const std::string mainScene(kRevedoZidid);
+    // the last step's balance is booked here: no notice of a pending spin waits in the main scene
+    auto leave = [platformData, mainScene](RevedoZidid_TrainController&, const BonusResponse&) {
+        if (platformData) {
+            platformData->SetPlayerCredit();
+            platformData->IsReconnect(false);
+        }
+        titles::WildReelFeatureEnd(nullptr, mainScene);
+    };
+    trains->OnEnd.AddPersistentListener(trains, leave);
+    controller->_OnFail.AddPersistentListener(trains, [platformData, mainScene](RevedoZidid_TrainController&, const BonusResponse&) {
+        titles::WildReelFeatureEnd(platformData.get(), mainScene);
+    });
+}
+
+// The free games: every free spin's coins, the train it wins joining the row of won trains, and at the
+// last free game the train bonus when a train was won, else the main game.
+void BuildRevedoZididFree(platform::Scene& scene) {
+    platform::SceneObject* players = platform::SceneObject::Create("RevedoZididFreePlayers");
+    auto* coins = players->AddComponent<RevedoZidid_GetCoinPlayer>();
+    scenes::SlotTitleSceneSetup setup;
+    setup.sceneName = std::string(kRevedoZidid) + "_FreeGame";
+    setup.bundleName = std::string(kRevedoZidid);
+    setup.slotType = SlotModule::SlotType::FreeGame;
+    setup.joinSpinToPay = [coins](SpinPlayer& spin, PayTableProducer& producer) {
+        spin._OnStop.AddPersistentListener(coins, &RevedoZidid_GetCoinPlayer::Play);
+        spin._OnPass.AddPersistentListener(coins, &RevedoZidid_GetCoinPlayer::Play);
+        coins->OnEnd.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
+    };
+    scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
+    if (!title.canvas || !title.spin || !title.chainEnd) return;
+    auto* won = players->AddComponent<RevedoZidid_FGTrainTypePlayer>();
+    platform::SceneObject* row = TrainRowsNode(title, "RevedoZididWonTrains", {-400, 150});
+    for (int32_t k = 0; k < 5; ++k) {
+        platform::SceneObject* slot = row->CreateChild("Slot" + std::to_string(k));
+        platform::EnsureRectTransform(*slot)->setAnchoredPosition({0, -60.0f * static_cast<float>(k)});
+        won->Root.push_back(slot->transform());
+    }
+    const char* const colours[] = {"Black", "Green", "Blue", "Red", "Gold"};
+    std::vector<std::string> heads;
+    for (int32_t c = 1; c <= 5; ++c) {
+        won->TrainEffect.push_back({static_cast<TRAIN_STATE>(c), std::string("RevedoZidid_") + colours[c - 1] + "Head"});
+        heads.push_back(won->TrainEffect.back().second);
+    }
+    TrainRowsEffects(title, heads);
+    auto* count = players->AddComponent<RevedoZidid_CheckBonusCount>();
+    won->OnGetBonus.AddPersistentListener(count, &RevedoZidid_CheckBonusCount::AddBonusCount);
+    title.chainEnd->OnResponse.AddPersistentListener(won, &RevedoZidid_FGTrainTypePlayer::CheckTrainHead);
+    if (title.reconnect) title.reconnect->_LastRollEvent.AddPersistentListener(won, &RevedoZidid_FGTrainTypePlayer::Reconnect);
+    auto* remain = players->AddComponent<RevedoZidid_CheckFeatureGamePlayer>();
+    if (title.backend)
+        title.backend->_APIResultBackend.AddPersistentListener(remain, &RevedoZidid_CheckFeatureGamePlayer::GetFGRemainTime);
+    title.chainEnd->OnResponse.AddPersistentListener(remain, [](RevedoZidid_CheckFeatureGamePlayer& c, const Response&) { c.Check(); });
+    remain->OnBackMainGameEvent.AddPersistentListener(count, &RevedoZidid_CheckBonusCount::Play);
+    const std::string bonusScene = std::string(kRevedoZidid) + "_BonusGame";
+    platform::Ref<ServerPlatformBackend> platformData = title.platformData;
+    count->OnGoBG.AddPersistentListener(count, [bonusScene](RevedoZidid_CheckBonusCount&) {
+        platform::SceneManager::LoadScene(bonusScene);
+    });
+    count->OnGoMG.AddPersistentListener(count, [platformData](RevedoZidid_CheckBonusCount&) {
+        titles::WildReelFeatureEnd(platformData.get(), std::string(kRevedoZidid));
+    });
+}
+
+// ---- DareZuduza ----
+
+void BuildDareZuduza(platform::Scene& scene) {
+    platform::SceneObject* players = platform::SceneObject::Create("DareZuduzaPlayers");
+    auto* give = players->AddComponent<DareZuduzaGiveWild>();
+    auto* levels = players->AddComponent<DareZuduzaScatterAni>();
+    scenes::SlotTitleSceneSetup setup;
+    setup.sceneName = std::string(kDareZuduza);
+    setup.bundleName = std::string(kDareZuduza);
+    setup.joinSpinToPay = [give, levels](SpinPlayer& spin, PayTableProducer& producer) {
+        spin._OnStop.AddPersistentListener(give, &DareZuduzaGiveWild::Play);
+        spin._OnPass.AddPersistentListener(give, &DareZuduzaGiveWild::Play);
+        give->_OnStop.AddPersistentListener(levels, [](DareZuduzaScatterAni& l, const Response& r) {
+            l.SaveResponse(r);
+            l.Play();
+        });
+        // the pay follows the level step, whichever way it ends (the mini free game's score first)
+        auto* mini = levels->sceneObject()->AddComponent<DareZuduzaSetMiniFgScore>();
+        mini->OnPass.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
+        platform::Ref<DareZuduzaSetMiniFgScore> miniRef = mini;
+        auto onPay = [miniRef](DareZuduzaScatterAni& l) {
+            if (miniRef && l._Response) miniRef->Play(l._Response);
+        };
+        for (Event<>* e : {&levels->_OnCanSpin, &levels->_OnCanAutoSpin, &levels->_OnPlayExpendUp, &levels->_OnPlayExpendDown})
+            e->AddPersistentListener(levels, onPay);
+    };
+    scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
+    if (!title.canvas || !title.spin) return;
+    TrainRowsEffects(title, {"DareZuduza_WildUp", "DareZuduza_WildMid", "DareZuduza_WildDown"});
+    give->_EffectData = {"DareZuduza_WildUp", "DareZuduza_WildMid", "DareZuduza_WildDown"};
+    give->EffectRoot = TrainRowsNode(title, "DareZuduzaWildEffects")->transform();
+    give->_PlaySpeed = 0.15f;
+    give->GiveWildDelayTime = 0.3f;
+
+    // the rows: the top row opens at level 1, the bottom row at level 2 (reel-major cells)
+    auto* rows = players->AddComponent<DareZuduzaRowController>();
+    rows->LockData = {{{0, 3, 6, 9, 12}}, {{2, 5, 8, 11, 14}}};
+    rows->BuildLockTable();
+    platform::SceneObject* window = TrainRowsNode(title, kDareZuduzaWindow);
+    std::vector<std::pair<int32_t, platform::Ref<platform::SceneObject>>> locks;
+    for (const auto& entry : rows->LockData)
+        for (int32_t cell : entry.SymbolList) {
+            platform::SceneObject* lock = window->CreateChild("Lock" + std::to_string(cell));
+            platform::EnsureRectTransform(*lock)->setAnchoredPosition(TrainRowsCellAt(cell, 3));
+            lock->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("DareZuduza_Lock", 120, 120));
+            locks.push_back({cell, lock});
+        }
+    // the window shows the cells of the level; the expansion ends a moment later
+    platform::Ref<DareZuduzaRowController> rowRef = rows;
+    auto showLocks = [locks, rowRef]() {
+        for (const auto& [cell, lock] : locks)
+            if (lock && rowRef) lock->SetActive(!rowRef->IsOpenRow(cell));
+    };
+    auto* expend = window->AddComponent<DareZuduzaExpendReel>();
+    levels->_OnStart.AddPersistentListener(expend, [showLocks](DareZuduzaExpendReel& e, int32_t level) {
+        showLocks();
+        e.PlayExtendAni(level);
+    });
+    expend->_OnExtendEnd.AddPersistentListener(levels, [](DareZuduzaScatterAni& l) { l._IsAniEnd(true); });
+
+    // the scatters' hints on the open cells once the wilds have spread
+    auto* hint = players->AddComponent<DareZuduzaPlayHint>();
+    hint->_scatterData = {{SlotModule::SlotModule_SymbolRank::ScatterA, 3}};
+    give->_OnStop.AddPersistentListener(hint, [](DareZuduzaPlayHint& h, const Response& r) {
+        if (!r) return;
+        for (size_t i = 0; i < r->WindowSymbolAndAttachementRanks.size(); ++i)
+            if (r->WindowSymbolAndAttachementRanks[i].Rank == SlotModule::SlotModule_SymbolRank::ScatterA)
+                h.Play(static_cast<int32_t>(i), SlotModule::SlotModule_SymbolRank::ScatterA);
+    });
+    // the listen of a spin that the framework's check marks
+    auto* listenCheck = players->AddComponent<DareZuduzaCheckListenReel>();
+    auto* listener = players->AddComponent<ReelListenPlayer>();
+    listener->_SpinPlayer = title.spin;
+    ListenSymbolRankStruct rule;  // the scatter's listen: reels 3 to 5 once two earlier reels show it
+    rule.ListenSymbolRank = SlotModule::SlotModule_SymbolRank::ScatterA;
+    rule.AtLeastScatterCount = 2;
+    rule.StartReelIndex = 3;
+    rule.EndReelIndex = 5;
+    listener->_ListenSymbolRankList = {rule};
+    listenCheck->_ReelListenPlayer = listener;
+    auto* listenText = TrainRowsText(*title.canvas, "DareZuduzaListen", "", {-560, 320});
+    listenCheck->_OnPlay.AddPersistentListener(listenText, [](platform::Text& t) { t.setText("LISTEN"); });
+    title.spin->_OnStop.AddPersistentListener(listenCheck, &DareZuduzaCheckListenReel::Play);
+
+    // a reconnect restores the level and the main game's total win
+    auto* reconnect = players->AddComponent<DareZuduzaReconnect>();
+    if (title.reconnect)
+        title.reconnect->_LastRollEvent.AddPersistentListener(reconnect, &DareZuduzaReconnect::ReconnectData);
+    reconnect->RowState.AddPersistentListener(levels, [showLocks](DareZuduzaScatterAni& l, int32_t now, int32_t next) {
+        l.ReconnectExpend(now, next);
+        showLocks();
+    });
+    reconnect->TotalScore.AddPersistentListener(levels, &DareZuduzaScatterAni::ReconnectSocre);
+    title.spin->_OnStart.AddPersistentListener(give, [](DareZuduzaGiveWild& g, const Response&) { g.ResetAllEffect(); });
+}
+
+// The free games: each free spin's level step opens its rows before the pay.
+void BuildDareZuduzaFree(platform::Scene& scene) {
+    platform::SceneObject* players = platform::SceneObject::Create("DareZuduzaFreePlayers");
+    auto* levels = players->AddComponent<DareZuduzaFreeGameScatterAni>();
+    scenes::SlotTitleSceneSetup setup;
+    setup.sceneName = std::string(kDareZuduza) + "_FreeGame";
+    setup.bundleName = std::string(kDareZuduza);
+    setup.slotType = SlotModule::SlotType::FreeGame;
+    setup.joinSpinToPay = [levels](SpinPlayer& spin, PayTableProducer& producer) {
+        spin._OnStop.AddPersistentListener(levels, &DareZuduzaFreeGameScatterAni::Play);
+        spin._OnPass.AddPersistentListener(levels, &DareZuduzaFreeGameScatterAni::Play);
+        levels->_OnStop.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
+    };
+    scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
+    if (!title.canvas) return;
+    auto* rows = players->AddComponent<DareZuduzaRowController>();
+    rows->LockData = {{{0, 3, 6, 9, 12}}, {{2, 5, 8, 11, 14}}};
+    rows->BuildLockTable();
+    auto* expend = players->AddComponent<DareZuduzaFreeGameExpendReel>();
+    platform::SceneObject* covers = TrainRowsNode(title, "DareZuduzaFreeRows");
+    for (int32_t row : {0, 2}) {
+        platform::SceneObject* cover = covers->CreateChild("Row" + std::to_string(row));
+        platform::EnsureRectTransform(*cover)->setAnchoredPosition({0, (1.0f - static_cast<float>(row)) * kTrainRowsCell});
+        cover->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("DareZuduza_Lock", 650, 120));
+        expend->_ArrExpendAnimator.push_back(cover);
+    }
+    levels->_OnStart.AddPersistentListener(expend, [](DareZuduzaFreeGameExpendReel& e, int32_t level) { e.PlayExtendAni(level); });
+    expend->_OnExtendEnd.AddPersistentListener(levels, [](DareZuduzaFreeGameScatterAni& l) { l._IsAniEnd(true); });
+    auto* reconnect = players->AddComponent<DareZuduzaReconnect>();
+    if (title.reconnect) title.reconnect->_LastRollEvent.AddPersistentListener(reconnect, &DareZuduzaReconnect::ReconnectData);
+    reconnect->RowState.AddPersistentListener(expend, [](DareZuduzaFreeGameExpendReel& e, int32_t now, int32_t next) {
+        if (DareZuduzaRowController::IsExist()) DareZuduzaRowController::Instance()->SetNowOpenRow(next);
+        e.ReconnectAniPlay(now, next);
+    });
+}
+
+// ---- Verure ----
+
+void BuildVerure(platform::Scene& scene) {
+    platform::SceneObject* players = platform::SceneObject::Create("VerurePlayers");
+    auto* thunder = players->AddComponent<Verure_ThunderPlayer>();
+    auto* dragon = players->AddComponent<Verure_FireDragonPlayer>();
+    auto* block = players->AddComponent<Verure_BlockRankPlayer>();
+    scenes::SlotTitleSceneSetup setup;
+    setup.sceneName = std::string(kVerure);
+    setup.bundleName = std::string(kVerure);
+    setup.joinSpinToPay = [thunder, dragon, block](SpinPlayer& spin, PayTableProducer& producer) {
+        spin._OnStop.AddPersistentListener(thunder, &Verure_ThunderPlayer::Play);
+        spin._OnPass.AddPersistentListener(thunder, &Verure_ThunderPlayer::Play);
+        thunder->_OnStop.AddPersistentListener(dragon, &Verure_FireDragonPlayer::Play);
+        thunder->_OnPass.AddPersistentListener(dragon, &Verure_FireDragonPlayer::Play);
+        dragon->_OnStop.AddPersistentListener(block, &Verure_BlockRankPlayer::Play);
+        dragon->_OnPass.AddPersistentListener(block, &Verure_BlockRankPlayer::Play);
+        block->_OnStop.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
+        block->_OnPass.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
+    };
+    scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
+    if (!title.canvas || !title.spin) return;
+    TrainRowsEffects(title, {"Verure_Multi", "Verure_Burn", "Verure_BurnWild"});
+
+    // a thunder over each reel and a multiplier text on each cell (reel-major)
+    platform::SceneObject* thunders = TrainRowsNode(title, kVerureThunders);
+    for (int32_t reel = 0; reel < 5; ++reel) {
+        platform::SceneObject* t = thunders->CreateChild("Thunder" + std::to_string(reel));
+        platform::EnsureRectTransform(*t)->setAnchoredPosition(TrainRowsCellAt(reel * 3 + 1, 3));
+        t->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("Verure_Thunder", 120, 390));
+        t->SetActive(false);
+        thunder->_thunders.push_back(t);
+    }
+    platform::SceneObject* multi = TrainRowsNode(title, "VerureMultipliers");
+    for (int32_t cell = 0; cell < 15; ++cell) {
+        thunder->_multiTextFormats.push_back(TrainRowsText(*multi, "Multi" + std::to_string(cell), "", TrainRowsCellAt(cell, 3)));
+        thunder->_winMultiTextFormats.push_back(
+            TrainRowsText(*multi, "WinMulti" + std::to_string(cell), "", TrainRowsCellAt(cell, 3)));
+    }
+    thunder->_effectName = "Verure_Multi";
+    thunder->_effectRoot = TrainRowsNode(title, "VerureMultiEffects")->transform();
+
+    // the dragon beside the window
+    platform::SceneObject* figure = TrainRowsNode(title, "VerureDragon", {420, 0});
+    figure->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("Verure_Dragon", 160, 200));
+    dragon->_changeEffectName = "Verure_BurnWild";
+    dragon->_unchangeEffectName = "Verure_Burn";
+    dragon->_effectRoot = TrainRowsNode(title, "VerureBurnEffects")->transform();
+    dragon->_waitSpitfire = 0.3f;
+    dragon->_waitBurn = 0.1f;
+
+    // the block rank and the collect meter it fills
+    auto* rank = TrainRowsText(*title.canvas, "VerureBlockRank", "0", {0, 300});
+    block->_OnRank.AddPersistentListener(rank, [](platform::Text& t, int32_t r) {
+        if (r >= 0) t.setText(std::to_string(r));
+    });
+    auto* collect = players->AddComponent<Verure_Collect>();
+    collect->_typeAndCounts = {{1, 1}, {2, 3}};
+    block->_OnStop.AddPersistentListener(collect, [](Verure_Collect& c, const Response&) { c.AddCollectCount(1); });
+
+    title.spin->_OnStart.AddPersistentListener(thunder, [](Verure_ThunderPlayer& t, const Response&) {
+        t.ClearTextFormats();
+        t.DespawnAllEffect();
+        for (auto& o : t._thunders)
+            if (o) o->SetActive(false);
+    });
+    title.spin->_OnStart.AddPersistentListener(dragon, [](Verure_FireDragonPlayer& d, const Response&) { d.StopAllEffect(); });
+}
+
+}  // namespace
+
+void RegisterTrainRowsScenes() {
+    scenes::RegisterSlotTitleSceneSupport();
+    platform::SceneRegistry::Register(std::string(kRevedoZidid), BuildRevedoZidid);
+    platform::SceneRegistry::Register(std::string(kRevedoZidid) + "_BonusGame", BuildRevedoZididBonus);
+    platform::SceneRegistry::Register(std::string(kRevedoZidid) + "_FreeGame", BuildRevedoZididFree);
+    platform::SceneRegistry::Register(std::string(kDareZuduza), BuildDareZuduza);
+    platform::SceneRegistry::Register(std::string(kDareZuduza) + "_FreeGame", BuildDareZuduzaFree);
+    platform::SceneRegistry::Register(std::string(kVerure), BuildVerure);
+}
+
+}  // namespace big_reels

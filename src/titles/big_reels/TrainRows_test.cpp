@@ -1,0 +1,510 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/state/PlayerProxy.h"
+#include "platform/core/SceneObject.h"
+#include "platform/data/JsonText.h"
+#include "slot/core/LocalRandEngine.h"
+#include "slot/core/PayTable.h"
+#include "slot/core/RandEngineProxy.h"
+#include "platform/ui/Text.h"
+#include "slot/core/GameProxy.h"
+#include "slot/present/PresentTestSupport.h"
+#include "titles/big_reels/darezuduza/DareZuduzaPlayers.h"
+#include "titles/big_reels/revedozidid/RevedoZididFlow.h"
+#include "titles/big_reels/revedozidid/RevedoZididPlayers.h"
+#include "titles/big_reels/revedozidid/RevedoZididReels.h"
+#include "titles/big_reels/revedozidid/RevedoZididRandEngine.h"
+#include "titles/big_reels/verure/VerurePlayers.h"
+
+namespace {
+
+using Json = platform::Json;
+using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
+using BonusResponse = std::shared_ptr<SlotModule::SlotModule_BonusResponse>;
+
+Response TrainRowsResult(const SlotModule::SlotSpDictionary& sp, const std::vector<int32_t>& scheme = {}) {
+    auto r = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
+    SlotModule::SCRIPT_DATA_ST entry;
+    entry.sp = sp;
+    if (!scheme.empty()) entry.scheme = scheme;
+    r->SCRIPT_DATA_ST.push_back(entry);
+    r->WindowSymbolAndAttachementRanks.assign(15, {SlotModule::SlotModule_SymbolRank::Two, {}});
+    return r;
+}
+
+// ---- pure rules ----
+
+TEST(TrainRowsRulesTest, ToKShortensFromAThousand) {
+    const std::vector<std::pair<double, std::string>> cases = {
+        {999, "999"}, {1000, "1K"}, {1500, "1.5K"}, {1234, "1.23K"}, {0, "0"}, {12.5, "12.5"}, {2000000, "2000K"}};
+    for (const auto& [v, text] : cases) EXPECT_EQ(RevedoZidid_GetCoinPlayer::ToK(v), text) << v;
+}
+
+TEST(TrainRowsRulesTest, CarsSpreadOverTemplatesOfTheBodyCount) {
+    const struct {
+        int cars, body;
+        std::vector<int32_t> templates;
+    } cases[] = {{7, 3, {3, 3, 1}}, {3, 3, {3}}, {4, 3, {3, 1}}, {0, 3, {0}}, {5, 0, {}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RevedoZidid_TrainController::CarsPerTemplate(c.cars, c.body), c.templates) << c.cars << "/" << c.body;
+}
+
+TEST(TrainRowsRulesTest, BonusDataDropsFillersAndPairsOnlyTheCarsBothListsHold) {
+    const auto d = RevedoZidid_SpData::From(
+        Json{{"prize", {1, 255, 3, 2}}, {"score", {100, 5000000000LL}}, {"remain_times", 2}, {"cur_screen_score", 7}});
+    ASSERT_EQ(d.prize.size(), 2u);
+    EXPECT_EQ(d.prize[1], 3);
+    EXPECT_EQ(d.score[1], 5000000000LL);  // 64-bit car amounts
+    EXPECT_EQ(d.remain_times, 2);
+    EXPECT_EQ(d.cur_screen_score, 7);
+    auto copy = d;
+    const auto cars = RevedoZidid_TrainController::TakeCars(copy, 3);
+    ASSERT_EQ(cars.size(), 2u);
+    EXPECT_FALSE(cars[0].IsJp);
+    EXPECT_TRUE(cars[1].IsJp);
+    EXPECT_TRUE(copy.prize.empty());
+    // prize 0 makes a jackpot car too
+    auto zero = RevedoZidid_SpData::From(Json{{"prize", {0}}, {"score", {5}}});
+    EXPECT_TRUE(RevedoZidid_TrainController::TakeCars(zero, 1)[0].IsJp);
+}
+
+TEST(TrainRowsRulesTest, WaitingTrainsComeFromTheFirstFiveSlotsAboveZero) {
+    const struct {
+        Json last;
+        std::vector<TRAIN_STATE> types;
+    } cases[] = {
+        {Json{{"symbolRecord", {{"external", {{"bgRemainType", {2, 0, 5, 0, 0}}}}}}}, {TRAIN_STATE::GREEN, TRAIN_STATE::GOLD}},
+        {Json{{"symbolRecord", {{"external", {{"bgRemainType", {1, 2, 3, 4, 5, 1}}}}}}},
+         {TRAIN_STATE::BLACK, TRAIN_STATE::GREEN, TRAIN_STATE::BLUE, TRAIN_STATE::RED, TRAIN_STATE::GOLD}},
+        {Json{{"symbolRecord", {{"external", {{"bgRemainType", {9, 3}}}}}}}, {TRAIN_STATE::BLUE}},  // no template: skipped
+        {Json{{"symbolRecord", Json::object()}}, {}},
+        {Json::array(), {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RevedoZidid_SetTrainHead::RemainTypes(c.last), c.types) << c.last.dump();
+}
+
+TEST(TrainRowsRulesTest, SpreadingReachStaysOnTheWildsReel) {
+    const struct {
+        int k, rows, columns;
+        std::vector<int32_t> up, down;
+    } cases[] = {
+        {8, 6, 5, {9, 10, 11}, {7, 6}},       // reel 1, row 2 of a 6-row window
+        {6, 6, 5, {7, 8, 9, 10, 11}, {}},     // a top cell: nothing above
+        {11, 6, 5, {}, {10, 9, 8, 7, 6}},     // a bottom cell: nothing below
+        {4, 3, 5, {5}, {3}},                  // a 3-row window
+    };
+    for (const auto& c : cases) {
+        const auto r = DareZuduzaGiveWild::ReachOf(c.k, c.rows, c.columns);
+        EXPECT_EQ(r.up, c.up) << c.k;
+        EXPECT_EQ(r.down, c.down) << c.k;
+    }
+}
+
+TEST(TrainRowsRulesTest, BurnPausesAfterEveryReelCountPlusOneCells) {
+    EXPECT_EQ(Verure_FireDragonPlayer::BurnPauses(15, 5), (std::vector<int32_t>{6, 12}));
+    EXPECT_EQ(Verure_FireDragonPlayer::BurnPauses(12, 5), (std::vector<int32_t>{6}));
+}
+
+// ---- components ----
+
+class TrainRowsTest : public present_test::PresentFixture {
+  protected:
+    static platform::SceneObject* sceneObjectOf(platform::Component* c) { return c->sceneObject(); }
+    template <class T>
+    T* Add() {
+        T* added = nullptr;
+        Build([&added](platform::Scene& s) { added = s.CreateObject("Players")->AddComponent<T>(); });
+        return added;
+    }
+};
+
+TEST_F(TrainRowsTest, CoinsAreShotByKindAndAValueCoinShowsItsTextAgain) {
+    auto* coins = Add<RevedoZidid_GetCoinPlayer>();
+    for (int i = 0; i < 3; ++i) {
+        auto* coin = platform::SceneObject::Create("Coin" + std::to_string(i));
+        coin->SetActive(false);
+        coins->Coin.push_back(coin);
+        coins->ScoreText.push_back(platform::SceneObject::Create("Text", coin->transform())->AddComponent<platform::Text>());
+        coins->ScoreJP.push_back(platform::SceneObject::Create("Jp", coin->transform()));
+    }
+    coins->NeedGetScore = {1, 3};
+    std::vector<double> added;
+    int ends = 0;
+    coins->AddScore.AddListener([&](double v) { added.push_back(v); });
+    coins->OnEnd.AddListener([&](const Response&) { ++ends; });
+    coins->Play(TrainRowsResult({{"score_obj_prize", Json{1, 3, 1}}, {"score_obj_win", Json{500, 0, 1200}}}));
+    Advance(3);
+    EXPECT_EQ(added, (std::vector<double>{500, 0, 1200}));
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(coins->ScoreText[0]->text(), "500");
+    EXPECT_EQ(coins->ScoreText[2]->text(), "1.2K");
+    EXPECT_FALSE(coins->ScoreText[1]->sceneObject()->activeSelf());
+    EXPECT_TRUE(coins->ScoreJP[1]->activeSelf());
+    // coin 1 now carries a value: its text shows again; a kind not shot (2) is skipped
+    added.clear();
+    coins->Play(TrainRowsResult({{"score_obj_prize", Json{2, 1, 255}}, {"score_obj_win", Json{9, 40}}}));
+    Advance(3);
+    EXPECT_EQ(added, (std::vector<double>{40}));
+    EXPECT_TRUE(coins->ScoreText[1]->sceneObject()->activeSelf());
+    EXPECT_EQ(coins->ScoreText[1]->text(), "40");
+}
+
+TEST_F(TrainRowsTest, AnOpeningAnimationThatNeverEndsIsWaitedForBoundedly) {
+    auto* coins = Add<RevedoZidid_GetCoinPlayer>();
+    coins->HasBeforeCoinShotAni = true;
+    int ends = 0;
+    coins->OnEnd.AddListener([&](const Response&) { ++ends; });
+    coins->Play(TrainRowsResult({{"score_obj_prize", Json::array()}, {"score_obj_win", Json::array()}}));
+    Advance(1);
+    EXPECT_EQ(ends, 0);
+    coins->IsBeforeAniEnd();
+    Advance(0.1);
+    EXPECT_EQ(ends, 1);
+    coins->Play(TrainRowsResult({}));
+    Advance(120);
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(TrainRowsTest, ATrainEndsWithNextOrWithItsTotalOnce) {
+    auto* trains = Add<RevedoZidid_TrainController>();
+    trains->Root = platform::SceneObject::Create("Trains")->transform();
+    trains->CarInterval = 0.1f;
+    int next = 0, ends = 0;
+    std::vector<double> totals;
+    trains->OnNext.AddListener([&] { ++next; });
+    trains->OnEnd.AddListener([&](const BonusResponse&) { ++ends; });
+    trains->OnLastGameTotalWin.AddListener([&](double v) { totals.push_back(v); });
+    auto bonus = std::make_shared<SlotModule::SlotModule_BonusResponse>();
+    bonus->BonusChooseData.game_no = 2;
+    bonus->BonusChooseData.Win = 60;
+    bonus->BonusChooseData.TotalWin = 100;
+    bonus->BonusChooseData.sp = {{"prize", Json{1, 1, 1, 1}}, {"score", Json{10, 20, 20, 10}}, {"remain_times", 1}};
+    trains->Play(bonus);
+    Advance(5);
+    EXPECT_EQ(next, 1);
+    EXPECT_EQ(ends, 0);
+    bonus->BonusChooseData.sp["remain_times"] = 0;
+    trains->Play(bonus);
+    Advance(5);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(totals, (std::vector<double>{100}));
+    EXPECT_EQ(bonus->TotalScore, 100);
+    // game_no 0: the win is added and the run ends at once
+    bonus->BonusChooseData.game_no = 0;
+    trains->Play(bonus);
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(bonus->TotalScore, 160);
+}
+
+TEST_F(TrainRowsTest, TheBonusCountDecidesBetweenTrainsAndTheMainGame) {
+    auto* check = Add<RevedoZidid_CheckBonusCount>();
+    int bg = 0, mg = 0;
+    check->OnGoBG.AddListener([&] { ++bg; });
+    check->OnGoMG.AddListener([&] { ++mg; });
+    check->Play();
+    EXPECT_EQ(mg, 1);
+    check->AddBonusCount();
+    check->AddBonusCount();
+    check->Play();
+    EXPECT_EQ(bg, 1);
+}
+
+TEST_F(TrainRowsTest, CellsOpenByLevel) {
+    auto* rows = Add<DareZuduzaRowController>();
+    rows->LockData = {{{0, 3}}, {{2, 5}}};
+    rows->BuildLockTable();
+    const struct {
+        int level, cell;
+        bool open;
+    } cases[] = {{0, 2, false}, {1, 2, false}, {2, 2, true}, {0, 0, false}, {1, 0, true}, {0, 7, true}};
+    for (const auto& c : cases) {
+        rows->SetNowOpenRow(c.level);
+        EXPECT_EQ(rows->IsOpenRow(c.cell), c.open) << c.level << "/" << c.cell;
+    }
+}
+
+TEST_F(TrainRowsTest, ALevelStepWaitsForTheExpansionAndGoesUpOrDown) {
+    auto* levels = Add<DareZuduzaScatterAni>();
+    std::vector<std::string> seen;
+    levels->_OnStart.AddListener([&](int32_t l) { seen.push_back("start" + std::to_string(l)); });
+    levels->_OnPlayExpendUp.AddListener([&] { seen.push_back("up"); });
+    levels->_OnPlayExpendDown.AddListener([&] { seen.push_back("down"); });
+    levels->_OnCanSpin.AddListener([&] { seen.push_back("spin"); });
+    levels->AniPlay(TrainRowsResult({{"cur_state", 1}, {"next_state", 2}}));
+    Advance(0.5);
+    EXPECT_EQ(seen, (std::vector<std::string>{"start2"}));
+    levels->_IsAniEnd(true);
+    Advance(0.1);
+    levels->AniPlay(TrainRowsResult({{"cur_state", 2}, {"next_state", 1}}));
+    levels->_IsAniEnd(true);
+    Advance(0.1);
+    levels->AniPlay(TrainRowsResult({{"cur_state", 1}}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"start2", "up", "start1", "down", "spin"}));
+}
+
+TEST_F(TrainRowsTest, BlockRankPlaysOnlyWhenItRises) {
+    auto* block = Add<Verure_BlockRankPlayer>();
+    block->_currentRank = 3;
+    int played = 0, passed = 0;
+    std::vector<int32_t> ranks;
+    block->_OnRank.AddListener([&](int32_t r) { ranks.push_back(r); });
+    block->_OnStop.AddListener([&](const Response&) { ++played; });
+    block->_OnPass.AddListener([&](const Response&) { ++passed; });
+    block->Play(TrainRowsResult({{"rank", 3}}));
+    block->Play(TrainRowsResult({}));
+    block->Play(TrainRowsResult({{"rank", 4}}));
+    Advance(1);
+    EXPECT_EQ(ranks, (std::vector<int32_t>{3, -1, 4}));
+    EXPECT_EQ(passed, 2);
+    EXPECT_EQ(played, 1);
+    EXPECT_EQ(block->_currentRank, 4);
+}
+
+TEST_F(TrainRowsTest, CollectTakesOneLevelPerCheck) {
+    auto* collect = Add<Verure_Collect>();
+    collect->_typeAndCounts = {{1, 10}, {2, 20}};
+    std::vector<int32_t> types;
+    collect->_OnTypeChanged.AddListener([&](int32_t t) { types.push_back(t); });
+    collect->AddCollectCount(25);
+    collect->CheckType();
+    collect->CheckType();
+    EXPECT_EQ(types, (std::vector<int32_t>{1, 2}));
+    collect->ResetTypeAndCount();
+    EXPECT_EQ(collect->_collectCount, 0);
+}
+
+TEST_F(TrainRowsTest, ThunderStrikesTheReelsAboveOneAndSkipsCellsPastTheTexts) {
+    auto* thunder = Add<Verure_ThunderPlayer>();
+    for (int i = 0; i < 3; ++i) thunder->_thunders.push_back(platform::SceneObject::Create("T" + std::to_string(i)));
+    for (int c = 0; c < 5; ++c) {  // texts for cells 0..4 only
+        thunder->_multiTextFormats.push_back(platform::SceneObject::Create("M")->AddComponent<platform::Text>());
+        thunder->_winMultiTextFormats.push_back(platform::SceneObject::Create("W")->AddComponent<platform::Text>());
+    }
+    int stops = 0;
+    thunder->_OnStop.AddListener([&](const Response&) { ++stops; });
+    const int32_t row = static_cast<int32_t>(SlotModule::Scheme::Wild_Row);
+    thunder->Play(TrainRowsResult({{"wild_multi", Json{{1, 1, 1}, {2, 1, 3}, {1, 4, 1}}}}, {0, 0, 0, row, row, row, 0, 0, 0}));
+    Advance(1);
+    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(thunder->_thunders[0]->activeSelf());
+    EXPECT_TRUE(thunder->_thunders[1]->activeSelf());
+    EXPECT_EQ(thunder->_multiTextFormats[3]->text(), "2");
+    EXPECT_EQ(thunder->_winMultiTextFormats[3]->text(), "2");
+    EXPECT_EQ(thunder->_multiTextFormats[4]->text(), "");  // multiplier 1
+    // no Wild_Row: passes
+    int passes = 0;
+    thunder->_OnPass.AddListener([&](const Response&) { ++passes; });
+    thunder->Play(TrainRowsResult({}));
+    EXPECT_EQ(passes, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class TrainRowsEngineTest : public present_test::PresentFixture {
+  protected:
+    void SetUp() override {
+        PresentFixture::SetUp();
+        StandInRandEngine::Reset();
+        Build([this](platform::Scene& s) {
+            auto* o = s.CreateObject("Engine");
+            proxy = o->AddComponent<RandEngineProxy>();
+            o->AddComponent<PayTable>()->SlotModule_Bets({{{10, 20}}, {{30, 60}}, {{50, 100, 200}}});
+            o->AddComponent<PlayerProxy>();
+            local = o->AddComponent<RevedoZidid_CustomizedRandEngine>();
+        });
+        proxy->_libRandEngineClassName = StandInRandEngine::kClassName;
+        PlayerProxy::Instance()->BetLevel(2);
+        PlayerProxy::Instance()->ChildBetLevel(1);
+        local->_betLines = {10, 25, 0};
+    }
+    RandEngineProxy* proxy = nullptr;
+    RevedoZidid_CustomizedRandEngine* local = nullptr;
+};
+
+const char* const kTrainRowsInitAnswer =
+    R"({"prize_toint": 1, "prize_weight_table_mg": [[1]], "all_plate_przie_table_mg": [3, 255, 5],
+        "reel_data_mg": [[[1, 2]]], "reel_data_count_mg": [[2]], "prize_weight_table_fg": [[2]],
+        "all_plate_przie_table_fg": [], "reel_data_fg": [[[3]]], "reel_data_count_fg": [[1]]})";
+
+TEST_F(TrainRowsEngineTest, TheEngineGetsTheLinesAndBetAndItsTablesAreStored) {
+    StandInRandEngine::Queue("Rand_InitRandomEngine", kTrainRowsInitAnswer);
+    int inits = 0;
+    local->_OnInit.AddListener([&](const Json&) { ++inits; });
+    ASSERT_TRUE(local->InitRandEngine(1));
+    const Json in = platform::ParseJson(StandInRandEngine::Inputs("Rand_InitRandomEngine").back());
+    EXPECT_EQ(in["bet_lines"], 25);
+    EXPECT_DOUBLE_EQ(in["bet_per_line"].get<double>(), 4.0);
+    EXPECT_DOUBLE_EQ(in["bet_rate"].get<double>(), 1.0);
+    EXPECT_DOUBLE_EQ(in["max_bet"].get<double>(), 200.0);
+    EXPECT_EQ(in["mg_setup_rate"], 0);
+    EXPECT_EQ(in["mg_setup_rate_type"], 0);
+    EXPECT_EQ(in["mode_index"], 2);
+    EXPECT_EQ(proxy->RandomEngine.all_plate_przie_table_mg, (std::vector<int32_t>{3, 5}));
+    EXPECT_EQ(proxy->RandomEngine.max_line_num, 25);
+    EXPECT_EQ(inits, 1);
+}
+
+TEST_F(TrainRowsEngineTest, RefusedCallsAndIncompleteAnswersKeepTheTables) {
+    StandInRandEngine::Queue("Rand_InitRandomEngine", kTrainRowsInitAnswer);
+    ASSERT_TRUE(local->InitRandEngine(0));
+    const size_t calls = StandInRandEngine::Inputs("Rand_InitRandomEngine").size();
+    EXPECT_FALSE(local->InitRandEngine(2));  // zero lines: no call
+    EXPECT_FALSE(local->InitRandEngine(7));  // outside the line table
+    EXPECT_EQ(StandInRandEngine::Inputs("Rand_InitRandomEngine").size(), calls);
+    StandInRandEngine::Queue("Rand_InitRandomEngine", R"({"prize_toint": 1})");
+    EXPECT_FALSE(local->InitRandEngine(1));
+    EXPECT_EQ(proxy->RandomEngine.all_plate_przie_table_mg, (std::vector<int32_t>{3, 5}));
+    EXPECT_EQ(proxy->RandomEngine.max_line_num, 10);
+}
+
+TEST_F(TrainRowsEngineTest, SoundCheckPlaysTheChangesSound) {
+    local->_indexAndSounds.resize(1);
+    local->_indexAndSounds[0].CurrentIndex = 1;
+    local->_indexAndSounds[0].NextIndex = 2;
+    int own = 0, fallback = 0;
+    local->_indexAndSounds[0].OnChange.AddListener([&] { ++own; });
+    local->_OnDefaultChange.AddListener([&] { ++fallback; });
+    for (int index : {1, 1, 2, 0}) local->SoundCheck(index);
+    EXPECT_EQ(own, 1);
+    EXPECT_EQ(fallback, 1);
+    EXPECT_EQ(local->_currentIndex, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrainRowsTest, ScreenJackpotsPreferTheScreenListAndRestoresStopQuietly) {
+    auto* jp = Add<RevedoZidid_SetGameJp>();
+    jp->JPEvent.resize(2);
+    std::vector<double> shown, totals;
+    for (auto& e : jp->JPEvent) e.AddListener([&](double v) { shown.push_back(v); });
+    jp->TotalScore.AddListener([&](double v) { totals.push_back(v); });
+    jp->Play(Json{{"cur_screen_sp_awards", {1, 2}}, {"screen_sp_awards", {7, 255, 8}}, {"cur_screen_score", 30}});
+    EXPECT_EQ(shown, (std::vector<double>{7, 8}));
+    EXPECT_EQ(totals, (std::vector<double>{30}));
+    shown.clear();
+    jp->BGReconnect(Json{{"symbolRecord", {{"external", {{"bgTotalWin", 0}, {"bgSpAwards", {3, 4}}}}}}});
+    jp->FGReconnect(Json{{"symbolRecord", {{"sp", {{"scoreObjTotalWin", 0}}}}}});
+    jp->MGReconnect(Json{{"symbolRecord", 5}});
+    EXPECT_EQ(shown, (std::vector<double>{3, 4}));
+    EXPECT_EQ(totals.size(), 1u);
+}
+
+TEST_F(TrainRowsTest, TheCarBadgeShowsTheIntegerPartsJackpot) {
+    auto* root = Add<RevedoZidid_JpRoot>();
+    for (int jp = 2; jp <= 4; ++jp) root->Jp.push_back({jp, platform::SceneObject::Create("B" + std::to_string(jp))});
+    root->SetJp(3.7);
+    EXPECT_FALSE(root->Jp[0].second->activeSelf());
+    EXPECT_TRUE(root->Jp[1].second->activeSelf());
+    EXPECT_FALSE(root->Jp[2].second->activeSelf());
+}
+
+TEST_F(TrainRowsTest, FlowDecisionsOnBonusFeatureAndFreeGamesLeft) {
+    auto* get = Add<RevedoZidid_CheckGetBonusGame>();
+    get->DelayTime = 1;
+    int won = 0, ends = 0;
+    get->OnGetBonusGame.AddListener([&] { ++won; });
+    get->OnEnd.AddListener([&](const Response&) { ++ends; });
+    auto r = TrainRowsResult({});
+    r->FeatureGameResult.resize(1);
+    r->FeatureGameResult[0].FeatureID = 1;
+    get->Play(r);
+    EXPECT_EQ(ends, 1);
+    r->FeatureGameResult.resize(2);
+    r->FeatureGameResult[1].FeatureID = 2;
+    get->Play(r);
+    EXPECT_EQ(won, 1);
+    EXPECT_EQ(ends, 1);
+    Advance(1.2);
+    EXPECT_EQ(ends, 2);
+
+    auto* fg = sceneObjectOf(get)->AddComponent<RevedoZidid_CheckFeatureGamePlayer>();
+    fg->FgRemainder = 3;
+    fg->GetFGRemainTime(Json{{"other", 1}});
+    EXPECT_EQ(fg->FgRemainder, 3);
+    int on = 0, back = 0;
+    fg->OnGoFG.AddListener([&] { ++on; });
+    fg->OnBackMainGameEvent.AddListener([&] { ++back; });
+    fg->Check();
+    fg->GetFGRemainTime(Json{{"spinData", {{"fgRemainder", 0}}}});
+    fg->Check();
+    EXPECT_EQ(on, 1);
+    EXPECT_EQ(back, 1);
+}
+
+TEST_F(TrainRowsTest, WonTrainsTakeTheNextSlotAndUnknownOnesNone) {
+    auto* won = Add<RevedoZidid_FGTrainTypePlayer>();
+    won->TrainEffect = {{TRAIN_STATE::GREEN, "big1"}, {TRAIN_STATE::GOLD, "big2"}};
+    for (int k = 0; k < 2; ++k) won->Root.push_back(platform::SceneObject::Create("Slot" + std::to_string(k))->transform());
+    won->CheckTrainHead(TrainRowsResult({{"bonus_type", 4}}));
+    EXPECT_EQ(won->EffectIndex, 0);
+    won->Reconnect(Json{{"symbolRecord", {{"external", {{"bgRemainType", {2, 0, 5, 2, 0}}}}}}});
+    EXPECT_EQ(won->EffectIndex, 2);  // the third train finds no slot
+}
+
+TEST_F(TrainRowsTest, GivingCellsTakeTheirRowsEffectAndCoinsOutsideTheLineCount) {
+    auto* wilds = Add<GoldenTraiin_GiveWildReel>();
+    wilds->NeedGiveWildRank = SlotModule::SlotModule_SymbolRank::ScatterA;
+    wilds->EffectData = {{0, "row0"}, {1, "row1"}};
+    std::vector<SlotModule::SlotModule_SymbolRank> window(15, SlotModule::SlotModule_SymbolRank::Two);
+    window[7] = SlotModule::SlotModule_SymbolRank::ScatterA;
+    window[2] = SlotModule::SlotModule_SymbolRank::ScatterA;  // row 2: no effect, skipped
+    const auto giving = wilds->GivingCells(window, 3);
+    ASSERT_EQ(giving.size(), 1u);
+    EXPECT_EQ(giving[0].reel, 2);
+    EXPECT_EQ(giving[0].effect, "row1");
+    // a scheme without the whole Wild_Row value passes with the ranks unchanged
+    int passes = 0;
+    wilds->OnPass.AddListener([&](const Response&) { ++passes; });
+    auto r = TrainRowsResult({}, std::vector<int32_t>(15, 2 | 64));
+    wilds->Play(r);
+    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(r->WindowSymbolAndAttachementRanks[0].Rank, SlotModule::SlotModule_SymbolRank::Two);
+
+    auto* listen = sceneObjectOf(wilds)->AddComponent<RevedoZidid_ReelListen>();
+    listen->OutLineSymbolIndex = {0};
+    auto coins = TrainRowsResult({});
+    for (int cell : {0, 3, 6, 9}) coins->WindowSymbolAndAttachementRanks[static_cast<size_t>(cell)].Rank = listen->Rank;
+    EXPECT_EQ(listen->CoinCount(*coins), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrainRowsTest, FreeGameRowsOpenOnlyThoseStillShownAndAReconnectTotalIsSixtyFourBit) {
+    auto* rows = Add<DareZuduzaFreeGameExpendReel>();
+    for (int i = 0; i < 3; ++i) rows->_ArrExpendAnimator.push_back(platform::SceneObject::Create("Row" + std::to_string(i)));
+    rows->_ArrExpendAnimator[0]->SetActive(false);
+    int ends = 0;
+    rows->_OnExtendEnd.AddListener([&] { ++ends; });
+    rows->PlayExtendAni(3);
+    Advance(0.35);
+    EXPECT_FALSE(rows->_ArrExpendAnimator[1]->activeSelf());
+    EXPECT_TRUE(rows->_ArrExpendAnimator[2]->activeSelf());
+    Advance(0.35);
+    EXPECT_FALSE(rows->_ArrExpendAnimator[2]->activeSelf());
+    EXPECT_EQ(ends, 1);
+    rows->PlayExtendAni(0);
+    EXPECT_EQ(ends, 2);
+
+    auto* reconnect = sceneObjectOf(rows)->AddComponent<DareZuduzaReconnect>();
+    std::vector<int64_t> totals;
+    std::vector<int32_t> levels;
+    reconnect->TotalScore.AddListener([&](int64_t t) { totals.push_back(t); });
+    reconnect->RowState.AddListener([&](int32_t, int32_t next) { levels.push_back(next); });
+    reconnect->ReconnectData(Json{{"symbolRecord", {{"external", {{"curState", 1}, {"nextState", 2}}}}}, {"allTotalWin", 6000000000LL}});
+    reconnect->ReconnectData(Json{{"symbolRecord", {{"external", {{"curState", 0}, {"nextState", 1}}}}}});
+    reconnect->ReconnectData(Json{{"symbolRecord", Json::object()}});
+    Advance(0.1);
+    EXPECT_EQ(totals, (std::vector<int64_t>{6000000000LL, 0}));
+    EXPECT_EQ(levels, (std::vector<int32_t>{2, 1}));
+}
+
+}  // namespace

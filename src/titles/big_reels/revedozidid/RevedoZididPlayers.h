@@ -1,0 +1,212 @@
+// RevedoZidid's coin shots, train bonus and queue of waiting trains.
+//
+//   RevedoZidid_GetCoinPlayer   shows each coin of "score_obj_prize"/"score_obj_win" in turn (its value text or
+//                               its jackpot badge), shoots it into the counter and adds its value
+//   RevedoZidid_TrainController builds the train of one bonus result ("game_no" the colour, "sp" "prize" and
+//                               "score" car by car), spreads its cars over templates of TrainBodyCount cars,
+//                               reveals them one by one and ends with OnNext (more trains) or OnEnd
+//   RevedoZidid_SetTrainHead    the queue of waiting train heads, rebuilt from "bgRemainType"
+//   RevedoZidid_SetTrainTime    the train count of a spin answer ("bgRemainTimes" + 1)
+//   RevedoZidid_CheckBonusCount the bonus count that decides between the train bonus and the main game
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/core/Event.h"
+#include "foundation/core/Events.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+#include "platform/data/Json.h"
+#include "slot/core/SlotModule_SlotsResponse.h"
+#include "slot/flow/SlotModule_BonusResponse.h"
+
+namespace platform {
+class SceneObject;
+class Text;
+class Transform;
+}  // namespace platform
+
+enum class TRAIN_STATE : int32_t { BLACK = 1, GREEN = 2, BLUE = 3, RED = 4, GOLD = 5 };
+enum class REVEDOZIDID_PRIZE_TYPE : int32_t { None = 0, Normal = 1, JP1 = 2, JP2 = 3, JP3 = 4, JP4 = 5 };
+
+// A list of integers of a free-form dictionary with every 255 (the engine's filler) dropped; empty when
+// the key is absent or not a list.
+std::vector<int64_t> RevedoZididList(const platform::Json& dict, const char* key);
+
+struct RevedoZidid_SpData {
+    int64_t cur_screen_score = 0;
+    std::vector<int64_t> cur_screen_sp_awards;
+    int64_t next_screen_score = 0;
+    std::vector<int64_t> next_screen_sp_awards;
+    std::deque<int32_t> prize;
+    std::deque<int64_t> score;
+    int32_t prize_total_count = 0;
+    int32_t remain_times = 0;
+    std::vector<int64_t> remain_type;
+
+    // From the "sp" of a bonus result. "prize" and "score" of unequal length keep only the cars both hold.
+    static RevedoZidid_SpData From(const platform::Json& sp);
+};
+
+struct TrainScore {
+    int64_t Score = 0;
+    int32_t Prize = 0;
+    bool IsJp = false;
+};
+
+class TrainScoreData {
+  public:
+    TrainScoreData() = default;
+    TrainScoreData(std::vector<TrainScore> score, int32_t length) : score_(std::move(score)), length_(length) {}
+    const std::vector<TrainScore>& Score() const { return score_; }
+    int32_t MaxTrainLength() const { return length_; }
+
+  private:
+    std::vector<TrainScore> score_;
+    int32_t length_ = 0;
+};
+
+// One train template: its cars' texts under it, revealed one by one.
+class RevedoZidid_TrainScore : public platform::Component {
+  public:
+    int32_t NowPlayScore = 0;
+    bool IsLastTrain = false;
+    std::vector<platform::Ref<platform::Text>> Score;  // a car's text by car index
+    std::string Skin;                                  // the colour's skin of its parts
+    IntIntBoolEvent SetScore;
+
+    const TrainScoreData& TrainScoreValue() const { return data_; }
+    bool IsTrainAniEnd() const { return aniEnd_; }
+    void Init(TrainScoreData data, bool isLast);
+    void TurnTrain(TRAIN_STATE state);
+    void SetScoreInvoke();
+    void CheckEnd(int32_t trainCount);
+    void TrainAniIsEnd() { aniEnd_ = true; }
+
+  private:
+    TrainScoreData data_;
+    bool aniEnd_ = false;
+};
+
+class RevedoZidid_TrainController : public platform::Component {
+  public:
+    using BonusResponse = std::shared_ptr<SlotModule::SlotModule_BonusResponse>;
+
+    // ---- scene data ----
+    platform::Ref<platform::Transform> Root;
+    std::string TrainPrefab = "TrainHead";
+    std::string TrainTwoPrefab = "TrainBody";
+    int32_t TrainBodyCount = 3;
+    std::vector<int32_t> GetNormalPrize{1};
+    float CarInterval = 0.3f;  // seconds between two cars passing
+    float DelayEndTime = 0;
+    size_t MaxTemplates = 8;  // templates one train may take
+    Event<> AudioGetNomral, AudioGetBigScore, OnCreateTrainHead, OnPlayUpObject, OnOutNumber, OnEndPlay, OnNext;
+    IntEvent OnShowJp;
+    DoubleEvent ScoreEvent, ScoreBoardEvent, OnLastGameTotalWin;
+    SlotModule::SlotModule_BonusResponseEvent OnEnd;
+
+    RevedoZidid_SpData NowShowData;
+    TRAIN_STATE Colour = TRAIN_STATE::BLACK;
+
+    void Play(BonusResponse response);
+    void CheckValue(double value) {
+        if (value >= 1000) OnOutNumber.Invoke();
+    }
+    // The next cars of the data, at most `count`; the data keeps the rest.
+    static std::vector<TrainScore> TakeCars(RevedoZidid_SpData& data, int32_t count);
+    // The car counts of the templates a train of `cars` cars takes.
+    static std::vector<int32_t> CarsPerTemplate(int32_t cars, int32_t bodyCount);
+
+  private:
+    platform::Routine Run(BonusResponse response);
+    platform::Routine SetObject(int64_t score, int32_t prize, bool isJp);
+    RevedoZidid_TrainScore* Spawn(const std::string& name, int32_t index);
+};
+
+class RevedoZidid_GetCoinPlayer : public platform::Component {
+  public:
+    using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
+    struct CoinShotShowData {
+        std::vector<int64_t> score_obj_win;
+        std::vector<int32_t> score_obj_prize;
+        int64_t score_obj_total_win = 0;
+    };
+
+    std::vector<platform::Ref<platform::SceneObject>> Coin, CoinShot;
+    std::vector<platform::Ref<platform::Text>> ScoreText;
+    std::vector<platform::Ref<platform::SceneObject>> ScoreJP;  // the jackpot badge of each coin
+    std::vector<int32_t> NeedGetScore{1, 2, 3, 4, 5};
+    bool HasBeforeCoinShotAni = false;
+    bool IsBeforeCoinShotAniEnd = false;
+    bool IsCoinShotAniEnd = false;
+    float CoinShowDelayTime = 0, CoinShowEndDelayTime = 0, ShotInHightLightDelay = 0;
+    float ShotSeconds = 0.2f;  // the shot's own flight when no animation reports its end
+    DoubleEvent AddScore;
+    Event<> OnPlayCoinAni, SocreHightLight, KSoceSize;
+    SlotModule::SlotModule_SlotsResponseEvent OnBeforeOneShotAni, OnEnd;
+    CoinShotShowData CoinShotData;
+
+    void Play(Response response);
+    void IsBeforeAniEnd() { IsBeforeCoinShotAniEnd = true; }
+    void CoinShotAniEnd() { IsCoinShotAniEnd = true; }
+    void ReSetAllCoin();
+    void CheckIsMoreK(double value) {
+        if (value >= 1000) KSoceSize.Invoke();
+    }
+    static std::string ToK(double value);
+    static CoinShotShowData Read(const SlotModule::SlotModule_SlotsResponse& response);
+
+  private:
+    platform::Routine _Play(CoinShotShowData data, Response response);
+};
+
+class RevedoZidid_SetTrainHead : public platform::Component {
+  public:
+    std::vector<std::pair<TRAIN_STATE, std::string>> TrainHeadType;  // colour -> head template name
+    std::vector<platform::Ref<platform::Transform>> Root;            // the queue's slots
+    platform::Ref<platform::SceneObject> Glow;
+    float DelayOpenGlow = 0;
+    bool IsInit = true;
+    std::vector<TRAIN_STATE> TrainState;
+    std::deque<platform::Ref<platform::SceneObject>> TrainHeadEffect;
+    Event<> OnQueue;  // the queue moves on
+    IntEvent OnLight;  // a head is lit (its colour)
+
+    void SetTrain();
+    void QueueTrainAni();
+    void Reconnect(const platform::Json& lastroll);
+    // The colours of "bgRemainType" (first five entries above 0).
+    static std::vector<TRAIN_STATE> RemainTypes(const platform::Json& lastroll);
+
+  private:
+    void CreateTrainHead();
+    void SetTrainHeadLight();
+    platform::Routine PlayGlow();
+    std::vector<TRAIN_STATE> lit_;
+};
+
+class RevedoZidid_SetTrainTime : public platform::Component {
+  public:
+    IntEvent TotalTime;
+    void Play(const platform::Json& apiResult);
+};
+
+class RevedoZidid_CheckBonusCount : public platform::Component {
+  public:
+    int32_t BonusCount() const { return count_; }
+    bool HasTurnBGSceneAni = false;
+    float _DelayAni = 0;
+    Event<> OnGoBG, OnPlayBGAni, OnGoMG;
+    void AddBonusCount() { ++count_; }
+    void Play();
+
+  private:
+    platform::Routine PlayBG();
+    int32_t count_ = 0;
+};

@@ -1,0 +1,154 @@
+// RevedoZidid, DareZuduza and Verure: scripts/plays/train-rows-thunder-titles.play from the lobby, with the
+// titles' features counted as the client plays them, and their restores on a return to the title.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ClassicTitleClientTest.h"
+#include "DevServer.h"
+#include "IntegrationSupport.h"
+#include "platform/core/SceneObject.h"
+#include "titles/big_reels/TrainRowsScenes.h"
+#include "titles/big_reels/darezuduza/DareZuduzaPlayers.h"
+#include "titles/big_reels/revedozidid/RevedoZididPlayers.h"
+#include "titles/big_reels/verure/VerurePlayers.h"
+
+namespace {
+
+using Json = platform::Json;
+using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
+using BonusResponse = std::shared_ptr<SlotModule::SlotModule_BonusResponse>;
+
+const std::string kTrainRowsTiles =
+    "tap LobbyCanvas/HallButton\nwait object LobbyCanvas/LobbyHallPanel/Hall1 30\ntap LobbyCanvas/LobbyHallPanel/Hall1\n"
+    "wait gone LobbyCanvas/LobbyHallPanel 30\n";
+const std::string kTrainRowsSpin = "tap Canvas/SpinButton\nwait gone Canvas/SpinButton 10\nwait object Canvas/SpinButton 60\n";
+const std::string kTrainRowsLeave =
+    "tap Canvas/ExitButton\nwait object LoadingCanvas/Confirm(Clone)/ConfirmButton 10\n"
+    "tap LoadingCanvas/Confirm(Clone)/ConfirmButton\nwait scene Lobby 60\n";
+
+std::string TrainRowsEnter(const std::string& id, const std::string& scene) {
+    return "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/" + id + " 30\ntap LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/" +
+           id + "\nwait scene " + scene + " 60\n";
+}
+
+class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
+  protected:
+    void EveryFrame() override {
+        const std::string scene = ActiveScene();
+        if (scene != hookedScene_) hooked_ = false;
+        hookedScene_ = scene;
+        if (hooked_) return;
+        if (scene == big_reels::kRevedoZidid) {
+            auto* coins = engine_->FindComponent<RevedoZidid_GetCoinPlayer>("RevedoZididPlayers");
+            if (!coins) return;
+            hooked_ = true;
+            coins->AddScore.AddListener([this](double v) { coinScores_.push_back(static_cast<int64_t>(v)); });
+        } else if (scene == std::string(big_reels::kRevedoZidid) + "_BonusGame") {
+            auto* trains = engine_->FindComponent<RevedoZidid_TrainController>("Canvas/RevedoZididBonus");
+            auto* queue = engine_->FindComponent<RevedoZidid_SetTrainHead>("Canvas/RevedoZididBonus");
+            if (!trains || !queue) return;
+            hooked_ = true;
+            trains->OnCreateTrainHead.AddListener([this, trains] { colours_.push_back(static_cast<int>(trains->Colour)); });
+            trains->OnLastGameTotalWin.AddListener([this](double v) { lastTotals_.push_back(static_cast<int64_t>(v)); });
+            trains->OnEnd.AddListener([this](const BonusResponse& r) { endScores_.push_back(r ? static_cast<int64_t>(r->TotalScore) : -1); });
+            queue->OnLight.AddListener([this](int32_t c) { lit_.push_back(c); });
+        } else if (scene == big_reels::kDareZuduza && DareZuduzaRowController::IsExist()) {
+            auto* levels = engine_->FindComponent<DareZuduzaScatterAni>("DareZuduzaPlayers");
+            auto* give = engine_->FindComponent<DareZuduzaGiveWild>("DareZuduzaPlayers");
+            auto* reconnect = engine_->FindComponent<DareZuduzaReconnect>("DareZuduzaPlayers");
+            if (!levels || !give || !reconnect) return;
+            hooked_ = true;
+            levels->_OnStart.AddListener([this](int32_t level) { levels_.push_back(level); });
+            give->_OnStart.AddListener([this](const Response&) { ++spreads_; });
+            reconnect->RowState.AddListener([this](int32_t, int32_t next) { restoredLevels_.push_back(next); });
+            reconnect->TotalScore.AddListener([this](int64_t total) { restoredTotals_.push_back(total); });
+        } else if (scene == big_reels::kVerure) {
+            auto* thunder = engine_->FindComponent<Verure_ThunderPlayer>("VerurePlayers");
+            auto* dragon = engine_->FindComponent<Verure_FireDragonPlayer>("VerurePlayers");
+            auto* block = engine_->FindComponent<Verure_BlockRankPlayer>("VerurePlayers");
+            if (!thunder || !dragon || !block) return;
+            hooked_ = true;
+            thunder->_OnStop.AddListener([this, thunder](const Response&) {
+                for (size_t i = 0; i < thunder->_thunders.size(); ++i)
+                    if (thunder->_thunders[i] && thunder->_thunders[i]->activeSelf()) struck_.push_back(static_cast<int>(i));
+            });
+            dragon->_OnEffectIndex.AddListener([this](int32_t cell) { burntWild_.push_back(cell); });
+            block->_OnStop.AddListener([this, block](const Response&) { ranks_.push_back(block->_currentRank); });
+        }
+    }
+    Json Stand(const std::string& gameId) {
+        return glix::integration::Control("GET", "/__control/titles/train_rows?uid=" + uid_ + "&gameId=" + gameId, Json());
+    }
+    bool hooked_ = false;
+    std::string hookedScene_;
+    std::vector<int64_t> coinScores_, lastTotals_, endScores_, restoredTotals_;
+    std::vector<int> colours_, lit_, levels_, restoredLevels_, struck_, burntWild_, ranks_;
+    int spreads_ = 0;
+};
+
+TEST_F(TrainRowsTitlesTest, EachTitlePlaysItsFeaturesAndTheTrainBonusIsPaidOnceAsItsTotal) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(PlayFrom("train-rows-thunder-titles.play", "tap LobbyCanvas/HallButton"));
+    ASSERT_EQ(ActiveScene(), "Lobby");
+    // two spins' coins: the value coins and the jackpot coin, in cell order
+    ASSERT_EQ(coinScores_.size(), 6u) << ::testing::PrintToString(coinScores_);
+    EXPECT_EQ(coinScores_[0] * 12, coinScores_[2] * 5);
+    EXPECT_GT(coinScores_[1], coinScores_[2]);
+    // the green train, then the gold one; one total, the stand-in's booking of both trains
+    EXPECT_EQ(colours_, (std::vector<int>{2, 5}));
+    const Json revedo = Stand("9705");
+    EXPECT_TRUE(revedo["bonus"].is_null());
+    const int64_t booked = revedo["booked"].get<int64_t>();
+    EXPECT_GT(booked, 0);
+    // the gold train's two cars fit on its head: the bonus ends on the total it has added up
+    EXPECT_TRUE(lastTotals_.empty());
+    ASSERT_EQ(endScores_.size(), 1u);
+    EXPECT_EQ(endScores_[0], booked);
+    EXPECT_FALSE(lit_.empty());
+    // DareZuduza: the spread once, the rows opening to level 1 and 2
+    EXPECT_EQ(spreads_, 1);
+    EXPECT_EQ(levels_, (std::vector<int>{1, 2}));
+    // Verure: thunder on reels 1 and 3, the dragon's random wilds, the rank rising twice
+    EXPECT_EQ(struck_, (std::vector<int>{1, 3}));
+    EXPECT_EQ(burntWild_.size(), 2u);
+    EXPECT_EQ(ranks_, (std::vector<int>{1, 2}));
+}
+
+// A player who left the train bonus with a train paid finds the queue of the trains left on his return,
+// and the bonus runs on from there; the train left is paid once.
+TEST_F(TrainRowsTitlesTest, ALeftTrainBonusComesBackWithItsWaitingTrains) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    glix::integration::Control("POST", "/__control/titles/train_rows/bonus", Json{{"uid", uid_}, {"bet", 10}, {"trainsRun", 1}});
+    const int64_t bookedBefore = Stand("9705")["booked"].get<int64_t>();
+    ASSERT_NO_FATAL_FAILURE(PlayLines(kTrainRowsTiles + TrainRowsEnter("9705", "RevedoZidid_BonusGame") +
+                                      "wait object Canvas/RevedoZididQueue/Slot0/GoldHead 30\n"
+                                      "wait scene RevedoZidid 60\nwait object Canvas/SpinButton 60\n"));
+    EXPECT_EQ(colours_, (std::vector<int>{5}));
+    const Json stand = Stand("9705");
+    EXPECT_TRUE(stand["bonus"].is_null());
+    EXPECT_GT(stand["booked"].get<int64_t>(), bookedBefore);
+    ASSERT_EQ(endScores_.size(), 1u);
+    EXPECT_GE(endScores_[0], stand["booked"].get<int64_t>() - bookedBefore);
+}
+
+// DareZuduza's opened rows and main-game win come back from the last roll when the player enters again.
+TEST_F(TrainRowsTitlesTest, DareZuduzaRowsAndWinAreRestoredOnReturn) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(PlayLines(kTrainRowsTiles + TrainRowsEnter("9706", "DareZuduza") +
+                                      "wait object Canvas/SpinButton 30\n" + kTrainRowsSpin + kTrainRowsSpin +
+                                      kTrainRowsLeave + TrainRowsEnter("9706", "DareZuduza") +
+                                      "wait object " + std::string(kAlertOkButton) + " 30\ntap " + kAlertOkButton + "\n"
+                                      "wait gone Canvas/DareZuduzaWindow/Lock0 30\nwait object Canvas/SpinButton 30\n"));
+    const Json stand = Stand("9706");
+    ASSERT_FALSE(restoredLevels_.empty());
+    EXPECT_EQ(restoredLevels_.back(), 1);
+    EXPECT_EQ(restoredTotals_.back(), stand["allTotalWin"].get<int64_t>());
+    ASSERT_TRUE(DareZuduzaRowController::IsExist());
+    EXPECT_EQ(DareZuduzaRowController::Instance()->_NowOpenIndex(), 1);
+    EXPECT_TRUE(DareZuduzaRowController::Instance()->IsOpenRow(0));
+    EXPECT_FALSE(DareZuduzaRowController::Instance()->IsOpenRow(2));
+}
+
+}  // namespace
