@@ -30,6 +30,7 @@ const VARUR = '9533';
 const BUNDLES = { [ZAZ]: 'ZazOzirUzerizev', [DEZUR]: 'Dezur', [VARUR]: 'VarurIzoru' };
 const ZAZ_VALUES = [0, 10, 8, 4, 2, 1];
 const ZAZ_MODES = [1, 2, 3, 5];
+const ZAZ_WILD = 10; // the engine number of the wild (rank WildAll)
 
 const players = new Map(); // `${uid}/${gameId}` -> {spins, bonus}
 const bodies = new Map(); // uid -> [body]
@@ -130,7 +131,12 @@ function mainSpin(gameId, p, bet) {
     features.push({ id, times: 1, win: 0, pos: [], rank: [], game_no: id - 1 });
     p.bonus = { kind, bet, picks: 0, level: 0, total: 0, collect: [0, 0, 0, 0], opened: [], selected: [0, 0, 0], record: {} };
   }
-  const { reel } = draw(machineOf(BUNDLES[gameId]), {}, features);
+  const m = machineOf(BUNDLES[gameId]);
+  let drawn = draw(m, {}, features);
+  // ZazOzirUzerizev's first spin lands a wild on its second reel, for the wild hint's call
+  const wildOnReel1 = (w) => Array.from({ length: m.rows }, (_, r) => w[r * m.columns + 1]).includes(ZAZ_WILD);
+  for (let t = 1; gameId === ZAZ && n === 0 && t < 500 && !wildOnReel1(drawn.window); t += 1) drawn = draw(m, {}, features);
+  const { reel } = drawn;
   return { reel, randType: 0, totalWin: 0, allTotalWin: 0, exp: 0 };
 }
 

@@ -14,6 +14,8 @@
 #include "slot/core/GameProxy.h"
 #include "titles/keno/KenoScene.h"
 #include "titles/keno/KenoShowExtra.h"
+#include "titles/small/ZazOzirUzerizev.h"
+#include "platform/audio/AudioClip.h"
 
 namespace {
 
@@ -35,6 +37,15 @@ class SmallTitlesTest : public glix::integration::ClassicTitleClientTest {
         const std::string scene = ActiveScene();
         if (scene != hookedScene_) hooked_ = false;
         hookedScene_ = scene;
+        if (!hooked_ && scene == "ZazOzirUzerizev") {
+            auto* hint = engine_->FindComponent<ZazOzirUzerizevWildHintPlayer>("Canvas/ZazOzirUzerizevFeature");
+            if (!hint) return;
+            hooked_ = true;
+            hint->_playAudioClipEvent.AddListener([this](const std::shared_ptr<platform::AudioClip>& c) {
+                if (c) wildCalls_.push_back(c->name());
+            });
+            return;
+        }
         if (hooked_ || scene != keno::kKenoShowExtra || !KenoShowExtraProxy::IsExist()) return;
         auto* roll = engine_->FindComponent<KenoShowExtraBallRollPlayer>("Canvas/WhiteBallRoll");
         if (!roll) return;
@@ -50,6 +61,7 @@ class SmallTitlesTest : public glix::integration::ClassicTitleClientTest {
     std::vector<KenoShowExtraSpinData> draws_;
     std::vector<int32_t> landed_;
     std::vector<std::string> keys_;
+    std::vector<std::string> wildCalls_;  // ZazOzirUzerizev's wild-hint calls
 };
 
 TEST_F(SmallTitlesTest, AKenoDrawSendsThePicksShowsTheServersBallsAndBooksTheWin) {
@@ -104,6 +116,10 @@ TEST_F(SmallTitlesTest, TheSmallTitlesPlayAndBonusTwoSendsTheChosenMode) {
     // bonus game 1's three picks, then bonus game 2's three
     ASSERT_GE(bodies.size(), 6u);
     for (size_t i = 3; i < 6; ++i) EXPECT_EQ(bodies[i].value("bonus_multi_index", -1), 3) << i;
+    // the first spin lands a wild on the second reel, which calls out whether it can still make a line
+    ASSERT_FALSE(wildCalls_.empty());
+    EXPECT_TRUE(wildCalls_.front() == "ZazOzirUzerizev_WildMatch1" || wildCalls_.front() == "ZazOzirUzerizev_WildNoMatch1")
+        << wildCalls_.front();
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "foundation/core/Debug.h"
 #include "foundation/effects/DoubleCounter.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
@@ -23,8 +25,11 @@
 #include "slot/core/ReconnectProxy.h"
 #include "slot/core/ServerPlatformBackend.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
+#include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/bonus/BonusGameController.h"
+#include "slot/flow/spin/ReelStopEventManager.h"
+#include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "titles/TitleBonusScene.h"
 #include "titles/small/DezurVarurIzoru.h"
@@ -36,6 +41,10 @@ namespace {
 
 using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
 using Bonus = std::shared_ptr<SlotModule::SlotModule_BonusResponse>;
+
+std::shared_ptr<platform::AudioClip> SmallClip(const std::string& name) {
+    return std::make_shared<platform::AudioClip>(name, 0.8f, 44100, 1);
+}
 constexpr float kSmallTitleShowSeconds = 1.0f;
 constexpr float kSmallTitleEffectSeconds = 0.3f;
 
@@ -284,6 +293,29 @@ void BuildZazMain(platform::Scene& scene) {
     for (int32_t row = 0; row < 3; ++row)
         hint->_linePosDatas.push_back({{{1, 3 + row}, {2, 6 + row}, {3, 9 + row}}});
     title.machine->_SlotModule_OnSpin.AddPersistentListener(hint, &ZazOzirUzerizevWildHintPlayer::OnInit);
+    // each wild that lands on reels 2 to 4 calls out whether it can still make a line; the reels' stops
+    // reach the hint through a reel-stop manager that hints every landed wild
+    auto* source = root->CreateChild("ZazOzirUzerizevWildHintAudio")->AddComponent<platform::AudioSource>();
+    source->setPlayOnAwake(false);
+    for (int32_t reel = 1; reel <= 3; ++reel)
+        hint->_wildHintDatas.front().reelIndexAudioDatas.push_back(
+            {reel, SmallClip("ZazOzirUzerizev_WildMatch" + std::to_string(reel)),
+             SmallClip("ZazOzirUzerizev_WildNoMatch" + std::to_string(reel))});
+    hint->_playAudioClipEvent.AddPersistentListener(source, [](platform::AudioSource& a,
+                                                               const std::shared_ptr<platform::AudioClip>& c) {
+        if (c) a.PlayOneShot(c);
+    });
+    if (title.spin) {
+        auto* stops = root->AddComponent<ReelStopEventManager>();
+        stops->_spinPlayer = title.spin;
+        stops->_scatterData = {ScatterData{SlotModule::SlotModule_SymbolRank::WildAll, {}, 1, 0}};
+        title.spin->_OnStart.AddPersistentListener(stops, &ReelStopEventManager::Init);
+        for (SlotModule_Reel* reel : title.machine->GetComponentsInChildren<SlotModule_Reel>(true)) {
+            const int32_t order = reel->_OrderIndex;
+            reel->_OnSpinStop.AddPersistentListener(stops, [order](ReelStopEventManager& m) { m.ReelStop(order); });
+        }
+        stops->_OnIrregularHint.AddPersistentListener(hint, &ZazOzirUzerizevWildHintPlayer::CheckWildHint);
+    }
     root->AddComponent<ZazOzirUzerizevBackgroundProxy>();
     SmallResumeOnLastRoll(title, [](const platform::Json& lastRoll) -> std::string {
         const platform::Json* bg = SmallBg(lastRoll);
