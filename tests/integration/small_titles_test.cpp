@@ -14,6 +14,8 @@
 #include "slot/core/GameProxy.h"
 #include "titles/keno/KenoScene.h"
 #include "titles/keno/KenoShowExtra.h"
+#include "titles/glix/GlixPayResults.h"
+#include "titles/glix/GlixScene.h"
 #include "titles/small/ZazOzirUzerizev.h"
 #include "platform/audio/AudioClip.h"
 
@@ -104,6 +106,30 @@ TEST_F(SmallTitlesTest, ReturningToKenoRebuildsTheLastDraw) {
     EXPECT_EQ(picks, (std::vector<int32_t>{3, 17, 25}));
     EXPECT_EQ(KenoShowExtraProxy::Instance()->SpinData().win_count, 3);
     EXPECT_TRUE(engine_->Find("Canvas/KenoBoard/Ball25/NormalHit") || engine_->Find("Canvas/KenoBoard/Ball25/ExtraHit"));
+}
+
+// GlixSlot's all-word spin (the stand-in's all-of-a-kind record of kind 3 on a spin with paying lines):
+// its line wins are folded into the all-word prize, the rank it presents is shown, and the balance is the
+// server's.
+TEST_F(SmallTitlesTest, GlixSlotsAllWordSpinFoldsItsLinesAndPresentsItsRank) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9521", std::string(glix::kGlixSlot)));
+    auto* kind = engine_->FindComponent<SlotModule::GlixKindOfKindChangeResponse>("GlixPlayers");
+    ASSERT_NE(kind, nullptr);
+    std::vector<SlotModule::SlotModule_SymbolRank> presented;
+    kind->_OnRank.AddListener([&presented](SlotModule::SlotModule_SymbolRank r) { presented.push_back(r); });
+    glix::integration::Control("POST", "/__control/game/answers",
+                               Json{{"uid", uid_}, {"answers", Json::array({Json{{"lines", 1}, {"allPlate", Json{{"type", 3}, {"win", 5000}}}}})}});
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    const auto response = GameProxy::Instance()->SlotModule_Response();
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->KindOfKindResult.KindID, 3);
+    EXPECT_TRUE(response->LinePayResults.empty());
+    EXPECT_GT(response->KindOfKindResult.Prize, 5000);
+    EXPECT_EQ(presented.size(), 1u);
+    const double credit = ServerCredit();
+    EXPECT_TRUE(StepUntil([&] { return ShownBalance() == credit; }, std::chrono::seconds(20)))
+        << ShownBalance() << " shown, " << credit << " on the server";
 }
 
 // scripts/plays/small-titles.play from the lobby: every bonus entered, picked and left with its win; bonus
