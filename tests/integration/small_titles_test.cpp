@@ -10,6 +10,7 @@
 #include "DevServer.h"
 #include "IntegrationSupport.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
 #include "titles/keno/KenoScene.h"
@@ -118,6 +119,15 @@ TEST_F(SmallTitlesTest, GlixSlotsAllWordSpinFoldsItsLinesAndPresentsItsRank) {
     ASSERT_NE(kind, nullptr);
     std::vector<SlotModule::SlotModule_SymbolRank> presented;
     kind->_OnRank.AddListener([&presented](SlotModule::SlotModule_SymbolRank r) { presented.push_back(r); });
+    // the presented rank's shots play from both sides before the lines go on
+    auto* shots = engine_->FindComponent<GlixPayResultSpecialPlayer>("GlixPlayers");
+    ASSERT_NE(shots, nullptr);
+    int shotsStopped = 0, shotFrames = 0, shotFrom = 0;
+    shots->_OnPlay.AddListener([&shotFrom] { shotFrom = platform::Time::frameCount(); });
+    shots->_OnStop.AddListener([&] {
+        ++shotsStopped;
+        shotFrames = platform::Time::frameCount() - shotFrom;
+    });
     glix::integration::Control("POST", "/__control/game/answers",
                                Json{{"uid", uid_}, {"answers", Json::array({Json{{"lines", 1}, {"allPlate", Json{{"type", 3}, {"win", 5000}}}}})}});
     ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
@@ -127,6 +137,8 @@ TEST_F(SmallTitlesTest, GlixSlotsAllWordSpinFoldsItsLinesAndPresentsItsRank) {
     EXPECT_TRUE(response->LinePayResults.empty());
     EXPECT_GT(response->KindOfKindResult.Prize, 5000);
     EXPECT_EQ(presented.size(), 1u);
+    EXPECT_EQ(shotsStopped, 1);
+    EXPECT_GT(shotFrames, 0);  // the shots' effects played out before the step went on
     const double credit = ServerCredit();
     EXPECT_TRUE(StepUntil([&] { return ShownBalance() == credit; }, std::chrono::seconds(20)))
         << ShownBalance() << " shown, " << credit << " on the server";

@@ -10,6 +10,7 @@
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/PoolTemplates.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/LinePayResultsPlayer.h"
@@ -23,6 +24,8 @@ namespace {
 
 using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
 constexpr int kGlixSceneLines = 25;
+constexpr const char* kGlixShootLeft = "Glix_ShootLeft";
+constexpr const char* kGlixShootRight = "Glix_ShootRight";
 
 std::shared_ptr<platform::AudioClip> GlixSceneClip(const std::string& name, float seconds) {
     return std::make_shared<platform::AudioClip>(name, seconds, 44100, 1);
@@ -78,9 +81,23 @@ void BuildGlixSlot(platform::Scene& scene) {
     auto* source = title.canvas->CreateChild("GlixAudio")->AddComponent<platform::AudioSource>();
     source->setPlayOnAwake(false);
     special->_audioSource = source;
-    special->_leftRoot = title.canvas->transform();
-    special->_rightRoot = title.canvas->transform();
+    for (auto [side, x] : {std::pair{"GlixShotsLeft", -460.0f}, std::pair{"GlixShotsRight", 460.0f}}) {
+        platform::SceneObject* root = title.canvas->CreateChild(side);
+        platform::EnsureRectTransform(*root)->setAnchoredPosition({x, 0});
+        (x < 0 ? special->_leftRoot : special->_rightRoot) = root->transform();
+    }
     special->_shootSounds.push_back({SlotModule::SlotModule_SymbolRank::WildAll, GlixSceneClip("Glix_Shoot_Wild", 0.6f)});
+    // the presented rank's shots from either side of the window: one pooled effect a side, played by the
+    // title's hit-effect animation, for every symbol of the machine
+    if (platform::SceneObject* pool = platform::SceneObject::Find("EffectPool")) {
+        for (const char* side : {kGlixShootLeft, kGlixShootRight})
+            scenes::AddPassingEffectTemplate(pool->transform(), side, title.assets.hitEffect, {160, 160});
+        if (title.assets.machine)
+            for (const auto& symbol : title.assets.machine->SymbolIdentities()) {
+                special->_leftEffects.push_back({symbol.Rank(), kGlixShootLeft});
+                special->_rightEffects.push_back({symbol.Rank(), kGlixShootRight});
+            }
+    }
     kind->_AllWord = GlixSceneClip("Glix_AllWord", 1.2f);
     kind->_AllMix = GlixSceneClip("Glix_AllMix", 1.2f);
 
