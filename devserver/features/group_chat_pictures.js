@@ -17,7 +17,8 @@
 //
 // Control paths (tests):
 //   POST /__control/groupChat/say {"uid", "nickname", "avatar", "groupId" | "table" "<game>:<room>:<table>",
-//        "message", "type"}: a stand-in player's line on that chat (an emoji on a table also as its child)
+//        "message", "type"}: a stand-in player's line on that chat (an emoji on a table also as its child);
+//        its avatar's address is on the base that the client's last chat line came through
 //   GET  /__control/groupChat   {"uploads" [{"uid", "path", "bytes", "disable"}], "said" [{"topic", "entry"}]}
 
 const { registerPath, handlerOf } = require('../api');
@@ -47,9 +48,10 @@ function remember(state) {
   });
 }
 
+let lastBase = ''; // this stand-in's base as the client's last chat request reached it
 function avatarOf(ctx, avatar) {
   const n = /^\d+$/.test(String(avatar)) ? ((Number(avatar) - 1) % AVATARS) + 1 : 1;
-  return `${ownBaseOf(ctx)}/pictures/avatars/${n}.png`;
+  return `${ctx ? ownBaseOf(ctx) : lastBase}/pictures/avatars/${n}.png`;
 }
 
 function seatGroupOf(uid) {
@@ -111,6 +113,7 @@ registerPath('/api/chat/send', (ctx) => {
   const { class1, topicId, message, type } = body;
   if (class1 !== '3' && class1 !== '4') return earlierSend ? earlierSend(ctx) : { code: '310.001', message: 'no such channel' };
   const uid = ctx.token.uid;
+  lastBase = ownBaseOf(ctx);
   const own = class1 === '3' ? seatGroupOf(uid) : (tableKeyOf(uid) || {}).key;
   if (typeof topicId !== 'string' || !own || topicId !== own) return { code: '310.001', message: 'not your group' };
   if (typeof message !== 'string' || !message || message.length > MAX_MESSAGE) return { code: '310.002', message: 'bad message' };
@@ -155,7 +158,7 @@ registerPath('/api/chat/uploadImg', (ctx) => {
   return { members: { url: `${ownBaseOf(ctx)}/pictures/uploads/shared.png` } };
 });
 
-registerControl('POST', '/__control/groupChat/say', (body, { state, url }) => {
+registerControl('POST', '/__control/groupChat/say', (body, { state }) => {
   remember(state);
   const { uid, nickname, avatar, groupId, table, message } = body || {};
   const type = body && body.type !== undefined ? String(body.type) : '0';
@@ -167,8 +170,7 @@ registerControl('POST', '/__control/groupChat/say', (body, { state, url }) => {
   if (typeof topicId !== 'string' || (class1 === '4' && topicId.split(':').length !== 3)) {
     return { status: 400, value: { ok: false, error: 'groupId or table needed' } };
   }
-  const ctx = { headers: { host: url.host }, secure: false };
-  sayAt(class1, topicId, { uid, nickname: nickname || uid, avatar: avatarOf(ctx, avatar || '1'), message, type, class1,
+  sayAt(class1, topicId, { uid, nickname: nickname || uid, avatar: avatarOf(null, avatar || '1'), message, type, class1,
     time: Math.floor(Date.now() / 1000), isPremium: false, accountType: '', titleList: [] });
   return { value: { ok: true } };
 });

@@ -35,6 +35,7 @@
 #include "social/chat/ChatRoomPanels.h"
 #include "social/chat/ChatTables.h"
 #include "social/chat/GroupChatProxy.h"
+#include "social/friends/FriendBlackProxy.h"
 
 namespace scenes {
 
@@ -149,6 +150,14 @@ GroupChatProxy* BuildGroupChat(SceneObject& canvas, platform::Vector2 buttonAt) 
     auto* chat = proxyObject->AddComponent<GroupChatProxy>();
     chat->_RpcRequester = proxyObject->GetComponent<RpcRequester>();
     GroupChatCoolDown(*proxyObject, chat, chat->_OnStartTimer, kGroupChatCoolDownSeconds);
+    // the block list, whose players' lines the chat drops, loaded as the scene starts
+    if (!FriendBlackProxy::IsExist()) {
+        SceneObject* blackObject = proxyObject->CreateChild("FriendBlackProxy");
+        BuildRpcRequester(*blackObject);
+        auto* black = blackObject->AddComponent<FriendBlackProxy>();
+        black->_RpcRequester = blackObject->GetComponent<RpcRequester>();
+        blackObject->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(black, &FriendBlackProxy::Initialize);
+    }
 
     auto* topic = SceneObject::Create("GroupChatDatabaseProxy")->AddComponent<GroupChatDatabaseProxy>();
     topic->_OnChatRoomEvent.AddPersistentListener(chat, &GroupChatProxy::recvChatRoomMessage);
