@@ -12,6 +12,7 @@
 #include "net/http/RpcRequester.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -186,7 +187,11 @@ GroupChatProxy* BuildGroupChat(SceneObject& canvas, platform::Vector2 buttonAt) 
     });
     chat->_OnStartChatRoomEvent.AddPersistentListener(stay, &StaySceneTimeProxy::UpdateSceneStartTime);
     chat->_OnCloseChatRoomEvent.AddPersistentListener(stay, &StaySceneTimeProxy::CalculateStaySceneTime);
-    chat->_OnStartChatRoomEvent.AddPersistentListener(panel, &w::ShowObject);
+    // over the scene's overlays (the guide finger among them) while it is open
+    chat->_OnStartChatRoomEvent.AddPersistentListener(panel, [](SceneObject& p) {
+        p.transform()->SetAsLastSibling();
+        p.SetActive(true);
+    });
     chat->_OnCloseChatRoomEvent.AddPersistentListener(panel, &w::HideObject);
 
     SceneObject* rows = panel->CreateChild("Rows");
@@ -292,6 +297,7 @@ void BuildShare(SceneObject& canvas, platform::Vector2 buttonAt) {
     pictureImage->setRaycastTarget(false);
     share->_OnPhotoEvent.AddPersistentListener(pictureImage, &platform::Image::setSprite);
     share->_OnPhotoEvent.AddPersistentListener(panel, [](SceneObject& p, const std::shared_ptr<platform::Sprite>&) {
+        p.transform()->SetAsLastSibling();
         p.SetActive(true);
     });
     platform::Text* result = w::Label(*panel, "Result", "", {0, -130}, {640, 40});
