@@ -185,6 +185,24 @@ GroupChatProxy* BuildGroupChat(SceneObject& canvas, platform::Vector2 buttonAt) 
             e._analyticsParameterCtrl[0]->SetValue(static_cast<int64_t>(seconds));
         e.SendLogEvent();
     });
+    // the window's first line and its fifth, each reported once as they arrive
+    auto* firstLine = panel->AddComponent<AnalyticsElement>();
+    firstLine->_LogName = "group_chat_first_line";
+    auto* firstCheck = panel->AddComponent<AnalyticsChecker>();
+    firstCheck->_value = "1";
+    firstCheck->_OnAnalyticsEvent.AddPersistentListener(firstLine, [](AnalyticsElement& e, const std::string&) { e.SendLogEvent(); });
+    auto* fifthLine = panel->AddComponent<FBLogEventElement>();
+    fifthLine->_LogName = "group_chat_fifth_line";
+    auto* fifthCheck = panel->AddComponent<FBLogEventChecker>();
+    fifthCheck->_value = "5";
+    fifthCheck->_OnAnalyticsEvent.AddPersistentListener(fifthLine, [](FBLogEventElement& e, const std::string&) { e.SendLogEvent(); });
+    Ref<AnalyticsChecker> firstRef(firstCheck);
+    Ref<FBLogEventChecker> fifthRef(fifthCheck);
+    chat->_OnCreateElement.AddPersistentListener(chat, [firstRef, fifthRef](GroupChatProxy& c) {
+        const auto lines = static_cast<int64_t>(c.ChatRoomDataList().size());
+        if (firstRef) firstRef->checkerValueEqual(lines);
+        if (fifthRef) fifthRef->checkerValueEqual(lines);
+    });
     chat->_OnStartChatRoomEvent.AddPersistentListener(stay, &StaySceneTimeProxy::UpdateSceneStartTime);
     chat->_OnCloseChatRoomEvent.AddPersistentListener(stay, &StaySceneTimeProxy::CalculateStaySceneTime);
     // over the scene's overlays (the guide finger among them) while it is open
