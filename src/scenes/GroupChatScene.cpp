@@ -131,6 +131,16 @@ void AddCannedTemplates(SceneObject& canvas) {
     });
 }
 
+// The scene's own database object (one per scene: a second would be a duplicate of the singleton and take
+// the listeners bound to it along when it goes); made when the scene has none yet.
+FirebaseDatabaseProxy* GroupChatDatabase(SceneObject& canvas) {
+    if (platform::Scene* scene = canvas.scene())
+        for (SceneObject* root : scene->GetRootGameObjects())
+            if (root->name() == "FirebaseDatabaseProxy")
+                if (auto* found = root->GetComponent<FirebaseDatabaseProxy>()) return found;
+    return SceneObject::Create("FirebaseDatabaseProxy")->AddComponent<FirebaseDatabaseProxy>();
+}
+
 template <class P>
 void GroupChatCoolDown(SceneObject& owner, P* proxy, Event<>& start, int32_t seconds) {
     auto* timer = owner.CreateChild("CoolDown")->AddComponent<CountDownTimerManager>();
@@ -162,7 +172,7 @@ GroupChatProxy* BuildGroupChat(SceneObject& canvas, platform::Vector2 buttonAt) 
 
     auto* topic = SceneObject::Create("GroupChatDatabaseProxy")->AddComponent<GroupChatDatabaseProxy>();
     topic->_OnChatRoomEvent.AddPersistentListener(chat, &GroupChatProxy::recvChatRoomMessage);
-    auto* database = SceneObject::Create("FirebaseDatabaseProxy")->AddComponent<FirebaseDatabaseProxy>();
+    FirebaseDatabaseProxy* database = GroupChatDatabase(canvas);
     database->_OnDatabaseInitEvent.AddPersistentListener(topic, &GroupChatDatabaseProxy::Initialize);
 
     // the window
@@ -375,7 +385,7 @@ void BuildFishGroupChat(SceneObject& canvas, PlayersGroupControl& seats) {
     BuildGroupChat(canvas, {-200, 245});
     auto* group = SceneObject::Create("GameGroupDataBaseProxy")->AddComponent<GameGroupDataBaseProxy>();
     group->_OnCannedMsgDataEvent.AddPersistentListener(&seats, &PlayersGroupControl::PlayCannedMsg);
-    auto* database = SceneObject::Create("FirebaseDatabaseProxy")->AddComponent<FirebaseDatabaseProxy>();
+    FirebaseDatabaseProxy* database = GroupChatDatabase(canvas);
     database->_OnDatabaseInitEvent.AddPersistentListener(group, &GameGroupDataBaseProxy::Initialize);
     // the table's topics are subscribed once the scene starts: the seat's entry has named the table
     auto* starter = canvas.CreateChild("GroupChatStarter")->AddComponent<SceneStarter>();
