@@ -368,8 +368,8 @@ PhotoSticker* AddPhotoSticker(SceneObject& parent, const std::string& name, floa
 
 void BuildTitleGroupChat(const SlotTitleScene& title) {
     if (!title.canvas) return;
-    BuildGroupChat(*title.canvas, {565, -20});
-    BuildShare(*title.canvas, {565, -90});
+    BuildGroupChat(*title.canvas, {565, -130});
+    BuildShare(*title.canvas, {565, -192});
 }
 
 void BuildSeatCannedPlayer(SceneObject& seat, Player2DView& view, bool right) {
