@@ -61,9 +61,9 @@ function realtimeTopics(uid) {
     actionPlayer: `action/player/${uid}`,
     actionRoom: 'action/room',
     slotMac: 'slot/mac/:gameId/:roomId',
-    slotMacGroupChat: 'slot/mac/chat',
-    fishTable: 'fish/table',
-    fishTableChat: 'fish/table/chat',
+    slotMacGroupChat: 'slot/mac/groupChat/:groupId',
+    fishTable: 'fish/table/:gameId/:roomId/:tableId',
+    fishTableChat: 'fish/chat/:gameId/:roomId/:tableId',
   };
 }
 

@@ -100,6 +100,7 @@ const SCHEME_START_ROLL = 64;
 const SCHEME_SCORE = 1;
 
 const seats = new Map(); // uid -> {gameId, room, number, groupId}
+const GROUP_MACHINES = 5; // the machines of one group: 1-5, 6-10, ...
 // Title games of other features (registerTitleGame): gameId -> {bets, play(ctx, bet) -> spinData,
 // lastRoll(uid) -> the entry's "lastRoll" object or undefined}
 const titleGames = new Map();
@@ -198,7 +199,9 @@ function enter(ctx, query) {
   if (room === undefined || room < 0 || room >= roomCount || number === undefined || number < 1) {
     return { code: '201.002', message: 'no such machine' };
   }
-  const seat = { gameId, room, number, groupId: grouped ? grouped.groupId : query.group || '' };
+  // every seat stands in a machine group of GROUP_MACHINES neighbours, whose chat it shares
+  const groupId = grouped ? grouped.groupId : query.group || `${gameId}_${room}_${Math.ceil(number / GROUP_MACHINES)}`;
+  const seat = { gameId, room, number, groupId };
   const held = seats.get(ctx.token.uid);
   // another seat leaves the last spin of the one before behind
   const moved = !held || seatKey(held.gameId, held.room, held.number) !== seatKey(gameId, room, number);

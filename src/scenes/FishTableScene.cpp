@@ -1,4 +1,5 @@
 #include "scenes/FishTableScene.h"
+#include "scenes/GroupChatScene.h"
 
 #include <memory>
 #include <string>
@@ -186,6 +187,7 @@ void BuildFishSeats(platform::SceneObject& canvas, FishMachineProxy& proxy, Play
         view->_playController = platform::Ref<PlayController>(controller);
         view->_fortShoot = platform::Ref<FortShoot>(fort);
         controller->_Player2DControl = platform::Ref<Player2DView>(view);
+        BuildSeatCannedPlayer(*seat, *view, kFishSeatPlaces[i][0] > 0);
 
         auto* power = seat->AddComponent<PowerCannonControl>();
         power->_fortShoot = platform::Ref<FortShoot>(fort);
@@ -687,6 +689,9 @@ void BuildFishTable(platform::Scene& scene) {
 
     // ---- the backgrounds and bosses, the event count-down, the gates, the tools ----
     BuildFishBackgrounds(weapons, *path, *entry);
+
+    // ---- the table's chat and canned messages ----
+    BuildFishGroupChat(*canvas, *seatsGroup);
 }
 
 }  // namespace

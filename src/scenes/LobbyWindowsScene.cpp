@@ -1,4 +1,6 @@
 #include "scenes/LobbyWindowsScene.h"
+#include "scenes/GroupChatScene.h"
+#include "services/pictures/PhotoSticker.h"
 
 #include <memory>
 #include <string>
@@ -237,6 +239,11 @@ void BuildChatRow(SceneObject& root) {
     detail->_OnTimeEvent.AddPersistentListener(time, &Text::setText);
     detail->_OnSlotPic.AddPersistentListener(message,
                                              [](Text& t, const std::string& url) { t.setText("[photo] " + url); });
+    // the sender's avatar and a photo line's picture, downloaded from their addresses
+    PhotoSticker* avatar = AddPhotoSticker(root, "Avatar", -560, 0, 40, 40);
+    detail->_OnPhoto.AddPersistentListener(avatar, [](PhotoSticker& p, const std::string& url) { p.PhotoStickerUrl(url); });
+    PhotoSticker* photo = AddPhotoSticker(root, "Photo", 400, 0, 80, 40);
+    detail->_OnSlotPic.AddPersistentListener(photo, [](PhotoSticker& p, const std::string& url) { p.PhotoStickerUrl(url); });
     detail->_OnOpenBlackBlockEvent.AddPersistentListener(cover, &w::ShowObject);
     detail->_OnCloseBlackBlockEvent.AddPersistentListener(cover, &w::HideObject);
     for (int s = 0; s <= static_cast<int>(eChatRoomMessage::eOther_Gift); ++s) {

@@ -35,7 +35,7 @@
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
-#include "services/social_network/PhotoSticker.h"
+#include "services/pictures/PhotoSticker.h"
 #include "slot/core/GameEntryProxy.h"
 
 namespace scenes {

@@ -16,7 +16,7 @@
 #include "scenes/ButtonLabel.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/SlotTitleScene.h"
-#include "services/social_network/PhotoSticker.h"
+#include "services/pictures/PhotoSticker.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/present/BetLevelAPI.h"
 #include "slot/present/hud/BetLevelControl.h"

@@ -1,4 +1,5 @@
 #include "scenes/SlotTitleScene.h"
+#include "scenes/GroupChatScene.h"
 
 #include <algorithm>
 #include <string>
@@ -356,6 +357,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     BuildTitleMachineHall(title);
     // the jackpot area: logo or premium jackpot, the diamond meter
     BuildTitleJackpotManager(title);
+    // the group's chat and the screenshot
+    BuildTitleGroupChat(title);
     return title;
 }
 

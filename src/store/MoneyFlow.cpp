@@ -15,6 +15,7 @@
 #include "net/http/WebRequestErrorLog.h"
 #include "platform/app/Application.h"
 #include "platform/core/Time.h"
+#include "services/social_network/FacebookProxy.h"
 #include "store/MoneyFlowInit.h"
 
 namespace {
@@ -241,6 +242,8 @@ void MoneyFlow::Verify(const Product& product, const platform::Json& parameter) 
 void MoneyFlow::VerificationAnswer(const Product& product, const platform::Json& answer) {
     platform::services::Purchases::Current().ConfirmPendingPurchase(product);
     Unlist(product.transactionID);
+    // the verified purchase is reported to the social network too
+    FacebookProxy::FBLogPurchase(product);
     Success(answer, true);
     SetDelayShow(false);
     isReconsumeState = 1;

@@ -79,7 +79,7 @@ TEST_F(MachineEntryIntegrationTest, AGamePathEntersTheMachineWritesTheSeatAndLoa
     EXPECT_EQ(w.groupId, "");
     EXPECT_EQ(w.endPoint, server().Url(""));
     EXPECT_EQ(w.recordGameId, "9001");
-    EXPECT_EQ(Seat(), (Json{{"gameId", "9001"}, {"room", 0}, {"number", 1}, {"groupId", ""}}));
+    EXPECT_EQ(Seat(), (Json{{"gameId", "9001"}, {"room", 0}, {"number", 1}, {"groupId", "9001_0_1"}}));
     // The title's scene reads the entered machine that the lobby stored.
     ASSERT_TRUE(SlotMachineProxy::IsExist());
     EXPECT_EQ(SlotMachineProxy::Instance()->PlayerGameId(), "9001");

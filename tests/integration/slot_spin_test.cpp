@@ -45,7 +45,7 @@
 #include "scenes/SampleMainGameScene.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/Scenes.h"
-#include "services/social_network/PhotoSticker.h"
+#include "services/pictures/PhotoSticker.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/PayTable.h"
 #include "slot/core/ReelTool.h"

@@ -60,15 +60,46 @@ bool FacebookProxy::IsLoggedIn() {
     return FacebookSdk().IsLoggedIn();
 }
 
-void FacebookProxy::FBEvent(const std::string& eventName, float valueToSum, const std::vector<std::string>& list) {
+std::optional<platform::Json> FacebookProxy::PairsOf(const char* caller, const std::vector<platform::Json>& list) {
     if (list.size() % 2 != 0) {
-        Debug::LogError(platform::Format("[ERROR]FBEvent params input count error, count:{0}", list.size()));
-        return;
+        Debug::LogError(platform::Format("[ERROR]{0} params input count error, count:{1}", caller, list.size()));
+        return std::nullopt;
     }
-    if (!IsInitialized() || !IsLoggedIn()) return;
     platform::Json parameters = platform::Json::object();
-    for (size_t i = 0; i + 1 < list.size(); i += 2) parameters[list[i]] = list[i + 1];
-    platform::services::SocialAppEvents::Current().LogAppEvent(eventName, valueToSum, parameters);
+    for (size_t i = 0; i + 1 < list.size(); i += 2) {
+        const platform::Json& key = list[i];
+        parameters[key.is_string() ? key.get<std::string>() : key.dump()] = list[i + 1];
+    }
+    return parameters;
+}
+
+void FacebookProxy::FBEvent(const std::string& eventName, float valueToSum, const std::vector<platform::Json>& list) {
+    auto parameters = PairsOf("FBEvent", list);
+    if (!parameters || !IsInitialized() || !IsLoggedIn()) return;
+    platform::services::SocialAppEvents::Current().LogAppEvent(
+        eventName, valueToSum, list.empty() ? std::nullopt : std::optional<platform::Json>(*parameters));
+}
+
+void FacebookProxy::FBEvent(const std::string& eventName, float valueToSum, const ParameterSet& detailEventDic) {
+    if (!IsInitialized()) return;
+    // an empty set is an event without parameters
+    platform::services::SocialAppEvents::Current().LogAppEvent(
+        eventName, valueToSum,
+        detailEventDic.set.empty() ? std::nullopt : std::optional<platform::Json>(detailEventDic.set));
+}
+
+void FacebookProxy::FBLogPurchase(float valueToSum, const std::string& code, const std::vector<platform::Json>& list) {
+    auto parameters = PairsOf("FBLogPurchase", list);
+    if (!parameters || !IsInitialized() || !IsLoggedIn()) return;
+    platform::services::SocialAppEvents::Current().LogPurchase(valueToSum, code, *parameters);
+}
+
+void FacebookProxy::FBLogPurchase(const platform::services::Product& product) {
+    if (!IsInitialized() || !IsLoggedIn()) return;
+    const std::string code = product.metadata.isoCurrencyCode == "NT" ? "TWD" : product.metadata.isoCurrencyCode;
+    platform::services::SocialAppEvents::Current().LogPurchase(
+        static_cast<float>(product.metadata.localizedPrice), code,
+        platform::Json{{"fb_platform", "android"}, {"mygame_purchased_item", product.definitionId}, {"purchase_currency", code}});
 }
 
 std::string FacebookProxy::Token() {

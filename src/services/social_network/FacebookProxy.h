@@ -6,12 +6,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/core/Events.h"
 #include "foundation/core/MonoSingleton.h"
 #include "platform/data/Json.h"
+#include "platform/services/Purchases.h"
 #include "services/social_network/FacebookLoginInfo.h"
 
 class FacebookProxy : public MonoSingleton<FacebookProxy> {
@@ -69,7 +71,21 @@ class FacebookProxy : public MonoSingleton<FacebookProxy> {
     // ---- app events ----
     // Sends an app event with its parameters given as key and value in turn; an odd count is an error
     // and sends nothing, and nothing is sent while the SDK is not initialised or no one is logged in.
-    static void FBEvent(const std::string& eventName, float valueToSum, const std::vector<std::string>& list);
+    // The values keep their kinds (texts, integers, booleans, doubles).
+    static void FBEvent(const std::string& eventName, float valueToSum, const std::vector<platform::Json>& list);
+    // Sends the event with the given parameter set, whoever is logged in (the SDK must be initialised).
+    struct ParameterSet {
+        ParameterSet() = default;  // not an aggregate: a braced list of pairs means the pair form
+        platform::Json set = platform::Json::object();
+    };
+    static void FBEvent(const std::string& eventName, float valueToSum, const ParameterSet& detailEventDic);
+    // A purchase event: the amount, its currency and the pairs (as FBEvent's); only when logged in.
+    static void FBLogPurchase(float valueToSum, const std::string& code, const std::vector<platform::Json>& list);
+    // A store product's purchase: its price, its currency ("NT" is sent as "TWD") and the parameters
+    // "fb_platform", "mygame_purchased_item" and "purchase_currency".
+    static void FBLogPurchase(const platform::services::Product& product);
+    // The parameter set of key and value pairs; nothing for an odd count (the error is logged).
+    static std::optional<platform::Json> PairsOf(const char* caller, const std::vector<platform::Json>& list);
 
     // ---- other operations ----
     // Scene entry kept for the scene data; the access token is never handed out (not to _OnToken either).

@@ -8,7 +8,7 @@
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
-#include "services/social_network/PhotoSticker.h"
+#include "services/pictures/PhotoSticker.h"
 
 using platform::Json;
 namespace S = SafeJsonRead;

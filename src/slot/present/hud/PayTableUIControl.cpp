@@ -7,7 +7,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "services/social_network/PhotoSticker.h"
+#include "services/pictures/PhotoSticker.h"
 
 namespace {
 constexpr float kPayTableUIControlLayoutDelay = 0.032f;

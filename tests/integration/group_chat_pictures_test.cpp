@@ -1,0 +1,95 @@
+// The group chat of a slot machine against the stand-in: a guest in the sample machine opens the group's
+// chat, sends a line and sees it come back on the group's topic with the line of another player of the
+// group (a blocked player's line is dropped); both rows show the same avatar address, which is downloaded
+// once; and a screenshot is uploaded as the profile's plate.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "LobbyClientTest.h"
+#include "foundation/state/PlayerProxy.h"
+#include "platform/ui/InputField.h"
+#include "scenes/GroupChatScene.h"
+#include "services/pictures/PhotoSticker.h"
+#include "slot/core/SlotMachineProxy.h"
+#include "social/chat/GroupChatProxy.h"
+#include "social/friends/FriendBlackProxy.h"
+
+namespace {
+
+using platform::Json;
+
+class GroupChatPicturesTest : public glix::integration::LobbyClientTest {
+  protected:
+    static bool Said(const std::string& message) {
+        if (!GroupChatProxy::IsExist()) return false;
+        for (const auto& line : GroupChatProxy::Instance()->ChatRoomDataList())
+            if (line.message == message) return true;
+        return false;
+    }
+    std::string Stickers() {
+        std::string all;
+        for (auto* s : engine_->Find(std::string("Canvas/") + scenes::kGroupChatPanel)->GetComponentsInChildren<PhotoSticker>(true))
+            all += s->sceneObject()->name() + "=" + s->PhotoStickerUrl() + "/" + s->shown() + (s->sceneObject()->activeInHierarchy() ? "+" : "-") + " ";
+        return all;
+    }
+    int AvatarRows(const std::string& url) {
+        int rows = 0;
+        for (auto* sticker : engine_->Find(std::string("Canvas/") + scenes::kGroupChatPanel)->GetComponentsInChildren<PhotoSticker>())
+            rows += sticker->shown() == url && sticker->sceneObject()->name() == "Avatar";
+        return rows;
+    }
+};
+
+TEST_F(GroupChatPicturesTest, PlayersOfOneMachineGroupChatAndAScreenshotBecomesAPlate) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", "SampleMainGame"));
+    const std::string group = SlotMachineProxy::Instance()->PlayerSlotMacGroup();
+    ASSERT_FALSE(group.empty());
+    ASSERT_TRUE(StepUntil([] { return FriendBlackProxy::IsExist() && FriendBlackProxy::Instance()->IsInit(); }));
+    FriendBlackProxy::Instance()->_blackList.insert("blocked-" + uid_);
+
+    // the window, and the own line through its send button
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kGroupChatButton));
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(std::string("Canvas/") + scenes::kGroupChatPanel)->activeInHierarchy(); }));
+    engine_->Step(3);  // the topic's first value has come and gone
+    const std::string own = "hello from " + uid_;
+    engine_->FindComponent<platform::InputField>("Canvas/GroupChat/Input")->setText(own);
+    ASSERT_TRUE(Tap("Canvas/GroupChat/SendButton"));
+    ASSERT_TRUE(StepUntil([&] { return Said(own); }));
+
+    // another player of the group speaks; a blocked one does not reach the window
+    const std::string url = glix::integration::DevServer::Get().Url("/pictures/avatars/1.png");
+    const int64_t downloads = PhotoSticker::DownloadCount();
+    glix::integration::Control("POST", "/__control/groupChat/say",
+                               {{"uid", "blocked-" + uid_}, {"groupId", group}, {"message", "spam"}, {"avatar", "1"}});
+    engine_->Step(3);
+    glix::integration::Control("POST", "/__control/groupChat/say",
+                               {{"uid", "other-" + uid_}, {"groupId", group}, {"message", "hi there"}, {"avatar", "1"}});
+    ASSERT_TRUE(StepUntil([&] { return Said("hi there"); }));
+    engine_->Step(3);
+    glix::integration::Control("POST", "/__control/groupChat/say",
+                               {{"uid", "other-" + uid_}, {"groupId", group}, {"message", "hi again"}, {"avatar", "1"}});
+    ASSERT_TRUE(StepUntil([&] { return Said("hi again"); }));
+    EXPECT_FALSE(Said("spam"));
+    // the other's two rows show one avatar address, downloaded once
+    ASSERT_TRUE(StepUntil([&] { return AvatarRows(url) >= 2 && PhotoSticker::CacheHas(url); }, std::chrono::seconds(20)))
+        << AvatarRows(url) << " rows of " << url << ": " << Stickers();
+    EXPECT_LE(PhotoSticker::DownloadCount() - downloads, 1);
+    ASSERT_TRUE(Tap("Canvas/GroupChat/CloseButton"));
+
+    // the screenshot, uploaded as the profile's plate
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kShareButton));
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(std::string("Canvas/") + scenes::kSharePanel)->activeInHierarchy(); }));
+    ASSERT_TRUE(Tap("Canvas/SharePanel/UploadButton"));
+    ASSERT_TRUE(StepUntil([&] {
+        const auto& plates = PlayerProxy::Instance()->PlateImage();
+        return !plates.empty() && plates[0].url.find("/pictures/uploads/") != std::string::npos;
+    }));
+    const Json seen = glix::integration::Control("GET", "/__control/groupChat");
+    bool uploaded = false;
+    for (const Json& u : seen["uploads"]) uploaded |= u["uid"] == uid_ && u["path"] == "plate" && u["bytes"].get<int>() > 0;
+    EXPECT_TRUE(uploaded) << seen.dump();
+}
+
+}  // namespace
