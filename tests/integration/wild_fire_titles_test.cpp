@@ -13,6 +13,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
 #include "titles/big_reels/VuzudOrirudo/VuzudOrirudoPlayers.h"
 #include "titles/big_reels/WildFireScenes.h"
