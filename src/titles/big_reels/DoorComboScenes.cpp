@@ -396,7 +396,7 @@ void BuildVarezErodi(platform::Scene& scene, SlotType type) {
             DoorComboShow(window, r);
         check->Play(r);
     };
-    setup.joinSpinToPay = [entryStep, check, stopCheck, crown, multi, respin, data](SpinPlayer& spin, PayTableProducer& producer) {
+    setup.joinSpinToPay = [entryStep, check, stopCheck, crown, multi, respin, data, window](SpinPlayer& spin, PayTableProducer& producer) {
         spin._OnStop.AddPersistentListener(check, [entryStep](VarezErodi_SpecialPlayCheck&, const Response& r) { entryStep(r); });
         spin._OnPass.AddPersistentListener(check, [entryStep](VarezErodi_SpecialPlayCheck&, const Response& r) { entryStep(r); });
         check->_OnPass.AddPersistentListener(multi, &VarezErodi_WinMultiEffectPlayer::Play);
@@ -408,7 +408,12 @@ void BuildVarezErodi(platform::Scene& scene, SlotType type) {
             else
                 m.Play(r);
         });
-        respin->_OnStop.AddPersistentListener(multi, &VarezErodi_WinMultiEffectPlayer::Play);
+        // the whole window of the entry once its respin has stopped (the cells not respun, or a respin
+        // that started no reel, show it too)
+        respin->_OnStop.AddPersistentListener(multi, [window](VarezErodi_WinMultiEffectPlayer& m, const Response& r) {
+            DoorComboShow(window, r);
+            m.Play(r);
+        });
         respin->_OnReelStop.AddPersistentListener(check, &VarezErodi_SpecialPlayCheck::CrownPartyReelFrameDespown);
         multi->_OnPass.AddPersistentListener(stopCheck, &VarezErodi_SpecialPlayerStopCheckPlayer::ClearData);
         multi->_OnStop.AddPersistentListener(stopCheck, &VarezErodi_SpecialPlayerStopCheckPlayer::ClearData);
