@@ -25,7 +25,7 @@
 //   4  the multi-kind-of-kind party: entry 0 "all_plate_count" 1, entry 1 Symbol_Expand on every cell
 //
 // Control path (tests):
-//   GET /__control/titles/door_combo?uid=U&gameId=G   {"spins", "won", "combo"}
+//   GET /__control/titles/door_combo?uid=U&gameId=G   {"spins", "won", "wins" (each spin's total), "combo"}
 
 const fs = require('fs');
 const path = require('path');
@@ -43,7 +43,7 @@ const CHANGE = 32;
 const PAYS = { 3: 2, 4: 5, 5: 20 };
 const COMBO_MAX = 5;
 
-const players = new Map(); // `${uid}_${gameId}` -> {spins, won, combo: {betIndex: level}, lastRoll}
+const players = new Map(); // `${uid}_${gameId}` -> {spins, won, wins: [each spin's total], combo: {betIndex: level}, lastRoll}
 const resetRegistered = new WeakSet();
 const machines = {};
 
@@ -55,7 +55,7 @@ function remember(state) {
 
 function playerOf(uid, gameId) {
   const key = `${uid}_${gameId}`;
-  if (!players.has(key)) players.set(key, { spins: 0, won: 0, combo: {}, lastRoll: undefined });
+  if (!players.has(key)) players.set(key, { spins: 0, won: 0, wins: [], combo: {}, lastRoll: undefined });
   return players.get(key);
 }
 
@@ -199,6 +199,7 @@ function playRero(ctx, bet) {
     spin = finish(reel, [entry(m, 0, window, bet, { show_type: p.spins === 6 ? 5 : 0 })]);
   }
   p.won += spin.totalWin;
+  p.wins.push(spin.totalWin);
   return spin;
 }
 
@@ -273,6 +274,7 @@ function playVarez(ctx, bet, room) {
   }
   Object.assign(spin.reel, varezComboRecord(m, p, room, bet));
   p.won += spin.totalWin;
+  p.wins.push(spin.totalWin);
   p.lastRoll = {
     reel: {
       bet_cash_index: spin.reel.bet_cash_index,
@@ -310,7 +312,7 @@ registerTitleGame(VAREZ, {
 registerControl('GET', '/__control/titles/door_combo', (body, { state, url }) => {
   remember(state);
   const p = playerOf(url.searchParams.get('uid') || '', url.searchParams.get('gameId') || '');
-  return { value: { spins: p.spins, won: p.won, combo: p.combo } };
+  return { value: { spins: p.spins, won: p.won, wins: p.wins, combo: p.combo } };
 });
 
 module.exports = { lineWins, machineOf, playRero, playVarez };

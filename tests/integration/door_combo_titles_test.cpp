@@ -11,6 +11,8 @@
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
+#include "slot/present/pay/CheckPrizeDataPlayer.h"
+#include "slot/present/score/ScorePlayer.h"
 #include "titles/big_reels/DoorComboScenes.h"
 #include "titles/big_reels/rerovoriz/RerovOrizPlayers.h"
 #include "titles/big_reels/varezerodi/VarezErodiPlayers.h"
@@ -47,6 +49,19 @@ class DoorComboTitlesTest : public glix::integration::ClassicTitleClientTest {
                 varez_.push_back("crown" + std::to_string(r->DllIndex));
                 crownScore_ = static_cast<double>(VarezErodi_SpDataParameter::Instance()->Game_jp_win());
             });
+            // the respun cells: counted per entry, and the frames still standing when an entry's reels stopped
+            auto* respin = players->GetComponent<VarezErodi_CrownReSpinReels>();
+            respin->_OnReelStop.AddListener([this](int32_t) { ++respunReels_; });
+            respin->_OnStop.AddListener([this, check](const Response&) { framesLeft_.push_back(check->FrameDictionary.size()); });
+            check->_OnPlayMultiKindOfKindStart.AddListener([this](const std::shared_ptr<platform::Sprite>&) { varez_.push_back("kind"); });
+            players->GetComponent<VarezErodi_SpecialPlayerStopCheckPlayer>()->_OnPlayMultiKindOfKindStop.AddListener(
+                [this](const Response&) { varez_.push_back("kindStop"); });
+            // each spin's end: the entry's own booked score (the server's total is put over the spin's total
+            // before the score shows it) and the win the score player shows
+            if (auto* end = engine_->FindComponent<CheckPrizeDataPlayer>("SlotFlow/CheckPrizeDataPlayer"))
+                end->OnResponse.AddListener([this](const Response& r) { lastEntryScores_.push_back(r->CurrentScore); });
+            if (auto* score = engine_->FindComponent<ScorePlayer>("Canvas/Players/ScorePlayer"))
+                score->_Start.AddListener([this](const Response& r) { shownWins_.push_back(r->TotalScore); });
         }
     }
     std::string Meter() const {
@@ -59,6 +74,9 @@ class DoorComboTitlesTest : public glix::integration::ClassicTitleClientTest {
     std::vector<int64_t> bigRanks_;
     std::vector<std::string> rero_, varez_;
     double crownScore_ = -1;
+    int respunReels_ = 0;
+    std::vector<size_t> framesLeft_;
+    std::vector<double> lastEntryScores_, shownWins_;
 };
 
 TEST_F(DoorComboTitlesTest, EachTitlesRoadAndACrownPartyPaidOnceAtItsLastEntry) {
@@ -67,17 +85,31 @@ TEST_F(DoorComboTitlesTest, EachTitlesRoadAndACrownPartyPaidOnceAtItsLastEntry) 
     ASSERT_EQ(ActiveScene(), "Lobby");
     // four doors and more: the reel still turning after four stopped ones listened; the doors opened on the
     // 3x3 symbol
-    EXPECT_GT(listens_, 0);
+    // (the fourth spin's last reel at least: it follows the nine-grid spin, whose skip flag must not carry
+    // over and stop it unheard)
+    EXPECT_GE(listens_, 1);
     ASSERT_EQ(bigRanks_.size(), 2u);  // the 3x3 and then the 3x4 big door
     EXPECT_EQ(bigRanks_[0], static_cast<int64_t>(SlotModule::SlotModule_SymbolRank::Four));
     EXPECT_EQ(rero_, (std::vector<std::string>{"nine"}));
-    // the party's tip once, three respins, the crown award once, at the last entry; then the combo party
-    EXPECT_EQ(varez_, (std::vector<std::string>{"party", "respin1", "respin2", "respin3", "crown3", "combo"}));
+    // the party's tip once, three respins, the crown award once, at the last entry; then the combo party;
+    // then the multi-kind-of-kind party's big reel, closed at its last entry
+    EXPECT_EQ(varez_, (std::vector<std::string>{"party", "respin1", "respin2", "respin3", "crown3", "combo", "kind", "kindStop"}));
     const Json varez = glix::integration::Control("GET", "/__control/titles/door_combo?uid=" + uid_ + "&gameId=9714", Json());
-    EXPECT_EQ(varez["spins"].get<int>(), 3);
-    // the award of the last entry, ten bets: the crown party's whole win on the stand-in
+    EXPECT_EQ(varez["spins"].get<int>(), 4);
+    // each respin spins the cells without a crown again: 7, 6, 5 of the nine; one of them stops on a
+    // crown each time and loses its frame
+    EXPECT_EQ(respunReels_, 7 + 6 + 5);
+    EXPECT_EQ(framesLeft_, (std::vector<size_t>{6, 5, 4}));
+    // the award of the last entry, ten bets, is the crown party's whole win on the stand-in: the client
+    // books it in that entry's score once and shows the server's total
+    const auto& wins = varez["wins"];
+    ASSERT_EQ(wins.size(), 4u);
+    ASSERT_EQ(lastEntryScores_.size(), 4u);
+    ASSERT_EQ(shownWins_.size(), 4u);
     EXPECT_GT(crownScore_, 0);
-    EXPECT_LE(crownScore_, varez["won"].get<double>());
+    EXPECT_EQ(crownScore_, wins[1].get<double>());
+    EXPECT_EQ(lastEntryScores_[1], wins[1].get<double>());
+    for (size_t i = 0; i < wins.size(); ++i) EXPECT_EQ(shownWins_[i], wins[i].get<double>()) << "spin " << i + 1;
 }
 
 TEST_F(DoorComboTitlesTest, TheComboLevelIsKeptAcrossARestartForItsPlayerOnly) {

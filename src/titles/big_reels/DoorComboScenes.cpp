@@ -160,12 +160,15 @@ void BuildRerovOriz(platform::Scene& scene, SlotType type) {
         spin._OnListen.AddPersistentListener(listen, &RerovOriz_ListenPlayer::ListenPlay);
         listen->OnListenStop.AddPersistentListener(&spin, &SpinPlayer::NormalStop);
     };
-    // the reels' stop → the door hints → the doors open → the first entry's pay (the opened window is the next)
-    setup.joinSpinToPay = [door, window](SpinPlayer& spin, PayTableProducer& producer) {
-        spin._OnStop.AddPersistentListener(door, [window](RerovOriz_OpenDoorPlayer& d, const Response& r) {
+    // the reels' stop → the reels' hint effects ended → the door hints → the doors open → the first
+    // entry's pay (the opened window is the next)
+    setup.joinSpinToPay = [door, waitHint, window](SpinPlayer& spin, PayTableProducer& producer) {
+        spin._OnStop.AddPersistentListener(waitHint, [window](RerovOriz_WaitHintEffect& w, const Response& r) {
             DoorComboShow(window, r);
-            d.Play(r);
+            w.Play(r);
         });
+        waitHint->OnStop.AddPersistentListener(door, &RerovOriz_OpenDoorPlayer::Play);
+        waitHint->OnPass.AddPersistentListener(door, &RerovOriz_OpenDoorPlayer::Play);
         spin._OnPass.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
         door->OnStop.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
     };
@@ -286,6 +289,9 @@ void BuildRerovOriz(platform::Scene& scene, SlotType type) {
 
     // each spin starts with the doors forgotten, the big symbols cleared and the window whole
     spin->_OnStart.AddPersistentListener(listen, [](RerovOriz_ListenPlayer& l, const Response&) { l.ResetReelDoor(); });
+    // the nine-grid wilds set the spin's skip flag to stop their reels at once; the flag is the spin's
+    // own: a later spin starts without it (else its reels after four doors would stop without a listen)
+    spin->_OnStart.AddPersistentListener(spin, [](SpinPlayer& s, const Response&) { s.Skip(false); });
     spin->_OnStart.AddPersistentListener(skip, [](RerovOriz_SkipStopAudioPlayer& s, const Response&) { s.ResetBool(); });
     spin->_OnStart.AddPersistentListener(special, [](RerovOriz_SpecialPlayer& s, const Response&) {
         for (RerovOriz_BigReelPlayer* big : {s._3x3_Reel.get(), s._3x4_Reel.get()})
@@ -343,8 +349,12 @@ VarezErodi_BigReelPlayer* BuildVarezErodiBigReel(const scenes::SlotTitleScene& t
     reel->Awake();
     player->BigSlotModule_Reel = reel;
     player->_Animator = animator;
-    auto& reels = title.machine->SlotModule_Reels;
-    if (static_cast<size_t>(kVarezErodiSourceReel) < reels.size()) player->OriginalSlotModule_Reel = reels[kVarezErodiSourceReel];
+    // the source reel: the machine's reels exist once it is up, after the scene's build
+    title.machine->_Awake.AddPersistentListener(player, [](VarezErodi_BigReelPlayer& p) {
+        if (!SlotsMachine::IsExist()) return;
+        for (auto& reel : SlotsMachine::Instance()->SlotModule_Reels)
+            if (reel && reel->_OrderIndex == kVarezErodiSourceReel) p.OriginalSlotModule_Reel = reel;
+    });
     player->_SpinSpeed = 2.0f;
     player->_LoopDuration = 0.5f;
     player->_SpinStopAfterDuration = 0.3f;
@@ -366,6 +376,7 @@ void BuildVarezErodi(platform::Scene& scene, SlotType type) {
     auto* crown = players->AddComponent<VarezErodi_CrownWinEffectPlayer>();
     auto* multi = players->AddComponent<VarezErodi_WinMultiEffectPlayer>();
     auto* plates = players->AddComponent<RoyalFurit_BackgroundController>();
+    auto* respin = players->AddComponent<VarezErodi_CrownReSpinReels>();
     auto window = std::make_shared<platform::Ref<WindowSymbolResult>>();
 
     scenes::SlotTitleSceneSetup setup;
@@ -374,16 +385,36 @@ void BuildVarezErodi(platform::Scene& scene, SlotType type) {
     setup.slotType = type;
     // each entry: its values read, the party check, the multiplier, the party's close (the crown award at
     // the crown party's last entry), then the pay
+    // a crown respin entry's window comes with its respin (its respun cells stop on it); any other entry's
+    // window is shown at once
     auto entryStep = [data, check, window](const Response& r) {
         data->SpDataInit(r);
-        DoorComboShow(window, r);
+        const bool respun = r && r->DllIndex > 0 && data->CrownParty() && data->Game_jp_times() < 1;
+        if (respun && window && *window)
+            (*window)->ResetReelFinalSymbolData(r);
+        else
+            DoorComboShow(window, r);
         check->Play(r);
     };
-    setup.joinSpinToPay = [entryStep, check, stopCheck, crown, multi](SpinPlayer& spin, PayTableProducer& producer) {
+    setup.joinSpinToPay = [entryStep, check, stopCheck, crown, multi, respin, data, window](SpinPlayer& spin, PayTableProducer& producer) {
         spin._OnStop.AddPersistentListener(check, [entryStep](VarezErodi_SpecialPlayCheck&, const Response& r) { entryStep(r); });
         spin._OnPass.AddPersistentListener(check, [entryStep](VarezErodi_SpecialPlayCheck&, const Response& r) { entryStep(r); });
         check->_OnPass.AddPersistentListener(multi, &VarezErodi_WinMultiEffectPlayer::Play);
-        check->_OnEffectStop.AddPersistentListener(multi, &VarezErodi_WinMultiEffectPlayer::Play);
+        // a crown respin entry: its framed cells spin again and stop on the entry's symbols, a cell that
+        // stops on the crown loses its frame; then the multiplier
+        check->_OnEffectStop.AddPersistentListener(multi, [respin, data](VarezErodi_WinMultiEffectPlayer& m, const Response& r) {
+            if (data->CrownParty())
+                respin->Play(r);
+            else
+                m.Play(r);
+        });
+        // the whole window of the entry once its respin has stopped (the cells not respun, or a respin
+        // that started no reel, show it too)
+        respin->_OnStop.AddPersistentListener(multi, [window](VarezErodi_WinMultiEffectPlayer& m, const Response& r) {
+            DoorComboShow(window, r);
+            m.Play(r);
+        });
+        respin->_OnReelStop.AddPersistentListener(check, &VarezErodi_SpecialPlayCheck::CrownPartyReelFrameDespown);
         multi->_OnPass.AddPersistentListener(stopCheck, &VarezErodi_SpecialPlayerStopCheckPlayer::ClearData);
         multi->_OnStop.AddPersistentListener(stopCheck, &VarezErodi_SpecialPlayerStopCheckPlayer::ClearData);
         stopCheck->_OnCrownReSpinStop.AddPersistentListener(crown, &VarezErodi_CrownWinEffectPlayer::Play);
@@ -391,6 +422,20 @@ void BuildVarezErodi(platform::Scene& scene, SlotType type) {
         stopCheck->_OnPass.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
         crown->_OnEffectStop.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
         crown->_OnPass.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
+    };
+    // the pay step clears the entry's score before it books the line pays: the crown award is added to
+    // that entry's score after the pay and before the entry is counted, once
+    setup.joinPaidToCheck = [crown](SlotModule::SlotModule_SlotsResponseEvent& paid, CheckPrizeDataPlayer& check) {
+        paid.AddPersistentListener(&check, [crown](CheckPrizeDataPlayer& c, const Response& r) {
+            if (crown) crown->BookAward(r);
+            c.Check(r);
+        });
+    };
+    setup.joinPassToCheck = [crown](PayTableProducer& producer, CheckPrizeDataPlayer& check) {
+        producer._SlotModule_OnPass.AddPersistentListener(&check, [crown](CheckPrizeDataPlayer& c, const Response& r) {
+            if (crown) crown->BookAward(r);
+            c.Check(r);
+        });
     };
     setup.joinNextEntryToPay = [entryStep](CheckPrizeDataPlayer& check, PayTableProducer&) {
         check.PayTableProducer.AddPersistentListener(&check, [entryStep](CheckPrizeDataPlayer&, const Response& r) { entryStep(r); });
@@ -463,12 +508,6 @@ void BuildVarezErodi(platform::Scene& scene, SlotType type) {
     check->_CrownPartySymbolFrameEffect = "VarezErodi_CrownFrame";
     check->_CrownPartySymbolFrameEffectRoot = DoorComboRoot(canvas, "VarezErodiCrownFrames");
     check->_KindOfKindPartySpinWaitForSec = 1.2f;
-    // a respin's cells that now show the crown lose their frames
-    check->_OnEffectStop.AddPersistentListener(check, [](VarezErodi_SpecialPlayCheck& c, const Response&) {
-        if (!SlotsMachine::IsExist()) return;
-        for (auto& reel : SlotsMachine::Instance()->SlotModule_Reels)
-            if (reel) c.CrownPartyReelFrameDespown(reel->_OrderIndex);
-    });
     VarezErodi_BigReelPlayer* big = BuildVarezErodiBigReel(title);
     check->_OnPlayMultiKindOfKindStart.AddPersistentListener(big, [](VarezErodi_BigReelPlayer& b, const std::shared_ptr<platform::Sprite>&) {
         b.InitReelParameter(nullptr);

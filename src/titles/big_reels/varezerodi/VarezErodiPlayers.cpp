@@ -619,6 +619,63 @@ Effect* VarezErodi_SpecialPlayCheck::SpownEffect(const std::string& EffectName, 
 
 void VarezErodi_SpecialPlayCheck::DespownPartyTimeRootEffect() { Steps::DespawnAllEffects(_PartyTimeRoot.get()); }
 
+// ---- VarezErodi_CrownReSpinReels ----
+
+void VarezErodi_CrownReSpinReels::Play(Response response) {
+    if (!response) return;
+    if (_routine.isRunning()) {
+        Debug::LogError("VarezErodi_CrownReSpinReels: a respin is still running; the entry goes on unspun");
+        _OnStop.Invoke(response);
+        return;
+    }
+    _routine = StartCoroutine(_Play(std::move(response)));
+}
+
+platform::Routine VarezErodi_CrownReSpinReels::_Play(Response response) {
+    std::vector<platform::Ref<SlotModule_Reel>> reels;
+    // the scheme is row-major, one reel per cell: the cell's reel as the frames find it
+    const auto scheme = response->GetCurScheme();
+    for (size_t k = 0; k < scheme.size(); ++k) {
+        if (!SlotModule::HasScheme(scheme[k], Scheme::StartRoll)) continue;
+        SlotModule_Reel* reel =
+            VarezErodiReelByOrder(VarezErodi_SpDataParameter::SymbolOrderHorizontalToVertical(static_cast<int32_t>(k)));
+        if (reel && std::none_of(reels.begin(), reels.end(), [reel](const auto& r) { return r.get() == reel; }))
+            reels.emplace_back(reel);
+    }
+    _stopped = 0;
+    std::vector<int> listened;
+    for (auto& reel : reels) {
+        platform::Ref<SlotModule_Reel> held = reel;
+        listened.push_back(reel->_OnSpinStop.AddListener(this, [this, held] {
+            ++_stopped;
+            if (held) _OnReelStop.Invoke(held->_OrderIndex);
+        }));
+        reel->StartSpin();
+    }
+    if (_LoopDuration > 0) co_await platform::WaitForSeconds{_LoopDuration};
+    for (auto& reel : reels) {
+        co_await SlotModule::SchemeBoundedWait(
+            [reel] {
+                if (!reel || !reel->_Animator || !reel->IsSpin()) return true;
+                return reel->_Animator->GetCurrentAnimatorStateInfo(0).IsName("ReelKeepSpin");
+            },
+            "VarezErodi_CrownReSpinReels", "a reel's loop");
+        if (!reel || !reel->IsSpin()) continue;
+        reel->StopSpin();
+        if (_StopSpinDuration > 0) co_await platform::WaitForSeconds{_StopSpinDuration};
+    }
+    const size_t count = reels.size();
+    co_await SlotModule::SchemeBoundedWait(
+        [this, &reels, count] {
+            return _stopped >= count || std::none_of(reels.begin(), reels.end(), [](const auto& r) { return r && r->IsSpin(); });
+        },
+        "VarezErodi_CrownReSpinReels", "the respun reels' stop");
+    for (size_t i = 0; i < reels.size(); ++i)
+        if (reels[i]) reels[i]->_OnSpinStop.RemoveListener(listened[i]);
+    _routine = {};
+    _OnStop.Invoke(response);
+}
+
 // ---- VarezErodi_SpecialPlayerStopCheckPlayer ----
 
 void VarezErodi_SpecialPlayerStopCheckPlayer::ClearData(std::shared_ptr<SlotModule::SlotModule_SlotsResponse> response) {
@@ -781,8 +838,17 @@ platform::Routine VarezErodi_CrownWinEffectPlayer::_Play(Response response) {
         co_await award.Wait("VarezErodi_CrownWinEffectPlayer");
     }
     response->CurrentScore = static_cast<double>(win);
+    _pendingAward = static_cast<double>(win);
+    _pendingEntry = response->DllIndex;
     _routine = {};
     _OnEffectStop.Invoke(response);
+}
+
+void VarezErodi_CrownWinEffectPlayer::BookAward(const Response& response) {
+    if (!response || _pendingAward <= 0 || response->DllIndex != _pendingEntry) return;
+    response->CurrentScore += _pendingAward;
+    _pendingAward = 0;
+    _pendingEntry = -1;
 }
 
 void VarezErodi_CrownWinScoreSetPlayer::EffectStart() {

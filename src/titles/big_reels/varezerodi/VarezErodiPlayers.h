@@ -244,6 +244,26 @@ class VarezErodi_SpecialPlayCheck : public MonoSingleton<VarezErodi_SpecialPlayC
     platform::Coroutine _routine;
 };
 
+// The crown party's respin of one entry: the reels whose cells the entry starts again (StartRoll) spin,
+// then stop one by one on the entry's symbols (their final symbols written beforehand); each stop raises
+// _OnReelStop with the reel's order, the last one's _OnStop. An entry that starts no reel stops at once.
+// Every wait is bounded.
+class VarezErodi_CrownReSpinReels : public platform::Component {
+  public:
+    using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
+    float _LoopDuration = 0.4f;      // the reels turn this long before the first stop
+    float _StopSpinDuration = 0.15f;  // between two stops
+    IntEvent _OnReelStop;
+    SlotModule::SlotModule_SlotsResponseEvent _OnStop;
+    void Play(Response response);
+    bool IsPlaying() const { return _routine.isRunning(); }
+
+  private:
+    platform::Routine _Play(Response response);
+    platform::Coroutine _routine;
+    size_t _stopped = 0;
+};
+
 class VarezErodi_SpecialPlayerStopCheckPlayer : public platform::Component {
   public:
     SlotModule::SlotModule_SlotsResponseEvent _OnCrownReSpinStop, _OnPlayMultiKindOfKindStop, _OnStop, _OnPass;
@@ -303,10 +323,17 @@ class VarezErodi_CrownWinEffectPlayer : public platform::Component {
 
     void Play(Response response);
     static Effect* SpownEffect(const std::string& EffectName, platform::Transform* EffectRoot);
+    // The award shown by the last routine is held until its entry has been paid (the pay step clears the
+    // entry's score): BookAward adds it to that entry's score once; another entry, or a second call,
+    // adds nothing.
+    void BookAward(const Response& response);
+    double PendingAward() const { return _pendingAward; }
 
   private:
     platform::Routine _Play(Response response);
     platform::Coroutine _routine;
+    double _pendingAward = 0;
+    int32_t _pendingEntry = -1;
 };
 
 class VarezErodi_CrownWinScoreSetPlayer : public platform::Component {

@@ -213,6 +213,16 @@ TEST_F(VarezErodiTest, TheCrownAwardBecomesTheScoreAndUnknownTypesOrNoAwardPass)
     EXPECT_EQ(passes, 1);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(r->CurrentScore, static_cast<double>(win));
+    // the pay step clears the score and books the entry's lines; the award is added once, to its entry only
+    r->CleanData();
+    r->CurrentScore = 40;
+    auto other = Entry({}, 1);
+    crown->BookAward(other);
+    EXPECT_EQ(other->CurrentScore, 0);
+    crown->BookAward(r);
+    crown->BookAward(r);
+    EXPECT_EQ(r->CurrentScore, 40 + static_cast<double>(win));
+    EXPECT_EQ(crown->PendingAward(), 0);
 }
 
 TEST_F(VarezErodiTest, TheMultiplierPassesOnLaterEntriesAndWaitsBoundedOtherwise) {
