@@ -13,7 +13,8 @@
 //      reels 1-3; they show the wild
 //   4  "show_type" 4: the big symbol 3x4, doors [2, 2, 2, 2, 1]: four reels stopped under it, the last
 //      listens at once
-//   5  "show_type" 1: three random wilds; 6 "show_type" 5; the others "show_type" 0
+//   5  "show_type" 1: three random wilds, and two free games won (below); 6 "show_type" 5; the others
+//      "show_type" 0
 // VarezErodi, per spin: "reel" "bet_cash_index" (the bet's place in its room's list), "current_combo_times"
 // and "next_combo_times" (one [main game, free game] per bet of the room; the combo level of that bet,
 // 0 to 5, rises by one per spin, kept per player), also in the game entry's "lastRoll" "reel". Each
@@ -23,6 +24,9 @@
 //      10 bets: the spin's whole win, paid once
 //   3  the combo party: cells 1 and 5 with Symbol_Change, "add_combo_count" 1, "multi" 2 on a paying line
 //   4  the multi-kind-of-kind party: entry 0 "all_plate_count" 1, entry 1 Symbol_Expand on every cell
+//   5  wins two free games (below)
+// The spin that wins free games carries feature 1 on its first entry and "randType" 1, "fgRemainder",
+// "fgTotalTimes"; each free game ("clientGameType" "fg", no bet) is a plain draw that counts them down.
 //
 // Control path (tests):
 //   GET /__control/titles/door_combo?uid=U&gameId=G   {"spins", "won", "wins" (each spin's total), "combo"}
@@ -34,6 +38,8 @@ const { registerTitleGame } = require('./slot_machine');
 
 const RERO = '9710';
 const VAREZ = '9714';
+const RERO_FREE_SPIN = 5; // RerovOriz's spin that wins its free games (after its random wilds)
+const VAREZ_FREE_SPIN = 5; // VarezErodi's
 const WILD = 10;
 const CROWN = 14;
 const START_ROLL = 64;
@@ -142,6 +148,20 @@ function finish(reel, entries, extraWin = 0) {
   return { reel, randType: 0, totalWin: total, allTotalWin: total, exp: 0 };
 }
 
+// A spin that wins DOOR_COMBO_FREE_TIMES free games (feature 1 on its first entry), and one free game
+// ("clientGameType" "fg", no bet): the games left counted down in "fgRemainder" ("randType" 0 at the last).
+const DOOR_COMBO_FREE_TIMES = 2;
+function winFree(spin, p) {
+  spin.reel.script[0].prize.feature = [{ id: 1, times: DOOR_COMBO_FREE_TIMES, win: 0, pos: [], rank: [], game_no: 0 }];
+  p.freeLeft = DOOR_COMBO_FREE_TIMES;
+  return Object.assign(spin, { randType: 1, fgRemainder: DOOR_COMBO_FREE_TIMES, fgTotalTimes: DOOR_COMBO_FREE_TIMES });
+}
+function countFree(spin, p) {
+  p.freeLeft = Math.max(0, (p.freeLeft || 0) - 1);
+  return Object.assign(spin, { randType: p.freeLeft > 0 ? 1 : 0, fgRemainder: p.freeLeft, fgTotalTimes: DOOR_COMBO_FREE_TIMES });
+}
+const isFree = (ctx) => Boolean(ctx.body && ctx.body.clientGameType === 'fg');
+
 // ---- RerovOriz ----
 
 function cellsOfReels(m, reels) {
@@ -188,6 +208,13 @@ function reroWilds(m, bet, showType) {
 function playRero(ctx, bet) {
   const m = machineOf('RerovOriz');
   const p = playerOf(ctx.token.uid, RERO);
+  if (isFree(ctx)) {
+    const { reel, window } = draw(m);
+    const free = countFree(finish(reel, [entry(m, 0, window, bet, { show_type: 0 })]), p);
+    p.won += free.totalWin;
+    p.wins.push(free.totalWin);
+    return free;
+  }
   p.spins += 1;
   let spin;
   if (p.spins === 2) spin = reroBigDoor(m, bet, [1, 2, 2, 2, 1], 3);
@@ -198,6 +225,7 @@ function playRero(ctx, bet) {
     const { reel, window } = draw(m);
     spin = finish(reel, [entry(m, 0, window, bet, { show_type: p.spins === 6 ? 5 : 0 })]);
   }
+  if (p.spins === RERO_FREE_SPIN) winFree(spin, p);
   p.won += spin.totalWin;
   p.wins.push(spin.totalWin);
   return spin;
@@ -263,14 +291,19 @@ function varezKindOfKind(m, bet) {
 function playVarez(ctx, bet, room) {
   const m = machineOf('VarezErodi');
   const p = playerOf(ctx.token.uid, VAREZ);
-  p.spins += 1;
+  const free = isFree(ctx);
+  if (!free) p.spins += 1;
   let spin;
-  if (p.spins === 2) spin = varezCrown(m, bet);
+  if (free) {
+    const { reel, window } = draw(m);
+    spin = countFree(finish(reel, [entry(m, 0, window, bet, varezSp())]), p);
+  } else if (p.spins === 2) spin = varezCrown(m, bet);
   else if (p.spins === 3) spin = varezCombo(m, bet);
   else if (p.spins === 4) spin = varezKindOfKind(m, bet);
   else {
     const { reel, window } = draw(m);
     spin = finish(reel, [entry(m, 0, window, bet, varezSp())]);
+    if (p.spins === VAREZ_FREE_SPIN) winFree(spin, p);
   }
   Object.assign(spin.reel, varezComboRecord(m, p, room, bet));
   p.won += spin.totalWin;
@@ -297,6 +330,7 @@ registerTitleGame(RERO, {
     return playRero(ctx, bet);
   },
   lastRoll: () => undefined,
+  freeGames: true,
 });
 
 registerTitleGame(VAREZ, {
@@ -307,6 +341,7 @@ registerTitleGame(VAREZ, {
     return playVarez(ctx, bet, roomOf(m, bet));
   },
   lastRoll: (uid) => playerOf(uid, VAREZ).lastRoll,
+  freeGames: true,
 });
 
 registerControl('GET', '/__control/titles/door_combo', (body, { state, url }) => {

@@ -16,6 +16,9 @@
 //   9533 train: one step {"sp": {"game2": {"path": three trains' diamonds per block, "worth": in
 //        hundredths, "multi"}}, "win": the chosen train's diamonds × worth × multi, "exit": 1}
 // While a bonus runs, the entry's "lastRoll" is {"randType": "bg", "symbolRecord": {"bg": ...}}.
+// ZazOzirUzerizev's first spin lands a wild on its second reel; its third spin wins ZAZ_FREE_TIMES free
+// games (feature 1; "randType" 1, "fgRemainder", "fgTotalTimes"), each free game ("clientGameType" "fg",
+// no bet) a plain draw on its free-game strips that counts them down.
 //
 // Control paths (tests):
 //   GET  /__control/titles/small_picks?uid=U   {"bodies": the bonus step bodies of the player, in order}
@@ -31,6 +34,7 @@ const BUNDLES = { [ZAZ]: 'ZazOzirUzerizev', [DEZUR]: 'Dezur', [VARUR]: 'VarurIzo
 const ZAZ_VALUES = [0, 10, 8, 4, 2, 1];
 const ZAZ_MODES = [1, 2, 3, 5];
 const ZAZ_WILD = 10; // the engine number of the wild (rank WildAll)
+const ZAZ_FREE_TIMES = 3;
 
 const players = new Map(); // `${uid}/${gameId}` -> {spins, bonus}
 const bodies = new Map(); // uid -> [body]
@@ -126,6 +130,11 @@ function mainSpin(gameId, p, bet) {
   if (n === 0) kind = gameId === ZAZ ? 'zaz1' : 'pick';
   if (n === 1 && gameId === ZAZ) kind = 'zaz2';
   if (n === 1 && gameId === VARUR) kind = 'train';
+  // ZazOzirUzerizev's third spin wins its free games
+  if (n === 2 && gameId === ZAZ) {
+    features.push({ id: 1, times: ZAZ_FREE_TIMES, win: 0, pos: [], rank: [], game_no: 0 });
+    p.freeLeft = ZAZ_FREE_TIMES;
+  }
   if (kind) {
     const id = kind === 'zaz2' || kind === 'train' ? 3 : 2;
     features.push({ id, times: 1, win: 0, pos: [], rank: [], game_no: id - 1 });
@@ -137,7 +146,16 @@ function mainSpin(gameId, p, bet) {
   const wildOnReel1 = (w) => Array.from({ length: m.rows }, (_, r) => w[r * m.columns + 1]).includes(ZAZ_WILD);
   for (let t = 1; gameId === ZAZ && n === 0 && t < 500 && !wildOnReel1(drawn.window); t += 1) drawn = draw(m, {}, features);
   const { reel } = drawn;
+  if (gameId === ZAZ && n === 2) return { reel, randType: 1, fgRemainder: ZAZ_FREE_TIMES, fgTotalTimes: ZAZ_FREE_TIMES, totalWin: 0, allTotalWin: 0, exp: 0 };
   return { reel, randType: 0, totalWin: 0, allTotalWin: 0, exp: 0 };
+}
+
+// One of ZazOzirUzerizev's free games ("clientGameType" "fg", no bet): a plain draw, counted down.
+function freeSpin(p) {
+  const m = machineOf(BUNDLES[ZAZ], true);
+  const { reel } = draw(m, {}, []);
+  p.freeLeft = Math.max(0, (p.freeLeft || 0) - 1);
+  return { reel, randType: p.freeLeft > 0 ? 1 : 0, fgRemainder: p.freeLeft, fgTotalTimes: ZAZ_FREE_TIMES, totalWin: 0, allTotalWin: 0, exp: 0 };
 }
 
 for (const gameId of [ZAZ, DEZUR, VARUR]) {
@@ -147,6 +165,7 @@ for (const gameId of [ZAZ, DEZUR, VARUR]) {
       remember(ctx.state);
       const uid = ctx.token.uid;
       const p = playerOf(uid, gameId);
+      if (gameId === ZAZ && ctx.body.clientGameType === 'fg') return freeSpin(p);
       if (ctx.body.clientGameType !== 'bg') return mainSpin(gameId, p, bet);
       const log = bodies.get(uid) || [];
       log.push(ctx.body);
@@ -165,6 +184,8 @@ for (const gameId of [ZAZ, DEZUR, VARUR]) {
       if (!p || !p.bonus || (p.bonus.picks === 0 && p.bonus.level === 0)) return undefined;
       return { randType: 'bg', symbolRecord: { bg: p.bonus.record } };
     },
+    // ZazOzirUzerizev's free games take no bet
+    freeGames: gameId === ZAZ,
   });
 }
 

@@ -22,6 +22,7 @@
 #include "scenes/PoolTemplates.h"
 #include "scenes/SampleOutFrame.h"
 #include "scenes/SlotTitleScene.h"
+#include "titles/lamp_ring/WildReelScenes.h"
 #include "slot/core/ReconnectProxy.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_Reel.h"
@@ -138,6 +139,15 @@ RerovOriz_BigReelPlayer* BuildRerovOrizBigReel(const scenes::SlotTitleScene& tit
     spin->GetComponent<RerovOriz_BigReelEventInstruction>()->_BigSymbol = symbol;
     player->bigSymbol = symbol;
     return player;
+}
+
+// A main-game spin that wins free games opens the title's free game; there its free spins play by
+// themselves and the main game comes back.
+void DoorComboFreeGames(const scenes::SlotTitleScene& title, const std::string& name, SlotType type) {
+    if (type == SlotType::FreeGame)
+        titles::WildReelFreeSeries(title, name + "FreeGames", name);
+    else
+        titles::WildReelToFree(title, name + "_FreeGame", 1.0f);
 }
 
 void BuildRerovOriz(platform::Scene& scene, SlotType type) {
@@ -298,6 +308,7 @@ void BuildRerovOriz(platform::Scene& scene, SlotType type) {
             if (big && big->BigSymbol()) big->BigSymbol()->Rank(SlotModule::SlotModule_SymbolRank{});
         if (SlotsMachine::IsExist()) SlotsMachine::Instance()->SlotModule_AllSymbolTransparent(false);
     });
+    DoorComboFreeGames(title, std::string(kRerovOriz), type);
 }
 
 // ---- VarezErodi ----
@@ -597,6 +608,7 @@ void BuildVarezErodi(platform::Scene& scene, SlotType type) {
         d.MultiKindOfKindParty(false);
         d.ComboParty(false);
     });
+    DoorComboFreeGames(title, std::string(kVarezErodi), type);
 }
 
 }  // namespace

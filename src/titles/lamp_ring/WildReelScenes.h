@@ -23,6 +23,7 @@
 #include "scenes/SlotTitleScene.h"
 
 class BonusGameController;
+class FreeGameController;
 class SpinPlayer;
 class ServerPlatformBackend;
 namespace platform {
@@ -65,6 +66,12 @@ void WildReelFeatureEnd(ServerPlatformBackend* platformData, const std::string& 
 // A spin that won free games loads `freeScene` once its chain has shown every entry, `afterSeconds`
 // later (the main scene's own calls of the win first).
 void WildReelToFree(const scenes::SlotTitleScene& title, const std::string& freeScene, float afterSeconds = 0);
+// The series of a free-game scene on the slot title kit, under "Canvas/<rootName>": the spin button
+// away, each free spin asked of the game server (no bet) and paid on its own, the games a spin adds
+// counted in, the games left on "Canvas/FreeGameCount", and `mainScene` back when the series ends. It
+// starts as the scene starts when `startAtSceneStart`, else when the scene calls its Initialize().
+FreeGameController* WildReelFreeSeries(const scenes::SlotTitleScene& title, const std::string& rootName,
+                                       const std::string& mainScene, bool startAtSceneStart = true);
 // A game entry whose last spin left the title's bonus unfinished ("randType" "bg", bonus rounds left)
 // takes the reconnect road: the state rebuilt from that spin, the bonus scene of its game number (the
 // game table's BonusGameBundleInfo), which restores the bonus from the same last roll.

@@ -32,6 +32,7 @@
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "titles/TitleBonusScene.h"
+#include "titles/lamp_ring/WildReelScenes.h"
 #include "titles/small/DezurVarurIzoru.h"
 #include "titles/small/ZazOzirUzerizev.h"
 
@@ -249,6 +250,11 @@ void BuildZazMain(platform::Scene& scene) {
         (*feature)->FeatureID(id);
         const char* target = id == 1 ? kZazOzirUzerizevFreeGame : id == 2 ? kZazOzirUzerizevBonusGame : id == 3 ? kZazOzirUzerizevBonusGame2 : "";
         if (!*target) return;
+        // the free game's series counts the main result's games in as it starts
+        if (id == 1 && GameProxy::IsExist()) {
+            GameProxy::Instance()->FreeGameTotalCount(0);
+            GameProxy::Instance()->FreeGameCurrentCount(0);
+        }
         (*feature)->PlayTransEffect(target);
         if (id != 3) {
             (*feature)->LoadScene();
@@ -325,12 +331,14 @@ void BuildZazMain(platform::Scene& scene) {
     });
 }
 
+// The free game: its free spins play by themselves (each asked of the game server, no bet), then the
+// main game comes back.
 void BuildZazFreeGame(platform::Scene& scene) {
     scenes::SlotTitleSceneSetup setup;
     setup.sceneName = kZazOzirUzerizevFreeGame;
     setup.bundleName = kZazOzirUzerizev;
     setup.slotType = SlotModule::SlotType::FreeGame;
-    scenes::BuildSlotTitleScene(scene, setup);
+    titles::WildReelFreeSeries(scenes::BuildSlotTitleScene(scene, setup), "ZazOzirUzerizevFreeGames", kZazOzirUzerizev);
 }
 
 constexpr int32_t kZazBonusItems = 5;

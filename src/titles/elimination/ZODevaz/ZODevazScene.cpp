@@ -22,7 +22,6 @@
 #include "slot/core/GameProxy.h"
 #include "slot/core/ReconnectProxy.h"
 #include "slot/core/ReelTool.h"
-#include "slot/core/ServerPlatformBackend.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_SlotParameters.h"
 #include "slot/core/SlotsMachine.h"
@@ -30,7 +29,6 @@
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
-#include "slot/present/score/FreeGameScorePlayer.h"
 #include "titles/elimination/ZODevaz/ZODevazGameController.h"
 #include "titles/elimination/ZODevaz/ZODevazHistory.h"
 #include "titles/elimination/ZODevaz/ZODevazProcessPlayer.h"
@@ -49,7 +47,6 @@ constexpr const char* kZODevazCellEffect = "ZODevazCellEffect";
 constexpr float kZODevazHistoryPitch = 70.0f;
 constexpr const char* kZODevazFreeGames = "ZODevazFreeGames";
 constexpr float kZODevazToFreeSeconds = 1.0f;   // the won spin's last step shows before the free game
-constexpr float kZODevazFreeAddSeconds = 0.3f;  // the pause after the free games are counted in
 
 // Where the chain of one script entry stands: the step feature's fall leads to the pay, the paying
 // cells' fall to the prize check.
@@ -353,37 +350,16 @@ void BuildZODevaz(platform::Scene& scene, SlotModule::SlotType type) {
         return;
     }
 
-    // the free game: its spins ask the game server and take no bet; its multiplier is picked as it starts
-    title.machine->_FreeSpin = true;
-    if (title.backend) title.backend->InFreeGameCallAPI = true;
-    if (title.spinButton) title.spinButton->SetActive(false);
+    // the free game: its multiplier is picked as it starts, then its free spins play by themselves (each
+    // asked of the game server, no bet) and the main game comes back
     title.game->SlotModule_OnFreeGameIdle.AddPersistentListener(
         title.machine, [](SlotsMachine& m, const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& ranks) {
             m.SlotModule_Initialize(ranks);
         });
     BuildZODevazScoreTimes(*title.canvas);
     auto* pick = title.canvas->GetComponentInChildren<ScoreTimesSelectPlayer>(true);
-    // the series: once the multiplier is picked the free games play by themselves, each spin's win on
-    // the series' total; at the end the main game comes back
-    auto* series = title.canvas->CreateChild(kZODevazFreeGames)->AddComponent<FreeGameController>();
-    series->_featureId = 1;
-    series->_addTimesDuration = kZODevazFreeAddSeconds;
-    auto* score = series->sceneObject()->AddComponent<SlotModule::FreeGameScorePlayer>();
-    auto* count = title.canvas->CreateChild(titles::kWildReelFreeCount)->AddComponent<platform::Text>();
-    platform::EnsureRectTransform(*count->sceneObject())->setAnchoredPosition({-420.0f, 260.0f});
-    title.game->_OnFreeGameCurrentCount.AddPersistentListener(
-        count, [](platform::Text& t, int32_t left) { t.setText(std::to_string(left)); });
-    series->_OnSpin.AddPersistentListener(title.machine, [](SlotsMachine& m, const Response&) { m.SlotModule_Spin(); });
-    title.chainEnd->OnResponse.AddPersistentListener(score, &SlotModule::FreeGameScorePlayer::Play);
-    if (title.spinButton)
-        title.chainEnd->OnResponse.AddPersistentListener(
-            title.spinButton, [](platform::SceneObject& o, const Response&) { o.SetActive(false); });
-    score->OnStop.AddPersistentListener(series, &FreeGameController::Play);
-    platform::Ref<ServerPlatformBackend> platformData = title.platformData;
-    series->_OnFinish.AddPersistentListener(series, [platformData](FreeGameController&, const Response&) {
-        titles::WildReelFeatureEnd(platformData.get(), kZODevaz);
-    });
-    pick->_OnStop.AddPersistentListener(series, [](FreeGameController& f) { f.Initialize(); });
+    FreeGameController* series = titles::WildReelFreeSeries(title, kZODevazFreeGames, kZODevaz, false);
+    if (series) pick->_OnStop.AddPersistentListener(series, [](FreeGameController& f) { f.Initialize(); });
     // a free game left running shows its multiplier again; one that starts lets the player pick it
     reconnect->_LastRollEvent.AddPersistentListener(
         pick, [](ScoreTimesSelectPlayer& p, const platform::Json& lastRoll) {
