@@ -1,5 +1,6 @@
 #include "titles/choice_rows/prize_row/PrizeRowScenes.h"
 
+#include <functional>
 #include <string>
 #include <type_traits>
 
@@ -28,6 +29,7 @@
 #include "titles/choice_rows/prize_row/PrizeRowFeaturePayResultPlayers.h"
 #include "titles/choice_rows/prize_row/PrizeRowArcher.h"
 #include "titles/choice_rows/prize_row/PrizeRowRouting.h"
+#include "titles/choice_rows/prize_row/RIraVedaz_FeatureEffectPlayer.h"
 #include "titles/choice_rows/prize_row/ZazIvurez_FeatureEffectPlayer.h"
 #include "titles/choice_rows/prize_row/ZazIvurez_OutFrame.h"
 #include "platform/anim/StateMachineBehaviour.h"
@@ -85,7 +87,7 @@ void BuildPrizeRowCells(platform::SceneObject& rowObject) {
 template <class Ice>
 void AddPrizeRowEffects(platform::SceneObject& pool, std::shared_ptr<platform::AnimatorController> controller) {
     const char* passing[] = {"PrizeRowLight0", "PrizeRowLight1", "PrizeRowLight2", "PrizeRowCount", "IceBeam",
-                             "WildBeam",       "ExpandWild",     "RandWild",       "PrizeRowScene", "ZazIvurezArrow"};
+                             "WildBeam",       "ExpandWild",     "RandWild",       "PrizeRowScene", "ZazIvurezArrow", "RIraVedazArrow", "RIraVedazKiss"};
     for (const char* name : passing) {
         const bool counts = std::string(name) == "PrizeRowCount";
         AddPoolTemplate(pool.transform(), name, [controller, counts](platform::SceneObject& root) {
@@ -219,14 +221,20 @@ SlotModule::ZazIvurez_OutFrame* PlaceZazIvurezOutFrame(SlotTitleScene& parts) {
     return frame;
 }
 
-// RIraVedaz's archer: a spin that wins cheers two loops of "Cheer_Animation", then leaves it.
-void PlaceRIraVedazArcher(SlotTitleScene& parts) {
+// RIraVedaz's archer: a spin that wins cheers two loops of "Cheer_Animation", then leaves it. Its feature
+// effect step starts "Shoot", whose events loose the shot (ShootStart), blow the kiss (PlayKissEffect) and
+// end the archer's special animation (StopFeatureEffect); the shots then fly at the cells above the reels
+// that show the scatter. A spin's start clears the kiss.
+SlotModule::RIraVedaz_FeatureEffectPlayer* PlaceRIraVedazArcher(SlotTitleScene& parts,
+                                                                SlotModule::RIraVedaz_SpecialReelPlayer& row) {
     namespace kit = scenes::pick_wheel_kit;
     platform::SceneObject* archer = kit::Rect(*parts.canvas, "RIraVedazArcher", {160, 220}, {-560.0f, 300.0f});
     archer->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RIraVedaz_Houyi", 160, 220));
     kit::Animate(*archer, kit::Controller("RIraVedaz", "RIraVedazArcher",
                                           {{"Cheer_Animation", "WinShow", 0.5f, {{0.5f, "CheerUpdate"}}, true},
-                                           {"WaitA_Animation", "WinExit", 0.3f}}));
+                                           {"WaitA_Animation", "WinExit", 0.3f},
+                                           {"Shoot", "Shoot", 0.6f,
+                                            {{0.15f, "ShootStart"}, {0.3f, "PlayKissEffect"}, {0.5f, "StopFeatureEffect"}}}}));
     auto* houyi = archer->AddComponent<SlotModule::RIraVedaz_HouyiAnimationPlayer>();
     platform::Ref<SlotModule::RIraVedaz_HouyiAnimationPlayer> h = houyi;
     scenes::pick_wheel_kit::ReportsOf(*archer)->On("CheerUpdate", [h] {
@@ -237,6 +245,26 @@ void PlaceRIraVedazArcher(SlotTitleScene& parts) {
             houyi, [](SlotModule::RIraVedaz_HouyiAnimationPlayer& a, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
                 if (r && r->TotalScore > 0) a.CheerAnimation(2);
             });
+    auto* feature = archer->AddComponent<SlotModule::RIraVedaz_FeatureEffectPlayer>();
+    feature->_SpecialReelPlayer = &row;
+    feature->_rank = SlotModule::SlotModule_SymbolRank::ScatterA;
+    feature->_effectName = "RIraVedazArrow";
+    feature->_SpecialTrigger = "Feature";
+    feature->_EffectSpeed = 1.5f;
+    feature->_ProcessDelayTime = 0.3f;
+    feature->_KissEffectName = "RIraVedazKiss";
+    platform::SceneObject* shots = parts.canvas->CreateChild("RIraVedazArrows");
+    platform::EnsureRectTransform(*shots);
+    feature->_EffectRoot = shots->transform();
+    platform::SceneObject* kiss = kit::Rect(*parts.canvas, "RIraVedazKissRoot", {120, 120}, {-440.0f, 320.0f});
+    feature->_KissEffectRoot = kiss->transform();
+    feature->_OnStart.AddPersistentListener(houyi, &SlotModule::RIraVedaz_HouyiAnimationPlayer::ShootEffect);
+    parts.spin->_OnStart.AddPersistentListener(houyi, [](SlotModule::RIraVedaz_HouyiAnimationPlayer& a, const auto&) {
+        a.ResetAnimation();
+    });
+    parts.spin->_OnStart.AddPersistentListener(
+        feature, [](SlotModule::RIraVedaz_FeatureEffectPlayer& f, const auto&) { f.StopKissEffect(); });
+    return feature;
 }
 
 platform::SceneObject* PrizeRowRoot(platform::Scene& scene, const std::string& name) {
@@ -334,27 +362,37 @@ void BuildPrizeRowTitle(platform::Scene& scene, const std::string& title, SlotTy
     // the reels' stop draws the row of the result, stores its sp and pays it (ZazIvurez: after the
     // archer's arrows)
     platform::Ref<Pay> payRef = pay;
-    platform::Ref<SlotModule::ZazIvurez_FeatureEffectPlayer> archerRef;
+    // the archer's step between the special feature step and the pay
+    std::function<void(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&)> toArcher;
     platform::Ref<SlotModule::ZazIvurez_OutFrame> outFrameRef;
+    auto toPay = [](Pay& p, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) { p.Play(r); };
     if constexpr (std::is_same_v<Row, SlotModule::ZazIvurez_SpecialReelPlayer>) {
         auto* archer = PlaceZazIvurezArcher(parts, *row);
-        auto toPay = [](Pay& p, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) { p.Play(r); };
         archer->_OnStop.AddPersistentListener(pay, toPay);
         archer->_OnSkip.AddPersistentListener(pay, toPay);
-        archerRef = archer;
+        platform::Ref<SlotModule::ZazIvurez_FeatureEffectPlayer> archerRef = archer;
+        toArcher = [archerRef](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+            if (archerRef) archerRef->Play(r);
+        };
         outFrameRef = PlaceZazIvurezOutFrame(parts);
         pay->_SymbolAndAttachementRanksEvent.AddPersistentListener(outFrameRef.get(), &SlotModule::ZazIvurez_OutFrame::ChangeRank);
     } else {
-        PlaceRIraVedazArcher(parts);
+        auto* archer = PlaceRIraVedazArcher(parts, *row);
+        archer->_OnStop.AddPersistentListener(pay, toPay);
+        archer->_OnSkip.AddPersistentListener(pay, toPay);
+        platform::Ref<SlotModule::RIraVedaz_FeatureEffectPlayer> archerRef = archer;
+        toArcher = [archerRef](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+            if (archerRef) archerRef->Play(r);
+        };
     }
-    // the special feature step comes first; its end hands on to the archer (ZazIvurez) or the pay
+    // the special feature step comes first; its end hands on to the archer's step, whose end hands on to the pay
     using Special = std::conditional_t<std::is_same_v<Row, SlotModule::ZazIvurez_SpecialReelPlayer>,
                                        SlotModule::ZazIvurez_SpecialFeaturePlayer, SlotModule::RIraVedaz_SpecialFeaturePlayer>;
     auto* special = rowObject->AddComponent<Special>();
     special->_HasSpecialEffect = false;
-    special->OnStop.AddPersistentListener(special, [payRef, archerRef](Special&, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response) {
-        if (archerRef)
-            archerRef->Play(response);
+    special->OnStop.AddPersistentListener(special, [payRef, toArcher](Special&, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response) {
+        if (toArcher)
+            toArcher(response);
         else if (payRef)
             payRef->Play(response);
     });
