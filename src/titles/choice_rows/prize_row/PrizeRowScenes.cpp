@@ -153,8 +153,9 @@ SlotModule::ZazIvurez_FeatureEffectPlayer* PlaceZazIvurezArcher(SlotTitleScene& 
 }
 
 // ZazIvurez's out-of-frame layer over the reels: a column of symbol views per reel at its cells, each
-// landing ("BigReelInAnimation") as its reel stops and lifting ("BigReelOutAnimation") at a spin's start;
-// it shows the scatters and the wilds of the window.
+// landing ("BigReelInAnimation") as its reel stops and lifting ("BigReelOutAnimation") at a spin's start,
+// and a reel of its own per machine reel that spins with it and stops as it stops; both show the scatters
+// and the wilds of the window.
 SlotModule::ZazIvurez_OutFrame* PlaceZazIvurezOutFrame(SlotTitleScene& parts) {
     platform::SceneObject* machineObject = parts.machine->sceneObject();
     platform::SceneObject* layer = parts.canvas->CreateChild("ZazIvurezOutFrame");
@@ -196,6 +197,47 @@ SlotModule::ZazIvurez_OutFrame* PlaceZazIvurezOutFrame(SlotTitleScene& parts) {
         }
         column->AddComponent<SlotModule::ZazIvurez_OutFrame_Reel>()->_OrderIndex = static_cast<int32_t>(k);
     }
+    // the layer's own reels over the machine's: they spin by themselves (their strips do not turn) and
+    // land on the stop's scatters and wilds, every other cell blank
+    auto reelController = scenes::pick_wheel_kit::Controller(
+        "ZazIvurez", "ZazIvurezOutReel",
+        {{"BigReelInAnimation", "", 0.2f},
+         {"BigReelOutAnimation", "", 0.1f},
+         {"ReelBasic_StartSpin", "StartSpin", 0.1f, {}, false, "ZazIvurez_OutReelState", "ReelKeepSpin"},
+         {"ReelKeepSpin", "", 0.1f, {}, true, "ZazIvurez_OutReelState"},
+         {"ReelStopSpin", "StopSpin", 0.2f, {}, false, "ZazIvurez_OutReelState"}});
+    std::vector<SlotModule_Reel*> outReels;
+    for (size_t k = 0; k < reels.size(); ++k) {
+        platform::SceneObject* reelObject = layer->CreateChild("OutFrameReel" + std::to_string(k));
+        auto* reelRect = platform::EnsureRectTransform(*reelObject);
+        if (auto* rr = platform::RectTransform::Of(reels[k]->sceneObject())) {
+            reelRect->setSizeDelta(rr->sizeDelta());
+            reelRect->setAnchoredPosition(rr->anchoredPosition());
+        }
+        scenes::pick_wheel_kit::Animate(*reelObject, reelController);
+        // the views as the machine reel's: a spare above the window, the window, a spare below
+        for (SlotModule_Symbol* cell : reels[k]->GetComponentsInChildren<SlotModule_Symbol>(true)) {
+            if (cell->transform()->parent() != reels[k]->transform()) continue;
+            platform::SceneObject* view = reelObject->CreateChild("OutReelSymbol");
+            auto* viewRect = platform::EnsureRectTransform(*view);
+            if (auto* cr = platform::RectTransform::Of(cell->sceneObject())) {
+                viewRect->setSizeDelta(cr->sizeDelta());
+                viewRect->setAnchoredPosition(cr->anchoredPosition());
+            }
+            view->AddComponent<platform::Image>();
+            auto* symbol = view->AddComponent<SlotModule_Symbol>();
+            platform::SceneObject* over = view->CreateChild("Attachement");
+            platform::EnsureRectTransform(*over)->setSizeDelta(viewRect->sizeDelta());
+            over->AddComponent<platform::Image>();
+            symbol->_Attachement = over->AddComponent<SlotModule_Symbol>();
+        }
+        auto* outReel = reelObject->AddComponent<SlotModule_Reel>();
+        outReel->_OrderIndex = static_cast<int32_t>(k);
+        outReel->_StopType = ReelStopType::NormalStop;
+        outReels.push_back(outReel);
+    }
+    // the layer only shows: touches go through it to the buttons below
+    for (platform::Image* image : layer->GetComponentsInChildren<platform::Image>(true)) image->setRaycastTarget(false);
     auto* frame = layer->AddComponent<SlotModule::ZazIvurez_OutFrame>();
     frame->_SymbolRank = {SlotModule::SlotModule_SymbolRank::ScatterA, SlotModule::SlotModule_SymbolRank::WildAll};
     frame->_Scheme = SlotModule::Scheme::Wild_Rand;
@@ -206,13 +248,31 @@ SlotModule::ZazIvurez_OutFrame* PlaceZazIvurezOutFrame(SlotTitleScene& parts) {
         const int32_t order = reel->_OrderIndex;
         reel->_OnSpinStop.AddPersistentListener(landing, [frame = platform::Ref<SlotModule::ZazIvurez_OutFrame>(frame),
                                                           order](SlotModule::ZazIvurez_OutFrameReel& l) {
-            if (frame) frame->SlotModule_GetWindowOutSymbols(order);
+            if (frame) {
+                frame->SlotModule_GetWindowOutSymbols(order);
+                frame->GetWindowOutSymbols(order);
+            }
             l.PlayOutFrameAnimation();
         });
     }
+    // each out-frame reel starts with the machine's, its old cells closed, and shows its final cells
+    // once it has landed
+    parts.spin->_OutReelStartSpin.AddPersistentListener(frame, [](SlotModule::ZazIvurez_OutFrame& f, const int32_t& r) {
+        f.StartSpin(r);
+        f.CloseOutFrame(r);
+    });
+    for (size_t k = 0; k < outReels.size(); ++k)
+        outReels[k]->_OnSpinStop.AddPersistentListener(frame, [k](SlotModule::ZazIvurez_OutFrame& f) {
+            f.ChangeSymbolRank(static_cast<int32_t>(k));
+        });
+    // a result whose reels do not spin leaves nothing of the old one out of the frame
+    parts.spin->_OnPass.AddPersistentListener(frame, [](SlotModule::ZazIvurez_OutFrame& f, const auto&) {
+        f.CloseAllOutFrame();
+    });
     parts.spin->_OnStart.AddPersistentListener(frame, [](SlotModule::ZazIvurez_OutFrame& f, const auto&) {
         f.StartSpin();
         f.BlackOutFrame(false);
+        f.BlackWindowOutSymbols(false);
     });
     parts.machine->_OnSymbolInitiated.AddPersistentListener(
         frame, [](SlotModule::ZazIvurez_OutFrame& f, const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& r) {
