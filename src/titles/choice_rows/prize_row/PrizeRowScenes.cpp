@@ -3,7 +3,9 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
+#include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/DoubleCounter.h"
 #include "foundation/effects/EffectPool.h"
@@ -152,6 +154,32 @@ SlotModule::ZazIvurez_FeatureEffectPlayer* PlaceZazIvurezArcher(SlotTitleScene& 
     return feature;
 }
 
+// A state machine of the out-of-frame layer: the kit's clips (played by trigger from any state, or by
+// name) whose speed follows the float "Boost" that the layer sets.
+std::shared_ptr<platform::AnimatorController> ZazIvurezOutFrameController(const std::string& name,
+                                                                         const std::vector<scenes::pick_wheel_kit::Clip>& clips) {
+    platform::Json parameters = platform::Json::array({{{"name", "Boost"}, {"type", "Float"}, {"default", 1.0}}});
+    platform::Json states = platform::Json::array({{{"name", "Idle"}, {"length", 1}, {"loop", true}}});
+    platform::Json any = platform::Json::array();
+    for (const auto& c : clips) {
+        platform::Json state = {{"name", c.state}, {"length", c.length}, {"loop", c.loop}, {"speedParameter", "Boost"}};
+        if (!c.behaviour.empty()) state["behaviours"] = platform::Json::array({{{"type", c.behaviour}}});
+        if (!c.loop)
+            state["transitions"] = platform::Json::array({{{"to", c.next}, {"hasExitTime", true}, {"exitTime", 1}}});
+        states.push_back(state);
+        if (c.trigger.empty()) continue;
+        parameters.push_back({{"name", c.trigger}, {"type", "Trigger"}});
+        any.push_back({{"to", c.state}, {"conditions", platform::Json::array({{{"parameter", c.trigger}}})}});
+    }
+    platform::Json layer = {{"name", "Base Layer"}, {"defaultState", "Idle"}, {"states", states}};
+    if (!any.empty()) layer["anyState"] = any;
+    std::string error;
+    auto controller = platform::AnimatorController::FromJson(
+        {{"name", name}, {"parameters", parameters}, {"layers", platform::Json::array({layer})}}, &error);
+    if (!controller) Debug::LogError("ZazIvurez: " + name + ": " + error);
+    return controller;
+}
+
 // ZazIvurez's out-of-frame layer over the reels: a column of symbol views per reel at its cells, each
 // landing ("BigReelInAnimation") as its reel stops and lifting ("BigReelOutAnimation") at a spin's start,
 // and a reel of its own per machine reel that spins with it and stops as it stops; both show the scatters
@@ -164,8 +192,8 @@ SlotModule::ZazIvurez_OutFrame* PlaceZazIvurezOutFrame(SlotTitleScene& parts) {
         layerRect->setSizeDelta(m->sizeDelta());
         layerRect->setAnchoredPosition(m->anchoredPosition());
     }
-    auto controller = scenes::pick_wheel_kit::Controller(
-        "ZazIvurez", "ZazIvurezOutFrame",
+    auto controller = ZazIvurezOutFrameController(
+        "ZazIvurezOutFrame",
         {{"BigReelInAnimation", "", 0.2f, {}, false, "", "Shown"},
          {"BigReelOutAnimation", "", 0.1f, {}, false, "", "Idle"},
          {"Shown", "", 1.0f, {}, true}});
@@ -199,8 +227,8 @@ SlotModule::ZazIvurez_OutFrame* PlaceZazIvurezOutFrame(SlotTitleScene& parts) {
     }
     // the layer's own reels over the machine's: they spin by themselves (their strips do not turn) and
     // land on the stop's scatters and wilds, every other cell blank
-    auto reelController = scenes::pick_wheel_kit::Controller(
-        "ZazIvurez", "ZazIvurezOutReel",
+    auto reelController = ZazIvurezOutFrameController(
+        "ZazIvurezOutReel",
         {{"BigReelInAnimation", "", 0.2f},
          {"BigReelOutAnimation", "", 0.1f},
          {"ReelBasic_StartSpin", "StartSpin", 0.1f, {}, false, "ZazIvurez_OutReelState", "ReelKeepSpin"},
