@@ -1,17 +1,22 @@
-// ZazIvurez's out-of-frame layer, DidedoRidud, Dizo, Vorar and Razorudi: scripts/plays/choice-wild-titles.play
+// ZazIvurez's out-of-frame layer, RIraVedaz's archer, DidedoRidud, Dizo, Vorar and Razorudi: scripts/plays/choice-wild-titles.play
 // from the lobby, in two parts, with what the titles' steps did counted as the client plays them; and a
 // player who leaves Dizo's free game with a locked column finds it locked on his return.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ClassicTitleClientTest.h"
 #include "DevServer.h"
 #include "IntegrationSupport.h"
+#include "foundation/effects/Effect.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "slot/core/SlotModule_Reel.h"
+#include "titles/choice_rows/prize_row/RIraVedaz_FeatureEffectPlayer.h"
 #include "titles/choice_rows/didedoridud/DidedoRidudChoice.h"
 #include "titles/pick_wheel/Dizo/DizoPlayers.h"
 #include "titles/pick_wheel/Vorar/Vorar_GiveWildHorizontal.h"
@@ -27,8 +32,38 @@ class ChoiceWildTitlesTest : public glix::integration::ClassicTitleClientTest {
         const std::string scene = ActiveScene();
         if (scene != hookedScene_) hooked_ = false;
         hookedScene_ = scene;
+        if (scene == "RIraVedaz" && hooked_)
+            if (platform::SceneObject* shots = engine_->Find("Canvas/RIraVedazArrows"))
+                for (int i = 0; i < shots->transform()->childCount(); ++i)
+                    if (auto* e = shots->transform()->GetChild(i)->sceneObject()->GetComponent<Effect>();
+                        e && e->Status() == EffectStatus::Play)
+                        shotReels_.insert(e->Zorder());
         if (hooked_) return;
-        if (scene == "DidedoRidud_Select") {
+        if (scene == "ZazIvurez") {
+            std::vector<SlotModule_Reel*> outs;
+            for (int k = 0; k < 5; ++k)
+                if (auto* r = engine_->FindComponent<SlotModule_Reel>("Canvas/ZazIvurezOutFrame/OutFrameReel" + std::to_string(k)))
+                    outs.push_back(r);
+            if (outs.size() != 5) return;
+            hooked_ = true;
+            outLanded_.assign(5, {});
+            for (int k = 0; k < 5; ++k) {
+                SlotModule_Reel* r = outs[static_cast<size_t>(k)];
+                r->_OnSpinStart.AddListener([this](int32_t) { ++outStarts_; });
+                r->_OnSpinStop.AddListener([this, r, k] {
+                    for (const auto& p : r->FrontSymbols()) outLanded_[static_cast<size_t>(k)].push_back(p.Rank);
+                });
+            }
+        } else if (scene == "RIraVedaz") {
+            auto* archer = engine_->FindComponent<SlotModule::RIraVedaz_FeatureEffectPlayer>("Canvas/RIraVedazArcher");
+            if (!archer) return;
+            hooked_ = true;
+            archer->_OnLoveStart.AddListener([this, archer] {
+                archerSteps_.push_back(archer->_KissEffectIsStop ? "love after the kiss" : "love");
+            });
+            archer->_OnStop.AddListener([this](const Response&) { archerSteps_.push_back("stop"); });
+            archer->_OnSkip.AddListener([this](const Response&) { archerSteps_.push_back("skip"); });
+        } else if (scene == "DidedoRidud_Select") {
             auto* buttons = engine_->FindComponent<SlotModule::DidedoRidud_ButtonController>("Canvas/ChoicePanel");
             if (!buttons) return;
             hooked_ = true;
@@ -68,6 +103,10 @@ class ChoiceWildTitlesTest : public glix::integration::ClassicTitleClientTest {
     platform::Ref<SlotModule::Dizo_WildReelPlayer> dizo_;
     std::vector<std::vector<int32_t>> locked_;
     std::vector<int32_t> vorarRows_, vorarCounts_;
+    int outStarts_ = 0;
+    std::vector<std::vector<SlotModule::SlotModule_SymbolRank>> outLanded_;
+    std::vector<std::string> archerSteps_;
+    std::set<int32_t> shotReels_;
 };
 
 const char* kChoiceWildPlay = "choice-wild-titles.play";
@@ -80,8 +119,27 @@ TEST_F(ChoiceWildTitlesTest, ZazIvurezAndDidedoRidudPlayTheirRoads) {
                                Json{{"uid", uid_},
                                     {"gameId", "9301"},
                                     {"answers", {{{"scatterReels", {0, 1, 2}}, {"scatterScore", {100, 255, 50, 255, 255}}}}}});
+    glix::integration::Control("POST", "/__control/titles/choice_rows/answers",
+                               Json{{"uid", uid_},
+                                    {"gameId", "9302"},
+                                    {"answers", {{{"scatterReels", {0, 2}}, {"scatterScore", {100, 255, 50, 255, 255}}}}}});
     ASSERT_NO_FATAL_FAILURE(PlayBetween(kChoiceWildPlay, kChoiceWildZaz, kChoiceWildDizo));
     EXPECT_EQ(ActiveScene(), "Lobby");
+    // ZazIvurez's own out-of-frame reels spun with the machine's and landed on the stop's scatters (top
+    // row of reels 0 to 2), every other cell blank or a wild
+    EXPECT_EQ(outStarts_, 5);
+    ASSERT_EQ(outLanded_.size(), 5u);
+    for (size_t k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(outLanded_[k].size(), 3u);
+        EXPECT_EQ(outLanded_[k][0] == SlotModule::SlotModule_SymbolRank::ScatterA, k < 3);
+        for (auto rank : outLanded_[k])
+            EXPECT_TRUE(rank == SlotModule::SlotModule_SymbolRank{} || rank == SlotModule::SlotModule_SymbolRank::ScatterA ||
+                        rank == SlotModule::SlotModule_SymbolRank::WildAll);
+    }
+    // RIraVedaz's archer shot after his kiss, then at the cells of reels 0 and 2, and handed on to the pay
+    EXPECT_EQ(archerSteps_, (std::vector<std::string>{"love after the kiss", "stop"}));
+    EXPECT_EQ(shotReels_, (std::set<int32_t>{0, 2}));
     // the timer's pick went to the server as the button's index, at the winning spin's three scatters
     EXPECT_EQ(scatters_, 3);
     EXPECT_GE(choice_, 0);

@@ -18,6 +18,7 @@
 #include "LobbyClientTest.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/testing/TestEngine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
@@ -31,6 +32,8 @@
 #include "titles/choice_rows/dragon_jackpot/DJPHighScore.h"
 #include "titles/choice_rows/dragon_jackpot/DJPKindOfKind.h"
 #include "titles/choice_rows/dragon_jackpot/DJPWinPlayer.h"
+#include "slot/flow/spin/SpinPlayer.h"
+#include "titles/choice_rows/vazozezozezovi/VazoZezoZezovi_Shows.h"
 #include "titles/choice_rows/vazozezozezovi/VazoZezoZezovi_SmallParts.h"
 
 namespace {
@@ -167,6 +170,23 @@ TEST_P(ChoiceShowsTest, TheChosenWildShowsItsMultiplierAndAddsItsFreeSpins) {
                              Json{{"uid", uid_}, {"gameId", c.gameId}, {"feature", 1}, {"wildGift", 2}});
     ASSERT_TRUE(set.value("ok", false)) << set.dump();
 
+    // VazoZezoZezovi's pause: the spin's two scatters and the one on its last reel hold the pay back
+    double stopped = -1, paused = -1, paid = -1;
+    bool waits = false;
+    if (t == "VazoZezoZezovi") {
+        auto* spin = engine_->FindComponent<SpinPlayer>("SlotFlow/SpinPlayer");
+        auto* pause = engine_->FindComponent<SlotModule::VazoZezoZezovi_WaitSec>("SlotFlow/SpinPlayer");
+        auto* check = engine_->FindComponent<CheckPrizeDataPlayer>("SlotFlow/CheckPrizeDataPlayer");
+        ASSERT_TRUE(spin && pause && check);
+        spin->_OnStop.AddListener([&stopped, &waits, pause](const auto& r) {
+            stopped = platform::Time::time();
+            waits = r && pause->Waits(*r);
+        });
+        pause->_OnStop.AddListener([&paused] { paused = platform::Time::time(); });
+        check->OnResponse.AddListener([&paid](const auto&) {
+            if (paid < 0) paid = platform::Time::time();
+        });
+    }
     // the won feature's spin: two scatters by the third reel, so reels 2 to 4 listen (a later one may have
     // come to rest by itself while an earlier one listened)
     std::vector<bool> decided;
@@ -178,13 +198,34 @@ TEST_P(ChoiceShowsTest, TheChosenWildShowsItsMultiplierAndAddsItsFreeSpins) {
     EXPECT_EQ(decided, (std::vector<bool>{false, false, true, true, true}));
     ASSERT_FALSE(listened.empty());
     EXPECT_EQ(listened.front(), 2);
+    if (t == "VazoZezoZezovi") {
+        // the pay comes after the pause when the stop shows the scatter on the last reel (the stand-in's
+        // window is drawn, so not every run does), else at once
+        ASSERT_GE(stopped, 0);
+        EXPECT_GE(paid, stopped);
+        if (waits) {
+            EXPECT_GE(paused, stopped + 0.49);
+            EXPECT_GE(paid, paused);
+        } else {
+            EXPECT_LT(paused, 0);
+        }
+    }
     ASSERT_TRUE(StepUntil([&] { return engine_->Find("Canvas/ChoicePanel/Button2") != nullptr; }));
     ASSERT_TRUE(Tap("Canvas/ChoicePanel/Button2"));
     ASSERT_TRUE(StepUntil([&] { return ActiveScene() == t + "_FreeGame"; }));
 
     // the first free spin lands the wild: its multiplier 5 (the third wild's) and two more spins
-    std::set<std::string> pictures;
+    std::set<std::string> pictures, flown;
+    bool landed = false;
     watch_ = [&] {
+        // VazoZezoZezovi's multiplier number flying to the free games' win
+        if (auto* number = engine_->FindComponent<platform::Text>("Canvas/WildMultiFly/WildMultiNumber")) {
+            if (number->sceneObject()->activeInHierarchy()) {
+                flown.insert(number->text());
+            } else if (!flown.empty()) {
+                landed = true;  // hidden again at the flight's end
+            }
+        }
         const std::string layer = "Canvas/" + t + "WinEffects";
         for (const char* effect : {"_WildMulti", "_WildFreeSpin"}) {
             std::string shown = ShownPicture(layer, t + effect, 2);
@@ -197,6 +238,11 @@ TEST_P(ChoiceShowsTest, TheChosenWildShowsItsMultiplierAndAddsItsFreeSpins) {
     for (const auto& p : pictures) seen += p + " ";
     EXPECT_TRUE(pictures.count(t + "_Multi5")) << seen;
     EXPECT_TRUE(pictures.count(t + "_AddSpins2")) << seen;
+    if (t == "VazoZezoZezovi") {
+        EXPECT_EQ(flown, (std::set<std::string>{"x5"}));
+        EXPECT_FALSE(engine_->LoggedError("flight did not arrive"));
+        EXPECT_TRUE(landed);
+    }
     int free = 0;
     const Json spins = Control("GET", "/__control/game?uid=" + uid_, Json())["spins"];
     for (const auto& s : spins)

@@ -202,6 +202,9 @@ void BuildMainScene(platform::Scene& scene) {
     auto shows = std::make_shared<ChoiceShows<Traits>>();
     scenes::SlotTitleSceneSetup setup = ChoiceSetup(t, t, SlotType::MainGame);
     ChoiceShowsSetup<Traits>(setup, shows, false);
+    // a title's own step between the reels' stop and the pay table
+    if constexpr (requires(SpinPlayer& s, PayTableProducer& p) { Traits::JoinSpinToPay(s, p); })
+        setup.joinSpinToPay = [](SpinPlayer& s, PayTableProducer& p) { Traits::JoinSpinToPay(s, p); };
     SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.machine) return;
     BuildChoiceShows<Traits>(title, *shows, false);
@@ -379,6 +382,7 @@ void BuildFreeScene(platform::Scene& scene) {
     });
 
     BuildChoiceShows<Traits>(title, *shows, true);
+    if constexpr (requires { Traits::FreeSceneExtras(title, *shows); }) Traits::FreeSceneExtras(title, *shows);
 
     auto* start = root->AddComponent<ChoiceSceneStart>();
     platform::Ref<ServerSlotsMachineBackend> backend = title.backend;

@@ -1,8 +1,11 @@
 #include "titles/choice_rows/prize_row/PrizeRowScenes.h"
 
+#include <functional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
+#include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/DoubleCounter.h"
 #include "foundation/effects/EffectPool.h"
@@ -28,6 +31,7 @@
 #include "titles/choice_rows/prize_row/PrizeRowFeaturePayResultPlayers.h"
 #include "titles/choice_rows/prize_row/PrizeRowArcher.h"
 #include "titles/choice_rows/prize_row/PrizeRowRouting.h"
+#include "titles/choice_rows/prize_row/RIraVedaz_FeatureEffectPlayer.h"
 #include "titles/choice_rows/prize_row/ZazIvurez_FeatureEffectPlayer.h"
 #include "titles/choice_rows/prize_row/ZazIvurez_OutFrame.h"
 #include "platform/anim/StateMachineBehaviour.h"
@@ -85,7 +89,7 @@ void BuildPrizeRowCells(platform::SceneObject& rowObject) {
 template <class Ice>
 void AddPrizeRowEffects(platform::SceneObject& pool, std::shared_ptr<platform::AnimatorController> controller) {
     const char* passing[] = {"PrizeRowLight0", "PrizeRowLight1", "PrizeRowLight2", "PrizeRowCount", "IceBeam",
-                             "WildBeam",       "ExpandWild",     "RandWild",       "PrizeRowScene", "ZazIvurezArrow"};
+                             "WildBeam",       "ExpandWild",     "RandWild",       "PrizeRowScene", "ZazIvurezArrow", "RIraVedazArrow", "RIraVedazKiss"};
     for (const char* name : passing) {
         const bool counts = std::string(name) == "PrizeRowCount";
         AddPoolTemplate(pool.transform(), name, [controller, counts](platform::SceneObject& root) {
@@ -150,9 +154,36 @@ SlotModule::ZazIvurez_FeatureEffectPlayer* PlaceZazIvurezArcher(SlotTitleScene& 
     return feature;
 }
 
+// A state machine of the out-of-frame layer: the kit's clips (played by trigger from any state, or by
+// name) whose speed follows the float "Boost" that the layer sets.
+std::shared_ptr<platform::AnimatorController> ZazIvurezOutFrameController(const std::string& name,
+                                                                         const std::vector<scenes::pick_wheel_kit::Clip>& clips) {
+    platform::Json parameters = platform::Json::array({{{"name", "Boost"}, {"type", "Float"}, {"default", 1.0}}});
+    platform::Json states = platform::Json::array({{{"name", "Idle"}, {"length", 1}, {"loop", true}}});
+    platform::Json any = platform::Json::array();
+    for (const auto& c : clips) {
+        platform::Json state = {{"name", c.state}, {"length", c.length}, {"loop", c.loop}, {"speedParameter", "Boost"}};
+        if (!c.behaviour.empty()) state["behaviours"] = platform::Json::array({{{"type", c.behaviour}}});
+        if (!c.loop)
+            state["transitions"] = platform::Json::array({{{"to", c.next}, {"hasExitTime", true}, {"exitTime", 1}}});
+        states.push_back(state);
+        if (c.trigger.empty()) continue;
+        parameters.push_back({{"name", c.trigger}, {"type", "Trigger"}});
+        any.push_back({{"to", c.state}, {"conditions", platform::Json::array({{{"parameter", c.trigger}}})}});
+    }
+    platform::Json layer = {{"name", "Base Layer"}, {"defaultState", "Idle"}, {"states", states}};
+    if (!any.empty()) layer["anyState"] = any;
+    std::string error;
+    auto controller = platform::AnimatorController::FromJson(
+        {{"name", name}, {"parameters", parameters}, {"layers", platform::Json::array({layer})}}, &error);
+    if (!controller) Debug::LogError("ZazIvurez: " + name + ": " + error);
+    return controller;
+}
+
 // ZazIvurez's out-of-frame layer over the reels: a column of symbol views per reel at its cells, each
-// landing ("BigReelInAnimation") as its reel stops and lifting ("BigReelOutAnimation") at a spin's start;
-// it shows the scatters and the wilds of the window.
+// landing ("BigReelInAnimation") as its reel stops and lifting ("BigReelOutAnimation") at a spin's start,
+// and a reel of its own per machine reel that spins with it and stops as it stops; both show the scatters
+// and the wilds of the window.
 SlotModule::ZazIvurez_OutFrame* PlaceZazIvurezOutFrame(SlotTitleScene& parts) {
     platform::SceneObject* machineObject = parts.machine->sceneObject();
     platform::SceneObject* layer = parts.canvas->CreateChild("ZazIvurezOutFrame");
@@ -161,8 +192,8 @@ SlotModule::ZazIvurez_OutFrame* PlaceZazIvurezOutFrame(SlotTitleScene& parts) {
         layerRect->setSizeDelta(m->sizeDelta());
         layerRect->setAnchoredPosition(m->anchoredPosition());
     }
-    auto controller = scenes::pick_wheel_kit::Controller(
-        "ZazIvurez", "ZazIvurezOutFrame",
+    auto controller = ZazIvurezOutFrameController(
+        "ZazIvurezOutFrame",
         {{"BigReelInAnimation", "", 0.2f, {}, false, "", "Shown"},
          {"BigReelOutAnimation", "", 0.1f, {}, false, "", "Idle"},
          {"Shown", "", 1.0f, {}, true}});
@@ -194,6 +225,47 @@ SlotModule::ZazIvurez_OutFrame* PlaceZazIvurezOutFrame(SlotTitleScene& parts) {
         }
         column->AddComponent<SlotModule::ZazIvurez_OutFrame_Reel>()->_OrderIndex = static_cast<int32_t>(k);
     }
+    // the layer's own reels over the machine's: they spin by themselves (their strips do not turn) and
+    // land on the stop's scatters and wilds, every other cell blank
+    auto reelController = ZazIvurezOutFrameController(
+        "ZazIvurezOutReel",
+        {{"BigReelInAnimation", "", 0.2f},
+         {"BigReelOutAnimation", "", 0.1f},
+         {"ReelBasic_StartSpin", "StartSpin", 0.1f, {}, false, "ZazIvurez_OutReelState", "ReelKeepSpin"},
+         {"ReelKeepSpin", "", 0.1f, {}, true, "ZazIvurez_OutReelState"},
+         {"ReelStopSpin", "StopSpin", 0.2f, {}, false, "ZazIvurez_OutReelState"}});
+    std::vector<SlotModule_Reel*> outReels;
+    for (size_t k = 0; k < reels.size(); ++k) {
+        platform::SceneObject* reelObject = layer->CreateChild("OutFrameReel" + std::to_string(k));
+        auto* reelRect = platform::EnsureRectTransform(*reelObject);
+        if (auto* rr = platform::RectTransform::Of(reels[k]->sceneObject())) {
+            reelRect->setSizeDelta(rr->sizeDelta());
+            reelRect->setAnchoredPosition(rr->anchoredPosition());
+        }
+        scenes::pick_wheel_kit::Animate(*reelObject, reelController);
+        // the views as the machine reel's: a spare above the window, the window, a spare below
+        for (SlotModule_Symbol* cell : reels[k]->GetComponentsInChildren<SlotModule_Symbol>(true)) {
+            if (cell->transform()->parent() != reels[k]->transform()) continue;
+            platform::SceneObject* view = reelObject->CreateChild("OutReelSymbol");
+            auto* viewRect = platform::EnsureRectTransform(*view);
+            if (auto* cr = platform::RectTransform::Of(cell->sceneObject())) {
+                viewRect->setSizeDelta(cr->sizeDelta());
+                viewRect->setAnchoredPosition(cr->anchoredPosition());
+            }
+            view->AddComponent<platform::Image>();
+            auto* symbol = view->AddComponent<SlotModule_Symbol>();
+            platform::SceneObject* over = view->CreateChild("Attachement");
+            platform::EnsureRectTransform(*over)->setSizeDelta(viewRect->sizeDelta());
+            over->AddComponent<platform::Image>();
+            symbol->_Attachement = over->AddComponent<SlotModule_Symbol>();
+        }
+        auto* outReel = reelObject->AddComponent<SlotModule_Reel>();
+        outReel->_OrderIndex = static_cast<int32_t>(k);
+        outReel->_StopType = ReelStopType::NormalStop;
+        outReels.push_back(outReel);
+    }
+    // the layer only shows: touches go through it to the buttons below
+    for (platform::Image* image : layer->GetComponentsInChildren<platform::Image>(true)) image->setRaycastTarget(false);
     auto* frame = layer->AddComponent<SlotModule::ZazIvurez_OutFrame>();
     frame->_SymbolRank = {SlotModule::SlotModule_SymbolRank::ScatterA, SlotModule::SlotModule_SymbolRank::WildAll};
     frame->_Scheme = SlotModule::Scheme::Wild_Rand;
@@ -204,13 +276,31 @@ SlotModule::ZazIvurez_OutFrame* PlaceZazIvurezOutFrame(SlotTitleScene& parts) {
         const int32_t order = reel->_OrderIndex;
         reel->_OnSpinStop.AddPersistentListener(landing, [frame = platform::Ref<SlotModule::ZazIvurez_OutFrame>(frame),
                                                           order](SlotModule::ZazIvurez_OutFrameReel& l) {
-            if (frame) frame->SlotModule_GetWindowOutSymbols(order);
+            if (frame) {
+                frame->SlotModule_GetWindowOutSymbols(order);
+                frame->GetWindowOutSymbols(order);
+            }
             l.PlayOutFrameAnimation();
         });
     }
+    // each out-frame reel starts with the machine's, its old cells closed, and shows its final cells
+    // once it has landed
+    parts.spin->_OutReelStartSpin.AddPersistentListener(frame, [](SlotModule::ZazIvurez_OutFrame& f, const int32_t& r) {
+        f.StartSpin(r);
+        f.CloseOutFrame(r);
+    });
+    for (size_t k = 0; k < outReels.size(); ++k)
+        outReels[k]->_OnSpinStop.AddPersistentListener(frame, [k](SlotModule::ZazIvurez_OutFrame& f) {
+            f.ChangeSymbolRank(static_cast<int32_t>(k));
+        });
+    // a result whose reels do not spin leaves nothing of the old one out of the frame
+    parts.spin->_OnPass.AddPersistentListener(frame, [](SlotModule::ZazIvurez_OutFrame& f, const auto&) {
+        f.CloseAllOutFrame();
+    });
     parts.spin->_OnStart.AddPersistentListener(frame, [](SlotModule::ZazIvurez_OutFrame& f, const auto&) {
         f.StartSpin();
         f.BlackOutFrame(false);
+        f.BlackWindowOutSymbols(false);
     });
     parts.machine->_OnSymbolInitiated.AddPersistentListener(
         frame, [](SlotModule::ZazIvurez_OutFrame& f, const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& r) {
@@ -219,14 +309,20 @@ SlotModule::ZazIvurez_OutFrame* PlaceZazIvurezOutFrame(SlotTitleScene& parts) {
     return frame;
 }
 
-// RIraVedaz's archer: a spin that wins cheers two loops of "Cheer_Animation", then leaves it.
-void PlaceRIraVedazArcher(SlotTitleScene& parts) {
+// RIraVedaz's archer: a spin that wins cheers two loops of "Cheer_Animation", then leaves it. Its feature
+// effect step starts "Shoot", whose events loose the shot (ShootStart), blow the kiss (PlayKissEffect) and
+// end the archer's special animation (StopFeatureEffect); the shots then fly at the cells above the reels
+// that show the scatter. A spin's start clears the kiss.
+SlotModule::RIraVedaz_FeatureEffectPlayer* PlaceRIraVedazArcher(SlotTitleScene& parts,
+                                                                SlotModule::RIraVedaz_SpecialReelPlayer& row) {
     namespace kit = scenes::pick_wheel_kit;
     platform::SceneObject* archer = kit::Rect(*parts.canvas, "RIraVedazArcher", {160, 220}, {-560.0f, 300.0f});
     archer->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RIraVedaz_Houyi", 160, 220));
     kit::Animate(*archer, kit::Controller("RIraVedaz", "RIraVedazArcher",
                                           {{"Cheer_Animation", "WinShow", 0.5f, {{0.5f, "CheerUpdate"}}, true},
-                                           {"WaitA_Animation", "WinExit", 0.3f}}));
+                                           {"WaitA_Animation", "WinExit", 0.3f},
+                                           {"Shoot", "Shoot", 0.6f,
+                                            {{0.15f, "ShootStart"}, {0.3f, "PlayKissEffect"}, {0.5f, "StopFeatureEffect"}}}}));
     auto* houyi = archer->AddComponent<SlotModule::RIraVedaz_HouyiAnimationPlayer>();
     platform::Ref<SlotModule::RIraVedaz_HouyiAnimationPlayer> h = houyi;
     scenes::pick_wheel_kit::ReportsOf(*archer)->On("CheerUpdate", [h] {
@@ -237,6 +333,26 @@ void PlaceRIraVedazArcher(SlotTitleScene& parts) {
             houyi, [](SlotModule::RIraVedaz_HouyiAnimationPlayer& a, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
                 if (r && r->TotalScore > 0) a.CheerAnimation(2);
             });
+    auto* feature = archer->AddComponent<SlotModule::RIraVedaz_FeatureEffectPlayer>();
+    feature->_SpecialReelPlayer = &row;
+    feature->_rank = SlotModule::SlotModule_SymbolRank::ScatterA;
+    feature->_effectName = "RIraVedazArrow";
+    feature->_SpecialTrigger = "Feature";
+    feature->_EffectSpeed = 1.5f;
+    feature->_ProcessDelayTime = 0.3f;
+    feature->_KissEffectName = "RIraVedazKiss";
+    platform::SceneObject* shots = parts.canvas->CreateChild("RIraVedazArrows");
+    platform::EnsureRectTransform(*shots);
+    feature->_EffectRoot = shots->transform();
+    platform::SceneObject* kiss = kit::Rect(*parts.canvas, "RIraVedazKissRoot", {120, 120}, {-440.0f, 320.0f});
+    feature->_KissEffectRoot = kiss->transform();
+    feature->_OnStart.AddPersistentListener(houyi, &SlotModule::RIraVedaz_HouyiAnimationPlayer::ShootEffect);
+    parts.spin->_OnStart.AddPersistentListener(houyi, [](SlotModule::RIraVedaz_HouyiAnimationPlayer& a, const auto&) {
+        a.ResetAnimation();
+    });
+    parts.spin->_OnStart.AddPersistentListener(
+        feature, [](SlotModule::RIraVedaz_FeatureEffectPlayer& f, const auto&) { f.StopKissEffect(); });
+    return feature;
 }
 
 platform::SceneObject* PrizeRowRoot(platform::Scene& scene, const std::string& name) {
@@ -334,27 +450,37 @@ void BuildPrizeRowTitle(platform::Scene& scene, const std::string& title, SlotTy
     // the reels' stop draws the row of the result, stores its sp and pays it (ZazIvurez: after the
     // archer's arrows)
     platform::Ref<Pay> payRef = pay;
-    platform::Ref<SlotModule::ZazIvurez_FeatureEffectPlayer> archerRef;
+    // the archer's step between the special feature step and the pay
+    std::function<void(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&)> toArcher;
     platform::Ref<SlotModule::ZazIvurez_OutFrame> outFrameRef;
+    auto toPay = [](Pay& p, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) { p.Play(r); };
     if constexpr (std::is_same_v<Row, SlotModule::ZazIvurez_SpecialReelPlayer>) {
         auto* archer = PlaceZazIvurezArcher(parts, *row);
-        auto toPay = [](Pay& p, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) { p.Play(r); };
         archer->_OnStop.AddPersistentListener(pay, toPay);
         archer->_OnSkip.AddPersistentListener(pay, toPay);
-        archerRef = archer;
+        platform::Ref<SlotModule::ZazIvurez_FeatureEffectPlayer> archerRef = archer;
+        toArcher = [archerRef](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+            if (archerRef) archerRef->Play(r);
+        };
         outFrameRef = PlaceZazIvurezOutFrame(parts);
         pay->_SymbolAndAttachementRanksEvent.AddPersistentListener(outFrameRef.get(), &SlotModule::ZazIvurez_OutFrame::ChangeRank);
     } else {
-        PlaceRIraVedazArcher(parts);
+        auto* archer = PlaceRIraVedazArcher(parts, *row);
+        archer->_OnStop.AddPersistentListener(pay, toPay);
+        archer->_OnSkip.AddPersistentListener(pay, toPay);
+        platform::Ref<SlotModule::RIraVedaz_FeatureEffectPlayer> archerRef = archer;
+        toArcher = [archerRef](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+            if (archerRef) archerRef->Play(r);
+        };
     }
-    // the special feature step comes first; its end hands on to the archer (ZazIvurez) or the pay
+    // the special feature step comes first; its end hands on to the archer's step, whose end hands on to the pay
     using Special = std::conditional_t<std::is_same_v<Row, SlotModule::ZazIvurez_SpecialReelPlayer>,
                                        SlotModule::ZazIvurez_SpecialFeaturePlayer, SlotModule::RIraVedaz_SpecialFeaturePlayer>;
     auto* special = rowObject->AddComponent<Special>();
     special->_HasSpecialEffect = false;
-    special->OnStop.AddPersistentListener(special, [payRef, archerRef](Special&, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response) {
-        if (archerRef)
-            archerRef->Play(response);
+    special->OnStop.AddPersistentListener(special, [payRef, toArcher](Special&, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response) {
+        if (toArcher)
+            toArcher(response);
         else if (payRef)
             payRef->Play(response);
     });

@@ -1,6 +1,8 @@
 #include "titles/choice_rows/vazozezozezovi/VazoZezoZezoviScenes.h"
 
 #include <array>
+#include <memory>
+#include <string>
 
 #include "titles/choice_rows/dedidazu/ChoiceTitleScenes.h"
 #include "titles/choice_rows/vazozezozezovi/VazoZezoZezovi_ButtonController.h"
@@ -8,7 +10,12 @@
 #include "titles/choice_rows/vazozezozezovi/VazoZezoZezovi_SelectFinish.h"
 #include "titles/choice_rows/vazozezozezovi/VazoZezoZezovi_Shows.h"
 #include "slot/core/SlotModule_Reel.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "slot/core/SlotModule_Symbol.h"
+#include "slot/core/SlotsMachine.h"
 #include "slot/flow/spin/SpinPlayer.h"
+#include "slot/present/pay/PayTableProducer.h"
 #include "titles/pick_wheel/PickWheelSceneKit.h"
 #include "titles/choice_rows/vazozezozezovi/VazoZezoZezovi_SmallParts.h"
 #include "titles/choice_rows/vazozezozezovi/VazoZezoZezovi_WildChangeTexture.h"
@@ -54,13 +61,11 @@ struct VazoZezoZezoviSceneTraits {
                 if (r && r->IsListen()) h.Play(i);
             });
         }
-        auto* pause = title.spin->sceneObject()->AddComponent<SlotModule::VazoZezoZezovi_WaitSec>();
-        pause->_WaitForSec = 0.5f;
-        pause->_SymbolRamkNum = 2;
-        pause->_SymbolRank = SlotModule::SlotModule_SymbolRank::ScatterA;
-        title.spin->_OnStop.AddPersistentListener(pause, &SlotModule::VazoZezoZezovi_WaitSec::Play);
-        pause->_OnStop.AddPersistentListener(hint, &SlotModule::VazoZezoZezovi_ListenHintFramePlayer::Stop);
-        pause->_OnPass.AddPersistentListener(hint, &SlotModule::VazoZezoZezovi_ListenHintFramePlayer::Stop);
+        // the pause's end (or pass) also takes the suspense frame away
+        if (auto* pause = title.spin->sceneObject()->GetComponent<SlotModule::VazoZezoZezovi_WaitSec>()) {
+            pause->_OnStop.AddPersistentListener(hint, &SlotModule::VazoZezoZezovi_ListenHintFramePlayer::Stop);
+            pause->_OnPass.AddPersistentListener(hint, &SlotModule::VazoZezoZezovi_ListenHintFramePlayer::Stop);
+        }
         auto* back = root.CreateChild("ReelStartSipnTrunSymbol")->AddComponent<SlotModule::VazoZezoZezovi_ReelStartSipnTrunSymbol>();
         back->_SlotMachine = title.machine;
         if (!title.machine->_SlotsMachineOutFrameInfo.empty())
@@ -84,6 +89,64 @@ struct VazoZezoZezoviSceneTraits {
                 if (w) w->RandTrigger(n);
             });
         walk->RandTrigger("");
+    }
+    // The main game's reels' stop → the pause after a spin of scatters → the pay table: the pause's
+    // events carry nothing, so the scene keeps the stopped spin's result for the pay table.
+    static void JoinSpinToPay(SpinPlayer& spin, PayTableProducer& producer) {
+        auto* pause = spin.sceneObject()->AddComponent<SlotModule::VazoZezoZezovi_WaitSec>();
+        pause->_SpinPlayer = &spin;
+        pause->_WaitForSec = 0.5f;
+        pause->_SymbolRamkNum = 2;
+        pause->_SymbolRank = SlotModule::SlotModule_SymbolRank::ScatterA;
+        using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
+        auto held = std::make_shared<Response>();
+        spin._OnStop.AddPersistentListener(pause, [held](SlotModule::VazoZezoZezovi_WaitSec& p, const Response& r) {
+            *held = r;
+            p.Play(r);
+        });
+        auto toPay = [held](PayTableProducer& pay) {
+            Response r = std::move(*held);
+            *held = nullptr;
+            pay.GenerateWindowPrizes(std::move(r));
+        };
+        pause->_OnStop.AddPersistentListener(&producer, toPay);
+        pause->_OnPass.AddPersistentListener(&producer, toPay);
+        spin._OnPass.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
+    }
+    // The free game's wild multiplier: its number flies from the wild's cell to the free games' win.
+    template <class Shows>
+    static void FreeSceneExtras(SlotTitleScene& title, Shows& shows) {
+        namespace kit = scenes::pick_wheel_kit;
+        auto* multi = shows.multi;
+        platform::SceneObject* tally = title.canvas->transform()->Find("FreeGameWin")
+                                           ? title.canvas->transform()->Find("FreeGameWin")->sceneObject()
+                                           : nullptr;
+        if (!multi || !tally) return;
+        multi->Speed = 40.0f;
+        // the flight's space: a rectangle over the whole canvas, the number on it
+        platform::SceneObject* space = kit::Rect(*title.canvas, "WildMultiFly", {0, 0}, {0, 0});
+        if (auto* canvasRect = platform::RectTransform::Of(title.canvas))
+            platform::EnsureRectTransform(*space)->setSizeDelta(canvasRect->sizeDelta());
+        platform::Text* number = kit::Label(*space, "WildMultiNumber", {120, 60}, {0, 0});
+        number->sceneObject()->SetActive(false);
+        platform::Ref<platform::RectTransform> from = platform::RectTransform::Of(number->sceneObject());
+        platform::Ref<platform::RectTransform> to = platform::RectTransform::Of(tally);
+        platform::Ref<platform::Text> label = number;
+        multi->_OnStop.AddPersistentListener(
+            multi, [from, to, label](SlotModule::VazoZezoZezovi_WildMultiShow& m, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+                if (!from || !to || !label || !r || !SlotsMachine::IsExist()) return;
+                const auto window = SlotsMachine::Instance()->SlotModule_GetWindowSymbols();
+                const auto cell = static_cast<size_t>(SlotModule::VazoZezoZezovi_WildMultiShow::WildCell(*r));
+                if (cell < window.size() && window[cell]) from->setPosition(window[cell]->transform()->position());
+                label->setText("x" + std::to_string(SlotModule::VazoZezoZezovi_Store::WildMulti));
+                label->sceneObject()->SetActive(true);
+                m.StartCoroutine(FlyAndHide(m, from, to, label));
+            });
+    }
+    static platform::Routine FlyAndHide(SlotModule::VazoZezoZezovi_WildMultiShow& m, platform::Ref<platform::RectTransform> from,
+                                        platform::Ref<platform::RectTransform> to, platform::Ref<platform::Text> label) {
+        co_await m.Fly(from, to);
+        if (label) label->sceneObject()->SetActive(false);
     }
     // the choice screen's start step
     static void SelectScreenExtras(platform::SceneObject& root, Buttons& buttons) {

@@ -1,17 +1,23 @@
 #include "titles/choice_rows/vazozezozezovi/VazoZezoZezovi_Shows.h"
 
+#include <cmath>
 #include <functional>
 #include <random>
 #include <string>
 
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "foundation/core/Debug.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/machines/SlotsMachineOutFrame.h"
 #include "slot/flow/spin/SpinPlayer.h"
+#include "titles/choice_rows/vazozezozezovi/VazoZezoZezovi_SmallParts.h"
 
 namespace SlotModule {
 
@@ -96,6 +102,38 @@ void VazoZezoZezovi_RandWalkPlayer::RandTrigger(const std::string& CurrentState)
     std::mt19937 random(static_cast<std::mt19937::result_type>(std::hash<std::string>{}(VazoRandWalkUniqueId())));
     std::uniform_int_distribution<size_t> pick(0, names.size() - 1);
     _SetTrigger.Invoke(names[pick(random)]);
+}
+
+platform::Routine VazoZezoZezovi_WildMultiShow::Fly(platform::Ref<platform::RectTransform> Object,
+                                                  platform::Ref<platform::RectTransform> Target) {
+    if (!Object || !Target) co_return;
+    platform::RectTransform* space = platform::RectTransform::Of(sceneObject());
+    if (!space && Object->parent()) space = platform::RectTransform::Of(Object->parent()->sceneObject());
+    if (!space) co_return;
+    // the target's place, through the main camera, in this rectangle
+    const platform::Camera* camera = platform::Camera::main();
+    const platform::Vector2 screen = platform::RectTransformUtility::WorldToScreenPoint(camera, Target->position());
+    platform::Vector2 point{};
+    if (!platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(space, screen, camera, point)) co_return;
+    platform::Ref<VazoZezoZezovi_WildMultiShow> self = this;
+    const double started = platform::Time::time();
+    while (true) {
+        if (!self || !Object) co_return;
+        const platform::Vector2 at = Object->anchoredPosition();
+        const float dx = point.x - at.x, dy = point.y - at.y;
+        if (std::sqrt(dx * dx + dy * dy) <= 0.01f) co_return;
+        if (platform::Time::time() - started >= kFlyWaitLimit) {
+            Debug::LogError("VazoZezoZezovi_WildMultiShow: the flight did not arrive; it stops where it is");
+            co_return;
+        }
+        const platform::Vector3 from = Object->localPosition();
+        const platform::Vector3 to{point.x, point.y, 0};
+        const float ex = to.x - from.x, ey = to.y - from.y, ez = to.z - from.z;
+        const float d = std::sqrt(ex * ex + ey * ey + ez * ez);
+        const float k = d <= Speed || d <= 0 ? 1.0f : Speed / d;
+        Object->setLocalPosition({from.x + ex * k, from.y + ey * k, from.z + ez * k});
+        co_await platform::WaitForSeconds{kFlyStepSeconds};
+    }
 }
 
 }  // namespace SlotModule
