@@ -1,6 +1,6 @@
 'use strict';
-// RevedoZidid (9705), DareZuduza (9706) and Verure (9707), played on the sample machine
-// (slot_machine.js registerGame). Positions row-major; the keys of sample_scheme.js applyAnswer.
+// RevedoZidid (9705) and Verure (9707), played on the sample machine (slot_machine.js registerGame), and
+// DareZuduza (9706) on its own machine. Positions row-major; the keys of sample_scheme.js applyAnswer.
 //   RevedoZidid  every spin's first entry "sp" carries its coins: "score_obj_prize" (one per cell, 0 none,
 //                1 a value, 2..5 a game jackpot), "score_obj_win" (the values), "score_obj_total_win" and
 //                "cur_screen_sp_awards" (the four game jackpots); spin 2 also wins the train bonus (feature
@@ -12,8 +12,9 @@
 //                game entry's "lastRoll" carries "randType" "bg", "selectType" 1, "bgRemainder",
 //                "bgTotalTimes", "mgSymbol" and "symbolRecord" {"external" {"bgRemainType" (five slots, 0
 //                empty), "bgSpAwards", "bgTotalWin"}, "mg" {"sp" {"scoreObjPrize", "scoreObjWin"}}}
-//   DareZuduza   the first entry's "sp" {"cur_state", "next_state"}: spin 2 opens level 1 (the top row)
-//                and spreads a wild (scheme exactly Wild_Rand) from cell 6; spin 3 opens level 2; the game
+//   DareZuduza   on its own 5 x 6 machine (registerTitleGame, below); the first entry's "sp" {"cur_state",
+//                "next_state"}: spin 2 opens level 1 (row 2) and spreads a wild (scheme exactly Wild_Rand)
+//                from cell 11; spins 3 and 4 open levels 2 and 3 (rows 1 and 0); the game
 //                entry's "lastRoll" carries "symbolRecord" {"external" {"curState", "nextState"}} and
 //                "allTotalWin" (the main game's total so far)
 //   Verure       spin 2: wild reels 1 and 3 (Wild_Row) with "sp" {"wild_multi": per reel, per row,
@@ -26,7 +27,7 @@
 //        bonus in play (its first `trainsRun` trains already paid): his next entry finds it in "lastRoll"
 
 const { registerControl } = require('../control');
-const { registerGame } = require('./slot_machine');
+const { registerGame, registerTitleGame } = require('./slot_machine');
 const { applyAnswer } = require('./sample_scheme');
 
 const REVEDO = '9705';
@@ -167,23 +168,128 @@ registerGame(REVEDO, {
   lastRoll: ({ uid }) => revedoLastRoll(uid),
 });
 
-// ---- DareZuduza ----
+// ---- DareZuduza: its own 5 x 6 machine ----
+// The strips, bets and symbols of its bundle. The bottom three rows are open at level 0; each level opens
+// the row above them (level 1 row 2, level 2 row 1, level 3 row 0). Each open row is a pay line: a run of
+// three or more of one symbol (wilds count) from the left pays the bet per line times 2, 5 or 20.
 
-registerGame(DARE, {
-  after(ctx, spinData, plan, bet) {
+const fs = require('fs');
+const path = require('path');
+
+const DARE_ROWS = 6;
+const DARE_COLUMNS = 5;
+const DARE_MAX_LEVEL = 3;
+const DARE_PAYS = { 3: 2, 4: 5, 5: 20 };
+const DARE_SPREAD_CELL = 11; // row 2, reel 1 (row-major)
+const DARE_DRAWS = 2000;
+const DARE_BUNDLE = path.join(__dirname, '..', '..', 'assets', 'packaged', 'aa', 'bundles', 'DareZuduza.bundle');
+const SCHEME_START_ROLL = 64;
+const SCHEME_SCORE = 1;
+let dareMachine = null;
+
+function dareSetup() {
+  if (dareMachine) return dareMachine;
+  const bundle = JSON.parse(fs.readFileSync(DARE_BUNDLE, 'utf8'));
+  const asset = (name) => (bundle.assets.find((a) => a.name === name) || {}).data || {};
+  const ranks = asset('SlotModule_SymbolRankParameter')._ServerSymbolRank || [];
+  const numberOf = new Map(ranks.map((r) => [r.Rank, Number(r.KeyString)]));
+  const strips = (asset('SlotModule_SlotsMachineParameter')._SlotModule_MainGame_ReelRankInfos || []).map((reel) =>
+    reel._SlotModule_ReelRankMode[0].SymbolAndAttachementRanks.map((rank) => numberOf.get(rank) || 0),
+  );
+  const bets = (asset('SlotModule_PayTableParameter')._Bets || []).map((b) => b.SubBet);
+  dareMachine = { strips, bets, wild: numberOf.get(16382) };
+  return dareMachine;
+}
+
+// The first open row of a level.
+function dareFirstOpenRow(level) {
+  return DARE_ROWS - 3 - Math.max(0, Math.min(DARE_MAX_LEVEL, level));
+}
+
+// The paying runs of the open rows of a row-major 5 x 6 window.
+function dareWins(window, betPerLine, level) {
+  const { wild } = dareSetup();
+  const wins = [];
+  for (let r = dareFirstOpenRow(level); r < DARE_ROWS; r += 1) {
+    const row = window.slice(r * DARE_COLUMNS, (r + 1) * DARE_COLUMNS);
+    const paying = row.find((s) => s !== wild);
+    const symbol = paying === undefined ? wild : paying;
+    let run = 0;
+    while (run < row.length && (row[run] === symbol || row[run] === wild)) run += 1;
+    if (!DARE_PAYS[run]) continue;
+    const pos = [];
+    for (let c = 0; c < run; c += 1) pos.push(r * DARE_COLUMNS + c);
+    wins.push({ number: r, win: betPerLine * DARE_PAYS[run], symbol, pos, rank: row.slice(0, run) });
+  }
+  return wins;
+}
+
+// The reel record of the strips stopped at random, and its row-major window.
+function dareReel() {
+  const { strips } = dareSetup();
+  const reel = { start_pos: [], stop_pos: [], index: [], mode: [], reel_length: [], symbol_top: [], symbol_bot: [] };
+  const window = new Array(DARE_ROWS * DARE_COLUMNS);
+  strips.forEach((strip, c) => {
+    const stop = Math.floor(Math.random() * strip.length);
+    reel.start_pos.push(Math.floor(Math.random() * strip.length));
+    reel.stop_pos.push(stop);
+    reel.index.push(c);
+    reel.mode.push(0);
+    reel.reel_length.push(strip.length);
+    reel.symbol_top.push(strip[stop % strip.length]);
+    reel.symbol_bot.push(strip[(stop + DARE_ROWS + 1) % strip.length]);
+    for (let r = 0; r < DARE_ROWS; r += 1) window[r * DARE_COLUMNS + c] = strip[(stop + 1 + r) % strip.length];
+  });
+  return { reel, window };
+}
+
+// One spin: the first pays, spin 2 spreads a wild from DARE_SPREAD_CELL and opens level 1, spins 3 and 4
+// the next levels.
+function playDare(uid, bet) {
+  const { wild } = dareSetup();
+  const p = playerOf(uid, DARE);
+  p.spins += 1;
+  const cur = p.level;
+  if (p.spins >= 2 && p.spins <= 1 + DARE_MAX_LEVEL) p.level = Math.min(DARE_MAX_LEVEL, p.level + 1);
+  const betPerLine = bet / DARE_ROWS;
+  // the first spin pays; the spreading wild's row does not (its cell's scheme stays exactly Wild_Rand)
+  let drawn;
+  let wins;
+  for (let t = 0; t < DARE_DRAWS; t += 1) {
+    drawn = dareReel();
+    if (p.spins === 2) drawn.window[DARE_SPREAD_CELL] = wild;
+    wins = dareWins(drawn.window, betPerLine, p.level);
+    const spreadPays = wins.some((w) => w.pos.includes(DARE_SPREAD_CELL));
+    if ((p.spins !== 1 || wins.length > 0) && (p.spins !== 2 || !spreadPays)) break;
+  }
+  const { reel, window } = drawn;
+  const scheme = window.map(() => SCHEME_START_ROLL);
+  if (p.spins === 2) scheme[DARE_SPREAD_CELL] = SCHEME_WILD_RAND; // the whole value starts the spread
+  for (const w of wins) for (const c of w.pos) if (c !== DARE_SPREAD_CELL || p.spins !== 2) scheme[c] |= SCHEME_SCORE;
+  const total = wins.reduce((sum, w) => sum + w.win, 0);
+  reel.symbol = window.slice();
+  reel.attach = window.map(() => 0);
+  reel.script = [{
+    bet_lines: DARE_ROWS,
+    bet_per_line: betPerLine,
+    id: 0,
+    scheme,
+    symbol: window.slice(),
+    sp: { cur_state: cur, next_state: p.level },
+    prize: { line: wins, all_plate: { win: 0, pos: [], rank: [], type: 0 } },
+  }];
+  p.prevLevel = cur;
+  p.allTotalWin += total;
+  return { reel, randType: 0, totalWin: total, allTotalWin: p.allTotalWin, exp: 0 };
+}
+
+registerTitleGame(DARE, {
+  bets: dareSetup().bets,
+  play: (ctx, bet) => {
     remember(ctx.state);
-    const p = playerOf(ctx.token.uid, DARE);
-    p.spins += 1;
-    const cur = p.level;
-    if (p.spins === 2 || p.spins === 3) p.level = Math.min(2, p.level + 1);
-    const entry = p.spins === 2 ? applyAnswer(spinData, bet, { wildCells: [6] }) : spinData.reel.script[0];
-    if (p.spins === 2) entry.scheme[6] = SCHEME_WILD_RAND; // the whole value starts the spread
-    entry.sp = { ...(entry.sp || {}), cur_state: cur, next_state: p.level };
-    p.prevLevel = cur;
-    p.allTotalWin += Number(spinData.totalWin || 0);
-    land(spinData);
+    return playDare(ctx.token.uid, bet);
   },
-  lastRoll({ uid }) {
+  lastRoll(uid) {
     const p = playerOf(uid, DARE);
     if (p.spins === 0) return undefined;
     return { symbolRecord: { external: { curState: p.prevLevel, nextState: p.level } }, allTotalWin: p.allTotalWin };
@@ -233,4 +339,4 @@ registerControl('POST', '/__control/titles/train_rows/bonus', (body, { state }) 
   return { value: { ok: true, bonus: p.bonus } };
 });
 
-module.exports = {};
+module.exports = { dareWins, dareFirstOpenRow, playDare };

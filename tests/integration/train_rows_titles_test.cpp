@@ -62,6 +62,9 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
             hooked_ = true;
             levels->_OnStart.AddListener([this](int32_t level) { levels_.push_back(level); });
             give->_OnStart.AddListener([this](const Response&) { ++spreads_; });
+            give->_OnStop.AddListener([this](const Response& r) {
+                if (r) dareCells_.push_back(static_cast<int>(r->WindowSymbolAndAttachementRanks.size()));
+            });
             reconnect->RowState.AddListener([this](int32_t, int32_t next) { restoredLevels_.push_back(next); });
             reconnect->TotalScore.AddListener([this](int64_t total) { restoredTotals_.push_back(total); });
         } else if (scene == big_reels::kVerure) {
@@ -85,6 +88,7 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
     std::string hookedScene_;
     std::vector<int64_t> coinScores_, lastTotals_, endScores_, restoredTotals_;
     std::vector<int> colours_, lit_, levels_, restoredLevels_, struck_, burntWild_, ranks_;
+    std::vector<int> dareCells_;
     int spreads_ = 0;
 };
 
@@ -107,9 +111,10 @@ TEST_F(TrainRowsTitlesTest, EachTitlePlaysItsFeaturesAndTheTrainBonusIsPaidOnceA
     ASSERT_EQ(endScores_.size(), 1u);
     EXPECT_EQ(endScores_[0], booked);
     EXPECT_FALSE(lit_.empty());
-    // DareZuduza: the spread once, the rows opening to level 1 and 2
+    // DareZuduza: its own 5 x 6 window on every spin, the spread once, the rows opening to levels 1, 2, 3
+    EXPECT_EQ(dareCells_, (std::vector<int>{30, 30, 30, 30}));
     EXPECT_EQ(spreads_, 1);
-    EXPECT_EQ(levels_, (std::vector<int>{1, 2}));
+    EXPECT_EQ(levels_, (std::vector<int>{1, 2, 3}));
     // Verure: thunder on reels 1 and 3, the dragon's random wilds, the rank rising twice
     EXPECT_EQ(struck_, (std::vector<int>{1, 3}));
     EXPECT_EQ(burntWild_.size(), 2u);
@@ -140,15 +145,17 @@ TEST_F(TrainRowsTitlesTest, DareZuduzaRowsAndWinAreRestoredOnReturn) {
                                       "wait object Canvas/SpinButton 30\n" + kTrainRowsSpin + kTrainRowsSpin +
                                       kTrainRowsLeave + TrainRowsEnter("9706", "DareZuduza") +
                                       "wait object " + std::string(kAlertOkButton) + " 30\ntap " + kAlertOkButton + "\n"
-                                      "wait gone Canvas/DareZuduzaWindow/Lock0 30\nwait object Canvas/SpinButton 30\n"));
+                                      "wait gone Canvas/DareZuduzaWindow/Lock2 30\nwait object Canvas/SpinButton 30\n"));
     const Json stand = Stand("9706");
     ASSERT_FALSE(restoredLevels_.empty());
     EXPECT_EQ(restoredLevels_.back(), 1);
     EXPECT_EQ(restoredTotals_.back(), stand["allTotalWin"].get<int64_t>());
     ASSERT_TRUE(DareZuduzaRowController::IsExist());
     EXPECT_EQ(DareZuduzaRowController::Instance()->_NowOpenIndex(), 1);
-    EXPECT_TRUE(DareZuduzaRowController::Instance()->IsOpenRow(0));
-    EXPECT_FALSE(DareZuduzaRowController::Instance()->IsOpenRow(2));
+    // level 1: row 2 (reel 0's cell 2) opened, the bottom rows always open, rows 1 and 0 still locked
+    for (const auto& [cell, open] : std::vector<std::pair<int32_t, bool>>{{2, true}, {26, true}, {5, true}, {1, false}, {0, false}, {24, false}})
+        EXPECT_EQ(DareZuduzaRowController::Instance()->IsOpenRow(cell), open) << cell;
+    EXPECT_TRUE(engine_->Find("Canvas/DareZuduzaWindow/Lock0") && engine_->Find("Canvas/DareZuduzaWindow/Lock0")->activeSelf());
 }
 
 }  // namespace
