@@ -19,10 +19,16 @@
 //                "allTotalWin" (the main game's total so far)
 //   Verure       spin 2: wild reels 1 and 3 (Wild_Row) with "sp" {"wild_multi": per reel, per row,
 //                "rank": 1}; spin 3: random wilds on cells 0 and 13 (Wild_Rand) and "rank" 2
+// Free games: RevedoZidid's third spin and DareZuduza's fifth win two (feature 1 on three cells); each
+// free game ("clientGameType" "fg") debits nothing, pays its win and answers "randType" 1 while more are
+// left ("fgRemainder" the games left, "fgTotalTimes" those granted, "allTotalWin" the series' wins so
+// far), 0 on the last; one with none left answers "202.010". Every free game pays; DareZuduza's keep its
+// level.
 // The reels of a feature spin land on its first entry's window.
 //
 // Control path (tests):
-//   GET /__control/titles/train_rows?uid=U&gameId=G   {"spins", "bonus", "booked", "level", "allTotalWin"}
+//   GET /__control/titles/train_rows?uid=U&gameId=G   {"spins", "bonus", "booked", "level", "allTotalWin", "free"
+//        {"granted", "left", "played", "won": the free games' wins}}
 //   POST /__control/titles/train_rows/bonus {"uid", "bet", "trainsRun"}: the player left RevedoZidid's train
 //        bonus in play (its first `trainsRun` trains already paid): his next entry finds it in "lastRoll"
 
@@ -34,6 +40,8 @@ const REVEDO = '9705';
 const DARE = '9706';
 const VERURE = '9707';
 const BONUS_FEATURE = 2;
+const REVEDO_FREE_SPIN = 3; // RevedoZidid's spin that wins free games
+const DARE_FREE_SPIN = 5; // DareZuduza's
 const SCHEME_WILD_RAND = 4;
 const COIN_SYMBOL = 11;
 // cell -> [prize type, value in bets]
@@ -55,7 +63,7 @@ function remember(state) {
 
 function playerOf(uid, gameId) {
   const key = `${uid}_${gameId}`;
-  if (!players.has(key)) players.set(key, { spins: 0, bonus: null, booked: 0, level: 0, prevLevel: 0, allTotalWin: 0 });
+  if (!players.has(key)) players.set(key, { spins: 0, bonus: null, booked: 0, level: 0, prevLevel: 0, allTotalWin: 0, free: { granted: 0, left: 0, played: 0, won: 0 } });
   return players.get(key);
 }
 
@@ -66,6 +74,37 @@ function unitOf(bet) {
 function land(spinData) {
   spinData.reel.symbol = spinData.reel.script[0].symbol.slice();
 }
+
+// ---- free games (both titles): a spin's feature 1 grants them, each "clientGameType" "fg" spin plays one ----
+
+const FREE_FEATURE = 1;
+const FREE_TIMES = 2;
+const isFree = (body) => Boolean(body) && body.clientGameType === 'fg';
+
+// The spin that wins free games: feature 1 on `cells` (row-major) of its first entry, the series started.
+function grantFree(spinData, p, cells) {
+  const entry = spinData.reel.script[0];
+  const f = { id: FREE_FEATURE, times: FREE_TIMES, win: 0, pos: cells, rank: cells.map((c) => entry.symbol[c]), game_no: 0 };
+  entry.prize = { ...(entry.prize || {}), feature: [...((entry.prize || {}).feature || []), f] };
+  p.free = { granted: FREE_TIMES, left: FREE_TIMES, played: 0, won: 0 };
+  spinData.randType = 1;
+  spinData.fgRemainder = FREE_TIMES;
+  spinData.fgTotalTimes = FREE_TIMES;
+}
+
+// One free game counted down: "randType" 1 while more are left, "allTotalWin" the series' wins so far.
+function playFree(spinData, p) {
+  const f = p.free;
+  f.left -= 1;
+  f.played += 1;
+  f.won += Number(spinData.totalWin || 0);
+  spinData.allTotalWin = f.won;
+  spinData.randType = f.left > 0 ? 1 : 0;
+  spinData.fgRemainder = f.left;
+  spinData.fgTotalTimes = f.granted;
+}
+
+const NO_FREE_GAME = { code: '202.010', message: 'no free game to play' };
 
 function coinLists(unit) {
   const prize = new Array(15).fill(0);
@@ -79,7 +118,7 @@ function coinLists(unit) {
 
 // ---- RevedoZidid ----
 
-function revedoSpin(spinData, p, bet) {
+function revedoSpin(spinData, p, bet, free = false) {
   const unit = unitOf(bet);
   const entry = applyAnswer(spinData, bet, {});
   const coins = coinLists(unit);
@@ -90,7 +129,7 @@ function revedoSpin(spinData, p, bet) {
     score_obj_total_win: coins.win.reduce((a, b) => a + b, 0),
     cur_screen_sp_awards: JACKPOTS.map((j) => j * unit),
   };
-  if (p.spins !== 2) return;
+  if (free || p.spins !== 2) return;
   entry.prize = { ...(entry.prize || {}), feature: [{ id: BONUS_FEATURE, times: TRAINS.length, win: 0, pos: [2, 7, 11], rank: [COIN_SYMBOL, COIN_SYMBOL, COIN_SYMBOL], game_no: 1 }] };
   p.bonus = { bet, unit, next: 0, total: 0, window: entry.symbol.slice(), coins };
 }
@@ -155,13 +194,22 @@ function revedoLastRoll(uid) {
 registerGame(REVEDO, {
   before(ctx) {
     remember(ctx.state);
-    return {};
+    if (!isFree(ctx.body)) return {};
+    // every free game pays, so that the series ends on a win
+    return playerOf(ctx.token.uid, REVEDO).free.left < 1 ? NO_FREE_GAME : { free: true, want: { win: true } };
   },
   after(ctx, spinData, plan, bet) {
     remember(ctx.state);
     const p = playerOf(ctx.token.uid, REVEDO);
+    if (isFree(ctx.body)) {
+      revedoSpin(spinData, p, bet, true);
+      land(spinData);
+      playFree(spinData, p);
+      return;
+    }
     p.spins += 1;
     revedoSpin(spinData, p, bet);
+    if (p.spins === REVEDO_FREE_SPIN) grantFree(spinData, p, [0, 4, 10]);
     land(spinData);
   },
   bonusStep: revedoStep,
@@ -245,27 +293,31 @@ function dareReel() {
 
 // One spin: the first pays, spin 2 spreads a wild from DARE_SPREAD_CELL and opens level 1, spins 3 and 4
 // the next levels.
-function playDare(uid, bet) {
+function playDare(uid, bet, free = false) {
   const { wild } = dareSetup();
   const p = playerOf(uid, DARE);
-  p.spins += 1;
+  if (free && p.free.left < 1) return NO_FREE_GAME;
+  if (!free) p.spins += 1;
   const cur = p.level;
-  if (p.spins >= 2 && p.spins <= 1 + DARE_MAX_LEVEL) p.level = Math.min(DARE_MAX_LEVEL, p.level + 1);
+  if (!free && p.spins >= 2 && p.spins <= 1 + DARE_MAX_LEVEL) p.level = Math.min(DARE_MAX_LEVEL, p.level + 1);
   const betPerLine = bet / DARE_ROWS;
-  // the first spin pays; the spreading wild's row does not (its cell's scheme stays exactly Wild_Rand)
+  // the first spin and every free game pay; the spreading wild's row does not (its cell's scheme stays
+  // exactly Wild_Rand)
   let drawn;
   let wins;
   for (let t = 0; t < DARE_DRAWS; t += 1) {
     drawn = dareReel();
-    if (p.spins === 2) drawn.window[DARE_SPREAD_CELL] = wild;
+    if (!free && p.spins === 2) drawn.window[DARE_SPREAD_CELL] = wild;
     wins = dareWins(drawn.window, betPerLine, p.level);
     const spreadPays = wins.some((w) => w.pos.includes(DARE_SPREAD_CELL));
-    if ((p.spins !== 1 || wins.length > 0) && (p.spins !== 2 || !spreadPays)) break;
+    const mustPay = free || p.spins === 1;
+    if ((!mustPay || wins.length > 0) && (free || p.spins !== 2 || !spreadPays)) break;
   }
   const { reel, window } = drawn;
   const scheme = window.map(() => SCHEME_START_ROLL);
-  if (p.spins === 2) scheme[DARE_SPREAD_CELL] = SCHEME_WILD_RAND; // the whole value starts the spread
-  for (const w of wins) for (const c of w.pos) if (c !== DARE_SPREAD_CELL || p.spins !== 2) scheme[c] |= SCHEME_SCORE;
+  const spreads = !free && p.spins === 2;
+  if (spreads) scheme[DARE_SPREAD_CELL] = SCHEME_WILD_RAND; // the whole value starts the spread
+  for (const w of wins) for (const c of w.pos) if (c !== DARE_SPREAD_CELL || !spreads) scheme[c] |= SCHEME_SCORE;
   const total = wins.reduce((sum, w) => sum + w.win, 0);
   reel.symbol = window.slice();
   reel.attach = window.map(() => 0);
@@ -279,16 +331,25 @@ function playDare(uid, bet) {
     prize: { line: wins, all_plate: { win: 0, pos: [], rank: [], type: 0 } },
   }];
   p.prevLevel = cur;
+  const spinData = { reel, randType: 0, totalWin: total, allTotalWin: 0, exp: 0 };
+  if (free) {
+    playFree(spinData, p);
+    return spinData;
+  }
   p.allTotalWin += total;
-  return { reel, randType: 0, totalWin: total, allTotalWin: p.allTotalWin, exp: 0 };
+  spinData.allTotalWin = p.allTotalWin;
+  if (p.spins === DARE_FREE_SPIN) grantFree(spinData, p, [25, 27, 29]);
+  return spinData;
 }
 
 registerTitleGame(DARE, {
   bets: dareSetup().bets,
   play: (ctx, bet) => {
     remember(ctx.state);
-    return playDare(ctx.token.uid, bet);
+    return playDare(ctx.token.uid, bet, isFree(ctx.body));
   },
+  // its free games ("clientGameType" "fg") take no bet
+  freeGames: true,
   lastRoll(uid) {
     const p = playerOf(uid, DARE);
     if (p.spins === 0) return undefined;
@@ -317,7 +378,7 @@ registerGame(VERURE, {
 registerControl('GET', '/__control/titles/train_rows', (body, { state, url }) => {
   remember(state);
   const p = playerOf(url.searchParams.get('uid') || '', url.searchParams.get('gameId') || '');
-  return { value: { spins: p.spins, bonus: p.bonus, booked: p.booked, level: p.level, allTotalWin: p.allTotalWin } };
+  return { value: { spins: p.spins, bonus: p.bonus, booked: p.booked, level: p.level, allTotalWin: p.allTotalWin, free: p.free } };
 });
 
 registerControl('POST', '/__control/titles/train_rows/bonus', (body, { state }) => {

@@ -8,6 +8,7 @@
 #include "ClassicTitleClientTest.h"
 #include "DevServer.h"
 #include "IntegrationSupport.h"
+#include "foundation/state/PlayerProxy.h"
 #include "platform/core/SceneObject.h"
 #include "titles/big_reels/TrainRowsScenes.h"
 #include "titles/big_reels/darezuduza/DareZuduzaPlayers.h"
@@ -37,6 +38,14 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
   protected:
     void EveryFrame() override {
         const std::string scene = ActiveScene();
+        // back from a free game: the balance the client shows beside the server's, once its win notice is up
+        if (scene != hookedScene_ && hookedScene_ == scene + "_FreeGame") backFromFree_ = scene;
+        if (!backFromFree_.empty() && scene == backFromFree_ && engine_->Find(kAlertOkButton) && PlayerProxy::IsExist()) {
+            const Json balance = glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["balance"];
+            freeReturns_.push_back({backFromFree_, static_cast<int64_t>(PlayerProxy::Instance()->Gold()),
+                                    balance["gold"].get<int64_t>()});
+            backFromFree_.clear();
+        }
         if (scene != hookedScene_) hooked_ = false;
         hookedScene_ = scene;
         if (hooked_) return;
@@ -88,6 +97,12 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
     std::string hookedScene_;
     std::vector<int64_t> coinScores_, lastTotals_, endScores_, restoredTotals_;
     std::vector<int> colours_, lit_, levels_, restoredLevels_, struck_, burntWild_, ranks_;
+    struct FreeReturn {
+        std::string title;
+        int64_t clientGold, serverGold;
+    };
+    std::vector<FreeReturn> freeReturns_;
+    std::string backFromFree_;
     std::vector<int> dareCells_;
     int spreads_ = 0;
 };
@@ -96,8 +111,8 @@ TEST_F(TrainRowsTitlesTest, EachTitlePlaysItsFeaturesAndTheTrainBonusIsPaidOnceA
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     ASSERT_NO_FATAL_FAILURE(PlayFrom("train-rows-thunder-titles.play", "tap LobbyCanvas/HallButton"));
     ASSERT_EQ(ActiveScene(), "Lobby");
-    // two spins' coins: the value coins and the jackpot coin, in cell order
-    ASSERT_EQ(coinScores_.size(), 6u) << ::testing::PrintToString(coinScores_);
+    // three main-game spins' coins: the value coins and the jackpot coin, in cell order
+    ASSERT_EQ(coinScores_.size(), 9u) << ::testing::PrintToString(coinScores_);
     EXPECT_EQ(coinScores_[0] * 12, coinScores_[2] * 5);
     EXPECT_GT(coinScores_[1], coinScores_[2]);
     // the green train, then the gold one; one total, the stand-in's booking of both trains
@@ -111,10 +126,22 @@ TEST_F(TrainRowsTitlesTest, EachTitlePlaysItsFeaturesAndTheTrainBonusIsPaidOnceA
     ASSERT_EQ(endScores_.size(), 1u);
     EXPECT_EQ(endScores_[0], booked);
     EXPECT_FALSE(lit_.empty());
-    // DareZuduza: its own 5 x 6 window on every spin, the spread once, the rows opening to levels 1, 2, 3
-    EXPECT_EQ(dareCells_, (std::vector<int>{30, 30, 30, 30}));
+    // DareZuduza: its own 5 x 6 window on its five main-game spins, the spread once, the rows opening to levels 1, 2, 3
+    EXPECT_EQ(dareCells_, (std::vector<int>{30, 30, 30, 30, 30}));
     EXPECT_EQ(spreads_, 1);
     EXPECT_EQ(levels_, (std::vector<int>{1, 2, 3}));
+    // the free games of both, each played once, and each title back with the server's balance
+    for (const char* id : {"9705", "9706"}) {
+        const Json f = Stand(id)["free"];
+        EXPECT_EQ(f["granted"], 2) << id;
+        EXPECT_EQ(f["played"], 2) << id;
+        EXPECT_EQ(f["left"], 0) << id;
+        EXPECT_GT(f["won"].get<int64_t>(), 0) << id;
+    }
+    ASSERT_EQ(freeReturns_.size(), 2u);
+    EXPECT_EQ(freeReturns_[0].title, big_reels::kRevedoZidid);
+    EXPECT_EQ(freeReturns_[1].title, big_reels::kDareZuduza);
+    for (const auto& r : freeReturns_) EXPECT_EQ(r.clientGold, r.serverGold) << r.title;
     // Verure: thunder on reels 1 and 3, the dragon's random wilds, the rank rising twice
     EXPECT_EQ(struck_, (std::vector<int>{1, 3}));
     EXPECT_EQ(burntWild_.size(), 2u);

@@ -47,6 +47,7 @@ using BonusResponse = std::shared_ptr<SlotModule::SlotModule_BonusResponse>;
 
 constexpr float kTrainRowsCell = 130.0f;
 constexpr int32_t kTrainRowsBonusFeature = 2;
+constexpr float kTrainRowsToFreeSeconds = 0.5f;  // the free games' scene change after the win
 
 platform::SceneObject* TrainRowsNode(const scenes::SlotTitleScene& title, const std::string& name,
                                      platform::Vector2 at = {0, 0}) {
@@ -76,6 +77,34 @@ platform::Vector2 TrainRowsCellAt(int32_t cell, int32_t rows) {
     const int32_t reel = cell / rows, row = cell % rows;
     return {(static_cast<float>(reel) - 2.0f) * kTrainRowsCell,
             (static_cast<float>(rows - 1) / 2.0f - static_cast<float>(row)) * kTrainRowsCell};
+}
+
+// The coins on the window cells (row-major, as the engine lists them), their values, jackpot badges and
+// shots, shared by the main and the free game.
+void RevedoZididCoinLayer(const scenes::SlotTitleScene& title, RevedoZidid_GetCoinPlayer& coins) {
+    platform::SceneObject* layer = TrainRowsNode(title, "RevedoZididCoins");
+    for (int32_t i = 0; i < 15; ++i) {
+        const int32_t reelMajor = (i % 5) * 3 + i / 5;
+        platform::SceneObject* coin = layer->CreateChild("Coin" + std::to_string(i));
+        platform::EnsureRectTransform(*coin)->setAnchoredPosition(TrainRowsCellAt(reelMajor, 3));
+        coin->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RevedoZidid_Coin", 90, 90));
+        coins.ScoreText.push_back(TrainRowsText(*coin, "Value", ""));
+        platform::SceneObject* badge = coin->CreateChild("JpBadge");
+        platform::EnsureRectTransform(*badge);
+        badge->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RevedoZidid_JpBadge", 60, 30));
+        badge->SetActive(false);
+        coins.ScoreJP.push_back(badge);
+        coin->SetActive(false);
+        coins.Coin.push_back(coin);
+        platform::SceneObject* shot = layer->CreateChild("CoinShot" + std::to_string(i));
+        platform::EnsureRectTransform(*shot)->setAnchoredPosition({0, 300});
+        shot->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RevedoZidid_CoinShot", 40, 40));
+        shot->SetActive(false);
+        coins.CoinShot.push_back(shot);
+    }
+    coins.CoinShowDelayTime = 0.1f;
+    coins.ShotInHightLightDelay = 0.1f;
+    coins.CoinShowEndDelayTime = 0.3f;
 }
 
 // ---- RevedoZidid ----
@@ -131,30 +160,8 @@ void BuildRevedoZidid(platform::Scene& scene) {
         listen->_StopReelSpin.AddPersistentListener(listen, [](RevedoZidid_ReelListen& l, int32_t reel) { l.ReelStop(reel); });
     }
 
-    // the coins on the window cells (row-major, as the engine lists them) and their counter
-    platform::SceneObject* layer = TrainRowsNode(title, "RevedoZididCoins");
-    for (int32_t i = 0; i < 15; ++i) {
-        const int32_t reelMajor = (i % 5) * 3 + i / 5;
-        platform::SceneObject* coin = layer->CreateChild("Coin" + std::to_string(i));
-        platform::EnsureRectTransform(*coin)->setAnchoredPosition(TrainRowsCellAt(reelMajor, 3));
-        coin->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RevedoZidid_Coin", 90, 90));
-        coins->ScoreText.push_back(TrainRowsText(*coin, "Value", ""));
-        platform::SceneObject* badge = coin->CreateChild("JpBadge");
-        platform::EnsureRectTransform(*badge);
-        badge->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RevedoZidid_JpBadge", 60, 30));
-        badge->SetActive(false);
-        coins->ScoreJP.push_back(badge);
-        coin->SetActive(false);
-        coins->Coin.push_back(coin);
-        platform::SceneObject* shot = layer->CreateChild("CoinShot" + std::to_string(i));
-        platform::EnsureRectTransform(*shot)->setAnchoredPosition({0, 300});
-        shot->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RevedoZidid_CoinShot", 40, 40));
-        shot->SetActive(false);
-        coins->CoinShot.push_back(shot);
-    }
-    coins->CoinShowDelayTime = 0.1f;
-    coins->ShotInHightLightDelay = 0.1f;
-    coins->CoinShowEndDelayTime = 0.3f;
+    // the coins on the window cells and their counter
+    RevedoZididCoinLayer(title, *coins);
     platform::SceneObject* counterObject = TrainRowsNode(title, kRevedoZididCounter, {0, 300});
     auto* counter = counterObject->AddComponent<platform::Text>();
     counter->setText("0");
@@ -197,6 +204,8 @@ void BuildRevedoZidid(platform::Scene& scene) {
     count->OnGoBG.AddPersistentListener(count, [bonusScene](RevedoZidid_CheckBonusCount&) {
         platform::SceneManager::LoadScene(bonusScene);
     });
+    // a spin that won free games loads their scene once the chain has shown every entry
+    titles::WildReelToFree(title, std::string(kRevedoZidid) + "_FreeGame", kTrainRowsToFreeSeconds);
 
     // the game jackpots of the screen, and the coins and jackpots of a last window after a reconnect
     auto* jackpots = players->AddComponent<RevedoZidid_SetGameJp>();
@@ -344,6 +353,7 @@ void BuildRevedoZididFree(platform::Scene& scene) {
     };
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.canvas || !title.spin || !title.chainEnd) return;
+    RevedoZididCoinLayer(title, *coins);
     auto* won = players->AddComponent<RevedoZidid_FGTrainTypePlayer>();
     platform::SceneObject* row = TrainRowsNode(title, "RevedoZididWonTrains", {-400, 150});
     for (int32_t k = 0; k < 5; ++k) {
@@ -375,6 +385,8 @@ void BuildRevedoZididFree(platform::Scene& scene) {
     count->OnGoMG.AddPersistentListener(count, [platformData](RevedoZidid_CheckBonusCount&) {
         titles::WildReelFeatureEnd(platformData.get(), std::string(kRevedoZidid));
     });
+    // the series plays the free spins; the check of the games left above ends the scene
+    titles::WildReelFreeSeries(title, std::string(kRevedoZidid), [] {});
 }
 
 // ---- DareZuduza ----
@@ -518,6 +530,8 @@ void BuildDareZuduza(platform::Scene& scene) {
     });
     reconnect->TotalScore.AddPersistentListener(levels, &DareZuduzaScatterAni::ReconnectSocre);
     title.spin->_OnStart.AddPersistentListener(give, [](DareZuduzaGiveWild& g, const Response&) { g.ResetAllEffect(); });
+    // a spin that won free games loads their scene once the chain has shown every entry
+    titles::WildReelToFree(title, std::string(kDareZuduza) + "_FreeGame", kTrainRowsToFreeSeconds);
 }
 
 // The free games: each free spin's level step opens its rows before the pay.
@@ -557,6 +571,8 @@ void BuildDareZuduzaFree(platform::Scene& scene) {
         if (DareZuduzaRowController::IsExist()) DareZuduzaRowController::Instance()->SetNowOpenRow(next);
         e.ReconnectAniPlay(now, next);
     });
+    // the series plays the free spins and goes back to the main game
+    titles::WildReelFreeSeries(title, std::string(kDareZuduza));
 }
 
 // ---- Verure ----

@@ -5,6 +5,7 @@
 //
 //   ReverAdevu  the cells a free spin marks for a symbol change turn wild before the pay
 //   Pan         the per-reel line calls of its main game, and the skip call of a skipped free spin
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -72,10 +73,6 @@ void BuildWildReelFree(platform::Scene& scene, const std::string& name) {
     if (name == kPan) setup.joinListen = [&](SpinPlayer& spin) { listen = JoinPanReelListen(spin); };
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.canvas || !title.machine || !title.chainEnd || !title.game) return;
-    // each free spin asks the game server and takes no bet; the series spins, not the player
-    title.machine->_FreeSpin = true;
-    if (title.backend) title.backend->InFreeGameCallAPI = true;
-    if (title.spinButton) title.spinButton->SetActive(false);
     if (listen) JoinPanReelSounds(*title.canvas, *listen);
     // the changed cells show the wild they now are
     if (reset)
@@ -88,30 +85,7 @@ void BuildWildReelFree(platform::Scene& scene, const std::string& name) {
                     window[cell]->Rank(SlotModule_SymbolRank::WildAll);
         });
 
-    platform::SceneObject* root = title.canvas->CreateChild("WildReelFreeGame");
-    platform::EnsureRectTransform(*root);
-    auto* series = root->AddComponent<FreeGameController>();
-    series->_featureId = kWildReelFreeFeature;
-    series->_addTimesDuration = kWildReelFreeAddSeconds;
-    auto* score = root->AddComponent<FreeGameScorePlayer>();
-    auto* count = title.canvas->CreateChild(kWildReelFreeCount)->AddComponent<platform::Text>();
-    platform::EnsureRectTransform(*count->sceneObject())->setAnchoredPosition({0, 300});
-    title.game->_OnFreeGameCurrentCount.AddPersistentListener(
-        count, [](platform::Text& t, int32_t left) { t.setText(std::to_string(left)); });
-    series->_OnSpin.AddPersistentListener(title.machine,
-                                          [](SlotsMachine& m, const WildReelFreeResponse&) { m.SlotModule_Spin(); });
-    // a spin's end: its win on the series' total, the games it added, the next spin or the end
-    title.chainEnd->OnResponse.AddPersistentListener(score, &FreeGameScorePlayer::Play);
-    if (title.spinButton)
-        title.chainEnd->OnResponse.AddPersistentListener(
-            title.spinButton, [](platform::SceneObject& o, const WildReelFreeResponse&) { o.SetActive(false); });
-    score->OnStop.AddPersistentListener(series, &FreeGameController::Play);
-    platform::Ref<ServerPlatformBackend> platformData = title.platformData;
-    series->_OnFinish.AddPersistentListener(series,
-                                            [name, platformData](FreeGameController&, const WildReelFreeResponse&) {
-                                                WildReelFeatureEnd(platformData.get(), name);
-                                            });
-    root->AddComponent<WildReelFreeStart>()->series = series;
+    WildReelFreeSeries(title, name);
 }
 
 // The scene change into the free game, once the main scene's own calls of the win have had their time.
@@ -121,6 +95,43 @@ platform::Routine WildReelFreeAfter(float seconds, std::string scene) {
 }
 
 }  // namespace
+
+FreeGameController* WildReelFreeSeries(const scenes::SlotTitleScene& title, const std::string& mainScene,
+                                       std::function<void()> onFinish) {
+    if (!title.canvas || !title.machine || !title.chainEnd || !title.game) return nullptr;
+    // each free spin asks the game server and takes no bet; the series spins, not the player
+    title.machine->_FreeSpin = true;
+    if (title.backend) title.backend->InFreeGameCallAPI = true;
+    if (title.spinButton) title.spinButton->SetActive(false);
+    platform::SceneObject* root = title.canvas->CreateChild("WildReelFreeGame");
+    platform::EnsureRectTransform(*root);
+    auto* series = root->AddComponent<FreeGameController>();
+    series->_featureId = kWildReelFreeFeature;
+    series->_addTimesDuration = kWildReelFreeAddSeconds;
+    auto* score = root->AddComponent<SlotModule::FreeGameScorePlayer>();
+    auto* count = title.canvas->CreateChild(kWildReelFreeCount)->AddComponent<platform::Text>();
+    platform::EnsureRectTransform(*count->sceneObject())->setAnchoredPosition({0, 300});
+    title.game->_OnFreeGameCurrentCount.AddPersistentListener(
+        count, [](platform::Text& t, int32_t left) { t.setText(std::to_string(left)); });
+    series->_OnSpin.AddPersistentListener(title.machine,
+                                          [](SlotsMachine& m, const WildReelFreeResponse&) { m.SlotModule_Spin(); });
+    // a spin's end: its win on the series' total, the games it added, the next spin or the end
+    title.chainEnd->OnResponse.AddPersistentListener(score, &SlotModule::FreeGameScorePlayer::Play);
+    if (title.spinButton)
+        title.chainEnd->OnResponse.AddPersistentListener(
+            title.spinButton, [](platform::SceneObject& o, const WildReelFreeResponse&) { o.SetActive(false); });
+    score->OnStop.AddPersistentListener(series, &FreeGameController::Play);
+    platform::Ref<ServerPlatformBackend> platformData = title.platformData;
+    series->_OnFinish.AddPersistentListener(
+        series, [mainScene, platformData, onFinish](FreeGameController&, const WildReelFreeResponse&) {
+            if (onFinish)
+                onFinish();
+            else
+                WildReelFeatureEnd(platformData.get(), mainScene);
+        });
+    root->AddComponent<WildReelFreeStart>()->series = series;
+    return series;
+}
 
 void WildReelToFree(const scenes::SlotTitleScene& title, const std::string& freeScene, float afterSeconds) {
     platform::Ref<platform::SceneObject> spinButton = title.spinButton;

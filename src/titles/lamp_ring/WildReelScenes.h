@@ -17,12 +17,14 @@
 //   Duduv, Pan, JungleIsland, ReverAdevu  a spin that won free games (feature 1) loads "<title>_FreeGame"
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "scenes/SlotTitleScene.h"
 
 class BonusGameController;
+class FreeGameController;
 class SpinPlayer;
 class ServerPlatformBackend;
 namespace platform {
@@ -62,6 +64,11 @@ BonusGameController* WildReelBonusController(const scenes::SlotTitleScene& title
 // A feature scene's end, shared by the bonus and free-game scenes: the last answer's balance, the
 // feature done, back to the main scene.
 void WildReelFeatureEnd(ServerPlatformBackend* platformData, const std::string& mainScene);
+// The free-game series of a "<title>_FreeGame" scene: its spins played by themselves (each asked of the
+// game server, no bet), their wins counted, the games a spin adds counted in; at the end `onFinish`, or,
+// unset, the feature's end back to `mainScene`. Null when the scene lacks the kit's parts.
+FreeGameController* WildReelFreeSeries(const scenes::SlotTitleScene& title, const std::string& mainScene,
+                                       std::function<void()> onFinish = {});
 // A spin that won free games loads `freeScene` once its chain has shown every entry, `afterSeconds`
 // later (the main scene's own calls of the win first).
 void WildReelToFree(const scenes::SlotTitleScene& title, const std::string& freeScene, float afterSeconds = 0);
