@@ -63,6 +63,11 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
             trains->OnLastGameTotalWin.AddListener([this](double v) { lastTotals_.push_back(static_cast<int64_t>(v)); });
             trains->OnEnd.AddListener([this](const BonusResponse& r) { endScores_.push_back(r ? static_cast<int64_t>(r->TotalScore) : -1); });
             queue->OnLight.AddListener([this](int32_t c) { lit_.push_back(c); });
+        } else if (scene == std::string(big_reels::kRevedoZidid) + "_FreeGame") {
+            auto* coins = engine_->FindComponent<RevedoZidid_GetCoinPlayer>("RevedoZididFreePlayers");
+            if (!coins) return;
+            hooked_ = true;
+            coins->AddScore.AddListener([this](double v) { freeCoinScores_.push_back(static_cast<int64_t>(v)); });
         } else if (scene == big_reels::kDareZuduza && DareZuduzaRowController::IsExist()) {
             auto* levels = engine_->FindComponent<DareZuduzaScatterAni>("DareZuduzaPlayers");
             auto* give = engine_->FindComponent<DareZuduzaGiveWild>("DareZuduzaPlayers");
@@ -102,6 +107,7 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
         int64_t clientGold, serverGold;
     };
     std::vector<FreeReturn> freeReturns_;
+    std::vector<int64_t> freeCoinScores_;
     std::string backFromFree_;
     std::vector<int> dareCells_;
     int spreads_ = 0;
@@ -138,6 +144,9 @@ TEST_F(TrainRowsTitlesTest, EachTitlePlaysItsFeaturesAndTheTrainBonusIsPaidOnceA
         EXPECT_EQ(f["left"], 0) << id;
         EXPECT_GT(f["won"].get<int64_t>(), 0) << id;
     }
+    // RevedoZidid's free spins shoot their coins too: three a spin, the main game's values
+    EXPECT_EQ(freeCoinScores_, (std::vector<int64_t>{coinScores_[0], coinScores_[1], coinScores_[2], coinScores_[0],
+                                                     coinScores_[1], coinScores_[2]}));
     ASSERT_EQ(freeReturns_.size(), 2u);
     EXPECT_EQ(freeReturns_[0].title, big_reels::kRevedoZidid);
     EXPECT_EQ(freeReturns_[1].title, big_reels::kDareZuduza);
