@@ -42,7 +42,7 @@
 //
 // Titles on the sample machine's strips (registerGame): their machines seat players like the sample's, and
 // each of their spins goes through the title's `before(ctx)` (an error {code, message}, or {free: true}:
-// nothing is debited) and `after(ctx, spinData, plan, bet)` (the title's keys and features added to the
+// nothing is debited; {want}: the draw's wish, e.g. {win: true}, unless a test queued one) and `after(ctx, spinData, plan, bet)` (the title's keys and features added to the
 // played spin); a title with `bonusStep(uid, body)` answers its bonus steps ("clientGameType" "bg", no
 // bet taken) with {spinData, win} or {code, message}. Their spins are drawn by the sample's default rule,
 // counted per game.
@@ -497,7 +497,8 @@ registerPath('/api/game/play', (ctx) => {
     if (freeSpinSet) player.freeSpinSet = freeSpinSet;
     return answered(titleSpin, player, { canDoubleGame: false, activityList: countSpin(ctx.state, uid, body.gameId) }, bet);
   }
-  let want = takeQueued(uid);
+  // a title's plan may ask for the draw (its free games' {win: true}) unless a test queued one
+  let want = takeQueued(uid) || plan.want;
   if (!want) {
     // the default draws: the first spin of a player wins on the top row, every third after it wins
     // counted per game, so that one title's spins leave another's draws alone

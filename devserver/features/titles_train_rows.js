@@ -1,6 +1,6 @@
 'use strict';
-// RevedoZidid (9705), DareZuduza (9706) and Verure (9707), played on the sample machine
-// (slot_machine.js registerGame). Positions row-major; the keys of sample_scheme.js applyAnswer.
+// RevedoZidid (9705) and Verure (9707), played on the sample machine (slot_machine.js registerGame), and
+// DareZuduza (9706) on its own machine. Positions row-major; the keys of sample_scheme.js applyAnswer.
 //   RevedoZidid  every spin's first entry "sp" carries its coins: "score_obj_prize" (one per cell, 0 none,
 //                1 a value, 2..5 a game jackpot), "score_obj_win" (the values), "score_obj_total_win" and
 //                "cur_screen_sp_awards" (the four game jackpots); spin 2 also wins the train bonus (feature
@@ -12,27 +12,36 @@
 //                game entry's "lastRoll" carries "randType" "bg", "selectType" 1, "bgRemainder",
 //                "bgTotalTimes", "mgSymbol" and "symbolRecord" {"external" {"bgRemainType" (five slots, 0
 //                empty), "bgSpAwards", "bgTotalWin"}, "mg" {"sp" {"scoreObjPrize", "scoreObjWin"}}}
-//   DareZuduza   the first entry's "sp" {"cur_state", "next_state"}: spin 2 opens level 1 (the top row)
-//                and spreads a wild (scheme exactly Wild_Rand) from cell 6; spin 3 opens level 2; the game
+//   DareZuduza   on its own 5 x 6 machine (registerTitleGame, below); the first entry's "sp" {"cur_state",
+//                "next_state"}: spin 2 opens level 1 (row 2) and spreads a wild (scheme exactly Wild_Rand)
+//                from cell 11; spins 3 and 4 open levels 2 and 3 (rows 1 and 0); the game
 //                entry's "lastRoll" carries "symbolRecord" {"external" {"curState", "nextState"}} and
 //                "allTotalWin" (the main game's total so far)
 //   Verure       spin 2: wild reels 1 and 3 (Wild_Row) with "sp" {"wild_multi": per reel, per row,
 //                "rank": 1}; spin 3: random wilds on cells 0 and 13 (Wild_Rand) and "rank" 2
+// Free games: RevedoZidid's third spin and DareZuduza's fifth win two (feature 1 on three cells); each
+// free game ("clientGameType" "fg") debits nothing, pays its win and answers "randType" 1 while more are
+// left ("fgRemainder" the games left, "fgTotalTimes" those granted, "allTotalWin" the series' wins so
+// far), 0 on the last; one with none left answers "202.010". Every free game pays; DareZuduza's keep its
+// level.
 // The reels of a feature spin land on its first entry's window.
 //
 // Control path (tests):
-//   GET /__control/titles/train_rows?uid=U&gameId=G   {"spins", "bonus", "booked", "level", "allTotalWin"}
+//   GET /__control/titles/train_rows?uid=U&gameId=G   {"spins", "bonus", "booked", "level", "allTotalWin", "free"
+//        {"granted", "left", "played", "won": the free games' wins}}
 //   POST /__control/titles/train_rows/bonus {"uid", "bet", "trainsRun"}: the player left RevedoZidid's train
 //        bonus in play (its first `trainsRun` trains already paid): his next entry finds it in "lastRoll"
 
 const { registerControl } = require('../control');
-const { registerGame } = require('./slot_machine');
+const { registerGame, registerTitleGame } = require('./slot_machine');
 const { applyAnswer } = require('./sample_scheme');
 
 const REVEDO = '9705';
 const DARE = '9706';
 const VERURE = '9707';
 const BONUS_FEATURE = 2;
+const REVEDO_FREE_SPIN = 3; // RevedoZidid's spin that wins free games
+const DARE_FREE_SPIN = 5; // DareZuduza's
 const SCHEME_WILD_RAND = 4;
 const COIN_SYMBOL = 11;
 // cell -> [prize type, value in bets]
@@ -54,7 +63,7 @@ function remember(state) {
 
 function playerOf(uid, gameId) {
   const key = `${uid}_${gameId}`;
-  if (!players.has(key)) players.set(key, { spins: 0, bonus: null, booked: 0, level: 0, prevLevel: 0, allTotalWin: 0 });
+  if (!players.has(key)) players.set(key, { spins: 0, bonus: null, booked: 0, level: 0, prevLevel: 0, allTotalWin: 0, free: { granted: 0, left: 0, played: 0, won: 0 } });
   return players.get(key);
 }
 
@@ -65,6 +74,37 @@ function unitOf(bet) {
 function land(spinData) {
   spinData.reel.symbol = spinData.reel.script[0].symbol.slice();
 }
+
+// ---- free games (both titles): a spin's feature 1 grants them, each "clientGameType" "fg" spin plays one ----
+
+const FREE_FEATURE = 1;
+const FREE_TIMES = 2;
+const isFree = (body) => Boolean(body) && body.clientGameType === 'fg';
+
+// The spin that wins free games: feature 1 on `cells` (row-major) of its first entry, the series started.
+function grantFree(spinData, p, cells) {
+  const entry = spinData.reel.script[0];
+  const f = { id: FREE_FEATURE, times: FREE_TIMES, win: 0, pos: cells, rank: cells.map((c) => entry.symbol[c]), game_no: 0 };
+  entry.prize = { ...(entry.prize || {}), feature: [...((entry.prize || {}).feature || []), f] };
+  p.free = { granted: FREE_TIMES, left: FREE_TIMES, played: 0, won: 0 };
+  spinData.randType = 1;
+  spinData.fgRemainder = FREE_TIMES;
+  spinData.fgTotalTimes = FREE_TIMES;
+}
+
+// One free game counted down: "randType" 1 while more are left, "allTotalWin" the series' wins so far.
+function playFree(spinData, p) {
+  const f = p.free;
+  f.left -= 1;
+  f.played += 1;
+  f.won += Number(spinData.totalWin || 0);
+  spinData.allTotalWin = f.won;
+  spinData.randType = f.left > 0 ? 1 : 0;
+  spinData.fgRemainder = f.left;
+  spinData.fgTotalTimes = f.granted;
+}
+
+const NO_FREE_GAME = { code: '202.010', message: 'no free game to play' };
 
 function coinLists(unit) {
   const prize = new Array(15).fill(0);
@@ -78,7 +118,7 @@ function coinLists(unit) {
 
 // ---- RevedoZidid ----
 
-function revedoSpin(spinData, p, bet) {
+function revedoSpin(spinData, p, bet, free = false) {
   const unit = unitOf(bet);
   const entry = applyAnswer(spinData, bet, {});
   const coins = coinLists(unit);
@@ -89,7 +129,7 @@ function revedoSpin(spinData, p, bet) {
     score_obj_total_win: coins.win.reduce((a, b) => a + b, 0),
     cur_screen_sp_awards: JACKPOTS.map((j) => j * unit),
   };
-  if (p.spins !== 2) return;
+  if (free || p.spins !== 2) return;
   entry.prize = { ...(entry.prize || {}), feature: [{ id: BONUS_FEATURE, times: TRAINS.length, win: 0, pos: [2, 7, 11], rank: [COIN_SYMBOL, COIN_SYMBOL, COIN_SYMBOL], game_no: 1 }] };
   p.bonus = { bet, unit, next: 0, total: 0, window: entry.symbol.slice(), coins };
 }
@@ -154,36 +194,163 @@ function revedoLastRoll(uid) {
 registerGame(REVEDO, {
   before(ctx) {
     remember(ctx.state);
-    return {};
+    if (!isFree(ctx.body)) return {};
+    // every free game pays, so that the series ends on a win
+    return playerOf(ctx.token.uid, REVEDO).free.left < 1 ? NO_FREE_GAME : { free: true, want: { win: true } };
   },
   after(ctx, spinData, plan, bet) {
     remember(ctx.state);
     const p = playerOf(ctx.token.uid, REVEDO);
+    if (isFree(ctx.body)) {
+      revedoSpin(spinData, p, bet, true);
+      land(spinData);
+      playFree(spinData, p);
+      return;
+    }
     p.spins += 1;
     revedoSpin(spinData, p, bet);
+    if (p.spins === REVEDO_FREE_SPIN) grantFree(spinData, p, [0, 4, 10]);
     land(spinData);
   },
   bonusStep: revedoStep,
   lastRoll: ({ uid }) => revedoLastRoll(uid),
 });
 
-// ---- DareZuduza ----
+// ---- DareZuduza: its own 5 x 6 machine ----
+// The strips, bets and symbols of its bundle. The bottom three rows are open at level 0; each level opens
+// the row above them (level 1 row 2, level 2 row 1, level 3 row 0). Each open row is a pay line: a run of
+// three or more of one symbol (wilds count) from the left pays the bet per line times 2, 5 or 20.
 
-registerGame(DARE, {
-  after(ctx, spinData, plan, bet) {
+const fs = require('fs');
+const path = require('path');
+
+const DARE_ROWS = 6;
+const DARE_COLUMNS = 5;
+const DARE_MAX_LEVEL = 3;
+const DARE_PAYS = { 3: 2, 4: 5, 5: 20 };
+const DARE_SPREAD_CELL = 11; // row 2, reel 1 (row-major)
+const DARE_DRAWS = 2000;
+const DARE_BUNDLE = path.join(__dirname, '..', '..', 'assets', 'packaged', 'aa', 'bundles', 'DareZuduza.bundle');
+const SCHEME_START_ROLL = 64;
+const SCHEME_SCORE = 1;
+let dareMachine = null;
+
+function dareSetup() {
+  if (dareMachine) return dareMachine;
+  const bundle = JSON.parse(fs.readFileSync(DARE_BUNDLE, 'utf8'));
+  const asset = (name) => (bundle.assets.find((a) => a.name === name) || {}).data || {};
+  const ranks = asset('SlotModule_SymbolRankParameter')._ServerSymbolRank || [];
+  const numberOf = new Map(ranks.map((r) => [r.Rank, Number(r.KeyString)]));
+  const strips = (asset('SlotModule_SlotsMachineParameter')._SlotModule_MainGame_ReelRankInfos || []).map((reel) =>
+    reel._SlotModule_ReelRankMode[0].SymbolAndAttachementRanks.map((rank) => numberOf.get(rank) || 0),
+  );
+  const bets = (asset('SlotModule_PayTableParameter')._Bets || []).map((b) => b.SubBet);
+  dareMachine = { strips, bets, wild: numberOf.get(16382) };
+  return dareMachine;
+}
+
+// The first open row of a level.
+function dareFirstOpenRow(level) {
+  return DARE_ROWS - 3 - Math.max(0, Math.min(DARE_MAX_LEVEL, level));
+}
+
+// The paying runs of the open rows of a row-major 5 x 6 window.
+function dareWins(window, betPerLine, level) {
+  const { wild } = dareSetup();
+  const wins = [];
+  for (let r = dareFirstOpenRow(level); r < DARE_ROWS; r += 1) {
+    const row = window.slice(r * DARE_COLUMNS, (r + 1) * DARE_COLUMNS);
+    const paying = row.find((s) => s !== wild);
+    const symbol = paying === undefined ? wild : paying;
+    let run = 0;
+    while (run < row.length && (row[run] === symbol || row[run] === wild)) run += 1;
+    if (!DARE_PAYS[run]) continue;
+    const pos = [];
+    for (let c = 0; c < run; c += 1) pos.push(r * DARE_COLUMNS + c);
+    wins.push({ number: r, win: betPerLine * DARE_PAYS[run], symbol, pos, rank: row.slice(0, run) });
+  }
+  return wins;
+}
+
+// The reel record of the strips stopped at random, and its row-major window.
+function dareReel() {
+  const { strips } = dareSetup();
+  const reel = { start_pos: [], stop_pos: [], index: [], mode: [], reel_length: [], symbol_top: [], symbol_bot: [] };
+  const window = new Array(DARE_ROWS * DARE_COLUMNS);
+  strips.forEach((strip, c) => {
+    const stop = Math.floor(Math.random() * strip.length);
+    reel.start_pos.push(Math.floor(Math.random() * strip.length));
+    reel.stop_pos.push(stop);
+    reel.index.push(c);
+    reel.mode.push(0);
+    reel.reel_length.push(strip.length);
+    reel.symbol_top.push(strip[stop % strip.length]);
+    reel.symbol_bot.push(strip[(stop + DARE_ROWS + 1) % strip.length]);
+    for (let r = 0; r < DARE_ROWS; r += 1) window[r * DARE_COLUMNS + c] = strip[(stop + 1 + r) % strip.length];
+  });
+  return { reel, window };
+}
+
+// One spin: the first pays, spin 2 spreads a wild from DARE_SPREAD_CELL and opens level 1, spins 3 and 4
+// the next levels.
+function playDare(uid, bet, free = false) {
+  const { wild } = dareSetup();
+  const p = playerOf(uid, DARE);
+  if (free && p.free.left < 1) return NO_FREE_GAME;
+  if (!free) p.spins += 1;
+  const cur = p.level;
+  if (!free && p.spins >= 2 && p.spins <= 1 + DARE_MAX_LEVEL) p.level = Math.min(DARE_MAX_LEVEL, p.level + 1);
+  const betPerLine = bet / DARE_ROWS;
+  // the first spin and every free game pay; the spreading wild's row does not (its cell's scheme stays
+  // exactly Wild_Rand)
+  let drawn;
+  let wins;
+  for (let t = 0; t < DARE_DRAWS; t += 1) {
+    drawn = dareReel();
+    if (!free && p.spins === 2) drawn.window[DARE_SPREAD_CELL] = wild;
+    wins = dareWins(drawn.window, betPerLine, p.level);
+    const spreadPays = wins.some((w) => w.pos.includes(DARE_SPREAD_CELL));
+    const mustPay = free || p.spins === 1;
+    if ((!mustPay || wins.length > 0) && (free || p.spins !== 2 || !spreadPays)) break;
+  }
+  const { reel, window } = drawn;
+  const scheme = window.map(() => SCHEME_START_ROLL);
+  const spreads = !free && p.spins === 2;
+  if (spreads) scheme[DARE_SPREAD_CELL] = SCHEME_WILD_RAND; // the whole value starts the spread
+  for (const w of wins) for (const c of w.pos) if (c !== DARE_SPREAD_CELL || !spreads) scheme[c] |= SCHEME_SCORE;
+  const total = wins.reduce((sum, w) => sum + w.win, 0);
+  reel.symbol = window.slice();
+  reel.attach = window.map(() => 0);
+  reel.script = [{
+    bet_lines: DARE_ROWS,
+    bet_per_line: betPerLine,
+    id: 0,
+    scheme,
+    symbol: window.slice(),
+    sp: { cur_state: cur, next_state: p.level },
+    prize: { line: wins, all_plate: { win: 0, pos: [], rank: [], type: 0 } },
+  }];
+  p.prevLevel = cur;
+  const spinData = { reel, randType: 0, totalWin: total, allTotalWin: 0, exp: 0 };
+  if (free) {
+    playFree(spinData, p);
+    return spinData;
+  }
+  p.allTotalWin += total;
+  spinData.allTotalWin = p.allTotalWin;
+  if (p.spins === DARE_FREE_SPIN) grantFree(spinData, p, [25, 27, 29]);
+  return spinData;
+}
+
+registerTitleGame(DARE, {
+  bets: dareSetup().bets,
+  play: (ctx, bet) => {
     remember(ctx.state);
-    const p = playerOf(ctx.token.uid, DARE);
-    p.spins += 1;
-    const cur = p.level;
-    if (p.spins === 2 || p.spins === 3) p.level = Math.min(2, p.level + 1);
-    const entry = p.spins === 2 ? applyAnswer(spinData, bet, { wildCells: [6] }) : spinData.reel.script[0];
-    if (p.spins === 2) entry.scheme[6] = SCHEME_WILD_RAND; // the whole value starts the spread
-    entry.sp = { ...(entry.sp || {}), cur_state: cur, next_state: p.level };
-    p.prevLevel = cur;
-    p.allTotalWin += Number(spinData.totalWin || 0);
-    land(spinData);
+    return playDare(ctx.token.uid, bet, isFree(ctx.body));
   },
-  lastRoll({ uid }) {
+  // its free games ("clientGameType" "fg") take no bet
+  freeGames: true,
+  lastRoll(uid) {
     const p = playerOf(uid, DARE);
     if (p.spins === 0) return undefined;
     return { symbolRecord: { external: { curState: p.prevLevel, nextState: p.level } }, allTotalWin: p.allTotalWin };
@@ -211,7 +378,7 @@ registerGame(VERURE, {
 registerControl('GET', '/__control/titles/train_rows', (body, { state, url }) => {
   remember(state);
   const p = playerOf(url.searchParams.get('uid') || '', url.searchParams.get('gameId') || '');
-  return { value: { spins: p.spins, bonus: p.bonus, booked: p.booked, level: p.level, allTotalWin: p.allTotalWin } };
+  return { value: { spins: p.spins, bonus: p.bonus, booked: p.booked, level: p.level, allTotalWin: p.allTotalWin, free: p.free } };
 });
 
 registerControl('POST', '/__control/titles/train_rows/bonus', (body, { state }) => {
@@ -233,4 +400,4 @@ registerControl('POST', '/__control/titles/train_rows/bonus', (body, { state }) 
   return { value: { ok: true, bonus: p.bonus } };
 });
 
-module.exports = {};
+module.exports = { dareWins, dareFirstOpenRow, playDare };

@@ -8,6 +8,7 @@
 #include "ClassicTitleClientTest.h"
 #include "DevServer.h"
 #include "IntegrationSupport.h"
+#include "foundation/state/PlayerProxy.h"
 #include "platform/core/SceneObject.h"
 #include "titles/big_reels/TrainRowsScenes.h"
 #include "titles/big_reels/darezuduza/DareZuduzaPlayers.h"
@@ -37,6 +38,14 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
   protected:
     void EveryFrame() override {
         const std::string scene = ActiveScene();
+        // back from a free game: the balance the client shows beside the server's, once its win notice is up
+        if (scene != hookedScene_ && hookedScene_ == scene + "_FreeGame") backFromFree_ = scene;
+        if (!backFromFree_.empty() && scene == backFromFree_ && engine_->Find(kAlertOkButton) && PlayerProxy::IsExist()) {
+            const Json balance = glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["balance"];
+            freeReturns_.push_back({backFromFree_, static_cast<int64_t>(PlayerProxy::Instance()->Gold()),
+                                    balance["gold"].get<int64_t>()});
+            backFromFree_.clear();
+        }
         if (scene != hookedScene_) hooked_ = false;
         hookedScene_ = scene;
         if (hooked_) return;
@@ -54,6 +63,11 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
             trains->OnLastGameTotalWin.AddListener([this](double v) { lastTotals_.push_back(static_cast<int64_t>(v)); });
             trains->OnEnd.AddListener([this](const BonusResponse& r) { endScores_.push_back(r ? static_cast<int64_t>(r->TotalScore) : -1); });
             queue->OnLight.AddListener([this](int32_t c) { lit_.push_back(c); });
+        } else if (scene == std::string(big_reels::kRevedoZidid) + "_FreeGame") {
+            auto* coins = engine_->FindComponent<RevedoZidid_GetCoinPlayer>("RevedoZididFreePlayers");
+            if (!coins) return;
+            hooked_ = true;
+            coins->AddScore.AddListener([this](double v) { freeCoinScores_.push_back(static_cast<int64_t>(v)); });
         } else if (scene == big_reels::kDareZuduza && DareZuduzaRowController::IsExist()) {
             auto* levels = engine_->FindComponent<DareZuduzaScatterAni>("DareZuduzaPlayers");
             auto* give = engine_->FindComponent<DareZuduzaGiveWild>("DareZuduzaPlayers");
@@ -62,6 +76,9 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
             hooked_ = true;
             levels->_OnStart.AddListener([this](int32_t level) { levels_.push_back(level); });
             give->_OnStart.AddListener([this](const Response&) { ++spreads_; });
+            give->_OnStop.AddListener([this](const Response& r) {
+                if (r) dareCells_.push_back(static_cast<int>(r->WindowSymbolAndAttachementRanks.size()));
+            });
             reconnect->RowState.AddListener([this](int32_t, int32_t next) { restoredLevels_.push_back(next); });
             reconnect->TotalScore.AddListener([this](int64_t total) { restoredTotals_.push_back(total); });
         } else if (scene == big_reels::kVerure) {
@@ -85,6 +102,14 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
     std::string hookedScene_;
     std::vector<int64_t> coinScores_, lastTotals_, endScores_, restoredTotals_;
     std::vector<int> colours_, lit_, levels_, restoredLevels_, struck_, burntWild_, ranks_;
+    struct FreeReturn {
+        std::string title;
+        int64_t clientGold, serverGold;
+    };
+    std::vector<FreeReturn> freeReturns_;
+    std::vector<int64_t> freeCoinScores_;
+    std::string backFromFree_;
+    std::vector<int> dareCells_;
     int spreads_ = 0;
 };
 
@@ -92,8 +117,8 @@ TEST_F(TrainRowsTitlesTest, EachTitlePlaysItsFeaturesAndTheTrainBonusIsPaidOnceA
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     ASSERT_NO_FATAL_FAILURE(PlayFrom("train-rows-thunder-titles.play", "tap LobbyCanvas/HallButton"));
     ASSERT_EQ(ActiveScene(), "Lobby");
-    // two spins' coins: the value coins and the jackpot coin, in cell order
-    ASSERT_EQ(coinScores_.size(), 6u) << ::testing::PrintToString(coinScores_);
+    // three main-game spins' coins: the value coins and the jackpot coin, in cell order
+    ASSERT_EQ(coinScores_.size(), 9u) << ::testing::PrintToString(coinScores_);
     EXPECT_EQ(coinScores_[0] * 12, coinScores_[2] * 5);
     EXPECT_GT(coinScores_[1], coinScores_[2]);
     // the green train, then the gold one; one total, the stand-in's booking of both trains
@@ -107,9 +132,25 @@ TEST_F(TrainRowsTitlesTest, EachTitlePlaysItsFeaturesAndTheTrainBonusIsPaidOnceA
     ASSERT_EQ(endScores_.size(), 1u);
     EXPECT_EQ(endScores_[0], booked);
     EXPECT_FALSE(lit_.empty());
-    // DareZuduza: the spread once, the rows opening to level 1 and 2
+    // DareZuduza: its own 5 x 6 window on its five main-game spins, the spread once, the rows opening to levels 1, 2, 3
+    EXPECT_EQ(dareCells_, (std::vector<int>{30, 30, 30, 30, 30}));
     EXPECT_EQ(spreads_, 1);
-    EXPECT_EQ(levels_, (std::vector<int>{1, 2}));
+    EXPECT_EQ(levels_, (std::vector<int>{1, 2, 3}));
+    // the free games of both, each played once, and each title back with the server's balance
+    for (const char* id : {"9705", "9706"}) {
+        const Json f = Stand(id)["free"];
+        EXPECT_EQ(f["granted"], 2) << id;
+        EXPECT_EQ(f["played"], 2) << id;
+        EXPECT_EQ(f["left"], 0) << id;
+        EXPECT_GT(f["won"].get<int64_t>(), 0) << id;
+    }
+    // RevedoZidid's free spins shoot their coins too: three a spin, the main game's values
+    EXPECT_EQ(freeCoinScores_, (std::vector<int64_t>{coinScores_[0], coinScores_[1], coinScores_[2], coinScores_[0],
+                                                     coinScores_[1], coinScores_[2]}));
+    ASSERT_EQ(freeReturns_.size(), 2u);
+    EXPECT_EQ(freeReturns_[0].title, big_reels::kRevedoZidid);
+    EXPECT_EQ(freeReturns_[1].title, big_reels::kDareZuduza);
+    for (const auto& r : freeReturns_) EXPECT_EQ(r.clientGold, r.serverGold) << r.title;
     // Verure: thunder on reels 1 and 3, the dragon's random wilds, the rank rising twice
     EXPECT_EQ(struck_, (std::vector<int>{1, 3}));
     EXPECT_EQ(burntWild_.size(), 2u);
@@ -140,15 +181,17 @@ TEST_F(TrainRowsTitlesTest, DareZuduzaRowsAndWinAreRestoredOnReturn) {
                                       "wait object Canvas/SpinButton 30\n" + kTrainRowsSpin + kTrainRowsSpin +
                                       kTrainRowsLeave + TrainRowsEnter("9706", "DareZuduza") +
                                       "wait object " + std::string(kAlertOkButton) + " 30\ntap " + kAlertOkButton + "\n"
-                                      "wait gone Canvas/DareZuduzaWindow/Lock0 30\nwait object Canvas/SpinButton 30\n"));
+                                      "wait gone Canvas/DareZuduzaWindow/Lock2 30\nwait object Canvas/SpinButton 30\n"));
     const Json stand = Stand("9706");
     ASSERT_FALSE(restoredLevels_.empty());
     EXPECT_EQ(restoredLevels_.back(), 1);
     EXPECT_EQ(restoredTotals_.back(), stand["allTotalWin"].get<int64_t>());
     ASSERT_TRUE(DareZuduzaRowController::IsExist());
     EXPECT_EQ(DareZuduzaRowController::Instance()->_NowOpenIndex(), 1);
-    EXPECT_TRUE(DareZuduzaRowController::Instance()->IsOpenRow(0));
-    EXPECT_FALSE(DareZuduzaRowController::Instance()->IsOpenRow(2));
+    // level 1: row 2 (reel 0's cell 2) opened, the bottom rows always open, rows 1 and 0 still locked
+    for (const auto& [cell, open] : std::vector<std::pair<int32_t, bool>>{{2, true}, {26, true}, {5, true}, {1, false}, {0, false}, {24, false}})
+        EXPECT_EQ(DareZuduzaRowController::Instance()->IsOpenRow(cell), open) << cell;
+    EXPECT_TRUE(engine_->Find("Canvas/DareZuduzaWindow/Lock0") && engine_->Find("Canvas/DareZuduzaWindow/Lock0")->activeSelf());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
@@ -46,6 +47,7 @@ using BonusResponse = std::shared_ptr<SlotModule::SlotModule_BonusResponse>;
 
 constexpr float kTrainRowsCell = 130.0f;
 constexpr int32_t kTrainRowsBonusFeature = 2;
+constexpr float kTrainRowsToFreeSeconds = 0.5f;  // the free games' scene change after the win
 
 platform::SceneObject* TrainRowsNode(const scenes::SlotTitleScene& title, const std::string& name,
                                      platform::Vector2 at = {0, 0}) {
@@ -75,6 +77,34 @@ platform::Vector2 TrainRowsCellAt(int32_t cell, int32_t rows) {
     const int32_t reel = cell / rows, row = cell % rows;
     return {(static_cast<float>(reel) - 2.0f) * kTrainRowsCell,
             (static_cast<float>(rows - 1) / 2.0f - static_cast<float>(row)) * kTrainRowsCell};
+}
+
+// The coins on the window cells (row-major, as the engine lists them), their values, jackpot badges and
+// shots, shared by the main and the free game.
+void RevedoZididCoinLayer(const scenes::SlotTitleScene& title, RevedoZidid_GetCoinPlayer& coins) {
+    platform::SceneObject* layer = TrainRowsNode(title, "RevedoZididCoins");
+    for (int32_t i = 0; i < 15; ++i) {
+        const int32_t reelMajor = (i % 5) * 3 + i / 5;
+        platform::SceneObject* coin = layer->CreateChild("Coin" + std::to_string(i));
+        platform::EnsureRectTransform(*coin)->setAnchoredPosition(TrainRowsCellAt(reelMajor, 3));
+        coin->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RevedoZidid_Coin", 90, 90));
+        coins.ScoreText.push_back(TrainRowsText(*coin, "Value", ""));
+        platform::SceneObject* badge = coin->CreateChild("JpBadge");
+        platform::EnsureRectTransform(*badge);
+        badge->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RevedoZidid_JpBadge", 60, 30));
+        badge->SetActive(false);
+        coins.ScoreJP.push_back(badge);
+        coin->SetActive(false);
+        coins.Coin.push_back(coin);
+        platform::SceneObject* shot = layer->CreateChild("CoinShot" + std::to_string(i));
+        platform::EnsureRectTransform(*shot)->setAnchoredPosition({0, 300});
+        shot->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RevedoZidid_CoinShot", 40, 40));
+        shot->SetActive(false);
+        coins.CoinShot.push_back(shot);
+    }
+    coins.CoinShowDelayTime = 0.1f;
+    coins.ShotInHightLightDelay = 0.1f;
+    coins.CoinShowEndDelayTime = 0.3f;
 }
 
 // ---- RevedoZidid ----
@@ -130,30 +160,8 @@ void BuildRevedoZidid(platform::Scene& scene) {
         listen->_StopReelSpin.AddPersistentListener(listen, [](RevedoZidid_ReelListen& l, int32_t reel) { l.ReelStop(reel); });
     }
 
-    // the coins on the window cells (row-major, as the engine lists them) and their counter
-    platform::SceneObject* layer = TrainRowsNode(title, "RevedoZididCoins");
-    for (int32_t i = 0; i < 15; ++i) {
-        const int32_t reelMajor = (i % 5) * 3 + i / 5;
-        platform::SceneObject* coin = layer->CreateChild("Coin" + std::to_string(i));
-        platform::EnsureRectTransform(*coin)->setAnchoredPosition(TrainRowsCellAt(reelMajor, 3));
-        coin->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RevedoZidid_Coin", 90, 90));
-        coins->ScoreText.push_back(TrainRowsText(*coin, "Value", ""));
-        platform::SceneObject* badge = coin->CreateChild("JpBadge");
-        platform::EnsureRectTransform(*badge);
-        badge->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RevedoZidid_JpBadge", 60, 30));
-        badge->SetActive(false);
-        coins->ScoreJP.push_back(badge);
-        coin->SetActive(false);
-        coins->Coin.push_back(coin);
-        platform::SceneObject* shot = layer->CreateChild("CoinShot" + std::to_string(i));
-        platform::EnsureRectTransform(*shot)->setAnchoredPosition({0, 300});
-        shot->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RevedoZidid_CoinShot", 40, 40));
-        shot->SetActive(false);
-        coins->CoinShot.push_back(shot);
-    }
-    coins->CoinShowDelayTime = 0.1f;
-    coins->ShotInHightLightDelay = 0.1f;
-    coins->CoinShowEndDelayTime = 0.3f;
+    // the coins on the window cells and their counter
+    RevedoZididCoinLayer(title, *coins);
     platform::SceneObject* counterObject = TrainRowsNode(title, kRevedoZididCounter, {0, 300});
     auto* counter = counterObject->AddComponent<platform::Text>();
     counter->setText("0");
@@ -196,6 +204,8 @@ void BuildRevedoZidid(platform::Scene& scene) {
     count->OnGoBG.AddPersistentListener(count, [bonusScene](RevedoZidid_CheckBonusCount&) {
         platform::SceneManager::LoadScene(bonusScene);
     });
+    // a spin that won free games loads their scene once the chain has shown every entry
+    titles::WildReelToFree(title, std::string(kRevedoZidid) + "_FreeGame", kTrainRowsToFreeSeconds);
 
     // the game jackpots of the screen, and the coins and jackpots of a last window after a reconnect
     auto* jackpots = players->AddComponent<RevedoZidid_SetGameJp>();
@@ -343,6 +353,7 @@ void BuildRevedoZididFree(platform::Scene& scene) {
     };
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.canvas || !title.spin || !title.chainEnd) return;
+    RevedoZididCoinLayer(title, *coins);
     auto* won = players->AddComponent<RevedoZidid_FGTrainTypePlayer>();
     platform::SceneObject* row = TrainRowsNode(title, "RevedoZididWonTrains", {-400, 150});
     for (int32_t k = 0; k < 5; ++k) {
@@ -374,9 +385,54 @@ void BuildRevedoZididFree(platform::Scene& scene) {
     count->OnGoMG.AddPersistentListener(count, [platformData](RevedoZidid_CheckBonusCount&) {
         titles::WildReelFeatureEnd(platformData.get(), std::string(kRevedoZidid));
     });
+    // the series plays the free spins; the check of the games left above ends the scene
+    titles::WildReelFreeSeries(title, "RevedoZididFreeGames", std::string(kRevedoZidid), true, [] {});
 }
 
 // ---- DareZuduza ----
+
+constexpr int32_t kDareZuduzaRows = 6;
+constexpr int32_t kDareZuduzaColumns = 5;
+constexpr int32_t kDareZuduzaLevels = 3;
+
+// The title scene's reel and row pitch, and how far the 5 x 6 machine is shrunk and lifted to stand
+// above the spin button and below the screen's top.
+constexpr float kDareZuduzaReelPitch = 150.0f;
+constexpr float kDareZuduzaRowPitch = 140.0f;
+constexpr float kDareZuduzaScale = 0.62f;
+constexpr float kDareZuduzaLift = 45.0f;
+
+void DareZuduzaFitMachine(const scenes::SlotTitleScene& title) {
+    if (!title.machine) return;
+    platform::RectTransform* rect = platform::EnsureRectTransform(*title.machine->sceneObject());
+    rect->setLocalScale({kDareZuduzaScale, kDareZuduzaScale, 1.0f});
+    rect->setAnchoredPosition({0.0f, kDareZuduzaLift});
+}
+
+// The centre of a reel-major cell of the fitted machine.
+platform::Vector2 DareZuduzaCellAt(int32_t cell) {
+    const int32_t reel = cell / kDareZuduzaRows, row = cell % kDareZuduzaRows;
+    return {(static_cast<float>(reel) - 2.0f) * kDareZuduzaReelPitch * kDareZuduzaScale,
+            kDareZuduzaLift + (static_cast<float>(kDareZuduzaRows - 1) / 2.0f - static_cast<float>(row)) *
+                                  kDareZuduzaRowPitch * kDareZuduzaScale};
+}
+
+// The effects stand over the window and the buttons: they take no taps.
+void DareZuduzaPassTaps(platform::SceneObject& root) {
+    root.AddComponent<platform::CanvasGroup>()->setBlocksRaycasts(false);
+}
+
+// LockData of the 5 x 6 window: entry k (opening at level k + 1) holds row 2 - k's cells, reel-major.
+std::vector<DareZuduzaRowController::LockSymbbol> DareZuduzaLockRows() {
+    std::vector<DareZuduzaRowController::LockSymbbol> rows;
+    for (int32_t level = 1; level <= kDareZuduzaLevels; ++level) {
+        DareZuduzaRowController::LockSymbbol entry;
+        for (int32_t reel = 0; reel < kDareZuduzaColumns; ++reel)
+            entry.SymbolList.push_back(reel * kDareZuduzaRows + kDareZuduzaLevels - level);
+        rows.push_back(entry);
+    }
+    return rows;
+}
 
 void BuildDareZuduza(platform::Scene& scene) {
     platform::SceneObject* players = platform::SceneObject::Create("DareZuduzaPlayers");
@@ -404,23 +460,27 @@ void BuildDareZuduza(platform::Scene& scene) {
     };
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.canvas || !title.spin) return;
-    TrainRowsEffects(title, {"DareZuduza_WildUp", "DareZuduza_WildMid", "DareZuduza_WildDown"});
+    DareZuduzaFitMachine(title);
+    TrainRowsEffects(title, {"DareZuduza_WildUp", "DareZuduza_WildMid", "DareZuduza_WildDown", "Hint_ScatterA"});
     give->_EffectData = {"DareZuduza_WildUp", "DareZuduza_WildMid", "DareZuduza_WildDown"};
-    give->EffectRoot = TrainRowsNode(title, "DareZuduzaWildEffects")->transform();
+    platform::SceneObject* wildEffects = TrainRowsNode(title, "DareZuduzaWildEffects");
+    DareZuduzaPassTaps(*wildEffects);
+    give->EffectRoot = wildEffects->transform();
     give->_PlaySpeed = 0.15f;
     give->GiveWildDelayTime = 0.3f;
 
-    // the rows: the top row opens at level 1, the bottom row at level 2 (reel-major cells)
+    // the rows of the 5 x 6 window: the bottom three are open, each level opens the row above them
+    // (level 1 row 2, level 2 row 1, level 3 row 0; reel-major cells)
     auto* rows = players->AddComponent<DareZuduzaRowController>();
-    rows->LockData = {{{0, 3, 6, 9, 12}}, {{2, 5, 8, 11, 14}}};
+    rows->LockData = DareZuduzaLockRows();
     rows->BuildLockTable();
     platform::SceneObject* window = TrainRowsNode(title, kDareZuduzaWindow);
     std::vector<std::pair<int32_t, platform::Ref<platform::SceneObject>>> locks;
     for (const auto& entry : rows->LockData)
         for (int32_t cell : entry.SymbolList) {
             platform::SceneObject* lock = window->CreateChild("Lock" + std::to_string(cell));
-            platform::EnsureRectTransform(*lock)->setAnchoredPosition(TrainRowsCellAt(cell, 3));
-            lock->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("DareZuduza_Lock", 120, 120));
+            platform::EnsureRectTransform(*lock)->setAnchoredPosition(DareZuduzaCellAt(cell));
+            lock->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("DareZuduza_Lock", 85, 80));
             locks.push_back({cell, lock});
         }
     // the window shows the cells of the level; the expansion ends a moment later
@@ -470,6 +530,8 @@ void BuildDareZuduza(platform::Scene& scene) {
     });
     reconnect->TotalScore.AddPersistentListener(levels, &DareZuduzaScatterAni::ReconnectSocre);
     title.spin->_OnStart.AddPersistentListener(give, [](DareZuduzaGiveWild& g, const Response&) { g.ResetAllEffect(); });
+    // a spin that won free games loads their scene once the chain has shown every entry
+    titles::WildReelToFree(title, std::string(kDareZuduza) + "_FreeGame", kTrainRowsToFreeSeconds);
 }
 
 // The free games: each free spin's level step opens its rows before the pay.
@@ -487,15 +549,18 @@ void BuildDareZuduzaFree(platform::Scene& scene) {
     };
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.canvas) return;
+    DareZuduzaFitMachine(title);
     auto* rows = players->AddComponent<DareZuduzaRowController>();
-    rows->LockData = {{{0, 3, 6, 9, 12}}, {{2, 5, 8, 11, 14}}};
+    rows->LockData = DareZuduzaLockRows();
     rows->BuildLockTable();
     auto* expend = players->AddComponent<DareZuduzaFreeGameExpendReel>();
     platform::SceneObject* covers = TrainRowsNode(title, "DareZuduzaFreeRows");
-    for (int32_t row : {0, 2}) {
+    // one cover per level's row, in the order the levels open them
+    for (int32_t level = 1; level <= kDareZuduzaLevels; ++level) {
+        const int32_t row = kDareZuduzaLevels - level;
         platform::SceneObject* cover = covers->CreateChild("Row" + std::to_string(row));
-        platform::EnsureRectTransform(*cover)->setAnchoredPosition({0, (1.0f - static_cast<float>(row)) * kTrainRowsCell});
-        cover->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("DareZuduza_Lock", 650, 120));
+        platform::EnsureRectTransform(*cover)->setAnchoredPosition({0, DareZuduzaCellAt(2 * kDareZuduzaRows + row).y});
+        cover->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("DareZuduza_Lock", 470, 80));
         expend->_ArrExpendAnimator.push_back(cover);
     }
     levels->_OnStart.AddPersistentListener(expend, [](DareZuduzaFreeGameExpendReel& e, int32_t level) { e.PlayExtendAni(level); });
@@ -506,6 +571,8 @@ void BuildDareZuduzaFree(platform::Scene& scene) {
         if (DareZuduzaRowController::IsExist()) DareZuduzaRowController::Instance()->SetNowOpenRow(next);
         e.ReconnectAniPlay(now, next);
     });
+    // the series plays the free spins and goes back to the main game
+    titles::WildReelFreeSeries(title, "DareZuduzaFreeGames", std::string(kDareZuduza));
 }
 
 // ---- Verure ----

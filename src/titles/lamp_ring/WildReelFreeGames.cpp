@@ -5,6 +5,7 @@
 //
 //   ReverAdevu  the cells a free spin marks for a symbol change turn wild before the pay
 //   Pan         the per-reel line calls of its main game, and the skip call of a skipped free spin
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -119,7 +120,8 @@ void WildReelToFree(const scenes::SlotTitleScene& title, const std::string& free
 }
 
 FreeGameController* WildReelFreeSeries(const scenes::SlotTitleScene& title, const std::string& rootName,
-                                       const std::string& mainScene, bool startAtSceneStart) {
+                                       const std::string& mainScene, bool startAtSceneStart,
+                                       std::function<void()> onFinish) {
     if (!title.canvas || !title.machine || !title.chainEnd || !title.game) return nullptr;
     title.machine->_FreeSpin = true;
     if (title.backend) title.backend->InFreeGameCallAPI = true;
@@ -143,10 +145,13 @@ FreeGameController* WildReelFreeSeries(const scenes::SlotTitleScene& title, cons
             title.spinButton, [](platform::SceneObject& o, const WildReelFreeResponse&) { o.SetActive(false); });
     score->OnStop.AddPersistentListener(series, &FreeGameController::Play);
     platform::Ref<ServerPlatformBackend> platformData = title.platformData;
-    series->_OnFinish.AddPersistentListener(series,
-                                            [mainScene, platformData](FreeGameController&, const WildReelFreeResponse&) {
-                                                WildReelFeatureEnd(platformData.get(), mainScene);
-                                            });
+    series->_OnFinish.AddPersistentListener(
+        series, [mainScene, platformData, onFinish](FreeGameController&, const WildReelFreeResponse&) {
+            if (onFinish)
+                onFinish();
+            else
+                WildReelFeatureEnd(platformData.get(), mainScene);
+        });
     if (startAtSceneStart) root->AddComponent<WildReelFreeStart>()->series = series;
     return series;
 }

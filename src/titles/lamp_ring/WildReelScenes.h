@@ -17,6 +17,7 @@
 //   Duduv, Pan, JungleIsland, ReverAdevu  a spin that won free games (feature 1) loads "<title>_FreeGame"
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -68,10 +69,12 @@ void WildReelFeatureEnd(ServerPlatformBackend* platformData, const std::string& 
 void WildReelToFree(const scenes::SlotTitleScene& title, const std::string& freeScene, float afterSeconds = 0);
 // The series of a free-game scene on the slot title kit, under "Canvas/<rootName>": the spin button
 // away, each free spin asked of the game server (no bet) and paid on its own, the games a spin adds
-// counted in, the games left on "Canvas/FreeGameCount", and `mainScene` back when the series ends. It
-// starts as the scene starts when `startAtSceneStart`, else when the scene calls its Initialize().
+// counted in, the games left on "Canvas/FreeGameCount", and at the end `onFinish` or, unset, the
+// feature's end back to `mainScene`. It starts as the scene starts when `startAtSceneStart`, else when the
+// scene calls its Initialize(). Null when the scene lacks the kit's parts.
 FreeGameController* WildReelFreeSeries(const scenes::SlotTitleScene& title, const std::string& rootName,
-                                       const std::string& mainScene, bool startAtSceneStart = true);
+                                       const std::string& mainScene, bool startAtSceneStart = true,
+                                       std::function<void()> onFinish = {});
 // A game entry whose last spin left the title's bonus unfinished ("randType" "bg", bonus rounds left)
 // takes the reconnect road: the state rebuilt from that spin, the bonus scene of its game number (the
 // game table's BonusGameBundleInfo), which restores the bonus from the same last roll.
