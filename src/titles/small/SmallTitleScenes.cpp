@@ -26,10 +26,9 @@
 #include "slot/core/ServerPlatformBackend.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_Reel.h"
+#include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/bonus/BonusGameController.h"
-#include "slot/flow/spin/ReelStopEventManager.h"
-#include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "titles/TitleBonusScene.h"
 #include "titles/lamp_ring/WildReelScenes.h"
@@ -299,8 +298,7 @@ void BuildZazMain(platform::Scene& scene) {
     for (int32_t row = 0; row < 3; ++row)
         hint->_linePosDatas.push_back({{{1, 3 + row}, {2, 6 + row}, {3, 9 + row}}});
     title.machine->_SlotModule_OnSpin.AddPersistentListener(hint, &ZazOzirUzerizevWildHintPlayer::OnInit);
-    // each wild that lands on reels 2 to 4 calls out whether it can still make a line; the reels' stops
-    // reach the hint through a reel-stop manager that hints every landed wild
+    // each wild that lands on reels 2 to 4 calls out, as its reel stops, whether it can still make a line
     auto* source = root->CreateChild("ZazOzirUzerizevWildHintAudio")->AddComponent<platform::AudioSource>();
     source->setPlayOnAwake(false);
     for (int32_t reel = 1; reel <= 3; ++reel)
@@ -311,16 +309,21 @@ void BuildZazMain(platform::Scene& scene) {
                                                                const std::shared_ptr<platform::AudioClip>& c) {
         if (c) a.PlayOneShot(c);
     });
-    if (title.spin) {
-        auto* stops = root->AddComponent<ReelStopEventManager>();
-        stops->_spinPlayer = title.spin;
-        stops->_scatterData = {ScatterData{SlotModule::SlotModule_SymbolRank::WildAll, {}, 1, 0}};
-        title.spin->_OnStart.AddPersistentListener(stops, &ReelStopEventManager::Init);
-        for (SlotModule_Reel* reel : title.machine->GetComponentsInChildren<SlotModule_Reel>(true)) {
-            const int32_t order = reel->_OrderIndex;
-            reel->_OnSpinStop.AddPersistentListener(stops, [order](ReelStopEventManager& m) { m.ReelStop(order); });
-        }
-        stops->_OnIrregularHint.AddPersistentListener(hint, &ZazOzirUzerizevWildHintPlayer::CheckWildHint);
+    for (SlotModule_Reel* reel : title.machine->GetComponentsInChildren<SlotModule_Reel>(true)) {
+        const int32_t order = reel->_OrderIndex;
+        reel->_OnSpinStop.AddPersistentListener(hint, [order](ZazOzirUzerizevWildHintPlayer& h) {
+            if (!SlotsMachine::IsExist()) return;
+            const auto window = SlotsMachine::Instance()->SlotModule_GetWindowSymbols();
+            const auto rows = static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_ReelSymbolCount());
+            for (int32_t r = 0; r < rows; ++r) {
+                const auto cell = static_cast<size_t>(order * rows + r);
+                if (cell < window.size() && window[cell] &&
+                    window[cell]->Rank() == SlotModule::SlotModule_SymbolRank::WildAll) {
+                    h.CheckWildHint(static_cast<int32_t>(cell), 0, order, SlotModule::SlotModule_SymbolRank::WildAll);
+                    return;
+                }
+            }
+        });
     }
     root->AddComponent<ZazOzirUzerizevBackgroundProxy>();
     SmallResumeOnLastRoll(title, [](const platform::Json& lastRoll) -> std::string {
