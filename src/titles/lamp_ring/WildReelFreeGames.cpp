@@ -71,11 +71,7 @@ void BuildWildReelFree(platform::Scene& scene, const std::string& name) {
         };
     if (name == kPan) setup.joinListen = [&](SpinPlayer& spin) { listen = JoinPanReelListen(spin); };
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
-    if (!title.canvas || !title.machine || !title.chainEnd || !title.game) return;
-    // each free spin asks the game server and takes no bet; the series spins, not the player
-    title.machine->_FreeSpin = true;
-    if (title.backend) title.backend->InFreeGameCallAPI = true;
-    if (title.spinButton) title.spinButton->SetActive(false);
+    if (!WildReelFreeSeries(title, name)) return;
     if (listen) JoinPanReelSounds(*title.canvas, *listen);
     // the changed cells show the wild they now are
     if (reset)
@@ -87,6 +83,17 @@ void BuildWildReelFree(platform::Scene& scene, const std::string& name) {
                 if (((*entry->scheme)[cell] & kWildReelFreeChangeFlag) && window[cell])
                     window[cell]->Rank(SlotModule_SymbolRank::WildAll);
         });
+}
+
+}  // namespace
+
+bool WildReelFreeSeries(const scenes::SlotTitleScene& title, const std::string& name) {
+    using namespace SlotModule;
+    if (!title.canvas || !title.machine || !title.chainEnd || !title.game) return false;
+    // each free spin asks the game server and takes no bet; the series spins, not the player
+    title.machine->_FreeSpin = true;
+    if (title.backend) title.backend->InFreeGameCallAPI = true;
+    if (title.spinButton) title.spinButton->SetActive(false);
 
     platform::SceneObject* root = title.canvas->CreateChild("WildReelFreeGame");
     platform::EnsureRectTransform(*root);
@@ -112,7 +119,10 @@ void BuildWildReelFree(platform::Scene& scene, const std::string& name) {
                                                 WildReelFeatureEnd(platformData.get(), name);
                                             });
     root->AddComponent<WildReelFreeStart>()->series = series;
+    return true;
 }
+
+namespace {
 
 // The scene change into the free game, once the main scene's own calls of the win have had their time.
 platform::Routine WildReelFreeAfter(float seconds, std::string scene) {

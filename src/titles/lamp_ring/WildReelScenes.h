@@ -65,6 +65,10 @@ void WildReelFeatureEnd(ServerPlatformBackend* platformData, const std::string& 
 // A spin that won free games loads `freeScene` once its chain has shown every entry, `afterSeconds`
 // later (the main scene's own calls of the win first).
 void WildReelToFree(const scenes::SlotTitleScene& title, const std::string& freeScene, float afterSeconds = 0);
+// A free-game scene's series on its built kit `title`: no player spin and no bet, the main result's free
+// games played by themselves, each spin's win on the series' total, back to `mainScene` at the end.
+// False when the kit could not build the parts it needs.
+bool WildReelFreeSeries(const scenes::SlotTitleScene& title, const std::string& mainScene);
 // A game entry whose last spin left the title's bonus unfinished ("randType" "bg", bonus rounds left)
 // takes the reconnect road: the state rebuilt from that spin, the bonus scene of its game number (the
 // game table's BonusGameBundleInfo), which restores the bonus from the same last roll.
