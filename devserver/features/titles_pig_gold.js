@@ -24,7 +24,7 @@
 //        fifth an x4 gold game on reels 0 to 3 (twice GOLD_TIMES bets plus 5).
 //   Free games: DeduzuRE's fourth spin and DerarAdido's fourth win FREE_TIMES free games (feature id 1 on
 //        their entry, "randType" 1, "fgRemainder", "fgTotalTimes"); each free spin ("clientGameType" "fg",
-//        no bet) counts them down. DeduzuRE's free spins keep the character's and the bank's levels.
+//        no bet, no line wins) counts them down. DeduzuRE's free spins keep the character's and the bank's levels.
 //
 // Control paths (tests):
 //   GET /__control/titles/pig_gold?uid=U   {"spins": {"9708", "9709"}, "booked": {"bank", "jackpot", "gold"},
@@ -189,7 +189,8 @@ function playDeduzuRE(ctx, bet) {
   const m = machineOf('DeduzuRE');
   const betPerLine = bet / LINES.length;
   const { reel, window } = reelAt(m, randomStops(m));
-  const lines = wins(m, room, window, betPerLine, m.numberOf.get(16382));
+  // free spins pay nothing here, so the return from the free game is the same every time
+  const lines = free ? [] : wins(m, room, window, betPerLine, m.numberOf.get(16382));
   const total = lines.reduce((sum, w) => sum + w.win, 0);
   // pig-bank coins on reels 1 and 3 (the top row)
   reel.attach = window.map((s, h) => (h === 1 || h === 3 ? 1 : 0));
@@ -259,7 +260,7 @@ function playDerarAdido(ctx, bet) {
         scheme[r * COLS + c] |= SCHEME_EXPAND;
       }
   }
-  const lines = wins(m, room, window, betPerLine, m.numberOf.get(16382));
+  const lines = free ? [] : wins(m, room, window, betPerLine, m.numberOf.get(16382));
   const total = lines.reduce((sum, w) => sum + w.win, 0);
   const sp = {};
   let featureWin = 0;

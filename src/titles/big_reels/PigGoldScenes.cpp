@@ -619,9 +619,15 @@ void BuildDerarAdidoScene(platform::Scene& scene, SlotType type) {
         change->OnStop.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
         change->OnPass.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
     };
-    auto joinCheck = [special, row](CheckPrizeDataPlayer& c) {
-        special->OnPayResultStop.AddPersistentListener(special, &DerarAdidoSpecialPlayer::Play);
-        special->OnPayResultPass.AddPersistentListener(special, &DerarAdidoSpecialPlayer::Play);
+    // the kit joins each of its paid events to the check: the special game trigger is joined once, so a
+    // gold game runs once per spin
+    auto joined = std::make_shared<bool>(false);
+    auto joinCheck = [special, row, joined](CheckPrizeDataPlayer& c) {
+        if (!*joined) {
+            special->OnPayResultStop.AddPersistentListener(special, &DerarAdidoSpecialPlayer::Play);
+            special->OnPayResultPass.AddPersistentListener(special, &DerarAdidoSpecialPlayer::Play);
+        }
+        *joined = true;
         special->OnSpStop.AddPersistentListener(row, &DerarAdidoRowPlayer::StopBigReel);
         special->OnSpPass.AddPersistentListener(row, &DerarAdidoRowPlayer::StopBigReel);
         row->OnBigStop.AddPersistentListener(&c, static_cast<Check>(&CheckPrizeDataPlayer::Check));
