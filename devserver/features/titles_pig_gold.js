@@ -20,11 +20,16 @@
 //        (the same symbol on all their cells; the top cell of the second marked reel names it); "sp"
 //        {"pos" (gold code per reel: 1 gold, 3 gold on strip 10), "win" (the gold win, paid with the spin,
 //        kept out of "totalWin"), "show_index"}. By default a player's second spin shows the big reel over
-//        reels 1 to 3, the third an x3 gold game on reels 1 to 3.
+//        reels 1 to 3, the third an x3 gold game on reels 1 to 3 (a gold win of GOLD_TIMES bets plus 5), the
+//        fifth an x4 gold game on reels 0 to 3 (twice GOLD_TIMES bets plus 5).
+//   Free games: DeduzuRE's fourth spin and DerarAdido's fourth win FREE_TIMES free games (feature id 1 on
+//        their entry, "randType" 1, "fgRemainder", "fgTotalTimes"); each free spin ("clientGameType" "fg",
+//        no bet, no line wins) counts them down. DeduzuRE's free spins keep the character's and the bank's levels.
 //
 // Control paths (tests):
 //   GET /__control/titles/pig_gold?uid=U   {"spins": {"9708", "9709"}, "booked": {"bank", "jackpot", "gold"},
-//        "jpLists": the jackpot lists asked since the last spin that won a jackpot}
+//        "jpLists": the jackpot lists asked since the last spin that won a jackpot, "freeSpins" per game,
+//        "lastRoll": DeduzuRE's last roll}
 
 const fs = require('fs');
 const path = require('path');
@@ -47,6 +52,11 @@ const JP_BASE = [500, 1000, 5000, 20000];
 const JP_SIGN = [2, 1, 2, 3, 1, 2];
 const BANK_TIMES = [2, 5, 3, 8, 10, 4]; // bets: the bank's six prizes; the prize is the second
 const GOLD_TIMES = 12;
+const FREE_FEATURE = 1;
+const FREE_TIMES = 3;
+const DEDUZURE_FREE_SPIN = 4; // DeduzuRE's spin (counted from 1) that wins free games
+const DERARADIDO_FREE_SPIN = 4; // DerarAdido's
+const GOLD_SPINS = { 3: [0, 3, 1, 1, 0], 5: [1, 1, 1, 1, 0] }; // DerarAdido: x3, x4
 
 const players = new Map(); // uid -> {spins: {game: n}, booked, jpLists}
 let jackpots = null; // room -> [values]
@@ -62,7 +72,7 @@ function remember(state) {
 }
 
 function playerOf(uid) {
-  if (!players.has(uid)) players.set(uid, { spins: {}, booked: { bank: 0, jackpot: 0, gold: 0 }, jpLists: 0, lastRoll: null });
+  if (!players.has(uid)) players.set(uid, { spins: {}, booked: { bank: 0, jackpot: 0, gold: 0 }, jpLists: 0, lastRoll: null, freeLeft: {}, freeSpins: {} });
   return players.get(uid);
 }
 
@@ -143,25 +153,53 @@ function randomStops(m) {
   return m.strips.slice(0, COLS).map((s) => Math.floor(Math.random() * s.length));
 }
 
+// A main spin that wins free games: the feature on its entry, the games left on the answer; a free spin
+// ("clientGameType" "fg") counts them down.
+function winFree(p, game, spinData, entry) {
+  const pos = [0, 1, 2];
+  entry.prize.feature = [{ id: FREE_FEATURE, times: FREE_TIMES, win: 0, pos, rank: pos.map((c) => entry.symbol[c]), game_no: 0 }];
+  p.freeLeft[game] = FREE_TIMES;
+  spinData.randType = 1;
+  spinData.fgRemainder = FREE_TIMES;
+  spinData.fgTotalTimes = FREE_TIMES;
+}
+
+function countFree(p, game, spinData) {
+  const left = Math.max(0, (p.freeLeft[game] || 0) - 1);
+  p.freeLeft[game] = left;
+  p.freeSpins[game] = (p.freeSpins[game] || 0) + 1;
+  spinData.randType = left > 0 ? 1 : 0;
+  spinData.fgRemainder = left;
+  spinData.fgTotalTimes = FREE_TIMES;
+}
+
+function isFree(ctx) {
+  return Boolean(ctx.body && ctx.body.clientGameType === 'fg');
+}
+
 // ---- DeduzuRE ----
 
 function playDeduzuRE(ctx, bet) {
   const uid = ctx.token.uid;
   const p = playerOf(uid);
-  const n = (p.spins[DEDUZURE] || 0) + 1;
-  p.spins[DEDUZURE] = n;
+  const free = isFree(ctx);
+  const n = free ? 0 : (p.spins[DEDUZURE] || 0) + 1;
+  if (!free) p.spins[DEDUZURE] = n;
   const room = Number(ctx.body.room) || 0;
   const m = machineOf('DeduzuRE');
   const betPerLine = bet / LINES.length;
   const { reel, window } = reelAt(m, randomStops(m));
-  const lines = wins(m, room, window, betPerLine, m.numberOf.get(16382));
+  // free spins pay nothing here, so the return from the free game is the same every time
+  const lines = free ? [] : wins(m, room, window, betPerLine, m.numberOf.get(16382));
   const total = lines.reduce((sum, w) => sum + w.win, 0);
   // pig-bank coins on reels 1 and 3 (the top row)
   reel.attach = window.map((s, h) => (h === 1 || h === 3 ? 1 : 0));
   reel.symbol = window.slice();
   reel.script = [entryOf(window, lines, betPerLine)];
-  const level = Math.min(3, n - 1);
-  const spinData = { reel, randType: 0, totalWin: total, allTotalWin: total, gameSpecial: Math.min(3, n), extraOutPut: { moneybox: { status: level, win: 0, winArr: [] } }, dfdcJpSignIndex: [], dfdcJpPrizeType: 0, dfdcWin: 0 };
+  const kept = free && p.lastRoll ? p.lastRoll : null;
+  const level = kept ? kept.extraOutPut.moneybox.status : Math.max(0, Math.min(3, n - 1));
+  const special = kept ? kept.gameSpecial : Math.min(3, n);
+  const spinData = { reel, randType: 0, totalWin: total, allTotalWin: total, gameSpecial: special, extraOutPut: { moneybox: { status: level, win: 0, winArr: [] } }, dfdcJpSignIndex: [], dfdcJpPrizeType: 0, dfdcWin: 0 };
   let featureWin = 0;
   if (n === 2) {
     const kind = 2;
@@ -180,6 +218,8 @@ function playDeduzuRE(ctx, bet) {
     p.booked.bank += prizes[1];
     featureWin += prizes[1];
   }
+  if (n === DEDUZURE_FREE_SPIN) winFree(p, DEDUZURE, spinData, reel.script[0]);
+  else if (free) countFree(p, DEDUZURE, spinData);
   p.lastRoll = { gameSpecial: spinData.gameSpecial, extraOutPut: { moneybox: { status: n === 3 ? 0 : level } } };
   // the other jackpots rise a little with every spin
   for (const values of jackpotTable()) for (let k = 0; k < values.length; k += 1) values[k] += 10;
@@ -193,6 +233,7 @@ registerTitleGame(DEDUZURE, {
     return playDeduzuRE(ctx, bet);
   },
   lastRoll: (uid) => (players.has(uid) ? players.get(uid).lastRoll : undefined) || undefined,
+  freeGames: true,
 });
 
 // ---- DerarAdido ----
@@ -200,12 +241,13 @@ registerTitleGame(DEDUZURE, {
 function playDerarAdido(ctx, bet) {
   const uid = ctx.token.uid;
   const p = playerOf(uid);
-  const n = (p.spins[DERARADIDO] || 0) + 1;
-  p.spins[DERARADIDO] = n;
+  const free = isFree(ctx);
+  const n = free ? 0 : (p.spins[DERARADIDO] || 0) + 1;
+  if (!free) p.spins[DERARADIDO] = n;
   const room = Number(ctx.body.room) || 0;
   const m = machineOf('DerarAdido');
   const betPerLine = bet / LINES.length;
-  const gold = n === 3 ? [0, 3, 1, 1, 0] : [0, 0, 0, 0, 0];
+  const gold = GOLD_SPINS[n] || [0, 0, 0, 0, 0];
   let { reel, window } = reelAt(m, randomStops(m), (c) => (gold[c] === 3 ? GOLD_STRIP : c));
   let scheme = null;
   if (n === 2) {
@@ -218,12 +260,12 @@ function playDerarAdido(ctx, bet) {
         scheme[r * COLS + c] |= SCHEME_EXPAND;
       }
   }
-  const lines = wins(m, room, window, betPerLine, m.numberOf.get(16382));
+  const lines = free ? [] : wins(m, room, window, betPerLine, m.numberOf.get(16382));
   const total = lines.reduce((sum, w) => sum + w.win, 0);
   const sp = {};
   let featureWin = 0;
-  if (n === 3) {
-    const win = GOLD_TIMES * bet + 5;
+  if (GOLD_SPINS[n]) {
+    const win = GOLD_TIMES * bet * (n === 3 ? 1 : 2) + 5;
     sp.pos = gold;
     sp.win = win;
     sp.show_index = gold.map((g) => (g > 0 ? 1 : 0));
@@ -233,7 +275,10 @@ function playDerarAdido(ctx, bet) {
   reel.attach = window.map(() => 0);
   reel.symbol = window.slice();
   reel.script = [entryOf(window, lines, betPerLine, sp, scheme)];
-  return { reel, randType: 0, totalWin: total, allTotalWin: total + featureWin, featureWin };
+  const spinData = { reel, randType: 0, totalWin: total, allTotalWin: total + featureWin, featureWin };
+  if (n === DERARADIDO_FREE_SPIN) winFree(p, DERARADIDO, spinData, reel.script[0]);
+  else if (free) countFree(p, DERARADIDO, spinData);
+  return spinData;
 }
 
 registerTitleGame(DERARADIDO, {
@@ -243,6 +288,7 @@ registerTitleGame(DERARADIDO, {
     return playDerarAdido(ctx, bet);
   },
   lastRoll: () => undefined,
+  freeGames: true,
 });
 
 // ---- the jackpot list ----
@@ -266,8 +312,8 @@ registerPath('/api/game/jpList', async (ctx) => {
 registerControl('GET', '/__control/titles/pig_gold', (body, { state, url }) => {
   remember(state);
   const uid = url.searchParams.get('uid') || '';
-  const p = players.get(uid) || { spins: {}, booked: { bank: 0, jackpot: 0, gold: 0 }, jpLists: 0 };
-  return { value: { spins: p.spins, booked: p.booked, jpLists: p.jpLists } };
+  const p = players.get(uid) || { spins: {}, booked: { bank: 0, jackpot: 0, gold: 0 }, jpLists: 0, freeSpins: {}, lastRoll: null };
+  return { value: { spins: p.spins, booked: p.booked, jpLists: p.jpLists, freeSpins: p.freeSpins, lastRoll: p.lastRoll } };
 });
 
 module.exports = { playDeduzuRE, playDerarAdido, bases };

@@ -46,11 +46,17 @@ class PigGoldTitlesTest : public glix::integration::ClassicTitleClientTest {
             game->_OnScore.AddListener([this](double v) {
                 goldPaid_.push_back(v);
                 const auto& r = GameProxy::Instance()->SlotModule_Response();
-                afterGold_ = r ? r->TotalScore : -1;
+                if (goldPaid_.size() == 1) afterGold_ = r ? r->TotalScore : -1;  // the x3 game's
             });
-            game->OnDigit.AddListener([this](int32_t d) { digits_.push_back(d); });
-            DerarAdidoSpecialPlayer::Instance()->OnNormalStart.AddListener([this](const Response& r) { beforeGold_ = r->TotalScore; });
-            DerarAdidoSpecialPlayer::Instance()->OnSpStop.AddListener([this](const Response& r) { atStop_ = r->TotalScore; });
+            game->OnDigit.AddListener([this](int32_t d) {
+                if (goldPaid_.empty()) digits_.push_back(d);
+            });
+            DerarAdidoSpecialPlayer::Instance()->OnNormalStart.AddListener([this](const Response& r) {
+                if (goldPaid_.empty()) beforeGold_ = r->TotalScore;
+            });
+            DerarAdidoSpecialPlayer::Instance()->OnSpStop.AddListener([this](const Response& r) {
+                if (goldPaid_.size() == 1 && atStop_ < 0) atStop_ = r->TotalScore;
+            });
             if (row) row->OnStart.AddListener([this](const Response&) { ++bigReels_; });
         }
     }
@@ -77,16 +83,54 @@ TEST_F(PigGoldTitlesTest, TheBankTheJackpotAndTheGoldWinAreEachBookedOnce) {
     // the win asked for the fresh list once, and the stand-in answered it
     EXPECT_EQ(pauseLists_, 1);
     EXPECT_GE(stand["jpLists"].get<int>(), 1);
-    // DerarAdido: the big reel, then the gold win landing digit by digit from the last, added once
+    // DerarAdido: the big reel, then the x3 and the x4 gold games, each paid once; the x3 win lands digit by
+    // digit from the last and is added once
     EXPECT_GE(bigReels_, 1);
-    ASSERT_EQ(goldPaid_.size(), 1u);
+    ASSERT_EQ(goldPaid_.size(), 2u);
     const double gold = stand["booked"]["gold"].get<double>();
-    EXPECT_DOUBLE_EQ(goldPaid_[0], gold);
-    EXPECT_DOUBLE_EQ(afterGold_ - beforeGold_, gold);
+    EXPECT_DOUBLE_EQ(goldPaid_[0] + goldPaid_[1], gold);
+    EXPECT_GT(goldPaid_[1], goldPaid_[0]);
+    EXPECT_DOUBLE_EQ(afterGold_ - beforeGold_, goldPaid_[0]);
     EXPECT_DOUBLE_EQ(atStop_, afterGold_);
     std::string landed;
     for (auto it = digits_.rbegin(); it != digits_.rend(); ++it) landed += std::to_string(*it);
-    EXPECT_EQ(landed, std::to_string(static_cast<int64_t>(gold)));
+    EXPECT_EQ(landed, std::to_string(static_cast<int64_t>(goldPaid_[0])));
+    // both titles' free games were played through their free scenes
+    EXPECT_EQ(stand["freeSpins"]["9708"].get<int>(), 3);
+    EXPECT_GE(stand["freeSpins"]["9709"].get<int>(), 2);
+}
+
+// Leaving DeduzuRE and entering it again: the character's level and the bank's come back from the last roll.
+TEST_F(PigGoldTitlesTest, TheCharacterAndTheBankComeBackFromTheLastRoll) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    const std::string enter =
+        "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/9708 30\n"
+        "tap LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/9708\n"
+        "wait scene DeduzuRE 60\n"
+        "wait object Canvas/SpinButton 30\n";
+    ASSERT_NO_FATAL_FAILURE(PlayLines(enter +
+                                      "tap Canvas/SpinButton\n"
+                                      "wait gone Canvas/SpinButton 10\n"
+                                      "wait object Canvas/SpinButton 60\n"
+                                      "tap Canvas/SpinButton\n"
+                                      "wait object Canvas/DeduzuRE_BonusGame/Coin0 60\n"
+                                      "wait gone Canvas/DeduzuRE_BonusGame/Coin0 90\n"
+                                      "wait object Canvas/SpinButton 60\n"
+                                      "tap Canvas/ExitButton\n"
+                                      "wait object LoadingCanvas/Confirm(Clone)/ConfirmButton 10\n"
+                                      "tap LoadingCanvas/Confirm(Clone)/ConfirmButton\n"
+                                      "wait scene Lobby 60\n"));
+    const Json roll = glix::integration::Control("GET", "/__control/titles/pig_gold?uid=" + uid_, Json())["lastRoll"];
+    ASSERT_TRUE(roll.is_object());
+    ASSERT_NO_FATAL_FAILURE(PlayLines(enter));
+    auto* pig = engine_->FindComponent<DeduzuRE_PigPlayer>("Canvas/DeduzuRE_Character");
+    auto* bank = engine_->FindComponent<DeduzuRE_PigBankAniPlayer>("Canvas/DeduzuRE_PigBank");
+    ASSERT_TRUE(pig && bank);
+    // two spins: the character two levels up, the bank one; a fresh machine would show level 1 for both
+    EXPECT_EQ(pig->Status(), roll["gameSpecial"].get<int>() + 1);
+    EXPECT_EQ(bank->Status(), roll["extraOutPut"]["moneybox"]["status"].get<int>() + 1);
+    EXPECT_GT(pig->Status(), 1);
+    EXPECT_GT(bank->Status(), 1);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
@@ -38,6 +39,7 @@
 #include "slot/present/pay/PayTableProducer.h"
 #include "titles/big_reels/deduzure/DeduzuRE.h"
 #include "titles/big_reels/deraradido/DerarAdido.h"
+#include "titles/lamp_ring/WildReelScenes.h"
 
 namespace big_reels {
 
@@ -68,6 +70,20 @@ platform::Image* PigGoldPicture(platform::SceneObject& o, const std::string& spr
     image->setRaycastTarget(false);  // pictures take no taps; a button's own picture is switched on
     return image;
 }
+
+// A labelled button under `parent`.
+platform::Button* PigGoldButton(platform::SceneObject& parent, const std::string& name, const std::string& label,
+                                platform::Vector2 size, platform::Vector2 at) {
+    platform::SceneObject* o = PigGoldRect(parent, name, size, at);
+    auto* image = o->AddComponent<platform::Image>();
+    image->setColor(platform::Color::FromBytes(80, 60, 140));
+    scenes::SampleFeatureText(*o, "Label", size, {})->setText(label);
+    auto* button = o->AddComponent<platform::Button>();
+    button->setTargetGraphic(image);
+    return button;
+}
+
+constexpr float kPigGoldToFreeSeconds = 0.5f;  // the main scene's win calls before the free game loads
 
 std::string PigGoldAmount(double v) {
     return std::to_string(static_cast<int64_t>(v));
@@ -264,6 +280,18 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
         }
     }
     payTable->SetActive(false);
+    // the title's pay button opens the pages, filled at the current room; their close button hides them
+    platform::Ref<platform::SceneObject> payRef(payTable);
+    PigGoldButton(*payTable, "CloseButton", "Close", {140, 50}, {0, -220})->onClick().AddListener([payRef] {
+        if (payRef) payRef->SetActive(false);
+    });
+    PigGoldButton(*title.canvas, "DeduzuRE_PayTableButton", "PAYS", {110, 50}, {520, 30})
+        ->onClick()
+        .AddListener([payRef, pigRef = platform::Ref<DeduzuRE_PigPlayer>(pig)] {
+            if (!payRef) return;
+            payRef->SetActive(true);
+            if (pigRef) pigRef->StartInitPayTableScore();
+        });
 
     // ---- the pig bank ----
     platform::SceneObject* bankObject = PigGoldRect(*title.canvas, "DeduzuRE_PigBank", {180, 160}, {520, 160});
@@ -275,6 +303,13 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     for (int32_t k = 1; k <= 4; ++k) PigGoldRect(*targets, "Level" + std::to_string(k), {60, 60}, {0, 20.0f * k - 50});
     bank->_coinEffectRoot = targets->transform();
     bank->_interval = 2;
+    // the stage on which the full bank is knocked open: shown by the knock, hidden when it is done
+    platform::SceneObject* stage = PigGoldRect(*title.canvas, "DeduzuRE_PigBankStage", {400, 300}, {0, 40});
+    PigGoldPicture(*stage, "DeduzuRE_PigBankStage", {400, 300});
+    bank->_acterRootAni = PigGoldAnimator(*stage, title, "DeduzuRE_BankStage");
+    stage->SetActive(false);
+    bank->OnPigKnock.AddPersistentListener(stage, [](platform::SceneObject& o) { o.SetActive(true); });
+    bank->OnPigKnock.AddPersistentListener(bank, &DeduzuRE_PigBankAniPlayer::ActerRootMove);
     step->_PigBankAniPlayer = bank;
     step->_CoinRoot = targets->transform();
     hint->_PigBankHint.AddPersistentListener(bank, &DeduzuRE_PigBankAniPlayer::GetCoin);
@@ -320,8 +355,23 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
 
     // the panel that stops the clock while it is shown (opened by the jackpots' detail button)
     platform::SceneObject* panel = PigGoldRect(*title.canvas, "DeduzuRE_SpecialJPPanel", {600, 400});
+    PigGoldPicture(*panel, "DeduzuRE_SpecialJPPanel", {600, 400});
+    platform::SceneObject* rooms = PigGoldRect(*panel, "Rooms", {300, 50}, {0, 120});
+    auto* roomList = rooms->AddComponent<platform::Dropdown>();
+    roomList->AddOptions(std::vector<std::string>{"ROOM 1", "ROOM 2", "ROOM 3", "ROOM 4", "ROOM 5", "ROOM 6"});
     panel->SetActive(false);
-    panel->AddComponent<DeduzuRE_SpecialJPPanel>();
+    auto* jpPanel = panel->AddComponent<DeduzuRE_SpecialJPPanel>();
+    platform::Ref<platform::SceneObject> panelShown(panel);
+    PigGoldButton(*panel, "CloseButton", "Close", {140, 50}, {0, -160})->onClick().AddListener([panelShown] {
+        if (panelShown) panelShown->SetActive(false);
+    });
+    PigGoldButton(*jpObject, "DetailButton", "JP", {70, 50}, {-120, 0})
+        ->onClick()
+        .AddListener([panelShown, jpRef = platform::Ref<DeduzuRE_SpecialJPPanel>(jpPanel)] {
+            if (!panelShown) return;
+            panelShown->SetActive(true);
+            if (jpRef) jpRef->InitToggle();
+        });
 
     // ---- the coin bonus ----
     platform::SceneObject* bonusObject = PigGoldRect(*title.canvas, "DeduzuRE_BonusGame", {960, 480});
@@ -472,6 +522,11 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     bank->Initial();
     pig->StartInitPayTableScore();
     ranks->Initial();
+    // the free games: a main spin that wins them opens the free scene, whose series plays them
+    if (type == SlotType::MainGame)
+        titles::WildReelToFree(title, std::string(kDeduzuRE) + "_FreeGame", kPigGoldToFreeSeconds);
+    else
+        titles::WildReelFreeSeries(title, "DeduzuREFreeGames", std::string(kDeduzuRE));
 }
 
 void BuildDeduzuRE(platform::Scene& scene) {
@@ -564,9 +619,15 @@ void BuildDerarAdidoScene(platform::Scene& scene, SlotType type) {
         change->OnStop.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
         change->OnPass.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
     };
-    auto joinCheck = [special, row](CheckPrizeDataPlayer& c) {
-        special->OnPayResultStop.AddPersistentListener(special, &DerarAdidoSpecialPlayer::Play);
-        special->OnPayResultPass.AddPersistentListener(special, &DerarAdidoSpecialPlayer::Play);
+    // the kit joins each of its paid events to the check: the special game trigger is joined once, so a
+    // gold game runs once per spin
+    auto joined = std::make_shared<bool>(false);
+    auto joinCheck = [special, row, joined](CheckPrizeDataPlayer& c) {
+        if (!*joined) {
+            special->OnPayResultStop.AddPersistentListener(special, &DerarAdidoSpecialPlayer::Play);
+            special->OnPayResultPass.AddPersistentListener(special, &DerarAdidoSpecialPlayer::Play);
+        }
+        *joined = true;
         special->OnSpStop.AddPersistentListener(row, &DerarAdidoRowPlayer::StopBigReel);
         special->OnSpPass.AddPersistentListener(row, &DerarAdidoRowPlayer::StopBigReel);
         row->OnBigStop.AddPersistentListener(&c, static_cast<Check>(&CheckPrizeDataPlayer::Check));
@@ -669,6 +730,10 @@ void BuildDerarAdidoScene(platform::Scene& scene, SlotType type) {
         });
     }
     bet->Initialized();
+    if (type == SlotType::MainGame)
+        titles::WildReelToFree(title, std::string(kDerarAdido) + "_FreeGame", kPigGoldToFreeSeconds);
+    else
+        titles::WildReelFreeSeries(title, "DerarAdidoFreeGames", std::string(kDerarAdido));
 }
 
 void BuildDerarAdido(platform::Scene& scene) {

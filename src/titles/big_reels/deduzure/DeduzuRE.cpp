@@ -507,6 +507,7 @@ void DeduzuRE_PigBankAniPlayer::KnockFinish() {
     OnWin.Invoke();
     Status(1);
     CoinIndex = 0;
+    if (_acterRootAni) _acterRootAni->sceneObject()->SetActive(false);  // the stage is done
 }
 
 void DeduzuRE_PigBankAniPlayer::ActerRootMove() {
