@@ -26,7 +26,8 @@
 //   4  the multi-kind-of-kind party: entry 0 "all_plate_count" 1, entry 1 Symbol_Expand on every cell
 //   5  wins two free games (below)
 // The spin that wins free games carries feature 1 on its first entry and "randType" 1, "fgRemainder",
-// "fgTotalTimes"; each free game ("clientGameType" "fg", no bet) is a plain draw that counts them down.
+// "fgTotalTimes"; each free game ("clientGameType" "fg", no bet) is a plain draw that pays nothing (so no
+// notice of a last win waits on the way back) and counts them down.
 //
 // Control path (tests):
 //   GET /__control/titles/door_combo?uid=U&gameId=G   {"spins", "won", "wins" (each spin's total), "combo"}
@@ -210,7 +211,7 @@ function playRero(ctx, bet) {
   const p = playerOf(ctx.token.uid, RERO);
   if (isFree(ctx)) {
     const { reel, window } = draw(m);
-    const free = countFree(finish(reel, [entry(m, 0, window, bet, { show_type: 0 })]), p);
+    const free = countFree(finish(reel, [entry(m, 0, window, bet, { show_type: 0 }, 1, false)]), p);
     p.won += free.totalWin;
     p.wins.push(free.totalWin);
     return free;
@@ -296,7 +297,7 @@ function playVarez(ctx, bet, room) {
   let spin;
   if (free) {
     const { reel, window } = draw(m);
-    spin = countFree(finish(reel, [entry(m, 0, window, bet, varezSp())]), p);
+    spin = countFree(finish(reel, [entry(m, 0, window, bet, varezSp(), 1, false)]), p);
   } else if (p.spins === 2) spin = varezCrown(m, bet);
   else if (p.spins === 3) spin = varezCombo(m, bet);
   else if (p.spins === 4) spin = varezKindOfKind(m, bet);
