@@ -10,8 +10,8 @@
 //        and "board" [{"rank", "name", "win", "gameId", "time", "pic", "countryCode"}], the last row without
 //        "time"
 //   GET  /api/rank/getList: "data" [{"name", "showName"}] of three lists
-//   GET  /api/rank/getDetail?name=  "name", "selfRank", "selfValue", "data" [{"rank", "nickname", "avatar",
-//        "countryCode", "titleType", "gold", "gameId", "room", "createTime" (also as "time"), "winScore"}];
+//   GET  /api/rank/getDetail?name=  "name", "selfRank", "selfValue", "data" [{"rank", "nickname", "avatar"
+//        (a picture id at odd ranks, "/pictures/avatars/<n>.png" on this server at even ones), "countryCode", "titleType", "gold", "gameId", "room", "createTime" (also as "time"), "winScore"}];
 //        the player stands in "richMan_new" (rank 31 of its 30 residents and the player); "jp" lists no one;
 //        an unknown name answers code "400"
 //   POST /api/ad/watch {"position"}: a watched rewarded ad; each report pays kAdRewardGold to the player
@@ -23,6 +23,7 @@
 
 const { registerPath } = require('../api');
 const { registerControl } = require('../control');
+const { ownBaseOf } = require('./game_end_point');
 const { profileOf } = require('./profile');
 
 const kAdRewardGold = 2000;
@@ -93,6 +94,12 @@ const RANK_LISTS = [
 
 registerPath('/api/rank/getList', () => ({ members: { data: RANK_LISTS } }));
 
+// A resident's avatar: the odd ranks a packaged picture id, the even ones the address of a picture on this
+// stand-in's static server.
+function rivalAvatarOf(ctx, rank) {
+  return rank % 2 ? String(rank % 8) : `${ownBaseOf(ctx)}/pictures/avatars/${(rank % 8) + 1}.png`;
+}
+
 registerPath('/api/rank/getDetail', (ctx) => {
   const name = ctx.query.name;
   if (!RANK_LISTS.some((list) => list.name === name)) return { code: '400', message: 'no such rank list' };
@@ -100,7 +107,7 @@ registerPath('/api/rank/getDetail', (ctx) => {
   if (name === 'jp') return { members: { name, selfRank: 0, selfValue: 0, data: [] } };
   const data = [];
   for (let i = 1; i <= 30; i += 1) {
-    data.push({ rank: i, nickname: `Rival ${i}`, avatar: String(i % 8), countryCode: 'TW',
+    data.push({ rank: i, nickname: `Rival ${i}`, avatar: rivalAvatarOf(ctx, i), countryCode: 'TW',
       titleType: i <= 3 ? 'richMan' : '', gold: 5000000 - i * 100000, gameId: '9001', room: i % 3,
       createTime: 1767225600 + i * 60, time: 1767225600 + i * 60, winScore: 0 });
   }

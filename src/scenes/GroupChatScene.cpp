@@ -366,6 +366,11 @@ PhotoSticker* AddPhotoSticker(SceneObject& parent, const std::string& name, floa
     return sticker;
 }
 
+void BindPhotoSticker(StringEvent& addresses, PhotoSticker* sticker) {
+    if (sticker)
+        addresses.AddPersistentListener(sticker, [](PhotoSticker& p, const std::string& url) { p.PhotoStickerUrl(url); });
+}
+
 void BuildTitleGroupChat(const SlotTitleScene& title) {
     if (!title.canvas) return;
     BuildGroupChat(*title.canvas, {565, -130});

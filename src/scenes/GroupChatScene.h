@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "foundation/core/Events.h"
+
 namespace platform {
 class SceneObject;
 }
@@ -30,5 +32,7 @@ void BuildSeatCannedPlayer(platform::SceneObject& seat, Player2DView& view, bool
 // An image child that shows the picture at an address (a PhotoSticker on an image of `size`).
 PhotoSticker* AddPhotoSticker(platform::SceneObject& parent, const std::string& name, float x, float y, float width,
                               float height);
+// Every address `addresses` raises is shown by `sticker`.
+void BindPhotoSticker(StringEvent& addresses, PhotoSticker* sticker);
 
 }  // namespace scenes

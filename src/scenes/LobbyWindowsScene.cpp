@@ -241,9 +241,9 @@ void BuildChatRow(SceneObject& root) {
                                              [](Text& t, const std::string& url) { t.setText("[photo] " + url); });
     // the sender's avatar and a photo line's picture, downloaded from their addresses
     PhotoSticker* avatar = AddPhotoSticker(root, "Avatar", -560, 0, 40, 40);
-    detail->_OnPhoto.AddPersistentListener(avatar, [](PhotoSticker& p, const std::string& url) { p.PhotoStickerUrl(url); });
+    BindPhotoSticker(detail->_OnPhoto, avatar);
     PhotoSticker* photo = AddPhotoSticker(root, "Photo", 400, 0, 80, 40);
-    detail->_OnSlotPic.AddPersistentListener(photo, [](PhotoSticker& p, const std::string& url) { p.PhotoStickerUrl(url); });
+    BindPhotoSticker(detail->_OnSlotPic, photo);
     detail->_OnOpenBlackBlockEvent.AddPersistentListener(cover, &w::ShowObject);
     detail->_OnCloseBlackBlockEvent.AddPersistentListener(cover, &w::HideObject);
     for (int s = 0; s <= static_cast<int>(eChatRoomMessage::eOther_Gift); ++s) {
@@ -790,10 +790,15 @@ void BuildMailRow(SceneObject& root) {
     platform::Button* button = WindowButton(root, "Button", "Open", {420, 0}, {150, 50}, {});
     SceneObject* buttonObject = button->sceneObject();
     Text* caption = buttonObject->GetComponentInChildren<Text>();
+    // the sender's avatar and the mail's picture, downloaded from their addresses
+    PhotoSticker* avatar = AddPhotoSticker(root, "Avatar", -470, 0, 40, 40);
+    PhotoSticker* picture = AddPhotoSticker(root, "Picture", 530, 0, 80, 50);
     for (int t = 0; t <= 2; ++t) {
         auto entry = std::make_shared<StateMailTypeEvent>();
         entry->State = static_cast<eMailMsgType>(t);
         entry->_OnName.AddPersistentListener(name, &Text::setText);
+        BindPhotoSticker(entry->_OnPhotoSticker, avatar);
+        BindPhotoSticker(entry->_OnPic, picture);
         entry->_OnContent.AddPersistentListener(content, &Text::setText);
         entry->_OnChip.AddPersistentListener(amount, [](Text& x, double v) {
             x.setText(v > 0 ? std::to_string(static_cast<int64_t>(v)) + " chips" : "");

@@ -20,6 +20,7 @@
 #include "scenes/ChampionshipScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "scenes/GroupChatScene.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SocialScene.h"
 #include "slot/core/GameProxy.h"
@@ -35,6 +36,7 @@
 #include "social/profile/ProfileRecordTabs.h"
 #include "social/profile/ProfileViews.h"
 #include "social/profile/RecordProxy.h"
+#include "services/pictures/PhotoSticker.h"
 #include "store/PresentStore.h"
 
 namespace scenes {
@@ -215,6 +217,8 @@ void BuildOtherProfile(SceneObject& canvas) {
     auto* block = panel->AddComponent<OtherProfileAccountPanel>();
     block->_Parameter = {{"offline", "placeOffline"}, {"lobby", "placeLobby"}};
     ShowText(request->_OnOtherNickName, ProfileLabel(*panel, "NickName", {-300, 250}));
+    // the other's avatar, a packaged id or a picture downloaded from its address
+    BindPhotoSticker(request->_OnOtherAvatar, AddPhotoSticker(*panel, "AvatarPicture", -500, 250, 80, 80));
     ShowText(request->_OnOtherUID, ProfileLabel(*panel, "Uid", {-300, 200}), "ID ");
     ShowText(request->_OnOtherIntro, ProfileLabel(*panel, "Intro", {-300, 150}));
     ShowNumber(request->_OnOtherLevel, ProfileLabel(*panel, "Level", {-300, 100}), "Lv ");
@@ -392,6 +396,9 @@ SceneObject* BuildOwnProfilePanel(SceneObject& canvas, SceneObject& services) {
     });
     update->_OnUpdateAvatar.AddPersistentListener(avatar,
                                                   [](Text& t, const std::string&) { t.setText("Avatar: picture"); });
+    PhotoSticker* avatarPicture = AddPhotoSticker(*info, "AvatarPicture", -560, -180, 60, 60);
+    BindPhotoSticker(account->_PlayerHeaderPic, avatarPicture);
+    BindPhotoSticker(update->_OnUpdateAvatar, avatarPicture);
     infoBlock->_PhoneConfrimkStateText = ProfileLabel(*info, "Phone", {-360, -230});
     infoBlock->_AccountIdentifyText = uid;
     account->_OnShowed.AddPersistentListener(infoBlock, &PlayerProfileInfoPanel::CheckPhoneConfirmBtn);
@@ -554,6 +561,7 @@ FriendListElement* BuildFriendRow(SceneObject& rows, int32_t index) {
     element->_OnStateEvents[2].Status = eFriendShowType::offline;
     Text* place = RowText(*row, "Place");
     ShowText(element->_OnNickName, RowText(*row, "Nickname"));
+    BindPhotoSticker(element->_OnAvatar, AddPhotoSticker(*row, "Avatar", -600, 0, 40, 40));
     ShowText(element->_OnLevel, RowText(*row, "Level"), "Lv ");
     element->_OnStateEvents[0].OnPostionEvent.AddPersistentListener(
         place, [](Text& t, const std::string& where) { t.setText(where == "placeLobby" ? "In the lobby" : where); });

@@ -29,6 +29,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/ChampionshipScene.h"
+#include "scenes/GroupChatScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
@@ -37,6 +38,7 @@
 #include "services/GoogleMobileAdsObject.h"
 #include "services/InAppUpdateProxy.h"
 #include "services/SleepTimeOutProxy.h"
+#include "services/pictures/PhotoSticker.h"
 #include "social/championship/ChampionshipProxy.h"
 #include "social/rankings/Competition.h"
 #include "social/rankings/LeaderBoardItems.h"
@@ -279,6 +281,7 @@ void RankDetailRow(SceneObject& root) {
         t.setText(value < 0 ? std::string() : platform::Format("{0:N0}", static_cast<int64_t>(value)));
     });
     row->_createTimeText = RankingsCell(root, "Time", 330, 80);
+    BindPhotoSticker(row->_OnAvatar, AddPhotoSticker(root, "Avatar", -400, 0, 40, 40));
     root.GetComponent<DynamicScrollElement>()->_gettingIndex.AddPersistentListener(row,
                                                                                    &RankDetailItemManager::GetDetail);
 }

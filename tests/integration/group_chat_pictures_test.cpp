@@ -1,16 +1,20 @@
 // The group chat of a slot machine against the stand-in: a guest in the sample machine opens the group's
 // chat, sends a line and sees it come back on the group's topic with the line of another player of the
 // group (a blocked player's line is dropped); both rows show the same avatar address, which is downloaded
-// once; and a screenshot is uploaded as the profile's plate.
+// once; and a screenshot is uploaded as the profile's plate. At a fish table, a canned emoji thrown by the
+// player of another seat plays at that seat.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "FishTwoSeatsFixture.h"
 #include "LobbyClientTest.h"
 #include "foundation/state/PlayerProxy.h"
+#include "foundation/state/SharedInformationProxy.h"
 #include "platform/ui/InputField.h"
 #include "scenes/GroupChatScene.h"
 #include "services/pictures/PhotoSticker.h"
+#include "social/chat/CannedMsg.h"
 #include "slot/core/SlotMachineProxy.h"
 #include "social/chat/GroupChatProxy.h"
 #include "social/friends/FriendBlackProxy.h"
@@ -90,6 +94,33 @@ TEST_F(GroupChatPicturesTest, PlayersOfOneMachineGroupChatAndAScreenshotBecomesA
     bool uploaded = false;
     for (const Json& u : seen["uploads"]) uploaded |= u["uid"] == uid_ && u["path"] == "plate" && u["bytes"].get<int>() > 0;
     EXPECT_TRUE(uploaded) << seen.dump();
+}
+
+constexpr int32_t kGroupChatPicturesFishRoom = 2;
+
+class GroupChatPicturesFishTest : public glix::integration::FishTwoSeatsFixture {
+  protected:
+    GroupChatPicturesFishTest() : FishTwoSeatsFixture(kGroupChatPicturesFishRoom, {scenes::kFishTableEntry}) {}
+    CannedMsgPlayer* CannedAt(int32_t seat) {
+        return FindComponent<CannedMsgPlayer>("FishCanvas/Seats/Seat" + std::to_string(seat) + "/CannedMsgPlayer");
+    }
+};
+
+TEST_F(GroupChatPicturesFishTest, ACannedEmojiOfAnotherSeatPlaysAtThatSeat) {
+    // what the gate and the log-in would have named: the realtime tree and the table's topic
+    SharedInformationProxy::Instance()->RealtimeDbEndPoint(glix::integration::DevServer::Get().Url("/realtime"));
+    PlayerProxy::Instance()->_RealtimeDbTopic.fishTable = "fish/table/:gameId/:roomId/:tableId";
+    ASSERT_NO_FATAL_FAILURE(SitBoth());
+    ASSERT_NE(seatA_, seatB_);
+    ASSERT_TRUE(CannedAt(seatA_) && CannedAt(seatB_));
+    StepFor(1);  // the table's topics are subscribed as the scene starts
+    const std::string table = gameId_ + ":" + std::to_string(room_) + ":" + atB_.TableId;
+    glix::integration::Control("POST", "/__control/groupChat/say",
+                               {{"uid", uidB_}, {"table", table}, {"message", "basic_3"}, {"type", "2"}});
+    ASSERT_TRUE(StepUntil([&] { return !CannedAt(seatB_)->lastTemplate().empty(); }))
+        << Json(glix::integration::Control("GET", "/__control/groupChat")).dump();
+    EXPECT_EQ(CannedAt(seatB_)->lastTemplate(), "cannedbasic3");
+    EXPECT_TRUE(CannedAt(seatA_)->lastTemplate().empty());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/text/Base64.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "services/pictures/PhotoSticker.h"
 #include "social/chat/ChatRoomProxy.h"
 #include "social/friends/FriendBlackProxy.h"
 #include "social/friends/FriendListDataManager.h"
@@ -107,6 +108,12 @@ TEST_F(ProfilesFriendsTest, FollowByNicknameUnfollowBlockAndUnblockShowInBothLis
     TapWhenClear(row + "/InfoButton");
     ASSERT_TRUE(WaitText(std::string(kOther) + "/FriendMark", "Following"));
     EXPECT_EQ(TextOf(std::string(kOther) + "/NickName"), "Rival 2");
+    // his avatar id shows its packaged picture in his row and his profile
+    for (const std::string& at : {row + "/Avatar", std::string(kOther) + "/AvatarPicture"}) {
+        auto* avatar = engine_->FindComponent<PhotoSticker>(at);
+        ASSERT_NE(avatar, nullptr) << at;
+        EXPECT_EQ(avatar->shown(), "1") << at;
+    }
 
     // blocked: in the block list, marked in the friend list, his chat lines dropped
     TapWhenClear(std::string(kOther) + "/BlockButton");

@@ -1,6 +1,6 @@
 // The lobby's rankings and rewarded ads against the stand-in, played through the client: the three
 // leaderboards with the player's own rank, a rank list's detail, a competition card opening its
-// championship's ranking, a watched ad that the server pays once, "/updateApp" without a published
+// championship's ranking (the rows' avatars packaged pictures or pictures downloaded from their addresses), a watched ad that the server pays once, "/updateApp" without a published
 // update, and a games-platform sign-in that reaches the lobby with its account id.
 #include <gtest/gtest.h>
 
@@ -13,9 +13,12 @@
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/CallerProxy.h"
 #include "platform/services/SocialLogin.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/ChampionshipScene.h"
 #include "scenes/RankingsScene.h"
+#include "services/pictures/PhotoSticker.h"
 #include "social/rankings/LeaderBoardManager.h"
 
 namespace {
@@ -77,6 +80,21 @@ TEST_F(RankingsAdsTest, ARankListShowsItsDetailWithTheOwnRank) {
     EXPECT_EQ(TextAt(panel + "/Tabs/Tab1/Label"), "Country");
     EXPECT_EQ(TextAt(panel + "/OwnRank"), "My rank 31");
     EXPECT_EQ(TextAt(panel + "/List/Content/Row0/Name"), "Rival 1");
+    // a picture id shows the packaged avatar; an address shows the picture downloaded from it
+    auto avatarOf = [&](const char* row) {
+        platform::SceneObject* avatar = engine_->Find(panel + "/List/Content/" + row + "/Avatar");
+        return avatar ? avatar->GetComponent<platform::Image>() : nullptr;
+    };
+    ASSERT_TRUE(avatarOf("Row0") && avatarOf("Row1"));
+    ASSERT_TRUE(avatarOf("Row0")->sprite());
+    EXPECT_EQ(avatarOf("Row0")->sprite()->name(), "Avatar_1");
+    const std::string url = glix::integration::DevServer::Get().Url("/pictures/avatars/3.png");
+    ASSERT_TRUE(StepUntil([&] {
+        const auto& sprite = avatarOf("Row1")->sprite();
+        return sprite && sprite->name() == url;
+    }, std::chrono::seconds(20))) << avatarOf("Row1")->GetComponent<PhotoSticker>()->PhotoStickerUrl();
+    EXPECT_EQ(avatarOf("Row1")->sprite()->width(), 64.0f);
+    EXPECT_TRUE(PhotoSticker::CacheHas(url));
     ASSERT_TRUE(StepUntil([&] {
         return TextAt(panel + "/UpdateInfo/Text") == MultilanguageManager::GetMultiLanguageData("rankUpdateInfo");
     }));
