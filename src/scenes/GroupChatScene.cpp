@@ -167,7 +167,11 @@ GroupChatProxy* BuildGroupChat(SceneObject& canvas, platform::Vector2 buttonAt) 
         BuildRpcRequester(*blackObject);
         auto* black = blackObject->AddComponent<FriendBlackProxy>();
         black->_RpcRequester = blackObject->GetComponent<RpcRequester>();
-        blackObject->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(black, &FriendBlackProxy::Initialize);
+        // only for a signed-in player: without an account there is no list, and a request without a
+        // session would send the scene to the error scene
+        blackObject->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(black, [](FriendBlackProxy& b) {
+            if (PlayerProxy::IsExist() && !PlayerProxy::Instance()->Id().empty()) b.Initialize();
+        });
     }
 
     auto* topic = SceneObject::Create("GroupChatDatabaseProxy")->AddComponent<GroupChatDatabaseProxy>();

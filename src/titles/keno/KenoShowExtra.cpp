@@ -453,8 +453,9 @@ void KenoShowExtraBallRollPlayer::StopBallRollBAnimator(platform::SceneObject*) 
     if (_stopBallRollBIndex < 0 || _stopBallRollBIndex >= static_cast<int32_t>(list.size())) return;
     const int32_t n = list[static_cast<size_t>(_stopBallRollBIndex)];
     const bool hit = KenoShowExtraHas(_data.win_number, n);
-    const char* key = isRunWhiteBall ? (hit ? "NormalHit" : "NormalNoHit") : (hit ? "ExtraHit" : "ExtraNoHit");
-    _OnStopBallRollBAnimatorEvent.Invoke(n, key);
+    // the look the landed ball's board cell takes
+    const char* look = isRunWhiteBall ? (hit ? "NormalHit" : "NormalNoHit") : (hit ? "ExtraHit" : "ExtraNoHit");
+    _OnStopBallRollBAnimatorEvent.Invoke(n, look);
     if (static_cast<size_t>(_stopBallRollBIndex) < BallGameObjects.size()) {
         if (platform::SceneObject* slot = BallGameObjects[static_cast<size_t>(_stopBallRollBIndex)].get()) {
             slot->SetActive(true);
