@@ -777,6 +777,26 @@ function gameEntryAnswer(ctx) {
 // spun here.
 registerMachine('9011');
 
+// The reel record of `strips` (one per column) stopped at random, and its row-major window of `rows`
+// rows: a stop s shows the strip positions s + 1 .. s + rows.
+function drawStrips(strips, rows) {
+  const reel = { start_pos: [], stop_pos: [], index: [], mode: [], reel_length: [], symbol_top: [], symbol_bot: [] };
+  const columns = strips.length;
+  const window = new Array(rows * columns);
+  strips.forEach((strip, c) => {
+    const stop = Math.floor(Math.random() * strip.length);
+    reel.start_pos.push(Math.floor(Math.random() * strip.length));
+    reel.stop_pos.push(stop);
+    reel.index.push(c);
+    reel.mode.push(0);
+    reel.reel_length.push(strip.length);
+    reel.symbol_top.push(strip[stop % strip.length]);
+    reel.symbol_bot.push(strip[(stop + rows + 1) % strip.length]);
+    for (let r = 0; r < rows; r += 1) window[r * columns + c] = strip[(stop + 1 + r) % strip.length];
+  });
+  return { reel, window };
+}
+
 module.exports = {
   sampleMachine,
   playSample,
@@ -792,5 +812,6 @@ Object.assign(module.exports, { enter, onSeatChange, registerGroupSeats, seatedP
 // the line wins of a row-major window of the sample machine, for titles that draw their own windows
 module.exports.lineWins = lineWins;
 module.exports.windowAt = windowAt;
+module.exports.drawStrips = drawStrips;
 // the "playerData" of a player's answer, for play types of other features
 module.exports.playerData = playerData;

@@ -21,7 +21,7 @@
 // on the top row's first three cells) and the answer "randType" 1, "fgRemainder" and "fgTotalTimes";
 // each free spin counts them down ("randType" 0 with none left).
 
-const { lineWins, playSample, registerTitleGame, sampleMachine } = require('./slot_machine');
+const { drawStrips, lineWins, playSample, registerTitleGame, sampleMachine } = require('./slot_machine');
 
 const ZODEVAZ_GAME = '9501';
 const WILD = 10;
@@ -264,21 +264,7 @@ function revizUreFallen(window, wins) {
 
 // The reel record of the strips stopped at random, and its row-major window.
 function revizUreReel() {
-  const { strips } = revizUreSetup();
-  const reel = { start_pos: [], stop_pos: [], index: [], mode: [], reel_length: [], symbol_top: [], symbol_bot: [] };
-  const window = new Array(REVIZURE_SIZE * REVIZURE_SIZE);
-  strips.forEach((strip, c) => {
-    const stop = Math.floor(Math.random() * strip.length);
-    reel.start_pos.push(Math.floor(Math.random() * strip.length));
-    reel.stop_pos.push(stop);
-    reel.index.push(c);
-    reel.mode.push(0);
-    reel.reel_length.push(strip.length);
-    reel.symbol_top.push(strip[stop % strip.length]);
-    reel.symbol_bot.push(strip[(stop + REVIZURE_SIZE + 1) % strip.length]);
-    for (let r = 0; r < REVIZURE_SIZE; r += 1) window[r * REVIZURE_SIZE + c] = strip[(stop + 1 + r) % strip.length];
-  });
-  return { reel, window };
+  return drawStrips(revizUreSetup().strips, REVIZURE_SIZE);
 }
 
 function playRevizUre(uid, bet) {

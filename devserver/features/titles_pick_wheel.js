@@ -48,7 +48,7 @@
 const fs = require('fs');
 const path = require('path');
 const { registerControl } = require('../control');
-const { registerTitleGame } = require('./slot_machine');
+const { drawStrips, registerTitleGame } = require('./slot_machine');
 const { scriptedPlayControl } = require('./title_window');
 
 const BUNDLES = path.resolve(__dirname, '..', '..', 'assets', 'packaged', 'aa', 'bundles');
@@ -117,20 +117,7 @@ function machineOf(bundleName, free = false) {
 
 // One draw of the reels: a stop s shows the strip positions s + 1 .. s + rows (row-major window).
 function draw(m, sp, features) {
-  const window = new Array(m.rows * m.columns);
-  const reel = { start_pos: [], stop_pos: [], index: [], mode: [], reel_length: [], symbol_top: [], symbol_bot: [] };
-  for (let c = 0; c < m.columns; c += 1) {
-    const strip = m.strips[c];
-    const stop = Math.floor(Math.random() * strip.length);
-    reel.start_pos.push(Math.floor(Math.random() * strip.length));
-    reel.stop_pos.push(stop);
-    reel.index.push(c);
-    reel.mode.push(0);
-    reel.reel_length.push(strip.length);
-    reel.symbol_top.push(strip[stop % strip.length]);
-    reel.symbol_bot.push(strip[(stop + m.rows + 1) % strip.length]);
-    for (let r = 0; r < m.rows; r += 1) window[r * m.columns + c] = strip[(stop + 1 + r) % strip.length];
-  }
+  const { reel, window } = drawStrips(m.strips.slice(0, m.columns), m.rows);
   reel.symbol = window;
   reel.attach = window.map(() => 0);
   // the cells of a feature score, so that the client reads the entry's prizes

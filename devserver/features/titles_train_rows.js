@@ -33,7 +33,7 @@
 //        bonus in play (its first `trainsRun` trains already paid): his next entry finds it in "lastRoll"
 
 const { registerControl } = require('../control');
-const { registerGame, registerTitleGame } = require('./slot_machine');
+const { drawStrips, registerGame, registerTitleGame } = require('./slot_machine');
 const { applyAnswer } = require('./sample_scheme');
 
 const REVEDO = '9705';
@@ -274,21 +274,7 @@ function dareWins(window, betPerLine, level) {
 
 // The reel record of the strips stopped at random, and its row-major window.
 function dareReel() {
-  const { strips } = dareSetup();
-  const reel = { start_pos: [], stop_pos: [], index: [], mode: [], reel_length: [], symbol_top: [], symbol_bot: [] };
-  const window = new Array(DARE_ROWS * DARE_COLUMNS);
-  strips.forEach((strip, c) => {
-    const stop = Math.floor(Math.random() * strip.length);
-    reel.start_pos.push(Math.floor(Math.random() * strip.length));
-    reel.stop_pos.push(stop);
-    reel.index.push(c);
-    reel.mode.push(0);
-    reel.reel_length.push(strip.length);
-    reel.symbol_top.push(strip[stop % strip.length]);
-    reel.symbol_bot.push(strip[(stop + DARE_ROWS + 1) % strip.length]);
-    for (let r = 0; r < DARE_ROWS; r += 1) window[r * DARE_COLUMNS + c] = strip[(stop + 1 + r) % strip.length];
-  });
-  return { reel, window };
+  return drawStrips(dareSetup().strips, DARE_ROWS);
 }
 
 // One spin: the first pays, spin 2 spreads a wild from DARE_SPREAD_CELL and opens level 1, spins 3 and 4
