@@ -211,10 +211,7 @@ function playRero(ctx, bet) {
   const p = playerOf(ctx.token.uid, RERO);
   if (isFree(ctx)) {
     const { reel, window } = draw(m);
-    const free = countFree(finish(reel, [entry(m, 0, window, bet, { show_type: 0 }, 1, false)]), p);
-    p.won += free.totalWin;
-    p.wins.push(free.totalWin);
-    return free;
+    return countFree(finish(reel, [entry(m, 0, window, bet, { show_type: 0 }, 1, false)]), p);
   }
   p.spins += 1;
   let spin;
@@ -307,8 +304,11 @@ function playVarez(ctx, bet, room) {
     if (p.spins === VAREZ_FREE_SPIN) winFree(spin, p);
   }
   Object.assign(spin.reel, varezComboRecord(m, p, room, bet));
-  p.won += spin.totalWin;
-  p.wins.push(spin.totalWin);
+  // the main game's spins, each with its total (the free games pay nothing)
+  if (!free) {
+    p.won += spin.totalWin;
+    p.wins.push(spin.totalWin);
+  }
   p.lastRoll = {
     reel: {
       bet_cash_index: spin.reel.bet_cash_index,

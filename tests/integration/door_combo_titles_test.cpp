@@ -95,7 +95,7 @@ TEST_F(DoorComboTitlesTest, EachTitlesRoadAndACrownPartyPaidOnceAtItsLastEntry) 
     // then the multi-kind-of-kind party's big reel, closed at its last entry
     EXPECT_EQ(varez_, (std::vector<std::string>{"party", "respin1", "respin2", "respin3", "crown3", "combo", "kind", "kindStop"}));
     const Json varez = glix::integration::Control("GET", "/__control/titles/door_combo?uid=" + uid_ + "&gameId=9714", Json());
-    EXPECT_EQ(varez["spins"].get<int>(), 4);
+    EXPECT_EQ(varez["spins"].get<int>(), 5);  // the fifth won the free games
     // each respin spins the cells without a crown again: 7, 6, 5 of the nine; one of them stops on a
     // crown each time and loses its frame
     EXPECT_EQ(respunReels_, 7 + 6 + 5);
@@ -103,9 +103,9 @@ TEST_F(DoorComboTitlesTest, EachTitlesRoadAndACrownPartyPaidOnceAtItsLastEntry) 
     // the award of the last entry, ten bets, is the crown party's whole win on the stand-in: the client
     // books it in that entry's score once and shows the server's total
     const auto& wins = varez["wins"];
-    ASSERT_EQ(wins.size(), 4u);
-    ASSERT_EQ(lastEntryScores_.size(), 4u);
-    ASSERT_EQ(shownWins_.size(), 4u);
+    ASSERT_EQ(wins.size(), 5u);
+    ASSERT_EQ(lastEntryScores_.size(), 5u);
+    ASSERT_EQ(shownWins_.size(), 5u);
     EXPECT_GT(crownScore_, 0);
     EXPECT_EQ(crownScore_, wins[1].get<double>());
     EXPECT_EQ(lastEntryScores_[1], wins[1].get<double>());
