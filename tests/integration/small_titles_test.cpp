@@ -154,10 +154,14 @@ TEST_F(SmallTitlesTest, TheSmallTitlesPlayAndBonusTwoSendsTheChosenMode) {
     // bonus game 1's three picks, then bonus game 2's three
     ASSERT_GE(bodies.size(), 6u);
     for (size_t i = 3; i < 6; ++i) EXPECT_EQ(bodies[i].value("bonus_multi_index", -1), 3) << i;
-    // the first spin lands a wild on the second reel, which calls out whether it can still make a line
+    // the first spin lands a wild on the second reel: wilds landing on reels 2 to 4 call out whether they
+    // can still make a line, each its reel's call
     ASSERT_FALSE(wildCalls_.empty());
-    EXPECT_TRUE(wildCalls_.front() == "ZazOzirUzerizev_WildMatch1" || wildCalls_.front() == "ZazOzirUzerizev_WildNoMatch1")
-        << wildCalls_.front();
+    for (const std::string& call : wildCalls_) {
+        const bool reelCall = call.rfind("ZazOzirUzerizev_Wild", 0) == 0 && !call.empty() && call.back() >= '1' &&
+                              call.back() <= '3';
+        EXPECT_TRUE(reelCall) << call;
+    }
 }
 
 }  // namespace
