@@ -36,7 +36,10 @@ PrefabPool* AddPassingEffectTemplate(platform::Transform* parent, const std::str
                                      std::shared_ptr<platform::AnimatorController> controller, platform::Vector2 size) {
     return AddPoolTemplate(parent, name, [controller, name, size](platform::SceneObject& root) {
         platform::EnsureRectTransform(root)->setSizeDelta(size);
-        root.AddComponent<platform::Image>()->setSprite(platform::Sprite::Create(name, size.x, size.y));
+        // a passing effect is a picture over the scene: it catches no taps
+        auto* picture = root.AddComponent<platform::Image>();
+        picture->setSprite(platform::Sprite::Create(name, size.x, size.y));
+        picture->setRaycastTarget(false);
         auto* animator = root.AddComponent<platform::Animator>();
         if (controller) animator->setRuntimeAnimatorController(controller);
         auto* effect = root.AddComponent<AnimationEffect>();
