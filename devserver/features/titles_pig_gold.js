@@ -18,10 +18,12 @@
 //        malformed entry (a text among its values) that the client skips
 //   POST /api/game/play (9709): whole reels marked with Symbol_Expand (16) in "scheme" show one big symbol
 //        (the same symbol on all their cells; the top cell of the second marked reel names it); "sp"
-//        {"pos" (gold code per reel: 1 gold, 3 gold on strip 10), "win" (the gold win, paid with the spin,
+//        {"pos" (gold code per reel: 1 gold, 2 gold with a symbol change, 3 gold on strip 10), "win" (the gold win, paid with the spin,
 //        kept out of "totalWin"), "show_index"}. By default a player's second spin shows the big reel over
 //        reels 1 to 3, the third an x3 gold game on reels 1 to 3 (a gold win of GOLD_TIMES bets plus 5), the
-//        fifth an x4 gold game on reels 0 to 3 (twice GOLD_TIMES bets plus 5).
+//        fifth an x4 gold game on reels 0 to 3 (twice GOLD_TIMES bets plus 5), the sixth the all-gold game
+//        on all five reels (three times GOLD_TIMES bets plus 5; reels 1 and 3 carry code 2, their window
+//        symbols changed after the pay).
 //   Free games: DeduzuRE's fourth spin and DerarAdido's fourth win FREE_TIMES free games (feature id 1 on
 //        their entry, "randType" 1, "fgRemainder", "fgTotalTimes"); each free spin ("clientGameType" "fg",
 //        no bet, no line wins) counts them down. DeduzuRE's free spins keep the character's and the bank's levels.
@@ -56,7 +58,8 @@ const FREE_FEATURE = 1;
 const FREE_TIMES = 3;
 const DEDUZURE_FREE_SPIN = 4; // DeduzuRE's spin (counted from 1) that wins free games
 const DERARADIDO_FREE_SPIN = 4; // DerarAdido's
-const GOLD_SPINS = { 3: [0, 3, 1, 1, 0], 5: [1, 1, 1, 1, 0] }; // DerarAdido: x3, x4
+const GOLD_SPINS = { 3: [0, 3, 1, 1, 0], 5: [1, 1, 1, 1, 0], 6: [1, 2, 1, 2, 1] }; // DerarAdido: x3, x4, all gold
+const GOLD_WIN_BETS = { 3: 1, 5: 2, 6: 3 }; // the gold win: this many times GOLD_TIMES bets, plus 5
 
 const players = new Map(); // uid -> {spins: {game: n}, booked, jpLists}
 let jackpots = null; // room -> [values]
@@ -265,7 +268,7 @@ function playDerarAdido(ctx, bet) {
   const sp = {};
   let featureWin = 0;
   if (GOLD_SPINS[n]) {
-    const win = GOLD_TIMES * bet * (n === 3 ? 1 : 2) + 5;
+    const win = GOLD_TIMES * bet * GOLD_WIN_BETS[n] + 5;
     sp.pos = gold;
     sp.win = win;
     sp.show_index = gold.map((g) => (g > 0 ? 1 : 0));

@@ -10,6 +10,7 @@
 #include "IntegrationSupport.h"
 #include "platform/core/SceneObject.h"
 #include "slot/core/GameProxy.h"
+#include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "titles/big_reels/PigGoldScenes.h"
 #include "titles/big_reels/deduzure/DeduzuRE.h"
 #include "titles/big_reels/deraradido/DerarAdido.h"
@@ -55,16 +56,22 @@ class PigGoldTitlesTest : public glix::integration::ClassicTitleClientTest {
                 if (goldPaid_.empty()) beforeGold_ = r->TotalScore;
             });
             DerarAdidoSpecialPlayer::Instance()->OnSpStop.AddListener([this](const Response& r) {
-                if (goldPaid_.size() == 1 && atStop_ < 0) atStop_ = r->TotalScore;
+                // heard after the scene's steps, the prize check among them, which has booked the lines
+                if (goldPaid_.size() == 1 && atStop_ < 0) atStop_ = r->TotalScore - r->CurrentScore;
             });
             if (row) row->OnStart.AddListener([this](const Response&) { ++bigReels_; });
+            if (auto* all = engine_->FindComponent<DerarAdidoSpecialGamePlayer>("Canvas/DerarAdido_AllGoldGame"))
+                all->_OnScore.AddListener([this](double v) { allGoldPaid_.push_back(v); });
+            DerarAdidoSpecialPlayer::Instance()->OnReelIndex.AddListener([this](int32_t i) { goldReels_.push_back(i); });
+            if (auto* check = engine_->FindComponent<CheckPrizeDataPlayer>("SlotFlow/CheckPrizeDataPlayer"))
+                check->OnResponse.AddListener([this](const Response&) { ++spinEnds_; });
         }
     }
     bool hooked_ = false;
     std::string hookedScene_;
-    std::vector<double> bankPaid_, jackpotPaid_, goldPaid_;
-    std::vector<int32_t> kinds_, digits_;
-    int pauseLists_ = 0, coins_ = 0, bigReels_ = 0;
+    std::vector<double> bankPaid_, jackpotPaid_, goldPaid_, allGoldPaid_;
+    std::vector<int32_t> kinds_, digits_, goldReels_;
+    int pauseLists_ = 0, coins_ = 0, bigReels_ = 0, spinEnds_ = 0;
     double beforeGold_ = -1, afterGold_ = -1, atStop_ = -1;
 };
 
@@ -83,23 +90,29 @@ TEST_F(PigGoldTitlesTest, TheBankTheJackpotAndTheGoldWinAreEachBookedOnce) {
     // the win asked for the fresh list once, and the stand-in answered it
     EXPECT_EQ(pauseLists_, 1);
     EXPECT_GE(stand["jpLists"].get<int>(), 1);
-    // DerarAdido: the big reel, then the x3 and the x4 gold games, each paid once; the x3 win lands digit by
-    // digit from the last and is added once
-    EXPECT_GE(bigReels_, 1);
+    // DerarAdido: the big reel, then the x3, the x4 and the all-gold games, each paid once; the x3 win lands
+    // digit by digit from the last and is added once
+    EXPECT_EQ(bigReels_, 1);
     ASSERT_EQ(goldPaid_.size(), 2u);
+    ASSERT_EQ(allGoldPaid_.size(), 1u);
     const double gold = stand["booked"]["gold"].get<double>();
-    EXPECT_DOUBLE_EQ(goldPaid_[0] + goldPaid_[1], gold);
+    EXPECT_DOUBLE_EQ(goldPaid_[0] + goldPaid_[1] + allGoldPaid_[0], gold);
     EXPECT_GT(goldPaid_[1], goldPaid_[0]);
+    EXPECT_GT(allGoldPaid_[0], goldPaid_[1]);
     EXPECT_DOUBLE_EQ(afterGold_ - beforeGold_, goldPaid_[0]);
-    // the spin's end, which may come twice after the big reel (the chain's known double end), shows at
-    // least the gold win
-    EXPECT_GE(atStop_, afterGold_);
+    // the spin's lines are booked once on top of the gold win
+    EXPECT_DOUBLE_EQ(atStop_, afterGold_);
+    // the gold effects: the x3 spin's strip change on reel 1, the all-gold spin's symbol changes on reels 1
+    // and 3
+    EXPECT_EQ(goldReels_, (std::vector<int32_t>{1, 1, 3}));
+    // each of the six main spins' chains ends once (the free games' count below: one free spin a game)
+    EXPECT_EQ(spinEnds_, 6);
     std::string landed;
     for (auto it = digits_.rbegin(); it != digits_.rend(); ++it) landed += std::to_string(*it);
     EXPECT_EQ(landed, std::to_string(static_cast<int64_t>(goldPaid_[0])));
     // both titles' free games were played through their free scenes
     EXPECT_EQ(stand["freeSpins"]["9708"].get<int>(), 3);
-    EXPECT_GE(stand["freeSpins"]["9709"].get<int>(), 2);
+    EXPECT_EQ(stand["freeSpins"]["9709"].get<int>(), 3);
 }
 
 // Leaving DeduzuRE and entering it again: the character's level and the bank's come back from the last roll.

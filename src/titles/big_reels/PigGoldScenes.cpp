@@ -619,15 +619,14 @@ void BuildDerarAdidoScene(platform::Scene& scene, SlotType type) {
         change->OnStop.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
         change->OnPass.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
     };
-    // the kit joins each of its paid events to the check: the special game trigger is joined once, so a
-    // gold game runs once per spin
+    // the kit joins each of its paid events to the check; the steps after them are joined once, so the
+    // gold game, the big reel's stop and the check run once per entry
     auto joined = std::make_shared<bool>(false);
     auto joinCheck = [special, row, joined](CheckPrizeDataPlayer& c) {
-        if (!*joined) {
-            special->OnPayResultStop.AddPersistentListener(special, &DerarAdidoSpecialPlayer::Play);
-            special->OnPayResultPass.AddPersistentListener(special, &DerarAdidoSpecialPlayer::Play);
-        }
+        if (*joined) return;
         *joined = true;
+        special->OnPayResultStop.AddPersistentListener(special, &DerarAdidoSpecialPlayer::Play);
+        special->OnPayResultPass.AddPersistentListener(special, &DerarAdidoSpecialPlayer::Play);
         special->OnSpStop.AddPersistentListener(row, &DerarAdidoRowPlayer::StopBigReel);
         special->OnSpPass.AddPersistentListener(row, &DerarAdidoRowPlayer::StopBigReel);
         row->OnBigStop.AddPersistentListener(&c, static_cast<Check>(&CheckPrizeDataPlayer::Check));
@@ -692,8 +691,8 @@ void BuildDerarAdidoScene(platform::Scene& scene, SlotType type) {
     special->_delayTime = 0.1f;
     special->_NormalObj = DerarAdidoGame(title, "DerarAdido_NormalGame");
     special->_SpObj = DerarAdidoGame(title, "DerarAdido_AllGoldGame");
-    for (platform::SceneObject* o : {special->_NormalObj.get(), special->_SpObj.get()})
-        special->OnSpStart.AddPersistentListener(o, [](platform::SceneObject& panel, const Response&) { panel.SetActive(true); });
+    // the all-gold game's panel opens as it starts (the normal game's is opened by the player)
+    special->OnSpStart.AddPersistentListener(special->_SpObj.get(), [](platform::SceneObject& panel, const Response&) { panel.SetActive(true); });
     special->OnSpStart.AddPersistentListener(special, [](DerarAdidoSpecialPlayer& s, const Response&) { s.IsAllPlay(true); });
     for (auto& r : title.machine->SlotModule_Reels) special->reels.push_back(r);
 
