@@ -10,6 +10,8 @@
 #include "IntegrationSupport.h"
 #include "platform/core/SceneObject.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/SlotModule_Reel.h"
+#include "slot/core/SlotsMachine.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "titles/big_reels/PigGoldScenes.h"
 #include "titles/big_reels/deduzure/DeduzuRE.h"
@@ -59,7 +61,23 @@ class PigGoldTitlesTest : public glix::integration::ClassicTitleClientTest {
                 // heard after the scene's steps, the prize check among them, which has booked the lines
                 if (goldPaid_.size() == 1 && atStop_ < 0) atStop_ = r->TotalScore - r->CurrentScore;
             });
-            if (row) row->OnStart.AddListener([this](const Response&) { ++bigReels_; });
+            if (row)
+                row->OnStart.AddListener([this](const Response&) {
+                    ++bigReels_;
+                    // the big reel comes over the marked reels 1 to 3 while they still spin
+                    const auto& reels = SlotsMachine::Instance()->SlotModule_Reels;
+                    for (size_t k = 1; k <= 3 && k < reels.size(); ++k)
+                        if (reels[k] && !reels[k]->IsSpin()) bigOverStopped_ = true;
+                });
+            // the x3 spin's gold reel 1 (code 3) takes the gold strip while it still spins; the gold
+            // animations follow this spin's "show_index"
+            auto* goldReels = DerarAdidoSpecialPlayer::Instance()->GetComponent<DerarAdidoGoldReelController>();
+            DerarAdidoSpecialPlayer::Instance()->OnSpinStop.AddListener([this, goldReels](const Response&) {
+                const auto& reels = SlotsMachine::Instance()->SlotModule_Reels;
+                if (goldStrip_ >= 0 || reels.size() < 2 || !reels[1]) return;
+                goldStrip_ = reels[1]->IsSpin() ? reels[1]->ReelIndex() : -2;
+                if (goldReels && goldReels->ShowIndexs()) goldShown_ = *goldReels->ShowIndexs();
+            });
             if (auto* all = engine_->FindComponent<DerarAdidoSpecialGamePlayer>("Canvas/DerarAdido_AllGoldGame"))
                 all->_OnScore.AddListener([this](double v) { allGoldPaid_.push_back(v); });
             DerarAdidoSpecialPlayer::Instance()->OnReelIndex.AddListener([this](int32_t i) { goldReels_.push_back(i); });
@@ -71,7 +89,9 @@ class PigGoldTitlesTest : public glix::integration::ClassicTitleClientTest {
     std::string hookedScene_;
     std::vector<double> bankPaid_, jackpotPaid_, goldPaid_, allGoldPaid_;
     std::vector<int32_t> kinds_, digits_, goldReels_;
-    int pauseLists_ = 0, coins_ = 0, bigReels_ = 0, spinEnds_ = 0;
+    int pauseLists_ = 0, coins_ = 0, bigReels_ = 0, spinEnds_ = 0, goldStrip_ = -1;
+    bool bigOverStopped_ = false;
+    std::vector<int32_t> goldShown_;
     double beforeGold_ = -1, afterGold_ = -1, atStop_ = -1;
 };
 
@@ -93,6 +113,9 @@ TEST_F(PigGoldTitlesTest, TheBankTheJackpotAndTheGoldWinAreEachBookedOnce) {
     // DerarAdido: the big reel, then the x3, the x4 and the all-gold games, each paid once; the x3 win lands
     // digit by digit from the last and is added once
     EXPECT_EQ(bigReels_, 1);
+    EXPECT_FALSE(bigOverStopped_);
+    EXPECT_EQ(goldStrip_, 10);
+    EXPECT_EQ(goldShown_, (std::vector<int32_t>{0, 1, 1, 1, 0}));
     ASSERT_EQ(goldPaid_.size(), 2u);
     ASSERT_EQ(allGoldPaid_.size(), 1u);
     const double gold = stand["booked"]["gold"].get<double>();

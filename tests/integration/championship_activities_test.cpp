@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RpcRoadFixture.h"
+#include "content/MultilanguageManager.h"
 #include "events/boards/activities/GameActivityItem.h"
 #include "events/boards/activities/GameActivityProxy.h"
 #include "events/boards/activities/GameActivityRequest.h"

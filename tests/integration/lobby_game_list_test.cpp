@@ -23,6 +23,7 @@
 #include "platform/render/CanvasRenderer.h"
 #include "platform/testing/PointerHarness.h"
 #include "platform/testing/TestEngine.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/BootScene.h"
 #include "scenes/LobbyGameList.h"
 #include "scenes/SampleMainGameScene.h"

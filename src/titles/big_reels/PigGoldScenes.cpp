@@ -607,15 +607,27 @@ void BuildDerarAdidoScene(platform::Scene& scene, SlotType type) {
     setup.bundleName = std::string(kDerarAdido);
     setup.gameId = "9709";
     setup.slotType = type;
+    // While the reels spin: the gold reels' animations follow the answer's "show_index" from the start; once
+    // the reels loop, the gold data is read and the code-3 reels change their strip; then the big reel
+    // covers the marked reels and stops them, and the other reels stop after it. The big symbol's change
+    // comes after the stop, before the pay.
     setup.joinSpinToPay = [special, row, change, gold](SpinPlayer& spin, PayTableProducer& producer) {
-        spin._OnStop.AddPersistentListener(special, &DerarAdidoSpecialPlayer::ResponseData);
-        spin._OnPass.AddPersistentListener(special, &DerarAdidoSpecialPlayer::ResponseData);
-        special->OnDataStop.AddPersistentListener(gold, &DerarAdidoGoldReelController::Play);
+        spin._OnStart.AddPersistentListener(gold, &DerarAdidoGoldReelController::Play);
+        spin.WaitLoopBeforeSpecialEffect = true;
+        spin._OnPlayLoopBeforeSpecialEffect.AddPersistentListener(special, &DerarAdidoSpecialPlayer::ResponseData);
         special->OnDataStop.AddPersistentListener(special, &DerarAdidoSpecialPlayer::SpinBeforePlay);
-        special->OnSpinStop.AddPersistentListener(row, &DerarAdidoRowPlayer::Play);
-        special->OnSpinPass.AddPersistentListener(row, &DerarAdidoRowPlayer::Play);
-        row->OnStop.AddPersistentListener(change, &DerarAdidoBigSymbolChangePlayer::Play);
-        row->OnPass.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
+        auto loopDone = [](SpinPlayer& s, const Response&) { s.StopLoopBeforeSpecailEffectStop(); };
+        special->OnSpinStop.AddPersistentListener(&spin, loopDone);
+        special->OnSpinPass.AddPersistentListener(&spin, loopDone);
+        spin.WaitSpecialEffect = true;
+        spin._OnPlaySpecialEffect.AddPersistentListener(row, &DerarAdidoRowPlayer::Play);
+        auto bigDone = [](SpinPlayer& s, const Response&) { s.StopSpecailEffectStop(); };
+        row->OnStop.AddPersistentListener(&spin, bigDone);
+        row->OnPass.AddPersistentListener(&spin, bigDone);
+        spin._OnStop.AddPersistentListener(change, &DerarAdidoBigSymbolChangePlayer::Play);
+        // a result whose reels do not spin still brings its gold data
+        spin._OnPass.AddPersistentListener(special, &DerarAdidoSpecialPlayer::ReadData);
+        spin._OnPass.AddPersistentListener(change, &DerarAdidoBigSymbolChangePlayer::Play);
         change->OnStop.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
         change->OnPass.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
     };
@@ -679,6 +691,22 @@ void BuildDerarAdidoScene(platform::Scene& scene, SlotType type) {
     auto* payFrame = players->AddComponent<DerarAdidoBigSymbolPayResultPlayer>();
     payFrame->_BigFrameEffectName = "DerarAdido_BigPayFrame";
     payFrame->_effectRoot = slots->transform();
+    // the frame over the big symbol when a cell under it takes part in the entry's win
+    if (title.payTable)
+        title.payTable->_SlotModule_OnResponse.AddPersistentListener(
+            payFrame, [row](DerarAdidoBigSymbolPayResultPlayer& frame, const Response& r) {
+                if (!r || !row->EffectReel()) return;
+                const auto scheme = r->GetCurScheme();
+                const auto n = SlotsMachine::IsExist() ? static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_ReelSymbolCount()) : 3;
+                for (const auto& reel : row->ExpandReels())
+                    for (int32_t j = 0; reel && j < n; ++j) {
+                        const auto cell = static_cast<size_t>(reel->_OrderIndex * n + j);
+                        if (cell < scheme.size() && HasScheme(scheme[cell], Scheme::Score)) {
+                            frame.Play();
+                            return;
+                        }
+                    }
+            });
 
     // ---- the gold reels and their games ----
     special->_effectName = "DerarAdido_GoldReel";

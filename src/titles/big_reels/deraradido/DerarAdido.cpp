@@ -672,13 +672,18 @@ void DerarAdidoSpecialPlayer::ReadWin(const SlotSpDictionary& sp) {
 
 void DerarAdidoSpecialPlayer::ResponseData(std::shared_ptr<SlotModule_SlotsResponse> response) {
     if (!response) return;
+    ReadData(response);
+    OnDataStop.Invoke(response);
+}
+
+void DerarAdidoSpecialPlayer::ReadData(std::shared_ptr<SlotModule_SlotsResponse> response) {
+    if (!response) return;
     if (response->DllIndex == 0) Dispose();
     if (const auto* entry = response->GetCurSCRIPT_DATA_ST()) {
         if (!goldPos) goldPos = DerarAdidoSpList(entry->sp, "pos");
         ReadWin(entry->sp);
     }
     if (goldPos && std::all_of(goldPos->begin(), goldPos->end(), [](int32_t v) { return v == 0; })) goldPos.reset();
-    OnDataStop.Invoke(response);
 }
 
 void DerarAdidoSpecialPlayer::SpinBeforePlay(std::shared_ptr<SlotModule_SlotsResponse> response) {
@@ -729,7 +734,8 @@ void DerarAdidoSpecialPlayer::ChangeReelInfo(int32_t index) {
 
 void DerarAdidoSpecialPlayer::PayResultAfterPlay(std::shared_ptr<SlotModule_SlotsResponse> response) {
     if (!response) return;
-    if (!goldPos || CheckGoldReel(*goldPos) == 0) {
+    // the gold steps run on the gold entry only
+    if (!goldPos || CheckGoldReel(*goldPos) == 0 || response->DllIndex != GoldEntry(*response)) {
         OnPayResultPass.Invoke(response);
         return;
     }

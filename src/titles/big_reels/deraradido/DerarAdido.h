@@ -310,6 +310,8 @@ class DerarAdidoSpecialPlayer : public MonoSingleton<DerarAdidoSpecialPlayer> {
     void IsAllPlay(bool v) { isAllPlay = v; }
 
     void ResponseData(std::shared_ptr<SlotModule_SlotsResponse> response);
+    // The gold data of the current entry (ResponseData without its event).
+    void ReadData(std::shared_ptr<SlotModule_SlotsResponse> response);
     void Dispose();
     void SpinBeforePlay(std::shared_ptr<SlotModule_SlotsResponse> response);
     void ChangeReelInfo(int32_t index);
