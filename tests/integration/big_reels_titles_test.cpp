@@ -2,6 +2,7 @@
 // jackpot and the gold win counted as the client books them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "DevServer.h"
 #include "IntegrationSupport.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
@@ -29,6 +31,9 @@ class PigGoldTitlesTest : public glix::integration::ClassicTitleClientTest {
         const std::string scene = ActiveScene();
         if (scene != hookedScene_) hooked_ = false;
         hookedScene_ = scene;
+        if (scene == big_reels::kDeduzuRE)
+            if (auto* shown = platform::SceneObject::Find("Canvas/DeduzuRE_SpecialJPPanel/Jp1"))
+                if (auto* text = shown->GetComponent<platform::Text>()) roomJackpot_ = text->text();
         if (hooked_) return;
         if (scene == big_reels::kDeduzuRE) {
             auto* bank = engine_->FindComponent<DeduzuRE_PigBankGamePlayer>("Canvas/DeduzuRE_PigBankGamePlayer");
@@ -91,6 +96,7 @@ class PigGoldTitlesTest : public glix::integration::ClassicTitleClientTest {
     std::vector<int32_t> kinds_, digits_, goldReels_;
     int pauseLists_ = 0, coins_ = 0, bigReels_ = 0, spinEnds_ = 0, goldStrip_ = -1;
     bool bigOverStopped_ = false;
+    std::string roomJackpot_;
     std::vector<int32_t> goldShown_;
     double beforeGold_ = -1, afterGold_ = -1, atStop_ = -1;
 };
@@ -110,6 +116,8 @@ TEST_F(PigGoldTitlesTest, TheBankTheJackpotAndTheGoldWinAreEachBookedOnce) {
     // the win asked for the fresh list once, and the stand-in answered it
     EXPECT_EQ(pauseLists_, 1);
     EXPECT_GE(stand["jpLists"].get<int>(), 1);
+    // the jackpots' panel showed the first room's jackpots
+    EXPECT_GT(std::atoll(roomJackpot_.c_str()), 0) << roomJackpot_;
     // DerarAdido: the big reel, then the x3, the x4 and the all-gold games, each paid once; the x3 win lands
     // digit by digit from the last and is added once
     EXPECT_EQ(bigReels_, 1);

@@ -14,6 +14,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -24,6 +25,7 @@
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SampleFeatureScenes.h"
+#include "scenes/SampleOutFrame.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
@@ -35,6 +37,7 @@
 #include "slot/flow/features/SymbolChangePlayers.h"
 #include "slot/flow/machines/SlotsMachineOutFrame.h"
 #include "slot/flow/spin/SpinPlayer.h"
+#include "slot/present/AutoSpiner.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
 #include "titles/big_reels/deduzure/DeduzuRE.h"
@@ -121,6 +124,29 @@ class DerarAdidoPanelSignals : public platform::Component {
             _game->IsStop(true);
             sceneObject()->SetActive(false);
         });
+    }
+};
+
+// The six-bank pick during auto play: a bank is picked at random once the banks stand open.
+class DeduzuREAutoBankPick : public platform::Component {
+  public:
+    platform::Ref<DeduzuRE_PigBankGamePlayer> _game;
+    float _seconds = 1.0f;
+    void Play() {
+        if (!AutoSpiner::IsExist() || !AutoSpiner::Instance()->isInAutoSpinState) return;
+        StopAllCoroutines();
+        StartCoroutine(Pick());
+    }
+
+  private:
+    platform::Routine Pick() {
+        co_await platform::WaitForSeconds{_seconds};
+        // the banks' opening refuses picks; it is given up to 10 s
+        const double deadline = platform::Time::realtimeSinceStartup() + 10.0;
+        co_await platform::WaitUntil{[this, deadline] {
+            return !_game || !_game->Opening() || platform::Time::realtimeSinceStartup() >= deadline;
+        }};
+        if (_game && !_game->IsClick) _game->RandGetPigBank();
     }
 };
 
@@ -230,6 +256,8 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     };
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.canvas || !title.spin || !title.machine || !*check) return;
+    // the scatters stand larger on the out-of-frame layer over the reels
+    scenes::BuildSampleOutFrame(title);
     SpinPlayer* spin = title.spin;
     CheckPrizeDataPlayer* checker = check->get();
 
@@ -339,6 +367,9 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     bank->WinArrEvent.AddPersistentListener(bankGame, [](DeduzuRE_PigBankGamePlayer& g, const std::vector<int64_t>& a) { g.WinArray(a); });
     bank->OnWin.AddPersistentListener(bankGame, &DeduzuRE_PigBankGamePlayer::Initial);
     bankGame->OnStart.AddPersistentListener(pickPanel, [](platform::SceneObject& panel) { panel.SetActive(true); });
+    auto* autoPick = bankGame->sceneObject()->AddComponent<DeduzuREAutoBankPick>();
+    autoPick->_game = bankGame;
+    bankGame->OnStart.AddPersistentListener(autoPick, &DeduzuREAutoBankPick::Play);
 
     // ---- the jackpots and their list ----
     platform::SceneObject* jpObject = PigGoldRect(*title.canvas, "DeduzuRE_JackpotPlayer", {600, 60}, {0, 270});
@@ -359,18 +390,37 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     platform::SceneObject* rooms = PigGoldRect(*panel, "Rooms", {300, 50}, {0, 120});
     auto* roomList = rooms->AddComponent<platform::Dropdown>();
     roomList->AddOptions(std::vector<std::string>{"ROOM 1", "ROOM 2", "ROOM 3", "ROOM 4", "ROOM 5", "ROOM 6"});
+    // the chosen room's four jackpots, from the server's list (the table's defaults without one)
+    std::vector<platform::Ref<platform::Text>> roomValues;
+    for (int32_t k = 0; k < 4; ++k)
+        roomValues.emplace_back(scenes::SampleFeatureText(*panel, "Jp" + std::to_string(k + 1), {260, 40}, {0, 60.0f - 45.0f * k}));
+    auto showRoom = [roomValues, jp = platform::Ref<DeduzuRE_JackpotProxy>(jackpot)](int32_t room) {
+        if (!jp) return;
+        const auto& records = jp->VaruzUrudo_ServerJackpots.empty() ? jp->VaruzUrudo_Jackpots : jp->VaruzUrudo_ServerJackpots;
+        for (size_t k = 0; k < roomValues.size(); ++k) {
+            double value = 0;
+            for (const auto& r : records)
+                if (r.BetLevel == room && r.Id == static_cast<int32_t>(k) + 1) {
+                    value = r.Score;
+                    break;
+                }
+            if (roomValues[k]) roomValues[k]->setText(PigGoldAmount(value));
+        }
+    };
     panel->SetActive(false);
     auto* jpPanel = panel->AddComponent<DeduzuRE_SpecialJPPanel>();
+    jpPanel->_OnToggle.AddPersistentListener(jpPanel, [showRoom](DeduzuRE_SpecialJPPanel&, int32_t room) { showRoom(room); });
     platform::Ref<platform::SceneObject> panelShown(panel);
     PigGoldButton(*panel, "CloseButton", "Close", {140, 50}, {0, -160})->onClick().AddListener([panelShown] {
         if (panelShown) panelShown->SetActive(false);
     });
     PigGoldButton(*jpObject, "DetailButton", "JP", {70, 50}, {-120, 0})
         ->onClick()
-        .AddListener([panelShown, jpRef = platform::Ref<DeduzuRE_SpecialJPPanel>(jpPanel)] {
+        .AddListener([panelShown, showRoom, jpRef = platform::Ref<DeduzuRE_SpecialJPPanel>(jpPanel)] {
             if (!panelShown) return;
             panelShown->SetActive(true);
             if (jpRef) jpRef->InitToggle();
+            showRoom(0);
         });
 
     // ---- the coin bonus ----
@@ -406,6 +456,12 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     bonus->OnStop.AddPersistentListener(step, &DeduzuRE_PigBankPlayer::JpGameFinish);
     bonus->OnStop.AddPersistentListener(jackpot, &DeduzuRE_JackpotProxy::ClearBonusScore);
     bonus->OnStop.AddPersistentListener(bonus, &DeduzuRE_BonusGamePlayer::JpResetState);
+    // the won jackpot's display stays lit until the next spin
+    bonus->OnStop.AddPersistentListener(bonus, &DeduzuRE_BonusGamePlayer::JpStateLight);
+    spin->_OnStart.AddPersistentListener(bonus, [](DeduzuRE_BonusGamePlayer& b, const Response&) {
+        for (auto& d : b._JpInfomation)
+            if (d && d->_Light) d->_Light->SetActive(false);
+    });
     bonus->OnScore.AddPersistentListener(pig, &DeduzuRE_PigPlayer::CheckScoreAni);
     bonus->OnScore.AddPersistentListener(jackpot, [](DeduzuRE_JackpotProxy& j, int32_t k) { j.PigKind(k); });
 
@@ -492,7 +548,9 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     hint->_PigBankSymbolRank = kPigGoldCoinMark;
     hint->_getCoinDelayTime = 0.3f;
     hint->_SpinPlayer = spin;
-    noFlaw->_WinRoot = hint->_EffectRoot;
+    // a feature win waits on the win effects on the cells, a hint on the hint effects
+    if (platform::Transform* wins = title.canvas->transform()->Find("HitEffects")) noFlaw->_WinRoot = wins;
+    noFlaw->_FeatureRoot = hint->_EffectRoot;
     if (!title.machine->_SlotsMachineOutFrameInfo.empty() && title.machine->_SlotsMachineOutFrameInfo[0].SlotsMachineOutFrame)
         noFlaw->_Reels = title.machine->_SlotsMachineOutFrameInfo[0].SlotsMachineOutFrame->Reels;
     checker->OnResponse.AddPersistentListener(noFlaw, [](DeduzuRE_NoFlawPlayer& n, const Response&) { n.WinPlayerToReelIndex(); });

@@ -854,7 +854,7 @@ platform::Routine DeduzuRE_BonusGamePlayer::WinRoutine(int32_t key) {
     OnScore.Invoke(key);
     _TransitionEffectStop = !HasTransitionEffect;
     double amount = _jpWin;
-    if (!DeduzuREServer() && display && display->_CurrentScore) amount = display->_CurrentScore->GetCurrentValue();
+    if (!DeduzuREServer() && display && display->_CurrentScore) amount = display->_CurrentScore->Value();
     OnScorePlayer.Invoke(amount);
     if (auto current = DeduzuRECurrent()) current->TotalScore += amount;
     co_await DeduzuREWait([this] { return _TransitionEffectStop; }, "DeduzuRE_BonusGamePlayer", "the transition");
