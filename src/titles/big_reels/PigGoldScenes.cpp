@@ -225,8 +225,8 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     setup.bundleName = std::string(kDeduzuRE);
     setup.gameId = "9708";
     setup.slotType = type;
-    setup.joinSpinToPay = [hint, noFlaw, attach](SpinPlayer& spin, PayTableProducer& producer) {
-        auto stopped = [hint, noFlaw, attach, pay = platform::Ref<PayTableProducer>(&producer)](SpinPlayer&, const Response& r) {
+    setup.joinSpinToPay = [hint, attach](SpinPlayer& spin, PayTableProducer& producer) {
+        auto stopped = [hint, attach, pay = platform::Ref<PayTableProducer>(&producer)](SpinPlayer&, const Response& r) {
             if (r && SlotsMachine::IsExist()) {
                 // the answer's coins become the pig-bank attachments of their cells
                 const int32_t rows = static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_ReelSymbolCount());
@@ -235,10 +235,6 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
                     if ((*attach)[h] != 1) continue;
                     const auto v = static_cast<size_t>(static_cast<int32_t>(h) / cols + rows * (static_cast<int32_t>(h) % cols));
                     if (v < r->WindowSymbolAndAttachementRanks.size()) r->WindowSymbolAndAttachementRanks[v].AttachementRank = kPigGoldCoinMark;
-                }
-                for (int32_t k = 0; k < cols; ++k) {
-                    hint->PlayScatterHintEffect(k);
-                    noFlaw->CheckHintSymbol(k);
                 }
                 hint->PlayPigBankHintEffect();
             }
@@ -258,6 +254,12 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     if (!title.canvas || !title.spin || !title.machine || !*check) return;
     // the scatters stand larger on the out-of-frame layer over the reels
     scenes::BuildSampleOutFrame(title);
+    // each reel's hints as it stops
+    for (auto& r : title.machine->SlotModule_Reels) {
+        if (!r) continue;
+        r->_OnFeatureEvent.AddPersistentListener(hint, &DeduzuRE_HintEffectPlayer::PlayScatterHintEffect);
+        r->_OnFeatureEvent.AddPersistentListener(noFlaw, &DeduzuRE_NoFlawPlayer::CheckHintSymbol);
+    }
     SpinPlayer* spin = title.spin;
     CheckPrizeDataPlayer* checker = check->get();
 
