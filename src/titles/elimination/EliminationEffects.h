@@ -6,13 +6,12 @@
 #include <memory>
 #include <optional>
 
-#include "foundation/effects/Effect.h"
 #include "platform/anim/Animator.h"
-#include "platform/anim/AnimatorController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/text/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/PooledAnimationEffect.h"
 
 namespace elimination {
 
@@ -28,12 +27,7 @@ platform::Animator* AddEliminationHitEffect(platform::SceneObject& root, platfor
         picture->setColor(*light);
         picture->setRaycastTarget(false);
     }
-    auto* animator = root.AddComponent<platform::Animator>();
-    if (controller) animator->setRuntimeAnimatorController(controller);
-    auto* effect = root.AddComponent<EffectType>();
-    effect->_DelaySecend = 0.1f;
-    effect->_OnAnimationEnd.AddPersistentListener(effect, &Effect::Despawn);
-    return animator;
+    return scenes::AddPooledAnimationEffect<EffectType>(root, controller);
 }
 
 // A falling copy's symbol view: a child "Symbol" of `size` whose picture catches no taps, its `ViewType`
