@@ -140,24 +140,51 @@ function remember(state) {
   });
 }
 
+// A title bundle's assets by name (`asset`), the engine number of each symbol rank (`numberOf`), its
+// main-game strips in engine numbers per reel (`strips`) and its bets (`bets`).
+function bundleReels(bundlePath) {
+  const bundle = JSON.parse(fs.readFileSync(bundlePath, 'utf8'));
+  const asset = (name) => (bundle.assets.find((a) => a.name === name) || {}).data || {};
+  const ranks = asset('SlotModule_SymbolRankParameter')._ServerSymbolRank || [];
+  const numberOf = new Map(ranks.map((r) => [r.Rank, Number(r.KeyString)]));
+  const strips = (asset('SlotModule_SlotsMachineParameter')._SlotModule_MainGame_ReelRankInfos || []).map((reel) =>
+    reel._SlotModule_ReelRankMode[0].SymbolAndAttachementRanks.map((rank) => numberOf.get(rank) || 0),
+  );
+  const bets = (asset('SlotModule_PayTableParameter')._Bets || []).map((b) => b.SubBet);
+  return { asset, numberOf, strips, bets };
+}
+
+// The paying runs of the rows `firstRow` to `rows - 1` of a row-major window `columns` wide, each row a pay
+// line: a run from the left of one symbol (the row's first that is no wild; wilds count) as long as a key of
+// `pays` pays betPerLine × pays[run] × multiplier.
+function rowRunWins(window, { columns, firstRow, rows, wild, pays }, betPerLine, multiplier = 1) {
+  const wins = [];
+  for (let r = firstRow; r < rows; r += 1) {
+    const row = window.slice(r * columns, (r + 1) * columns);
+    const paying = row.find((s) => s !== wild);
+    const symbol = paying === undefined ? wild : paying;
+    let run = 0;
+    while (run < row.length && (row[run] === symbol || row[run] === wild)) run += 1;
+    if (!pays[run]) continue;
+    const pos = [];
+    for (let c = 0; c < run; c += 1) pos.push(r * columns + c);
+    wins.push({ number: r, win: betPerLine * pays[run] * multiplier, symbol, pos, rank: row.slice(0, run) });
+  }
+  return wins;
+}
+
 // The sample title's machine: its strips (engine numbers per reel), window size, bets, pay lines and the
 // number of its wild symbol.
 function sampleMachine() {
   if (sample) return sample;
-  const bundle = JSON.parse(fs.readFileSync(SAMPLE_BUNDLE, 'utf8'));
-  const asset = (name) => (bundle.assets.find((a) => a.name === name) || {}).data || {};
+  const { asset, strips, bets, numberOf } = bundleReels(SAMPLE_BUNDLE);
   const machine = asset('SlotModule_SlotsMachineParameter');
-  const ranks = asset('SlotModule_SymbolRankParameter')._ServerSymbolRank || [];
   const payTable = asset('SlotModule_PayTableParameter');
-  const numberOf = new Map(ranks.map((r) => [r.Rank, Number(r.KeyString)]));
-  const strips = (machine._SlotModule_MainGame_ReelRankInfos || []).map((reel) =>
-    reel._SlotModule_ReelRankMode[0].SymbolAndAttachementRanks.map((rank) => numberOf.get(rank) || 0),
-  );
   sample = {
     strips,
     rows: machine._WindowRowCount,
     columns: machine._WindowColumnCount,
-    bets: (payTable._Bets || []).map((b) => b.SubBet),
+    bets,
     // the asset's pay lines run through reel-major cells (column × rows + row); the engine's are row-major
     lines: (payTable._PayLines || []).map((l) =>
       l.Position.map((q) => (q % machine._WindowRowCount) * machine._WindowColumnCount + Math.floor(q / machine._WindowRowCount)),
@@ -813,5 +840,8 @@ Object.assign(module.exports, { enter, onSeatChange, registerGroupSeats, seatedP
 module.exports.lineWins = lineWins;
 module.exports.windowAt = windowAt;
 module.exports.drawStrips = drawStrips;
+// a title bundle's strips and bets, and the row pay lines of titles that pay whole rows
+module.exports.bundleReels = bundleReels;
+module.exports.rowRunWins = rowRunWins;
 // the "playerData" of a player's answer, for play types of other features
 module.exports.playerData = playerData;

@@ -21,7 +21,15 @@
 // on the top row's first three cells) and the answer "randType" 1, "fgRemainder" and "fgTotalTimes";
 // each free spin counts them down ("randType" 0 with none left).
 
-const { drawStrips, lineWins, playSample, registerTitleGame, sampleMachine } = require('./slot_machine');
+const {
+  bundleReels,
+  drawStrips,
+  lineWins,
+  playSample,
+  registerTitleGame,
+  rowRunWins,
+  sampleMachine,
+} = require('./slot_machine');
 
 const ZODEVAZ_GAME = '9501';
 const WILD = 10;
@@ -194,7 +202,6 @@ registerTitleGame(ZODEVAZ_GAME, {
 // paying entry carries the all-combo bonus: "all_combo_win" REVIZURE_ALL_COMBO_TIMES bets, paid with the spin.
 // The game entry's "lastRoll": {"randType": "mg", "symbolRecord": {"mg": {"script": [{"sp"}, ...]}}}.
 
-const fs = require('fs');
 const path = require('path');
 
 const REVIZURE_GAME = '9502';
@@ -213,14 +220,7 @@ let revizUreMachine = null;
 
 function revizUreSetup() {
   if (revizUreMachine) return revizUreMachine;
-  const bundle = JSON.parse(fs.readFileSync(REVIZURE_BUNDLE, 'utf8'));
-  const asset = (name) => (bundle.assets.find((a) => a.name === name) || {}).data || {};
-  const ranks = asset('SlotModule_SymbolRankParameter')._ServerSymbolRank || [];
-  const numberOf = new Map(ranks.map((r) => [r.Rank, Number(r.KeyString)]));
-  const strips = (asset('SlotModule_SlotsMachineParameter')._SlotModule_MainGame_ReelRankInfos || []).map((reel) =>
-    reel._SlotModule_ReelRankMode[0].SymbolAndAttachementRanks.map((rank) => numberOf.get(rank) || 0),
-  );
-  const bets = (asset('SlotModule_PayTableParameter')._Bets || []).map((b) => b.SubBet);
+  const { strips, bets, numberOf } = bundleReels(REVIZURE_BUNDLE);
   revizUreMachine = { strips, bets, wild: numberOf.get(16382), scatter: numberOf.get(REVIZURE_SCATTER_RANK) };
   return revizUreMachine;
 }
@@ -228,19 +228,8 @@ function revizUreSetup() {
 // The paying runs of a row-major 5 x 5 window, one per row.
 function revizUreWins(window, betPerLine, multiplier) {
   const { wild } = revizUreSetup();
-  const wins = [];
-  for (let r = 0; r < REVIZURE_SIZE; r += 1) {
-    const row = window.slice(r * REVIZURE_SIZE, (r + 1) * REVIZURE_SIZE);
-    const paying = row.find((s) => s !== wild);
-    const symbol = paying === undefined ? wild : paying;
-    let run = 0;
-    while (run < row.length && (row[run] === symbol || row[run] === wild)) run += 1;
-    if (!REVIZURE_PAYS[run]) continue;
-    const pos = [];
-    for (let c = 0; c < run; c += 1) pos.push(r * REVIZURE_SIZE + c);
-    wins.push({ number: r, win: betPerLine * REVIZURE_PAYS[run] * multiplier, symbol, pos, rank: row.slice(0, run) });
-  }
-  return wins;
+  const rows = { columns: REVIZURE_SIZE, firstRow: 0, rows: REVIZURE_SIZE, wild, pays: REVIZURE_PAYS };
+  return rowRunWins(window, rows, betPerLine, multiplier);
 }
 
 function revizUreDraw(strip) {

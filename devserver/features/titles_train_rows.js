@@ -33,7 +33,7 @@
 //        bonus in play (its first `trainsRun` trains already paid): his next entry finds it in "lastRoll"
 
 const { registerControl } = require('../control');
-const { drawStrips, registerGame, registerTitleGame } = require('./slot_machine');
+const { bundleReels, drawStrips, registerGame, registerTitleGame, rowRunWins } = require('./slot_machine');
 const { applyAnswer } = require('./sample_scheme');
 
 const REVEDO = '9705';
@@ -221,7 +221,6 @@ registerGame(REVEDO, {
 // the row above them (level 1 row 2, level 2 row 1, level 3 row 0). Each open row is a pay line: a run of
 // three or more of one symbol (wilds count) from the left pays the bet per line times 2, 5 or 20.
 
-const fs = require('fs');
 const path = require('path');
 
 const DARE_ROWS = 6;
@@ -237,14 +236,7 @@ let dareMachine = null;
 
 function dareSetup() {
   if (dareMachine) return dareMachine;
-  const bundle = JSON.parse(fs.readFileSync(DARE_BUNDLE, 'utf8'));
-  const asset = (name) => (bundle.assets.find((a) => a.name === name) || {}).data || {};
-  const ranks = asset('SlotModule_SymbolRankParameter')._ServerSymbolRank || [];
-  const numberOf = new Map(ranks.map((r) => [r.Rank, Number(r.KeyString)]));
-  const strips = (asset('SlotModule_SlotsMachineParameter')._SlotModule_MainGame_ReelRankInfos || []).map((reel) =>
-    reel._SlotModule_ReelRankMode[0].SymbolAndAttachementRanks.map((rank) => numberOf.get(rank) || 0),
-  );
-  const bets = (asset('SlotModule_PayTableParameter')._Bets || []).map((b) => b.SubBet);
+  const { strips, bets, numberOf } = bundleReels(DARE_BUNDLE);
   dareMachine = { strips, bets, wild: numberOf.get(16382) };
   return dareMachine;
 }
@@ -257,19 +249,8 @@ function dareFirstOpenRow(level) {
 // The paying runs of the open rows of a row-major 5 x 6 window.
 function dareWins(window, betPerLine, level) {
   const { wild } = dareSetup();
-  const wins = [];
-  for (let r = dareFirstOpenRow(level); r < DARE_ROWS; r += 1) {
-    const row = window.slice(r * DARE_COLUMNS, (r + 1) * DARE_COLUMNS);
-    const paying = row.find((s) => s !== wild);
-    const symbol = paying === undefined ? wild : paying;
-    let run = 0;
-    while (run < row.length && (row[run] === symbol || row[run] === wild)) run += 1;
-    if (!DARE_PAYS[run]) continue;
-    const pos = [];
-    for (let c = 0; c < run; c += 1) pos.push(r * DARE_COLUMNS + c);
-    wins.push({ number: r, win: betPerLine * DARE_PAYS[run], symbol, pos, rank: row.slice(0, run) });
-  }
-  return wins;
+  const rows = { columns: DARE_COLUMNS, firstRow: dareFirstOpenRow(level), rows: DARE_ROWS, wild, pays: DARE_PAYS };
+  return rowRunWins(window, rows, betPerLine);
 }
 
 // The reel record of the strips stopped at random, and its row-major window.

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
+#include "scenes/PooledAnimationEffect.h"
 
 namespace scenes {
 
@@ -40,11 +41,7 @@ PrefabPool* AddPassingEffectTemplate(platform::Transform* parent, const std::str
         auto* picture = root.AddComponent<platform::Image>();
         picture->setSprite(platform::Sprite::Create(name, size.x, size.y));
         picture->setRaycastTarget(false);
-        auto* animator = root.AddComponent<platform::Animator>();
-        if (controller) animator->setRuntimeAnimatorController(controller);
-        auto* effect = root.AddComponent<AnimationEffect>();
-        effect->_DelaySecend = 0.1f;
-        effect->_OnAnimationEnd.AddPersistentListener(effect, &Effect::Despawn);
+        AddPooledAnimationEffect<AnimationEffect>(root, controller);
     });
 }
 

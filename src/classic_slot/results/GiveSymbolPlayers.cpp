@@ -6,6 +6,7 @@
 #include "classic_slot/core/ClassicEffects.h"
 #include "classic_slot/core/Linelegacy.h"
 #include "classic_slot/core/Symbol.h"
+#include "classic_slot/results/ClassicWinEffects.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -17,10 +18,6 @@
 namespace {
 
 constexpr int32_t kGiveSymbolRowsPerReel = 3;
-
-bool GiveSymbolHas(const std::vector<platform::Ref<Symbol>>& list, const Symbol* symbol) {
-    return std::any_of(list.begin(), list.end(), [symbol](const auto& s) { return s.get() == symbol; });
-}
 
 }  // namespace
 
@@ -234,7 +231,7 @@ platform::Routine GiveSymbolPayResult::ShowRoutine(Response response) {
             for (int32_t j = 0; j < static_cast<int32_t>(l.LineSymbolRanks.size()); ++j) {
                 if (l.LineSymbolRanks[static_cast<size_t>(j)] != l.PayPrize.SymbolRank) continue;
                 Symbol* symbol = lineSymbol(l, j);
-                if (!symbol || GiveSymbolHas(_symbolsList, symbol)) continue;
+                if (!symbol || ClassicWinListHas(_symbolsList, symbol)) continue;
                 if (Effect* e = spawn(symbol, l)) e->Play();
                 _symbolsList.emplace_back(symbol);
             }
@@ -276,14 +273,7 @@ void GiveSymbolWinPlayer::End(const Response& response) {
 platform::Routine GiveSymbolWinPlayer::AllOfAKindRoutine(Response response) {
     _OnPlay.Invoke(response);
     ClassicLiveEffects live;
-    const int32_t reels = SlotsMachine::IsExist() ? static_cast<int32_t>(SlotsMachine::Instance()->ReelCount()) : 0;
-    for (Symbol* symbol : ClassicWindowSymbols()) {
-        Effect* effect = ClassicSpawnAt(symbol->WinEffectName(), symbol, _EffectRoot.get());
-        if (!effect) continue;
-        live.Track(effect, this);
-        ClassicSetEffectInt(effect, "WinCount", reels);
-        effect->Play();
-    }
+    ClassicPlayWholeWindowWin(_EffectRoot.get(), this, live);
     const SymbolRank rank = response->AllOfAKindPayResult->AllOfAKindPrize.SymbolRank;
     const WinSoundClip sound =
         _WinPlayType == WinPlayType::WinBet
@@ -317,12 +307,7 @@ platform::Routine GiveSymbolWinPlayer::LineRoutine(Response response) {
     }
     const auto window = ClassicWindowSymbols();
     std::vector<Symbol*> collected;
-    auto keep = [&collected](Symbol* s) {
-        if (s && std::find(collected.begin(), collected.end(), s) == collected.end()) collected.push_back(s);
-    };
-    for (const auto& s : scatters)
-        for (int32_t k = 0; k < s.PayPrize.Count && static_cast<size_t>(k) < s.ScatterSymbolIndices.size(); ++k)
-            keep(ClassicCell(window, s.ScatterSymbolIndices[static_cast<size_t>(k)]));
+    ClassicKeepScatterWinners(collected, window, scatters);
     for (const auto& l : lines)
         for (size_t j = 0; j < l.LineSymbolRanks.size() && j < l.PayLine.Indices.size(); ++j) {
             if (l.LineSymbolRanks[j] != l.PayPrize.SymbolRank) continue;
@@ -331,21 +316,11 @@ platform::Routine GiveSymbolWinPlayer::LineRoutine(Response response) {
             if (l.PayPrize.Count == 3) _threeWinSymbols.emplace_back(s);
             if (l.PayPrize.Count == 4) _fourWinSymbols.emplace_back(s);
             if (l.PayPrize.Count == 5) _fiveWinSymbols.emplace_back(s);
-            keep(s);
+            ClassicKeepWinning(collected, s);
         }
     ClassicLiveEffects live;
-    for (Symbol* symbol : collected) {
-        symbol->Black(false);
-        Effect* effect = ClassicSpawnAt(symbol->WinEffectName(), symbol, _EffectRoot.get());
-        if (!effect) continue;
-        live.Track(effect, this);
-        const int32_t count = GiveSymbolHas(_fiveWinSymbols, symbol)    ? 5
-                              : GiveSymbolHas(_fourWinSymbols, symbol)  ? 4
-                              : GiveSymbolHas(_threeWinSymbols, symbol) ? 3
-                                                                        : 0;
-        if (count > 0) ClassicSetEffectInt(effect, "WinCount", count);
-        effect->Play();
-    }
+    ClassicPlayWinningSymbols(collected, _threeWinSymbols, _fourWinSymbols, _fiveWinSymbols, _EffectRoot.get(), this,
+                              live);
     co_await ClickBoundedWait([live] { return live.Empty(); }, _waitLimit, "the given symbol's win effects");
     End(response);
 }

@@ -4,16 +4,7 @@
 
 #include "classic_slot/core/ClassicEffects.h"
 #include "classic_slot/core/Symbol.h"
-#include "foundation/effects/Effect.h"
-#include "slot/core/SlotsMachine.h"
-
-namespace {
-
-bool WinPlayerHas(const std::vector<platform::Ref<Symbol>>& list, const Symbol* symbol) {
-    return std::any_of(list.begin(), list.end(), [symbol](const auto& s) { return s.get() == symbol; });
-}
-
-}  // namespace
+#include "classic_slot/results/ClassicWinEffects.h"
 
 void WinPlayer::Play(Response response) {
     _skipAnimation = false;
@@ -54,14 +45,7 @@ int32_t WinPlayer::LongestLine(const SlotsResponse& response) const {
 platform::Routine WinPlayer::KindShow(Response response, bool allOfAKind) {
     _OnPlay.Invoke(response);
     ClassicLiveEffects live;
-    const int32_t reels = SlotsMachine::IsExist() ? static_cast<int32_t>(SlotsMachine::Instance()->ReelCount()) : 0;
-    for (Symbol* symbol : ClassicWindowSymbols()) {
-        Effect* effect = ClassicSpawnAt(symbol->WinEffectName(), symbol, _EffectRoot.get());
-        if (!effect) continue;
-        live.Track(effect, this);
-        ClassicSetEffectInt(effect, "WinCount", reels);
-        effect->Play();
-    }
+    ClassicPlayWholeWindowWin(_EffectRoot.get(), this, live);
     WinSoundClip sound;
     const double multiple = WinSoundMultiple(response->ServerTotalScore, response->Bet);
     if (_WinPlayType == WinPlayType::WinCount) {
@@ -121,14 +105,7 @@ platform::Routine WinPlayer::ScatterAndLineShow(Response response) {
     // the winning symbols in order (scatters, then lines), each kept once at its first place
     const auto window = ClassicWindowSymbols();
     std::vector<Symbol*> winning;
-    auto keep = [&winning](Symbol* s) {
-        if (s && std::find(winning.begin(), winning.end(), s) == winning.end()) winning.push_back(s);
-    };
-    for (const auto& scatter : scatters) {
-        const auto& cells = scatter.ScatterSymbolIndices;
-        for (int32_t k = 0; k < scatter.PayPrize.Count && static_cast<size_t>(k) < cells.size(); ++k)
-            keep(ClassicCell(window, cells[static_cast<size_t>(k)]));
-    }
+    ClassicKeepScatterWinners(winning, window, scatters);
     for (const auto& line : lines) {
         const auto& cells = line.PayLine.Indices;
         const int32_t n = static_cast<int32_t>(cells.size());
@@ -138,22 +115,12 @@ platform::Routine WinPlayer::ScatterAndLineShow(Response response) {
             if (line.PayPrize.Count == 3) _threeWinSymbols.emplace_back(s);
             if (line.PayPrize.Count == 4) _fourWinSymbols.emplace_back(s);
             if (line.PayPrize.Count == 5) _fiveWinSymbols.emplace_back(s);
-            keep(s);
+            ClassicKeepWinning(winning, s);
         }
     }
     ClassicLiveEffects live;
-    for (Symbol* symbol : winning) {
-        symbol->Black(false);
-        Effect* effect = ClassicSpawnAt(symbol->WinEffectName(), symbol, _EffectRoot.get());
-        if (!effect) continue;
-        live.Track(effect, this);
-        const int32_t length = WinPlayerHas(_fiveWinSymbols, symbol)    ? 5
-                               : WinPlayerHas(_fourWinSymbols, symbol)  ? 4
-                               : WinPlayerHas(_threeWinSymbols, symbol) ? 3
-                                                                        : 0;
-        if (length > 0) ClassicSetEffectInt(effect, "WinCount", length);
-        effect->Play();
-    }
+    ClassicPlayWinningSymbols(winning, _threeWinSymbols, _fourWinSymbols, _fiveWinSymbols, _EffectRoot.get(), this,
+                              live);
     co_await platform::WaitUntil{[this, live] { return live.Empty() && !_needWaitOther; }};
     _threeWinSymbols.clear();
     _fourWinSymbols.clear();

@@ -56,6 +56,23 @@ platform::SceneObject* TrainRowsNode(const scenes::SlotTitleScene& title, const 
     return o;
 }
 
+// A train-rows title's free-game scene setup: `player` plays each free spin's stop (or pass) and its `end`
+// event lets the pay table make the window's prizes.
+template <typename Player, typename EndEvent>
+scenes::SlotTitleSceneSetup TrainRowsFreeSetup(std::string_view titleName, Player* player,
+                                               void (Player::*play)(Response), EndEvent Player::*end) {
+    scenes::SlotTitleSceneSetup setup;
+    setup.sceneName = std::string(titleName) + "_FreeGame";
+    setup.bundleName = std::string(titleName);
+    setup.slotType = SlotModule::SlotType::FreeGame;
+    setup.joinSpinToPay = [player, play, end](SpinPlayer& spin, PayTableProducer& producer) {
+        spin._OnStop.AddPersistentListener(player, play);
+        spin._OnPass.AddPersistentListener(player, play);
+        (player->*end).AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
+    };
+    return setup;
+}
+
 platform::Text* TrainRowsText(platform::SceneObject& parent, const std::string& name, const std::string& text,
                               platform::Vector2 at = {0, 0}) {
     platform::SceneObject* o = parent.CreateChild(name);
@@ -342,15 +359,8 @@ void BuildRevedoZididBonus(platform::Scene& scene) {
 void BuildRevedoZididFree(platform::Scene& scene) {
     platform::SceneObject* players = platform::SceneObject::Create("RevedoZididFreePlayers");
     auto* coins = players->AddComponent<RevedoZidid_GetCoinPlayer>();
-    scenes::SlotTitleSceneSetup setup;
-    setup.sceneName = std::string(kRevedoZidid) + "_FreeGame";
-    setup.bundleName = std::string(kRevedoZidid);
-    setup.slotType = SlotModule::SlotType::FreeGame;
-    setup.joinSpinToPay = [coins](SpinPlayer& spin, PayTableProducer& producer) {
-        spin._OnStop.AddPersistentListener(coins, &RevedoZidid_GetCoinPlayer::Play);
-        spin._OnPass.AddPersistentListener(coins, &RevedoZidid_GetCoinPlayer::Play);
-        coins->OnEnd.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
-    };
+    const scenes::SlotTitleSceneSetup setup =
+        TrainRowsFreeSetup(kRevedoZidid, coins, &RevedoZidid_GetCoinPlayer::Play, &RevedoZidid_GetCoinPlayer::OnEnd);
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.canvas || !title.spin || !title.chainEnd) return;
     RevedoZididCoinLayer(title, *coins);
@@ -538,15 +548,8 @@ void BuildDareZuduza(platform::Scene& scene) {
 void BuildDareZuduzaFree(platform::Scene& scene) {
     platform::SceneObject* players = platform::SceneObject::Create("DareZuduzaFreePlayers");
     auto* levels = players->AddComponent<DareZuduzaFreeGameScatterAni>();
-    scenes::SlotTitleSceneSetup setup;
-    setup.sceneName = std::string(kDareZuduza) + "_FreeGame";
-    setup.bundleName = std::string(kDareZuduza);
-    setup.slotType = SlotModule::SlotType::FreeGame;
-    setup.joinSpinToPay = [levels](SpinPlayer& spin, PayTableProducer& producer) {
-        spin._OnStop.AddPersistentListener(levels, &DareZuduzaFreeGameScatterAni::Play);
-        spin._OnPass.AddPersistentListener(levels, &DareZuduzaFreeGameScatterAni::Play);
-        levels->_OnStop.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
-    };
+    const scenes::SlotTitleSceneSetup setup = TrainRowsFreeSetup(
+        kDareZuduza, levels, &DareZuduzaFreeGameScatterAni::Play, &DareZuduzaFreeGameScatterAni::_OnStop);
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.canvas) return;
     DareZuduzaFitMachine(title);

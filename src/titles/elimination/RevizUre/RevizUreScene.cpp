@@ -1,6 +1,7 @@
 #include "titles/elimination/RevizUre/RevizUreScene.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/effects/AnimationEffect.h"
@@ -26,6 +27,7 @@
 #include "slot/present/audio/AudioManager.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "titles/elimination/EliminationEffects.h"
 #include "titles/elimination/RevizUre/RevizUreComboPlayer.h"
 #include "titles/elimination/RevizUre/RevizUreDisplay.h"
 #include "titles/elimination/RevizUre/RevizUreSameMachine.h"
@@ -48,17 +50,10 @@ constexpr float kRevizUreViewPitch = 56.0f;
 // its end by itself, with the symbol's view below it.
 void AddRevizUreFallingSymbol(platform::Transform* pool, std::shared_ptr<platform::AnimatorController> c) {
     scenes::AddPoolTemplate(pool, kRevizUreFallingSymbol, [c](platform::SceneObject& root) {
-        platform::EnsureRectTransform(root)->setSizeDelta({kRevizUreCell, kRevizUreCell});
-        auto* animator = root.AddComponent<platform::Animator>();
-        if (c) animator->setRuntimeAnimatorController(c);
-        auto* effect = root.AddComponent<ReelAnimation>();
-        effect->_DelaySecend = 0.1f;
-        effect->_OnAnimationEnd.AddPersistentListener(effect, &Effect::Despawn);
-        platform::SceneObject* view = root.CreateChild("Symbol");
-        platform::EnsureRectTransform(*view)->setSizeDelta({kRevizUreCell, kRevizUreCell});
+        platform::Animator* animator =
+            elimination::AddEliminationHitEffect<ReelAnimation>(root, {kRevizUreCell, kRevizUreCell}, std::nullopt, c);
         // a falling picture catches no taps (its copies fly over the controls)
-        view->AddComponent<platform::Image>()->setRaycastTarget(false);
-        view->AddComponent<RevizUreSameSymbol>()->animator = animator;
+        elimination::AddEliminationSymbolView<RevizUreSameSymbol>(root, {kRevizUreCell, kRevizUreCell}, animator);
     });
 }
 
@@ -68,15 +63,8 @@ constexpr const char* kRevizUreScatterClear = "RevizUreScatterClear";
 constexpr const char* kRevizUreCollectFly = "RevizUreCollectFly";
 void AddRevizUreCollectEffect(platform::Transform* pool, const char* name, std::shared_ptr<platform::AnimatorController> c) {
     scenes::AddPoolTemplate(pool, name, [c](platform::SceneObject& root) {
-        platform::EnsureRectTransform(root)->setSizeDelta({kRevizUreCell, kRevizUreCell});
-        auto* light = root.AddComponent<platform::Image>();
-        light->setColor(platform::Color::FromBytes(120, 255, 160, 140));
-        light->setRaycastTarget(false);
-        auto* animator = root.AddComponent<platform::Animator>();
-        if (c) animator->setRuntimeAnimatorController(c);
-        auto* effect = root.AddComponent<AnimationEffect>();
-        effect->_DelaySecend = 0.1f;
-        effect->_OnAnimationEnd.AddPersistentListener(effect, &Effect::Despawn);
+        elimination::AddEliminationHitEffect<AnimationEffect>(root, {kRevizUreCell, kRevizUreCell},
+                                                              platform::Color::FromBytes(120, 255, 160, 140), c);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/effects/AnimationEffect.h"
@@ -29,6 +30,7 @@
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "titles/elimination/EliminationEffects.h"
 #include "titles/elimination/ZODevaz/ZODevazGameController.h"
 #include "titles/elimination/ZODevaz/ZODevazHistory.h"
 #include "titles/elimination/ZODevaz/ZODevazProcessPlayer.h"
@@ -64,23 +66,13 @@ bool ZODevazSceneHasScheme(const SlotModule::SlotModule_SlotsResponse& r, SlotMo
 void AddZODevazEffect(platform::Transform* pool, const char* name, std::shared_ptr<platform::AnimatorController> c,
                       bool falling) {
     scenes::AddPoolTemplate(pool, name, [c, falling](platform::SceneObject& root) {
-        platform::EnsureRectTransform(root)->setSizeDelta({140.0f, 130.0f});
         // the effects' pictures catch no taps (they play over the board and the controls)
-        if (!falling) {
-            auto* light = root.AddComponent<platform::Image>();
-            light->setColor(platform::Color::FromBytes(120, 220, 255, 110));
-            light->setRaycastTarget(false);
-        }
-        auto* animator = root.AddComponent<platform::Animator>();
-        if (c) animator->setRuntimeAnimatorController(c);
-        auto* effect = root.AddComponent<AnimationEffect>();
-        effect->_DelaySecend = 0.1f;
-        effect->_OnAnimationEnd.AddPersistentListener(effect, &Effect::Despawn);
+        const std::optional<platform::Color> light =
+            falling ? std::nullopt : std::optional<platform::Color>(platform::Color::FromBytes(120, 220, 255, 110));
+        platform::Animator* animator =
+            elimination::AddEliminationHitEffect<AnimationEffect>(root, {140.0f, 130.0f}, light, c);
         if (!falling) return;
-        platform::SceneObject* view = root.CreateChild("Symbol");
-        platform::EnsureRectTransform(*view)->setSizeDelta({140.0f, 130.0f});
-        view->AddComponent<platform::Image>()->setRaycastTarget(false);
-        view->AddComponent<ZODevazSameSymbol>()->animator = animator;
+        elimination::AddEliminationSymbolView<ZODevazSameSymbol>(root, {140.0f, 130.0f}, animator);
     });
 }
 
