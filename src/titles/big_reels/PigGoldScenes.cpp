@@ -372,6 +372,11 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     auto* autoPick = bankGame->sceneObject()->AddComponent<DeduzuREAutoBankPick>();
     autoPick->_game = bankGame;
     bankGame->OnStart.AddPersistentListener(autoPick, &DeduzuREAutoBankPick::Play);
+    // the knocked bank and the open pick draw over the reels until the pick ends
+    bank->OnPigKnock.AddPersistentListener(bank, &DeduzuRE_PigBankAniPlayer::CanvasOrder, false);
+    bankGame->OnStart.AddPersistentListener(bankGame, &DeduzuRE_PigBankGamePlayer::CanvasOrder, false);
+    bankGame->OnStop.AddPersistentListener(bankGame, &DeduzuRE_PigBankGamePlayer::CanvasOrder, true);
+    bankGame->OnStop.AddPersistentListener(bank, [](DeduzuRE_PigBankAniPlayer& b) { b.CanvasOrder(true); });
 
     // ---- the jackpots and their list ----
     platform::SceneObject* jpObject = PigGoldRect(*title.canvas, "DeduzuRE_JackpotPlayer", {600, 60}, {0, 270});

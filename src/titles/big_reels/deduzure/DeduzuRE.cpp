@@ -19,6 +19,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -591,6 +592,18 @@ void DeduzuRE_PigBankGamePlayer::ClickPigIndex(int32_t index) {
     IsClick = true;
     _clickPigIndex = index;
     pick_ = StartCoroutine(PickRoutine(index));
+}
+
+void DeduzuRE_PigBankGamePlayer::CanvasOrder(bool check) {
+    if (_openShowCanvas) _openShowCanvas->setSortingOrder(check ? 1 : 10);
+}
+
+void DeduzuRE_PigBankAniPlayer::Start() {
+    if (!_canvas && _acterRootAni) _canvas = _acterRootAni->GetComponent<platform::Canvas>();
+}
+
+void DeduzuRE_PigBankAniPlayer::CanvasOrder(bool check) {
+    if (_canvas) _canvas->setSortingOrder(check ? 1 : 10);
 }
 
 void DeduzuRE_PigBankGamePlayer::RandGetPigBank() {

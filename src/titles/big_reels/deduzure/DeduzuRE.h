@@ -35,6 +35,7 @@ class Animator;
 class AudioClip;
 class AudioSource;
 class Button;
+class Canvas;
 class Dropdown;
 class Image;
 class SceneObject;
@@ -215,9 +216,15 @@ class DeduzuRE_PigBankAniPlayer : public platform::Component {
     Int64ArrEvent WinArrEvent;
     int32_t CoinIndex = 0;
     int32_t originInterval = 0;
+    // the canvas whose drawing order CanvasOrder switches; left empty, the stage's own at start (none:
+    // the bank draws in the scene's order)
+    platform::Ref<platform::Canvas> _canvas;
     platform::Json SpinData_ = platform::Json::object();
 
     DeduzuRE_PigBankAniPlayer();
+    void Start() override;
+    // drawing order 1 when `check`, else 10
+    void CanvasOrder(bool check);
     void SpinData(const platform::Json& data);
     void ServerLastRollToPigBank(const platform::Json& lastrRollData);
     void Initial() { Status(1); }
@@ -272,6 +279,7 @@ class DeduzuRE_PigBankGamePlayer : public platform::Component {
     std::vector<platform::Ref<DeduzuRE_PigBankSymbol>> varuzUrudo_PigBankSymbols;
     bool IsClick = false;
     bool _TransitionEffectStop = false, _HammerEffectStop = false;
+    platform::Ref<platform::Canvas> _openShowCanvas;  // none: the pick draws in the scene's order
     std::function<int32_t(int32_t)> _draw;  // a uniform draw in [0, n); a test sets its own
 
     int64_t Win() const { return _Win; }
@@ -284,6 +292,8 @@ class DeduzuRE_PigBankGamePlayer : public platform::Component {
     void RandGetPigBank();
     void StopHammerEffect() { _HammerEffectStop = true; }
     void StopHasTransitionEffect() { _TransitionEffectStop = true; }
+    // drawing order of _openShowCanvas: 1 when `check`, else 10
+    void CanvasOrder(bool check);
     bool Opening() const { return opening_.isRunning(); }
     // The prize of each bank after a pick of `index` (bank `index` the prize; the others the rest of the
     // prizes in order, 0 where the list runs short).

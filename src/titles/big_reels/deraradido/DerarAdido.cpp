@@ -928,14 +928,19 @@ void DerarAdidoSpecialPlayer::PlayAudiosFrame(bool check) {
     if (_source && i < _audios.size()) _source->PlayOneShot(_audios[i]);
 }
 
+platform::Routine DerarAdidoSpecialPlayer::TestEnd(platform::Ref<DerarAdidoSpecialGamePlayer> game) {
+    co_await DerarAdidoWait([game] { return !game || game->IsStop(); }, "DerarAdidoSpecialPlayer", "the test game's end");
+    Debug::Log("End");
+}
+
 void DerarAdidoSpecialPlayer::Test3() {
 #ifdef GLIX_TESTER_TOOLS
     if (!_NormalObj) return;
     _NormalObj->SetActive(true);
     if (auto* g = _NormalObj->GetComponentInChildren<DerarAdidoSpecialGamePlayer>(true)) {
         g->numbers = {"4", "3", "9", "5"};
-        g->OnEffectStop.AddListener(this, [] { Debug::Log("End"); });
         g->PlaySpGame();
+        StartCoroutine(TestEnd(g));
     }
 #endif
 }
@@ -946,8 +951,8 @@ void DerarAdidoSpecialPlayer::Test5() {
     _SpObj->SetActive(true);
     if (auto* g = _SpObj->GetComponentInChildren<DerarAdidoSpecialGamePlayer>(true)) {
         g->numbers = {"4", "3", "9", "5", "4", "1", "2"};
-        g->OnEffectStop.AddListener(this, [] { Debug::Log("End"); });
         g->PlaySpGame();
+        StartCoroutine(TestEnd(g));
     }
 #endif
 }

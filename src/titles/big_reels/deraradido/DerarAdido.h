@@ -340,6 +340,7 @@ class DerarAdidoSpecialPlayer : public MonoSingleton<DerarAdidoSpecialPlayer> {
     platform::Routine SpinBeforeRoutine(std::shared_ptr<SlotModule_SlotsResponse> response);
     platform::Routine PayResultAfterRoutine(std::shared_ptr<SlotModule_SlotsResponse> response, bool isFeatureGame);
     platform::Routine AllSpecialGame(std::shared_ptr<SlotModule_SlotsResponse> response);
+    platform::Routine TestEnd(platform::Ref<DerarAdidoSpecialGamePlayer> game);
     platform::Routine NormalSpecialGame(std::shared_ptr<SlotModule_SlotsResponse> response);
     platform::Routine FrameRoutine();
     platform::Routine RunDigits(platform::SceneObject* holder);
