@@ -322,6 +322,16 @@ class DeduzuRE_PigBankPlayer : public platform::Component {
     void Play(std::shared_ptr<SlotModule_SlotsResponse> response);
     void JpGameFinish() { _IsJpGame = true; }
     void PigBankGameFinish() { _IsPigBank = true; }
+    // developer hooks, empty in every build
+    void TestJp1() {}
+    void TestJp2() {}
+    void TestJp3() {}
+    void TestJp4() {}
+    void TestPIGBANK() {}
+    void HackerClick(int32_t) {}
+    void HackerBoolClick(int32_t) {}
+    void JpPosToResponse(std::shared_ptr<SlotModule_SlotsResponse>) {}
+    void DeBugHacker() {}
 
   private:
     platform::Routine StepRoutine(std::shared_ptr<SlotModule_SlotsResponse> response);
