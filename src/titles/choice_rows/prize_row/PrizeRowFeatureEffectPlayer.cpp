@@ -1,14 +1,12 @@
 #include "titles/choice_rows/prize_row/PrizeRowFeatureEffectPlayer.h"
 
-#include <algorithm>
-
 #include "foundation/effects/Effect.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "slot/core/GameProxy.h"
-#include "slot/core/ReelTool.h"
 #include "slot/core/SlotsMachine.h"
+#include "titles/choice_rows/prize_row/PrizeRowData.h"
 
 namespace SlotModule {
 
@@ -26,18 +24,10 @@ void PrizeRowFeatureEffectPlayer::Play(Response response) {
         _OnSkip.Invoke(response);
         return;
     }
-    if (response->DllIndex == 0) _IsEffectIng = false;
-    bool shows = false;
-    if (!response->SCRIPT_DATA_ST.empty()) {
-        if (auto ranks = ReelTool::TransFormToSymbolRank(response->SCRIPT_DATA_ST[0].symbol))
-            shows = std::find(ranks->begin(), ranks->end(), _rank) != ranks->end();
-    }
-    if (!shows || _IsEffectIng) {
-        _IsEffectIng = false;
+    if (!prize_row::TakesResult(*response, _rank, _IsEffectIng)) {
         _OnSkip.Invoke(response);
         return;
     }
-    _IsEffectIng = true;
     if (SlotsMachine::IsExist()) SlotsMachine::Instance()->Skip(false);
     StartCoroutine(_Play(std::move(response)));
 }

@@ -153,18 +153,10 @@ void PrizeRowPayResultPlayer::Text() {
 
 void PrizeRowPayResultPlayer::Play(std::shared_ptr<SlotModule_SlotsResponse> response) {
     if (!response) return;
-    if (response->DllIndex == 0) _IsEffect = false;
-    bool shows = false;
-    if (!response->SCRIPT_DATA_ST.empty()) {
-        if (auto ranks = ReelTool::TransFormToSymbolRank(response->SCRIPT_DATA_ST[0].symbol))
-            shows = std::find(ranks->begin(), ranks->end(), _rank) != ranks->end();
-    }
-    if (!shows || _IsEffect) {
-        _IsEffect = false;
+    if (!prize_row::TakesResult(*response, _rank, _IsEffect)) {
         OnPass.Invoke(response);
         return;
     }
-    _IsEffect = true;
     StartCoroutine(_Play(std::move(response)));
 }
 
