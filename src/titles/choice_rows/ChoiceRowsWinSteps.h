@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Routine.h"
@@ -43,5 +44,26 @@ void CountAndPlay(Effect* effect, const std::shared_ptr<int32_t>& running);
 void PlayWindowWinEffects(platform::Transform* root, const std::shared_ptr<int32_t>& running, float delay = -1);
 // Waits until *running is 0, `limit` seconds at most (then `who` logs an error).
 platform::Routine WaitEffects(std::shared_ptr<int32_t> running, float limit, std::string who);
+
+// A win player's Play(): the skip is cleared, then a result goes by its route to the player's all-plate
+// routine, to its _OnPass, or to its routine of the winning cells; no result goes nowhere.
+template <class Player>
+void PlayByRoute(Player& player, typename Player::Response response,
+                 platform::Routine (Player::*allPlate)(typename Player::Response),
+                 platform::Routine (Player::*cells)(typename Player::Response)) {
+    player._skipAnimation = false;
+    if (!response) return;
+    switch (RouteOf(*response)) {
+        case WinRoute::AllPlate:
+            player.StartCoroutine((player.*allPlate)(std::move(response)));
+            break;
+        case WinRoute::Pass:
+            player._OnPass.Invoke(response);
+            break;
+        case WinRoute::Cells:
+            player.StartCoroutine((player.*cells)(std::move(response)));
+            break;
+    }
+}
 
 }  // namespace choice_rows

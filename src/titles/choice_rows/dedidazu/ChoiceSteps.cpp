@@ -55,6 +55,43 @@ void ChoiceButtonAnimatorOn(const platform::Ref<platform::SceneObject>& o, bool 
     if (auto* a = o ? o->GetComponent<platform::Animator>() : nullptr) a->setEnabled(on);
 }
 
+bool ChoiceTakeButton(const std::string& who, int32_t Number, bool& chosen, const ChoiceButtonObjects& buttons,
+                      const std::vector<platform::Ref<platform::Button>>& clicks,
+                      const std::vector<const ChoiceButtonObjects*>& parts, const std::function<void(size_t)>& dim) {
+    if (Number < 0 || static_cast<size_t>(Number) >= buttons.size()) {
+        Debug::LogError(who + ": no button " + std::to_string(Number));
+        return false;
+    }
+    // the buttons are disabled by the first choice; an automatic pick may still come after it
+    if (chosen) return false;
+    chosen = true;
+    const size_t n = static_cast<size_t>(Number);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (clicks[i]) clicks[i]->setInteractable(false);
+        if (i == n) {
+            ChoiceButtonTrigger(buttons[i], "Select");
+            for (const ChoiceButtonObjects* part : parts) ChoiceButtonTrigger((*part)[i], "Select");
+        } else {
+            ChoiceButtonTrigger(buttons[i], "Small");
+            for (const ChoiceButtonObjects* part : parts) ChoiceButtonAnimatorOn((*part)[i], false);
+            if (dim) dim(i);
+        }
+    }
+    return true;
+}
+
+void ChoiceButtonsIdle(bool& chosen, const ChoiceButtonObjects& buttons,
+                       const std::vector<platform::Ref<platform::Button>>& clicks,
+                       const std::vector<const ChoiceButtonObjects*>& parts, const std::function<void(size_t)>& show) {
+    chosen = false;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        ChoiceButtonTrigger(buttons[i], "Idle");
+        for (const ChoiceButtonObjects* part : parts) ChoiceButtonAnimatorOn((*part)[i], true);
+        if (show) show(i);
+        if (clicks[i]) clicks[i]->setInteractable(true);
+    }
+}
+
 bool WriteServerChoice(SlotModule_SlotsResponse* response, int32_t n, const std::vector<int32_t>& ButtonIndexTimes) {
     if (!response) {
         Debug::LogError("choice: no main-game result to write the chosen free game into");

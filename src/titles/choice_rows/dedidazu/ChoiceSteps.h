@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,8 +16,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
-#include "platform/ui/Button.h"
 #include "platform/data/Json.h"
+#include "platform/ui/Button.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
 
 namespace platform {
@@ -67,7 +68,8 @@ void ChoiceClickTo(Controller& self, platform::Button* b, int32_t Number) {
 // its children 0, 1, … go into `parts[0]`, `parts[1]`, … (null past its children); then each button's
 // click goes to `self`'s ClickButton.
 template <class Controller>
-void ChoiceButtonWalk(Controller& self, platform::Transform* own, std::vector<platform::Ref<platform::SceneObject>>& buttons,
+void ChoiceButtonWalk(Controller& self, platform::Transform* own,
+                      std::vector<platform::Ref<platform::SceneObject>>& buttons,
                       const std::vector<std::vector<platform::Ref<platform::SceneObject>>*>& parts,
                       std::vector<platform::Ref<platform::Button>>& clicks) {
     const int count = own ? own->childCount() : 0;
@@ -81,6 +83,24 @@ void ChoiceButtonWalk(Controller& self, platform::Transform* own, std::vector<pl
     }
     for (size_t i = 0; i < clicks.size(); ++i) self.ClickButton(clicks[i].get(), static_cast<int32_t>(i));
 }
+
+// A choice screen's buttons and their parts (background, picture, …), index i for button i.
+using ChoiceButtonObjects = std::vector<platform::Ref<platform::SceneObject>>;
+
+// The choice of button `Number` on the screen: a number outside `buttons` is refused (logged as `who`'s),
+// a second choice before the screen's Idle() quietly. Otherwise `chosen` is set and no button takes clicks
+// any more; the chosen button and its `parts` play "Select", each other button plays "Small" with its
+// parts' animators off, then `dim(i)`. True when the choice was taken.
+bool ChoiceTakeButton(const std::string& who, int32_t Number, bool& chosen, const ChoiceButtonObjects& buttons,
+                      const std::vector<platform::Ref<platform::Button>>& clicks,
+                      const std::vector<const ChoiceButtonObjects*>& parts,
+                      const std::function<void(size_t)>& dim = {});
+// The screen's Idle(): the choice is open again (`chosen` cleared); each button plays "Idle" with its
+// parts' animators on, then `show(i)`, and takes clicks again.
+void ChoiceButtonsIdle(bool& chosen, const ChoiceButtonObjects& buttons,
+                       const std::vector<platform::Ref<platform::Button>>& clicks,
+                       const std::vector<const ChoiceButtonObjects*>& parts,
+                       const std::function<void(size_t)>& show = {});
 
 // Server path: the first feature result of `response` becomes free game 1 with ButtonIndexTimes[n] spins.
 // A result without feature results gets one; a button without an entry in the table grants 0 spins

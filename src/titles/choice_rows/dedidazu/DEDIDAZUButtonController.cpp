@@ -26,34 +26,23 @@ std::shared_ptr<platform::Sprite> DEDIDAZUButtonAt(const List& list, size_t i) {
 
 }  // namespace
 
-void DEDIDAZUButtonController::Awake() { ChoiceButtonWalk(*this, transform(), _Button, {&_Background, &_Image, &_Number}, _ButtonClick); }
+void DEDIDAZUButtonController::Awake() {
+    ChoiceButtonWalk(*this, transform(), _Button, {&_Background, &_Image, &_Number}, _ButtonClick);
+}
 
-void DEDIDAZUButtonController::ClickButton(platform::Button* b, int32_t Number) { ChoiceClickTo(*this, b, Number); }
+void DEDIDAZUButtonController::ClickButton(platform::Button* b, int32_t Number) {
+    ChoiceClickTo(*this, b, Number);
+}
 
 void DEDIDAZUButtonController::ClickButtonListener(int32_t Number) {
-    if (Number < 0 || static_cast<size_t>(Number) >= _Button.size()) {
-        Debug::LogError("DEDIDAZUButtonController: no button " + std::to_string(Number));
+    // the buttons not chosen show their dark pictures
+    if (!ChoiceTakeButton("DEDIDAZUButtonController", Number, chosen_, _Button, _ButtonClick, {&_Background, &_Image},
+                          [this](size_t i) {
+                              DEDIDAZUButtonShow(_Background[i], _BlackBackGround);
+                              DEDIDAZUButtonShow(_Image[i], DEDIDAZUButtonAt(_BlackImage, i));
+                              DEDIDAZUButtonShow(_Number[i], DEDIDAZUButtonAt(_BlackNumber, i));
+                          }))
         return;
-    }
-    // the buttons are disabled by the first choice; an automatic pick may still come after it
-    if (chosen_) return;
-    chosen_ = true;
-    const size_t n = static_cast<size_t>(Number);
-    for (size_t i = 0; i < _Button.size(); ++i) {
-        if (_ButtonClick[i]) _ButtonClick[i]->setInteractable(false);
-        if (i == n) {
-            ChoiceButtonTrigger(_Button[i], "Select");
-            ChoiceButtonTrigger(_Background[n], "Select");
-            ChoiceButtonTrigger(_Image[n], "Select");
-        } else {
-            ChoiceButtonTrigger(_Button[i], "Small");
-            ChoiceButtonAnimatorOn(_Background[i], false);
-            ChoiceButtonAnimatorOn(_Image[i], false);
-            DEDIDAZUButtonShow(_Background[i], _BlackBackGround);
-            DEDIDAZUButtonShow(_Image[i], DEDIDAZUButtonAt(_BlackImage, i));
-            DEDIDAZUButtonShow(_Number[i], DEDIDAZUButtonAt(_BlackNumber, i));
-        }
-    }
     switch (ChoiceBackend()) {
         case BackendType::Server: {
             WriteServerChoice(ChoiceMainResponse().get(), Number, ButtonIndexTimes);
@@ -92,16 +81,11 @@ void DEDIDAZUButtonController::AutoSelect() {
 }
 
 void DEDIDAZUButtonController::Idle() {
-    chosen_ = false;
-    for (size_t i = 0; i < _Button.size(); ++i) {
-        ChoiceButtonTrigger(_Button[i], "Idle");
-        ChoiceButtonAnimatorOn(_Background[i], true);
-        ChoiceButtonAnimatorOn(_Image[i], true);
+    ChoiceButtonsIdle(chosen_, _Button, _ButtonClick, {&_Background, &_Image}, [this](size_t i) {
         DEDIDAZUButtonShow(_Background[i], _NormalBackGround);
         DEDIDAZUButtonShow(_Image[i], DEDIDAZUButtonAt(_NormalImage, i));
         DEDIDAZUButtonShow(_Number[i], DEDIDAZUButtonAt(_NormalkNumber, i));
-        if (_ButtonClick[i]) _ButtonClick[i]->setInteractable(true);
-    }
+    });
 }
 
 }  // namespace SlotModule

@@ -164,19 +164,7 @@ DEDIDAZUWinPlayer::Clip DEDIDAZUWinPlayer::PairOf(SlotModule_SymbolRank rank) co
 }
 
 void DEDIDAZUWinPlayer::Play(Response response) {
-    _skipAnimation = false;
-    if (!response) return;
-    switch (choice_rows::RouteOf(*response)) {
-        case choice_rows::WinRoute::AllPlate:
-            StartCoroutine(AllPlate(std::move(response)));
-            break;
-        case choice_rows::WinRoute::Pass:
-            _OnPass.Invoke(response);
-            break;
-        case choice_rows::WinRoute::Cells:
-            StartCoroutine(ScatterLine(std::move(response)));
-            break;
-    }
+    choice_rows::PlayByRoute(*this, std::move(response), &DEDIDAZUWinPlayer::AllPlate, &DEDIDAZUWinPlayer::ScatterLine);
 }
 
 void DEDIDAZUWinPlayer::StopAllEffect() {

@@ -1,26 +1,12 @@
 // SelectFinish: the end of a choice on the DEDIDAZU choice screen: the first choice since the object was
-// created raises _OnFirstFinish, every later one _OnFinish. Called by the chosen button's effect end.
+// created raises _OnFirstFinish, every later one _OnFinish. Called by the chosen button's effect end
+// (ChoiceSelectFinish).
 #pragma once
 
-#include "foundation/core/Event.h"
-#include "platform/core/Component.h"
+#include "titles/choice_rows/dedidazu/ChoiceSelectFinish.h"
 
 namespace SlotModule {
 
-class SelectFinish : public platform::Component {
-  public:
-    bool First = true;
-    Event<> _OnFirstFinish;
-    Event<> _OnFinish;
-
-    void SelectFreeGame() {
-        if (First) {
-            First = false;
-            _OnFirstFinish.Invoke();
-        } else {
-            _OnFinish.Invoke();
-        }
-    }
-};
+class SelectFinish : public ChoiceSelectFinish {};
 
 }  // namespace SlotModule

@@ -13,9 +13,13 @@
 
 namespace SlotModule {
 
-void DidedoRidud_ButtonController::Awake() { ChoiceButtonWalk(*this, transform(), _Button, {&_Background}, _ButtonClick); }
+void DidedoRidud_ButtonController::Awake() {
+    ChoiceButtonWalk(*this, transform(), _Button, {&_Background}, _ButtonClick);
+}
 
-void DidedoRidud_ButtonController::ClickButton(platform::Button* b, int32_t Number) { ChoiceClickTo(*this, b, Number); }
+void DidedoRidud_ButtonController::ClickButton(platform::Button* b, int32_t Number) {
+    ChoiceClickTo(*this, b, Number);
+}
 
 void DidedoRidud_ButtonController::GameEntryInit(const platform::Json& lastRoll) {
     if (!lastRoll.is_object()) return;
@@ -55,24 +59,11 @@ void DidedoRidud_ButtonController::OnStart() {
 }
 
 void DidedoRidud_ButtonController::Idle() {
-    chosen_ = false;
-    for (size_t i = 0; i < _Button.size(); ++i) {
-        ChoiceButtonTrigger(_Button[i], "Idle");
-        if (_ButtonClick[i]) _ButtonClick[i]->setInteractable(true);
-    }
+    ChoiceButtonsIdle(chosen_, _Button, _ButtonClick, {});
 }
 
 void DidedoRidud_ButtonController::ClickButtonListener(int32_t Number) {
-    if (Number < 0 || static_cast<size_t>(Number) >= _Button.size()) {
-        Debug::LogError("DidedoRidud_ButtonController: no button " + std::to_string(Number));
-        return;
-    }
-    if (chosen_) return;
-    chosen_ = true;
-    for (size_t i = 0; i < _Button.size(); ++i) {
-        if (_ButtonClick[i]) _ButtonClick[i]->setInteractable(false);
-        ChoiceButtonTrigger(_Button[i], static_cast<int32_t>(i) == Number ? "Select" : "Small");
-    }
+    if (!ChoiceTakeButton("DidedoRidud_ButtonController", Number, chosen_, _Button, _ButtonClick, {})) return;
     switch (ChoiceBackend()) {
         case BackendType::Server: {
             auto main = ChoiceMainResponse();
@@ -111,8 +102,9 @@ int32_t DidedoRidud_ButtonController::AnswerTimes(const std::optional<std::strin
             if (it != reel.end() && it->is_number_integer()) return static_cast<int32_t>(it->get<int64_t>());
         }
     }
-    Debug::LogError("DidedoRidud_ButtonController: the engine's answer has no \"reel\".\"free_game_times\"; the button's " +
-                    std::to_string(fallback) + " free games stand");
+    Debug::LogError(
+        "DidedoRidud_ButtonController: the engine's answer has no \"reel\".\"free_game_times\"; the button's " +
+        std::to_string(fallback) + " free games stand");
     return fallback;
 }
 

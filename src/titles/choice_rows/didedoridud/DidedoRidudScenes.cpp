@@ -9,10 +9,7 @@
 #include "slot/core/ReconnectProxy.h"
 #include "titles/choice_rows/dedidazu/ChoiceTitleScenes.h"
 #include "titles/choice_rows/didedoridud/DidedoRidudChoice.h"
-#include "titles/choice_rows/vazozezozezovi/VazoZezoZezovi_PendingChoice.h"
-#include "titles/choice_rows/vazozezozezovi/VazoZezoZezovi_SelectFinish.h"
-#include "titles/choice_rows/vazozezozezovi/VazoZezoZezovi_SmallParts.h"
-#include "titles/choice_rows/vazozezozezovi/VazoZezoZezovi_WildChangeTexture.h"
+#include "titles/choice_rows/vazozezozezovi/VazoZezoZezovi_ChoiceSceneTypes.h"
 
 namespace scenes {
 
@@ -22,27 +19,14 @@ namespace {
 const std::vector<SlotModule::FreeGameTimesList> kDidedoRidudTimes = {
     {3, {2, 3, 4, 5}}, {4, {3, 4, 5, 6}}, {5, {4, 5, 6, 8}}};
 
-struct DidedoRidudSceneTraits {
+// the title keeps its result values and chosen wild in the same store and wild classes as
+// VazoZezoZezovi: one title is loaded at a time
+struct DidedoRidudSceneTraits : VazoZezoZezoviChoiceSceneTypes {
     static constexpr const char* kTitle = "DidedoRidud";
     // the buttons' numbers before the scatter count is known (three scatters)
     static constexpr std::array<int32_t, 4> kButtonIndexTimes = {2, 3, 4, 5};
-    // the title keeps its result values and chosen wild in the same store and wild classes as
-    // VazoZezoZezovi: one title is loaded at a time
-    using Store = SlotModule::VazoZezoZezovi_Store;
-    using Wild = SlotModule::VazoZezoZezovi_WildChangeTexture;
     using Buttons = SlotModule::DidedoRidud_ButtonController;
-    using Finish = SlotModule::VazoZezoZezovi_SelectFinish;
-    using Times = SlotModule::VazoZezoZezovi_FreeGameTimesController;
-    using Count = SlotModule::VazoZezoZezovi_ScatterCountEvent;
-    using AddPlayer = SlotModule::VazoZezoZezovi_FreeGameAddPlayer;
-    using FreeSpinAdd = SlotModule::VazoZezoZezovi_FreeSpinAdd;
-    using WildMultiShow = SlotModule::VazoZezoZezovi_WildMultiShow;
-    using ObjectMove = ::VazoZezoZezovi_ObjectMove;
-    using ObjectMoveFlag = ::VazoZezoZezovi_ObjectMoveFlag;
-    using MultiLanguageInfo = ::VazoZezoZezovi_MultiLanguageInfo;
-    using ButtonEffectEnd = ::VazoZezoZezovi_ButtonEffectEnd;
 
-    static void CarryChoice(ServerSlotsMachineBackend& backend, int32_t choice) { backend.selectType(choice); }
     static void SelectScreenExtras(platform::SceneObject&, Buttons&) {}
 
     // The choice screen: the buttons' numbers by the last roll's scatter count, the screen's guard.

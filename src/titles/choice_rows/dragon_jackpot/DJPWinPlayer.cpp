@@ -101,19 +101,7 @@ std::vector<int32_t> DJPWinPlayer::WinCells(const SlotModule::SlotModule_SlotsRe
 }
 
 void DJPWinPlayer::Play(Response response) {
-    _skipAnimation = false;
-    if (!response) return;
-    switch (choice_rows::RouteOf(*response)) {
-        case choice_rows::WinRoute::AllPlate:
-            StartCoroutine(AllPlate(std::move(response)));
-            break;
-        case choice_rows::WinRoute::Pass:
-            _OnPass.Invoke(response);
-            break;
-        case choice_rows::WinRoute::Cells:
-            StartCoroutine(Lines(std::move(response)));
-            break;
-    }
+    choice_rows::PlayByRoute(*this, std::move(response), &DJPWinPlayer::AllPlate, &DJPWinPlayer::Lines);
 }
 
 void DJPWinPlayer::PlayAudio(Response response) {

@@ -1,5 +1,6 @@
 #include "titles/choice_rows/prize_row/PrizeRowData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -66,6 +67,22 @@ std::vector<int64_t> ReadScatterScore(const platform::Json* list) {
         out.push_back(win);
     }
     return out;
+}
+
+bool TakesResult(const SlotModule::SlotModule_SlotsResponse& response, SlotModule::SlotModule_SymbolRank rank,
+                 bool& running) {
+    if (response.DllIndex == 0) running = false;
+    bool shows = false;
+    if (!response.SCRIPT_DATA_ST.empty()) {
+        if (auto ranks = ReelTool::TransFormToSymbolRank(response.SCRIPT_DATA_ST[0].symbol))
+            shows = std::find(ranks->begin(), ranks->end(), rank) != ranks->end();
+    }
+    if (!shows || running) {
+        running = false;
+        return false;
+    }
+    running = true;
+    return true;
 }
 
 }  // namespace prize_row

@@ -16,6 +16,7 @@
 
 #include "platform/data/Json.h"
 #include "platform/data/Record.h"
+#include "slot/core/SlotModule_SlotsResponse.h"
 #include "slot/core/SlotModule_SymbolRank.h"
 
 // One cell of the row, a new record every time a cell is drawn.
@@ -140,5 +141,11 @@ std::optional<std::vector<std::vector<std::vector<int32_t>>>> ReadSpecialRow(con
 // "scatter_score" with every reel in its place: entry i is the win of the cell above reel i; the
 // engine's filler 255, a missing entry, a negative or non-number entry is no win (0). Wins are 64-bit.
 std::vector<int64_t> ReadScatterScore(const platform::Json* list);
+
+// The gate of a step that plays once per spin result: it takes `response` when the first result entry
+// shows `rank` and the step is not under way (`running`; a result's first entry, DllIndex 0, clears it).
+// `running` is then set; a result not taken clears it.
+bool TakesResult(const SlotModule::SlotModule_SlotsResponse& response, SlotModule::SlotModule_SymbolRank rank,
+                 bool& running);
 
 }  // namespace prize_row

@@ -47,6 +47,19 @@ bool PrizeRowCellHasFlag(const SCRIPT_DATA_ST* entry, size_t cell, Scheme flag) 
     return SchemeSteps::CellHas(entry && entry->scheme ? &*entry->scheme : nullptr, cell, flag);
 }
 
+// The transform and the wild kind of prize cell p; null and empty outside the cells.
+platform::Transform* PrizeRowCellRect(const std::vector<PrizeRowSpecialSymbol*>& cells, int32_t p) {
+    return p >= 0 && static_cast<size_t>(p) < cells.size() && cells[static_cast<size_t>(p)]
+               ? cells[static_cast<size_t>(p)]->transform()
+               : nullptr;
+}
+
+std::string PrizeRowCellKind(const std::vector<PrizeRowSpecialSymbol*>& cells, int32_t p) {
+    return p >= 0 && static_cast<size_t>(p) < cells.size() && cells[static_cast<size_t>(p)]
+               ? cells[static_cast<size_t>(p)]->Data().wildKind
+               : std::string();
+}
+
 AnimationEffect* PrizeRowAnimation(Effect* effect) {
     return dynamic_cast<AnimationEffect*>(effect);
 }
@@ -140,18 +153,10 @@ void PrizeRowPayResultPlayer::Text() {
 
 void PrizeRowPayResultPlayer::Play(std::shared_ptr<SlotModule_SlotsResponse> response) {
     if (!response) return;
-    if (response->DllIndex == 0) _IsEffect = false;
-    bool shows = false;
-    if (!response->SCRIPT_DATA_ST.empty()) {
-        if (auto ranks = ReelTool::TransFormToSymbolRank(response->SCRIPT_DATA_ST[0].symbol))
-            shows = std::find(ranks->begin(), ranks->end(), _rank) != ranks->end();
-    }
-    if (!shows || _IsEffect) {
-        _IsEffect = false;
+    if (!prize_row::TakesResult(*response, _rank, _IsEffect)) {
         OnPass.Invoke(response);
         return;
     }
-    _IsEffect = true;
     StartCoroutine(_Play(std::move(response)));
 }
 
@@ -282,6 +287,27 @@ platform::Routine PrizeRowPayResultPlayer::_Play(std::shared_ptr<SlotModule_Slot
     specialScatterSymbolCount.clear();
 }
 
+std::string PrizeRowPayResultPlayer::EffectName(size_t set, size_t name) const {
+    return set < SpecialEffects.size() && name < SpecialEffects[set]._effectNames.size()
+               ? SpecialEffects[set]._effectNames[name]
+               : std::string();
+}
+
+platform::Routine PrizeRowPayResultPlayer::CellLightDowns(size_t set, std::vector<PrizeRowSpecialSymbol*> cells) {
+    for (int32_t p : specialScatterSymbolCount) {
+        for (int32_t r : MatchingRows(p, SpecialEffects[set].Name)) {
+            Effect* e = _PlayLightDown(p, PrizeRowCellRect(cells, p), EffectName(3, 0), PrizeRowCellKind(cells, p));
+            if (!e) continue;
+            e->OnAnimationEnd().AddListener(this, [this] { --count_; });
+            ++count_;
+            e->Play();
+            SwitchSetTrigger(r, e);
+        }
+    }
+    SpecialEffects[set].OnEffectStop.Invoke();
+    co_await platform::WaitUntil{[this] { return count_ <= 0; }};
+}
+
 platform::Routine PrizeRowPayResultPlayer::WildPhases(std::shared_ptr<SlotModule_SlotsResponse> response) {
     OnSpecialEffectStart.Invoke();
     const SCRIPT_DATA_ST* entry = response->GetCurSCRIPT_DATA_ST();
@@ -289,21 +315,9 @@ platform::Routine PrizeRowPayResultPlayer::WildPhases(std::shared_ptr<SlotModule
                                                  ? SlotsMachine::Instance()->SlotModule_GetWindowSymbols()
                                                  : std::vector<SlotModule_Symbol*>{};
     auto cells = Cells();
-    auto cellRect = [&cells](int32_t p) -> platform::Transform* {
-        return p >= 0 && static_cast<size_t>(p) < cells.size() && cells[static_cast<size_t>(p)]
-                   ? cells[static_cast<size_t>(p)]->transform()
-                   : nullptr;
-    };
-    auto kindOf = [&cells](int32_t p) -> std::string {
-        return p >= 0 && static_cast<size_t>(p) < cells.size() && cells[static_cast<size_t>(p)]
-                   ? cells[static_cast<size_t>(p)]->Data().wildKind
-                   : std::string();
-    };
-    auto nameOf = [this](size_t set, size_t name) -> std::string {
-        return set < SpecialEffects.size() && name < SpecialEffects[set]._effectNames.size()
-                   ? SpecialEffects[set]._effectNames[name]
-                   : std::string();
-    };
+    auto cellRect = [&cells](int32_t p) { return PrizeRowCellRect(cells, p); };
+    auto kindOf = [&cells](int32_t p) { return PrizeRowCellKind(cells, p); };
+    auto nameOf = [this](size_t set, size_t name) { return EffectName(set, name); };
     auto countDown = [this] { --count_; };
     const bool sets = SpecialEffects.size() >= 4;
     if (!sets && !specialScatterSymbolCount.empty())
@@ -357,20 +371,7 @@ platform::Routine PrizeRowPayResultPlayer::WildPhases(std::shared_ptr<SlotModule
     // 5b expanding wilds
     if (collected && PrizeRowHasFlag(entry, Scheme::Wild_Expand)) {
         count_ = 0;
-        if (!Skip()) {
-            for (int32_t p : specialScatterSymbolCount) {
-                for (int32_t r : MatchingRows(p, SpecialEffects[1].Name)) {
-                    Effect* e = _PlayLightDown(p, cellRect(p), nameOf(3, 0), kindOf(p));
-                    if (!e) continue;
-                    e->OnAnimationEnd().AddListener(this, countDown);
-                    ++count_;
-                    e->Play();
-                    SwitchSetTrigger(r, e);
-                }
-            }
-            SpecialEffects[1].OnEffectStop.Invoke();
-            co_await platform::WaitUntil{[this] { return count_ <= 0; }};
-        }
+        if (!Skip()) co_await CellLightDowns(1, cells);
         const auto& reels = SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_Reels
                                                     : std::vector<platform::Ref<SlotModule_Reel>>{};
         for (int32_t p : specialScatterSymbolCount) {
@@ -400,20 +401,7 @@ platform::Routine PrizeRowPayResultPlayer::WildPhases(std::shared_ptr<SlotModule
     // 5c random wilds
     if (collected && PrizeRowHasFlag(entry, Scheme::Wild_Rand)) {
         count_ = 0;
-        if (!Skip()) {
-            for (int32_t p : specialScatterSymbolCount) {
-                for (int32_t r : MatchingRows(p, SpecialEffects[2].Name)) {
-                    Effect* e = _PlayLightDown(p, cellRect(p), nameOf(3, 0), kindOf(p));
-                    if (!e) continue;
-                    e->OnAnimationEnd().AddListener(this, countDown);
-                    ++count_;
-                    e->Play();
-                    SwitchSetTrigger(r, e);
-                }
-            }
-            SpecialEffects[2].OnEffectStop.Invoke();
-            co_await platform::WaitUntil{[this] { return count_ <= 0; }};
-        }
+        if (!Skip()) co_await CellLightDowns(2, cells);
         for (size_t c = 0; c < window.size(); ++c) {
             if (!PrizeRowCellHasFlag(entry, c, Scheme::Wild_Rand) || !window[c]) continue;
             Effect* e = _PlayLightDown(0, window[c]->transform(), nameOf(2, 0), SpecialEffects[2].Name);

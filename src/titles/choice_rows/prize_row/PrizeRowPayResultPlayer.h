@@ -126,6 +126,12 @@ class PrizeRowPayResultPlayer : public platform::Component {
   private:
     platform::Routine _Play(std::shared_ptr<SlotModule_SlotsResponse> response);
     platform::Routine WildPhases(std::shared_ptr<SlotModule_SlotsResponse> response);
+    // The light-down of the wild features of effect set `set` on the collected prize cells: one effect
+    // (set 3's first name) per row of the cell's reel that shows the wild kind, each with its row's
+    // trigger; then the set's OnEffectStop and the wait for their ends.
+    platform::Routine CellLightDowns(size_t set, std::vector<PrizeRowSpecialSymbol*> cells);
+    // Name `name` of effect set `set`; empty past the sets or names.
+    std::string EffectName(size_t set, size_t name) const;
     // The rows of reel p showing _rank, when cell p's wild kind is `kind`.
     std::vector<int32_t> MatchingRows(int32_t p, const std::string& kind) const;
     void Close(int32_t p);

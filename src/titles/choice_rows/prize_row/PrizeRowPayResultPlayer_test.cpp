@@ -246,3 +246,47 @@ TEST_F(PrizeRowPayResultPlayerTest, AWindowIdListShorterThanTheWindowChangesNoth
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrizeRowPayResultPlayerTest, FreeGameExpandingAndRandomWildsLightTheirCellBeforeTheirWilds) {
+    struct Case {
+        const char* name;
+        int cell;          // the row's cell index above reel 0: its wild kind
+        int32_t flag;      // the scheme flag of the window cell 7
+        size_t set;        // the effect set of the kind
+        const char* wild;  // the effect of the wild itself
+    };
+    const Case cases[] = {{"expanding", 4, 8, 1, "win1"}, {"random", 5, 4, 2, "win2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* pay = Scene<RIraVedaz_SpecialReelPlayer, RIraVedaz_SpecialSymbol, RIraVedaz_FeaturePayResultPlayer,
+                          RIraVedaz_IceSymbol>(SlotType::FreeGame, {c.cell, 0, 0, 0, 0, 0});
+        pay->_isSpecialEffect = true;
+        stops = 0;
+        std::vector<int> setStops(4, 0);
+        for (size_t k = 0; k < 4; ++k)
+            pay->SpecialEffects[k].OnEffectStop.AddListener([&setStops, k] { ++setStops[k]; });
+        std::vector<int32_t> scheme(15, 0);
+        scheme[7] = c.flag;
+        pay->Play(Spin({0}, "", true, scheme));
+        Step();
+        // the collected cell's light-down (the fourth set's effect) plays first; the step waits for it
+        std::vector<int> expected(4, 0);
+        expected[c.set] = 1;
+        EXPECT_EQ(setStops, expected);
+        EXPECT_EQ(PlayingNames(), std::vector<std::string>{"win3"});
+        EXPECT_EQ(stops, 0);
+        for (auto* e : Playing()) {
+            e->AnimationEnd();
+            e->End();
+        }
+        Advance(0.1);
+        EXPECT_EQ(PlayingNames(), std::vector<std::string>{c.wild});
+        FinishEffects();
+        EXPECT_EQ(stops, 1);
+        EXPECT_EQ(setStops, expected);
+    }
+}
+
+}  // namespace

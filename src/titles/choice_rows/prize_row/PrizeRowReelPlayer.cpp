@@ -79,9 +79,7 @@ void PrizeRowReelPlayer::Initialized() {
     if (stored.is_object()) Initialized(stored);
 }
 
-void PrizeRowReelPlayer::Initialized(const platform::Json& BackDic) {
-    if (const platform::Json* row = PrizeRowMember(BackDic, kPrizeRowKey); row && !row->is_null()) _list = *row;
-    if (_list.is_null()) return;
+void PrizeRowReelPlayer::DrawForPlayersBet() {
     const std::optional<double> bet = PlayerBet();
     if (!bet) {
         Debug::LogError(std::string(TitleName()) + ": no current bet for the prize row");
@@ -93,6 +91,12 @@ void PrizeRowReelPlayer::Initialized(const platform::Json& BackDic) {
         return;
     }
     SetSpecialRowDate(_list, *index);
+}
+
+void PrizeRowReelPlayer::Initialized(const platform::Json& BackDic) {
+    if (const platform::Json* row = PrizeRowMember(BackDic, kPrizeRowKey); row && !row->is_null()) _list = *row;
+    if (_list.is_null()) return;
+    DrawForPlayersBet();
 }
 
 void PrizeRowReelPlayer::ServerInitializd(const platform::Json& Rpcresult) {
@@ -145,17 +149,7 @@ void PrizeRowReelPlayer::ChangeBetInitialized() {
         _list = *row;
     }
     if (_list.is_null()) return;
-    const std::optional<double> bet = PlayerBet();
-    if (!bet) {
-        Debug::LogError(std::string(TitleName()) + ": no current bet for the prize row");
-        return;
-    }
-    const std::optional<int32_t> index = BetIndex(*bet);
-    if (!index) {
-        Debug::LogError(std::string(TitleName()) + ": the bet " + std::to_string(*bet) + " has no prize row");
-        return;
-    }
-    SetSpecialRowDate(_list, *index);
+    DrawForPlayersBet();
 }
 
 bool PrizeRowReelPlayer::SelectRow(const platform::Json& list, int32_t index) {

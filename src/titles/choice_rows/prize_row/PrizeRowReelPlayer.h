@@ -99,6 +99,8 @@ class PrizeRowReelPlayer : public platform::Component {
     // result's bet, or nothing (logged) when the result, its row or the bet's row is missing.
     std::optional<int32_t> TakeResultRow(const char* what);
     std::optional<double> PlayerBet() const;
+    // Draws `_list`'s row for the player's current bet; nothing (logged) without a bet or its row.
+    void DrawForPlayersBet();
     // The row of `list` for this game and `index`; nullopt (logged) when the list lacks it.
     bool SelectRow(const platform::Json& list, int32_t index);
     std::optional<SpecialSymbolData> CellData(int32_t cell) const;

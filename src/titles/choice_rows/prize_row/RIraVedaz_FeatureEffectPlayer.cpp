@@ -9,9 +9,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
-#include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
-#include "slot/core/ReelTool.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/BoundedWait.h"
@@ -35,41 +33,15 @@ template <class Done>
 platform::Routine RIraVedazShotWait(Done done, const char* what) {
     bool held = false;
     co_await SlotBoundedWait(std::move(done), RIraVedaz_FeatureEffectPlayer::kRIraVedazShotWaitLimit, &held);
-    if (!held) Debug::LogError(std::string("RIraVedaz_FeatureEffectPlayer: ") + what + " did not come; the step goes on");
+    if (!held)
+        Debug::LogError(std::string("RIraVedaz_FeatureEffectPlayer: ") + what + " did not come; the step goes on");
 }
 
 }  // namespace
 
 RIraVedaz_FeatureEffectPlayer::RIraVedaz_FeatureEffectPlayer() {
-    RegisterMessage("ShootStart", [this] { ShootStart(); });
-    RegisterMessage("StopFeatureEffect", [this] { StopFeatureEffect(); });
     RegisterMessage("PlayKissEffect", [this] { PlayKissEffect(); });
     RegisterMessage("StopKissEffect", [this] { StopKissEffect(); });
-}
-
-void RIraVedaz_FeatureEffectPlayer::Text() {
-    if (GameProxy::IsExist()) Play(GameProxy::Instance()->SlotModule_Response());
-}
-
-void RIraVedaz_FeatureEffectPlayer::Play(Response response) {
-    if (!response) {
-        _OnSkip.Invoke(response);
-        return;
-    }
-    if (response->DllIndex == 0) _IsEffectIng = false;
-    bool shows = false;
-    if (!response->SCRIPT_DATA_ST.empty()) {
-        if (auto ranks = ReelTool::TransFormToSymbolRank(response->SCRIPT_DATA_ST[0].symbol))
-            shows = std::find(ranks->begin(), ranks->end(), _rank) != ranks->end();
-    }
-    if (!shows || _IsEffectIng) {
-        _IsEffectIng = false;
-        _OnSkip.Invoke(response);
-        return;
-    }
-    _IsEffectIng = true;
-    if (SlotsMachine::IsExist()) SlotsMachine::Instance()->Skip(false);
-    StartCoroutine(_Play(std::move(response)));
 }
 
 platform::Routine RIraVedaz_FeatureEffectPlayer::_Play(Response response) {
@@ -147,8 +119,8 @@ platform::Routine RIraVedaz_FeatureEffectPlayer::Shots() {
 
 void RIraVedaz_FeatureEffectPlayer::PlayKissEffect() {
     if (EffectPool::IsExist() && _KissEffectRoot && !_KissEffectName.empty())
-        if (Effect* kiss = EffectPool::Instance()->GetEffect(_KissEffectName, platform::Vector3{}, platform::Quaternion{},
-                                                             _KissEffectRoot.get()))
+        if (Effect* kiss = EffectPool::Instance()->GetEffect(_KissEffectName, platform::Vector3{},
+                                                             platform::Quaternion{}, _KissEffectRoot.get()))
             SchemeSteps::PlayEffect(kiss, 0, 0);
     _KissEffectIsStop = true;
 }
@@ -159,18 +131,6 @@ void RIraVedaz_FeatureEffectPlayer::StopKissEffect() {
     if (_KissEffectRoot->sceneObject()->GetComponentsInChildren<AnimationEffect>(true).empty()) return;
     _KissEffectRoot->sceneObject()->BroadcastMessage("OnDespawn", {}, false);
     _KissEffectRoot->sceneObject()->BroadcastMessage("Despawn", {}, false);
-}
-
-void RIraVedaz_FeatureEffectPlayer::StopAnimation(int32_t Index) {
-    if (!_EffectRoot) return;
-    for (int32_t i = 0; i < _EffectRoot->childCount(); ++i) {
-        platform::Transform* child = _EffectRoot->GetChild(i);
-        if (!child) continue;
-        auto* effect = child->sceneObject()->GetComponent<Effect>();
-        if (!effect || effect->Zorder() != Index) continue;
-        if (auto* animator = child->sceneObject()->GetComponent<platform::Animator>())
-            animator->SetTrigger("Arrow_Exit_0");
-    }
 }
 
 }  // namespace SlotModule

@@ -7,6 +7,7 @@
 // reel's cell, Zorder the reel, "Boost" _EffectSpeed; its stop sets _SpecialTrigger on the cell), and
 // _OnStop after _ProcessDelayTime. Every wait on a scene call ends after kRIraVedazShotWaitLimit seconds
 // at the latest (logged), so a missing animation event costs a pause, never the spin.
+// The result gate, ShootStart/StopFeatureEffect and StopAnimation are PrizeRowFeatureEffectPlayer's.
 #pragma once
 
 #include <cstdint>
@@ -14,58 +15,35 @@
 #include <string>
 
 #include "foundation/core/Event.h"
-#include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
-#include "slot/core/SlotModule_SlotsResponse.h"
-#include "slot/core/SlotModule_SymbolRank.h"
-
-namespace platform {
-class Transform;
-}
+#include "titles/choice_rows/prize_row/PrizeRowFeatureEffectPlayer.h"
 
 namespace SlotModule {
 
 class RIraVedaz_SpecialReelPlayer;
 
-class RIraVedaz_FeatureEffectPlayer : public platform::Component {
+class RIraVedaz_FeatureEffectPlayer : public PrizeRowFeatureEffectPlayer {
   public:
-    using Response = std::shared_ptr<SlotModule_SlotsResponse>;
     static constexpr float kRIraVedazShotWaitLimit = 10.0f;  // seconds
 
     RIraVedaz_FeatureEffectPlayer();
 
     // ---- scene data ----
     platform::Ref<RIraVedaz_SpecialReelPlayer> _SpecialReelPlayer;
-    std::string _SpecialTrigger;
-    platform::Ref<platform::Transform> _EffectRoot;
-    std::string _effectName;
     std::string _KissEffectName;
     platform::Ref<platform::Transform> _KissEffectRoot;
-    float _EffectSpeed = 1;
     float _ProcessDelayTime = 1;
-    SlotModule_SymbolRank _rank = static_cast<SlotModule_SymbolRank>(1);
-    bool HasSpecialEffect = true;
-    Event<> _OnStart, _OnLoveStart, _OnFeatureSpecial, _OnSpecialSkip;
-    SlotModule_SlotsResponseEvent _OnStop, _OnSkip;
+    Event<> _OnLoveStart;
 
     // ---- run-time state ----
-    bool _FeatureSpecialEffectIsStop = false;
     bool _KissEffectIsStop = false;
-    bool _IsEffect = false;
-    bool _IsEffectIng = false;
 
-    void Play(Response response);
-    void ShootStart() { _IsEffect = true; }
-    void StopFeatureEffect() { _FeatureSpecialEffectIsStop = true; }
     void PlayKissEffect();
     void StopKissEffect();
-    void StopAnimation(int32_t Index);
-    // A developer entry: plays the main result of the game state.
-    void Text();
 
   private:
-    platform::Routine _Play(Response response);
+    platform::Routine _Play(Response response) override;
     platform::Routine Shots();
     int32_t shots_ = 0;
 };

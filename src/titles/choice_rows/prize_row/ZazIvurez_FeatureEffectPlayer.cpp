@@ -9,9 +9,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
-#include "slot/core/ReelTool.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
 #include "titles/choice_rows/prize_row/ZazIvurez_PrizeRowPlayer.h"
@@ -52,36 +50,6 @@ std::vector<int32_t> ZazIvurezArrowReels(SlotModule_SymbolRank rank) {
 }
 
 }  // namespace
-
-ZazIvurez_FeatureEffectPlayer::ZazIvurez_FeatureEffectPlayer() {
-    RegisterMessage("ShootStart", [this] { ShootStart(); });
-    RegisterMessage("StopFeatureEffect", [this] { StopFeatureEffect(); });
-}
-
-void ZazIvurez_FeatureEffectPlayer::Text() {
-    if (GameProxy::IsExist()) Play(GameProxy::Instance()->SlotModule_Response());
-}
-
-void ZazIvurez_FeatureEffectPlayer::Play(Response response) {
-    if (!response) {
-        _OnSkip.Invoke(response);
-        return;
-    }
-    if (response->DllIndex == 0) _IsEffectIng = false;
-    bool shows = false;
-    if (!response->SCRIPT_DATA_ST.empty()) {
-        if (auto ranks = ReelTool::TransFormToSymbolRank(response->SCRIPT_DATA_ST[0].symbol))
-            shows = std::find(ranks->begin(), ranks->end(), _rank) != ranks->end();
-    }
-    if (!shows || _IsEffectIng) {
-        _IsEffectIng = false;
-        _OnSkip.Invoke(response);
-        return;
-    }
-    _IsEffectIng = true;
-    if (SlotsMachine::IsExist()) SlotsMachine::Instance()->Skip(false);
-    StartCoroutine(_Play(std::move(response)));
-}
 
 platform::Routine ZazIvurez_FeatureEffectPlayer::_Play(Response response) {
     _IsEffect = false;
@@ -139,18 +107,6 @@ platform::Routine ZazIvurez_FeatureEffectPlayer::_Play(Response response) {
         if (auto* animator = specials[static_cast<size_t>(r)]->Animator()) animator->SetTrigger(_SpecialTrigger);
     }
     _OnStop.Invoke(response);
-}
-
-void ZazIvurez_FeatureEffectPlayer::StopAnimation(int32_t Index) {
-    if (!_EffectRoot) return;
-    for (int32_t i = 0; i < _EffectRoot->childCount(); ++i) {
-        platform::Transform* child = _EffectRoot->GetChild(i);
-        if (!child) continue;
-        auto* effect = child->sceneObject()->GetComponent<Effect>();
-        if (!effect || effect->Zorder() != Index) continue;
-        if (auto* animator = child->sceneObject()->GetComponent<platform::Animator>())
-            animator->SetTrigger("Arrow_Exit_0");
-    }
 }
 
 }  // namespace SlotModule

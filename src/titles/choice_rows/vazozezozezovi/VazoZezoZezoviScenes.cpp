@@ -6,6 +6,7 @@
 
 #include "titles/choice_rows/dedidazu/ChoiceTitleScenes.h"
 #include "titles/choice_rows/vazozezozezovi/VazoZezoZezovi_ButtonController.h"
+#include "titles/choice_rows/vazozezozezovi/VazoZezoZezovi_ChoiceSceneTypes.h"
 #include "titles/choice_rows/vazozezozezovi/VazoZezoZezovi_PendingChoice.h"
 #include "titles/choice_rows/vazozezozezovi/VazoZezoZezovi_SelectFinish.h"
 #include "titles/choice_rows/vazozezozezovi/VazoZezoZezovi_Shows.h"
@@ -24,27 +25,13 @@ namespace scenes {
 
 namespace {
 
-struct VazoZezoZezoviSceneTraits {
+struct VazoZezoZezoviSceneTraits : VazoZezoZezoviChoiceSceneTypes {
     static constexpr const char* kTitle = "VazoZezoZezovi";
     // free games of the five kinds (the game server grants the same)
     static constexpr std::array<int32_t, 5> kButtonIndexTimes = {3, 4, 5, 6, 8};
-    using Store = SlotModule::VazoZezoZezovi_Store;
-    using Wild = SlotModule::VazoZezoZezovi_WildChangeTexture;
     using Buttons = SlotModule::VazoZezoZezovi_ButtonController;
-    using Finish = SlotModule::VazoZezoZezovi_SelectFinish;
-    using Times = SlotModule::VazoZezoZezovi_FreeGameTimesController;
-    using Count = SlotModule::VazoZezoZezovi_ScatterCountEvent;
-    using AddPlayer = SlotModule::VazoZezoZezovi_FreeGameAddPlayer;
-    using FreeSpinAdd = SlotModule::VazoZezoZezovi_FreeSpinAdd;
-    using WildMultiShow = SlotModule::VazoZezoZezovi_WildMultiShow;
-    using ObjectMove = ::VazoZezoZezovi_ObjectMove;
-    using ObjectMoveFlag = ::VazoZezoZezovi_ObjectMoveFlag;
-    using MultiLanguageInfo = ::VazoZezoZezovi_MultiLanguageInfo;
-    using ButtonEffectEnd = ::VazoZezoZezovi_ButtonEffectEnd;
 
     using FeatureGame = SlotModule::VazoZezoZezovi_FeatureGamePlayer;
-
-    static void CarryChoice(ServerSlotsMachineBackend& backend, int32_t choice) { backend.selectType(choice); }
 
     // The main game's own shows: the suspense frame over a listened reel, the pause after a spin of
     // scatters, the out-of-frame reels' back symbols and the mascot's walk.

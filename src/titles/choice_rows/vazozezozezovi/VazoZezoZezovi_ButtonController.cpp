@@ -22,30 +22,18 @@ void VazoButtonStoreKind(int32_t kind) {
 
 }  // namespace
 
-void VazoZezoZezovi_ButtonController::Awake() { ChoiceButtonWalk(*this, transform(), _Button, {&_Background, &_Image}, _ButtonClick); }
+void VazoZezoZezovi_ButtonController::Awake() {
+    ChoiceButtonWalk(*this, transform(), _Button, {&_Background, &_Image}, _ButtonClick);
+}
 
-void VazoZezoZezovi_ButtonController::ClickButton(platform::Button* b, int32_t Number) { ChoiceClickTo(*this, b, Number); }
+void VazoZezoZezovi_ButtonController::ClickButton(platform::Button* b, int32_t Number) {
+    ChoiceClickTo(*this, b, Number);
+}
 
 void VazoZezoZezovi_ButtonController::ClickButtonListener(int32_t Number) {
-    if (Number < 0 || static_cast<size_t>(Number) >= _Button.size()) {
-        Debug::LogError("VazoZezoZezovi_ButtonController: no button " + std::to_string(Number));
+    if (!ChoiceTakeButton("VazoZezoZezovi_ButtonController", Number, chosen_, _Button, _ButtonClick,
+                          {&_Background, &_Image}))
         return;
-    }
-    if (chosen_) return;
-    chosen_ = true;
-    const size_t n = static_cast<size_t>(Number);
-    for (size_t i = 0; i < _Button.size(); ++i) {
-        if (_ButtonClick[i]) _ButtonClick[i]->setInteractable(false);
-        if (i == n) {
-            ChoiceButtonTrigger(_Button[i], "Select");
-            ChoiceButtonTrigger(_Background[n], "Select");
-            ChoiceButtonTrigger(_Image[n], "Select");
-        } else {
-            ChoiceButtonTrigger(_Button[i], "Small");
-            ChoiceButtonAnimatorOn(_Background[i], false);
-            ChoiceButtonAnimatorOn(_Image[i], false);
-        }
-    }
     switch (ChoiceBackend()) {
         case BackendType::Server:
             WriteServerChoice(ChoiceMainResponse().get(), Number, ButtonIndexTimes);
@@ -69,13 +57,7 @@ void VazoZezoZezovi_ButtonController::CallDll(int32_t Number) {
 }
 
 void VazoZezoZezovi_ButtonController::Idle() {
-    chosen_ = false;
-    for (size_t i = 0; i < _Button.size(); ++i) {
-        ChoiceButtonTrigger(_Button[i], "Idle");
-        ChoiceButtonAnimatorOn(_Background[i], true);
-        ChoiceButtonAnimatorOn(_Image[i], true);
-        if (_ButtonClick[i]) _ButtonClick[i]->setInteractable(true);
-    }
+    ChoiceButtonsIdle(chosen_, _Button, _ButtonClick, {&_Background, &_Image});
 }
 
 void VazoZezoZezovi_ButtonController::AutoSelect() {

@@ -1,27 +1,14 @@
 // VazoZezoZezovi_SelectFinish: the end of a choice on the VazoZezoZezovi choice screen: the first call
-// since the object was created raises _OnFirstFinish, every later one _OnFinish.
+// since the object was created raises _OnFirstFinish, every later one _OnFinish (ChoiceSelectFinish).
 #pragma once
 
 #include "foundation/core/Event.h"
 #include "platform/core/Component.h"
+#include "titles/choice_rows/dedidazu/ChoiceSelectFinish.h"
 
 namespace SlotModule {
 
-class VazoZezoZezovi_SelectFinish : public platform::Component {
-  public:
-    bool First = true;
-    Event<> _OnFirstFinish;
-    Event<> _OnFinish;
-
-    void SelectFreeGame() {
-        if (First) {
-            First = false;
-            _OnFirstFinish.Invoke();
-        } else {
-            _OnFinish.Invoke();
-        }
-    }
-};
+class VazoZezoZezovi_SelectFinish : public ChoiceSelectFinish {};
 
 // VazoZezoZezovi_SelectGamePlayer: raises _OnStart when the component starts (the choice screen is up).
 class VazoZezoZezovi_SelectGamePlayer : public platform::Component {
