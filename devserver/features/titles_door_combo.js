@@ -35,7 +35,7 @@
 const fs = require('fs');
 const path = require('path');
 const { registerControl } = require('../control');
-const { registerTitleGame } = require('./slot_machine');
+const { drawStrips, registerTitleGame } = require('./slot_machine');
 
 const RERO = '9710';
 const VAREZ = '9714';
@@ -99,8 +99,10 @@ function lineWins(m, window, betPerLine, multi = 1) {
   return wins;
 }
 
-// The strips stopped at random: the reel record and its row-major window.
+// The strips stopped at random: the reel record and its row-major window. A machine of reels draws
+// through the slot machine module; one with a reel per cell stops each cell's strip on its own.
 function draw(m) {
+  if (!m.perCell) return drawStrips(m.strips.slice(0, m.columns), m.rows);
   const reel = { start_pos: [], stop_pos: [], index: [], mode: [], reel_length: [], symbol_top: [], symbol_bot: [] };
   const window = new Array(m.rows * m.columns);
   m.strips.forEach((strip, i) => {
@@ -111,15 +113,10 @@ function draw(m) {
     reel.mode.push(0);
     reel.reel_length.push(strip.length);
     reel.symbol_top.push(strip[stop % strip.length]);
-    const shown = m.perCell ? 1 : m.rows;
-    reel.symbol_bot.push(strip[(stop + shown + 1) % strip.length]);
-    if (m.perCell) {
-      const column = Math.floor(i / m.rows);
-      const row = i % m.rows;
-      window[row * m.columns + column] = strip[(stop + 1) % strip.length];
-    } else {
-      for (let r = 0; r < m.rows; r += 1) window[r * m.columns + i] = strip[(stop + 1 + r) % strip.length];
-    }
+    reel.symbol_bot.push(strip[(stop + 2) % strip.length]);
+    const column = Math.floor(i / m.rows);
+    const row = i % m.rows;
+    window[row * m.columns + column] = strip[(stop + 1) % strip.length];
   });
   return { reel, window };
 }
