@@ -185,7 +185,8 @@ TEST_F(CommunityChatTest, AGMConversationWithAnEmojiAndAPhrase) {
     EXPECT_EQ(TextOf(P("EmojiPanel/Free/Emoji_free_smile/Picture")), "Emoji_free_smile");
     ASSERT_TRUE(Tap(P("EmojiPanel/Owned/Emoji_sea_sea_1")));
     ASSERT_TRUE(StepUntil([&] { return RowsSaying(rows, "sea_sea_1") == 1; }));
-    EXPECT_FALSE(Shown(P("EmojiPanel")));  // the send closed the picker
+    // the send closes the picker when its answer comes, which may be after the row shows
+    EXPECT_TRUE(StepUntil([&] { return !Shown(P("EmojiPanel")); }));
     EXPECT_EQ(PlayerProxy::Instance()->ChatOftenEmoji().emojiInfo[0].textureId, "sea_1");
     // the next opening shows it among the often-used ones
     ASSERT_NO_FATAL_FAILURE(TapShown(P("GMPage/Conversation/EmojiButton")));
