@@ -1,7 +1,6 @@
 #include "scenes/SceneChangeKit.h"
 
 #ifdef GLIX_TESTER_TOOLS
-#include "scenes/BoardEventScenes.h"
 #include "scenes/TesterToolsScene.h"
 #endif
 
@@ -26,6 +25,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/AccountPanelsScene.h"
+#include "scenes/BoardEventScenes.h"
 #include "scenes/BootScene.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/ChampionshipScene.h"
