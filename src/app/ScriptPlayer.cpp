@@ -5,9 +5,12 @@
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
+#include <mutex>
 #include <sstream>
+#include <string_view>
 
 #include "platform/app/Screen.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
@@ -42,6 +45,53 @@ bool ScriptShowsText(const platform::SceneObject& object, const std::string& wan
 }
 
 }  // namespace
+
+struct ScriptPlayer::ErrorWatch {
+    std::mutex lock;
+    std::vector<std::string> logged;
+};
+
+ScriptPlayer::~ScriptPlayer() {
+    if (errorListener_) platform::Log::RemoveMessageListener(errorListener_);
+}
+
+void ScriptPlayer::WatchErrors() {
+    if (errorListener_) return;
+    errors_ = std::make_shared<ErrorWatch>();
+    std::weak_ptr<ErrorWatch> watch = errors_;
+    errorListener_ = platform::Log::AddMessageListener(
+        [watch](std::string_view message, std::string_view, platform::LogType type) {
+            if (type != platform::LogType::Error && type != platform::LogType::Exception &&
+                type != platform::LogType::Assert)
+                return;
+            if (auto errors = watch.lock()) {
+                std::lock_guard<std::mutex> guard(errors->lock);
+                errors->logged.emplace_back(message);
+            }
+        });
+}
+
+bool ScriptPlayer::CheckErrors() {
+    if (!errors_) return false;
+    std::vector<std::string> unexpected;
+    {
+        std::lock_guard<std::mutex> guard(errors_->lock);
+        for (const std::string& logged : errors_->logged) {
+            const bool expected = std::any_of(expectedErrors_.begin(), expectedErrors_.end(),
+                                              [&](const std::string& part) { return logged.find(part) != std::string::npos; });
+            if (!expected) unexpected.push_back(logged);
+        }
+    }
+    if (unexpected.empty()) return false;
+    failed_ = true;
+    failure_ = "the client logged " + std::to_string(unexpected.size()) +
+               (unexpected.size() == 1 ? " error" : " errors") + " that the play does not expect";
+    std::cout << std::flush;
+    std::cerr << "script: " << failure_ << " (an \"expect error TEXT\" line expects one):\n";
+    for (const std::string& e : unexpected) std::cerr << "script:   " << e << "\n";
+    std::cerr << std::flush;
+    return true;
+}
 
 bool ScriptPlayer::Load(const std::string& text, std::string& error) {
     std::istringstream in(text);
@@ -124,6 +174,18 @@ bool ScriptPlayer::Load(const std::string& text, std::string& error) {
             }
         } else if (line.verb == "tree") {
             // prints the loaded scenes' tree at this point of the script
+        } else if (line.verb == "expect") {
+            std::string kind;
+            words >> kind;
+            std::string rest;
+            std::getline(words, rest);
+            rest = ScriptTrim(rest);
+            if (kind != "error" || rest.empty()) {
+                error = "line " + std::to_string(number) + ": expect needs \"error TEXT\"";
+                return false;
+            }
+            expectedErrors_.push_back(rest);
+            continue;
         } else {
             error = "line " + std::to_string(number) + ": unknown step \"" + line.verb + "\"";
             return false;
@@ -224,6 +286,7 @@ bool ScriptPlayer::Step(double nowSeconds) {
         startWallMs_ = wall.count() - nowSeconds * 1000.0;
     }
     bool going = PlayDue(nowSeconds);
+    if (!going && !failed_) CheckErrors();
     if (!going && !timesPrinted_) {
         timesPrinted_ = true;
         PrintTimes();

@@ -15,6 +15,9 @@
 //   type Canvas/Panel/Input Ann  puts the rest of the line into the active input field at that path
 //   wait text Rival 1 20         until an active text (not an input field's own) shows the text; a last
 //                                word that is a number is the limit in seconds
+//   expect error Refused         an error the client may log during the play, by a part of its text;
+//                                once the errors are watched (WatchErrors), the play fails at its end
+//                                on any error it logged that no such line expects
 //
 // The run ends with the script: Step returns false once every step ran or one failed. Each step's
 // "script:" line is printed (and flushed) as it happens.
@@ -29,6 +32,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,11 +44,23 @@ class SceneObject;
 
 class ScriptPlayer {
   public:
+    ScriptPlayer() = default;
+    ~ScriptPlayer();
+    ScriptPlayer(const ScriptPlayer&) = delete;
+    ScriptPlayer& operator=(const ScriptPlayer&) = delete;
+
     // Reads the script; false (with `error` set) when a line cannot be understood.
     bool Load(const std::string& text, std::string& error);
     // Plays what is due in this frame; false once the script ended.
     bool Step(double nowSeconds);
     bool failed() const { return failed_; }
+    // Every line ran (the play did not stop short of its end).
+    bool finished() const { return !failed_ && next_ >= lines_.size(); }
+    // The number of the line the play stands at, 0 once it has run them all.
+    int lineNumber() const { return next_ < lines_.size() ? lines_[next_].number : 0; }
+    // From now on the errors the client logs are kept; at its end, the play fails on one that no
+    // "expect error" line expects.
+    void WatchErrors();
     const std::string& failure() const { return failure_; }
 
   private:
@@ -61,6 +77,8 @@ class ScriptPlayer {
     // The number the active text at that path shows; none without such a text or a digit in it.
     static std::optional<double> ShownNumber(const std::string& path);
     bool Fail(const Line& line, const std::string& why);
+    // Fails the play when the client logged an error that no "expect error" line expects.
+    bool CheckErrors();
     // Notes a timed road from `from` to `to` seconds after the start.
     void Time(const char* what, double from, double to);
     void PrintTimes() const;
@@ -70,6 +88,10 @@ class ScriptPlayer {
     static std::string PathOf(const platform::SceneObject& object);
 
     std::vector<Line> lines_;
+    std::vector<std::string> expectedErrors_;  // parts of the texts of errors the play expects
+    struct ErrorWatch;
+    std::shared_ptr<ErrorWatch> errors_;  // the errors logged since WatchErrors, from any thread
+    int errorListener_ = 0;
     std::map<std::string, double> noted_;  // by path, the numbers kept by "note"
     size_t next_ = 0;
     double waitStart_ = -1.0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/testing/EngineFixture.h"
 #include "platform/testing/UIBuilder.h"
@@ -42,6 +43,9 @@ TEST(ScriptPlayerParse, ReadsTheStepsAndNamesTheLineThatCannotBeRead) {
         {"type Canvas/Input Rival 1\nwait text Rival 1 20\nwait text score 10 points\n", ""},
         {"wait text", "line 1: wait text needs a text"},
         {"type", "line 1: type needs an input field's path and a text"},
+        {"expect error Refused by the server\ncheck scene Menu\n", ""},
+        {"expect error", "line 1: expect needs \"error TEXT\""},
+        {"expect warning Slow", "line 1: expect needs \"error TEXT\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -116,6 +120,50 @@ TEST_F(ScriptPlayerTest, StepsWaitTapAndCheckInOrderAndTheScriptEndsWithThem) {
     EXPECT_FALSE(played.failed()) << played.failure();
     EXPECT_EQ(taps_, 1);
     EXPECT_EQ(frames, 5);  // three frames of waiting, the tap's own frame, then the checks
+}
+
+TEST_F(ScriptPlayerTest, APlayFailsAtItsEndOnAnErrorThatItDoesNotExpect) {
+    struct Case {
+        const char* script;
+        std::vector<const char*> errors;  // logged by the client while the play runs
+        bool fails;
+    };
+    const std::vector<Case> cases = {
+        {"check scene Menu\n", {}, false},
+        {"check scene Menu\n", {"the spin was refused"}, true},
+        {"expect error was refused\ncheck scene Menu\n", {"the spin was refused", "the gift was refused"}, false},
+        {"expect error spin was refused\ncheck scene Menu\n", {"the spin was refused", "a bundle is missing"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        ScriptPlayer player;
+        std::string error;
+        ASSERT_TRUE(player.Load(c.script, error)) << error;
+        player.WatchErrors();
+        for (const char* e : c.errors) platform::Log::Error(e);
+        platform::Log::Warning("a warning is no error");
+        Play(player, 5, 1);
+        EXPECT_EQ(player.failed(), c.fails);
+        EXPECT_EQ(player.finished(), !c.fails);
+        if (c.fails) EXPECT_NE(player.failure().find("that the play does not expect"), std::string::npos);
+    }
+    // Errors before the watch starts, or of a player that does not watch, count for nothing.
+    ScriptPlayer unwatched;
+    std::string error;
+    ASSERT_TRUE(unwatched.Load("check scene Menu\n", error));
+    platform::Log::Error("not watched");
+    Play(unwatched, 5, 1);
+    EXPECT_TRUE(unwatched.finished());
+}
+
+TEST_F(ScriptPlayerTest, APlayStoppedShortIsNotFinishedAndNamesItsLine) {
+    ScriptPlayer player;
+    std::string error;
+    ASSERT_TRUE(player.Load("# first\nwait object Canvas/Later 10\ncheck scene Menu\n", error));
+    player.Step(0.0);
+    EXPECT_FALSE(player.finished());
+    EXPECT_FALSE(player.failed());
+    EXPECT_EQ(player.lineNumber(), 2);
 }
 
 TEST_F(ScriptPlayerTest, AWaitGivesUpAtItsLimitAndATapNeedsAnActiveButton) {

@@ -215,6 +215,7 @@ int main(int argc, char** argv) {
             std::cerr << "glixslots: the script " << options.script << ": " << error << "\n";
             return 2;
         }
+        script.WatchErrors();
     }
 
     AppFacts facts;
@@ -266,11 +267,17 @@ int main(int argc, char** argv) {
         if (!options.script.empty() && !script.Step(Time::realtimeSinceStartup())) return false;
         return pictures.AfterFrame();
     });
+    // A play that did not run to its last line (the client quit, was interrupted or ran out of frames or
+    // seconds) fails the run, as one that failed a line does.
+    const bool stoppedShort = !options.script.empty() && !script.failed() && !script.finished();
+    if (stoppedShort)
+        std::cerr << "glixslots: the script " << options.script << " stopped at its line " << script.lineNumber()
+                  << ", before its end\n";
     std::string pictureError;
     bool picturesWritten = pictures.Finish(pictureError);
     if (!picturesWritten) std::cerr << "glixslots: " << pictureError << "\n";
 
     if (options.dump) PrintTree("exit");
-    if (script.failed()) return 1;
+    if (script.failed() || stoppedShort) return 1;
     return picturesWritten ? 0 : 1;
 }

@@ -102,6 +102,51 @@ class ServerStateLock {
     int fd_ = -1;
 };
 
+// Held as a member of the fixture of a test that changes or relies on a stand-in's server-wide state
+// (the gate document, the faults of shared paths, the lists every player sees), so that it is built
+// before the fixture's SetUp: it takes one of the private stand-ins that the fixture started for such
+// tests, alone (a file lock beside the state file, since tests run in processes of their own), and the
+// test talks to that one. Such tests run side by side, each on its own stand-in, instead of taking turns
+// on the shared one. With no private stand-in it takes the shared one's ServerStateLock instead.
+class OwnServer {
+  public:
+    OwnServer() {
+        const size_t count = DevServer::All().size() - 1;
+        if (count == 0) {
+            shared_ = std::make_unique<ServerStateLock>();
+            return;
+        }
+        // a free one if there is one, from a place of this process's own; else wait for that first one
+        const size_t first = static_cast<size_t>(::getpid()) % count;
+        for (size_t k = 0; k < count && fd_ < 0; ++k) Take(1 + (first + k) % count, LOCK_EX | LOCK_NB);
+        if (fd_ < 0) Take(1 + first, LOCK_EX);
+    }
+    ~OwnServer() {
+        if (fd_ < 0) return;
+        DevServer::Use(0);
+        ::flock(fd_, LOCK_UN);
+        ::close(fd_);
+    }
+    OwnServer(const OwnServer&) = delete;
+    OwnServer& operator=(const OwnServer&) = delete;
+
+  private:
+    void Take(size_t index, int how) {
+        const std::string path = std::string(DevServer::EnvFile()) + ".lock." + std::to_string(index);
+        const int fd = ::open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+        if (fd < 0) return;
+        if (::flock(fd, how) != 0) {
+            ::close(fd);
+            return;
+        }
+        fd_ = fd;
+        DevServer::Use(index);
+    }
+
+    int fd_ = -1;
+    std::unique_ptr<ServerStateLock> shared_;
+};
+
 // The name of the active scene, "" when none.
 inline std::string ActiveSceneName() {
     platform::Scene* scene = platform::SceneManager::GetActiveScene();

@@ -28,7 +28,7 @@ namespace glix::integration {
 
 class LampRingClientTest : public ::testing::Test {
   protected:
-    glix::integration::ServerStateLock serverState_;
+    glix::integration::OwnServer serverState_;
 
     void SetUp() override {
         ASSERT_TRUE(glix::integration::DevServer::Get().ok()) << glix::integration::DevServer::Get().error;

@@ -1,7 +1,7 @@
 // The base of tests that play the client from a new guest's lobby against the stand-in: the client's
 // engine, frames stepped until a condition holds, taps, the boot to the lobby, and the way into a
-// title by its lobby tile and back. Such tests take turns on the server's state (ServerStateLock); each
-// plays on a device of its own, so its guest is a new player.
+// title by its lobby tile and back. Each such test has a stand-in of its own (OwnServer) and plays on a
+// device of its own, so its guest is a new player.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ namespace glix::integration {
 class LobbyClientTest : public ::testing::Test {
   protected:
     static constexpr const char* kAlertOkButton = "LoadingCanvas/Alert(Clone)/OkButton";
-    ServerStateLock serverState_;
+    OwnServer serverState_;
 
     void SetUp() override {
         ASSERT_TRUE(DevServer::Get().ok()) << DevServer::Get().error;

@@ -36,7 +36,7 @@ const std::string kAccountPanelsMenu = "LobbyCanvas/FeatureMainUI/";
 class AccountPanelsTest : public ::testing::Test {
   protected:
     // The first-log-in switch and the log-in paths are the whole stand-in's: these tests take turns.
-    glix::integration::ServerStateLock serverState_;
+    glix::integration::OwnServer serverState_;
 
     void SetUp() override {
         ASSERT_TRUE(server().ok()) << server().error;

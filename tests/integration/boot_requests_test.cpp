@@ -25,7 +25,7 @@ class BootRequestsTest : public rpc_road::RpcRoadFixture {
   protected:
     // The gate document and the log-in paths are the whole stand-in's: these tests take turns with
     // each other.
-    glix::integration::ServerStateLock serverState_;
+    glix::integration::OwnServer serverState_;
 
     void Build() override {
         RpcRoadFixture::Build();

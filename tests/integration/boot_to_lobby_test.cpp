@@ -38,7 +38,7 @@ class BootToLobbyTest : public ::testing::Test {
   protected:
     // The gate document and the log-in paths are the whole stand-in's: these tests take turns with
     // each other.
-    glix::integration::ServerStateLock serverState_;
+    glix::integration::OwnServer serverState_;
 
     void SetUp() override {
         ASSERT_TRUE(server().ok()) << server().error;

@@ -34,7 +34,7 @@ class ChampionshipActivitiesTest : public rpc_road::RpcRoadFixture {
   protected:
     // The lobby log-in path is the whole stand-in's: a boot test scripts its refusal, so these tests take
     // turns with those.
-    glix::integration::ServerStateLock serverState_;
+    glix::integration::OwnServer serverState_;
 
     void SetUp() override {
         scenes::RegisterRewardDisplayTemplates();

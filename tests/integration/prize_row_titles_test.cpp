@@ -47,7 +47,7 @@ struct PrizeRowTitle {
 
 class PrizeRowTitlesTest : public ::testing::TestWithParam<PrizeRowTitle> {
   protected:
-    glix::integration::ServerStateLock serverState_;
+    glix::integration::OwnServer serverState_;
 
     void SetUp() override {
         ASSERT_TRUE(glix::integration::DevServer::Get().ok()) << glix::integration::DevServer::Get().error;

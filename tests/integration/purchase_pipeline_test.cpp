@@ -52,7 +52,7 @@ using platform::services::StandInReply;
 class PurchasePipelineTest : public ::testing::Test {
   protected:
     // The verification path's scripted faults are the whole stand-in's: these tests take turns.
-    glix::integration::ServerStateLock serverState_;
+    glix::integration::OwnServer serverState_;
 
     void SetUp() override {
         ASSERT_TRUE(server().ok()) << server().error;

@@ -71,7 +71,7 @@ class SpinCountingHttp : public platform::HttpBackend {
 
 class SlotPresentationTest : public ::testing::Test {
   protected:
-    glix::integration::ServerStateLock serverState_;
+    glix::integration::OwnServer serverState_;
 
     void SetUp() override {
         ASSERT_TRUE(DevServer::Get().ok()) << DevServer::Get().error;

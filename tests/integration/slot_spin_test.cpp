@@ -68,7 +68,7 @@ class SlotSpinTest : public ::testing::Test {
   protected:
     // The boot relies on the stand-in's default gate and log-in paths: it takes turns with the tests that
     // change them.
-    glix::integration::ServerStateLock serverState_;
+    glix::integration::OwnServer serverState_;
 
     void SetUp() override {
         ASSERT_TRUE(server().ok()) << server().error;

@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
-# Starts the stand-in server for the integration tests, on free loopback ports, in the background.
-#   start_devserver.sh SOURCE_DIR STATE_DIR
+# Starts the stand-ins for the integration tests, on free loopback ports, in the background.
+#   start_devserver.sh SOURCE_DIR STATE_DIR [PRIVATE]
 # It makes a test certificate authority and a server certificate for 127.0.0.1 (STATE_DIR/tls/), starts
-# `node devserver` with an HTTP and an HTTPS listener, waits for both, and writes STATE_DIR/devserver.env:
-#   port=N  tls_port=N  ca_file=PATH  pid=N
-# A server left running by an earlier start in the same STATE_DIR is stopped first.
+# `node devserver` with an HTTP and an HTTPS listener: the shared stand-in, and PRIVATE more (default:
+# one per core, at most 16) for the tests that change or rely on a stand-in's server-wide state, each of
+# which takes one of them alone (OwnServer in IntegrationSupport.h). It waits for all of them and writes
+# STATE_DIR/devserver.env:
+#   port=N  tls_port=N  ca_file=PATH  pid=N      the shared stand-in
+#   private=K  port.I=N  tls_port.I=N            the private ones, I from 1 to K
+# Stand-ins left running by an earlier start in the same STATE_DIR are stopped first.
 set -euo pipefail
 src=$(cd "$1" && pwd)
 state=$2
+private=${3:-$(nproc 2>/dev/null || echo 4)}
+[ "$private" -le 16 ] || private=16
 mkdir -p "$state/tls"
 state=$(cd "$state" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 
 "$here/stop_devserver.sh" "$state"
-rm -f "$state/devserver.env" "$state/devserver.out" "$state/devserver.log"
+rm -f "$state"/devserver.env "$state"/devserver*.out "$state"/devserver*.log
 
 tls=$state/tls
 openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 \
@@ -26,32 +32,48 @@ printf '%s\n' "basicConstraints=CA:FALSE" "keyUsage=digitalSignature,keyEncipher
 openssl x509 -req -days 2 -in "$tls/server.csr" -CA "$tls/ca.pem" -CAkey "$tls/ca.key" -CAcreateserial \
   -extfile "$tls/server.ext" -out "$tls/server.pem" 2>/dev/null
 
-# Detached from the test's output pipes, so that CTest does not wait for the server to end.
-setsid node "$src/devserver" --port 0 --tls-port 0 --tls-cert "$tls/server.pem" --tls-key "$tls/server.key" \
-  --assets "$src/assets" --assets "$here/http_assets" \
-  </dev/null >"$state/devserver.out" 2>"$state/devserver.log" &
-pid=$!
-echo "$pid" >"$state/devserver.pid"
+# The stand-in I's files: devserver.out and devserver.log for the shared one (0), devserver.I.* else.
+name() { [ "$1" -eq 0 ] && echo devserver || echo "devserver.$1"; }
 
-port=""
-tls_port=""
-for _ in $(seq 1 300); do
-  port=$(sed -n 's|^devserver listening on http://127\.0\.0\.1:\([0-9]*\)$|\1|p' "$state/devserver.out")
-  tls_port=$(sed -n 's|^devserver listening on https://127\.0\.0\.1:\([0-9]*\)$|\1|p' "$state/devserver.out")
-  [ -n "$port" ] && [ -n "$tls_port" ] && break
-  if ! kill -0 "$pid" 2>/dev/null; then
-    echo "start_devserver: the stand-in server ended:" >&2
-    cat "$state/devserver.log" >&2
-    exit 1
-  fi
-  sleep 0.05
+pids=()
+: >"$state/devserver.pid"
+for i in $(seq 0 "$private"); do
+  n=$(name "$i")
+  # Detached from the test's output pipes, so that CTest does not wait for the server to end.
+  setsid node "$src/devserver" --port 0 --tls-port 0 --tls-cert "$tls/server.pem" --tls-key "$tls/server.key" \
+    --assets "$src/assets" --assets "$here/http_assets" \
+    </dev/null >"$state/$n.out" 2>"$state/$n.log" &
+  pids+=($!)
+  echo "$!" >>"$state/devserver.pid"
 done
-if [ -z "$port" ] || [ -z "$tls_port" ]; then
-  echo "start_devserver: the stand-in server did not report its ports" >&2
-  cat "$state/devserver.log" >&2
-  kill "$pid" 2>/dev/null || true
-  exit 1
-fi
 
-printf '%s\n' "port=$port" "tls_port=$tls_port" "ca_file=$tls/ca.pem" "pid=$pid" >"$state/devserver.env"
-echo "stand-in server: http://127.0.0.1:$port https://127.0.0.1:$tls_port (pid $pid)"
+fail() {
+  echo "start_devserver: $1" >&2
+  cat "$state/$2.log" >&2
+  "$here/stop_devserver.sh" "$state"
+  exit 1
+}
+
+lines=()
+for i in $(seq 0 "$private"); do
+  n=$(name "$i")
+  port=""
+  tls_port=""
+  for _ in $(seq 1 600); do
+    port=$(sed -n 's|^devserver listening on http://127\.0\.0\.1:\([0-9]*\)$|\1|p' "$state/$n.out")
+    tls_port=$(sed -n 's|^devserver listening on https://127\.0\.0\.1:\([0-9]*\)$|\1|p' "$state/$n.out")
+    [ -n "$port" ] && [ -n "$tls_port" ] && break
+    kill -0 "${pids[$i]}" 2>/dev/null || fail "the stand-in server $i ended:" "$n"
+    sleep 0.05
+  done
+  [ -n "$port" ] && [ -n "$tls_port" ] || fail "the stand-in server $i did not report its ports" "$n"
+  if [ "$i" -eq 0 ]; then
+    lines+=("port=$port" "tls_port=$tls_port" "ca_file=$tls/ca.pem" "pid=${pids[0]}" "private=$private")
+  else
+    lines+=("port.$i=$port" "tls_port.$i=$tls_port")
+  fi
+done
+
+printf '%s\n' "${lines[@]}" >"$state/devserver.env.part"
+mv "$state/devserver.env.part" "$state/devserver.env"
+echo "stand-in servers: ${lines[0]} ${lines[1]} and $private private ones (pids ${pids[*]})"
