@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "DevServer.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/data/Json.h"
@@ -26,18 +27,24 @@
 
 namespace glix::integration {
 
-// Calls `step` (one engine frame) until `done` holds, pausing `pause` of the wall clock between frames so
-// that the sockets and the server get their turn; false once `limit` of the wall clock has passed, so a
-// hung exchange cannot hang the test.
+// Calls `step` (one engine frame) until `done` holds; false once `limit` of the wall clock has passed, so
+// a hung exchange cannot hang the test. The frames run as fast as they are stepped: while a request of
+// the engine is in flight, each waits for the network's next traffic (a few milliseconds at most) instead
+// of stepping game time past an answer that is on its way. A test whose stand-in moves on the wall clock
+// (the fish tables' own timers) gives a `pause` after each frame, to keep game time near that pace.
 template <class StepFrame>
 bool StepUntil(StepFrame&& step, const std::function<bool()>& done,
                std::chrono::seconds limit = std::chrono::seconds(20),
-               std::chrono::milliseconds pause = std::chrono::milliseconds(1)) {
+               std::chrono::milliseconds pause = std::chrono::milliseconds(0)) {
     auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         step();
-        std::this_thread::sleep_for(pause);
+        if (pause.count() > 0) {
+            std::this_thread::sleep_for(pause);
+        } else if (platform::Engine::Current()) {
+            if (platform::HttpClient* http = platform::HttpClient::ForCurrentEngine()) http->WaitForTraffic(5);
+        }
     }
     return true;
 }

@@ -344,6 +344,11 @@ void HttpClient::Poll() {
     impl_->polling = false;
 }
 
+void HttpClient::WaitForTraffic(int milliseconds) {
+    if (impl_->transfers.empty() || !impl_->refused.empty() || milliseconds <= 0) return;
+    curl_multi_poll(impl_->multi, nullptr, 0, milliseconds, nullptr);
+}
+
 size_t HttpClient::activeCount() const {
     return impl_->transfers.size() + impl_->refused.size();
 }

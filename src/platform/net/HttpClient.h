@@ -35,6 +35,10 @@ class HttpClient final : public HttpBackend {
     void Poll();
     // Requests in flight.
     size_t activeCount() const;
+    // Waits until a transfer in flight has something to read or to write, or `milliseconds` have passed;
+    // returns at once when none is in flight or one is about to finish anyway. Whoever steps frames
+    // faster than the network answers (a test's frames) waits here instead of sleeping a fixed time.
+    void WaitForTraffic(int milliseconds);
 
     // The client of the current engine, made on first use, polled at the start of every frame and
     // destroyed with the engine; none when there is no engine.
