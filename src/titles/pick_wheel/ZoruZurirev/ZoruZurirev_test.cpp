@@ -30,7 +30,7 @@ class ZoruZurirevPickTest : public platform::testing::EngineFixture {
         controller->_OnPrize.AddListener([this](double w) { prizes.push_back(int64_t(w)); });
         controller->_OnTotalGreenDuck.AddListener([this](int32_t n) { ducks.push_back(n); });
     }
-    void Answer(int32_t result, int64_t win, std::vector<int32_t> ids = {}, std::vector<int32_t> wins = {}) {
+    void Answer(int32_t result, int64_t win, std::vector<int32_t> ids = {}, std::vector<int64_t> wins = {}) {
         auto r = std::make_shared<SlotModule::SlotModule_BonusResponse>();
         r->BonusChooseData.Result = result;
         r->BonusChooseData.Win = win;
