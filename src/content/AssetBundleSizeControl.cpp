@@ -74,8 +74,8 @@ void AssetBundleSizeControl::SetProgressSize(float percent) {
     const double part = static_cast<double>(size) * static_cast<double>(percent);
     // a size near the end of 64 bits rounds up to 2^63 as a fraction, which no 64-bit integer holds
     const int64_t done = !std::isfinite(part) || part <= 0 ? 0
-                         : part >= 9.2e18                 ? std::numeric_limits<int64_t>::max()
-                                                          : static_cast<int64_t>(part);
+                         : part >= 9.2e18                  ? std::numeric_limits<int64_t>::max()
+                                                           : static_cast<int64_t>(part);
     _OnAssetBundleProgressSizeSet.Invoke(ConvertSizeType(done));
 }
 

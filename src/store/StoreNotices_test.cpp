@@ -59,9 +59,9 @@ TEST_F(StoreNoticesTest, ANumberBeyondItsFieldKeepsTheHeldValueAndAWidthBeyondAn
     for (const char* v : hostile) {
         SCOPED_TRACE(v);
         const std::string text = v;
-        const Json info = Json::parse(R"({"login": )" + text + R"(, "remaining": )" + text + R"(, "max": )" + text +
-                                      R"(, "bonus": )" + text + R"(, "totalAmount": )" + text +
-                                      R"(, "collectTs": )" + text + "}");
+        const Json info =
+            Json::parse(R"({"login": )" + text + R"(, "remaining": )" + text + R"(, "max": )" + text +
+                        R"(, "bonus": )" + text + R"(, "totalAmount": )" + text + R"(, "collectTs": )" + text + "}");
         const ChequeProxy::ChequeInfo read = ChequeProxy::ReadChequeInfo(info);
         const bool fits64 = text == "3000000000" || text == "1e12";
         EXPECT_EQ(read.login, 0);
@@ -96,8 +96,8 @@ TEST_F(StoreNoticesTest, ANumberBeyondItsFieldKeepsTheHeldValueAndAWidthBeyondAn
         const std::string row = std::string(R"({"presentId": "bad", "isPremium": )") + v + "}";
         const std::string money = std::string(R"({"presentId": "bad", "amount": )") + v + "}";
         const bool fits64 = std::string(v) == "3000000000" || std::string(v) == "1e12";
-        const PresentStoreMainData list =
-            PresentStoreProxy::ReadList({"u2", "Friend"}, Json::parse("[" + row + ", " + money + R"(, {"presentId": "ok"}])"));
+        const PresentStoreMainData list = PresentStoreProxy::ReadList(
+            {"u2", "Friend"}, Json::parse("[" + row + ", " + money + R"(, {"presentId": "ok"}])"));
         ASSERT_EQ(list.PresentStoreElementDataList.size(), fits64 ? 2u : 1u);
         EXPECT_EQ(list.PresentStoreElementDataList.back().presentId, "ok");
     }

@@ -263,7 +263,8 @@ std::shared_ptr<SlotsResponse> ClassicResponseBuilder::Build(const Json& answer,
 
     // the title's keys of its wild feature
     if (const Json* list = BuilderList(data, "give_wild")) response->GiveWildIndices = counts.List(list, "give_wild");
-    if (const Json* list = BuilderList(data, "give_wild2")) response->GiveWildIndices2 = counts.List(list, "give_wild2");
+    if (const Json* list = BuilderList(data, "give_wild2"))
+        response->GiveWildIndices2 = counts.List(list, "give_wild2");
     if (const Json* list = BuilderList(data, "wild_pos_in_row")) {
         std::vector<int32_t> rows = counts.List(list, "wild_pos_in_row");
         rows.resize(std::max<size_t>(rows.size(), 3), -1);

@@ -157,9 +157,12 @@ TEST(ClassicResponseBuilder, AnAnswerThatDoesNotFitTheMachineGivesNoResponse) {
 
 TEST(ClassicResponseBuilder, ACountOrIndexBeyondThirtyTwoBitsRefusesTheAnswer) {
     const char* paths[] = {
-        "/spinData/reel/script/0/prize/feature/0/times", "/spinData/reel/script/0/prize/ways/0/count",
-        "/spinData/reel/script/0/prize/ways/0/multiple", "/spinData/reel/script/0/prize/line/0/number",
-        "/spinData/reel/stop_pos/2",                     "/spinData/give_wild/0",
+        "/spinData/reel/script/0/prize/feature/0/times",
+        "/spinData/reel/script/0/prize/ways/0/count",
+        "/spinData/reel/script/0/prize/ways/0/multiple",
+        "/spinData/reel/script/0/prize/line/0/number",
+        "/spinData/reel/stop_pos/2",
+        "/spinData/give_wild/0",
     };
     const char* hostile[] = {"3000000000", "1e12", "1e300", "-1e300", "9223372036854775808", "-3000000000"};
     const ClassicResponseBuilder builder = BuilderTestMachine();

@@ -535,11 +535,13 @@ TEST_F(TrainRowsTest, ANumberBeyondItsFieldTakesEachReadersFailurePathNeverACast
         block->Play(TrainRowsResult({{"rank", v}}));
         EXPECT_EQ(ranks, std::vector<int32_t>{-1});
         // RevedoZidid: a car whose prize 32 bits cannot hold is skipped; a score 64 bits cannot hold reads 0
-        const auto d = RevedoZidid_SpData::From(Json{{"prize", {1, v}}, {"score", {100, 200}}, {"cur_screen_score", v}});
-        EXPECT_EQ(d.prize, std::vector<int32_t>{1});
+        const auto d =
+            RevedoZidid_SpData::From(Json{{"prize", {1, v}}, {"score", {100, 200}}, {"cur_screen_score", v}});
+        EXPECT_EQ(std::vector<int32_t>(d.prize.begin(), d.prize.end()), std::vector<int32_t>{1});
         EXPECT_EQ(d.cur_screen_score, c.asLong);
         const auto scores = RevedoZidid_SpData::From(Json{{"prize", {1, 2}}, {"score", {v, 7}}});
-        EXPECT_EQ(scores.score, c.asLong ? (std::vector<int64_t>{c.asLong, 7}) : (std::vector<int64_t>{7}));
+        EXPECT_EQ(std::vector<int64_t>(scores.score.begin(), scores.score.end()),
+                  c.asLong ? (std::vector<int64_t>{c.asLong, 7}) : (std::vector<int64_t>{7}));
         fg->FgRemainder = 3;
         fg->GetFGRemainTime(Json{{"spinData", {{"fgRemainder", v}}}});
         EXPECT_EQ(fg->FgRemainder, 3);
@@ -547,7 +549,8 @@ TEST_F(TrainRowsTest, ANumberBeyondItsFieldTakesEachReadersFailurePathNeverACast
         won->CheckTrainHead(TrainRowsResult({{"bonus_type", v}}));
         EXPECT_EQ(won->EffectIndex, 0);
         // DareZuduza: states beyond 32 bits and a total beyond 64 read as none
-        reconnect->ReconnectData(Json{{"symbolRecord", {{"external", {{"curState", v}, {"nextState", v}}}}}, {"allTotalWin", v}});
+        reconnect->ReconnectData(
+            Json{{"symbolRecord", {{"external", {{"curState", v}, {"nextState", v}}}}}, {"allTotalWin", v}});
     }
     Advance(0.1);
     EXPECT_EQ(levels, std::vector<int32_t>(std::size(cases), 0));

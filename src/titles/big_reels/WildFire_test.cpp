@@ -82,7 +82,8 @@ TEST(WildFireRules, ZidorizRefusesWildPositionsWithANumberBeyondThirtyTwoBits) {
         SCOPED_TRACE(v);
         SlotModule::SlotModule_SlotsResponse r;
         SlotModule::SCRIPT_DATA_ST entry;
-        entry.sp["rand_wild_pos"] = platform::Json::parse(std::string("[0, 0, 0, 0, 0, 2, 1, 2, 0, 0, 0, 0, 0, 0, ") + v + "]");
+        entry.sp["rand_wild_pos"] =
+            platform::Json::parse(std::string("[0, 0, 0, 0, 0, 2, 1, 2, 0, 0, 0, 0, 0, 0, ") + v + "]");
         r.SCRIPT_DATA_ST.push_back(entry);
         EXPECT_TRUE(ZidorizGiveWildSymbolPlayer::ReadPositions(r, 5, 3).empty());
     }

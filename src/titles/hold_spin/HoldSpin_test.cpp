@@ -59,8 +59,8 @@ TEST(HoldSpinStage, StageListsReadWholeNumbersThatTheirTypeHoldsAndRefuseTheRest
         SCOPED_TRACE(c.list);
         SlotSpDictionary sp;
         sp["k"] = platform::Json::parse(c.list);
-        EXPECT_EQ(SpIntList(sp, "k"), c.ints);
-        EXPECT_EQ(SpLongList(sp, "k"), c.longs);
+        EXPECT_EQ(hold_spin::SpIntList(sp, "k"), c.ints);
+        EXPECT_EQ(hold_spin::SpLongList(sp, "k"), c.longs);
     }
 }
 

@@ -176,9 +176,10 @@ void BuildDizo(platform::Scene& scene, bool freeGame) {
         title.reconnect->_LastRollEvent.AddPersistentListener(title.machine, [](SlotsMachine& m, const platform::Json& lastRoll) {
             auto left = lastRoll.is_object() ? lastRoll.find("fgRemainder") : lastRoll.end();
             // free games left beyond 32 bits are no count
-            const std::optional<int32_t> spins = lastRoll.is_object() && left != lastRoll.end() && left->is_number_integer()
-                                                     ? AnswerValue::Of<int32_t>(*left)
-                                                     : std::nullopt;
+            const std::optional<int32_t> spins =
+                lastRoll.is_object() && left != lastRoll.end() && left->is_number_integer()
+                    ? AnswerValue::Of<int32_t>(*left)
+                    : std::nullopt;
             if (!spins || *spins <= 0) return;
             ReconnectProxy::KeepLastRoll(m.GameId(), lastRoll);
             DizoToFreeGame(*spins);

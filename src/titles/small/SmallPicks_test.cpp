@@ -148,15 +148,17 @@ TEST(SmallPicks, TheTrainDataIsReadAtEitherDepthAndTheChosenTrainTakesTheFirstEn
     }
 }
 
-TEST(SmallPicks, ZazOzirUzerizevRefusesARestoredListWithACountBeyondThirtyTwoBits) {
-    auto* first = platform::SceneObject::Create("Bonus1")->AddComponent<ZazOzirUzerizev_BonusGamePlayer>();
-    auto* second = platform::SceneObject::Create("Bonus2")->AddComponent<ZazOzirUzerizev_BonusGame2Player>();
+TEST_F(SmallPicksScene, ZazOzirUzerizevRefusesARestoredListWithACountBeyondThirtyTwoBits) {
+    auto* first = platform::SceneObject::Create("Bonus1")->AddComponent<SlotModule::ZazOzirUzerizev_BonusGamePlayer>();
+    auto* second =
+        platform::SceneObject::Create("Bonus2")->AddComponent<SlotModule::ZazOzirUzerizev_BonusGame2Player>();
     for (const std::string v : {"3000000000", "1e12", "1e300", "-1e300", "9223372036854775808"}) {
         SCOPED_TRACE(v);
         first->objsCount = {7, 7, 7, 7};
         second->selectedItemLists = {7};
-        const Json roll = Json::parse(R"({"randType": "bg", "symbolRecord": {"bg": {"game1": {"objsCount": [1, )" + v +
-                                      R"(]}, "game2": {"multiIndex": )" + v + R"(}, "selectedItemList": [)" + v + "]}}}");
+        const Json roll =
+            Json::parse(R"({"randType": "bg", "symbolRecord": {"bg": {"game1": {"objsCount": [1, )" + v +
+                        R"(]}, "game2": {"multiIndex": )" + v + R"(}, "selectedItemList": [)" + v + "]}}}");
         first->InitReconnectProxy(roll);
         second->InitReconnectProxy(roll);
         EXPECT_TRUE(first->objsCount.empty());

@@ -156,7 +156,8 @@ platform::Routine ZazOzirUzerizev_BonusGame2Item::NonSelectRoutine(int32_t index
     const auto& wins = bonus ? ZazList(bonus->BonusChooseData.RemainWin) : ZazList(SlotModule::SlotLongArray{});
     const int32_t at = static_cast<int32_t>(ids.size()) - 1 - index;
     const int32_t id = at >= 0 && static_cast<size_t>(at) < ids.size() ? ids[static_cast<size_t>(at)] : -1;
-    const double win = at >= 0 && static_cast<size_t>(at) < wins.size() ? static_cast<double>(wins[static_cast<size_t>(at)]) : 0.0;
+    const double win =
+        at >= 0 && static_cast<size_t>(at) < wins.size() ? static_cast<double>(wins[static_cast<size_t>(at)]) : 0.0;
     _ItemScore.Invoke(win);
     _ItemRank.Invoke(id);
     StartEffect(ZazOzirUzerizevBonus2Key("dark_", id));
@@ -342,7 +343,8 @@ void ZazOzirUzerizev_BonusGame2Player::InitReconnectProxy(const platform::Json& 
     if (auto game2 = bg->find("game2"); game2 != bg->end() && game2->is_object()) {
         auto t = game2->find("totalWin");
         const double total = t != game2->end() && t->is_number() ? t->get<double>() : 0.0;
-        if (auto m = game2->find("multiIndex"); m != game2->end() && m->is_number_integer() && ZazOzirUzerizevConnectManager::IsExist()) {
+        if (auto m = game2->find("multiIndex");
+            m != game2->end() && m->is_number_integer() && ZazOzirUzerizevConnectManager::IsExist()) {
             if (const std::optional<int32_t> mode = AnswerValue::Of<int32_t>(*m))
                 ZazOzirUzerizevConnectManager::Instance()->SelectBonusGame2Mode(*mode);
             else

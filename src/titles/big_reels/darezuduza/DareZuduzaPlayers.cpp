@@ -228,7 +228,8 @@ void DareZuduzaReconnect::ReconnectData(const platform::Json& data) {
     if (!external) return;
     const int32_t cur = DareZuduzaNumber<int32_t>(DareZuduzaFind(*external, "curState"), "curState");
     const int32_t next = DareZuduzaNumber<int32_t>(DareZuduzaFind(*external, "nextState"), "nextState");
-    StartCoroutine(AfterAlert(cur, next, DareZuduzaNumber<int64_t>(DareZuduzaFind(data, "allTotalWin"), "allTotalWin")));
+    StartCoroutine(
+        AfterAlert(cur, next, DareZuduzaNumber<int64_t>(DareZuduzaFind(data, "allTotalWin"), "allTotalWin")));
 }
 
 platform::Routine DareZuduzaReconnect::AfterAlert(int32_t cur, int32_t next, int64_t total) {

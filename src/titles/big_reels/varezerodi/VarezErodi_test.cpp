@@ -79,8 +79,11 @@ TEST_F(VarezErodiTest, ANumberBeyondItsFieldIsNotReadAndNeverCast) {
         const char* value;
         int64_t win;  // the award as 64 bits read it (0 where they cannot)
     };
-    const Case cases[] = {{"3000000000", 3'000'000'000}, {"1e12", 1'000'000'000'000}, {"1e300", 0},
-                          {"-1e300", 0}, {"9223372036854775808", 0}};
+    const Case cases[] = {{"3000000000", 3'000'000'000},
+                          {"1e12", 1'000'000'000'000},
+                          {"1e300", 0},
+                          {"-1e300", 0},
+                          {"9223372036854775808", 0}};
     data->DeserializeData(R"({"reel":{"bet_cash_index":1,"current_combo_times":[[1,0],[3,4]]}})");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);

@@ -261,7 +261,8 @@ void RuZiz_BonusGamePlayer::ReconnectInit(const platform::Json& lastRoll) {
                 for (size_t i = 0; i < list->size() && i < _ListRuZiz_BonusGameItem.size(); ++i) {
                     const auto& v = (*list)[i];
                     // an id beyond 32 bits is no item
-                    const std::optional<int32_t> picked = v.is_number_integer() ? AnswerValue::Of<int32_t>(v) : std::nullopt;
+                    const std::optional<int32_t> picked =
+                        v.is_number_integer() ? AnswerValue::Of<int32_t>(v) : std::nullopt;
                     if (!picked || *picked < 0) continue;
                     const int32_t id = *picked;
                     DataSetting setting;

@@ -144,8 +144,7 @@ void ZODevazGameController::ReconnectInit(const platform::Json& lastRoll) {
     std::vector<ZODevazControllerRecord> collected;
     const platform::Json* fg = ZODevazControllerMember(*record, "fg");
     if (fg && fg->is_object()) {
-        if (fg->contains("finalMulti"))
-            CurrentMulti(ZODevazControllerNumber<int32_t>(*fg, "finalMulti", 1));
+        if (fg->contains("finalMulti")) CurrentMulti(ZODevazControllerNumber<int32_t>(*fg, "finalMulti", 1));
         const platform::Json* script = ZODevazControllerMember(*fg, "script");
         if (script && script->is_array()) {
             // the latest steps first, until the column is full
@@ -173,9 +172,9 @@ void ZODevazGameController::ReconnectInit(const platform::Json& lastRoll) {
         for (int32_t i = 0; i < n && i < static_cast<int32_t>(items.size()); ++i) {
             const ZODevazControllerRecord& r = collected[static_cast<size_t>(n - 1 - i)];
             if (!items[static_cast<size_t>(i)]) continue;
-            items[static_cast<size_t>(i)]->SetRank(ZODevazControllerRanks(*r.record), r.multi,
-                                                   static_cast<double>(ZODevazControllerNumber<int64_t>(*r.record, "win", 0)),
-                                                   r.record->contains("type"));
+            items[static_cast<size_t>(i)]->SetRank(
+                ZODevazControllerRanks(*r.record), r.multi,
+                static_cast<double>(ZODevazControllerNumber<int64_t>(*r.record, "win", 0)), r.record->contains("type"));
         }
         if (platform::Animator* column = _HistoryPlayer->ColumnAnimator()) {
             column->SetInteger("InitHistoryCount", n);

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <numeric>
 
+#include "foundation/assets/TextFormator.h"
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/DoubleCounter.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
-#include "foundation/assets/TextFormator.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"

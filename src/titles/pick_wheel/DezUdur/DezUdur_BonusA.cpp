@@ -116,7 +116,8 @@ void DezUdur_BonusAPlayer::Dic(const platform::Json& object) {
 void DezUdur_BonusAPlayer::DataSetRounds() {
     if (!_dic.is_object()) return;
     if (auto rounds = _dic.find("rounds"); rounds != _dic.end()) {
-        if (const std::optional<int32_t> n = rounds->is_number_integer() ? AnswerValue::Of<int32_t>(*rounds) : std::nullopt)
+        if (const std::optional<int32_t> n =
+                rounds->is_number_integer() ? AnswerValue::Of<int32_t>(*rounds) : std::nullopt)
             _gameState = *n;
         else
             Debug::LogError("DezUdur bonus A: \"rounds\" is no whole number of 32 bits");

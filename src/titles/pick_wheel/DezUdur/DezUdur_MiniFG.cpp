@@ -165,7 +165,8 @@ void DezUdur_MainSceneManager::ServerLastrollToDezudur(const platform::Json& las
             if (symbol != mg->end() && symbol->is_array()) {
                 std::vector<int32_t> ids;
                 for (const auto& id : *symbol)
-                    ids.push_back(id.is_number_integer() ? AnswerValue::Of<int32_t>(id).value_or(0) : 0);  // 0 beyond 32 bits
+                    ids.push_back(id.is_number_integer() ? AnswerValue::Of<int32_t>(id).value_or(0)
+                                                         : 0);  // 0 beyond 32 bits
                 window = SlotModule_TransFormToSymbolRank(ids, 0);
             }
         }

@@ -14,9 +14,9 @@
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
-#include "slot/flow/machines/SlotsMachineOutFrame.h"
 #include "slot/flow/BoundedWait.h"
 #include "slot/flow/features/SchemeSteps.h"
+#include "slot/flow/machines/SlotsMachineOutFrame.h"
 
 namespace SlotModule {
 
@@ -109,7 +109,8 @@ std::optional<std::vector<int32_t>> Dizo_WildReelPlayer::ColumnStates(const Slot
     if (it == sp.end() || !it->second.is_array()) return std::nullopt;
     std::vector<int32_t> out(reels, 0);
     for (size_t i = 0; i < reels && i < it->second.size(); ++i)
-        if (it->second[i].is_number_integer()) out[i] = AnswerValue::Of<int32_t>(it->second[i]).value_or(0);  // 0 beyond 32 bits
+        if (it->second[i].is_number_integer())
+            out[i] = AnswerValue::Of<int32_t>(it->second[i]).value_or(0);  // 0 beyond 32 bits
     return out;
 }
 

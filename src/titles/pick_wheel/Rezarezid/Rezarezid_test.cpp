@@ -135,6 +135,12 @@ TEST_F(RezarezidBoardTest, TheReconnectRebuildsTheStagesPicks) {
     }
     EXPECT_EQ(TextOf(1), "300");
     EXPECT_EQ(TextOf(4), "500");
+    // a pick beyond 32 bits is no pick (4294967596 would wrap to 300)
+    for (int i = 0; i < 9; ++i) board->_ChooseButtons[i]->setInteractable(true);
+    ASSERT_TRUE(board->RebuildResponse(
+        Json::parse(R"({"symbolRecord": {"bg": {"aSelectedItemList": [-1, 4294967596, -1, -1, -1, -1, -1, -1, -1]}}})"),
+        0));
+    EXPECT_TRUE(board->_ChooseButtons[1]->interactable());
     // the random pick presses an enabled button only
     int pressed = -1;
     for (int i = 0; i < 9; ++i) board->_ChooseButtons[i]->onClick().AddListener([&pressed, i] { pressed = i; });

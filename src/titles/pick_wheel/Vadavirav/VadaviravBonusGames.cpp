@@ -194,8 +194,9 @@ void VadaviravJackAPlayer::ReconnectRound(const platform::Json& lastRounds) {
     for (size_t i = 0; i < selected->size(); ++i) {
         const auto& s = (*selected)[i];
         if (!s.is_number_integer() || s.get<int64_t>() != 1) continue;
-        const std::optional<int32_t> boxRounds =
-            i < rounds->size() && (*rounds)[i].is_number_integer() ? AnswerValue::Of<int32_t>((*rounds)[i]) : std::nullopt;
+        const std::optional<int32_t> boxRounds = i < rounds->size() && (*rounds)[i].is_number_integer()
+                                                     ? AnswerValue::Of<int32_t>((*rounds)[i])
+                                                     : std::nullopt;
         if (!boxRounds) {
             Debug::LogError("VadaviravJackAPlayer: the last roll has no rounds of box " + std::to_string(i));
             continue;

@@ -184,6 +184,8 @@ TEST_F(ZoruZurirevDuckTest, TheShowHoldsTheSpinForAChangeOrAFlaggedDuckOnTheLast
         {{{"show_type", 3}}, 1, 0, Scheme::Symbol_Change, true},
         {{{"show_type", 2}, {"jp_sp_flag", {1}}}, 1, 0, Scheme::Symbol_Change, false},
         {platform::Json::object(), 1, 0, Scheme::Symbol_Change, false},  // no "show_type"
+        // a type beyond 32 bits is none (4294967299 would wrap to 3)
+        {{{"show_type", platform::Json::parse("4294967299")}}, 1, 0, Scheme::Symbol_Change, false},
     };
     for (const Case& c : cases) {
         said.clear();
