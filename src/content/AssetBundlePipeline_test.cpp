@@ -121,6 +121,48 @@ TEST(AssetBundleSizeControlTest, ConvertSizeType) {
     }
 }
 
+TEST(AssetBundleSizeControlTest, SizeOfReadsOnlyWhatSixtyFourBitsHoldAndTheTotalStopsAtTheirEnd) {
+    struct Case {
+        const char* value;
+        int64_t bytes;
+    };
+    const Case cases[] = {
+        {"123456789012", 123456789012LL},
+        {"\"123456789012\"", 123456789012LL},
+        {"3000000000", 3000000000LL},
+        {"1e12", 1000000000000LL},
+        {"9223372036854775807", INT64_MAX},
+        {"9223372036854775808", 0},  // 2^63: an unsigned past the signed range, not a negative size
+        {"18446744073709551615", 0},
+        {"\"9223372036854775808\"", 0},
+        {"1e300", 0},
+        {"-1e300", 0},
+        {"-5", 0},
+        {"\"\"", 0},
+        {"null", 0},
+        {"[1]", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(AssetBundleSizeControl::SizeOf(Json::parse(c.value)), c.bytes);
+    }
+}
+
+TEST_F(AssetBundlePipelineTest, TheTotalOfHugeHeaderSizesStopsAtTheEndOfSixtyFourBits) {
+    std::string total, progress;
+    sizes->_OnAssetBundleTotalSizeSet.AddListener([&](const std::string& t) { total = t; });
+    sizes->_OnAssetBundleProgressSizeSet.AddListener([&](const std::string& t) { progress = t; });
+    sizes->ReceiveAddListData("a", "9000000000000000000");
+    sizes->ReceiveAddListData("b", "9000000000000000000");
+    sizes->SetTotalSize();
+    EXPECT_EQ(total, AssetBundleSizeControl::ConvertSizeType(INT64_MAX));
+    // the whole of the largest size: as a fraction it is 2^63, one past the end
+    sizes->ReceiveAddListData("c", "9223372036854775807");
+    sizes->SetData("c");
+    sizes->SetProgressSize(1.0f);
+    EXPECT_EQ(progress, AssetBundleSizeControl::ConvertSizeType(INT64_MAX));
+}
+
 TEST_F(AssetBundlePipelineTest, EstimatesAreShownForTheRunButNeverStored) {
     std::vector<std::string> shown;
     sizes->_OnAssetBundleMaxSizeSet.AddListener([&](const std::string& t) { shown.push_back(t); });

@@ -1,8 +1,9 @@
 #include "content/AssetBundleSizeControl.h"
 
-#include <charconv>
 #include <cmath>
+#include <limits>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "platform/core/Random.h"
 #include "platform/net/HttpRequest.h"
@@ -46,16 +47,9 @@ std::string AssetBundleSizeControl::ConvertSizeType(int64_t sizeByte) {
 }
 
 int64_t AssetBundleSizeControl::SizeOf(const platform::Json& value) {
-    if (value.is_number_integer()) return value.get<int64_t>();
-    if (value.is_number_float()) {
-        const double d = value.get<double>();
-        return std::isfinite(d) && d >= 0 && d < 9.0e18 ? static_cast<int64_t>(d) : 0;
-    }
-    if (!value.is_string()) return 0;
-    const std::string& text = value.get_ref<const std::string&>();
-    int64_t size = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
-    return error == std::errc() && end == text.data() + text.size() && size >= 0 ? size : 0;
+    if (!value.is_number() && !value.is_string()) return 0;
+    const std::optional<int64_t> size = AnswerValue::Of<int64_t>(value);
+    return size && *size >= 0 ? *size : 0;
 }
 
 std::optional<int64_t> AssetBundleSizeControl::KnownSize(const std::string& name) const {
@@ -78,14 +72,22 @@ void AssetBundleSizeControl::SetData(const std::string& assetBundleName) {
 void AssetBundleSizeControl::SetProgressSize(float percent) {
     const int64_t size = KnownSize(_progressDownloadAssetBundleName).value_or(0);
     const double part = static_cast<double>(size) * static_cast<double>(percent);
-    _OnAssetBundleProgressSizeSet.Invoke(ConvertSizeType(std::isfinite(part) ? static_cast<int64_t>(part) : 0));
+    // a size near the end of 64 bits rounds up to 2^63 as a fraction, which no 64-bit integer holds
+    const int64_t done = !std::isfinite(part) || part <= 0 ? 0
+                         : part >= 9.2e18                  ? std::numeric_limits<int64_t>::max()
+                                                           : static_cast<int64_t>(part);
+    _OnAssetBundleProgressSizeSet.Invoke(ConvertSizeType(done));
 }
 
 void AssetBundleSizeControl::SetTotalSize() {
+    // The sizes come from the servers' headers: their sum stops at the end of 64 bits.
     int64_t total = 0;
-    for (const auto& [name, value] : _AssetBundleSizeList.items()) total += SizeOf(value);
+    auto add = [&total](int64_t size) {
+        if (__builtin_add_overflow(total, size, &total)) total = std::numeric_limits<int64_t>::max();
+    };
+    for (const auto& [name, value] : _AssetBundleSizeList.items()) add(SizeOf(value));
     for (const auto& [name, size] : _runOnlySizes)
-        if (!_AssetBundleSizeList.contains(name)) total += size;
+        if (!_AssetBundleSizeList.contains(name)) add(size);
     _OnAssetBundleTotalSizeSet.Invoke(ConvertSizeType(total));
 }
 

@@ -55,7 +55,7 @@ class AssetBundleSizeControl : public MonoSingleton<AssetBundleSizeControl> {
     void Reset_AssetBundleSizeList();
     // The size known for the bundle (listed, or estimated in this run); none when neither.
     std::optional<int64_t> KnownSize(const std::string& name) const;
-    // A listed value in bytes: a whole number, or the text of one; 0 for anything else.
+    // A listed value in bytes: a number, or the text of one, that 64 bits hold; 0 for anything else.
     static int64_t SizeOf(const platform::Json& value);
 
   protected:

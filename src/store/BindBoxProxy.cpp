@@ -1,5 +1,6 @@
 #include "store/BindBoxProxy.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/UTC.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -27,11 +28,12 @@ void BindBoxText(const Json& object, const char* key, std::string& field) {
     field = it->is_string() ? it->get<std::string>() : (it->is_null() ? std::string() : it->dump());
 }
 
+// A number of the answer, `fallback` when it has none; false (logged) when it carries one beyond T.
 template <class T>
-T BindBoxNumber(const Json& object, const char* key, T fallback) {
-    auto it = object.find(key);
-    if (it == object.end() || !it->is_number()) return fallback;
-    return it->is_number_integer() ? static_cast<T>(it->get<int64_t>()) : static_cast<T>(it->get<double>());
+bool BindBoxNumber(const Json& object, const char* key, T fallback, T& out) {
+    if (AnswerValue::ReadOr(object, key, fallback, out)) return true;
+    Debug::LogError(std::string("[BindBoxProxy] \"") + key + "\" is no number its field can hold");
+    return false;
 }
 
 bool BindBoxFlag(const Json& object, const char* key) {
@@ -60,7 +62,7 @@ void BindBoxDataStruct::Read(const Json& object) {
     BindBoxText(object, "title", title);
     BindBoxText(object, "subTitle", subTitle);
     BindBoxText(object, "notice", notice);
-    if (object.contains("endTime")) endTime = BindBoxNumber<int64_t>(object, "endTime", endTime);
+    if (object.contains("endTime")) BindBoxNumber<int64_t>(object, "endTime", endTime, endTime);
     auto boxes = object.find("list");
     if (boxes != object.end() && boxes->is_array()) {
         list.clear();
@@ -90,8 +92,11 @@ void BindBoxDataStruct::Read(const Json& object) {
             BindBoxItemStruct prize;
             auto reward = element.find("reward");
             prize.reward = reward != element.end() && reward->is_object() ? *reward : Json::object();
-            prize.tier = BindBoxNumber<int32_t>(element, "tier", 0);
-            prize.current = BindBoxNumber<int32_t>(element, "current", 0);
+            if (!BindBoxNumber<int32_t>(element, "tier", 0, prize.tier) ||
+                !BindBoxNumber<int32_t>(element, "current", 0, prize.current)) {
+                Debug::LogError("[BindBoxProxy] a prize with a count beyond 32 bits is skipped");
+                continue;
+            }
             items.push_back(std::move(prize));
         }
     }
@@ -124,7 +129,9 @@ void BindBoxStatus::SetData(const Json& answer) {
         _OnNoEndTimeEvent.Invoke(-1);
         return;
     }
-    const int64_t endTime = BindBoxNumber<int64_t>(*object, "endTime", -1);
+    // an end that is no time (a text, or a number beyond 64 bits) is shown as none
+    int64_t endTime = -1;
+    if (!BindBoxNumber<int64_t>(*object, "endTime", -1, endTime)) endTime = -1;
     if (endTime < 0) {
         _OnNoEndTimeEvent.Invoke(endTime);
         return;

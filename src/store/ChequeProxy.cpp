@@ -1,5 +1,6 @@
 #include "store/ChequeProxy.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/UTC.h"
 #include "foundation/effects/PrefabObjectPool.h"
@@ -25,23 +26,12 @@ const Json* ChequeObject(const Json& answer, const char* key) {
     return it == answer.end() || !it->is_object() ? nullptr : &*it;
 }
 
-// Each key only when present with a value of its kind: the held value stays otherwise.
+// Each key only when present with a value its field can hold: the held value stays otherwise (a number
+// beyond the field's range among them, logged).
 template <class T>
 void ChequeRead(const Json& object, const char* key, T& field) {
-    auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return;
-    if constexpr (std::is_same_v<T, std::string>) {
-        if (it->is_string())
-            field = it->get<std::string>();
-        else if (it->is_number())
-            field = it->dump();
-    } else if constexpr (std::is_same_v<T, bool>) {
-        if (it->is_boolean()) field = it->get<bool>();
-        if (it->is_number()) field = it->get<double>() != 0;
-    } else {
-        if (it->is_number()) field = static_cast<T>(it->get<double>());
-        if (it->is_number_integer()) field = static_cast<T>(it->get<int64_t>());
-    }
+    if (AnswerValue::Keep(object, key, field) || !AnswerValue::Has(object, key)) return;
+    Debug::LogError(std::string("[ChequeProxy] \"") + key + "\" does not fit its field; the held value stays");
 }
 
 void ChequeSetActive(const platform::Ref<platform::SceneObject>& object, bool shown) {
@@ -246,6 +236,11 @@ void ChequeEntranceManager::Initialized() {
 
 std::string ChequePanel::PadAmount(const std::string& amount, int32_t max) {
     if (max <= 0 || amount.size() >= static_cast<size_t>(max)) return amount;
+    // the width comes from the answer: one wider than any amount's text is no width
+    if (max > kChequeMaxAmountWidth) {
+        Debug::LogError("[ChequePanel] an amount width of " + std::to_string(max) + " is not padded");
+        return amount;
+    }
     return std::string(static_cast<size_t>(max) - amount.size(), ',') + amount;
 }
 

@@ -179,7 +179,9 @@ class ChequePanel : public platform::Component {
     void ShowNextDayBonus();
 
     // The amount text: left-padded with "," up to `max` characters.
+    // The amount led by commas to `max` characters; a `max` above kChequeMaxAmountWidth pads nothing.
     static std::string PadAmount(const std::string& amount, int32_t max);
+    static constexpr int32_t kChequeMaxAmountWidth = 64;
     // Whether the player's balance of the currency covers the price; false for an unknown currency.
     static bool CanAfford(const std::string& currency, int64_t amount);
 

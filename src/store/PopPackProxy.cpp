@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
+#include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/core/UTC.h"
@@ -76,10 +78,12 @@ platform::Routine PopPackProxy::AskTimeZone() {
     if (request->result() == platform::HttpResult::Success &&
         platform::TryParseJson(request->downloadedText(), answer) && answer.is_object()) {
         auto raw = answer.find("raw_offset");
-        if (raw != answer.end() && raw->is_number_integer()) offset = raw->get<int64_t>();
+        if (raw != answer.end() && raw->is_number_integer())
+            offset = AnswerValue::Of<int64_t>(*raw).value_or(defaultTimeZoneRawOffset);
     }
     request->Dispose();
     timeZoneRawOffset = offset;
+    timeZoneAnswered = true;
 }
 
 void PopPackProxy::EnterLobby() {
@@ -88,13 +92,19 @@ void PopPackProxy::EnterLobby() {
 }
 
 platform::Routine PopPackProxy::WaitAndCheck() {
-    co_await platform::WaitUntil{[this] { return timeZoneRawOffset != -1; }};
+    co_await platform::WaitUntil{[this] { return timeZoneAnswered; }};
     CheckProductCondition();
 }
 
 int64_t PopPackProxy::WholeDays(int64_t from, int64_t to) const {
-    const int64_t offset = timeZoneRawOffset == -1 ? defaultTimeZoneRawOffset : timeZoneRawOffset;
-    const int64_t span = (to + offset) - (from + offset);
+    // Both instants shift by the same zone offset, which cancels out: the span is that of the instants.
+    // Records come from storage and answers: a span beyond 64 bits is no span (logged, no day).
+    int64_t span = 0;
+    if (__builtin_sub_overflow(to, from, &span)) {
+        Debug::LogError("[PopPackProxy] the span from " + std::to_string(from) + " to " + std::to_string(to) +
+                        " is beyond 64 bits; no whole day");
+        return 0;
+    }
     return span / 86400;
 }
 

@@ -87,6 +87,7 @@ class PopPackProxy : public MonoSingleton<PopPackProxy> {
     std::string lobbyGetServerSystemKey = "America/Santiago";
     int64_t defaultTimeZoneRawOffset = -14400;
     int64_t timeZoneRawOffset = -1;  // -1 until the service answered or failed
+    bool timeZoneAnswered = false;   // the service answered or failed (an offset of -1 is an offset too)
     std::vector<std::string> _CheckLobbyCountry1Value;
     std::vector<std::string> _CheckLobbyCountry2Value;
     double _CheckLobbyGoldValue = 0.3;
@@ -116,7 +117,7 @@ class PopPackProxy : public MonoSingleton<PopPackProxy> {
     void SaveData();
     void LoadData();
 
-    // Whole 24-hour days from `from` to `to` (Unix seconds), both shifted by the zone offset.
+    // Whole 24-hour days from `from` to `to` (Unix seconds); 0 for a span beyond 64 bits.
     int64_t WholeDays(int64_t from, int64_t to) const;
 
   protected:

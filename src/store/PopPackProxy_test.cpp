@@ -119,6 +119,27 @@ TEST_F(PopPackProxyTest, VisitsADayApartAreCountedAndTheThirdHolds) {
     }
 }
 
+TEST_F(PopPackProxyTest, WholeDaysAreTheSpanOfTheInstantsWithoutWrapping) {
+    struct Case {
+        const char* name;
+        int64_t offset, from, to, days;
+    };
+    const Case cases[] = {
+        {"a day and an hour", -10800, 0, kPopPackDay + 3600, 1},
+        {"a day back", -10800, kPopPackDay, 0, -1},
+        {"an offset at the end of 64 bits cancels out", INT64_MAX, 0, 2 * kPopPackDay, 2},
+        {"an offset at the start of 64 bits cancels out", INT64_MIN, 2 * kPopPackDay, 0, -2},
+        {"instants at both ends: no span", 0, INT64_MIN, INT64_MAX, 0},
+        {"instants at both ends, reversed: no span", 0, INT64_MAX, -2, 0},
+        {"the widest span that fits", 0, 0, INT64_MAX, INT64_MAX / kPopPackDay},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        packs->timeZoneRawOffset = c.offset;
+        EXPECT_EQ(packs->WholeDays(c.from, c.to), c.days);
+    }
+}
+
 TEST_F(PopPackProxyTest, TheServersFirstAllowedProductOpensItsStoreAndItsCloseEndsTheStep) {
     // a store gate whose store closes at once when told (the page has no type of that name)
     auto* gate = platform::SceneObject::Create("Gate")->AddComponent<SimpleStoreDownloadCtrl>();

@@ -1,5 +1,6 @@
 #include "store/PresentStore.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -17,11 +18,12 @@ namespace {
 
 using platform::Json;
 
+// A number of the row, -1 when it has none; false (logged) when it carries one its field cannot hold.
 template <class T>
-T PresentStoreNumber(const Json& item, const char* key) {
-    auto it = item.find(key);
-    if (it == item.end() || !it->is_number()) return static_cast<T>(-1);
-    return it->is_number_integer() ? static_cast<T>(it->get<int64_t>()) : static_cast<T>(it->get<double>());
+bool PresentStoreNumber(const Json& item, const char* key, T& out) {
+    if (AnswerValue::ReadOr(item, key, static_cast<T>(-1), out)) return true;
+    Debug::LogError(std::string("[PresentStoreProxy] \"") + key + "\" is no number its field can hold");
+    return false;
 }
 
 std::string PresentStoreText(const Json& item, const char* key) {
@@ -61,18 +63,22 @@ PresentStoreMainData PresentStoreProxy::ReadList(const PresentStorePlayerData& p
         }
         PresentStoreElementData record;
         record.presentId = PresentStoreText(item, "presentId");
-        record.gold = PresentStoreNumber<double>(item, "gold");
-        record.amount = PresentStoreNumber<int64_t>(item, "amount");
-        record.canBuyAmount = PresentStoreNumber<int64_t>(item, "canBuyAmount");
-        record.holdAmount = PresentStoreNumber<int64_t>(item, "holdAmount");
+        bool whole = PresentStoreNumber(item, "gold", record.gold);
+        whole = PresentStoreNumber(item, "amount", record.amount) && whole;
+        whole = PresentStoreNumber(item, "canBuyAmount", record.canBuyAmount) && whole;
+        whole = PresentStoreNumber(item, "holdAmount", record.holdAmount) && whole;
         record.status = PresentStoreText(item, "status");
         record.name = PresentStoreText(item, "name");
         record.type = PresentStoreText(item, "type");
         record.title = PresentStoreText(item, "title");
-        record.isPremium = PresentStoreNumber<int32_t>(item, "isPremium");
-        record.isLimit = PresentStoreNumber<int32_t>(item, "isLimit");
-        record.premiumGold = PresentStoreNumber<int64_t>(item, "premiumGold");
-        record.commonGold = PresentStoreNumber<int64_t>(item, "commonGold");
+        whole = PresentStoreNumber(item, "isPremium", record.isPremium) && whole;
+        whole = PresentStoreNumber(item, "isLimit", record.isLimit) && whole;
+        whole = PresentStoreNumber(item, "premiumGold", record.premiumGold) && whole;
+        whole = PresentStoreNumber(item, "commonGold", record.commonGold) && whole;
+        if (!whole) {
+            Debug::LogError("[PresentStoreProxy] a present with a number beyond its field is skipped");
+            continue;
+        }
         list.PresentStoreElementDataList.push_back(std::move(record));
     }
     return list;

@@ -41,7 +41,11 @@ struct PresentStoreElementData {
     int64_t premiumGold = 0;
     int64_t commonGold = 0;
 
-    int64_t LeftToBuy() const { return canBuyAmount - amount; }
+    // Both counts come from the answer: a difference beyond 64 bits leaves nothing to buy.
+    int64_t LeftToBuy() const {
+        int64_t left = 0;
+        return __builtin_sub_overflow(canBuyAmount, amount, &left) ? 0 : left;
+    }
 };
 struct PresentStoreMainData {
     PresentStorePlayerData player;

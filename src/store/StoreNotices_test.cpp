@@ -53,6 +53,61 @@ TEST_F(StoreNoticesTest, AChequeAnswerKeepsOnlyThePartsItCarries) {
     EXPECT_EQ(ChequeProxy::ReadChequeData(Json::object()).chequeInfo.chequeId, "");
 }
 
+TEST_F(StoreNoticesTest, ANumberBeyondItsFieldKeepsTheHeldValueAndAWidthBeyondAnyAmountPadsNothing) {
+    // hostile values for each number of the cheque: none is cast, each leaves the field as it was
+    const char* hostile[] = {"3000000000", "1e12", "1e300", "-1e300", "9223372036854775808", "1e30"};
+    for (const char* v : hostile) {
+        SCOPED_TRACE(v);
+        const std::string text = v;
+        const Json info =
+            Json::parse(R"({"login": )" + text + R"(, "remaining": )" + text + R"(, "max": )" + text +
+                        R"(, "bonus": )" + text + R"(, "totalAmount": )" + text + R"(, "collectTs": )" + text + "}");
+        const ChequeProxy::ChequeInfo read = ChequeProxy::ReadChequeInfo(info);
+        const bool fits64 = text == "3000000000" || text == "1e12";
+        EXPECT_EQ(read.login, 0);
+        EXPECT_EQ(read.remaining, 0);
+        EXPECT_EQ(read.max, 0);
+        EXPECT_EQ(read.bonus, fits64 ? Json::parse(text).get<double>() : 0);
+        EXPECT_EQ(read.totalAmount, fits64 ? Json::parse(text).get<double>() : 0);
+        EXPECT_EQ(read.collectTs, fits64 ? Json::parse(text).get<double>() : 0);
+    }
+    EXPECT_EQ(ChequePanel::PadAmount("5000", 2'000'000'000), "5000");
+    EXPECT_EQ(ChequePanel::PadAmount("5000", ChequePanel::kChequeMaxAmountWidth).size(),
+              static_cast<size_t>(ChequePanel::kChequeMaxAmountWidth));
+
+    // the blind box: an end beyond 64 bits keeps the held end, a prize beyond 32 bits is skipped
+    BindBoxDataStruct event;
+    event.Read(Json::parse(R"({"endTime": 77})"));
+    for (const char* v : {"1e300", "-1e300", "9223372036854775808", "18446744073709551615"}) {
+        SCOPED_TRACE(v);
+        event.Read(Json::parse(std::string(R"({"endTime": )") + v + R"(, "items": [{"tier": 1}, {"tier": )" + v +
+                               R"(}, {"current": )" + v + "}]}"));
+        EXPECT_EQ(event.endTime, 77);
+        ASSERT_EQ(event.items.size(), 1u);
+        EXPECT_EQ(event.items[0].tier, 1);
+    }
+    event.Read(Json::parse(R"({"items": [{"tier": 3000000000}, {"tier": 1e12}, {"tier": 2, "current": 5}]})"));
+    ASSERT_EQ(event.items.size(), 1u);
+    EXPECT_EQ(event.items[0].current, 5);
+
+    // the present store: a row with a number its field cannot hold is skipped, whole
+    for (const char* v : {"3000000000", "1e12", "1e300", "-1e300", "9223372036854775808"}) {
+        SCOPED_TRACE(v);
+        const std::string row = std::string(R"({"presentId": "bad", "isPremium": )") + v + "}";
+        const std::string money = std::string(R"({"presentId": "bad", "amount": )") + v + "}";
+        const bool fits64 = std::string(v) == "3000000000" || std::string(v) == "1e12";
+        const PresentStoreMainData list = PresentStoreProxy::ReadList(
+            {"u2", "Friend"}, Json::parse("[" + row + ", " + money + R"(, {"presentId": "ok"}])"));
+        ASSERT_EQ(list.PresentStoreElementDataList.size(), fits64 ? 2u : 1u);
+        EXPECT_EQ(list.PresentStoreElementDataList.back().presentId, "ok");
+    }
+    // counts at the ends of 64 bits leave nothing to buy rather than wrapping
+    PresentStoreElementData ends;
+    ends.canBuyAmount = INT64_MAX;
+    ends.amount = -2;
+    EXPECT_EQ(ends.LeftToBuy(), 0);
+}
+
 TEST_F(StoreNoticesTest, TheExchangeButtonNeedsThePriceInItsCurrency) {
     SceneObject* panelObject = SceneObject::Create("ChequePanel");
     SceneObject* proxyObject = SceneObject::Create("ChequeProxy");

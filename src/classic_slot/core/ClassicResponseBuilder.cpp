@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/assets/ParameterJson.h"
+#include "foundation/core/AnswerValue.h"
 
 namespace {
 
@@ -20,40 +21,49 @@ const Json* BuilderList(const Json& obj, const char* key) {
     return v && v->is_array() ? v : nullptr;
 }
 
-// A whole number of an answer (64-bit); `fallback` when it is not one.
-int64_t BuilderInt(const Json& v, int64_t fallback = 0) {
-    if (v.is_number_integer()) return v.get<int64_t>();
-    if (v.is_number_float() && std::isfinite(v.get<double>())) return static_cast<int64_t>(v.get<double>());
-    if (v.is_string()) {
-        try {
-            size_t used = 0;
-            int64_t n = std::stoll(v.get<std::string>(), &used);
-            if (used == v.get<std::string>().size()) return n;
-        } catch (...) {
-        }
-    }
-    return fallback;
+// A whole number of an answer (a number, or the text of one) that 64 bits hold; nothing otherwise.
+std::optional<int64_t> BuilderWhole(const Json& v) {
+    if (!v.is_number() && !v.is_string()) return std::nullopt;
+    return AnswerValue::Of<int64_t>(v);
 }
 
 double BuilderNumber(const Json& obj, const char* key) {
     const Json* v = BuilderMember(obj, key);
     if (!v) return 0;
     if (v->is_number()) return std::isfinite(v->get<double>()) ? v->get<double>() : 0;
-    return static_cast<double>(BuilderInt(*v));
+    return static_cast<double>(BuilderWhole(*v).value_or(0));
 }
 
 std::string BuilderKey(const Json& v) {
     if (v.is_string()) return v.get<std::string>();
-    if (v.is_number()) return std::to_string(BuilderInt(v));
+    if (const std::optional<int64_t> n = v.is_number() ? BuilderWhole(v) : std::nullopt) return std::to_string(*n);
     return {};
 }
 
-std::vector<int32_t> BuilderInts(const Json* list) {
-    std::vector<int32_t> out;
-    if (!list) return out;
-    for (const auto& v : *list) out.push_back(static_cast<int32_t>(BuilderInt(v, -1)));
-    return out;
-}
+// The answer's counts and indices, in 32 bits: a number beyond refuses the answer, the first such naming the
+// fault; what is no number gives the caller's fallback, as it always did.
+struct BuilderCounts {
+    std::string fault;
+
+    int32_t Of(const Json& v, int32_t fallback, const char* what) {
+        const std::optional<int64_t> whole = BuilderWhole(v);
+        if (!whole || *whole < INT32_MIN || *whole > INT32_MAX) {
+            if (v.is_number() && fault.empty()) fault = std::string("\"") + what + "\" is beyond 32 bits";
+            return fallback;
+        }
+        return static_cast<int32_t>(*whole);
+    }
+    int32_t Member(const Json& obj, const char* key, int32_t fallback = 0) {
+        const Json* v = BuilderMember(obj, key);
+        return v ? Of(*v, fallback, key) : fallback;
+    }
+    std::vector<int32_t> List(const Json* list, const char* what) {
+        std::vector<int32_t> out;
+        if (!list) return out;
+        for (const auto& v : *list) out.push_back(Of(v, -1, what));
+        return out;
+    }
+};
 
 struct BuilderShape {
     int32_t rows = 0, columns = 0;
@@ -66,7 +76,7 @@ struct BuilderShape {
         std::vector<int32_t> out;
         if (!list) return out;
         for (const auto& v : *list)
-            if (int32_t c = Cell(BuilderInt(v, -1)); c >= 0) out.push_back(c);
+            if (int32_t c = Cell(BuilderWhole(v).value_or(-1)); c >= 0) out.push_back(c);
         return out;
     }
 };
@@ -95,6 +105,7 @@ std::shared_ptr<SlotsResponse> ClassicResponseBuilder::Build(const Json& answer,
         return nullptr;
     }
     auto rankOf = [this](const Json& v) { return _SymbolRankParameter->RankOf(BuilderKey(v)); };
+    BuilderCounts counts;
     auto response = std::make_shared<SlotsResponse>();
     std::vector<SymbolAndAttachementRank> window(static_cast<size_t>(cells));
     for (int64_t p = 0; p < cells; ++p) {
@@ -109,7 +120,7 @@ std::shared_ptr<SlotsResponse> ClassicResponseBuilder::Build(const Json& answer,
 
     // each reel's sequence: its strip from the stop on, its first entries the reel's window
     const int32_t perReel = static_cast<int32_t>(machine.ReelSymbolCount());
-    const std::vector<int32_t> stops = BuilderInts(BuilderList(*reel, "stop_pos"));
+    const std::vector<int32_t> stops = counts.List(BuilderList(*reel, "stop_pos"), "stop_pos");
     std::vector<ReelRank> reels;
     for (int32_t r = 0; r < static_cast<int32_t>(machine.ReelCount()); ++r) {
         ReelRank rr;
@@ -121,7 +132,7 @@ std::shared_ptr<SlotsResponse> ClassicResponseBuilder::Build(const Json& answer,
             const int64_t n = static_cast<int64_t>(strip.size());
             rr.Index = stops[static_cast<size_t>(r)];
             for (int64_t k = 0; k < n; ++k)
-                rr.SymbolAndAttachementRanks.push_back(strip[((rr.Index + 1 + k) % n + n) % n]);
+                rr.SymbolAndAttachementRanks.push_back(strip[((static_cast<int64_t>(rr.Index) + 1 + k) % n + n) % n]);
         }
         if (static_cast<int32_t>(rr.SymbolAndAttachementRanks.size()) < perReel)
             rr.SymbolAndAttachementRanks.resize(static_cast<size_t>(perReel));
@@ -141,7 +152,7 @@ std::shared_ptr<SlotsResponse> ClassicResponseBuilder::Build(const Json& answer,
         for (const auto& o : *list) {
             LinePayResult line;
             line.IsLeftStart = true;
-            line.LineIndex = static_cast<int32_t>(BuilderInt(o.value("number", Json()), -1));
+            line.LineIndex = counts.Member(o, "number", -1);
             const Json* pos = BuilderList(o, "pos");
             line.PayPrize = {rankOf(o.value("symbol", Json())), static_cast<int32_t>(pos ? pos->size() : 0),
                              BuilderNumber(o, "win")};
@@ -181,9 +192,8 @@ std::shared_ptr<SlotsResponse> ClassicResponseBuilder::Build(const Json& answer,
         std::vector<AllWaysPayResult> ways;
         for (const auto& o : *list) {
             AllWaysPayResult w;
-            w.PayPrize = {rankOf(o.value("symbol", Json())), static_cast<int32_t>(BuilderNumber(o, "count")),
-                          BuilderNumber(o, "win")};
-            w.Multiple = static_cast<int32_t>(BuilderNumber(o, "multiple"));
+            w.PayPrize = {rankOf(o.value("symbol", Json())), counts.Member(o, "count"), BuilderNumber(o, "win")};
+            w.Multiple = counts.Member(o, "multiple");
             w.SymbolIndices = shape.Cells(BuilderList(o, "pos"));
             ways.push_back(std::move(w));
         }
@@ -224,20 +234,20 @@ std::shared_ptr<SlotsResponse> ClassicResponseBuilder::Build(const Json& answer,
     if (const Json* list = BuilderList(prizes, "feature")) {
         for (const auto& o : *list) {
             FeatureGame game;
-            const int64_t id = BuilderInt(o.value("id", Json()));
+            const int64_t id = BuilderWhole(o.value("id", Json())).value_or(0);
             game.Type = id == 2   ? FeatureGameType::BonusGame
                         : id == 1 ? FeatureGameType::FreeGame
                                   : FeatureGameType::None;
             game.SymbolRank = rankOf(o.value("symbol", Json()));
-            game.FratureGameCount = static_cast<int32_t>(BuilderNumber(o, "times"));
+            game.FratureGameCount = counts.Member(o, "times");
             game.FeatureGameScene = o.is_object() ? o.value("scene", std::string()) : std::string();
             if (const Json* line = BuilderMember(o, "line")) {
                 LineFeatureGameResult result;
-                result.LineIndex = static_cast<int32_t>(BuilderInt(*line, -1));
+                result.LineIndex = counts.Of(*line, -1, "line");
                 result.IsLeftStart = o.value("left", true);
                 if (const Json* ranks = BuilderList(o, "rank"))
                     for (const auto& k : *ranks) result.LineSymbolRanks.push_back(rankOf(k));
-                game.SymbolCount = static_cast<int32_t>(BuilderNumber(o, "count"));
+                game.SymbolCount = counts.Member(o, "count");
                 result.FeatureGame = game;
                 result.PayPrize = {game.SymbolRank, game.SymbolCount, BuilderNumber(o, "win")};
                 response->LineFeatureGameResults.push_back(std::move(result));
@@ -252,10 +262,11 @@ std::shared_ptr<SlotsResponse> ClassicResponseBuilder::Build(const Json& answer,
     }
 
     // the title's keys of its wild feature
-    if (const Json* list = BuilderList(data, "give_wild")) response->GiveWildIndices = BuilderInts(list);
-    if (const Json* list = BuilderList(data, "give_wild2")) response->GiveWildIndices2 = BuilderInts(list);
+    if (const Json* list = BuilderList(data, "give_wild")) response->GiveWildIndices = counts.List(list, "give_wild");
+    if (const Json* list = BuilderList(data, "give_wild2"))
+        response->GiveWildIndices2 = counts.List(list, "give_wild2");
     if (const Json* list = BuilderList(data, "wild_pos_in_row")) {
-        std::vector<int32_t> rows = BuilderInts(list);
+        std::vector<int32_t> rows = counts.List(list, "wild_pos_in_row");
         rows.resize(std::max<size_t>(rows.size(), 3), -1);
         response->WildPosInRow = rows;
     }
@@ -305,6 +316,10 @@ std::shared_ptr<SlotsResponse> ClassicResponseBuilder::Build(const Json& answer,
     if (response->GiveSymbolData && response->GiveSymbolData->Indices)
         response->SecondState(response->SecondState() | SecondProcessState::Spin | SecondProcessState::PayTable |
                               SecondProcessState::LinePayResults | SecondProcessState::Win);
+    if (!counts.fault.empty()) {
+        error = counts.fault;
+        return nullptr;
+    }
     return response;
 }
 

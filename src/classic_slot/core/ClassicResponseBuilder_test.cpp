@@ -155,6 +155,39 @@ TEST(ClassicResponseBuilder, AnAnswerThatDoesNotFitTheMachineGivesNoResponse) {
     EXPECT_FALSE(uneven.Build(BuilderTestAnswer(), error));
 }
 
+TEST(ClassicResponseBuilder, ACountOrIndexBeyondThirtyTwoBitsRefusesTheAnswer) {
+    const char* paths[] = {
+        "/spinData/reel/script/0/prize/feature/0/times",
+        "/spinData/reel/script/0/prize/ways/0/count",
+        "/spinData/reel/script/0/prize/ways/0/multiple",
+        "/spinData/reel/script/0/prize/line/0/number",
+        "/spinData/reel/stop_pos/2",
+        "/spinData/give_wild/0",
+    };
+    const char* hostile[] = {"3000000000", "1e12", "1e300", "-1e300", "9223372036854775808", "-3000000000"};
+    const ClassicResponseBuilder builder = BuilderTestMachine();
+    for (const char* path : paths)
+        for (const char* value : hostile) {
+            SCOPED_TRACE(std::string(path) + " = " + value);
+            Json answer = BuilderTestAnswer();
+            answer[Json::json_pointer(path)] = Json::parse(value);
+            std::string error;
+            EXPECT_FALSE(builder.Build(answer, error));
+            EXPECT_NE(error.find("beyond 32 bits"), std::string::npos) << error;
+        }
+    // the last stop of 32 bits walks its strip without overflowing: the reel after the stop, wrapped
+    Json answer = BuilderTestAnswer();
+    answer[Json::json_pointer("/spinData/reel/stop_pos/0")] = 2147483647;
+    std::string error;
+    auto r = builder.Build(answer, error);
+    ASSERT_TRUE(r) << error;
+    const auto& strip = builder._SlotsMachineParameter->ReelRanks()[0].SymbolAndAttachementRanks;
+    EXPECT_EQ(r->ReelRanks->at(0).Index, 2147483647);
+    // the window's cells come first; the rest of the sequence follows the strip from the stop on
+    const int64_t n = static_cast<int64_t>(strip.size());
+    EXPECT_EQ(r->ReelRanks->at(0).SymbolAndAttachementRanks.at(3).Rank, strip[(2147483648LL + 3) % n].Rank);
+}
+
 class ClassicAudioManager : public platform::testing::EngineFixture {};
 
 TEST_F(ClassicAudioManager, ARequestPlaysItsEntrysClipAndOneBeyondTheTablesPlaysNothing) {

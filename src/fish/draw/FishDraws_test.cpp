@@ -65,6 +65,15 @@ TEST_F(FishDrawsTest, ZuravPicksShowThePrizesInRankOrderAndTheRestRevealsWhatExi
     EXPECT_EQ(ZuravChoosePlayer::RevealOrder(Json{{"bg", {{"bgScore", {1, 3, 2}}, {"scriptInfo", {10}}}}}, 1).size(),
               1u);
     EXPECT_TRUE(ZuravChoosePlayer::RevealOrder(Json::object(), 1).empty());
+    // a rank beyond 32 bits is no prize: skipped, the others keep their order
+    for (const char* v : {"3000000000", "1e12", "1e300", "-1e300", "9223372036854775808"}) {
+        SCOPED_TRACE(v);
+        const auto order = ZuravChoosePlayer::RevealOrder(
+            Json::parse(std::string(R"({"bg": {"bgScore": [1, )") + v + R"(, 2], "scriptInfo": [10, 30, 20]}})"), 1);
+        ASSERT_EQ(order.size(), 2u);
+        EXPECT_EQ(order[0].scriptInfo, 20);
+        EXPECT_EQ(order[1].scriptInfo, 10);
+    }
 
     platform::SceneObject* game = platform::SceneObject::Create("Zurav");
     auto* choose = game->AddComponent<ZuravChoosePlayer>();
@@ -150,6 +159,13 @@ TEST_F(FishDrawsTest, TheClickGameCountsStagesAndSendsItsRequestsOnlyWhileTheyCo
     EXPECT_EQ(click->_listClickCount.size(), 2u);
     click->CheckSendTimeUp();
     EXPECT_TRUE(SentOf("draw").empty());
+    click->Init(DrawResultProxy::CreateDrawResultResponse(start));
+    // a stage's count beyond 32 bits is no stage (4294967301 would wrap to 5)
+    Json hostile = start;
+    hostile["result"]["weapon"]["extra"]["script"] =
+        Json::parse(R"([{"click": 4294967301}, {"click": 1e300}, {"click": -1e300}, {"click": 10}])");
+    click->Init(DrawResultProxy::CreateDrawResultResponse(hostile));
+    EXPECT_EQ(click->_listClickCount, (std::vector<int32_t>{10}));
     click->Init(DrawResultProxy::CreateDrawResultResponse(start));
     click->SendCritical();
     click->CheckSendTimeUp();

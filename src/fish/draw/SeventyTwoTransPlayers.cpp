@@ -4,6 +4,8 @@
 
 #include "fish/net/FishMachineProxy.h"
 #include "fish/net/FishMachineSeatNumberConvert.h"
+#include "foundation/core/AnswerValue.h"
+#include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "net/socket/Socket.h"
 #include "net/socket/SocketIOManager.h"
@@ -107,8 +109,13 @@ void SeventyTwoTransClickPlayer::SetResponseData(const DrawResultResponse& respo
     _PlayData.stage = J::GetInt(*extra, "stage");
     if (const platform::Json* script = SeventyTwoField(*extra, "script"); script && script->is_array())
         for (const platform::Json& entry : *script)
-            if (const platform::Json* click = SeventyTwoField(entry, "click"); click && click->is_number())
-                _listClickCount.push_back(click->get<int32_t>());
+            if (const platform::Json* click = SeventyTwoField(entry, "click"); click && click->is_number()) {
+                // a count beyond 32 bits is no count: skipped
+                if (const std::optional<int32_t> count = AnswerValue::Of<int32_t>(*click))
+                    _listClickCount.push_back(*count);
+                else
+                    Debug::LogError("SeventyTwoTrans: a \"click\" beyond 32 bits is skipped");
+            }
 }
 
 void SeventyTwoTransClickPlayer::ClickButton() {

@@ -5,6 +5,8 @@
 #include <random>
 
 #include "fish/net/FishMachineProxy.h"
+#include "foundation/core/AnswerValue.h"
+#include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "platform/core/Time.h"
 
@@ -75,7 +77,13 @@ std::vector<ZuravChoosePlayer::ZuravData> ZuravChoosePlayer::RevealOrder(const p
     for (size_t i = 0; i < n; ++i) {
         const platform::Json& s = (*scores)[i];
         const platform::Json& v = (*infos)[i];
-        ZuravData d{static_cast<int32_t>(i), s.is_number() ? s.get<int32_t>() : 0, v.is_number() ? v.get<double>() : 0};
+        // a score beyond 32 bits is no prize: skipped (logged)
+        const std::optional<int32_t> score = s.is_number() ? AnswerValue::Of<int32_t>(s) : std::optional<int32_t>(0);
+        if (!score) {
+            Debug::LogError("Zurav: a \"bgScore\" beyond 32 bits is skipped");
+            continue;
+        }
+        ZuravData d{static_cast<int32_t>(i), *score, v.is_number() ? v.get<double>() : 0};
         // Each entry goes to a uniformly random place of the list so far, ends included.
         std::uniform_int_distribution<size_t> at(0, out.size());
         out.insert(out.begin() + static_cast<std::ptrdiff_t>(at(random)), d);

@@ -2,6 +2,8 @@
 
 #include "fish/net/FishMachineProxy.h"
 #include "fish/net/FishMachineSeatNumberConvert.h"
+#include "foundation/core/AnswerValue.h"
+#include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "net/socket/Socket.h"
 #include "net/socket/SocketIOManager.h"
@@ -12,8 +14,14 @@ void BetManager::BetListSet(const platform::Json& result) {
     auto it = result.find("betList");
     if (it == result.end() || !it->is_array()) return;
     _betList.clear();
-    for (const platform::Json& bet : *it)
-        if (bet.is_number()) _betList.push_back(bet.get<int64_t>());
+    for (const platform::Json& bet : *it) {
+        if (!bet.is_number()) continue;
+        // a bet no 64-bit amount holds is no bet: skipped (logged)
+        if (const std::optional<int64_t> amount = AnswerValue::Of<int64_t>(bet))
+            _betList.push_back(*amount);
+        else
+            Debug::LogError("BetManager: a \"betList\" entry beyond 64 bits is skipped");
+    }
 }
 
 int32_t BetManager::IndexOf(int64_t bet) const {

@@ -260,6 +260,11 @@ TEST_F(FishSeatsTest, BetsStepThroughTheListAndChangeOnlyOnTheServersWord) {
     }
     bets->BetListSet(Json{{"extra", 1}});  // no list: it stays
     EXPECT_EQ(bets->_betList, (std::vector<int64_t>{10, 20, 50, 100}));
+    // entries no 64-bit amount holds are skipped, never cast; large bets are read whole
+    bets->BetListSet(Json::parse(R"({"betList": [10, 1e300, -1e300, 9223372036854775808, 3000000000, 1e12,
+                                                 18446744073709551615]})"));
+    EXPECT_EQ(bets->_betList, (std::vector<int64_t>{10, 3'000'000'000, 1'000'000'000'000}));
+    bets->BetListSet(Json{{"betList", {10, 20, 50, 100}}});
 
     // The own seat's bet button sends "change_bet" and changes nothing yet.
     proxy->GetPlayInfoByIndex(0)->betData.betValue = 20;

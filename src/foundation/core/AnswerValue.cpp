@@ -3,7 +3,7 @@
 #include <cmath>
 #include <exception>
 
-#include "foundation/core/JsonValueCheck.h"
+#include "foundation/core/JsonConvert.h"
 
 namespace {
 
@@ -26,34 +26,35 @@ bool AnswerValue::HasText(const platform::Json& object, std::string_view key) {
 }
 
 template <class T>
-std::optional<T> AnswerValue::Read(const platform::Json& object, std::string_view key) {
+std::optional<T> AnswerValue::Of(const platform::Json& value) {
+    if (value.is_null()) return std::nullopt;
     if constexpr (std::is_same_v<T, std::string>) {
-        if (!HasText(object, key)) return std::nullopt;
         // A map or a list is no text, though the text reader would write it out as one.
-        const platform::Json* value = AnswerValueMember(object, key);
-        if (value->is_object() || value->is_array()) return std::nullopt;
+        if (value.is_object() || value.is_array()) return std::nullopt;
     } else {
-        if (!Has(object, key)) return std::nullopt;
+        if (value.is_string() && value.get_ref<const std::string&>().empty()) return std::nullopt;
     }
-    // The typed readers throw on a value they cannot convert: that member is skipped, the rest go on.
+    // The conversions throw on a value they cannot convert: that value gives nothing, the rest go on.
     try {
-        if constexpr (std::is_same_v<T, int32_t>) {
-            return JsonValueCheck::GetInt(object, key);
-        } else if constexpr (std::is_same_v<T, int64_t>) {
-            return JsonValueCheck::GetLong(object, key);
-        } else if constexpr (std::is_same_v<T, double>) {
-            double v = JsonValueCheck::Getdouble(object, key);
+        if constexpr (std::is_same_v<T, double>) {
+            const double v = json_detail::ConvertScalar<double>(value);
             if (!std::isfinite(v)) return std::nullopt;
             return v;
-        } else if constexpr (std::is_same_v<T, bool>) {
-            return JsonValueCheck::GetBool(object, key);
         } else {
-            static_assert(std::is_same_v<T, std::string>, "AnswerValue reads int32_t, int64_t, double, bool, text");
-            return JsonValueCheck::GetString(object, key);
+            static_assert(std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> || std::is_same_v<T, bool> ||
+                              std::is_same_v<T, std::string>,
+                          "AnswerValue reads int32_t, int64_t, double, bool, text");
+            return json_detail::ConvertScalar<T>(value);
         }
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+template <class T>
+std::optional<T> AnswerValue::Read(const platform::Json& object, std::string_view key) {
+    const platform::Json* value = AnswerValueMember(object, key);
+    return value ? Of<T>(*value) : std::nullopt;
 }
 
 template std::optional<int32_t> AnswerValue::Read<int32_t>(const platform::Json&, std::string_view);
@@ -61,3 +62,8 @@ template std::optional<int64_t> AnswerValue::Read<int64_t>(const platform::Json&
 template std::optional<double> AnswerValue::Read<double>(const platform::Json&, std::string_view);
 template std::optional<bool> AnswerValue::Read<bool>(const platform::Json&, std::string_view);
 template std::optional<std::string> AnswerValue::Read<std::string>(const platform::Json&, std::string_view);
+template std::optional<int32_t> AnswerValue::Of<int32_t>(const platform::Json&);
+template std::optional<int64_t> AnswerValue::Of<int64_t>(const platform::Json&);
+template std::optional<double> AnswerValue::Of<double>(const platform::Json&);
+template std::optional<bool> AnswerValue::Of<bool>(const platform::Json&);
+template std::optional<std::string> AnswerValue::Of<std::string>(const platform::Json&);

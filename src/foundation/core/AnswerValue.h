@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/data/Json.h"
 
@@ -28,6 +29,33 @@ class AnswerValue {
     // value or does not convert (a fraction that is not finite does not either).
     template <class T>
     static std::optional<T> Read(const platform::Json& object, std::string_view key);
+
+    // One value the caller has already found (a list's element, a member of a nested answer) converted by
+    // the same rule as Read: nothing for null, an empty text, a kind that does not convert, a fraction that
+    // is not finite, or a number that T cannot hold (3000000000 for int32_t, 1e300 or 2^63 for int64_t).
+    // This is the one way a number from an answer becomes an integer: never a cast.
+    template <class T>
+    static std::optional<T> Of(const platform::Json& value);
+
+    // A list of numbers by Of, in order, where an element that is no number stands as `other`; nothing
+    // when `list` is no list or one of its numbers does not fit T (the list is refused whole, as its
+    // places mean cells or steps).
+    template <class T>
+    static std::optional<std::vector<T>> Numbers(const platform::Json& list, T other) {
+        if (!list.is_array()) return std::nullopt;
+        std::vector<T> out;
+        out.reserve(list.size());
+        for (const platform::Json& element : list) {
+            if (!element.is_number()) {
+                out.push_back(other);
+                continue;
+            }
+            std::optional<T> value = Of<T>(element);
+            if (!value) return std::nullopt;
+            out.push_back(*value);
+        }
+        return out;
+    }
 
     // Hands the converted member to `apply`; false, and `apply` not called, when Read gives nothing.
     template <class T, class Apply>
@@ -64,3 +92,8 @@ extern template std::optional<int64_t> AnswerValue::Read<int64_t>(const platform
 extern template std::optional<double> AnswerValue::Read<double>(const platform::Json&, std::string_view);
 extern template std::optional<bool> AnswerValue::Read<bool>(const platform::Json&, std::string_view);
 extern template std::optional<std::string> AnswerValue::Read<std::string>(const platform::Json&, std::string_view);
+extern template std::optional<int32_t> AnswerValue::Of<int32_t>(const platform::Json&);
+extern template std::optional<int64_t> AnswerValue::Of<int64_t>(const platform::Json&);
+extern template std::optional<double> AnswerValue::Of<double>(const platform::Json&);
+extern template std::optional<bool> AnswerValue::Of<bool>(const platform::Json&);
+extern template std::optional<std::string> AnswerValue::Of<std::string>(const platform::Json&);

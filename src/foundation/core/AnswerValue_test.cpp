@@ -57,3 +57,72 @@ TEST(AnswerValue, KeepAndTakeTouchNothingWithoutAValue) {
     EXPECT_TRUE(AnswerValue::Take<double>(answer, "number", [&](double v) { calls += static_cast<int>(v); }));
     EXPECT_EQ(calls, 3);
 }
+
+TEST(AnswerValue, NumbersRefuseAListWithANumberItsTypeCannotHold) {
+    struct Case {
+        const char* list;
+        std::optional<std::vector<int32_t>> asInt;
+        std::optional<std::vector<int64_t>> asLong;
+    };
+    const std::optional<std::vector<int32_t>> noInts;
+    const std::optional<std::vector<int64_t>> noLongs;
+    const Case cases[] = {
+        {"[1, 2.5, \"x\", null, 7]", std::vector<int32_t>{1, 2, 0, 0, 7}, std::vector<int64_t>{1, 2, 0, 0, 7}},
+        {"[]", std::vector<int32_t>{}, std::vector<int64_t>{}},
+        {"[1, 3000000000]", noInts, std::vector<int64_t>{1, 3'000'000'000}},
+        {"[1e12]", noInts, std::vector<int64_t>{1'000'000'000'000}},
+        {"[1, 1e300]", noInts, noLongs},
+        {"[-1e300]", noInts, noLongs},
+        {"[9223372036854775808]", noInts, noLongs},
+        {"{\"a\": 1}", noInts, noLongs},
+        {"5", noInts, noLongs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        EXPECT_EQ(AnswerValue::Numbers<int32_t>(Json::parse(c.list), 0), c.asInt);
+        EXPECT_EQ(AnswerValue::Numbers<int64_t>(Json::parse(c.list), 0), c.asLong);
+    }
+}
+
+TEST(AnswerValue, OfRefusesANumberItsTypeCannotHold) {
+    // Values as a hostile answer sends them, inside a list the way a caller meets them.
+    const Json values = Json::parse(R"([3000000000, 1e12, 1e300, -1e300, 9223372036854775808,
+        18446744073709551615, -9223372036854775809, 2147483647, -2147483648, 9223372036854775807,
+        2147483647.5, 1.7976931348623157e308, -3000000000, 12.5, "7", "", null, [1], {"a": 1}])");
+    struct Case {
+        std::optional<int32_t> asInt;
+        std::optional<int64_t> asLong;
+        std::optional<double> asDouble;
+    };
+    const std::optional<int32_t> noInt;
+    const std::optional<int64_t> noLong;
+    const std::optional<double> noDouble;
+    const Case cases[] = {
+        {noInt, 3'000'000'000, 3e9},
+        {noInt, 1'000'000'000'000, 1e12},
+        {noInt, noLong, 1e300},
+        {noInt, noLong, -1e300},
+        {noInt, noLong, 9223372036854775808.0},  // 2^63, an unsigned above the signed range
+        {noInt, noLong, 18446744073709551615.0},
+        {noInt, INT64_MIN, -9223372036854775808.0},  // as a fraction -2^63 exactly, which fits
+        {2147483647, 2147483647, 2147483647.0},
+        {-2147483647 - 1, -2147483648LL, -2147483648.0},
+        {noInt, INT64_MAX, 9223372036854775807.0},
+        {noInt, 2147483648LL, 2147483647.5},  // rounds half to even, past 32 bits
+        {noInt, noLong, 1.7976931348623157e308},
+        {noInt, -3'000'000'000, -3e9},
+        {12, 12, 12.5},
+        {7, 7, 7.0},
+        {noInt, noLong, noDouble},
+        {noInt, noLong, noDouble},
+        {noInt, noLong, noDouble},
+        {noInt, noLong, noDouble},
+    };
+    ASSERT_EQ(values.size(), std::size(cases));
+    for (size_t i = 0; i < values.size(); ++i) {
+        SCOPED_TRACE(values[i].dump());
+        EXPECT_EQ(AnswerValue::Of<int32_t>(values[i]), cases[i].asInt);
+        EXPECT_EQ(AnswerValue::Of<int64_t>(values[i]), cases[i].asLong);
+        EXPECT_EQ(AnswerValue::Of<double>(values[i]), cases[i].asDouble);
+    }
+}

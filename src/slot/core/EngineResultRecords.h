@@ -21,6 +21,8 @@
 namespace SlotModule {
 
 using SlotIntArray = std::optional<std::vector<int32_t>>;
+// A list of money amounts: 64 bits, as a prize can pass 2^31 at large bets.
+using SlotLongArray = std::optional<std::vector<int64_t>>;
 // Free-form data of a step or a feature, decoded JSON values by key.
 using SlotSpDictionary = std::map<std::string, platform::Json>;
 
@@ -158,7 +160,7 @@ struct ChooseResult {
     int32_t Multi = 0;
     int32_t Exit = 0;
     SlotModule::SlotIntArray RemainId;
-    SlotModule::SlotIntArray RemainWin;
+    SlotModule::SlotLongArray RemainWin;  // the unpicked prizes: money, 64 bits
     int32_t Next = 0;
     int32_t State = 0;
     SlotModule::SlotIntArray ItemCollect;

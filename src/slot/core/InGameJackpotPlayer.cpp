@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "foundation/core/AnswerValue.h"
+#include "foundation/core/Debug.h"
 #include "foundation/effects/DoubleCounter.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/ErrorInfo.h"
@@ -76,7 +78,13 @@ void InGameJackpotPlayer::ServerJpList(const std::vector<platform::Json>& result
         if (id != _gameID) continue;
         auto room = entry.find("room");
         if (room == entry.end() || !room->is_number_integer()) continue;
-        const int32_t tier = room->get<int32_t>();
+        // a room beyond 32 bits is no room: the entry is skipped
+        const std::optional<int32_t> roomTier = AnswerValue::Of<int32_t>(*room);
+        if (!roomTier) {
+            Debug::LogError("InGameJackpotPlayer: a jackpot entry's \"room\" is beyond 32 bits; skipped");
+            continue;
+        }
+        const int32_t tier = *roomTier;
         auto values = entry.find(_jPKey);
         auto defaults = entry.find(_defaultJPKey);
         if (values == entry.end() || !values->is_array()) continue;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/core/AnswerValue.h"
+#include "foundation/core/Debug.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/effects/DoubleCounter.h"
 #include "foundation/state/PlayerProxy.h"
@@ -83,7 +85,13 @@ void InGameJackpotProxy::ServerJpList(const std::vector<platform::Json>& result)
         if (gameId == entry.end() || !gameId->is_string() || gameId->get<std::string>() != _gameId) continue;
         auto room = entry.find("room");
         if (room == entry.end() || !room->is_number_integer()) continue;
-        const int32_t tier = room->get<int32_t>();
+        // a room beyond 32 bits is no room: the entry is skipped
+        const std::optional<int32_t> roomTier = AnswerValue::Of<int32_t>(*room);
+        if (!roomTier) {
+            Debug::LogError("InGameJackpotProxy: a jackpot entry's \"room\" is beyond 32 bits; skipped");
+            continue;
+        }
+        const int32_t tier = *roomTier;
         auto list = [&](const std::string& key) {
             auto it = entry.find(key);
             return it != entry.end() && it->is_array() ? *it : platform::Json::array();
@@ -215,8 +223,12 @@ void InGameJackpotProxy::SetPauseScore(const platform::Json& spinResult) {
     }
     if (spin) {
         if (auto w = spin->find(_jsonKey + "Win"); w != spin->end()) _jpWin = InGameJackpotMoney(*w).value_or(-1);
-        if (auto p = spin->find(_jsonKey + "JpPrizeType"); p != spin->end() && p->is_number_integer())
-            _jpPrizeType = p->get<int32_t>();
+        if (auto p = spin->find(_jsonKey + "JpPrizeType"); p != spin->end() && p->is_number_integer()) {
+            if (const std::optional<int32_t> type = AnswerValue::Of<int32_t>(*p))
+                _jpPrizeType = *type;
+            else
+                Debug::LogError("InGameJackpotProxy: the prize type is beyond 32 bits; the held one stays");
+        }
     }
     if (_jpWin > 0) StartCoroutine(WinRoutine());
 }

@@ -57,4 +57,16 @@ TEST_F(InGameJackpotRoll, StoredValuesPairByNumberAndAStoredTierOfAnotherRoomIsI
     EXPECT_DOUBLE_EQ(jackpot->Roll(0)[0].jp, 9900.000095367432);
 }
 
+TEST_F(InGameJackpotRoll, AnEntryWithARoomBeyondThirtyTwoBitsIsSkipped) {
+    // 4294967296 would wrap to room 0
+    for (const char* room : {"4294967296", "9223372036854775808", "-3000000000"}) {
+        SCOPED_TRACE(room);
+        Json entry = Entry(0, {10000, 900}, {5000, 500});
+        entry["room"] = Json::parse(room);
+        jackpot->ServerJpList({Entry(1, {7}, {7}), entry});
+        ASSERT_EQ(jackpot->_serverJackpots.size(), 1u);
+        EXPECT_EQ(jackpot->_serverJackpots[0].room, 1);
+    }
+}
+
 }  // namespace

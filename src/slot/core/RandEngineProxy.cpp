@@ -42,18 +42,8 @@ int32_t EngineRequiredNumber(const platform::Json& obj, const char* key) {
 int64_t EngineWin(const platform::Json& obj, const char* key) {
     const platform::Json* v = EngineMember(obj, key);
     if (!v || v->is_null()) return 0;
-    if (v->is_number_unsigned()) {
-        const uint64_t u = v->get<uint64_t>();
-        if (u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
-            throw EngineDataFault(std::string("\"") + key + "\" is beyond 64 bits");
-        return static_cast<int64_t>(u);
-    }
-    if (v->is_number_integer()) return v->get<int64_t>();
-    if (v->is_number_float()) {
-        const double d = std::nearbyint(v->get<double>());
-        if (std::isfinite(d) && d >= -9.2e18 && d <= 9.2e18) return static_cast<int64_t>(d);
-    }
-    throw EngineDataFault(std::string("\"") + key + "\" is not a number");
+    if (auto n = DimensionalArrayTool::ToInt64(*v)) return *n;
+    throw EngineDataFault(std::string("\"") + key + "\" is not a 64-bit number");
 }
 
 // The same, a required member.
@@ -69,6 +59,16 @@ SlotModule::SlotIntArray EngineList(const platform::Json& obj, const char* key, 
     std::vector<int32_t> out;
     if (!DimensionalArrayTool::DimensionalArrayData(*v, out, getAllData))
         throw EngineDataFault(std::string("\"") + key + "\" is not a list of 32-bit numbers");
+    return out;
+}
+
+// A list of money amounts by the same rule, in 64 bits.
+SlotModule::SlotLongArray EngineMoneyList(const platform::Json& obj, const char* key, bool getAllData) {
+    const platform::Json* v = EngineMember(obj, key);
+    if (!v) return std::nullopt;
+    std::vector<int64_t> out;
+    if (!DimensionalArrayTool::DimensionalArrayData(*v, out, getAllData))
+        throw EngineDataFault(std::string("\"") + key + "\" is not a list of 64-bit numbers");
     return out;
 }
 
@@ -301,7 +301,7 @@ bool RandEngineProxy::SetBonusGameResult(const platform::Json& bonusData) {
         parsed.Multi = EngineNumber(bonusData, "multi");
         parsed.Exit = EngineNumber(bonusData, "exit");
         parsed.RemainId = EngineList(bonusData, "remain_id", false);
-        parsed.RemainWin = EngineList(bonusData, "remain_win", false);
+        parsed.RemainWin = EngineMoneyList(bonusData, "remain_win", false);
         parsed.Next = EngineNumber(bonusData, "next");
         parsed.State = EngineNumber(bonusData, "state");
         parsed.Result = EngineNumber(bonusData, "result");

@@ -229,6 +229,36 @@ TEST_F(EngineParse, BonusResultsFillTheChoiceAndMayCarryASlotResult) {
     EXPECT_TRUE(raised.empty());
 }
 
+TEST_F(EngineParse, ABonusStepsUnpickedPrizesReadIn64BitsAndAValueBeyondItsTypeRefusesTheStep) {
+    // an unpicked prize of a large bet passes 32 bits: the step is read whole
+    ASSERT_TRUE(engine->SetBonusGameResult(
+        Json::parse(R"({"win": 3000000000, "remain_id": [1, 2, 3], "remain_win": [3000000000, 1e12, 7]})")));
+    ASSERT_TRUE(engine->_BonusGameResult.RemainWin.has_value());
+    EXPECT_EQ(*engine->_BonusGameResult.RemainWin, (std::vector<int64_t>{3'000'000'000, 1'000'000'000'000, 7}));
+
+    // a value its field cannot hold refuses the step (logged), never a cast
+    struct Case {
+        const char* name;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"a prize of 1e300", R"({"remain_win": [1e300]})"},
+        {"a prize of -1e300", R"({"remain_win": [-1e300]})"},
+        {"a prize of 2^63", R"({"remain_win": [9223372036854775808]})"},
+        {"a win of 1e300", R"({"win": 1e300})"},
+        {"a win of 2^64 - 1", R"({"win": 18446744073709551615})"},
+        {"an id of 3000000000", R"({"id": 3000000000})"},
+        {"a multiplier of 1e12", R"({"multi": 1e12})"},
+        {"an id left of 3000000000", R"({"remain_id": [3000000000]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        raised.clear();
+        EXPECT_FALSE(engine->SetBonusGameResult(Json::parse(c.answer)));
+        EXPECT_TRUE(raised.empty());
+    }
+}
+
 TEST_F(EngineParse, CheckPrizeHandsTheEntrysPrizeToItsListener) {
     SCRIPT_DATA_ST entry;
     entry.prize.allPlate.win = 77;

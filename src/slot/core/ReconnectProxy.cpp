@@ -1,5 +1,7 @@
 #include "slot/core/ReconnectProxy.h"
 
+#include <cstdint>
+
 #include "content/MultilanguageManager.h"
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
@@ -217,7 +219,12 @@ std::string ReconnectProxy::RebuildResponse(const Json& lastRoll, const std::str
     SlotModule_SlotsResponse& R = *_SlotModule_ResponseData.Response;
 
     _GameData.FreeGameCurrentCount = 0;
-    _GameData.FreeGameTotalCount = c - a;
+    // the free games played: the difference of two 32-bit counts needs 33 bits, and one that 32 cannot
+    // hold is no count (logged, none played)
+    const int64_t played = static_cast<int64_t>(c) - a;
+    if (played < INT32_MIN || played > INT32_MAX)
+        Debug::LogError("ReconnectProxy: \"fgTotalTimes\" less \"fgRemainder\" is beyond 32 bits; none counted");
+    _GameData.FreeGameTotalCount = played < INT32_MIN || played > INT32_MAX ? 0 : static_cast<int32_t>(played);
     _GameData.BonusGameCurrentCount = b;
     _GameData.BonusGameTotalCount = d;
     if (_ServerPlatformBackend) _ServerPlatformBackend->FgClientCurrentCount(a);

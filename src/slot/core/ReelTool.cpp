@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "foundation/core/JsonConvert.h"
+#include "foundation/core/AnswerValue.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/SlotsMachine.h"
 
@@ -13,42 +13,50 @@ constexpr int32_t kReelToolFiller = 255;
 
 // ---- DimensionalArrayTool ----
 
-std::optional<int32_t> DimensionalArrayTool::ToInt32(const platform::Json& value) {
-    if (value.is_null()) return 0;
-    if (value.is_number_integer() || value.is_number_unsigned()) {
-        if (value.is_number_unsigned()) {
-            uint64_t u = value.get<uint64_t>();
-            if (u > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return std::nullopt;
-            return static_cast<int32_t>(u);
-        }
-        int64_t i = value.get<int64_t>();
-        if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max()) return std::nullopt;
-        return static_cast<int32_t>(i);
-    }
-    if (value.is_number_float()) {
-        // the foundation's conversion rounds halves to even and refuses what 32 bits cannot hold
-        try {
-            return json_detail::ToInt32(json_detail::ScalarOf(value));
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
-    }
-    return std::nullopt;
+namespace {
+
+// A number by the answers' checked reader (a fraction rounded halves to even, nothing beyond T); null as 0;
+// a text, a flag or a list where a number belongs is no number.
+template <class T>
+std::optional<T> DimensionalArrayNumber(const platform::Json& value) {
+    if (value.is_null()) return T{0};
+    if (!value.is_number()) return std::nullopt;
+    return AnswerValue::Of<T>(value);
 }
 
-bool DimensionalArrayTool::DimensionalArrayData(const platform::Json& list, std::vector<int32_t>& result,
-                                                bool getAllData) {
+template <class T>
+bool DimensionalArrayList(const platform::Json& list, std::vector<T>& result, bool getAllData) {
     if (!list.is_array()) return false;
-    std::vector<int32_t> out;
+    std::vector<T> out;
     out.reserve(list.size());
     for (const auto& element : list) {
-        auto n = ToInt32(element);
+        auto n = DimensionalArrayNumber<T>(element);
         if (!n) return false;
         if (*n == kReelToolFiller && !getAllData) continue;
         out.push_back(*n);
     }
     result = std::move(out);
     return true;
+}
+
+}  // namespace
+
+std::optional<int32_t> DimensionalArrayTool::ToInt32(const platform::Json& value) {
+    return DimensionalArrayNumber<int32_t>(value);
+}
+
+std::optional<int64_t> DimensionalArrayTool::ToInt64(const platform::Json& value) {
+    return DimensionalArrayNumber<int64_t>(value);
+}
+
+bool DimensionalArrayTool::DimensionalArrayData(const platform::Json& list, std::vector<int32_t>& result,
+                                                bool getAllData) {
+    return DimensionalArrayList(list, result, getAllData);
+}
+
+bool DimensionalArrayTool::DimensionalArrayData(const platform::Json& list, std::vector<int64_t>& result,
+                                                bool getAllData) {
+    return DimensionalArrayList(list, result, getAllData);
 }
 
 bool DimensionalArrayTool::DimensionalArrayData(const platform::Json& list, std::vector<std::vector<int32_t>>& result) {

@@ -1,9 +1,10 @@
 // The shared tools that move between the engine's view of a machine and the client's.
 //
 // DimensionalArrayTool reads JSON number lists into int arrays: the value 255 marks an empty cell and is
-// dropped unless all values are asked for; nested lists keep every value. A number converts as an
-// integer unchanged, a fraction rounded halves to even, null as 0; anything outside 32 bits, a text, a
-// flag or a list where a number belongs is an error (false, result untouched).
+// dropped unless all values are asked for; nested lists keep every value. A number converts by the
+// answers' checked reader (AnswerValue::Of): an integer unchanged, a fraction rounded halves to even;
+// null as 0; anything outside the element type (32 bits, or 64 for money), a text, a flag or a list
+// where a number belongs is an error (false, result untouched).
 //
 // ReelTool converts window orders and symbol numbers. The engine numbers window cells row by row,
 // p = row × C + column; the client runs reel by reel, q = column × R + row (C the machine's window
@@ -25,11 +26,14 @@
 class DimensionalArrayTool {
   public:
     static bool DimensionalArrayData(const platform::Json& list, std::vector<int32_t>& result, bool getAllData);
+    // Money amounts: the same rule in 64 bits.
+    static bool DimensionalArrayData(const platform::Json& list, std::vector<int64_t>& result, bool getAllData);
     static bool DimensionalArrayData(const platform::Json& list, std::vector<std::vector<int32_t>>& result);
     static bool DimensionalArrayData(const platform::Json& list,
                                      std::vector<std::vector<std::vector<int32_t>>>& result);
     // One number by the standard conversion; nullopt for anything else or outside 32 bits.
     static std::optional<int32_t> ToInt32(const platform::Json& value);
+    static std::optional<int64_t> ToInt64(const platform::Json& value);
 };
 
 class ReelTool : public platform::Component {

@@ -4,6 +4,7 @@
 #include <map>
 #include <random>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "platform/assets/PackagedResources.h"
 #include "platform/data/Json.h"
@@ -107,7 +108,12 @@ const SampleRandEngineMachines& SampleRandEngineLoad() {
                 line.is_object() ? line.value("Position", platform::Json::array()) : platform::Json::array();
             for (const auto& q : positions) {
                 if (!q.is_number_integer() || m.rows <= 0) continue;
-                const int32_t v = q.get<int32_t>();
+                const std::optional<int32_t> cell = AnswerValue::Of<int32_t>(q);
+                if (!cell) {
+                    Debug::LogError("SampleRandEngine: a line position beyond 32 bits is skipped");
+                    continue;
+                }
+                const int32_t v = *cell;
                 cells.push_back((v % m.rows) * m.columns + v / m.rows);
             }
             m.lines.push_back(std::move(cells));

@@ -260,7 +260,13 @@ void ServerPlatformBackend::SetPokeIndex(const Json& poke, const Json* spinData)
     std::vector<int32_t> allow;
     const Json* allowList = ServerPlatformMember(*reel, "allowAttach");
     if (allowList && allowList->is_array())
-        for (const Json& v : *allowList) allow.push_back(v.is_number() ? v.get<int32_t>() : -1);
+        for (const Json& v : *allowList) {
+            // an entry that is no cell number (no number, or beyond 32 bits) matches no cell
+            const std::optional<int32_t> cell = v.is_number() ? AnswerValue::Of<int32_t>(v) : std::nullopt;
+            if (v.is_number() && !cell)
+                Debug::LogError("[ServerPlatformBackend] an \"allowAttach\" entry beyond 32 bits is passed over");
+            allow.push_back(cell.value_or(-1));
+        }
     for (size_t i = 0; i < attach->size(); ++i) {
         if (!(*attach)[i].is_number() || (*attach)[i].get<double>() != 4) continue;
         const int32_t at = static_cast<int32_t>(i);
@@ -301,7 +307,8 @@ void ServerPlatformBackend::CheckFreeGameTimes() {
     PlatformData& d = _PlatformData;
     const int32_t client = d.fgClientCurrentTimes;
     d.fgClientCurrentTimes = d.fgRemainder;
-    if (client < d.fgRemainder || client - d.fgRemainder <= 1) return;
+    // the difference of two 32-bit counts needs 33 bits
+    if (client < d.fgRemainder || static_cast<int64_t>(client) - d.fgRemainder <= 1) return;
     // The client counts two or more free games more than the server: the game restarts from the server's.
     if (MachineExit::IsExist() && MachineExit::Instance()->IsSlotExit()) return;
     if (!GlixPlusModuleProxy::IsExist() || !GlixPlusModuleProxy::Instance()->RpcRequester()) return;

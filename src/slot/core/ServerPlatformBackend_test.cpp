@@ -196,6 +196,13 @@ TEST_F(ServerPlatformBackendTest, TheSpinAnswersKeysLandInTheRecord) {
               {"spinData", {{"reel", {{"attach", {0, 0, 4, 0}}, {"allowAttach", {7, 2, 9, 2}}}}}}},
          3},
         {Json{{"pokeData", {{"pokeStatus", true}}}, {"spinData", {{"reel", {{"attach", {0, 4}}}}}}}, 1},
+        // entries that no cell number can be are passed over (logged), the others keep their places
+        {Json{{"pokeData", {{"pokeStatus", true}}},
+              {"spinData",
+               {{"reel",
+                 {{"attach", {0, 0, 4, 0}},
+                  {"allowAttach", Json::parse("[3000000000, 2, 1e300, -1e300, 9223372036854775808, 1e12]")}}}}}},
+         1},
     };
     for (const auto& d : darts) {
         backend->DartPokeIndex(-1);
@@ -261,6 +268,11 @@ TEST_F(ServerPlatformBackendTest, TheClientCountingTwoFreeGamesMoreThanTheServer
         {"fewer: taken over", 2, 4, false, false},
         {"two more: the error scene", 6, 4, false, true},
         {"two more while leaving the machine", 6, 4, true, false},
+        // counts at the ends of 32 bits are compared whole, not wrapped
+        {"the end of 32 bits against -2", 2147483647, -2, false, true},
+        {"-2 against the end of 32 bits", -2, 2147483647, false, false},
+        {"the start of 32 bits against the end", INT32_MIN, INT32_MAX, false, false},
+        {"the end of 32 bits against the start", INT32_MAX, INT32_MIN, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

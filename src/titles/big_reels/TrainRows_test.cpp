@@ -507,4 +507,54 @@ TEST_F(TrainRowsTest, FreeGameRowsOpenOnlyThoseStillShownAndAReconnectTotalIsSix
     EXPECT_EQ(levels, (std::vector<int32_t>{2, 1}));
 }
 
+TEST_F(TrainRowsTest, ANumberBeyondItsFieldTakesEachReadersFailurePathNeverACast) {
+    struct Case {
+        const char* value;
+        int64_t asLong;  // what 64 bits read (0 where they cannot)
+    };
+    const Case cases[] = {{"3000000000", 3'000'000'000}, {"1e12", 1'000'000'000'000}, {"1e300", 0}, {"-1e300", 0},
+                          {"9223372036854775808", 0},    {"18446744073709551615", 0}};
+    auto* block = Add<Verure_BlockRankPlayer>();
+    auto* fg = sceneObjectOf(block)->AddComponent<RevedoZidid_CheckFeatureGamePlayer>();
+    auto* won = sceneObjectOf(block)->AddComponent<RevedoZidid_FGTrainTypePlayer>();
+    won->TrainEffect = {{TRAIN_STATE::GREEN, "big1"}};
+    won->Root.push_back(platform::SceneObject::Create("Slot")->transform());
+    auto* reconnect = sceneObjectOf(block)->AddComponent<DareZuduzaReconnect>();
+    std::vector<int32_t> ranks, levels;
+    std::vector<int64_t> totals;
+    block->_OnRank.AddListener([&](int32_t r) { ranks.push_back(r); });
+    reconnect->TotalScore.AddListener([&](int64_t t) { totals.push_back(t); });
+    reconnect->RowState.AddListener([&](int32_t cur, int32_t next) { levels.push_back(cur + next); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const Json v = Json::parse(c.value);
+        // Verure: a multiplier beyond 32 bits refuses the list, a rank beyond is no rank
+        EXPECT_TRUE(Verure_ThunderPlayer::ReadMulti(*TrainRowsResult({{"wild_multi", Json{{1, v}}}})).empty());
+        ranks.clear();
+        block->_currentRank = 3;
+        block->Play(TrainRowsResult({{"rank", v}}));
+        EXPECT_EQ(ranks, std::vector<int32_t>{-1});
+        // RevedoZidid: a car whose prize 32 bits cannot hold is skipped; a score 64 bits cannot hold reads 0
+        const auto d =
+            RevedoZidid_SpData::From(Json{{"prize", {1, v}}, {"score", {100, 200}}, {"cur_screen_score", v}});
+        EXPECT_EQ(std::vector<int32_t>(d.prize.begin(), d.prize.end()), std::vector<int32_t>{1});
+        EXPECT_EQ(d.cur_screen_score, c.asLong);
+        const auto scores = RevedoZidid_SpData::From(Json{{"prize", {1, 2}}, {"score", {v, 7}}});
+        EXPECT_EQ(std::vector<int64_t>(scores.score.begin(), scores.score.end()),
+                  c.asLong ? (std::vector<int64_t>{c.asLong, 7}) : (std::vector<int64_t>{7}));
+        fg->FgRemainder = 3;
+        fg->GetFGRemainTime(Json{{"spinData", {{"fgRemainder", v}}}});
+        EXPECT_EQ(fg->FgRemainder, 3);
+        won->EffectIndex = 0;
+        won->CheckTrainHead(TrainRowsResult({{"bonus_type", v}}));
+        EXPECT_EQ(won->EffectIndex, 0);
+        // DareZuduza: states beyond 32 bits and a total beyond 64 read as none
+        reconnect->ReconnectData(
+            Json{{"symbolRecord", {{"external", {{"curState", v}, {"nextState", v}}}}}, {"allTotalWin", v}});
+    }
+    Advance(0.1);
+    EXPECT_EQ(levels, std::vector<int32_t>(std::size(cases), 0));
+    EXPECT_EQ(totals, (std::vector<int64_t>{3'000'000'000, 1'000'000'000'000, 0, 0, 0, 0}));
+}
+
 }  // namespace

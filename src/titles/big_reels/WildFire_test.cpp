@@ -77,6 +77,18 @@ class WildFireTest : public present_test::PresentFixture {
     VuzudOrirudoFeaturePlayer* feature = nullptr;
 };
 
+TEST(WildFireRules, ZidorizRefusesWildPositionsWithANumberBeyondThirtyTwoBits) {
+    for (const char* v : {"3000000000", "1e12", "1e300", "-1e300", "9223372036854775808"}) {
+        SCOPED_TRACE(v);
+        SlotModule::SlotModule_SlotsResponse r;
+        SlotModule::SCRIPT_DATA_ST entry;
+        entry.sp["rand_wild_pos"] =
+            platform::Json::parse(std::string("[0, 0, 0, 0, 0, 2, 1, 2, 0, 0, 0, 0, 0, 0, ") + v + "]");
+        r.SCRIPT_DATA_ST.push_back(entry);
+        EXPECT_TRUE(ZidorizGiveWildSymbolPlayer::ReadPositions(r, 5, 3).empty());
+    }
+}
+
 TEST_F(WildFireTest, ZidorizWingsTurnWildBesideACentreOnly) {
     BuildPlayers();
     FillWindow(present_test::Bit(1));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <random>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "platform/core/Time.h"
 
@@ -17,14 +18,12 @@ bool HoldSpinSharedIsBlank(const platform::Json& v) {
 }
 
 // A whole number, also one written with a fraction of zero ("5000000000.0", as an answer that went
-// through floating point carries money beyond 32 bits).
+// through floating point carries money beyond 32 bits), by the answers' checked reader: nothing for a
+// fraction, or for a value beyond 64 bits (an unsigned above 2^63 among them).
 std::optional<int64_t> HoldSpinSharedWhole(const platform::Json& v) {
-    if (v.is_number_integer()) return v.get<int64_t>();
-    if (v.is_number_float()) {
-        const double d = v.get<double>();
-        if (std::isfinite(d) && d == std::floor(d) && d >= -9.2e18 && d <= 9.2e18) return static_cast<int64_t>(d);
-    }
-    return std::nullopt;
+    if (!v.is_number()) return std::nullopt;
+    if (v.is_number_float() && v.get<double>() != std::floor(v.get<double>())) return std::nullopt;
+    return AnswerValue::Of<int64_t>(v);
 }
 
 template <class T>

@@ -11,6 +11,7 @@
 #include "platform/testing/EngineFixture.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
+#include "titles/hold_spin/HoldSpinShared.h"
 #include "titles/hold_spin/ZiriroDoror.h"
 
 namespace {
@@ -33,6 +34,34 @@ TEST(HoldSpinCells, RowMajorAndReelMajorCellsConvertBothWaysOnTheThreeByFiveWind
     EXPECT_EQ(hold_spin::RowMajorToReelMajor(15, 3, 5), -1);
     EXPECT_EQ(hold_spin::ReelMajorToRowMajor(-1, 3, 5), -1);
     EXPECT_EQ(hold_spin::ReelMajorToRowMajor(0, 0, 5), -1);
+}
+
+TEST(HoldSpinStage, StageListsReadWholeNumbersThatTheirTypeHoldsAndRefuseTheRest) {
+    struct Case {
+        const char* list;
+        std::optional<std::vector<int32_t>> ints;
+        std::optional<std::vector<int64_t>> longs;
+    };
+    const std::optional<std::vector<int32_t>> noInts;
+    const std::optional<std::vector<int64_t>> noLongs;
+    const Case cases[] = {
+        {"[1, 5000000000.0]", noInts, std::vector<int64_t>{1, 5'000'000'000}},
+        {"[3000000000]", noInts, std::vector<int64_t>{3'000'000'000}},
+        {"[9223372036854775807]", noInts, std::vector<int64_t>{INT64_MAX}},
+        {"[9223372036854775808]", noInts, noLongs},  // 2^63: not read as a negative amount
+        {"[18446744073709551615]", noInts, noLongs},
+        {"[1e300]", noInts, noLongs},
+        {"[-1e300]", noInts, noLongs},
+        {"[2.5]", noInts, noLongs},
+        {"[7, -2]", std::vector<int32_t>{7, -2}, std::vector<int64_t>{7, -2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        SlotSpDictionary sp;
+        sp["k"] = platform::Json::parse(c.list);
+        EXPECT_EQ(hold_spin::SpIntList(sp, "k"), c.ints);
+        EXPECT_EQ(hold_spin::SpLongList(sp, "k"), c.longs);
+    }
 }
 
 TEST(HoldSpinStage, ScoreLevelIsTheFirstEntryWhoseRangeTopReachesTheDraw) {

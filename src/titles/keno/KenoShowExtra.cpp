@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/anim/Animator.h"
@@ -23,17 +24,27 @@ std::vector<int32_t> KenoShowExtraNumbers(const platform::Json& object, const ch
     if (!object.is_object()) return out;
     auto found = object.find(key);
     if (found == object.end() || !found->is_array()) return out;
-    for (const auto& v : *found)
-        if (v.is_number_integer() && v.get<int64_t>() != 0) out.push_back(static_cast<int32_t>(v.get<int64_t>()));
+    for (const auto& v : *found) {
+        if (!v.is_number_integer()) continue;
+        const std::optional<int32_t> n = AnswerValue::Of<int32_t>(v);
+        if (!n) {
+            Debug::LogError(std::string("KenoShowExtra: an entry of \"") + key + "\" beyond 32 bits is skipped");
+            continue;
+        }
+        if (*n != 0) out.push_back(*n);
+    }
     return out;
 }
 
+// A number of the answer in T; `fallback` when it is missing, no number or (logged) beyond T.
 template <class T>
 T KenoShowExtraValue(const platform::Json& object, const char* key, T fallback) {
     if (!object.is_object()) return fallback;
     auto found = object.find(key);
     if (found == object.end() || !found->is_number()) return fallback;
-    return found->get<T>();
+    const std::optional<T> n = AnswerValue::Of<T>(*found);
+    if (!n) Debug::LogError(std::string("KenoShowExtra: \"") + key + "\" does not fit; not read");
+    return n.value_or(fallback);
 }
 
 bool KenoShowExtraHas(const std::vector<int32_t>& list, int32_t n) {

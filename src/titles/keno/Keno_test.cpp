@@ -186,6 +186,22 @@ TEST_F(KenoShowExtraSceneTest, AutoPlayDrawsAgainAfterItsPauseUntilClosed) {
     EXPECT_EQ(draws, 2);
 }
 
+TEST(KenoShowExtraRules, ANumberBeyondItsFieldIsSkippedOrReadAsMissing) {
+    for (const std::string v : {"3000000000", "1e12", "1e300", "-1e300", "9223372036854775808", "4294967307"}) {
+        SCOPED_TRACE(v);
+        const auto data = KenoShowExtraProxy::ParseSpinData(
+            Json::parse(R"({"transmit": {"script": [{"added_count": )" + v + R"(, "added_result": [33, )" + v +
+                        R"(], "result": [5, )" + v + R"(, 12], "player_prize": [{"win_count": )" + v +
+                        R"(, "win_number": [)" + v + "]}]}]}}"));
+        // 4294967307 would wrap to 11: a ball beyond 32 bits is dropped, a count beyond reads as missing
+        EXPECT_EQ(data.result, (std::vector<int32_t>{5, 12}));
+        EXPECT_EQ(data.added_result, (std::vector<int32_t>{33}));
+        EXPECT_TRUE(data.win_number.empty());
+        EXPECT_EQ(data.added_count, 0);
+        EXPECT_EQ(data.win_count, 0);
+    }
+}
+
 TEST(KenoShowExtraRules, ThePayTableListsABallCountsRowsLastFirstAndLacksPayNothing) {
     SlotModule::KenoShowExtraPayTableParameter table;
     table._KenoShowExtraPayTableSturcts = {{3, 2, 1.0}, {4, 2, 2.0}, {3, 3, 5.0}};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/DoubleCounter.h"
 #include "platform/anim/Animator.h"
@@ -51,7 +52,15 @@ bool DoubleGameNumber(const platform::Json& data, const char* key, int64_t& out,
         if (error) *error = std::string("\"") + key + "\" is no number";
         return false;
     }
-    out = it->is_number_integer() ? it->get<int64_t>() : static_cast<int64_t>(std::llround(it->get<double>()));
+    // a fraction rounds to the nearest, halves away from zero; nothing beyond 64 bits
+    const std::optional<int64_t> n = it->is_number_float()
+                                         ? AnswerValue::Of<int64_t>(platform::Json(std::round(it->get<double>())))
+                                         : AnswerValue::Of<int64_t>(*it);
+    if (!n) {
+        if (error) *error = std::string("\"") + key + "\" is beyond 64 bits";
+        return false;
+    }
+    out = *n;
     return true;
 }
 

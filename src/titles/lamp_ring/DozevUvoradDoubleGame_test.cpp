@@ -57,6 +57,11 @@ TEST(DozevUvoradDicePairTest, AThrowIsReadOnlyWhenEveryKeyIsThereAndTheResultIsA
         {"result -1", "result", -1},
         {"a field 3", "type", 3},
         {"a win as text", "win", "100"},
+        // numbers beyond 64 bits are refused, never cast
+        {"a win of 1e300", "win", platform::Json::parse("1e300")},
+        {"a win of -1e300", "win", platform::Json::parse("-1e300")},
+        {"a win of 2^63", "win", platform::Json::parse("9223372036854775808")},
+        {"a rate of 1e19", "rate", platform::Json::parse("1e19")},
     };
     for (const auto& c : faults) {
         SCOPED_TRACE(c.name);

@@ -112,6 +112,10 @@ TEST_F(TowerAndBoardTest, ScarabRestoresTheStoredPicksAndSkipsWhatTheRecordLacks
                             Json{{"bg_script", {{"item_collect", Json::array()}}}}})
         board->InitState(bad);
     EXPECT_EQ(board->_usedIndexes.size(), 1u);
+    // a pick flag beyond 32 bits is no pick (4294967297 would wrap to 1)
+    Board(4, {{0, 3}});
+    board->InitState(Json::parse(R"({"symbolRecord": {"bg": {"selectedItemList": [4294967297], "itemList": [0]}}})"));
+    EXPECT_TRUE(board->_usedIndexes.empty());
 }
 
 TEST_F(TowerAndBoardTest, AScarabPickWaitsForTheSceneTwiceOrThriceAndPaysItsWinOnce) {
@@ -264,6 +268,9 @@ TEST_F(ReverAdevuTowerTest, AReconnectRestoresTheStoredStep) {
         {"a fresh bonus", Json{{"bg_script", {{"state", 0}, {"total_win", 0}}}}, false, {0}, 1},
         {"at step 3", Json{{"bg_script", {{"state", 3}, {"total_win", 400}}}}, true, {0, 1}, 4},
         {"no stored bonus", Json::object(), true, {0}, 1},
+        // a step beyond 32 bits is no step (4294967299 would wrap to 3), never a cast
+        {"a step of 4294967299", Json::parse(R"({"bg_script": {"state": 4294967299, "total_win": 400}})"), true, {}, 1},
+        {"a step of 1e300", Json::parse(R"({"bg_script": {"state": 1e300, "total_win": 400}})"), true, {}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

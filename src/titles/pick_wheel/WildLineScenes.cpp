@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
@@ -174,10 +175,14 @@ void BuildDizo(platform::Scene& scene, bool freeGame) {
             });
         title.reconnect->_LastRollEvent.AddPersistentListener(title.machine, [](SlotsMachine& m, const platform::Json& lastRoll) {
             auto left = lastRoll.is_object() ? lastRoll.find("fgRemainder") : lastRoll.end();
-            if (!lastRoll.is_object() || left == lastRoll.end() || !left->is_number_integer() || left->get<int64_t>() <= 0)
-                return;
+            // free games left beyond 32 bits are no count
+            const std::optional<int32_t> spins =
+                lastRoll.is_object() && left != lastRoll.end() && left->is_number_integer()
+                    ? AnswerValue::Of<int32_t>(*left)
+                    : std::nullopt;
+            if (!spins || *spins <= 0) return;
             ReconnectProxy::KeepLastRoll(m.GameId(), lastRoll);
-            DizoToFreeGame(static_cast<int32_t>(left->get<int64_t>()));
+            DizoToFreeGame(*spins);
         });
         return;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/SceneStarter.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/EffectPool.h"
@@ -221,10 +222,14 @@ void BuildDezUdur(platform::Scene& scene) {
     title.reconnect->_LastRollEvent.AddPersistentListener(manager, &DezUdur_MainSceneManager::ServerLastrollToDezudur);
     auto intoFreeGame = [](SlotsMachine& m, const platform::Json& lastRoll) {
         auto left = lastRoll.is_object() ? lastRoll.find("fgRemainder") : lastRoll.end();
-        if (!lastRoll.is_object() || left == lastRoll.end() || !left->is_number_integer() || left->get<int64_t>() <= 0)
-            return;
+        // free games left beyond 32 bits are no count
+        const std::optional<int32_t> left32 =
+            lastRoll.is_object() && left != lastRoll.end() && left->is_number_integer()
+                ? AnswerValue::Of<int32_t>(*left)
+                : std::nullopt;
+        if (!left32 || *left32 <= 0) return;
         if (GameProxy::IsExist()) {
-            const auto spins = static_cast<int32_t>(left->get<int64_t>());
+            const int32_t spins = *left32;
             GameProxy::Instance()->FreeGameCurrentCount(spins);
             if (GameProxy::Instance()->FreeGameTotalCount() < spins) GameProxy::Instance()->FreeGameTotalCount(spins);
         }
@@ -350,8 +355,12 @@ void BuildDezUdurFreeGame(platform::Scene& scene) {
                 t->setText("x" + std::to_string(std::max(1, h._multiplierAnimator->GetInteger("Next"))));
         // the free spins left of the last roll
         auto left = lastRoll->is_object() ? lastRoll->find("fgRemainder") : lastRoll->end();
-        if (lastRoll->is_object() && left != lastRoll->end() && left->is_number_integer() && GameProxy::IsExist()) {
-            const auto spins = static_cast<int32_t>(left->get<int64_t>());
+        const std::optional<int32_t> left32 =
+            lastRoll->is_object() && left != lastRoll->end() && left->is_number_integer()
+                ? AnswerValue::Of<int32_t>(*left)
+                : std::nullopt;
+        if (left32 && GameProxy::IsExist()) {
+            const int32_t spins = *left32;
             GameProxy::Instance()->FreeGameCurrentCount(spins);
             if (GameProxy::Instance()->FreeGameTotalCount() < spins) GameProxy::Instance()->FreeGameTotalCount(spins);
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/DoubleCounter.h"
 #include "platform/anim/Animator.h"
@@ -160,7 +161,9 @@ void EgpytBG2ItemController::InitState(const platform::Json& lastRoll) {
     const platform::Json* bg = record ? DezurLevel(*record, "bg") : nullptr;
     if (!bg) return;
     const platform::Json* scene = DezurLevel(*bg, "clientScene");
-    _currentLevel = (scene && scene->is_number_integer() ? scene->get<int32_t>() : -1) - 1;
+    // a scene number beyond 32 bits is no scene, as a missing one
+    const int32_t level = scene && scene->is_number_integer() ? AnswerValue::Of<int32_t>(*scene).value_or(-1) : -1;
+    _currentLevel = level == INT32_MIN ? -2 : level - 1;
     _currentItemAndLevel = nullptr;
 }
 
@@ -215,7 +218,7 @@ void VarurIzoruClickController::InitState(const platform::Json& lastRoll) {
     const platform::Json* list = bg ? DezurLevel(*bg, "selectedItemList") : nullptr;
     if (!list || !list->is_array()) return;
     for (size_t i = 0; i < list->size(); ++i) {
-        const bool closed = (*list)[i].is_number() && (*list)[i].get<int32_t>() == 1;
+        const bool closed = (*list)[i].is_number() && AnswerValue::Of<int32_t>((*list)[i]) == 1;
         if (closed) Fire(static_cast<int32_t>(i), _CloseKey);
         if (i < _ButtonEnabled.size() && _ButtonEnabled[i]) _ButtonEnabled[i]->Invoke(!closed);
     }
@@ -230,13 +233,26 @@ std::optional<VarurIzoruTrainDaimondController::TrainData> VarurIzoruTrainDaimon
     if (const platform::Json* sp = DezurLevel(*level, "sp"); sp && sp->is_object()) level = sp;
     if (const platform::Json* game2 = DezurLevel(*level, "game2"); game2 && game2->is_object()) level = game2;
     TrainData out;
-    if (const platform::Json* multi = DezurLevel(*level, "multi"); multi && multi->is_array())
-        for (const auto& v : *multi) out.Multi.push_back(v.is_number() ? v.get<int32_t>() : 0);
+    // a number beyond 32 bits refuses the train's data (logged): the places are steps and cells
+    if (const platform::Json* multi = DezurLevel(*level, "multi"); multi && multi->is_array()) {
+        std::optional<std::vector<int32_t>> read = AnswerValue::Numbers<int32_t>(*multi, 0);
+        if (!read) {
+            Debug::LogError("VarurIzoruTrainDaimondController: \"multi\" holds a number beyond 32 bits");
+            return std::nullopt;
+        }
+        out.Multi = std::move(*read);
+    }
     if (const platform::Json* path = DezurLevel(*level, "path"); path && path->is_array())
         for (const auto& p : *path) {
             Path one;
-            if (p.is_array())
-                for (const auto& v : p) one.PathData.push_back(v.is_number() ? v.get<int32_t>() : 0);
+            if (p.is_array()) {
+                std::optional<std::vector<int32_t>> read = AnswerValue::Numbers<int32_t>(p, 0);
+                if (!read) {
+                    Debug::LogError("VarurIzoruTrainDaimondController: \"path\" holds a number beyond 32 bits");
+                    return std::nullopt;
+                }
+                one.PathData = std::move(*read);
+            }
             out.Path.push_back(std::move(one));
         }
     if (const platform::Json* worth = DezurLevel(*level, "worth"); worth && worth->is_number()) out.Worth = worth->get<double>() / 100.0;

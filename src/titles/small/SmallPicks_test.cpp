@@ -120,6 +120,10 @@ TEST_F(SmallPicksScene, AClickBonusWithOneItemRevealsNoOtherOneAndEndsAtOnce) {
     fired.clear();
     click->InitState(Json::parse(R"({"symbolRecord": {"bg": {"selectedItemList": [0, 1, 0]}}})"));
     EXPECT_EQ(fired, (std::vector<std::string>{"1Close"}));
+    // a flag beyond 32 bits closes nothing (4294967297 would wrap to 1)
+    fired.clear();
+    click->InitState(Json::parse(R"({"symbolRecord": {"bg": {"selectedItemList": [4294967297, 1e300, -1e300]}}})"));
+    EXPECT_TRUE(fired.empty());
     platform::Object::DestroyImmediate(o);
 }
 
@@ -134,6 +138,34 @@ TEST(SmallPicks, TheTrainDataIsReadAtEitherDepthAndTheChosenTrainTakesTheFirstEn
         EXPECT_EQ(trains.Path[2].PathData, (std::vector<int32_t>{1}));
     }
     EXPECT_FALSE(VarurIzoruTrainDaimondController::ParseTrainData(R"({"sp": {}})"));
+    // a multiplier or a step beyond 32 bits refuses the train's data
+    for (const std::string v : {"3000000000", "1e12", "1e300", "-1e300", "9223372036854775808"}) {
+        SCOPED_TRACE(v);
+        EXPECT_FALSE(VarurIzoruTrainDaimondController::ParseTrainData(
+            R"({"bg_script": {"game2": {"multi": [5, )" + v + R"(, 3], "path": [[1], [2], [3]], "worth": 250}}})"));
+        EXPECT_FALSE(VarurIzoruTrainDaimondController::ParseTrainData(
+            R"({"bg_script": {"game2": {"multi": [5, 2, 3], "path": [[1], [2, )" + v + R"(], [3]], "worth": 250}}})"));
+    }
+}
+
+TEST_F(SmallPicksScene, ZazOzirUzerizevRefusesARestoredListWithACountBeyondThirtyTwoBits) {
+    auto* first = platform::SceneObject::Create("Bonus1")->AddComponent<SlotModule::ZazOzirUzerizev_BonusGamePlayer>();
+    auto* second =
+        platform::SceneObject::Create("Bonus2")->AddComponent<SlotModule::ZazOzirUzerizev_BonusGame2Player>();
+    for (const std::string v : {"3000000000", "1e12", "1e300", "-1e300", "9223372036854775808"}) {
+        SCOPED_TRACE(v);
+        first->objsCount = {7, 7, 7, 7};
+        second->selectedItemLists = {7};
+        const Json roll =
+            Json::parse(R"({"randType": "bg", "symbolRecord": {"bg": {"game1": {"objsCount": [1, )" + v +
+                        R"(]}, "game2": {"multiIndex": )" + v + R"(}, "selectedItemList": [)" + v + "]}}}");
+        first->InitReconnectProxy(roll);
+        second->InitReconnectProxy(roll);
+        EXPECT_TRUE(first->objsCount.empty());
+        EXPECT_TRUE(second->selectedItemLists.empty());
+    }
+    platform::Object::DestroyImmediate(first->sceneObject());
+    platform::Object::DestroyImmediate(second->sceneObject());
 }
 
 TEST(SmallPicks, DoorsShowThePrizeLitAndTheRestDarkRepeatingTheLastWhenShort) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "platform/anim/Animator.h"
@@ -38,8 +39,9 @@ double ZazSp(const ChooseResult& data, const char* key) {
     return found != data.sp.end() && found->second.is_number() ? found->second.get<double>() : -1.0;
 }
 
-const std::vector<int32_t>& ZazList(const SlotModule::SlotIntArray& list) {
-    static const std::vector<int32_t> none;
+template <class T>
+const std::vector<T>& ZazList(const std::optional<std::vector<T>>& list) {
+    static const std::vector<T> none;
     return list ? *list : none;
 }
 
@@ -63,11 +65,12 @@ const platform::Json* ZazBg(const platform::Json& lastRoll) {
     return bg == record->end() || !bg->is_object() ? nullptr : &*bg;
 }
 
+// The list's numbers (others 0); empty (logged) when it holds one beyond 32 bits, as its places are items.
 std::vector<int32_t> ZazInts(const platform::Json& list) {
-    std::vector<int32_t> out;
-    if (list.is_array())
-        for (const auto& v : list) out.push_back(v.is_number() ? v.get<int32_t>() : 0);
-    return out;
+    if (!list.is_array()) return {};
+    std::optional<std::vector<int32_t>> read = AnswerValue::Numbers<int32_t>(list, 0);
+    if (!read) Debug::LogError("ZazOzirUzerizev: a list holds a number beyond 32 bits; read as empty");
+    return read.value_or(std::vector<int32_t>{});
 }
 
 }  // namespace
@@ -114,7 +117,7 @@ platform::Routine ZazOzirUzerizev_BonusGameItem::SelectRoutine() {
 platform::Routine ZazOzirUzerizev_BonusGameItem::NonSelectRoutine(int32_t index) {
     _CurrentEffectStop = false;
     auto bonus = ZazBonus();
-    const auto& remain = bonus ? ZazList(bonus->BonusChooseData.RemainId) : ZazList(std::nullopt);
+    const auto& remain = bonus ? ZazList(bonus->BonusChooseData.RemainId) : ZazList(SlotModule::SlotIntArray{});
     _ItemRank.Invoke(index >= 0 && static_cast<size_t>(index) < remain.size() ? remain[static_cast<size_t>(index)] : -1);
     StartEffect("OpenDark");
     co_await ZazBoundedWait([this] { return _CurrentEffectStop; }, "an item's dark reveal");
@@ -149,11 +152,12 @@ platform::Routine ZazOzirUzerizev_BonusGame2Item::SelectRoutine() {
 platform::Routine ZazOzirUzerizev_BonusGame2Item::NonSelectRoutine(int32_t index) {
     _CurrentEffectStop = false;
     auto bonus = ZazBonus();
-    const auto& ids = bonus ? ZazList(bonus->BonusChooseData.RemainId) : ZazList(std::nullopt);
-    const auto& wins = bonus ? ZazList(bonus->BonusChooseData.RemainWin) : ZazList(std::nullopt);
+    const auto& ids = bonus ? ZazList(bonus->BonusChooseData.RemainId) : ZazList(SlotModule::SlotIntArray{});
+    const auto& wins = bonus ? ZazList(bonus->BonusChooseData.RemainWin) : ZazList(SlotModule::SlotLongArray{});
     const int32_t at = static_cast<int32_t>(ids.size()) - 1 - index;
     const int32_t id = at >= 0 && static_cast<size_t>(at) < ids.size() ? ids[static_cast<size_t>(at)] : -1;
-    const double win = at >= 0 && static_cast<size_t>(at) < wins.size() ? wins[static_cast<size_t>(at)] : 0.0;
+    const double win =
+        at >= 0 && static_cast<size_t>(at) < wins.size() ? static_cast<double>(wins[static_cast<size_t>(at)]) : 0.0;
     _ItemScore.Invoke(win);
     _ItemRank.Invoke(id);
     StartEffect(ZazOzirUzerizevBonus2Key("dark_", id));
@@ -216,7 +220,7 @@ platform::Routine ZazOzirUzerizev_BonusGamePlayer::RoundRoutine() {
 platform::Routine ZazOzirUzerizev_BonusGamePlayer::BallRoutine() {
     co_await platform::WaitForSeconds{0.5f};
     auto bonus = ZazBonus();
-    const auto& collect = bonus ? ZazList(bonus->BonusChooseData.ItemCollect) : ZazList(std::nullopt);
+    const auto& collect = bonus ? ZazList(bonus->BonusChooseData.ItemCollect) : ZazList(SlotModule::SlotIntArray{});
     bool full = false;
     if (collect.size() > 1)
         for (size_t i = 1; i < collect.size(); ++i) {
@@ -339,8 +343,13 @@ void ZazOzirUzerizev_BonusGame2Player::InitReconnectProxy(const platform::Json& 
     if (auto game2 = bg->find("game2"); game2 != bg->end() && game2->is_object()) {
         auto t = game2->find("totalWin");
         const double total = t != game2->end() && t->is_number() ? t->get<double>() : 0.0;
-        if (auto m = game2->find("multiIndex"); m != game2->end() && m->is_number_integer() && ZazOzirUzerizevConnectManager::IsExist())
-            ZazOzirUzerizevConnectManager::Instance()->SelectBonusGame2Mode(m->get<int32_t>());
+        if (auto m = game2->find("multiIndex");
+            m != game2->end() && m->is_number_integer() && ZazOzirUzerizevConnectManager::IsExist()) {
+            if (const std::optional<int32_t> mode = AnswerValue::Of<int32_t>(*m))
+                ZazOzirUzerizevConnectManager::Instance()->SelectBonusGame2Mode(*mode);
+            else
+                Debug::LogError("ZazOzirUzerizev: \"multiIndex\" is beyond 32 bits; no mode");
+        }
         _WinScore.Invoke(total / static_cast<double>(ZazOzirUzerizevModeValue()));
         _TotalWinScore.Invoke(total);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -29,9 +30,12 @@ std::vector<int32_t> ZidorizGiveWildSymbolPlayer::ReadPositions(const SlotModule
     if (!entry) return {};
     auto found = entry->sp.find("rand_wild_pos");
     if (found == entry->sp.end() || !found->second.is_array()) return {};
-    std::vector<int32_t> rowMajor;
-    for (const auto& v : found->second) rowMajor.push_back(v.is_number() ? v.get<int32_t>() : 0);
-    auto reelMajor = ReelTool::TransportationVal(rowMajor, columns, rows);
+    const std::optional<std::vector<int32_t>> rowMajor = AnswerValue::Numbers<int32_t>(found->second, 0);
+    if (!rowMajor) {
+        Debug::LogError("ZidorizGiveWildSymbolPlayer: \"rand_wild_pos\" holds a number beyond 32 bits; no wilds");
+        return {};
+    }
+    auto reelMajor = ReelTool::TransportationVal(*rowMajor, columns, rows);
     return reelMajor ? *reelMajor : std::vector<int32_t>{};
 }
 

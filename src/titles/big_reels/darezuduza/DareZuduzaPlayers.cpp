@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -21,13 +22,22 @@ const platform::Json* DareZuduzaFind(const platform::Json& at, const char* key) 
 bool DareZuduzaInt(const SlotModule::SlotSpDictionary& sp, const char* key, int32_t& out) {
     auto f = sp.find(key);
     if (f == sp.end() || !f->second.is_number()) return false;
-    out = static_cast<int32_t>(f->second.is_number_float() ? f->second.get<double>() : f->second.get<int64_t>());
+    const std::optional<int32_t> n = AnswerValue::Of<int32_t>(f->second);
+    if (!n) {
+        Debug::LogError(std::string("DareZuduza: \"") + key + "\" is beyond 32 bits");
+        return false;
+    }
+    out = *n;
     return true;
 }
 
-int64_t DareZuduzaNumber(const platform::Json* v) {
+// A number of a record in T; 0 when it has none, and (logged) when T cannot hold it.
+template <class T>
+T DareZuduzaNumber(const platform::Json* v, const char* key) {
     if (!v || !v->is_number()) return 0;
-    return v->is_number_float() ? static_cast<int64_t>(v->get<double>()) : v->get<int64_t>();
+    const std::optional<T> n = AnswerValue::Of<T>(*v);
+    if (!n) Debug::LogError(std::string("DareZuduzaReconnect: \"") + key + "\" does not fit; read as 0");
+    return n.value_or(0);
 }
 
 }  // namespace
@@ -216,9 +226,10 @@ void DareZuduzaReconnect::ReconnectData(const platform::Json& data) {
     const platform::Json* record = DareZuduzaFind(data, "symbolRecord");
     const platform::Json* external = record ? DareZuduzaFind(*record, "external") : nullptr;
     if (!external) return;
-    const int32_t cur = static_cast<int32_t>(DareZuduzaNumber(DareZuduzaFind(*external, "curState")));
-    const int32_t next = static_cast<int32_t>(DareZuduzaNumber(DareZuduzaFind(*external, "nextState")));
-    StartCoroutine(AfterAlert(cur, next, DareZuduzaNumber(DareZuduzaFind(data, "allTotalWin"))));
+    const int32_t cur = DareZuduzaNumber<int32_t>(DareZuduzaFind(*external, "curState"), "curState");
+    const int32_t next = DareZuduzaNumber<int32_t>(DareZuduzaFind(*external, "nextState"), "nextState");
+    StartCoroutine(
+        AfterAlert(cur, next, DareZuduzaNumber<int64_t>(DareZuduzaFind(data, "allTotalWin"), "allTotalWin")));
 }
 
 platform::Routine DareZuduzaReconnect::AfterAlert(int32_t cur, int32_t next, int64_t total) {

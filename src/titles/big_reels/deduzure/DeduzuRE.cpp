@@ -5,15 +5,16 @@
 #include <limits>
 #include <random>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
+#include "foundation/effects/DoubleCounter.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
 #include "foundation/state/PlayerProxy.h"
-#include "foundation/effects/DoubleCounter.h"
-#include "platform/anim/AnimatorController.h"
 #include "net/http/RpcRequester.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -79,14 +80,9 @@ int32_t DeduzuRERows() {
 }  // namespace
 
 std::optional<int64_t> DeduzuREInt(const platform::Json* value) {
-    if (!value) return std::nullopt;
-    if (value->is_number_integer()) return value->get<int64_t>();
-    if (value->is_number_float()) {
-        const double d = value->get<double>();
-        if (!std::isfinite(d) || std::fabs(d) > 9.0e18) return std::nullopt;
-        return static_cast<int64_t>(d);
-    }
-    return std::nullopt;
+    // an unsigned above 2^63 or a fraction beyond 64 bits is no number
+    if (!value || !value->is_number()) return std::nullopt;
+    return AnswerValue::Of<int64_t>(*value);
 }
 
 std::optional<std::vector<int64_t>> DeduzuREList(const platform::Json* value) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
@@ -39,16 +40,23 @@ std::vector<int32_t> RerovOrizList(const SlotModule::SlotSpDictionary& sp, const
     std::vector<int32_t> out;
     auto found = sp.find(key);
     if (found == sp.end() || !found->second.is_array()) return out;
-    for (const auto& v : found->second) {
-        const int32_t n = v.is_number() ? v.get<int32_t>() : 0;
-        if (n != 255) out.push_back(n);
+    const std::optional<std::vector<int32_t>> read = AnswerValue::Numbers<int32_t>(found->second, 0);
+    if (!read) {
+        Debug::LogError(std::string("RerovOriz: \"") + key + "\" holds a number beyond 32 bits; read as empty");
+        return out;
     }
+    for (int32_t n : *read)
+        if (n != 255) out.push_back(n);
     return out;
 }
 
+// A key's integer; 0 when absent, no number or (logged) beyond 32 bits.
 int32_t RerovOrizInt(const SlotModule::SlotSpDictionary& sp, const char* key) {
     auto found = sp.find(key);
-    return found != sp.end() && found->second.is_number() ? found->second.get<int32_t>() : 0;
+    if (found == sp.end() || !found->second.is_number()) return 0;
+    const std::optional<int32_t> n = AnswerValue::Of<int32_t>(found->second);
+    if (!n) Debug::LogError(std::string("RerovOriz: \"") + key + "\" is beyond 32 bits; read as 0");
+    return n.value_or(0);
 }
 
 bool RerovOrizAnyEffect(platform::Transform* root) {
@@ -789,7 +797,7 @@ platform::Routine RerovOriz_OpenDoorPlayer::DoorRoutine(Response response) {
     if (!response->SCRIPT_DATA_ST.empty()) {
         auto flag = response->SCRIPT_DATA_ST[0].sp.find("door_show_flag");
         if (flag != response->SCRIPT_DATA_ST[0].sp.end() && flag->second.is_number())
-            _OpenSpeed = flag->second.get<int32_t>() == 1;
+            _OpenSpeed = AnswerValue::Of<int32_t>(flag->second) == 1;
     }
     const std::string& effect = _OpenSpeed ? NormalOpenEffectName : FastOpenEffectName;
     const auto& clip = _OpenSpeed ? NormalOpenAudio : FastOpenAudio;

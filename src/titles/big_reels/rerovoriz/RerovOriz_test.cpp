@@ -146,7 +146,16 @@ TEST_F(RerovOrizTest, EveryPlayFirstClearsTheBigWinCheckAndLaterEntriesOrUnknown
         int32_t dll;
         platform::Json showType;
     };
-    const Case cases[] = {{0, 0}, {0, nullptr}, {1, 3}, {0, 9}, {0, -1}};
+    // types beyond 32 bits read as none (logged), never cast
+    const Case cases[] = {{0, 0},
+                          {0, nullptr},
+                          {1, 3},
+                          {0, 9},
+                          {0, -1},
+                          {0, platform::Json::parse("3000000000")},
+                          {0, platform::Json::parse("1e300")},
+                          {0, platform::Json::parse("-1e300")},
+                          {0, platform::Json::parse("9223372036854775808")}};
     for (const auto& c : cases) {
         auto r = slot_flow_test::MakeResponse({{slot_flow_test::Cells(64), slot_flow_test::Cells(1)},
                                                {slot_flow_test::Cells(64), slot_flow_test::Cells(1)}});
@@ -157,9 +166,9 @@ TEST_F(RerovOrizTest, EveryPlayFirstClearsTheBigWinCheckAndLaterEntriesOrUnknown
         Advance(0.1);
         EXPECT_FALSE(special->IsRunning());
     }
-    EXPECT_EQ(stops, 5);
+    EXPECT_EQ(stops, static_cast<int>(std::size(cases)));
     EXPECT_EQ(starts, 0);
-    ASSERT_EQ(checks.size(), 5u);
+    ASSERT_EQ(checks.size(), std::size(cases));
     EXPECT_EQ(checks[0], std::vector<int32_t>(5, 0));
 }
 

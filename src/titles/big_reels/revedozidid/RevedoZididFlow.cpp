@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -129,8 +130,13 @@ platform::Routine RevedoZidid_CheckGetBonusGame::Delay(Response response) {
 // ---- RevedoZidid_CheckFeatureGamePlayer ----
 
 void RevedoZidid_CheckFeatureGamePlayer::GetFGRemainTime(const platform::Json& apiResult) {
-    if (const platform::Json* v = RevedoZididFlowAt(apiResult, {"spinData", "fgRemainder"}); v && v->is_number())
-        FgRemainder = static_cast<int32_t>(v->get<double>());
+    if (const platform::Json* v = RevedoZididFlowAt(apiResult, {"spinData", "fgRemainder"}); v && v->is_number()) {
+        // a count beyond 32 bits is no count: the held one stays
+        if (const std::optional<int32_t> n = AnswerValue::Of<int32_t>(*v))
+            FgRemainder = *n;
+        else
+            Debug::LogError("RevedoZidid_CheckFeatureGamePlayer: \"fgRemainder\" is beyond 32 bits; the count stays");
+    }
 }
 
 void RevedoZidid_CheckFeatureGamePlayer::Check() {
@@ -167,7 +173,12 @@ void RevedoZidid_FGTrainTypePlayer::CheckTrainHead(const std::shared_ptr<SlotMod
     const auto& sp = response->SCRIPT_DATA_ST[0].sp;
     auto f = sp.find("bonus_type");
     if (f == sp.end() || !f->second.is_number()) return;
-    AddTrain(static_cast<int64_t>(f->second.get<double>()));
+    const std::optional<int64_t> type = AnswerValue::Of<int64_t>(f->second);
+    if (!type) {
+        Debug::LogError("RevedoZidid_FGTrainTypePlayer: \"bonus_type\" is beyond 64 bits; no train");
+        return;
+    }
+    AddTrain(*type);
 }
 
 void RevedoZidid_FGTrainTypePlayer::Reconnect(const platform::Json& lastroll) {
@@ -185,10 +196,18 @@ void RevedoZidid_ReconnectSymbol::Restore(const platform::Json& lastroll, const 
     if (!sp || !sp->is_object() || !sp->contains("scoreObjPrize") || !sp->contains("scoreObjWin")) return;
     if (!SlotsMachine::IsExist()) return;
     SlotsMachine* machine = SlotsMachine::Instance();
-    machine->_SymbolAttachGameData.clear();
-    machine->_SymbolAttachPrizeData.clear();
-    for (int64_t v : RevedoZididList(*sp, "scoreObjPrize")) machine->_SymbolAttachGameData.push_back(static_cast<int32_t>(v));
-    for (int64_t v : RevedoZididList(*sp, "scoreObjWin")) machine->_SymbolAttachPrizeData.push_back(static_cast<int32_t>(v));
+    // the cells' values in 32 bits: one beyond refuses the restore, as the places are cells
+    std::vector<int32_t> game, prize;
+    for (const auto& [key, into] : {std::pair{"scoreObjPrize", &game}, std::pair{"scoreObjWin", &prize}})
+        for (int64_t v : RevedoZididList(*sp, key)) {
+            if (v < INT32_MIN || v > INT32_MAX) {
+                Debug::LogError(std::string("RevedoZidid_ReconnectSymbol: \"") + key + "\" is beyond 32 bits");
+                return;
+            }
+            into->push_back(static_cast<int32_t>(v));
+        }
+    machine->_SymbolAttachGameData = std::move(game);
+    machine->_SymbolAttachPrizeData = std::move(prize);
     machine->AllSymbolAttachReelStop();
 }
 

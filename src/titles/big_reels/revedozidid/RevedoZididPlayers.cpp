@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -30,7 +31,9 @@ int64_t RevedoZididNumber(const platform::Json& dict, const char* key) {
     if (!dict.is_object()) return 0;
     auto f = dict.find(key);
     if (f == dict.end() || !f->is_number()) return 0;
-    return f->is_number_float() ? static_cast<int64_t>(f->get<double>()) : f->get<int64_t>();
+    const std::optional<int64_t> n = AnswerValue::Of<int64_t>(*f);
+    if (!n) Debug::LogError(std::string("RevedoZidid: \"") + key + "\" is beyond 64 bits; read as 0");
+    return n.value_or(0);
 }
 
 std::string RevedoZididTrim(double v) {
@@ -51,8 +54,12 @@ std::vector<int64_t> RevedoZididList(const platform::Json& dict, const char* key
     if (f == dict.end() || !f->is_array()) return out;
     for (const auto& v : *f) {
         if (!v.is_number()) continue;
-        const int64_t n = v.is_number_float() ? static_cast<int64_t>(v.get<double>()) : v.get<int64_t>();
-        if (n != kRevedoZididFiller) out.push_back(n);
+        const std::optional<int64_t> n = AnswerValue::Of<int64_t>(v);
+        if (!n) {
+            Debug::LogError(std::string("RevedoZidid: an entry of \"") + key + "\" beyond 64 bits is skipped");
+            continue;
+        }
+        if (*n != kRevedoZididFiller) out.push_back(*n);
     }
     return out;
 }
@@ -70,6 +77,10 @@ RevedoZidid_SpData RevedoZidid_SpData::From(const platform::Json& sp) {
                         std::to_string(score.size()) + "; only the cars both hold are shown");
     const size_t cars = std::min(prize.size(), score.size());
     for (size_t k = 0; k < cars; ++k) {
+        if (prize[k] < INT32_MIN || prize[k] > INT32_MAX) {
+            Debug::LogError("RevedoZidid_SpData: a car's \"prize\" beyond 32 bits is skipped");
+            continue;
+        }
         d.prize.push_back(static_cast<int32_t>(prize[k]));
         d.score.push_back(score[k]);
     }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/effects/AnimationEffect.h"
@@ -34,20 +35,16 @@ using SlotModule::SlotModule_SymbolRank;
 constexpr int32_t kVarezErodiCrownSymbol = 14;
 constexpr int32_t kVarezErodiComboMax = 5;
 
-// A key's integer: absent 0 (the caller keeps its value), null or empty -1.
-int64_t VarezErodiInt(const platform::Json& v) {
-    if (v.is_null()) return -1;
-    if (v.is_number()) return v.get<int64_t>();
-    if (v.is_string()) {
-        const auto s = v.get<std::string>();
-        if (s.empty()) return -1;
-        try {
-            return std::stoll(s);
-        } catch (...) {
-            return -1;
-        }
+// A key's integer in T: null, empty or no number -1; nothing (logged) for a number T cannot hold, so the
+// caller keeps its value (as it does for an absent key).
+template <class T>
+std::optional<T> VarezErodiInt(const platform::Json& v, const char* key) {
+    if (v.is_number()) {
+        const std::optional<T> n = AnswerValue::Of<T>(v);
+        if (!n) Debug::LogError(std::string("VarezErodi_SpDataParameter: \"") + key + "\" does not fit; kept");
+        return n;
     }
-    return -1;
+    return v.is_string() ? AnswerValue::Of<T>(v).value_or(T(-1)) : T(-1);
 }
 
 bool VarezErodiAnyAnimator(platform::Transform* root) {
@@ -100,8 +97,13 @@ std::vector<int32_t> VarezErodi_SpDataParameter::ListAt(const platform::Json& li
     if (!lists.is_array() || index < 0 || static_cast<size_t>(index) >= lists.size()) return out;
     const auto& one = lists[static_cast<size_t>(index)];
     if (!one.is_array()) return out;
-    for (const auto& v : one) out.push_back(v.is_number() ? v.get<int32_t>() : 0);
-    return out;
+    // a count beyond 32 bits refuses the list (logged): its places are the bets
+    std::optional<std::vector<int32_t>> read = AnswerValue::Numbers<int32_t>(one, 0);
+    if (!read) {
+        Debug::LogError("VarezErodi_SpDataParameter: a list holds a number beyond 32 bits; read as empty");
+        return out;
+    }
+    return std::move(*read);
 }
 
 void VarezErodi_SpDataParameter::ClearData() {
@@ -117,7 +119,8 @@ void VarezErodi_SpDataParameter::SpDataInit(Response response) {
     if (!entry) return;
     auto read = [&entry](const char* key, auto& into) {
         auto found = entry->sp.find(key);
-        if (found != entry->sp.end()) into = static_cast<std::decay_t<decltype(into)>>(VarezErodiInt(found->second));
+        if (found == entry->sp.end()) return;
+        if (auto n = VarezErodiInt<std::decay_t<decltype(into)>>(found->second, key)) into = *n;
     };
     read("add_combo_count", _Add_combo_count);
     read("all_plate_count", _All_plate_count);
@@ -132,7 +135,12 @@ void VarezErodi_SpDataParameter::DeserializeData(const std::string& json) {
     if (data.is_discarded() || !data.is_object()) return;
     auto reel = data.find("reel");
     if (reel == data.end() || !reel->is_object()) return;
-    if (auto i = reel->find("bet_cash_index"); i != reel->end() && i->is_number()) _BetCashIndex = i->get<int32_t>();
+    if (auto i = reel->find("bet_cash_index"); i != reel->end() && i->is_number()) {
+        if (auto n = AnswerValue::Of<int32_t>(*i))
+            _BetCashIndex = *n;
+        else
+            Debug::LogError("VarezErodi_SpDataParameter: \"bet_cash_index\" is beyond 32 bits; kept");
+    }
     if (auto c = reel->find("current_combo_times"); c != reel->end()) {
         auto at = ListAt(*c, _BetCashIndex);
         if (at.empty())

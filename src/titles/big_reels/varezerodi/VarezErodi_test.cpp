@@ -73,6 +73,34 @@ TEST_F(VarezErodiTest, TheEntryValuesNeverCarryOverAndTheAwardIsSixtyFourBit) {
     EXPECT_EQ(data->Game_jp_win(), 0);
 }
 
+TEST_F(VarezErodiTest, ANumberBeyondItsFieldIsNotReadAndNeverCast) {
+    Build();
+    struct Case {
+        const char* value;
+        int64_t win;  // the award as 64 bits read it (0 where they cannot)
+    };
+    const Case cases[] = {{"3000000000", 3'000'000'000},
+                          {"1e12", 1'000'000'000'000},
+                          {"1e300", 0},
+                          {"-1e300", 0},
+                          {"9223372036854775808", 0}};
+    data->DeserializeData(R"({"reel":{"bet_cash_index":1,"current_combo_times":[[1,0],[3,4]]}})");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const platform::Json v = platform::Json::parse(c.value);
+        data->SpDataInit(Entry({{"game_jp_type", v}, {"add_combo_count", v}, {"game_jp_win", v}}));
+        EXPECT_EQ(data->Game_jp_type(), 0);
+        EXPECT_EQ(data->Game_jp_win(), c.win);
+        // an index or a combo count beyond 32 bits: the index stays, the list is refused
+        const std::string text = c.value;
+        data->DeserializeData(R"({"reel":{"bet_cash_index":)" + text + R"(,"current_combo_times":[[1,0],[3,4]]}})");
+        EXPECT_EQ(data->BetCashIndex(), 1);
+        EXPECT_EQ(data->CurrentComboTimes(), (std::vector<int32_t>{3, 4}));
+        data->DeserializeData(R"({"reel":{"bet_cash_index":1,"current_combo_times":[[1,0],[3,)" + text + "]]}}");
+        EXPECT_EQ(data->CurrentComboTimes(), (std::vector<int32_t>{3, 4}));
+    }
+}
+
 TEST_F(VarezErodiTest, ComboStepsByTargetGameTypeAndTheFinalValue) {
     Build();
     int maxed = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
 #include "platform/core/SceneObject.h"
@@ -30,8 +31,15 @@ std::vector<std::vector<int32_t>> Verure_ThunderPlayer::ReadMulti(const SlotModu
     if (f == entry->sp.end() || !f->second.is_array()) return out;
     for (const auto& reel : f->second) {
         std::vector<int32_t> rows;
-        if (reel.is_array())
-            for (const auto& v : reel) rows.push_back(v.is_number() ? static_cast<int32_t>(v.get<double>()) : 0);
+        if (reel.is_array()) {
+            // a multiplier beyond 32 bits refuses the whole list: its places are the reels' cells
+            std::optional<std::vector<int32_t>> read = AnswerValue::Numbers<int32_t>(reel, 0);
+            if (!read) {
+                Debug::LogError("Verure_ThunderPlayer: \"wild_multi\" holds a number beyond 32 bits; no multipliers");
+                return {};
+            }
+            rows = std::move(*read);
+        }
         out.push_back(std::move(rows));
     }
     return out;
@@ -160,7 +168,10 @@ void Verure_BlockRankPlayer::Play(Response response) {
     int32_t rank = -1;
     if (const auto* entry = VerureEntry(*response)) {
         auto f = entry->sp.find("rank");
-        if (f != entry->sp.end() && f->second.is_number()) rank = static_cast<int32_t>(f->second.get<double>());
+        if (f != entry->sp.end() && f->second.is_number()) {
+            rank = AnswerValue::Of<int32_t>(f->second).value_or(-1);
+            if (rank == -1) Debug::LogError("Verure_BlockRankPlayer: \"rank\" is beyond 32 bits; no rank");
+        }
     }
     _OnRank.Invoke(rank);
     if (rank <= _currentRank) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
@@ -30,8 +31,13 @@ void DidedoRidud_ButtonController::GameEntryInit(const platform::Json& lastRoll)
     for (const auto& entry : *script) {
         if (!entry.is_object()) continue;
         auto counts = entry.find("scatter_count");
-        if (counts != entry.end() && counts->is_array() && !counts->empty() && (*counts)[0].is_number_integer())
-            MGScatterCount = static_cast<int32_t>((*counts)[0].get<int64_t>());
+        if (counts != entry.end() && counts->is_array() && !counts->empty() && (*counts)[0].is_number_integer()) {
+            // a count beyond 32 bits is no count: the held one stays
+            if (const std::optional<int32_t> n = AnswerValue::Of<int32_t>((*counts)[0]))
+                MGScatterCount = *n;
+            else
+                Debug::LogError("DidedoRidud: \"scatter_count\" is beyond 32 bits");
+        }
     }
 }
 
@@ -99,7 +105,8 @@ int32_t DidedoRidud_ButtonController::AnswerTimes(const std::optional<std::strin
         if (json.is_object() && json.contains("reel") && json["reel"].is_object()) {
             const auto& reel = json["reel"];
             auto it = reel.find("free_game_times");
-            if (it != reel.end() && it->is_number_integer()) return static_cast<int32_t>(it->get<int64_t>());
+            if (it != reel.end() && it->is_number_integer())
+                if (const std::optional<int32_t> n = AnswerValue::Of<int32_t>(*it)) return *n;
         }
     }
     Debug::LogError(

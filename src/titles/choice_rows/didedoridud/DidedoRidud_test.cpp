@@ -15,6 +15,9 @@ TEST(DidedoRidudTest, ScatterCountOfTheLastRoll) {
     EXPECT_EQ(b.MGScatterCount, 7);
     b.GameEntryInit({{"reel", {{"script", {{{"scatter_count", {3}}}, {{"symbol", {1}}}, {{"scatter_count", {4, 1}}}}}}}});
     EXPECT_EQ(b.MGScatterCount, 4);
+    // a count beyond 32 bits is no count (4294967299 would wrap to 3)
+    b.GameEntryInit(platform::Json::parse(R"({"reel": {"script": [{"scatter_count": [4294967299]}]}})"));
+    EXPECT_EQ(b.MGScatterCount, 4);
 }
 
 TEST(DidedoRidudTest, TimesByScatterCountAndButton) {
@@ -33,6 +36,7 @@ TEST(DidedoRidudTest, EngineAnswerWithoutTimesKeepsTheButtons) {
     EXPECT_EQ(DidedoRidud_ButtonController::AnswerTimes(R"({"reel": {}})", 4), 4);
     EXPECT_EQ(DidedoRidud_ButtonController::AnswerTimes("not json", 4), 4);
     EXPECT_EQ(DidedoRidud_ButtonController::AnswerTimes(std::nullopt, 5), 5);
+    EXPECT_EQ(DidedoRidud_ButtonController::AnswerTimes(R"({"reel": {"free_game_times": 4294967308}})", 4), 4);
 }
 
 TEST(DidedoRidudTest, GuardRaisesOnce) {

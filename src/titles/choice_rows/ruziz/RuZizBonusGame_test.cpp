@@ -145,6 +145,12 @@ TEST_F(RuZizBonusGameTest, AReconnectRebuildsThePickedItemsAndIgnoresMalformedRe
         EXPECT_TRUE(board->_ListItemButton[2]->enabled());
         EXPECT_EQ(won, -1);
     }
+    // numbers beyond their fields are not read, never cast (4294967299 would wrap to item id 3)
+    board->_ListItemButton[1]->setEnabled(true);
+    board->ReconnectInit(platform::Json::parse(R"({"bet": 1e300, "symbolRecord": {"bg": {"selectedItemList":
+        [-1, 4294967299, -1]}}, "bg_script": {"times": 1e300, "multi": -1e300}})"));
+    EXPECT_TRUE(board->_ListItemButton[1]->enabled());
+    EXPECT_EQ(board->CurrectPlayCount(), 4);
 }
 
 TEST_F(RuZizBonusGameTest, ThePrizeCountsTheLastPickOnceAndTruncatesTheSpinsScores) {

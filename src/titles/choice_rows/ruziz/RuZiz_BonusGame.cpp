@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -31,12 +32,14 @@ void RuZizBonusShow(const platform::Ref<platform::SceneObject>& o, bool on) {
     if (o) o->SetActive(on);
 }
 
-// A whole number of a reconnect record's member; nullopt when absent, null or not a number.
+// A whole number of a reconnect record's member (a fraction cut to its whole part); nullopt when absent,
+// null, not a number or beyond 64 bits.
 std::optional<int64_t> RuZizBonusNumber(const platform::Json& o, const char* key) {
     if (!o.is_object()) return std::nullopt;
     auto it = o.find(key);
     if (it == o.end() || !it->is_number()) return std::nullopt;
-    return it->is_number_integer() ? it->get<int64_t>() : static_cast<int64_t>(std::trunc(it->get<double>()));
+    return it->is_number_float() ? AnswerValue::Of<int64_t>(platform::Json(std::trunc(it->get<double>())))
+                                 : AnswerValue::Of<int64_t>(*it);
 }
 
 }  // namespace
@@ -257,8 +260,11 @@ void RuZiz_BonusGamePlayer::ReconnectInit(const platform::Json& lastRoll) {
             if (list != bg->end() && list->is_array()) {
                 for (size_t i = 0; i < list->size() && i < _ListRuZiz_BonusGameItem.size(); ++i) {
                     const auto& v = (*list)[i];
-                    if (!v.is_number_integer() || v.get<int64_t>() < 0) continue;
-                    const auto id = static_cast<int32_t>(v.get<int64_t>());
+                    // an id beyond 32 bits is no item
+                    const std::optional<int32_t> picked =
+                        v.is_number_integer() ? AnswerValue::Of<int32_t>(v) : std::nullopt;
+                    if (!picked || *picked < 0) continue;
+                    const int32_t id = *picked;
                     DataSetting setting;
                     for (const auto& s : _dataSettings)
                         if (s.Id == id) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
 #include "platform/anim/Animator.h"
@@ -33,8 +34,14 @@ const platform::Json* VadovAdiziAt(const platform::Json& o, std::initializer_lis
 std::vector<int32_t> VadovAdiziInts(const platform::Json* list) {
     std::vector<int32_t> out;
     if (!list || !list->is_array()) return out;
-    for (const auto& v : *list)
-        if (v.is_number()) out.push_back(static_cast<int32_t>(v.get<double>()));
+    for (const auto& v : *list) {
+        if (!v.is_number()) continue;
+        // a number beyond 32 bits is skipped (logged), never cast
+        if (const std::optional<int32_t> n = AnswerValue::Of<int32_t>(v))
+            out.push_back(*n);
+        else
+            Debug::LogError("VadovAdizi: a list entry beyond 32 bits is skipped");
+    }
     return out;
 }
 

@@ -188,6 +188,15 @@ TEST_F(VadovAdiziTest, AReconnectRebuildsThePickedItemsAndItsPrize) {
         EXPECT_TRUE(collected.empty());
         EXPECT_TRUE(prizes.empty());
     }
+    // entries beyond 32 bits are skipped, never cast (4294967297 would wrap to 1)
+    collected.clear();
+    board->_usedIndex.clear();
+    const auto hostile = platform::Json::parse(R"({"symbolRecord": {"bg": {"game2": {"selectedItemList":
+        [1e300, -1e300, 4294967297], "itemList": [1e300]}}}, "bg_script": {"item_collect": [0, 4294967297]}})");
+    board->InitState(hostile);
+    board->InitBonusWin(hostile);
+    EXPECT_TRUE(board->_usedIndex.empty());
+    EXPECT_EQ(collected, (std::vector<std::pair<int, int>>{{0, 0}}));
 }
 
 TEST_F(VadovAdiziTest, WholeMarkedReelsExpandFromTheirFirstNamedSymbolsRow) {

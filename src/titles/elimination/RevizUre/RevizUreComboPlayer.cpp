@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -26,22 +27,22 @@ const platform::Json* RevizUreComboMember(const platform::Json& object, const ch
     return it == object.end() ? nullptr : &*it;
 }
 
-// A whole number of `object`, nullopt when it is missing or no number.
+// A whole number of `object`, nullopt when it is missing, no number or (logged) beyond 32 bits.
 std::optional<int32_t> RevizUreComboInt(const platform::Json& object, const char* key) {
     const platform::Json* v = RevizUreComboMember(object, key);
     if (!v || !v->is_number()) return std::nullopt;
-    return v->is_number_float() ? static_cast<int32_t>(v->get<double>()) : static_cast<int32_t>(v->get<int64_t>());
+    std::optional<int32_t> n = AnswerValue::Of<int32_t>(*v);
+    if (!n) Debug::LogError(std::string("RevizUreComboPlayer: \"") + key + "\" is beyond 32 bits; not read");
+    return n;
 }
 
-// The whole numbers of a list of `object`; nullopt when it is missing or not a list (other items count 0).
+// The whole numbers of a list of `object`; nullopt when it is missing, not a list or (logged) holds a number
+// beyond 32 bits (other items count 0).
 std::optional<std::vector<int32_t>> RevizUreComboInts(const platform::Json& object, const char* key) {
     const platform::Json* v = RevizUreComboMember(object, key);
     if (!v || !v->is_array()) return std::nullopt;
-    std::vector<int32_t> out;
-    for (const auto& item : *v)
-        out.push_back(item.is_number() ? (item.is_number_float() ? static_cast<int32_t>(item.get<double>())
-                                                                 : static_cast<int32_t>(item.get<int64_t>()))
-                                       : 0);
+    std::optional<std::vector<int32_t>> out = AnswerValue::Numbers<int32_t>(*v, 0);
+    if (!out) Debug::LogError(std::string("RevizUreComboPlayer: \"") + key + "\" holds a number beyond 32 bits");
     return out;
 }
 

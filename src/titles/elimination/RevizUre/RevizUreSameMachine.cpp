@@ -4,6 +4,8 @@
 #include <functional>
 #include <set>
 
+#include "foundation/core/AnswerValue.h"
+#include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -37,13 +39,15 @@ int32_t RevizUreSamePerReel(size_t windowCells, size_t reels) {
     return reels > 0 ? static_cast<int32_t>(windowCells / reels) : 0;
 }
 
-// The whole "all_combo_win" of the current entry's "sp"; 0 when it is missing or no number.
+// The whole "all_combo_win" of the current entry's "sp"; 0 when it is missing, no number or beyond 64 bits.
 int64_t RevizUreSameAllComboWin(const SlotModule::SlotModule_SlotsResponse& response) {
     const auto* entry = response.GetCurSCRIPT_DATA_ST();
     if (!entry) return 0;
     auto it = entry->sp.find("all_combo_win");
     if (it == entry->sp.end() || !it->second.is_number()) return 0;
-    return it->second.is_number_float() ? static_cast<int64_t>(it->second.get<double>()) : it->second.get<int64_t>();
+    const std::optional<int64_t> win = AnswerValue::Of<int64_t>(it->second);
+    if (!win) Debug::LogError("RevizUreSameMachine: \"all_combo_win\" is beyond 64 bits; no bonus");
+    return win.value_or(0);
 }
 
 // The falling speed of a copy, on either kind of animation effect.

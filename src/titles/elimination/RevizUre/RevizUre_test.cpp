@@ -153,6 +153,23 @@ TEST_F(RevizUreComboTest, TheListKeepsTheEightLatestWinsWithWholeSixtyFourBitAmo
     EXPECT_EQ(combo->lineResultData.back().key, 8);
 }
 
+TEST_F(RevizUreComboTest, ACountBeyondThirtyTwoBitsIsNoCount) {
+    std::vector<int32_t> combos, multis;
+    combo->_OnCombo.AddListener([&](int32_t v) { combos.push_back(v); });
+    combo->_OnMulti.AddListener([&](int32_t v) { multis.push_back(v); });
+    combo->_collectItems[0]->Count(5);
+    for (const char* v : {"3000000000", "1e12", "1e300", "-1e300", "9223372036854775808"}) {
+        SCOPED_TRACE(v);
+        const platform::Json n = platform::Json::parse(v);
+        combo->Play(RevizUreTestEntry({{"combo_times", n}, {"multiplier", n}}));
+        // a collector list with such a count is refused whole: the counts stay
+        combo->Play(RevizUreTestEntry({{"cur_scatter_count", platform::Json::array({1, n})}}));
+        EXPECT_EQ(combo->_collectItems[0]->Count(), 5);
+    }
+    EXPECT_TRUE(combos.empty());
+    EXPECT_TRUE(multis.empty());
+}
+
 TEST_F(RevizUreComboTest, CollectorCountsAndTheReconnect) {
     struct Case {
         const char* name;
@@ -299,6 +316,20 @@ TEST_F(RevizUreMachineTest, TheContinueEntrySkipsAndAStepWithoutResultsBuildsNot
     EXPECT_TRUE(machine->_reels[2]->_Symbols.empty());
     machine->AllMatchPlay(Board(0));
     EXPECT_EQ(raised, "skip start vanished ");
+}
+
+TEST_F(RevizUreMachineTest, AnAllComboBonusBeyondSixtyFourBitsIsNone) {
+    for (const char* v : {"1e300", "-1e300", "9223372036854775808"}) {
+        SCOPED_TRACE(v);
+        auto r = RevizUreTestEntry({{"all_combo_win", platform::Json::parse(v)}});
+        std::vector<double> bonuses;
+        machine->_OnAllComboWin.RemoveAllListeners();
+        machine->_OnAllComboWin.AddListener([&](double b) { bonuses.push_back(b); });
+        machine->AllMatchPlay(r);
+        Step(3);
+        EXPECT_EQ(r->CurrentScore, 0);
+        EXPECT_TRUE(bonuses.empty() || bonuses == std::vector<double>{0});
+    }
 }
 
 TEST_F(RevizUreMachineTest, TheAllComboBonusIsPaidBeforeTheVanish) {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "platform/anim/Animator.h"
@@ -23,11 +24,14 @@ const platform::Json* ZODevazControllerMember(const platform::Json& object, cons
     return it == object.end() ? nullptr : &*it;
 }
 
-// A whole number of the record, `fallback` when it is missing or no number.
-int64_t ZODevazControllerNumber(const platform::Json& object, const char* key, int64_t fallback) {
+// A whole number of the record in T, `fallback` when it is missing, no number or (logged) beyond T.
+template <class T>
+T ZODevazControllerNumber(const platform::Json& object, const char* key, T fallback) {
     const platform::Json* value = ZODevazControllerMember(object, key);
     if (!value || !value->is_number()) return fallback;
-    return value->is_number_float() ? static_cast<int64_t>(value->get<double>()) : value->get<int64_t>();
+    const std::optional<T> n = AnswerValue::Of<T>(*value);
+    if (!n) Debug::LogError(std::string("ZODevazGameController: \"") + key + "\" does not fit; not read");
+    return n.value_or(fallback);
 }
 
 // One restored history record.
@@ -42,9 +46,15 @@ std::vector<SlotModule_SymbolRank> ZODevazControllerRanks(const platform::Json& 
     const platform::Json* rank = ZODevazControllerMember(record, "rank");
     if (!rank || !rank->is_array()) return out;
     std::vector<int32_t> numbers;
-    for (const auto& v : *rank)
-        if (v.is_number_integer() && v.get<int64_t>() != kZODevazControllerFiller)
-            numbers.push_back(static_cast<int32_t>(v.get<int64_t>()));
+    for (const auto& v : *rank) {
+        if (!v.is_number_integer()) continue;
+        const std::optional<int32_t> n = AnswerValue::Of<int32_t>(v);
+        if (!n) {
+            Debug::LogError("ZODevazGameController: a \"rank\" beyond 32 bits is skipped");
+            continue;
+        }
+        if (*n != kZODevazControllerFiller) numbers.push_back(*n);
+    }
     auto pairs = ReelTool::TransFormToSymbolRankAttachmentRank(SlotModule::SlotIntArray{numbers});
     if (!pairs) return out;
     for (const auto& p : *pairs)
@@ -125,7 +135,7 @@ void ZODevazGameController::MGReconnectInit(const platform::Json& lastRoll) {
     }
     const platform::Json* sp = ZODevazControllerMember((*script)[0], "sp");
     if (!sp || !sp->is_object() || !sp->contains("row_index")) return;
-    RowIndex(static_cast<int32_t>(ZODevazControllerNumber(*sp, "row_index", 0)));
+    RowIndex(ZODevazControllerNumber<int32_t>(*sp, "row_index", 0));
 }
 
 void ZODevazGameController::ReconnectInit(const platform::Json& lastRoll) {
@@ -134,8 +144,7 @@ void ZODevazGameController::ReconnectInit(const platform::Json& lastRoll) {
     std::vector<ZODevazControllerRecord> collected;
     const platform::Json* fg = ZODevazControllerMember(*record, "fg");
     if (fg && fg->is_object()) {
-        if (fg->contains("finalMulti"))
-            CurrentMulti(static_cast<int32_t>(ZODevazControllerNumber(*fg, "finalMulti", 1)));
+        if (fg->contains("finalMulti")) CurrentMulti(ZODevazControllerNumber<int32_t>(*fg, "finalMulti", 1));
         const platform::Json* script = ZODevazControllerMember(*fg, "script");
         if (script && script->is_array()) {
             // the latest steps first, until the column is full
@@ -143,7 +152,7 @@ void ZODevazGameController::ReconnectInit(const platform::Json& lastRoll) {
                 if (collected.size() >= kZODevazReconnectRecords) break;
                 const platform::Json* prize = ZODevazControllerMember(*step, "prize");
                 if (!prize || !prize->is_object()) continue;
-                const auto multi = static_cast<int32_t>(ZODevazControllerNumber(*step, "multi", -1));
+                const int32_t multi = ZODevazControllerNumber<int32_t>(*step, "multi", -1);
                 const platform::Json* plate = ZODevazControllerMember(*prize, "all_plate");
                 if (plate && plate->is_object()) collected.push_back({plate, 0});
                 const platform::Json* lines = ZODevazControllerMember(*prize, "line");
@@ -163,9 +172,9 @@ void ZODevazGameController::ReconnectInit(const platform::Json& lastRoll) {
         for (int32_t i = 0; i < n && i < static_cast<int32_t>(items.size()); ++i) {
             const ZODevazControllerRecord& r = collected[static_cast<size_t>(n - 1 - i)];
             if (!items[static_cast<size_t>(i)]) continue;
-            items[static_cast<size_t>(i)]->SetRank(ZODevazControllerRanks(*r.record), r.multi,
-                                                   static_cast<double>(ZODevazControllerNumber(*r.record, "win", 0)),
-                                                   r.record->contains("type"));
+            items[static_cast<size_t>(i)]->SetRank(
+                ZODevazControllerRanks(*r.record), r.multi,
+                static_cast<double>(ZODevazControllerNumber<int64_t>(*r.record, "win", 0)), r.record->contains("type"));
         }
         if (platform::Animator* column = _HistoryPlayer->ColumnAnimator()) {
             column->SetInteger("InitHistoryCount", n);

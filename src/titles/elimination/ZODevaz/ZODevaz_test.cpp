@@ -185,6 +185,20 @@ TEST_F(ZODevazSceneTest, AReconnectRestoresTheLatestFourRecords) {
     controller->ReconnectInit(platform::Json::parse(R"({"symbolRecord": 5})"));
     EXPECT_EQ(history->LinePayHistoryCount, 0);
     EXPECT_EQ(controller->CurrentMulti(), 4);
+
+    // numbers beyond their fields are not read (logged): each reads as a missing one
+    for (const char* v : {"3000000000", "4294967301", "1e12", "1e300", "-1e300", "9223372036854775808"}) {
+        SCOPED_TRACE(v);
+        const std::string n = v;
+        controller->ReconnectInit(
+            platform::Json::parse(R"({"symbolRecord": {"fg": {"finalMulti": )" + n + R"(, "script": [{"multi": )" + n +
+                                  R"(, "prize": {"line": [{"win": 1e300, "rank": [3, )" + n + R"(]}]}}]}}})"));
+        EXPECT_EQ(controller->CurrentMulti(), 1);
+        ASSERT_EQ(history->LinePayHistoryCount, 1);
+        EXPECT_EQ(items[0]->_Score, 0);
+        EXPECT_EQ(items[0]->_Multi, 3);  // no multiplier: the item's stays (4294967301 would wrap to 5)
+        EXPECT_EQ(items[0]->_LineSymbolRank.size(), 1u);
+    }
 }
 
 // On the 5 x 3 machine: the flags name reel-major cells; a list shorter than the window leaves the rest

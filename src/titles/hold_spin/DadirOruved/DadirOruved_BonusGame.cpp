@@ -126,7 +126,7 @@ std::vector<BonusGameItemIndex> DadirOruved_BonusGamePlayer::PickOrder() const {
 void DadirOruved_BonusGamePlayer::SelectItemEffectPlay(BonusResponse BonusResponse) {
     if (!BonusResponse) return;
     const ChooseResult& choose = BonusResponse->BonusChooseData;
-    const std::vector<int32_t> remain = choose.RemainWin.value_or(std::vector<int32_t>{});
+    const std::vector<int64_t> remain = choose.RemainWin.value_or(std::vector<int64_t>{});
     const auto order = PickOrder();
     for (size_t j = 0; j < remain.size() && j < order.size(); ++j) {
         DadirOruved_BonusGameItem* item = order[j].BonusGameItem.get();

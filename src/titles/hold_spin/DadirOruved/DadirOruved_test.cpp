@@ -283,7 +283,7 @@ TEST_F(DadirOruvedTest, ThePickedItemCountsUpAndTheOthersShowTheirValues) {
     EXPECT_EQ(bonus->SelectIndex(), 1);
     auto answer = std::make_shared<SlotModule::SlotModule_BonusResponse>();
     answer->BonusChooseData.Win = 1000;
-    answer->BonusChooseData.RemainWin = std::vector<int32_t>{1000, 100, 200};
+    answer->BonusChooseData.RemainWin = std::vector<int64_t>{1000, 100, 200};
     bonus->SelectItemEffectPlay(answer);
     Advance(1.0);
     // pick order 1, 0, 2: item 1 starts its count, items 0 and 2 show 100 and 200

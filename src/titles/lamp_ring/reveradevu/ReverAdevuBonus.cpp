@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -24,7 +25,8 @@ constexpr float kReverAdevuCloseDelay = 1.5f;
 
 int32_t ReverAdevuJsonInt(const platform::Json& o, const char* key, int32_t fallback) {
     auto it = o.find(key);
-    return it != o.end() && it->is_number() ? static_cast<int32_t>(it->get<double>()) : fallback;
+    // a number beyond 32 bits reads as a missing one
+    return it != o.end() && it->is_number() ? AnswerValue::Of<int32_t>(*it).value_or(fallback) : fallback;
 }
 double ReverAdevuJsonNumber(const platform::Json& o, const char* key, double fallback) {
     auto it = o.find(key);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "foundation/core/AnswerValue.h"
+#include "foundation/core/Debug.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
 #include "slot/core/GameProxy.h"
@@ -11,12 +13,17 @@ namespace SlotModule {
 
 namespace {
 
-// The integers of a list; anything that is not an integer reads as 0.
+// The integers of a list; anything that is not an integer, or (logged) one beyond 32 bits, reads as 0.
 std::vector<int32_t> ScarabInts(const platform::Json& object, const char* key) {
     std::vector<int32_t> out;
     auto it = object.find(key);
     if (it == object.end() || !it->is_array()) return out;
-    for (const auto& v : *it) out.push_back(v.is_number_integer() ? v.get<int32_t>() : 0);
+    for (const auto& v : *it) {
+        const std::optional<int32_t> n =
+            v.is_number_integer() ? AnswerValue::Of<int32_t>(v) : std::optional<int32_t>(0);
+        if (!n) Debug::LogError(std::string("Scarab: an entry of \"") + key + "\" is beyond 32 bits; read as 0");
+        out.push_back(n.value_or(0));
+    }
     return out;
 }
 

@@ -211,7 +211,10 @@ TEST_F(ZazerChangeReelTest, TheHintFollowsTheSecondEntrysFlagAsNumberOrText) {
                           {"1", 1, true},
                           {"2 as text", "2", true},
                           {"0 as text", "0", false},
-                          {"missing", nullptr, false}};
+                          {"missing", nullptr, false},
+                          // beyond 64 bits: no flag, never a cast
+                          {"1e300", platform::Json::parse("1e300"), false},
+                          {"2^63", platform::Json::parse("9223372036854775808"), false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<SCRIPT_DATA_ST> entries(2);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -175,8 +176,8 @@ int64_t HintPlayer::HintFlag() const {
     auto it = scriptST[1].sp.find("hint_flag");
     if (it == scriptST[1].sp.end()) return 0;
     const platform::Json& v = it->second;
-    if (v.is_number_integer()) return v.get<int64_t>();
-    if (v.is_number()) return static_cast<int64_t>(v.get<double>());
+    // a number beyond 64 bits is no flag
+    if (v.is_number()) return AnswerValue::Of<int64_t>(v).value_or(0);
     if (v.is_string()) return std::strtoll(v.get<std::string>().c_str(), nullptr, 10);
     return 0;
 }

@@ -177,8 +177,9 @@ platform::Routine DaduvoRerozIdar_BonusGameAPlayer::_Click(int32_t index) {
     }
     // the others show what they held, in item order; a shorter list leaves the rest unshown (logged)
     const std::vector<int32_t> noIds;
+    const std::vector<int64_t> noWins;
     const auto& ids = data.RemainId ? *data.RemainId : noIds;
-    const auto& wins = data.RemainWin ? *data.RemainWin : noIds;
+    const auto& wins = data.RemainWin ? *data.RemainWin : noWins;
     size_t k = 0;
     for (auto& item : _GameItems) {
         if (!item || item == picked) continue;

@@ -108,6 +108,29 @@ TEST(VazozaDEBonusGameD, RoadOrderDataAndWinPrize) {
     EXPECT_EQ(VazozaDE_BonusGameDPlayer::WinPrize(100.9, 0.5, 30), 130);
 }
 
+TEST(VazozaDEBonusGameD, ARoadListWithANumberBeyondItsRangeIsRefusedAndCountsAsShort) {
+    struct Case {
+        const char* value;
+        bool winFits;  // 64 bits hold it
+    };
+    for (const Case& c : {Case{"3000000000", true}, Case{"1e12", true}, Case{"1e300", false}, Case{"-1e300", false},
+                          Case{"9223372036854775808", false}}) {
+        SCOPED_TRACE(c.value);
+        const platform::Json v = platform::Json::parse(c.value);
+        SlotModule::SlotSpDictionary sp;
+        sp["path_real_win"] = platform::Json::array({10, v, 20});
+        sp["path_win"] = platform::Json::array({10, 20, v});
+        sp["path_multi"] = platform::Json::array({1, v, 2});
+        bool shortList = false;
+        const auto data = VazozaDE_BonusGameDPlayer::ReadData(sp, &shortList);
+        EXPECT_EQ(data._path_real_win.size(), c.winFits ? 3u : 0u);
+        EXPECT_EQ(data._path_win.size(), c.winFits ? 3u : 0u);
+        if (c.winFits) EXPECT_EQ(data._path_real_win[1], platform::Json::parse(c.value).get<double>());
+        EXPECT_TRUE(data._path_multi.empty());  // no multiplier holds 32 bits' worth
+        EXPECT_TRUE(shortList);
+    }
+}
+
 // Coins flying up at a thin catch line (10 deep, at y 100): each counts once, whether a frame's move
 // lands it inside the line or carries it past between two physics steps; coins never count on each other.
 class VazozaDECoinTest : public platform::testing::EngineFixture {};

@@ -4,11 +4,12 @@
 #include <cmath>
 #include <numeric>
 
+#include "foundation/assets/TextFormator.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/DoubleCounter.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
-#include "foundation/assets/TextFormator.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -20,22 +21,27 @@
 
 namespace {
 
-std::vector<int32_t> VazozaDEIntList(const SlotModule::SlotSpDictionary& sp, const char* key, bool* present) {
-    std::vector<int32_t> out;
+// A road list: numbers in T (others 0). One that T cannot hold (a prize of 1e300) refuses the list, logged:
+// it reads as empty, and as short.
+template <class T>
+std::vector<T> VazozaDEList(const SlotModule::SlotSpDictionary& sp, const char* key, bool* present) {
     auto it = sp.find(key);
     *present = it != sp.end() && it->second.is_array();
-    if (!*present) return out;
-    for (const auto& v : it->second) out.push_back(DimensionalArrayTool::ToInt32(v).value_or(0));
-    return out;
+    if (!*present) return {};
+    std::optional<std::vector<T>> read = AnswerValue::Numbers<T>(it->second, 0);
+    if (!read) {
+        Debug::LogError(std::string("VazozaDE_BonusGameD: \"") + key + "\" holds a number beyond its range; none read");
+        return {};
+    }
+    return std::move(*read);
+}
+
+std::vector<int32_t> VazozaDEIntList(const SlotModule::SlotSpDictionary& sp, const char* key, bool* present) {
+    return VazozaDEList<int32_t>(sp, key, present);
 }
 
 std::vector<int64_t> VazozaDEMoneyList(const SlotModule::SlotSpDictionary& sp, const char* key, bool* present) {
-    std::vector<int64_t> out;
-    auto it = sp.find(key);
-    *present = it != sp.end() && it->second.is_array();
-    if (!*present) return out;
-    for (const auto& v : it->second) out.push_back(v.is_number() ? static_cast<int64_t>(v.get<double>()) : 0);
-    return out;
+    return VazozaDEList<int64_t>(sp, key, present);
 }
 
 template <class T>

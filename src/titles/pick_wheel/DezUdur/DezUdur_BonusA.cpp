@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
@@ -115,10 +116,11 @@ void DezUdur_BonusAPlayer::Dic(const platform::Json& object) {
 void DezUdur_BonusAPlayer::DataSetRounds() {
     if (!_dic.is_object()) return;
     if (auto rounds = _dic.find("rounds"); rounds != _dic.end()) {
-        if (rounds->is_number_integer())
-            _gameState = rounds->get<int32_t>();
+        if (const std::optional<int32_t> n =
+                rounds->is_number_integer() ? AnswerValue::Of<int32_t>(*rounds) : std::nullopt)
+            _gameState = *n;
         else
-            Debug::LogError("DezUdur bonus A: \"rounds\" is no whole number");
+            Debug::LogError("DezUdur bonus A: \"rounds\" is no whole number of 32 bits");
     }
     if (auto collect = _dic.find("item_collent"); collect != _dic.end()) {
         if (!collect->is_array()) {
@@ -127,11 +129,12 @@ void DezUdur_BonusAPlayer::DataSetRounds() {
         }
         std::vector<int32_t> values;
         for (const auto& v : *collect) {
-            if (!v.is_number_integer()) {
-                Debug::LogError("DezUdur bonus A: \"item_collent\" holds no whole numbers");
+            const std::optional<int32_t> n = v.is_number_integer() ? AnswerValue::Of<int32_t>(v) : std::nullopt;
+            if (!n) {
+                Debug::LogError("DezUdur bonus A: \"item_collent\" holds no whole numbers of 32 bits");
                 return;
             }
-            values.push_back(v.get<int32_t>());
+            values.push_back(*n);
         }
         _collectIndex = std::move(values);
     }

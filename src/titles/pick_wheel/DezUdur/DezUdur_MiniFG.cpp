@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
@@ -34,9 +35,13 @@ std::optional<int64_t> DezUdurNumber(const platform::Json& object, const std::st
     if (!object.is_object()) return std::nullopt;
     auto it = object.find(key);
     if (it == object.end() || it->is_null()) return std::nullopt;
-    if (it->is_number_integer()) return it->get<int64_t>();
-    if (it->is_number_float() && std::isfinite(it->get<double>())) return std::llround(it->get<double>());
-    Debug::LogError(std::string(where) + ": \"" + key + "\" is no number: " + it->dump());
+    // a fraction rounds to the nearest, halves away from zero; nothing beyond 64 bits
+    if (it->is_number_integer())
+        if (const std::optional<int64_t> n = AnswerValue::Of<int64_t>(*it)) return n;
+    if (it->is_number_float())
+        if (const std::optional<int64_t> n = AnswerValue::Of<int64_t>(platform::Json(std::round(it->get<double>()))))
+            return n;
+    Debug::LogError(std::string(where) + ": \"" + key + "\" is no number of 64 bits: " + it->dump());
     return std::nullopt;
 }
 
@@ -159,7 +164,9 @@ void DezUdur_MainSceneManager::ServerLastrollToDezudur(const platform::Json& las
             auto symbol = mg->find("symbol");
             if (symbol != mg->end() && symbol->is_array()) {
                 std::vector<int32_t> ids;
-                for (const auto& id : *symbol) ids.push_back(id.is_number_integer() ? id.get<int32_t>() : 0);
+                for (const auto& id : *symbol)
+                    ids.push_back(id.is_number_integer() ? AnswerValue::Of<int32_t>(id).value_or(0)
+                                                         : 0);  // 0 beyond 32 bits
                 window = SlotModule_TransFormToSymbolRank(ids, 0);
             }
         }

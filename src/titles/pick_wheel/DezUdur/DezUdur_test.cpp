@@ -354,6 +354,11 @@ TEST_F(DezUdurBasketsTest, ThePotFiresByTheFloorOnTheFireItem) {
         EXPECT_EQ(PotTrigger(), c.trigger);
         EXPECT_EQ(clips, c.clips);
     }
+    // a floor or a collect count beyond 32 bits is not read (4294967298 would wrap to 2)
+    player->Dic({{"rounds", 3}, {"item_collent", {1, 2}}});
+    player->Dic(platform::Json::parse(R"({"rounds": 4294967298, "item_collent": [4294967298, 1]})"));
+    EXPECT_EQ(player->GameState(), 3);
+    EXPECT_EQ(player->CollectIndex(), (std::vector<int32_t>{1, 2}));
     player->GirlControl(3, true);
     EXPECT_TRUE(player->_girlsAnimator->GetTrigger("Reset"));
     // an item id without an interface animation changes nothing

@@ -1,7 +1,9 @@
 #include "titles/pick_wheel/DidoVuRir/DidoVuRir_MonoSingletonDataset.h"
 
+#include <cmath>
 #include <optional>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/anim/Animator.h"
@@ -18,7 +20,9 @@ std::optional<std::vector<int32_t>> DidoVuRirInts(const platform::Json& j) {
     std::vector<int32_t> out;
     for (const auto& v : j) {
         if (!v.is_number_integer()) return std::nullopt;
-        out.push_back(v.get<int32_t>());
+        const std::optional<int32_t> n = AnswerValue::Of<int32_t>(v);
+        if (!n) return std::nullopt;  // beyond 32 bits
+        out.push_back(*n);
     }
     return out;
 }
@@ -45,8 +49,9 @@ platform::Json DidoVuRirParse(const std::string& text) {
 std::optional<int32_t> DidoVuRirInt(const platform::Json& sp, const char* key) {
     auto it = sp.find(key);
     if (it == sp.end()) return std::nullopt;
-    if (it->is_number_integer()) return it->get<int32_t>();
-    if (it->is_number_float()) return static_cast<int32_t>(it->get<double>());
+    // a fraction cut to its whole part; nothing beyond 32 bits
+    if (it->is_number_integer()) return AnswerValue::Of<int32_t>(*it);
+    if (it->is_number_float()) return AnswerValue::Of<int32_t>(platform::Json(std::trunc(it->get<double>())));
     return std::nullopt;
 }
 

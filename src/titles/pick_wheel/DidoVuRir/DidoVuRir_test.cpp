@@ -96,6 +96,12 @@ TEST_F(DidoVuRirTest, TheStatesOfTheCurrentBetAreShownAndKeptAcrossBetsAndRecord
     // a response without light states changes nothing, the catch included
     data->SpDataAnalyze({{"fg_catch_pos", "x"}, {"other", 1}});
     EXPECT_EQ(data->CatchPos(), 8);
+    // a catch beyond 32 bits is no catch, never a cast (4294967305 would wrap to 9)
+    for (const char* v : {"4294967305", "3000000000", "1e300", "-1e300", "9223372036854775808"}) {
+        SCOPED_TRACE(v);
+        data->SpDataAnalyze({{"fg_catch_pos", Json::parse(v)}});
+        EXPECT_EQ(data->CatchPos(), 8);
+    }
     // a state list shorter than the lights leaves the rest as shown
     data->SetLightState({0});
     EXPECT_EQ(Lights(), "-LL");

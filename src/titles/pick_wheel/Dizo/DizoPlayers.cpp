@@ -1,5 +1,6 @@
 #include "titles/pick_wheel/Dizo/DizoPlayers.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
 #include "platform/anim/Animator.h"
@@ -13,9 +14,9 @@
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
-#include "slot/flow/machines/SlotsMachineOutFrame.h"
 #include "slot/flow/BoundedWait.h"
 #include "slot/flow/features/SchemeSteps.h"
+#include "slot/flow/machines/SlotsMachineOutFrame.h"
 
 namespace SlotModule {
 
@@ -108,7 +109,8 @@ std::optional<std::vector<int32_t>> Dizo_WildReelPlayer::ColumnStates(const Slot
     if (it == sp.end() || !it->second.is_array()) return std::nullopt;
     std::vector<int32_t> out(reels, 0);
     for (size_t i = 0; i < reels && i < it->second.size(); ++i)
-        if (it->second[i].is_number_integer()) out[i] = static_cast<int32_t>(it->second[i].get<int64_t>());
+        if (it->second[i].is_number_integer())
+            out[i] = AnswerValue::Of<int32_t>(it->second[i]).value_or(0);  // 0 beyond 32 bits
     return out;
 }
 
@@ -311,7 +313,8 @@ void Dizo_WildReelPlayer::HackerInsert(Response response) {
     std::optional<std::vector<int32_t>> N;
     if (input.contains("fg_col_wild_pos") && input["fg_col_wild_pos"].is_array()) {
         N.emplace();
-        for (const auto& v : input["fg_col_wild_pos"]) N->push_back(v.is_number_integer() ? static_cast<int32_t>(v.get<int64_t>()) : 0);
+        for (const auto& v : input["fg_col_wild_pos"])
+            N->push_back(v.is_number_integer() ? AnswerValue::Of<int32_t>(v).value_or(0) : 0);  // 0 beyond 32 bits
     }
     if (response->SCRIPT_DATA_ST.empty()) return;
     const auto& sp = response->SCRIPT_DATA_ST.front().sp;

@@ -47,6 +47,16 @@ TEST(DizoWildReelTest, ReelCheckTable) {
         {"a locked reel is skipped", {{1, {0, 1, 2}}}, {0, 2, 0, 0, 0}, {1}, false, false, false, {}, {}},
         {"no key, nothing", {{1, {0, 1, 2}}}, nullptr, {}, false, false, false, {}, {}},
         {"a short list counts the rest as 0", {{4, {0, 1, 2}}}, {0, 2}, {}, true, false, false, {}, {}},
+        // a state beyond 32 bits counts as 0, never a cast (4294967298 would wrap to a lock, 2)
+        {"a state beyond 32 bits is 0",
+         {{1, {0, 1, 2}}},
+         platform::Json::parse("[0, 4294967298, 0, 0, 0]"),
+         {},
+         true,
+         false,
+         false,
+         {},
+         {}},
     };
     for (const auto& c : cases) {
         Dizo_WildReelPlayer step;

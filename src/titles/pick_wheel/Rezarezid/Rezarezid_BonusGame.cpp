@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -54,8 +55,8 @@ void Rezarezid_BonusItem::PlaySelectPrize() {
     StartCoroutine(WaitEffect());
 }
 
-void Rezarezid_BonusItem::PlayNotSelectTrigger(int32_t TriggerIndex) {
-    if (TriggerIndex < 0 || static_cast<size_t>(TriggerIndex) >= PrizeTriggers.size()) {
+void Rezarezid_BonusItem::PlayNotSelectTrigger(int64_t TriggerIndex) {
+    if (TriggerIndex < 0 || static_cast<uint64_t>(TriggerIndex) >= PrizeTriggers.size()) {
         Debug::LogWarning("Rezarezid: no reveal for the value " + std::to_string(TriggerIndex));
         return;
     }
@@ -117,7 +118,7 @@ void Rezarezid_ChooseGamePlayer::PlaySelectPrize() {
 
 void Rezarezid_ChooseGamePlayer::ChooseRoundEnd(const RezarezidBonus& response) {
     if (!response) return;
-    static const std::vector<int32_t> none;
+    static const std::vector<int64_t> none;
     const auto& remain = response->BonusChooseData.RemainWin ? *response->BonusChooseData.RemainWin : none;
     size_t k = 0;
     for (const auto& b : _ChooseButtons) {
@@ -136,7 +137,7 @@ void Rezarezid_ChooseGamePlayer::ChooseRoundEnd(const RezarezidBonus& response) 
 
 void Rezarezid_ChooseGamePlayer::ChoosePrizeEnd(const RezarezidBonus& response) {
     if (!response) return;
-    static const std::vector<int32_t> none;
+    static const std::vector<int64_t> none;
     const auto& remain = response->BonusChooseData.RemainWin ? *response->BonusChooseData.RemainWin : none;
     size_t k = 0;
     for (size_t i = 0; i < _ChooseButtons.size(); ++i) {
@@ -158,7 +159,8 @@ bool Rezarezid_ChooseGamePlayer::RebuildResponse(const platform::Json& record, i
     const platform::Json* list = RezarezidMember(*bg, type == 0 ? "aSelectedItemList" : "bSelectedItemList");
     if (!list || !list->is_array()) return false;
     std::vector<int32_t> items;
-    for (const auto& v : *list) items.push_back(v.is_number_integer() ? v.get<int32_t>() : -1);
+    // what is no item number (beyond 32 bits among them) is -1, no item
+    for (const auto& v : *list) items.push_back(v.is_number_integer() ? AnswerValue::Of<int32_t>(v).value_or(-1) : -1);
     SetRebuildItem(items);
     return true;
 }

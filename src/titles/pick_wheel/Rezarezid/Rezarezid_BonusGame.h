@@ -60,7 +60,7 @@ class Rezarezid_BonusItem : public platform::Component {
     void SelecePrize() { _NextRoundResult.Invoke(_selectItemIndex); }
     void PlaySelect();
     void PlaySelectPrize();
-    void PlayNotSelectTrigger(int32_t TriggerIndex);
+    void PlayNotSelectTrigger(int64_t TriggerIndex);
     void EffectStop() { _EffectStop = true; }
 
   private:

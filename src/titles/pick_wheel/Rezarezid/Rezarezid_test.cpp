@@ -84,13 +84,13 @@ TEST_F(RezarezidBoardTest, AFirstStagePickShowsItsCreditOrTheExitAndTheStageEndF
     EXPECT_EQ(TextOf(5), "");
     board->_ChooseButtons[5]->setInteractable(false);
 
-    bonus->BonusChooseData.RemainWin = std::vector<int32_t>{10, 20, 30, 40, 50, 60, 70};
+    bonus->BonusChooseData.RemainWin = std::vector<int64_t>{10, 20, 30, 40, 50, 60, 70};
     board->ChooseRoundEnd(bonus);
     const std::vector<std::string> expected = {"10", "20", "250", "30", "40", "", "50", "60", "70"};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(TextOf(i), expected[i]) << i;
 
     // a list shorter than the items left fills what it has
-    bonus->BonusChooseData.RemainWin = std::vector<int32_t>{1};
+    bonus->BonusChooseData.RemainWin = std::vector<int64_t>{1};
     board->ChooseRoundEnd(bonus);
     EXPECT_EQ(TextOf(0), "1");
     EXPECT_EQ(TextOf(1), "20");
@@ -114,7 +114,7 @@ TEST_F(RezarezidBoardTest, ASecondStagePickKeepsOnlyTheMultipliedPartAndTheOther
     }
     board->_ChooseButtons[0]->setInteractable(false);
     // the others: values 5 and 2; a value past the reveals (9) is skipped
-    bonus->BonusChooseData.RemainWin = std::vector<int32_t>{5, 9};
+    bonus->BonusChooseData.RemainWin = std::vector<int64_t>{5, 9};
     board->ChoosePrizeEnd(bonus);
     EXPECT_TRUE(AnimatorOf(1)->GetTrigger("Reveal_x5"));
     EXPECT_FALSE(AnimatorOf(2)->GetTrigger("Reveal_x2"));
@@ -135,6 +135,12 @@ TEST_F(RezarezidBoardTest, TheReconnectRebuildsTheStagesPicks) {
     }
     EXPECT_EQ(TextOf(1), "300");
     EXPECT_EQ(TextOf(4), "500");
+    // a pick beyond 32 bits is no pick (4294967596 would wrap to 300)
+    for (int i = 0; i < 9; ++i) board->_ChooseButtons[i]->setInteractable(true);
+    ASSERT_TRUE(board->RebuildResponse(
+        Json::parse(R"({"symbolRecord": {"bg": {"aSelectedItemList": [-1, 4294967596, -1, -1, -1, -1, -1, -1, -1]}}})"),
+        0));
+    EXPECT_TRUE(board->_ChooseButtons[1]->interactable());
     // the random pick presses an enabled button only
     int pressed = -1;
     for (int i = 0; i < 9; ++i) board->_ChooseButtons[i]->onClick().AddListener([&pressed, i] { pressed = i; });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -193,11 +194,14 @@ void VadaviravJackAPlayer::ReconnectRound(const platform::Json& lastRounds) {
     for (size_t i = 0; i < selected->size(); ++i) {
         const auto& s = (*selected)[i];
         if (!s.is_number_integer() || s.get<int64_t>() != 1) continue;
-        if (i >= rounds->size() || !(*rounds)[i].is_number_integer()) {
+        const std::optional<int32_t> boxRounds = i < rounds->size() && (*rounds)[i].is_number_integer()
+                                                     ? AnswerValue::Of<int32_t>((*rounds)[i])
+                                                     : std::nullopt;
+        if (!boxRounds) {
             Debug::LogError("VadaviravJackAPlayer: the last roll has no rounds of box " + std::to_string(i));
             continue;
         }
-        ReconnecyData((*rounds)[i].get<int32_t>(), static_cast<int32_t>(i));
+        ReconnecyData(*boxRounds, static_cast<int32_t>(i));
     }
 }
 

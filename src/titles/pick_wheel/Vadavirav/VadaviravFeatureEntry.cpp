@@ -1,5 +1,6 @@
 #include "titles/pick_wheel/Vadavirav/VadaviravFeatureEntry.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -172,7 +173,12 @@ int32_t VadaviravBonusSelectPlayer::FirstRounds(const platform::Json& rounds) {
             Debug::LogError("VadaviravBonusSelectPlayer: a \"rounds\" value is no whole number: " + v.dump());
             continue;
         }
-        if (v.get<int64_t>() != 255) return v.get<int32_t>();
+        const std::optional<int32_t> n = AnswerValue::Of<int32_t>(v);
+        if (!n) {
+            Debug::LogError("VadaviravBonusSelectPlayer: a \"rounds\" value beyond 32 bits is skipped");
+            continue;
+        }
+        if (*n != 255) return *n;
     }
     return -1;
 }

@@ -235,7 +235,9 @@ TEST_F(VadaviravEntryTest, TheDoorChosenSetsTheGameAndItsRounds) {
         Json rounds;
         int32_t plays;
     };
-    const Case cases[] = {{2, {255, 7}, 7}, {0, {255, 255}, 1}, {1, Json(), 1}, {1, {"x", 4}, 4}};
+    // rounds beyond 32 bits are passed over (4294967303 would wrap to 7)
+    const Case cases[] = {
+        {2, {255, 7}, 7}, {0, {255, 255}, 1}, {1, Json(), 1}, {1, {"x", 4}, 4}, {1, Json::parse("[4294967303, 4]"), 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.door);
         auto r = Spin({{2, 1}}, c.rounds);

@@ -114,6 +114,10 @@ TEST_F(ZarezudORWildCardsTest, AddedSpinsAreReadRowMajorAndShownInWindowOrder) {
     EXPECT_TRUE(ZarezudOR_FreeGameAddTimesPlayer::AddedTimes(*r, 3, 5).empty());
     r->FeatureGameResult[0].Sp["scatter_add_times"] = "3";
     EXPECT_TRUE(ZarezudOR_FreeGameAddTimesPlayer::AddedTimes(*r, 3, 5).empty());
+    // a count beyond 32 bits is no count (4294967299 would wrap to 3)
+    r->FeatureGameResult[0].Sp["scatter_add_times"] =
+        platform::Json::parse("[0, 0, 4294967299, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0]");
+    EXPECT_TRUE(ZarezudOR_FreeGameAddTimesPlayer::AddedTimes(*r, 3, 5).empty());
 
     // no spins awarded: the step passes at once
     auto* added = platform::SceneObject::Create("Added")->AddComponent<ZarezudOR_FreeGameAddTimesPlayer>();

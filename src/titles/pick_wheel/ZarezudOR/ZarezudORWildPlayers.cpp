@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
 #include "platform/anim/Animator.h"
@@ -130,11 +131,12 @@ std::vector<int32_t> ZarezudOR_FreeGameAddTimesPlayer::AddedTimes(const SlotModu
     if (it == sp.end() || !it->second.is_array()) return {};
     std::vector<int32_t> rowMajor;
     for (const auto& v : it->second) {
-        if (!v.is_number_integer()) {
+        const std::optional<int32_t> n = v.is_number_integer() ? AnswerValue::Of<int32_t>(v) : std::nullopt;
+        if (!n) {
             Debug::LogError("ZarezudOR_FreeGameAddTimesPlayer: \"scatter_add_times\" holds a value that is no count");
             return {};
         }
-        rowMajor.push_back(v.get<int32_t>());
+        rowMajor.push_back(*n);
     }
     auto moved = ReelTool::TransportationVal(rowMajor, columns, rows);
     if (!moved) {

@@ -27,7 +27,7 @@ void ZoruZurirev_BonusGameController::Show() {
 
 void ZoruZurirev_BonusGameController::ShowAll(bool nextStage) {
     const std::vector<int32_t> ids = _chooseResult.RemainId.value_or(std::vector<int32_t>{});
-    const std::vector<int32_t> wins = _chooseResult.RemainWin.value_or(std::vector<int32_t>{});
+    const std::vector<int64_t> wins = _chooseResult.RemainWin.value_or(std::vector<int64_t>{});
     size_t k = 0;
     for (size_t i = 0; i < _items.size(); ++i) {
         if (std::find(_usedIndex.begin(), _usedIndex.end(), static_cast<int32_t>(i)) != _usedIndex.end()) continue;
@@ -45,9 +45,10 @@ void ZoruZurirev_BonusGameController::ShowAll(bool nextStage) {
 }
 
 void ZoruZurirev_BonusGameController::GetTotalPrize() {
-    int64_t sum = 0;
-    for (int32_t w : _chooseResult.RemainWin.value_or(std::vector<int32_t>{})) sum += w;
-    _OnPrize.Invoke(static_cast<double>(sum));
+    // summed as money is shown: a fraction, so that prizes near the 64-bit ends cannot overflow the sum
+    double sum = 0;
+    for (int64_t w : _chooseResult.RemainWin.value_or(std::vector<int64_t>{})) sum += static_cast<double>(w);
+    _OnPrize.Invoke(sum);
 }
 
 void ZoruZurirev_BonusGameController::GetTotalGreenDuck() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -40,14 +41,14 @@ platform::WaitUntil ZoruZurirevWaitAtMost(float limit, std::function<bool()> don
 
 int32_t ZoruZurirevShowType(const SlotModule_SlotsResponse& response) {
     const platform::Json* v = ZoruZurirevSpKey(response, "show_type");
-    return v && v->is_number_integer() ? v->get<int32_t>() : -1;
+    return v && v->is_number_integer() ? AnswerValue::Of<int32_t>(*v).value_or(-1) : -1;  // -1 beyond 32 bits
 }
 
 std::vector<int32_t> ZoruZurirevDuckFlags(const SlotModule_SlotsResponse& response) {
     std::vector<int32_t> flags;
     const platform::Json* v = ZoruZurirevSpKey(response, "jp_sp_flag");
     if (!v || !v->is_array()) return flags;
-    for (const auto& f : *v) flags.push_back(f.is_number_integer() ? f.get<int32_t>() : 0);
+    for (const auto& f : *v) flags.push_back(f.is_number_integer() ? AnswerValue::Of<int32_t>(f).value_or(0) : 0);
     std::reverse(flags.begin(), flags.end());
     return flags;
 }

@@ -30,7 +30,7 @@ class ZoruZurirevPickTest : public platform::testing::EngineFixture {
         controller->_OnPrize.AddListener([this](double w) { prizes.push_back(int64_t(w)); });
         controller->_OnTotalGreenDuck.AddListener([this](int32_t n) { ducks.push_back(n); });
     }
-    void Answer(int32_t result, int64_t win, std::vector<int32_t> ids = {}, std::vector<int32_t> wins = {}) {
+    void Answer(int32_t result, int64_t win, std::vector<int32_t> ids = {}, std::vector<int64_t> wins = {}) {
         auto r = std::make_shared<SlotModule::SlotModule_BonusResponse>();
         r->BonusChooseData.Result = result;
         r->BonusChooseData.Win = win;
@@ -184,6 +184,8 @@ TEST_F(ZoruZurirevDuckTest, TheShowHoldsTheSpinForAChangeOrAFlaggedDuckOnTheLast
         {{{"show_type", 3}}, 1, 0, Scheme::Symbol_Change, true},
         {{{"show_type", 2}, {"jp_sp_flag", {1}}}, 1, 0, Scheme::Symbol_Change, false},
         {platform::Json::object(), 1, 0, Scheme::Symbol_Change, false},  // no "show_type"
+        // a type beyond 32 bits is none (4294967299 would wrap to 3)
+        {{{"show_type", platform::Json::parse("4294967299")}}, 1, 0, Scheme::Symbol_Change, false},
     };
     for (const Case& c : cases) {
         said.clear();
