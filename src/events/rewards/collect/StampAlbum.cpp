@@ -181,11 +181,7 @@ void StampAlbumCollectProxy::SetCollect(const Json& answer) {
     if (StampAlbumProxy::IsExist()) StampAlbumProxy::Instance()->SetTextureResult(answer);
     if (const Json* info = SafeJsonRead::Object(answer, "playerInfo"); info && PlayerProxy::IsExist()) {
         // the server's balances after the reward: set, not added
-        PlayerProxy* p = PlayerProxy::Instance();
-        if (SafeJsonRead::HasValue(*info, "gold")) p->Gold(JsonValueCheck::Getdouble(*info, "gold"));
-        if (SafeJsonRead::HasValue(*info, "diamond")) p->Ticket(JsonValueCheck::Getdouble(*info, "diamond"));
-        if (SafeJsonRead::HasValue(*info, "ePoint")) p->EPoint(JsonValueCheck::Getdouble(*info, "ePoint"));
-        if (SafeJsonRead::HasValue(*info, "gem")) p->Gem(JsonValueCheck::Getdouble(*info, "gem"));
+        PlayerProxy::Instance()->SetPlayerAssets(*info);
     }
     if (const Json* show = SafeJsonRead::Object(answer, "paytoshow"); show && ChestShowProxy::IsExist())
         ChestShowProxy::Instance()->OpenNormalAndChest(*show);

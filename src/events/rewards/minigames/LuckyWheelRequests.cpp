@@ -193,17 +193,18 @@ void WheelSpinRequest::SetSpin(const Json& answer) {
     }
     // 8. the balances after the spin; the diamond display drops by the tier's cost now
     if (const Json* player = S::Object(answer, "playerData")) {
-        _gold = RewardJson::Number<double>(*player, "gold");
-        _chip = RewardJson::Number<double>(*player, "chip");
-        _heartDiamond = RewardJson::Number<int32_t>(*player, "diamond");
+        const AnswerBalances balances = AnswerBalances::Read(*player);
+        _gold = balances.gold;
+        _chip = balances.chip;
+        _heartDiamond = balances.diamond;
         _hasPlayerData = true;
-        _OnDiamond.Invoke(-static_cast<float>(bet));
+        _OnDiamondSpent.Invoke(static_cast<double>(bet));
     }
     _success.Invoke();
 }
 
 void WheelSpinRequest::UpdatePlayerProperty() {
-    _OnChip.Invoke(_chip);
-    _OnGold.Invoke(_gold);
-    _OnDiamond.Invoke(static_cast<float>(_heartDiamond));
+    if (_chip) _OnChip.Invoke(*_chip);
+    if (_gold) _OnGold.Invoke(*_gold);
+    if (_heartDiamond) _OnDiamond.Invoke(*_heartDiamond);
 }
