@@ -64,7 +64,6 @@ class WheelSpinRequest : public platform::Component {
     // The balances of the last spin's "playerData": each one it carried as a number; the others keep the
     // player's when they are written.
     std::optional<double> _gold, _chip, _heartDiamond;
-    bool _hasPlayerData = false;
     IntArrEvent _OnWinIndexArr;
     Event<> _OnWinInit, _winPlayDone, _success, _OnStartSpin;
     DoubleEvent _winChip, _winGold, _OnChip, _OnGold;
