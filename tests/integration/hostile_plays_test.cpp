@@ -73,6 +73,20 @@ struct ControlLine {
     bool forOwnPlayer() const { return body.is_object() && body.value("uid", std::string()) == "*"; }
 };
 
+// The scene a play starts in: the one its first line waits for when that is no scene the boot leads to
+// (a play for a cold start by `--scene`), else "Boot".
+std::string StartSceneOf(const std::string& text) {
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::string verb, kind, scene;
+        words >> verb >> kind >> scene;
+        return verb == "wait" && kind == "scene" && scene != "Boot" && scene != "Lobby" ? scene : "Boot";
+    }
+    return "Boot";
+}
+
 std::vector<ControlLine> ControlLines(const std::string& text) {
     std::vector<ControlLine> lines;
     std::istringstream in(text);
@@ -171,9 +185,11 @@ TEST_P(HostilePlaysTest, EndsWithinItsBoundAndKeepsTheBalancesAnAnswerLeftOut) {
     ScriptPlayer play;
     std::string error;
     ASSERT_TRUE(play.Load(text_, error)) << error;
-    engine_->LoadScene("Boot");
-    engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver)->countrycodeUrl =
-        DevServer::Get().Url("/outside/geolocation/");
+    const std::string start = StartSceneOf(text_);
+    engine_->LoadScene(start);
+    if (start == "Boot")
+        engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver)->countrycodeUrl =
+            DevServer::Get().Url("/outside/geolocation/");
     const bool ended = glix::integration::StepUntil(
         [&] {
             engine_->Step();
@@ -185,9 +201,9 @@ TEST_P(HostilePlaysTest, EndsWithinItsBoundAndKeepsTheBalancesAnAnswerLeftOut) {
     // a line that no longer holds under hostile answers may stop the play: that is no fault of its own
     if (play.failed()) std::cout << "[hostile] " << GetParam() << " stopped: " << play.failure() << "\n";
     EXPECT_TRUE(defaults_.empty()) << ::testing::PrintToString(defaults_);
-    // the mode reached the test's player: some answer was rewritten
+    // the mode reached the test's player: some answer was rewritten (a cold start may ask the server nothing)
     const Json seen = Control("GET", "/__control/hostile?device=" + device_);
-    EXPECT_FALSE(seen.value("rewrites", Json::array()).empty());
+    if (start == "Boot") EXPECT_FALSE(seen.value("rewrites", Json::array()).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Plays, HostilePlaysTest, ::testing::ValuesIn(PlayFiles()), TestNameOf);

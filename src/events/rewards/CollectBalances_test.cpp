@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "events/rewards/collect/KelvoLottery.h"
 #include "events/rewards/collect/StampAlbum.h"
 #include "events/rewards/minigames/DailyBonusProxy.h"
 #include "events/rewards/minigames/LittleMaryProxy.h"
@@ -32,6 +33,8 @@ class CollectBalancesTest : public platform::testing::EngineFixture {
             dailyBonus = o->AddComponent<DailyBonusProxy>();
             moneyBag = o->AddComponent<MoneyBagProxy>();
             stamps = o->AddComponent<StampAlbumCollectProxy>();
+            album = o->AddComponent<StampAlbumProxy>();
+            lottery = o->AddComponent<KelvoLotteryProxy>();
         });
         Step();
     }
@@ -45,6 +48,8 @@ class CollectBalancesTest : public platform::testing::EngineFixture {
     platform::Ref<DailyBonusProxy> dailyBonus;
     platform::Ref<MoneyBagProxy> moneyBag;
     platform::Ref<StampAlbumCollectProxy> stamps;
+    platform::Ref<StampAlbumProxy> album;
+    platform::Ref<KelvoLotteryProxy> lottery;
 };
 
 double Balance(const PlayerProxy& p, const std::string& key) {
@@ -73,6 +78,14 @@ TEST_F(CollectBalancesTest, ABalanceIsWrittenWholeOnlyWhenTheAnswerCarriesItAsAN
          [&](const Json& a) { moneyBag->SetCollect(Json{{"playerInfo", a}}); }},
         {"stamp album", {"gold", "diamond", "ePoint", "gem"},
          [&](const Json& a) { stamps->SetCollect(Json{{"playerInfo", a}}); }},
+        // these two carry the diamonds under a key of their own, at the top of the answer
+        {"stamp change", {"diamond"},
+         [&](const Json& a) {
+             Json answer = Json::object();
+             if (a.contains("diamond")) answer["playerDiamonds"] = a["diamond"];
+             album->SetTextureChange(nullptr, 1, answer);
+         }},
+        {"lottery bet", {"diamond"}, [&](const Json& a) { lottery->SetBet(a); }},
     };
     for (const auto& w : writers) {
         for (const char* key : w.keys) {
@@ -94,6 +107,18 @@ TEST_F(CollectBalancesTest, ABalanceIsWrittenWholeOnlyWhenTheAnswerCarriesItAsAN
         moneyBag->SetCollect(Json{{"playerInfo", balance_test::WithBalance(Json::object(), "gold", c)}});
         EXPECT_EQ(bagGold, c.written ? std::vector<double>{*c.written} : std::vector<double>{});
     }
+}
+
+// The number lists of these answers: an entry beyond 32 bits is no number of theirs.
+TEST_F(CollectBalancesTest, ANumberListEntryBeyond32BitsIsNotCast) {
+    const Json numbers = Json::array({2147483648LL, 7, 1e300, -3e9});
+    std::vector<int32_t> bet;
+    lottery->_OnMyBet.AddListener([&](const std::vector<int32_t>& v) { bet = v; });
+    lottery->SetBet(Json{{"betNumber", numbers}});
+    EXPECT_EQ(bet, std::vector<int32_t>{7});  // skipped, as a value that is no number is
+    const StampAlbumData read = album->ReadAlbum(Json{{"barInfo", {{"stage", numbers}, {"award", numbers}}}});
+    EXPECT_EQ(read.collectBarData.stage, (std::vector<int32_t>{0, 7, 0, 0}));  // each keeps its place
+    EXPECT_EQ(read.collectBarData.award, (std::vector<int32_t>{0, 7, 0, 0}));
 }
 
 }  // namespace

@@ -265,6 +265,7 @@ TEST_F(SambaTicketTest, TheEndOfTheGameWritesOnlyTheBalancesTheAnswerCarriedAndW
     }
     // no "playerInfo" at all: every balance held
     player->Gold(balance_test::kHeld);
+    player->Ticket(balance_test::kHeld);
     ASSERT_TRUE(data->SetData(Json{{"data", Json::array()}}));
     chooser->StageEndEvent();
     EXPECT_EQ(player->Gold(), balance_test::kHeld);
