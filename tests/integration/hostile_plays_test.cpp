@@ -40,6 +40,10 @@ using glix::integration::DevServer;
 // The longest one play may take under hostile answers; its waits have ends of their own, so a play that
 // passes this bound waits without end somewhere.
 constexpr std::chrono::seconds kPlayBound{200};
+// The longest one wait of a play may take here: under hostile answers a line often no longer holds, and its
+// full limit (up to minutes) would only spend the run's time; the boot's log-in under the sanitizers and a
+// loaded machine stays well within it.
+constexpr int kWaitCap = 40;
 
 std::string PlayText(const std::string& file) {
     std::ifstream in(std::string(DevServer::SourceDir()) + "/scripts/" + file);
@@ -85,6 +89,28 @@ std::string StartSceneOf(const std::string& text) {
         return verb == "wait" && kind == "scene" && scene != "Boot" && scene != "Lobby" ? scene : "Boot";
     }
     return "Boot";
+}
+
+// The play with each wait's limit at most kWaitCap seconds.
+std::string WithCappedWaits(const std::string& text) {
+    std::istringstream in(text);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("wait ", 0) == 0) {
+            const size_t space = line.find_last_of(' ');
+            const std::string last = line.substr(space + 1);
+            char* end = nullptr;
+            const double limit = std::strtod(last.c_str(), &end);
+            const bool number = !last.empty() && end && *end == '\0';
+            if (!number) {
+                line += " " + std::to_string(kWaitCap);
+            } else if (limit > kWaitCap) {
+                line = line.substr(0, space + 1) + std::to_string(kWaitCap);
+            }
+        }
+        out += line + "\n";
+    }
+    return out;
 }
 
 std::vector<ControlLine> ControlLines(const std::string& text) {
@@ -184,7 +210,7 @@ TEST_P(HostilePlaysTest, EndsWithinItsBoundAndKeepsTheBalancesAnAnswerLeftOut) {
     SCOPED_TRACE("seed " + std::to_string(seed_));
     ScriptPlayer play;
     std::string error;
-    ASSERT_TRUE(play.Load(text_, error)) << error;
+    ASSERT_TRUE(play.Load(WithCappedWaits(text_), error)) << error;
     const std::string start = StartSceneOf(text_);
     engine_->LoadScene(start);
     if (start == "Boot")
@@ -201,9 +227,9 @@ TEST_P(HostilePlaysTest, EndsWithinItsBoundAndKeepsTheBalancesAnAnswerLeftOut) {
     // a line that no longer holds under hostile answers may stop the play: that is no fault of its own
     if (play.failed()) std::cout << "[hostile] " << GetParam() << " stopped: " << play.failure() << "\n";
     EXPECT_TRUE(defaults_.empty()) << ::testing::PrintToString(defaults_);
-    // the mode reached the test's player: some answer was rewritten (a cold start may ask the server nothing)
+    // the mode reached the test's player once it had logged in: some answer was rewritten
     const Json seen = Control("GET", "/__control/hostile?device=" + device_);
-    if (start == "Boot") EXPECT_FALSE(seen.value("rewrites", Json::array()).empty());
+    if (ownSent_) EXPECT_FALSE(seen.value("rewrites", Json::array()).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Plays, HostilePlaysTest, ::testing::ValuesIn(PlayFiles()), TestNameOf);
