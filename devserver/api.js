@@ -14,6 +14,7 @@ const { encode, decode } = require('@msgpack/msgpack');
 
 const MAX_BODY_BYTES = 1 << 20;
 const paths = new Map(); // path -> { handler, auth }
+let answerRewriter = null; // (uid, path, answer) -> answer, set by the hostile-answer mode (tests only)
 const prefixes = []; // { prefix, handler, auth }, for families of paths that one handler serves
 
 function registerPath(path, handler, options = {}) {
@@ -159,7 +160,14 @@ async function handle(req, res, url, state, log) {
     return;
   }
   if (res.destroyed) return;
-  send(res, envelope(url, result.code || '200', result.message, result.data, result.members), 200, result.headers || {});
+  let answer = envelope(url, result.code || '200', result.message, result.data, result.members);
+  if (answerRewriter && token) answer = answerRewriter(token.uid, url.pathname, answer);
+  send(res, answer, 200, result.headers || {});
+}
+
+// Sets the function that may rewrite each answer to a player before it is sent (null: none).
+function setAnswerRewriter(rewriter) {
+  answerRewriter = rewriter;
 }
 
 // ---- the paths of the request layer itself ----
@@ -182,4 +190,6 @@ registerPath(
   { auth: false },
 );
 
-module.exports = { registerPath, registerPrefix, servesPath, handlerOf, handle, answerWithCode, envelope, send, decodeFrame, bearer };
+module.exports = {
+  registerPath, registerPrefix, servesPath, handlerOf, handle, answerWithCode, envelope, send, decodeFrame, bearer, setAnswerRewriter,
+};

@@ -32,6 +32,7 @@ const eventHandlers = new Map(); // event name -> handler(ctx)
 const joinHandlers = [];
 const leaveHandlers = [];
 const sessions = new Set();
+let eventRewriter = null; // (uid, event, value) -> value, set by the hostile-answer mode (tests only)
 
 // ---- payloads ----
 
@@ -110,7 +111,8 @@ class Session {
 
   // Sends the event `name` with `value` as Base64 JSON data to the namespace `nsp`.
   emit(nsp, name, value) {
-    this.send(encodePacket(EVENT, nsp, [name, encodeData(value)]));
+    const sent = eventRewriter && this.uid !== '' ? eventRewriter(this.uid, name, value) : value;
+    this.send(encodePacket(EVENT, nsp, [name, encodeData(sent)]));
   }
 
   // Sends an event whose arguments are written as they are.
@@ -379,8 +381,14 @@ onEvent('test_binary', (ctx) => {
   if (ctx.session.socket.readyState === 'open') ctx.session.socket.send(Buffer.from([0x34, 0x32, 0x00, 0xff]));
 });
 
+// Sets the function that may rewrite each event's value to a player before it is sent (null: none).
+function setEventRewriter(rewriter) {
+  eventRewriter = rewriter;
+}
+
 module.exports = {
   attach,
+  setEventRewriter,
   onEvent,
   onJoin,
   onLeave,

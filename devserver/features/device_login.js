@@ -199,4 +199,13 @@ registerPath('/api/lobby/login', (ctx) => {
   };
 });
 
-module.exports = { pushTokenOf: (uid) => pushTokens.get(uid), forgetPlayer };
+// The device identifier a player's token belongs to: the device's own session, its guest, or the own
+// account it logged into last; '' when none is known.
+function deviceOf(uid) {
+  if (devices.has(uid)) return devices.get(uid);
+  for (const [key, guest] of guests) if (guest === uid && key.startsWith('device:')) return key.slice('device:'.length);
+  for (const [key, own] of ownOnDevice) if (own === uid) return devices.get(key) || key;
+  return '';
+}
+
+module.exports = { pushTokenOf: (uid) => pushTokens.get(uid), forgetPlayer, deviceOf };

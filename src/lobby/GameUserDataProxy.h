@@ -16,7 +16,7 @@ class GameUserDataProxy : public MonoSingleton<GameUserDataProxy> {
   public:
     struct GameUserData {
         int32_t getFbChip = 0;
-        int32_t getChipTotal = 0;
+        int64_t getChipTotal = 0;
         float getChipSec = 0;
         int32_t getChipTimes = 0;
         int32_t ticketTip = 0;
@@ -31,7 +31,8 @@ class GameUserDataProxy : public MonoSingleton<GameUserDataProxy> {
 
     // ---- fields ----
     GameUserData _gameUserData;
-    IntEvent _OnGetFbChip, _OnGetChipTotal;
+    IntEvent _OnGetFbChip;
+    LongEvent _OnGetChipTotal;
     FloatEvent _OnGetChipSec;
     IntEvent _OnGetChipTimes, _OnTicketTip, _OnIsTicketTip, _OnIsBox, _OnIsAchievement, _OnIsAccountment;
     IntArrEvent _OnLockEvent;

@@ -285,7 +285,7 @@ void LobbyWheelsLuckyCoin(SceneObject& canvas, SceneObject& lobbyServices) {
         LobbyWheelsShow(timeRef, true);
     });
     Ref<LuckyCoinTimer> t = timer;
-    request->_maxChipTotalEvent.AddPersistentListener(timer, [](LuckyCoinTimer& c, int32_t v) { c.ChipTotal(v); });
+    request->_maxChipTotalEvent.AddPersistentListener(timer, [](LuckyCoinTimer& c, int64_t v) { c.ChipTotal(v); });
     request->_chipSecEvent.AddPersistentListener(timer, [](LuckyCoinTimer& c, float v) { c.TargetSecends(v); });
     request->_chipTimesEvent.AddPersistentListener(timer, [](LuckyCoinTimer& c, int32_t v) { c.ChipTimes(v); });
     request->_chipTimesEvent.AddPersistentListener(points, &LobbyLuckyCoinManager::AddPoint);
@@ -355,7 +355,7 @@ void LobbyWheelsLuckyCoin(SceneObject& canvas, SceneObject& lobbyServices) {
     // the pick's result: the server's chips, the points row empty again, the win kept for the lobby
     pick->_OnLuckyCoinPickInfoEvent.AddListener(
         [m = Ref<LuckyCoinManager>(show), p = Ref<LobbyLuckyCoinManager>(points), t](const LuckyCoinPickInfo& info) {
-            if (PlayerProxy::IsExist()) PlayerProxy::Instance()->Chip(info.chip);
+            if (info.chip && PlayerProxy::IsExist()) PlayerProxy::Instance()->Chip(*info.chip);
             if (!m || !p) return;
             m->ResultChip(info.chipTotal);
             m->AddResult();

@@ -339,14 +339,11 @@ void BuildLuckyWheel(platform::Scene& scene) {
         if (PlayerProxy::IsExist()) PlayerProxy::Instance()->Gold(v);
     });
     // the diamond display drops by the bet at once; the server's balance comes with the prize
-    spin->_OnDiamond.AddListener([diamondsRef = Ref<platform::Text>(diamonds), s](float v) {
-        if (!PlayerProxy::IsExist()) return;
-        PlayerProxy* p = PlayerProxy::Instance();
-        if (v < 0 && s && s->_hasPlayerData) {
-            p->Ticket(p->Ticket() + v);
-        } else {
-            p->Ticket(v);
-        }
+    spin->_OnDiamondSpent.AddListener([](double cost) {
+        if (PlayerProxy::IsExist()) PlayerProxy::Instance()->AddTicket(-cost);
+    });
+    spin->_OnDiamond.AddListener([](double v) {
+        if (PlayerProxy::IsExist()) PlayerProxy::Instance()->Ticket(v);
     });
     ok->onClick().AddListener([rewardRef] {
         if (rewardRef) rewardRef->SetActive(false);

@@ -6,6 +6,7 @@
 #include "fish/net/FishMachineProxy.h"
 #include "fish/table/DirectorControl.h"
 #include "fish/table/FishControl.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "net/http/RpcServices.h"
@@ -262,7 +263,7 @@ void FishMachineProxy::ProcessingShootBulletResult(const platform::Json& resultD
             _OnMainShootingResponse.Invoke(m);
         }
     }
-    ScoreUpdateSilently(seat, J::GetLong(resultDic, "remainFishCoins"));
+    if (auto coins = AnswerValue::Read<int64_t>(resultDic, "remainFishCoins")) ScoreUpdateSilently(seat, *coins);
 }
 
 void FishMachineProxy::ProcessingShootExtraResult(const platform::Json& resultDic) {
@@ -328,7 +329,7 @@ void FishMachineProxy::ReceiveSpecialResult(const platform::Json& resultDic) {
             if (v == 1 || v == 7) _OnSpecialWeaponFeatureResponse.Invoke(r);
             _OnFeatureResponse.Invoke(r);
         }
-    ScoreUpdateSilently(seat, J::GetLong(resultDic, "remainFishCoins"));
+    if (auto coins = AnswerValue::Read<int64_t>(resultDic, "remainFishCoins")) ScoreUpdateSilently(seat, *coins);
 }
 
 void FishMachineProxy::FishStatusChange(const MainShotResultResponse& response) {

@@ -6,6 +6,7 @@
 
 #include "fish/net/FishMachineProxy.h"
 #include "fish/net/FishMachineSeatNumberConvert.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/SystemProxy.h"
@@ -258,7 +259,7 @@ void ExchangeCoinManager::ExchangeFishCoinResultSuccess(const platform::Json& re
     if (!FishMachineProxy::IsExist() || !result.is_object()) return;
     FishMachineProxy* proxy = FishMachineProxy::Instance();
     if (proxy->SeatFromServer(result, "ExchangeFishCoinResultSuccess") != proxy->OwnerFortIndex()) return;
-    _OnScoreExchangeSuccess.Invoke(J::Getdouble(result, "remainFishCoins"));
+    AnswerValue::Take<double>(result, "remainFishCoins", [&](double coins) { _OnScoreExchangeSuccess.Invoke(coins); });
 }
 
 void ExchangeCoinManager::ExchangePanelClose() {

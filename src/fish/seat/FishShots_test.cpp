@@ -10,6 +10,7 @@
 #include "fish/table/FishControl.h"
 #include "fish/table/FishTableTemplates.h"
 #include "foundation/effects/GameObjectPool.h"
+#include "foundation/state/BalanceAnswerCases.h"
 #include "net/socket/SocketIOTestKit.h"
 #include "platform/core/Transform.h"
 #include "scenes/PoolTemplates.h"
@@ -184,6 +185,20 @@ TEST_F(FishShotsTest, AnAnsweredBulletFliesOpensItsNetAndTheOwnSeatReportsTheCat
     Advance(0.5);
     EXPECT_EQ(proxy->_BulletDic.count("b2"), 0u);
     EXPECT_EQ(SentOf("catch_fish").size(), reports);
+}
+
+TEST_F(FishShotsTest, AShotAnswerWritesTheSeatsCoinsOnlyWhenItCarriesThemAndWritesThemWhole) {
+    for (const auto& c : balance_test::kBalanceAnswerCases) {
+        SCOPED_TRACE(c.name);
+        proxy->ScoreUpdate2(0, balance_test::kHeld);
+        group->BulletShoot(balance_test::WithBalance(FireAnswer(1, "c1", 1, 0), "remainFishCoins", c));
+        EXPECT_EQ(proxy->PlayerCurrentScore(0), balance_test::Expected(c)) << "fire_result";
+        proxy->ScoreUpdate2(0, balance_test::kHeld);
+        proxy->ReceiveShotResultNew(balance_test::WithBalance(
+            Json{{"seatNumber", 1}, {"weaponType", "0"}, {"bulletId", "c1"}, {"fishList", Json::array()}},
+            "remainFishCoins", c));
+        EXPECT_EQ(proxy->PlayerCurrentScore(0), balance_test::Expected(c)) << "shot result";
+    }
 }
 
 TEST_F(FishShotsTest, BulletsReflectAtTheTableEdges) {

@@ -18,6 +18,7 @@
 #include "fish/seat/WeaponInputController.h"
 #include "fish/table/FishControl.h"
 #include "fish/table/FishTableParameters.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -104,7 +105,8 @@ ShotResultResponse PlayersGroupControl::ShotOf(const platform::Json& result, int
     response.SpecIndex = J::GetString(result, "weaponIndex");
     response.clientSeatNumber = seat;
     response.bulletId = J::GetString(result, "bulletId");
-    response.remainFishCoins = J::GetLong(result, "remainFishCoins");
+    // -1 when the answer carries no count: the score updates that follow keep the seat's
+    response.remainFishCoins = AnswerValue::Read<int64_t>(result, "remainFishCoins").value_or(-1);
     response.ReadWeaponAmounts(result);
     return response;
 }
@@ -145,7 +147,9 @@ void PlayersGroupControl::BulletShoot(const platform::Json& result) {
             if (controller && controller->_PlayerStatusControl) controller->_PlayerStatusControl->CannonFire();
         }
     }
-    proxy->ScoreUpdate2(seat, static_cast<double>(response.remainFishCoins));
+    // the seat's fish coins after the shot, when the answer carries them
+    if (auto coins = AnswerValue::Read<int64_t>(result, "remainFishCoins"))
+        proxy->ScoreUpdate2(seat, static_cast<double>(*coins));
 }
 
 void PlayersGroupControl::ReceiveFireResultError(const platform::Json& result) {

@@ -228,16 +228,30 @@ void PlayerProxy::SubtractPlayerCredit(double delta) {
     Gold(_Property.Gold + rest);
 }
 
+AnswerBalances AnswerBalances::Read(const platform::Json& object) {
+    AnswerBalances b;
+    b.gold = AnswerValue::Read<double>(object, "gold");
+    b.chip = AnswerValue::Read<double>(object, "chip");
+    b.diamond = AnswerValue::Read<double>(object, "diamond");
+    b.ePoint = AnswerValue::Read<double>(object, "ePoint");
+    b.gem = AnswerValue::Read<double>(object, "gem");
+    b.isPremium = AnswerValue::Read<bool>(object, "isPremium");
+    b.premiumEx = AnswerValue::Read<int64_t>(object, "premiumEx");
+    return b;
+}
+
 void PlayerProxy::SetPlayerAssets(const platform::Json& answer) {
-    // A key without a usable value (null, empty, not a number) keeps the balance held.
-    AnswerValue::Take<double>(answer, "gold", [&](double v) { Gold(v); });
-    AnswerValue::Take<double>(answer, "chip", [&](double v) { Chip(v); });
-    AnswerValue::Take<double>(answer, "diamond", [&](double v) { Ticket(v); });
-    AnswerValue::Take<double>(answer, "ePoint", [&](double v) { EPoint(v); });
-    AnswerValue::Take<double>(answer, "gem", [&](double v) { Gem(v); });
-    AnswerValue::Take<bool>(answer, "isPremium", [&](bool v) { Premium(v); });
-    // Unix seconds: read as 64 bits, so that expiries after 2038 survive.
-    AnswerValue::Take<int64_t>(answer, "premiumEx", [&](int64_t v) { PremiumExpire(v); });
+    SetPlayerAssets(AnswerBalances::Read(answer));
+}
+
+void PlayerProxy::SetPlayerAssets(const AnswerBalances& b) {
+    if (b.gold) Gold(*b.gold);
+    if (b.chip) Chip(*b.chip);
+    if (b.diamond) Ticket(*b.diamond);
+    if (b.ePoint) EPoint(*b.ePoint);
+    if (b.gem) Gem(*b.gem);
+    if (b.isPremium) Premium(*b.isPremium);
+    if (b.premiumEx) PremiumExpire(*b.premiumEx);
 }
 
 void PlayerProxy::MinusPlayerAssets(const platform::Json& answer) {

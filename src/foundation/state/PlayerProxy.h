@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "events/rewards/StampAlbumTextureData.h"
+#include "foundation/state/AnswerBalances.h"
 #include "foundation/core/Events.h"
 #include "foundation/core/MonoSingleton.h"
 #include "platform/core/Object.h"
@@ -406,7 +407,7 @@ class PlayerProxy : public MonoSingleton<PlayerProxy> {
       public:
         int32_t GetChipSec = 0;
         int32_t GetChipTimes = 0;
-        int32_t GetChipTotal = 0;
+        int64_t GetChipTotal = 0;
         int32_t GetMonopolyTreasureSec = 0;
 
         static constexpr auto Fields() {
@@ -481,8 +482,8 @@ class PlayerProxy : public MonoSingleton<PlayerProxy> {
     StringEvent _OnId, _OnRegType, _OnName, _OnAccountName, _OnPlayerPicture, _OnPlayerLocate, _OnChatRoomNickName;
     IntEvent _OnClass1, _OnExp, _OnCredit, _OnMaxExp, _OnLevel, _OnNextLevel, _OnVip, _OnNextVipLevel, _OnVipExp,
         _OnMaxVipExp, _OnBetLevel, _OnChildBetLevel, _OnGlobalRank, _OnLocalRank, _OnChipSec, _OnChipTimes,
-        _OnChipTotal, _OnMonopolyTreasureSecEvent, _PlayerMachineNumber, _OnIsPush, _OnChatRoomStatus;
-    LongEvent _OnChatRoomTimeStamp, _OnPremiumExpire;
+        _OnMonopolyTreasureSecEvent, _PlayerMachineNumber, _OnIsPush, _OnChatRoomStatus;
+    LongEvent _OnChatRoomTimeStamp, _OnPremiumExpire, _OnChipTotal;
     BoolEvent _OnPremium, _OnOppsitePremium, _OnHiddenVIP6;
     DictionaryEvent _OnBlindBoxEvent;
     ObjectDoubleMoveEvent _FirstTimeConnectFB;  // the position of _ConnectFBPos and the chips gained
@@ -632,6 +633,8 @@ class PlayerProxy : public MonoSingleton<PlayerProxy> {
     // Writes the balance keys present in a decoded answer object ("gold", "chip", "diamond", "ePoint",
     // "gem", "isPremium", "premiumEx") through their setters.
     void SetPlayerAssets(const platform::Json& answer);
+    // Writes the balances held in `balances`; an empty one keeps the player's.
+    void SetPlayerAssets(const AnswerBalances& balances);
     // Takes the amounts of the balance keys present off the balances.
     void MinusPlayerAssets(const platform::Json& answer);
 

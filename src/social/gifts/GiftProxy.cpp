@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <exception>
 
 #include "foundation/core/UTC.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/SceneObject.h"
 #include "platform/data/Json.h"
+#include "platform/text/Numbers.h"
 
 namespace {
 
@@ -26,7 +29,14 @@ bool GiftConditionFlag(const platform::Json& value) {
 
 int64_t GiftConditionNumber(const platform::Json& value) {
     if (value.is_number_integer()) return value.get<int64_t>();
-    if (value.is_number()) return static_cast<int64_t>(value.get<double>());
+    if (value.is_number()) {
+        // a fraction beyond 64 bits (or not finite) is no condition: it counts for nothing, as null does
+        try {
+            return platform::ConvertToInt64(std::trunc(value.get<double>()));
+        } catch (const std::exception&) {
+            return 0;
+        }
+    }
     if (value.is_string()) {
         const std::string& text = value.get_ref<const std::string&>();
         int64_t out = 0;

@@ -85,6 +85,7 @@ TEST_F(GiftsTest, WhoMaySendFollowsTheConditionMap) {
          {false, false, true, false, false}},
         {"24 hours not met", false, Json{{"tel24", false}}, 1, 0, "", false, {false, false, false, false, true}},
         {"null values count for nothing", false, Json{{"lv", nullptr}, {"frozen", nullptr}}, 1, 0, "", true, {}},
+        {"a level beyond 64 bits counts for nothing", false, Json{{"lv", 1e300}, {"vip", -1e300}}, 1, 0, "", true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -69,7 +69,7 @@ class StateMailTypeEvent {
     BoolEvent _OnButtonShow;
     StringEvent _OnContent;
     DoubleEvent _OnChip;
-    FloatEvent _OnTicket;
+    DoubleEvent _OnTicket;
     SpriteEvent _OnSprite;
 };
 

@@ -1,8 +1,10 @@
 #include "social/mail/MailBoxProxy.h"
 
 #include <charconv>
+#include <optional>
 
 #include "foundation/assets/GamePlatformParameter.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "foundation/state/PlayerProxy.h"
@@ -70,7 +72,7 @@ bool MailMsg::Read(const Json& entry, MailMsg& m) {
         const double chip = SafeJsonRead::Number<double>(*collect, "chip");
         const double ticket = SafeJsonRead::Number<double>(*collect, "ticket");
         m.chip = chip > 0 ? chip : 0;
-        m.ticket = ticket > 0 ? static_cast<float>(ticket) : 0;
+        m.ticket = ticket > 0 ? ticket : 0;
     }
     return true;
 }
@@ -187,15 +189,17 @@ void MailBoxProxy::ReadCollect(const std::string& id, const Json& answer) {
     MailBoxCollectResponse response;
     response.id.id = id;
     MailBoxCollectResultResponse result;
-    result.chipTotal = MailBoxAmount(answer, "chipTotal");
+    const std::optional<double> chipTotal = AnswerValue::Read<double>(answer, "chipTotal");
+    const std::optional<double> ticketTotal = AnswerValue::Read<double>(answer, "ticketTotal");
+    result.chipTotal = chipTotal.value_or(-1);
     result.chip = MailBoxAmount(answer, "chip");
-    result.ticketTotal = static_cast<float>(MailBoxAmount(answer, "ticketTotal"));
-    result.ticket = static_cast<float>(MailBoxAmount(answer, "ticket"));
+    result.ticketTotal = ticketTotal.value_or(-1);
+    result.ticket = MailBoxAmount(answer, "ticket");
     response.resultData = result;
-    // The server's totals are the player's balances after the collect.
+    // The server's totals are the player's balances after the collect; a total it left out keeps the held one.
     if (PlayerProxy::IsExist()) {
-        if (result.chipTotal >= 0) PlayerProxy::Instance()->Chip(result.chipTotal);
-        if (result.ticketTotal >= 0) PlayerProxy::Instance()->Ticket(result.ticketTotal);
+        if (chipTotal) PlayerProxy::Instance()->Chip(*chipTotal);
+        if (ticketTotal) PlayerProxy::Instance()->Ticket(*ticketTotal);
     }
     _OnCollectResponse.Invoke(response);
     if (result.chipTotal > 0) _OnChip.Invoke(StartOf(_BoxChipStartPos), result.chipTotal);
@@ -220,7 +224,7 @@ void MailBoxProxy::RequestClick(const std::string& id) {
         response.id.id = id;
         MailBoxCollectResultResponse result;
         result.chipTotal = PlayerProxy::Instance()->Chip() + m.chip;
-        result.ticketTotal = static_cast<float>(PlayerProxy::Instance()->Ticket() + m.ticket);
+        result.ticketTotal = PlayerProxy::Instance()->Ticket() + m.ticket;
         result.chip = m.chip;
         result.ticket = m.ticket;
         response.resultData = result;

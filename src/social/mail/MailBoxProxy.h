@@ -60,7 +60,7 @@ class MailMsg : public MailBase {
     std::optional<MailGoData> go;
     std::optional<UserFrom> from;
     double chip = 0;
-    float ticket = 0;
+    double ticket = 0;
 
     eMailMainType mainType() const override { return eMailMainType::eMailMainTypeMsg; }
     // False (the entry is skipped) for an entry that is no object or whose "class1" is no number.
@@ -102,10 +102,11 @@ class MailBoxListResponse {
 
 class MailBoxCollectResultResponse {
   public:
+    // -1 where the answer carried no number
     double chipTotal = -1;
-    float ticketTotal = -1;
+    double ticketTotal = -1;
     double chip = -1;
-    float ticket = -1;
+    double ticket = -1;
 };
 
 class MailBoxCollectErrorResponse {
@@ -159,7 +160,7 @@ class MailBoxProxy : public MonoSingleton<MailBoxProxy> {
     MailDataResponseEvent _OnResponse;
     MailDataCollectResponseEvent _OnCollectResponse;
     ObjectDoubleMoveEvent _OnChip;
-    ObjectMoveEvent _OnTicket;
+    ObjectDoubleMoveEvent _OnTicket;
     IntEvent _OnGreenHand;
 
     MailBoxListResponse& CurrentMailBoxResponse() { return _TmpMailData; }

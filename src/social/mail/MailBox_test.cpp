@@ -2,6 +2,11 @@
 
 #include <string>
 
+#include "foundation/state/BalanceAnswerCases.h"
+#include "foundation/state/PlayerProxy.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/testing/EngineFixture.h"
 #include "social/mail/MailBoxPanels.h"
 #include "social/mail/MailBoxProxy.h"
 
@@ -65,6 +70,29 @@ TEST(MailBox, OnlyWebAddressesOpen) {
     for (const char* url : {"https://a.b/c", "http://x"}) EXPECT_TRUE(MailBaseUI::IsWebAddress(url)) << url;
     for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "", "ftp://x"})
         EXPECT_FALSE(MailBaseUI::IsWebAddress(url)) << url;
+}
+
+class MailBoxCollectTest : public platform::testing::EngineFixture {};
+
+TEST_F(MailBoxCollectTest, ACollectWritesOnlyTheTotalsItsAnswerCarriesAndWritesThemWhole) {
+    platform::Ref<PlayerProxy> player;
+    platform::Ref<MailBoxProxy> box;
+    LoadScene([&](platform::Scene& s) {
+        platform::SceneObject* o = s.CreateObject("Mail");
+        player = o->AddComponent<PlayerProxy>();
+        box = o->AddComponent<MailBoxProxy>();
+    });
+    Step();
+    for (const char* key : {"chipTotal", "ticketTotal"}) {
+        for (const auto& c : balance_test::kBalanceAnswerCases) {
+            SCOPED_TRACE(std::string(key) + ": " + c.name);
+            player->Chip(balance_test::kHeld);
+            player->Ticket(balance_test::kHeld);
+            box->ReadCollect("m1", balance_test::WithBalance(Json::object(), key, c));
+            EXPECT_EQ(std::string(key) == "chipTotal" ? player->Chip() : player->Ticket(), balance_test::Expected(c));
+            EXPECT_EQ(std::string(key) == "chipTotal" ? player->Ticket() : player->Chip(), balance_test::kHeld);
+        }
+    }
 }
 
 }  // namespace

@@ -88,8 +88,8 @@ void JackAdventureGamePlayer::SetPlayerCredit(float delayTime) {
     if (_OnPlayerTicket) _OnPlayerTicket->Duration(delayTime);
     if (!JackAdventureServerData::IsExist()) return;
     const JackAdventurePlayerInfoData& info = JackAdventureServerData::Instance()->PlayerInfo();
-    _OnPlayerGoldEvent.Invoke(info.gold);
-    _OnPlayerTicketEvent.Invoke(static_cast<double>(info.diamond));
+    if (info.gold) _OnPlayerGoldEvent.Invoke(*info.gold);
+    if (info.diamond) _OnPlayerTicketEvent.Invoke(*info.diamond);
 }
 
 void JackAdventureGamePlayer::SkipScorePlayer() {

@@ -217,13 +217,9 @@ bool JackAdventureServerData::SetData(const Json& result) {
     if (!result.is_object()) return false;
     try {
         JackAdventureAllData next = _allPlayData;
+        // each answer's balances replace the last one's: a balance it leaves out keeps the player's
         auto info = result.find("playerInfo");
-        if (info != result.end() && info->is_object()) {
-            next.playerInfo.gold = JsonValueCheck::Getdouble(*info, "gold");
-            next.playerInfo.diamond = JsonValueCheck::GetLong(*info, "diamond");
-            if (info->contains("isPremium")) next.playerInfo.isPremium = JsonValueCheck::GetBool(*info, "isPremium");
-            if (info->contains("premiumEx")) next.playerInfo.premiumEx = JsonValueCheck::GetLong(*info, "premiumEx");
-        }
+        next.playerInfo = info != result.end() ? AnswerBalances::Read(*info) : AnswerBalances{};
         next.datas.clear();
         if (auto rounds = JsonValueCheck::GetArray<JsonMap>(result, "data"))
             for (const auto& round : *rounds)

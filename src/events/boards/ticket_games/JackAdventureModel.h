@@ -18,6 +18,7 @@
 #include "foundation/core/Event.h"
 #include "foundation/core/Events.h"
 #include "foundation/core/MonoSingleton.h"
+#include "foundation/state/AnswerBalances.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -128,13 +129,8 @@ class JackAdventureGameProxy : public MonoSingleton<JackAdventureGameProxy> {
 };
 
 // ---- the play answer ----
-// Amounts in 64 bits: the servers send balances and wins beyond 32 bits.
-struct JackAdventurePlayerInfoData {
-    double gold = 0;
-    int64_t diamond = 0;
-    bool isPremium = false;
-    int64_t premiumEx = 0;
-};
+// The balances of the last play answer's "playerInfo": only those it carried reach the player.
+using JackAdventurePlayerInfoData = AnswerBalances;
 
 struct JackAdventureTicketData {
     std::vector<JackRank> innerObj;

@@ -6,6 +6,7 @@
 #include "events/boards/ticket_games/JackAdventureReels.h"
 #include "events/boards/ticket_games/JackAdventureUI.h"
 #include "events/boards/ticket_games/JackAdventureWheel.h"
+#include "foundation/state/BalanceAnswerCases.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -110,7 +111,6 @@ TEST_F(JackAdventureTest, APlayAnswerReadsItsRoundsFlagsAndBalances) {
         {"A, B, A", Json::array({1, 2, 1}), {R::Ten, R::Jack, R::Ten}, false, false},
         {"a server symbol without a row", Json::array({9, 1, 1}), {R{}, R::Ten, R::Ten}, false, false},
     };
-    data->PlayerInfo().isPremium = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(data->SetData(Json{{"code", "200"},
@@ -125,7 +125,7 @@ TEST_F(JackAdventureTest, APlayAnswerReadsItsRoundsFlagsAndBalances) {
         EXPECT_EQ(round.totalGold, 30);
         EXPECT_EQ(data->PlayerInfo().gold, 5e10);
         EXPECT_EQ(data->PlayerInfo().diamond, 12);
-        EXPECT_TRUE(data->PlayerInfo().isPremium);  // no "isPremium": kept
+        EXPECT_FALSE(data->PlayerInfo().isPremium.has_value());  // no "isPremium": the player keeps its flag
     }
     // amounts beyond 32 bits
     ASSERT_TRUE(
@@ -442,6 +442,25 @@ TEST_F(JackAdventureTest, ASeriesWithoutRoundsEndsWithoutTheScoreStep) {
     EXPECT_EQ(scored, 0);
     EXPECT_EQ(stops, 1);
     EXPECT_FALSE(gamePlayer->Running());
+}
+
+TEST_F(JackAdventureTest, TheSeriesEndPassesOnOnlyTheBalancesTheAnswerCarriedAndPassesThemWhole) {
+    std::vector<double> golds, diamonds;
+    gamePlayer->_OnPlayerGoldEvent.AddListener([&](double v) { golds.push_back(v); });
+    gamePlayer->_OnPlayerTicketEvent.AddListener([&](double v) { diamonds.push_back(v); });
+    for (const char* key : {"gold", "diamond"}) {
+        for (const auto& c : balance_test::kBalanceAnswerCases) {
+            SCOPED_TRACE(std::string(key) + ": " + c.name);
+            golds.clear();
+            diamonds.clear();
+            ASSERT_TRUE(data->SetData(Json{{"playerInfo", balance_test::WithBalance(Json::object(), key, c)},
+                                           {"data", Json::array()}}));
+            gamePlayer->SetPlayerCredit(0);
+            EXPECT_EQ(std::string(key) == "gold" ? golds : diamonds,
+                      c.written ? std::vector<double>{*c.written} : std::vector<double>{});
+            EXPECT_TRUE((std::string(key) == "gold" ? diamonds : golds).empty());
+        }
+    }
 }
 
 }  // namespace

@@ -27,13 +27,9 @@ bool SambaTicketServerData::SetData(const Json& result) {
     if (!result.is_object()) return false;
     try {
         SambaTicketAllData next = _allPlayData;
+        // each answer's balances replace the last one's: a balance it leaves out keeps the player's
         auto info = result.find("playerInfo");
-        if (info != result.end() && info->is_object()) {
-            next.playerInfo.gold = JsonValueCheck::Getdouble(*info, "gold");
-            next.playerInfo.diamond = JsonValueCheck::GetLong(*info, "diamond");
-            if (info->contains("isPremium")) next.playerInfo.isPremium = JsonValueCheck::GetBool(*info, "isPremium");
-            next.playerInfo.premiumEx = JsonValueCheck::GetLong(*info, "premiumEx");
-        }
+        next.playerInfo = info != result.end() ? AnswerBalances::Read(*info) : AnswerBalances{};
         next.datas.clear();
         if (auto rounds = JsonValueCheck::GetArray<JsonMap>(result, "data")) {
             for (const auto& r : *rounds) {
@@ -346,11 +342,7 @@ void SambaTicketChoosePlayer::StageEndEvent() {
             if (b) b->Reset();
     if (SambaTicketServerData::IsExist() && PlayerProxy::IsExist()) {
         const SambaTicketPlayerInfoData& info = SambaTicketServerData::Instance()->allPlayData().playerInfo;
-        PlayerProxy* p = PlayerProxy::Instance();
-        p->Gold(info.gold);
-        p->Ticket(static_cast<double>(info.diamond));
-        p->Premium(info.isPremium);
-        p->PremiumExpire(info.premiumEx);
+        PlayerProxy::Instance()->SetPlayerAssets(info);
     }
     _StageEndEvent.Invoke();
 }

@@ -17,6 +17,7 @@
 #include "foundation/core/Event.h"
 #include "foundation/core/Events.h"
 #include "foundation/core/MonoSingleton.h"
+#include "foundation/state/AnswerBalances.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
@@ -26,13 +27,8 @@ class RpcRequester;
 class ErrorInfo;
 
 // ---- the record ----
-// Amounts in 64 bits: the servers send balances beyond 32 bits.
-struct SambaTicketPlayerInfoData {
-    double gold = 0;
-    int64_t diamond = 0;
-    bool isPremium = false;
-    int64_t premiumEx = 0;
-};
+// The balances of the last play answer's "playerInfo": only those it carried are written at the game's end.
+using SambaTicketPlayerInfoData = AnswerBalances;
 
 struct SambaTicketListData {
     std::string type;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "events/boards/ticket_games/SambaTicket.h"
+#include "foundation/state/BalanceAnswerCases.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -86,11 +87,13 @@ TEST_F(SambaTicketTest, ATierStartsOnlyWhenTheDiamondsReachItsPrice) {
 }
 
 TEST_F(SambaTicketTest, APlayAnswerKeepsThePremiumFlagWithoutItsKeyAndTheLastBonusKey) {
-    data->allPlayData().playerInfo.isPremium = true;
+    player->Premium(true);
     ASSERT_TRUE(data->SetData(Json{{"playerInfo", {{"gold", 7e9}, {"diamond", 3}}},
                                    {"bonus", {{"gold", 100}, {"diamond", 4}}},
                                    {"data", Json::array()}}));
-    EXPECT_TRUE(data->allPlayData().playerInfo.isPremium);
+    EXPECT_FALSE(data->allPlayData().playerInfo.isPremium.has_value());
+    chooser->StageEndEvent();
+    EXPECT_TRUE(player->Premium());
     EXPECT_EQ(data->allPlayData().playerInfo.gold, 7e9);
     EXPECT_EQ(data->bonus().type, "diamond");
     EXPECT_EQ(data->bonus().value, 4);
@@ -242,6 +245,31 @@ TEST_F(SambaTicketTest, TheEndOfTheGameWritesTheAnswersBalances) {
     EXPECT_TRUE(player->Premium());
     EXPECT_EQ(player->PremiumExpire(), 99);
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(SambaTicketTest, TheEndOfTheGameWritesOnlyTheBalancesTheAnswerCarriedAndWritesThemWhole) {
+    for (const char* key : {"gold", "diamond"}) {
+        for (const auto& c : balance_test::kBalanceAnswerCases) {
+            SCOPED_TRACE(std::string(key) + ": " + c.name);
+            player->Gold(balance_test::kHeld);
+            player->Ticket(balance_test::kHeld);
+            player->Premium(true);
+            player->PremiumExpire(4102444800);
+            ASSERT_TRUE(data->SetData(Json{{"playerInfo", balance_test::WithBalance(Json::object(), key, c)},
+                                           {"data", Json::array()}}));
+            chooser->StageEndEvent();
+            EXPECT_EQ(std::string(key) == "gold" ? player->Gold() : player->Ticket(), balance_test::Expected(c));
+            EXPECT_TRUE(player->Premium());
+            EXPECT_EQ(player->PremiumExpire(), 4102444800);
+        }
+    }
+    // no "playerInfo" at all: every balance held
+    player->Gold(balance_test::kHeld);
+    player->Ticket(balance_test::kHeld);
+    ASSERT_TRUE(data->SetData(Json{{"data", Json::array()}}));
+    chooser->StageEndEvent();
+    EXPECT_EQ(player->Gold(), balance_test::kHeld);
+    EXPECT_EQ(player->Ticket(), balance_test::kHeld);
 }
 
 }  // namespace

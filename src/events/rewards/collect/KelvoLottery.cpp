@@ -1,14 +1,17 @@
 #include "events/rewards/collect/KelvoLottery.h"
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/FeatureIntermediaries.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
+#include "slot/core/ReelTool.h"
 
 using platform::Json;
 
@@ -18,7 +21,7 @@ std::vector<int32_t> KelvoLotteryInts(const Json* list) {
     std::vector<int32_t> out;
     if (!list) return out;
     for (const Json& v : *list)
-        if (v.is_number()) out.push_back(static_cast<int32_t>(v.get<double>()));
+        if (auto n = v.is_number() ? DimensionalArrayTool::ToInt32(v) : std::nullopt) out.push_back(*n);
     return out;
 }
 
@@ -178,8 +181,8 @@ void KelvoLotteryProxy::SendBet(const std::string& type) {
 }
 
 void KelvoLotteryProxy::SetBet(const Json& answer) {
-    if (SafeJsonRead::HasValue(answer, "diamond") && PlayerProxy::IsExist())
-        PlayerProxy::Instance()->Ticket(JsonValueCheck::Getdouble(answer, "diamond"));
+    if (PlayerProxy::IsExist())
+        AnswerValue::Take<double>(answer, "diamond", [](double v) { PlayerProxy::Instance()->Ticket(v); });
     _OnMyBet.Invoke(KelvoLotteryInts(SafeJsonRead::List(answer, "betNumber")));
 }
 

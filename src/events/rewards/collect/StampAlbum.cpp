@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -13,6 +14,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/text/Format.h"
+#include "slot/core/ReelTool.h"
 #include "social/rewards/ChestShowProxy.h"
 #include "social/chat/ChatTables.h"
 
@@ -23,7 +25,8 @@ namespace {
 std::vector<int32_t> StampAlbumInts(const Json* list) {
     std::vector<int32_t> out;
     if (!list) return out;
-    for (const Json& v : *list) out.push_back(v.is_number() ? static_cast<int32_t>(v.get<double>()) : 0);
+    // an entry that is no number, or none that fits 32 bits, holds its place as 0
+    for (const Json& v : *list) out.push_back(v.is_number() ? DimensionalArrayTool::ToInt32(v).value_or(0) : 0);
     return out;
 }
 
@@ -132,8 +135,8 @@ void StampAlbumProxy::SetTextureChange(StampAlbumTextureItem* item, int32_t chgA
     change.stars = JsonValueCheck::GetInt(answer, "totalStars");
     if (const Json* bar = SafeJsonRead::Object(answer, "barInfo")) change.myVal = JsonValueCheck::GetInt(*bar, "myValue");
     if (item) item->UpdateAmount(-chgAmount);
-    if (SafeJsonRead::HasValue(answer, "playerDiamonds") && PlayerProxy::IsExist())
-        PlayerProxy::Instance()->Ticket(JsonValueCheck::Getdouble(answer, "playerDiamonds"));
+    if (PlayerProxy::IsExist())
+        AnswerValue::Take<double>(answer, "playerDiamonds", [](double v) { PlayerProxy::Instance()->Ticket(v); });
     _OnStampAlbumChangeTextureDataEvent.Invoke(change);
 }
 
@@ -181,11 +184,7 @@ void StampAlbumCollectProxy::SetCollect(const Json& answer) {
     if (StampAlbumProxy::IsExist()) StampAlbumProxy::Instance()->SetTextureResult(answer);
     if (const Json* info = SafeJsonRead::Object(answer, "playerInfo"); info && PlayerProxy::IsExist()) {
         // the server's balances after the reward: set, not added
-        PlayerProxy* p = PlayerProxy::Instance();
-        if (SafeJsonRead::HasValue(*info, "gold")) p->Gold(JsonValueCheck::Getdouble(*info, "gold"));
-        if (SafeJsonRead::HasValue(*info, "diamond")) p->Ticket(JsonValueCheck::Getdouble(*info, "diamond"));
-        if (SafeJsonRead::HasValue(*info, "ePoint")) p->EPoint(JsonValueCheck::Getdouble(*info, "ePoint"));
-        if (SafeJsonRead::HasValue(*info, "gem")) p->Gem(JsonValueCheck::Getdouble(*info, "gem"));
+        PlayerProxy::Instance()->SetPlayerAssets(*info);
     }
     if (const Json* show = SafeJsonRead::Object(answer, "paytoshow"); show && ChestShowProxy::IsExist())
         ChestShowProxy::Instance()->OpenNormalAndChest(*show);

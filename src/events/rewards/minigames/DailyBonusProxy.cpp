@@ -187,9 +187,8 @@ void DailyBonusProxy::SetResultToData(const Json& result, const std::string& min
         }
     }
     if (const Json* player = S::Object(result, "playerData"); player && PlayerProxy::IsExist()) {
-        // the server has paid: the balances take its figures (64-bit amounts, kept as doubles)
-        if (S::HasValue(*player, "gold")) PlayerProxy::Instance()->Gold(S::Number<double>(*player, "gold"));
-        if (S::HasValue(*player, "diamond")) PlayerProxy::Instance()->Ticket(S::Number<double>(*player, "diamond"));
+        // the server has paid: the balances take its figures
+        PlayerProxy::Instance()->SetPlayerAssets(*player);
     }
     // the marquee list sits at the top of the answer or inside "data"
     const Json* marquee = S::List(result, "marqueeList");

@@ -134,8 +134,7 @@ void LittleMaryProxy::SetResultToData(const Json& result) {
     }
     if (const Json* player = S::Object(result, "playerData"); player && PlayerProxy::IsExist()) {
         // the server has paid: the balances take its figures
-        if (S::HasValue(*player, "gold")) PlayerProxy::Instance()->Gold(S::Number<double>(*player, "gold"));
-        if (S::HasValue(*player, "chip")) PlayerProxy::Instance()->Chip(S::Number<double>(*player, "chip"));
+        PlayerProxy::Instance()->SetPlayerAssets(*player);
     }
     _littleMarySpinData = spin;
     PlayerPrefsUtility::SaveData(_littleMarySpinData, kSpinDataName);

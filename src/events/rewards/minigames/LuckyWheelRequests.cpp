@@ -191,19 +191,18 @@ void WheelSpinRequest::SetSpin(const Json& answer) {
         const int32_t level = RewardJson::Number<int32_t>(game, "level");
         _winPlay.Invoke(level != 0 ? level : (onBoard ? 1 : 2));
     }
-    // 8. the balances after the spin; the diamond display drops by the tier's cost now
-    if (const Json* player = S::Object(answer, "playerData")) {
-        _gold = RewardJson::Number<double>(*player, "gold");
-        _chip = RewardJson::Number<double>(*player, "chip");
-        _heartDiamond = RewardJson::Number<int32_t>(*player, "diamond");
-        _hasPlayerData = true;
-        _OnDiamond.Invoke(-static_cast<float>(bet));
-    }
+    // 8. the balances after the spin (none held from an earlier spin); the diamonds drop by the tier's cost now
+    const Json* player = S::Object(answer, "playerData");
+    const AnswerBalances balances = player ? AnswerBalances::Read(*player) : AnswerBalances{};
+    _gold = balances.gold;
+    _chip = balances.chip;
+    _heartDiamond = balances.diamond;
+    if (player) _OnDiamondSpent.Invoke(static_cast<double>(bet));
     _success.Invoke();
 }
 
 void WheelSpinRequest::UpdatePlayerProperty() {
-    _OnChip.Invoke(_chip);
-    _OnGold.Invoke(_gold);
-    _OnDiamond.Invoke(static_cast<float>(_heartDiamond));
+    if (_chip) _OnChip.Invoke(*_chip);
+    if (_gold) _OnGold.Invoke(*_gold);
+    if (_heartDiamond) _OnDiamond.Invoke(*_heartDiamond);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,9 +61,9 @@ class WheelSpinRequest : public platform::Component {
     std::string _gameEndPoint;
     int32_t _diamond = 0;
     std::string _prizeType = "virtual";
-    double _gold = 0, _chip = 0;
-    int32_t _heartDiamond = 0;
-    bool _hasPlayerData = false;
+    // The balances of the last spin's "playerData": each one it carried as a number; the others keep the
+    // player's when they are written.
+    std::optional<double> _gold, _chip, _heartDiamond;
     IntArrEvent _OnWinIndexArr;
     Event<> _OnWinInit, _winPlayDone, _success, _OnStartSpin;
     DoubleEvent _winChip, _winGold, _OnChip, _OnGold;
@@ -70,7 +71,8 @@ class WheelSpinRequest : public platform::Component {
     CollectRewardDataEvent _winAward, _winCoreReward;
     Event<std::string, int64_t> _SetOnBoard;
     IntEvent _winPlay, _winFramePlay;
-    FloatEvent _OnDiamond;
+    DoubleEvent _OnDiamondSpent;  // the spin's cost, taken off the diamonds when the answer comes
+    DoubleEvent _OnDiamond;       // the diamonds after the spin
 
     const std::string& GameEndPoint() const { return _gameEndPoint; }
     void GameEndPoint(const std::string& value) { _gameEndPoint = value; }

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "events/rewards/minigames/LuckyWheelManager.h"
 #include "events/rewards/minigames/LuckyWheelRequests.h"
 #include "events/rewards/minigames/RankBoard.h"
 #include "events/rewards/minigames/WagerManager.h"
 #include "events/rewards/minigames/WheelRollController.h"
+#include "foundation/state/BalanceAnswerCases.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -153,11 +155,11 @@ TEST_F(LuckyWheelTest, ASpinAnswersPrizeAndBalancesAndOnlyAnExtraAwardEntersTheP
     spin->_OnWinIndexArr.AddListener([&](const std::vector<int32_t>& s) {
         seen.push_back("stops " + std::to_string(s[0]) + "," + std::to_string(s[1]) + "," + std::to_string(s[2]));
     });
-    spin->_OnDiamond.AddListener([&](float d) { seen.push_back("diamonds " + std::to_string(static_cast<int>(d))); });
+    spin->_OnDiamondSpent.AddListener([&](double d) { seen.push_back("spent " + std::to_string(static_cast<int>(d))); });
     spin->SetSpin(LuckyWheelTestJson(R"({"gameData": [{"index": [5, 2, null], "chip": 0, "gold": 0, "lang": "A trip",
         "onBoard": true, "timestamp": 1767225600, "awardAmount": 0}], "playerData": {"gold": 1, "chip": 6000000000, "diamond": 40}})"));
     EXPECT_EQ(seen,
-              (std::vector<std::string>{"stops 5,2,-1", "real A trip", "board A trip 1767225600", "diamonds -100"}));
+              (std::vector<std::string>{"stops 5,2,-1", "real A trip", "board A trip 1767225600", "spent 100"}));
     EXPECT_EQ(manager->_rewardTypeGetString, "entity");
     EXPECT_TRUE(board->_premiumPlayerRankList.empty());  // no extra award: no premium row
     EXPECT_EQ(spin->_chip, 6000000000.0);
@@ -169,6 +171,23 @@ TEST_F(LuckyWheelTest, ASpinAnswersPrizeAndBalancesAndOnlyAnExtraAwardEntersTheP
     EXPECT_EQ(board->_premiumPlayerRankList[0].award, "Car");
     spin->SetSpin(LuckyWheelTestJson(R"({"playerData": {"diamond": 1}})"));  // no "gameData": the balances only
     EXPECT_EQ(spin->_heartDiamond, 1);
+}
+
+TEST_F(LuckyWheelTest, TheSpinWritesOnlyTheBalancesItsPlayerDataCarriesAndWritesThemWhole) {
+    std::map<std::string, std::vector<double>> written;
+    spin->_OnGold.AddListener([&](double v) { written["gold"].push_back(v); });
+    spin->_OnChip.AddListener([&](double v) { written["chip"].push_back(v); });
+    spin->_OnDiamond.AddListener([&](double v) { written["diamond"].push_back(v); });
+    for (const char* key : {"gold", "chip", "diamond"}) {
+        for (const auto& c : balance_test::kBalanceAnswerCases) {
+            SCOPED_TRACE(std::string(key) + ": " + c.name);
+            written.clear();
+            spin->SetSpin(Json{{"playerData", balance_test::WithBalance(Json::object(), key, c)}});
+            spin->UpdatePlayerProperty();
+            const std::vector<double> want = c.written ? std::vector<double>{*c.written} : std::vector<double>{};
+            EXPECT_EQ(written[key], want);
+        }
+    }
 }
 
 TEST_F(LuckyWheelTest, ARollLandsInItsCellAfterAWholeTurnAndSettlesOnItsCentre) {

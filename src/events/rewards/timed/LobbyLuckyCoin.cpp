@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "events/rewards/RewardJson.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcRequester.h"
@@ -35,14 +36,15 @@ void LobbyLuckyCoinRequest::Request() {
 }
 
 void LobbyLuckyCoinRequest::SetCollect(const Json& answer) {
-    _maxChipTotalEvent.Invoke(RewardJson::Number<int32_t>(answer, "getChipTotal"));
+    _maxChipTotalEvent.Invoke(RewardJson::Number<int64_t>(answer, "getChipTotal"));
     const bool noSeconds = S::Text(answer, "getChipSec").empty();
     _chipSecEvent.Invoke(noSeconds ? 0.0f : RewardJson::Number<float>(answer, "getChipSec"));
     _chipTimesEvent.Invoke(RewardJson::Number<int32_t>(answer, "getChipTimes"));
     const platform::Vector3 from = _CollectStartPos ? _CollectStartPos->transform()->position() : platform::Vector3{};
     _chipTotalEvent.Invoke(from, RewardJson::Number<double>(answer, "chipTotal"));
     _vip.Invoke(RewardJson::Number<int32_t>(answer, "vip"));
-    _chip.Invoke(std::trunc(RewardJson::Number<double>(answer, "chip")));
+    // the chips after the collect, when the answer carries them; else the player keeps the held ones
+    AnswerValue::Take<double>(answer, "chip", [&](double chip) { _chip.Invoke(std::trunc(chip)); });
     _requestSuccess.Invoke();
 }
 

@@ -21,7 +21,8 @@ class LobbyLuckyCoinRequest : public platform::Component {
 
     platform::Ref<RpcRequester> _rpcRequester;
     platform::Ref<platform::SceneObject> _CollectStartPos;
-    IntEvent _maxChipTotalEvent, _chipTimesEvent, _vip;
+    LongEvent _maxChipTotalEvent;
+    IntEvent _chipTimesEvent, _vip;
     FloatEvent _chipSecEvent;
     Event<platform::Vector3, double> _chipTotalEvent;  // the flight's start and the chips collected
     DoubleEvent _chip;

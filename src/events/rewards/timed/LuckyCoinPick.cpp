@@ -5,6 +5,7 @@
 #include "events/rewards/RewardJson.h"
 #include "events/rewards/timed/LobbyLuckyCoin.h"
 #include "events/rewards/timed/LuckyCoinTimer.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcRequester.h"
@@ -53,7 +54,7 @@ void LuckyCoinRequest::SetPick(int32_t index, const Json& answer) {
     info.chipBonus = RewardJson::Number<double>(answer, "chipBonus") * 100.0;
     info.chipValue = info.chipTotal - info.chipDef;
     info.vip = RewardJson::Number<int32_t>(answer, "vip");
-    info.chip = RewardJson::Number<double>(answer, "chip");
+    info.chip = AnswerValue::Read<double>(answer, "chip");
     _OnLuckyCoinPickInfoEvent.Invoke(info);
     _requestSuccess.Invoke();
 }

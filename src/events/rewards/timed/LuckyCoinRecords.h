@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -28,7 +29,7 @@ struct LuckyCoinPickInfo {
     double chipBonus = 0;  // the VIP bonus in percent
     double chipValue = 0;  // chipTotal - chipDef
     int32_t vip = 0;
-    double chip = 0;  // the player's chips after the pick
+    std::optional<double> chip;  // the player's chips after the pick, when the answer carries them
 };
 
 class LuckyCoinPickInfoEvent : public Event<LuckyCoinPickInfo> {};

@@ -30,7 +30,7 @@ class LuckyCoinTimer : public platform::Component {
 
     float _targetSecends = 0;  // length of a count-down
     int32_t _chipTimes = 0;    // collections done in the cycle
-    int32_t _chipTotal = 0;    // collections of a cycle
+    int64_t _chipTotal = 0;    // collections of a cycle
     LuckyCoinTimerData _luckyCoinTimerData;
     StringEvent _OnTimeChanged;
     Event<> _OnPlay, _OnStop, _OnNeedCountdown, _OnNoNeedCountdown;
@@ -40,8 +40,8 @@ class LuckyCoinTimer : public platform::Component {
     void TargetSecends(float value) { _targetSecends = value; }
     int32_t ChipTimes() const { return _chipTimes; }
     void ChipTimes(int32_t value) { _chipTimes = value; }
-    int32_t ChipTotal() const { return _chipTotal; }
-    void ChipTotal(int32_t value) { _chipTotal = value; }
+    int64_t ChipTotal() const { return _chipTotal; }
+    void ChipTotal(int64_t value) { _chipTotal = value; }
     bool IsRunning() const { return _running; }
 
     void Initialize();

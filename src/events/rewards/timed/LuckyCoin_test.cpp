@@ -5,6 +5,7 @@
 #include "events/rewards/timed/LuckyCoinTimer.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/core/UTC.h"
+#include "foundation/state/BalanceAnswerCases.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/data/JsonText.h"
@@ -119,6 +120,27 @@ TEST_F(LuckyCoinTest, ACollectionFeedsTheCountDownAndThePointsRowFillsToThePick)
     EXPECT_EQ(notFull, 1);
     EXPECT_EQ(full, 1);
     EXPECT_EQ(points->CurrentPoint(), 9);  // a full row stays at one below its limit
+}
+
+TEST_F(LuckyCoinTest, TheCollectAndThePickPassOnOnlyAChipBalanceTheAnswerCarriesAndTheCycleCountWhole) {
+    std::vector<double> collected;
+    std::vector<std::optional<double>> picked;
+    collect->_chip.AddListener([&](double c) { collected.push_back(c); });
+    pick->_OnLuckyCoinPickInfoEvent.AddListener([&](const LuckyCoinPickInfo& i) { picked.push_back(i.chip); });
+    for (const auto& c : balance_test::kBalanceAnswerCases) {
+        SCOPED_TRACE(c.name);
+        collected.clear();
+        picked.clear();
+        collect->SetCollect(balance_test::WithBalance(Json{{"getChipTotal", 5}}, "chip", c));
+        pick->SetPick(1, balance_test::WithBalance(Json{{"chipTotal", 10}}, "chip", c));
+        EXPECT_EQ(collected, c.written ? std::vector<double>{*c.written} : std::vector<double>{});
+        ASSERT_EQ(picked.size(), 1u);
+        EXPECT_EQ(picked[0], c.written);
+    }
+    std::vector<int64_t> totals;
+    collect->_maxChipTotalEvent.AddListener([&](int64_t v) { totals.push_back(v); });
+    collect->SetCollect(Json{{"getChipTotal", 3000000000LL}});
+    EXPECT_EQ(totals, std::vector<int64_t>{3000000000LL});
 }
 
 TEST_F(LuckyCoinTest, ThePickShowsTheBonusInPercentOnceAndKeepsTheWinForTheLobby) {

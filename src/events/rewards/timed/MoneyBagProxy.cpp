@@ -170,13 +170,11 @@ void MoneyBagProxy::SetShowPlayer(const Json& answer) {
 
 void MoneyBagProxy::SetCollect(const Json& answer) {
     if (const Json* info = S::Object(answer, "playerInfo")) {
-        if (S::HasValue(*info, "gold")) _OnCollectGold.Invoke(RewardJson::Number<double>(*info, "gold"));
-        if (PlayerProxy::IsExist()) {
-            PlayerProxy* p = PlayerProxy::Instance();
-            if (S::HasValue(*info, "diamond")) p->Ticket(RewardJson::Number<double>(*info, "diamond"));
-            if (S::HasValue(*info, "ePoint")) p->EPoint(RewardJson::Number<double>(*info, "ePoint"));
-            if (S::HasValue(*info, "gem")) p->Gem(RewardJson::Number<double>(*info, "gem"));
-        }
+        // the gold counts up to its new figure on the bag's show; the others are written now
+        AnswerBalances balances = AnswerBalances::Read(*info);
+        if (balances.gold) _OnCollectGold.Invoke(*balances.gold);
+        balances.gold.reset();
+        if (PlayerProxy::IsExist()) PlayerProxy::Instance()->SetPlayerAssets(balances);
     }
     isMoneyBagSelfZero = true;
     CollectFinish();

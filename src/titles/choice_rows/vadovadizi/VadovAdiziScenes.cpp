@@ -1,6 +1,8 @@
 #include "titles/choice_rows/vadovadizi/VadovAdiziScenes.h"
 
 #include <algorithm>
+#include <cmath>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Transform.h"
+#include "platform/text/Numbers.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -54,6 +57,15 @@ constexpr float kVadovAdiziAutoChoiceSeconds = 10;
 constexpr float kVadovAdiziBackSeconds = 2;
 constexpr const char* kVadovAdiziExpand = "VadovAdiziExpand";
 constexpr const char* kVadovAdiziSelectButton = "VadovAdiziSelectButton";
+
+// An amount in whole units; one beyond 64 bits (or not finite) is logged and leaves the text as it was.
+void VadovAdiziShowWhole(platform::Text& text, double amount) {
+    try {
+        text.setText(std::to_string(platform::ConvertToInt64(std::trunc(amount))));
+    } catch (const std::exception&) {
+        Debug::LogError("[VadovAdizi] an amount beyond 64 bits is not shown: " + std::to_string(amount));
+    }
+}
 
 SceneObject* VadovAdiziRect(SceneObject& parent, const std::string& name, platform::Vector2 size,
                             platform::Vector2 at) {
@@ -309,10 +321,8 @@ void BuildVadovAdiziBonusGame(platform::Scene& scene) {
     JoinTitleBonusSteps(*controller, *backend, *title.engine);
 
     info->_OnBet.AddPersistentListener(bet, [](platform::Text& t, const std::string& v) { t.setText("BET " + v); });
-    info->_OnTotalWin.AddPersistentListener(
-        total, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
-    board->_OnBonusPrize.AddPersistentListener(
-        total, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+    info->_OnTotalWin.AddPersistentListener(total, [](platform::Text& t, double v) { VadovAdiziShowWhole(t, v); });
+    board->_OnBonusPrize.AddPersistentListener(total, [](platform::Text& t, double v) { VadovAdiziShowWhole(t, v); });
     const std::string gameId = title.machine ? title.machine->GameId() : std::string();
     auto accepting = std::make_shared<bool>(false);
     controller->_OnInit.AddPersistentListener(
