@@ -1117,6 +1117,9 @@ TEST_F(BeansFishingTitlesTest, BeansAndBonusDAreBookedOnceAndRurivovUvivsPresses
     EXPECT_EQ(meter_, (std::vector<int32_t>{40, 50, 60, 70, 80, 90}));
     ASSERT_GE(caught_.size(), 4u);
     EXPECT_EQ(std::vector<int32_t>(caught_.end() - 3, caught_.end()), (std::vector<int32_t>{2, 3, 4}));
+    // the big prize's line finds a symbol on each of its cells: the cells caught on the base window keep
+    // theirs through the presses
+    for (const auto& e : engine_->errors()) EXPECT_EQ(e.find("no symbol identity"), std::string::npos) << e;
     EXPECT_GT(ServerCredit(), start - 1e12);
 }
 
