@@ -6,7 +6,7 @@
 //
 // RerovOriz, a player's spins (the first entry's "sp"):
 //   2  "show_type" 3: the big symbol 3x3 behind doors: "reel_door_pos" [1, 2, 2, 2, 1] (four doors and
-//      more: the suspense stop; reel 0 shows three Fives, so reel 4 listens), "door_show_flag" 1; the first entry flags reels 1-3 with Symbol_Expand (16)
+//      more: the suspense stop; reel 0 stops on its strip's run of three Fives, so reel 4 listens), "door_show_flag" 1; the first entry flags reels 1-3 with Symbol_Expand (16)
 //      and one cell of reels 0 and 4 with Symbol_Change (32), pays nothing; the second entry is the opened
 //      window (reels 1-3 all the big symbol, the changed cells new symbols) and pays
 //   3  "show_type" 2: the nine-grid wilds, "rand_wild_pos" 1 (wave 1) and 2 (wave 2) on all nine cells of
@@ -168,12 +168,31 @@ function cellsOfReels(m, reels) {
   return cells;
 }
 
-function reroBigDoor(m, bet, doors, showType) {
+// Stops reel `column` of a drawn spin where its strip shows `number` on every row, as the client's reel
+// draws its cells from its strip at the stop position; false when the strip has no such run.
+function stopOnRun(m, reel, window, column, number) {
+  const strip = m.strips[column];
+  const n = strip.length;
+  for (let stop = 0; stop < n; stop += 1) {
+    let run = true;
+    for (let r = 0; r < m.rows && run; r += 1) run = strip[(stop + 1 + r) % n] === number;
+    if (!run) continue;
+    reel.stop_pos[column] = stop;
+    reel.symbol_top[column] = strip[stop % n];
+    reel.symbol_bot[column] = strip[(stop + m.rows + 1) % n];
+    for (let r = 0; r < m.rows; r += 1) window[r * m.columns + column] = number;
+    return true;
+  }
+  return false;
+}
+
+// `fivesReel`: the door reel that stops on three Fives (engine number 4), a run its strip holds, so that
+// it counts for the listen and the reel after the covered ones listens (-1: none)
+function reroBigDoor(m, bet, doors, showType, fivesReel) {
   const { reel, window } = draw(m);
-  // the first door reel stops on three Fives (engine number 4): it counts for the listen, so the reel
-  // after the covered ones listens
-  const firstDoor = doors.indexOf(1);
-  if (firstDoor >= 0) for (const p of cellsOfReels(m, [firstDoor])) window[p] = 4;
+  if (fivesReel >= 0 && !stopOnRun(m, reel, window, fivesReel, 4)) {
+    throw new Error(`RerovOriz: reel ${fivesReel}'s strip holds no run of ${m.rows} Fives`);
+  }
   const covered = doors.map((d, c) => (d === 2 ? c : -1)).filter((c) => c >= 0);
   const big = 3; // the big symbol: engine number 3
   const opened = window.slice();
@@ -212,9 +231,9 @@ function playRero(ctx, bet) {
   }
   p.spins += 1;
   let spin;
-  if (p.spins === 2) spin = reroBigDoor(m, bet, [1, 2, 2, 2, 1], 3);
+  if (p.spins === 2) spin = reroBigDoor(m, bet, [1, 2, 2, 2, 1], 3, 0);
   else if (p.spins === 3) spin = reroWilds(m, bet, 2);
-  else if (p.spins === 4) spin = reroBigDoor(m, bet, [2, 2, 2, 2, 1], 4);
+  else if (p.spins === 4) spin = reroBigDoor(m, bet, [2, 2, 2, 2, 1], 4, -1);
   else if (p.spins === 5) spin = reroWilds(m, bet, 1);
   else {
     const { reel, window } = draw(m);

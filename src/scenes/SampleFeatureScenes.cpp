@@ -327,16 +327,6 @@ void BuildSampleFreeGame(platform::Scene& scene) {
     if (!show.root) return;
     BuildSampleFreeGameWins(title, wins);
 
-    // the free game's window at start: the last free game's, else drawn from the free-game strips
-    title.game->SlotModule_OnFreeGameIdle.AddPersistentListener(
-        title.machine, [](SlotsMachine& m, const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& ranks) {
-            if (ranks.empty()) {
-                m.SlotModule_RandomInitialize();
-            } else {
-                m.SlotModule_Initialize(ranks);
-            }
-        });
-
     SceneObject* root = show.root;
     // ---- the pick ----
     SceneObject* panel = SampleFeatureRect(*title.canvas, kSampleChoicePanel, {700, 360});

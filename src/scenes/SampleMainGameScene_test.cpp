@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "foundation/assets/GameNameParameter.h"
+#include "platform/assets/AssetBundle.h"
 #include "platform/assets/PackagedResources.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/core/SceneManager.h"
 #include "platform/testing/EngineFixture.h"
 #include "scenes/Scenes.h"
+#include "scenes/SlotTitleScene.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/ServerPlatformBackend.h"
@@ -54,6 +57,30 @@ TEST_F(SampleMainGameTest, TheGameTableNamesTheSampleTitlesMainScene) {
     platform::FromJsonOverwrite(platform::Json::parse(*text), table);
     EXPECT_EQ(table.GetGameBundle("9001"), scenes::kSampleMainGame);
     EXPECT_EQ(table.GetGameType("9001"), GameType::SlotGame);
+}
+
+// The game table's window of each title is its machine's: the reconnect cuts the left spin's script into
+// the table's rows and columns.
+TEST_F(SampleMainGameTest, TheGameTablesWindowOfEachTitleIsItsMachines) {
+    auto text = platform::PackagedResources::ReadText("parameters/GameNameParameter.json");
+    ASSERT_TRUE(text);
+    GameNameParameter table;
+    platform::FromJsonOverwrite(platform::Json::parse(*text), table);
+    int compared = 0;
+    for (const auto& row : table.GameNameParameterInformation()) {
+        if (!platform::PackagedResources::ReadText("aa/bundles/" + row.BundleName + ".bundle")) continue;
+        auto bundle = scenes::OpenSlotTitleBundle(row.BundleName);
+        ASSERT_TRUE(bundle) << row.BundleName;
+        std::string error;
+        auto asset = bundle->LoadAsset<platform::ParameterAsset>("SlotModule_SlotsMachineParameter", error);
+        if (!asset) continue;
+        const auto machine = SlotModule::SlotModule_SlotsMachineParameter::FromJson(asset->data());
+        SCOPED_TRACE(row.GameId + " " + row.BundleName);
+        EXPECT_EQ(static_cast<uint32_t>(row.WindowRowCount), machine.WindowRowCount());
+        EXPECT_EQ(static_cast<uint32_t>(row.WindowColumnCount), machine.WindowColumnCount());
+        ++compared;
+    }
+    EXPECT_GT(compared, 40);
 }
 
 }  // namespace

@@ -231,6 +231,16 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
         machine, [](SlotsMachine& m, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
             if (r) m.SlotModule_Initialize(*r);
         });
+    // a free-game scene starts on the state's free-game window: the last free spin's, the one the player
+    // left, or one drawn from the free-game strips before the first free spin
+    game->SlotModule_OnFreeGameIdle.AddPersistentListener(
+        machine, [](SlotsMachine& m, const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& ranks) {
+            m.SlotModule_Initialize(ranks);
+        });
+    game->SlotModule_OnFreeGameResponse.AddPersistentListener(
+        machine, [](SlotsMachine& m, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+            if (r) m.SlotModule_Initialize(*r);
+        });
     // every answered spin becomes the state's main-game result (in a free-game scene its free-game result,
     // so that the main game's result that opened the series stays), then the spin chain plays it
     if (setup.slotType == SlotModule::SlotType::FreeGame) {

@@ -6,13 +6,18 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include "DevServer.h"
 #include "LobbyClientTest.h"
 #include "app/ScriptPlayer.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "slot/core/SlotModule_Reel.h"
+#include "slot/core/SlotModule_Symbol.h"
+#include "slot/core/SlotsMachine.h"
 
 namespace glix::integration {
 
@@ -46,6 +51,31 @@ class ClassicTitleClientTest : public LobbyClientTest {
         ASSERT_TRUE(
             StepUntil([&] { return !play.Step(platform::Time::realtimeSinceStartup()); }, std::chrono::seconds(240)));
         EXPECT_FALSE(play.failed()) << play.failure();
+    }
+    // A free-game scene's window while its reels stand: the frames looked at, and those in which no cell
+    // drew a symbol (a window left blank).
+    struct FreeGameCells {
+        int frames = 0;
+        int blank = 0;
+    };
+    std::map<std::string, FreeGameCells> freeGameCells_;
+    // Called from EveryFrame: looks at the window of a "<title>_FreeGame" scene whose reels stand.
+    void WatchFreeGameCells() {
+        const std::string scene = ActiveScene();
+        if (scene.size() < 9 || scene.compare(scene.size() - 9, 9, "_FreeGame") != 0 || !SlotsMachine::IsExist())
+            return;
+        const SlotsMachine& machine = *SlotsMachine::Instance();
+        for (const auto& reel : machine.SlotModule_Reels)
+            if (reel && reel->IsSpin()) return;
+        const auto window = machine.SlotModule_GetWindowSymbols();
+        int drawn = 0;
+        for (auto* view : window) {
+            auto* image = view ? view->GetComponent<platform::Image>() : nullptr;
+            if (image && image->enabled() && image->sprite()) ++drawn;
+        }
+        FreeGameCells& cells = freeGameCells_[scene];
+        ++cells.frames;
+        if (drawn == 0) ++cells.blank;
     }
 };
 

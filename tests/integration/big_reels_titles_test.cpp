@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ClassicTitleClientTest.h"
@@ -28,6 +29,7 @@ using namespace SlotModule;
 class PigGoldTitlesTest : public glix::integration::ClassicTitleClientTest {
   protected:
     void EveryFrame() override {
+        WatchFreeGameCells();
         const std::string scene = ActiveScene();
         if (scene != hookedScene_) hooked_ = false;
         hookedScene_ = scene;
@@ -144,6 +146,12 @@ TEST_F(PigGoldTitlesTest, TheBankTheJackpotAndTheGoldWinAreEachBookedOnce) {
     // both titles' free games were played through their free scenes
     EXPECT_EQ(stand["freeSpins"]["9708"].get<int>(), 3);
     EXPECT_EQ(stand["freeSpins"]["9709"].get<int>(), 3);
+    // and drew their symbols on their cells, at their start and after their spins
+    for (std::string_view title : {big_reels::kDeduzuRE, big_reels::kDerarAdido}) {
+        const FreeGameCells& cells = freeGameCells_[std::string(title) + "_FreeGame"];
+        EXPECT_GT(cells.frames, 0) << title;
+        EXPECT_EQ(cells.blank, 0) << title;
+    }
 }
 
 // Leaving DeduzuRE and entering it again: the character's level and the bank's come back from the last roll.

@@ -36,6 +36,7 @@ class DoorComboTitlesTest : public glix::integration::ClassicTitleClientTest {
             auto* special = players->GetComponent<RerovOriz_SpecialPlayer>();
             players->GetComponent<RerovOriz_ListenPlayer>()->_ReelListenPlay.AddListener([this](int32_t) { ++listens_; });
             players->GetComponent<RerovOriz_OpenDoorPlayer>()->OnBigDoorOpen.AddListener([this, special] {
+                listensAtDoor_.push_back(listens_);
                 auto* big = special->_3x3_Reel.get();
                 bigRanks_.push_back(big && big->BigSymbol() ? static_cast<int64_t>(big->BigSymbol()->Rank()) : -1);
             });
@@ -71,6 +72,7 @@ class DoorComboTitlesTest : public glix::integration::ClassicTitleClientTest {
     bool hooked_ = false;
     std::string hookedScene_;
     int listens_ = 0;
+    std::vector<int> listensAtDoor_;  // the listens heard before each big door opened
     std::vector<int64_t> bigRanks_;
     std::vector<std::string> rero_, varez_;
     double crownScore_ = -1;
@@ -87,7 +89,9 @@ TEST_F(DoorComboTitlesTest, EachTitlesRoadAndACrownPartyPaidOnceAtItsLastEntry) 
     // 3x3 symbol
     // (the fourth spin's last reel at least: it follows the nine-grid spin, whose skip flag must not carry
     // over and stop it unheard)
-    EXPECT_GE(listens_, 1);
+    // the first door spin's reel 0 stops on three Fives, so its last reel listens before the 3x3 door
+    // opens; the 3x4 door's spin listens once more
+    EXPECT_EQ(listensAtDoor_, (std::vector<int>{1, 2}));
     ASSERT_EQ(bigRanks_.size(), 2u);  // the 3x3 and then the 3x4 big door
     EXPECT_EQ(bigRanks_[0], static_cast<int64_t>(SlotModule::SlotModule_SymbolRank::Four));
     EXPECT_EQ(rero_, (std::vector<std::string>{"nine"}));

@@ -63,6 +63,7 @@
 #include "titles/pick_wheel/ZarezudOR/WheelSpinPlayers.h"
 #include "titles/pick_wheel/ZarezudOR/ZarezudORWildPlayers.h"
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovCards.h"
+#include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovScorePlayer.h"
 #include "titles/pick_wheel/ZarezudORScenes.h"
 
 namespace {
@@ -217,6 +218,11 @@ TEST_F(PickWheelTitlesTest, TheCardBonusDealsThePickedCardsTakesTheGoldenOneAndS
     const double before = MainScore();
     auto* round = engine_->FindComponent<SlotModule::ZuzuvoZidovRoundPlayer>("Canvas/ZuzuvoZidov");
     ASSERT_NE(round, nullptr);
+    // each step passes the wait between the rounds before the next is asked for
+    auto* between = engine_->FindComponent<SlotModule::ZuzuvoZidovWait>("Canvas/ZuzuvoZidov");
+    ASSERT_NE(between, nullptr);
+    std::vector<int32_t> waited;
+    between->_OnStop.AddListener([&](const SlotModule::ZuzuvoZidovData& d) { waited.push_back(d.Result); });
     const std::string cards = "Canvas/ZuzuvoZidov/Cards/Card";
     auto shown = [&](const std::string& path) {
         return engine_->Find(path) && engine_->Find(path)->activeInHierarchy();
@@ -232,6 +238,7 @@ TEST_F(PickWheelTitlesTest, TheCardBonusDealsThePickedCardsTakesTheGoldenOneAndS
     ASSERT_TRUE(StepUntil([&] { return !BonusTotal().empty(); }));
     EXPECT_EQ(BonusTotal(), std::to_string(static_cast<int64_t>(15 * bet)));
     EXPECT_EQ(MainScore() - before, 15 * bet);
+    EXPECT_EQ(waited, (std::vector<int32_t>{255, 9, 255, 6}));
     Json served = glix::integration::Control("GET", "/__control/titles/pick_wheel?uid=" + uid_, Json())["steps"];
     ASSERT_EQ(served.size(), 4u);
     EXPECT_EQ(served[1]["bg3"]["result"], 9);
@@ -328,9 +335,12 @@ TEST_F(PickWheelTitlesTest, TheWheelBonusRollsTheLuckyNumberOnceBooksEachRoundOn
     EXPECT_EQ(served[2]["win"], 0);
     EXPECT_EQ(total->text(), std::to_string(wins));
     EXPECT_EQ(MainScore() - before, static_cast<double>(wins));
-    auto* value = engine_->FindComponent<platform::Text>("Canvas/ZarezudORWheel/NumberSlot/Number1/Value");
-    ASSERT_NE(value, nullptr);
-    EXPECT_EQ(value->text(), "4");
+    // the number slot rolled by pictures: the middle place shows the picture of its number, lit too
+    auto* value = engine_->FindComponent<platform::Image>("Canvas/ZarezudORWheel/NumberSlot/Number1");
+    auto* lit = engine_->FindComponent<platform::Image>("Canvas/ZarezudORWheel/NumberSlot/Light1");
+    ASSERT_TRUE(value && value->sprite() && lit && lit->sprite());
+    EXPECT_EQ(value->sprite()->name(), "ZarezudORNumber4");
+    EXPECT_EQ(lit->sprite()->name(), "ZarezudORNumberLight4");
     ASSERT_NO_FATAL_FAILURE(BackInZarezudORsMainGame());
 
     // a last roll inside a wheel bonus whose lucky number was rolled: it is shown again, not rolled twice
@@ -341,11 +351,12 @@ TEST_F(PickWheelTitlesTest, TheWheelBonusRollsTheLuckyNumberOnceBooksEachRoundOn
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kZarezudORWheelScene || ActiveScene() == "ExitRoom"; }));
     ASSERT_EQ(ActiveScene(), scenes::kZarezudORWheelScene);
     auto* inner = engine_->FindComponent<InnerSpinPlayer>("Canvas/ZarezudORWheel");
-    auto* middle = engine_->FindComponent<platform::Text>("Canvas/ZarezudORWheel/NumberSlot/Number1/Value");
+    auto* middle = engine_->FindComponent<platform::Image>("Canvas/ZarezudORWheel/NumberSlot/Number1");
     ASSERT_NE(inner, nullptr);
     ASSERT_NE(middle, nullptr);
     ASSERT_TRUE(StepUntil([&] { return inner->_paid; }));
-    EXPECT_EQ(middle->text(), "5");
+    ASSERT_TRUE(middle->sprite());
+    EXPECT_EQ(middle->sprite()->name(), "ZarezudORNumber5");
 }
 
 TEST_F(PickWheelTitlesTest, RivadsAllSameWindowIsPaidOnceAsOneKindSum) {
@@ -1117,6 +1128,9 @@ TEST_F(BeansFishingTitlesTest, BeansAndBonusDAreBookedOnceAndRurivovUvivsPresses
     EXPECT_EQ(meter_, (std::vector<int32_t>{40, 50, 60, 70, 80, 90}));
     ASSERT_GE(caught_.size(), 4u);
     EXPECT_EQ(std::vector<int32_t>(caught_.end() - 3, caught_.end()), (std::vector<int32_t>{2, 3, 4}));
+    // the big prize's line finds a symbol on each of its cells: the cells caught on the base window keep
+    // theirs through the presses
+    for (const auto& e : engine_->errors()) EXPECT_EQ(e.find("no symbol identity"), std::string::npos) << e;
     EXPECT_GT(ServerCredit(), start - 1e12);
 }
 

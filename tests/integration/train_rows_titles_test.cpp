@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ClassicTitleClientTest.h"
@@ -37,6 +38,7 @@ std::string TrainRowsEnter(const std::string& id, const std::string& scene) {
 class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
   protected:
     void EveryFrame() override {
+        WatchFreeGameCells();
         const std::string scene = ActiveScene();
         // back from a free game: the balance the client shows beside the server's, once its win notice is up
         if (scene != hookedScene_ && hookedScene_ == scene + "_FreeGame") backFromFree_ = scene;
@@ -151,6 +153,12 @@ TEST_F(TrainRowsTitlesTest, EachTitlePlaysItsFeaturesAndTheTrainBonusIsPaidOnceA
     EXPECT_EQ(freeReturns_[0].title, big_reels::kRevedoZidid);
     EXPECT_EQ(freeReturns_[1].title, big_reels::kDareZuduza);
     for (const auto& r : freeReturns_) EXPECT_EQ(r.clientGold, r.serverGold) << r.title;
+    // both free games drew their symbols on their cells, at their start and after their spins
+    for (std::string_view title : {big_reels::kRevedoZidid, big_reels::kDareZuduza}) {
+        const FreeGameCells& cells = freeGameCells_[std::string(title) + "_FreeGame"];
+        EXPECT_GT(cells.frames, 0) << title;
+        EXPECT_EQ(cells.blank, 0) << title;
+    }
     // Verure: thunder on reels 1 and 3, the dragon's random wilds, the rank rising twice
     EXPECT_EQ(struck_, (std::vector<int>{1, 3}));
     EXPECT_EQ(burntWild_.size(), 2u);

@@ -172,12 +172,11 @@ void BuildZarezudORBonusGame(platform::Scene& scene) {
     platform::EnsureRectTransform(*totalObject)->setSizeDelta({400, 80});
     auto* total = totalObject->AddComponent<platform::Text>();
 
-    // each step: its text → its record → the rounds left → the next step
+    // each step: its text → its record → the rounds left → the wait between rounds → the next step
     title.engine->_OnBonusGameRawData.AddPersistentListener(reader,
                                                             &SlotModule::ZuzuvoZidovPayTableProducer::GenerateRawData);
     AddZuzuvoZidovCards(title, *bonus, *controller, *reader, *score, *reconnect);
     reader->_OnNoData.AddPersistentListener(controller, &SlotModule::ZuzuvoZidovController::StepMissing);
-    score->_OnStop.AddPersistentListener(controller, &SlotModule::ZuzuvoZidovController::Next);
     // the game server's steps: an answer without a step, or a failed request, ends the bonus
     controller->_GetBonusSpinAPI.AddPersistentListener(title.backend,
                                                        [](ServerSlotsMachineBackend& b) { b.GetSpinAPI(); });

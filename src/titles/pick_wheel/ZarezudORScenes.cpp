@@ -1,5 +1,6 @@
 #include "titles/pick_wheel/ZarezudORScenes.h"
 
+
 #include <functional>
 #include <string>
 
@@ -34,6 +35,7 @@
 #include "slot/present/score/FreeGameScorePlayer.h"
 #include "titles/pick_wheel/PickWheelSceneKit.h"
 #include "titles/pick_wheel/PickWheelScenes.h"
+#include "titles/pick_wheel/ZarezudOR/InnerSlotByPic.h"
 #include "titles/pick_wheel/ZarezudOR/LuckyNumberReconnect.h"
 #include "titles/pick_wheel/ZarezudOR/OuterWheelRollByPic.h"
 #include "titles/pick_wheel/ZarezudOR/WheelRewardPlayer.h"
@@ -58,6 +60,7 @@ using BonusRecord = std::shared_ptr<SlotModule::SlotModule_BonusResponse>;
 
 constexpr float kZarezudORStartSeconds = 0.3f;    // the pick's start presentation
 constexpr float kZarezudORRollSeconds = 1.0f;     // the lucky number's roll
+constexpr float kZarezudORNumberStopSeconds = 0.2f;  // between the number places' stops
 constexpr float kZarezudORShowSeconds = 1.0f;     // a reward show, a panel change
 constexpr float kZarezudORBackSeconds = 1.0f;     // the wheel bonus's total stays this long
 constexpr int32_t kZarezudORWheelPositions = 12;  // results 0 to 9, the wild (10) on two positions
@@ -257,16 +260,30 @@ void BuildZarezudORWheelGame(platform::Scene& scene) {
     flow->reconnect = reconnect;
     flow->total = ZarezudORText(*root, "Total", {0, 300});
 
-    // the number slot: three places, each with its lit copy
+    // the number slot, rolled by pictures: three places, each with its lit copy and its rolling strip
     SceneObject* slot = ZarezudORRect(*root, "NumberSlot", {480, 160}, {0, 120});
-    std::vector<platform::Ref<platform::Text>> numbers;
+    auto* numbers = slot->AddComponent<InnerSlotByPic>();
+    numbers->_rollWait = kZarezudORRollSeconds;
+    numbers->_stopDelay = kZarezudORNumberStopSeconds;
+    for (int32_t n = 0; n < 10; ++n) {
+        numbers->_numberSprites.push_back(platform::Sprite::Create("ZarezudORNumber" + std::to_string(n), 140, 140));
+        numbers->_numberLightSprites.push_back(
+            platform::Sprite::Create("ZarezudORNumberLight" + std::to_string(n), 140, 140));
+    }
     for (int32_t i = 0; i < 3; ++i) {
         SceneObject* place = ZarezudORRect(*slot, "Number" + std::to_string(i), {140, 140}, {-150.0f + 150.0f * i, 0});
-        place->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("ZarezudORNumber", 140, 140));
-        numbers.push_back(ZarezudORText(*place, "Value", {0, 0}));
+        auto* picture = place->AddComponent<platform::Image>();
+        picture->setSprite(platform::Sprite::Create("ZarezudORNumber", 140, 140));
         SceneObject* lit = ZarezudORRect(*slot, "Light" + std::to_string(i), {140, 140}, {-150.0f + 150.0f * i, 0});
-        lit->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("ZarezudORNumberLight", 140, 140));
+        auto* litPicture = lit->AddComponent<platform::Image>();
+        litPicture->setSprite(platform::Sprite::Create("ZarezudORNumberLight", 140, 140));
         lit->SetActive(false);
+        SceneObject* rolling = ZarezudORRect(*place, "Roll", {140, 140}, {0, 0});
+        rolling->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("ZarezudORNumberRoll", 140, 140));
+        rolling->SetActive(false);
+        numbers->_slotImages.emplace_back(picture);
+        numbers->_slotLightImages.emplace_back(litPicture);
+        numbers->_rollObjects.emplace_back(rolling);
         reward->_normalInnerNumbers.push_back(place);
         reward->_lightInnerNumbers.push_back(lit);
     }
@@ -302,13 +319,8 @@ void BuildZarezudORWheelGame(platform::Scene& scene) {
     title.backend->_APIError.AddPersistentListener(producer, &SlotModule::WheelPayTableProducer::RawDataFailed);
     producer->_OnBonusResponse.AddPersistentListener(inner, &InnerSpinPlayer::Play);
     producer->_OnFail.AddPersistentListener(flow, [](ZarezudORWheelFlow& f, const BonusRecord&) { f.Finish(); });
-    inner->_OnResult.AddPersistentListener(inner, [numbers](InnerSpinPlayer& p, const std::vector<int32_t>& n) {
-        ZarezudORLater<InnerSpinPlayer>(p, kZarezudORRollSeconds, [numbers, n](InnerSpinPlayer& q) {
-            for (size_t i = 0; i < numbers.size() && i < n.size(); ++i)
-                if (numbers[i]) numbers[i]->setText(std::to_string(n[i]));
-            q.EndWait();
-        });
-    });
+    inner->_OnResult.AddPersistentListener(numbers, &InnerSlotByPic::Play);
+    numbers->_OnStop.AddPersistentListener(inner, [](InnerSpinPlayer& p) { p.EndWait(); });
     inner->_OnStart.AddPersistentListener(reward, &WheelRewardPlayer::SetResponse);
     inner->_OnThreeSame.AddPersistentListener(inner, [](InnerSpinPlayer& p) {
         if (auto* r = p.sceneObject()->GetComponent<WheelRewardPlayer>()) r->ShowInnerSame();
@@ -341,9 +353,9 @@ void BuildZarezudORWheelGame(platform::Scene& scene) {
     });
     // the reconnect: the lucky number shown again and not rolled twice
     reconnect->_OnInnerPaid.AddPersistentListener(inner, &InnerSpinPlayer::SetPaid);
-    reconnect->_OnReconnect.AddPersistentListener(inner, [numbers](InnerSpinPlayer&, const std::vector<int32_t>& n) {
-        for (size_t i = 0; i < numbers.size() && i < n.size(); ++i)
-            if (numbers[i]) numbers[i]->setText(std::to_string(n[i]));
+    // (a number not rolled yet reads below 0: the places keep their blank pictures)
+    reconnect->_OnReconnect.AddPersistentListener(numbers, [](InnerSlotByPic& slot, const std::vector<int32_t>& n) {
+        if (std::none_of(n.begin(), n.end(), [](int32_t v) { return v < 0; })) slot.ShowResult(n);
     });
 }
 
@@ -479,6 +491,7 @@ using SlotModule::ZuzuvoZidovData;
 constexpr float kZuzuvoZidovCardSeconds = 8;     // an untouched card or answer falls to its default after this
 constexpr float kZuzuvoZidovMoveSeconds = 0.4f;  // a card's move to the board, the golden offer's entrance
 constexpr float kZuzuvoZidovShowSeconds = 0.4f;  // the reveal's and the board's pauses
+constexpr float kZuzuvoZidovBetweenRoundsSeconds = 0.6f;  // the board shown after a round, before the next
 constexpr int32_t kZuzuvoZidovCardKinds = 11;    // the cards 0 to 10 (10 opens the board's lock)
 
 // A picture `sprite` of `size` at `at` under `parent`, touchable when `button` is set.
@@ -609,6 +622,18 @@ void AddZuzuvoZidovCards(SlotTitleScene& title, SceneObject& bonus, SlotModule::
     reader._OnStop.AddPersistentListener(swap, &ZuzuvoZidovSwapPlayer::Play);
     round->_OnStop.AddPersistentListener(&score, &ZuzuvoZidovScorePlayer::Play);
     swap->_OnStop.AddPersistentListener(&score, &ZuzuvoZidovScorePlayer::Play);
+    // between the steps: a round that has placed its card (a swap step) leaves the board in view a
+    // moment before the next round is asked for; a round step goes on to its swap at once
+    auto* between = bonus.AddComponent<ZuzuvoZidovWait>();
+    score._OnStop.AddPersistentListener(between, &ZuzuvoZidovWait::Play);
+    between->_OnPlay.AddPersistentListener(between, [](ZuzuvoZidovWait& w, const ZuzuvoZidovData& d) {
+        if (d.Result == ZuzuvoZidovRoundPlayer::kRoundResult) {
+            w.EndWait();
+            return;
+        }
+        ZarezudORLater<ZuzuvoZidovWait>(w, kZuzuvoZidovBetweenRoundsSeconds, [](ZuzuvoZidovWait& q) { q.EndWait(); });
+    });
+    between->_OnStop.AddPersistentListener(&controller, &SlotModule::ZuzuvoZidovController::Next);
 
     // the round: a fresh answer, the announcer, the player's card, the offer
     round->_OnPlay.AddPersistentListener(announcer, &ZuzuvoZidovManSoundController::SetData);

@@ -681,9 +681,14 @@ platform::Routine RerovOriz_ListenPlayer::StopOne(SlotModule_Reel* reel) {
     platform::Animator* a = reel->_Animator.get();
     if (a && a->GetCurrentAnimatorStateInfo(0).IsName("ReelKeepSpin")) {
         _StopReelSpin.Invoke(reel->_OrderIndex);
-        reel->StopSpin();
+        // a reel that stops on the answer's stop position stops itself there (as the plain stop leaves
+        // it); stopped at once it would stand wherever its strip had turned to
+        if (reel->StopType() == ReelStopType::NormalStop) reel->StopSpin();
         const float pause = _SpinPlayer ? _SpinPlayer->_StopSpinDuration : 0.0f;
         if (pause > 0) co_await platform::WaitForSeconds{pause};
+        // its final symbols are known once it stands
+        co_await SlotModule::SchemeBoundedWait([held] { return !held || !held->IsSpin(); }, "RerovOriz_ListenPlayer",
+                                               "the reel's stop");
     }
     if (!held) co_return;
     const auto finals = held->FinalSymbols();

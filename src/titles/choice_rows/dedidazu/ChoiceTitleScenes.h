@@ -314,18 +314,6 @@ void BuildFreeScene(platform::Scene& scene) {
     BuildStore<typename Traits::Store>(*root, title);
     auto* wild = BuildWild<typename Traits::Wild>(*root, t, parameter);
 
-    // the free game's window at start, and every free spin's result as the free-game result
-    title.game->SlotModule_OnFreeGameIdle.AddPersistentListener(
-        title.machine, [](SlotsMachine& m, const std::vector<SlotModule_SymbolAndAttachementRank>& ranks) {
-            if (ranks.empty()) {
-                m.SlotModule_RandomInitialize();
-            } else {
-                m.SlotModule_Initialize(ranks);
-            }
-        });
-    title.machine->_SlotModule_OnSpin.AddPersistentListener(
-        title.game,
-        [](GameProxy& g, const std::shared_ptr<SlotModule_SlotsResponse>& r) { g.SlotModule_FreeGameResponse(r); });
     // the first request of the series carries the choice; later ones none
     title.backend->_APIResultBackend.AddPersistentListener(
         title.backend, [](ServerSlotsMachineBackend& b, const platform::Json&) { Traits::CarryChoice(b, -1); });

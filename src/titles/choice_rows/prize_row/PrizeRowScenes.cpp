@@ -425,25 +425,12 @@ void BuildPrizeRowTitle(platform::Scene& scene, const std::string& title, SlotTy
     pay->_SpecialIceEffectWildRoot = holder(kPrizeRowIceRoot);
     pay->_DelayTime = 0.5f;
 
-    // the free game's spins are the state's free-game result, and the free game starts on its window
+    // the free game's spins (the kit makes each the state's free-game result and starts on its window)
     if (type != SlotType::MainGame) {
         // each free spin asks the game server, as these titles' free games do not replay stored results;
         // a free spin takes no bet and needs no credit for it
         parts.machine->_FreeSpin = true;
         if (parts.backend) parts.backend->InFreeGameCallAPI = true;
-        parts.machine->_SlotModule_OnSpin.AddPersistentListener(
-            parts.game, [](GameProxy& g, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
-                g.SlotModule_FreeGameResponse(r);
-            });
-        parts.game->SlotModule_OnFreeGameIdle.AddPersistentListener(
-            parts.machine,
-            [](SlotsMachine& m, const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& ranks) {
-                m.SlotModule_Initialize(ranks);
-            });
-        parts.game->SlotModule_OnFreeGameResponse.AddPersistentListener(
-            parts.machine, [](SlotsMachine& m, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
-                if (r) m.SlotModule_Initialize(*r);
-            });
     }
     parts.machine->_SlotModule_OnSpin.AddPersistentListener(
         row, [](Row& r, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) { r.StartSpin(); });

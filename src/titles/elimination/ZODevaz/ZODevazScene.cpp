@@ -344,10 +344,6 @@ void BuildZODevaz(platform::Scene& scene, SlotModule::SlotType type) {
 
     // the free game: its multiplier is picked as it starts, then its free spins play by themselves (each
     // asked of the game server, no bet) and the main game comes back
-    title.game->SlotModule_OnFreeGameIdle.AddPersistentListener(
-        title.machine, [](SlotsMachine& m, const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& ranks) {
-            m.SlotModule_Initialize(ranks);
-        });
     BuildZODevazScoreTimes(*title.canvas);
     auto* pick = title.canvas->GetComponentInChildren<ScoreTimesSelectPlayer>(true);
     FreeGameController* series = titles::WildReelFreeSeries(title, kZODevazFreeGames, kZODevaz, false);

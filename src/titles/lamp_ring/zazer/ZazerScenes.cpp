@@ -220,22 +220,9 @@ void BuildZazerFree(platform::Scene& scene, const std::string& titleName) {
     cellRoot = rootObject->transform();
     roll->_EffectRoot = cellRoot;
 
-    // each free spin asks the game server and takes no bet; its result is the state's free-game result
+    // each free spin asks the game server and takes no bet (the kit keeps its result as the free-game result)
     title.machine->_FreeSpin = true;
     if (title.backend) title.backend->InFreeGameCallAPI = true;
-    title.machine->_SlotModule_OnSpin.AddPersistentListener(
-        title.game, [](GameProxy& g, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
-            g.SlotModule_FreeGameResponse(r);
-        });
-    // the free game starts on the state's free-game window
-    title.game->SlotModule_OnFreeGameIdle.AddPersistentListener(
-        title.machine, [](SlotsMachine& m, const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& ranks) {
-            m.SlotModule_Initialize(ranks);
-        });
-    title.game->SlotModule_OnFreeGameResponse.AddPersistentListener(
-        title.machine, [](SlotsMachine& m, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
-            if (r) m.SlotModule_Initialize(*r);
-        });
     // before a roll: last roll's cells gone, one per marked cell of the entry at its window cell
     platform::Ref<SlotsMachine> machine = title.machine;
     title.machine->_SlotModule_OnSpin.AddPersistentListener(

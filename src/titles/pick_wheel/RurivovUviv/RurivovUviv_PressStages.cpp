@@ -116,6 +116,13 @@ void RurivovUviv_GetPlayer::CountCatches(std::vector<int32_t>& state, const std:
         if (symbols[i] != kNoFish) ++state[i];
 }
 
+RurivovUviv_GetPlayer::CellShow RurivovUviv_GetPlayer::ShowOf(int32_t count, int32_t id) {
+    if (count == 0) return CellShow::NoFish;
+    // a count of 1 after an entry without a fish there is a fish caught earlier: the cell keeps it (its
+    // id 255 has no symbol, and would blank the cell that a later line win plays)
+    return count == 1 && id != kNoFish ? CellShow::FirstFish : CellShow::Kept;
+}
+
 void RurivovUviv_GetPlayer::Play(const Response& response) {
     if (!response) return;
     StartCoroutine(_Play(response));
@@ -139,12 +146,13 @@ platform::Routine RurivovUviv_GetPlayer::_Play(Response response) {
         SlotModule_Symbol* symbol = window[i];
         if (!symbol || i >= _symbolsState.size()) continue;
         std::string effectName;
-        if (_symbolsState[i] == 1) {
-            const int32_t id = symbols && i < symbols->size() ? (*symbols)[i] : 0;
+        const int32_t id = symbols && i < symbols->size() ? (*symbols)[i] : kNoFish;
+        const CellShow show = ShowOf(_symbolsState[i], id);
+        if (show == CellShow::FirstFish) {
             symbol->Rank(ranks ? ranks->RankOf(id) : SlotModule::SlotModule_SymbolRank{});
             if (i < _symbolImages.size() && _symbolImages[i]) _symbolImages[i]->sceneObject()->SetActive(true);
             effectName = symbol->WinEffectName();
-        } else if (_symbolsState[i] == 0) {
+        } else if (show == CellShow::NoFish) {
             effectName = _noFishEffectName;
         }
         if (effectName.empty() || !EffectPool::IsExist()) continue;

@@ -95,6 +95,11 @@ class RurivovUviv_GetPlayer : public platform::Component {
 
     // Adds an entry's catches to the per-cell counts (ids other than 255 count).
     static void CountCatches(std::vector<int32_t>& state, const std::vector<int32_t>& symbols);
+    // What a cell shows for an entry, from its count after the entry and the entry's id there: its first
+    // fish when this entry caught it, the no-fish effect while it has none; a cell caught before, by
+    // this entry or an earlier one, keeps its symbol.
+    enum class CellShow { FirstFish, NoFish, Kept };
+    static CellShow ShowOf(int32_t count, int32_t id);
 
   protected:
     void Start() override;

@@ -41,6 +41,24 @@ TEST(RurivovUvivCatches, ACellCountsTheEntriesInWhichItHoldsAFish) {
     EXPECT_EQ(state, (std::vector<int32_t>{2, 3}));
 }
 
+// A cell shows its fish on the entry that first caught it; one caught by an earlier entry keeps its symbol
+// when a later entry has no fish there (id 255), so a line won on a later press finds its symbols.
+TEST(RurivovUvivCatches, OnlyTheEntryThatCatchesTheFirstFishChangesTheCell) {
+    using Show = RurivovUviv_GetPlayer::CellShow;
+    struct Case {
+        int32_t count, id;
+        Show show;
+    };
+    for (const auto& c : std::vector<Case>{{1, 7, Show::FirstFish},
+                                           {1, 255, Show::Kept},
+                                           {0, 255, Show::NoFish},
+                                           {2, 7, Show::Kept},
+                                           {3, 255, Show::Kept}}) {
+        SCOPED_TRACE(::testing::Message() << c.count << " " << c.id);
+        EXPECT_EQ(RurivovUviv_GetPlayer::ShowOf(c.count, c.id), c.show);
+    }
+}
+
 TEST(RurivovUvivPayResult, LinesOfOneRankFormOneGroupInFirstSeenOrder) {
     std::vector<SlotModule::SlotModule_LinePayResult> lines = {
         {R::Two, 0, {0, 3, 6}, 3, {R::Two, R::WildAll}, 10},

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/core/SceneObject.h"
 #include "platform/testing/EngineFixture.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 #include "scenes/StateServices.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/GameProxyStorage.h"
 #include "slot/core/RandEngineProxy.h"
+#include "titles/pick_wheel/ZarezudOR/InnerSlotByPic.h"
 #include "titles/pick_wheel/ZarezudOR/LuckyNumberReconnect.h"
 #include "titles/pick_wheel/ZarezudOR/OuterWheelRollByPic.h"
 #include "titles/pick_wheel/ZarezudOR/WheelRewardPlayer.h"
@@ -218,6 +225,66 @@ TEST_F(ZarezudORWheelTest, TheWheelTurnsOnePositionPerFrameToTheResult) {
     wheel->Play(2);  // past the table: nothing
     Step();
     EXPECT_FALSE(wheel->IsTurning());
+}
+
+}  // namespace
+
+namespace {
+
+// The number slot rolls by pictures: the rolling objects show while it rolls, then each place takes its
+// number's picture and stops in turn; three equal numbers are announced before the stop, and a number
+// without a picture leaves its place as it was.
+class InnerSlotByPicTest : public platform::testing::EngineFixture {};
+
+TEST_F(InnerSlotByPicTest, ThePlacesRollThenShowTheirNumbersPicturesAndStopInTurn) {
+    struct Case {
+        std::vector<int32_t> results;
+        std::vector<std::string> shown;
+        int threeSame;
+    };
+    for (const auto& c : std::vector<Case>{{{3, 1, 4}, {"N3", "N1", "N4"}, 0},
+                                           {{7, 7, 7}, {"N7", "N7", "N7"}, 1},
+                                           {{2, 12, 2}, {"N2", "Blank", "N2"}, 0}}) {
+        SCOPED_TRACE(::testing::PrintToString(c.results));
+        InnerSlotByPic* slot = nullptr;
+        std::vector<platform::SceneObject*> rolls;
+        LoadScene([&](platform::Scene& s) {
+            slot = s.CreateObject("Slot")->AddComponent<InnerSlotByPic>();
+            for (int32_t n = 0; n < 10; ++n) {
+                slot->_numberSprites.push_back(platform::Sprite::Create("N" + std::to_string(n), 10, 10));
+                slot->_numberLightSprites.push_back(platform::Sprite::Create("L" + std::to_string(n), 10, 10));
+            }
+            for (int i = 0; i < 3; ++i) {
+                auto* place = s.CreateObject("Place" + std::to_string(i))->AddComponent<platform::Image>();
+                place->setSprite(platform::Sprite::Create("Blank", 10, 10));
+                slot->_slotImages.emplace_back(place);
+                slot->_slotLightImages.emplace_back(s.CreateObject("Lit" + std::to_string(i))->AddComponent<platform::Image>());
+                rolls.push_back(s.CreateObject("Roll" + std::to_string(i)));
+                rolls.back()->SetActive(false);
+                slot->_rollObjects.emplace_back(rolls.back());
+            }
+        });
+        slot->_rollWait = 1;
+        slot->_stopDelay = 0.5f;
+        int stops = 0, same = 0, ended = 0;
+        slot->_OnRollStop.AddListener([&] { ++stops; });
+        slot->_OnThreeSame.AddListener([&] { ++same; });
+        slot->_OnStop.AddListener([&] { ++ended; });
+        slot->Play(c.results);
+        Step();
+        for (auto* r : rolls) EXPECT_TRUE(r->activeSelf());
+        EXPECT_EQ(slot->_slotImages[0]->sprite()->name(), "Blank");
+        Advance(1.1f);
+        EXPECT_EQ(stops, 1);
+        EXPECT_FALSE(rolls[0]->activeSelf());
+        EXPECT_TRUE(rolls[2]->activeSelf());
+        Advance(1.2f);
+        EXPECT_EQ(stops, 3);
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(same, c.threeSame);
+        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(slot->_slotImages[i]->sprite()->name(), c.shown[i]);
+        if (c.results[0] < 10) EXPECT_EQ(slot->_slotLightImages[0]->sprite()->name(), "L" + std::to_string(c.results[0]));
+    }
 }
 
 }  // namespace
