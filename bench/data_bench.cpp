@@ -4,10 +4,14 @@
 //     bytes into its zone-allocated objects, the floor (ours should take at most 3 times as long);
 //   - decoding maps of 1,000, 10,000 and 100,000 keys: the time per key stays flat (within 2x from the
 //     smallest to the largest), against nlohmann's own from_msgpack into its unordered json;
-//   - the same decoding and releasing again in a steady loop, as the client does once per request (at most
-//     3 times msgpack-cxx's unpack and release of the same bytes);
-//   - arrays of 4 and 50 MB of nils decoded and released, with the most the heap held beside the time:
-//     never more than the decoders' allowance for the input (16 MB and 16 bytes an input byte);
+//   - the same decoding and releasing again, against msgpack-cxx's unpack and release of the same bytes (at
+//     most 2 times), measured two ways: in a steady loop of each alone, and with the two taking turns (ten
+//     of ours, then ten of msgpack-cxx's, in each of nine rounds), as a client decodes between other work:
+//     a loop of ours alone hides what the decoder pays when other allocations come between its runs;
+//   - arrays of 4 MB of nils decoded and released, with the most the heap held beside the time: never
+//     more than the decoders' allowance for the input (16 MB and 16 bytes an input byte); 50 MB of nils,
+//     and a JSON text of 50 MB of empty lists, refused by the bound on the decoded size (512 MB) before
+//     they are built, with the most the heap held meanwhile;
 //   - one preference save of one changed key, in stores of 100 and 10,000 keys (well under a millisecond,
 //     and not growing with the store).
 #include <benchmark/benchmark.h>
@@ -26,6 +30,7 @@
 #include <new>
 #include <string>
 
+#include "platform/data/JsonText.h"
 #include "platform/data/MsgPack.h"
 #include "platform/store/PreferenceStore.h"
 
@@ -112,6 +117,33 @@ void BM_DecodeMsgPackOursWithRelease(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeMsgPackOursWithRelease)->Unit(benchmark::kMillisecond)->Repetitions(kDataBenchRepetitions);
 
+// Ours and msgpack-cxx's taking turns: each iteration is one round of ten decodes and releases of ours,
+// then ten of msgpack-cxx's, of the same bytes. The iteration's time is ours; "floor" is msgpack-cxx's
+// time of the round and "ratio" ours / msgpack-cxx's over the repetition.
+constexpr int kDataBenchTurn = 10;
+void BM_DecodeAndReleaseInTurns(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const std::string& bytes = Answer();
+    Clock::duration ours{}, floor{};
+    for (auto _ : state) {
+        auto start = Clock::now();
+        for (int i = 0; i < kDataBenchTurn; ++i) benchmark::DoNotOptimize(platform::DecodeMsgPackToJson(bytes));
+        auto oursEnd = Clock::now();
+        for (int i = 0; i < kDataBenchTurn; ++i) benchmark::DoNotOptimize(msgpack::unpack(bytes.data(), bytes.size()));
+        auto floorEnd = Clock::now();
+        ours += oursEnd - start;
+        floor += floorEnd - oursEnd;
+        state.SetIterationTime(std::chrono::duration<double>(oursEnd - start).count());
+    }
+    state.counters["ratio"] =
+        std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(floor).count();
+}
+BENCHMARK(BM_DecodeAndReleaseInTurns)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(kDataBenchRepetitions);
+
 void BM_UnpackMsgPackCxxWithRelease(benchmark::State& state) {
     const std::string& bytes = Answer();
     for (auto _ : state) benchmark::DoNotOptimize(msgpack::unpack(bytes.data(), bytes.size()));
@@ -132,31 +164,52 @@ const std::string& NilArray(int64_t count) {
     return bytes;
 }
 
-// Decoding and releasing an array of nils; the "peak" counter is the most the heap held meanwhile beyond
-// what it held before (in bytes), "allowance" what the decoders allow the input.
+// A JSON text of `bytes` bytes of empty lists: "[[],[],...,[]]".
+const std::string& EmptyLists(int64_t bytes) {
+    static std::map<int64_t, std::string> made;
+    std::string& text = made[bytes];
+    if (text.empty()) {
+        text.reserve(static_cast<size_t>(bytes) + 3);
+        text = "[[]";
+        while (static_cast<int64_t>(text.size()) + 4 <= bytes) text += ",[]";
+        text += ']';
+    }
+    return text;
+}
+
+// Decoding and releasing an array of nils (arg 0) or a JSON text of empty lists (arg 1); the "peak" counter
+// is the most the heap held meanwhile beyond what it held before (in bytes), "allowance" what the decoders
+// allow the input, "refused" 1 when the decoder refused it.
 void BM_DecodeAndReleaseNils(benchmark::State& state) {
-    const std::string& bytes = NilArray(state.range(0));
+    const bool json = state.range(1) == 1;
+    const std::string& bytes = json ? EmptyLists(state.range(0)) : NilArray(state.range(0));
     int64_t peak = 0;
+    bool refused = false;
     for (auto _ : state) {
         int64_t start = DataBenchHeap::now;
         DataBenchHeap::StartPeak();
-        {
-            Json value = platform::DecodeMsgPackToJson(bytes);
+        try {
+            Json value = json ? platform::ParseJson(bytes) : platform::DecodeMsgPackToJson(bytes);
             benchmark::DoNotOptimize(value);
+        } catch (const platform::DecodeError&) {
+            refused = true;
         }
         peak = std::max(peak, DataBenchHeap::PeakSince(start));
     }
     platform::DecodeLimits limits;
     state.counters["peak"] = static_cast<double>(peak);
-    state.counters["allowance"] = static_cast<double>(limits.minMemory + limits.memoryPerInputByte * bytes.size());
+    state.counters["allowance"] = static_cast<double>(
+        std::min(limits.maxMemory, limits.minMemory + limits.memoryPerInputByte * bytes.size()));
+    state.counters["refused"] = refused ? 1 : 0;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_DecodeAndReleaseNils)
-    ->Arg(int64_t{4} << 20)
+    ->Args({int64_t{4} << 20, 0})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kDataBenchRepetitions);
 BENCHMARK(BM_DecodeAndReleaseNils)
-    ->Arg(int64_t{50} << 20)
+    ->Args({int64_t{50} << 20, 0})
+    ->Args({int64_t{50} << 20, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(3);
@@ -227,12 +280,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::map<std::string, double> seconds;
     std::map<std::string, double> ratios;             // the median of the "ratio" counter
     std::map<std::string, double> peaks, allowances;  // the largest "peak" of the repetitions, and "allowance"
+    std::map<std::string, bool> refused;               // whether any repetition was refused
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
             if (run.run_type == Run::RT_Iteration && run.counters.count("peak")) {
                 peaks[name] = std::max(peaks[name], static_cast<double>(run.counters.at("peak")));
                 allowances[name] = run.counters.at("allowance");
+                refused[name] = refused[name] || run.counters.at("refused") > 0;
             }
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && run.counters.count("ratio"))
                 ratios[run.run_name.function_name] = run.counters.at("ratio");
@@ -276,23 +331,50 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& s = reporter.seconds;
+    bool ok = true;
+    // Prints a figure beside its goal (at most `goal`) and keeps whether it was met.
+    auto against = [&](const char* what, double figure, double goal) {
+        bool met = figure <= goal;
+        std::printf("%s = %.2f (at most %.2f wanted): %s\n", what, figure, goal, met ? "ok" : "TOO SLOW");
+        ok = ok && met;
+    };
     if (reporter.ratios.count("BM_DecodeMsgPackAgainstUnpack"))
-        std::printf("MessagePack to Json, %.2f MB: ours / msgpack-cxx unpack = %.2f (must be <= 3.00)\n",
-                    static_cast<double>(Answer().size()) / (1 << 20), reporter.ratios["BM_DecodeMsgPackAgainstUnpack"]);
+        against(("MessagePack to Json, " + std::to_string(Answer().size() >> 10) + " KB: ours / msgpack-cxx unpack")
+                    .c_str(),
+                reporter.ratios["BM_DecodeMsgPackAgainstUnpack"], 3.0);
     if (s.count("BM_DecodeMsgPackOursWithRelease") && s.count("BM_UnpackMsgPackCxxWithRelease"))
-        std::printf(
-            "MessagePack to Json and released again, in a steady loop: ours / msgpack-cxx unpack = %.2f (must be "
-            "<= 3.00)\n",
-            s["BM_DecodeMsgPackOursWithRelease"] / s["BM_UnpackMsgPackCxxWithRelease"]);
-    for (int64_t count : {int64_t{4} << 20, int64_t{50} << 20}) {
-        std::string name = "BM_DecodeAndReleaseNils/" + std::to_string(count);
+        against("MessagePack to Json and released again, in a steady loop: ours / msgpack-cxx unpack",
+                s["BM_DecodeMsgPackOursWithRelease"] / s["BM_UnpackMsgPackCxxWithRelease"], 2.0);
+    if (reporter.ratios.count("BM_DecodeAndReleaseInTurns")) {
+        std::printf("MessagePack to Json and released again, taking turns (%d of ours, then %d of msgpack-cxx's): "
+                    "ours %.2f ms a round\n",
+                    kDataBenchTurn, kDataBenchTurn, s["BM_DecodeAndReleaseInTurns"] * 1e3);
+        against("  ours / msgpack-cxx unpack, taking turns", reporter.ratios["BM_DecodeAndReleaseInTurns"], 2.0);
+    }
+    const double mb = 1 << 20;
+    {
+        std::string name = "BM_DecodeAndReleaseNils/" + std::to_string(int64_t{4} << 20) + "/0";
+        if (s.count(name) && reporter.peaks.count(name)) {
+            bool within = !reporter.refused[name] && reporter.peaks[name] <= reporter.allowances[name];
+            std::printf(
+                "Array of 4 MB of nils decoded and released: %.1f ms, the heap's peak %.1f MB of its %.1f MB "
+                "allowance (must be within): %s\n",
+                s[name] * 1e3, reporter.peaks[name] / mb, reporter.allowances[name] / mb, within ? "ok" : "OVER");
+            ok = ok && within;
+        }
+    }
+    for (int json : {0, 1}) {
+        std::string name = "BM_DecodeAndReleaseNils/" + std::to_string(int64_t{50} << 20) + "/" + std::to_string(json);
         if (!s.count(name) || !reporter.peaks.count(name)) continue;
-        double mb = 1 << 20;
+        // Refused, and the heap held meanwhile well under 1 GiB with the input's bytes.
+        bool met = reporter.refused[name] && reporter.peaks[name] + 50 * mb <= 1024 * mb;
         std::printf(
-            "Array of %lld MB of nils decoded and released: %.1f ms, the heap's peak %.1f MB of its %.1f MB "
-            "allowance (must be within)\n",
-            static_cast<long long>(count >> 20), s[name] * 1e3, reporter.peaks[name] / mb,
-            reporter.allowances[name] / mb);
+            "%s: %s in %.1f ms, the heap's peak %.1f MB beside the input (the decoded size's bound %.1f MB; "
+            "refused, under 1 GiB with the input wanted): %s\n",
+            json ? "JSON text of 50 MB of empty lists" : "Array of 50 MB of nils",
+            reporter.refused[name] ? "refused" : "decoded", s[name] * 1e3, reporter.peaks[name] / mb,
+            reporter.allowances[name] / mb, met ? "ok" : "OVER");
+        ok = ok && met;
     }
     double fastest = 0, slowest = 0;
     for (int keys : {1000, 10000, 100000}) {
@@ -305,12 +387,11 @@ int main(int argc, char** argv) {
         std::printf("Map of %d keys: %.1f ns a key, nlohmann's unordered json %.1f ns (ours / nlohmann = %.2f)\n", keys,
                     perKey * 1e9, s[theirs] / keys * 1e9, s[ours] / s[theirs]);
     }
-    if (fastest > 0)
-        std::printf("Time per key, slowest / fastest of the three maps = %.2f (must be <= 2.00)\n", slowest / fastest);
+    if (fastest > 0) against("Time per key, slowest / fastest of the three maps", slowest / fastest, 2.0);
     if (s.count("BM_PreferenceSaveOfOneKey/100") && s.count("BM_PreferenceSaveOfOneKey/10000"))
         std::printf("Preference save of one key: %.1f us with 10,000 keys, %.1f us with 100 (ratio %.2f)\n",
                     s["BM_PreferenceSaveOfOneKey/10000"] * 1e6, s["BM_PreferenceSaveOfOneKey/100"] * 1e6,
                     s["BM_PreferenceSaveOfOneKey/10000"] / s["BM_PreferenceSaveOfOneKey/100"]);
     benchmark::Shutdown();
-    return 0;
+    return ok ? 0 : 1;
 }

@@ -1,7 +1,8 @@
 // The drawing's cost: one frame of a lobby-sized canvas (2,000 objects: 1,800 images, 200 texts) drawn
 // into the frame buffer at 1280 by 720, against the floor of one fill of that buffer. Prints both, their
 // ratio, the frame's overdraw (the pixels it wrote over its background / the frame's pixels) and the
-// ratio per unit of overdraw (3 fills at most wanted: a pixel drawn costs little more than a pixel filled),
+// ratio per unit of overdraw (2.8 fills at most wanted: within 15 % of the pixel work alone, so that the walk
+// over the objects costs little beside the pixels),
 // and the frame's drawing time beside the 16.7 ms that 60 frames a second allow.
 //
 //   build/release/bench/draw_bench
@@ -26,6 +27,7 @@ using namespace platform;
 constexpr int kDrawBenchImages = 1800;
 constexpr int kDrawBenchTexts = 200;
 constexpr int kDrawBenchWidth = 1280, kDrawBenchHeight = 720;
+constexpr double kDrawBenchGoal = 2.8;  // fills per unit of overdraw, at most
 
 // An engine on a manual clock with a lobby-like canvas: rows of tiles (images in panels) and labels.
 struct DrawBench {
@@ -97,8 +99,8 @@ int main(int argc, char** argv) {
     bool withinFills = true;
     if (drawBenchOverdraw > 0) {
         const double perUnit = ratio / drawBenchOverdraw;
-        withinFills = perUnit <= 3.0;
-        std::printf("fills per unit of overdraw = %.2f (3 at most wanted): %s\n", perUnit,
+        withinFills = perUnit <= kDrawBenchGoal;
+        std::printf("fills per unit of overdraw = %.2f (%.1f at most wanted): %s\n", perUnit, kDrawBenchGoal,
                     withinFills ? "ok" : "TOO SLOW");
     }
     std::printf("drawing time %.2f ms of the 16.7 ms budget of 60 frames a second: %s\n", draw / 1000.0,

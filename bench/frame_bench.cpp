@@ -1,6 +1,6 @@
 // The frame loop's cost against floors that do the same calls without an engine:
 //   - components: one frame of a scene whose components each have an update, against a packed loop of
-//     the same number of virtual calls on the same components (goal: at most 3 times the floor at
+//     the same number of virtual calls on the same components (goal: at most 1.5 times the floor at
 //     10,000), at 1,000, 10,000 and 100,000 components, with the growth of the cost per component;
 //   - waiting routines: the same frame with 10,000 routines waiting on WaitForSeconds (should add nearly
 //     nothing);
@@ -36,7 +36,8 @@ using glix::bench::SummaryReporter;
 constexpr int kRepetitions = 9;
 constexpr int kRoutines = 10'000;
 constexpr int kRatioComponents = 10'000;
-constexpr double kGoal = 3.0;
+constexpr double kComponentsGoal = 1.5;  // engine frame / packed loop at 10,000 components
+constexpr double kGoal = 3.0;            // routine frame / bare resumes
 
 // Two kinds of updating component, so that the floor's call site stays a real virtual call.
 struct Spinner : Component {
@@ -191,9 +192,9 @@ int main(int argc, char** argv) {
         if (n == 1'000) frameNs1k = frameNs, floorNs1k = floorNs;
         if (n == 100'000) frameNs100k = frameNs, floorNs100k = floorNs;
         if (n == kRatioComponents) {
-            std::printf("  engine frame / floor at %d = %.2f (at most %.0f wanted): %s\n", n, ratio, kGoal,
-                        ratio <= kGoal ? "ok" : "TOO SLOW");
-            ok = ok && ratio <= kGoal;
+            std::printf("  engine frame / floor at %d = %.2f (at most %.1f wanted): %s\n", n, ratio, kComponentsGoal,
+                        ratio <= kComponentsGoal ? "ok" : "TOO SLOW");
+            ok = ok && ratio <= kComponentsGoal;
         }
     }
     if (frameNs1k > 0 && floorNs1k > 0 && frameNs100k > 0)

@@ -8,8 +8,8 @@
 // Then the unloading of a scene, loaded with no frame between (its components never started), by its
 // size: 1,000, 10,000 and 100,000 roots, and 10,000 and 100,000 objects under 100 and 1,000 roots, with
 // the growth of the time from 1,000 objects to 10,000 and 100,000. Unloading should stay linear: the cost
-// per object at 100,000 is wanted within 2x that at 1,000 (a larger scene outgrows the caches, so some
-// rise is the memory's).
+// per object at 100,000 roots is wanted within 1.5x that at 1,000 (a larger scene outgrows the caches, so
+// some rise is the memory's).
 //
 // Each benchmark runs several repetitions; the summary gives medians and the median of the repetitions'
 // ratios.
@@ -46,6 +46,7 @@ constexpr int kAnimators = 300;
 constexpr int kAudioSources = 100;
 constexpr int kTriggersPerFrame = 5;
 constexpr int kRepetitions = 9;
+constexpr double kUnloadGrowthGoal = 1.5;  // the cost an object at 100,000 roots / at 1,000, at most
 
 // A lobby icon: idling in a loop that sends an event at its end, shining once when triggered.
 const char* kIcon = R"({
@@ -256,9 +257,9 @@ int main(int argc, char** argv) {
         growth("100,000 objects under 1,000 roots", nested100k, 100);
         if (!flat100k.empty()) {
             double perObject = Median(flat100k) / Median(flat1k) / 100;
-            bool linear = perObject <= 2.0;
-            std::printf("  cost an object at 100,000 roots / at 1,000 = %.2f (2 at most wanted): %s\n", perObject,
-                        linear ? "ok" : "TOO SLOW");
+            bool linear = perObject <= kUnloadGrowthGoal;
+            std::printf("  cost an object at 100,000 roots / at 1,000 = %.2f (%.1f at most wanted): %s\n", perObject,
+                        kUnloadGrowthGoal, linear ? "ok" : "TOO SLOW");
             ok = ok && linear;
         }
     }

@@ -5,7 +5,8 @@
 //   node devserver/tools/run_times.js CLIENT_OUTPUT http://127.0.0.1:PORT
 //
 // The client prints "script: time NAME SECONDS s from WALL_MS to WALL_MS" for the roads it timed (the
-// start to the lobby, each spin from its tap to the reels' stop). The stand-in's request log keeps when
+// start to the lobby, each spin from its tap to the spin button's return, which comes after the reels' stop and
+// the win's show). The stand-in's request log keeps when
 // each request came ("at") and how long its answer took ("ms"); the requests that came within a road's
 // wall-clock span are that road's, and their answer times are added up. Spins are shown as medians: of
 // the client's times and of the stand-in's times for each spin's requests.
@@ -65,11 +66,11 @@ async function main() {
   }
   if (spins.length > 0) {
     const each = spins.map((t) => served(requests, t.from, t.to));
-    const label = `a spin, tap to the reels' stop (median of ${spins.length})`;
+    const label = `a spin, tap to the spin button's return, the win's show included (median of ${spins.length})`;
     const count = median(each.map((s) => s.count));
     process.stdout.write(`${describe(label, median(spins.map((t) => t.seconds)), median(each.map((s) => s.seconds)), count)}\n`);
   } else {
-    process.stdout.write("a spin, tap to the reels' stop: no spin timed\n");
+    process.stdout.write("a spin, tap to the spin button's return: no spin timed\n");
   }
   return 0;
 }

@@ -106,6 +106,6 @@ class ScriptPlayer {
     double startWallMs_ = -1;  // the wall clock at the client's start
     bool lobbyTimed_ = false;
     bool timesPrinted_ = false;
-    std::string spinTapped_;  // the spin button tapped and not yet back
+    std::string spinTapped_;  // the spin button tapped and not yet back (a spin is timed to its return)
     double spinTappedAt_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/core/SceneManager.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/EngineState.h"
@@ -142,6 +143,26 @@ Scene* SceneManager::Load(const SceneEntry& entry, LoadSceneMode mode) {
     return alive.get();
 }
 
+namespace {
+
+// Destroys the roots still alive, in order. A large scene's objects were made long before and have left
+// the caches: the objects a few roots ahead, then their components, are asked for early, so that their
+// memory is on its way while the roots before them go. (A root that an earlier one's hooks destroyed
+// reads as null and is passed over.)
+void SceneManagerDestroyRoots(const std::vector<Ref<SceneObject>>& roots) {
+    constexpr size_t kObjectsAhead = 8, kComponentsAhead = 4;
+    for (size_t i = 0; i < roots.size(); ++i) {
+        if (i + kObjectsAhead < roots.size())
+            if (SceneObject* ahead = roots[i + kObjectsAhead].get()) __builtin_prefetch(ahead);
+        if (i + kComponentsAhead < roots.size())
+            if (SceneObject* ahead = roots[i + kComponentsAhead].get())
+                for (int c = 0; c < ahead->componentCount() && c < 4; ++c) __builtin_prefetch(ahead->componentAt(c));
+        if (SceneObject* root = roots[i].get()) detail::Lifecycle::DestroySceneObject(root);
+    }
+}
+
+}  // namespace
+
 void SceneManager::Unload(Scene* scene) {
     auto* s = Scenes();
     if (!s || !scene) return;
@@ -150,8 +171,7 @@ void SceneManager::Unload(Scene* scene) {
     for (int pass = 0; pass < 8 && scene->rootCount() > 0; ++pass) {
         std::vector<Ref<SceneObject>> roots;
         for (SceneObject* r : scene->GetRootGameObjects()) roots.emplace_back(r);
-        for (auto& r : roots)
-            if (r) detail::Lifecycle::DestroySceneObject(r.get());
+        SceneManagerDestroyRoots(roots);
     }
     scene->ClearRoots();
     scene->loaded_ = false;
@@ -179,8 +199,7 @@ void SceneManager::UnloadAll() {
         if (!s->survivors || s->survivors->rootCount() == 0) break;
         std::vector<Ref<SceneObject>> roots;
         for (SceneObject* r : s->survivors->GetRootGameObjects()) roots.emplace_back(r);
-        for (auto& r : roots)
-            if (r) detail::Lifecycle::DestroySceneObject(r.get());
+        SceneManagerDestroyRoots(roots);
     }
 }
 

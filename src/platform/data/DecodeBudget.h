@@ -21,7 +21,8 @@ class DecodeBudget {
     static constexpr size_t kInlineText = 15;
 
     DecodeBudget(const DecodeLimits& limits, size_t inputBytes, const char* format)
-        : left_(Plus(limits.minMemory, Times(inputBytes, limits.memoryPerInputByte))), format_(format) {}
+        : left_(std::min(limits.maxMemory, Plus(limits.minMemory, Times(inputBytes, limits.memoryPerInputByte)))),
+          format_(format) {}
 
     void Charge(size_t bytes) {
         if (bytes > left_) throw DecodeError(std::string(format_) + " input decodes to more than its memory limit");

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 
+#include "platform/data/JsonText.h"
 #include "platform/data/MsgPack.h"
 
 #if defined(__has_feature)
@@ -88,6 +90,49 @@ TEST(Json, DecodingAndReleasingAnAnswerStaysWithinItsAllowance) {
         EXPECT_LE(JsonTestHeap::now.load(), 1024);            // all of it freed but a block kept for reuse
     }
 #endif
+}
+
+TEST(Json, AnAmplifyingAnswerIsRefusedByTheBoundOnItsDecodedSizeBeforeItIsBuilt) {
+    // Inputs that the ratio to their size lets through (16 MB, then 16 bytes an input byte) but that
+    // decode to more than a bound of 1 MiB: nils (16 bytes each once decoded) and empty JSON lists.
+    DecodeLimits bounded;
+    bounded.maxMemory = size_t{1} << 20;
+    DecodeLimits roomier = bounded;
+    roomier.maxMemory = size_t{64} << 20;
+    std::string emptyLists = "[";
+    for (int i = 0; i < 100'000; ++i) emptyLists += "[],";
+    emptyLists.back() = ']';
+    const std::string nils = JsonTestArrayOf(200'000, std::string(1, static_cast<char>(0xC0)));
+    struct Case {
+        const char* name;
+        std::function<size_t(const DecodeLimits&)> decode;  // the decoded list's size
+    };
+    const Case cases[] = {
+        {"MessagePack nils to Json", [&](const DecodeLimits& l) { return DecodeMsgPackToJson(nils, l).size(); }},
+        {"MessagePack nils to values",
+         [&](const DecodeLimits& l) { return DecodeMsgPack(nils, l).AsArray().size(); }},
+        {"JSON empty lists", [&](const DecodeLimits& l) { return ParseJson(emptyLists, l).size(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_GT(c.decode(DecodeLimits{}), 0u);  // within the defaults
+        EXPECT_GT(c.decode(roomier), 0u);
+#ifdef GLIX_JSON_TEST_COUNTS_HEAP
+        ASSERT_TRUE(JsonTestHeap::Install());
+        JsonTestHeap::Start();
+#endif
+        try {
+            c.decode(bounded);
+            ADD_FAILURE() << "decoded past its bound";
+        } catch (const DecodeError& e) {
+            EXPECT_NE(std::string(e.what()).find("memory limit"), std::string::npos) << e.what();
+        }
+#ifdef GLIX_JSON_TEST_COUNTS_HEAP
+        JsonTestHeap::Stop();
+        // Refused before it was built: at most the bound, and the old places of the list growing to it.
+        EXPECT_LE(JsonTestHeap::peak.load(), 2 * static_cast<int64_t>(bounded.maxMemory));
+#endif
+    }
 }
 
 TEST(Json, ReleasedNodesServeTheNextValuesAndAThreadKeepsNoMoreThanItsShare) {
