@@ -84,7 +84,7 @@ platform::Routine VadavIravWinPlayer::Sequence(std::shared_ptr<SlotsResponse> re
     const int64_t lines = _PayTableParameter ? static_cast<int64_t>(_PayTableParameter->PayLines().size()) : 0;
     for (size_t i = 0; i + 1 < data.win.size(); ++i) {
         if (clock) clock->ReduceSomeSecned(1);
-        const double prize = static_cast<double>(static_cast<int64_t>(data.win[i]));
+        const double prize = data.win[i];
         const VadavIravItemIdentity* identity = PrizeIdentity(_itemIdentity, prize, current ? current->Bet : 0, lines);
         co_await platform::WaitForSeconds{_stealWait};
         if (clock) clock->ReduceSomeSecned(1);
