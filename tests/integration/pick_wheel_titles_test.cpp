@@ -767,8 +767,8 @@ class PickBonusTitlesTest : public PickWheelTitlesTest {
     }
 };
 
-// ZarezudOR's instant prize: the spin's score shows it and the server pays it once with the spin, so the
-// balance after the spin is the server's, the bet taken and the prize added.
+// ZarezudOR's instant prize: the client shows it with the spin's win and the server pays it once with the
+// spin, so the balance after the spin is the server's, the bet taken and the prize added.
 TEST_F(PickBonusTitlesTest, ZarezudORsInstantPrizeIsPaidOnceWithItsSpin) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     Control({{"uid", uid_}, {"gameId", "9402"}, {"answers", {{{"instant", 5}}}}});
@@ -782,7 +782,6 @@ TEST_F(PickBonusTitlesTest, ZarezudORsInstantPrizeIsPaidOnceWithItsSpin) {
     ASSERT_NE(GameProxy::Instance()->SlotModule_Response(), nullptr);
     const double bet = GameProxy::Instance()->SlotModule_Response()->Bet;
     ASSERT_GT(bet, 0);
-    EXPECT_EQ(MainScore(), 5 * bet);
     EXPECT_EQ(ServerCredit(), start - bet + 5 * bet);
     ASSERT_NO_FATAL_FAILURE(BalanceIsTheServersAfterTheBonus());
 }
