@@ -19,7 +19,7 @@
 //        (a line of 60 bets on the last press, and features of id 2 with 5 and 3 plays).
 //   9402 ZarezudOR: the sample title's reels; a main-game spin queued with {"bonus": n} wins the card
 //        bonus (a feature {"id": 2, "times": n}), {"instant": m} the instant prize (feature 255, "sp"
-//        {"instant_pays_bet": m}), {"wheel": n} the wheel bonus (feature 2, "game_no" 1, n rounds); a
+//        {"instant_pays_bet": m}, paid m times the bet with the spin), {"wheel": n} the wheel bonus (feature 2, "game_no" 1, n rounds); a
 //        player's second spin wins the wheel bonus of 2 rounds, the third the card bonus of 2 rounds, the
 //        fourth 3 free games ({"free": n} queues n). A free spin ("clientGameType" "fg", on the free-game
 //        strips) turns the row-major cells 1, 7 and 13 wild (Wild_Rand); the first of a run adds 2 spins
@@ -387,6 +387,7 @@ registerTitleGame('9402', {
     }
     if (ctx.body.clientGameType === 'fg') return freeSpin(uid, freeRuns.get(uid));
     const features = [];
+    let instantWin = 0;
     const n = countSpin(uid, '9402');
     // a player's third spin wins the card bonus of 2 rounds, the fourth 3 free games
     const cardRounds = want ? want.bonus : n === 2 ? 2 : 0;
@@ -399,6 +400,8 @@ registerTitleGame('9402', {
       freeRuns.set(uid, { left: freeGames, played: 0 });
     } else if (want && Number.isInteger(want.instant) && want.instant > 0) {
       features.push({ id: 255, times: 0, win: 0, pos: [], rank: [], game_no: 0, sp: { instant_pays_bet: want.instant } });
+      // the instant prize that the client adds to the spin's score: paid once, with the spin
+      instantWin = want.instant * bet;
     } else if ((want && Number.isInteger(want.wheel) && want.wheel > 0) || (!want && n === 1)) {
       const rounds = want && want.wheel ? want.wheel : WHEEL_DEFAULT_ROUNDS;
       features.push({ id: 2, times: rounds, win: 0, pos: [], rank: [], game_no: WHEEL_GAME_NO });
@@ -407,7 +410,7 @@ registerTitleGame('9402', {
     const { reel } = draw(machineOf('ZarezudOR'), {}, features);
     // a feature is picked on the choice symbols of the window's top row, three reels
     if (features.length > 0) showChoiceSymbols(reel, machineOf('ZarezudOR'));
-    return { reel, randType: 0, totalWin: 0, allTotalWin: 0, exp: 0 };
+    return { reel, randType: 0, totalWin: 0, allTotalWin: instantWin, exp: 0, featureWin: instantWin };
   },
   lastRoll(uid) { return lastRolls.get(key(uid, '9402')); },
 });

@@ -1,7 +1,11 @@
 #include "boot/AccountBind.h"
 
+#include <optional>
+#include <string>
+
 #include "boot/AccountPanelSupport.h"
 #include "boot/GateManager.h"
+#include "foundation/core/Debug.h"
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
@@ -88,9 +92,12 @@ void AccountBind::SendBind(const std::string& type, const std::string& token) {
 
 void AccountBind::OnBindFBAnswer(const Json& answer) {
     PlayerProxy* player = account_panels::Player();
-    // A missing or malformed amount adds nothing.
+    // A missing or malformed amount adds nothing; a bonus below 0 would take gold, so it is logged and ignored.
     if (std::optional<int64_t> gold = account_panels::Integer(answer, "bindFbGold"); gold && player) {
-        player->AddGold(static_cast<double>(*gold));
+        if (*gold < 0)
+            Debug::LogWarning("[AccountBind] the binding bonus " + std::to_string(*gold) + " is below 0; ignored");
+        else
+            player->AddGold(static_cast<double>(*gold));
     }
     if (player) player->getIsFacebookConnected(true);
     _OnBindFB.Invoke();

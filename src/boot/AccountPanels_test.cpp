@@ -331,6 +331,9 @@ TEST_F(AccountPanelsTest, AFacebookBindingWithoutAnAmountAddsNoGold) {
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), 1000);
     bind->OnBindFBAnswer(Json{{"bindFbGold", 5000000000}});
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), 5000001000);
+    // a bonus below 0 takes nothing
+    bind->OnBindFBAnswer(Json{{"bindFbGold", -4000}});
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), 5000001000);
 }
 
 // ---- log-out ----

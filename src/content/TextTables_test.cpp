@@ -1,7 +1,9 @@
 // The text tables that ship hold a text for every key that the client's code asks for, in every language:
-// the keys are walked in the sources (the lookups given a key as text, the keys chosen in a statement that
-// sets a variable named `key`, the keys handed to the error scene) and in the tables that the code keeps
-// its keys in, so that a new lookup without a text fails here instead of showing its key to a player.
+// the keys are walked in the sources (the lookups given a key as text, the toasts, alerts and purchase
+// errors given a key, the keys chosen in a statement that sets a variable named `key`, the members that
+// hold a message's key, the keys handed to the error scene and to a mini game's entry error) and in the
+// tables that the code keeps its keys in, so that a new lookup without a text fails here instead of
+// showing its key to a player.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -19,6 +21,7 @@
 #include "platform/data/Json.h"
 #include "platform/services/Purchases.h"
 #include "platform/testing/EngineFixture.h"
+#include "social/chat/CannedMsg.h"
 #include "social/championship/ChampionshipRankShowPlayer.h"
 #include "store/MoneyFlow.h"
 
@@ -55,7 +58,11 @@ std::vector<std::string> TextTablesStatements(const std::string& text, const std
 std::map<std::string, std::string> TextTablesKeysInSources(const fs::path& src) {
     // A lookup whose key is written out (not the start of a key put together with "+").
     static const std::regex kLookup(
-        R"re(\b(?:GetMultiLanguageData|__|Text|GateText|VerifyText|ServerBackendText|HintText|ChatText|ConvertLanguageUse|MoneyFlowHasText)\(\s*"([^"]+)"(?!\s*\+))re");
+        R"re(\b(?:GetMultiLanguageData|__|Text|GateText|VerifyText|ServerBackendText|HintText|ChatText|ConvertLanguageUse|MoneyFlowHasText|Toast|WindowAlert|PhotoSharePrompt|SendIAPClientError)\(\s*"([^"]+)"(?!\s*\+))re");
+    // A mini game's entry error: the key after the error.
+    static const std::regex kEntryError(R"re(\bShowEntryError\(\s*\w+,\s*"([^"]+)")re");
+    // A member that holds the key of a message: its name ends in "MsgKey" and it starts with a text.
+    static const std::regex kKeyMember(R"re(^MsgKey\s*=\s*"([^"]+)"$)re");
     // In a lookup that chooses between keys, or a statement that sets a variable `key`: a text right after
     // "=", "?" or ":" (so not a text compared with "==").
     static const std::regex kChosen(R"re((?:\?|:|[^=!<>]=)\s*"([^"]+)"(?!\s*\+))re");
@@ -77,6 +84,10 @@ std::map<std::string, std::string> TextTablesKeysInSources(const fs::path& src) 
             if (line.find("(\"") == std::string::npos) continue;
             for (std::sregex_iterator m(line.begin(), line.end(), kLookup), end; m != end; ++m) add((*m)[1]);
         }
+        for (const std::string& s : TextTablesStatements(text, "ShowEntryError("))
+            for (std::sregex_iterator m(s.begin(), s.end(), kEntryError), end; m != end; ++m) add((*m)[1]);
+        for (const std::string& s : TextTablesStatements(text, "MsgKey ="))
+            for (std::sregex_iterator m(s.begin(), s.end(), kKeyMember), end; m != end; ++m) add((*m)[1]);
         std::vector<std::string> chosen = TextTablesStatements(text, "GetMultiLanguageData(");
         for (const std::string& s : TextTablesStatements(text, "key =", true))
             if (std::regex_search(s, kKeyVariable)) chosen.push_back(s);
@@ -101,9 +112,11 @@ TEST_F(TextTablesTest, EveryKeyTheCodeAsksForHasATextInEveryShippedLanguage) {
     // Keys the code keeps in tables of its own.
     for (const char* key : {"500Error", "reSignIn", "sleepTooLong", "accountBlocked",  // the request layer's codes
                             "02013", "02014", "02015", "02016", "05019",               // the free-spin box's rooms
-                            "loadingNotice1", "loadingNotice2", "loadingNotice3"})     // the loading notices
+                            "loadingNotice1", "loadingNotice2", "loadingNotice3",      // the loading notices
+                            "time0001", "time0002", "time0003"})  // the units of a remaining time
         keys.emplace(key, "(a table of the code)");
     keys.emplace(ChampionshipRankShowPlayer::kCaptionKey, "ChampionshipRankShowPlayer");
+    keys.emplace(CannedMsgCDTimeCtrl::kCoolDownKey, "CannedMsgCDTimeCtrl");
     for (int reason = 0; reason <= static_cast<int>(platform::services::PurchaseFailureReason::Unknown); ++reason) {
         const auto shown = MoneyFlow::FailureTextOf(static_cast<MoneyFlow::FailureReason>(reason));
         if (shown.key && *shown.key) keys.emplace(shown.key, "MoneyFlow");

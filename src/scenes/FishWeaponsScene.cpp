@@ -626,8 +626,10 @@ void BuildFishExchange(const FishWeaponsSetup& s) {
     s.socket->_OnSocketIOReceiveData.push_back(std::move(preview));
     // The exchange's answer goes to the table state first (the seat's coins), then to the panel.
     for (SocketIOReceiveData& row : s.socket->_OnSocketIOReceiveData)
-        if (row._event == kFishExchangeResult)
+        if (row._event == kFishExchangeResult) {
             row._OnDicReceiveData.AddPersistentListener(manager, &ExchangeCoinManager::ExchangeFishCoinResultSuccess);
+            row._OnReceiveError.AddPersistentListener(manager, &ExchangeCoinManager::ExchangeFishCoinResultError);
+        }
 }
 
 // ---- the seats' weapons ----

@@ -15,8 +15,10 @@
 #include "app/ScriptPlayer.h"
 #include "classic_slot/info/GameInformation.h"
 #include "classic_slot/titles/ClassicTitleScenes.h"
+#include "classic_slot/wheel/WheelBonusGameController.h"
 #include "classic_slot/wheel/WheelMachines.h"
 #include "classic_slot/wheel/WheelPrizePlayers.h"
+#include "foundation/state/PlayerProxy.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -39,14 +41,20 @@ class ClassicWheelTest : public glix::integration::ClassicTitleClientTest {
         if (hooked_) return;
         auto* score = engine_->FindComponent<WheelScorePlayer>("WheelFlow/WheelScorePlayer");
         auto* spin = engine_->FindComponent<WheelSpinPlayer>("WheelFlow/WheelSpinPlayer");
-        if (!score || !spin) return;
+        auto* controller = engine_->FindComponent<WheelBonusGameController>("WheelFlow/WheelBonusGameController");
+        if (!score || !spin || !controller) return;
         hooked_ = true;
         score->_OnPlay.AddListener([this](double v) { booked_.push_back(v); });
         spin->_OnStop.AddListener([this](const std::shared_ptr<WheelResponse>&) { ++smallSpins_; });
+        // the player's balance as the wheel ends, after its booking
+        controller->_OnFinish.AddListener([this](const std::shared_ptr<SlotsResponse>&) {
+            endCredit_ = PlayerProxy::Instance()->PlayerScoreCredit();
+        });
     }
 
     bool hooked_ = false;
     std::vector<double> booked_;
+    double endCredit_ = -1;
     int smallSpins_ = 0;
 };
 
@@ -66,8 +74,9 @@ TEST_F(ClassicWheelTest, TheSecondRovuziziSpinOpensTheWheelWhoseThreeRoundsAreBo
     // the rows are spent and no round is left to resume
     EXPECT_EQ(GameProxy::Instance()->WheelCurrentCount(), 0);
     EXPECT_FALSE(GameProxy::Instance()->WheelResponse().AnyState());
-    // the server paid the wheel with the spin; the client shows the server's balance
+    // the server paid the wheel with the spin; the client shows the server's balance, booked at the end
     const double credit = ServerCredit();
+    EXPECT_EQ(endCredit_, credit);
     EXPECT_GT(credit, start);
     EXPECT_EQ(ShownBalance(), credit);
     // the wheel asked for its bonus once, for the game and the player's room, choice 0
@@ -134,8 +143,12 @@ TEST_F(ClassicWheelTest, AWheelLeftInTheMiddleGoesOnFromItsStoredRowsWhenTheTitl
     EXPECT_TRUE(http_->Of("/game.spin").empty());  // the resumed wheel asks for no bonus again
     EXPECT_EQ(GameProxy::Instance()->WheelCurrentCount(), 0);
     EXPECT_FALSE(GameProxy::Instance()->WheelResponse().AnyState());
-    ASSERT_TRUE(StepUntil([&] { return ShownBalance() == ServerCredit(); }));
-    EXPECT_GT(ServerCredit(), start);
+    // the log-in's balance held the whole wheel: its end books nothing more, and the title shows it
+    const double credit = ServerCredit();
+    EXPECT_EQ(endCredit_, credit);
+    engine_->Step();
+    EXPECT_EQ(ShownBalance(), credit);
+    EXPECT_GT(credit, start);
     ASSERT_NO_FATAL_FAILURE(BackToLobby());
 }
 

@@ -104,16 +104,22 @@ TEST_F(FishAbsenceTest, ATableReloadedAfterALongAbsenceSitsInItsSeatAgain) {
     const PlayerProxy::PlayerMachineInfo machine = PlayerProxy::Instance()->GetPlayerMachineInfo();
     ASSERT_FALSE(machine.TableId.empty());
 
-    // Twelve seconds away with the game stopped: the table reloads and logs into the same seat.
-    engine_->Focus(false);
-    engine_->clock().Advance(12.0);
-    engine_->Focus(true);
-    platform::Ref<FishGameEntryProxy> second;
-    ASSERT_TRUE(
-        StepUntil([&] { return !first && ActiveScene() == "FishTable" && seated(second); }, std::chrono::seconds(30)));
-    EXPECT_EQ(PlayerProxy::Instance()->GetPlayerMachineInfo().TableId, machine.TableId);
-    EXPECT_EQ(FishMachineProxy::Instance()->_FishMachineInfo().FishRoomId, machine.TableId);
-    second->Exit();
+    // Away with the game stopped, twelve seconds and then ten minutes: each time the table reloads and
+    // logs into the same seat.
+    platform::Ref<FishGameEntryProxy> seatedBefore = first;
+    for (const double away : {12.0, 600.0}) {
+        SCOPED_TRACE(away);
+        engine_->Focus(false);
+        engine_->clock().Advance(away);
+        engine_->Focus(true);
+        platform::Ref<FishGameEntryProxy> again;
+        ASSERT_TRUE(StepUntil([&] { return !seatedBefore && ActiveScene() == "FishTable" && seated(again); },
+                              std::chrono::seconds(30)));
+        EXPECT_EQ(PlayerProxy::Instance()->GetPlayerMachineInfo().TableId, machine.TableId);
+        EXPECT_EQ(FishMachineProxy::Instance()->_FishMachineInfo().FishRoomId, machine.TableId);
+        seatedBefore = again;
+    }
+    seatedBefore->Exit();
     engine_->Step(5);
 }
 

@@ -778,6 +778,25 @@ class PickBonusTitlesTest : public PickWheelTitlesTest {
     }
 };
 
+// ZarezudOR's instant prize: the client shows it with the spin's win and the server pays it once with the
+// spin, so the balance after the spin is the server's, the bet taken and the prize added.
+TEST_F(PickBonusTitlesTest, ZarezudORsInstantPrizeIsPaidOnceWithItsSpin) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    Control({{"uid", uid_}, {"gameId", "9402"}, {"answers", {{{"instant", 5}}}}});
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9402", scenes::kZarezudORScene));
+    const double start = ServerCredit();
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    const std::string item = "Canvas/ZarezudORChoice/Items/ZarezudORChoiceItem(Clone)/Button";
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(item) != nullptr; }));
+    ASSERT_TRUE(Tap(item));
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    ASSERT_NE(GameProxy::Instance()->SlotModule_Response(), nullptr);
+    const double bet = GameProxy::Instance()->SlotModule_Response()->Bet;
+    ASSERT_GT(bet, 0);
+    EXPECT_EQ(ServerCredit(), start - bet + 5 * bet);
+    ASSERT_NO_FATAL_FAILURE(BalanceIsTheServersAfterTheBonus());
+}
+
 TEST_F(PickBonusTitlesTest, RezarezidsTwoStagesBookTheirCreditsAndTheMultipliedPartOnceAndAReconnectShowsThePicks) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     Answers("9601", {{{"bonus", true}}});

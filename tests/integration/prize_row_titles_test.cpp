@@ -249,6 +249,22 @@ TEST_P(PrizeRowTitlesTest, TheMainGamePaysTheCellsOfTheReelsWithWinsAndTheFreeGa
     EXPECT_EQ(poor["gold"], 10);
     EXPECT_EQ(poor["chip"], 0);
     EXPECT_EQ(Credit(), 10);
+
+    // a free game started for a player without any credit takes its free spins and no bet
+    glix::integration::Control("POST", "/__control/game/balance", Json{{"uid", uid_}, {"gold", 0}, {"chip", 0}});
+    PlayerProxy::Instance()->Gold(0);
+    PlayerProxy::Instance()->Chip(0);
+    glix::integration::Control("POST", "/__control/game/lastRoll", Json{{"uid", uid_}, {"lastRoll", lastRoll}});
+    engine_->LoadScene(std::string(title.name) + "_FreeGame");
+    ASSERT_TRUE(StepUntil([&] { return Active() == std::string(title.name) + "_FreeGame" && ReelsStill(); }));
+    for (int f = 0; f < 3; ++f) engine_->Step();
+    CountSpins();
+    Queue(Json{{"scatterReels", Json::array()}, {"scatterScore", {255, 255, 255, 255, 255}}, {"specialRow", rows}});
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    const Json none = ServerBalance();
+    EXPECT_EQ(none["gold"], 0);
+    EXPECT_EQ(none["chip"], 0);
+    EXPECT_EQ(Credit(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, PrizeRowTitlesTest,

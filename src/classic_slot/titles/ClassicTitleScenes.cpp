@@ -1116,6 +1116,15 @@ ClassicWheelRows ClassicWheelRowsOf(BonusGameProxy& b, const std::string& gameId
 }
 
 // What the wheel's bonus object pays, held back from the spin's balance until the wheel books it.
+double ClassicBookHeldBack(const std::string& title, double shown) {
+    const double due = PlayerProxy::ReleaseHeldBackGold(title);
+    if (due > 0 && shown != due)
+        Debug::LogWarning(platform::Format("{0}: the bonus showed {1} and the server paid {2}; {2} is booked", title,
+                                           shown, due));
+    if (due > 0 && PlayerProxy::IsExist()) PlayerProxy::Instance()->AddGold(due);
+    return due;
+}
+
 double ClassicWheelHeldBack(BonusGameProxy& b, const std::string& gameId) {
     auto of = [](const auto& d) { return d.data.empty() ? 0.0 : d.bgWin; };
     if (gameId == kClassic1001GameId) return of(b.GlixBonusGameData());
@@ -1169,7 +1178,11 @@ void BuildClassicBonusEntry(ClassicScene& s, BonusGameProxy* bonus, const char* 
             return false;
         }
         bonusRef->Save();
-        if (platformRef && platformRef->_PlatformData.gold) *platformRef->_PlatformData.gold -= heldBack(*bonusRef);
+        if (platformRef && platformRef->_PlatformData.gold) {
+            const double held = heldBack(*bonusRef);
+            *platformRef->_PlatformData.gold -= held;
+            PlayerProxy::HoldBackGold(title, held);
+        }
         return true;
     };
     platform::Ref<SceneObject> spinButton = s.title.spinButton;
@@ -1519,11 +1532,12 @@ void BuildClassicWheelScene(platform::Scene& scene, const ClassicWheelTitle& t) 
     });
     for (WheelResponseEvent* e : {&score->_OnStop, &score->_OnPass})
         e->AddPersistentListener(controller, [](WheelBonusGameController& c, const Wheel&) { c.Next(); });
-    // the wheel is over: the rounds' booked amounts join the player's balance (the server paid them with
-    // the spin that won the wheel), its rows are spent, and the title takes the booked totals back
+    // the wheel is over: what the winning spin held back joins the player's balance (the server paid
+    // the wheel with that spin), its rows are spent, and the title takes the booked totals back. A wheel
+    // resumed after a restart books nothing: the log-in's balance holds the whole wheel already.
     const std::string title = t.title;
     controller->_OnFinish.AddPersistentListener(controller, [booked, title](WheelBonusGameController&, const Response&) {
-        if (PlayerProxy::IsExist() && *booked > 0) PlayerProxy::Instance()->AddGold(*booked);
+        ClassicBookHeldBack(title, *booked);
         *booked = 0;
         if (BonusGameProxy::IsExist()) BonusGameProxy::Instance()->ClearAll();
         if (GameProxy::IsExist()) GameProxy::Instance()->WheelResponse(WheelResponse{});
@@ -1625,8 +1639,9 @@ void BuildVadavIravBonusGame(platform::Scene& scene) {
         *taken += v;
         t.setText(WheelAmount(*taken));
     });
+    // the pick's end books the server's amount that the winning spin held back, not the shown prizes
     player->_OnStop.AddPersistentListener(player, [taken](VadavIravWinPlayer&, const Response&) {
-        if (PlayerProxy::IsExist() && *taken > 0) PlayerProxy::Instance()->AddGold(*taken);
+        ClassicBookHeldBack(kVadavIrav, *taken);
         *taken = 0;
         if (BonusGameProxy::IsExist()) BonusGameProxy::Instance()->ClearAll();
         ClassicGoTo(kVadavIrav);

@@ -233,6 +233,8 @@ bool ExchangeCoinManager::CheckInputNumber(double amount) {
 }
 
 void ExchangeCoinManager::ExchangeFishCoin() {
+    // one exchange at a time: a second tap before the answer would take the gold or chips twice
+    if (_exchanging) return;
     std::string text = _inputGold ? _inputGold->text() : std::string();
     std::string digits;
     for (char c : text)
@@ -249,9 +251,10 @@ void ExchangeCoinManager::ExchangeFishCoin() {
         currency = "gold";
         _isChipType = false;
     }
-    if (amount > 0)
+    if (amount > 0) {
+        _exchanging = true;
         _OnExchange.Invoke(currency, amount);
-    else
+    } else
         Toast("a089");
 }
 
@@ -259,14 +262,22 @@ void ExchangeCoinManager::ExchangeFishCoinResultSuccess(const platform::Json& re
     if (!FishMachineProxy::IsExist() || !result.is_object()) return;
     FishMachineProxy* proxy = FishMachineProxy::Instance();
     if (proxy->SeatFromServer(result, "ExchangeFishCoinResultSuccess") != proxy->OwnerFortIndex()) return;
+    _exchanging = false;
     AnswerValue::Take<double>(result, "remainFishCoins", [&](double coins) { _OnScoreExchangeSuccess.Invoke(coins); });
 }
 
+void ExchangeCoinManager::ExchangeFishCoinResultError(const platform::Json&) {
+    // a refusal goes to the sender only: the own exchange is over
+    _exchanging = false;
+}
+
 void ExchangeCoinManager::ExchangePanelClose() {
+    _exchanging = false;
     if (FishMachineProxy::IsExist()) FishMachineProxy::Instance()->UnLockFort();
 }
 
 void ExchangeCoinManager::ExchangePanelShow(bool isShow) {
+    if (!isShow) _exchanging = false;
     if (isShow)
         _OnShowPanel.Invoke(true);
     else

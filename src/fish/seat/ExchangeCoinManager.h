@@ -2,7 +2,8 @@
 // ("assets_preview"), proposes an amount of fish coins, steps it up and down or takes everything in the
 // chosen currency, and hands the currency and amount to the table state, which sends the exchange. The
 // panel opens only while the seat has nothing in play (no bullets, no waiting weapons, no kept score);
-// closing it releases the seat with "unlock".
+// closing it releases the seat with "unlock". One exchange is under way at a time: the panel's exchange
+// button sends nothing more until the answer, a refusal or the panel's close.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +52,8 @@ class ExchangeCoinManager : public platform::Component {
     double countGold = 0, countChip = 0;
     double interlaceGoldValue = 1, interlaceChipValue = 1;
     bool _isChipType = true;
+    // An exchange was sent and has had no answer, error or close of the panel: no other is sent meanwhile.
+    bool _exchanging = false;
     double ExchangeRatio = 10;
 
     double TmpGold() const { return tmpGold; }
@@ -70,6 +73,8 @@ class ExchangeCoinManager : public platform::Component {
     void ClickCoinEvent() { TmpFishCoins(0); }
     void ExchangeFishCoin();
     void ExchangeFishCoinResultSuccess(const platform::Json& result);
+    // The server refused the exchange ("exc_fishCoins_result" with an error code).
+    void ExchangeFishCoinResultError(const platform::Json& envelope);
     void ExchangePanelClose();
     void ExchangePanelShow(bool isShow);
 

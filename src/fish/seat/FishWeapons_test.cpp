@@ -3,6 +3,7 @@
 // of waiting weapons, and the exchange's proposal, steps and refusals.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "fish/net/FishMachineProxy.h"
@@ -353,6 +354,8 @@ class FishExchangeTest : public FishWeaponsTest {
             [this](const std::string& c, const double& v) { exchanged.emplace_back(c, v); });
         Step();
     }
+    // The own seat's exchange answer.
+    static Json Answer(int32_t seat = 1) { return Json{{"seatNumber", seat}, {"remainFishCoins", 0}}; }
     static Json Balances(double gold, double chip, double fish) {
         return Json{{"ratio", 10},        {"inputType", "chip"}, {"gold", gold},  {"chip", chip},  {"settleGold", gold},
                     {"settleChip", chip}, {"fishCoins", fish},   {"fishChip", 0}, {"fishGold", 0}, {"mix", false}};
@@ -402,10 +405,12 @@ TEST_F(FishExchangeTest, TheProposalStepsAndAmountsFollowTheBalances) {
         amount->setText(c.text);
         exchange->ExchangeFishCoin();
         EXPECT_EQ(exchanged.size(), c.sent ? 1u : 0u) << c.text;
+        exchange->ExchangeFishCoinResultSuccess(Answer());
     }
     amount->setText("12,000");
     exchange->ExchangeFishCoin();
     ASSERT_EQ(exchanged.size(), 1u);
+    exchange->ExchangeFishCoinResultSuccess(Answer());
     EXPECT_EQ(exchanged[0], (std::pair<std::string, double>{"chip", 12000}));
     // With neither currency chosen the limit is 0.
     chip->setIsOn(false);
@@ -413,6 +418,35 @@ TEST_F(FishExchangeTest, TheProposalStepsAndAmountsFollowTheBalances) {
     exchanged.clear();
     exchange->ExchangeFishCoin();
     EXPECT_TRUE(exchanged.empty());
+}
+
+// A second tap of the exchange button sends nothing until the own answer, a refusal or the panel's close;
+// another seat's answer does not end the own exchange.
+TEST_F(FishExchangeTest, OneExchangeIsUnderWayUntilItsAnswerAnErrorOrThePanelsClose) {
+    exchange->ReceiveCheckCreditAccounting(Balances(2000, 2000, 0));
+    chip->setIsOn(true);
+    amount->setText("1,000");
+    struct Case {
+        const char* end;
+        std::function<void()> settle;
+    };
+    const Case cases[] = {
+        {"the answer", [&] { exchange->ExchangeFishCoinResultSuccess(Answer()); }},
+        {"a refusal", [&] { exchange->ExchangeFishCoinResultError(Json{{"code", "5510.001"}}); }},
+        {"the close", [&] { exchange->ExchangePanelShow(false); }},
+    };
+    for (const Case& c : cases) {
+        exchanged.clear();
+        exchange->ExchangeFishCoin();
+        exchange->ExchangeFishCoin();
+        exchange->ExchangeFishCoinResultSuccess(Answer(2));
+        exchange->ExchangeFishCoin();
+        EXPECT_EQ(exchanged.size(), 1u) << c.end;
+        c.settle();
+        exchange->ExchangeFishCoin();
+        EXPECT_EQ(exchanged.size(), 2u) << c.end;
+        exchange->ExchangeFishCoinResultSuccess(Answer());
+    }
 }
 
 TEST_F(FishExchangeTest, ThePanelOpensOnlyWithNothingInPlayAndAMixShowsTheSettledBalances) {

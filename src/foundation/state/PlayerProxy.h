@@ -619,6 +619,16 @@ class PlayerProxy : public MonoSingleton<PlayerProxy> {
     // Each adds the signed delta through the property's setter, so the change event follows its rule.
     void AddChip(double delta) { Chip(Chip() + delta); }
     void AddGold(double delta) { Gold(Gold() + delta); }
+
+    // ---- gold held back ----
+    // Gold that the server has paid and the shown balance does not hold yet: a bonus won by a spin is
+    // paid with that spin, and the title holds its amount back from the spin's balance until the bonus
+    // has been played. Kept per game for the run only (not stored): a balance taken whole from the
+    // server, as the log-in's profile, already holds it, so the record is emptied then.
+    static void HoldBackGold(const std::string& gameId, double amount);
+    // What is held back for the game, now released: the caller adds it to the balance. 0 when nothing is.
+    static double ReleaseHeldBackGold(const std::string& gameId);
+    static double HeldBackGold(const std::string& gameId);
     void AddEPoint(double delta) { EPoint(EPoint() + delta); }
     void AddGem(double delta) { Gem(Gem() + delta); }
     void AddTicket(double delta) { Ticket(Ticket() + delta); }
@@ -783,4 +793,5 @@ class PlayerProxy : public MonoSingleton<PlayerProxy> {
   private:
     void SaveAccount();
     void LoadAccount();
+    static std::map<std::string, double>& HeldBackGoldRecord();
 };

@@ -1,12 +1,15 @@
 // The player's profile: the operations of PlayerProxy that read the answer of "/api/me/profile" (the
 // account, balances, level and VIP, premium, flags, ranking, plates, the collections and the tutorial
-// progress) and the two small profile requests that PlayerProxy sends itself.
+// progress) and the two small profile requests that PlayerProxy sends itself, and the run's record of
+// gold held back for bonuses that the whole balance of a profile makes void.
 //
 // A key that the answer does not carry (or carries as null or an empty value) leaves the value the player
 // already has: a partial profile never writes the readers' defaults (-1, "") over a balance or a field.
 // A value that does not convert is skipped the same way, so that one bad member cannot stop the rest.
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <string>
 
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
@@ -33,6 +36,33 @@ std::string Trim(std::string text) {
 
 }  // namespace
 
+// ---- gold held back ----
+
+std::map<std::string, double>& PlayerProxy::HeldBackGoldRecord() {
+    static std::map<std::string, double> held;
+    return held;
+}
+
+void PlayerProxy::HoldBackGold(const std::string& gameId, double amount) {
+    if (!(amount > 0)) return;
+    HeldBackGoldRecord()[gameId] += amount;
+}
+
+double PlayerProxy::ReleaseHeldBackGold(const std::string& gameId) {
+    auto& held = HeldBackGoldRecord();
+    auto it = held.find(gameId);
+    if (it == held.end()) return 0;
+    const double amount = it->second;
+    held.erase(it);
+    return amount;
+}
+
+double PlayerProxy::HeldBackGold(const std::string& gameId) {
+    auto& held = HeldBackGoldRecord();
+    auto it = held.find(gameId);
+    return it == held.end() ? 0 : it->second;
+}
+
 // ---- the profile object ----
 
 void PlayerProxy::SetPlayerData(const platform::Json& data) {
@@ -53,7 +83,11 @@ void PlayerProxy::SetPlayerData(const platform::Json& data) {
     AnswerValue::Take<bool>(data, "fbConnected", [&](bool v) { _Account.FBConnected = v; });
     AnswerValue::Take<bool>(data, "lineConnected", [&](bool v) { _Account.LineConnected = v; });
 
-    AnswerValue::Take<double>(data, "gold", [&](double v) { _Property.Gold = v; });
+    AnswerValue::Take<double>(data, "gold", [&](double v) {
+        _Property.Gold = v;
+        // the server's whole balance holds every bonus it has paid
+        HeldBackGoldRecord().clear();
+    });
     AnswerValue::Take<double>(data, "chip", [&](double v) { _Property.Chip = v; });
     AnswerValue::Take<double>(data, "diamond", [&](double v) { _Property.Ticket = v; });
     AnswerValue::Take<double>(data, "ePoint", [&](double v) { _Property.EPoint = v; });

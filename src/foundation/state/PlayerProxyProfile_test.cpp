@@ -267,3 +267,26 @@ TEST_F(PlayerProfileTest, ATutorialStatusWithoutAUsableFlagKeepsTheFlagHeld) {
         EXPECT_FALSE(player_->RookieHT());   // a real 0
     }
 }
+
+namespace {
+
+// Gold held back for a bonus is released once, per game; a profile's whole balance holds it already, so
+// a bonus resumed after the log-in books nothing more.
+TEST_F(PlayerProfileTest, GoldHeldBackForABonusIsReleasedOnceAndAProfilesBalanceVoidsIt) {
+    PlayerProxy::HoldBackGold("Rovuzizi", 300);
+    PlayerProxy::HoldBackGold("Rovuzizi", 60);
+    PlayerProxy::HoldBackGold("VadavIrav", 45.5);
+    PlayerProxy::HoldBackGold("VadavIrav", -10);  // nothing below 0 is held
+    EXPECT_EQ(PlayerProxy::HeldBackGold("Rovuzizi"), 360);
+    EXPECT_EQ(PlayerProxy::ReleaseHeldBackGold("Rovuzizi"), 360);
+    EXPECT_EQ(PlayerProxy::ReleaseHeldBackGold("Rovuzizi"), 0);
+    EXPECT_EQ(PlayerProxy::HeldBackGold("VadavIrav"), 45.5);
+    // a profile without a balance leaves the record; one with the balance empties it
+    player_->SetPlayerData(Json{{"nickname", "N"}});
+    EXPECT_EQ(PlayerProxy::HeldBackGold("VadavIrav"), 45.5);
+    player_->SetPlayerData(Json{{"gold", 105616}});
+    EXPECT_EQ(PlayerProxy::ReleaseHeldBackGold("VadavIrav"), 0);
+    EXPECT_EQ(player_->Gold(), 105616);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "social/gifts/GiftRequest.h"
 
+#include <algorithm>
 #include <exception>
 #include <map>
 
@@ -100,8 +101,18 @@ void GiftRequest::GetEvent(const std::string& type, const std::string& key) {
 
 void GiftRequest::Send(const std::string& key, const std::string& path, const std::string& verb, Json body,
                        Json query, const std::string& id) {
+    if (!_RpcRequester) {
+        GetEvent("start", key);
+        return;
+    }
+    // a gift step that spends or settles goes once: a second tap while it is in flight or waiting is
+    // dropped (the server would hold a second gift, or refuse the second confirmation over the success)
+    if (IsSingleStep(key) && (_inFlight == key || std::any_of(_waiting.begin(), _waiting.end(),
+                                                               [&](const Waiting& w) { return w.key == key; }))) {
+        Debug::Log("[GiftRequest] " + key + " is under way already; the repeat is dropped");
+        return;
+    }
     GetEvent("start", key);
-    if (!_RpcRequester) return;
     Waiting request{key, path, verb, id, std::move(body), std::move(query)};
     // an answer's own handling still holds the requester: a request it starts goes on a later frame
     if (!_waiting.empty() || _RpcRequester->IsCarryingRequest()) {
@@ -111,7 +122,14 @@ void GiftRequest::Send(const std::string& key, const std::string& path, const st
     SendNow(request);
 }
 
+bool GiftRequest::IsSingleStep(const std::string& key) {
+    return key == "gift/initiate" || key == "gift/code/confirm" || key == "gift/accept" || key == "gift/cancel" ||
+           key == "gift/code/request";
+}
+
 void GiftRequest::Update() {
+    // a request that the request layer settled without a callback (an alert, the error scene) is over too
+    if (!_inFlight.empty() && (!_RpcRequester || !_RpcRequester->IsCarryingRequest())) _inFlight.clear();
     if (_waiting.empty() || !_RpcRequester || _RpcRequester->IsCarryingRequest()) return;
     Waiting request = std::move(_waiting.front());
     _waiting.erase(_waiting.begin());
@@ -122,14 +140,20 @@ void GiftRequest::SendNow(const Waiting& request) {
     platform::Ref<GiftRequest> self = this;
     const std::string key = request.key;
     const std::string id = request.id;
-    _RpcRequester->Request(
+    _inFlight = key;
+    const bool sent = _RpcRequester->Request(
         request.path, request.verb, request.body, request.query,
         [self, key, id](const Json& answer) {
-            if (self) self->OnAnswer(key, answer, id);
+            if (!self) return;
+            self->_inFlight.clear();
+            self->OnAnswer(key, answer, id);
         },
         [self, key](const ErrorInfo& error) {
-            if (self) self->OnError(key, error);
+            if (!self) return;
+            self->_inFlight.clear();
+            self->OnError(key, error);
         });
+    if (!sent) _inFlight.clear();
 }
 
 void GiftRequest::GiftEntry() {

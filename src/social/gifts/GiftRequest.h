@@ -1,5 +1,7 @@
 // GiftRequest: every request of the gift feature, each with one row of start/receive/end/over events
-// that the screens bind to. It owns one requester, so one gift request is in flight at a time. Answers
+// that the screens bind to. It owns one requester, so one gift request is in flight at a time; a request
+// that comes meanwhile waits its turn, except a repeat of a step that spends or settles a gift (start,
+// confirm, accept, cancel, code), which is dropped while the same step is in flight or waiting. Answers
 // read their members from the top level of the answer; an answer without the object it should carry
 // ("me", "target", "data") raises nothing more. The confirmation code goes to the server only: it is
 // never written to a log.
@@ -97,6 +99,9 @@ class GiftRequest : public platform::Component {
         platform::Json body, query;
     };
     std::vector<Waiting> _waiting;  // requests that came while another was in flight, in order
+    std::string _inFlight;          // the key of the request sent and not yet settled, or ""
+    // The steps that spend or settle a gift: one of each key at a time.
+    static bool IsSingleStep(const std::string& key);
     void SendNow(const Waiting& request);
     void Send(const std::string& key, const std::string& path, const std::string& verb, platform::Json body,
               platform::Json query, const std::string& id = "");

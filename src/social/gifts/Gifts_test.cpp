@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -305,6 +307,54 @@ TEST_F(GiftsTest, CodeErrorsTakeTheirOwnRoads) {
     // a code that is no code is not sent
     request->GiftCodeConfirm("4", "12 34; drop", "", "");
     EXPECT_EQ(http_.count(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A second tap of a step that spends or settles a gift sends nothing while the first is under way; a
+// request of another key waits for the answer and goes after it, and the step can go again once answered.
+TEST_F(GiftsTest, ARepeatedGiftStepIsSentOnceUntilItsAnswer) {
+    request->_RpcRequester = rpc_;
+    auto sentTo = [&](const char* path) {
+        return std::count_if(http_.sent().begin(), http_.sent().end(),
+                             [&](const rpc_test::ScriptedHttp::Sent& s) { return s.url.find(path) != std::string::npos; });
+    };
+    struct Case {
+        const char* path;
+        std::function<void()> tap;
+    };
+    const Case cases[] = {
+        {GiftRequest::kInitiatePath, [&] { request->GetSendGift("u2", 25000); }},
+        {GiftRequest::kCodeConfirmPath, [&] { request->GiftCodeConfirm("4", "AB12", "", ""); }},
+        {GiftRequest::kAcceptPath, [&] { request->AcceptGift("4"); }},
+        {GiftRequest::kCancelPath, [&] { request->CancelGift("4"); }},
+        {GiftRequest::kCodeRequestPath, [&] { request->GiftCodeRequest("4"); }},
+    };
+    for (const Case& c : cases) {
+        const size_t before = http_.count();
+        c.tap();
+        c.tap();
+        request->GetGiftLog();  // another key: it waits for the requester
+        Step();
+        c.tap();
+        EXPECT_EQ(sentTo(c.path), 1) << c.path;
+        EXPECT_EQ(http_.count(), before + 1) << c.path;
+        http_.Answer(200, rpc_test::Envelope("200", RpcRequester::_RpcId, c.path));
+        Step();
+        Step();
+        EXPECT_EQ(sentTo(c.path), 1) << c.path;  // the taps in flight were dropped, not kept for later
+        ASSERT_EQ(http_.count(), before + 2) << c.path;
+        EXPECT_NE(http_.last().url.find(GiftRequest::kLogPath), std::string::npos) << c.path;
+        http_.Answer(200, rpc_test::Envelope("200", RpcRequester::_RpcId, GiftRequest::kLogPath));
+        Step();
+        // answered: the step goes again
+        c.tap();
+        EXPECT_EQ(sentTo(c.path), 2) << c.path;
+        http_.Answer(200, rpc_test::Envelope("200", RpcRequester::_RpcId, c.path));
+        Step();
+    }
 }
 
 }  // namespace
