@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "foundation/core/MonoSingleton.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 #include "platform/data/Json.h"
 #include "social/rewards/CollectRewardData.h"
 
@@ -71,6 +73,9 @@ class WheelSpinRequest : public platform::Component {
     Event<std::string, int64_t> _SetOnBoard;
     IntEvent _winPlay, _winFramePlay;
     FloatEvent _OnDiamond;
+    // the spin did not happen: refused at the send, an error answer, or settled by the request layer
+    // without an answer; the scene gives the spin button back
+    Event<> _OnSpinFail;
 
     const std::string& GameEndPoint() const { return _gameEndPoint; }
     void GameEndPoint(const std::string& value) { _gameEndPoint = value; }
@@ -82,4 +87,8 @@ class WheelSpinRequest : public platform::Component {
     void SpinRequest();
     void SetSpin(const platform::Json& answer);
     void UpdatePlayerProperty();
+
+  private:
+    // Waits until the spin's callbacks came or its requester carries nothing any more.
+    platform::Routine WatchSpin(std::shared_ptr<bool> ended);
 };
