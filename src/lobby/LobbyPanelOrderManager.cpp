@@ -128,6 +128,15 @@ LobbyPanelOrderManager::PanelWaitRpc* LobbyPanelOrderManager::Row(const std::str
     return nullptr;
 }
 
+bool LobbyPanelOrderManager::RowSettled(const std::string& method) {
+    PanelWaitRpc* row = Row(method);
+    if (!row || row->isReqBack) return true;
+    // The request layer settles some requests without a callback (an answer that does not decode, a code
+    // it shows itself): once the row's requester carries nothing, the row is back with no answer.
+    if (!row->_RpcRequester || !row->_RpcRequester->IsCarryingRequest()) row->isReqBack = true;
+    return row->isReqBack;
+}
+
 void LobbyPanelOrderManager::SendPanelWaitRpcs() {
     // Only a player who has logged in has events to ask for: every row counts as back with no answer.
     if (!PlayerProxy::IsExist() || PlayerProxy::Instance()->Id().empty()) {
@@ -204,7 +213,7 @@ platform::Routine LobbyPanelOrderManager::ChainRoutine() {
 
     // 3. Competition rank changes.
     if (Row(kLobbyEventPath)) {
-        co_await platform::WaitUntil{[this] { return Row(kLobbyEventPath)->isReqBack; }};
+        co_await platform::WaitUntil{[this] { return RowSettled(kLobbyEventPath); }};
         awardIdList.clear();
         if (const auto& answer = Row(kLobbyEventPath)->apiBackStr) awardIdList = AwardIdListOf(*answer);
         if (platform::Ref<ChampionshipRankShowManager> manager = _ChampionshipRankShowManager) {
@@ -234,7 +243,7 @@ platform::Routine LobbyPanelOrderManager::ChainRoutine() {
 
     // 5. and 6. Mission pass and main quest: awardable with a bundle to open.
     if (Row(kLobbyMissionPath)) {
-        co_await platform::WaitUntil{[this] { return Row(kLobbyMissionPath)->isReqBack; }};
+        co_await platform::WaitUntil{[this] { return RowSettled(kLobbyMissionPath); }};
         const std::optional<Json> missions = Row(kLobbyMissionPath)->apiBackStr;
         if (missions && GetMissionTypeAwardable(*missions, _MissionPassKey)) {
             const std::string bundle = GetMissionTypeBundle(*missions, _MissionPassKey);
@@ -286,7 +295,7 @@ platform::Routine LobbyPanelOrderManager::ChainRoutine() {
 
     // 9. Banner bonus: a reward to collect.
     if (Row(kPublicationPath)) {
-        co_await platform::WaitUntil{[this] { return Row(kPublicationPath)->isReqBack; }};
+        co_await platform::WaitUntil{[this] { return RowSettled(kPublicationPath); }};
         const std::optional<Json> publication = Row(kPublicationPath)->apiBackStr;
         const Json* reward = nullptr;
         if (publication && publication->is_object()) {

@@ -97,6 +97,8 @@ class LobbyPanelOrderManager : public MonoSingleton<LobbyPanelOrderManager> {
 
   private:
     PanelWaitRpc* Row(const std::string& method);
+    // The row's request has ended: answered, failed, or settled by the request layer without a callback.
+    bool RowSettled(const std::string& method);
     void SendPanelWaitRpcs();
     platform::Routine ChainRoutine();
     // Adds the key's status, opens the panel and waits until it ended (or could not open), then removes it.

@@ -162,6 +162,19 @@ TEST_F(LobbyPanelOrderManagerTest, StepsWithoutBundleOrGateOrAnswerAreSkipped) {
     }
 }
 
+TEST_F(LobbyPanelOrderManagerTest, ARowThatTheRequestLayerSettlesWithoutACallbackLetsTheChainGoOn) {
+    LobbyPanelOrderManager* chain = Chain();
+    ASSERT_EQ(http_.count(), 2u);
+    // the mission answer does not decode: the layer reports it and calls neither callback
+    http_.Answer(200, std::string("\xc1\xc1 not an answer"), {}, 0);
+    Step();
+    AnswerRow(1, LobbyPanelOrderManager::kPublicationPath, {{"rewardInfo", {{"isCollect", true}}}});
+    Step(3);
+    EXPECT_EQ(log, std::vector<std::string>{"BannerBonus:1"});
+    Close("bannerBonus");
+    EXPECT_TRUE(chain->IsChainEnd());
+}
+
 TEST_F(LobbyPanelOrderManagerTest, APendingCommandRunsInsteadOfThePopUpsUnlessTheFirstTutorialIsDue) {
     CallerProxy::_method = "/Game/CallerProxy/CallerProxy.OpenCompetition()";
     LobbyPanelOrderManager* chain = Chain();

@@ -298,6 +298,10 @@ void BuildLuckyWheel(platform::Scene& scene) {
         if (spinRef) spinRef->SetActive(false);
         s->SpinRequest();
     });
+    // a spin that did not happen gives the button back
+    spin->_OnSpinFail.AddListener([spinRef] {
+        if (spinRef) spinRef->SetActive(true);
+    });
     spin->_OnWinIndexArr.AddPersistentListener(manager, &LuckyWheelManager::SetPrizeIndex);
     spin->_winCoreReward.AddPersistentListener(manager, &LuckyWheelManager::SetCoreWheelData);
     manager->_OnCoreWheelDataSet.AddPersistentListener(core, &CoreWheelRollController::SetPrizeData);

@@ -1,11 +1,19 @@
 #include "scenes/PlayerSceneBuilders.h"
 
+#include <string>
+
 #include "boot/GameStarter.h"
+#include "boot/LogoutProxy.h"
+#include "content/Barrier.h"
 #include "content/ShortCuter.h"
 #include "foundation/assets/GameNameParameter.h"
+#include "foundation/state/GameIdleProxy.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SystemProxy.h"
+#include "foundation/state/WaitRpcProxy.h"
+#include "foundation/widgets/ScreenProcessor.h"
 #include "hall/MachineEntry.h"
+#include "lobby/HeartBeatProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -16,6 +24,7 @@
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
 #include "scenes/StateServices.h"
+#include "slot/core/InGameJackpotProxy.h"
 
 namespace scenes {
 
@@ -33,10 +42,32 @@ void GoToScene(const std::string& scene) {
 
 }  // namespace
 
+void BuildSceneWatch(platform::SceneObject& requesterObject) {
+    platform::SceneObject* watch = platform::SceneObject::Create(kSceneWatch);
+    // the start barrier first: the wait takes it from its own object when it is created
+    auto* barrier = watch->AddComponent<Barrier>();
+    auto* wait = watch->AddComponent<WaitRpcProxy>();
+    barrier->_OnAllFinish.AddPersistentListener(wait, &WaitRpcProxy::WaitEnd);
+    watch->AddComponent<ScreenProcessor>();
+    auto* idle = watch->AddComponent<GameIdleProxy>();
+    // the answers that come by themselves are no sign of a player
+    idle->_methods = {HeartBeatProxy::kHeartBeatPath, InGameJackpotProxy::kJpListPath};
+    // the kick: the error scene with the idle text, whose button leads to the boot scene
+    platform::Ref<RpcRequester> requester(requesterObject.GetComponent<RpcRequester>());
+    idle->_OnKickEvent.AddPersistentListener(idle, [requester](GameIdleProxy&) {
+        if (LogoutProxy::IsExist()) {
+            LogoutProxy::Instance()->LogoutToBootByKick();
+        } else if (requester) {
+            requester->ShowErrorAndGoToExitRoom(std::string("sleepTooLong"), true);
+        }
+    });
+}
+
 GameStarter* BuildPlayerSceneStart() {
     platform::SceneObject* rpc = platform::SceneObject::Create("SystemRpcRequester");
     BuildRpcRequester(*rpc);
     auto* requester = rpc->GetComponent<RpcRequester>();
+    BuildSceneWatch(*rpc);
     auto* starter = platform::SceneObject::Create(kGameStarter)->AddComponent<GameStarter>();
     starter->_GamePlayType = GamePlayType::Online;
     // The device state's requests (the profile among them) go through this scene's requester when the
@@ -49,6 +80,13 @@ GameStarter* BuildPlayerSceneStart() {
             SystemProxy::Instance()->_RpcRequester = requester;
         // only a player who has logged in has a profile to ask for
         if (!PlayerProxy::IsExist() || PlayerProxy::Instance()->Id().empty()) s._GamePlayType = GamePlayType::Single;
+        // the scene start waits for the profile; a scene that asks for none has nothing to wait for
+        if (WaitRpcProxy::IsExist()) {
+            if (s._GamePlayType == GamePlayType::Online)
+                WaitRpcProxy::Instance()->RegisterNewTrigger(GameStarter::kProfilePath);
+            else
+                WaitRpcProxy::Instance()->WaitEnd();
+        }
         announce(s);
     });
     starter->_OnStart.AddPersistentListener(starter, announce);

@@ -20,10 +20,18 @@ namespace scenes {
 inline constexpr const char* kBalanceText = "BalanceText";
 inline constexpr const char* kMachineEntry = "MachineEntry";
 inline constexpr const char* kGameStarter = "GameStarter";
+inline constexpr const char* kSceneWatch = "SceneWatch";
+
+// The scene's watch services beside its starter, on "SceneWatch": the idle watch (the notice after 600 s
+// without a counted answer, the kick to the error scene after 900 s), the scene-start wait with its
+// barrier (the profile of the start and what features register) and the screen-orientation service that
+// the starter asks for the scene's orientation.
+void BuildSceneWatch(platform::SceneObject& requesterObject);
 
 // An online "GameStarter": the scene starts once the player's profile has arrived, through the requester
 // "SystemRpcRequester" that the device state's requests go through (at once for a player who has not
-// logged in); the player's state is announced at creation and again at the start.
+// logged in); the player's state is announced at creation and again at the start. The scene's watch
+// services (BuildSceneWatch) come with it.
 GameStarter* BuildPlayerSceneStart();
 // The player state of the scene being built (in its state services); null when it has none.
 PlayerProxy* ScenePlayer(platform::Scene& scene);

@@ -4,8 +4,12 @@
 
 #include "content/MultilanguageManager.h"
 #include "foundation/dialogs/WindowManager.h"
+#include "platform/core/Time.h"
 
 namespace {
+
+// A store that never answers the check ends it as a failed one, so that later checks can run.
+constexpr double kInAppUpdateCheckSeconds = 30.0;
 
 void InAppUpdateAlert(std::string_view key) {
     if (WindowManager::IsExist()) WindowManager::Instance()->Alert(MultilanguageManager::GetMultiLanguageData(key));
@@ -38,14 +42,20 @@ void InAppUpdateProxy::FlexibleUpdateInstall() {
 }
 
 void InAppUpdateProxy::Check(eUpdateOptions option) {
+    // one check at a time: a second tap before the store has answered starts nothing
+    if (_checking) return;
     _appUpdateManager = &platform::services::AppUpdateService::Current();
-    StartCoroutine(CheckForUpdate(option));
+    _checking = true;
+    if (!StartCoroutine(CheckForUpdate(option)).isRunning()) _checking = false;
 }
 
 platform::Routine InAppUpdateProxy::CheckForUpdate(eUpdateOptions option) {
     auto info = _appUpdateManager->GetAppUpdateInfo();
-    co_await platform::WaitUntil{[info] { return info->isDone; }};
-    if (!info->isSuccessful) {
+    const double until = platform::Time::realtimeSinceStartup() + kInAppUpdateCheckSeconds;
+    co_await platform::WaitUntil{
+        [info, until] { return info->isDone || platform::Time::realtimeSinceStartup() >= until; }};
+    _checking = false;
+    if (!info->isDone || !info->isSuccessful) {
         InAppUpdateAlert("updateFail");
         _OnErrorEvent.Invoke();
         co_return;

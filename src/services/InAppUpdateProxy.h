@@ -41,6 +41,7 @@ class InAppUpdateProxy : public MonoSingletonDontDestroy<InAppUpdateProxy> {
     void FlexibleUpdateInstall();
 
   private:
+    bool _checking = false;  // a check waits for the store's answer
     void Check(eUpdateOptions option);
     platform::Routine CheckForUpdate(eUpdateOptions option);
     platform::Routine StartImmediateUpdate(platform::services::AppUpdateInfo info);

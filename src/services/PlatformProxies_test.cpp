@@ -215,6 +215,30 @@ TEST_F(InAppUpdateTest, ChecksEndInTheirStates) {
     }
 }
 
+TEST_F(InAppUpdateTest, ASecondCheckWhileTheStoreHasNotAnsweredStartsNothing) {
+    // "/updateApp" tapped twice before the store answers: one check, one alert
+    Store().Script("GetAppUpdateInfo", StandInReply::Answer({{"availability", "UpdateNotAvailable"}}).Late(1.0));
+    const int checks = Store().CountOf("GetAppUpdateInfo");
+    proxy->CheckFlexibleAppUpdate();
+    proxy->CheckFlexibleAppUpdate();
+    proxy->CheckUpdate();
+    Advance(1.5);
+    EXPECT_EQ(Store().CountOf("GetAppUpdateInfo"), checks + 1);
+    EXPECT_EQ(AlertTexts(), (std::vector<std::string>{"No update"}));
+
+    // a store that never answers: the check ends as failed, and the next one goes out
+    WindowManager::Instance()->CloseAllAlert();
+    Store().Script("GetAppUpdateInfo", StandInReply::Never());
+    proxy->CheckFlexibleAppUpdate();
+    AdvanceRealtime(31);
+    EXPECT_EQ(calls, std::vector<std::string>{"error"});
+    EXPECT_EQ(AlertTexts(), (std::vector<std::string>{"Check failed"}));
+    Store().Script("GetAppUpdateInfo", StandInReply::Answer({{"availability", "UpdateNotAvailable"}}));
+    proxy->CheckFlexibleAppUpdate();
+    Step(4);
+    EXPECT_EQ(Store().CountOf("GetAppUpdateInfo"), checks + 3);
+}
+
 // ---- consent and sleep ----
 
 class ConsentAndSleepTest : public rpc_test::RpcFixture {};

@@ -176,6 +176,29 @@ TEST_F(LobbyWheelsTest, ALuckyWheelSpinIsPaidInDiamondsAndItsPrizeShows) {
     EXPECT_EQ(PlayerProxy::Instance()->Chip(), log["chip"].get<double>());
 }
 
+TEST_F(LobbyWheelsTest, ALuckyWheelSpinTheServerRefusesGivesTheSpinButtonBack) {
+    Control("POST", "/__control/luckyWheel", {{"closed", false}});
+    scenes::RegisterLuckyWheelScene();
+    ASSERT_NE(LoadScene("LuckyWheel"), nullptr);
+    Step();
+    Tokens();
+    ASSERT_TRUE(StepUntil([&] { return Shown("WheelCanvas/SpinButton"); }));
+    // the tier of 100 while the server holds 20 diamonds: refused ("006.002")
+    PlayerProxy::Instance()->Ticket(500);
+    Tap("WheelCanvas/Tier2");
+    Tap("WheelCanvas/SpinButton");
+    EXPECT_FALSE(Shown("WheelCanvas/SpinButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("WheelCanvas/SpinButton"); }));
+    EXPECT_EQ(Log()["wheelSpins"].size(), 1u);
+    EXPECT_EQ(Log()["diamond"], 20);
+    // the button spins again: the tier of 10 goes through
+    Tap("WheelCanvas/Tier0");
+    Tap("WheelCanvas/SpinButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown("WheelCanvas/RewardDisplay"); }, std::chrono::seconds(30)));
+    EXPECT_EQ(Log()["wheelSpins"].size(), 2u);
+    EXPECT_EQ(Log()["diamond"], 10);
+}
+
 TEST_F(LobbyWheelsTest, AMoneyBagPushedToThePlayersRoomIsCollectedFromItsIcon) {
     // seated at a slot machine of room 3, whose room topic the dispatcher hears
     PlayerProxy* player = PlayerProxy::Instance();

@@ -47,7 +47,6 @@
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BonusGameA.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_SceneController.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/VazozaDE_BonusGameD.h"
-#include "titles/pick_wheel/RurivovUviv/RurivovUviv_PressStages.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_FreeSceneManager.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_MiniFG.h"
 #include "titles/pick_wheel/DidoVuRir/DidoVuRir_MonoSingletonDataset.h"
@@ -59,6 +58,7 @@
 #include "titles/pick_wheel/Rivad/PandaGiveWildReelPlayer.h"
 #include "titles/pick_wheel/Rivad/PandaOutFramPlayer.h"
 #include "titles/pick_wheel/Rivad/RivadBigReel.h"
+#include "titles/pick_wheel/RurivovUviv/RurivovUviv_PressStages.h"
 #include "titles/pick_wheel/WolfBeanScenes.h"
 #include "titles/pick_wheel/ZarezudOR/WheelSpinPlayers.h"
 #include "titles/pick_wheel/ZarezudOR/ZarezudORWildPlayers.h"
@@ -1101,7 +1101,8 @@ class BeansFishingTitlesTest : public glix::integration::ClassicTitleClientTest 
             d->_OnStop.AddListener([this](const std::shared_ptr<SlotModule::SlotModule_BonusResponse>& r) {
                 bonusD_.push_back(r ? r->TotalScore : -1);
             });
-        } else if (scene == scenes::kDaduvoRerozIdarBonusAScene && SlotModule::DaduvoRerozIdar_BonusGameAPlayer::IsExist()) {
+        } else if (scene == scenes::kDaduvoRerozIdarBonusAScene &&
+                   SlotModule::DaduvoRerozIdar_BonusGameAPlayer::IsExist()) {
             hooked_ = true;
             SlotModule::DaduvoRerozIdar_BonusGameAPlayer::Instance()->_OnStop.AddListener(
                 [this](const std::shared_ptr<SlotModule::SlotModule_BonusResponse>& r) {
@@ -1139,6 +1140,8 @@ TEST_F(BeansFishingTitlesTest, BeansAndBonusDAreBookedOnceAndRurivovUvivsPresses
     const double bonusWin = steps[0]["win"];
     EXPECT_EQ(bonusD_, (std::vector<double>{bonusWin}));
     EXPECT_GT(bonusWin, 0);
+    // every step's coins reached their roads' counters: no step sat out its bound
+    EXPECT_FALSE(engine_->LoggedError("VazozaDE_BonusGameDPlayer")) << "bonus D's coins were not counted";
     EXPECT_GT(beans_[0], 0);
     // RurivovUviv: the first entries announce their presses, the big prize climbs from 40 to 90, and the
     // first cell is counted once per entry that holds a fish there (the base window and the three presses)

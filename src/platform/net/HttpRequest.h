@@ -50,6 +50,8 @@ class HttpRequest {
     static constexpr int kDefaultRedirectLimit = 32;
     // An answer is read whole into memory and decoded: the decoders take no more than this either.
     static constexpr int64_t kDefaultMaxResponseBytes = static_cast<int64_t>(DecodeLimits{}.maxBytes);
+    // No exchange waits for good: a request that sets no time-out of its own ends after this many seconds.
+    static constexpr int kDefaultTimeoutSeconds = 90;
 
     HttpRequest(std::string method, std::string url);
     ~HttpRequest();
@@ -74,8 +76,8 @@ class HttpRequest {
     // An "application/x-www-form-urlencoded" body; sets that content type unless one is set already.
     bool SetFormBody(const HttpFormFields& fields);
     const std::vector<uint8_t>& uploadData() const { return uploadData_; }
-    // Seconds the whole exchange may take; 0 waits without limit.
-    void SetTimeout(int seconds) { timeout_ = seconds < 0 ? 0 : seconds; }
+    // Seconds the whole exchange may take; 0 or less gives the default limit.
+    void SetTimeout(int seconds) { timeout_ = seconds > 0 ? seconds : kDefaultTimeoutSeconds; }
     int timeout() const { return timeout_; }
     void SetRedirectLimit(int limit) { redirectLimit_ = limit < 0 ? 0 : limit; }
     int redirectLimit() const { return redirectLimit_; }
@@ -122,7 +124,7 @@ class HttpRequest {
     std::string url_;
     HttpHeaders requestHeaders_;
     std::vector<uint8_t> uploadData_;
-    int timeout_ = 0;
+    int timeout_ = kDefaultTimeoutSeconds;
     int redirectLimit_ = kDefaultRedirectLimit;
     int64_t maxResponseBytes_ = kDefaultMaxResponseBytes;
     std::function<void()> onDone_;

@@ -91,6 +91,33 @@ TEST(HttpRequest, AnswersAreCappedWhereTheDecodersStop) {
     EXPECT_EQ(request.maxResponseBytes(), int64_t{64} << 20);
 }
 
+TEST(HttpRequest, EveryRequestHasATimeLimitUnlessItSetsItsOwn) {
+    struct Case {
+        const char* name;
+        std::unique_ptr<HttpRequest> request;
+        int set;  // 0: not set; -1: set to 0
+        int limit;
+    };
+    Case cases[] = {
+        {"a GET left as made", HttpRequest::Get("http://127.0.0.1/x"), 0, HttpRequest::kDefaultTimeoutSeconds},
+        {"a POST left as made", HttpRequest::Post("http://127.0.0.1/x", {1}), 0, HttpRequest::kDefaultTimeoutSeconds},
+        {"a form POST left as made", HttpRequest::PostForm("http://127.0.0.1/x", {{"a", "1"}}), 0,
+         HttpRequest::kDefaultTimeoutSeconds},
+        {"a HEAD set to 0", HttpRequest::Head("http://127.0.0.1/x"), -1, HttpRequest::kDefaultTimeoutSeconds},
+        {"a GET set below 0", HttpRequest::Get("http://127.0.0.1/x"), -7, HttpRequest::kDefaultTimeoutSeconds},
+        {"a GET of its own limit", HttpRequest::Get("http://127.0.0.1/x"), 5, 5},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.set == -1)
+            c.request->SetTimeout(0);
+        else if (c.set != 0)
+            c.request->SetTimeout(c.set);
+        EXPECT_EQ(c.request->timeout(), c.limit);
+    }
+    EXPECT_GT(HttpRequest::kDefaultTimeoutSeconds, 0);
+}
+
 TEST(HttpRequest, IsSentOnceAndFrozenWhileInFlight) {
     RecordingBackend backend;
     auto request = HttpRequest::Post("http://127.0.0.1/x", {1, 2, 3});

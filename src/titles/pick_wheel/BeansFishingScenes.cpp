@@ -554,6 +554,7 @@ void BuildDaduvoRerozIdarBonusD(platform::Scene& scene) {
         auto* picked = win->AddComponent<DoubleCounter>();
         picked->Duration(0.5f);
         auto* pickedText = win->AddComponent<platform::Text>();
+        pickedText->setText("0");  // no coin counted yet
         pickedText->setEnabled(false);
         kit::AnimateFromTitle(*win, title, "DaduvoRerozIdarRoadWin");
         picked->_OnValue.AddPersistentListener(
@@ -562,6 +563,7 @@ void BuildDaduvoRerozIdarBonusD(platform::Scene& scene) {
         auto* otherCounter = other->AddComponent<DoubleCounter>();
         otherCounter->Duration(0.5f);
         auto* otherText = other->AddComponent<platform::Text>();
+        otherText->setText("0");
         otherText->setEnabled(false);
         kit::AnimateFromTitle(*other, title, "DaduvoRerozIdarRoadWin");
         otherCounter->_OnValue.AddPersistentListener(

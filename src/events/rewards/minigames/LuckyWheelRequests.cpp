@@ -1,6 +1,7 @@
 #include "events/rewards/minigames/LuckyWheelRequests.h"
 
 #include <cmath>
+#include <memory>
 
 #include "content/MultilanguageManager.h"
 #include "content/ShortCuter.h"
@@ -92,20 +93,42 @@ void WheelSpinRequest::DiamondLevel(int32_t value) {
 }
 
 void WheelSpinRequest::SpinRequest() {
-    if (!_requester || !LuckyWheelManager::IsExist()) return;
-    const LuckyWheelPrizeDataList* tier = LuckyWheelManager::Instance()->GetCurPrizeList();
-    if (!tier) return;
+    const LuckyWheelPrizeDataList* tier =
+        LuckyWheelManager::IsExist() ? LuckyWheelManager::Instance()->GetCurPrizeList() : nullptr;
+    if (!_requester || !tier) {
+        _OnSpinFail.Invoke();
+        return;
+    }
     platform::Ref<WheelSpinRequest> self = this;
-    _requester->Request(
+    auto ended = std::make_shared<bool>(false);
+    const bool sent = _requester->Request(
         kPlayPath, "POST", Json{{"bet", tier->bet}, {"class1", tier->isSN ? "entity" : "virtual"}},
         Json{{"type", LuckyWheelRequest::kSpinType}},
-        [self](const Json& answer) {
+        [self, ended](const Json& answer) {
+            *ended = true;
             if (self) self->SetSpin(answer);
         },
-        [](const ErrorInfo& error) {
+        [self, ended](const ErrorInfo& error) {
+            *ended = true;
             if (WindowManager::IsExist()) WindowManager::Instance()->Confirm(error.Message);
+            if (self) self->_OnSpinFail.Invoke();
         },
         true, _gameEndPoint);
+    // refused at the send, or settled later by the request layer without a callback (an answer that did
+    // not decode, a time-out it showed itself): the spin did not happen
+    if (!sent && !_requester->IsCarryingRequest()) {
+        *ended = true;
+        _OnSpinFail.Invoke();
+        return;
+    }
+    StartCoroutine(WatchSpin(ended));
+}
+
+platform::Routine WheelSpinRequest::WatchSpin(std::shared_ptr<bool> ended) {
+    platform::Ref<RpcRequester> requester = _requester;
+    co_await platform::WaitUntil{
+        [ended, requester] { return *ended || !requester || !requester->IsCarryingRequest(); }};
+    if (!*ended) _OnSpinFail.Invoke();
 }
 
 void WheelSpinRequest::SetSpin(const Json& answer) {

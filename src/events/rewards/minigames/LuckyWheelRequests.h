@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "foundation/core/MonoSingleton.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 #include "platform/data/Json.h"
 #include "social/rewards/CollectRewardData.h"
 
@@ -73,6 +75,9 @@ class WheelSpinRequest : public platform::Component {
     IntEvent _winPlay, _winFramePlay;
     DoubleEvent _OnDiamondSpent;  // the spin's cost, taken off the diamonds when the answer comes
     DoubleEvent _OnDiamond;       // the diamonds after the spin
+    // the spin did not happen: refused at the send, an error answer, or settled by the request layer
+    // without an answer; the scene gives the spin button back
+    Event<> _OnSpinFail;
 
     const std::string& GameEndPoint() const { return _gameEndPoint; }
     void GameEndPoint(const std::string& value) { _gameEndPoint = value; }
@@ -84,4 +89,8 @@ class WheelSpinRequest : public platform::Component {
     void SpinRequest();
     void SetSpin(const platform::Json& answer);
     void UpdatePlayerProperty();
+
+  private:
+    // Waits until the spin's callbacks came or its requester carries nothing any more.
+    platform::Routine WatchSpin(std::shared_ptr<bool> ended);
 };

@@ -1,6 +1,7 @@
 #include "slot/present/hud/PayTableUIControl.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/SceneObject.h"
@@ -29,8 +30,15 @@ void PayTableUIControl::Update() {
 void PayTableUIControl::SetPayTableInfo(std::vector<std::string> urls) {
     _Page = 0;
     _PayTable = std::move(urls);
-    // more addresses than page slots: as many pages as there are slots
+    // The slots a shorter list set aside come back first, so that a longer list of a later machine gets
+    // its pages; more addresses than page slots: as many pages as there are slots.
+    PageGird.insert(PageGird.end(), _sparePages.begin(), _sparePages.end());
+    GameInfoImage.insert(GameInfoImage.end(), _spareImages.begin(), _spareImages.end());
+    _sparePages.clear();
+    _spareImages.clear();
     const size_t n = std::min({_PayTable.size(), PageGird.size(), GameInfoImage.size()});
+    _sparePages.assign(PageGird.begin() + static_cast<std::ptrdiff_t>(n), PageGird.end());
+    _spareImages.assign(GameInfoImage.begin() + static_cast<std::ptrdiff_t>(n), GameInfoImage.end());
     PageGird.resize(n);
     GameInfoImage.resize(n);
     if (ScreenCanvas) {

@@ -73,6 +73,9 @@ class PayTableUIControl : public platform::Component,
 
     int32_t _Page = 0;
     std::vector<std::string> _PayTable;
+    // the slots beyond the current list's length, kept for a longer list
+    std::vector<platform::Ref<platform::RectTransform>> _sparePages;
+    std::vector<platform::Ref<PhotoSticker>> _spareImages;
     platform::Vector2 _downPosition{};
     int32_t _changing = 0;  // slides running
     float ScreenSizeDuration = 0;

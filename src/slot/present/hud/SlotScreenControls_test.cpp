@@ -6,12 +6,16 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/testing/EngineFixture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "services/pictures/PhotoSticker.h"
 #include "slot/core/PayTable.h"
 #include "slot/present/hud/BetFrame_ChangeUI.h"
 #include "slot/present/hud/LevelUpEffect.h"
 #include "slot/present/hud/MainGameControl.h"
 #include "slot/present/hud/ObjectMove.h"
+#include "slot/present/hud/PayTableUIControl.h"
 #include "slot/present/hud/TopPanelStatus.h"
 
 namespace {
@@ -85,6 +89,45 @@ TEST_F(SlotScreenControlsTest, TheTopPanelKeepsItsPairForAStateNoPairCarriesAndT
     EXPECT_FLOAT_EQ(ObjectMove::Fraction(0.5f, 2), 0.25f);
     EXPECT_FLOAT_EQ(ObjectMove::Fraction(3, 2), 1);
     EXPECT_FLOAT_EQ(ObjectMove::Fraction(0, 0), 1);
+}
+
+TEST_F(SlotScreenControlsTest, APayTableListLongerThanTheLastGetsEveryPageItsSlotsHold) {
+    PayTableUIControl* pager = nullptr;
+    LoadScene([&](platform::Scene& s) {
+        auto* view = s.CreateObject("View");
+        pager = view->AddComponent<PayTableUIControl>();
+        pager->isStart = false;
+        pager->ScreenCanvas = platform::EnsureRectTransform(*view);
+        pager->ScreenCanvas->setSizeDelta({800, 400});
+        for (int k = 0; k < 4; ++k) {
+            auto* page = view->CreateChild("Page" + std::to_string(k));
+            pager->PageGird.emplace_back(platform::EnsureRectTransform(*page));
+            pager->GameInfoImage.emplace_back(page->AddComponent<PhotoSticker>());
+        }
+        pager->RightArrowButton = s.CreateObject("Right")->AddComponent<platform::Button>();
+        pager->LeftArrowButton = s.CreateObject("Left")->AddComponent<platform::Button>();
+    });
+    Step();
+    struct Case {
+        size_t addresses;  // of the machine sat at
+        int32_t pages;     // that the arrows turn through
+    };
+    // a machine of two pages, then one of four, one of more than the slots, and one of three
+    for (const Case& c : std::vector<Case>{{2, 2}, {4, 4}, {6, 4}, {3, 3}}) {
+        SCOPED_TRACE(c.addresses);
+        std::vector<std::string> urls;
+        for (size_t k = 0; k < c.addresses; ++k) urls.push_back("https://cdn.example/pay" + std::to_string(k) + ".png");
+        pager->SetPayTableInfo(urls);
+        Step(3);
+        EXPECT_EQ(pager->PageGird.size(), static_cast<size_t>(c.pages));
+        for (int32_t turn = 0; turn < c.pages + 1; ++turn) {
+            pager->AddPage(1);
+            Step();
+        }
+        EXPECT_EQ(pager->Page(), c.pages - 1);
+        EXPECT_FALSE(pager->RightArrowButton->sceneObject()->activeSelf());
+        pager->CloseGameInfoPanel();
+    }
 }
 
 TEST(BetFrameChangeUITest, RoomsOpenInOrderUpToTheFirstAboveThePlayersLevel) {

@@ -84,8 +84,8 @@ void VazozaDE_ColliderPlayer::Update() {
     const float distance = std::sqrt(move.x * move.x + move.y * move.y);
     if (distance <= 0) return;
     const float radius = own->WorldShape().radius;
-    for (const auto& hit : platform::Physics2D::CircleCastAll({from.x, from.y}, radius, {move.x / distance, move.y / distance},
-                                                             distance)) {
+    for (const auto& hit : platform::Physics2D::CircleCastAll({from.x, from.y}, radius,
+                                                              {move.x / distance, move.y / distance}, distance)) {
         if (!hit.collider || hit.collider == own) continue;
         Catch(hit.collider);
         if (_caught) return;
@@ -113,7 +113,8 @@ void VazozaDE_ColliderPlayer::Catch(platform::Collider2D* other) {
 void VazozaDE_ColliderPlayer::ShowWin(double value) {
     if (EffectPool::IsExist() && !_effectName.empty()) {
         if (Effect* effect = EffectPool::Instance()->GetEffect(_effectName, {}, {}, transform())) {
-            if (auto* format = effect->GetComponentInChildren<TextFormator>(true)) format->Float(static_cast<float>(value));
+            if (auto* format = effect->GetComponentInChildren<TextFormator>(true))
+                format->Float(static_cast<float>(value));
             effect->Play();
         }
     }
@@ -146,7 +147,8 @@ VazozaDEBGDPlayerDataInfo VazozaDE_BonusGameDPlayer::ReadData(const SlotModule::
     VazozaDEBGDPlayerDataInfo data;
     bool anyShort = false;
     auto it = sp.find("path_obj_value");
-    if (it != sp.end() && !it->second.is_null()) data._path_obj_value = DimensionalArrayTool::ToInt32(it->second).value_or(0);
+    if (it != sp.end() && !it->second.is_null())
+        data._path_obj_value = DimensionalArrayTool::ToInt32(it->second).value_or(0);
     auto check = [&anyShort](bool present, size_t size) {
         if (present && size < static_cast<size_t>(kRoads)) anyShort = true;
     };
@@ -179,7 +181,8 @@ void VazozaDE_BonusGameDPlayer::Awake() {
     if (_PlayerWinRoot) {
         for (int c = 0; c < _PlayerWinRoot->childCount(); ++c) {
             platform::Transform* road = _PlayerWinRoot->GetChild(c);
-            if (auto* counter = road->sceneObject()->GetComponent<DoubleCounter>()) _playerSelectWins.emplace_back(counter);
+            if (auto* counter = road->sceneObject()->GetComponent<DoubleCounter>())
+                _playerSelectWins.emplace_back(counter);
             for (int g = 0; g < road->childCount(); ++g)
                 if (auto* counter = road->GetChild(g)->sceneObject()->GetComponent<DoubleCounter>())
                     _playerNoSelectWins.emplace_back(counter);
@@ -204,8 +207,9 @@ void VazozaDE_BonusGameDPlayer::SlotModule_BonusGameResponse(const BonusResponse
     bool shortList = false;
     _GameDataInfo = response ? ReadData(response->BonusChooseData.sp, &shortList) : VazozaDEBGDPlayerDataInfo{};
     if (shortList)
-        Debug::LogError("VazozaDE_BonusGameDPlayer: a road list of the result holds fewer than three roads; "
-                        "the missing roads count 0");
+        Debug::LogError(
+            "VazozaDE_BonusGameDPlayer: a road list of the result holds fewer than three roads; "
+            "the missing roads count 0");
 }
 
 void VazozaDE_BonusGameDPlayer::ClickIndex(int32_t road) {
@@ -311,7 +315,8 @@ platform::Routine VazozaDE_BonusGameDPlayer::_SecondSelect() {
         const double first = VazozaDEAt(_GameDataInfo._path_step_1_count, k);
         for (auto* list : {&_playerSelectWins, &_playerNoSelectWins})
             if (road < list->size() && VazozaDECounterShown((*list)[road].get())) (*list)[road]->Value(first);
-        if (road < _eggItems.size() && _eggItems[road]) _eggItems[road]->SetView(VazozaDEAt(_GameDataInfo._path_multi, k));
+        if (road < _eggItems.size() && _eggItems[road])
+            _eggItems[road]->SetView(VazozaDEAt(_GameDataInfo._path_multi, k));
     }
     const auto& totals = _GameDataInfo._path_total_count;
     const double target = std::accumulate(totals.begin(), totals.end(), 0.0);
@@ -356,7 +361,9 @@ platform::Routine VazozaDE_BonusGameDPlayer::_CoinShot(int32_t step) {
             ++launched[k];
             ++sent;
             if (!EffectPool::IsExist() || static_cast<size_t>(road) >= _EfffectRoots.size()) continue;
-            Effect* coin = EffectPool::Instance()->GetEffect(_EffectName, {}, {}, _EfffectRoots[static_cast<size_t>(road)].get());
+            // the coin starts at its road's node: a position of its own would be one in the world
+            platform::Transform* root = _EfffectRoots[static_cast<size_t>(road)].get();
+            Effect* coin = root ? EffectPool::Instance()->GetEffect(_EffectName, root, root) : nullptr;
             auto* collider = coin ? coin->GetComponent<VazozaDE_ColliderPlayer>() : nullptr;
             if (!collider) continue;
             collider->RoadIndex(road);
@@ -370,8 +377,10 @@ platform::Routine VazozaDE_BonusGameDPlayer::_CoinShot(int32_t step) {
             });
             coin->Play();
         }
-        if (_GoldFlyDelaySecond > 0) co_await platform::WaitForSeconds{_GoldFlyDelaySecond};
-        else co_await platform::NextFrame{};
+        if (_GoldFlyDelaySecond > 0)
+            co_await platform::WaitForSeconds{_GoldFlyDelaySecond};
+        else
+            co_await platform::NextFrame{};
     }
     if (sent < total) Debug::LogError("VazozaDE_BonusGameDPlayer: not every coin was launched");
 }
