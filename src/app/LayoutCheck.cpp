@@ -160,7 +160,7 @@ std::vector<std::string> LayoutCheck::Faults(const std::string& scene) {
         for (size_t j = i + 1; j < texts.size(); ++j) overlap("text", texts[i], "text", texts[j]);
     for (const LayoutItem& t : texts)
         for (const LayoutItem& b : buttons)
-            if (!LayoutBelow(t.object, b.object)) overlap("text", t, "button", b);
+            if (t.object != b.object && !LayoutBelow(t.object, b.object)) overlap("text", t, "button", b);
     for (size_t i = 0; i < buttons.size(); ++i)
         for (size_t j = i + 1; j < buttons.size(); ++j) {
             const LayoutItem &a = buttons[i], &b = buttons[j];

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/widgets/FrontOnOpen.h"
 #include "platform/app/Screen.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/GlyphRaster.h"
@@ -132,6 +133,25 @@ TEST_F(LayoutCheckTest, AnOpaquePanelAboveHidesWhatLiesBelow) {
     });
     ASSERT_FALSE(faults.empty());
     EXPECT_NE(faults.front().find("Canvas/Panel/Title"), std::string::npos) << faults.front();
+}
+
+// A window built before the buttons of its canvas comes over them when it opens (the lobby's daily bonus
+// panel under its menu buttons): hidden by it, they read as covered no more.
+TEST_F(LayoutCheckTest, AWindowThatComesToTheFrontOnOpenHidesTheButtonsBuiltAfterIt) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    for (bool front : {false, true}) {
+        SCOPED_TRACE(front);
+        std::vector<std::string> faults = FaultsOf([front](platform::Transform& canvas) {
+            platform::Image* panel = MakeImage(&canvas, "DailyBonusPanel", {0, 0}, {900, 600});
+            panel->setColor({0.1f, 0.1f, 0.2f, 1.0f});
+            if (front) panel->sceneObject()->AddComponent<FrontOnOpen>();
+            panel->sceneObject()->SetActive(false);
+            MakeButton(&canvas, "Champion", {100, 0});
+            TextAt(*panel->transform(), "Prize", "Prize 5000", {100, 0});
+            panel->sceneObject()->SetActive(true);
+        });
+        EXPECT_EQ(faults.empty(), front) << (faults.empty() ? "" : faults.front());
+    }
 }
 
 }  // namespace
