@@ -182,8 +182,14 @@ std::vector<std::string> LayoutCheck::Faults(const std::string& scene) {
             if (!hit) continue;
             platform::SceneObject* taker = platform::ExecuteEvents::GetEventHandler<platform::IPointerClickHandler>(hit);
             if (taker == b.object || LayoutBelow(hit, b.object)) continue;
-            const auto* rt = platform::RectTransform::Of(hit);
-            if (rt && LayoutContains(platform::CanvasRenderer::ShownBoxOf(*rt), b.box)) continue;
+            // the element taking the tap, or a panel it lies on, hides the button whole
+            bool whole = false;
+            for (const platform::SceneObject* o = hit; o && !whole; o = o->parent()) {
+                const auto* rt = platform::RectTransform::Of(o);
+                const bool drawn = o == hit || o->GetComponent<platform::Image>() != nullptr;
+                whole = rt && drawn && LayoutContains(platform::CanvasRenderer::ShownBoxOf(*rt), b.box);
+            }
+            if (whole) continue;
             faults.push_back(scene + ": button " + b.path + " " + LayoutBoxText(b.box) + " is covered by " +
                              LayoutPathOf(hit) + ", which takes its taps");
         }
