@@ -13,8 +13,9 @@ packages=(
   libsqlite3-dev libhowardhinnant-date-dev
   # pictures: decoding and encoding PNG and JPEG (the gallery, the screen capture, picture uploads)
   libpng-dev libjpeg62-turbo-dev
-  # drawing: glyphs of texts through FreeType in the DejaVu faces, and the window a person plays in (SDL2)
-  libfreetype-dev fonts-dejavu-core libsdl2-dev
+  # drawing: glyphs of texts through FreeType in the DejaVu faces (WenQuanYi Zen Hei for the Chinese
+  # texts they lack), and the window a person plays in (SDL2)
+  libfreetype-dev fonts-dejavu-core fonts-wqy-zenhei libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

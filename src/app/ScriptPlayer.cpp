@@ -1,5 +1,7 @@
 #include "app/ScriptPlayer.h"
 
+#include "app/LayoutCheck.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -20,6 +22,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "scenes/SceneChangeKit.h"
 
 namespace {
 
@@ -94,6 +97,8 @@ bool ScriptPlayer::CheckErrors() {
 }
 
 bool ScriptPlayer::Load(const std::string& text, std::string& error) {
+    if (const char* checking = std::getenv("GLIX_LAYOUT_CHECK"); checking && *checking)
+        layoutChecking_ = std::string_view(checking) == "fail" ? LayoutChecking::Fail : LayoutChecking::Report;
     std::istringstream in(text);
     std::string raw;
     int number = 0;
@@ -280,12 +285,29 @@ std::string ScriptPlayer::TapRefusal(const platform::SceneObject& object, const 
     return "";
 }
 
+bool ScriptPlayer::EntryScreenShown() {
+    for (const char* screen : {scenes::kLoadingPanelNormal, scenes::kLoadingPanelGame})
+        if (platform::SceneObject::Find(std::string("LoadingCanvas/") + screen)) return true;
+    return false;
+}
+
+bool ScriptPlayer::CheckLayout(const Line& line) {
+    if (layoutChecking_ == LayoutChecking::Off) return true;
+    platform::Scene* active = platform::SceneManager::GetActiveScene();
+    for (const std::string& fault : LayoutCheck::Faults(active ? active->name() : std::string())) {
+        if (layoutChecking_ == LayoutChecking::Fail) return Fail(line, "layout: " + fault);
+        if (layoutFaults_.insert(fault).second) Say("layout: " + fault);
+    }
+    return true;
+}
+
 bool ScriptPlayer::Step(double nowSeconds) {
     if (startWallMs_ < 0) {
         auto wall = std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch());
         startWallMs_ = wall.count() - nowSeconds * 1000.0;
     }
     bool going = PlayDue(nowSeconds);
+    if (!going && !timesPrinted_ && !failed_ && !lines_.empty()) CheckLayout(lines_.back());
     if (!going && !failed_) CheckErrors();
     if (!going && !timesPrinted_) {
         timesPrinted_ = true;
@@ -338,6 +360,13 @@ bool ScriptPlayer::PlayDue(double nowSeconds) {
             ++next_;
             continue;
         } else {
+            // at rest: the entry screen, which leaves by itself, is gone before the screen is checked
+            if (layoutChecking_ != LayoutChecking::Off && EntryScreenShown()) {
+                if (restWaitStart_ < 0) restWaitStart_ = nowSeconds;
+                if (nowSeconds - restWaitStart_ < kRestWaitSeconds) return true;  // again next frame
+            }
+            restWaitStart_ = -1.0;
+            if (!CheckLayout(line)) return false;
             platform::SceneObject* object = platform::SceneObject::Find(line.target);
             platform::Button* button = object ? object->GetComponent<platform::Button>() : nullptr;
             if (!button) return Fail(line, "no active button at " + line.target);

@@ -19,6 +19,11 @@
 //                                once the errors are watched (WatchErrors), the play fails at its end
 //                                on any error it logged that no such line expects
 //
+// With GLIX_LAYOUT_CHECK set in the environment it also checks that the screen reads (LayoutCheck) at each
+// rest point: before each tap, once the scene's entry screen has left (the scene has started, or the tap
+// before has shown its effects, since the waits between held), and when the script ends, printing each
+// new fault as a "script: layout:" line; GLIX_LAYOUT_CHECK=fail also fails the script on the first.
+//
 // The run ends with the script: Step returns false once every step ran or one failed. Each step's
 // "script:" line is printed (and flushed) as it happens.
 //
@@ -34,6 +39,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,11 +93,20 @@ class ScriptPlayer {
     static std::string TapRefusal(const platform::SceneObject& object, const platform::Button& button);
     static std::string PathOf(const platform::SceneObject& object);
 
+    // Checks the screen's layout at a rest point; false when a fault fails the script.
+    bool CheckLayout(const Line& line);
+    // Whether a loading screen of a scene's entry shows (it leaves by itself).
+    static bool EntryScreenShown();
+    static constexpr double kRestWaitSeconds = 3.0;
+    double restWaitStart_ = -1.0;
+
     std::vector<Line> lines_;
     std::vector<std::string> expectedErrors_;  // parts of the texts of errors the play expects
     struct ErrorWatch;
     std::shared_ptr<ErrorWatch> errors_;  // the errors logged since WatchErrors, from any thread
     int errorListener_ = 0;
+    enum class LayoutChecking { Off, Report, Fail } layoutChecking_ = LayoutChecking::Off;
+    std::set<std::string> layoutFaults_;  // those printed
     std::map<std::string, double> noted_;  // by path, the numbers kept by "note"
     size_t next_ = 0;
     double waitStart_ = -1.0;

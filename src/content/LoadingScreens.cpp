@@ -9,6 +9,7 @@
 #include "foundation/core/UTC.h"
 #include "platform/assets/Addressables.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/SceneObject.h"
 #include "platform/time/DateTime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -152,6 +153,19 @@ void LoadingControl::ProcessLoadingPlay() {
     _toScene = _loadInBootData.toScene;
     _toSceneTitle = _loadInBootData.toSceneTitle;
     DoEntryEvent();
+}
+
+// ---- LoadingEntryScreen ----
+
+void LoadingEntryScreen::Show() {
+    sceneObject()->SetActive(true);
+    StopAllCoroutines();
+    StartCoroutine(HideLater());
+}
+
+platform::Routine LoadingEntryScreen::HideLater() {
+    co_await platform::WaitForSeconds{kShowSeconds};
+    sceneObject()->SetActive(false);
 }
 
 // ---- LoadingSpriteProxy ----

@@ -15,6 +15,7 @@
 #include "foundation/core/KeyEvent.h"
 #include "foundation/core/MonoSingleton.h"
 #include "platform/core/Component.h"
+#include "platform/core/Routine.h"
 #include "platform/data/Record.h"
 
 class BootParameter;
@@ -158,6 +159,18 @@ class LoadingControl : public MonoSingleton<LoadingControl> {
   private:
     std::string ScreenType(bool leave) const;
     static void Raise(std::vector<KeyEvent>& screens, const std::string& type);
+};
+
+// An entry screen: the new scene raises it when it starts, over the scene's first frames, and it leaves
+// by itself kShowSeconds later (its tip and picture with it). A leave screen stays until its scene goes.
+class LoadingEntryScreen : public platform::Component {
+  public:
+    static constexpr float kShowSeconds = 1.0f;
+    // Shows the screen's object and hides it again after kShowSeconds.
+    void Show();
+
+  private:
+    platform::Routine HideLater();
 };
 
 class LoadingSpriteProxy : public MonoSingleton<LoadingSpriteProxy> {

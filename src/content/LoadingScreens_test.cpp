@@ -153,6 +153,22 @@ TEST_F(LoadingScreensTest, PicturesRotateThroughTheRowsInPeriod) {
     EXPECT_TRUE(errors().empty());
 }
 
+TEST_F(LoadingScreensTest, AnEntryScreenLeavesByItselfWithItsTip) {
+    LoadScene([](platform::Scene&) {});
+    platform::SceneObject* screen = platform::SceneObject::Create("NormalLoading");
+    platform::SceneObject* tip = screen->CreateChild("LoadingTip");
+    screen->SetActive(false);
+    auto* entry = screen->AddComponent<LoadingEntryScreen>();
+    entry->Show();
+    Advance(LoadingEntryScreen::kShowSeconds * 0.5);
+    EXPECT_TRUE(tip->activeInHierarchy());
+    Advance(LoadingEntryScreen::kShowSeconds);
+    EXPECT_FALSE(screen->activeSelf());
+    EXPECT_FALSE(tip->activeInHierarchy());
+    entry->Show();  // the next entry shows it again
+    EXPECT_TRUE(tip->activeInHierarchy());
+}
+
 TEST_F(LoadingScreensTest, NoticesAdvanceWithThePercentageAndBarsFollowTheirValue) {
     LoadScene([](platform::Scene&) {});
     auto* page = platform::SceneObject::Create("Page")->AddComponent<LoadingPage>();

@@ -7,6 +7,7 @@
 #include "events/rewards/minigames/DailyBonusProxy.h"
 #include "events/rewards/timed/ActivityEventLockProxy.h"
 #include "events/rewards/timed/HeartTimeProxy.h"
+#include "foundation/widgets/FrontOnOpen.h"
 #include "lobby/GameUserDataProxy.h"
 #include "lobby/LobbyMiddleLayout.h"
 #include "net/http/RpcRequester.h"
@@ -112,6 +113,8 @@ void BuildLobbyRewardEvents(platform::SceneObject& canvas) {
     platform::SceneObject* panel = DailyBonusNode(canvas, kDailyBonusPanel, {0, 0}, {900, 600});
     // the panel's ground: over the lobby, which it keeps from the player's taps while it is open
     panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 34, 60));
+    // the lobby's buttons are built after it on the same canvas: it comes over them when it opens
+    panel->AddComponent<FrontOnOpen>();
     platform::SceneObject* machineObject = DailyBonusNode(*panel, "Machine", {0, 0}, {900, 600});
     auto* machine = machineObject->AddComponent<DailyBonusLobbySpin>();
     machine->_reelCount = {1, 1, 1};

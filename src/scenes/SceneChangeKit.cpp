@@ -79,6 +79,17 @@ void BindScreens(std::vector<KeyEvent>& screens, platform::SceneObject* normal, 
     screens[1]._OnSceneEvent.AddPersistentListener(game, [](platform::SceneObject& o) { o.SetActive(true); });
 }
 
+// The entry screens leave by themselves once the new scene shows (the leave screens go with their scene).
+void BindEntryScreens(std::vector<KeyEvent>& screens, platform::SceneObject* normal, platform::SceneObject* game) {
+    screens.resize(2);
+    screens[0].key = "normal";
+    screens[1].key = "game";
+    for (size_t i = 0; i < 2; ++i) {
+        auto* screen = (i == 0 ? normal : game)->AddComponent<LoadingEntryScreen>();
+        screens[i]._OnSceneEvent.AddPersistentListener(screen, &LoadingEntryScreen::Show);
+    }
+}
+
 void BuildBoot(platform::Scene& scene) {
     BuildSceneChangeKit(scene);
     platform::SceneObject::Create("LegacySystemProxy")->AddComponent<LegacySystemProxy>();
@@ -199,7 +210,7 @@ void BuildSceneChangeKit(platform::Scene& scene) {
     auto* control = platform::SceneObject::Create("LoadingControl")->AddComponent<LoadingControl>();
     control->_loadingParameter = SceneParameter<LoadingRuleParameter>("LoadingRuleParameter");
     BindScreens(control->_SceneLeaveEvent, normal, game);
-    BindScreens(control->_SceneEntryEvent, normal, game);
+    BindEntryScreens(control->_SceneEntryEvent, normal, game);
 
     auto* pictures = platform::SceneObject::Create("LoadingSpriteProxy")->AddComponent<LoadingSpriteProxy>();
     pictures->_loadingConfigParameter = SceneParameter<LoadingConfigSpriteParameter>("LoadingConfigSpriteParameter");

@@ -13,17 +13,23 @@ namespace platform {
 
 namespace {
 
-constexpr const char* kGlyphFacePaths[2] = {
+// DejaVu Sans regular and bold draw the Latin, Greek and Cyrillic texts; the characters they lack (the
+// Chinese texts: hall names, the Chinese language tables and entries) come from WenQuanYi Zen Hei
+// (fonts-wqy-zenhei), in one weight.
+constexpr int kGlyphFaceCount = 3;
+constexpr int kGlyphFallbackFace = 2;
+constexpr const char* kGlyphFacePaths[kGlyphFaceCount] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
 };
 
 struct GlyphRasterState {
     std::mutex mutex;
     bool tried = false;
     FT_Library library = nullptr;
-    FT_Face faces[2] = {nullptr, nullptr};
-    int faceSize[2] = {0, 0};
+    FT_Face faces[kGlyphFaceCount] = {};
+    int faceSize[kGlyphFaceCount] = {};
     std::unordered_map<uint64_t, GlyphBitmap> glyphs;  // nodes: a glyph stays where it is as others come
     int holds = 0;
 
@@ -41,14 +47,18 @@ struct GlyphRasterState {
             Log::Warning("GlyphRaster: FreeType did not start; texts draw as blocks");
             return;
         }
-        for (int i = 0; i < 2; ++i)
+        for (int i = 0; i < kGlyphFaceCount; ++i)
             if (FT_New_Face(library, kGlyphFacePaths[i], 0, &faces[i]) != 0) faces[i] = nullptr;
         if (!faces[0]) Log::Warning("GlyphRaster: no DejaVu Sans face (fonts-dejavu-core); texts draw as blocks");
+        if (!faces[kGlyphFallbackFace])
+            Log::Warning("GlyphRaster: no WenQuanYi Zen Hei face (fonts-wqy-zenhei); Chinese texts draw as '?'");
     }
 
-    FT_Face FaceAt(int pixelSize, bool bold) {
+    FT_Face FaceAt(int pixelSize, bool bold) { return SizedFace(bold && faces[1] ? 1 : 0, pixelSize); }
+    FT_Face FallbackAt(int pixelSize) { return SizedFace(kGlyphFallbackFace, pixelSize); }
+
+    FT_Face SizedFace(int index, int pixelSize) {
         Load();
-        int index = bold && faces[1] ? 1 : 0;
         FT_Face face = faces[index];
         if (!face) return nullptr;
         if (faceSize[index] != pixelSize) {
@@ -82,7 +92,16 @@ const GlyphBitmap* GlyphRaster::Glyph(char32_t ch, int pixelSize, bool bold) {
     if (s.glyphs.size() > kCacheBound && s.holds == 0) s.glyphs.clear();
     GlyphBitmap out;
     FT_UInt index = FT_Get_Char_Index(face, ch);
-    if (index == 0 && ch != U' ') index = FT_Get_Char_Index(face, U'?');
+    if (index == 0 && ch != U' ') {
+        FT_Face fallback = s.FallbackAt(pixelSize);
+        FT_UInt there = fallback ? FT_Get_Char_Index(fallback, ch) : 0;
+        if (there != 0) {
+            face = fallback;
+            index = there;
+        } else {
+            index = FT_Get_Char_Index(face, U'?');
+        }
+    }
     if (FT_Load_Glyph(face, index, FT_LOAD_RENDER) == 0) {
         FT_GlyphSlot slot = face->glyph;
         out.width = static_cast<int>(slot->bitmap.width);

@@ -1,5 +1,6 @@
 // GlyphRaster: the glyphs that texts are drawn with, rendered by FreeType from the DejaVu Sans faces of
-// the system's fonts (regular and bold). Rendered glyphs are kept by face, pixel size and character.
+// the system's fonts (regular and bold), and the characters they lack (Chinese) from WenQuanYi Zen Hei.
+// A character no face has draws as '?'. Rendered glyphs are kept by face, pixel size and character.
 //
 //   const GlyphBitmap* g = GlyphRaster::Glyph(U'A', 24, false);   // null when no face could be loaded
 //   int lineHeight = GlyphRaster::LineHeight(24, false);

@@ -1,0 +1,157 @@
+#include "app/LayoutCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/widgets/FrontOnOpen.h"
+#include "platform/app/Screen.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/GlyphRaster.h"
+#include "platform/testing/EngineFixture.h"
+#include "platform/testing/UIBuilder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using platform::testing::MakeButton;
+using platform::testing::MakeImage;
+using platform::testing::MakeText;
+
+class LayoutCheckTest : public platform::testing::EngineFixture {
+  protected:
+    // The faults of a scene that `build` lays out on one canvas.
+    std::vector<std::string> FaultsOf(const std::function<void(platform::Transform&)>& build) {
+        LoadScene([&](platform::Scene&) { build(*platform::testing::MakeCanvas()->sceneObject()->transform()); },
+                  "Menu");
+        Step();
+        return LayoutCheck::Faults("Menu");
+    }
+    static platform::Text* TextAt(platform::Transform& canvas, const char* name, const char* text,
+                                  platform::Vector2 at) {
+        platform::Text* t = MakeText(&canvas, name, text, 24);
+        t->rectTransform()->setSizeDelta({300, 40});
+        t->rectTransform()->setAnchoredPosition(at);
+        return t;
+    }
+};
+
+TEST_F(LayoutCheckTest, TextsApartAndCaptionsOnTheirOwnButtonsRead) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    std::vector<std::string> faults = FaultsOf([](platform::Transform& canvas) {
+        TextAt(canvas, "Balance", "1,000,000", {-300, 200});
+        TextAt(canvas, "Level", "Level 3", {300, 200});
+        platform::Button* spin = MakeButton(&canvas, "SpinButton", {0, -200});
+        TextAt(*spin->transform(), "Label", "SPIN", {0, 0});
+    });
+    EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+TEST_F(LayoutCheckTest, EachFaultNamesTheSceneAndBothObjects) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    struct Case {
+        const char* what;
+        std::function<void(platform::Transform&)> build;
+        std::string fault;  // the start of the one fault
+    };
+    const std::vector<Case> cases = {
+        {"two texts over each other",
+         [](platform::Transform& canvas) {
+             TextAt(canvas, "Balance", "1,000,000", {0, 0});
+             TextAt(canvas, "Tip", "Tip: a higher room", {20, 5});
+         },
+         "Menu: text Canvas/Balance "},
+        {"a text over a button not its own",
+         [](platform::Transform& canvas) {
+             MakeButton(&canvas, "SpinButton", {0, 0});
+             TextAt(canvas, "Tip", "Tip: a higher room", {0, 0});
+         },
+         "Menu: text Canvas/Tip "},
+        {"a button partly under another",
+         [](platform::Transform& canvas) {
+             MakeButton(&canvas, "Jack", {0, 0});
+             MakeButton(&canvas, "Store", {100, 0});
+         },
+         "Menu: button Canvas/Jack "},
+        {"a button leaving the screen",
+         [](platform::Transform& canvas) { MakeButton(&canvas, "Far", {5000, 0}); },
+         "Menu: button Canvas/Far leaves the screen"},
+        {"a text running off the screen",
+         [](platform::Transform& canvas) {
+             // over the screen's left edge
+             TextAt(canvas, "Edge", "Machine hall", {-static_cast<float>(platform::Screen::width()) / 2 + 20, 0});
+         },
+         "Menu: text Canvas/Edge runs off the screen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> faults = FaultsOf(c.build);
+        ASSERT_FALSE(faults.empty());
+        EXPECT_EQ(faults.front().rfind(c.fault, 0), 0u) << faults.front();
+    }
+    std::vector<std::string> covered = FaultsOf([](platform::Transform& canvas) {
+        MakeButton(&canvas, "Jack", {0, 0});
+        MakeButton(&canvas, "Store", {60, 0});  // over Jack's middle
+    });
+    EXPECT_NE(std::find_if(covered.begin(), covered.end(),
+                           [](const std::string& f) {
+                               return f.find("overlaps button Canvas/Store") != std::string::npos;
+                           }),
+              covered.end());
+    EXPECT_NE(std::find_if(covered.begin(), covered.end(),
+                           [](const std::string& f) {
+                               return f.find("Canvas/Jack") != std::string::npos &&
+                                      f.find("is covered by Canvas/Store") != std::string::npos;
+                           }),
+              covered.end());
+}
+
+// A modal panel, opaque, over what lies below hides it: nothing below counts, neither its texts under the
+// panel's own nor its buttons the panel takes the taps of.
+TEST_F(LayoutCheckTest, AnOpaquePanelAboveHidesWhatLiesBelow) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    std::vector<std::string> faults = FaultsOf([](platform::Transform& canvas) {
+        TextAt(canvas, "Balance", "1,000,000", {0, 0});
+        MakeButton(&canvas, "Store", {0, 100});
+        platform::Image* panel = MakeImage(&canvas, "Panel", {0, 0}, {800, 500});
+        panel->setColor({0.1f, 0.1f, 0.2f, 1.0f});
+        TextAt(*panel->transform(), "Title", "Announcement", {0, 5});
+    });
+    EXPECT_TRUE(faults.empty()) << faults.front();
+    // see-through, it hides nothing
+    faults = FaultsOf([](platform::Transform& canvas) {
+        TextAt(canvas, "Balance", "1,000,000", {0, 0});
+        platform::Image* panel = MakeImage(&canvas, "Panel", {0, 0}, {800, 500});
+        panel->setColor({0.1f, 0.1f, 0.2f, 0.5f});
+        TextAt(*panel->transform(), "Title", "Announcement", {0, 5});
+    });
+    ASSERT_FALSE(faults.empty());
+    EXPECT_NE(faults.front().find("Canvas/Panel/Title"), std::string::npos) << faults.front();
+}
+
+// A window built before the buttons of its canvas comes over them when it opens (the lobby's daily bonus
+// panel under its menu buttons): hidden by it, they read as covered no more.
+TEST_F(LayoutCheckTest, AWindowThatComesToTheFrontOnOpenHidesTheButtonsBuiltAfterIt) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    for (bool front : {false, true}) {
+        SCOPED_TRACE(front);
+        std::vector<std::string> faults = FaultsOf([front](platform::Transform& canvas) {
+            platform::Image* panel = MakeImage(&canvas, "DailyBonusPanel", {0, 0}, {900, 600});
+            panel->setColor({0.1f, 0.1f, 0.2f, 1.0f});
+            if (front) panel->sceneObject()->AddComponent<FrontOnOpen>();
+            panel->sceneObject()->SetActive(false);
+            MakeButton(&canvas, "Champion", {100, 0});
+            TextAt(*panel->transform(), "Prize", "Prize 5000", {100, 0});
+            panel->sceneObject()->SetActive(true);
+        });
+        EXPECT_EQ(faults.empty(), front) << (faults.empty() ? "" : faults.front());
+    }
+}
+
+}  // namespace
