@@ -320,13 +320,18 @@ bool ScriptPlayer::PlayDue(double nowSeconds) {
                 return true;  // the press shows in the next frame
             }
             if (nowSeconds - holdStart_ < line.limit) return true;
-            platform::Input::TouchUp(kScriptHoldFinger, holdAt_);
+            if (!holdReleased_) {
+                platform::Input::TouchUp(kScriptHoldFinger, holdAt_);
+                holdReleased_ = true;
+                return true;  // the release lands in the next frame; the line ends in the one after
+            }
+            holdReleased_ = false;
             holdStart_ = -1.0;
             std::ostringstream held;
             held << "held " << line.target << " for " << line.limit << " s";
             Say(held.str());
             ++next_;
-            return true;  // the release shows in the next frame
+            return true;  // what the release started shows in the next frame
         } else if (line.verb == "tree") {
             std::cout << "--- scene tree (script line " << line.number << ") ---\n"
                       << platform::SceneManager::DumpTree() << std::flush;

@@ -94,6 +94,7 @@ class ScriptPlayer {
     double waitStart_ = -1.0;
     double holdStart_ = -1.0;  // when the finger of a "hold" line went down
     platform::Vector2 holdAt_{};
+    bool holdReleased_ = false;  // its finger came up in the last frame
     int restartLine_ = 0;
     bool failed_ = false;
     std::string failure_;

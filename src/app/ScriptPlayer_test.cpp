@@ -332,7 +332,7 @@ TEST_F(ScriptPlayerTest, HoldPressesTheObjectForItsSecondsAndIsRefusedBehindACov
     }
     EXPECT_EQ(pad->downs, 1);
     EXPECT_EQ(pad->ups, 0);  // 2 s held of 2.5
-    EXPECT_EQ(Play(player, 5), 2);
+    EXPECT_EQ(Play(player, 5), 3);  // the release, the frame it lands in, the check
     EXPECT_FALSE(player.failed()) << player.failure();
     EXPECT_EQ(pad->ups, 1);
 
