@@ -26,6 +26,8 @@
 //   POST /__control/game/sample_bonus {"uid", "game": "pick"|"wheel"|"rotary", "rounds": [round, ...]?}:
 //        the player's next main-game spin at 9001 opens that bonus (with these rounds as given, else
 //        drawn; "rotary" is a wheel game drawn as a paying round, a rotary round, then the exit)
+//   POST /__control/game/sample_bonus {"defaultWheel": "wheel"|"rotary"} (no "uid"): what every player's
+//        default wheel spin (the tenth) opens from now on (a play's set-up, before its player exists)
 //   GET  /__control/game/sample_bonus?uid=U   {"queued", "inPlay": {"game", "rounds", "next"} or null,
 //        "lastGame": {"game", "win"} or null}
 
@@ -48,6 +50,7 @@ const NONE = 255;
 const queued = new Map(); // uid -> {game, rounds?}
 const inPlay = new Map(); // uid -> {game, rounds, next, win}
 const lastGame = new Map(); // uid -> {game, win}
+let defaultWheel = 'wheel'; // what the default wheel spin opens
 const resetRegistered = new WeakSet();
 
 function remember(state) {
@@ -57,6 +60,7 @@ function remember(state) {
     queued.clear();
     inPlay.clear();
     lastGame.clear();
+    defaultWheel = 'wheel';
   });
 }
 
@@ -158,7 +162,7 @@ function openOnSpin(uid, spinData, bet, count) {
   let want = queued.get(uid);
   if (want) queued.delete(uid);
   else if (count === DEFAULT_PICK_SPIN) want = { game: 'pick' };
-  else if (count === DEFAULT_WHEEL_SPIN) want = { game: 'wheel' };
+  else if (count === DEFAULT_WHEEL_SPIN) want = { game: defaultWheel };
   if (!want) return false;
   const rounds = want.rounds || (want.game === 'pick' ? drawPicks(bet) : drawWheel(bet, want.game === 'rotary'));
   const entry = spinData.reel.script[0];
@@ -187,6 +191,13 @@ function bonusStep(uid) {
 
 registerControl('POST', '/__control/game/sample_bonus', (body, { state }) => {
   remember(state);
+  if (body.uid === undefined && body.defaultWheel !== undefined) {
+    if (!['wheel', 'rotary'].includes(body.defaultWheel)) {
+      return { status: 400, value: { ok: false, error: 'defaultWheel must be "wheel" or "rotary"' } };
+    }
+    defaultWheel = body.defaultWheel;
+    return { value: { ok: true } };
+  }
   if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
   if (!['pick', 'wheel', 'rotary'].includes(body.game)) {
     return { status: 400, value: { ok: false, error: 'game must be "pick", "wheel" or "rotary"' } };

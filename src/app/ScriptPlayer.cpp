@@ -17,6 +17,8 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/EventSystem.h"
+#include "platform/input/Input.h"
+#include "platform/input/PointerEvents.h"
 #include "platform/testing/PointerHarness.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -25,6 +27,9 @@
 #include "scenes/SceneChangeKit.h"
 
 namespace {
+
+// The finger of a "hold" line.
+constexpr int kScriptHoldFinger = 0;
 
 std::string ScriptTrim(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t\r");
@@ -45,6 +50,29 @@ bool ScriptShowsText(const platform::SceneObject& object, const std::string& wan
     for (int i = 0; i < object.childCount(); ++i)
         if (ScriptShowsText(*object.child(i), wanted)) return true;
     return false;
+}
+
+std::string ScriptPathOf(const platform::SceneObject& object) {
+    std::string path = object.name();
+    for (const platform::SceneObject* o = object.parent(); o; o = o->parent()) path = o->name() + "/" + path;
+    return path;
+}
+
+// Why a finger on the middle of the object could not reach it with an event of handler H now; empty
+// (with `point` set to where the finger lands) when the object is what takes that event there.
+template <class H>
+std::string ScriptFingerRefusal(const platform::SceneObject& object, platform::Vector2& point, const char* what) {
+    std::optional<platform::Vector2> at = platform::testing::PointerHarness::ScreenPositionOf(object);
+    if (!at || at->x < 0 || at->y < 0 || at->x >= static_cast<float>(platform::Screen::width()) ||
+        at->y >= static_cast<float>(platform::Screen::height()))
+        return "it is off the screen";
+    platform::EventSystem* events = platform::EventSystem::current();
+    platform::SceneObject* hit = events ? events->ObjectAt(*at) : nullptr;
+    if (!hit) return std::string("nothing there takes ") + what;
+    platform::SceneObject* taker = platform::ExecuteEvents::GetEventHandler<H>(hit);
+    if (taker != &object) return "it is behind " + ScriptPathOf(taker ? *taker : *hit);
+    point = *at;
+    return "";
 }
 
 }  // namespace
@@ -177,8 +205,16 @@ bool ScriptPlayer::Load(const std::string& text, std::string& error) {
                 error = "line " + std::to_string(number) + ": note needs a text's path";
                 return false;
             }
-        } else if (line.verb == "tree") {
-            // prints the loaded scenes' tree at this point of the script
+        } else if (line.verb == "hold") {
+            words >> line.target;
+            double seconds = 0;
+            if (line.target.empty() || !(words >> seconds) || !(seconds > 0)) {
+                error = "line " + std::to_string(number) + ": hold needs an object path and a positive number of seconds";
+                return false;
+            }
+            line.limit = seconds;
+        } else if (line.verb == "tree" || line.verb == "restart") {
+            // "tree" prints the loaded scenes' tree at this point of the script; "restart" restarts the client
         } else if (line.verb == "expect") {
             std::string kind;
             words >> kind;
@@ -264,25 +300,23 @@ void ScriptPlayer::Say(const std::string& text) {
 }
 
 std::string ScriptPlayer::PathOf(const platform::SceneObject& object) {
-    std::string path = object.name();
-    for (const platform::SceneObject* o = object.parent(); o; o = o->parent()) path = o->name() + "/" + path;
-    return path;
+    return ScriptPathOf(object);
 }
 
 std::string ScriptPlayer::TapRefusal(const platform::SceneObject& object, const platform::Button& button) {
     if (!button.isActiveAndEnabled()) return "it is disabled";
     if (!button.IsInteractable()) return "it is not interactable";
-    // A finger lands on the middle of the button: what the event system finds there takes the tap.
-    std::optional<platform::Vector2> point = platform::testing::PointerHarness::ScreenPositionOf(object);
-    if (!point || point->x < 0 || point->y < 0 || point->x >= static_cast<float>(platform::Screen::width()) ||
-        point->y >= static_cast<float>(platform::Screen::height()))
-        return "it is off the screen";
-    platform::EventSystem* events = platform::EventSystem::current();
-    platform::SceneObject* hit = events ? events->ObjectAt(*point) : nullptr;
-    if (!hit) return "nothing there takes a tap";
-    platform::SceneObject* taker = platform::ExecuteEvents::GetEventHandler<platform::IPointerClickHandler>(hit);
-    if (taker != &object) return "it is behind " + PathOf(taker ? *taker : *hit);
-    return "";
+    platform::Vector2 point{};
+    return ScriptFingerRefusal<platform::IPointerClickHandler>(object, point, "a tap");
+}
+
+std::string ScriptPlayer::PressRefusal(const platform::SceneObject& object, platform::Vector2& point) {
+    return ScriptFingerRefusal<platform::IPointerDownHandler>(object, point, "a press");
+}
+
+void ScriptPlayer::ResumeAfter(int number) {
+    next_ = 0;
+    while (next_ < lines_.size() && lines_[next_].number <= number) ++next_;
 }
 
 bool ScriptPlayer::EntryScreenShown() {
@@ -354,6 +388,35 @@ bool ScriptPlayer::PlayDue(double nowSeconds) {
             Say("typed \"" + line.text + "\" into " + line.target);
             ++next_;
             return true;  // the text's effects show in the next frame
+        } else if (line.verb == "restart") {
+            restartLine_ = line.number;
+            Say("restart at line " + std::to_string(line.number));
+            ++next_;
+            return false;
+        } else if (line.verb == "hold") {
+            if (holdStart_ < 0) {
+                platform::SceneObject* object = platform::SceneObject::Find(line.target);
+                if (!object) return Fail(line, "no active object at " + line.target);
+                platform::ScrollRect::RevealInScrollViews(*object);
+                if (std::string refusal = PressRefusal(*object, holdAt_); !refusal.empty())
+                    return Fail(line, "cannot press " + line.target + ": " + refusal);
+                platform::Input::TouchDown(kScriptHoldFinger, holdAt_);
+                holdStart_ = nowSeconds;
+                return true;  // the press shows in the next frame
+            }
+            if (nowSeconds - holdStart_ < line.limit) return true;
+            if (!holdReleased_) {
+                platform::Input::TouchUp(kScriptHoldFinger, holdAt_);
+                holdReleased_ = true;
+                return true;  // the release lands in the next frame; the line ends in the one after
+            }
+            holdReleased_ = false;
+            holdStart_ = -1.0;
+            std::ostringstream held;
+            held << "held " << line.target << " for " << line.limit << " s";
+            Say(held.str());
+            ++next_;
+            return true;  // what the release started shows in the next frame
         } else if (line.verb == "tree") {
             std::cout << "--- scene tree (script line " << line.number << ") ---\n"
                       << platform::SceneManager::DumpTree() << std::flush;

@@ -18,6 +18,12 @@
 //   expect error Refused         an error the client may log during the play, by a part of its text;
 //                                once the errors are watched (WatchErrors), the play fails at its end
 //                                on any error it logged that no such line expects
+//   hold Canvas/SpinButton 1.5   a finger goes down on the middle of that active object, stays there for
+//                                the seconds given and comes up (refused as a tap is, where the press
+//                                would land on something else)
+//   restart                      ends the run here as a closed app does; main() starts the client again
+//                                with the same options (stand-in, data folder) and the script goes on
+//                                from the next line (its notes and timings start anew)
 //
 // With GLIX_LAYOUT_CHECK set in the environment it also checks that the screen reads (LayoutCheck) at each
 // rest point: before each tap, once the scene's entry screen has left (the scene has started, or the tap
@@ -43,6 +49,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Math.h"
+
 namespace platform {
 class Button;
 class SceneObject;
@@ -67,15 +75,21 @@ class ScriptPlayer {
     // From now on the errors the client logs are kept; at its end, the play fails on one that no
     // "expect error" line expects.
     void WatchErrors();
+    // Whether the script ended at a "restart" line, and that line's number, from which a restarted
+    // client goes on (ResumeAfter).
+    bool restartAsked() const { return restartLine_ > 0; }
+    int restartLine() const { return restartLine_; }
+    // Skips the lines up to and including line `number` (a restarted client's script goes on after it).
+    void ResumeAfter(int number);
     const std::string& failure() const { return failure_; }
 
   private:
     struct Line {
-        std::string verb;    // "wait", "tap", "check", "note", "type", "tree"
+        std::string verb;    // "wait", "tap", "hold", "check", "note", "type", "tree", "restart"
         std::string kind;    // "scene" or "object" for wait and check, "raised", "gone" or "text" for wait
         std::string target;  // scene name or object path; the text of "wait text"
         std::string text;    // what "type" puts into its field
-        double limit = 30.0;
+        double limit = 30.0;  // a wait's seconds; how long "hold" keeps the finger down
         int number = 0;
     };
     bool PlayDue(double nowSeconds);
@@ -92,6 +106,11 @@ class ScriptPlayer {
     // Why a player could not tap the button now; empty when a finger on its middle reaches it.
     static std::string TapRefusal(const platform::SceneObject& object, const platform::Button& button);
     static std::string PathOf(const platform::SceneObject& object);
+    // Why a finger could not press the object now; empty when a finger on its middle reaches it, where
+    // it lands at `point`.
+    static std::string PressRefusal(const platform::SceneObject& object, platform::Vector2& point);
+    // The held press of a "hold" line: false once the finger came up.
+    bool Holding(const Line& line, double nowSeconds);
 
     // Checks the screen's layout at a rest point; false when a fault fails the script.
     bool CheckLayout(const Line& line);
@@ -110,6 +129,10 @@ class ScriptPlayer {
     std::map<std::string, double> noted_;  // by path, the numbers kept by "note"
     size_t next_ = 0;
     double waitStart_ = -1.0;
+    double holdStart_ = -1.0;  // when the finger of a "hold" line went down
+    platform::Vector2 holdAt_{};
+    bool holdReleased_ = false;  // its finger came up in the last frame
+    int restartLine_ = 0;
     bool failed_ = false;
     std::string failure_;
 

@@ -9,6 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/input/PointerEvents.h"
 #include "platform/testing/EngineFixture.h"
 #include "platform/testing/UIBuilder.h"
 #include "platform/ui/Button.h"
@@ -21,6 +22,16 @@
 #include "platform/ui/Text.h"
 
 namespace {
+
+// Counts the presses and releases a finger makes on it.
+class ScriptPlayerPad : public platform::Component,
+                        public platform::IPointerDownHandler,
+                        public platform::IPointerUpHandler {
+  public:
+    int downs = 0, ups = 0;
+    void OnPointerDown(platform::PointerEventData&) override { ++downs; }
+    void OnPointerUp(platform::PointerEventData&) override { ++ups; }
+};
 
 TEST(ScriptPlayerParse, ReadsTheStepsAndNamesTheLineThatCannotBeRead) {
     struct Case {
@@ -46,6 +57,9 @@ TEST(ScriptPlayerParse, ReadsTheStepsAndNamesTheLineThatCannotBeRead) {
         {"expect error Refused by the server\ncheck scene Menu\n", ""},
         {"expect error", "line 1: expect needs \"error TEXT\""},
         {"expect warning Slow", "line 1: expect needs \"error TEXT\""},
+        {"hold Canvas/SpinButton 1.5\nrestart\n", ""},
+        {"hold Canvas/SpinButton", "line 1: hold needs an object path and a positive number of seconds"},
+        {"hold Canvas/SpinButton 0", "line 1: hold needs an object path and a positive number of seconds"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -343,6 +357,60 @@ TEST_F(ScriptPlayerTest, ARaisedWaitEndsOnceTheTextShowsMoreThanItsNoteOrGivesUp
     ASSERT_TRUE(player.Load("note Canvas/Ok\n", error));
     EXPECT_FALSE(player.Step(now_));
     EXPECT_EQ(player.failure(), "line 1: no number shown at Canvas/Ok");
+}
+
+}  // namespace
+
+namespace {
+
+// A held press: the finger goes down on the object, stays down for the seconds given and comes up; a
+// press where something else would take it is refused.
+TEST_F(ScriptPlayerTest, HoldPressesTheObjectForItsSecondsAndIsRefusedBehindACover) {
+    platform::SceneObject* canvas = platform::SceneObject::Find("Canvas");
+    auto* pad = platform::testing::MakeImage(canvas->transform(), "Pad", {150, 100}, {60, 40})
+                    ->sceneObject()
+                    ->AddComponent<ScriptPlayerPad>();
+    Step();
+    ScriptPlayer player;
+    std::string error;
+    ASSERT_TRUE(player.Load("hold Canvas/Pad 2.5\ncheck scene Menu\n", error));
+    for (int frame = 0; frame < 3; ++frame, now_ += 1.0) {
+        ASSERT_TRUE(player.Step(now_));
+        Step();
+    }
+    EXPECT_EQ(pad->downs, 1);
+    EXPECT_EQ(pad->ups, 0);  // 2 s held of 2.5
+    EXPECT_EQ(Play(player, 5), 3);  // the release, the frame it lands in, the check
+    EXPECT_FALSE(player.failed()) << player.failure();
+    EXPECT_EQ(pad->ups, 1);
+
+    cover_->transform()->SetAsLastSibling();
+    cover_->SetActive(true);
+    ScriptPlayer covered;
+    ASSERT_TRUE(covered.Load("hold Canvas/Pad 1\n", error));
+    Play(covered, 5);
+    EXPECT_EQ(covered.failure(), "line 1: cannot press Canvas/Pad: it is behind Canvas/Cover");
+    EXPECT_EQ(pad->downs, 1);
+}
+
+// A restart ends the run at its line; the script of the restarted client goes on after it.
+TEST_F(ScriptPlayerTest, RestartEndsTheRunAndTheRestartedScriptGoesOnAfterIt) {
+    const char* script = "tap Canvas/Ok\nrestart\ncheck object Canvas/Shown\n";
+    ScriptPlayer before;
+    std::string error;
+    ASSERT_TRUE(before.Load(script, error));
+    EXPECT_EQ(Play(before, 10), 2);
+    EXPECT_FALSE(before.failed()) << before.failure();
+    ASSERT_TRUE(before.restartAsked());
+    EXPECT_EQ(before.restartLine(), 2);
+
+    ScriptPlayer after;
+    ASSERT_TRUE(after.Load(script, error));
+    after.ResumeAfter(before.restartLine());
+    EXPECT_EQ(Play(after, 10), 1);
+    EXPECT_FALSE(after.failed()) << after.failure();
+    EXPECT_FALSE(after.restartAsked());
+    EXPECT_EQ(taps_, 1);  // the tap before the restart is not played again
 }
 
 }  // namespace

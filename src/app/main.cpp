@@ -3,13 +3,17 @@
 #include <unistd.h>
 #include <csignal>
 #include <cstdio>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/ScriptPlayer.h"
 #include "platform/app/Application.h"
@@ -40,6 +44,7 @@ constexpr const char* kUsage = R"(usage: glixslots [options]
   --data DIR      the data folder (default: $XDG_DATA_HOME/glixslots or ~/.local/share/glixslots)
   --gate URL      the static file server of the gate document
   --script FILE   play the steps of FILE (tap, wait, check); the run ends with it
+  --script-from N go on with the script after its line N (a "restart" line starts the client again so)
   --help          print this text
 )";
 
@@ -52,6 +57,7 @@ struct LaunchOptions {
     std::string data;
     std::string gate;
     std::string script;
+    int scriptFrom = 0;
     bool help = false;
     FrameOutputOptions pictures;
 };
@@ -115,6 +121,12 @@ bool Parse(int argc, char** argv, LaunchOptions& out) {
             } else if (arg == "--script") {
                 if (!need("--script")) return false;
                 out.script = value;
+            } else if (arg == "--script-from") {
+                if (!need("--script-from")) return false;
+                size_t used = 0;
+                long n = std::stol(value, &used);
+                if (used != value.size() || n < 0 || n > INT32_MAX) throw std::invalid_argument(value);
+                out.scriptFrom = static_cast<int>(n);
             } else {
                 std::cerr << "glixslots: unknown option " << arg << "\n";
                 return false;
@@ -193,31 +205,9 @@ void AskForDump() {
     Engine::Current()->StartRoutine(DumpAtEndOfFrame());
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    LaunchOptions options;
-    if (!Parse(argc, argv, options)) {
-        std::cerr << kUsage;
-        return 2;
-    }
-    if (options.help) {
-        std::cout << kUsage;
-        return 0;
-    }
-
-    ScriptPlayer script;
-    if (!options.script.empty()) {
-        std::ifstream file(options.script);
-        std::string error = file ? "" : "cannot read it";
-        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        if (!error.empty() || !script.Load(text, error)) {
-            std::cerr << "glixslots: the script " << options.script << ": " << error << "\n";
-            return 2;
-        }
-        script.WatchErrors();
-    }
-
+// Runs the engine until the run ends: the client's exit code. The engine and everything it holds are gone
+// when it returns.
+int RunClient(const LaunchOptions& options, ScriptPlayer& script) {
     AppFacts facts;
     facts.persistentDataPath = options.data.empty() ? DefaultDataFolder() : options.data;
     facts.temporaryCachePath = facts.persistentDataPath + "/cache";
@@ -269,7 +259,8 @@ int main(int argc, char** argv) {
     });
     // A play that did not run to its last line (the client quit, was interrupted or ran out of frames or
     // seconds) fails the run, as one that failed a line does.
-    const bool stoppedShort = !options.script.empty() && !script.failed() && !script.finished();
+    const bool stoppedShort =
+        !options.script.empty() && !script.failed() && !script.finished() && !script.restartAsked();
     if (stoppedShort)
         std::cerr << "glixslots: the script " << options.script << " stopped at its line " << script.lineNumber()
                   << ", before its end\n";
@@ -277,7 +268,63 @@ int main(int argc, char** argv) {
     bool picturesWritten = pictures.Finish(pictureError);
     if (!picturesWritten) std::cerr << "glixslots: " << pictureError << "\n";
 
-    if (options.dump) PrintTree("exit");
+    if (options.dump && !script.restartAsked()) PrintTree("exit");
     if (script.failed() || stoppedShort) return 1;
     return picturesWritten ? 0 : 1;
+}
+
+// A "restart" line: the same executable again with the same options, its script going on after that
+// line. The process keeps its id and output, so what plays it sees one run.
+int RestartClient(int argc, char** argv, int scriptLine) {
+    std::vector<std::string> args;
+    for (int i = 0; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--script-from") {
+            ++i;
+            continue;
+        }
+        if (arg.rfind("--script-from=", 0) == 0) continue;
+        args.push_back(arg);
+    }
+    args.push_back("--script-from");
+    args.push_back(std::to_string(scriptLine));
+    std::vector<char*> raw;
+    for (std::string& a : args) raw.push_back(a.data());
+    raw.push_back(nullptr);
+    std::cout << std::flush;
+    std::fflush(stdout);
+    ::execv("/proc/self/exe", raw.data());
+    std::cerr << "glixslots: cannot start again: " << std::strerror(errno) << "\n";
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    LaunchOptions options;
+    if (!Parse(argc, argv, options)) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    if (options.help) {
+        std::cout << kUsage;
+        return 0;
+    }
+
+    ScriptPlayer script;
+    if (!options.script.empty()) {
+        std::ifstream file(options.script);
+        std::string error = file ? "" : "cannot read it";
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (!error.empty() || !script.Load(text, error)) {
+            std::cerr << "glixslots: the script " << options.script << ": " << error << "\n";
+            return 2;
+        }
+        if (options.scriptFrom > 0) script.ResumeAfter(options.scriptFrom);
+        script.WatchErrors();
+    }
+
+    const int code = RunClient(options, script);
+    if (code == 0 && script.restartAsked()) return RestartClient(argc, argv, script.restartLine());
+    return code;
 }

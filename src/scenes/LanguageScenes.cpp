@@ -298,7 +298,9 @@ void BuildLobbyScenesAttach() {
     auto* attach = object->AddComponent<ScenesAttachProxy>();
     attach->_AssetBundleManifest = Ref<AssetBundleManifestLoader>(manifest);
     attach->_AssetBundle = Ref<AssetBundleLoader>(loader);
-    attach->_OnPath.resize(1);
+    // the loaded bundle's scene paths: the first is the scene attached
+    auto* paths = object->AddComponent<ScenePathLoader>();
+    paths->_OnPath.resize(1);
 
     // The player's language is the variant of the bundles that have one.
     manifest->_OnLanguageSet.AddPersistentListener(loader, [](AssetBundleLoader& l, VexloSystemLanguage) {
@@ -306,7 +308,8 @@ void BuildLobbyScenesAttach() {
     });
     manifest->_OnManifest.AddPersistentListener(loader, &AssetBundleLoader::LoadManifest);
     loader->_OnAssetBundle.AddPersistentListener(attach, &ScenesAttachProxy::HandleAsset);
-    attach->_OnPath[0].AddPersistentListener(attach, &ScenesAttachProxy::StartScenesAttach);
+    loader->_OnAssetBundle.AddPersistentListener(paths, &ScenePathLoader::HandleAsset);
+    paths->_OnPath[0].AddPersistentListener(attach, &ScenesAttachProxy::StartScenesAttach);
     attach->_OnUnloadBundle.AddPersistentListener(loader, &AssetBundleLoader::UnloadAssetBundles);
 }
 

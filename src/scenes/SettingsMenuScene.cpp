@@ -1,6 +1,11 @@
 // The lobby's settings menu: the settings button, the menu frame with its settings and help pages, the FAQ
 // page, the account rows with their panels, and the log-out and deletion services they call.
+#include <cstdint>
+#include <memory>
+#include <string>
+
 #include "boot/AccountBind.h"
+#include "boot/CountDownDisplay.h"
 #include "boot/DeleteAccountProxy.h"
 #include "boot/FeatureMainUI.h"
 #include "boot/FeatureMainUI_QA.h"
@@ -24,6 +29,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/core/Routine.h"
 #include "scenes/AccountPanelsScene.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/LanguageScenes.h"
@@ -353,6 +359,21 @@ void BuildAccountRows(SceneObject& holder, SceneObject& page, FeatureMainUI_Sett
     setting->_OpenPanel.AddPersistentListener(pw, &FeatureMainUI_Setting_ChangePW::CheckChangePWState);
 }
 
+// Seconds the deletion panel counts down before its delete button acts.
+constexpr int32_t kSettingsDeleteCountDownSeconds = 10;
+
+// The deletion panel's count-down: the seconds left each second, the delete button held until 0.
+platform::Routine SettingsDeleteCountDown(platform::Ref<CountDownDisplay> display, platform::Ref<platform::Button> del,
+                                          int32_t seconds) {
+    if (del) del->setInteractable(false);
+    for (int32_t left = seconds; left > 0; --left) {
+        if (display) display->Display(static_cast<int64_t>(left));
+        co_await platform::WaitForSeconds{1.0f};
+    }
+    if (display) display->Display(static_cast<int64_t>(0));
+    if (del) del->setInteractable(true);
+}
+
 void BuildSignOutAndDeletion(SceneObject& holder, SceneObject& page) {
     SceneObject* services = SceneObject::Create("AccountServices");
     SceneObject* logoutObject = services->CreateChild("LogoutProxy");
@@ -392,12 +413,26 @@ void BuildSignOutAndDeletion(SceneObject& holder, SceneObject& page) {
     deleteButton->onClick().AddListener([guard] {
         if (guard) guard->Initialize();
     });
-    w::Button(*panel, "DeleteButton", "Delete", {-150, -80}, [guard] {
+    platform::Button* del = w::Button(*panel, "DeleteButton", "Delete", {-150, -80}, [guard] {
         if (guard) guard->OnClickDel();
     });
     w::Button(*panel, "CancelButton", "Cancel", {150, -80}, [guard] {
         if (guard) guard->CloseUI();
     });
+    // The panel counts down before its delete button takes a tap: the seconds left show as "00:10".
+    manager->_delCountDownSec = kSettingsDeleteCountDownSeconds;
+    platform::Text* left = w::Label(*panel, "CountDown", "", {0, 10});
+    auto* display = left->sceneObject()->AddComponent<CountDownDisplay>();
+    display->_hours = false;
+    display->_OnDisplay.AddPersistentListener(left, [](platform::Text& t, const std::string& v) { t.setText(v); });
+    platform::Ref<CountDownDisplay> displayRef = display;
+    platform::Ref<platform::Button> delRef = del;
+    auto running = std::make_shared<platform::Coroutine>();
+    manager->_OnCountDownTimerEvent.AddPersistentListener(
+        manager, [displayRef, delRef, running](DeleteAccountManager& m, int32_t seconds) {
+            if (running->isRunning()) m.StopCoroutine(*running);
+            *running = m.StartCoroutine(SettingsDeleteCountDown(displayRef, delRef, seconds));
+        });
     manager->_OnShowUIEvent.AddPersistentListener(panel, w::ShowObject);
     manager->_OnCloseUIEvent.AddPersistentListener(panel, w::HideObject);
     manager->_OnClickDelEvent.AddPersistentListener(panel, w::HideObject);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/state/PlayerProxy.h"
+#include "classic_slot/core/LongClick.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
 #include "platform/core/Transform.h"
@@ -20,6 +21,7 @@
 #include "slot/core/SlotsMachine.h"
 #include "slot/present/BetLevelAPI.h"
 #include "slot/present/hud/BetLevelControl.h"
+#include "slot/present/hud/ButtonSwitcher.h"
 #include "slot/present/hud/CheckStateMahcine.h"
 #include "slot/present/hud/MainGameControl.h"
 #include "slot/present/hud/PayTableUIControl.h"
@@ -183,6 +185,36 @@ void BuildSlotPayTablePages(SceneObject& canvas) {
         });
 }
 
+// The states of the bet "+"'s held-press steps.
+constexpr const char* kSlotBetPlusArmed = "Armed";
+constexpr const char* kSlotBetPlusRepeat = "Repeat";
+
+// A press held on the bet's "+" raises the bet again every quarter of a second: the press only arms the
+// repeat (a tap still raises it once, by its click), each repeat raises it a step, and the click that
+// ends the press disarms it.
+void SlotBetControlsHeldPlus(platform::Button& plus, SlotModule::BetLevelControl* control) {
+    SceneObject& object = *plus.sceneObject();
+    auto* steps = object.AddComponent<ButtonSwitcher>();
+    steps->setEnabled(false);  // clicked by the held press only (not by a tester build's space key)
+    platform::Ref<ButtonSwitcher> stepsRef = steps;
+    platform::Ref<SlotModule::BetLevelControl> bets = control;
+    steps->_StateEvents.push_back({kSlotBetPlusArmed, {}, {}});
+    steps->_StateEvents.back().OnClick.AddListener([stepsRef] {
+        if (stepsRef) stepsRef->State(kSlotBetPlusRepeat);
+    });
+    steps->_StateEvents.push_back({kSlotBetPlusRepeat, {}, {}});
+    // like the button's own click, a repeat raises nothing while a spin runs
+    steps->_StateEvents.back().OnClick.AddListener([bets, stepsRef] {
+        const auto* guard = stepsRef ? stepsRef->sceneObject()->GetComponent<CheckStateMahcine>() : nullptr;
+        if (bets && !(guard && guard->Blocked())) bets->BetLevelUp();
+    });
+    steps->State(kSlotBetPlusArmed);
+    object.AddComponent<LongClickFreeGame>()->_buttonSwitcher = steps;
+    plus.onClick().AddListener([stepsRef] {
+        if (stepsRef) stepsRef->State(kSlotBetPlusArmed);
+    });
+}
+
 }  // namespace
 
 void BuildSlotBetControls(SceneObject& canvas) {
@@ -200,6 +232,7 @@ void BuildSlotBetControls(SceneObject& canvas) {
     control->PlusButton->onClick().AddListener([self] {
         if (self) self->BetLevelUp();
     });
+    SlotBetControlsHeldPlus(*control->PlusButton, control);
     control->MaxBetButton->onClick().AddListener([self] {
         if (self) self->BetMax();
     });

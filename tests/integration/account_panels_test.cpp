@@ -157,6 +157,14 @@ TEST_F(AccountPanelsTest, ANewGuestPicksANameAndAgreesToTheTermsThenBindsFaceboo
     ASSERT_TRUE(WaitShown(kAccountPanelsMenu + "Setting/DeleteAccount"));
     ASSERT_TRUE(Tap(kAccountPanelsMenu + "Setting/DeleteAccount"));
     ASSERT_TRUE(WaitShown(kAccountPanelsMenu + "DeletePanel/DeleteButton"));
+    // the panel counts its ten seconds down before the delete button takes a tap
+    auto* del = engine_->FindComponent<platform::Button>(kAccountPanelsMenu + "DeletePanel/DeleteButton");
+    auto* left = engine_->FindComponent<platform::Text>(kAccountPanelsMenu + "DeletePanel/CountDown");
+    ASSERT_TRUE(del && left);
+    EXPECT_FALSE(del->IsInteractable());
+    EXPECT_EQ(left->text(), "00:10");
+    ASSERT_TRUE(StepUntil([&] { return del->IsInteractable(); }));
+    EXPECT_EQ(left->text(), "00:00");
     ASSERT_TRUE(Tap(kAccountPanelsMenu + "DeletePanel/DeleteButton"));
     ASSERT_TRUE(WaitScene("Boot"));
     EXPECT_TRUE(Panels(uid)["deleted"].get<bool>());

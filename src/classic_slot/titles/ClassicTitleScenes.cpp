@@ -19,6 +19,7 @@
 #include "classic_slot/core/ClassicAnimations.h"
 #include "classic_slot/core/ClassicResponseProducer.h"
 #include "classic_slot/core/Linelegacy.h"
+#include "classic_slot/core/LongClick.h"
 #include "classic_slot/core/Reel.h"
 #include "classic_slot/core/ReelState.h"
 #include "classic_slot/core/SpinPlayer.h"
@@ -71,6 +72,7 @@
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Transform.h"
 #include "platform/text/Format.h"
+#include "platform/core/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -90,6 +92,7 @@
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_SlotParameters.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/present/AutoSpiner.h"
 #include "slot/present/hud/ButtonSwitcher.h"
 #include "slot/present/GameControlPanel.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
@@ -231,6 +234,10 @@ struct ClassicChain {
     std::shared_ptr<std::function<void(ScatterFeatureGamePlayer&)>> freeGameEffect =
         std::make_shared<std::function<void(ScatterFeatureGamePlayer&)>>(
             [](ScatterFeatureGamePlayer& p) { p.PassTheFreeGameEffect(); });
+    // whether a spin opens a bonus scene that the title enters by itself (set by its bonus entry): such
+    // a spin holds in the specific feature step for a moment before the chain's end
+    std::shared_ptr<std::function<bool(const Response&)>> entersBonus =
+        std::make_shared<std::function<bool(const Response&)>>([](const Response&) { return false; });
 };
 
 // The steps every classic title has: the producer, the spin step with its reel-stop hints and sounds, the
@@ -543,8 +550,21 @@ void BuildClassicTail(SceneObject& flow, SceneObject& canvas, ClassicChain& c, P
     next(scatterFeature->_OnPass, lineFeature);
     // a free spin's score step (the others pass it), then the producer's end
     auto* freeScore = ClassicStep<Classic::FreeGameScorePlayer>(flow, "FreeGameScorePlayer");
-    next(lineFeature->_OnStop, freeScore);
-    next(lineFeature->_OnPass, freeScore);
+    // a spin that opens a bonus the title enters by itself goes through the specific feature step: its
+    // way in (passed at once: the bonus scene's own fade-in is the transition), then the score step
+    auto* specificFeature = ClassicStep<SpecificFeatureGamePlayer>(flow, "SpecificFeatureGamePlayer");
+    specificFeature->_duration = 0.3f;
+    specificFeature->_OnPlayFreeBonusGameEffect.AddPersistentListener(
+        specificFeature, [](SpecificFeatureGamePlayer& p) { p.PassTheFreeBonusGameEffect(); });
+    next(specificFeature->_OnStop, freeScore);
+    for (SlotsResponseEvent* e : {&lineFeature->_OnStop, &lineFeature->_OnPass})
+        e->AddPersistentListener(
+            freeScore, [specificFeature, enters = c.entersBonus](Classic::FreeGameScorePlayer& f, const Response& r) {
+                if (r && (*enters)(r))
+                    specificFeature->Play(r);
+                else
+                    f.Play(r);
+            });
     for (SlotsResponseEvent* e : {&freeScore->_OnStop, &freeScore->_OnPass})
         e->AddPersistentListener(c.producer, [](ClassicResponseProducer& p, const Response& r) { p.Finish(r); });
     c.scatterFeature = scatterFeature;
@@ -739,6 +759,12 @@ void BuildClassicInformation(ClassicScene& s) {
     });
 }
 
+// The spin button takes taps again in the next frame (after the release that ended a long press).
+platform::Routine ClassicTapsAgain(platform::Ref<platform::Button> button) {
+    co_await platform::NextFrame{};
+    if (button) button->setInteractable(true);
+}
+
 bool BuildClassicScene(platform::Scene& scene, const char* sceneName, const char* gameId, ClassicScene& out) {
     scenes::SlotTitleSceneSetup setup;
     setup.sceneName = sceneName;
@@ -810,6 +836,25 @@ bool BuildClassicScene(platform::Scene& scene, const char* sceneName, const char
                 button->SetActive(true);
                 if (panel) panel->IsSlotSpinningState(false);
             });
+    }
+    // A press held a second on the idle spin button starts an auto spin with no end (a tap on the button
+    // in its auto state stops it). The button takes no tap until the frame after the finger's release, so
+    // that the release of the long press does not stop the run it started.
+    if (out.title.spinButton) {
+        auto* hold = out.title.spinButton->AddComponent<LongClick>();
+        hold->_pressSec = 1;
+        platform::Ref<platform::Button> tapped = out.title.spinButton->GetComponent<platform::Button>();
+        platform::Ref<ButtonSwitcher> switcher = out.title.spinButton->GetComponent<ButtonSwitcher>();
+        hold->_longStart.AddPersistentListener(hold, [tapped, switcher](LongClick&) {
+            if (!tapped || !switcher || switcher->State() != ButtonSwitcher::kSpin || !AutoSpiner::IsExist()) return;
+            tapped->setInteractable(false);
+            AutoSpiner* spiner = AutoSpiner::Instance();
+            spiner->isStopAtCount(false);
+            spiner->StartAutoSpin();
+        });
+        hold->_longEnd.AddPersistentListener(hold, [tapped](LongClick& h) {
+            if (tapped && !tapped->interactable()) h.StartCoroutine(ClassicTapsAgain(tapped));
+        });
     }
     // the booked spin (after the debit) starts the chain
     machine._SlotModule_OnSpin.AddPersistentListener(
@@ -1185,6 +1230,8 @@ void BuildClassicBonusEntry(ClassicScene& s, BonusGameProxy* bonus, const char* 
         }
         return true;
     };
+    const std::string entered = bonusScene;
+    *s.chain.entersBonus = [entered](const Response& r) { return r && ClassicWinsWheel(*r, entered); };
     platform::Ref<SceneObject> spinButton = s.title.spinButton;
     s.chain.producer->_OnFinish.AddPersistentListener(
         bonus, [platformRef, bonusScene, spinButton](BonusGameProxy&, const Response& r) {
