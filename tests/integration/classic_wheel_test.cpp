@@ -46,15 +46,17 @@ class ClassicWheelTest : public glix::integration::ClassicTitleClientTest {
         hooked_ = true;
         score->_OnPlay.AddListener([this](double v) { booked_.push_back(v); });
         spin->_OnStop.AddListener([this](const std::shared_ptr<WheelResponse>&) { ++smallSpins_; });
-        // the player's balance as the wheel ends, after its booking
+        // the player's balance as the wheel ends, after its booking, and the server's then (the play
+        // spins on after the wheel)
         controller->_OnFinish.AddListener([this](const std::shared_ptr<SlotsResponse>&) {
             endCredit_ = PlayerProxy::Instance()->PlayerScoreCredit();
+            serverEndCredit_ = ServerCredit();
         });
     }
 
     bool hooked_ = false;
     std::vector<double> booked_;
-    double endCredit_ = -1;
+    double endCredit_ = -1, serverEndCredit_ = -2;
     int smallSpins_ = 0;
 };
 
@@ -75,10 +77,11 @@ TEST_F(ClassicWheelTest, TheSecondRovuziziSpinOpensTheWheelWhoseThreeRoundsAreBo
     EXPECT_EQ(GameProxy::Instance()->WheelCurrentCount(), 0);
     EXPECT_FALSE(GameProxy::Instance()->WheelResponse().AnyState());
     // the server paid the wheel with the spin; the client shows the server's balance, booked at the end
-    const double credit = ServerCredit();
+    const double credit = serverEndCredit_;
     EXPECT_EQ(endCredit_, credit);
     EXPECT_GT(credit, start);
-    EXPECT_EQ(ShownBalance(), credit);
+    // and the auto spin after it is booked alike on both sides
+    EXPECT_EQ(ShownBalance(), ServerCredit());
     // the wheel asked for its bonus once, for the game and the player's room, choice 0
     const auto choices = http_->Of("/game.spin");
     ASSERT_EQ(choices.size(), 1u);

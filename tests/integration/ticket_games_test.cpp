@@ -137,9 +137,11 @@ TEST_F(TicketGamesTest, ARefusedPlayGivesTheStakeBackAndTheEventsEndLeadsToTheLo
     const double diamonds = Diamonds();
     Control("POST", "/__control/ticketGame", Json{{"uid", uid_}, {"failNext", "382.009"}});
     ASSERT_TRUE(Tap("Canvas/Stakes/Stake0"));
+    // the balance as the play is asked for (the refusal can come back within the tap's own frames)
+    double atCall = -1;
+    JackAdventureGameProxy::Instance()->_OnCallAPI.AddListener([&atCall](int32_t) { atCall = Diamonds(); });
     ASSERT_TRUE(Tap("Canvas/PlayButton"));
-    engine_->Step();
-    EXPECT_EQ(Diamonds(), diamonds - 5);
+    EXPECT_EQ(atCall, diamonds - 5);
     // the server's message, and the stake back on the local balance
     ASSERT_TRUE(StepUntil([&] { return engine_->Find(kAlertOkButton) != nullptr; }));
     EXPECT_EQ(Diamonds(), diamonds);

@@ -104,7 +104,9 @@ TEST(VadavIravPrizeKind, ThePrizeKindIsTheMultipleOfTheLineBet) {
         double prize, bet;
         int64_t lines;
         int32_t value;
-    } cases[] = {{100, 50, 25, 50}, {20, 50, 25, 10}, {7, 50, 25, 2}, {100, 10, 25, 2}, {100, 50, 0, 2}};
+    } cases[] = {{100, 50, 25, 50}, {20, 50, 25, 10}, {7, 50, 25, 2}, {100, 10, 25, 2}, {100, 50, 0, 2},
+               // beyond 64 bits (a hostile answer): the first kind, no conversion
+               {1e300, 50, 25, 2}, {-1e300, 50, 25, 2}, {100, 1e300, 25, 2}};
     for (const auto& c : cases) {
         const VadavIravItemIdentity* kind = VadavIravWinPlayer::PrizeIdentity(kinds, c.prize, c.bet, c.lines);
         ASSERT_NE(kind, nullptr);

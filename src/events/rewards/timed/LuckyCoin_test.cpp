@@ -75,10 +75,11 @@ TEST_F(LuckyCoinTest, TheCountDownRunsFromItsStoredStartAndStopsAtZero) {
     int stops = 0;
     timer->_OnTimeChanged.AddListener([&](const std::string& t) { times.push_back(t); });
     timer->_OnStop.AddListener([&] { ++stops; });
-    // a count-down that started 3725 seconds ago, stored by an earlier visit
+    // a count-down that started just under 3725 seconds ago, stored by an earlier visit (the count-down
+    // reads the wall clock: the margin lets a slow machine take most of a second before the first frame)
     timer->TargetSecends(10800);
     PlayerPrefsUtility::SaveData(
-        LuckyCoinTimer::LuckyCoinTimerData{10800, static_cast<double>(UTC::GetUtcTimeStamp(1)) / 1000.0 - 3724.5},
+        LuckyCoinTimer::LuckyCoinTimerData{10800, static_cast<double>(UTC::GetUtcTimeStamp(1)) / 1000.0 - 3724.05},
         LuckyCoinTimer::kTimerDataName);
     timer->Initialize();
     Step();
