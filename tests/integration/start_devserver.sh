@@ -39,6 +39,9 @@ pids=()
 : >"$state/devserver.pid"
 for i in $(seq 0 "$private"); do
   n=$(name "$i")
+  # made here, so that the wait below can read them before the server's shell has opened them
+  : >"$state/$n.out"
+  : >"$state/$n.log"
   # Detached from the test's output pipes, so that CTest does not wait for the server to end.
   setsid node "$src/devserver" --port 0 --tls-port 0 --tls-cert "$tls/server.pem" --tls-key "$tls/server.key" \
     --assets "$src/assets" --assets "$here/http_assets" \

@@ -9,6 +9,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcRequester.h"
+#include "platform/core/Time.h"
 
 using platform::Json;
 
@@ -66,6 +67,28 @@ void HeartTimeProxy::rpcGetHeartTimeList(RunEvent runEvent) {
         Debug::LogError("HeartTimeProxy: no requester for the heart-time list");
         return;
     }
+    if (_RpcRequester->IsCarryingRequest()) {
+        StartCoroutine(SendWhenFree(std::move(runEvent)));
+        return;
+    }
+    SendHeartTimeList(std::move(runEvent));
+}
+
+platform::Routine HeartTimeProxy::SendWhenFree(RunEvent runEvent) {
+    float waited = 0;
+    while (_RpcRequester && _RpcRequester->IsCarryingRequest() && waited < kBusyWaitSeconds) {
+        co_await platform::NextFrame{};
+        waited += platform::Time::unscaledDeltaTime();
+    }
+    if (!_RpcRequester) co_return;
+    if (_RpcRequester->IsCarryingRequest()) {
+        Debug::LogWarning("HeartTimeProxy: the requester stayed busy; the heart-time list was not asked for");
+        co_return;
+    }
+    SendHeartTimeList(std::move(runEvent));
+}
+
+void HeartTimeProxy::SendHeartTimeList(RunEvent runEvent) {
     Json query = Json::object();
     query["room"] = PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
     platform::Ref<HeartTimeProxy> self = this;

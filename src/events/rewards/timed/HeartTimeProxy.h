@@ -18,6 +18,7 @@
 #include "foundation/core/Events.h"
 #include "foundation/core/MonoSingleton.h"
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 #include "platform/data/Json.h"
 
 class RpcRequester;
@@ -47,12 +48,20 @@ class HeartTimeProxy : public MonoSingleton<HeartTimeProxy> {
     void IsInHeartTime(bool value) { _IsInHeartTime = value; }
 
     // ---- requests ----
+    // Asks for the list; while the requester still carries an earlier request (the scene start's list,
+    // say) the ask waits for it, up to kBusyWaitSeconds, instead of being dropped by the requester.
     void rpcGetHeartTimeList(RunEvent runEvent);
+    static constexpr float kBusyWaitSeconds = 10.0f;
     void RecvInitialize();
     void ClickInitialize();
     void RecvInitializeInGame();
     void ClickInitializeInGame();
 
+  private:
+    void SendHeartTimeList(RunEvent runEvent);
+    platform::Routine SendWhenFree(RunEvent runEvent);
+
+  public:
     // ---- answers and pushes ----
     // The list answer, handed to `runEvent`.
     void SetHeartTimeList(const platform::Json& answer, const RunEvent& runEvent);

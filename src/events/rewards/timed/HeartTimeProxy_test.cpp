@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/data/JsonText.h"
+#include "net/http/RpcTestKit.h"
 #include "platform/testing/EngineFixture.h"
 
 namespace {
@@ -117,6 +118,48 @@ TEST(HeartTimeRewardTest, AHeartForEveryFortyFiveOfTheBetRoundedUp) {
         SCOPED_TRACE(c.bet);
         EXPECT_EQ(HeartTimeReward::HeartCount(c.bet), c.hearts);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The list through the request layer: the scene start's ask and a tap's ask share one requester, which
+// carries one request at a time.
+class HeartTimeListRequestTest : public rpc_test::RpcFixture {
+  protected:
+    void SetUp() override {
+        RpcFixture::SetUp();
+        SignIn();
+        proxy = platform::SceneObject::Create("HeartTimeProxy")->AddComponent<HeartTimeProxy>();
+        proxy->_RpcRequester = rpc_;
+        Step();
+    }
+    void AnswerEmptyList() {
+        http_.Answer(200, rpc_test::Envelope("200", std::stoll(rpc_test::Query(http_.last().url, "d")),
+                                             HeartTimeProxy::kListPath, Json{{"data", Json::array()}}));
+        Step(2);
+    }
+    platform::Ref<HeartTimeProxy> proxy;
+};
+
+TEST_F(HeartTimeListRequestTest, ATapWhileTheStartsListIsUnderWayAsksOnceThatAnswerCame) {
+    int starts = 0, taps = 0;
+    proxy->_OnRecvInGameEvent.AddListener([&](const HeartTimeMain&) { ++starts; });
+    proxy->_OnClickInGameEvent.AddListener([&](const HeartTimeMain&) { ++taps; });
+    const size_t before = http_.count();
+    proxy->RecvInitializeInGame();
+    ASSERT_EQ(http_.count(), before + 1);
+    proxy->ClickInitializeInGame();  // the requester is busy: the tap's ask waits instead of being dropped
+    Step(3);
+    EXPECT_EQ(http_.count(), before + 1);
+    AnswerEmptyList();
+    EXPECT_EQ(starts, 1);
+    ASSERT_EQ(http_.count(), before + 2);
+    EXPECT_NE(http_.last().url.find(HeartTimeProxy::kListPath), std::string::npos);
+    AnswerEmptyList();
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(starts, 1);
 }
 
 }  // namespace
