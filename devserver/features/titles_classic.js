@@ -60,7 +60,9 @@
 // five (20 line bets), which "totalWin" holds beside the spin's own wins.
 // Control path (tests): POST /__control/titles/classic {"uid", "gameId", "spins" (the main-game spins the
 // player has played, so that the next is spin spins + 1), "failFree" (the player's next free games that
-// fail with "202.010" before they are played)}.
+// fail with "202.010" before they are played), "pick" {"win" (the prize rounds, each an amount), "bgWin"}
+// (the player's next 1002 pick: those rounds, then the exit round, and that "bgWin", which need not be
+// their sum)}.
 // The information panel's board "game.board" {"gameId", "useBet" (the bet room, 0-5)} answers (top-level
 // members) the game's lists of that room: "mega" (biggest wins) and "jp" (jackpot wins), rows {"time" (Unix
 // seconds as text), "mxid", "nickname", "pic", "score", "style" ("0" big win, "1" jackpot), "totalBet" (-1
@@ -86,6 +88,7 @@ const pendingWheels = new Map(); // `${uid}/${gameId}` -> the bonus object of th
 const pendingPicks = new Map(); // `${uid}/1002` -> {kind: 'click' | 'lanes', bet}: a pick bonus to answer
 const freeRuns = new Map(); // `${uid}/1002` -> {left, played}: the player's free games
 const failingFree = new Map(); // `${uid}/1002` -> free games still to fail
+const scriptedPicks = new Map(); // `${uid}/1002` -> {win, bgWin}: the next pick's rounds, set by a test
 const FREE_GAMES = 10;
 const CHANGED_FACE = 1;
 const FREE_RETRIGGER = 5;
@@ -104,6 +107,7 @@ function remember(state) {
     pendingPicks.clear();
     freeRuns.clear();
     failingFree.clear();
+    scriptedPicks.clear();
   });
 }
 
@@ -260,9 +264,13 @@ function vadavIravPick(bet) {
   return { gameNo: 3, bgWin: win.reduce((sum, w) => sum + w, 0), data };
 }
 
-function withPick(spinData, bet) {
+function withPick(spinData, bet, key) {
   spinData.reel.script[0].prize.feature = [{ id: 2, symbol: SCATTER, times: 1, win: 0, scene: 'VadavIrav_BonusGame', pos: [], rank: [] }];
-  spinData.bg = vadavIravPick(bet);
+  const scripted = scriptedPicks.get(key);
+  scriptedPicks.delete(key);
+  spinData.bg = scripted
+    ? { gameNo: 3, bgWin: scripted.bgWin, data: [...scripted.win.map((w) => ({ win: w })), { win: 0, showTimes: [2, 4] }] }
+    : vadavIravPick(bet);
   return spinData;
 }
 
@@ -387,7 +395,7 @@ for (const gameId of [ROVUZIZI, CLASSIC_1001, VADAVIRAV, CLASSIC_1009]) {
           // the lane bonus's spin wins a line too, so that the title's notice of it is there to close
           return withPickBonus(playRovuzizi(false, bet, n === 3), n === 2 ? CLICK_SCENE : LANES_SCENE);
         }
-        return n === 1 ? withPick(playRovuzizi(false, bet, true), bet) : playRovuzizi(n === 0, bet);
+        return n === 1 ? withPick(playRovuzizi(false, bet, true), bet, key) : playRovuzizi(n === 0, bet);
       }
       if (gameId === CLASSIC_1001 && n !== 2) return play1001(n === 0, bet);
       if (gameId !== CLASSIC_1001 && n !== 1) return playRovuzizi(n === 0, bet);
@@ -408,6 +416,13 @@ registerControl('POST', '/__control/titles/classic', (body, { state }) => {
   const key = `${body.uid}/${body.gameId}`;
   if (Number.isInteger(body.spins) && body.spins >= 0) spins.set(key, body.spins);
   if (Number.isInteger(body.failFree) && body.failFree >= 0) failingFree.set(key, body.failFree);
+  if (body.pick !== undefined) {
+    const { win, bgWin } = body.pick || {};
+    if (!Array.isArray(win) || win.length === 0 || !win.every((w) => Number.isFinite(w) && w >= 0) ||
+        !Number.isFinite(bgWin) || bgWin < 0)
+      return { status: 400, value: { ok: false, error: 'pick must hold "win" (amounts) and "bgWin"' } };
+    scriptedPicks.set(key, { win, bgWin });
+  }
   return { value: { ok: true } };
 });
 

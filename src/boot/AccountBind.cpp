@@ -95,7 +95,7 @@ void AccountBind::OnBindFBAnswer(const Json& answer) {
     // A missing or malformed amount adds nothing; a bonus below 0 would take gold, so it is logged and ignored.
     if (std::optional<int64_t> gold = account_panels::Integer(answer, "bindFbGold"); gold && player) {
         if (*gold < 0)
-            Debug::LogWarning("[AccountBind] the binding bonus " + std::to_string(*gold) + " is below 0; ignored");
+            Debug::LogError("AccountBind: the binding bonus " + std::to_string(*gold) + " is below 0; ignored");
         else
             player->AddGold(static_cast<double>(*gold));
     }

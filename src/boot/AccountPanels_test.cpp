@@ -331,9 +331,11 @@ TEST_F(AccountPanelsTest, AFacebookBindingWithoutAnAmountAddsNoGold) {
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), 1000);
     bind->OnBindFBAnswer(Json{{"bindFbGold", 5000000000}});
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), 5000001000);
-    // a bonus below 0 takes nothing
+    // a bonus below 0 takes nothing, and is logged
+    EXPECT_FALSE(LoggedError("AccountBind: the binding bonus"));
     bind->OnBindFBAnswer(Json{{"bindFbGold", -4000}});
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), 5000001000);
+    EXPECT_TRUE(LoggedError("AccountBind: the binding bonus -4000 is below 0; ignored"));
 }
 
 // ---- log-out ----

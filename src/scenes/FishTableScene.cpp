@@ -39,6 +39,7 @@
 #include "foundation/effects/DynamicEffect.h"
 #include "foundation/effects/EffectPool.h"
 #include "foundation/effects/GameObjectPool.h"
+#include "foundation/state/GameIdleProxy.h"
 #include "net/http/RpcRequester.h"
 #include "net/socket/Socket.h"
 #include "net/socket/SocketIOManager.h"
@@ -689,6 +690,12 @@ void BuildFishTable(platform::Scene& scene) {
 
     // ---- the backgrounds and bosses, the event count-down, the gates, the tools ----
     BuildFishBackgrounds(weapons, *path, *entry);
+    // The idle watch hears the table's answers: those that come without the player's doing (the paths,
+    // the other seats' comings and goings, the scene changes, the relayed notices) are no activity.
+    if (GameIdleProxy::IsExist())
+        GameIdleProxy::Instance()->_webSocketMethods = {kFishDirectorInit,    kFishDirectorUpdate, kFishPlayerEntry,
+                                                        kFishPlayerInterrupt, kFishChangeSeat,     kFishPrepareSceneChange,
+                                                        kFishSceneChange,     "notification"};
 
     // ---- the table's chat and canned messages ----
     BuildFishGroupChat(*canvas, *seatsGroup);

@@ -32,6 +32,7 @@
 #include "classic_slot/titles/FeatureGameSceneChangeEffect.h"
 #include "classic_slot/titles/VadavIravWinPlayer.h"
 #include "foundation/dialogs/WindowManager.h"
+#include "foundation/state/PlayerProxy.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/audio/AudioClip.h"
@@ -350,6 +351,51 @@ TEST_F(ClassicPicksTest, AFreeGameThatCouldNotBePlayedIsAskedForAgainAndTheRunPl
     // the player was told of the failed free games; their notices are closed before leaving
     EXPECT_NE(engine_->Find(kAlertOkButton), nullptr);
     WindowManager::Instance()->CloseAllAlert();
+    ASSERT_NO_FATAL_FAILURE(BackToLobby());
+}
+
+// The pick books what the server paid for it ("bgWin", held back from the spin's balance), not the prizes
+// it shows: rounds with fractions (shown as whole amounts) and a "bgWin" that is not the rounds' sum are
+// booked at the server's amount, the difference logged; a pick whose shown sum is the server's logs
+// nothing. The balance is the server's when the title is back.
+TEST_F(ClassicPicksTest, VadavIravsPickBooksTheAmountTheServerPaid) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile(classic_titles::kVadavIravGameId, classic_titles::kVadavIrav));
+    ASSERT_NO_FATAL_FAILURE(CloseLastSpinNotice());
+    struct Case {
+        const char* name;
+        std::vector<double> rounds;
+        double bgWin;
+        bool logged;  // the shown sum differs from the server's
+    };
+    const Case cases[] = {
+        {"rounds of fractions", {2.5, 6.25, 12.5}, 21.25, true},
+        {"a server amount beside the rounds", {20, 50, 100}, 200, true},
+        {"the rounds' sum", {20, 50, 100}, 170, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // the next spin is the title's second, which wins the pick of these rounds
+        glix::integration::Control("POST", "/__control/titles/classic",
+                Json{{"uid", uid_},
+                     {"gameId", classic_titles::kVadavIravGameId},
+                     {"spins", 1},
+                     {"pick", {{"win", c.rounds}, {"bgWin", c.bgWin}}}});
+        engine_->ClearLog();
+        ASSERT_NO_FATAL_FAILURE(PlayLines("tap Canvas/SpinButton\n"
+                                          "wait scene VadavIrav_BonusGame 90\n"
+                                          "wait object Canvas/Item0 30\n"
+                                          "tap Canvas/Item0\n"
+                                          "wait scene VadavIrav 90\n"
+                                          "wait object Canvas/SpinButton 60\n"));
+        const double credit = ServerCredit();
+        EXPECT_EQ(PlayerProxy::Instance()->PlayerScoreCredit(), credit);
+        std::string logged;
+        for (const std::string& e : engine_->errors())
+            if (e.find("and the server paid") != std::string::npos) logged = e;
+        EXPECT_EQ(!logged.empty(), c.logged) << logged;
+        ASSERT_NO_FATAL_FAILURE(CloseLastSpinNotice());
+    }
     ASSERT_NO_FATAL_FAILURE(BackToLobby());
 }
 

@@ -46,17 +46,16 @@ class ClassicWheelTest : public glix::integration::ClassicTitleClientTest {
         hooked_ = true;
         score->_OnPlay.AddListener([this](double v) { booked_.push_back(v); });
         spin->_OnStop.AddListener([this](const std::shared_ptr<WheelResponse>&) { ++smallSpins_; });
-        // the player's balance as the wheel ends, after its booking, and the server's then (the play
-        // spins on after the wheel)
+        // the player's balance as the wheel ends, after its booking, and the server's then
         controller->_OnFinish.AddListener([this](const std::shared_ptr<SlotsResponse>&) {
             endCredit_ = PlayerProxy::Instance()->PlayerScoreCredit();
-            serverEndCredit_ = ServerCredit();
+            endServerCredit_ = ServerCredit();
         });
     }
 
     bool hooked_ = false;
     std::vector<double> booked_;
-    double endCredit_ = -1, serverEndCredit_ = -2;
+    double endCredit_ = -1, endServerCredit_ = -2;
     int smallSpins_ = 0;
 };
 
@@ -76,12 +75,13 @@ TEST_F(ClassicWheelTest, TheSecondRovuziziSpinOpensTheWheelWhoseThreeRoundsAreBo
     // the rows are spent and no round is left to resume
     EXPECT_EQ(GameProxy::Instance()->WheelCurrentCount(), 0);
     EXPECT_FALSE(GameProxy::Instance()->WheelResponse().AnyState());
-    // the server paid the wheel with the spin; the client shows the server's balance, booked at the end
-    const double credit = serverEndCredit_;
-    EXPECT_EQ(endCredit_, credit);
+    // the server paid the wheel with the spin; the wheel's end books it, and the balance is the server's
+    // then (the play spins on afterwards)
+    EXPECT_EQ(endCredit_, endServerCredit_);
+    EXPECT_GT(endServerCredit_, start);
+    const double credit = ServerCredit();
     EXPECT_GT(credit, start);
-    // and the auto spin after it is booked alike on both sides
-    EXPECT_EQ(ShownBalance(), ServerCredit());
+    EXPECT_EQ(ShownBalance(), credit);
     // the wheel asked for its bonus once, for the game and the player's room, choice 0
     const auto choices = http_->Of("/game.spin");
     ASSERT_EQ(choices.size(), 1u);
@@ -149,6 +149,7 @@ TEST_F(ClassicWheelTest, AWheelLeftInTheMiddleGoesOnFromItsStoredRowsWhenTheTitl
     // the log-in's balance held the whole wheel: its end books nothing more, and the title shows it
     const double credit = ServerCredit();
     EXPECT_EQ(endCredit_, credit);
+    EXPECT_EQ(endServerCredit_, credit);
     engine_->Step();
     EXPECT_EQ(ShownBalance(), credit);
     EXPECT_GT(credit, start);

@@ -104,19 +104,23 @@ TEST_F(FishAbsenceTest, ATableReloadedAfterALongAbsenceSitsInItsSeatAgain) {
     const PlayerProxy::PlayerMachineInfo machine = PlayerProxy::Instance()->GetPlayerMachineInfo();
     ASSERT_FALSE(machine.TableId.empty());
 
-    // Away with the game stopped, twelve seconds and then ten minutes: each time the table reloads and
-    // logs into the same seat.
+    // Away with the game stopped, twelve seconds and then ten minutes (the app paused as well): each time
+    // the table reloads and logs into the same seat with its table id.
     platform::Ref<FishGameEntryProxy> seatedBefore = first;
     for (const double away : {12.0, 600.0}) {
         SCOPED_TRACE(away);
+        const bool paused = away > 60;
+        if (paused) engine_->Pause(true);
         engine_->Focus(false);
         engine_->clock().Advance(away);
         engine_->Focus(true);
+        if (paused) engine_->Pause(false);
         platform::Ref<FishGameEntryProxy> again;
         ASSERT_TRUE(StepUntil([&] { return !seatedBefore && ActiveScene() == "FishTable" && seated(again); },
                               std::chrono::seconds(30)));
         EXPECT_EQ(PlayerProxy::Instance()->GetPlayerMachineInfo().TableId, machine.TableId);
         EXPECT_EQ(FishMachineProxy::Instance()->_FishMachineInfo().FishRoomId, machine.TableId);
+        EXPECT_FALSE(engine_->LoggedError("is not a decimal number; nothing sent"));
         seatedBefore = again;
     }
     seatedBefore->Exit();

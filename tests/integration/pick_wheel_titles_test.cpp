@@ -62,6 +62,7 @@
 #include "titles/pick_wheel/WolfBeanScenes.h"
 #include "titles/pick_wheel/ZarezudOR/WheelSpinPlayers.h"
 #include "titles/pick_wheel/ZarezudOR/ZarezudORWildPlayers.h"
+#include "titles/pick_wheel/ZarezudOR/ZarezudOR_SelectBonus.h"
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovCards.h"
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovScorePlayer.h"
 #include "titles/pick_wheel/ZarezudORScenes.h"
@@ -785,6 +786,13 @@ TEST_F(PickBonusTitlesTest, ZarezudORsInstantPrizeIsPaidOnceWithItsSpin) {
     Control({{"uid", uid_}, {"gameId", "9402"}, {"answers", {{{"instant", 5}}}}});
     ASSERT_NO_FATAL_FAILURE(EnterByTile("9402", scenes::kZarezudORScene));
     const double start = ServerCredit();
+    // the spin's win once the instant prize is checked: the prize, once
+    auto* check = engine_->FindComponent<ZarezudOR_FeatureSpPrizeCheck>("Canvas/ZarezudORChoice");
+    ASSERT_NE(check, nullptr);
+    double shown = -1;
+    check->_OnStop.AddListener([&](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+        if (r) shown = r->CurrentScore;
+    });
     ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
     const std::string item = "Canvas/ZarezudORChoice/Items/ZarezudORChoiceItem(Clone)/Button";
     ASSERT_TRUE(StepUntil([&] { return engine_->Find(item) != nullptr; }));
@@ -793,6 +801,9 @@ TEST_F(PickBonusTitlesTest, ZarezudORsInstantPrizeIsPaidOnceWithItsSpin) {
     ASSERT_NE(GameProxy::Instance()->SlotModule_Response(), nullptr);
     const double bet = GameProxy::Instance()->SlotModule_Response()->Bet;
     ASSERT_GT(bet, 0);
+    ASSERT_TRUE(StepUntil([&] { return shown >= 0; }));
+    EXPECT_EQ(shown, 5 * bet);
+    EXPECT_EQ(GameProxy::Instance()->SlotModule_Response()->TotalScore, 5 * bet);
     EXPECT_EQ(ServerCredit(), start - bet + 5 * bet);
     ASSERT_NO_FATAL_FAILURE(BalanceIsTheServersAfterTheBonus());
 }

@@ -1164,7 +1164,7 @@ ClassicWheelRows ClassicWheelRowsOf(BonusGameProxy& b, const std::string& gameId
 double ClassicBookHeldBack(const std::string& title, double shown) {
     const double due = PlayerProxy::ReleaseHeldBackGold(title);
     if (due > 0 && shown != due)
-        Debug::LogWarning(platform::Format("{0}: the bonus showed {1} and the server paid {2}; {2} is booked", title,
+        Debug::LogError(platform::Format("{0}: the bonus showed {1} and the server paid {2}; {2} is booked", title,
                                            shown, due));
     if (due > 0 && PlayerProxy::IsExist()) PlayerProxy::Instance()->AddGold(due);
     return due;

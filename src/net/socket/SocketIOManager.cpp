@@ -10,6 +10,7 @@
 #include "foundation/core/JsonValue.h"
 #include "foundation/dialogs/Window.h"
 #include "foundation/dialogs/WindowManager.h"
+#include "foundation/state/GameIdleProxy.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SystemProxy.h"
 #include "net/socket/Socket.h"
@@ -237,6 +238,9 @@ void SocketIOManager::NormalReceive(const std::string& result) {
         } else {
             row->_OnReceiveEmptyData.Invoke(json);
         }
+        // a table is played over its socket: its answers tell the idle watch, as the request layer's do
+        // (the events that come by themselves are the scene's list of names that do not count)
+        if (GameIdleProxy::IsExist()) GameIdleProxy::Instance()->UpdateIdelTime(eventName);
     } else if (codeText == "419") {
         _OnGotoExitRoom.Invoke(ExitMessage(json));
     } else if (codeText == "500") {

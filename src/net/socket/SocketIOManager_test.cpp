@@ -4,6 +4,7 @@
 
 #include "fish/net/FishMachineProxy.h"
 #include "fish/net/FishMachineSeatNumberConvert.h"
+#include "foundation/state/GameIdleProxy.h"
 #include "net/socket/SocketIOSingletionDontDestroy.h"
 #include "net/socket/SocketIOTestKit.h"
 #include "platform/text/Culture.h"
@@ -79,6 +80,32 @@ TEST_F(SocketIOManagerTest, AnswersReachTheirListenersByCode) {
     Step();
     EXPECT_EQ(table->GlixGameToken(), "new");
     EXPECT_TRUE(errors().empty());
+}
+
+// A table is played over its socket: an answered event restarts the idle watch's stretch, unless the scene
+// lists it among the events that come by themselves; a refused answer is no activity either.
+TEST_F(SocketIOManagerTest, AnsweredEventsTellTheIdleWatchExceptTheListedOnes) {
+    MakeTable({"fire_result", "director_update"});
+    auto* idle = platform::SceneObject::Create("SceneWatch")->AddComponent<GameIdleProxy>();
+    idle->_webSocketMethods = {"director_update"};
+    platform::WallClock::SetUnixTimeMilliseconds(1'800'000'000'000);
+    struct Case {
+        const char* name;
+        std::string text;
+        bool counted;
+    };
+    const Case cases[] = {
+        {"the own shot's answer", HandlerText("fire_result", {{"code", 200}, {"data", {{"seatNumber", 1}}}}), true},
+        {"a listed event", HandlerText("director_update", {{"code", 200}, {"data", {{"scripts", Json::object()}}}}),
+         false},
+        {"a refusal", HandlerText("fire_result", {{"code", "5510.002"}, {"message", "no coins"}}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        idle->setIdelTime(5);
+        table->NormalReceive(c.text);
+        EXPECT_EQ(idle->IdelTime(), c.counted ? 1'800'000'000 : 5);
+    }
 }
 
 TEST_F(SocketIOManagerTest, TheHeartbeatGoesOutEveryTwoSecondsOnceConnectedWithAPointInEveryCulture) {
