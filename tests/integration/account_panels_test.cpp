@@ -15,6 +15,7 @@
 #include "boot/CheckCountryCode.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SharedInformationProxy.h"
+#include "lobby/GuideFingerProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/app/Device.h"
 #include "platform/core/SceneObject.h"
@@ -124,9 +125,12 @@ TEST_F(AccountPanelsTest, ANewGuestPicksANameAndAgreesToTheTermsThenBindsFaceboo
     ASSERT_TRUE(WaitShown(kAccountPanelsMenu + "Setting/Facebook"));
     const int64_t serverGold = panels["gold"].get<int64_t>();
     const double gold = PlayerProxy::Instance()->Gold();
+    PlayerProxy::Instance()->GetTelStatus("unverified");
     ASSERT_TRUE(Tap(kAccountPanelsMenu + "Setting/Facebook"));
     ASSERT_TRUE(StepUntil([] { return PlayerProxy::Instance()->getIsFacebookConnected(); }));
     EXPECT_EQ(Panels(uid)["gold"].get<int64_t>(), serverGold + 50000);
+    // the lobby's guide takes the link at once: an unverified phone with a Facebook link
+    EXPECT_EQ(GuideFingerProxy::Instance()->_GuideFingerData._GetTelAndFBLinkData.InGetTelAndFBLinkStatus, 1);
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), gold + 50000);
     auto* bind = engine_->FindComponent<AccountBind>(kAccountPanelsMenu + "AccountBind");
     ASSERT_NE(bind, nullptr);
